@@ -1,0 +1,4 @@
+# Libraries of the headless core besides Qt. Each is linked only once a source needs it.
+find_package(PkgConfig REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+target_link_libraries(ovu_core PUBLIC nlohmann_json::nlohmann_json)

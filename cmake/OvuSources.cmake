@@ -1,0 +1,17 @@
+# Collects the sources of the two libraries: files in a views/ folder belong to ovu_ui, the rest to ovu_core.
+function(ovu_collect_sources core_var ui_var)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+  list(REMOVE_ITEM all ${CMAKE_SOURCE_DIR}/src/main.cpp)
+  set(core "")
+  set(ui "")
+  foreach(f IN LISTS all)
+    if(f MATCHES "/views/")
+      list(APPEND ui ${f})
+    else()
+      list(APPEND core ${f})
+    endif()
+  endforeach()
+  set(${core_var} ${core} PARENT_SCOPE)
+  set(${ui_var} ${ui} PARENT_SCOPE)
+endfunction()

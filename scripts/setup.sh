@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs every Debian package and npm tool that the build, the program and the tests need.
+# Idempotent: installs only what is missing, and refreshes the package lists once when something is.
+set -euo pipefail
+
+PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev
+  libminizip-dev libxlsxwriter-dev
+  libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+  libocct-ocaf-dev libocct-data-exchange-dev
+  libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  sqlite3 postgresql xvfb xauth xdg-utils fonts-liberation2
+  clang-14 libclang-rt-14-dev
+  python3-ezdxf poppler-utils
+)
+# Node.js and npm only when the machine has no npm of its own (a preinstalled Node conflicts with Debian's).
+if ! command -v npm >/dev/null 2>&1; then PACKAGES+=(nodejs npm); fi
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Local cloud-storage server for the tests (later versions need a newer Node.js than Debian's).
+AZURITE_VERSION=3.35.0
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+tools="$here/build/tools"
+if [ ! -x "$tools/node_modules/.bin/azurite" ] || \
+   ! grep -q "\"version\": \"$AZURITE_VERSION\"" "$tools/node_modules/azurite/package.json" 2>/dev/null; then
+  mkdir -p "$tools"
+  (cd "$tools" && npm install --no-audit --no-fund --loglevel=error "azurite@$AZURITE_VERSION" >/dev/null) || \
+    echo "warning: azurite could not be installed; cloud tests will be skipped" >&2
+fi

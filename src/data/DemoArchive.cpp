@@ -1,0 +1,120 @@
+#include "data/DemoArchive.h"
+
+#include "platform/SqlScript.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+
+namespace DemoArchive {
+
+namespace {
+
+// template.db holds the same tables as offerte.db: it is built from that schema when it has none.
+QString SchemaFile(const QString& sqlDir, const QString& database)
+{
+    const QString own = sqlDir + "/schema/" + database + ".sql";
+    if (QFile::exists(own) || database != QLatin1String("template"))
+        return own;
+    return sqlDir + "/schema/offerte.sql";
+}
+
+bool RunFile(QSqlDatabase& db, const QString& file, QString& error)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = QStringLiteral("Cannot read %1").arg(file);
+        return false;
+    }
+    QString statementError;
+    if (!SqlScript::Run(db, QString::fromUtf8(f.readAll()), SqlDialect::SQLite, statementError)) {
+        error = QStringLiteral("%1: %2").arg(file, statementError);
+        return false;
+    }
+    return true;
+}
+
+bool BuildOne(const QString& sqlDir, const QString& database, const QString& target, QString& error)
+{
+    QFile::remove(target);
+    const QString connection = QStringLiteral("ovu_demo_archive_") + database;
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
+        db.setDatabaseName(target);
+        if (!db.open()) {
+            error = QStringLiteral("Cannot create %1").arg(target);
+            ok = false;
+        }
+        QStringList files;
+        const QString schema = SchemaFile(sqlDir, database);
+        if (QFile::exists(schema))
+            files << schema;
+        const QDir demo(sqlDir + "/demo/" + database);
+        for (const QString& name : demo.entryList({"*.sql"}, QDir::Files, QDir::Name))
+            files << demo.filePath(name);
+        if (ok)
+            ok = db.transaction();
+        for (const QString& file : files) {
+            if (!ok)
+                break;
+            ok = RunFile(db, file, error);
+        }
+        if (ok)
+            ok = db.commit();
+        else
+            db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+} // namespace
+
+const QStringList& DatabaseNames()
+{
+    static const QStringList names{"macchine", "offerte", "template", "prezzi", "language", "glossario"};
+    return names;
+}
+
+QString FileName(const QString& database) { return database + QStringLiteral(".db"); }
+
+bool Build(const QString& sqlDir, const QString& targetDir, QString& error)
+{
+    if (!QDir().mkpath(targetDir)) {
+        error = QStringLiteral("Cannot create the folder %1").arg(targetDir);
+        return false;
+    }
+    for (const QString& database : DatabaseNames()) {
+        if (!BuildOne(sqlDir, database, QDir(targetDir).filePath(FileName(database)), error))
+            return false;
+    }
+    return true;
+}
+
+bool Install(const QString& fromDir, const QString& toDir, bool overwrite, QString& error)
+{
+    if (!QDir().mkpath(toDir)) {
+        error = QStringLiteral("Cannot create the folder %1").arg(toDir);
+        return false;
+    }
+    for (const QString& database : DatabaseNames()) {
+        const QString from = QDir(fromDir).filePath(FileName(database));
+        const QString to = QDir(toDir).filePath(FileName(database));
+        if (QFile::exists(to)) {
+            if (!overwrite)
+                continue;
+            QFile::remove(to);
+        }
+        if (!QFile::copy(from, to)) {
+            error = QStringLiteral("Cannot copy %1 to %2").arg(from, to);
+            return false;
+        }
+        QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    return true;
+}
+
+} // namespace DemoArchive

@@ -1,0 +1,26 @@
+// The OVU program: parses its command line, then hands over to the application's start-up.
+#include "BuildInfo.h"
+#include "ui/views/CMainFrame.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("OVU %s (%s)\n", OVU_VERSION_TEXT, OVU_RELEASE_TEXT);
+            return 0;
+        }
+    }
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tessora"));
+    QCoreApplication::setApplicationName(QStringLiteral("OVU"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OVU_VERSION_TEXT));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    CMainFrame frame;
+    frame.show();
+    return app.exec();
+}

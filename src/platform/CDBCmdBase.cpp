@@ -1,0 +1,184 @@
+#include "platform/CDBCmdBase.h"
+
+#include "platform/MessageSink.h"
+#include "platform/SqlScript.h"
+
+#include <QAtomicInt>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString NextConnectionName(const QString& name)
+{
+    static QAtomicInt counter;
+    return QStringLiteral("ovu_%1_%2").arg(name).arg(counter.fetchAndAddRelaxed(1));
+}
+
+} // namespace
+
+CDBCmdBase::CDBCmdBase(QString name) : m_name(std::move(name)) {}
+
+CDBCmdBase::~CDBCmdBase() { Close(); }
+
+QSqlDatabase CDBCmdBase::Database() const
+{
+    return m_open ? QSqlDatabase::database(m_connection, false) : QSqlDatabase();
+}
+
+bool CDBCmdBase::OpenSession(const DataSource& source)
+{
+    Close();
+    m_source = source;
+    m_connection = NextConnectionName(m_name);
+    const bool sqlite = source.dialect == SqlDialect::SQLite;
+    QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? "QSQLITE" : "QPSQL", m_connection);
+    if (sqlite) {
+        db.setDatabaseName(source.file);
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+        if (source.readOnly)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
+    } else {
+        db.setHostName(source.host);
+        db.setPort(source.port);
+        db.setDatabaseName(source.database);
+        db.setUserName(source.user);
+        QString error;
+        const QString password = ReadDataSourcePassword(source, error);
+        if (!error.isEmpty()) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_connection);
+            return Fail(QStringLiteral("open"), error);
+        }
+        db.setPassword(password);
+    }
+    if (!db.open()) {
+        const QString error = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+        return Fail(QStringLiteral("open"), error);
+    }
+    m_open = true;
+    if (sqlite)
+        ExecuteSQL(QStringLiteral("PRAGMA foreign_keys = ON"));
+    return true;
+}
+
+void CDBCmdBase::Close()
+{
+    if (m_connection.isEmpty())
+        return;
+    m_command.Close();
+    if (m_open) {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (m_inTransaction)
+            db.rollback();
+        db.close();
+    }
+    m_open = false;
+    m_inTransaction = false;
+    QSqlDatabase::removeDatabase(m_connection);
+    m_connection.clear();
+}
+
+bool CDBCmdBase::OpenQuery(const QString& sql, const QVariantList& values)
+{
+    return OpenQuery(m_command, sql, values);
+}
+
+bool CDBCmdBase::OpenQuery(DbQuery& query, const QString& sql, const QVariantList& values)
+{
+    if (!m_open)
+        return false;
+    QString error;
+    if (!query.Open(Database(), SqlScript::ForDialect(sql, Dialect()), values, error))
+        return Fail(sql, error);
+    return true;
+}
+
+bool CDBCmdBase::ExecuteSQL(const QString& sql, const QVariantList& values)
+{
+    if (!m_open)
+        return false;
+    QSqlQuery q(Database());
+    if (!q.prepare(SqlScript::ForDialect(sql, Dialect())))
+        return Fail(sql, q.lastError().text());
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        return Fail(sql, q.lastError().text());
+    return true;
+}
+
+qint64 CDBCmdBase::InsertAndGetMaxId(const QString& insertSql, const QVariantList& values,
+                                     const QString& keyColumn)
+{
+    if (!m_open)
+        return -1;
+    const bool postgres = m_source.dialect == SqlDialect::PostgreSQL;
+    const QString sql = SqlScript::ForDialect(
+        postgres ? insertSql + QStringLiteral(" RETURNING ") + keyColumn : insertSql, Dialect());
+    QSqlQuery q(Database());
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        ok = q.exec();
+    }
+    qint64 key = -1;
+    if (ok) {
+        const QVariant id = postgres ? (q.next() ? q.value(0) : QVariant()) : q.lastInsertId();
+        ok = id.isValid();
+        key = ok ? id.toLongLong() : -1;
+    }
+    if (!ok) {
+        Fail(sql, q.lastError().text());
+        if (m_inTransaction)
+            AbortTransaction();
+        return -1;
+    }
+    return key;
+}
+
+bool CDBCmdBase::BeginTransaction()
+{
+    if (!m_open || m_inTransaction)
+        return false;
+    const QString sql = m_source.dialect == SqlDialect::SQLite
+                            ? QStringLiteral("BEGIN IMMEDIATE")
+                            : QStringLiteral("BEGIN ISOLATION LEVEL READ COMMITTED");
+    if (!ExecuteSQL(sql))
+        return false;
+    m_inTransaction = true;
+    return true;
+}
+
+bool CDBCmdBase::CommitTransaction()
+{
+    if (!m_open || !m_inTransaction)
+        return false;
+    if (!ExecuteSQL(QStringLiteral("COMMIT"))) {
+        AbortTransaction();
+        return false;
+    }
+    m_inTransaction = false;
+    return true;
+}
+
+bool CDBCmdBase::AbortTransaction()
+{
+    if (!m_open || !m_inTransaction)
+        return false;
+    m_inTransaction = false;
+    return ExecuteSQL(QStringLiteral("ROLLBACK"));
+}
+
+bool CDBCmdBase::Fail(const QString& what, const QString& error)
+{
+    m_lastError = error;
+    qWarning().noquote() << "database" << m_name << "failed:" << what << "--" << error;
+    ShowError(QStringLiteral("Database %1: %2").arg(m_name, error), QStringLiteral("Database error"));
+    return false;
+}

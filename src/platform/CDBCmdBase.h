@@ -1,0 +1,63 @@
+#pragma once
+// One session on one database: a named Qt SQL connection kept open for the whole run.
+// Every SQL operation binds its values (one per "?" of the text), refuses to work while the
+// session is closed, and reports a failure through the message sink and the log before it
+// returns false or -1; nothing is thrown.
+// Owned by the application for the run; used on the UI thread only (a worker opens its own).
+#include "platform/DataSource.h"
+#include "platform/DbQuery.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+class CDBCmdBase
+{
+public:
+    // `name` is the database's name in messages and logs ("macchine", "offerte", ...).
+    explicit CDBCmdBase(QString name);
+    ~CDBCmdBase();
+    CDBCmdBase(const CDBCmdBase&) = delete;
+    CDBCmdBase& operator=(const CDBCmdBase&) = delete;
+
+    // Opens the connection; false (reported) when the database cannot be opened.
+    bool OpenSession(const DataSource& source);
+    void Close();
+    bool IsOpen() const { return m_open; }
+    const QString& Name() const { return m_name; }
+    SqlDialect Dialect() const { return m_source.dialect; }
+    const DataSource& Source() const { return m_source; }
+    QSqlDatabase Database() const;
+
+    // Opens `sql` on the embedded command (Command()); true also for an empty result.
+    bool OpenQuery(const QString& sql, const QVariantList& values = {});
+    DbQuery& Command() { return m_command; }
+    // Opens `sql` into a query of the caller's own.
+    bool OpenQuery(DbQuery& query, const QString& sql, const QVariantList& values = {});
+    // A statement that returns no rows (DELETE, UPDATE, INSERT, DDL). The transaction is left alone.
+    bool ExecuteSQL(const QString& sql, const QVariantList& values = {});
+    // Runs an INSERT and returns the key that this very insert generated for `keyColumn`
+    // (never a MAX read-back, which could see another user's row); on failure the current
+    // transaction is rolled back and -1 returned.
+    qint64 InsertAndGetMaxId(const QString& insertSql, const QVariantList& values, const QString& keyColumn);
+
+    // Write transactions: BEGIN IMMEDIATE on SQLite (the write lock is taken at once), read
+    // committed on PostgreSQL. Commit reports success only once the database has committed.
+    bool BeginTransaction();
+    bool CommitTransaction();
+    bool AbortTransaction();
+    bool InTransaction() const { return m_inTransaction; }
+
+    const QString& LastError() const { return m_lastError; }
+
+private:
+    bool Fail(const QString& what, const QString& error);
+
+    QString m_name;
+    QString m_connection;
+    DataSource m_source;
+    DbQuery m_command;
+    bool m_open = false;
+    bool m_inTransaction = false;
+    QString m_lastError;
+};

@@ -1,0 +1,70 @@
+#include "platform/DbQuery.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+bool DbQuery::Open(const QSqlDatabase& db, const QString& sql, const QVariantList& values, QString& error)
+{
+    Close();
+    m_query = QSqlQuery(db);
+    m_query.setForwardOnly(true);
+    if (!m_query.prepare(sql)) {
+        error = m_query.lastError().text();
+        Close();
+        return false;
+    }
+    for (const QVariant& v : values)
+        m_query.addBindValue(v);
+    if (!m_query.exec()) {
+        error = m_query.lastError().text();
+        Close();
+        return false;
+    }
+    m_open = true;
+    m_onRow = m_query.isSelect() && m_query.next();
+    return true;
+}
+
+void DbQuery::Close()
+{
+    m_query.finish();
+    m_query = QSqlQuery();
+    m_open = false;
+    m_onRow = false;
+}
+
+bool DbQuery::MoveNext()
+{
+    m_onRow = m_onRow && m_query.next();
+    return m_onRow;
+}
+
+int DbQuery::ColumnCount() const { return m_open ? m_query.record().count() : 0; }
+
+int DbQuery::ColumnIndex(const QString& name) const
+{
+    return m_open ? m_query.record().indexOf(name) + 1 : 0;
+}
+
+QVariant DbQuery::Value(int column) const
+{
+    if (!m_onRow || column < 1 || column > ColumnCount())
+        return {};
+    return m_query.value(column - 1);
+}
+
+QVariant DbQuery::Value(const QString& name) const { return Value(ColumnIndex(name)); }
+
+Currency DbQuery::ToCurrency(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return Currency();
+    if (value.typeId() == QMetaType::QString) {
+        // Money kept as decimal text; four decimals survive the round to ten-thousandths.
+        const QString text = value.toString().trimmed();
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        return ok ? Currency::FromDouble(d) : Currency();
+    }
+    return Currency::FromDouble(value.toDouble());
+}

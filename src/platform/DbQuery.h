@@ -1,0 +1,48 @@
+#pragma once
+// One forward-only result of a query, positioned on its first row after Open. Columns are
+// read by 1-based position (as the program's readers address them) or by name; a position or
+// name outside the result reads as 0, an empty text or a valid zero amount.
+// Values always reach SQL as bound parameters, one per "?" of the text, in order.
+#include "platform/Currency.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+class DbQuery
+{
+public:
+    // Runs `sql` on `db`; true when it ran, also when it returned no rows.
+    // On failure `error` holds the database's message and the query is closed.
+    bool Open(const QSqlDatabase& db, const QString& sql, const QVariantList& values, QString& error);
+    void Close();
+
+    bool IsOpen() const { return m_open; }
+    bool IsEOF() const { return !m_onRow; }
+    bool MoveNext();
+
+    int ColumnCount() const;
+    int ColumnIndex(const QString& name) const;   // 1-based; 0 when absent
+    QVariant Value(int column) const;
+    QVariant Value(const QString& name) const;
+    bool IsNull(int column) const { return Value(column).isNull(); }
+
+    int GetInt(int column) const { return Value(column).toInt(); }
+    qint64 GetInt64(int column) const { return Value(column).toLongLong(); }
+    double GetDouble(int column) const { return Value(column).toDouble(); }
+    QString GetString(int column) const { return Value(column).toString(); }
+    Currency GetCurrency(int column) const { return ToCurrency(Value(column)); }
+
+    int GetInt(const QString& name) const { return Value(name).toInt(); }
+    qint64 GetInt64(const QString& name) const { return Value(name).toLongLong(); }
+    double GetDouble(const QString& name) const { return Value(name).toDouble(); }
+    QString GetString(const QString& name) const { return Value(name).toString(); }
+    Currency GetCurrency(const QString& name) const { return ToCurrency(Value(name)); }
+
+    static Currency ToCurrency(const QVariant& value);
+
+private:
+    QSqlQuery m_query;
+    bool m_open = false;
+    bool m_onRow = false;
+};

@@ -1,0 +1,48 @@
+#include "platform/MessageSink.h"
+
+#include <QDebug>
+
+namespace {
+
+class LogSink : public MessageSink
+{
+public:
+    void Show(Level level, const QString& caption, const QString& text) override
+    {
+        const QString line = caption.isEmpty() ? text : caption + ": " + text;
+        switch (level) {
+        case Level::Info: qInfo().noquote() << line; break;
+        case Level::Warning: qWarning().noquote() << line; break;
+        case Level::Error: qCritical().noquote() << line; break;
+        }
+    }
+    bool Ask(const QString& caption, const QString& text, bool defaultAnswer) override
+    {
+        qInfo().noquote() << caption << text << "->" << (defaultAnswer ? "yes" : "no");
+        return defaultAnswer;
+    }
+};
+
+LogSink g_logSink;
+MessageSink* g_current = &g_logSink;
+
+} // namespace
+
+MessageSink& MessageSink::Current() { return *g_current; }
+
+void MessageSink::Install(MessageSink* sink) { g_current = sink ? sink : &g_logSink; }
+
+void ShowError(const QString& text, const QString& caption)
+{
+    MessageSink::Current().Show(MessageSink::Level::Error, caption, text);
+}
+
+void ShowWarning(const QString& text, const QString& caption)
+{
+    MessageSink::Current().Show(MessageSink::Level::Warning, caption, text);
+}
+
+void ShowInfo(const QString& text, const QString& caption)
+{
+    MessageSink::Current().Show(MessageSink::Level::Info, caption, text);
+}
