@@ -1,0 +1,10 @@
+#include "platform/TextUtil.h"
+
+bool ReplaceFirst(QString& text, const QString& search, const QString& replacement)
+{
+    const qsizetype at = search.isEmpty() ? -1 : text.indexOf(search);
+    if (at < 0)
+        return false;
+    text.replace(at, search.size(), replacement);
+    return true;
+}

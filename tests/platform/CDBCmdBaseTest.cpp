@@ -1,0 +1,199 @@
+#include "platform/CDBCmdBase.h"
+#include "platform/SqlScript.h"
+#include "support/RecordingSink.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small SQLite file with one keyed table, made the way the archive builder makes databases.
+class SessionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_file = QDir(m_dir.path()).filePath("t.db");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "setup");
+            db.setDatabaseName(m_file);
+            ASSERT_TRUE(db.open());
+            QString error;
+            ASSERT_TRUE(SqlScript::Run(db,
+                "CREATE TABLE RIGHE (ID @AUTOKEY@, DESCR TEXT NOT NULL, QTA INTEGER CHECK (QTA >= 0));"
+                "CREATE TABLE [OFFERTE GLOSSARIO] (ID @AUTOKEY@, TESTO TEXT);", SqlDialect::SQLite, error))
+                << error.toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("setup");
+        ASSERT_TRUE(Open(m_session));
+    }
+
+    bool Open(CDBCmdBase& session, bool readOnly = false)
+    {
+        DataSource source;
+        QString error;
+        if (!OpenDataSource(m_file, source, error))
+            return false;
+        source.readOnly = readOnly;
+        return session.OpenSession(source);
+    }
+
+    int CountRows()
+    {
+        CDBCmdBase probe("probe");
+        if (!Open(probe) || !probe.OpenQuery("SELECT COUNT(*) FROM RIGHE"))
+            return -1;
+        return probe.Command().GetInt(1);
+    }
+
+    RecordingSink m_sink;
+    QTemporaryDir m_dir;
+    QString m_file;
+    CDBCmdBase m_session{"test"};
+};
+
+} // namespace
+
+TEST_F(SessionTest, TextIsStoredExactlyAsGiven)
+{
+    const QStringList texts{QStringLiteral("Ø 1\" G"), QStringLiteral("l'unità ''doppia''"),
+                            QStringLiteral("\"quoted\" ; DROP TABLE RIGHE; --"), QStringLiteral("ünïcödé € °C")};
+    for (const QString& text : texts)
+        ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {text, 1}));
+    ASSERT_TRUE(m_session.OpenQuery("SELECT DESCR FROM RIGHE ORDER BY ID"));
+    QStringList back;
+    for (DbQuery& q = m_session.Command(); !q.IsEOF(); q.MoveNext())
+        back << q.GetString(1);
+    EXPECT_EQ(back, texts);
+}
+
+TEST_F(SessionTest, InsertReturnsTheKeyOfThisVeryInsert)
+{
+    CDBCmdBase other("other");
+    ASSERT_TRUE(Open(other));
+    const qint64 first = m_session.InsertAndGetMaxId("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {"a", 1}, "ID");
+    // Another user's later insert must not change what we were told.
+    const qint64 theirs = other.InsertAndGetMaxId("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {"b", 1}, "ID");
+    const qint64 second = m_session.InsertAndGetMaxId("INSERT INTO [OFFERTE GLOSSARIO] (TESTO) VALUES (?)", {"g"}, "ID");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(theirs, 2);
+    EXPECT_EQ(second, 1);
+    ASSERT_TRUE(m_session.OpenQuery("SELECT DESCR FROM RIGHE WHERE ID = ?", {first}));
+    EXPECT_EQ(m_session.Command().GetString(1), QStringLiteral("a"));
+}
+
+TEST_F(SessionTest, FailedStatementInATransactionRollsEverythingBack)
+{
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES ('before', 1)"));
+    ASSERT_TRUE(m_session.BeginTransaction());
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES ('in', 1)"));
+    // The check constraint fails: the insert reports -1 and aborts the whole transaction.
+    EXPECT_EQ(m_session.InsertAndGetMaxId("INSERT INTO RIGHE (DESCR, QTA) VALUES ('bad', -5)", {}, "ID"), -1);
+    EXPECT_FALSE(m_session.InTransaction());
+    EXPECT_EQ(CountRows(), 1);
+    EXPECT_FALSE(m_sink.errors.isEmpty());
+}
+
+TEST_F(SessionTest, ExecuteFailureLeavesTheTransactionToTheCaller)
+{
+    ASSERT_TRUE(m_session.BeginTransaction());
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES ('in', 1)"));
+    EXPECT_FALSE(m_session.ExecuteSQL("INSERT INTO NOSUCHTABLE VALUES (1)"));
+    EXPECT_TRUE(m_session.InTransaction());
+    ASSERT_TRUE(m_session.AbortTransaction());
+    EXPECT_EQ(CountRows(), 0);
+}
+
+TEST_F(SessionTest, CommittedRowsAreSeenByOthersOnlyAfterCommit)
+{
+    ASSERT_TRUE(m_session.BeginTransaction());
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES ('x', 1)"));
+    ASSERT_TRUE(m_session.CommitTransaction());
+    EXPECT_EQ(CountRows(), 1);
+}
+
+TEST_F(SessionTest, EmptyResultIsNotAFailure)
+{
+    ASSERT_TRUE(m_session.OpenQuery("SELECT * FROM RIGHE WHERE ID = ?", {42}));
+    EXPECT_TRUE(m_session.Command().IsEOF());
+    // Outside the result a column reads as zero / empty.
+    EXPECT_EQ(m_session.Command().GetInt(1), 0);
+    EXPECT_EQ(m_session.Command().GetString(7), QString());
+}
+
+TEST_F(SessionTest, ClosedSessionRefusesSilently)
+{
+    CDBCmdBase closed("closed");
+    const int before = m_sink.errors.size();
+    EXPECT_FALSE(closed.ExecuteSQL("DELETE FROM RIGHE"));
+    EXPECT_FALSE(closed.OpenQuery("SELECT 1"));
+    EXPECT_EQ(closed.InsertAndGetMaxId("INSERT INTO RIGHE (DESCR) VALUES ('a')", {}, "ID"), -1);
+    EXPECT_EQ(m_sink.errors.size(), before);
+}
+
+TEST_F(SessionTest, ReadOnlySessionCannotWrite)
+{
+    CDBCmdBase reader("reader");
+    ASSERT_TRUE(Open(reader, true));
+    EXPECT_FALSE(reader.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES ('x', 1)"));
+    EXPECT_TRUE(reader.OpenQuery("SELECT COUNT(*) FROM RIGHE"));
+}
+
+TEST(DataSource, MissingFileIsAnErrorAndNoFileIsCreated)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("macchine.db");
+    DataSource source;
+    QString error;
+    EXPECT_FALSE(OpenDataSource(file, source, error));
+    EXPECT_TRUE(error.contains("macchine.db"));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST(DataSource, DataLinkFileNamesAServerAndRefusesPasswordsInIt)
+{
+    QTemporaryDir dir;
+    const QString link = QDir(dir.path()).filePath("testDB.udl");
+    QFile f(link);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("# test results\nhost = 127.0.0.1\nport=5433\ndatabase=offertetest\nuser=ovu\n");
+    f.close();
+    DataSource source;
+    QString error;
+    ASSERT_TRUE(OpenDataSource(link, source, error)) << error.toStdString();
+    EXPECT_EQ(source.dialect, SqlDialect::PostgreSQL);
+    EXPECT_EQ(source.port, 5433);
+    EXPECT_EQ(source.database, QStringLiteral("offertetest"));
+
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("password=secret\n");
+    f.close();
+    EXPECT_FALSE(OpenDataSource(link, source, error));
+    EXPECT_FALSE(error.contains("secret"));
+}
+
+TEST(DataSource, PasswordFileMustBePrivate)
+{
+    QTemporaryDir dir;
+    const QString secret = QDir(dir.path()).filePath("pw");
+    QFile f(secret);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("s3cret\n");
+    f.close();
+    DataSource source;
+    source.dialect = SqlDialect::PostgreSQL;
+    source.passwordFile = secret;
+    QString error;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    EXPECT_TRUE(ReadDataSourcePassword(source, error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    error.clear();
+    EXPECT_EQ(ReadDataSourcePassword(source, error), QStringLiteral("s3cret"));
+    EXPECT_TRUE(error.isEmpty());
+}

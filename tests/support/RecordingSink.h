@@ -1,0 +1,27 @@
+#pragma once
+// A message sink that records what the core told the user, for tests; installed for its lifetime.
+#include "platform/MessageSink.h"
+
+#include <QStringList>
+
+class RecordingSink : public MessageSink
+{
+public:
+    RecordingSink() { Install(this); }
+    ~RecordingSink() override { Install(nullptr); }
+
+    void Show(Level level, const QString& caption, const QString& text) override
+    {
+        (level == Level::Error ? errors : messages) << (caption.isEmpty() ? text : caption + ": " + text);
+    }
+    bool Ask(const QString& caption, const QString& text, bool defaultAnswer) override
+    {
+        questions << caption + ": " + text;
+        return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
+    }
+
+    QStringList errors;
+    QStringList messages;
+    QStringList questions;
+    QList<bool> answers;   // answers given to the next questions, in order
+};
