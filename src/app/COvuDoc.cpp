@@ -1,0 +1,67 @@
+#include "app/COvuDoc.h"
+
+#include "platform/MessageSink.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kPlateHeatRecovery = 22;
+}
+
+COvuDoc::COvuDoc(std::unique_ptr<COffer> offer, QObject* parent)
+    : QObject(parent), m_pOffer(offer ? std::move(offer) : std::make_unique<COffer>())
+{
+    m_pOffer->SetDocument(this);
+}
+
+COvuDoc::~COvuDoc() = default;
+
+void COvuDoc::AddView(CDocView* view)
+{
+    if (view && std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+        m_views.push_back(view);
+}
+
+void COvuDoc::RemoveView(CDocView* view)
+{
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+}
+
+void COvuDoc::UpdateAllViews(CDocView* sender, int hint, CHintObj* hintObject)
+{
+    const std::vector<CDocView*> views = m_views;   // a view may unregister while being told
+    for (CDocView* view : views)
+        view->OnUpdate(sender, hint, hintObject);
+}
+
+CBaseSect* COvuDoc::AddSection(int kind, int position)
+{
+    UpdateAllViews(nullptr, HINT_BEFORE_ADD_SECTION);
+    CBaseSect* section = m_pOffer->AddSection(kind, position);
+    if (!section) {
+        ShowError(QStringLiteral("Impossibile aggiungere nuova sezione"));
+        return nullptr;
+    }
+    // A plate heat recovery added by hand puts every other section back on the lower deck;
+    // done only once the unit has accepted it, so a refused section leaves the decks alone.
+    if (kind == kPlateHeatRecovery && !m_pOffer->m_bLoading) {
+        for (int i = 0; i < m_pOffer->GetSectionCount(); ++i) {
+            if (CBaseSect* s = m_pOffer->GetSectionAt(i); s != section)
+                s->SetOnTop(false);
+        }
+    }
+    UpdateAllViews(nullptr, HINT_SECTION_ADDED);
+    return section;
+}
+
+bool COvuDoc::CanPrint() const
+{
+    const COffer& o = *m_pOffer;
+    return (!o.m_bProduction && o.HasPrice()) || (o.GetSectionCount() == 0 && !o.m_aGlossaryLines.empty());
+}
+
+bool COvuDoc::CanCalcPrice() const
+{
+    const COffer& o = *m_pOffer;
+    return o.AllSectionsValid() && !o.m_bProduction && o.m_bSizeChosen;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The one document of the program: owns the unit being edited (COffer) for the whole run and
+// tells its views of every change through update hints. Adding a section always goes through
+// here, so that every view hears of it; the document also decides when print, preview and the
+// price calculation are available. It never reads or writes a file: offers live in the database.
+// UI thread only.
+#include "offer/COffer.h"
+#include "ui/CDocView.h"
+
+#include <QObject>
+#include <memory>
+#include <vector>
+
+class COvuDoc : public QObject
+{
+    Q_OBJECT
+public:
+    // `offer` replaces the default unit (tests pass their own); the document owns it.
+    explicit COvuDoc(std::unique_ptr<COffer> offer = nullptr, QObject* parent = nullptr);
+    ~COvuDoc() override;
+
+    COffer* GetOffer() const { return m_pOffer.get(); }
+
+    void AddView(CDocView* view);
+    void RemoveView(CDocView* view);
+    // Calls OnUpdate of every registered view, in registration order.
+    void UpdateAllViews(CDocView* sender, int hint, CHintObj* hintObject = nullptr);
+
+    // Adds a section of `kind` at `position` (-1 appends); null, with the message
+    // "Impossibile aggiungere nuova sezione", when the unit refuses it.
+    CBaseSect* AddSection(int kind, int position);
+
+    bool CanPrint() const;      // print and print preview
+    bool CanCalcPrice() const;
+
+private:
+    std::unique_ptr<COffer> m_pOffer;
+    std::vector<CDocView*> m_views;
+};

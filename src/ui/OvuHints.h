@@ -1,0 +1,42 @@
+#pragma once
+// Update hints the document passes to its views (UpdateAllViews), and the hint objects that
+// travel with some of them.
+
+enum OvuHint : int
+{
+    HINT_SECTION_ADDED = 1,
+    HINT_REDRAW_UNIT = 2,
+    HINT_STORE_VIEWS = 3,
+    HINT_RELOAD_VIEWS = 4,
+    HINT_REFRESH_CONTROLS = 5,
+    HINT_OPTIONS_CHANGED = 6,
+    HINT_SECTION_REMOVED = 7,
+    HINT_PRICE_DETAIL = 9,
+    HINT_BEFORE_ADD_SECTION = 10,
+    HINT_SIZE_TREATMENT = 14,
+    HINT_RELOAD_ACCESSORY_VALUES = 15,
+    HINT_INSPECTION_ADDED = 37,
+    HINT_FAN_CHANGED = 1044,
+    HINT_PRICE_CALCULATED = 1045,
+    HINT_TREATMENT_RESET = 1061,
+    HINT_TREATMENT_WINTER = 1062,
+    HINT_TREATMENT_SUMMER = 1063,
+    HINT_TREATMENT_START = 1064,
+    HINT_TEST_SIZE_SET = 1075,
+};
+
+// Base of the objects sent with a hint.
+class CHintObj
+{
+public:
+    virtual ~CHintObj() = default;
+};
+
+// Sent with HINT_FAN_CHANGED: the fan view of that part of the unit reloads.
+class CVentHint : public CHintObj
+{
+public:
+    bool m_bReturnPart = false;   // the fan of the return part changed (else the supply part's)
+    bool m_bReserved1 = false;
+    bool m_bReserved2 = false;
+};
