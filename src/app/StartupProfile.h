@@ -2,7 +2,7 @@
 // Settles the profile values that start-up reads: every value that is missing (or holds its
 // "not set" mark) gets its default written, so that later readers and the options dialog
 // always find one, and the values are handed on resolved against the working folders.
-// Works on a borrowed Profile; UI thread only, during start-up.
+// Works on a borrowed Profile (the caller syncs it to its file); UI thread only, during start-up.
 #include "app/StartupValues.h"
 #include "app/WorkingFolders.h"
 

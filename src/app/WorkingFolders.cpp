@@ -17,12 +17,19 @@ QString AsFolder(const QString& path)
     return clean.endsWith(QLatin1Char('/')) ? clean : clean + QLatin1Char('/');
 }
 
+// A folder given at construction, made absolute so that nothing resolved from it depends on
+// the current folder.
+QString AbsoluteFolder(const QString& path)
+{
+    return path.isEmpty() ? path : AsFolder(QFileInfo(Profile::NormalisePath(path)).absoluteFilePath());
+}
+
 } // namespace
 
 WorkingFolders::WorkingFolders(QString installationFolder, QString dataFolder, QString documentsFolder)
-    : m_installation(AsFolder(Profile::NormalisePath(installationFolder))),
-      m_data(AsFolder(Profile::NormalisePath(dataFolder))),
-      m_documents(AsFolder(Profile::NormalisePath(documentsFolder)))
+    : m_installation(AbsoluteFolder(installationFolder)),
+      m_data(AbsoluteFolder(dataFolder)),
+      m_documents(AbsoluteFolder(documentsFolder))
 {
 }
 

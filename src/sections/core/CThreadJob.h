@@ -15,10 +15,12 @@
 // uses its own members (or that may be destroyed while running) must call Join() in its own
 // destructor, after SetFlag(1) when its body polls the flag to stop early.
 // Owned and started by one thread (normally the UI thread).
-#include <QObject>
+#include <QtGlobal>
 
 #include <atomic>
 #include <thread>
+
+class QObject;
 
 class CThreadJob
 {
