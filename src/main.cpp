@@ -1,6 +1,6 @@
-// The OVU program: parses its command line, then hands over to the application's start-up.
+// The OVU program: parses its command line, then hands over to the application object.
 #include "BuildInfo.h"
-#include "ui/views/CMainFrame.h"
+#include "app/views/COvuApp.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -20,7 +20,10 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(OVU_VERSION_TEXT));
     QApplication::setStyle(QStringLiteral("Fusion"));
 
-    CMainFrame frame;
-    frame.show();
-    return app.exec();
+    COvuApp ovu;
+    if (!ovu.InitInstance())
+        return 1;
+    const int status = app.exec();
+    ovu.ExitInstance();
+    return status;
 }

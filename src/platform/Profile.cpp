@@ -39,36 +39,56 @@ QString Profile::NormalisePath(const QString& path)
     return p.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
+QString Profile::StoredKey(const QString& section, const QString& key) const
+{
+    const QString wanted = KeyOf(section, key);
+    if (m_settings->contains(wanted))
+        return wanted;
+    // A file edited by hand may spell the names in any case.
+    const QStringList keys = m_settings->allKeys();
+    for (const QString& stored : keys) {
+        if (stored.compare(wanted, Qt::CaseInsensitive) == 0)
+            return stored;
+    }
+    return wanted;
+}
+
 int Profile::GetProfileInt(const QString& section, const QString& key, int defaultValue) const
 {
     bool ok = false;
-    const int value = m_settings->value(KeyOf(section, key)).toInt(&ok);
+    const int value = m_settings->value(StoredKey(section, key)).toInt(&ok);
     return ok ? value : defaultValue;
 }
 
 QString Profile::GetProfileString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    const QVariant v = m_settings->value(KeyOf(section, key));
+    const QVariant v = m_settings->value(StoredKey(section, key));
     const QString value = v.isValid() ? v.toString() : defaultValue;
     return IsPathSection(section) ? NormalisePath(value) : value;
 }
 
 void Profile::WriteProfileInt(const QString& section, const QString& key, int value)
 {
+    Remove(section, key);
     m_settings->setValue(KeyOf(section, key), value);
 }
 
 void Profile::WriteProfileString(const QString& section, const QString& key, const QString& value)
 {
+    Remove(section, key);
     m_settings->setValue(KeyOf(section, key), IsPathSection(section) ? NormalisePath(value) : value);
 }
 
 bool Profile::Contains(const QString& section, const QString& key) const
 {
-    return m_settings->contains(KeyOf(section, key));
+    return m_settings->contains(StoredKey(section, key));
 }
 
-void Profile::Remove(const QString& section, const QString& key) { m_settings->remove(KeyOf(section, key)); }
+void Profile::Remove(const QString& section, const QString& key)
+{
+    for (QString stored = StoredKey(section, key); m_settings->contains(stored); stored = StoredKey(section, key))
+        m_settings->remove(stored);
+}
 
 bool Profile::Sync()
 {

@@ -35,6 +35,8 @@ public:
 
 private:
     static QString KeyOf(const QString& section, const QString& key);
+    // The key as the file holds it (any case); KeyOf when the file has none.
+    QString StoredKey(const QString& section, const QString& key) const;
     static bool IsPathSection(const QString& section);
 
     std::unique_ptr<QSettings> m_settings;

@@ -1,6 +1,7 @@
 #include "platform/Profile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -42,4 +43,23 @@ TEST(Profile, FolderValuesUseSlashes)
     // Other sections keep backslashes: they are not paths.
     profile.WriteProfileString("Options", "Text", "a\\b");
     EXPECT_EQ(profile.GetProfileString("Options", "Text"), QStringLiteral("a\\b"));
+}
+
+TEST(Profile, FileEditedByHandIsReadInAnyCase)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("OVU.conf");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Path]\nSharedMDBPathNew=/srv/archivi/\n[OPTIONS]\nLanguage=English\n");
+    f.close();
+    Profile profile(file);
+    EXPECT_EQ(profile.GetProfileString("path", "sharedmdbpathnew"), QStringLiteral("/srv/archivi/"));
+    EXPECT_EQ(profile.GetProfileString("Options", "LANGUAGE"), QStringLiteral("English"));
+    // Writing replaces the hand-written spelling instead of adding a second value.
+    profile.WriteProfileString("Options", "Language", "Italiano");
+    EXPECT_EQ(profile.GetProfileString("OPTIONS", "Language"), QStringLiteral("Italiano"));
+    ASSERT_TRUE(profile.Sync());
+    Profile again(file);
+    EXPECT_EQ(again.GetProfileString("options", "language"), QStringLiteral("Italiano"));
 }

@@ -1,0 +1,53 @@
+#pragma once
+// Brings the program up and down in its fixed order, without any window: profile values,
+// cloud set-up, version keys, working folders, the archive (copied from the demo archive on
+// first start), the databases and their sessions, the text tables and the look-up data.
+// Every failure exit shows its message through the message sink and makes Run() return false;
+// the caller then ends the program with a non-zero status.
+// Used once, on the UI thread, by the application object (and by tests and benchmarks).
+#include "app/StartupValues.h"
+#include "app/WorkingFolders.h"
+
+#include <QString>
+
+class CCloudSetup;
+class CDatabases;
+class Profile;
+class StartupUi;
+
+class CStartup
+{
+public:
+    CStartup(Profile& profile, WorkingFolders folders, CDatabases& databases, CCloudSetup& cloud, StartupUi& ui);
+
+    // The application's start-up up to the main window; false after a failure exit.
+    bool Run();
+    // Shut-down: the counts of offers and units written to the profile (-1 when not counted).
+    void Shutdown();
+
+    const StartupValues& Values() const { return m_values; }
+    const QString& CatalogueFolder() const { return m_catalogueFolder; }
+    const QString& TemplateFolder() const { return m_templateFolder; }
+    bool IsCloudOff() const { return m_bCloudOff; }
+    // The folder the demo archive is copied from on first start.
+    QString DemoArchiveFolder() const;
+
+private:
+    void SetUpCloud();
+    bool LoadStartupData();
+    bool LocateCatalogue();
+    bool InstallDemoArchiveIfMissing(const QString& folder);
+    bool OpenDatabases();
+    void OpenTextTables();
+    int CountRows(const QString& sql);
+
+    Profile& m_profile;
+    WorkingFolders m_folders;
+    CDatabases& m_databases;
+    CCloudSetup& m_cloud;
+    StartupUi& m_ui;
+    StartupValues m_values;
+    QString m_catalogueFolder;
+    QString m_templateFolder;
+    bool m_bCloudOff = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The application object: runs start-up, creates the document and the main window, and shuts
+// down. Owns them for the whole run. UI thread only.
+#include "app/StartupUi.h"
+
+#include <memory>
+
+class CMainFrame;
+class CMessageBoxSink;
+class COvuDoc;
+class CStartup;
+
+class COvuApp : public StartupUi
+{
+public:
+    COvuApp();
+    ~COvuApp() override;
+
+    // Start-up up to the shown main window; false after a failure exit (its message shown).
+    bool InitInstance();
+    // Shut-down; always 0.
+    int ExitInstance();
+
+    QString ChooseCatalogueFile(const QString& tried) override;
+
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+    COvuDoc* Document() const { return m_doc.get(); }
+
+private:
+    std::unique_ptr<CMessageBoxSink> m_sink;
+    std::unique_ptr<CStartup> m_startup;
+    std::unique_ptr<COvuDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+};

@@ -1,0 +1,155 @@
+#include "app/CStartup.h"
+#include "app/StartupUi.h"
+#include "data/CDatabases.h"
+#include "data/CLanguage.h"
+#include "data/DemoArchive.h"
+#include "exchange/CCloudSetup.h"
+#include "platform/Profile.h"
+#include "support/RecordingSink.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScriptedUi : public StartupUi
+{
+public:
+    QString ChooseCatalogueFile(const QString& tried) override
+    {
+        asked << tried;
+        return answer;
+    }
+    QString answer;
+    QStringList asked;
+};
+
+// A run of start-up in temporary folders: the installation folder holds the built demo
+// archive, the data folder starts empty, the profile is a temporary file.
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        QString error;
+        ASSERT_TRUE(DemoArchive::Install(OVU_ARCHIVE_DIR, Path("install/demo-archive"), true, error));
+        QDir().mkpath(Path("data"));
+        QDir().mkpath(Path("docs"));
+    }
+
+    QString Path(const QString& relative) const { return QDir(m_root.path()).filePath(relative); }
+
+    CStartup MakeStartup()
+    {
+        return CStartup(m_profile, WorkingFolders(Path("install"), Path("data"), Path("docs")), m_databases,
+                        m_cloud, m_ui);
+    }
+
+    // An archive of our own elsewhere, without the databases named in `missing`.
+    QString BrokenArchive(const QStringList& missing)
+    {
+        const QString folder = Path("shared-archive");
+        QString error;
+        DemoArchive::Install(OVU_ARCHIVE_DIR, folder, true, error);
+        for (const QString& name : missing)
+            QFile::remove(QDir(folder).filePath(DemoArchive::FileName(name)));
+        m_profile.WriteProfileString("Path", "SharedMDBPathNew", folder + "/");
+        return folder;
+    }
+
+    RecordingSink m_sink;
+    QTemporaryDir m_root;
+    Profile m_profile{QDir(m_root.path()).filePath("OVU.conf")};
+    CDatabases m_databases;
+    CCloudSetup m_cloud;
+    ScriptedUi m_ui;
+};
+
+} // namespace
+
+TEST_F(StartupTest, FirstStartCreatesTheArchiveAndOpensEverything)
+{
+    CStartup startup = MakeStartup();
+    ASSERT_TRUE(startup.Run()) << m_sink.errors.join("\n").toStdString();
+    EXPECT_TRUE(QFile::exists(Path("data/archivi/macchine.db")));
+    EXPECT_EQ(startup.CatalogueFolder(), Path("data/archivi/"));
+    for (CDBCmdBase* s : {&m_databases.m_dbMacchine, &m_databases.m_dbOfferte, &m_databases.m_dbTemplate,
+                          &m_databases.m_dbPrezzi, &m_databases.m_dbLanguage})
+        EXPECT_TRUE(s->IsOpen()) << s->Name().toStdString();
+    EXPECT_EQ(g_Language.LanguageName(), QStringLiteral("Italiano"));
+    EXPECT_TRUE(m_ui.asked.isEmpty());
+    EXPECT_EQ(m_profile.GetProfileString("Settings", "Version"), QStringLiteral("Rel. 3.0.7.1 15-02-2023"));
+
+    startup.Shutdown();
+    EXPECT_EQ(m_profile.GetProfileInt("Options", "NOFFERTE", -99), 0);
+    EXPECT_EQ(m_profile.GetProfileInt("Options", "NMACCHINE", -99), 0);
+    EXPECT_FALSE(m_databases.m_dbOfferte.IsOpen());
+}
+
+TEST_F(StartupTest, SecondStartKeepsTheUsersArchive)
+{
+    {
+        CStartup first = MakeStartup();
+        ASSERT_TRUE(first.Run());
+        ASSERT_TRUE(m_databases.m_dbOfferte.ExecuteSQL(
+            "INSERT INTO OFFERTE (ANNO, PROGR, Cliente) VALUES (2026, 1, 'Rossi')"));
+        first.Shutdown();
+    }
+    CStartup second = MakeStartup();
+    ASSERT_TRUE(second.Run());
+    second.Shutdown();
+    EXPECT_EQ(m_profile.GetProfileInt("Options", "NOFFERTE", -99), 1);
+}
+
+struct MissingDatabaseCase { const char* database; const char* message; };
+
+class MissingDatabaseTest : public StartupTest, public ::testing::WithParamInterface<MissingDatabaseCase> {};
+
+TEST_P(MissingDatabaseTest, EndsStartUpWithItsMessage)
+{
+    BrokenArchive({QString::fromLatin1(GetParam().database)});
+    CStartup startup = MakeStartup();
+    EXPECT_FALSE(startup.Run());
+    ASSERT_FALSE(m_sink.errors.isEmpty());
+    EXPECT_TRUE(m_sink.errors.last().contains(GetParam().message)) << m_sink.errors.last().toStdString();
+    EXPECT_FALSE(m_databases.m_dbMacchine.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, MissingDatabaseTest, ::testing::Values(
+    MissingDatabaseCase{"offerte", "Unable to open OFFERTE MDB"},
+    MissingDatabaseCase{"prezzi", "Unable to open PREZZI.MDB"},
+    MissingDatabaseCase{"language", "Unable to open LANGUAGE.MDB"}));
+
+TEST_F(StartupTest, MissingCatalogueAsksForTheArchiveAndCancelEnds)
+{
+    BrokenArchive({"macchine"});
+    CStartup startup = MakeStartup();
+    EXPECT_FALSE(startup.Run());
+    ASSERT_EQ(m_ui.asked.size(), 1);
+    EXPECT_TRUE(m_ui.asked.first().endsWith("macchine.db"));
+    EXPECT_TRUE(m_sink.errors.first().startsWith("Unable to find "));
+}
+
+TEST_F(StartupTest, ChosenCatalogueFileGivesItsFolderWhateverItsName)
+{
+    BrokenArchive({"macchine"});
+    const QString other = Path("other");
+    QString error;
+    ASSERT_TRUE(DemoArchive::Install(OVU_ARCHIVE_DIR, other, true, error));
+    m_ui.answer = QDir(other).filePath("a-copy-of-the-catalogue.db");
+    CStartup startup = MakeStartup();
+    ASSERT_TRUE(startup.Run()) << m_sink.errors.join("\n").toStdString();
+    EXPECT_EQ(startup.CatalogueFolder(), other + "/");
+    EXPECT_EQ(m_profile.GetProfileString("Path", "SharedMDBPathNew"), other + "/");
+}
+
+TEST_F(StartupTest, ArchiveElsewhereIsNeverFilledFromTheDemo)
+{
+    const QString folder = BrokenArchive({"macchine", "offerte", "template", "prezzi", "language", "glossario"});
+    CStartup startup = MakeStartup();
+    EXPECT_FALSE(startup.Run());
+    EXPECT_TRUE(QDir(folder).isEmpty());
+}
