@@ -33,14 +33,3 @@ if [ "${#missing[@]}" -gt 0 ]; then
   $SUDO apt-get update -q
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
-
-# Local cloud-storage server for the tests (later versions need a newer Node.js than Debian's).
-AZURITE_VERSION=3.35.0
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-tools="$here/build/tools"
-if [ ! -x "$tools/node_modules/.bin/azurite" ] || \
-   ! grep -q "\"version\": \"$AZURITE_VERSION\"" "$tools/node_modules/azurite/package.json" 2>/dev/null; then
-  mkdir -p "$tools"
-  (cd "$tools" && npm install --no-audit --no-fund --loglevel=error "azurite@$AZURITE_VERSION" >/dev/null) || \
-    echo "warning: azurite could not be installed; cloud tests will be skipped" >&2
-fi

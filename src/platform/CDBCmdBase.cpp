@@ -103,7 +103,14 @@ bool CDBCmdBase::ExecuteSQL(const QString& sql, const QVariantList& values)
     if (!m_open)
         return false;
     QSqlQuery q(Database());
-    if (!q.prepare(SqlScript::ForDialect(sql, Dialect())))
+    const QString text = SqlScript::ForDialect(sql, Dialect());
+    // A statement without values runs directly: PostgreSQL cannot prepare DDL or BEGIN/COMMIT.
+    if (values.isEmpty()) {
+        if (!q.exec(text))
+            return Fail(sql, q.lastError().text());
+        return true;
+    }
+    if (!q.prepare(text))
         return Fail(sql, q.lastError().text());
     for (const QVariant& v : values)
         q.addBindValue(v);

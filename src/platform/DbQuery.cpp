@@ -8,14 +8,15 @@ bool DbQuery::Open(const QSqlDatabase& db, const QString& sql, const QVariantLis
     Close();
     m_query = QSqlQuery(db);
     m_query.setForwardOnly(true);
-    if (!m_query.prepare(sql)) {
-        error = m_query.lastError().text();
-        Close();
-        return false;
+    bool ran = false;
+    if (values.isEmpty()) {
+        ran = m_query.exec(sql);
+    } else if (m_query.prepare(sql)) {
+        for (const QVariant& v : values)
+            m_query.addBindValue(v);
+        ran = m_query.exec();
     }
-    for (const QVariant& v : values)
-        m_query.addBindValue(v);
-    if (!m_query.exec()) {
+    if (!ran) {
         error = m_query.lastError().text();
         Close();
         return false;

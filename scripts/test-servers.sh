@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Sourced by the test command: starts the servers the tests use on 127.0.0.1, each with a
+# throw-away data folder, exports where they are, and stops them when the shell exits.
+#   PostgreSQL -> OVU_TEST_PG_LINK (a data-link file naming the test database)
+
+ovu_pg_dir=""
+ovu_pg_run=()
+
+ovu_stop_servers() {
+  if [ -n "$ovu_pg_dir" ] && [ -d "$ovu_pg_dir/data" ]; then
+    "${ovu_pg_run[@]}" "$ovu_pg_bin/pg_ctl" -D "$ovu_pg_dir/data" -m immediate stop >/dev/null 2>&1 || true
+    rm -rf "$ovu_pg_dir"
+  fi
+}
+
+ovu_free_port() {
+  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'
+}
+
+ovu_start_postgres() {
+  ovu_pg_bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)"
+  if [ -z "$ovu_pg_bin" ]; then
+    echo "PostgreSQL is not installed: its tests will be skipped" >&2
+    return 0
+  fi
+  ovu_pg_dir="$(mktemp -d /tmp/ovu-pg.XXXXXX)"
+  if [ "$(id -u)" -eq 0 ]; then
+    # The server refuses to run as root: it runs as the postgres user of the package.
+    chown postgres "$ovu_pg_dir"
+    ovu_pg_run=(runuser -u postgres --)
+  fi
+  local port
+  port="$(ovu_free_port)"
+  "${ovu_pg_run[@]}" "$ovu_pg_bin/initdb" -D "$ovu_pg_dir/data" -A trust -U ovu >"$ovu_pg_dir/initdb.log" 2>&1 || {
+    echo "PostgreSQL could not be initialised:" >&2; cat "$ovu_pg_dir/initdb.log" >&2; return 1; }
+  "${ovu_pg_run[@]}" "$ovu_pg_bin/pg_ctl" -D "$ovu_pg_dir/data" -w -l "$ovu_pg_dir/server.log" \
+    -o "-p $port -k $ovu_pg_dir -h 127.0.0.1 -c fsync=off" start >/dev/null || {
+    echo "PostgreSQL could not be started:" >&2; cat "$ovu_pg_dir/server.log" >&2; return 1; }
+  "${ovu_pg_run[@]}" "$ovu_pg_bin/createdb" -h 127.0.0.1 -p "$port" -U ovu ovutest
+  printf 'host=127.0.0.1\nport=%s\ndatabase=ovutest\nuser=ovu\n' "$port" > "$ovu_pg_dir/ovutest.udl"
+  chmod 644 "$ovu_pg_dir/ovutest.udl"
+  export OVU_TEST_PG_LINK="$ovu_pg_dir/ovutest.udl"
+}
+
+trap ovu_stop_servers EXIT
+ovu_start_postgres
