@@ -3,7 +3,7 @@
 // names, and a reopen of the same language that leaves the database alone.
 #include "data/CLanguage.h"
 
-#include "RecordingSink.h"
+#include "support/RecordingSink.h"
 #include "data/DemoArchive.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DataSource.h"

@@ -12,7 +12,9 @@ public:
 
     void Show(Level level, const QString& caption, const QString& text) override
     {
-        (level == Level::Error ? errors : messages) << (caption.isEmpty() ? text : caption + ": " + text);
+        const QString line = caption.isEmpty() ? text : caption + ": " + text;
+        (level == Level::Error ? errors : messages) << line;
+        shown << line;
     }
     bool Ask(const QString& caption, const QString& text, bool defaultAnswer) override
     {
@@ -21,7 +23,8 @@ public:
     }
 
     QStringList errors;
-    QStringList messages;
+    QStringList messages;   // information and warnings
+    QStringList shown;      // everything, in order
     QStringList questions;
     QList<bool> answers;   // answers given to the next questions, in order
 };
