@@ -67,6 +67,13 @@ public:
         return ok;
     }
 
+    QString JournalMode() const
+    {
+        QSqlQuery query(Database());
+        return query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next() ? query.value(0).toString().toLower()
+                                                                                : QString();
+    }
+
     void Rollback() const
     {
         QString error;
@@ -205,6 +212,15 @@ OffersUpgrade::Result OffersUpgrade::Run() const
         return result;
     }
 
+    // The backup is a copy of the one database file: in write-ahead-log mode committed changes
+    // may still sit in the log beside it, so the copy would not be the whole database.
+    if (connection.JournalMode() == QLatin1String("wal")) {
+        result.error = Say("L'archivio delle offerte usa un registro write-ahead: la copia di sicurezza non sarebbe "
+                           "completa, l'aggiornamento non viene eseguito.",
+                           "The offers database uses a write-ahead log: a backup copy of its file would not be "
+                           "complete, so the update is not run.");
+        return result;
+    }
     QString error;
     if (!connection.Exec(QStringLiteral("BEGIN IMMEDIATE"), {}, error)) {
         result.error = Say("L'archivio delle offerte è in uso da un altro programma: %1",

@@ -184,6 +184,18 @@ TEST_F(OffersUpgradeTest, RefusesWhileAnotherConnectionWrites)
     ExpectUnchanged();
 }
 
+TEST_F(OffersUpgradeTest, RefusesADatabaseInWriteAheadLogMode)
+{
+    QString error;
+    ASSERT_TRUE(MakeDatabase(file, {"PRAGMA journal_mode=WAL", "CREATE TABLE VERSIONE (VERSIONE TEXT)",
+                                    "INSERT INTO VERSIONE VALUES ('2.0.0.0')"}, error)) << error.toStdString();
+    const OffersUpgrade::Result result = Upgrade(GoodSteps()).Run();
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("write-ahead"))) << result.error.toStdString();
+    EXPECT_EQ(Query(file, kVersionSql), QStringLiteral("2.0.0.0"));
+    EXPECT_FALSE(QFileInfo::exists(backup));
+}
+
 TEST_F(OffersUpgradeTest, ADatabaseAtTheTargetIsLeftAlone)
 {
     QString error;
