@@ -1,90 +1,22 @@
 #include "app/OffersUpgrade.h"
 
 #include "app/DbVersion.h"
+#include "app/UpgradeConnection.h"
 #include "app/VersionText.h"
 #include "platform/MessageSink.h"
 #include "platform/Profile.h"
-#include "platform/SqlScript.h"
 
-#include <QAtomicInt>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStorageInfo>
 
 namespace {
 
 const QString kCaption = QStringLiteral("VERSION CHECKING");
 constexpr int kLockWaitMs = 2000;
-constexpr int kBusyTimeoutMs = 10000;
-
-// One connection of the upgrade's own on the offers file, removed when it goes out of scope.
-class UpgradeConnection
-{
-public:
-    explicit UpgradeConnection(const QString& file)
-    {
-        static QAtomicInt counter;
-        m_name = QStringLiteral("ovu_offers_upgrade_%1").arg(counter.fetchAndAddRelaxed(1));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-        if (!db.open())
-            m_error = db.lastError().text();
-    }
-    ~UpgradeConnection()
-    {
-        {
-            QSqlDatabase db = Database();
-            if (db.isOpen())
-                db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    UpgradeConnection(const UpgradeConnection&) = delete;
-    UpgradeConnection& operator=(const UpgradeConnection&) = delete;
-
-    QSqlDatabase Database() const { return QSqlDatabase::database(m_name, false); }
-    const QString& OpenError() const { return m_error; }
-
-    // Runs one statement with its bound values; false and `error` on failure.
-    bool Exec(const QString& sql, const QVariantList& values, QString& error) const
-    {
-        QSqlQuery query(Database());
-        bool ok = query.prepare(SqlScript::ForDialect(sql, SqlDialect::SQLite));
-        if (ok) {
-            for (const QVariant& v : values)
-                query.addBindValue(v);
-            ok = query.exec();
-        }
-        if (!ok)
-            error = query.lastError().text();
-        return ok;
-    }
-
-    QString JournalMode() const
-    {
-        QSqlQuery query(Database());
-        return query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next() ? query.value(0).toString().toLower()
-                                                                                : QString();
-    }
-
-    void Rollback() const
-    {
-        QString error;
-        if (!Exec(QStringLiteral("ROLLBACK"), {}, error))
-            qWarning().noquote() << "offers upgrade: rollback failed:" << error;
-    }
-
-private:
-    QString m_name;
-    QString m_error;
-};
 
 QByteArray HashOf(const QString& file)
 {
@@ -168,6 +100,63 @@ bool OffersUpgrade::MakeBackup(QString& backupFile, QString& error) const
     return true;
 }
 
+// The one write transaction: backup, steps, new version, commit. On failure everything is
+// rolled back and `result.error` says why.
+bool OffersUpgrade::Migrate(const UpgradeConnection& connection, const std::vector<OffersMigrationStep>& path,
+                            Result& result) const
+{
+    QString error;
+    if (!connection.Exec(QStringLiteral("BEGIN IMMEDIATE"), {}, error)) {
+        result.error = Say("L'archivio delle offerte è in uso da un altro programma: %1",
+                           "The offers database is in use by another program: %1").arg(error);
+        return false;
+    }
+    if (!MakeBackup(result.backupFile, error)) {
+        connection.Rollback();
+        result.error = error;
+        return false;
+    }
+    if (!RunSteps(connection, path, error) || !WriteVersion(connection, error)
+        || !connection.Exec(QStringLiteral("COMMIT"), {}, error)) {
+        connection.Rollback();
+        result.error = error + QStringLiteral("\n")
+            + Say("L'archivio delle offerte non è stato modificato; la copia di sicurezza %1 è conservata.",
+                  "The offers database was left unchanged; the backup copy %1 is kept.").arg(result.backupFile);
+        return false;
+    }
+    return true;
+}
+
+bool OffersUpgrade::RunSteps(const UpgradeConnection& connection, const std::vector<OffersMigrationStep>& path,
+                             QString& error) const
+{
+    for (const OffersMigrationStep& step : path) {
+        for (const QString& statement : step.statements) {
+            QString databaseError;
+            if (!connection.Exec(statement, {}, databaseError)) {
+                error = Say("Passo %1 -> %2, istruzione \"%3\": %4", "Step %1 -> %2, statement \"%3\": %4")
+                            .arg(step.fromVersion, step.toVersion, statement, databaseError);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Replaces the stored version by the target and reads it back inside the transaction.
+bool OffersUpgrade::WriteVersion(const UpgradeConnection& connection, QString& error) const
+{
+    QString databaseError;
+    const bool written =
+        connection.Exec(QStringLiteral("DELETE FROM VERSIONE"), {}, databaseError)
+        && connection.Exec(QStringLiteral("INSERT INTO VERSIONE (VERSIONE) VALUES (?)"), {m_target}, databaseError);
+    if (written && GetDbVersion(connection.Database(), true) == m_target)
+        return true;
+    error = Say("Impossibile scrivere la versione %1: %2", "The version %1 cannot be written: %2")
+                .arg(m_target, databaseError);
+    return false;
+}
+
 OffersUpgrade::Result OffersUpgrade::Run() const
 {
     Result result;
@@ -221,45 +210,8 @@ OffersUpgrade::Result OffersUpgrade::Run() const
                            "complete, so the update is not run.");
         return result;
     }
-    QString error;
-    if (!connection.Exec(QStringLiteral("BEGIN IMMEDIATE"), {}, error)) {
-        result.error = Say("L'archivio delle offerte è in uso da un altro programma: %1",
-                           "The offers database is in use by another program: %1").arg(error);
+    if (!Migrate(connection, *path, result))
         return result;
-    }
-    if (!MakeBackup(result.backupFile, error)) {
-        connection.Rollback();
-        result.error = error;
-        return result;
-    }
-    const QString kept = QStringLiteral("\n")
-        + Say("L'archivio delle offerte non è stato modificato; la copia di sicurezza %1 è conservata.",
-              "The offers database was left unchanged; the backup copy %1 is kept.").arg(result.backupFile);
-    for (const OffersMigrationStep& step : *path) {
-        for (const QString& statement : step.statements) {
-            if (!connection.Exec(statement, {}, error)) {
-                connection.Rollback();
-                result.error = Say("Passo %1 -> %2, istruzione \"%3\": %4", "Step %1 -> %2, statement \"%3\": %4")
-                                   .arg(step.fromVersion, step.toVersion, statement, error) + kept;
-                return result;
-            }
-        }
-    }
-    const bool versionWritten =
-        connection.Exec(QStringLiteral("DELETE FROM VERSIONE"), {}, error)
-        && connection.Exec(QStringLiteral("INSERT INTO VERSIONE (VERSIONE) VALUES (?)"), {m_target}, error);
-    if (!versionWritten || GetDbVersion(connection.Database(), true) != m_target) {
-        connection.Rollback();
-        result.error = Say("Impossibile scrivere la versione %1: %2", "The version %1 cannot be written: %2")
-                           .arg(m_target, error) + kept;
-        return result;
-    }
-    if (!connection.Exec(QStringLiteral("COMMIT"), {}, error)) {
-        connection.Rollback();
-        result.error = Say("Conferma dell'aggiornamento non riuscita: %1", "The update could not be committed: %1")
-                           .arg(error) + kept;
-        return result;
-    }
 
     const UpgradeConnection check(m_file);
     const QString stored = GetDbVersion(check.Database(), true);

@@ -13,6 +13,7 @@
 #include <vector>
 
 class Profile;
+class UpgradeConnection;
 
 class OffersUpgrade
 {
@@ -54,6 +55,11 @@ private:
     QString Say(const char* italian, const char* english) const;
     QString FailureText(const QString& detail) const;
     bool MakeBackup(QString& backupFile, QString& error) const;
+    bool Migrate(const UpgradeConnection& connection, const std::vector<OffersMigrationStep>& path,
+                 Result& result) const;
+    bool RunSteps(const UpgradeConnection& connection, const std::vector<OffersMigrationStep>& path,
+                  QString& error) const;
+    bool WriteVersion(const UpgradeConnection& connection, QString& error) const;
 
     QString m_file;
     bool m_italian;
