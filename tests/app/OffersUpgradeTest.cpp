@@ -1,0 +1,326 @@
+// The in-process upgrade of the offers database: backup, one transaction, VERSIONE, the lock
+// file, and the start-up request that marks the upgrade done only when it succeeded.
+#include "app/OffersUpgrade.h"
+#include "app/VersionTestSupport.h"
+#include "platform/Profile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace VersionTestSupport;
+
+namespace {
+
+// Started again with OVU_TEST_HOLD_LOCK naming a lock file, this program becomes the "other
+// process": it takes the lock, says "locked" and keeps the lock until its standard input closes.
+const bool g_lockHolder = [] {
+    const QByteArray path = qgetenv("OVU_TEST_HOLD_LOCK");
+    if (path.isEmpty())
+        return false;
+    QLockFile lock(QString::fromLocal8Bit(path));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+        std::_Exit(2);
+    std::fputs("locked\n", stdout);
+    std::fflush(stdout);
+    while (std::fgetc(stdin) != EOF) {
+    }
+    lock.unlock();
+    std::_Exit(0);
+}();
+
+QString Query(const QString& file, const QString& sql)
+{
+    QString value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("upgrade_test_read"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            QStringList rows;
+            if (q.exec(sql)) {
+                while (q.next())
+                    rows << q.value(0).toString();
+            }
+            value = rows.join(QLatin1Char('|'));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("upgrade_test_read"));
+    return value;
+}
+
+const QString kVersionSql = QStringLiteral("SELECT VERSIONE FROM VERSIONE");
+const QString kOffersSql = QStringLiteral("SELECT DESCR FROM OFFERTE ORDER BY PROGR");
+
+// 2.0.0.0 -> 2.0.0.5 -> 2.0.1.0, adding a column and filling it.
+std::vector<OffersMigrationStep> GoodSteps()
+{
+    return {{"2.0.0.0", "2.0.0.5", {"ALTER TABLE OFFERTE ADD COLUMN NOTE TEXT NOT NULL DEFAULT ''"}},
+            {"2.0.0.5", "2.0.1.0", {"UPDATE OFFERTE SET NOTE = 'migrated'",
+                                    "CREATE INDEX IX_OFFERTE_DESCR ON OFFERTE (DESCR)"}}};
+}
+
+// The same first step, then a second step that breaks after a good statement.
+std::vector<OffersMigrationStep> BrokenSteps()
+{
+    return {{"2.0.0.0", "2.0.0.5", {"ALTER TABLE OFFERTE ADD COLUMN NOTE TEXT NOT NULL DEFAULT ''"}},
+            {"2.0.0.5", "2.0.1.0", {"UPDATE OFFERTE SET DESCR = 'overwritten'",
+                                    "INSERT INTO NO_SUCH_TABLE (X) VALUES (1)"}}};
+}
+
+class OffersUpgradeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QString error;
+        ASSERT_TRUE(MakeOffersDatabase(file, QStringLiteral("2.0.0.0"), error)) << error.toStdString();
+        original = FileHash(file);
+        offersBefore = Query(file, kOffersSql);
+    }
+
+    OffersUpgrade Upgrade(std::vector<OffersMigrationStep> steps, const char* language = "English") const
+    {
+        return OffersUpgrade(file, QString::fromLatin1(language), QStringLiteral("2.0.1.0"), std::move(steps));
+    }
+
+    void ExpectUnchanged() const
+    {
+        EXPECT_EQ(FileHash(file), original) << "the offers database was changed";
+        EXPECT_EQ(Query(file, kVersionSql), QStringLiteral("2.0.0.0"));
+    }
+
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("offerte.db"));
+    QString backup = dir.filePath(QStringLiteral("offerteBkp.db"));
+    QByteArray original;
+    QString offersBefore;
+    RecordingSink sink;
+};
+
+TEST_F(OffersUpgradeTest, UpgradesInPlaceAfterAVerifiedBackup)
+{
+    const OffersUpgrade::Result result = Upgrade(GoodSteps()).Run();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_TRUE(result.changed);
+    EXPECT_EQ(result.fromVersion, QStringLiteral("2.0.0.0"));
+    EXPECT_EQ(result.backupFile, backup);
+    EXPECT_EQ(FileHash(backup), original) << "the backup is not the database as it was";
+    EXPECT_EQ(Query(file, kVersionSql), QStringLiteral("2.0.1.0"));
+    EXPECT_EQ(Query(file, kOffersSql), offersBefore) << "offers lost or altered";
+    EXPECT_EQ(Query(file, QStringLiteral("SELECT DISTINCT NOTE FROM OFFERTE")), QStringLiteral("migrated"));
+    EXPECT_FALSE(QFileInfo::exists(OffersUpgrade::LockFileOf(file)));
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(OffersUpgradeTest, ReplacesAnOlderBackup)
+{
+    QString error;
+    ASSERT_TRUE(MakeOffersDatabase(backup, QStringLiteral("1.0.0.0"), error));
+    ASSERT_TRUE(Upgrade(GoodSteps()).Run().ok);
+    EXPECT_EQ(FileHash(backup), original);
+}
+
+TEST_F(OffersUpgradeTest, AFailureHalfWayLeavesTheDatabaseAsItWasAndKeepsTheBackup)
+{
+    const OffersUpgrade::Result result = Upgrade(BrokenSteps()).Run();
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("NO_SUCH_TABLE"))) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(backup)) << "the message does not name the backup";
+    ExpectUnchanged();
+    EXPECT_EQ(Query(file, kOffersSql), offersBefore);
+    EXPECT_EQ(FileHash(backup), original);
+    EXPECT_FALSE(QFileInfo::exists(OffersUpgrade::LockFileOf(file)));
+}
+
+TEST_F(OffersUpgradeTest, RefusesWhileAnotherProcessHoldsTheLock)
+{
+    QProcess holder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("OVU_TEST_HOLD_LOCK"), OffersUpgrade::LockFileOf(file));
+    holder.setProcessEnvironment(env);
+    holder.start(QCoreApplication::applicationFilePath(), {});
+    ASSERT_TRUE(holder.waitForStarted(10000));
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_EQ(holder.readLine().trimmed(), QByteArray("locked"));
+
+    const OffersUpgrade::Result refused = Upgrade(GoodSteps()).Run();
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.error.contains(OffersUpgrade::LockFileOf(file))) << refused.error.toStdString();
+    ExpectUnchanged();
+    EXPECT_FALSE(QFileInfo::exists(backup)) << "a backup was made without the lock";
+
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_EQ(holder.exitCode(), 0);
+    EXPECT_TRUE(Upgrade(GoodSteps()).Run().ok) << "the lock was not free after its holder ended";
+}
+
+TEST_F(OffersUpgradeTest, RefusesWhileAnotherConnectionWrites)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("upgrade_test_writer"));
+    db.setDatabaseName(file);
+    ASSERT_TRUE(db.open());
+    QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+    QSqlQuery(db).exec(QStringLiteral("INSERT INTO OFFERTE (PROGR, DESCR) VALUES (4, 'pending')"));
+    const OffersUpgrade::Result result =
+        OffersUpgrade(file, QStringLiteral("English"), QStringLiteral("2.0.1.0"), GoodSteps()).Run();
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("upgrade_test_writer"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("in use"))) << result.error.toStdString();
+    ExpectUnchanged();
+}
+
+TEST_F(OffersUpgradeTest, RefusesADatabaseInWriteAheadLogMode)
+{
+    QString error;
+    ASSERT_TRUE(MakeDatabase(file, {"PRAGMA journal_mode=WAL", "CREATE TABLE VERSIONE (VERSIONE TEXT)",
+                                    "INSERT INTO VERSIONE VALUES ('2.0.0.0')"}, error)) << error.toStdString();
+    const OffersUpgrade::Result result = Upgrade(GoodSteps()).Run();
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("write-ahead"))) << result.error.toStdString();
+    EXPECT_EQ(Query(file, kVersionSql), QStringLiteral("2.0.0.0"));
+    EXPECT_FALSE(QFileInfo::exists(backup));
+}
+
+TEST_F(OffersUpgradeTest, ADatabaseAtTheTargetIsLeftAlone)
+{
+    QString error;
+    ASSERT_TRUE(MakeOffersDatabase(file, QStringLiteral("2.0.1.0"), error));
+    const QByteArray before = FileHash(file);
+    const OffersUpgrade::Result result = Upgrade(GoodSteps()).Run();
+    EXPECT_TRUE(result.ok);
+    EXPECT_FALSE(result.changed);
+    EXPECT_EQ(FileHash(file), before);
+    EXPECT_FALSE(QFileInfo::exists(backup));
+}
+
+struct RefusedCase { const char* name; QStringList statements; const char* error; };
+
+class OffersUpgradeRefusedTest : public OffersUpgradeTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(OffersUpgradeRefusedTest, SaysWhyAndChangesNothing)
+{
+    QString error;
+    if (!GetParam().statements.isEmpty()) {
+        ASSERT_TRUE(MakeDatabase(file, GetParam().statements, error)) << error.toStdString();
+        original = FileHash(file);
+    }
+    const OffersUpgrade::Result result = Upgrade(GoodSteps(), "Italiano").Run();
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QString::fromUtf8(GetParam().error))) << result.error.toStdString();
+    EXPECT_EQ(FileHash(file), original);
+    EXPECT_FALSE(QFileInfo::exists(backup));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OffersUpgradeRefusedTest, ::testing::Values(
+    RefusedCase{"UnknownVersion", {"CREATE TABLE VERSIONE (VERSIONE TEXT)", "INSERT INTO VERSIONE VALUES ('1.9.0.0')"},
+                "Nessun aggiornamento noto dalla versione 1.9.0.0 alla versione 2.0.1.0"},
+    RefusedCase{"NewerVersion", {"CREATE TABLE VERSIONE (VERSIONE TEXT)", "INSERT INTO VERSIONE VALUES ('2.1.0.0')"},
+                "Nessun aggiornamento noto dalla versione 2.1.0.0"},
+    RefusedCase{"NoVersionTable", {"CREATE TABLE OFFERTE (PROGR INTEGER)"}, "(-21)"},
+    RefusedCase{"EmptyVersionTable", {"CREATE TABLE VERSIONE (VERSIONE TEXT)"}, "(-22)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OffersUpgradeTest, AMissingDatabaseIsNotCreated)
+{
+    ASSERT_TRUE(QFile::remove(file));
+    const OffersUpgrade::Result result = Upgrade(GoodSteps()).Run();
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("does not exist")));
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(OffersUpgradeTest, AsksBeforeUpgradingAndReportsAFailure)
+{
+    sink.answer = false;
+    EXPECT_FALSE(Upgrade(GoodSteps()).UpgradeOffersDatabase());
+    ASSERT_EQ(sink.questions.size(), 1u);
+    EXPECT_EQ(sink.questions[0].caption, QStringLiteral("VERSION CHECKING"));
+    EXPECT_EQ(sink.questions[0].text,
+              QStringLiteral("Operation needed: offer database will be updated. \n Do you confirm the operation?"));
+    ExpectUnchanged();
+
+    sink.answer = true;
+    EXPECT_FALSE(Upgrade(BrokenSteps()).UpgradeOffersDatabase());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].level, MessageSink::Level::Error);
+    EXPECT_TRUE(sink.messages[0].text.startsWith(QStringLiteral("Database update failed.\n\n")));
+    ExpectUnchanged();
+
+    EXPECT_TRUE(Upgrade(GoodSteps()).UpgradeOffersDatabase());
+    EXPECT_EQ(Query(file, kVersionSql), QStringLiteral("2.0.1.0"));
+}
+
+// The start-up request: Options Overwritten 1 with Updated 0 asks for the upgrade.
+struct RequestCase
+{
+    const char* name;
+    int overwritten;
+    int updated;          // -1: absent
+    bool brokenSteps;
+    OffersUpgrade::RequestOutcome outcome;
+    int updatedAfter;     // -1: still absent
+    const char* versionAfter;
+};
+
+class UpgradeRequestTest : public OffersUpgradeTest, public ::testing::WithParamInterface<RequestCase> {};
+
+TEST_P(UpgradeRequestTest, MarksTheUpgradeDoneOnlyOnSuccess)
+{
+    const RequestCase& c = GetParam();
+    Profile profile(dir.filePath(QStringLiteral("OVU.conf")));
+    profile.WriteProfileInt("Options", "Overwritten", c.overwritten);
+    if (c.updated >= 0)
+        profile.WriteProfileInt("Options", "Updated", c.updated);
+    const OffersUpgrade upgrade = Upgrade(c.brokenSteps ? BrokenSteps() : GoodSteps());
+    EXPECT_EQ(upgrade.RunRequested(profile), c.outcome);
+    EXPECT_EQ(profile.Contains("Options", "Updated"), c.updatedAfter >= 0);
+    if (c.updatedAfter >= 0) {
+        EXPECT_EQ(profile.GetProfileInt("OPTIONS", "UPDATED", 99), c.updatedAfter);
+    }
+    EXPECT_EQ(Query(file, kVersionSql), QString::fromLatin1(c.versionAfter));
+    const bool failed = c.outcome == OffersUpgrade::RequestOutcome::Failed;
+    EXPECT_EQ(sink.Said(QStringLiteral("Database update failed.")), failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UpgradeRequestTest, ::testing::Values(
+    RequestCase{"UpdatedAbsent", 1, -1, false, OffersUpgrade::RequestOutcome::NotRequested, -1, "2.0.0.0"},
+    RequestCase{"NotOverwritten", 0, 0, false, OffersUpgrade::RequestOutcome::NotRequested, 0, "2.0.0.0"},
+    RequestCase{"AlreadyUpdated", 1, 1, false, OffersUpgrade::RequestOutcome::NotRequested, 1, "2.0.0.0"},
+    RequestCase{"Requested", 1, 0, false, OffersUpgrade::RequestOutcome::Upgraded, 1, "2.0.1.0"},
+    RequestCase{"RequestedButFails", 1, 0, true, OffersUpgrade::RequestOutcome::Failed, 0, "2.0.0.0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OffersUpgradeTest, StartUpRequestTellsTheUserInTheirLanguage)
+{
+    Profile profile(dir.filePath(QStringLiteral("OVU.conf")));
+    profile.WriteProfileInt("Options", "Overwritten", 1);
+    profile.WriteProfileInt("Options", "Updated", 0);
+    EXPECT_EQ(Upgrade(GoodSteps(), "Italiano").RunRequested(profile), OffersUpgrade::RequestOutcome::Upgraded);
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages[0].text,
+              QString::fromUtf8("Operazione necessaria: verrà aggiornato l'archivo delle offerte. \n "
+                                "Premere ok per procedere con l'operazione"));
+}
+
+TEST(OffersUpgradeNames, BackupAndLockLieBesideTheDatabase)
+{
+    EXPECT_EQ(OffersUpgrade::BackupFileOf("/srv/archivi/offerte.db"), QStringLiteral("/srv/archivi/offerteBkp.db"));
+    EXPECT_EQ(OffersUpgrade::LockFileOf("/srv/archivi/offerte.db"), QStringLiteral("/srv/archivi/offerte.db.lock"));
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#pragma once
+// Shared by the version-check tests (headless and dialog): small SQLite files in a temporary
+// folder, a copy of the demo archive with an offers database of a chosen version, a message sink
+// that records what the user was told, and the texts of the built demo language database.
+#include "app/VersionCheck.h"
+#include "data/DemoArchive.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/DataSource.h"
+#include "platform/MessageSink.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace VersionTestSupport {
+
+// Creates (or replaces) the SQLite file `path` holding what `statements` make.
+inline bool MakeDatabase(const QString& path, const QStringList& statements, QString& error)
+{
+    QFile::remove(path);
+    const QString connection = QStringLiteral("version_test_make");
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        ok = db.open();
+        for (const QString& sql : statements) {
+            QSqlQuery q(db);
+            if (ok && !q.exec(sql)) {
+                error = sql + QStringLiteral(": ") + q.lastError().text();
+                ok = false;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+// An offers database with its version and three offers.
+inline bool MakeOffersDatabase(const QString& path, const QString& version, QString& error)
+{
+    return MakeDatabase(path, {
+        QStringLiteral("CREATE TABLE VERSIONE (VERSIONE TEXT NOT NULL)"),
+        QStringLiteral("INSERT INTO VERSIONE (VERSIONE) VALUES ('%1')").arg(version),
+        QStringLiteral("CREATE TABLE OFFERTE (PROGR INTEGER PRIMARY KEY, DESCR TEXT NOT NULL)"),
+        QStringLiteral("INSERT INTO OFFERTE (PROGR, DESCR) VALUES (1, 'Ospedale Ø 1\"G')"),
+        QStringLiteral("INSERT INTO OFFERTE (PROGR, DESCR) VALUES (2, 'Uffici')"),
+        QStringLiteral("INSERT INTO OFFERTE (PROGR, DESCR) VALUES (3, 'Scuola')"),
+    }, error);
+}
+
+inline QByteArray FileHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// Texts of one language table of a language database, by id.
+inline QHash<int, QString> LoadTexts(const QString& languageDb, const QString& table)
+{
+    QHash<int, QString> texts;
+    const QString connection = QStringLiteral("version_test_texts");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(languageDb);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT IDDESCR, DESCR FROM [%1]").arg(table))) {
+                while (q.next())
+                    texts.insert(q.value(0).toInt(), q.value(1).toString());
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return texts;
+}
+
+struct Message
+{
+    MessageSink::Level level;
+    QString caption;
+    QString text;
+};
+
+// Records every message and question; answers every question with `answer`.
+class RecordingSink : public MessageSink
+{
+public:
+    RecordingSink() { MessageSink::Install(this); }
+    ~RecordingSink() override { MessageSink::Install(nullptr); }
+
+    void Show(Level level, const QString& caption, const QString& text) override
+    {
+        messages.push_back({level, caption, text});
+    }
+    bool Ask(const QString& caption, const QString& text, bool) override
+    {
+        questions.push_back({Level::Info, caption, text});
+        return answer;
+    }
+    bool Said(const QString& part) const
+    {
+        for (const Message& m : messages) {
+            if (m.text.contains(part))
+                return true;
+        }
+        return false;
+    }
+
+    bool answer = true;
+    std::vector<Message> messages;
+    std::vector<Message> questions;
+};
+
+// A copy of the demo archive in a temporary folder, with an offers database of a chosen
+// version, a reference copy "offzap.db" (or none) and open sessions on the four databases.
+class VersionArchive
+{
+public:
+    bool Build(const QString& offersVersion, const QString& referenceVersion, QString& error)
+    {
+        if (!dir.isValid() || !DemoArchive::Install(QStringLiteral(OVU_ARCHIVE_DIR), dir.path(), true, error))
+            return false;
+        if (!MakeOffersDatabase(File("offerte"), offersVersion, error))
+            return false;
+        if (!referenceVersion.isEmpty() && !MakeOffersDatabase(ReferenceCopy(), referenceVersion, error))
+            return false;
+        return Open(macchine, "macchine", error) && Open(language, "language", error)
+               && Open(offerte, "offerte", error) && Open(prezzi, "prezzi", error);
+    }
+
+    QString File(const char* database) const
+    {
+        return dir.filePath(DemoArchive::FileName(QString::fromLatin1(database)));
+    }
+    QString ReferenceCopy() const { return dir.filePath(QStringLiteral("offzap.db")); }
+
+    VersionCheck::Setup Setup()
+    {
+        VersionCheck::Setup setup;
+        setup.macchine = &macchine;
+        setup.language = &language;
+        setup.offerte = &offerte;
+        setup.prezzi = &prezzi;
+        setup.referenceCopy = ReferenceCopy();
+        setup.programVersion = QStringLiteral("2.0.1.0");
+        setup.databaseVersion = QStringLiteral("2.0.1.0");
+        setup.uiLanguage = QStringLiteral("English");
+        const QHash<int, QString> texts = LoadTexts(File("language"), QStringLiteral("English"));
+        setup.textOf = [texts](int id) { return texts.value(id); };
+        return setup;
+    }
+
+    QTemporaryDir dir;
+    CDBCmdBase macchine{QStringLiteral("macchine")};
+    CDBCmdBase language{QStringLiteral("language")};
+    CDBCmdBase offerte{QStringLiteral("offerte")};
+    CDBCmdBase prezzi{QStringLiteral("prezzi")};
+
+private:
+    bool Open(CDBCmdBase& session, const char* database, QString& error)
+    {
+        DataSource source;
+        if (!OpenDataSource(File(database), source, error))
+            return false;
+        if (!session.OpenSession(source)) {
+            error = session.LastError();
+            return false;
+        }
+        return true;
+    }
+};
+
+} // namespace VersionTestSupport
