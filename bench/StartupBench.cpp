@@ -19,6 +19,10 @@ class NoUi : public StartupUi
 {
 public:
     QString ChooseCatalogueFile(const QString&) override { return {}; }
+    VersionCheck::DialogRunner VersionDialog() override
+    {
+        return [](VersionCheck& check, bool viewOnly) { check.Open(viewOnly); check.OnClose(); };
+    }
 };
 
 void BM_StartupToShownMainWindow(benchmark::State& state)

@@ -3,4 +3,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# Files added since the last build are not always seen by moc's scan of an existing tree:
+# dropping the scan stamps makes it look again (it only re-runs moc where a header changed).
+find "$here/build" -path '*_autogen/timestamp' -delete 2>/dev/null || true
 cmake --build "$here/build" -j "$(nproc)"

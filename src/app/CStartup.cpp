@@ -1,8 +1,13 @@
 #include "app/CStartup.h"
 
 #include "app/AppGlobals.h"
+#include "app/OffersUpgrade.h"
+#include "app/OutputAvailability.h"
 #include "app/StartupProfile.h"
 #include "app/StartupUi.h"
+#include "app/UpdateNotice.h"
+#include "app/VersionCheck.h"
+#include "BuildInfo.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "data/DemoArchive.h"
@@ -44,6 +49,7 @@ bool CStartup::Run()
 {
     SetUpCloud();
     StartupProfile(m_profile, m_folders).WriteVersionKeys();
+    RunRequestedUpgrade();
     const bool ok = LoadStartupData();
     m_profile.Sync();
     return ok;
@@ -58,25 +64,51 @@ void CStartup::SetUpCloud()
     m_bCloudOff = m_cloud.IsCloudOff();
 }
 
+void CStartup::RunRequestedUpgrade()
+{
+    const QString folder = m_folders.Resolve(
+        m_profile.GetProfileString(kPath, QStringLiteral("SharedMDBPathNew"), QStringLiteral("./archivi/")));
+    const QString language = m_profile.GetProfileString(kOptions, QStringLiteral("Language"), QStringLiteral("Italiano"));
+    OffersUpgrade(folder + DemoArchive::FileName(QStringLiteral("offerte")), language,
+                  QStringLiteral(OVU_DB_VERSION_TEXT))
+        .RunRequested(m_profile);
+}
+
+void CStartup::ShowUpdateNotice()
+{
+    if (m_bCloudOff || !m_cloud.IsConnected())
+        return;
+    AppVersionInfo published;
+    if (!m_cloud.ReadApplicationInfo(published))
+        return;
+    const QString text = UpdateNotice::Text(QStringLiteral(OVU_VERSION_TEXT), published.m_strVersion,
+                                            published.m_strVersionSetup, published.m_strUrlSetup);
+    if (!text.isEmpty())
+        ShowWarning(text, QStringLiteral("TESSORA"));
+}
+
 bool CStartup::LoadStartupData()
 {
     QStringList failed;
     if (!m_folders.EnsureOutputFolders(failed))
         ShowWarning(QStringLiteral("Cannot create the folders %1").arg(failed.join(QStringLiteral(", "))));
     SetDiagLogFolder(m_folders.DataFolder());
+    InitDocumentOutput();
     StartupProfile settle(m_profile, m_folders);
     m_values = settle.Settle();
     SetProfileGlobals(m_values);
     WorkingFolders::EnsureDocFolders(m_values.docFolder);
-    if (!m_bCloudOff)
+    if (!m_bCloudOff) {
         m_cloud.SelectCloudCompany(56);
+        ShowUpdateNotice();
+    }
     if (!LocateCatalogue())
         return false;
     m_templateFolder = settle.SettleTemplateFolder(m_catalogueFolder);
     if (!OpenDatabases())
         return false;
     OpenTextTables();
-    return true;
+    return CheckVersions();
 }
 
 bool CStartup::LocateCatalogue()
@@ -144,6 +176,23 @@ void CStartup::OpenTextTables()
     // A language that cannot be opened has been reported; the program goes on with blank texts.
     g_Language.Open(m_values.language, m_databases.m_dbLanguage);
     g_PrintLanguage.Open(m_values.language, m_databases.m_dbLanguage);
+}
+
+bool CStartup::CheckVersions()
+{
+    VersionCheck::Setup setup;
+    setup.macchine = &m_databases.m_dbMacchine;
+    setup.language = &m_databases.m_dbLanguage;
+    setup.offerte = &m_databases.m_dbOfferte;
+    setup.prezzi = &m_databases.m_dbPrezzi;
+    // The offers database installed with the program is the reference an upgrade aims at.
+    setup.referenceCopy = QDir(DemoArchiveFolder()).filePath(DemoArchive::FileName(QStringLiteral("offerte")));
+    setup.uiLanguage = m_values.language;
+    setup.textOf = [](int id) { return g_Language.GetText(id); };
+    VersionCheck check(setup);
+    if (check.FillVersionGrid(false) <= 0)
+        return true;
+    return check.CheckVersion(false, false, m_ui.VersionDialog()) >= 0;
 }
 
 int CStartup::CountRows(const QString& sql)

@@ -34,7 +34,10 @@ public:
 
 private:
     void SetUpCloud();
+    void RunRequestedUpgrade();
+    void ShowUpdateNotice();
     bool LoadStartupData();
+    bool CheckVersions();
     bool LocateCatalogue();
     bool InstallDemoArchiveIfMissing(const QString& folder);
     bool OpenDatabases();

@@ -22,7 +22,19 @@ public:
         asked << tried;
         return answer;
     }
+    VersionCheck::DialogRunner VersionDialog() override
+    {
+        return [this](VersionCheck& check, bool viewOnly) {
+            ++versionDialogs;
+            check.Open(viewOnly);
+            if (updateFromDialog)
+                check.OnUpdateDatabase();
+            check.OnClose();
+        };
+    }
     QString answer;
+    bool updateFromDialog = false;
+    int versionDialogs = 0;
     QStringList asked;
 };
 

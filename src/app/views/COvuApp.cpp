@@ -2,6 +2,7 @@
 
 #include "app/COvuDoc.h"
 #include "app/CStartup.h"
+#include "app/views/CDlgCheckVersion.h"
 #include "data/CDatabases.h"
 #include "exchange/CCloudSetup.h"
 #include "platform/Profile.h"
@@ -44,4 +45,16 @@ QString COvuApp::ChooseCatalogueFile(const QString& tried)
         return {};
     return QFileDialog::getOpenFileName(nullptr, QStringLiteral("OVU"), tried,
                                         QStringLiteral("macchine.db (*.db)"));
+}
+
+VersionCheck::DialogRunner COvuApp::VersionDialog()
+{
+    if (qEnvironmentVariableIsSet("OVU_NONINTERACTIVE")) {
+        // Without a user the dialog ends as if closed: a database behind its version ends start-up.
+        return [](VersionCheck& check, bool viewOnly) {
+            check.Open(viewOnly);
+            check.OnClose();
+        };
+    }
+    return CDlgCheckVersion::Runner(nullptr);
 }

@@ -22,6 +22,7 @@ public:
     int ExitInstance();
 
     QString ChooseCatalogueFile(const QString& tried) override;
+    VersionCheck::DialogRunner VersionDialog() override;
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
     COvuDoc* Document() const { return m_doc.get(); }
