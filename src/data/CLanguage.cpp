@@ -1,0 +1,74 @@
+#include "data/CLanguage.h"
+
+#include "platform/MessageSink.h"
+
+#include <QSqlDriver>
+
+CLanguage g_Language;
+CLanguage g_PrintLanguage;
+
+bool CLanguage::Open(const QString& language, CDBCmdBase& session)
+{
+    if (m_bOpen && language == m_strLanguage)
+        return true;
+    QString table;
+    if (!FindTable(language, session, table))
+        return false;
+    QHash<int, QString> texts;
+    if (!LoadTable(table, session, texts))
+        return false;
+    m_texts.swap(texts);
+    m_strLanguage = language;
+    m_bOpen = true;
+    return true;
+}
+
+QString CLanguage::GetText(int id) const
+{
+    if (!m_bOpen)
+        return QStringLiteral(" ");
+    return m_texts.value(id);
+}
+
+// The language name comes from the profile or the user's choice: it reaches SQL only as a
+// bound value, and as a table name only once it is known to be a listed language whose table
+// exists, written as the database's own quoted identifier.
+bool CLanguage::FindTable(const QString& language, CDBCmdBase& session, QString& table)
+{
+    DbQuery listed;
+    if (!session.OpenQuery(listed, QStringLiteral("SELECT DESCR FROM LINGUAGGI WHERE DESCR = ?"), {language}))
+        return false;
+    if (listed.IsEOF()) {
+        ShowError(QStringLiteral("The language \"%1\" is not listed in %2.").arg(language, session.Name()));
+        return false;
+    }
+    const QStringList tables = session.Database().tables(QSql::Tables);
+    for (const QString& name : tables) {
+        if (name.compare(language, Qt::CaseInsensitive) == 0) {
+            table = name;
+            return true;
+        }
+    }
+    ShowError(QStringLiteral("The language \"%1\" has no table of texts in %2.").arg(language, session.Name()));
+    return false;
+}
+
+bool CLanguage::LoadTable(const QString& table, CDBCmdBase& session, QHash<int, QString>& texts)
+{
+    const QString quoted = session.Database().driver()->escapeIdentifier(table, QSqlDriver::TableName);
+    DbQuery rows;
+    if (!session.OpenQuery(rows, QStringLiteral("SELECT IDDESCR, DESCR FROM %1").arg(quoted)))
+        return false;
+    for (; !rows.IsEOF(); rows.MoveNext())
+        texts.insert(rows.GetInt(1), CutToBuffer(rows.GetString(2)));
+    return true;
+}
+
+QString CLanguage::CutToBuffer(const QString& text)
+{
+    constexpr int fits = kTextBufferChars - 1;
+    if (text.size() <= fits)
+        return text;
+    const bool splitsPair = text.at(fits - 1).isHighSurrogate();
+    return text.left(splitsPair ? fits - 1 : fits);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// One table of translated texts of language.db ("Italiano", "English", ...): text id -> text.
+// Opening loads the whole table (column DESCR by IDDESCR) into memory once, so a text costs
+// one hash look-up and no query. Opening another language builds the new table first and
+// replaces the old one only when that succeeded: after a failed open the table held before
+// keeps answering.
+// Texts may hold the placeholders "(V1)" to "(V4)"; callers fill them, CLanguage leaves them.
+// The program keeps two: g_Language for the interface and g_PrintLanguage for printed
+// documents, both closed until start-up opens them. UI thread only.
+#include "platform/CDBCmdBase.h"
+
+#include <QHash>
+#include <QString>
+
+class CLanguage
+{
+public:
+    // Texts were read into a buffer of this many characters, terminator included; a longer
+    // text comes back cut to the characters that fit.
+    static constexpr int kTextBufferChars = 20000;
+
+    // Loads the table named `language` from the open session on language.db. The name must be
+    // a language listed in LINGUAGGI with a table of that name. True when that language is
+    // open, also when it already was (exact name): then the database is not read at all.
+    // False after a reported failure; the table held before stays open.
+    bool Open(const QString& language, CDBCmdBase& session);
+
+    // The text of `id`: " " (one blank) while no table is open, "" when the table has no such id.
+    QString GetText(int id) const;
+
+    bool IsOpen() const { return m_bOpen; }
+    const QString& LanguageName() const { return m_strLanguage; }
+
+private:
+    static bool FindTable(const QString& language, CDBCmdBase& session, QString& table);
+    static bool LoadTable(const QString& table, CDBCmdBase& session, QHash<int, QString>& texts);
+    static QString CutToBuffer(const QString& text);
+
+    QHash<int, QString> m_texts;
+    bool m_bOpen = false;
+    QString m_strLanguage;
+};
+
+// The interface texts (opened with Options Language) and the texts of printed documents.
+extern CLanguage g_Language;
+extern CLanguage g_PrintLanguage;

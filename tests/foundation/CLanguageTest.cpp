@@ -1,0 +1,147 @@
+// Text tables of language.db: closed and missing answers, both demo languages with their
+// placeholders, the text buffer's cut, a failed open that keeps the old table, checked table
+// names, and a reopen of the same language that leaves the database alone.
+#include "data/CLanguage.h"
+
+#include "RecordingSink.h"
+#include "data/DemoArchive.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/DataSource.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kPlaceholderText = 990001;
+constexpr int kLongText = 990002;
+constexpr int kMissingId = 990099;
+
+class CLanguageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        QString error;
+        ASSERT_TRUE(DemoArchive::Install(OVU_ARCHIVE_DIR, m_dir.path(), true, error)) << error.toStdString();
+        DataSource source;
+        ASSERT_TRUE(OpenDataSource(m_dir.filePath(DemoArchive::FileName("language")), source, error));
+        ASSERT_TRUE(m_session.OpenSession(source));
+        AddText("Italiano", kPlaceholderText, "Sezione (V1) di (V2) mm");
+        AddText("English", kPlaceholderText, "Section (V1) of (V2) mm");
+        AddText("Italiano", kLongText, QString(25000, QLatin1Char('x')));
+    }
+
+    void AddText(const QString& table, int id, const QString& text)
+    {
+        ASSERT_TRUE(m_session.ExecuteSQL(
+            QStringLiteral("INSERT OR REPLACE INTO \"%1\" (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (0, ?, ?, '')").arg(table),
+            {id, text}));
+    }
+
+    QTemporaryDir m_dir;
+    CDBCmdBase m_session{QStringLiteral("language")};
+};
+
+struct TextCase { const char* language; int id; const char* expected; };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.language << " " << c.id; }
+
+class CLanguageTextTest : public CLanguageTest, public ::testing::WithParamInterface<TextCase> {};
+
+} // namespace
+
+TEST_F(CLanguageTest, ClosedTableAnswersOneBlankForEveryId)
+{
+    CLanguage texts;
+    EXPECT_FALSE(texts.IsOpen());
+    EXPECT_EQ(texts.GetText(kPlaceholderText), QStringLiteral(" "));
+    EXPECT_EQ(texts.GetText(0), QStringLiteral(" "));
+}
+
+TEST_P(CLanguageTextTest, OpenTableAnswersItsTextWithPlaceholdersUntouched)
+{
+    const TextCase& c = GetParam();
+    CLanguage texts;
+    ASSERT_TRUE(texts.Open(c.language, m_session));
+    EXPECT_EQ(texts.GetText(c.id), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, CLanguageTextTest, ::testing::Values(
+    TextCase{"Italiano", kPlaceholderText, "Sezione (V1) di (V2) mm"},
+    TextCase{"English", kPlaceholderText, "Section (V1) of (V2) mm"},
+    TextCase{"Italiano", kMissingId, ""},
+    TextCase{"English", kMissingId, ""}));
+
+TEST_F(CLanguageTest, TextLongerThanItsBufferComesBackCutToFit)
+{
+    CLanguage texts;
+    ASSERT_TRUE(texts.Open("Italiano", m_session));
+    EXPECT_EQ(texts.GetText(kLongText).size(), CLanguage::kTextBufferChars - 1);
+}
+
+TEST_F(CLanguageTest, OpeningAnotherLanguageReplacesTheTable)
+{
+    CLanguage texts;
+    ASSERT_TRUE(texts.Open("Italiano", m_session));
+    ASSERT_TRUE(texts.Open("English", m_session));
+    EXPECT_EQ(texts.LanguageName(), QStringLiteral("English"));
+    EXPECT_EQ(texts.GetText(kPlaceholderText), QStringLiteral("Section (V1) of (V2) mm"));
+}
+
+struct BadNameCase { const char* name; const char* why; };
+
+void PrintTo(const BadNameCase& c, std::ostream* os) { *os << c.why; }
+
+class CLanguageBadNameTest : public CLanguageTest, public ::testing::WithParamInterface<BadNameCase> {};
+
+TEST_P(CLanguageBadNameTest, FailedOpenIsReportedAndKeepsTheOldTable)
+{
+    const BadNameCase& c = GetParam();
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO LINGUAGGI (IDLANG, DESCR) VALUES (90, 'Deutsch')"));
+    CLanguage texts;
+    ASSERT_TRUE(texts.Open("Italiano", m_session));
+    RecordingSink sink;
+    EXPECT_FALSE(texts.Open(c.name, m_session)) << c.why;
+    EXPECT_FALSE(sink.shown.isEmpty());
+    EXPECT_TRUE(texts.IsOpen());
+    EXPECT_EQ(texts.LanguageName(), QStringLiteral("Italiano"));
+    EXPECT_EQ(texts.GetText(kPlaceholderText), QStringLiteral("Sezione (V1) di (V2) mm"));
+    EXPECT_TRUE(m_session.Database().tables().contains("English"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CLanguageBadNameTest, ::testing::Values(
+    BadNameCase{"Francais", "NeitherListedNorATable"},
+    BadNameCase{"Deutsch", "ListedWithoutATable"},
+    BadNameCase{"VALUTE", "TableThatIsNoLanguage"},
+    BadNameCase{"English; DROP TABLE English", "SqlInTheName"},
+    BadNameCase{"", "NoName"}));
+
+TEST_F(CLanguageTest, FailedFirstOpenLeavesTheTableClosed)
+{
+    CLanguage texts;
+    RecordingSink sink;
+    EXPECT_FALSE(texts.Open("Francais", m_session));
+    EXPECT_FALSE(texts.IsOpen());
+    EXPECT_EQ(texts.GetText(kPlaceholderText), QStringLiteral(" "));
+}
+
+TEST_F(CLanguageTest, ReopeningTheOpenLanguageLeavesTheDatabaseAlone)
+{
+    CLanguage texts;
+    ASSERT_TRUE(texts.Open("Italiano", m_session));
+    AddText("Italiano", kPlaceholderText, "cambiato");
+    m_session.Close();
+    EXPECT_TRUE(texts.Open("Italiano", m_session));
+    EXPECT_EQ(texts.GetText(kPlaceholderText), QStringLiteral("Sezione (V1) di (V2) mm"));
+}
+
+TEST_F(CLanguageTest, OpenOnAClosedSessionFails)
+{
+    CLanguage texts;
+    m_session.Close();
+    RecordingSink sink;
+    EXPECT_FALSE(texts.Open("Italiano", m_session));
+    EXPECT_FALSE(texts.IsOpen());
+}
