@@ -28,6 +28,10 @@ bool LanguageTables::Listed(CDBCmdBase& session, QStringList& names)
 
 QString LanguageTables::QuotedTable(CDBCmdBase& session, const QString& language)
 {
+    if (!session.IsOpen()) {
+        ShowError(QStringLiteral("The texts cannot be read: %1 is not open.").arg(session.Name()));
+        return QString();
+    }
     DbQuery listed;
     if (!session.OpenQuery(listed, QStringLiteral("SELECT DESCR FROM LINGUAGGI WHERE DESCR = ?"), {language}))
         return QString();
