@@ -21,7 +21,6 @@ public:
     CArLinguaggi(CDBCmdBase& session, const CLanguage& texts, const QString& language, QWidget* parent = nullptr);
 
     bool IsReady() const { return m_bReady; }
-    LanguageTextsModel& Model() { return m_model; }
 
     // Selects the next cell holding the text of the find field.
     void FindNext();

@@ -16,7 +16,6 @@ public:
 
     // Closes at once (as if cancelled) when the texts could not be read.
     int exec() override;
-    CArLinguaggi& Page() { return *m_page; }
 
 private:
     CArLinguaggi* m_page = nullptr;

@@ -28,7 +28,6 @@ public:
     // Refused at once (as if cancelled) when language.db is not open.
     int exec() override;
     bool IsReady() const;
-    const OptionsModel& Model() const { return m_model; }
 
 public slots:
     void accept() override;
