@@ -178,7 +178,7 @@ void CStartup::OpenTextTables()
     g_PrintLanguage.Open(m_values.language, m_databases.m_dbLanguage);
 }
 
-bool CStartup::CheckVersions()
+VersionCheck::Setup CStartup::VersionSetup() const
 {
     VersionCheck::Setup setup;
     setup.macchine = &m_databases.m_dbMacchine;
@@ -187,9 +187,14 @@ bool CStartup::CheckVersions()
     setup.prezzi = &m_databases.m_dbPrezzi;
     // The offers database installed with the program is the reference an upgrade aims at.
     setup.referenceCopy = QDir(DemoArchiveFolder()).filePath(DemoArchive::FileName(QStringLiteral("offerte")));
-    setup.uiLanguage = m_values.language;
+    setup.uiLanguage = g_strLanguage;
     setup.textOf = [](int id) { return g_Language.GetText(id); };
-    VersionCheck check(setup);
+    return setup;
+}
+
+bool CStartup::CheckVersions()
+{
+    VersionCheck check(VersionSetup());
     if (check.FillVersionGrid(false) <= 0)
         return true;
     return check.CheckVersion(false, false, m_ui.VersionDialog()) >= 0;

@@ -6,6 +6,7 @@
 // the caller then ends the program with a non-zero status.
 // Used once, on the UI thread, by the application object (and by tests and benchmarks).
 #include "app/StartupValues.h"
+#include "app/VersionCheck.h"
 #include "app/WorkingFolders.h"
 
 #include <QString>
@@ -31,6 +32,8 @@ public:
     bool IsCloudOff() const { return m_bCloudOff; }
     // The folder the demo archive is copied from on first start.
     QString DemoArchiveFolder() const;
+    // What the version comparison needs: the open sessions, the reference copy, the texts.
+    VersionCheck::Setup VersionSetup() const;
 
 private:
     void SetUpCloud();

@@ -2,7 +2,14 @@
 
 #include "app/COvuDoc.h"
 #include "app/CStartup.h"
+#include "app/AppGlobals.h"
+#include "app/OptionsTargets.h"
+#include "app/views/CAboutDlg.h"
+#include "app/views/CArchiviSheet.h"
+#include "app/views/CConfigDlg.h"
 #include "app/views/CDlgCheckVersion.h"
+#include "data/CLanguage.h"
+#include "ui/OvuHints.h"
 #include "data/CDatabases.h"
 #include "exchange/CCloudSetup.h"
 #include "platform/Profile.h"
@@ -25,8 +32,12 @@ bool COvuApp::InitInstance()
 {
     if (!m_startup->Run())
         return false;
+    m_nSkipDefaultValues = m_startup->Values().skipDefaultValues;
     m_doc = std::make_unique<COvuDoc>();
     m_frame = std::make_unique<CMainFrame>();
+    QObject::connect(m_frame.get(), &CMainFrame::ConfigurationRequested, [this] { OnConfiguration(); });
+    QObject::connect(m_frame.get(), &CMainFrame::ArchivesRequested, [this] { OnArchives(); });
+    QObject::connect(m_frame.get(), &CMainFrame::AboutRequested, [this] { OnAppAbout(); });
     m_frame->show();
     return true;
 }
@@ -57,4 +68,34 @@ VersionCheck::DialogRunner COvuApp::VersionDialog()
         };
     }
     return CDlgCheckVersion::Runner(nullptr);
+}
+
+void COvuApp::OnConfiguration()
+{
+    // The offer's default terms follow the print language once the offer header holds them.
+    OptionsTargets run{g_strUserName, g_strUserEMail, g_strLanguage, g_Language, m_nSkipDefaultValues,
+                       CDatabases::App().m_dbLanguage, {}};
+    CConfigDlg dialog(Profile::App(), g_Language, run, WorkingFolders::ForApplication(), m_frame.get());
+    if (dialog.exec() == QDialog::Accepted)
+        m_doc->UpdateAllViews(nullptr, HINT_OPTIONS_CHANGED);
+}
+
+void COvuApp::OnArchives()
+{
+    CArchiviSheet sheet(CDatabases::App().m_dbLanguage, g_Language, g_strLanguage, m_frame.get());
+    sheet.exec();
+}
+
+void COvuApp::OnAppAbout()
+{
+    const bool connected = CCloudSetup::App().IsConnected() && !m_startup->IsCloudOff();
+    CAboutDlg about(Profile::App(), g_Language, connected,
+                    [this](QWidget* parent, const QString&) { ShowVersions(parent); }, m_frame.get());
+    about.exec();
+}
+
+void COvuApp::ShowVersions(QWidget* parent)
+{
+    VersionCheck check(m_startup->VersionSetup());
+    check.CheckVersion(false, true, CDlgCheckVersion::Runner(parent));
 }

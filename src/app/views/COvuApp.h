@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QWidget;
+
 class CMainFrame;
 class CMessageBoxSink;
 class COvuDoc;
@@ -27,9 +29,17 @@ public:
     CMainFrame* MainFrame() const { return m_frame.get(); }
     COvuDoc* Document() const { return m_doc.get(); }
 
+    // The frame's commands that open the application's dialogs.
+    void OnConfiguration();
+    void OnArchives();
+    void OnAppAbout();
+
 private:
+    void ShowVersions(QWidget* parent);
+
     std::unique_ptr<CMessageBoxSink> m_sink;
     std::unique_ptr<CStartup> m_startup;
     std::unique_ptr<COvuDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
+    int m_nSkipDefaultValues = 0;   // Options "Skip defval on reports"
 };
