@@ -28,8 +28,9 @@ public:
             ++versionDialogs;
             check.Open(viewOnly);
             if (updateFromDialog)
-                check.OnUpdateDatabase();
-            check.OnClose();
+                check.OnUpdateDatabase();   // then "Continue..."
+            else
+                check.OnClose();
         };
     }
     QString answer;
@@ -164,4 +165,48 @@ TEST_F(StartupTest, ArchiveElsewhereIsNeverFilledFromTheDemo)
     CStartup startup = MakeStartup();
     EXPECT_FALSE(startup.Run());
     EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
+namespace {
+
+void SetOffersVersion(const QString& offersFile, const QString& version)
+{
+    CDBCmdBase offers("offers-version");
+    DataSource source;
+    QString error;
+    ASSERT_TRUE(OpenDataSource(offersFile, source, error));
+    ASSERT_TRUE(offers.OpenSession(source));
+    ASSERT_TRUE(offers.ExecuteSQL("UPDATE VERSIONE SET VERSIONE = ?", {version}));
+}
+
+} // namespace
+
+TEST_F(StartupTest, OffersBehindTheirVersionAndDialogClosedEndsStartUp)
+{
+    const QString folder = BrokenArchive({});
+    SetOffersVersion(QDir(folder).filePath("offerte.db"), "2.0.0.0");
+    CStartup startup = MakeStartup();
+    EXPECT_FALSE(startup.Run());
+    EXPECT_EQ(m_ui.versionDialogs, 1);
+}
+
+TEST_F(StartupTest, OffersUpgradedFromTheVersionDialogLetStartUpGoOn)
+{
+    const QString folder = BrokenArchive({});
+    SetOffersVersion(QDir(folder).filePath("offerte.db"), "2.0.0.0");
+    m_ui.updateFromDialog = true;
+    m_sink.answers = {true};   // yes, update the offers database
+    CStartup startup = MakeStartup();
+    ASSERT_TRUE(startup.Run()) << m_sink.shown.join("\n").toStdString();
+    EXPECT_EQ(m_ui.versionDialogs, 1);
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath("offerteBkp.db")));
+    ASSERT_TRUE(m_databases.m_dbOfferte.OpenQuery("SELECT VERSIONE FROM VERSIONE"));
+    EXPECT_EQ(m_databases.m_dbOfferte.Command().GetString(1), QStringLiteral("2.0.1.0"));
+}
+
+TEST_F(StartupTest, MatchingVersionsShowNoDialog)
+{
+    CStartup startup = MakeStartup();
+    ASSERT_TRUE(startup.Run());
+    EXPECT_EQ(m_ui.versionDialogs, 0);
 }
