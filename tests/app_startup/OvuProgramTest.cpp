@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -73,3 +75,22 @@ INSTANTIATE_TEST_SUITE_P(Archives, OvuBrokenArchive, ::testing::Values(
     BrokenArchiveCase{"offerte", "Unable to open OFFERTE MDB"},
     BrokenArchiveCase{"template", "Unable to open TEMPLATE MDB"},
     BrokenArchiveCase{"prezzi", "Unable to open PREZZI.MDB"}));
+
+TEST(OvuProgram, OffersBehindTheirVersionEndStartUpWithoutAUser)
+{
+    QTemporaryDir home;
+    WriteBrokenArchive(home, {});
+    {
+        const QString connection = "behind";
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
+        db.setDatabaseName(home.path() + "/shared/offerte.db");
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec("UPDATE VERSIONE SET VERSIONE = '2.0.0.0'");
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection);
+    }
+    const ProgramRun run = RunProgram(home);
+    ASSERT_TRUE(run.finished) << "the program kept running";
+    EXPECT_NE(run.exitCode, 0);
+}
