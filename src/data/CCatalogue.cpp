@@ -17,7 +17,7 @@ void LoadRecordset(CDBCmdBase& db, const QStringList& tables, const QString& sql
 {
     std::vector<Row> rows;
     if (CatalogueQuery::ReadRows(db, tables, sql, rows, problems) && required && rows.empty())
-        problems << QStringLiteral("%1: table [%2] is empty").arg(db.Name(), tables.join("], ["));
+        problems << QStringLiteral("%1: no rows in [%2]").arg(db.Name(), tables.join("], ["));
     out.Assign(std::move(rows));
 }
 

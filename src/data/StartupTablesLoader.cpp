@@ -101,11 +101,11 @@ bool LoadSectionConfig(CDBCmdBase& catalogue, QStringList& problems)
         if (!table.Find(kind))
             absent << QString::number(kind);
     }
+    g_aInfoCfgSezione = table;
     if (!absent.isEmpty()) {
         problems << QStringLiteral("macchine: table [SEZIONI] lacks the section kinds %1").arg(absent.join(", "));
         return false;
     }
-    g_aInfoCfgSezione = table;
     return true;
 }
 

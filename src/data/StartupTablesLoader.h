@@ -21,7 +21,8 @@ bool LoadSectionAttenuations(CDBCmdBase& catalogue, QStringList& problems);
 bool LoadSilencerAttenuations(CDBCmdBase& catalogue, QStringList& problems);
 // SCONTI: the first row's 40 columns.
 bool LoadDiscounts(CDBCmdBase& prices, QStringList& problems);
-// SEZIONI: one row per kind (at most 40); every kind 1 to 38 must be there.
+// SEZIONI: one row per kind (at most 40), kept even when kinds are absent (they are found by
+// kind, so the others stay right); false when any kind 1 to 38 is absent.
 bool LoadSectionConfig(CDBCmdBase& catalogue, QStringList& problems);
 // The 26 sheet-metal entries from the price list; a missing code leaves its entry as it was
 // and is named in `missing` (not an error: the pricing of that sheet stays invalid).
