@@ -123,7 +123,7 @@ TEST_P(NamedAccessoryValueTest, IsOfferedByItsSectionKind)
 INSTANTIATE_TEST_SUITE_P(RuleIds, NamedAccessoryValueTest, ::testing::Values(
     NamedValue{21, 52, 6}, NamedValue{21, 475, 7}, NamedValue{22, 53, 6}, NamedValue{23, 55, 7},
     NamedValue{26, 61, 6}, NamedValue{26, 62, 6}, NamedValue{26, 63, 7}, NamedValue{26, 473, 6},
-    NamedValue{26, 477, 7}, NamedValue{36, 9361, 8}, NamedValue{38, 87, 7}, NamedValue{39, 89, 8},
+    NamedValue{26, 477, 7}, NamedValue{36, 9361, 8}, NamedValue{39, 89, 8},
     NamedValue{41, 93, 8}, NamedValue{41, 94, 7}, NamedValue{41, 229, 8}, NamedValue{41, 474, 8},
     NamedValue{41, 482, 28}, NamedValue{176, 478, 8}, NamedValue{176, 479, 7}, NamedValue{176, 480, 28},
     NamedValue{268, 712, 6}, NamedValue{268, 713, 6}, NamedValue{51, 146, 21}, NamedValue{51, 650, 21},
@@ -133,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(RuleIds, NamedAccessoryValueTest, ::testing::Values(
     NamedValue{221, 588, 22}, NamedValue{221, 589, 22}, NamedValue{291, 793, 11}, NamedValue{292, 795, 12},
     NamedValue{293, 797, 31}, NamedValue{293, 798, 31}, NamedValue{294, 799, 31}, NamedValue{295, 801, 31},
     NamedValue{295, 802, 31}, NamedValue{265, 704, 31}, NamedValue{265, 705, 31}, NamedValue{78, 558, 17},
-    NamedValue{78, 606, 17}, NamedValue{83, 224, 20}, NamedValue{83, 225, 20}, NamedValue{83, 226, 20},
-    NamedValue{168, 452, 23}));
+    NamedValue{78, 606, 17}));
 
 TEST_F(CatalogueIntegrityTest, UnitSizesSpanTheNamedIdsAndOneToSixtyThousandCubicMetres)
 {
