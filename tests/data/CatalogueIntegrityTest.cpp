@@ -235,6 +235,10 @@ TEST_F(CatalogueIntegrityTest, StartupTablesAndParametersHoldTheCatalogueValues)
     EXPECT_EQ(g_aInfoUType[0].text, "Comfort");
     EXPECT_EQ(g_aInfoUType[1].ECODESIGN, 1);
     EXPECT_EQ(g_aInfoCfgSezione.Find(21)->FILEGEN, "ventilatore");
+    const auto& divisions = m_catalogue->InfoDivisioni().Rows();
+    ASSERT_FALSE(divisions.empty());
+    EXPECT_EQ(divisions.front().IDSEZIONE, 3);   // in section-kind order, then [ORDER]
+    EXPECT_EQ(divisions[1].FACCIA, -3.0);
 }
 
 TEST_F(CatalogueIntegrityTest, PressureDropCurvesRiseWithVelocity)
