@@ -140,3 +140,15 @@ TEST_F(CatalogueFixture, ClosedPriceSessionIsReported)
     EXPECT_TRUE(Mentions(problems, "prezzi: the database is not open")) << problems.join("\n").toStdString();
     EXPECT_FALSE(m_catalogue->HasLabourPrice());
 }
+
+TEST_F(CatalogueFixture, MissingPanelTableDoesNotStopTheOtherTables)
+{
+    OnPrices("DROP TABLE PANNELLI");
+    QStringList problems;
+    EXPECT_FALSE(Load(problems));
+    EXPECT_EQ(problems, QStringList{"prezzi: table [PANNELLI] is missing"});
+    EXPECT_EQ(g_aInfoCfgSezione.Count(), 38);
+    EXPECT_DOUBLE_EQ(g_adSconti[0], 0.35);
+    EXPECT_TRUE(m_catalogue->HasLabourPrice());
+    EXPECT_FALSE(m_catalogue->Filtri().IsEmpty());
+}
