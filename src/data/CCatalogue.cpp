@@ -51,6 +51,7 @@ void CCatalogue::LoadRecordsets(CDBCmdBase& catalogue, CDBCmdBase& prices, QStri
 {
     LoadRecordset(catalogue, AccessoryRow::SourceTables(), AccessoryRow::SourceSql(), true, m_accessori, problems);
     LoadRecordset(catalogue, {"PERDITE DI CARICO"}, PressureDropRow::SourceSql(), true, m_perdite, problems);
+    m_perdite.SetKey([](const PressureDropRow& r) { return QString::number(r.id); });
     LoadRecordset(prices, {"PREZZI"}, PriceRow::SourceSql(), true, m_prezzi, problems);
     m_prezzi.SetKey([](const PriceRow& r) { return r.CODINTERNO; });
     LoadRecordset(prices, {"PANNELLI"}, PanelRow::SourceSql(), true, m_pannelli, problems);

@@ -39,7 +39,7 @@ public:
               QStringList& problems);
 
     LookupRecordset<AccessoryRow>& Accessori() { return m_accessori; }
-    LookupRecordset<PressureDropRow>& Perdite() { return m_perdite; }
+    LookupRecordset<PressureDropRow>& Perdite() { return m_perdite; }              // key: the curve id as text
     LookupRecordset<PriceRow>& Prezzi() { return m_prezzi; }                    // key CODINTERNO
     LookupRecordset<PanelRow>& Pannelli() { return m_pannelli; }                // key CODICEINT
     LookupRecordset<SheetPartRow>& Lamierati() { return m_lamierati; }

@@ -244,9 +244,10 @@ TEST_F(CatalogueIntegrityTest, StartupTablesAndParametersHoldTheCatalogueValues)
 TEST_F(CatalogueIntegrityTest, PressureDropCurvesRiseWithVelocity)
 {
     for (int id : {1001, 1002, 1003, 1004, 1005, 1006, 1011, 101, 102, 2036})
-        EXPECT_TRUE(std::any_of(m_catalogue->Perdite().Rows().begin(), m_catalogue->Perdite().Rows().end(),
-                                [id](const PressureDropRow& r) { return r.id == id; }))
-            << id;
+        EXPECT_NE(m_catalogue->Perdite().Seek(QString::number(id)), nullptr) << id;
+    // The one-damper mixing box: 50, 70, 90, 110, 130, 150 Pa from 1.5 to 3.5 m/s.
+    ASSERT_NE(m_catalogue->Perdite().Seek("6"), nullptr);
+    EXPECT_EQ(m_catalogue->Perdite().Seek("6")->dp, (std::array<double, 6>{50, 70, 90, 110, 130, 150}));
     for (const PressureDropRow& r : m_catalogue->Perdite().Rows()) {
         EXPECT_GT(r.dp[0], 0.0) << r.id;
         EXPECT_TRUE(std::is_sorted(r.dp.begin(), r.dp.end())) << r.id;
