@@ -100,6 +100,32 @@ TEST_F(CatalogueIntegrityTest, EveryAccessoryHasExactlyOneDefaultValue)
                     .isEmpty());
 }
 
+TEST_F(CatalogueIntegrityTest, EnableListsNameKnownAccessoriesAndFreeEveryGreyedOne)
+{
+    QSet<int> known;                  // every accessory of the catalogue
+    QHash<int, QSet<int>> enabled;    // kind -> accessories some value of the kind enables
+    for (const AccessoryRow& r : m_catalogue->Accessori().Rows()) {
+        known.insert(r.IDAccessorio);
+        for (const QString& id : r.Abilita.split(';', Qt::SkipEmptyParts))
+            enabled[r.IDSezione].insert(id.toInt());
+    }
+    for (const AccessoryRow& r : m_catalogue->Accessori().Rows()) {
+        // Value rows are shared by every kind that offers the accessory, so a list may name an
+        // accessory another kind lacks (the grid ignores it), but never an unknown one.
+        for (const QString& list : {r.Abilita, r.Disabilita}) {
+            for (const QString& id : list.split(';', Qt::SkipEmptyParts)) {
+                EXPECT_TRUE(known.contains(id.toInt()))
+                    << "value " << r.IDValAccessorio << " names " << id.toStdString();
+            }
+        }
+        // An accessory that starts greyed in a kind must be one that another choice there frees.
+        if (r.select == 1) {
+            EXPECT_TRUE(enabled[r.IDSezione].contains(r.IDAccessorio))
+                << "kind " << r.IDSezione << " accessory " << r.IDAccessorio;
+        }
+    }
+}
+
 struct NamedValue
 {
     int accessory;
