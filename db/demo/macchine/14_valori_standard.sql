@@ -1,0 +1,8 @@
+-- Demo catalogue: run-time numeric parameters. A row overrides the program's built-in value of
+-- the same key.
+INSERT INTO [VALORI STANDARD] (IDVALORE, CHIAVE, VALORE, DESCRIZIONE) VALUES (1, 'TOLERANCESTDEBM', 5, 'Tolleranza % sulla potenza del motore dei ventilatori plug');
+INSERT INTO [VALORI STANDARD] (IDVALORE, CHIAVE, VALORE, DESCRIZIONE) VALUES (2, 'MINTAMPFILTROX', 40, 'Larghezza minima (mm) di un tamponamento accanto alle celle filtranti');
+INSERT INTO [VALORI STANDARD] (IDVALORE, CHIAVE, VALORE, DESCRIZIONE) VALUES (3, 'CONTROLLALIMITIFILTRI', 0, '1 = controllo della portata dei prefiltri attivo');
+INSERT INTO [VALORI STANDARD] (IDVALORE, CHIAVE, VALORE, DESCRIZIONE) VALUES (4, 'EXTRATEMPOFONDO', 10, 'Maggiorazione % del tempo di montaggio del fondo');
+INSERT INTO [VALORI STANDARD] (IDVALORE, CHIAVE, VALORE, DESCRIZIONE) VALUES (5, 'VALUTAPREZZI', 11, 'Valuta del listino');
+INSERT INTO [VALORI STANDARD] (IDVALORE, CHIAVE, VALORE, DESCRIZIONE) VALUES (6, 'VELFRONTALE', 2.5, 'Velocita frontale di riferimento (m/s) delle taglie demo');

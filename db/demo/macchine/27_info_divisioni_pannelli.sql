@@ -1,0 +1,8 @@
+-- Demo catalogue: panel divisions (omega profiles) of a few section kinds. Face codes 1-6 are the
+-- walls, -1/-3 the door side and the other side, -5 a ring at the neighbour; position -2 is the
+-- section end; ORIZZONTALE 1 a profile along the unit (length and height formulas).
+INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (1, 21, -5, '-2', '', 1, 0, '0', '0', 0, 'Anello a fine ventilatore');
+INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (2, 3, -1, '-2', '', 1, 0, '0', '0', 0, 'Profilo lato ispezione a fine batteria');
+INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (3, 3, -3, '-2', '', 2, 0, '0', '0', 0, 'Profilo lato opposto a fine batteria');
+INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (4, 26, -1, '0', '@ALT@>1600', 1, 1, '=@LEN@', '=@ALT@/2', 0, 'Rinforzo orizzontale lato porta');
+INSERT INTO [INFO DIVISIONI PANNELLI] (IDDIVISIONE, IDSEZIONE, FACCIA, POSIZIONE, CONDIZIONE, [ORDER], ORIZZONTALE, LUNGHEZZA, ALTEZZA, TIPOPROFILO, NOTE) VALUES (5, 11, 5, '=@LEN@/2', '@LEN@>600', 1, 0, '0', '0', 0, 'Profilo a meta del tetto');

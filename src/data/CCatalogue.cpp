@@ -1,0 +1,131 @@
+#include "data/CCatalogue.h"
+
+#include "data/CatalogueQuery.h"
+#include "data/FilterCondition.h"
+#include "data/ParamMaps.h"
+#include "data/StartupTables.h"
+
+#include <QDebug>
+
+namespace {
+
+// Reads one recordset; an unreadable source leaves it empty and is reported. `required`
+// sources must also hold at least one row.
+template <class Row>
+void LoadRecordset(CDBCmdBase& db, const QStringList& tables, const QString& sql, bool required,
+                   LookupRecordset<Row>& out, QStringList& problems)
+{
+    std::vector<Row> rows;
+    if (CatalogueQuery::ReadRows(db, tables, sql, rows, problems) && required && rows.empty())
+        problems << QStringLiteral("%1: no rows in [%2]").arg(db.Name(), tables.join("], ["));
+    out.Assign(std::move(rows));
+}
+
+} // namespace
+
+CCatalogue& CCatalogue::Instance()
+{
+    static CCatalogue catalogue;
+    return catalogue;
+}
+
+bool CCatalogue::Load(CDBCmdBase& catalogue, CDBCmdBase& prices, const StartupTablesLoader::TextOf& textOf,
+                      QStringList& problems)
+{
+    const int before = static_cast<int>(problems.size());
+    SeedParamNumbers();
+    LoadRecordsets(catalogue, prices, problems);
+    LoadStartupTables(catalogue, prices, problems);
+    LoadLabourPrice(problems);
+    LoadRecordset(catalogue, {"FILEDWG"}, DrawingFileRow::SourceSql(), false, m_fileDwg, problems);
+    LoadRecordset(catalogue, {"INFO DIVISIONI PANNELLI"}, PanelDivisionRow::SourceSql(), false, m_infoDivisioni,
+                  problems);
+    LoadRecordset(catalogue, FilterCellRow::SourceTables(), FilterCellRow::SourceSql(), true, m_filtri, problems);
+    LoadRecordset(catalogue, {"TELAI PER FILTRI"}, FilterFrameRow::SourceSql(), false, m_telai, problems);
+    StartupTablesLoader::LoadStandardValues(catalogue, problems);
+    StartupTablesLoader::LoadUnitApplications(catalogue, textOf, problems);
+    return static_cast<int>(problems.size()) == before;
+}
+
+void CCatalogue::LoadRecordsets(CDBCmdBase& catalogue, CDBCmdBase& prices, QStringList& problems)
+{
+    LoadRecordset(catalogue, AccessoryRow::SourceTables(), AccessoryRow::SourceSql(), true, m_accessori, problems);
+    LoadRecordset(catalogue, {"PERDITE DI CARICO"}, PressureDropRow::SourceSql(), true, m_perdite, problems);
+    m_perdite.SetKey([](const PressureDropRow& r) { return QString::number(r.id); });
+    LoadRecordset(prices, {"PREZZI"}, PriceRow::SourceSql(), true, m_prezzi, problems);
+    m_prezzi.SetKey([](const PriceRow& r) { return r.CODINTERNO; });
+    LoadRecordset(prices, {"PANNELLI"}, PanelRow::SourceSql(), true, m_pannelli, problems);
+    m_pannelli.SetKey([](const PanelRow& r) { return r.CODICEINT; });
+    LoadRecordset(catalogue, {"LAMIERATI"}, SheetPartRow::SourceSql(), false, m_lamierati, problems);
+    LoadRecordset(catalogue, {"TEMPI MANODOPERA"}, LabourTimeRow::SourceSql(), true, m_tempiManodopera, problems);
+    LoadRecordset(catalogue, {"TEMPI COMPONENTI"}, ComponentTimeRow::SourceSql(), false, m_tempiComponenti,
+                  problems);
+    m_tempiComponenti.SetKey([](const ComponentTimeRow& r) { return r.CODICE; });
+    m_fileDwg.SetKey([](const DrawingFileRow& r) { return r.CODICE; });
+}
+
+void CCatalogue::LoadStartupTables(CDBCmdBase& catalogue, CDBCmdBase& prices, QStringList& problems)
+{
+    StartupTablesLoader::LoadSectionAttenuations(catalogue, problems);
+    StartupTablesLoader::LoadDiscounts(prices, problems);
+    StartupTablesLoader::LoadSilencerAttenuations(catalogue, problems);
+    m_missingSheetCodes.clear();
+    StartupTablesLoader::LoadSheetMetalPrices(m_prezzi, m_missingSheetCodes);
+    StartupTablesLoader::LoadSectionConfig(catalogue, problems);
+}
+
+void CCatalogue::LoadLabourPrice(QStringList& problems)
+{
+    const PriceRow* mdp = m_prezzi.Seek(QStringLiteral("MDP"));
+    m_hasLabourPrice = mdp != nullptr;
+    m_curLabourPrice = mdp ? mdp->PREZZO : Currency();
+    if (!mdp && !m_prezzi.IsEmpty())
+        problems << QStringLiteral("prezzi: no price list item \"MDP\" (labour price per hour)");
+}
+
+bool CCatalogue::FindFilter(const QString& condition)
+{
+    LookupCursor<FilterCellRow>& cursor = m_filtri.Cursor();
+    const qsizetype separator = condition.indexOf(';');
+    if (separator <= 0)
+        return ApplyFilterCondition(condition);
+    if (!ApplyFilterCondition(condition.left(separator)))
+        return false;
+    const FilterCellRow first = *cursor.Current();
+    const QString refined = QStringLiteral("TIPO = %1 and (%2) and DIMA = %3 and DIMB = %4 and DIMC = %5")
+                                .arg(QString::number(first.TIPO), condition.mid(separator + 1),
+                                     QString::number(first.DIMA), QString::number(first.DIMB),
+                                     QString::number(first.DIMC));
+    return ApplyFilterCondition(refined);
+}
+
+bool CCatalogue::ApplyFilterCondition(const QString& text)
+{
+    LookupCursor<FilterCellRow>& cursor = m_filtri.Cursor();
+    QString error;
+    const auto known = [](const QString& name) { return FilterCellRow().Column(name).isValid(); };
+    const std::optional<FilterCondition> parsed = FilterCondition::Parse(text, error, known);
+    if (!parsed) {
+        qWarning().noquote() << "filter cells:" << error;
+        cursor.ClearFilter();
+        return false;
+    }
+    cursor.SetFilter([condition = *parsed](const FilterCellRow& row) {
+        return condition.Matches([&row](const QString& column) { return row.Column(column); });
+    });
+    return !cursor.IsEOF();
+}
+
+bool CCatalogue::FindFilterFrame(int depth)
+{
+    const FilterCellRow* cell = m_filtri.Cursor().Current();
+    if (!cell)
+        return false;
+    const int width = cell->frame ? cell->frame->DIMBTEL : 0;
+    const int height = cell->frame ? cell->frame->DIMATEL : 0;
+    LookupCursor<FilterFrameRow>& frames = m_telai.Cursor();
+    frames.SetFilter([=](const FilterFrameRow& f) {
+        return f.DIMATEL == height && f.DIMBTEL == width && f.DIMCTEL == depth;
+    });
+    return !frames.IsEOF();
+}

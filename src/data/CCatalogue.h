@@ -1,0 +1,88 @@
+#pragma once
+// The catalogue and price-list look-ups of the whole run: each table the sections consult row
+// by row is read once at start-up into a typed, read-only recordset (rows in source order, a key
+// index where the program seeks, one shared cursor for readers that move and filter), and the
+// start-up tables and parameter maps are filled alongside. The fan makers' table is loaded by
+// the fan selection, not here.
+// One instance for the run (Instance()); tests may make their own. UI thread only.
+#include "data/AccessoryRow.h"
+#include "data/ComponentTimeRow.h"
+#include "data/DrawingFileRow.h"
+#include "data/FilterCellRow.h"
+#include "data/FilterFrameRow.h"
+#include "data/LabourTimeRow.h"
+#include "data/LookupRecordset.h"
+#include "data/PanelDivisionRow.h"
+#include "data/PanelRow.h"
+#include "data/PressureDropRow.h"
+#include "data/PriceRow.h"
+#include "data/SheetPartRow.h"
+#include "data/StartupTablesLoader.h"
+#include "platform/Currency.h"
+
+#include <QStringList>
+
+class CDBCmdBase;
+
+class CCatalogue
+{
+public:
+    static CCatalogue& Instance();
+
+    // Reads everything from the open catalogue session (macchine) and price session (prezzi),
+    // in the start-up order, and seeds the parameter maps first. Every source is tried; the
+    // result is false when any is missing, unreadable or short, and `problems` then names each
+    // one ("macchine: table [SEZIONI] is missing", "...has 50 rows, 59 needed", "prezzi: no
+    // price list item \"MDP\""). Sheet-metal codes without a price-list row are not an error;
+    // they are listed in MissingSheetMetalCodes().
+    bool Load(CDBCmdBase& catalogue, CDBCmdBase& prices, const StartupTablesLoader::TextOf& textOf,
+              QStringList& problems);
+
+    LookupRecordset<AccessoryRow>& Accessori() { return m_accessori; }
+    LookupRecordset<PressureDropRow>& Perdite() { return m_perdite; }              // key: the curve id as text
+    LookupRecordset<PriceRow>& Prezzi() { return m_prezzi; }                    // key CODINTERNO
+    LookupRecordset<PanelRow>& Pannelli() { return m_pannelli; }                // key CODICEINT
+    LookupRecordset<SheetPartRow>& Lamierati() { return m_lamierati; }
+    LookupRecordset<LabourTimeRow>& TempiManodopera() { return m_tempiManodopera; }
+    LookupRecordset<ComponentTimeRow>& TempiComponenti() { return m_tempiComponenti; }   // key CODICE
+    LookupRecordset<DrawingFileRow>& FileDwg() { return m_fileDwg; }            // key CODICE
+    LookupRecordset<PanelDivisionRow>& InfoDivisioni() { return m_infoDivisioni; }
+    LookupRecordset<FilterCellRow>& Filtri() { return m_filtri; }
+    LookupRecordset<FilterFrameRow>& Telai() { return m_telai; }
+
+    // Price of the price-list item "MDP": the labour price per hour.
+    const Currency& LabourPrice() const { return m_curLabourPrice; }
+    bool HasLabourPrice() const { return m_hasLabourPrice; }
+    const QStringList& MissingSheetMetalCodes() const { return m_missingSheetCodes; }
+
+    // Filters the filter cells on `condition`. "A;B" first selects the rows of A, then, from
+    // the first of them, the rows of the same TIPO, DIMA, DIMB and DIMC that also meet B; a
+    // condition starting with ";" or without one is applied whole. True when a row is current
+    // afterwards; the filter stays set. A condition that is not a valid filter clears the
+    // filter, moves to the first cell and returns false (the reason is logged).
+    bool FindFilter(const QString& condition);
+    // Filters the frames on the current cell's frame width and height and `depth` (mm); true
+    // when such a frame exists (it is then current). False when no cell is current.
+    bool FindFilterFrame(int depth);
+
+private:
+    void LoadRecordsets(CDBCmdBase& catalogue, CDBCmdBase& prices, QStringList& problems);
+    void LoadStartupTables(CDBCmdBase& catalogue, CDBCmdBase& prices, QStringList& problems);
+    void LoadLabourPrice(QStringList& problems);
+    bool ApplyFilterCondition(const QString& text);
+
+    LookupRecordset<AccessoryRow> m_accessori;
+    LookupRecordset<PressureDropRow> m_perdite;
+    LookupRecordset<PriceRow> m_prezzi;
+    LookupRecordset<PanelRow> m_pannelli;
+    LookupRecordset<SheetPartRow> m_lamierati;
+    LookupRecordset<LabourTimeRow> m_tempiManodopera;
+    LookupRecordset<ComponentTimeRow> m_tempiComponenti;
+    LookupRecordset<DrawingFileRow> m_fileDwg;
+    LookupRecordset<PanelDivisionRow> m_infoDivisioni;
+    LookupRecordset<FilterCellRow> m_filtri;
+    LookupRecordset<FilterFrameRow> m_telai;
+    Currency m_curLabourPrice;
+    bool m_hasLabourPrice = false;
+    QStringList m_missingSheetCodes;
+};

@@ -1,0 +1,13 @@
+#include "data/DrawingFileRow.h"
+
+#include "platform/DbQuery.h"
+
+QString DrawingFileRow::SourceSql()
+{
+    return QStringLiteral("SELECT CODICE, NOMEFILE, NOMEBLOCCO FROM FILEDWG ORDER BY IDFILEDWG");
+}
+
+DrawingFileRow DrawingFileRow::Read(const DbQuery& q)
+{
+    return DrawingFileRow{q.GetString("CODICE"), q.GetString("NOMEFILE"), q.GetString("NOMEBLOCCO")};
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The rows of one catalogue or price table (or query), read once at start-up into a typed
+// vector in source order, with an optional case-insensitive key index (the first row of a key
+// wins, as a seek on the table's index found it) and one shared cursor for readers that move
+// and filter. Owned by CCatalogue for the whole run; UI thread only.
+#include "data/LookupCursor.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <vector>
+
+template <class Row>
+class LookupRecordset
+{
+public:
+    using KeyOf = std::function<QString(const Row&)>;
+
+    LookupRecordset() : m_cursor(&m_rows) {}
+    LookupRecordset(const LookupRecordset&) = delete;
+    LookupRecordset& operator=(const LookupRecordset&) = delete;
+
+    // Replaces the rows; the cursor is cleared and put on the first row.
+    void Assign(std::vector<Row> rows)
+    {
+        m_rows = std::move(rows);
+        RebuildIndex();
+        m_cursor.ClearFilter();
+    }
+    // Indexes the rows on the text `keyOf` gives (compared without regard to case).
+    void SetKey(KeyOf keyOf)
+    {
+        m_keyOf = std::move(keyOf);
+        RebuildIndex();
+    }
+
+    const std::vector<Row>& Rows() const { return m_rows; }
+    bool IsEmpty() const { return m_rows.empty(); }
+    // The first row whose key equals `key`, or nullptr (also when the set has no key).
+    const Row* Seek(const QString& key) const
+    {
+        const auto it = m_index.constFind(key.toCaseFolded());
+        return it == m_index.constEnd() ? nullptr : &m_rows[static_cast<size_t>(it.value())];
+    }
+    LookupCursor<Row>& Cursor() { return m_cursor; }
+
+private:
+    void RebuildIndex()
+    {
+        m_index.clear();
+        if (!m_keyOf)
+            return;
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            const QString key = m_keyOf(m_rows[i]).toCaseFolded();
+            if (!m_index.contains(key))
+                m_index.insert(key, static_cast<int>(i));
+        }
+    }
+
+    std::vector<Row> m_rows;
+    KeyOf m_keyOf;
+    QHash<QString, int> m_index;
+    LookupCursor<Row> m_cursor;
+};
