@@ -8,9 +8,11 @@
 #include "app/UpdateNotice.h"
 #include "app/VersionCheck.h"
 #include "BuildInfo.h"
+#include "data/CCatalogue.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "data/DemoArchive.h"
+#include "data/ParamMaps.h"
 #include "exchange/CCloudSetup.h"
 #include "platform/DiagLog.h"
 #include "platform/MessageSink.h"
@@ -89,6 +91,8 @@ void CStartup::ShowUpdateNotice()
 
 bool CStartup::LoadStartupData()
 {
+    ClearParamTexts();
+    SeedParamNumbers();
     QStringList failed;
     if (!m_folders.EnsureOutputFolders(failed))
         ShowWarning(QStringLiteral("Cannot create the folders %1").arg(failed.join(QStringLiteral(", "))));
@@ -99,16 +103,17 @@ bool CStartup::LoadStartupData()
     SetProfileGlobals(m_values);
     WorkingFolders::EnsureDocFolders(m_values.docFolder);
     if (!m_bCloudOff) {
-        m_cloud.SelectCloudCompany(56);
+        m_cloud.SelectCloudCompany(static_cast<int>(GetParamNumber(QStringLiteral("COMPANY"))));
         ShowUpdateNotice();
     }
+    SeedParamTexts();
     if (!LocateCatalogue())
         return false;
     m_templateFolder = settle.SettleTemplateFolder(m_catalogueFolder);
     if (!OpenDatabases())
         return false;
     OpenTextTables();
-    return CheckVersions();
+    return CheckVersions() && LoadCatalogue();
 }
 
 bool CStartup::LocateCatalogue()
@@ -198,6 +203,17 @@ bool CStartup::CheckVersions()
     if (check.FillVersionGrid(false) <= 0)
         return true;
     return check.CheckVersion(false, false, m_ui.VersionDialog()) >= 0;
+}
+
+bool CStartup::LoadCatalogue()
+{
+    QStringList problems;
+    if (CCatalogue::Instance().Load(m_databases.m_dbMacchine, m_databases.m_dbPrezzi,
+                                    [](int id) { return g_Language.GetText(id); }, problems))
+        return true;
+    // Sizing and pricing read these tables everywhere: the program does not start without them.
+    ShowError(QStringLiteral("The catalogue is incomplete:\n") + problems.join(QLatin1Char('\n')));
+    return false;
 }
 
 int CStartup::CountRows(const QString& sql)

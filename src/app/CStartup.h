@@ -41,6 +41,7 @@ private:
     void ShowUpdateNotice();
     bool LoadStartupData();
     bool CheckVersions();
+    bool LoadCatalogue();
     bool LocateCatalogue();
     bool InstallDemoArchiveIfMissing(const QString& folder);
     bool OpenDatabases();

@@ -43,7 +43,10 @@ TEST_F(VersionCheckTest, EverythingAtTheProgramsVersionPasses)
     VersionCheck check(archive.Setup());
     EXPECT_EQ(check.FillVersionGrid(false), 0);
     EXPECT_EQ(check.FillVersionGrid(true), 0);
-    ASSERT_EQ(check.Rows().size(), 4u);
+    // The four databases, then one row per engine the demo catalogue lists.
+    ASSERT_EQ(check.Rows().size(), 4u + 7u);
+    for (size_t i = 4; i < check.Rows().size(); ++i)
+        EXPECT_TRUE(check.Rows()[i].match) << check.Rows()[i].item.toStdString();
     const QStringList items{"Database MACCHINE.MDB", "Database LANGUAGE.MDB", "Database OFFERTE.MDB",
                             "Database PREZZI.MDB"};
     for (size_t i = 0; i < 4; ++i) {
@@ -109,6 +112,7 @@ TEST_F(VersionCheckTest, LibrariesMatchByVersionElseByDay)
 {
     Build("2.0.1.0", "2.0.1.0");
     CDBCmdBase& catalogue = archive.macchine;
+    ASSERT_TRUE(catalogue.ExecuteSQL(QStringLiteral("DROP TABLE IF EXISTS [VERSIONE DLL]")));
     ASSERT_TRUE(catalogue.ExecuteSQL(QStringLiteral(
         "CREATE TABLE [VERSIONE DLL] (ID INTEGER PRIMARY KEY, NOMEFILE TEXT, VERSIONE TEXT, DATA TEXT)")));
     const char* rows[] = {

@@ -1,6 +1,8 @@
 #include "app/CStartup.h"
 #include "app/StartupUi.h"
+#include "data/CCatalogue.h"
 #include "data/CDatabases.h"
+#include "data/ParamMaps.h"
 #include "data/CLanguage.h"
 #include "data/DemoArchive.h"
 #include "exchange/CCloudSetup.h"
@@ -209,4 +211,31 @@ TEST_F(StartupTest, MatchingVersionsShowNoDialog)
     CStartup startup = MakeStartup();
     ASSERT_TRUE(startup.Run());
     EXPECT_EQ(m_ui.versionDialogs, 0);
+}
+
+TEST_F(StartupTest, LoadsTheCatalogueAndTheParameters)
+{
+    CStartup startup = MakeStartup();
+    ASSERT_TRUE(startup.Run());
+    EXPECT_EQ(GetParamText("USOINTERNO"), QStringLiteral("TSO11"));
+    EXPECT_GE(GetParamNumber("COMPANY"), 0.0);
+    EXPECT_TRUE(CCatalogue::Instance().HasLabourPrice());
+    EXPECT_EQ(m_cloud.Partition().size(), 5);
+}
+
+TEST_F(StartupTest, IncompleteCatalogueEndsStartUpNamingTheTable)
+{
+    const QString folder = BrokenArchive({});
+    {
+        CDBCmdBase catalogue("catalogue");
+        DataSource source;
+        QString error;
+        ASSERT_TRUE(OpenDataSource(QDir(folder).filePath("macchine.db"), source, error));
+        ASSERT_TRUE(catalogue.OpenSession(source));
+        ASSERT_TRUE(catalogue.ExecuteSQL("DELETE FROM ATTENUAZIONI_SEZ WHERE IDATT > 10"));
+    }
+    CStartup startup = MakeStartup();
+    EXPECT_FALSE(startup.Run());
+    ASSERT_FALSE(m_sink.errors.isEmpty());
+    EXPECT_TRUE(m_sink.errors.last().contains("ATTENUAZIONI_SEZ")) << m_sink.errors.last().toStdString();
 }

@@ -121,7 +121,7 @@ TEST_F(CDlgCheckVersionTest, ViewOnlyClosesWithClose)
     EXPECT_FALSE(Child<QPushButton>(dialog, "updateButton")->isVisible());
     EXPECT_FALSE(Child<QPushButton>(dialog, "continueButton")->isVisible());
     EXPECT_TRUE(close->isVisible());
-    EXPECT_EQ(Child<QTableWidget>(dialog, "versionGrid")->rowCount(), 4);
+    EXPECT_EQ(Child<QTableWidget>(dialog, "versionGrid")->rowCount(), 4 + 7);   // databases and engines
 
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
