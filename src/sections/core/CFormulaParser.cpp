@@ -29,7 +29,6 @@ constexpr const char* kNames[kFunctionCount] = {
 const QString kDivisionByZero = QStringLiteral(" (Division durch Null)");
 const QString kNoRoot = QStringLiteral(" (keine Wurzel aus neg. Zahl)");
 
-constexpr int kFanKind = 21;
 constexpr int kJunctionKind = 25;
 constexpr int kSectionMissing = 5555;
 constexpr int kNoMixingPlenum = 63;   // value of accessory 26 that makes a kind-6 section no plenum

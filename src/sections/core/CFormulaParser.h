@@ -11,6 +11,15 @@
 // price row -999), but HasError() holds and ErrorText() says why, so that the caller can mark
 // its price invalid and log the section and the formula.
 //
+// A section evaluates one of its catalogue texts so:
+//     const FormulaText f = SubstituteFormulaVariables(text, variables);   // its IFormulaVariables
+//     if (!f.IsComplete())
+//         ShowError(f.unclosedError);
+//     g_FormulaParser.SetContext(section);                                 // its IFormulaContext
+//     const double v = g_FormulaParser.Evaluate(f);
+//     if (g_FormulaParser.HasError())
+//         ... the price built on v is invalid; log the section, the text and ErrorText() ...
+//
 // The program has one long-lived parser, g_FormulaParser, on the read-only sessions; IF, MAX and
 // TMTABLE evaluate their arguments with short-lived parsers of their own. The section context
 // and the tables are borrowed. Not thread-safe: UI thread only, one evaluation at a time.
