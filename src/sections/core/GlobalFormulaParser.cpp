@@ -1,0 +1,9 @@
+// The program's formula parser and the tables it reads, for the whole run.
+#include "sections/core/CFormulaDbTables.h"
+#include "sections/core/CFormulaParser.h"
+
+namespace {
+CFormulaDbTables s_applicationTables;
+}
+
+CFormulaParser g_FormulaParser(s_applicationTables);
