@@ -10,3 +10,42 @@ CREATE TABLE VERSIONE (
 -- ---------------------------------------------------------------------------------------------
 -- Catalogue of the fan makers (fan selection engines).
 -- ---------------------------------------------------------------------------------------------
+
+-- Plug fans that the fan selection completes from the catalogue (read by column position
+-- 1 to 19 and 25 to 27, and by the names CODE, DESCR, ATTIVO, KFACTOR and PSF): designation,
+-- type, product code, installation height, length and width (mm), outlet opening (mm), impeller
+-- diameter (mm), weight (kg), motor power (kW), drawing block variant, may be offered, catalogue
+-- value, start-up time (s), motor maximum frequency (Hz), temperature range (°C), motor text,
+-- supply text, maximum speed (rpm), current (A), maker, note, active, flow-grid accessory code,
+-- nozzle K factor (q [m³/h] = K √Δp [Pa]) and nozzle pressure at the best point (Pa).
+CREATE TABLE [VENTILATORI EBM] (
+  IDVENTILATORE INTEGER PRIMARY KEY,
+  DESCR TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+  TIPO TEXT NOT NULL DEFAULT '',
+  CODE TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+  ALTEZZA INTEGER NOT NULL DEFAULT 0,
+  LUNGHEZZA INTEGER NOT NULL DEFAULT 0,
+  LARGHEZZA INTEGER NOT NULL DEFAULT 0,
+  BOCCA INTEGER NOT NULL DEFAULT 0,
+  DIAMETRO INTEGER NOT NULL DEFAULT 0,
+  PESO REAL NOT NULL DEFAULT 0,
+  POTMOTORE REAL NOT NULL DEFAULT 0,
+  TIPOBLOCCO INTEGER NOT NULL DEFAULT 0,
+  OFFERTA INTEGER NOT NULL DEFAULT 1,
+  VALORECATALOGO REAL NOT NULL DEFAULT 0,
+  TEMPOAVVIO REAL NOT NULL DEFAULT 0,
+  FREQMAXMOTORE INTEGER NOT NULL DEFAULT 0,
+  CAMPOTEMPERATURA INTEGER NOT NULL DEFAULT 0,
+  MOTORE TEXT NOT NULL DEFAULT '',
+  ALIMENTAZIONE TEXT NOT NULL DEFAULT '',
+  GIRIMAX INTEGER NOT NULL DEFAULT 0,
+  CORRENTE REAL NOT NULL DEFAULT 0,
+  MARCA TEXT NOT NULL DEFAULT '',
+  NOTE TEXT NOT NULL DEFAULT '',
+  ATTIVO INTEGER NOT NULL DEFAULT 1,
+  CODICEGRIGLIA TEXT NOT NULL DEFAULT '',
+  KFACTOR REAL NOT NULL DEFAULT 0,
+  PSF REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX VENTILATORI_EBM_CODE ON [VENTILATORI EBM] (CODE);
+CREATE INDEX VENTILATORI_EBM_DESCR ON [VENTILATORI EBM] (DESCR);

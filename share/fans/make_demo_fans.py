@@ -296,3 +296,62 @@ if __name__ == "__main__":
     write("ziehl-abegg.json", "ZA", za_fans())
     write("gebhardt.json", "GEB", geb_fans())
     write("ebm-papst.json", "EBM", ebm_fans())
+
+
+def sql_text(s):
+    return "'" + str(s).replace("'", "''") + "'"
+
+
+def bep(fan):
+    c = fan["curve"]
+    best = max(range(len(c["flow"])), key=lambda i: c["flow"][i] * c["staticPressure"][i] / c["shaftPower"][i])
+    return c["flow"][best]
+
+
+EBM_COLUMNS = ("IDVENTILATORE, DESCR, TIPO, CODE, ALTEZZA, LUNGHEZZA, LARGHEZZA, BOCCA, DIAMETRO, PESO, POTMOTORE, "
+               "TIPOBLOCCO, OFFERTA, VALORECATALOGO, TEMPOAVVIO, FREQMAXMOTORE, CAMPOTEMPERATURA, MOTORE, "
+               "ALIMENTAZIONE, GIRIMAX, CORRENTE, MARCA, NOTE, ATTIVO, CODICEGRIGLIA, KFACTOR, PSF")
+
+
+def catalogue_row(ident, descr, tipo, code, fan, motor_text, supply, maker):
+    k = fan["kFactor"]
+    psf = (bep(fan) / k) ** 2 if k > 0 else 0
+    d = fan["diameter"]
+    values = [ident, sql_text(descr), sql_text(tipo), sql_text(code), fan["height"], fan["length"], fan["width"],
+              int(round(1.2 * d, -1)), d, fan["weight"], round(fan["motorPower"], 2), 1 if d >= 630 else 0, 1,
+              fan.get("price", 0), 5.0, int(fan["maxFrequency"]), int(fan["tempMax"]), sql_text(motor_text),
+              sql_text(supply), int(fan["maxSpeed"]), 0.0, sql_text(maker), sql_text("demo"), 1,
+              sql_text(f"FLOWGRID-{d:04d}"), k, round(psf, 1)]
+    return f"INSERT INTO [VENTILATORI EBM] ({EBM_COLUMNS}) VALUES ({', '.join(str(v) for v in values)});"
+
+
+def write_sql(za, geb, ebm):
+    here = os.path.dirname(os.path.abspath(__file__))
+    db = os.path.join(here, "..", "..", "db", "demo")
+    rows = ["-- Plug fans of the third fan maker's library and plug-fan data of the second maker (K factor,",
+            "-- installation sizes), demo values matching share/fans/*.json. Written by share/fans/make_demo_fans.py."]
+    for i, fan in enumerate(ebm, start=1):
+        phases = "3~" if fan["phases"] == 3 else "1~"
+        rows.append(catalogue_row(i, fan["type"], fan["type"], fan["code"], fan, "M3G" + fan["code"][7:10],
+                                  phases + " " + fan["tags"]["supplyText"][:-3] + " V", "EBM"))
+    for i, fan in enumerate([f for f in geb if f["kind"] != "housedBelt"], start=101):
+        supply = fan["tags"]["supply"]
+        rows.append(catalogue_row(i, fan["code"], fan["type"], fan["code"][7:17], fan, "IEC " + fan["tags"]["frame"],
+                                  supply[0] + "~ " + supply[2:5] + " V", "GEB"))
+    with open(os.path.join(db, "macchine", "60_ventilatori_ebm.sql"), "w") as out:
+        out.write("\n".join(rows) + "\n")
+    prices = ["-- List prices of the demo plug fans (article codes of the fan answers). Written by",
+              "-- share/fans/make_demo_fans.py."]
+    for fan in za:
+        price = round(260 + 2.4 * fan["diameter"] + 85 * fan["motorPower"], 2)
+        prices.append("INSERT INTO PREZZI (CODINTERNO, DESCRIZIONE, PREZZO, FORNITORE) VALUES (%s, %s, %.2f, 'ZA');"
+                      % (sql_text(fan["code"]), sql_text("Plug fan " + fan["type"] + " (demo)"), price))
+    for fan in ebm:
+        prices.append("INSERT INTO PREZZI (CODINTERNO, DESCRIZIONE, PREZZO, FORNITORE) VALUES (%s, %s, %.2f, 'EBM');"
+                      % (sql_text("EBM-" + fan["type"]), sql_text("Plug fan " + fan["type"] + " (demo)"), fan["price"]))
+    with open(os.path.join(db, "prezzi", "60_fans.sql"), "w") as out:
+        out.write("\n".join(prices) + "\n")
+
+
+if __name__ == "__main__":
+    write_sql(za_fans(), geb_fans(), ebm_fans())
