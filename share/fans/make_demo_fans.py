@@ -16,8 +16,9 @@ IEC_FRAME = {0.37: 71, 0.55: 80, 0.75: 80, 1.1: 90, 1.5: 90, 2.2: 100, 3.0: 100,
 
 # family: phi at free delivery, psi at shut-off, shape a of psi, lambda shape (b, c), peak static
 # efficiency, stall limit x = phi/phimax, tip speed limit m/s, sound constant Ks dB, outlet area / D^2
+# (plug fans: the impeller disc, pi/4 D^2; housed fans: the outlet flange)
 FAMILIES = {
-    "plug":   dict(phimax=0.37, psi0=0.92, a=0.15, b=0.55, c=0.45, eta=0.70, xmin=0.30, u=62.0, ks=21.0, aout=0.363),
+    "plug":   dict(phimax=0.37, psi0=0.92, a=0.15, b=0.55, c=0.45, eta=0.70, xmin=0.30, u=62.0, ks=21.0, aout=0.785),
     "housed": dict(phimax=0.33, psi0=1.05, a=0.20, b=0.45, c=0.40, eta=0.76, xmin=0.28, u=55.0, ks=19.0, aout=1.29),
     "forward": dict(phimax=0.95, psi0=2.30, a=0.35, b=0.20, c=0.0, eta=0.60, xmin=0.35, u=26.0, ks=24.0, aout=1.05),
 }

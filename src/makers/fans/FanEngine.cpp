@@ -13,7 +13,9 @@ std::optional<double> MeetParabola(const FanCurve& curve, double k)
 {
     double lo = curve.MinFlow(), hi = curve.MaxFlow();
     auto gap = [&](double q) { return curve.StaticPressure(q) - k * q * q; };
-    if (gap(lo) < 0.0 || gap(hi) > 0.0)
+    // A point exactly on the curve's first or last point is inside (rounding aside).
+    const double tolerance = 1e-9 * curve.StaticPressure(lo);
+    if (gap(lo) < -tolerance || gap(hi) > tolerance)
         return std::nullopt;
     for (int i = 0; i < 60 && hi - lo > 1e-9 * hi; ++i) {
         const double mid = 0.5 * (lo + hi);
