@@ -75,6 +75,14 @@ def max_speed(fam, d_mm):
     return int(min(n, 4200) // 10 * 10)
 
 
+def poles_for(n_max):
+    """Pole count whose motor reaches the fan's maximum speed at no more than 87 Hz."""
+    return 2 if n_max > 2520 else (4 if n_max > 1260 else 6)
+
+
+NOMINAL_RPM = {2: 2900, 4: 1450, 6: 960}
+
+
 def iec_at_least(kw):
     for s in IEC_KW:
         if s >= kw:
@@ -161,8 +169,8 @@ def za_fans():
         rng0 = "BR_09" if d <= 450 else ("BR_08" if d <= 800 else "BR_85")
         for kw, n in motor_options("plug", d, 2):
             serial += 1
-            poles = 2 if n > 2000 else 4
-            nnom = 2900 if poles == 2 else 1450
+            poles = poles_for(n)
+            nnom = NOMINAL_RPM[poles]
             for tech, suffix, art in (("AC", "/2F01", 110000), ("AMblue IE3", "/2A41", 120000)):
                 eff = round(motor_eff(kw, 3) + (0.8 if tech != "AC" else 0.0), 1)
                 fans.append(base_fan(
@@ -186,11 +194,11 @@ def za_fans():
         if 400 <= d <= 1000:
             for kw, n in motor_options("plug", d, 1):
                 serial += 1
-                nnom = 1450 if n <= 2000 else 2900
+                nnom = NOMINAL_RPM[poles_for(n)]
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="ZA", kind="plugPM", erpCategory="backwardPlug",
                     code=f"{130000 + serial:06d}/2P61", type=f"ER{code}C-4DN.P7.1R",
-                    motorEfficiency=motor_eff(kw, 4), motorSpeed=nnom, poles=4, voltage=400, phases=3,
+                    motorEfficiency=motor_eff(kw, 4), motorSpeed=nnom, poles=poles_for(n), voltage=400, phases=3,
                     maxFrequency=round(50 * n / nnom, 1), width=geo["width"], height=geo["height"], length=geo["length"] - 20,
                     weight=round(38 * (d / 450) ** 2.2 + 5 * kw, 1), tempMin=-20, tempMax=60, kFactor=nozzle_k(d),
                     tags=dict(range="BR_08", technology="PMblue IE4", design="ER", fanType="ER", circuit="D")))
@@ -225,7 +233,7 @@ def geb_fans():
     for d in [288, 323, 363, 406, 455, 510, 570, 640, 718, 808, 905, 1000, 1120, 1250]:
         geo = plug_geometry(d)
         for kw, n in motor_options("plug", d, 1):
-            poles = 2 if n > 2000 else 4
+            poles = poles_for(n)
             for series, variant, mother, supply in (("RLM E0-IE3", "JS", "Simotop", "3-400-50"),
                                                     ("RLM E0-IE3", "NM", "Marathon", "3-400-50"),
                                                     ("RLM E0-BI-M", "BI", "", "3-400-50/60")):
@@ -233,8 +241,8 @@ def geb_fans():
                 fans.append(base_fan(
                     "plug", d, n, kw, maker="GEB", kind="plugAC", erpCategory="backwardPlug",
                     code=f"RLM E0-{d:04d}-{variant}-{kwcode}", type=series,
-                    motorEfficiency=motor_eff(kw, 4 if variant == "BI" else 3), motorSpeed=2900 if poles == 2 else 1450,
-                    poles=poles, voltage=400, phases=3, maxFrequency=round(50 * n / (2900 if poles == 2 else 1450), 1),
+                    motorEfficiency=motor_eff(kw, 4 if variant == "BI" else 3), motorSpeed=NOMINAL_RPM[poles],
+                    poles=poles, voltage=400, phases=3, maxFrequency=round(50 * n / NOMINAL_RPM[poles], 1),
                     width=geo["width"], height=geo["height"], length=geo["length"], weight=round(42 * (d / 450) ** 2.2 + 7 * kw, 1),
                     tempMin=-20, tempMax=60, kFactor=nozzle_k(d), price=round(300 + 2.6 * d + 95 * kw, 0),
                     tags=dict(series=series, sizeCode=GEB_SIZE_CODE[d], mother=mother, supply=supply,

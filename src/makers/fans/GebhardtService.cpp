@@ -266,6 +266,8 @@ int GebhardtService::Blackbox(std::span<const std::string> arguments)
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [eta, record] : found)
         m_strResult += (m_strResult.empty() ? "" : ";;") + record;
+    if (!m_strResult.empty())
+        m_strResult += ';';   // so that the last value, too, ends at a separator
     if (m_bPolynomials && first)
         m_graphs = GebhardtGraphs::Build(*first, r->density);
     return static_cast<int>(m_strResult.size());

@@ -7,7 +7,8 @@
 // Result text: one record per fan, records separated by ";;", fields by ";", key and value by a
 // tab. Fields are written in an order in which the first plain-substring occurrence of every key
 // is its own field (TYP first, DREHZAHL before NENNDREHZAHL, PW before MAX_PW, BAUGROESSE before
-// BAUGROESSE_POLZAHL), values hold no "," or ";", decimals use a point. An empty result (length 0)
+// BAUGROESSE_POLZAHL), values hold no "," or ";", decimals use a point, and the text ends with
+// ";" so that the last value is closed by a separator too. An empty result (length 0)
 // means no fan. With polynomials on the curve buffers describe the first fan of the result; with a
 // single fan set (its designation) only that fan is calculated, so a chart gets its own curves.
 // Thread-safe: one mutex guards every entry point.
