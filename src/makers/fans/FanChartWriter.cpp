@@ -1,6 +1,7 @@
 #include "makers/fans/FanChartWriter.h"
 
 #include "makers/fans/FanText.h"
+#include "makers/fans/PolynomialFit.h"
 
 #include <QSaveFile>
 #include <algorithm>
@@ -18,13 +19,25 @@ struct Frame
     double Y(double p) const { return height - kMargin - p / maxPressure * (height - 2 * kMargin); }
 };
 
-std::string Polyline(const Frame& f, const FanModel& fan, double s, double densityRatio)
+// The least-squares fit of the reference curve's static pressure, degree 4.
+std::vector<double> ReferenceFit(const FanCurve& c)
+{
+    std::vector<double> q, p;
+    for (const auto& pt : c.Points()) {
+        q.push_back(pt.flow);
+        p.push_back(pt.staticPressure);
+    }
+    return PolynomialFit::Fit(q, p, 4);
+}
+
+std::string Polyline(const Frame& f, const FanModel& fan, const std::vector<double>& fit, double s, double densityRatio)
 {
     std::string points;
     const FanCurve& c = fan.curve;
     for (int i = 0; i <= 40; ++i) {
         const double q0 = c.MinFlow() + (c.MaxFlow() - c.MinFlow()) * i / 40.0;
-        points += FanText::Format("%.1f,", f.X(q0 * s)) + FanText::Format("%.1f ", f.Y(c.StaticPressure(q0) * s * s * densityRatio));
+        const double p = std::max(PolynomialFit::Evaluate(fit, q0), 0.0) * s * s * densityRatio;
+        points += FanText::Format("%.1f,", f.X(q0 * s)) + FanText::Format("%.1f ", f.Y(p));
     }
     return "<polyline fill=\"none\" stroke=\"#006400\" points=\"" + points + "\"/>\n";
 }
@@ -61,8 +74,9 @@ bool Write(const FanModel& fan, const std::optional<FanOperatingPoint>& duty, do
     svg += "<text x=\"" + FanText::Format("%.0f", f.width / 2) + "\" y=\"" + FanText::Format("%.0f", f.height - 15)
          + "\" font-family=\"Liberation Sans\" font-size=\"12\">qv [m3/h]</text>\n";
     svg += "<text x=\"5\" y=\"" + FanText::Format("%.0f", kMargin - 10) + "\" font-family=\"Liberation Sans\" font-size=\"12\">psf [Pa]</text>\n";
+    const auto fit = ReferenceFit(fan.curve);
     for (double s : {1.0, 0.9, 0.8, 0.7, 0.6})
-        svg += Polyline(f, fan, s, ratio);
+        svg += Polyline(f, fan, fit, s, ratio);
     if (duty) {
         svg += Parabola(f, *duty);
         svg += FanText::Format("<circle cx=\"%.1f\"", f.X(duty->flow))

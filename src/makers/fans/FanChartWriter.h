@@ -1,6 +1,7 @@
 #pragma once
-// Writes a fan's chart as an SVG file: static pressure against flow at five speeds down from the
-// maximum, the system parabola through the duty point and the duty point itself. Stateless.
+// Writes a fan's chart as an SVG file: static pressure against flow (the least-squares fit of the
+// fan's curve) at five speeds down from the maximum, the system parabola through the duty point
+// and the duty point itself. Stateless.
 #include "makers/fans/FanModel.h"
 #include "makers/fans/FanOperatingPoint.h"
 

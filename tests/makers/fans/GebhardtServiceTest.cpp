@@ -332,3 +332,33 @@ TEST(PolynomialFit, RecoversAnExactPolynomialAtLargeFlows)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CurveFits, DegreeFourFitOfEveryShippedCurveStaysWithinAHalfPercent)
+{
+    // Total pressure (static + 0.6 (Q / A)²) of every shipped reference curve against its
+    // least-squares polynomial of degree 4, the fit that the chart curves are drawn from: the worst
+    // table point of all fans is within 0.5 % of that fan's shut-off pressure.
+    double worst = 0.0;
+    for (const char* file : {"ziehl-abegg.json", "gebhardt.json", "ebm-papst.json"}) {
+        FanCatalogue catalogue;
+        QString error;
+        ASSERT_TRUE(catalogue.Load(FanDataFolder() + "/" + file, error));
+        for (const auto& fan : catalogue.Fans()) {
+            std::vector<double> q, p;
+            for (const auto& pt : fan.curve.Points()) {
+                const double v = pt.flow / 3600.0 / fan.outletArea;
+                q.push_back(pt.flow);
+                p.push_back(pt.staticPressure + 0.6 * v * v);
+            }
+            const auto c = PolynomialFit::Fit(q, p, 4);
+            for (size_t i = 0; i < q.size(); ++i)
+                worst = std::max(worst, std::fabs(PolynomialFit::Evaluate(c, q[i]) - p[i]) / fan.curve.Points().front().staticPressure);
+        }
+    }
+    EXPECT_LT(worst, 0.005);
+    RecordProperty("worst_fit_error_percent", QString::number(worst * 100.0, 'f', 4).toStdString());
+}
+
+} // namespace
