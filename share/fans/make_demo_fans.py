@@ -362,5 +362,62 @@ def write_sql(za, geb, ebm):
         out.write("\n".join(prices) + "\n")
 
 
+SHAFT_MM = {71: 14, 80: 19, 90: 24, 100: 28, 112: 28, 132: 38, 160: 42, 180: 48, 200: 55, 225: 60, 250: 65, 280: 75}
+FRAMES = sorted(SHAFT_MM)
+RAILS = [(1, 90, 300, 40, 2.4, 360), (2, 132, 420, 50, 4.8, 480), (3, 180, 560, 60, 9.5, 620),
+         (4, 225, 700, 70, 16.0, 780), (5, 280, 860, 80, 26.0, 950)]   # id, up to frame, base, height, kg, length
+POLE_TYPE = {2: 0, 4: 1, 6: 2, 8: 6}
+POLE_RPM = {2: 2890, 4: 1445, 6: 960, 8: 720}
+POLE_EFF = {2: -0.5, 4: 0.0, 6: -1.5, 8: -3.0}
+
+
+def motor_rows():
+    """Demo IE3 motors of the unit maker's catalogue (maker 1) for the belt-driven fans."""
+    motors, prices, ident = [], [], 0
+    for poles in (2, 4, 6, 8):
+        for kw in IEC_KW:
+            if poles == 8 and kw > 30 or poles == 2 and kw < 0.55:
+                continue
+            ident += 1
+            frame = IEC_FRAME[kw]
+            if poles >= 6:
+                frame = FRAMES[min(FRAMES.index(frame) + (1 if poles == 6 else 2), len(FRAMES) - 1)]
+            eff = (motor_eff(kw, 3) + POLE_EFF[poles]) / 100
+            amps = kw * 1000 / (math.sqrt(3) * 400 * eff * (0.86 if poles <= 4 else 0.78))
+            rail = next(r for r in RAILS if frame <= r[1])[0]
+            code = f"MOT-IE3-{poles}P-{kw:g}"
+            weight = round(6 + 7.5 * kw ** 0.85 * (1 + 0.15 * (poles - 2) / 2), 1)
+            motors.append(f"INSERT INTO MOTORI ({MOTOR_COLUMNS}) VALUES ({ident}, 'IEC {frame} {poles}P {kw:g} kW IE3', "
+                          f"{kw}, '{poles}', 0, {POLE_RPM[poles]}, 0, 1, '{code}', {POLE_TYPE[poles]}, {weight}, {frame}, "
+                          f"{amps:.2f}, 0, 'B3', 0, {0.86 if poles <= 4 else 0.78}, {SHAFT_MM[frame]}, {frame}, 'IE3', "
+                          f"{eff:.4f}, 0, {rail});")
+            price = round(95 + 62 * kw ** 0.9 * (1 + 0.12 * (poles - 2) / 2), 2)
+            prices.append("INSERT INTO PREZZI (CODINTERNO, DESCRIZIONE, PREZZO, FORNITORE) VALUES "
+                          f"('{code}', 'Motor IEC {frame} {poles} poles {kw:g} kW IE3 (demo)', {price:.2f}, 'MOT');")
+    rails = [f"INSERT INTO SLITTE (IDSLITTA, BASE, ALTEZZA, CODICEPREZZO, PESO, LUNGHEZZA) VALUES "
+             f"({r[0]}, {r[2]}, {r[3]}, 'SLITTA-{r[1]}', {r[4]}, {r[5]});" for r in RAILS]
+    prices += [f"INSERT INTO PREZZI (CODINTERNO, DESCRIZIONE, PREZZO, FORNITORE) VALUES ('SLITTA-{r[1]}', "
+               f"'Motor slide rails up to frame {r[1]} (demo)', {30 + r[1] * 0.35:.2f}, 'MOT');" for r in RAILS]
+    return motors, rails, prices
+
+
+MOTOR_COLUMNS = ("IDMOTORE, DESCR, KW, POLI, KW2, GIRI, GIRI2, DITTA, CODICEPREZZO, TIPO, PESO, GRANDEZZA, CORRENTE, "
+                 "CORRENTE2, FORMA, VALORE16, COSFI, DIAMETROALBERO, ALTEZZAASSE, CLASSE, RENDIMENTO, "
+                 "RENDTRASMISSIONE, IDSLITTA")
+
+
+def write_motors():
+    here = os.path.dirname(os.path.abspath(__file__))
+    db = os.path.join(here, "..", "..", "db", "demo")
+    motors, rails, prices = motor_rows()
+    head = ["-- Demo IE3 motors (maker 1) and their slide rails for the belt-driven fans. Written by",
+            "-- share/fans/make_demo_fans.py."]
+    with open(os.path.join(db, "macchine", "60_motori.sql"), "w") as out:
+        out.write("\n".join(head + rails + motors) + "\n")
+    with open(os.path.join(db, "prezzi", "60_fans.sql"), "a") as out:
+        out.write("\n".join(prices) + "\n")
+
+
 if __name__ == "__main__":
     write_sql(za_fans(), geb_fans(), ebm_fans())
+    write_motors()

@@ -1,7 +1,8 @@
 // The demo catalogue and price rows that the fan selection reads for the adapters' fans: the
 // [VENTILATORI EBM] columns in the order its row binding reads by position, a row for every plug
 // fan the selection looks up (by code, by the type cut 6-4-2, by the second maker's designation
-// keys) and a positive list price for every article the selection prices.
+// keys), the motors of the belt-driven fans with their slide rails, and a positive list price for
+// every article the selection prices.
 #include "FanDataFolder.h"
 
 #include "makers/fans/FanCatalogue.h"
@@ -9,8 +10,10 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -125,6 +128,32 @@ TEST_F(FanCatalogueRowsTest, EverySecondMakerPlugFanHasItsKFactorRow)
         ++rows;
     }
     EXPECT_GT(rows, 40);
+}
+
+TEST_F(FanCatalogueRowsTest, MotorQueryGivesOneSmallestMotorPerPoleGroupWithPricedRails)
+{
+    // The motor query of the belt-driven fans, 28 columns: MOTORI.* then five SLITTE columns.
+    QSqlQuery q(m_catalogue);
+    ASSERT_TRUE(q.exec("SELECT MOTORI.*, SLITTE.BASE, SLITTE.ALTEZZA, SLITTE.CODICEPREZZO, SLITTE.PESO, SLITTE.LUNGHEZZA "
+                       "FROM MOTORI INNER JOIN SLITTE ON MOTORI.IDSLITTA = SLITTE.IDSLITTA WHERE DITTA = 1 ORDER BY DITTA,POLI,KW "));
+    std::map<QString, double> smallestAbove;   // per POLI: first motor above 5.5 kW × 1.1 shaft
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        ASSERT_EQ(q.record().count(), 28);
+        const double kw = q.value(2).toDouble();
+        const QString poles = q.value(3).toString();
+        EXPECT_GT(q.value(5).toInt(), 0);                        // nominal speed
+        EXPECT_GT(q.value(20).toDouble(), 0.6);                  // efficiency, fraction
+        EXPECT_LT(q.value(20).toDouble(), 1.0);
+        EXPECT_GT(Price(q.value(8).toString().toStdString()), 0.0) << q.value(8).toString().toStdString();
+        EXPECT_GT(Price(q.value(25).toString().toStdString()), 0.0);
+        if (kw > 6.05 && !smallestAbove.count(poles))
+            smallestAbove[poles] = kw;
+    }
+    EXPECT_GT(rows, 60);
+    EXPECT_EQ(smallestAbove.size(), 4u);
+    EXPECT_DOUBLE_EQ(smallestAbove["4"], 7.5);
 }
 
 TEST_F(FanCatalogueRowsTest, EveryFirstMakerArticleHasAPositivePrice)
