@@ -229,7 +229,7 @@ def geb_fans():
                 voltage=400, phases=3, maxFrequency=0, width=int(round(d * 1.62 + 80, -1)),
                 height=int(round(d * 1.85 + 60, -1)), length=int(round(d * 1.1 + 100, -1)),
                 weight=round(26 * (d / 400) ** 2.3, 1), tempMin=-20, tempMax=80, kFactor=0.0, price=housed_price(d, fam),
-                tags=dict(series=series, designs=",".join(designs), supply="3-400-50/60")))
+                tags=dict(series=series, designs=",".join(designs), supply="3-400-50/60", mother="Simotop")))
     for d in [288, 323, 363, 406, 455, 510, 570, 640, 718, 808, 905, 1000, 1120, 1250]:
         geo = plug_geometry(d)
         for kw, n in motor_options("plug", d, 1):

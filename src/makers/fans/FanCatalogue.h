@@ -14,7 +14,6 @@ public:
 
     const std::vector<FanModel>& Fans() const { return m_fans; }
     const FanModel* FindByCode(const std::string& code) const;
-    bool IsEmpty() const { return m_fans.empty(); }
 
 private:
     std::vector<FanModel> m_fans;

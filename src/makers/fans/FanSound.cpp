@@ -27,11 +27,6 @@ double Total(const Bands& bands)
     return EnergySum(bands, Bands{});
 }
 
-double AWeightedTotal(const Bands& bands)
-{
-    return EnergySum(bands, kAWeighting);
-}
-
 Bands Raised(const Bands& bands, double delta)
 {
     Bands out = bands;

@@ -12,7 +12,6 @@ constexpr Bands kAWeighting = {-26.2, -16.1, -8.6, -3.2, 0.0, 1.2, 1.0, -1.1};
 
 Bands OctaveBands(double lwa, const Bands& shape);   // unweighted band levels, dB
 double Total(const Bands& bands);                    // unweighted sum, dB
-double AWeightedTotal(const Bands& bands);           // dB(A)
 Bands Raised(const Bands& bands, double delta);
 
 } // namespace FanSound

@@ -20,17 +20,30 @@ double TotalPressure(const FanModel& fan, double q, double densityRatio)
     return (fan.curve.StaticPressure(q) + fan.curve.Density() / 2.0 * v * v) * densityRatio;
 }
 
-template <size_t N>
-void PutCurve(std::array<float, N>& buffer, int slot, double label, const std::vector<double>& c, double x0, double x1)
+// The chart reads 10 points from x0 to x1 and drops a curve with any value above 3500 Pa or below
+// 0: such a curve is not written at all (nor one without coefficients or past the buffer's end).
+bool Drawable(const std::vector<double>& c, double x0, double x1)
 {
-    if (static_cast<size_t>(slot + 1) * 10 > N || c.empty())
-        return;
+    for (int i = 0; i < 10; ++i) {
+        const double y = PolynomialFit::Evaluate(c, x0 + i * (x1 - x0) / 9.0);
+        if (y < 0.0 || y > 3500.0)
+            return false;
+    }
+    return true;
+}
+
+template <size_t N>
+bool PutCurve(std::array<float, N>& buffer, int slot, double label, const std::vector<double>& c, double x0, double x1)
+{
+    if (static_cast<size_t>(slot + 1) * 10 > N || c.empty() || !Drawable(c, x0, x1))
+        return false;
     float* row = buffer.data() + slot * 10;
     row[0] = static_cast<float>(label);
     for (size_t k = 0; k < 7; ++k)
         row[1 + k] = k < c.size() ? static_cast<float>(c[k]) : 0.0f;
     row[8] = static_cast<float>(x0);
     row[9] = static_cast<float>(x1);
+    return true;
 }
 
 // Points of the line where `quantity(q0, s)` equals `label`, over the curve and the speed range;
@@ -55,7 +68,8 @@ void PutIsoLine(GebhardtGraphs::Buffer& buffer, int& slot, double label, const S
     if (line.q.size() < 5)
         return;
     const auto [lo, hi] = std::minmax_element(line.q.begin(), line.q.end());
-    PutCurve(buffer, slot++, label, PolynomialFit::Fit(line.q, line.p, 3), *lo, *hi);
+    if (PutCurve(buffer, slot, label, PolynomialFit::Fit(line.q, line.p, 3), *lo, *hi))
+        ++slot;
 }
 
 std::vector<double> ReferenceFit(const FanModel& fan, double densityRatio)
@@ -91,12 +105,14 @@ GebhardtGraphs GebhardtGraphs::Build(const FanModel& fan, double density)
     const double ratio = density / c.Density();
     const auto reference = ReferenceFit(fan, ratio);
 
+    int slot = 0;
     for (int i = 0; i < 8; ++i) {
         const double s = 1.0 - 0.1 * i;
-        PutCurve(g.speed, i, c.Speed() * s, Scaled(reference, s), c.MinFlow() * s, c.MaxFlow() * s);
+        if (PutCurve(g.speed, slot, c.Speed() * s, Scaled(reference, s), c.MinFlow() * s, c.MaxFlow() * s))
+            ++slot;
     }
 
-    int slot = 0;
+    slot = 0;
     const double best = TotalEfficiency(fan, c.BestEfficiencyFlow());
     for (double eta = std::floor(best / 5.0) * 5.0; eta >= best - 25.0 && slot < 14; eta -= 5.0) {
         for (double q0 : {c.MinFlow(), c.MaxFlow()}) {
@@ -110,7 +126,8 @@ GebhardtGraphs GebhardtGraphs::Build(const FanModel& fan, double density)
             }
             const double q = 0.5 * (lo + hi);
             const double k2 = TotalPressure(fan, q, ratio) / (q * q);
-            PutCurve(g.efficiency, slot++, eta, {0.0, 0.0, k2}, q * kMinSpeedRatio, q);
+            if (PutCurve(g.efficiency, slot, eta, {0.0, 0.0, k2}, q * kMinSpeedRatio, q))
+                ++slot;
         }
     }
 
@@ -134,8 +151,8 @@ GebhardtGraphs GebhardtGraphs::Build(const FanModel& fan, double density)
                    }));
     }
 
-    PutCurve(g.limits, 0, c.Speed(), reference, c.MinFlow(), c.MaxFlow());
     const double qStall = c.MinFlow();
+    PutCurve(g.limits, 0, c.Speed(), reference, qStall, c.MaxFlow());
     PutCurve(g.limits, 1, 0.0, {0.0, 0.0, TotalPressure(fan, qStall, ratio) / (qStall * qStall)},
              qStall * kMinSpeedRatio, qStall);
     return g;

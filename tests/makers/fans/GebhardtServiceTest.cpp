@@ -362,3 +362,30 @@ TEST(CurveFits, DegreeFourFitOfEveryShippedCurveStaysWithinAHalfPercent)
 }
 
 } // namespace
+
+namespace {
+
+int Curves(const float* buffer, int count)
+{
+    int n = 0;
+    for (int c = 0; c < count; ++c)
+        n += buffer[c * 10 + 8] != 0.0f || buffer[c * 10 + 9] != 0.0f;
+    return n;
+}
+
+TEST(GebhardtGraphsOfEveryFan, HoldTheCurveFamiliesTheChartDraws)
+{
+    FanCatalogue catalogue;
+    QString error;
+    ASSERT_TRUE(catalogue.Load(FanDataFolder() + "/gebhardt.json", error));
+    for (const auto& fan : catalogue.Fans()) {
+        const auto g = GebhardtGraphs::Build(fan, 1.2);
+        EXPECT_EQ(Curves(g.speed.data(), 15), 8) << fan.code;
+        EXPECT_GE(Curves(g.efficiency.data(), 15), 4) << fan.code;
+        EXPECT_GE(Curves(g.power.data(), 15), 3) << fan.code;
+        EXPECT_GE(Curves(g.sound.data(), 15), 2) << fan.code;
+        EXPECT_EQ(Curves(g.limits.data(), 2), 2) << fan.code;
+    }
+}
+
+} // namespace
