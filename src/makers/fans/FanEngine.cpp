@@ -29,7 +29,8 @@ std::optional<double> MeetParabola(const FanCurve& curve, double k)
 std::optional<FanOperatingPoint> Rate(const FanModel& fan, const FanDuty& duty)
 {
     const FanCurve& curve = fan.curve;
-    if (duty.flow <= 0.0 || duty.density <= 0.0 || duty.staticPressure < 0.0 || curve.Points().empty())
+    if (duty.flow <= 0.0 || duty.density <= 0.0 || duty.staticPressure < 0.0 || curve.Points().empty()
+        || fan.outletArea <= 0.0)
         return std::nullopt;
     const double densityRatio = duty.density / curve.Density();
     const double k = duty.staticPressure / densityRatio / (duty.flow * duty.flow);

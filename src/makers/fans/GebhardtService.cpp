@@ -146,7 +146,7 @@ std::string Record(const FanModel& fan, const FanOperatingPoint& op, const GebRe
     const double drive = housed ? ErpEfficiency::DefaultDriveEfficiency(op.shaftPower) : 1.0;
     Motor motor = housed ? SuggestMotor(required / drive, op.speed)
                          : Motor{fan.motorPower, fan.motorEfficiency, fan.motorSpeed, fan.poles, fan.Tag("frame")};
-    const double input = op.shaftPower / drive / (motor.efficiency / 100.0);
+    const double input = FanEngine::InputPower(op.shaftPower / drive, motor.efficiency);
     double peak = 0.0;
     for (const auto& p : fan.curve.Points())
         peak = std::max(peak, p.shaftPower * std::pow(op.speed / fan.curve.Speed(), 3.0) * r.density / fan.curve.Density());
@@ -166,7 +166,7 @@ std::string Record(const FanModel& fan, const FanOperatingPoint& op, const GebRe
     Put(out, "DPT_X", Format("%.0f", op.totalPressure));
     Put(out, "ETA_FA", Format("%.1f", op.staticEfficiency * 100.0));
     Put(out, "ETA_T", Format("%.1f", op.totalEfficiency * 100.0));
-    Put(out, "ETA_S_OPT", Format("%.1f", airFlow * op.staticPressure / (input * 10.0)));
+    Put(out, "ETA_S_OPT", Format("%.1f", input > 0.0 ? airFlow * op.staticPressure / (input * 10.0) : 0.0));
     Put(out, "DREHZAHL", Format("%.0f", op.speed));
     Put(out, "NV_MAX", Format("%.0f", fan.maxSpeed));
     Put(out, "PW", Format("%.3f", op.shaftPower));
@@ -188,7 +188,8 @@ std::string Record(const FanModel& fan, const FanOperatingPoint& op, const GebRe
     }
     Put(out, "NENNLEISTUNG", Format("%.2f", motor.power));
     Put(out, "NENNDREHZAHL", Format("%.0f", motor.speed));
-    const double rated = motor.power / (motor.efficiency / 100.0) * 1000.0 / ((fan.phases == 3 ? std::sqrt(3.0) : 1.0) * fan.voltage * 0.85);
+    const double rated = FanEngine::InputPower(motor.power, motor.efficiency) * 1000.0
+                       / ((fan.phases == 3 ? std::sqrt(3.0) : 1.0) * fan.voltage * 0.85);
     Put(out, "NENNSTROM", fan.phases == 3 ? Format("%.1f", rated) + "/" + Format("%.1f", rated / std::sqrt(3.0)) : Format("%.1f", rated));
     if (housed) {
         Put(out, "ANLAUFZEIT", Format("%.1f", 2.0 + motor.power / 10.0));
