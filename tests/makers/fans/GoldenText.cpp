@@ -36,7 +36,9 @@ void ExpectGolden(const std::string& name, const std::string& request, const std
         return;
     }
     EXPECT_EQ(Read(GoldenPath(name, "request")), request) << name;
-    if (!answer.empty()) {
+    if (answer.empty()) {
+        EXPECT_FALSE(QFile::exists(GoldenPath(name, "answer"))) << name << " now has no answer";
+    } else {
         EXPECT_EQ(Read(GoldenPath(name, "answer")), answer) << name;
     }
 }
