@@ -139,6 +139,31 @@ std::string SizeField(const FanModel& fan, const Motor& motor)
     return fan.Tag("sizeCode");
 }
 
+// The motor fields: for a belt-driven fan the motor the service suggests, for a plug fan its own.
+void PutMotor(std::string& out, const FanModel& fan, const Motor& motor)
+{
+    const bool housed = fan.drive == FanDrive::HousedBelt;
+    if (housed) {
+        Put(out, "POLZAHL", std::to_string(motor.poles));
+    } else {
+        Put(out, "PHASEN_SPANNUNG_FREQUENZ", std::to_string(fan.phases) + "~" + std::to_string(fan.voltage));
+        Put(out, "BAUGROESSE_POLZAHL", motor.frame + "/" + std::to_string(motor.poles));
+    }
+    Put(out, "NENNLEISTUNG", Format("%.2f", motor.power));
+    Put(out, "NENNDREHZAHL", Format("%.0f", motor.speed));
+    const double rated = FanEngine::InputPower(motor.power, motor.efficiency) * 1000.0
+                       / ((fan.phases == 3 ? std::sqrt(3.0) : 1.0) * fan.voltage * 0.85);
+    Put(out, "NENNSTROM", fan.phases == 3 ? Format("%.1f", rated) + "/" + Format("%.1f", rated / std::sqrt(3.0)) : Format("%.1f", rated));
+    if (housed) {
+        Put(out, "ANLAUFZEIT", Format("%.1f", 2.0 + motor.power / 10.0));
+        Put(out, "MAX_FREQUENZ", "87");
+        Put(out, "FQMAX", "87");
+        Put(out, "TEMPERATURBEREICH", Format("%.0f", fan.tempMax));
+    } else {
+        Put(out, "MAX_FREQUENZ", Format("%.0f", fan.maxFrequency));
+    }
+}
+
 std::string Record(const FanModel& fan, const FanOperatingPoint& op, const GebRequest& r)
 {
     const bool housed = fan.drive == FanDrive::HousedBelt;
@@ -180,25 +205,7 @@ std::string Record(const FanModel& fan, const FanOperatingPoint& op, const GebRe
     Put(out, "MASSE_VENTI", Format("%.1f", fan.weight));
     Put(out, "B_MAX", std::to_string(fan.width));
     Put(out, "H_MAX", std::to_string(fan.height));
-    if (housed) {
-        Put(out, "POLZAHL", std::to_string(motor.poles));
-    } else {
-        Put(out, "PHASEN_SPANNUNG_FREQUENZ", std::to_string(fan.phases) + "~" + std::to_string(fan.voltage));
-        Put(out, "BAUGROESSE_POLZAHL", motor.frame + "/" + std::to_string(motor.poles));
-    }
-    Put(out, "NENNLEISTUNG", Format("%.2f", motor.power));
-    Put(out, "NENNDREHZAHL", Format("%.0f", motor.speed));
-    const double rated = FanEngine::InputPower(motor.power, motor.efficiency) * 1000.0
-                       / ((fan.phases == 3 ? std::sqrt(3.0) : 1.0) * fan.voltage * 0.85);
-    Put(out, "NENNSTROM", fan.phases == 3 ? Format("%.1f", rated) + "/" + Format("%.1f", rated / std::sqrt(3.0)) : Format("%.1f", rated));
-    if (housed) {
-        Put(out, "ANLAUFZEIT", Format("%.1f", 2.0 + motor.power / 10.0));
-        Put(out, "MAX_FREQUENZ", "87");
-        Put(out, "FQMAX", "87");
-        Put(out, "TEMPERATURBEREICH", Format("%.0f", fan.tempMax));
-    } else {
-        Put(out, "MAX_FREQUENZ", Format("%.0f", fan.maxFrequency));
-    }
+    PutMotor(out, fan, motor);
     return out;
 }
 
