@@ -50,19 +50,27 @@ QStringList Split(const QString& script)
 
 namespace {
 
-// PostgreSQL writes names with blanks in double quotes, not brackets; text literals stay as they are.
+// PostgreSQL folds unquoted names to lower case and keeps quoted ones as written: a bracketed
+// name with a blank ([OFFERTE GLOSSARIO]) becomes a quoted name, a bracketed plain name
+// ([OFFERTE_RIGHE]) loses its brackets, so it meets the same table the schema made. Text
+// literals stay as they are.
 QString BracketsToQuotes(const QString& sql)
 {
     QString out;
     out.reserve(sql.size());
     bool inLiteral = false;
-    for (const QChar c : sql) {
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
         if (c == '\'')
             inLiteral = !inLiteral;
-        if (!inLiteral && (c == '[' || c == ']'))
-            out += '"';
-        else
+        const qsizetype close = (!inLiteral && c == '[') ? sql.indexOf(']', i + 1) : -1;
+        if (close < 0) {
             out += c;
+            continue;
+        }
+        const QString name = sql.mid(i + 1, close - i - 1);
+        out += name.contains(' ') ? '"' + name + '"' : name;
+        i = close;
     }
     return out;
 }

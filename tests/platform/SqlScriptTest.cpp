@@ -22,4 +22,7 @@ TEST(SqlScript, DialectsWriteKeysAndNamesTheirOwnWay)
               QStringLiteral("CREATE TABLE [OFFERTE GLOSSARIO] (ID INTEGER PRIMARY KEY AUTOINCREMENT, T TEXT DEFAULT '[x]')"));
     EXPECT_EQ(SqlScript::ForDialect(sql, SqlDialect::PostgreSQL),
               QStringLiteral("CREATE TABLE \"OFFERTE GLOSSARIO\" (ID SERIAL PRIMARY KEY, T TEXT DEFAULT '[x]')"));
+    // A bracketed plain name meets the table its unquoted schema made (PostgreSQL folds case).
+    EXPECT_EQ(SqlScript::ForDialect(QStringLiteral("SELECT [IDVentilatore] FROM [OFFERTE_RIGHE]"), SqlDialect::PostgreSQL),
+              QStringLiteral("SELECT IDVentilatore FROM OFFERTE_RIGHE"));
 }

@@ -42,10 +42,11 @@ protected:
         ASSERT_TRUE(catalogue.ExecuteSQL(
             "CREATE TABLE IF NOT EXISTS [DATISEZIONI] (TEMPOMONTAGGIO REAL, MQCARPENTERIA REAL, TEMPO1 REAL, "
             "TEMPO2 REAL, TEMPO3 REAL, TEMPO4 REAL, BASE INTEGER, ALTEZZA INTEGER, IDSEZIONE INTEGER)"));
+        // Kind 27 is a catalogue row without section data of its own.
         const QString data = "INSERT INTO [DATISEZIONI] (TEMPOMONTAGGIO, MQCARPENTERIA, TEMPO1, TEMPO2, TEMPO3, "
                              "TEMPO4, BASE, ALTEZZA, IDSEZIONE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
-        ASSERT_TRUE(catalogue.ExecuteSQL(data, {1.5, 2.25, 11, 12, 13, 14, 600, 400, 9021}));
-        ASSERT_TRUE(catalogue.ExecuteSQL(data, {2.5, 3.25, 21, 22, 23, 24, 900, 600, 9021}));
+        ASSERT_TRUE(catalogue.ExecuteSQL(data, {1.5, 2.25, 11, 12, 13, 14, 600, 400, 27}));
+        ASSERT_TRUE(catalogue.ExecuteSQL(data, {2.5, 3.25, 21, 22, 23, 24, 900, 600, 27}));
     }
 
     double Eval(const QString& formula)
@@ -88,7 +89,7 @@ TEST_F(FormulaTables, MissingRowIsAnErrorNotAPrice)
     // Arithmetic on it stays flagged.
     EXPECT_DOUBLE_EQ(Eval("PRTABLE(PREZZI;CODINTERNO='NO-SUCH';4;3)+1000"), 1.0);
     EXPECT_TRUE(m_parser.HasError());
-    EXPECT_DOUBLE_EQ(Eval("DBTABLE(DATISEZIONI;IDSEZIONE=1;2)"), -999.0);
+    EXPECT_DOUBLE_EQ(Eval("DBTABLE(DATISEZIONI;IDSEZIONE=28;2)"), -999.0);
     EXPECT_TRUE(m_parser.HasError());
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join('\n').toStdString();
 }
@@ -133,9 +134,9 @@ TEST_F(FormulaTables, TextVariablesReachTheQueryAsBoundValues)
 
 TEST_F(FormulaTables, CatalogueColumnByPosition)
 {
-    EXPECT_DOUBLE_EQ(Eval("DBTABLE(DATISEZIONI;IDSEZIONE=9021 AND BASE>=700;2)"), 3.25);
+    EXPECT_DOUBLE_EQ(Eval("DBTABLE(DATISEZIONI;IDSEZIONE=27 AND BASE>=700;2)"), 3.25);
     EXPECT_FALSE(m_parser.HasError()) << m_errorText.toStdString();
-    EXPECT_DOUBLE_EQ(Eval("DBTABLE(DATISEZIONI;IDSEZIONE=9021;40)"), 0.0);
+    EXPECT_DOUBLE_EQ(Eval("DBTABLE(DATISEZIONI;IDSEZIONE=27;40)"), 0.0);
     EXPECT_TRUE(m_parser.HasError());
 }
 
@@ -178,13 +179,13 @@ TEST_F(FormulaTables, DegenerateTimeTableIsAnErrorNotANaN)
 
 TEST_F(FormulaTables, SectionDataFromTheFirstRowThatFits)
 {
-    EXPECT_DOUBLE_EQ(Eval("GETSEZDATO(9021;300;500;1)"), 1.5);
-    EXPECT_DOUBLE_EQ(Eval("GETSEZDATO(9021;300;700;1)"), 2.5);    // wider than the first row
-    EXPECT_DOUBLE_EQ(Eval("GETSEZDATO(9021;500;500;3)"), 21.0);   // taller than the first row
-    EXPECT_DOUBLE_EQ(Eval("GETSEZDATO(9021;300;500;6)"), 14.0);
-    EXPECT_DOUBLE_EQ(Eval("GETSEZDATO(9021;700;500;1)"), 0.0);    // none fits
+    EXPECT_DOUBLE_EQ(Eval("GETSEZDATO(27;300;500;1)"), 1.5);
+    EXPECT_DOUBLE_EQ(Eval("GETSEZDATO(27;300;700;1)"), 2.5);    // wider than the first row
+    EXPECT_DOUBLE_EQ(Eval("GETSEZDATO(27;500;500;3)"), 21.0);   // taller than the first row
+    EXPECT_DOUBLE_EQ(Eval("GETSEZDATO(27;300;500;6)"), 14.0);
+    EXPECT_DOUBLE_EQ(Eval("GETSEZDATO(27;700;500;1)"), 0.0);    // none fits
     EXPECT_FALSE(m_parser.HasError()) << m_errorText.toStdString();
-    EXPECT_DOUBLE_EQ(Eval("GETSEZDATO(9021;300;500;7)"), 0.0);
+    EXPECT_DOUBLE_EQ(Eval("GETSEZDATO(27;300;500;7)"), 0.0);
     EXPECT_TRUE(m_parser.HasError());
 }
 
