@@ -1,5 +1,10 @@
 #include "offer/COfferteRigheRowAccessor.h"
 
+QString COfferteRigheRowAccessor::Query()
+{
+    return QStringLiteral("SELECT * FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?");
+}
+
 void COfferteRigheRowAccessor::Read(const DbQuery& query)
 {
     RowBinding::Read(query.Value(QString::fromLatin1(kKey)), IDOfferRighe);

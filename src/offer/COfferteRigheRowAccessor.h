@@ -241,6 +241,8 @@ struct COfferteRigheRowAccessor
         v("Trans", s.Trans, 80);
     }
 
+    // The unit row by its key; bind the IDOfferRighe.
+    static QString Query();
     // Fills every field from the current row of `query`, by column name.
     void Read(const DbQuery& query);
     static QStringList RowColumns();

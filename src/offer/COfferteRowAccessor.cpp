@@ -2,6 +2,11 @@
 
 #include "platform/DbQuery.h"
 
+QString COfferteRowAccessor::Query()
+{
+    return QStringLiteral("SELECT * FROM OFFERTE WHERE IDOffer = ?");
+}
+
 void COfferteRowAccessor::Read(const DbQuery& query)
 {
     RowBinding::Read(query.Value(QString::fromLatin1(kKey)), IDOffer);

@@ -66,6 +66,8 @@ struct COfferteRowAccessor
         v("locked", s.Locked);
     }
 
+    // The offer row by its key; bind the IDOffer.
+    static QString Query();
     // Fills every field from the current row of `query`, by column name.
     void Read(const DbQuery& query);
     // The bound columns (without the key) and their values, in the same order.

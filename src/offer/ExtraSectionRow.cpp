@@ -1,5 +1,11 @@
 #include "offer/ExtraSectionRow.h"
 
+QString ExtraSectionRow::Query(const char* table)
+{
+    return QStringLiteral("SELECT IDOFFERRIGHE, IDFGIUNZIONI, POSIZIONE FROM %1 WHERE IDOFFERRIGHE = ? ORDER BY IDFGIUNZIONI")
+        .arg(QLatin1String(table));
+}
+
 void ExtraSectionRow::Read(const DbQuery& query)
 {
     RowBinding::Read(query.Value(QString::fromLatin1(kKey)), IDFGIUNZIONI);

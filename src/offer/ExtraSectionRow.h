@@ -22,6 +22,8 @@ struct ExtraSectionRow
         v("POSIZIONE", s.POSIZIONE);
     }
 
+    // The rows of one unit row in `table` (junctions or inspections); bind the IDOfferRighe.
+    static QString Query(const char* table);
     void Read(const DbQuery& query);
     static QStringList Columns();
     QVariantList Values() const;

@@ -2,6 +2,11 @@
 
 #include "offer/RowBinding.h"
 
+QString przextra::Query()
+{
+    return QStringLiteral("SELECT DESCR, PREZZO FROM EXTRA_PREZZI WHERE IDOFFERTA = ?");
+}
+
 void przextra::Read(const DbQuery& query)
 {
     RowBinding::Read(query.Value(QStringLiteral("DESCR")), Descr);

@@ -16,6 +16,8 @@ struct przextra
 
     static constexpr const char* kTable = "EXTRA_PREZZI";
 
+    // The extra price lines of one unit row; bind the IDOfferRighe.
+    static QString Query();
     // Reads DESCR and PREZZO of the current row of `query`.
     void Read(const DbQuery& query);
     // DESCR, PREZZO, IDOFFERTA, and the values to bind for this line of unit row `idRow`.

@@ -109,7 +109,8 @@ TEST_P(OfferRecordsTest, OfferHeaderRoundTrips)
     ASSERT_GT(id, 0);
 
     DbQuery q;
-    ASSERT_TRUE(Select(q, COfferteRowAccessor::kTable, COfferteRowAccessor::kKey, id));
+    ASSERT_TRUE(Session().OpenQuery(q, COfferteRowAccessor::Query(), {id}));
+    ASSERT_FALSE(q.IsEOF());
     COfferteRowAccessor read;
     read.Read(q);
     EXPECT_EQ(read.IDOffer, id);
@@ -138,7 +139,8 @@ TEST_P(OfferRecordsTest, UnitRowRoundTripsThroughTheInsertAndTheTermsUpdate)
                                      terms));
 
     DbQuery q;
-    ASSERT_TRUE(Select(q, COfferteRigheRowAccessor::kTable, COfferteRigheRowAccessor::kKey, id));
+    ASSERT_TRUE(Session().OpenQuery(q, COfferteRigheRowAccessor::Query(), {id}));
+    ASSERT_FALSE(q.IsEOF());
     COfferteRigheRowAccessor read;
     read.Read(q);
     EXPECT_EQ(read.IDOfferRighe, id);
@@ -172,7 +174,8 @@ TEST_P(OfferRecordsTest, SectionAndExtraSectionRowsRoundTrip)
         extra.IDFGIUNZIONI = static_cast<int>(Session().InsertAndGetMaxId(
             RowBinding::InsertSql(table, ExtraSectionRow::Columns()), extra.Values(), ExtraSectionRow::kKey));
         ASSERT_GT(extra.IDFGIUNZIONI, 0) << table;
-        ASSERT_TRUE(Select(q, table, ExtraSectionRow::kKey, extra.IDFGIUNZIONI)) << table;
+        ASSERT_TRUE(Session().OpenQuery(q, ExtraSectionRow::Query(table), {idRow})) << table;
+        ASSERT_FALSE(q.IsEOF()) << table;
         ExtraSectionRow readExtra;
         readExtra.Read(q);
         EXPECT_TRUE(readExtra == extra) << table;
@@ -189,7 +192,7 @@ TEST_P(OfferRecordsTest, ExtraPriceAndGlossaryLinesKeepTheirTextAndCents)
     ASSERT_TRUE(Session().ExecuteSQL(RowBinding::InsertSql(przgloss::kTable, przgloss::Columns()), line.Values(idRow)));
 
     DbQuery q;
-    ASSERT_TRUE(Session().OpenQuery(q, "SELECT DESCR, PREZZO FROM EXTRA_PREZZI WHERE IDOFFERTA = ?", {idRow}));
+    ASSERT_TRUE(Session().OpenQuery(q, przextra::Query(), {idRow}));
     ASSERT_FALSE(q.IsEOF());
     przextra readPrice;
     readPrice.Read(q);
