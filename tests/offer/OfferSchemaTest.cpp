@@ -8,6 +8,7 @@
 #include "support/RecordingSink.h"
 #include "support/TestArchive.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -245,4 +246,16 @@ TEST(OfferSchema, TemplatesDatabaseHasTheOffersTablesAndAVersion)
         ASSERT_TRUE(session->OpenQuery("SELECT VERSIONE FROM VERSIONE"));
         EXPECT_FALSE(session->Command().IsEOF());
     }
+}
+
+// The schema text leaves keys to @AUTOKEY@: SQLite's own spellings would not run on PostgreSQL,
+// and a plain INTEGER PRIMARY KEY would number rows differently on the two.
+TEST(OfferSchema, KeysAreWrittenOnlyAsTheDialectNeutralAutoKey)
+{
+    QString text = OfferDatabase::SchemaText();
+    ASSERT_FALSE(text.isEmpty());
+    text.remove(QRegularExpression("--[^\n]*"));
+    EXPECT_FALSE(text.contains("AUTOINCREMENT", Qt::CaseInsensitive));
+    EXPECT_FALSE(text.contains("PRIMARY KEY", Qt::CaseInsensitive));
+    EXPECT_FALSE(text.contains("SERIAL", Qt::CaseInsensitive));
 }
