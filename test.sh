@@ -5,6 +5,14 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh"
+# The formula parser on arbitrary text for a minute (libFuzzer); a crash or hang fails the run.
+echo "Fuzzing the catalogue formula parser (60 s)..."
+if ! bash "$here/scripts/fuzz.sh" 60 > "$here/build/fuzz.log" 2>&1; then
+  tail -50 "$here/build/fuzz.log"
+  echo "The formula fuzzer found a crash (input kept in build-fuzz/artifacts/)" >&2
+  exit 1
+fi
+grep -E '^Done|stat::number_of_executed_units' "$here/build/fuzz.log" || true
 source "$here/scripts/test-servers.sh"
 cd "$here/build"
 ctest --output-on-failure -j "$(nproc)" --timeout 900
