@@ -1,6 +1,7 @@
 #include "app/CStartup.h"
 
 #include "app/AppGlobals.h"
+#include "app/CMyThreadJob.h"
 #include "app/OffersUpgrade.h"
 #include "app/OutputAvailability.h"
 #include "app/StartupProfile.h"
@@ -14,6 +15,7 @@
 #include "data/DemoArchive.h"
 #include "data/ParamMaps.h"
 #include "exchange/CCloudSetup.h"
+#include "makers/CMakerEngines.h"
 #include "platform/DiagLog.h"
 #include "platform/MessageSink.h"
 #include "platform/Profile.h"
@@ -41,6 +43,9 @@ CStartup::CStartup(Profile& profile, WorkingFolders folders, CDatabases& databas
     : m_profile(profile), m_folders(std::move(folders)), m_databases(databases), m_cloud(cloud), m_ui(ui)
 {
 }
+
+CStartup::~CStartup() = default;
+CStartup::CStartup(CStartup&&) noexcept = default;
 
 QString CStartup::DemoArchiveFolder() const
 {
@@ -107,6 +112,7 @@ bool CStartup::LoadStartupData()
         ShowUpdateNotice();
     }
     SeedParamTexts();
+    LoadMakerEngines();
     if (!LocateCatalogue())
         return false;
     m_templateFolder = settle.SettleTemplateFolder(m_catalogueFolder);
@@ -114,6 +120,17 @@ bool CStartup::LoadStartupData()
         return false;
     OpenTextTables();
     return CheckVersions() && LoadCatalogue();
+}
+
+void CStartup::LoadMakerEngines()
+{
+    CMakerEngines& engines = CMakerEngines::App();
+    const QString charts = m_folders.Resolve(QStringLiteral("DWG/TEMP"));
+    for (const QString& problem :
+         engines.Load(m_values.ebmDataFolder, m_folders.InstallationFolder() + QStringLiteral("share/fans/"), charts))
+        ShowWarning(problem);
+    m_fanServiceJob = std::make_unique<CMyThreadJob>(CMyThreadJob::kFanServiceProbe, engines.FanSelect());
+    m_fanServiceJob->Start(nullptr, CMyThreadJob::kFanServiceProbe);
 }
 
 bool CStartup::LocateCatalogue()

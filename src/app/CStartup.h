@@ -10,8 +10,10 @@
 #include "app/WorkingFolders.h"
 
 #include <QString>
+#include <memory>
 
 class CCloudSetup;
+class CMyThreadJob;
 class CDatabases;
 class Profile;
 class StartupUi;
@@ -20,6 +22,8 @@ class CStartup
 {
 public:
     CStartup(Profile& profile, WorkingFolders folders, CDatabases& databases, CCloudSetup& cloud, StartupUi& ui);
+    ~CStartup();
+    CStartup(CStartup&&) noexcept;
 
     // The application's start-up up to the main window; false after a failure exit.
     bool Run();
@@ -30,6 +34,8 @@ public:
     const QString& CatalogueFolder() const { return m_catalogueFolder; }
     const QString& TemplateFolder() const { return m_templateFolder; }
     bool IsCloudOff() const { return m_bCloudOff; }
+    // The start-up probe of the fan-selection library (null before start-up reached it).
+    const CMyThreadJob* FanServiceJob() const { return m_fanServiceJob.get(); }
     // The folder the demo archive is copied from on first start.
     QString DemoArchiveFolder() const;
     // What the version comparison needs: the open sessions, the reference copy, the texts.
@@ -40,6 +46,7 @@ private:
     void RunRequestedUpgrade();
     void ShowUpdateNotice();
     bool LoadStartupData();
+    void LoadMakerEngines();
     bool CheckVersions();
     bool LoadCatalogue();
     bool LocateCatalogue();
@@ -57,4 +64,5 @@ private:
     QString m_catalogueFolder;
     QString m_templateFolder;
     bool m_bCloudOff = false;
+    std::unique_ptr<CMyThreadJob> m_fanServiceJob;
 };

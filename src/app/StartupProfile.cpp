@@ -93,7 +93,8 @@ void StartupProfile::SettleOptions()
 
 void StartupProfile::SettleFolders(StartupValues& values)
 {
-    const QString ebmDefault = m_folders.InstallationFolder() + QStringLiteral("data/Plug_Fans/");
+    // The plug-fan data ship with the program, beside the other fan makers' data.
+    const QString ebmDefault = m_folders.InstallationFolder() + QStringLiteral("share/fans/");
     values.ebmDataFolder = m_folders.Resolve(m_profile.GetProfileString(kPath, QStringLiteral("PATHEBM"), ebmDefault));
     values.catalogueFolder = m_folders.Resolve(SettleText(kPath, QStringLiteral("SharedMDBPathNew"), QStringLiteral("./archivi/")));
     values.reportFolder = m_folders.Resolve(SettleText(kPath, QStringLiteral("ReportPath"), QStringLiteral("./rpt/")));

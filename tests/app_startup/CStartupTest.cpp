@@ -1,3 +1,4 @@
+#include "app/CMyThreadJob.h"
 #include "app/CStartup.h"
 #include "app/StartupUi.h"
 #include "data/CCatalogue.h"
@@ -51,6 +52,8 @@ protected:
         ASSERT_TRUE(m_root.isValid());
         QString error;
         ASSERT_TRUE(DemoArchive::Install(OVU_ARCHIVE_DIR, Path("install/demo-archive"), true, error));
+        // The installation's share/ folder is the project's.
+        ASSERT_TRUE(QFile::link(QStringLiteral(OVU_SOURCE_DIR "/share"), Path("install/share")));
         QDir().mkpath(Path("data"));
         QDir().mkpath(Path("docs"));
     }
@@ -238,4 +241,24 @@ TEST_F(StartupTest, IncompleteCatalogueEndsStartUpNamingTheTable)
     EXPECT_FALSE(startup.Run());
     ASSERT_FALSE(m_sink.errors.isEmpty());
     EXPECT_TRUE(m_sink.errors.last().contains("ATTENUAZIONI_SEZ")) << m_sink.errors.last().toStdString();
+}
+
+TEST_F(StartupTest, ProbesTheFanSelectionLibraryOnAWorkerThread)
+{
+    CStartup startup = MakeStartup();
+    ASSERT_TRUE(startup.Run());
+    ASSERT_NE(startup.FanServiceJob(), nullptr);
+    const_cast<CMyThreadJob*>(startup.FanServiceJob())->Join();
+    EXPECT_EQ(startup.FanServiceJob()->FanServiceAnswered(), 1);
+    EXPECT_EQ(startup.FanServiceJob()->GetState(), 0);
+    EXPECT_TRUE(m_sink.messages.isEmpty()) << m_sink.messages.join("\n").toStdString();
+}
+
+TEST_F(StartupTest, MissingPlugFanDataIsToldAndStartUpGoesOn)
+{
+    m_profile.WriteProfileString("Path", "PATHEBM", Path("nowhere/"));
+    CStartup startup = MakeStartup();
+    ASSERT_TRUE(startup.Run());
+    ASSERT_FALSE(m_sink.messages.isEmpty());
+    EXPECT_TRUE(m_sink.messages.first().startsWith("EBM fan error, data file not found in "));
 }

@@ -116,7 +116,7 @@ TEST_F(StartupProfileTest, SettledValuesAreAbsoluteFoldersAndTheKeptOptions)
     EXPECT_EQ(v.bmpFolder, data + "bmp/");
     EXPECT_EQ(v.excelFolder, data + "Excel/");
     EXPECT_EQ(v.docFolder, Folders().DocumentsFolder() + "TessoraUTA/");
-    EXPECT_EQ(v.ebmDataFolder, Folders().InstallationFolder() + "data/Plug_Fans/");
+    EXPECT_EQ(v.ebmDataFolder, Folders().InstallationFolder() + "share/fans/");
     EXPECT_FALSE(m_profile->Contains("Path", "PATHEBM"));
 }
 
