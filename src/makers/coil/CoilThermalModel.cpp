@@ -102,8 +102,19 @@ double CoilThermalModel::SaturatedEnthalpy(double t) const
 
 double CoilThermalModel::SaturationTemperatureOfEnthalpy(double h) const
 {
-    const auto t = MonotoneSolver::Solve([this, h](double tt) { return SaturatedEnthalpy(tt) - h; }, -50.0, 95.0, 0.5);
-    return t.value_or(h < SaturatedEnthalpy(-50.0) ? -50.0 : 95.0);
+    // Newton on the saturation line, kept inside the bracket that it narrows at each step.
+    double lo = -50.0, hi = 95.0;
+    double t = 10.0;
+    for (int i = 0; i < 30; ++i) {
+        const double f = SaturatedEnthalpy(t) - h;
+        if (std::fabs(f) < 0.5)
+            return t;
+        (f > 0.0 ? hi : lo) = t;
+        const double slope = (SaturatedEnthalpy(t + 0.01) - SaturatedEnthalpy(t)) / 0.01;
+        const double next = t - f / slope;
+        t = next > lo && next < hi ? next : 0.5 * (lo + hi);
+    }
+    return t;
 }
 
 double CoilThermalModel::TemperatureOfEnthalpy(double h, double x) const
@@ -155,8 +166,12 @@ CoilThermalModel::RowResult CoilThermalModel::RateRow(const AirState& in, double
 CoilThermalModel::RowResult CoilThermalModel::RateRowWet(const AirState& in, double tLiquid, double cLiquid,
                                                          double innerConductance, const RowResult& dry) const
 {
-    // Slope of the saturated-air enthalpy over the temperatures the wet surface spans.
-    const double tOther = cLiquid > 0.0 ? tLiquid + dry.q / cLiquid : std::max(tLiquid + 2.0, dry.out.t);
+    // Slope of the saturated-air enthalpy: between the liquid's two temperatures in the row, or
+    // for a two-phase fluid between its temperature and the surface temperature of the dry row.
+    const double outerResistance = 1.0 / (m_etaOuterDry * m_hOuter * m_outerArea);
+    const double innerResistance = m_wallResistance + 1.0 / innerConductance;
+    const double surface = tLiquid + (in.t - tLiquid) * innerResistance / (innerResistance + outerResistance);
+    const double tOther = cLiquid > 0.0 ? tLiquid + dry.q / cLiquid : surface;
     const double span = std::fabs(tOther - tLiquid) < 0.2 ? 0.2 : tOther - tLiquid;
     const double cs = (SaturatedEnthalpy(tLiquid + span) - SaturatedEnthalpy(tLiquid)) / span;
     const double cp = AirCp(in.t, in.x);
@@ -213,12 +228,13 @@ CoilOutcome CoilThermalModel::Collect(const AirState& in, const AirState& out, d
     return o;
 }
 
-std::optional<CoilOutcome> CoilThermalModel::RateLiquid(const LiquidProperties& liquid, double tIn, double massFlow) const
+std::optional<CoilOutcome> CoilThermalModel::RateLiquid(const LiquidProperties& liquid, double tIn, double massFlow,
+                                                        double tOutGuess) const
 {
     if (massFlow <= 0.0 || std::fabs(tIn - m_air.t) < 1e-6)
         return std::nullopt;
     const AirState inlet = StateOf(m_air.t, m_air.x);
-    double tMean = tIn;
+    double tMean = 0.5 * (tIn + tOutGuess);
     std::optional<CoilOutcome> outcome;
     for (int pass = 0; pass < 2; ++pass) {
         const LiquidState s = liquid.At(tMean);

@@ -29,9 +29,11 @@ public:
 
     CoilThermalModel(const CoilConstruction& coil, const AirInlet& air);
 
-    // Liquid coil with inlet temperature `tIn` (°C) and mass flow (kg/s); no value when the
+    // Liquid coil with inlet temperature `tIn` (°C) and mass flow (kg/s); the liquid properties
+    // are taken at the mean of `tIn` and the outlet (first from `tOutGuess`). No value when the
     // march does not close (a liquid no warmer or colder than the air gives no duty).
-    std::optional<CoilOutcome> RateLiquid(const LiquidProperties& liquid, double tIn, double massFlow) const;
+    std::optional<CoilOutcome> RateLiquid(const LiquidProperties& liquid, double tIn, double massFlow,
+                                          double tOutGuess) const;
     // Two-phase tube side at `tSat` with the inner coefficient `hInner` (W/(m²·K)).
     CoilOutcome RateIsothermal(double tSat, double hInner) const;
 

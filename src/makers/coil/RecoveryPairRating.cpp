@@ -81,7 +81,7 @@ std::optional<RecoveryPairRating::LoopState> RecoveryPairRating::SolveLoop(const
     const CoilThermalModel supplyModel(supply.coil, {supply.airTemp, supply.airX, supply.dryMassFlow});
     const CoilThermalModel exhaustModel(exhaust.coil, {exhaust.airTemp, exhaust.airX, exhaust.dryMassFlow});
     auto rate = [&](const CoilThermalModel& model, double tIn, double airTemp, double airX) {
-        if (auto o = model.RateLiquid(m_liquid, tIn, massFlow))
+        if (auto o = model.RateLiquid(m_liquid, tIn, massFlow, 0.5 * (supply.airTemp + exhaust.airTemp)))
             return *o;
         CoilOutcome none;            // liquid at the air temperature: no duty
         none.airOutletTemp = airTemp;

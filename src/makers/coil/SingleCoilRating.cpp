@@ -237,11 +237,11 @@ std::optional<CoilOutcome> SingleCoilRating::RateLiquidFlow(const CoilConstructi
 {
     const CoilThermalModel model(coil, {m_airTemp, m_airX, m_dryMassFlow});
     if (!m_liquidOut)
-        return model.RateLiquid(m_liquid, m_liquidIn, massFlow);
+        return model.RateLiquid(m_liquid, m_liquidIn, massFlow, m_liquidIn);
     // The outlet temperature moves from the air's towards the liquid's inlet as the flow grows.
     const double target = *m_liquidOut;
     auto residual = [&](double lnFlow) {
-        const auto o = model.RateLiquid(m_liquid, m_liquidIn, std::exp(lnFlow));
+        const auto o = model.RateLiquid(m_liquid, m_liquidIn, std::exp(lnFlow), target);
         const double tOut = o ? o->liquidOutletTemp : m_airTemp;
         return m_heating ? tOut - target : target - tOut;
     };
@@ -251,7 +251,7 @@ std::optional<CoilOutcome> SingleCoilRating::RateLiquidFlow(const CoilConstructi
     if (!lnFlow)
         return std::nullopt;
     massFlow = std::exp(*lnFlow);
-    return model.RateLiquid(m_liquid, m_liquidIn, massFlow);
+    return model.RateLiquid(m_liquid, m_liquidIn, massFlow, target);
 }
 
 double SingleCoilRating::TwoPhaseEnthalpyDifference() const
@@ -363,16 +363,19 @@ bool SingleCoilRating::MeetsTarget(const Point& p) const
 
 std::optional<SingleCoilRating::Point> SingleCoilRating::FindRows() const
 {
-    // Capacity grows with the rows: bisection between 1 and the largest coil.
-    auto most = RateRows(kMaxRows);
-    if (!most || !MeetsTarget(*most))
-        return std::nullopt;
-    auto first = RateRows(1);
-    if (first && MeetsTarget(*first))
-        return first;
-    int lo = 1;
-    int hi = kMaxRows;
-    std::optional<Point> best = most;
+    // Capacity grows with the rows: double the rows until the target is met, then bisect.
+    int lo = 0;
+    int hi = 1;
+    std::optional<Point> best;
+    for (;;) {
+        best = RateRows(hi);
+        if (best && MeetsTarget(*best))
+            break;
+        if (hi == kMaxRows)
+            return std::nullopt;
+        lo = hi;
+        hi = std::min(2 * hi, kMaxRows);
+    }
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
         auto p = RateRows(mid);
