@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 struct MessageCase {
     int code;
@@ -27,7 +30,10 @@ INSTANTIATE_TEST_SUITE_P(Codes, CoilMessageTest, ::testing::Values(
     MessageCase{7200, 47440, true}, MessageCase{8000, 0, false}, MessageCase{8150, 0, false},
     MessageCase{2008, 47430, false}, MessageCase{1010, 47410, false}, MessageCase{5100, 47420, false},
     MessageCase{6100, 47460, false}, MessageCase{4200, 47450, false}, MessageCase{11999, 168290, false},
-    MessageCase{-3, 47400, false}, MessageCase{99000, 47410, false}));
+    MessageCase{-3, 47400, false}, MessageCase{99000, 47410, false}),
+    [](const ::testing::TestParamInfo<MessageCase>& info) {
+        return (info.param.code < 0 ? "minus" : "code") + std::to_string(std::abs(info.param.code));
+    });
 
 TEST(CoilCalcMessageTableTest, PairRowOnlyWhenAsked)
 {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 // IAPWS-IF97 (Revised Release 2007), verification tables 35 and 36 of the region-4 equations.
 TEST(SteamPropertiesTest, ReproducesTheIf97VerificationValues)
@@ -49,7 +52,11 @@ TEST_P(RefrigerantTest, InterpolatesThePublishedSaturationPressure)
 
 INSTANTIATE_TEST_SUITE_P(Ashrae, RefrigerantTest, ::testing::Values(
     RefrigerantCase{4, 25.0, 6.654}, RefrigerantCase{4, 35.0, 8.870}, RefrigerantCase{13, -35.0, 1.653},
-    RefrigerantCase{13, 5.0, 7.027}, RefrigerantCase{13, 15.0, 9.436}));
+    RefrigerantCase{13, 5.0, 7.027}, RefrigerantCase{13, 15.0, 9.436}),
+    [](const ::testing::TestParamInfo<RefrigerantCase>& info) {
+        const int t = static_cast<int>(info.param.t);
+        return "code" + std::to_string(info.param.code) + (t < 0 ? "_minus" : "_at") + std::to_string(std::abs(t)) + "C";
+    });
 
 TEST(RefrigerantTest, OutsideTheTableGivesNoValue)
 {

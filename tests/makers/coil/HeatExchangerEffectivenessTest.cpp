@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 struct EffectivenessCase {
     double ntu;
     double cr;
     double expected;
 };
+
+std::string CaseName(const ::testing::TestParamInfo<EffectivenessCase>& info)
+{
+    return "ntu" + std::to_string(static_cast<int>(info.param.ntu * 10)) + "_cr" + std::to_string(static_cast<int>(info.param.cr * 100));
+}
 
 class CounterflowTest : public ::testing::TestWithParam<EffectivenessCase> {};
 
@@ -22,7 +29,8 @@ TEST_P(CounterflowTest, MatchesTheTable)
 
 INSTANTIATE_TEST_SUITE_P(KaysLondon, CounterflowTest, ::testing::Values(
     EffectivenessCase{1.0, 0.0, 0.6321}, EffectivenessCase{1.0, 0.5, 0.5647}, EffectivenessCase{2.0, 0.5, 0.7746},
-    EffectivenessCase{2.0, 0.75, 0.7218}, EffectivenessCase{3.0, 1.0, 0.7500}, EffectivenessCase{0.5, 1.0, 0.3333}));
+    EffectivenessCase{2.0, 0.75, 0.7218}, EffectivenessCase{3.0, 1.0, 0.7500}, EffectivenessCase{0.5, 1.0, 0.3333}),
+    CaseName);
 
 class CrossflowUnmixedTest : public ::testing::TestWithParam<EffectivenessCase> {};
 
@@ -39,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(KaysLondon, CrossflowUnmixedTest, ::testing::Values(
     EffectivenessCase{1.0, 1.0, 0.4762}, EffectivenessCase{2.0, 1.0, 0.6142}, EffectivenessCase{3.0, 1.0, 0.6813},
     EffectivenessCase{5.0, 1.0, 0.7509}, EffectivenessCase{1.0, 0.5, 0.5475}, EffectivenessCase{2.0, 0.5, 0.7324},
     EffectivenessCase{3.0, 0.5, 0.8197}, EffectivenessCase{1.0, 0.25, 0.5880}, EffectivenessCase{2.0, 0.75, 0.6711},
-    EffectivenessCase{0.5, 0.0, 0.3935}));
+    EffectivenessCase{0.5, 0.0, 0.3935}),
+    CaseName);
 
 // Incropera, Table 11.3, one fluid mixed (eq. 11.34a and 11.35a), worked by hand:
 // Cmax mixed, NTU 1, Cr 0.5: 2 (1 − exp(−0.5 (1 − e^−1))) = 0.5420;
