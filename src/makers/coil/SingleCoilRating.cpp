@@ -26,6 +26,14 @@ constexpr double kRefrigerantMassFlux = 150.0; // kg/(m²·s) per circuit aimed 
 constexpr double kDesignLiquidVelocity = 1.0;  // m/s aimed at when the rater chooses circuits
 constexpr double kPi = std::numbers::pi;
 
+// A rating with a value that is not a number is no rating: it is reported, never passed on.
+bool Finite(const CoilOutcome& o)
+{
+    return std::isfinite(o.capacity) && std::isfinite(o.sensible) && std::isfinite(o.airOutletTemp)
+        && std::isfinite(o.airOutletX) && std::isfinite(o.liquidOutletTemp) && std::isfinite(o.liquidVelocity)
+        && std::isfinite(o.liquidPressureDrop) && std::isfinite(o.airPressureDrop) && std::isfinite(o.condensate);
+}
+
 double TubeArea(const CoilConstruction& coil)
 {
     const double di = coil.family->tubeOuterDiameter / 1000.0 - 2.0 * coil.tubeWall;
@@ -51,7 +59,7 @@ int SingleCoilRating::Run(CoilRatingResults& results)
     if (const int code = Prepare())
         return Fail(results, code);
     std::optional<Point> point = m_target == Target::Rows ? RateRows(static_cast<int>(m_targetValue)) : FindRows();
-    if (!point)
+    if (!point || !Finite(point->outcome))
         return Fail(results, kNoSolution);
     Fill(*point, results);
     const bool overLimit = m_in.liquidDpMax > 0.0 && m_side == Side::Liquid

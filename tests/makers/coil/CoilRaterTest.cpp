@@ -6,6 +6,7 @@
 #include "makers/coil/CoilRater.h"
 #include "makers/coil/CoilRatingCodes.h"
 #include "makers/coil/LiquidProperties.h"
+#include "makers/coil/SteamProperties.h"
 #include "sizing/CGas.h"
 
 #include <gtest/gtest.h>
@@ -82,26 +83,58 @@ TEST(CoilRaterHandCalculationTest, WetDirectExpansionCoil)
 }
 
 // Energy balance: the duty seen by the air (CGas enthalpies of the inlet and the reported
-// outlet) and by the liquid (mass flow × cp at the mean temperature × ΔT) agree within 0.5 %.
-void ExpectLiquidBalance(const CoilRatingInput& in, const CoilRatingResults& r)
+// outlet) and by the tube side agree with the capacity within 0.5 %. Liquids: mass flow × cp at
+// the mean temperature × ΔT; steam: condensate × (latent heat + subcooling); refrigerants:
+// refrigerant flow × the enthalpy change between the liquid and the superheated vapour.
+void ExpectAirBalance(const CoilRatingInput& in, const CoilRatingResults& r)
 {
     CGas gas;
-    const double xIn = in.airInletRh > 0.0 ? gas.GetHumidityRatio(in.airInletTemp, in.airInletRh, 1.013) : 0.0;
+    double xIn = 0.0;
+    if (in.airInletRh > 0.0)
+        xIn = gas.GetHumidityRatio(in.airInletTemp, in.airInletRh, 1.013);
+    else if (in.airInletX > 0.0)
+        xIn = in.airInletX;
+    else if (in.airInletWetBulb != 0.0)
+        xIn = gas.GetHumidityRatioFromWetBulb(in.airInletWetBulb, in.airInletTemp, 1.013);
     const double xOut = gas.GetHumidityRatio(*r.airOutletTemp, *r.airOutletRh, 1.013);
     const double dryAir = in.airFlow * 1.20433 / 3600.0 / (1.0 + xIn / 1000.0);
     const double airSide = dryAir * std::fabs(gas.GetEnthalpyFromX(*r.airOutletTemp, xOut / 1000.0, 1.013)
                                               - gas.GetEnthalpyFromX(in.airInletTemp, xIn / 1000.0, 1.013));
+    const double capacity = *r.capacityKcal * kWattPerKcalH;
+    EXPECT_NEAR(airSide, capacity, capacity * 0.005);
+}
+
+void ExpectLiquidBalance(const CoilRatingInput& in, const CoilRatingResults& r)
+{
+    ExpectAirBalance(in, r);
     LiquidProperties liquid;
-    if (in.glycolPercentB > 0.0)
-        liquid = LiquidProperties(in.glycolFamily == 2.0 ? LiquidProperties::Glycol::Propylene
-                                                         : LiquidProperties::Glycol::Ethylene,
-                                  in.glycolPercentB / 100.0);
+    const auto glycol = in.glycolFamily == 2.0 ? LiquidProperties::Glycol::Propylene : LiquidProperties::Glycol::Ethylene;
+    if (in.glycolPercentA > 0.0)
+        liquid = LiquidProperties(glycol, LiquidProperties::MassFractionFromVolume(glycol, in.glycolPercentA));
+    else if (in.glycolPercentB > 0.0)
+        liquid = LiquidProperties(glycol, in.glycolPercentB / 100.0);
     const double mean = 0.5 * (in.liquidInletTemp + *r.liquidOutletTemp);
     const double liquidSide = *r.liquidMassFlowKgh / 3600.0 * liquid.At(mean).cp
                             * std::fabs(in.liquidInletTemp - *r.liquidOutletTemp);
     const double capacity = *r.capacityKcal * kWattPerKcalH;
-    EXPECT_NEAR(airSide, capacity, capacity * 0.005);
     EXPECT_NEAR(liquidSide, capacity, capacity * 0.005);
+}
+
+void ExpectTwoPhaseBalance(const CoilRatingInput& in, const CoilRatingResults& r)
+{
+    ExpectAirBalance(in, r);
+    double deltaH = 0.0;   // kJ/kg
+    if (in.fluidCode == 9.0) {
+        deltaH = SteamProperties::LatentHeat(*r.condensingTemp) + 2.0 * in.superheat + 4.2 * in.subcooling;
+    } else {
+        const RefrigerantProperties& f = *TestCatalogue().Refrigerant(static_cast<int>(in.fluidCode));
+        const double tVapour = in.coilFamily == 2.0 ? in.evaporatingTemp : *r.condensingTemp;
+        const double tLiquid = in.coilFamily == 2.0 ? in.refrigerantTemp : *r.condensingTemp;
+        deltaH = *f.VapourEnthalpy(tVapour) + f.CpVapour() * in.superheat - *f.LiquidEnthalpy(tLiquid)
+               + f.CpLiquid() * in.subcooling;
+    }
+    const double capacity = *r.capacityKcal * kWattPerKcalH;
+    EXPECT_NEAR(*r.liquidMassFlowKgh / 3600.0 * deltaH * 1000.0, capacity, capacity * 0.005);
 }
 
 TEST(CoilRaterBalanceTest, AirAndLiquidDutiesAgree)
@@ -296,6 +329,10 @@ TEST_P(CoilRequestSpaceTest, AnswersARatingOrAKnownCode)
         EXPECT_FALSE(r.connectionSize->isEmpty()) << c.name;
         EXPECT_TRUE(r.designation->endsWith(QStringLiteral(" C") + *r.connectionSize)) << c.name;
         EXPECT_EQ(CoilErrorProtocol::ReadSingle(rc, r).outcome, CoilErrorProtocol::Outcome::Stand) << c.name;
+        if (c.input.coilFamily == 1.0)
+            ExpectLiquidBalance(c.input, r);
+        else
+            ExpectTwoPhaseBalance(c.input, r);
     } else {
         EXPECT_EQ(rc, 0) << c.name;
         EXPECT_EQ(r.errorCode.value_or(-1), c.expectedCode) << c.name;
