@@ -45,7 +45,6 @@ public:
 private:
     struct AirState { double t, x, h; };
     struct RowResult { double q; AirState out; bool wet; };
-    struct RowSide { double ua; double innerConductance; double wallResistance; };
 
     void BuildSurface();
     double SaturatedEnthalpy(double t) const;
