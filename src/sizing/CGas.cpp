@@ -72,6 +72,9 @@ double CGas::GetHumidityRatio(double t, double phi, double p) const
     if (phiUsed < 0.0)
         return -99.0;
     const double pv = GetSaturationPressure(t) * phiUsed / 100.0;
+    // At or above the boiling point of the total pressure no humidity ratio exists.
+    if (pv >= p * 100.0)
+        return -999.0;
     return GetVapourGasMassRatio() * pv / (p * 100.0 - pv) * 1000.0;
 }
 

@@ -5,8 +5,9 @@
 // object state, so any thread may use its own instance.
 // Units: t °C, φ %, x g/kg (kg/kg only as argument of GetEnthalpyFromX), P bar, ps/pv kPa,
 // h J/kg dry air, cp J/(kg·K), ρ kg/m³, μ Pa·s, λ W/(m·K).
-// Inputs outside the model give markers: −99 (negative φ, undefined constants), −999 (density
-// of a negative humidity ratio, wet bulb above the boiling point), −50 (dew point of dry air).
+// Inputs outside the model give markers: −99 (negative φ, undefined constants), −999 (vapour
+// pressure at or above the total pressure, density of a negative humidity ratio), −50 (dew
+// point of dry air).
 class CGas
 {
 public:

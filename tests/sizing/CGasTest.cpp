@@ -82,6 +82,14 @@ TEST(CGasTest, HumidityAboveSaturationIsTakenAsSaturation)
     EXPECT_DOUBLE_EQ(gas.GetHumidityRatio(20.0, 0.0, kP), 0.0);
 }
 
+TEST(CGasTest, NoHumidityRatioAtOrAboveTheBoilingPoint)
+{
+    CGas gas;
+    EXPECT_EQ(gas.GetHumidityRatio(100.5, 100.0, kP), -999.0);
+    EXPECT_EQ(gas.GetDensity(100.5, 100.0, kP), -999.0);
+    EXPECT_GT(gas.GetHumidityRatio(99.0, 50.0, kP), 0.0);
+}
+
 TEST(CGasTest, DewPointOfSaturatedAirIsTheDryBulbExactly)
 {
     CGas gas;
