@@ -3,6 +3,10 @@
 // travel as doubles with integral values (the circuit search may pass fractional circuits).
 // The comment of each field gives its place in the 800-byte record the coil views exchange
 // (offset in bytes = 8 × index) and its unit. A plain value object; copy it freely.
+// The rater does not use the constants (408, 664, 672), the reserved and option fields (560,
+// 584, 616: the size-class derating is the callers') or the steam mode (600, which follows from
+// the pressure); they stay for the callers' records. Psychrometrics are at 1.013 bar, as
+// everywhere in the program; the air flow comes already scaled to standard density.
 struct CoilRatingInput
 {
     double geometryCode = 0.0;          // @0: 1 P60, 2 P3012, 94 and 3 P40, 13 P30

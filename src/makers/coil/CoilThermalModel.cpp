@@ -158,7 +158,9 @@ CoilThermalModel::RowResult CoilThermalModel::RateRow(const AirState& in, double
     }
     const double hOut = in.h + q / m_air.dryMassFlow;
     RowResult dry{q, {TemperatureOfEnthalpy(hOut, in.x), in.x, hOut}, false};
-    if (q >= 0.0 || Gas().GetDewPointFromEnthalpy(in.t, in.h, kPressure) <= tLiquid)
+    // No surface of the row can condense when even the liquid entering it is above the dew point.
+    const double coldestLiquid = cLiquid > 0.0 ? tLiquid + q / cLiquid : tLiquid;
+    if (q >= 0.0 || Gas().GetDewPointFromEnthalpy(in.t, in.h, kPressure) <= coldestLiquid)
         return dry;
     return RateRowWet(in, tLiquid, cLiquid, innerConductance, dry);
 }

@@ -2,6 +2,8 @@
 // The request of a run-around pair rating: the supply coil always first, the exhaust coil second,
 // joined by one liquid loop. Every field a double, 0.0 when not set. The comment of each field
 // gives its place in the 640-byte record of the recovery views (offset = 8 × index) and its unit.
+// The rater does not use the constants, the tolerance (the callers add it to the designation)
+// or the separator code; they stay for the callers' records.
 struct RecoveryCoilInput
 {
     double reserved0 = 0.0;               // @0
@@ -55,6 +57,6 @@ struct RecoveryCoilInput
     double summerSupplyInletRh = 0.0;     // @576, %
     double summerExhaustInletTemp = 0.0;  // @584, °C
     double summerExhaustInletRh = 0.0;    // @592, %
-    double separatorCode = 0.0;           // @608: 54.0 with a drop separator after the exhaust coil
+    double separatorCode = 0.0;           // @608: 54.0 when the section's separator code is 999
     double constantThree = 0.0;           // @616, 3.0
 };
