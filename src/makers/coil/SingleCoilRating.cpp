@@ -208,6 +208,7 @@ int SingleCoilRating::PrepareTwoPhase()
         return m_saturationTemp > m_airTemp + 0.1 ? kNone : kTemperatures;
     }
     m_saturationTemp = m_in.evaporatingTemp;
+    // The liquid refrigerant comes from the condenser; 45 °C when the request names none.
     m_condensingTemp = m_in.refrigerantTemp != 0.0 ? m_in.refrigerantTemp : 45.0;
     const auto pe = m_refrigerant->SaturationPressure(m_saturationTemp);
     if (!pe || !m_refrigerant->SaturationPressure(m_condensingTemp))

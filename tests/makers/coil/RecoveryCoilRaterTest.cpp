@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 struct PairRun {
     int status = 0;
@@ -141,6 +143,22 @@ TEST(RecoveryCoilRaterTest, MinimumEfficiencyAddsRows)
     EXPECT_EQ(out.status, CoilRatingCodes::kMinEfficiencyNotReached);
     EXPECT_EQ(out.read, 0);
     EXPECT_EQ(CoilErrorProtocol::MessageOf(out.status, true).textId, 1141290);
+}
+
+TEST(RecoveryCoilRaterTest, OuterDimensionModeSizesBothCoilsIntoTheFrame)
+{
+    RecoveryCoilInput in = RecoveryPair();
+    in.outerDimensionMode = 1.0;
+    in.supplyFinnedLength = in.exhaustFinnedLength = 1720.0;   // free frame width
+    in.supplyFinnedHeight = in.exhaustFinnedHeight = 1300.0;   // free frame height
+    const PairRun run = RunPair(in);
+    ASSERT_EQ(run.read, 1);
+    for (const auto* side : {&run.winter.supply, &run.winter.exhaust}) {
+        EXPECT_LE(*side->overallWidth, 1720.0);
+        EXPECT_LE(*side->overallHeight, 1300.0);
+        EXPECT_DOUBLE_EQ(std::fmod(*side->finnedHeight, 60.0), 0.0);
+        EXPECT_GT(*side->finnedLength, 1500.0);
+    }
 }
 
 struct RefusedPair {
