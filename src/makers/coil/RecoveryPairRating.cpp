@@ -42,25 +42,25 @@ void RecoveryPairRating::SetAir(Side& side, double t, double rh) const
 int RecoveryPairRating::PrepareSide(bool supply, Side& side) const
 {
     const RecoveryCoilInput& in = m_in;
-    CoilSpecification spec;
-    spec.geometryCode = static_cast<int>(supply ? in.supplyGeometry : in.exhaustGeometry);
-    spec.tubeListMaterial = static_cast<int>(supply ? in.supplyTubeCode : in.exhaustTubeCode);
-    spec.tubeWall = supply ? in.supplyTubeThickness : in.exhaustTubeThickness;
-    spec.finMaterial = static_cast<int>(supply ? in.supplyFinCode : in.exhaustFinCode);
-    spec.finThickness = supply ? in.supplyFinThickness : in.exhaustFinThickness;
-    spec.finPitch = supply ? in.supplyFinPitch : in.exhaustFinPitch;
+    CoilDesign design;
+    design.geometryCode = static_cast<int>(supply ? in.supplyGeometry : in.exhaustGeometry);
+    design.tubeListMaterial = static_cast<int>(supply ? in.supplyTubeCode : in.exhaustTubeCode);
+    design.tubeWall = supply ? in.supplyTubeThickness : in.exhaustTubeThickness;
+    design.finMaterial = static_cast<int>(supply ? in.supplyFinCode : in.exhaustFinCode);
+    design.finThickness = supply ? in.supplyFinThickness : in.exhaustFinThickness;
+    design.finPitch = supply ? in.supplyFinPitch : in.exhaustFinPitch;
     const double length = supply ? in.supplyFinnedLength : in.exhaustFinnedLength;
     const double height = supply ? in.supplyFinnedHeight : in.exhaustFinnedHeight;
     if (in.outerDimensionMode == 1.0) {
-        spec.freeWidth = length;
-        spec.freeHeight = height;
+        design.freeWidth = length;
+        design.freeHeight = height;
     } else {
-        spec.finnedLength = length;
-        spec.finnedHeight = height;
+        design.finnedLength = length;
+        design.finnedHeight = height;
     }
-    spec.frameCode = static_cast<int>(supply ? in.supplyFrameCode : in.exhaustFrameCode);
-    spec.safetyMargin = in.safetyMargin;
-    if (const int code = CoilConstructionBuilder(m_catalogue).Build(spec, side.coil, side.frame))
+    design.frameCode = static_cast<int>(supply ? in.supplyFrameCode : in.exhaustFrameCode);
+    design.safetyMargin = in.safetyMargin;
+    if (const int code = CoilConstructionBuilder(m_catalogue).Build(design, side.coil, side.frame))
         return code;
     const double rows = supply ? in.supplyRows : in.exhaustRows;
     side.airFlow = supply ? in.supplyAirFlow : in.exhaustAirFlow;

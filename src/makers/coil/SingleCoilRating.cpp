@@ -84,21 +84,21 @@ int SingleCoilRating::Prepare()
     else
         return kFluidRange;
 
-    CoilSpecification spec;
-    spec.geometryCode = static_cast<int>(m_in.geometryCode);
-    spec.tubeCode = static_cast<int>(m_in.tubeMaterialCode);
-    spec.tubeListMaterial = static_cast<int>(m_in.tubeMaterial);
-    spec.tubeWall = m_in.tubeThickness;
-    spec.finMaterial = static_cast<int>(m_in.finMaterial);
-    spec.finThickness = m_in.finThickness;
-    spec.finPitch = m_in.finPitch;
-    spec.finnedLength = m_in.finnedLength;
-    spec.finnedHeight = m_in.finnedHeight;
-    spec.freeWidth = m_in.overallWidth;
-    spec.freeHeight = m_in.overallHeight;
-    spec.frameCode = static_cast<int>(m_in.frameMaterialCode);
-    spec.safetyMargin = m_in.safetyMargin;
-    if (const int code = CoilConstructionBuilder(m_catalogue).Build(spec, m_template, m_frame))
+    CoilDesign design;
+    design.geometryCode = static_cast<int>(m_in.geometryCode);
+    design.tubeCode = static_cast<int>(m_in.tubeMaterialCode);
+    design.tubeListMaterial = static_cast<int>(m_in.tubeMaterial);
+    design.tubeWall = m_in.tubeThickness;
+    design.finMaterial = static_cast<int>(m_in.finMaterial);
+    design.finThickness = m_in.finThickness;
+    design.finPitch = m_in.finPitch;
+    design.finnedLength = m_in.finnedLength;
+    design.finnedHeight = m_in.finnedHeight;
+    design.freeWidth = m_in.overallWidth;
+    design.freeHeight = m_in.overallHeight;
+    design.frameCode = static_cast<int>(m_in.frameMaterialCode);
+    design.safetyMargin = m_in.safetyMargin;
+    if (const int code = CoilConstructionBuilder(m_catalogue).Build(design, m_template, m_frame))
         return code;
     if (const int code = PrepareAir())
         return code;

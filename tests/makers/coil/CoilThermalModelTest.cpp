@@ -14,15 +14,15 @@ class CoilThermalModelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CoilSpecification spec;
-        spec.geometryCode = 1;
-        spec.tubeCode = 1;
-        spec.finMaterial = 1;
-        spec.finPitch = 2.5;
-        spec.finnedLength = 1500.0;
-        spec.finnedHeight = 1200.0;
+        CoilDesign design;
+        design.geometryCode = 1;
+        design.tubeCode = 1;
+        design.finMaterial = 1;
+        design.finPitch = 2.5;
+        design.finnedLength = 1500.0;
+        design.finnedHeight = 1200.0;
         const CoilMaterial* frame = nullptr;
-        ASSERT_EQ(CoilConstructionBuilder(TestCatalogue()).Build(spec, coil, frame), 0);
+        ASSERT_EQ(CoilConstructionBuilder(TestCatalogue()).Build(design, coil, frame), 0);
         coil.rows = 6;
         coil.circuits = 20.0;
     }

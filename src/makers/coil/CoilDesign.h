@@ -1,7 +1,7 @@
 #pragma once
 // The construction part of a rating request, in the request's own units (mm, codes), before the
 // catalogue turns it into a CoilConstruction.
-struct CoilSpecification
+struct CoilDesign
 {
     int geometryCode = 0;
     int tubeCode = 0;              // rater code (1, 3, 17, 6); 0 = take tubeListMaterial
