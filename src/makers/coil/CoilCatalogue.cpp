@@ -93,7 +93,7 @@ RefrigerantProperties ReadRefrigerant(const QJsonObject& o)
         const QJsonArray a = r.toArray();
         rows.push_back({a[0].toDouble(), a[1].toDouble(), a[2].toDouble(), a[3].toDouble()});
     }
-    return RefrigerantProperties(o["code"].toInt(), o["name"].toString().toStdString(), o["molarMass"].toDouble(),
+    return RefrigerantProperties(o["code"].toInt(), o["molarMass"].toDouble(),
                                  o["liquidDensity"].toDouble(), o["cpLiquid"].toDouble(), o["cpVapour"].toDouble(),
                                  std::move(rows));
 }

@@ -2,6 +2,7 @@
 
 #include "makers/coil/CoilRatingCodes.h"
 
+#include <algorithm>
 #include <cmath>
 
 int CoilConstructionBuilder::Build(const CoilDesign& design, CoilConstruction& out, const CoilMaterial*& frame) const
@@ -27,7 +28,9 @@ int CoilConstructionBuilder::Build(const CoilDesign& design, CoilConstruction& o
 
     const double finThickness = design.finThickness > 0.0 ? design.finThickness : family->defaultFinThickness;
     const double tubeWall = design.tubeWall > 0.0 ? design.tubeWall : family->defaultTubeWall;
-    if (design.finPitch < 1.5 || design.finPitch > 15.0 || design.finPitch < finThickness + 1.0)
+    const bool listed = std::any_of(family->finPitches.begin(), family->finPitches.end(),
+                                    [&design](double pitch) { return std::fabs(pitch - design.finPitch) < 0.05; });
+    if (!listed || design.finPitch < finThickness + 1.0)
         return kBadFinPitch;
     if (tubeWall <= 0.0 || 2.0 * tubeWall >= family->tubeOuterDiameter / 2.0)
         return kBadGeometry;

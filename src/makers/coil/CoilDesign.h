@@ -9,7 +9,7 @@ struct CoilDesign
     double tubeWall = 0.0;         // mm; 0 = the family's default
     int finMaterial = 0;           // 0 = aluminium
     double finThickness = 0.0;     // mm; 0 = the family's default
-    double finPitch = 0.0;         // mm
+    double finPitch = 0.0;         // mm, one of the family's pitches
     double finnedLength = 0.0;     // mm
     double finnedHeight = 0.0;     // mm
     double freeWidth = 0.0;        // mm: with no finned sizes, the coil is sized to fit

@@ -74,11 +74,6 @@ void CoilThermalModel::BuildSurface()
     m_etaOuterDry = 1.0 - m_finArea / m_outerArea * (1.0 - eta);
 }
 
-double CoilThermalModel::FaceVelocity() const
-{
-    return m_air.dryMassFlow * (1.0 + m_air.x) / 1.20433 / m_faceArea;
-}
-
 double CoilThermalModel::AirPressureDrop(int wetRows) const
 {
     const double rho = Gas().GetDensity(m_air.t, 0.0, kPressure) * (1.0 + m_air.x) / (1.0 + m_air.x / 0.622);

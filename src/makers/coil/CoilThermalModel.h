@@ -37,9 +37,7 @@ public:
     // Two-phase tube side at `tSat` with the inner coefficient `hInner` (W/(m²·K)).
     CoilOutcome RateIsothermal(double tSat, double hInner) const;
 
-    double FaceVelocity() const;          // m/s of the standard air on the face
     double OuterAreaPerRow() const { return m_outerArea; }   // m²
-    double InnerDiameter() const { return m_innerDiameter; } // m
     double AirPressureDrop(int wetRows) const;               // Pa
 
 private:

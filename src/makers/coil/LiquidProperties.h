@@ -25,8 +25,6 @@ public:
 
     LiquidState At(double t) const;
     double FreezingPoint() const;    // °C
-    Glycol GetGlycol() const { return m_glycol; }
-    double MassFraction() const { return m_fraction; }
 
 private:
     Glycol m_glycol = Glycol::None;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-RefrigerantProperties::RefrigerantProperties(int code, std::string name, double molarMass, double liquidDensity,
-                                             double cpLiquid, double cpVapour, std::vector<Row> table)
-    : m_code(code), m_name(std::move(name)), m_molarMass(molarMass), m_liquidDensity(liquidDensity),
+RefrigerantProperties::RefrigerantProperties(int code, double molarMass, double liquidDensity, double cpLiquid,
+                                             double cpVapour, std::vector<Row> table)
+    : m_code(code), m_molarMass(molarMass), m_liquidDensity(liquidDensity),
       m_cpLiquid(cpLiquid), m_cpVapour(cpVapour), m_table(std::move(table))
 {
 }

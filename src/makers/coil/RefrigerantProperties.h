@@ -3,7 +3,6 @@
 // every 10 K): pressure interpolated as ln p against 1/T (Clausius–Clapeyron), enthalpies
 // linearly. Values outside the table give no value. A value object; any thread.
 #include <optional>
-#include <string>
 #include <vector>
 
 class RefrigerantProperties
@@ -11,11 +10,10 @@ class RefrigerantProperties
 public:
     struct Row { double t, p, hLiquid, hVapour; };   // °C, bar, kJ/kg, kJ/kg
 
-    RefrigerantProperties(int code, std::string name, double molarMass, double liquidDensity,
+    RefrigerantProperties(int code, double molarMass, double liquidDensity,
                           double cpLiquid, double cpVapour, std::vector<Row> table);
 
     int Code() const { return m_code; }
-    const std::string& Name() const { return m_name; }
     std::optional<double> SaturationPressure(double t) const;     // bar
     std::optional<double> SaturationTemperature(double p) const;  // °C
     std::optional<double> LiquidEnthalpy(double t) const;         // kJ/kg
@@ -29,7 +27,6 @@ private:
     std::optional<size_t> Segment(double t) const;
 
     int m_code = 0;
-    std::string m_name;
     double m_molarMass = 0.0;
     double m_liquidDensity = 0.0;
     double m_cpLiquid = 0.0;

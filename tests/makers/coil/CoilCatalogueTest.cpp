@@ -30,6 +30,13 @@ TEST(CoilCatalogueTest, HoldsTheFamiliesOfTheCoilSections)
         EXPECT_NE(c.Refrigerant(code), nullptr) << code;
 }
 
+TEST(CoilCatalogueTest, FindsTheCatalogueBesideTheProgram)
+{
+    CoilCatalogue c;
+    QString error;
+    EXPECT_TRUE(c.Load(CoilCatalogue::DefaultFolder(), error)) << error.toStdString();
+}
+
 TEST(CoilCatalogueTest, RefusesAMissingOrDamagedCatalogue)
 {
     QTemporaryDir dir;

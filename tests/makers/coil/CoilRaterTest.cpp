@@ -82,6 +82,29 @@ TEST(CoilRaterHandCalculationTest, WetDirectExpansionCoil)
     EXPECT_NEAR(*r.evaporatingPressure, 9.3, 0.3);
 }
 
+// Wet chilled-water coil worked by hand with the enthalpy potential over the whole coil
+// (Braun, Klein & Mitchell 1989: one saturation slope c_s between the water temperatures, rows
+// in counterflow by the Kays & London multipass relation): P60, 4 rows, 20 circuits, 1500 ×
+// 1200 mm; air 10000 m³/h at 27 °C / 70 % (dew point 21 °C, so every row is wet); water 6 °C,
+// 10000 l/h. ASHRAE psychrometrics; air at 300 K (Incropera A.4): Re_Dc = 2338, j = 0.01247,
+// h_o = 42.5 W/(m²·K); water at 8.5 °C: Re = 8430 (transition), h_i = 2820 W/(m²·K);
+// c_s = 2239 J/(kg·K), wet η_o = 0.491, UA* = 0.554 kg/s per row, ε_row = 0.148, ε* = 0.432:
+// Q = 66.4 kW, water out 11.7 °C, air out 17.9 °C.
+TEST(CoilRaterHandCalculationTest, WetChilledWaterCoil)
+{
+    CoilRatingInput in = WaterCoil(27.0, 70.0, 6.0);
+    in.rowsRequired = 4.0;
+    in.circuits = 20.0;
+    in.liquidFlowLh = 10000.0;
+    int rc = 0;
+    const CoilRatingResults r = Rate(in, &rc);
+    ASSERT_NE(rc, 0) << r.errorCode.value_or(-1);
+    EXPECT_NEAR(*r.capacityKcal * kWattPerKcalH / 1000.0, 66.4, 66.4 * 0.04);
+    EXPECT_NEAR(*r.liquidOutletTemp, 11.7, 0.3);
+    EXPECT_NEAR(*r.airOutletTemp, 17.9, 0.8);
+    EXPECT_GT(*r.condensate, 0.0);
+}
+
 // Energy balance: the duty seen by the air (CGas enthalpies of the inlet and the reported
 // outlet) and by the tube side agree with the capacity within 0.5 %. Liquids: mass flow × cp at
 // the mean temperature × ΔT; steam: condensate × (latent heat + subcooling); refrigerants:
@@ -376,6 +399,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, CoilRequestSpaceTest, ::testing::Values(
     RequestCase{"unknown_geometry", With(Heating(), [](auto& in) { in.geometryCode = 7.0; }), kBadGeometry},
     RequestCase{"below_one_tube", With(Heating(), [](auto& in) { in.finnedHeight = 50.0; }), kBadDimensions},
     RequestCase{"fin_pitch_zero", With(Heating(), [](auto& in) { in.finPitch = 0.0; }), kBadFinPitch},
+    RequestCase{"fin_pitch_not_of_the_family", With(Heating(), [](auto& in) { in.geometryCode = 2.0; in.finPitch = 8.0; }), kBadFinPitch},
     RequestCase{"no_target", With(Heating(), [](auto& in) { in.airOutletTempRequired = 0.0; }), kNoTarget},
     RequestCase{"no_liquid_quantity", With(Heating(), [](auto& in) { in.liquidOutletTemp = 0.0; }), kNoLiquidQuantity},
     RequestCase{"outlet_beyond_liquid", With(Heating(), [](auto& in) { in.airOutletTempRequired = 85.0; }), kTemperatures},
