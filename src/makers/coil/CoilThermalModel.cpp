@@ -112,9 +112,11 @@ double CoilThermalModel::SaturationTemperatureOfEnthalpy(double h) const
     return t;
 }
 
-double CoilThermalModel::TemperatureOfEnthalpy(double h, double x) const
+double CoilThermalModel::TemperatureOfEnthalpy(const AirState& from, double h, double x) const
 {
-    double t = (h - x * 2.49e6) / (1006.0 + 1925.0 * x);
+    if (h == from.h && x == from.x)
+        return from.t;
+    double t = from.t + (h - Gas().GetEnthalpyFromX(from.t, x, kPressure)) / AirCp(from.t, x);
     for (int i = 0; i < 8; ++i) {
         const double error = Gas().GetEnthalpyFromX(t, x, kPressure) - h;
         if (std::fabs(error) < 0.01)
@@ -152,7 +154,7 @@ CoilThermalModel::RowResult CoilThermalModel::RateRow(const AirState& in, double
         q = eps * cmin * (tLiquid - in.t) / std::max(1.0 - eps * cmin / cLiquid, 1e-9);
     }
     const double hOut = in.h + q / m_air.dryMassFlow;
-    RowResult dry{q, {TemperatureOfEnthalpy(hOut, in.x), in.x, hOut}, false};
+    RowResult dry{q, {TemperatureOfEnthalpy(in, hOut, in.x), in.x, hOut}, false};
     // No surface of the row can condense when even the liquid entering it is above the dew point.
     const double coldestLiquid = cLiquid > 0.0 ? tLiquid + q / cLiquid : tLiquid;
     if (q >= 0.0 || Gas().GetDewPointFromEnthalpy(in.t, in.h, kPressure) <= coldestLiquid)
@@ -201,7 +203,7 @@ CoilThermalModel::AirState CoilThermalModel::WetOutlet(const AirState& in, doubl
     double x = (hOut - Gas().GetSpecificHeat(t, 0.0, kPressure) * t) / ((595.0 + 0.46 * t) * 4185.0);
     if (x > in.x) {
         x = in.x;
-        t = TemperatureOfEnthalpy(hOut, x);
+        t = TemperatureOfEnthalpy(in, hOut, x);
     }
     const double xSat = Gas().GetHumidityRatio(t, 100.0, kPressure) / 1000.0;
     if (x > xSat) {
@@ -266,7 +268,7 @@ std::optional<CoilOutcome> CoilThermalModel::RateLiquid(const LiquidProperties& 
         double sensible = 0.0;
         int wetRows = 0;
         const auto residual = [&](double tOut) { return march(tOut, air, sensible, wetRows) - tIn; };
-        const auto tOut = MonotoneSolver::Solve(residual, lowest, highest, 1e-4, 80);
+        const auto tOut = MonotoneSolver::Solve(residual, lowest, highest, 1e-4, 150);
         if (!tOut)
             return std::nullopt;
         march(*tOut, air, sensible, wetRows);

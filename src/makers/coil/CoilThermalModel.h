@@ -47,7 +47,9 @@ private:
     void BuildSurface();
     double SaturatedEnthalpy(double t) const;
     double SaturationTemperatureOfEnthalpy(double h) const;
-    double TemperatureOfEnthalpy(double h, double x) const;
+    // Temperature of enthalpy h at humidity ratio x, by Newton from the state `from` (so that
+    // the state's own enthalpy gives back its temperature exactly).
+    double TemperatureOfEnthalpy(const AirState& from, double h, double x) const;
     AirState StateOf(double t, double x) const;
     double AirCp(double t, double x) const;
     double WetFinEfficiency(double cs) const;
