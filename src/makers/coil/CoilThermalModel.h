@@ -17,6 +17,7 @@
 #include "makers/coil/PlainFinCorrelation.h"
 
 #include <optional>
+#include <vector>
 
 class CoilThermalModel
 {
@@ -53,9 +54,16 @@ private:
     AirState StateOf(double t, double x) const;
     double AirCp(double t, double x) const;
     double WetFinEfficiency(double cs) const;
-    RowResult RateRow(const AirState& in, double tLiquid, double cLiquid, double innerConductance) const;
+    // One row with the liquid temperature known where the liquid leaves it (`knownAtInlet`
+    // false, the shooting march) or where it enters it (true, the relaxation sweeps).
+    RowResult RateRow(const AirState& in, double tLiquid, double cLiquid, double innerConductance,
+                      bool knownAtInlet) const;
     RowResult RateRowWet(const AirState& in, double tLiquid, double cLiquid, double innerConductance,
-                         const RowResult& dry) const;
+                         bool knownAtInlet, const RowResult& dry) const;
+    // Relaxation of the rows for liquids far weaker than the air, where the shooting march is too
+    // ill-conditioned: alternate liquid and air sweeps until the liquid outlet settles.
+    std::optional<double> RelaxRows(const AirState& inlet, double tIn, double cLiquid, double innerConductance,
+                                    AirState& air, double& sensible, int& wetRows) const;
     AirState WetOutlet(const AirState& in, double hOut, double cs) const;
     CoilOutcome Collect(const AirState& in, const AirState& out, double sensible, int wetRows) const;
 
