@@ -9,7 +9,9 @@
 // surface falls below the dew point. Moist-air states come from CGas at 1.013 bar, so the
 // outlet air and the duty agree with the rest of the program.
 // Liquid coils: the liquid outlet temperature is found so that the march meets the liquid inlet
-// temperature (bounded Illinois iteration). Two-phase coils: the tube side stays at saturation.
+// temperature (bounded Illinois iteration), or, when that march is too ill-conditioned (liquid
+// far weaker than the air), by bounded relaxation sweeps; a state that does not close is no
+// answer. Two-phase coils: the tube side stays at saturation.
 // Built per rating; not shared between threads.
 #include "makers/coil/CoilConstruction.h"
 #include "makers/coil/CoilOutcome.h"
