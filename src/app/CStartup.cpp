@@ -127,7 +127,7 @@ void CStartup::LoadMakerEngines()
     CMakerEngines& engines = CMakerEngines::App();
     const QString charts = m_folders.Resolve(QStringLiteral("DWG/TEMP"));
     for (const QString& problem :
-         engines.Load(m_values.ebmDataFolder, m_folders.InstallationFolder() + QStringLiteral("share/fans/"), charts))
+         engines.Load(m_folders.InstallationFolder() + QStringLiteral("share/"), m_values.ebmDataFolder, charts))
         ShowWarning(problem);
     m_fanServiceJob = std::make_unique<CMyThreadJob>(CMyThreadJob::kFanServiceProbe, engines.FanSelect());
     m_fanServiceJob->Start(nullptr, CMyThreadJob::kFanServiceProbe);

@@ -1,9 +1,10 @@
 #pragma once
-// The makers' selection engines of the run: the three fan makers' selectors, loaded once at
-// start-up from their data folders. The engines are linked into the program, so none can be
+// The makers' engines of the run: the coil rating data and the three fan makers' selectors,
+// loaded once at start-up from their data folders. The engines are linked into the program, so none can be
 // missing; only their data can, which start-up reports and the selections then find empty.
 // Process-wide through App(); each engine guards its own calls, so the start-up probe may call
 // from its worker thread while the UI thread selects.
+#include "makers/coil/CoilCatalogue.h"
 #include "makers/fans/EbmPapstLibrary.h"
 #include "makers/fans/GebhardtService.h"
 #include "makers/fans/ZiehlAbeggSelector.h"
@@ -16,16 +17,19 @@ class CMakerEngines
 public:
     static CMakerEngines& App();
 
-    // Loads the fan data: `ebmDataFolder` for the plug-fan library (the profile's PATHEBM),
-    // `fanDataFolder` for the other two, charts written into `chartFolder`. Returns the messages
-    // of the data that could not be loaded ("EBM fan error, data file not found in ..." first).
-    QStringList Load(const QString& ebmDataFolder, const QString& fanDataFolder, const QString& chartFolder);
+    // Loads the engines' data from the installation's share/ folder (`shareFolder`, ending with
+    // "/"): coil families from coil/, fans from fans/; the plug-fan library reads `ebmDataFolder`
+    // (the profile's PATHEBM); fan charts are written into `chartFolder`. Returns the messages of
+    // the data that could not be loaded ("EBM fan error, data file not found in ..." first).
+    QStringList Load(const QString& shareFolder, const QString& ebmDataFolder, const QString& chartFolder);
 
+    const CoilCatalogue& Coils() const { return m_coils; }
     ZiehlAbeggSelector& FanSelect() { return m_fanSelect; }
     GebhardtService& FanService() { return m_fanService; }
     EbmPapstLibrary& PlugFans() { return m_plugFans; }
 
 private:
+    CoilCatalogue m_coils;
     ZiehlAbeggSelector m_fanSelect;
     GebhardtService m_fanService;
     EbmPapstLibrary m_plugFans;
