@@ -223,14 +223,13 @@ def damper_at(w, position, colour, span):
 
 
 def mixing(w, dampers):
-    """dampers: list of (position, slot); the first damper takes the inlet half of a face."""
+    """dampers: list of (position, slot). With two dampers the first takes the upper or inlet
+    half of its face and the second the other half, so that both show on a shared face."""
     body = casing(w)
     shared = len(dampers) > 1
     for position, slot in dampers:
         colour = DAMPER["GIALLO"] if slot == 2 else DAMPER[""]
         span = (0.0, 1.0) if not shared else ((0.0, 0.48) if slot == 1 else (0.52, 1.0))
-        if shared and position in ("S", "R"):
-            span = (0.05, 0.95) if position == "R" or slot == 1 else span
         body += damper_at(w, position, colour, span)
     return body
 

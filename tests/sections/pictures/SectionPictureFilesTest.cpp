@@ -155,6 +155,7 @@ TEST(SectionPictureFiles, DamperPositionsOfTheMixingBoxesHavePictures)
 
 // The width of a kind's picture in percent of the drawing height, as the unit drawing draws it.
 struct ProportionCase { const char* name; int widthPercent; };
+void PrintTo(const ProportionCase& c, std::ostream* os) { *os << c.name; }
 
 class SectionPictureProportionTest : public ::testing::TestWithParam<ProportionCase> {};
 

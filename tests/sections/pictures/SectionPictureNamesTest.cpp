@@ -29,6 +29,7 @@ struct NameCase
     Names::Placement placement;
     QStringList expected;      // the names to try, in order
 };
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.title; }
 
 class SectionNameTest : public ::testing::TestWithParam<NameCase> {};
 
@@ -75,6 +76,7 @@ struct LoadCase
     const char* expected;      // file name tried last
     int attempts;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.title; }
 
 class LoadPictureTest : public ::testing::TestWithParam<LoadCase> {};
 
@@ -114,6 +116,7 @@ struct OffsetCase
     Names::Placement placement;
     int expected;
 };
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.title; }
 
 class SourceOffsetTest : public ::testing::TestWithParam<OffsetCase> {};
 
@@ -165,6 +168,7 @@ struct ClosingCase
     Names::Placement placement;
     const char* expected;
 };
+void PrintTo(const ClosingCase& c, std::ostream* os) { *os << c.title; }
 
 class ClosingNameTest : public ::testing::TestWithParam<ClosingCase> {};
 
@@ -195,6 +199,7 @@ struct DamperCase
     const char* top;
     const char* side;
 };
+void PrintTo(const DamperCase& c, std::ostream* os) { *os << c.title; }
 
 class DamperNameTest : public ::testing::TestWithParam<DamperCase> {};
 
@@ -229,6 +234,7 @@ struct FittingCase
     const char* grille;
     const char* sideJoint;
 };
+void PrintTo(const FittingCase& c, std::ostream* os) { *os << c.title; }
 
 class FittingNameTest : public ::testing::TestWithParam<FittingCase> {};
 
