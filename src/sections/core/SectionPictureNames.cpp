@@ -1,5 +1,7 @@
 #include "sections/core/SectionPictureNames.h"
 
+#include "data/SectionConfigTable.h"
+
 #include <algorithm>
 
 namespace
@@ -20,6 +22,16 @@ const QString kVertical = QStringLiteral("vert");
 QString SectionPictureNames::BaseName(const QString& filegen)
 {
     return filegen.left(kBaseNameLength);
+}
+
+std::optional<QString> SectionPictureNames::BaseNameOfKind(const SectionConfigTable& kinds, int kind)
+{
+    if (kind == 0)
+        return std::nullopt;
+    const infoCfgSezione* row = kinds.Find(kind);
+    if (!row)
+        return std::nullopt;
+    return BaseName(row->FILEGEN);
 }
 
 SectionPictureNames::Parts SectionPictureNames::ReadParts(const QStringList& pictureTexts)

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class SectionConfigTable;
+
 class SectionPictureNames
 {
 public:
@@ -70,6 +72,9 @@ public:
 
     // The kind's base name: its FILEGEN, at most 25 characters.
     static QString BaseName(const QString& filegen);
+    // The base name of a kind from the catalogue's kinds; none for kind 0 or a kind the catalogue
+    // lacks (the section then keeps the base name it had). An empty FILEGEN means no picture.
+    static std::optional<QString> BaseNameOfKind(const SectionConfigTable& kinds, int kind);
     // A picture text is a name, one separator character and the slot digit; a non-digit slot is
     // 0. Empty texts name no slot; a later text overwrites an earlier one in the same slot.
     static Parts ReadParts(const QStringList& pictureTexts);

@@ -1,5 +1,7 @@
 #include "sections/core/SectionPictureNames.h"
 
+#include "data/SectionConfigTable.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -65,6 +67,17 @@ TEST(SectionPictureNames, BaseNameKeepsAtMostTwentyFiveCharacters)
     EXPECT_EQ(Names::BaseName(QStringLiteral("abcdefghijklmnopqrstuvwxyz0")),
               QStringLiteral("abcdefghijklmnopqrstuvwxy"));
     EXPECT_EQ(Names::BaseName(QStringLiteral("ventilatore")), QStringLiteral("ventilatore"));
+}
+
+TEST(SectionPictureNames, BaseNameOfKindComesFromTheKindsRow)
+{
+    SectionConfigTable kinds;
+    ASSERT_TRUE(kinds.Append({3, 3, 600, 3, QStringLiteral("battfredda")}));
+    ASSERT_TRUE(kinds.Append({0, 0, 0, 27, QString()}));
+    EXPECT_EQ(Names::BaseNameOfKind(kinds, 3), QStringLiteral("battfredda"));
+    EXPECT_EQ(Names::BaseNameOfKind(kinds, 27), QString()) << "a kind without a picture";
+    EXPECT_FALSE(Names::BaseNameOfKind(kinds, 4)) << "a kind the catalogue lacks";
+    EXPECT_FALSE(Names::BaseNameOfKind(kinds, 0));
 }
 
 // ---- loading with the fallback from "vert" ------------------------------------------------------
