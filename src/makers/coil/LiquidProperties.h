@@ -1,0 +1,32 @@
+#pragma once
+// Properties of the coil liquids: water and aqueous ethylene or propylene glycol by mass
+// fraction and temperature. Water from the saturated-water table (Incropera, Fundamentals of
+// Heat and Mass Transfer, Table A.6, 0–200 °C); glycol solutions as factors on water fitted to
+// the ASHRAE Handbook Fundamentals (ch. 31) tables within about 5 % for 0–50 % and -20–100 °C.
+// A value object; any thread.
+struct LiquidState
+{
+    double density = 0.0;        // kg/m³
+    double cp = 0.0;             // J/(kg·K)
+    double viscosity = 0.0;      // Pa·s
+    double conductivity = 0.0;   // W/(m·K)
+};
+
+class LiquidProperties
+{
+public:
+    enum class Glycol { None, Ethylene, Propylene };
+
+    LiquidProperties() = default;
+    LiquidProperties(Glycol glycol, double massFraction);
+
+    // Mass fraction of a solution given in per cent by volume.
+    static double MassFractionFromVolume(Glycol glycol, double volumePercent);
+
+    LiquidState At(double t) const;
+    double FreezingPoint() const;    // °C
+
+private:
+    Glycol m_glycol = Glycol::None;
+    double m_fraction = 0.0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The answer of a run-around pair rating (winter case or summer case).
+#include "makers/coil/RecoveryCoilSideResults.h"
+
+struct RecoveryCoilResults
+{
+    RecoveryCoilSideResults supply;
+    RecoveryCoilSideResults exhaust;
+    // 69: supply-side temperature efficiency of the same pair with dry air and balanced air
+    // flows (both at the supply flow), the figure the Ecodesign rules ask for; fraction.
+    std::optional<double> secondEfficiency;
+};

@@ -1,0 +1,193 @@
+// Run-around pair ratings: loop closure, the liquid-coupled exchanger relation, rows, summer
+// case, minimum efficiency and the statuses of refused requests.
+#include "CoilTestSupport.h"
+
+#include "makers/coil/CoilErrorProtocol.h"
+#include "makers/coil/CoilRater.h"
+#include "makers/coil/CoilRatingCodes.h"
+#include "makers/coil/LiquidProperties.h"
+#include "sizing/CGas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+struct PairRun {
+    int status = 0;
+    int read = 0;
+    RecoveryCoilResults winter;
+    RecoveryCoilResults summer;
+};
+
+PairRun RunPair(const RecoveryCoilInput& in)
+{
+    CoilRater rater(TestCatalogue());
+    PairRun run;
+    run.status = rater.RunRecoveryCoil(in);
+    run.read = rater.GetRecoveryResults(run.winter);
+    rater.GetSummerCaseResults(run.summer);
+    return run;
+}
+
+TEST(RecoveryCoilRaterTest, BothCoilsCarryTheLoopDuty)
+{
+    const PairRun run = RunPair(RecoveryPair());
+    ASSERT_EQ(CoilErrorProtocol::ReadPair(run.status).outcome, CoilErrorProtocol::Outcome::Stand) << run.status;
+    ASSERT_EQ(run.read, 1);
+    const auto& s = run.winter.supply;
+    const auto& e = run.winter.exhaust;
+    EXPECT_NEAR(*s.capacityKw, *e.capacityKw, *s.capacityKw * 0.005);
+    EXPECT_NEAR(*s.liquidOutletTemp, *e.liquidInletTemp, 1e-9);
+    EXPECT_NEAR(*e.liquidOutletTemp, *s.liquidInletTemp, 0.01);
+    // Liquid side: 30 % ethylene glycol, flow × ρ × cp × ΔT.
+    const LiquidProperties glycol(LiquidProperties::Glycol::Ethylene, 0.30);
+    const double mean = 0.5 * (*s.liquidInletTemp + *s.liquidOutletTemp);
+    const double massFlow = *s.liquidFlowLh / 3.6e6 * glycol.At(*s.liquidInletTemp).density;
+    const double liquidDuty = massFlow * glycol.At(mean).cp * (*s.liquidInletTemp - *s.liquidOutletTemp) / 1000.0;
+    EXPECT_NEAR(liquidDuty, *s.capacityKw, *s.capacityKw * 0.005);
+    EXPECT_GT(*s.airOutletTemp, -5.0);
+    EXPECT_LT(*e.airOutletTemp, 22.0);
+    EXPECT_NEAR(*s.efficiency, (*s.airOutletTemp + 5.0) / 27.0, 1e-9);
+    EXPECT_GT(*s.cost, 0.0);
+    EXPECT_FALSE(s.designation->isEmpty());
+    EXPECT_TRUE(run.winter.secondEfficiency);
+}
+
+// Liquid-coupled exchangers (Kays & London, Compact Heat Exchangers, liquid-coupled systems):
+// 1/ε = Cmin/(ε1·Cmin,1) + Cmin/(ε2·Cmin,2) − Cmin/C_liquid, with ε1 and ε2 the effectiveness of
+// each coil alone at the loop flow. Each coil is rated alone here with dry air, and the
+// relation must give the pair's supply-side efficiency within 2 %.
+TEST(RecoveryCoilRaterTest, AgreesWithTheLiquidCoupledExchangerRelation)
+{
+    RecoveryCoilInput in = RecoveryPair();
+    in.supplyAirInletRh = 0.0;
+    in.exhaustAirInletRh = 0.0;
+    in.exhaustAirFlow = 8000.0;
+    in.supplyLiquidFlow = 3500.0;
+    in.exhaustLiquidFlow = 3500.0;
+    const PairRun run = RunPair(in);
+    ASSERT_EQ(run.read, 1);
+
+    const CoilRater rater(TestCatalogue());
+    const LiquidProperties glycol(LiquidProperties::Glycol::Ethylene, 0.30);
+    auto alone = [&](double airFlow, double airTemp, double liquidIn, double circuits, double& cAir) {
+        CoilRatingInput c = WaterCoil(airTemp, 0.0, liquidIn);
+        c.airFlow = airFlow;
+        c.rowsRequired = 6.0;
+        c.circuits = circuits;
+        c.liquidFlowLh = 3500.0;
+        c.glycolFamily = 1.0;
+        c.glycolPercentB = 30.0;
+        CoilRatingResults r;
+        EXPECT_NE(rater.RateCoil(c, r), 0);
+        cAir = airFlow * 1.20433 / 3600.0 * CGas().GetSpecificHeat(airTemp, 0.0, 1.013);
+        const double mean = 0.5 * (liquidIn + *r.liquidOutletTemp);
+        const double cLiquid = *r.liquidMassFlowKgh / 3600.0 * glycol.At(mean).cp;
+        const double q = *r.capacityKcal * 1.163;
+        return std::pair{q / (std::min(cAir, cLiquid) * std::fabs(liquidIn - airTemp)), cLiquid};
+    };
+    double c1 = 0.0, c2 = 0.0;
+    const auto [e1, cl1] = alone(10000.0, -5.0, *run.winter.supply.liquidInletTemp, *run.winter.supply.circuits, c1);
+    const auto [e2, cl2] = alone(8000.0, 22.0, *run.winter.exhaust.liquidInletTemp, *run.winter.exhaust.circuits, c2);
+    const double cLiquid = 0.5 * (cl1 + cl2);
+    const double cmin = std::min(c1, c2);
+    const double inverse = cmin / (e1 * std::min(c1, cLiquid)) + cmin / (e2 * std::min(c2, cLiquid)) - cmin / cLiquid;
+    const double systemEffectiveness = 1.0 / inverse;
+    // The supply side's temperature efficiency is ε·Cmin/C_supply.
+    EXPECT_NEAR(*run.winter.supply.efficiency, systemEffectiveness * cmin / c1, 0.02 * systemEffectiveness);
+}
+
+TEST(RecoveryCoilRaterTest, MoreRowsRecoverMore)
+{
+    double previous = 0.0;
+    for (double rows : {2.0, 4.0, 6.0, 8.0}) {
+        RecoveryCoilInput in = RecoveryPair();
+        in.supplyRows = in.exhaustRows = rows;
+        const PairRun run = RunPair(in);
+        ASSERT_EQ(run.read, 1) << rows;
+        EXPECT_GT(*run.winter.supply.efficiency, previous) << rows;
+        previous = *run.winter.supply.efficiency;
+    }
+}
+
+TEST(RecoveryCoilRaterTest, SummerCaseOnlyWhenAsked)
+{
+    RecoveryCoilInput in = RecoveryPair();
+    EXPECT_FALSE(RunPair(in).summer.supply.airOutletTemp);
+    in.summerCase = 1.0;
+    in.summerSupplyInletTemp = 32.0;
+    in.summerSupplyInletRh = 50.0;
+    in.summerExhaustInletTemp = 26.0;
+    in.summerExhaustInletRh = 50.0;
+    const PairRun run = RunPair(in);
+    ASSERT_TRUE(run.summer.supply.airOutletTemp);
+    EXPECT_LT(*run.summer.supply.airOutletTemp, 32.0);
+    EXPECT_GT(*run.summer.exhaust.airOutletTemp, 26.0);
+    EXPECT_NEAR(*run.summer.supply.capacityKw, *run.summer.exhaust.capacityKw, *run.summer.supply.capacityKw * 0.005);
+    EXPECT_NEAR(*run.winter.supply.airOutletTemp, *RunPair(RecoveryPair()).winter.supply.airOutletTemp, 1e-9);
+}
+
+TEST(RecoveryCoilRaterTest, MinimumEfficiencyAddsRows)
+{
+    RecoveryCoilInput in = RecoveryPair();
+    in.supplyRows = in.exhaustRows = 4.0;
+    in.minEfficiency = 45.0;
+    const PairRun run = RunPair(in);
+    ASSERT_EQ(run.read, 1);
+    EXPECT_GE(*run.winter.supply.efficiency, 0.45);
+    EXPECT_GT(*run.winter.supply.rows, 4.0);
+
+    in.minEfficiency = 95.0;
+    const PairRun out = RunPair(in);
+    EXPECT_EQ(out.status, CoilRatingCodes::kMinEfficiencyNotReached);
+    EXPECT_EQ(out.read, 0);
+    EXPECT_EQ(CoilErrorProtocol::MessageOf(out.status, true).textId, 1141290);
+}
+
+TEST(RecoveryCoilRaterTest, OuterDimensionModeSizesBothCoilsIntoTheFrame)
+{
+    RecoveryCoilInput in = RecoveryPair();
+    in.outerDimensionMode = 1.0;
+    in.supplyFinnedLength = in.exhaustFinnedLength = 1720.0;   // free frame width
+    in.supplyFinnedHeight = in.exhaustFinnedHeight = 1300.0;   // free frame height
+    const PairRun run = RunPair(in);
+    ASSERT_EQ(run.read, 1);
+    for (const auto* side : {&run.winter.supply, &run.winter.exhaust}) {
+        EXPECT_LE(*side->overallWidth, 1720.0);
+        EXPECT_LE(*side->overallHeight, 1300.0);
+        EXPECT_DOUBLE_EQ(std::fmod(*side->finnedHeight, 60.0), 0.0);
+        EXPECT_GT(*side->finnedLength, 1500.0);
+    }
+}
+
+struct RefusedPair {
+    const char* name;
+    void (*change)(RecoveryCoilInput&);
+    int status;
+};
+
+class RecoveryCoilRefusedTest : public ::testing::TestWithParam<RefusedPair> {};
+
+TEST_P(RecoveryCoilRefusedTest, GivesItsStatusAndNoResults)
+{
+    RecoveryCoilInput in = RecoveryPair();
+    GetParam().change(in);
+    const PairRun run = RunPair(in);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(run.read, 0);
+    EXPECT_FALSE(run.winter.supply.capacityKw);
+    EXPECT_EQ(CoilErrorProtocol::ReadPair(run.status).outcome, CoilErrorProtocol::Outcome::Failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, RecoveryCoilRefusedTest, ::testing::Values(
+    RefusedPair{"same_inlet_temperatures", [](RecoveryCoilInput& in) { in.exhaustAirInletTemp = -4.8; },
+                CoilRatingCodes::kPairNoTemperatureDifference},
+    RefusedPair{"no_rows", [](RecoveryCoilInput& in) { in.exhaustRows = 0.0; }, CoilRatingCodes::kPairInvalidRequest},
+    RefusedPair{"no_exhaust_flow", [](RecoveryCoilInput& in) { in.exhaustAirFlow = 0.0; }, CoilRatingCodes::kPairInvalidRequest},
+    RefusedPair{"face_velocity_high", [](RecoveryCoilInput& in) { in.supplyAirFlow = 30000.0; }, CoilRatingCodes::kFaceVelocityHigh},
+    RefusedPair{"unknown_geometry", [](RecoveryCoilInput& in) { in.exhaustGeometry = 5.0; }, CoilRatingCodes::kBadGeometry},
+    RefusedPair{"glycol_too_strong", [](RecoveryCoilInput& in) { in.glycolPercentB = 80.0; }, CoilRatingCodes::kGlycolRange},
+    RefusedPair{"freezing_water_loop", [](RecoveryCoilInput& in) { in.glycolPercentB = 0.0; }, CoilRatingCodes::kFreezing}),
+    [](const ::testing::TestParamInfo<RefusedPair>& info) { return std::string(info.param.name); });
+} // namespace
