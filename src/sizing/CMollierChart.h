@@ -5,7 +5,8 @@
 // being drawn, and the curves of saturation, constant relative humidity, wet bulb and enthalpy
 // computed point by point with the moist-air calculator at 1.013 bar.
 // Curves are returned in chart units (x: °C, y: scaled humidity ratio); Map() turns them into
-// device pixels. A value object for one drawing; any thread may use its own.
+// device pixels. The range and margins are set before SetPlotRect, which derives the top of the
+// vertical axis from them. A value object for one drawing; any thread may use its own.
 #include "sizing/CGas.h"
 #include "sizing/EnthalpyLine.h"
 #include "sizing/TreatmentRun.h"
