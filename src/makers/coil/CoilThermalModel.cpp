@@ -112,9 +112,11 @@ double CoilThermalModel::SaturationTemperatureOfEnthalpy(double h) const
     return t;
 }
 
-double CoilThermalModel::TemperatureOfEnthalpy(double h, double x) const
+double CoilThermalModel::TemperatureOfEnthalpy(const AirState& from, double h, double x) const
 {
-    double t = (h - x * 2.49e6) / (1006.0 + 1925.0 * x);
+    if (h == from.h && x == from.x)
+        return from.t;
+    double t = from.t + (h - Gas().GetEnthalpyFromX(from.t, x, kPressure)) / AirCp(from.t, x);
     for (int i = 0; i < 8; ++i) {
         const double error = Gas().GetEnthalpyFromX(t, x, kPressure) - h;
         if (std::fabs(error) < 0.01)
@@ -138,7 +140,7 @@ double CoilThermalModel::WetFinEfficiency(double cs) const
 }
 
 CoilThermalModel::RowResult CoilThermalModel::RateRow(const AirState& in, double tLiquid, double cLiquid,
-                                                      double innerConductance) const
+                                                      double innerConductance, bool knownAtInlet) const
 {
     const double cAir = m_air.dryMassFlow * AirCp(in.t, in.x);
     const double ua = m_coil.surfaceFactor
@@ -149,26 +151,30 @@ CoilThermalModel::RowResult CoilThermalModel::RateRow(const AirState& in, double
     } else {
         const double cmin = std::min(cAir, cLiquid);
         const double eps = Effectiveness(ua / cmin, cAir, cLiquid);
-        q = eps * cmin * (tLiquid - in.t) / std::max(1.0 - eps * cmin / cLiquid, 1e-9);
+        q = eps * cmin * (tLiquid - in.t);
+        if (!knownAtInlet)
+            q /= std::max(1.0 - eps * cmin / cLiquid, 1e-9);
     }
     const double hOut = in.h + q / m_air.dryMassFlow;
-    RowResult dry{q, {TemperatureOfEnthalpy(hOut, in.x), in.x, hOut}, false};
+    RowResult dry{q, {TemperatureOfEnthalpy(in, hOut, in.x), in.x, hOut}, false};
     // No surface of the row can condense when even the liquid entering it is above the dew point.
-    const double coldestLiquid = cLiquid > 0.0 ? tLiquid + q / cLiquid : tLiquid;
+    const double coldestLiquid = cLiquid > 0.0 && !knownAtInlet ? tLiquid + q / cLiquid : tLiquid;
     if (q >= 0.0 || Gas().GetDewPointFromEnthalpy(in.t, in.h, kPressure) <= coldestLiquid)
         return dry;
-    return RateRowWet(in, tLiquid, cLiquid, innerConductance, dry);
+    return RateRowWet(in, tLiquid, cLiquid, innerConductance, knownAtInlet, dry);
 }
 
 CoilThermalModel::RowResult CoilThermalModel::RateRowWet(const AirState& in, double tLiquid, double cLiquid,
-                                                         double innerConductance, const RowResult& dry) const
+                                                         double innerConductance, bool knownAtInlet,
+                                                         const RowResult& dry) const
 {
     // Slope of the saturated-air enthalpy: between the liquid's two temperatures in the row, or
     // for a two-phase fluid between its temperature and the surface temperature of the dry row.
     const double outerResistance = 1.0 / (m_etaOuterDry * m_hOuter * m_outerArea);
     const double innerResistance = m_wallResistance + 1.0 / innerConductance;
     const double surface = tLiquid + (in.t - tLiquid) * innerResistance / (innerResistance + outerResistance);
-    const double tOther = cLiquid > 0.0 ? tLiquid + dry.q / cLiquid : surface;
+    const double liquidChange = cLiquid > 0.0 ? dry.q / cLiquid : 0.0;
+    const double tOther = cLiquid > 0.0 ? tLiquid + (knownAtInlet ? -liquidChange : liquidChange) : surface;
     const double span = std::fabs(tOther - tLiquid) < 0.2 ? 0.2 : tOther - tLiquid;
     const double cs = (SaturatedEnthalpy(tLiquid + span) - SaturatedEnthalpy(tLiquid)) / span;
     const double cp = AirCp(in.t, in.x);
@@ -184,7 +190,9 @@ CoilThermalModel::RowResult CoilThermalModel::RateRowWet(const AirState& in, dou
         const double cLiquidStar = cLiquid / cs;
         const double cmin = std::min(ma, cLiquidStar);
         const double eps = Effectiveness(uaStar / cmin, ma, cLiquidStar);
-        q = eps * cmin * drivingEnthalpy / std::max(1.0 - eps * cmin / cLiquidStar, 1e-9);
+        q = eps * cmin * drivingEnthalpy;
+        if (!knownAtInlet)
+            q /= std::max(1.0 - eps * cmin / cLiquidStar, 1e-9);
     }
     if (q >= dry.q)
         return dry;
@@ -201,7 +209,7 @@ CoilThermalModel::AirState CoilThermalModel::WetOutlet(const AirState& in, doubl
     double x = (hOut - Gas().GetSpecificHeat(t, 0.0, kPressure) * t) / ((595.0 + 0.46 * t) * 4185.0);
     if (x > in.x) {
         x = in.x;
-        t = TemperatureOfEnthalpy(hOut, x);
+        t = TemperatureOfEnthalpy(in, hOut, x);
     }
     const double xSat = Gas().GetHumidityRatio(t, 100.0, kPressure) / 1000.0;
     if (x > xSat) {
@@ -251,7 +259,7 @@ std::optional<CoilOutcome> CoilThermalModel::RateLiquid(const LiquidProperties& 
             wetRows = 0;
             double t = tOut;
             for (int row = 0; row < m_coil.rows; ++row) {
-                const RowResult r = RateRow(air, t, cLiquid, innerConductance);
+                const RowResult r = RateRow(air, t, cLiquid, innerConductance, false);
                 sensible += m_air.dryMassFlow * AirCp(air.t, air.x) * (r.out.t - air.t);
                 wetRows += r.wet ? 1 : 0;
                 air = r.out;
@@ -266,10 +274,12 @@ std::optional<CoilOutcome> CoilThermalModel::RateLiquid(const LiquidProperties& 
         double sensible = 0.0;
         int wetRows = 0;
         const auto residual = [&](double tOut) { return march(tOut, air, sensible, wetRows) - tIn; };
-        const auto tOut = MonotoneSolver::Solve(residual, lowest, highest, 1e-4, 80);
+        auto tOut = MonotoneSolver::Solve(residual, lowest, highest, 1e-4, 300);
+        const bool closes = tOut && std::fabs(march(*tOut, air, sensible, wetRows) - tIn) < 1e-3;
+        if (!closes)
+            tOut = RelaxRows(inlet, tIn, cLiquid, innerConductance, air, sensible, wetRows);
         if (!tOut)
             return std::nullopt;
-        march(*tOut, air, sensible, wetRows);
         outcome = Collect(inlet, air, sensible, wetRows);
         outcome->liquidOutletTemp = *tOut;
         outcome->liquidVelocity = velocity;
@@ -286,6 +296,39 @@ std::optional<CoilOutcome> CoilThermalModel::RateLiquid(const LiquidProperties& 
     return outcome;
 }
 
+std::optional<double> CoilThermalModel::RelaxRows(const AirState& inlet, double tIn, double cLiquid,
+                                                  double innerConductance, AirState& air, double& sensible,
+                                                  int& wetRows) const
+{
+    const auto rows = static_cast<size_t>(m_coil.rows);
+    std::vector<AirState> airIn(rows, inlet);
+    std::vector<double> liquidIn(rows, tIn);
+    double previous = tIn;
+    for (int sweep = 0; sweep < 500; ++sweep) {
+        double t = tIn;                                   // the liquid meets the last row first
+        for (size_t row = rows; row-- > 0;) {
+            liquidIn[row] = t;
+            t -= RateRow(airIn[row], t, cLiquid, innerConductance, true).q / cLiquid;
+        }
+        sensible = 0.0;
+        wetRows = 0;
+        air = inlet;
+        for (size_t row = 0; row < rows; ++row) {
+            airIn[row] = air;
+            const RowResult r = RateRow(air, liquidIn[row], cLiquid, innerConductance, true);
+            sensible += m_air.dryMassFlow * AirCp(air.t, air.x) * (r.out.t - air.t);
+            wetRows += r.wet ? 1 : 0;
+            air = r.out;
+        }
+        if (!std::isfinite(t))
+            return std::nullopt;
+        if (sweep > 0 && std::fabs(t - previous) < 1e-6)
+            return t;
+        previous = t;
+    }
+    return std::nullopt;
+}
+
 CoilOutcome CoilThermalModel::RateIsothermal(double tSat, double hInner) const
 {
     const AirState inlet = StateOf(m_air.t, m_air.x);
@@ -293,7 +336,7 @@ CoilOutcome CoilThermalModel::RateIsothermal(double tSat, double hInner) const
     double sensible = 0.0;
     int wetRows = 0;
     for (int row = 0; row < m_coil.rows; ++row) {
-        const RowResult r = RateRow(air, tSat, 0.0, hInner * m_innerArea);
+        const RowResult r = RateRow(air, tSat, 0.0, hInner * m_innerArea, false);
         sensible += m_air.dryMassFlow * AirCp(air.t, air.x) * (r.out.t - air.t);
         wetRows += r.wet ? 1 : 0;
         air = r.out;

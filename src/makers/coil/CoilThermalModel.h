@@ -9,7 +9,9 @@
 // surface falls below the dew point. Moist-air states come from CGas at 1.013 bar, so the
 // outlet air and the duty agree with the rest of the program.
 // Liquid coils: the liquid outlet temperature is found so that the march meets the liquid inlet
-// temperature (bounded Illinois iteration). Two-phase coils: the tube side stays at saturation.
+// temperature (bounded Illinois iteration), or, when that march is too ill-conditioned (liquid
+// far weaker than the air), by bounded relaxation sweeps; a state that does not close is no
+// answer. Two-phase coils: the tube side stays at saturation.
 // Built per rating; not shared between threads.
 #include "makers/coil/CoilConstruction.h"
 #include "makers/coil/CoilOutcome.h"
@@ -17,6 +19,7 @@
 #include "makers/coil/PlainFinCorrelation.h"
 
 #include <optional>
+#include <vector>
 
 class CoilThermalModel
 {
@@ -47,13 +50,22 @@ private:
     void BuildSurface();
     double SaturatedEnthalpy(double t) const;
     double SaturationTemperatureOfEnthalpy(double h) const;
-    double TemperatureOfEnthalpy(double h, double x) const;
+    // Temperature of enthalpy h at humidity ratio x, by Newton from the state `from` (so that
+    // the state's own enthalpy gives back its temperature exactly).
+    double TemperatureOfEnthalpy(const AirState& from, double h, double x) const;
     AirState StateOf(double t, double x) const;
     double AirCp(double t, double x) const;
     double WetFinEfficiency(double cs) const;
-    RowResult RateRow(const AirState& in, double tLiquid, double cLiquid, double innerConductance) const;
+    // One row with the liquid temperature known where the liquid leaves it (`knownAtInlet`
+    // false, the shooting march) or where it enters it (true, the relaxation sweeps).
+    RowResult RateRow(const AirState& in, double tLiquid, double cLiquid, double innerConductance,
+                      bool knownAtInlet) const;
     RowResult RateRowWet(const AirState& in, double tLiquid, double cLiquid, double innerConductance,
-                         const RowResult& dry) const;
+                         bool knownAtInlet, const RowResult& dry) const;
+    // Relaxation of the rows for liquids far weaker than the air, where the shooting march is too
+    // ill-conditioned: alternate liquid and air sweeps until the liquid outlet settles.
+    std::optional<double> RelaxRows(const AirState& inlet, double tIn, double cLiquid, double innerConductance,
+                                    AirState& air, double& sensible, int& wetRows) const;
     AirState WetOutlet(const AirState& in, double hOut, double cs) const;
     CoilOutcome Collect(const AirState& in, const AirState& out, double sensible, int wetRows) const;
 

@@ -80,9 +80,11 @@ std::optional<RecoveryPairRating::LoopState> RecoveryPairRating::SolveLoop(const
 {
     const CoilThermalModel supplyModel(supply.coil, {supply.airTemp, supply.airX, supply.dryMassFlow});
     const CoilThermalModel exhaustModel(exhaust.coil, {exhaust.airTemp, exhaust.airX, exhaust.dryMassFlow});
+    bool failed = false;
     auto rate = [&](const CoilThermalModel& model, double tIn, double airTemp, double airX) {
         if (auto o = model.RateLiquid(m_liquid, tIn, massFlow, 0.5 * (supply.airTemp + exhaust.airTemp)))
             return *o;
+        failed = failed || std::fabs(tIn - airTemp) >= 1e-6;
         CoilOutcome none;            // liquid at the air temperature: no duty
         none.airOutletTemp = airTemp;
         none.airOutletX = airX;
@@ -98,8 +100,8 @@ std::optional<RecoveryPairRating::LoopState> RecoveryPairRating::SolveLoop(const
     };
     const double lo = std::min(supply.airTemp, exhaust.airTemp);
     const double hi = std::max(supply.airTemp, exhaust.airTemp);
-    const auto tIn = MonotoneSolver::Solve(residual, lo + 1e-3, hi - 1e-3, 1e-4, 80);
-    if (!tIn)
+    const auto tIn = MonotoneSolver::Solve(residual, lo, hi, 1e-4, 100);
+    if (!tIn || failed)
         return std::nullopt;
     residual(*tIn);
     return state;

@@ -61,6 +61,9 @@ int SingleCoilRating::Run(CoilRatingResults& results)
     std::optional<Point> point = m_target == Target::Rows ? RateRows(static_cast<int>(m_targetValue)) : FindRows();
     if (!point || !Finite(point->outcome))
         return Fail(results, kNoSolution);
+    // A liquid cooled by frosty air to its freezing point would burst the tubes.
+    if (m_side == Side::Liquid && point->outcome.liquidOutletTemp <= m_liquid.FreezingPoint() + 0.5)
+        return Fail(results, kFreezing);
     Fill(*point, results);
     const bool overLimit = m_in.liquidDpMax > 0.0 && m_side == Side::Liquid
                         && point->outcome.liquidPressureDrop / 1000.0 > m_in.liquidDpMax;

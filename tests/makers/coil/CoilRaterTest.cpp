@@ -406,6 +406,9 @@ INSTANTIATE_TEST_SUITE_P(Requests, CoilRequestSpaceTest, ::testing::Values(
     RequestCase{"liquid_outlet_hotter_than_inlet", With(Heating(), [](auto& in) { in.liquidOutletTemp = 90.0; }), kTemperatures},
     RequestCase{"liquid_at_air_temperature", With(Cooling(), [](auto& in) { in.liquidInletTemp = 32.0; }), kTemperatures},
     RequestCase{"water_freezing", With(Cooling(), [](auto& in) { in.liquidInletTemp = -2.0; }), kFreezing},
+    RequestCase{"water_frozen_by_the_air", With(Heating(), [](auto& in) {
+        in.airInletTemp = -25.0; in.liquidInletTemp = 30.0; in.liquidOutletTemp = 0.0; in.liquidFlowLh = 150.0;
+        in.airOutletTempRequired = 0.0; in.rowsRequired = 8.0; }), kFreezing},
     RequestCase{"glycol_too_strong", With(Cooling(), [](auto& in) { in.glycolFamily = 1.0; in.glycolPercentB = 70.0; }), kGlycolRange},
     RequestCase{"glycol_family_missing", With(Cooling(), [](auto& in) { in.glycolPercentB = 20.0; }), kGlycolRange},
     RequestCase{"negative_humidity", With(Cooling(), [](auto& in) { in.airInletRh = -5.0; }), kBadAirState},

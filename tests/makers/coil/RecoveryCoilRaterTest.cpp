@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 struct PairRun {
@@ -159,6 +160,43 @@ TEST(RecoveryCoilRaterTest, OuterDimensionModeSizesBothCoilsIntoTheFrame)
         EXPECT_DOUBLE_EQ(std::fmod(*side->finnedHeight, 60.0), 0.0);
         EXPECT_GT(*side->finnedLength, 1500.0);
     }
+}
+
+// Pairs drawn at random, tiny loop flows and minimum efficiencies included: every run either
+// rates with equal duties on both coils and efficiencies within 0 and 1, or gives a status.
+TEST(RecoveryCoilRaterTest, RandomPairsRateSoundlyOrRefuse)
+{
+    std::mt19937 rng(5);
+    auto u = [&rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    CoilRater rater(TestCatalogue());
+    int rated = 0;
+    for (int i = 0; i < 300; ++i) {
+        RecoveryCoilInput p = RecoveryPair();
+        p.supplyAirInletTemp = u(-25.0, 35.0);
+        p.exhaustAirInletTemp = u(15.0, 30.0);
+        p.supplyAirInletRh = u(0.0, 100.0);
+        p.exhaustAirInletRh = u(0.0, 100.0);
+        p.supplyAirFlow = u(1000.0, 20000.0);
+        p.exhaustAirFlow = u(1000.0, 20000.0);
+        p.supplyRows = std::floor(u(1.0, 12.0));
+        p.exhaustRows = std::floor(u(1.0, 12.0));
+        p.supplyLiquidFlow = p.exhaustLiquidFlow = u(0.0, 1.0) < 0.5 ? 0.0 : u(200.0, 20000.0);
+        p.glycolPercentB = u(0.0, 50.0);
+        p.minEfficiency = u(0.0, 1.0) < 0.2 ? u(30.0, 70.0) : 0.0;
+        const int status = rater.RunRecoveryCoil(p);
+        RecoveryCoilResults w;
+        if (rater.GetRecoveryResults(w) == 0) {
+            EXPECT_NE(status, 0) << i;
+            continue;
+        }
+        ++rated;
+        EXPECT_NEAR(*w.supply.capacityKw, *w.exhaust.capacityKw, 0.005 * *w.supply.capacityKw + 1e-6) << i;
+        EXPECT_GE(*w.supply.efficiency, -1e-9) << i;
+        EXPECT_LE(*w.supply.efficiency, 1.0) << i;
+        EXPECT_LE(*w.exhaust.efficiency, 1.0) << i;
+        EXPECT_TRUE(std::isfinite(*w.supply.liquidPressureDrop) && std::isfinite(*w.exhaust.airOutletTemp)) << i;
+    }
+    EXPECT_GT(rated, 100);
 }
 
 struct RefusedPair {
