@@ -3,6 +3,7 @@
 #include "sizing/TreatmentMixingLines.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
