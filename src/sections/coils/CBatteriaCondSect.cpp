@@ -1,0 +1,6 @@
+#include "sections/coils/CBatteriaCondSect.h"
+
+CBatteriaCondSect::CBatteriaCondSect(COffer* offer) : CBatteriaSect(offer, 2)
+{
+    ApplyKind(2);
+}

@@ -1,0 +1,6 @@
+#include "sections/humidifiers/CUmidifPacco.h"
+
+CUmidifPacco::CUmidifPacco(COffer* offer) : CUmidificatore(offer, 18)
+{
+    ApplyKind(18);
+}

@@ -1,0 +1,6 @@
+#include "sections/misc/CFiltriACellaTasca.h"
+
+CFiltriACellaTasca::CFiltriACellaTasca(COffer* offer) : CFiltri(offer, 12)
+{
+    ApplyKind(12);
+}

@@ -1,0 +1,6 @@
+#include "sections/misc/CFiltriAssoluti.h"
+
+CFiltriAssoluti::CFiltriAssoluti(COffer* offer) : CFiltri(offer, 13)
+{
+    ApplyKind(13);
+}

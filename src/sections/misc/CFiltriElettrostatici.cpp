@@ -1,0 +1,6 @@
+#include "sections/misc/CFiltriElettrostatici.h"
+
+CFiltriElettrostatici::CFiltriElettrostatici(COffer* offer) : CFiltri(offer, 31)
+{
+    ApplyKind(31);
+}

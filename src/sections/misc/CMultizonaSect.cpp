@@ -1,0 +1,6 @@
+#include "sections/misc/CMultizonaSect.h"
+
+CMultizonaSect::CMultizonaSect(COffer* offer) : CBaseSect(offer, 15)
+{
+    ApplyKind(15);
+}
