@@ -286,6 +286,29 @@ double CBaseSect::GetLength() const
     return m_dLength;
 }
 
+double CBaseSect::GetMidLength() const
+{
+    const double length = GetLength();
+    return length > 110.0 ? length / 2.0 - 50.0 : length / 2.0;
+}
+
+void CBaseSect::FindTableRow(int key, bool add)
+{
+    const SectionAttenuationRow* row = FindSectionAttenuation(key);
+    if (!row)
+        return;
+    constexpr size_t kFirstBand = 2;
+    for (size_t band = 0; band < m_adAttenuation.size(); ++band)
+        m_adAttenuation[band] = (add ? m_adAttenuation[band] : 0.0) + (*row)[kFirstBand + band];
+}
+
+std::array<double, 8> CBaseSect::SubtractOffsets(std::array<double, 8> levels) const
+{
+    for (size_t band = 0; band < levels.size(); ++band)
+        levels[band] -= m_adAttenuation[band];
+    return levels;
+}
+
 bool CBaseSect::AcceptsInspectionDoor() const
 {
     switch (m_nKind) {

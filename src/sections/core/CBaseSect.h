@@ -113,6 +113,8 @@ public:
     QString WriteTestDetails(int idTest, int idTestRow, int idMod, int idSez, int idNum, CDBCmdBase& testDb, bool& ok);
     // The damper records of the test details: a mixing box's own, then its embedded dampers'.
     virtual std::vector<const PanelDivisionInfo*> GetTestDampers() const;
+    // The damper record of the section's face (sized by the damper rules, read by the drawings).
+    PanelDivisionInfo& GetPanelDivision() { return m_panelDivision; }
 
     // --- geometry ---------------------------------------------------------------------------
     // Section length in mm, rounded up to a multiple of 10 and stored back; -1 while the
@@ -120,6 +122,8 @@ public:
     double GetLength() const override;
     double GetStoredLength() const override { return m_dLength; }
     void SetLength(double length) { m_dLength = length; }
+    // Half the length, less 50 mm above 110 mm.
+    double GetMidLength() const;
     virtual double GetDrawnLength() const { return GetLength(); }
     virtual double GetSpanLength() const { return GetLength(); }
     virtual double GetComponentDepth() const { return 100.0; }
@@ -132,6 +136,12 @@ public:
     virtual double GetAuxHeight() const { return -1.0; }
     virtual bool IsFrameOptionSet() const { return false; }
     virtual double GetFilterValue(bool) const { return 9999.0; }
+    // Sound attenuation: the eight octave values of the ATTENUAZIONI_SEZ row `key` replace the
+    // section's (or are added to them); nothing changes when there is no such row.
+    virtual void FindTableRow(int key, bool add);
+    const std::array<double, 8>& GetAttenuation() const { return m_adAttenuation; }
+    // `levels` less the section's attenuation, band by band.
+    std::array<double, 8> SubtractOffsets(std::array<double, 8> levels) const;
     // Inspection doors and access: which kinds can take a door, and from which side.
     bool AcceptsInspectionDoor() const override;
     bool HasInspectionAccess(int) const override { return false; }
