@@ -1,6 +1,8 @@
 #include "sections/coils/CBatteriaCondSect.h"
 
-CBatteriaCondSect::CBatteriaCondSect(COffer* offer) : CBatteriaSect(offer, 2)
+#include "sections/core/SectionKind.h"
+
+CBatteriaCondSect::CBatteriaCondSect(COffer* offer) : CBatteriaSect(offer, kCondensingCoil)
 {
-    ApplyKind(2);
+    ApplyKind(kCondensingCoil);
 }

@@ -1,6 +1,8 @@
 #include "sections/coils/CBatteriaElettricaSect.h"
 
-CBatteriaElettricaSect::CBatteriaElettricaSect(COffer* offer) : CBatteriaSect(offer, 5)
+#include "sections/core/SectionKind.h"
+
+CBatteriaElettricaSect::CBatteriaElettricaSect(COffer* offer) : CBatteriaSect(offer, kElectricCoil)
 {
-    ApplyKind(5);
+    ApplyKind(kElectricCoil);
 }

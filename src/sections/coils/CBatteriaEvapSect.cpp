@@ -1,6 +1,8 @@
 #include "sections/coils/CBatteriaEvapSect.h"
 
-CBatteriaEvapSect::CBatteriaEvapSect(COffer* offer) : CBatteriaSect(offer, 1)
+#include "sections/core/SectionKind.h"
+
+CBatteriaEvapSect::CBatteriaEvapSect(COffer* offer) : CBatteriaSect(offer, kEvaporatingCoil)
 {
-    ApplyKind(1);
+    ApplyKind(kEvaporatingCoil);
 }

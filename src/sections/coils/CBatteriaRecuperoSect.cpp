@@ -1,6 +1,8 @@
 #include "sections/coils/CBatteriaRecuperoSect.h"
 
-CBatteriaRecuperoSect::CBatteriaRecuperoSect(COffer* offer) : CBatteriaSect(offer, 29)
+#include "sections/core/SectionKind.h"
+
+CBatteriaRecuperoSect::CBatteriaRecuperoSect(COffer* offer) : CBatteriaSect(offer, kRecoveryCoil)
 {
-    ApplyKind(29);
+    ApplyKind(kRecoveryCoil);
 }

@@ -1,5 +1,7 @@
 #include "sections/core/SectionFactory.h"
 
+#include "sections/core/SectionKind.h"
+
 #include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CBatteriaEvapSect.h"
@@ -29,63 +31,63 @@
 std::unique_ptr<CBaseSect> CreateSection(int kind, COffer* offer)
 {
     switch (kind) {
-    case 1:
+    case kEvaporatingCoil:
         return std::make_unique<CBatteriaEvapSect>(offer);
-    case 2:
+    case kCondensingCoil:
         return std::make_unique<CBatteriaCondSect>(offer);
-    case 3:
-        return std::make_unique<CBatteriaSect>(offer, 3);
-    case 4:
-        return std::make_unique<CBatteriaSect>(offer, 4);
-    case 5:
+    case kCoolingCoil:
+        return std::make_unique<CBatteriaSect>(offer, kCoolingCoil);
+    case kHeatingCoil:
+        return std::make_unique<CBatteriaSect>(offer, kHeatingCoil);
+    case kElectricCoil:
         return std::make_unique<CBatteriaElettricaSect>(offer);
-    case 6:
-        return std::make_unique<CCamereMiscela>(offer, 6);
-    case 7:
-        return std::make_unique<CCamereMiscela>(offer, 7);
-    case 8:
-        return std::make_unique<CCamereMiscela>(offer, 8);
-    case 9:
+    case kMixingBox1:
+        return std::make_unique<CCamereMiscela>(offer, kMixingBox1);
+    case kMixingBox2:
+        return std::make_unique<CCamereMiscela>(offer, kMixingBox2);
+    case kMixingBox3:
+        return std::make_unique<CCamereMiscela>(offer, kMixingBox3);
+    case kCarbonFilter:
         return std::make_unique<CFiltriCarboneAttivo>(offer);
-    case 10:
+    case kCellFilter:
         return std::make_unique<CFiltriACella>(offer);
-    case 11:
+    case kBagFilter:
         return std::make_unique<CFiltriATasca>(offer);
-    case 12:
+    case kCellBagFilter:
         return std::make_unique<CFiltriACellaTasca>(offer);
-    case 13:
+    case kAbsoluteFilter:
         return std::make_unique<CFiltriAssoluti>(offer);
-    case 14:
+    case kRotaryFilter:
         return std::make_unique<CFiltriRotativi>(offer);
-    case 15:
+    case kMultizone:
         return std::make_unique<CMultizonaSect>(offer);
-    case 16:
-        return std::make_unique<CPlenum>(offer, 16);
-    case 17:
+    case kPlenum:
+        return std::make_unique<CPlenum>(offer, kPlenum);
+    case kSteamHumidifier:
         return std::make_unique<CUmidifVapore>(offer);
-    case 18:
+    case kPackHumidifier:
         return std::make_unique<CUmidifPacco>(offer);
-    case 19:
+    case kSprayHumidifier:
         return std::make_unique<CUmidifUgelli>(offer);
-    case 20:
+    case kSilencer:
         return std::make_unique<CSilenziatore>(offer);
-    case 21:
+    case kFan:
         return std::make_unique<CVentMandata>(offer);
-    case 22:
+    case kPlateRecovery:
         return std::make_unique<CRecupStaticoSect>(offer);
-    case 23:
+    case kRotaryRecovery:
         return std::make_unique<CRecupRotativoSect>(offer);
-    case 24:
-        return std::make_unique<CPlenum>(offer, 24);
-    case 25:
+    case kFanPlenum:
+        return std::make_unique<CPlenum>(offer, kFanPlenum);
+    case kJunction:
         return std::make_unique<CGiunzioneSect>(offer);
-    case 26:
+    case kInspection:
         return std::make_unique<CIspezione>(offer);
-    case 29:
+    case kRecoveryCoil:
         return std::make_unique<CBatteriaRecuperoSect>(offer);
-    case 31:
+    case kElectrostaticFilter:
         return std::make_unique<CFiltriElettrostatici>(offer);
-    case 38:
+    case kUvTunnel:
         return std::make_unique<CTunnelSect>(offer);
     default:
         return nullptr;

@@ -1,6 +1,8 @@
 #include "sections/fans/CVentMandata.h"
 
-CVentMandata::CVentMandata(COffer* offer) : CBaseSectGrid(offer, 21)
+#include "sections/core/SectionKind.h"
+
+CVentMandata::CVentMandata(COffer* offer) : CBaseSectGrid(offer, kFan)
 {
-    ApplyKind(21);
+    ApplyKind(kFan);
 }

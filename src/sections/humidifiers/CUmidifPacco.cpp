@@ -1,6 +1,8 @@
 #include "sections/humidifiers/CUmidifPacco.h"
 
-CUmidifPacco::CUmidifPacco(COffer* offer) : CUmidificatore(offer, 18)
+#include "sections/core/SectionKind.h"
+
+CUmidifPacco::CUmidifPacco(COffer* offer) : CUmidificatore(offer, kPackHumidifier)
 {
-    ApplyKind(18);
+    ApplyKind(kPackHumidifier);
 }

@@ -1,6 +1,8 @@
 #include "sections/humidifiers/CUmidifUgelli.h"
 
-CUmidifUgelli::CUmidifUgelli(COffer* offer) : CUmidificatore(offer, 19)
+#include "sections/core/SectionKind.h"
+
+CUmidifUgelli::CUmidifUgelli(COffer* offer) : CUmidificatore(offer, kSprayHumidifier)
 {
-    ApplyKind(19);
+    ApplyKind(kSprayHumidifier);
 }

@@ -1,6 +1,8 @@
 #include "sections/humidifiers/CUmidifVapore.h"
 
-CUmidifVapore::CUmidifVapore(COffer* offer) : CUmidificatore(offer, 17)
+#include "sections/core/SectionKind.h"
+
+CUmidifVapore::CUmidifVapore(COffer* offer) : CUmidificatore(offer, kSteamHumidifier)
 {
-    ApplyKind(17);
+    ApplyKind(kSteamHumidifier);
 }

@@ -1,6 +1,8 @@
 #include "sections/misc/CFiltriACella.h"
 
-CFiltriACella::CFiltriACella(COffer* offer) : CFiltri(offer, 10)
+#include "sections/core/SectionKind.h"
+
+CFiltriACella::CFiltriACella(COffer* offer) : CFiltri(offer, kCellFilter)
 {
-    ApplyKind(10);
+    ApplyKind(kCellFilter);
 }

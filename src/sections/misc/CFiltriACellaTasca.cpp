@@ -1,6 +1,8 @@
 #include "sections/misc/CFiltriACellaTasca.h"
 
-CFiltriACellaTasca::CFiltriACellaTasca(COffer* offer) : CFiltri(offer, 12)
+#include "sections/core/SectionKind.h"
+
+CFiltriACellaTasca::CFiltriACellaTasca(COffer* offer) : CFiltri(offer, kCellBagFilter)
 {
-    ApplyKind(12);
+    ApplyKind(kCellBagFilter);
 }

@@ -1,6 +1,8 @@
 #include "sections/misc/CFiltriATasca.h"
 
-CFiltriATasca::CFiltriATasca(COffer* offer) : CFiltri(offer, 11)
+#include "sections/core/SectionKind.h"
+
+CFiltriATasca::CFiltriATasca(COffer* offer) : CFiltri(offer, kBagFilter)
 {
-    ApplyKind(11);
+    ApplyKind(kBagFilter);
 }

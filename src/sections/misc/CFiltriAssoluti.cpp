@@ -1,6 +1,8 @@
 #include "sections/misc/CFiltriAssoluti.h"
 
-CFiltriAssoluti::CFiltriAssoluti(COffer* offer) : CFiltri(offer, 13)
+#include "sections/core/SectionKind.h"
+
+CFiltriAssoluti::CFiltriAssoluti(COffer* offer) : CFiltri(offer, kAbsoluteFilter)
 {
-    ApplyKind(13);
+    ApplyKind(kAbsoluteFilter);
 }

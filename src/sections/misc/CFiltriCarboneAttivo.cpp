@@ -1,6 +1,8 @@
 #include "sections/misc/CFiltriCarboneAttivo.h"
 
-CFiltriCarboneAttivo::CFiltriCarboneAttivo(COffer* offer) : CFiltri(offer, 9)
+#include "sections/core/SectionKind.h"
+
+CFiltriCarboneAttivo::CFiltriCarboneAttivo(COffer* offer) : CFiltri(offer, kCarbonFilter)
 {
-    ApplyKind(9);
+    ApplyKind(kCarbonFilter);
 }

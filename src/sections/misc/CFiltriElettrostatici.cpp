@@ -1,6 +1,8 @@
 #include "sections/misc/CFiltriElettrostatici.h"
 
-CFiltriElettrostatici::CFiltriElettrostatici(COffer* offer) : CFiltri(offer, 31)
+#include "sections/core/SectionKind.h"
+
+CFiltriElettrostatici::CFiltriElettrostatici(COffer* offer) : CFiltri(offer, kElectrostaticFilter)
 {
-    ApplyKind(31);
+    ApplyKind(kElectrostaticFilter);
 }

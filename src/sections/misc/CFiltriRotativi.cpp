@@ -1,6 +1,8 @@
 #include "sections/misc/CFiltriRotativi.h"
 
-CFiltriRotativi::CFiltriRotativi(COffer* offer) : CFiltri(offer, 14)
+#include "sections/core/SectionKind.h"
+
+CFiltriRotativi::CFiltriRotativi(COffer* offer) : CFiltri(offer, kRotaryFilter)
 {
-    ApplyKind(14);
+    ApplyKind(kRotaryFilter);
 }

@@ -1,6 +1,8 @@
 #include "sections/misc/CGiunzioneSect.h"
 
-CGiunzioneSect::CGiunzioneSect(COffer* offer) : CBaseSectGrid(offer, 25)
+#include "sections/core/SectionKind.h"
+
+CGiunzioneSect::CGiunzioneSect(COffer* offer) : CBaseSectGrid(offer, kJunction)
 {
-    ApplyKind(25);
+    ApplyKind(kJunction);
 }

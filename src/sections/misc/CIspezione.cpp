@@ -1,8 +1,10 @@
 #include "sections/misc/CIspezione.h"
 
-CIspezione::CIspezione(COffer* offer) : CBaseSectGrid(offer, 26)
+#include "sections/core/SectionKind.h"
+
+CIspezione::CIspezione(COffer* offer) : CBaseSectGrid(offer, kInspection)
 {
-    ApplyKind(26);
+    ApplyKind(kInspection);
 }
 
 bool CIspezione::HasDoubleDoor(bool) const

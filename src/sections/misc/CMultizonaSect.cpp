@@ -1,6 +1,8 @@
 #include "sections/misc/CMultizonaSect.h"
 
-CMultizonaSect::CMultizonaSect(COffer* offer) : CBaseSect(offer, 15)
+#include "sections/core/SectionKind.h"
+
+CMultizonaSect::CMultizonaSect(COffer* offer) : CBaseSect(offer, kMultizone)
 {
-    ApplyKind(15);
+    ApplyKind(kMultizone);
 }

@@ -1,6 +1,8 @@
 #include "sections/misc/CSilenziatore.h"
 
-CSilenziatore::CSilenziatore(COffer* offer) : CBaseSectGrid(offer, 20)
+#include "sections/core/SectionKind.h"
+
+CSilenziatore::CSilenziatore(COffer* offer) : CBaseSectGrid(offer, kSilencer)
 {
-    ApplyKind(20);
+    ApplyKind(kSilencer);
 }

@@ -1,6 +1,8 @@
 #include "sections/misc/CTunnelSect.h"
 
-CTunnelSect::CTunnelSect(COffer* offer) : CBaseSectGrid(offer, 38)
+#include "sections/core/SectionKind.h"
+
+CTunnelSect::CTunnelSect(COffer* offer) : CBaseSectGrid(offer, kUvTunnel)
 {
-    ApplyKind(38);
+    ApplyKind(kUvTunnel);
 }

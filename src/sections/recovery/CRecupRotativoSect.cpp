@@ -1,6 +1,8 @@
 #include "sections/recovery/CRecupRotativoSect.h"
 
-CRecupRotativoSect::CRecupRotativoSect(COffer* offer) : CRecuperatoreSect(offer, 23)
+#include "sections/core/SectionKind.h"
+
+CRecupRotativoSect::CRecupRotativoSect(COffer* offer) : CRecuperatoreSect(offer, kRotaryRecovery)
 {
-    ApplyKind(23);
+    ApplyKind(kRotaryRecovery);
 }

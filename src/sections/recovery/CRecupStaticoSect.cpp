@@ -1,6 +1,8 @@
 #include "sections/recovery/CRecupStaticoSect.h"
 
-CRecupStaticoSect::CRecupStaticoSect(COffer* offer) : CRecuperatoreSect(offer, 22)
+#include "sections/core/SectionKind.h"
+
+CRecupStaticoSect::CRecupStaticoSect(COffer* offer) : CRecuperatoreSect(offer, kPlateRecovery)
 {
-    ApplyKind(22);
+    ApplyKind(kPlateRecovery);
 }
