@@ -40,7 +40,6 @@ public:
     // --- identity, place in the unit, validity --------------------------------------------
     int GetKind() const override { return m_nKind; }
     COffer* GetOffer() const { return m_pOffer; }
-    void SetOffer(COffer* offer) { m_pOffer = offer; }
     int GetPosition() const { return m_nPosition; }          // 1-based, renumbered by the unit
     void SetPosition(int position) { m_nPosition = position; }
     const QString& GetName() const { return m_strName; }
