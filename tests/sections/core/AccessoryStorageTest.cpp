@@ -2,6 +2,9 @@
 // offers database (only choices that differ from the default), saved and read back.
 #include "SectionArchiveFixture.h"
 
+#include "data/CCatalogue.h"
+#include "data/StartupTables.h"
+
 #include "sections/core/ISectionFrame.h"
 #include "support/RecordingSink.h"
 
@@ -143,4 +146,30 @@ TEST_F(AccessoryStorageTest, FailedInsertReportsAndKeepsTheOldRowId)
     EXPECT_FALSE(fan->SaveToOffer(static_cast<int>(idRow), static_cast<int>(idFan) + 1, Offers()));
     EXPECT_EQ(fan->GetIdSezOfferta(), idFan);
     EXPECT_FALSE(sink.errors.isEmpty());
+}
+
+TEST_F(AccessoryStorageTest, LongCatalogueTextsAreCutToTheirFields)
+{
+    AccessoryRow row;
+    row.IDSezione = 21;
+    row.IDAccessorio = 950;
+    row.IDValAccessorio = 9501;
+    row.Default = 1;
+    row.Abilita = QString(80, '1');
+    row.CODPREZZO = "=" + QString(300, '2');
+    row.FILE = QString(150, 'f');
+    CCatalogue::Instance().Accessori().Assign({row});
+    CBaseSect* fan = m_unit.AddSection(21, -1);
+    const CValAccessorioInfo& value = fan->AccessoryValues()[9501];
+    EXPECT_EQ(value.Abilita.size(), 49);
+    EXPECT_EQ(value.CODPREZZO.size(), 255);
+    EXPECT_EQ(value.FILE.size(), 99);
+    EXPECT_EQ(fan->Accessories()[950].CODPREZZO, value.CODPREZZO);
+}
+
+TEST_F(AccessoryStorageTest, KindWithoutCatalogueRowHasNoAccessoryCount)
+{
+    CBaseSect* fan = m_unit.AddSection(21, -1);
+    g_aInfoCfgSezione.Clear();
+    EXPECT_EQ(fan->GetAccessoryCount(), -1);
 }
