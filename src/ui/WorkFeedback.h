@@ -1,0 +1,38 @@
+#pragma once
+// What a long piece of work tells the user and hears back: two message lines, two percentages
+// and a keep-going flag that Cancel clears. The work tests KeepGoing() between its steps; a
+// window (the wait dialog) or a batch run follows the signals. UI thread only.
+#include <QObject>
+#include <QString>
+
+class WorkFeedback : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WorkFeedback(QObject* parent = nullptr) : QObject(parent) {}
+
+    bool KeepGoing() const { return m_keepGoing; }
+    void Cancel();
+
+    // A null text leaves its line as it is; an empty one clears it.
+    void SetMessageText(const QString& first, const QString& second = QString());
+    // The upper percentage is taken only when it lies in 0..100 (-1 leaves it unchanged);
+    // the lower one is clamped to 0..100.
+    void SetPercentComplete(int upper, int lower);
+
+    const QString& FirstLine() const { return m_first; }
+    const QString& SecondLine() const { return m_second; }
+    int UpperPercent() const { return m_upper; }
+    int LowerPercent() const { return m_lower; }
+
+signals:
+    void Changed();
+    void Cancelled();
+
+private:
+    QString m_first;
+    QString m_second;
+    int m_upper = 0;
+    int m_lower = 0;
+    bool m_keepGoing = true;
+};
