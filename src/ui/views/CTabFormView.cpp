@@ -29,14 +29,14 @@ QString CTabFormView::TabTip(int index) const
 void CTabFormView::OnCurrentChanged(int index)
 {
     if (m_active && m_active != widget(index) && indexOf(m_active) >= 0) {
-        if (auto* page = dynamic_cast<Page*>(m_active))
+        if (auto* page = dynamic_cast<Page*>(m_active.data()))
             page->OnTabLeaving();
-        emit TabLeaving(m_active);
+        emit TabLeaving(m_active.data());
     }
     m_active = widget(index);
     if (!m_active)
         return;
-    if (auto* page = dynamic_cast<Page*>(m_active))
+    if (auto* page = dynamic_cast<Page*>(m_active.data()))
         page->OnTabEntered();
-    emit TabEntered(m_active);
+    emit TabEntered(m_active.data());
 }
