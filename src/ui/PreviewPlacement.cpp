@@ -31,9 +31,9 @@ QRect PreviewPlacement::Place(const QSize& picture, const QRect& client, double 
     const int z = ValidZoom(zoom);
     width = width * z / 100.0;
     height = height * z / 100.0;
-    int left = box.left() + static_cast<int>((bw - width) / 2);
-    int top = box.top() + static_cast<int>((bh - height) / 2);
-    int right = std::min(left + static_cast<int>(width), area.right() - 3);
-    int bottom = std::min(top + static_cast<int>(height), area.bottom() - 3);
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    const int left = box.left() + static_cast<int>((bw - width) / 2);
+    const int top = box.top() + static_cast<int>((bh - height) / 2);
+    const int w = std::min(static_cast<int>(width), area.right() - 3 - left);
+    const int h = std::min(static_cast<int>(height), area.bottom() - 3 - top);
+    return QRect(left, top, w, h);
 }
