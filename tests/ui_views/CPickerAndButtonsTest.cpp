@@ -136,24 +136,27 @@ TEST(CClrButtonTest, DisabledButtonShowsItsDisabledFace)
 
 TEST(CTrackLookButtonTest, OneEnterAndOneLeavePerPassageAndClicksAsAnyButton)
 {
-    CTrackLookButton button;
-    button.setText(QStringLiteral("Aggiunge riga"));
-    button.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
-    QSignalSpy entered(&button, &CTrackLookButton::MouseEntered);
-    QSignalSpy left(&button, &CTrackLookButton::MouseLeft);
-    QSignalSpy clicked(&button, &QToolButton::clicked);
-    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button.mapToGlobal(QPointF(2, 2)));
-    QApplication::sendEvent(&button, &enter);
-    QApplication::sendEvent(&button, &enter);
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&button, &leave);
-    QApplication::sendEvent(&button, &leave);
+    QWidget page;
+    page.resize(200, 100);
+    auto* button = new CTrackLookButton(&page);
+    button->setText(QStringLiteral("Aggiunge riga"));
+    button->setGeometry(10, 10, 100, 30);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QSignalSpy entered(button, &CTrackLookButton::MouseEntered);
+    QSignalSpy left(button, &CTrackLookButton::MouseLeft);
+    QSignalSpy clicked(button, &QToolButton::clicked);
+    QTest::mouseMove(&page, QPoint(150, 80));
+    QTest::mouseMove(button, QPoint(20, 15));
+    QTest::mouseMove(button, QPoint(30, 15));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return entered.count() > 0; }, 500));
+    QTest::mouseMove(&page, QPoint(150, 80));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return left.count() > 0; }, 500));
     EXPECT_EQ(entered.count(), 1);
     EXPECT_EQ(left.count(), 1);
-    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicked.count(), 1);
-    EXPECT_FALSE(button.LoadBitmaps(QStringLiteral("/nonexistent/normal.png")));
+    EXPECT_FALSE(button->LoadBitmaps(QStringLiteral("/nonexistent/normal.png")));
 }
 
 // Catches what the link asks the desktop to open, so no browser starts.
