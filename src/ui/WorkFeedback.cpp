@@ -26,3 +26,21 @@ void WorkFeedback::SetPercentComplete(int upper, int lower)
     m_lower = std::clamp(lower, 0, 100);
     emit Changed();
 }
+
+void WorkFeedback::SetStepCount(int count)
+{
+    m_steps = std::max(0, count);
+    m_done = 0;
+    m_lower = 0;
+    emit Changed();
+}
+
+void WorkFeedback::StepIt(const QString& item)
+{
+    if (m_done < m_steps)
+        ++m_done;
+    m_lower = m_steps > 0 ? m_done * 100 / m_steps : 100;
+    if (!item.isNull())
+        m_second = item;
+    emit Changed();
+}

@@ -20,6 +20,12 @@ public:
     // the lower one is clamped to 0..100.
     void SetPercentComplete(int upper, int lower);
 
+    // Work that counts items: `count` steps make up 100 % of the lower bar; each StepIt
+    // advances it by one step and shows `item` (when not null) on the second line.
+    void SetStepCount(int count);
+    void StepIt(const QString& item = QString());
+    int StepsDone() const { return m_done; }
+
     const QString& FirstLine() const { return m_first; }
     const QString& SecondLine() const { return m_second; }
     int UpperPercent() const { return m_upper; }
@@ -34,5 +40,7 @@ private:
     QString m_second;
     int m_upper = 0;
     int m_lower = 0;
+    int m_steps = 0;
+    int m_done = 0;
     bool m_keepGoing = true;
 };

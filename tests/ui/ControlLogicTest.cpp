@@ -54,6 +54,20 @@ TEST(WorkFeedbackTest, CancelClearsKeepGoingOnce)
     EXPECT_EQ(cancelled.count(), 1);
 }
 
+TEST(WorkFeedbackTest, CountedStepsFillTheLowerBar)
+{
+    WorkFeedback feedback;
+    feedback.SetStepCount(3);   // a save: two sections and the offer row
+    feedback.StepIt(QStringLiteral("Offer"));
+    EXPECT_EQ(feedback.LowerPercent(), 33);
+    feedback.StepIt(QStringLiteral("Fan section"));
+    feedback.StepIt();
+    feedback.StepIt();   // one too many stays at the end
+    EXPECT_EQ(feedback.LowerPercent(), 100);
+    EXPECT_EQ(feedback.StepsDone(), 3);
+    EXPECT_EQ(feedback.SecondLine(), QStringLiteral("Fan section"));
+}
+
 struct OrderCase
 {
     const char* a;

@@ -63,6 +63,20 @@ TEST(CGenGridWndTest, RowsBeforeTheFirstSortRowStay)
     EXPECT_EQ(grid.font().family(), QStringLiteral("Arial"));
 }
 
+TEST(CGenGridWndTest, FindNextGoesFromCellToCellAndWraps)
+{
+    CGenGridWnd grid;
+    for (const char* text : {"Filtro a celle", "Ventilatore", "filtro a tasche"})
+        grid.Model()->appendRow({new QStandardItem(QString::fromLatin1(text)), new QStandardItem(QStringLiteral("x"))});
+    ASSERT_TRUE(grid.FindNext(QStringLiteral("FILTRO")));
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    ASSERT_TRUE(grid.FindNext(QStringLiteral("filtro")));
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    ASSERT_TRUE(grid.FindNext(QStringLiteral("filtro")));
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_FALSE(grid.FindNext(QStringLiteral("serranda")));
+}
+
 TEST(CMailReportCtrlTest, EveryColumnCanBeDraggedToAnotherPlace)
 {
     CMailReportCtrl report;
@@ -103,6 +117,10 @@ TEST(CTabFormViewTest, ThePageLeftHearsItBeforeThePageEntered)
     EXPECT_EQ(view.GetTabView(2), nullptr);
     EXPECT_EQ(view.TabTip(1).size(), CTabFormView::kMaxTip);
     EXPECT_TRUE(view.TabTip(5).isEmpty());
+
+    view.SetTabImages(QStringLiteral(OVU_SOURCE_DIR "/share/ui/tabimages.svg"));
+    EXPECT_FALSE(view.tabIcon(0).isNull());
+    EXPECT_FALSE(view.tabIcon(1).isNull());
 }
 
 }

@@ -138,6 +138,23 @@ TEST_F(CWaitDialogTest, ProgressBarStepsInTheStatusBarAndRestoresTheIdleText)
     EXPECT_EQ(frame.statusBar()->currentMessage(), CProgressBar::IdleText());
 }
 
+TEST_F(CWaitDialogTest, ProgressBarFollowsTheFeedbackOfHeadlessWork)
+{
+    CProgressBar::SetIdleText(QStringLiteral("Pronto"));
+    {
+        CProgressBar bar{QString()};
+        bar.Follow(feedback);
+        feedback.SetStepCount(4);
+        feedback.StepIt(QStringLiteral("Saving Filter section"));
+        EXPECT_EQ(bar.value(), 25);
+        const auto* message = frame.statusBar()->findChild<QLabel*>();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text(), QStringLiteral("Saving Filter section"));
+    }
+    EXPECT_EQ(frame.statusBar()->currentMessage(), QStringLiteral("Pronto"));
+    CProgressBar::SetIdleText(QStringLiteral("Ready"));
+}
+
 TEST(CProgressBarTest, WithoutAStatusBarNothingIsCreatedAndCallsDoNothing)
 {
     CProgressBar bar(QStringLiteral("Saving"));

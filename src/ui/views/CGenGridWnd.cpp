@@ -2,7 +2,10 @@
 
 #include "ui/GridRowOrder.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QStandardItemModel>
 
 CGenGridWnd::CGenGridWnd(QWidget* parent) : QTableView(parent)
@@ -12,6 +15,44 @@ CGenGridWnd::CGenGridWnd(QWidget* parent) : QTableView(parent)
     setFont(standard);
     SetModel(new QStandardItemModel(this));
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &CGenGridWnd::SortRowsByColumn);
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence::Find);
+    find->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(find, &QAction::triggered, this, &CGenGridWnd::AskAndFind);
+    addAction(find);
+}
+
+void CGenGridWnd::AskAndFind()
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, QStringLiteral("Find"), QStringLiteral("Find what:"),
+                                               QLineEdit::Normal, m_lastFind, &ok);
+    if (!ok || text.isEmpty())
+        return;
+    m_lastFind = text;
+    if (!FindNext(text))
+        QApplication::beep();
+}
+
+bool CGenGridWnd::FindNext(const QString& text)
+{
+    const int rows = m_model->rowCount();
+    const int columns = m_model->columnCount();
+    const int cells = rows * columns;
+    if (cells == 0 || text.isEmpty())
+        return false;
+    const QModelIndex current = currentIndex();
+    const int start = current.isValid() ? current.row() * columns + current.column() + 1 : 0;
+    for (int k = 0; k < cells; ++k) {
+        const int cell = (start + k) % cells;
+        const QModelIndex index = m_model->index(cell / columns, cell % columns);
+        if (index.data().toString().contains(text, Qt::CaseInsensitive)) {
+            setCurrentIndex(index);
+            scrollTo(index);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CGenGridWnd::SetModel(QStandardItemModel* model)

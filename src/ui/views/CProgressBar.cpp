@@ -1,5 +1,7 @@
 #include "ui/views/CProgressBar.h"
 
+#include "ui/WorkFeedback.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,9 +33,31 @@ QStatusBar* CProgressBar::GetMainStatusBar()
     return nullptr;
 }
 
+namespace {
+QString s_idleText = QStringLiteral("Ready");
+}
+
 QString CProgressBar::IdleText()
 {
-    return QStringLiteral("Ready");
+    return s_idleText;
+}
+
+void CProgressBar::SetIdleText(const QString& text)
+{
+    s_idleText = text;
+}
+
+void CProgressBar::Follow(const WorkFeedback& feedback)
+{
+    if (!m_box)
+        return;
+    SetRange(0, 100);
+    connect(&feedback, &WorkFeedback::Changed, this, [this, &feedback] {
+        show();
+        setValue(feedback.LowerPercent());
+        if (feedback.SecondLine() != m_strText)
+            SetText(feedback.SecondLine());
+    });
 }
 
 bool CProgressBar::Create(const QString& text, QStatusBar* statusBar)

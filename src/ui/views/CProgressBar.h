@@ -10,6 +10,7 @@
 class QHBoxLayout;
 class QLabel;
 class QStatusBar;
+class WorkFeedback;
 
 class CProgressBar : public QProgressBar
 {
@@ -29,11 +30,15 @@ public:
     void StepIt();
     bool Resize();
     void Clear();
+    // Shows the lower percentage and the second line of `feedback` from now on (work in the
+    // headless core reports through a feedback object); the feedback must outlive the bar.
+    void Follow(const WorkFeedback& feedback);
 
     // The status bar of the application's main window; null when there is none.
     static QStatusBar* GetMainStatusBar();
-    // Shown in the pane when a bar goes away.
+    // Shown in the pane when a bar goes away; the frame sets its own idle text.
     static QString IdleText();
+    static void SetIdleText(const QString& text);
 
     int m_nPercentWidth = 40;
     int m_nFixedTextWidth = 0;   // pixels reserved for the message; 0 = its own width

@@ -1,5 +1,8 @@
 #include "ui/views/CTabFormView.h"
 
+#include <QIcon>
+#include <QPixmap>
+
 CTabFormView::CTabFormView(QWidget* parent) : QTabWidget(parent)
 {
     connect(this, &QTabWidget::currentChanged, this, &CTabFormView::OnCurrentChanged);
@@ -39,4 +42,14 @@ void CTabFormView::OnCurrentChanged(int index)
     if (auto* page = dynamic_cast<Page*>(m_active.data()))
         page->OnTabEntered();
     emit TabEntered(m_active.data());
+}
+
+void CTabFormView::SetTabImages(const QString& strip)
+{
+    const QPixmap pictures(strip);
+    const int side = pictures.height();
+    if (side <= 0)
+        return;
+    for (int i = 0; i < count() && (i + 1) * side <= pictures.width(); ++i)
+        setTabIcon(i, QIcon(pictures.copy(i * side, 0, side, side)));
 }

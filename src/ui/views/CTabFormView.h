@@ -28,6 +28,8 @@ public:
     // -1: the active view (null without tabs); a valid index: that tab's view; otherwise null.
     QWidget* GetTabView(int index) const;
     QString TabTip(int index) const;   // empty outside the tabs
+    // Tab i shows picture i of `strip`, a row of square pictures as high as the strip.
+    void SetTabImages(const QString& strip);
 
     static constexpr int kMaxTip = 79;
 
