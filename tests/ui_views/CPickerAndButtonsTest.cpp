@@ -8,6 +8,8 @@
 #include "ui/views/CTrackLookButton.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -98,6 +100,31 @@ TEST_F(CColourPickerTest, MovingTheMouseOverACellAndReleasingChoosesIt)
     QTest::mouseRelease(popup, Qt::LeftButton, Qt::NoModifier, yellow);
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.first().at(0).value<QColor>(), QColor(255, 255, 0));
+}
+
+TEST_F(CColourPickerTest, AClickOutsideCancels)
+{
+    QSignalSpy cancelled(&picker, &CColourPicker::SelCancel);
+    CColourPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Right);
+    QTest::mousePress(popup, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+    ASSERT_EQ(cancelled.count(), 1);
+    EXPECT_EQ(cancelled.first().at(0).value<QColor>(), QColor(1, 2, 3));
+    EXPECT_FALSE(picker.IsPopupOpen());
+}
+
+TEST_F(CColourPickerTest, NearTheScreenCornerThePopupOpensAboveAndShiftsLeft)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    picker.move(screen.right() - 30, screen.bottom() - picker.height() - 2);
+    QTest::qWait(1);
+    CColourPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const QRect box = popup->geometry();
+    EXPECT_LE(box.right(), screen.right());
+    EXPECT_LE(box.bottom(), picker.mapToGlobal(QPoint(0, 0)).y());
+    QTest::keyClick(popup, Qt::Key_Escape);
 }
 
 TEST_F(CColourPickerTest, WithTheTextAsTargetTheChoiceColoursTheText)
