@@ -7,7 +7,6 @@
 
 CDAOCombo::CDAOCombo(QWidget* parent) : CFlatComboBox(parent)
 {
-    m_bFramed = true;
 }
 
 bool CDAOCombo::AttachDataSource(CDBCmdBase& session)

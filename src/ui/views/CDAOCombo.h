@@ -39,8 +39,6 @@ public:
     void SelectStringOrSetText(const QString& text);
     QString GetSelectedText() const;
 
-    int RowCount() const { return static_cast<int>(m_rows.size()); }
-
     int m_nKeyColumn = 1;
     int m_nTextColumn = 2;
 

@@ -16,9 +16,6 @@ public:
     void ResetColors();
     bool HasCustomColors() const { return m_bCustomColors; }
 
-protected:
-    bool m_bFramed = false;   // the database look: a frame around the field
-
 private:
     bool m_bCustomColors = false;
 };
