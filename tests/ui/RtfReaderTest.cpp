@@ -108,6 +108,25 @@ TEST(RtfReaderTest, NeverReadsPastTheEndOfItsInput)
     }
 }
 
+// Damaged texts (unbalanced groups, stray escapes, huge numbers) are read without failing.
+TEST(RtfReaderTest, DamagedTextsAreReadWithoutFailing)
+{
+    const char* pieces[] = {R"({)", R"(})", R"(\\)", R"(\')", R"(\'e)", R"(\'zz)", R"(\u)", R"(\u-)",
+                            R"(\u99999999999)", R"(\uc9 )", R"(\par)", R"(\pard)", R"(\b)", R"(\b0)", R"(\fs-40)",
+                            R"(\cf99)", R"(\f9999999)", R"(\*)", R"(\pn)", R"({\fonttbl)", R"({\colortbl;\red300;)",
+                            R"(\pnlvlblt)", "text", " ", ";", R"(\)"};
+    quint32 seed = 12345;
+    for (int round = 0; round < 2000; ++round) {
+        QString rtf = QStringLiteral("{\\rtf1");
+        for (int i = 0; i < 30; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            rtf += QString::fromLatin1(pieces[(seed >> 16) % std::size(pieces)]);
+        }
+        QTextDocument doc;
+        EXPECT_TRUE(RtfReader().Read(rtf, doc)) << rtf.toStdString();
+    }
+}
+
 TEST(RtfReaderTest, InsertsAtACursorWithoutReplacingTheRest)
 {
     QTextDocument doc;
