@@ -4,6 +4,7 @@
 #include "support/TestArchive.h"
 #include "ui/views/CDAOCombo.h"
 
+#include <QDateTime>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -108,6 +109,21 @@ TEST_F(CDAOComboTest, SelectsByNumberAndByText)
     combo.SelectStringOrSetText(QStringLiteral("zinc"));   // case matters: not in the list
     EXPECT_EQ(combo.currentIndex(), 2);
     EXPECT_EQ(combo.currentText(), QStringLiteral("zinc"));
+}
+
+TEST(CDAOComboTextTest, ColumnTypesBecomeTexts)
+{
+    CDAOCombo combo;
+    const QVariantList row = {QVariant(QMetaType::fromType<QDateTime>()),
+                              QDateTime(QDate(2024, 3, 15), QTime(9, 5, 7)), 3.14159, qint64(42), QStringLiteral("Zinc"),
+                              true};
+    EXPECT_EQ(combo.GetColumnText(1, row), QStringLiteral("#12-31-88#"));
+    EXPECT_EQ(combo.GetColumnText(2, row), QStringLiteral("03-15-2024 09:05:07"));
+    EXPECT_EQ(combo.GetColumnText(3, row), QStringLiteral("3.14"));
+    EXPECT_EQ(combo.GetColumnText(4, row), QStringLiteral("42"));
+    EXPECT_EQ(combo.GetColumnText(5, row), QStringLiteral("Zinc"));
+    EXPECT_EQ(combo.GetColumnText(6, row), QStringLiteral("true"));   // its own value, never a stale text
+    EXPECT_TRUE(combo.GetColumnText(7, row).isEmpty());
 }
 
 TEST_F(CDAOComboTest, TwoRowsWithTheSameKeyGiveTheFirst)
