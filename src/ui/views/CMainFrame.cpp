@@ -339,7 +339,7 @@ QString CMainFrame::ToolbarButtonToolTipText(int command, const CLanguage& langu
         if (!tip->fixedText.isEmpty())
             return tip->fixedText;
         if (const QString text = MenuText(language, tip->textId); !text.isEmpty())
-            return text;
+            return QString(text).remove(QLatin1Char('&'));   // the menu's key letters mean nothing in a tooltip
     }
     const QAction* action = m_actions.value(command);
     return action ? action->text().remove(QLatin1Char('&')) : QString();
