@@ -298,3 +298,19 @@ TEST_F(TranslatedFrameTest, ToolbarTooltipsFromTheirTableOrTheButtonText)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CMainFrame, FirstShowMaximizesLaterShowsKeepTheRequestedState)
+{
+    CMainFrame frame;
+    frame.showMinimized();
+    EXPECT_TRUE(frame.windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(frame.windowState() & Qt::WindowMinimized);
+    frame.hide();
+    frame.setWindowState(Qt::WindowNoState);
+    frame.show();
+    EXPECT_FALSE(frame.windowState() & Qt::WindowMaximized);
+}
+
+} // namespace

@@ -374,7 +374,7 @@ void CMainFrame::showEvent(QShowEvent* event)
 {
     if (!m_bActivated) {
         m_bActivated = true;
-        setWindowState(windowState() | Qt::WindowMaximized);
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);   // whatever was asked
     }
     QMainWindow::showEvent(event);
 }
