@@ -20,6 +20,8 @@ bool CFrameCommands::HasHandler(int command) const { return m_handlers.count(com
 
 bool CFrameCommands::IsEnabled(int command) const
 {
+    if (m_pFirstTarget && m_pFirstTarget->HandlesCommand(command))
+        return m_pFirstTarget->IsCommandEnabled(command);
     if (!HasHandler(command))
         return false;
     const auto rule = m_rules.find(command);
@@ -30,6 +32,10 @@ bool CFrameCommands::Execute(int command)
 {
     if (!IsEnabled(command))
         return false;
+    if (m_pFirstTarget && m_pFirstTarget->HandlesCommand(command)) {
+        m_pFirstTarget->ExecuteCommand(command);
+        return true;
+    }
     const Handler handler = m_handlers.at(command);   // the handler may replace itself while running
     handler();
     return true;

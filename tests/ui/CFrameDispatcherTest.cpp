@@ -110,3 +110,32 @@ TEST(CFrameCommands, RunsOnlyWithHandlerAndWhileItsRuleHolds)
 }
 
 } // namespace
+
+namespace {
+
+class DrawingViewFake : public ICommandTarget
+{
+public:
+    bool HandlesCommand(int command) const override { return command == ID_FILE_PRINT || command == ID_SELECT_SIZE; }
+    bool IsCommandEnabled(int command) const override { return command == ID_FILE_PRINT; }
+    void ExecuteCommand(int command) override { executed.push_back(command); }
+    std::vector<int> executed;
+};
+
+TEST(CFrameCommands, FirstTargetTakesItsCommandsBeforeTheFrame)
+{
+    CFrameCommands commands;
+    DrawingViewFake view;
+    int frameRuns = 0;
+    commands.SetHandler(ID_FILE_PRINT, [&] { ++frameRuns; });
+    commands.SetHandler(ID_SELECT_SIZE, [&] { ++frameRuns; });
+    commands.SetHandler(ID_ARCHIVES, [&] { ++frameRuns; });
+    commands.SetFirstTarget(&view);
+    EXPECT_TRUE(commands.Execute(ID_FILE_PRINT));
+    EXPECT_FALSE(commands.Execute(ID_SELECT_SIZE)) << "the target's disabled state wins";
+    EXPECT_TRUE(commands.Execute(ID_ARCHIVES));
+    EXPECT_EQ(view.executed, (std::vector<int>{ID_FILE_PRINT}));
+    EXPECT_EQ(frameRuns, 1);
+}
+
+} // namespace
