@@ -50,6 +50,7 @@ struct FrameTooltip
 namespace FrameLayout {
 
 const std::vector<FrameMenuPopup>& MenuBar();
+constexpr int kSectionsPopup = 2;   // the "Elenco sezioni" popup of MenuBar(): one submenu per section group
 const std::vector<FrameToolbar>& Toolbars();
 const std::vector<FrameAccelerator>& Accelerators();
 const std::vector<FrameTooltip>& Tooltips();

@@ -26,7 +26,7 @@ TEST_P(SectionMenuTest, ItemAddsItsKindAndStandsInTheSectionsMenu)
     const SectionItemCase& c = GetParam();
     EXPECT_EQ(FrameLayout::SectionKindOfMenuId(c.command), c.kind);
     int found = 0;
-    for (const FrameMenuPopup& sub : FrameLayout::MenuBar().at(2).submenus) {
+    for (const FrameMenuPopup& sub : FrameLayout::MenuBar().at(FrameLayout::kSectionsPopup).submenus) {
         for (const FrameMenuItem& item : sub.items)
             found += item.command == c.command;
     }
@@ -51,7 +51,7 @@ TEST(FrameLayout, IdsOutsideTheSectionTableAddNothing)
 
 TEST(FrameLayout, SectionsMenuHasSixSubmenusWithTwentySevenItems)
 {
-    const FrameMenuPopup& sections = FrameLayout::MenuBar().at(2);
+    const FrameMenuPopup& sections = FrameLayout::MenuBar().at(FrameLayout::kSectionsPopup);
     ASSERT_EQ(sections.submenus.size(), 6u);
     size_t items = 0;
     for (const FrameMenuPopup& sub : sections.submenus)

@@ -267,7 +267,7 @@ void CMainFrame::RegisterHandlers()
     m_commands.SetRule(ID_FILE_PRINT_PREVIEW, [this] { return m_pDoc && m_pDoc->CanPrint(); });
     m_commands.SetRule(ID_CALC_PRICE, [this] { return m_pDoc && m_pDoc->CanCalcPrice(); });
 
-    for (const FrameMenuPopup& sub : FrameLayout::MenuBar()[2].submenus) {
+    for (const FrameMenuPopup& sub : FrameLayout::MenuBar()[FrameLayout::kSectionsPopup].submenus) {
         for (const FrameMenuItem& item : sub.items) {
             const int command = item.command;
             m_commands.SetHandler(command, [this, command] { OnAddSection(command); });
