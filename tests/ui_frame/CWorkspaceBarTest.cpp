@@ -107,3 +107,24 @@ TEST_F(CWorkspaceBarTest, UpdateCaptionAsksTheCurrentView)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CWorkspaceBarLifetime, ViewDestroyedWhileShownLeavesTheBlankViewCurrent)
+{
+    std::vector<Heard> log;
+    CWorkspaceBar pane;
+    auto* doomed = new RecordingView(log, "Filtro");
+    RecordingView other(log, "Plenum");
+    pane.SwitchView(doomed, 0);
+    pane.SwitchView(&other, 1);
+    pane.SwitchView(doomed, 0);
+    delete doomed;
+    EXPECT_EQ(pane.CurrentView(), pane.BlankView());
+    EXPECT_EQ(pane.windowTitle(), CWorkspaceBar::BlankCaption());
+    log.clear();
+    pane.SwitchView(&other, 1);   // nothing is sent to the destroyed view
+    EXPECT_EQ(log.front().view, &other);
+}
+
+} // namespace

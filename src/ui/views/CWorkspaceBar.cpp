@@ -15,6 +15,7 @@ CWorkspaceBar::CWorkspaceBar(QWidget* parent) : QDockWidget(QStringLiteral("TESS
     m_pStack->addWidget(m_pBlank);
     setWidget(m_pStack);
     m_pCurrent = m_pBlank;
+    m_pCurrentWidget = m_pBlank;
 }
 
 IPaneView* CWorkspaceBar::BlankView() const { return m_pBlank; }
@@ -29,11 +30,23 @@ void CWorkspaceBar::SwitchView(IPaneView* view, int index)
     if (index != VIEW_INDEX_KEEP_OLD)
         old->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, index);
     QWidget* widget = view->PaneWidget();
-    if (m_pStack->indexOf(widget) < 0)
+    if (m_pStack->indexOf(widget) < 0) {
         m_pStack->addWidget(widget);
+        // A view destroyed while shown (its section removed) leaves the blank view current,
+        // never a dangling one; it is not told anything, it no longer exists.
+        connect(widget, &QObject::destroyed, this, [this](QObject* gone) {
+            if (gone != m_pCurrentWidget)
+                return;
+            m_pCurrent = m_pBlank;
+            m_pCurrentWidget = m_pBlank;
+            m_pStack->setCurrentWidget(m_pBlank);
+            setWindowTitle(BlankCaption());
+        });
+    }
     m_pStack->setCurrentWidget(widget);
     view->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, index);
     m_pCurrent = view;
+    m_pCurrentWidget = widget;
     UpdateCaption();
 }
 

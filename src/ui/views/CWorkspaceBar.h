@@ -32,4 +32,5 @@ private:
     QStackedWidget* m_pStack = nullptr;
     CEmptyView* m_pBlank = nullptr;
     IPaneView* m_pCurrent = nullptr;
+    const QObject* m_pCurrentWidget = nullptr;   // the current view's widget, to notice its destruction
 };
