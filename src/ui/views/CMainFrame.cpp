@@ -1,5 +1,7 @@
 #include "ui/views/CMainFrame.h"
 
+#include "ui/views/CProgressBar.h"
+
 #include "app/AppGlobals.h"
 #include "app/COvuDoc.h"
 #include "data/CLanguage.h"
@@ -211,7 +213,9 @@ void CMainFrame::BuildAccelerators()
 
 void CMainFrame::BuildStatusBar()
 {
-    statusBar()->showMessage(tr("Pronto"));
+    // The status bar's idle text, also what a finished progress bar leaves behind.
+    CProgressBar::SetIdleText(tr("Pronto"));
+    statusBar()->showMessage(CProgressBar::IdleText());
     for (int indicator : {ID_INDICATOR_CUSTOMER, ID_INDICATOR_USER, ID_INDICATOR_OFFER_ID}) {
         auto* label = new QLabel(statusBar());
         label->setObjectName(QStringLiteral("Indicator%1").arg(indicator));
