@@ -333,6 +333,25 @@ CREATE TABLE [DISTINTA BASE] (
 );
 
 -- ---------------------------------------------------------------------------------------------
+-- Outdoor design climate of the sizing wizard.
+-- ---------------------------------------------------------------------------------------------
+
+-- Design conditions by place (ASHRAE 2017 style): PLACE groups the entries listed under it
+-- (COUNTRY), each with its altitude (m), summer design dry bulb, wet bulb and dew point and the
+-- winter design dry bulb (°C). A place is keyed by the smallest ID among its rows.
+CREATE TABLE ASHRAE2017 (
+  ID INTEGER PRIMARY KEY,
+  PLACE TEXT NOT NULL COLLATE NOCASE,
+  COUNTRY TEXT NOT NULL COLLATE NOCASE,
+  ALTITUDINE REAL NOT NULL DEFAULT 0,
+  TDRYS REAL NOT NULL,
+  TWES REAL NOT NULL,
+  TDWPS REAL NOT NULL,
+  TDRYW REAL NOT NULL
+);
+CREATE INDEX ASHRAE2017_PLACE ON ASHRAE2017 (PLACE);
+
+-- ---------------------------------------------------------------------------------------------
 -- Catalogue of the fan makers (fan selection engines).
 -- ---------------------------------------------------------------------------------------------
 

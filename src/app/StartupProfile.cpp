@@ -97,10 +97,12 @@ void StartupProfile::SettleFolders(StartupValues& values)
     const QString ebmDefault = m_folders.InstallationFolder() + QStringLiteral("share/fans/");
     values.ebmDataFolder = m_folders.Resolve(m_profile.GetProfileString(kPath, QStringLiteral("PATHEBM"), ebmDefault));
     values.catalogueFolder = m_folders.Resolve(SettleText(kPath, QStringLiteral("SharedMDBPathNew"), QStringLiteral("./archivi/")));
-    values.reportFolder = m_folders.Resolve(SettleText(kPath, QStringLiteral("ReportPath"), QStringLiteral("./rpt/")));
-    values.disegniFolder = m_folders.Resolve(SettleText(kPath, QStringLiteral("DisegniPath"), QStringLiteral("./disegni/")));
+    // Report templates, pictures and bitmaps ship read-only in the installation's share/ folder.
+    const QString share = m_folders.InstallationFolder() + QStringLiteral("share/");
+    values.reportFolder = m_folders.Resolve(SettleText(kPath, QStringLiteral("ReportPath"), share + QStringLiteral("rpt/")));
+    values.disegniFolder = m_folders.Resolve(SettleText(kPath, QStringLiteral("DisegniPath"), share + QStringLiteral("pictures/")));
     values.excelFolder = m_folders.Resolve(SettleExcelFolder());
-    values.bmpFolder = m_folders.Resolve(SettleText(kPath, QStringLiteral("BmpPath"), QStringLiteral("./bmp/")));
+    values.bmpFolder = m_folders.Resolve(SettleText(kPath, QStringLiteral("BmpPath"), share + QStringLiteral("bmp/")));
 }
 
 // Excel files are written, so their default folder lies in the data folder, not beside the program.

@@ -24,7 +24,7 @@ struct AccessoryRow
     double TEMPO = 0.0;              // minutes
     int IDDESCRDB = 0;               // text id of the accessory
     std::optional<double> VAL1, VAL2, VAL3;
-    std::optional<QString> FILE;     // picture part: name followed by the slot digit
+    std::optional<QString> FILE;     // picture part: name, a separator and the slot digit ("F_1")
 
     static QString SourceSql();
     static QStringList SourceTables();

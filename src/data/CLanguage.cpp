@@ -66,7 +66,7 @@ bool CLanguage::LoadTable(const QString& table, CDBCmdBase& session, QHash<int, 
 
 QString CLanguage::CutToBuffer(const QString& text)
 {
-    constexpr int fits = kTextBufferChars - 1;
+    constexpr int fits = kBufferChars - 1;
     if (text.size() <= fits)
         return text;
     const bool splitsPair = text.at(fits - 1).isHighSurrogate();

@@ -17,7 +17,7 @@ class CLanguage
 public:
     // Texts were read into a buffer of this many characters, terminator included; a longer
     // text comes back cut to the characters that fit.
-    static constexpr int kTextBufferChars = 20000;
+    static constexpr int kBufferChars = 20000;
 
     // Loads the table named `language` from the open session on language.db. The name must be
     // a language listed in LINGUAGGI with a table of that name. True when that language is

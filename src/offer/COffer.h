@@ -23,8 +23,10 @@ public:
 
     int GetSectionCount() const { return static_cast<int>(m_sections.size()); }
     CBaseSect* GetSectionAt(int index) const;   // 0-based; null outside
-    // Builds a section of `kind` and inserts it (-1 appends); null when the unit refuses it:
-    // no unit size chosen yet, or a kind this unit does not build.
+    // Builds a section of `kind`, loads its catalogue accessories and inserts it before the
+    // section at 0-based `position` (-1, or any position outside 0..count, appends); the
+    // sections are then numbered 1 to n. The new section stands on the lower deck. Null when
+    // the unit refuses it: no unit size chosen yet, or a kind the program builds no section of.
     virtual CBaseSect* AddSection(int kind, int position);
 
     bool AllSectionsValid() const;              // false for a unit without sections
@@ -37,6 +39,9 @@ public:
     std::vector<GlossaryLine> m_aGlossaryLines;
 
 protected:
+    // Gives every section its 1-based position in unit order.
+    void NumberSections();
+
     std::vector<std::unique_ptr<CBaseSect>> m_sections;
 
 private:

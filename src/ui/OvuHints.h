@@ -1,6 +1,7 @@
 #pragma once
 // Update hints the document passes to its views (UpdateAllViews), and the hint objects that
-// travel with some of them.
+// travel with some of them. A view ignores a hint it does not know. Hints from 1056 on belong
+// to single section or production views.
 
 enum OvuHint : int
 {
@@ -15,6 +16,7 @@ enum OvuHint : int
     HINT_BEFORE_ADD_SECTION = 10,
     HINT_SIZE_TREATMENT = 14,
     HINT_RELOAD_ACCESSORY_VALUES = 15,
+    HINT_NEIGHBOURS_CHANGED = HINT_RELOAD_ACCESSORY_VALUES,   // a neighbour changed: accessory rows refresh
     HINT_INSPECTION_ADDED = 37,
     HINT_FAN_CHANGED = 1044,
     HINT_PRICE_CALCULATED = 1045,
@@ -25,11 +27,13 @@ enum OvuHint : int
     HINT_TEST_SIZE_SET = 1075,
 };
 
-// Base of the objects sent with a hint.
+// The object sent with a hint: one value, 1 after construction. HINT_RELOAD_VIEWS travels with
+// one whose value is 1; the production panel packs display flags into it.
 class CHintObj
 {
 public:
     virtual ~CHintObj() = default;
+    int m_nValue = 1;
 };
 
 // Sent with HINT_FAN_CHANGED: the fan view of that part of the unit reloads.

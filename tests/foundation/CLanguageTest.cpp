@@ -78,7 +78,7 @@ TEST_F(CLanguageTest, TextLongerThanItsBufferComesBackCutToFit)
 {
     CLanguage texts;
     ASSERT_TRUE(texts.Open("Italiano", m_session));
-    EXPECT_EQ(texts.GetText(kLongText).size(), CLanguage::kTextBufferChars - 1);
+    EXPECT_EQ(texts.GetText(kLongText).size(), CLanguage::kBufferChars - 1);
 }
 
 TEST_F(CLanguageTest, OpeningAnotherLanguageReplacesTheTable)

@@ -79,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartupProfileSettleTest, ::testing::Values(
     SettleCase{"FreshValuta", {}, {"Options", "Valuta", "1"}},
     SettleCase{"FreshSkipDefaults", {}, {"Options", "Skip defval on reports", "0"}},
     SettleCase{"FreshCatalogueFolder", {}, {"Path", "SharedMDBPathNew", "./archivi/"}},
-    SettleCase{"FreshReportFolder", {}, {"Path", "ReportPath", "./rpt/"}},
-    SettleCase{"FreshDisegniFolder", {}, {"Path", "DisegniPath", "./disegni/"}},
-    SettleCase{"FreshBmpFolder", {}, {"Path", "BmpPath", "./bmp/"}},
+    SettleCase{"FreshReportFolder", {}, {"Path", "ReportPath", "<inst>share/rpt/"}},
+    SettleCase{"FreshDisegniFolder", {}, {"Path", "DisegniPath", "<inst>share/pictures/"}},
+    SettleCase{"FreshBmpFolder", {}, {"Path", "BmpPath", "<inst>share/bmp/"}},
     SettleCase{"FreshExcelFolder", {}, {"Path", "ExcelPath", "<data>Excel/"}},
     SettleCase{"FreshDocFolder", {}, {"Path", "DocPath", "<docs>TessoraUTA/"}},
     SettleCase{"InstallationWrittenEveryRun", {{"Path", "Installation", "/old"}}, {"Path", "Installation", "<inst>"}},
@@ -111,9 +111,10 @@ TEST_F(StartupProfileTest, SettledValuesAreAbsoluteFoldersAndTheKeptOptions)
     EXPECT_EQ(v.printLanguage, QStringLiteral("Italiano"));
     EXPECT_EQ(v.skipDefaultValues, 1);
     EXPECT_EQ(v.catalogueFolder, data + "archivi/");
-    EXPECT_EQ(v.reportFolder, data + "rpt/");
-    EXPECT_EQ(v.disegniFolder, data + "disegni/");
-    EXPECT_EQ(v.bmpFolder, data + "bmp/");
+    // Shipped read-only files default to the installation's share/ folder.
+    EXPECT_EQ(v.reportFolder, Folders().InstallationFolder() + "share/rpt/");
+    EXPECT_EQ(v.disegniFolder, Folders().InstallationFolder() + "share/pictures/");
+    EXPECT_EQ(v.bmpFolder, Folders().InstallationFolder() + "share/bmp/");
     EXPECT_EQ(v.excelFolder, data + "Excel/");
     EXPECT_EQ(v.docFolder, Folders().DocumentsFolder() + "TessoraUTA/");
     EXPECT_EQ(v.ebmDataFolder, Folders().InstallationFolder() + "share/fans/");
@@ -167,7 +168,7 @@ TEST_F(StartupProfileTest, RunTextsAreFilledFromTheSettledValues)
     EXPECT_EQ(g_strUserName, QStringLiteral("User"));
     EXPECT_EQ(g_strUserEMail, QStringLiteral("mario@example.org"));
     EXPECT_EQ(g_strLanguage, QStringLiteral("Italiano"));
-    EXPECT_EQ(g_strDisegniPath, Folders().DataFolder() + "disegni/");
+    EXPECT_EQ(g_strDisegniPath, Folders().InstallationFolder() + "share/pictures/");
     EXPECT_EQ(g_strExcelPath, Folders().DataFolder() + "Excel/");
     g_strUserName = saved[0];
     g_strUserEMail = saved[1];

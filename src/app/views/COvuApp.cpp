@@ -35,6 +35,7 @@ bool COvuApp::InitInstance()
     m_nSkipDefaultValues = m_startup->Values().skipDefaultValues;
     m_doc = std::make_unique<COvuDoc>();
     m_frame = std::make_unique<CMainFrame>();
+    m_frame->SetDocument(m_doc.get());
     QObject::connect(m_frame.get(), &CMainFrame::ConfigurationRequested, [this] { OnConfiguration(); });
     QObject::connect(m_frame.get(), &CMainFrame::ArchivesRequested, [this] { OnArchives(); });
     QObject::connect(m_frame.get(), &CMainFrame::AboutRequested, [this] { OnAppAbout(); });

@@ -1,31 +1,287 @@
 #pragma once
-// Base of every section of a unit. The section framework grows here: catalogue data,
-// accessories, formulas, prices, geometry and storage. A section belongs to its unit (COffer),
-// which owns it. UI thread only.
+// Base of every section of a unit: its kind, its place in the unit, the accessories chosen for
+// it with their catalogue data, its price items, labour rows, bill-of-materials rows and
+// sheet-metal parts, and the variables its catalogue formulas read. The kinds (coils, fans,
+// filters, mixing boxes, recovery, humidifiers, ...) derive from it and override what they do
+// differently. A section belongs to its unit (COffer), which owns it, numbers it and deletes it;
+// the section does not own the unit. Not thread-safe: UI thread only.
+#include "offer/CQuotaLamiera.h"
+#include "offer/elemdistbase.h"
+#include "platform/Currency.h"
+#include "sections/core/CAccessorioInfo.h"
+#include "sections/core/CArrayPrezzi.h"
+#include "sections/core/CSectionAccessoryRecord.h"
+#include "sections/core/CValAccessorioInfo.h"
+#include "sections/core/IFormulaContext.h"
+#include "sections/core/IFormulaVariables.h"
+#include "sections/core/PanelDivisionInfo.h"
+#include "sections/core/priceInfo.h"
+#include "sections/core/tempi.h"
 
+#include <QHash>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+class CDBCmdBase;
 class COffer;
+class ISectionFrame;
 
-class CBaseSect
+class CBaseSect : public IFormulaContext, public IFormulaVariables
 {
 public:
     CBaseSect(COffer* offer, int kind) : m_pOffer(offer), m_nKind(kind) {}
-    virtual ~CBaseSect() = default;
+    ~CBaseSect() override = default;
     CBaseSect(const CBaseSect&) = delete;
     CBaseSect& operator=(const CBaseSect&) = delete;
 
-    int GetKind() const { return m_nKind; }
+    // --- identity, place in the unit, validity --------------------------------------------
+    int GetKind() const override { return m_nKind; }
     COffer* GetOffer() const { return m_pOffer; }
-
-    // Valid once its catalogue data are loaded and its own checks passed.
+    int GetPosition() const { return m_nPosition; }          // 1-based, renumbered by the unit
+    void SetPosition(int position) { m_nPosition = position; }
+    const QString& GetName() const { return m_strName; }
+    int GetNameTextId() const { return m_nNameTextId; }
+    int GetPictureWidth() const { return m_nPictureWidth; }  // % of the drawing height
+    // The offers-database table of the kind's own data; empty when it keeps none.
+    const QString& GetOfferTable() const { return m_strOfferTable; }
+    // Valid once its catalogue data are loaded and it is selected (the default).
     virtual bool IsValid() const { return m_bCatalogLoaded && m_bValid; }
-
+    virtual void SetSelected(bool selected) { m_bValid = selected; }
     bool IsOnTop() const { return m_bOnTop; }
-    void SetOnTop(bool onTop) { m_bOnTop = onTop; }
+    virtual void SetOnTop(bool onTop) { m_bOnTop = onTop; }
+    bool GetMark() const { return m_bMark; }
+    void SetMark(bool mark) { m_bMark = mark; }
+    void SetMessageText(const QString& text) { m_strMessage = text; }
+    // The three-damper mixing box answers with itself, every other kind with null.
+    CBaseSect* AsThreeDamperBox() { return m_nKind == kThreeDamperBox ? this : nullptr; }
+    QString GetCadFileName() const { return QStringLiteral("%1.tcw").arg(m_nKind); }
+    virtual QString GetLayoutFile() const { return m_strLayoutFile; }
+    virtual CBaseSect* GetSubSection(int) { return nullptr; }
+    virtual bool IsLinkedTo(const CBaseSect*) const { return false; }
+    virtual bool HasNestedDamperBox() const { return false; }
+    virtual bool IsRecoveryCoil() const { return false; }
+    // The kind's own catalogue data for the unit's size; every kind adds its own after the
+    // accessories, and sets m_bCatalogLoaded once they are complete. False when a table lacks
+    // what the kind needs (reported).
+    virtual bool LoadCatalogData();
+    // Whether the section passes the unit's validation pass (first with true, then false).
+    virtual bool CheckSection(bool) { return true; }
+
+    // --- accessories ------------------------------------------------------------------------
+    // The value chosen for `accessory`; -1 when the section has no entry for it.
+    int GetAccessoryValue(int accessory) const override;
+    // Sets the chosen value of an accessory the section holds (0); -1 and nothing changed for
+    // an accessory it does not hold. Does not notify.
+    int SetAccessoryValue(int accessory, int value);
+    // Whether the chosen value of `accessory` is its default; false when it has no entry.
+    bool IsDefaultAccessoryValue(int accessory) const;
+    // The number of accessories of the kind (NUMACC of its SEZIONI row); -1 when the catalogue
+    // has no row for the kind.
+    virtual int GetAccessoryCount() const;
+    // Called after every change of a chosen value; asks the frame to redraw the unit unless
+    // the unit is being loaded. Kinds apply their coupling rules first.
+    virtual void OnAccessoryChanged(int accessory, int value);
+    // Fills the accessory and value maps with the kind's catalogue rows: every accessory at
+    // its default value (-2 when it has none).
+    void LoadAccessories();
+    const QHash<int, CAccessorioInfo>& Accessories() const { return m_mapAccessories; }
+    const QHash<int, CValAccessorioInfo>& AccessoryValues() const { return m_mapAccessoryValues; }
+    const QHash<int, int>& ValueTexts() const { return m_mapValueTexts; }
+    // Door fittings: quantities by the height of the unit's supply part `supplyHeight` (mm),
+    // doubled with a double door; code "NEWMAN".
+    virtual void CalcDoorFittings(double supplyHeight);
+    int GetFittingQty1() const { return m_nFittingQty1; }
+    int GetFittingQty2() const { return m_nFittingQty2; }
+    const QString& GetFittingCode() const { return m_strFittingCode; }
+    virtual bool HasDoubleDoor(bool) const { return false; }
+
+    // --- storage ----------------------------------------------------------------------------
+    // Reads the rows of section row `idSezOfferta` from `rows`, starting at `cursor`, which is
+    // left on the first row of the next section. Entries already held stay unless a row
+    // replaces them; each loaded choice is notified.
+    virtual bool LoadFromOffer(const std::vector<CSectionAccessoryRecord>& rows, size_t& cursor, int idSezOfferta);
+    // Writes one SEZIONE_ACCESSORI row per accessory whose choice differs from its default, in
+    // the caller's save transaction; false at the first failing insert (the caller rolls back).
+    virtual bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db);
+    int GetIdSezOfferta() const { return m_nIdSezOfferta; }
+    // Writes the section's row of the regression-test details; returns the last update built
+    // (empty when the kind has none). `ok` is false when a statement failed.
+    QString WriteTestDetails(int idTest, int idTestRow, int idMod, int idSez, int idNum, CDBCmdBase& testDb, bool& ok);
+    // The damper records of the test details: a mixing box's own, then its embedded dampers'.
+    virtual std::vector<const PanelDivisionInfo*> GetTestDampers() const;
+    // The damper record of the section's face (sized by the damper rules, read by the drawings).
+    PanelDivisionInfo& GetPanelDivision() { return m_panelDivision; }
+
+    // --- geometry ---------------------------------------------------------------------------
+    // Section length in mm, rounded up to a multiple of 10 and stored back; -1 while the
+    // catalogue data are not loaded; the stored length in production mode.
+    double GetLength() const override;
+    double GetStoredLength() const override { return m_dLength; }
+    void SetLength(double length) { m_dLength = length; }
+    // Half the length, less 50 mm above 110 mm.
+    double GetMidLength() const;
+    virtual double GetDrawnLength() const { return GetLength(); }
+    virtual double GetSpanLength() const { return GetLength(); }
+    virtual double GetComponentDepth() const { return 100.0; }
+    virtual double GetComponentMargin() const { return 30.0; }
+    virtual double GetComponentFrame() const { return 45.0; }
+    virtual double GetFrameDepth() const { return 65.0; }
+    virtual double GetDoorProfileOffset() const { return 0.0; }
+    virtual int GetExtraHeight() const { return m_pOffer ? 100 : 0; }
+    virtual int GetExtraWidth() const { return 100; }
+    virtual double GetAuxHeight() const { return -1.0; }
+    virtual bool IsFrameOptionSet() const { return false; }
+    virtual double GetFilterValue(bool) const { return 9999.0; }
+    // Sound attenuation: the eight octave values of the ATTENUAZIONI_SEZ row `key` replace the
+    // section's (or are added to them); nothing changes when there is no such row.
+    virtual void FindTableRow(int key, bool add);
+    const std::array<double, 8>& GetAttenuation() const { return m_adAttenuation; }
+    // `levels` less the section's attenuation, band by band.
+    std::array<double, 8> SubtractOffsets(std::array<double, 8> levels) const;
+    // Inspection doors and access: which kinds can take a door, and from which side.
+    bool AcceptsInspectionDoor() const override;
+    bool HasInspectionAccess(int) const override { return false; }
+
+    // --- air treatment ----------------------------------------------------------------------
+    virtual double GetSupplyAirFlow() const { return 0.0; }
+    virtual double GetReturnAirFlow() const { return 0.0; }
+    virtual double GetRecoveryEfficiency(int) const { return 0.0; }
+    virtual double GetBalanceValue() const { return -1.0; }
+    virtual bool CheckDamperRules() { return false; }
+
+    // --- pricing ----------------------------------------------------------------------------
+    // The kind's own price items; the base has none.
+    virtual void BuildPriceItems() {}
+    virtual int GetExtraPrintCount() const { return 0; }
+    const Currency& GetPrice() const { return m_curPrice; }
+    CArrayPrezzi& PriceItems() { return m_aPriceItems; }
+
+    // --- texts ------------------------------------------------------------------------------
+    virtual QString GetConnectionText() const { return QStringLiteral("\u00D8 1\"G"); }
+
+    // --- pictures ---------------------------------------------------------------------------
+    virtual bool AdjustFanEndFlag(bool fanEnd) const { return fanEnd; }
+    int GetClosingOffset() const { return static_cast<int>(m_dClosingOffset); }
+    bool IsFanEnd() const override { return m_bFanEnd; }
+
+    // --- production -------------------------------------------------------------------------
+    virtual int GetAuxIntD() const { return 0; }
+    virtual double GetAuxValueR(int) const { return 0.0; }
+    virtual bool IsAuxFlagW() const { return false; }
+
+    // --- catalogue formulas -----------------------------------------------------------------
+    // The number variables of the section's formulas (names without regard to case); empty for
+    // a name the section cannot answer. Kinds answer their own names first.
+    std::optional<double> GetFormulaVariable(const QString& name) const override;
+    // The text variables; the base answers "-1" for every name.
+    std::optional<QString> GetTextVariable(const QString& name) const override;
+    // Evaluates a catalogue text ("=..." or plain) with this section's variables. Empty when the
+    // result is not usable: a variable mark without its partner (the user is told), a name no
+    // one answers, or any error of the parser (logged with the section and the formula).
+    std::optional<double> EvaluateFormula(const QString& formula) const;
+    // Evaluates the formulas of the sheet-metal parts, their developed sizes and results, and
+    // returns the total sheet area in m²; empty when a formula cannot be evaluated.
+    std::optional<double> EvaluatePriceFormula();
+    std::vector<CQuotaLamiera>& SheetMetalParts() { return m_aSheetMetalParts; }
+    double GetSheetMetalTotal() const { return m_dSheetMetalTotal; }
+
+    // --- formula context: the section and its neighbours on the same deck ------------------
+    const IFormulaContext* FindNextOnDeck(int n) const override;
+    const IFormulaContext* FindPrevOnDeck(int n) const override;
+    // Deck, module and division tests come with the unit's section scan; until then they give
+    // false and mark the evaluation in progress as not usable.
+    bool IsLevelEnd() const override;
+    bool IsModuleEnd() const override;
+    bool IsModuleStart() const override;
+    int HasPanelDivision(int type) const override;
+    bool IsUnitVertical() const override;
+    double GetPanelClearance() const override;
+
+    // The frame that redraws the unit on an accessory change (borrowed; null: nobody to tell).
+    static void SetFrame(ISectionFrame* frame);
+
+    static constexpr int kOneDamperBox = 6;
+    static constexpr int kThreeDamperBox = 8;
 
 protected:
+    // Takes the kind's code, name text, picture width and offer table (a kind's constructor).
+    void ApplyKind(int kind);
+    // Bend allowance of a sheet-metal part: half its thickness (-1 reads as 1.5), less 1 above
+    // 1.5 mm.
+    static double GetSheetBendOffset(const CQuotaLamiera& part);
+    const CQuotaLamiera* CurrentSheetMetalPart() const;
+    // The section's neighbour `n` places away on its deck (n > 0 forwards, n < 0 backwards).
+    const CBaseSect* NeighbourOnDeck(int n) const;
+    static void MarkUnanswered();
+
     COffer* m_pOffer;
     int m_nKind;
-    bool m_bCatalogLoaded = false;
-    bool m_bValid = false;
-    bool m_bOnTop = false;        // on the upper deck of the unit
+    bool m_bCatalogLoaded = false;   // the kind's catalogue data are loaded
+    bool m_bValid = true;            // selected: the second condition of validity
+    bool m_bOnTop = false;           // on the upper deck of the unit (MTOP)
+
+    int m_nPosition = 0;
+    int m_nNameTextId = -1;
+    QString m_strName;               // interface text of m_nNameTextId
+    int m_nPictureWidth = 0;         // % of the drawing height
+    QString m_strOfferTable;
+    QString m_strLayoutFile;
+    QString m_strMessage;            // free title text of the section's view
+    int m_nMessageTextId = 0;
+    bool m_bMark = false;
+    bool m_bRedraw = true;
+
+    double m_dFactor = 1.0;          // compared with 1.0 by the profile, sheet and price rules
+    mutable double m_dLength = 0.0;  // mm; GetLength stores the rounded length back
+    double m_dHeight = 0.0;          // mm; 0 computed
+    double m_dProdLength = 0.0;      // stored length for production mode, mm
+    double m_dProdHeight = 0.0;      // stored height for production mode, mm; 0 computed
+    double m_dPanelLength = 0.0;
+    bool m_bOwnPanelLength = true;
+    bool m_bPanelFlag = false;
+    double m_dProfileOffset = -1.0;
+    double m_dMinPanelWidth = 0.0;
+    QRect m_rcSection;               // in the unit drawing
+    QRect m_rcComponents;            // extent of the internal-component drawing
+    std::array<double, 8> m_adPlacement{-1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
+    std::array<double, 8> m_adAttenuation{};
+    int m_nIdPerdite = -1;
+    double m_dPressureDrop = 0.0;
+
+    QString m_szPictureFile;
+    std::array<QString, 10> m_aszPictureParts;
+    double m_dClosingOffset = 0.0;
+    int m_nPictureOffsetX = 0;
+    int m_nPictureOffsetY = 0;
+    bool m_bOpening = true;
+    bool m_bClosing = true;
+    bool m_bFanEnd = false;
+
+    Currency m_curPrice;
+    CArrayPrezzi m_aPriceItems;
+    std::vector<priceInfo> m_aExtraPriceItems;
+    std::vector<tempi> m_aLabourTimes;
+    std::vector<tempi> m_aSheetMetalTimes;
+    double m_dLabourMinutes = 0.0;
+    std::vector<elemdistbase> m_aBomRows;
+    std::vector<CQuotaLamiera> m_aSheetMetalParts;
+    short m_nLastPartIndex = -1;     // the current sheet-metal part of the formulas
+    double m_dSheetMetalTotal = 0.0; // m², kept by EvaluatePriceFormula
+    PanelDivisionInfo m_panelDivision;
+
+    int m_nIdSezOfferta = 0;
+    QHash<int, CAccessorioInfo> m_mapAccessories;         // by IDAccessorio
+    QHash<int, CValAccessorioInfo> m_mapAccessoryValues;  // by IDValAccessorio
+    QHash<int, int> m_mapValueTexts;                      // IDValAccessorio -> text id
+    int m_nFittingQty1 = 0;
+    int m_nFittingQty2 = 0;
+    QString m_strFittingCode;
+
+    std::array<bool, 5> m_abOptions{true, true, true, true, true};
+    std::array<QString, 3> m_astrTexts;
+    QString m_strRichText;
+    std::vector<double> m_adValues;
 };

@@ -1,28 +1,125 @@
 #pragma once
-// The program's main window: menus with the program's commands, the status bar, and (as the
-// main-window work grows) the toolbars, panes and the unit drawing. Commands that belong to the
-// application (About) are handed to it through AboutRequested.
+// The program's one main window: the menu bar with the program's commands, the four toolbars,
+// the status bar with its indicator panes, the information bar and the workspace panes (section
+// editor, section palette, unit property list). Program messages reach it synchronously through
+// its one dispatcher (it installs itself as the frame that SendFrameMessage talks to); commands
+// run through its command table and are enabled only when they have a handler and their rule
+// holds. Commands that belong to the application (options, archives, About) are handed to it
+// through the signals below. Owned by the application for the whole run. UI thread only.
+#include "ui/CFrameCommands.h"
+#include "ui/CFrameDispatcher.h"
+#include "ui/CInfoBarModel.h"
+#include "ui/CStatusPanes.h"
+#include "ui/CUnitPropertiesModel.h"
+
+#include <QHash>
 #include <QMainWindow>
+#include <vector>
 
+class CLanguage;
+class CMyDialogBar;
+class COvuDoc;
+class CWorkspaceBar;
+class CWorkspaceBar1;
+class CWorkspacePropsBar;
+class IPaneView;
+struct FrameMenuPopup;
 class QAction;
+class QComboBox;
+class QDockWidget;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
 
-class CMainFrame : public QMainWindow
+class CMainFrame : public QMainWindow, public IFrameMessages
 {
     Q_OBJECT
 public:
-    // Command ids of the menu items the frame has so far.
-    enum Command { ID_ARCHIVES = 32828, ID_CONFIGURATION = 32773, ID_APP_EXIT = 57665, ID_APP_ABOUT = 57664 };
-
     explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
+    // The document whose state enables commands (borrowed; null: those commands stay disabled).
+    void SetDocument(COvuDoc* doc);
+    COvuDoc* Document() const { return m_pDoc; }
+
+    // The action of `command` (menu item, toolbar button or key), null when the frame has none.
     QAction* CommandAction(int command) const;
+    QToolBar* Toolbar(const QString& objectName) const;
+    QComboBox* OfferCombo() const { return m_pOfferCombo; }
+
+    qint64 SendMessage(int message, qint64 wParam, qint64 lParam) override;
+    CFrameDispatcher& Dispatcher() { return m_dispatcher; }
+    CFrameCommands& Commands() { return m_commands; }
+
+    CInfoBarModel& InfoBar() { return m_infoBar; }
+    CUnitPropertiesModel& UnitProperties() { return m_unitProperties; }
+    CStatusPanes& StatusPanes() { return m_statusPanes; }
+    QLabel* StatusPane(int indicator) const;
+
+    CWorkspaceBar* Workspace() const { return m_pWorkspace; }
+    CWorkspaceBar1* Palette() const { return m_pPalette; }
+    CWorkspacePropsBar* PropertiesPane() const { return m_pPropsBar; }
+    QDockWidget* InformationBar() const { return m_pInfoDock; }
+    CMyDialogBar* InformationBarWidget() const { return m_pDlgBar; }
+
+    // The editing view of each section, index i = section i of the unit (not owned).
+    std::vector<IPaneView*>& SectionViews() { return m_arViews; }
+    void SetBillOfMaterialsView(IPaneView* view) { m_pBomView = view; }
+    void SetProductionPanel(IPaneView* view) { m_pProdInfoView = view; }
+
+    // Window title, menu, tooltips and pane captions in `language`; texts it lacks keep theirs.
+    void ApplyLanguage(const CLanguage& language);
+    // The tooltip of a toolbar button of `command`.
+    QString ToolbarButtonToolTipText(int command, const CLanguage& language) const;
+
+    // Enables each command by its handler and rule, and sets the check marks of the bar toggles.
+    void UpdateCommandStates();
 
 signals:
     void ConfigurationRequested();
     void ArchivesRequested();
     void AboutRequested();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BuildMenus();
-    QAction* AddCommand(QMenu* menu, int command, const QString& text);
+    QMenu* BuildPopup(const FrameMenuPopup& popup, QMenu* parent);
+    void BuildToolbars();
+    void BuildStatusBar();
+    void BuildPanes();
+    void BuildAccelerators();
+    QAction* EnsureAction(int command, const QString& text);
+    void RegisterHandlers();
+    void TranslateMenu(const CLanguage& language);
+
+    void OnAddSection(int command);
+    qint64 OnShowViewMsg(qint64 index, qint64 lParam);
+    void RefreshStatusPanes();
+
+    CFrameDispatcher m_dispatcher;
+    CFrameCommands m_commands;
+    CInfoBarModel m_infoBar;
+    CUnitPropertiesModel m_unitProperties;
+    CStatusPanes m_statusPanes;
+    COvuDoc* m_pDoc = nullptr;
+
+    QHash<int, QAction*> m_actions;
+    std::vector<std::pair<QMenu*, const FrameMenuPopup*>> m_menus;   // every popup and submenu, for translation
+    std::vector<QToolBar*> m_toolbars;
+    QComboBox* m_pOfferCombo = nullptr;
+    QHash<int, QLabel*> m_statusLabels;
+    CWorkspaceBar* m_pWorkspace = nullptr;
+    CWorkspaceBar1* m_pPalette = nullptr;
+    CWorkspacePropsBar* m_pPropsBar = nullptr;
+    QDockWidget* m_pInfoDock = nullptr;
+    CMyDialogBar* m_pDlgBar = nullptr;
+    QTimer* m_pIdleUpdate = nullptr;
+
+    std::vector<IPaneView*> m_arViews;
+    IPaneView* m_pBomView = nullptr;
+    IPaneView* m_pProdInfoView = nullptr;
+    bool m_bActivated = false;
 };

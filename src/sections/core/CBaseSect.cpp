@@ -1,0 +1,536 @@
+#include "sections/core/CBaseSect.h"
+
+#include "data/CCatalogue.h"
+#include "data/CLanguage.h"
+#include "data/StartupTables.h"
+#include "offer/COffer.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/MessageSink.h"
+#include "platform/NumberUtil.h"
+#include "sections/core/CFormulaParser.h"
+#include "sections/core/FormulaVariables.h"
+#include "sections/core/ISectionFrame.h"
+#include "sections/core/SectionKind.h"
+
+#include <QDebug>
+#include <QVariantList>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+ISectionFrame* s_frame = nullptr;
+// Deck and module questions asked during the evaluation in progress that no section can
+// answer yet; UI thread only, like g_FormulaParser.
+int s_unanswered = 0;
+
+constexpr int kDoubleDoorFactor = 2;
+
+} // namespace
+
+void CBaseSect::ApplyKind(int kind)
+{
+    m_nKind = kind;
+    if (const SectionKindInfo* info = FindSectionKind(kind)) {
+        m_nNameTextId = info->nameTextId;
+        m_strName = g_Language.GetText(info->nameTextId);
+        m_nPictureWidth = info->pictureWidth;
+        m_strOfferTable = info->offerTable;
+    }
+}
+
+void CBaseSect::SetFrame(ISectionFrame* frame) { s_frame = frame; }
+
+void CBaseSect::MarkUnanswered() { ++s_unanswered; }
+
+bool CBaseSect::LoadCatalogData()
+{
+    LoadAccessories();
+    return true;
+}
+
+// --- accessories -----------------------------------------------------------------------------
+
+int CBaseSect::GetAccessoryValue(int accessory) const
+{
+    const auto it = m_mapAccessories.constFind(accessory);
+    return it == m_mapAccessories.constEnd() ? -1 : it->IDValAccessorio;
+}
+
+int CBaseSect::SetAccessoryValue(int accessory, int value)
+{
+    const auto it = m_mapAccessories.find(accessory);
+    if (it == m_mapAccessories.end())
+        return -1;
+    it->IDValAccessorio = value;
+    return 0;
+}
+
+bool CBaseSect::IsDefaultAccessoryValue(int accessory) const
+{
+    const auto it = m_mapAccessories.constFind(accessory);
+    return it != m_mapAccessories.constEnd() && it->IDValAccessorio == it->Default;
+}
+
+int CBaseSect::GetAccessoryCount() const
+{
+    if (const infoCfgSezione* row = g_aInfoCfgSezione.Find(m_nKind))
+        return row->NUMACC;
+    qWarning().noquote() << QStringLiteral("The catalogue table SEZIONI has no row for section kind %1").arg(m_nKind);
+    return -1;
+}
+
+void CBaseSect::OnAccessoryChanged(int, int)
+{
+    if (m_pOffer && m_pOffer->m_bLoading)
+        return;
+    if (s_frame)
+        s_frame->RedrawUnit();
+}
+
+namespace {
+
+CValAccessorioInfo ValueOf(const AccessoryRow& row)
+{
+    CValAccessorioInfo v;
+    v.IDValAccessorio = row.IDValAccessorio;
+    v.IDAccessorio = row.IDAccessorio;
+    v.Abilita = row.Abilita.left(CValAccessorioInfo::kEnableChars);
+    v.Disabilita = row.Disabilita.left(CValAccessorioInfo::kEnableChars);
+    v.CODPREZZO = row.CODPREZZO.left(CValAccessorioInfo::kPriceCodeChars);
+    v.tipo = row.tipo;
+    v.CHECK = static_cast<short>(row.CHECK.value_or(0));
+    v.TEMPO = row.TEMPO;
+    v.VAL1 = row.VAL1.value_or(0.0);
+    v.VAL2 = row.VAL2.value_or(0.0);
+    v.VAL3 = row.VAL3.value_or(0.0);
+    v.FILE = row.FILE.value_or(QString()).left(CValAccessorioInfo::kFileChars);
+    return v;
+}
+
+// The chosen-value record takes the price data of the value it now holds.
+void Choose(CAccessorioInfo& info, const CValAccessorioInfo& value)
+{
+    info.IDValAccessorio = value.IDValAccessorio;
+    info.CODPREZZO = value.CODPREZZO;
+    info.TEMPO = value.TEMPO;
+    info.Num2 = value.Num1;
+    info.VAL1 = value.VAL1;
+}
+
+} // namespace
+
+void CBaseSect::LoadAccessories()
+{
+    m_mapAccessories.clear();
+    m_mapAccessoryValues.clear();
+    m_mapValueTexts.clear();
+    for (const AccessoryRow& row : CCatalogue::Instance().Accessori().Rows()) {
+        if (row.IDSezione != m_nKind)
+            continue;
+        const CValAccessorioInfo value = ValueOf(row);
+        m_mapAccessoryValues.insert(row.IDValAccessorio, value);
+        m_mapValueTexts.insert(row.IDValAccessorio, row.IDDescr);
+        auto it = m_mapAccessories.find(row.IDAccessorio);
+        if (it == m_mapAccessories.end()) {
+            CAccessorioInfo info;
+            info.IDValAccessorio = CAccessorioInfo::kNoDefault;
+            it = m_mapAccessories.insert(row.IDAccessorio, info);
+        }
+        if (row.Default != 0 && it->Default == CAccessorioInfo::kNoDefault) {
+            it->Default = row.IDValAccessorio;
+            it->PrintAlways = row.PrintAlways;
+            Choose(*it, value);
+        }
+    }
+}
+
+void CBaseSect::CalcDoorFittings(double supplyHeight)
+{
+    if (supplyHeight <= 1000.0) {
+        m_nFittingQty1 = 1;
+        m_nFittingQty2 = 2;
+    } else if (supplyHeight <= 1600.0) {
+        m_nFittingQty1 = 2;
+        m_nFittingQty2 = 2;
+    } else {
+        m_nFittingQty1 = 3;
+        m_nFittingQty2 = 3;
+    }
+    m_strFittingCode = QStringLiteral("NEWMAN");
+    if (HasDoubleDoor(true)) {
+        m_nFittingQty1 *= kDoubleDoorFactor;
+        m_nFittingQty2 *= kDoubleDoorFactor;
+    }
+}
+
+// --- storage ---------------------------------------------------------------------------------
+
+bool CBaseSect::LoadFromOffer(const std::vector<CSectionAccessoryRecord>& rows, size_t& cursor, int idSezOfferta)
+{
+    for (; cursor < rows.size() && rows[cursor].IDSezOfferta == idSezOfferta; ++cursor) {
+        const CSectionAccessoryRecord& row = rows[cursor];
+        CAccessorioInfo info = m_mapAccessories.value(row.IDAccessorio, CAccessorioInfo());
+        CValAccessorioInfo value = m_mapAccessoryValues.value(row.IDValAccessorio, CValAccessorioInfo());
+        value.IDValAccessorio = row.IDValAccessorio;
+        Choose(info, value);
+        m_mapAccessories.insert(row.IDAccessorio, info);
+        OnAccessoryChanged(row.IDAccessorio, row.IDValAccessorio);
+    }
+    return true;
+}
+
+bool CBaseSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
+{
+    static const QString sql = QStringLiteral(
+        "INSERT INTO SEZIONE_ACCESSORI (IDOfferRighe, IDSezOfferta, IDAccessorio, IDValAccessorio) VALUES (?, ?, ?, ?)");
+    QList<int> accessories = m_mapAccessories.keys();
+    std::sort(accessories.begin(), accessories.end());   // a stable order of the rows
+    for (int accessory : accessories) {
+        const CAccessorioInfo& info = m_mapAccessories[accessory];
+        if (info.IDValAccessorio == info.Default)
+            continue;
+        if (!db.ExecuteSQL(sql, {idOfferRighe, idSezOfferta, accessory, info.IDValAccessorio}))
+            return false;
+    }
+    m_nIdSezOfferta = idSezOfferta;
+    return true;
+}
+
+
+namespace {
+
+// The damper values of the regression-test details: the damper text and the values that
+// follow it (first and second size, the first element of each division list).
+struct TestDamperValues
+{
+    QString text;
+    std::array<double, 6> values{};
+};
+
+std::optional<TestDamperValues> TestValuesOf(const PanelDivisionInfo& damper)
+{
+    const std::array<const std::vector<double>*, 4> lists{&damper.m_adHorzOffsets, &damper.m_adVertOffsets,
+                                                           &damper.m_adOpeningWidths, &damper.m_adOpeningHeights};
+    if (std::any_of(lists.begin(), lists.end(), [](const auto* l) { return l->empty(); }))
+        return std::nullopt;
+    TestDamperValues out;
+    out.text = damper.m_strText;
+    out.values = {damper.m_dFirstSize, damper.m_dSecondSize, lists[0]->front(), lists[1]->front(),
+                  lists[2]->front(), lists[3]->front()};
+    return out;
+}
+
+} // namespace
+
+QString CBaseSect::WriteTestDetails(int idTest, int idTestRow, int idMod, int idSez, int idNum, CDBCmdBase& testDb,
+                                    bool& ok)
+{
+    const qint64 rowId = testDb.InsertAndGetMaxId(
+        QStringLiteral("INSERT INTO [TEST ROWS - SECTDETAILS] (IDTEST, IDTESTROW, IDMOD, IDSEZ, IDNUM) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        {idTest, idTestRow, idMod, idSez, idNum}, QStringLiteral("IDTESTROWSEZDET"));
+    ok = rowId >= 0;
+    if (!ok)
+        return {};
+
+    // The dampers of a mixing box: the box's own, then its embedded ones. A damper whose
+    // division lists are empty has no values: the row then keeps only its ids.
+    std::vector<TestDamperValues> dampers;
+    for (const PanelDivisionInfo* damper : GetTestDampers()) {
+        const auto values = TestValuesOf(*damper);
+        if (!values)
+            return {};
+        dampers.push_back(*values);
+    }
+    if (dampers.empty())
+        return {};
+
+    QStringList sets;
+    QVariantList values;
+    for (size_t d = 0; d < dampers.size(); ++d) {
+        sets << QStringLiteral("val%1 = ?").arg(d + 1);
+        values << dampers[d].text;
+    }
+    for (size_t d = 0; d < dampers.size(); ++d) {
+        for (size_t v = 0; v < dampers[d].values.size(); ++v) {
+            sets << QStringLiteral("val%1 = ?").arg(26 + d * 6 + v);
+            values << dampers[d].values[v];
+        }
+    }
+    const QString sql = QStringLiteral("UPDATE [TEST ROWS - SECTDETAILS] SET ") + sets.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE IDTEST = ? AND IDTESTROW = ? AND IDTESTROWSEZDET = ?");
+    values << idTest << idTestRow << rowId;
+    ok = testDb.ExecuteSQL(sql, values);
+    return sql;
+}
+
+std::vector<const PanelDivisionInfo*> CBaseSect::GetTestDampers() const
+{
+    if (m_nKind >= kOneDamperBox && m_nKind <= kThreeDamperBox)
+        return {&m_panelDivision};
+    return {};
+}
+
+// --- geometry --------------------------------------------------------------------------------
+
+double CBaseSect::GetLength() const
+{
+    if (!m_bCatalogLoaded)
+        return -1.0;
+    if (m_pOffer && m_pOffer->m_bProduction)
+        return m_dProdLength;
+    const double whole = std::trunc(m_dLength);
+    if (whole > 0.0 && std::fmod(whole, 10.0) > 0.0)
+        m_dLength = (std::trunc(whole / 10.0) + 1.0) * 10.0;
+    return m_dLength;
+}
+
+double CBaseSect::GetMidLength() const
+{
+    const double length = GetLength();
+    return length > 110.0 ? length / 2.0 - 50.0 : length / 2.0;
+}
+
+void CBaseSect::FindTableRow(int key, bool add)
+{
+    const SectionAttenuationRow* row = FindSectionAttenuation(key);
+    if (!row)
+        return;
+    constexpr size_t kFirstBand = 2;
+    for (size_t band = 0; band < m_adAttenuation.size(); ++band)
+        m_adAttenuation[band] = (add ? m_adAttenuation[band] : 0.0) + (*row)[kFirstBand + band];
+}
+
+std::array<double, 8> CBaseSect::SubtractOffsets(std::array<double, 8> levels) const
+{
+    for (size_t band = 0; band < levels.size(); ++band)
+        levels[band] -= m_adAttenuation[band];
+    return levels;
+}
+
+bool CBaseSect::AcceptsInspectionDoor() const
+{
+    switch (m_nKind) {
+    case 7: case 8: case 10: case 16: case 20: case 21: case 22: case 23: case 24: case 26: case 38:
+        return false;
+    case kOneDamperBox: {
+        const int value = GetAccessoryValue(26);
+        return value != 61 && value != 62 && value != 473;
+    }
+    default:
+        return true;
+    }
+}
+
+// --- formula context -------------------------------------------------------------------------
+
+const CBaseSect* CBaseSect::NeighbourOnDeck(int n) const
+{
+    if (!m_pOffer || n == 0)
+        return nullptr;
+    int index = -1;
+    for (int i = 0; i < m_pOffer->GetSectionCount(); ++i) {
+        if (m_pOffer->GetSectionAt(i) == this)
+            index = i;
+    }
+    if (index < 0)
+        return nullptr;
+    const int step = n > 0 ? 1 : -1;
+    int left = std::abs(n);
+    for (int i = index + step; i >= 0 && i < m_pOffer->GetSectionCount(); i += step) {
+        const CBaseSect* s = m_pOffer->GetSectionAt(i);
+        if (s->IsOnTop() == m_bOnTop && --left == 0)
+            return s;
+    }
+    return nullptr;
+}
+
+const IFormulaContext* CBaseSect::FindNextOnDeck(int n) const { return NeighbourOnDeck(n); }
+
+const IFormulaContext* CBaseSect::FindPrevOnDeck(int n) const { return NeighbourOnDeck(-n); }
+
+bool CBaseSect::IsLevelEnd() const
+{
+    MarkUnanswered();
+    return false;
+}
+
+bool CBaseSect::IsModuleEnd() const
+{
+    MarkUnanswered();
+    return false;
+}
+
+bool CBaseSect::IsModuleStart() const
+{
+    MarkUnanswered();
+    return false;
+}
+
+int CBaseSect::HasPanelDivision(int) const
+{
+    MarkUnanswered();
+    return 0;
+}
+
+bool CBaseSect::IsUnitVertical() const
+{
+    MarkUnanswered();
+    return false;
+}
+
+double CBaseSect::GetPanelClearance() const
+{
+    MarkUnanswered();
+    return 0.0;
+}
+
+// --- catalogue formulas ----------------------------------------------------------------------
+
+double CBaseSect::GetSheetBendOffset(const CQuotaLamiera& part)
+{
+    const double thickness = part.Spessore == -1.0 ? 1.5 : part.Spessore;
+    const double half = thickness / 2.0;
+    return thickness > 1.5 ? half - 1.0 : half;
+}
+
+const CQuotaLamiera* CBaseSect::CurrentSheetMetalPart() const
+{
+    if (m_nLastPartIndex < 0 || m_nLastPartIndex >= static_cast<int>(m_aSheetMetalParts.size()))
+        return nullptr;
+    return &m_aSheetMetalParts[static_cast<size_t>(m_nLastPartIndex)];
+}
+
+namespace {
+
+double ValueAt(const std::vector<double>& values, size_t index)
+{
+    return index < values.size() ? values[index] : 0.0;
+}
+
+// ACC followed by the accessory id: the integer that starts the rest of the name (0 when none).
+int AccessoryIdOf(const QString& name)
+{
+    qsizetype end = 3;
+    while (end < name.size() && name[end].isDigit())
+        ++end;
+    return end == 3 ? 0 : name.mid(3, end - 3).toInt();
+}
+
+} // namespace
+
+std::optional<double> CBaseSect::GetFormulaVariable(const QString& name) const
+{
+    const QString n = name.toUpper();
+    if (n.startsWith(QLatin1String("ACC")))
+        return GetAccessoryValue(AccessoryIdOf(n));
+    if (n == QLatin1String("ONTOP"))
+        return m_bOnTop ? 1.0 : 0.0;
+    if (n == QLatin1String("SECT"))
+        return m_nKind;
+    if (n == QLatin1String("LEN"))
+        return m_pOffer && m_pOffer->m_bProduction ? m_dProdLength : m_dLength;
+    if (n == QLatin1String("SPESSLAM"))
+        return 1.5;
+    if (n == QLatin1String("SECPOS"))
+        return m_nPosition;
+    if (n == QLatin1String("NCOMP") && m_pOffer)
+        return m_pOffer->GetSectionCount();
+    if (n == QLatin1String("DOPPIAPORTA"))
+        return HasDoubleDoor(false) ? 1.0 : 0.0;
+
+    static const QStringList sheetNames{"PIEGA", "SPLAM", "ALTLAM", "BASELAM", "ALTLAMINT", "PERLAM", "BASELAMINT"};
+    if (sheetNames.contains(n)) {
+        const CQuotaLamiera* part = CurrentSheetMetalPart();
+        if (!part)
+            return 0.0;
+        if (n == QLatin1String("PIEGA"))
+            return GetSheetBendOffset(*part);
+        if (n == QLatin1String("SPLAM"))
+            return part->Spessore;
+        if (n == QLatin1String("ALTLAM"))
+            return part->Dim2;
+        if (n == QLatin1String("BASELAM"))
+            return part->Dim1;
+        if (n == QLatin1String("PERLAM"))
+            return 2.0 * (part->Dim2 + part->Dim1);
+        if (n == QLatin1String("ALTLAMINT"))
+            return ValueAt(part->Valori4, 1);
+        return ValueAt(part->Valori4, 0);
+    }
+    // The unit's identity, casing sizes, materials, layout and panel parameters are the
+    // unit's to answer; a name nobody answers leaves the formula without a usable value.
+    return std::nullopt;
+}
+
+std::optional<QString> CBaseSect::GetTextVariable(const QString&) const { return QStringLiteral("-1"); }
+
+std::optional<double> CBaseSect::EvaluateFormula(const QString& formula) const
+{
+    s_unanswered = 0;
+    const FormulaText text = SubstituteFormulaVariables(formula, *this);
+    if (!text.IsComplete()) {
+        ShowError(text.unclosedError);
+        return std::nullopt;
+    }
+    g_FormulaParser.SetContext(this);
+    const double value = g_FormulaParser.Evaluate(text);
+    if (!g_FormulaParser.HasError() && s_unanswered == 0)
+        return value;
+    const QString why = g_FormulaParser.HasError() ? g_FormulaParser.ErrorText()
+                                                   : QStringLiteral("deck or module test not available");
+    qWarning().noquote() << QStringLiteral("Section %1 (kind %2): formula \"%3\" has no usable value: %4")
+                                .arg(m_nPosition)
+                                .arg(m_nKind)
+                                .arg(formula, why);
+    return std::nullopt;
+}
+
+std::optional<double> CBaseSect::EvaluatePriceFormula()
+{
+    constexpr size_t kPieces = 14;
+    m_dSheetMetalTotal = 0.0;
+    for (size_t i = 0; i < m_aSheetMetalParts.size(); ++i) {
+        m_nLastPartIndex = static_cast<short>(i);
+        CQuotaLamiera& part = m_aSheetMetalParts[i];
+        const double bend = GetSheetBendOffset(part);
+        part.Area = 0.0;
+        part.Valori4.assign(static_cast<size_t>(std::max<qsizetype>(part.Formule.size(), kPieces + 1)), 0.0);
+        if (!part.Testo4.isEmpty()) {
+            const auto condition = EvaluateFormula(part.Testo4);
+            if (!condition)
+                return std::nullopt;
+            if (*condition == 0.0) {
+                part.Valori4[kPieces] = 0.0;
+                continue;
+            }
+        }
+        for (qsizetype j = 0; j < part.Formule.size(); ++j) {
+            QString formula = part.Formule[j];
+            if (formula.isEmpty())
+                continue;
+            formula.replace(QStringLiteral("@PG@"), FormatMinDecimals(4, bend));
+            const auto value = EvaluateFormula(formula);
+            if (!value)
+                return std::nullopt;
+            part.Valori4[static_cast<size_t>(j)] = *value;
+        }
+        const std::vector<double>& v = part.Valori4;
+        const double pieces = v[kPieces];
+        if (part.TipoParte == 1 || part.TipoParte == 4) {
+            part.Area = pieces;
+            continue;
+        }
+        const auto bends = [&v](size_t from) {
+            return static_cast<double>(std::count_if(v.begin() + static_cast<long>(from),
+                                                     v.begin() + static_cast<long>(from + 4),
+                                                     [](double x) { return x != 0.0; }));
+        };
+        part.Dim1 = v[0] + v[2] + v[3] + v[4] + v[5] - bends(2) * bend;
+        part.Dim2 = v[1] + v[6] + v[7] + v[8] + v[9] - bends(6) * bend;
+        part.Area = part.Dim2 * part.Dim1 * pieces / 1000000.0;
+        m_dSheetMetalTotal += part.Area;
+    }
+    return m_dSheetMetalTotal;
+}

@@ -1,0 +1,8 @@
+#include "sections/misc/CFiltriACellaTasca.h"
+
+#include "sections/core/SectionKind.h"
+
+CFiltriACellaTasca::CFiltriACellaTasca(COffer* offer) : CFiltri(offer, kCellBagFilter)
+{
+    ApplyKind(kCellBagFilter);
+}

@@ -1,0 +1,8 @@
+#include "sections/misc/CFiltriATasca.h"
+
+#include "sections/core/SectionKind.h"
+
+CFiltriATasca::CFiltriATasca(COffer* offer) : CFiltri(offer, kBagFilter)
+{
+    ApplyKind(kBagFilter);
+}

@@ -1,0 +1,8 @@
+#include "sections/misc/CFiltriAssoluti.h"
+
+#include "sections/core/SectionKind.h"
+
+CFiltriAssoluti::CFiltriAssoluti(COffer* offer) : CFiltri(offer, kAbsoluteFilter)
+{
+    ApplyKind(kAbsoluteFilter);
+}

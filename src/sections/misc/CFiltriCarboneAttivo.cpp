@@ -1,0 +1,8 @@
+#include "sections/misc/CFiltriCarboneAttivo.h"
+
+#include "sections/core/SectionKind.h"
+
+CFiltriCarboneAttivo::CFiltriCarboneAttivo(COffer* offer) : CFiltri(offer, kCarbonFilter)
+{
+    ApplyKind(kCarbonFilter);
+}

@@ -1,0 +1,8 @@
+#include "sections/misc/CFiltriElettrostatici.h"
+
+#include "sections/core/SectionKind.h"
+
+CFiltriElettrostatici::CFiltriElettrostatici(COffer* offer) : CFiltri(offer, kElectrostaticFilter)
+{
+    ApplyKind(kElectrostaticFilter);
+}

@@ -1,0 +1,8 @@
+#include "sections/misc/CFiltriRotativi.h"
+
+#include "sections/core/SectionKind.h"
+
+CFiltriRotativi::CFiltriRotativi(COffer* offer) : CFiltri(offer, kRotaryFilter)
+{
+    ApplyKind(kRotaryFilter);
+}

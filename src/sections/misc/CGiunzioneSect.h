@@ -1,0 +1,10 @@
+#pragma once
+// Junction section: where the unit's parts are joined.
+// Owned by its unit; UI thread only.
+#include "sections/core/CBaseSectGrid.h"
+
+class CGiunzioneSect : public CBaseSectGrid
+{
+public:
+    explicit CGiunzioneSect(COffer* offer);
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Inspection section.
+// Owned by its unit; UI thread only.
+#include "sections/core/CBaseSectGrid.h"
+
+class CIspezione : public CBaseSectGrid
+{
+public:
+    explicit CIspezione(COffer* offer);
+    // A double door when accessory 241 has the value 655.
+    bool HasDoubleDoor(bool) const override;
+
+private:
+    static constexpr int kDoubleDoorAccessory = 241;
+    static constexpr int kDoubleDoorValue = 655;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Rotary-wheel heat-recovery section.
+// Owned by its unit; UI thread only.
+#include "sections/recovery/CRecuperatoreSect.h"
+
+class CRecupRotativoSect : public CRecuperatoreSect
+{
+public:
+    explicit CRecupRotativoSect(COffer* offer);
+};

@@ -1,0 +1,14 @@
+#pragma once
+// A push button with its own text and face colours (the coil views' calculate button is white
+// on red); disabled it shows its disabled face colour. UI thread only.
+#include <QColor>
+#include <QPushButton>
+
+class CClrButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit CClrButton(const QString& text = QString(), QWidget* parent = nullptr);
+
+    void SetColors(const QColor& text, const QColor& face, const QColor& disabledFace);
+};

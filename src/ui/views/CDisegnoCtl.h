@@ -1,0 +1,32 @@
+#pragma once
+// The preview of the unit drawing in the offer information sheet and the unit size page: a
+// raised frame with the drawing fitted inside, scaled by the drawing zoom and the Y/X scale
+// ratio and centred (PreviewPlacement). UI thread only.
+#include "ui/CEMF.h"
+
+#include <QFrame>
+
+class CDisegnoCtl : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit CDisegnoCtl(QWidget* parent = nullptr);
+
+    // Shows the drawing of `path`, read again even when the same file was shown before
+    // (the drawing is rewritten on disk at every rendering). False when it cannot be read.
+    bool ShowDrawing(const QString& path);
+    // A zoom outside 1..100 becomes 100; a ratio of 0 or below becomes 1.
+    void SetZoom(int zoom);
+    void SetScaleRatio(double ratio);
+    int Zoom() const { return m_zoom; }
+    double ScaleRatio() const { return m_ratio; }
+    QRect PictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CEMF m_picture;
+    int m_zoom = 100;
+    double m_ratio = 1.0;
+};

@@ -1,0 +1,45 @@
+#include "SectionArchiveFixture.h"
+
+#include "data/CCatalogue.h"
+#include "data/CLanguage.h"
+#include "data/StartupTables.h"
+
+void SectionArchiveFixture::SetUp()
+{
+    ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+    CDatabases& db = m_archive.Databases();
+    QStringList problems;
+    ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
+        << problems.join("; ").toStdString();
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
+    m_unit.m_bSizeChosen = true;
+}
+
+void SectionArchiveFixture::TearDown() { ResetStartupTables(); }
+
+QList<int> SectionArchiveFixture::CatalogueInts(const QString& sql, const QVariantList& values)
+{
+    QList<int> out;
+    DbQuery q;
+    EXPECT_TRUE(m_archive.Databases().m_dbMacchine.OpenQuery(q, sql, values));
+    for (; !q.IsEOF(); q.MoveNext())
+        out << q.GetInt(1);
+    return out;
+}
+
+qint64 SectionArchiveFixture::AddOfferUnit()
+{
+    CDBCmdBase& db = m_archive.Databases().m_dbOfferte;
+    const qint64 idOffer = db.InsertAndGetMaxId("INSERT INTO OFFERTE (ANNO, PROGR, Cliente) VALUES (?, ?, ?)",
+                                                {2026, 7001, QStringLiteral("Demo customer")}, "IDOffer");
+    EXPECT_GT(idOffer, 0);
+    return db.InsertAndGetMaxId("INSERT INTO OFFERTE_RIGHE (IDOffer, POSMACCHINA) VALUES (?, ?)", {idOffer, 1},
+                                "IDOfferRighe");
+}
+
+qint64 SectionArchiveFixture::AddSectionRow(qint64 idOfferRighe, int kind, int position)
+{
+    return m_archive.Databases().m_dbOfferte.InsertAndGetMaxId(
+        "INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione) VALUES (?, ?, ?)",
+        {idOfferRighe, kind, position}, "IDSezOfferta");
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A fresh demo archive with the catalogue look-ups loaded into CCatalogue::Instance() and the
+// English interface texts open, and a unit whose size is chosen, for the section tests.
+#include "offer/COffer.h"
+#include "support/TestArchive.h"
+
+#include <QVariantList>
+#include <gtest/gtest.h>
+
+class SectionArchiveFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The first column of the rows of a catalogue query, as ints.
+    QList<int> CatalogueInts(const QString& sql, const QVariantList& values);
+    // A unit row of a new offer in the archive's offers database: its IDOfferRighe.
+    qint64 AddOfferUnit();
+    qint64 AddSectionRow(qint64 idOfferRighe, int kind, int position);
+
+    TestArchive m_archive;
+    COffer m_unit;
+};
