@@ -1,16 +1,21 @@
 // The offer-number dialog, the glossary picker and the template tree on a test archive.
 #include "offer/SavedOffers.h"
 #include "offer/views/CDlgNumeroOfferta.h"
+#include "offer/views/CDlgEditDesc.h"
 #include "offer/views/CDlgSelGlossario.h"
 #include "offer/views/CTemplateTree.h"
 #include "data/CLanguage.h"
 #include "support/RecordingSink.h"
 #include "support/TestArchive.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,7 +134,6 @@ TEST_F(OfferDialogsTest, PickingAGlossaryItemReturnsItsPriceWithCents)
     EXPECT_TRUE(grid->isColumnHidden(CGlossaryModel::Prezzo));
     EXPECT_TRUE(grid->isColumnHidden(CGlossaryModel::Testo));
     EXPECT_FALSE(Field<QPushButton>(dlg, "deleteRow")->isVisible());
-    EXPECT_FALSE(Field<QPushButton>(dlg, "showText")->isVisible());   // no editor installed
 
     const int row = RowOf(grid, "Supporti antivibranti a molla");
     ASSERT_GE(row, 0);
@@ -142,24 +146,35 @@ TEST_F(OfferDialogsTest, PickingAGlossaryItemReturnsItsPriceWithCents)
     EXPECT_TRUE(dlg.Text().contains("molla"));
 }
 
+// Runs `act` on the description editor once it is shown modally by the next click.
+void WhenEditorShows(std::function<void(CDlgEditDesc&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* editor = qobject_cast<CDlgEditDesc*>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        act(*editor);
+    });
+}
+
 TEST_F(OfferDialogsTest, PickModeShowsTheTextReadOnlyAndWritesNothingBack)
 {
     CDlgSelGlossario dlg(archive.Databases().m_dbGlossario, texts, false);
-    bool shownEditable = true;
-    QString shown;
-    dlg.SetTextEditor([&](QString& rtf, bool editable, QWidget*) {
-        shown = rtf;
-        shownEditable = editable;
-        rtf = "changed";
-        return true;
-    });
     Show(dlg);
     QTableView* grid = Field<QTableView>(dlg, "glossary");
     grid->selectRow(0);
     const QString before = grid->model()->index(0, CGlossaryModel::Testo).data().toString();
+    bool readOnly = false;
+    QString shown;
+    WhenEditorShows([&](CDlgEditDesc& editor) {
+        QTextEdit* edit = editor.findChild<QTextEdit*>("editor");
+        readOnly = edit->isReadOnly();
+        shown = edit->toPlainText();
+        editor.accept();
+    });
     QTest::mouseClick(Field<QPushButton>(dlg, "showText"), Qt::LeftButton);
-    EXPECT_EQ(shown, before);
-    EXPECT_FALSE(shownEditable);
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_FALSE(shown.contains("rtf1"));                 // shown as text, not as its RTF source
     EXPECT_EQ(grid->model()->index(0, CGlossaryModel::Testo).data().toString(), before);
 }
 
@@ -167,11 +182,6 @@ TEST_F(OfferDialogsTest, MaintenanceEditsPriceAndTextAndDeletesRows)
 {
     CDBCmdBase& glossary = archive.Databases().m_dbGlossario;
     CDlgSelGlossario dlg(glossary, texts, true);
-    dlg.SetTextEditor([](QString& rtf, bool editable, QWidget*) {
-        EXPECT_TRUE(editable);
-        rtf = "{\\rtf1 nuovo testo\\par}";
-        return true;
-    });
     Show(dlg);
     EXPECT_EQ(dlg.windowTitle(), "Glossario");
     QTableView* grid = Field<QTableView>(dlg, "glossary");
@@ -186,6 +196,13 @@ TEST_F(OfferDialogsTest, MaintenanceEditsPriceAndTextAndDeletesRows)
     editor->selectAll();
     QTest::keyClicks(editor, "437,25");
     QTest::keyClick(editor, Qt::Key_Return);
+    WhenEditorShows([](CDlgEditDesc& editor) {
+        QTextEdit* edit = editor.findChild<QTextEdit*>("editor");
+        EXPECT_FALSE(edit->isReadOnly());
+        edit->selectAll();
+        QTest::keyClicks(edit, "Nuovo testo");
+        QTest::mouseClick(editor.findChild<QPushButton*>("ok"), Qt::LeftButton);
+    });
     QTest::mouseClick(Field<QPushButton>(dlg, "showText"), Qt::LeftButton);
 
     DbQuery q;
@@ -193,7 +210,8 @@ TEST_F(OfferDialogsTest, MaintenanceEditsPriceAndTextAndDeletesRows)
                                    {"Trasporto franco cantiere"}));
     ASSERT_FALSE(q.IsEOF());
     EXPECT_DOUBLE_EQ(q.GetDouble(1), 437.25);
-    EXPECT_EQ(q.GetString(2), "{\\rtf1 nuovo testo\\par}");
+    EXPECT_TRUE(q.GetString(2).startsWith("{\\rtf1")) << q.GetString(2).toStdString();
+    EXPECT_TRUE(q.GetString(2).contains("Nuovo testo")) << q.GetString(2).toStdString();
 
     const int before = grid->model()->rowCount();
     QTest::mouseClick(Field<QPushButton>(dlg, "deleteRow"), Qt::LeftButton);

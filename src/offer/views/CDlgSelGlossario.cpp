@@ -1,6 +1,7 @@
 #include "offer/views/CDlgSelGlossario.h"
 
 #include "data/CLanguage.h"
+#include "offer/views/CDlgEditDesc.h"
 #include "platform/MessageSink.h"
 
 #include <QDialogButtonBox>
@@ -46,7 +47,6 @@ void CDlgSelGlossario::BuildControls()
     connect(m_deleteRow, &QPushButton::clicked, this, &CDlgSelGlossario::OnDeleteRow);
     m_showText = new QPushButton(m_texts.GetText(m_bEditable ? 17190 : 17180), this);
     m_showText->setObjectName(QStringLiteral("showText"));
-    m_showText->setVisible(false);
     connect(m_showText, &QPushButton::clicked, this, &CDlgSelGlossario::OnShowText);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -86,12 +86,6 @@ int CDlgSelGlossario::exec()
     return QDialog::exec();
 }
 
-void CDlgSelGlossario::SetTextEditor(TextEditor editor)
-{
-    m_editor = std::move(editor);
-    m_showText->setVisible(static_cast<bool>(m_editor));
-}
-
 int CDlgSelGlossario::CurrentRow() const
 {
     const QModelIndex current = m_grid->currentIndex();
@@ -113,11 +107,11 @@ void CDlgSelGlossario::OnShowText()
 {
     const int row = CurrentRow();
     const GlossaryItem* item = m_model.Item(row);
-    if (!item || !m_editor)
+    if (!item)
         return;
-    QString rtf = item->m_strText;
-    if (m_editor(rtf, m_bEditable, this) && m_bEditable)
-        m_model.SetText(row, rtf);
+    CDlgEditDesc editor(m_texts, item->m_strText, m_bEditable, this);
+    if (editor.exec() == QDialog::Accepted && m_bEditable)
+        m_model.SetText(row, editor.RTF());
 }
 
 void CDlgSelGlossario::OnDeleteRow()

@@ -2,14 +2,12 @@
 // The glossary picker. Pick mode lists the item descriptions; OK or a double click takes the
 // current item (description, price with its cents, text). Maintenance mode also shows and
 // edits descriptions and prices, deletes rows and edits item texts.
-// The text of an item is shown through the description editor that the caller installs with
-// SetTextEditor (the button is hidden while none is); in pick mode the editor is read-only and
-// nothing is written back.
+// The text of an item opens in the description editor (CDlgEditDesc): read-only in pick mode,
+// where nothing is written back; in maintenance mode the text returned on OK is stored.
 // Borrows the glossary session and the texts. UI thread only.
 #include "offer/CGlossaryModel.h"
 
 #include <QDialog>
-#include <functional>
 
 class CLanguage;
 class QPushButton;
@@ -19,15 +17,11 @@ class CDlgSelGlossario : public QDialog
 {
     Q_OBJECT
 public:
-    // Shows `rtf` for editing (read-only unless `editable`); true with the new text on OK.
-    using TextEditor = std::function<bool(QString& rtf, bool editable, QWidget* parent)>;
-
     CDlgSelGlossario(CDBCmdBase& glossary, const CLanguage& texts, bool editable, QWidget* parent = nullptr);
 
     // False when the glossary could not be read (reported): exec() then returns Rejected at once.
     bool IsReady() const { return m_bReady; }
     int exec() override;
-    void SetTextEditor(TextEditor editor);
 
     const QString& Descr() const { return m_strDescr; }
     const Currency& Price() const { return m_curPrice; }
@@ -47,7 +41,6 @@ private:
     bool m_bEditable;
     bool m_bReady = false;
     CGlossaryModel m_model;
-    TextEditor m_editor;
     QTableView* m_grid = nullptr;
     QPushButton* m_deleteRow = nullptr;
     QPushButton* m_showText = nullptr;
