@@ -150,6 +150,29 @@ TEST_F(CSelOfferDlgTest, ClickShowsTheUnitsAndDoubleClickOpensTheOffer)
     EXPECT_EQ(page->IdOffer(), brien);
 }
 
+TEST_F(CSelOfferDlgTest, ClickInTheUnitGridKeepsItAndDoubleClickOpensTheCurrentOffer)
+{
+    auto page = OpenPage();
+    ClickRow(*page, "offers", 2);
+    ClickRow(*page, "units", 1);
+    EXPECT_EQ(Column(*page, "units", 0), (QStringList{"Mandata uffici", "Ripresa uffici"}));
+    QSignalSpy chosen(page.get(), &CSelOfferDlg::offerChosen);
+    ClickRow(*page, "units", 1, true);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen[0][0].toLongLong(), abete);
+}
+
+TEST_F(CSelOfferDlgTest, AUserWithoutOffersSeesEmptyGridsAndCannotTakeOne)
+{
+    CSelOfferDlg page(Offers(), archive.Databases().m_dbTemplate, texts, "Bianchi", false);
+    ASSERT_TRUE(page.Open());
+    EXPECT_TRUE(Column(page, "offers", 1).isEmpty());
+    EXPECT_TRUE(Column(page, "units", 0).isEmpty());
+    EXPECT_FALSE(page.OnOK());
+    EXPECT_EQ(page.IdOffer(), -1);
+    EXPECT_TRUE(sink.shown.isEmpty());
+}
+
 TEST_F(CSelOfferDlgTest, TemplateModeListsTemplatesWithoutFieldsOrUnits)
 {
     CDBCmdBase& t = archive.Databases().m_dbTemplate;
