@@ -25,7 +25,6 @@ public:
     // Stores `rtf` as the text of `row`; false (reported) when the database refuses it.
     bool SetText(int row, const QString& rtf);
     bool DeleteRow(int row);
-    bool IsEditable() const { return m_bEditable; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -23,7 +23,6 @@ public:
     // Replaces the rows by those of `query`; on failure the list is empty and `error` says why.
     bool Load(CDBCmdBase& session, const OfferListQuery& query, QString& error);
     const OfferListRow* Row(int row) const;
-    bool IsTemplateMode() const { return m_bTemplateMode; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -21,7 +21,6 @@ public:
     bool Load(CDBCmdBase& session, qint64 idOffer, QString& error);
     void Clear();
     qint64 IdOffer() const { return m_nIdOffer; }
-    const std::vector<OfferUnitRow>& Rows() const { return m_rows; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -16,10 +16,10 @@ public:
     const QString& Sql() const { return m_sql; }
     const QVariantList& Values() const { return m_values; }
 
-    // Escapes the LIKE wildcards of `text` (with '!') so that a typed "%" or "_" is a letter.
-    static QString LikePrefix(const QString& text);
-
 private:
+    // `text` followed by the "%" wildcard, its own "%", "_" and "!" escaped with '!' so that
+    // what the user typed is matched letter for letter.
+    static QString LikePrefix(const QString& text);
     void AddCondition(const QString& condition, const QVariant& value);
 
     QString m_sql;

@@ -36,7 +36,6 @@ public:
 
     qint64 IdOffer() const { return m_nIdOffer; }
     int IdAgency() const { return m_filter.m_nIdAgency; }
-    const OfferListFilter& Filter() const { return m_filter; }
 
 signals:
     void offerChosen(qint64 idOffer);
