@@ -703,6 +703,39 @@ void CBaseSect::DescribeDropEliminator(SheetGrid& grid, int type, int bends, int
     grid.SetText(first + 1, 25, QString::asprintf("%.2f Pa", pressureDrop));
 }
 
+void CBaseSect::LoadLabourTimes()
+{
+    m_aLabourTimes.clear();
+    for (const LabourTimeRow& row : CCatalogue::Instance().TempiManodopera().Rows()) {
+        if (row.IDSEZIONE != m_nKind)
+            continue;
+        tempi labour;
+        labour.Espressione = row.ESPR.value_or(QString());
+        labour.Condizione = row.COND.value_or(QString());
+        labour.IDSezione = m_nKind;
+        labour.IDCC = row.IDCC;
+        m_aLabourTimes.push_back(labour);
+    }
+}
+
+bool CBaseSect::FormatUnitPrice(SheetGrid& grid, int& row, const QString& text, int& itemIndex) const
+{
+    if (itemIndex < 0 || itemIndex >= m_aPriceItems.Count()) {
+        qWarning().noquote() << QStringLiteral("Section %1: no price item %2 for the quotation row").arg(m_nPosition).arg(itemIndex);
+        return false;
+    }
+    const priceInfo& item = m_aPriceItems.Items()[static_cast<size_t>(itemIndex)];
+    ++row;
+    grid.InsertRows(row);
+    grid.SetText(row, 3, text);
+    grid.SetText(row, 18, QStringLiteral("\u20AC ") + FormatCurrency(MultiplyCurrency(item.Prezzo, item.Qta)));
+    if (item.Qta != 1.0)
+        grid.SetText(row, 30, QStringLiteral("Prezzo unit. \u20AC%1").arg(FormatCurrency(item.Prezzo)));
+    ++itemIndex;
+    grid.SetText(row, 40, item.CodArt);
+    return true;
+}
+
 // --- texts -----------------------------------------------------------------------------------
 
 QString CBaseSect::GetLabelText(double weight) const

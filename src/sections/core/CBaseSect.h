@@ -212,6 +212,13 @@ public:
     // The extra price items as rows of a data-sheet or quotation grid, after its last row.
     void GetAccessoryRows(SheetGrid& grid) const;
 
+    // Fills the labour-time rows with the kind's rows of [TEMPI MANODOPERA], in ORDINE order
+    // (null texts read as empty); none when the catalogue has no row for the kind.
+    void LoadLabourTimes();
+    // Inserts a quotation row after `row` (which then names it) showing `text` and item
+    // `itemIndex` (price × quantity, the unit price when the quantity is not 1, the article),
+    // and moves `itemIndex` on; false and nothing written for an index outside the items.
+    bool FormatUnitPrice(SheetGrid& grid, int& row, const QString& text, int& itemIndex) const;
     // Appends one line to the reason of an invalid price (the builders of the price items).
     void NotePriceProblem(const QString& text);
     friend class AccessoryPriceItems;

@@ -103,3 +103,25 @@ TEST_F(SectionLabourTest, ASectionThatIsNotValidKeepsItsRowsAndCountsNothing)
     EXPECT_DOUBLE_EQ(s.SumAccessoryTotals().value_or(-1.0), 0.0);
     EXPECT_DOUBLE_EQ(s.LabourTimes()[0].Minuti, 7.0);
 }
+
+TEST_F(SectionLabourTest, LabourTimesAreTheKindsCatalogueRowsInOrder)
+{
+    PricingTestSection s(&m_unit, 1);
+    s.LoadLabourTimes();
+    // demo [TEMPI MANODOPERA] rows of kind 1: ORDINE 1 and 3
+    ASSERT_EQ(s.LabourTimes().size(), 2u);
+    EXPECT_EQ(s.LabourTimes()[0].Espressione, QStringLiteral("40+@LEN@/50"));
+    EXPECT_EQ(s.LabourTimes()[0].Condizione, QStringLiteral("1"));
+    EXPECT_EQ(s.LabourTimes()[1].Espressione, QStringLiteral("20"));
+    EXPECT_EQ(s.LabourTimes()[1].IDCC, 3);
+    EXPECT_EQ(s.LabourTimes()[1].IDSezione, 1);
+    PricingTestSection plenum(&m_unit, 16);   // its second row has null texts
+    plenum.LoadLabourTimes();
+    ASSERT_EQ(plenum.LabourTimes().size(), 2u);
+    EXPECT_FALSE(plenum.LabourTimes()[0].Espressione.isEmpty());
+    EXPECT_TRUE(plenum.LabourTimes()[1].Espressione.isEmpty());
+    EXPECT_TRUE(plenum.LabourTimes()[1].Condizione.isEmpty());
+    PricingTestSection unknown(&m_unit, 99);
+    unknown.LoadLabourTimes();
+    EXPECT_TRUE(unknown.LabourTimes().empty());
+}

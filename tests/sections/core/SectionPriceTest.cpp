@@ -217,3 +217,26 @@ INSTANTIATE_TEST_SUITE_P(Options, VariantCodeTest,
                                            VariantCase{5, 1, "SSE00ZALR", "GSE00ZALR"}, VariantCase{0, 1, "-1", "-1"},
                                            VariantCase{6, 1, "-1", "-1"}, VariantCase{0, 6, "SSE00ZRISC", "-1"},
                                            VariantCase{2, 6, "SSE00ZRISC", "GSE00ZAL"}));
+
+TEST_F(SectionPriceTest, AQuotationRowShowsTheUnitPriceOnlyForQuantitiesOtherThanOne)
+{
+    PricingTestSection s(&m_unit, 9);
+    priceInfo single(Currency(10, 0));
+    single.CodArt = QStringLiteral("A1");
+    s.PriceItems().Add(single);
+    s.PriceItems().Add(Item(Currency(10, 0), 1.5));
+    SheetGrid grid;
+    grid.InsertRows(0, 1);
+    int row = 0;
+    int item = 0;
+    ASSERT_TRUE(s.FormatUnitPrice(grid, row, QStringLiteral("first"), item));
+    ASSERT_TRUE(s.FormatUnitPrice(grid, row, QStringLiteral("second"), item));
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(item, 2);
+    EXPECT_EQ(grid.Text(1, 3), QStringLiteral("first"));
+    EXPECT_EQ(grid.Text(1, 40), QStringLiteral("A1"));
+    EXPECT_TRUE(grid.Text(1, 30).isEmpty());
+    EXPECT_EQ(grid.Text(2, 18), QStringLiteral("\u20AC ") + FormatCurrency(Currency(15, 0)));
+    EXPECT_EQ(grid.Text(2, 30), QStringLiteral("Prezzo unit. \u20AC") + FormatCurrency(Currency(10, 0)));
+    EXPECT_FALSE(s.FormatUnitPrice(grid, row, QStringLiteral("none"), item));
+}
