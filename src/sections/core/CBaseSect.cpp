@@ -772,10 +772,12 @@ QString CBaseSect::GetCodeTextEx(int marker, const QString& templ) const
     if (number >= 2000)
         return GetCodeText(marker, templ);
     const auto it = m_mapAccessories.constFind(number);
-    if (it == m_mapAccessories.constEnd() || it->IDValAccessorio < 0)
+    if (it == m_mapAccessories.constEnd())
         return QStringLiteral("Err#3");
     if (it->IDValAccessorio == it->Default && !it->PrintAlways)
         return QString();
+    if (it->IDValAccessorio < 0)
+        return QStringLiteral("Err#3");
     const auto text = m_mapValueTexts.constFind(it->IDValAccessorio);
     if (text == m_mapValueTexts.constEnd() || *text <= 0)
         return QStringLiteral("#Err 02");

@@ -40,6 +40,8 @@ public:
             m_mapValueTexts.insert(value, textId);
     }
 
+    void SetAccessoryDefault(int id, int value) { m_mapAccessories[id].Default = value; }
+
     std::vector<priceInfo> ownItems;
     bool doubleDoor = false;
 };

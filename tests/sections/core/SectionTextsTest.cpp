@@ -39,6 +39,9 @@ TEST_F(SectionTextsTest, CodeTextsGivePositionPrintTextsAndAccessoryValues)
     EXPECT_EQ(s.GetCodeTextEx(0, QStringLiteral("/d950")), QStringLiteral("Err#3"));
     s.ChooseAccessory(950, QStringLiteral("-1"), 7, 90097);
     EXPECT_EQ(s.GetCodeTextEx(0, QStringLiteral("/d950")), g_PrintLanguage.GetText(90097));
+    s.ChooseAccessory(952, QStringLiteral("-1"), 9, 70720);
+    s.SetAccessoryDefault(952, 9);
+    EXPECT_TRUE(s.GetCodeTextEx(0, QStringLiteral("/d952")).isEmpty());   // at its default: not printed
     s.ChooseAccessory(951, QStringLiteral("-1"), 8);
     EXPECT_EQ(s.GetCodeTextEx(0, QStringLiteral("/d951")), QStringLiteral("#Err 02"));
 }
