@@ -81,8 +81,7 @@ QString WithQuantity(int textId, double quantity)
 
 void AccessoryPriceItems::Build(CBaseSect& section)
 {
-    std::vector<priceInfo>& items = section.m_aExtraPriceItems;
-    items.clear();
+    section.m_aExtraPriceItems.clear();
     const bool handles = section.m_abOptions[kHandlesOption];
     const bool hinges = section.m_abOptions[kHingesOption];
     if (section.m_mapAccessories.isEmpty() && !handles && !hinges && section.m_aSheetMetalParts.empty())
@@ -90,25 +89,43 @@ void AccessoryPriceItems::Build(CBaseSect& section)
     if (handles || hinges)
         section.CalcDoorFittings(section.m_unitValues.supplyHeight);
 
-    const QList<int> accessories = SortedAccessories(section.m_mapAccessories);
-    QStringList codes;
-    int doorItem = -1;
-    int microswitchItem = -1;
-    for (int id : accessories) {
+    CodeList list;
+    CollectAccessoryCodes(section, list);
+    const int firstPartItem = static_cast<int>(list.codes.size());
+    const std::vector<BoughtPart> bought = CollectBoughtParts(section, list.codes);
+    if (handles)
+        list.codes << kMicroswitchCode << section.m_strFittingCode;
+    if (hinges)
+        list.codes << kHingeCode;
+
+    section.m_aExtraPriceItems.resize(static_cast<size_t>(list.codes.size()));
+    section.AddPriceItem(list.codes, true);
+    ApplyBoughtParts(section, bought, firstPartItem);
+    AddFormulaItems(section);
+    SetFittingQuantities(section, list, handles, hinges);
+    PricePanelParts(section);
+}
+
+void AccessoryPriceItems::CollectAccessoryCodes(CBaseSect& section, CodeList& list)
+{
+    for (int id : SortedAccessories(section.m_mapAccessories)) {
         QString code = section.m_mapAccessories[id].CODPREZZO;
         if (!IsDirectCode(code))
             continue;
         if (code == kDoorCode) {
-            doorItem = static_cast<int>(codes.size());
+            list.doorItem = static_cast<int>(list.codes.size());
             code += PanelThicknessSuffix(section.m_unitValues.panelThicknessCode);
         } else if (code == kMicroswitchCode) {
-            microswitchItem = static_cast<int>(codes.size());
+            list.microswitchItem = static_cast<int>(list.codes.size());
         }
-        codes << code;
+        list.codes << code;
     }
-    const int firstPartItem = static_cast<int>(codes.size());
-    std::vector<size_t> boughtParts;
-    std::vector<bool> failedParts;
+}
+
+std::vector<AccessoryPriceItems::BoughtPart> AccessoryPriceItems::CollectBoughtParts(CBaseSect& section,
+                                                                                     QStringList& codes)
+{
+    std::vector<BoughtPart> bought;
     for (size_t i = 0; i < section.m_aSheetMetalParts.size(); ++i) {
         CQuotaLamiera& part = section.m_aSheetMetalParts[i];
         bool failed = false;
@@ -118,22 +135,18 @@ void AccessoryPriceItems::Build(CBaseSect& section)
         if (IsFormulaCode(code))
             code = section.GetTextVariable(code).value_or(QStringLiteral("-1"));
         codes << code;
-        boughtParts.push_back(i);
-        failedParts.push_back(failed);
+        bought.push_back({i, failed});
     }
-    if (handles)
-        codes << kMicroswitchCode << section.m_strFittingCode;
-    if (hinges)
-        codes << kHingeCode;
+    return bought;
+}
 
-    items.resize(static_cast<size_t>(codes.size()));
-    section.AddPriceItem(codes, true);
-
-    for (size_t k = 0; k < boughtParts.size(); ++k) {
-        CQuotaLamiera& part = section.m_aSheetMetalParts[boughtParts[k]];
-        const size_t itemIndex = static_cast<size_t>(firstPartItem) + k;
-        priceInfo& item = items[itemIndex];
-        if (failedParts[k])
+void AccessoryPriceItems::ApplyBoughtParts(CBaseSect& section, const std::vector<BoughtPart>& bought, int firstItem)
+{
+    for (size_t k = 0; k < bought.size(); ++k) {
+        CQuotaLamiera& part = section.m_aSheetMetalParts[bought[k].index];
+        const size_t itemIndex = static_cast<size_t>(firstItem) + k;
+        priceInfo& item = section.m_aExtraPriceItems[itemIndex];
+        if (bought[k].conditionFailed)
             item.Prezzo = Currency::Invalid();
         const double pieces = PiecesOf(part);
         item.Qta = pieces;
@@ -149,8 +162,11 @@ void AccessoryPriceItems::Build(CBaseSect& section)
             item.Num1 = static_cast<int>(itemIndex);
         }
     }
+}
 
-    for (int id : accessories) {
+void AccessoryPriceItems::AddFormulaItems(CBaseSect& section)
+{
+    for (int id : SortedAccessories(section.m_mapAccessories)) {
         const CAccessorioInfo& info = section.m_mapAccessories[id];
         if (!IsFormulaCode(info.CODPREZZO))
             continue;
@@ -161,27 +177,35 @@ void AccessoryPriceItems::Build(CBaseSect& section)
         } else {
             item.Prezzo = Currency::Invalid();
             section.NotePriceProblem(QStringLiteral("price formula \"%1\" of accessory %2 has no usable value")
-                                         .arg(info.CODPREZZO).arg(id));
+                                         .arg(info.CODPREZZO)
+                                         .arg(id));
         }
         if (info.Num2 != -1) {
             section.AddCodedBomRow(info.Num2, item.Prezzo, QString(), info.CODPREZZO, 1, 0);
             item.RigaDistinta = static_cast<short>(section.m_aBomRows.size() - 1);
         }
-        items.push_back(item);
+        section.m_aExtraPriceItems.push_back(item);
     }
+}
 
-    const int fittingsEnd = static_cast<int>(codes.size());
+void AccessoryPriceItems::SetFittingQuantities(CBaseSect& section, const CodeList& list, bool handles, bool hinges)
+{
+    std::vector<priceInfo>& items = section.m_aExtraPriceItems;
+    const size_t fittingsEnd = static_cast<size_t>(list.codes.size());
     if (hinges)
-        items[static_cast<size_t>(fittingsEnd - 1)].Qta = section.m_nFittingQty2;
+        items[fittingsEnd - 1].Qta = section.m_nFittingQty2;
     if (handles)
-        items[static_cast<size_t>(fittingsEnd - (hinges ? 2 : 1))].Qta = section.m_nFittingQty1;
-    if (section.HasDoubleDoor(true)) {
-        for (int index : {doorItem, microswitchItem}) {
-            if (index >= 0)
-                items[static_cast<size_t>(index)].Qta = 2.0;
-        }
+        items[fittingsEnd - (hinges ? 2 : 1)].Qta = section.m_nFittingQty1;
+    if (!section.HasDoubleDoor(true))
+        return;
+    for (int index : {list.doorItem, list.microswitchItem}) {
+        if (index >= 0)
+            items[static_cast<size_t>(index)].Qta = 2.0;
     }
+}
 
+void AccessoryPriceItems::PricePanelParts(CBaseSect& section)
+{
     for (CQuotaLamiera& part : section.m_aSheetMetalParts) {
         bool failed = false;
         if (part.TipoParte != 4 || !IsPriced(section, part, failed))
