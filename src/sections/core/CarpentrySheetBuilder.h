@@ -5,8 +5,11 @@
 #include "platform/Currency.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 class CBaseSect;
+struct CQuotaLamiera;
 
 class CarpentrySheetBuilder
 {
@@ -21,4 +24,25 @@ public:
     static QString MaterialRowText(int material, double thickness);
     // Density of a material code (kg/dm³): aluminium 2.7, material 8 8.53, steels 7.85.
     static double Density(int material);
+
+private:
+    // One carpentry row being built: a material and thickness, or one component part.
+    struct CarpentryRow
+    {
+        Currency price;
+        QString um;
+        QString component;     // part code of a component row; empty for a material row
+        double thickness = 0.0;
+        double quantity = 0.0; // kg for a material row, pieces for a component row
+        int material = 0;
+        int textId = 0;
+        int subgroup = 0;
+    };
+
+    // Prices one part (stored on it) and gives its row; empty when it cannot be priced (noted).
+    static std::optional<CarpentryRow> PricePart(CBaseSect& section, CQuotaLamiera& part, int defaultMaterial);
+    // Adds a sheet to the row of its material and thickness; a component part gets its own row.
+    static void Merge(std::vector<CarpentryRow>& rows, const CarpentryRow& row, bool ownRow);
+    // Appends the bill-of-materials row; false when a component row has no whole piece.
+    static bool WriteRow(CBaseSect& section, const CarpentryRow& row);
 };
