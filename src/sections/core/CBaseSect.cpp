@@ -7,9 +7,15 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
+#include "sections/core/AccessoryPriceItems.h"
 #include "sections/core/CFormulaParser.h"
+#include "sections/core/CarpentrySheetBuilder.h"
+#include "sections/core/DataSheetFiller.h"
 #include "sections/core/FormulaVariables.h"
 #include "sections/core/ISectionFrame.h"
+#include "sections/core/PriceItemBuilder.h"
+#include "sections/core/SectionLabour.h"
+#include "sections/core/SectionPriceCalculator.h"
 #include "sections/core/SectionKind.h"
 
 #include <QDebug>
@@ -533,4 +539,284 @@ std::optional<double> CBaseSect::EvaluatePriceFormula()
         m_dSheetMetalTotal += part.Area;
     }
     return m_dSheetMetalTotal;
+}
+
+// --- pricing ---------------------------------------------------------------------------------
+
+void CBaseSect::NotePriceProblem(const QString& text)
+{
+    if (!m_strPriceError.isEmpty())
+        m_strPriceError += QLatin1Char('\n');
+    m_strPriceError += text;
+}
+
+Currency CBaseSect::CalcPrice()
+{
+    m_curPrice = Currency();
+    m_aBomRows.clear();
+    m_strPriceError.clear();
+    if (!IsValid())
+        return m_curPrice;
+    m_curPrice = SectionPriceCalculator::Price(*this);
+    if (m_curPrice.IsInvalidPrice()) {
+        m_curPrice = Currency::Invalid();
+        m_strPriceError = QStringLiteral("Sezione %1 sez. n\u00B0%2\n").arg(g_PrintLanguage.GetText(m_nNameTextId)).arg(m_nPosition) +
+                          m_strPriceError;
+        qWarning().noquote() << m_strPriceError;
+    }
+    return m_curPrice;
+}
+
+void CBaseSect::AddPriceItem(const QStringList& codes, bool extra)
+{
+    PriceItemBuilder::Price(*this, codes, extra ? m_aExtraPriceItems : m_aPriceItems.Items());
+}
+
+void CBaseSect::AddItemSummaries(std::vector<riepilogo>& summary) const
+{
+    const auto add = [&summary](const priceInfo& item) {
+        const auto it = std::find_if(summary.begin(), summary.end(),
+                                     [&](const riepilogo& r) { return r.IDDescr == item.CodiceRiepilogo; });
+        if (it != summary.end()) {
+            it->Importo += item.Prezzo;
+            return;
+        }
+        riepilogo row;
+        row.IDDescr = item.CodiceRiepilogo;
+        row.Importo = item.Prezzo;
+        summary.push_back(row);
+    };
+    std::for_each(m_aPriceItems.Items().begin(), m_aPriceItems.Items().end(), add);
+    std::for_each(m_aExtraPriceItems.begin(), m_aExtraPriceItems.end(), add);
+}
+
+void CBaseSect::MakeVariantCode(QString& first, QString& second, const QString& base,
+                                const PanelDivisionInfo& damper) const
+{
+    static const std::array<QString, 5> suffixes{QString(), QStringLiteral("AL"), QStringLiteral("ALG"),
+                                                 QStringLiteral("R"), QStringLiteral("ALR")};
+    first = second = QStringLiteral("-1");
+    const int option = m_unitValues.variantOption;
+    if (option >= 1 && option <= 5) {
+        first = QLatin1Char('S') + base + suffixes[static_cast<size_t>(option - 1)];
+        second = QLatin1Char('G') + base + suffixes[static_cast<size_t>(option - 1)];
+    }
+    constexpr int kHeavyDamper = 6;
+    if (damper.m_nDamperType == kHeavyDamper)
+        first = QLatin1Char('S') + base + QStringLiteral("RISC");
+}
+
+void CBaseSect::BuildAccessoryPriceItems() { AccessoryPriceItems::Build(*this); }
+
+void CBaseSect::GetAccessoryRows(SheetGrid& grid) const { AccessoryPriceItems::WriteRows(*this, grid); }
+
+void CBaseSect::AddBomRow(const QString& descr, const Currency& price, const QString& codArt, const QString& priceCode,
+                          int quantity, int subgroup)
+{
+    elemdistbase row;
+    m_aBomRows.push_back(row.Set(GetKind(), subgroup, QString(), m_nKind, m_unitValues.offerRowKey, descr,
+                                 QStringLiteral("N."), price, codArt, m_strName, priceCode,
+                                 static_cast<short>(m_nPosition),
+                                 static_cast<double>(quantity) * m_unitValues.identicalUnits));
+}
+
+void CBaseSect::AddCodedBomRow(int textId, const Currency& price, const QString& codArt, const QString& priceCode,
+                               int quantity, int subgroup)
+{
+    const QString descr = textId > 0 ? g_Language.GetText(textId)
+                                     : g_Language.GetText(500000) + QStringLiteral(" CODART:") + codArt +
+                                           QStringLiteral(" - CODPREZZO:") + priceCode;
+    AddBomRow(descr, price, codArt, priceCode, quantity, subgroup);
+}
+
+bool CBaseSect::AddBomRowFromText(const QString& descr, const QString& priceCode)
+{
+    if (m_aPriceItems.Items().empty()) {
+        qWarning().noquote() << QStringLiteral("Section %1: no price item for the row \"%2\"").arg(m_nPosition).arg(descr);
+        return false;
+    }
+    priceInfo& item = m_aPriceItems.Items().back();
+    constexpr int kTextRowSubgroup = 155272;
+    AddBomRow(descr, item.Prezzo, item.CodArt, priceCode, 1, kTextRowSubgroup);
+    item.RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
+    return true;
+}
+
+bool CBaseSect::AddTextBomRow() { return AddBomRowFromText(g_Language.GetText(400480), QString()); }
+
+std::optional<double> CBaseSect::SumAccessoryTotals() { return SectionLabour::SumAccessoryTotals(*this); }
+
+std::optional<double> CBaseSect::GetArticlePrice(bool record) { return SectionLabour::SheetMetalLabour(*this, record); }
+
+Currency CBaseSect::BuildCarpentrySheets(int defaultMaterial) { return CarpentrySheetBuilder::Build(*this, defaultMaterial); }
+
+namespace {
+
+struct DropEliminatorKind
+{
+    int type;
+    const char* text;   // "%d": the number of bends
+    int discountColumn; // 1-based column of [SCONTI]
+};
+
+constexpr std::array<DropEliminatorKind, 14> kDropEliminators{{
+    {1, "Con sep.gocce telaio ZN-PVC ", 16},        {2, "Con sep.gocce in Inox N\u00B0 %d pieghe", 15},
+    {3, "Con sep.gocce lamiera ZN N\u00B0 %d pieghe", 13}, {4, "Con sep.gocce lamiera AL N\u00B0 %d pieghe", 14},
+    {5, "Con sep.gocce telaio Al-PVC ", 19},        {6, "Con sep.gocce telaio Inox-PVC ", 20},
+    {10, "Raddrizzatore zn", 13},                  {11, "Raddrizzatore inox", 15},
+    {12, "Raddrizzatore al", 14},                  {13, "Raddrizzatore zn + pvc", 13},
+    {14, "Raddrizzatore inox + pvc", 15},          {15, "Raddrizzatore al + pvc", 14},
+    {16, "Con sep.gocce in Inox316 N\u00B0 %d pieghe", 35}, {17, "Con sep.gocce telaio Inox316-PVC ", 36},
+}};
+
+} // namespace
+
+void CBaseSect::DescribeDropEliminator(SheetGrid& grid, int type, int bends, int row, int itemIndex,
+                                       double pressureDrop) const
+{
+    if (type == 0)
+        return;
+    if (itemIndex < 0 || itemIndex >= m_aPriceItems.Count()) {
+        qWarning().noquote() << QStringLiteral("Section %1: no price item %2 for the drop eliminator").arg(m_nPosition).arg(itemIndex);
+        return;
+    }
+    const auto kind = std::find_if(kDropEliminators.begin(), kDropEliminators.end(),
+                                   [type](const DropEliminatorKind& k) { return k.type == type; });
+    // Types without a row of their own get no text and no discount.
+    const QString text = kind == kDropEliminators.end() ? QString()
+                                                         : QString::fromUtf8(kind->text).replace(QStringLiteral("%d"), QString::number(bends));
+    const double discount = kind == kDropEliminators.end() ? 0.0 : g_adSconti[static_cast<size_t>(kind->discountColumn - 1)];
+    const priceInfo& item = m_aPriceItems.Items()[static_cast<size_t>(itemIndex)];
+    const Currency listPrice = discount < 1.0 ? MultiplyCurrency(item.Prezzo, 1.0 / (1.0 - discount))
+                                              : MultiplyCurrency(item.Prezzo, discount);
+    grid.InsertRows(row + 1, 3);
+    const int first = row + 1;
+    grid.SetText(first, 3, text);
+    grid.SetText(first, 18, QStringLiteral("\u20AC ") + FormatCurrency(item.Prezzo));
+    grid.SetText(first, 22, QStringLiteral("Listino "));
+    grid.SetText(first, 25, QStringLiteral("\u20AC ") + FormatCurrency(listPrice));
+    grid.SetText(first, 30, QStringLiteral("Sconto "));
+    grid.SetText(first, 34, QString::asprintf("%.2f%s", discount * 100.0, "%"));
+    grid.SetText(first, 40, item.CodArt);
+    grid.InsertRows(first + 1, 1);
+    grid.SetText(first + 1, 3, QStringLiteral("Perdita di carico separatore"));
+    grid.SetText(first + 1, 25, QString::asprintf("%.2f Pa", pressureDrop));
+}
+
+void CBaseSect::LoadLabourTimes()
+{
+    m_aLabourTimes.clear();
+    for (const LabourTimeRow& row : CCatalogue::Instance().TempiManodopera().Rows()) {
+        if (row.IDSEZIONE != m_nKind)
+            continue;
+        tempi labour;
+        labour.Espressione = row.ESPR.value_or(QString());
+        labour.Condizione = row.COND.value_or(QString());
+        labour.IDSezione = m_nKind;
+        labour.IDCC = row.IDCC;
+        m_aLabourTimes.push_back(labour);
+    }
+}
+
+bool CBaseSect::FormatUnitPrice(SheetGrid& grid, int& row, const QString& text, int& itemIndex) const
+{
+    if (itemIndex < 0 || itemIndex >= m_aPriceItems.Count()) {
+        qWarning().noquote() << QStringLiteral("Section %1: no price item %2 for the quotation row").arg(m_nPosition).arg(itemIndex);
+        return false;
+    }
+    const priceInfo& item = m_aPriceItems.Items()[static_cast<size_t>(itemIndex)];
+    ++row;
+    grid.InsertRows(row);
+    grid.SetText(row, 3, text);
+    grid.SetText(row, 18, QStringLiteral("\u20AC ") + FormatCurrency(MultiplyCurrency(item.Prezzo, item.Qta)));
+    if (item.Qta != 1.0)
+        grid.SetText(row, 30, QStringLiteral("Prezzo unit. \u20AC%1").arg(FormatCurrency(item.Prezzo)));
+    ++itemIndex;
+    grid.SetText(row, 40, item.CodArt);
+    return true;
+}
+
+// --- texts -----------------------------------------------------------------------------------
+
+QString CBaseSect::GetLabelText(double weight) const
+{
+    const auto dimension = [](double value) { return FormatMinDecimals(2, value > 0.0 ? value : 0.0); };
+    return QString::asprintf("%d %s\n%s: %sX%sx%s mm\n%s: %.1f kg", m_nPosition, qUtf8Printable(m_strName),
+                             qUtf8Printable(g_Language.GetText(70720)), qUtf8Printable(dimension(m_unitValues.frameWidth)),
+                             qUtf8Printable(dimension(m_unitValues.sectionHeight)), qUtf8Printable(dimension(GetLength())),
+                             qUtf8Printable(g_Language.GetText(90097)), weight > 0.0 ? weight : 0.0);
+}
+
+namespace {
+
+// The number that starts two characters after the marker at `marker` (0 when none).
+int CodeNumber(int marker, const QString& templ)
+{
+    qsizetype end = marker + 2;
+    while (end < templ.size() && templ[end].isDigit())
+        ++end;
+    return templ.mid(marker + 2, end - marker - 2).toInt();
+}
+
+} // namespace
+
+QString CBaseSect::GetCodeText(int marker, const QString& templ) const
+{
+    const int number = CodeNumber(marker, templ);
+    return number != 0 ? g_PrintLanguage.GetText(number) : QString::number(m_nPosition);
+}
+
+QString CBaseSect::GetCodeTextEx(int marker, const QString& templ) const
+{
+    const int number = CodeNumber(marker, templ);
+    if (number >= 2000)
+        return GetCodeText(marker, templ);
+    const auto it = m_mapAccessories.constFind(number);
+    if (it == m_mapAccessories.constEnd())
+        return QStringLiteral("Err#3");
+    if (it->IDValAccessorio == it->Default && !it->PrintAlways)
+        return QString();
+    if (it->IDValAccessorio < 0)
+        return QStringLiteral("Err#3");
+    const auto text = m_mapValueTexts.constFind(it->IDValAccessorio);
+    if (text == m_mapValueTexts.constEnd() || *text <= 0)
+        return QStringLiteral("#Err 02");
+    return g_PrintLanguage.GetText(*text);
+}
+
+QString CBaseSect::GetStoredText() const { return g_PrintLanguage.GetText(m_nNameTextId); }
+
+bool CBaseSect::FillDataSheet(SheetGrid& grid) const
+{
+    if (grid.RowCount() == 0)
+        return false;
+    DataSheetFiller::Fill(*this, grid);
+    return true;
+}
+
+std::optional<double> CBaseSect::CalcSheetMetalWeight()
+{
+    if (!m_bCatalogLoaded)
+        return 0.0;
+    constexpr size_t kPieces = 14;
+    double total = 0.0;
+    for (CQuotaLamiera& part : m_aSheetMetalParts) {
+        if (part.Valori4.size() <= kPieces || part.Valori4[kPieces] == 0.0)
+            continue;
+        if (part.TipoParte == 2 || part.TipoParte == 3) {
+            const auto value = EvaluateFormula(part.MaterialeTesto);
+            if (!value)
+                return std::nullopt;
+            int material = static_cast<int>(*value);
+            if (material == -1)
+                material = m_unitValues.defaultMaterial;
+            else if (material == -2)
+                material = m_unitValues.secondMaterial;
+            if (material != 0)
+                part.Peso = part.Area * (part.Spessore == -1.0 ? 1.5 : part.Spessore) *
+                            CarpentrySheetBuilder::Density(material);
+        }
+        total += part.Peso;
+    }
+    return total;
 }

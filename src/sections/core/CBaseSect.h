@@ -15,12 +15,16 @@
 #include "sections/core/IFormulaContext.h"
 #include "sections/core/IFormulaVariables.h"
 #include "sections/core/PanelDivisionInfo.h"
+#include "sections/core/SectionUnitValues.h"
+#include "sections/core/SheetGrid.h"
+#include "sections/core/riepilogo.h"
 #include "sections/core/priceInfo.h"
 #include "sections/core/tempi.h"
 
 #include <QHash>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -158,9 +162,84 @@ public:
     virtual int GetExtraPrintCount() const { return 0; }
     const Currency& GetPrice() const { return m_curPrice; }
     CArrayPrezzi& PriceItems() { return m_aPriceItems; }
+    std::vector<priceInfo>& ExtraPriceItems() { return m_aExtraPriceItems; }
+    std::vector<elemdistbase>& BomRows() { return m_aBomRows; }
+    std::vector<tempi>& LabourTimes() { return m_aLabourTimes; }
+    const std::vector<tempi>& SheetMetalTimes() const { return m_aSheetMetalTimes; }
+    double GetLabourMinutes() const { return m_dLabourMinutes; }
+    // The unit values the prices and rows read (filled by the unit's costing).
+    void SetUnitValues(const SectionUnitValues& values) { m_unitValues = values; }
+    const SectionUnitValues& GetUnitValues() const { return m_unitValues; }
+    // The section price: 0.00 for a section that is not valid; the invalid price (-1, -1) when
+    // an item cannot be priced, a formula has no usable value or the price list has no labour
+    // price. Never shows a window: the reason is in GetPriceError() for the caller to show.
+    Currency CalcPrice();
+    const QString& GetPriceError() const { return m_strPriceError; }
+    // Prices the items of one list (the extra list when `extra`) from the price-list codes, item
+    // i from code i; a code missing from the price list gives the item the invalid price.
+    void AddPriceItem(const QStringList& codes, bool extra);
+    // Adds the price of every item to the cost-summary row of its code (appended when missing).
+    void AddItemSummaries(std::vector<riepilogo>& summary) const;
+    // The two article-code variants of `base` by the unit's variant option ("-1" when none);
+    // a heavy damper (type 6) prices the first as "S" + base + "RISC".
+    void MakeVariantCode(QString& first, QString& second, const QString& base, const PanelDivisionInfo& damper) const;
+    // Rebuilds the extra price items: priced accessories, bought sheet-metal parts, door
+    // fittings, formula-priced accessories; then the panel-table parts' prices.
+    void BuildAccessoryPriceItems();
+    void AddBomRow(const QString& descr, const Currency& price, const QString& codArt, const QString& priceCode,
+                   int quantity, int subgroup);
+    // Text id > 0: its interface text; else text 500000 " CODART:" code " - CODPREZZO:" price code.
+    void AddCodedBomRow(int textId, const Currency& price, const QString& codArt, const QString& priceCode,
+                        int quantity, int subgroup);
+    // A row for the last price item, linked to it; false when there is no price item.
+    bool AddBomRowFromText(const QString& descr, const QString& priceCode);
+    bool AddTextBomRow();
+    // Labour hours of the labour-time rows and the chosen accessories (0 for a section that is
+    // not valid); empty when a formula has no usable value.
+    virtual std::optional<double> SumAccessoryTotals();
+    // Labour of the sheet-metal parts from the component times, in hours at the labour price;
+    // with `record`, the labour rows are kept and the matching bill-of-materials rows priced.
+    // Empty when the price list has no labour price or a formula has no usable value.
+    virtual std::optional<double> GetArticlePrice(bool record);
+    // Prices the sheet-metal parts and adds the carpentry rows; the invalid price when the
+    // section has no unit, a sheet has no price or a component row has no whole piece.
+    virtual Currency BuildCarpentrySheets(int defaultMaterial);
+    const Currency& GetCarpentryTotal() const { return m_curCarpentryTotal; }
+    // Two rows of a drop eliminator or flow straightener after `row`: description, price, list
+    // price and discount, then its pressure drop `pressureDrop` (Pa). Type 0 writes nothing.
+    void DescribeDropEliminator(SheetGrid& grid, int type, int bends, int row, int itemIndex,
+                                double pressureDrop) const;
+    // The extra price items as rows of a data-sheet or quotation grid, after its last row.
+    void GetAccessoryRows(SheetGrid& grid) const;
+
+    // Fills the labour-time rows with the kind's rows of [TEMPI MANODOPERA], in ORDINE order
+    // (null texts read as empty); none when the catalogue has no row for the kind.
+    void LoadLabourTimes();
+    // Inserts a quotation row after `row` (which then names it) showing `text` and item
+    // `itemIndex` (price × quantity, the unit price when the quantity is not 1, the article),
+    // and moves `itemIndex` on; false and nothing written for an index outside the items.
+    bool FormatUnitPrice(SheetGrid& grid, int& row, const QString& text, int& itemIndex) const;
+    // Appends one line to the reason of an invalid price (the builders of the price items).
+    void NotePriceProblem(const QString& text);
+    friend class AccessoryPriceItems;
+    friend class CarpentrySheetBuilder;
+    friend class SectionLabour;
 
     // --- texts ------------------------------------------------------------------------------
     virtual QString GetConnectionText() const { return QStringLiteral("\u00D8 1\"G"); }
+    // Tooltip of the unit drawing: position and name, frame width x height x length, `weight`.
+    QString GetLabelText(double weight) const;
+    // Text of the template code whose two-character marker starts at `marker` in `templ`.
+    virtual QString GetCodeText(int marker, const QString& templ) const;
+    QString GetCodeTextEx(int marker, const QString& templ) const;
+    QString GetStoredText() const;
+    virtual QString GetTextById(int, const QString&) const { return QStringLiteral(" "); }
+    virtual QString GetDescriptionValues(int, const QString&) const { return QString(); }
+    // Fills the markers of a data-sheet grid (see DataSheetFiller); false for an empty grid.
+    bool FillDataSheet(SheetGrid& grid) const;
+    // Weight of the sheet-metal parts (kg), weighing sheets of class 2 and 3; 0 while the
+    // catalogue data are not loaded; empty when a material formula has no usable value.
+    std::optional<double> CalcSheetMetalWeight();
 
     // --- pictures ---------------------------------------------------------------------------
     virtual bool AdjustFanEndFlag(bool fanEnd) const { return fanEnd; }
@@ -267,6 +346,9 @@ protected:
     std::vector<tempi> m_aSheetMetalTimes;
     double m_dLabourMinutes = 0.0;
     std::vector<elemdistbase> m_aBomRows;
+    SectionUnitValues m_unitValues;
+    QString m_strPriceError;         // why the last CalcPrice gave the invalid price
+    Currency m_curCarpentryTotal;
     std::vector<CQuotaLamiera> m_aSheetMetalParts;
     short m_nLastPartIndex = -1;     // the current sheet-metal part of the formulas
     double m_dSheetMetalTotal = 0.0; // m², kept by EvaluatePriceFormula

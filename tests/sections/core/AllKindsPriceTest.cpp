@@ -1,0 +1,40 @@
+// Every section kind that the factory builds prices on the demo archive: its accessories at
+// their defaults and its door fittings find their price-list rows, and the price is positive.
+#include "SectionArchiveFixture.h"
+
+#include "sections/core/SectionKind.h"
+#include "sections/core/SectionPriceCalculator.h"
+
+namespace {
+
+class AllKindsPriceTest : public SectionArchiveFixture, public ::testing::WithParamInterface<int>
+{
+};
+
+} // namespace
+
+TEST_P(AllKindsPriceTest, ItemsOfTheDefaultChoicesArePricedAndPositive)
+{
+    CBaseSect* s = m_unit.AddSection(GetParam(), -1);
+    ASSERT_NE(s, nullptr);
+    SectionUnitValues unit;
+    unit.supplyHeight = 1200.0;
+    s->SetUnitValues(unit);
+    const Currency price = SectionPriceCalculator::Price(*s);
+    EXPECT_FALSE(price.IsInvalidPrice()) << s->GetPriceError().toStdString();
+    EXPECT_GT(price, Currency());
+    for (const priceInfo& item : s->ExtraPriceItems())
+        EXPECT_FALSE(item.Prezzo.IsInvalidPrice());
+}
+
+TEST_P(AllKindsPriceTest, UntilItsCatalogueDataAreLoadedASectionPricesAtZero)
+{
+    CBaseSect* s = m_unit.AddSection(GetParam(), -1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->CalcPrice(), Currency());
+    EXPECT_TRUE(s->GetPriceError().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AllKindsPriceTest,
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                           23, 24, 25, 26, 29, 31, 38));

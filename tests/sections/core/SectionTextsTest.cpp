@@ -1,0 +1,73 @@
+// Texts of a section: the drawing's label, template codes and the data-sheet markers.
+#include "PricingTestSection.h"
+#include "SectionArchiveFixture.h"
+
+#include "data/CLanguage.h"
+
+namespace {
+
+class SectionTextsTest : public SectionArchiveFixture
+{
+};
+
+} // namespace
+
+TEST_F(SectionTextsTest, LabelHasPositionNameSizesAndWeight)
+{
+    PricingTestSection s(&m_unit, 9);
+    s.SetPosition(3);
+    s.SetName(QStringLiteral("Filtro"));
+    s.SetLength(600.0);
+    SectionUnitValues unit;
+    unit.frameWidth = 1200.0;
+    unit.sectionHeight = 900.0;
+    s.SetUnitValues(unit);
+    EXPECT_EQ(s.GetLabelText(45.25), QStringLiteral("3 Filtro\n%1: 1200X900x600 mm\n%2: 45.3 kg")
+                                         .arg(g_Language.GetText(70720), g_Language.GetText(90097)));
+    SectionUnitValues none;
+    s.SetUnitValues(none);
+    EXPECT_TRUE(s.GetLabelText(-2.0).endsWith(QStringLiteral(": 0X0x600 mm\n%1: 0.0 kg").arg(g_Language.GetText(90097))));
+}
+
+TEST_F(SectionTextsTest, CodeTextsGivePositionPrintTextsAndAccessoryValues)
+{
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    PricingTestSection s(&m_unit, 9);
+    s.SetPosition(4);
+    EXPECT_EQ(s.GetCodeText(0, QStringLiteral("/d0")), QStringLiteral("4"));
+    EXPECT_EQ(s.GetCodeText(2, QStringLiteral("ab/d70720 mm")), g_PrintLanguage.GetText(70720));
+    EXPECT_EQ(s.GetCodeTextEx(0, QStringLiteral("/d950")), QStringLiteral("Err#3"));
+    s.ChooseAccessory(950, QStringLiteral("-1"), 7, 90097);
+    EXPECT_EQ(s.GetCodeTextEx(0, QStringLiteral("/d950")), g_PrintLanguage.GetText(90097));
+    s.ChooseAccessory(952, QStringLiteral("-1"), 9, 70720);
+    s.SetAccessoryDefault(952, 9);
+    EXPECT_TRUE(s.GetCodeTextEx(0, QStringLiteral("/d952")).isEmpty());   // at its default: not printed
+    s.ChooseAccessory(951, QStringLiteral("-1"), 8);
+    EXPECT_EQ(s.GetCodeTextEx(0, QStringLiteral("/d951")), QStringLiteral("#Err 02"));
+}
+
+TEST_F(SectionTextsTest, DataSheetFillsCodesRemovesEmptyMarkedRowsAndPacksBlocks)
+{
+    PricingTestSection s(&m_unit, 9);
+    s.SetPosition(5);
+    SheetGrid grid(3);
+    grid.InsertRows(0, 5);
+    grid.SetText(0, 0, QStringLiteral("Pos /d0"));
+    grid.SetText(1, 1, QStringLiteral("/i/n/v6023"));   // empty value in a test cell: row removed
+    grid.SetText(1, 0, QStringLiteral("kept?"));
+    grid.SetText(2, 1, QString());
+    grid.SetText(2, 0, QStringLiteral("x"));
+    grid.SetText(3, 1, QStringLiteral("packed"));
+    grid.SetText(4, 0, QStringLiteral("/e"));
+    grid.SetText(4, 2, QStringLiteral("/bpicture.png"));
+    ASSERT_TRUE(s.FillDataSheet(grid));
+    ASSERT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.Text(0, 0), QStringLiteral("5"));
+    EXPECT_EQ(grid.Text(1, 0), QStringLiteral("x"));
+    EXPECT_EQ(grid.Text(1, 1), QStringLiteral("packed"));   // moved up into the block's first row
+    EXPECT_EQ(grid.Text(2, 1), QStringLiteral(" "));
+    EXPECT_EQ(grid.CellAt(3, 2)->control, QStringLiteral("BitmapControl"));
+    EXPECT_EQ(grid.Text(3, 2), QStringLiteral("picture.png"));
+    SheetGrid empty;
+    EXPECT_FALSE(s.FillDataSheet(empty));
+}
