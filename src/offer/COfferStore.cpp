@@ -169,23 +169,32 @@ bool COfferStore::WriteHeader(const COffer& unit, CDBCmdBase& db, bool templates
     return key >= 0;
 }
 
-int COfferStore::NextPlace(const COffer& unit) const
+// The unit's place in its offer: a new unit goes after the last one stored, read inside the
+// write transaction so that two users adding units to one offer never share a place.
+bool COfferStore::NextPlace(const COffer& unit, CDBCmdBase& db, int idOffer, int& place) const
 {
-    if (unit.m_bNewOffer)
-        return 1;
-    if (!unit.m_bNewUnit)
-        return std::max(unit.m_row.POSMACCHINA, 1);
-    int last = 0;
-    for (const RigheOffertaS& r : unit.m_unitRows)
-        last = std::max(last, r.POSMACCHINA);
-    return last + 1;
+    if (unit.m_bNewOffer) {
+        place = 1;
+        return true;
+    }
+    if (!unit.m_bNewUnit) {
+        place = std::max(unit.m_row.POSMACCHINA, 1);
+        return true;
+    }
+    DbQuery q;
+    if (!db.OpenQuery(q, "SELECT MAX(POSMACCHINA) FROM OFFERTE_RIGHE WHERE IDOffer = ?", {idOffer}))
+        return false;
+    place = (q.IsEOF() || q.IsNull(1) ? 0 : q.GetInt(1)) + 1;
+    return true;
 }
 
 bool COfferStore::WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys)
 {
     COfferteRigheRowAccessor row = unit.m_row;
     row.IDOffer = keys.header.IDOffer;
-    row.POSMACCHINA = keys.place = NextPlace(unit);
+    if (!NextPlace(unit, db, row.IDOffer, keys.place))
+        return false;
+    row.POSMACCHINA = keys.place;
     row.possovrapposta = -1;
     if (!unit.m_bNewOffer && !unit.m_bNewUnit && unit.m_row.IDOfferRighe > 0) {
         // The cascading keys remove every row of the replaced unit with it.

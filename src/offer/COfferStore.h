@@ -67,7 +67,7 @@ private:
     bool WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys);
     bool WriteSections(COffer& unit, CDBCmdBase& db, int idRow);
     bool WriteExtras(const COffer& unit, CDBCmdBase& db, int idRow);
-    int NextPlace(const COffer& unit) const;
+    bool NextPlace(const COffer& unit, CDBCmdBase& db, int idOffer, int& place) const;
     bool ReadStored(const COffer& unit, CDBCmdBase& db, int idOffer, int idRow, bool keepHeader,
                     StoredUnit& stored);
     bool ReadUnitExtras(CDBCmdBase& db, int idRow, bool templates, StoredUnit& stored);
