@@ -3,6 +3,7 @@
 #include "offer/StoredUnit.h"
 #include "offer/UnitContents.h"
 #include "offer/UnitRowRules.h"
+#include "data/CLanguage.h"
 #include "sections/core/SectionFactory.h"
 
 #include <QDate>
@@ -45,7 +46,7 @@ bool COffer::AllSectionsValid() const
            std::all_of(m_sections.begin(), m_sections.end(), [](const auto& s) { return s->IsValid(); });
 }
 
-void COffer::Reset(bool newOffer)
+void COffer::Reset(bool newOffer, bool keepTerms)
 {
     DeleteAllSections();
     m_aExtraPrices.clear();
@@ -57,7 +58,7 @@ void COffer::Reset(bool newOffer)
     m_bUnitReady = false;
     m_bNewOffer = true;
     m_bNewUnit = true;
-    ResetRow(newOffer);
+    ResetRow(newOffer, keepTerms);
     m_header.IDOffer = -1;
     if (newOffer) {
         m_header = COfferteRowAccessor();
@@ -71,9 +72,25 @@ void COffer::Reset(bool newOffer)
     ResetAirTreatment();
 }
 
-void COffer::ResetRow(bool newOffer)
+void COffer::ResetRow(bool newOffer, bool keepTerms)
 {
     COfferteRigheRowAccessor row;
+    if (!newOffer || keepTerms) {
+        row.Riferimento = m_row.Riferimento;
+        row.NComm = m_row.NComm;
+        row.Note = m_row.Note;
+        row.Validita = m_row.Validita;
+        row.Consegna = m_row.Consegna;
+        row.Pagamento = m_row.Pagamento;
+        row.Garanzia = m_row.Garanzia;
+        row.Trasporto = m_row.Trasporto;
+    } else {
+        row.Validita = g_Language.GetText(25060);
+        row.Consegna = g_Language.GetText(25090);
+        row.Pagamento = g_Language.GetText(25100);
+        row.Garanzia = g_Language.GetText(25070);
+        row.Trasporto = g_Language.GetText(25080);
+    }
     if (!newOffer) {
         // Casing codes, execution and technical compartment stay for a further unit.
         row.MatInterno = m_row.MatInterno;
@@ -86,11 +103,6 @@ void COffer::ResetRow(bool newOffer)
         row.Tamponamenti = m_row.Tamponamenti;
         row.vanotecnico = m_row.vanotecnico;
         row.ESECUZIONE = m_row.ESECUZIONE;
-        row.Validita = m_row.Validita;
-        row.Consegna = m_row.Consegna;
-        row.Pagamento = m_row.Pagamento;
-        row.Garanzia = m_row.Garanzia;
-        row.Trasporto = m_row.Trasporto;
     } else {
         row.MatInterno = 1;
         row.MatEsterno = 5;
@@ -247,4 +259,24 @@ void COffer::UpdatePressure()
 {
     const double altitude = m_row.Altitudine.value_or(0.0);
     m_dPressure = 101325.0 * std::pow(288.15 / (288.15 - 0.0065 * altitude), -5.25588);
+}
+
+int COffer::MakeFileNameSafe(QString& text, bool dropDots)
+{
+    text.replace(QLatin1Char('\\'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString removed = QStringLiteral(":*?'><|\"");
+    qsizetype count = 0;
+    QString kept;
+    for (QChar c : std::as_const(text)) {
+        if (removed.contains(c))
+            ++count;
+        else
+            kept += c;
+    }
+    text = kept;
+    if (!dropDots)
+        return static_cast<int>(count);
+    const qsizetype before = text.size();
+    text.remove(QLatin1Char('.'));
+    return static_cast<int>(before - text.size());
 }

@@ -45,8 +45,13 @@ public:
     bool HasPrice() const { return m_bHasPrice; }
 
     // Back to an empty, unsaved unit: no sections, no keys, the row defaults and the default
-    // design air states; with `newOffer` also the header, the casing codes and the unit list.
-    void Reset(bool newOffer);
+    // design air states; with `newOffer` also the header, the casing codes, the unit list and,
+    // unless `keepTerms`, the reference, order number, note and the default terms texts.
+    void Reset(bool newOffer, bool keepTerms = false);
+    // `text` made usable as a file name: "\\" and "/" become "-"; ":", "*", "?", "'", ">", "<",
+    // "|" and double quotes are removed, and with `dropDots` every "." too. Returns the number
+    // of characters removed by the last step.
+    static int MakeFileNameSafe(QString& text, bool dropDots);
     // The default design air states for the supply air flow of the unit row.
     void ResetAirTreatment();
     // Exchanges everything a load replaces with `other` (sections included); nothing can fail.
@@ -107,7 +112,7 @@ protected:
     std::vector<std::unique_ptr<CBaseSect>> m_sections;
 
 private:
-    void ResetRow(bool newOffer);
+    void ResetRow(bool newOffer, bool keepTerms);
 
     COvuDoc* m_pDoc = nullptr;
     CGas m_gas;
