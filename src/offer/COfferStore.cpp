@@ -9,6 +9,7 @@
 #include "offer/UnitRowRules.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/MessageSink.h"
+#include "platform/Profile.h"
 #include "sections/core/SectionFactory.h"
 
 #include <QDate>
@@ -139,6 +140,7 @@ bool COfferStore::WriteHeader(const COffer& unit, CDBCmdBase& db, bool templates
     header = unit.m_header;
     header.DataOfferta = QDateTime((header.DataOfferta.isValid() ? header.DataOfferta.date() : QDate::currentDate()),
                                    QTime(0, 0));
+    header.Oper = Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"), header.Oper);
     if (!unit.m_bNewOffer) {
         const int idOffer = header.IDOffer;
         DbQuery q;

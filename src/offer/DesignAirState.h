@@ -10,9 +10,9 @@ struct DesignAirState
     double dHumidity = 0.0;  // relative humidity, %
     double dAirFlow = 0.0;   // m³/h
 
-    // Humidity ratio in g/kg at `pressure` hPa, as the gas model gives it.
+    // Humidity ratio in g/kg at `pressure` bar, as the gas model takes and gives them.
     double HumidityRatio(const CGas& gas, double pressure) const;
-    // Specific enthalpy in kJ/kg of dry air at `pressure` hPa.
+    // Specific enthalpy in J/kg of dry air at `pressure` bar.
     double Enthalpy(const CGas& gas, double pressure) const;
 
     bool operator==(const DesignAirState&) const = default;
