@@ -141,27 +141,33 @@ bool COfferStore::WriteHeader(const COffer& unit, CDBCmdBase& db, bool templates
     header.DataOfferta = QDateTime((header.DataOfferta.isValid() ? header.DataOfferta.date() : QDate::currentDate()),
                                    QTime(0, 0));
     header.Oper = Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"), header.Oper);
-    if (!unit.m_bNewOffer) {
-        const int idOffer = header.IDOffer;
-        DbQuery q;
-        if (!db.OpenQuery(q, COfferteRowAccessor::Query(), {idOffer}))
-            return false;
-        if (q.IsEOF()) {
-            ShowError(QStringLiteral("The offer of this unit is no longer in the database."));
-            return false;
-        }
-        QVariantList values = HeaderUpdateValues(header);
-        values << idOffer;
-        return db.ExecuteSQL(RowBinding::UpdateSql("OFFERTE", HeaderUpdateColumns(), "IDOffer"), values);
+    return unit.m_bNewOffer ? InsertHeader(db, templates, header) : UpdateHeader(db, header);
+}
+
+bool COfferStore::UpdateHeader(CDBCmdBase& db, const COfferteRowAccessor& header)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, COfferteRowAccessor::Query(), {header.IDOffer}))
+        return false;
+    if (q.IsEOF()) {
+        ShowError(QStringLiteral("The offer of this unit is no longer in the database."));
+        return false;
     }
+    QVariantList values = HeaderUpdateValues(header);
+    values << header.IDOffer;
+    return db.ExecuteSQL(RowBinding::UpdateSql("OFFERTE", HeaderUpdateColumns(), "IDOffer"), values);
+}
+
+// A new offer of the current year with the next number of that year, read inside the write
+// transaction; UNIQUE (ANNO, PROGR) refuses a number another writer took meanwhile.
+bool COfferStore::InsertHeader(CDBCmdBase& db, bool templates, COfferteRowAccessor& header)
+{
     header.ANNO = static_cast<short>(QDate::currentDate().year());
-    {
-        // Read inside the write transaction; UNIQUE (ANNO, PROGR) refuses a number taken meanwhile.
-        DbQuery q;
-        if (!db.OpenQuery(q, "SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?", {int(header.ANNO)}))
-            return false;
-        header.PROGR = static_cast<short>((q.IsEOF() || q.IsNull(1) ? 0 : q.GetInt(1)) + 1);
-    }
+    DbQuery q;
+    if (!db.OpenQuery(q, "SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?", {int(header.ANNO)}))
+        return false;
+    header.PROGR = static_cast<short>((q.IsEOF() || q.IsNull(1) ? 0 : q.GetInt(1)) + 1);
+    q.Close();
     if (templates)
         header.PROGRS = QStringLiteral("TMP%1").arg(header.PROGR);
     Step(5, QString());
@@ -303,6 +309,29 @@ bool COfferStore::LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader
 bool COfferStore::ReadStored(const COffer& unit, CDBCmdBase& db, int idOffer, int idRow, bool keepHeader,
                              StoredUnit& stored)
 {
+    if (!ReadHeader(unit, db, idOffer, keepHeader, stored.header))
+        return false;
+    DbQuery q;
+    if (!db.OpenQuery(q, RigheOffertaS::ListQuery(), {idOffer}))
+        return false;
+    for (; !q.IsEOF(); q.MoveNext()) {
+        RigheOffertaS r;
+        r.Read(q);
+        stored.unitRows.push_back(r);
+    }
+    if (stored.unitRows.empty()) {
+        ShowError(QStringLiteral("The offer holds no unit."));
+        return false;
+    }
+    const int id = idRow == -1 ? stored.unitRows.front().IDOFFERRIGHE : idRow;
+    return ReadRow(unit, db, idOffer, id, stored.row) && ReadUnitExtras(db, id, unit.m_bTemplateMode, stored);
+}
+
+// The offer row; in template mode the unit keeps its own header but for the template's
+// date, customer, reference, year and number with `keepHeader`.
+bool COfferStore::ReadHeader(const COffer& unit, CDBCmdBase& db, int idOffer, bool keepHeader,
+                             COfferteRowAccessor& h)
+{
     DbQuery q;
     if (!db.OpenQuery(q, COfferteRowAccessor::Query(), {idOffer}))
         return false;
@@ -312,15 +341,14 @@ bool COfferStore::ReadStored(const COffer& unit, CDBCmdBase& db, int idOffer, in
     }
     COfferteRowAccessor read;
     read.Read(q);
-    stored.header = unit.m_bTemplateMode ? unit.m_header : read;
+    h = unit.m_bTemplateMode ? unit.m_header : read;
     if (unit.m_bTemplateMode && keepHeader) {
-        stored.header.DataOfferta = read.DataOfferta;
-        stored.header.Cliente = read.Cliente;
-        stored.header.Riferimento = read.Riferimento;
-        stored.header.ANNO = read.ANNO;
-        stored.header.PROGRS = read.PROGRS;
+        h.DataOfferta = read.DataOfferta;
+        h.Cliente = read.Cliente;
+        h.Riferimento = read.Riferimento;
+        h.ANNO = read.ANNO;
+        h.PROGRS = read.PROGRS;
     }
-    COfferteRowAccessor& h = stored.header;
     h.IDOffer = idOffer;
     if (!unit.m_bTemplateMode) {
         if (h.AComm < 1)
@@ -334,45 +362,34 @@ bool COfferStore::ReadStored(const COffer& unit, CDBCmdBase& db, int idOffer, in
     h.RemoteAnno = read.RemoteOper ? read.RemoteAnno : short(0);
     h.Export = read.Export.value_or(-1);
     h.Locked = read.Locked.value_or(-1);
+    return true;
+}
 
-    q.Close();
-    if (!db.OpenQuery(q, RigheOffertaS::ListQuery(), {idOffer}))
-        return false;
-    for (; !q.IsEOF(); q.MoveNext()) {
-        RigheOffertaS r;
-        r.Read(q);
-        stored.unitRows.push_back(r);
-    }
-    if (stored.unitRows.empty()) {
-        ShowError(QStringLiteral("The offer holds no unit."));
-        return false;
-    }
-    const int id = idRow == -1 ? stored.unitRows.front().IDOFFERRIGHE : idRow;
-    q.Close();
+// The unit row `id`, which must belong to offer `idOffer`, with the load rules applied; a
+// template row carries no terms, so the unit keeps its own.
+bool COfferStore::ReadRow(const COffer& unit, CDBCmdBase& db, int idOffer, int id, COfferteRigheRowAccessor& row)
+{
+    DbQuery q;
     if (!db.OpenQuery(q, COfferteRigheRowAccessor::Query(), {id}))
         return false;
-    if (q.IsEOF()) {
-        ShowError(QStringLiteral("Problemi nel caricamento dell'offerta"));
-        return false;
-    }
-    stored.row.Read(q);
-    if (stored.row.IDOffer != idOffer) {
+    if (!q.IsEOF())
+        row.Read(q);
+    if (q.IsEOF() || row.IDOffer != idOffer) {
         ShowError(QStringLiteral("Problemi nel caricamento dell'offerta"));
         return false;
     }
     if (unit.m_bTemplateMode) {
-        // A template row carries no terms: the unit keeps its own.
         const COfferteRigheRowAccessor& own = unit.m_row;
-        stored.row.Validita = own.Validita;
-        stored.row.Consegna = own.Consegna;
-        stored.row.Pagamento = own.Pagamento;
-        stored.row.Garanzia = own.Garanzia;
-        stored.row.Trasporto = own.Trasporto;
-        stored.row.Note = own.Note;
-        stored.row.Trans = own.Trans;
+        row.Validita = own.Validita;
+        row.Consegna = own.Consegna;
+        row.Pagamento = own.Pagamento;
+        row.Garanzia = own.Garanzia;
+        row.Trasporto = own.Trasporto;
+        row.Note = own.Note;
+        row.Trans = own.Trans;
     }
-    UnitRowRules::ApplyLoadRules(stored.row);
-    return ReadUnitExtras(db, id, unit.m_bTemplateMode, stored);
+    UnitRowRules::ApplyLoadRules(row);
+    return true;
 }
 
 bool COfferStore::ReadUnitExtras(CDBCmdBase& db, int idRow, bool templates, StoredUnit& stored)
@@ -440,6 +457,10 @@ bool COfferStore::BuildSections(COffer& unit, const std::vector<OffertaSezioniRo
 
 bool COfferStore::DeleteUnit(COffer& unit)
 {
+    if (unit.m_bNewOffer || unit.m_row.IDOfferRighe < 1) {
+        ShowError(QStringLiteral("The unit has not been saved: there is nothing to delete."));
+        return false;
+    }
     CDBCmdBase& db = DatabaseOf(unit.m_bStoredInTemplates);
     if (!db.BeginTransaction()) {
         ShowError(QStringLiteral("Error deleting unit"));

@@ -11,6 +11,7 @@
 // A load reads everything first and changes the unit only once the unit is complete; a failed
 // load leaves the unit as it was.
 // Borrows the application's sessions; UI thread only (a worker opens its own sessions).
+#include "offer/COfferteRigheRowAccessor.h"
 #include "offer/COfferteRowAccessor.h"
 #include "offer/OffertaSezioniRow.h"
 #include "sections/core/CSectionAccessoryRecord.h"
@@ -64,12 +65,16 @@ private:
     bool SaveInto(COffer& unit, bool templates);
     bool WriteUnit(COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys);
     bool WriteHeader(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys);
+    bool UpdateHeader(CDBCmdBase& db, const COfferteRowAccessor& header);
+    bool InsertHeader(CDBCmdBase& db, bool templates, COfferteRowAccessor& header);
     bool WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys);
     bool WriteSections(COffer& unit, CDBCmdBase& db, int idRow);
     bool WriteExtras(const COffer& unit, CDBCmdBase& db, int idRow);
     bool NextPlace(const COffer& unit, CDBCmdBase& db, int idOffer, int& place) const;
     bool ReadStored(const COffer& unit, CDBCmdBase& db, int idOffer, int idRow, bool keepHeader,
                     StoredUnit& stored);
+    bool ReadHeader(const COffer& unit, CDBCmdBase& db, int idOffer, bool keepHeader, COfferteRowAccessor& header);
+    bool ReadRow(const COffer& unit, CDBCmdBase& db, int idOffer, int id, COfferteRigheRowAccessor& row);
     bool ReadUnitExtras(CDBCmdBase& db, int idRow, bool templates, StoredUnit& stored);
     bool BuildSections(COffer& unit, const std::vector<OffertaSezioniRow>& rows,
                        const std::vector<CSectionAccessoryRecord>& accessoryRows);
