@@ -284,3 +284,41 @@ TEST_F(OfferStoreTest, DeletingAUnitClosesTheGapAndTheLastUnitTakesTheOffer)
     EXPECT_EQ(CountRows(Offers(), "OFFERTE", "IDOffer", idOffer), 0);
     EXPECT_TRUE(unit.m_unitRows.empty());
 }
+
+TEST_F(OfferStoreTest, AUnitWithoutSectionsSavesWithLongLinesCutToTheirColumns)
+{
+    COffer unit;
+    FillUnit(unit, 0);
+    unit.DeleteAllSections();
+    unit.m_aExtraPrices = {{QString(300, QChar(u'x')), Currency(1, 0)}};
+    QStringList steps;
+    m_store->SetProgress([&](int percent, const QString& text) { steps << QStringLiteral("%1 %2").arg(percent).arg(text); });
+    ASSERT_TRUE(m_store->Save(unit));
+    EXPECT_EQ(steps.last(), QStringLiteral("100 "));
+    EXPECT_EQ(CountRows(Offers(), "OFFERTA_SEZIONI", "IDOfferRighe", unit.m_row.IDOfferRighe), 0);
+    COffer reopened;
+    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, -1, false));
+    EXPECT_EQ(reopened.GetSectionCount(), 0);
+    ASSERT_EQ(reopened.m_aExtraPrices.size(), 1u);
+    EXPECT_EQ(reopened.m_aExtraPrices[0].Descr, QString(255, QChar(u'x')));
+
+    COffer unsaved;
+    EXPECT_FALSE(m_store->DeleteUnit(unsaved));
+    EXPECT_EQ(CountRows(Offers(), "OFFERTE", "IDOffer", unit.m_header.IDOffer), 1);
+}
+
+TEST_F(OfferStoreTest, EachSectionIsShownWhileItIsSaved)
+{
+    COffer unit;
+    FillUnit(unit, 1);
+    QStringList texts;
+    m_store->SetProgress([&](int, const QString& text) {
+        if (!text.isEmpty())
+            texts << text;
+    });
+    ASSERT_TRUE(m_store->Save(unit));
+    QStringList names;
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        names << unit.GetSectionAt(i)->GetName();
+    EXPECT_EQ(texts, names);
+}
