@@ -80,7 +80,8 @@ public:
     double GetVelgas() const { return m_row.velgas; }
     double GetVelgasRip() const { return m_dVelgasRip; }
     void UpdateFaceVelocities();
-    // Site pressure from the altitude of the unit row, Pa (standard atmosphere).
+    // Site pressure from the altitude of the unit row, Pa (standard atmosphere); the gas model
+    // takes it in bar.
     double GetPressure() const { return m_dPressure; }
     void UpdatePressure();
 
