@@ -1,8 +1,16 @@
 #include "offer/COffer.h"
 
+#include "offer/StoredUnit.h"
+#include "offer/UnitContents.h"
+#include "offer/UnitRowRules.h"
+#include "data/CLanguage.h"
 #include "sections/core/SectionFactory.h"
 
+#include <QDate>
 #include <algorithm>
+#include <cmath>
+
+COffer::COffer() { Reset(true); }
 
 CBaseSect* COffer::GetSectionAt(int index) const
 {
@@ -36,4 +44,239 @@ bool COffer::AllSectionsValid() const
 {
     return !m_sections.empty() &&
            std::all_of(m_sections.begin(), m_sections.end(), [](const auto& s) { return s->IsValid(); });
+}
+
+void COffer::Reset(bool newOffer, bool keepTerms)
+{
+    DeleteAllSections();
+    m_aExtraPrices.clear();
+    m_aGlossaryRows.clear();
+    m_aGlossaryLines.clear();
+    m_aJunctionPositions.clear();
+    m_aInspectionPositions.clear();
+    m_bHasPrice = false;
+    m_bUnitReady = false;
+    m_bNewOffer = true;
+    m_bNewUnit = true;
+    ResetRow(newOffer, keepTerms);
+    m_header.IDOffer = -1;
+    if (newOffer) {
+        m_header = COfferteRowAccessor();
+        m_header.ANNO = static_cast<short>(QDate::currentDate().year());
+        m_header.PROGR = 0;
+        m_header.CComm = 5;
+        m_unitRows.clear();
+    }
+    m_dVelgasRip = 0.0;
+    m_dPressure = 101325.0;
+    ResetAirTreatment();
+}
+
+void COffer::ResetRow(bool newOffer, bool keepTerms)
+{
+    COfferteRigheRowAccessor row;
+    if (!newOffer || keepTerms) {
+        row.Riferimento = m_row.Riferimento;
+        row.NComm = m_row.NComm;
+        row.Note = m_row.Note;
+        row.Validita = m_row.Validita;
+        row.Consegna = m_row.Consegna;
+        row.Pagamento = m_row.Pagamento;
+        row.Garanzia = m_row.Garanzia;
+        row.Trasporto = m_row.Trasporto;
+    } else {
+        row.Validita = g_Language.GetText(25060);
+        row.Consegna = g_Language.GetText(25090);
+        row.Pagamento = g_Language.GetText(25100);
+        row.Garanzia = g_Language.GetText(25070);
+        row.Trasporto = g_Language.GetText(25080);
+    }
+    if (!newOffer) {
+        // Casing codes, execution and technical compartment stay for a further unit.
+        row.MatInterno = m_row.MatInterno;
+        row.MatEsterno = m_row.MatEsterno;
+        row.Serie = m_row.Serie;
+        row.Isolante = m_row.Isolante;
+        row.SpessorePannelli = m_row.SpessorePannelli;
+        row.Costruzione = m_row.Costruzione;
+        row.Viteria = m_row.Viteria;
+        row.Tamponamenti = m_row.Tamponamenti;
+        row.vanotecnico = m_row.vanotecnico;
+        row.ESECUZIONE = m_row.ESECUZIONE;
+    } else {
+        row.MatInterno = 1;
+        row.MatEsterno = 5;
+        row.Serie = 2;
+        row.Isolante = 1;
+        row.SpessorePannelli = 2;
+        row.Costruzione = 0;
+        row.Viteria = 1;
+        row.Tamponamenti = 1;
+    }
+    row.IDMacchina = -1;
+    row.idahurip = -1;
+    row.NumeroMacchinaRip = -12;
+    row.posRipresa = -1;
+    row.POSMACCHINA = 1;
+    row.NMACCHINE = 1;
+    row.IDValuta = 11;
+    row.cambio = 1.0;
+    row.Moltiplicatore = 1.0;
+    row.zoomFactor = 100;
+    row.rappYX = 1.0;
+    row.PrintScaledPrn = 1;
+    row.Basamento = 2;
+    row.matbasamento = 1;
+    row.latoispezione = 1;
+    row.matBacinella = 1;
+    row.VELMAXAIR = 2.5;
+    row.EUROVENT = 1;
+    row.ECO = 1;
+    row.OFFERTAFILTRIMEDI = 1;
+    row.COUNTRY = 880;
+    row.PLACE = 831;
+    row.TEMPDRYSUM = -1.0;
+    row.possovrapposta = -1;
+    row.Trans = m_row.Trans;
+    m_row = row;
+}
+
+void COffer::ResetAirTreatment() { UnitRowRules::ResetAirStates(m_row); }
+
+void COffer::SwapContents(UnitContents& other)
+{
+    std::swap(m_header, other.header);
+    std::swap(m_row, other.row);
+    m_unitRows.swap(other.unitRows);
+    m_aExtraPrices.swap(other.extraPrices);
+    m_aGlossaryRows.swap(other.glossaryRows);
+    m_aGlossaryLines.swap(other.glossaryLines);
+    m_aJunctionPositions.swap(other.junctionPositions);
+    m_aInspectionPositions.swap(other.inspectionPositions);
+    m_sections.swap(other.sections);
+    std::swap(m_bNewOffer, other.bNewOffer);
+    std::swap(m_bNewUnit, other.bNewUnit);
+    std::swap(m_bUnitReady, other.bUnitReady);
+    std::swap(m_bSizeChosen, other.bSizeChosen);
+    std::swap(m_bHasPrice, other.bHasPrice);
+    std::swap(m_bStoredInTemplates, other.bStoredInTemplates);
+    std::swap(m_dVelgasRip, other.dVelgasRip);
+    std::swap(m_dPressure, other.dPressure);
+}
+
+void COffer::AdoptStored(StoredUnit&& stored)
+{
+    m_header = std::move(stored.header);
+    m_unitRows = std::move(stored.unitRows);
+    m_row = std::move(stored.row);
+    m_aExtraPrices = std::move(stored.extraPrices);
+    m_aGlossaryRows = std::move(stored.glossaryRows);
+    m_aJunctionPositions = std::move(stored.junctionPositions);
+    m_aInspectionPositions = std::move(stored.inspectionPositions);
+    UpdateFaceVelocities();
+    UpdatePressure();
+    m_bNewOffer = false;
+    m_bUnitReady = true;
+    m_bSizeChosen = m_row.IDMacchina > 0;
+    m_bHasPrice = false;
+}
+
+CBaseSect* COffer::AppendLoadedSection(std::unique_ptr<CBaseSect> section)
+{
+    CBaseSect* added = section.get();
+    m_sections.push_back(std::move(section));
+    NumberSections();
+    return added;
+}
+
+DesignAirState COffer::GetSummerOutdoor() const
+{
+    return {m_row.tempestesterna.value_or(32.0), m_row.umestesterna, m_row.portestesterna};
+}
+
+DesignAirState COffer::GetSummerRecirculated() const
+{
+    return {m_row.tempestricir, m_row.umestricir, m_row.portestricir};
+}
+
+DesignAirState COffer::GetWinterOutdoor() const
+{
+    return {m_row.tempinvesterna, m_row.uminvesterna, m_row.portinvesterna};
+}
+
+DesignAirState COffer::GetWinterRecirculated() const
+{
+    return {m_row.tempinvricir, m_row.uminvricir, m_row.portinvricir};
+}
+
+void COffer::SetSummerOutdoor(const DesignAirState& s)
+{
+    m_row.tempestesterna = s.dTemp;
+    m_row.umestesterna = s.dHumidity;
+    m_row.portestesterna = s.dAirFlow;
+}
+
+void COffer::SetSummerRecirculated(const DesignAirState& s)
+{
+    m_row.tempestricir = s.dTemp;
+    m_row.umestricir = s.dHumidity;
+    m_row.portestricir = s.dAirFlow;
+}
+
+void COffer::SetWinterOutdoor(const DesignAirState& s)
+{
+    m_row.tempinvesterna = s.dTemp;
+    m_row.uminvesterna = s.dHumidity;
+    m_row.portinvesterna = s.dAirFlow;
+}
+
+void COffer::SetWinterRecirculated(const DesignAirState& s)
+{
+    m_row.tempinvricir = s.dTemp;
+    m_row.uminvricir = s.dHumidity;
+    m_row.portinvricir = s.dAirFlow;
+}
+
+namespace {
+
+// m³/h through a face of `height` × `width` mm, in m/s; 0 for a face without area.
+double FaceVelocity(double flow, double height, double width)
+{
+    const double area = height * width;
+    return area > 0.0 ? flow / area / 3600.0 * 1000000.0 : 0.0;
+}
+
+} // namespace
+
+void COffer::UpdateFaceVelocities()
+{
+    m_row.velgas = FaceVelocity(m_row.Portata, m_row.alt1, m_row.base1);
+    // The return part has its own free face: its velocity is measured on it.
+    m_dVelgasRip = FaceVelocity(m_row.portatarip, m_row.alt1RIP, m_row.base1RIP);
+}
+
+void COffer::UpdatePressure()
+{
+    const double altitude = m_row.Altitudine.value_or(0.0);
+    m_dPressure = 101325.0 * std::pow(288.15 / (288.15 - 0.0065 * altitude), -5.25588);
+}
+
+int COffer::MakeFileNameSafe(QString& text, bool dropDots)
+{
+    text.replace(QLatin1Char('\\'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString removed = QStringLiteral(":*?'><|\"");
+    qsizetype count = 0;
+    QString kept;
+    for (QChar c : std::as_const(text)) {
+        if (removed.contains(c))
+            ++count;
+        else
+            kept += c;
+    }
+    text = kept;
+    if (!dropDots)
+        return static_cast<int>(count);
+    const qsizetype before = text.size();
+    text.remove(QLatin1Char('.'));
+    return static_cast<int>(before - text.size());
 }

@@ -1,19 +1,30 @@
 #pragma once
-// A unit of an offer: its ordered sections and the state the document and the frame test.
-// Owned by the document for the whole run; reloading another unit refills the same object.
-// Not thread-safe: used on the UI thread only.
+// A unit of an offer: its ordered sections, the offer header it belongs to, its unit row
+// (size and dimensions of the supply and return parts, casing options, commercial terms,
+// design air states), the units of the open offer and the lines priced with it.
+// Owned by the document for the whole run; loading another unit refills the same object (see
+// COfferStore, which reads and writes it). Not thread-safe: used on the UI thread only.
+#include "offer/COfferteRigheRowAccessor.h"
+#include "offer/COfferteRowAccessor.h"
+#include "offer/DesignAirState.h"
 #include "offer/GlossaryLine.h"
+#include "offer/RigheOffertaS.h"
+#include "offer/przextra.h"
+#include "offer/przgloss.h"
 #include "sections/core/CBaseSect.h"
+#include "sizing/CGas.h"
 
 #include <memory>
 #include <vector>
 
 class COvuDoc;
+struct StoredUnit;
+struct UnitContents;
 
 class COffer
 {
 public:
-    COffer() = default;
+    COffer();
     virtual ~COffer() = default;
     COffer(const COffer&) = delete;
     COffer& operator=(const COffer&) = delete;
@@ -28,15 +39,72 @@ public:
     // sections are then numbered 1 to n. The new section stands on the lower deck. Null when
     // the unit refuses it: no unit size chosen yet, or a kind the program builds no section of.
     virtual CBaseSect* AddSection(int kind, int position);
+    void DeleteAllSections() { m_sections.clear(); }
 
     bool AllSectionsValid() const;              // false for a unit without sections
     bool HasPrice() const { return m_bHasPrice; }
+
+    // Back to an empty, unsaved unit: no sections, no keys, the row defaults and the default
+    // design air states; with `newOffer` also the header, the casing codes, the unit list and,
+    // unless `keepTerms`, the reference, order number, note and the default terms texts.
+    void Reset(bool newOffer, bool keepTerms = false);
+    // `text` made usable as a file name: "\\" and "/" become "-"; ":", "*", "?", "'", ">", "<",
+    // "|" and double quotes are removed, and with `dropDots` every "." too. Returns the number
+    // of characters removed by the last step.
+    static int MakeFileNameSafe(QString& text, bool dropDots);
+    // The default design air states for the supply air flow of the unit row.
+    void ResetAirTreatment();
+    // Exchanges everything a load replaces with `other` (sections included); nothing can fail.
+    void SwapContents(UnitContents& other);
+    // Takes the stored fields of a unit read in full from the database, without its sections,
+    // which the loader then builds for this unit and appends with AppendLoadedSection.
+    void AdoptStored(StoredUnit&& stored);
+    // Appends a section built for this unit by the loader and renumbers the sections.
+    CBaseSect* AppendLoadedSection(std::unique_ptr<CBaseSect> section);
+
+    // Design air states kept in the unit row.
+    DesignAirState GetSummerOutdoor() const;
+    DesignAirState GetSummerRecirculated() const;
+    DesignAirState GetWinterOutdoor() const;
+    DesignAirState GetWinterRecirculated() const;
+    void SetSummerOutdoor(const DesignAirState& state);
+    void SetSummerRecirculated(const DesignAirState& state);
+    void SetWinterOutdoor(const DesignAirState& state);
+    void SetWinterRecirculated(const DesignAirState& state);
+    const CGas& GetGas() const { return m_gas; }
+
+    int GetPosRipresa() const { return m_row.posRipresa; }
+    bool HasReturnPart() const { return m_row.posRipresa != -1; }
+    bool HasTechnicalCompartment() const { return m_row.vanotecnico != 0; }
+    // Face velocities of the two parts, m/s, each from its own air flow and free face.
+    double GetVelgas() const { return m_row.velgas; }
+    double GetVelgasRip() const { return m_dVelgasRip; }
+    void UpdateFaceVelocities();
+    // Site pressure from the altitude of the unit row, Pa (standard atmosphere); the gas model
+    // takes it in bar.
+    double GetPressure() const { return m_dPressure; }
+    void UpdatePressure();
 
     bool m_bLoading = false;       // a unit is being loaded
     bool m_bProduction = false;    // production data are being edited
     bool m_bSizeChosen = false;    // a unit size has been applied
     bool m_bHasPrice = false;      // the unit carries a calculated price
+    bool m_bNewOffer = true;       // the next save inserts a new offer
+    bool m_bNewUnit = true;        // the next save inserts a new unit row (else replaces it)
+    bool m_bTemplateMode = false;  // read from and written to the templates database
+    bool m_bUnitReady = false;     // loaded or sized: the price command is enabled
+    bool m_bStoredInTemplates = false;  // the stored keys are keys of the templates database
     std::vector<GlossaryLine> m_aGlossaryLines;
+
+    // Stored fields: the offer header (OFFERTE) and the unit row (OFFERTE_RIGHE) with its
+    // terms; m_row.IDOfferRighe and m_header.IDOffer are the stored keys, -1 while unsaved.
+    COfferteRowAccessor m_header;
+    COfferteRigheRowAccessor m_row;
+    std::vector<RigheOffertaS> m_unitRows;       // the units of the open offer, by POSMACCHINA
+    std::vector<przextra> m_aExtraPrices;
+    std::vector<przgloss> m_aGlossaryRows;       // priced glossary lines written with the unit
+    std::vector<short> m_aJunctionPositions;     // user junctions by section position (1-based)
+    std::vector<short> m_aInspectionPositions;   // user inspections by section position
 
 protected:
     // Gives every section its 1-based position in unit order.
@@ -45,5 +113,10 @@ protected:
     std::vector<std::unique_ptr<CBaseSect>> m_sections;
 
 private:
+    void ResetRow(bool newOffer, bool keepTerms);
+
     COvuDoc* m_pDoc = nullptr;
+    CGas m_gas;
+    double m_dVelgasRip = 0.0;
+    double m_dPressure = 101325.0;
 };

@@ -1,0 +1,85 @@
+#pragma once
+// Reads and writes a unit (COffer) in the offers database, or in the templates database, which
+// holds the same tables: loading a unit with its sections, the unit list of an offer, saving
+// the unit as a new offer, a new unit or in place of its stored row, saving it as a template,
+// and deleting it.
+// A save is all or nothing: the offer row, the unit row with its terms, the sections with their
+// own rows, the extra price, glossary, junction and inspection rows are written in one
+// transaction, and any failure rolls all of it back and tells the user; true only after the
+// commit. Replacing a unit deletes its stored row, and with it (cascading keys) every row that
+// depends on it, in the same transaction. Keys come from the inserts themselves.
+// A load reads everything first and changes the unit only once the unit is complete; a failed
+// load leaves the unit as it was.
+// Borrows the application's sessions; UI thread only (a worker opens its own sessions).
+#include "offer/COfferteRigheRowAccessor.h"
+#include "offer/COfferteRowAccessor.h"
+#include "offer/OffertaSezioniRow.h"
+#include "sections/core/CSectionAccessoryRecord.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class CDBCmdBase;
+class CDatabases;
+class COffer;
+struct StoredUnit;
+
+class COfferStore
+{
+public:
+    // Told the step (0-100) and the text of the step (the section being saved).
+    using Progress = std::function<void(int percent, const QString& text)>;
+
+    explicit COfferStore(CDatabases& databases) : m_databases(databases) {}
+
+    void SetProgress(Progress progress) { m_progress = std::move(progress); }
+
+    // Saves the unit into the offers database as its m_bNewOffer/m_bNewUnit flags say. A new
+    // offer takes the unit's header, the current year and the next number (PROGR) of that year;
+    // PROGRS stays as the user entered it. False (the user told) when nothing was written.
+    bool Save(COffer& unit);
+    // The same into the templates database: a new template offer gets the next number of its
+    // year, PROGRS "TMP" followed by it; the unit row carries no terms.
+    bool SaveAsTemplate(COffer& unit);
+    // Opens unit row `idRow` of offer `idOffer` (-1: the first unit of the offer) from the
+    // database of the unit's template mode. `keepHeader` matters in template mode only: the
+    // template's date, customer, reference, year and number are taken too.
+    bool LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader);
+    // Rebuilds the unit's list of the units of its offer.
+    bool LoadUnitList(COffer& unit);
+    // Deletes the unit's stored row (and everything depending on it), closes the gap in the
+    // places of the offer's units, deletes the offer with its last unit; reloads the list.
+    bool DeleteUnit(COffer& unit);
+
+private:
+    // What a save gives the unit once it has committed.
+    struct SavedKeys
+    {
+        COfferteRowAccessor header;   // with the offer's key, year and number
+        int idRow = -1;
+        int place = 1;                // POSMACCHINA
+    };
+
+    CDBCmdBase& DatabaseOf(bool templates) const;
+    bool SaveInto(COffer& unit, bool templates);
+    bool WriteUnit(COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys);
+    bool WriteHeader(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys);
+    bool UpdateHeader(CDBCmdBase& db, const COfferteRowAccessor& header);
+    bool InsertHeader(CDBCmdBase& db, bool templates, COfferteRowAccessor& header);
+    bool WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys);
+    bool WriteSections(COffer& unit, CDBCmdBase& db, int idRow);
+    bool WriteExtras(const COffer& unit, CDBCmdBase& db, int idRow);
+    bool NextPlace(const COffer& unit, CDBCmdBase& db, int idOffer, int& place) const;
+    bool ReadStored(const COffer& unit, CDBCmdBase& db, int idOffer, int idRow, bool keepHeader,
+                    StoredUnit& stored);
+    bool ReadHeader(const COffer& unit, CDBCmdBase& db, int idOffer, bool keepHeader, COfferteRowAccessor& header);
+    bool ReadRow(const COffer& unit, CDBCmdBase& db, int idOffer, int id, COfferteRigheRowAccessor& row);
+    bool ReadUnitExtras(CDBCmdBase& db, int idRow, bool templates, StoredUnit& stored);
+    bool BuildSections(COffer& unit, const std::vector<OffertaSezioniRow>& rows,
+                       const std::vector<CSectionAccessoryRecord>& accessoryRows);
+    void Step(int percent, const QString& text) const;
+
+    CDatabases& m_databases;
+    Progress m_progress;
+};

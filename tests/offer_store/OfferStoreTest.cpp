@@ -1,0 +1,324 @@
+// Saving and loading units: field-by-field round trips of an offer of three units, saves that
+// fail half-way and leave the database as it was, loads that fail and leave the unit as it
+// was, texts stored exactly as typed, replacing a unit, templates and deleting units.
+#include "OfferStoreFixture.h"
+
+#include "offer/UnitContents.h"
+
+#include <QDate>
+
+namespace {
+
+class OfferStoreTest : public OfferStoreFixture
+{
+};
+
+} // namespace
+
+TEST_F(OfferStoreTest, AnOfferOfThreeUnitsReopensFieldByField)
+{
+    COffer unit;
+    std::vector<int> rows;
+    for (int variant = 0; variant < 3; ++variant) {
+        FillUnit(unit, variant);
+        ASSERT_TRUE(m_store->Save(unit)) << m_sink.errors.join("; ").toStdString();
+        EXPECT_FALSE(unit.m_bNewOffer);
+        EXPECT_EQ(unit.m_row.POSMACCHINA, variant + 1);
+        rows.push_back(unit.m_row.IDOfferRighe);
+        EXPECT_GT(CountRows(Offers(), "SEZIONE_ACCESSORI", "IDOfferRighe", rows.back()), 0);
+
+        COffer reopened;
+        ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+            << m_sink.errors.join("; ").toStdString();
+        SCOPED_TRACE("unit " + std::to_string(variant));
+        ExpectSameUnit(unit, reopened);
+        EXPECT_FALSE(reopened.m_bNewOffer);
+        EXPECT_TRUE(reopened.m_bUnitReady);
+    }
+    EXPECT_EQ(unit.m_unitRows.size(), 3u);
+    EXPECT_EQ(m_sink.errors, QStringList());
+    // The first unit of the offer opens with -1.
+    COffer first;
+    ASSERT_TRUE(m_store->LoadUnit(first, unit.m_header.IDOffer, -1, false));
+    EXPECT_EQ(first.m_row.IDOfferRighe, rows.front());
+    EXPECT_EQ(first.GetSectionCount(), 3);
+}
+
+TEST_F(OfferStoreTest, ReplacingAUnitKeepsItsPlaceAndLeavesNoRowOfTheOldKey)
+{
+    COffer unit;
+    FillUnit(unit, 0);
+    ASSERT_TRUE(m_store->Save(unit));
+    FillUnit(unit, 1);
+    ASSERT_TRUE(m_store->Save(unit));
+    const int oldRow = unit.m_row.IDOfferRighe;
+    unit.m_bNewUnit = false;
+    FillUnit(unit, 2);
+    ASSERT_TRUE(m_store->Save(unit));
+    EXPECT_NE(unit.m_row.IDOfferRighe, oldRow);
+    EXPECT_EQ(unit.m_row.POSMACCHINA, 2);
+    ASSERT_EQ(unit.m_unitRows.size(), 2u);
+    EXPECT_EQ(unit.m_unitRows[1].IDOFFERRIGHE, unit.m_row.IDOfferRighe);
+    const std::pair<const char*, const char*> dependents[] = {
+        {"OFFERTA_SEZIONI", "IDOfferRighe"}, {"SEZIONE_ACCESSORI", "IDOfferRighe"},
+        {"EXTRA_PREZZI", "IDOFFERTA"},      {"[OFFERTE GLOSSARIO]", "IDSEZOFFERTA"},
+        {"EXTRA_GIUNZIONI", "IDOFFERRIGHE"}, {"EXTRA_ISPEZIONI", "IDOFFERRIGHE"}};
+    for (const auto& [table, column] : dependents)
+        EXPECT_EQ(CountRows(Offers(), table, column, oldRow), 0) << table;
+    COffer reopened;
+    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    ExpectSameUnit(unit, reopened);
+}
+
+// --- a save that fails half-way ---------------------------------------------------------------
+
+struct FailingSaveCase
+{
+    const char* name;
+    bool newOffer;
+    bool newUnit;
+};
+
+class FailingSaveTest : public OfferStoreFixture, public ::testing::WithParamInterface<FailingSaveCase>
+{
+};
+
+TEST_P(FailingSaveTest, LeavesEveryTableAsItWasAndTellsTheUser)
+{
+    const FailingSaveCase& c = GetParam();
+    COffer unit;
+    FillUnit(unit, 0);
+    ASSERT_TRUE(m_store->Save(unit));
+    const int idOffer = unit.m_header.IDOffer;
+    const int idRow = unit.m_row.IDOfferRighe;
+    // The inspection rows are the last ones a save writes.
+    Exec(Offers(), "CREATE TRIGGER refuse_inspections BEFORE INSERT ON EXTRA_ISPEZIONI "
+                   "BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
+    const QStringList before = Dump(Offers());
+
+    FillUnit(unit, 0);
+    unit.m_header.Cliente = QStringLiteral("Changed customer");
+    unit.m_bNewOffer = c.newOffer;
+    unit.m_bNewUnit = c.newUnit;
+    m_sink.errors.clear();
+    EXPECT_FALSE(m_store->Save(unit));
+    EXPECT_EQ(Dump(Offers()), before);
+    EXPECT_FALSE(m_sink.errors.isEmpty());
+    EXPECT_EQ(unit.m_header.IDOffer, idOffer);
+    EXPECT_EQ(unit.m_row.IDOfferRighe, idRow);
+    EXPECT_EQ(unit.m_bNewOffer, c.newOffer);
+
+    // The failure was the injected one: without it the same save goes through.
+    Exec(Offers(), "DROP TRIGGER refuse_inspections");
+    EXPECT_TRUE(m_store->Save(unit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FailingSaveTest,
+                         ::testing::Values(FailingSaveCase{"NewOffer", true, true}, FailingSaveCase{"NewUnit", false, true},
+                                           FailingSaveCase{"Replace", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- a load that fails -------------------------------------------------------------------------
+
+struct FailingLoadCase
+{
+    const char* name;
+    bool otherOffer;      // open an offer that does not exist
+    bool otherRow;        // open a unit row that does not exist
+    bool unknownSection;  // the stored unit holds a section kind the program cannot build
+};
+
+class FailingLoadTest : public OfferStoreFixture, public ::testing::WithParamInterface<FailingLoadCase>
+{
+};
+
+TEST_P(FailingLoadTest, LeavesTheCurrentUnitAsItWas)
+{
+    const FailingLoadCase& c = GetParam();
+    COffer unit;
+    FillUnit(unit, 1);
+    ASSERT_TRUE(m_store->Save(unit));
+    const int idOffer = unit.m_header.IDOffer;
+    FillUnit(unit, 2);
+    ASSERT_TRUE(m_store->Save(unit));
+    const int idOther = unit.m_row.IDOfferRighe;
+    if (c.unknownSection)
+        Exec(Offers(), "INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione) VALUES (?, 9999, 9)", {idOther});
+
+    COffer current;
+    ASSERT_TRUE(m_store->LoadUnit(current, idOffer, -1, false));
+    COffer reference;
+    ASSERT_TRUE(m_store->LoadUnit(reference, idOffer, -1, false));
+    std::vector<const CBaseSect*> sections;
+    for (int i = 0; i < current.GetSectionCount(); ++i)
+        sections.push_back(current.GetSectionAt(i));
+
+    m_sink.errors.clear();
+    EXPECT_FALSE(m_store->LoadUnit(current, c.otherOffer ? idOffer + 100 : idOffer,
+                                   c.otherRow ? idOther + 100 : idOther, false));
+    EXPECT_FALSE(m_sink.errors.isEmpty());
+    ExpectSameUnit(reference, current);
+    for (int i = 0; i < current.GetSectionCount(); ++i)
+        EXPECT_EQ(current.GetSectionAt(i), sections[static_cast<size_t>(i)]);
+    EXPECT_FALSE(current.m_bLoading);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, FailingLoadTest,
+                         ::testing::Values(FailingLoadCase{"MissingOffer", true, false, false},
+                                           FailingLoadCase{"MissingRow", false, true, false},
+                                           FailingLoadCase{"UnknownSectionKind", false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- texts -------------------------------------------------------------------------------------
+
+TEST_F(OfferStoreTest, TextsAreStoredExactlyAsTyped)
+{
+    const QString tricky = QStringLiteral("O'Brien \"Ltd\" — Città, 12\" pipe, ø 1\"G; DROP TABLE OFFERTE;--");
+    COffer unit;
+    FillUnit(unit, 0);
+    unit.m_header.Cliente = tricky;
+    unit.m_header.Riferimento = tricky;
+    unit.m_header.PROGRS = QStringLiteral("26/'7\"");
+    unit.m_row.Riferimento = tricky.left(80);
+    unit.m_row.Validita = QStringLiteral("30 gg. \"data fattura\"");
+    unit.m_row.Note = tricky + QStringLiteral("\nsecond line\tà è ì ò ù €") + QString(20000, QChar(u'é'));
+    unit.m_aExtraPrices = {{tricky, Currency(12, 7500)}};
+    unit.m_aGlossaryRows.front().Descr = tricky;
+    ASSERT_TRUE(m_store->Save(unit));
+    ASSERT_TRUE(m_store->Save(unit));   // and again, replacing it
+
+    DbQuery q;
+    ASSERT_TRUE(Offers().OpenQuery(q, "SELECT Cliente, PROGRS FROM OFFERTE WHERE IDOffer = ?", {unit.m_header.IDOffer}));
+    EXPECT_EQ(q.GetString(1), tricky);
+    EXPECT_EQ(q.GetString(2), QStringLiteral("26/'7\""));
+    COffer reopened;
+    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    EXPECT_EQ(reopened.m_header.Cliente, tricky);
+    EXPECT_EQ(reopened.m_row.Note, unit.m_row.Note);
+    EXPECT_EQ(reopened.m_row.Validita, unit.m_row.Validita);
+    ASSERT_EQ(reopened.m_aExtraPrices.size(), 1u);
+    EXPECT_EQ(reopened.m_aExtraPrices[0].Descr, tricky);
+    EXPECT_EQ(reopened.m_aExtraPrices[0].Prezzo, Currency(12, 7500));
+    EXPECT_EQ(reopened.m_aGlossaryRows.front().Descr, tricky);
+    EXPECT_EQ(reopened.m_aGlossaryRows.front().Prezzo, Currency(1200, 7500));   // cents kept
+}
+
+// --- templates ---------------------------------------------------------------------------------
+
+TEST_F(OfferStoreTest, TemplatesAreNumberedPerYearAndCarryNoTerms)
+{
+    COffer unit;
+    QStringList numbers;
+    for (int variant = 0; variant < 2; ++variant) {
+        FillUnit(unit, variant);
+        unit.m_bNewOffer = true;
+        ASSERT_TRUE(m_store->SaveAsTemplate(unit)) << m_sink.errors.join("; ").toStdString();
+        numbers << unit.m_header.PROGRS;
+        EXPECT_EQ(unit.m_header.PROGR, variant + 1);
+        DbQuery q;
+        ASSERT_TRUE(Templates().OpenQuery(q, "SELECT PROGR, ANNO, PROGRS FROM OFFERTE WHERE IDOffer = ?",
+                                          {unit.m_header.IDOffer}));
+        EXPECT_EQ(q.GetInt(1), variant + 1);
+        EXPECT_EQ(q.GetInt(2), QDate::currentDate().year());
+        ASSERT_TRUE(Templates().OpenQuery(q, "SELECT Validita, Note FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?",
+                                          {unit.m_row.IDOfferRighe}));
+        EXPECT_TRUE(q.IsNull(1));
+        EXPECT_TRUE(q.IsNull(2));
+    }
+    EXPECT_EQ(numbers, QStringList({"TMP1", "TMP2"}));
+    EXPECT_EQ(CountRows(Offers(), "OFFERTE", "1", 1), 0);   // nothing went to the offers
+
+    COffer opened;
+    opened.m_bTemplateMode = true;
+    opened.m_row.Validita = QStringLiteral("own terms");
+    ASSERT_TRUE(m_store->LoadUnit(opened, unit.m_header.IDOffer, -1, true));
+    EXPECT_EQ(opened.GetSectionCount(), unit.GetSectionCount());
+    EXPECT_EQ(opened.m_row.Validita, QStringLiteral("own terms"));
+    EXPECT_EQ(opened.m_header.PROGRS, QStringLiteral("TMP2"));
+}
+
+TEST_F(OfferStoreTest, AUnitOfOneDatabaseIsNotReplacedInTheOther)
+{
+    COffer unit;
+    FillUnit(unit, 0);
+    ASSERT_TRUE(m_store->SaveAsTemplate(unit));
+    const QStringList offers = Dump(Offers());
+    const QStringList templates = Dump(Templates());
+    unit.m_bNewUnit = false;
+    EXPECT_FALSE(m_store->Save(unit));
+    EXPECT_EQ(m_sink.errors.size(), 1);
+    EXPECT_EQ(Dump(Offers()), offers);
+    EXPECT_EQ(Dump(Templates()), templates);
+    unit.m_bNewOffer = true;   // as a new offer it may go there
+    EXPECT_TRUE(m_store->Save(unit));
+}
+
+// --- deleting ----------------------------------------------------------------------------------
+
+TEST_F(OfferStoreTest, DeletingAUnitClosesTheGapAndTheLastUnitTakesTheOffer)
+{
+    COffer unit;
+    std::vector<int> rows;
+    for (int variant = 0; variant < 3; ++variant) {
+        FillUnit(unit, variant);
+        ASSERT_TRUE(m_store->Save(unit));
+        rows.push_back(unit.m_row.IDOfferRighe);
+    }
+    const int idOffer = unit.m_header.IDOffer;
+    ASSERT_TRUE(m_store->LoadUnit(unit, idOffer, rows[1], false));
+    ASSERT_TRUE(m_store->DeleteUnit(unit));
+    ASSERT_EQ(unit.m_unitRows.size(), 2u);
+    EXPECT_EQ(unit.m_unitRows[0].IDOFFERRIGHE, rows[0]);
+    EXPECT_EQ(unit.m_unitRows[1].IDOFFERRIGHE, rows[2]);
+    EXPECT_EQ(unit.m_unitRows[1].POSMACCHINA, 2);
+    EXPECT_EQ(CountRows(Offers(), "OFFERTA_SEZIONI", "IDOfferRighe", rows[1]), 0);
+    EXPECT_EQ(CountRows(Offers(), "[OFFERTE GLOSSARIO]", "IDSEZOFFERTA", rows[1]), 0);
+    EXPECT_EQ(CountRows(Offers(), "EXTRA_PREZZI", "IDOFFERTA", rows[1]), 0);
+    EXPECT_EQ(CountRows(Offers(), "EXTRA_GIUNZIONI", "IDOFFERRIGHE", rows[1]), 0);
+    EXPECT_GT(CountRows(Offers(), "OFFERTA_SEZIONI", "IDOfferRighe", rows[2]), 0);
+
+    for (int id : {rows[0], rows[2]}) {
+        ASSERT_TRUE(m_store->LoadUnit(unit, idOffer, id, false));
+        ASSERT_TRUE(m_store->DeleteUnit(unit));
+    }
+    EXPECT_EQ(CountRows(Offers(), "OFFERTE", "IDOffer", idOffer), 0);
+    EXPECT_TRUE(unit.m_unitRows.empty());
+}
+
+TEST_F(OfferStoreTest, AUnitWithoutSectionsSavesWithLongLinesCutToTheirColumns)
+{
+    COffer unit;
+    FillUnit(unit, 0);
+    unit.DeleteAllSections();
+    unit.m_aExtraPrices = {{QString(300, QChar(u'x')), Currency(1, 0)}};
+    QStringList steps;
+    m_store->SetProgress([&](int percent, const QString& text) { steps << QStringLiteral("%1 %2").arg(percent).arg(text); });
+    ASSERT_TRUE(m_store->Save(unit));
+    EXPECT_EQ(steps.last(), QStringLiteral("100 "));
+    EXPECT_EQ(CountRows(Offers(), "OFFERTA_SEZIONI", "IDOfferRighe", unit.m_row.IDOfferRighe), 0);
+    COffer reopened;
+    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, -1, false));
+    EXPECT_EQ(reopened.GetSectionCount(), 0);
+    ASSERT_EQ(reopened.m_aExtraPrices.size(), 1u);
+    EXPECT_EQ(reopened.m_aExtraPrices[0].Descr, QString(255, QChar(u'x')));
+
+    COffer unsaved;
+    EXPECT_FALSE(m_store->DeleteUnit(unsaved));
+    EXPECT_EQ(CountRows(Offers(), "OFFERTE", "IDOffer", unit.m_header.IDOffer), 1);
+}
+
+TEST_F(OfferStoreTest, EachSectionIsShownWhileItIsSaved)
+{
+    COffer unit;
+    FillUnit(unit, 1);
+    QStringList texts;
+    m_store->SetProgress([&](int, const QString& text) {
+        if (!text.isEmpty())
+            texts << text;
+    });
+    ASSERT_TRUE(m_store->Save(unit));
+    QStringList names;
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        names << unit.GetSectionAt(i)->GetName();
+    EXPECT_EQ(texts, names);
+}
