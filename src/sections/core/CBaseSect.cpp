@@ -7,9 +7,14 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
+#include "sections/core/CDamperSizing.h"
+#include "sections/core/CDeckRules.h"
 #include "sections/core/CFormulaParser.h"
+#include "sections/core/CModuleRules.h"
+#include "sections/core/CPressureDropTable.h"
 #include "sections/core/FormulaVariables.h"
 #include "sections/core/ISectionFrame.h"
+#include "sections/core/IUnitGeometry.h"
 #include "sections/core/SectionKind.h"
 
 #include <QDebug>
@@ -323,6 +328,138 @@ bool CBaseSect::AcceptsInspectionDoor() const
     }
 }
 
+// --- unit geometry: deck runs, modules, pressure drop, dampers --------------------------------
+
+namespace {
+
+CDamperSizing::Section DamperSection(const CBaseSect& section, const PanelDivisionInfo& own,
+                                     const std::array<QString, 3>& texts, bool caseK)
+{
+    CDamperSizing::Section in;
+    in.kind = section.GetKind();
+    in.position = section.GetPosition();
+    in.length = section.GetLength();
+    in.damperType = own.m_nDamperType;
+    in.ownInnerDamper = own.m_bInnerDamper;
+    in.presetText = texts[1];
+    in.sidePresetText = texts[2];
+    in.caseK = caseK;
+    in.adjustDivision = [&section](double value) { return section.AdjustDivisionPosition(value, false, false, 4); };
+    return in;
+}
+
+constexpr int kFixedDamperAccessory = 268;
+constexpr int kFixedDamperValue = 713;
+
+} // namespace
+
+bool CBaseSect::IsLevelStart() const
+{
+    return m_pUnitGeometry && CDeckRules(*m_pUnitGeometry, *this).IsLevelStart();
+}
+
+bool CBaseSect::IsAtLevelSplit() const
+{
+    return m_pUnitGeometry && CDeckRules(*m_pUnitGeometry, *this).IsAtLevelSplit();
+}
+
+bool CBaseSect::IsAtModuleSplit() const
+{
+    return m_pUnitGeometry && CModuleRules(*m_pUnitGeometry, *this).IsAtModuleSplit();
+}
+
+int CBaseSect::GetLevelValue(int type) const
+{
+    return m_pUnitGeometry ? CDeckRules(*m_pUnitGeometry, *this).GetLevelValue(type, m_nCatalogMachineId) : 0;
+}
+
+double CBaseSect::GetPressureDrop()
+{
+    if (!IsValid())
+        return -1.0;
+    if (m_nIdPerdite == -1) {
+        const infoCfgSezione* row = g_aInfoCfgSezione.Find(m_nKind);
+        if (!row) {
+            qWarning().noquote() << QStringLiteral("The catalogue table SEZIONI has no row for section kind %1: no pressure drop")
+                                        .arg(m_nKind);
+            return -1.0;
+        }
+        m_nIdPerdite = row->IDPERDITE;
+    }
+    if (m_nIdPerdite == 0)
+        return 0.0;
+    return LookupPressureDrop(m_nIdPerdite, m_dPressureDrop);
+}
+
+double CBaseSect::LookupPressureDrop(int id, double velocity) const
+{
+    const PressureDropRow* row = CPressureDropTable::Find(id);
+    if (!row)
+        return 0.0;
+    if (velocity == 0.0 && m_pUnitGeometry)
+        velocity = m_pUnitGeometry->GetPartValue(1, m_nPosition);
+    return CPressureDropTable::Interpolate(*row, velocity, CPressureDropTable::IsFilterKind(m_nKind));
+}
+
+void CBaseSect::GetPanelDivisionText(CBaseSect* damperSect, int faceValue, int kindValue, int mode, bool recompute,
+                                     double airFlow)
+{
+    if (!m_pUnitGeometry || !damperSect) {
+        qWarning() << "Damper of section" << m_nPosition << "not sized: no unit or no damper section";
+        return;
+    }
+    const bool caseK = damperSect->m_nKind == kOneDamperBox &&
+                       damperSect->GetAccessoryValue(kFixedDamperAccessory) == kFixedDamperValue;
+    const CDamperSizing::Section in = DamperSection(*this, m_panelDivision, m_astrTexts, caseK);
+    const CDamperSizing::CornerLengths corners =
+        CDamperSizing(*m_pUnitGeometry, in).Run(damperSect->m_panelDivision, faceValue, kindValue, mode, recompute, airFlow);
+    if (!recompute) {
+        m_nDamperCorner1 = corners.first;
+        m_nDamperCorner2 = corners.second;
+    }
+}
+
+void CBaseSect::SplitPanelWidth(PanelDivisionInfo* record, int mode, int index, int position, bool innerDamper) const
+{
+    if (!m_pUnitGeometry || !record) {
+        qWarning() << "Damper of section" << m_nPosition << "not placed: no unit or no damper record";
+        return;
+    }
+    const CDamperSizing::Section in = DamperSection(*this, m_panelDivision, m_astrTexts, false);
+    CDamperSizing(*m_pUnitGeometry, in).SplitPanelWidth(*record, mode, index, position, innerDamper);
+}
+
+double CBaseSect::GetDropEliminatorFactor(int type, unsigned code) const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const double alt1 = unit.GetPartValue(3, m_nPosition);
+    const int split = unit.GetLevelSplitIndex();
+    if (type == 1 || type == 5 || type == 6 || type == 17) {
+        const double level = unit.GetLevelValue(m_nPosition < split ? 1 : 2);
+        const double blades = std::trunc((level + 80.0) / 33.0 - 1.0);
+        return (alt1 / 1000.0 + 0.075) * blades * 0.32 +
+               (level / 1000.0 * 2.0 + 0.16 + alt1 / 1000.0 * 2.0) * 0.21 * 7.85 * 1.5;
+    }
+    static constexpr std::array<double, 5> kLightMass{11.0, 15.0, 19.0, 22.0, 26.0};    // kg/m², type 4
+    static constexpr std::array<double, 5> kHeavyMass{25.0, 36.0, 48.0, 54.0, 60.0};    // kg/m²
+    if (code < 1 || code > kLightMass.size())
+        return 0.0;
+    const double mass = (type == 4 ? kLightMass : kHeavyMass)[code - 1];
+    const double levelSize = unit.GetLevelValue(m_nPosition - 1 < split ? 1 : 2);
+    return levelSize * (alt1 * mass / 1000.0) / 1000.0;
+}
+
+std::pair<int, int> CBaseSect::GetSectionSize() const
+{
+    if (!m_pUnitGeometry)
+        return {0, 0};
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const int level = static_cast<int>(unit.GetLevelValue(m_nPosition < unit.GetLevelSplitIndex() ? 1 : 2));
+    return {level, static_cast<int>(std::trunc(unit.GetPartValue(3, m_nPosition)))};
+}
+
 // --- formula context -------------------------------------------------------------------------
 
 const CBaseSect* CBaseSect::NeighbourOnDeck(int n) const
@@ -352,20 +489,29 @@ const IFormulaContext* CBaseSect::FindPrevOnDeck(int n) const { return Neighbour
 
 bool CBaseSect::IsLevelEnd() const
 {
-    MarkUnanswered();
-    return false;
+    if (!m_pUnitGeometry) {
+        MarkUnanswered();
+        return false;
+    }
+    return CDeckRules(*m_pUnitGeometry, *this).IsLevelEnd();
 }
 
 bool CBaseSect::IsModuleEnd() const
 {
-    MarkUnanswered();
-    return false;
+    if (!m_pUnitGeometry) {
+        MarkUnanswered();
+        return false;
+    }
+    return CModuleRules(*m_pUnitGeometry, *this).IsModuleEnd();
 }
 
 bool CBaseSect::IsModuleStart() const
 {
-    MarkUnanswered();
-    return false;
+    if (!m_pUnitGeometry) {
+        MarkUnanswered();
+        return false;
+    }
+    return CModuleRules(*m_pUnitGeometry, *this).IsModuleStart();
 }
 
 int CBaseSect::HasPanelDivision(int) const
@@ -376,8 +522,11 @@ int CBaseSect::HasPanelDivision(int) const
 
 bool CBaseSect::IsUnitVertical() const
 {
-    MarkUnanswered();
-    return false;
+    if (!m_pUnitGeometry) {
+        MarkUnanswered();
+        return false;
+    }
+    return m_pUnitGeometry->IsStacked();
 }
 
 double CBaseSect::GetPanelClearance() const
