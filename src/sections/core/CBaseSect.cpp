@@ -16,6 +16,7 @@
 #include "sections/core/ISectionFrame.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SeriesConstants.h"
 
 #include <QDebug>
 #include <QVariantList>
@@ -329,6 +330,97 @@ bool CBaseSect::AcceptsInspectionDoor() const
 }
 
 // --- unit geometry: deck runs, modules, pressure drop, dampers --------------------------------
+double CBaseSect::GetWidth() const
+{
+    return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(3, m_nPosition) : 0.0;
+}
+
+double CBaseSect::GetHeight() const
+{
+    return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(6, m_nPosition) : 0.0;
+}
+
+double CBaseSect::GetCentringOffsetX() const
+{
+    return m_pUnitGeometry ? (m_pUnitGeometry->GetOuterHeight(m_nPosition) - GetWidth()) * 0.5 : 0.0;
+}
+
+double CBaseSect::GetCentringOffsetY() const
+{
+    return m_pUnitGeometry ? (m_pUnitGeometry->GetOuterWidth(m_nPosition) - GetHeight()) * 0.5 : 0.0;
+}
+
+int CBaseSect::GetUnitDimension() const
+{
+    if (!m_bCatalogLoaded || !m_pUnitGeometry)
+        return 0;
+    return static_cast<int>(m_pUnitGeometry->GetInnerWidth(m_nPosition));
+}
+
+double CBaseSect::GetDimensionByUnitKind() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const double computed =
+        unit.GetOuterHeight(m_nPosition) + SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode());
+    if (m_pOffer && m_pOffer->m_bProduction)
+        return m_dProdHeight != 0.0 ? m_dProdHeight : computed;
+    if (!m_bCatalogLoaded)
+        return 0.0;
+    return m_dHeight != 0.0 ? m_dHeight : computed;
+}
+
+double CBaseSect::GetCasingArea() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const double sides = m_pUnitGeometry->GetPartValue(4, m_nPosition) + m_pUnitGeometry->GetPartValue(5, m_nPosition);
+    return sides * std::trunc(GetLength()) / 1000000.0;
+}
+
+double CBaseSect::GetProfileSize() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const int code = unit.GetPanelThicknessCode();
+    double size = 0.0;
+    if (m_dFactor == 1.0) {
+        size = SeriesConstants::PanelThickness(code) - GetComponentFrame() + 5.0;
+    } else {
+        size = SeriesConstants::PanelThickness(code) + 5.0;
+    }
+    size += GetProfileExtra();
+    if (m_bOnTop) {
+        const int serie = unit.GetSerie();
+        size += SeriesConstants::PanelProfileWidth(serie) + (serie == 3 ? 40.0 : serie == 4 ? 60.0 : 30.0);
+    }
+    return size;
+}
+
+double CBaseSect::GetSizeClassWidth() const
+{
+    const int size = m_pUnitGeometry ? m_pUnitGeometry->GetSizeIndex(m_nPosition) : 0;
+    if (size <= 12)
+        return 40.0;
+    return size <= 16 ? 50.0 : 60.0;
+}
+
+double CBaseSect::GetPanelReduction(int n) const
+{
+    if (n == 1 || !m_pUnitGeometry)
+        return 0.0;
+    const int width = SeriesConstants::PanelProfileWidth(m_pUnitGeometry->GetSerie());
+    return width == 40 || width == 50 || width == 70 ? 4.0 : 0.0;
+}
+
+int CBaseSect::GetPanelThickness() const
+{
+    return m_pUnitGeometry ? SeriesConstants::PanelThickness(m_pUnitGeometry->GetPanelThicknessCode())
+                           : SeriesConstants::PanelThickness(0);
+}
+
 
 namespace {
 

@@ -126,6 +126,25 @@ public:
     // Half the length, less 50 mm above 110 mm.
     double GetMidLength() const;
     virtual double GetDrawnLength() const { return GetLength(); }
+    // Size of the section in the unit, mm: its width (Alt1 of its part) and height (Base1), the
+    // centring of its internal component in the casing, the inner width (0 while not loaded),
+    // its overall height, and its casing area in m².
+    virtual double GetWidth() const;
+    virtual double GetHeight() const;
+    double GetCentringOffsetX() const;
+    double GetCentringOffsetY() const;
+    int GetUnitDimension() const;
+    virtual double GetDimensionByUnitKind() const;
+    virtual double GetCasingArea() const;
+    // Frame profile of the section, mm; kinds add their own part through GetProfileExtra.
+    virtual double GetProfileSize() const;
+    virtual double GetProfileExtra() const { return 0.0; }
+    // Profile class by the size of the section's part: 40, 50 or 60 mm.
+    double GetSizeClassWidth() const;
+    // Reduction of a panel that is not the first (`n` != 1), mm.
+    double GetPanelReduction(int n) const;
+    // Panel thickness of the unit's panel-thickness code, mm.
+    int GetPanelThickness() const;
     virtual double GetSpanLength() const { return GetLength(); }
     virtual double GetComponentDepth() const { return 100.0; }
     virtual double GetComponentMargin() const { return 30.0; }

@@ -2,6 +2,7 @@
 
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PanelDivisionInfo.h"
+#include "sections/core/SeriesConstants.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -40,26 +41,6 @@ CDamperSizing::Face CDamperSizing::FaceOf(int faceValue)
 bool CDamperSizing::IsInnerKindValue(int kindValue)
 {
     return kindValue == 475 || kindValue == 480 || kindValue == 589 || kindValue == 314;
-}
-
-int CDamperSizing::ProfileWidth(int serie)
-{
-    switch (serie) {
-    case 1: case 3: return 40;
-    case 2: return 50;
-    case 4: return 60;
-    default: return 0;
-    }
-}
-
-int CDamperSizing::SeriesClearance(int serie)
-{
-    switch (serie) {
-    case 1: return 15;
-    case 2: case 4: return 20;
-    case 3: return 5;
-    default: return 1500;
-    }
 }
 
 int CDamperSizing::ReferenceAddend(int serie)
@@ -171,7 +152,7 @@ void CDamperSizing::SplitPanelWidth(PanelDivisionInfo& record, int mode, int ind
             record.m_adHorzOffsets.push_back((w - s2) / 2.0);
         return;
     }
-    const int p = ProfileWidth(Serie());
+    const int p = SeriesConstants::PanelProfileWidth(Serie());
     if (x == 6)
         record.m_adHorzOffsets.push_back(position);
     else if (x == 5)
@@ -186,7 +167,7 @@ void CDamperSizing::SplitPanelWidth(PanelDivisionInfo& record, int mode, int ind
         if (t > 40.0)
             m -= t / 2.0;
         if (innerDamper)
-            m -= SeriesClearance(Serie()) + 40.0;
+            m -= SeriesConstants::Clearance(Serie()) + 40.0;
         record.m_adVertOffsets.push_back(m);
     } else if (y == 1 || y == 8) {
         record.m_adVertOffsets.push_back((h - s2) / 2.0);
@@ -198,7 +179,7 @@ void CDamperSizing::SetOpenings(PanelDivisionInfo& record, Face face) const
     const double iw = m_unit.GetInnerWidth(m_section.position);
     const double ih = m_unit.GetInnerHeight(m_section.position);
     const double length = m_section.length;
-    const double lessProfile = length - ProfileWidth(Serie());
+    const double lessProfile = length - SeriesConstants::PanelProfileWidth(Serie());
     const bool stacked = m_unit.IsStacked();
     const int kind = m_section.kind;
     double width = 0.0;
@@ -262,8 +243,8 @@ CDamperSizing::DamperSize CDamperSizing::SizeFixedDamper(bool inner) const
     const DamperSettings& settings = m_unit.GetDamperSettings();
     const double iw = m_unit.GetInnerWidth(m_section.position);
     const double ih = m_unit.GetInnerHeight(m_section.position);
-    const int p = ProfileWidth(Serie());
-    const int k = SeriesClearance(Serie());
+    const int p = SeriesConstants::PanelProfileWidth(Serie());
+    const int k = SeriesConstants::Clearance(Serie());
     const double step = settings.widthStep;
     double w = std::trunc(iw / step) * step;
     if (w + 80.0 >= 2.0 * p + iw - 2.0 * k && w != 1100.0)
@@ -342,8 +323,8 @@ CDamperSizing::DamperSize CDamperSizing::SizeByAirFlow(PanelDivisionInfo& record
 CDamperSizing::DamperSize CDamperSizing::SearchDamper(double reference, double capacity, double velocity, int count) const
 {
     const DamperSettings& settings = m_unit.GetDamperSettings();
-    const int p = ProfileWidth(Serie());
-    const int k = SeriesClearance(Serie());
+    const int p = SeriesConstants::PanelProfileWidth(Serie());
+    const int k = SeriesConstants::Clearance(Serie());
     const short code = settings.constructionCode;
     const double pitch = code == 4 ? 150.0 : code == 2 ? 195.0 : 100.0;
     const double allowance = code == 4 ? 160.0 : code == 2 ? 185.0 : 110.0;

@@ -52,9 +52,7 @@ public:
     // (and the reason is logged) when the record has no opening for the index.
     void SplitPanelWidth(PanelDivisionInfo& record, int mode, int index, int position, bool innerDamper) const;
 
-    // Per-series constants: profile width, series clearance, reference-width addend, opening gap.
-    static int ProfileWidth(int serie);
-    static int SeriesClearance(int serie);
+    // Per-series constants of the sizing: reference-width addend and opening gap, mm.
     static int ReferenceAddend(int serie);
     static int OpeningGap(int serie);
 

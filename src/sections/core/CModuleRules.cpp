@@ -3,6 +3,7 @@
 #include "sections/core/CBaseSect.h"
 #include "sections/core/CDeckRules.h"
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/SeriesConstants.h"
 
 namespace {
 
@@ -15,21 +16,11 @@ bool IsJunction(const CBaseSect* s) { return s && s->GetKind() == kJunction; }
 
 CModuleRules::CModuleRules(const IUnitGeometry& unit, const CBaseSect& section)
     : m_unit(unit), m_section(section), m_p(section.GetPosition()), m_n(unit.GetSectionCount()),
-      m_dClearance(SeriesClearance(unit.GetSerie()))
+      m_dClearance(SeriesConstants::Clearance(unit.GetSerie()))
 {
     for (int i = 0; i < m_n; ++i) {
         if (IsJunction(unit.GetSectionAt(i)))
             m_junctions.push_back(i);
-    }
-}
-
-double CModuleRules::SeriesClearance(int serie)
-{
-    switch (serie) {
-    case 1: return 15.0;
-    case 2: case 4: return 20.0;
-    case 3: return 5.0;
-    default: return 1500.0;
     }
 }
 

@@ -18,9 +18,6 @@ public:
     bool IsModuleEnd() const;
     bool IsAtModuleSplit() const;
 
-    // The series clearance: 15 (Serie 1), 20 (2 and 4), 5 (3), 1500 otherwise, mm.
-    static double SeriesClearance(int serie);
-
 private:
     bool IsShort(const CBaseSect* s) const;
     const CBaseSect* Next(int k) const;
@@ -36,6 +33,6 @@ private:
     const CBaseSect& m_section;
     int m_p;
     int m_n;
-    double m_dClearance;
+    double m_dClearance;            // the series clearance, mm
     std::vector<int> m_junctions;   // 0-based indices of the junction sections
 };

@@ -24,6 +24,7 @@ public:
     virtual bool IsStacked() const = 0;                        // ISVERT
     virtual const DeckIndices& GetDeckIndices() const = 0;
     virtual int GetSerie() const = 0;                          // 1 to 4
+    virtual int GetPanelThicknessCode() const = 0;             // SpessorePannelli, 1 to 4
     virtual int GetLastLowerDeckSectionNo() const = 0;
     virtual int GetLastUpperDeckSectionNo() const = 0;
     // The k-th section after / before 1-based `position` on the deck of the section there; null
@@ -37,6 +38,9 @@ public:
     virtual double GetInnerWidth(int position) const = 0;      // mm
     virtual double GetInnerHeight(int position) const = 0;     // mm
     virtual double GetOuterWidth(int position) const = 0;      // mm
+    virtual double GetOuterHeight(int position) const = 0;     // mm
+    // Size number of the unit part holding `position` (the machine size of that part).
+    virtual int GetSizeIndex(int position) const = 0;
     // The unit's first (which = 1) or second (which = 2) level value, mm.
     virtual double GetLevelValue(int which) const = 0;
 

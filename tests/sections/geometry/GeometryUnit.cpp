@@ -58,6 +58,9 @@ double GeometryUnit::GetPartValue(int kind, int) const
     switch (kind) {
     case 1: return m_dFaceVelocity;
     case 3: return m_dAlt1;
+    case 4: return m_dAltezza;
+    case 5: return m_dBase;
+    case 6: return m_dBase1;
     default: return 0.0;
     }
 }

@@ -42,6 +42,7 @@ public:
     bool IsStacked() const override { return m_layout.stacked; }
     const DeckIndices& GetDeckIndices() const override { return m_deck; }
     int GetSerie() const override { return m_layout.serie; }
+    int GetPanelThicknessCode() const override { return m_nPanelCode; }
     int GetLastLowerDeckSectionNo() const override;
     int GetLastUpperDeckSectionNo() const override;
     const CBaseSect* FindNextSectionOfGroup(int position, int k) const override;
@@ -50,6 +51,8 @@ public:
     double GetInnerWidth(int) const override { return m_dInnerWidth; }
     double GetInnerHeight(int) const override { return m_dInnerHeight; }
     double GetOuterWidth(int) const override { return m_dOuterWidth; }
+    double GetOuterHeight(int) const override { return m_dOuterHeight; }
+    int GetSizeIndex(int) const override { return m_nSizeIndex; }
     double GetLevelValue(int which) const override { return which == 1 ? m_dLevel1 : m_dLevel2; }
     DamperSettings& GetDamperSettings() override { return m_damper; }
     const DamperSettings& GetDamperSettings() const override { return m_damper; }
@@ -57,7 +60,13 @@ public:
     double m_dInnerWidth = 1160.0;    // mm
     double m_dInnerHeight = 1000.0;   // mm
     double m_dOuterWidth = 1230.0;    // mm
+    double m_dOuterHeight = 1100.0;   // mm
     double m_dAlt1 = 1000.0;          // mm
+    double m_dAltezza = 900.0;        // mm
+    double m_dBase = 1200.0;          // mm
+    double m_dBase1 = 1100.0;         // mm
+    int m_nPanelCode = 1;
+    int m_nSizeIndex = 10;
     double m_dFaceVelocity = 2.5;     // m/s
     double m_dLevel1 = 1200.0;        // mm
     double m_dLevel2 = 1200.0;        // mm
