@@ -12,6 +12,7 @@
 #include "sections/core/CFormulaParser.h"
 #include "sections/core/CModuleRules.h"
 #include "sections/core/CPressureDropTable.h"
+#include "sections/core/CPressureSide.h"
 #include "sections/core/FormulaVariables.h"
 #include "sections/core/ISectionFrame.h"
 #include "sections/core/IUnitGeometry.h"
@@ -541,6 +542,11 @@ double CBaseSect::GetDropEliminatorFactor(int type, unsigned code) const
     const double mass = (type == 4 ? kLightMass : kHeavyMass)[code - 1];
     const double levelSize = unit.GetLevelValue(m_nPosition - 1 < split ? 1 : 2);
     return levelSize * (alt1 * mass / 1000.0) / 1000.0;
+}
+
+bool CBaseSect::IsUnderPressure() const
+{
+    return m_pUnitGeometry && CPressureSide(*m_pUnitGeometry, *this).IsUnderPressure();
 }
 
 std::pair<int, int> CBaseSect::GetSectionSize() const

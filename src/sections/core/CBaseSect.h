@@ -199,6 +199,11 @@ public:
     // The level value of the section's side and its Alt1, mm.
     virtual std::pair<int, int> GetSectionSize() const;
     double GetLimitValue(int) const { return 999.0; }
+    // On the pressure side of the unit's fans (asked of sections with a door on side 1).
+    bool IsUnderPressure() const;
+    // Of a fan section: it belongs to the return part; it blows against the unit order.
+    virtual bool GetReturnPartFlag() const { return false; }
+    virtual bool GetFanDirectionFlag() const { return false; }
 
     // --- air treatment ----------------------------------------------------------------------
     virtual double GetSupplyAirFlow() const { return 0.0; }
