@@ -11,6 +11,7 @@
 #include "sections/core/CDeckRules.h"
 #include "sections/core/CFormulaParser.h"
 #include "sections/core/CModuleRules.h"
+#include "sections/core/CNeighbourCheck.h"
 #include "sections/core/CPressureDropTable.h"
 #include "sections/core/CPressureSide.h"
 #include "sections/core/FormulaVariables.h"
@@ -547,6 +548,11 @@ double CBaseSect::GetDropEliminatorFactor(int type, unsigned code) const
 bool CBaseSect::IsUnderPressure() const
 {
     return m_pUnitGeometry && CPressureSide(*m_pUnitGeometry, *this).IsUnderPressure();
+}
+
+int CBaseSect::CheckNeighbourAccessory() const
+{
+    return m_pUnitGeometry ? CNeighbourCheck(*m_pUnitGeometry, *this).Check() : 10;
 }
 
 std::pair<int, int> CBaseSect::GetSectionSize() const

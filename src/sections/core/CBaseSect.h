@@ -204,6 +204,12 @@ public:
     // Of a fan section: it belongs to the return part; it blows against the unit order.
     virtual bool GetReturnPartFlag() const { return false; }
     virtual bool GetFanDirectionFlag() const { return false; }
+    // Of a fan section: which side its door opens to (read by the neighbour check).
+    virtual int GetFanDoorFlag() const { return 0; }
+    // What stands before the section on its deck (10: a junction or the deck's start; 2 a fan
+    // and 1 another section with a door; 0 after a humidifier that takes the space; or the door
+    // answer of the section before a panel division).
+    int CheckNeighbourAccessory() const;
 
     // --- air treatment ----------------------------------------------------------------------
     virtual double GetSupplyAirFlow() const { return 0.0; }
