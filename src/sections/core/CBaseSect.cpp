@@ -331,6 +331,39 @@ bool CBaseSect::AcceptsInspectionDoor() const
     }
 }
 
+double CBaseSect::GetPanelLength() const
+{
+    if (!m_bOwnPanelLength)
+        return m_dPanelLength;
+    const double length = GetLength();
+    if (m_pUnitGeometry && HasPanelDivision(2) != 0)
+        return length - SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie());
+    return length;
+}
+
+double CBaseSect::GetKindOffset(double moduleStart)
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const int serie = unit.GetSerie();
+    const int profile = SeriesConstants::PanelProfileWidth(serie);
+    if (!m_bOwnPanelLength)
+        return profile + m_dProfileOffset;
+    double result = 0.0;
+    if (IsModuleStart()) {
+        const int clearance = SeriesConstants::Clearance(serie);
+        const int base = serie == 3 || serie == 4
+                             ? profile
+                             : SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode()) / 2 - clearance;
+        result = base + moduleStart + (moduleStart < clearance ? clearance : 0);
+    } else {
+        result = SeriesConstants::CornerSize(serie) + moduleStart + profile;
+    }
+    m_dProfileOffset = result - profile;
+    return result;
+}
+
 // --- unit geometry: deck runs, modules, pressure drop, dampers --------------------------------
 double CBaseSect::GetWidth() const
 {

@@ -145,6 +145,12 @@ public:
     double GetPanelReduction(int n) const;
     // Panel thickness of the unit's panel-thickness code, mm.
     int GetPanelThickness() const;
+    // Length of the section's panels, mm: its own panel length, or its length less the corner
+    // when a panel division closes it towards the previous section.
+    double GetPanelLength() const;
+    // Offset of the section's first profile in its module, mm, for the section's start
+    // `moduleStart` (mm) in the module; kept as the profile offset (less the profile width).
+    double GetKindOffset(double moduleStart);
     virtual double GetSpanLength() const { return GetLength(); }
     virtual double GetComponentDepth() const { return 100.0; }
     virtual double GetComponentMargin() const { return 30.0; }

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kCoilKind = 1;
+
 // A section whose catalogue data count as loaded, with a chosen factor and deck.
 class LoadedSection : public CBaseSect
 {
@@ -123,4 +125,43 @@ TEST(SectionDimensions, NotLoadedSectionHasNoSize)
     EXPECT_EQ(s->GetLength(), -1.0);
     EXPECT_EQ(s->GetDimensionByUnitKind(), 0.0);
     EXPECT_EQ(s->GetUnitDimension(), 0);
+}
+
+namespace {
+
+// A loaded section 600 mm long that may close its panels towards the previous section.
+class PanelSection : public CBaseSect
+{
+public:
+    explicit PanelSection(int division) : CBaseSect(nullptr, 1), m_nDivision(division)
+    {
+        m_bCatalogLoaded = true;
+        m_dLength = 600.0;
+    }
+    int HasPanelDivision(int type) const override { return type == 2 ? m_nDivision : 0; }
+
+private:
+    int m_nDivision;
+};
+
+} // namespace
+
+TEST(SectionDimensions, PanelLengthLosesTheCornerAtADivision)
+{
+    GeometryUnit unit{UnitLayout{}};
+    unit.Append(std::make_unique<PanelSection>(0));
+    unit.Append(std::make_unique<PanelSection>(1));
+    EXPECT_DOUBLE_EQ(unit.At(1)->GetPanelLength(), 600.0);
+    EXPECT_DOUBLE_EQ(unit.At(2)->GetPanelLength(), 570.0);   // 600 - corner 30 (Serie 1)
+}
+
+// Serie 1, panel code 1: a module's first section starts at 70 / 2 - 15 = 20 mm, plus the
+// clearance 15 when its start (5 mm) lies within it: 40; a later one at corner 30 + start 600 +
+// profile 40 = 670. The profile offset kept is the result less the profile width.
+TEST(SectionDimensions, FirstProfileOffsetInTheModule)
+{
+    GeometryUnit unit(UnitLayout{{{kCoilKind}, {kCoilKind}}});
+    EXPECT_DOUBLE_EQ(unit.At(1)->GetKindOffset(5.0), 40.0);
+    EXPECT_DOUBLE_EQ(unit.At(1)->GetKindOffset(100.0), 120.0);
+    EXPECT_DOUBLE_EQ(unit.At(2)->GetKindOffset(600.0), 670.0);
 }
