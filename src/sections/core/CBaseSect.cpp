@@ -8,15 +8,23 @@
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/AccessoryPriceItems.h"
-#include "sections/core/CFormulaParser.h"
 #include "sections/core/CarpentrySheetBuilder.h"
+#include "sections/core/CDamperSizing.h"
+#include "sections/core/CDeckRules.h"
+#include "sections/core/CFormulaParser.h"
+#include "sections/core/CModuleRules.h"
+#include "sections/core/CNeighbourCheck.h"
+#include "sections/core/CPressureDropTable.h"
+#include "sections/core/CPressureSide.h"
 #include "sections/core/DataSheetFiller.h"
 #include "sections/core/FormulaVariables.h"
 #include "sections/core/ISectionFrame.h"
+#include "sections/core/IUnitGeometry.h"
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionLabour.h"
 #include "sections/core/SectionPriceCalculator.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SeriesConstants.h"
 
 #include <QDebug>
 #include <QVariantList>
@@ -329,6 +337,272 @@ bool CBaseSect::AcceptsInspectionDoor() const
     }
 }
 
+double CBaseSect::GetPanelLength() const
+{
+    if (!m_bOwnPanelLength)
+        return m_dPanelLength;
+    const double length = GetLength();
+    if (m_pUnitGeometry && HasPanelDivision(2) != 0)
+        return length - SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie());
+    return length;
+}
+
+double CBaseSect::GetKindOffset(double moduleStart)
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const int serie = unit.GetSerie();
+    const int profile = SeriesConstants::PanelProfileWidth(serie);
+    if (!m_bOwnPanelLength)
+        return profile + m_dProfileOffset;
+    double result = 0.0;
+    if (IsModuleStart()) {
+        const int clearance = SeriesConstants::Clearance(serie);
+        const int base = serie == 3 || serie == 4
+                             ? profile
+                             : SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode()) / 2 - clearance;
+        result = base + moduleStart + (moduleStart < clearance ? clearance : 0);
+    } else {
+        result = SeriesConstants::CornerSize(serie) + moduleStart + profile;
+    }
+    m_dProfileOffset = result - profile;
+    return result;
+}
+
+// --- unit geometry: deck runs, modules, pressure drop, dampers --------------------------------
+double CBaseSect::GetWidth() const
+{
+    return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(3, m_nPosition) : 0.0;
+}
+
+double CBaseSect::GetHeight() const
+{
+    return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(6, m_nPosition) : 0.0;
+}
+
+double CBaseSect::GetCentringOffsetX() const
+{
+    return m_pUnitGeometry ? (m_pUnitGeometry->GetOuterHeight(m_nPosition) - GetWidth()) * 0.5 : 0.0;
+}
+
+double CBaseSect::GetCentringOffsetY() const
+{
+    return m_pUnitGeometry ? (m_pUnitGeometry->GetOuterWidth(m_nPosition) - GetHeight()) * 0.5 : 0.0;
+}
+
+int CBaseSect::GetUnitDimension() const
+{
+    if (!m_bCatalogLoaded || !m_pUnitGeometry)
+        return 0;
+    return static_cast<int>(m_pUnitGeometry->GetInnerWidth(m_nPosition));
+}
+
+double CBaseSect::GetDimensionByUnitKind() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const double computed =
+        unit.GetOuterHeight(m_nPosition) + SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode());
+    if (m_pOffer && m_pOffer->m_bProduction)
+        return m_dProdHeight != 0.0 ? m_dProdHeight : computed;
+    if (!m_bCatalogLoaded)
+        return 0.0;
+    return m_dHeight != 0.0 ? m_dHeight : computed;
+}
+
+double CBaseSect::GetCasingArea() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const double sides = m_pUnitGeometry->GetPartValue(4, m_nPosition) + m_pUnitGeometry->GetPartValue(5, m_nPosition);
+    return sides * std::trunc(GetLength()) / 1000000.0;
+}
+
+double CBaseSect::GetProfileSize() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const int code = unit.GetPanelThicknessCode();
+    double size = 0.0;
+    if (m_dFactor == 1.0) {
+        size = SeriesConstants::PanelThickness(code) - GetComponentFrame() + 5.0;
+    } else {
+        size = SeriesConstants::PanelThickness(code) + 5.0;
+    }
+    size += GetProfileExtra();
+    if (m_bOnTop) {
+        const int serie = unit.GetSerie();
+        size += SeriesConstants::PanelProfileWidth(serie) + (serie == 3 ? 40.0 : serie == 4 ? 60.0 : 30.0);
+    }
+    return size;
+}
+
+double CBaseSect::GetSizeClassWidth() const
+{
+    const int size = m_pUnitGeometry ? m_pUnitGeometry->GetSizeIndex(m_nPosition) : 0;
+    if (size <= 12)
+        return 40.0;
+    return size <= 16 ? 50.0 : 60.0;
+}
+
+double CBaseSect::GetPanelReduction(int n) const
+{
+    if (n == 1 || !m_pUnitGeometry)
+        return 0.0;
+    const int width = SeriesConstants::PanelProfileWidth(m_pUnitGeometry->GetSerie());
+    return width == 40 || width == 50 || width == 70 ? 4.0 : 0.0;
+}
+
+int CBaseSect::GetPanelThickness() const
+{
+    return m_pUnitGeometry ? SeriesConstants::PanelThickness(m_pUnitGeometry->GetPanelThicknessCode())
+                           : SeriesConstants::PanelThickness(0);
+}
+
+
+namespace {
+
+CDamperSizing::Section DamperSection(const CBaseSect& section, const PanelDivisionInfo& own,
+                                     const std::array<QString, 3>& texts, bool caseK)
+{
+    CDamperSizing::Section in;
+    in.kind = section.GetKind();
+    in.position = section.GetPosition();
+    in.length = section.GetLength();
+    in.damperType = own.m_nDamperType;
+    in.ownInnerDamper = own.m_bInnerDamper;
+    in.presetText = texts[1];
+    in.sidePresetText = texts[2];
+    in.caseK = caseK;
+    in.adjustDivision = [&section](double value) { return section.AdjustDivisionPosition(value, false, false, 4); };
+    return in;
+}
+
+constexpr int kFixedDamperAccessory = 268;
+constexpr int kFixedDamperValue = 713;
+
+} // namespace
+
+bool CBaseSect::IsLevelStart() const
+{
+    return m_pUnitGeometry && CDeckRules(*m_pUnitGeometry, *this).IsLevelStart();
+}
+
+bool CBaseSect::IsAtLevelSplit() const
+{
+    return m_pUnitGeometry && CDeckRules(*m_pUnitGeometry, *this).IsAtLevelSplit();
+}
+
+bool CBaseSect::IsAtModuleSplit() const
+{
+    return m_pUnitGeometry && CModuleRules(*m_pUnitGeometry, *this).IsAtModuleSplit();
+}
+
+int CBaseSect::GetLevelValue(int type) const
+{
+    return m_pUnitGeometry ? CDeckRules(*m_pUnitGeometry, *this).GetLevelValue(type, m_nCatalogMachineId) : 0;
+}
+
+double CBaseSect::GetPressureDrop()
+{
+    if (!IsValid())
+        return -1.0;
+    if (m_nIdPerdite == -1) {
+        const infoCfgSezione* row = g_aInfoCfgSezione.Find(m_nKind);
+        if (!row) {
+            qWarning().noquote() << QStringLiteral("The catalogue table SEZIONI has no row for section kind %1: no pressure drop")
+                                        .arg(m_nKind);
+            return -1.0;
+        }
+        m_nIdPerdite = row->IDPERDITE;
+    }
+    if (m_nIdPerdite == 0)
+        return 0.0;
+    return LookupPressureDrop(m_nIdPerdite, m_dPressureDrop);
+}
+
+double CBaseSect::LookupPressureDrop(int id, double velocity) const
+{
+    const PressureDropRow* row = CPressureDropTable::Find(id);
+    if (!row)
+        return 0.0;
+    if (velocity == 0.0 && m_pUnitGeometry)
+        velocity = m_pUnitGeometry->GetPartValue(1, m_nPosition);
+    return CPressureDropTable::Interpolate(*row, velocity, CPressureDropTable::IsFilterKind(m_nKind));
+}
+
+void CBaseSect::GetPanelDivisionText(CBaseSect* damperSect, int faceValue, int kindValue, int mode, bool recompute,
+                                     double airFlow)
+{
+    if (!m_pUnitGeometry || !damperSect) {
+        qWarning() << "Damper of section" << m_nPosition << "not sized: no unit or no damper section";
+        return;
+    }
+    const bool caseK = damperSect->m_nKind == kOneDamperBox &&
+                       damperSect->GetAccessoryValue(kFixedDamperAccessory) == kFixedDamperValue;
+    const CDamperSizing::Section in = DamperSection(*this, m_panelDivision, m_astrTexts, caseK);
+    const CDamperSizing::CornerLengths corners =
+        CDamperSizing(*m_pUnitGeometry, in).Run(damperSect->m_panelDivision, faceValue, kindValue, mode, recompute, airFlow);
+    if (!recompute) {
+        m_nDamperCorner1 = corners.first;
+        m_nDamperCorner2 = corners.second;
+    }
+}
+
+void CBaseSect::SplitPanelWidth(PanelDivisionInfo* record, int mode, int index, int position, bool innerDamper) const
+{
+    if (!m_pUnitGeometry || !record) {
+        qWarning() << "Damper of section" << m_nPosition << "not placed: no unit or no damper record";
+        return;
+    }
+    const CDamperSizing::Section in = DamperSection(*this, m_panelDivision, m_astrTexts, false);
+    CDamperSizing(*m_pUnitGeometry, in).SplitPanelWidth(*record, mode, index, position, innerDamper);
+}
+
+double CBaseSect::GetDropEliminatorFactor(int type, unsigned code) const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const double alt1 = unit.GetPartValue(3, m_nPosition);
+    const int split = unit.GetLevelSplitIndex();
+    if (type == 1 || type == 5 || type == 6 || type == 17) {
+        const double level = unit.GetLevelValue(m_nPosition < split ? 1 : 2);
+        const double blades = std::trunc((level + 80.0) / 33.0 - 1.0);
+        return (alt1 / 1000.0 + 0.075) * blades * 0.32 +
+               (level / 1000.0 * 2.0 + 0.16 + alt1 / 1000.0 * 2.0) * 0.21 * 7.85 * 1.5;
+    }
+    static constexpr std::array<double, 5> kLightMass{11.0, 15.0, 19.0, 22.0, 26.0};    // kg/m², type 4
+    static constexpr std::array<double, 5> kHeavyMass{25.0, 36.0, 48.0, 54.0, 60.0};    // kg/m²
+    if (code < 1 || code > kLightMass.size())
+        return 0.0;
+    const double mass = (type == 4 ? kLightMass : kHeavyMass)[code - 1];
+    const double levelSize = unit.GetLevelValue(m_nPosition - 1 < split ? 1 : 2);
+    return levelSize * (alt1 * mass / 1000.0) / 1000.0;
+}
+
+bool CBaseSect::IsUnderPressure() const
+{
+    return m_pUnitGeometry && CPressureSide(*m_pUnitGeometry, *this).IsUnderPressure();
+}
+
+int CBaseSect::CheckNeighbourAccessory() const
+{
+    return m_pUnitGeometry ? CNeighbourCheck(*m_pUnitGeometry, *this).Check() : 10;
+}
+
+std::pair<int, int> CBaseSect::GetSectionSize() const
+{
+    if (!m_pUnitGeometry)
+        return {0, 0};
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const int level = static_cast<int>(unit.GetLevelValue(m_nPosition < unit.GetLevelSplitIndex() ? 1 : 2));
+    return {level, static_cast<int>(std::trunc(unit.GetPartValue(3, m_nPosition)))};
+}
+
 // --- formula context -------------------------------------------------------------------------
 
 const CBaseSect* CBaseSect::NeighbourOnDeck(int n) const
@@ -358,20 +632,29 @@ const IFormulaContext* CBaseSect::FindPrevOnDeck(int n) const { return Neighbour
 
 bool CBaseSect::IsLevelEnd() const
 {
-    MarkUnanswered();
-    return false;
+    if (!m_pUnitGeometry) {
+        MarkUnanswered();
+        return false;
+    }
+    return CDeckRules(*m_pUnitGeometry, *this).IsLevelEnd();
 }
 
 bool CBaseSect::IsModuleEnd() const
 {
-    MarkUnanswered();
-    return false;
+    if (!m_pUnitGeometry) {
+        MarkUnanswered();
+        return false;
+    }
+    return CModuleRules(*m_pUnitGeometry, *this).IsModuleEnd();
 }
 
 bool CBaseSect::IsModuleStart() const
 {
-    MarkUnanswered();
-    return false;
+    if (!m_pUnitGeometry) {
+        MarkUnanswered();
+        return false;
+    }
+    return CModuleRules(*m_pUnitGeometry, *this).IsModuleStart();
 }
 
 int CBaseSect::HasPanelDivision(int) const
@@ -382,8 +665,11 @@ int CBaseSect::HasPanelDivision(int) const
 
 bool CBaseSect::IsUnitVertical() const
 {
-    MarkUnanswered();
-    return false;
+    if (!m_pUnitGeometry) {
+        MarkUnanswered();
+        return false;
+    }
+    return m_pUnitGeometry->IsStacked();
 }
 
 double CBaseSect::GetPanelClearance() const

@@ -27,10 +27,12 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CDBCmdBase;
 class COffer;
+class IUnitGeometry;
 class ISectionFrame;
 
 class CBaseSect : public IFormulaContext, public IFormulaVariables
@@ -128,6 +130,31 @@ public:
     // Half the length, less 50 mm above 110 mm.
     double GetMidLength() const;
     virtual double GetDrawnLength() const { return GetLength(); }
+    // Size of the section in the unit, mm: its width (Alt1 of its part) and height (Base1), the
+    // centring of its internal component in the casing, the inner width (0 while not loaded),
+    // its overall height, and its casing area in m².
+    virtual double GetWidth() const;
+    virtual double GetHeight() const;
+    double GetCentringOffsetX() const;
+    double GetCentringOffsetY() const;
+    int GetUnitDimension() const;
+    virtual double GetDimensionByUnitKind() const;
+    virtual double GetCasingArea() const;
+    // Frame profile of the section, mm; kinds add their own part through GetProfileExtra.
+    virtual double GetProfileSize() const;
+    virtual double GetProfileExtra() const { return 0.0; }
+    // Profile class by the size of the section's part: 40, 50 or 60 mm.
+    double GetSizeClassWidth() const;
+    // Reduction of a panel that is not the first (`n` != 1), mm.
+    double GetPanelReduction(int n) const;
+    // Panel thickness of the unit's panel-thickness code, mm.
+    int GetPanelThickness() const;
+    // Length of the section's panels, mm: its own panel length, or its length less the corner
+    // when a panel division closes it towards the previous section.
+    double GetPanelLength() const;
+    // Offset of the section's first profile in its module, mm, for the section's start
+    // `moduleStart` (mm) in the module; kept as the profile offset (less the profile width).
+    double GetKindOffset(double moduleStart);
     virtual double GetSpanLength() const { return GetLength(); }
     virtual double GetComponentDepth() const { return 100.0; }
     virtual double GetComponentMargin() const { return 30.0; }
@@ -148,6 +175,51 @@ public:
     // Inspection doors and access: which kinds can take a door, and from which side.
     bool AcceptsInspectionDoor() const override;
     bool HasInspectionAccess(int) const override { return false; }
+    // The unit's geometry the section answers its deck, module, pressure-drop and damper
+    // questions from (borrowed; the unit hands itself in). Without it the deck and module tests
+    // answer false and mark a formula evaluation in progress as not usable.
+    void SetUnitGeometry(IUnitGeometry* unit) { m_pUnitGeometry = unit; }
+    IUnitGeometry* GetUnitGeometry() const { return m_pUnitGeometry; }
+    // Deck runs: the section starts its run; it is the last lower- or upper-deck section of the
+    // supply part of a two-level unit. Module split: the section is a module on its own.
+    bool IsLevelStart() const;
+    bool IsAtLevelSplit() const;
+    bool IsAtModuleSplit() const;
+    // Deck questions of the mixing box, panel filter and plate recovery (type 1: -1 or 0; type 2:
+    // 1 or 0; other types 0).
+    int GetLevelValue(int type) const;
+    // Catalogue pressure drop at the section's face velocity, Pa; -1 when the section is not
+    // valid or its kind has no catalogue row, 0 for a kind without a curve.
+    virtual double GetPressureDrop();
+    // Pa of curve `id` at `velocity` (m/s; 0: the face velocity of the section's part); 0 when
+    // the catalogue has no such curve.
+    virtual double LookupPressureDrop(int id, double velocity) const;
+    // Sizes (or, with `recompute`, re-places) the damper of the face `faceValue` into the damper
+    // record of `damperSect` (this section, an embedded mixing part or a recovery damper).
+    void GetPanelDivisionText(CBaseSect* damperSect, int faceValue, int kindValue, int mode, bool recompute,
+                              double airFlow);
+    // Appends the offsets of damper `index` of `record` placed at `position` in its opening.
+    void SplitPanelWidth(PanelDivisionInfo* record, int mode, int index, int position, bool innerDamper) const;
+    // Where the panel division puts a division of size `value`; the base keeps it.
+    virtual double AdjustDivisionPosition(double value, bool, bool, int) const { return value; }
+    int GetDamperCornerLength1() const { return m_nDamperCorner1; }   // mm
+    int GetDamperCornerLength2() const { return m_nDamperCorner2; }   // mm
+    // Weight in kg of a drop eliminator of `type` and size `code` across the section.
+    double GetDropEliminatorFactor(int type, unsigned code) const;
+    // The level value of the section's side and its Alt1, mm.
+    virtual std::pair<int, int> GetSectionSize() const;
+    double GetLimitValue(int) const { return 999.0; }
+    // On the pressure side of the unit's fans (asked of sections with a door on side 1).
+    bool IsUnderPressure() const;
+    // Of a fan section: it belongs to the return part; it blows against the unit order.
+    virtual bool GetReturnPartFlag() const { return false; }
+    virtual bool GetFanDirectionFlag() const { return false; }
+    // Of a fan section: which side its door opens to (read by the neighbour check).
+    virtual int GetFanDoorFlag() const { return 0; }
+    // What stands before the section on its deck (10: a junction or the deck's start; 2 a fan
+    // and 1 another section with a door; 0 after a humidifier that takes the space; or the door
+    // answer of the section before a panel division).
+    int CheckNeighbourAccessory() const;
 
     // --- air treatment ----------------------------------------------------------------------
     virtual double GetSupplyAirFlow() const { return 0.0; }
@@ -270,8 +342,9 @@ public:
     // --- formula context: the section and its neighbours on the same deck ------------------
     const IFormulaContext* FindNextOnDeck(int n) const override;
     const IFormulaContext* FindPrevOnDeck(int n) const override;
-    // Deck, module and division tests come with the unit's section scan; until then they give
-    // false and mark the evaluation in progress as not usable.
+    // Deck and module tests answer from the unit's geometry; without it, and for the division
+    // tests until the panel division answers, they give false and mark the evaluation in
+    // progress as not usable.
     bool IsLevelEnd() const override;
     bool IsModuleEnd() const override;
     bool IsModuleStart() const override;
@@ -328,7 +401,11 @@ protected:
     std::array<double, 8> m_adPlacement{-1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
     std::array<double, 8> m_adAttenuation{};
     int m_nIdPerdite = -1;
-    double m_dPressureDrop = 0.0;
+    double m_dPressureDrop = 0.0;    // face velocity of the pressure-drop look-up, m/s; 0: the part's
+    IUnitGeometry* m_pUnitGeometry = nullptr;
+    int m_nDamperCorner1 = 0;        // damper-frame corner lengths, mm, set by the damper sizing
+    int m_nDamperCorner2 = 0;
+    int m_nCatalogMachineId = -1;    // the machine whose catalogue data the section last loaded
 
     QString m_szPictureFile;
     std::array<QString, 10> m_aszPictureParts;

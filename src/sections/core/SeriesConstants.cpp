@@ -1,0 +1,56 @@
+#include "sections/core/SeriesConstants.h"
+
+namespace SeriesConstants {
+
+int PanelProfileWidth(int serie)
+{
+    switch (serie) {
+    case 1: case 3: return 40;
+    case 2: return 50;
+    case 4: return 60;
+    default: return 0;
+    }
+}
+
+int Clearance(int serie)
+{
+    switch (serie) {
+    case 1: return 15;
+    case 2: case 4: return 20;
+    case 3: return 5;
+    default: return 1500;
+    }
+}
+
+int CornerSize(int serie)
+{
+    switch (serie) {
+    case 3: return 40;
+    case 4: return 60;
+    default: return 30;
+    }
+}
+
+int DoublePanelThickness(int code)
+{
+    switch (code) {
+    case 1: return 70;
+    case 2: return 100;
+    case 3: return 50;
+    case 4: return 120;
+    default: return 60;
+    }
+}
+
+int PanelThickness(int code)
+{
+    switch (code) {
+    case 1: return 35;
+    case 2: return 50;
+    case 3: return 25;
+    case 4: return 60;
+    default: return 30;
+    }
+}
+
+} // namespace SeriesConstants
