@@ -1,0 +1,63 @@
+#include "sections/core/views/CBaseView.h"
+
+#include "sections/core/CBaseSect.h"
+#include "sections/core/views/CSectionGrid.h"
+#include "ui/IFrameMessages.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+CBaseView::CBaseView(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    m_pTitle = new QLabel(this);
+    m_pTitle->setObjectName(QStringLiteral("title"));
+    m_pGrid = new CSectionGrid(this);
+    m_pGrid->setObjectName(QStringLiteral("accessoryGrid"));
+    layout->addWidget(m_pTitle);
+    layout->addWidget(m_pGrid);
+    layout->addStretch();
+    SetTitleHighlight(true);
+    connect(&m_pGrid->Model(), &SectionAccessoryGridModel::AccessoryChosen, this, &CBaseView::OnAccessoryChosen);
+}
+
+void CBaseView::SetSection(CBaseSect* section)
+{
+    m_pSection = section;
+    m_pTitle->setText(section ? section->GetName() : QString());
+    m_pGrid->Setup(section, kGridWidth);
+}
+
+void CBaseView::SetTitleHighlight(bool highlighted)
+{
+    QPalette palette = m_pTitle->palette();
+    palette.setColor(QPalette::WindowText, highlighted ? QColor(128, 0, 0) : QColor(0, 0, 128));
+    m_pTitle->setPalette(palette);
+    QFont font = m_pTitle->font();
+    font.setBold(highlighted);
+    m_pTitle->setFont(font);
+    m_bHighlighted = highlighted;
+}
+
+qint64 CBaseView::OnPaneMessage(int message, qint64, qint64 lParam)
+{
+    switch (message) {
+    case WM_OVU_VIEW_DEACTIVATE:
+        m_pGrid->Model().StoreAll();
+        return 1;
+    case WM_OVU_VIEW_ACTIVATE:
+        m_pGrid->Model().Reload();
+        return 1;
+    case WM_OVU_SECTION_CHANGED:
+        SetTitleHighlight(lParam != 0);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void CBaseView::OnAccessoryChosen(int row)
+{
+    m_pGrid->Model().ApplyCoupledRules(row);
+    SendFrameMessage(WM_OVU_RECALC_REQUEST, row, 0);
+}
