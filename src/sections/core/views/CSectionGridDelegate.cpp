@@ -32,7 +32,8 @@ void CSectionGridDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
 void CSectionGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     auto* combo = qobject_cast<QComboBox*>(editor);
-    if (!combo || combo->currentIndex() < 0)
+    // Closing the list without a new value is no choice: the section is not told.
+    if (!combo || combo->currentIndex() < 0 || combo->currentData() == index.data(SectionAccessoryGridModel::kValueIdRole))
         return;
     model->setData(index, combo->currentData(), SectionAccessoryGridModel::kValueIdRole);
 }
