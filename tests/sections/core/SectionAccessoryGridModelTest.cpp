@@ -3,6 +3,7 @@
 // and unit size, and storing into and reloading from the section.
 #include "SectionArchiveFixture.h"
 
+#include "data/CCatalogue.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionAccessoryGridModel.h"
 
@@ -221,4 +222,19 @@ TEST_F(SectionAccessoryGridModelTest, ReloadShowsTheSectionAndStoreWritesTheGrid
     m_model.StoreAll();
     EXPECT_EQ(m_section->GetAccessoryValue(36), 9363);
     EXPECT_EQ(m_section->Accessories()[36].CODPREZZO, "SERVOMOD");
+}
+
+TEST_F(SectionAccessoryGridModelTest, ListsThatDisableEachOtherInACircleEnd)
+{
+    // 21 = 52 disables 36; let 36's default disable 21 again.
+    CDatabases& db = m_archive.Databases();
+    ASSERT_TRUE(db.m_dbMacchine.ExecuteSQL(
+        "UPDATE ACCESSORI SET Disabilita = ? WHERE IDAccessorio = ? AND IDValAccessorio = ?", {"21", 36, 9361}));
+    QStringList problems;
+    ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems));
+    FillFor(6);
+    ASSERT_TRUE(Choose(21, 52));
+    EXPECT_EQ(Row(36).mark, 21);
+    EXPECT_EQ(Row(21).mark, 36);
+    EXPECT_EQ(m_section->GetAccessoryValue(21), 52);
 }
