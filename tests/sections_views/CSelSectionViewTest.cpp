@@ -10,6 +10,7 @@
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
+#include "sections/core/SectionPictureNames.h"
 #include "sections/core/views/CSelSectionView.h"
 #include "ui/OvuHints.h"
 #include "ui/views/CMainFrame.h"
@@ -111,12 +112,24 @@ TEST_F(PaletteFixture, MultizoneButtonExistsButNeverShows)
     EXPECT_FALSE(multizone->isVisible());
 }
 
+TEST_F(PaletteFixture, EveryButtonShowsItsShippedPicture)
+{
+    const QString folder = SectionPictureNames::DefaultFolder(QStringLiteral(OVU_SOURCE_DIR));
+    CSelSectionView palette(&m_doc, folder);
+    for (const CSelSectionView::PaletteRow& row : CSelSectionView::Rows()) {
+        EXPECT_FALSE(palette.Button(row.control)->icon().isNull()) << row.picture;
+        EXPECT_TRUE(palette.Button(row.control)->text().isEmpty()) << row.picture;
+    }
+}
+
 struct JunctionCase
 {
     int present;      // kind already in the unit, 0 none
     int control;      // button clicked
     bool refused;
 };
+
+void PrintTo(const JunctionCase& c, std::ostream* os) { *os << "kind " << c.present << " present, button " << c.control; }
 
 class JunctionGuard : public PaletteFixture, public ::testing::WithParamInterface<JunctionCase>
 {
@@ -173,6 +186,8 @@ struct PositionCase
     qint64 code;
     std::vector<int> kinds;   // the unit's kinds after the silencer (20) is added
 };
+
+void PrintTo(const PositionCase& c, std::ostream* os) { *os << "code " << c.code; }
 
 class AddPosition : public PaletteFixture, public ::testing::WithParamInterface<PositionCase>
 {
