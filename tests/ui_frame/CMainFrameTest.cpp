@@ -133,8 +133,7 @@ TEST(CMainFrame, CommandsWithoutHandlerStayDisabledWhateverTheDocumentSays)
     CMainFrame frame;
     frame.SetDocument(&doc);
     for (int command : std::initializer_list<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_CALC_PRICE,
-                        ID_SELECT_SIZE, ID_START_WIZARD, ID_TOGGLE_PRODUCTION_MODE, ID_OPEN_REMOTE_PROJECT, ID_AUTOTEST,
-                        int{31015}})
+                        ID_SELECT_SIZE, ID_START_WIZARD, ID_TOGGLE_PRODUCTION_MODE, ID_OPEN_REMOTE_PROJECT, ID_AUTOTEST})
         EXPECT_FALSE(frame.CommandAction(command)->isEnabled()) << command;
     EXPECT_FALSE(frame.OfferCombo()->isEnabled());
     EXPECT_TRUE(frame.CommandAction(ID_CONFIGURATION)->isEnabled());

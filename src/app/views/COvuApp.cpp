@@ -13,9 +13,13 @@
 #include "data/CDatabases.h"
 #include "exchange/CCloudSetup.h"
 #include "platform/Profile.h"
+#include "sections/core/SectionPictureNames.h"
+#include "sections/core/views/CSelSectionView.h"
 #include "ui/views/CMainFrame.h"
+#include "ui/views/CWorkspaceBar1.h"
 #include "ui/views/CMessageBoxSink.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 COvuApp::COvuApp()
@@ -36,6 +40,8 @@ bool COvuApp::InitInstance()
     m_doc = std::make_unique<COvuDoc>();
     m_frame = std::make_unique<CMainFrame>();
     m_frame->SetDocument(m_doc.get());
+    m_frame->Palette()->SetPaletteView(
+        new CSelSectionView(m_doc.get(), SectionPictureNames::DefaultFolder(QCoreApplication::applicationDirPath())));
     QObject::connect(m_frame.get(), &CMainFrame::ConfigurationRequested, [this] { OnConfiguration(); });
     QObject::connect(m_frame.get(), &CMainFrame::ArchivesRequested, [this] { OnArchives(); });
     QObject::connect(m_frame.get(), &CMainFrame::AboutRequested, [this] { OnAppAbout(); });

@@ -5,6 +5,8 @@
 #include "app/AppGlobals.h"
 #include "app/COvuDoc.h"
 #include "data/CLanguage.h"
+#include "platform/MessageSink.h"
+#include "sections/core/SectionKind.h"
 #include "ui/FrameLayout.h"
 #include "ui/views/CMyDialogBar.h"
 #include "ui/views/CWorkspaceBar.h"
@@ -39,6 +41,20 @@ double DpiScale()
 }
 
 int Scaled(int pixels) { return static_cast<int>(std::lround(pixels * DpiScale())); }
+
+constexpr int kChooseSizeFirstTextId = 56001;
+
+// The 0-based index a new section goes to for the position code of WM_OVU_ADD_SECTION (the
+// palette's codes are offset by 65000); -1 appends.
+int SectionInsertIndex(qint64 code, int sectionCount)
+{
+    const qint64 position = code > 60000 ? code - 65000 : code;
+    if (position == -2)
+        return 0;
+    if (position <= 0 || position >= sectionCount)
+        return -1;
+    return static_cast<int>(position);
+}
 
 // The language text of `id` without any key text after a tab; empty when the table has none.
 QString MenuText(const CLanguage& language, int id)
@@ -279,6 +295,7 @@ void CMainFrame::RegisterHandlers()
         }
     }
 
+    m_dispatcher.SetHandler(WM_OVU_ADD_SECTION, [this](qint64 w, qint64 l) { return OnAddSectionMsg(w, l); });
     m_dispatcher.SetHandler(WM_OVU_SHOW_VIEW, [this](qint64 w, qint64 l) { return OnShowViewMsg(w, l); });
 }
 
@@ -288,6 +305,25 @@ void CMainFrame::OnAddSection(int command)
     if (kind == 0)
         return;
     SendMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | static_cast<quint32>(kind)), 0);
+}
+
+qint64 CMainFrame::OnAddSectionMsg(qint64 wParam, qint64 lParam)
+{
+    if (!m_pDoc)
+        return 0;
+    const COffer& offer = *m_pDoc->GetOffer();
+    if (!offer.m_bSizeChosen && !offer.m_bTemplateMode) {
+        ShowWarning(g_Language.GetText(kChooseSizeFirstTextId));
+        return 0;
+    }
+    const int kind = static_cast<int>(wParam & 0xFFFF);
+    const CBaseSect* added = m_pDoc->AddSection(kind, SectionInsertIndex(lParam, offer.GetSectionCount()));
+    if (!added)
+        return 0;
+    // A fan always comes with its plenum, right behind it.
+    if (kind == kFan)
+        m_pDoc->AddSection(kFanPlenum, added->GetPosition());
+    return 1;
 }
 
 qint64 CMainFrame::OnShowViewMsg(qint64 index, qint64 lParam)

@@ -96,6 +96,9 @@ private:
     void TranslateMenu(const CLanguage& language);
 
     void OnAddSection(int command);
+    // Adds a section of the kind in wParam's low word at the place lParam codes (0 append, -2
+    // first, n before section n, above 60000 n - 65000); 1 when added, 0 when refused.
+    qint64 OnAddSectionMsg(qint64 wParam, qint64 lParam);
     qint64 OnShowViewMsg(qint64 index, qint64 lParam);
     void RefreshStatusPanes();
 

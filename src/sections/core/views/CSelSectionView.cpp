@@ -1,0 +1,194 @@
+#include "sections/core/views/CSelSectionView.h"
+
+#include "app/COvuDoc.h"
+#include "data/CLanguage.h"
+#include "platform/MessageSink.h"
+#include "sections/core/SectionKind.h"
+#include "sections/core/SectionPictureNames.h"
+#include "ui/IFrameMessages.h"
+#include "ui/views/CTrackLookButton.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kColumns = 3;
+constexpr int kButtonSide = 32;
+constexpr int kTipChars = 79;   // tooltips are cut to what the tip's buffer always held
+
+// The caption ids and their text ids, in the palette's order from top to bottom.
+struct GroupCaption
+{
+    int control;
+    int textId;
+};
+constexpr GroupCaption kGroups[] = {
+    {1116, 10040},   // mixing boxes
+    {1113, 10010},   // filters
+    {1114, 10020},   // coils
+    {1115, 10030},   // humidifiers
+    {1118, 10050},   // heat recovery
+    {1117, 10100},   // others
+};
+constexpr int kNewOfferTextId = 26280;
+
+// A three-damper box and the heat recoveries join the unit's two parts; a unit has one such.
+bool JoinsParts(int kind)
+{
+    return kind == kMixingBox3 || kind == kPlateRecovery || kind == kRotaryRecovery;
+}
+
+} // namespace
+
+const std::vector<CSelSectionView::PaletteRow>& CSelSectionView::Rows()
+{
+    static const std::vector<PaletteRow> rows = {
+        {1089, kMixingBox1, 10250, 0, "camera1"},
+        {1153, kMixingBox2, 10260, 0, "camera2"},
+        {1090, kMixingBox3, 10270, 0, "camera3"},
+        {1092, kCellFilter, 10290, 1, "filtrocelle"},
+        {1093, kBagFilter, 10310, 1, "filtrotasche"},
+        {1083, kCellBagFilter, 10300, 1, "filtrocelletasche"},
+        {1084, kAbsoluteFilter, 10320, 1, "filtroassoluto"},
+        {1146, kCarbonFilter, 10280, 1, "filtrocarbone"},
+        {1145, kRotaryFilter, 10330, 1, "filtrorotativo"},
+        {1149, kElectrostaticFilter, 10446, 1, "filtroelettrostatico"},
+        {1081, kHeatingCoil, 10230, 2, "battcalda"},
+        {1147, kCoolingCoil, 10220, 2, "battfredda"},
+        {1085, kElectricCoil, 10240, 2, "battelettrica"},
+        {1086, kCondensingCoil, 10210, 2, "battcond"},
+        {1148, kEvaporatingCoil, 10200, 2, "battdx"},
+        {1080, kRecoveryCoil, 10440, 2, "battrecupero"},
+        {1088, kSteamHumidifier, 10360, 3, "umidvapore"},
+        {1151, kSprayHumidifier, 10380, 3, "umidugelli"},
+        {1152, kPackHumidifier, 10370, 3, "umidpacco"},
+        {1097, kPlateRecovery, 10410, 4, "recstatico"},
+        {1159, kRotaryRecovery, 10415, 4, "recrotativo"},
+        {1155, kPlenum, 10350, 5, "plenum"},
+        {1094, kFan, 10400, 5, "ventilatore"},
+        {1096, kSilencer, 10390, 5, "silenziatore"},
+        {1095, kJunction, 10420, 5, "giunzione"},
+        {1098, kInspection, 10430, 5, "ispezione"},
+        {1099, kUvTunnel, 10445, 5, "tunneluv"},
+        {1091, kMultizone, 10340, 5, "multizona", true},
+    };
+    return rows;
+}
+
+CSelSectionView::CSelSectionView(COvuDoc* doc, const QString& pictureFolder, QWidget* parent)
+    : QWidget(parent), m_pDoc(doc), m_pictureFolder(pictureFolder)
+{
+    setObjectName(QStringLiteral("SectionPalette"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    for (int group = 0; group < static_cast<int>(std::size(kGroups)); ++group) {
+        auto* caption = new QLabel(this);
+        caption->setObjectName(QString::number(kGroups[group].control));
+        caption->setAutoFillBackground(true);
+        caption->setStyleSheet(QStringLiteral("background-color: palette(highlight); color: rgb(255, 255, 0);"
+                                              " font-weight: 700;"));
+        m_captions.push_back(caption);
+        layout->addWidget(caption);
+        auto* content = new QWidget(this);
+        BuildGroup(group, content);
+        layout->addWidget(content);
+    }
+    layout->addStretch(1);
+    m_pNewOffer = new QPushButton(this);
+    m_pNewOffer->setObjectName(QStringLiteral("1184"));
+    m_pNewOffer->setStyleSheet(QStringLiteral("font-family: Verdana; font-weight: 900; color: rgb(0, 0, 128);"));
+    connect(m_pNewOffer, &QPushButton::clicked, this, [] { SendFrameMessage(WM_OVU_NEW_OFFER); });
+    layout->addWidget(m_pNewOffer);
+    if (m_pDoc)
+        m_pDoc->AddView(this);
+    UpdateTexts();
+}
+
+CSelSectionView::~CSelSectionView()
+{
+    if (m_pDoc)
+        m_pDoc->RemoveView(this);
+}
+
+void CSelSectionView::BuildGroup(int group, QWidget* content)
+{
+    auto* grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(1);
+    int cell = 0;
+    for (const PaletteRow& row : Rows()) {
+        if (row.group != group)
+            continue;
+        auto* button = new CTrackLookButton(content);
+        button->setObjectName(QString::number(row.control));
+        if (button->LoadBitmaps(SectionPictureNames::Resolve(m_pictureFolder, QString::fromLatin1(row.picture)))) {
+            button->SetBitmapOnly(true);
+            button->setIconSize(QSize(kButtonSide, kButtonSide));
+        }
+        button->setVisible(!row.hidden);
+        connect(button, &CTrackLookButton::clicked, this, [this, &row] { OnAddSectionButton(row); });
+        m_buttons.emplace_back(&row, button);
+        if (row.hidden)
+            continue;
+        grid->addWidget(button, cell / kColumns, cell % kColumns);
+        ++cell;
+    }
+}
+
+CTrackLookButton* CSelSectionView::Button(int control) const
+{
+    for (const auto& [row, button] : m_buttons) {
+        if (row->control == control)
+            return button;
+    }
+    return nullptr;
+}
+
+QLabel* CSelSectionView::GroupCaption(int group) const
+{
+    return group >= 0 && group < static_cast<int>(m_captions.size()) ? m_captions[static_cast<size_t>(group)] : nullptr;
+}
+
+void CSelSectionView::UpdateTexts()
+{
+    for (size_t group = 0; group < m_captions.size(); ++group)
+        m_captions[group]->setText(g_Language.GetText(kGroups[group].textId));
+    for (const auto& [row, button] : m_buttons) {
+        const QString name = g_Language.GetText(row->nameTextId).left(kTipChars);
+        button->setToolTip(name);
+        if (button->icon().isNull())
+            button->setText(name);
+    }
+    m_pNewOffer->setText(g_Language.GetText(kNewOfferTextId));
+}
+
+void CSelSectionView::OnUpdate(CDocView*, int hint, CHintObj*)
+{
+    if (hint == HINT_OPTIONS_CHANGED)
+        UpdateTexts();
+}
+
+void CSelSectionView::OnAddSectionButton(const PaletteRow& row)
+{
+    if (JoinsParts(row.kind) && UnitHasJunction()) {
+        ShowWarning(g_Language.GetText(kJunctionTakenTextId));
+        return;
+    }
+    SendFrameMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | static_cast<quint32>(row.kind)),
+                     kPalettePosition);
+}
+
+bool CSelSectionView::UnitHasJunction() const
+{
+    const COffer* offer = m_pDoc ? m_pDoc->GetOffer() : nullptr;
+    if (!offer)
+        return false;
+    for (int i = 0; i < offer->GetSectionCount(); ++i) {
+        if (JoinsParts(offer->GetSectionAt(i)->GetKind()))
+            return true;
+    }
+    return false;
+}
