@@ -48,8 +48,8 @@ public:
     // hands the unit geometry to every section. Runs after every change of the section list.
     void ScanSections();
     // What the sections ask of their unit: deck layout, part dimensions, damper fields.
-    IUnitGeometry& GetGeometry() { return m_geometry; }
-    const IUnitGeometry& GetGeometry() const { return m_geometry; }
+    UnitGeometry& GetGeometry() { return m_geometry; }
+    const UnitGeometry& GetGeometry() const { return m_geometry; }
 
     bool AllSectionsValid() const;              // false for a unit without sections
     bool HasPrice() const { return m_bHasPrice; }

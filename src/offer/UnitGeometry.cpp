@@ -158,5 +158,5 @@ int UnitGeometry::GetSizeIndex(int position) const
 
 double UnitGeometry::GetLevelValue(int which) const
 {
-    return which == 1 ? m_unit.m_row.ALTEZZA : m_unit.m_row.ALTEZZARIP;
+    return which == 1 ? m_nLevel1 : m_nLevel2;
 }

@@ -15,6 +15,12 @@ public:
     // Level split at the last 3-damper mixing box or heat-recovery section (-1 none), stored in
     // the unit row as posRipresa, then the deck indices; every section gets this geometry.
     void Scan();
+    // The unit's two level values, mm; 0 until the unit sets them.
+    void SetLevelValues(short first, short second)
+    {
+        m_nLevel1 = first;
+        m_nLevel2 = second;
+    }
 
     int GetSectionCount() const override;
     const CBaseSect* GetSectionAt(int index) const override;
@@ -51,4 +57,6 @@ private:
     int m_nLevelSplit = -1;
     DeckIndices m_deck;
     DamperSettings m_damper;
+    short m_nLevel1 = 0;
+    short m_nLevel2 = 0;
 };

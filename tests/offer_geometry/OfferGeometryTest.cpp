@@ -5,6 +5,7 @@
 
 #include "data/CCatalogue.h"
 #include "sections/core/CPressureDropTable.h"
+#include "sections/core/SectionFactory.h"
 
 namespace {
 
@@ -169,4 +170,27 @@ TEST_F(OfferGeometryTest, IsLastFormulaOnARealUnit)
     EXPECT_EQ(At(3)->EvaluateFormula("ISLAST(1)"), 1.0);
     EXPECT_EQ(At(2)->EvaluateFormula("ISLAST(1)"), 0.0);
     EXPECT_EQ(At(2)->EvaluateFormula("ISLAST(-1)"), 1.0);
+}
+
+TEST_F(OfferGeometryTest, LoadedSectionsAnswerFromTheUnit)
+{
+    m_unit.AppendLoadedSection(CreateSection(kMixing, &m_unit));
+    m_unit.AppendLoadedSection(CreateSection(kPlate, &m_unit));
+    ASSERT_EQ(m_unit.GetSectionCount(), 2);
+    EXPECT_EQ(At(2)->GetUnitGeometry(), &m_unit.GetGeometry());
+    EXPECT_EQ(m_unit.GetGeometry().GetLevelSplitIndex(), 1);
+    EXPECT_EQ(m_unit.m_row.posRipresa, 1);
+}
+
+TEST_F(OfferGeometryTest, DamperDefaultsAndMachine)
+{
+    m_unit.m_row.IDMacchina = 12;
+    Build({{kMixing}});
+    const DamperSettings& d = m_unit.GetGeometry().GetDamperSettings();
+    EXPECT_EQ(d.velocity, 4.65);
+    EXPECT_EQ(d.depth, 160);
+    EXPECT_EQ(d.machineId, 12);
+    EXPECT_EQ(m_unit.GetGeometry().GetLevelValue(1), 0.0);
+    m_unit.GetGeometry().SetLevelValues(1100, 900);
+    EXPECT_EQ(m_unit.GetGeometry().GetLevelValue(2), 900.0);
 }
