@@ -30,15 +30,26 @@ CBaseSect* COffer::AddSection(int kind, int position)
     CBaseSect* added = section.get();
     const bool inside = position >= 0 && position <= GetSectionCount();
     m_sections.insert(inside ? m_sections.begin() + position : m_sections.end(), std::move(section));
-    NumberSections();
+    ScanSections();
     return added;
 }
 
-void COffer::NumberSections()
+bool COffer::RemoveSection(int index)
 {
-    for (size_t i = 0; i < m_sections.size(); ++i)
-        m_sections[i]->SetPosition(static_cast<int>(i) + 1);
+    if (index < 0 || index >= GetSectionCount())
+        return false;
+    m_sections.erase(m_sections.begin() + index);
+    ScanSections();
+    return true;
 }
+
+void COffer::DeleteAllSections()
+{
+    m_sections.clear();
+    ScanSections();
+}
+
+void COffer::ScanSections() { m_geometry.Scan(); }
 
 bool COffer::AllSectionsValid() const
 {
@@ -162,6 +173,7 @@ void COffer::SwapContents(UnitContents& other)
     std::swap(m_bStoredInTemplates, other.bStoredInTemplates);
     std::swap(m_dVelgasRip, other.dVelgasRip);
     std::swap(m_dPressure, other.dPressure);
+    ScanSections();
 }
 
 void COffer::AdoptStored(StoredUnit&& stored)
@@ -185,7 +197,7 @@ CBaseSect* COffer::AppendLoadedSection(std::unique_ptr<CBaseSect> section)
 {
     CBaseSect* added = section.get();
     m_sections.push_back(std::move(section));
-    NumberSections();
+    ScanSections();
     return added;
 }
 

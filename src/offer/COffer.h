@@ -9,6 +9,7 @@
 #include "offer/DesignAirState.h"
 #include "offer/GlossaryLine.h"
 #include "offer/RigheOffertaS.h"
+#include "offer/UnitGeometry.h"
 #include "offer/przextra.h"
 #include "offer/przgloss.h"
 #include "sections/core/CBaseSect.h"
@@ -39,7 +40,16 @@ public:
     // sections are then numbered 1 to n. The new section stands on the lower deck. Null when
     // the unit refuses it: no unit size chosen yet, or a kind the program builds no section of.
     virtual CBaseSect* AddSection(int kind, int position);
-    void DeleteAllSections() { m_sections.clear(); }
+    // Removes the section at 0-based `index` and rescans the list; false for an index outside it.
+    bool RemoveSection(int index);
+    void DeleteAllSections();
+    // Numbers the sections 1 to n, finds the level split (the last 3-damper mixing box or
+    // heat-recovery section, kept in the unit row's posRipresa), rescans the deck indices and
+    // hands the unit geometry to every section. Runs after every change of the section list.
+    void ScanSections();
+    // What the sections ask of their unit: deck layout, part dimensions, damper fields.
+    UnitGeometry& GetGeometry() { return m_geometry; }
+    const UnitGeometry& GetGeometry() const { return m_geometry; }
 
     bool AllSectionsValid() const;              // false for a unit without sections
     bool HasPrice() const { return m_bHasPrice; }
@@ -107,9 +117,6 @@ public:
     std::vector<short> m_aInspectionPositions;   // user inspections by section position
 
 protected:
-    // Gives every section its 1-based position in unit order.
-    void NumberSections();
-
     std::vector<std::unique_ptr<CBaseSect>> m_sections;
 
 private:
@@ -119,4 +126,5 @@ private:
     CGas m_gas;
     double m_dVelgasRip = 0.0;
     double m_dPressure = 101325.0;
+    UnitGeometry m_geometry{*this};
 };

@@ -1,0 +1,162 @@
+#include "offer/UnitGeometry.h"
+
+#include "offer/COffer.h"
+#include "sections/core/SeriesConstants.h"
+#include "sections/core/UnitDeckWalk.h"
+
+namespace {
+
+constexpr int kPlateRecovery = 22;
+constexpr int kRotaryRecovery = 23;
+
+bool IsPartJunction(int kind)
+{
+    return kind == CBaseSect::kThreeDamperBox || kind == kPlateRecovery || kind == kRotaryRecovery;
+}
+
+// Casing constants by series, mm; a series outside 1 to 4 takes the last entry.
+int BySerie(int serie, const int (&values)[5])
+{
+    return serie >= 1 && serie <= 4 ? values[serie - 1] : values[4];
+}
+
+int WidthAllowance(int serie) { return BySerie(serie, {30, 40, 10, 40, 3000}); }
+int HeightAllowance(int serie) { return BySerie(serie, {30, 40, 34, 40, 3000}); }
+int FrameAddition(int serie) { return BySerie(serie, {80, 100, 80, 120, 0}); }
+int OuterHeightAddition(int serie) { return BySerie(serie, {0, 0, 80, 120, 0}); }
+
+} // namespace
+
+void UnitGeometry::Scan()
+{
+    m_nLevelSplit = -1;
+    std::vector<const CBaseSect*> list;
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        CBaseSect* section = m_unit.GetSectionAt(i);
+        section->SetPosition(i + 1);
+        section->SetUnitGeometry(this);
+        if (IsPartJunction(section->GetKind()))
+            m_nLevelSplit = i;
+        list.push_back(section);
+    }
+    m_unit.m_row.posRipresa = m_nLevelSplit;
+    m_deck = ScanDeckIndices(list, m_nLevelSplit);
+    m_damper.machineId = m_unit.m_row.IDMacchina;
+}
+
+int UnitGeometry::GetSectionCount() const { return m_unit.GetSectionCount(); }
+
+const CBaseSect* UnitGeometry::GetSectionAt(int index) const { return m_unit.GetSectionAt(index); }
+
+bool UnitGeometry::IsStacked() const { return m_unit.m_row.verticale != 0; }
+
+int UnitGeometry::GetSerie() const { return m_unit.m_row.Serie; }
+
+int UnitGeometry::GetPanelThicknessCode() const { return m_unit.m_row.SpessorePannelli; }
+
+int UnitGeometry::GetLastLowerDeckSectionNo() const
+{
+    return (m_nLevelSplit < 0 ? m_deck.S.lastLower : m_deck.R.lastLower) + 1;
+}
+
+int UnitGeometry::GetLastUpperDeckSectionNo() const
+{
+    if (m_nLevelSplit < 0)
+        return -1;
+    return IsStacked() ? 1 : m_deck.R.lastUpper + 1;
+}
+
+const CBaseSect* UnitGeometry::FindNextSectionOfGroup(int position, int k) const
+{
+    return WalkDeck(*this, position, k, 1);
+}
+
+const CBaseSect* UnitGeometry::FindPrevSectionOfGroup(int position, int k) const
+{
+    return WalkDeck(*this, position, k, -1);
+}
+
+bool UnitGeometry::IsReturnByDeck(int position) const
+{
+    if (position == 99)
+        return false;
+    if (position == -1 || position == -2)
+        return true;
+    const CBaseSect* junction = m_unit.GetSectionAt(m_nLevelSplit);
+    const bool hasUpperDeck = m_deck.S.firstUpper >= 0 || m_deck.R.firstUpper >= 0;
+    if (!junction && !hasUpperDeck)
+        return false;
+    const int at = position < 1 ? 1 : position;
+    const CBaseSect* section = m_unit.GetSectionAt(at - 1);
+    const bool upper = section && section->IsOnTop();
+    const bool wheel = junction && junction->GetKind() == kRotaryRecovery;
+    if (at > m_nLevelSplit)
+        return upper;
+    if (upper)
+        return wheel;
+    return !(wheel && !IsStacked());
+}
+
+bool UnitGeometry::IsReturnByIndex(int position) const
+{
+    return position >= 1 && position - 1 < m_nLevelSplit;
+}
+
+double UnitGeometry::GetPartValue(int kind, int position) const
+{
+    const bool ret = IsReturnByDeck(position);
+    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    switch (kind) {
+    case 1: return ret ? m_unit.GetVelgasRip() : m_unit.GetVelgas();
+    case 2: return ret ? row.portatarip : row.Portata;
+    case 3: return ret ? row.alt1RIP : row.alt1;
+    case 4: return ret ? row.ALTEZZARIP : row.ALTEZZA;
+    case 5: return ret ? row.BASERIP : row.BASE;
+    case 6: return ret ? row.base1RIP : row.base1;
+    case 7: return ret ? 1.0 : 0.0;
+    default: return 0.0;
+    }
+}
+
+double UnitGeometry::PartBase(bool returnPart) const
+{
+    return returnPart ? m_unit.m_row.BASERIP : m_unit.m_row.BASE;
+}
+
+double UnitGeometry::GetInnerWidth(int position) const
+{
+    return PartBase(IsReturnByIndex(position)) + WidthAllowance(GetSerie());
+}
+
+double UnitGeometry::GetInnerHeight(int position) const
+{
+    return GetPartValue(4, position) + HeightAllowance(GetSerie());
+}
+
+double UnitGeometry::GetOuterWidth(int position) const
+{
+    const int serie = GetSerie();
+    if (serie == 3)
+        return GetInnerWidth(position) + FrameAddition(serie) -
+               SeriesConstants::DoublePanelThickness(GetPanelThicknessCode());
+    return PartBase(IsReturnByIndex(position)) + 2 * SeriesConstants::Clearance(serie);
+}
+
+double UnitGeometry::GetOuterHeight(int position) const
+{
+    const int serie = GetSerie();
+    if (serie == 3 || serie == 4)
+        return GetInnerHeight(position) + OuterHeightAddition(serie) -
+               SeriesConstants::DoublePanelThickness(GetPanelThicknessCode());
+    return GetPartValue(4, position);
+}
+
+int UnitGeometry::GetSizeIndex(int position) const
+{
+    return IsReturnByDeck(position) ? m_unit.m_row.NumeroMacchinaRip : m_unit.m_row.NumeroMacchina;
+}
+
+double UnitGeometry::GetLevelValue(int which) const
+{
+    return which == 1 ? m_nLevel1 : m_nLevel2;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The geometry a unit (COffer) gives its sections: the section order with the level split at
+// the last mixing or heat-recovery junction section, the deck indices, the casing of the series
+// and the dimensions of the part (supply or return) holding a position. Owned by the unit; the
+// unit rescans it after every change of its section list. UI thread only.
+#include "sections/core/IUnitGeometry.h"
+
+class COffer;
+
+class UnitGeometry : public IUnitGeometry
+{
+public:
+    explicit UnitGeometry(COffer& unit) : m_unit(unit) {}
+
+    // Level split at the last 3-damper mixing box or heat-recovery section (-1 none), stored in
+    // the unit row as posRipresa, then the deck indices; every section gets this geometry.
+    void Scan();
+    // The unit's two level values, mm; 0 until the unit sets them.
+    void SetLevelValues(short first, short second)
+    {
+        m_nLevel1 = first;
+        m_nLevel2 = second;
+    }
+
+    int GetSectionCount() const override;
+    const CBaseSect* GetSectionAt(int index) const override;
+    int GetLevelSplitIndex() const override { return m_nLevelSplit; }
+    int GetSplitSectionIndex() const override { return -1; }
+    bool IsSplitAtFan() const override { return false; }
+    bool IsStacked() const override;
+    const DeckIndices& GetDeckIndices() const override { return m_deck; }
+    int GetSerie() const override;
+    int GetPanelThicknessCode() const override;
+    int GetLastLowerDeckSectionNo() const override;
+    int GetLastUpperDeckSectionNo() const override;
+    const CBaseSect* FindNextSectionOfGroup(int position, int k) const override;
+    const CBaseSect* FindPrevSectionOfGroup(int position, int k) const override;
+    double GetPartValue(int kind, int position) const override;
+    double GetInnerWidth(int position) const override;
+    double GetInnerHeight(int position) const override;
+    double GetOuterWidth(int position) const override;
+    double GetOuterHeight(int position) const override;
+    int GetSizeIndex(int position) const override;
+    double GetLevelValue(int which) const override;
+    DamperSettings& GetDamperSettings() override { return m_damper; }
+    const DamperSettings& GetDamperSettings() const override { return m_damper; }
+
+private:
+    // Whether `position` (1-based) reads the return part's values: the deck rule, where a
+    // lower-deck section before the split and an upper-deck section after it are return part.
+    bool IsReturnByDeck(int position) const;
+    // Whether the section at 1-based `position` lies before the level split.
+    bool IsReturnByIndex(int position) const;
+    double PartBase(bool returnPart) const;
+
+    COffer& m_unit;
+    int m_nLevelSplit = -1;
+    DeckIndices m_deck;
+    DamperSettings m_damper;
+    short m_nLevel1 = 0;
+    short m_nLevel2 = 0;
+};
