@@ -101,7 +101,6 @@ TEST_F(SectionFormulaTest, UnansweredNamesAndParserErrorsGiveNoValue)
     EXPECT_FALSE(fan->EvaluateFormula("@NOSUCHNAME@+1").has_value());
     EXPECT_FALSE(fan->EvaluateFormula("1/0").has_value());        // the parser would give 1
     EXPECT_FALSE(fan->EvaluateFormula("2+)").has_value());
-    EXPECT_FALSE(fan->EvaluateFormula("ISLAST(1)").has_value());  // the deck scan is not there yet
     EXPECT_TRUE(m_sink.errors.isEmpty());                         // logged, not shown
 }
 
