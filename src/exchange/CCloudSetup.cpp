@@ -33,7 +33,6 @@ bool CCloudSetup::InitCloudStorage(int cloudAct, const QString& configFile, QStr
     }
     const QSettings config(configFile, QSettings::IniFormat);
     m_strAccount = config.value(QStringLiteral("account")).toString();
-    m_strEndpoint = config.value(QStringLiteral("endpoint")).toString();
     const int switchOffCode = config.value(QStringLiteral("switch_off_code"), 0).toInt();
     m_bCloudOff = switchOffCode != 0 && cloudAct == switchOffCode;
     if (config.status() != QSettings::NoError || m_strAccount.isEmpty()) {

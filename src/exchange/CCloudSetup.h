@@ -37,7 +37,6 @@ private:
     bool m_bConnected = false;
     bool m_bCloudOff = false;
     QString m_strAccount;
-    QString m_strEndpoint;
     QString m_strPartition;
     QString m_strContainer;
 };

@@ -1,6 +1,5 @@
 #include "makers/coil/CoilCatalogue.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -139,15 +138,6 @@ bool CoilCatalogue::Load(const QString& folder, QString& error)
     }
     *this = std::move(loaded);
     return true;
-}
-
-QString CoilCatalogue::DefaultFolder()
-{
-    const QDir dir(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {dir.filePath("share/coil"), dir.filePath("../share/coil")})
-        if (QFile::exists(QDir(candidate).filePath("geometries.json")))
-            return QDir::cleanPath(candidate);
-    return QDir::cleanPath(dir.filePath("share/coil"));
 }
 
 const CoilFamily* CoilCatalogue::Family(int geometryCode) const

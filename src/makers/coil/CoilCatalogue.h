@@ -18,8 +18,6 @@ public:
     // `folder`; false with `error` set when a file is missing or malformed (nothing half-loaded).
     bool Load(const QString& folder, QString& error);
 
-    // share/coil beside the program (or one level up, as in the build tree's bench and test folders).
-    static QString DefaultFolder();
 
     const CoilFamily* Family(int geometryCode) const;
     const CoilMaterial* TubeByCode(int code) const;

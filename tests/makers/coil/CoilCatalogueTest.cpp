@@ -34,7 +34,7 @@ TEST(CoilCatalogueTest, FindsTheCatalogueBesideTheProgram)
 {
     CoilCatalogue c;
     QString error;
-    EXPECT_TRUE(c.Load(CoilCatalogue::DefaultFolder(), error)) << error.toStdString();
+    EXPECT_TRUE(c.Load(OVU_SOURCE_DIR "/share/coil", error)) << error.toStdString();
 }
 
 TEST(CoilCatalogueTest, RefusesAMissingOrDamagedCatalogue)
