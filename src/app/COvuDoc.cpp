@@ -16,6 +16,22 @@ COvuDoc::COvuDoc(std::unique_ptr<COffer> offer, QObject* parent)
 
 COvuDoc::~COvuDoc() = default;
 
+void COvuDoc::ReplaceOffer(std::unique_ptr<COffer> offer)
+{
+    m_pOffer = offer ? std::move(offer) : std::make_unique<COffer>();
+    m_pOffer->SetDocument(this);
+    SetModifiedFlag(false);
+    UpdateAllViews(nullptr, HINT_OFFER_REPLACED);
+}
+
+void COvuDoc::SetModifiedFlag(bool modified)
+{
+    if (m_bModified == modified)
+        return;
+    m_bModified = modified;
+    emit ModifiedChanged(modified);
+}
+
 void COvuDoc::AddView(CDocView* view)
 {
     if (view && std::find(m_views.begin(), m_views.end(), view) == m_views.end())
@@ -50,6 +66,7 @@ CBaseSect* COvuDoc::AddSection(int kind, int position)
                 s->SetOnTop(false);
         }
     }
+    SetModifiedFlag();
     UpdateAllViews(nullptr, HINT_SECTION_ADDED);
     return section;
 }

@@ -20,6 +20,14 @@ public:
     ~COvuDoc() override;
 
     COffer* GetOffer() const { return m_pOffer.get(); }
+    // Puts `offer` in place of the current unit (null: a new empty unit), clears the modified
+    // flag and tells every view (HINT_OFFER_REPLACED). The old unit is destroyed.
+    void ReplaceOffer(std::unique_ptr<COffer> offer);
+
+    // True while the unit holds changes that were not saved; whoever would drop the unit (New,
+    // Open, switching unit, closing) asks first when it is set.
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true);
 
     void AddView(CDocView* view);
     void RemoveView(CDocView* view);
@@ -33,7 +41,11 @@ public:
     bool CanPrint() const;      // print and print preview
     bool CanCalcPrice() const;
 
+signals:
+    void ModifiedChanged(bool modified);
+
 private:
     std::unique_ptr<COffer> m_pOffer;
     std::vector<CDocView*> m_views;
+    bool m_bModified = false;
 };

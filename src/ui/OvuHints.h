@@ -18,6 +18,7 @@ enum OvuHint : int
     HINT_RELOAD_ACCESSORY_VALUES = 15,
     HINT_NEIGHBOURS_CHANGED = HINT_RELOAD_ACCESSORY_VALUES,   // a neighbour changed: accessory rows refresh
     HINT_INSPECTION_ADDED = 37,
+    HINT_OFFER_REPLACED = 40,   // the document holds another unit: views drop what they showed
     HINT_FAN_CHANGED = 1044,
     HINT_PRICE_CALCULATED = 1045,
     HINT_TREATMENT_RESET = 1061,

@@ -88,6 +88,34 @@ TEST_F(DocTest, PlateRecoveryAddedWhileLoadingKeepsTheStoredDecks)
     EXPECT_TRUE(offer->GetSectionAt(0)->IsOnTop());
 }
 
+TEST_F(DocTest, AddedSectionMarksTheUnitModifiedAndARefusedOneDoesNot)
+{
+    int changes = 0;
+    QObject::connect(&doc, &COvuDoc::ModifiedChanged, [&](bool) { ++changes; });
+    doc.AddSection(99, -1);
+    EXPECT_FALSE(doc.IsModified());
+    doc.AddSection(9, -1);
+    doc.AddSection(9, -1);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(DocTest, ReplacedOfferIsCleanOwnedAndAnnounced)
+{
+    doc.AddSection(9, -1);
+    auto fresh = std::make_unique<TestOffer>();
+    TestOffer* raw = fresh.get();
+    log.hints.clear();
+    doc.ReplaceOffer(std::move(fresh));
+    EXPECT_EQ(doc.GetOffer(), raw);
+    EXPECT_EQ(raw->GetDocument(), &doc);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(log.hints, (std::vector<int>{HINT_OFFER_REPLACED}));
+    doc.ReplaceOffer(nullptr);
+    ASSERT_NE(doc.GetOffer(), nullptr);
+    EXPECT_EQ(doc.GetOffer()->GetSectionCount(), 0);
+}
+
 struct CommandCase
 {
     const char* name;
