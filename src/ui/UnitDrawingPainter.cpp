@@ -1,6 +1,6 @@
 #include "ui/UnitDrawingPainter.h"
 
-#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -92,6 +92,7 @@ void UnitDrawingPainter::PaintEndPictures(QPainter& painter, const UnitDrawingIn
     }
 }
 
+// The section's position in a small white plate at the foot of its picture.
 void UnitDrawingPainter::PaintNumber(QPainter& painter, const QRectF& picture, int position)
 {
     QFont font = painter.font();
@@ -99,9 +100,14 @@ void UnitDrawingPainter::PaintNumber(QPainter& painter, const QRectF& picture, i
     font.setBold(true);
     painter.save();
     painter.setFont(font);
+    const QString text = QString::number(position);
+    const double width = QFontMetricsF(font).horizontalAdvance(text) + font.pixelSize() * 0.6;
+    const double height = font.pixelSize() * 1.3;
+    const QRectF plate(picture.center().x() - width / 2, picture.bottom() - height - 4, width, height);
     painter.setPen(QColor(25, 46, 79));
-    const QRectF band(picture.left(), picture.bottom() - font.pixelSize() - 6, picture.width(), font.pixelSize() + 4);
-    painter.drawText(band, Qt::AlignCenter, QString::number(position));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(plate, 3, 3);
+    painter.drawText(plate, Qt::AlignCenter, text);
     painter.restore();
 }
 

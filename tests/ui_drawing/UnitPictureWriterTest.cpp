@@ -84,14 +84,16 @@ TEST_F(PictureFixture, EverySectionFindsAShippedPicture)
 
 TEST_F(PictureFixture, ViewOfNineSectionsIsReadable)
 {
-    COvuView view(&m_doc, PictureFolder(), 150);
-    view.resize(1500, 330);
+    for (int k = 0; k < Unit().GetSectionCount(); ++k)
+        Unit().GetSectionAt(k)->LoadCatalogData();
+    COvuView view(&m_doc, PictureFolder(), 190);
+    view.resize(960, 380);
     view.SetSelectedSection(3);
     view.show();
     const QImage shot = view.grab().toImage();
     const UnitDrawingResult& drawing = view.Drawing();
     ASSERT_EQ(drawing.sections.size(), 9u);
-    EXPECT_GE(drawing.sections.front().picture.height(), 150.0);
+    EXPECT_GE(drawing.sections.front().picture.height(), 190.0);
     EXPECT_LE(drawing.sections.back().picture.right(), shot.width()) << "the whole unit is in the window";
     if (qEnvironmentVariableIsSet("OVU_WRITE_SCREENSHOTS")) {
         const QString file = QStringLiteral(OVU_SOURCE_DIR "/docs/screenshots/unit-drawing.png");
