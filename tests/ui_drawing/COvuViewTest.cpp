@@ -10,6 +10,7 @@
 #include "ui/views/COvuView.h"
 
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -107,6 +108,28 @@ TEST_F(ViewFixture, MoveOnTopAndBackToTheLowerDeck)
     EXPECT_FALSE(m_view->IsCommandEnabled(COvuView::ID_MOVE_ON_TOP));
     m_view->ExecuteCommand(COvuView::ID_MOVE_BOTTOM);
     EXPECT_FALSE(Unit().GetSectionAt(1)->IsOnTop());
+}
+
+TEST_F(ViewFixture, HeatRecoveryAndUnitsItJoinsStayOnTheLowerDeck)
+{
+    ASSERT_NE(Unit().AddSection(kPlateRecovery, -1), nullptr);
+    Unit().ScanSections();
+    m_view->SetSelectedSection(4);
+    EXPECT_FALSE(m_view->IsCommandEnabled(COvuView::ID_MOVE_ON_TOP));
+    Unit().m_row.verticale = 1;
+    m_view->SetSelectedSection(1);
+    EXPECT_FALSE(m_view->IsCommandEnabled(COvuView::ID_MOVE_ON_TOP)) << "stacked unit";
+    EXPECT_FALSE(m_view->IsCommandEnabled(COvuView::ID_MOVE_BOTTOM)) << "not on the upper deck";
+}
+
+TEST_F(ViewFixture, NarrowWindowScrollsWideOneDoesNot)
+{
+    m_view->resize(1800, 400);
+    m_view->Drawing();
+    EXPECT_EQ(m_view->horizontalScrollBar()->maximum(), 0);
+    m_view->resize(150, 400);
+    m_view->Drawing();
+    EXPECT_GT(m_view->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(ViewFixture, DroppedPaletteKindIsAddedInFrontOfTheSectionUnderIt)

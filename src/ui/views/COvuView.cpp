@@ -172,6 +172,9 @@ void COvuView::paintEvent(QPaintEvent*)
     m_painter->Paint(painter, m_input, m_drawing, highlights);
 }
 
+// The drawing is laid out again at the new scroll position and painted whole.
+void COvuView::scrollContentsBy(int, int) { viewport()->update(); }
+
 void COvuView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
@@ -391,7 +394,8 @@ bool COvuView::CanMoveOnTop() const
     const COffer* unit = Unit();
     const CBaseSect* s = unit->GetSectionAt(m_nSelected);
     const CBaseSect* junction = unit->GetSectionAt(unit->GetPosRipresa());
-    if (m_input.verticale || m_input.splitIndex != -1 || (junction && junction->GetKind() == kMixingBox3))
+    const bool folded = UnitDrawingSource::FindFoldingPlenum(*unit) != -1;
+    if (unit->m_row.verticale != 0 || folded || (junction && junction->GetKind() == kMixingBox3))
         return false;
     return !s->IsOnTop() && !IsJoiningKind(s->GetKind());
 }
