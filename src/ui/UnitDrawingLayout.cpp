@@ -318,6 +318,16 @@ UnitDrawingResult UnitDrawingLayout::Layout(const UnitDrawingInput& unit, const 
     return LayoutRun(unit, rect, drawMarks).Run();
 }
 
+void UnitDrawingLayout::Translate(UnitDrawingResult& drawing, const QPointF& by)
+{
+    for (DrawnSection& s : drawing.sections) {
+        s.picture.translate(by);
+        s.placement.translate(by);
+        if (s.mark)
+            s.mark->translate(by);
+    }
+}
+
 int UnitDrawingLayout::HitTest(const UnitDrawingResult& drawing, const UnitDrawingInput& unit, const QPointF& point)
 {
     const size_t count = std::min(drawing.sections.size(), unit.sections.size());

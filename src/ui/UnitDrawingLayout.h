@@ -75,6 +75,8 @@ public:
     // Lays the unit out in `rect` (its right edge is not used; its height is the row height).
     // With `drawMarks` each shown section gets its status mark.
     static UnitDrawingResult Layout(const UnitDrawingInput& unit, const QRectF& rect, bool drawMarks);
+    // Moves every picture, placement and mark of `drawing` by `by`.
+    static void Translate(UnitDrawingResult& drawing, const QPointF& by);
     // The index of the first selectable section whose picture holds `point`; -1 none.
     static int HitTest(const UnitDrawingResult& drawing, const UnitDrawingInput& unit, const QPointF& point);
 };

@@ -28,23 +28,13 @@ QRectF DrawnBounds(const UnitDrawingResult& drawing)
     return bounds.adjusted(-endPicture, -endPicture / 4, endPicture, 0);
 }
 
-void Translate(UnitDrawingResult& drawing, const QPointF& by)
-{
-    for (DrawnSection& s : drawing.sections) {
-        s.picture.translate(by);
-        s.placement.translate(by);
-        if (s.mark)
-            s.mark->translate(by);
-    }
-}
-
 } // namespace
 
 UnitDrawingResult UnitPictureWriter::Fit(const UnitDrawingInput& input, bool drawMarks, QSize& size) const
 {
     UnitDrawingResult drawing = UnitDrawingLayout::Layout(input, QRectF(0, 0, 1, m_rowHeight), drawMarks);
     const QRectF bounds = DrawnBounds(drawing);
-    Translate(drawing, QPointF(kMargin - bounds.left(), kMargin - bounds.top()));
+    UnitDrawingLayout::Translate(drawing, QPointF(kMargin - bounds.left(), kMargin - bounds.top()));
     size = QSize(static_cast<int>(std::ceil(bounds.width())) + 2 * kMargin,
                  static_cast<int>(std::ceil(bounds.height())) + 2 * kMargin);
     return drawing;

@@ -28,16 +28,6 @@ namespace {
 constexpr qint64 kPalettePosition = 65000;
 constexpr qint64 kFirstPositionCode = -2;
 
-void Translate(UnitDrawingResult& drawing, const QPointF& by)
-{
-    for (DrawnSection& s : drawing.sections) {
-        s.picture.translate(by);
-        s.placement.translate(by);
-        if (s.mark)
-            s.mark->translate(by);
-    }
-}
-
 bool IsJoiningKind(int kind) { return kind == kMixingBox3 || kind == kPlateRecovery || kind == kRotaryRecovery; }
 
 } // namespace
@@ -110,7 +100,6 @@ void COvuView::Relayout()
     const int junctionKind = r != -1 ? m_input.sections[static_cast<size_t>(r)].kind : 0;
     m_nLeft = r != -1 && m_input.LastUpperReturn() != -1 ? 120 : 60;
     const bool doubled = m_input.verticale || m_input.splitAtPlenum;
-    m_nTop = doubled ? 30 : (junctionKind == kPlateRecovery ? 120 : 95);
     m_nHeight = doubled ? 2 * m_nRowHeight : m_nRowHeight;
     const double f = logicalDpiY() / 96.0;
     if (f != 1.0)
@@ -128,13 +117,12 @@ void COvuView::Relayout()
     int g = 0;
     if (m_input.IsSplitAtFan() && !m_input.sections.empty()) {
         const UnitDrawingResult measured = UnitDrawingLayout::Layout(m_input, rect, true);
-        m_nUpperHeight = static_cast<int>(measured.drawHeight);
         g = static_cast<int>(std::abs(measured.drawHeight) + 30);
         rect.translate(0, g - 15);
     }
     m_drawing = UnitDrawingLayout::Layout(m_input, rect, true);
     UpdateScrollRanges(m_drawing.drawWidth, m_drawing.smallestLeft, m_nTop + h + g + 20);
-    Translate(m_drawing, QPointF(-horizontalScrollBar()->value(), -verticalScrollBar()->value()));
+    UnitDrawingLayout::Translate(m_drawing, QPointF(-horizontalScrollBar()->value(), -verticalScrollBar()->value()));
 }
 
 void COvuView::UpdateScrollRanges(double right, double smallestLeft, double bottom)

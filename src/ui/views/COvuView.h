@@ -103,7 +103,6 @@ private:
     int m_nLeft = 30;
     int m_nTop = 0;
     int m_nHeight = kDefaultRowHeight;
-    int m_nUpperHeight = 0;
     int m_nSelected = -1;
     int m_nDragSource = -1;
     int m_nDropTarget = -1;
