@@ -44,6 +44,12 @@ TEST_F(PictureFixture, BitmapIsNamedByTheRowAndReplacesTheOldOne)
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(image.width(), 9 * 20) << "nine sections side by side";
     EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::white));
+    int drawn = 0;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            drawn += image.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+    }
+    EXPECT_GT(drawn, image.width() * image.height() / 4 / 5) << "the pictures are drawn, not only the frame";
     Unit().m_row.IDOfferRighe = 43;
     ASSERT_TRUE(writer.WriteDrawingBitmap(Unit(), m_out.path(), path, error));
     EXPECT_TRUE(path.endsWith("disegno43.bmp")) << "two units, two files";
@@ -72,6 +78,20 @@ TEST_F(PictureFixture, MissingFolderFailsWithAMessageAndNoFile)
     COvuView view(&m_doc, PictureFolder());
     EXPECT_FALSE(view.WriteTemplatePicture(missing));
     EXPECT_EQ(m_sink.errors.size(), 1);
+}
+
+TEST_F(PictureFixture, PlenumChosenToFoldTheUnitSplitsTheDrawingThere)
+{
+    ASSERT_NE(Unit().AddSection(kPlenum, 3), nullptr);
+    Unit().ScanSections();
+    ASSERT_EQ(Unit().GetSectionAt(3)->SetAccessoryValue(UnitDrawingSource::kFoldAccessory,
+                                                       UnitDrawingSource::kFoldAtPlenumValue), 0);
+    const UnitDrawingInput input = UnitDrawingSource::Describe(Unit(), PictureFolder());
+    EXPECT_EQ(input.splitIndex, 3);
+    EXPECT_TRUE(input.splitAtPlenum);
+    const UnitDrawingResult drawing = UnitDrawingLayout::Layout(input, QRectF(0, 0, 1, 200), false);
+    EXPECT_TRUE(drawing.sections[4].inUpperRow);
+    EXPECT_LT(drawing.sections[4].picture.bottom(), drawing.sections[2].picture.bottom());
 }
 
 TEST_F(PictureFixture, EverySectionFindsAShippedPicture)
