@@ -43,6 +43,20 @@ bool COffer::RemoveSection(int index)
     return true;
 }
 
+bool COffer::MoveSection(int from, int to)
+{
+    const int count = GetSectionCount();
+    if (from < 0 || from >= count || to < 0 || to >= count)
+        return false;
+    const auto first = m_sections.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else
+        std::rotate(first + to, first + from, first + from + 1);
+    ScanSections();
+    return true;
+}
+
 void COffer::DeleteAllSections()
 {
     m_sections.clear();

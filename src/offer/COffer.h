@@ -42,6 +42,9 @@ public:
     virtual CBaseSect* AddSection(int kind, int position);
     // Removes the section at 0-based `index` and rescans the list; false for an index outside it.
     bool RemoveSection(int index);
+    // Moves the section at 0-based `from` to index `to`, the sections between shifting by one,
+    // and rescans the list; false (nothing moved) when either index lies outside it.
+    bool MoveSection(int from, int to);
     void DeleteAllSections();
     // Numbers the sections 1 to n, finds the level split (the last 3-damper mixing box or
     // heat-recovery section, kept in the unit row's posRipresa), rescans the deck indices and

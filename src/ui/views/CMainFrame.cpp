@@ -8,6 +8,8 @@
 #include "platform/MessageSink.h"
 #include "sections/core/SectionKind.h"
 #include "ui/FrameLayout.h"
+#include "ui/UnitSectionEdits.h"
+#include "ui/views/COvuView.h"
 #include "ui/views/CMyDialogBar.h"
 #include "ui/views/CWorkspaceBar.h"
 #include "ui/views/CWorkspaceBar1.h"
@@ -297,6 +299,62 @@ void CMainFrame::RegisterHandlers()
 
     m_dispatcher.SetHandler(WM_OVU_ADD_SECTION, [this](qint64 w, qint64 l) { return OnAddSectionMsg(w, l); });
     m_dispatcher.SetHandler(WM_OVU_SHOW_VIEW, [this](qint64 w, qint64 l) { return OnShowViewMsg(w, l); });
+    m_dispatcher.SetHandler(WM_OVU_MOVE_SECTION, [this](qint64 w, qint64 l) { return OnMoveSectionMsg(w, l); });
+    m_dispatcher.SetHandler(WM_OVU_REMOVE_SECTION, [this](qint64 w, qint64) { return OnRemoveSectionMsg(w); });
+}
+
+void CMainFrame::SetUnitView(COvuView* view)
+{
+    m_pUnitView = view;
+    setCentralWidget(view);
+    m_commands.SetFirstTarget(view);
+    m_dispatcher.SetHandler(WM_OVU_REDRAW_UNIT, [view](qint64, qint64) {
+        view->viewport()->update();
+        return 1;
+    });
+    m_dispatcher.SetHandler(WM_OVU_RESET_UNIT_VIEW, [view](qint64, qint64) {
+        view->ResetUnitView();
+        return 1;
+    });
+}
+
+qint64 CMainFrame::OnMoveSectionMsg(qint64 target, qint64 source)
+{
+    if (!m_pDoc)
+        return 0;
+    const auto moves = UnitSectionEdits::MoveSection(*m_pDoc->GetOffer(), static_cast<int>(source), static_cast<int>(target));
+    const int viewCount = static_cast<int>(m_arViews.size());
+    for (const auto& [from, to] : moves) {
+        if (from < viewCount && to < viewCount) {
+            IPaneView* moved = m_arViews[static_cast<size_t>(from)];
+            m_arViews.erase(m_arViews.begin() + from);
+            m_arViews.insert(m_arViews.begin() + to, moved);
+        }
+    }
+    if (!moves.empty())
+        AfterSectionListChange();
+    return 1;
+}
+
+qint64 CMainFrame::OnRemoveSectionMsg(qint64 index)
+{
+    if (!m_pDoc || index < 0 || index >= m_pDoc->GetOffer()->GetSectionCount())
+        return 0;
+    m_pWorkspace->SwitchView(nullptr, VIEW_INDEX_KEEP_OLD);
+    for (int removed : UnitSectionEdits::RemoveSection(*m_pDoc->GetOffer(), static_cast<int>(index))) {
+        if (removed < static_cast<int>(m_arViews.size()))
+            m_arViews.erase(m_arViews.begin() + removed);
+    }
+    AfterSectionListChange();
+    return 1;
+}
+
+// The unit's price no longer holds; the document is modified and its views redraw.
+void CMainFrame::AfterSectionListChange()
+{
+    m_pDoc->GetOffer()->m_bHasPrice = false;
+    m_pDoc->SetModifiedFlag();
+    m_pDoc->UpdateAllViews(nullptr, HINT_REDRAW_UNIT);
 }
 
 void CMainFrame::OnAddSection(int command)

@@ -19,6 +19,7 @@
 class CLanguage;
 class CMyDialogBar;
 class COvuDoc;
+class COvuView;
 class CWorkspaceBar;
 class CWorkspaceBar1;
 class CWorkspacePropsBar;
@@ -63,6 +64,11 @@ public:
     QDockWidget* InformationBar() const { return m_pInfoDock; }
     CMyDialogBar* InformationBarWidget() const { return m_pDlgBar; }
 
+    // The unit drawing: shown as the central widget, offered every command first, repainted
+    // on WM_OVU_REDRAW_UNIT (borrowed; the frame takes it as its child).
+    void SetUnitView(COvuView* view);
+    COvuView* UnitView() const { return m_pUnitView; }
+
     // The editing view of each section, index i = section i of the unit (not owned).
     std::vector<IPaneView*>& SectionViews() { return m_arViews; }
     void SetBillOfMaterialsView(IPaneView* view) { m_pBomView = view; }
@@ -100,6 +106,11 @@ private:
     // first, n before section n, above 60000 n - 65000); 1 when added, 0 when refused.
     qint64 OnAddSectionMsg(qint64 wParam, qint64 lParam);
     qint64 OnShowViewMsg(qint64 index, qint64 lParam);
+    // The section at lParam goes to wParam with its view (a fan with its plenum); 1.
+    qint64 OnMoveSectionMsg(qint64 target, qint64 source);
+    // Removes the section at wParam (a fan with its plenum) and its view; 0 outside the unit.
+    qint64 OnRemoveSectionMsg(qint64 index);
+    void AfterSectionListChange();
     void RefreshStatusPanes();
 
     CFrameDispatcher m_dispatcher;
@@ -122,6 +133,7 @@ private:
     QTimer* m_pIdleUpdate = nullptr;
 
     std::vector<IPaneView*> m_arViews;
+    COvuView* m_pUnitView = nullptr;
     IPaneView* m_pBomView = nullptr;
     IPaneView* m_pProdInfoView = nullptr;
     bool m_bActivated = false;

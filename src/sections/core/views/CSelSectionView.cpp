@@ -6,12 +6,19 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPictureNames.h"
 #include "ui/IFrameMessages.h"
+#include "ui/views/COvuView.h"
 #include "ui/views/CTrackLookButton.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QGridLayout>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -130,6 +137,7 @@ void CSelSectionView::BuildGroup(int group, QWidget* content)
         }
         button->setVisible(!row.hidden);
         connect(button, &CTrackLookButton::clicked, this, [this, &row] { OnAddSectionButton(row); });
+        button->installEventFilter(this);
         m_buttons.emplace_back(&row, button);
         if (row.hidden)
             continue;
@@ -171,12 +179,47 @@ void CSelSectionView::OnUpdate(CDocView*, int hint, CHintObj*)
         UpdateTexts();
 }
 
-void CSelSectionView::OnAddSectionButton(const PaletteRow& row)
+// A button dragged further than a click carries its kind to the unit drawing, which adds the
+// section where it is dropped; the junction guard holds as for a click.
+bool CSelSectionView::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto found = std::find_if(m_buttons.begin(), m_buttons.end(),
+                                    [watched](const auto& entry) { return entry.second == watched; });
+    if (found == m_buttons.end())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress)
+        m_pressPos = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (event->type() != QEvent::MouseMove || !(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton))
+        return QWidget::eventFilter(watched, event);
+    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if ((pos - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+        return false;
+    CTrackLookButton* button = found->second;
+    button->setDown(false);
+    if (!MayAdd(*found->first))
+        return true;
+    auto* data = new QMimeData;
+    data->setData(COvuView::kSectionKindMime, QByteArray::number(found->first->kind));
+    auto* drag = new QDrag(button);
+    drag->setMimeData(data);
+    drag->setPixmap(button->icon().pixmap(kButtonSide));
+    drag->exec(Qt::CopyAction);
+    return true;
+}
+
+bool CSelSectionView::MayAdd(const PaletteRow& row) const
 {
     if (JoinsParts(row.kind) && UnitHasJunction()) {
         ShowWarning(g_Language.GetText(kJunctionTakenTextId));
-        return;
+        return false;
     }
+    return true;
+}
+
+void CSelSectionView::OnAddSectionButton(const PaletteRow& row)
+{
+    if (!MayAdd(row))
+        return;
     SendFrameMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | static_cast<quint32>(row.kind)),
                      kPalettePosition);
 }

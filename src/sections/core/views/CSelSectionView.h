@@ -5,9 +5,11 @@
 // whether and where. A three-damper mixing box or heat recovery is refused here when the unit
 // already has the section that joins its parts. The multizone button exists but stays hidden,
 // so the palette offers no multizone section. Texts follow the interface language (g_Language)
-// and change with the options. Holds no unit data. UI thread only.
+// and change with the options. A button can also be dragged onto the unit drawing (COvuView),
+// which adds the section where it is dropped. Holds no unit data. UI thread only.
 #include "ui/CDocView.h"
 
+#include <QPoint>
 #include <QWidget>
 #include <vector>
 
@@ -48,14 +50,20 @@ public:
     void UpdateTexts();
     void OnUpdate(CDocView* sender, int hint, CHintObj* hintObject) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildGroup(int group, QWidget* content);
     void OnAddSectionButton(const PaletteRow& row);
     bool UnitHasJunction() const;
+    // False, with the message, for a second section joining the unit's parts.
+    bool MayAdd(const PaletteRow& row) const;
 
     COvuDoc* m_pDoc;
     QString m_pictureFolder;
     std::vector<QLabel*> m_captions;
     std::vector<std::pair<const PaletteRow*, CTrackLookButton*>> m_buttons;
     QPushButton* m_pNewOffer = nullptr;
+    QPoint m_pressPos;      // where the mouse went down on a button, for a drag
 };

@@ -1,0 +1,121 @@
+#include "ui/UnitDrawingPainter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSvgRenderer>
+
+UnitDrawingPainter::UnitDrawingPainter(const QString& pictureFolder) : m_folder(pictureFolder) {}
+
+UnitDrawingPainter::~UnitDrawingPainter() = default;
+
+QSvgRenderer* UnitDrawingPainter::Picture(const QString& path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    auto it = m_pictures.find(path);
+    if (it == m_pictures.end()) {
+        auto renderer = std::make_shared<QSvgRenderer>(path);
+        it = m_pictures.insert(path, renderer->isValid() ? renderer : nullptr);
+    }
+    return it.value().get();
+}
+
+const QImage& UnitDrawingPainter::Mark(SectionPictureNames::StatusMark mark)
+{
+    const int key = static_cast<int>(mark);
+    auto it = m_marks.find(key);
+    if (it == m_marks.end())
+        it = m_marks.insert(key, QImage(SectionPictureNames::ResolveMark(m_folder, mark)));
+    return it.value();
+}
+
+void UnitDrawingPainter::Paint(QPainter& painter, const UnitDrawingInput& unit, const UnitDrawingResult& drawing,
+                               const DrawingHighlights& highlights)
+{
+    const size_t count = std::min(unit.sections.size(), drawing.sections.size());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (size_t k = 0; k < count; ++k) {
+        const DrawnSection& placed = drawing.sections[k];
+        if (QSvgRenderer* picture = Picture(unit.sections[k].pictureFile))
+            picture->render(&painter, placed.picture);
+        else
+            painter.drawRect(placed.picture);
+        PaintNumber(painter, placed.picture, static_cast<int>(k) + 1);
+        if (placed.mark && !Mark(placed.markKind).isNull())
+            painter.drawImage(*placed.mark, Mark(placed.markKind));
+    }
+    PaintEndPictures(painter, unit, drawing);
+    if (highlights.selected >= 0 && static_cast<size_t>(highlights.selected) < count)
+        Frame(painter, drawing.sections[static_cast<size_t>(highlights.selected)].picture, Qt::red, 0);
+    if (highlights.dropTarget >= 0 && static_cast<size_t>(highlights.dropTarget) < count
+        && highlights.dropTarget != highlights.selected)
+        Frame(painter, drawing.sections[static_cast<size_t>(highlights.dropTarget)].picture, Qt::blue, 1);
+    painter.restore();
+}
+
+void UnitDrawingPainter::PaintEndPictures(QPainter& painter, const UnitDrawingInput& unit,
+                                          const UnitDrawingResult& drawing)
+{
+    const DrawnSection& first = drawing.sections.front();
+    const DrawnSection& last = drawing.sections.back();
+    if (QSvgRenderer* opening = Picture(SectionPictureNames::Resolve(m_folder, SectionPictureNames::OpeningName()));
+        opening && !unit.sections.front().upper && !first.inUpperRow) {
+        const QSizeF size = opening->defaultSize();
+        const double w = first.picture.height() * size.width() / size.height();
+        opening->render(&painter, QRectF(first.picture.left() - w, first.picture.top(), w, first.picture.height()));
+    }
+    SectionPictureNames::Placement place;
+    place.position = static_cast<int>(drawing.sections.size());
+    place.sectionCount = place.position;
+    place.splitIndex = unit.splitIndex;
+    place.splitAtPlenum = unit.splitAtPlenum;
+    QSvgRenderer* closing = Picture(SectionPictureNames::Resolve(m_folder, SectionPictureNames::ClosingName(place)));
+    if (!closing || unit.sections.back().upper)
+        return;
+    const QSizeF size = closing->defaultSize();
+    const QRectF& pic = last.picture;
+    if (last.inColumn) {
+        const double h = pic.width() * size.height() / size.width();
+        closing->render(&painter, QRectF(pic.left(), pic.top() - h, pic.width(), h));
+    } else if (last.inUpperRow) {
+        const double w = pic.height() * size.width() / size.height();
+        painter.save();
+        painter.translate(pic.left(), pic.top());
+        painter.scale(-1, 1);
+        closing->render(&painter, QRectF(0, 0, w, pic.height()));
+        painter.restore();
+    } else {
+        const double w = pic.height() * size.width() / size.height();
+        closing->render(&painter, QRectF(pic.right(), pic.top(), w, pic.height()));
+    }
+}
+
+// The section's position in a small white plate at the foot of its picture.
+void UnitDrawingPainter::PaintNumber(QPainter& painter, const QRectF& picture, int position)
+{
+    QFont font = painter.font();
+    font.setPixelSize(std::max(9, static_cast<int>(picture.height() / 9)));
+    font.setBold(true);
+    painter.save();
+    painter.setFont(font);
+    const QString text = QString::number(position);
+    const double width = QFontMetricsF(font).horizontalAdvance(text) + font.pixelSize() * 0.6;
+    const double height = font.pixelSize() * 1.3;
+    const QRectF plate(picture.center().x() - width / 2, picture.bottom() - height - 4, width, height);
+    painter.setPen(QColor(25, 46, 79));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(plate, 3, 3);
+    painter.drawText(plate, Qt::AlignCenter, text);
+    painter.restore();
+}
+
+void UnitDrawingPainter::Frame(QPainter& painter, const QRectF& rect, const QColor& colour, double grow)
+{
+    painter.save();
+    painter.setPen(QPen(colour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(-grow, -grow, grow, grow));
+    painter.restore();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Paints a laid-out unit drawing (UnitDrawingLayout) with a QPainter: each section's SVG
+// picture, the opening picture before the first section and the closing picture after the
+// last, the position number under each picture, the status marks, and on screen the frames of
+// the selected section (red) and of the drop target of a drag (blue). Works on any paint device
+// (widget, image, SVG generator), so the view and the report pictures draw the same.
+// Keeps the pictures it has loaded; UI thread only.
+#include "ui/UnitDrawingLayout.h"
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+// The sections framed on screen (-1 none).
+struct DrawingHighlights
+{
+    int selected = -1;      // framed red
+    int dropTarget = -1;    // framed blue
+};
+
+class UnitDrawingPainter
+{
+public:
+
+    // `pictureFolder` holds the opening, closing and status-mark pictures.
+    explicit UnitDrawingPainter(const QString& pictureFolder);
+    ~UnitDrawingPainter();
+
+    void Paint(QPainter& painter, const UnitDrawingInput& unit, const UnitDrawingResult& drawing,
+               const DrawingHighlights& highlights = DrawingHighlights());
+
+private:
+    QSvgRenderer* Picture(const QString& path);
+    const QImage& Mark(SectionPictureNames::StatusMark mark);
+    void PaintEndPictures(QPainter& painter, const UnitDrawingInput& unit, const UnitDrawingResult& drawing);
+    static void PaintNumber(QPainter& painter, const QRectF& picture, int position);
+    static void Frame(QPainter& painter, const QRectF& rect, const QColor& colour, double grow);
+
+    QString m_folder;
+    QHash<QString, std::shared_ptr<QSvgRenderer>> m_pictures;
+    QHash<int, QImage> m_marks;
+};

@@ -1,0 +1,116 @@
+#include "ui/UnitPictureWriter.h"
+
+#include "offer/COffer.h"
+#include "ui/UnitDrawingPainter.h"
+#include "ui/UnitDrawingSource.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace {
+
+// Everything drawn: the pictures, their marks and the end pictures beside the row.
+QRectF DrawnBounds(const UnitDrawingResult& drawing)
+{
+    QRectF bounds;
+    for (const DrawnSection& s : drawing.sections) {
+        bounds |= s.picture;
+        if (s.mark)
+            bounds |= *s.mark;
+    }
+    const double endPicture = drawing.sections.front().picture.height();
+    return bounds.adjusted(-endPicture, -endPicture / 4, endPicture, 0);
+}
+
+} // namespace
+
+UnitDrawingResult UnitPictureWriter::Fit(const UnitDrawingInput& input, bool drawMarks, QSize& size) const
+{
+    UnitDrawingResult drawing = UnitDrawingLayout::Layout(input, QRectF(0, 0, 1, m_rowHeight), drawMarks);
+    const QRectF bounds = DrawnBounds(drawing);
+    UnitDrawingLayout::Translate(drawing, QPointF(kMargin - bounds.left(), kMargin - bounds.top()));
+    size = QSize(static_cast<int>(std::ceil(bounds.width())) + 2 * kMargin,
+                 static_cast<int>(std::ceil(bounds.height())) + 2 * kMargin);
+    return drawing;
+}
+
+QImage UnitPictureWriter::Render(const UnitDrawingInput& input, bool drawMarks) const
+{
+    if (input.sections.empty()) {
+        QImage blank(1, 1, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        return blank;
+    }
+    QSize size;
+    const UnitDrawingResult drawing = Fit(input, drawMarks, size);
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    UnitDrawingPainter(m_pictureFolder).Paint(painter, input, drawing);
+    return image;
+}
+
+bool UnitPictureWriter::CheckFolder(const QString& folder, QString& error)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        error = QStringLiteral("Unable to open bmp %1").arg(folder);
+        return false;
+    }
+    return true;
+}
+
+bool UnitPictureWriter::WriteDrawingBitmap(const COffer& unit, const QString& folder, QString& path,
+                                           QString& error) const
+{
+    if (!CheckFolder(folder, error))
+        return false;
+    path = QDir(folder).filePath(DrawingFileName(unit.m_row.IDOfferRighe));
+    const QImage image = Render(UnitDrawingSource::Describe(unit, m_pictureFolder));
+    if (image.isNull()) {
+        error = QStringLiteral("Unable to create bitmap");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit()) {
+        error = QStringLiteral("Unable to open bmp %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool UnitPictureWriter::WriteTemplatePicture(const COffer& unit, const QString& folder, QString& path,
+                                             QString& error) const
+{
+    if (!CheckFolder(folder, error))
+        return false;
+    path = QDir(folder).filePath(TemplateFileName(unit.m_row.IDOfferRighe));
+    const UnitDrawingInput input = UnitDrawingSource::Describe(unit, m_pictureFolder);
+    QBuffer buffer;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    if (!input.sections.empty()) {
+        QSize size;
+        const UnitDrawingResult drawing = Fit(input, false, size);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        QPainter painter(&generator);
+        UnitDrawingPainter(m_pictureFolder).Paint(painter, input, drawing);
+    } else {
+        generator.setSize(QSize(1, 1));
+        QPainter painter(&generator);
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.size() || !file.commit()) {
+        error = QStringLiteral("Unable to open bmp %1").arg(path);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Moving and removing sections of a unit from its drawing: a fan keeps the plenum beside it
+// (moved and removed with it), and a section dropped on a fan's plenum goes behind that plenum.
+// Each operation answers the single moves or removals it made, in order, so that the frame can
+// do the same to the section views it keeps in unit order. UI thread only.
+#include <utility>
+#include <vector>
+
+class COffer;
+
+class UnitSectionEdits
+{
+public:
+    using Move = std::pair<int, int>;   // from, to (0-based)
+
+    // Moves the section at `source` to `target`; empty when an index lies outside the unit or
+    // nothing moves.
+    static std::vector<Move> MoveSection(COffer& unit, int source, int target);
+    // Removes the section at `index` (a fan with its plenum); the removed indices in the order
+    // they were removed; empty for an index outside the unit.
+    static std::vector<int> RemoveSection(COffer& unit, int index);
+
+private:
+    // The index of the plenum that stands beside the fan at `fan` (behind it, or behind a
+    // junction behind it); -1 none.
+    static int PlenumOfFan(const COffer& unit, int fan);
+};

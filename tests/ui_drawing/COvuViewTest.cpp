@@ -1,0 +1,186 @@
+// The unit drawing as a user meets it in the program window: a click selects a section and has
+// the frame show its view, dragging a section onto another moves it there, the Delete key
+// removes the selected one, the deck commands move it up and back; every change marks the
+// document modified. Also the section moves and removals of the frame (a fan keeps its plenum).
+#include "DrawingFixture.h"
+
+#include "sections/core/SectionKind.h"
+#include "ui/UnitSectionEdits.h"
+#include "ui/views/CMainFrame.h"
+#include "ui/views/COvuView.h"
+
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+class ViewFixture : public DrawingFixture
+{
+protected:
+    void SetUp() override
+    {
+        DrawingFixture::SetUp();
+        Build({kMixingBox1, kCellFilter, kHeatingCoil, kSilencer});
+        m_frame = std::make_unique<CMainFrame>();
+        m_frame->SetDocument(&m_doc);
+        m_view = new COvuView(&m_doc, PictureFolder());
+        m_frame->SetUnitView(m_view);
+        m_frame->resize(1200, 700);
+        m_frame->show();
+        m_view->resize(900, 300);
+        m_doc.SetModifiedFlag(false);
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        DrawingFixture::TearDown();
+    }
+
+    QPoint Centre(int index) { return m_view->Drawing().sections[static_cast<size_t>(index)].picture.center().toPoint(); }
+
+    std::unique_ptr<CMainFrame> m_frame;
+    COvuView* m_view = nullptr;
+};
+
+TEST_F(ViewFixture, ClickSelectsTheSectionAndAClickBesideClearsIt)
+{
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, Centre(2));
+    EXPECT_EQ(m_view->SelectedSection(), 2);
+    EXPECT_TRUE(m_view->IsCommandEnabled(COvuView::ID_DELETE_SECTION));
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(m_view->SelectedSection(), -1);
+    EXPECT_FALSE(m_frame->Commands().IsEnabled(COvuView::ID_DELETE_SECTION));
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(ViewFixture, DragMovesTheSectionOntoTheTargetsPlace)
+{
+    const QPoint from = Centre(0);
+    const QPoint to = Centre(2);
+    QTest::mousePress(m_view->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(m_view->viewport(), to);
+    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(Kinds(), (std::vector<int>{kCellFilter, kHeatingCoil, kMixingBox1, kSilencer}));
+    EXPECT_EQ(m_view->SelectedSection(), 2);
+    EXPECT_EQ(Unit().GetSectionAt(2)->GetPosition(), 3) << "renumbered";
+    EXPECT_TRUE(m_doc.IsModified());
+}
+
+TEST_F(ViewFixture, ReleasingADragWhereItStartedOnlySelects)
+{
+    const QPoint at = Centre(1);
+    QTest::mousePress(m_view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kCellFilter, kHeatingCoil, kSilencer}));
+    EXPECT_EQ(m_view->SelectedSection(), 1);
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(ViewFixture, DeleteKeyRemovesTheSelectedSection)
+{
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, Centre(1));
+    QTest::keyClick(m_view, Qt::Key_Delete);
+    EXPECT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kHeatingCoil, kSilencer}));
+    EXPECT_EQ(m_view->SelectedSection(), -1);
+    EXPECT_TRUE(m_doc.IsModified());
+    QTest::keyClick(m_view, Qt::Key_Delete);
+    EXPECT_EQ(Unit().GetSectionCount(), 3) << "nothing selected, nothing removed";
+}
+
+TEST_F(ViewFixture, FramesDeleteCommandReachesTheView)
+{
+    m_view->SetSelectedSection(3);
+    EXPECT_TRUE(m_frame->Commands().Execute(COvuView::ID_DELETE_SECTION));
+    EXPECT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kCellFilter, kHeatingCoil}));
+}
+
+TEST_F(ViewFixture, MoveOnTopAndBackToTheLowerDeck)
+{
+    m_view->SetSelectedSection(1);
+    ASSERT_TRUE(m_view->IsCommandEnabled(COvuView::ID_MOVE_ON_TOP));
+    m_view->ExecuteCommand(COvuView::ID_MOVE_ON_TOP);
+    EXPECT_TRUE(Unit().GetSectionAt(1)->IsOnTop());
+    EXPECT_EQ(m_view->SelectedSection(), -1);
+    const DrawnSection& upper = m_view->Drawing().sections[1];
+    EXPECT_LT(upper.picture.bottom(), m_view->Drawing().sections[0].picture.bottom()) << "drawn a row higher";
+    m_view->SetSelectedSection(1);
+    EXPECT_FALSE(m_view->IsCommandEnabled(COvuView::ID_MOVE_ON_TOP));
+    m_view->ExecuteCommand(COvuView::ID_MOVE_BOTTOM);
+    EXPECT_FALSE(Unit().GetSectionAt(1)->IsOnTop());
+}
+
+TEST_F(ViewFixture, HeatRecoveryAndUnitsItJoinsStayOnTheLowerDeck)
+{
+    ASSERT_NE(Unit().AddSection(kPlateRecovery, -1), nullptr);
+    Unit().ScanSections();
+    m_view->SetSelectedSection(4);
+    EXPECT_FALSE(m_view->IsCommandEnabled(COvuView::ID_MOVE_ON_TOP));
+    Unit().m_row.verticale = 1;
+    m_view->SetSelectedSection(1);
+    EXPECT_FALSE(m_view->IsCommandEnabled(COvuView::ID_MOVE_ON_TOP)) << "stacked unit";
+    EXPECT_FALSE(m_view->IsCommandEnabled(COvuView::ID_MOVE_BOTTOM)) << "not on the upper deck";
+}
+
+TEST_F(ViewFixture, NarrowWindowScrollsWideOneDoesNot)
+{
+    m_view->resize(1800, 400);
+    m_view->Drawing();
+    EXPECT_EQ(m_view->horizontalScrollBar()->maximum(), 0);
+    m_view->resize(150, 400);
+    m_view->Drawing();
+    EXPECT_GT(m_view->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(ViewFixture, DroppedPaletteKindIsAddedInFrontOfTheSectionUnderIt)
+{
+    QMimeData data;
+    data.setData(COvuView::kSectionKindMime, QByteArray::number(kBagFilter));
+    EXPECT_TRUE(m_view->DropSectionKind(data, Centre(2)));
+    EXPECT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kCellFilter, kBagFilter, kHeatingCoil, kSilencer}));
+    EXPECT_TRUE(m_view->DropSectionKind(data, Centre(0)));
+    EXPECT_EQ(Kinds().front(), kBagFilter) << "dropped on the first section";
+    data.setData(COvuView::kSectionKindMime, "not a kind");
+    EXPECT_FALSE(m_view->DropSectionKind(data, Centre(0)));
+    EXPECT_EQ(Unit().GetSectionCount(), 6);
+}
+
+TEST_F(ViewFixture, TooltipIsTheSectionsLabelCut)
+{
+    const QString text = m_view->ToolTipText(Centre(0));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("1 "))) << text.toStdString();
+    EXPECT_LE(text.size(), COvuView::kTooltipLength);
+    EXPECT_TRUE(m_view->ToolTipText(QPoint(2, 2)).isEmpty());
+}
+
+class EditsFixture : public DrawingFixture {};
+
+TEST_F(EditsFixture, FanTakesItsPlenumAlongBothWays)
+{
+    Build({kCellFilter, kFan, kFanPlenum, kSilencer, kHeatingCoil});
+    auto moves = UnitSectionEdits::MoveSection(Unit(), 1, 4);
+    EXPECT_EQ(Kinds(), (std::vector<int>{kCellFilter, kSilencer, kHeatingCoil, kFan, kFanPlenum}));
+    EXPECT_EQ(moves.size(), 2u);
+    UnitSectionEdits::MoveSection(Unit(), 3, 0);
+    EXPECT_EQ(Kinds(), (std::vector<int>{kFan, kFanPlenum, kCellFilter, kSilencer, kHeatingCoil}));
+}
+
+TEST_F(EditsFixture, SectionDroppedOnAPlenumGoesBehindIt)
+{
+    Build({kCellFilter, kFan, kFanPlenum, kSilencer});
+    UnitSectionEdits::MoveSection(Unit(), 0, 2);
+    EXPECT_EQ(Kinds(), (std::vector<int>{kFan, kFanPlenum, kCellFilter, kSilencer}));
+    UnitSectionEdits::MoveSection(Unit(), 3, 1);
+    EXPECT_EQ(Kinds(), (std::vector<int>{kFan, kFanPlenum, kSilencer, kCellFilter}));
+}
+
+TEST_F(EditsFixture, RemovingAFanRemovesItsPlenumAndOutsideIndicesNothing)
+{
+    Build({kCellFilter, kFan, kFanPlenum, kSilencer});
+    EXPECT_TRUE(UnitSectionEdits::RemoveSection(Unit(), 7).empty());
+    EXPECT_TRUE(UnitSectionEdits::MoveSection(Unit(), 0, 9).empty());
+    EXPECT_EQ(UnitSectionEdits::RemoveSection(Unit(), 1), (std::vector<int>{1, 1}));
+    EXPECT_EQ(Kinds(), (std::vector<int>{kCellFilter, kSilencer}));
+}
+
+} // namespace

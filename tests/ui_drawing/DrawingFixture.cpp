@@ -1,0 +1,36 @@
+#include "DrawingFixture.h"
+
+#include "data/CCatalogue.h"
+#include "data/CLanguage.h"
+#include "data/StartupTables.h"
+#include "sections/core/SectionPictureNames.h"
+
+void DrawingFixture::SetUp()
+{
+    ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+    CDatabases& db = m_archive.Databases();
+    QStringList problems;
+    ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
+        << problems.join("; ").toStdString();
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
+    Unit().m_bSizeChosen = true;
+}
+
+void DrawingFixture::TearDown() { ResetStartupTables(); }
+
+void DrawingFixture::Build(const std::vector<int>& kinds)
+{
+    for (int kind : kinds)
+        ASSERT_NE(Unit().AddSection(kind, -1), nullptr) << "kind " << kind;
+    Unit().ScanSections();
+}
+
+std::vector<int> DrawingFixture::Kinds() const
+{
+    std::vector<int> kinds;
+    for (int i = 0; i < m_doc.GetOffer()->GetSectionCount(); ++i)
+        kinds.push_back(m_doc.GetOffer()->GetSectionAt(i)->GetKind());
+    return kinds;
+}
+
+QString DrawingFixture::PictureFolder() { return SectionPictureNames::DefaultFolder(QStringLiteral(OVU_SOURCE_DIR)); }
