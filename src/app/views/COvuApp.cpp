@@ -16,6 +16,7 @@
 #include "sections/core/SectionPictureNames.h"
 #include "sections/core/views/CSelSectionView.h"
 #include "ui/views/CMainFrame.h"
+#include "ui/views/COfferCommands.h"
 #include "ui/views/CWorkspaceBar1.h"
 #include "ui/views/CMessageBoxSink.h"
 
@@ -40,6 +41,7 @@ bool COvuApp::InitInstance()
     m_doc = std::make_unique<COvuDoc>();
     m_frame = std::make_unique<CMainFrame>();
     m_frame->SetDocument(m_doc.get());
+    m_offerCommands = std::make_unique<COfferCommands>(*m_frame, *m_doc, CDatabases::App());
     m_frame->Palette()->SetPaletteView(
         new CSelSectionView(m_doc.get(), SectionPictureNames::DefaultFolder(QCoreApplication::applicationDirPath())));
     QObject::connect(m_frame.get(), &CMainFrame::ConfigurationRequested, [this] { OnConfiguration(); });
@@ -51,6 +53,7 @@ bool COvuApp::InitInstance()
 
 int COvuApp::ExitInstance()
 {
+    m_offerCommands.reset();
     m_frame.reset();
     m_doc.reset();
     m_startup->Shutdown();
