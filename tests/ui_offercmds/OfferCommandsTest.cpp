@@ -65,12 +65,13 @@ TEST_F(OfferCommandsTest, OpenFindsTheSavedOfferAndReloadsItIdentically)
     m_sheetEdits = {{"customer", kCustomer}, {"notes", kNotes}};
     ASSERT_TRUE(SaveThroughCommand());
     const int idOffer = Unit().m_header.IDOffer;
+    const QString user = Unit().m_header.Oper;   // the list shows the offers of their writer
     const QStringList kinds = SectionKinds(Unit());
     m_frame->Commands().Execute(ID_FILE_NEW);
     ASSERT_EQ(Unit().GetSectionCount(), 0);
 
-    m_commands->SetOpenSheet([this](bool templateMode, QWidget*) -> qint64 {
-        COpenOfferDlg dialog(Offers(), Templates(), g_Language, QString(), templateMode);
+    m_commands->SetOpenSheet([this, user](bool templateMode, QWidget*) -> qint64 {
+        COpenOfferDlg dialog(Offers(), Templates(), g_Language, user, templateMode);
         if (!dialog.Open())
             return -1;
         dialog.accept();

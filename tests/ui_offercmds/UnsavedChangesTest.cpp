@@ -41,7 +41,6 @@ TEST_P(UnsavedChangesTest, AsksAndDoesWhatTheAnswerSays)
     const UnsavedCase& c = GetParam();
     const int idOffer = MakeOfferOfTwoUnits();
     ASSERT_GT(idOffer, 0);
-    const int idRowA = Unit().m_row.IDOfferRighe;
     m_frame->show();
     Unit().m_row.Riferimento = QStringLiteral("Unit A, changed");
     m_doc->SetModifiedFlag(true);
@@ -54,7 +53,7 @@ TEST_P(UnsavedChangesTest, AsksAndDoesWhatTheAnswerSays)
 
     ASSERT_EQ(m_sink.questions.size(), 1);
     EXPECT_EQ(m_sink.questions[0], QStringLiteral(": The unit has unsaved changes. Save them before going on?"));
-    const auto stored = Reload(idOffer, idRowA);
+    const auto stored = Reload(idOffer);   // the first unit; a replaced row takes a new key
     ASSERT_NE(stored, nullptr);
     switch (c.choice) {
     case MessageSink::Choice::Yes:

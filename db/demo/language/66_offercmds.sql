@@ -21,6 +21,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27140, 'Modifica la 
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27141, 'Modifica la macchina template corrente');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27150, 'Nuova macchina nell''offerta corrente');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27151, 'Nuova macchina nel template corrente');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27161, 'Data template');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27170, 'Offerta');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27171, 'Template');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27180, 'Condizioni');
@@ -55,6 +56,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27140, 'Modify the cu
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27141, 'Modify the current template unit');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27150, 'New unit in the current offer');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27151, 'New unit in the current template');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27161, 'Template date');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27170, 'Offer');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27171, 'Template');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (66, 27180, 'Terms');

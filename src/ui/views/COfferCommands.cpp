@@ -210,6 +210,16 @@ bool COfferCommands::SaveUnit(bool asTemplate)
     if (!asTemplate && unit.m_bNewOffer && !m_numberDialog(unit, &m_frame))
         return false;
     m_doc.UpdateAllViews(nullptr, HINT_STORE_VIEWS);
+    if (!StoreWithProgress(unit, asTemplate))
+        return false;   // the store has told the user; the unit keeps its changes
+    m_doc.SetModifiedFlag(false);
+    AfterUnitChanged();
+    m_frame.statusBar()->showMessage(g_Language.GetText(asTemplate ? kTextTemplateSaved : kTextSaved), kSavedMessageMs);
+    return true;
+}
+
+bool COfferCommands::StoreWithProgress(COffer& unit, bool asTemplate)
+{
     CProgressBar bar(QString(), m_frame.statusBar());
     bar.SetRange(0, static_cast<int>(m_frame.SectionViews().size()) + 1);
     m_store->SetProgress([&bar](int, const QString& text) {
@@ -218,13 +228,7 @@ bool COfferCommands::SaveUnit(bool asTemplate)
     });
     const bool saved = asTemplate ? m_store->SaveAsTemplate(unit) : m_store->Save(unit);
     m_store->SetProgress(nullptr);
-    bar.Clear();
-    if (!saved)
-        return false;   // the store has told the user; the unit keeps its changes
-    m_doc.SetModifiedFlag(false);
-    AfterUnitChanged();
-    m_frame.statusBar()->showMessage(g_Language.GetText(asTemplate ? kTextTemplateSaved : kTextSaved), kSavedMessageMs);
-    return true;
+    return saved;
 }
 
 bool COfferCommands::OnDeleteMachine()

@@ -76,6 +76,8 @@ public:
 private:
     void Register();
     bool SaveUnit(bool asTemplate);
+    // The store's save with the status bar's progress bar, gone again when it returns.
+    bool StoreWithProgress(COffer& unit, bool asTemplate);
     bool LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow);
     void RestoreComboSelection();
     void AfterUnitChanged();
