@@ -239,46 +239,41 @@ bool COfferCommands::OnDeleteMachine()
     COffer& unit = Unit();
     if (!m_store->DeleteUnit(unit))
         return false;
-    const bool unitsLeft = !unit.m_unitRows.empty();
-    if (unit.m_bTemplateMode) {
-        m_doc.SetModifiedFlag(false);
-        unitsLeft ? OnResetUnitKeepId() : OnResetUnit();
-        return true;
-    }
-    if (unitsLeft) {
-        // A new, empty unit of the same offer takes the place of the deleted one.
-        const int idOffer = unit.m_header.IDOffer;
-        unit.Reset(false);
-        unit.m_header.IDOffer = idOffer;
-        unit.m_bNewOffer = false;
-        m_doc.SetModifiedFlag(false);
-        m_doc.UpdateAllViews(nullptr, HINT_OFFER_REPLACED);
-    } else {
-        m_doc.ReplaceOffer(nullptr);
-    }
-    AfterUnitChanged();
+    // An empty unit takes the place of the deleted one: in the same offer while it has units.
+    if (unit.m_unitRows.empty())
+        ResetToNewOffer(unit.m_bTemplateMode);
+    else
+        ResetToFurtherUnit(unit.m_bTemplateMode);
     return true;
 }
 
 void COfferCommands::OnResetUnit()
 {
-    if (!MayDropUnit())
-        return;
-    m_doc.ReplaceOffer(nullptr);
-    Unit().m_bTemplateMode = true;
-    AfterUnitChanged();
+    if (MayDropUnit())
+        ResetToNewOffer(true);
 }
 
 void COfferCommands::OnResetUnitKeepId()
 {
-    if (!MayDropUnit())
-        return;
+    if (MayDropUnit())
+        ResetToFurtherUnit(true);
+}
+
+void COfferCommands::ResetToNewOffer(bool templateMode)
+{
+    m_doc.ReplaceOffer(nullptr);
+    Unit().m_bTemplateMode = templateMode;
+    AfterUnitChanged();
+}
+
+void COfferCommands::ResetToFurtherUnit(bool templateMode)
+{
     COffer& unit = Unit();
     const int idOffer = unit.m_header.IDOffer;
     unit.Reset(false);
     unit.m_header.IDOffer = idOffer;
     unit.m_bNewOffer = false;
-    unit.m_bTemplateMode = true;
+    unit.m_bTemplateMode = templateMode;
     m_doc.SetModifiedFlag(false);
     m_doc.UpdateAllViews(nullptr, HINT_OFFER_REPLACED);
     AfterUnitChanged();

@@ -80,6 +80,10 @@ private:
     bool StoreWithProgress(COffer& unit, bool asTemplate);
     bool LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow);
     void RestoreComboSelection();
+    // An empty unit of a new offer, or an empty further unit of the open offer, in place of
+    // the unit held (its changes are dropped: the caller has asked).
+    void ResetToNewOffer(bool templateMode);
+    void ResetToFurtherUnit(bool templateMode);
     void AfterUnitChanged();
     COffer& Unit() const;
 
