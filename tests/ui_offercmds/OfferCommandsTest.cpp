@@ -127,6 +127,8 @@ TEST_F(OfferCommandsTest, SwitchingUnitAsksAndLoadsTheChosenUnit)
     const int idOffer = MakeOfferOfTwoUnits();
     ASSERT_GT(idOffer, 0);
     QComboBox* combo = m_frame->OfferCombo();
+    m_frame->UpdateCommandStates();
+    EXPECT_TRUE(combo->isEnabled());
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("T-1/A - Unit A"));
     EXPECT_EQ(combo->itemText(1), QStringLiteral("T-1/B - Unit B"));
@@ -193,7 +195,17 @@ TEST_F(OfferCommandsTest, SaveAsTemplateListsTheTemplate)
     ASSERT_EQ(found->m_units.size(), 1u);
     EXPECT_EQ(found->m_units[0].m_strRiferimento, QStringLiteral("Roof unit"));
     EXPECT_EQ(Count(Offers(), "SELECT COUNT(*) FROM OFFERTE"), 0);
-    EXPECT_TRUE(m_frame->OfferCombo()->currentText().startsWith(QStringLiteral("TMP1 - Roof unit")));
+    EXPECT_EQ(m_frame->OfferCombo()->currentText(), QStringLiteral("TMP1 - Roof unit"));
+
+    // The template bar's open brings the template back, still in template mode.
+    m_frame->Commands().Execute(ID_FILE_NEW);
+    const qint64 idTemplate = found->m_nIdOffer;
+    m_commands->SetOpenSheet([idTemplate](bool templateMode, QWidget*) { return templateMode ? idTemplate : -1; });
+    ASSERT_TRUE(m_commands->OnOpenFromTemplateBar());
+    EXPECT_TRUE(Unit().m_bTemplateMode);
+    EXPECT_EQ(Unit().m_row.Riferimento, QStringLiteral("Roof unit"));
+    EXPECT_EQ(Unit().GetSectionCount(), 3);
+    EXPECT_EQ(m_frame->OfferCombo()->currentText(), QStringLiteral("TMP1 - Roof unit"));
 }
 
 TEST_F(OfferCommandsTest, ProductionModeNeedsItsServerAndTogglesBack)
