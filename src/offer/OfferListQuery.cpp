@@ -6,7 +6,8 @@ OfferListQuery::OfferListQuery(const OfferListFilter& filter)
         m_sql = QStringLiteral("SELECT IDOffer, ANNO, Cliente FROM OFFERTE ORDER BY Cliente DESC");
         return;
     }
-    AddCondition(QStringLiteral("Oper = ?"), filter.m_strUser);
+    // An empty user name is still a text: bound as a null it would match no offer at all.
+    AddCondition(QStringLiteral("Oper = ?"), filter.m_strUser.isNull() ? QStringLiteral("") : filter.m_strUser);
     AddCondition(QStringLiteral("ANNO = ?"), filter.m_nYear);
     AddCondition(QStringLiteral("IDAGENZIA = ?"), filter.m_nIdAgency);
     if (!filter.m_strNumber.isEmpty())

@@ -21,12 +21,23 @@ public:
         qInfo().noquote() << caption << text << "->" << (defaultAnswer ? "yes" : "no");
         return defaultAnswer;
     }
+    Choice AskYesNoCancel(const QString& caption, const QString& text, Choice defaultChoice) override
+    {
+        static const char* const names[] = {"yes", "no", "cancel"};
+        qInfo().noquote() << caption << text << "->" << names[static_cast<int>(defaultChoice)];
+        return defaultChoice;
+    }
 };
 
 LogSink g_logSink;
 MessageSink* g_current = &g_logSink;
 
 } // namespace
+
+MessageSink::Choice MessageSink::AskYesNoCancel(const QString& caption, const QString& text, Choice defaultChoice)
+{
+    return Ask(caption, text, defaultChoice == Choice::Yes) ? Choice::Yes : Choice::No;
+}
 
 MessageSink& MessageSink::Current() { return *g_current; }
 

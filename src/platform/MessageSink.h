@@ -9,11 +9,15 @@ class MessageSink
 {
 public:
     enum class Level { Info, Warning, Error };
+    enum class Choice { Yes, No, Cancel };
 
     virtual ~MessageSink() = default;
     virtual void Show(Level level, const QString& caption, const QString& text) = 0;
     // Yes/No question; the default sink answers `defaultAnswer`.
     virtual bool Ask(const QString& caption, const QString& text, bool defaultAnswer) = 0;
+    // Yes/No/Cancel question; the default sink answers `defaultChoice`. A sink that only knows
+    // Yes/No questions answers through Ask, so it never cancels.
+    virtual Choice AskYesNoCancel(const QString& caption, const QString& text, Choice defaultChoice);
 
     static MessageSink& Current();
     // Installs `sink` (borrowed, must outlive its use); nullptr restores the logging default.

@@ -22,9 +22,16 @@ public:
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }
 
+    Choice AskYesNoCancel(const QString& caption, const QString& text, Choice defaultChoice) override
+    {
+        questions << caption + ": " + text;
+        return choices.isEmpty() ? defaultChoice : choices.takeFirst();
+    }
+
     QStringList errors;
     QStringList messages;   // information and warnings
     QStringList shown;      // everything, in order
     QStringList questions;
     QList<bool> answers;   // answers given to the next questions, in order
+    QList<Choice> choices; // answers given to the next Yes/No/Cancel questions, in order
 };

@@ -17,6 +17,7 @@
 #include "sections/core/views/CSelSectionView.h"
 #include "ui/views/CMainFrame.h"
 #include "ui/views/COvuView.h"
+#include "ui/views/COfferCommands.h"
 #include "ui/views/CWorkspaceBar1.h"
 #include "ui/views/CMessageBoxSink.h"
 
@@ -44,6 +45,7 @@ bool COvuApp::InitInstance()
     m_frame->SetUnitView(new COvuView(m_doc.get(), SectionPictureNames::DefaultFolder(QCoreApplication::applicationDirPath()),
                                       Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("Alt"),
                                                                    COvuView::kDefaultRowHeight)));
+    m_offerCommands = std::make_unique<COfferCommands>(*m_frame, *m_doc, CDatabases::App());
     m_frame->Palette()->SetPaletteView(
         new CSelSectionView(m_doc.get(), SectionPictureNames::DefaultFolder(QCoreApplication::applicationDirPath())));
     QObject::connect(m_frame.get(), &CMainFrame::ConfigurationRequested, [this] { OnConfiguration(); });
@@ -55,6 +57,7 @@ bool COvuApp::InitInstance()
 
 int COvuApp::ExitInstance()
 {
+    m_offerCommands.reset();
     m_frame.reset();
     m_doc.reset();
     m_startup->Shutdown();

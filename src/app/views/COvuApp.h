@@ -9,6 +9,7 @@ class QWidget;
 
 class CMainFrame;
 class CMessageBoxSink;
+class COfferCommands;
 class COvuDoc;
 class CStartup;
 
@@ -41,5 +42,6 @@ private:
     std::unique_ptr<CStartup> m_startup;
     std::unique_ptr<COvuDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<COfferCommands> m_offerCommands;   // New, Open, Save... of the frame
     int m_nSkipDefaultValues = 0;   // Options "Skip defval on reports"
 };

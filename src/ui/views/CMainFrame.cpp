@@ -18,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -475,4 +476,13 @@ void CMainFrame::showEvent(QShowEvent* event)
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);   // whatever was asked
     }
     QMainWindow::showEvent(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_mayClose && !m_mayClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <functional>
 #include <vector>
 
 class CLanguage;
@@ -82,6 +83,9 @@ public:
     // Enables each command by its handler and rule, and sets the check marks of the bar toggles.
     void UpdateCommandStates();
 
+    // Asked before the window closes (the program ends with it); false keeps it open.
+    void SetCloseGuard(std::function<bool()> mayClose) { m_mayClose = std::move(mayClose); }
+
 signals:
     void ConfigurationRequested();
     void ArchivesRequested();
@@ -89,6 +93,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenus();
@@ -137,4 +142,5 @@ private:
     IPaneView* m_pBomView = nullptr;
     IPaneView* m_pProdInfoView = nullptr;
     bool m_bActivated = false;
+    std::function<bool()> m_mayClose;
 };

@@ -33,3 +33,20 @@ bool CMessageBoxSink::Ask(const QString& caption, const QString& text, bool defa
                                               defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
     return answer == QMessageBox::Yes;
 }
+
+MessageSink::Choice CMessageBoxSink::AskYesNoCancel(const QString& caption, const QString& text, Choice defaultChoice)
+{
+    const QString title = caption.isEmpty() ? QApplication::applicationName() : caption;
+    static const QMessageBox::StandardButton buttons[] = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    if (!m_interactive) {
+        static const char* const names[] = {"yes", "no", "cancel"};
+        std::fprintf(stderr, "%s: %s -> %s\n", qPrintable(title), qPrintable(text), names[static_cast<int>(defaultChoice)]);
+        return defaultChoice;
+    }
+    const auto answer = QMessageBox::question(QApplication::activeWindow(), title, text,
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                              buttons[static_cast<int>(defaultChoice)]);
+    if (answer == QMessageBox::Yes)
+        return Choice::Yes;
+    return answer == QMessageBox::No ? Choice::No : Choice::Cancel;
+}

@@ -10,6 +10,7 @@ public:
     CMessageBoxSink();
     void Show(Level level, const QString& caption, const QString& text) override;
     bool Ask(const QString& caption, const QString& text, bool defaultAnswer) override;
+    Choice AskYesNoCancel(const QString& caption, const QString& text, Choice defaultChoice) override;
 
 private:
     bool m_interactive;

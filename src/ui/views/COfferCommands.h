@@ -1,0 +1,100 @@
+#pragma once
+// The frame's commands that decide which unit the document holds: New, Open (also from the
+// template archive and by offer id), switching to another unit of the offer in the frame's
+// unit combo box, Save and Save as template through the offer information sheet, deleting the
+// unit, the empty template units, production mode and the glossary; and the enable rules of
+// those commands. Whoever would drop the unit asks first when it holds unsaved changes (Yes
+// saves and goes on, No drops the changes, Cancel stays), closing the program included.
+// A unit is always loaded into a fresh object that replaces the document's unit only once it
+// is complete, so a failed load leaves the unit as it was; a save is reported done only after
+// its commit, and a failed save leaves the unit modified.
+// The dialogs are replaceable (tests drive them; the start sheet comes from the size wizard).
+// Registers itself on the frame it is built for; borrows frame, document and sessions, and
+// must outlive neither. UI thread only.
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class CDatabases;
+class CMainFrame;
+class COffer;
+class COfferStore;
+class COvuDoc;
+class QWidget;
+
+class COfferCommands : public QObject
+{
+    Q_OBJECT
+public:
+    // Prepares the document's unit for a new offer (or a new unit of it) and says whether the
+    // user went on; the default puts a fresh unit in place.
+    using StartSheet = std::function<bool(COvuDoc&, QWidget*)>;
+    // Shows the offer information sheet in `mode` (2 save, 4 save as template) for `unit`;
+    // true when the user pressed OK (the sheet has written into the unit).
+    using InfoSheet = std::function<bool(COffer& unit, int mode, QWidget*)>;
+    // Lets the user choose an offer; its id, -1 when cancelled.
+    using OpenSheet = std::function<qint64(bool templateMode, QWidget*)>;
+    // Asks the number of a new offer into the unit's header (PROGRS); false when cancelled.
+    using NumberDialog = std::function<bool(COffer& unit, QWidget*)>;
+    // Starts what production mode needs (the drawing server); false refuses the mode.
+    using ProductionStart = std::function<bool()>;
+
+    COfferCommands(CMainFrame& frame, COvuDoc& doc, CDatabases& databases, QObject* parent = nullptr);
+    ~COfferCommands() override;
+
+    void SetStartSheet(StartSheet sheet);
+    void SetInfoSheet(InfoSheet sheet);
+    void SetOpenSheet(OpenSheet sheet);
+    void SetNumberDialog(NumberDialog dialog);
+    void SetProductionStart(ProductionStart start);
+
+    void OnFileNew();
+    // Opens the first unit of offer `idOffer` (-1: asks which); false when nothing changed.
+    bool OnFileOpen(qint64 idOffer = -1);
+    bool OnOpenFromTemplateBar();
+    // Switches to the unit of the combo box item `index`; false when the unit stayed.
+    bool OnOfferComboSelChange(int index);
+    bool OnFileSave();
+    bool OnSaveAsTemplate();
+    bool OnDeleteMachine();
+    void OnResetUnit();
+    void OnResetUnitKeepId();
+    // Switches between design and production mode; the mode now in force.
+    bool OnToggleProductionMode();
+    void OnSelectGlossary();
+
+    // Asks to save a modified unit: true when the caller may drop it (saved or discarded).
+    bool MayDropUnit();
+    bool IsProductionMode() const { return m_bProductionMode; }
+    // The unit combo box and the status panes from the document's unit.
+    void RefreshUnitList();
+
+    // The letters of the unit at 1-based place `place` of its offer: A to Z, then AA to AZ,
+    // AAA to AAZ and so on.
+    static QString UnitLetters(int place);
+
+private:
+    void Register();
+    bool SaveUnit(bool asTemplate);
+    // The store's save with the status bar's progress bar, gone again when it returns.
+    bool StoreWithProgress(COffer& unit, bool asTemplate);
+    bool LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow);
+    void RestoreComboSelection();
+    // An empty unit of a new offer, or an empty further unit of the open offer, in place of
+    // the unit held (its changes are dropped: the caller has asked).
+    void ResetToNewOffer(bool templateMode);
+    void ResetToFurtherUnit(bool templateMode);
+    void AfterUnitChanged();
+    COffer& Unit() const;
+
+    CMainFrame& m_frame;
+    COvuDoc& m_doc;
+    CDatabases& m_databases;
+    std::unique_ptr<COfferStore> m_store;
+    StartSheet m_startSheet;
+    InfoSheet m_infoSheet;
+    OpenSheet m_openSheet;
+    NumberDialog m_numberDialog;
+    ProductionStart m_productionStart;
+    bool m_bProductionMode = false;
+};
