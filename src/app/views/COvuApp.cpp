@@ -15,6 +15,7 @@
 #include "platform/Profile.h"
 #include "sections/core/SectionPictureNames.h"
 #include "sections/core/views/CSelSectionView.h"
+#include "sizing/views/CAirTreatmentCommand.h"
 #include "ui/views/CMainFrame.h"
 #include "ui/views/CWorkspaceBar1.h"
 #include "ui/views/CMessageBoxSink.h"
@@ -42,6 +43,7 @@ bool COvuApp::InitInstance()
     m_frame->SetDocument(m_doc.get());
     m_frame->Palette()->SetPaletteView(
         new CSelSectionView(m_doc.get(), SectionPictureNames::DefaultFolder(QCoreApplication::applicationDirPath())));
+    new CAirTreatmentCommand(*m_frame, *m_doc);   // a child of the frame
     QObject::connect(m_frame.get(), &CMainFrame::ConfigurationRequested, [this] { OnConfiguration(); });
     QObject::connect(m_frame.get(), &CMainFrame::ArchivesRequested, [this] { OnArchives(); });
     QObject::connect(m_frame.get(), &CMainFrame::AboutRequested, [this] { OnAppAbout(); });
