@@ -39,7 +39,8 @@ void WriteOptions(const AirTreatmentValues& v, COfferteRigheRowAccessor& row)
     row.CALCOLOREC = v.calcoloRec ? 1 : 0;
     row.CALCOLOPOST = v.calcoloPost ? 1 : 0;
     row.CALCOLOPOST2 = v.calcoloPost2 ? 1 : 0;
-    row.VERIFICAPOST = v.verificaPost ? 1 : 0;
+    // The summer check exists only for a post-heating coil that the winter treatment sizes.
+    row.VERIFICAPOST = v.verificaPost && v.calcoloPost ? 1 : 0;
     row.VerificaFredda = v.verificaFredda ? 1 : 0;
     row.tlinFreddaVer = v.tlinFreddaVer, row.tlinCaldaVer = v.tlinCaldaVer;
     row.tempuscitafreddaver = v.tempUscitaFreddaVer;

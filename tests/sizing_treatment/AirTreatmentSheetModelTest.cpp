@@ -143,8 +143,10 @@ TEST(AirTreatmentSheetModelTest, ApplyWritesStatesAndOptions)
     v.states.umEstRicir = 100.0;   // limits included
     v.states.portEstRicir = 0.0;
     v.potPost = 15.0;
-    v.calcoloPost = false;
+    v.calcoloPost = false;   // sized in summer: no summer check of a winter-sized coil
+    v.verificaPost = true;
     ASSERT_FALSE(model.Apply(unit).has_value());
+    EXPECT_EQ(unit.m_row.VERIFICAPOST, 0);
     EXPECT_DOUBLE_EQ(unit.GetWinterOutdoor().dTemp, -10.0);
     EXPECT_DOUBLE_EQ(unit.GetSummerRecirculated().dHumidity, 100.0);
     EXPECT_DOUBLE_EQ(unit.m_row.potPost, 15.0);

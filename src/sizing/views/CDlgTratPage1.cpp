@@ -4,11 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-const QStringList kStateUnits{QStringLiteral("°C"), QStringLiteral("%"), QStringLiteral("m³/h")};
-const QStringList kCoilUnits{QStringLiteral("°C"), QStringLiteral("kW")};
-} // namespace
-
 CDlgTratPage1::CDlgTratPage1(AirTreatmentSheetModel& model, QWidget* parent) : CTreatmentPage(model, parent)
 {
     AirTreatmentValues& v = m_model.Values();
@@ -17,26 +12,26 @@ CDlgTratPage1::CDlgTratPage1(AirTreatmentSheetModel& model, QWidget* parent) : C
     AddTitle(Text(21330, "Trattamento invernale"), QColor(0, 0, 128));
     m_outdoor = AddRow(Text(21300, "Aria esterna"),
                        {Bound("TEMPINVESTERNA", &s.tempInvEsterna), Bound("UMINVESTERNA", &s.umInvEsterna),
-                        Bound("PORTINVESTERNA", &s.portInvEsterna, 0)}, kStateUnits);
+                        Bound("PORTINVESTERNA", &s.portInvEsterna, 0)}, StateUnits());
     m_recirculated = AddRow(Text(21310, "Aria di ricircolo"),
                             {Bound("TEMPINVRICIR", &s.tempInvRicir), Bound("UMINVRICIR", &s.umInvRicir),
-                             Bound("PORTINVRICIR", &s.portInvRicir, 0)}, kStateUnits);
+                             Bound("PORTINVRICIR", &s.portInvRicir, 0)}, StateUnits());
     AddRow(Text(21320, "Miscela"),
            {Shown("MixTempWinter", [&line] { return line.mixture.dTemp; }),
             Shown("MixHumWinter", [&line] { return line.mixture.dHumidity; }),
-            Shown("MixFlowWinter", [&line] { return line.mixture.dAirFlow; }, 0)}, kStateUnits);
+            Shown("MixFlowWinter", [&line] { return line.mixture.dAirFlow; }, 0)}, StateUnits());
     m_heatCoil = AddRow(Text(21420, "Condizioni di uscita batteria calda"),
                         {Bound("HeatCoilTemp", &v.heatCoilTemp), Bound("HeatCoilPower", &v.heatCoilPower, 2)},
-                        kCoilUnits);
+                        CoilUnits());
     m_heatCoil2 = AddRow(QString(), {Bound("HeatCoil2Temp", &v.heatCoil2Temp),
-                                     Bound("HeatCoil2Power", &v.heatCoil2Power, 2)}, kCoilUnits);
+                                     Bound("HeatCoil2Power", &v.heatCoil2Power, 2)}, CoilUnits());
     m_humidifier = AddRow(Text(21410, "Umidificazione"), {Bound("HumidifierX", &v.humidifierX, 2)},
                           {QStringLiteral("g/kg")});
     m_post = AddRow(Text(21360, "Condizioni di uscita postriscaldamento"),
-                    {Bound("TEMPPOST", &v.tempPost), Bound("POTPOST", &v.potPost, 2)}, kCoilUnits);
+                    {Bound("TEMPPOST", &v.tempPost), Bound("POTPOST", &v.potPost, 2)}, CoilUnits());
     AddRow(Text(21370, "Condizioni di uscita aria"),
            {Shown("OutTempWinter", [&line] { return line.outlet.dTemp; }),
-            Shown("OutHumWinter", [&line] { return line.outlet.dHumidity; })}, kStateUnits);
+            Shown("OutHumWinter", [&line] { return line.outlet.dHumidity; })}, StateUnits());
     m_pRecovery = AddCheck(Text(21380, "Considerare recuperatore"), &v.calcoloRec);
     m_pSizePost = AddCheck(Text(21390, "Dimensiona batteria di post"), &v.calcoloPost);
     AddButtons();

@@ -4,11 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-const QStringList kStateUnits{QStringLiteral("°C"), QStringLiteral("%"), QStringLiteral("m³/h")};
-const QStringList kCoilUnits{QStringLiteral("°C"), QStringLiteral("kW")};
-} // namespace
-
 CDlgTratPage2::CDlgTratPage2(AirTreatmentSheetModel& model, QWidget* parent) : CTreatmentPage(model, parent)
 {
     AirTreatmentValues& v = m_model.Values();
@@ -17,22 +12,22 @@ CDlgTratPage2::CDlgTratPage2(AirTreatmentSheetModel& model, QWidget* parent) : C
     AddTitle(Text(21290, "Trattamento estivo"), QColor(128, 0, 0));
     m_outdoor = AddRow(Text(21300, "Aria esterna"),
                        {Bound("TEMPESTESTERNA", &s.tempEstEsterna), Bound("UMESTESTERNA", &s.umEstEsterna),
-                        Bound("PORTESTESTERNA", &s.portEstEsterna, 0)}, kStateUnits);
+                        Bound("PORTESTESTERNA", &s.portEstEsterna, 0)}, StateUnits());
     m_recirculated = AddRow(Text(21310, "Aria di ricircolo"),
                             {Bound("TEMPESTRICIR", &s.tempEstRicir), Bound("UMESTRICIR", &s.umEstRicir),
-                             Bound("PORTESTRICIR", &s.portEstRicir, 0)}, kStateUnits);
+                             Bound("PORTESTRICIR", &s.portEstRicir, 0)}, StateUnits());
     AddRow(Text(21320, "Miscela"),
            {Shown("MixTempSummer", [&line] { return line.mixture.dTemp; }),
             Shown("MixHumSummer", [&line] { return line.mixture.dHumidity; }),
-            Shown("MixFlowSummer", [&line] { return line.mixture.dAirFlow; }, 0)}, kStateUnits);
+            Shown("MixFlowSummer", [&line] { return line.mixture.dAirFlow; }, 0)}, StateUnits());
     m_cool = AddRow(Text(21350, "Condizioni di uscita batteria fredda"),
                     {Bound("CoolCoilTemp", &v.coolCoilTemp), Bound("CoolCoilPower", &v.coolCoilPower, 2)},
-                    kCoilUnits);
+                    CoilUnits());
     m_post = AddRow(Text(21360, "Condizioni di uscita postriscaldamento"),
-                    {Bound("TEMPPOST_SUMMER", &v.tempPost), Bound("POTPOST_SUMMER", &v.potPost, 2)}, kCoilUnits);
+                    {Bound("TEMPPOST_SUMMER", &v.tempPost), Bound("POTPOST_SUMMER", &v.potPost, 2)}, CoilUnits());
     AddRow(Text(21370, "Condizioni di uscita aria"),
            {Shown("OutTempSummer", [&line] { return line.outlet.dTemp; }),
-            Shown("OutHumSummer", [&line] { return line.outlet.dHumidity; })}, kStateUnits);
+            Shown("OutHumSummer", [&line] { return line.outlet.dHumidity; })}, StateUnits());
     m_pSizePost = AddCheck(Text(21390, "Dimensiona batteria di post"), &v.calcoloPost, true);
     m_pCheckPost = AddCheck(Text(21400, "Verifica batteria di post"), &v.verificaPost);
     AddButtons();

@@ -65,6 +65,8 @@ protected:
     std::vector<QLineEdit*> AddRow(const QString& label, std::vector<Field> fields, const QStringList& units);
     QCheckBox* AddCheck(const QString& text, bool* value, bool negated = false);
     void AddButtons();
+    static QStringList StateUnits() { return {QStringLiteral("°C"), QStringLiteral("%"), QStringLiteral("m³/h")}; }
+    static QStringList CoilUnits() { return {QStringLiteral("°C"), QStringLiteral("kW")}; }
     static Field Bound(const char* name, double* value, int decimals = 1);
     static Field Shown(const char* name, std::function<double()> shown, int decimals = 1);
     // Flow edits: the coupling of a unit without return part after each change.
