@@ -12,6 +12,7 @@
 #include "ui/OvuMessages.h"
 #include "ui/views/CMainFrame.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QImage>
@@ -148,6 +149,9 @@ TEST_F(DlgTratSheetTest, TheCommandRaisesTheOpenSheetInsteadOfASecond)
     CMainFrame frame;
     frame.SetDocument(&doc);
     auto* command = new CAirTreatmentCommand(frame, doc);
+    frame.UpdateCommandStates();
+    ASSERT_NE(frame.CommandAction(ID_AIR_TREATMENT), nullptr);   // in the unit menu
+    EXPECT_TRUE(frame.CommandAction(ID_AIR_TREATMENT)->isEnabled());
     ASSERT_TRUE(frame.Commands().Execute(ID_AIR_TREATMENT));
     QPointer<CDlgTratSheet> first = command->Sheet();
     ASSERT_TRUE(first);

@@ -9,7 +9,6 @@ CAirTreatmentCommand::CAirTreatmentCommand(CMainFrame& frame, COvuDoc& doc)
     : QObject(&frame), m_frame(frame), m_doc(doc)
 {
     frame.Commands().SetHandler(ID_AIR_TREATMENT, [this] { Open(); });
-    frame.Commands().SetRule(ID_AIR_TREATMENT, [this] { return m_doc.GetOffer() != nullptr; });
 }
 
 void CAirTreatmentCommand::Open()

@@ -16,7 +16,7 @@ class CAirTreatmentCommand : public QObject
 {
     Q_OBJECT
 public:
-    // Registers the command's handler (and its rule: a unit is open) with `frame`.
+    // Registers the command's handler with `frame`.
     CAirTreatmentCommand(CMainFrame& frame, COvuDoc& doc);
 
     void Open();
