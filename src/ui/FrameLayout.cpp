@@ -31,6 +31,7 @@ std::vector<FrameMenuPopup> BuildMenuBar()
                          Item(ID_APP_EXIT, "&Esci", 12570)}));
     bar.push_back(Popup("&Macchina", 12580,
                         {Item(ID_SELECT_SIZE, "&Selezione grandezza", 12590),
+                         Item(ID_AIR_TREATMENT, "&Trattamento aria", 26430),
                          Item(ID_CALC_PRICE, "C&alcolo prezzo", 12600, "F3"),
                          Item(ID_PRINT_COMPLETE_OFFER, "Stampa offerta completa", 12555), Separator(),
                          Item(ID_DELETE_MACHINE, "Elimina macchina", 12655), Separator(),

@@ -15,6 +15,7 @@
 #include "platform/Profile.h"
 #include "sections/core/SectionPictureNames.h"
 #include "sections/core/views/CSelSectionView.h"
+#include "sizing/views/CAirTreatmentCommand.h"
 #include "ui/views/CMainFrame.h"
 #include "ui/views/COvuView.h"
 #include "ui/views/COfferCommands.h"
@@ -48,6 +49,7 @@ bool COvuApp::InitInstance()
     m_offerCommands = std::make_unique<COfferCommands>(*m_frame, *m_doc, CDatabases::App());
     m_frame->Palette()->SetPaletteView(
         new CSelSectionView(m_doc.get(), SectionPictureNames::DefaultFolder(QCoreApplication::applicationDirPath())));
+    new CAirTreatmentCommand(*m_frame, *m_doc);   // a child of the frame
     QObject::connect(m_frame.get(), &CMainFrame::ConfigurationRequested, [this] { OnConfiguration(); });
     QObject::connect(m_frame.get(), &CMainFrame::ArchivesRequested, [this] { OnArchives(); });
     QObject::connect(m_frame.get(), &CMainFrame::AboutRequested, [this] { OnAppAbout(); });

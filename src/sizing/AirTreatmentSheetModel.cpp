@@ -1,0 +1,145 @@
+#include "sizing/AirTreatmentSheetModel.h"
+
+#include "offer/COffer.h"
+#include "sizing/CGas.h"
+#include "sizing/SizingInputValidator.h"
+#include "sizing/TreatmentMixingLines.h"
+
+#include <cmath>
+
+namespace {
+
+void ReadStates(const COffer& unit, TreatmentInput& s)
+{
+    const DesignAirState wo = unit.GetWinterOutdoor(), wr = unit.GetWinterRecirculated();
+    const DesignAirState so = unit.GetSummerOutdoor(), sr = unit.GetSummerRecirculated();
+    s.tempInvEsterna = wo.dTemp, s.umInvEsterna = wo.dHumidity, s.portInvEsterna = wo.dAirFlow;
+    s.tempInvRicir = wr.dTemp, s.umInvRicir = wr.dHumidity, s.portInvRicir = wr.dAirFlow;
+    s.tempEstEsterna = so.dTemp, s.umEstEsterna = so.dHumidity, s.portEstEsterna = so.dAirFlow;
+    s.tempEstRicir = sr.dTemp, s.umEstRicir = sr.dHumidity, s.portEstRicir = sr.dAirFlow;
+}
+
+void ReadOptions(const COfferteRigheRowAccessor& row, AirTreatmentValues& v)
+{
+    v.tempPost = row.tempPost, v.potPost = row.potPost;
+    v.tempPost2 = row.tempPost2, v.potPost2 = row.potPost2;
+    v.calcoloRec = row.CALCOLOREC != 0;
+    v.calcoloPost = row.CALCOLOPOST != 0;
+    v.calcoloPost2 = row.CALCOLOPOST2 != 0;
+    v.verificaPost = row.VERIFICAPOST != 0;
+    v.verificaFredda = row.VerificaFredda != 0;
+    v.tlinFreddaVer = row.tlinFreddaVer, v.tlinCaldaVer = row.tlinCaldaVer;
+    v.tempUscitaFreddaVer = row.tempuscitafreddaver;
+}
+
+void WriteOptions(const AirTreatmentValues& v, COfferteRigheRowAccessor& row)
+{
+    row.tempPost = v.tempPost, row.potPost = v.potPost;
+    row.tempPost2 = v.tempPost2, row.potPost2 = v.potPost2;
+    row.CALCOLOREC = v.calcoloRec ? 1 : 0;
+    row.CALCOLOPOST = v.calcoloPost ? 1 : 0;
+    row.CALCOLOPOST2 = v.calcoloPost2 ? 1 : 0;
+    // The summer check exists only for a post-heating coil that the winter treatment sizes.
+    row.VERIFICAPOST = v.verificaPost && v.calcoloPost ? 1 : 0;
+    row.VerificaFredda = v.verificaFredda ? 1 : 0;
+    row.tlinFreddaVer = v.tlinFreddaVer, row.tlinCaldaVer = v.tlinCaldaVer;
+    row.tempuscitafreddaver = v.tempUscitaFreddaVer;
+}
+
+} // namespace
+
+AirTreatmentSheetModel AirTreatmentSheetModel::FromUnit(const COffer& unit, const AirTreatmentValues* coilTargets)
+{
+    AirTreatmentSheetModel model;
+    if (coilTargets)
+        model.m_values = *coilTargets;
+    ReadStates(unit, model.m_values.states);
+    ReadOptions(unit.m_row, model.m_values);
+    model.m_sections = TreatmentSections::Scan(unit);
+    model.m_dSupplyFlow = unit.m_row.Portata;
+    model.m_bReturnPart = unit.HasReturnPart();
+    model.m_bCanCalculate = unit.m_row.IDMacchina > 0 && unit.m_row.Portata > 0;
+    model.Calculate();
+    return model;
+}
+
+void AirTreatmentSheetModel::CoupleFlows(Flow edited)
+{
+    if (m_bReturnPart)
+        return;
+    TreatmentInput& s = m_values.states;
+    const double supply = std::trunc(m_dSupplyFlow);
+    switch (edited) {
+    case Flow::WinterOutdoor:
+        s.portEstEsterna = s.portInvEsterna;
+        s.portEstRicir = s.portInvRicir = supply - s.portEstEsterna;
+        break;
+    case Flow::WinterRecirculated:
+        s.portEstRicir = s.portInvRicir;
+        s.portEstEsterna = s.portInvEsterna = supply - s.portEstRicir;
+        break;
+    case Flow::SummerOutdoor:
+        s.portInvEsterna = s.portEstEsterna;
+        s.portEstRicir = s.portInvRicir = supply - s.portEstEsterna;
+        break;
+    case Flow::SummerRecirculated:
+        s.portInvRicir = s.portEstRicir;
+        s.portEstEsterna = s.portInvEsterna = supply - s.portEstRicir;
+        break;
+    }
+}
+
+bool AirTreatmentSheetModel::ClearOther(Pair pair, bool power)
+{
+    AirTreatmentValues& v = m_values;
+    double* temp = &v.heatCoilTemp;
+    double* pow = &v.heatCoilPower;
+    if (pair == Pair::WinterPost || pair == Pair::SummerPost)
+        temp = &v.tempPost, pow = &v.potPost;
+    else if (pair == Pair::CoolCoil)
+        temp = &v.coolCoilTemp, pow = &v.coolCoilPower;
+    double& other = power ? *temp : *pow;
+    if (other == 0.0)
+        return false;
+    other = 0.0;
+    return true;
+}
+
+void AirTreatmentSheetModel::Reset()
+{
+    AirTreatmentValues defaults;
+    const double supply = std::trunc(m_dSupplyFlow);
+    defaults.states.portInvEsterna = defaults.states.portEstEsterna = supply;
+    defaults.states.tempLimitMin = m_values.states.tempLimitMin;
+    defaults.states.tempLimitMax = m_values.states.tempLimitMax;
+    m_values = defaults;
+    Calculate();
+}
+
+std::optional<InputProblem> AirTreatmentSheetModel::Check() const
+{
+    return SizingInputValidator::Check(m_values.states);
+}
+
+void AirTreatmentSheetModel::Calculate()
+{
+    const CGas gas;
+    m_winter = AirTreatmentCalc::Winter(m_values, m_sections, gas, m_dPressure);
+    m_summer = AirTreatmentCalc::Summer(m_values, m_sections, gas, m_dPressure);
+    m_chartPoints = m_winter.points;
+    m_chartPoints.insert(m_chartPoints.end(), m_summer.points.begin(), m_summer.points.end());
+    TreatmentMixingLines::Append(m_values.states, m_sections.mixingBoxAtReturn, m_values.calcoloRec, m_chartPoints);
+}
+
+std::optional<InputProblem> AirTreatmentSheetModel::Apply(COffer& unit) const
+{
+    if (auto problem = Check())
+        return problem;
+    const TreatmentInput& s = m_values.states;
+    unit.SetWinterOutdoor({s.tempInvEsterna, s.umInvEsterna, s.portInvEsterna});
+    unit.SetWinterRecirculated({s.tempInvRicir, s.umInvRicir, s.portInvRicir});
+    unit.SetSummerOutdoor({s.tempEstEsterna, s.umEstEsterna, s.portEstEsterna});
+    unit.SetSummerRecirculated({s.tempEstRicir, s.umEstRicir, s.portEstRicir});
+    WriteOptions(m_values, unit.m_row);
+    return std::nullopt;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The working copy behind the air-treatment sheet: the values it edits, the sections that take
+// part, the flow coupling of a unit without return part, the temperature-or-power rule of the
+// coils, and the preview of both seasons' treatment for the chart. Nothing reaches the unit
+// until Apply, which checks everything first and then writes all of it, or nothing.
+// UI thread only (it reads and writes the unit).
+#include "sizing/AirTreatmentCalc.h"
+#include "sizing/AirTreatmentValues.h"
+#include "sizing/InputProblem.h"
+#include "sizing/TreatmentSections.h"
+
+#include <optional>
+
+class COffer;
+
+class AirTreatmentSheetModel
+{
+public:
+    // The flow that the user edited, for the coupling of a unit without return part.
+    enum class Flow { WinterOutdoor, WinterRecirculated, SummerOutdoor, SummerRecirculated };
+    // The coil pairs whose outlet temperature and power exclude each other.
+    enum class Pair { HeatCoil, WinterPost, CoolCoil, SummerPost };
+
+    AirTreatmentSheetModel() = default;
+    // The unit's stored values; `coilTargets` carries the coil targets that the unit does not
+    // store (preheating, second heating coil, humidification, cooling) from an earlier opening.
+    static AirTreatmentSheetModel FromUnit(const COffer& unit, const AirTreatmentValues* coilTargets = nullptr);
+
+    AirTreatmentValues& Values() { return m_values; }
+    const AirTreatmentValues& Values() const { return m_values; }
+    TreatmentSections& Sections() { return m_sections; }
+    const TreatmentSections& Sections() const { return m_sections; }
+    void SetSupplyFlow(double flow) { m_dSupplyFlow = flow; }
+    void SetReturnPart(bool hasReturnPart) { m_bReturnPart = hasReturnPart; }
+    bool HasReturnPart() const { return m_bReturnPart; }
+    void SetCanCalculate(bool can) { m_bCanCalculate = can; }
+    // The unit has a size and a supply air flow: the treatment can be computed.
+    bool CanCalculate() const { return m_bCanCalculate; }
+
+    // After the user changed `edited`: without return part, outdoor plus recirculated flow stay
+    // equal to the supply flow (truncated) and winter and summer flows stay equal.
+    void CoupleFlows(Flow edited);
+    // After the user changed the temperature (`power` false) or the power of `pair`: the other
+    // member becomes 0. True when it changed.
+    bool ClearOther(Pair pair, bool power);
+    // The default design states, outdoor flows = the supply flow (truncated), options reset.
+    void Reset();
+
+    // The first value refused (relative humidity outside 0..100 %, negative flow, temperature
+    // outside the unit's limits), or none.
+    std::optional<InputProblem> Check() const;
+    // Recomputes the mixtures and the preview of both seasons.
+    void Calculate();
+    const SeasonTreatment& WinterLine() const { return m_winter; }
+    const SeasonTreatment& SummerLine() const { return m_summer; }
+    // Both seasons' lines and the mixing lines, as the chart draws them.
+    const PointList& ChartPoints() const { return m_chartPoints; }
+
+    // Writes the values into `unit` when Check accepts them; otherwise the unit is untouched.
+    std::optional<InputProblem> Apply(COffer& unit) const;
+
+private:
+    AirTreatmentValues m_values;
+    TreatmentSections m_sections;
+    double m_dSupplyFlow = 0.0;     // m³/h
+    double m_dPressure = 1.013;     // bar, as the program's moist-air conversions take it
+    bool m_bReturnPart = false;
+    bool m_bCanCalculate = false;
+    SeasonTreatment m_winter;
+    SeasonTreatment m_summer;
+    PointList m_chartPoints;
+};

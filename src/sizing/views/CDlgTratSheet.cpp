@@ -1,0 +1,110 @@
+#include "sizing/views/CDlgTratSheet.h"
+
+#include "app/COvuDoc.h"
+#include "sizing/views/CDlgTratGraph.h"
+#include "sizing/views/CDlgTratPage1.h"
+#include "sizing/views/CDlgTratPage2.h"
+#include "ui/IFrameMessages.h"
+#include "ui/OvuHints.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+CDlgTratSheet::CDlgTratSheet(COvuDoc& doc, AirTreatmentValues* coilTargets, QWidget* parent)
+    : QDialog(parent),
+      m_doc(doc),
+      m_pCoilTargets(coilTargets),
+      m_model(AirTreatmentSheetModel::FromUnit(*doc.GetOffer(), coilTargets))
+{
+    setModal(false);
+    setWindowTitle(CTreatmentPage::Text(21430, "Trattamento aria"));
+    m_pTabs = new QTabWidget(this);
+    m_pWinter = new CDlgTratPage1(m_model);
+    m_pSummer = new CDlgTratPage2(m_model);
+    m_pGraph = new CDlgTratGraph(m_model);
+    m_pTabs->addTab(m_pWinter, CTreatmentPage::Text(21330, "Trattamento invernale"));
+    m_pTabs->addTab(m_pSummer, CTreatmentPage::Text(21290, "Trattamento estivo"));
+    m_pTabs->addTab(m_pGraph, CTreatmentPage::Text(21460, "Diagramma di Mollier"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pTabs);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgTratSheet::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgTratSheet::reject);
+    connect(m_pTabs, &QTabWidget::currentChanged, this, &CDlgTratSheet::OnTabChanged);
+    for (CTreatmentPage* page : {static_cast<CTreatmentPage*>(m_pWinter), static_cast<CTreatmentPage*>(m_pSummer)})
+        connect(page, &CTreatmentPage::Changed, this, &CDlgTratSheet::RefreshPages);
+    m_doc.AddView(this);
+}
+
+CDlgTratSheet::~CDlgTratSheet() { m_doc.RemoveView(this); }
+
+CTreatmentPage* CDlgTratSheet::PageAt(int index) const
+{
+    return qobject_cast<CTreatmentPage*>(m_pTabs->widget(index));
+}
+
+void CDlgTratSheet::OnTabChanged(int index)
+{
+    // The page left keeps what was typed there only when it reads as numbers.
+    if (CTreatmentPage* left = PageAt(m_nCurrentTab); left && !left->Store()) {
+        const QSignalBlocker block(m_pTabs);
+        m_pTabs->setCurrentIndex(m_nCurrentTab);
+        return;
+    }
+    m_nCurrentTab = index;
+    m_model.Calculate();
+    RefreshPages();
+}
+
+void CDlgTratSheet::RefreshPages()
+{
+    for (CTreatmentPage* page : {static_cast<CTreatmentPage*>(m_pWinter), static_cast<CTreatmentPage*>(m_pSummer)})
+        if (page != PageAt(m_pTabs->currentIndex()))
+            page->Reload();
+    m_pGraph->Refresh();
+}
+
+void CDlgTratSheet::accept()
+{
+    if (CTreatmentPage* page = PageAt(m_pTabs->currentIndex()); page && !page->Store())
+        return;
+    if (const auto problem = m_model.Check()) {
+        CTreatmentPage* owner = m_pWinter->Edit(problem->field) ? static_cast<CTreatmentPage*>(m_pWinter) : m_pSummer;
+        m_pTabs->setCurrentWidget(owner);
+        owner->ShowProblem(*problem);
+        return;
+    }
+    NotifyViews();
+    if (m_pCoilTargets)
+        *m_pCoilTargets = m_model.Values();
+    QDialog::accept();
+}
+
+void CDlgTratSheet::NotifyViews()
+{
+    // Views store their controls first, then reload the new states and compute each season.
+    m_doc.UpdateAllViews(this, HINT_TREATMENT_START);
+    m_model.Apply(*m_doc.GetOffer());
+    m_doc.UpdateAllViews(this, HINT_TREATMENT_RESET);
+    m_doc.UpdateAllViews(this, HINT_TREATMENT_WINTER);
+    m_doc.UpdateAllViews(this, HINT_TREATMENT_SUMMER);
+    CVentHint supply;
+    m_doc.UpdateAllViews(this, HINT_FAN_CHANGED, &supply);
+    if (m_model.HasReturnPart()) {
+        CVentHint returnFan;
+        returnFan.m_bReturnPart = true;
+        m_doc.UpdateAllViews(this, HINT_FAN_CHANGED, &returnFan);
+    }
+    m_doc.SetModifiedFlag(true);
+    SendFrameMessage(WM_OVU_REDRAW_UNIT);
+}
+
+void CDlgTratSheet::OnUpdate(CDocView* sender, int hint, CHintObj*)
+{
+    // The working copy belongs to the unit it was read from: another unit must not receive it.
+    if (sender != this && hint == HINT_OFFER_REPLACED)
+        reject();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The air-treatment sheet: a modeless window with the winter page, the summer page and the
+// Mollier chart of the current unit's treatment. It edits a working copy; OK checks every
+// value and then writes the unit's design air states and treatment options and tells the views
+// (start, reset, winter and summer treatment, both fans), Cancel leaves the unit as it was.
+// When the document takes another unit the sheet closes without writing. UI thread only.
+#include "sizing/AirTreatmentSheetModel.h"
+#include "ui/CDocView.h"
+
+#include <QDialog>
+
+class CDlgTratGraph;
+class CDlgTratPage1;
+class CDlgTratPage2;
+class COvuDoc;
+class CTreatmentPage;
+class QTabWidget;
+
+class CDlgTratSheet : public QDialog, public CDocView
+{
+    Q_OBJECT
+public:
+    // `coilTargets` (borrowed, may be null) carries the coil targets the unit does not store
+    // from one opening to the next; OK updates it.
+    CDlgTratSheet(COvuDoc& doc, AirTreatmentValues* coilTargets, QWidget* parent = nullptr);
+    ~CDlgTratSheet() override;
+
+    void OnUpdate(CDocView* sender, int hint, CHintObj* hintObject) override;
+    void accept() override;
+
+    AirTreatmentSheetModel& Model() { return m_model; }
+    CDlgTratPage1* WinterPage() const { return m_pWinter; }
+    CDlgTratPage2* SummerPage() const { return m_pSummer; }
+    CDlgTratGraph* ChartPage() const { return m_pGraph; }
+    QTabWidget* Tabs() const { return m_pTabs; }
+
+private:
+    void OnTabChanged(int index);
+    void RefreshPages();
+    void NotifyViews();
+    CTreatmentPage* PageAt(int index) const;
+
+    COvuDoc& m_doc;
+    AirTreatmentValues* m_pCoilTargets = nullptr;
+    AirTreatmentSheetModel m_model;
+    QTabWidget* m_pTabs = nullptr;
+    CDlgTratPage1* m_pWinter = nullptr;
+    CDlgTratPage2* m_pSummer = nullptr;
+    CDlgTratGraph* m_pGraph = nullptr;
+    int m_nCurrentTab = 0;
+};
