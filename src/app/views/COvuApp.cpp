@@ -16,6 +16,7 @@
 #include "sections/core/SectionPictureNames.h"
 #include "sections/core/views/CSelSectionView.h"
 #include "ui/views/CMainFrame.h"
+#include "ui/views/CUnitRecalcCommands.h"
 #include "ui/views/CWorkspaceBar1.h"
 #include "ui/views/CMessageBoxSink.h"
 
@@ -40,6 +41,7 @@ bool COvuApp::InitInstance()
     m_doc = std::make_unique<COvuDoc>();
     m_frame = std::make_unique<CMainFrame>();
     m_frame->SetDocument(m_doc.get());
+    new CUnitRecalcCommands(*m_frame, *m_doc);   // owned by the frame
     m_frame->Palette()->SetPaletteView(
         new CSelSectionView(m_doc.get(), SectionPictureNames::DefaultFolder(QCoreApplication::applicationDirPath())));
     QObject::connect(m_frame.get(), &CMainFrame::ConfigurationRequested, [this] { OnConfiguration(); });

@@ -1,0 +1,76 @@
+// The full recalculation on section lists: which automatic inspections and junctions appear
+// where, which a second recalculation removes or keeps, and that the user's own junctions and
+// inspections are never removed.
+#include "RecalcFixture.h"
+
+#include "offer/UnitRecalculation.h"
+#include "sections/core/SectionKind.h"
+
+namespace {
+
+struct LayoutCase
+{
+    const char* name;
+    std::vector<LaidSection> layout;
+    std::vector<int> expected;   // kinds after the full recalculation, and after a second one
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr bool kAuto = true;
+
+class FullRecalculationTest : public RecalcFixture, public ::testing::TestWithParam<LayoutCase>
+{
+};
+
+TEST_P(FullRecalculationTest, PlacesAutomaticSectionsAndKeepsThemStable)
+{
+    ASSERT_TRUE(IsReady());
+    const LayoutCase& c = GetParam();
+    Build(c.layout);
+    UnitRecalculation recalc(m_unit);
+    ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
+    EXPECT_EQ(Kinds(), c.expected) << "first recalculation";
+    ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
+    EXPECT_EQ(Kinds(), c.expected) << "second recalculation";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, FullRecalculationTest,
+    ::testing::Values(
+        // A bag filter is served from the front: an inspection unless the section before gives access.
+        LayoutCase{"FilterFirstGetsInspectionInFront", {{kBagFilter}, {kSilencer}}, {kInspection, kBagFilter, kSilencer}},
+        LayoutCase{"FilterBehindCoilGetsInspection",
+                   {{kHeatingCoil}, {kBagFilter}},
+                   {kHeatingCoil, kInspection, kBagFilter}},
+        LayoutCase{"FilterBehindFanNeedsNone", {{kFan}, {kBagFilter}}, {kFan, kBagFilter}},
+        LayoutCase{"InspectionOfUserServesFilter",
+                   {{kHeatingCoil}, {kInspection}, {kBagFilter}},
+                   {kHeatingCoil, kInspection, kBagFilter}},
+        // Automatic sections nothing needs go; the user's stay.
+        LayoutCase{"UnneededAutomaticInspectionRemoved", {{kHeatingCoil}, {kInspection, kAuto}}, {kHeatingCoil}},
+        LayoutCase{"UnneededUserInspectionKept", {{kHeatingCoil}, {kInspection}}, {kHeatingCoil, kInspection}},
+        LayoutCase{"AutomaticInFrontOfUserInspectionRemoved",
+                   {{kHeatingCoil}, {kInspection, kAuto}, {kInspection}, {kBagFilter}},
+                   {kHeatingCoil, kInspection, kBagFilter}},
+        LayoutCase{"AutomaticJunctionRemoved", {{kHeatingCoil}, {kJunction, kAuto}, {kSilencer}}, {kHeatingCoil, kSilencer}},
+        LayoutCase{"UserJunctionKept",
+                   {{kHeatingCoil}, {kJunction}, {kSilencer}},
+                   {kHeatingCoil, kJunction, kSilencer}},
+        // Spray humidifiers and germicidal tunnels are closed off by junctions on both sides.
+        LayoutCase{"SprayHumidifierBetweenJunctions",
+                   {{kHeatingCoil}, {kSprayHumidifier}, {kSilencer}},
+                   {kHeatingCoil, kJunction, kSprayHumidifier, kJunction, kSilencer}},
+        LayoutCase{"SprayHumidifierFirst", {{kSprayHumidifier}, {kSilencer}}, {kSprayHumidifier, kJunction, kSilencer}},
+        LayoutCase{"TunnelBetweenJunctions",
+                   {{kHeatingCoil}, {kUvTunnel}, {kSilencer}},
+                   {kHeatingCoil, kJunction, kUvTunnel, kJunction, kSilencer}},
+        LayoutCase{"TunnelFirst", {{kUvTunnel}, {kSilencer}}, {kUvTunnel, kJunction, kSilencer}},
+        // A user junction in front of the tunnel: the one behind it still goes right behind it.
+        LayoutCase{"TunnelBehindUserJunction",
+                   {{kHeatingCoil}, {kJunction}, {kUvTunnel}, {kSilencer}, {kSilencer}},
+                   {kHeatingCoil, kJunction, kUvTunnel, kJunction, kSilencer, kSilencer}},
+        LayoutCase{"TunnelLast", {{kHeatingCoil}, {kUvTunnel}}, {kHeatingCoil, kJunction, kUvTunnel}}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+} // namespace
