@@ -314,7 +314,6 @@ CBaseSect* AutomaticSections::Insert(int kind, int index, bool upper)
     }
     added->SetOnTop(upper);
     m_unit.ScanSections();
-    ++m_nChanges;
     Tell(HINT_SECTION_ADDED);
     if (kind == kInspection)
         Tell(HINT_INSPECTION_ADDED);
@@ -323,10 +322,8 @@ CBaseSect* AutomaticSections::Insert(int kind, int index, bool upper)
 
 void AutomaticSections::Remove(int index)
 {
-    if (m_unit.RemoveSection(index)) {
-        ++m_nChanges;
+    if (m_unit.RemoveSection(index))
         Tell(HINT_SECTION_REMOVED);
-    }
 }
 
 void AutomaticSections::Tell(int hint) const

@@ -50,8 +50,6 @@ public:
     // index and whether it is automatic.
     std::vector<cip> Placements(int kind) const;
     int MaxModuleLength() const { return m_nMaxModuleLength; }
-    // Number of sections inserted and removed so far.
-    int Changes() const { return m_nChanges; }
 
     static int EndClearance(int serie);
     static int FrameAllowance(int serie);
@@ -90,5 +88,4 @@ private:
     COffer& m_unit;
     Notify m_notify;
     int m_nMaxModuleLength = kMaxModuleLengthNarrow;
-    int m_nChanges = 0;
 };

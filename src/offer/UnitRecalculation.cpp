@@ -5,6 +5,8 @@
 #include "ui/OvuHints.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,15 @@ double PartLength(const COffer& unit, int first, int last)
         decks[section->IsOnTop() ? 1 : 0] += length;
     }
     return std::max(decks[0], decks[1]);
+}
+
+// The kind and deck of every section, in order.
+std::vector<std::pair<int, bool>> Layout(const COffer& unit)
+{
+    std::vector<std::pair<int, bool>> layout;
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        layout.emplace_back(unit.GetSectionAt(i)->GetKind(), unit.GetSectionAt(i)->IsOnTop());
+    return layout;
 }
 
 } // namespace
@@ -57,9 +68,10 @@ void UnitRecalculation::Recalculate()
 
 UnitRecalculation::Outcome UnitRecalculation::RecalculateUnit()
 {
-    m_nLastChanges = 0;
+    m_bChangedSections = false;
     if (!m_unit.AllSectionsValid())
         return Outcome::NotRun;
+    const std::vector<std::pair<int, bool>> before = Layout(m_unit);
     // No addition or removal inside starts a light recalculation of its own.
     const bool autoRecalc = m_bAutoRecalc;
     m_bAutoRecalc = false;
@@ -74,8 +86,8 @@ UnitRecalculation::Outcome UnitRecalculation::RecalculateUnit()
     bool complete = true;
     if (m_unit.m_row.AUTOGIUNZIONE.value_or(1) == 0 && m_unit.m_row.IDMacchina >= 0)
         complete = rules.SplitModules();
-    m_nLastChanges = rules.Changes();
-    if (m_nLastChanges > 0)
+    m_bChangedSections = Layout(m_unit) != before;
+    if (m_bChangedSections)
         m_unit.m_bHasPrice = false;
     m_bAutoRecalc = autoRecalc;
     if (!complete)

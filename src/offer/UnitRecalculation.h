@@ -36,8 +36,9 @@ public:
     Outcome RecalculateUnit();
     // True while the light recalculation runs (sections reloading their catalogue data read it).
     bool IsRecalculating() const { return m_bRecalculating; }
-    // Sections inserted or removed by the last full recalculation.
-    int LastChanges() const { return m_nLastChanges; }
+    // Whether the last full recalculation left another section list than it found (automatic
+    // sections removed and put back in their places are no change).
+    bool ChangedSections() const { return m_bChangedSections; }
 
     // The unit's overall length, mm: the longer deck of each part, the two parts side by side
     // (the longer one when stacked), at least 1220 mm with a technical compartment, plus the end
@@ -52,5 +53,5 @@ private:
     Notify m_notify;
     bool m_bAutoRecalc = true;
     bool m_bRecalculating = false;
-    int m_nLastChanges = 0;
+    bool m_bChangedSections = false;
 };

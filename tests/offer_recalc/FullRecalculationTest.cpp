@@ -13,6 +13,7 @@ struct LayoutCase
     const char* name;
     std::vector<LaidSection> layout;
     std::vector<int> expected;   // kinds after the full recalculation, and after a second one
+    double base = 1000.0;        // inner width of the supply part less its allowance, mm
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
@@ -27,6 +28,7 @@ TEST_P(FullRecalculationTest, PlacesAutomaticSectionsAndKeepsThemStable)
 {
     ASSERT_TRUE(IsReady());
     const LayoutCase& c = GetParam();
+    m_unit.m_row.BASE = c.base;
     Build(c.layout);
     UnitRecalculation recalc(m_unit);
     ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
@@ -70,7 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"TunnelBehindUserJunction",
                    {{kHeatingCoil}, {kJunction}, {kUvTunnel}, {kSilencer}, {kSilencer}},
                    {kHeatingCoil, kJunction, kUvTunnel, kJunction, kSilencer, kSilencer}},
-        LayoutCase{"TunnelLast", {{kHeatingCoil}, {kUvTunnel}}, {kHeatingCoil, kJunction, kUvTunnel}}),
+        LayoutCase{"TunnelLast", {{kHeatingCoil}, {kUvTunnel}}, {kHeatingCoil, kJunction, kUvTunnel}},
+        // Behind a recuperator the casing is split once the supply part is wider than 2300 mm
+        // (inner width = BASE + 30 mm for Serie 1: 2430 mm here, 1030 mm in the other cases).
+        LayoutCase{"WideRecuperatorGetsJunctionBehind",
+                   {{kSilencer}, {kPlateRecovery}, {kSilencer}},
+                   {kSilencer, kPlateRecovery, kJunction, kSilencer},
+                   2400.0},
+        LayoutCase{"NarrowRecuperatorNeedsNone",
+                   {{kSilencer}, {kPlateRecovery}, {kSilencer}},
+                   {kSilencer, kPlateRecovery, kSilencer}}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 } // namespace

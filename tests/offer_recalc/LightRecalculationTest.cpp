@@ -79,8 +79,23 @@ TEST_F(LightRecalculationTest, FullRecalculationTellsOfEachAutomaticSection)
     UnitRecalculation recalc = Make();
     ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
     EXPECT_EQ(m_hints, (std::vector<int>{HINT_BEFORE_ADD_SECTION, HINT_SECTION_ADDED, HINT_INSPECTION_ADDED}));
-    EXPECT_EQ(recalc.LastChanges(), 1);
+    EXPECT_TRUE(recalc.ChangedSections());
     EXPECT_TRUE(recalc.IsAutoRecalc()) << "restored after the full recalculation";
+}
+
+TEST_F(LightRecalculationTest, JunctionPutBackInItsPlaceIsNoChange)
+{
+    ASSERT_TRUE(IsReady());
+    Build({{kHeatingCoil}, {kSprayHumidifier}, {kSilencer}});
+    m_unit.m_bHasPrice = true;
+    UnitRecalculation recalc = Make();
+    ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
+    EXPECT_TRUE(recalc.ChangedSections());
+    EXPECT_FALSE(m_unit.HasPrice()) << "priced before the junctions were added";
+    m_unit.m_bHasPrice = true;
+    ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
+    EXPECT_FALSE(recalc.ChangedSections()) << "the junctions were removed and put back";
+    EXPECT_TRUE(m_unit.HasPrice());
 }
 
 TEST_F(LightRecalculationTest, UnknownSectionLengthGivesNoLength)

@@ -66,7 +66,7 @@ TEST_F(UserSectionListsTest, InvalidSectionLeavesTheUnitAlone)
     UnitRecalculation recalc(m_unit);
     EXPECT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::NotRun);
     EXPECT_EQ(Kinds(), (std::vector<int>{kHeatingCoil, kInspection, kSprayHumidifier}));
-    EXPECT_EQ(recalc.LastChanges(), 0);
+    EXPECT_FALSE(recalc.ChangedSections());
 }
 
 TEST_F(UserSectionListsTest, EmptyUnitIsNotRecalculated)

@@ -52,7 +52,7 @@ UnitRecalculation::Outcome CUnitRecalcCommands::RecalculateUnit()
 {
     UnitRecalculation recalc = Make();
     const UnitRecalculation::Outcome outcome = recalc.RecalculateUnit();
-    if (recalc.LastChanges() > 0)
+    if (recalc.ChangedSections())
         m_doc.SetModifiedFlag();
     if (outcome == UnitRecalculation::Outcome::Done)
         UpdateInfoTexts();
