@@ -52,8 +52,8 @@ int SectionAccess::InspectionNeed(const CBaseSect& section)
     case kCarbonFilter:
     case kBagFilter:
     case kCellBagFilter:
-    case kAbsoluteFilter:
     case kElectrostaticFilter: return kNeedInFront;
+    case kAbsoluteFilter: return kNeedBehind;   // changed from its clean side
     case kRotaryFilter: return kNeedOneSide;
     default: return kNoNeed;
     }

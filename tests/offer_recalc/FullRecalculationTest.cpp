@@ -49,6 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"InspectionOfUserServesFilter",
                    {{kHeatingCoil}, {kInspection}, {kBagFilter}},
                    {kHeatingCoil, kInspection, kBagFilter}},
+        // An absolute filter is served from behind, looking through a junction.
+        LayoutCase{"AbsoluteFilterGetsInspectionBehind",
+                   {{kAbsoluteFilter}, {kHeatingCoil}},
+                   {kAbsoluteFilter, kInspection, kHeatingCoil}},
+        LayoutCase{"FanBehindJunctionServesAbsoluteFilter",
+                   {{kAbsoluteFilter}, {kJunction}, {kFan}},
+                   {kAbsoluteFilter, kJunction, kFan}},
+        // A rotary filter needs a door on one side: an inspection when neither it nor the
+        // section in front of it has one.
+        LayoutCase{"RotaryFilterFirstGetsInspection", {{kRotaryFilter}, {kSilencer}}, {kInspection, kRotaryFilter, kSilencer}},
+        LayoutCase{"RotaryFilterBehindCoilGetsInspection",
+                   {{kHeatingCoil}, {kRotaryFilter}},
+                   {kHeatingCoil, kInspection, kRotaryFilter}},
+        LayoutCase{"RotaryFilterBehindSilencerNeedsNone", {{kSilencer}, {kRotaryFilter}}, {kSilencer, kRotaryFilter}},
         // Automatic sections nothing needs go; the user's stay.
         LayoutCase{"UnneededAutomaticInspectionRemoved", {{kHeatingCoil}, {kInspection, kAuto}}, {kHeatingCoil}},
         LayoutCase{"UnneededUserInspectionKept", {{kHeatingCoil}, {kInspection}}, {kHeatingCoil, kInspection}},

@@ -8,6 +8,9 @@
 
 class TestUnit : public COffer
 {
+public:
+    int m_nUnloadedKind = 0;   // sections of this kind are built without catalogue data (invalid)
+
 protected:
     std::unique_ptr<CBaseSect> BuildSection(int kind) override;
 };

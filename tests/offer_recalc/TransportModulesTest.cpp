@@ -84,6 +84,24 @@ INSTANTIATE_TEST_SUITE_P(
         ModuleCase{"NoSizeNoSplit", 1000.0, 0, -1, {2000, 2000, 2000}, {S, S, S}}),
     [](const ::testing::TestParamInfo<ModuleCase>& info) { return std::string(info.param.name); });
 
+class ModuleSplitStopTest : public RecalcFixture, public ::testing::Test
+{
+};
+
+TEST_F(ModuleSplitStopTest, SectionThatIsNotValidStopsTheRecalculation)
+{
+    ASSERT_TRUE(IsReady());
+    m_unit.m_row.IDMacchina = 1;
+    m_unit.m_row.AUTOGIUNZIONE = 0;
+    Build({{kSilencer, false, 2000}, {kSilencer, false, 2000}, {kSilencer, false, 2000}});
+    m_unit.m_nUnloadedKind = kJunction;   // the module junction comes without its catalogue data
+    UnitRecalculation recalc(m_unit);
+    EXPECT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Stopped);
+    EXPECT_EQ(Kinds(), (std::vector<int>{S, S, J, S})) << "what was inserted stays";
+    EXPECT_DOUBLE_EQ(m_unit.m_dLength, 0.0) << "no length from a unit with an invalid section";
+    EXPECT_TRUE(recalc.IsAutoRecalc());
+}
+
 struct LengthCase
 {
     int serie;
