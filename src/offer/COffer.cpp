@@ -5,6 +5,7 @@
 #include "offer/UnitRowRules.h"
 #include "data/CLanguage.h"
 #include "sections/core/SectionFactory.h"
+#include "sections/core/SectionKind.h"
 
 #include <QDate>
 #include <algorithm>
@@ -21,24 +22,48 @@ CBaseSect* COffer::GetSectionAt(int index) const
 
 CBaseSect* COffer::AddSection(int kind, int position)
 {
+    CBaseSect* added = InsertSection(kind, position);
+    if (added) {
+        if (std::vector<short>* list = UserListOf(kind))
+            list->push_back(static_cast<short>(added->GetPosition()));
+    }
+    return added;
+}
+
+CBaseSect* COffer::InsertAutomaticSection(int kind, int position) { return InsertSection(kind, position); }
+
+CBaseSect* COffer::InsertSection(int kind, int position)
+{
     if (!m_bSizeChosen)
         return nullptr;
-    std::unique_ptr<CBaseSect> section = CreateSection(kind, this);
+    std::unique_ptr<CBaseSect> section = BuildSection(kind);
     if (!section)
         return nullptr;
-    section->LoadCatalogData();
     CBaseSect* added = section.get();
     const bool inside = position >= 0 && position <= GetSectionCount();
-    m_sections.insert(inside ? m_sections.begin() + position : m_sections.end(), std::move(section));
+    const int index = inside ? position : GetSectionCount();
+    m_sections.insert(m_sections.begin() + index, std::move(section));
+    ShiftUserPositions(index + 1, 1);
     ScanSections();
     return added;
+}
+
+std::unique_ptr<CBaseSect> COffer::BuildSection(int kind)
+{
+    std::unique_ptr<CBaseSect> section = CreateSection(kind, this);
+    if (section)
+        section->LoadCatalogData();
+    return section;
 }
 
 bool COffer::RemoveSection(int index)
 {
     if (index < 0 || index >= GetSectionCount())
         return false;
+    for (std::vector<short>* list : {&m_aJunctionPositions, &m_aInspectionPositions})
+        std::erase(*list, static_cast<short>(index + 1));
     m_sections.erase(m_sections.begin() + index);
+    ShiftUserPositions(index + 2, -1);
     ScanSections();
     return true;
 }
@@ -53,8 +78,49 @@ bool COffer::MoveSection(int from, int to)
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
         std::rotate(first + to, first + from, first + from + 1);
+    // The user lists follow their sections: the moved one takes its new place, those between
+    // shift by one towards the place it left.
+    for (std::vector<short>* list : {&m_aJunctionPositions, &m_aInspectionPositions}) {
+        for (short& p : *list) {
+            const int index = p - 1;
+            if (index == from)
+                p = static_cast<short>(to + 1);
+            else if (from < to && index > from && index <= to)
+                --p;
+            else if (to < from && index >= to && index < from)
+                ++p;
+        }
+    }
     ScanSections();
     return true;
+}
+
+bool COffer::IsUserSection(int index) const
+{
+    const CBaseSect* section = GetSectionAt(index);
+    if (!section || (section->GetKind() != kJunction && section->GetKind() != kInspection))
+        return false;
+    const std::vector<short>& list = section->GetKind() == kJunction ? m_aJunctionPositions : m_aInspectionPositions;
+    return std::find(list.begin(), list.end(), static_cast<short>(index + 1)) != list.end();
+}
+
+std::vector<short>* COffer::UserListOf(int kind)
+{
+    if (kind == kJunction)
+        return &m_aJunctionPositions;
+    if (kind == kInspection)
+        return &m_aInspectionPositions;
+    return nullptr;
+}
+
+void COffer::ShiftUserPositions(int position, int delta)
+{
+    for (std::vector<short>* list : {&m_aJunctionPositions, &m_aInspectionPositions}) {
+        for (short& p : *list) {
+            if (p >= position)
+                p = static_cast<short>(p + delta);
+        }
+    }
 }
 
 void COffer::DeleteAllSections()
@@ -79,6 +145,8 @@ void COffer::Reset(bool newOffer, bool keepTerms)
     m_aGlossaryLines.clear();
     m_aJunctionPositions.clear();
     m_aInspectionPositions.clear();
+    m_dLength = 0.0;
+    m_dEndAllowance = 0.0;
     m_bHasPrice = false;
     m_bUnitReady = false;
     m_bNewOffer = true;

@@ -39,12 +39,20 @@ public:
     // section at 0-based `position` (-1, or any position outside 0..count, appends); the
     // sections are then numbered 1 to n. The new section stands on the lower deck. Null when
     // the unit refuses it: no unit size chosen yet, or a kind the program builds no section of.
+    // A junction or inspection added this way is the user's: it is listed in the user lists,
+    // so the full recalculation never removes it.
     virtual CBaseSect* AddSection(int kind, int position);
+    // The same insertion for a section the full recalculation places itself: not listed as the
+    // user's, so a later full recalculation removes it again when it is no longer needed.
+    CBaseSect* InsertAutomaticSection(int kind, int position);
     // Removes the section at 0-based `index` and rescans the list; false for an index outside it.
+    // The user lists follow: its own entry goes, the entries behind it move up by one.
     bool RemoveSection(int index);
     // Moves the section at 0-based `from` to index `to`, the sections between shifting by one,
     // and rescans the list; false (nothing moved) when either index lies outside it.
     bool MoveSection(int from, int to);
+    // Whether the junction or inspection at 0-based `index` stands in the user lists.
+    bool IsUserSection(int index) const;
     void DeleteAllSections();
     // Numbers the sections 1 to n, finds the level split (the last 3-damper mixing box or
     // heat-recovery section, kept in the unit row's posRipresa), rescans the deck indices and
@@ -118,12 +126,24 @@ public:
     std::vector<przgloss> m_aGlossaryRows;       // priced glossary lines written with the unit
     std::vector<short> m_aJunctionPositions;     // user junctions by section position (1-based)
     std::vector<short> m_aInspectionPositions;   // user inspections by section position
+    double m_dLength = 0.0;          // overall length of the unit, mm, set by the recalculation
+    double m_dEndAllowance = 0.0;    // clearance added at the two ends of the unit, mm
 
 protected:
+    // A new section of `kind` with its catalogue data loaded; null for a kind the program builds
+    // no section of. Tests put sections of their own in.
+    virtual std::unique_ptr<CBaseSect> BuildSection(int kind);
+
     std::vector<std::unique_ptr<CBaseSect>> m_sections;
 
 private:
     void ResetRow(bool newOffer, bool keepTerms);
+    CBaseSect* InsertSection(int kind, int position);
+    // The user list a section of `kind` belongs to; null for kinds other than junction and
+    // inspection.
+    std::vector<short>* UserListOf(int kind);
+    // Moves the user entries at 1-based positions from `position` on by `delta`.
+    void ShiftUserPositions(int position, int delta);
 
     COvuDoc* m_pDoc = nullptr;
     CGas m_gas;

@@ -19,6 +19,7 @@
 #include "ui/views/CMainFrame.h"
 #include "ui/views/COvuView.h"
 #include "ui/views/COfferCommands.h"
+#include "ui/views/CUnitRecalcCommands.h"
 #include "ui/views/CWorkspaceBar1.h"
 #include "ui/views/CMessageBoxSink.h"
 
@@ -47,6 +48,7 @@ bool COvuApp::InitInstance()
                                       Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("Alt"),
                                                                    COvuView::kDefaultRowHeight)));
     m_offerCommands = std::make_unique<COfferCommands>(*m_frame, *m_doc, CDatabases::App());
+    new CUnitRecalcCommands(*m_frame, *m_doc);   // owned by the frame
     m_frame->Palette()->SetPaletteView(
         new CSelSectionView(m_doc.get(), SectionPictureNames::DefaultFolder(QCoreApplication::applicationDirPath())));
     new CAirTreatmentCommand(*m_frame, *m_doc);   // a child of the frame

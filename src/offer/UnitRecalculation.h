@@ -1,0 +1,57 @@
+#pragma once
+// Brings the derived state of a unit up to date after a change. The light recalculation
+// (Recalculate) has the views store what they hold, renumbers the sections, has the views
+// reload and recomputes the unit's length; it runs after every edit while automatic
+// recalculation is on. The full recalculation (RecalculateUnit) in addition rebuilds the
+// automatic inspections and junctions and splits the unit into transport modules
+// (AutomaticSections); it runs before sizing, pricing and printing, after loading and moving
+// sections. Views hear of everything through the document's update hints, handed in as Notify.
+// Works on a borrowed unit; UI thread only.
+#include <functional>
+
+class COffer;
+
+class UnitRecalculation
+{
+public:
+    using Notify = std::function<void(int hint)>;
+
+    enum class Outcome {
+        NotRun,           // no sections, or a section that is not valid: nothing was touched
+        Stopped,          // a section became invalid while the modules were built
+        Done,
+    };
+
+    explicit UnitRecalculation(COffer& unit, Notify notify = {});
+
+    bool IsAutoRecalc() const { return m_bAutoRecalc; }
+    void SetAutoRecalc(bool on) { m_bAutoRecalc = on; }
+    // Switches automatic recalculation; switching it on recalculates at once. Returns the new state.
+    bool ToggleAutoRecalc();
+    // A view changed the unit: the light recalculation when automatic recalculation is on,
+    // else nothing. The unit's price no longer matches it either way.
+    void OnChangeRequest();
+
+    void Recalculate();
+    Outcome RecalculateUnit();
+    // True while the light recalculation runs (sections reloading their catalogue data read it).
+    bool IsRecalculating() const { return m_bRecalculating; }
+    // Whether the last full recalculation left another section list than it found (automatic
+    // sections removed and put back in their places are no change).
+    bool ChangedSections() const { return m_bChangedSections; }
+
+    // The unit's overall length, mm: the longer deck of each part, the two parts side by side
+    // (the longer one when stacked), at least 1220 mm with a technical compartment, plus the end
+    // clearance; 0 while a section length is not known or the unit is loading.
+    static double CalcLength(const COffer& unit);
+
+private:
+    void Tell(int hint) const;
+    void UpdateLength();
+
+    COffer& m_unit;
+    Notify m_notify;
+    bool m_bAutoRecalc = true;
+    bool m_bRecalculating = false;
+    bool m_bChangedSections = false;
+};

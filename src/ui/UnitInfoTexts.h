@@ -1,0 +1,32 @@
+#pragma once
+// The texts the frame shows of the unit after every recalculation: the information bar items
+// (size code, air flow, overall dimensions, customer) and the entries of the toolbar's unit
+// combo box ("<offer number>/<letters> - <reference>", or "TMP<n> - <reference>" for
+// templates). Stateless.
+#include <QString>
+#include <vector>
+
+class CInfoBarModel;
+class COffer;
+
+class UnitInfoTexts
+{
+public:
+    struct ComboEntry
+    {
+        QString text;
+        int idOfferRighe = -1;
+    };
+
+    // Writes the size, air-flow, dimensions and customer items; nothing while the unit loads.
+    static void Fill(const COffer& unit, CInfoBarModel& bar);
+    static QString AirFlowText(const COffer& unit);
+    static QString SizeText(const COffer& unit);
+    static QString DimensionsText(const COffer& unit);
+    // The letters of the unit at 1-based place `position` in its offer: "A" to "Z", then "AA"
+    // to "AZ", "AAA" to "AAZ" and so on; empty below 1.
+    static QString UnitLetters(int position);
+    // One entry per unit of the offer, in list order; `selected` becomes the entry of the unit
+    // being edited, -1 when none matches.
+    static std::vector<ComboEntry> ComboEntries(const COffer& unit, int& selected);
+};

@@ -1,0 +1,94 @@
+#include "ui/views/CUnitRecalcCommands.h"
+
+#include "app/COvuDoc.h"
+#include "ui/OvuHints.h"
+#include "ui/OvuMessages.h"
+#include "ui/UnitInfoTexts.h"
+#include "ui/views/CMainFrame.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+CUnitRecalcCommands::CUnitRecalcCommands(CMainFrame& frame, COvuDoc& doc)
+    : QObject(&frame), m_frame(frame), m_doc(doc)
+{
+    Register();
+}
+
+void CUnitRecalcCommands::Register()
+{
+    m_frame.Commands().SetHandler(ID_TOGGLE_AUTO_RECALC, [this] { OnToggleAutoRecalc(); });
+    m_frame.Dispatcher().SetHandler(WM_OVU_RECALC, [this](qint64, qint64) {
+        Recalculate();
+        return qint64{1};
+    });
+    m_frame.Dispatcher().SetHandler(WM_OVU_RECALC_REQUEST, [this](qint64, qint64) {
+        OnChangeRequest();
+        return qint64{1};
+    });
+    m_frame.Dispatcher().SetHandler(WM_OVU_RECALC_ALL, [this](qint64, qint64) {
+        RecalculateUnit();
+        return qint64{-1};
+    });
+}
+
+UnitRecalculation CUnitRecalcCommands::Make() const
+{
+    UnitRecalculation recalc(*m_doc.GetOffer(), [this](int hint) {
+        CHintObj reload;   // the views reload with the value 1
+        m_doc.UpdateAllViews(nullptr, hint, hint == HINT_RELOAD_VIEWS ? &reload : nullptr);
+    });
+    recalc.SetAutoRecalc(m_bAutoRecalc);
+    return recalc;
+}
+
+void CUnitRecalcCommands::Recalculate()
+{
+    Make().Recalculate();
+    UpdateInfoTexts();
+}
+
+UnitRecalculation::Outcome CUnitRecalcCommands::RecalculateUnit()
+{
+    UnitRecalculation recalc = Make();
+    const UnitRecalculation::Outcome outcome = recalc.RecalculateUnit();
+    if (recalc.ChangedSections())
+        m_doc.SetModifiedFlag();
+    if (outcome == UnitRecalculation::Outcome::Done)
+        UpdateInfoTexts();
+    m_frame.update();
+    return outcome;
+}
+
+void CUnitRecalcCommands::OnToggleAutoRecalc()
+{
+    UnitRecalculation recalc = Make();
+    m_bAutoRecalc = recalc.ToggleAutoRecalc();
+    if (m_bAutoRecalc)
+        UpdateInfoTexts();
+}
+
+void CUnitRecalcCommands::OnChangeRequest()
+{
+    Make().OnChangeRequest();
+    m_doc.SetModifiedFlag();
+    if (m_bAutoRecalc)
+        UpdateInfoTexts();
+}
+
+void CUnitRecalcCommands::UpdateInfoTexts()
+{
+    const COffer& unit = *m_doc.GetOffer();
+    if (unit.m_bLoading)
+        return;
+    UnitInfoTexts::Fill(unit, m_frame.InfoBar());
+    QComboBox* combo = m_frame.OfferCombo();
+    if (!combo)
+        return;
+    const QSignalBlocker quiet(combo);   // filling the list is no choice of another unit
+    combo->clear();
+    int selected = -1;
+    for (const UnitInfoTexts::ComboEntry& entry : UnitInfoTexts::ComboEntries(unit, selected))
+        combo->addItem(entry.text, entry.idOfferRighe);
+    combo->setCurrentIndex(selected);
+}

@@ -1,0 +1,97 @@
+// The frame's recalculation messages and command reach the document's unit, tell its views and
+// set the modified flag when the unit changed.
+#include "RecalcFixture.h"
+
+#include "app/COvuDoc.h"
+#include "sections/core/SectionKind.h"
+#include "ui/OvuHints.h"
+#include "ui/OvuMessages.h"
+#include "ui/views/CMainFrame.h"
+#include "ui/views/CUnitRecalcCommands.h"
+
+namespace {
+
+class HintRecorder : public CDocView
+{
+public:
+    void OnUpdate(CDocView*, int hint, CHintObj* object) override
+    {
+        hints.push_back(hint);
+        if (hint == HINT_RELOAD_VIEWS)
+            reloadValue = object ? object->m_nValue : -1;
+    }
+    std::vector<int> hints;
+    int reloadValue = 0;
+};
+
+class FrameRecalcCommandsTest : public RecalcFixture, public ::testing::Test
+{
+protected:
+    FrameRecalcCommandsTest() : m_doc(std::make_unique<TestUnit>())
+    {
+        m_frame.SetDocument(&m_doc);
+        m_doc.AddView(&m_views);
+        COffer& unit = *m_doc.GetOffer();
+        unit.m_bSizeChosen = true;
+        unit.m_row.Serie = 1;
+        unit.m_row.BASE = 1000.0;
+        unit.m_row.IDMacchina = 2;
+    }
+    ~FrameRecalcCommandsTest() override { m_doc.RemoveView(&m_views); }
+    COffer& Unit() { return *m_doc.GetOffer(); }
+
+    COvuDoc m_doc;
+    CMainFrame m_frame;
+    CUnitRecalcCommands* m_commands = new CUnitRecalcCommands(m_frame, m_doc);   // the frame's child
+    HintRecorder m_views;
+};
+
+TEST_F(FrameRecalcCommandsTest, FullRecalculationAddsInspectionAndMarksTheUnitModified)
+{
+    ASSERT_TRUE(IsReady());
+    ASSERT_NE(Unit().AddSection(kHeatingCoil, -1), nullptr);
+    ASSERT_NE(Unit().AddSection(kBagFilter, -1), nullptr);
+    EXPECT_EQ(m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0), -1);
+    ASSERT_EQ(Unit().GetSectionCount(), 3);
+    EXPECT_EQ(Unit().GetSectionAt(1)->GetKind(), kInspection);
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_NE(std::find(m_views.hints.begin(), m_views.hints.end(), HINT_INSPECTION_ADDED), m_views.hints.end());
+}
+
+TEST_F(FrameRecalcCommandsTest, FullRecalculationWithoutChangeLeavesTheFlag)
+{
+    ASSERT_TRUE(IsReady());
+    ASSERT_NE(Unit().AddSection(kSilencer, -1), nullptr);
+    m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0);
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(FrameRecalcCommandsTest, RequestsFollowTheAutomaticRecalculationSwitch)
+{
+    ASSERT_TRUE(IsReady());
+    ASSERT_NE(Unit().AddSection(kSilencer, -1), nullptr);
+    EXPECT_EQ(m_frame.SendMessage(WM_OVU_RECALC_REQUEST, 0, 0), 1);
+    EXPECT_EQ(m_views.hints, (std::vector<int>{HINT_STORE_VIEWS, HINT_RELOAD_VIEWS}));
+    EXPECT_EQ(m_views.reloadValue, 1);
+    EXPECT_TRUE(m_doc.IsModified());
+
+    m_views.hints.clear();
+    ASSERT_TRUE(m_frame.Commands().Execute(ID_TOGGLE_AUTO_RECALC));
+    EXPECT_FALSE(m_commands->IsAutoRecalc());
+    m_frame.SendMessage(WM_OVU_RECALC_REQUEST, 0, 0);
+    EXPECT_TRUE(m_views.hints.empty());
+    EXPECT_EQ(m_frame.SendMessage(WM_OVU_RECALC, 0, 0), 1);
+    EXPECT_EQ(m_views.hints, std::vector<int>{HINT_STORE_VIEWS});
+}
+
+TEST_F(FrameRecalcCommandsTest, InfoBarShowsTheRecalculatedUnit)
+{
+    ASSERT_TRUE(IsReady());
+    Unit().m_row.Portata = 3000;
+    Unit().m_header.Cliente = QStringLiteral("Bianchi");
+    m_frame.SendMessage(WM_OVU_RECALC, 0, 0);
+    EXPECT_EQ(m_frame.InfoBar().Items()[CInfoBarModel::AirFlowItem].text, QStringLiteral("3000 m\u00B3/h"));
+    EXPECT_EQ(m_frame.InfoBar().Items()[CInfoBarModel::CustomerItem].text, QStringLiteral("Bianchi"));
+}
+
+} // namespace

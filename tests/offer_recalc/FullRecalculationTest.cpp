@@ -1,0 +1,101 @@
+// The full recalculation on section lists: which automatic inspections and junctions appear
+// where, which a second recalculation removes or keeps, and that the user's own junctions and
+// inspections are never removed.
+#include "RecalcFixture.h"
+
+#include "offer/UnitRecalculation.h"
+#include "sections/core/SectionKind.h"
+
+namespace {
+
+struct LayoutCase
+{
+    const char* name;
+    std::vector<LaidSection> layout;
+    std::vector<int> expected;   // kinds after the full recalculation, and after a second one
+    double base = 1000.0;        // inner width of the supply part less its allowance, mm
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr bool kAuto = true;
+
+class FullRecalculationTest : public RecalcFixture, public ::testing::TestWithParam<LayoutCase>
+{
+};
+
+TEST_P(FullRecalculationTest, PlacesAutomaticSectionsAndKeepsThemStable)
+{
+    ASSERT_TRUE(IsReady());
+    const LayoutCase& c = GetParam();
+    m_unit.m_row.BASE = c.base;
+    Build(c.layout);
+    UnitRecalculation recalc(m_unit);
+    ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
+    EXPECT_EQ(Kinds(), c.expected) << "first recalculation";
+    ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
+    EXPECT_EQ(Kinds(), c.expected) << "second recalculation";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, FullRecalculationTest,
+    ::testing::Values(
+        // A bag filter is served from the front: an inspection unless the section before gives access.
+        LayoutCase{"FilterFirstGetsInspectionInFront", {{kBagFilter}, {kSilencer}}, {kInspection, kBagFilter, kSilencer}},
+        LayoutCase{"FilterBehindCoilGetsInspection",
+                   {{kHeatingCoil}, {kBagFilter}},
+                   {kHeatingCoil, kInspection, kBagFilter}},
+        LayoutCase{"FilterBehindFanNeedsNone", {{kFan}, {kBagFilter}}, {kFan, kBagFilter}},
+        LayoutCase{"InspectionOfUserServesFilter",
+                   {{kHeatingCoil}, {kInspection}, {kBagFilter}},
+                   {kHeatingCoil, kInspection, kBagFilter}},
+        // An absolute filter is served from behind, looking through a junction.
+        LayoutCase{"AbsoluteFilterGetsInspectionBehind",
+                   {{kAbsoluteFilter}, {kHeatingCoil}},
+                   {kAbsoluteFilter, kInspection, kHeatingCoil}},
+        LayoutCase{"FanBehindJunctionServesAbsoluteFilter",
+                   {{kAbsoluteFilter}, {kJunction}, {kFan}},
+                   {kAbsoluteFilter, kJunction, kFan}},
+        // A rotary filter needs a door on one side: an inspection when neither it nor the
+        // section in front of it has one.
+        LayoutCase{"RotaryFilterFirstGetsInspection", {{kRotaryFilter}, {kSilencer}}, {kInspection, kRotaryFilter, kSilencer}},
+        LayoutCase{"RotaryFilterBehindCoilGetsInspection",
+                   {{kHeatingCoil}, {kRotaryFilter}},
+                   {kHeatingCoil, kInspection, kRotaryFilter}},
+        LayoutCase{"RotaryFilterBehindSilencerNeedsNone", {{kSilencer}, {kRotaryFilter}}, {kSilencer, kRotaryFilter}},
+        // Automatic sections nothing needs go; the user's stay.
+        LayoutCase{"UnneededAutomaticInspectionRemoved", {{kHeatingCoil}, {kInspection, kAuto}}, {kHeatingCoil}},
+        LayoutCase{"UnneededUserInspectionKept", {{kHeatingCoil}, {kInspection}}, {kHeatingCoil, kInspection}},
+        LayoutCase{"AutomaticInFrontOfUserInspectionRemoved",
+                   {{kHeatingCoil}, {kInspection, kAuto}, {kInspection}, {kBagFilter}},
+                   {kHeatingCoil, kInspection, kBagFilter}},
+        LayoutCase{"AutomaticJunctionRemoved", {{kHeatingCoil}, {kJunction, kAuto}, {kSilencer}}, {kHeatingCoil, kSilencer}},
+        LayoutCase{"UserJunctionKept",
+                   {{kHeatingCoil}, {kJunction}, {kSilencer}},
+                   {kHeatingCoil, kJunction, kSilencer}},
+        // Spray humidifiers and germicidal tunnels are closed off by junctions on both sides.
+        LayoutCase{"SprayHumidifierBetweenJunctions",
+                   {{kHeatingCoil}, {kSprayHumidifier}, {kSilencer}},
+                   {kHeatingCoil, kJunction, kSprayHumidifier, kJunction, kSilencer}},
+        LayoutCase{"SprayHumidifierFirst", {{kSprayHumidifier}, {kSilencer}}, {kSprayHumidifier, kJunction, kSilencer}},
+        LayoutCase{"TunnelBetweenJunctions",
+                   {{kHeatingCoil}, {kUvTunnel}, {kSilencer}},
+                   {kHeatingCoil, kJunction, kUvTunnel, kJunction, kSilencer}},
+        LayoutCase{"TunnelFirst", {{kUvTunnel}, {kSilencer}}, {kUvTunnel, kJunction, kSilencer}},
+        // A user junction in front of the tunnel: the one behind it still goes right behind it.
+        LayoutCase{"TunnelBehindUserJunction",
+                   {{kHeatingCoil}, {kJunction}, {kUvTunnel}, {kSilencer}, {kSilencer}},
+                   {kHeatingCoil, kJunction, kUvTunnel, kJunction, kSilencer, kSilencer}},
+        LayoutCase{"TunnelLast", {{kHeatingCoil}, {kUvTunnel}}, {kHeatingCoil, kJunction, kUvTunnel}},
+        // Behind a recuperator the casing is split once the supply part is wider than 2300 mm
+        // (inner width = BASE + 30 mm for Serie 1: 2430 mm here, 1030 mm in the other cases).
+        LayoutCase{"WideRecuperatorGetsJunctionBehind",
+                   {{kSilencer}, {kPlateRecovery}, {kSilencer}},
+                   {kSilencer, kPlateRecovery, kJunction, kSilencer},
+                   2400.0},
+        LayoutCase{"NarrowRecuperatorNeedsNone",
+                   {{kSilencer}, {kPlateRecovery}, {kSilencer}},
+                   {kSilencer, kPlateRecovery, kSilencer}}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+} // namespace

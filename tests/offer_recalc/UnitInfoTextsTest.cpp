@@ -1,0 +1,77 @@
+// The texts of the information bar and of the unit combo box.
+#include "offer/COffer.h"
+#include "ui/CInfoBarModel.h"
+#include "ui/UnitInfoTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LetterCase
+{
+    int position;
+    const char* letters;
+};
+
+class UnitLettersTest : public ::testing::TestWithParam<LetterCase>
+{
+};
+
+TEST_P(UnitLettersTest, NamesThePlaceOfTheUnit)
+{
+    EXPECT_EQ(UnitInfoTexts::UnitLetters(GetParam().position), QString::fromLatin1(GetParam().letters));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnitLettersTest,
+                         ::testing::Values(LetterCase{0, ""}, LetterCase{1, "A"}, LetterCase{26, "Z"},
+                                           LetterCase{27, "AA"}, LetterCase{30, "AD"}, LetterCase{52, "AZ"},
+                                           LetterCase{53, "AAA"}, LetterCase{79, "AAAA"}));
+
+TEST(UnitInfoTextsTest, ComboListsTheUnitsAndSelectsTheOneEdited)
+{
+    COffer unit;
+    unit.m_header.PROGRS = QStringLiteral("125");
+    for (int p = 1; p <= 30; ++p)
+        unit.m_unitRows.push_back({QStringLiteral("Ref %1").arg(p), 100 + p, p, {}, {}, false, 0});
+    unit.m_row.IDOfferRighe = 128;
+    int selected = -2;
+    const auto entries = UnitInfoTexts::ComboEntries(unit, selected);
+    ASSERT_EQ(entries.size(), 30u);
+    EXPECT_EQ(entries[0].text, QStringLiteral("125/A - Ref 1"));
+    EXPECT_EQ(entries[29].text, QStringLiteral("125/AD - Ref 30"));
+    EXPECT_EQ(entries[29].idOfferRighe, 130);
+    EXPECT_EQ(selected, 27);
+
+    unit.m_bTemplateMode = true;
+    unit.m_row.IDOfferRighe = 5;
+    EXPECT_EQ(UnitInfoTexts::ComboEntries(unit, selected)[2].text, QStringLiteral("TMP2 - Ref 3"));
+    EXPECT_EQ(selected, -1);
+}
+
+TEST(UnitInfoTextsTest, UnitWithoutSizeShowsNoDimensionsAndNoAirFlow)
+{
+    COffer unit;
+    unit.m_row.Portata = 0;
+    unit.m_header.Cliente = QStringLiteral("Rossi");
+    CInfoBarModel bar;
+    UnitInfoTexts::Fill(unit, bar);
+    EXPECT_EQ(bar.Items()[CInfoBarModel::DimensionsItem].text, QString());
+    EXPECT_EQ(bar.Items()[CInfoBarModel::AirFlowItem].text, QString());
+    EXPECT_EQ(bar.Items()[CInfoBarModel::CustomerItem].text, QStringLiteral("Rossi"));
+}
+
+TEST(UnitInfoTextsTest, SizedUnitShowsFlowAndOverallDimensions)
+{
+    COffer unit;
+    unit.m_row.IDMacchina = 4;
+    unit.m_row.Portata = 12500;
+    unit.m_row.Serie = 2;
+    unit.m_row.BASE = 1200.0;
+    unit.m_row.AltezzaMacchina = 1350.5;
+    unit.m_dLength = 3240.0;
+    EXPECT_EQ(UnitInfoTexts::AirFlowText(unit), QStringLiteral("12500 m\u00B3/h"));
+    // width = 1200 + 40 (Serie 2 allowance) + 2 x 50 (Serie 2 profile)
+    EXPECT_EQ(UnitInfoTexts::DimensionsText(unit), QStringLiteral("1340x1350.5x3240 mm"));
+}
+
+} // namespace
