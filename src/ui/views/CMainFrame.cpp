@@ -9,6 +9,7 @@
 #include "sections/core/SectionKind.h"
 #include "ui/FrameLayout.h"
 #include "ui/views/CMyDialogBar.h"
+#include "ui/views/CSectionViews.h"
 #include "ui/views/CWorkspaceBar.h"
 #include "ui/views/CWorkspaceBar1.h"
 #include "ui/views/CWorkspacePropsBar.h"
@@ -141,13 +142,17 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_infoBar(DpiScal
 
 CMainFrame::~CMainFrame()
 {
+    m_pSectionViews.reset();
     if (IFrameMessages::Installed() == this)
         IFrameMessages::Install(nullptr);
 }
 
 void CMainFrame::SetDocument(COvuDoc* doc)
 {
+    m_pSectionViews.reset();
     m_pDoc = doc;
+    if (m_pDoc)
+        m_pSectionViews = std::make_unique<CSectionViews>(*m_pDoc, *m_pWorkspace, m_arViews);
     UpdateCommandStates();
 }
 
@@ -297,6 +302,8 @@ void CMainFrame::RegisterHandlers()
 
     m_dispatcher.SetHandler(WM_OVU_ADD_SECTION, [this](qint64 w, qint64 l) { return OnAddSectionMsg(w, l); });
     m_dispatcher.SetHandler(WM_OVU_SHOW_VIEW, [this](qint64 w, qint64 l) { return OnShowViewMsg(w, l); });
+    m_dispatcher.SetHandler(WM_OVU_REMOVE_SECTION, [this](qint64 w, qint64) { return OnRemoveSectionMsg(w); });
+    m_dispatcher.SetHandler(WM_OVU_REMOVE_ALL_VIEWS, [this](qint64, qint64) { return OnRemoveAllViewsMsg(); });
 }
 
 void CMainFrame::OnAddSection(int command)
@@ -336,6 +343,36 @@ qint64 CMainFrame::OnShowViewMsg(qint64 index, qint64 lParam)
     else if (index == VIEW_INDEX_PRODUCTION_PANEL)
         view = m_pProdInfoView;
     m_pWorkspace->SwitchView(view, lParam == VIEW_INDEX_KEEP_OLD ? VIEW_INDEX_KEEP_OLD : static_cast<int>(index));
+    return 1;
+}
+
+qint64 CMainFrame::OnRemoveSectionMsg(qint64 index)
+{
+    if (!m_pDoc)
+        return 0;
+    COffer& unit = *m_pDoc->GetOffer();
+    if (index < 0 || index >= unit.GetSectionCount())
+        return 0;
+    const int i = static_cast<int>(index);
+    const bool fan = unit.GetSectionAt(i)->GetKind() == kFan;
+    unit.RemoveSection(i);
+    if (fan) {
+        // The fan's plenum follows it, right behind it or behind a junction that follows it.
+        const CBaseSect* next = unit.GetSectionAt(i);
+        const int j = next && next->GetKind() == kJunction ? i + 1 : i;
+        if (const CBaseSect* plenum = unit.GetSectionAt(j); plenum && plenum->GetKind() == kFanPlenum)
+            unit.RemoveSection(j);
+    }
+    unit.m_bHasPrice = false;
+    m_pDoc->SetModifiedFlag();
+    m_pDoc->UpdateAllViews(nullptr, HINT_SECTION_REMOVED);
+    return 1;
+}
+
+qint64 CMainFrame::OnRemoveAllViewsMsg()
+{
+    if (m_pSectionViews)
+        m_pSectionViews->RemoveAllViews();
     return 1;
 }
 

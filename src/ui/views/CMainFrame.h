@@ -14,11 +14,13 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <memory>
 #include <vector>
 
 class CLanguage;
 class CMyDialogBar;
 class COvuDoc;
+class CSectionViews;
 class CWorkspaceBar;
 class CWorkspaceBar1;
 class CWorkspacePropsBar;
@@ -39,7 +41,8 @@ public:
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    // The document whose state enables commands (borrowed; null: those commands stay disabled).
+    // The document whose state enables commands and whose sections get their editing views
+    // (borrowed, it must outlive the frame; null: those commands stay disabled, no views).
     void SetDocument(COvuDoc* doc);
     COvuDoc* Document() const { return m_pDoc; }
 
@@ -65,6 +68,8 @@ public:
 
     // The editing view of each section, index i = section i of the unit (not owned).
     std::vector<IPaneView*>& SectionViews() { return m_arViews; }
+    // The views' keeper, null without a document.
+    CSectionViews* SectionViewKeeper() const { return m_pSectionViews.get(); }
     void SetBillOfMaterialsView(IPaneView* view) { m_pBomView = view; }
     void SetProductionPanel(IPaneView* view) { m_pProdInfoView = view; }
 
@@ -100,6 +105,10 @@ private:
     // first, n before section n, above 60000 n - 65000); 1 when added, 0 when refused.
     qint64 OnAddSectionMsg(qint64 wParam, qint64 lParam);
     qint64 OnShowViewMsg(qint64 index, qint64 lParam);
+    // Removes the section at 0-based `index` with its view (a fan takes its plenum along);
+    // 0 when there is no such section.
+    qint64 OnRemoveSectionMsg(qint64 index);
+    qint64 OnRemoveAllViewsMsg();
     void RefreshStatusPanes();
 
     CFrameDispatcher m_dispatcher;
@@ -122,6 +131,7 @@ private:
     QTimer* m_pIdleUpdate = nullptr;
 
     std::vector<IPaneView*> m_arViews;
+    std::unique_ptr<CSectionViews> m_pSectionViews;   // keeps m_arViews in step with the sections
     IPaneView* m_pBomView = nullptr;
     IPaneView* m_pProdInfoView = nullptr;
     bool m_bActivated = false;
