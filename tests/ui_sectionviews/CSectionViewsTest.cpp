@@ -258,3 +258,44 @@ TEST_F(SectionViewsTest, TheDocumentsStoreHintStoresEveryViewWithoutAMessage)
     EXPECT_DOUBLE_EQ(box->m_air.temp1, 90.0);
     EXPECT_TRUE(sink.shown.isEmpty());
 }
+
+struct DamperCase
+{
+    int kind;
+    std::vector<std::pair<int, int>> before;   // accessory values set first
+    int accessory;                             // the row the user changes
+    int value;
+    int coupled;                               // the accessory the rule sets
+    int expected;
+};
+
+void PrintTo(const DamperCase& c, std::ostream* os)
+{
+    *os << "kind " << c.kind << ", " << c.accessory << " := " << c.value << " gives " << c.coupled << " = " << c.expected;
+}
+
+class DamperRules : public SectionViewsTest, public ::testing::WithParamInterface<DamperCase>
+{
+};
+
+TEST_P(DamperRules, PickingADamperValueCouplesTheOtherDamperRows)
+{
+    const DamperCase& c = GetParam();
+    Add(c.kind);
+    CBaseSect* box = Unit().GetSectionAt(0);
+    CBaseGridRT* page = static_cast<CCameraMiscelaView*>(Views()[0]->PaneWidget())->Page(0);
+    SectionAccessoryGridModel& grid = page->Grid()->Model();
+    for (const auto& [accessory, value] : c.before)
+        grid.SetAccessoryCell(accessory, value);
+    Unit().m_bHasPrice = true;
+    ASSERT_TRUE(grid.setData(grid.index(grid.RowOfAccessory(c.accessory), 0), c.value, SectionAccessoryGridModel::kValueIdRole));
+    EXPECT_EQ(box->GetAccessoryValue(c.coupled), c.expected);
+    EXPECT_FALSE(Unit().m_bHasPrice);
+}
+
+INSTANTIATE_TEST_SUITE_P(MixingBoxes, DamperRules,
+                         ::testing::Values(DamperCase{6, {}, 26, 477, 21, 475},               // 21 was 51
+                                           DamperCase{6, {{21, 475}}, 26, 61, 21, 51},
+                                           DamperCase{7, {{176, 480}}, 41, 93, 176, 478},
+                                           DamperCase{8, {}, 41, 482, 176, 480},              // not vertical
+                                           DamperCase{8, {{41, 482}}, 176, 478, 176, 480}));

@@ -26,6 +26,11 @@ bool CSectionViews::CreateSectionView(int kind, CBaseSect* section, int index)
 {
     if (!section || section->GetKind() != kind || !SectionViewFactory::HasView(kind))
         return false;
+    const bool hasView = std::any_of(m_slots.begin(), m_slots.end(), [section](const Entry& e) {
+        return e.slot->Section() == section;
+    });
+    if (hasView)
+        return false;
     const SectionViewFactory::Made made = SectionViewFactory::Make(m_doc, *section);
     if (!made.widget)
         return false;

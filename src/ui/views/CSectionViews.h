@@ -30,7 +30,8 @@ public:
     CSectionViews& operator=(const CSectionViews&) = delete;
 
     // Makes the view of `section` (of `kind`) and puts it at `index` (-1: last); the unit's
-    // price becomes invalid. False, with nothing changed, for a kind that has no view.
+    // price becomes invalid. False, with nothing changed, for a kind that has no view or a
+    // section that has one already.
     bool CreateSectionView(int kind, CBaseSect* section, int index);
     // Drops the view at `index` (the pane shows the blank view first when it showed it);
     // false outside the list.
