@@ -117,6 +117,8 @@ TEST_F(SectionViewsTest, ShowingAViewPutsItInTheEditorPane)
     EXPECT_EQ(m_frame.SendMessage(WM_OVU_SHOW_VIEW, 1, 0), 1);
     EXPECT_EQ(m_frame.Workspace()->CurrentView(), Views()[1]);
     EXPECT_EQ(Shown(), Views()[1]->PaneWidget());
+    EXPECT_EQ(m_frame.Workspace()->windowTitle(), Unit().GetSectionAt(1)->GetName());
+    EXPECT_FALSE(Unit().GetSectionAt(1)->GetName().isEmpty());
     m_frame.SendMessage(WM_OVU_SHOW_VIEW, 1001, 0);   // no bill of materials yet: the blank view
     EXPECT_EQ(m_frame.Workspace()->CurrentView(), m_frame.Workspace()->BlankView());
 }

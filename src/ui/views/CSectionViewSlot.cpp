@@ -7,6 +7,7 @@
 #include "ui/CDocView.h"
 #include "ui/OvuMessages.h"
 
+#include <QDockWidget>
 #include <QWidget>
 
 CSectionViewSlot::CSectionViewSlot(COvuDoc& doc, CBaseSect* section, IPaneView* view, QWidget* widget)
@@ -39,7 +40,13 @@ qint64 CSectionViewSlot::OnPaneMessage(int message, qint64 wParam, qint64 lParam
 {
     if (m_bOrphaned)
         return 0;
-    return Watched([&] { return m_pView->OnPaneMessage(message, wParam, lParam); });
+    const qint64 result = Watched([&] { return m_pView->OnPaneMessage(message, wParam, lParam); });
+    // A view that sets no caption of its own gets its section's name.
+    if (message == WM_OVU_SET_PANE_CAPTION && result == 0) {
+        if (auto* pane = reinterpret_cast<QDockWidget*>(static_cast<quintptr>(wParam)))
+            pane->setWindowTitle(m_pSection->GetName());
+    }
+    return result;
 }
 
 void CSectionViewSlot::Update(CDocView* sender, int hint, CHintObj* hintObject, qint64 shownIndex)

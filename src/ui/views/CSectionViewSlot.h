@@ -4,7 +4,8 @@
 // (a view that is no document view stores on HINT_STORE_VIEWS and reloads on HINT_RELOAD_VIEWS
 // as when it is hidden and shown) and marks the document modified when a store, or a value
 // picked in one of its accessory grids, changed what the section or the unit's design air
-// states hold. Owns the view's widget. UI thread only.
+// states hold. A view that sets no pane caption gets its section's name there. Owns the
+// view's widget. UI thread only.
 #include "sections/misc/MixingBoxAir.h"
 #include "ui/views/IPaneView.h"
 
