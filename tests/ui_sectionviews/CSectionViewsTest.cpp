@@ -190,9 +190,15 @@ TEST_F(SectionViewsTest, ReplacingTheUnitDropsEveryViewAndMakesThoseOfTheNewOne)
     loaded->m_bSizeChosen = true;
     ASSERT_NE(loaded->AddSection(11, -1), nullptr);
     ASSERT_NE(loaded->AddSection(20, -1), nullptr);
+    loaded->m_bHasPrice = true;
     m_doc.ReplaceOffer(std::move(loaded));
     ExpectViewsFollowSections();
     EXPECT_EQ(Views().size(), 2u);
+    EXPECT_TRUE(Unit().HasPrice());   // a loaded unit keeps its price
+
+    Unit().m_bHasPrice = true;
+    Add(10);
+    EXPECT_FALSE(Unit().HasPrice());  // a new section's view invalidates it
 }
 
 // The mixing-box page: a single box takes the whole supply air flow as outdoor air and stores

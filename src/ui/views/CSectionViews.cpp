@@ -13,7 +13,7 @@ CSectionViews::CSectionViews(COvuDoc& doc, CWorkspaceBar& pane, std::vector<IPan
     : m_doc(doc), m_pane(pane), m_arViews(views)
 {
     m_doc.AddView(this);
-    Synchronise();
+    Synchronise(false);
 }
 
 CSectionViews::~CSectionViews()
@@ -23,6 +23,15 @@ CSectionViews::~CSectionViews()
 }
 
 bool CSectionViews::CreateSectionView(int kind, CBaseSect* section, int index)
+{
+    if (!InsertView(kind, section, index))
+        return false;
+    if (COffer* unit = section->GetOffer())
+        unit->m_bHasPrice = false;
+    return true;
+}
+
+bool CSectionViews::InsertView(int kind, CBaseSect* section, int index)
 {
     if (!section || section->GetKind() != kind || !SectionViewFactory::HasView(kind))
         return false;
@@ -41,8 +50,6 @@ bool CSectionViews::CreateSectionView(int kind, CBaseSect* section, int index)
     const auto at = index < 0 || index >= Count() ? m_slots.end() : m_slots.begin() + index;
     m_slots.insert(at, std::move(entry));
     Publish();
-    if (COffer* unit = section->GetOffer())
-        unit->m_bHasPrice = false;
     return true;
 }
 
@@ -64,7 +71,7 @@ void CSectionViews::RemoveAllViews()
     DropEntries(dropped);
 }
 
-void CSectionViews::Synchronise()
+void CSectionViews::Synchronise(bool newSections)
 {
     const COffer& unit = *m_doc.GetOffer();
     std::vector<Entry> kept;
@@ -93,8 +100,12 @@ void CSectionViews::Synchronise()
     }
     DropEntries(dropped);
     // Missing views go in at their section's index, in rising order, so each lands in place.
-    for (const auto& [index, section] : missing)
-        CreateSectionView(section->GetKind(), section, index);
+    for (const auto& [index, section] : missing) {
+        if (newSections)
+            CreateSectionView(section->GetKind(), section, index);
+        else
+            InsertView(section->GetKind(), section, index);
+    }
     Publish();
 }
 
@@ -108,11 +119,11 @@ void CSectionViews::OnUpdate(CDocView* sender, int hint, CHintObj* hintObject)
     switch (hint) {
     case HINT_OFFER_REPLACED:
         RemoveAllViews();
-        Synchronise();
+        Synchronise(false);
         return;
     case HINT_SECTION_ADDED:
     case HINT_SECTION_REMOVED:
-        Synchronise();
+        Synchronise(true);
         return;
     default:
         break;

@@ -40,7 +40,9 @@ public:
     void RemoveAllViews();
     // Brings the views in line with the unit's sections: views of sections that are gone are
     // dropped, sections without a view get one, and the list follows the section order.
-    void Synchronise();
+    // `newSections`: the sections without a view were just added, so the price becomes
+    // invalid; a unit just loaded keeps its price.
+    void Synchronise(bool newSections);
 
     int Count() const { return static_cast<int>(m_slots.size()); }
     // The control id the view at `index` was given, -1 outside the list.
@@ -54,6 +56,7 @@ private:
         std::unique_ptr<CSectionViewSlot> slot;
         int id = 0;
     };
+    bool InsertView(int kind, CBaseSect* section, int index);
     void Publish();
     void DropEntries(std::vector<Entry>& dropped);
 
