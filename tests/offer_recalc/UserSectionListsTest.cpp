@@ -53,7 +53,7 @@ TEST_F(UserSectionListsTest, EntriesFollowASectionDraggedToAnotherPlace)
     ASSERT_NE(m_unit.AddSection(kJunction, 1), nullptr);   // coil, junction, silencer, cooling coil
     ASSERT_TRUE(m_unit.MoveSection(1, 3));                  // the junction itself goes to the end
     EXPECT_EQ(m_unit.m_aJunctionPositions, std::vector<short>{4});
-    ASSERT_TRUE(m_unit.MoveSection(3, 0));                  // the cooling coil goes to the front
+    ASSERT_TRUE(m_unit.MoveSection(2, 0));                  // the cooling coil goes to the front
     EXPECT_EQ(m_unit.m_aJunctionPositions, std::vector<short>{4});
     ASSERT_TRUE(m_unit.MoveSection(0, 2));                  // a section behind it moves past it
     EXPECT_EQ(Kinds(), (std::vector<int>{kHeatingCoil, kSilencer, kCoolingCoil, kJunction}));

@@ -11,6 +11,7 @@
 #include "ui/UnitSectionEdits.h"
 #include "ui/views/COvuView.h"
 #include "ui/views/CMyDialogBar.h"
+#include "ui/views/CSectionViews.h"
 #include "ui/views/CWorkspaceBar.h"
 #include "ui/views/CWorkspaceBar1.h"
 #include "ui/views/CWorkspacePropsBar.h"
@@ -144,13 +145,17 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_infoBar(DpiScal
 
 CMainFrame::~CMainFrame()
 {
+    m_pSectionViews.reset();
     if (IFrameMessages::Installed() == this)
         IFrameMessages::Install(nullptr);
 }
 
 void CMainFrame::SetDocument(COvuDoc* doc)
 {
+    m_pSectionViews.reset();
     m_pDoc = doc;
+    if (m_pDoc)
+        m_pSectionViews = std::make_unique<CSectionViews>(*m_pDoc, *m_pWorkspace, m_arViews);
     UpdateCommandStates();
 }
 
@@ -302,6 +307,7 @@ void CMainFrame::RegisterHandlers()
     m_dispatcher.SetHandler(WM_OVU_SHOW_VIEW, [this](qint64 w, qint64 l) { return OnShowViewMsg(w, l); });
     m_dispatcher.SetHandler(WM_OVU_MOVE_SECTION, [this](qint64 w, qint64 l) { return OnMoveSectionMsg(w, l); });
     m_dispatcher.SetHandler(WM_OVU_REMOVE_SECTION, [this](qint64 w, qint64) { return OnRemoveSectionMsg(w); });
+    m_dispatcher.SetHandler(WM_OVU_REMOVE_ALL_VIEWS, [this](qint64, qint64) { return OnRemoveAllViewsMsg(); });
 }
 
 void CMainFrame::SetUnitView(COvuView* view)
@@ -324,16 +330,11 @@ qint64 CMainFrame::OnMoveSectionMsg(qint64 target, qint64 source)
     if (!m_pDoc)
         return 0;
     const auto moves = UnitSectionEdits::MoveSection(*m_pDoc->GetOffer(), static_cast<int>(source), static_cast<int>(target));
-    const int viewCount = static_cast<int>(m_arViews.size());
-    for (const auto& [from, to] : moves) {
-        if (from < viewCount && to < viewCount) {
-            IPaneView* moved = m_arViews[static_cast<size_t>(from)];
-            m_arViews.erase(m_arViews.begin() + from);
-            m_arViews.insert(m_arViews.begin() + to, moved);
-        }
-    }
-    if (!moves.empty())
-        AfterSectionListChange();
+    if (moves.empty())
+        return 1;
+    if (m_pSectionViews)
+        m_pSectionViews->Synchronise(false);   // the views follow their sections
+    AfterSectionListChange(HINT_REDRAW_UNIT);
     return 1;
 }
 
@@ -341,21 +342,17 @@ qint64 CMainFrame::OnRemoveSectionMsg(qint64 index)
 {
     if (!m_pDoc || index < 0 || index >= m_pDoc->GetOffer()->GetSectionCount())
         return 0;
-    m_pWorkspace->SwitchView(nullptr, VIEW_INDEX_KEEP_OLD);
-    for (int removed : UnitSectionEdits::RemoveSection(*m_pDoc->GetOffer(), static_cast<int>(index))) {
-        if (removed < static_cast<int>(m_arViews.size()))
-            m_arViews.erase(m_arViews.begin() + removed);
-    }
-    AfterSectionListChange();
+    UnitSectionEdits::RemoveSection(*m_pDoc->GetOffer(), static_cast<int>(index));
+    AfterSectionListChange(HINT_SECTION_REMOVED);   // the views of removed sections go
     return 1;
 }
 
-// The unit's price no longer holds; the document is modified and its views redraw.
-void CMainFrame::AfterSectionListChange()
+// The unit's price no longer holds; the document is modified and its views hear `hint`.
+void CMainFrame::AfterSectionListChange(int hint)
 {
     m_pDoc->GetOffer()->m_bHasPrice = false;
     m_pDoc->SetModifiedFlag();
-    m_pDoc->UpdateAllViews(nullptr, HINT_REDRAW_UNIT);
+    m_pDoc->UpdateAllViews(nullptr, hint);
 }
 
 void CMainFrame::OnAddSection(int command)
@@ -395,6 +392,13 @@ qint64 CMainFrame::OnShowViewMsg(qint64 index, qint64 lParam)
     else if (index == VIEW_INDEX_PRODUCTION_PANEL)
         view = m_pProdInfoView;
     m_pWorkspace->SwitchView(view, lParam == VIEW_INDEX_KEEP_OLD ? VIEW_INDEX_KEEP_OLD : static_cast<int>(index));
+    return 1;
+}
+
+qint64 CMainFrame::OnRemoveAllViewsMsg()
+{
+    if (m_pSectionViews)
+        m_pSectionViews->RemoveAllViews();
     return 1;
 }
 

@@ -15,12 +15,14 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CLanguage;
 class CMyDialogBar;
 class COvuDoc;
 class COvuView;
+class CSectionViews;
 class CWorkspaceBar;
 class CWorkspaceBar1;
 class CWorkspacePropsBar;
@@ -41,7 +43,8 @@ public:
     explicit CMainFrame(QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    // The document whose state enables commands (borrowed; null: those commands stay disabled).
+    // The document whose state enables commands and whose sections get their editing views
+    // (borrowed, it must outlive the frame; null: those commands stay disabled, no views).
     void SetDocument(COvuDoc* doc);
     COvuDoc* Document() const { return m_pDoc; }
 
@@ -72,6 +75,8 @@ public:
 
     // The editing view of each section, index i = section i of the unit (not owned).
     std::vector<IPaneView*>& SectionViews() { return m_arViews; }
+    // The views' keeper, null without a document.
+    CSectionViews* SectionViewKeeper() const { return m_pSectionViews.get(); }
     void SetBillOfMaterialsView(IPaneView* view) { m_pBomView = view; }
     void SetProductionPanel(IPaneView* view) { m_pProdInfoView = view; }
 
@@ -115,7 +120,8 @@ private:
     qint64 OnMoveSectionMsg(qint64 target, qint64 source);
     // Removes the section at wParam (a fan with its plenum) and its view; 0 outside the unit.
     qint64 OnRemoveSectionMsg(qint64 index);
-    void AfterSectionListChange();
+    void AfterSectionListChange(int hint);
+    qint64 OnRemoveAllViewsMsg();
     void RefreshStatusPanes();
 
     CFrameDispatcher m_dispatcher;
@@ -139,6 +145,7 @@ private:
 
     std::vector<IPaneView*> m_arViews;
     COvuView* m_pUnitView = nullptr;
+    std::unique_ptr<CSectionViews> m_pSectionViews;   // keeps m_arViews in step with the sections
     IPaneView* m_pBomView = nullptr;
     IPaneView* m_pProdInfoView = nullptr;
     bool m_bActivated = false;

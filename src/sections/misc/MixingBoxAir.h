@@ -1,0 +1,23 @@
+#pragma once
+// The air data of a mixing box as its editor page keeps them: the box's air flow and sizing
+// air flow, its two design air states, and its place in a three-damper arrangement (the part
+// it plays and the boxes linked to it, borrowed from the same unit; null when absent).
+// A plain value held by the box.
+class CCamereMiscela;
+
+struct MixingBoxAir
+{
+    double airFlow = 0.0;        // m³/h
+    double sizingFlow = 0.0;     // m³/h
+    double temp1 = 0.0;          // first design state, °C
+    double humidity1 = 0.0;      // %
+    double temp2 = 0.0;          // second design state, °C
+    double humidity2 = 0.0;      // %
+    int role = 0;                // in a three-damper box: 3 outdoor air, 2 recirculated air, 1 exhaust
+    CCamereMiscela* link1 = nullptr;
+    CCamereMiscela* link2 = nullptr;
+    CCamereMiscela* parent = nullptr;
+    int damperOption = -1;       // 6: damper-frame option chosen, -1 none
+
+    bool operator==(const MixingBoxAir&) const = default;
+};

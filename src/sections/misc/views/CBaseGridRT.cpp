@@ -1,0 +1,298 @@
+#include "sections/misc/views/CBaseGridRT.h"
+
+#include "app/COvuDoc.h"
+#include "data/CLanguage.h"
+#include "platform/MessageSink.h"
+#include "sections/core/SectionKind.h"
+#include "sections/core/views/CSectionGrid.h"
+#include "sections/misc/CCamereMiscela.h"
+#include "sections/misc/views/MixingBoxExchange.h"
+#include "ui/IFrameMessages.h"
+#include "ui/OvuHints.h"
+#include "ui/OvuMessages.h"
+#include "ui/views/CEditH.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+constexpr int kLengthTextId = 90110;
+constexpr int kAirFlowTextId = 15030;
+constexpr int kSizingFlowTextId = 15035;
+constexpr int kVerticalTextId = 14875;
+constexpr int kFirstStateTextId = 47890;
+constexpr int kSecondStateTextId = 47900;
+constexpr int kLargeSizeNumber = 18;
+constexpr double kWideInnerWidth = 3350.0;   // mm
+constexpr int kHintReloadBox1 = 36;           // hints of the mixing-box views that reload the page
+constexpr int kHintReloadBox2 = 1060;
+
+QString Number(double v) { return QString::number(v, 'f', std::fabs(v - std::round(v)) < 1e-9 ? 0 : 1); }
+
+bool ReadNumber(const CEditH* edit, double& out)
+{
+    bool ok = false;
+    const double v = QString(edit->text()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (ok)
+        out = v;
+    return ok;
+}
+
+// A text the user is still typing: empty, or ending in the decimal point.
+bool StillTyping(const QString& text) { return text.isEmpty() || text.endsWith(QLatin1Char('.')); }
+
+} // namespace
+
+CBaseGridRT::CBaseGridRT(COvuDoc* doc, CCamereMiscela& box, const SectionAccessoryGridModel::UnitContext& unit,
+                         QWidget* parent)
+    : QWidget(parent), m_pDoc(doc), m_box(box)
+{
+    BuildFields();
+    m_pGrid->Model().SetUnitContext(unit);
+    m_pGrid->Setup(&m_box, 400);
+    connect(&m_pGrid->Model(), &SectionAccessoryGridModel::AccessoryChosen, this, &CBaseGridRT::OnAccessoryChosen);
+    const bool threeDamperTop = m_box.GetKind() == kMixingBox3 && !m_box.m_air.parent;
+    m_pVertical->setVisible(threeDamperTop);
+    if (threeDamperTop && m_box.GetOffer())
+        m_pVertical->setChecked(m_box.GetOffer()->m_row.verticale != 0);
+    Load();
+}
+
+void CBaseGridRT::BuildFields()
+{
+    auto* layout = new QHBoxLayout(this);
+    m_pGrid = new CSectionGrid(this);
+    m_pGrid->setObjectName(QStringLiteral("accessoryGrid"));
+    layout->addWidget(m_pGrid);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    auto edit = [this](const char* name) {
+        auto* e = new CEditH(this);
+        e->setObjectName(QLatin1String(name));
+        return e;
+    };
+    m_pLength = edit("length");
+    m_pLength->setReadOnly(true);
+    m_pAirFlow = edit("airFlow");
+    m_pSizingFlow = edit("sizingFlow");
+    const char* stateNames[4] = {"temp1", "humidity1", "temp2", "humidity2"};
+    for (int i = 0; i < 4; ++i)
+        m_pStates[i] = edit(stateNames[i]);
+    form->addRow(g_Language.GetText(kLengthTextId), m_pLength);
+    form->addRow(g_Language.GetText(kAirFlowTextId), m_pAirFlow);
+    form->addRow(g_Language.GetText(kSizingFlowTextId), m_pSizingFlow);
+    for (int state = 0; state < 2; ++state) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(m_pStates[2 * state]);
+        row->addWidget(new QLabel(QStringLiteral("°C"), this));
+        row->addWidget(m_pStates[2 * state + 1]);
+        row->addWidget(new QLabel(QStringLiteral("%"), this));
+        form->addRow(g_Language.GetText(state == 0 ? kFirstStateTextId : kSecondStateTextId), row);
+    }
+    m_pVertical = new QCheckBox(g_Language.GetText(kVerticalTextId), this);
+    m_pVertical->setObjectName(QStringLiteral("vertical"));
+    form->addRow(m_pVertical);
+    connect(m_pAirFlow, &CEditH::textChanged, this, &CBaseGridRT::OnAirFlowEdited);
+    connect(m_pSizingFlow, &CEditH::textChanged, this, &CBaseGridRT::OnSizingFlowEdited);
+    connect(m_pVertical, &QCheckBox::clicked, this, &CBaseGridRT::OnVerticalClicked);
+}
+
+bool CBaseGridRT::ExchangesStates() const
+{
+    return m_box.GetOffer() && MixingBoxExchange::InSupplyPart(m_box, *m_box.GetOffer());
+}
+
+void CBaseGridRT::ShowValues()
+{
+    m_bShowing = true;
+    const MixingBoxAir& a = m_box.m_air;
+    m_pLength->setText(Number(m_box.GetStoredLength()));
+    m_pAirFlow->setText(Number(a.airFlow));
+    m_pSizingFlow->setText(Number(a.sizingFlow));
+    const double states[4] = {a.temp1, a.humidity1, a.temp2, a.humidity2};
+    for (int i = 0; i < 4; ++i)
+        m_pStates[i]->setText(Number(states[i]));
+    m_pGrid->Model().Reload();
+    m_bShowing = false;
+}
+
+void CBaseGridRT::TakeValues()
+{
+    MixingBoxAir& a = m_box.m_air;
+    ReadNumber(m_pAirFlow, a.airFlow);
+    ReadNumber(m_pSizingFlow, a.sizingFlow);
+    if (ExchangesStates()) {
+        double* states[4] = {&a.temp1, &a.humidity1, &a.temp2, &a.humidity2};
+        for (int i = 0; i < 4; ++i)
+            ReadNumber(m_pStates[i], *states[i]);
+    }
+    m_pGrid->Model().StoreAll();
+}
+
+bool CBaseGridRT::Load()
+{
+    COffer* unit = m_box.GetOffer();
+    if (!unit)
+        return false;
+    MixingBoxExchange::Load(&m_box, *unit);
+    ShowValues();
+    return true;
+}
+
+bool CBaseGridRT::Store()
+{
+    COffer* unit = m_box.GetOffer();
+    if (!unit)
+        return true;
+    TakeValues();
+    if (MixingBoxExchange::Store(&m_box, *unit))
+        return true;
+    ShowWarning(g_Language.GetText(kTempOutsideLimitsTextId));
+    return false;
+}
+
+void CBaseGridRT::OnUpdate(int hint)
+{
+    switch (hint) {
+    case HINT_RELOAD_VIEWS:
+    case kHintReloadBox1:
+    case kHintReloadBox2:
+        Load();
+        if (m_box.GetKind() == kMixingBox1 && m_box.GetAccessoryValue(268) == 713 && m_box.GetOffer()
+            && m_box.GetOffer()->m_row.NumeroMacchina > kLargeSizeNumber)
+            m_pGrid->Model().SetAccessoryCell(268, 712);
+        ShowValues();
+        break;
+    case HINT_REFRESH_CONTROLS:
+        ShowValues();
+        break;
+    case HINT_STORE_VIEWS:
+        TakeValues();
+        break;
+    case HINT_SIZE_TREATMENT:
+        Store();
+        break;
+    case HINT_RELOAD_ACCESSORY_VALUES:
+        m_pGrid->Model().Reload();
+        break;
+    default:
+        break;
+    }
+}
+
+void CBaseGridRT::OnAirFlowEdited()
+{
+    if (m_bShowing || StillTyping(m_pAirFlow->text()))
+        return;
+    const MixingBoxAir before = m_box.m_air;
+    TakeValues();
+    if (COffer* unit = m_box.GetOffer())
+        MixingBoxExchange::Store(&m_box, *unit);
+    if (m_pDoc && !(m_box.m_air == before))
+        m_pDoc->SetModifiedFlag();
+}
+
+void CBaseGridRT::OnSizingFlowEdited()
+{
+    if (m_bShowing || StillTyping(m_pSizingFlow->text()))
+        return;
+    const MixingBoxAir before = m_box.m_air;
+    TakeValues();
+    const COffer* unit = m_box.GetOffer();
+    const double partFlow = unit ? std::trunc(unit->GetGeometry().GetPartValue(2, m_box.GetPosition())) : 0.0;
+    if (unit && m_box.m_air.sizingFlow > partFlow) {
+        m_box.m_air.sizingFlow = partFlow;
+        ShowValues();
+    }
+    if (m_pDoc && !(m_box.m_air == before))
+        m_pDoc->SetModifiedFlag();
+}
+
+void CBaseGridRT::OnVerticalClicked(bool checked)
+{
+    COffer* unit = m_box.GetOffer();
+    if (!unit)
+        return;
+    unit->m_row.verticale = checked ? 1 : 0;
+    if (m_box.GetKind() == kMixingBox3) {
+        m_pGrid->Model().SetAccessoryCell(41, checked ? 229 : 93);
+        m_pGrid->Model().SetAccessoryCell(176, 478);
+    }
+    unit->m_bHasPrice = false;
+    if (m_pDoc)
+        m_pDoc->SetModifiedFlag();
+    SendFrameMessage(WM_OVU_REDRAW_UNIT, 0, 0);
+}
+
+void CBaseGridRT::OnAccessoryChosen(int row)
+{
+    SectionAccessoryGridModel& grid = m_pGrid->Model();
+    const AccessoryGridRow* changed = grid.RowAt(row);
+    COffer* unit = m_box.GetOffer();
+    if (!changed || !unit)
+        return;
+    const int v = changed->valueId;
+    const int kind = m_box.GetKind();
+    unit->m_bHasPrice = false;
+    auto is = [this](int accessory, int value) { return m_box.GetAccessoryValue(accessory) == value; };
+    auto set = [&grid](int accessory, int value) { grid.SetAccessoryCell(accessory, value); };
+    const double innerWidth = unit->GetGeometry().GetInnerWidth(m_box.GetPosition());
+    const bool large = unit->m_row.NumeroMacchina > kLargeSizeNumber;
+
+    if (kind == kMixingBox1 || kind == kMixingBox2) {
+        if (is(268, 713) && (large || kind == kMixingBox2))
+            set(268, 712);
+        if (v == 50 && !is(26, 63) && !is(26, 62) && !is(26, 473))
+            set(20, 49);
+        if (v == 51 && is(26, 477))
+            set(21, 475);
+        if (v == 475 && innerWidth > kWideInnerWidth)
+            set(21, 51);
+        if (v == 61 || v == 477) {
+            if (v == 61 && is(21, 475))
+                set(21, 51);
+            else if (v == 477 && is(21, 51))
+                set(21, 475);
+            if (is(20, 50))
+                set(20, 49);
+        }
+        if (v == 729 || v == 730)
+            m_box.m_air.damperOption = v == 729 ? 6 : -1;
+    }
+    if (kind == kMixingBox2 || kind == kMixingBox3) {
+        const bool vertical = unit->m_row.verticale != 0;
+        if (v == 84 && !is(41, 94) && !is(41, 229) && !is(41, 474))
+            set(36, 83);
+        if (v == 93) {
+            if (is(176, 480))
+                set(176, 478);
+            if (is(36, 84))
+                set(36, 83);
+        }
+        if (v == 478 && is(41, 482))
+            set(176, 480);
+        if (v == 480 && (innerWidth > kWideInnerWidth || is(41, 93)))
+            set(176, 478);
+        if (v == 482) {
+            if (!vertical && is(176, 478))
+                set(176, 480);
+            if (vertical)
+                set(41, 229);
+            if (is(36, 84))
+                set(36, 83);
+        }
+        if (v == 733 || v == 734)
+            m_box.m_air.damperOption = v == 733 ? 6 : -1;
+    }
+    if (m_pDoc) {
+        m_pDoc->SetModifiedFlag();
+        m_pDoc->UpdateAllViews(nullptr, HINT_REDRAW_UNIT);
+    }
+    SendFrameMessage(WM_OVU_REDRAW_UNIT, 0, 0);
+    SendFrameMessage(WM_OVU_RECALC_REQUEST, 0, 0);
+}

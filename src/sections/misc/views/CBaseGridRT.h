@@ -1,0 +1,69 @@
+#pragma once
+// One page of the mixing-box view: the box's accessory grid with its section length, air flow,
+// sizing air flow and two design air states, and for a three-damper box without parent the
+// vertical-execution check box. Shown, it fills its fields from the unit's mixing conditions;
+// left, it writes them back and checks the design temperatures against the unit's limits
+// (a message when one lies outside; the values stay stored, the box keeps its mark). A value
+// picked in the grid runs the damper rules and asks the frame to recalculate. UI thread only.
+#include "sections/core/SectionAccessoryGridModel.h"
+#include "ui/views/CTabFormView.h"
+
+#include <QWidget>
+
+class CCamereMiscela;
+class CEditH;
+class COvuDoc;
+class CSectionGrid;
+class QCheckBox;
+class QLabel;
+
+class CBaseGridRT : public QWidget, public CTabFormView::Page
+{
+    Q_OBJECT
+public:
+    static constexpr int kTempOutsideLimitsTextId = 90153;
+
+    // `doc` (borrowed, may be null) is marked modified when typing changes the box.
+    CBaseGridRT(COvuDoc* doc, CCamereMiscela& box, const SectionAccessoryGridModel::UnitContext& unit,
+                QWidget* parent = nullptr);
+
+    // Unit to page; false without a box.
+    bool Load();
+    // Page to unit; false (after the message) when a design temperature is outside the limits.
+    bool Store();
+    // The fields into the box (and the grid into the section) only.
+    void StoreControls() { TakeValues(); }
+    // The fields shown again from the box.
+    void ShowControls() { ShowValues(); }
+    // What the page does on an update hint of the document.
+    void OnUpdate(int hint);
+
+    CSectionGrid* Grid() const { return m_pGrid; }
+    CEditH* AirFlowEdit() const { return m_pAirFlow; }
+    CEditH* SizingFlowEdit() const { return m_pSizingFlow; }
+    CEditH* StateEdit(int i) const { return m_pStates[i]; }   // 0 T1, 1 H1, 2 T2, 3 H2
+    QCheckBox* VerticalBox() const { return m_pVertical; }
+
+    void OnTabLeaving() override { Store(); }
+    void OnTabEntered() override { Load(); }
+
+private:
+    void BuildFields();
+    void ShowValues();
+    void TakeValues();
+    void OnAirFlowEdited();
+    void OnSizingFlowEdited();
+    void OnVerticalClicked(bool checked);
+    void OnAccessoryChosen(int row);
+    bool ExchangesStates() const;
+
+    COvuDoc* m_pDoc;
+    CCamereMiscela& m_box;
+    CSectionGrid* m_pGrid = nullptr;
+    CEditH* m_pLength = nullptr;
+    CEditH* m_pAirFlow = nullptr;
+    CEditH* m_pSizingFlow = nullptr;
+    CEditH* m_pStates[4] = {};
+    QCheckBox* m_pVertical = nullptr;
+    bool m_bShowing = false;   // fields are being filled: their change signals are not edits
+};

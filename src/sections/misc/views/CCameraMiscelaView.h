@@ -1,0 +1,31 @@
+#pragma once
+// The editing view of a mixing box (one, two or three dampers): a tab per box part, each a
+// CBaseGridRT page. Hidden, it stores the current page; shown, it reloads it; the document's
+// hints reach the current page; the pane's caption is the box's name. Owned by the frame's section views. UI thread only.
+#include "sections/core/SectionAccessoryGridModel.h"
+#include "ui/CDocView.h"
+#include "ui/views/CTabFormView.h"
+#include "ui/views/IPaneView.h"
+
+class CBaseGridRT;
+class CBaseSect;
+class COvuDoc;
+
+class CCameraMiscelaView : public CTabFormView, public IPaneView, public CDocView
+{
+    Q_OBJECT
+public:
+    // `section` must be a mixing box (kinds 6, 7, 8); the box and the parts linked to it get a page.
+    CCameraMiscelaView(COvuDoc* doc, CBaseSect& section, const SectionAccessoryGridModel::UnitContext& unit,
+                       QWidget* parent = nullptr);
+
+    CBaseGridRT* Page(int index) const;
+
+    QWidget* PaneWidget() override { return this; }
+    qint64 OnPaneMessage(int message, qint64 wParam, qint64 lParam) override;
+    // The hints reach the current page.
+    void OnUpdate(CDocView* sender, int hint, CHintObj* hintObject) override;
+
+private:
+    CBaseSect& m_section;
+};

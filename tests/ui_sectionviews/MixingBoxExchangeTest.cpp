@@ -1,0 +1,51 @@
+// Mixing conditions moved between mixing boxes and their unit: the parts of a three-damper box
+// split the supply and return air flows, and without the unit's treatment data nothing moves.
+#include "offer/COffer.h"
+#include "sections/misc/CCamereMiscela.h"
+#include "sections/misc/views/MixingBoxExchange.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MixingBoxExchangeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_unit.m_bSizeChosen = true;
+        m_unit.m_row.Portata = 10000;      // supply, m³/h
+        m_unit.m_row.portatarip = 8000;    // return, m³/h
+        m_unit.m_row.posRipresa = -1;
+    }
+    COffer m_unit;
+    CCamereMiscela m_exhaust{&m_unit, 8};
+    CCamereMiscela m_recirculated{&m_unit, 6};
+    CCamereMiscela m_outdoor{&m_unit, 6};
+};
+
+} // namespace
+
+// hand calculation: R = 8000 - 3000 = 5000 m³/h recirculated, O = 10000 - 5000 = 5000 m³/h outdoor
+TEST_F(MixingBoxExchangeTest, ExhaustPartSplitsTheFlowsAndPassesThemToItsLinkedParts)
+{
+    m_exhaust.m_air.role = 1;
+    m_exhaust.m_air.link1 = &m_recirculated;
+    m_exhaust.m_air.link2 = &m_outdoor;
+    m_exhaust.m_air.airFlow = 3000.0;
+    ASSERT_TRUE(MixingBoxExchange::Store(&m_exhaust, m_unit));
+    EXPECT_DOUBLE_EQ(m_unit.GetWinterRecirculated().dAirFlow, 5000.0);
+    EXPECT_DOUBLE_EQ(m_unit.GetWinterOutdoor().dAirFlow, 5000.0);
+    EXPECT_DOUBLE_EQ(m_recirculated.m_air.airFlow, 5000.0);
+    EXPECT_DOUBLE_EQ(m_outdoor.m_air.airFlow, 5000.0);
+}
+
+TEST_F(MixingBoxExchangeTest, WithoutTreatmentDataNothingMoves)
+{
+    m_unit.m_bSizeChosen = false;
+    const DesignAirState before = m_unit.GetSummerOutdoor();
+    m_outdoor.m_air.temp1 = 99.0;
+    EXPECT_TRUE(MixingBoxExchange::Store(&m_outdoor, m_unit));
+    EXPECT_EQ(m_unit.GetSummerOutdoor(), before);
+    EXPECT_FALSE(m_outdoor.GetMark());
+}
