@@ -51,6 +51,12 @@ void COffer::DeleteAllSections()
 
 void COffer::ScanSections() { m_geometry.Scan(); }
 
+QString COffer::GetExtraPriceText(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_aExtraPrices.size()) ? m_aExtraPrices[static_cast<size_t>(index)].Descr
+                                                                          : QString();
+}
+
 bool COffer::AllSectionsValid() const
 {
     return !m_sections.empty() &&
