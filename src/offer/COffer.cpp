@@ -86,6 +86,8 @@ void COffer::Reset(bool newOffer, bool keepTerms)
     }
     m_dVelgasRip = 0.0;
     m_dPressure = 101325.0;
+    m_structurePrices.ResetSheetSizes();
+    m_measures.MaxModuleLength = -1;
     ResetAirTreatment();
 }
 

@@ -4,6 +4,7 @@
 #include "data/CPrezzi.h"
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
+#include "sections/core/CarpentrySheetBuilder.h"
 #include "sections/core/SeriesConstants.h"
 
 #include <QHash>
@@ -14,19 +15,18 @@ constexpr short kPanelType = 5;
 constexpr int kBaseFrameEntries = 4;
 const QString kComponentsByCode = QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE = ?");
 
-// kg/dm³ of a sheet material: aluminium 2.7, copper 8.53, steel 7.85.
-double MaterialDensity(int material)
-{
-    if (material == 2)
-        return 2.7;
-    return material == 8 ? 8.53 : 7.85;
-}
-
 bool IsSet(const std::optional<short>& value) { return value.value_or(0) != 0; }
 
 } // namespace
 
 StructurePrices::StructurePrices(CDatabases& databases) : m_databases(databases) {}
+
+void StructurePrices::ResetSheetSizes()
+{
+    TraySheetLength = 2300;
+    TraySheetWidth = 1500;
+    CarpentrySheetLength = 800;
+}
 
 QString StructurePrices::GetPanelThicknessText(int code)
 {
@@ -313,7 +313,7 @@ Currency StructurePrices::GetTraySheetPrice(double& mass, double area)
     StructureTimes[kTrayTimesEntry] = times;
     TraySheetLength = static_cast<int>(q.GetDouble(12));
     TraySheetWidth = static_cast<int>(q.GetDouble(13));
-    mass = q.GetDouble(7) * area * MaterialDensity(1);
+    mass = q.GetDouble(7) * area * CarpentrySheetBuilder::Density(1);
     return MultiplyCurrency(q.GetCurrency(15), mass);
 }
 
@@ -338,7 +338,7 @@ Currency StructurePrices::CalcCarpentrySheetPrice(int machineId, int material, b
     times.Tempo3 = q.GetDouble(10);
     StructureTimes[kCarpentryEntry] = times;
     CarpentrySheetLength = static_cast<int>(q.GetDouble(12));
-    const double mass = q.GetDouble(7) * area * MaterialDensity(material);
+    const double mass = q.GetDouble(7) * area * CarpentrySheetBuilder::Density(material);
     StructureWeights[kCarpentryWeightEntry] = mass + (add ? StructureWeights[kCarpentryWeightEntry] : 0.0);
     sheet.Qta = area;
     sheet.Testo3 = QStringLiteral("mq");

@@ -55,6 +55,9 @@ public:
     // former value with `add`). The invalid price (reported) when the price table lacks it.
     Currency CalcCarpentrySheetPrice(int machineId, int material, bool add, double area);
 
+    // The drip-tray and carpentry sheet sizes of a new unit (2300 x 1500 and 800 mm).
+    void ResetSheetSizes();
+
     // Component codes.
     QString CodeP1, CodeP2, CodeP3, CodeA, CodeA3, CodeG, CodeGasket;
     QString CodeBaseProfile, CodeBaseCorner, CodeBaseBracket;

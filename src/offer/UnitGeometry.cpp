@@ -94,16 +94,19 @@ bool UnitGeometry::FindSplitCandidate()
     return false;
 }
 
-// A fan split gives way to the fan's own plenum closing its deck, and to an upper deck.
+// A fan split gives way to the fan's own plenum closing its deck, and to an upper deck. A
+// cancelled split leaves no fan-split flag behind: the deck rules would otherwise read the
+// first section as the end of a deck.
 void UnitGeometry::CancelFanSplit()
 {
     const CBaseSect* next = FindNextSectionOfGroup(m_nSplitIndex + 2, 1);
     if (next && next->GetKind() == kJunction)
         next = FindNextSectionOfGroup(m_nSplitIndex + 3, 1);
-    if (next && next->IsLevelEnd() && next->GetKind() == kFanPlenum)
+    const bool ownPlenum = next && next->IsLevelEnd() && next->GetKind() == kFanPlenum;
+    if (ownPlenum || HasUpperDeck()) {
         m_nSplitIndex = -1;
-    if (HasUpperDeck())
-        m_nSplitIndex = -1;
+        m_bSplitAtFan = false;
+    }
 }
 
 // A user plenum with accessory 232 at 617 just after the split makes it a split at a plenum.

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SplitCase{"FanInTheMiddle", {kFilter, kFan, kFilter, kFilter, kFilter}, 0, false, 1, true, false, -1},
         SplitCase{"FanTooNearTheEnd", {kFilter, kFilter, kFilter, kFan, kFilter}, 0, false, -1, false, false, -1},
-        SplitCase{"FanWithUpperDeck", {kFilter, kFan, kFilter, kFilter, kFilter}, 0, true, -1, true, false, -1},
+        SplitCase{"FanWithUpperDeck", {kFilter, kFan, kFilter, kFilter, kFilter}, 0, true, -1, false, false, -1},
         SplitCase{"FanInTheReturnPart", {kFan, kFilter, kThreeDamperBox, kFilter, kFilter}, 0, false, -1, false,
                   false, 0},
         SplitCase{"PlenumAsked", {kFilter, kUserPlenum, kFilter}, 616, false, 1, false, true, -1},
@@ -183,6 +183,22 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"FanFollowedByAPlenumSplit", {kFilter, kFan, kFilter, kUserPlenum, kFilter, kFilter}, 617, false, 1,
                   true, true, -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CancelledFanSplit, LeavesTheDeckRulesAlone)
+{
+    COffer unit;
+    FakeFacts facts;
+    unit.GetGeometry().SetSectionFacts(&facts);
+    Add(unit, kFilter, 700);
+    Add(unit, kFan, 700).splitOption = 1;
+    Add(unit, kFilter, 700);
+    Add(unit, kFilter, 700);
+    Add(unit, kFilter, 700, true);
+    unit.ScanSections();
+    EXPECT_EQ(unit.GetGeometry().GetSplitSectionIndex(), -1);
+    EXPECT_FALSE(unit.GetSectionAt(0)->IsLevelEnd());   // the first section does not end its deck
+    unit.GetGeometry().SetSectionFacts(nullptr);
+}
 
 struct BaseFrameCase
 {
