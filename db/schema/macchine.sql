@@ -319,6 +319,7 @@ CREATE TABLE [VERSIONE DLL] (
 -- kept apart per unit row and per program session, so users sharing the catalogue never mix or
 -- delete each other's rows.
 CREATE TABLE [DISTINTA BASE] (
+  IDRIGA INTEGER PRIMARY KEY,
   SESSIONE TEXT NOT NULL DEFAULT '',
   IDDESCRIZIONE INTEGER,
   IDGRUPPO TEXT,

@@ -48,7 +48,7 @@ std::vector<elemdistbase> BillOfMaterialsTable::Load(int idOfferRighe)
     DbQuery query;
     if (!m_catalogue.OpenQuery(query,
                                QStringLiteral("SELECT %1 FROM [DISTINTA BASE] WHERE SESSIONE = ? AND IDOFFERRIGHE = ? "
-                                              "ORDER BY rowid")
+                                              "ORDER BY IDRIGA")
                                    .arg(elemdistbase::BomColumns().join(QLatin1Char(','))),
                                {m_session, idOfferRighe}))
         return rows;

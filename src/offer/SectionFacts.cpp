@@ -14,21 +14,21 @@ bool IsMixingBox(int kind)
     return kind == CBaseSect::kOneDamperBox || kind == kTwoDamperBox || kind == CBaseSect::kThreeDamperBox;
 }
 
-// A one-damper box long enough to be split in two halves across a transport split.
-bool SplitsInHalves(const CBaseSect& s)
-{
-    const int value = s.GetAccessoryValue(kSplitAccessory);
-    return s.GetKind() == CBaseSect::kOneDamperBox && (value == 62 || value == 473) && s.GetLength() > kLongBox;
-}
-
 double SplitPart(const CBaseSect& s)
 {
     if (!IsMixingBox(s.GetKind()))
         return 0.0;
-    return SplitsInHalves(s) ? s.GetLength() / 2.0 : s.GetLength();
+    const bool halves = SectionFacts::IsTransportSplitBox(s) && s.GetLength() > kLongBox;
+    return halves ? s.GetLength() / 2.0 : s.GetLength();
 }
 
 } // namespace
+
+bool SectionFacts::IsTransportSplitBox(const CBaseSect& section)
+{
+    const int value = section.GetAccessoryValue(kSplitAccessory);
+    return section.GetKind() == CBaseSect::kOneDamperBox && (value == 62 || value == 473);
+}
 
 double SectionFacts::GetWeight(CBaseSect& section) const
 {

@@ -22,4 +22,7 @@ public:
     virtual int GetFanSplitOption(const CBaseSect& fan) const;
     // The plenum flag of a plenum section (1 for the plenum the user chose).
     virtual int GetPlenumFlag(const CBaseSect& plenum) const;
+
+    // A one-damper mixing box whose accessory 26 lets a transport split pass through it.
+    static bool IsTransportSplitBox(const CBaseSect& section);
 };

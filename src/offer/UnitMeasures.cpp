@@ -11,13 +11,6 @@ namespace {
 
 constexpr int kSprayHumidifier = 19;
 constexpr int kJunction = 25;
-constexpr int kSplitAccessory = 26;
-
-bool SplitsAtTransport(const CBaseSect& s)
-{
-    const int value = s.GetAccessoryValue(kSplitAccessory);
-    return s.GetKind() == CBaseSect::kOneDamperBox && (value == 62 || value == 473);
-}
 
 } // namespace
 
@@ -89,7 +82,7 @@ double UnitMeasures::CalcPartLength(const UnitGeometry& unit, int part, const Se
             const CBaseSect* next = unit.FindNextSectionOfGroup(i, 1);
             if (i == unit.GetLevelSplitIndex() && next && next->GetKind() == kJunction)
                 junctionFlag = true;
-        } else if (SplitsAtTransport(s)) {
+        } else if (SectionFacts::IsTransportSplitBox(s)) {
             e = s.GetLength();
             if (breakIndex == -1)
                 run = static_cast<int>(facts.GetSplitLengthBefore(s));

@@ -71,6 +71,16 @@ TEST_F(UnitMeasuresTest, TransportBreakWhereTheRunReachesTheLimit)
     EXPECT_EQ(m_measures.SupplyRunLength, 6300);
 }
 
+TEST_F(UnitMeasuresTest, LongMixingBoxCarriesOnlyItsSecondHalfIntoTheRun)
+{
+    Add(m_unit, 6, 3000).With(26, 62);   // split in halves of 1500 at a transport split
+    Add(m_unit, kFilter, 2500);
+    Add(m_unit, kFilter, 1000);
+    EXPECT_EQ(Length(0), 6500.0);
+    EXPECT_EQ(m_measures.SupplyRunLength, 5000);   // 1500 + 2500 + 1000
+    EXPECT_EQ(m_measures.SupplyBreakIndex, -1);
+}
+
 TEST_F(UnitMeasuresTest, JunctionClosesItsRun)
 {
     Add(m_unit, kFilter, 1200);
