@@ -315,8 +315,12 @@ CREATE TABLE [VERSIONE DLL] (
   DATA TEXT NOT NULL DEFAULT ''
 );
 
--- Work table: the bill of materials of the unit being written (the one table written here).
+-- Work table: the bill of materials of the units being written (the one table written here),
+-- kept apart per unit row and per program session, so users sharing the catalogue never mix or
+-- delete each other's rows.
 CREATE TABLE [DISTINTA BASE] (
+  IDRIGA INTEGER PRIMARY KEY,
+  SESSIONE TEXT NOT NULL DEFAULT '',
   IDDESCRIZIONE INTEGER,
   IDGRUPPO TEXT,
   IDSEZIONE INTEGER,
@@ -331,6 +335,7 @@ CREATE TABLE [DISTINTA BASE] (
   DESCR TEXT,
   NOMESEZIONE TEXT
 );
+CREATE INDEX DISTINTA_BASE_UNITA ON [DISTINTA BASE] (SESSIONE, IDOFFERRIGHE);
 
 -- ---------------------------------------------------------------------------------------------
 -- Outdoor design climate of the sizing wizard.

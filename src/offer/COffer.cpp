@@ -131,6 +131,12 @@ void COffer::DeleteAllSections()
 
 void COffer::ScanSections() { m_geometry.Scan(); }
 
+QString COffer::GetExtraPriceText(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_aExtraPrices.size()) ? m_aExtraPrices[static_cast<size_t>(index)].Descr
+                                                                          : QString();
+}
+
 bool COffer::AllSectionsValid() const
 {
     return !m_sections.empty() &&
@@ -162,6 +168,8 @@ void COffer::Reset(bool newOffer, bool keepTerms)
     }
     m_dVelgasRip = 0.0;
     m_dPressure = 101325.0;
+    m_structurePrices.ResetSheetSizes();
+    m_measures.MaxModuleLength = -1;
     ResetAirTreatment();
 }
 

@@ -7,11 +7,15 @@
 #include "offer/COfferteRigheRowAccessor.h"
 #include "offer/COfferteRowAccessor.h"
 #include "offer/DesignAirState.h"
+#include "offer/EcodesignCheck.h"
 #include "offer/GlossaryLine.h"
 #include "offer/RigheOffertaS.h"
+#include "offer/StructurePrices.h"
 #include "offer/UnitGeometry.h"
+#include "offer/UnitMeasures.h"
 #include "offer/przextra.h"
 #include "offer/przgloss.h"
+#include "data/CDatabases.h"
 #include "sections/core/CBaseSect.h"
 #include "sizing/CGas.h"
 
@@ -61,6 +65,17 @@ public:
     // What the sections ask of their unit: deck layout, part dimensions, damper fields.
     UnitGeometry& GetGeometry() { return m_geometry; }
     const UnitGeometry& GetGeometry() const { return m_geometry; }
+
+    // Structure components of the casing with their prices, the unit's Ecodesign check, and its
+    // weight and part lengths (see each class).
+    StructurePrices& GetStructurePrices() { return m_structurePrices; }
+    // Rebuilds the component codes from the unit row and reloads the component prices; false
+    // when some could not be loaded (reported).
+    bool LoadStructurePrices() { return m_structurePrices.Load(m_row); }
+    EcodesignCheck& GetEcodesign() { return m_ecodesign; }
+    UnitMeasures& GetMeasures() { return m_measures; }
+    // Description of the extra price line at `index`; empty past the last line.
+    QString GetExtraPriceText(int index) const;
 
     bool AllSectionsValid() const;              // false for a unit without sections
     bool HasPrice() const { return m_bHasPrice; }
@@ -150,4 +165,7 @@ private:
     double m_dVelgasRip = 0.0;
     double m_dPressure = 101325.0;
     UnitGeometry m_geometry{*this};
+    StructurePrices m_structurePrices{CDatabases::App()};
+    EcodesignCheck m_ecodesign;
+    UnitMeasures m_measures;
 };

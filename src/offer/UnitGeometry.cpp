@@ -8,6 +8,13 @@ namespace {
 
 constexpr int kPlateRecovery = 22;
 constexpr int kRotaryRecovery = 23;
+constexpr int kFan = 21;
+constexpr int kUserPlenum = 16;
+constexpr int kFanPlenum = 24;
+constexpr int kJunction = 25;
+constexpr int kPlenumSplitAccessory = 232;
+constexpr int kSplitHereValue = 616;
+constexpr int kSplitAfterFanValue = 617;
 
 bool IsPartJunction(int kind)
 {
@@ -42,6 +49,78 @@ void UnitGeometry::Scan()
     m_unit.m_row.posRipresa = m_nLevelSplit;
     m_deck = ScanDeckIndices(list, m_nLevelSplit);
     m_damper.machineId = m_unit.m_row.IDMacchina;
+    LocateSplitSection();
+}
+
+bool UnitGeometry::HasUpperDeck() const { return m_deck.S.firstUpper >= 0 || m_deck.R.firstUpper >= 0; }
+
+void UnitGeometry::LocateSplitSection()
+{
+    m_bSplitAtFan = false;
+    m_bSplitAtPlenum = false;
+    m_nSplitIndex = -1;
+    m_nMarkedSplitFan = -1;
+    if (FindSplitCandidate())
+        return;
+    if (m_bSplitAtFan)
+        CancelFanSplit();
+    DetectPlenumAfterSplit();
+}
+
+// Steps to the first split candidate; true when the search is over (a plenum split, or a fan
+// in the return part that is only marked).
+bool UnitGeometry::FindSplitCandidate()
+{
+    const int count = GetSectionCount();
+    for (int i = 0; i < count; ++i) {
+        const CBaseSect* s = GetSectionAt(i);
+        if (s->GetKind() == kUserPlenum && s->GetAccessoryValue(kPlenumSplitAccessory) == kSplitHereValue) {
+            m_bSplitAtPlenum = true;
+            m_nSplitIndex = i;
+            return true;
+        }
+        if (s->GetKind() != kFan || i == count - 1 || m_pFacts->GetFanSplitOption(*s) != 1)
+            continue;
+        if (s->GetPosition() <= m_nLevelSplit) {
+            m_nMarkedSplitFan = i;
+            return true;
+        }
+        if (i < GetLastLowerDeckSectionNo() - 2) {
+            m_bSplitAtFan = true;
+            m_nSplitIndex = i;
+        }
+        return false;
+    }
+    return false;
+}
+
+// A fan split gives way to the fan's own plenum closing its deck, and to an upper deck. A
+// cancelled split leaves no fan-split flag behind: the deck rules would otherwise read the
+// first section as the end of a deck.
+void UnitGeometry::CancelFanSplit()
+{
+    const CBaseSect* next = FindNextSectionOfGroup(m_nSplitIndex + 2, 1);
+    if (next && next->GetKind() == kJunction)
+        next = FindNextSectionOfGroup(m_nSplitIndex + 3, 1);
+    const bool ownPlenum = next && next->IsLevelEnd() && next->GetKind() == kFanPlenum;
+    if (ownPlenum || HasUpperDeck()) {
+        m_nSplitIndex = -1;
+        m_bSplitAtFan = false;
+    }
+}
+
+// A user plenum with accessory 232 at 617 just after the split makes it a split at a plenum.
+void UnitGeometry::DetectPlenumAfterSplit()
+{
+    const int count = GetSectionCount();
+    if (m_nSplitIndex == -1 || m_nSplitIndex >= count - 2)
+        return;
+    const CBaseSect* s = GetSectionAt(m_nSplitIndex + 2);
+    if (s->GetKind() == kFanPlenum && m_pFacts->GetPlenumFlag(*s) != 1 && m_nSplitIndex < count - 3)
+        s = GetSectionAt(m_nSplitIndex + 3);
+    if (s->GetKind() == kUserPlenum && s->GetAccessoryValue(kPlenumSplitAccessory) == kSplitAfterFanValue &&
+        !IsStacked())
+        m_bSplitAtPlenum = true;
 }
 
 int UnitGeometry::GetSectionCount() const { return m_unit.GetSectionCount(); }

@@ -1,8 +1,10 @@
 #pragma once
 // The geometry a unit (COffer) gives its sections: the section order with the level split at
-// the last mixing or heat-recovery junction section, the deck indices, the casing of the series
-// and the dimensions of the part (supply or return) holding a position. Owned by the unit; the
+// the last mixing or heat-recovery junction section, the deck indices, the split section where
+// the drawing continues on a second row (at a fan or a plenum), the casing of the series and the
+// dimensions of the part (supply or return) holding a position. Owned by the unit; the
 // unit rescans it after every change of its section list. UI thread only.
+#include "offer/SectionFacts.h"
 #include "sections/core/IUnitGeometry.h"
 
 class COffer;
@@ -13,8 +15,12 @@ public:
     explicit UnitGeometry(COffer& unit) : m_unit(unit) {}
 
     // Level split at the last 3-damper mixing box or heat-recovery section (-1 none), stored in
-    // the unit row as posRipresa, then the deck indices; every section gets this geometry.
+    // the unit row as posRipresa, then the deck indices and the split section; every section
+    // gets this geometry.
     void Scan();
+    // What the split section asks of fans and plenums (borrowed; the default answers otherwise).
+    void SetSectionFacts(const SectionFacts* facts) { m_pFacts = facts ? facts : &m_defaultFacts; }
+    const SectionFacts& GetSectionFacts() const { return *m_pFacts; }
     // The unit's two level values, mm; 0 until the unit sets them.
     void SetLevelValues(short first, short second)
     {
@@ -25,8 +31,12 @@ public:
     int GetSectionCount() const override;
     const CBaseSect* GetSectionAt(int index) const override;
     int GetLevelSplitIndex() const override { return m_nLevelSplit; }
-    int GetSplitSectionIndex() const override { return -1; }
-    bool IsSplitAtFan() const override { return false; }
+    int GetSplitSectionIndex() const override { return m_nSplitIndex; }
+    bool IsSplitAtFan() const override { return m_bSplitAtFan; }
+    bool IsSplitAtPlenum() const { return m_bSplitAtPlenum; }
+    // Index of the fan that asks for a split but lies in the return part (-1 none): it is
+    // marked instead of splitting the unit.
+    int GetMarkedSplitFan() const { return m_nMarkedSplitFan; }
     bool IsStacked() const override;
     const DeckIndices& GetDeckIndices() const override { return m_deck; }
     int GetSerie() const override;
@@ -52,6 +62,13 @@ private:
     // Whether the section at 1-based `position` lies before the level split.
     bool IsReturnByIndex(int position) const;
     double PartBase(bool returnPart) const;
+    // Finds the split section: the first fan asking for a split or user plenum with accessory
+    // 232 at 616, then the rules that cancel a fan split or make it a plenum split.
+    void LocateSplitSection();
+    bool FindSplitCandidate();
+    void CancelFanSplit();
+    void DetectPlenumAfterSplit();
+    bool HasUpperDeck() const;
 
     COffer& m_unit;
     int m_nLevelSplit = -1;
@@ -59,4 +76,10 @@ private:
     DamperSettings m_damper;
     short m_nLevel1 = 0;
     short m_nLevel2 = 0;
+    int m_nSplitIndex = -1;
+    bool m_bSplitAtFan = false;
+    bool m_bSplitAtPlenum = false;
+    int m_nMarkedSplitFan = -1;
+    SectionFacts m_defaultFacts;
+    const SectionFacts* m_pFacts = &m_defaultFacts;
 };

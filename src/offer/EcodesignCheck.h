@@ -1,0 +1,33 @@
+#pragma once
+// The Ecodesign check of a unit against the ventilation-unit requirements (EU 1253/2014): the
+// 2018 limit of the internal specific fan power SFPint, from the heat-recovery efficiency, the
+// nominal air flow and the reference filters, and the compliance level of the unit. An SFPint
+// that could not be computed never passes. Holds the values of the last check; the unit keeps
+// one. UI thread only.
+class CBaseSect;
+class EcodesignSource;
+class IUnitGeometry;
+
+class EcodesignCheck
+{
+public:
+    // Whether SFPint is within the 2018 limit; sets SfpIntLimit (0 when a bidirectional unit's
+    // heat recovery is missing or below 73 %, 68 % for run-around coils), SfpInt and
+    // RecoveryEfficiency.
+    bool CheckSfpIntLimit(const IUnitGeometry& unit, const EcodesignSource& source);
+    // 0 not compliant (or `eco` off), 1 the 2016 requirements met, 2 the 2018 requirements met.
+    int GetEcodesignLevel(const IUnitGeometry& unit, bool eco, const EcodesignSource& source);
+    // A unit with a plate or wheel heat recovery or two run-around recovery coils; counts the
+    // coils into RunAroundCoilCount.
+    bool IsBidirectional(const IUnitGeometry& unit);
+
+    double RecoveryEfficiency = 0.0;   // %
+    short RunAroundCoilCount = 0;
+    double SfpIntLimit = 0.0;          // W/(m³/s)
+    double SfpInt = 0.0;               // W/(m³/s)
+
+private:
+    int UnidirectionalLevel(const IUnitGeometry& unit, const EcodesignSource& source);
+    int BidirectionalLevel(const IUnitGeometry& unit, const EcodesignSource& source);
+    static bool IsBlockingSection(const CBaseSect& s, short coils, const EcodesignSource& source);
+};

@@ -1,0 +1,3 @@
+#include "offer/OrderCode.h"
+
+QString OrderCode::Make(int, int) { return QStringLiteral("NN"); }

@@ -1,0 +1,347 @@
+#include "offer/StructurePrices.h"
+
+#include "data/CDatabases.h"
+#include "data/CPrezzi.h"
+#include "platform/MessageSink.h"
+#include "platform/NumberUtil.h"
+#include "sections/core/CarpentrySheetBuilder.h"
+#include "sections/core/SeriesConstants.h"
+
+#include <QHash>
+
+namespace {
+
+constexpr short kPanelType = 5;
+constexpr int kBaseFrameEntries = 4;
+const QString kComponentsByCode = QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE = ?");
+
+bool IsSet(const std::optional<short>& value) { return value.value_or(0) != 0; }
+
+} // namespace
+
+StructurePrices::StructurePrices(CDatabases& databases) : m_databases(databases) {}
+
+void StructurePrices::ResetSheetSizes()
+{
+    TraySheetLength = 2300;
+    TraySheetWidth = 1500;
+    CarpentrySheetLength = 800;
+}
+
+QString StructurePrices::GetPanelThicknessText(int code)
+{
+    switch (code) {
+    case 1: return QStringLiteral("35");
+    case 2: return QStringLiteral("50");
+    case 3: return QStringLiteral("25");
+    case 4: return QStringLiteral("60");
+    default: return QStringLiteral("-1");
+    }
+}
+
+void StructurePrices::GetProfileComponentCodes(const COfferteRigheRowAccessor& row, int profileWidth,
+                                               int thicknessCode)
+{
+    const QString t = GetPanelThicknessText(thicknessCode == -1 ? row.SpessorePannelli : thicknessCode);
+    CodeA = "A-" + t;
+    CodeP2 = "P2-" + t;
+    CodeP1 = "P1-" + t;
+    CodeG = "G-" + t;
+    CodeP3 = "P3-" + t;
+    CodeA3 = "A3-" + t;
+    CodeGasket = profileWidth == 60 || IsSet(row.ESCLUDIGUARNIZIONE) ? QStringLiteral("GUARN60")
+                                                                    : QStringLiteral("GUARN");
+    if (IsSet(row.arrotondato)) {
+        CodeP1 += "-R";
+        CodeA += "-R";
+        CodeA3 += "-R";
+    }
+    if (row.TAGLIOTERMICO.value_or(1) == 0 && row.Serie == 4) {
+        CodeP1 += "-F";
+        CodeP2 += "-F";
+    }
+}
+
+QString StructurePrices::PanelCode(const COfferteRigheRowAccessor& row)
+{
+    const QChar letter(QLatin1Char('A').unicode() + row.SPESPANEST.value_or(0));
+    QString code = QStringLiteral("%1-%2-%3-%4-%5")
+                       .arg(row.MatEsterno)
+                       .arg(row.MatInterno)
+                       .arg(row.SpessorePannelli)
+                       .arg(row.Isolante)
+                       .arg(letter);
+    if (row.TAGLIOTERMICO.value_or(1) == 0 && row.SpessorePannelli == 4)
+        code += 'F';
+    return code;
+}
+
+void StructurePrices::ReadComponentRow(const DbQuery& query, infoCompStrut& c)
+{
+    c.TipoComp = static_cast<short>(query.GetInt(2));
+    c.Codice = query.GetString(3);
+    c.Num3 = query.GetInt(4);
+    c.Num4 = query.GetInt(5);
+    c.Num5 = query.GetInt(6);
+    c.Valore1 = query.GetDouble(7);
+    c.Tempi.Tempo1 = query.GetDouble(8);
+    c.Tempi.Tempo2 = query.GetDouble(9);
+    c.Tempi.Tempo3 = query.GetDouble(10);
+    c.Tempi.Tempo4 = query.GetDouble(11);
+    c.Valore2 = query.GetDouble(12);
+    c.Valore3 = query.GetDouble(13);
+    c.Num6 = static_cast<short>(query.GetInt(14));
+    c.Prezzo = query.GetCurrency(15);
+    c.Descr = query.GetString(16);
+    c.Prezzo2 = query.GetCurrency(17);
+}
+
+void StructurePrices::StoreEntry(int entry, const infoCompStrut& component)
+{
+    StructureComponents[static_cast<size_t>(entry)] = component;
+    StructureTimes[static_cast<size_t>(entry)] = component.Tempi;
+}
+
+void StructurePrices::BuildBaseFrameCodes(const COfferteRigheRowAccessor& row)
+{
+    const bool aluminium = row.matbasamento.value_or(1) == 2;
+    CodeBaseProfile = QStringLiteral("PB100");
+    CodeBaseCorner = aluminium ? QStringLiteral("ANGBASPB100") : QStringLiteral("ANGBAS");
+    if (aluminium)
+        CodeBaseBracket = QStringLiteral("SQUAD_BAS");
+    else
+        CodeBaseBracket = row.Basamento.value_or(0) == 2 ? QStringLiteral("SQBAS80") : QStringLiteral("SQBAS120");
+}
+
+bool StructurePrices::Load(const COfferteRigheRowAccessor& row)
+{
+    CodeP2.clear();
+    CodeP1.clear();
+    CodeA.clear();
+    CodeP3.clear();
+    CodeA3.clear();
+    CodeGasket = QStringLiteral("GUARN");
+    GetProfileComponentCodes(row, SeriesConstants::PanelProfileWidth(row.Serie), row.SpessorePannelli);
+    BuildBaseFrameCodes(row);
+    if (!LoadComponents(row))
+        return false;
+    bool complete = !StructureComponents[0].Prezzo.IsInvalidPrice();
+    for (int k : {1, 2, 3, kPanelEntry, 5, 6, 7, 8, kProfileP3Entry, kCornerA3Entry})
+        complete = complete && !StructureComponents[static_cast<size_t>(k)].Prezzo.IsInvalidPrice();
+    if (IsSet(row.ANODIZZAZIONE))
+        AddAnodizing();
+    if (!LoadMachineValues(row))
+        return false;
+    double mass = 0.0;
+    complete = !GetTraySheetPrice(mass, 0.0).IsInvalidPrice() && complete;
+    if (BaseFrameComponents.empty() && !LoadBaseFrame())
+        return false;
+    return LoadPacking() && complete;
+}
+
+bool StructurePrices::LoadComponents(const COfferteRigheRowAccessor& row)
+{
+    const QString panel = PanelCode(row);
+    // Entry of each code, in the order the costing reads them.
+    const std::array<std::pair<QString, int>, 11> wanted{{{CodeP2, 0},
+                                                          {CodeP1, 1},
+                                                          {CodeA, 2},
+                                                          {CodeG, 3},
+                                                          {panel, kPanelEntry},
+                                                          {CodeBaseProfile, 5},
+                                                          {CodeBaseCorner, 6},
+                                                          {CodeBaseBracket, 7},
+                                                          {CodeGasket, 8},
+                                                          {CodeP3, kProfileP3Entry},
+                                                          {CodeA3, kCornerA3Entry}}};
+    QString placeholders;
+    QVariantList codes;
+    for (const auto& [code, entry] : wanted) {
+        placeholders += placeholders.isEmpty() ? "?" : ",?";
+        codes << code;
+    }
+    CPrezzi prezzi(m_databases);
+    if (!prezzi.Open("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE IN (" + placeholders + ") ORDER BY TIPOCOMP",
+                     CPrezzi::Prices, codes)) {
+        ShowError(QStringLiteral("Prezzi elementi struttura non caricati"));
+        return false;
+    }
+    QHash<QString, infoCompStrut> byCode;
+    for (; !prezzi.IsEOF(); prezzi.MoveNext()) {
+        infoCompStrut c;
+        ReadComponentRow(prezzi.Query(), c);
+        byCode.insert(c.Codice.toCaseFolded(), c);
+    }
+    QStringList missing;
+    for (const auto& [code, entry] : wanted) {
+        auto found = byCode.constFind(code.toCaseFolded());
+        if (entry == kPanelEntry && found != byCode.constEnd() && found->TipoComp != kPanelType) {
+            ShowWarning(QStringLiteral("Warning! Panels Price NOT FOUND!"));
+            found = byCode.constEnd();
+        }
+        if (found == byCode.constEnd()) {
+            infoCompStrut unpriced;
+            unpriced.Codice = code;
+            unpriced.Prezzo = Currency::Invalid();
+            StoreEntry(entry, unpriced);
+            missing << code;
+            continue;
+        }
+        StoreEntry(entry, *found);
+        if (found->TipoComp == kPanelType) {
+            PanelSizeLimit2 = found->Valore3;
+            PanelSizeLimit1 = found->Valore2;
+        }
+    }
+    if (!missing.isEmpty())
+        ShowError(QStringLiteral("Prezzi elementi struttura mancanti per i codici: %1").arg(missing.join(", ")));
+    return true;
+}
+
+void StructurePrices::AddAnodizing()
+{
+    CPrezzi prezzi(m_databases);
+    const Currency price = prezzi.Open(QStringLiteral("SELECT PREZZO FROM PREZZI WHERE CODINTERNO = ?"), CPrezzi::Prices,
+                                       {QStringLiteral("ANODIZZAZIONE")})
+                               ? prezzi.GetCurrency(1)
+                               : Currency();
+    for (int entry : {0, 1, kProfileP3Entry}) {
+        infoCompStrut& c = StructureComponents[static_cast<size_t>(entry)];
+        if (c.Prezzo.IsInvalidPrice())
+            continue;
+        c.Prezzo += price;
+        c.Descr += QStringLiteral("AN");
+    }
+}
+
+bool StructurePrices::LoadMachineValues(const COfferteRigheRowAccessor& row)
+{
+    CPrezzi query(m_databases);
+    const bool hasRow = query.Open(
+        QStringLiteral("SELECT PANNELLO1, PANNELLO2, VENTMAX, VELSERR, PANNELLO3SERR, DIMTAGLIOSERR, rinforzobas180, "
+                       "RINFORZOBAS280, VENTMAXPF, VENTMAXPFEC, VENTMAXRISERVA, VENTMAXRISERVAPF, VENTMAXRISERVAPFE "
+                       "FROM MACCHINE WHERE IDMACCHINA = ?"),
+        CPrezzi::Catalogue, {row.IDMacchina});
+    if (!query.Query().IsOpen())
+        return false;
+    if (!hasRow)
+        return true;
+    const DbQuery& q = query.Query();
+    PANNELLO1 = q.GetDouble(1);
+    PANNELLO2 = q.GetDouble(2);
+    VENTMAX = q.GetInt(3);
+    VELSERR = q.GetDouble(4);
+    PANNELLO3SERR = q.GetDouble(5);
+    DIMTAGLIOSERR = q.GetDouble(6);
+    rinforzobas180 = q.GetDouble(7);
+    RINFORZOBAS280 = q.GetDouble(8);
+    VENTMAXPF = q.GetInt(9);
+    VENTMAXPFEC = q.GetInt(10);
+    VENTMAXRISERVA = q.GetInt(11);
+    VENTMAXRISERVAPF = q.GetInt(12);
+    VENTMAXRISERVAPFE = q.GetInt(13);
+    if (row.SpessorePannelli == 1) {
+        if (PANNELLO3SERR == 345.0) {
+            PANNELLO3SERR = 335.0;
+            DIMTAGLIOSERR += 5.0;
+        }
+        if (row.IDMacchina == 12)
+            DIMTAGLIOSERR -= 5.0;
+    }
+    return true;
+}
+
+bool StructurePrices::LoadBaseFrame()
+{
+    CPrezzi prezzi(m_databases);
+    if (!prezzi.Open(QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE TIPOCOMP = 12 ORDER BY CODICE"),
+                     CPrezzi::Prices)) {
+        ShowError(QStringLiteral("Prezzi basamento non calcolati"));
+        return false;
+    }
+    BaseFrameComponents.assign(kBaseFrameEntries, infoCompStrut());
+    int read = 0;
+    for (; read < kBaseFrameEntries && !prezzi.IsEOF(); ++read, prezzi.MoveNext())
+        ReadComponentRow(prezzi.Query(), BaseFrameComponents[static_cast<size_t>(read)]);
+    if (read == kBaseFrameEntries)
+        return true;
+    for (int i = read; i < kBaseFrameEntries; ++i)
+        BaseFrameComponents[static_cast<size_t>(i)].Prezzo = Currency::Invalid();
+    ShowError(QStringLiteral("Prezzi basamento incompleti: %1 componenti su %2").arg(read).arg(kBaseFrameEntries));
+    return true;
+}
+
+bool StructurePrices::LoadPacking()
+{
+    CPrezzi prezzi(m_databases);
+    if (!prezzi.Open(QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE TIPOCOMP = 13"), CPrezzi::Prices)) {
+        ShowError(QStringLiteral("Errore calcolo prezzi imballo"));
+        return false;
+    }
+    PackingPrice = prezzi.GetCurrency(15);
+    return true;
+}
+
+bool StructurePrices::LoadPanelPrices(const COfferteRigheRowAccessor& row, int index)
+{
+    CPrezzi prezzi(m_databases);
+    if (index < 0 || index >= kEntries ||
+        !prezzi.Open(kComponentsByCode + QStringLiteral(" ORDER BY TIPOCOMP"), CPrezzi::Prices, {PanelCode(row)})) {
+        ShowError(QStringLiteral("Prezzi PANNELLI struttura non caricati"));
+        return false;
+    }
+    infoCompStrut copy = StructureComponents[static_cast<size_t>(index)];
+    ReadComponentRow(prezzi.Query(), copy);
+    StoreEntry(index, copy);
+    PanelSizeLimit2 = copy.Valore3;
+    PanelSizeLimit1 = copy.Valore2;
+    return true;
+}
+
+Currency StructurePrices::GetTraySheetPrice(double& mass, double area)
+{
+    CPrezzi prezzi(m_databases);
+    if (!prezzi.Open(kComponentsByCode, CPrezzi::Prices, {QStringLiteral("LAMZNBAC")})) {
+        ShowError(QStringLiteral("Prezzo lamiera bacinella LAMZNBAC non trovato"));
+        mass = 0.0;
+        return Currency::Invalid();
+    }
+    const DbQuery& q = prezzi.Query();
+    TempiStrut times;
+    times.Tempo1 = q.GetDouble(8);
+    times.Tempo3 = q.GetDouble(10);
+    StructureTimes[kTrayTimesEntry] = times;
+    TraySheetLength = static_cast<int>(q.GetDouble(12));
+    TraySheetWidth = static_cast<int>(q.GetDouble(13));
+    mass = q.GetDouble(7) * area * CarpentrySheetBuilder::Density(1);
+    return MultiplyCurrency(q.GetCurrency(15), mass);
+}
+
+Currency StructurePrices::CalcCarpentrySheetPrice(int machineId, int material, bool add, double area)
+{
+    if (material > 4 || material < 1)
+        material = 1;
+    static const std::array<QString, 4> codes{"LAMZN", "LAMALL", "LAMINOX", "LAMINOX316"};
+    QString code = codes[static_cast<size_t>(material - 1)];
+    if (machineId > 15)
+        code += '1';
+    CPrezzi prezzi(m_databases);
+    if (!prezzi.Open(kComponentsByCode, CPrezzi::Prices, {code})) {
+        ShowError(QStringLiteral("Prezzo lamiera carpenteria %1 non trovato").arg(code));
+        return Currency::Invalid();
+    }
+    const DbQuery& q = prezzi.Query();
+    infoCompStrut& sheet = StructureComponents[kCarpentryEntry];
+    sheet.Descr = q.GetString(16);
+    TempiStrut times;
+    times.Tempo1 = q.GetDouble(8);
+    times.Tempo3 = q.GetDouble(10);
+    StructureTimes[kCarpentryEntry] = times;
+    CarpentrySheetLength = static_cast<int>(q.GetDouble(12));
+    const double mass = q.GetDouble(7) * area * CarpentrySheetBuilder::Density(material);
+    StructureWeights[kCarpentryWeightEntry] = mass + (add ? StructureWeights[kCarpentryWeightEntry] : 0.0);
+    sheet.Qta = area;
+    sheet.Testo3 = QStringLiteral("mq");
+    sheet.Prezzo = q.GetCurrency(15);
+    return MultiplyCurrency(sheet.Prezzo, area);
+}
