@@ -2,6 +2,7 @@
 
 #include "offer/StoredUnit.h"
 #include "offer/UnitContents.h"
+#include "offer/UnitFormulaValues.h"
 #include "offer/UnitRowRules.h"
 #include "data/CLanguage.h"
 #include "sections/core/SectionFactory.h"
@@ -50,6 +51,11 @@ void COffer::DeleteAllSections()
 }
 
 void COffer::ScanSections() { m_geometry.Scan(); }
+
+std::optional<double> COffer::GetUnitFormulaValue(const QString& name, int position) const
+{
+    return UnitFormulaValue(*this, name, position);
+}
 
 bool COffer::AllSectionsValid() const
 {

@@ -13,6 +13,7 @@
 #include "offer/przextra.h"
 #include "offer/przgloss.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/IUnitFormulaValues.h"
 #include "sizing/CGas.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ class COvuDoc;
 struct StoredUnit;
 struct UnitContents;
 
-class COffer
+class COffer : public IUnitFormulaValues
 {
 public:
     COffer();
@@ -50,6 +51,8 @@ public:
     // What the sections ask of their unit: deck layout, part dimensions, damper fields.
     UnitGeometry& GetGeometry() { return m_geometry; }
     const UnitGeometry& GetGeometry() const { return m_geometry; }
+    // The unit variables of its sections' catalogue formulas (see UnitFormulaValue).
+    std::optional<double> GetUnitFormulaValue(const QString& name, int position) const override;
 
     bool AllSectionsValid() const;              // false for a unit without sections
     bool HasPrice() const { return m_bHasPrice; }
