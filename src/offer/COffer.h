@@ -36,7 +36,7 @@ public:
 
     int GetSectionCount() const { return static_cast<int>(m_sections.size()); }
     CBaseSect* GetSectionAt(int index) const;   // 0-based; null outside
-    // Builds a section of `kind`, loads its catalogue accessories and inserts it before the
+    // Builds a section of `kind`, loads its catalogue data and inserts it before the
     // section at 0-based `position` (-1, or any position outside 0..count, appends); the
     // sections are then numbered 1 to n. The new section stands on the lower deck. Null when
     // the unit refuses it: no unit size chosen yet, or a kind the program builds no section of.
