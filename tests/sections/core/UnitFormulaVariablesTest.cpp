@@ -111,3 +111,19 @@ TEST_F(SectionArchiveFixture, AFormulaPricedAccessoryPricesFromTheUnitsSize)
                                    [](const priceInfo& i) { return i.Prezzo == Currency(32, 700); });
     EXPECT_NE(item, box->ExtraPriceItems().end());
 }
+
+TEST_F(SectionArchiveFixture, ModuleNamesAnswerFromTheSectionsPlaceInItsModule)
+{
+    ChooseSize(m_unit);
+    CBaseSect* fan = m_unit.AddSection(21, -1);
+    ASSERT_NE(fan, nullptr);
+    EXPECT_EQ(fan->EvaluateFormula("@ISUNICA@"), 1.0);   // the only section is a module on its own
+    m_unit.AddSection(10, -1);
+    CBaseSect* last = m_unit.AddSection(16, -1);
+    ASSERT_NE(last, nullptr);
+    // The last section ends its module; two places back stands a plug fan: the flange is the
+    // panel clearance, which only the panelisation gives.
+    EXPECT_FALSE(last->EvaluateFormula("@ALETTAULTIMA@").has_value());
+    ASSERT_EQ(fan->SetAccessoryValue(51, 146), 0);
+    EXPECT_EQ(last->EvaluateFormula("@ALETTAULTIMA@"), 0.0);
+}
