@@ -27,7 +27,8 @@ CBaseSect* COffer::AddSection(int kind, int position)
     std::unique_ptr<CBaseSect> section = CreateSection(kind, this);
     if (!section)
         return nullptr;
-    section->LoadCatalogData();
+    if (!section->LoadCatalogData())
+        return nullptr;
     CBaseSect* added = section.get();
     const bool inside = position >= 0 && position <= GetSectionCount();
     m_sections.insert(inside ? m_sections.begin() + position : m_sections.end(), std::move(section));

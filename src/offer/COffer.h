@@ -39,7 +39,8 @@ public:
     // Builds a section of `kind`, loads its catalogue data and inserts it before the
     // section at 0-based `position` (-1, or any position outside 0..count, appends); the
     // sections are then numbered 1 to n. The new section stands on the lower deck. Null when
-    // the unit refuses it: no unit size chosen yet, or a kind the program builds no section of.
+    // the unit refuses it: no unit size chosen yet, a kind the program builds no section of, or
+    // a kind whose catalogue data cannot be loaded (logged).
     virtual CBaseSect* AddSection(int kind, int position);
     // Removes the section at 0-based `index` and rescans the list; false for an index outside it.
     bool RemoveSection(int index);

@@ -169,14 +169,16 @@ TEST_P(SectionKindsTest, BuiltOutsideAUnitWithAChosenSizeItStaysInvalid)
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, SectionKindsTest, ::testing::ValuesIn(kKinds));
 
-TEST_F(SectionArchiveFixture, AKindWithoutItsSezioniRowIsNotLoaded)
+TEST_F(SectionArchiveFixture, AKindWithoutItsSezioniRowIsNotLoadedAndTheUnitRefusesIt)
 {
     g_aInfoCfgSezione.Clear();
-    CBaseSect* s = m_unit.AddSection(21, -1);
-    ASSERT_NE(s, nullptr);
+    const auto s = CreateSection(21, &m_unit);
+    EXPECT_FALSE(s->LoadCatalogData());
     EXPECT_FALSE(s->IsValid());
     EXPECT_EQ(s->GetLength(), -1.0);
     EXPECT_EQ(s->CalcPrice(), Currency());
+    EXPECT_EQ(m_unit.AddSection(21, -1), nullptr);
+    EXPECT_EQ(m_unit.GetSectionCount(), 0);
 }
 
 TEST_F(SectionArchiveFixture, CodesThatAreNoSectionOfTheirOwnAreRefused)
