@@ -2,6 +2,7 @@
 
 #include "offer/StoredUnit.h"
 #include "offer/UnitContents.h"
+#include "offer/UnitFormulaValues.h"
 #include "offer/UnitRowRules.h"
 #include "data/CLanguage.h"
 #include "sections/core/SectionFactory.h"
@@ -51,8 +52,8 @@ CBaseSect* COffer::InsertSection(int kind, int position)
 std::unique_ptr<CBaseSect> COffer::BuildSection(int kind)
 {
     std::unique_ptr<CBaseSect> section = CreateSection(kind, this);
-    if (section)
-        section->LoadCatalogData();
+    if (section && !section->LoadCatalogData())
+        return nullptr;   // logged by the section
     return section;
 }
 
@@ -135,6 +136,11 @@ QString COffer::GetExtraPriceText(int index) const
 {
     return index >= 0 && index < static_cast<int>(m_aExtraPrices.size()) ? m_aExtraPrices[static_cast<size_t>(index)].Descr
                                                                           : QString();
+}
+
+std::optional<double> COffer::GetUnitFormulaValue(const QString& name, int position) const
+{
+    return UnitFormulaValue(*this, name, position);
 }
 
 bool COffer::AllSectionsValid() const

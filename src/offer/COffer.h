@@ -17,6 +17,7 @@
 #include "offer/przgloss.h"
 #include "data/CDatabases.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/IUnitFormulaValues.h"
 #include "sizing/CGas.h"
 
 #include <memory>
@@ -26,7 +27,7 @@ class COvuDoc;
 struct StoredUnit;
 struct UnitContents;
 
-class COffer
+class COffer : public IUnitFormulaValues
 {
 public:
     COffer();
@@ -39,12 +40,12 @@ public:
 
     int GetSectionCount() const { return static_cast<int>(m_sections.size()); }
     CBaseSect* GetSectionAt(int index) const;   // 0-based; null outside
-    // Builds a section of `kind`, loads its catalogue accessories and inserts it before the
+    // Builds a section of `kind`, loads its catalogue data and inserts it before the
     // section at 0-based `position` (-1, or any position outside 0..count, appends); the
     // sections are then numbered 1 to n. The new section stands on the lower deck. Null when
-    // the unit refuses it: no unit size chosen yet, or a kind the program builds no section of.
-    // A junction or inspection added this way is the user's: it is listed in the user lists,
-    // so the full recalculation never removes it.
+    // the unit refuses it: no unit size chosen yet, a kind the program builds no section of, or
+    // a kind whose catalogue data cannot be loaded (logged). A junction or inspection added this
+    // way is the user's: it is listed in the user lists, so the full recalculation never removes it.
     virtual CBaseSect* AddSection(int kind, int position);
     // The same insertion for a section the full recalculation places itself: not listed as the
     // user's, so a later full recalculation removes it again when it is no longer needed.
@@ -65,6 +66,8 @@ public:
     // What the sections ask of their unit: deck layout, part dimensions, damper fields.
     UnitGeometry& GetGeometry() { return m_geometry; }
     const UnitGeometry& GetGeometry() const { return m_geometry; }
+    // The unit variables of its sections' catalogue formulas (see UnitFormulaValue).
+    std::optional<double> GetUnitFormulaValue(const QString& name, int position) const override;
 
     // Structure components of the casing with their prices, the unit's Ecodesign check, and its
     // weight and part lengths (see each class).

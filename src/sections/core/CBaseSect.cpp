@@ -42,6 +42,8 @@ constexpr int kDoubleDoorFactor = 2;
 
 } // namespace
 
+CBaseSect::CBaseSect(COffer* offer, int kind) : m_pOffer(offer), m_pUnitValues(offer), m_nKind(kind) {}
+
 void CBaseSect::ApplyKind(int kind)
 {
     m_nKind = kind;
@@ -59,7 +61,26 @@ void CBaseSect::MarkUnanswered() { ++s_unanswered; }
 
 bool CBaseSect::LoadCatalogData()
 {
+    m_bCatalogLoaded = false;
     LoadAccessories();
+    if (!m_pOffer || !m_pOffer->m_bSizeChosen) {
+        qWarning().noquote() << QStringLiteral("Section kind %1: no unit size is chosen, its catalogue data are not loaded")
+                                    .arg(m_nKind);
+        return false;
+    }
+    const infoCfgSezione* row = g_aInfoCfgSezione.Find(m_nKind);
+    if (!row) {
+        qWarning().noquote() << QStringLiteral("The catalogue table SEZIONI has no row for section kind %1: its catalogue "
+                                               "data are not loaded")
+                                    .arg(m_nKind);
+        return false;
+    }
+    m_nCatalogMachineId = m_pOffer->m_row.IDMacchina;
+    m_nIdPerdite = row->IDPERDITE;
+    m_dLength = row->LEN;
+    LoadLabourTimes();
+    FindTableRow(m_nKind, false);
+    m_bCatalogLoaded = true;
     return true;
 }
 
@@ -71,14 +92,6 @@ int CBaseSect::GetAccessoryValue(int accessory) const
     return it == m_mapAccessories.constEnd() ? -1 : it->IDValAccessorio;
 }
 
-int CBaseSect::SetAccessoryValue(int accessory, int value)
-{
-    const auto it = m_mapAccessories.find(accessory);
-    if (it == m_mapAccessories.end())
-        return -1;
-    it->IDValAccessorio = value;
-    return 0;
-}
 
 bool CBaseSect::IsDefaultAccessoryValue(int accessory) const
 {
@@ -133,6 +146,19 @@ void Choose(CAccessorioInfo& info, const CValAccessorioInfo& value)
 }
 
 } // namespace
+
+int CBaseSect::SetAccessoryValue(int accessory, int value)
+{
+    const auto it = m_mapAccessories.find(accessory);
+    if (it == m_mapAccessories.end())
+        return -1;
+    const auto known = m_mapAccessoryValues.constFind(value);
+    if (known != m_mapAccessoryValues.constEnd())
+        Choose(*it, *known);
+    else
+        it->IDValAccessorio = value;
+    return 0;
+}
 
 void CBaseSect::LoadAccessories()
 {
@@ -731,6 +757,10 @@ std::optional<double> CBaseSect::GetFormulaVariable(const QString& name) const
         return m_pOffer->GetSectionCount();
     if (n == QLatin1String("DOPPIAPORTA"))
         return HasDoubleDoor(false) ? 1.0 : 0.0;
+    if (n == QLatin1String("ISUNICA"))
+        return IsAtModuleSplit() ? 1.0 : 0.0;
+    if (n == QLatin1String("ALETTAULTIMA"))
+        return LastPanelFlange();
 
     static const QStringList sheetNames{"PIEGA", "SPLAM", "ALTLAM", "BASELAM", "ALTLAMINT", "PERLAM", "BASELAMINT"};
     if (sheetNames.contains(n)) {
@@ -753,7 +783,21 @@ std::optional<double> CBaseSect::GetFormulaVariable(const QString& name) const
     }
     // The unit's identity, casing sizes, materials, layout and panel parameters are the
     // unit's to answer; a name nobody answers leaves the formula without a usable value.
+    if (m_pUnitValues)
+        return m_pUnitValues->GetUnitFormulaValue(n, m_nPosition);
     return std::nullopt;
+}
+
+double CBaseSect::LastPanelFlange() const
+{
+    constexpr int kFanTypeAccessory = 51;
+    constexpr int kPlugFan = 650;
+    if (IsModuleEnd()) {
+        const CBaseSect* before = NeighbourOnDeck(-2);
+        if (before && before->GetAccessoryValue(kFanTypeAccessory) != kPlugFan)
+            return 0.0;
+    }
+    return GetPanelClearance();
 }
 
 std::optional<QString> CBaseSect::GetTextVariable(const QString&) const { return QStringLiteral("-1"); }

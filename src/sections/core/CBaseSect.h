@@ -14,6 +14,7 @@
 #include "sections/core/CValAccessorioInfo.h"
 #include "sections/core/IFormulaContext.h"
 #include "sections/core/IFormulaVariables.h"
+#include "sections/core/IUnitFormulaValues.h"
 #include "sections/core/PanelDivisionInfo.h"
 #include "sections/core/SectionUnitValues.h"
 #include "sections/core/SheetGrid.h"
@@ -38,7 +39,7 @@ class ISectionFrame;
 class CBaseSect : public IFormulaContext, public IFormulaVariables
 {
 public:
-    CBaseSect(COffer* offer, int kind) : m_pOffer(offer), m_nKind(kind) {}
+    CBaseSect(COffer* offer, int kind);
     ~CBaseSect() override = default;
     CBaseSect(const CBaseSect&) = delete;
     CBaseSect& operator=(const CBaseSect&) = delete;
@@ -69,9 +70,12 @@ public:
     virtual bool IsLinkedTo(const CBaseSect*) const { return false; }
     virtual bool HasNestedDamperBox() const { return false; }
     virtual bool IsRecoveryCoil() const { return false; }
-    // The kind's own catalogue data for the unit's size; every kind adds its own after the
-    // accessories, and sets m_bCatalogLoaded once they are complete. False when a table lacks
-    // what the kind needs (reported).
+    // Loads the catalogue data of the kind for the unit's machine size: the accessories at their
+    // default values, the kind's SEZIONI row (nominal length, pressure-drop curve), its labour
+    // rows and its sound attenuation; then the section counts as loaded. A kind with data of its
+    // own overrides it, calls the base first and loads its own only when the base succeeded.
+    // False, the section not loaded and the reason logged, when it has no unit whose size is
+    // chosen or the catalogue has no SEZIONI row for the kind.
     virtual bool LoadCatalogData();
     // Whether the section passes the unit's validation pass (first with true, then false).
     virtual bool CheckSection(bool) { return true; }
@@ -79,8 +83,9 @@ public:
     // --- accessories ------------------------------------------------------------------------
     // The value chosen for `accessory`; -1 when the section has no entry for it.
     int GetAccessoryValue(int accessory) const override;
-    // Sets the chosen value of an accessory the section holds (0); -1 and nothing changed for
-    // an accessory it does not hold. Does not notify.
+    // Sets the chosen value of an accessory the section holds (0), with the value's price code,
+    // time and numbers when the catalogue knows the value, as a stored choice would be loaded;
+    // -1 and nothing changed for an accessory it does not hold. Does not notify.
     int SetAccessoryValue(int accessory, int value);
     // Whether the chosen value of `accessory` is its default; false when it has no entry.
     bool IsDefaultAccessoryValue(int accessory) const;
@@ -324,8 +329,9 @@ public:
     virtual bool IsAuxFlagW() const { return false; }
 
     // --- catalogue formulas -----------------------------------------------------------------
-    // The number variables of the section's formulas (names without regard to case); empty for
-    // a name the section cannot answer. Kinds answer their own names first.
+    // The number variables of the section's formulas (names without regard to case); the unit
+    // answers the names of the unit (IUnitFormulaValues). Empty for a name nobody answers.
+    // Kinds answer their own names first.
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     // The text variables; the base answers "-1" for every name.
     std::optional<QString> GetTextVariable(const QString& name) const override;
@@ -368,8 +374,12 @@ protected:
     // The section's neighbour `n` places away on its deck (n > 0 forwards, n < 0 backwards).
     const CBaseSect* NeighbourOnDeck(int n) const;
     static void MarkUnanswered();
+    // ALETTAULTIMA: no flange (0) at the end of a module whose section two places back on the
+    // deck is no plug fan; else the panel clearance.
+    double LastPanelFlange() const;
 
     COffer* m_pOffer;
+    const IUnitFormulaValues* m_pUnitValues;   // the unit's formula variables (the unit itself)
     int m_nKind;
     bool m_bCatalogLoaded = false;   // the kind's catalogue data are loaded
     bool m_bValid = true;            // selected: the second condition of validity

@@ -2,6 +2,7 @@
 // their defaults and its door fittings find their price-list rows, and the price is positive.
 #include "SectionArchiveFixture.h"
 
+#include "sections/core/SectionFactory.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPriceCalculator.h"
 
@@ -29,10 +30,20 @@ TEST_P(AllKindsPriceTest, ItemsOfTheDefaultChoicesArePricedAndPositive)
 
 TEST_P(AllKindsPriceTest, UntilItsCatalogueDataAreLoadedASectionPricesAtZero)
 {
-    CBaseSect* s = m_unit.AddSection(GetParam(), -1);
+    const auto s = CreateSection(GetParam(), &m_unit);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->CalcPrice(), Currency());
     EXPECT_TRUE(s->GetPriceError().isEmpty());
+}
+
+TEST_P(AllKindsPriceTest, OnceLoadedByTheUnitItsPriceIsValidAndPositive)
+{
+    CBaseSect* s = m_unit.AddSection(GetParam(), -1);
+    ASSERT_NE(s, nullptr);
+    const Currency price = s->CalcPrice();
+    EXPECT_FALSE(price.IsInvalidPrice()) << s->GetPriceError().toStdString();
+    EXPECT_GT(price, Currency());
+    EXPECT_EQ(s->GetPrice(), price);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AllKindsPriceTest,

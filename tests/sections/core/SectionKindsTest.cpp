@@ -3,6 +3,7 @@
 #include "SectionArchiveFixture.h"
 
 #include "data/CLanguage.h"
+#include "data/StartupTables.h"
 
 #include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
@@ -135,12 +136,50 @@ TEST_P(SectionKindsTest, HoldsTheCatalogueAccessoriesAtTheirDefaults)
         for (int value : values)
             EXPECT_TRUE(s->AccessoryValues().contains(value)) << "value " << value;
     }
-    // A section has no catalogue data of its own kind yet: it is not valid, its length unknown.
+}
+
+TEST_P(SectionKindsTest, LoadsItsCatalogueDataAndIsValid)
+{
+    const KindCase& c = GetParam();
+    CBaseSect* s = m_unit.AddSection(c.kind, -1);
+    ASSERT_NE(s, nullptr);
+    const QList<int> length = CatalogueInts("SELECT LEN FROM SEZIONI WHERE IDSEZIONE = ?", {c.kind});
+    ASSERT_EQ(length.size(), 1);
+    EXPECT_TRUE(s->IsValid());
+    EXPECT_DOUBLE_EQ(s->GetLength(), length.first());
+    const QList<int> labourRows = CatalogueInts("SELECT IDTEMPO FROM [TEMPI MANODOPERA] WHERE IDSEZIONE = ?", {c.kind});
+    EXPECT_EQ(s->LabourTimes().size(), static_cast<size_t>(labourRows.size()));
+    const QList<int> firstBand = CatalogueInts("SELECT CAST(B63 * 10 AS INTEGER) FROM ATTENUAZIONI_SEZ WHERE IDATT = ?", {c.kind});
+    ASSERT_EQ(firstBand.size(), 1);
+    EXPECT_DOUBLE_EQ(s->GetAttenuation()[0] * 10.0, firstBand.first());
+}
+
+TEST_P(SectionKindsTest, BuiltOutsideAUnitWithAChosenSizeItStaysInvalid)
+{
+    const KindCase& c = GetParam();
+    COffer unsized;
+    const auto s = CreateSection(c.kind, &unsized);
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->LoadCatalogData());
     EXPECT_FALSE(s->IsValid());
     EXPECT_EQ(s->GetLength(), -1.0);
+    // The accessories are held all the same, at their defaults.
+    EXPECT_EQ(s->Accessories().size(), m_unit.AddSection(c.kind, -1)->Accessories().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, SectionKindsTest, ::testing::ValuesIn(kKinds));
+
+TEST_F(SectionArchiveFixture, AKindWithoutItsSezioniRowIsNotLoadedAndTheUnitRefusesIt)
+{
+    g_aInfoCfgSezione.Clear();
+    const auto s = CreateSection(21, &m_unit);
+    EXPECT_FALSE(s->LoadCatalogData());
+    EXPECT_FALSE(s->IsValid());
+    EXPECT_EQ(s->GetLength(), -1.0);
+    EXPECT_EQ(s->CalcPrice(), Currency());
+    EXPECT_EQ(m_unit.AddSection(21, -1), nullptr);
+    EXPECT_EQ(m_unit.GetSectionCount(), 0);
+}
 
 TEST_F(SectionArchiveFixture, CodesThatAreNoSectionOfTheirOwnAreRefused)
 {

@@ -1,0 +1,60 @@
+#include "offer/UnitFormulaValues.h"
+
+#include "offer/COffer.h"
+#include "sections/core/SeriesConstants.h"
+
+#include <QHash>
+#include <functional>
+
+namespace {
+
+using Answer = std::function<std::optional<double>(const COffer&, int position)>;
+
+// The part value `kind` of the unit's geometry (IUnitGeometry::GetPartValue) at the position.
+Answer Part(int kind)
+{
+    return [kind](const COffer& u, int position) { return u.GetGeometry().GetPartValue(kind, position); };
+}
+
+std::optional<double> Code(std::optional<short> value)
+{
+    return value ? std::optional<double>(*value) : std::nullopt;
+}
+
+const QHash<QString, Answer>& Answers()
+{
+    static const QHash<QString, Answer> answers{
+        {QStringLiteral("IDOFFER"), [](const COffer& u, int) { return u.m_header.IDOffer; }},
+        {QStringLiteral("IDRIGA"), [](const COffer& u, int) { return u.m_row.IDOfferRighe; }},
+        {QStringLiteral("IDMAC"), [](const COffer& u, int) { return u.m_row.IDMacchina; }},
+        {QStringLiteral("PROF"),
+         [](const COffer& u, int) { return SeriesConstants::PanelProfileWidth(u.GetGeometry().GetSerie()); }},
+        {QStringLiteral("OMEGA"), [](const COffer& u, int) { return SeriesConstants::CornerSize(u.GetGeometry().GetSerie()); }},
+        {QStringLiteral("BASE"), Part(5)},
+        {QStringLiteral("ALT"), Part(4)},
+        {QStringLiteral("BASE1"), Part(6)},
+        {QStringLiteral("ALT1"), Part(3)},
+        {QStringLiteral("BASEOMEGA"), [](const COffer& u, int p) { return u.GetGeometry().GetInnerWidth(p); }},
+        {QStringLiteral("ALTOMEGA"), [](const COffer& u, int p) { return u.GetGeometry().GetInnerHeight(p); }},
+        {QStringLiteral("TIPOESEC"), [](const COffer& u, int) { return u.m_row.ESECUZIONE; }},
+        {QStringLiteral("POSATT"), [](const COffer& u, int) { return u.m_row.latoattacchi; }},
+        {QStringLiteral("MATCARP"), [](const COffer& u, int) { return u.m_row.MatEsterno; }},
+        {QStringLiteral("MATINT"), [](const COffer& u, int) { return u.m_row.MatInterno; }},
+        {QStringLiteral("MATBAC"), [](const COffer& u, int) { return Code(u.m_row.matBacinella); }},
+        {QStringLiteral("ISVERT"), [](const COffer& u, int) { return u.GetGeometry().IsStacked() ? 1.0 : 0.0; }},
+        // Fixed panel parameters: sheet thickness of a panel and drain-pan height, mm.
+        {QStringLiteral("SPESPAN"), [](const COffer&, int) { return 1.5; }},
+        {QStringLiteral("ALTBAC"), [](const COffer&, int) { return 45.0; }},
+    };
+    return answers;
+}
+
+} // namespace
+
+std::optional<double> UnitFormulaValue(const COffer& unit, const QString& name, int position)
+{
+    const auto it = Answers().constFind(name);
+    if (it == Answers().constEnd())
+        return std::nullopt;
+    return (*it)(unit, position);
+}

@@ -1,0 +1,136 @@
+// Every section kind from the palette to the offers database and back, on a fresh demo archive:
+// added to a unit whose size is chosen, it loads its catalogue data and prices; saved with
+// other than the default accessories, it comes back into a new unit with the same choices, the
+// same price and the same texts.
+#include "data/CCatalogue.h"
+#include "data/CLanguage.h"
+#include "data/StartupTables.h"
+#include "offer/COffer.h"
+#include "offer/COfferStore.h"
+#include "platform/NumberUtil.h"
+#include "support/RecordingSink.h"
+#include "support/TestArchive.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a user sees of a section and what its storage must keep.
+struct SectionPicture
+{
+    QMap<int, int> choices;         // accessory -> chosen value
+    Currency price;
+    QString label;
+    QString storedText;
+    QMap<int, QString> descriptions;   // accessory -> printed text of its chosen value
+
+    bool operator==(const SectionPicture&) const = default;
+};
+
+SectionPicture PictureOf(CBaseSect& s)
+{
+    SectionPicture p;
+    for (auto it = s.Accessories().cbegin(); it != s.Accessories().cend(); ++it) {
+        p.choices.insert(it.key(), it->IDValAccessorio);
+        p.descriptions.insert(it.key(), s.GetCodeTextEx(0, QStringLiteral("/a%1").arg(it.key())));
+    }
+    p.price = s.CalcPrice();
+    p.label = s.GetLabelText(0.0);
+    p.storedText = s.GetStoredText();
+    return p;
+}
+
+// For every accessory of `s`, its first value in catalogue order that is not the default; the
+// number of accessories changed.
+int ChooseOtherValues(CBaseSect& s)
+{
+    int changed = 0;
+    for (const AccessoryRow& row : CCatalogue::Instance().Accessori().Rows()) {
+        if (row.IDSezione != s.GetKind() || !s.IsDefaultAccessoryValue(row.IDAccessorio) ||
+            row.IDValAccessorio == s.GetAccessoryValue(row.IDAccessorio))
+            continue;
+        EXPECT_EQ(s.SetAccessoryValue(row.IDAccessorio, row.IDValAccessorio), 0);
+        ++changed;
+    }
+    return changed;
+}
+
+class SectionsEndToEndTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        CDatabases& db = m_archive.Databases();
+        QStringList problems;
+        ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
+            << problems.join("; ").toStdString();
+        ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
+        ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), db.m_dbLanguage));
+    }
+    void TearDown() override { ResetStartupTables(); }
+
+    // Size 5 of the demo line (DEMO 05): outer 740 x 510 mm, inner face 620 x 390 mm, 3000 m³/h.
+    static void ChooseSize(COffer& unit)
+    {
+        COfferteRigheRowAccessor& r = unit.m_row;
+        r.IDMacchina = 5;
+        r.NumeroMacchina = 5;
+        r.Sigla = QStringLiteral("DEMO 05");
+        r.BASE = 740.0;
+        r.ALTEZZA = 510.0;
+        r.base1 = 620;
+        r.alt1 = 390;
+        r.Portata = 3000;
+        unit.UpdateFaceVelocities();
+        unit.m_bSizeChosen = true;
+        unit.m_header.Cliente = QStringLiteral("Demo customer");
+    }
+
+    TestArchive m_archive;
+    RecordingSink m_sink;
+};
+
+void PrintTo(const SectionPicture& p, std::ostream* os)
+{
+    *os << "price " << CurrencyToDouble(p.price) << ", label \"" << p.label.toStdString() << "\", "
+        << p.choices.size() << " accessories";
+}
+
+} // namespace
+
+TEST_P(SectionsEndToEndTest, PricedSavedAndReloadedWithTheSameChoicesPriceAndTexts)
+{
+    const int kind = GetParam();
+    COffer unit;
+    ChooseSize(unit);
+    CBaseSect* added = unit.AddSection(kind, -1);
+    ASSERT_NE(added, nullptr);
+    ASSERT_TRUE(added->IsValid());
+    const Currency defaultPrice = added->CalcPrice();
+    EXPECT_FALSE(defaultPrice.IsInvalidPrice()) << added->GetPriceError().toStdString();
+    EXPECT_GT(defaultPrice, Currency());
+
+    ASSERT_GT(ChooseOtherValues(*added), 0) << "kind " << kind << " offers no other accessory value";
+    const SectionPicture saved = PictureOf(*added);
+    EXPECT_FALSE(saved.price.IsInvalidPrice()) << added->GetPriceError().toStdString();
+    EXPECT_GT(saved.price, Currency());
+
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reloaded;
+    ASSERT_TRUE(store.LoadUnit(reloaded, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    ASSERT_EQ(reloaded.GetSectionCount(), 1);
+    CBaseSect* loaded = reloaded.GetSectionAt(0);
+    EXPECT_EQ(loaded->GetKind(), kind);
+    EXPECT_TRUE(loaded->IsValid());
+    EXPECT_EQ(PictureOf(*loaded), saved);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, SectionsEndToEndTest,
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                           23, 24, 25, 26, 29, 31, 38),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Kind" + std::to_string(info.param); });
