@@ -80,6 +80,7 @@ void COffer::Reset(bool newOffer, bool keepTerms)
     }
     m_dVelgasRip = 0.0;
     m_dPressure = 101325.0;
+    m_size = UnitSizeData();
     ResetAirTreatment();
 }
 

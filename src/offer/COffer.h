@@ -10,6 +10,7 @@
 #include "offer/GlossaryLine.h"
 #include "offer/RigheOffertaS.h"
 #include "offer/UnitGeometry.h"
+#include "offer/UnitSizeData.h"
 #include "offer/przextra.h"
 #include "offer/przgloss.h"
 #include "sections/core/CBaseSect.h"
@@ -115,6 +116,7 @@ public:
     std::vector<przgloss> m_aGlossaryRows;       // priced glossary lines written with the unit
     std::vector<short> m_aJunctionPositions;     // user junctions by section position (1-based)
     std::vector<short> m_aInspectionPositions;   // user inspections by section position
+    UnitSizeData m_size;                         // size data kept in memory only
 
 protected:
     std::vector<std::unique_ptr<CBaseSect>> m_sections;
