@@ -44,6 +44,8 @@ TEST(StartSheetScreenshots, HeaderPageAndSizeList)
     ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
     CLanguage texts;
     ASSERT_TRUE(texts.Open("Italiano", archive.Databases().m_dbLanguage));
+    // A new offer's default terms come from the interface texts.
+    ASSERT_TRUE(g_Language.Open("Italiano", archive.Databases().m_dbLanguage));
     RecordingSink sink;
     COvuDoc doc;
     QTemporaryDir temporary;
@@ -56,6 +58,9 @@ TEST(StartSheetScreenshots, HeaderPageAndSizeList)
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
     CDlgStartPage3& header = *sheet.HeaderPage();
+    // Each term shows its own default text.
+    EXPECT_TRUE(header.findChild<QLineEdit*>(QStringLiteral("validita"))->text().startsWith("Validit"));
+    EXPECT_TRUE(header.findChild<QLineEdit*>(QStringLiteral("pagamento"))->text().startsWith("Pagamento"));
     Type(header, "cliente", QStringLiteral("Ospedale Civile di Ancona"));
     Type(header, "localita", QStringLiteral("Ancona"));
     Type(header, "riferimento", QStringLiteral("Blocco operatorio, UTA 1"));

@@ -2,6 +2,7 @@
 // or Cancel; the treatment page; the input both pages refuse.
 #include "app/COvuDoc.h"
 #include "data/CLanguage.h"
+#include "sizing/views/CSelAHUDlgPage1.h"
 #include "sizing/views/CSelAHUDlgPageTrat.h"
 #include "sizing/views/CSelAHUDlgSheet.h"
 #include "sizing/views/CSizeGrid.h"

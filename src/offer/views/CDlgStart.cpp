@@ -25,7 +25,8 @@ CDlgStart::CDlgStart(COvuDoc& doc, CDatabases& databases, const CLanguage& texts
     setObjectName(QStringLiteral("startSheet"));
     setWindowTitle(m_texts.GetText(mode == kNewOffer ? 28040 : 28050));
     m_nav = new QListWidget(this);
-    m_nav->setFixedWidth(120);
+    m_nav->setFixedWidth(160);
+    m_nav->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pages = new QStackedWidget(this);
     if (mode == kNewOffer) {
         const COffer fresh;

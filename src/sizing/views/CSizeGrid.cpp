@@ -35,6 +35,8 @@ void CSizeGrid::Show(const CSizeList& list)
                                 QString::number(e.size.b1)};
         for (int c = 0; c < cells.size(); ++c) {
             auto* cell = new QTableWidgetItem(cells[c]);
+            if (c > 0)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (chosen) {
                 cell->setBackground(palette().highlight());
                 cell->setForeground(palette().highlightedText());
