@@ -1,7 +1,10 @@
 // The unit's sizing sheet on a test archive: flows, climate, altitude and a size chosen, then OK
 // or Cancel; the treatment page; the input both pages refuse.
 #include "app/COvuDoc.h"
+#include "data/CCatalogue.h"
 #include "data/CLanguage.h"
+#include "data/StartupTables.h"
+#include "sections/core/SectionKind.h"
 #include "sizing/views/CSelAHUDlgPage1.h"
 #include "sizing/views/CSelAHUDlgPageTrat.h"
 #include "sizing/views/CSelAHUDlgSheet.h"
@@ -258,5 +261,53 @@ INSTANTIATE_TEST_SUITE_P(Inputs, TreatmentRefusalTest,
                                            TreatmentRefusal{"NegativeHumidity", "summerOutdoor1", "-1", 264031},
                                            TreatmentRefusal{"HumidityAbove100", "winterOutdoor1", "100.5", 264031}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A unit with sections: the catalogue is loaded so that sections can be built.
+class SizingSheetWithSectionsTest : public SizingSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        SizingSheetTest::SetUp();
+        CDatabases& db = archive.Databases();
+        QStringList problems;
+        ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
+            << problems.join("; ").toStdString();
+        COffer& unit = *doc.GetOffer();
+        unit.m_bSizeChosen = true;
+        unit.m_row.Portata = 5000;
+        unit.m_row.portestesterna = 3000;
+        ASSERT_NE(unit.AddSection(kMixingBox2, -1), nullptr);
+        ASSERT_NE(unit.AddSection(kFan, -1), nullptr);
+        before = unit.m_row;
+    }
+    void TearDown() override { ResetStartupTables(); }
+};
+
+TEST_F(SizingSheetWithSectionsTest, OkKeepsTheUnitsSections)
+{
+    const CBaseSect* mixing = doc.GetOffer()->GetSectionAt(0);
+    auto sheet = OpenSheet();
+    FillSizing(*sheet);
+    Press(*sheet, QDialogButtonBox::Ok);
+
+    ASSERT_EQ(sheet->result(), QDialog::Accepted) << sink.errors.join('\n').toStdString();
+    ASSERT_EQ(doc.GetOffer()->GetSectionCount(), 2);
+    EXPECT_EQ(doc.GetOffer()->GetSectionAt(0), mixing);
+    EXPECT_EQ(doc.GetOffer()->m_row.IDMacchina, 14);
+}
+
+TEST_F(SizingSheetWithSectionsTest, WithAMixingBoxTheRecirculatedFlowIsTheSupplyLessTheOutdoorFlow)
+{
+    auto sheet = OpenSheet(CSelAHUDlgSheet::kTreatment);
+    // 5000 m³/h supply with 3000 m³/h outdoor air: 2000 m³/h recirculated, summer and winter.
+    EXPECT_EQ(Child<QLineEdit>(*sheet->TreatmentPage(), "summerRecirculated2")->text(), "2000");
+    Press(*sheet, QDialogButtonBox::Ok);
+
+    ASSERT_EQ(sheet->result(), QDialog::Accepted) << sink.errors.join('\n').toStdString();
+    EXPECT_DOUBLE_EQ(doc.GetOffer()->m_row.portestricir, 2000.0);
+    EXPECT_DOUBLE_EQ(doc.GetOffer()->m_row.portinvesterna, 3000.0);
+    EXPECT_DOUBLE_EQ(doc.GetOffer()->m_row.portinvricir, 2000.0);
+}
 
 } // namespace
