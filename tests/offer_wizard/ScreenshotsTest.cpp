@@ -9,6 +9,7 @@
 #include "sizing/views/CSizeGrid.h"
 #include "support/RecordingSink.h"
 #include "support/TestArchive.h"
+#include "WizardDriving.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -20,6 +21,8 @@
 
 namespace {
 
+using namespace WizardDriving;
+
 QString SaveGrab(QWidget& widget, const QString& folder, const char* name)
 {
     const QImage image = widget.grab().toImage();
@@ -28,14 +31,6 @@ QString SaveGrab(QWidget& widget, const QString& folder, const char* name)
     const QString path = QDir(folder).filePath(QLatin1String(name));
     EXPECT_TRUE(image.save(path)) << path.toStdString();
     return path;
-}
-
-void Type(QWidget& page, const char* name, const QString& text)
-{
-    auto* edit = page.findChild<QLineEdit*>(QLatin1String(name));
-    ASSERT_NE(edit, nullptr) << name;
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
 }
 
 TEST(StartSheetScreenshots, HeaderPageAndSizeList)
@@ -67,10 +62,10 @@ TEST(StartSheetScreenshots, HeaderPageAndSizeList)
     Type(header, "attenzione", QStringLiteral("Ing. Bianchi"));
     SaveGrab(sheet, folder, "start-sheet.png");
 
-    QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    Press(sheet, QDialogButtonBox::Ok);
     ASSERT_TRUE(sheet.IsOnSizePage());
     Type(*sheet.SizePage(), "airFlow", QStringLiteral("12000"));
-    QTest::mouseClick(sheet.SizePage()->findChild<QPushButton*>(QStringLiteral("select")), Qt::LeftButton);
+    Click(*sheet.SizePage(), "select");
     auto& grid = *sheet.SizePage()->findChild<CSizeGrid*>();
     ASSERT_EQ(grid.rowCount(), 5);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(2, CSizeGrid::kMark)).center());

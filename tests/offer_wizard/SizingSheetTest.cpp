@@ -11,16 +11,15 @@
 #include "sizing/views/CSizeGrid.h"
 #include "support/RecordingSink.h"
 #include "support/TestArchive.h"
+#include "WizardDriving.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace WizardDriving;
 
 class SizingSheetTest : public ::testing::Test
 {
@@ -41,25 +40,6 @@ protected:
         return sheet;
     }
 
-    template <class W> static W* Child(QWidget& parent, const char* name)
-    {
-        W* w = parent.findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
-    static void Type(QWidget& parent, const char* name, const QString& text)
-    {
-        QLineEdit* edit = Child<QLineEdit>(parent, name);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-
-    static void Press(QDialog& sheet, QDialogButtonBox::StandardButton which)
-    {
-        QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
-    }
-
     static void Choose(QComboBox* combo, const QString& text)
     {
         const int index = combo->findText(text);
@@ -68,24 +48,13 @@ protected:
         emit combo->activated(index);
     }
 
-    static void MarkSize(CSizeGrid& grid, const QString& sigla)
-    {
-        for (int r = 0; r < grid.rowCount(); ++r)
-            if (grid.item(r, CSizeGrid::kSigla)->text() == sigla) {
-                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
-                                  grid.visualItemRect(grid.item(r, CSizeGrid::kMark)).center());
-                return;
-            }
-        ADD_FAILURE() << "size not listed: " << sigla.toStdString();
-    }
-
     // 12,000 m³/h at 1000 m, DEMO 14 marked.
     void FillSizing(CSelAHUDlgSheet& sheet)
     {
         QWidget& page = *sheet.SizingPage();
         Type(page, "flow", QStringLiteral("12000"));
         Type(page, "altitude", QStringLiteral("1000"));
-        QTest::mouseClick(Child<QPushButton>(page, "select"), Qt::LeftButton);
+        Click(page, "select");
         MarkSize(*page.findChild<CSizeGrid*>(), QStringLiteral("DEMO 14"));
     }
 

@@ -8,14 +8,13 @@
 #include "sizing/views/CSizeGrid.h"
 #include "support/RecordingSink.h"
 #include "support/TestArchive.h"
+#include "WizardDriving.h"
 
-#include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace WizardDriving;
 
 class StartSheetTest : public ::testing::Test
 {
@@ -44,51 +43,7 @@ protected:
         return sheet;
     }
 
-    template <class W> static W* Child(QWidget& parent, const char* name)
-    {
-        W* w = parent.findChild<W*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
-    static void Type(QWidget& parent, const char* name, const QString& text)
-    {
-        QLineEdit* edit = Child<QLineEdit>(parent, name);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-
-    static void PressOk(CDlgStart& sheet)
-    {
-        QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    }
-
-    static QStringList Column(CSizeGrid& grid, int column)
-    {
-        QStringList cells;
-        for (int r = 0; r < grid.rowCount(); ++r)
-            cells << grid.item(r, column)->text();
-        return cells;
-    }
-
-    static void MarkSize(CSizeGrid& grid, const QString& sigla)
-    {
-        for (int r = 0; r < grid.rowCount(); ++r)
-            if (grid.item(r, CSizeGrid::kSigla)->text() == sigla) {
-                const QRect cell = grid.visualItemRect(grid.item(r, CSizeGrid::kMark));
-                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-                return;
-            }
-        ADD_FAILURE() << "size not listed: " << sigla.toStdString();
-    }
-
-    static QString MarkedSize(CSizeGrid& grid)
-    {
-        for (int r = 0; r < grid.rowCount(); ++r)
-            if (grid.item(r, CSizeGrid::kMark)->checkState() == Qt::Checked)
-                return grid.item(r, CSizeGrid::kSigla)->text();
-        return {};
-    }
+    static void PressOk(CDlgStart& sheet) { Press(sheet, QDialogButtonBox::Ok); }
 
     // Header typed, OK to the size page, 12,000 m³/h listed and DEMO 14 marked.
     void FillNewOffer(CDlgStart& sheet)
@@ -100,7 +55,7 @@ protected:
         PressOk(sheet);
         ASSERT_TRUE(sheet.IsOnSizePage());
         Type(*sheet.SizePage(), "airFlow", QStringLiteral("12000"));
-        QTest::mouseClick(Child<QPushButton>(*sheet.SizePage(), "select"), Qt::LeftButton);
+        Click(*sheet.SizePage(), "select");
         MarkSize(Grid(sheet), QStringLiteral("DEMO 14"));
     }
 
@@ -176,7 +131,7 @@ TEST_F(StartSheetTest, CancelLeavesUnitAndHeaderAsTheyWere)
     const COffer* original = doc.GetOffer();
     auto sheet = OpenSheet();
     FillNewOffer(*sheet);
-    QTest::mouseClick(sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    Press(*sheet, QDialogButtonBox::Cancel);
 
     EXPECT_EQ(sheet->result(), QDialog::Rejected);
     EXPECT_EQ(sheet->Result(), CDlgStart::kCancelled);
@@ -190,12 +145,12 @@ TEST_F(StartSheetTest, TheMarkFollowsTheSizeWhenTheListIsRebuilt)
     CSizeGrid& grid = Grid(*sheet);
     // 9,000 m³/h: DEMO 11 3.19, 12 2.64, 13 2.16, 14 1.78, 15 1.47 m/s: DEMO 14 moves to row 4.
     Type(*sheet->SizePage(), "airFlow", QStringLiteral("9000"));
-    QTest::mouseClick(Child<QPushButton>(*sheet->SizePage(), "select"), Qt::LeftButton);
+    Click(*sheet->SizePage(), "select");
     EXPECT_EQ(Column(grid, CSizeGrid::kSigla).value(3), "DEMO 14");
     EXPECT_EQ(MarkedSize(grid), "DEMO 14");
     // 20,000 m³/h: DEMO 14 runs at 3.97 m/s and drops out; the choice goes with it.
     Type(*sheet->SizePage(), "airFlow", QStringLiteral("20000"));
-    QTest::mouseClick(Child<QPushButton>(*sheet->SizePage(), "select"), Qt::LeftButton);
+    Click(*sheet->SizePage(), "select");
     EXPECT_FALSE(Column(grid, CSizeGrid::kSigla).contains("DEMO 14"));
     EXPECT_EQ(MarkedSize(grid), "");
     PressOk(*sheet);
@@ -244,7 +199,7 @@ TEST_F(StartSheetTest, FurtherUnitKeepsTheOfferHeaderAndSizesTheUnitAnew)
     EXPECT_EQ(sheet->HeaderPage(), nullptr);
     EXPECT_EQ(Child<QLineEdit>(*sheet->SizePage(), "airFlow")->text(), "3000");
     Type(*sheet->SizePage(), "airFlow", QStringLiteral("12000"));
-    QTest::mouseClick(Child<QPushButton>(*sheet->SizePage(), "select"), Qt::LeftButton);
+    Click(*sheet->SizePage(), "select");
     MarkSize(Grid(*sheet), QStringLiteral("DEMO 13"));
     PressOk(*sheet);
 
