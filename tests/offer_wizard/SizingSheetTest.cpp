@@ -48,12 +48,11 @@ protected:
         emit combo->activated(index);
     }
 
-    // 12,000 m³/h at 1000 m, DEMO 14 marked.
+    // 12,000 m³/h, DEMO 14 marked.
     void FillSizing(CSelAHUDlgSheet& sheet)
     {
         QWidget& page = *sheet.SizingPage();
         Type(page, "flow", QStringLiteral("12000"));
-        Type(page, "altitude", QStringLiteral("1000"));
         Click(page, "select");
         MarkSize(*page.findChild<CSizeGrid*>(), QStringLiteral("DEMO 14"));
     }
@@ -77,6 +76,10 @@ TEST_F(SizingSheetTest, OkWritesSizeClimateAltitudeAndCasingClassesIntoTheUnit)
     EXPECT_EQ(Child<QLineEdit>(page, "flowM3s")->text(), "3.33");
     EXPECT_EQ(Child<QLineEdit>(page, "flowLs")->text(), "3333.33");
     EXPECT_EQ(Child<QLineEdit>(page, "returnFlow")->text(), "12000");
+    // A later choice refreshes the page and keeps what was typed before it.
+    Type(page, "altitude", QStringLiteral("1000"));
+    Choose(Child<QComboBox>(page, "roof"), texts.GetText(26105));
+    EXPECT_EQ(Child<QLineEdit>(page, "altitude")->text(), "1000");
     Press(*sheet, QDialogButtonBox::Ok);
 
     ASSERT_EQ(sheet->result(), QDialog::Accepted) << sink.errors.join('\n').toStdString();
@@ -86,6 +89,7 @@ TEST_F(SizingSheetTest, OkWritesSizeClimateAltitudeAndCasingClassesIntoTheUnit)
     EXPECT_EQ(unit.m_row.Sigla, "DEMO 14");
     EXPECT_EQ(unit.m_row.Portata, 12000);
     EXPECT_EQ(unit.m_row.Basamento, 3);
+    EXPECT_EQ(unit.m_row.Costruzione, 3);
     EXPECT_DOUBLE_EQ(unit.m_row.TEMPDRYSUM.value_or(0), 33.0);
     EXPECT_DOUBLE_EQ(unit.m_row.TEMPWETSUM.value_or(0), 23.2);
     EXPECT_DOUBLE_EQ(unit.m_row.TEMPDEWSUM.value_or(0), 22.5);

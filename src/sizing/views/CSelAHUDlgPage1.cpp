@@ -150,8 +150,23 @@ void CSelAHUDlgPage1::ConnectFlowEdit(QLineEdit* edit, int (*toFlow)(double), bo
     });
 }
 
+void CSelAHUDlgPage1::ConnectValueEdit(QLineEdit* edit, double* value)
+{
+    // Typed values reach the form at once, so that a refresh after another change keeps them.
+    connect(edit, &QLineEdit::textEdited, this, [value](const QString& text) {
+        if (const auto number = FormNumber::Parse(text))
+            *value = *number;
+    });
+}
+
 void CSelAHUDlgPage1::Connect()
 {
+    SizingInput& in = m_form.Input();
+    ConnectValueEdit(m_velMax, &in.velMaxAir);
+    ConnectValueEdit(m_altitude, &in.altitude);
+    ConnectValueEdit(m_tDry, &in.tempDrySum);
+    ConnectValueEdit(m_tWet, &in.tempWetSum);
+    ConnectValueEdit(m_tDew, &in.tempDewSum);
     connect(m_flow, &QLineEdit::textEdited, this, &CSelAHUDlgPage1::OnSupplyFlowEdited);
     connect(m_returnFlow, &QLineEdit::textEdited, this, [this] {
         if (const auto value = FormNumber::Parse(m_returnFlow->text())) {

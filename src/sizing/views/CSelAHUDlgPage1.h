@@ -40,6 +40,7 @@ private:
     QWidget* BuildClimate();
     void Connect();
     void ConnectCombo(QComboBox* combo, std::function<void(int)> handler);
+    void ConnectValueEdit(QLineEdit* edit, double* value);
     void ConnectFlowEdit(QLineEdit* edit, int (*toFlow)(double), bool returnFlow);
     void FillBaseFrames();
     void FillCountries(const QString& place);
