@@ -176,6 +176,7 @@ void COffer::Reset(bool newOffer, bool keepTerms)
     m_dPressure = 101325.0;
     m_structurePrices.ResetSheetSizes();
     m_measures.MaxModuleLength = -1;
+    m_size = UnitSizeData();
     ResetAirTreatment();
 }
 

@@ -13,6 +13,7 @@
 #include "offer/StructurePrices.h"
 #include "offer/UnitGeometry.h"
 #include "offer/UnitMeasures.h"
+#include "offer/UnitSizeData.h"
 #include "offer/przextra.h"
 #include "offer/przgloss.h"
 #include "data/CDatabases.h"
@@ -146,6 +147,7 @@ public:
     std::vector<short> m_aInspectionPositions;   // user inspections by section position
     double m_dLength = 0.0;          // overall length of the unit, mm, set by the recalculation
     double m_dEndAllowance = 0.0;    // clearance added at the two ends of the unit, mm
+    UnitSizeData m_size;                         // size data kept in memory only
 
 protected:
     // A new section of `kind` with its catalogue data loaded; null for a kind the program builds

@@ -210,9 +210,9 @@ TEST_F(OptionsModelTest, ANewPrintLanguageBringsTheOfferTermsInThatLanguage)
     ASSERT_TRUE(Accept(model));
     ASSERT_EQ(run.termsReceived.size(), 1);
     EXPECT_EQ(run.termsReceived.first(),
-              (QStringList{"Terms of delivery: ex works (demo data)", "Payment: to be agreed",
-                           "Delivery: 8 to 10 weeks from order confirmation", "Offer valid for 30 days",
-                           "Warranty: 12 months from delivery"}));
+              (QStringList{"Offer valid for 30 days", "Warranty: 12 months from delivery",
+                           "Terms of delivery: ex works (demo data)",
+                           "Delivery: 8 to 10 weeks from order confirmation", "Payment: to be agreed"}));
     EXPECT_EQ(run.Reread()->GetProfileString("Options", "StampaLang"), "English");
     EXPECT_EQ(run.texts.LanguageName(), "Italiano");   // the interface keeps its language
 
@@ -229,7 +229,7 @@ TEST_F(OptionsModelTest, WithoutAStoredPrintLanguageItIsComparedWithItaliano)
     ASSERT_EQ(model.m_strPrintLanguage, "English");
     ASSERT_TRUE(Accept(model));
     ASSERT_EQ(run.termsReceived.size(), 1);
-    EXPECT_EQ(run.termsReceived.first().value(4), "Warranty: 12 months from delivery");
+    EXPECT_EQ(run.termsReceived.first().value(4), "Payment: to be agreed");
 }
 
 } // namespace

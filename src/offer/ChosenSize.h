@@ -1,0 +1,15 @@
+#pragma once
+// Writing a size chosen from the size list into a unit row: designation, number, inner and
+// outer dimensions, face velocity and key of the supply part, the size's packing time and
+// machine codes; and giving the return part the supply part's size.
+#include "offer/COfferteRigheRowAccessor.h"
+#include "offer/UnitSizeData.h"
+#include "sizing/SizeListEntry.h"
+
+namespace ChosenSize {
+
+void ApplyToSupply(const SizeListEntry& chosen, COfferteRigheRowAccessor& row, UnitSizeData& size);
+// The return part takes the supply part's size and carries `returnFlow` m³/h.
+void CopyToReturn(int returnFlow, COfferteRigheRowAccessor& row, UnitSizeData& size);
+
+} // namespace ChosenSize

@@ -1,0 +1,34 @@
+#pragma once
+// The unit-size page of the start sheet: supply and return air flow, maximum face velocity,
+// "Seleziona" to list the catalogue sizes that carry the flow, and the grid in which the user
+// marks one. It edits the sheet's StartSizeForm; nothing reaches the unit before the sheet is
+// confirmed. A page widget; borrows the form and the texts. UI thread only.
+#include <QWidget>
+
+class CLanguage;
+class CSizeGrid;
+class QLineEdit;
+class StartSizeForm;
+
+class CDlgStartPage2 : public QWidget
+{
+    Q_OBJECT
+public:
+    CDlgStartPage2(const CLanguage& texts, StartSizeForm& form, QWidget* parent = nullptr);
+
+    // Reads the edits into the form; false, with a message, when one holds no number.
+    bool ReadControls();
+    // Shows the form's values and its size list.
+    void Refresh();
+
+private:
+    void OnSelect();
+    void OnSizeChosen(int idMacchina);
+
+    const CLanguage& m_texts;
+    StartSizeForm& m_form;
+    QLineEdit* m_airFlow = nullptr;
+    QLineEdit* m_returnAirFlow = nullptr;
+    QLineEdit* m_velMax = nullptr;
+    CSizeGrid* m_grid = nullptr;
+};

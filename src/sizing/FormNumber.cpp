@@ -1,0 +1,26 @@
+#include "sizing/FormNumber.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace FormNumber {
+
+std::optional<double> Parse(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = t.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString Format(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+} // namespace FormNumber

@@ -1,0 +1,25 @@
+#include "sizing/SizingCommit.h"
+
+#include "offer/COffer.h"
+#include "sizing/CasingClassReader.h"
+#include "sizing/SizingForm.h"
+
+namespace SizingCommit {
+
+bool ApplySizing(const SizingForm& form, CDBCmdBase& catalogue, COffer& unit, QString& error)
+{
+    std::array<QString, 6> classes;
+    if (!CasingClassReader::Read(catalogue, form.spessorePannelli, form.taglioTermico != 0, form.isolante, classes,
+                                 error))
+        return false;
+    form.ApplyTo(unit.m_row, unit.m_size);
+    unit.m_size.casingClass = classes;
+    unit.m_bHasPrice = false;
+    unit.m_bSizeChosen = true;
+    unit.m_bUnitReady = true;
+    unit.UpdateFaceVelocities();
+    unit.UpdatePressure();
+    return true;
+}
+
+} // namespace SizingCommit

@@ -1,0 +1,59 @@
+#include "sizing/views/CSizeGrid.h"
+
+#include "data/CLanguage.h"
+#include "sizing/CSizeList.h"
+
+#include <QHeaderView>
+
+CSizeGrid::CSizeGrid(const CLanguage& texts, QWidget* parent) : QTableWidget(0, kColumns, parent)
+{
+    setObjectName(QStringLiteral("sizeGrid"));
+    setHorizontalHeaderLabels({QStringLiteral("X"), texts.GetText(26180), texts.GetText(26170),
+                               QStringLiteral("H"), QStringLiteral("W")});
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    horizontalHeader()->setSectionResizeMode(kMark, QHeaderView::Fixed);
+    setColumnWidth(kMark, 32);
+    connect(this, &QTableWidget::cellClicked, this, &CSizeGrid::OnCellClicked);
+}
+
+void CSizeGrid::Show(const CSizeList& list)
+{
+    const auto& entries = list.Entries();
+    setRowCount(static_cast<int>(entries.size()));
+    for (int r = 0; r < rowCount(); ++r) {
+        const SizeListEntry& e = entries[static_cast<size_t>(r)];
+        const bool chosen = e.size.idMacchina == list.SelectedKey();
+        auto* mark = new QTableWidgetItem;
+        mark->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        mark->setCheckState(chosen ? Qt::Checked : Qt::Unchecked);
+        mark->setData(Qt::UserRole, e.size.idMacchina);
+        setItem(r, kMark, mark);
+        const QStringList cells{e.size.sigla, QString::asprintf("%.2f", e.velocity), QString::number(e.size.h1),
+                                QString::number(e.size.b1)};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* cell = new QTableWidgetItem(cells[c]);
+            if (c > 0)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (chosen) {
+                cell->setBackground(palette().highlight());
+                cell->setForeground(palette().highlightedText());
+            }
+            setItem(r, c + 1, cell);
+        }
+    }
+}
+
+int CSizeGrid::KeyAt(int row) const
+{
+    const QTableWidgetItem* mark = row >= 0 && row < rowCount() ? item(row, kMark) : nullptr;
+    return mark ? mark->data(Qt::UserRole).toInt() : -1;
+}
+
+void CSizeGrid::OnCellClicked(int row, int column)
+{
+    if (column == kMark && KeyAt(row) > 0)
+        emit sizeChosen(KeyAt(row));
+}

@@ -1,0 +1,216 @@
+// The start sheet on a test archive, driven as a person would: type the header, a flow of
+// 12,000 m³/h, press "Select", mark a size, then OK or Cancel; and input it must refuse.
+#include "app/COvuDoc.h"
+#include "data/CLanguage.h"
+#include "offer/views/CDlgStart.h"
+#include "offer/views/CDlgStartPage2.h"
+#include "offer/views/CDlgStartPage3.h"
+#include "sizing/views/CSizeGrid.h"
+#include "support/RecordingSink.h"
+#include "support/TestArchive.h"
+#include "WizardDriving.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace WizardDriving;
+
+class StartSheetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+        ASSERT_TRUE(texts.Open("English", archive.Databases().m_dbLanguage));
+        COffer& unit = *doc.GetOffer();
+        unit.m_header.Cliente = QStringLiteral("Cliente precedente");
+        unit.m_header.IDOffer = 41;
+        unit.m_row.IDMacchina = 5;
+        unit.m_row.Sigla = QStringLiteral("DEMO 05");
+        unit.m_row.Portata = 3000;
+        unit.m_row.Validita = QStringLiteral("30 giorni");
+        before = unit.m_row;
+        beforeHeader = unit.m_header;
+    }
+
+    std::unique_ptr<CDlgStart> OpenSheet(int mode = CDlgStart::kNewOffer)
+    {
+        auto sheet = std::make_unique<CDlgStart>(doc, archive.Databases(), texts, mode);
+        EXPECT_TRUE(sheet->Open());
+        sheet->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
+        return sheet;
+    }
+
+    static void PressOk(CDlgStart& sheet) { Press(sheet, QDialogButtonBox::Ok); }
+
+    // Header typed, OK to the size page, 12,000 m³/h listed and DEMO 14 marked.
+    void FillNewOffer(CDlgStart& sheet)
+    {
+        CDlgStartPage3& header = *sheet.HeaderPage();
+        Type(header, "cliente", QStringLiteral("Ospedale Civile"));
+        Type(header, "localita", QStringLiteral("Ancona"));
+        Type(header, "riferimento", QStringLiteral("Blocco operatorio"));
+        PressOk(sheet);
+        ASSERT_TRUE(sheet.IsOnSizePage());
+        Type(*sheet.SizePage(), "airFlow", QStringLiteral("12000"));
+        Click(*sheet.SizePage(), "select");
+        MarkSize(Grid(sheet), QStringLiteral("DEMO 14"));
+    }
+
+    static CSizeGrid& Grid(CDlgStart& sheet) { return *sheet.SizePage()->findChild<CSizeGrid*>(); }
+
+    void ExpectUnitUnchanged(const COffer* original)
+    {
+        ASSERT_EQ(doc.GetOffer(), original);
+        EXPECT_TRUE(doc.GetOffer()->m_row == before);
+        EXPECT_TRUE(doc.GetOffer()->m_header == beforeHeader);
+        EXPECT_EQ(doc.GetOffer()->m_size, UnitSizeData());
+        EXPECT_FALSE(doc.IsModified());
+    }
+
+    TestArchive archive;
+    CLanguage texts;
+    RecordingSink sink;
+    COvuDoc doc;
+    COfferteRigheRowAccessor before;
+    COfferteRowAccessor beforeHeader;
+};
+
+TEST_F(StartSheetTest, SizeListShowsTheSizesTheVelocityRuleGivesFor12000)
+{
+    auto sheet = OpenSheet();
+    FillNewOffer(*sheet);
+    // Hand calculation, v = Q / (H1 · B1) / 3600 with the demo sizes' inner faces: DEMO 11
+    // 4.25 m/s (at or above 3.7: skipped), DEMO 12 3.52, 13 2.88, 14 2.38, 15 1.96, 16 1.61,
+    // where the list stops (below 2.5 − 0.2 m/s with four sizes before it).
+    CSizeGrid& grid = Grid(*sheet);
+    EXPECT_EQ(Column(grid, CSizeGrid::kSigla),
+              QStringList({"DEMO 12", "DEMO 13", "DEMO 14", "DEMO 15", "DEMO 16"}));
+    EXPECT_EQ(Column(grid, CSizeGrid::kVelocity), QStringList({"3.52", "2.88", "2.38", "1.96", "1.61"}));
+    EXPECT_EQ(MarkedSize(grid), "DEMO 14");
+}
+
+TEST_F(StartSheetTest, OkPutsHeaderAndSizeIntoTheDocumentsUnit)
+{
+    auto sheet = OpenSheet();
+    FillNewOffer(*sheet);
+    PressOk(*sheet);
+
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(sheet->Result(), CDlgStart::kOfferStarted);
+    const COffer& unit = *doc.GetOffer();
+    EXPECT_EQ(unit.m_header.Cliente, "Ospedale Civile");
+    EXPECT_EQ(unit.m_header.LOCALITA, "Ancona");
+    EXPECT_EQ(unit.m_header.Riferimento, "Blocco operatorio");
+    EXPECT_EQ(unit.m_header.DataOfferta.date(), QDate::currentDate());
+    EXPECT_EQ(unit.m_header.IDOffer, -1);
+    EXPECT_EQ(unit.m_row.Trans, "Franco partenza");
+    EXPECT_EQ(unit.m_row.IDMacchina, 14);
+    EXPECT_EQ(unit.m_row.Sigla, "DEMO 14");
+    EXPECT_EQ(unit.m_row.Portata, 12000);
+    EXPECT_EQ(unit.m_row.alt1, 940);
+    EXPECT_EQ(unit.m_row.base1, 1490);
+    EXPECT_DOUBLE_EQ(unit.m_row.ALTEZZA, 1060.0);
+    EXPECT_DOUBLE_EQ(unit.m_row.BASE, 1610.0);
+    EXPECT_NEAR(unit.GetVelgas(), 2.38, 0.005);
+    EXPECT_EQ(unit.m_row.Basamento, 3);   // above key 13 the base frame is 3
+    EXPECT_EQ(unit.m_row.IDOfferRighe, -1);
+    EXPECT_DOUBLE_EQ(unit.m_size.packingTime, 1.2);
+    EXPECT_EQ(unit.m_size.machineCodes, (std::array<int, 3>{1000, 970, 980}));
+    EXPECT_EQ(unit.m_row.portestesterna, 12000.0);   // default air states for the new flow
+    EXPECT_TRUE(unit.m_bNewOffer);
+    EXPECT_TRUE(unit.m_bSizeChosen);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(sink.errors.isEmpty()) << sink.errors.join('\n').toStdString();
+}
+
+TEST_F(StartSheetTest, CancelLeavesUnitAndHeaderAsTheyWere)
+{
+    const COffer* original = doc.GetOffer();
+    auto sheet = OpenSheet();
+    FillNewOffer(*sheet);
+    Press(*sheet, QDialogButtonBox::Cancel);
+
+    EXPECT_EQ(sheet->result(), QDialog::Rejected);
+    EXPECT_EQ(sheet->Result(), CDlgStart::kCancelled);
+    ExpectUnitUnchanged(original);
+}
+
+TEST_F(StartSheetTest, TheMarkFollowsTheSizeWhenTheListIsRebuilt)
+{
+    auto sheet = OpenSheet();
+    FillNewOffer(*sheet);
+    CSizeGrid& grid = Grid(*sheet);
+    // 9,000 m³/h: DEMO 11 3.19, 12 2.64, 13 2.16, 14 1.78, 15 1.47 m/s: DEMO 14 moves to row 4.
+    Type(*sheet->SizePage(), "airFlow", QStringLiteral("9000"));
+    Click(*sheet->SizePage(), "select");
+    EXPECT_EQ(Column(grid, CSizeGrid::kSigla).value(3), "DEMO 14");
+    EXPECT_EQ(MarkedSize(grid), "DEMO 14");
+    // 20,000 m³/h: DEMO 14 runs at 3.97 m/s and drops out; the choice goes with it.
+    Type(*sheet->SizePage(), "airFlow", QStringLiteral("20000"));
+    Click(*sheet->SizePage(), "select");
+    EXPECT_FALSE(Column(grid, CSizeGrid::kSigla).contains("DEMO 14"));
+    EXPECT_EQ(MarkedSize(grid), "");
+    PressOk(*sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sink.errors, QStringList{texts.GetText(21450)});
+}
+
+struct RefusedCase
+{
+    const char* name;
+    const char* field;   // edit on the size page, or "date" on the header page
+    const char* text;
+    int textId;
+};
+
+class StartSheetRefusalTest : public StartSheetTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(StartSheetRefusalTest, RefusedWithItsMessageAndNothingApplied)
+{
+    const RefusedCase& c = GetParam();
+    const COffer* original = doc.GetOffer();
+    auto sheet = OpenSheet();
+    FillNewOffer(*sheet);
+    QWidget& page = QLatin1String(c.field) == QLatin1String("date") ? static_cast<QWidget&>(*sheet->HeaderPage())
+                                                                     : *sheet->SizePage();
+    Type(page, c.field, QString::fromUtf8(c.text));
+    PressOk(*sheet);
+
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sink.errors, QStringList{texts.GetText(c.textId)});
+    ExpectUnitUnchanged(original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, StartSheetRefusalTest,
+    ::testing::Values(RefusedCase{"NegativeFlow", "airFlow", "-12000", 264030},
+                      RefusedCase{"NegativeReturnFlow", "returnAirFlow", "-1", 264030},
+                      RefusedCase{"ZeroVelocity", "velMax", "0", 264033},
+                      RefusedCase{"FlowNotANumber", "airFlow", "12 mila", 265002},
+                      RefusedCase{"ImpossibleDate", "date", "31022026", 265001}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartSheetTest, FurtherUnitKeepsTheOfferHeaderAndSizesTheUnitAnew)
+{
+    auto sheet = OpenSheet(CDlgStart::kFurtherUnit);
+    EXPECT_EQ(sheet->HeaderPage(), nullptr);
+    EXPECT_EQ(Child<QLineEdit>(*sheet->SizePage(), "airFlow")->text(), "3000");
+    Type(*sheet->SizePage(), "airFlow", QStringLiteral("12000"));
+    Click(*sheet->SizePage(), "select");
+    MarkSize(Grid(*sheet), QStringLiteral("DEMO 13"));
+    PressOk(*sheet);
+
+    EXPECT_EQ(sheet->Result(), CDlgStart::kUnitSized);
+    const COffer& unit = *doc.GetOffer();
+    EXPECT_TRUE(unit.m_header == beforeHeader);
+    EXPECT_EQ(unit.m_row.Validita, "30 giorni");
+    EXPECT_EQ(unit.m_row.IDMacchina, 13);
+    EXPECT_EQ(unit.m_row.Portata, 12000);
+    EXPECT_EQ(unit.m_size.prevPortata, 3000);
+    EXPECT_FALSE(unit.m_bNewOffer);
+}
+
+} // namespace
