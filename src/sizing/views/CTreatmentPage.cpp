@@ -91,7 +91,7 @@ void CTreatmentPage::AddButtons()
     auto* row = new QHBoxLayout;
     m_pCalculate = new QPushButton(Text(21440, "Calcolo trattamento"));
     m_pCalculate->setObjectName(QStringLiteral("calculate"));
-    auto* reset = new QPushButton(Text(21450, "Reset trattamento"));
+    auto* reset = new QPushButton(Text(21451, "Reset trattamento"));
     reset->setObjectName(QStringLiteral("reset"));
     row->addWidget(m_pCalculate);
     row->addWidget(reset);
