@@ -52,7 +52,6 @@ class OfferDeckAndModuleTest : public ::testing::TestWithParam<LayoutCase>, prot
 {
 protected:
     void SetUp() override { ASSERT_TRUE(OpenCatalogue()); }
-    void TearDown() override { CloseCatalogue(); }
 };
 
 } // namespace

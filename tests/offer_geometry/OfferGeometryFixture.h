@@ -2,7 +2,7 @@
 // A unit built through COffer::AddSection on a fresh demo archive (catalogue look-ups and the
 // English texts loaded, a unit size chosen), from a short layout of kind, deck and length.
 #include "offer/COffer.h"
-#include "support/TestArchive.h"
+#include "support/CatalogueArchive.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -17,13 +17,13 @@ struct PlacedSection
 class OfferGeometryFixture
 {
 protected:
-    // Loads the catalogue of the archive; false with a test failure when it cannot.
+    // Chooses the unit's size; false with a test failure when the archive or its catalogue
+    // could not be prepared.
     bool OpenCatalogue();
-    void CloseCatalogue();
     // Appends the sections, puts the upper-deck ones on top, sets the lengths, rescans.
     void Build(const std::vector<PlacedSection>& sections, int serie = 1);
     CBaseSect* At(int position) const { return m_unit.GetSectionAt(position - 1); }   // 1-based
 
-    TestArchive m_archive;
+    CatalogueArchive m_archive;
     COffer m_unit;
 };

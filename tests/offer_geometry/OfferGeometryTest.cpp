@@ -20,11 +20,7 @@ class OfferGeometryTest : public ::testing::Test, protected OfferGeometryFixture
 {
 protected:
     void SetUp() override { ASSERT_TRUE(OpenCatalogue()); }
-    void TearDown() override
-    {
-        CCatalogue::Instance().Perdite().Assign({});
-        CloseCatalogue();
-    }
+    void TearDown() override { CCatalogue::Instance().Perdite().Assign({}); }
     // Supply part 1000 x 1200 mm (Base x Altezza), return part 800 x 900 mm.
     void SetPartSizes()
     {
@@ -102,7 +98,6 @@ class OfferDimensionTest : public ::testing::TestWithParam<DimensionCase>, prote
 {
 protected:
     void SetUp() override { ASSERT_TRUE(OpenCatalogue()); }
-    void TearDown() override { CloseCatalogue(); }
 };
 
 TEST_P(OfferDimensionTest, SupplyPartFromTheSizeAndTheCasing)

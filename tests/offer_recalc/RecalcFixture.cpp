@@ -1,28 +1,16 @@
 #include "RecalcFixture.h"
 
-#include "data/CCatalogue.h"
-#include "data/CLanguage.h"
-#include "data/StartupTables.h"
-
 RecalcFixture::RecalcFixture()
 {
     if (!m_archive.IsReady()) {
         ADD_FAILURE() << m_archive.Error().toStdString();
         return;
     }
-    CDatabases& db = m_archive.Databases();
-    QStringList problems;
-    const bool loaded = CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems);
-    EXPECT_TRUE(loaded) << problems.join("; ").toStdString();
-    const bool texts = g_Language.Open(QStringLiteral("English"), db.m_dbLanguage);
-    EXPECT_TRUE(texts);
     m_unit.m_bSizeChosen = true;
     m_unit.m_row.Serie = 1;
     m_unit.m_row.BASE = 1000.0;
-    m_bReady = loaded && texts;
+    m_bReady = true;
 }
-
-RecalcFixture::~RecalcFixture() { ResetStartupTables(); }
 
 void RecalcFixture::Build(const std::vector<LaidSection>& layout)
 {

@@ -4,7 +4,7 @@
 // the user added through COffer::AddSection) or the program did (InsertAutomaticSection), its
 // deck and its length. Reads the layout back as the list of kinds.
 #include "TestUnit.h"
-#include "support/TestArchive.h"
+#include "support/CatalogueArchive.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -21,12 +21,11 @@ class RecalcFixture
 {
 protected:
     RecalcFixture();
-    ~RecalcFixture();
     bool IsReady() const { return m_bReady; }
     void Build(const std::vector<LaidSection>& layout);
     std::vector<int> Kinds() const;
 
-    TestArchive m_archive;
+    CatalogueArchive m_archive;
     TestUnit m_unit;
     bool m_bReady = false;
 };

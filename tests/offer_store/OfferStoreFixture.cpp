@@ -1,8 +1,5 @@
 #include "OfferStoreFixture.h"
 
-#include "data/CCatalogue.h"
-#include "data/CLanguage.h"
-#include "data/StartupTables.h"
 #include "offer/UnitRowRules.h"
 
 #include <QDate>
@@ -64,14 +61,8 @@ void OfferStoreFixture::SetUp()
 {
     ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
     CDatabases& db = m_archive.Databases();
-    QStringList problems;
-    ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
-        << problems.join("; ").toStdString();
-    ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
     m_store = std::make_unique<COfferStore>(db);
 }
-
-void OfferStoreFixture::TearDown() { ResetStartupTables(); }
 
 void OfferStoreFixture::FillUnit(COffer& unit, int variant)
 {

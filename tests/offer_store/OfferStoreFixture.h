@@ -5,7 +5,7 @@
 #include "offer/COffer.h"
 #include "offer/COfferStore.h"
 #include "support/RecordingSink.h"
-#include "support/TestArchive.h"
+#include "support/CatalogueArchive.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@ class OfferStoreFixture : public ::testing::Test
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     CDBCmdBase& Offers() { return m_archive.Databases().m_dbOfferte; }
     CDBCmdBase& Templates() { return m_archive.Databases().m_dbTemplate; }
@@ -33,7 +32,7 @@ protected:
     // Runs a statement that must succeed.
     static void Exec(CDBCmdBase& db, const QString& sql, const QVariantList& values = {});
 
-    TestArchive m_archive;
+    CatalogueArchive m_archive;
     RecordingSink m_sink;
     std::unique_ptr<COfferStore> m_store;
 };

@@ -4,12 +4,11 @@
 // same price and the same texts.
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
-#include "data/StartupTables.h"
 #include "offer/COffer.h"
 #include "offer/COfferStore.h"
 #include "platform/NumberUtil.h"
 #include "support/RecordingSink.h"
-#include "support/TestArchive.h"
+#include "support/CatalogueArchive.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -63,13 +62,8 @@ protected:
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         CDatabases& db = m_archive.Databases();
-        QStringList problems;
-        ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
-            << problems.join("; ").toStdString();
-        ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), db.m_dbLanguage));
     }
-    void TearDown() override { ResetStartupTables(); }
 
     // Size 5 of the demo line (DEMO 05): outer 740 x 510 mm, inner face 620 x 390 mm, 3000 m³/h.
     static void ChooseSize(COffer& unit)
@@ -88,7 +82,7 @@ protected:
         unit.m_header.Cliente = QStringLiteral("Demo customer");
     }
 
-    TestArchive m_archive;
+    CatalogueArchive m_archive;
     RecordingSink m_sink;
 };
 

@@ -1,14 +1,11 @@
 // The section view as a person uses it: picking a value in the accessory grid's drop-down list
 // or ticking a check box stores it into the section and asks the frame to recalculate; hiding
 // the view stores the grid into its section and showing it reloads the grid.
-#include "data/CCatalogue.h"
-#include "data/CLanguage.h"
-#include "data/StartupTables.h"
 #include "offer/COffer.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/core/views/CSectionGrid.h"
-#include "support/TestArchive.h"
+#include "support/CatalogueArchive.h"
 #include "ui/IFrameMessages.h"
 
 #include <QApplication>
@@ -38,14 +35,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
-        CDatabases& db = m_archive.Databases();
-        QStringList problems;
-        ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
-            << problems.join("; ").toStdString();
-        ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
         m_unit.m_bSizeChosen = true;
     }
-    void TearDown() override { ResetStartupTables(); }
 
     CBaseSect* ShowSection(int kind)
     {
@@ -62,7 +53,7 @@ protected:
         return model.index(model.RowOfAccessory(accessory), 0);
     }
 
-    TestArchive m_archive;
+    CatalogueArchive m_archive;
     COffer m_unit;
     RecordingFrameMessages m_frame;
     CBaseView m_view;

@@ -4,12 +4,10 @@
 // frame's answer to WM_OVU_ADD_SECTION: sections go into the document's unit at the place the
 // code names, and nothing is added (with a message) while the unit has no size.
 #include "support/RecordingSink.h"
-#include "support/TestArchive.h"
+#include "support/CatalogueArchive.h"
 
 #include "app/COvuDoc.h"
-#include "data/CCatalogue.h"
 #include "data/CLanguage.h"
-#include "data/StartupTables.h"
 #include "sections/core/SectionPictureNames.h"
 #include "sections/core/views/CSelSectionView.h"
 #include "ui/OvuHints.h"
@@ -54,13 +52,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
-        CDatabases& db = m_archive.Databases();
-        QStringList problems;
-        ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
-            << problems.join("; ").toStdString();
-        ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
     }
-    void TearDown() override { ResetStartupTables(); }
 
     COffer& Unit() { return *m_doc.GetOffer(); }
     std::vector<int> Kinds()
@@ -71,7 +63,7 @@ protected:
         return kinds;
     }
 
-    TestArchive m_archive;
+    CatalogueArchive m_archive;
     COvuDoc m_doc;
     QTemporaryDir m_noPictures;
 };

@@ -20,6 +20,14 @@ public:
     CDatabases& Databases() { return *m_databases; }
     const QString& Error() const { return m_error; }
 
+protected:
+    // For archives that prepare more than the copy: not ready, for `error`.
+    void SetFailed(const QString& error)
+    {
+        m_ready = false;
+        m_error = error;
+    }
+
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<CDatabases> m_databases;

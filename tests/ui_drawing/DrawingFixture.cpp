@@ -1,22 +1,12 @@
 #include "DrawingFixture.h"
 
-#include "data/CCatalogue.h"
-#include "data/CLanguage.h"
-#include "data/StartupTables.h"
 #include "sections/core/SectionPictureNames.h"
 
 void DrawingFixture::SetUp()
 {
     ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
-    CDatabases& db = m_archive.Databases();
-    QStringList problems;
-    ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
-        << problems.join("; ").toStdString();
-    ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
     Unit().m_bSizeChosen = true;
 }
-
-void DrawingFixture::TearDown() { ResetStartupTables(); }
 
 void DrawingFixture::Build(const std::vector<int>& kinds)
 {

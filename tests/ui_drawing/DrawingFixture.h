@@ -2,7 +2,7 @@
 // A document on a fresh demo archive (catalogue and English texts loaded, a unit size chosen)
 // whose unit is built from a list of section kinds; the section pictures are the shipped ones.
 #include "support/RecordingSink.h"
-#include "support/TestArchive.h"
+#include "support/CatalogueArchive.h"
 
 #include "app/COvuDoc.h"
 
@@ -13,7 +13,6 @@ class DrawingFixture : public ::testing::Test
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Appends sections of `kinds` in order; a test failure when the unit refuses one.
     void Build(const std::vector<int>& kinds);
@@ -22,6 +21,6 @@ protected:
     static QString PictureFolder();
 
     RecordingSink m_sink;
-    TestArchive m_archive;
+    CatalogueArchive m_archive;
     COvuDoc m_doc;
 };

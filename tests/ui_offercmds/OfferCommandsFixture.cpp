@@ -1,8 +1,6 @@
 #include "OfferCommandsFixture.h"
 
-#include "data/CCatalogue.h"
 #include "data/CLanguage.h"
-#include "data/StartupTables.h"
 #include "offer/views/CInfoOfferSheet.h"
 #include "offer/UnitRowRules.h"
 #include "platform/CDBCmdBase.h"
@@ -16,10 +14,6 @@ void OfferCommandsFixture::SetUp()
 {
     ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
     CDatabases& db = m_archive.Databases();
-    QStringList problems;
-    ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
-        << problems.join("; ").toStdString();
-    ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
     m_store = std::make_unique<COfferStore>(db);
     m_doc = std::make_unique<COvuDoc>();
     m_frame = std::make_unique<CMainFrame>();
@@ -56,7 +50,6 @@ void OfferCommandsFixture::TearDown()
     m_commands.reset();
     m_frame.reset();
     m_doc.reset();
-    ResetStartupTables();
 }
 
 void OfferCommandsFixture::MakeUnit(const QString& reference)

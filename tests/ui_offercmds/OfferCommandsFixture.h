@@ -4,7 +4,7 @@
 // questions. The information sheet is the real one, filled as `sheetEdits` says and confirmed
 // without a modal loop; the number of a new offer is "T-" followed by a counter.
 #include "support/RecordingSink.h"
-#include "support/TestArchive.h"
+#include "support/CatalogueArchive.h"
 
 #include "app/COvuDoc.h"
 #include "offer/COffer.h"
@@ -42,7 +42,7 @@ protected:
     std::unique_ptr<COffer> Reload(int idOffer, int idRow = -1);
     int Count(CDBCmdBase& db, const QString& sql);
 
-    TestArchive m_archive;
+    CatalogueArchive m_archive;
     RecordingSink m_sink;
     std::unique_ptr<COvuDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;

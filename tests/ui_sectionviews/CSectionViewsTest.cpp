@@ -3,12 +3,10 @@
 // view into its section and reloads the shown one (marking the document modified only when a
 // value changed), removing a section drops its view, and replacing the unit drops them all.
 #include "support/RecordingSink.h"
-#include "support/TestArchive.h"
+#include "support/CatalogueArchive.h"
 
 #include "app/COvuDoc.h"
-#include "data/CCatalogue.h"
 #include "data/CLanguage.h"
-#include "data/StartupTables.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/core/views/CSectionGrid.h"
 #include "sections/misc/CCamereMiscela.h"
@@ -34,15 +32,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
-        CDatabases& db = m_archive.Databases();
-        QStringList problems;
-        ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
-            << problems.join("; ").toStdString();
-        ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
         Unit().m_bSizeChosen = true;
         m_frame.SetDocument(&m_doc);
     }
-    void TearDown() override { ResetStartupTables(); }
 
     COffer& Unit() { return *m_doc.GetOffer(); }
     std::vector<IPaneView*>& Views() { return m_frame.SectionViews(); }
@@ -78,7 +70,7 @@ protected:
         return grid.data(grid.index(grid.RowOfAccessory(accessory), 0), SectionAccessoryGridModel::kValueIdRole).toInt();
     }
 
-    TestArchive m_archive;
+    CatalogueArchive m_archive;
     COvuDoc m_doc;
     CMainFrame m_frame;
 };

@@ -3,7 +3,6 @@
 // and unit size, and storing into and reloading from the section.
 #include "SectionArchiveFixture.h"
 
-#include "data/CCatalogue.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionAccessoryGridModel.h"
 
@@ -231,7 +230,7 @@ TEST_F(SectionAccessoryGridModelTest, ListsThatDisableEachOtherInACircleEnd)
     ASSERT_TRUE(db.m_dbMacchine.ExecuteSQL(
         "UPDATE ACCESSORI SET Disabilita = ? WHERE IDAccessorio = ? AND IDValAccessorio = ?", {"21", 36, 9361}));
     QStringList problems;
-    ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems));
+    ASSERT_TRUE(m_archive.ReloadCatalogue(problems));
     FillFor(6);
     ASSERT_TRUE(Choose(21, 52));
     EXPECT_EQ(Row(36).mark, 21);

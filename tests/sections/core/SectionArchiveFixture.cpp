@@ -1,21 +1,11 @@
 #include "SectionArchiveFixture.h"
 
-#include "data/CCatalogue.h"
-#include "data/CLanguage.h"
-#include "data/StartupTables.h"
 
 void SectionArchiveFixture::SetUp()
 {
     ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
-    CDatabases& db = m_archive.Databases();
-    QStringList problems;
-    ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
-        << problems.join("; ").toStdString();
-    ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
     m_unit.m_bSizeChosen = true;
 }
-
-void SectionArchiveFixture::TearDown() { ResetStartupTables(); }
 
 QList<int> SectionArchiveFixture::CatalogueInts(const QString& sql, const QVariantList& values)
 {

@@ -2,7 +2,7 @@
 // A fresh demo archive with the catalogue look-ups loaded into CCatalogue::Instance() and the
 // English interface texts open, and a unit whose size is chosen, for the section tests.
 #include "offer/COffer.h"
-#include "support/TestArchive.h"
+#include "support/CatalogueArchive.h"
 
 #include <QVariantList>
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@ class SectionArchiveFixture : public ::testing::Test
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The first column of the rows of a catalogue query, as ints.
     QList<int> CatalogueInts(const QString& sql, const QVariantList& values);
@@ -19,6 +18,6 @@ protected:
     qint64 AddOfferUnit();
     qint64 AddSectionRow(qint64 idOfferRighe, int kind, int position);
 
-    TestArchive m_archive;
+    CatalogueArchive m_archive;
     COffer m_unit;
 };

@@ -3,7 +3,6 @@
 #include "PricingTestSection.h"
 #include "SectionArchiveFixture.h"
 
-#include "data/CCatalogue.h"
 
 namespace {
 
@@ -22,11 +21,10 @@ class SectionLabourTest : public SectionArchiveFixture
 protected:
     void SetLabourPrice(int price)
     {
-        CDatabases& db = m_archive.Databases();
-        ASSERT_TRUE(db.m_dbPrezzi.ExecuteSQL(QStringLiteral("UPDATE PREZZI SET PREZZO = ? WHERE CODINTERNO = 'MDP'"), {price}));
+        ASSERT_TRUE(m_archive.Databases().m_dbPrezzi.ExecuteSQL(
+            QStringLiteral("UPDATE PREZZI SET PREZZO = ? WHERE CODINTERNO = 'MDP'"), {price}));
         QStringList problems;
-        ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
-            << problems.join("; ").toStdString();
+        ASSERT_TRUE(m_archive.ReloadCatalogue(problems)) << problems.join("; ").toStdString();
     }
 };
 

@@ -23,10 +23,9 @@ protected:
     // Changes the archive's price list and reads the catalogue again.
     void ChangePriceList(const QString& sql)
     {
-        CDatabases& db = m_archive.Databases();
-        ASSERT_TRUE(db.m_dbPrezzi.ExecuteSQL(sql));
+        ASSERT_TRUE(m_archive.Databases().m_dbPrezzi.ExecuteSQL(sql));
         QStringList problems;
-        CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems);
+        m_archive.ReloadCatalogue(problems);
     }
 };
 
