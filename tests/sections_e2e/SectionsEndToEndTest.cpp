@@ -9,6 +9,7 @@
 #include "platform/NumberUtil.h"
 #include "support/RecordingSink.h"
 #include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -65,21 +66,11 @@ protected:
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), db.m_dbLanguage));
     }
 
-    // Size 5 of the demo line (DEMO 05): outer 740 x 510 mm, inner face 620 x 390 mm, 3000 m³/h.
-    static void ChooseSize(COffer& unit)
+    // Size 5 of the demo line (DEMO 05: outer 740 x 510 mm, inner face 620 x 390 mm), 3000 m³/h.
+    bool ChooseSize(COffer& unit)
     {
-        COfferteRigheRowAccessor& r = unit.m_row;
-        r.IDMacchina = 5;
-        r.NumeroMacchina = 5;
-        r.Sigla = QStringLiteral("DEMO 05");
-        r.BASE = 740.0;
-        r.ALTEZZA = 510.0;
-        r.base1 = 620;
-        r.alt1 = 390;
-        r.Portata = 3000;
-        unit.UpdateFaceVelocities();
-        unit.m_bSizeChosen = true;
         unit.m_header.Cliente = QStringLiteral("Demo customer");
+        return DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 5, 3000);
     }
 
     CatalogueArchive m_archive;
@@ -98,7 +89,7 @@ TEST_P(SectionsEndToEndTest, PricedSavedAndReloadedWithTheSameChoicesPriceAndTex
 {
     const int kind = GetParam();
     COffer unit;
-    ChooseSize(unit);
+    ASSERT_TRUE(ChooseSize(unit));
     CBaseSect* added = unit.AddSection(kind, -1);
     ASSERT_NE(added, nullptr);
     ASSERT_TRUE(added->IsValid());

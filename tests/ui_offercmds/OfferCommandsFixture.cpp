@@ -5,6 +5,7 @@
 #include "offer/UnitRowRules.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "support/DemoUnitSize.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -55,16 +56,8 @@ void OfferCommandsFixture::TearDown()
 void OfferCommandsFixture::MakeUnit(const QString& reference)
 {
     COffer& unit = Unit();
-    unit.m_bSizeChosen = true;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 2, 4000));
     COfferteRigheRowAccessor& r = unit.m_row;
-    r.IDMacchina = 2;
-    r.NumeroMacchina = 2;
-    r.Sigla = QStringLiteral("DEMO 02");
-    r.Portata = 4000;
-    r.BASE = 590.0;
-    r.ALTEZZA = 410.0;
-    r.alt1 = 290;
-    r.base1 = 470;
     r.Riferimento = reference;
     UnitRowRules::ApplyLoadRules(r);
     unit.UpdateFaceVelocities();
