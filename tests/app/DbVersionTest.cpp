@@ -1,6 +1,7 @@
 // GetDbVersion on real SQLite files: the stored version, cut or whole, and its error texts.
 #include "app/DbVersion.h"
 #include "app/VersionTestSupport.h"
+#include "support/RecordingSink.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST_P(GetDbVersionTest, ReadsTheVersionOrSaysWhyNot)
     RecordingSink sink;
     EXPECT_EQ(GetDbVersion(&session, false), QString::fromUtf8(c.cut));
     EXPECT_EQ(GetDbVersion(&session, true), QString::fromUtf8(c.full));
-    EXPECT_TRUE(sink.messages.empty()) << "a version that cannot be read is a row, not a message";
+    EXPECT_TRUE(sink.shown.isEmpty()) << "a version that cannot be read is a row, not a message";
 }
 
 const QString kTable = QStringLiteral("CREATE TABLE VERSIONE (VERSIONE TEXT)");

@@ -3,6 +3,7 @@
 #include "app/OffersUpgrade.h"
 #include "app/VersionTestSupport.h"
 #include "platform/Profile.h"
+#include "support/RecordingSink.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -120,7 +121,7 @@ TEST_F(OffersUpgradeTest, UpgradesInPlaceAfterAVerifiedBackup)
     EXPECT_EQ(Query(file, kOffersSql), offersBefore) << "offers lost or altered";
     EXPECT_EQ(Query(file, QStringLiteral("SELECT DISTINCT NOTE FROM OFFERTE")), QStringLiteral("migrated"));
     EXPECT_FALSE(QFileInfo::exists(OffersUpgrade::LockFileOf(file)));
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(sink.shown.isEmpty());
 }
 
 TEST_F(OffersUpgradeTest, ReplacesAnOlderBackup)
@@ -246,19 +247,17 @@ TEST_F(OffersUpgradeTest, AMissingDatabaseIsNotCreated)
 
 TEST_F(OffersUpgradeTest, AsksBeforeUpgradingAndReportsAFailure)
 {
-    sink.answer = false;
+    sink.answers = {false, true, true};
     EXPECT_FALSE(Upgrade(GoodSteps()).UpgradeOffersDatabase());
-    ASSERT_EQ(sink.questions.size(), 1u);
-    EXPECT_EQ(sink.questions[0].caption, QStringLiteral("VERSION CHECKING"));
-    EXPECT_EQ(sink.questions[0].text,
-              QStringLiteral("Operation needed: offer database will be updated. \n Do you confirm the operation?"));
+    ASSERT_EQ(sink.questions.size(), 1);
+    EXPECT_EQ(sink.questions[0], QStringLiteral("VERSION CHECKING: Operation needed: offer database will be updated. "
+                                                "\n Do you confirm the operation?"));
     ExpectUnchanged();
 
-    sink.answer = true;
     EXPECT_FALSE(Upgrade(BrokenSteps()).UpgradeOffersDatabase());
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].level, MessageSink::Level::Error);
-    EXPECT_TRUE(sink.messages[0].text.startsWith(QStringLiteral("Database update failed.\n\n")));
+    ASSERT_EQ(sink.shown.size(), 1);
+    ASSERT_EQ(sink.errors.size(), 1);
+    EXPECT_TRUE(sink.errors[0].startsWith(QStringLiteral("VERSION CHECKING: Database update failed.\n\n")));
     ExpectUnchanged();
 
     EXPECT_TRUE(Upgrade(GoodSteps()).UpgradeOffersDatabase());
@@ -311,8 +310,8 @@ TEST_F(OffersUpgradeTest, StartUpRequestTellsTheUserInTheirLanguage)
     profile.WriteProfileInt("Options", "Overwritten", 1);
     profile.WriteProfileInt("Options", "Updated", 0);
     EXPECT_EQ(Upgrade(GoodSteps(), "Italiano").RunRequested(profile), OffersUpgrade::RequestOutcome::Upgraded);
-    ASSERT_FALSE(sink.messages.empty());
-    EXPECT_EQ(sink.messages[0].text,
+    ASSERT_FALSE(sink.shown.isEmpty());
+    EXPECT_EQ(sink.shown[0],
               QString::fromUtf8("Operazione necessaria: verrà aggiornato l'archivo delle offerte. \n "
                                 "Premere ok per procedere con l'operazione"));
 }

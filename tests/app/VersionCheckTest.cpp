@@ -3,6 +3,7 @@
 #include "app/DbVersion.h"
 #include "app/VersionCheck.h"
 #include "app/VersionTestSupport.h"
+#include "support/RecordingSink.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -174,6 +175,7 @@ TEST_F(VersionCheckTest, UpdateFromTheDialogBringsTheOffersToTheProgramsVersion)
     EXPECT_FALSE(check.State().continueEnabled);
     EXPECT_EQ(check.State().labelTextId, VersionCheck::kTextUpdateNeeded);
 
+    sink.answers = {true};
     check.OnUpdateDatabase();
     EXPECT_EQ(labelWhileUpdating, VersionCheck::kTextUpdating);
     EXPECT_EQ(check.Status(), 0);
@@ -211,7 +213,7 @@ TEST_P(RefusedUpdateTest, LeavesOnlyCancel)
     if (c.brokenStep)
         setup.migrations = {{"2.0.0.0", "2.0.1.0", {"DELETE FROM OFFERTE", "INSERT INTO NOWHERE VALUES (1)"}}};
     VersionCheck check(setup);
-    sink.answer = c.answer;
+    sink.answers = {c.answer};
     check.Open(false);
     ASSERT_TRUE(check.State().updateVisible);
     check.OnUpdateDatabase();
@@ -226,7 +228,7 @@ TEST_P(RefusedUpdateTest, LeavesOnlyCancel)
     if (*c.said) {
         EXPECT_TRUE(sink.Said(QString::fromUtf8(c.said)));
     } else {
-        EXPECT_TRUE(sink.messages.empty());
+        EXPECT_TRUE(sink.shown.isEmpty());
     }
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // Shared by the version-check tests (headless and dialog): small SQLite files in a temporary
-// folder, a copy of the demo archive with an offers database of a chosen version, a message sink
-// that records what the user was told, and the texts of the built demo language database.
+// folder, a copy of the demo archive with an offers database of a chosen version, and the texts
+// of the built demo language database.
 #include "app/VersionCheck.h"
 #include "data/DemoArchive.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DataSource.h"
-#include "platform/MessageSink.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -16,7 +15,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <vector>
 
 namespace VersionTestSupport {
 
@@ -85,43 +83,6 @@ inline QHash<int, QString> LoadTexts(const QString& languageDb, const QString& t
     QSqlDatabase::removeDatabase(connection);
     return texts;
 }
-
-struct Message
-{
-    MessageSink::Level level;
-    QString caption;
-    QString text;
-};
-
-// Records every message and question; answers every question with `answer`.
-class RecordingSink : public MessageSink
-{
-public:
-    RecordingSink() { MessageSink::Install(this); }
-    ~RecordingSink() override { MessageSink::Install(nullptr); }
-
-    void Show(Level level, const QString& caption, const QString& text) override
-    {
-        messages.push_back({level, caption, text});
-    }
-    bool Ask(const QString& caption, const QString& text, bool) override
-    {
-        questions.push_back({Level::Info, caption, text});
-        return answer;
-    }
-    bool Said(const QString& part) const
-    {
-        for (const Message& m : messages) {
-            if (m.text.contains(part))
-                return true;
-        }
-        return false;
-    }
-
-    bool answer = true;
-    std::vector<Message> messages;
-    std::vector<Message> questions;
-};
 
 // A copy of the demo archive in a temporary folder, with an offers database of a chosen
 // version, a reference copy "offzap.db" (or none) and open sessions on the four databases.

@@ -1,6 +1,7 @@
 // The version dialog on the offscreen platform, driven by clicks as a user would.
 #include "app/VersionTestSupport.h"
 #include "app/views/CDlgCheckVersion.h"
+#include "support/RecordingSink.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -74,8 +75,9 @@ TEST_F(CDlgCheckVersionTest, UpdatingTheOffersDatabaseLetsTheUserContinue)
     EXPECT_FALSE(close->isVisible());
     EXPECT_EQ(label->text(), texts.value(4001300));
 
+    sink.answers = {true};
     QTest::mouseClick(update, Qt::LeftButton);
-    ASSERT_EQ(sink.questions.size(), 1u);
+    ASSERT_EQ(sink.questions.size(), 1);
     EXPECT_TRUE(grid->item(RowOf(grid, QStringLiteral("Database OFFERTE.MDB")), 3)->data(Qt::UserRole).toBool());
     EXPECT_FALSE(update->isEnabled());
     EXPECT_TRUE(cont->isEnabled());

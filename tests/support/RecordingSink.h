@@ -3,6 +3,7 @@
 #include "platform/MessageSink.h"
 
 #include <QStringList>
+#include <algorithm>
 
 class RecordingSink : public MessageSink
 {
@@ -26,6 +27,12 @@ public:
     {
         questions << caption + ": " + text;
         return choices.isEmpty() ? defaultChoice : choices.takeFirst();
+    }
+
+    // Whether any message shown so far contains `part`.
+    bool Said(const QString& part) const
+    {
+        return std::any_of(shown.cbegin(), shown.cend(), [&part](const QString& line) { return line.contains(part); });
     }
 
     QStringList errors;
