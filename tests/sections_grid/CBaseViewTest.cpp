@@ -6,7 +6,8 @@
 #include "sections/core/views/CBaseView.h"
 #include "sections/core/views/CSectionGrid.h"
 #include "support/CatalogueArchive.h"
-#include "ui/IFrameMessages.h"
+#include "support/RecordingFrameMessages.h"
+#include "ui/OvuMessages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,19 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingFrameMessages : public IFrameMessages
-{
-public:
-    RecordingFrameMessages() { IFrameMessages::Install(this); }
-    ~RecordingFrameMessages() override { IFrameMessages::Install(nullptr); }
-    qint64 SendMessage(int message, qint64 wParam, qint64) override
-    {
-        sent.push_back({message, wParam});
-        return 1;
-    }
-    std::vector<std::pair<int, qint64>> sent;
-};
 
 class CBaseViewTest : public ::testing::Test
 {
@@ -76,7 +64,8 @@ TEST_F(CBaseViewTest, PickingAValueInTheListStoresItAndRequestsARecalculation)
     EXPECT_EQ(box->GetAccessoryValue(36), 9362);
     EXPECT_EQ(box->Accessories()[36].CODPREZZO, "SERVOONOFF");
     ASSERT_FALSE(m_frame.sent.empty());
-    EXPECT_EQ(m_frame.sent.back(), std::make_pair(int(WM_OVU_RECALC_REQUEST), qint64(cell.row())));
+    EXPECT_EQ(m_frame.sent.back().message, WM_OVU_RECALC_REQUEST);
+    EXPECT_EQ(m_frame.sent.back().wParam, cell.row());
 }
 
 TEST_F(CBaseViewTest, TickingACheckBoxStoresItsOnValue)
@@ -90,7 +79,7 @@ TEST_F(CBaseViewTest, TickingACheckBoxStoresItsOnValue)
 
     EXPECT_EQ(filter->GetAccessoryValue(905), 9052);
     ASSERT_EQ(m_frame.sent.size(), 1u);
-    EXPECT_EQ(m_frame.sent.front().first, WM_OVU_RECALC_REQUEST);
+    EXPECT_EQ(m_frame.sent.front().message, WM_OVU_RECALC_REQUEST);
 }
 
 TEST_F(CBaseViewTest, CouplesAccessoriesBeforeTheRecalculationRequest)

@@ -3,6 +3,7 @@
 // unit's parts is refused with a message, the texts follow the interface language; and the
 // frame's answer to WM_OVU_ADD_SECTION: sections go into the document's unit at the place the
 // code names, and nothing is added (with a message) while the unit has no size.
+#include "support/RecordingFrameMessages.h"
 #include "support/RecordingSink.h"
 #include "support/CatalogueArchive.h"
 
@@ -21,29 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Records what reaches the frame and answers 1; installed for its lifetime.
-class RecordingFrame : public IFrameMessages
-{
-public:
-    RecordingFrame() : m_previous(Installed()) { Install(this); }
-    ~RecordingFrame() override { Install(m_previous); }
-    qint64 SendMessage(int message, qint64 wParam, qint64 lParam) override
-    {
-        sent.push_back({message, wParam, lParam});
-        return 1;
-    }
-    struct Sent
-    {
-        int message;
-        qint64 wParam;
-        qint64 lParam;
-    };
-    std::vector<Sent> sent;
-
-private:
-    IFrameMessages* m_previous;
-};
 
 // A demo archive with the catalogue and the English texts open, and a document on its own unit.
 class PaletteFixture : public ::testing::Test
@@ -72,7 +50,7 @@ TEST_F(PaletteFixture, EveryVisibleButtonAsksForItsKindWithThePaletteCode)
 {
     CSelSectionView palette(&m_doc, m_noPictures.path());
     palette.show();
-    RecordingFrame frame;
+    RecordingFrameMessages frame;
     int clicked = 0;
     for (const CSelSectionView::PaletteRow& row : CSelSectionView::Rows()) {
         if (row.hidden)
@@ -83,7 +61,7 @@ TEST_F(PaletteFixture, EveryVisibleButtonAsksForItsKindWithThePaletteCode)
         button->click();
         ++clicked;
         ASSERT_EQ(frame.sent.size(), static_cast<size_t>(clicked)) << row.control;
-        const RecordingFrame::Sent& s = frame.sent.back();
+        const RecordingFrameMessages::Sent& s = frame.sent.back();
         EXPECT_EQ(s.message, WM_OVU_ADD_SECTION);
         EXPECT_EQ(s.wParam & 0xFFFF, row.kind) << row.control;
         EXPECT_EQ((s.wParam >> 16) & 0xFFFF, 0xFFFF);
@@ -135,7 +113,7 @@ TEST_P(JunctionGuard, SecondSectionJoiningThePartsIsRefusedWithAMessage)
         ASSERT_NE(Unit().AddSection(c.present, -1), nullptr);
     }
     CSelSectionView palette(&m_doc, m_noPictures.path());
-    RecordingFrame frame;
+    RecordingFrameMessages frame;
     RecordingSink sink;
     palette.Button(c.control)->click();
     EXPECT_EQ(frame.sent.empty(), c.refused);
@@ -167,7 +145,7 @@ TEST_F(PaletteFixture, TextsFollowTheInterfaceLanguage)
 TEST_F(PaletteFixture, NewOfferButtonAsksTheFrame)
 {
     CSelSectionView palette(&m_doc, m_noPictures.path());
-    RecordingFrame frame;
+    RecordingFrameMessages frame;
     palette.NewOfferButton()->click();
     ASSERT_EQ(frame.sent.size(), 1u);
     EXPECT_EQ(frame.sent[0].message, WM_OVU_NEW_OFFER);
