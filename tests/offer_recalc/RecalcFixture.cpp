@@ -22,11 +22,3 @@ void RecalcFixture::Build(const std::vector<LaidSection>& layout)
     }
     m_unit.ScanSections();
 }
-
-std::vector<int> RecalcFixture::Kinds() const
-{
-    std::vector<int> kinds;
-    for (int i = 0; i < m_unit.GetSectionCount(); ++i)
-        kinds.push_back(m_unit.GetSectionAt(i)->GetKind());
-    return kinds;
-}

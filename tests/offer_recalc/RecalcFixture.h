@@ -5,6 +5,7 @@
 // deck and its length. Reads the layout back as the list of kinds.
 #include "TestUnit.h"
 #include "support/CatalogueArchive.h"
+#include "support/SectionKinds.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -23,7 +24,7 @@ protected:
     RecalcFixture();
     bool IsReady() const { return m_bReady; }
     void Build(const std::vector<LaidSection>& layout);
-    std::vector<int> Kinds() const;
+    std::vector<int> Kinds() const { return SectionKinds(m_unit); }
 
     CatalogueArchive m_archive;
     TestUnit m_unit;

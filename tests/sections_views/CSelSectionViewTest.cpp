@@ -5,6 +5,7 @@
 // code names, and nothing is added (with a message) while the unit has no size.
 #include "support/RecordingFrameMessages.h"
 #include "support/RecordingSink.h"
+#include "support/SectionKinds.h"
 #include "support/CatalogueArchive.h"
 
 #include "app/COvuDoc.h"
@@ -33,13 +34,7 @@ protected:
     }
 
     COffer& Unit() { return *m_doc.GetOffer(); }
-    std::vector<int> Kinds()
-    {
-        std::vector<int> kinds;
-        for (int i = 0; i < Unit().GetSectionCount(); ++i)
-            kinds.push_back(Unit().GetSectionAt(i)->GetKind());
-        return kinds;
-    }
+    std::vector<int> Kinds() { return SectionKinds(Unit()); }
 
     CatalogueArchive m_archive;
     COvuDoc m_doc;

@@ -15,12 +15,4 @@ void DrawingFixture::Build(const std::vector<int>& kinds)
     Unit().ScanSections();
 }
 
-std::vector<int> DrawingFixture::Kinds() const
-{
-    std::vector<int> kinds;
-    for (int i = 0; i < m_doc.GetOffer()->GetSectionCount(); ++i)
-        kinds.push_back(m_doc.GetOffer()->GetSectionAt(i)->GetKind());
-    return kinds;
-}
-
 QString DrawingFixture::PictureFolder() { return SectionPictureNames::DefaultFolder(QStringLiteral(OVU_SOURCE_DIR)); }
