@@ -291,8 +291,8 @@ TEST_F(VersionCheckTest, CheckVersionRunsTheDialogOnlyWhenAsked)
 TEST_F(VersionCheckTest, EveryTextIdOfTheDialogIsInBothLanguages)
 {
     const QString languageDb = QStringLiteral(OVU_ARCHIVE_DIR) + QStringLiteral("/language.db");
-    const QHash<int, QString> italian = LoadTexts(languageDb, QStringLiteral("Italiano"));
-    const QHash<int, QString> english = LoadTexts(languageDb, QStringLiteral("English"));
+    const QHash<int, QString> italian = LanguageTableTexts(languageDb, QStringLiteral("Italiano"));
+    const QHash<int, QString> english = LanguageTableTexts(languageDb, QStringLiteral("English"));
     for (int id : {VersionCheck::kTextItem, VersionCheck::kTextExpected, VersionCheck::kTextFound,
                    VersionCheck::kTextUpdateNeeded, VersionCheck::kTextUpdating, VersionCheck::kTextCannotUpdate,
                    VersionCheck::kTextCannotUpdateLabel, VersionCheck::kTextUpdateFailed,

@@ -1,11 +1,11 @@
 #pragma once
 // Shared by the version-check tests (headless and dialog): small SQLite files in a temporary
-// folder, a copy of the demo archive with an offers database of a chosen version, and the texts
-// of the built demo language database.
+// folder and a copy of the demo archive with an offers database of a chosen version.
 #include "app/VersionCheck.h"
 #include "data/DemoArchive.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DataSource.h"
+#include "support/LanguageTableTexts.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -62,28 +62,6 @@ inline QByteArray FileHash(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-// Texts of one language table of a language database, by id.
-inline QHash<int, QString> LoadTexts(const QString& languageDb, const QString& table)
-{
-    QHash<int, QString> texts;
-    const QString connection = QStringLiteral("version_test_texts");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(languageDb);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(QStringLiteral("SELECT IDDESCR, DESCR FROM [%1]").arg(table))) {
-                while (q.next())
-                    texts.insert(q.value(0).toInt(), q.value(1).toString());
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return texts;
-}
-
 // A copy of the demo archive in a temporary folder, with an offers database of a chosen
 // version, a reference copy "offzap.db" (or none) and open sessions on the four databases.
 class VersionArchive
@@ -118,7 +96,7 @@ public:
         setup.programVersion = QStringLiteral("2.0.1.0");
         setup.databaseVersion = QStringLiteral("2.0.1.0");
         setup.uiLanguage = QStringLiteral("English");
-        const QHash<int, QString> texts = LoadTexts(File("language"), QStringLiteral("English"));
+        const QHash<int, QString> texts = LanguageTableTexts(File("language"), QStringLiteral("English"));
         setup.textOf = [texts](int id) { return texts.value(id); };
         return setup;
     }

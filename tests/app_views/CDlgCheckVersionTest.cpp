@@ -21,7 +21,7 @@ protected:
         QString error;
         ASSERT_TRUE(archive.Build(QString::fromLatin1(offers), QString::fromLatin1(reference), error))
             << error.toStdString();
-        texts = LoadTexts(archive.File("language"), QStringLiteral("English"));
+        texts = LanguageTableTexts(archive.File("language"), QStringLiteral("English"));
     }
 
     template <class T> static T* Child(QWidget& dialog, const char* name)

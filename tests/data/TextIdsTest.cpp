@@ -2,14 +2,12 @@
 // Ids are found in the sources as numbers passed to a text look-up (GetText(12530), Text(29700))
 // and as named text-id constants (kTextItem = 4001100).
 #include "data/DemoArchive.h"
+#include "support/LanguageTableTexts.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,34 +32,15 @@ QMap<int, QString> TextIdsInSources()
     return ids;
 }
 
-QSet<int> IdsOfTable(QSqlDatabase& db, const QString& table)
-{
-    QSet<int> ids;
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("SELECT IDDESCR FROM \"%1\"").arg(table));
-    while (q.next())
-        ids.insert(q.value(0).toInt());
-    return ids;
-}
-
 } // namespace
 
 TEST(TextIds, EveryIdTheCodeUsesExistsInBothLanguages)
 {
     const QMap<int, QString> used = TextIdsInSources();
     ASSERT_FALSE(used.isEmpty());
-    QSet<int> italian;
-    QSet<int> english;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "text-ids");
-        db.setDatabaseName(QDir(OVU_ARCHIVE_DIR).filePath(DemoArchive::FileName("language")));
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        ASSERT_TRUE(db.open());
-        italian = IdsOfTable(db, "Italiano");
-        english = IdsOfTable(db, "English");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("text-ids");
+    const QString languageDb = QDir(OVU_ARCHIVE_DIR).filePath(DemoArchive::FileName("language"));
+    const QHash<int, QString> italian = LanguageTableTexts(languageDb, "Italiano");
+    const QHash<int, QString> english = LanguageTableTexts(languageDb, "English");
     for (auto it = used.cbegin(); it != used.cend(); ++it) {
         EXPECT_TRUE(italian.contains(it.key())) << it.key() << " (" << it.value().toStdString() << ") is missing in Italiano";
         EXPECT_TRUE(english.contains(it.key())) << it.key() << " (" << it.value().toStdString() << ") is missing in English";

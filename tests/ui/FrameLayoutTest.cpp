@@ -2,13 +2,12 @@
 // items and the kinds they add, the toolbar buttons in order, the keys, and that every language
 // text the frame asks for exists in both languages of the demo archive.
 #include "data/DemoArchive.h"
+#include "support/LanguageTableTexts.h"
 #include "ui/FrameLayout.h"
 #include "ui/OvuMessages.h"
 
 #include <QDir>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,16 +82,6 @@ TEST(FrameLayout, FixedTooltipsAndCommandsWithoutOne)
     EXPECT_EQ(FrameLayout::TooltipOf(ID_OPEN_REMOTE_PROJECT), nullptr);
 }
 
-QSet<int> IdsOfTable(QSqlDatabase& db, const QString& table)
-{
-    QSet<int> ids;
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("SELECT IDDESCR FROM \"%1\"").arg(table));
-    while (q.next())
-        ids.insert(q.value(0).toInt());
-    return ids;
-}
-
 QSet<int> FrameTextIds()
 {
     QSet<int> ids{FrameLayout::kTextWindowTitle, FrameLayout::kTextPaletteCaption, FrameLayout::kTextUnitGroup,
@@ -118,18 +107,9 @@ QSet<int> FrameTextIds()
 
 TEST(FrameLayout, EveryTextIdExistsInBothLanguages)
 {
-    QSet<int> italian;
-    QSet<int> english;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "frame-text-ids");
-        db.setDatabaseName(QDir(OVU_ARCHIVE_DIR).filePath(DemoArchive::FileName("language")));
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        ASSERT_TRUE(db.open());
-        italian = IdsOfTable(db, "Italiano");
-        english = IdsOfTable(db, "English");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("frame-text-ids");
+    const QString languageDb = QDir(OVU_ARCHIVE_DIR).filePath(DemoArchive::FileName("language"));
+    const QHash<int, QString> italian = LanguageTableTexts(languageDb, "Italiano");
+    const QHash<int, QString> english = LanguageTableTexts(languageDb, "English");
     for (int id : FrameTextIds()) {
         EXPECT_TRUE(italian.contains(id)) << id << " is missing in Italiano";
         EXPECT_TRUE(english.contains(id)) << id << " is missing in English";
