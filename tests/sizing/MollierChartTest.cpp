@@ -14,15 +14,7 @@ class MollierChartTest : public ::testing::Test
 protected:
     void SetUp() override { chart.SetPlotRect(QRectF(0, 0, 400, 300)); }
 
-    static pnt Point(double t, double rh, bool winter, bool penUp = false)
-    {
-        pnt p;
-        p.temp = t;
-        p.rh = rh;
-        p.winter = winter;
-        p.penUp = penUp;
-        return p;
-    }
+    static pnt Point(double t, double rh, bool winter, bool penUp = false) { return {t, rh, winter, penUp, {}}; }
 
     CMollierChart chart;
 };

@@ -7,15 +7,7 @@
 
 namespace {
 
-pnt Point(double t, double rh, bool winter, bool penUp)
-{
-    pnt p;
-    p.temp = t;
-    p.rh = rh;
-    p.winter = winter;
-    p.penUp = penUp;
-    return p;
-}
+pnt Point(double t, double rh, bool winter, bool penUp) { return {t, rh, winter, penUp, {}}; }
 
 TEST(MollierValueTextTest, WritesTheDocumentedExample)
 {

@@ -14,15 +14,7 @@
 
 namespace {
 
-pnt Point(double t, double rh, bool winter, bool penUp)
-{
-    pnt p;
-    p.temp = t;
-    p.rh = rh;
-    p.winter = winter;
-    p.penUp = penUp;
-    return p;
-}
+pnt Point(double t, double rh, bool winter, bool penUp) { return {t, rh, winter, penUp, {}}; }
 
 // A winter line: outdoor air heated, humidified and heated again; a summer line: outdoor air
 // cooled and dehumidified, then reheated; then the mixing lines of room and outdoor air.
