@@ -28,13 +28,15 @@ void MainWindowFixture::SetUp()
     m_doc = std::make_unique<COvuDoc>();
     m_frame = std::make_unique<CMainFrame>();
     m_commands = FrameWiring::Wire(*m_frame, *m_doc, db, SectionPictureNames::DefaultFolder(QStringLiteral(OVU_SOURCE_DIR)),
-                                   COvuView::kDefaultRowHeight);
+                                   RowHeight());
     m_frame->show();
     m_frame->setWindowState(Qt::WindowNoState);   // the first showing maximises it
     m_frame->resize(1600, 1000);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
     QCoreApplication::processEvents();
 }
+
+int MainWindowFixture::RowHeight() const { return COvuView::kDefaultRowHeight; }
 
 void MainWindowFixture::TearDown()
 {

@@ -25,6 +25,8 @@ class MainWindowFixture : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The drawing's row height at 96 dpi (the profile's Options, Alt).
+    virtual int RowHeight() const;
 
     // New offer for `customer`, `airFlow` m³/h, the catalogue size `idMacchina`; a test failure
     // when the sheet would refuse it.

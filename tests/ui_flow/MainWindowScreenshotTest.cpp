@@ -6,6 +6,7 @@
 
 #include "sections/core/SectionKind.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/COvuView.h"
 #include "ui/views/CWorkspaceBar.h"
 
 #include <QDir>
@@ -13,7 +14,12 @@
 
 namespace {
 
-using MainWindowScreenshot = MainWindowFixture;
+// Rows twice the default height, so that the section pictures read well in the picture.
+class MainWindowScreenshot : public MainWindowFixture
+{
+protected:
+    int RowHeight() const override { return 2 * COvuView::kDefaultRowHeight; }
+};
 
 TEST_F(MainWindowScreenshot, UnitWithASectionViewInTheEditorPane)
 {
