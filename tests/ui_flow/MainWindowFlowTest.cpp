@@ -11,6 +11,7 @@
 #include "ui/CInfoBarModel.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/COvuView.h"
+#include "ui/views/CSectionViewSlot.h"
 #include "ui/views/CUnitRecalcCommands.h"
 #include "ui/views/CWorkspaceBar.h"
 #include "ui/views/IPaneView.h"
@@ -59,9 +60,12 @@ protected:
         SectionAccessoryGridModel& grid = GridOf(index);
         return grid.data(grid.index(grid.RowOfAccessory(accessory), 0), SectionAccessoryGridModel::kValueIdRole).toInt();
     }
+    // View i edits section i.
     void ExpectViewsFollowTheSections()
     {
         ASSERT_EQ(static_cast<int>(m_frame->SectionViews().size()), Unit().GetSectionCount());
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            EXPECT_EQ(static_cast<CSectionViewSlot*>(ViewOf(i))->Section(), Unit().GetSectionAt(i)) << "view " << i;
     }
 };
 
