@@ -195,7 +195,8 @@ TEST_F(OfferCommandsTest, SaveAsTemplateListsTheTemplate)
     ASSERT_EQ(found->m_units.size(), 1u);
     EXPECT_EQ(found->m_units[0].m_strRiferimento, QStringLiteral("Roof unit"));
     EXPECT_EQ(Count(Offers(), "SELECT COUNT(*) FROM OFFERTE"), 0);
-    EXPECT_EQ(m_frame->OfferCombo()->currentText(), QStringLiteral("TMP1 - Roof unit"));
+    // Template units are listed by their place in the template, counted from 0.
+    EXPECT_EQ(m_frame->OfferCombo()->currentText(), QStringLiteral("TMP0 - Roof unit"));
 
     // The template bar's open brings the template back, still in template mode.
     m_frame->Commands().Execute(ID_FILE_NEW);
@@ -205,7 +206,7 @@ TEST_F(OfferCommandsTest, SaveAsTemplateListsTheTemplate)
     EXPECT_TRUE(Unit().m_bTemplateMode);
     EXPECT_EQ(Unit().m_row.Riferimento, QStringLiteral("Roof unit"));
     EXPECT_EQ(Unit().GetSectionCount(), 3);
-    EXPECT_EQ(m_frame->OfferCombo()->currentText(), QStringLiteral("TMP1 - Roof unit"));
+    EXPECT_EQ(m_frame->OfferCombo()->currentText(), QStringLiteral("TMP0 - Roof unit"));
 }
 
 TEST_F(OfferCommandsTest, ProductionModeNeedsItsServerAndTogglesBack)
@@ -231,23 +232,3 @@ TEST_F(OfferCommandsTest, NewOfferMessageStartsTheStartSheet)
     EXPECT_EQ(sheets, 1);
     EXPECT_FALSE(Unit().m_bTemplateMode);
 }
-
-struct LetterCase
-{
-    int place;
-    const char* letters;
-};
-
-class UnitLettersTest : public ::testing::TestWithParam<LetterCase>
-{
-};
-
-TEST_P(UnitLettersTest, PlaceBecomesItsLetters)
-{
-    EXPECT_EQ(COfferCommands::UnitLetters(GetParam().place), QString::fromLatin1(GetParam().letters));
-}
-
-INSTANTIATE_TEST_SUITE_P(Places, UnitLettersTest,
-                         ::testing::Values(LetterCase{1, "A"}, LetterCase{26, "Z"}, LetterCase{27, "AA"},
-                                           LetterCase{30, "AD"}, LetterCase{52, "AZ"}, LetterCase{53, "AAA"},
-                                           LetterCase{0, ""}));

@@ -8,19 +8,16 @@
 #include "app/views/CArchiviSheet.h"
 #include "app/views/CConfigDlg.h"
 #include "app/views/CDlgCheckVersion.h"
+#include "app/views/FrameWiring.h"
 #include "data/CLanguage.h"
 #include "ui/OvuHints.h"
 #include "data/CDatabases.h"
 #include "exchange/CCloudSetup.h"
 #include "platform/Profile.h"
 #include "sections/core/SectionPictureNames.h"
-#include "sections/core/views/CSelSectionView.h"
-#include "sizing/views/CAirTreatmentCommand.h"
 #include "ui/views/CMainFrame.h"
 #include "ui/views/COvuView.h"
 #include "ui/views/COfferCommands.h"
-#include "ui/views/CUnitRecalcCommands.h"
-#include "ui/views/CWorkspaceBar1.h"
 #include "ui/views/CMessageBoxSink.h"
 
 #include <QCoreApplication>
@@ -43,15 +40,11 @@ bool COvuApp::InitInstance()
     m_nSkipDefaultValues = m_startup->Values().skipDefaultValues;
     m_doc = std::make_unique<COvuDoc>();
     m_frame = std::make_unique<CMainFrame>();
-    m_frame->SetDocument(m_doc.get());
-    m_frame->SetUnitView(new COvuView(m_doc.get(), SectionPictureNames::DefaultFolder(QCoreApplication::applicationDirPath()),
-                                      Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("Alt"),
-                                                                   COvuView::kDefaultRowHeight)));
-    m_offerCommands = std::make_unique<COfferCommands>(*m_frame, *m_doc, CDatabases::App());
-    new CUnitRecalcCommands(*m_frame, *m_doc);   // owned by the frame
-    m_frame->Palette()->SetPaletteView(
-        new CSelSectionView(m_doc.get(), SectionPictureNames::DefaultFolder(QCoreApplication::applicationDirPath())));
-    new CAirTreatmentCommand(*m_frame, *m_doc);   // a child of the frame
+    const int rowHeight = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("Alt"),
+                                                       COvuView::kDefaultRowHeight);
+    m_offerCommands = FrameWiring::Wire(*m_frame, *m_doc, CDatabases::App(),
+                                        SectionPictureNames::DefaultFolder(QCoreApplication::applicationDirPath()),
+                                        rowHeight);
     QObject::connect(m_frame.get(), &CMainFrame::ConfigurationRequested, [this] { OnConfiguration(); });
     QObject::connect(m_frame.get(), &CMainFrame::ArchivesRequested, [this] { OnArchives(); });
     QObject::connect(m_frame.get(), &CMainFrame::AboutRequested, [this] { OnAppAbout(); });

@@ -8,6 +8,7 @@
 #include "platform/MessageSink.h"
 #include "sections/core/SectionKind.h"
 #include "ui/FrameLayout.h"
+#include "ui/UnitInfoTexts.h"
 #include "ui/UnitSectionEdits.h"
 #include "ui/views/COvuView.h"
 #include "ui/views/CMyDialogBar.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -335,6 +337,9 @@ qint64 CMainFrame::OnMoveSectionMsg(qint64 target, qint64 source)
     if (m_pSectionViews)
         m_pSectionViews->Synchronise(false);   // the views follow their sections
     AfterSectionListChange(HINT_REDRAW_UNIT);
+    // The automatic inspections and junctions follow the new order.
+    if (m_dispatcher.HasHandler(WM_OVU_RECALC_ALL))
+        SendMessage(WM_OVU_RECALC_ALL, 0, 0);
     return 1;
 }
 
@@ -379,6 +384,9 @@ qint64 CMainFrame::OnAddSectionMsg(qint64 wParam, qint64 lParam)
     // A fan always comes with its plenum, right behind it.
     if (kind == kFan)
         m_pDoc->AddSection(kFanPlenum, added->GetPosition());
+    // The unit is recalculated at once while automatic recalculation is on.
+    if (m_dispatcher.HasHandler(WM_OVU_RECALC_REQUEST))
+        SendMessage(WM_OVU_RECALC_REQUEST, 0, 0);
     return 1;
 }
 
@@ -471,6 +479,20 @@ void CMainFrame::UpdateCommandStates()
     m_actions.value(ID_VIEW_TOOLBAR)->setChecked(!m_toolbars.front()->isHidden());
     m_actions.value(ID_VIEW_STATUS_BAR)->setChecked(!statusBar()->isHidden());
     m_pOfferCombo->setEnabled(m_commands.HasHandler(ID_OFFER_COMBO));
+}
+
+void CMainFrame::UpdateInfoTexts()
+{
+    if (!m_pDoc || m_pDoc->GetOffer()->m_bLoading)
+        return;
+    const COffer& unit = *m_pDoc->GetOffer();
+    UnitInfoTexts::Fill(unit, m_infoBar);
+    const QSignalBlocker quiet(m_pOfferCombo);   // filling the list is no choice of another unit
+    m_pOfferCombo->clear();
+    int selected = -1;
+    for (const UnitInfoTexts::ComboEntry& entry : UnitInfoTexts::ComboEntries(unit, selected))
+        m_pOfferCombo->addItem(entry.text, entry.idOfferRighe);
+    m_pOfferCombo->setCurrentIndex(selected);
 }
 
 void CMainFrame::showEvent(QShowEvent* event)

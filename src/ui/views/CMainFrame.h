@@ -87,6 +87,9 @@ public:
 
     // Enables each command by its handler and rule, and sets the check marks of the bar toggles.
     void UpdateCommandStates();
+    // The information bar and the unit combo box from the document's unit (UnitInfoTexts);
+    // nothing while the unit loads or without a document.
+    void UpdateInfoTexts();
 
     // Asked before the window closes (the program ends with it); false keeps it open.
     void SetCloseGuard(std::function<bool()> mayClose) { m_mayClose = std::move(mayClose); }
@@ -113,10 +116,12 @@ private:
 
     void OnAddSection(int command);
     // Adds a section of the kind in wParam's low word at the place lParam codes (0 append, -2
-    // first, n before section n, above 60000 n - 65000); 1 when added, 0 when refused.
+    // first, n before section n, above 60000 n - 65000), then asks for the recalculation
+    // (WM_OVU_RECALC_REQUEST); 1 when added, 0 when refused.
     qint64 OnAddSectionMsg(qint64 wParam, qint64 lParam);
     qint64 OnShowViewMsg(qint64 index, qint64 lParam);
-    // The section at lParam goes to wParam with its view (a fan with its plenum); 1.
+    // The section at lParam goes to wParam with its view (a fan with its plenum), then the
+    // full recalculation runs (WM_OVU_RECALC_ALL); 1.
     qint64 OnMoveSectionMsg(qint64 target, qint64 source);
     // Removes the section at wParam (a fan with its plenum) and its view; 0 outside the unit.
     qint64 OnRemoveSectionMsg(qint64 index);

@@ -306,26 +306,7 @@ void COfferCommands::AfterUnitChanged()
 void COfferCommands::RefreshUnitList()
 {
     const COffer& unit = Unit();
-    QComboBox* combo = m_frame.OfferCombo();
-    const QSignalBlocker quiet(combo);
-    combo->clear();
-    for (const RigheOffertaS& row : unit.m_unitRows) {
-        const QString text = unit.m_bTemplateMode
-                                 ? QStringLiteral("TMP%1 - %2").arg(row.POSMACCHINA).arg(row.Riferimento)
-                                 : QStringLiteral("%1/%2 - %3").arg(unit.m_header.PROGRS, UnitLetters(row.POSMACCHINA),
-                                                                   row.Riferimento);
-        combo->addItem(text, row.IDOFFERRIGHE);
-    }
-    combo->setCurrentIndex(combo->findData(unit.m_row.IDOfferRighe));
+    m_frame.UpdateInfoTexts();
     m_frame.StatusPanes().SetCustomer(unit.m_header.Cliente);
     m_frame.StatusPanes().SetOfferId(unit.m_header.IDOffer);
-}
-
-QString COfferCommands::UnitLetters(int place)
-{
-    if (place < 1)
-        return {};
-    if (place <= 26)
-        return QString(QChar(u'A' + place - 1));
-    return QString((place - 27) / 26 + 1, u'A') + QChar(u'A' + (place - 27) % 26);
 }

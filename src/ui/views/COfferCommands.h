@@ -66,12 +66,8 @@ public:
     // Asks to save a modified unit: true when the caller may drop it (saved or discarded).
     bool MayDropUnit();
     bool IsProductionMode() const { return m_bProductionMode; }
-    // The unit combo box and the status panes from the document's unit.
+    // The information bar, the unit combo box and the status panes from the document's unit.
     void RefreshUnitList();
-
-    // The letters of the unit at 1-based place `place` of its offer: A to Z, then AA to AZ,
-    // AAA to AAZ and so on.
-    static QString UnitLetters(int place);
 
 private:
     void Register();

@@ -227,10 +227,15 @@ void COvuView::EndDrag(int releasedOn)
     }
     m_nSelected = releasedOn;
     if (dragging && releasedOn != m_nDragSource) {
+        const CBaseSect* moved = Unit() ? Unit()->GetSectionAt(m_nDragSource) : nullptr;
         SendFrameMessage(WM_OVU_MOVE_SECTION, releasedOn, m_nDragSource);
         if (COffer* unit = Unit())
             unit->m_bHasPrice = false;
         SendFrameMessage(WM_OVU_RECALC);
+        // The recalculation may have put sections in front of it: the moved section stays
+        // selected wherever it stands now.
+        if (moved)
+            m_nSelected = moved->GetPosition() - 1;
     }
     if (CBaseSect* section = Unit() ? Unit()->GetSectionAt(m_nSelected) : nullptr)
         section->SetSelected(true);

@@ -3,11 +3,7 @@
 #include "app/COvuDoc.h"
 #include "ui/OvuHints.h"
 #include "ui/OvuMessages.h"
-#include "ui/UnitInfoTexts.h"
 #include "ui/views/CMainFrame.h"
-
-#include <QComboBox>
-#include <QSignalBlocker>
 
 CUnitRecalcCommands::CUnitRecalcCommands(CMainFrame& frame, COvuDoc& doc)
     : QObject(&frame), m_frame(frame), m_doc(doc)
@@ -45,7 +41,7 @@ UnitRecalculation CUnitRecalcCommands::Make() const
 void CUnitRecalcCommands::Recalculate()
 {
     Make().Recalculate();
-    UpdateInfoTexts();
+    m_frame.UpdateInfoTexts();
 }
 
 UnitRecalculation::Outcome CUnitRecalcCommands::RecalculateUnit()
@@ -55,7 +51,7 @@ UnitRecalculation::Outcome CUnitRecalcCommands::RecalculateUnit()
     if (recalc.ChangedSections())
         m_doc.SetModifiedFlag();
     if (outcome == UnitRecalculation::Outcome::Done)
-        UpdateInfoTexts();
+        m_frame.UpdateInfoTexts();
     m_frame.update();
     return outcome;
 }
@@ -65,7 +61,7 @@ void CUnitRecalcCommands::OnToggleAutoRecalc()
     UnitRecalculation recalc = Make();
     m_bAutoRecalc = recalc.ToggleAutoRecalc();
     if (m_bAutoRecalc)
-        UpdateInfoTexts();
+        m_frame.UpdateInfoTexts();
 }
 
 void CUnitRecalcCommands::OnChangeRequest()
@@ -73,22 +69,5 @@ void CUnitRecalcCommands::OnChangeRequest()
     Make().OnChangeRequest();
     m_doc.SetModifiedFlag();
     if (m_bAutoRecalc)
-        UpdateInfoTexts();
-}
-
-void CUnitRecalcCommands::UpdateInfoTexts()
-{
-    const COffer& unit = *m_doc.GetOffer();
-    if (unit.m_bLoading)
-        return;
-    UnitInfoTexts::Fill(unit, m_frame.InfoBar());
-    QComboBox* combo = m_frame.OfferCombo();
-    if (!combo)
-        return;
-    const QSignalBlocker quiet(combo);   // filling the list is no choice of another unit
-    combo->clear();
-    int selected = -1;
-    for (const UnitInfoTexts::ComboEntry& entry : UnitInfoTexts::ComboEntries(unit, selected))
-        combo->addItem(entry.text, entry.idOfferRighe);
-    combo->setCurrentIndex(selected);
+        m_frame.UpdateInfoTexts();
 }

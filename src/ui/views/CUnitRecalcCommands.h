@@ -28,7 +28,6 @@ private:
     UnitRecalculation Make() const;
     void OnToggleAutoRecalc();
     void OnChangeRequest();
-    void UpdateInfoTexts();
 
     CMainFrame& m_frame;
     COvuDoc& m_doc;

@@ -1,0 +1,26 @@
+#include "app/views/FrameWiring.h"
+
+#include "app/COvuDoc.h"
+#include "sections/core/views/CSelSectionView.h"
+#include "sizing/views/CAirTreatmentCommand.h"
+#include "ui/views/CMainFrame.h"
+#include "ui/views/COfferCommands.h"
+#include "ui/views/COvuView.h"
+#include "ui/views/CUnitRecalcCommands.h"
+#include "ui/views/CWorkspaceBar1.h"
+
+namespace FrameWiring {
+
+std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases& databases,
+                                     const QString& pictureFolder, int rowHeight)
+{
+    frame.SetDocument(&doc);
+    frame.SetUnitView(new COvuView(&doc, pictureFolder, rowHeight));
+    auto offerCommands = std::make_unique<COfferCommands>(frame, doc, databases);
+    new CUnitRecalcCommands(frame, doc);   // owned by the frame
+    frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));
+    new CAirTreatmentCommand(frame, doc);   // a child of the frame
+    return offerCommands;
+}
+
+} // namespace FrameWiring

@@ -1,0 +1,156 @@
+// The main window's editing flow end to end, driven as a user drives it: a new offer sized on
+// the start sheet, six sections of different kinds added with the palette's buttons, one
+// dragged to another place in the unit drawing, one removed with the Delete key, the section
+// views switched by clicking in the drawing, automatic recalculation switched off and on, and
+// the full recalculation; then the unit's section order, its length and the information bar.
+#include "MainWindowFixture.h"
+
+#include "sections/core/SectionKind.h"
+#include "sections/core/views/CBaseView.h"
+#include "sections/core/views/CSectionGrid.h"
+#include "ui/CInfoBarModel.h"
+#include "ui/OvuMessages.h"
+#include "ui/views/COvuView.h"
+#include "ui/views/CSectionViewSlot.h"
+#include "ui/views/CUnitRecalcCommands.h"
+#include "ui/views/CWorkspaceBar.h"
+#include "ui/views/IPaneView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+// Section lengths of the demo catalogue (table SEZIONI, column LEN), mm.
+constexpr double kMixingBoxLength = 500.0;
+constexpr double kCellFilterLength = 200.0;
+constexpr double kBagFilterLength = 700.0;
+constexpr double kCoolingCoilLength = 600.0;
+constexpr double kHeatingCoilLength = 400.0;
+constexpr double kFanLength = 1200.0;
+constexpr double kFanPlenumLength = 500.0;
+constexpr double kInspectionLength = 500.0;
+// Series 2 (the start sheet's default): 20 mm end clearance at each end of the unit, a casing
+// 40 mm wider inside than the size's width and 50 mm panel profiles on both sides.
+constexpr double kEndClearance = 20.0;
+// DEMO 07: 880 mm wide; the bar shows 880 + 40 + 2 x 50.
+const QString kDemo07Width = QStringLiteral("1020");
+
+class MainWindowFlowTest : public MainWindowFixture
+{
+protected:
+    IPaneView* ShownView() { return m_frame->Workspace()->CurrentView(); }
+    IPaneView* ViewOf(int index) { return m_frame->SectionViews().at(static_cast<size_t>(index)); }
+    SectionAccessoryGridModel& GridOf(int index)
+    {
+        return static_cast<CBaseView*>(ViewOf(index)->PaneWidget())->Grid()->Model();
+    }
+    // The first accessory of a view's grid the user may choose among two or more values.
+    const AccessoryGridRow* FreeRow(int index)
+    {
+        for (int row = 0; const AccessoryGridRow* r = GridOf(index).RowAt(row); ++row) {
+            if (!r->IsMarked() && r->choices.size() >= 2)
+                return r;
+        }
+        return nullptr;
+    }
+    int ShownValue(int index, int accessory)
+    {
+        SectionAccessoryGridModel& grid = GridOf(index);
+        return grid.data(grid.index(grid.RowOfAccessory(accessory), 0), SectionAccessoryGridModel::kValueIdRole).toInt();
+    }
+    // View i edits section i.
+    void ExpectViewsFollowTheSections()
+    {
+        ASSERT_EQ(static_cast<int>(m_frame->SectionViews().size()), Unit().GetSectionCount());
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            EXPECT_EQ(static_cast<CSectionViewSlot*>(ViewOf(i))->Section(), Unit().GetSectionAt(i)) << "view " << i;
+    }
+};
+
+TEST_F(MainWindowFlowTest, PaletteDragDeleteViewsAndRecalculation)
+{
+    StartOffer(QStringLiteral("Ospedale Civile di Ancona"), 3000, 7);
+    EXPECT_EQ(BarText(CInfoBarModel::SizeItem), QStringLiteral("DEMO 07"));
+    EXPECT_EQ(BarText(CInfoBarModel::AirFlowItem), QStringLiteral("3000 m\u00B3/h"));
+    EXPECT_EQ(BarText(CInfoBarModel::CustomerItem), QStringLiteral("Ospedale Civile di Ancona"));
+    EXPECT_EQ(m_frame->StatusPane(ID_INDICATOR_CUSTOMER)->text(), QStringLiteral("Ospedale Civile di Ancona"));
+    EXPECT_EQ(m_frame->OfferCombo()->count(), 0) << "a new offer has no stored units yet";
+
+    // Six kinds from the palette; the fan brings its plenum. Each add recalculates at once.
+    for (int kind : {kMixingBox1, kCellFilter, kBagFilter, kCoolingCoil, kHeatingCoil, kFan})
+        ClickPalette(kind);
+    ASSERT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kCellFilter, kBagFilter, kCoolingCoil, kHeatingCoil, kFan,
+                                         kFanPlenum}));
+    ExpectViewsFollowTheSections();
+    const double added = kMixingBoxLength + kCellFilterLength + kBagFilterLength + kCoolingCoilLength +
+                         kHeatingCoilLength + kFanLength + kFanPlenumLength;
+    EXPECT_DOUBLE_EQ(Unit().m_dLength, added);
+    EXPECT_TRUE(BarText(CInfoBarModel::DimensionsItem).endsWith(QStringLiteral("x4100 mm")))
+        << BarText(CInfoBarModel::DimensionsItem).toStdString();
+    EXPECT_TRUE(m_doc->IsModified());
+
+    // The heating coil dragged onto the cooling coil goes in front of it; the move recalculates
+    // the unit in full, which puts an inspection in front of the bag filter.
+    DragSection(4, 3);
+    ASSERT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kCellFilter, kInspection, kBagFilter, kHeatingCoil, kCoolingCoil,
+                                         kFan, kFanPlenum}));
+    ExpectViewsFollowTheSections();
+    EXPECT_EQ(View().SelectedSection(), 4) << "the moved section is selected where it went";
+    EXPECT_EQ(ShownView(), ViewOf(4)) << "and its view is shown";
+
+    // The cell filter removed with the Delete key.
+    ClickSection(1);
+    ASSERT_EQ(View().SelectedSection(), 1);
+    QTest::keyClick(&View(), Qt::Key_Delete);
+    ASSERT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kInspection, kBagFilter, kHeatingCoil, kCoolingCoil, kFan,
+                                         kFanPlenum}));
+    ExpectViewsFollowTheSections();
+    EXPECT_EQ(View().SelectedSection(), -1);
+
+    // Clicking a section shows its view; the hidden view stores into its section, the shown one
+    // reloads from it.
+    ClickSection(2);
+    ASSERT_EQ(ShownView(), ViewOf(2));
+    EXPECT_EQ(m_frame->Workspace()->windowTitle(), Unit().GetSectionAt(2)->GetName());
+    const AccessoryGridRow* row = FreeRow(2);
+    ASSERT_NE(row, nullptr);
+    const int accessory = row->accessoryId;
+    const int before = row->valueId;
+    const int picked = row->choices[0].valueId == before ? row->choices[1].valueId : row->choices[0].valueId;
+    SectionAccessoryGridModel& grid = GridOf(2);
+    ASSERT_TRUE(grid.setData(grid.index(grid.RowOfAccessory(accessory), 0), picked, SectionAccessoryGridModel::kValueIdRole));
+    ClickSection(0);
+    EXPECT_EQ(ShownView(), ViewOf(0));
+    EXPECT_EQ(Unit().GetSectionAt(2)->GetAccessoryValue(accessory), picked) << "the hidden view stored its choice";
+    ASSERT_EQ(Unit().GetSectionAt(2)->SetAccessoryValue(accessory, before), 0);
+    ClickSection(2);
+    EXPECT_EQ(ShownValue(2, accessory), before) << "the shown view reloaded its section";
+
+    // Automatic recalculation off and on again (command 32780), then the full recalculation.
+    auto* recalc = m_frame->findChild<CUnitRecalcCommands*>();
+    ASSERT_NE(recalc, nullptr);
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_TOGGLE_AUTO_RECALC));
+    EXPECT_FALSE(recalc->IsAutoRecalc());
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_TOGGLE_AUTO_RECALC));
+    EXPECT_TRUE(recalc->IsAutoRecalc());
+    EXPECT_EQ(m_frame->SendMessage(WM_OVU_RECALC_ALL, 0, 0), -1);
+
+    ASSERT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kInspection, kBagFilter, kHeatingCoil, kCoolingCoil, kFan,
+                                         kFanPlenum}));
+    ExpectViewsFollowTheSections();
+    const double length = kMixingBoxLength + kInspectionLength + kBagFilterLength + kHeatingCoilLength +
+                          kCoolingCoilLength + kFanLength + kFanPlenumLength + 2 * kEndClearance;
+    EXPECT_DOUBLE_EQ(Unit().m_dLength, length);   // 4440 mm
+    const QString dimensions = BarText(CInfoBarModel::DimensionsItem);
+    EXPECT_TRUE(dimensions.startsWith(kDemo07Width + QLatin1Char('x'))) << dimensions.toStdString();
+    EXPECT_TRUE(dimensions.endsWith(QStringLiteral("x4440 mm"))) << dimensions.toStdString();
+    EXPECT_EQ(BarText(CInfoBarModel::SizeItem), QStringLiteral("DEMO 07"));
+    EXPECT_EQ(BarText(CInfoBarModel::AirFlowItem), QStringLiteral("3000 m\u00B3/h"));
+    EXPECT_EQ(BarText(CInfoBarModel::CustomerItem), QStringLiteral("Ospedale Civile di Ancona"));
+    EXPECT_TRUE(m_doc->IsModified());
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+} // namespace
