@@ -178,28 +178,23 @@ bool COffer::HasMixingOrRecovery(int mode) const
     return false;
 }
 
-bool COffer::SetMachine(int machine, int returnMachine, int posRipresa)
+bool COffer::SetMachine(int machine)
 {
     if (m_sections.empty())
         return true;
-    if (machine != kKeep)
-        m_row.IDMacchina = machine;
-    if (returnMachine != kKeep)
-        m_row.idahurip = returnMachine;
-    if (posRipresa != kKeep)
-        m_row.posRipresa = posRipresa;
+    m_row.IDMacchina = machine;
     if (GetSectionCount() < m_row.posRipresa)
         return false;
     if (m_row.IDMacchina < 0)
         return true;
-    return ReloadCatalogData(0, GetSectionCount());
+    return ReloadCatalogData();
 }
 
-bool COffer::ReloadCatalogData(int first, int last)
+bool COffer::ReloadCatalogData()
 {
     bool loaded = true;
-    for (int i = first; i < last; ++i) {
-        CBaseSect& section = *m_sections[static_cast<size_t>(i)];
+    for (const auto& owned : m_sections) {
+        CBaseSect& section = *owned;
         QHash<int, int> chosen;
         for (auto it = section.Accessories().cbegin(); it != section.Accessories().cend(); ++it)
             chosen.insert(it.key(), it->IDValAccessorio);
@@ -215,17 +210,12 @@ bool COffer::ReloadCatalogData(int first, int last)
     return loaded;
 }
 
-void COffer::ApplyMachineSize(bool toSupply, const SizeListEntry& size)
+void COffer::ApplyMachineSize(const SizeListEntry& size)
 {
-    if (toSupply) {
-        ChosenSize::ApplyToSupply(size, m_row, m_size);
-        if (HasReturnPart())
-            ChosenSize::CopyToReturn(m_row.portatarip, m_row, m_size);
-        LoadStructurePrices();
-        return;
-    }
-    ChosenSize::CopyToReturn(m_row.portatarip, m_row, m_size);
-    m_dVelgasRip = size.velocity;
+    ChosenSize::ApplyToSupply(size, m_row, m_size);
+    if (HasReturnPart())
+        ChosenSize::CopyToReturn(m_row.portatarip, m_row, m_size);
+    LoadStructurePrices();
 }
 
 void COffer::FinishSizing()
@@ -252,7 +242,7 @@ bool COffer::ApplyNextSize(const std::vector<MachineSizeRow>& sizes)
     const int number = next->numeroMacchina;
     m_row.SpessorePannelli = static_cast<short>(number > 14 ? 2 : 1);
     m_row.Serie = static_cast<short>(id >= 14 ? 2 : 1);
-    ApplyMachineSize(true, {*next, kVelocity});
+    ApplyMachineSize({*next, kVelocity});
     ChosenSize::CopyToReturn(flow, m_row, m_size);
     FinishSizing();
     UpdateAirStates();
@@ -298,11 +288,11 @@ double COffer::CalcMachineHeight()
         return 0.0;
     const int serie = m_row.Serie;
     const int doublePanel = SeriesConstants::DoublePanelThickness(m_row.SpessorePannelli);
-    const CBaseSect* junction = GetSectionAt(GetPosRipresa());
-    const bool stackedJunction = junction && (junction->GetKind() == kMixingBox3 || junction->GetKind() == kPlateRecovery ||
-                                              junction->GetKind() == kRotaryRecovery);
-    if ((HasReturnPart() && m_row.verticale != 0) || (m_geometry.HasUpperDeck() && !stackedJunction)) {
-        m_row.AltezzaMacchina = m_geometry.GetOuterHeight(kKeep) + m_geometry.GetOuterHeight(-1) + 2 * doublePanel +
+    // Stacked: a return part on top of the supply part, or an upper deck without a return part
+    // (the section at the level split is always a mixing or recovery section).
+    const bool stacked = HasReturnPart() ? m_row.verticale != 0 : m_geometry.HasUpperDeck();
+    if (stacked) {
+        m_row.AltezzaMacchina = m_geometry.GetOuterHeight(99) + m_geometry.GetOuterHeight(-1) + 2 * doublePanel +
                                 GetBaseFrameExtraHeight();
     } else if (m_geometry.IsSplitAtPlenum()) {
         const int c = serie == 3 || serie == 4 ? SeriesConstants::PanelProfileWidth(serie)

@@ -92,17 +92,14 @@ public:
     bool HasMixingOrRecovery(int mode = 0) const;
 
     // --- unit size -------------------------------------------------------------------------
-    static constexpr int kKeep = 99;   // SetMachine: keep the current value
-    // Takes the catalogue size `machine` for the supply part (and, unless kKeep, `returnMachine`
-    // and `posRipresa`) and has every section reload its catalogue data for it, keeping each
-    // section's chosen accessories. A unit without sections only takes the keys. False when the
-    // level split lies beyond the section list (nothing reloaded) or a section could not load
-    // its data (logged by the section; it stays invalid).
-    bool SetMachine(int machine, int returnMachine = kKeep, int posRipresa = kKeep);
+    // Takes the catalogue size `machine` for the unit and has every section reload its catalogue
+    // data for it, keeping each section's chosen accessories. A unit without sections takes
+    // nothing. False when the level split lies beyond the section list (nothing reloaded) or a
+    // section could not load its data (logged by the section; it stays invalid).
+    bool SetMachine(int machine);
     // Writes `size` with its key into the supply part (the return part, when there is one,
-    // takes the same size) and reloads the structure prices; or, not `toSupply`, gives the
-    // return part the supply part's size with the face velocity of `size`.
-    void ApplyMachineSize(bool toSupply, const SizeListEntry& size);
+    // takes the same size) and reloads the structure prices (failures reported).
+    void ApplyMachineSize(const SizeListEntry& size);
     // After a size was written into the unit row: no price, the size chosen, the unit ready,
     // face velocities and site pressure recomputed.
     void FinishSizing();
@@ -212,9 +209,9 @@ private:
     std::vector<short>* UserListOf(int kind);
     // Moves the user entries at 1-based positions from `position` on by `delta`.
     void ShiftUserPositions(int position, int delta);
-    // Reloads the catalogue data of the sections from `first` to `last` (excluded), each keeping
-    // its chosen accessory values; false when one could not load them.
-    bool ReloadCatalogData(int first, int last);
+    // Reloads the catalogue data of every section, each keeping its chosen accessory values;
+    // false when one could not load them.
+    bool ReloadCatalogData();
 
     COvuDoc* m_pDoc = nullptr;
     CGas m_gas;

@@ -68,6 +68,7 @@ void OfferStoreFixture::SetUp()
     ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
         << problems.join("; ").toStdString();
     ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
+    ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
     m_store = std::make_unique<COfferStore>(db);
 }
 

@@ -9,6 +9,7 @@
 #include "offer/COfferStore.h"
 #include "platform/NumberUtil.h"
 #include "support/RecordingSink.h"
+#include "support/AppSessions.h"
 #include "support/TestArchive.h"
 
 #include <QMap>
@@ -61,7 +62,7 @@ class SectionsEndToEndTest : public ::testing::TestWithParam<int>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         CDatabases& db = m_archive.Databases();
         QStringList problems;
         ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
@@ -89,6 +90,7 @@ protected:
     }
 
     TestArchive m_archive;
+    AppSessions m_appSessions{m_archive};   // a reloaded unit reads its structure prices there
     RecordingSink m_sink;
 };
 

@@ -20,6 +20,7 @@ void OfferCommandsFixture::SetUp()
     ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
         << problems.join("; ").toStdString();
     ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
+    ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
     m_store = std::make_unique<COfferStore>(db);
     m_doc = std::make_unique<COvuDoc>();
     m_frame = std::make_unique<CMainFrame>();
