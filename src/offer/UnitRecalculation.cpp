@@ -61,6 +61,7 @@ UnitRecalculation::Outcome UnitRecalculation::RecalculateUnit()
     rules.RemoveUnneeded();
     rules.AddInspections();
     rules.ChooseTransportLimit();
+    m_unit.ValidateSections(true);
     rules.AddPartJunctions();
     rules.AddTunnelJunctions();
     rules.SetEndAllowances();
