@@ -231,7 +231,8 @@ bool COffer::ApplyNextSize(const std::vector<MachineSizeRow>& sizes)
 {
     m_bHasPrice = false;
     const int id = m_row.IDMacchina + 1;
-    const auto next = std::find_if(sizes.begin(), sizes.end(), [id](const MachineSizeRow& s) { return s.idMacchina == id; });
+    const auto next =
+        std::find_if(sizes.begin(), sizes.end(), [id](const MachineSizeRow& s) { return s.idMacchina == id; });
     if (next == sizes.end())
         return false;
     constexpr double kVelocity = 2.5;   // m/s through the free face of both parts

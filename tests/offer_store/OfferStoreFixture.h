@@ -1,7 +1,8 @@
 #pragma once
 // A fresh demo archive with the catalogue and the English texts loaded (the program's sessions
-// opened on it too, for the structure prices), a store over its sessions, and helpers that build units of mixed sections, compare two units field by field
-// and dump every table of a database.
+// opened on it too, for the structure prices), a store over its sessions, and helpers that
+// build units of mixed sections, compare two units field by field and dump every table of a
+// database.
 #include "offer/COffer.h"
 #include "offer/COfferStore.h"
 #include "support/AppSessions.h"

@@ -52,11 +52,12 @@ TEST_P(UnitAirMixing, MatchesTheHandbookMixture)
 
 INSTANTIATE_TEST_SUITE_P(
     Ashrae, UnitAirMixing,
-    ::testing::Values(MixCase{"Summer", false, {32.0, 50.0, 3000.0}, {26.0, 50.0, 1000.0}, 30.51, 0.1, 50.4, 0.6, 4000.0},
-                      MixCase{"Winter", true, {-5.0, 80.0, 3000.0}, {20.0, 50.0, 1000.0}, 1.29, 0.15, 81.4, 1.2, 4000.0},
-                      // one stream without flow: the other one as it is
-                      MixCase{"NoRecirculation", false, {32.0, 50.0, 3000.0}, {26.0, 50.0, 0.0}, 32.0, 0.0, 50.0, 0.0, 3000.0},
-                      MixCase{"NoOutdoorAir", true, {-5.0, 80.0, 0.0}, {20.0, 50.0, 1000.0}, 20.0, 0.0, 50.0, 0.0, 1000.0}),
+    ::testing::Values(
+        MixCase{"Summer", false, {32.0, 50.0, 3000.0}, {26.0, 50.0, 1000.0}, 30.51, 0.1, 50.4, 0.6, 4000.0},
+        MixCase{"Winter", true, {-5.0, 80.0, 3000.0}, {20.0, 50.0, 1000.0}, 1.29, 0.15, 81.4, 1.2, 4000.0},
+        // one stream without flow: the other one as it is
+        MixCase{"NoRecirculation", false, {32.0, 50.0, 3000.0}, {26.0, 50.0, 0.0}, 32.0, 0.0, 50.0, 0.0, 3000.0},
+        MixCase{"NoOutdoorAir", true, {-5.0, 80.0, 0.0}, {20.0, 50.0, 1000.0}, 20.0, 0.0, 50.0, 0.0, 1000.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class UnitAirStates : public UnitFixture

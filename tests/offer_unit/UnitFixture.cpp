@@ -49,6 +49,7 @@ void UnitFixture::Build(const std::vector<PlainSection>& sections)
 
 MachineSizeRow UnitFixture::DemoSize(int id) const
 {
-    const auto it = std::find_if(m_sizes.begin(), m_sizes.end(), [id](const MachineSizeRow& s) { return s.idMacchina == id; });
+    const auto it =
+        std::find_if(m_sizes.begin(), m_sizes.end(), [id](const MachineSizeRow& s) { return s.idMacchina == id; });
     return it != m_sizes.end() ? *it : MachineSizeRow();
 }
