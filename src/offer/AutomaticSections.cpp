@@ -23,17 +23,6 @@ AutomaticSections::AutomaticSections(COffer& unit, Notify notify) : m_unit(unit)
 
 int AutomaticSections::EndClearance(int serie) { return SeriesConstants::Clearance(serie); }
 
-int AutomaticSections::FrameAllowance(int serie)
-{
-    switch (serie) {
-    case 1:
-    case 3: return 80;
-    case 2: return 100;
-    case 4: return 120;
-    default: return 0;
-    }
-}
-
 std::vector<cip> AutomaticSections::Placements(int kind) const
 {
     std::vector<cip> list;
@@ -166,8 +155,7 @@ void AutomaticSections::AddInspections()
 
 int AutomaticSections::ChooseTransportLimit()
 {
-    const UnitGeometry& geometry = m_unit.GetGeometry();
-    const double frameWidth = geometry.GetInnerWidth(99) + FrameAllowance(geometry.GetSerie());
+    const double frameWidth = m_unit.GetGeometry().GetFrameWidth(99);
     m_nMaxModuleLength = frameWidth > kWideFrameWidth ? kMaxModuleLengthWide : kMaxModuleLengthNarrow;
     return m_nMaxModuleLength;
 }

@@ -52,7 +52,6 @@ public:
     int MaxModuleLength() const { return m_nMaxModuleLength; }
 
     static int EndClearance(int serie);
-    static int FrameAllowance(int serie);
 
 private:
     struct Module

@@ -1,5 +1,7 @@
 #include "offer/COffer.h"
 
+#include "offer/ChosenSize.h"
+#include "offer/DesignAirMixing.h"
 #include "offer/StoredUnit.h"
 #include "offer/UnitContents.h"
 #include "offer/UnitFormulaValues.h"
@@ -7,6 +9,7 @@
 #include "data/CLanguage.h"
 #include "sections/core/SectionFactory.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SeriesConstants.h"
 
 #include <QDate>
 #include <algorithm>
@@ -149,6 +152,178 @@ bool COffer::AllSectionsValid() const
            std::all_of(m_sections.begin(), m_sections.end(), [](const auto& s) { return s->IsValid(); });
 }
 
+bool COffer::ValidateSections(bool checkAll)
+{
+    if (m_bTemplateMode)
+        return false;
+    bool valid = true;
+    for (bool alone : {true, false}) {
+        for (const auto& section : m_sections)
+            valid = section->CheckSection(alone) && valid;
+        if (checkAll && !AllSectionsValid())
+            valid = false;
+    }
+    return valid;
+}
+
+bool COffer::HasMixingOrRecovery(int mode) const
+{
+    if (mode == 1)
+        return false;
+    for (int i = std::max(0, GetPosRipresa()); i < GetSectionCount(); ++i) {
+        const int kind = GetSectionAt(i)->GetKind();
+        if (kind == kMixingBox2 || kind == kMixingBox3 || kind == kPlateRecovery || kind == kRotaryRecovery)
+            return true;
+    }
+    return false;
+}
+
+bool COffer::SetMachine(int machine)
+{
+    if (m_sections.empty())
+        return true;
+    m_row.IDMacchina = machine;
+    if (GetSectionCount() < m_row.posRipresa)
+        return false;
+    if (m_row.IDMacchina < 0)
+        return true;
+    return ReloadCatalogData();
+}
+
+bool COffer::ReloadCatalogData()
+{
+    bool loaded = true;
+    for (const auto& owned : m_sections) {
+        CBaseSect& section = *owned;
+        QHash<int, int> chosen;
+        for (auto it = section.Accessories().cbegin(); it != section.Accessories().cend(); ++it)
+            chosen.insert(it.key(), it->IDValAccessorio);
+        if (!section.LoadCatalogData()) {
+            loaded = false;
+            continue;
+        }
+        for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
+            if (it.value() >= 0 && section.GetAccessoryValue(it.key()) != it.value())
+                section.SetAccessoryValue(it.key(), it.value());
+        }
+    }
+    return loaded;
+}
+
+void COffer::ApplyMachineSize(const SizeListEntry& size)
+{
+    ChosenSize::ApplyToSupply(size, m_row, m_size);
+    if (HasReturnPart())
+        ChosenSize::CopyToReturn(m_row.portatarip, m_row, m_size);
+    LoadStructurePrices();
+}
+
+void COffer::FinishSizing()
+{
+    m_bHasPrice = false;
+    m_bSizeChosen = true;
+    m_bUnitReady = true;
+    UpdateFaceVelocities();
+    UpdatePressure();
+}
+
+bool COffer::ApplyNextSize(const std::vector<MachineSizeRow>& sizes)
+{
+    m_bHasPrice = false;
+    const int id = m_row.IDMacchina + 1;
+    const auto next =
+        std::find_if(sizes.begin(), sizes.end(), [id](const MachineSizeRow& s) { return s.idMacchina == id; });
+    if (next == sizes.end())
+        return false;
+    constexpr double kVelocity = 2.5;   // m/s through the free face of both parts
+    const int flow = static_cast<int>(next->b1 * kVelocity * 3600.0 * next->h1 / 1000.0 / 1000.0);
+    m_size.prevPortata = m_row.Portata;
+    m_row.Portata = flow;
+    // The casing the size needs comes first, so that the structure prices are read for it.
+    const int number = next->numeroMacchina;
+    m_row.SpessorePannelli = static_cast<short>(number > 14 ? 2 : 1);
+    m_row.Serie = static_cast<short>(id >= 14 ? 2 : 1);
+    ApplyMachineSize({*next, kVelocity});
+    ChosenSize::CopyToReturn(flow, m_row, m_size);
+    FinishSizing();
+    UpdateAirStates();
+    SetMachine(id);   // a section that cannot follow is marked invalid (logged)
+    return true;
+}
+
+double COffer::CalcLength()
+{
+    m_dLength = 0.0;
+    if (m_bLoading || m_sections.empty())
+        return 0.0;
+    const SectionFacts& facts = m_geometry.GetSectionFacts();
+    double length = 0.0;
+    if (!HasReturnPart()) {
+        length = m_measures.CalcPartLength(m_geometry, 0, facts);
+    } else {
+        const double returnPart = m_measures.CalcPartLength(m_geometry, 1, facts);
+        const double supplyPart = m_measures.CalcPartLength(m_geometry, 0, facts);
+        if (returnPart < 0.0 || supplyPart < 0.0)
+            return 0.0;
+        length = m_row.verticale != 0 ? std::max(returnPart, supplyPart) : returnPart + supplyPart;
+    }
+    if (length < 0.0)
+        return 0.0;
+    constexpr double kTechnicalCompartmentLength = 1220.0;   // mm
+    length += m_dEndAllowance;
+    if (HasTechnicalCompartment())
+        length = std::max(length, kTechnicalCompartmentLength);
+    m_dLength = length + 2.0 * SeriesConstants::PanelProfileWidth(m_row.Serie);
+    return m_dLength;
+}
+
+int COffer::GetBaseFrameExtraHeight() const
+{
+    constexpr int kDrainBottoms = 80;   // mm of the draining bottoms under the unit
+    return m_row.FONDIDRENANTI.value_or(0) != 0 && m_row.Basamento.value_or(2) != 1 ? kDrainBottoms : 0;
+}
+
+double COffer::CalcMachineHeight()
+{
+    if (m_row.IDMacchina == -1)
+        return 0.0;
+    const int serie = m_row.Serie;
+    const int doublePanel = SeriesConstants::DoublePanelThickness(m_row.SpessorePannelli);
+    // Stacked: a return part on top of the supply part, or an upper deck without a return part
+    // (the section at the level split is always a mixing or recovery section).
+    const bool stacked = HasReturnPart() ? m_row.verticale != 0 : m_geometry.HasUpperDeck();
+    if (stacked) {
+        m_row.AltezzaMacchina = m_geometry.GetOuterHeight(99) + m_geometry.GetOuterHeight(-1) + 2 * doublePanel +
+                                GetBaseFrameExtraHeight();
+    } else if (m_geometry.IsSplitAtPlenum()) {
+        const int c = serie == 3 || serie == 4 ? SeriesConstants::PanelProfileWidth(serie)
+                                               : doublePanel / 2 - SeriesConstants::Clearance(serie);
+        m_row.AltezzaMacchina = 2.0 * m_row.ALTEZZA + 4.0 * c;
+    } else {
+        double height = HasReturnPart() ? std::max(m_row.ALTEZZA, m_row.ALTEZZARIP) : m_row.ALTEZZA;
+        for (const auto& section : m_sections)
+            height = std::max(height, section->GetDimensionByUnitKind());
+        m_row.AltezzaMacchina = height;
+    }
+    return m_row.AltezzaMacchina;
+}
+
+bool COffer::UpdateAirStates()
+{
+    if (m_bLoading)
+        return false;
+    if (!HasMixingOrRecovery(0)) {
+        m_winterMix = GetWinterOutdoor();
+        m_summerMix = GetSummerOutdoor();
+        return true;
+    }
+    m_row.portinvricir = m_row.portestricir;
+    m_row.portinvesterna = m_row.portestesterna;
+    m_winterMix = DesignAirMixing::Mix(GetWinterOutdoor(), GetWinterRecirculated(), true, m_gas);
+    m_summerMix = DesignAirMixing::Mix(GetSummerOutdoor(), GetSummerRecirculated(), false, m_gas);
+    return true;
+}
+
 void COffer::Reset(bool newOffer, bool keepTerms)
 {
     DeleteAllSections();
@@ -249,7 +424,12 @@ void COffer::ResetRow(bool newOffer, bool keepTerms)
     m_row = row;
 }
 
-void COffer::ResetAirTreatment() { UnitRowRules::ResetAirStates(m_row); }
+void COffer::ResetAirTreatment()
+{
+    UnitRowRules::ResetAirStates(m_row);
+    m_winterMix = DesignAirState();
+    m_summerMix = DesignAirState();
+}
 
 void COffer::SwapContents(UnitContents& other)
 {

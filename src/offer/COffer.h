@@ -20,6 +20,8 @@
 #include "sections/core/CBaseSect.h"
 #include "sections/core/IUnitFormulaValues.h"
 #include "sizing/CGas.h"
+#include "sizing/MachineSizeRow.h"
+#include "sizing/SizeListEntry.h"
 
 #include <memory>
 #include <vector>
@@ -82,6 +84,49 @@ public:
     QString GetExtraPriceText(int index) const;
 
     bool AllSectionsValid() const;              // false for a unit without sections
+    // Has every section check itself, alone and then with its neighbours; with `checkAll` the
+    // unit is valid only when every section is too. Always false for a template unit.
+    bool ValidateSections(bool checkAll);
+    // Whether the supply part (the whole unit without a return part) holds a mixing box with two
+    // or three dampers or a heat-recovery section; `mode` 1 asks never to mix (false).
+    bool HasMixingOrRecovery(int mode = 0) const;
+
+    // --- unit size -------------------------------------------------------------------------
+    // Takes the catalogue size `machine` for the unit and has every section reload its catalogue
+    // data for it, keeping each section's chosen accessories. A unit without sections takes
+    // nothing. False when the level split lies beyond the section list (nothing reloaded) or a
+    // section could not load its data (logged by the section; it stays invalid).
+    bool SetMachine(int machine);
+    // Writes `size` with its key into the supply part (the return part, when there is one,
+    // takes the same size) and reloads the structure prices (failures reported).
+    void ApplyMachineSize(const SizeListEntry& size);
+    // After a size was written into the unit row: no price, the size chosen, the unit ready,
+    // face velocities and site pressure recomputed.
+    void FinishSizing();
+    // The next catalogue size (F4): key IDMacchina + 1 from `sizes`, at a face velocity of
+    // 2.5 m/s for both parts, the casing codes that size needs, the air states and the sections
+    // following. False (the price still dropped, nothing else changed) when the catalogue has
+    // no such size.
+    bool ApplyNextSize(const std::vector<MachineSizeRow>& sizes);
+
+    // Overall length, mm: the part lengths (side by side, the longer when stacked), the end
+    // allowances, at least 1220 mm with a technical compartment, plus the panel profile at
+    // both ends; 0 without sections, while loading or while a section length is not known. Kept in m_dLength.
+    double CalcLength();
+    // Overall height, mm, kept in the row's AltezzaMacchina: the two parts' outer heights and
+    // the stacking panels for a stacked unit, twice the inner height and the profiles for a
+    // split at a plenum, else the taller part or section. 0 (nothing kept) without a size.
+    double CalcMachineHeight();
+    // 80 mm of draining bottoms (FONDIDRENANTI) under a unit with a base frame other than 1.
+    int GetBaseFrameExtraHeight() const;
+
+    // --- design air states -----------------------------------------------------------------
+    // The air entering the supply part in winter and summer: the outdoor states, or their
+    // mixture with the recirculated air when the supply part mixes or recovers heat (then the
+    // winter flows follow the summer ones). False, nothing computed, while loading.
+    bool UpdateAirStates();
+    const DesignAirState& GetWinterMixture() const { return m_winterMix; }
+    const DesignAirState& GetSummerMixture() const { return m_summerMix; }
     bool HasPrice() const { return m_bHasPrice; }
 
     // Back to an empty, unsaved unit: no sections, no keys, the row defaults and the default
@@ -164,11 +209,16 @@ private:
     std::vector<short>* UserListOf(int kind);
     // Moves the user entries at 1-based positions from `position` on by `delta`.
     void ShiftUserPositions(int position, int delta);
+    // Reloads the catalogue data of every section, each keeping its chosen accessory values;
+    // false when one could not load them.
+    bool ReloadCatalogData();
 
     COvuDoc* m_pDoc = nullptr;
     CGas m_gas;
     double m_dVelgasRip = 0.0;
     double m_dPressure = 101325.0;
+    DesignAirState m_winterMix;
+    DesignAirState m_summerMix;
     UnitGeometry m_geometry{*this};
     StructurePrices m_structurePrices{CDatabases::App()};
     EcodesignCheck m_ecodesign;

@@ -288,8 +288,17 @@ bool COfferStore::LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader
 {
     CDBCmdBase& db = DatabaseOf(unit.m_bTemplateMode);
     StoredUnit stored;
-    if (!ReadStored(unit, db, idOffer, idRow, keepHeader, stored))
+    if (!ReadStored(unit, db, idOffer, idRow, keepHeader, stored) || !AdoptLoaded(unit, stored))
         return false;
+    // The unit is complete: a component price that cannot be read is reported and keeps the
+    // invalid price, yet the unit stays open.
+    unit.LoadStructurePrices();
+    unit.UpdateAirStates();
+    return true;
+}
+
+bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)
+{
     LoadingGuard loading(unit);
     UnitContents previous;
     unit.SwapContents(previous);

@@ -44,7 +44,8 @@ public:
     bool SaveAsTemplate(COffer& unit);
     // Opens unit row `idRow` of offer `idOffer` (-1: the first unit of the offer) from the
     // database of the unit's template mode. `keepHeader` matters in template mode only: the
-    // template's date, customer, reference, year and number are taken too.
+    // template's date, customer, reference, year and number are taken too. The loaded unit then
+    // reads its structure prices and computes its design air mixtures.
     bool LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader);
     // Rebuilds the unit's list of the units of its offer.
     bool LoadUnitList(COffer& unit);
@@ -73,6 +74,8 @@ private:
     bool NextPlace(const COffer& unit, CDBCmdBase& db, int idOffer, int& place) const;
     bool ReadStored(const COffer& unit, CDBCmdBase& db, int idOffer, int idRow, bool keepHeader,
                     StoredUnit& stored);
+    // Puts the units read into `unit` with its sections built; on failure the unit is as it was.
+    bool AdoptLoaded(COffer& unit, StoredUnit& stored);
     bool ReadHeader(const COffer& unit, CDBCmdBase& db, int idOffer, bool keepHeader, COfferteRowAccessor& header);
     bool ReadRow(const COffer& unit, CDBCmdBase& db, int idOffer, int id, COfferteRigheRowAccessor& row);
     bool ReadUnitExtras(CDBCmdBase& db, int idRow, bool templates, StoredUnit& stored);

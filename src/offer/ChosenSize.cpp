@@ -2,6 +2,17 @@
 
 namespace ChosenSize {
 
+void Apply(const SizeListEntry& chosen, int supplyFlow, int returnFlow, COfferteRigheRowAccessor& row,
+           UnitSizeData& size)
+{
+    size.prevPortata = row.Portata;
+    size.prevPortatarip = row.portatarip;
+    row.Portata = supplyFlow;
+    ApplyToSupply(chosen, row, size);
+    if (returnFlow != 0 && row.alt1 > 0)
+        CopyToReturn(returnFlow, row, size);
+}
+
 void ApplyToSupply(const SizeListEntry& chosen, COfferteRigheRowAccessor& row, UnitSizeData& size)
 {
     const MachineSizeRow& s = chosen.size;

@@ -16,11 +16,7 @@ void FinishSizing(COffer& unit, const StartSizeForm& size)
     unit.m_row.verticale = 0;
     unit.m_row.Riferimento.clear();
     unit.m_bNewUnit = true;
-    unit.m_bHasPrice = false;
-    unit.m_bSizeChosen = true;
-    unit.m_bUnitReady = true;
-    unit.UpdateFaceVelocities();
-    unit.UpdatePressure();
+    unit.FinishSizing();
     unit.ResetAirTreatment();
 }
 

@@ -64,15 +64,10 @@ void StartSizeForm::ApplyTo(COfferteRigheRowAccessor& row, UnitSizeData& size) c
 {
     row.VELMAXAIR = velMaxAir;
     row.Basamento = basamento;
-    size.prevPortata = row.Portata;
-    size.prevPortatarip = row.portatarip;
-    row.Portata = airFlow;
     row.Isolante = isolante;
     row.MatInterno = matInterno;
     row.MatEsterno = matEsterno;
     row.SpessorePannelli = spessorePannelli;
     row.Serie = serie;
-    ChosenSize::ApplyToSupply(*m_list.Selected(), row, size);
-    if (returnAirFlow != 0)
-        ChosenSize::CopyToReturn(returnAirFlow, row, size);
+    ChosenSize::Apply(*m_list.Selected(), airFlow, returnAirFlow, row, size);
 }

@@ -27,12 +27,14 @@ int BySerie(int serie, const int (&values)[5])
     return serie >= 1 && serie <= 4 ? values[serie - 1] : values[4];
 }
 
-int WidthAllowance(int serie) { return BySerie(serie, {30, 40, 10, 40, 3000}); }
-int HeightAllowance(int serie) { return BySerie(serie, {30, 40, 34, 40, 3000}); }
-int FrameAddition(int serie) { return BySerie(serie, {80, 100, 80, 120, 0}); }
-int OuterHeightAddition(int serie) { return BySerie(serie, {0, 0, 80, 120, 0}); }
-
 } // namespace
+
+int UnitGeometry::WidthAllowance(int serie) { return BySerie(serie, {30, 40, 10, 40, 3000}); }
+int UnitGeometry::HeightAllowance(int serie) { return BySerie(serie, {30, 40, 34, 40, 3000}); }
+int UnitGeometry::FrameAddition(int serie) { return BySerie(serie, {80, 100, 80, 120, 0}); }
+int UnitGeometry::OuterHeightAddition(int serie) { return BySerie(serie, {0, 0, 80, 120, 0}); }
+
+double UnitGeometry::GetFrameWidth(int position) const { return GetInnerWidth(position) + FrameAddition(GetSerie()); }
 
 void UnitGeometry::Scan()
 {
@@ -216,7 +218,7 @@ double UnitGeometry::GetOuterWidth(int position) const
 {
     const int serie = GetSerie();
     if (serie == 3)
-        return GetInnerWidth(position) + FrameAddition(serie) -
+        return GetFrameWidth(position) -
                SeriesConstants::DoublePanelThickness(GetPanelThicknessCode());
     return PartBase(IsReturnByIndex(position)) + 2 * SeriesConstants::Clearance(serie);
 }

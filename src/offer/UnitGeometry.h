@@ -37,6 +37,18 @@ public:
     // Index of the fan that asks for a split but lies in the return part (-1 none): it is
     // marked instead of splitting the unit.
     int GetMarkedSplitFan() const { return m_nMarkedSplitFan; }
+    // Whether a section of either part stands on the upper deck.
+    bool HasUpperDeck() const;
+    // Casing allowances by series, mm (a series outside 1 to 4 takes the last value): added to
+    // the part's Base for the inner width (30, 40, 10, 40, 3000), to its Altezza for the inner
+    // height (30, 40, 34, 40, 3000), to the inner width for the frame width (80, 100, 80, 120,
+    // 0), and to the inner height for the outer height of Serie 3 and 4 (80, 120).
+    static int WidthAllowance(int serie);
+    static int HeightAllowance(int serie);
+    static int FrameAddition(int serie);
+    static int OuterHeightAddition(int serie);
+    // Inner width of the part holding 1-based `position` (index rule) plus the frame addition.
+    double GetFrameWidth(int position) const;
     bool IsStacked() const override;
     const DeckIndices& GetDeckIndices() const override { return m_deck; }
     int GetSerie() const override;
@@ -68,7 +80,6 @@ private:
     bool FindSplitCandidate();
     void CancelFanSplit();
     void DetectPlenumAfterSplit();
-    bool HasUpperDeck() const;
 
     COffer& m_unit;
     int m_nLevelSplit = -1;

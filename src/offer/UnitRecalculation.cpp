@@ -4,28 +4,10 @@
 #include "offer/COffer.h"
 #include "ui/OvuHints.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace {
-
-constexpr double kTechnicalCompartmentLength = 1220.0;   // mm
-
-// The sum of each deck of the sections from `first` to `last` (excluded), the longer deck;
-// negative when a section's length is not known yet.
-double PartLength(const COffer& unit, int first, int last)
-{
-    double decks[2] = {0.0, 0.0};
-    for (int i = first; i < last; ++i) {
-        const CBaseSect* section = unit.GetSectionAt(i);
-        const double length = section->GetLength();
-        if (length < 0.0)
-            return -1.0;
-        decks[section->IsOnTop() ? 1 : 0] += length;
-    }
-    return std::max(decks[0], decks[1]);
-}
 
 // The kind and deck of every section, in order.
 std::vector<std::pair<int, bool>> Layout(const COffer& unit)
@@ -79,6 +61,7 @@ UnitRecalculation::Outcome UnitRecalculation::RecalculateUnit()
     rules.RemoveUnneeded();
     rules.AddInspections();
     rules.ChooseTransportLimit();
+    m_unit.ValidateSections(true);
     rules.AddPartJunctions();
     rules.AddTunnelJunctions();
     rules.SetEndAllowances();
@@ -96,30 +79,11 @@ UnitRecalculation::Outcome UnitRecalculation::RecalculateUnit()
     return Outcome::Done;
 }
 
-double UnitRecalculation::CalcLength(const COffer& unit)
+void UnitRecalculation::UpdateLength()
 {
-    if (unit.m_bLoading || unit.GetSectionCount() == 0)
-        return 0.0;
-    const int count = unit.GetSectionCount();
-    const int split = unit.GetPosRipresa();
-    double length = 0.0;
-    if (split < 0) {
-        length = PartLength(unit, 0, count);
-    } else {
-        const double first = PartLength(unit, 0, split);
-        const double second = PartLength(unit, split, count);
-        if (first < 0.0 || second < 0.0)
-            return 0.0;
-        length = unit.m_row.verticale != 0 ? std::max(first, second) : first + second;
-    }
-    if (length < 0.0)
-        return 0.0;
-    if (unit.HasTechnicalCompartment())
-        length = std::max(length, kTechnicalCompartmentLength);
-    return length + unit.m_dEndAllowance;
+    m_unit.CalcLength();
+    m_unit.CalcMachineHeight();
 }
-
-void UnitRecalculation::UpdateLength() { m_unit.m_dLength = CalcLength(m_unit); }
 
 void UnitRecalculation::Tell(int hint) const
 {

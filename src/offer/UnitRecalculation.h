@@ -1,7 +1,7 @@
 #pragma once
 // Brings the derived state of a unit up to date after a change. The light recalculation
 // (Recalculate) has the views store what they hold, renumbers the sections, has the views
-// reload and recomputes the unit's length; it runs after every edit while automatic
+// reload and recomputes the unit's length and height; it runs after every edit while automatic
 // recalculation is on. The full recalculation (RecalculateUnit) in addition rebuilds the
 // automatic inspections and junctions and splits the unit into transport modules
 // (AutomaticSections); it runs before sizing, pricing and printing, after loading and moving
@@ -39,11 +39,6 @@ public:
     // Whether the last full recalculation left another section list than it found (automatic
     // sections removed and put back in their places are no change).
     bool ChangedSections() const { return m_bChangedSections; }
-
-    // The unit's overall length, mm: the longer deck of each part, the two parts side by side
-    // (the longer one when stacked), at least 1220 mm with a technical compartment, plus the end
-    // clearance; 0 while a section length is not known or the unit is loading.
-    static double CalcLength(const COffer& unit);
 
 private:
     void Tell(int hint) const;

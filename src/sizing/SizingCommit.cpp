@@ -14,11 +14,7 @@ bool ApplySizing(const SizingForm& form, CDBCmdBase& catalogue, COffer& unit, QS
         return false;
     form.ApplyTo(unit.m_row, unit.m_size);
     unit.m_size.casingClass = classes;
-    unit.m_bHasPrice = false;
-    unit.m_bSizeChosen = true;
-    unit.m_bUnitReady = true;
-    unit.UpdateFaceVelocities();
-    unit.UpdatePressure();
+    unit.FinishSizing();
     return true;
 }
 

@@ -205,9 +205,6 @@ std::optional<InputProblem> SizingForm::Check() const
 
 void SizingForm::ApplyTo(COfferteRigheRowAccessor& row, UnitSizeData& size) const
 {
-    size.prevPortata = row.Portata;
-    size.prevPortatarip = row.portatarip;
-    row.Portata = SupplyFlow();
     row.portestesterna = m_portEstEsterna;
     row.VELMAXAIR = m_input.velMaxAir;
     size.prevAltitude = row.Altitudine.value_or(0.0);
@@ -233,7 +230,5 @@ void SizingForm::ApplyTo(COfferteRigheRowAccessor& row, UnitSizeData& size) cons
     row.TAGLIOTERMICO = taglioTermico;
     row.ESCLUDIGUARNIZIONE = escludiGuarnizione;
     row.SPESPANEST = spesPanEst;
-    ChosenSize::ApplyToSupply(*m_list.Selected(), row, size);
-    if (ReturnFlow() != 0 && row.alt1 > 0)
-        ChosenSize::CopyToReturn(ReturnFlow(), row, size);
+    ChosenSize::Apply(*m_list.Selected(), SupplyFlow(), ReturnFlow(), row, size);
 }

@@ -1,18 +1,6 @@
 #include "sizing/TreatmentForm.h"
 
-#include "offer/COffer.h"
-#include "sections/core/SectionKind.h"
 #include "sizing/SizingInputValidator.h"
-
-bool TreatmentForm::HasMixingOrRecovery(const COffer& unit)
-{
-    for (int i = 0; i < unit.GetSectionCount(); ++i) {
-        const int kind = unit.GetSectionAt(i)->GetKind();
-        if (kind == kMixingBox2 || kind == kMixingBox3 || kind == kPlateRecovery || kind == kRotaryRecovery)
-            return true;
-    }
-    return false;
-}
 
 void TreatmentForm::Init(const COfferteRigheRowAccessor& unit, const UnitSizeData& size, int supplyFlow,
                          int returnFlow, bool hasReturnPart, bool mixesOrRecovers)

@@ -11,14 +11,9 @@
 
 #include <optional>
 
-class COffer;
-
 class TreatmentForm
 {
 public:
-    // Whether the unit has a mixing box with two or three dampers or a heat-recovery section.
-    static bool HasMixingOrRecovery(const COffer& unit);
-
     // `supplyFlow` and `returnFlow` are the parts' flows, m³/h.
     void Init(const COfferteRigheRowAccessor& unit, const UnitSizeData& size, int supplyFlow, int returnFlow,
               bool hasReturnPart, bool mixesOrRecovers);

@@ -28,7 +28,7 @@ TEST_F(LightRecalculationTest, StoresRenumbersReloadsAndMeasures)
     UnitRecalculation recalc = Make();
     recalc.Recalculate();
     EXPECT_EQ(m_hints, (std::vector<int>{HINT_STORE_VIEWS, HINT_RELOAD_VIEWS}));
-    EXPECT_DOUBLE_EQ(m_unit.m_dLength, 1040.0);   // 600 + 400 + 2 x 20
+    EXPECT_DOUBLE_EQ(m_unit.m_dLength, 1140.0);   // 600 + 400 + 2 x 20 end clearance + 2 x 50 profile
     EXPECT_EQ(m_unit.GetSectionAt(1)->GetPosition(), 2);
     EXPECT_FALSE(recalc.IsRecalculating());
 }
@@ -57,7 +57,7 @@ TEST_F(LightRecalculationTest, ChangeRequestRecalculatesOnlyWithAutomaticRecalcu
 
     recalc.Recalculate();   // an explicit request still recalculates
     EXPECT_EQ(m_hints, std::vector<int>{HINT_STORE_VIEWS});
-    EXPECT_DOUBLE_EQ(m_unit.m_dLength, 500.0);
+    EXPECT_DOUBLE_EQ(m_unit.m_dLength, 580.0);   // Serie 1: 500 + 2 x 40 profile
 }
 
 TEST_F(LightRecalculationTest, SwitchingAutomaticRecalculationOnRecalculates)
@@ -103,7 +103,7 @@ TEST_F(LightRecalculationTest, UnknownSectionLengthGivesNoLength)
     ASSERT_TRUE(IsReady());
     Build({{kSilencer}, {kSilencer}});
     m_unit.GetSectionAt(1)->SetLength(-1.0);
-    EXPECT_DOUBLE_EQ(UnitRecalculation::CalcLength(m_unit), 0.0);
+    EXPECT_DOUBLE_EQ(m_unit.CalcLength(), 0.0);
 }
 
 } // namespace

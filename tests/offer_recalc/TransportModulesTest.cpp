@@ -113,7 +113,7 @@ class UnitLengthTest : public RecalcFixture, public ::testing::TestWithParam<Len
 {
 };
 
-TEST_P(UnitLengthTest, SumsTheSectionsAndBothEndClearances)
+TEST_P(UnitLengthTest, SumsTheSectionsBothEndClearancesAndTheProfiles)
 {
     ASSERT_TRUE(IsReady());
     m_unit.m_row.Serie = static_cast<short>(GetParam().serie);
@@ -127,8 +127,9 @@ TEST_P(UnitLengthTest, SumsTheSectionsAndBothEndClearances)
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, UnitLengthTest,
-                         ::testing::Values(LengthCase{2, {500, 700}, 1240.0},   // 1200 + 2 x 20
-                                           LengthCase{2, {500}, 540.0},         // one section: 2 x 20
-                                           LengthCase{1, {500, 700}, 1230.0}));   // 1200 + 2 x 15
+                         // the end clearances, then the panel profile (Serie 1: 40, 2: 50) at both ends
+                         ::testing::Values(LengthCase{2, {500, 700}, 1340.0},   // 1200 + 2 x 20 + 2 x 50
+                                           LengthCase{2, {500}, 640.0},         // one section: 2 x 20 + 2 x 50
+                                           LengthCase{1, {500, 700}, 1310.0}));   // 1200 + 2 x 15 + 2 x 40
 
 } // namespace

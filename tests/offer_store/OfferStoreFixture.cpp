@@ -61,6 +61,7 @@ void OfferStoreFixture::SetUp()
 {
     ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
     CDatabases& db = m_archive.Databases();
+    ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
     m_store = std::make_unique<COfferStore>(db);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// A fresh demo archive with the catalogue and the English texts loaded, a store over its
-// sessions, and helpers that build units of mixed sections, compare two units field by field
-// and dump every table of a database.
+// A fresh demo archive with the catalogue and the English texts loaded (the program's sessions
+// opened on it too, for the structure prices), a store over its sessions, and helpers that
+// build units of mixed sections, compare two units field by field and dump every table of a
+// database.
 #include "offer/COffer.h"
 #include "offer/COfferStore.h"
+#include "support/AppSessions.h"
 #include "support/RecordingSink.h"
 #include "support/CatalogueArchive.h"
 
@@ -33,6 +35,7 @@ protected:
     static void Exec(CDBCmdBase& db, const QString& sql, const QVariantList& values = {});
 
     CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};   // a loaded unit reads its structure prices there
     RecordingSink m_sink;
     std::unique_ptr<COfferStore> m_store;
 };

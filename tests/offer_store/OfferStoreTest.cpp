@@ -237,6 +237,22 @@ TEST_F(OfferStoreTest, TemplatesAreNumberedPerYearAndCarryNoTerms)
     EXPECT_EQ(opened.m_header.PROGRS, QStringLiteral("TMP2"));
 }
 
+TEST_F(OfferStoreTest, ALoadedUnitHasItsStructurePricesAndItsAirMixtures)
+{
+    COffer unit;
+    FillUnit(unit, 0);
+    ASSERT_TRUE(m_store->Save(unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reopened;
+    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+    const StructurePrices& prices = reopened.GetStructurePrices();
+    EXPECT_FALSE(prices.CodeP1.isEmpty());
+    EXPECT_FALSE(prices.StructureComponents[0].Prezzo.IsInvalidPrice()) << prices.CodeP2.toStdString();
+    EXPECT_EQ(reopened.GetSummerMixture().dAirFlow, reopened.GetSummerOutdoor().dAirFlow)
+        << "a unit without mixing takes the outdoor air";
+    EXPECT_GT(reopened.GetSummerMixture().dAirFlow, 0.0);
+}
+
 TEST_F(OfferStoreTest, AUnitOfOneDatabaseIsNotReplacedInTheOther)
 {
     COffer unit;

@@ -268,6 +268,10 @@ TEST_F(SizingSheetWithSectionsTest, OkKeepsTheUnitsSections)
     ASSERT_EQ(doc.GetOffer()->GetSectionCount(), 2);
     EXPECT_EQ(doc.GetOffer()->GetSectionAt(0), mixing);
     EXPECT_EQ(doc.GetOffer()->m_row.IDMacchina, 14);
+    EXPECT_TRUE(doc.GetOffer()->AllSectionsValid()) << "the sections followed the new size";
+    const COffer& unit = *doc.GetOffer();
+    EXPECT_DOUBLE_EQ(unit.GetSummerMixture().dAirFlow, unit.m_row.portestesterna + unit.m_row.portestricir)
+        << "the air mixtures follow the new flows";
 }
 
 TEST_F(SizingSheetWithSectionsTest, WithAMixingBoxTheRecirculatedFlowIsTheSupplyLessTheOutdoorFlow)
@@ -281,6 +285,8 @@ TEST_F(SizingSheetWithSectionsTest, WithAMixingBoxTheRecirculatedFlowIsTheSupply
     EXPECT_DOUBLE_EQ(doc.GetOffer()->m_row.portestricir, 2000.0);
     EXPECT_DOUBLE_EQ(doc.GetOffer()->m_row.portinvesterna, 3000.0);
     EXPECT_DOUBLE_EQ(doc.GetOffer()->m_row.portinvricir, 2000.0);
+    EXPECT_DOUBLE_EQ(doc.GetOffer()->GetSummerMixture().dAirFlow, 5000.0) << "outdoor and recirculated air mixed";
+    EXPECT_DOUBLE_EQ(doc.GetOffer()->GetWinterMixture().dAirFlow, 5000.0);
 }
 
 } // namespace

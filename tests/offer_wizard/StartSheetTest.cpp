@@ -120,6 +120,7 @@ TEST_F(StartSheetTest, OkPutsHeaderAndSizeIntoTheDocumentsUnit)
     EXPECT_DOUBLE_EQ(unit.m_size.packingTime, 1.2);
     EXPECT_EQ(unit.m_size.machineCodes, (std::array<int, 3>{1000, 970, 980}));
     EXPECT_EQ(unit.m_row.portestesterna, 12000.0);   // default air states for the new flow
+    EXPECT_EQ(unit.GetSummerMixture(), unit.GetSummerOutdoor()) << "a unit without mixing takes the outdoor air";
     EXPECT_TRUE(unit.m_bNewOffer);
     EXPECT_TRUE(unit.m_bSizeChosen);
     EXPECT_TRUE(doc.IsModified());

@@ -8,6 +8,7 @@
 #include "offer/COfferStore.h"
 #include "platform/NumberUtil.h"
 #include "support/RecordingSink.h"
+#include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 
@@ -61,7 +62,7 @@ class SectionsEndToEndTest : public ::testing::TestWithParam<int>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         CDatabases& db = m_archive.Databases();
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), db.m_dbLanguage));
     }
@@ -74,6 +75,7 @@ protected:
     }
 
     CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};   // a reloaded unit reads its structure prices there
     RecordingSink m_sink;
 };
 

@@ -15,6 +15,7 @@ void OfferCommandsFixture::SetUp()
 {
     ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
     CDatabases& db = m_archive.Databases();
+    ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
     m_store = std::make_unique<COfferStore>(db);
     m_doc = std::make_unique<COvuDoc>();
     m_frame = std::make_unique<CMainFrame>();

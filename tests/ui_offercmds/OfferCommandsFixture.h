@@ -3,6 +3,7 @@
 // texts and the catalogue loaded; the sink records what the user was told and answers the
 // questions. The information sheet is the real one, filled as `sheetEdits` says and confirmed
 // without a modal loop; the number of a new offer is "T-" followed by a counter.
+#include "support/AppSessions.h"
 #include "support/RecordingSink.h"
 #include "support/CatalogueArchive.h"
 
@@ -43,6 +44,7 @@ protected:
     int Count(CDBCmdBase& db, const QString& sql);
 
     CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};   // a loaded unit reads its structure prices there
     RecordingSink m_sink;
     std::unique_ptr<COvuDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;

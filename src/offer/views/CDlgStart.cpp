@@ -131,5 +131,8 @@ void CDlgStart::Commit()
         m_doc.UpdateAllViews(nullptr, HINT_OFFER_REPLACED);
         m_nResult = kUnitSized;
     }
+    COffer& unit = *m_doc.GetOffer();
+    unit.SetMachine(unit.m_row.IDMacchina);   // a section that cannot follow is marked invalid
+    unit.UpdateAirStates();
     m_doc.SetModifiedFlag(true);
 }

@@ -29,7 +29,7 @@ CSelAHUDlgSheet::CSelAHUDlgSheet(COvuDoc& doc, CDatabases& databases, const CLan
         tabs->addTab(m_page1, m_texts.GetText(26200));
     } else {
         m_treatment.Init(unit.m_row, unit.m_size, unit.m_row.Portata, unit.m_row.portatarip, unit.HasReturnPart(),
-                         TreatmentForm::HasMixingOrRecovery(unit));
+                         unit.HasMixingOrRecovery());
         m_pageTrat = new CSelAHUDlgPageTrat(m_texts, m_treatment, this);
         tabs->addTab(m_pageTrat, m_texts.GetText(167660));
     }
@@ -89,6 +89,9 @@ bool CSelAHUDlgSheet::CommitSizing()
         return false;
     }
     m_nChosenMachine = m_sizing.ChosenKey();
+    COffer& unit = *m_doc.GetOffer();
+    unit.SetMachine(m_nChosenMachine);   // a section that cannot follow is marked invalid
+    unit.UpdateAirStates();
     return true;
 }
 
@@ -102,5 +105,6 @@ bool CSelAHUDlgSheet::CommitTreatment()
     }
     COffer& unit = *m_doc.GetOffer();
     m_treatment.ApplyTo(unit.m_row, unit.m_size);
+    unit.UpdateAirStates();
     return true;
 }

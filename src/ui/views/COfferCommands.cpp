@@ -11,6 +11,7 @@
 #include "offer/views/CInfoOfferSheet.h"
 #include "offer/views/COpenOfferDlg.h"
 #include "platform/MessageSink.h"
+#include "sizing/MachineSizeReader.h"
 #include "ui/OvuHints.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CMainFrame.h"
@@ -96,6 +97,7 @@ void COfferCommands::Register()
     c.SetHandler(ID_RESET_UNIT_KEEP_ID, [this] { OnResetUnitKeepId(); });
     c.SetHandler(ID_TOGGLE_PRODUCTION_MODE, [this] { OnToggleProductionMode(); });
     c.SetHandler(ID_SELECT_GLOSSARY, [this] { OnSelectGlossary(); });
+    c.SetHandler(ID_MACHINE_DATA, [this] { OnNextSize(); });
     c.SetHandler(ID_EMPTY_COMMAND, [] {});
     int count = 0;
     const int* ruled = OfferCommandRules::Commands(count);
@@ -293,6 +295,25 @@ void COfferCommands::OnSelectGlossary()
 {
     CDlgSelGlossario dialog(m_databases.m_dbGlossario, g_Language, true, &m_frame);
     dialog.exec();
+}
+
+bool COfferCommands::OnNextSize()
+{
+    std::vector<MachineSizeRow> sizes;
+    QString error;
+    if (!MachineSizeReader::Read(m_databases.m_dbMacchine, sizes, error)) {
+        ShowError(error);
+        return false;
+    }
+    m_doc.UpdateAllViews(nullptr, HINT_STORE_VIEWS);
+    if (!Unit().ApplyNextSize(sizes))
+        return false;
+    m_doc.SetModifiedFlag(true);
+    m_doc.UpdateAllViews(nullptr, HINT_RELOAD_VIEWS);
+    if (m_frame.Dispatcher().HasHandler(WM_OVU_RECALC_ALL))
+        m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0);
+    AfterUnitChanged();
+    return true;
 }
 
 void COfferCommands::AfterUnitChanged()

@@ -2,7 +2,7 @@
 // The frame's commands that decide which unit the document holds: New, Open (also from the
 // template archive and by offer id), switching to another unit of the offer in the frame's
 // unit combo box, Save and Save as template through the offer information sheet, deleting the
-// unit, the empty template units, production mode and the glossary; and the enable rules of
+// unit, the empty template units, the next size, production mode and the glossary; and the enable rules of
 // those commands. Whoever would drop the unit asks first when it holds unsaved changes (Yes
 // saves and goes on, No drops the changes, Cancel stays), closing the program included.
 // A unit is always loaded into a fresh object that replaces the document's unit only once it
@@ -62,6 +62,8 @@ public:
     // Switches between design and production mode; the mode now in force.
     bool OnToggleProductionMode();
     void OnSelectGlossary();
+    // The next catalogue size (F4), then the full recalculation; false when there is none.
+    bool OnNextSize();
 
     // Asks to save a modified unit: true when the caller may drop it (saved or discarded).
     bool MayDropUnit();

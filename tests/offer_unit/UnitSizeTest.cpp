@@ -1,0 +1,140 @@
+// A catalogue size applied to the unit, and the casing dimensions that follow from it and from
+// the series: every expected value is worked out by hand from the demo size "DEMO 03"
+// (db/demo/macchine/10_macchine.sql: HMACCHINA 440, BMACCHINA 630, H1 320, B1 510) and the
+// casing allowances of the series (width 30/40/10/40, height 30/40/34/40, frame 80/100/80/120,
+// clearance 15/20/-/20, outer-height addition of Serie 3 and 4 80/120, double panel 70/100/50/120).
+#include "UnitFixture.h"
+
+#include "sections/core/SectionKind.h"
+
+namespace {
+
+struct DimensionCase
+{
+    const char* name;
+    short serie, thickness;
+    double innerWidth, innerHeight, frameWidth, outerWidth, outerHeight;
+};
+
+class UnitDimensions : public UnitFixture, public ::testing::WithParamInterface<DimensionCase>
+{
+};
+
+TEST_P(UnitDimensions, FollowTheSizeAndTheSeries)
+{
+    const DimensionCase& c = GetParam();
+    m_unit.m_row.Serie = c.serie;
+    m_unit.m_row.SpessorePannelli = c.thickness;
+    m_unit.ApplyMachineSize({DemoSize(3), 2.5});
+    const UnitGeometry& g = m_unit.GetGeometry();
+    EXPECT_EQ(m_unit.m_row.IDMacchina, 3);
+    EXPECT_EQ(m_unit.m_row.Sigla, QStringLiteral("DEMO 03"));
+    EXPECT_DOUBLE_EQ(g.GetInnerWidth(99), c.innerWidth);
+    EXPECT_DOUBLE_EQ(g.GetInnerHeight(99), c.innerHeight);
+    EXPECT_DOUBLE_EQ(g.GetFrameWidth(99), c.frameWidth);
+    EXPECT_DOUBLE_EQ(g.GetOuterWidth(99), c.outerWidth);
+    EXPECT_DOUBLE_EQ(g.GetOuterHeight(99), c.outerHeight);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo03, UnitDimensions,
+    ::testing::Values(DimensionCase{"Serie1", 1, 1, 660, 470, 740, 660, 440},   // outer width 630 + 2 x 15
+                      DimensionCase{"Serie2", 2, 2, 670, 480, 770, 670, 440},
+                      // outer width = frame 720 - double panel 100; outer height 474 + 80 - 100
+                      DimensionCase{"Serie3", 3, 2, 640, 474, 720, 620, 454},
+                      DimensionCase{"Serie4", 4, 4, 670, 480, 790, 670, 480},   // 480 + 120 - 120
+                      DimensionCase{"SerieOutsideTheTable", 0, 2, 3630, 3440, 3630, 3630, 440}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class NextSize : public UnitFixture
+{
+};
+
+struct NextSizeCase
+{
+    const char* name;
+    int from;
+    int flow;               // m³/h at 2.5 m/s through the next size's free face B1 x H1
+    short serie, thickness;
+};
+
+class NextSizes : public UnitFixture, public ::testing::WithParamInterface<NextSizeCase>
+{
+};
+
+TEST_P(NextSizes, TakeTheNextKeyAtTwoAndAHalfMetresPerSecond)
+{
+    const NextSizeCase& c = GetParam();
+    m_unit.m_row.IDMacchina = c.from;
+    m_unit.m_row.Portata = 999;
+    Build({{kSilencer, 600.0}, {kFan, 900.0}});
+    m_unit.m_bHasPrice = true;
+    ASSERT_TRUE(m_unit.ApplyNextSize(m_sizes));
+    const MachineSizeRow next = DemoSize(c.from + 1);
+    EXPECT_EQ(m_unit.m_row.IDMacchina, c.from + 1);
+    EXPECT_EQ(m_unit.m_row.Sigla, next.sigla);
+    EXPECT_EQ(m_unit.m_row.Portata, c.flow);
+    EXPECT_EQ(m_unit.m_row.portatarip, c.flow);
+    EXPECT_EQ(m_unit.m_size.prevPortata, 999);
+    EXPECT_NEAR(m_unit.GetVelgas(), 2.5, 0.01);   // the flow is truncated to whole m³/h
+    EXPECT_EQ(m_unit.m_row.Serie, c.serie);
+    EXPECT_EQ(m_unit.m_row.SpessorePannelli, c.thickness);
+    EXPECT_EQ(m_unit.m_row.siglaRip, next.sigla) << "the return part takes the same size";
+    EXPECT_FALSE(m_unit.HasPrice());
+    EXPECT_EQ(m_unit.GetSectionCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, NextSizes,
+    // 510 x 320 mm x 2.5 m/s x 3600 = 1468.8; 1490 x 940 -> 12605.4; 1650 x 1030 -> 15295.5
+    ::testing::Values(NextSizeCase{"SmallSize", 2, 1468, 1, 1},
+                      NextSizeCase{"Key14GivesSerie2", 13, 12605, 2, 1},
+                      NextSizeCase{"Number15GivesThickPanels", 14, 15295, 2, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NextSize, AfterTheLastSizeNothingChangesButThePrice)
+{
+    m_unit.m_row.IDMacchina = 22;
+    m_unit.m_row.Portata = 70000;
+    m_unit.m_bHasPrice = true;
+    EXPECT_FALSE(m_unit.ApplyNextSize(m_sizes));
+    EXPECT_EQ(m_unit.m_row.IDMacchina, 22);
+    EXPECT_EQ(m_unit.m_row.Portata, 70000);
+    EXPECT_FALSE(m_unit.HasPrice());
+}
+
+class MachineKey : public UnitFixture
+{
+};
+
+TEST_F(MachineKey, SetMachineKeepsTheChosenAccessoriesOfTheSections)
+{
+    Build({{kFan, 900.0}});
+    CBaseSect& s = *m_unit.GetSectionAt(0);
+    ASSERT_TRUE(s.LoadCatalogData());
+    int accessory = -1;
+    int other = -1;
+    for (auto it = s.Accessories().cbegin(); it != s.Accessories().cend() && other < 0; ++it) {
+        for (const CValAccessorioInfo& v : s.AccessoryValues()) {
+            if (v.IDAccessorio == it.key() && v.IDValAccessorio != it->Default) {
+                accessory = it.key();
+                other = v.IDValAccessorio;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(other, 0) << "the fan has an accessory with a second value";
+    s.SetAccessoryValue(accessory, other);
+    EXPECT_TRUE(m_unit.SetMachine(4));
+    EXPECT_EQ(m_unit.m_row.IDMacchina, 4);
+    EXPECT_EQ(s.GetAccessoryValue(accessory), other);
+}
+
+TEST_F(MachineKey, WithoutSectionsNothingChanges)
+{
+    EXPECT_TRUE(m_unit.SetMachine(7));
+    EXPECT_EQ(m_unit.m_row.IDMacchina, 3);
+}
+
+} // namespace
