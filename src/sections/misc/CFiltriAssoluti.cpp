@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CFiltriAssoluti::CFiltriAssoluti(COffer* offer) : CFiltri(offer, kAbsoluteFilter)
+CFiltriAssoluti::CFiltriAssoluti(COffer* offer) : CFiltri(offer, kAbsoluteFilter, kInspectionBehind)
 {
     ApplyKind(kAbsoluteFilter);
 }
