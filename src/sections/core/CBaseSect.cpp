@@ -1071,7 +1071,7 @@ CQuotaLamiera SheetMetalPartOf(const SheetPartRow& row)
     part.Spessore = row.SPESSORE;
     part.CodicePrezzo = row.CODPREZZO.value_or(part.CodicePrezzo);
     part.IDTesto = row.IDTESTO;
-    part.UM = row.UM;
+    part.UM = row.UM.isEmpty() ? part.UM : row.UM;
     part.Testo4 = row.TESTO4.value_or(part.Testo4);
     part.Sfrido = row.SFRIDO;
     part.Moltiplicatore = row.MOLTIPLICATORE;
