@@ -203,3 +203,32 @@ TEST_F(SectionFactsFixture, MixingBoxDamperFrameIsPricedAsWorkedOutByHand)
     EXPECT_DOUBLE_EQ(row.Qta, 2.0);
     EXPECT_EQ(row.Prezzo, Currency(1, 2400));   // per piece: 2.49 / 2 = 1.245, to whole cents
 }
+
+// The parts of the section's kind for the unit's size, of the kind for any size and of any kind
+// for the unit's size, in catalogue order; the formulas keep their places, the fifteenth being
+// the number of pieces.
+TEST_F(SectionFactsFixture, SheetMetalPartsAreThoseOfTheKindAndSize)
+{
+    CBaseSect& box = Added(6);
+    auto row = [](int id, int kind, int machine) {
+        SheetPartRow r;
+        r.IDLAMIERATO = id;
+        r.IDSEZIONE = kind;
+        r.IDMACCHINA = machine;
+        r.NOME = QStringLiteral("P%1").arg(id);
+        r.FORMULA[14] = QStringLiteral("3");
+        return r;
+    };
+    CCatalogue::Instance().Lamierati().Assign(
+        {row(1, 6, 5), row(2, 6, 7), row(3, 6, 99), row(4, 99, 5), row(5, 99, 99), row(6, 10, 5)});
+    box.LoadSheetMetalParts();
+    std::vector<QString> names;
+    for (const CQuotaLamiera& part : box.SheetMetalParts())
+        names.push_back(part.Nome);
+    EXPECT_EQ(names, (std::vector<QString>{"P1", "P3", "P4"}));
+    const CQuotaLamiera& first = box.SheetMetalParts().front();
+    ASSERT_EQ(first.Formule.size(), 21);
+    EXPECT_EQ(first.Formule[14], QStringLiteral("3"));
+    EXPECT_TRUE(first.Formule[2].isEmpty());
+    EXPECT_EQ(first.UM, QStringLiteral("N."));   // none in the row
+}

@@ -2,6 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
+// Its cells are changed from the clean side, behind it.
 CFiltriAssoluti::CFiltriAssoluti(COffer* offer) : CFiltri(offer, kAbsoluteFilter, kInspectionBehind)
 {
     ApplyKind(kAbsoluteFilter);
