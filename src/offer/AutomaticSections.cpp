@@ -1,7 +1,6 @@
 #include "offer/AutomaticSections.h"
 
 #include "offer/COffer.h"
-#include "offer/SectionAccess.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 #include "platform/MessageSink.h"
@@ -16,6 +15,20 @@ constexpr double kWideFrameWidth = 2275.0;         // mm of frame width
 constexpr double kShortestSplitSection = 20.0;     // mm
 
 bool IsKind(const CBaseSect* section, int kind) { return section && section->GetKind() == kind; }
+
+// Filters and humidifiers whose door serves only themselves, never a neighbour.
+bool ServesOnlyItself(const CBaseSect& section)
+{
+    switch (section.GetKind()) {
+    case kCellFilter:
+    case kBagFilter:
+    case kCellBagFilter:
+    case kSteamHumidifier:
+    case kPackHumidifier:
+    case kSprayHumidifier: return true;
+    default: return false;
+    }
+}
 
 } // namespace
 
@@ -50,23 +63,25 @@ const CBaseSect* AutomaticSections::ThroughJunction(int index, int step) const
 
 bool AutomaticSections::IsInspectionJustified(int index) const
 {
-    using SA = SectionAccess;
+    using S = CBaseSect;
     const CBaseSect* after = ThroughJunction(index, 1);
     const CBaseSect* before = ThroughJunction(index, -1);
-    auto need = [](const CBaseSect* s) { return s ? SA::InspectionNeed(*s) : SA::kNoNeed; };
-    auto open = [](const CBaseSect* s) { return s && !SA::IsClosed(*s); };
+    auto need = [](const CBaseSect* s) { return s ? s->GetInspectionNeed() : S::kNoInspection; };
+    auto open = [](const CBaseSect* s) { return s && !s->IsClosed(); };
     // A neighbour with its own door that needs the inspection on this side serves itself.
-    const bool afterServesItself = open(after) && need(after) == SA::kNeedInFront &&
-                                   (!before || open(before) || need(before) == SA::kNeedInFront);
-    const bool beforeServesItself = open(before) && need(before) == SA::kNeedBehind &&
-                                    (!after || open(after) || need(after) == SA::kNeedBehind);
+    const bool afterServesItself = open(after) && need(after) == S::kInspectionInFront &&
+                                   (!before || open(before) || need(before) == S::kInspectionInFront);
+    const bool beforeServesItself = open(before) && need(before) == S::kInspectionBehind &&
+                                    (!after || open(after) || need(after) == S::kInspectionBehind);
     if (afterServesItself || beforeServesItself)
         return false;
-    return need(before) == SA::kNeedBehind || need(after) == SA::kNeedInFront;
+    return need(before) == S::kInspectionBehind || need(after) == S::kInspectionInFront;
 }
 
 void AutomaticSections::RemoveUnneeded()
 {
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i)
+        m_unit.GetSectionAt(i)->InitInspectionNeed();
     const std::vector<cip> inspections = Placements(kInspection);
     bool neighboursOnly = false;   // the entry behind was just removed: judge by neighbours only
     for (int k = static_cast<int>(inspections.size()) - 1; k >= 0; --k) {
@@ -104,7 +119,7 @@ bool AutomaticSections::IsInspectionNeededInFront(int index) const
     // A junction is looked through, except the one opening the supply part's lower deck.
     if (IsKind(before, kJunction) && before->GetPosition() != geometry.GetDeckIndices().S.firstLower + 1)
         before = geometry.FindPrevSectionOfGroup(index, 1);
-    return !(before && SectionAccess::GivesAccess(*before) && !SectionAccess::ServesOnlyItself(*before));
+    return !(before && before->GivesAccess(1) && !ServesOnlyItself(*before));
 }
 
 bool AutomaticSections::IsInspectionNeededBehind(int index) const
@@ -113,7 +128,7 @@ bool AutomaticSections::IsInspectionNeededBehind(int index) const
     const CBaseSect* after = geometry.FindNextSectionOfGroup(index + 1, 1);
     if (IsKind(after, kJunction) && after->GetPosition() != geometry.GetDeckIndices().S.lastLower + 1)
         after = geometry.FindNextSectionOfGroup(index + 1, 2);
-    return !(after && SectionAccess::GivesAccess(*after) && !SectionAccess::ServesOnlyItself(*after));
+    return !(after && after->GivesAccess(1) && !ServesOnlyItself(*after));
 }
 
 bool AutomaticSections::IsInspectionNeededOnOneSide(int index) const
@@ -121,8 +136,8 @@ bool AutomaticSections::IsInspectionNeededOnOneSide(int index) const
     // Access on one side is missing when the section itself and the one before it are closed.
     const CBaseSect* self = m_unit.GetSectionAt(index);
     const CBaseSect* before = m_unit.GetSectionAt(index - 1);
-    const bool selfClosed = SectionAccess::IsClosed(*self);
-    return selfClosed && (index == 0 || (before && SectionAccess::IsClosed(*before)));
+    const bool selfClosed = self->IsClosed();
+    return selfClosed && (index == 0 || (before && before->IsClosed()));
 }
 
 std::vector<std::pair<int, bool>> AutomaticSections::CollectInspections(int need) const
@@ -130,13 +145,13 @@ std::vector<std::pair<int, bool>> AutomaticSections::CollectInspections(int need
     std::vector<std::pair<int, bool>> places;   // insertion index, upper deck
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         const CBaseSect* section = m_unit.GetSectionAt(i);
-        if (SectionAccess::InspectionNeed(*section) != need)
+        if (section->GetInspectionNeed() != need)
             continue;
-        if (need == SectionAccess::kNeedInFront && IsInspectionNeededInFront(i))
+        if (need == CBaseSect::kInspectionInFront && IsInspectionNeededInFront(i))
             places.emplace_back(i, section->IsOnTop());
-        else if (need == SectionAccess::kNeedBehind && IsInspectionNeededBehind(i))
+        else if (need == CBaseSect::kInspectionBehind && IsInspectionNeededBehind(i))
             places.emplace_back(i + 1, section->IsOnTop());
-        else if (need == SectionAccess::kNeedOneSide && IsInspectionNeededOnOneSide(i))
+        else if (need == CBaseSect::kInspectionOneSide && IsInspectionNeededOnOneSide(i))
             places.emplace_back(i, section->IsOnTop());
     }
     return places;
@@ -145,7 +160,9 @@ std::vector<std::pair<int, bool>> AutomaticSections::CollectInspections(int need
 void AutomaticSections::AddInspections()
 {
     m_unit.m_dEndAllowance = 0.0;
-    for (int need : {SectionAccess::kNeedInFront, SectionAccess::kNeedBehind, SectionAccess::kNeedOneSide}) {
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i)
+        m_unit.GetSectionAt(i)->UpdateInspectionNeed();
+    for (int need : {CBaseSect::kInspectionInFront, CBaseSect::kInspectionBehind, CBaseSect::kInspectionOneSide}) {
         const std::vector<std::pair<int, bool>> places = CollectInspections(need);
         // From the last to the first, so that the earlier indices stay valid.
         for (auto it = places.rbegin(); it != places.rend(); ++it)

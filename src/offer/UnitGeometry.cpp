@@ -81,7 +81,7 @@ bool UnitGeometry::FindSplitCandidate()
             m_nSplitIndex = i;
             return true;
         }
-        if (s->GetKind() != kFan || i == count - 1 || m_pFacts->GetFanSplitOption(*s) != 1)
+        if (s->GetKind() != kFan || i == count - 1 || s->GetFanSplitOption() != 1)
             continue;
         if (s->GetPosition() <= m_nLevelSplit) {
             m_nMarkedSplitFan = i;
@@ -118,7 +118,7 @@ void UnitGeometry::DetectPlenumAfterSplit()
     if (m_nSplitIndex == -1 || m_nSplitIndex >= count - 2)
         return;
     const CBaseSect* s = GetSectionAt(m_nSplitIndex + 2);
-    if (s->GetKind() == kFanPlenum && m_pFacts->GetPlenumFlag(*s) != 1 && m_nSplitIndex < count - 3)
+    if (s->GetKind() == kFanPlenum && s->GetPlenumFlag() != 1 && m_nSplitIndex < count - 3)
         s = GetSectionAt(m_nSplitIndex + 3);
     if (s->GetKind() == kUserPlenum && s->GetAccessoryValue(kPlenumSplitAccessory) == kSplitAfterFanValue &&
         !IsStacked())

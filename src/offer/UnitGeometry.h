@@ -4,7 +4,6 @@
 // the drawing continues on a second row (at a fan or a plenum), the casing of the series and the
 // dimensions of the part (supply or return) holding a position. Owned by the unit; the
 // unit rescans it after every change of its section list. UI thread only.
-#include "offer/SectionFacts.h"
 #include "sections/core/IUnitGeometry.h"
 
 class COffer;
@@ -18,9 +17,6 @@ public:
     // the unit row as posRipresa, then the deck indices and the split section; every section
     // gets this geometry.
     void Scan();
-    // What the split section asks of fans and plenums (borrowed; the default answers otherwise).
-    void SetSectionFacts(const SectionFacts* facts) { m_pFacts = facts ? facts : &m_defaultFacts; }
-    const SectionFacts& GetSectionFacts() const { return *m_pFacts; }
     // The unit's two level values, mm; 0 until the unit sets them.
     void SetLevelValues(short first, short second)
     {
@@ -91,6 +87,4 @@ private:
     bool m_bSplitAtFan = false;
     bool m_bSplitAtPlenum = false;
     int m_nMarkedSplitFan = -1;
-    SectionFacts m_defaultFacts;
-    const SectionFacts* m_pFacts = &m_defaultFacts;
 };

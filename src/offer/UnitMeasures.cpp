@@ -1,9 +1,9 @@
 #include "offer/UnitMeasures.h"
 
 #include "offer/COffer.h"
-#include "offer/SectionFacts.h"
 #include "offer/UnitGeometry.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/misc/CCamereMiscela.h"
 
 #include <algorithm>
 
@@ -14,14 +14,14 @@ constexpr int kJunction = 25;
 
 } // namespace
 
-double UnitMeasures::CalcWeight(COffer& unit, const SectionFacts& facts, const std::function<bool()>& calcPanels)
+double UnitMeasures::CalcWeight(COffer& unit, const std::function<bool()>& calcPanels)
 {
     Weight = 0.0;
     if (unit.m_row.IDMacchina < 0 || unit.m_bLoading)
         return 0.0;
     SectionsWeight = 0.0;
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
-        const double w = facts.GetWeight(*unit.GetSectionAt(i));
+        const double w = unit.GetSectionAt(i)->GetWeight();
         if (w < 0.0)
             return 0.0;
         Weight += w;
@@ -49,7 +49,7 @@ bool UnitMeasures::PartRange(const UnitGeometry& unit, int part, Range& range)
     return true;
 }
 
-double UnitMeasures::CalcPartLength(const UnitGeometry& unit, int part, const SectionFacts& facts)
+double UnitMeasures::CalcPartLength(const UnitGeometry& unit, int part)
 {
     Range range;
     if (!PartRange(unit, part, range))
@@ -68,7 +68,7 @@ double UnitMeasures::CalcPartLength(const UnitGeometry& unit, int part, const Se
         if (s.IsOnTop())
             continue;
         if (s.GetKind() == CBaseSect::kOneDamperBox && e > MaxModuleLength)
-            e = facts.GetSplitLengthAfter(s);
+            e = s.GetSplitLengthAfter();
         run = static_cast<int>(run + e);
         if (s.GetKind() == kJunction) {
             m_junctionRuns[i] = {static_cast<short>(run), static_cast<unsigned char>(junctionFlag ? 1 : 0)};
@@ -76,30 +76,30 @@ double UnitMeasures::CalcPartLength(const UnitGeometry& unit, int part, const Se
             junctionFlag = false;
         }
         if (part == 1) {
-            CheckReturnBreak(unit, i, facts);
+            CheckReturnBreak(unit, i);
         } else if (run >= MaxModuleLength && breakIndex == -1) {
             breakIndex = i;
             const CBaseSect* next = unit.FindNextSectionOfGroup(i, 1);
             if (i == unit.GetLevelSplitIndex() && next && next->GetKind() == kJunction)
                 junctionFlag = true;
-        } else if (SectionFacts::IsTransportSplitBox(s)) {
+        } else if (CCamereMiscela::IsTransportSplitBox(s)) {
             e = s.GetLength();
             if (breakIndex == -1)
-                run = static_cast<int>(facts.GetSplitLengthBefore(s));
+                run = static_cast<int>(s.GetSplitLengthBefore());
         }
         total += e;
     }
     return total;
 }
 
-void UnitMeasures::CheckReturnBreak(const UnitGeometry& unit, int i, const SectionFacts& facts)
+void UnitMeasures::CheckReturnBreak(const UnitGeometry& unit, int i)
 {
     if (ReturnRunLength >= MaxModuleLength && ReturnBreakIndex == -1)
         ReturnBreakIndex = i;
     const CBaseSect* next = unit.GetSectionAt(i + 1);
     if (i != unit.GetLevelSplitIndex() - 1 || !next)
         return;
-    if (ReturnRunLength + facts.GetSplitLengthBefore(*next) >= MaxModuleLength && ReturnBreakIndex == -1)
+    if (ReturnRunLength + next->GetSplitLengthBefore() >= MaxModuleLength && ReturnBreakIndex == -1)
         ReturnBreakIndex = i + 1;
 }
 

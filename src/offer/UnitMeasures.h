@@ -7,7 +7,6 @@
 #include <map>
 
 class COffer;
-class SectionFacts;
 class UnitGeometry;
 
 class UnitMeasures
@@ -24,10 +23,10 @@ public:
     // The unit's weight, kg: 0 without a size (IDMacchina negative), while it is loaded, or while
     // a section weight cannot be computed yet; -99 when `calcPanels` (the panelisation, not run
     // in production panel mode) fails.
-    double CalcWeight(COffer& unit, const SectionFacts& facts, const std::function<bool()>& calcPanels);
+    double CalcWeight(COffer& unit, const std::function<bool()>& calcPanels);
     // Section length of part 0 (supply) or 1 (return), mm, without the upper deck; -1 while a
     // section length is not available. Resets and fills the part's run length and break index.
-    double CalcPartLength(const UnitGeometry& unit, int part, const SectionFacts& facts);
+    double CalcPartLength(const UnitGeometry& unit, int part);
     // Base-frame height, mm, by `basamento` (3: 100 in aluminium, else 120; 2: 80; 4: 200; other
     // 0); a spray humidifier needs at least 120 (100 in aluminium).
     static int GetBaseFrameHeight(const UnitGeometry& unit, int basamento, int matBasamento);
@@ -52,7 +51,7 @@ private:
     };
     // The section indexes of `part`; false when the unit has no such part.
     static bool PartRange(const UnitGeometry& unit, int part, Range& range);
-    void CheckReturnBreak(const UnitGeometry& unit, int i, const SectionFacts& facts);
+    void CheckReturnBreak(const UnitGeometry& unit, int i);
 
     std::map<int, JunctionRun> m_junctionRuns;
 };

@@ -1,9 +1,7 @@
 #pragma once
-// A section of a given kind, length, deck, recovery efficiency and accessory values, for unit
-// sums that need no catalogue; and section facts answering weights and fan split options set by
-// the test.
+// A section of a given kind, length, deck, recovery efficiency, accessory values, weight, fan
+// split option and split lengths, for unit sums that need no catalogue.
 #include "offer/COffer.h"
-#include "offer/SectionFacts.h"
 #include "sections/core/CBaseSect.h"
 
 #include <QHash>
@@ -20,6 +18,10 @@ public:
     int GetAccessoryValue(int accessory) const override { return m_values.value(accessory, -1); }
     double GetRecoveryEfficiency(int) const override { return efficiency; }
     bool IsRecoveryCoil() const override { return recoveryCoil; }
+    double GetWeight() override { return weight; }
+    int GetFanSplitOption() const override { return splitOption; }
+    double GetSplitLengthBefore() const override { return splitLength; }
+    double GetSplitLengthAfter() const override { return splitLength; }
     FakeSection& With(int accessory, int value)
     {
         m_values.insert(accessory, value);
@@ -28,19 +30,13 @@ public:
 
     double weight = 0.0;
     int splitOption = 0;
+    double splitLength = 0.0;
     double efficiency = 0.0;
     bool recoveryCoil = false;
 
 private:
     double m_dLen;
     QHash<int, int> m_values;
-};
-
-class FakeFacts : public SectionFacts
-{
-public:
-    double GetWeight(CBaseSect& s) const override { return static_cast<FakeSection&>(s).weight; }
-    int GetFanSplitOption(const CBaseSect& s) const override { return static_cast<const FakeSection&>(s).splitOption; }
 };
 
 // Appends a fake section to `unit` and returns it for further settings.

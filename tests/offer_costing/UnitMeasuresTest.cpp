@@ -22,13 +22,10 @@ protected:
     {
         m_unit.m_row.IDMacchina = 3;
         m_measures.MaxModuleLength = 5080;
-        m_unit.GetGeometry().SetSectionFacts(&m_facts);
     }
-    void TearDown() override { m_unit.GetGeometry().SetSectionFacts(nullptr); }
-    double Length(int part) { return m_measures.CalcPartLength(m_unit.GetGeometry(), part, m_facts); }
+    double Length(int part) { return m_measures.CalcPartLength(m_unit.GetGeometry(), part); }
 
     COffer m_unit;
-    FakeFacts m_facts;
     UnitMeasures m_measures;
 };
 
@@ -37,19 +34,19 @@ TEST_F(UnitMeasuresTest, WeightSumsTheSectionsAndNeedsThePanelisation)
     Add(m_unit, kFilter, 500).weight = 100.0;
     Add(m_unit, kFan, 1200).weight = 250.5;
     Add(m_unit, kFilter, 500).weight = 80.0;
-    EXPECT_DOUBLE_EQ(m_measures.CalcWeight(m_unit, m_facts, [] { return true; }), 430.5);
+    EXPECT_DOUBLE_EQ(m_measures.CalcWeight(m_unit, [] { return true; }), 430.5);
     EXPECT_DOUBLE_EQ(m_measures.SectionsWeight, 430.5);
-    EXPECT_DOUBLE_EQ(m_measures.CalcWeight(m_unit, m_facts, [] { return false; }), -99.0);
+    EXPECT_DOUBLE_EQ(m_measures.CalcWeight(m_unit, [] { return false; }), -99.0);
     EXPECT_DOUBLE_EQ(m_measures.Weight, 430.5);
     m_measures.ProductionPanelMode = true;
-    EXPECT_DOUBLE_EQ(m_measures.CalcWeight(m_unit, m_facts, [] { return false; }), 430.5);
+    EXPECT_DOUBLE_EQ(m_measures.CalcWeight(m_unit, [] { return false; }), 430.5);
 }
 
 TEST_F(UnitMeasuresTest, WeightIsZeroWhileASectionHasNone)
 {
     Add(m_unit, kFilter, 500).weight = 100.0;
     Add(m_unit, kFan, 1200).weight = -1.0;
-    EXPECT_EQ(m_measures.CalcWeight(m_unit, m_facts, [] { return true; }), 0.0);
+    EXPECT_EQ(m_measures.CalcWeight(m_unit, [] { return true; }), 0.0);
     EXPECT_EQ(m_measures.Weight, 100.0);
     EXPECT_EQ(m_measures.SectionsWeight, 0.0);
 }
@@ -58,7 +55,7 @@ TEST_F(UnitMeasuresTest, WithoutSizeNoPanelisationRuns)
 {
     m_unit.m_row.IDMacchina = -1;
     bool ran = false;
-    EXPECT_EQ(m_measures.CalcWeight(m_unit, m_facts, [&] { return ran = true; }), 0.0);
+    EXPECT_EQ(m_measures.CalcWeight(m_unit, [&] { return ran = true; }), 0.0);
     EXPECT_FALSE(ran);
 }
 
@@ -73,7 +70,7 @@ TEST_F(UnitMeasuresTest, TransportBreakWhereTheRunReachesTheLimit)
 
 TEST_F(UnitMeasuresTest, LongMixingBoxCarriesOnlyItsSecondHalfIntoTheRun)
 {
-    Add(m_unit, 6, 3000).With(26, 62);   // split in halves of 1500 at a transport split
+    Add(m_unit, 6, 3000).With(26, 62).splitLength = 1500;   // carried in halves at a transport split
     Add(m_unit, kFilter, 2500);
     Add(m_unit, kFilter, 1000);
     EXPECT_EQ(Length(0), 6500.0);
@@ -123,7 +120,7 @@ TEST_F(UnitMeasuresTest, NoReturnPartLeavesItsRunAlone)
     EXPECT_EQ(m_measures.ReturnRunLength, 77);
     EXPECT_EQ(m_measures.ReturnBreakIndex, 7);
     COffer empty;
-    EXPECT_EQ(m_measures.CalcPartLength(empty.GetGeometry(), 0, m_facts), 0.0);
+    EXPECT_EQ(m_measures.CalcPartLength(empty.GetGeometry(), 0), 0.0);
     EXPECT_EQ(m_measures.SupplyBreakIndex, -1);
 }
 
@@ -162,8 +159,6 @@ TEST_P(SplitSection, IsLocatedByTheFanAndPlenumRules)
 {
     const SplitCase& c = GetParam();
     COffer unit;
-    FakeFacts facts;
-    unit.GetGeometry().SetSectionFacts(&facts);
     for (size_t i = 0; i < c.kinds.size(); ++i) {
         FakeSection& s = Add(unit, c.kinds[i], 700, c.upperLast && i + 1 == c.kinds.size());
         if (c.kinds[i] == kFan)
@@ -177,7 +172,6 @@ TEST_P(SplitSection, IsLocatedByTheFanAndPlenumRules)
     EXPECT_EQ(g.IsSplitAtFan(), c.atFan);
     EXPECT_EQ(g.IsSplitAtPlenum(), c.atPlenum);
     EXPECT_EQ(g.GetMarkedSplitFan(), c.markedFan);
-    unit.GetGeometry().SetSectionFacts(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,8 +191,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CancelledFanSplit, LeavesTheDeckRulesAlone)
 {
     COffer unit;
-    FakeFacts facts;
-    unit.GetGeometry().SetSectionFacts(&facts);
     Add(unit, kFilter, 700);
     Add(unit, kFan, 700).splitOption = 1;
     Add(unit, kFilter, 700);
@@ -207,7 +199,6 @@ TEST(CancelledFanSplit, LeavesTheDeckRulesAlone)
     unit.ScanSections();
     EXPECT_EQ(unit.GetGeometry().GetSplitSectionIndex(), -1);
     EXPECT_FALSE(unit.GetSectionAt(0)->IsLevelEnd());   // the first section does not end its deck
-    unit.GetGeometry().SetSectionFacts(nullptr);
 }
 
 struct BaseFrameCase

@@ -1,7 +1,7 @@
 #pragma once
-// A unit whose new sections are plain sections of their kind with their catalogue data taken
-// as loaded, so that they are valid and their lengths are what the test sets. The rules under
-// test read only kind, deck, length and validity.
+// A unit whose new sections are the program's sections of their kind with their catalogue data
+// loaded, so that they are valid and answer for their doors and inspection needs as the unit's
+// rules ask; their lengths are what the test sets.
 #include "offer/COffer.h"
 
 #include <memory>

@@ -79,6 +79,7 @@ bool CBaseSect::LoadCatalogData()
     m_nIdPerdite = row->IDPERDITE;
     m_dLength = row->LEN;
     LoadLabourTimes();
+    LoadSheetMetalParts();
     FindTableRow(m_nKind, false);
     m_bCatalogLoaded = true;
     return true;
@@ -348,6 +349,10 @@ std::array<double, 8> CBaseSect::SubtractOffsets(std::array<double, 8> levels) c
         levels[band] -= m_adAttenuation[band];
     return levels;
 }
+
+bool CBaseSect::IsClosed() const { return CBaseSect::AcceptsInspectionDoor(); }
+
+bool CBaseSect::GivesAccess(int) const { return false; }
 
 bool CBaseSect::AcceptsInspectionDoor() const
 {
@@ -1048,6 +1053,50 @@ void CBaseSect::LoadLabourTimes()
     }
 }
 
+namespace {
+
+constexpr int kAnyKindOrSize = 99;
+constexpr size_t kPartFormulas = 21;
+
+CQuotaLamiera SheetMetalPartOf(const SheetPartRow& row)
+{
+    CQuotaLamiera part;
+    part.Formule.resize(kPartFormulas);
+    for (size_t i = 0; i < row.FORMULA.size(); ++i)
+        part.Formule[static_cast<qsizetype>(i)] = row.FORMULA[i].value_or(QString());
+    part.Valori4.assign(kPartFormulas, 0.0);
+    part.Nome = row.NOME;
+    part.TipoParte = row.TIPOPARTE;
+    part.MaterialeTesto = row.MATERIALE.value_or(part.MaterialeTesto);
+    part.Spessore = row.SPESSORE;
+    part.CodicePrezzo = row.CODPREZZO.value_or(part.CodicePrezzo);
+    part.IDTesto = row.IDTESTO;
+    part.UM = row.UM.isEmpty() ? part.UM : row.UM;
+    part.Testo4 = row.TESTO4.value_or(part.Testo4);
+    part.Sfrido = row.SFRIDO;
+    part.Moltiplicatore = row.MOLTIPLICATORE;
+    part.PrezzoUnitario = row.PREZZOUNITARIO.value_or(0.0);
+    part.Num5 = row.NUM5.value_or(0);
+    return part;
+}
+
+} // namespace
+
+void CBaseSect::LoadSheetMetalParts()
+{
+    m_aSheetMetalParts.clear();
+    if (!m_pOffer)
+        return;
+    const int machine = m_pOffer->m_row.IDMacchina;
+    for (const SheetPartRow& row : CCatalogue::Instance().Lamierati().Rows()) {
+        const bool kind = row.IDSEZIONE == m_nKind || row.IDSEZIONE == kAnyKindOrSize;
+        const bool size = row.IDMACCHINA == machine || row.IDMACCHINA == kAnyKindOrSize;
+        const bool anyForAny = row.IDSEZIONE == kAnyKindOrSize && row.IDMACCHINA == kAnyKindOrSize;
+        if (kind && size && !anyForAny)
+            m_aSheetMetalParts.push_back(SheetMetalPartOf(row));
+    }
+}
+
 bool CBaseSect::FormatUnitPrice(SheetGrid& grid, int& row, const QString& text, int& itemIndex) const
 {
     if (itemIndex < 0 || itemIndex >= m_aPriceItems.Count()) {
@@ -1123,6 +1172,8 @@ bool CBaseSect::FillDataSheet(SheetGrid& grid) const
     DataSheetFiller::Fill(*this, grid);
     return true;
 }
+
+double CBaseSect::GetWeight() { return CalcSheetMetalWeight().value_or(-1.0); }
 
 std::optional<double> CBaseSect::CalcSheetMetalWeight()
 {

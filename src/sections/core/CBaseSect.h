@@ -180,6 +180,21 @@ public:
     // Inspection doors and access: which kinds can take a door, and from which side.
     bool AcceptsInspectionDoor() const override;
     bool HasInspectionAccess(int) const override { return false; }
+    // Service access as the automatic inspections read it. Closed: the section has no door of
+    // its own, which is so for the kinds that can take an inspection door. GivesAccess: its
+    // door also reaches the neighbour on `side`; the base has none.
+    virtual bool IsClosed() const;
+    virtual bool GivesAccess(int side) const;
+    // The inspection the section needs (kNoInspection .. kInspectionBehind), as last set by
+    // InitInspectionNeed (without a look at the neighbours) or UpdateInspectionNeed (with
+    // one); the base versions leave it unchanged.
+    static constexpr int kNoInspection = 0;
+    static constexpr int kInspectionOneSide = 1;
+    static constexpr int kInspectionInFront = 2;
+    static constexpr int kInspectionBehind = 3;
+    virtual void InitInspectionNeed() {}
+    virtual void UpdateInspectionNeed() {}
+    int GetInspectionNeed() const { return m_nInspectionNeed; }
     // The unit's geometry the section answers its deck, module, pressure-drop and damper
     // questions from (borrowed; the unit hands itself in). Without it the deck and module tests
     // answer false and mark a formula evaluation in progress as not usable.
@@ -219,6 +234,14 @@ public:
     // Of a fan section: it belongs to the return part; it blows against the unit order.
     virtual bool GetReturnPartFlag() const { return false; }
     virtual bool GetFanDirectionFlag() const { return false; }
+    // Of a fan section: 1 when the unit is split (drawn on a second row) at it; the base 0.
+    virtual int GetFanSplitOption() const { return 0; }
+    // Of a plenum: its plenum type (1 the plenum the user chose, 2 a fan's plenum); the base 0.
+    virtual int GetPlenumFlag() const { return 0; }
+    // Parts of the length (mm) around a transport split: the part counted in the run of
+    // sections that ends with the section, and the part carried into the next run; the base 0.
+    virtual double GetSplitLengthBefore() const { return 0.0; }
+    virtual double GetSplitLengthAfter() const { return 0.0; }
     // Of a fan section: which side its door opens to (read by the neighbour check).
     virtual int GetFanDoorFlag() const { return 0; }
     // What stands before the section on its deck (10: a junction or the deck's start; 2 a fan
@@ -292,6 +315,10 @@ public:
     // Fills the labour-time rows with the kind's rows of [TEMPI MANODOPERA], in ORDINE order
     // (null texts read as empty); none when the catalogue has no row for the kind.
     void LoadLabourTimes();
+    // Fills the sheet-metal parts with the LAMIERATI rows of the kind for the unit's size (99
+    // in IDSEZIONE or IDMACCHINA stands for any kind or size), in kind, [ORDER] order; none
+    // without a unit.
+    void LoadSheetMetalParts();
     // Inserts a quotation row after `row` (which then names it) showing `text` and item
     // `itemIndex` (price × quantity, the unit price when the quantity is not 1, the article),
     // and moves `itemIndex` on; false and nothing written for an index outside the items.
@@ -317,6 +344,9 @@ public:
     // Weight of the sheet-metal parts (kg), weighing sheets of class 2 and 3; 0 while the
     // catalogue data are not loaded; empty when a material formula has no usable value.
     std::optional<double> CalcSheetMetalWeight();
+    // Weight of the section in kg; negative while it cannot be computed. The base weighs its
+    // sheet-metal parts.
+    virtual double GetWeight();
 
     // --- pictures ---------------------------------------------------------------------------
     virtual bool AdjustFanEndFlag(bool fanEnd) const { return fanEnd; }
@@ -394,6 +424,7 @@ protected:
     QString m_strMessage;            // free title text of the section's view
     int m_nMessageTextId = 0;
     bool m_bMark = false;
+    int m_nInspectionNeed = kNoInspection;
     bool m_bRedraw = true;
 
     double m_dFactor = 1.0;          // compared with 1.0 by the profile, sheet and price rules

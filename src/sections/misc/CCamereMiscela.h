@@ -9,5 +9,15 @@ class CCamereMiscela : public CBaseSectGrid
 public:
     CCamereMiscela(COffer* offer, int kind);
 
+    // Around a transport split the box counts with its length, or with half of it on either
+    // side when it is a long transport-split box.
+    double GetSplitLengthBefore() const override { return SplitPart(); }
+    double GetSplitLengthAfter() const override { return SplitPart(); }
+    // A one-damper box whose damper type (accessory 26) lets a transport split pass through it.
+    static bool IsTransportSplitBox(const CBaseSect& section);
+
     MixingBoxAir m_air;
+
+private:
+    double SplitPart() const;
 };

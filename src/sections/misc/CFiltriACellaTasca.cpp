@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CFiltriACellaTasca::CFiltriACellaTasca(COffer* offer) : CFiltri(offer, kCellBagFilter)
+CFiltriACellaTasca::CFiltriACellaTasca(COffer* offer) : CFiltri(offer, kCellBagFilter, kInspectionInFront)
 {
     ApplyKind(kCellBagFilter);
 }

@@ -2,7 +2,8 @@
 
 #include "sections/core/SectionKind.h"
 
-CFiltriAssoluti::CFiltriAssoluti(COffer* offer) : CFiltri(offer, kAbsoluteFilter)
+// Its cells are changed from the clean side, behind it.
+CFiltriAssoluti::CFiltriAssoluti(COffer* offer) : CFiltri(offer, kAbsoluteFilter, kInspectionBehind)
 {
     ApplyKind(kAbsoluteFilter);
 }

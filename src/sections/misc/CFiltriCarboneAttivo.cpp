@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CFiltriCarboneAttivo::CFiltriCarboneAttivo(COffer* offer) : CFiltri(offer, kCarbonFilter)
+CFiltriCarboneAttivo::CFiltriCarboneAttivo(COffer* offer) : CFiltri(offer, kCarbonFilter, kInspectionInFront)
 {
     ApplyKind(kCarbonFilter);
 }

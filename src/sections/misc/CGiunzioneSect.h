@@ -7,4 +7,6 @@ class CGiunzioneSect : public CBaseSectGrid
 {
 public:
     explicit CGiunzioneSect(COffer* offer);
+    // A junction adds no weight of its own to the unit.
+    double GetWeight() override { return 0.0; }
 };

@@ -9,6 +9,8 @@ public:
     explicit CIspezione(COffer* offer);
     // A double door when accessory 241 has the value 655.
     bool HasDoubleDoor(bool) const override;
+    // Its door reaches the sections beside it.
+    bool GivesAccess(int) const override { return true; }
 
 private:
     static constexpr int kDoubleDoorAccessory = 241;

@@ -1,6 +1,9 @@
 #include "sections/misc/CPlenum.h"
 
-CPlenum::CPlenum(COffer* offer, int kind) : CBaseSectGrid(offer, kind)
+#include "sections/core/SectionKind.h"
+
+CPlenum::CPlenum(COffer* offer, int kind)
+    : CBaseSectGrid(offer, kind), m_nPlenumType(kind == kPlenum ? kUserPlenumType : kFanPlenumType)
 {
     ApplyKind(kind);
 }

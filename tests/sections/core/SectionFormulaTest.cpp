@@ -124,7 +124,7 @@ TEST_F(SectionFormulaTest, DevelopedSizesOfAFlangedPanel)
     // base 500 + 20 + 20 - 2 × 0.75 = 538.5, height 300 + 20 + 20 - 2 × 0.75 = 338.5,
     // two pieces: 2 × 538.5 × 338.5 / 10^6 = 0.3645645 m².
     CBaseSect* fan = Fan();
-    fan->SheetMetalParts().push_back(Sheet(FlangedPanel("2"), 1.5));
+    fan->SheetMetalParts().assign(1, Sheet(FlangedPanel("2"), 1.5));   // in place of its catalogue parts
     const auto total = fan->EvaluatePriceFormula();
     ASSERT_TRUE(total.has_value());
     const CQuotaLamiera& part = fan->SheetMetalParts()[0];
