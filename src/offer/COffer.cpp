@@ -256,13 +256,12 @@ double COffer::CalcLength()
     m_dLength = 0.0;
     if (m_bLoading || m_sections.empty())
         return 0.0;
-    const SectionFacts& facts = m_geometry.GetSectionFacts();
     double length = 0.0;
     if (!HasReturnPart()) {
-        length = m_measures.CalcPartLength(m_geometry, 0, facts);
+        length = m_measures.CalcPartLength(m_geometry, 0);
     } else {
-        const double returnPart = m_measures.CalcPartLength(m_geometry, 1, facts);
-        const double supplyPart = m_measures.CalcPartLength(m_geometry, 0, facts);
+        const double returnPart = m_measures.CalcPartLength(m_geometry, 1);
+        const double supplyPart = m_measures.CalcPartLength(m_geometry, 0);
         if (returnPart < 0.0 || supplyPart < 0.0)
             return 0.0;
         length = m_row.verticale != 0 ? std::max(returnPart, supplyPart) : returnPart + supplyPart;
