@@ -1,6 +1,5 @@
 #include "OfferGeometryFixture.h"
 
-
 bool OfferGeometryFixture::OpenCatalogue()
 {
     EXPECT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();

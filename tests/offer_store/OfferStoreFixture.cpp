@@ -1,6 +1,7 @@
 #include "OfferStoreFixture.h"
 
 #include "offer/UnitRowRules.h"
+#include "support/DemoUnitSize.h"
 
 #include <QDate>
 
@@ -68,16 +69,8 @@ void OfferStoreFixture::SetUp()
 void OfferStoreFixture::FillUnit(COffer& unit, int variant)
 {
     unit.DeleteAllSections();
-    unit.m_bSizeChosen = true;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, variant + 1, 3000 + 1000 * variant));
     COfferteRigheRowAccessor& r = unit.m_row;
-    r.IDMacchina = variant + 1;
-    r.NumeroMacchina = variant + 1;
-    r.Sigla = QStringLiteral("DEMO 0%1").arg(variant + 1);
-    r.Portata = 3000 + 1000 * variant;
-    r.BASE = 550.0 + 40 * variant;
-    r.ALTEZZA = 380.0 + 30 * variant;
-    r.alt1 = static_cast<short>(260 + 30 * variant);
-    r.base1 = static_cast<short>(430 + 40 * variant);
     r.AltezzaMacchina = 600.5 + variant;
     r.posRipresa = variant == 1 ? 2 : -1;
     r.idahurip = variant == 1 ? 2 : -1;

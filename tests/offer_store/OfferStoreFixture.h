@@ -22,8 +22,8 @@ protected:
     CDBCmdBase& Templates() { return m_archive.Databases().m_dbTemplate; }
 
     // Fills `unit` with the sections, the row, the lines and the header of sample `variant`
-    // (0, 1, 2: different sizes, sections, options, texts); the stored keys are kept.
-    static void FillUnit(COffer& unit, int variant);
+    // (0, 1, 2: demo sizes 1 to 3, different sections, options, texts); the stored keys are kept.
+    void FillUnit(COffer& unit, int variant);
     // Every field of the header, the unit row and its terms, the lines and the sections of
     // `loaded` against `saved`; a failure names the field.
     static void ExpectSameUnit(const COffer& saved, const COffer& loaded);

@@ -5,9 +5,8 @@
 // unit row, the number of saves); it prints "saved N" after each committed save.
 #include "OfferStoreFixture.h"
 
-#include "data/CCatalogue.h"
-#include "data/CLanguage.h"
 #include "data/StartupTables.h"
+#include "support/CatalogueArchive.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -71,11 +70,8 @@ TEST(OfferStoreChild, Saves)
     CDatabases databases;
     QString failed;
     QString error;
-    QStringList problems;
     ASSERT_TRUE(databases.OpenArchive(args[1], failed, error)) << error.toStdString();
-    ASSERT_TRUE(CCatalogue::Instance().Load(databases.m_dbMacchine, databases.m_dbPrezzi, [](int) { return QString(); },
-                                            problems));
-    ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), databases.m_dbLanguage));
+    ASSERT_TRUE(CatalogueArchive::Prepare(databases, error)) << error.toStdString();
     COfferStore store(databases);
     COffer unit;
     ASSERT_TRUE(store.LoadUnit(unit, args[2].toInt(), args[3].toInt(), false));

@@ -4,21 +4,36 @@
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
 
+namespace {
+
+bool LoadCatalogue(CDatabases& db, QStringList& problems)
+{
+    return CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems);
+}
+
+} // namespace
+
 CatalogueArchive::CatalogueArchive()
 {
-    if (!IsReady())
-        return;
-    QStringList problems;
-    if (!ReloadCatalogue(problems))
-        SetFailed(QStringLiteral("catalogue not loaded: ") + problems.join(QStringLiteral("; ")));
-    else if (!g_Language.Open(QStringLiteral("English"), Databases().m_dbLanguage))
-        SetFailed(QStringLiteral("English texts not opened"));
+    QString error;
+    if (IsReady() && !Prepare(Databases(), error))
+        SetFailed(error);
 }
 
 CatalogueArchive::~CatalogueArchive() { ResetStartupTables(); }
 
-bool CatalogueArchive::ReloadCatalogue(QStringList& problems)
+bool CatalogueArchive::Prepare(CDatabases& db, QString& error)
 {
-    CDatabases& db = Databases();
-    return CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems);
+    QStringList problems;
+    if (!LoadCatalogue(db, problems)) {
+        error = QStringLiteral("catalogue not loaded: ") + problems.join(QStringLiteral("; "));
+        return false;
+    }
+    if (!g_Language.Open(QStringLiteral("English"), db.m_dbLanguage)) {
+        error = QStringLiteral("English texts not opened");
+        return false;
+    }
+    return true;
 }
+
+bool CatalogueArchive::ReloadCatalogue(QStringList& problems) { return LoadCatalogue(Databases(), problems); }

@@ -14,6 +14,9 @@ public:
     CatalogueArchive();
     ~CatalogueArchive();
 
+    // Loads the catalogue of `db` into CCatalogue::Instance() and opens its English texts, as
+    // start-up does (also for archives opened by other means); false with the reason in `error`.
+    static bool Prepare(CDatabases& db, QString& error);
     // Reads the catalogue again (after a test changed the catalogue or the price list);
     // what could not be read goes to `problems`.
     bool ReloadCatalogue(QStringList& problems);

@@ -1,6 +1,5 @@
 #include "SectionArchiveFixture.h"
 
-
 void SectionArchiveFixture::SetUp()
 {
     ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();

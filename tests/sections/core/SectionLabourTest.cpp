@@ -3,7 +3,6 @@
 #include "PricingTestSection.h"
 #include "SectionArchiveFixture.h"
 
-
 namespace {
 
 CQuotaLamiera ComponentPart(const QString& code, int pieces, int partClass = 3)
