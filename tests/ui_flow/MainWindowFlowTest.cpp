@@ -34,6 +34,7 @@ constexpr double kInspectionLength = 500.0;
 // Series 2 (the start sheet's default): 20 mm end clearance at each end of the unit, a casing
 // 40 mm wider inside than the size's width and 50 mm panel profiles on both sides.
 constexpr double kEndClearance = 20.0;
+constexpr double kPanelProfile = 50.0;
 // DEMO 07: 880 mm wide; the bar shows 880 + 40 + 2 x 50.
 const QString kDemo07Width = QStringLiteral("1020");
 
@@ -85,9 +86,9 @@ TEST_F(MainWindowFlowTest, PaletteDragDeleteViewsAndRecalculation)
                                          kFanPlenum}));
     ExpectViewsFollowTheSections();
     const double added = kMixingBoxLength + kCellFilterLength + kBagFilterLength + kCoolingCoilLength +
-                         kHeatingCoilLength + kFanLength + kFanPlenumLength;
-    EXPECT_DOUBLE_EQ(Unit().m_dLength, added);
-    EXPECT_TRUE(BarText(CInfoBarModel::DimensionsItem).endsWith(QStringLiteral("x4100 mm")))
+                         kHeatingCoilLength + kFanLength + kFanPlenumLength + 2 * kPanelProfile;
+    EXPECT_DOUBLE_EQ(Unit().m_dLength, added);   // 4200 mm
+    EXPECT_TRUE(BarText(CInfoBarModel::DimensionsItem).endsWith(QStringLiteral("x4200 mm")))
         << BarText(CInfoBarModel::DimensionsItem).toStdString();
     EXPECT_TRUE(m_doc->IsModified());
 
@@ -141,11 +142,11 @@ TEST_F(MainWindowFlowTest, PaletteDragDeleteViewsAndRecalculation)
                                          kFanPlenum}));
     ExpectViewsFollowTheSections();
     const double length = kMixingBoxLength + kInspectionLength + kBagFilterLength + kHeatingCoilLength +
-                          kCoolingCoilLength + kFanLength + kFanPlenumLength + 2 * kEndClearance;
-    EXPECT_DOUBLE_EQ(Unit().m_dLength, length);   // 4440 mm
+                          kCoolingCoilLength + kFanLength + kFanPlenumLength + 2 * kEndClearance + 2 * kPanelProfile;
+    EXPECT_DOUBLE_EQ(Unit().m_dLength, length);   // 4540 mm
     const QString dimensions = BarText(CInfoBarModel::DimensionsItem);
     EXPECT_TRUE(dimensions.startsWith(kDemo07Width + QLatin1Char('x'))) << dimensions.toStdString();
-    EXPECT_TRUE(dimensions.endsWith(QStringLiteral("x4440 mm"))) << dimensions.toStdString();
+    EXPECT_TRUE(dimensions.endsWith(QStringLiteral("x4540 mm"))) << dimensions.toStdString();
     EXPECT_EQ(BarText(CInfoBarModel::SizeItem), QStringLiteral("DEMO 07"));
     EXPECT_EQ(BarText(CInfoBarModel::AirFlowItem), QStringLiteral("3000 m\u00B3/h"));
     EXPECT_EQ(BarText(CInfoBarModel::CustomerItem), QStringLiteral("Ospedale Civile di Ancona"));
