@@ -12,6 +12,7 @@
 #include "ui/OvuHints.h"
 #include "data/CDatabases.h"
 #include "exchange/CCloudSetup.h"
+#include "offer/views/CDlgStart.h"
 #include "platform/Profile.h"
 #include "sections/core/SectionPictureNames.h"
 #include "sections/core/views/CSelSectionView.h"
@@ -48,6 +49,8 @@ bool COvuApp::InitInstance()
                                       Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("Alt"),
                                                                    COvuView::kDefaultRowHeight)));
     m_offerCommands = std::make_unique<COfferCommands>(*m_frame, *m_doc, CDatabases::App());
+    m_offerCommands->SetStartSheet(&CDlgStart::RunNewOffer);
+    m_offerCommands->SetFurtherUnitSheet(&CDlgStart::RunFurtherUnit);
     new CUnitRecalcCommands(*m_frame, *m_doc);   // owned by the frame
     m_frame->Palette()->SetPaletteView(
         new CSelSectionView(m_doc.get(), SectionPictureNames::DefaultFolder(QCoreApplication::applicationDirPath())));
