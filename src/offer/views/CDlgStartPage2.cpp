@@ -35,6 +35,7 @@ CDlgStartPage2::CDlgStartPage2(const CLanguage& texts, StartSizeForm& form, QWid
     m_grid = new CSizeGrid(m_texts, this);
     m_templates = new CTemplateTree(m_texts, this);
     m_templates->setObjectName(QStringLiteral("templates"));
+    m_templates->setFixedWidth(165);
     auto* fields = new QFormLayout;
     fields->addRow(m_texts.GetText(26000), m_airFlow);
     fields->addRow(m_texts.GetText(26270), m_returnAirFlow);
@@ -43,8 +44,8 @@ CDlgStartPage2::CDlgStartPage2(const CLanguage& texts, StartSizeForm& form, QWid
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     auto* lists = new QHBoxLayout;
-    lists->addWidget(m_grid, 3);
-    lists->addWidget(m_templates, 1);
+    lists->addWidget(m_grid, 1);
+    lists->addWidget(m_templates);
     layout->addLayout(lists, 1);
     connect(select, &QPushButton::clicked, this, &CDlgStartPage2::OnSelect);
     connect(m_grid, &CSizeGrid::sizeChosen, this, &CDlgStartPage2::OnSizeChosen);
