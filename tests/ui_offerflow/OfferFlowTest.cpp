@@ -225,10 +225,23 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
     }
 
-    static QTreeWidgetItem* FindItem(QTreeWidget& tree, const QString& text)
+    // Clicks the template unit `reference` in the size page's tree; false when it is not listed.
+    static bool PickTemplate(CDlgStart& sheet, const QString& reference)
     {
-        const QList<QTreeWidgetItem*> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.front();
+        auto* tree = Child<CTemplateTree>(*sheet.SizePage(), "templates");
+        const QList<QTreeWidgetItem*> found = tree->findItems(reference, Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty())
+            return false;
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.front()).center());
+        return tree->CurrentChoice().kind == CTemplateTree::Kind::Unit;
+    }
+
+    // The unit saved as a template under the unit reference `reference`, as a new template offer.
+    void SaveAsTemplate(const QString& reference)
+    {
+        QueueInfoSheet(reference, "newOffer");
+        Run(ID_SAVE_AS_TEMPLATE);
+        ASSERT_FALSE(m_doc->IsModified()) << m_sink.shown.join("; ").toStdString();
     }
 
     TestArchive m_archive;
@@ -301,21 +314,13 @@ TEST_F(OfferFlowTest, NewSaveOpenTemplateAndNewUnitFromTheTemplate)
     EXPECT_EQ(Unit().GetSectionAt(0)->GetAccessoryValue(m_changedAccessory), m_changedValue);
     EXPECT_FALSE(m_doc->IsModified());
 
-    QueueInfoSheet(QStringLiteral("Sala operatoria tipo"), "newOffer");   // a new template offer
-    Run(ID_SAVE_AS_TEMPLATE);
-    ASSERT_FALSE(m_doc->IsModified()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(SaveAsTemplate(QStringLiteral("Sala operatoria tipo")));
     const UnitSnapshot templ = UnitSnapshot::Of(Unit());
 
     // A new offer of another size from the template: its sections, with the chosen size.
     bool listedTemplate = false;
     NewOffer(QStringLiteral("Clinica Nord"), QStringLiteral("DEMO 13"), [&](CDlgStart& sheet) {
-        auto* tree = Child<CTemplateTree>(*sheet.SizePage(), "templates");
-        QTreeWidgetItem* item = FindItem(*tree, QStringLiteral("Sala operatoria tipo"));
-        listedTemplate = item != nullptr;
-        if (!item)
-            return;
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        EXPECT_EQ(tree->CurrentChoice().kind, CTemplateTree::Kind::Unit);
+        listedTemplate = PickTemplate(sheet, QStringLiteral("Sala operatoria tipo"));
     });
     ASSERT_TRUE(listedTemplate);
     EXPECT_EQ(Unit().m_header.Cliente, "Clinica Nord");
@@ -327,6 +332,35 @@ TEST_F(OfferFlowTest, NewSaveOpenTemplateAndNewUnitFromTheTemplate)
     EXPECT_EQ(Unit().GetSectionAt(0)->GetAccessoryValue(m_changedAccessory), m_changedValue);
     EXPECT_EQ(m_frame->SectionViews().size(), templ.kinds.size());
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+TEST_F(OfferFlowTest, ATemplateWhoseSectionsCannotBeBuiltKeepsTheSheetOpenAndTheUnitAsItWas)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    ASSERT_NO_FATAL_FAILURE(AddSections());
+    ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
+    ASSERT_NO_FATAL_FAILURE(SaveAsTemplate(QStringLiteral("Sala operatoria tipo")));
+    ASSERT_TRUE(m_archive.Databases().m_dbTemplate.ExecuteSQL(QStringLiteral("UPDATE OFFERTA_SEZIONI SET IDSezione = 9999")));
+    COffer* const saved = &Unit();
+    const int sections = Unit().GetSectionCount();
+
+    bool stayedOpen = false;
+    m_driver.Then([&](QWidget& w) {
+        auto& sheet = dynamic_cast<CDlgStart&>(w);
+        TypeHeader(sheet, QStringLiteral("Clinica Nord"), QStringLiteral("Blocco operatorio"));
+        SizeUnit(sheet, QStringLiteral("DEMO 13"));
+        EXPECT_TRUE(PickTemplate(sheet, QStringLiteral("Sala operatoria tipo")));
+        Press(sheet, QDialogButtonBox::Ok);
+        stayedOpen = sheet.isVisible();
+        Press(sheet, QDialogButtonBox::Cancel);
+    });
+    Run(ID_FILE_NEW);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_FALSE(m_sink.errors.isEmpty());
+    EXPECT_EQ(&Unit(), saved);
+    EXPECT_EQ(Unit().GetSectionCount(), sections);
+    EXPECT_EQ(Unit().m_header.Cliente, "Ospedale Civile");
+    EXPECT_FALSE(m_doc->IsModified());
 }
 
 TEST_F(OfferFlowTest, AFurtherUnitOfTheSavedOfferIsSizedAnewAndSavedBesideTheFirst)
