@@ -142,7 +142,7 @@ bool CDlgStart::Commit()
         m_nResult = kOfferStarted;
     } else {
         StartSheetCommit::FurtherUnit(*m_doc.GetOffer(), m_size);
-        if (fromTemplate)
+        if (fromTemplate)   // a failure is told; the unit stays sized, without sections
             store.LoadTemplateSections(*m_doc.GetOffer(), static_cast<int>(choice.idOfferRighe));
         m_doc.UpdateAllViews(nullptr, HINT_OFFER_REPLACED);
         m_nResult = kUnitSized;

@@ -4,7 +4,8 @@
 // OK on the last page, with every page's values accepted, puts them into the document's unit,
 // so Cancel leaves the unit and its header exactly as they were. A template unit picked on the
 // size page gives the sized unit the template's sections. The frame's File New command calls
-// RunNewOffer, its new-unit command RunFurtherUnit. A modal dialog; borrows the document, the sessions and the texts.
+// RunNewOffer, its new-unit command RunFurtherUnit. A modal dialog; borrows the document, the
+// sessions and the texts.
 #include "offer/OfferHeaderForm.h"
 #include "offer/StartSizeForm.h"
 
@@ -34,10 +35,7 @@ public:
     // File New: true when a new offer was started (header and size in the document's unit).
     static bool RunNewOffer(COvuDoc& doc, QWidget* parent) { return Run(doc, kNewOffer, parent) == kOfferStarted; }
     // The new unit of the open offer: true when the document's unit was emptied and sized anew.
-    static bool RunFurtherUnit(COvuDoc& doc, QWidget* parent)
-    {
-        return Run(doc, kFurtherUnit, parent) == kUnitSized;
-    }
+    static bool RunFurtherUnit(COvuDoc& doc, QWidget* parent) { return Run(doc, kFurtherUnit, parent) == kUnitSized; }
 
     // Reads the catalogue sizes and the transport regions; false (shown) without the sizes.
     bool Open();

@@ -1,8 +1,9 @@
 #pragma once
 // The unit-size page of the start sheet: supply and return air flow, maximum face velocity,
 // "Seleziona" to list the catalogue sizes that carry the flow, and the grid in which the user
-// marks one, and the tree of unit templates whose sections the new unit may start with. It edits
-// the sheet's StartSizeForm; nothing reaches the unit before the sheet is confirmed. A page widget; borrows the form and the texts. UI thread only.
+// marks one, and the tree of unit templates whose sections the new unit may start with. It
+// edits the sheet's StartSizeForm; nothing reaches the unit before the sheet is confirmed.
+// A page widget; borrows the form and the texts. UI thread only.
 #include "offer/views/CTemplateTree.h"
 
 #include <QWidget>
