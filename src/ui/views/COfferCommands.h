@@ -2,8 +2,8 @@
 // The frame's commands that decide which unit the document holds: New, a new unit of the open
 // offer, Open (also from the template archive and by offer id), switching to another unit of
 // the offer in the frame's unit combo box, Save and Save as template through the offer
-// information sheet, deleting the unit, the empty template units, production mode and the glossary; and the enable rules of
-// those commands. Whoever would drop the unit asks first when it holds unsaved changes (Yes
+// information sheet, deleting the unit, the empty template units, production mode and the
+// glossary; and the enable rules of those commands. Whoever would drop the unit asks first when it holds unsaved changes (Yes
 // saves and goes on, No drops the changes, Cancel stays), closing the program included.
 // A unit is always loaded into a fresh object that replaces the document's unit only once it
 // is complete, so a failed load leaves the unit as it was; a save is reported done only after
