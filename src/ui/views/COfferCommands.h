@@ -1,15 +1,16 @@
 #pragma once
-// The frame's commands that decide which unit the document holds: New, a new unit of the open
-// offer, Open (also from the template archive and by offer id), switching to another unit of
-// the offer in the frame's unit combo box, Save and Save as template through the offer
-// information sheet, deleting the unit, the empty template units, production mode and the
-// glossary; and the enable rules of those commands. Whoever would drop the unit asks first when it holds unsaved changes (Yes
+// The frame's commands that decide which unit the document holds: New, Open (also from the
+// template archive and by offer id), switching to another unit of the offer in the frame's
+// unit combo box, Save and Save as template through the offer information sheet, deleting the
+// unit, the empty template units, production mode and the glossary; and the enable rules of
+// those commands. Whoever would drop the unit asks first when it holds unsaved changes (Yes
 // saves and goes on, No drops the changes, Cancel stays), closing the program included.
 // A unit is always loaded into a fresh object that replaces the document's unit only once it
 // is complete, so a failed load leaves the unit as it was; a save is reported done only after
 // its commit, and a failed save leaves the unit modified.
 // The dialogs are replaceable (tests drive them; the start sheet comes from the size wizard).
 // Registers itself on the frame it is built for; borrows frame, document and sessions, and
+// The new-unit command sizes a further unit of the open offer through a sheet of its own.
 // must outlive neither. UI thread only.
 #include <QObject>
 #include <functional>
