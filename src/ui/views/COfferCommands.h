@@ -9,8 +9,8 @@
 // is complete, so a failed load leaves the unit as it was; a save is reported done only after
 // its commit, and a failed save leaves the unit modified.
 // The dialogs are replaceable (tests drive them; the start sheet comes from the size wizard).
-// Registers itself on the frame it is built for; borrows frame, document and sessions, and
 // The new-unit command sizes a further unit of the open offer through a sheet of its own.
+// Registers itself on the frame it is built for; borrows frame, document and sessions, and
 // must outlive neither. UI thread only.
 #include <QObject>
 #include <functional>
