@@ -17,6 +17,7 @@
 namespace {
 
 const QString kSaveFailed = QStringLiteral("The unit could not be saved; the stored offer is unchanged.");
+const QString kTemplateLoadFailed = QStringLiteral("The sections of the chosen template could not be read.");
 const QString kLoadFailed = QStringLiteral("The unit could not be opened; the current unit is unchanged.");
 
 // Sets the unit's loading flag for the lifetime of the guard.
@@ -315,6 +316,19 @@ bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)
     return true;
 }
 
+bool COfferStore::LoadTemplateSections(COffer& unit, int idRow)
+{
+    StoredUnit stored;
+    LoadingGuard loading(unit);
+    if (!ReadSections(DatabaseOf(true), idRow, stored) ||
+        !BuildSections(unit, stored.sectionRows, stored.accessoryRows)) {
+        unit.DeleteAllSections();
+        ShowError(kTemplateLoadFailed);
+        return false;
+    }
+    return true;
+}
+
 bool COfferStore::ReadStored(const COffer& unit, CDBCmdBase& db, int idOffer, int idRow, bool keepHeader,
                              StoredUnit& stored)
 {
@@ -425,6 +439,13 @@ bool COfferStore::ReadUnitExtras(CDBCmdBase& db, int idRow, bool templates, Stor
     if (!ReadPositions(db, ExtraSectionRow::kJunctionTable, idRow, stored.junctionPositions) ||
         !ReadPositions(db, ExtraSectionRow::kInspectionTable, idRow, stored.inspectionPositions))
         return false;
+    return ReadSections(db, idRow, stored);
+}
+
+// The section rows to build (Crea 0) in unit order and the accessory rows of the unit.
+bool COfferStore::ReadSections(CDBCmdBase& db, int idRow, StoredUnit& stored)
+{
+    DbQuery q;
     if (!db.OpenQuery(q, OffertaSezioniRow::UnitQuery(), {idRow}))
         return false;
     for (; !q.IsEOF(); q.MoveNext()) {

@@ -47,6 +47,10 @@ public:
     // template's date, customer, reference, year and number are taken too. The loaded unit then
     // reads its structure prices and computes its design air mixtures.
     bool LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader);
+    // Builds the sections of template unit row `idRow`, with their accessories, into `unit`,
+    // which holds no sections yet; each takes the catalogue data of the unit's own size. False
+    // (the user told) when they cannot be read or built; the unit then holds no sections.
+    bool LoadTemplateSections(COffer& unit, int idRow);
     // Rebuilds the unit's list of the units of its offer.
     bool LoadUnitList(COffer& unit);
     // Deletes the unit's stored row (and everything depending on it), closes the gap in the
@@ -79,6 +83,7 @@ private:
     bool ReadHeader(const COffer& unit, CDBCmdBase& db, int idOffer, bool keepHeader, COfferteRowAccessor& header);
     bool ReadRow(const COffer& unit, CDBCmdBase& db, int idOffer, int id, COfferteRigheRowAccessor& row);
     bool ReadUnitExtras(CDBCmdBase& db, int idRow, bool templates, StoredUnit& stored);
+    bool ReadSections(CDBCmdBase& db, int idRow, StoredUnit& stored);
     bool BuildSections(COffer& unit, const std::vector<OffertaSezioniRow>& rows,
                        const std::vector<CSectionAccessoryRecord>& accessoryRows);
     void Step(int percent, const QString& text) const;

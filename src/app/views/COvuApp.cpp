@@ -13,6 +13,7 @@
 #include "ui/OvuHints.h"
 #include "data/CDatabases.h"
 #include "exchange/CCloudSetup.h"
+#include "offer/views/CDlgStart.h"
 #include "platform/Profile.h"
 #include "sections/core/SectionPictureNames.h"
 #include "ui/views/CMainFrame.h"
@@ -45,6 +46,8 @@ bool COvuApp::InitInstance()
     m_offerCommands = FrameWiring::Wire(*m_frame, *m_doc, CDatabases::App(),
                                         SectionPictureNames::DefaultFolder(QCoreApplication::applicationDirPath()),
                                         rowHeight);
+    m_offerCommands->SetStartSheet(&CDlgStart::RunNewOffer);
+    m_offerCommands->SetFurtherUnitSheet(&CDlgStart::RunFurtherUnit);
     QObject::connect(m_frame.get(), &CMainFrame::ConfigurationRequested, [this] { OnConfiguration(); });
     QObject::connect(m_frame.get(), &CMainFrame::ArchivesRequested, [this] { OnArchives(); });
     QObject::connect(m_frame.get(), &CMainFrame::AboutRequested, [this] { OnAppAbout(); });

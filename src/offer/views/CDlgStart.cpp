@@ -3,6 +3,8 @@
 #include "app/COvuDoc.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "offer/COfferStore.h"
 #include "offer/StartSheetCommit.h"
 #include "offer/TransportRegions.h"
 #include "offer/views/CDlgStartPage2.h"
@@ -55,9 +57,11 @@ CDlgStart::CDlgStart(COvuDoc& doc, CDatabases& databases, const CLanguage& texts
     resize(640, 520);
 }
 
-int CDlgStart::Run(COvuDoc& doc, int mode, QWidget* parent)
+int CDlgStart::Run(COvuDoc& doc, int mode, QWidget* parent) { return Run(doc, CDatabases::App(), mode, parent); }
+
+int CDlgStart::Run(COvuDoc& doc, CDatabases& databases, int mode, QWidget* parent)
 {
-    CDlgStart sheet(doc, CDatabases::App(), g_Language, mode, parent);
+    CDlgStart sheet(doc, databases, g_Language, mode, parent);
     if (!sheet.Open())
         return kCancelled;
     sheet.exec();
@@ -86,6 +90,7 @@ bool CDlgStart::Open()
         m_pageHeader->Show(m_header, regions);
     }
     m_pageSize->Refresh();
+    m_pageSize->FillTemplates(m_databases.m_dbTemplate);
     return true;
 }
 
@@ -117,17 +122,28 @@ void CDlgStart::OnOK()
         ShowError(m_texts.GetText(problem->textId));
         return;
     }
-    Commit();
-    accept();
+    if (Commit())
+        accept();
 }
 
-void CDlgStart::Commit()
+// A new offer takes the place of the unit only once its template sections (if any) are built;
+// a further unit is emptied first, so a template that cannot be read leaves it sized without
+// sections (the user is told).
+bool CDlgStart::Commit()
 {
+    const CTemplateTree::Choice choice = m_pageSize->TemplateChoice();
+    const bool fromTemplate = choice.kind == CTemplateTree::Kind::Unit;
+    COfferStore store(m_databases);
     if (m_nMode == kNewOffer) {
-        m_doc.ReplaceOffer(StartSheetCommit::NewOffer(m_header, m_size));
+        std::unique_ptr<COffer> unit = StartSheetCommit::NewOffer(m_header, m_size);
+        if (fromTemplate && !store.LoadTemplateSections(*unit, static_cast<int>(choice.idOfferRighe)))
+            return false;
+        m_doc.ReplaceOffer(std::move(unit));
         m_nResult = kOfferStarted;
     } else {
         StartSheetCommit::FurtherUnit(*m_doc.GetOffer(), m_size);
+        if (fromTemplate)   // a failure is told; the unit stays sized, without sections
+            store.LoadTemplateSections(*m_doc.GetOffer(), static_cast<int>(choice.idOfferRighe));
         m_doc.UpdateAllViews(nullptr, HINT_OFFER_REPLACED);
         m_nResult = kUnitSized;
     }
@@ -135,4 +151,5 @@ void CDlgStart::Commit()
     unit.SetMachine(unit.m_row.IDMacchina);   // a section that cannot follow is marked invalid
     unit.UpdateAirStates();
     m_doc.SetModifiedFlag(true);
+    return true;
 }

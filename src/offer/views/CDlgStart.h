@@ -2,8 +2,10 @@
 // The start sheet: a new offer (the offer-header page, then the unit-size page) or a further
 // unit of the open offer (the unit-size page alone). The pages edit forms of their own; only
 // OK on the last page, with every page's values accepted, puts them into the document's unit,
-// so Cancel leaves the unit and its header exactly as they were. The frame's File New command
-// calls RunNewOffer. A modal dialog; borrows the document, the sessions and the texts.
+// so Cancel leaves the unit and its header exactly as they were. A template unit picked on the
+// size page gives the sized unit the template's sections. The frame's File New command calls
+// RunNewOffer, its new-unit command RunFurtherUnit. A modal dialog; borrows the document, the
+// sessions and the texts.
 #include "offer/OfferHeaderForm.h"
 #include "offer/StartSizeForm.h"
 
@@ -28,8 +30,12 @@ public:
 
     // Shows the sheet on the program's sessions and texts; returns the Result.
     static int Run(COvuDoc& doc, int mode, QWidget* parent);
+    // The same on `databases`.
+    static int Run(COvuDoc& doc, CDatabases& databases, int mode, QWidget* parent);
     // File New: true when a new offer was started (header and size in the document's unit).
     static bool RunNewOffer(COvuDoc& doc, QWidget* parent) { return Run(doc, kNewOffer, parent) == kOfferStarted; }
+    // The new unit of the open offer: true when the document's unit was emptied and sized anew.
+    static bool RunFurtherUnit(COvuDoc& doc, QWidget* parent) { return Run(doc, kFurtherUnit, parent) == kUnitSized; }
 
     // Reads the catalogue sizes and the transport regions; false (shown) without the sizes.
     bool Open();
@@ -45,7 +51,7 @@ public:
 private:
     void AddPage(QWidget* page, int textId);
     bool AcceptHeader();
-    void Commit();
+    bool Commit();
 
     COvuDoc& m_doc;
     CDatabases& m_databases;

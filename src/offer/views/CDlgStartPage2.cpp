@@ -7,6 +7,7 @@
 #include "sizing/views/CSizeGrid.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,6 +33,9 @@ CDlgStartPage2::CDlgStartPage2(const CLanguage& texts, StartSizeForm& form, QWid
     auto* select = new QPushButton(m_texts.GetText(26020), this);
     select->setObjectName(QStringLiteral("select"));
     m_grid = new CSizeGrid(m_texts, this);
+    m_templates = new CTemplateTree(m_texts, this);
+    m_templates->setObjectName(QStringLiteral("templates"));
+    m_templates->setFixedWidth(165);
     auto* fields = new QFormLayout;
     fields->addRow(m_texts.GetText(26000), m_airFlow);
     fields->addRow(m_texts.GetText(26270), m_returnAirFlow);
@@ -39,7 +43,10 @@ CDlgStartPage2::CDlgStartPage2(const CLanguage& texts, StartSizeForm& form, QWid
     fields->addRow(QString(), select);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(m_grid, 1);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(m_grid, 1);
+    lists->addWidget(m_templates);
+    layout->addLayout(lists, 1);
     connect(select, &QPushButton::clicked, this, &CDlgStartPage2::OnSelect);
     connect(m_grid, &CSizeGrid::sizeChosen, this, &CDlgStartPage2::OnSizeChosen);
     Refresh();

@@ -1,10 +1,14 @@
 #pragma once
 // The unit-size page of the start sheet: supply and return air flow, maximum face velocity,
 // "Seleziona" to list the catalogue sizes that carry the flow, and the grid in which the user
-// marks one. It edits the sheet's StartSizeForm; nothing reaches the unit before the sheet is
-// confirmed. A page widget; borrows the form and the texts. UI thread only.
+// marks one, and the tree of unit templates whose sections the new unit may start with. It
+// edits the sheet's StartSizeForm; nothing reaches the unit before the sheet is confirmed.
+// A page widget; borrows the form and the texts. UI thread only.
+#include "offer/views/CTemplateTree.h"
+
 #include <QWidget>
 
+class CDBCmdBase;
 class CLanguage;
 class CSizeGrid;
 class QLineEdit;
@@ -20,6 +24,10 @@ public:
     bool ReadControls();
     // Shows the form's values and its size list.
     void Refresh();
+    // Lists the templates of the templates session; false (shown) when they cannot be read.
+    bool FillTemplates(CDBCmdBase& templates) { return m_templates->FillTemplates(templates); }
+    // The template unit picked in the tree (kind NoTemplate when none).
+    CTemplateTree::Choice TemplateChoice() const { return m_templates->CurrentChoice(); }
 
 private:
     void OnSelect();
@@ -31,4 +39,5 @@ private:
     QLineEdit* m_returnAirFlow = nullptr;
     QLineEdit* m_velMax = nullptr;
     CSizeGrid* m_grid = nullptr;
+    CTemplateTree* m_templates = nullptr;
 };

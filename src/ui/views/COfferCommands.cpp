@@ -50,6 +50,10 @@ COfferCommands::COfferCommands(CMainFrame& frame, COvuDoc& doc, CDatabases& data
         d.ReplaceOffer(nullptr);
         return true;
     };
+    m_furtherUnitSheet = [this](COvuDoc&, QWidget*) {
+        EmptyToFurtherUnit(Unit().m_bTemplateMode);
+        return true;
+    };
     m_infoSheet = [this](COffer& unit, int mode, QWidget* parent) {
         CInfoOfferSheet sheet(unit, mode, m_databases, g_Language, g_strLanguage, parent);
         return sheet.exec() == QDialog::Accepted;
@@ -76,6 +80,7 @@ COfferCommands::COfferCommands(CMainFrame& frame, COvuDoc& doc, CDatabases& data
 COfferCommands::~COfferCommands() { m_frame.SetCloseGuard(nullptr); }
 
 void COfferCommands::SetStartSheet(StartSheet sheet) { m_startSheet = std::move(sheet); }
+void COfferCommands::SetFurtherUnitSheet(StartSheet sheet) { m_furtherUnitSheet = std::move(sheet); }
 void COfferCommands::SetInfoSheet(InfoSheet sheet) { m_infoSheet = std::move(sheet); }
 void COfferCommands::SetOpenSheet(OpenSheet sheet) { m_openSheet = std::move(sheet); }
 void COfferCommands::SetNumberDialog(NumberDialog dialog) { m_numberDialog = std::move(dialog); }
@@ -87,6 +92,7 @@ void COfferCommands::Register()
 {
     CFrameCommands& c = m_frame.Commands();
     c.SetHandler(ID_FILE_NEW, [this] { OnFileNew(); });
+    c.SetHandler(ID_START_WIZARD, [this] { OnStartWizard(); });
     c.SetHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
     c.SetHandler(ID_OFFER_COMBO, [this] { OnFileOpen(); });
     c.SetHandler(ID_OPEN_FROM_TEMPLATE_BAR, [this] { OnOpenFromTemplateBar(); });
@@ -143,6 +149,12 @@ void COfferCommands::OnFileNew()
         return;
     Unit().m_bTemplateMode = false;
     AfterUnitChanged();
+}
+
+void COfferCommands::OnStartWizard()
+{
+    if (MayDropUnit() && m_furtherUnitSheet(m_doc, &m_frame))
+        AfterUnitChanged();
 }
 
 bool COfferCommands::OnFileOpen(qint64 idOffer)
@@ -270,6 +282,12 @@ void COfferCommands::ResetToNewOffer(bool templateMode)
 
 void COfferCommands::ResetToFurtherUnit(bool templateMode)
 {
+    EmptyToFurtherUnit(templateMode);
+    AfterUnitChanged();
+}
+
+void COfferCommands::EmptyToFurtherUnit(bool templateMode)
+{
     COffer& unit = Unit();
     const int idOffer = unit.m_header.IDOffer;
     unit.Reset(false);
@@ -278,7 +296,6 @@ void COfferCommands::ResetToFurtherUnit(bool templateMode)
     unit.m_bTemplateMode = templateMode;
     m_doc.SetModifiedFlag(false);
     m_doc.UpdateAllViews(nullptr, HINT_OFFER_REPLACED);
-    AfterUnitChanged();
 }
 
 bool COfferCommands::OnToggleProductionMode()

@@ -9,6 +9,7 @@
 // is complete, so a failed load leaves the unit as it was; a save is reported done only after
 // its commit, and a failed save leaves the unit modified.
 // The dialogs are replaceable (tests drive them; the start sheet comes from the size wizard).
+// The new-unit command sizes a further unit of the open offer through a sheet of its own.
 // Registers itself on the frame it is built for; borrows frame, document and sessions, and
 // must outlive neither. UI thread only.
 #include <QObject>
@@ -27,7 +28,8 @@ class COfferCommands : public QObject
     Q_OBJECT
 public:
     // Prepares the document's unit for a new offer (or a new unit of it) and says whether the
-    // user went on; the default puts a fresh unit in place.
+    // user went on. The default of New puts a fresh unit in place; the default of the new-unit
+    // command empties the unit, keeping its offer.
     using StartSheet = std::function<bool(COvuDoc&, QWidget*)>;
     // Shows the offer information sheet in `mode` (2 save, 4 save as template) for `unit`;
     // true when the user pressed OK (the sheet has written into the unit).
@@ -43,12 +45,16 @@ public:
     ~COfferCommands() override;
 
     void SetStartSheet(StartSheet sheet);
+    // The sheet of the new-unit command (a further unit of the open offer).
+    void SetFurtherUnitSheet(StartSheet sheet);
     void SetInfoSheet(InfoSheet sheet);
     void SetOpenSheet(OpenSheet sheet);
     void SetNumberDialog(NumberDialog dialog);
     void SetProductionStart(ProductionStart start);
 
     void OnFileNew();
+    // A new unit in the open offer through the further-unit sheet.
+    void OnStartWizard();
     // Opens the first unit of offer `idOffer` (-1: asks which); false when nothing changed.
     bool OnFileOpen(qint64 idOffer = -1);
     bool OnOpenFromTemplateBar();
@@ -82,6 +88,7 @@ private:
     // the unit held (its changes are dropped: the caller has asked).
     void ResetToNewOffer(bool templateMode);
     void ResetToFurtherUnit(bool templateMode);
+    void EmptyToFurtherUnit(bool templateMode);
     void AfterUnitChanged();
     COffer& Unit() const;
 
@@ -90,6 +97,7 @@ private:
     CDatabases& m_databases;
     std::unique_ptr<COfferStore> m_store;
     StartSheet m_startSheet;
+    StartSheet m_furtherUnitSheet;
     InfoSheet m_infoSheet;
     OpenSheet m_openSheet;
     NumberDialog m_numberDialog;

@@ -39,6 +39,8 @@ std::optional<bool> OfferCommandRules::Enabled(int command, const COffer& unit, 
     case ID_FILE_SAVE:
         return !panel && (unit.HasPrice() || !unit.m_aGlossaryLines.empty());
     case ID_SAVE_AS_TEMPLATE:
+        // A template unit, or the sections of an offer's unit kept as a new template.
+        return templ || (!panel && unit.GetSectionCount() > 0);
     case ID_RESET_UNIT_KEEP_ID:
         return templ;
     case ID_DELETE_MACHINE:

@@ -1,0 +1,428 @@
+// The offer workflow from the main window, every step through the program's own dialogs driven
+// as a person would: File New with the start sheet (header, 12,000 m³/h, a size), sections from
+// the frame's add-section message, Save with the information sheet and the number dialog, Open
+// from the list by customer and by number, Save as template, a new offer from that template,
+// a further unit of the saved offer, and New on an unsaved unit asking first.
+#include "ModalDriver.h"
+#include "offer_wizard/WizardDriving.h"
+#include "support/RecordingSink.h"
+#include "support/TestArchive.h"
+
+#include "app/COvuDoc.h"
+#include "data/CCatalogue.h"
+#include "data/CLanguage.h"
+#include "data/StartupTables.h"
+#include "offer/COffer.h"
+#include "offer/UnitRowRules.h"
+#include "offer/views/CDlgStart.h"
+#include "offer/views/CDlgStartPage2.h"
+#include "offer/views/CDlgStartPage3.h"
+#include "offer/views/CTemplateTree.h"
+#include "sections/core/CBaseSect.h"
+#include "ui/OvuHints.h"
+#include "ui/OvuMessages.h"
+#include "ui/views/CMainFrame.h"
+#include "ui/views/COfferCommands.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QDate>
+#include <QDateTime>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <memory>
+
+namespace {
+
+using namespace WizardDriving;
+
+constexpr int kPaletteAppend = 65000;
+const std::vector<int> kSectionKinds{10, 3, 21};
+
+// The bound columns of a row accessor as texts, to compare two rows field by field.
+template <class T> std::string Text(const T& value)
+{
+    if constexpr (std::is_same_v<T, QString>)
+        return value.toStdString();
+    else if constexpr (std::is_same_v<T, QDateTime>)
+        return value.toString(Qt::ISODateWithMs).toStdString();
+    else if constexpr (requires { value.has_value(); })
+        return value ? Text(*value) : std::string("null");
+    else
+        return std::to_string(value);
+}
+
+using Fields = std::map<std::string, std::string>;
+
+Fields HeaderFields(const COfferteRowAccessor& header)
+{
+    Fields f;
+    COfferteRowAccessor::Fields(header, [&f](const char* name, const auto& field, auto&&...) { f[name] = Text(field); });
+    return f;
+}
+
+Fields RowFields(const COfferteRigheRowAccessor& row)
+{
+    Fields f;
+    COfferteRigheRowAccessor::RowFields(row, [&f](const char* name, const auto& field, auto&&...) { f[name] = Text(field); });
+    return f;
+}
+
+// What a reload must give back, field by field.
+struct UnitSnapshot
+{
+    COfferteRowAccessor header;
+    COfferteRigheRowAccessor row;
+    std::vector<int> kinds;
+    std::vector<std::map<int, int>> accessories;   // per section: accessory -> chosen value
+    size_t unitCount = 0;
+
+    static UnitSnapshot Of(const COffer& unit)
+    {
+        UnitSnapshot s{unit.m_header, unit.m_row, {}, {}, unit.m_unitRows.size()};
+        for (int i = 0; i < unit.GetSectionCount(); ++i) {
+            const CBaseSect* section = unit.GetSectionAt(i);
+            s.kinds.push_back(section->GetKind());
+            std::map<int, int> values;
+            for (auto it = section->Accessories().cbegin(); it != section->Accessories().cend(); ++it)
+                values[it.key()] = section->GetAccessoryValue(it.key());
+            s.accessories.push_back(values);
+        }
+        return s;
+    }
+};
+
+class OfferFlowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        CDatabases& db = m_archive.Databases();
+        QStringList problems;
+        ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
+            << problems.join("; ").toStdString();
+        ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
+        m_doc = std::make_unique<COvuDoc>();
+        m_frame = std::make_unique<CMainFrame>();
+        m_frame->SetDocument(m_doc.get());
+        m_commands = std::make_unique<COfferCommands>(*m_frame, *m_doc, db);
+        m_commands->SetStartSheet([&db](COvuDoc& doc, QWidget* parent) {
+            return CDlgStart::Run(doc, db, CDlgStart::kNewOffer, parent) == CDlgStart::kOfferStarted;
+        });
+        m_commands->SetFurtherUnitSheet([&db](COvuDoc& doc, QWidget* parent) {
+            return CDlgStart::Run(doc, db, CDlgStart::kFurtherUnit, parent) == CDlgStart::kUnitSized;
+        });
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(m_driver.Pending(), 0u) << "a dialog did not come";
+        m_commands.reset();
+        m_frame.reset();
+        m_doc.reset();
+        ResetStartupTables();
+    }
+
+    COffer& Unit() { return *m_doc->GetOffer(); }
+
+    void Run(int command)
+    {
+        m_frame->UpdateCommandStates();
+        ASSERT_TRUE(m_frame->Commands().Execute(command)) << command;
+    }
+
+    // The size page: `flow` typed, "Select" pressed, `sigla` marked.
+    static void SizeUnit(CDlgStart& sheet, const QString& sigla, const QString& flow = QStringLiteral("12000"))
+    {
+        ASSERT_TRUE(sheet.IsOnSizePage());
+        Type(*sheet.SizePage(), "airFlow", flow);
+        Click(*sheet.SizePage(), "select");
+        MarkSize(*sheet.SizePage()->findChild<CSizeGrid*>(), sigla);
+    }
+
+    static void TypeHeader(CDlgStart& sheet, const QString& customer, const QString& reference)
+    {
+        Type(*sheet.HeaderPage(), "cliente", customer);
+        Type(*sheet.HeaderPage(), "riferimento", reference);
+        Press(sheet, QDialogButtonBox::Ok);   // on to the size page
+    }
+
+    // File New through the start sheet; `more` acts on the size page before OK.
+    void NewOffer(const QString& customer, const QString& sigla,
+                  std::function<void(CDlgStart&)> more = nullptr)
+    {
+        m_driver.Then([=](QWidget& w) {
+            auto& sheet = dynamic_cast<CDlgStart&>(w);
+            TypeHeader(sheet, customer, QStringLiteral("Blocco operatorio"));
+            SizeUnit(sheet, sigla);
+            if (more)
+                more(sheet);
+            Press(sheet, QDialogButtonBox::Ok);
+        });
+        Run(ID_FILE_NEW);
+    }
+
+    // The sections through the frame's add-section message, as the palette sends it (the unit
+    // adds its automatic sections); the first section's first accessory that offers another
+    // value takes it, as its view would set it. Save asks for a priced unit and the frame has no price command yet: the
+    // unit is marked priced as that command would leave it.
+    void AddSections()
+    {
+        for (int kind : kSectionKinds)
+            ASSERT_EQ(m_frame->SendMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | quint32(kind)),
+                                           kPaletteAppend), 1)
+                << "kind " << kind;
+        CBaseSect& first = *Unit().GetSectionAt(0);
+        for (const CValAccessorioInfo& value : first.AccessoryValues())
+            if (first.GetAccessoryValue(value.IDAccessorio) != value.IDValAccessorio &&
+                first.SetAccessoryValue(value.IDAccessorio, value.IDValAccessorio) == 0) {
+                m_changedAccessory = value.IDAccessorio;
+                m_changedValue = value.IDValAccessorio;
+                m_doc->UpdateAllViews(nullptr, HINT_RELOAD_VIEWS);   // the section's view shows it
+                Unit().m_bHasPrice = true;
+                return;
+            }
+        ADD_FAILURE() << "no accessory value to choose";
+    }
+
+    // The information sheet with the unit reference typed, then OK.
+    void QueueInfoSheet(const QString& unitReference, const char* radio = nullptr)
+    {
+        m_driver.Then([=](QWidget& sheet) {
+            Type(sheet, "unitReference", unitReference);
+            if (radio)
+                Child<QRadioButton>(sheet, radio)->setChecked(true);
+            Press(dynamic_cast<QDialog&>(sheet), QDialogButtonBox::Ok);
+        });
+    }
+
+    // Save of a new offer: the information sheet, then the number dialog's proposal taken.
+    void SaveNewOffer(const QString& unitReference)
+    {
+        QueueInfoSheet(unitReference);
+        m_driver.Then([](QWidget& numberDialog) { Click(numberDialog, "ok"); });
+        Run(ID_FILE_SAVE);
+        ASSERT_FALSE(m_doc->IsModified());
+        ASSERT_GT(Unit().m_header.IDOffer, 0);
+    }
+
+    static QStringList Column(QWidget& page, const char* grid, int column)
+    {
+        QAbstractItemModel* model = Child<QTableView>(page, grid)->model();
+        QStringList texts;
+        for (int r = 0; r < model->rowCount(); ++r)
+            texts << model->index(r, column).data().toString();
+        return texts;
+    }
+
+    static void ClickFirstRow(QWidget& page, const char* grid)
+    {
+        QTableView* view = Child<QTableView>(page, grid);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+    }
+
+    // Clicks the template unit `reference` in the size page's tree; false when it is not listed.
+    static bool PickTemplate(CDlgStart& sheet, const QString& reference)
+    {
+        auto* tree = Child<CTemplateTree>(*sheet.SizePage(), "templates");
+        const QList<QTreeWidgetItem*> found = tree->findItems(reference, Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty())
+            return false;
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.front()).center());
+        return tree->CurrentChoice().kind == CTemplateTree::Kind::Unit;
+    }
+
+    // The unit saved as a template under the unit reference `reference`, as a new template offer.
+    void SaveAsTemplate(const QString& reference)
+    {
+        QueueInfoSheet(reference, "newOffer");
+        Run(ID_SAVE_AS_TEMPLATE);
+        ASSERT_FALSE(m_doc->IsModified()) << m_sink.shown.join("; ").toStdString();
+    }
+
+    TestArchive m_archive;
+    RecordingSink m_sink;
+    ModalDriver m_driver;
+    std::unique_ptr<COvuDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<COfferCommands> m_commands;
+    int m_changedAccessory = -1;
+    int m_changedValue = -1;
+};
+
+TEST_F(OfferFlowTest, NewSaveOpenTemplateAndNewUnitFromTheTemplate)
+{
+    // New: the size list for 12,000 m³/h. Hand calculation, v = Q / (H1 · B1) / 3600 with the
+    // demo sizes' inner faces (see the start-sheet tests): DEMO 12 3.52, 13 2.88, 14 2.38,
+    // 15 1.96, 16 1.61 m/s; DEMO 11 (4.25) is above the velocity limit.
+    QStringList listed, velocities;
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"), [&](CDlgStart& sheet) {
+        CSizeGrid& grid = *sheet.SizePage()->findChild<CSizeGrid*>();
+        listed = WizardDriving::Column(grid, CSizeGrid::kSigla);
+        velocities = WizardDriving::Column(grid, CSizeGrid::kVelocity);
+    });
+    EXPECT_EQ(listed, QStringList({"DEMO 12", "DEMO 13", "DEMO 14", "DEMO 15", "DEMO 16"}));
+    EXPECT_EQ(velocities, QStringList({"3.52", "2.88", "2.38", "1.96", "1.61"}));
+    ASSERT_EQ(Unit().m_row.Sigla, "DEMO 14");
+    EXPECT_EQ(Unit().m_row.Portata, 12000);
+    EXPECT_EQ(Unit().m_header.Cliente, "Ospedale Civile");
+    EXPECT_TRUE(m_doc->IsModified());
+
+    ASSERT_NO_FATAL_FAILURE(AddSections());
+    ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
+    const UnitSnapshot saved = UnitSnapshot::Of(Unit());
+    const QString number = Unit().m_header.PROGRS;
+    ASSERT_GE(saved.kinds.size(), kSectionKinds.size());
+    EXPECT_EQ(saved.row.Riferimento, "AHU sala 1");
+
+    m_doc->ReplaceOffer(nullptr);   // a fresh document: the offer is closed
+    QStringList byCustomer, byNumber;
+    m_driver.Then([&](QWidget& dialog) {
+        Type(dialog, "customer", QStringLiteral("Ospedale"));
+        byCustomer = Column(dialog, "offers", 2);
+        QLineEdit* customer = Child<QLineEdit>(dialog, "customer");
+        customer->selectAll();
+        QTest::keyClick(customer, Qt::Key_Delete);
+        Type(dialog, "number", number);
+        byNumber = Column(dialog, "offers", 2);
+        ClickFirstRow(dialog, "offers");
+        Press(dynamic_cast<QDialog&>(dialog), QDialogButtonBox::Ok);
+    });
+    Run(ID_FILE_OPEN);
+    EXPECT_EQ(byCustomer, QStringList{"Ospedale Civile"});
+    EXPECT_EQ(byNumber, QStringList{"Ospedale Civile"});
+
+    const UnitSnapshot reloaded = UnitSnapshot::Of(Unit());
+    // The load gives the fields the save left unset their defaults; all else comes back as saved.
+    COfferteRowAccessor savedHeader = saved.header;
+    savedHeader.AComm = QDate::currentDate().year();
+    savedHeader.Export = savedHeader.Export.value_or(-1);
+    savedHeader.Locked = savedHeader.Locked.value_or(-1);
+    COfferteRigheRowAccessor savedRow = saved.row;
+    UnitRowRules::ApplyLoadRules(savedRow);
+    EXPECT_EQ(HeaderFields(reloaded.header), HeaderFields(savedHeader));
+    EXPECT_EQ(RowFields(reloaded.row), RowFields(savedRow));
+    EXPECT_EQ(reloaded.header.IDOffer, saved.header.IDOffer);
+    EXPECT_EQ(reloaded.row.IDOfferRighe, saved.row.IDOfferRighe);
+    EXPECT_EQ(reloaded.kinds, saved.kinds);
+    EXPECT_EQ(reloaded.accessories, saved.accessories);
+    EXPECT_EQ(reloaded.unitCount, 1u);
+    EXPECT_EQ(Unit().GetSectionAt(0)->GetAccessoryValue(m_changedAccessory), m_changedValue);
+    EXPECT_FALSE(m_doc->IsModified());
+
+    ASSERT_NO_FATAL_FAILURE(SaveAsTemplate(QStringLiteral("Sala operatoria tipo")));
+    const UnitSnapshot templ = UnitSnapshot::Of(Unit());
+
+    // A new offer of another size from the template: its sections, with the chosen size.
+    bool listedTemplate = false;
+    NewOffer(QStringLiteral("Clinica Nord"), QStringLiteral("DEMO 13"), [&](CDlgStart& sheet) {
+        listedTemplate = PickTemplate(sheet, QStringLiteral("Sala operatoria tipo"));
+    });
+    ASSERT_TRUE(listedTemplate);
+    EXPECT_EQ(Unit().m_header.Cliente, "Clinica Nord");
+    EXPECT_EQ(Unit().m_row.Sigla, "DEMO 13");
+    EXPECT_EQ(Unit().m_row.IDOfferRighe, -1);
+    EXPECT_TRUE(Unit().m_bNewOffer);
+    EXPECT_FALSE(Unit().m_bTemplateMode);
+    EXPECT_EQ(UnitSnapshot::Of(Unit()).kinds, templ.kinds);
+    EXPECT_EQ(Unit().GetSectionAt(0)->GetAccessoryValue(m_changedAccessory), m_changedValue);
+    EXPECT_EQ(m_frame->SectionViews().size(), templ.kinds.size());
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+TEST_F(OfferFlowTest, ATemplateWhoseSectionsCannotBeBuiltKeepsTheSheetOpenAndTheUnitAsItWas)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    ASSERT_NO_FATAL_FAILURE(AddSections());
+    ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
+    ASSERT_NO_FATAL_FAILURE(SaveAsTemplate(QStringLiteral("Sala operatoria tipo")));
+    ASSERT_TRUE(m_archive.Databases().m_dbTemplate.ExecuteSQL(QStringLiteral("UPDATE OFFERTA_SEZIONI SET IDSezione = 9999")));
+    COffer* const saved = &Unit();
+    const int sections = Unit().GetSectionCount();
+
+    bool stayedOpen = false;
+    m_driver.Then([&](QWidget& w) {
+        auto& sheet = dynamic_cast<CDlgStart&>(w);
+        TypeHeader(sheet, QStringLiteral("Clinica Nord"), QStringLiteral("Blocco operatorio"));
+        SizeUnit(sheet, QStringLiteral("DEMO 13"));
+        EXPECT_TRUE(PickTemplate(sheet, QStringLiteral("Sala operatoria tipo")));
+        Press(sheet, QDialogButtonBox::Ok);
+        stayedOpen = sheet.isVisible();
+        Press(sheet, QDialogButtonBox::Cancel);
+    });
+    Run(ID_FILE_NEW);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_FALSE(m_sink.errors.isEmpty());
+    EXPECT_EQ(&Unit(), saved);
+    EXPECT_EQ(Unit().GetSectionCount(), sections);
+    EXPECT_EQ(Unit().m_header.Cliente, "Ospedale Civile");
+    EXPECT_FALSE(m_doc->IsModified());
+}
+
+TEST_F(OfferFlowTest, AFurtherUnitOfTheSavedOfferIsSizedAnewAndSavedBesideTheFirst)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    ASSERT_NO_FATAL_FAILURE(AddSections());
+    ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
+    const int idOffer = Unit().m_header.IDOffer;
+
+    m_driver.Then([](QWidget& w) {
+        auto& sheet = dynamic_cast<CDlgStart&>(w);
+        EXPECT_EQ(sheet.HeaderPage(), nullptr);
+        SizeUnit(sheet, QStringLiteral("DEMO 15"));
+        Press(sheet, QDialogButtonBox::Ok);
+    });
+    Run(ID_START_WIZARD);
+    EXPECT_EQ(Unit().m_header.IDOffer, idOffer);
+    EXPECT_EQ(Unit().m_header.Cliente, "Ospedale Civile");
+    EXPECT_EQ(Unit().m_row.IDOfferRighe, -1);
+    EXPECT_EQ(Unit().m_row.Sigla, "DEMO 15");
+    EXPECT_EQ(Unit().GetSectionCount(), 0);
+    EXPECT_TRUE(m_frame->SectionViews().empty());
+    EXPECT_FALSE(Unit().m_bNewOffer);
+
+    ASSERT_NO_FATAL_FAILURE(AddSections());
+    QueueInfoSheet(QStringLiteral("AHU sala 2"), "newUnit");
+    Run(ID_FILE_SAVE);
+    EXPECT_FALSE(m_doc->IsModified());
+    EXPECT_EQ(Unit().m_header.IDOffer, idOffer);
+    ASSERT_EQ(Unit().m_unitRows.size(), 2u);
+    EXPECT_EQ(m_frame->OfferCombo()->count(), 2);
+}
+
+TEST_F(OfferFlowTest, NewOnAnUnsavedUnitAsksFirst)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    ASSERT_NO_FATAL_FAILURE(AddSections());
+    COffer* const unsaved = &Unit();
+    const int sections = Unit().GetSectionCount();
+
+    m_sink.choices = {MessageSink::Choice::Cancel};
+    Run(ID_FILE_NEW);   // no sheet: the driver fails on any dialog
+    EXPECT_EQ(m_sink.questions.size(), 1);
+    EXPECT_EQ(&Unit(), unsaved);
+    EXPECT_TRUE(m_doc->IsModified());
+
+    m_sink.choices = {MessageSink::Choice::No};
+    m_driver.Then([](QWidget& sheet) { Press(dynamic_cast<QDialog&>(sheet), QDialogButtonBox::Cancel); });
+    Run(ID_FILE_NEW);   // the changes may go, but the sheet is cancelled: the unit stays
+    EXPECT_EQ(m_sink.questions.size(), 2);
+    EXPECT_EQ(&Unit(), unsaved);
+    EXPECT_EQ(Unit().GetSectionCount(), sections);
+
+    // Yes saves first (information sheet and number), then the sheet starts the next offer.
+    m_sink.choices = {MessageSink::Choice::Yes};
+    QueueInfoSheet(QStringLiteral("AHU sala 1"));
+    m_driver.Then([](QWidget& numberDialog) { Click(numberDialog, "ok"); });
+    NewOffer(QStringLiteral("Clinica Nord"), QStringLiteral("DEMO 12"));
+    EXPECT_EQ(m_sink.questions.size(), 3);
+    EXPECT_EQ(Unit().m_header.Cliente, "Clinica Nord");
+    EXPECT_EQ(Unit().GetSectionCount(), 0);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+} // namespace
