@@ -6,12 +6,12 @@
 #include "ModalDriver.h"
 #include "offer_wizard/WizardDriving.h"
 #include "support/RecordingSink.h"
-#include "support/TestArchive.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
 
 #include "app/COvuDoc.h"
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
-#include "data/StartupTables.h"
 #include "offer/COffer.h"
 #include "offer/UnitRowRules.h"
 #include "offer/views/CDlgStart.h"
@@ -101,11 +101,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         CDatabases& db = m_archive.Databases();
-        QStringList problems;
-        ASSERT_TRUE(CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems))
-            << problems.join("; ").toStdString();
-        ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
         m_doc = std::make_unique<COvuDoc>();
         m_frame = std::make_unique<CMainFrame>();
         m_frame->SetDocument(m_doc.get());
@@ -124,7 +121,6 @@ protected:
         m_commands.reset();
         m_frame.reset();
         m_doc.reset();
-        ResetStartupTables();
     }
 
     COffer& Unit() { return *m_doc->GetOffer(); }
@@ -244,7 +240,8 @@ protected:
         ASSERT_FALSE(m_doc->IsModified()) << m_sink.shown.join("; ").toStdString();
     }
 
-    TestArchive m_archive;
+    CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};   // a loaded unit reads its structure prices there
     RecordingSink m_sink;
     ModalDriver m_driver;
     std::unique_ptr<COvuDoc> m_doc;
