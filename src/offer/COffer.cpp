@@ -3,6 +3,7 @@
 #include "offer/ChosenSize.h"
 #include "offer/DesignAirMixing.h"
 #include "offer/StoredUnit.h"
+#include "offer/UnitCosting.h"
 #include "offer/UnitContents.h"
 #include "offer/UnitFormulaValues.h"
 #include "offer/UnitRowRules.h"
@@ -144,6 +145,13 @@ QString COffer::GetExtraPriceText(int index) const
 std::optional<double> COffer::GetUnitFormulaValue(const QString& name, int position) const
 {
     return UnitFormulaValue(*this, name, position);
+}
+
+bool COffer::CalcPrice()
+{
+    m_price = UnitCosting(*this).Calc(m_aBillOfMaterials);
+    m_bHasPrice = m_price.IsValid();
+    return m_bHasPrice;
 }
 
 bool COffer::AllSectionsValid() const

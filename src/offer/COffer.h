@@ -13,6 +13,7 @@
 #include "offer/StructurePrices.h"
 #include "offer/UnitGeometry.h"
 #include "offer/UnitMeasures.h"
+#include "offer/UnitPrice.h"
 #include "offer/UnitSizeData.h"
 #include "offer/przextra.h"
 #include "offer/przgloss.h"
@@ -128,6 +129,11 @@ public:
     const DesignAirState& GetWinterMixture() const { return m_winterMix; }
     const DesignAirState& GetSummerMixture() const { return m_summerMix; }
     bool HasPrice() const { return m_bHasPrice; }
+    // Prices the unit (see UnitCosting): keeps the lines, total and weight of the costing and
+    // rebuilds m_aBillOfMaterials. True, and the unit priced, only for a valid price; otherwise
+    // the reason is in GetUnitPrice().error.
+    bool CalcPrice();
+    const UnitPrice& GetUnitPrice() const { return m_price; }
 
     // Back to an empty, unsaved unit: no sections, no keys, the row defaults and the default
     // design air states; with `newOffer` also the header, the casing codes, the unit list and,
@@ -187,6 +193,7 @@ public:
     COfferteRigheRowAccessor m_row;
     std::vector<RigheOffertaS> m_unitRows;       // the units of the open offer, by POSMACCHINA
     std::vector<przextra> m_aExtraPrices;
+    std::vector<elemdistbase> m_aBillOfMaterials;  // the section rows of the last costing
     std::vector<przgloss> m_aGlossaryRows;       // priced glossary lines written with the unit
     std::vector<short> m_aJunctionPositions;     // user junctions by section position (1-based)
     std::vector<short> m_aInspectionPositions;   // user inspections by section position
@@ -223,4 +230,5 @@ private:
     StructurePrices m_structurePrices{CDatabases::App()};
     EcodesignCheck m_ecodesign;
     UnitMeasures m_measures;
+    UnitPrice m_price;
 };

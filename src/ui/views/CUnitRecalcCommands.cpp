@@ -1,9 +1,16 @@
 #include "ui/views/CUnitRecalcCommands.h"
 
 #include "app/COvuDoc.h"
+#include "data/CLanguage.h"
+#include "offer/views/CDlgPrezziSheet.h"
+#include "platform/MessageSink.h"
 #include "ui/OvuHints.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CMainFrame.h"
+
+namespace {
+constexpr int kTextPriceInvalid = 168010;
+} // namespace
 
 CUnitRecalcCommands::CUnitRecalcCommands(CMainFrame& frame, COvuDoc& doc)
     : QObject(&frame), m_frame(frame), m_doc(doc)
@@ -14,6 +21,7 @@ CUnitRecalcCommands::CUnitRecalcCommands(CMainFrame& frame, COvuDoc& doc)
 void CUnitRecalcCommands::Register()
 {
     m_frame.Commands().SetHandler(ID_TOGGLE_AUTO_RECALC, [this] { OnToggleAutoRecalc(); });
+    m_frame.Commands().SetHandler(ID_CALC_PRICE, [this] { OnCalcPrice(); });
     m_frame.Dispatcher().SetHandler(WM_OVU_RECALC, [this](qint64, qint64) {
         Recalculate();
         return qint64{1};
@@ -69,5 +77,22 @@ void CUnitRecalcCommands::OnChangeRequest()
     Make().OnChangeRequest();
     m_doc.SetModifiedFlag();
     if (m_bAutoRecalc)
+        m_frame.UpdateInfoTexts();
+}
+
+void CUnitRecalcCommands::OnCalcPrice()
+{
+    if (RecalculateUnit() != UnitRecalculation::Outcome::Done)
+        return;
+    COffer& unit = *m_doc.GetOffer();
+    const bool priced = unit.CalcPrice();
+    m_doc.SetModifiedFlag();
+    m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
+    if (!priced) {
+        ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + unit.GetUnitPrice().error);
+        return;
+    }
+    CDlgPrezziSheet sheet(unit.GetUnitPrice(), &m_frame);
+    if (sheet.exec() == QDialog::Accepted)
         m_frame.UpdateInfoTexts();
 }

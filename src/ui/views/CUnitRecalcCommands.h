@@ -28,6 +28,7 @@ private:
     UnitRecalculation Make() const;
     void OnToggleAutoRecalc();
     void OnChangeRequest();
+    void OnCalcPrice();
 
     CMainFrame& m_frame;
     COvuDoc& m_doc;

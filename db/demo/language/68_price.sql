@@ -1,0 +1,23 @@
+-- Demo archive: texts of the unit's costing and of the price sheet.
+
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168001, 'Prezzo macchina');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168002, 'Sezioni');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168003, 'Struttura');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168004, 'Imballo');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168005, 'Totale');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168006, 'Peso');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168007, 'non calcolabile');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168010, 'Il prezzo della macchina non è valido.');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168011, 'sezione non valida');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168012, 'prezzo non trovato nel listino');
+
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168001, 'Unit price');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168002, 'Sections');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168003, 'Structure');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168004, 'Packing');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168005, 'Total');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168006, 'Weight');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168007, 'cannot be priced');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168010, 'The unit price is not valid.');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168011, 'section not valid');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168012, 'price not found in the price list');
