@@ -342,6 +342,8 @@ void COffer::Reset(bool newOffer, bool keepTerms)
     m_dLength = 0.0;
     m_dEndAllowance = 0.0;
     m_bHasPrice = false;
+    m_price = UnitPrice();
+    m_aBillOfMaterials.clear();
     m_bUnitReady = false;
     m_bNewOffer = true;
     m_bNewUnit = true;

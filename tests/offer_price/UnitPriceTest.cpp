@@ -191,4 +191,27 @@ TEST_F(PriceCommandTest, CancelOnTheSheetKeepsThePrice)
     EXPECT_TRUE(Enabled(ID_FILE_SAVE));
 }
 
+TEST_F(PriceCommandTest, AnInvalidPriceIsReportedWithoutTheSheetAndSaveStaysDisabled)
+{
+    for (infoCompStrut& component : Unit().GetStructurePrices().StructureComponents) {
+        component.Qta = 1.0;   // every component needed, none of them in the price list
+        component.Prezzo = Currency::Invalid();
+    }
+    ASSERT_TRUE(m_frame.Commands().Execute(ID_CALC_PRICE));
+    EXPECT_EQ(m_driver.Unexpected(), 0);
+    EXPECT_FALSE(Unit().HasPrice());
+    ASSERT_EQ(m_sink.errors.size(), 1) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors[0].contains(QStringLiteral("The unit price is not valid."))) << m_sink.errors[0].toStdString();
+    EXPECT_FALSE(Enabled(ID_FILE_SAVE));
+}
+
+TEST_F(UnitPriceTest, ResetDropsTheLastCosting)
+{
+    ASSERT_TRUE(Unit().CalcPrice());
+    Unit().Reset(false);
+    EXPECT_FALSE(Unit().HasPrice());
+    EXPECT_TRUE(Unit().GetUnitPrice().sections.empty());
+    EXPECT_TRUE(Unit().m_aBillOfMaterials.empty());
+}
+
 } // namespace
