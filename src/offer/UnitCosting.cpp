@@ -36,7 +36,8 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         UnitPrice::Line line{SectionLabel(section), Currency::Invalid()};
         if (!section.IsValid()) {
             price.sections.push_back(line);
-            price.error = line.label + QStringLiteral(": ") + g_Language.GetText(kTextSectionNotValid);
+            if (price.error.isEmpty())
+                price.error = line.label + QStringLiteral(": ") + g_Language.GetText(kTextSectionNotValid);
             continue;
         }
         line.price = section.CalcPrice();

@@ -26,7 +26,7 @@
 
 namespace {
 
-// Heating coil, bag filter and fan section of the demo line.
+// Cooling coil, cell filter and fan section of the demo line.
 const std::vector<int> kSectionKinds{10, 3, 21};
 // The packing row of the demo price list (db/demo/prezzi/40_structure.sql, IMBALLO): 45.00.
 const Currency kPacking(45, 0);
