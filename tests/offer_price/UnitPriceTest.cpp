@@ -84,6 +84,11 @@ TEST_F(UnitPriceTest, ThreeSectionsPricedAtTheirSumWithThePacking)
     ASSERT_EQ(price.structure.size(), 1u);   // no component has a quantity yet: the packing only
     EXPECT_EQ(price.structure[0].price, kPacking);
     EXPECT_EQ(price.total, ExpectedTotal());
+    size_t sectionRows = 0;
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        sectionRows += Unit().GetSectionAt(i)->BomRows().size();
+    EXPECT_GT(sectionRows, 0u);
+    EXPECT_EQ(Unit().m_aBillOfMaterials.size(), sectionRows);
     for (const elemdistbase& row : Unit().m_aBillOfMaterials) {
         EXPECT_EQ(row.IDOfferRighe, Unit().m_row.IDOfferRighe);
         EXPECT_NE(std::find(kSectionKinds.begin(), kSectionKinds.end(), row.IDSezione), kSectionKinds.end());
