@@ -23,6 +23,7 @@
 #include "ui/OvuMessages.h"
 #include "ui/views/CMainFrame.h"
 #include "ui/views/COfferCommands.h"
+#include "ui/views/CUnitRecalcCommands.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -107,6 +108,7 @@ protected:
         m_frame = std::make_unique<CMainFrame>();
         m_frame->SetDocument(m_doc.get());
         m_commands = std::make_unique<COfferCommands>(*m_frame, *m_doc, db);
+        new CUnitRecalcCommands(*m_frame, *m_doc);   // the price command; a child of the frame
         m_commands->SetStartSheet([&db](COvuDoc& doc, QWidget* parent) {
             return CDlgStart::Run(doc, db, CDlgStart::kNewOffer, parent) == CDlgStart::kOfferStarted;
         });
@@ -164,8 +166,8 @@ protected:
 
     // The sections through the frame's add-section message, as the palette sends it (the unit
     // adds its automatic sections); the first section's first accessory that offers another
-    // value takes it, as its view would set it. Save asks for a priced unit and the frame has no price command yet: the
-    // unit is marked priced as that command would leave it.
+    // value takes it, as its view would set it. Save asks for a priced unit: the price command
+    // (F3) prices it and its sheet is confirmed.
     void AddSections()
     {
         for (int kind : kSectionKinds)
@@ -179,7 +181,9 @@ protected:
                 m_changedAccessory = value.IDAccessorio;
                 m_changedValue = value.IDValAccessorio;
                 m_doc->UpdateAllViews(nullptr, HINT_RELOAD_VIEWS);   // the section's view shows it
-                Unit().m_bHasPrice = true;
+                m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+                Run(ID_CALC_PRICE);
+                ASSERT_TRUE(Unit().HasPrice()) << m_sink.shown.join("; ").toStdString();
                 return;
             }
         ADD_FAILURE() << "no accessory value to choose";
