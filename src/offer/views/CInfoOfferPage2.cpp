@@ -2,6 +2,7 @@
 
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "offer/TransportRegions.h"
 #include "ui/views/CDAOCombo.h"
 #include "ui/views/CEditH.h"
 
@@ -19,7 +20,6 @@ constexpr int kTextNotes = 27060;
 constexpr int kTextRegion = 167870;
 
 constexpr int kTermsWidth = 80;          // OFFERTE_RIGHE terms columns
-constexpr qint64 kDefaultRegion = 1;
 
 CEditH* MakeEdit(QWidget* parent, const char* name, const QString& text)
 {
@@ -68,7 +68,7 @@ CInfoOfferPage2::CInfoOfferPage2(const COffer& unit, CDBCmdBase& prices, const C
         m_region->FillFromRowset();
     const QString region = r.Trans.value_or(QString());
     if (region.trimmed().isEmpty())
-        m_region->SelectItemData(kDefaultRegion);
+        m_region->SelectItemData(TransportRegions::kDefaultRegion);
     else
         m_region->SelectStringOrSetText(region);
 }
