@@ -13,6 +13,10 @@ if ! bash "$here/scripts/fuzz.sh" 60 > "$here/build/fuzz.log" 2>&1; then
   exit 1
 fi
 grep -E '^Done|stat::number_of_executed_units' "$here/build/fuzz.log" || true
-source "$here/scripts/test-servers.sh"
+# A server that cannot start fails the run: its tests would otherwise skip and the run look green.
+if ! source "$here/scripts/test-servers.sh"; then
+  echo "The test servers could not be started: see the messages above" >&2
+  exit 1
+fi
 cd "$here/build"
 ctest --output-on-failure -j "$(nproc)" --timeout 900

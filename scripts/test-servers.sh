@@ -2,6 +2,9 @@
 # Sourced by the test command: starts the servers the tests use on 127.0.0.1, each with a
 # throw-away data folder, exports where they are, and stops them when the shell exits.
 #   PostgreSQL -> OVU_TEST_PG_LINK (a data-link file naming the test database)
+# Returns non-zero when a server cannot be started: the test command then fails instead of
+# letting the server's tests skip. (A test program run by hand without the servers skips them.)
+# OVU_PG_BIN names the folder of the PostgreSQL programs; default: the newest installed.
 
 ovu_pg_dir=""
 ovu_pg_run=()
@@ -18,10 +21,10 @@ ovu_free_port() {
 }
 
 ovu_start_postgres() {
-  ovu_pg_bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)"
-  if [ -z "$ovu_pg_bin" ]; then
-    echo "PostgreSQL is not installed: its tests will be skipped" >&2
-    return 0
+  ovu_pg_bin="${OVU_PG_BIN:-$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)}"
+  if [ -z "$ovu_pg_bin" ] || [ ! -x "$ovu_pg_bin/initdb" ]; then
+    echo "PostgreSQL is not installed (scripts/setup.sh installs it): its tests cannot run" >&2
+    return 1
   fi
   ovu_pg_dir="$(mktemp -d /tmp/ovu-pg.XXXXXX)"
   if [ "$(id -u)" -eq 0 ]; then
@@ -36,7 +39,8 @@ ovu_start_postgres() {
   "${ovu_pg_run[@]}" "$ovu_pg_bin/pg_ctl" -D "$ovu_pg_dir/data" -w -l "$ovu_pg_dir/server.log" \
     -o "-p $port -k $ovu_pg_dir -h 127.0.0.1 -c fsync=off" start >/dev/null || {
     echo "PostgreSQL could not be started:" >&2; cat "$ovu_pg_dir/server.log" >&2; return 1; }
-  "${ovu_pg_run[@]}" "$ovu_pg_bin/createdb" -h 127.0.0.1 -p "$port" -U ovu ovutest
+  "${ovu_pg_run[@]}" "$ovu_pg_bin/createdb" -h 127.0.0.1 -p "$port" -U ovu ovutest || {
+    echo "The PostgreSQL test database could not be created" >&2; return 1; }
   printf 'host=127.0.0.1\nport=%s\ndatabase=ovutest\nuser=ovu\n' "$port" > "$ovu_pg_dir/ovutest.udl"
   chmod 644 "$ovu_pg_dir/ovutest.udl"
   export OVU_TEST_PG_LINK="$ovu_pg_dir/ovutest.udl"

@@ -43,7 +43,9 @@ void OptionsModel::Load(const Profile& profile, const OptionsTargets& run)
     m_strReportPath = profile.GetProfileString(kPath, "ReportPath");
     m_strPDFPath = profile.GetProfileString(kPath, "PDFPath", "./PDF/");
     m_strRTFPath = profile.GetProfileString(kPath, "RTFPATH", "./RTF/");
-    m_strTemplatePath = profile.GetProfileString(kPath, "TemplatePath", "./TEMPLATE/");
+    // Without a value of its own, start-up opens the templates database in the archive folder:
+    // the dialog shows that folder, so that OK writes the folder really used.
+    m_strTemplatePath = profile.GetProfileString(kPath, "TemplatePath", m_strSharedMDBPath);
     m_strExcelPath = profile.GetProfileString(kPath, "EXCELPATH");
     m_strPathOfferDest = profile.GetProfileString(kPath, "PathOfferDest", "EXPORT/");
 
@@ -67,7 +69,7 @@ void OptionsModel::Load(const Profile& profile, const OptionsTargets& run)
 bool OptionsModel::Accept(Profile& profile, OptionsTargets& run, const WorkingFolders& folders)
 {
     m_strSharedMDBPath = WithFolderEnd(m_strSharedMDBPath.trimmed());
-    if (!CheckSharedFolder(folders) || !CheckLanguages(run))
+    if (!CheckSharedFolder(folders) || !CheckTemplateFolder(folders) || !CheckLanguages(run))
         return false;
     SaveSettings(profile, run);
     if (!profile.Sync()) {
@@ -84,6 +86,19 @@ bool OptionsModel::CheckSharedFolder(const WorkingFolders& folders) const
     QFile offers(folder + DemoArchive::FileName(QStringLiteral("offerte")));
     if (folder.isEmpty() || !offers.open(QIODevice::ReadOnly)) {
         ShowError(QStringLiteral("Invalid path. Please select a path that contains OFFERTE.DB"));
+        return false;
+    }
+    return true;
+}
+
+// Start-up opens the templates database in this folder: a folder without one is refused, so
+// that the next start finds what OK wrote.
+bool OptionsModel::CheckTemplateFolder(const WorkingFolders& folders) const
+{
+    const QString folder = folders.Resolve(WithFolderEnd(m_strTemplatePath.trimmed()));
+    QFile templates(folder + DemoArchive::FileName(QStringLiteral("template")));
+    if (folder.isEmpty() || !templates.open(QIODevice::ReadOnly)) {
+        ShowError(QStringLiteral("Invalid template path. Please select a path that contains TEMPLATE.DB"));
         return false;
     }
     return true;

@@ -25,7 +25,7 @@ public:
     // leaves the list empty.
     void Load(const Profile& profile, const OptionsTargets& run);
 
-    // OK: checks the shared archive folder and the two languages, then writes every value
+    // OK: checks the shared archive folder, the templates folder and the two languages, then writes every value
     // into the profile and the run. False, with a message, when a check fails (nothing written)
     // or the profile cannot be written.
     bool Accept(Profile& profile, OptionsTargets& run, const WorkingFolders& folders);
@@ -65,6 +65,7 @@ public:
 
 private:
     bool CheckSharedFolder(const WorkingFolders& folders) const;
+    bool CheckTemplateFolder(const WorkingFolders& folders) const;
     bool CheckLanguages(OptionsTargets& run);
     QString Listed(const QString& language) const;
     void SaveSettings(Profile& profile, OptionsTargets& run);

@@ -2,8 +2,9 @@
 
 #include "BuildInfo.h"
 #include "data/DemoArchive.h"
-#include "platform/Profile.h"
 #include "platform/InstallLayout.h"
+#include "platform/MessageSink.h"
+#include "platform/Profile.h"
 
 #include <QFileInfo>
 
@@ -14,6 +15,11 @@ const QString kOptions = QStringLiteral("Options");
 const QString kItaliano = QStringLiteral("Italiano");
 // A value that older installations wrote for the Excel folder and that means "not set".
 const QString kUnsetExcelFolder = QStringLiteral("/EXCEL/");
+
+bool HoldsTemplates(const QString& folder)
+{
+    return QFileInfo::exists(folder + DemoArchive::FileName(QStringLiteral("template")));
+}
 
 } // namespace
 
@@ -47,9 +53,16 @@ StartupValues StartupProfile::Settle()
 
 QString StartupProfile::SettleTemplateFolder(const QString& catalogueFolder)
 {
-    const QString folder = m_folders.Resolve(m_profile.GetProfileString(kPath, QStringLiteral("TemplatePath"), catalogueFolder));
-    if (QFileInfo::exists(folder + DemoArchive::FileName(QStringLiteral("template"))))
+    const QString key = QStringLiteral("TemplatePath");
+    const QString folder = m_folders.Resolve(m_profile.GetProfileString(kPath, key, catalogueFolder));
+    if (HoldsTemplates(folder))
         return folder;
+    if (HoldsTemplates(catalogueFolder)) {
+        ShowWarning(QStringLiteral("The templates database was not found in %1: the one of the archive folder %2 is used.")
+                        .arg(folder, catalogueFolder));
+        m_profile.WriteProfileString(kPath, key, catalogueFolder);
+        return catalogueFolder;
+    }
     const QString fallback = QStringLiteral("./template/");
     m_profile.WriteProfileString(kPath, QStringLiteral("TemplatePath"), fallback);
     return m_folders.Resolve(fallback);

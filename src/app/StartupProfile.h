@@ -21,7 +21,8 @@ public:
     // the order start-up settles them.
     StartupValues Settle();
     // Path TemplatePath once the catalogue folder is known: the catalogue folder by default;
-    // when the template database is not found in the folder it names, ".\template\" is
+    // when the template database is not found in the folder it names, the catalogue folder
+    // serves if it holds one (the user is told and it is written), else ".\template\" is
     // written. Returns the absolute folder.
     QString SettleTemplateFolder(const QString& catalogueFolder);
 

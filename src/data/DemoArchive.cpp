@@ -70,6 +70,19 @@ bool BuildOne(const QString& sqlDir, const QString& database, const QString& tar
     return ok;
 }
 
+bool HoldsCustomerData(const QString& database)
+{
+    return database == QLatin1String("offerte") || database == QLatin1String("template");
+}
+
+// The offers and templates hold customer data: the user's copies are the user's alone (0600);
+// the catalogue, prices, texts and glossary stay readable by others (0644).
+QFileDevice::Permissions CopyPermissions(const QString& database)
+{
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    return HoldsCustomerData(database) ? own : own | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+}
+
 } // namespace
 
 const QStringList& DatabaseNames()
@@ -111,8 +124,10 @@ bool Install(const QString& fromDir, const QString& toDir, bool overwrite, QStri
             error = QStringLiteral("Cannot copy %1 to %2").arg(from, to);
             return false;
         }
-        QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        if (!QFile::setPermissions(to, CopyPermissions(database))) {
+            error = QStringLiteral("Cannot set the permissions of %1").arg(to);
+            return false;
+        }
     }
     return true;
 }

@@ -18,7 +18,8 @@ QString FileName(const QString& database);
 bool Build(const QString& sqlDir, const QString& targetDir, QString& error);
 
 // Copies the databases of a built archive from `fromDir` into `toDir`; with `overwrite` false an
-// existing file is kept. False and `error` when a file is missing or cannot be copied.
+// existing file is kept. The copies of the databases holding customer data are readable by the
+// user only. False and `error` when a file is missing or cannot be copied.
 bool Install(const QString& fromDir, const QString& toDir, bool overwrite, QString& error);
 
 } // namespace DemoArchive

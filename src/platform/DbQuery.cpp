@@ -3,6 +3,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <cmath>
+
 bool DbQuery::Open(const QSqlDatabase& db, const QString& sql, const QVariantList& values, QString& error)
 {
     Close();
@@ -58,14 +60,18 @@ QVariant DbQuery::Value(const QString& name) const { return Value(ColumnIndex(na
 
 Currency DbQuery::ToCurrency(const QVariant& value)
 {
-    if (!value.isValid() || value.isNull())
-        return Currency();
-    if (value.typeId() == QMetaType::QString) {
-        // Money kept as decimal text; four decimals survive the round to ten-thousandths.
-        const QString text = value.toString().trimmed();
-        bool ok = false;
-        const double d = text.toDouble(&ok);
-        return ok ? Currency::FromDouble(d) : Currency();
+    Currency amount;
+    if (!value.isValid() || value.isNull()) {
+        amount.SetStatus(Currency::Status::Null);
+        return amount;
     }
-    return Currency::FromDouble(value.toDouble());
+    // Money kept as decimal text or as a number; four decimals survive the round to ten-thousandths.
+    bool ok = false;
+    const double d = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok)
+                                                          : value.toDouble(&ok);
+    if (!ok || !std::isfinite(d)) {
+        amount.SetStatus(Currency::Status::Invalid);
+        return amount;
+    }
+    return Currency::FromDouble(d);
 }

@@ -39,6 +39,9 @@ public:
     QString GetString(const QString& name) const { return Value(name).toString(); }
     Currency GetCurrency(const QString& name) const { return ToCurrency(Value(name)); }
 
+    // A money column as an amount; NULL gives the status Null and text or a value that is not a
+    // number the status Invalid (zero in both), so that the caller reports it and its price is
+    // not taken for a real zero.
     static Currency ToCurrency(const QVariant& value);
 
 private:

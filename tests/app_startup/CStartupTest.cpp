@@ -94,6 +94,12 @@ TEST_F(StartupTest, FirstStartCreatesTheArchiveAndOpensEverything)
     ASSERT_TRUE(startup.Run()) << m_sink.errors.join("\n").toStdString();
     EXPECT_TRUE(QFile::exists(Path("data/archivi/macchine.db")));
     EXPECT_EQ(startup.CatalogueFolder(), Path("data/archivi/"));
+    // The offers and templates hold customer data: the user's copies are the user's alone.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    for (const char* file : {"offerte.db", "template.db"})
+        EXPECT_EQ(QFile::permissions(Path("data/archivi/") + file) & others, QFileDevice::Permissions()) << file;
+    EXPECT_TRUE(QFile::permissions(Path("data/archivi/macchine.db")) & QFileDevice::ReadOther);
     for (CDBCmdBase* s : {&m_databases.m_dbMacchine, &m_databases.m_dbOfferte, &m_databases.m_dbTemplate,
                           &m_databases.m_dbPrezzi, &m_databases.m_dbLanguage})
         EXPECT_TRUE(s->IsOpen()) << s->Name().toStdString();

@@ -3,6 +3,8 @@
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -63,6 +65,8 @@ QString QuoteIdentifier(QString name)
     return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+Q_LOGGING_CATEGORY(lcFormula, "ovu.formula")
+
 } // namespace
 
 CFormulaParser::CFormulaParser(IFormulaTables& tables) : m_tables(tables) {}
@@ -71,6 +75,7 @@ void CFormulaParser::ResetErrors()
 {
     m_errorText.clear();
     m_note.clear();
+    m_warning.clear();
     m_hasError = false;
     m_errorPosition = 0;
     m_resultText.clear();
@@ -80,8 +85,15 @@ void CFormulaParser::ResetErrors()
 void CFormulaParser::Raise(const QString& text)
 {
     m_hasError = true;
-    if (!m_aborted)
+    // The first error says most: a later one is often only its consequence.
+    if (!m_aborted && m_errorText.isEmpty())
         m_errorText = text;
+}
+
+void CFormulaParser::Warn(const QString& text)
+{
+    if (m_warning.isEmpty())
+        m_warning = text;
 }
 
 void CFormulaParser::Note(const QString& text)
@@ -97,6 +109,8 @@ double CFormulaParser::Calculation(const QString& formula, quint16& errorPositio
     ResetErrors();
     const QString trimmed = formula.trimmed();
     double value = 0.0;
+    if (trimmed.isEmpty() && !formula.isEmpty())
+        Warn(QStringLiteral(" (a formula of blanks reads as 0)"));
     if (trimmed.size() > kMaxLength) {
         m_hasError = true;
         m_errorPosition = 1;
@@ -130,6 +144,8 @@ double CFormulaParser::Calculation(const QString& formula, quint16& errorPositio
             m_resultText = QStringLiteral("Error in Calculation() weil ") + QString::fromLocal8Bit(e.what()).left(255);
         }
     }
+    if (!m_warning.isEmpty())
+        qCWarning(lcFormula).noquote() << "formula" << trimmed << "read leniently:" << m_warning.trimmed();
     errorPosition = m_errorPosition;
     errorText = m_resultText;
     return value;
@@ -278,6 +294,8 @@ double CFormulaParser::ParseFactor()
         v = ParseExpression();
         if (!m_atEnd && m_ch == QLatin1Char(')'))
             NextChar();
+        else if (m_atEnd)
+            Warn(QStringLiteral(" (missing \")\" at the end)"));
         else
             Raise(QStringLiteral(" (missing \")\")"));
     } else if (m_ch == QLatin1Char('?')) {
@@ -319,10 +337,13 @@ double CFormulaParser::ParseNumber()
         else
             break;
     }
-    if (n < scanned.size() || !digits)
+    if (!digits) {
         Raise(QStringLiteral(" (malformed number \"%1\")").arg(scanned));
-    if (!digits)
         return 0.0;
+    }
+    // "1.2.3" reads as 1.2 and "1 2" as 1: catalogues may rely on it, so it is only a warning.
+    if (n < scanned.size())
+        Warn(QStringLiteral(" (number \"%1\" read as \"%2\")").arg(scanned, scanned.left(n)));
     const std::string prefix = scanned.left(n).toStdString();
     double value = 0.0;
     const auto [end, ec] = std::from_chars(prefix.data(), prefix.data() + prefix.size(), value,
@@ -722,7 +743,10 @@ double CFormulaParser::TableLookup(const Arguments& args)
         Raise(QStringLiteral(" (PRTABLE: no column %1)").arg(priceColumn));
         return 0.0;
     }
-    return CurrencyToDouble(DbQuery::ToCurrency(row.at(priceColumn - 1)));
+    const Currency price = DbQuery::ToCurrency(row.at(priceColumn - 1));
+    if (!price.IsValid())
+        Raise(QStringLiteral(" (PRTABLE: column %1 holds no amount)").arg(priceColumn));
+    return CurrencyToDouble(price);
 }
 
 double CFormulaParser::DbTableLookup(const Arguments& args)

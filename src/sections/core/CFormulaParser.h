@@ -5,11 +5,13 @@
 // priced and its neighbours (ISBATTERIA, ISLAST, ISPEZ, ISOMEGA, SECTTYPE, ...).
 //
 // A formula yields one double. Whatever goes wrong (division by zero, a root of a negative
-// number, an unknown name, a missing ")", text that cannot be parsed, a look-up that finds no
+// number, an unknown name, a ")" missing inside the text, text that cannot be parsed, a look-up that finds no
 // row, a degenerate labour-time table, a result that is not a finite number) leaves the parser
 // in an error state: the value the evaluation computed is still returned (1/0 gives 1, a missing
 // price row -999), but HasError() holds and ErrorText() says why, so that the caller can mark
-// its price invalid and log the section and the formula.
+// its price invalid and log the section and the formula. Of several errors the first is kept.
+// Forms the program always accepted ("(1+2" gives 3, "1.2.3" 1.2, "1 2" 1, blanks 0) are no
+// errors: they give that value with a warning in the log (WarningText()).
 //
 // A section evaluates one of its catalogue texts so:
 //     const FormulaText f = SubstituteFormulaVariables(text, variables);   // its IFormulaVariables
@@ -60,6 +62,9 @@ public:
     bool HasError() const { return m_hasError; }
     const QString& ErrorText() const { return m_resultText; }
     quint16 ErrorPosition() const { return m_errorPosition; }
+    // A form read leniently ("(1+2" without its ")", "1.2.3", "1 2", only blanks): empty when
+    // none; the value is what the form reads as, no error is raised, and the log gets a warning.
+    const QString& WarningText() const { return m_warning; }
 
     // The section the section tests look at; null when none was given (they then report an error).
     void SetContext(const IFormulaContext* context) { m_context = context; }
@@ -108,6 +113,7 @@ private:
 
     void Raise(const QString& text);
     void Note(const QString& text);
+    void Warn(const QString& text);
     void ResetErrors();
 
     IFormulaTables& m_tables;
@@ -124,8 +130,9 @@ private:
     int m_baseDepth = 0;              // depth of the evaluation that built this parser
     bool m_aborted = false;           // nesting too deep: the parse unwinds without consuming
 
-    QString m_errorText;              // the last error raised while parsing
+    QString m_errorText;              // the first error raised while parsing
     QString m_note;                   // a syntax remark shown when nothing else went wrong
+    QString m_warning;                // the first form read leniently
     bool m_hasError = false;
     quint16 m_errorPosition = 0;
     QString m_resultText;

@@ -62,12 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Numbers, WorkedValues, ::testing::Values(
     WorkedCase{".5", 0.5, false},
     WorkedCase{"5.", 5, false},
     WorkedCase{"+5", 5, false},              // no unary plus: 0 + 5
-    WorkedCase{"1.2.3", 1.2, true},          // longest valid prefix, but the number is malformed
-    WorkedCase{"1 2", 1, true},
     WorkedCase{"--5", -5, true},             // reads as -0 - 5: not the -(-5) it looks like
     WorkedCase{"2*+3", 3, true},             // reads as 2*0 + 3
     WorkedCase{"1e3", 1, true},              // no exponent notation: stops at the "e"
-    WorkedCase{"   ", 0, false},
     WorkedCase{"\t 12.25 \n", 12.25, false}));
 
 INSTANTIATE_TEST_SUITE_P(Functions, WorkedValues, ::testing::Values(
@@ -98,8 +95,9 @@ INSTANTIATE_TEST_SUITE_P(Functions, WorkedValues, ::testing::Values(
     WorkedCase{"MAX 3", 0, true}));
 
 INSTANTIATE_TEST_SUITE_P(Malformed, WorkedValues, ::testing::Values(
-    WorkedCase{"(1+2", 3, true},             // missing ")"
     WorkedCase{"(1+)", 1, true},
+    WorkedCase{"(1+2]", 3, true},            // a ")" missing inside the text is an error
+    WorkedCase{".", 0, true},                // a dot without digits is no number
     WorkedCase{"1+", 1, true},
     WorkedCase{"2*X+1", 0, true},            // unknown name
     WorkedCase{"ABSOLUTE(1)", 0, true},
@@ -107,6 +105,82 @@ INSTANTIATE_TEST_SUITE_P(Malformed, WorkedValues, ::testing::Values(
     WorkedCase{"3)", 3, true},
     WorkedCase{"2*?", 0, true},              // a text placeholder with no text
     WorkedCase{"1\x01+2", 1, true}));
+
+// ---------------------------------------------------------------------------------------------
+// Forms the program always read without an error: a catalogue may rely on them, so they give
+// their value with a warning and leave the price valid.
+
+struct LenientCase { const char* formula; double value; };
+
+std::ostream& operator<<(std::ostream& os, const LenientCase& c) { return os << '"' << c.formula << '"'; }
+
+class LenientForms : public ::testing::TestWithParam<LenientCase> {};
+
+TEST_P(LenientForms, GiveTheirValueWithAWarningAndNoError)
+{
+    const LenientCase& c = GetParam();
+    NoRowTables tables;
+    CFormulaParser parser(tables);
+    quint16 position = 99;
+    QString text;
+    const double v = parser.Calculation(QString::fromUtf8(c.formula), position, text);
+    EXPECT_DOUBLE_EQ(v, c.value);
+    EXPECT_FALSE(parser.HasError()) << text.toStdString();
+    EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    EXPECT_EQ(position, 0);
+    EXPECT_FALSE(parser.WarningText().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AsTheProgramReadThem, LenientForms, ::testing::Values(
+    LenientCase{"(1+2", 3},                  // the closing ")" missing at the end
+    LenientCase{"2*((1+2)", 6},
+    LenientCase{"1.2.3", 1.2},               // the longest valid prefix
+    LenientCase{"1..5", 1},
+    LenientCase{"1 2", 1},                   // a blank inside a number ends it
+    LenientCase{"2*(3+1.5.5", 9},
+    LenientCase{"   ", 0}));                 // a formula of blanks
+
+TEST(CFormulaParser, AnOrdinaryFormulaGivesNoWarning)
+{
+    NoRowTables tables;
+    CFormulaParser parser(tables);
+    quint16 position = 0;
+    QString text;
+    parser.Calculation(QStringLiteral("1.2.3"), position, text);
+    EXPECT_DOUBLE_EQ(parser.Calculation(QStringLiteral("(1+2)*1.5"), position, text), 4.5);
+    EXPECT_TRUE(parser.WarningText().isEmpty());
+    EXPECT_DOUBLE_EQ(parser.Calculation(QString(), position, text), 0.0);
+    EXPECT_TRUE(parser.WarningText().isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Several errors in one formula: the first one is reported, a later one is often its consequence.
+
+struct FirstErrorCase { const char* formula; const char* first; const char* later; };
+
+std::ostream& operator<<(std::ostream& os, const FirstErrorCase& c) { return os << '"' << c.formula << '"'; }
+
+class SeveralErrors : public ::testing::TestWithParam<FirstErrorCase> {};
+
+TEST_P(SeveralErrors, KeepTheFirst)
+{
+    const FirstErrorCase& c = GetParam();
+    NoRowTables tables;
+    CFormulaParser parser(tables);
+    quint16 position = 0;
+    QString text;
+    parser.Calculation(QString::fromUtf8(c.formula), position, text);
+    EXPECT_TRUE(parser.HasError());
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.first))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromUtf8(c.later))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(InOneFormula, SeveralErrors, ::testing::Values(
+    FirstErrorCase{"1/0+(-1)^0.5", "Division durch Null", "keine Wurzel"},
+    FirstErrorCase{"(-1)^0.5+1/0", "keine Wurzel", "Division durch Null"},
+    FirstErrorCase{"1/0+X", "Division durch Null", "unknown name"},
+    FirstErrorCase{"(-4)^0.5*LN(0)", "keine Wurzel", "finite"},
+    FirstErrorCase{"MAX(1/0;Y)+Z", "Division durch Null", "\"Z\""}));
 
 TEST(CFormulaParser, TrailingTextReportsWhereParsingStopped)
 {
