@@ -236,6 +236,13 @@ void COffer::FinishSizing()
     m_bUnitReady = true;
     UpdateFaceVelocities();
     UpdatePressure();
+    RemeasureUnit();
+}
+
+void COffer::RemeasureUnit()
+{
+    CalcLength();
+    CalcMachineHeight();
 }
 
 bool COffer::ApplyNextSize(const std::vector<MachineSizeRow>& sizes)
@@ -291,8 +298,7 @@ void COffer::SetStacked(bool stacked)
 {
     m_row.verticale = stacked ? 1 : 0;
     m_bHasPrice = false;
-    CalcLength();
-    CalcMachineHeight();
+    RemeasureUnit();
 }
 
 int COffer::GetBaseFrameExtraHeight() const

@@ -109,8 +109,10 @@ public:
     // takes the same size) and reloads the structure prices (failures reported).
     void ApplyMachineSize(const SizeListEntry& size);
     // After a size was written into the unit row: no price, the size chosen, the unit ready,
-    // face velocities and site pressure recomputed.
+    // face velocities, site pressure and the unit's length and height recomputed.
     void FinishSizing();
+    // The unit's length and height from its size and sections (after a size or a load).
+    void RemeasureUnit();
     // The next catalogue size (F4): key IDMacchina + 1 from `sizes`, at a face velocity of
     // 2.5 m/s for both parts, the casing codes that size needs, the air states and the sections
     // following. False (the price still dropped, nothing else changed) when the catalogue has

@@ -15,12 +15,13 @@ protected:
         ASSERT_TRUE(run.texts.IsOpen());
     }
 
-    // A model loaded from the run's profile, with the archive folder as shared folder.
+    // A model loaded from the run's profile, with the archive folder as shared and templates folder.
     OptionsModel Loaded()
     {
         OptionsModel model;
         model.Load(*run.profile, run.targets);
         model.m_strSharedMDBPath = run.archive.Folder();
+        model.m_strTemplatePath = run.archive.Folder();
         return model;
     }
 
@@ -42,7 +43,7 @@ TEST_F(OptionsModelTest, AnEmptyProfileShowsTheDialogsDefaults)
     EXPECT_EQ(model.m_strSharedMDBPath, "");
     EXPECT_EQ(model.m_strPDFPath, "./PDF/");
     EXPECT_EQ(model.m_strRTFPath, "./RTF/");
-    EXPECT_EQ(model.m_strTemplatePath, "./TEMPLATE/");
+    EXPECT_EQ(model.m_strTemplatePath, "");   // start-up's default: the archive folder
     EXPECT_EQ(model.m_strPathOfferDest, "EXPORT/");
     EXPECT_EQ(model.m_strExcelPath, "");
     EXPECT_FALSE(model.m_bAskName);
@@ -148,6 +149,21 @@ TEST_F(OptionsModelTest, AFolderWithoutTheOffersDatabaseIsRefusedAndNothingIsWri
     EXPECT_FALSE(QFile::exists(run.profile->FileName()));
 }
 
+TEST_F(OptionsModelTest, TheTemplatesFolderShownIsTheOneStartUpUsesAndOneWithoutItsDatabaseIsRefused)
+{
+    run.profile->WriteProfileString("Path", "SharedMDBPathNew", run.archive.Folder() + "/");
+    OptionsModel model;
+    model.Load(*run.profile, run.targets);
+    EXPECT_EQ(model.m_strTemplatePath, run.archive.Folder() + "/");   // no value of its own: the archive folder
+    ASSERT_TRUE(Accept(model)) << run.sink.errors.join("\n").toStdString();
+    EXPECT_EQ(run.Reread()->GetProfileString("Path", "TemplatePath"), run.archive.Folder() + "/");
+
+    model.m_strTemplatePath = "./TEMPLATE/";   // what the dialog once wrote: start-up cannot use it
+    EXPECT_FALSE(Accept(model));
+    EXPECT_EQ(run.sink.errors, QStringList{"Invalid template path. Please select a path that contains TEMPLATE.DB"});
+    EXPECT_EQ(run.Reread()->GetProfileString("Path", "TemplatePath"), run.archive.Folder() + "/");
+}
+
 TEST_F(OptionsModelTest, ARelativeSharedFolderIsTestedInTheDataFolderWithItsEndingAppended)
 {
     QDir().mkpath(run.dir.filePath("data/shared"));
@@ -160,6 +176,8 @@ TEST_F(OptionsModelTest, ARelativeSharedFolderIsTestedInTheDataFolderWithItsEndi
 }
 
 struct FolderEndCase { const char* typed; const char* stored; };
+
+std::ostream& operator<<(std::ostream& os, const FolderEndCase& c) { return os << '"' << c.typed << '"'; }
 
 class FolderEndTest : public ::testing::TestWithParam<FolderEndCase> {};
 
@@ -189,9 +207,7 @@ TEST_F(OptionsModelTest, ALanguageWithoutTextsIsRefusedBeforeAnythingIsWritten)
     ASSERT_TRUE(run.Session().ExecuteSQL("INSERT INTO LINGUAGGI (IDLANG, DESCR) VALUES (7, 'Deutsch')"));
     struct Case { const char* work; const char* print; };
     for (const Case c : {Case{"Klingon", "Italiano"}, Case{"Deutsch", "Italiano"}, Case{"Italiano", "Klingon"}}) {
-        OptionsModel model;
-        model.Load(*run.profile, run.targets);
-        model.m_strSharedMDBPath = run.archive.Folder();
+        OptionsModel model = Loaded();
         model.m_strWorkLanguage = c.work;
         model.m_strPrintLanguage = c.print;
         EXPECT_FALSE(Accept(model)) << c.work << " / " << c.print;

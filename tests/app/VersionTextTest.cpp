@@ -12,6 +12,8 @@ namespace {
 
 struct CompareCase { const char* a; const char* b; std::optional<int> expected; };
 
+std::ostream& operator<<(std::ostream& os, const CompareCase& c) { return os << c.a << " vs " << c.b; }
+
 class VersionCompareTest : public ::testing::TestWithParam<CompareCase> {};
 
 TEST_P(VersionCompareTest, ComparesPartByPartAsNumbers)
@@ -44,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Table, VersionCompareTest, ::testing::Values(
 
 struct CutCase { const char* text; const char* expected; };
 
+std::ostream& operator<<(std::ostream& os, const CutCase& c) { return os << '"' << c.text << '"'; }
+
 class CutBeforeThirdDotTest : public ::testing::TestWithParam<CutCase> {};
 
 TEST_P(CutBeforeThirdDotTest, KeepsTheFirstThreeParts)
@@ -57,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CutBeforeThirdDotTest, ::testing::Values(
     CutCase{"2.0", "2.0"}, CutCase{"-21", "-21"}, CutCase{"", ""}));
 
 struct ReleaseCase { const char* a; const char* b; bool same; };
+
+std::ostream& operator<<(std::ostream& os, const ReleaseCase& c) { return os << c.a << " vs " << c.b; }
 
 class SameReleaseTest : public ::testing::TestWithParam<ReleaseCase> {};
 
@@ -79,6 +85,8 @@ std::vector<OffersMigrationStep> Steps()
 }
 
 struct PathCase { const char* from; std::optional<QStringList> statements; };
+
+std::ostream& operator<<(std::ostream& os, const PathCase& c) { return os << c.from; }
 
 class MigrationPathTest : public ::testing::TestWithParam<PathCase> {};
 

@@ -130,6 +130,8 @@ TEST_F(StartupTest, SecondStartKeepsTheUsersArchive)
 
 struct MissingDatabaseCase { const char* database; const char* message; };
 
+std::ostream& operator<<(std::ostream& os, const MissingDatabaseCase& c) { return os << c.database; }
+
 class MissingDatabaseTest : public StartupTest, public ::testing::WithParamInterface<MissingDatabaseCase> {};
 
 TEST_P(MissingDatabaseTest, EndsStartUpWithItsMessage)

@@ -58,6 +58,8 @@ TEST(OvuProgram, PrintsItsVersion)
 
 struct BrokenArchiveCase { const char* missing; const char* message; };
 
+std::ostream& operator<<(std::ostream& os, const BrokenArchiveCase& c) { return os << c.missing; }
+
 class OvuBrokenArchive : public ::testing::TestWithParam<BrokenArchiveCase> {};
 
 TEST_P(OvuBrokenArchive, EndsWithItsMessageAndAFailureStatus)

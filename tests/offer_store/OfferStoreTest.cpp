@@ -103,7 +103,8 @@ TEST_P(FailingSaveTest, LeavesEveryTableAsItWasAndTellsTheUser)
     m_sink.errors.clear();
     EXPECT_FALSE(m_store->Save(unit));
     EXPECT_EQ(Dump(Offers()), before);
-    EXPECT_FALSE(m_sink.errors.isEmpty());
+    // Told in the interface language (the fixture's texts are the English ones).
+    EXPECT_EQ(m_sink.errors, QStringList{"The unit could not be saved: the stored offer is unchanged."});
     EXPECT_EQ(unit.m_header.IDOffer, idOffer);
     EXPECT_EQ(unit.m_row.IDOfferRighe, idRow);
     EXPECT_EQ(unit.m_bNewOffer, c.newOffer);

@@ -4,6 +4,8 @@
 
 struct RoundCase { int decimals; double value; double expected; };
 
+std::ostream& operator<<(std::ostream& os, const RoundCase& c) { return os << c.value << " to " << c.decimals << " decimals"; }
+
 class RoundToTest : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundToTest, MatchesTheProgramsRounding)
@@ -25,6 +27,8 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, RoundToTest, ::testing::Values(
 
 struct MinDecimalsCase { int maxDecimals; double value; const char* expected; };
 
+std::ostream& operator<<(std::ostream& os, const MinDecimalsCase& c) { return os << c.value; }
+
 class FormatMinDecimalsTest : public ::testing::TestWithParam<MinDecimalsCase> {};
 
 TEST_P(FormatMinDecimalsTest, ShowsTheFewestExactDecimals)
@@ -42,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, FormatMinDecimalsTest, ::testing::Values(
     MinDecimalsCase{4, 6000000000.0, "6000000000"}));
 
 struct CurrencyTextCase { qint64 tenThousandths; const char* italian; const char* english; };
+
+std::ostream& operator<<(std::ostream& os, const CurrencyTextCase& c) { return os << c.tenThousandths << " ten-thousandths"; }
 
 class FormatCurrencyTest : public ::testing::TestWithParam<CurrencyTextCase> {};
 
@@ -97,6 +103,8 @@ TEST(CurrencyConversion, InvalidMarkIsANegativePrice)
 }
 
 struct ParseCase { const char* text; int asInt; double asDouble; };
+
+std::ostream& operator<<(std::ostream& os, const ParseCase& c) { return os << '"' << c.text << '"'; }
 
 class LeadingNumberTest : public ::testing::TestWithParam<ParseCase> {};
 

@@ -22,6 +22,8 @@ TEST(JsonNextObject, FirstClosingBraceEndsTheObject)
 
 struct JsonValueCase { const char* object; const char* key; const char* marker; const char* expected; };
 
+std::ostream& operator<<(std::ostream& os, const JsonValueCase& c) { return os << c.key; }
+
 class JsonGetValueTest : public ::testing::TestWithParam<JsonValueCase> {};
 
 TEST_P(JsonGetValueTest, ReadsAsTheAnswersAreRead)

@@ -23,8 +23,16 @@
 #include "ui/OvuMessages.h"
 #include "app/views/CMainFrame.h"
 #include "app/views/COfferCommands.h"
+#include "app/views/CSizeSelectionCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
+#include "sizing/views/CDlgTratPage1.h"
+#include "sizing/views/CDlgTratPage2.h"
+#include "sizing/views/CDlgTratSheet.h"
+#include "sizing/views/CSelAHUDlgPageTrat.h"
+#include "sizing/views/CSelAHUDlgSheet.h"
+#include "ui/UnitInfoTexts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTableView>
@@ -109,6 +117,7 @@ protected:
         m_frame->SetDocument(m_doc.get());
         m_commands = std::make_unique<COfferCommands>(*m_frame, *m_doc, db);
         new CUnitRecalcCommands(*m_frame, *m_doc);   // the price command; a child of the frame
+        new CSizeSelectionCommands(*m_frame, *m_doc, db);   // the size commands; a child of the frame
         m_commands->SetStartSheet([&db](COvuDoc& doc, QWidget* parent) {
             return CDlgStart::Run(doc, db, CDlgStart::kNewOffer, parent) == CDlgStart::kOfferStarted;
         });
@@ -242,6 +251,21 @@ protected:
         QueueInfoSheet(reference, "newOffer");
         Run(ID_SAVE_AS_TEMPLATE);
         ASSERT_FALSE(m_doc->IsModified()) << m_sink.shown.join("; ").toStdString();
+    }
+
+    // Closes the open unit and opens the saved offer `idOffer` again through the frame's command.
+    void Reopen(qint64 idOffer)
+    {
+        m_doc->ReplaceOffer(nullptr);
+        ASSERT_TRUE(m_commands->OnFileOpen(idOffer)) << m_sink.shown.join("; ").toStdString();
+    }
+
+    static Currency LineNamed(const std::vector<UnitPrice::Line>& lines, const QString& label)
+    {
+        for (const UnitPrice::Line& line : lines)
+            if (line.label == label)
+                return line.price;
+        return Currency::Invalid();
     }
 
     CatalogueArchive m_archive;
@@ -424,6 +448,117 @@ TEST_F(OfferFlowTest, NewOnAnUnsavedUnitAsksFirst)
     EXPECT_EQ(Unit().m_header.Cliente, "Clinica Nord");
     EXPECT_EQ(Unit().GetSectionCount(), 0);
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+TEST_F(OfferFlowTest, AnOpenedUnitIsRecalculatedAndPricedAsSavedSoItCanBeSavedAgain)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    ASSERT_NO_FATAL_FAILURE(AddSections());
+    const UnitPrice first = Unit().GetUnitPrice();
+    ASSERT_FALSE(first.structure.empty());
+    const UnitPrice::Line packing = first.structure.back();   // the costing adds the packing last
+    ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
+    const QString dimensions = UnitInfoTexts::DimensionsText(Unit());
+
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+    ASSERT_TRUE(Unit().HasPrice()) << Unit().GetUnitPrice().error.toStdString();
+    EXPECT_EQ(Unit().GetUnitPrice().total, first.total);
+    EXPECT_EQ(LineNamed(Unit().GetUnitPrice().structure, packing.label), packing.price) << "the same unit prices the same";
+    EXPECT_EQ(UnitInfoTexts::DimensionsText(Unit()), dimensions);
+    m_frame->UpdateCommandStates();
+    EXPECT_TRUE(m_frame->Commands().IsEnabled(ID_FILE_SAVE));
+
+    // Saved again and opened once more: still the same price.
+    QueueInfoSheet(QStringLiteral("AHU sala 1"));
+    Run(ID_FILE_SAVE);
+    EXPECT_FALSE(m_doc->IsModified()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+    EXPECT_EQ(Unit().GetUnitPrice().total, first.total);
+}
+
+TEST_F(OfferFlowTest, ASizeChosenInTheStartSheetGivesTheUnitItsDimensionsAtOnce)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    EXPECT_GT(Unit().m_row.AltezzaMacchina, 0.0);
+    EXPECT_FALSE(UnitInfoTexts::DimensionsText(Unit()).contains(QStringLiteral("x0x"))) << UnitInfoTexts::DimensionsText(Unit()).toStdString();
+    ASSERT_NO_FATAL_FAILURE(AddSections());
+    EXPECT_GT(Unit().m_dLength, 0.0);
+}
+
+TEST_F(OfferFlowTest, SizeSelectionResizesTheUnitAndKeepsItsSections)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    ASSERT_NO_FATAL_FAILURE(AddSections());
+    const std::vector<int> kinds = UnitSnapshot::Of(Unit()).kinds;
+    const double height = Unit().m_row.AltezzaMacchina;
+
+    m_driver.Then([](QWidget& w) {
+        auto& sheet = dynamic_cast<CSelAHUDlgSheet&>(w);
+        ASSERT_NE(sheet.SizingPage(), nullptr);
+        Type(*sheet.SizingPage(), "flow", QStringLiteral("12000"));
+        Click(*sheet.SizingPage(), "select");
+        MarkSize(*sheet.SizingPage()->findChild<CSizeGrid*>(), QStringLiteral("DEMO 16"));
+        Press(sheet, QDialogButtonBox::Ok);
+    });
+    Run(ID_SELECT_SIZE);
+    EXPECT_EQ(Unit().m_row.Sigla, "DEMO 16");
+    EXPECT_EQ(UnitSnapshot::Of(Unit()).kinds, kinds);
+    EXPECT_GT(Unit().m_row.AltezzaMacchina, height) << "a larger size, a taller unit";
+    EXPECT_GT(Unit().m_dLength, 0.0);
+    EXPECT_EQ(m_frame->SectionViews().size(), kinds.size());
+    EXPECT_TRUE(m_doc->IsModified());
+
+    // The frame's message does the same while section views are shown.
+    m_driver.Then([](QWidget& sheet) { Press(dynamic_cast<QDialog&>(sheet), QDialogButtonBox::Cancel); });
+    EXPECT_EQ(m_frame->SendMessage(WM_OVU_SELECT_SIZE, 0, 0), 1);
+    EXPECT_EQ(Unit().m_row.Sigla, "DEMO 16");
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+TEST_F(OfferFlowTest, TheTreatmentOnlyCommandWritesTheDesignStates)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    m_driver.Then([](QWidget& w) {
+        auto& sheet = dynamic_cast<CSelAHUDlgSheet&>(w);
+        ASSERT_NE(sheet.TreatmentPage(), nullptr);
+        Type(*sheet.TreatmentPage(), "winterOutdoor0", QStringLiteral("-12"));
+        Press(sheet, QDialogButtonBox::Ok);
+    });
+    Run(ID_SELECT_SIZE_TREATMENT);
+    EXPECT_DOUBLE_EQ(Unit().GetWinterOutdoor().dTemp, -12.0);
+    EXPECT_TRUE(m_doc->IsModified());
+}
+
+TEST_F(OfferFlowTest, TheConfirmedTreatmentSettingsAreSavedAndReopened)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    bool recovery = false;
+    {
+        CDlgTratSheet sheet(*m_doc, nullptr);
+        sheet.show();
+        Type(*sheet.WinterPage(), "TEMPINVESTERNA", QStringLiteral("-9"));
+        Type(*sheet.WinterPage(), "UMINVESTERNA", QStringLiteral("75"));
+        QCheckBox* box = sheet.WinterPage()->findChildren<QCheckBox*>().front();
+        QTest::mouseClick(box, Qt::LeftButton);
+        recovery = box->isChecked();
+        sheet.Tabs()->setCurrentWidget(sheet.SummerPage());
+        Type(*sheet.SummerPage(), "TEMPESTESTERNA", QStringLiteral("34"));
+        Type(*sheet.SummerPage(), "UMESTESTERNA", QStringLiteral("45"));
+        Press(sheet, QDialogButtonBox::Ok);
+        ASSERT_EQ(sheet.result(), QDialog::Accepted) << m_sink.shown.join("; ").toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(AddSections());
+    ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+
+    EXPECT_DOUBLE_EQ(Unit().GetWinterOutdoor().dTemp, -9.0);
+    EXPECT_DOUBLE_EQ(Unit().GetWinterOutdoor().dHumidity, 75.0);
+    EXPECT_DOUBLE_EQ(Unit().GetSummerOutdoor().dTemp, 34.0);
+    EXPECT_DOUBLE_EQ(Unit().GetSummerOutdoor().dHumidity, 45.0);
+    CDlgTratSheet again(*m_doc, nullptr);
+    EXPECT_DOUBLE_EQ(again.Model().Values().states.tempInvEsterna, -9.0);
+    EXPECT_DOUBLE_EQ(again.Model().Values().states.tempEstEsterna, 34.0);
+    EXPECT_EQ(again.WinterPage()->findChildren<QCheckBox*>().front()->isChecked(), recovery);
 }
 
 } // namespace

@@ -219,6 +219,21 @@ TEST_F(SectionViewsTest, MixingBoxPageExchangesTheOutdoorStateAndChecksTheLimits
     EXPECT_TRUE(m_doc.IsModified());
 }
 
+TEST_F(SectionViewsTest, TypingInAViewMarksTheDocumentModifiedAtOnceButShowingItDoesNot)
+{
+    Unit().m_row.Portata = 12000;
+    Add(6);
+    auto* view = static_cast<CCameraMiscelaView*>(Views()[0]->PaneWidget());
+    m_doc.SetModifiedFlag(false);
+    m_frame.SendMessage(WM_OVU_SHOW_VIEW, 0, 0);   // the view loads its controls
+    EXPECT_FALSE(m_doc.IsModified());
+    QLineEdit* edit = view->Page(0)->StateEdit(0);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("28"));
+    EXPECT_TRUE(m_doc.IsModified()) << "Save is offered before the view is left";
+}
+
 TEST_F(SectionViewsTest, MixingBoxSizingFlowIsCutToThePartsAirFlowWhileTyping)
 {
     Unit().m_row.Portata = 9000;

@@ -11,6 +11,7 @@
 #include "offer/views/CInfoOfferSheet.h"
 #include "offer/views/COpenOfferDlg.h"
 #include "platform/MessageSink.h"
+#include "pricing/UnitCosting.h"
 #include "sizing/MachineSizeReader.h"
 #include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
@@ -33,6 +34,7 @@ constexpr int kTextTemplateSaved = 660013;
 constexpr int kSavedMessageMs = 5000;
 
 const QString kCannotOpen = QStringLiteral("Can't open selected offer");
+constexpr int kTextPriceInvalid = 168010;
 
 // "text\nitem ?", the question of the unit combo's switch and delete commands.
 QString UnitQuestion(int textId, const QString& item)
@@ -105,6 +107,10 @@ void COfferCommands::Register()
     c.SetHandler(ID_SELECT_GLOSSARY, [this] { OnSelectGlossary(); });
     c.SetHandler(ID_MACHINE_DATA, [this] { OnNextSize(); });
     c.SetHandler(ID_EMPTY_COMMAND, [] {});
+    m_frame.Dispatcher().SetHandler(WM_OVU_RELOAD_OFFER, [this](qint64 wParam, qint64) {
+        OnReloadOffer(wParam == 1);
+        return qint64{1};
+    });
     int count = 0;
     const int* ruled = OfferCommandRules::Commands(count);
     for (int i = 0; i < count; ++i) {
@@ -183,7 +189,40 @@ bool COfferCommands::LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow)
         return false;
     }
     m_doc.ReplaceOffer(std::move(fresh));
+    if (!templateMode)
+        RecalculateLoaded();
     AfterUnitChanged();
+    return true;
+}
+
+// The steps after a unit of an offer is loaded: the full recalculation, and the price again
+// when the unit was saved with one, so that the same unit prices the same and can be saved.
+void COfferCommands::RecalculateLoaded()
+{
+    const bool wasPriced = Unit().m_row.PREZZOPREC > 0.0;
+    if (m_frame.Dispatcher().HasHandler(WM_OVU_RECALC_ALL))
+        m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0);
+    if (!wasPriced)
+        return;
+    if (!UnitCosting::PriceUnit(Unit()))
+        ShowWarning(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + Unit().GetUnitPrice().error);
+    m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
+}
+
+// The unit row just read from the templates archive, loaded with its sections; with `refresh`
+// it becomes a new unit row of the open offer (the next save inserts it) and the frame shows it.
+bool COfferCommands::OnReloadOffer(bool refresh)
+{
+    if (!LoadUnit(true, Unit().m_header.IDOffer, Unit().m_row.IDOfferRighe))
+        return false;
+    COffer& unit = Unit();
+    unit.m_bTemplateMode = false;
+    if (refresh) {
+        unit.m_row.IDOfferRighe = -1;
+        m_frame.UpdateInfoTexts();
+        m_frame.update();
+    }
+    unit.UpdateAirStates();
     return true;
 }
 

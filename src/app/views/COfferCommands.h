@@ -3,7 +3,8 @@
 // template archive and by offer id), switching to another unit of the offer in the frame's
 // unit combo box, Save and Save as template through the offer information sheet, deleting the
 // unit, the empty template units, the next size, production mode and the glossary; and the enable rules of
-// those commands. Whoever would drop the unit asks first when it holds unsaved changes (Yes
+// those commands. A unit opened from the offers is recalculated, and priced when it was saved
+// priced. Whoever would drop the unit asks first when it holds unsaved changes (Yes
 // saves and goes on, No drops the changes, Cancel stays), closing the program included.
 // A unit is always loaded into a fresh object that replaces the document's unit only once it
 // is complete, so a failed load leaves the unit as it was; a save is reported done only after
@@ -70,6 +71,9 @@ public:
     void OnSelectGlossary();
     // The next catalogue size (F4), then the full recalculation; false when there is none.
     bool OnNextSize();
+    // WM_OVU_RELOAD_OFFER: the unit row of the templates archive the unit names, loaded with
+    // its sections; with `refresh` it becomes a new unit of the offer. False when it failed.
+    bool OnReloadOffer(bool refresh);
 
     // Asks to save a modified unit: true when the caller may drop it (saved or discarded).
     bool MayDropUnit();
@@ -83,6 +87,7 @@ private:
     // The store's save with the status bar's progress bar, gone again when it returns.
     bool StoreWithProgress(COffer& unit, bool asTemplate);
     bool LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow);
+    void RecalculateLoaded();
     void RestoreComboSelection();
     // An empty unit of a new offer, or an empty further unit of the open offer, in place of
     // the unit held (its changes are dropped: the caller has asked).

@@ -7,7 +7,10 @@
 #include "ui/CDocView.h"
 #include "ui/OvuMessages.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QWidget>
 
 CSectionViewSlot::CSectionViewSlot(COvuDoc& doc, CBaseSect* section, IPaneView* view, QWidget* widget)
@@ -16,6 +19,23 @@ CSectionViewSlot::CSectionViewSlot(COvuDoc& doc, CBaseSect* section, IPaneView* 
     for (CSectionGrid* grid : widget->findChildren<CSectionGrid*>()) {
         QObject::connect(&grid->Model(), &SectionAccessoryGridModel::AccessoryChosen, widget,
                          [this](int) { m_doc.SetModifiedFlag(); });
+    }
+    WatchUserEdits(widget);
+}
+
+// What the user types, picks or ticks in the view is a change of the unit even before the view
+// stores it into its section: Save is offered at once. Only the signals of a user's own edits
+// are watched, so a view that reloads its controls changes nothing.
+void CSectionViewSlot::WatchUserEdits(QWidget* widget)
+{
+    const auto modified = [this] { m_doc.SetModifiedFlag(); };
+    for (QLineEdit* edit : widget->findChildren<QLineEdit*>())
+        QObject::connect(edit, &QLineEdit::textEdited, widget, modified);
+    for (QComboBox* combo : widget->findChildren<QComboBox*>())
+        QObject::connect(combo, &QComboBox::activated, widget, modified);
+    for (QAbstractButton* button : widget->findChildren<QAbstractButton*>()) {
+        if (button->isCheckable())
+            QObject::connect(button, &QAbstractButton::clicked, widget, modified);
     }
 }
 

@@ -4,7 +4,7 @@
 // (a view that is no document view stores on HINT_STORE_VIEWS and reloads on HINT_RELOAD_VIEWS
 // as when it is hidden and shown) and marks the document modified when a store, or a value
 // picked in one of its accessory grids, changed what the section or the unit's design air
-// states hold. A view that sets no pane caption gets its section's name there. Owns the
+// states hold, and as soon as the user types, picks or ticks in one of the view's controls. A view that sets no pane caption gets its section's name there. Owns the
 // view's widget. UI thread only.
 #include "sections/misc/MixingBoxAir.h"
 #include "ui/views/IPaneView.h"
@@ -42,6 +42,8 @@ public:
     qint64 OnPaneMessage(int message, qint64 wParam, qint64 lParam) override;
 
 private:
+    void WatchUserEdits(QWidget* widget);
+
     struct Snapshot
     {
         QHash<int, int> accessories;

@@ -5,6 +5,7 @@
 #include "app/views/CAirTreatmentCommand.h"
 #include "app/views/CMainFrame.h"
 #include "app/views/COfferCommands.h"
+#include "app/views/CSizeSelectionCommands.h"
 #include "ui/views/COvuView.h"
 #include "app/views/CUnitRecalcCommands.h"
 #include "app/views/CWorkspaceBar1.h"
@@ -20,6 +21,7 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     new CUnitRecalcCommands(frame, doc);   // owned by the frame
     frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));
     new CAirTreatmentCommand(frame, doc);   // a child of the frame
+    new CSizeSelectionCommands(frame, doc, databases);   // a child of the frame
     return offerCommands;
 }
 

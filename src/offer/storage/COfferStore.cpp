@@ -1,6 +1,7 @@
 #include "offer/storage/COfferStore.h"
 
 #include "data/CDatabases.h"
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "offer/ExtraSectionRow.h"
 #include "offer/OffertaSezioniRow.h"
@@ -9,6 +10,7 @@
 #include "offer/UnitRowRules.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/MessageSink.h"
+#include "platform/NumberUtil.h"
 #include "platform/Profile.h"
 #include "sections/SectionFactory.h"
 
@@ -16,7 +18,9 @@
 
 namespace {
 
-const QString kSaveFailed = QStringLiteral("The unit could not be saved; the stored offer is unchanged.");
+// Texts of a failed save, in the interface language.
+constexpr int kTextOfferNotWritable = 97120;   // the save cannot start
+constexpr int kTextUnitNotSaved = 30000;       // the unit's rows could not be written
 const QString kTemplateLoadFailed = QStringLiteral("The sections of the chosen template could not be read.");
 const QString kLoadFailed = QStringLiteral("The unit could not be opened; the current unit is unchanged.");
 
@@ -105,14 +109,14 @@ bool COfferStore::SaveInto(COffer& unit, bool templates)
     }
     CDBCmdBase& db = DatabaseOf(templates);
     if (!db.BeginTransaction()) {
-        ShowError(QStringLiteral("The unit could not be saved: the %1 database cannot be written now.").arg(db.Name()));
+        ShowError(g_Language.GetText(kTextOfferNotWritable) + QStringLiteral(" (%1)").arg(db.Name()));
         return false;
     }
     SavedKeys keys;
     if (!WriteUnit(unit, db, templates, keys) || !db.CommitTransaction()) {
         if (db.InTransaction())
             db.AbortTransaction();
-        ShowError(kSaveFailed);
+        ShowError(g_Language.GetText(kTextUnitNotSaved));
         return false;
     }
     unit.m_header = keys.header;
@@ -205,6 +209,9 @@ bool COfferStore::WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, S
         return false;
     row.POSMACCHINA = keys.place;
     row.possovrapposta = -1;
+    // The price at saving time; 0 marks a unit saved without a price (opening it prices it again
+    // only when it was priced).
+    row.PREZZOPREC = unit.HasPrice() ? CurrencyToDouble(unit.GetUnitPrice().total) : 0.0;
     if (!unit.m_bNewOffer && !unit.m_bNewUnit && unit.m_row.IDOfferRighe > 0) {
         // The cascading keys remove every row of the replaced unit with it.
         if (!db.ExecuteSQL("DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?", {unit.m_row.IDOfferRighe}))
@@ -295,6 +302,7 @@ bool COfferStore::LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader
     // invalid price, yet the unit stays open.
     unit.LoadStructurePrices();
     unit.UpdateAirStates();
+    unit.RemeasureUnit();
     return true;
 }
 

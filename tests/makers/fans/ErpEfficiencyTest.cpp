@@ -9,6 +9,8 @@ namespace {
 
 struct TargetCase { ErpCategory category; int tier; double power; double expected; };
 
+std::ostream& operator<<(std::ostream& os, const TargetCase& c) { return os << "tier " << c.tier << " at " << c.power << " kW"; }
+
 class ErpTargetTest : public ::testing::TestWithParam<TargetCase> {};
 
 TEST_P(ErpTargetTest, MatchesTheRegulationsFormula)
@@ -34,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(AnnexI, ErpTargetTest, ::testing::Values(
     TargetCase{ErpCategory::BackwardCurvedHoused, 2013, 1.0, 47.5}));
 
 struct TierCase { double efficiency; double power; int expected; };
+
+std::ostream& operator<<(std::ostream& os, const TierCase& c) { return os << c.efficiency << " at " << c.power << " kW"; }
 
 class ErpTierTest : public ::testing::TestWithParam<TierCase> {};
 

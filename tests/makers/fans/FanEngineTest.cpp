@@ -31,6 +31,8 @@ FanModel ParabolaFan()
 
 struct DutyCase { double flow, pressure, density; };
 
+std::ostream& operator<<(std::ostream& os, const DutyCase& c) { return os << c.flow << " m3/h at " << c.pressure << " Pa"; }
+
 class ParabolaFanTest : public ::testing::TestWithParam<DutyCase> {};
 
 TEST_P(ParabolaFanTest, MeetsTheClosedFormIntersection)

@@ -94,6 +94,17 @@ TEST_F(FormulaTables, MissingRowIsAnErrorNotAPrice)
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join('\n').toStdString();
 }
 
+TEST_F(FormulaTables, APriceThatIsNoAmountIsAnErrorNotAZeroPrice)
+{
+    CDBCmdBase& prices = m_archive.Databases().m_dbPrezzi;
+    // The column refuses NULL; a text that is no amount reads as no amount all the same.
+    ASSERT_TRUE(prices.ExecuteSQL("INSERT INTO PREZZI (CODINTERNO, DESCRIZIONE, PREZZO, IDSOTTOGRUPPO) VALUES (?, ?, ?, ?)",
+                                  {"TEST-NULL", "Senza prezzo", "n.d.", 79}));
+    EXPECT_DOUBLE_EQ(Eval("PRTABLE(PREZZI;CODINTERNO='TEST-NULL';4;3)"), 0.0);
+    EXPECT_TRUE(m_parser.HasError());
+    EXPECT_TRUE(m_errorText.contains(QStringLiteral("holds no amount"))) << m_errorText.toStdString();
+}
+
 TEST_F(FormulaTables, FailedLookupLeavesNoStaleRowBehind)
 {
     const QString a = "PRTABLE(PREZZI;CODINTERNO='TEST-A';4;3)";

@@ -4,6 +4,8 @@
 
 struct SizeTextCase { const char* text; int count; double second; double first; };
 
+std::ostream& operator<<(std::ostream& os, const SizeTextCase& c) { return os << '"' << c.text << '"'; }
+
 class SizeTextTest : public ::testing::TestWithParam<SizeTextCase> {};
 
 TEST_P(SizeTextTest, ReadsCountAndBothSizes)
