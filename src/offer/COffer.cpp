@@ -237,6 +237,9 @@ void COffer::FinishSizing()
     UpdateFaceVelocities();
     UpdatePressure();
     RemeasureUnit();
+    // The size's structure and packing prices, as a loaded unit reads them: the same unit
+    // prices the same whether it was just sized or opened again.
+    LoadStructurePrices();
 }
 
 void COffer::RemeasureUnit()

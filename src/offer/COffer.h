@@ -109,7 +109,8 @@ public:
     // takes the same size) and reloads the structure prices (failures reported).
     void ApplyMachineSize(const SizeListEntry& size);
     // After a size was written into the unit row: no price, the size chosen, the unit ready,
-    // face velocities, site pressure and the unit's length and height recomputed.
+    // face velocities, site pressure and the unit's length and height recomputed, the
+    // structure and packing prices of the size read.
     void FinishSizing();
     // The unit's length and height from its size and sections (after a size or a load).
     void RemeasureUnit();

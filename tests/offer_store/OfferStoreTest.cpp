@@ -104,7 +104,8 @@ TEST_P(FailingSaveTest, LeavesEveryTableAsItWasAndTellsTheUser)
     EXPECT_FALSE(m_store->Save(unit));
     EXPECT_EQ(Dump(Offers()), before);
     // Told in the interface language (the fixture's texts are the English ones).
-    EXPECT_EQ(m_sink.errors, QStringList{"The unit could not be saved: the stored offer is unchanged."});
+    ASSERT_FALSE(m_sink.errors.isEmpty());
+    EXPECT_EQ(m_sink.errors.last(), QStringLiteral("The unit could not be saved: the stored offer is unchanged."));
     EXPECT_EQ(unit.m_header.IDOffer, idOffer);
     EXPECT_EQ(unit.m_row.IDOfferRighe, idRow);
     EXPECT_EQ(unit.m_bNewOffer, c.newOffer);

@@ -28,7 +28,9 @@
 #include "sizing/views/CDlgTratPage1.h"
 #include "sizing/views/CDlgTratPage2.h"
 #include "sizing/views/CDlgTratSheet.h"
+#include "sizing/views/CSelAHUDlgPage1.h"
 #include "sizing/views/CSelAHUDlgPageTrat.h"
+#include "sizing/views/CSizeGrid.h"
 #include "sizing/views/CSelAHUDlgSheet.h"
 #include "ui/UnitInfoTexts.h"
 

@@ -189,6 +189,7 @@ bool COfferCommands::LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow)
         return false;
     }
     m_doc.ReplaceOffer(std::move(fresh));
+    Unit().RemeasureUnit();   // the header shows the unit's dimensions at once
     if (!templateMode)
         RecalculateLoaded();
     AfterUnitChanged();

@@ -18,6 +18,13 @@
 
 namespace {
 
+// The price at saving time; 0 marks a unit saved without a price (opening it prices it again
+// only when it was priced).
+double PriceAtSaving(const COffer& unit)
+{
+    return unit.HasPrice() ? CurrencyToDouble(unit.GetUnitPrice().total) : 0.0;
+}
+
 // Texts of a failed save, in the interface language.
 constexpr int kTextOfferNotWritable = 97120;   // the save cannot start
 constexpr int kTextUnitNotSaved = 30000;       // the unit's rows could not be written
@@ -123,6 +130,7 @@ bool COfferStore::SaveInto(COffer& unit, bool templates)
     unit.m_row.IDOffer = keys.header.IDOffer;
     unit.m_row.IDOfferRighe = keys.idRow;
     unit.m_row.POSMACCHINA = keys.place;
+    unit.m_row.PREZZOPREC = PriceAtSaving(unit);
     unit.m_bNewOffer = false;
     unit.m_bStoredInTemplates = templates;
     Step(100, QString());
@@ -209,9 +217,7 @@ bool COfferStore::WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, S
         return false;
     row.POSMACCHINA = keys.place;
     row.possovrapposta = -1;
-    // The price at saving time; 0 marks a unit saved without a price (opening it prices it again
-    // only when it was priced).
-    row.PREZZOPREC = unit.HasPrice() ? CurrencyToDouble(unit.GetUnitPrice().total) : 0.0;
+    row.PREZZOPREC = PriceAtSaving(unit);
     if (!unit.m_bNewOffer && !unit.m_bNewUnit && unit.m_row.IDOfferRighe > 0) {
         // The cascading keys remove every row of the replaced unit with it.
         if (!db.ExecuteSQL("DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?", {unit.m_row.IDOfferRighe}))
@@ -302,7 +308,6 @@ bool COfferStore::LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader
     // invalid price, yet the unit stays open.
     unit.LoadStructurePrices();
     unit.UpdateAirStates();
-    unit.RemeasureUnit();
     return true;
 }
 
