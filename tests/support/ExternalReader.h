@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+// Debian's own interpreter, where python3-openpyxl is installed (not whatever python3 the PATH finds first).
+inline const QString kDebianPython = QStringLiteral("/usr/bin/python3");
+
 inline QString ReaderOutput(const QString& program, const QStringList& arguments)
 {
     QProcess process;

@@ -13,7 +13,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169011, 'Impossibile
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169012, 'Il file %1 esiste già. Sostituirlo?');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169013, 'File scritto: %1');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169014, 'Il nome del file ricavato dall''offerta non è valido.');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169020, 'Tessora Demo S.p.A. - Via Dimostrazione 1, 00000 Esempio (dati dimostrativi)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169020, 'Tessora Demo S.p.A. (dati dimostrativi) - 00000 Esempio');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169021, 'Tel. +39 000 0000000 - Fax +39 000 0000001');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169022, 'demo@example.invalid - www.example.invalid');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169030, 'Riferimento');
@@ -31,7 +31,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169011, 'Unable to wr
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169012, 'The file %1 already exists. Replace it?');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169013, 'File written: %1');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169014, 'The file name made from the offer is not valid.');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169020, 'Tessora Demo S.p.A. - Via Dimostrazione 1, 00000 Esempio (demo data)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169020, 'Tessora Demo S.p.A. (demo data) - 00000 Esempio');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169021, 'Tel. +39 000 0000000 - Fax +39 000 0000001');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169022, 'demo@example.invalid - www.example.invalid');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169030, 'Reference');

@@ -5,6 +5,7 @@
 #include "platform/report/ReportDocument.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
@@ -14,6 +15,8 @@ constexpr double kThinPen = 0.2;     // mm
 constexpr double kMediumPen = 0.4;
 constexpr double kThickPen = 0.7;
 constexpr double kDoubleGap = 0.5;
+// Shares of the footer's width: page and version, the manufacturer's contact lines, the offer.
+constexpr double kFooterColumnShare[ReportDocument::kFooterColumns] = {0.22, 0.53, 0.25};
 
 Qt::Alignment AlignmentOf(const ReportStyle& style)
 {
@@ -186,13 +189,18 @@ void ReportPainter::PaintFooter(QPainter& painter, int index, const QSizeF& page
     font.setPointSizeF(kFooterPoints);
     painter.setFont(font);
     const double lineHeight = kFooterPoints * 1.3 * pointPx;
-    const double columnWidth = (right - left) / ReportDocument::kFooterColumns;
+    const QFontMetricsF metrics(font, painter.device());
     const int pages = static_cast<int>(m_pages.size());
-    for (int column = 0; column < ReportDocument::kFooterColumns; ++column)
+    double columnLeft = left;
+    for (int column = 0; column < ReportDocument::kFooterColumns; ++column) {
+        const double columnWidth = (right - left) * kFooterColumnShare[column];
         for (int line = 0; line < ReportDocument::kFooterLines; ++line) {
-            const QRectF rect(left + column * columnWidth, top + Mm(1.0) + line * lineHeight, columnWidth, lineHeight);
-            painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, m_doc.FooterText(column, line, index + 1, pages));
+            const QRectF rect(columnLeft, top + Mm(1.0) + line * lineHeight, columnWidth - Mm(1.0), lineHeight);
+            const QString text = m_doc.FooterText(column, line, index + 1, pages);
+            painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, rect.width()));
         }
+        columnLeft += columnWidth;
+    }
 }
 
 int ReportPainter::PaintDocument(const ReportDocument& doc, QPagedPaintDevice& device)

@@ -69,19 +69,18 @@ TemplateExpander::CellOutcome TemplateExpander::ExpandCell(ReportCell& cell) con
         cell.text = m_source.Text(NumberAt(work, at));
         outcome.resolved = true;
     }
-    if (work.contains(kMollier)) {
-        if (m_source.PrintMollier())
-            MakeChart(cell, m_source.Chart(ReportValueSource::ChartKind::Mollier));
-        else
-            cell.text.clear();
-    }
+    const bool mollier = work.contains(kMollier);
+    if (mollier && m_source.PrintMollier())
+        MakeChart(cell, m_source.Chart(ReportValueSource::ChartKind::Mollier));
+    else if (mollier)
+        cell.text.clear();
     if (const qsizetype at = Take(work, kValueCode); at >= 0) {
         cell.text = m_source.Value(NumberAt(work, at), work);
         outcome.resolved = true;
     }
     if (const qsizetype at = work.indexOf(kPicture); at >= 0)
         MakePicture(cell, m_source.PictureFile(work, work.mid(at + kPicture.size()).trimmed()));
-    else if (!outcome.resolved && cell.kind == ReportCell::Kind::Text && cell.text != work)
+    else if (!outcome.resolved && !mollier && cell.kind == ReportCell::Kind::Text && cell.text != work)
         cell.text = work;   // a plain text that only carried "/i", "/e" or "/n": never print them
     if (cell.kind == ReportCell::Kind::Text && cell.text.contains(kRichTextMark))
         cell.kind = ReportCell::Kind::RichText;

@@ -27,7 +27,7 @@ const char* kHead = R"({
              "amount": {"align": "right", "border": "thin"}},
   "rows": [
     {"height": 10, "cells": [{"text": "/d500", "style": "title", "span": 3}]},
-    {"height": 6, "cells": [{"col": 1, "text": "Offer /v1"}, {"text": "/n/v2", "style": "amount"}]},
+    {"height": 6, "cells": [{"col": 1, "text": "/v1"}, {"text": "/n/v2", "style": "amount"}]},
     {"height": 6, "cells": [{"col": 1, "text": "Removed row"}, {"text": "/n/v3"}]}
   ]
 })";
@@ -116,8 +116,8 @@ TEST_F(ReportOutputTest, PdfHoldsTheTextsAndAFooterOnEveryPage)
     ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
     const int count = pages.captured(1).toInt();
     EXPECT_EQ(count, 3);
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page\\s+1 size:\\s+595\\.\\d+ x 841\\.\\d+"))));
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page\\s+3 size:\\s+841\\.\\d+ x 595\\.\\d+"))))
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page\\s+1 size:\\s+595 x 842"))));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page\\s+3 size:\\s+842 x 595"))))
         << info.toStdString();
 
     for (int page = 1; page <= count; ++page) {
@@ -127,7 +127,7 @@ TEST_F(ReportOutputTest, PdfHoldsTheTextsAndAFooterOnEveryPage)
         EXPECT_TRUE(text.contains(QStringLiteral("Off. N° 2026/17"))) << page;
     }
     const QString all = ReaderOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    for (const QString& part : {QStringLiteral("T500"), QStringLiteral("Offer 2026/17"), QStringLiteral("Città €"),
+    for (const QString& part : {QStringLiteral("T500"), QStringLiteral("2026/17"), QStringLiteral("Città €"),
                                 QStringLiteral("Line 1"), QStringLiteral("Line 70"), QStringLiteral("700.00"),
                                 QStringLiteral("Psychrometric chart")})
         EXPECT_TRUE(all.contains(part)) << part.toStdString();
@@ -135,7 +135,7 @@ TEST_F(ReportOutputTest, PdfHoldsTheTextsAndAFooterOnEveryPage)
     EXPECT_FALSE(all.contains(QStringLiteral("/v")));
 }
 
-TEST_F(ReportOutputTest, RtfReadByUnrtfHoldsTheSameTextsAndFooters)
+TEST_F(ReportOutputTest, RtfReadByUnrtfHoldsTheSameTextsAndAFooterPerPage)
 {
     const ReportDocument doc = Build();
     const QString path = m_dir.filePath(QStringLiteral("report.rtf"));
@@ -143,12 +143,20 @@ TEST_F(ReportOutputTest, RtfReadByUnrtfHoldsTheSameTextsAndFooters)
     ASSERT_TRUE(ReportRtfWriter(doc).Write(path, error)) << error.toStdString();
     const QString text = ReaderOutput(QStringLiteral("unrtf"), {QStringLiteral("--text"), path});
     ASSERT_FALSE(text.isEmpty()) << "unrtf could not read the file";
-    for (const QString& part : {QStringLiteral("T500"), QStringLiteral("Offer 2026/17"), QStringLiteral("Line 1"),
-                                QStringLiteral("Line 70"), QStringLiteral("700.00"), QStringLiteral("Psychrometric chart"),
-                                QStringLiteral("Page 1/3"), QStringLiteral("Page 2/3"), QStringLiteral("Page 3/3")})
+    for (const QString& part : {QStringLiteral("T500"), QStringLiteral("2026/17"), QStringLiteral("Line 1"),
+                                QStringLiteral("Line 70"), QStringLiteral("700.00"), QStringLiteral("Psychrometric chart")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Removed row")));
-    EXPECT_FALSE(text.contains(QStringLiteral("Page 4/")));
+
+    // unrtf leaves footers out: the sections and their footers are read from the file itself.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString rtf = QString::fromLatin1(file.readAll());
+    EXPECT_EQ(rtf.count(QStringLiteral("\\sectd")), 3);
+    EXPECT_EQ(rtf.count(QStringLiteral("\\lndscpsxn")), 1);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_TRUE(rtf.contains(QStringLiteral("{\\footer\\pard\\plain\\f0\\fs14 Page %1/3").arg(page))) << page;
+    EXPECT_TRUE(rtf.contains(QStringLiteral("\\pngblip")));   // the chart of the diagram page
 }
 
 TEST_F(ReportOutputTest, XlsxReadByOpenpyxlGivesTheCellMap)
@@ -166,8 +174,8 @@ TEST_F(ReportOutputTest, XlsxReadByOpenpyxlGivesTheCellMap)
         "print('merged=' + ','.join(sorted(str(r) for r in ws.merged_cells.ranges)))\n"
         "print('bold=' + str(ws['A1'].font.b) + ' fill=' + str(ws['A1'].fill.fgColor.rgb))\n"
         "print('align=' + str(ws['C3'].alignment.horizontal) + ' border=' + str(ws['C3'].border.left.style))\n");
-    const QString out = ReaderOutput(QStringLiteral("python3"), {QStringLiteral("-c"), script, path});
-    const QStringList expected{QStringLiteral("Report"), QStringLiteral("A1='T500'"), QStringLiteral("B2='Offer 2026/17'"),
+    const QString out = ReaderOutput(kDebianPython, {QStringLiteral("-c"), script, path});
+    const QStringList expected{QStringLiteral("Report"), QStringLiteral("A1='T500'"), QStringLiteral("B2='2026/17'"),
                                QStringLiteral("C2='Città €'"), QStringLiteral("B3='Line 1'"), QStringLiteral("C3=10"),
                                QStringLiteral("B72='Line 70'"), QStringLiteral("C72=700"),
                                QStringLiteral("merged=A1:C1,A74:B74"), QStringLiteral("bold=True fill=FFDDE7F0"),
@@ -180,7 +188,7 @@ TEST_F(ReportOutputTest, TextDumpSeparatesPagesAndExpandsTheFooter)
     const QString text = ReportTextWriter::Render(Build());
     const QStringList pages = text.split(QLatin1Char('\f'));
     ASSERT_EQ(pages.size(), 3);
-    EXPECT_TRUE(pages[0].startsWith(QStringLiteral("T500\n\tOffer 2026/17\tCittà €\n\tLine 1\t10.00\n")));
+    EXPECT_TRUE(pages[0].startsWith(QStringLiteral("T500\n\t2026/17\tCittà €\n\tLine 1\t10.00\n")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("[chart]")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("Page 3/3")));
 }

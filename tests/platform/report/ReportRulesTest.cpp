@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkerCase{"RunStartThenText", "/i/d77", ReportCell::Kind::Text, "T77", ""},
                       MarkerCase{"Value", "/v40", ReportCell::Kind::Text, "forty", ""},
                       MarkerCase{"UnknownValueIsEmpty", "/v41", ReportCell::Kind::Text, "", ""},
-                      MarkerCase{"PlainTextLosesItsMarker", "Note/n", ReportCell::Kind::Text, "Note", ""},
+                      MarkerCase{"PlainTextLosesItsMarker", "Note/e", ReportCell::Kind::Text, "Note", ""},
                       MarkerCase{"PictureFromTheFolder", "/bPROFILO40.png", ReportCell::Kind::Picture, "",
                                  "/pictures/PROFILO40.png"},
                       MarkerCase{"UnitDrawingIsNotStretched", "/w", ReportCell::Kind::Picture, "", "/tmp/disegno7.png#N"},

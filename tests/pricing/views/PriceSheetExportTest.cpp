@@ -103,7 +103,7 @@ TEST_F(PriceSheetExportTest, XlsxAndRtfGoToTheirFolders)
     const QString rtf = m_out.filePath(QStringLiteral("RTF/rossi2026-17BDettaglioPrezzi-14.RTF"));
     const QString xlsx = m_out.filePath(QStringLiteral("EXPORT/rossi2026-17BDettaglioPrezzi-14.xlsx"));
     EXPECT_TRUE(ReaderOutput(QStringLiteral("unrtf"), {QStringLiteral("--text"), rtf}).contains(QStringLiteral("Cooling coil")));
-    const QString cells = ReaderOutput(QStringLiteral("python3"),
+    const QString cells = ReaderOutput(kDebianPython,
                               {QStringLiteral("-c"),
                                QStringLiteral("import sys, openpyxl\n"
                                               "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
