@@ -1,13 +1,15 @@
 // PDF output of a multi-page report (300 framed rows of four text cells, about six pages):
 // the report engine (pagination, styles, frames and footer through ReportPdfWriter) against
 // QPdfWriter drawing the same texts and lines directly. BM_ReportPdfAgainstPlainPdf runs both
-// in each iteration and reports ours / plain as the counter "ratio" (goal: 2 or less).
+// in each iteration, each into a file committed whole (QSaveFile), and reports ours / plain
+// as the counter "ratio" (goal: 2 or less).
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPdfWriter.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -109,10 +111,10 @@ void BM_ReportPdfAgainstPlainPdf(benchmark::State& state)
         if (!ReportPdfWriter::Write(doc, path, error))
             state.SkipWithError(error.toUtf8().constData());
         const auto middle = Clock::now();
-        QFile file(plainPath);
+        QSaveFile file(plainPath);   // the same whole-or-nothing file as the report's
         file.open(QIODevice::WriteOnly);
         WritePlainPdf(file);
-        file.close();
+        file.commit();
         ours += middle - start;
         plain += Clock::now() - middle;
     }
