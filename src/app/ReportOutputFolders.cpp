@@ -1,6 +1,7 @@
 #include "app/ReportOutputFolders.h"
 
 #include "app/WorkingFolders.h"
+#include "platform/InstallLayout.h"
 #include "platform/Profile.h"
 
 #include <QFileInfo>
@@ -13,7 +14,7 @@ QString TemplateFolder(const Profile& profile, const WorkingFolders& folders)
     const QString chosen = folders.Resolve(profile.GetProfileString(kPath, QStringLiteral("ReportPath")));
     if (!chosen.isEmpty() && QFileInfo(chosen).isDir())
         return chosen;
-    return folders.InstallationFolder() + QStringLiteral("share/rpt/");
+    return InstallLayout::ShareFolder(folders.InstallationFolder()) + QStringLiteral("rpt/");
 }
 } // namespace
 
