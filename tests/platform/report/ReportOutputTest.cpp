@@ -41,7 +41,7 @@ const char* kLine = R"({
 
 const char* kDiagram = R"({
   "columns": [60, 100],
-  "rows": [{"height": 8, "cells": [{"text": "Psychrometric chart"}]},
+  "rows": [{"height": 8, "cells": [{"text": "Psychrometric chart"}, {"text": "/bmissing.png"}]},
            {"height": 90, "cells": [{"text": "/Y", "span": 2}]}]
 })";
 
@@ -156,7 +156,7 @@ TEST_F(ReportOutputTest, RtfReadByUnrtfHoldsTheSameTextsAndAFooterPerPage)
     EXPECT_EQ(rtf.count(QStringLiteral("\\lndscpsxn")), 1);
     for (int page = 1; page <= 3; ++page)
         EXPECT_TRUE(rtf.contains(QStringLiteral("{\\footer\\pard\\plain\\f0\\fs14 Page %1/3").arg(page))) << page;
-    EXPECT_TRUE(rtf.contains(QStringLiteral("\\pngblip")));   // the chart of the diagram page
+    EXPECT_EQ(rtf.count(QStringLiteral("\\pngblip")), 1);   // the chart; the missing picture stays empty
 }
 
 TEST_F(ReportOutputTest, XlsxReadByOpenpyxlGivesTheCellMap)

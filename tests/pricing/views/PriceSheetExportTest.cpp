@@ -4,17 +4,22 @@
 // says so; a missing template is reported by its name and writes nothing.
 #include "data/CLanguage.h"
 #include "platform/NumberUtil.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/views/ReportPreview.h"
 #include "pricing/views/CDlgPrezziSheet.h"
 #include "support/ExternalReader.h"
 #include "support/RecordingSink.h"
 #include "support/TestArchive.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +116,33 @@ TEST_F(PriceSheetExportTest, XlsxAndRtfGoToTheirFolders)
                                xlsx});
     EXPECT_TRUE(cells.contains(QStringLiteral("'Supply fan'"))) << cells.toStdString();
     EXPECT_TRUE(cells.contains(QStringLiteral("'Total'"))) << cells.toStdString();
+}
+
+TEST_F(PriceSheetExportTest, PreviewShowsThePagesOfTheReport)
+{
+    CDlgPrezziSheet sheet(m_price, m_offer, m_folders);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* preview = QApplication::activeModalWidget()) {
+            shown = preview->objectName();
+            preview->close();
+        }
+    });
+    auto* button = sheet.findChild<QPushButton*>(QStringLiteral("printPreview"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(shown, QStringLiteral("reportPreview"));
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+
+    ReportDocument doc;
+    QString error;
+    ASSERT_TRUE(PriceDetailReport(m_price, m_offer, m_folders).Build(doc, error)) << error.toStdString();
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_out.filePath(QStringLiteral("printed.pdf")));
+    EXPECT_EQ(ReportPreview::Render(doc, printer), 1);
+    EXPECT_TRUE(ReaderOutput(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")})
+                    .contains(QStringLiteral("Supply fan")));
 }
 
 TEST_F(PriceSheetExportTest, AMissingTemplateIsNamedAndNothingIsWritten)
