@@ -11,6 +11,7 @@
 #include "platform/report/XlsxGridWriter.h"
 #include "pricing/ReportFileName.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -62,7 +63,9 @@ QString PriceDetailReport::Value(int code, const QString&) const
     case kValueWeight: return QStringLiteral("%1 kg").arg(m_price.weight, 0, 'f', 1);
     case kValueOfferNumber: return m_offer.number;
     case kValueReference: return m_offer.reference;
-    default: return QString();
+    default:
+        qWarning("price detail: unknown value code %d in a report template", code);
+        return QString();
     }
 }
 
