@@ -1,0 +1,169 @@
+#include "app/views/CExchangeCommands.h"
+
+#include "app/AppGlobals.h"
+#include "app/COvuDoc.h"
+#include "app/WorkingFolders.h"
+#include "app/views/CMainFrame.h"
+#include "data/CDatabases.h"
+#include "data/CLanguage.h"
+#include "exchange/CMailSender.h"
+#include "exchange/COfferExport.h"
+#include "exchange/COfferImport.h"
+#include "exchange/TransferFileReader.h"
+#include "exchange/views/CDlgImportOfferta.h"
+#include "offer/COffer.h"
+#include "platform/MessageSink.h"
+#include "platform/Profile.h"
+#include "platform/WorkFeedback.h"
+#include "ui/OvuMessages.h"
+#include "ui/views/CWaitDialog.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kTextExportFailed = 60000;
+constexpr int kTextMailQuestion = 60020;
+constexpr int kTextNoTransferFile = 60060;
+constexpr int kTextImportUnit = 60070;
+constexpr int kTextImporting = 60080;
+constexpr int kTextImported = 60090;
+const QLatin1String kExportFolderName("EXPORT");
+
+// Lets the wait dialog's Cancel button work while the command runs on the UI thread.
+void PumpOnChange(WorkFeedback& feedback)
+{
+    QObject::connect(&feedback, &WorkFeedback::Changed, &feedback, [] { CWaitDialog::Pump(); });
+}
+
+} // namespace
+
+CExchangeCommands::CExchangeCommands(CMainFrame& frame, COvuDoc& doc, CDatabases& databases)
+    : QObject(&frame), m_frame(frame), m_doc(doc), m_databases(databases)
+{
+    Register();
+}
+
+void CExchangeCommands::Register()
+{
+    CFrameCommands& c = m_frame.Commands();
+    c.SetHandler(ID_EXPORT_OFFER, [this] { OnExportOffer(true); });
+    c.SetHandler(ID_IMPORT_OFFER, [this] { OnImportOffer(); });
+    c.SetRule(ID_EXPORT_OFFER, [this] { return CanExport(); });
+    m_frame.UpdateCommandStates();
+}
+
+QString CExchangeCommands::ExportFolder()
+{
+    return WorkingFolders::ForApplication().Resolve(kExportFolderName);
+}
+
+bool CExchangeCommands::CanExport() const
+{
+    const COffer* unit = m_doc.GetOffer();
+    return unit && unit->m_header.IDOffer != -1 && unit->HasPrice();
+}
+
+bool CExchangeCommands::OnExportOffer(bool interactive)
+{
+    m_lastExport.clear();
+    if (!CanExport())
+        return false;
+    const COffer& unit = *m_doc.GetOffer();
+    OfferExportRequest request;
+    request.idOffer = unit.m_header.IDOffer;
+    request.numberText = unit.m_header.PROGRS;
+    request.exportFolder = ExportFolder();
+    request.release = Profile::App().GetProfileString(QStringLiteral("OPTIONS"), QStringLiteral("RELEASE"),
+                                                      QStringLiteral("N.A."));
+    request.userName = g_strUserName;
+    request.interactive = interactive;
+    WorkFeedback feedback;
+    COfferExport exporter(m_databases.m_dbOfferte);
+    QString error;
+    COfferExport::Result result;
+    if (interactive) {
+        PumpOnChange(feedback);
+        CWaitDialog wait(feedback, g_Language.GetText(12750), QString(), &m_frame);
+        result = exporter.Run(request, &feedback, error);
+    } else {
+        result = exporter.Run(request, nullptr, error);
+    }
+    m_lastExport = exporter.WrittenPath();
+    if (result == COfferExport::Result::Failed) {
+        if (interactive)
+            ShowError(g_Language.GetText(kTextExportFailed) + QStringLiteral("\n") + error);
+        else
+            ShowWarning(error);
+        return false;
+    }
+    if (result == COfferExport::Result::Cancelled)
+        return false;
+    if (interactive)
+        OfferMail(m_lastExport);
+    return true;
+}
+
+void CExchangeCommands::OfferMail(const QString& path)
+{
+    if (!MessageSink::Current().Ask(QString(), g_Language.GetText(kTextMailQuestion).replace(QLatin1String("%s"), path),
+                                    false))
+        return;
+    const QString subject = QStringLiteral("Invio offerta n° %1 - Vedere allegato").arg(QFileInfo(path).fileName());
+    const QString recipient = Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("DefMail"));
+    QString error;
+    switch (CMailSender().Send(subject, path, recipient, error)) {
+    case CMailSender::Result::Started:
+        return;
+    case CMailSender::Result::NoMailProgram:
+        ShowInfo(QStringLiteral("No mail program is available here. The offer file to send is:\n%1").arg(path));
+        return;
+    case CMailSender::Result::Failed:
+        ShowError(QStringLiteral("The mail program could not take the file (%1). The offer file to send is:\n%2")
+                      .arg(error, path));
+        return;
+    }
+}
+
+bool CExchangeCommands::OnImportOffer()
+{
+    const int year = QDate::currentDate().year();
+    CDlgImportOfferta dialog(m_databases.m_dbOfferte, g_Language, year, &m_frame);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    TransferDocument document;
+    QString error;
+    switch (TransferFileReader::ReadFile(dialog.File(), document, error)) {
+    case TransferFileReader::Outcome::Read:
+        break;
+    case TransferFileReader::Outcome::NotTransferFile:
+        ShowError(g_Language.GetText(kTextNoTransferFile) + QStringLiteral("\n") + error);
+        return false;
+    case TransferFileReader::Outcome::Invalid:
+        ShowError(error);
+        return false;
+    }
+    OfferImportRequest request;
+    request.numberText = dialog.Number();
+    request.userName = g_strUserName;
+    request.filePath = QFileInfo(dialog.File()).absoluteFilePath();
+    request.installationVersion =
+        QString::number(Profile::App().GetProfileInt(QStringLiteral("OPTIONS"), QStringLiteral("VERSION"), -1));
+    request.year = year;
+    request.unitCaption = g_Language.GetText(kTextImportUnit).replace(QLatin1String("%d"), QLatin1String("%1"));
+    WorkFeedback feedback;
+    PumpOnChange(feedback);
+    COfferImport importer(m_databases.m_dbOfferte);
+    COfferImport::Result result;
+    {
+        CWaitDialog wait(feedback, g_Language.GetText(60030), g_Language.GetText(kTextImporting), &m_frame);
+        result = importer.Import(document, request, &feedback, error);
+    }
+    if (result == COfferImport::Result::Failed)
+        ShowError(error);
+    if (result != COfferImport::Result::Imported)
+        return false;
+    ShowInfo(g_Language.GetText(kTextImported));
+    return true;
+}
