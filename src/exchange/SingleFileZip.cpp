@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <array>
-#include <unzip.h>
-#include <zip.h>
+#include <minizip/unzip.h>
+#include <minizip/zip.h>
 
 namespace {
 

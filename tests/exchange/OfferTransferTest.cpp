@@ -1,4 +1,4 @@
-#include "DemoOffer.h"
+#include "support/DemoTransferOffer.h"
 #include "TransferFixture.h"
 
 #include "exchange/TransferSchema.h"
@@ -95,7 +95,7 @@ class OfferTransferTest : public TransferFixture {};
 
 TEST_F(OfferTransferTest, ExportImportExportGivesTheSameFileApartFromTheKeys)
 {
-    const qint64 offer = DemoOffer::Write(Offers(), 3, 12);
+    const qint64 offer = DemoTransferOffer::Write(Offers(), 3, 12);
     ASSERT_GT(offer, 0);
     const QString first = Export(offer);
     QString error;
@@ -109,7 +109,7 @@ TEST_F(OfferTransferTest, ExportImportExportGivesTheSameFileApartFromTheKeys)
 
 TEST_F(OfferTransferTest, ImportedOfferEqualsTheOriginalFieldByField)
 {
-    const qint64 offer = DemoOffer::Write(Offers(), 2, 12);
+    const qint64 offer = DemoTransferOffer::Write(Offers(), 2, 12);
     ASSERT_GT(offer, 0);
     QString error;
     ASSERT_EQ(Import(Utf16(Export(offer)), "IMP-2", error), COfferImport::Result::Imported) << error.toStdString();
@@ -154,7 +154,7 @@ TEST_F(OfferTransferTest, ImportedOfferEqualsTheOriginalFieldByField)
 
 TEST_F(OfferTransferTest, ImportingTwiceGivesTwoOffersWithNoSharedRows)
 {
-    const qint64 offer = DemoOffer::Write(Offers(), 1, 11);
+    const qint64 offer = DemoTransferOffer::Write(Offers(), 1, 11);
     const QByteArray file = Utf16(Export(offer));
     QString error;
     ASSERT_EQ(Import(file, "A1", error), COfferImport::Result::Imported) << error.toStdString();
@@ -281,7 +281,7 @@ class BadInputTest : public TransferFixture, public ::testing::WithParamInterfac
 TEST_P(BadInputTest, IsRefusedAndLeavesTheArchiveAsItWas)
 {
     const BadInput& c = GetParam();
-    DemoOffer::Write(Offers(), 1, 11);
+    DemoTransferOffer::Write(Offers(), 1, 11);
     const QStringList before = Dump();
     QString text = Golden014();
     ASSERT_TRUE(text.contains(c.from));
@@ -325,7 +325,7 @@ TEST_F(OfferTransferTest, FileInAnotherEncodingIsNoTransferFile)
 
 TEST_F(OfferTransferTest, ImportThatFailsAtItsLastRowLeavesEveryTableUnchanged)
 {
-    const qint64 offer = DemoOffer::Write(Offers(), 2, 11);
+    const qint64 offer = DemoTransferOffer::Write(Offers(), 2, 11);
     const QByteArray file = Utf16(Export(offer));
     // The last row the import writes is the run-around coil of the last unit.
     ASSERT_TRUE(Offers().ExecuteSQL("CREATE TRIGGER fail_last BEFORE INSERT ON SEZIONE_BATTERIERECUPERO "
@@ -341,7 +341,7 @@ TEST_F(OfferTransferTest, ImportThatFailsAtItsLastRowLeavesEveryTableUnchanged)
 
 TEST_F(OfferTransferTest, CancelledImportLeavesTheArchiveUnchanged)
 {
-    const qint64 offer = DemoOffer::Write(Offers(), 2, 11);
+    const qint64 offer = DemoTransferOffer::Write(Offers(), 2, 11);
     const QByteArray file = Utf16(Export(offer));
     const QStringList before = Dump();
     WorkFeedback feedback;
@@ -353,11 +353,11 @@ TEST_F(OfferTransferTest, CancelledImportLeavesTheArchiveUnchanged)
 
 TEST_F(OfferTransferTest, UnitWithoutRowsInATableWritesNoBlockForIt)
 {
-    const qint64 offer = DemoOffer::Insert(Offers(), "OFFERTE", {{"ANNO", 2024}, {"PROGR", 3}}, "IDOffer");
-    const qint64 unit = DemoOffer::Insert(Offers(), "OFFERTE_RIGHE", {{"IDOffer", offer}, {"POSMACCHINA", 1}}, "IDOfferRighe");
-    const qint64 section = DemoOffer::Insert(Offers(), "OFFERTA_SEZIONI",
+    const qint64 offer = DemoTransferOffer::Insert(Offers(), "OFFERTE", {{"ANNO", 2024}, {"PROGR", 3}}, "IDOffer");
+    const qint64 unit = DemoTransferOffer::Insert(Offers(), "OFFERTE_RIGHE", {{"IDOffer", offer}, {"POSMACCHINA", 1}}, "IDOfferRighe");
+    const qint64 section = DemoTransferOffer::Insert(Offers(), "OFFERTA_SEZIONI",
                                              {{"IDOfferRighe", unit}, {"IDSezione", 10}, {"Posizione", 1}}, "IDSezOfferta");
-    DemoOffer::Insert(Offers(), "SEZIONE_ACCESSORI",
+    DemoTransferOffer::Insert(Offers(), "SEZIONE_ACCESSORI",
                       {{"IDOfferRighe", unit}, {"IDSezOfferta", section}, {"IDAccessorio", 1}, {"IDValAccessorio", 2}},
                       "IDSezAccessorio");
     const QString text = Export(offer);

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <zip.h>
+#include <minizip/zip.h>
 
 namespace {
 

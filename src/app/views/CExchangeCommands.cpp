@@ -8,7 +8,13 @@
 #include "data/CLanguage.h"
 #include "exchange/CMailSender.h"
 #include "exchange/COfferExport.h"
+#include "exchange/CJobOrderTransfer.h"
 #include "exchange/COfferImport.h"
+#include "exchange/JobOrderUnits.h"
+#include "exchange/views/CDlgCommessa.h"
+#include "offer/storage/COfferStore.h"
+#include "platform/DataSource.h"
+#include "pricing/UnitCosting.h"
 #include "exchange/TransferFileReader.h"
 #include "exchange/views/CDlgImportOfferta.h"
 #include "offer/COffer.h"
@@ -19,6 +25,7 @@
 #include "ui/views/CWaitDialog.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -30,6 +37,10 @@ constexpr int kTextImportUnit = 60070;
 constexpr int kTextImporting = 60080;
 constexpr int kTextImported = 60090;
 const QLatin1String kExportFolderName("EXPORT");
+constexpr int kTextOrderWait = 25020;
+const QLatin1String kManagementLinkName("gestioneovu.udl");
+const char* const kNoServer =
+    "Impossibile comunicare con il server. Verificare connessione al server Sql e connessione ODBC 'COMMESSEOVU'";
 
 // Lets the wait dialog's Cancel button work while the command runs on the UI thread.
 void PumpOnChange(WorkFeedback& feedback)
@@ -50,7 +61,9 @@ void CExchangeCommands::Register()
     CFrameCommands& c = m_frame.Commands();
     c.SetHandler(ID_EXPORT_OFFER, [this] { OnExportOffer(true); });
     c.SetHandler(ID_IMPORT_OFFER, [this] { OnImportOffer(); });
+    c.SetHandler(ID_SEND_ORDER, [this] { OnSendOrder(); });
     c.SetRule(ID_EXPORT_OFFER, [this] { return CanExport(); });
+    c.SetRule(ID_SEND_ORDER, [this] { return CanSendOrder(); });
     m_frame.UpdateCommandStates();
 }
 
@@ -165,5 +178,115 @@ bool CExchangeCommands::OnImportOffer()
     if (result != COfferImport::Result::Imported)
         return false;
     ShowInfo(g_Language.GetText(kTextImported));
+    return true;
+}
+
+bool CExchangeCommands::CanSendOrder() const
+{
+    const COffer* unit = m_doc.GetOffer();
+    return unit && unit->m_header.IDOffer != -1 && unit->HasPrice() && !unit->m_aBillOfMaterials.empty();
+}
+
+QString CExchangeCommands::ManagementLink()
+{
+    const QString link = Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("GESTIONELINK"));
+    return link.isEmpty() ? QDir(WorkingFolders::ForApplication().DataFolder()).filePath(kManagementLinkName) : link;
+}
+
+std::vector<std::pair<int, QString>> CExchangeCommands::Destinations() const
+{
+    std::vector<std::pair<int, QString>> destinations;
+    DbQuery q;
+    if (!m_databases.m_dbMacchine.OpenQuery(q, QStringLiteral("SELECT IDDESTINAZIONE, DESCRIZIONE FROM DESTINAZIONE "
+                                                                 "ORDER BY IDDESTINAZIONE")))
+        return destinations;
+    for (; !q.IsEOF(); q.MoveNext())
+        destinations.emplace_back(q.GetInt(1), q.GetString(2));
+    return destinations;
+}
+
+bool CExchangeCommands::CollectUnits(JobOrder& order, int destination)
+{
+    COffer& current = *m_doc.GetOffer();
+    WorkFeedback feedback;
+    PumpOnChange(feedback);
+    CWaitDialog wait(feedback, QString(), g_Language.GetText(kTextOrderWait), &m_frame);
+    COfferStore store(m_databases);
+    const std::vector<RigheOffertaS> units = current.m_unitRows;
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (!units[i].Flag)
+            continue;
+        feedback.SetMessageText(QString(), units[i].Riferimento);
+        if (!feedback.KeepGoing())
+            return false;
+        std::unique_ptr<COffer> loaded;
+        COffer* unit = &current;
+        if (units[i].IDOFFERRIGHE != current.m_row.IDOfferRighe) {
+            loaded = std::make_unique<COffer>();
+            if (!store.LoadUnit(*loaded, current.m_header.IDOffer, units[i].IDOFFERRIGHE, true))
+                return false;
+            unit = loaded.get();
+        }
+        if (!UnitCosting::PriceUnit(*unit) || unit->GetUnitPrice().total.IsInvalidPrice()) {
+            ShowError(QStringLiteral("Errore nel calcolo del prezzo macchina n. %1").arg(i + 1));
+            return false;
+        }
+        order.units.push_back(JobOrderUnits::FromUnit(*unit, units[i].NComm, destination));
+    }
+    return feedback.KeepGoing();
+}
+
+bool CExchangeCommands::OnSendOrder()
+{
+    if (!CanSendOrder())
+        return false;
+    COffer& unit = *m_doc.GetOffer();
+    DataSource source;
+    QString error;
+    CDBCmdBase management(QStringLiteral("gestioneovu"));
+    if (!OpenDataSource(ManagementLink(), source, error) || !management.OpenSession(source)) {
+        ShowError(QString::fromUtf8(kNoServer) + QStringLiteral("\n") + (error.isEmpty() ? management.LastError() : error));
+        return false;
+    }
+    CJobOrderTransfer transfer(management);
+    const int year = QDate::currentDate().year();
+    const int proposed = transfer.ProposeNumber(year, error);
+    if (proposed < 0) {
+        ShowError(QString::fromUtf8(kNoServer) + QStringLiteral("\n") + error);
+        return false;
+    }
+    CDlgCommessa dialog(unit.m_unitRows, unit.m_header.PROGRS, unit.m_header.ANNO, unit.m_header.AComm > 0 ? unit.m_header.AComm : year,
+                        proposed, Destinations(), unit.m_header.CComm, &m_frame);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const qint64 existing = transfer.FindHeader(dialog.Year(), dialog.Number(), error);
+    if (existing < 0) {
+        ShowError(QString::fromUtf8(kNoServer) + QStringLiteral("\n") + error);
+        return false;
+    }
+    if (existing > 0 &&
+        !MessageSink::Current().Ask(QString(), QStringLiteral("Commessa già presente. Si desidera aggiungere commesse all'ordine esistente?"), false))
+        return false;
+    JobOrder order;
+    order.year = dialog.Year();
+    order.number = dialog.Number();
+    order.numberFromDatabase = existing == 0 && dialog.Number() == proposed && dialog.Year() == year;
+    order.customer = unit.m_header.Cliente;
+    order.customerReference = unit.m_header.Riferimento;
+    order.user = g_strUserName;
+    if (!CollectUnits(order, dialog.Destination()) || order.units.empty())
+        return false;
+    JobOrderResult result;
+    if (!transfer.Transfer(order, existing, result, error)) {
+        ShowError(QStringLiteral("Errore nell'inserimento\n") + error);
+        return false;
+    }
+    QString done = QStringLiteral("Inserimento completato: commessa %1/%2").arg(result.number).arg(order.year);
+    if (result.newArticles || result.articlesWithoutCode || result.articlesWithoutCategory)
+        done += QStringLiteral("\nArticoli nuovi inseriti: %1.  Articoli non codificati inseriti: %2. Articoli senza categoria %3.")
+                    .arg(result.newArticles)
+                    .arg(result.articlesWithoutCode)
+                    .arg(result.articlesWithoutCategory);
+    ShowInfo(done);
     return true;
 }

@@ -6,8 +6,12 @@
 // the packed file. Both show a wait dialog with Cancel for their work; every failure is told.
 // The export is enabled for a saved unit with a price. Registers itself on the frame it is
 // built for; borrows frame, document and sessions. UI thread only.
+#include "exchange/JobOrder.h"
+
 #include <QObject>
 #include <QString>
+#include <utility>
+#include <vector>
 
 class CDatabases;
 class CMainFrame;
@@ -25,6 +29,13 @@ public:
     // Imports a transfer file chosen in the import dialog; false when nothing was imported.
     bool OnImportOffer();
     bool CanExport() const;
+    // Writes the units chosen in the order dialog as a job order into the management database;
+    // false when nothing was written.
+    bool OnSendOrder();
+    bool CanSendOrder() const;
+    // The data-link file of the management database: the profile's Options GESTIONELINK, else
+    // gestioneovu.udl in the user's data folder.
+    static QString ManagementLink();
     const QString& LastExport() const { return m_lastExport; }
     // The folder the export writes into (absolute).
     static QString ExportFolder();
@@ -32,6 +43,10 @@ public:
 private:
     void Register();
     void OfferMail(const QString& path);
+    std::vector<std::pair<int, QString>> Destinations() const;
+    // Loads and prices each ticked unit of the open offer into `order`; false when the user
+    // cancelled or a unit could not be loaded or priced (told).
+    bool CollectUnits(JobOrder& order, int destination);
 
     CMainFrame& m_frame;
     COvuDoc& m_doc;

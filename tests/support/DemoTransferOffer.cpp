@@ -1,4 +1,4 @@
-#include "DemoOffer.h"
+#include "support/DemoTransferOffer.h"
 
 #include "platform/CDBCmdBase.h"
 
@@ -36,7 +36,7 @@ const std::vector<KindTable>& KindTables()
 
 qint64 WriteUnit(CDBCmdBase& db, qint64 idOffer, int place, int sections)
 {
-    const qint64 unit = DemoOffer::Insert(
+    const qint64 unit = DemoTransferOffer::Insert(
         db, "OFFERTE_RIGHE",
         {{"IDOffer", idOffer},
          {"IDMacchina", 3},
@@ -59,27 +59,27 @@ qint64 WriteUnit(CDBCmdBase& db, qint64 idOffer, int place, int sections)
         return -1;
     const auto& kinds = KindTables();
     for (int s = 0; s < sections; ++s) {
-        const qint64 section = DemoOffer::Insert(
+        const qint64 section = DemoTransferOffer::Insert(
             db, "OFFERTA_SEZIONI", {{"IDOfferRighe", unit}, {"IDSezione", 20 + s}, {"Posizione", s + 1}, {"MTOP", s}},
             "IDSezOfferta");
         if (section < 0 ||
-            DemoOffer::Insert(db, "SEZIONE_ACCESSORI",
+            DemoTransferOffer::Insert(db, "SEZIONE_ACCESSORI",
                               {{"IDOfferRighe", unit}, {"IDSezOfferta", section}, {"IDAccessorio", 100 + s},
                                {"IDValAccessorio", 1000 + s}},
                               "IDSezAccessorio") < 0)
             return -1;
         const KindTable& kind = kinds[s % kinds.size()];
-        if (DemoOffer::Insert(db, kind.table,
+        if (DemoTransferOffer::Insert(db, kind.table,
                               {{kind.unitColumn, unit}, {"IDSezOfferta", section}, {kind.valueColumn, kind.value}},
                               QString()) < 0)
             return -1;
     }
     const bool extras =
-        DemoOffer::Insert(db, "EXTRA_PREZZI", {{"DESCR", QStringLiteral("Trasporto, imballo")}, {"PREZZO", 99.99}, {"IDOFFERTA", unit}},
+        DemoTransferOffer::Insert(db, "EXTRA_PREZZI", {{"DESCR", QStringLiteral("Trasporto, imballo")}, {"PREZZO", 99.99}, {"IDOFFERTA", unit}},
                           QString()) >= 0 &&
-        DemoOffer::Insert(db, "EXTRA_GIUNZIONI", {{"IDOFFERRIGHE", unit}, {"POSIZIONE", 2}}, QString()) >= 0 &&
-        DemoOffer::Insert(db, "EXTRA_ISPEZIONI", {{"IDOFFERRIGHE", unit}, {"POSIZIONE", 3}}, QString()) >= 0 &&
-        DemoOffer::Insert(db, "OFFERTE GLOSSARIO",
+        DemoTransferOffer::Insert(db, "EXTRA_GIUNZIONI", {{"IDOFFERRIGHE", unit}, {"POSIZIONE", 2}}, QString()) >= 0 &&
+        DemoTransferOffer::Insert(db, "EXTRA_ISPEZIONI", {{"IDOFFERRIGHE", unit}, {"POSIZIONE", 3}}, QString()) >= 0 &&
+        DemoTransferOffer::Insert(db, "OFFERTE GLOSSARIO",
                           {{"IDSEZOFFERTA", unit}, {"DESCR", QStringLiteral("Quadro elettrico")}, {"PREZZO", 10.25},
                            {"GLOSSARIO", QStringLiteral("Voce di glossario\r\nsu due righe, con \"virgolette\"")},
                            {"SCONTO", 5}, {"NUMERO", 1}},
@@ -89,7 +89,7 @@ qint64 WriteUnit(CDBCmdBase& db, qint64 idOffer, int place, int sections)
 
 } // namespace
 
-namespace DemoOffer {
+namespace DemoTransferOffer {
 
 qint64 Insert(CDBCmdBase& db, const QString& table, const QVariantMap& values, const QString& key)
 {
@@ -133,4 +133,4 @@ qint64 Write(CDBCmdBase& db, int units, int sectionsPerUnit, int progr)
     return offer;
 }
 
-} // namespace DemoOffer
+} // namespace DemoTransferOffer

@@ -8,7 +8,7 @@
 
 class CDBCmdBase;
 
-namespace DemoOffer {
+namespace DemoTransferOffer {
 
 // Inserts a row; the key it was given (0 for a table without key), -1 on failure.
 qint64 Insert(CDBCmdBase& db, const QString& table, const QVariantMap& values, const QString& key);
@@ -16,4 +16,4 @@ qint64 Insert(CDBCmdBase& db, const QString& table, const QVariantMap& values, c
 // kind table); its key, -1 on failure.
 qint64 Write(CDBCmdBase& db, int units, int sectionsPerUnit, int progr = 57);
 
-} // namespace DemoOffer
+} // namespace DemoTransferOffer
