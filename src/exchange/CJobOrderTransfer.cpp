@@ -1,6 +1,7 @@
 #include "exchange/CJobOrderTransfer.h"
 
 #include "platform/CDBCmdBase.h"
+#include "platform/TextUtil.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -132,8 +133,8 @@ qint64 CJobOrderTransfer::InsertHeader(const JobOrder& order, JobOrderResult& re
     return m_db.InsertAndGetMaxId(
         QStringLiteral("INSERT INTO dbo_comtesta (anno, commessa, cliente, compilatoil, compilatoda, rifcliente, "
                        "idagenzia, lavora) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {order.year, result.number, order.customer.left(kCustomerLength), QDateTime::currentDateTime(), order.user,
-         order.customerReference, 0, -1},
+        {order.year, result.number, NotNullText(order.customer.left(kCustomerLength)), QDateTime::currentDateTime(),
+         NotNullText(order.user), NotNullText(order.customerReference), 0, -1},
         QStringLiteral("idcommessa"));
 }
 
@@ -142,8 +143,8 @@ bool CJobOrderTransfer::InsertRow(const JobOrderUnit& unit, qint64 header, JobOr
     const qint64 row = m_db.InsertAndGetMaxId(
         QStringLiteral("INSERT INTO dbo_comrighe (qta, riferimento, modello, idcommessa, val, datains, commessariga, "
                        "attivaf, terzista) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {unit.quantity, unit.reference, unit.model, header, unit.price, QDateTime::currentDateTime(), unit.orderCode,
-         kActiveRow, unit.destination},
+        {unit.quantity, NotNullText(unit.reference), NotNullText(unit.model), header, unit.price,
+         QDateTime::currentDateTime(), NotNullText(unit.orderCode), kActiveRow, unit.destination},
         QStringLiteral("idcomm23"));
     if (row <= 0)
         return false;
@@ -221,7 +222,8 @@ qint64 CJobOrderTransfer::ArticleForLine(const JobOrderLine& line, int& category
         category = q.GetInt(3);
         if (q.GetString(1).isEmpty())
             ++result.articlesWithoutCode;
-        if (!m_db.ExecuteSQL(QStringLiteral("UPDATE dbo_articolo SET note = ? WHERE idarticolo = ?"), {note, article}))
+        if (!m_db.ExecuteSQL(QStringLiteral("UPDATE dbo_articolo SET note = ? WHERE idarticolo = ?"),
+                             {NotNullText(note), article}))
             return -1;
         return article;
     }
@@ -241,7 +243,8 @@ qint64 CJobOrderTransfer::InsertArticle(const QString& code, const QString& desc
     return m_db.InsertAndGetMaxId(
         QStringLiteral("INSERT INTO dbo_articolo (codiceint, descr, idcategoria, idcategoria2, qtascorta, unitaprezzo, "
                        "codforstd, inseritogest, prezzo, note) VALUES (?, ?, ?, 0, 0, ?, 0, 0, ?, ?)"),
-        {code, description, category, PriceUnitCode(unit), price, note}, QStringLiteral("idarticolo"));
+        {NotNullText(code), NotNullText(description), category, PriceUnitCode(unit), price, NotNullText(note)},
+        QStringLiteral("idarticolo"));
 }
 
 bool CJobOrderTransfer::FindCategory(const QString& code, int& category)

@@ -5,6 +5,7 @@
 #include "exchange/TransferValuesLine.h"
 #include "offer/storage/OfferNumber.h"
 #include "platform/CDBCmdBase.h"
+#include "platform/TextUtil.h"
 #include "platform/WorkFeedback.h"
 
 #include <QSet>
@@ -73,7 +74,8 @@ COfferImport::Result COfferImport::Run(const TransferDocument& document, const O
     const int units = static_cast<int>(document.units.size());
     for (int u = 0; u < units; ++u) {
         if (feedback) {
-            feedback->SetMessageText(request.unitCaption.arg(u + 1), QString());
+            feedback->SetMessageText(QString(request.unitCaption).replace(QLatin1String("%1"), QString::number(u + 1)),
+                                     QString());
             feedback->SetPercentComplete((u + 1) * kPercent / units, 0);
             if (!feedback->KeepGoing())
                 return Result::Cancelled;
@@ -99,18 +101,18 @@ bool COfferImport::ImportOffer(const TransferDocument& document, const OfferImpo
                   QStringLiteral("%1-%2").arg(document.user, request.installationVersion));
         offer.Set(table, QStringLiteral("RemoteProgr"), offer.Get(table, QStringLiteral("PROGR")).toLongLong());
         offer.Set(table, QStringLiteral("RemoteAnno"), offer.Get(table, QStringLiteral("ANNO")).toLongLong());
-        offer.Set(table, QStringLiteral("NomeFile"), request.filePath);
-        offer.Set(table, QStringLiteral("REMOTEPROGRS"), sourceProgrs.toString());
+        offer.Set(table, QStringLiteral("NomeFile"), NotNullText(request.filePath));
+        offer.Set(table, QStringLiteral("REMOTEPROGRS"), NotNullText(sourceProgrs.toString()));
     } else {
-        offer.Set(table, QStringLiteral("REMOTEPROGRS"), QString());
+        offer.Set(table, QStringLiteral("REMOTEPROGRS"), NotNullText(QString()));
     }
     // The sending archive's sharing state does not travel with the offer.
     offer.Set(table, QStringLiteral("export"), 0);
     offer.Set(table, QStringLiteral("locked"), 0);
-    offer.Set(table, QStringLiteral("BLOBNAME"), QString());
+    offer.Set(table, QStringLiteral("BLOBNAME"), NotNullText(QString()));
     offer.Set(table, QStringLiteral("REVISIONE"), 0);
     offer.Set(table, QStringLiteral("IDAGENZIA"), request.idAgency);
-    offer.Set(table, QStringLiteral("Oper"), request.userName);
+    offer.Set(table, QStringLiteral("Oper"), NotNullText(request.userName));
     if (!NumberNewOffer(request, offer, error))
         return false;
     m_newOffer = Insert(table, offer, error);

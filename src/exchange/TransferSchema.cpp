@@ -80,7 +80,7 @@ bool TransferSchema::ReadColumns(CDBCmdBase& session, TransferTableSchema& table
 const TransferTableSchema* TransferSchema::Find(const QString& name) const
 {
     for (const TransferTableSchema& table : m_tables)
-        if (table.table == name)
+        if (table.table.compare(name, Qt::CaseInsensitive) == 0)
             return &table;
     return nullptr;
 }

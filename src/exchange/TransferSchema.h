@@ -21,8 +21,8 @@ public:
     const TransferTableSchema& Offer() const { return m_tables.front(); }
     // The unit tables in the order of the transfer list.
     const std::vector<TransferTableSchema>& Tables() const { return m_tables; }
-    // The table named `name` (exactly as the transfer list spells it, without brackets), or
-    // nullptr when the file names a table that is not carried.
+    // The table named `name` (as the transfer list spells it, without brackets, in any case),
+    // or nullptr when the file names a table that is not carried.
     const TransferTableSchema* Find(const QString& name) const;
     // Position of a unit table in the transfer list (1-based, as the list counts), 0 for OFFERTE.
     int ListPosition(const TransferTableSchema& table) const;

@@ -3,6 +3,7 @@
 #include "exchange/TransferFormat.h"
 #include "exchange/TransferValuesLine.h"
 #include "platform/DbQuery.h"
+#include "platform/TextUtil.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -186,7 +187,8 @@ bool Decode(const TransferToken& token, const TransferColumn& column, int versio
         return false;
     }
     if (wantsText) {
-        value = token.text;
+        // An empty text stays an empty text, never a null.
+        value = NotNullText(token.text);
         return true;
     }
     if (wantsDate)

@@ -154,7 +154,7 @@ TEST_F(JobOrderTransferTest, TwoTransfersAtOnceGetDifferentJobNumbers)
 
 TEST_F(JobOrderTransferTest, AFailingProcedureRollsEverythingBackAndIsTold)
 {
-    ASSERT_TRUE(m_db.ExecuteSQL("CREATE OR REPLACE FUNCTION sommaqtamateriali(p INTEGER) RETURNS INTEGER AS "
+    ASSERT_TRUE(m_db.ExecuteSQL("CREATE OR REPLACE FUNCTION sommaqtamateriali(p_idcommessa INTEGER) RETURNS INTEGER AS "
                                 "$$ BEGIN RAISE EXCEPTION 'injected failure'; END; $$ LANGUAGE plpgsql"));
     CJobOrderTransfer transfer(m_db);
     QString error;

@@ -10,6 +10,7 @@
 #include "app/COvuDoc.h"
 #include "app/views/CExchangeCommands.h"
 #include "app/views/CMainFrame.h"
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "ui/OvuMessages.h"
 
@@ -29,6 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
         g_strUserName = "tester";
         QDir(CExchangeCommands::ExportFolder()).removeRecursively();
         m_offer = DemoTransferOffer::Write(Offers(), 3, 11);
@@ -91,11 +93,17 @@ TEST_F(ExchangeCommandsTest, SilentExportLeavesTheArchiveAndNoTextFile)
 
 TEST_F(ExchangeCommandsTest, CancelInTheWaitDialogStopsTheExportWithoutTheMailQuestion)
 {
-    QTimer::singleShot(0, [] {
+    // Cancel is pressed as soon as the wait dialog shows.
+    QTimer clicker;
+    clicker.setInterval(0);
+    QObject::connect(&clicker, &QTimer::timeout, [&clicker] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* cancel = w->findChild<QPushButton*>("cancelButton"); cancel && w->isVisible())
+            if (auto* cancel = w->findChild<QPushButton*>("cancelButton"); cancel && w->isVisible()) {
+                clicker.stop();
                 QTest::mouseClick(cancel, Qt::LeftButton);
+            }
     });
+    clicker.start();
     EXPECT_FALSE(m_commands->OnExportOffer(true));
     EXPECT_TRUE(m_sink.questions.isEmpty());
     QFile file(m_commands->LastExport());
