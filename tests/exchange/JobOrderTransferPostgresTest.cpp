@@ -13,7 +13,7 @@ const QString kScript = QStringLiteral(OVU_SOURCE_DIR "/db/management/gestioneov
 
 // A schema of its own on the PostgreSQL test server (OVU_TEST_PG_LINK) with the demo
 // management tables; the cases are skipped where the test command started no server.
-class JobOrderTransferTest : public ::testing::Test
+class JobOrderTransferPostgresTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -77,7 +77,7 @@ protected:
     RecordingSink m_sink;
 };
 
-TEST_F(JobOrderTransferTest, RowsBillOfMaterialsAndArticlesArrive)
+TEST_F(JobOrderTransferPostgresTest, RowsBillOfMaterialsAndArticlesArrive)
 {
     CJobOrderTransfer transfer(m_db);
     QString error;
@@ -103,7 +103,7 @@ TEST_F(JobOrderTransferTest, RowsBillOfMaterialsAndArticlesArrive)
     EXPECT_EQ(q.GetString(2), "Rif. l'ala \"est\"");
 }
 
-TEST_F(JobOrderTransferTest, AddingToAnExistingOrderWritesNoNewHeader)
+TEST_F(JobOrderTransferPostgresTest, AddingToAnExistingOrderWritesNoNewHeader)
 {
     CJobOrderTransfer transfer(m_db);
     QString error;
@@ -119,7 +119,7 @@ TEST_F(JobOrderTransferTest, AddingToAnExistingOrderWritesNoNewHeader)
     EXPECT_EQ(Count("dbo_comrighe"), 4);
 }
 
-TEST_F(JobOrderTransferTest, TwoTransfersAtOnceGetDifferentJobNumbers)
+TEST_F(JobOrderTransferPostgresTest, TwoTransfersAtOnceGetDifferentJobNumbers)
 {
     // Both users were proposed the same number; the database hands out two.
     CJobOrderTransfer transfer(m_db);
@@ -152,7 +152,7 @@ TEST_F(JobOrderTransferTest, TwoTransfersAtOnceGetDifferentJobNumbers)
     EXPECT_EQ(Count("dbo_comtesta"), 2);
 }
 
-TEST_F(JobOrderTransferTest, AFailingProcedureRollsEverythingBackAndIsTold)
+TEST_F(JobOrderTransferPostgresTest, AFailingProcedureRollsEverythingBackAndIsTold)
 {
     ASSERT_TRUE(m_db.ExecuteSQL("CREATE OR REPLACE FUNCTION sommaqtamateriali(p_idcommessa INTEGER) RETURNS INTEGER AS "
                                 "$$ BEGIN RAISE EXCEPTION 'injected failure'; END; $$ LANGUAGE plpgsql"));
