@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -82,6 +83,20 @@ TEST_F(ExchangeCommandsTest, InteractiveExportAsksToMailAndNoLeavesTheFile)
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
+TEST_F(ExchangeCommandsTest, WithoutAMailProgramYesShowsWhereTheFileIs)
+{
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir empty;
+    qputenv("PATH", empty.path().toLocal8Bit());   // no xdg-email to be found
+    m_sink.answers = {true};
+    const bool exported = m_commands->OnExportOffer(true);
+    qputenv("PATH", path);
+    ASSERT_TRUE(exported);
+    ASSERT_EQ(m_sink.messages.size(), 1);
+    EXPECT_TRUE(m_sink.messages.front().contains(m_commands->LastExport()));
+    EXPECT_TRUE(m_sink.errors.isEmpty());
+}
+
 TEST_F(ExchangeCommandsTest, SilentExportLeavesTheArchiveAndNoTextFile)
 {
     ASSERT_TRUE(m_commands->OnExportOffer(false));
@@ -111,6 +126,21 @@ TEST_F(ExchangeCommandsTest, CancelInTheWaitDialogStopsTheExportWithoutTheMailQu
     const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(file.readAll().constData()),
                                             file.size() / 2);
     EXPECT_LT(text.count("[MACCHINA = "), 3);
+}
+
+TEST_F(ExchangeCommandsTest, SendOrderWithoutTheManagementServerIsToldAndWritesNothing)
+{
+    EXPECT_FALSE(m_frame.Commands().IsEnabled(ID_SEND_ORDER));   // no bill of materials yet
+    elemdistbase line;
+    line.Descr = "Pannello";
+    line.Qta = 1;
+    m_doc.GetOffer()->m_aBillOfMaterials.push_back(line);
+    ASSERT_TRUE(m_frame.Commands().IsEnabled(ID_SEND_ORDER));
+    QFile::remove(CExchangeCommands::ManagementLink());
+    m_frame.Commands().Execute(ID_SEND_ORDER);
+    ASSERT_EQ(m_sink.errors.size(), 1);
+    EXPECT_TRUE(m_sink.errors.front().contains("Impossibile comunicare con il server"));
+    EXPECT_TRUE(m_sink.questions.isEmpty());
 }
 
 TEST_F(ExchangeCommandsTest, ImportThroughTheDialogAddsANewOffer)
