@@ -4,11 +4,18 @@
 #include "exchange/TransferSchema.h"
 #include "exchange/TransferValueCodec.h"
 #include "exchange/TransferValuesLine.h"
+#include "exchange/COfferTransferWriter.h"
+#include "exchange/TransferFileReader.h"
 #include "platform/CDBCmdBase.h"
+#include "platform/SqlScript.h"
 #include "platform/WorkFeedback.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
+#include <QStringDecoder>
+#include <QUuid>
 #include <QRegularExpression>
 
 namespace {
@@ -61,6 +68,17 @@ QStringList WithoutKeys(const QString& text)
     return lines;
 }
 
+// Line by line, naming the first line that differs.
+void ExpectSameLines(const QStringList& expected, const QStringList& actual)
+{
+    EXPECT_EQ(expected.size(), actual.size());
+    for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
+        if (expected[i] != actual[i]) {
+            ADD_FAILURE() << "line " << i + 1 << ": " << expected[i].toStdString() << "\n    became: " << actual[i].toStdString();
+            return;
+        }
+}
+
 QVariantList RowsOf(CDBCmdBase& db, const TransferTableSchema& table, qint64 unit)
 {
     QVariantList rows;
@@ -101,7 +119,7 @@ TEST_F(OfferTransferTest, ExportImportExportGivesTheSameFileApartFromTheKeys)
     QString error;
     ASSERT_EQ(Import(Utf16(first), "IMP-1", error), COfferImport::Result::Imported) << error.toStdString();
     const QString second = Export(m_imported);
-    EXPECT_EQ(WithoutKeys(first), WithoutKeys(second));
+    ExpectSameLines(WithoutKeys(first), WithoutKeys(second));
     EXPECT_NE(first, second);   // the keys did change
     EXPECT_TRUE(first.startsWith("[ID = 015]\n[VERSION = Rel. test]\n[USER = tester]\n[TABLE = OFFERTE]\n"));
     EXPECT_EQ(first.count("[MACCHINA = "), 3);
@@ -368,6 +386,49 @@ TEST_F(OfferTransferTest, UnitWithoutRowsInATableWritesNoBlockForIt)
     EXPECT_LT(text.indexOf("[TABLE = OFFERTA_SEZIONI]"), text.indexOf("[TABLE = SEZIONE_ACCESSORI]"));
     EXPECT_TRUE(text.contains(QStringLiteral("\n%1,10,1,").arg(-unit)));   // the unit reference negated
     EXPECT_TRUE(text.contains(QStringLiteral("[IDVALUE = %1]").arg(section)));   // the key as it is
+}
+
+// The same round trip on an offers archive kept on PostgreSQL (the test server of the test
+// command, a schema of its own).
+TEST(OfferTransferPostgresTest, ExportImportExportGivesTheSameFileApartFromTheKeys)
+{
+    if (!qEnvironmentVariableIsSet("OVU_TEST_PG_LINK"))
+        GTEST_SKIP() << "no PostgreSQL test server (OVU_TEST_PG_LINK)";
+    RecordingSink sink;
+    CDBCmdBase db("offerte-pg");
+    DataSource source;
+    QString error;
+    ASSERT_TRUE(OpenDataSource(qEnvironmentVariable("OVU_TEST_PG_LINK"), source, error) && db.OpenSession(source));
+    const QString schema = "x" + QUuid::createUuid().toString(QUuid::Id128);
+    ASSERT_TRUE(db.ExecuteSQL("CREATE SCHEMA " + schema) && db.ExecuteSQL("SET search_path TO " + schema));
+    QFile file(QStringLiteral(OVU_SOURCE_DIR "/db/schema/offerte.sql"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QSqlDatabase connection = db.Database();
+    ASSERT_TRUE(SqlScript::Run(connection, QString::fromUtf8(file.readAll()), SqlDialect::PostgreSQL, error))
+        << error.toStdString();
+    const auto exportText = [&db](qint64 offer) -> QString {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QString failure;
+        EXPECT_EQ(COfferTransferWriter(db).Write(offer, buffer, "Rel. test", "tester", nullptr, failure),
+                  COfferTransferWriter::Result::Written)
+            << failure.toStdString();
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(buffer.data());
+    };
+    const qint64 offer = DemoTransferOffer::Write(db, 2, 11);
+    ASSERT_GT(offer, 0);
+    const QString first = exportText(offer);
+    TransferDocument document;
+    ASSERT_EQ(TransferFileReader::ReadBytes(TransferFixture::Utf16Of(first), document, error),
+              TransferFileReader::Outcome::Read)
+        << error.toStdString();
+    OfferImportRequest request;
+    request.numberText = "PG-1";
+    request.year = QDate::currentDate().year();
+    COfferImport import(db);
+    ASSERT_EQ(import.Import(document, request, nullptr, error), COfferImport::Result::Imported) << error.toStdString();
+    ExpectSameLines(WithoutKeys(first), WithoutKeys(exportText(import.NewOfferKey())));
+    db.ExecuteSQL("DROP SCHEMA " + schema + " CASCADE");
 }
 
 } // namespace

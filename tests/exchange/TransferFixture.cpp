@@ -27,7 +27,7 @@ QString TransferFixture::Export(qint64 idOffer)
     return utf16.decode(buffer.data());
 }
 
-QByteArray TransferFixture::Utf16(const QString& text)
+QByteArray TransferFixture::Utf16Of(const QString& text)
 {
     QStringEncoder utf16(QStringEncoder::Utf16LE);
     return utf16.encode(text);

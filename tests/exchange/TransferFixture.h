@@ -16,7 +16,10 @@ protected:
     CDBCmdBase& Offers() { return m_archive.Databases().m_dbOfferte; }
     // The transfer file of offer `idOffer` as our writer writes it.
     QString Export(qint64 idOffer);
-    static QByteArray Utf16(const QString& text);
+    static QByteArray Utf16(const QString& text) { return Utf16Of(text); }
+public:
+    static QByteArray Utf16Of(const QString& text);
+protected:
     // Imports `bytes` as a transfer file under offer number `number`.
     COfferImport::Result Import(const QByteArray& bytes, const QString& number, QString& error,
                                 WorkFeedback* feedback = nullptr);

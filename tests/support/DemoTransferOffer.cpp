@@ -28,7 +28,7 @@ const std::vector<KindTable>& KindTables()
         {"SEZIONE_RECUP_ROTATIVO", "IDOffer", "MODELLO", QStringLiteral("Rotore ø 1200 'HX'")},
         {"SEZIONE_RECUP_STATICO", "IDOfferRighe", "rPREZZO", 1234.5678},
         {"SEZIONE_UMIDVAPORE", "IDOffer", "portataVapore", -0.000123},
-        {"SEZIONE_VENTILATORI", "IDOfferRighe", "NomVent", QStringLiteral("Ventilatore 12\" \\ pala\navanti")},
+        {"SEZIONE_VENTILATORI", "IDOfferRighe", "NomVent", QStringLiteral("Fan 12\" \\ x\nrow")},
         {"SEZIONE_BATTERIERECUPERO", "IDOffer", "APPSPEC", QString()},
     };
     return tables;
