@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QRegularExpression>
 
@@ -339,6 +340,23 @@ TEST_F(OfferTransferTest, FileInAnotherEncodingIsNoTransferFile)
     }
     EXPECT_EQ(Import(bigEndian, "ENC-1", error), COfferImport::Result::Failed);
     EXPECT_TRUE(error.contains("not an offer transfer file")) << error.toStdString();
+}
+
+TEST_F(OfferTransferTest, FileOfFiftyMegabytesIsRefusedBeforeItIsRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.txp");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Utf16(Golden014()));
+    const QByteArray block(1024 * 1024, ' ');
+    for (int i = 0; i < 50; ++i)
+        file.write(block);
+    file.close();
+    TransferDocument document;
+    QString error;
+    EXPECT_EQ(TransferFileReader::ReadFile(path, document, error), TransferFileReader::Outcome::Invalid);
+    EXPECT_TRUE(error.contains("too large")) << error.toStdString();
 }
 
 TEST_F(OfferTransferTest, ImportThatFailsAtItsLastRowLeavesEveryTableUnchanged)

@@ -39,6 +39,7 @@ constexpr int kTextImported = 60090;
 const QLatin1String kExportFolderName("EXPORT");
 constexpr int kTextOrderWait = 25020;
 const QLatin1String kManagementLinkName("gestioneovu.udl");
+const char* const kOrderExists = "Commessa già presente. Si desidera aggiungere commesse all'ordine esistente?";
 const char* const kNoServer =
     "Impossibile comunicare con il server. Verificare connessione al server Sql e connessione ODBC 'COMMESSEOVU'";
 
@@ -240,53 +241,75 @@ bool CExchangeCommands::OnSendOrder()
 {
     if (!CanSendOrder())
         return false;
-    COffer& unit = *m_doc.GetOffer();
-    DataSource source;
-    QString error;
     CDBCmdBase management(QStringLiteral("gestioneovu"));
-    if (!OpenDataSource(ManagementLink(), source, error) || !management.OpenSession(source)) {
-        ShowError(QString::fromUtf8(kNoServer) + QStringLiteral("\n") + (error.isEmpty() ? management.LastError() : error));
+    if (!OpenManagement(management))
+        return false;
+    CJobOrderTransfer transfer(management);
+    JobOrder order;
+    qint64 existing = 0;
+    int destination = 0;
+    if (!AskOrder(transfer, order, existing, destination) || !CollectUnits(order, destination) || order.units.empty())
+        return false;
+    JobOrderResult result;
+    QString error;
+    if (!transfer.Transfer(order, existing, result, error)) {
+        ShowError(QStringLiteral("Errore nell'inserimento\n") + error);
         return false;
     }
-    CJobOrderTransfer transfer(management);
+    ShowInfo(CompletionText(order, result));
+    return true;
+}
+
+bool CExchangeCommands::OpenManagement(CDBCmdBase& management)
+{
+    DataSource source;
+    QString error;
+    if (OpenDataSource(ManagementLink(), source, error) && management.OpenSession(source))
+        return true;
+    ShowError(QString::fromUtf8(kNoServer) + QStringLiteral("\n") + (error.isEmpty() ? management.LastError() : error));
+    return false;
+}
+
+bool CExchangeCommands::AskOrder(CJobOrderTransfer& transfer, JobOrder& order, qint64& existing, int& destination)
+{
+    COffer& unit = *m_doc.GetOffer();
+    QString error;
     const int year = QDate::currentDate().year();
     const int proposed = transfer.ProposeNumber(year, error);
     if (proposed < 0) {
         ShowError(QString::fromUtf8(kNoServer) + QStringLiteral("\n") + error);
         return false;
     }
-    CDlgCommessa dialog(unit.m_unitRows, unit.m_header.PROGRS, unit.m_header.ANNO, unit.m_header.AComm > 0 ? unit.m_header.AComm : year,
-                        proposed, Destinations(), unit.m_header.CComm, &m_frame);
+    CDlgCommessa dialog(unit.m_unitRows, unit.m_header.PROGRS, unit.m_header.ANNO,
+                        unit.m_header.AComm > 0 ? unit.m_header.AComm : year, proposed, Destinations(),
+                        unit.m_header.CComm, &m_frame);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const qint64 existing = transfer.FindHeader(dialog.Year(), dialog.Number(), error);
+    existing = transfer.FindHeader(dialog.Year(), dialog.Number(), error);
     if (existing < 0) {
         ShowError(QString::fromUtf8(kNoServer) + QStringLiteral("\n") + error);
         return false;
     }
-    if (existing > 0 &&
-        !MessageSink::Current().Ask(QString(), QStringLiteral("Commessa già presente. Si desidera aggiungere commesse all'ordine esistente?"), false))
+    if (existing > 0 && !MessageSink::Current().Ask(QString(), QString::fromUtf8(kOrderExists), false))
         return false;
-    JobOrder order;
     order.year = dialog.Year();
     order.number = dialog.Number();
+    // A proposed number left as it was is taken by the database when the order is written.
     order.numberFromDatabase = existing == 0 && dialog.Number() == proposed && dialog.Year() == year;
     order.customer = unit.m_header.Cliente;
     order.customerReference = unit.m_header.Riferimento;
     order.user = g_strUserName;
-    if (!CollectUnits(order, dialog.Destination()) || order.units.empty())
-        return false;
-    JobOrderResult result;
-    if (!transfer.Transfer(order, existing, result, error)) {
-        ShowError(QStringLiteral("Errore nell'inserimento\n") + error);
-        return false;
-    }
+    destination = dialog.Destination();
+    return true;
+}
+
+QString CExchangeCommands::CompletionText(const JobOrder& order, const JobOrderResult& result)
+{
     QString done = QStringLiteral("Inserimento completato: commessa %1/%2").arg(result.number).arg(order.year);
     if (result.newArticles || result.articlesWithoutCode || result.articlesWithoutCategory)
         done += QStringLiteral("\nArticoli nuovi inseriti: %1.  Articoli non codificati inseriti: %2. Articoli senza categoria %3.")
                     .arg(result.newArticles)
                     .arg(result.articlesWithoutCode)
                     .arg(result.articlesWithoutCategory);
-    ShowInfo(done);
-    return true;
+    return done;
 }

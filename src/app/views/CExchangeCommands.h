@@ -14,6 +14,8 @@
 #include <vector>
 
 class CDatabases;
+class CDBCmdBase;
+class CJobOrderTransfer;
 class CMainFrame;
 class COvuDoc;
 
@@ -47,6 +49,10 @@ private:
     // Loads and prices each ticked unit of the open offer into `order`; false when the user
     // cancelled or a unit could not be loaded or priced (told).
     bool CollectUnits(JobOrder& order, int destination);
+    bool OpenManagement(CDBCmdBase& management);
+    // The order dialog and the question about an existing order; false when the user stopped.
+    bool AskOrder(CJobOrderTransfer& transfer, JobOrder& order, qint64& existing, int& destination);
+    static QString CompletionText(const JobOrder& order, const JobOrderResult& result);
 
     CMainFrame& m_frame;
     COvuDoc& m_doc;
