@@ -563,4 +563,22 @@ TEST_F(OfferFlowTest, TheConfirmedTreatmentSettingsAreSavedAndReopened)
     EXPECT_EQ(again.WinterPage()->findChildren<QCheckBox*>().front()->isChecked(), recovery);
 }
 
+TEST_F(OfferFlowTest, ReloadOfferLoadsTheTemplateUnitTheUnitNamesAsANewUnitOfTheOffer)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    ASSERT_NO_FATAL_FAILURE(AddSections());
+    ASSERT_NO_FATAL_FAILURE(SaveAsTemplate(QStringLiteral("Sala operatoria tipo")));
+    const UnitSnapshot templ = UnitSnapshot::Of(Unit());
+    COffer* const before = &Unit();
+
+    EXPECT_EQ(m_frame->SendMessage(WM_OVU_RELOAD_OFFER, 1, 0), 1);
+    EXPECT_NE(&Unit(), before) << "the template unit was read again";
+    EXPECT_EQ(UnitSnapshot::Of(Unit()).kinds, templ.kinds);
+    EXPECT_EQ(UnitSnapshot::Of(Unit()).accessories, templ.accessories);
+    EXPECT_EQ(Unit().m_row.IDOfferRighe, -1) << "the next save inserts a new unit row";
+    EXPECT_FALSE(Unit().m_bTemplateMode);
+    EXPECT_EQ(m_frame->SectionViews().size(), templ.kinds.size());
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
 } // namespace
