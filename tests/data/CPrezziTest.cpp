@@ -41,12 +41,13 @@ TEST_F(CPrezziTest, EmptyResultIsFalseWithoutAMessage)
     EXPECT_TRUE(m_sink.errors.isEmpty());
 }
 
-TEST_F(CPrezziTest, PositionOutsideTheResultIsAValidZero)
+TEST_F(CPrezziTest, PositionOutsideTheResultIsNoAmount)
 {
     CPrezzi prices(m_archive.Databases());
     ASSERT_TRUE(prices.Open("SELECT PREZZO FROM PREZZI WHERE CODINTERNO = 'TEST-QUOTE'", CPrezzi::Prices));
+    // A money column that cannot be read is no price of 0: the caller reports it.
     const Currency outside = prices.GetCurrency(5);
-    EXPECT_TRUE(outside.IsValid());
+    EXPECT_TRUE(outside.IsInvalidPrice());
     EXPECT_EQ(outside.TenThousandths(), 0);
     EXPECT_EQ(prices.GetString(0), QString());
     EXPECT_EQ(prices.GetDouble(9), 0.0);

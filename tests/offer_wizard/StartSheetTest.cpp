@@ -7,6 +7,7 @@
 #include "offer/wizard/views/CDlgStartPage3.h"
 #include "sizing/views/CSizeGrid.h"
 #include "support/RecordingSink.h"
+#include "support/AppSessions.h"
 #include "support/TestArchive.h"
 #include "WizardDriving.h"
 
@@ -71,6 +72,7 @@ protected:
     }
 
     TestArchive archive;
+    AppSessions appSessions{archive};   // a sized unit reads its structure prices there
     CLanguage texts;
     RecordingSink sink;
     COvuDoc doc;

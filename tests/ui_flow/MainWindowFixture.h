@@ -4,6 +4,7 @@
 // platform. The offer is started through the frame's New command, whose start sheet is filled
 // as a user fills it: a customer on the header page, an air flow and a size on the size page.
 // Sections are added with the palette's buttons and edited with the mouse in the unit drawing.
+#include "support/AppSessions.h"
 #include "support/RecordingSink.h"
 #include "support/TestArchive.h"
 
@@ -45,6 +46,7 @@ protected:
     CSelSectionView& Palette();
 
     TestArchive m_archive;
+    AppSessions m_appSessions{m_archive};   // a sized unit reads its structure prices there
     RecordingSink m_sink;
     std::unique_ptr<COvuDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
