@@ -124,6 +124,8 @@ struct CommandCase
     bool canPrint, canPrice;
 };
 
+std::ostream& operator<<(std::ostream& os, const CommandCase& c) { return os << c.name; }
+
 class DocCommandTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(DocCommandTest, PrintAndPriceFollowTheUnitState)

@@ -56,6 +56,8 @@ TEST_F(GlossaryModelTest, DemoItemsAreSortedByDescriptionWithTheirCents)
 
 struct PriceCase { const char* typed; bool accepted; Currency price; };
 
+std::ostream& operator<<(std::ostream& os, const PriceCase& c) { return os << '"' << c.typed << '"'; }
+
 class GlossaryPriceTest : public ::testing::TestWithParam<PriceCase> {};
 
 TEST_P(GlossaryPriceTest, TypedPrices)

@@ -13,6 +13,8 @@ struct LetterCase
     const char* letters;
 };
 
+std::ostream& operator<<(std::ostream& os, const LetterCase& c) { return os << "position " << c.position; }
+
 class UnitLettersTest : public ::testing::TestWithParam<LetterCase>
 {
 };

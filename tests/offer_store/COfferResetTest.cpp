@@ -17,6 +17,8 @@ struct FileNameCase
     int count;
 };
 
+std::ostream& operator<<(std::ostream& os, const FileNameCase& c) { return os << '"' << c.text << '"'; }
+
 class MakeFileNameSafeTest : public ::testing::TestWithParam<FileNameCase>
 {
 };

@@ -13,6 +13,8 @@ struct AirCase
     double enthalpy;        // J/kg dry air
 };
 
+std::ostream& operator<<(std::ostream& os, const AirCase& c) { return os << c.state.dTemp << " C, " << c.state.dHumidity << " %"; }
+
 class DesignAirStateTest : public ::testing::TestWithParam<AirCase>
 {
 };

@@ -16,6 +16,8 @@ struct RouteCase
     qint64 result;
 };
 
+std::ostream& operator<<(std::ostream& os, const RouteCase& c) { return os << "message " << c.message; }
+
 class DispatcherRouteTest : public ::testing::TestWithParam<RouteCase> {};
 
 TEST_P(DispatcherRouteTest, ReachesOnlyItsOwnHandlerWithItsParameters)

@@ -15,6 +15,8 @@ struct PlaceCase
     std::vector<std::pair<int, int>> places;
 };
 
+std::ostream& operator<<(std::ostream& os, const PlaceCase& c) { return os << "scale " << c.scale; }
+
 class InfoBarPlacesTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(InfoBarPlacesTest, XGrowsWithTheDpiYDoesNot)

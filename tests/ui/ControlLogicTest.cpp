@@ -16,6 +16,8 @@ struct PercentCase
     int shownUpper, shownLower;   // starting from 30 / 30
 };
 
+std::ostream& operator<<(std::ostream& os, const PercentCase& c) { return os << c.upper << " / " << c.lower; }
+
 class WorkFeedbackPercentTest : public ::testing::TestWithParam<PercentCase> {};
 
 TEST_P(WorkFeedbackPercentTest, IgnoresUpperOutsideTheRangeAndClampsLower)
@@ -74,6 +76,8 @@ struct OrderCase
     const char* b;
     int sign;
 };
+
+std::ostream& operator<<(std::ostream& os, const OrderCase& c) { return os << '"' << c.a << "\" vs \"" << c.b << '"'; }
 
 class GridRowOrderTest : public ::testing::TestWithParam<OrderCase> {};
 
@@ -136,6 +140,8 @@ struct PlaceCase
     int zoom;
     QRect expected;
 };
+
+std::ostream& operator<<(std::ostream& os, const PlaceCase& c) { return os << c.pictureW << "x" << c.pictureH << " zoom " << c.zoom; }
 
 class PreviewPlacementTest : public ::testing::TestWithParam<PlaceCase> {};
 
