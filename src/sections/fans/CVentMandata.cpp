@@ -6,6 +6,7 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/SitePressure.h"
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/FanListPrice.h"
 #include "sections/fans/FanSectionRow.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace FanTextIds;
 
-constexpr int kFlowValue = 2;            // IUnitGeometry::GetPartValue: air flow of the part
 constexpr double kDutyTolerance = 0.5;   // m³/h or Pa a duty point may move without a new selection
 constexpr int kErpYear = 2015;
 constexpr int kNoErpYear = -99;
@@ -138,7 +138,7 @@ FanDutyPoint CVentMandata::GetDutyPoint() const
     duty.standby = m_settings.standby;
     duty.internalDrop = GetInternalPressureDrop();
     if (m_pUnitGeometry) {
-        duty.flow = m_pUnitGeometry->GetPartValue(kFlowValue, m_nPosition);
+        duty.flow = m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition);
         duty.partWidth = m_pUnitGeometry->GetOuterWidth(m_nPosition);
         duty.partHeight = m_pUnitGeometry->GetOuterHeight(m_nPosition);
     }

@@ -20,4 +20,32 @@ constexpr int kTextInverterItem = 104103;           // price row: inverter
 constexpr int kTextIsolatorItem = 104104;           // price row: isolator switch
 constexpr int kTextBaseItem = 104105;               // price row: base frame and rails
 
+constexpr int kTextDutyGroup = 104110;             // view: "Duty point"
+constexpr int kTextAirFlow = 104111;                // view: air flow label
+constexpr int kTextInternalDrop = 104112;           // view: internal pressure drop label
+constexpr int kTextUsefulStatic = 104113;           // view: useful static pressure
+constexpr int kTextExtraPressure = 104114;          // view: extra pressure allowance
+constexpr int kTextTemperature = 104115;            // view: air temperature
+constexpr int kTextMotorMargin = 104116;            // view: motor margin
+constexpr int kTextSelectionPressure = 104117;      // view: selection pressure label
+constexpr int kTextMaker = 104118;                  // view: maker
+constexpr int kTextFanCount = 104119;               // view: fans in the wall
+constexpr int kTextStandby = 104120;                // view: stand-by fans
+constexpr int kTextInverter = 104121;               // view: inverter option
+constexpr int kTextIsolator = 104122;               // view: isolator option
+constexpr int kTextBaseFrame = 104123;              // view: base frame option
+constexpr int kTextSplit = 104124;                  // view: split the unit at this fan
+constexpr int kTextSearch = 104125;                 // view: search button
+constexpr int kTextChoose = 104126;                 // view: choose button
+constexpr int kTextSelectionTab = 104127;           // view: the selection tab
+constexpr int kTextColumnFan = 104130;              // results grid columns, in order
+constexpr int kTextColumnDiameter = 104131;
+constexpr int kTextColumnSpeed = 104132;
+constexpr int kTextColumnShaft = 104133;
+constexpr int kTextColumnInput = 104134;
+constexpr int kTextColumnEfficiency = 104135;
+constexpr int kTextColumnSound = 104136;
+constexpr int kTextColumnErp = 104137;
+constexpr int kTextColumnPrice = 104138;
+
 } // namespace FanTextIds
