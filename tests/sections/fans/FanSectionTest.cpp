@@ -32,8 +32,8 @@ protected:
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
         ASSERT_TRUE(m_engines.Load(share, share + QStringLiteral("fans"), m_charts.path()).isEmpty());
-        // Size 5 of the demo line (outer 740 x 510 mm) at 3000 m³/h.
-        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 5, 3000));
+        // Size 12 of the demo line (outer 1350 x 890 mm) at 8000 m³/h: room for housed fans too.
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 8000));
     }
 
     CVentMandata& AddFan(FanMaker maker, int fanType)
@@ -149,7 +149,7 @@ TEST_F(FanSectionTest, TheInternalDropIsTheSumOfTheOtherSectionsDrops)
     EXPECT_DOUBLE_EQ(fan.GetInternalPressureDrop(), std::round(std::max(drop, 0.0)));
     const FanDutyPoint duty = fan.GetDutyPoint();
     EXPECT_DOUBLE_EQ(duty.SelectionPressure(), duty.internalDrop + 300.0);
-    EXPECT_DOUBLE_EQ(duty.flow, 3000.0);
+    EXPECT_DOUBLE_EQ(duty.flow, 8000.0);
 }
 
 TEST_F(FanSectionTest, AnUnreadableStoredRowFailsTheLoadNamingTheSection)
