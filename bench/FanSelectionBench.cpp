@@ -47,9 +47,17 @@ struct Fixture
             && CCatalogue::Instance().Load(db.m_dbMacchine, db.m_dbPrezzi, [](int) { return QString(); }, problems)
             && g_Language.Open(QStringLiteral("English"), db.m_dbLanguage)
             && engines.Load(share, share + QStringLiteral("fans"), charts.path()).isEmpty();
+        // Demo size 12 (DEMO 12: outer 1350 x 890 mm, inner 1230 x 770 mm) at 8000 m³/h.
+        COfferteRigheRowAccessor& r = unit.m_row;
+        r.IDMacchina = 12;
+        r.NumeroMacchina = 12;
+        r.BASE = 1350;
+        r.ALTEZZA = 890;
+        r.base1 = 1230;
+        r.alt1 = 770;
+        r.Portata = 8000;
+        unit.UpdateFaceVelocities();
         unit.m_bSizeChosen = true;
-        unit.m_row.IDMacchina = 5;
-        unit.m_row.Portata = 3000;
     }
 
     CVentMandata& Fan(FanMaker maker)

@@ -5,6 +5,9 @@
 #include "makers/fans/FanText.h"
 #include "sections/fans/FanMakerCalls.h"
 
+#include <QStringList>
+#include <map>
+
 namespace {
 
 using FanText::Format;
@@ -31,22 +34,53 @@ std::optional<std::vector<double>> Numbers(const std::string& answer)
     return values;
 }
 
-// Sizes, weight and nozzle factor of an offered, active fan of the plug-fan table.
-bool CompleteFromCatalogue(FanCandidate& c)
+struct CatalogueFan
 {
+    int width = 0, height = 0, length = 0, diameter = 0;
+    double weight = 0.0, kFactor = 0.0;
+};
+
+// Sizes, weight and nozzle factor of the offered, active fans of the plug-fan table among
+// `products`, by code.
+std::map<QString, CatalogueFan> OfferedFans(const std::vector<EbmPapstSearch::Product>& products)
+{
+    std::map<QString, CatalogueFan> fans;
+    if (products.empty())
+        return fans;
+    QStringList marks;
+    QVariantList codes;
+    for (const EbmPapstSearch::Product& p : products) {
+        marks << QStringLiteral("?");
+        codes << QString::fromStdString(p.code);
+    }
     CPrezzi q;
-    if (!q.Open(QStringLiteral("SELECT LARGHEZZA, ALTEZZA, LUNGHEZZA, PESO, KFACTOR, DIAMETRO FROM [VENTILATORI EBM] "
-                               "WHERE CODE = ? AND ATTIVO <> 0 AND OFFERTA <> 0"),
-                CPrezzi::Catalogue, {c.article}))
-        return false;
+    if (!q.Open(QStringLiteral("SELECT CODE, LARGHEZZA, ALTEZZA, LUNGHEZZA, PESO, KFACTOR, DIAMETRO FROM [VENTILATORI EBM] "
+                               "WHERE ATTIVO <> 0 AND OFFERTA <> 0 AND CODE IN (%1)").arg(marks.join(QStringLiteral(", "))),
+                CPrezzi::Catalogue, codes))
+        return fans;
     const DbQuery& r = q.Query();
-    c.width = r.GetInt(QStringLiteral("LARGHEZZA"));
-    c.height = r.GetInt(QStringLiteral("ALTEZZA"));
-    c.length = r.GetInt(QStringLiteral("LUNGHEZZA"));
-    c.weight = r.GetDouble(QStringLiteral("PESO"));
-    c.kFactor = r.GetDouble(QStringLiteral("KFACTOR"));
-    c.diameter = r.GetInt(QStringLiteral("DIAMETRO"));
-    return c.kFactor > 0.0;
+    const auto column = [&r](const char* name) { return r.ColumnIndex(QLatin1String(name)); };
+    const int code = column("CODE"), width = column("LARGHEZZA"), height = column("ALTEZZA"), length = column("LUNGHEZZA");
+    const int weight = column("PESO"), kFactor = column("KFACTOR"), diameter = column("DIAMETRO");
+    for (; !r.IsEOF(); q.MoveNext())
+        fans[r.GetString(code)] = {r.GetInt(width), r.GetInt(height), r.GetInt(length), r.GetInt(diameter),
+                                   r.GetDouble(weight), r.GetDouble(kFactor)};
+    return fans;
+}
+
+// A fan the table offers, with a nozzle factor, completed with its sizes.
+bool CompleteFromCatalogue(FanCandidate& c, const std::map<QString, CatalogueFan>& offered)
+{
+    const auto it = offered.find(c.article);
+    if (it == offered.end() || it->second.kFactor <= 0.0)
+        return false;
+    c.width = it->second.width;
+    c.height = it->second.height;
+    c.length = it->second.length;
+    c.weight = it->second.weight;
+    c.kFactor = it->second.kFactor;
+    c.diameter = it->second.diameter;
+    return true;
 }
 
 } // namespace
@@ -117,7 +151,9 @@ std::vector<FanCandidate> EbmPapstSearch::Search(EbmPapstLibrary& library, const
     FanMakerCalls::Count();
     if (library.SearchProducts(BuildSearchRequest(duty), answer) <= 0)
         return fans;
-    for (const Product& product : ParseProducts(answer)) {
+    const std::vector<Product> products = ParseProducts(answer);
+    const std::map<QString, CatalogueFan> offered = OfferedFans(products);
+    for (const Product& product : products) {
         std::string dutyAnswer, technical;
         FanMakerCalls::Count();
         if (library.GetCalculationFanAlonePc(BuildDutyRequest(duty, product.code), dutyAnswer) != 0)
@@ -133,7 +169,7 @@ std::vector<FanCandidate> EbmPapstSearch::Search(EbmPapstLibrary& library, const
             fan->maxSpeed = FanText::Number(data[3]).value_or(0.0);
             fan->designation = QString::fromStdString(data[4]);
         }
-        if (CompleteFromCatalogue(*fan))
+        if (CompleteFromCatalogue(*fan, offered))
             fans.push_back(*fan);
     }
     return fans;

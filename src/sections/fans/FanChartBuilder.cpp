@@ -80,6 +80,13 @@ FanChart FanChartBuilder::Build(const FanModel* model, const FanCandidate& fan, 
     const double top = model->curve.Speed();
     for (int k = 0; k < kSpeedCurves; ++k)
         chart.curves.push_back(SpeedCurve(*model, top * (1.0 - 0.2 * k), density));
+    if (fan.speed > 0.0) {
+        FanChartCurve working = SpeedCurve(*model, fan.speed, density);
+        working.kind = FanChartCurve::kWidePen;
+        working.colour = FanChartCurve::kRed;
+        working.showLabel = false;
+        chart.curves.push_back(working);
+    }
     chart.curves.push_back(SystemCurve(fan, chart.curves.front().flowMax));
     FanChartCurve duty;
     duty.kind = FanChartCurve::kPower;

@@ -1,7 +1,7 @@
 #pragma once
 // The chart of a chosen fan from the maker's fan data: its static pressure curve at its maximum
-// speed and at four lower speeds (the fan laws: flow ∝ n, pressure ∝ ρ n²), the system parabola
-// through the duty point and the duty point itself. Stateless.
+// speed and at four lower speeds (the fan laws: flow ∝ n, pressure ∝ ρ n²), the curve at its
+// working speed, the system parabola through the duty point and the duty point itself. Stateless.
 #include "makers/fans/FanModel.h"
 #include "platform/charts/FanChartCurve.h"
 #include "sections/fans/FanCandidate.h"

@@ -15,18 +15,17 @@ std::optional<Currency> FromPriceList(const QString& code, QString& reason)
     return row->PREZZO;
 }
 
-std::optional<Currency> FromMultiplier(const FanCandidate& fan, QString& reason)
+std::optional<Currency> FromMultiplier(const FanCandidate& fan, QString& reason, std::optional<double> multiplier)
 {
     if (fan.makerPrice <= 0.0) {
         reason = QStringLiteral("the maker gives no price for the fan %1").arg(fan.designation);
         return std::nullopt;
     }
-    CPrezzi q;
-    if (!q.Open(QStringLiteral("SELECT MOLTIPLICATORE FROM MOLTIPLICATORI_PREZZO"), CPrezzi::Prices) || q.Query().GetDouble(QStringLiteral("MOLTIPLICATORE")) <= 0.0) {
+    if (!multiplier) {
         reason = QStringLiteral("the price list has no price multiplier (MOLTIPLICATORI_PREZZO) for the fan %1").arg(fan.designation);
         return std::nullopt;
     }
-    return Currency::FromDouble(fan.makerPrice * q.Query().GetDouble(QStringLiteral("MOLTIPLICATORE")));
+    return Currency::FromDouble(fan.makerPrice * *multiplier);
 }
 
 } // namespace
@@ -44,8 +43,22 @@ QString FanListPrice::PriceCode(const FanCandidate& fan)
     return QString();
 }
 
-std::optional<Currency> FanListPrice::Of(const FanCandidate& fan, QString& reason)
+std::optional<double> FanListPrice::Multiplier()
+{
+    CPrezzi q;
+    if (!q.Open(QStringLiteral("SELECT MOLTIPLICATORE FROM MOLTIPLICATORI_PREZZO"), CPrezzi::Prices))
+        return std::nullopt;
+    const double value = q.Query().GetDouble(QStringLiteral("MOLTIPLICATORE"));
+    return value > 0.0 ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<Currency> FanListPrice::Of(const FanCandidate& fan, QString& reason, std::optional<double> multiplier)
 {
     const QString code = PriceCode(fan);
-    return code.isEmpty() ? FromMultiplier(fan, reason) : FromPriceList(code, reason);
+    return code.isEmpty() ? FromMultiplier(fan, reason, multiplier) : FromPriceList(code, reason);
+}
+
+std::optional<Currency> FanListPrice::Of(const FanCandidate& fan, QString& reason)
+{
+    return Of(fan, reason, PriceCode(fan).isEmpty() ? Multiplier() : std::nullopt);
 }

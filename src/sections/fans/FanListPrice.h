@@ -10,7 +10,11 @@
 
 namespace FanListPrice {
 
+// `multiplier` is the price list's multiplier (Multiplier()), read once by a caller that prices many fans.
+std::optional<Currency> Of(const FanCandidate& fan, QString& reason, std::optional<double> multiplier);
 std::optional<Currency> Of(const FanCandidate& fan, QString& reason);
+// The first row of MOLTIPLICATORI_PREZZO; empty when there is none or it is not above 0.
+std::optional<double> Multiplier();
 // The price-list code of the fan; empty for a maker that prices by multiplier.
 QString PriceCode(const FanCandidate& fan);
 

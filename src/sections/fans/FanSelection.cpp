@@ -30,12 +30,12 @@ bool Fits(const FanCandidate& fan, const FanDutyPoint& duty)
 
 } // namespace
 
-FanSelectionRow FanSelection::RowOf(const FanCandidate& fan, const FanDutyPoint& duty)
+FanSelectionRow FanSelection::RowOf(const FanCandidate& fan, const FanDutyPoint& duty, std::optional<double> multiplier)
 {
     FanSelectionRow row;
     row.fan = fan;
     row.powers = FanPowers::Compute(fan, false, duty.RunningFans());
-    row.price = FanListPrice::Of(fan, row.priceReason);
+    row.price = FanListPrice::Of(fan, row.priceReason, multiplier);
     return row;
 }
 
@@ -44,10 +44,12 @@ std::vector<FanSelectionRow> FanSelection::Run(CMakerEngines& engines, const Fan
     std::vector<FanSelectionRow> rows;
     if (!duty.IsTemperatureAccepted() || duty.flow <= 0.0)
         return rows;
+    // Only the second maker's prices go through the multiplier.
+    const std::optional<double> multiplier = maker == FanMaker::Gebhardt ? FanListPrice::Multiplier() : std::nullopt;
     for (const FanCandidate& fan : Search(engines, duty, maker)) {
         if (!Fits(fan, duty))
             continue;
-        FanSelectionRow row = RowOf(fan, duty);
+        FanSelectionRow row = RowOf(fan, duty, multiplier);
         // The first maker's fans are offered only with a price of the price list.
         if (maker == FanMaker::ZiehlAbegg && !row.price)
             continue;

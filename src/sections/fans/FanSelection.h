@@ -29,6 +29,6 @@ constexpr double kStandbyWidthFactor = 3.2;   // impeller diameters a wall with 
 // No candidate for a duty point that is no physical point (temperature outside the limits, no flow).
 std::vector<FanSelectionRow> Run(CMakerEngines& engines, const FanDutyPoint& duty, FanMaker maker);
 // The row of one candidate (price, powers), as Run makes it; used again when a stored fan is shown.
-FanSelectionRow RowOf(const FanCandidate& fan, const FanDutyPoint& duty);
+FanSelectionRow RowOf(const FanCandidate& fan, const FanDutyPoint& duty, std::optional<double> multiplier);
 
 } // namespace FanSelection

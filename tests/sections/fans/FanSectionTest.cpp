@@ -121,7 +121,7 @@ TEST_F(FanSectionTest, PlugAndBeltFansAreChosenPricedSavedAndReopenedWithoutAMak
     for (CVentMandata* fan : {&plugBack, &beltBack}) {
         const FanChart chart = FanChartBuilder::Build(FanChartBuilder::FindModel(m_engines, *fan->GetChosenFan()),
                                                       *fan->GetChosenFan(), 1.2);
-        EXPECT_EQ(chart.curves.size(), FanChartBuilder::kSpeedCurves + 2u) << fan->GetChosenFan()->Title().toStdString();
+        EXPECT_EQ(chart.curves.size(), FanChartBuilder::kSpeedCurves + 3u) << fan->GetChosenFan()->Title().toStdString();
     }
 }
 

@@ -53,7 +53,9 @@ QString Number(double value, int decimals)
 
 QStringList RowTexts(const FanSelectionRow& r)
 {
-    return {r.fan.Title(), QString::number(r.fan.diameter), Number(r.fan.speed, 0), Number(r.fan.shaftPower, 2),
+    const QString name = r.fan.article.isEmpty() || r.fan.article == r.fan.designation
+        ? r.fan.Title() : r.fan.designation + QStringLiteral(" / ") + r.fan.article;
+    return {name, QString::number(r.fan.diameter), Number(r.fan.speed, 0), Number(r.fan.shaftPower, 2),
             Number(r.powers.totalInputPower, 2), Number(r.fan.staticEfficiency, 1), Number(r.fan.lwaOutlet, 1),
             r.powers.erpTier > 0 ? QString::number(r.powers.erpTier) : QStringLiteral("-"),
             r.price ? FormatCurrency(*r.price) : QStringLiteral("-")};
