@@ -1,5 +1,4 @@
-// Every section kind from the palette to the offers database and back (the fan, valid only with
-// a chosen fan, has its own end-to-end test in tests/sections/fans), on a fresh demo archive:
+// Every section kind from the palette to the offers database and back, on a fresh demo archive:
 // added to a unit whose size is chosen, it loads its catalogue data and prices; saved with
 // other than the default accessories, it comes back into a new unit with the same choices, the
 // same price and the same texts.
@@ -119,6 +118,6 @@ TEST_P(SectionsEndToEndTest, PricedSavedAndReloadedWithTheSameChoicesPriceAndTex
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, SectionsEndToEndTest,
-                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22,
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
                                            23, 24, 25, 26, 29, 31, 38),
                          [](const ::testing::TestParamInfo<int>& info) { return "Kind" + std::to_string(info.param); });

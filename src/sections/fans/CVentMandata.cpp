@@ -85,11 +85,6 @@ bool CVentMandata::LoadCatalogData()
     return true;
 }
 
-bool CVentMandata::IsValid() const
-{
-    return CBaseSectGrid::IsValid() && m_chosen.has_value();
-}
-
 void CVentMandata::SetSettings(const FanSectionSettings& settings)
 {
     m_settings = settings;

@@ -4,8 +4,9 @@
 // the belt drive, inverter, isolator switch and base frame; its input powers, efficiencies and
 // ErP check, its sound, weight, price items and description; its settings and chosen fan stored in
 // SEZIONE_VENTILATORI. The fan is chosen from the candidates of a selection at a maker; candidates
-// are copies, only the chosen one is written here. Its door reaches the sections beside it; the
-// unit can be split (drawn on a second row) at it.
+// are copies, only the chosen one is written here. Until a fan is chosen the section takes its
+// place in the unit as any other and prices its accessories only. Its door reaches the sections
+// beside it; the unit can be split (drawn on a second row) at it.
 // Owned by its unit; UI thread only.
 #include "sections/core/CBaseSectGrid.h"
 #include "sections/fans/BeltDrive.h"
@@ -33,8 +34,6 @@ public:
     void SetFanSplitOption(int option) { m_nSplitOption = option; }
 
     bool LoadCatalogData() override;
-    // Valid once loaded and a fan is chosen.
-    bool IsValid() const override;
 
     // --- selection ----------------------------------------------------------------------------
     const FanSectionSettings& GetSettings() const { return m_settings; }

@@ -42,11 +42,7 @@ TEST_P(AllKindsPriceTest, OnceLoadedByTheUnitItsPriceIsValidAndPositive)
     ASSERT_NE(s, nullptr);
     const Currency price = s->CalcPrice();
     EXPECT_FALSE(price.IsInvalidPrice()) << s->GetPriceError().toStdString();
-    // A fan section without a chosen fan is not valid yet and prices at 0.00.
-    if (GetParam() == kFan)
-        EXPECT_EQ(price, Currency());
-    else
-        EXPECT_GT(price, Currency());
+    EXPECT_GT(price, Currency());
     EXPECT_EQ(s->GetPrice(), price);
 }
 

@@ -10,7 +10,6 @@
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/SectionFactory.h"
-#include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifUgelli.h"
@@ -146,8 +145,7 @@ TEST_P(SectionKindsTest, LoadsItsCatalogueDataAndIsValid)
     ASSERT_NE(s, nullptr);
     const QList<int> length = CatalogueInts("SELECT LEN FROM SEZIONI WHERE IDSEZIONE = ?", {c.kind});
     ASSERT_EQ(length.size(), 1);
-    // A fan section becomes valid once a fan is chosen for it.
-    EXPECT_EQ(s->IsValid(), c.kind != kFan);
+    EXPECT_TRUE(s->IsValid());
     EXPECT_DOUBLE_EQ(s->GetLength(), length.first());
     const QList<int> labourRows = CatalogueInts("SELECT IDTEMPO FROM [TEMPI MANODOPERA] WHERE IDSEZIONE = ?", {c.kind});
     EXPECT_EQ(s->LabourTimes().size(), static_cast<size_t>(labourRows.size()));

@@ -76,7 +76,7 @@ TEST_F(FanSectionTest, PlugAndBeltFansAreChosenPricedSavedAndReopenedWithoutAMak
 {
     CVentMandata& plug = AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
     CVentMandata& belt = AddFan(FanMaker::Gebhardt, kHoused);
-    EXPECT_FALSE(plug.IsValid());   // no fan chosen yet
+    EXPECT_FALSE(plug.GetChosenFan().has_value());
     const QString plugFan = SelectFirst(plug);
     const QString beltFan = SelectFirst(belt);
     ASSERT_TRUE(plug.IsValid());

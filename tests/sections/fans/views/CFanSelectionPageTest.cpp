@@ -89,7 +89,6 @@ TEST_F(CFanSelectionPageTest, SearchPickAndChooseCopiesTheFanIntoTheSection)
     QTest::mouseClick(page.findChild<QPushButton*>("choose"), Qt::LeftButton);
     ASSERT_TRUE(m_fan->GetChosenFan().has_value());
     EXPECT_EQ(m_fan->GetChosenFan()->Title(), page.Candidates()[1].fan.Title());
-    EXPECT_TRUE(m_fan->IsValid());
     EXPECT_TRUE(m_doc->IsModified());
     EXPECT_FALSE(page.ChartView()->Chart().curves.empty());
 
