@@ -35,6 +35,9 @@ public:
     void Search();
     // Chooses the candidate in grid row `row`; false when there is none or it cannot be fitted.
     bool Choose(int row);
+    // Writes the chosen fan's chart as PDF into `folder` ("<unit row>-<position>VENT1.PDF"); the
+    // file written, or empty (and the user told why) when there is no fan or it cannot be written.
+    QString WriteChartPdf(const QString& folder);
     const std::vector<FanSelectionRow>& Candidates() const { return m_rows; }
     QTableWidget* Results() const { return m_pResults; }
     CFanCurveChart* ChartView() const { return m_pChart; }
@@ -47,6 +50,7 @@ private:
     void ShowChosen();
     void FillResults();
     void Changed(int hint);
+    void PreviewChart();
 
     COvuDoc* m_pDoc;
     CVentMandata& m_fan;
@@ -68,6 +72,8 @@ private:
     QCheckBox* m_pSplit = nullptr;
     QPushButton* m_pSearch = nullptr;
     QPushButton* m_pChoose = nullptr;
+    QPushButton* m_pPdf = nullptr;
+    QPushButton* m_pPreview = nullptr;
     QTableWidget* m_pResults = nullptr;
     QLabel* m_pStatus = nullptr;
     QLabel* m_pChosen = nullptr;

@@ -1,8 +1,8 @@
 // The fan section's view on the offscreen platform, driven as a person would: it is the view the
 // frame's factory makes for a fan; the duty point shows the part's flow; the user types the useful
 // static pressure, picks the maker, clicks Search, picks a row of the results grid and clicks
-// Choose, and the section holds that fan with its chart drawn. Written to OVU_SCREENSHOT_DIR as
-// fan-selection.png when it is set.
+// Choose, and the section holds that fan with its chart drawn, which it writes as PDF. Written to
+// OVU_SCREENSHOT_DIR as fan-selection.png when it is set.
 #include "app/COvuDoc.h"
 #include "app/views/SectionViewFactory.h"
 #include "makers/CMakerEngines.h"
@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -91,6 +92,17 @@ TEST_F(CFanSelectionPageTest, SearchPickAndChooseCopiesTheFanIntoTheSection)
     EXPECT_EQ(m_fan->GetChosenFan()->Title(), page.Candidates()[1].fan.Title());
     EXPECT_TRUE(m_doc->IsModified());
     EXPECT_FALSE(page.ChartView()->Chart().curves.empty());
+
+    // The chart as PDF, read back with an independent reader (pdftotext of poppler-utils).
+    QTemporaryDir pdfFolder;
+    const QString pdf = page.WriteChartPdf(pdfFolder.path() + QStringLiteral("/PDF/"));
+    ASSERT_FALSE(pdf.isEmpty()) << m_sink.errors.join("; ").toStdString();
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(m_fan->GetChosenFan()->Title())) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("P Stat. [Pa]"))) << text.toStdString();
 
     if (const QString folder = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !folder.isEmpty()) {
         EXPECT_TRUE(page.grab().save(QDir(folder).filePath(QStringLiteral("fan-selection.png"))));
