@@ -50,6 +50,14 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104129, 'Ante
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104139, 'Grafico del ventilatore scritto in %1', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104140, 'Impossibile scrivere il grafico del ventilatore: %1', '');
 
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104150, '%1 m3/h, %2 Pa statica, %3 Pa totale, %4 giri/min', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104151, 'Potenza all''asse %1 kW, assorbita %2 kW, rendimento statico %3 %, globale %4 %', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104152, '%1, trasmissione a cinghia %2/%3 mm, cinghia %4', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104153, 'Accoppiamento diretto, motore %1 kW', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104154, 'LwA aspirazione %1 dB(A), mandata %2 dB(A)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104155, 'ErP %1', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104156, 'ErP: requisiti non soddisfatti', '');
+
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 30140, 'No fan found for the duty point.', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104060, 'No motor or belt drive fits the fan.', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104065, 'Motor above 45 kW on a belt drive.', '');
@@ -98,3 +106,10 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104128, 'Chart
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104129, 'Print preview of the chart', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104139, 'Fan chart written to %1', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104140, 'The fan chart cannot be written: %1', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104150, '%1 m3/h, %2 Pa static, %3 Pa total, %4 rpm', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104151, 'Shaft %1 kW, input %2 kW, static efficiency %3 %, overall %4 %', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104152, '%1, belt drive %2/%3 mm, belt %4', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104153, 'Direct drive, motor %1 kW', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104154, 'LwA inlet %1 dB(A), outlet %2 dB(A)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104155, 'ErP %1', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104156, 'ErP: not met', '');

@@ -47,6 +47,12 @@ QString Text(int id)
     return g_Language.GetText(id);
 }
 
+// Texts of the offer's description, in the printing language.
+QString PrintText(int id)
+{
+    return g_PrintLanguage.GetText(id);
+}
+
 priceInfo PriceListItem(const QString& code, double quantity, int textId)
 {
     priceInfo item;
@@ -312,24 +318,24 @@ void CVentMandata::BuildPriceItems()
 QStringList CVentMandata::GetFanDescription() const
 {
     if (!m_chosen)
-        return {Text(kTextNoFanChosen)};
+        return {PrintText(kTextNoFanChosen)};
     const FanCandidate& f = *m_chosen;
     const auto n = [](double v, const char* format) { return QString::fromStdString(FanText::Format(format, v)); };
     QStringList lines;
     lines << QStringLiteral("%1 x %2 %3 (%4 mm)").arg(m_settings.fanCount).arg(f.series, f.Title()).arg(f.diameter);
-    lines << QStringLiteral("%1 m3/h, %2 Pa static, %3 Pa total, %4 rpm")
+    lines << PrintText(kTextDescDuty)
                  .arg(n(f.flow, "%.0f"), n(f.staticPressure, "%.0f"), n(f.totalPressure, "%.0f"), n(f.speed, "%.0f"));
-    lines << QStringLiteral("Shaft %1 kW, input %2 kW, static efficiency %3 %, overall %4 %")
+    lines << PrintText(kTextDescPowers)
                  .arg(n(f.shaftPower, "%.2f"), n(m_powers.inputPower, "%.2f"), n(f.staticEfficiency, "%.1f"),
                       n(m_powers.overallEfficiency, "%.1f"));
     if (m_motor)
-        lines << QStringLiteral("%1, belt drive %2/%3 mm, belt %4")
+        lines << PrintText(kTextDescBelt)
                      .arg(m_motor->description, n(m_drive ? m_drive->motorPulley.diameter : 0.0, "%.0f"),
                           n(m_drive ? m_drive->fanPulley.diameter : 0.0, "%.0f"), m_drive ? m_drive->beltCode : QString());
     else
-        lines << QStringLiteral("Direct drive, motor %1 kW").arg(n(f.motorPower, "%.2f"));
-    lines << QStringLiteral("LwA inlet %1 dB(A), outlet %2 dB(A)").arg(n(f.lwaInlet, "%.1f"), n(f.lwaOutlet, "%.1f"));
-    lines << (m_powers.erpTier > 0 ? QStringLiteral("ErP %1").arg(m_powers.erpTier) : QStringLiteral("ErP: not met"));
+        lines << PrintText(kTextDescDirect).arg(n(f.motorPower, "%.2f"));
+    lines << PrintText(kTextDescSound).arg(n(f.lwaInlet, "%.1f"), n(f.lwaOutlet, "%.1f"));
+    lines << (m_powers.erpTier > 0 ? PrintText(kTextDescErp).arg(m_powers.erpTier) : PrintText(kTextDescErpNotMet));
     return lines;
 }
 

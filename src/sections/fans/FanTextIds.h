@@ -52,4 +52,12 @@ constexpr int kTextColumnSound = 104136;
 constexpr int kTextColumnErp = 104137;
 constexpr int kTextColumnPrice = 104138;
 
+constexpr int kTextDescDuty = 104150;               // description: flow, static and total pressure, speed
+constexpr int kTextDescPowers = 104151;             // description: shaft and input power, efficiencies
+constexpr int kTextDescBelt = 104152;               // description: motor, pulleys and belt
+constexpr int kTextDescDirect = 104153;             // description: direct drive and its motor
+constexpr int kTextDescSound = 104154;              // description: inlet and outlet sound power
+constexpr int kTextDescErp = 104155;                // description: the ErP tier met
+constexpr int kTextDescErpNotMet = 104156;          // description: no ErP tier met
+
 } // namespace FanTextIds
