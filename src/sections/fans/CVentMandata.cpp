@@ -208,6 +208,7 @@ bool CVentMandata::ChooseFan(const FanCandidate& fan, QStringList& messages)
     if (!FitDriveTrain(fan, motor, drive, messages))
         return false;
     m_chosen = fan;
+    m_loadMessages.clear();
     m_motor = motor;
     m_drive = drive;
     const FanDutyPoint duty = GetDutyPoint();

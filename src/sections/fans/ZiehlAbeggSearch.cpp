@@ -147,8 +147,13 @@ std::string ZiehlAbeggSearch::BuildRequest(const FanDutyPoint& duty, int pass, c
 
 std::vector<FanCandidate> ZiehlAbeggSearch::ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass)
 {
+    return ParseAnswer(QByteArray::fromStdString(answer), duty, pass);
+}
+
+std::vector<FanCandidate> ZiehlAbeggSearch::ParseAnswer(const QByteArray& answer, const FanDutyPoint& duty, int pass)
+{
     std::vector<FanCandidate> fans;
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(answer));
+    const QJsonDocument doc = QJsonDocument::fromJson(answer);
     for (const QJsonValue& item : doc.array())
         if (auto fan = ReadFan(item.toObject(), duty, pass))
             fans.push_back(*fan);
@@ -165,7 +170,7 @@ std::vector<FanCandidate> ZiehlAbeggSearch::Search(ZiehlAbeggSelector& library, 
     for (int pass = firstPass; pass < kPassCount; ++pass) {
         const std::u16string request = QString::fromStdString(BuildRequest(duty, pass, account)).toStdU16String();
         FanMakerCalls::Count();
-        const std::string answer = QString::fromStdU16String(library.Call(request)).toStdString();
+        const QByteArray answer = QString::fromStdU16String(library.Call(request)).toUtf8();
         for (const FanCandidate& fan : ParseAnswer(answer, duty, pass)) {
             const Key key{fan.diameter, fan.designation.left(2), fan.article.contains(QLatin1String("A4"))};
             const auto it = kept.find(key);

@@ -7,6 +7,7 @@
 #include "sections/fans/FanCandidate.h"
 #include "sections/fans/FanDutyPoint.h"
 
+#include <QByteArray>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ std::string BuildRequest(const FanDutyPoint& duty, int pass, const Account& acco
 // (speed and flow above 0, speed not above the maximum), have their motor efficiency and nozzle
 // factor, and fit (size, voltage). An answer that is no JSON array gives none.
 std::vector<FanCandidate> ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass);
+std::vector<FanCandidate> ParseAnswer(const QByteArray& answer, const FanDutyPoint& duty, int pass);   // UTF-8
 // Runs the passes (the first one is left out for walls of more than two fans) and keeps, of the
 // fans alike (size, type family, voltage, motor line), the one with the smallest motor.
 std::vector<FanCandidate> Search(ZiehlAbeggSelector& library, const FanDutyPoint& duty, const Account& account);

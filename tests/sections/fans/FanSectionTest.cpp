@@ -152,6 +152,28 @@ TEST_F(FanSectionTest, TheInternalDropIsTheSumOfTheOtherSectionsDrops)
     EXPECT_DOUBLE_EQ(duty.flow, 8000.0);
 }
 
+TEST_F(FanSectionTest, AStoredFanThePriceListNoLongerHoldsIsKeptAndReported)
+{
+    CVentMandata& fan = AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
+    const QString chosen = SelectFirst(fan);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit));
+    ASSERT_TRUE(m_archive.Databases().m_dbPrezzi.ExecuteSQL("DELETE FROM PREZZI WHERE CODINTERNO = ?",
+                                                            {QStringLiteral("EBM-") + fan.GetChosenFan()->designation}));
+    QStringList problems;
+    ASSERT_TRUE(m_archive.ReloadCatalogue(problems)) << problems.join("; ").toStdString();
+    const int calls = FanMakerCalls::Total();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    EXPECT_EQ(FanMakerCalls::Total(), calls);
+    auto& back = static_cast<CVentMandata&>(*reopened.GetSectionAt(0));
+    ASSERT_TRUE(back.GetChosenFan().has_value());
+    EXPECT_EQ(back.GetChosenFan()->Title(), chosen);
+    EXPECT_FALSE(back.GetLoadMessages().isEmpty());
+    EXPECT_TRUE(back.CalcPrice().IsInvalidPrice());
+    EXPECT_TRUE(back.GetPriceError().contains(QStringLiteral("EBM-"))) << back.GetPriceError().toStdString();
+}
+
 TEST_F(FanSectionTest, AnUnreadableStoredRowFailsTheLoadNamingTheSection)
 {
     AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);

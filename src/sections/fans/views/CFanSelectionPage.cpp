@@ -243,7 +243,10 @@ void CFanSelectionPage::ShowDuty()
     m_pFlow->setText(Number(duty.flow, 0) + QStringLiteral(" m3/h"));
     m_pInternal->setText(Number(duty.internalDrop, 0) + QStringLiteral(" Pa"));
     m_pSelection->setText(Number(duty.SelectionPressure(), 0) + QStringLiteral(" Pa"));
-    m_pStatus->setText(m_fan.IsDutyChanged() ? Text(kTextDutyChanged) : QString());
+    QStringList status = m_fan.GetLoadMessages();
+    if (m_fan.IsDutyChanged())
+        status << Text(kTextDutyChanged);
+    m_pStatus->setText(status.join(QLatin1Char(' ')));
 }
 
 void CFanSelectionPage::ShowChosen()
