@@ -110,7 +110,10 @@ std::unique_ptr<CadEntity> CadEntity::Dimension(QPointF a, QPointF b, QPointF on
 {
     std::unique_ptr<CadEntity> e(new CadEntity(CadEntityKind::Dimension));
     e->m_className = QStringLiteral("TCW25DimLin");
-    e->m_points = {a, b, onLine};
+    // The point on the dimension line is kept where the line meets the second extension line,
+    // the point a DXF file stores.
+    const bool vertical = std::abs(rotationDeg - 90.0) < 1e-9;
+    e->m_points = {a, b, vertical ? QPointF(onLine.x(), b.y()) : QPointF(b.x(), onLine.y())};
     e->m_rotation = rotationDeg;
     return e;
 }

@@ -7,7 +7,7 @@
 //   Text: point 0 is the alignment point, with height, rotation and the alignment of the text
 //     box to that point. Insert: point 0 is the insertion point of the block, with x/y scale and
 //     rotation. Dimension: points 0 and 1 are the measured points, point 2 lies on the
-//     dimension line; rotation 0 measures along x, 90 along y. Leader: the path, arrow first.
+//     dimension line (kept where it meets the second extension line); rotation 0 measures along x, 90 along y. Leader: the path, arrow first.
 //   Group: only children.
 // Owned by a drawing, a block or a group; a copy is a deep copy without an id.
 #include "platform/cad/CadEntityKind.h"

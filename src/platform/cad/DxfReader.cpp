@@ -224,12 +224,17 @@ void Reader::Blocks()
         if (r.type != "BLOCK")
             continue;
         const QString name = Text(r.First(2));
+        // Model space, paper space and the anonymous blocks that show dimensions are not ours.
+        if (name.startsWith(QLatin1Char('*'))) {
+            while (!AtEnd() && !(m_pairs[m_at].code == 0 && m_pairs[m_at].value == "ENDBLK"))
+                ++m_at;
+            continue;
+        }
         std::vector<std::unique_ptr<CadEntity>> entities;
         Entities(entities, "ENDBLK");
         if (!AtEnd())
             NextRecord();   // ENDBLK
-        if (!name.startsWith(QLatin1Char('*')))
-            m_drawing->AddBlock(name, r.P(10), std::move(entities));
+        m_drawing->AddBlock(name, r.P(10), std::move(entities));
     }
 }
 
