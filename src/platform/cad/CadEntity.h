@@ -75,7 +75,7 @@ public:
     std::vector<std::unique_ptr<CadEntity>> TakeChildren();
 
     // Applies an affine map of the plane: points are mapped, lengths (radius, text height)
-    // scaled by the map's area factor, a reflection keeps texts readable (their box is
+    // scaled by the map's area factor (circles stay circles: the drawings scale evenly), a reflection keeps texts readable (their box is
     // mirrored by swapping the alignment, as drawing programs do) and turns arcs round.
     void Transform(const QTransform& map);
     void Move(double dx, double dy);
