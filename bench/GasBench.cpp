@@ -1,5 +1,5 @@
 // Moist-air states: one million evaluations of a full state (x, h, cp, ρ, dew point).
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "data/CLanguage.h"
 #include "data/DemoArchive.h"
 #include "offer/COffer.h"
-#include "offer/COfferStore.h"
+#include "offer/storage/COfferStore.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "data/DemoArchive.h"
 #include "exchange/CCloudSetup.h"
 #include "platform/Profile.h"
-#include "ui/views/CMainFrame.h"
+#include "app/views/CMainFrame.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // of the fan-selection library: one fixed search, so that the library is reached once while the
 // rest of start-up goes on; nothing waits for it. The account it sends comes from the
 // environment (OVU_FANSELECT_USER, OVU_FANSELECT_PASSWORD) and is never logged.
-#include "sections/core/CThreadJob.h"
+#include "platform/CThreadJob.h"
 
 #include <atomic>
 #include <string>

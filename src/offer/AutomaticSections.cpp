@@ -4,7 +4,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 #include "platform/MessageSink.h"
-#include "ui/OvuHints.h"
+#include "offer/OvuHints.h"
 
 #include <algorithm>
 

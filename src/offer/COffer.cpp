@@ -3,12 +3,11 @@
 #include "offer/ChosenSize.h"
 #include "offer/DesignAirMixing.h"
 #include "offer/StoredUnit.h"
-#include "offer/UnitCosting.h"
 #include "offer/UnitContents.h"
 #include "offer/UnitFormulaValues.h"
 #include "offer/UnitRowRules.h"
 #include "data/CLanguage.h"
-#include "sections/core/SectionFactory.h"
+#include "sections/SectionFactory.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 
@@ -147,9 +146,10 @@ std::optional<double> COffer::GetUnitFormulaValue(const QString& name, int posit
     return UnitFormulaValue(*this, name, position);
 }
 
-bool COffer::CalcPrice()
+bool COffer::SetCosting(UnitPrice price, std::vector<elemdistbase> bom)
 {
-    m_price = UnitCosting(*this).Calc(m_aBillOfMaterials);
+    m_price = std::move(price);
+    m_aBillOfMaterials = std::move(bom);
     m_bHasPrice = m_price.IsValid();
     return m_bHasPrice;
 }

@@ -19,10 +19,10 @@
 #include "offer/przgloss.h"
 #include "data/CDatabases.h"
 #include "sections/core/CBaseSect.h"
-#include "sections/core/IUnitFormulaValues.h"
-#include "sizing/CGas.h"
-#include "sizing/MachineSizeRow.h"
-#include "sizing/SizeListEntry.h"
+#include "sections/core/ISectionUnit.h"
+#include "platform/CGas.h"
+#include "data/MachineSizeRow.h"
+#include "data/SizeListEntry.h"
 
 #include <memory>
 #include <vector>
@@ -31,7 +31,7 @@ class COvuDoc;
 struct StoredUnit;
 struct UnitContents;
 
-class COffer : public IUnitFormulaValues
+class COffer : public ISectionUnit
 {
 public:
     COffer();
@@ -42,8 +42,15 @@ public:
     void SetDocument(COvuDoc* doc) { m_pDoc = doc; }
     COvuDoc* GetDocument() const { return m_pDoc; }
 
-    int GetSectionCount() const { return static_cast<int>(m_sections.size()); }
-    CBaseSect* GetSectionAt(int index) const;   // 0-based; null outside
+    int GetSectionCount() const override { return static_cast<int>(m_sections.size()); }
+    CBaseSect* GetSectionAt(int index) const override;   // 0-based; null outside
+
+    // What the sections ask of their unit (ISectionUnit).
+    bool IsSizeChosen() const override { return m_bSizeChosen; }
+    bool IsLoading() const override { return m_bLoading; }
+    bool IsProductionMode() const override { return m_bProduction; }
+    int GetMachineId() const override { return m_row.IDMacchina; }
+    void InvalidatePrice() override { m_bHasPrice = false; }
     // Builds a section of `kind`, loads its catalogue data and inserts it before the
     // section at 0-based `position` (-1, or any position outside 0..count, appends); the
     // sections are then numbered 1 to n. The new section stands on the lower deck. Null when
@@ -129,10 +136,10 @@ public:
     const DesignAirState& GetWinterMixture() const { return m_winterMix; }
     const DesignAirState& GetSummerMixture() const { return m_summerMix; }
     bool HasPrice() const { return m_bHasPrice; }
-    // Prices the unit (see UnitCosting): keeps the lines, total and weight of the costing and
-    // rebuilds m_aBillOfMaterials. True, and the unit priced, only for a valid price; otherwise
-    // the reason is in GetUnitPrice().error.
-    bool CalcPrice();
+    // Keeps the result of a costing (UnitCosting): the lines, total and weight of the price and
+    // the bill of materials it rebuilt. True, and the unit priced, only for a valid price;
+    // otherwise the reason is in GetUnitPrice().error.
+    bool SetCosting(UnitPrice price, std::vector<elemdistbase> bom);
     const UnitPrice& GetUnitPrice() const { return m_price; }
 
     // Back to an empty, unsaved unit: no sections, no keys, the row defaults and the default

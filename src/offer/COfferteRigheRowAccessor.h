@@ -6,7 +6,7 @@
 // the eight terms columns of the terms update (TermsColumns/TermsValues), which a template
 // row never receives. Texts are cut to their column widths when bound.
 // A plain value; the storage code of the unit fills it from a query and binds it to statements.
-#include "offer/RowBinding.h"
+#include "platform/RowBinding.h"
 
 #include <QString>
 #include <optional>

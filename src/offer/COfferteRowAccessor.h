@@ -3,7 +3,7 @@
 // writes it back: the bound columns in table order, plus IDCliente, which the insert of a new
 // offer writes. Columns that may be null are optional (RemoteOper, export, locked).
 // A plain value; the storage code of the unit fills it from a query and binds it to statements.
-#include "offer/RowBinding.h"
+#include "platform/RowBinding.h"
 
 #include <QDateTime>
 #include <QString>

@@ -4,7 +4,7 @@
 // machine codes; and giving the return part the supply part's size.
 #include "offer/COfferteRigheRowAccessor.h"
 #include "offer/UnitSizeData.h"
-#include "sizing/SizeListEntry.h"
+#include "data/SizeListEntry.h"
 
 namespace ChosenSize {
 

@@ -1,7 +1,7 @@
 #include "offer/DesignAirMixing.h"
 
 #include "platform/NumberUtil.h"
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "offer/DesignAirState.h"
 
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 
 double DesignAirState::HumidityRatio(const CGas& gas, double pressure) const
 {

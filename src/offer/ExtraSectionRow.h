@@ -3,7 +3,7 @@
 // section that the user keeps in the unit, by the 1-based position of the section it refers
 // to. Positions -1 and -2 mean the first and the last section when loaded.
 // A plain value used by the unit's storage code.
-#include "offer/RowBinding.h"
+#include "platform/RowBinding.h"
 
 struct ExtraSectionRow
 {

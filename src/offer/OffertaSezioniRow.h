@@ -2,7 +2,7 @@
 // One row of OFFERTA_SEZIONI: a section of a unit (or an inner part that a mixing box,
 // multizone or recuperator writes for itself), in unit order by Posizione.
 // A plain value; the unit's section save and the frame's section loader use it.
-#include "offer/RowBinding.h"
+#include "platform/RowBinding.h"
 
 struct OffertaSezioniRow
 {

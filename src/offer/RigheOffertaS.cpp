@@ -1,6 +1,6 @@
 #include "offer/RigheOffertaS.h"
 
-#include "offer/RowBinding.h"
+#include "platform/RowBinding.h"
 
 QString RigheOffertaS::ListQuery()
 {

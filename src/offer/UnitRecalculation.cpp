@@ -2,7 +2,7 @@
 
 #include "offer/AutomaticSections.h"
 #include "offer/COffer.h"
-#include "ui/OvuHints.h"
+#include "offer/OvuHints.h"
 
 #include <utility>
 #include <vector>

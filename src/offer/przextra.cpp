@@ -1,6 +1,6 @@
 #include "offer/przextra.h"
 
-#include "offer/RowBinding.h"
+#include "platform/RowBinding.h"
 
 QString przextra::Query()
 {

@@ -1,6 +1,6 @@
 #include "offer/przgloss.h"
 
-#include "offer/RowBinding.h"
+#include "platform/RowBinding.h"
 
 void przgloss::Read(const DbQuery& query)
 {

@@ -1,6 +1,6 @@
 #include "sizing/AirTreatmentCalc.h"
 
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 
 #include <algorithm>
 

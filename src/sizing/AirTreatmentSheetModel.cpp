@@ -1,7 +1,7 @@
 #include "sizing/AirTreatmentSheetModel.h"
 
 #include "offer/COffer.h"
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 #include "sizing/SizingInputValidator.h"
 #include "sizing/TreatmentMixingLines.h"
 

@@ -7,7 +7,7 @@
 // Curves are returned in chart units (x: °C, y: scaled humidity ratio); Map() turns them into
 // device pixels. The range and margins are set before SetPlotRect, which derives the top of the
 // vertical axis from them. A value object for one drawing; any thread may use its own.
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 #include "sizing/EnthalpyLine.h"
 #include "sizing/TreatmentRun.h"
 #include "sizing/pnt.h"

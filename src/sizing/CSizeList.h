@@ -5,8 +5,8 @@
 // maximum velocity with at least four accepted before it.
 // The chosen size is kept by its catalogue key: a rebuild marks it again when the new list
 // still holds it and clears the choice otherwise. Owned by the wizard page; UI thread.
-#include "sizing/MachineSizeRow.h"
-#include "sizing/SizeListEntry.h"
+#include "data/MachineSizeRow.h"
+#include "data/SizeListEntry.h"
 
 #include <vector>
 

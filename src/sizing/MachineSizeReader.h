@@ -1,7 +1,7 @@
 #pragma once
 // Reads the catalogue's unit sizes (MACCHINE) for the size list, ordered by the catalogue key
 // so that the list does not depend on the rows' physical order.
-#include "sizing/MachineSizeRow.h"
+#include "data/MachineSizeRow.h"
 
 #include <QString>
 #include <vector>

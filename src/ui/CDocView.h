@@ -2,7 +2,7 @@
 // A view of the document: anything the document tells about changes of the unit through update
 // hints (the unit drawing, the section views, the panes). Views register with the document and
 // are called in registration order.
-#include "ui/OvuHints.h"
+#include "offer/OvuHints.h"
 
 class CDocView
 {

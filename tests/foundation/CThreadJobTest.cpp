@@ -1,6 +1,6 @@
 // The worker job: state 0 / 9 / result, the started mark, refusal to start twice at once, and
 // destruction while the body still runs (the job waits; the body never sees a dead job).
-#include "sections/core/CThreadJob.h"
+#include "platform/CThreadJob.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // The glossary of the demo archive as the picker reads and maintains it, and the template
 // offers and unit lists that the other pickers read.
-#include "offer/CGlossaryModel.h"
-#include "offer/COfferUnitListModel.h"
+#include "pricing/CGlossaryModel.h"
+#include "offer/storage/COfferUnitListModel.h"
 #include "offer/SavedOffers.h"
-#include "offer/TemplateCatalogue.h"
+#include "offer/storage/TemplateCatalogue.h"
 #include "data/CLanguage.h"
 #include "platform/NumberUtil.h"
 #include "support/RecordingSink.h"

@@ -1,8 +1,8 @@
 // The open-offer list: one query for every combination of the user's filter fields, always
 // restricted to the operator, the year and the agency, with the user's texts only as bound values.
 #include "offer/SavedOffers.h"
-#include "offer/COfferListModel.h"
-#include "offer/OfferListQuery.h"
+#include "offer/storage/COfferListModel.h"
+#include "offer/storage/OfferListQuery.h"
 #include "data/CLanguage.h"
 #include "support/TestArchive.h"
 

@@ -1,6 +1,6 @@
 // The number of a new offer: proposed one above the year's largest, refused when another offer
 // of the same year already carries it.
-#include "offer/OfferNumber.h"
+#include "offer/storage/OfferNumber.h"
 #include "offer/SavedOffers.h"
 #include "support/TestArchive.h"
 

@@ -1,17 +1,17 @@
 // The plain records of a unit: the defaults the rest of the program relies on, the bill-of-
 // materials row filler, the CAD entity builders, the omega de-duplication of a wall and the
 // base-frame lists for production.
-#include "offer/CArrayCad.h"
-#include "offer/CQuotaLamiera.h"
-#include "offer/CSortingBasamentoArray.h"
+#include "production/CArrayCad.h"
+#include "sections/core/CQuotaLamiera.h"
+#include "production/CSortingBasamentoArray.h"
 #include "offer/RigheOffertaS.h"
 #include "offer/cip.h"
-#include "offer/cip1.h"
-#include "offer/elemdistbase.h"
+#include "pricing/cip1.h"
+#include "sections/core/elemdistbase.h"
 #include "offer/infoCompStrut.h"
-#include "offer/infoDwg.h"
-#include "offer/infoPareteSezione.h"
-#include "offer/ord.h"
+#include "production/infoDwg.h"
+#include "production/infoPareteSezione.h"
+#include "production/ord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The bill-of-materials work table: rows kept per unit row and per program session, texts
 // stored as they stand, and a failed write reported with nothing changed.
-#include "offer/BillOfMaterialsTable.h"
+#include "pricing/BillOfMaterialsTable.h"
 #include "support/RecordingSink.h"
 #include "support/TestArchive.h"
 

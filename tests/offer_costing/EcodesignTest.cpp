@@ -3,10 +3,10 @@
 // 300 x qnom / 2 - F below 2 m³/s, else E + 800 - F; run-around coils 0.68 and 1600 / 1300;
 // unidirectional 230), and the cost-detail file.
 #include "FakeSection.h"
-#include "offer/DetailDumpFile.h"
+#include "pricing/DetailDumpFile.h"
 #include "offer/EcodesignCheck.h"
 #include "offer/EcodesignSource.h"
-#include "offer/OrderCode.h"
+#include "pricing/OrderCode.h"
 #include "sections/core/SheetGrid.h"
 #include "support/RecordingSink.h"
 

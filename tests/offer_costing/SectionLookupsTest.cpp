@@ -2,8 +2,8 @@
 // 25_datisezioni.sql), the standard panel codes of the 3D export and the air-flow text.
 #include "offer/AirFlowText.h"
 #include "offer/COffer.h"
-#include "offer/SectionAssemblyTime.h"
-#include "offer/StandardPanelCodes.h"
+#include "pricing/SectionAssemblyTime.h"
+#include "production/StandardPanelCodes.h"
 #include "support/TestArchive.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // separator column value 0.05 x width + 0.05 x height + 10 x bends; damper 0.02 x height +
 // 0.03 x width + 5 x list + mat) and the demo discounts; each expected price is worked by hand.
 #include "data/StartupTables.h"
-#include "offer/SeparatorPricing.h"
+#include "pricing/SeparatorPricing.h"
 #include "sections/core/PanelDivisionInfo.h"
 #include "support/TestArchive.h"
 

@@ -5,7 +5,7 @@
 
 #include "data/CCatalogue.h"
 #include "sections/core/CPressureDropTable.h"
-#include "sections/core/SectionFactory.h"
+#include "sections/SectionFactory.h"
 
 namespace {
 

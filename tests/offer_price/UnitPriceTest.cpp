@@ -10,14 +10,15 @@
 
 #include "app/COvuDoc.h"
 #include "offer/COffer.h"
-#include "offer/views/CDlgPrezziSheet.h"
+#include "pricing/UnitCosting.h"
+#include "pricing/views/CDlgPrezziSheet.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/CBaseSect.h"
-#include "ui/OvuHints.h"
+#include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
-#include "ui/views/CMainFrame.h"
-#include "ui/views/COfferCommands.h"
-#include "ui/views/CUnitRecalcCommands.h"
+#include "app/views/CMainFrame.h"
+#include "app/views/COfferCommands.h"
+#include "app/views/CUnitRecalcCommands.h"
 
 #include <QTreeWidget>
 #include <functional>
@@ -77,7 +78,7 @@ protected:
 
 TEST_F(UnitPriceTest, ThreeSectionsPricedAtTheirSumWithThePacking)
 {
-    ASSERT_TRUE(Unit().CalcPrice()) << Unit().GetUnitPrice().error.toStdString();
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const UnitPrice& price = Unit().GetUnitPrice();
     EXPECT_TRUE(Unit().HasPrice());
     ASSERT_EQ(price.sections.size(), kSectionKinds.size());
@@ -110,7 +111,7 @@ TEST_P(UnitPriceInvalidTest, LeavesTheUnitWithoutPriceAndSaysWhy)
 {
     Unit().m_bHasPrice = true;   // a former price must not survive
     GetParam().spoil(Unit());
-    EXPECT_FALSE(Unit().CalcPrice());
+    EXPECT_FALSE(UnitCosting::PriceUnit(Unit()));
     EXPECT_FALSE(Unit().HasPrice());
     EXPECT_TRUE(Unit().GetUnitPrice().total.IsInvalidPrice());
     EXPECT_TRUE(Unit().GetUnitPrice().error.contains(QString::fromLatin1(GetParam().reason)))
@@ -212,7 +213,7 @@ TEST_F(PriceCommandTest, AnInvalidPriceIsReportedWithoutTheSheetAndSaveStaysDisa
 
 TEST_F(UnitPriceTest, ResetDropsTheLastCosting)
 {
-    ASSERT_TRUE(Unit().CalcPrice());
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));
     Unit().Reset(false);
     EXPECT_FALSE(Unit().HasPrice());
     EXPECT_TRUE(Unit().GetUnitPrice().sections.empty());

@@ -4,10 +4,10 @@
 
 #include "app/COvuDoc.h"
 #include "sections/core/SectionKind.h"
-#include "ui/OvuHints.h"
+#include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
-#include "ui/views/CMainFrame.h"
-#include "ui/views/CUnitRecalcCommands.h"
+#include "app/views/CMainFrame.h"
+#include "app/views/CUnitRecalcCommands.h"
 
 namespace {
 

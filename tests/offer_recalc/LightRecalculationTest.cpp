@@ -4,7 +4,7 @@
 
 #include "offer/UnitRecalculation.h"
 #include "sections/core/SectionKind.h"
-#include "ui/OvuHints.h"
+#include "offer/OvuHints.h"
 
 namespace {
 

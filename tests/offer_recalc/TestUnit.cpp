@@ -1,6 +1,6 @@
 #include "TestUnit.h"
 
-#include "sections/core/SectionFactory.h"
+#include "sections/SectionFactory.h"
 
 std::unique_ptr<CBaseSect> TestUnit::BuildSection(int kind)
 {

@@ -1,6 +1,6 @@
 // Moist-air properties of a design air state, through the program's gas model.
 #include "offer/DesignAirState.h"
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 
 #include <gtest/gtest.h>
 

@@ -155,7 +155,7 @@ void OfferStoreFixture::ExpectSameUnit(const COffer& saved, const COffer& loaded
         EXPECT_EQ(a->GetKind(), b->GetKind()) << "section " << i;
         EXPECT_EQ(a->IsOnTop(), b->IsOnTop()) << "section " << i;
         EXPECT_EQ(b->GetPosition(), i + 1);
-        EXPECT_EQ(b->GetOffer(), &loaded);
+        EXPECT_EQ(b->GetUnit(), static_cast<const ISectionUnit*>(&loaded));
         EXPECT_EQ(Choices(*a), Choices(*b)) << "section " << i;
     }
 }

@@ -4,7 +4,7 @@
 // build units of mixed sections, compare two units field by field and dump every table of a
 // database.
 #include "offer/COffer.h"
-#include "offer/COfferStore.h"
+#include "offer/storage/COfferStore.h"
 #include "support/AppSessions.h"
 #include "support/RecordingSink.h"
 #include "support/CatalogueArchive.h"

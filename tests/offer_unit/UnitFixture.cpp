@@ -12,7 +12,7 @@ namespace {
 class LoadedSection : public CBaseSect
 {
 public:
-    LoadedSection(COffer* unit, int kind) : CBaseSect(unit, kind) { m_bCatalogLoaded = true; }
+    LoadedSection(ISectionUnit* unit, int kind) : CBaseSect(unit, kind) { m_bCatalogLoaded = true; }
 };
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 class CheckedSection : public CBaseSect
 {
 public:
-    CheckedSection(COffer* unit, int kind, bool passes, bool loaded) : CBaseSect(unit, kind), m_bPasses(passes)
+    CheckedSection(ISectionUnit* unit, int kind, bool passes, bool loaded) : CBaseSect(unit, kind), m_bPasses(passes)
     {
         m_bCatalogLoaded = loaded;
     }

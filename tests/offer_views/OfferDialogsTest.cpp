@@ -2,7 +2,7 @@
 #include "offer/SavedOffers.h"
 #include "offer/views/CDlgNumeroOfferta.h"
 #include "offer/views/CDlgEditDesc.h"
-#include "offer/views/CDlgSelGlossario.h"
+#include "pricing/views/CDlgSelGlossario.h"
 #include "offer/views/CTemplateTree.h"
 #include "data/CLanguage.h"
 #include "support/RecordingSink.h"

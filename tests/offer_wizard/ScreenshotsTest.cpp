@@ -3,9 +3,9 @@
 // it is set (the documentation's pictures are made so), else to a temporary folder.
 #include "app/COvuDoc.h"
 #include "data/CLanguage.h"
-#include "offer/views/CDlgStart.h"
-#include "offer/views/CDlgStartPage2.h"
-#include "offer/views/CDlgStartPage3.h"
+#include "offer/wizard/views/CDlgStart.h"
+#include "offer/wizard/views/CDlgStartPage2.h"
+#include "offer/wizard/views/CDlgStartPage3.h"
 #include "sizing/views/CSizeGrid.h"
 #include "support/RecordingSink.h"
 #include "support/TestArchive.h"

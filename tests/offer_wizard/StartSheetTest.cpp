@@ -2,9 +2,9 @@
 // 12,000 m³/h, press "Select", mark a size, then OK or Cancel; and input it must refuse.
 #include "app/COvuDoc.h"
 #include "data/CLanguage.h"
-#include "offer/views/CDlgStart.h"
-#include "offer/views/CDlgStartPage2.h"
-#include "offer/views/CDlgStartPage3.h"
+#include "offer/wizard/views/CDlgStart.h"
+#include "offer/wizard/views/CDlgStartPage2.h"
+#include "offer/wizard/views/CDlgStartPage3.h"
 #include "sizing/views/CSizeGrid.h"
 #include "support/RecordingSink.h"
 #include "support/TestArchive.h"

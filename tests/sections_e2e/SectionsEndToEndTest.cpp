@@ -5,7 +5,7 @@
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
-#include "offer/COfferStore.h"
+#include "offer/storage/COfferStore.h"
 #include "platform/NumberUtil.h"
 #include "support/RecordingSink.h"
 #include "support/AppSessions.h"

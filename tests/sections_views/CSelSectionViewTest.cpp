@@ -12,8 +12,8 @@
 #include "data/CLanguage.h"
 #include "sections/core/SectionPictureNames.h"
 #include "sections/core/views/CSelSectionView.h"
-#include "ui/OvuHints.h"
-#include "ui/views/CMainFrame.h"
+#include "offer/OvuHints.h"
+#include "app/views/CMainFrame.h"
 #include "ui/views/CTrackLookButton.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // Moist-air calculator: the program's own worked values, and a comparison with independent
 // psychrometric values of the ASHRAE Handbook.
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 
 #include <gtest/gtest.h>
 

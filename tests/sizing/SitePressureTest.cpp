@@ -1,5 +1,5 @@
 // Site pressure from altitude, and the density of air at the site.
-#include "sizing/SitePressure.h"
+#include "platform/SitePressure.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,7 +1,7 @@
 // Moist-air states of the winter and summer treatment: mixing, heating, humidification and
 // cooling, against handbook values and hand calculations.
 #include "sizing/AirTreatmentCalc.h"
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 #include "support/RecordingSink.h"
 
 #include "app/COvuDoc.h"
-#include "sizing/views/CAirTreatmentCommand.h"
+#include "app/views/CAirTreatmentCommand.h"
 #include "sizing/views/CDlgTratGraph.h"
 #include "sizing/views/CDlgTratPage1.h"
 #include "sizing/views/CDlgTratPage2.h"
 #include "sizing/views/CDlgTratSheet.h"
-#include "ui/OvuHints.h"
+#include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
-#include "ui/views/CMainFrame.h"
+#include "app/views/CMainFrame.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

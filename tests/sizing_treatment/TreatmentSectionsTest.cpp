@@ -1,6 +1,6 @@
 // Which sections of a unit take part in its treatment, read from a real section list.
 #include "offer/COffer.h"
-#include "sections/core/SectionFactory.h"
+#include "sections/SectionFactory.h"
 #include "sections/core/SectionKind.h"
 #include "sizing/TreatmentSections.h"
 

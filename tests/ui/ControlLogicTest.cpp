@@ -3,7 +3,7 @@
 #include "ui/ColourTable.h"
 #include "ui/GridRowOrder.h"
 #include "ui/PreviewPlacement.h"
-#include "ui/WorkFeedback.h"
+#include "platform/WorkFeedback.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

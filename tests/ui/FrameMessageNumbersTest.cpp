@@ -1,6 +1,6 @@
 // The program's message, hint and command numbers: every sender and receiver of the program
 // agrees on them, so each one is checked against the program's list of values.
-#include "ui/OvuHints.h"
+#include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Reading RTF texts as stored by the program and by other writers of the same subset.
-#include "ui/RtfReader.h"
+#include "platform/RtfReader.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

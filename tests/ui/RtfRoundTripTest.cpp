@@ -1,7 +1,7 @@
 // Descriptions written as RTF and read back keep their text, character formats and paragraphs;
 // writing what was read gives the same RTF again.
-#include "ui/RtfReader.h"
-#include "ui/RtfWriter.h"
+#include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

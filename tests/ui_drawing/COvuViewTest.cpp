@@ -6,7 +6,7 @@
 
 #include "sections/core/SectionKind.h"
 #include "ui/UnitSectionEdits.h"
-#include "ui/views/CMainFrame.h"
+#include "app/views/CMainFrame.h"
 #include "ui/views/COvuView.h"
 
 #include <QMimeData>

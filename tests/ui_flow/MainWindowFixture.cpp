@@ -4,15 +4,15 @@
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
-#include "offer/OfferHeaderForm.h"
-#include "offer/StartSheetCommit.h"
-#include "offer/StartSizeForm.h"
+#include "offer/wizard/OfferHeaderForm.h"
+#include "offer/wizard/StartSheetCommit.h"
+#include "offer/wizard/StartSizeForm.h"
 #include "sections/core/SectionPictureNames.h"
 #include "sections/core/views/CSelSectionView.h"
 #include "sizing/MachineSizeReader.h"
 #include "ui/views/COvuView.h"
 #include "ui/views/CTrackLookButton.h"
-#include "ui/views/CWorkspaceBar1.h"
+#include "app/views/CWorkspaceBar1.h"
 
 #include <QDate>
 #include <QTest>

@@ -8,8 +8,8 @@
 #include "support/TestArchive.h"
 
 #include "app/COvuDoc.h"
-#include "ui/views/CMainFrame.h"
-#include "ui/views/COfferCommands.h"
+#include "app/views/CMainFrame.h"
+#include "app/views/COfferCommands.h"
 
 #include <QPoint>
 #include <QString>

@@ -11,9 +11,9 @@
 #include "ui/CInfoBarModel.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/COvuView.h"
-#include "ui/views/CSectionViewSlot.h"
-#include "ui/views/CUnitRecalcCommands.h"
-#include "ui/views/CWorkspaceBar.h"
+#include "app/views/CSectionViewSlot.h"
+#include "app/views/CUnitRecalcCommands.h"
+#include "app/views/CWorkspaceBar.h"
 #include "ui/views/IPaneView.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "sections/core/SectionKind.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/COvuView.h"
-#include "ui/views/CWorkspaceBar.h"
+#include "app/views/CWorkspaceBar.h"
 
 #include <QDir>
 #include <algorithm>

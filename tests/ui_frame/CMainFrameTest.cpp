@@ -7,9 +7,9 @@
 #include "app/COvuDoc.h"
 #include "data/CLanguage.h"
 #include "ui/OvuMessages.h"
-#include "ui/views/CMainFrame.h"
-#include "ui/views/CWorkspaceBar.h"
-#include "ui/views/CWorkspaceBar1.h"
+#include "app/views/CMainFrame.h"
+#include "app/views/CWorkspaceBar.h"
+#include "app/views/CWorkspaceBar1.h"
 #include "ui/views/IPaneView.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The information bar paints what its model holds: each non-empty item at its place, in its
 // colour, cut with an ellipsis when it does not fit.
 #include "ui/CInfoBarModel.h"
-#include "ui/views/CMyDialogBar.h"
+#include "app/views/CMyDialogBar.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

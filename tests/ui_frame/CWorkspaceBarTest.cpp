@@ -2,7 +2,7 @@
 // (and stores into its section) before the view being shown hears WM_OVU_VIEW_ACTIVATE (and
 // reloads), so a section never reloads stale controls of its own view.
 #include "ui/OvuMessages.h"
-#include "ui/views/CWorkspaceBar.h"
+#include "app/views/CWorkspaceBar.h"
 #include "ui/views/IPaneView.h"
 
 #include <QStackedWidget>

@@ -1,7 +1,7 @@
 // The unit property list shows what its model holds, keeps the unit group, and keeps a group
 // that the user collapsed collapsed when the unit changes.
 #include "ui/CUnitPropertiesModel.h"
-#include "ui/views/CWorkspacePropsBar.h"
+#include "app/views/CWorkspacePropsBar.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>

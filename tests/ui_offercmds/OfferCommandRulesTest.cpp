@@ -1,5 +1,5 @@
 // When the offer and mode commands are enabled, as a table of unit states.
-#include "ui/views/OfferCommandRules.h"
+#include "app/OfferCommandRules.h"
 
 #include "offer/COffer.h"
 #include "ui/OvuMessages.h"

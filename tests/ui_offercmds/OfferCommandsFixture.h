@@ -9,9 +9,9 @@
 
 #include "app/COvuDoc.h"
 #include "offer/COffer.h"
-#include "offer/COfferStore.h"
-#include "ui/views/CMainFrame.h"
-#include "ui/views/COfferCommands.h"
+#include "offer/storage/COfferStore.h"
+#include "app/views/CMainFrame.h"
+#include "app/views/COfferCommands.h"
 
 #include <QMap>
 #include <QString>

@@ -5,10 +5,10 @@
 #include "OfferCommandsFixture.h"
 
 #include "data/CLanguage.h"
-#include "offer/TemplateCatalogue.h"
+#include "offer/storage/TemplateCatalogue.h"
 #include "offer/views/COpenOfferDlg.h"
 #include "platform/CDBCmdBase.h"
-#include "ui/views/CWorkspaceBar1.h"
+#include "app/views/CWorkspaceBar1.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -14,16 +14,16 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "offer/UnitRowRules.h"
-#include "offer/views/CDlgStart.h"
-#include "offer/views/CDlgStartPage2.h"
-#include "offer/views/CDlgStartPage3.h"
+#include "offer/wizard/views/CDlgStart.h"
+#include "offer/wizard/views/CDlgStartPage2.h"
+#include "offer/wizard/views/CDlgStartPage3.h"
 #include "offer/views/CTemplateTree.h"
 #include "sections/core/CBaseSect.h"
-#include "ui/OvuHints.h"
+#include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
-#include "ui/views/CMainFrame.h"
-#include "ui/views/COfferCommands.h"
-#include "ui/views/CUnitRecalcCommands.h"
+#include "app/views/CMainFrame.h"
+#include "app/views/COfferCommands.h"
+#include "app/views/CUnitRecalcCommands.h"
 
 #include <QComboBox>
 #include <QRadioButton>

@@ -12,13 +12,13 @@
 #include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/views/CBaseGridRT.h"
 #include "sections/misc/views/CCameraMiscelaView.h"
-#include "sections/misc/views/MixingBoxExchange.h"
+#include "offer/MixingBoxExchange.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CEditH.h"
-#include "ui/views/CMainFrame.h"
-#include "ui/views/CSectionViewSlot.h"
-#include "ui/views/CSectionViews.h"
-#include "ui/views/CWorkspaceBar.h"
+#include "app/views/CMainFrame.h"
+#include "app/views/CSectionViewSlot.h"
+#include "app/views/CSectionViews.h"
+#include "app/views/CWorkspaceBar.h"
 
 #include <QStackedWidget>
 #include <QTest>

@@ -2,7 +2,7 @@
 // split the supply and return air flows, and without the unit's treatment data nothing moves.
 #include "offer/COffer.h"
 #include "sections/misc/CCamereMiscela.h"
-#include "sections/misc/views/MixingBoxExchange.h"
+#include "offer/MixingBoxExchange.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The description field: RTF in, typing and format commands, RTF out; and the drawing preview.
-#include "ui/RtfReader.h"
+#include "platform/RtfReader.h"
 #include "ui/views/CAutoRichEditCtrl.h"
 #include "ui/views/CDisegnoCtl.h"
 

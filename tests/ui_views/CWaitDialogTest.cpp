@@ -1,6 +1,6 @@
 // The wait dialog and the status-bar progress bar around a long command, on the offscreen
 // platform, with Cancel pressed as a user would.
-#include "ui/WorkFeedback.h"
+#include "platform/WorkFeedback.h"
 #include "ui/views/CProgressBar.h"
 #include "ui/views/CWaitDialog.h"
 

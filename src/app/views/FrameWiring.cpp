@@ -2,12 +2,12 @@
 
 #include "app/COvuDoc.h"
 #include "sections/core/views/CSelSectionView.h"
-#include "sizing/views/CAirTreatmentCommand.h"
-#include "ui/views/CMainFrame.h"
-#include "ui/views/COfferCommands.h"
+#include "app/views/CAirTreatmentCommand.h"
+#include "app/views/CMainFrame.h"
+#include "app/views/COfferCommands.h"
 #include "ui/views/COvuView.h"
-#include "ui/views/CUnitRecalcCommands.h"
-#include "ui/views/CWorkspaceBar1.h"
+#include "app/views/CUnitRecalcCommands.h"
+#include "app/views/CWorkspaceBar1.h"
 
 namespace FrameWiring {
 

@@ -3,7 +3,7 @@
 #include "makers/coil/HeatExchangerEffectiveness.h"
 #include "makers/coil/MonotoneSolver.h"
 #include "makers/coil/TubeSideFlow.h"
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "makers/coil/CoilRatingCodes.h"
 #include "makers/coil/CoilThermalModel.h"
 #include "makers/coil/MonotoneSolver.h"
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 
 #include <algorithm>
 #include <cmath>

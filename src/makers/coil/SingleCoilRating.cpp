@@ -7,7 +7,7 @@
 #include "makers/coil/MonotoneSolver.h"
 #include "makers/coil/SteamProperties.h"
 #include "makers/coil/TubeSideFlow.h"
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 
 #include <algorithm>
 #include <cmath>

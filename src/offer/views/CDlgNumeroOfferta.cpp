@@ -1,7 +1,7 @@
 #include "offer/views/CDlgNumeroOfferta.h"
 
 #include "data/CLanguage.h"
-#include "offer/OfferNumber.h"
+#include "offer/storage/OfferNumber.h"
 #include "platform/MessageSink.h"
 
 #include <QDialogButtonBox>

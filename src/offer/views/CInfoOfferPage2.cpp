@@ -2,7 +2,7 @@
 
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
-#include "offer/TransportRegions.h"
+#include "pricing/TransportRegions.h"
 #include "ui/views/CDAOCombo.h"
 #include "ui/views/CEditH.h"
 

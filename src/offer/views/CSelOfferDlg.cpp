@@ -1,9 +1,9 @@
 #include "offer/views/CSelOfferDlg.h"
 
 #include "data/CLanguage.h"
-#include "offer/COfferListModel.h"
-#include "offer/COfferUnitListModel.h"
-#include "offer/OfferListQuery.h"
+#include "offer/storage/COfferListModel.h"
+#include "offer/storage/COfferUnitListModel.h"
+#include "offer/storage/OfferListQuery.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/MessageSink.h"
 

@@ -6,7 +6,7 @@
 // (EXPORT 2) is refused whenever it is taken. In template mode the page lists the templates
 // (year and customer) and has neither fields nor unit list.
 // A page widget of the start sheet; borrows the sessions and texts. UI thread only.
-#include "offer/OfferListFilter.h"
+#include "offer/storage/OfferListFilter.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "offer/views/CTemplateTree.h"
 
 #include "data/CLanguage.h"
-#include "offer/TemplateCatalogue.h"
+#include "offer/storage/TemplateCatalogue.h"
 #include "platform/MessageSink.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CBatteriaCondSect::CBatteriaCondSect(COffer* offer) : CBatteriaSect(offer, kCondensingCoil)
+CBatteriaCondSect::CBatteriaCondSect(ISectionUnit* unit) : CBatteriaSect(unit, kCondensingCoil)
 {
     ApplyKind(kCondensingCoil);
 }

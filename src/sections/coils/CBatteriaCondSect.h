@@ -6,5 +6,5 @@
 class CBatteriaCondSect : public CBatteriaSect
 {
 public:
-    explicit CBatteriaCondSect(COffer* offer);
+    explicit CBatteriaCondSect(ISectionUnit* unit);
 };

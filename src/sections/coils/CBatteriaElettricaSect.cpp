@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CBatteriaElettricaSect::CBatteriaElettricaSect(COffer* offer) : CBatteriaSect(offer, kElectricCoil)
+CBatteriaElettricaSect::CBatteriaElettricaSect(ISectionUnit* unit) : CBatteriaSect(unit, kElectricCoil)
 {
     ApplyKind(kElectricCoil);
 }

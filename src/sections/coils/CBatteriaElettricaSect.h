@@ -6,5 +6,5 @@
 class CBatteriaElettricaSect : public CBatteriaSect
 {
 public:
-    explicit CBatteriaElettricaSect(COffer* offer);
+    explicit CBatteriaElettricaSect(ISectionUnit* unit);
 };

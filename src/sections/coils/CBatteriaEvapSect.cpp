@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CBatteriaEvapSect::CBatteriaEvapSect(COffer* offer) : CBatteriaSect(offer, kEvaporatingCoil)
+CBatteriaEvapSect::CBatteriaEvapSect(ISectionUnit* unit) : CBatteriaSect(unit, kEvaporatingCoil)
 {
     ApplyKind(kEvaporatingCoil);
 }

@@ -6,5 +6,5 @@
 class CBatteriaEvapSect : public CBatteriaSect
 {
 public:
-    explicit CBatteriaEvapSect(COffer* offer);
+    explicit CBatteriaEvapSect(ISectionUnit* unit);
 };

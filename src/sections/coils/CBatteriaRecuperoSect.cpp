@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CBatteriaRecuperoSect::CBatteriaRecuperoSect(COffer* offer) : CBatteriaSect(offer, kRecoveryCoil)
+CBatteriaRecuperoSect::CBatteriaRecuperoSect(ISectionUnit* unit) : CBatteriaSect(unit, kRecoveryCoil)
 {
     ApplyKind(kRecoveryCoil);
 }

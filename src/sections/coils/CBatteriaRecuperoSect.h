@@ -6,5 +6,5 @@
 class CBatteriaRecuperoSect : public CBatteriaSect
 {
 public:
-    explicit CBatteriaRecuperoSect(COffer* offer);
+    explicit CBatteriaRecuperoSect(ISectionUnit* unit);
 };

@@ -1,6 +1,6 @@
 #include "sections/coils/CBatteriaSect.h"
 
-CBatteriaSect::CBatteriaSect(COffer* offer, int kind) : CBaseSect(offer, kind)
+CBatteriaSect::CBatteriaSect(ISectionUnit* unit, int kind) : CBaseSect(unit, kind)
 {
     ApplyKind(kind);
 }

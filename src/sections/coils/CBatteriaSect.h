@@ -6,5 +6,5 @@
 class CBatteriaSect : public CBaseSect
 {
 public:
-    CBatteriaSect(COffer* offer, int kind);
+    CBatteriaSect(ISectionUnit* unit, int kind);
 };

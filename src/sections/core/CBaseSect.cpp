@@ -3,7 +3,6 @@
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
-#include "offer/COffer.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
@@ -42,7 +41,7 @@ constexpr int kDoubleDoorFactor = 2;
 
 } // namespace
 
-CBaseSect::CBaseSect(COffer* offer, int kind) : m_pOffer(offer), m_pUnitValues(offer), m_nKind(kind) {}
+CBaseSect::CBaseSect(ISectionUnit* unit, int kind) : m_pUnit(unit), m_pUnitValues(unit), m_nKind(kind) {}
 
 void CBaseSect::ApplyKind(int kind)
 {
@@ -63,7 +62,7 @@ bool CBaseSect::LoadCatalogData()
 {
     m_bCatalogLoaded = false;
     LoadAccessories();
-    if (!m_pOffer || !m_pOffer->m_bSizeChosen) {
+    if (!m_pUnit || !m_pUnit->IsSizeChosen()) {
         qWarning().noquote() << QStringLiteral("Section kind %1: no unit size is chosen, its catalogue data are not loaded")
                                     .arg(m_nKind);
         return false;
@@ -75,7 +74,7 @@ bool CBaseSect::LoadCatalogData()
                                     .arg(m_nKind);
         return false;
     }
-    m_nCatalogMachineId = m_pOffer->m_row.IDMacchina;
+    m_nCatalogMachineId = m_pUnit->GetMachineId();
     m_nIdPerdite = row->IDPERDITE;
     m_dLength = row->LEN;
     LoadLabourTimes();
@@ -110,7 +109,7 @@ int CBaseSect::GetAccessoryCount() const
 
 void CBaseSect::OnAccessoryChanged(int, int)
 {
-    if (m_pOffer && m_pOffer->m_bLoading)
+    if (m_pUnit && m_pUnit->IsLoading())
         return;
     if (s_frame)
         s_frame->RedrawUnit();
@@ -319,7 +318,7 @@ double CBaseSect::GetLength() const
 {
     if (!m_bCatalogLoaded)
         return -1.0;
-    if (m_pOffer && m_pOffer->m_bProduction)
+    if (m_pUnit && m_pUnit->IsProductionMode())
         return m_dProdLength;
     const double whole = std::trunc(m_dLength);
     if (whole > 0.0 && std::fmod(whole, 10.0) > 0.0)
@@ -436,7 +435,7 @@ double CBaseSect::GetDimensionByUnitKind() const
     const IUnitGeometry& unit = *m_pUnitGeometry;
     const double computed =
         unit.GetOuterHeight(m_nPosition) + SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode());
-    if (m_pOffer && m_pOffer->m_bProduction)
+    if (m_pUnit && m_pUnit->IsProductionMode())
         return m_dProdHeight != 0.0 ? m_dProdHeight : computed;
     if (!m_bCatalogLoaded)
         return 0.0;
@@ -638,19 +637,19 @@ std::pair<int, int> CBaseSect::GetSectionSize() const
 
 const CBaseSect* CBaseSect::NeighbourOnDeck(int n) const
 {
-    if (!m_pOffer || n == 0)
+    if (!m_pUnit || n == 0)
         return nullptr;
     int index = -1;
-    for (int i = 0; i < m_pOffer->GetSectionCount(); ++i) {
-        if (m_pOffer->GetSectionAt(i) == this)
+    for (int i = 0; i < m_pUnit->GetSectionCount(); ++i) {
+        if (m_pUnit->GetSectionAt(i) == this)
             index = i;
     }
     if (index < 0)
         return nullptr;
     const int step = n > 0 ? 1 : -1;
     int left = std::abs(n);
-    for (int i = index + step; i >= 0 && i < m_pOffer->GetSectionCount(); i += step) {
-        const CBaseSect* s = m_pOffer->GetSectionAt(i);
+    for (int i = index + step; i >= 0 && i < m_pUnit->GetSectionCount(); i += step) {
+        const CBaseSect* s = m_pUnit->GetSectionAt(i);
         if (s->IsOnTop() == m_bOnTop && --left == 0)
             return s;
     }
@@ -753,13 +752,13 @@ std::optional<double> CBaseSect::GetFormulaVariable(const QString& name) const
     if (n == QLatin1String("SECT"))
         return m_nKind;
     if (n == QLatin1String("LEN"))
-        return m_pOffer && m_pOffer->m_bProduction ? m_dProdLength : m_dLength;
+        return m_pUnit && m_pUnit->IsProductionMode() ? m_dProdLength : m_dLength;
     if (n == QLatin1String("SPESSLAM"))
         return 1.5;
     if (n == QLatin1String("SECPOS"))
         return m_nPosition;
-    if (n == QLatin1String("NCOMP") && m_pOffer)
-        return m_pOffer->GetSectionCount();
+    if (n == QLatin1String("NCOMP") && m_pUnit)
+        return m_pUnit->GetSectionCount();
     if (n == QLatin1String("DOPPIAPORTA"))
         return HasDoubleDoor(false) ? 1.0 : 0.0;
     if (n == QLatin1String("ISUNICA"))
@@ -1085,9 +1084,9 @@ CQuotaLamiera SheetMetalPartOf(const SheetPartRow& row)
 void CBaseSect::LoadSheetMetalParts()
 {
     m_aSheetMetalParts.clear();
-    if (!m_pOffer)
+    if (!m_pUnit)
         return;
-    const int machine = m_pOffer->m_row.IDMacchina;
+    const int machine = m_pUnit->GetMachineId();
     for (const SheetPartRow& row : CCatalogue::Instance().Lamierati().Rows()) {
         const bool kind = row.IDSEZIONE == m_nKind || row.IDSEZIONE == kAnyKindOrSize;
         const bool size = row.IDMACCHINA == machine || row.IDMACCHINA == kAnyKindOrSize;

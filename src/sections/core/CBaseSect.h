@@ -3,23 +3,26 @@
 // it with their catalogue data, its price items, labour rows, bill-of-materials rows and
 // sheet-metal parts, and the variables its catalogue formulas read. The kinds (coils, fans,
 // filters, mixing boxes, recovery, humidifiers, ...) derive from it and override what they do
-// differently. A section belongs to its unit (COffer), which owns it, numbers it and deletes it;
+// differently. A section belongs to its unit (ISectionUnit), which owns it, numbers it and deletes it;
 // the section does not own the unit. Not thread-safe: UI thread only.
-#include "offer/CQuotaLamiera.h"
-#include "offer/elemdistbase.h"
+#include "sections/core/CQuotaLamiera.h"
+#include "sections/core/elemdistbase.h"
 #include "platform/Currency.h"
 #include "sections/core/CAccessorioInfo.h"
 #include "sections/core/CArrayPrezzi.h"
+#include "sections/core/CQuotaLamiera.h"
 #include "sections/core/CSectionAccessoryRecord.h"
 #include "sections/core/CValAccessorioInfo.h"
 #include "sections/core/IFormulaContext.h"
 #include "sections/core/IFormulaVariables.h"
 #include "sections/core/IUnitFormulaValues.h"
+#include "sections/core/ISectionUnit.h"
 #include "sections/core/PanelDivisionInfo.h"
 #include "sections/core/SectionUnitValues.h"
 #include "sections/core/SheetGrid.h"
 #include "sections/core/riepilogo.h"
 #include "sections/core/priceInfo.h"
+#include "sections/core/elemdistbase.h"
 #include "sections/core/tempi.h"
 
 #include <QHash>
@@ -32,21 +35,20 @@
 #include <vector>
 
 class CDBCmdBase;
-class COffer;
 class IUnitGeometry;
 class ISectionFrame;
 
 class CBaseSect : public IFormulaContext, public IFormulaVariables
 {
 public:
-    CBaseSect(COffer* offer, int kind);
+    CBaseSect(ISectionUnit* unit, int kind);
     ~CBaseSect() override = default;
     CBaseSect(const CBaseSect&) = delete;
     CBaseSect& operator=(const CBaseSect&) = delete;
 
     // --- identity, place in the unit, validity --------------------------------------------
     int GetKind() const override { return m_nKind; }
-    COffer* GetOffer() const { return m_pOffer; }
+    ISectionUnit* GetUnit() const { return m_pUnit; }
     int GetPosition() const { return m_nPosition; }          // 1-based, renumbered by the unit
     void SetPosition(int position) { m_nPosition = position; }
     const QString& GetName() const { return m_strName; }
@@ -166,7 +168,7 @@ public:
     virtual double GetComponentFrame() const { return 45.0; }
     virtual double GetFrameDepth() const { return 65.0; }
     virtual double GetDoorProfileOffset() const { return 0.0; }
-    virtual int GetExtraHeight() const { return m_pOffer ? 100 : 0; }
+    virtual int GetExtraHeight() const { return m_pUnit ? 100 : 0; }
     virtual int GetExtraWidth() const { return 100; }
     virtual double GetAuxHeight() const { return -1.0; }
     virtual bool IsFrameOptionSet() const { return false; }
@@ -408,7 +410,7 @@ protected:
     // deck is no plug fan; else the panel clearance.
     double LastPanelFlange() const;
 
-    COffer* m_pOffer;
+    ISectionUnit* m_pUnit;                     // the unit holding the section (borrowed)
     const IUnitFormulaValues* m_pUnitValues;   // the unit's formula variables (the unit itself)
     int m_nKind;
     bool m_bCatalogLoaded = false;   // the kind's catalogue data are loaded

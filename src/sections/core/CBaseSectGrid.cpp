@@ -1,6 +1,6 @@
 #include "sections/core/CBaseSectGrid.h"
 
-CBaseSectGrid::CBaseSectGrid(COffer* offer, int kind) : CBaseSect(offer, kind)
+CBaseSectGrid::CBaseSectGrid(ISectionUnit* unit, int kind) : CBaseSect(unit, kind)
 {
     m_strLayoutFile = QStringLiteral("%1.ogl").arg(kind);
 }

@@ -6,5 +6,5 @@
 class CBaseSectGrid : public CBaseSect
 {
 public:
-    CBaseSectGrid(COffer* offer, int kind);
+    CBaseSectGrid(ISectionUnit* unit, int kind);
 };

@@ -59,7 +59,7 @@ double CarpentrySheetBuilder::Density(int material)
 
 Currency CarpentrySheetBuilder::Build(CBaseSect& section, int defaultMaterial)
 {
-    if (!section.GetOffer()) {
+    if (!section.GetUnit()) {
         section.NotePriceProblem(QStringLiteral("the section belongs to no unit"));
         return Currency::Invalid();
     }

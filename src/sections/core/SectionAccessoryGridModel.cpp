@@ -2,7 +2,6 @@
 
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
-#include "offer/COffer.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/CSectionAccessoryRecord.h"
 
@@ -183,8 +182,8 @@ void SectionAccessoryGridModel::ApplyCoupledRules(int row)
 {
     if (!m_pSection || !RowAt(row))
         return;
-    if (COffer* unit = m_pSection->GetOffer())
-        unit->m_bHasPrice = false;
+    if (ISectionUnit* unit = m_pSection->GetUnit())
+        unit->InvalidatePrice();
     const int value = m_rows[row].valueId;
     const int kind = m_pSection->GetKind();
     if (kind == kBagFilter && m_unit.sizeNumber > kLargestSmallSize)

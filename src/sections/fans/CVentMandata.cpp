@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CVentMandata::CVentMandata(COffer* offer) : CBaseSectGrid(offer, kFan)
+CVentMandata::CVentMandata(ISectionUnit* unit) : CBaseSectGrid(unit, kFan)
 {
     ApplyKind(kFan);
 }

@@ -7,7 +7,7 @@
 class CVentMandata : public CBaseSectGrid
 {
 public:
-    explicit CVentMandata(COffer* offer);
+    explicit CVentMandata(ISectionUnit* unit);
     bool GivesAccess(int) const override { return true; }
     // 1: the unit is split at this fan; 0: it is not.
     int GetFanSplitOption() const override { return m_nSplitOption; }

@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CUmidifPacco::CUmidifPacco(COffer* offer) : CUmidificatore(offer, kPackHumidifier)
+CUmidifPacco::CUmidifPacco(ISectionUnit* unit) : CUmidificatore(unit, kPackHumidifier)
 {
     ApplyKind(kPackHumidifier);
 }

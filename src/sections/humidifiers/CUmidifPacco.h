@@ -6,5 +6,5 @@
 class CUmidifPacco : public CUmidificatore
 {
 public:
-    explicit CUmidifPacco(COffer* offer);
+    explicit CUmidifPacco(ISectionUnit* unit);
 };

@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CUmidifUgelli::CUmidifUgelli(COffer* offer) : CUmidificatore(offer, kSprayHumidifier)
+CUmidifUgelli::CUmidifUgelli(ISectionUnit* unit) : CUmidificatore(unit, kSprayHumidifier)
 {
     ApplyKind(kSprayHumidifier);
 }

@@ -6,5 +6,5 @@
 class CUmidifUgelli : public CUmidificatore
 {
 public:
-    explicit CUmidifUgelli(COffer* offer);
+    explicit CUmidifUgelli(ISectionUnit* unit);
 };

@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CUmidifVapore::CUmidifVapore(COffer* offer) : CUmidificatore(offer, kSteamHumidifier)
+CUmidifVapore::CUmidifVapore(ISectionUnit* unit) : CUmidificatore(unit, kSteamHumidifier)
 {
     ApplyKind(kSteamHumidifier);
 }

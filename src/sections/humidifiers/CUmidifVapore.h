@@ -6,5 +6,5 @@
 class CUmidifVapore : public CUmidificatore
 {
 public:
-    explicit CUmidifVapore(COffer* offer);
+    explicit CUmidifVapore(ISectionUnit* unit);
 };

@@ -1,6 +1,6 @@
 #include "sections/humidifiers/CUmidificatore.h"
 
-CUmidificatore::CUmidificatore(COffer* offer, int kind) : CBaseSectGrid(offer, kind)
+CUmidificatore::CUmidificatore(ISectionUnit* unit, int kind) : CBaseSectGrid(unit, kind)
 {
     ApplyKind(kind);
 }

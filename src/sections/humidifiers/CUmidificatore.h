@@ -6,5 +6,5 @@
 class CUmidificatore : public CBaseSectGrid
 {
 public:
-    CUmidificatore(COffer* offer, int kind);
+    CUmidificatore(ISectionUnit* unit, int kind);
 };

@@ -9,7 +9,7 @@ constexpr double kLongBox = 2400.0;   // mm; a longer split box is carried in ha
 
 } // namespace
 
-CCamereMiscela::CCamereMiscela(COffer* offer, int kind) : CBaseSectGrid(offer, kind)
+CCamereMiscela::CCamereMiscela(ISectionUnit* unit, int kind) : CBaseSectGrid(unit, kind)
 {
     ApplyKind(kind);
 }

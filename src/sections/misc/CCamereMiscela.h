@@ -7,7 +7,7 @@
 class CCamereMiscela : public CBaseSectGrid
 {
 public:
-    CCamereMiscela(COffer* offer, int kind);
+    CCamereMiscela(ISectionUnit* unit, int kind);
 
     // Around a transport split the box counts with its length, or with half of it on either
     // side when it is a long transport-split box.

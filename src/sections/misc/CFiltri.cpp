@@ -1,7 +1,7 @@
 #include "sections/misc/CFiltri.h"
 
-CFiltri::CFiltri(COffer* offer, int kind, int inspectionNeed)
-    : CBaseSectGrid(offer, kind), m_nOwnInspectionNeed(inspectionNeed)
+CFiltri::CFiltri(ISectionUnit* unit, int kind, int inspectionNeed)
+    : CBaseSectGrid(unit, kind), m_nOwnInspectionNeed(inspectionNeed)
 {
     ApplyKind(kind);
 }

@@ -7,7 +7,7 @@
 class CFiltri : public CBaseSectGrid
 {
 public:
-    CFiltri(COffer* offer, int kind, int inspectionNeed = kNoInspection);
+    CFiltri(ISectionUnit* unit, int kind, int inspectionNeed = kNoInspection);
     // The filter's need does not depend on its neighbours.
     void InitInspectionNeed() override { m_nInspectionNeed = m_nOwnInspectionNeed; }
     void UpdateInspectionNeed() override { InitInspectionNeed(); }

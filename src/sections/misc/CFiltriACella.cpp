@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CFiltriACella::CFiltriACella(COffer* offer) : CFiltri(offer, kCellFilter)
+CFiltriACella::CFiltriACella(ISectionUnit* unit) : CFiltri(unit, kCellFilter)
 {
     ApplyKind(kCellFilter);
 }

@@ -6,5 +6,5 @@
 class CFiltriACella : public CFiltri
 {
 public:
-    explicit CFiltriACella(COffer* offer);
+    explicit CFiltriACella(ISectionUnit* unit);
 };

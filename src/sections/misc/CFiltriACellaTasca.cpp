@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CFiltriACellaTasca::CFiltriACellaTasca(COffer* offer) : CFiltri(offer, kCellBagFilter, kInspectionInFront)
+CFiltriACellaTasca::CFiltriACellaTasca(ISectionUnit* unit) : CFiltri(unit, kCellBagFilter, kInspectionInFront)
 {
     ApplyKind(kCellBagFilter);
 }

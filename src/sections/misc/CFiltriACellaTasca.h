@@ -6,5 +6,5 @@
 class CFiltriACellaTasca : public CFiltri
 {
 public:
-    explicit CFiltriACellaTasca(COffer* offer);
+    explicit CFiltriACellaTasca(ISectionUnit* unit);
 };

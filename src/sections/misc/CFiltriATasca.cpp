@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CFiltriATasca::CFiltriATasca(COffer* offer) : CFiltri(offer, kBagFilter, kInspectionInFront)
+CFiltriATasca::CFiltriATasca(ISectionUnit* unit) : CFiltri(unit, kBagFilter, kInspectionInFront)
 {
     ApplyKind(kBagFilter);
 }

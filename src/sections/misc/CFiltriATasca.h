@@ -6,5 +6,5 @@
 class CFiltriATasca : public CFiltri
 {
 public:
-    explicit CFiltriATasca(COffer* offer);
+    explicit CFiltriATasca(ISectionUnit* unit);
 };

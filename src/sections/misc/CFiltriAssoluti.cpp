@@ -3,7 +3,7 @@
 #include "sections/core/SectionKind.h"
 
 // Its cells are changed from the clean side, behind it.
-CFiltriAssoluti::CFiltriAssoluti(COffer* offer) : CFiltri(offer, kAbsoluteFilter, kInspectionBehind)
+CFiltriAssoluti::CFiltriAssoluti(ISectionUnit* unit) : CFiltri(unit, kAbsoluteFilter, kInspectionBehind)
 {
     ApplyKind(kAbsoluteFilter);
 }

@@ -6,5 +6,5 @@
 class CFiltriAssoluti : public CFiltri
 {
 public:
-    explicit CFiltriAssoluti(COffer* offer);
+    explicit CFiltriAssoluti(ISectionUnit* unit);
 };

@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CFiltriCarboneAttivo::CFiltriCarboneAttivo(COffer* offer) : CFiltri(offer, kCarbonFilter, kInspectionInFront)
+CFiltriCarboneAttivo::CFiltriCarboneAttivo(ISectionUnit* unit) : CFiltri(unit, kCarbonFilter, kInspectionInFront)
 {
     ApplyKind(kCarbonFilter);
 }

@@ -6,5 +6,5 @@
 class CFiltriCarboneAttivo : public CFiltri
 {
 public:
-    explicit CFiltriCarboneAttivo(COffer* offer);
+    explicit CFiltriCarboneAttivo(ISectionUnit* unit);
 };

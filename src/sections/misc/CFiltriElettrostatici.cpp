@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CFiltriElettrostatici::CFiltriElettrostatici(COffer* offer) : CFiltri(offer, kElectrostaticFilter, kInspectionInFront)
+CFiltriElettrostatici::CFiltriElettrostatici(ISectionUnit* unit) : CFiltri(unit, kElectrostaticFilter, kInspectionInFront)
 {
     ApplyKind(kElectrostaticFilter);
 }

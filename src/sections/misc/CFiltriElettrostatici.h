@@ -6,5 +6,5 @@
 class CFiltriElettrostatici : public CFiltri
 {
 public:
-    explicit CFiltriElettrostatici(COffer* offer);
+    explicit CFiltriElettrostatici(ISectionUnit* unit);
 };

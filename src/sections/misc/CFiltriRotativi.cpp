@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CFiltriRotativi::CFiltriRotativi(COffer* offer) : CFiltri(offer, kRotaryFilter, kInspectionOneSide)
+CFiltriRotativi::CFiltriRotativi(ISectionUnit* unit) : CFiltri(unit, kRotaryFilter, kInspectionOneSide)
 {
     ApplyKind(kRotaryFilter);
 }

@@ -6,5 +6,5 @@
 class CFiltriRotativi : public CFiltri
 {
 public:
-    explicit CFiltriRotativi(COffer* offer);
+    explicit CFiltriRotativi(ISectionUnit* unit);
 };

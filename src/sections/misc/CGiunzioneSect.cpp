@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CGiunzioneSect::CGiunzioneSect(COffer* offer) : CBaseSectGrid(offer, kJunction)
+CGiunzioneSect::CGiunzioneSect(ISectionUnit* unit) : CBaseSectGrid(unit, kJunction)
 {
     ApplyKind(kJunction);
 }

@@ -6,7 +6,7 @@
 class CGiunzioneSect : public CBaseSectGrid
 {
 public:
-    explicit CGiunzioneSect(COffer* offer);
+    explicit CGiunzioneSect(ISectionUnit* unit);
     // A junction adds no weight of its own to the unit.
     double GetWeight() override { return 0.0; }
 };

@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CIspezione::CIspezione(COffer* offer) : CBaseSectGrid(offer, kInspection)
+CIspezione::CIspezione(ISectionUnit* unit) : CBaseSectGrid(unit, kInspection)
 {
     ApplyKind(kInspection);
 }

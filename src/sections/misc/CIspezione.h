@@ -6,7 +6,7 @@
 class CIspezione : public CBaseSectGrid
 {
 public:
-    explicit CIspezione(COffer* offer);
+    explicit CIspezione(ISectionUnit* unit);
     // A double door when accessory 241 has the value 655.
     bool HasDoubleDoor(bool) const override;
     // Its door reaches the sections beside it.

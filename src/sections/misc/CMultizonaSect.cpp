@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CMultizonaSect::CMultizonaSect(COffer* offer) : CBaseSect(offer, kMultizone)
+CMultizonaSect::CMultizonaSect(ISectionUnit* unit) : CBaseSect(unit, kMultizone)
 {
     ApplyKind(kMultizone);
 }

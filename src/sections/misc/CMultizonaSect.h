@@ -6,5 +6,5 @@
 class CMultizonaSect : public CBaseSect
 {
 public:
-    explicit CMultizonaSect(COffer* offer);
+    explicit CMultizonaSect(ISectionUnit* unit);
 };

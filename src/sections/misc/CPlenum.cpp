@@ -2,8 +2,8 @@
 
 #include "sections/core/SectionKind.h"
 
-CPlenum::CPlenum(COffer* offer, int kind)
-    : CBaseSectGrid(offer, kind), m_nPlenumType(kind == kPlenum ? kUserPlenumType : kFanPlenumType)
+CPlenum::CPlenum(ISectionUnit* unit, int kind)
+    : CBaseSectGrid(unit, kind), m_nPlenumType(kind == kPlenum ? kUserPlenumType : kFanPlenumType)
 {
     ApplyKind(kind);
 }

@@ -7,7 +7,7 @@
 class CPlenum : public CBaseSectGrid
 {
 public:
-    CPlenum(COffer* offer, int kind);
+    CPlenum(ISectionUnit* unit, int kind);
     bool GivesAccess(int) const override { return true; }
     // 1 for the plenum the user chose, 2 for a fan's plenum.
     int GetPlenumFlag() const override { return m_nPlenumType; }

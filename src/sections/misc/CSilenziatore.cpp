@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CSilenziatore::CSilenziatore(COffer* offer) : CBaseSectGrid(offer, kSilencer)
+CSilenziatore::CSilenziatore(ISectionUnit* unit) : CBaseSectGrid(unit, kSilencer)
 {
     ApplyKind(kSilencer);
 }

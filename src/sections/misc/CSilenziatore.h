@@ -6,5 +6,5 @@
 class CSilenziatore : public CBaseSectGrid
 {
 public:
-    explicit CSilenziatore(COffer* offer);
+    explicit CSilenziatore(ISectionUnit* unit);
 };

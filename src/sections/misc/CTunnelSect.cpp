@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CTunnelSect::CTunnelSect(COffer* offer) : CBaseSectGrid(offer, kUvTunnel)
+CTunnelSect::CTunnelSect(ISectionUnit* unit) : CBaseSectGrid(unit, kUvTunnel)
 {
     ApplyKind(kUvTunnel);
 }

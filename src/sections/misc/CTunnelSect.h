@@ -6,6 +6,6 @@
 class CTunnelSect : public CBaseSectGrid
 {
 public:
-    explicit CTunnelSect(COffer* offer);
+    explicit CTunnelSect(ISectionUnit* unit);
     int GetAccessoryCount() const override { return 1; }
 };

@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CRecupRotativoSect::CRecupRotativoSect(COffer* offer) : CRecuperatoreSect(offer, kRotaryRecovery)
+CRecupRotativoSect::CRecupRotativoSect(ISectionUnit* unit) : CRecuperatoreSect(unit, kRotaryRecovery)
 {
     ApplyKind(kRotaryRecovery);
 }

@@ -6,5 +6,5 @@
 class CRecupRotativoSect : public CRecuperatoreSect
 {
 public:
-    explicit CRecupRotativoSect(COffer* offer);
+    explicit CRecupRotativoSect(ISectionUnit* unit);
 };

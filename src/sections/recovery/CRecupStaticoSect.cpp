@@ -2,7 +2,7 @@
 
 #include "sections/core/SectionKind.h"
 
-CRecupStaticoSect::CRecupStaticoSect(COffer* offer) : CRecuperatoreSect(offer, kPlateRecovery)
+CRecupStaticoSect::CRecupStaticoSect(ISectionUnit* unit) : CRecuperatoreSect(unit, kPlateRecovery)
 {
     ApplyKind(kPlateRecovery);
 }

@@ -6,5 +6,5 @@
 class CRecupStaticoSect : public CRecuperatoreSect
 {
 public:
-    explicit CRecupStaticoSect(COffer* offer);
+    explicit CRecupStaticoSect(ISectionUnit* unit);
 };

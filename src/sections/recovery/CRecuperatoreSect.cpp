@@ -1,6 +1,6 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 
-CRecuperatoreSect::CRecuperatoreSect(COffer* offer, int kind) : CBaseSect(offer, kind)
+CRecuperatoreSect::CRecuperatoreSect(ISectionUnit* unit, int kind) : CBaseSect(unit, kind)
 {
     ApplyKind(kind);
 }

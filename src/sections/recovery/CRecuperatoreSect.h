@@ -6,5 +6,5 @@
 class CRecuperatoreSect : public CBaseSect
 {
 public:
-    CRecuperatoreSect(COffer* offer, int kind);
+    CRecuperatoreSect(ISectionUnit* unit, int kind);
 };

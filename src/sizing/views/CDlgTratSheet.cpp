@@ -5,7 +5,7 @@
 #include "sizing/views/CDlgTratPage1.h"
 #include "sizing/views/CDlgTratPage2.h"
 #include "ui/IFrameMessages.h"
-#include "ui/OvuHints.h"
+#include "offer/OvuHints.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

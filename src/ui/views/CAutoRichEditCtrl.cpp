@@ -1,7 +1,7 @@
 #include "ui/views/CAutoRichEditCtrl.h"
 
-#include "ui/RtfReader.h"
-#include "ui/RtfWriter.h"
+#include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
 
 #include <QFontDatabase>
 #include <QTextBlock>

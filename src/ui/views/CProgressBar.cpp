@@ -1,6 +1,6 @@
 #include "ui/views/CProgressBar.h"
 
-#include "ui/WorkFeedback.h"
+#include "platform/WorkFeedback.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "ui/views/CWaitDialog.h"
 
-#include "ui/WorkFeedback.h"
+#include "platform/WorkFeedback.h"
 
 #include <QApplication>
 #include <QFrame>

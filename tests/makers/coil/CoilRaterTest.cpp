@@ -7,7 +7,7 @@
 #include "makers/coil/CoilRatingCodes.h"
 #include "makers/coil/LiquidProperties.h"
 #include "makers/coil/SteamProperties.h"
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "makers/coil/CoilConstructionBuilder.h"
 #include "makers/coil/CoilThermalModel.h"
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "makers/coil/CoilRater.h"
 #include "makers/coil/CoilRatingCodes.h"
 #include "makers/coil/LiquidProperties.h"
-#include "sizing/CGas.h"
+#include "platform/CGas.h"
 
 #include <gtest/gtest.h>
 

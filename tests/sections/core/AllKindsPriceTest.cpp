@@ -2,7 +2,7 @@
 // their defaults and its door fittings find their price-list rows, and the price is positive.
 #include "SectionArchiveFixture.h"
 
-#include "sections/core/SectionFactory.h"
+#include "sections/SectionFactory.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPriceCalculator.h"
 

@@ -8,7 +8,7 @@
 class PricingTestSection : public CBaseSect
 {
 public:
-    PricingTestSection(COffer* unit, int kind) : CBaseSect(unit, kind)
+    PricingTestSection(ISectionUnit* unit, int kind) : CBaseSect(unit, kind)
     {
         m_bCatalogLoaded = true;
         m_abOptions = {false, false, false, false, false};

@@ -10,7 +10,7 @@ namespace {
 class LoadedSection : public CBaseSect
 {
 public:
-    LoadedSection(COffer* unit, int kind) : CBaseSect(unit, kind) { m_bCatalogLoaded = true; }
+    LoadedSection(ISectionUnit* unit, int kind) : CBaseSect(unit, kind) { m_bCatalogLoaded = true; }
 };
 
 struct LengthCase

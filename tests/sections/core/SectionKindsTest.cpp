@@ -9,7 +9,7 @@
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
-#include "sections/core/SectionFactory.h"
+#include "sections/SectionFactory.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifUgelli.h"
@@ -99,7 +99,7 @@ TEST_P(SectionKindsTest, FactoryBuildsTheKindsClassWithItsIdentity)
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(c.isClass(s)) << c.className;
     EXPECT_EQ(s->GetKind(), c.kind);
-    EXPECT_EQ(s->GetOffer(), &m_unit);
+    EXPECT_EQ(s->GetUnit(), static_cast<ISectionUnit*>(&m_unit));
     EXPECT_EQ(s->GetNameTextId(), c.nameTextId);
     EXPECT_EQ(s->GetName(), g_Language.GetText(c.nameTextId));
     EXPECT_FALSE(s->GetName().isEmpty());

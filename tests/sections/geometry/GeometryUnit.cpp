@@ -1,6 +1,6 @@
 #include "GeometryUnit.h"
 
-#include "sections/core/SectionFactory.h"
+#include "sections/SectionFactory.h"
 #include "sections/core/UnitDeckWalk.h"
 
 GeometryUnit::GeometryUnit(const UnitLayout& layout) : m_layout(layout)

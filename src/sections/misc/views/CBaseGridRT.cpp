@@ -6,9 +6,10 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/views/CSectionGrid.h"
 #include "sections/misc/CCamereMiscela.h"
-#include "sections/misc/views/MixingBoxExchange.h"
+#include "offer/COffer.h"
+#include "offer/MixingBoxExchange.h"
 #include "ui/IFrameMessages.h"
-#include "ui/OvuHints.h"
+#include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CEditH.h"
 
@@ -48,6 +49,11 @@ bool StillTyping(const QString& text) { return text.isEmpty() || text.endsWith(Q
 
 } // namespace
 
+COffer* CBaseGridRT::Unit() const
+{
+    return m_pDoc ? m_pDoc->GetOffer() : nullptr;
+}
+
 CBaseGridRT::CBaseGridRT(COvuDoc* doc, CCamereMiscela& box, const SectionAccessoryGridModel::UnitContext& unit,
                          QWidget* parent)
     : QWidget(parent), m_pDoc(doc), m_box(box)
@@ -58,8 +64,8 @@ CBaseGridRT::CBaseGridRT(COvuDoc* doc, CCamereMiscela& box, const SectionAccesso
     connect(&m_pGrid->Model(), &SectionAccessoryGridModel::AccessoryChosen, this, &CBaseGridRT::OnAccessoryChosen);
     const bool threeDamperTop = m_box.GetKind() == kMixingBox3 && !m_box.m_air.parent;
     m_pVertical->setVisible(threeDamperTop);
-    if (threeDamperTop && m_box.GetOffer())
-        m_pVertical->setChecked(m_box.GetOffer()->m_row.verticale != 0);
+    if (threeDamperTop && Unit())
+        m_pVertical->setChecked(Unit()->m_row.verticale != 0);
     Load();
 }
 
@@ -104,7 +110,7 @@ void CBaseGridRT::BuildFields()
 
 bool CBaseGridRT::ExchangesStates() const
 {
-    return m_box.GetOffer() && MixingBoxExchange::InSupplyPart(m_box, *m_box.GetOffer());
+    return Unit() && MixingBoxExchange::InSupplyPart(m_box, *Unit());
 }
 
 void CBaseGridRT::ShowValues()
@@ -136,7 +142,7 @@ void CBaseGridRT::TakeValues()
 
 bool CBaseGridRT::Load()
 {
-    COffer* unit = m_box.GetOffer();
+    COffer* unit = Unit();
     if (!unit)
         return false;
     MixingBoxExchange::Load(&m_box, *unit);
@@ -146,7 +152,7 @@ bool CBaseGridRT::Load()
 
 bool CBaseGridRT::Store()
 {
-    COffer* unit = m_box.GetOffer();
+    COffer* unit = Unit();
     if (!unit)
         return true;
     TakeValues();
@@ -163,8 +169,8 @@ void CBaseGridRT::OnUpdate(int hint)
     case kHintReloadBox1:
     case kHintReloadBox2:
         Load();
-        if (m_box.GetKind() == kMixingBox1 && m_box.GetAccessoryValue(268) == 713 && m_box.GetOffer()
-            && m_box.GetOffer()->m_row.NumeroMacchina > kLargeSizeNumber)
+        if (m_box.GetKind() == kMixingBox1 && m_box.GetAccessoryValue(268) == 713 && Unit()
+            && Unit()->m_row.NumeroMacchina > kLargeSizeNumber)
             m_pGrid->Model().SetAccessoryCell(268, 712);
         ShowValues();
         break;
@@ -191,7 +197,7 @@ void CBaseGridRT::OnAirFlowEdited()
         return;
     const MixingBoxAir before = m_box.m_air;
     TakeValues();
-    if (COffer* unit = m_box.GetOffer())
+    if (COffer* unit = Unit())
         MixingBoxExchange::Store(&m_box, *unit);
     if (m_pDoc && !(m_box.m_air == before))
         m_pDoc->SetModifiedFlag();
@@ -203,7 +209,7 @@ void CBaseGridRT::OnSizingFlowEdited()
         return;
     const MixingBoxAir before = m_box.m_air;
     TakeValues();
-    const COffer* unit = m_box.GetOffer();
+    const COffer* unit = Unit();
     const double partFlow = unit ? std::trunc(unit->GetGeometry().GetPartValue(2, m_box.GetPosition())) : 0.0;
     if (unit && m_box.m_air.sizingFlow > partFlow) {
         m_box.m_air.sizingFlow = partFlow;
@@ -215,7 +221,7 @@ void CBaseGridRT::OnSizingFlowEdited()
 
 void CBaseGridRT::OnVerticalClicked(bool checked)
 {
-    COffer* unit = m_box.GetOffer();
+    COffer* unit = Unit();
     if (!unit)
         return;
     unit->m_row.verticale = checked ? 1 : 0;
@@ -233,7 +239,7 @@ void CBaseGridRT::OnAccessoryChosen(int row)
 {
     SectionAccessoryGridModel& grid = m_pGrid->Model();
     const AccessoryGridRow* changed = grid.RowAt(row);
-    COffer* unit = m_box.GetOffer();
+    COffer* unit = Unit();
     if (!changed || !unit)
         return;
     const int v = changed->valueId;

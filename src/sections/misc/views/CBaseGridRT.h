@@ -12,6 +12,7 @@
 
 class CCamereMiscela;
 class CEditH;
+class COffer;
 class COvuDoc;
 class CSectionGrid;
 class QCheckBox;
@@ -48,6 +49,7 @@ public:
     void OnTabEntered() override { Load(); }
 
 private:
+    COffer* Unit() const;                      // the document's unit, which holds the box
     void BuildFields();
     void ShowValues();
     void TakeValues();

@@ -1,0 +1,350 @@
+#include "app/views/COfferCommands.h"
+
+#include "app/AppGlobals.h"
+#include "app/COvuDoc.h"
+#include "data/CDatabases.h"
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "offer/storage/COfferStore.h"
+#include "offer/views/CDlgNumeroOfferta.h"
+#include "pricing/views/CDlgSelGlossario.h"
+#include "offer/views/CInfoOfferSheet.h"
+#include "offer/views/COpenOfferDlg.h"
+#include "platform/MessageSink.h"
+#include "sizing/MachineSizeReader.h"
+#include "offer/OvuHints.h"
+#include "ui/OvuMessages.h"
+#include "app/views/CMainFrame.h"
+#include "ui/views/CProgressBar.h"
+#include "app/views/CWorkspaceBar1.h"
+#include "app/OfferCommandRules.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int kTextSwitchUnit = 25120;
+constexpr int kTextDeleteUnit = 25130;
+constexpr int kTextSaveChanges = 660010;
+constexpr int kTextSaved = 660011;
+constexpr int kTextTemplateSaved = 660013;
+constexpr int kSavedMessageMs = 5000;
+
+const QString kCannotOpen = QStringLiteral("Can't open selected offer");
+
+// "text\nitem ?", the question of the unit combo's switch and delete commands.
+QString UnitQuestion(int textId, const QString& item)
+{
+    return g_Language.GetText(textId) + QLatin1Char('\n') + item + QStringLiteral(" ?");
+}
+
+} // namespace
+
+COfferCommands::COfferCommands(CMainFrame& frame, COvuDoc& doc, CDatabases& databases, QObject* parent)
+    : QObject(parent), m_frame(frame), m_doc(doc), m_databases(databases),
+      m_store(std::make_unique<COfferStore>(databases))
+{
+    m_startSheet = [](COvuDoc& d, QWidget*) {
+        d.ReplaceOffer(nullptr);
+        return true;
+    };
+    m_furtherUnitSheet = [this](COvuDoc&, QWidget*) {
+        EmptyToFurtherUnit(Unit().m_bTemplateMode);
+        return true;
+    };
+    m_infoSheet = [this](COffer& unit, int mode, QWidget* parent) {
+        CInfoOfferSheet sheet(unit, mode, m_databases, g_Language, g_strLanguage, parent);
+        return sheet.exec() == QDialog::Accepted;
+    };
+    m_openSheet = [this](bool templateMode, QWidget* parent) -> qint64 {
+        COpenOfferDlg dialog(m_databases.m_dbOfferte, m_databases.m_dbTemplate, g_Language, g_strUserName,
+                             templateMode, parent);
+        if (!dialog.Open() || dialog.exec() != QDialog::Accepted)
+            return -1;
+        return dialog.IdOffer();
+    };
+    m_numberDialog = [this](COffer& unit, QWidget* parent) {
+        CDlgNumeroOfferta dialog(m_databases.m_dbOfferte, g_Language, QDate::currentDate().year(),
+                                 unit.m_header.PROGRS, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        unit.m_header.PROGRS = dialog.Number();
+        return true;
+    };
+    Register();
+    RefreshUnitList();
+}
+
+COfferCommands::~COfferCommands() { m_frame.SetCloseGuard(nullptr); }
+
+void COfferCommands::SetStartSheet(StartSheet sheet) { m_startSheet = std::move(sheet); }
+void COfferCommands::SetFurtherUnitSheet(StartSheet sheet) { m_furtherUnitSheet = std::move(sheet); }
+void COfferCommands::SetInfoSheet(InfoSheet sheet) { m_infoSheet = std::move(sheet); }
+void COfferCommands::SetOpenSheet(OpenSheet sheet) { m_openSheet = std::move(sheet); }
+void COfferCommands::SetNumberDialog(NumberDialog dialog) { m_numberDialog = std::move(dialog); }
+void COfferCommands::SetProductionStart(ProductionStart start) { m_productionStart = std::move(start); }
+
+COffer& COfferCommands::Unit() const { return *m_doc.GetOffer(); }
+
+void COfferCommands::Register()
+{
+    CFrameCommands& c = m_frame.Commands();
+    c.SetHandler(ID_FILE_NEW, [this] { OnFileNew(); });
+    c.SetHandler(ID_START_WIZARD, [this] { OnStartWizard(); });
+    c.SetHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    c.SetHandler(ID_OFFER_COMBO, [this] { OnFileOpen(); });
+    c.SetHandler(ID_OPEN_FROM_TEMPLATE_BAR, [this] { OnOpenFromTemplateBar(); });
+    c.SetHandler(ID_FILE_SAVE, [this] { OnFileSave(); });
+    c.SetHandler(ID_SAVE_AS_TEMPLATE, [this] { OnSaveAsTemplate(); });
+    c.SetHandler(ID_DELETE_MACHINE, [this] { OnDeleteMachine(); });
+    c.SetHandler(ID_RESET_UNIT, [this] { OnResetUnit(); });
+    c.SetHandler(ID_RESET_UNIT_KEEP_ID, [this] { OnResetUnitKeepId(); });
+    c.SetHandler(ID_TOGGLE_PRODUCTION_MODE, [this] { OnToggleProductionMode(); });
+    c.SetHandler(ID_SELECT_GLOSSARY, [this] { OnSelectGlossary(); });
+    c.SetHandler(ID_MACHINE_DATA, [this] { OnNextSize(); });
+    c.SetHandler(ID_EMPTY_COMMAND, [] {});
+    int count = 0;
+    const int* ruled = OfferCommandRules::Commands(count);
+    for (int i = 0; i < count; ++i) {
+        const int command = ruled[i];
+        c.SetRule(command, [this, command] {
+            const OfferCommandState state{static_cast<int>(m_frame.SectionViews().size())};
+            return OfferCommandRules::Enabled(command, Unit(), state).value_or(true);
+        });
+    }
+    m_frame.Dispatcher().SetHandler(WM_OVU_NEW_OFFER, [this](qint64, qint64) {
+        OnFileNew();
+        return qint64(1);
+    });
+    m_frame.Dispatcher().SetHandler(WM_OVU_OPEN_OFFER_ID, [this](qint64 id, qint64) {
+        OnFileOpen(id);
+        return qint64(1);
+    });
+    connect(m_frame.OfferCombo(), &QComboBox::activated, this, &COfferCommands::OnOfferComboSelChange);
+    m_frame.SetCloseGuard([this] { return MayDropUnit(); });
+    m_frame.UpdateCommandStates();
+}
+
+bool COfferCommands::MayDropUnit()
+{
+    if (!m_doc.IsModified())
+        return true;
+    switch (MessageSink::Current().AskYesNoCancel(QString(), g_Language.GetText(kTextSaveChanges),
+                                                  MessageSink::Choice::Cancel)) {
+    case MessageSink::Choice::Yes:
+        return SaveUnit(Unit().m_bTemplateMode);
+    case MessageSink::Choice::No:
+        return true;
+    case MessageSink::Choice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void COfferCommands::OnFileNew()
+{
+    if (!MayDropUnit() || !m_startSheet(m_doc, &m_frame))
+        return;
+    Unit().m_bTemplateMode = false;
+    AfterUnitChanged();
+}
+
+void COfferCommands::OnStartWizard()
+{
+    if (MayDropUnit() && m_furtherUnitSheet(m_doc, &m_frame))
+        AfterUnitChanged();
+}
+
+bool COfferCommands::OnFileOpen(qint64 idOffer)
+{
+    if (!MayDropUnit())
+        return false;
+    const qint64 id = idOffer != -1 ? idOffer : m_openSheet(false, &m_frame);
+    return id != -1 && LoadUnit(false, id, -1);
+}
+
+bool COfferCommands::OnOpenFromTemplateBar()
+{
+    if (!MayDropUnit())
+        return false;
+    const qint64 id = m_openSheet(true, &m_frame);
+    return id != -1 && LoadUnit(true, id, -1);
+}
+
+bool COfferCommands::LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow)
+{
+    auto fresh = std::make_unique<COffer>();
+    fresh->m_bTemplateMode = templateMode;
+    if (!m_store->LoadUnit(*fresh, static_cast<int>(idOffer), static_cast<int>(idRow), true)) {
+        ShowError(kCannotOpen);
+        RestoreComboSelection();
+        return false;
+    }
+    m_doc.ReplaceOffer(std::move(fresh));
+    AfterUnitChanged();
+    return true;
+}
+
+bool COfferCommands::OnOfferComboSelChange(int index)
+{
+    QComboBox* combo = m_frame.OfferCombo();
+    const qint64 idRow = combo->itemData(index).toLongLong();
+    const COffer& unit = Unit();
+    if (index < 0 || idRow == unit.m_row.IDOfferRighe)
+        return false;
+    // A modified unit asks whether to save it; an unchanged one asks whether to switch.
+    const bool goOn = m_doc.IsModified()
+                          ? MayDropUnit()
+                          : MessageSink::Current().Ask(QString(), UnitQuestion(kTextSwitchUnit, combo->itemText(index)), true);
+    if (!goOn) {
+        RestoreComboSelection();
+        return false;
+    }
+    return LoadUnit(Unit().m_bTemplateMode, Unit().m_header.IDOffer, idRow);
+}
+
+void COfferCommands::RestoreComboSelection()
+{
+    QComboBox* combo = m_frame.OfferCombo();
+    combo->setCurrentIndex(combo->findData(Unit().m_row.IDOfferRighe));
+}
+
+bool COfferCommands::OnFileSave() { return SaveUnit(false); }
+
+bool COfferCommands::OnSaveAsTemplate() { return SaveUnit(true); }
+
+bool COfferCommands::SaveUnit(bool asTemplate)
+{
+    COffer& unit = Unit();
+    if (!m_infoSheet(unit, asTemplate ? CInfoOfferSheet::SaveTemplateMode : CInfoOfferSheet::SaveMode, &m_frame))
+        return false;
+    m_doc.SetModifiedFlag(true);   // the sheet has written into the unit
+    if (!asTemplate && unit.m_bNewOffer && !m_numberDialog(unit, &m_frame))
+        return false;
+    m_doc.UpdateAllViews(nullptr, HINT_STORE_VIEWS);
+    if (!StoreWithProgress(unit, asTemplate))
+        return false;   // the store has told the user; the unit keeps its changes
+    m_doc.SetModifiedFlag(false);
+    AfterUnitChanged();
+    m_frame.statusBar()->showMessage(g_Language.GetText(asTemplate ? kTextTemplateSaved : kTextSaved), kSavedMessageMs);
+    return true;
+}
+
+bool COfferCommands::StoreWithProgress(COffer& unit, bool asTemplate)
+{
+    CProgressBar bar(QString(), m_frame.statusBar());
+    bar.SetRange(0, static_cast<int>(m_frame.SectionViews().size()) + 1);
+    m_store->SetProgress([&bar](int, const QString& text) {
+        bar.SetText(text);
+        bar.StepIt();
+    });
+    const bool saved = asTemplate ? m_store->SaveAsTemplate(unit) : m_store->Save(unit);
+    m_store->SetProgress(nullptr);
+    return saved;
+}
+
+bool COfferCommands::OnDeleteMachine()
+{
+    QComboBox* combo = m_frame.OfferCombo();
+    if (!MessageSink::Current().Ask(QString(), UnitQuestion(kTextDeleteUnit, combo->currentText()), false))
+        return false;
+    COffer& unit = Unit();
+    if (!m_store->DeleteUnit(unit))
+        return false;
+    // An empty unit takes the place of the deleted one: in the same offer while it has units.
+    if (unit.m_unitRows.empty())
+        ResetToNewOffer(unit.m_bTemplateMode);
+    else
+        ResetToFurtherUnit(unit.m_bTemplateMode);
+    return true;
+}
+
+void COfferCommands::OnResetUnit()
+{
+    if (MayDropUnit())
+        ResetToNewOffer(true);
+}
+
+void COfferCommands::OnResetUnitKeepId()
+{
+    if (MayDropUnit())
+        ResetToFurtherUnit(true);
+}
+
+void COfferCommands::ResetToNewOffer(bool templateMode)
+{
+    m_doc.ReplaceOffer(nullptr);
+    Unit().m_bTemplateMode = templateMode;
+    AfterUnitChanged();
+}
+
+void COfferCommands::ResetToFurtherUnit(bool templateMode)
+{
+    EmptyToFurtherUnit(templateMode);
+    AfterUnitChanged();
+}
+
+void COfferCommands::EmptyToFurtherUnit(bool templateMode)
+{
+    COffer& unit = Unit();
+    const int idOffer = unit.m_header.IDOffer;
+    unit.Reset(false);
+    unit.m_header.IDOffer = idOffer;
+    unit.m_bNewOffer = false;
+    unit.m_bTemplateMode = templateMode;
+    m_doc.SetModifiedFlag(false);
+    m_doc.UpdateAllViews(nullptr, HINT_OFFER_REPLACED);
+}
+
+bool COfferCommands::OnToggleProductionMode()
+{
+    if (!m_bProductionMode && !(m_productionStart && m_productionStart()))
+        return false;
+    m_bProductionMode = !m_bProductionMode;
+    m_frame.SendMessage(WM_OVU_SHOW_VIEW, m_bProductionMode ? VIEW_INDEX_PRODUCTION_PANEL : VIEW_INDEX_BLANK, 0);
+    m_frame.Palette()->setVisible(!m_bProductionMode);
+    return m_bProductionMode;
+}
+
+void COfferCommands::OnSelectGlossary()
+{
+    CDlgSelGlossario dialog(m_databases.m_dbGlossario, g_Language, true, &m_frame);
+    dialog.exec();
+}
+
+bool COfferCommands::OnNextSize()
+{
+    std::vector<MachineSizeRow> sizes;
+    QString error;
+    if (!MachineSizeReader::Read(m_databases.m_dbMacchine, sizes, error)) {
+        ShowError(error);
+        return false;
+    }
+    m_doc.UpdateAllViews(nullptr, HINT_STORE_VIEWS);
+    if (!Unit().ApplyNextSize(sizes))
+        return false;
+    m_doc.SetModifiedFlag(true);
+    m_doc.UpdateAllViews(nullptr, HINT_RELOAD_VIEWS);
+    if (m_frame.Dispatcher().HasHandler(WM_OVU_RECALC_ALL))
+        m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0);
+    AfterUnitChanged();
+    return true;
+}
+
+void COfferCommands::AfterUnitChanged()
+{
+    RefreshUnitList();
+    if (m_frame.Dispatcher().HasHandler(WM_OVU_UNIT_CHANGED))
+        m_frame.SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);
+    m_frame.UpdateCommandStates();
+}
+
+void COfferCommands::RefreshUnitList()
+{
+    const COffer& unit = Unit();
+    m_frame.UpdateInfoTexts();
+    m_frame.StatusPanes().SetCustomer(unit.m_header.Cliente);
+    m_frame.StatusPanes().SetOfferId(unit.m_header.IDOffer);
+}

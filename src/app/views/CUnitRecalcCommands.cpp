@@ -1,0 +1,99 @@
+#include "app/views/CUnitRecalcCommands.h"
+
+#include "app/COvuDoc.h"
+#include "data/CLanguage.h"
+#include "pricing/UnitCosting.h"
+#include "pricing/views/CDlgPrezziSheet.h"
+#include "platform/MessageSink.h"
+#include "offer/OvuHints.h"
+#include "ui/OvuMessages.h"
+#include "app/views/CMainFrame.h"
+
+namespace {
+constexpr int kTextPriceInvalid = 168010;
+} // namespace
+
+CUnitRecalcCommands::CUnitRecalcCommands(CMainFrame& frame, COvuDoc& doc)
+    : QObject(&frame), m_frame(frame), m_doc(doc)
+{
+    Register();
+}
+
+void CUnitRecalcCommands::Register()
+{
+    m_frame.Commands().SetHandler(ID_TOGGLE_AUTO_RECALC, [this] { OnToggleAutoRecalc(); });
+    m_frame.Commands().SetHandler(ID_CALC_PRICE, [this] { OnCalcPrice(); });
+    m_frame.Dispatcher().SetHandler(WM_OVU_RECALC, [this](qint64, qint64) {
+        Recalculate();
+        return qint64{1};
+    });
+    m_frame.Dispatcher().SetHandler(WM_OVU_RECALC_REQUEST, [this](qint64, qint64) {
+        OnChangeRequest();
+        return qint64{1};
+    });
+    m_frame.Dispatcher().SetHandler(WM_OVU_RECALC_ALL, [this](qint64, qint64) {
+        RecalculateUnit();
+        return qint64{-1};
+    });
+}
+
+UnitRecalculation CUnitRecalcCommands::Make() const
+{
+    UnitRecalculation recalc(*m_doc.GetOffer(), [this](int hint) {
+        CHintObj reload;   // the views reload with the value 1
+        m_doc.UpdateAllViews(nullptr, hint, hint == HINT_RELOAD_VIEWS ? &reload : nullptr);
+    });
+    recalc.SetAutoRecalc(m_bAutoRecalc);
+    return recalc;
+}
+
+void CUnitRecalcCommands::Recalculate()
+{
+    Make().Recalculate();
+    m_frame.UpdateInfoTexts();
+}
+
+UnitRecalculation::Outcome CUnitRecalcCommands::RecalculateUnit()
+{
+    UnitRecalculation recalc = Make();
+    const UnitRecalculation::Outcome outcome = recalc.RecalculateUnit();
+    if (recalc.ChangedSections())
+        m_doc.SetModifiedFlag();
+    if (outcome == UnitRecalculation::Outcome::Done)
+        m_frame.UpdateInfoTexts();
+    m_frame.update();
+    return outcome;
+}
+
+void CUnitRecalcCommands::OnToggleAutoRecalc()
+{
+    UnitRecalculation recalc = Make();
+    m_bAutoRecalc = recalc.ToggleAutoRecalc();
+    if (m_bAutoRecalc)
+        m_frame.UpdateInfoTexts();
+}
+
+void CUnitRecalcCommands::OnChangeRequest()
+{
+    Make().OnChangeRequest();
+    m_doc.SetModifiedFlag();
+    if (m_bAutoRecalc)
+        m_frame.UpdateInfoTexts();
+}
+
+void CUnitRecalcCommands::OnCalcPrice()
+{
+    if (RecalculateUnit() != UnitRecalculation::Outcome::Done)
+        return;
+    COffer& unit = *m_doc.GetOffer();
+    const bool priced = UnitCosting::PriceUnit(unit);
+    m_doc.SetModifiedFlag();
+    m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
+    if (!priced) {
+        ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + unit.GetUnitPrice().error);
+        return;
+    }
+    CDlgPrezziSheet sheet(unit.GetUnitPrice(), &m_frame);
+    if (sheet.exec() == QDialog::Accepted)
+        m_frame.UpdateInfoTexts();
+}

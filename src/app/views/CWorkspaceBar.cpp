@@ -1,0 +1,59 @@
+#include "app/views/CWorkspaceBar.h"
+
+#include "ui/OvuMessages.h"
+#include "ui/views/CEmptyView.h"
+
+#include <QStackedWidget>
+
+CWorkspaceBar::CWorkspaceBar(QWidget* parent) : QDockWidget(QStringLiteral("TESSORA S.p.a"), parent)
+{
+    setObjectName(QStringLiteral("EditorPane"));
+    setFeatures(QDockWidget::DockWidgetMovable);   // docks at the bottom only; neither floats nor closes
+    setAllowedAreas(Qt::BottomDockWidgetArea);
+    m_pStack = new QStackedWidget(this);
+    m_pBlank = new CEmptyView(m_pStack);
+    m_pStack->addWidget(m_pBlank);
+    setWidget(m_pStack);
+    m_pCurrent = m_pBlank;
+    m_pCurrentWidget = m_pBlank;
+}
+
+IPaneView* CWorkspaceBar::BlankView() const { return m_pBlank; }
+
+void CWorkspaceBar::SwitchView(IPaneView* view, int index)
+{
+    if (!view)
+        view = m_pBlank;
+    if (index == VIEW_INDEX_BLANK && m_pCurrent == m_pBlank)
+        return;
+    IPaneView* old = m_pCurrent;
+    if (index != VIEW_INDEX_KEEP_OLD)
+        old->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, index);
+    QWidget* widget = view->PaneWidget();
+    if (m_pStack->indexOf(widget) < 0) {
+        m_pStack->addWidget(widget);
+        // A view destroyed while shown (its section removed) leaves the blank view current,
+        // never a dangling one; it is not told anything, it no longer exists.
+        connect(widget, &QObject::destroyed, this, [this](QObject* gone) {
+            if (gone != m_pCurrentWidget)
+                return;
+            m_pCurrent = m_pBlank;
+            m_pCurrentWidget = m_pBlank;
+            m_pStack->setCurrentWidget(m_pBlank);
+            setWindowTitle(BlankCaption());
+        });
+    }
+    m_pStack->setCurrentWidget(widget);
+    view->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, index);
+    m_pCurrent = view;
+    m_pCurrentWidget = widget;
+    UpdateCaption();
+}
+
+void CWorkspaceBar::UpdateCaption()
+{
+    if (m_pCurrent == m_pBlank)
+        setWindowTitle(BlankCaption());
+    else
+        m_pCurrent->OnPaneMessage(WM_OVU_SET_PANE_CAPTION, static_cast<qint64>(reinterpret_cast<quintptr>(this)), 0);
+}

@@ -1,0 +1,59 @@
+#include "app/views/SectionViewFactory.h"
+
+#include "app/COvuDoc.h"
+#include "sections/core/CBaseSect.h"
+#include "sections/core/SectionKind.h"
+#include "sections/core/views/CBaseView.h"
+#include "sections/core/views/CSectionGrid.h"
+#include "sections/misc/views/CCameraMiscelaView.h"
+
+#include <QHash>
+
+namespace {
+
+SectionAccessoryGridModel::UnitContext ContextOf(const COvuDoc& doc)
+{
+    SectionAccessoryGridModel::UnitContext context;
+    if (const COffer* unit = doc.GetOffer()) {
+        context.sizeNumber = unit->m_row.NumeroMacchina;
+        context.executionType = unit->m_row.Costruzione;
+    }
+    return context;
+}
+
+SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
+{
+    const int kind = section.GetKind();
+    if (kind == kMixingBox1 || kind == kMixingBox2 || kind == kMixingBox3) {
+        auto* view = new CCameraMiscelaView(&doc, section, ContextOf(doc));
+        return {view, view};
+    }
+    auto* view = new CBaseView;
+    view->Grid()->Model().SetUnitContext(ContextOf(doc));
+    view->SetSection(&section);
+    return {view, view};
+}
+
+} // namespace
+
+bool SectionViewFactory::HasView(int kind)
+{
+    return FindSectionKind(kind) != nullptr;
+}
+
+SectionViewFactory::Made SectionViewFactory::Make(COvuDoc& doc, CBaseSect& section)
+{
+    if (!HasView(section.GetKind()))
+        return {};
+    // Filling a view's grids resets the section's accessories to the catalogue defaults; a
+    // loaded section keeps what it holds, so its choices are put back and the grids reloaded.
+    QHash<int, int> held;
+    for (auto it = section.Accessories().cbegin(); it != section.Accessories().cend(); ++it)
+        held.insert(it.key(), it.value().IDValAccessorio);
+    const Made made = MakeView(doc, section);
+    for (auto it = held.cbegin(); it != held.cend(); ++it)
+        section.SetAccessoryValue(it.key(), it.value());
+    for (CSectionGrid* grid : made.widget->findChildren<CSectionGrid*>())
+        grid->Model().Reload();
+    return made;
+}

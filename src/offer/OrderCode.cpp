@@ -1,3 +1,0 @@
-#include "offer/OrderCode.h"
-
-QString OrderCode::Make(int, int) { return QStringLiteral("NN"); }

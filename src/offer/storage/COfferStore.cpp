@@ -1,0 +1,520 @@
+#include "offer/storage/COfferStore.h"
+
+#include "data/CDatabases.h"
+#include "offer/COffer.h"
+#include "offer/ExtraSectionRow.h"
+#include "offer/OffertaSezioniRow.h"
+#include "offer/StoredUnit.h"
+#include "offer/UnitContents.h"
+#include "offer/UnitRowRules.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/MessageSink.h"
+#include "platform/Profile.h"
+#include "sections/SectionFactory.h"
+
+#include <QDate>
+
+namespace {
+
+const QString kSaveFailed = QStringLiteral("The unit could not be saved; the stored offer is unchanged.");
+const QString kTemplateLoadFailed = QStringLiteral("The sections of the chosen template could not be read.");
+const QString kLoadFailed = QStringLiteral("The unit could not be opened; the current unit is unchanged.");
+
+// Sets the unit's loading flag for the lifetime of the guard.
+class LoadingGuard
+{
+public:
+    explicit LoadingGuard(COffer& unit) : m_unit(unit), m_previous(unit.m_bLoading) { unit.m_bLoading = true; }
+    ~LoadingGuard() { m_unit.m_bLoading = m_previous; }
+    LoadingGuard(const LoadingGuard&) = delete;
+    LoadingGuard& operator=(const LoadingGuard&) = delete;
+
+private:
+    COffer& m_unit;
+    bool m_previous;
+};
+
+// The header columns that an existing offer's header update writes, and their values.
+QStringList HeaderUpdateColumns()
+{
+    return {"AComm", "CComm", "ANNO", "RESA", "IDREGIONE", "Cliente", "LOCALITA", "InCopia",
+            "Riferimento", "Attenzione", "DataOfferta", "Oper", "locked", "export"};
+}
+
+QVariantList HeaderUpdateValues(const COfferteRowAccessor& h)
+{
+    using RowBinding::ToVariant;
+    return {h.AComm, int(h.CComm), int(h.ANNO), int(h.RESA), h.IDREGIONE,
+            ToVariant(h.Cliente, 255), ToVariant(h.LOCALITA, 255), ToVariant(h.InCopia, 255),
+            ToVariant(h.Riferimento, 255), ToVariant(h.Attenzione, 255), ToVariant(h.DataOfferta, 0),
+            ToVariant(h.Oper, 50), ToVariant(h.Locked, 0), ToVariant(h.Export, 0)};
+}
+
+bool InsertAll(CDBCmdBase& db, const QString& table, const QStringList& columns, const QVariantList& values)
+{
+    return db.ExecuteSQL(RowBinding::InsertSql(table, columns), values);
+}
+
+QString GlossaryQuery()
+{
+    return QStringLiteral("SELECT DESCR, PREZZO, GLOSSARIO, SCONTO, NUMERO FROM [OFFERTE GLOSSARIO] "
+                          "WHERE IDSEZOFFERTA = ? ORDER BY IDGLOSSARIO");
+}
+
+// The POSIZIONE column of every row of `table` for unit row `idRow`.
+bool ReadPositions(CDBCmdBase& db, const char* table, int idRow, std::vector<short>& out)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, ExtraSectionRow::Query(table), {idRow}))
+        return false;
+    for (; !q.IsEOF(); q.MoveNext()) {
+        ExtraSectionRow r;
+        r.Read(q);
+        out.push_back(r.POSIZIONE);
+    }
+    return true;
+}
+
+} // namespace
+
+CDBCmdBase& COfferStore::DatabaseOf(bool templates) const
+{
+    return templates ? m_databases.m_dbTemplate : m_databases.m_dbOfferte;
+}
+
+void COfferStore::Step(int percent, const QString& text) const
+{
+    if (m_progress)
+        m_progress(percent, text);
+}
+
+// --- saving ---------------------------------------------------------------------------------
+
+bool COfferStore::Save(COffer& unit) { return SaveInto(unit, false); }
+
+bool COfferStore::SaveAsTemplate(COffer& unit) { return SaveInto(unit, true); }
+
+bool COfferStore::SaveInto(COffer& unit, bool templates)
+{
+    // The stored keys of the unit belong to one database: writing into the other one can only
+    // start a new offer there.
+    if (!unit.m_bNewOffer && unit.m_bStoredInTemplates != templates) {
+        ShowError(QStringLiteral("This unit was opened from the %1 database: save it there, or as a new offer.")
+                      .arg(unit.m_bStoredInTemplates ? QStringLiteral("templates") : QStringLiteral("offers")));
+        return false;
+    }
+    CDBCmdBase& db = DatabaseOf(templates);
+    if (!db.BeginTransaction()) {
+        ShowError(QStringLiteral("The unit could not be saved: the %1 database cannot be written now.").arg(db.Name()));
+        return false;
+    }
+    SavedKeys keys;
+    if (!WriteUnit(unit, db, templates, keys) || !db.CommitTransaction()) {
+        if (db.InTransaction())
+            db.AbortTransaction();
+        ShowError(kSaveFailed);
+        return false;
+    }
+    unit.m_header = keys.header;
+    unit.m_row.IDOffer = keys.header.IDOffer;
+    unit.m_row.IDOfferRighe = keys.idRow;
+    unit.m_row.POSMACCHINA = keys.place;
+    unit.m_bNewOffer = false;
+    unit.m_bStoredInTemplates = templates;
+    Step(100, QString());
+    if (!LoadUnitList(unit))
+        ShowWarning(QStringLiteral("The unit was saved, but the list of the offer's units could not be read again."));
+    return true;
+}
+
+// Everything of the save inside the transaction; the unit's keys and place change only in
+// the copies given back, so a rolled-back save leaves the unit as it was.
+bool COfferStore::WriteUnit(COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys)
+{
+    return WriteHeader(unit, db, templates, keys) && WriteRow(unit, db, templates, keys) &&
+           WriteSections(unit, db, keys.idRow) && WriteExtras(unit, db, keys.idRow);
+}
+
+bool COfferStore::WriteHeader(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys)
+{
+    COfferteRowAccessor& header = keys.header;
+    header = unit.m_header;
+    header.DataOfferta = QDateTime((header.DataOfferta.isValid() ? header.DataOfferta.date() : QDate::currentDate()),
+                                   QTime(0, 0));
+    header.Oper = Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"), header.Oper);
+    return unit.m_bNewOffer ? InsertHeader(db, templates, header) : UpdateHeader(db, header);
+}
+
+bool COfferStore::UpdateHeader(CDBCmdBase& db, const COfferteRowAccessor& header)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, COfferteRowAccessor::Query(), {header.IDOffer}))
+        return false;
+    if (q.IsEOF()) {
+        ShowError(QStringLiteral("The offer of this unit is no longer in the database."));
+        return false;
+    }
+    QVariantList values = HeaderUpdateValues(header);
+    values << header.IDOffer;
+    return db.ExecuteSQL(RowBinding::UpdateSql("OFFERTE", HeaderUpdateColumns(), "IDOffer"), values);
+}
+
+// A new offer of the current year with the next number of that year, read inside the write
+// transaction; UNIQUE (ANNO, PROGR) refuses a number another writer took meanwhile.
+bool COfferStore::InsertHeader(CDBCmdBase& db, bool templates, COfferteRowAccessor& header)
+{
+    header.ANNO = static_cast<short>(QDate::currentDate().year());
+    DbQuery q;
+    if (!db.OpenQuery(q, "SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?", {int(header.ANNO)}))
+        return false;
+    header.PROGR = static_cast<short>((q.IsEOF() || q.IsNull(1) ? 0 : q.GetInt(1)) + 1);
+    q.Close();
+    if (templates)
+        header.PROGRS = QStringLiteral("TMP%1").arg(header.PROGR);
+    Step(5, QString());
+    const qint64 key = db.InsertAndGetMaxId(RowBinding::InsertSql("OFFERTE", COfferteRowAccessor::Columns()),
+                                            header.Values(), "IDOffer");
+    header.IDOffer = static_cast<int>(key);
+    return key >= 0;
+}
+
+// The unit's place in its offer: a new unit goes after the last one stored, read inside the
+// write transaction so that two users adding units to one offer never share a place.
+bool COfferStore::NextPlace(const COffer& unit, CDBCmdBase& db, int idOffer, int& place) const
+{
+    if (unit.m_bNewOffer) {
+        place = 1;
+        return true;
+    }
+    if (!unit.m_bNewUnit) {
+        place = std::max(unit.m_row.POSMACCHINA, 1);
+        return true;
+    }
+    DbQuery q;
+    if (!db.OpenQuery(q, "SELECT MAX(POSMACCHINA) FROM OFFERTE_RIGHE WHERE IDOffer = ?", {idOffer}))
+        return false;
+    place = (q.IsEOF() || q.IsNull(1) ? 0 : q.GetInt(1)) + 1;
+    return true;
+}
+
+bool COfferStore::WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys)
+{
+    COfferteRigheRowAccessor row = unit.m_row;
+    row.IDOffer = keys.header.IDOffer;
+    if (!NextPlace(unit, db, row.IDOffer, keys.place))
+        return false;
+    row.POSMACCHINA = keys.place;
+    row.possovrapposta = -1;
+    if (!unit.m_bNewOffer && !unit.m_bNewUnit && unit.m_row.IDOfferRighe > 0) {
+        // The cascading keys remove every row of the replaced unit with it.
+        if (!db.ExecuteSQL("DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?", {unit.m_row.IDOfferRighe}))
+            return false;
+    }
+    const qint64 key = db.InsertAndGetMaxId(
+        RowBinding::InsertSql(COfferteRigheRowAccessor::kTable, COfferteRigheRowAccessor::RowColumns()),
+        row.RowValues(), COfferteRigheRowAccessor::kKey);
+    keys.idRow = static_cast<int>(key);
+    if (key < 0)
+        return false;
+    if (templates)
+        return true;
+    QVariantList terms = row.TermsValues();
+    terms << keys.idRow;
+    return db.ExecuteSQL(RowBinding::UpdateSql(COfferteRigheRowAccessor::kTable, COfferteRigheRowAccessor::TermsColumns(),
+                                               COfferteRigheRowAccessor::kKey),
+                         terms);
+}
+
+bool COfferStore::WriteSections(COffer& unit, CDBCmdBase& db, int idRow)
+{
+    const int count = unit.GetSectionCount();
+    for (int i = 0; i < count; ++i) {
+        CBaseSect* section = unit.GetSectionAt(i);
+        Step(10 + 80 * i / count, section->GetName());
+        OffertaSezioniRow r;
+        r.IDOfferRighe = idRow;
+        r.IDSezione = section->GetKind();
+        r.Posizione = static_cast<short>(i);
+        r.MTOP = section->IsOnTop() ? 1 : 0;
+        const qint64 idSez = db.InsertAndGetMaxId(RowBinding::InsertSql(OffertaSezioniRow::kTable, OffertaSezioniRow::Columns()),
+                                                  r.Values(), OffertaSezioniRow::kKey);
+        if (idSez < 0 || !section->SaveToOffer(idRow, static_cast<int>(idSez), db))
+            return false;
+    }
+    return true;
+}
+
+bool COfferStore::WriteExtras(const COffer& unit, CDBCmdBase& db, int idRow)
+{
+    Step(92, QString());
+    for (const przextra& line : unit.m_aExtraPrices)
+        if (!InsertAll(db, przextra::kTable, przextra::Columns(), line.Values(idRow)))
+            return false;
+    for (const przgloss& line : unit.m_aGlossaryRows)
+        if (!InsertAll(db, przgloss::kTable, przgloss::Columns(), line.Values(idRow)))
+            return false;
+    const std::pair<const char*, const std::vector<short>*> lists[] = {
+        {ExtraSectionRow::kJunctionTable, &unit.m_aJunctionPositions},
+        {ExtraSectionRow::kInspectionTable, &unit.m_aInspectionPositions}};
+    for (const auto& [table, positions] : lists) {
+        for (short position : *positions) {
+            ExtraSectionRow r;
+            r.IDOFFERRIGHE = idRow;
+            r.POSIZIONE = position;
+            if (!InsertAll(db, table, ExtraSectionRow::Columns(), r.Values()))
+                return false;
+        }
+    }
+    return true;
+}
+
+// --- loading --------------------------------------------------------------------------------
+
+bool COfferStore::LoadUnitList(COffer& unit)
+{
+    DbQuery q;
+    if (!DatabaseOf(unit.m_bStoredInTemplates).OpenQuery(q, RigheOffertaS::ListQuery(), {unit.m_header.IDOffer}))
+        return false;
+    std::vector<RigheOffertaS> rows;
+    for (; !q.IsEOF(); q.MoveNext()) {
+        RigheOffertaS r;
+        r.Read(q);
+        rows.push_back(r);
+    }
+    unit.m_unitRows = std::move(rows);
+    return true;
+}
+
+bool COfferStore::LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader)
+{
+    CDBCmdBase& db = DatabaseOf(unit.m_bTemplateMode);
+    StoredUnit stored;
+    if (!ReadStored(unit, db, idOffer, idRow, keepHeader, stored) || !AdoptLoaded(unit, stored))
+        return false;
+    // The unit is complete: a component price that cannot be read is reported and keeps the
+    // invalid price, yet the unit stays open.
+    unit.LoadStructurePrices();
+    unit.UpdateAirStates();
+    return true;
+}
+
+bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)
+{
+    LoadingGuard loading(unit);
+    UnitContents previous;
+    unit.SwapContents(previous);
+    unit.m_bNewUnit = previous.bNewUnit;
+    const std::vector<OffertaSezioniRow> sectionRows = std::move(stored.sectionRows);
+    const std::vector<CSectionAccessoryRecord> accessoryRows = std::move(stored.accessoryRows);
+    unit.AdoptStored(std::move(stored));
+    unit.m_bStoredInTemplates = unit.m_bTemplateMode;
+    if (!BuildSections(unit, sectionRows, accessoryRows)) {
+        unit.SwapContents(previous);
+        ShowError(kLoadFailed);
+        return false;
+    }
+    return true;
+}
+
+bool COfferStore::LoadTemplateSections(COffer& unit, int idRow)
+{
+    StoredUnit stored;
+    LoadingGuard loading(unit);
+    if (!ReadSections(DatabaseOf(true), idRow, stored) ||
+        !BuildSections(unit, stored.sectionRows, stored.accessoryRows)) {
+        unit.DeleteAllSections();
+        ShowError(kTemplateLoadFailed);
+        return false;
+    }
+    return true;
+}
+
+bool COfferStore::ReadStored(const COffer& unit, CDBCmdBase& db, int idOffer, int idRow, bool keepHeader,
+                             StoredUnit& stored)
+{
+    if (!ReadHeader(unit, db, idOffer, keepHeader, stored.header))
+        return false;
+    DbQuery q;
+    if (!db.OpenQuery(q, RigheOffertaS::ListQuery(), {idOffer}))
+        return false;
+    for (; !q.IsEOF(); q.MoveNext()) {
+        RigheOffertaS r;
+        r.Read(q);
+        stored.unitRows.push_back(r);
+    }
+    if (stored.unitRows.empty()) {
+        ShowError(QStringLiteral("The offer holds no unit."));
+        return false;
+    }
+    const int id = idRow == -1 ? stored.unitRows.front().IDOFFERRIGHE : idRow;
+    return ReadRow(unit, db, idOffer, id, stored.row) && ReadUnitExtras(db, id, unit.m_bTemplateMode, stored);
+}
+
+// The offer row; in template mode the unit keeps its own header but for the template's
+// date, customer, reference, year and number with `keepHeader`.
+bool COfferStore::ReadHeader(const COffer& unit, CDBCmdBase& db, int idOffer, bool keepHeader,
+                             COfferteRowAccessor& h)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, COfferteRowAccessor::Query(), {idOffer}))
+        return false;
+    if (q.IsEOF()) {
+        ShowError(QStringLiteral("Error loading unit..."));
+        return false;
+    }
+    COfferteRowAccessor read;
+    read.Read(q);
+    h = unit.m_bTemplateMode ? unit.m_header : read;
+    if (unit.m_bTemplateMode && keepHeader) {
+        h.DataOfferta = read.DataOfferta;
+        h.Cliente = read.Cliente;
+        h.Riferimento = read.Riferimento;
+        h.ANNO = read.ANNO;
+        h.PROGRS = read.PROGRS;
+    }
+    h.IDOffer = idOffer;
+    if (!unit.m_bTemplateMode) {
+        if (h.AComm < 1)
+            h.AComm = QDate::currentDate().year();
+        if (h.CComm < 1)
+            h.CComm = 5;
+    }
+    h.RemoteOper = read.RemoteOper;
+    h.NomeFile = read.RemoteOper ? read.NomeFile : QString();
+    h.RemoteProgr = read.RemoteOper ? read.RemoteProgr : short(0);
+    h.RemoteAnno = read.RemoteOper ? read.RemoteAnno : short(0);
+    h.Export = read.Export.value_or(-1);
+    h.Locked = read.Locked.value_or(-1);
+    return true;
+}
+
+// The unit row `id`, which must belong to offer `idOffer`, with the load rules applied; a
+// template row carries no terms, so the unit keeps its own.
+bool COfferStore::ReadRow(const COffer& unit, CDBCmdBase& db, int idOffer, int id, COfferteRigheRowAccessor& row)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, COfferteRigheRowAccessor::Query(), {id}))
+        return false;
+    if (!q.IsEOF())
+        row.Read(q);
+    if (q.IsEOF() || row.IDOffer != idOffer) {
+        ShowError(QStringLiteral("Problemi nel caricamento dell'offerta"));
+        return false;
+    }
+    if (unit.m_bTemplateMode) {
+        const COfferteRigheRowAccessor& own = unit.m_row;
+        row.Validita = own.Validita;
+        row.Consegna = own.Consegna;
+        row.Pagamento = own.Pagamento;
+        row.Garanzia = own.Garanzia;
+        row.Trasporto = own.Trasporto;
+        row.Note = own.Note;
+        row.Trans = own.Trans;
+    }
+    UnitRowRules::ApplyLoadRules(row);
+    return true;
+}
+
+bool COfferStore::ReadUnitExtras(CDBCmdBase& db, int idRow, bool templates, StoredUnit& stored)
+{
+    DbQuery q;
+    if (!templates) {
+        if (!db.OpenQuery(q, przextra::Query(), {idRow}))
+            return false;
+        for (; !q.IsEOF(); q.MoveNext()) {
+            przextra line;
+            line.Read(q);
+            stored.extraPrices.push_back(line);
+        }
+        q.Close();
+    }
+    if (!db.OpenQuery(q, GlossaryQuery(), {idRow}))
+        return false;
+    for (; !q.IsEOF(); q.MoveNext()) {
+        przgloss line;
+        line.Read(q);
+        stored.glossaryRows.push_back(line);
+    }
+    q.Close();
+    if (!ReadPositions(db, ExtraSectionRow::kJunctionTable, idRow, stored.junctionPositions) ||
+        !ReadPositions(db, ExtraSectionRow::kInspectionTable, idRow, stored.inspectionPositions))
+        return false;
+    return ReadSections(db, idRow, stored);
+}
+
+// The section rows to build (Crea 0) in unit order and the accessory rows of the unit.
+bool COfferStore::ReadSections(CDBCmdBase& db, int idRow, StoredUnit& stored)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, OffertaSezioniRow::UnitQuery(), {idRow}))
+        return false;
+    for (; !q.IsEOF(); q.MoveNext()) {
+        OffertaSezioniRow r;
+        r.Read(q);
+        if (r.Crea == 0)
+            stored.sectionRows.push_back(r);
+    }
+    return CSectionAccessoryRecord::ReadUnit(db, idRow, stored.accessoryRows);
+}
+
+bool COfferStore::BuildSections(COffer& unit, const std::vector<OffertaSezioniRow>& rows,
+                                const std::vector<CSectionAccessoryRecord>& accessoryRows)
+{
+    const int count = static_cast<int>(rows.size());
+    for (int i = 0; i < count; ++i) {
+        const OffertaSezioniRow& r = rows[static_cast<size_t>(i)];
+        std::unique_ptr<CBaseSect> section = CreateSection(r.IDSezione, &unit);
+        if (!section) {
+            ShowError(QStringLiteral("The unit holds a section of kind %1, which this program cannot build.").arg(r.IDSezione));
+            return false;
+        }
+        Step(100 * i / count, section->GetName());
+        section->SetOnTop(r.MTOP != 0);
+        section->LoadCatalogData();
+        std::vector<CSectionAccessoryRecord> own;
+        for (const CSectionAccessoryRecord& a : accessoryRows)
+            if (a.IDSezOfferta == r.IDSezOfferta)
+                own.push_back(a);
+        CBaseSect* added = unit.AppendLoadedSection(std::move(section));
+        size_t cursor = 0;
+        if (!added->LoadFromOffer(own, cursor, r.IDSezOfferta))
+            return false;
+    }
+    return true;
+}
+
+// --- deleting -------------------------------------------------------------------------------
+
+bool COfferStore::DeleteUnit(COffer& unit)
+{
+    if (unit.m_bNewOffer || unit.m_row.IDOfferRighe < 1) {
+        ShowError(QStringLiteral("The unit has not been saved: there is nothing to delete."));
+        return false;
+    }
+    CDBCmdBase& db = DatabaseOf(unit.m_bStoredInTemplates);
+    if (!db.BeginTransaction()) {
+        ShowError(QStringLiteral("Error deleting unit"));
+        return false;
+    }
+    const int idOffer = unit.m_header.IDOffer;
+    DbQuery q;
+    bool ok = db.ExecuteSQL("DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?", {unit.m_row.IDOfferRighe}) &&
+              db.ExecuteSQL("UPDATE OFFERTE_RIGHE SET POSMACCHINA = POSMACCHINA - 1 WHERE POSMACCHINA > ? AND IDOffer = ?",
+                            {unit.m_row.POSMACCHINA, idOffer}) &&
+              db.OpenQuery(q, "SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = ?", {idOffer});
+    const bool last = ok && !q.IsEOF() && q.GetInt(1) == 0;
+    q.Close();
+    if (ok && last)
+        ok = db.ExecuteSQL("DELETE FROM OFFERTE WHERE IDOffer = ?", {idOffer});
+    if (!ok || !db.CommitTransaction()) {
+        if (db.InTransaction())
+            db.AbortTransaction();
+        ShowError(QStringLiteral("Error deleting unit"));
+        return false;
+    }
+    if (last)
+        unit.m_unitRows.clear();
+    else if (!LoadUnitList(unit))
+        ShowWarning(QStringLiteral("The unit was deleted, but the list of the offer's units could not be read again."));
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "pricing/OrderCode.h"
+
+QString OrderCode::Make(int, int) { return QStringLiteral("NN"); }
