@@ -3,11 +3,14 @@
 #include "app/COvuDoc.h"
 #include "sections/core/views/CSelSectionView.h"
 #include "app/views/CAirTreatmentCommand.h"
+#include "app/views/CCadDrawingCommand.h"
 #include "app/views/CMainFrame.h"
 #include "app/views/COfferCommands.h"
 #include "ui/views/COvuView.h"
 #include "app/views/CUnitRecalcCommands.h"
 #include "app/views/CWorkspaceBar1.h"
+
+#include <QDir>
 
 namespace FrameWiring {
 
@@ -20,6 +23,8 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     new CUnitRecalcCommands(frame, doc);   // owned by the frame
     frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));
     new CAirTreatmentCommand(frame, doc);   // a child of the frame
+    // The block libraries and the drawing template sit beside the pictures in share/.
+    new CCadDrawingCommand(frame, QDir::cleanPath(pictureFolder + QStringLiteral("/../cad")));
     return offerCommands;
 }
 
