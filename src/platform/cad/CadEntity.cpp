@@ -143,6 +143,13 @@ CadEntity::CadEntity(const CadEntity& other)
         m_children.push_back(child->Clone());
 }
 
+void CadEntity::SetTextValue(const QString& text)
+{
+    m_text = text;
+    if (m_kind == CadEntityKind::Text)
+        m_properties.Set(QStringLiteral("Info"), text);
+}
+
 void CadEntity::SetAlign(HAlign h, VAlign v)
 {
     m_hAlign = h;

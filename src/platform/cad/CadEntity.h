@@ -57,7 +57,7 @@ public:
     double EndAngle() const { return m_endAngle; }
     bool Closed() const { return m_closed; }
     QString TextValue() const { return m_text; }
-    void SetTextValue(const QString& text) { m_text = text; }
+    void SetTextValue(const QString& text);   // for a text also its property "Info"
     double Height() const { return m_height; }
     void SetHeight(double height) { m_height = height; }
     double Rotation() const { return m_rotation; }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <set>
 
 class QPrinter;
 
