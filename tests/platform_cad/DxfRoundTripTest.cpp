@@ -1,7 +1,7 @@
 // Each kind of graphic the drawings use is written as DXF, read back by our reader with the
 // same geometry, layer and properties, and audited by ezdxf (an independent reader) with no
 // error.
-#include "EzdxfAudit.h"
+#include "support/EzdxfAudit.h"
 
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/DxfReader.h"

@@ -1,4 +1,4 @@
-#include "EzdxfAudit.h"
+#include "support/EzdxfAudit.h"
 
 #include <QFileInfo>
 #include <QProcess>
