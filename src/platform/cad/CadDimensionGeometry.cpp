@@ -67,9 +67,11 @@ std::vector<std::unique_ptr<CadEntity>> LeaderComponents(const CadEntity& l)
     if (path.size() >= 2)
         AddArrow(out, path[0], path[1], Setting(l, "$DIMASZ", CadDimensionGeometry::kDefaultArrowSize));
     if (!path.empty() && !l.TextValue().isEmpty()) {
+        // The text continues the path's last leg: right of its end, or left when the leg runs left.
         const double gap = Setting(l, "$DIMGAP", CadDimensionGeometry::kDefaultGap);
-        auto text = CadEntity::Text(l.TextValue(), path.back() + QPointF(gap, 0.0), l.Height());
-        text->SetAlign(CadEntity::HAlign::Left, CadEntity::VAlign::Middle);
+        const bool leftwards = path.size() >= 2 && path.back().x() < path[path.size() - 2].x();
+        auto text = CadEntity::Text(l.TextValue(), path.back() + QPointF(leftwards ? -gap : gap, 0.0), l.Height());
+        text->SetAlign(leftwards ? CadEntity::HAlign::Right : CadEntity::HAlign::Left, CadEntity::VAlign::Middle);
         out.push_back(std::move(text));
     }
     return out;

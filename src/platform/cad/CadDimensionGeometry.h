@@ -5,7 +5,8 @@
 // block that viewers show for a dimension.
 // Settings read from the graphic's properties: "$DIMASZ" arrow size, "$DIMGAP" text gap (mm),
 // "$DIMVALUE" shown value (a number, or the text of a leader), "$DIMPREFIX"; the text height
-// is the graphic's height. Text above the dimension line, extension lines ending on it.
+// is the graphic's height. Text above the dimension line, extension lines ending on it; a
+// leader's text continues its last leg.
 #include "platform/cad/CadEntity.h"
 
 #include <memory>
