@@ -109,6 +109,7 @@ private:
     void TableStart(const char* name, int handle, int count);
     void RecordStart(const char* type, int handle, int table, const char* subclass);
     void LineTypes();
+    CadExtents ViewBox() const;
     void Layers();
     void DimStyles();
     void DimStyle(int handle, const char* name, bool ours);
@@ -220,7 +221,7 @@ void Writer::Tables()
     RecordStart("VPORT", kVportActive, kVportTable, "AcDbViewportTableRecord");
     m_out.Str(2, "*Active");
     m_out.Int(70, 0);
-    const CadExtents box = m_drawing.Extents();
+    const CadExtents box = ViewBox();
     m_out.Real(12, box.IsEmpty() ? 0.0 : box.Centre().x());
     m_out.Real(22, box.IsEmpty() ? 0.0 : box.Centre().y());
     m_out.Real(40, box.IsEmpty() ? 1000.0 : std::max(box.Height(), box.Width() / 1.5) * 1.1);
@@ -254,6 +255,18 @@ void Writer::Tables()
     DimStyles();
     BlockRecords();
     m_out.Str(0, "ENDSEC");
+}
+
+// The box the file opens on: the graphics' own points, which is quick and near enough for a
+// first view (texts and block contents may reach a little beyond it).
+CadExtents Writer::ViewBox() const
+{
+    CadExtents box;
+    for (const auto& e : m_drawing.Entities()) {
+        for (const QPointF p : e->Points())
+            box.Add(p);
+    }
+    return box;
 }
 
 void Writer::LineTypes()
