@@ -76,12 +76,12 @@ constexpr TitleRow kTitleRows[] = {
     {"Peso kg", "/v16"},        {"Disegnatore", "/v3"},
 };
 
-// A sheet frame at 1:20 with its margins and the title cells in the lower right corner.
+// A sheet frame at 1:20 with its border and the title cells in the lower right corner.
 Parts TitleBlock(int format, bool landscape)
 {
     const double w = (landscape ? kPaper[format][1] : kPaper[format][0]) * kSheetScale;
     const double h = (landscape ? kPaper[format][0] : kPaper[format][1]) * kSheetScale;
-    const double margin = 10 * kSheetScale;
+    const double margin = 5 * kSheetScale;   // the title area starts on the border: 100 below the top, 3500 from the right
     const double binding = 20 * kSheetScale;
     Parts p;
     Rect(p, 0, 0, w, h);

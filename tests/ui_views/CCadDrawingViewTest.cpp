@@ -10,6 +10,7 @@
 #include "platform/cad/DxfWriter.h"
 #include "production/CatalogueBlockPlacer.h"
 #include "production/ProductionDrawingBuilder.h"
+#include "production/TitleAreaLayout.h"
 #include "ui/views/CCadDrawingView.h"
 
 #include <QDir>
@@ -113,29 +114,25 @@ private:
         builder.DrawEntity(leader, 0, 0);
     }
 
-    // The title block, the construction table and the blocks of two sections, filled.
+    // The title block, the blocks of three sections and an accessory, and the construction
+    // table, filled and laid out in the title area.
     void TitleArea()
     {
-        CadEntity* group = m_drawing->Add(CadEntity::Group());
-        const int groupId = group->Id();
+        const int groupId = m_drawing->Add(CadEntity::Group())->Id();
+        const CadEntity* frame = m_placer->InsertCatalogueBlock({QStringLiteral("CartiglioOA3"), 0, 0});
+        if (!frame)
+            return;
+        const auto sectionValues = [](int position) {
+            return CadBlockTextValues{UnitValue, [position](int p, const QString& t) { return CodeText(p, t, position); }, true};
+        };
         const CadBlockTextValues unit{UnitValue, [](int at, const QString& t) { return CodeText(at, t, 0); }, false};
-        if (CadEntity* frame = m_placer->InsertCatalogueBlock({QStringLiteral("CartiglioOA3"), 0, 0}))
-            CadBlockTexts::FillBlock(*m_drawing, frame->Id(), *m_drawing->Find(groupId), unit, QString(), 0.0);
-        double y = kSheetHeight - 100;
-        const double x = kSheetWidth - 3500;
-        int position = 1;
-        for (const char* name : {"CarattCostruttive", "SEZ10", "SEZ04", "SEZ21", "ACC21"}) {
-            CadEntity* block = m_placer->InsertCatalogueBlock({QString::fromLatin1(name), x, y});
-            if (!block)
-                continue;
-            const double h = m_drawing->Extents(*block).Height();
-            block->Move(0, -h);
-            const bool section = std::string_view(name) != "CarattCostruttive";
-            const int at = position++;
-            const CadBlockTextValues values{UnitValue, [at](int p, const QString& t) { return CodeText(p, t, at); }, section};
-            CadBlockTexts::FillBlock(*m_drawing, block->Id(), *m_drawing->Find(groupId), values, QString(), 0.0);
-            y -= h;
-        }
+        const std::vector<TitleAreaBlock> blocks = {{QStringLiteral("SEZ10"), sectionValues(1)},
+                                                    {QStringLiteral("SEZ04"), sectionValues(2)},
+                                                    {QStringLiteral("SEZ21"), sectionValues(3)},
+                                                    {QStringLiteral("ACC21"), sectionValues(3)},
+                                                    {QStringLiteral("CarattCostruttive"), unit}};
+        TitleAreaLayout layout(*m_drawing, *m_placer, 0.0);
+        layout.Fill(groupId, frame->Id(), unit, blocks);
     }
 
     DemoBlockFiles m_files;
