@@ -2,6 +2,7 @@
 
 #include "platform/NumberUtil.h"
 #include "platform/cad/CadDimensionStyle.h"
+#include "platform/cad/CadTextMetrics.h"
 
 #include <cmath>
 
@@ -337,7 +338,12 @@ CadEntity* ProductionDrawingBuilder::DrawEntity(const infoOggettiCad& e, double 
                   static_cast<short>(e.Valore2), e.Testo);
         return nullptr;
     case kText: {
-        // Placed like the drawing's texts: at (x1, y2), x2 the height when given.
+        // Placed like the drawing's texts: at (x1, y2), x2 the height when given. A text the
+        // font cannot show is left out and reported.
+        if (const QString missing = CadTextMetrics::MissingCharacters(e.Testo1); !missing.isEmpty()) {
+            Report(QStringLiteral("Il testo \"%1\" contiene caratteri che il font non ha: %2").arg(e.Testo1, missing));
+            return nullptr;
+        }
         auto text = CadEntity::Text(e.Testo1, {e.Coord1 + dx, e.Coord4 + s}, e.Coord2 > 0.0 ? e.Coord2 : kDefaultTextHeight);
         m_drawing.AddOnLayer(layer, std::move(text));
         return nullptr;

@@ -147,6 +147,21 @@ TEST_F(ProductionDrawingBuilderTest, UnknownKindsAndMissingLayersDrawNothing)
     EXPECT_EQ(m_messages, QStringList{QStringLiteral("Layer ASSI non trovato")});
 }
 
+TEST_F(ProductionDrawingBuilderTest, ATextTheFontCannotShowIsLeftOutAndReported)
+{
+    infoOggettiCad text = Entity(14, 100, 0, 50, 200);
+    text.Testo1 = QStringLiteral("Sezione 3");
+    EXPECT_EQ(m_builder.DrawEntity(text, 0, 0), nullptr);
+    ASSERT_EQ(m_drawing.Count(), 1);
+    EXPECT_EQ(m_drawing.Item(0)->TextValue(), QStringLiteral("Sezione 3"));
+    EXPECT_EQ(m_drawing.Item(0)->Points()[0], QPointF(100, 200));
+    text.Testo1 = QStringLiteral("Sezione \U0001F600");
+    EXPECT_EQ(m_builder.DrawEntity(text, 0, 0), nullptr);
+    EXPECT_EQ(m_drawing.Count(), 1);
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages.front().contains(QLatin1String("caratteri che il font non ha")));
+}
+
 TEST_F(ProductionDrawingBuilderTest, DimensionEntitiesAreTaggedWithTheirSectionAndReturnNothing)
 {
     EXPECT_EQ(m_builder.DrawEntity(Entity(12, 0, 0, 1000, 0), 0, 0), nullptr);
