@@ -9,8 +9,9 @@
 #include "ui/views/COvuView.h"
 #include "app/views/CUnitRecalcCommands.h"
 #include "app/views/CWorkspaceBar1.h"
+#include "platform/InstallLayout.h"
 
-#include <QDir>
+#include <QCoreApplication>
 
 namespace FrameWiring {
 
@@ -23,8 +24,8 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     new CUnitRecalcCommands(frame, doc);   // owned by the frame
     frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));
     new CAirTreatmentCommand(frame, doc);   // a child of the frame
-    // The block libraries and the drawing template sit beside the pictures in share/.
-    new CCadDrawingCommand(frame, QDir::cleanPath(pictureFolder + QStringLiteral("/../cad")));
+    // The dialog starts in the folder of the demo block libraries and drawing template.
+    new CCadDrawingCommand(frame, InstallLayout::ShareFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("cad"));
     return offerCommands;
 }
 

@@ -9,7 +9,7 @@ constexpr int kByLayer = -3;
 constexpr double kLineWeightDefault = -4.0;
 constexpr int kArrowClosedFilled = 12;
 constexpr int kLineTypeWhite = 16777215;
-constexpr int kTextStyleStandard = 65537;
+constexpr int kStandardStyleCode = 65537;
 
 struct Setting
 {
@@ -40,7 +40,7 @@ void Apply(CadProperties& p, double textHeight, double viewTextHeight)
             {"$DIMARCSYM", 0}, {"$DIMFXL", 1.0}, {"$DIMFXLON", 0}, {"$DIMLIM", 0}, {"$DIMLTEX1", kByLayer},
             {"$DIMLTEX2", kByLayer}, {"$DIMLTYPE", kByLayer}});
     // The line type is set twice, by layer first and then to this value, as the drawings always did.
-    Set(p, {{"$DIMLTYPE", kLineTypeWhite}, {"$DIMTXSTY", kTextStyleStandard}});
+    Set(p, {{"$DIMLTYPE", kLineTypeWhite}, {"$DIMTXSTY", kStandardStyleCode}});
 }
 
 void ApplyToDrawing(CadProperties& variables, double textHeight, double viewTextHeight)
