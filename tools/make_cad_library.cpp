@@ -10,6 +10,7 @@
 // Everything here is demo data drawn for this project. Texts "/v<n>" and "/d<n>" are value
 // codes that the drawing fills from the unit or the section.
 // Usage: ovu_make_cad_library OUTPUT_FOLDER
+#include "platform/cad/CadDimensionStyle.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/DxfWriter.h"
 
@@ -25,6 +26,7 @@ using Parts = std::vector<std::unique_ptr<CadEntity>>;
 
 constexpr double kSheetScale = 20.0;   // the production drawings are drawn at 1:20
 constexpr double kTableWidth = 3400.0; // width of the table blocks of the title area
+constexpr double kDimensionTextHeight = 70.0;   // the drawings' usual dimension text height
 constexpr const char* kDemoNote = "OVU - blocchi dimostrativi (dati demo)";
 
 struct LayerDef
@@ -391,9 +393,7 @@ CadDrawing Template()
 {
     CadDrawing d;
     AddLayers(d);
-    d.Variables().Set(QStringLiteral("$DIMTXT"), 84.0);
-    d.Variables().Set(QStringLiteral("$DIMASZ"), 10.0);
-    d.Variables().Set(QStringLiteral("$DIMGAP"), 17.5);
+    CadDimensionStyle::ApplyToDrawing(d.Variables(), kDimensionTextHeight, kDimensionTextHeight);
     return d;
 }
 

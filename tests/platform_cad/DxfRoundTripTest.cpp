@@ -3,6 +3,7 @@
 // error.
 #include "support/EzdxfAudit.h"
 
+#include "platform/cad/CadDimensionStyle.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/DxfReader.h"
 #include "platform/cad/DxfWriter.h"
@@ -128,6 +129,7 @@ protected:
         omega.push_back(CadEntity::Polyline({{0, 0}, {40, 0}, {40, 35}, {0, 35}}, true));
         omega.push_back(CadEntity::Line({5, 0}, {5, 35}));
         drawing.AddBlock(QStringLiteral("OM4035"), QPointF(0, 0), std::move(omega));
+        CadDimensionStyle::ApplyToDrawing(drawing.Variables(), 70.0, 70.0);
         drawing.Add(entity.Clone());
         return drawing;
     }
@@ -155,6 +157,9 @@ TEST_P(DxfRoundTripTest, ReadsBackWhatItWroteAndEzdxfFindsNoError)
     EXPECT_FALSE(read->Layer(QStringLiteral("quote"))->hidden);
     ASSERT_NE(read->Block(QStringLiteral("OM4035")), nullptr);
     EXPECT_EQ(read->Block(QStringLiteral("OM4035"))->entities.size(), 2u);
+    EXPECT_DOUBLE_EQ(read->Variables().Value(QStringLiteral("$DIMTXT")).toDouble(), 84.0);
+    EXPECT_EQ(read->Variables().Value(QStringLiteral("$DIMTAD")).toInt(), 1);
+    EXPECT_EQ(read->Variables().Text(QStringLiteral("$DIMPOST")), QStringLiteral(" "));
 
     const EzdxfReport audit = RunEzdxfAudit(path);
     if (!audit.ran)

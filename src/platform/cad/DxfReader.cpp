@@ -62,7 +62,10 @@ bool Split(std::string_view text, std::vector<Pair>& pairs)
         const auto r = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
         if (r.ec != std::errc() || r.ptr != codeLine.data() + codeLine.size() || !nextLine(valueLine))
             return false;
-        pairs.push_back({code, Trim(valueLine)});
+        // A value keeps its blanks (a text of one space is a text); only the line end goes.
+        if (!valueLine.empty() && valueLine.back() == '\r')
+            valueLine.remove_suffix(1);
+        pairs.push_back({code, valueLine});
     }
     return true;
 }
@@ -98,7 +101,7 @@ public:
 private:
     bool AtEnd() const { return m_at >= m_pairs.size(); }
     Record NextRecord();
-    void Header();
+    void Header(const Record& section);
     void Tables();
     void Blocks();
     void Entities(std::vector<std::unique_ptr<CadEntity>>& out, std::string_view until);
@@ -138,7 +141,7 @@ std::unique_ptr<CadDrawing> Reader::Run(QString& error)
         sawSection = true;
         const std::string_view name = r.First(2);
         if (name == "HEADER")
-            Header();
+            Header(r);
         else if (name == "TABLES")
             Tables();
         else if (name == "BLOCKS")
@@ -170,12 +173,12 @@ void Reader::SkipSection()
         ++m_at;
 }
 
-// Header variables: each "$NAME" (code 9) with the value that follows it.
-void Reader::Header()
+// Header variables: each "$NAME" (code 9) with the value that follows it. The header holds no
+// code 0, so its pairs are the section record's own.
+void Reader::Header(const Record& section)
 {
     QString name;
-    while (!AtEnd() && !(m_pairs[m_at].code == 0 && m_pairs[m_at].value == "ENDSEC")) {
-        const Pair p = m_pairs[m_at++];
+    for (const Pair& p : section.pairs) {
         if (p.code == 9) {
             name = Text(p.value);
         } else if (name.startsWith(QLatin1String("$DIM")) || name == QLatin1String("$INSUNITS")) {
@@ -187,7 +190,6 @@ void Reader::Header()
                 m_drawing->Variables().Set(name, Text(p.value));
         }
     }
-    SkipSection();
 }
 
 void Reader::Tables()

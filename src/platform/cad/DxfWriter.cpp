@@ -182,6 +182,20 @@ void Writer::Header(Out& out) const
     out.Int(70, v.Value(QStringLiteral("$INSUNITS"), 4).toInt());
     out.Str(9, "$MEASUREMENT");
     out.Int(70, 1);
+    // The dimension variables: reals with code 40, integers with 70, texts with 1.
+    for (int i = 0; i < v.Count(); ++i) {
+        const auto& [name, value] = v.At(i);
+        if (!name.startsWith(QLatin1String("$DIM")) || name.compare(QLatin1String("$DIMSTYLE"), Qt::CaseInsensitive) == 0)
+            continue;
+        out.Str(9, name.toUpper());
+        const auto type = value.typeId();
+        if (type == QMetaType::Double || type == QMetaType::Float)
+            out.Real(40, value.toDouble());
+        else if (type == QMetaType::Int || type == QMetaType::Short || type == QMetaType::LongLong || type == QMetaType::Bool)
+            out.Int(70, value.toLongLong());
+        else
+            out.Str(1, value.toString());
+    }
     out.Str(9, "$DIMSTYLE");
     out.Str(2, DxfWriter::kDimStyleName);
     out.Str(9, "$TEXTSTYLE");
