@@ -34,24 +34,39 @@ QString PythonWithEzdxf()
 
 } // namespace
 
+bool RunEzdxfScript(const char* script, const QStringList& arguments, QString& output, QString& problem)
+{
+    static const QString python = PythonWithEzdxf();
+    if (python.isEmpty()) {
+        problem = QStringLiteral("no python3 with the ezdxf module (Debian package python3-ezdxf)");
+        return false;
+    }
+    QProcess process;
+    process.start(python, QStringList{QStringLiteral("-c"), QString::fromLatin1(script)} + arguments);
+    if (!process.waitForFinished(kTimeoutMs)) {
+        problem = QStringLiteral("ezdxf did not finish");
+        return false;
+    }
+    output = QString::fromUtf8(process.readAllStandardOutput()) + QString::fromUtf8(process.readAllStandardError());
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        problem = QStringLiteral("the ezdxf script failed: ") + output;
+        return false;
+    }
+    return true;
+}
+
 EzdxfReport RunEzdxfAudit(const QString& dxfFile)
 {
     EzdxfReport report;
-    static const QString python = PythonWithEzdxf();
-    if (python.isEmpty()) {
-        report.problem = QStringLiteral("no python3 with the ezdxf module (Debian package python3-ezdxf)");
-        return report;
-    }
-    QProcess process;
-    process.start(python, {QStringLiteral("-c"), QString::fromLatin1(kScript), dxfFile});
-    if (!process.waitForFinished(kTimeoutMs)) {
-        report.problem = QStringLiteral("ezdxf did not finish");
-        return report;
+    QString problem;
+    if (!RunEzdxfScript(kScript, {dxfFile}, report.output, problem)) {
+        if (report.output.isEmpty()) {
+            report.problem = problem;
+            return report;
+        }
+        report.errors << QStringLiteral("ezdxf could not read the file: ") + report.output;
     }
     report.ran = true;
-    report.output = QString::fromUtf8(process.readAllStandardOutput()) + QString::fromUtf8(process.readAllStandardError());
-    if (process.exitCode() != 0)
-        report.errors << QStringLiteral("ezdxf could not read the file: ") + report.output;
     for (const QString& line : report.output.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("ERROR ")))
             report.errors << line;

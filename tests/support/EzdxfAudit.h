@@ -1,6 +1,7 @@
 #pragma once
 // Runs ezdxf (an independent DXF reader and auditor, Debian's python3-ezdxf) over a DXF file:
-// it loads the file, audits it and lists the graphic types of its model space.
+// it loads the file, audits it and lists the graphic types of its model space; or runs a script
+// of the test's own with ezdxf.
 #include <QString>
 #include <QStringList>
 
@@ -15,3 +16,6 @@ struct EzdxfReport
 };
 
 EzdxfReport RunEzdxfAudit(const QString& dxfFile);
+// Runs a Python script with ezdxf at hand; false with `problem` set when there is no python3
+// with ezdxf or the script fails. `output` holds what it printed.
+bool RunEzdxfScript(const char* script, const QStringList& arguments, QString& output, QString& problem);
