@@ -1,6 +1,7 @@
 // Block texts filled from value codes: "/vAccessorio", "/v" codes, then "/d" codes; the
 // components of the block move into the group, the filled texts of section blocks scaled.
 #include "platform/cad/CadBlockTexts.h"
+#include "platform/report/ReportValueSource.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,24 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"ValuesFirstThenTheWholeTextIsTheCodeText", "/v1 /d860021", false, "T860021", true},
                       FillCase{"PlainTextStays", "Formato A4", false, "Formato A4", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A printed object whose value n is "v<n>" and whose text n is "text <n>".
+class NumberedSource : public ReportValueSource
+{
+public:
+    QString Text(int id) const override { return QStringLiteral("text %1").arg(id); }
+    QString Value(int code, const QString&) const override { return QStringLiteral("v%1").arg(code); }
+};
+
+TEST(CadBlockTextsUnitTest, UnitBlocksTakeTheValuesTheReportTakes)
+{
+    const NumberedSource source;
+    const CadBlockTextValues unit = CadBlockTexts::UnitValues(source);
+    bool modified = false;
+    EXPECT_EQ(CadBlockTexts::Fill(QStringLiteral("Peso /v16 kg"), unit, QString(), modified), QStringLiteral("Peso v16 kg"));
+    EXPECT_EQ(CadBlockTexts::Fill(QStringLiteral("/d0"), unit, QString(), modified), QStringLiteral("text 0"));
+    EXPECT_FALSE(unit.section);
+}
 
 class CadBlockTextsTest : public ::testing::Test
 {

@@ -1,5 +1,7 @@
 #include "platform/cad/CadBlockTexts.h"
 
+#include "platform/report/ReportValueSource.h"
+
 namespace {
 
 // Scales a filled text about the drawing origin, then moves it back so that its left edge
@@ -18,6 +20,18 @@ void ScaleFilledText(const CadDrawing& drawing, CadEntity& text, double scale)
 } // namespace
 
 namespace CadBlockTexts {
+
+CadBlockTextValues UnitValues(const ReportValueSource& source)
+{
+    CadBlockTextValues values;
+    // The report's source takes the code's number and the text without the code's two characters.
+    values.value = [&source](int at, const QString& text) {
+        return source.Value(ValueCodes::NumberAfter(text, at), QString(text).remove(at, 2));
+    };
+    values.codeText = [&source](int at, const QString& text) { return source.Text(ValueCodes::NumberAfter(text, at)); };
+    values.section = false;
+    return values;
+}
 
 QString Fill(const QString& original, const CadBlockTextValues& values, const QString& replacement, bool& modified)
 {

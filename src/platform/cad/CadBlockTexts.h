@@ -9,6 +9,8 @@
 
 #include <QString>
 
+class ReportValueSource;
+
 struct CadBlockTextValues
 {
     ValueCodes::Resolver value;       // "/v<n>": of the section, or of the unit
@@ -17,6 +19,11 @@ struct CadBlockTextValues
 };
 
 namespace CadBlockTexts {
+
+// The unit's values as its printed offer resolves them ("/v" through the report's value source,
+// "/d" as texts of the print language), so that a code means the same in a report cell and in a
+// drawing block. `source` must outlive the values.
+CadBlockTextValues UnitValues(const ReportValueSource& source);
 
 // The text a component shows after its codes are filled; `modified` tells whether any was.
 QString Fill(const QString& text, const CadBlockTextValues& values, const QString& replacement, bool& modified);
