@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string_view>
 
@@ -67,9 +67,12 @@ std::vector<std::pair<std::string_view, std::string_view>> Pairs(const std::stri
     return pairs;
 }
 
-double Seconds(std::chrono::steady_clock::time_point since)
+// Processor time of this process (user and system), steadier than wall time on a busy machine.
+double CpuSeconds()
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void BM_CadWriteReadAgainstFprintf(benchmark::State& state)
@@ -83,7 +86,7 @@ void BM_CadWriteReadAgainstFprintf(benchmark::State& state)
     double oursSeconds = 0.0;
     double plainSeconds = 0.0;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
+        double start = CpuSeconds();
         QString error;
         if (!DxfWriter::Write(drawing, ours, error)) {
             state.SkipWithError(qPrintable(error));
@@ -91,15 +94,15 @@ void BM_CadWriteReadAgainstFprintf(benchmark::State& state)
         }
         const auto read = DxfReader::Read(ours, error);
         benchmark::DoNotOptimize(read.get());
-        oursSeconds += Seconds(start);
+        oursSeconds += CpuSeconds() - start;
 
-        start = std::chrono::steady_clock::now();
+        start = CpuSeconds();
         FILE* f = std::fopen(plain.constData(), "w");
         for (const auto& [code, value] : pairs)
             std::fprintf(f, "%.*s\n%.*s\n", static_cast<int>(code.size()), code.data(), static_cast<int>(value.size()),
                          value.data());
         std::fclose(f);
-        plainSeconds += Seconds(start);
+        plainSeconds += CpuSeconds() - start;
     }
     state.counters["ours_ms"] = benchmark::Counter(oursSeconds * 1000.0, benchmark::Counter::kAvgIterations);
     state.counters["fprintf_ms"] = benchmark::Counter(plainSeconds * 1000.0, benchmark::Counter::kAvgIterations);
