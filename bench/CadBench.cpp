@@ -1,5 +1,5 @@
 // A production drawing of 20,000 graphics and 500 block references written as DXF and read
-// back by our writer and reader, against writing the same text with plain fprintf, pair by
+// back by our writer and reader, against writing the same text with plain fprintf,
 // pair by pair, in the same run. The counter "ratio" is our processor time over the fprintf
 // time (goal: 3 or less); processor time, because wall time swings on a busy machine.
 #include "platform/cad/CadDrawing.h"
