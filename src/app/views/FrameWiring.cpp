@@ -4,6 +4,7 @@
 #include "sections/core/views/CSelSectionView.h"
 #include "app/views/CAirTreatmentCommand.h"
 #include "app/views/CCadDrawingCommand.h"
+#include "app/views/CExchangeCommands.h"
 #include "app/views/CMainFrame.h"
 #include "app/views/COfferCommands.h"
 #include "ui/views/COvuView.h"
@@ -24,6 +25,7 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     new CUnitRecalcCommands(frame, doc);   // owned by the frame
     frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));
     new CAirTreatmentCommand(frame, doc);   // a child of the frame
+    new CExchangeCommands(frame, doc, databases);   // a child of the frame
     // The dialog starts in the folder of the demo block libraries and drawing template.
     new CCadDrawingCommand(frame, InstallLayout::ShareFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("cad"));
     return offerCommands;
