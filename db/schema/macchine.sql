@@ -209,13 +209,16 @@ CREATE TABLE [TEMPI COMPONENTI] (
 );
 CREATE INDEX TEMPI_COMPONENTI_CODICE ON [TEMPI COMPONENTI] (CODICE, IDCC);
 
--- Drawing files: code, drawing file, block name.
+-- Drawing blocks: code, the block library file that defines the block (in the drawing folder),
+-- block name, and the layer its references go on (empty: the layer the drawing gives).
 CREATE TABLE FILEDWG (
   IDFILEDWG INTEGER PRIMARY KEY,
   CODICE TEXT NOT NULL COLLATE NOCASE CHECK (length(CODICE) <= 14),
   NOMEFILE TEXT NOT NULL DEFAULT '' CHECK (length(NOMEFILE) <= 49),
-  NOMEBLOCCO TEXT NOT NULL DEFAULT '' CHECK (length(NOMEBLOCCO) <= 19)
+  NOMEBLOCCO TEXT NOT NULL DEFAULT '' CHECK (length(NOMEBLOCCO) <= 19),
+  LAYER TEXT NOT NULL DEFAULT '' CHECK (length(LAYER) <= 19)
 );
+CREATE INDEX FILEDWG_NOMEBLOCCO ON FILEDWG (NOMEBLOCCO COLLATE NOCASE);
 
 -- Panel divisions (omega profiles) of the section kinds: face code, position, condition,
 -- orientation (1 horizontal), length and height formulas.
