@@ -102,10 +102,13 @@ private:
     double CondensateDrainVariable() const;
     void LoadLamp();
 
+protected:
     CoilSectionRow m_row;
     CoilProductData m_product;
-    int m_nModo = 0;
     double m_dPortataAria = 0.0;      // m³/h at the last catalogue load
+
+private:
+    int m_nModo = 0;
     double m_dValoreRichiesto = 0.0;
     double m_dLastAltitude = 0.0;     // m, at the last catalogue load
     int m_nSectionMessage = 0;

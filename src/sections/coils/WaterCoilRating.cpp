@@ -285,8 +285,6 @@ bool WaterCoilRating::ChooseGeometry(const CoilRatingRequest& q, CoilSectionRow&
     choice.pitchIndex = CoilGeometryLists::PitchIndex(choice.geometry, q.policy->autoFinPitch);
     for (size_t i = 0; i < kOrder.size(); ++i) {
         choice = CoilGeometryLists::ApplyFinTubeRules(CoilGeometryLists::Rebuild(choice, kOrder[i]));
-        if (i == 0)
-            choice.pitchIndex = CoilGeometryLists::PitchIndex(kOrder[i], q.policy->autoFinPitch);
         ApplyChoice(choice, row);
         if (const int refused = CheckInput(q, row)) {
             outcome.messages.push_back({refused, false});
