@@ -108,6 +108,14 @@ void CBatteriaSect::InvalidateRating()
         m_pUnit->InvalidatePrice();
 }
 
+double CBatteriaSect::PartAirFlow() const
+{
+    // A section being built is not placed in its unit yet: it keeps the flow it last took.
+    if (!m_pUnitGeometry || m_nPosition < 1)
+        return m_dPortataAria;
+    return std::trunc(m_pUnitGeometry->GetPartValue(kPartAirFlow, m_nPosition));
+}
+
 double CBatteriaSect::UnitValue(const char* name, double fallback) const
 {
     if (!m_pUnitValues)
@@ -121,7 +129,7 @@ CoilRatingRequest CBatteriaSect::MakeRequest() const
     q.row = m_row;
     q.policy = GetPolicy();
     q.requiredValue = m_dValoreRichiesto;
-    q.airFlow = m_dPortataAria;
+    q.airFlow = PartAirFlow();
     q.noFanUpstream = HasNoFanUpstream();
     q.lampRefused = m_bLampRefused;
     q.sitePressure = SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0));
@@ -129,16 +137,21 @@ CoilRatingRequest CBatteriaSect::MakeRequest() const
         q.faceVelocity = m_pUnitGeometry->GetPartValue(kPartFaceVelocity, m_nPosition);
         q.partOuterWidth = m_pUnitGeometry->GetOuterWidth(m_nPosition);
         q.partOuterHeight = m_pUnitGeometry->GetOuterHeight(m_nPosition);
+        if (q.row.BASE * q.row.ALT < 1) {
+            q.row.BASE = static_cast<short>(m_pUnitGeometry->GetPartValue(kPartBase1, m_nPosition));
+            q.row.ALT = static_cast<short>(m_pUnitGeometry->GetPartValue(kPartAlt1, m_nPosition));
+        }
     }
     q.sizeClass = static_cast<int>(UnitValue("SIZECLASS", 0.0));
     return q;
 }
 
-void CBatteriaSect::TakeOutcome(const CoilRatingOutcome& outcome)
+void CBatteriaSect::TakeOutcome(const CoilRatingRequest& request, const CoilRatingOutcome& outcome)
 {
     if (outcome.status == CoilRatingOutcome::Status::Refused)
         return;
     if (outcome.IsAccepted()) {
+        m_dPortataAria = request.airFlow;
         m_row = outcome.row;
         m_product = outcome.product;
         m_nSectionMessage = outcome.sectionMessage ? outcome.sectionMessage : FaceVelocityAdvice();
@@ -154,8 +167,9 @@ CoilRatingOutcome CBatteriaSect::Rate(const ICoilRatingEngine& engine)
 {
     if (!GetPolicy())
         return {};
-    const CoilRatingOutcome outcome = WaterCoilRating(engine).Rate(MakeRequest());
-    TakeOutcome(outcome);
+    const CoilRatingRequest request = MakeRequest();
+    const CoilRatingOutcome outcome = WaterCoilRating(engine).Rate(request);
+    TakeOutcome(request, outcome);
     if (outcome.IsAccepted() && (m_product.LarghezzaTotale > 0.0) && m_pUnitGeometry) {
         const double width = m_pUnitGeometry->GetOuterWidth(m_nPosition);
         const double height = m_pUnitGeometry->GetOuterHeight(m_nPosition);
@@ -304,7 +318,7 @@ bool CBatteriaSect::LoadCatalogData()
 {
     if (!GetPolicy())
         return CBaseSect::LoadCatalogData();
-    const double flow = m_pUnitGeometry ? std::trunc(m_pUnitGeometry->GetPartValue(kPartAirFlow, m_nPosition)) : 0.0;
+    const double flow = PartAirFlow();
     if (flow != m_dPortataAria) {
         m_row.Ranghi = 0;
         m_dPortataAria = flow;
@@ -319,7 +333,7 @@ bool CBatteriaSect::LoadCatalogData()
     if (!CBaseSect::LoadCatalogData())
         return false;
     m_dLastAltitude = altitude;
-    if (m_pUnitGeometry) {
+    if (m_pUnitGeometry && m_nPosition >= 1) {
         m_row.BASE = static_cast<short>(m_pUnitGeometry->GetPartValue(kPartBase1, m_nPosition));
         m_row.ALT = static_cast<short>(m_pUnitGeometry->GetPartValue(kPartAlt1, m_nPosition));
     }
@@ -333,7 +347,8 @@ bool CBatteriaSect::LoadCatalogData()
     }
     m_row.Ranghi = 0;
     LoadLamp();
-    if (m_row.BASE * m_row.ALT < 1)
+    // Placed in its unit, a coil without a face cannot be built.
+    if (m_pUnitGeometry && m_nPosition >= 1 && m_row.BASE * m_row.ALT < 1)
         m_bCatalogLoaded = false;
     return m_bCatalogLoaded;
 }
@@ -457,6 +472,7 @@ bool CBatteriaSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& error
     const bool stampaMissing = q.IsNull(q.ColumnIndex(QStringLiteral("STAMPAVERIFICA")));
     m_nIdSezOfferta = idSezOfferta;
     m_row = row;
+    m_dPortataAria = PartAirFlow();
     ApplyLegacyRules(fuoriTuttoMissing, stampaMissing);
     LoadLamp();
     if (!RestoreProductData(AppCoilRatingEngine::Instance()))

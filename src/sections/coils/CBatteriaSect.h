@@ -94,7 +94,8 @@ private:
     double UnitValue(const char* name, double fallback) const;
     double DropEliminatorAllowance() const;
     bool WorksIn(TreatmentAir::Season season) const;
-    void TakeOutcome(const CoilRatingOutcome& outcome);
+    void TakeOutcome(const CoilRatingRequest& request, const CoilRatingOutcome& outcome);
+    double PartAirFlow() const;   // m³/h of the unit part holding the coil
     // Old and incomplete rows: makers, fin pitches, tube codes, drop eliminators and heights
     // read as the current program writes them.
     void ApplyLegacyRules(bool fuoriTuttoMissing, bool stampaMissing);

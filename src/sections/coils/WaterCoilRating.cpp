@@ -257,10 +257,10 @@ WaterCoilRating::Attempt WaterCoilRating::RateWithCircuitSearch(const CoilRating
 bool WaterCoilRating::Stands(const Attempt& attempt, CoilRatingOutcome& outcome, bool report)
 {
     const CoilErrorProtocol::Reading reading = CoilErrorProtocol::ReadSingle(attempt.returnValue, attempt.results);
-    const bool complete = attempt.results.HasRequired();
-    if (reading.outcome == CoilErrorProtocol::Outcome::Failed || !complete) {
+    const bool failed = reading.outcome == CoilErrorProtocol::Outcome::Failed;
+    if (failed || !attempt.results.HasRequired()) {
         if (report)
-            outcome.messages.push_back(CoilErrorProtocol::MessageOf(complete ? reading.code : kFailedReported));
+            outcome.messages.push_back(CoilErrorProtocol::MessageOf(failed ? reading.code : kFailedReported));
         return false;
     }
     if (reading.outcome == CoilErrorProtocol::Outcome::StandWithMessage && report)

@@ -372,8 +372,9 @@ void CBatteriaBaseView::ShowSection()
     m_pLiquidValue->setValue(r.Tlout);
     m_pCircuitMode->setCurrentIndex(r.TipoCircuiti);
     m_pCircuitValue->setValue(r.CIRCUITIDPMAX);
-    m_pLength->setValue(r.BASE);
-    m_pHeight->setValue(r.ALT);
+    const CoilSectionRow face = m_section.MakeRequest().row;   // the unit part's face until rated
+    m_pLength->setValue(face.BASE);
+    m_pHeight->setValue(face.ALT);
     m_pProvision->setChecked(r.PREDISP != 0);
     m_pGermicidal->setChecked(r.SEZGER != 0);
     m_pMasterStick->setChecked(r.MASTERSTICK != 0);
