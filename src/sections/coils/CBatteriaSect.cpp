@@ -152,13 +152,20 @@ void CBatteriaSect::TakeOutcome(const CoilRatingRequest& request, const CoilRati
         return;
     if (outcome.IsAccepted()) {
         m_dPortataAria = request.airFlow;
-        m_row = outcome.row;
-        m_product = outcome.product;
+        AdoptRating(outcome.row, outcome.product);
         m_nSectionMessage = outcome.sectionMessage ? outcome.sectionMessage : FaceVelocityAdvice();
-    } else {
-        m_nSectionMessage = 0;
-        m_row.Ranghi = 0;
+        return;
     }
+    m_nSectionMessage = 0;
+    m_row.Ranghi = 0;
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+}
+
+void CBatteriaSect::AdoptRating(const CoilSectionRow& row, const CoilProductData& product)
+{
+    m_row = row;
+    m_product = product;
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
 }
@@ -187,10 +194,8 @@ bool CBatteriaSect::RestoreProductData(const ICoilRatingEngine& engine)
     const WaterCoilRating::PointRating point =
         WaterCoilRating(engine).RateAtPoint(MakeRequest(), m_row.Tgin, m_row.UMGIN1 > 0.0 ? m_row.UMGIN1 : m_row.Umgin,
                                             std::nullopt);
-    if (!point.results) {
-        m_row.Ranghi = 0;
+    if (!point.results)
         return false;
-    }
     const CoilRatingResults& r = *point.results;
     const auto v = [](const std::optional<double>& value) { return value.value_or(0.0); };
     m_product.COLLOUT = r.connectionSize.value_or(m_row.COLLIN);
@@ -311,7 +316,7 @@ bool CBatteriaSect::IsValid() const
 {
     if (!GetPolicy())
         return CBaseSect::IsValid();
-    return m_bCatalogLoaded && IsRated() && !m_bLampRefused;
+    return CBaseSect::IsValid() && IsRated() && !m_bLampRefused;
 }
 
 bool CBatteriaSect::LoadCatalogData()
@@ -476,7 +481,8 @@ bool CBatteriaSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& error
     ApplyLegacyRules(fuoriTuttoMissing, stampaMissing);
     LoadLamp();
     if (!RestoreProductData(AppCoilRatingEngine::Instance()))
-        qWarning().noquote() << QStringLiteral("The stored rating of %1 no longer stands: the coil must be rated again.")
+        qWarning().noquote() << QStringLiteral("The stored rating of %1 cannot be repeated: its cost and sizes stay "
+                                               "unknown until the coil is rated again.")
                                     .arg(where);
     return true;
 }

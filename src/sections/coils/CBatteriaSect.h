@@ -48,8 +48,12 @@ public:
     // The rating command: an accepted rating is taken; refused input leaves the section as it
     // was; a failed rating leaves it unrated. The outcome carries the messages to show.
     CoilRatingOutcome Rate(const ICoilRatingEngine& engine);
+    // Takes a rating made by the rating driver (or brought in with a unit from elsewhere): its
+    // row and product data become the coil's, and the unit's price no longer holds.
+    void AdoptRating(const CoilSectionRow& row, const CoilProductData& product);
     // Rates the stored construction again to restore the product data that have no column
-    // (a loaded coil); false, the coil unrated, when the rating does not stand.
+    // (a loaded coil); false, those data left as they were, when the rating does not stand
+    // (the coil then prices as invalid until it is rated again).
     bool RestoreProductData(const ICoilRatingEngine& engine);
 
     // --- place in the unit ---------------------------------------------------------------
