@@ -11,6 +11,7 @@
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/WaterCoilRating.h"
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 
@@ -19,10 +20,6 @@
 
 namespace {
 
-constexpr int kPartFaceVelocity = 1;
-constexpr int kPartAirFlow = 2;
-constexpr int kPartAlt1 = 3;
-constexpr int kPartBase1 = 6;
 constexpr double kHeatingAllowance = 155.0;   // mm beside the coil depth
 constexpr double kCoolingAllowance = 45.0;    // mm beside the coil depth (none behind another coil)
 constexpr double kLampAllowance = 250.0;      // mm for a germicidal lamp, plus two corners
@@ -113,7 +110,7 @@ double CBatteriaSect::PartAirFlow() const
     // A section being built is not placed in its unit yet: it keeps the flow it last took.
     if (!m_pUnitGeometry || m_nPosition < 1)
         return m_dPortataAria;
-    return std::trunc(m_pUnitGeometry->GetPartValue(kPartAirFlow, m_nPosition));
+    return std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition));
 }
 
 double CBatteriaSect::UnitValue(const char* name, double fallback) const
@@ -134,12 +131,12 @@ CoilRatingRequest CBatteriaSect::MakeRequest() const
     q.lampRefused = m_bLampRefused;
     q.sitePressure = SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0));
     if (m_pUnitGeometry) {
-        q.faceVelocity = m_pUnitGeometry->GetPartValue(kPartFaceVelocity, m_nPosition);
+        q.faceVelocity = m_pUnitGeometry->GetPartValue(PartValue::kFaceVelocity, m_nPosition);
         q.partOuterWidth = m_pUnitGeometry->GetOuterWidth(m_nPosition);
         q.partOuterHeight = m_pUnitGeometry->GetOuterHeight(m_nPosition);
         if (q.row.BASE * q.row.ALT < 1) {
-            q.row.BASE = static_cast<short>(m_pUnitGeometry->GetPartValue(kPartBase1, m_nPosition));
-            q.row.ALT = static_cast<short>(m_pUnitGeometry->GetPartValue(kPartAlt1, m_nPosition));
+            q.row.BASE = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition));
+            q.row.ALT = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition));
         }
     }
     q.sizeClass = static_cast<int>(UnitValue("SIZECLASS", 0.0));
@@ -339,8 +336,8 @@ bool CBatteriaSect::LoadCatalogData()
         return false;
     m_dLastAltitude = altitude;
     if (m_pUnitGeometry && m_nPosition >= 1) {
-        m_row.BASE = static_cast<short>(m_pUnitGeometry->GetPartValue(kPartBase1, m_nPosition));
-        m_row.ALT = static_cast<short>(m_pUnitGeometry->GetPartValue(kPartAlt1, m_nPosition));
+        m_row.BASE = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition));
+        m_row.ALT = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition));
     }
     DbQuery q;
     if (CDatabases::App().m_dbMacchine.OpenQuery(
