@@ -2,6 +2,7 @@
 // the circuit search of a rows target) through the section's driver, against the plain sum of
 // the engine ratings it asks for, replayed on the same engine. Reports the ratio (goal <= 1.2).
 #include "makers/coil/CoilRater.h"
+#include "support/BenchCoilCatalogue.h"
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/ICoilRatingEngine.h"
 #include "sections/coils/WaterCoilRating.h"
@@ -14,17 +15,7 @@
 
 namespace {
 
-const CoilCatalogue& Catalogue()
-{
-    static const CoilCatalogue catalogue = [] {
-        CoilCatalogue c;
-        QString error;
-        if (!c.Load(OVU_ARCHIVE_DIR "/../share/coil", error))
-            qFatal("%s", qPrintable(error));
-        return c;
-    }();
-    return catalogue;
-}
+const CoilCatalogue& Catalogue() { return BenchCoilCatalogue(); }
 
 // The engine with every request kept, to replay them without the driver.
 class RecordingEngine : public ICoilRatingEngine

@@ -6,7 +6,9 @@
 #include "platform/NumberUtil.h"
 #include "platform/SitePressure.h"
 #include "makers/coil/CoilErrorProtocol.h"
+#include "makers/CMakerEngines.h"
 #include "sections/coils/AppCoilRatingEngine.h"
+#include "sections/coils/CoilConnectionDiameter.h"
 #include "sections/coils/CoilDescriptionValues.h"
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/WaterCoilRating.h"
@@ -193,23 +195,7 @@ bool CBatteriaSect::RestoreProductData(const ICoilRatingEngine& engine)
                                             std::nullopt);
     if (!point.results)
         return false;
-    const CoilRatingResults& r = *point.results;
-    const auto v = [](const std::optional<double>& value) { return value.value_or(0.0); };
-    m_product.COLLOUT = r.connectionSize.value_or(m_row.COLLIN);
-    m_product.CostoBatteria = v(r.cost);
-    m_product.PesoBatteria = v(r.weight);
-    m_product.DpAirSecco = v(r.dryAirPressureDrop);
-    m_product.VolumeInterno = v(r.internalVolume);
-    m_product.AltezzaAlettata = v(r.finnedHeight);
-    m_product.LunghezzaAlettata = v(r.finnedLength);
-    m_product.LarghezzaTotale = v(r.overallWidth);
-    m_product.AltezzaTotale = v(r.overallHeight);
-    const double pitch = m_row.TipoBatt == CoilGeometryLists::kP3012 ? 26.0 : 30.0;
-    m_product.ProfonditaPacco = v(r.packDepth) > 0.0 ? v(r.packDepth) : (m_row.Ranghi - 1) * pitch;
-    m_product.QuotaCollettori = v(r.headerDimension);
-    m_product.QuotaAttacchi = v(r.connectionDistance);
-    m_product.SpessoreTubo = v(r.tubeThicknessUsed);
-    m_product.SpessoreAletta = v(r.finThicknessUsed);
+    m_product = WaterCoilRating::ProductOf(*point.results, m_row);
     return true;
 }
 
@@ -293,6 +279,12 @@ int CBatteriaSect::GetConnectionSideWidth() const
             largest = std::max(largest, coil->m_product.QuotaCollettori);
     }
     return ConnectionSideWidth(largest, m_pUnitGeometry->GetSerie(), m_pUnitGeometry->GetPanelThicknessCode());
+}
+
+std::optional<double> CBatteriaSect::GetConnectionDiameter(bool first) const
+{
+    const QString& text = first || m_product.COLLOUT.isEmpty() ? m_row.COLLIN : m_product.COLLOUT;
+    return CoilConnectionDiameter::Of(text, CMakerEngines::App().Coils());
 }
 
 int CBatteriaSect::UnitSizeClass(int machineId, double supplyAirFlow)

@@ -70,6 +70,9 @@ public:
     // headers + 85 + series allowance − panel allowance.
     static int ConnectionSideWidth(double largestHeader, int serie, int panelThicknessCode);
     int GetConnectionSideWidth() const;
+    // Outside diameter of the first (inlet) or second connection, mm; empty when its text names
+    // no known size (no connection is drawn). An empty second text is the first one.
+    std::optional<double> GetConnectionDiameter(bool first) const;
     // 1, 2 or 3 for the three unit sizes whose coils are derated, else 0.
     static int UnitSizeClass(int machineId, double supplyAirFlow);
 

@@ -232,11 +232,7 @@ WaterCoilRating::Attempt WaterCoilRating::RateWithCircuitSearch(const CoilRating
         in.liquidDpMax = 0.0;
     }
     Attempt attempt;
-    const auto rate = [&] {
-        attempt.results = CoilRatingResults();
-        attempt.returnValue = m_engine.RateCoil(in, attempt.results);
-        ++attempt.ratings;
-    };
+    const auto rate = [&] { Call(in, attempt); };
     rate();
     for (int step = 0; search && step < kMaxCircuitSteps; ++step) {
         const CoilRatingResults& r = attempt.results;
@@ -252,6 +248,13 @@ WaterCoilRating::Attempt WaterCoilRating::RateWithCircuitSearch(const CoilRating
         break;
     }
     return attempt;
+}
+
+void WaterCoilRating::Call(const CoilRatingInput& in, Attempt& attempt) const
+{
+    attempt.results = CoilRatingResults();
+    attempt.returnValue = m_engine.RateCoil(in, attempt.results);
+    ++attempt.ratings;
 }
 
 bool WaterCoilRating::Stands(const Attempt& attempt, CoilRatingOutcome& outcome, bool report)
@@ -340,21 +343,7 @@ void WaterCoilRating::CopyResults(const CoilRatingRequest& q, const CoilRatingRe
     row.UMGIN1 = v(r.inletRh);
     row.TLOUT1 = v(r.liquidOutletTemp);
     row.NBatt = row.FUORITUTTO != 0 ? 1 : CoilFillingRules::SplitHeight(row.ALT, q.airFlow).nBatt;
-    p.COLLOUT = row.COLLIN;
-    p.DpAirSecco = v(r.dryAirPressureDrop);
-    p.VolumeInterno = v(r.internalVolume);
-    p.PesoBatteria = v(r.weight);
-    p.CostoBatteria = v(r.cost);
-    p.QuotaCollettori = v(r.headerDimension);
-    const double pitch = row.TipoBatt == CoilGeometryLists::kP3012 ? 26.0 : 30.0;
-    p.ProfonditaPacco = v(r.packDepth) > 0.0 ? v(r.packDepth) : (row.Ranghi - 1) * pitch;
-    p.QuotaAttacchi = v(r.connectionDistance);
-    p.SpessoreAletta = v(r.finThicknessUsed);
-    p.SpessoreTubo = v(r.tubeThicknessUsed);
-    p.LarghezzaTotale = v(r.overallWidth);
-    p.AltezzaTotale = v(r.overallHeight);
-    p.AltezzaAlettata = v(r.finnedHeight);
-    p.LunghezzaAlettata = v(r.finnedLength);
+    p = ProductOf(r, row);
     if (row.COLLIN == kHalfInch) {
         row.COLLIN = kThreeQuarterInch;
         row.Sigla = row.Sigla.left(std::max<qsizetype>(0, row.Sigla.size() - 2)) + kThreeQuarterInch;
@@ -370,6 +359,28 @@ void WaterCoilRating::CopyResults(const CoilRatingRequest& q, const CoilRatingRe
         used.finIndex = fin;
         ApplyChoice(used, row);
     }
+}
+
+CoilProductData WaterCoilRating::ProductOf(const CoilRatingResults& r, const CoilSectionRow& row)
+{
+    const auto v = [](const std::optional<double>& value) { return value.value_or(0.0); };
+    CoilProductData p;
+    p.COLLOUT = r.connectionSize.value_or(row.COLLIN);
+    p.DpAirSecco = v(r.dryAirPressureDrop);
+    p.VolumeInterno = v(r.internalVolume);
+    p.PesoBatteria = v(r.weight);
+    p.CostoBatteria = v(r.cost);
+    p.QuotaCollettori = v(r.headerDimension);
+    const double pitch = row.TipoBatt == CoilGeometryLists::kP3012 ? 26.0 : 30.0;
+    p.ProfonditaPacco = v(r.packDepth) > 0.0 ? v(r.packDepth) : (row.Ranghi - 1) * pitch;
+    p.QuotaAttacchi = v(r.connectionDistance);
+    p.SpessoreAletta = v(r.finThicknessUsed);
+    p.SpessoreTubo = v(r.tubeThicknessUsed);
+    p.LarghezzaTotale = v(r.overallWidth);
+    p.AltezzaTotale = v(r.overallHeight);
+    p.AltezzaAlettata = v(r.finnedHeight);
+    p.LunghezzaAlettata = v(r.finnedLength);
+    return p;
 }
 
 void WaterCoilRating::ApplySizeClassDerating(const CoilKindPolicy& policy, CoilSectionRow& row)
@@ -438,11 +449,7 @@ WaterCoilRating::PointRating WaterCoilRating::RateAtPoint(const CoilRatingReques
     in.safetyMargin = (q.sizeClass == 1 && !q.policy->IsHeating()) ? 0.0 : row.safety;
     PointRating answer;
     Attempt attempt;
-    const auto rate = [&] {
-        attempt.results = CoilRatingResults();
-        attempt.returnValue = m_engine.RateCoil(in, attempt.results);
-        ++answer.ratings;
-    };
+    const auto rate = [&] { Call(in, attempt); };
     rate();
     CoilRatingOutcome reading;
     for (int step = 1; winterTarget && step < kMaxWinterSteps; ++step) {
@@ -459,6 +466,7 @@ WaterCoilRating::PointRating WaterCoilRating::RateAtPoint(const CoilRatingReques
         rate();
     }
     reading.messages.clear();
+    answer.ratings = attempt.ratings;
     if (!Stands(attempt, reading, true)) {
         answer.message = reading.messages.empty() ? CoilRatingMessage{} : reading.messages.front();
         return answer;

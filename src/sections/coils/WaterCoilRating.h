@@ -71,6 +71,9 @@ public:
     PointRating RateAtPoint(const CoilRatingRequest& request, double inletTemp, double inletRh,
                             std::optional<double> winterTarget) const;
 
+    // The product data of a rating's results for the rated `row` (its rows and geometry).
+    static CoilProductData ProductOf(const CoilRatingResults& results, const CoilSectionRow& row);
+
     // Size class 2 derating of the copied results (target air outlet or rows only).
     static void ApplySizeClassDerating(const CoilKindPolicy& policy, CoilSectionRow& row);
 
@@ -81,6 +84,7 @@ private:
         int returnValue = 0;
         int ratings = 0;
     };
+    void Call(const CoilRatingInput& in, Attempt& attempt) const;
     Attempt RateWithCircuitSearch(const CoilRatingRequest& request, const CoilSectionRow& row) const;
     bool ChooseGeometry(const CoilRatingRequest& request, CoilSectionRow& row, CoilRatingOutcome& outcome,
                         CoilRatingResults& chosen) const;

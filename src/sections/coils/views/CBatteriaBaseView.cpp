@@ -52,6 +52,7 @@ constexpr int kTextNoEliminator = 18000;
 constexpr int kTextOneBend = 165680;
 constexpr int kTextTwoBends = 165690;
 constexpr double kKcalPerKw = 860.0;
+constexpr int kTextUnknownConnection = 47820;
 
 struct ListEntry
 {
@@ -196,7 +197,7 @@ void CBatteriaBaseView::BuildControls()
         {"coilFaceVelocity", &m_pFaceVelocity}, {"coilAirDrop", &m_pAirDrop}, {"coilDryAirDrop", &m_pDryAirDrop},
         {"coilLiquidOut", &m_pLiquidOut}, {"coilLiquidVelocity", &m_pLiquidVelocity}, {"coilLiquidFlow", &m_pLiquidFlow},
         {"coilLiquidDrop", &m_pLiquidDrop}, {"coilSurface", &m_pSurface}, {"coilSensibleRatio", &m_pSensibleRatio},
-        {"coilPrice", &m_pPrice}};
+        {"coilPrice", &m_pPrice}, {"coilConnection", &m_pConnection}};
     int column = 0;
     for (const auto& [name, label] : results) {
         *label = AddResult(name);
@@ -408,6 +409,9 @@ void CBatteriaBaseView::ShowResults()
     show(m_pLiquidDrop, QStringLiteral("%1 kPa").arg(r.DpLiq, 0, 'f', 1));
     show(m_pSurface, QStringLiteral("%1 m\u00B2").arg(r.Superficie, 0, 'f', 1));
     show(m_pSensibleRatio, QStringLiteral("S/T %1").arg(r.RappST, 0, 'f', 2));
+    const std::optional<double> diameter = m_section.GetConnectionDiameter(true);
+    show(m_pConnection, diameter ? QStringLiteral("%1 (\u00D8 %2 mm)").arg(r.COLLIN).arg(*diameter, 0, 'f', 1)
+                                 : g_Language.GetText(kTextUnknownConnection).arg(r.COLLIN));
     const bool sizeChosen = m_section.GetUnit() && m_section.GetUnit()->IsSizeChosen();
     show(m_pPrice, CoilPriceText::Format(p.CostoBatteria, m_nIdValuta, sizeChosen));
     ShowMessage();

@@ -105,6 +105,7 @@ private:
     QLabel* m_pSurface = nullptr;
     QLabel* m_pSensibleRatio = nullptr;
     QLabel* m_pPrice = nullptr;
+    QLabel* m_pConnection = nullptr;
     QGridLayout* m_pGrid = nullptr;
     int m_nGridRow = 0;
 };
