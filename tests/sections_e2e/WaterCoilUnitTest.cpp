@@ -10,6 +10,7 @@
 #include "sections/coils/AppCoilRatingEngine.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/core/SectionKind.h"
+#include "sizing/AirTreatmentSheetModel.h"
 #include "sizing/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -158,4 +159,19 @@ TEST_F(WaterCoilUnitTest, AMissingCoilRowFailsTheLoadNamingTheSectionAndKeepsThe
     EXPECT_EQ(other.GetSectionCount(), 1);
     ASSERT_FALSE(m_sink.errors.isEmpty());
     EXPECT_TRUE(m_sink.errors.front().contains(QStringLiteral("Unable to load coils info"))) << m_sink.errors.front().toStdString();
+}
+
+TEST_F(WaterCoilUnitTest, TheAirTreatmentSheetShowsTheStatesTheCoilsProduce)
+{
+    m_unit.SetSummerOutdoor({28.0, 50.0, 5000.0});
+    m_unit.SetSummerRecirculated({26.0, 50.0, 0.0});
+    const AirTreatmentSheetModel sheet = AirTreatmentSheetModel::FromUnit(m_unit);
+    const SeasonTreatment& summer = sheet.SummerLine();
+    const UnitTreatmentResult pass = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Summer, summer.mixture);
+    ASSERT_TRUE(pass.treated);
+    ASSERT_EQ(summer.points.size(), pass.points.size());
+    EXPECT_DOUBLE_EQ(summer.outlet.dTemp, pass.outlet.dTemp);
+    EXPECT_DOUBLE_EQ(summer.outlet.dHumidity, pass.outlet.dHumidity);
+    EXPECT_DOUBLE_EQ(summer.coilPower, pass.cooling);
+    EXPECT_FALSE(summer.points.back().winter);
 }

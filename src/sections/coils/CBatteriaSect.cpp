@@ -92,8 +92,11 @@ void CBatteriaSect::SetInputs(const CoilSectionRow& edited, double requiredValue
     next.NBatt = r.NBatt; next.Spessore = r.Spessore; next.COLLIN = r.COLLIN; next.NCircuiti = r.NCircuiti;
     next.Superficie = r.Superficie; next.PORTATALIQKG = r.PORTATALIQKG; next.UMGIN1 = r.UMGIN1; next.TLOUT1 = r.TLOUT1;
     const bool changed = !(next == m_row) || requiredValue != m_dValoreRichiesto;
+    const bool lampChanged = next.SEZGER != m_row.SEZGER;
     m_row = next;
     m_dValoreRichiesto = requiredValue;
+    if (lampChanged && m_bCatalogLoaded)
+        LoadLamp();
     if (changed)
         InvalidateRating();
 }
@@ -350,6 +353,8 @@ bool CBatteriaSect::LoadCatalogData()
 void CBatteriaSect::LoadLamp()
 {
     m_bLampRefused = false;
+    if (m_nSectionMessage == kTextLampNotOffered)
+        m_nSectionMessage = 0;
     if (m_row.SEZGER == 0)
         return;
     QString error;

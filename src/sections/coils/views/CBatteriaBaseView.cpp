@@ -307,7 +307,9 @@ void CBatteriaBaseView::OnInputEdited()
     const bool wasRated = m_section.IsRated();
     m_pLength->setEnabled(!m_pOverall->isChecked());
     m_pHeight->setEnabled(!m_pOverall->isChecked());
+    m_pMasterStick->setEnabled(m_pGermicidal->isChecked());
     StoreControls();
+    ShowMessage();
     if (wasRated && !m_section.IsRated()) {
         ShowResults();
         SendFrameMessage(WM_OVU_REDRAW_UNIT);

@@ -13,6 +13,7 @@
 #include "sections/coils/views/CBatteriaBaseView.h"
 #include "sections/core/SectionKind.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -111,4 +112,19 @@ TEST_F(CoilViewTest, ARefusedInputIsShownAndLeavesTheCoilUnrated)
     QTest::mouseClick(Child<QPushButton>("coilRate"), Qt::LeftButton);
     EXPECT_FALSE(m_coil->IsRated());
     ASSERT_EQ(m_sink.shown.size(), 1);
+}
+
+TEST_F(CoilViewTest, AGermicidalLampTheUnitSizeDoesNotOfferRefusesTheRating)
+{
+    // DEMO 13 and above offer no lamps (SEZIONI_GERMICIDE holds sizes 1 to 12)
+    COffer big;
+    ASSERT_TRUE(DemoUnitSize::Choose(big, m_archive.Databases().m_dbMacchine, 13, 9000));
+    auto* coil = dynamic_cast<CBatteriaSect*>(big.AddSection(kHeatingCoil, -1));
+    ASSERT_NE(coil, nullptr);
+    CBatteriaBaseView view(*coil, AppCoilRatingEngine::Instance(), kDollar);
+    view.findChild<QCheckBox*>("coilGermicidal")->click();
+    EXPECT_EQ(view.findChild<QLabel*>("coilMessage")->text().isEmpty(), false);
+    view.findChild<QPushButton*>("coilRate")->click();
+    EXPECT_FALSE(coil->IsRated());
+    ASSERT_FALSE(m_sink.shown.isEmpty());
 }
