@@ -577,7 +577,7 @@ int COffer::MakeFileNameSafe(QString& text, bool dropDots)
     qsizetype count = 0;
     QString kept;
     for (QChar c : std::as_const(text)) {
-        if (removed.contains(c))
+        if (removed.contains(c) || c.category() == QChar::Other_Control)
             ++count;
         else
             kept += c;

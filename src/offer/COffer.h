@@ -150,7 +150,7 @@ public:
     // unless `keepTerms`, the reference, order number, note and the default terms texts.
     void Reset(bool newOffer, bool keepTerms = false);
     // `text` made usable as a file name: "\\" and "/" become "-"; ":", "*", "?", "'", ">", "<",
-    // "|" and double quotes are removed, and with `dropDots` every "." too. Returns the number
+    // "|", double quotes and control characters are removed, and with `dropDots` every "." too. Returns the number
     // of characters removed by the last step.
     static int MakeFileNameSafe(QString& text, bool dropDots);
     // The default design air states for the supply air flow of the unit row.
