@@ -462,6 +462,12 @@ CREATE TABLE CARATTERISTICHE_COSTRUTTIVE (
   PRIMARY KEY (PANNELLO, ISOLANTE)
 );
 
+-- Destinations of a job order (where the units are built), offered by the order dialog.
+CREATE TABLE DESTINAZIONE (
+  IDDESTINAZIONE INTEGER PRIMARY KEY,
+  DESCRIZIONE VARCHAR(80) NOT NULL DEFAULT ''
+);
+
 -- Germicidal (UV-C) lamps of a unit size: TIPO 2 rows serve the coil sections. Read by position
 -- (5 lamp count, 6 lamp code, 7-8 the two lamp sizes, 9 weight of one lamp in kg) and by name.
 CREATE TABLE SEZIONI_GERMICIDE (
