@@ -22,14 +22,22 @@ namespace UnitTreatmentPass {
 
 UnitTreatmentResult Run(const COffer& unit, TreatmentAir::Season season, const DesignAirState& mixture)
 {
+    std::vector<CBaseSect*> sections;
+    for (int i = std::max(0, unit.GetPosRipresa()); i < unit.GetSectionCount(); ++i) {
+        if (CBaseSect* section = unit.GetSectionAt(i))
+            sections.push_back(section);
+    }
+    return Run(sections, season, mixture);
+}
+
+UnitTreatmentResult Run(const std::vector<CBaseSect*>& sections, TreatmentAir::Season season,
+                        const DesignAirState& mixture)
+{
     const bool winter = season == TreatmentAir::Season::Winter;
     UnitTreatmentResult result;
     TreatmentAir air{mixture.dTemp, mixture.dHumidity, mixture.dAirFlow};
     result.points.push_back(PointOf(air, winter, true));
-    for (int i = std::max(0, unit.GetPosRipresa()); i < unit.GetSectionCount(); ++i) {
-        CBaseSect* section = unit.GetSectionAt(i);
-        if (!section)
-            continue;
+    for (CBaseSect* section : sections) {
         TreatmentStep step = section->TreatAir(air, season);
         if (!step.ok)
             result.messages << step.message;

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <vector>
 
+class CBaseSect;
 class COffer;
 
 struct UnitTreatmentResult
@@ -29,5 +30,8 @@ namespace UnitTreatmentPass {
 // Walks the sections from the start of the supply treatment (the unit's return position, the
 // first section without a return part) to the last, starting from `mixture`.
 UnitTreatmentResult Run(const COffer& unit, TreatmentAir::Season season, const DesignAirState& mixture);
+// The same walk over `sections` (borrowed, in air order).
+UnitTreatmentResult Run(const std::vector<CBaseSect*>& sections, TreatmentAir::Season season,
+                        const DesignAirState& mixture);
 
 } // namespace UnitTreatmentPass
