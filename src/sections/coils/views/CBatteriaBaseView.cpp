@@ -51,6 +51,22 @@ constexpr int kTextWetBulb = 47160;
 constexpr int kTextNoEliminator = 18000;
 constexpr int kTextOneBend = 165680;
 constexpr int kTextTwoBends = 165690;
+constexpr int kTextCaptionDesignation = 47830;
+constexpr int kTextCaptionRows = 47831;
+constexpr int kTextCaptionCapacity = 47832;
+constexpr int kTextCaptionOutletTemp = 47833;
+constexpr int kTextCaptionOutletHumidity = 47834;
+constexpr int kTextCaptionFaceVelocity = 47835;
+constexpr int kTextCaptionAirDrop = 47836;
+constexpr int kTextCaptionDryAirDrop = 47837;
+constexpr int kTextCaptionLiquidOut = 47838;
+constexpr int kTextCaptionLiquidVelocity = 47839;
+constexpr int kTextCaptionLiquidFlow = 47841;
+constexpr int kTextCaptionLiquidDrop = 47842;
+constexpr int kTextCaptionSurface = 47843;
+constexpr int kTextCaptionSensibleRatio = 47844;
+constexpr int kTextCaptionPrice = 47845;
+constexpr int kTextCaptionConnection = 47846;
 constexpr double kKcalPerKw = 860.0;
 constexpr int kTextUnknownConnection = 47820;
 
@@ -191,18 +207,28 @@ void CBatteriaBaseView::BuildControls()
     m_pRate->setObjectName(QStringLiteral("coilRate"));
     m_pGrid->addWidget(m_pRate, m_nGridRow++, 2);
     m_pGrid->addWidget(new QLabel(g_Language.GetText(kTextResults), this), m_nGridRow++, 0, 1, 4);
-    const std::initializer_list<std::pair<const char*, QLabel**>> results{
-        {"coilDesignation", &m_pDesignation}, {"coilRows", &m_pRows}, {"coilCapacity", &m_pCapacity},
-        {"coilOutletTemp", &m_pOutletTemp}, {"coilOutletHumidity", &m_pOutletHumidity},
-        {"coilFaceVelocity", &m_pFaceVelocity}, {"coilAirDrop", &m_pAirDrop}, {"coilDryAirDrop", &m_pDryAirDrop},
-        {"coilLiquidOut", &m_pLiquidOut}, {"coilLiquidVelocity", &m_pLiquidVelocity}, {"coilLiquidFlow", &m_pLiquidFlow},
-        {"coilLiquidDrop", &m_pLiquidDrop}, {"coilSurface", &m_pSurface}, {"coilSensibleRatio", &m_pSensibleRatio},
-        {"coilPrice", &m_pPrice}, {"coilConnection", &m_pConnection}};
+    struct Result
+    {
+        const char* name;
+        int captionId;
+        QLabel** label;
+    };
+    const std::initializer_list<Result> results{
+        {"coilDesignation", kTextCaptionDesignation, &m_pDesignation}, {"coilRows", kTextCaptionRows, &m_pRows},
+        {"coilCapacity", kTextCaptionCapacity, &m_pCapacity}, {"coilOutletTemp", kTextCaptionOutletTemp, &m_pOutletTemp},
+        {"coilOutletHumidity", kTextCaptionOutletHumidity, &m_pOutletHumidity},
+        {"coilFaceVelocity", kTextCaptionFaceVelocity, &m_pFaceVelocity}, {"coilAirDrop", kTextCaptionAirDrop, &m_pAirDrop},
+        {"coilDryAirDrop", kTextCaptionDryAirDrop, &m_pDryAirDrop}, {"coilLiquidOut", kTextCaptionLiquidOut, &m_pLiquidOut},
+        {"coilLiquidVelocity", kTextCaptionLiquidVelocity, &m_pLiquidVelocity},
+        {"coilLiquidFlow", kTextCaptionLiquidFlow, &m_pLiquidFlow}, {"coilLiquidDrop", kTextCaptionLiquidDrop, &m_pLiquidDrop},
+        {"coilSurface", kTextCaptionSurface, &m_pSurface}, {"coilSensibleRatio", kTextCaptionSensibleRatio, &m_pSensibleRatio},
+        {"coilPrice", kTextCaptionPrice, &m_pPrice}, {"coilConnection", kTextCaptionConnection, &m_pConnection}};
     int column = 0;
-    for (const auto& [name, label] : results) {
-        *label = AddResult(name);
-        m_pGrid->addWidget(*label, m_nGridRow, column);
-        column = (column + 1) % 3;
+    for (const Result& result : results) {
+        *result.label = AddResult(result.name);
+        m_pGrid->addWidget(new QLabel(g_Language.GetText(result.captionId), this), m_nGridRow, column);
+        m_pGrid->addWidget(*result.label, m_nGridRow, column + 1);
+        column = (column + 2) % 4;
         if (column == 0)
             ++m_nGridRow;
     }
