@@ -60,7 +60,7 @@ TEST_P(CoilRowStorageTest, EveryMemberComesBack)
 {
     StoredCoil loaded;
     QString error;
-    ASSERT_TRUE(loaded.LoadKindRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
     EXPECT_FALSE(m_saved.Row().Sigla.isEmpty());
     EXPECT_FALSE(m_saved.Row().COLLIN.isEmpty());
     EXPECT_EQ(loaded.Row(), m_saved.Row());
@@ -77,7 +77,7 @@ TEST_P(CoilRowStorageTest, OldRowsReadAsTheProgramWritesThemNow)
         {m_idSez}));
     StoredCoil loaded;
     QString error;
-    ASSERT_TRUE(loaded.LoadKindRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
     EXPECT_EQ(loaded.Row().Separatore, 1);
     EXPECT_EQ(loaded.Row().MARCA, 2);
     EXPECT_DOUBLE_EQ(loaded.Row().PassoAlette, 4.0);
@@ -85,14 +85,13 @@ TEST_P(CoilRowStorageTest, OldRowsReadAsTheProgramWritesThemNow)
     EXPECT_EQ(loaded.Row().SELTUBO, -1);
 }
 
-TEST_P(CoilRowStorageTest, AMissingRowFailsNamingTheSection)
+TEST_P(CoilRowStorageTest, AMissingRowFailsAndLeavesTheCoilAsItWas)
 {
     StoredCoil loaded;
     const CoilSectionRow before = loaded.Row();
     QString error;
-    EXPECT_FALSE(loaded.LoadKindRow(m_db.Session(), static_cast<int>(m_idSez) + 1000, error));
+    EXPECT_FALSE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez) + 1000, error));
     EXPECT_TRUE(error.contains(QStringLiteral("Unable to load coils info"))) << error.toStdString();
-    EXPECT_TRUE(error.contains(loaded.GetName())) << error.toStdString();
     EXPECT_EQ(loaded.Row(), before);
 }
 

@@ -159,6 +159,7 @@ TEST_F(WaterCoilUnitTest, AMissingCoilRowFailsTheLoadNamingTheSectionAndKeepsThe
     EXPECT_EQ(other.GetSectionCount(), 1);
     ASSERT_FALSE(m_sink.errors.isEmpty());
     EXPECT_TRUE(m_sink.errors.front().contains(QStringLiteral("Unable to load coils info"))) << m_sink.errors.front().toStdString();
+    EXPECT_TRUE(m_sink.errors.front().startsWith(QStringLiteral("Section 1"))) << m_sink.errors.front().toStdString();
 }
 
 TEST_F(WaterCoilUnitTest, TheAirTreatmentSheetShowsTheStatesTheCoilsProduce)

@@ -480,8 +480,8 @@ bool COfferStore::BuildSections(COffer& unit, CDBCmdBase& db, const std::vector<
         if (!added->LoadFromOffer(own, cursor, r.IDSezOfferta))
             return false;
         QString error;
-        if (!added->LoadKindRow(db, r.IDSezOfferta, error)) {
-            ShowError(error);
+        if (!added->LoadOwnRow(db, r.IDSezOfferta, error)) {
+            ShowError(QStringLiteral("Section %1 (%2): %3").arg(i + 1).arg(added->GetName(), error));
             return false;
         }
     }

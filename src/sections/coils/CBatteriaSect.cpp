@@ -446,25 +446,25 @@ bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& 
     return db.ExecuteSQL(RowBinding::InsertSql(QString::fromLatin1(CoilSectionRow::kTable), columns), values);
 }
 
-bool CBatteriaSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
 {
     if (!GetPolicy())
-        return CBaseSect::LoadKindRow(db, idSezOfferta, error);
-    const QString where = QStringLiteral("section %1 (%2)").arg(m_nPosition).arg(m_strName);
+        return CBaseSect::LoadOwnRow(db, idSezOfferta, error);
+    const QString where = QStringLiteral("section %1").arg(m_nPosition);
     DbQuery q;
     if (!db.OpenQuery(q, QStringLiteral("SELECT * FROM SEZIONE_BATTERIE WHERE IDSezOfferta = ? ORDER BY IDBatteria"),
                       {idSezOfferta})) {
-        error = QStringLiteral("Unable to load coils info: the coil row of %1 cannot be read.").arg(where);
+        error = QStringLiteral("Unable to load coils info: the coil row cannot be read.");
         return false;
     }
     if (q.IsEOF()) {
-        error = QStringLiteral("Unable to load coils info: %1 has no row in SEZIONE_BATTERIE.").arg(where);
+        error = QStringLiteral("Unable to load coils info: SEZIONE_BATTERIE holds no row of the coil.");
         return false;
     }
     CoilSectionRow row;
     QString rowError;
     if (!row.Read(q, rowError)) {
-        error = QStringLiteral("Unable to load coils info: %1: %2.").arg(where, rowError);
+        error = QStringLiteral("Unable to load coils info: %1.").arg(rowError);
         return false;
     }
     const bool fuoriTuttoMissing = q.IsNull(q.ColumnIndex(QStringLiteral("FUORITUTTO")));

@@ -85,7 +85,7 @@ public:
     double GetComponentMargin() const override { return 40.0; }
     double GetWeight() override;
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
-    bool LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     void BuildPriceItems() override;
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     QString GetDescriptionValues(int code, const QString& templ) const override;

@@ -120,11 +120,10 @@ public:
     // Writes one SEZIONE_ACCESSORI row per accessory whose choice differs from its default, in
     // the caller's save transaction; false at the first failing insert (the caller rolls back).
     virtual bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db);
+    // Reads the kind's own row of its offers table for section row `idSezOfferta` after its
+    // accessories; false with `error` when the row cannot be read. The base keeps no such row.
+    virtual bool LoadOwnRow(CDBCmdBase&, int, QString&) { return true; }
     int GetIdSezOfferta() const { return m_nIdSezOfferta; }
-    // Reads the row of the kind's own offer table (GetOfferTable) for section row `idSezOfferta`
-    // from `db` after LoadFromOffer; false, with `error` naming the section, when the row is
-    // missing or malformed. The base keeps no own row.
-    virtual bool LoadKindRow(CDBCmdBase&, int, QString&) { return true; }
     // Writes the section's row of the regression-test details; returns the last update built
     // (empty when the kind has none). `ok` is false when a statement failed.
     QString WriteTestDetails(int idTest, int idTestRow, int idMod, int idSez, int idNum, CDBCmdBase& testDb, bool& ok);
