@@ -180,9 +180,9 @@ protected:
     // adds its automatic sections); the first section's first accessory that offers another
     // value takes it, as its view would set it. Save asks for a priced unit: the price command
     // (F3) prices it and its sheet is confirmed.
-    void AddSections()
+    void AddSections(const std::vector<int>& kinds = kSectionKinds)
     {
-        for (int kind : kSectionKinds)
+        for (int kind : kinds)
             ASSERT_EQ(m_frame->SendMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | quint32(kind)),
                                            kPaletteAppend), 1)
                 << "kind " << kind;
@@ -457,7 +457,8 @@ TEST_F(OfferFlowTest, NewOnAnUnsavedUnitAsksFirst)
 TEST_F(OfferFlowTest, AnOpenedUnitIsRecalculatedAndPricedAsSavedSoItCanBeSavedAgain)
 {
     NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
-    ASSERT_NO_FATAL_FAILURE(AddSections());
+    // No water coil: its rating is not stored, so an opened unit with one asks for it again.
+    ASSERT_NO_FATAL_FAILURE(AddSections({10, 21}));
     const UnitPrice first = Unit().GetUnitPrice();
     ASSERT_FALSE(first.structure.empty());
     const UnitPrice::Line packing = first.structure.back();   // the costing adds the packing last
