@@ -1,7 +1,395 @@
 #include "sections/misc/CFiltri.h"
 
+#include "data/CCatalogue.h"
+#include "data/CLanguage.h"
+#include "data/CPrezzi.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/SectionKind.h"
+
+#include <QDebug>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kSupplyPart = 99;          // position that names the unit's supply part
+constexpr int kPartHeight = 4;           // IUnitGeometry::GetPartValue: height of the part, mm
+constexpr int kPartAirFlow = 2;          // air flow of the part, m³/h
+constexpr int kFirstIdColumn = 37;       // SEZIONI_FILTRANTI columns 37-58: ids 0 to 21
+constexpr int kTappoColumn = 59;
+constexpr int kSecondIdColumn = 60;      // columns 60-65: ids 22 to 27
+constexpr int kIdsBeforeTappo = 22;
+constexpr int kStripRow = 4;
+constexpr int kCornerRow = 5;
+constexpr int kPricedRows = 6;           // cell rows with price items; their frames follow
+constexpr int kThinPrefilterDepth = 48;  // mm
+constexpr int kThickPrefilterDepth = 98; // mm, for prefilters of TIPO 12
+constexpr int kThickPanelType = 12;
+constexpr double kSeaLevelPressure = 101325.0;   // Pa, when the unit gives none
+
+bool IsFramelessKind(int kind) { return kind == kCarbonFilter || kind == kElectrostaticFilter; }
+
+QString SizeText(int width, int height, int depth)
+{
+    return QStringLiteral("%1 x %2 x %3").arg(width).arg(height).arg(depth);
+}
+
+} // namespace
+
 CFiltri::CFiltri(ISectionUnit* unit, int kind, int inspectionNeed)
     : CBaseSectGrid(unit, kind), m_nOwnInspectionNeed(inspectionNeed)
 {
     ApplyKind(kind);
+}
+
+void CFiltri::SetCells(int main, int second, int strip, int corner, int type, int efficiency)
+{
+    m_nIdxPrincipale = main;
+    m_nIdxSecondario = second;
+    m_nIdxStriscia = strip;
+    m_nIdxAngolo = corner;
+    m_nTipo = type;
+    m_nEfficienza = efficiency;
+}
+
+void CFiltri::SetPrefilter(int type, int efficiency, int idPerdite)
+{
+    m_bPrefiltro = true;
+    m_nTipoPrefiltro = type;
+    m_nEfficienzaPrefiltro = efficiency;
+    m_nIdPerditePrefiltro = idPerdite;
+}
+
+bool CFiltri::LoadCatalogData()
+{
+    m_bLayoutStale = true;
+    m_strFilterError.clear();
+    if (!CBaseSect::LoadCatalogData())
+        return false;
+    m_bCatalogueRow = ReadFilterIds(m_pUnit->GetMachineId());
+    return m_bCatalogueRow;
+}
+
+bool CFiltri::ReadFilterIds(int machineId)
+{
+    CPrezzi q;
+    if (!q.Open(QStringLiteral("SELECT * FROM SEZIONI_FILTRANTI WHERE IDMACCHINA = ?"), CPrezzi::Catalogue, {machineId})) {
+        m_strFilterError = QStringLiteral("The catalogue table SEZIONI_FILTRANTI has no row for machine size %1: the "
+                                          "filter section cannot be built.")
+                               .arg(machineId);
+        qWarning().noquote() << m_strFilterError;
+        return false;
+    }
+    for (int i = 0; i < kIdCount; ++i) {
+        const int column = i < kIdsBeforeTappo ? kFirstIdColumn + i : kSecondIdColumn + i - kIdsBeforeTappo;
+        m_aIdFiltri[static_cast<size_t>(i)] = static_cast<int>(q.GetDouble(column));
+    }
+    m_nTappo = static_cast<int>(q.GetDouble(kTappoColumn));
+    return true;
+}
+
+bool CFiltri::CheckSection(bool firstPass)
+{
+    if (firstPass)
+        ArrangeCells();
+    return IsValid();
+}
+
+bool CFiltri::IsValid() const
+{
+    if (!CBaseSect::IsValid() || !m_bCatalogueRow)
+        return false;
+    EnsureLayout();
+    return m_aRighe[0].InUse() && m_dSuperficieFiltrante > 0.0;
+}
+
+void CFiltri::OnAccessoryChanged(int accessory, int value)
+{
+    m_bLayoutStale = true;
+    if (m_pUnit && !m_pUnit->IsLoading())
+        m_pUnit->InvalidatePrice();
+    CBaseSect::OnAccessoryChanged(accessory, value);
+}
+
+bool CFiltri::TakesStripCells() const { return m_nKind == kCellFilter || m_nKind == kElectrostaticFilter; }
+
+void CFiltri::EnsureLayout() const
+{
+    if (m_bLayoutStale && m_pUnitGeometry)
+        ArrangeCells();
+}
+
+void CFiltri::ClearRows() const
+{
+    m_aRighe.fill(RigaFiltro());
+    m_dSuperficieFiltrante = m_dBaseFiltri = m_dAltFiltri = 0.0;
+}
+
+std::optional<FilterCellSize> CFiltri::CellOf(int index) const
+{
+    if (index < 0 || index >= kIdCount || m_aIdFiltri[static_cast<size_t>(index)] <= 0)
+        return std::nullopt;
+    CCatalogue& catalogue = CCatalogue::Instance();
+    const QString condition = QStringLiteral("IDFILTRO = %1;EFFICIENZA = %2").arg(m_aIdFiltri[static_cast<size_t>(index)]).arg(m_nEfficienza);
+    std::optional<FilterCellSize> cell;
+    if (catalogue.FindFilter(condition))
+        cell = FilterCellSize::FromRow(*catalogue.Filtri().Cursor().Current(), IsFramelessKind(m_nKind));
+    catalogue.Filtri().Cursor().ClearFilter();
+    return cell;
+}
+
+void CFiltri::ArrangeCells() const
+{
+    m_bLayoutStale = false;
+    ClearRows();
+    m_strFilterError.clear();
+    if (!m_bCatalogueRow || !m_pUnitGeometry) {
+        m_strFilterError = QStringLiteral("The filter section has no catalogue data for the unit's size.");
+        return;
+    }
+    FilterCellArrangement::Face face;
+    face.height = static_cast<int>(m_pUnitGeometry->GetPartValue(kPartHeight, kSupplyPart)) + GetExtraHeight();
+    face.width = static_cast<int>(m_pUnitGeometry->GetInnerWidth(kSupplyPart)) + GetExtraWidth();
+    face.kind = m_nKind;
+    face.oneRowAtLeast = m_nKind == kRotaryFilter;
+    FilterCellArrangement::Cells cells;
+    const bool mainMissing = m_nIdxPrincipale < 0 || m_aIdFiltri[static_cast<size_t>(m_nIdxPrincipale)] <= 0;
+    cells.main = CellOf(mainMissing ? m_nIdxSecondario : m_nIdxPrincipale);
+    cells.second = CellOf(m_nIdxSecondario);
+    if (TakesStripCells()) {
+        cells.strip = CellOf(m_nIdxStriscia);
+        cells.corner = CellOf(m_nIdxAngolo);
+    }
+    const std::optional<FilterLayoutCandidate> c = FilterCellArrangement::Arrange(face, cells);
+    if (!c || c->count1 + c->count2 <= 0) {
+        m_strFilterError = g_Language.GetText(kNoCellsTextId);
+        return;
+    }
+    WriteRow(0, c->main, c->count1, c->rows1 + c->rows2 + (c->strip ? c->stripRows : 0), c->cols1 + c->cols2);
+    if (c->second && c->count2 > 0)
+        WriteRow(1, *c->second, c->count2, c->rows2, c->cols2);
+    if (c->strip && c->stripCount > 0)
+        WriteRow(kStripRow, *c->strip, c->stripCount, c->stripRows, c->cols1);
+    if (c->corner && c->cornerCount > 0)
+        WriteRow(kCornerRow, *c->corner, c->cornerCount, c->stripRows, c->cornerCols);
+    if (m_bPrefiltro) {
+        FillPrefilterRow(2, m_aRighe[0]);
+        if (m_aRighe[1].InUse())
+            FillPrefilterRow(3, m_aRighe[1]);
+    }
+    const FilterCellArrangement::Bank bank = FilterCellArrangement::Measure(*c, m_bPrefiltro);
+    m_dSuperficieFiltrante = bank.area;
+    m_dBaseFiltri = bank.width;
+    m_dAltFiltri = bank.height;
+}
+
+void CFiltri::WriteRow(int row, const FilterCellSize& cell, int count, int rows, int columns) const
+{
+    RigaFiltro& r = m_aRighe[static_cast<size_t>(row)];
+    r.IDFILTRO = cell.row.IDFILTRO;
+    r.count = count;
+    r.nominalFlow = cell.row.PORTATA;
+    r.frameId = cell.frameId;
+    r.cellWeight = cell.row.PESO;
+    r.priceCode = cell.row.CODICEPREZZO;
+    r.sizeText = SizeText(cell.cellWidth, cell.cellHeight, cell.row.DIMC);
+    if (cell.frameId > 0 && cell.row.frame) {
+        r.frameWeight = cell.row.frame->PESO;
+        r.frameCode = cell.row.frame->CODICE;
+    }
+    r.rows = rows;
+    r.columns = columns;
+    r.cellHeight = cell.cellHeight;
+    r.cellWidth = cell.cellWidth;
+    r.cellDepth = cell.row.DIMC;
+    r.frameHeight = cell.frameHeight;
+    r.frameWidth = cell.frameWidth;
+    r.frameDepth = cell.frameDepth;
+    r.blockName = cell.row.NOMEBLOCCO;
+}
+
+// The prefilter cell of the same face as the row it fronts, in either orientation; false and the
+// row left empty when the catalogue has none.
+bool CFiltri::FillPrefilterRow(int row, const RigaFiltro& front) const
+{
+    const int depth = m_nTipoPrefiltro == kThickPanelType ? kThickPrefilterDepth : kThinPrefilterDepth;
+    const QString withDepth = QStringLiteral("TIPO = %1 and EFFICIENZA = %2 and DIMA = %3 and DIMB = %4 and DIMC = %5");
+    const QStringList conditions{
+        withDepth.arg(m_nTipoPrefiltro).arg(m_nEfficienzaPrefiltro).arg(front.cellHeight).arg(front.cellWidth).arg(depth),
+        withDepth.arg(m_nTipoPrefiltro).arg(m_nEfficienzaPrefiltro).arg(front.cellWidth).arg(front.cellHeight).arg(depth)};
+    CCatalogue& catalogue = CCatalogue::Instance();
+    const auto found = std::find_if(conditions.begin(), conditions.end(),
+                                    [&catalogue](const QString& c) { return catalogue.FindFilter(c); });
+    if (found == conditions.end()) {
+        catalogue.Filtri().Cursor().ClearFilter();
+        return false;
+    }
+    const FilterCellRow cell = *catalogue.Filtri().Cursor().Current();
+    catalogue.Filtri().Cursor().ClearFilter();
+    RigaFiltro& r = m_aRighe[static_cast<size_t>(row)];
+    r = RigaFiltro();
+    r.IDFILTRO = cell.IDFILTRO;
+    r.count = front.count;
+    r.nominalFlow = cell.PORTATA;
+    r.cellWeight = cell.PESO;
+    r.priceCode = cell.CODICEPREZZO;
+    r.sizeText = SizeText(front.cellWidth, front.cellHeight, cell.DIMC);
+    r.cellHeight = front.cellHeight;
+    r.cellWidth = front.cellWidth;
+    r.cellDepth = cell.DIMC;
+    r.blockName = cell.NOMEBLOCCO;
+    return true;
+}
+
+double CFiltri::SiteAirPressure() const
+{
+    const std::optional<double> p =
+        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("PRESSIONESITO"), m_nPosition) : std::nullopt;
+    return p && *p > 0.0 ? *p : kSeaLevelPressure;
+}
+
+bool CFiltri::UsesMediumDirt() const
+{
+    const std::optional<double> v =
+        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("FILTRIMEDI"), m_nPosition) : std::nullopt;
+    return v && *v != 0.0;
+}
+
+double CFiltri::GetFilterVelocity() const
+{
+    EnsureLayout();
+    if (m_dSuperficieFiltrante <= 0.0 || !m_pUnitGeometry)
+        return 0.0;
+    const double flow = std::trunc(m_pUnitGeometry->GetPartValue(kPartAirFlow, m_nPosition));
+    return flow * (SiteAirPressure() / kStandardAirPressureRatio) / kStandardDensity / m_dSuperficieFiltrante / 3600.0;
+}
+
+double CFiltri::FinalDrop(double clean) const
+{
+    constexpr int kCoarseSynthetic = 5;
+    constexpr int kG4Synthetic = 7;
+    switch (m_nKind) {
+    case kCellFilter:
+        return m_nEfficienza == kCoarseSynthetic || m_nEfficienza == kG4Synthetic ? std::min(clean + 50.0, 3.0 * clean)
+                                                                                 : std::min(clean + 100.0, 3.0 * clean);
+    case kBagFilter:
+    case kCellBagFilter:
+        return std::min(clean + 100.0, 3.0 * clean);
+    case kCarbonFilter:
+        return 1.5 * clean;
+    case kElectrostaticFilter:
+        return clean + 10.0;
+    case kAbsoluteFilter:
+        return 400.0;
+    case kRotaryFilter:
+        return 150.0;
+    default:
+        return 60.0;
+    }
+}
+
+double CFiltri::StageDrop(double clean, double final) const
+{
+    return UsesMediumDirt() ? (clean + final) / 2.0 : clean;
+}
+
+double CFiltri::GetPressureDrop()
+{
+    m_dPerditaPulito = m_dPerditaFinale = m_dPerditaPulito2 = m_dPerditaFinale2 = 0.0;
+    if (!IsValid())
+        return -1.0;
+    const double velocity = GetFilterVelocity();
+    if (velocity <= 0.0) {
+        m_strFilterError = QStringLiteral("The filter section has no air flow through its cells: no pressure drop.");
+        return -1.0;
+    }
+    m_dPressureDrop = velocity;
+    const double clean = CBaseSect::GetPressureDrop();
+    if (clean < 0.0)
+        return -1.0;
+    m_dPerditaFinale = FinalDrop(clean);
+    m_dPerditaPulito = std::min(clean, m_dPerditaFinale);
+    if (m_bPrefiltro && m_nIdPerditePrefiltro > 0) {
+        constexpr int kCoarseSynthetic = 5;
+        constexpr int kG4Synthetic = 7;
+        const bool coarse = m_nEfficienzaPrefiltro == kCoarseSynthetic || m_nEfficienzaPrefiltro == kG4Synthetic;
+        m_dPerditaPulito2 = LookupPressureDrop(m_nIdPerditePrefiltro, velocity);
+        m_dPerditaFinale2 = std::min(m_dPerditaPulito2 + (coarse ? 50.0 : 100.0), 3.0 * m_dPerditaPulito2);
+    }
+    return StageDrop(m_dPerditaPulito, m_dPerditaFinale) + StageDrop(m_dPerditaPulito2, m_dPerditaFinale2);
+}
+
+double CFiltri::GetWeight()
+{
+    if (!IsValid())
+        return 0.0;
+    double cells = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const RigaFiltro& r = m_aRighe[static_cast<size_t>(i)];
+        cells += (r.cellWeight + r.frameWeight) * r.count;
+    }
+    const std::optional<double> sheets = CalcSheetMetalWeight();
+    return sheets ? cells + *sheets : -1.0;
+}
+
+std::optional<double> CFiltri::GetFormulaVariable(const QString& name) const
+{
+    EnsureLayout();
+    const QString n = name.toUpper();
+    const RigaFiltro& r0 = m_aRighe[0];
+    const RigaFiltro& r1 = m_aRighe[1];
+    const bool oneHeight = r0.cellHeight == r1.cellHeight || !r1.InUse();
+    if (n == QLatin1String("BASEFILTRI"))
+        return m_dBaseFiltri * 1000.0;
+    if (n == QLatin1String("ALTFILTRI"))
+        return m_dAltFiltri * 1000.0;
+    if (n == QLatin1String("RFILTRI"))
+        return r0.rows;
+    if (n == QLatin1String("TAPPO"))
+        return m_nTappo;
+    if (n == QLatin1String("SPESFILTRI"))
+        return r0.cellDepth;
+    if (n == QLatin1String("NCELLE")) {
+        int count = m_aRighe[0].count + m_aRighe[1].count + m_aRighe[2].count + m_aRighe[3].count;
+        if (m_nKind == kElectrostaticFilter)
+            count += m_aRighe[kCornerRow].count;
+        return count;
+    }
+    if (n == QLatin1String("ALTFILTRIEXTRA")) {
+        const RigaFiltro& corner = m_aRighe[kCornerRow];
+        if (corner.InUse())
+            return static_cast<double>(corner.cellHeight) * corner.count;
+        return oneHeight ? m_dAltFiltri * 1000.0 : static_cast<double>(r1.cellHeight) * r0.rows;
+    }
+    if (n == QLatin1String("BASEFILTRIEXTRA"))
+        return oneHeight && !r1.InUse() ? m_dBaseFiltri * 1000.0
+                                        : static_cast<double>(r0.columns - r1.columns) * r0.cellWidth;
+    return CBaseSect::GetFormulaVariable(name);
+}
+
+void CFiltri::BuildPriceItems()
+{
+    EnsureLayout();
+    std::vector<priceInfo>& items = m_aPriceItems.Items();
+    items.clear();
+    const bool anyCells = std::any_of(m_aRighe.begin(), m_aRighe.begin() + 4, [](const RigaFiltro& r) { return r.InUse(); });
+    if (!anyCells) {
+        items.emplace_back(Currency::Invalid());
+        NotePriceProblem(QStringLiteral("the filter section holds no filter cells"));
+        return;
+    }
+    QStringList codes;
+    items.resize(2 * kPricedRows);
+    for (int i = 0; i < kPricedRows; ++i) {
+        const RigaFiltro& r = m_aRighe[static_cast<size_t>(i)];
+        codes << (r.InUse() && !r.priceCode.isEmpty() ? r.priceCode : QStringLiteral("-1"));
+        items[static_cast<size_t>(i)].Qta = std::max(r.count, 1);
+    }
+    for (int i = 0; i < kPricedRows; ++i) {
+        const RigaFiltro& r = m_aRighe[static_cast<size_t>(i)];
+        const bool framed = r.InUse() && r.frameId > 0 && !r.frameCode.isEmpty();
+        codes << (framed ? QStringLiteral("%1_%2").arg(r.frameCode).arg(m_nValoreTelaio) : QStringLiteral("-1"));
+        items[static_cast<size_t>(kPricedRows + i)].Qta = std::max(r.count, 1);
+    }
+    AddPriceItem(codes, false);
 }
