@@ -1,11 +1,29 @@
 #include "sections/misc/CCamereMiscela.h"
 
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/SectionKind.h"
+
+#include <cmath>
+
 namespace {
 
-constexpr int kDamperTypeAccessory = 26;
 constexpr int kSplitThroughValue = 62;
 constexpr int kSplitThroughValue2 = 473;
-constexpr double kLongBox = 2400.0;   // mm; a longer split box is carried in halves
+constexpr double kLongBox = 2400.0;        // mm; a longer split box is carried in halves
+constexpr int kSupplyPart = 99;            // positions naming the supply and return parts
+constexpr int kReturnPart = -1;
+constexpr int kPartAirFlow = 2;            // IUnitGeometry::GetPartValue kinds
+constexpr int kPartAlt1 = 3;
+constexpr int kPartBase1 = 6;
+constexpr int kDamperSizingMode = 1;
+constexpr int kThreeBoxSizingMode = 4;
+constexpr double kFullFlowShare = 0.66;    // above this share the damper is sized for the part's flow
+constexpr double kPartialFlowShare = 0.4;
+constexpr double kSerrVelocity = 2.75;     // m/s
+constexpr double kSerrShare = 0.55;
+constexpr double kDamperKgPerM2 = 16.0;
+constexpr double kBoxDrop = 50.0;          // Pa
+constexpr double kTwoDamperDrop = 75.0;    // Pa
 
 } // namespace
 
@@ -16,7 +34,7 @@ CCamereMiscela::CCamereMiscela(ISectionUnit* unit, int kind) : CBaseSectGrid(uni
 
 bool CCamereMiscela::IsTransportSplitBox(const CBaseSect& section)
 {
-    const int value = section.GetAccessoryValue(kDamperTypeAccessory);
+    const int value = section.GetAccessoryValue(kLocationAccessory);
     return section.GetKind() == kOneDamperBox && (value == kSplitThroughValue || value == kSplitThroughValue2);
 }
 
@@ -24,4 +42,102 @@ double CCamereMiscela::SplitPart() const
 {
     const double length = GetLength();
     return IsTransportSplitBox(*this) && length > kLongBox ? length / 2.0 : length;
+}
+
+double CCamereMiscela::PartFlow(int position) const
+{
+    return m_pUnitGeometry ? std::trunc(m_pUnitGeometry->GetPartValue(kPartAirFlow, position)) : 0.0;
+}
+
+bool CCamereMiscela::IsValid() const
+{
+    if (!CBaseSect::IsValid() || PartFlow(kSupplyPart) == 0.0)
+        return false;
+    return m_nKind != kMixingBox3 || PartFlow(kReturnPart) != 0.0;
+}
+
+double CCamereMiscela::DamperSizingFlow(int kind, double sizingFlow, double partFlow)
+{
+    if (kind != kMixingBox1 || partFlow <= 0.0)
+        return sizingFlow;
+    return sizingFlow / partFlow > kFullFlowShare ? partFlow : kPartialFlowShare * partFlow;
+}
+
+int CCamereMiscela::Serr50(double airFlow, double width, double height)
+{
+    const double flowAtSerrVelocity = width * kSerrVelocity * height * 3600.0 / 1000.0 / 1000.0;
+    return flowAtSerrVelocity > 0.0 && airFlow / flowAtSerrVelocity < kSerrShare ? 1 : 0;
+}
+
+double CCamereMiscela::DamperWeight(double height, double width) { return kDamperKgPerM2 * height * width / 1.0e6; }
+
+void CCamereMiscela::SizeDampers()
+{
+    const double partFlow = PartFlow(m_nPosition);
+    const double sizing = m_air.sizingFlow > 0.0 ? m_air.sizingFlow : partFlow;
+    if (m_nKind == kMixingBox3) {
+        const double flow = sizing > 0.0 ? sizing : PartFlow(kReturnPart);
+        GetPanelDivisionText(this, GetAccessoryValue(kThreeBoxLocationAccessory),
+                             GetAccessoryValue(kThreeBoxTypeAccessory), kThreeBoxSizingMode, false, flow);
+        return;
+    }
+    GetPanelDivisionText(this, GetAccessoryValue(kLocationAccessory), GetAccessoryValue(kDamperTypeAccessory),
+                         kDamperSizingMode, false, DamperSizingFlow(m_nKind, sizing, partFlow));
+}
+
+bool CCamereMiscela::CheckSection(bool firstPass)
+{
+    if (!firstPass && CBaseSect::IsValid() && m_pUnitGeometry)
+        SizeDampers();
+    return IsValid();
+}
+
+bool CCamereMiscela::HasOwnDamper() const
+{
+    if (m_nKind == kMixingBox3)
+        return GetAccessoryValue(kThreeBoxTypeAccessory) != kThreeBoxNoDamperValue;
+    return GetAccessoryValue(kDamperTypeAccessory) != kNoDamperValue;
+}
+
+double CCamereMiscela::GetWeight()
+{
+    if (!IsValid())
+        return 0.0;
+    const std::optional<double> sheets = CalcSheetMetalWeight();
+    if (!sheets)
+        return -1.0;
+    const PanelDivisionInfo& d = m_panelDivision;
+    return *sheets + (d.m_nCount != 0 ? DamperWeight(d.m_dFirstSize, d.m_dSecondSize) : 0.0);
+}
+
+double CCamereMiscela::GetPressureDrop()
+{
+    if (!IsValid())
+        return -1.0;
+    switch (m_nKind) {
+    case kMixingBox1:
+    case kMixingBox3:
+        return HasOwnDamper() ? kBoxDrop : 0.0;
+    case kMixingBox2:
+        return kTwoDamperDrop;
+    default:
+        return 0.0;
+    }
+}
+
+std::optional<double> CCamereMiscela::GetFormulaVariable(const QString& name) const
+{
+    const QString n = name.toUpper();
+    if (n == QLatin1String("SERR50")) {
+        if (!m_pUnitGeometry)
+            return std::nullopt;
+        const double flow = m_air.airFlow > 0.0 ? m_air.airFlow : PartFlow(m_nPosition);
+        return Serr50(flow, m_pUnitGeometry->GetPartValue(kPartBase1, kSupplyPart),
+                      m_pUnitGeometry->GetPartValue(kPartAlt1, kSupplyPart));
+    }
+    if (n == QLatin1String("HSERR1"))
+        return m_panelDivision.m_dFirstSize;
+    if (n == QLatin1String("LSERR1"))
+        return m_panelDivision.m_dSecondSize;
+    return CBaseSect::GetFormulaVariable(name);
 }

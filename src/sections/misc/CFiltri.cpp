@@ -264,13 +264,13 @@ double CFiltri::GetFilterVelocity() const
     return flow * (SiteAirPressure() / kStandardAirPressureRatio) / kStandardDensity / m_dSuperficieFiltrante / 3600.0;
 }
 
-double CFiltri::FinalDrop(double clean) const
+double CFiltri::FinalDrop(int kind, int efficiency, double clean)
 {
     constexpr int kCoarseSynthetic = 5;
     constexpr int kG4Synthetic = 7;
-    switch (m_nKind) {
+    switch (kind) {
     case kCellFilter:
-        return m_nEfficienza == kCoarseSynthetic || m_nEfficienza == kG4Synthetic ? std::min(clean + 50.0, 3.0 * clean)
+        return efficiency == kCoarseSynthetic || efficiency == kG4Synthetic ? std::min(clean + 50.0, 3.0 * clean)
                                                                                  : std::min(clean + 100.0, 3.0 * clean);
     case kBagFilter:
     case kCellBagFilter:
@@ -290,7 +290,7 @@ double CFiltri::FinalDrop(double clean) const
 
 double CFiltri::StageDrop(double clean, double final) const
 {
-    return UsesMediumDirt() ? (clean + final) / 2.0 : clean;
+    return UsesMediumDirt() ? MediumDirtDrop(clean, final) : clean;
 }
 
 double CFiltri::GetPressureDrop()
@@ -307,7 +307,7 @@ double CFiltri::GetPressureDrop()
     const double clean = CBaseSect::GetPressureDrop();
     if (clean < 0.0)
         return -1.0;
-    m_dPerditaFinale = FinalDrop(clean);
+    m_dPerditaFinale = FinalDrop(m_nKind, m_nEfficienza, clean);
     m_dPerditaPulito = std::min(clean, m_dPerditaFinale);
     if (m_bPrefiltro && m_nIdPerditePrefiltro > 0) {
         constexpr int kCoarseSynthetic = 5;

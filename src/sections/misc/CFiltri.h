@@ -58,6 +58,10 @@ public:
     double GetBankHeight() const { EnsureLayout(); return m_dAltFiltri; }             // m
     double GetCleanDrop() const { return m_dPerditaPulito + m_dPerditaPulito2; }   // Pa, last computed
     double GetFinalDrop() const { return m_dPerditaFinale + m_dPerditaFinale2; }   // Pa, last computed
+    // Final drop (Pa) of a filter of `kind` and main-cell class `efficiency` from its clean drop
+    // `clean` (Pa); the drop at medium dirt is the mean of the two.
+    static double FinalDrop(int kind, int efficiency, double clean);
+    static double MediumDirtDrop(double clean, double final) { return (clean + final) / 2.0; }
     // Air velocity through the filtering area at the site's air density, m/s; 0 without area.
     double GetFilterVelocity() const;
     const QString& GetFilterError() const { return m_strFilterError; }
@@ -101,7 +105,7 @@ private:
     std::optional<FilterCellSize> CellOf(int index) const;
     void WriteRow(int row, const FilterCellSize& cell, int count, int rows, int columns) const;
     bool FillPrefilterRow(int row, const RigaFiltro& front) const;
-    double FinalDrop(double clean) const;
+
     double SiteAirPressure() const;
     bool UsesMediumDirt() const;
     double StageDrop(double clean, double final) const;
