@@ -14,6 +14,7 @@ PACKAGES=(
   sqlite3 postgresql xvfb xauth xdg-utils fonts-liberation2
   clang-14 libclang-rt-14-dev
   python3-ezdxf poppler-utils
+  desktop-file-utils appstream
 )
 # Node.js and npm only when the machine has no npm of its own (a preinstalled Node conflicts with Debian's).
 if ! command -v npm >/dev/null 2>&1; then PACKAGES+=(nodejs npm); fi
