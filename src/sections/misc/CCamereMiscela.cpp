@@ -1,6 +1,7 @@
 #include "sections/misc/CCamereMiscela.h"
 
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 
 #include <cmath>
@@ -10,11 +11,6 @@ namespace {
 constexpr int kSplitThroughValue = 62;
 constexpr int kSplitThroughValue2 = 473;
 constexpr double kLongBox = 2400.0;        // mm; a longer split box is carried in halves
-constexpr int kSupplyPart = 99;            // positions naming the supply and return parts
-constexpr int kReturnPart = -1;
-constexpr int kPartAirFlow = 2;            // IUnitGeometry::GetPartValue kinds
-constexpr int kPartAlt1 = 3;
-constexpr int kPartBase1 = 6;
 constexpr int kDamperSizingMode = 1;
 constexpr int kThreeBoxSizingMode = 4;
 constexpr double kFullFlowShare = 0.66;    // above this share the damper is sized for the part's flow
@@ -46,14 +42,14 @@ double CCamereMiscela::SplitPart() const
 
 double CCamereMiscela::PartFlow(int position) const
 {
-    return m_pUnitGeometry ? std::trunc(m_pUnitGeometry->GetPartValue(kPartAirFlow, position)) : 0.0;
+    return m_pUnitGeometry ? std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, position)) : 0.0;
 }
 
 bool CCamereMiscela::IsValid() const
 {
-    if (!CBaseSect::IsValid() || PartFlow(kSupplyPart) == 0.0)
+    if (!CBaseSect::IsValid() || PartFlow(PartValue::kSupplyPart) == 0.0)
         return false;
-    return m_nKind != kMixingBox3 || PartFlow(kReturnPart) != 0.0;
+    return m_nKind != kMixingBox3 || PartFlow(PartValue::kReturnPart) != 0.0;
 }
 
 double CCamereMiscela::DamperSizingFlow(int kind, double sizingFlow, double partFlow)
@@ -76,7 +72,7 @@ void CCamereMiscela::SizeDampers()
     const double partFlow = PartFlow(m_nPosition);
     const double sizing = m_air.sizingFlow > 0.0 ? m_air.sizingFlow : partFlow;
     if (m_nKind == kMixingBox3) {
-        const double flow = sizing > 0.0 ? sizing : PartFlow(kReturnPart);
+        const double flow = sizing > 0.0 ? sizing : PartFlow(PartValue::kReturnPart);
         GetPanelDivisionText(this, GetAccessoryValue(kThreeBoxLocationAccessory),
                              GetAccessoryValue(kThreeBoxTypeAccessory), kThreeBoxSizingMode, false, flow);
         return;
@@ -132,8 +128,8 @@ std::optional<double> CCamereMiscela::GetFormulaVariable(const QString& name) co
         if (!m_pUnitGeometry)
             return std::nullopt;
         const double flow = m_air.airFlow > 0.0 ? m_air.airFlow : PartFlow(m_nPosition);
-        return Serr50(flow, m_pUnitGeometry->GetPartValue(kPartBase1, kSupplyPart),
-                      m_pUnitGeometry->GetPartValue(kPartAlt1, kSupplyPart));
+        return Serr50(flow, m_pUnitGeometry->GetPartValue(PartValue::kBase1, PartValue::kSupplyPart),
+                      m_pUnitGeometry->GetPartValue(PartValue::kAlt1, PartValue::kSupplyPart));
     }
     if (n == QLatin1String("HSERR1"))
         return m_panelDivision.m_dFirstSize;

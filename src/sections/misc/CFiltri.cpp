@@ -3,7 +3,9 @@
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
 #include "data/CPrezzi.h"
+#include "platform/SitePressure.h"
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 
 #include <QDebug>
@@ -12,9 +14,6 @@
 
 namespace {
 
-constexpr int kSupplyPart = 99;          // position that names the unit's supply part
-constexpr int kPartHeight = 4;           // IUnitGeometry::GetPartValue: height of the part, mm
-constexpr int kPartAirFlow = 2;          // air flow of the part, m³/h
 constexpr int kFirstIdColumn = 37;       // SEZIONI_FILTRANTI columns 37-58: ids 0 to 21
 constexpr int kTappoColumn = 59;
 constexpr int kSecondIdColumn = 60;      // columns 60-65: ids 22 to 27
@@ -25,7 +24,6 @@ constexpr int kPricedRows = 6;           // cell rows with price items; their fr
 constexpr int kThinPrefilterDepth = 48;  // mm
 constexpr int kThickPrefilterDepth = 98; // mm, for prefilters of TIPO 12
 constexpr int kThickPanelType = 12;
-constexpr double kSeaLevelPressure = 101325.0;   // Pa, when the unit gives none
 
 bool IsFramelessKind(int kind) { return kind == kCarbonFilter || kind == kElectrostaticFilter; }
 
@@ -148,8 +146,8 @@ void CFiltri::ArrangeCells() const
         return;
     }
     FilterCellArrangement::Face face;
-    face.height = static_cast<int>(m_pUnitGeometry->GetPartValue(kPartHeight, kSupplyPart)) + GetExtraHeight();
-    face.width = static_cast<int>(m_pUnitGeometry->GetInnerWidth(kSupplyPart)) + GetExtraWidth();
+    face.height = static_cast<int>(m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart)) + GetExtraHeight();
+    face.width = static_cast<int>(m_pUnitGeometry->GetInnerWidth(PartValue::kSupplyPart)) + GetExtraWidth();
     face.kind = m_nKind;
     face.oneRowAtLeast = m_nKind == kRotaryFilter;
     FilterCellArrangement::Cells cells;
@@ -245,7 +243,7 @@ double CFiltri::SiteAirPressure() const
 {
     const std::optional<double> p =
         m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("PRESSIONESITO"), m_nPosition) : std::nullopt;
-    return p && *p > 0.0 ? *p : kSeaLevelPressure;
+    return p && *p > 0.0 ? *p : SitePressure::kSeaLevel;
 }
 
 bool CFiltri::UsesMediumDirt() const
@@ -260,7 +258,7 @@ double CFiltri::GetFilterVelocity() const
     EnsureLayout();
     if (m_dSuperficieFiltrante <= 0.0 || !m_pUnitGeometry)
         return 0.0;
-    const double flow = std::trunc(m_pUnitGeometry->GetPartValue(kPartAirFlow, m_nPosition));
+    const double flow = std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition));
     return flow * (SiteAirPressure() / kStandardAirPressureRatio) / kStandardDensity / m_dSuperficieFiltrante / 3600.0;
 }
 
