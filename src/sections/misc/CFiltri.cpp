@@ -65,7 +65,7 @@ bool CFiltri::LoadCatalogData()
     if (!CBaseSect::LoadCatalogData())
         return false;
     m_bCatalogueRow = ReadFilterIds(m_pUnit->GetMachineId());
-    return m_bCatalogueRow;
+    return true;
 }
 
 bool CFiltri::ReadFilterIds(int machineId)
@@ -73,7 +73,7 @@ bool CFiltri::ReadFilterIds(int machineId)
     CPrezzi q;
     if (!q.Open(QStringLiteral("SELECT * FROM SEZIONI_FILTRANTI WHERE IDMACCHINA = ?"), CPrezzi::Catalogue, {machineId})) {
         m_strFilterError = QStringLiteral("The catalogue table SEZIONI_FILTRANTI has no row for machine size %1: the "
-                                          "filter section cannot be built.")
+                                          "filter section has no cells.")
                                .arg(machineId);
         qWarning().noquote() << m_strFilterError;
         return false;
@@ -140,9 +140,11 @@ void CFiltri::ArrangeCells() const
 {
     m_bLayoutStale = false;
     ClearRows();
+    if (!m_bCatalogueRow)
+        return;   // the reason stays from the catalogue load
     m_strFilterError.clear();
-    if (!m_bCatalogueRow || !m_pUnitGeometry) {
-        m_strFilterError = QStringLiteral("The filter section has no catalogue data for the unit's size.");
+    if (!m_pUnitGeometry) {
+        m_strFilterError = QStringLiteral("The filter section is not in a unit.");
         return;
     }
     FilterCellArrangement::Face face;

@@ -26,8 +26,9 @@ public:
     void InitInspectionNeed() override { m_nInspectionNeed = m_nOwnInspectionNeed; }
     void UpdateInspectionNeed() override { InitInspectionNeed(); }
 
-    // The base data, then the kind's cell ids of the machine size, then the cells arranged.
-    // False, with the reason in GetFilterError(), when SEZIONI_FILTRANTI has no row for the size.
+    // The base data, then the kind's cell ids of the machine size. When SEZIONI_FILTRANTI has
+    // no row for the size the section stays in the unit, not valid, with the reason (naming the
+    // table) in GetFilterError(), so that a stored unit still opens.
     bool LoadCatalogData() override;
     // First pass: arranges the cells again; the answer is the section's validity.
     bool CheckSection(bool firstPass) override;

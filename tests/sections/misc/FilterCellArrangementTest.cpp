@@ -64,15 +64,16 @@ TEST_P(FilterCellArrangementTest, PlacesTheCellsAsCountedByHand)
 
 // Hand counts: frameless rows take cell height + 10 mm (1200 / 602 = 1 row); in 1800 mm three
 // 592 mm columns leave 24 mm, so one is given up and 616 / 287 = 2 second columns fit, 42 mm left,
-// below |592 - 287| + 30 = 335 mm; a 287 mm high second cell under 592 mm wide framed cells stacks
-// (1000 - 592) / 287 = 1 row.
+// below |592 - 287| + 30 = 335 mm, and the 598 mm left above the row take one turned 287 x 592
+// cell over each of the two main columns (2 + 2); a 287 mm high second cell under 592 mm wide
+// framed cells stacks (1000 - 592) / 287 = 1 row.
 INSTANTIATE_TEST_SUITE_P(
     HandCounts, FilterCellArrangementTest,
     ::testing::Values(
         ArrangeCase{"FramelessRowsCountTheGap", 1200, 600, Cell(1, 592, 592), std::nullopt, -1, 1, 1, 0, 0, 0, 8},
         ArrangeCase{"FramedRowsHaveNoGap", 1200, 600, Cell(1, 592, 592, 1), std::nullopt, -1, 2, 1, 0, 0, 0, 8},
         ArrangeCase{"AMainColumnIsGivenUpForTheSecondSize", 1200, 1800, Cell(1, 592, 592), Cell(2, 287, 592), -1, 1,
-                    2, 0, 2, 2, 42},
+                    2, 0, 2, 4, 42},
         ArrangeCase{"ANarrowLeftoverDropsTheSecondSize", 1200, 1800, Cell(1, 592, 592), Cell(2, 287, 592), 30, 1, 2, 0,
                     0, 0, 616},
         ArrangeCase{"TheSecondSizeStacksAboveCellsOfItsWidth", 1000, 1300, Cell(1, 592, 592, 1), Cell(3, 592, 287, 3),
@@ -98,8 +99,10 @@ TEST(FilterCellArrangement, AreaAndBankOfTwoSizesSideBySide)
     const auto c = FilterCellArrangement::Arrange(face, {Cell(1, 592, 592), Cell(2, 287, 592), std::nullopt, std::nullopt});
     ASSERT_TRUE(c.has_value());
     const FilterCellArrangement::Bank bank = FilterCellArrangement::Measure(*c, false);
-    // hand calculation: (2 x 592 + 2 x 287) mm x 592 mm = 1758 x 592 mm² = 1.040736 m²
-    EXPECT_NEAR(bank.area, 1.040736, 1e-9);
+    // hand calculation: (2 x 592 + 2 x 287) mm x 592 mm = 1.040736 m², plus the two turned
+    // 287 x 592 cells above the main columns, 2 x 0.169904 m²: 1.380544 m²; the bank is
+    // 1758 mm wide and 592 + 287 mm high.
+    EXPECT_NEAR(bank.area, 1.380544, 1e-9);
     EXPECT_NEAR(bank.width, 1.758, 1e-9);
-    EXPECT_NEAR(bank.height, 0.592, 1e-9);
+    EXPECT_NEAR(bank.height, 0.879, 1e-9);
 }

@@ -1,11 +1,12 @@
 // Filter sections on the demo archive, in a unit of demo size 10 (face 1170 x 750 mm, series 1):
 // the cells the catalogue names are arranged, the section is weighed and priced from its cells and
 // frames, its face velocity follows the air flow and the filtering area; a face where no cell
-// fits, or a size the catalogue has no cells for, is refused with its reason.
+// fits, or a size the catalogue has no cells for, is not valid and says why.
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPriceCalculator.h"
 #include "sections/misc/CFiltri.h"
+#include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 
@@ -22,13 +23,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, kDemoSize, kAirFlow));
         m_unit.m_row.Serie = 1;
+        m_unit.m_row.OFFERTAFILTRIMEDI = 0;   // clean filters unless a test asks for medium dirt
     }
 
     CFiltri* Add(int kind) { return dynamic_cast<CFiltri*>(m_unit.AddSection(kind, -1)); }
 
     CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};   // the sections' catalogue queries read the program's sessions
     COffer m_unit;
 };
 
@@ -86,11 +90,11 @@ TEST_F(FilterSectionTest, WeightAndPriceComeFromCellsAndFrames)
     const auto& items = f->PriceItems().Items();
     ASSERT_GE(items.size(), 8u);
     // demo price list: G4P48592X592 14.00, G4P48287X592 10.39, frames 9.50 and 7.20
-    EXPECT_EQ(items[0].Prezzo, DoubleToCurrency(14.0));
+    EXPECT_EQ(items[0].Prezzo, Currency::FromDouble(14.0));
     EXPECT_DOUBLE_EQ(items[1].Qta, 2.0);
-    EXPECT_EQ(items[1].Prezzo, DoubleToCurrency(10.39));
-    EXPECT_EQ(items[6].Prezzo, DoubleToCurrency(9.5));
-    EXPECT_EQ(items[7].Prezzo, DoubleToCurrency(7.2));
+    EXPECT_EQ(items[1].Prezzo, Currency::FromDouble(10.39));
+    EXPECT_EQ(items[6].Prezzo, Currency::FromDouble(9.5));
+    EXPECT_EQ(items[7].Prezzo, Currency::FromDouble(7.2));
 }
 
 TEST_F(FilterSectionTest, BagsGetPanelPrefiltersOfTheSameFaces)
@@ -121,8 +125,13 @@ TEST_F(FilterSectionTest, AFaceWhereNoCellFitsIsInvalidWithoutDrop)
     EXPECT_FALSE(f->GetPriceError().isEmpty());
 }
 
-TEST_F(FilterSectionTest, ASizeWithoutCatalogueCellsIsRefused)
+TEST_F(FilterSectionTest, ASizeWithoutCatalogueCellsIsInvalidAndNamesTheTable)
 {
     m_unit.m_row.IDMacchina = 99;
-    EXPECT_EQ(m_unit.AddSection(kCellFilter, -1), nullptr);
+    CFiltri* f = Add(kCellFilter);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->IsValid());
+    EXPECT_TRUE(f->GetFilterError().contains(QStringLiteral("SEZIONI_FILTRANTI")));
+    EXPECT_FALSE(f->GetFilterError().contains(QStringLiteral("SELECT")));
+    EXPECT_DOUBLE_EQ(f->GetPressureDrop(), -1.0);
 }

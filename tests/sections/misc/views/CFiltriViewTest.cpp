@@ -5,6 +5,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CFiltri.h"
 #include "sections/misc/views/CFiltriView.h"
+#include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 
@@ -20,11 +21,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 8000));
         m_unit.m_row.Serie = 1;
     }
 
     CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};   // the sections' catalogue queries read the program's sessions
     COffer m_unit;
 };
 
