@@ -308,7 +308,7 @@ bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)
     const std::vector<CSectionAccessoryRecord> accessoryRows = std::move(stored.accessoryRows);
     unit.AdoptStored(std::move(stored));
     unit.m_bStoredInTemplates = unit.m_bTemplateMode;
-    if (!BuildSections(unit, sectionRows, accessoryRows)) {
+    if (!BuildSections(unit, DatabaseOf(unit.m_bTemplateMode), sectionRows, accessoryRows)) {
         unit.SwapContents(previous);
         ShowError(kLoadFailed);
         return false;
@@ -321,7 +321,7 @@ bool COfferStore::LoadTemplateSections(COffer& unit, int idRow)
     StoredUnit stored;
     LoadingGuard loading(unit);
     if (!ReadSections(DatabaseOf(true), idRow, stored) ||
-        !BuildSections(unit, stored.sectionRows, stored.accessoryRows)) {
+        !BuildSections(unit, DatabaseOf(true), stored.sectionRows, stored.accessoryRows)) {
         unit.DeleteAllSections();
         ShowError(kTemplateLoadFailed);
         return false;
@@ -457,7 +457,7 @@ bool COfferStore::ReadSections(CDBCmdBase& db, int idRow, StoredUnit& stored)
     return CSectionAccessoryRecord::ReadUnit(db, idRow, stored.accessoryRows);
 }
 
-bool COfferStore::BuildSections(COffer& unit, const std::vector<OffertaSezioniRow>& rows,
+bool COfferStore::BuildSections(COffer& unit, CDBCmdBase& db, const std::vector<OffertaSezioniRow>& rows,
                                 const std::vector<CSectionAccessoryRecord>& accessoryRows)
 {
     const int count = static_cast<int>(rows.size());
@@ -477,7 +477,7 @@ bool COfferStore::BuildSections(COffer& unit, const std::vector<OffertaSezioniRo
                 own.push_back(a);
         CBaseSect* added = unit.AppendLoadedSection(std::move(section));
         size_t cursor = 0;
-        if (!added->LoadFromOffer(own, cursor, r.IDSezOfferta))
+        if (!added->LoadFromOffer(own, cursor, r.IDSezOfferta) || !added->LoadOfferRows(db, r.IDSezOfferta))
             return false;
     }
     return true;

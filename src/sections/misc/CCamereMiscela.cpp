@@ -1,9 +1,12 @@
 #include "sections/misc/CCamereMiscela.h"
 
+#include "platform/CDBCmdBase.h"
+#include "platform/DbQuery.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 
+#include <QDebug>
 #include <cmath>
 
 namespace {
@@ -81,10 +84,48 @@ void CCamereMiscela::SizeDampers()
                          kDamperSizingMode, false, DamperSizingFlow(m_nKind, sizing, partFlow));
 }
 
+bool CCamereMiscela::LoadCatalogData()
+{
+    const int previousMachine = m_nCatalogMachineId;
+    if (!CBaseSect::LoadCatalogData())
+        return false;
+    if (previousMachine != m_nCatalogMachineId)
+        m_air.airFlow = m_air.sizingFlow = 0.0;
+    return true;
+}
+
+bool CCamereMiscela::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
+{
+    if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, db))
+        return false;
+    return db.ExecuteSQL(QStringLiteral("INSERT INTO SEZIONE_CAMEREMISCELA (IDOfferRighe, IDSezOfferta, Portata, "
+                                        "Portatadim) VALUES (?, ?, ?, ?)"),
+                         {idOfferRighe, idSezOfferta, std::round(m_air.airFlow), std::round(m_air.sizingFlow)});
+}
+
+bool CCamereMiscela::LoadOfferRows(CDBCmdBase& db, int idSezOfferta)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, QStringLiteral("SELECT Portata, Portatadim FROM SEZIONE_CAMEREMISCELA WHERE IDSezOfferta = ?"),
+                      {idSezOfferta}))
+        return false;
+    if (q.IsEOF()) {
+        qWarning().noquote() << QStringLiteral("Mixing box %1: no stored air flows, the part's are taken").arg(m_nPosition);
+        return true;
+    }
+    m_air.airFlow = q.GetDouble(1);
+    const double sizing = q.GetDouble(2);
+    m_air.sizingFlow = sizing > 0.0 ? sizing : m_air.airFlow;
+    return true;
+}
+
 bool CCamereMiscela::CheckSection(bool firstPass)
 {
-    if (!firstPass && CBaseSect::IsValid() && m_pUnitGeometry)
-        SizeDampers();
+    if (firstPass || !CBaseSect::IsValid() || !m_pUnitGeometry)
+        return IsValid();
+    if (m_air.airFlow <= 0.0)
+        m_air.airFlow = m_air.sizingFlow = PartFlow(m_nPosition);
+    SizeDampers();
     return IsValid();
 }
 

@@ -26,9 +26,20 @@ public:
     // can pass through it.
     static bool IsTransportSplitBox(const CBaseSect& section);
 
+    // The base data; a change of machine size drops the box's own flows, so that the next check
+    // takes them from the part again.
+    bool LoadCatalogData() override;
+    // The accessories, then the box's row of SEZIONE_CAMEREMISCELA (air flow and sizing air flow),
+    // written whether or not the box is valid so that its settings come back.
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
+    // The box's flows from its SEZIONE_CAMEREMISCELA row; a sizing flow that is empty or 0 is the
+    // air flow. Without a row (a box stored while it was not valid, by earlier versions) the flows
+    // stay empty and come from the part; false only when the table cannot be read.
+    bool LoadOfferRows(CDBCmdBase& db, int idSezOfferta) override;
+
     // Valid only while the supply part carries air, and for a three-damper box the return part.
     bool IsValid() const override;
-    // Second pass: sizes the box's damper.
+    // Second pass: the box without flows of its own takes its part's, then sizes its damper.
     bool CheckSection(bool firstPass) override;
     // Sheet metal plus 16 kg/m² of damper face; 0 when not valid.
     double GetWeight() override;
