@@ -21,3 +21,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166654, 'Cel
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166654, 'Strip cells', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166655, 'Celle d''angolo', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166655, 'Corner cells', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 80400, 'Perdita di carico: filtri puliti (V1) Pa, sporchi (V2) Pa, a metà sporcamento (V3) Pa', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 80400, 'Pressure drop: clean filters (V1) Pa, dirty (V2) Pa, half-loaded (V3) Pa', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 80410, 'Prefiltro: puliti (V1) Pa, sporchi (V2) Pa, a metà sporcamento (V3) Pa', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 80410, 'Prefilter: clean (V1) Pa, dirty (V2) Pa, half-loaded (V3) Pa', '');

@@ -3,6 +3,7 @@
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
 #include "data/CPrezzi.h"
+#include "platform/TextUtil.h"
 #include "platform/SitePressure.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
@@ -293,30 +294,84 @@ double CFiltri::StageDrop(double clean, double final) const
     return UsesMediumDirt() ? MediumDirtDrop(clean, final) : clean;
 }
 
-double CFiltri::GetPressureDrop()
+std::optional<CFiltri::Drops> CFiltri::ComputeDrops() const
 {
-    m_dPerditaPulito = m_dPerditaFinale = m_dPerditaPulito2 = m_dPerditaFinale2 = 0.0;
     if (!IsValid())
-        return -1.0;
+        return std::nullopt;
     const double velocity = GetFilterVelocity();
-    if (velocity <= 0.0) {
-        m_strFilterError = QStringLiteral("The filter section has no air flow through its cells: no pressure drop.");
-        return -1.0;
-    }
-    m_dPressureDrop = velocity;
-    const double clean = CBaseSect::GetPressureDrop();
-    if (clean < 0.0)
-        return -1.0;
-    m_dPerditaFinale = FinalDrop(m_nKind, m_nEfficienza, clean);
-    m_dPerditaPulito = std::min(clean, m_dPerditaFinale);
+    if (velocity <= 0.0)
+        return std::nullopt;
+    Drops d;
+    const double clean = m_nIdPerdite > 0 ? LookupPressureDrop(m_nIdPerdite, velocity) : 0.0;
+    d.final = FinalDrop(m_nKind, m_nEfficienza, clean);
+    d.clean = std::min(clean, d.final);
     if (m_bPrefiltro && m_nIdPerditePrefiltro > 0) {
         constexpr int kCoarseSynthetic = 5;
         constexpr int kG4Synthetic = 7;
         const bool coarse = m_nEfficienzaPrefiltro == kCoarseSynthetic || m_nEfficienzaPrefiltro == kG4Synthetic;
-        m_dPerditaPulito2 = LookupPressureDrop(m_nIdPerditePrefiltro, velocity);
-        m_dPerditaFinale2 = std::min(m_dPerditaPulito2 + (coarse ? 50.0 : 100.0), 3.0 * m_dPerditaPulito2);
+        d.clean2 = LookupPressureDrop(m_nIdPerditePrefiltro, velocity);
+        d.final2 = std::min(d.clean2 + (coarse ? 50.0 : 100.0), 3.0 * d.clean2);
     }
-    return StageDrop(m_dPerditaPulito, m_dPerditaFinale) + StageDrop(m_dPerditaPulito2, m_dPerditaFinale2);
+    return d;
+}
+
+double CFiltri::GetPressureDrop()
+{
+    m_dPerditaPulito = m_dPerditaFinale = m_dPerditaPulito2 = m_dPerditaFinale2 = 0.0;
+    const std::optional<Drops> d = ComputeDrops();
+    if (!d) {
+        if (IsValid())
+            m_strFilterError = QStringLiteral("The filter section has no air flow through its cells: no pressure drop.");
+        return -1.0;
+    }
+    m_dPressureDrop = GetFilterVelocity();
+    m_dPerditaPulito = d->clean;
+    m_dPerditaFinale = d->final;
+    m_dPerditaPulito2 = d->clean2;
+    m_dPerditaFinale2 = d->final2;
+    return StageDrop(d->clean, d->final) + StageDrop(d->clean2, d->final2);
+}
+
+QString CFiltri::GetDescriptionValues(int marker, const QString& templ) const
+{
+    constexpr int kNameCode = 3;
+    constexpr int kNameCode2 = 5001;
+    constexpr int kDropsCode = 8;
+    constexpr int kPrefilterDropsCode = 9;
+    constexpr int kCleanCode = 8000;
+    constexpr int kMediumCode = 8001;
+    constexpr int kFinalCode = 8002;
+    constexpr int kDropsTextId = 80400;
+    constexpr int kPrefilterDropsTextId = 80410;
+    qsizetype end = marker + 2;
+    while (end < templ.size() && templ[end].isDigit())
+        ++end;
+    const int code = templ.mid(marker + 2, end - marker - 2).toInt();
+    if (code == kNameCode || code == kNameCode2)
+        return g_PrintLanguage.GetText(m_nNameTextId);
+    const Drops d = ComputeDrops().value_or(Drops());
+    const auto whole = [](double v) { return QString::number(std::round(v), 'f', 0); };
+    const auto stage = [&](int textId, double clean, double final) {
+        QString text = g_PrintLanguage.GetText(textId);
+        ReplaceFirst(text, QStringLiteral("(V1)"), whole(clean));
+        ReplaceFirst(text, QStringLiteral("(V2)"), whole(final));
+        ReplaceFirst(text, QStringLiteral("(V3)"), whole(MediumDirtDrop(clean, final)));
+        return text;
+    };
+    switch (code) {
+    case kDropsCode:
+        return stage(kDropsTextId, d.clean, d.final);
+    case kPrefilterDropsCode:
+        return d.clean2 == 0.0 || d.final2 == 0.0 ? QString() : stage(kPrefilterDropsTextId, d.clean2, d.final2);
+    case kCleanCode:
+        return whole(d.clean);
+    case kMediumCode:
+        return whole(MediumDirtDrop(d.clean, d.final));
+    case kFinalCode:
+        return whole(d.final);
+    default:
+        return CBaseSect::GetDescriptionValues(marker, templ);
+    }
 }
 
 double CFiltri::GetWeight()

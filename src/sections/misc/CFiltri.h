@@ -44,6 +44,11 @@ public:
     int GetExtraHeight() const override { return 0; }
     int GetExtraWidth() const override { return 0; }
     std::optional<double> GetFormulaVariable(const QString& name) const override;
+    // The value of the description code after the "/v" marker at `marker` in `templ`: the name
+    // (3, 5001), the drops of the main stage (8 as text 80400, 8000 clean, 8001 medium, 8002
+    // final) and of the prefilter stage (9, text 80410), in the print language; empty for the
+    // other codes. Rendering changes nothing in the section or its unit.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
     // One item per cell row and frame of rows 0 to 5; a section without cells gets one item
     // with the invalid price.
     void BuildPriceItems() override;
@@ -93,6 +98,16 @@ protected:
     int m_nValoreTelaio = 1;        // frame option: suffix of the frames' price codes
 
 private:
+    struct Drops
+    {
+        double clean = 0.0;     // Pa, main stage
+        double final = 0.0;
+        double clean2 = 0.0;    // Pa, prefilter stage
+        double final2 = 0.0;
+    };
+    // The drops at the face velocity through the filtering area; empty when the section is not
+    // valid or no air passes.
+    std::optional<Drops> ComputeDrops() const;
     static constexpr double kStandardAirPressureRatio = 84134.05;   // 287 x 293.15
     static constexpr double kStandardDensity = 1.20433;             // kg/m³ at 20 °C, 101325 Pa
 

@@ -2,6 +2,7 @@
 // the cells the catalogue names are arranged, the section is weighed and priced from its cells and
 // frames, its face velocity follows the air flow and the filtering area; a face where no cell
 // fits, or a size the catalogue has no cells for, is not valid and says why.
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPriceCalculator.h"
@@ -10,6 +11,7 @@
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +112,22 @@ TEST_F(FilterSectionTest, BagsGetPanelPrefiltersOfTheSameFaces)
     const double drop = f->GetPressureDrop();
     EXPECT_GT(drop, 0.0);
     EXPECT_DOUBLE_EQ(drop, f->GetCleanDrop());
+}
+
+TEST_F(FilterSectionTest, DescriptionsShowTheDropsAndChangeNothing)
+{
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    CFiltri* f = Add(kCellFilter);
+    ASSERT_NE(f, nullptr);
+    const double drop = f->GetPressureDrop();
+    const QString clean = f->GetDescriptionValues(0, QStringLiteral("/v8000"));
+    EXPECT_EQ(clean, QString::number(std::round(f->GetCleanDrop()), 'f', 0));
+    const QString line = f->GetDescriptionValues(0, QStringLiteral("/v8"));
+    EXPECT_TRUE(line.contains(clean)) << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral("(V1)")));
+    EXPECT_EQ(f->GetDescriptionValues(0, QStringLiteral("/v8")), line);   // a second rendering reads the same
+    EXPECT_DOUBLE_EQ(f->GetPressureDrop(), drop);
+    EXPECT_TRUE(f->GetDescriptionValues(0, QStringLiteral("/v9")).isEmpty());   // no prefilter stage
 }
 
 TEST_F(FilterSectionTest, AFaceWhereNoCellFitsIsInvalidWithoutDrop)

@@ -1,6 +1,6 @@
 // The mixing-box view of a one-damper box on the offscreen platform: one page with the box's
 // accessory grid and its air fields; the damper rows of the grid come from the catalogue.
-// Written as docs/screenshots/mixing-box-view.png when OVU_WRITE_SCREENSHOTS is set.
+// Written to OVU_SCREENSHOT_DIR as mixing-box-view.png when it is set.
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/views/CSectionGrid.h"
@@ -33,8 +33,8 @@ TEST(CCameraMiscelaViewTest, ShowsTheBoxsPageWithItsDamperAccessories)
     EXPECT_GT(page->Grid()->Model().rowCount(), 0);
     EXPECT_NE(page->AirFlowEdit(), nullptr);
     EXPECT_EQ(box->GetAccessoryValue(CCamereMiscela::kDamperTypeAccessory), 51);   // demo default: a damper
-    if (qEnvironmentVariableIsSet("OVU_WRITE_SCREENSHOTS")) {
-        const QString file = QStringLiteral(OVU_SOURCE_DIR "/docs/screenshots/mixing-box-view.png");
+    if (const QString dir = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        const QString file = dir + QStringLiteral("/mixing-box-view.png");
         EXPECT_TRUE(view.grab().toImage().save(file, "PNG")) << file.toStdString();
     }
 }

@@ -1,6 +1,6 @@
 // The filter view on the offscreen platform: it lists the rows of cells the section arranged with
 // their sizes and counts, the filtering area and the drops; a face where no cell fits shows the
-// reason and no drops. Written as docs/screenshots/filter-view.png when OVU_WRITE_SCREENSHOTS is set.
+// reason and no drops. Written to OVU_SCREENSHOT_DIR as filter-view.png when it is set.
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CFiltri.h"
@@ -49,9 +49,9 @@ TEST_F(CFiltriViewTest, ShowsTheArrangedRowsAndTheirArea)
     EXPECT_TRUE(view.AreaLabel()->text().contains(QStringLiteral("0.690")));
     EXPECT_FALSE(view.DropsLabel()->text().isEmpty());
     EXPECT_TRUE(view.MessageLabel()->text().isEmpty());
-    if (qEnvironmentVariableIsSet("OVU_WRITE_SCREENSHOTS")) {
+    if (const QString dir = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !dir.isEmpty()) {
         view.resize(460, 560);
-        const QString file = QStringLiteral(OVU_SOURCE_DIR "/docs/screenshots/filter-view.png");
+        const QString file = dir + QStringLiteral("/filter-view.png");
         EXPECT_TRUE(view.grab().toImage().save(file, "PNG")) << file.toStdString();
     }
 }
