@@ -1,8 +1,8 @@
 -- Demo archive: texts of the filter, mixing-box and other sections.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166640, 'Nessuna disposizione di celle filtranti entra nella sezione per la grandezza dell''unità.', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166640, 'No arrangement of filter cells fits the section for this unit size.', '');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166641, 'Righe;Celle;Numero;Righe x colonne', '');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166641, 'Row;Cells;Count;Rows x columns', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166641, 'Righe;Celle;Numero;Banco: righe x colonne', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166641, 'Row;Cells;Count;Bank: rows x columns', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166642, 'Superficie filtrante %1 m²', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166642, 'Filtering area %1 m²', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166643, 'Velocità aria attraversamento filtri %1 m/s', '');

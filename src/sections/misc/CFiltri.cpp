@@ -2,7 +2,6 @@
 
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
-#include "data/CPrezzi.h"
 #include "platform/TextUtil.h"
 #include "platform/SitePressure.h"
 #include "sections/core/IUnitGeometry.h"
@@ -15,10 +14,6 @@
 
 namespace {
 
-constexpr int kFirstIdColumn = 37;       // SEZIONI_FILTRANTI columns 37-58: ids 0 to 21
-constexpr int kTappoColumn = 59;
-constexpr int kSecondIdColumn = 60;      // columns 60-65: ids 22 to 27
-constexpr int kIdsBeforeTappo = 22;
 constexpr int kStripRow = 4;
 constexpr int kCornerRow = 5;
 constexpr int kPricedRows = 6;           // cell rows with price items; their frames follow
@@ -41,7 +36,7 @@ CFiltri::CFiltri(ISectionUnit* unit, int kind, int inspectionNeed)
     ApplyKind(kind);
 }
 
-void CFiltri::SetCells(int main, int second, int strip, int corner, int type, int efficiency)
+void CFiltri::SetCells(int main, int second, int strip, int corner, int type, int efficiency) const
 {
     m_nIdxPrincipale = main;
     m_nIdxSecondario = second;
@@ -71,19 +66,16 @@ bool CFiltri::LoadCatalogData()
 
 bool CFiltri::ReadFilterIds(int machineId)
 {
-    CPrezzi q;
-    if (!q.Open(QStringLiteral("SELECT * FROM SEZIONI_FILTRANTI WHERE IDMACCHINA = ?"), CPrezzi::Catalogue, {machineId})) {
+    const FilterSectionRow* row = CCatalogue::Instance().SezioniFiltranti().Seek(QString::number(machineId));
+    if (!row) {
         m_strFilterError = QStringLiteral("The catalogue table SEZIONI_FILTRANTI has no row for machine size %1: the "
                                           "filter section has no cells.")
                                .arg(machineId);
         qWarning().noquote() << m_strFilterError;
         return false;
     }
-    for (int i = 0; i < kIdCount; ++i) {
-        const int column = i < kIdsBeforeTappo ? kFirstIdColumn + i : kSecondIdColumn + i - kIdsBeforeTappo;
-        m_aIdFiltri[static_cast<size_t>(i)] = static_cast<int>(q.GetDouble(column));
-    }
-    m_nTappo = static_cast<int>(q.GetDouble(kTappoColumn));
+    std::copy(row->ids.begin(), row->ids.end(), m_aIdFiltri.begin());
+    m_nTappo = row->TAPPO;
     return true;
 }
 
@@ -140,6 +132,7 @@ std::optional<FilterCellSize> CFiltri::CellOf(int index) const
 void CFiltri::ArrangeCells() const
 {
     m_bLayoutStale = false;
+    ChooseCells();
     ClearRows();
     if (!m_bCatalogueRow)
         return;   // the reason stays from the catalogue load
@@ -317,6 +310,7 @@ std::optional<CFiltri::Drops> CFiltri::ComputeDrops() const
 
 double CFiltri::GetPressureDrop()
 {
+    ArrangeCells();
     m_dPerditaPulito = m_dPerditaFinale = m_dPerditaPulito2 = m_dPerditaFinale2 = 0.0;
     const std::optional<Drops> d = ComputeDrops();
     if (!d) {
@@ -376,6 +370,7 @@ QString CFiltri::GetDescriptionValues(int marker, const QString& templ) const
 
 double CFiltri::GetWeight()
 {
+    ArrangeCells();
     if (!IsValid())
         return 0.0;
     double cells = 0.0;
@@ -424,7 +419,7 @@ std::optional<double> CFiltri::GetFormulaVariable(const QString& name) const
 
 void CFiltri::BuildPriceItems()
 {
-    EnsureLayout();
+    ArrangeCells();
     std::vector<priceInfo>& items = m_aPriceItems.Items();
     items.clear();
     const bool anyCells = std::any_of(m_aRighe.begin(), m_aRighe.begin() + 4, [](const RigaFiltro& r) { return r.InUse(); });

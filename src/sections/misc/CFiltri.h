@@ -77,20 +77,23 @@ public:
     void OnAccessoryChanged(int accessory, int value) override;
 
 protected:
+    // Called before every arrangement: a kind whose cells follow an accessory sets them here.
+    virtual void ChooseCells() const {}
     // The kind's constants: indexes into the machine's cell ids of the main, second, strip and
     // corner cells (-1 none) and the INFOFILTRI type and efficiency class of its main cells.
-    void SetCells(int main, int second, int strip, int corner, int type, int efficiency);
+    void SetCells(int main, int second, int strip, int corner, int type, int efficiency) const;
     // A prefilter stage of `type` and `efficiency` in front, with pressure-drop curve `idPerdite`.
     void SetPrefilter(int type, int efficiency, int idPerdite);
     // Whether the kind lays strip and corner cells (panel and electrostatic filters).
     bool TakesStripCells() const;
 
-    int m_nIdxPrincipale = -1;      // index into m_aIdFiltri of the main cell; -1 none
-    int m_nIdxSecondario = -1;      // of the second-size cell
-    int m_nIdxStriscia = -1;        // of the strip cell
-    int m_nIdxAngolo = -1;          // of the corner cell
-    int m_nTipo = 0;                // INFOFILTRI TIPO of the main cells
-    int m_nEfficienza = 0;          // INFOFILTRI EFFICIENZA of the main cells
+    // The cells of the kind; mutable as a kind may derive them from an accessory (ChooseCells).
+    mutable int m_nIdxPrincipale = -1;      // index into m_aIdFiltri of the main cell; -1 none
+    mutable int m_nIdxSecondario = -1;      // of the second-size cell
+    mutable int m_nIdxStriscia = -1;        // of the strip cell
+    mutable int m_nIdxAngolo = -1;          // of the corner cell
+    mutable int m_nTipo = 0;                // INFOFILTRI TIPO of the main cells
+    mutable int m_nEfficienza = 0;          // INFOFILTRI EFFICIENZA of the main cells
     bool m_bPrefiltro = false;      // a prefilter stage in front (rows 2 and 3)
     int m_nTipoPrefiltro = -1;
     int m_nEfficienzaPrefiltro = 0;
@@ -112,9 +115,9 @@ private:
     static constexpr double kStandardDensity = 1.20433;             // kg/m³ at 20 °C, 101325 Pa
 
     bool ReadFilterIds(int machineId);
-    // The arrangement is derived from the catalogue, the accessories and the unit's face: it is
-    // rebuilt when one of them has changed and the section stands in a unit (a cache, hence the
-    // mutable members below).
+    // The arrangement is derived from the catalogue, the accessories and the unit's face: the
+    // check, the drop, the weight and the price rebuild it; the other readers rebuild it when a
+    // load or an accessory change made it stale (a cache, hence the mutable members below).
     void EnsureLayout() const;
     void ArrangeCells() const;
     void ClearRows() const;

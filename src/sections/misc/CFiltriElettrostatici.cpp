@@ -15,7 +15,7 @@ int Side(int width, int height, int side) { return width == side || height == si
 CFiltriElettrostatici::CFiltriElettrostatici(ISectionUnit* unit) : CFiltri(unit, kElectrostaticFilter, kInspectionInFront)
 {
     ApplyKind(kElectrostaticFilter);
-    SetModelCells();
+    ChooseCells();
 }
 
 bool CFiltriElettrostatici::IsThinModel() const
@@ -24,26 +24,12 @@ bool CFiltriElettrostatici::IsThinModel() const
     return model == kThinModel || model == -1;   // a catalogue without the model accessory has the 100 mm cells
 }
 
-void CFiltriElettrostatici::SetModelCells()
+void CFiltriElettrostatici::ChooseCells() const
 {
     if (IsThinModel())
         SetCells(19, 20, -1, 21, 13, 14);
     else
         SetCells(26, 27, -1, -1, 13, 16);
-}
-
-bool CFiltriElettrostatici::CheckSection(bool firstPass)
-{
-    if (firstPass)
-        SetModelCells();
-    return CFiltri::CheckSection(firstPass);
-}
-
-void CFiltriElettrostatici::OnAccessoryChanged(int accessory, int value)
-{
-    if (accessory == kModelAccessory)
-        SetModelCells();
-    CFiltri::OnAccessoryChanged(accessory, value);
 }
 
 int CFiltriElettrostatici::ModulesPerCell(int width, int height)

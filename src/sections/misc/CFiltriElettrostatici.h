@@ -16,9 +16,6 @@ public:
 
     explicit CFiltriElettrostatici(ISectionUnit* unit);
 
-    // The cells of the chosen model, then the base's arrangement; the answer is its validity.
-    bool CheckSection(bool firstPass) override;
-    void OnAccessoryChanged(int accessory, int value) override;
     // By the length accessory and the card count: 400 or 600 mm (short), else 750 or 1050 mm;
     // -1 when not valid.
     double GetLength() const override;
@@ -41,8 +38,11 @@ public:
     // Length of the section, mm.
     static double LengthFor(bool shortLengths, int cards);
 
+protected:
+    // The cells of the chosen model (accessory 293).
+    void ChooseCells() const override;
+
 private:
     static constexpr int kCornerRowIndex = 5;
-    void SetModelCells();
     bool IsThinModel() const;
 };

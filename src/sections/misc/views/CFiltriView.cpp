@@ -20,25 +20,31 @@ QString Number(double value, int decimals) { return QString::number(value, 'f', 
 
 CFiltriView::CFiltriView(QWidget* parent) : CBaseView(parent)
 {
-    auto* layout = qobject_cast<QVBoxLayout*>(this->layout());
-    m_pRows = new QTableWidget(0, 4, this);
+    // The arrangement sits below the grid and never raises the pane's minimum height: the frame's
+    // layout does not grow with a filter selected.
+    auto* details = new QWidget(this);
+    details->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    auto* detailsLayout = new QVBoxLayout(details);
+    detailsLayout->setContentsMargins(0, 0, 0, 0);
+    m_pRows = new QTableWidget(0, 4, details);
     m_pRows->setObjectName(QStringLiteral("cellRows"));
     m_pRows->setHorizontalHeaderLabels(g_Language.GetText(kRowsHeaderTextId).split(QLatin1Char(';')));
     m_pRows->horizontalHeader()->setStretchLastSection(true);
     m_pRows->verticalHeader()->hide();
     m_pRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pArea = new QLabel(this);
+    m_pArea = new QLabel(details);
     m_pArea->setObjectName(QStringLiteral("filterArea"));
-    m_pVelocity = new QLabel(this);
+    m_pVelocity = new QLabel(details);
     m_pVelocity->setObjectName(QStringLiteral("filterVelocity"));
-    m_pDrops = new QLabel(this);
+    m_pDrops = new QLabel(details);
     m_pDrops->setObjectName(QStringLiteral("filterDrops"));
-    m_pMessage = new QLabel(this);
+    m_pMessage = new QLabel(details);
     m_pMessage->setObjectName(QStringLiteral("filterMessage"));
     m_pMessage->setWordWrap(true);
-    int at = layout->indexOf(Grid()) + 1;
     for (QWidget* w : std::initializer_list<QWidget*>{m_pRows, m_pArea, m_pVelocity, m_pDrops, m_pMessage})
-        layout->insertWidget(at++, w);
+        detailsLayout->addWidget(w);
+    auto* layout = qobject_cast<QVBoxLayout*>(this->layout());
+    layout->insertWidget(layout->indexOf(Grid()) + 1, details, 1);
     connect(&Grid()->Model(), &SectionAccessoryGridModel::AccessoryChosen, this, &CFiltriView::Refresh);
 }
 
@@ -60,8 +66,9 @@ void CFiltriView::Refresh()
             continue;
         const int line = m_pRows->rowCount();
         m_pRows->insertRow(line);
-        const QStringList cells{g_Language.GetText(kFirstRoleTextId + i), r.sizeText, QString::number(r.count),
-                                QStringLiteral("%1 x %2").arg(r.rows).arg(r.columns)};
+        // The rows and columns of the whole bank are those of the main cells' row.
+        const QString bank = i == 0 ? QStringLiteral("%1 x %2").arg(r.rows).arg(r.columns) : QString();
+        const QStringList cells{g_Language.GetText(kFirstRoleTextId + i), r.sizeText, QString::number(r.count), bank};
         for (int c = 0; c < cells.size(); ++c)
             m_pRows->setItem(line, c, new QTableWidgetItem(cells[c]));
     }

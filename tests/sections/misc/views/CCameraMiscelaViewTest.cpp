@@ -25,13 +25,16 @@ TEST(CCameraMiscelaViewTest, ShowsTheBoxsPageWithItsDamperAccessories)
     unit.m_row.Serie = 1;
     auto* box = dynamic_cast<CCamereMiscela*>(unit.AddSection(kMixingBox1, -1));
     ASSERT_NE(box, nullptr);
+    box->m_air = MixingBoxAir{8000.0, 8000.0, 32.0, 50.0, -5.0, 80.0};
     CCameraMiscelaView view(nullptr, *box, {});
     view.resize(460, 520);
     view.show();
     CBaseGridRT* page = view.Page(0);
     ASSERT_NE(page, nullptr);
     EXPECT_GT(page->Grid()->Model().rowCount(), 0);
-    EXPECT_NE(page->AirFlowEdit(), nullptr);
+    page->ShowControls();
+    ASSERT_NE(page->AirFlowEdit(), nullptr);
+    EXPECT_EQ(page->AirFlowEdit()->text().toDouble(), 8000.0);
     EXPECT_EQ(box->GetAccessoryValue(CCamereMiscela::kDamperTypeAccessory), 51);   // demo default: a damper
     if (const QString dir = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !dir.isEmpty()) {
         const QString file = dir + QStringLiteral("/mixing-box-view.png");
