@@ -287,6 +287,14 @@ double COffer::CalcLength()
     return m_dLength;
 }
 
+void COffer::SetStacked(bool stacked)
+{
+    m_row.verticale = stacked ? 1 : 0;
+    m_bHasPrice = false;
+    CalcLength();
+    CalcMachineHeight();
+}
+
 int COffer::GetBaseFrameExtraHeight() const
 {
     constexpr int kDrainBottoms = 80;   // mm of the draining bottoms under the unit
@@ -569,7 +577,7 @@ int COffer::MakeFileNameSafe(QString& text, bool dropDots)
     qsizetype count = 0;
     QString kept;
     for (QChar c : std::as_const(text)) {
-        if (removed.contains(c))
+        if (removed.contains(c) || c.category() == QChar::Other_Control)
             ++count;
         else
             kept += c;

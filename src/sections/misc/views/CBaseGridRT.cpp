@@ -225,7 +225,7 @@ void CBaseGridRT::OnVerticalClicked(bool checked)
     COffer* unit = Unit();
     if (!unit)
         return;
-    unit->m_row.verticale = checked ? 1 : 0;
+    unit->SetStacked(checked);
     if (m_box.GetKind() == kMixingBox3) {
         m_pGrid->Model().SetAccessoryCell(41, checked ? 229 : 93);
         m_pGrid->Model().SetAccessoryCell(176, 478);
