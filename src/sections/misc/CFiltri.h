@@ -7,6 +7,7 @@
 // its own for its elements to be changed: which one (none, on one side, in front of it, behind
 // it) its kind decides. The rows are derived data, rebuilt from the catalogue at every check;
 // only the accessories are stored. Owned by its unit; UI thread only.
+#include "data/FilterSectionRow.h"
 #include "sections/core/CBaseSectGrid.h"
 #include "sections/misc/FilterCellArrangement.h"
 #include "sections/misc/RigaFiltro.h"
@@ -17,7 +18,7 @@ class CFiltri : public CBaseSectGrid
 {
 public:
     static constexpr int kRowCount = 8;
-    static constexpr int kIdCount = 28;
+    static constexpr int kIdCount = FilterSectionRow::kIdCount;
     static constexpr int kNoCellsTextId = 166640;   // "no filter cells fit the section"
     static constexpr int kG4PrefilterDropCurve = 101;   // [PERDITE DI CARICO] row of the G4 panel prefilter
 
