@@ -7,6 +7,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPriceCalculator.h"
 #include "sections/misc/CFiltri.h"
+#include "sections/misc/CFiltriElettrostatici.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -128,6 +129,25 @@ TEST_F(FilterSectionTest, DescriptionsShowTheDropsAndChangeNothing)
     EXPECT_EQ(f->GetDescriptionValues(0, QStringLiteral("/v8")), line);   // a second rendering reads the same
     EXPECT_DOUBLE_EQ(f->GetPressureDrop(), drop);
     EXPECT_TRUE(f->GetDescriptionValues(0, QStringLiteral("/v9")).isEmpty());   // no prefilter stage
+}
+
+TEST_F(FilterSectionTest, ElectrostaticCellsGiveCardsLengthAndControlPanel)
+{
+    auto* f = dynamic_cast<CFiltriElettrostatici*>(Add(kElectrostaticFilter));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->IsValid()) << f->GetFilterError().toStdString();
+    // hand count: one 592 x 592 cell and two 287 x 592 cells, four modules each: 12 modules,
+    // two cards; the long section (accessory 295 at 802) of at most four cards is 750 mm.
+    EXPECT_EQ(f->GetModuleCount(), 12);
+    EXPECT_EQ(f->GetCardCount(), 2);
+    EXPECT_DOUBLE_EQ(f->GetLength(), 750.0);
+    EXPECT_EQ(f->GetTextVariable(QStringLiteral("=@QUADRO@")), QStringLiteral("QR_CRY100_2_400x600x250_IP40V"));
+    ASSERT_EQ(f->SetAccessoryValue(CFiltriElettrostatici::kModelAccessory, 798), 0);
+    ASSERT_EQ(f->SetAccessoryValue(CFiltriElettrostatici::kLengthAccessory, CFiltriElettrostatici::kShortLengthValue), 0);
+    ASSERT_TRUE(f->CheckSection(true));
+    EXPECT_EQ(f->Rows()[0].IDFILTRO, 37);   // demo 150 mm model cell 592 x 592
+    EXPECT_DOUBLE_EQ(f->GetLength(), 400.0);
+    EXPECT_EQ(f->GetTextVariable(QStringLiteral("=@QUADRO@")), QStringLiteral("QR_CRY150_2_400x600x250_IP40V"));
 }
 
 TEST_F(FilterSectionTest, AFaceWhereNoCellFitsIsInvalidWithoutDrop)
