@@ -462,6 +462,12 @@ CREATE TABLE CARATTERISTICHE_COSTRUTTIVE (
   PRIMARY KEY (PANNELLO, ISOLANTE)
 );
 
+-- Destinations of a job order (where the units are built), offered by the order dialog.
+CREATE TABLE DESTINAZIONE (
+  IDDESTINAZIONE INTEGER PRIMARY KEY,
+  DESCRIZIONE VARCHAR(80) NOT NULL DEFAULT ''
+);
+
 -- Filter cells of each machine size, read by column position: columns 37 to 58 and 60 to 65 are
 -- the IDFILTRO of the cell each filter kind uses at one index (0 to 21, 22 to 27), 59 the blanking
 -- cap value TAPPO, 18 and 19 two values kept for the absolute filters; the RISERVA columns only

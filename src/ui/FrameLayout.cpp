@@ -36,7 +36,8 @@ std::vector<FrameMenuPopup> BuildMenuBar()
                          Item(ID_PRINT_COMPLETE_OFFER, "Stampa offerta completa", 12555), Separator(),
                          Item(ID_DELETE_MACHINE, "Elimina macchina", 12655), Separator(),
                          Item(ID_EXPORT_OFFER, "Esporta offerta", 12750),
-                         Item(ID_IMPORT_OFFER, "Importa offerta", 12760)}));
+                         Item(ID_IMPORT_OFFER, "Importa offerta", 12760),
+                         Item(ID_SEND_ORDER, "Invia ordine", 12770)}));
 
     FrameMenuPopup sections{QStringLiteral("&Elenco sezioni"), 12660, {}, {}};
     sections.submenus = {

@@ -3,6 +3,7 @@
 #include "app/COvuDoc.h"
 #include "sections/core/views/CSelSectionView.h"
 #include "app/views/CAirTreatmentCommand.h"
+#include "app/views/CExchangeCommands.h"
 #include "app/views/CMainFrame.h"
 #include "app/views/COfferCommands.h"
 #include "ui/views/COvuView.h"
@@ -20,6 +21,7 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     new CUnitRecalcCommands(frame, doc);   // owned by the frame
     frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));
     new CAirTreatmentCommand(frame, doc);   // a child of the frame
+    new CExchangeCommands(frame, doc, databases);   // a child of the frame
     return offerCommands;
 }
 
