@@ -209,13 +209,16 @@ CREATE TABLE [TEMPI COMPONENTI] (
 );
 CREATE INDEX TEMPI_COMPONENTI_CODICE ON [TEMPI COMPONENTI] (CODICE, IDCC);
 
--- Drawing files: code, drawing file, block name.
+-- Drawing blocks: code, the block library file that defines the block (in the drawing folder),
+-- block name, and the layer its references go on (empty: the layer the drawing gives).
 CREATE TABLE FILEDWG (
   IDFILEDWG INTEGER PRIMARY KEY,
   CODICE TEXT NOT NULL COLLATE NOCASE CHECK (length(CODICE) <= 14),
   NOMEFILE TEXT NOT NULL DEFAULT '' CHECK (length(NOMEFILE) <= 49),
-  NOMEBLOCCO TEXT NOT NULL DEFAULT '' CHECK (length(NOMEBLOCCO) <= 19)
+  NOMEBLOCCO TEXT NOT NULL DEFAULT '' CHECK (length(NOMEBLOCCO) <= 19),
+  LAYER TEXT NOT NULL DEFAULT '' CHECK (length(LAYER) <= 19)
 );
+CREATE INDEX FILEDWG_NOMEBLOCCO ON FILEDWG (NOMEBLOCCO COLLATE NOCASE);
 
 -- Panel divisions (omega profiles) of the section kinds: face code, position, condition,
 -- orientation (1 horizontal), length and height formulas.
@@ -461,6 +464,76 @@ CREATE TABLE CARATTERISTICHE_COSTRUTTIVE (
   TRAF400MENO TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (PANNELLO, ISOLANTE)
 );
+
+-- Belt-drive pulleys: reference diameter and the diameter of the second reference (mm), grooves,
+-- belt section ("SPZ", "SPA", "SPB"), price code, taper bush, weight (kg).
+CREATE TABLE PULEGGE (
+  IDPULEGGIA INTEGER PRIMARY KEY,
+  DIAMETRO REAL NOT NULL DEFAULT 0,
+  DIAMETRO1 REAL NOT NULL DEFAULT 0,
+  GOLE INTEGER NOT NULL DEFAULT 1,
+  TIPO TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+  CODICE TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+  BUSSOLA TEXT NOT NULL DEFAULT '',
+  PESO REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX PULEGGE_TIPO_GOLE_DIAMETRO ON PULEGGE (TIPO, GOLE, DIAMETRO);
+
+-- The motor pulley for a motor power (kW, the first row at or above the motor's), one pulley
+-- column per motor type (0 two poles, 1 four, 2 six, 6 eight; 3, 4, 5, 7 two speeds).
+CREATE TABLE PULEGGEPERMOTORE (
+  POTENZA REAL NOT NULL,
+  IDPULEGGIA0 INTEGER NOT NULL DEFAULT 0,
+  IDPULEGGIA1 INTEGER NOT NULL DEFAULT 0,
+  IDPULEGGIA2 INTEGER NOT NULL DEFAULT 0,
+  IDPULEGGIA3 INTEGER NOT NULL DEFAULT 0,
+  IDPULEGGIA4 INTEGER NOT NULL DEFAULT 0,
+  IDPULEGGIA5 INTEGER NOT NULL DEFAULT 0,
+  IDPULEGGIA6 INTEGER NOT NULL DEFAULT 0,
+  IDPULEGGIA7 INTEGER NOT NULL DEFAULT 0
+);
+
+-- V-belts: code (the price code too), section, reference length (mm).
+CREATE TABLE CINGHIE (
+  CODICE TEXT NOT NULL COLLATE NOCASE,
+  TIPO TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+  LUNGHEZZA REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX CINGHIE_TIPO_LUNGHEZZA ON CINGHIE (TIPO, LUNGHEZZA);
+
+-- Inverters of the fan motors: rated motor power (kW) by supply (400 V three-phase, 230 V
+-- single-phase, 230 V three-phase, 480 V three-phase), current (A), price code, weight (kg).
+CREATE TABLE INVERTER (
+  IDINVERTER INTEGER PRIMARY KEY,
+  POTENZA REAL NOT NULL DEFAULT 0,
+  POTENZA1 REAL NOT NULL DEFAULT 0,
+  POTENZA2 REAL NOT NULL DEFAULT 0,
+  POTENZA3 REAL NOT NULL DEFAULT 0,
+  AMPERE REAL NOT NULL DEFAULT 0,
+  CODICEPREZZO TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+  PESO REAL NOT NULL DEFAULT 0
+);
+
+-- Isolator switches of the fan motors: rated motor power (kW), price code, weight (kg).
+CREATE TABLE SEZIONATORE (
+  IDSEZIONATORE INTEGER PRIMARY KEY,
+  POTENZA REAL NOT NULL DEFAULT 0,
+  CODICEPREZZO TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+  PESO REAL NOT NULL DEFAULT 0
+);
+
+-- Fan base frames by impeller diameter (mm) and the motor's rail base (mm; 0 for a plug fan):
+-- the frame's two lengths (mm), frame type, price code, weight (kg).
+CREATE TABLE [BASAMENTO VENTILATORE] (
+  DIAM INTEGER NOT NULL,
+  BASE REAL NOT NULL DEFAULT 0,
+  LENA INTEGER NOT NULL DEFAULT 0,
+  LENB INTEGER NOT NULL DEFAULT 0,
+  TIPOBAS INTEGER NOT NULL DEFAULT 0,
+  CODICEPREZZO TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+  PESO REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX BASAMENTO_VENTILATORE_DIAM_BASE ON [BASAMENTO VENTILATORE] (DIAM, BASE);
 
 -- Destinations of a job order (where the units are built), offered by the order dialog.
 CREATE TABLE DESTINAZIONE (

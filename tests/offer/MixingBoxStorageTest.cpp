@@ -29,6 +29,7 @@ protected:
 
     OfferDatabase m_db;
     qint64 m_idRow = -1;
+    QString m_error;
 };
 
 } // namespace
@@ -52,13 +53,13 @@ TEST_P(MixingBoxStorageTest, FlowsComeBackByTheBoxsOwnRowEvenWhenItWasNotValid)
     EXPECT_EQ(m_db.Count("SEZIONE_CAMEREMISCELA"), 2);
 
     CCamereMiscela loaded(nullptr, kMixingBox1);
-    ASSERT_TRUE(loaded.LoadOfferRows(m_db.Session(), idSecond));
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), idSecond, m_error));
     EXPECT_DOUBLE_EQ(loaded.m_air.airFlow, 7000.0);
-    ASSERT_TRUE(loaded.LoadOfferRows(m_db.Session(), idFirst));
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), idFirst, m_error));
     EXPECT_DOUBLE_EQ(loaded.m_air.airFlow, 5000.0);
     EXPECT_DOUBLE_EQ(loaded.m_air.sizingFlow, 4000.0);
     CCamereMiscela without(nullptr, kMixingBox1);
-    ASSERT_TRUE(without.LoadOfferRows(m_db.Session(), idOther));
+    ASSERT_TRUE(without.LoadOwnRow(m_db.Session(), idOther, m_error));
     EXPECT_DOUBLE_EQ(without.m_air.airFlow, 0.0);
 }
 
@@ -69,7 +70,7 @@ TEST_P(MixingBoxStorageTest, AnEmptySizingFlowIsTheAirFlow)
         "INSERT INTO SEZIONE_CAMEREMISCELA (IDOfferRighe, IDSezOfferta, Portata, Portatadim) VALUES (?, ?, ?, NULL)",
         {m_idRow, id, 3200.0}));
     CCamereMiscela box(nullptr, kMixingBox1);
-    ASSERT_TRUE(box.LoadOfferRows(m_db.Session(), id));
+    ASSERT_TRUE(box.LoadOwnRow(m_db.Session(), id, m_error));
     EXPECT_DOUBLE_EQ(box.m_air.airFlow, 3200.0);
     EXPECT_DOUBLE_EQ(box.m_air.sizingFlow, 3200.0);
 }

@@ -5,6 +5,8 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/core/views/CSectionGrid.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/views/CVentilatoreView.h"
 #include "sections/misc/CFiltri.h"
 #include "sections/misc/views/CCameraMiscelaView.h"
 #include "sections/misc/views/CFiltriView.h"
@@ -39,6 +41,10 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
     auto* view = new CBaseView;
     view->Grid()->Model().SetUnitContext(ContextOf(doc));
     view->SetSection(&section);
+    if (kind == kFan) {
+        auto* fanView = new CVentilatoreView(&doc, static_cast<CVentMandata&>(section), view);
+        return {fanView, fanView};
+    }
     return {view, view};
 }
 

@@ -477,8 +477,13 @@ bool COfferStore::BuildSections(COffer& unit, CDBCmdBase& db, const std::vector<
                 own.push_back(a);
         CBaseSect* added = unit.AppendLoadedSection(std::move(section));
         size_t cursor = 0;
-        if (!added->LoadFromOffer(own, cursor, r.IDSezOfferta) || !added->LoadOfferRows(db, r.IDSezOfferta))
+        if (!added->LoadFromOffer(own, cursor, r.IDSezOfferta))
             return false;
+        QString error;
+        if (!added->LoadOwnRow(db, r.IDSezOfferta, error)) {
+            ShowError(QStringLiteral("Section %1 (%2): %3").arg(i + 1).arg(added->GetName(), error));
+            return false;
+        }
     }
     return true;
 }

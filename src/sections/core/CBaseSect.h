@@ -119,9 +119,9 @@ public:
     // Writes one SEZIONE_ACCESSORI row per accessory whose choice differs from its default, in
     // the caller's save transaction; false at the first failing insert (the caller rolls back).
     virtual bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db);
-    // After LoadFromOffer: reads the rows of the kind's own offers-database table (GetOfferTable)
-    // for section row `idSezOfferta` from `db`; the base has none. False fails the load.
-    virtual bool LoadOfferRows(CDBCmdBase&, int) { return true; }
+    // Reads the kind's own row of its offers table for section row `idSezOfferta` after its
+    // accessories; false with `error` when the row cannot be read. The base keeps no such row.
+    virtual bool LoadOwnRow(CDBCmdBase&, int, QString&) { return true; }
     int GetIdSezOfferta() const { return m_nIdSezOfferta; }
     // Writes the section's row of the regression-test details; returns the last update built
     // (empty when the kind has none). `ok` is false when a statement failed.

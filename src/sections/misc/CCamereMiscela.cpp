@@ -103,12 +103,14 @@ bool CCamereMiscela::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase&
                          {idOfferRighe, idSezOfferta, std::round(m_air.airFlow), std::round(m_air.sizingFlow)});
 }
 
-bool CCamereMiscela::LoadOfferRows(CDBCmdBase& db, int idSezOfferta)
+bool CCamereMiscela::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
 {
     DbQuery q;
     if (!db.OpenQuery(q, QStringLiteral("SELECT Portata, Portatadim FROM SEZIONE_CAMEREMISCELA WHERE IDSezOfferta = ?"),
-                      {idSezOfferta}))
+                      {idSezOfferta})) {
+        error = QStringLiteral("the mixing box's air flows cannot be read from SEZIONE_CAMEREMISCELA");
         return false;
+    }
     if (q.IsEOF()) {
         qWarning().noquote() << QStringLiteral("Mixing box %1: no stored air flows, the part's are taken").arg(m_nPosition);
         return true;

@@ -34,8 +34,8 @@ public:
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     // The box's flows from its SEZIONE_CAMEREMISCELA row; a sizing flow that is empty or 0 is the
     // air flow. Without a row (a box stored while it was not valid, by earlier versions) the flows
-    // stay empty and come from the part; false only when the table cannot be read.
-    bool LoadOfferRows(CDBCmdBase& db, int idSezOfferta) override;
+    // stay empty and come from the part; false, with `error`, only when the table cannot be read.
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
 
     // Valid only while the supply part carries air, and for a three-damper box the return part.
     bool IsValid() const override;
