@@ -1,6 +1,7 @@
 #include "offer/UnitFormulaValues.h"
 
 #include "offer/COffer.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SeriesConstants.h"
 
@@ -46,6 +47,9 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("FILTRIMEDI"), [](const COffer& u, int) { return u.m_row.OFFERTAFILTRIMEDI.value_or(0) != 0 ? 1.0 : 0.0; }},
         {QStringLiteral("ALTITUDINE"), [](const COffer& u, int) { return u.m_row.Altitudine; }},
         {QStringLiteral("ISVERT"), [](const COffer& u, int) { return u.GetGeometry().IsStacked() ? 1.0 : 0.0; }},
+        {QStringLiteral("ALTITUDINE"), [](const COffer& u, int) { return u.m_row.Altitudine.value_or(0.0); }},
+        {QStringLiteral("SIZECLASS"),
+         [](const COffer& u, int) { return CBatteriaSect::UnitSizeClass(u.m_row.IDMacchina, u.m_row.Portata); }},
         // Fixed panel parameters: sheet thickness of a panel and drain-pan height, mm.
         {QStringLiteral("SPESPAN"), [](const COffer&, int) { return 1.5; }},
         {QStringLiteral("ALTBAC"), [](const COffer&, int) { return 45.0; }},

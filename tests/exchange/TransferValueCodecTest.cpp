@@ -101,10 +101,11 @@ TEST_P(LegacyDecodingTest, ReadsWhatVersion014Wrote)
     if (c.refused)
         return;
     EXPECT_EQ(read.isNull(), c.expected.isNull());
-    if (c.kind == TransferKind::Date && !c.expected.isNull())
+    if (c.kind == TransferKind::Date && !c.expected.isNull()) {
         EXPECT_EQ(read.toDateTime(), c.expected.toDateTime());
-    else if (!c.expected.isNull())
+    } else if (!c.expected.isNull()) {
         EXPECT_EQ(read.toString(), c.expected.toString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

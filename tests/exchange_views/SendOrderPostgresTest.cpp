@@ -2,6 +2,7 @@
 // priced unit, the order dialog driven as a person would (select all, OK), and the job order
 // found in a management database of its own.
 #include "support/CatalogueArchive.h"
+#include "support/RatedCoils.h"
 #include "support/AppSessions.h"
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
@@ -44,6 +45,7 @@ protected:
         unit.UpdateFaceVelocities();
         for (int kind : {10, 3, 21})
             ASSERT_NE(m_doc.AddSection(kind, -1), nullptr);
+        RatedCoils::Adopt(unit);   // the cooling coil rated as its view would rate it
         unit.m_header.PROGRS = "77";
         unit.m_header.Cliente = "Demo customer";
         COfferStore store(m_archive.Databases());

@@ -1,6 +1,9 @@
 #include "app/views/SectionViewFactory.h"
 
 #include "app/COvuDoc.h"
+#include "sections/coils/AppCoilRatingEngine.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/views/CBatteriaBaseView.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/views/CBaseView.h"
@@ -36,6 +39,12 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         auto* view = new CFiltriView;
         view->Grid()->Model().SetUnitContext(ContextOf(doc));
         view->SetFilter(filter);
+        return {view, view};
+    }
+    if (kind == kCoolingCoil || kind == kHeatingCoil) {
+        auto* coil = dynamic_cast<CBatteriaSect*>(&section);
+        const int currency = doc.GetOffer() ? doc.GetOffer()->m_row.IDValuta : 0;
+        auto* view = new CBatteriaBaseView(*coil, AppCoilRatingEngine::Instance(), currency);
         return {view, view};
     }
     auto* view = new CBaseView;
