@@ -10,6 +10,9 @@
 
 namespace {
 
+// Enough for every statement text the program binds values to; past it the kept ones go.
+constexpr qsizetype kMaxPreparedStatements = 512;
+
 QString NextConnectionName(const QString& name)
 {
     static QAtomicInt counter;
@@ -71,6 +74,7 @@ void CDBCmdBase::Close()
     if (m_connection.isEmpty())
         return;
     m_command.Close();
+    m_prepared.clear();
     if (m_open) {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (m_inTransaction)
@@ -98,24 +102,47 @@ bool CDBCmdBase::OpenQuery(DbQuery& query, const QString& sql, const QVariantLis
     return true;
 }
 
+QSqlQuery* CDBCmdBase::Prepared(const QString& what, const QString& text, const QVariantList& values)
+{
+    auto it = m_prepared.find(text);
+    if (it == m_prepared.end()) {
+        if (m_prepared.size() >= kMaxPreparedStatements)
+            m_prepared.clear();
+        QSqlQuery q(Database());
+        if (!q.prepare(text)) {
+            Fail(what, q.lastError().text());
+            return nullptr;
+        }
+        it = m_prepared.insert(text, q);
+    }
+    for (qsizetype i = 0; i < values.size(); ++i)
+        it->bindValue(static_cast<int>(i), values[i]);
+    return &*it;
+}
+
+void CDBCmdBase::Forget(const QString& text) { m_prepared.remove(text); }
+
 bool CDBCmdBase::ExecuteSQL(const QString& sql, const QVariantList& values)
 {
     if (!m_open)
         return false;
-    QSqlQuery q(Database());
     const QString text = SqlScript::ForDialect(sql, Dialect());
     // A statement without values runs directly: PostgreSQL cannot prepare DDL or BEGIN/COMMIT.
     if (values.isEmpty()) {
+        QSqlQuery q(Database());
         if (!q.exec(text))
             return Fail(sql, q.lastError().text());
         return true;
     }
-    if (!q.prepare(text))
-        return Fail(sql, q.lastError().text());
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        return Fail(sql, q.lastError().text());
+    QSqlQuery* q = Prepared(sql, text, values);
+    if (!q)
+        return false;
+    if (!q->exec()) {
+        const QString error = q->lastError().text();
+        Forget(text);
+        return Fail(sql, error);
+    }
+    q->finish();
     return true;
 }
 
@@ -127,21 +154,21 @@ qint64 CDBCmdBase::InsertAndGetMaxId(const QString& insertSql, const QVariantLis
     const bool postgres = m_source.dialect == SqlDialect::PostgreSQL;
     const QString sql = SqlScript::ForDialect(
         postgres ? insertSql + QStringLiteral(" RETURNING ") + keyColumn : insertSql, Dialect());
-    QSqlQuery q(Database());
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (const QVariant& v : values)
-            q.addBindValue(v);
-        ok = q.exec();
-    }
+    QSqlQuery* q = Prepared(sql, sql, values);
+    bool ok = q && q->exec();
     qint64 key = -1;
     if (ok) {
-        const QVariant id = postgres ? (q.next() ? q.value(0) : QVariant()) : q.lastInsertId();
+        const QVariant id = postgres ? (q->next() ? q->value(0) : QVariant()) : q->lastInsertId();
         ok = id.isValid();
         key = ok ? id.toLongLong() : -1;
     }
+    if (q && !ok) {
+        Fail(sql, q->lastError().text());
+        Forget(sql);
+    } else if (q) {
+        q->finish();
+    }
     if (!ok) {
-        Fail(sql, q.lastError().text());
         if (m_inTransaction)
             AbortTransaction();
         return -1;

@@ -2,12 +2,16 @@
 // One session on one database: a named Qt SQL connection kept open for the whole run.
 // Every SQL operation binds its values (one per "?" of the text), refuses to work while the
 // session is closed, and reports a failure through the message sink and the log before it
-// returns false or -1; nothing is thrown.
+// returns false or -1; nothing is thrown. Statements run with values are prepared once per
+// text and kept for the connection (a bounded number of them), so repeated inserts and updates
+// only bind and run.
 // Owned by the application for the run; used on the UI thread only (a worker opens its own).
 #include "platform/DataSource.h"
 #include "platform/DbQuery.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
@@ -52,11 +56,16 @@ public:
 
 private:
     bool Fail(const QString& what, const QString& error);
+    // The kept statement of `text` (as the dialect runs it) with `values` bound; null (the
+    // failure reported for `what`) when it does not prepare.
+    QSqlQuery* Prepared(const QString& what, const QString& text, const QVariantList& values);
+    void Forget(const QString& text);
 
     QString m_name;
     QString m_connection;
     DataSource m_source;
     DbQuery m_command;
+    QHash<QString, QSqlQuery> m_prepared;
     bool m_open = false;
     bool m_inTransaction = false;
     QString m_lastError;

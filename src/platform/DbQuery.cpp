@@ -1,7 +1,7 @@
 #include "platform/DbQuery.h"
 
+#include <QSet>
 #include <QSqlError>
-#include <QSqlRecord>
 
 bool DbQuery::Open(const QSqlDatabase& db, const QString& sql, const QVariantList& values, QString& error)
 {
@@ -22,6 +22,7 @@ bool DbQuery::Open(const QSqlDatabase& db, const QString& sql, const QVariantLis
         return false;
     }
     m_open = true;
+    ResolveColumns();
     m_onRow = m_query.isSelect() && m_query.next();
     return true;
 }
@@ -30,8 +31,28 @@ void DbQuery::Close()
 {
     m_query.finish();
     m_query = QSqlQuery();
+    m_record = QSqlRecord();
+    m_columns.clear();
+    m_columnCount = 0;
     m_open = false;
     m_onRow = false;
+}
+
+void DbQuery::ResolveColumns()
+{
+    m_record = m_query.record();
+    m_columnCount = m_record.count();
+    m_columns.reserve(m_columnCount);
+    // A name goes in only where the record's own (case-blind) look-up finds that very column:
+    // the first column of its name, and no dotted name, which the record reads as table.column.
+    QSet<QString> folded;
+    for (int i = 0; i < m_columnCount; ++i) {
+        const QString name = m_record.fieldName(i);
+        const QString fold = name.toCaseFolded();
+        if (!folded.contains(fold) && !name.contains(QLatin1Char('.')))
+            m_columns.insert(name, i + 1);
+        folded.insert(fold);
+    }
 }
 
 bool DbQuery::MoveNext()
@@ -40,16 +61,18 @@ bool DbQuery::MoveNext()
     return m_onRow;
 }
 
-int DbQuery::ColumnCount() const { return m_open ? m_query.record().count() : 0; }
-
 int DbQuery::ColumnIndex(const QString& name) const
 {
-    return m_open ? m_query.record().indexOf(name) + 1 : 0;
+    if (!m_open)
+        return 0;
+    const auto it = m_columns.constFind(name);
+    // Other spellings (another case, a table prefix) as the record matches them.
+    return it != m_columns.cend() ? it.value() : m_record.indexOf(name) + 1;
 }
 
 QVariant DbQuery::Value(int column) const
 {
-    if (!m_onRow || column < 1 || column > ColumnCount())
+    if (!m_onRow || column < 1 || column > m_columnCount)
         return {};
     return m_query.value(column - 1);
 }

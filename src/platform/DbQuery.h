@@ -3,10 +3,14 @@
 // read by 1-based position (as the program's readers address them) or by name; a position or
 // name outside the result reads as 0, an empty text or a valid zero amount.
 // Values always reach SQL as bound parameters, one per "?" of the text, in order.
+// The result's columns are looked up once when it opens: reading a value by name costs a hash
+// look-up, not a copy of the row's record.
 #include "platform/Currency.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 class DbQuery
@@ -21,7 +25,7 @@ public:
     bool IsEOF() const { return !m_onRow; }
     bool MoveNext();
 
-    int ColumnCount() const;
+    int ColumnCount() const { return m_columnCount; }
     int ColumnIndex(const QString& name) const;   // 1-based; 0 when absent
     QVariant Value(int column) const;
     QVariant Value(const QString& name) const;
@@ -42,7 +46,12 @@ public:
     static Currency ToCurrency(const QVariant& value);
 
 private:
+    void ResolveColumns();
+
     QSqlQuery m_query;
+    QSqlRecord m_record;
+    QHash<QString, int> m_columns;   // name as the result spells it -> 1-based position
+    int m_columnCount = 0;
     bool m_open = false;
     bool m_onRow = false;
 };
