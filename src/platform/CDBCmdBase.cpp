@@ -96,28 +96,51 @@ bool CDBCmdBase::OpenQuery(DbQuery& query, const QString& sql, const QVariantLis
 {
     if (!m_open)
         return false;
+    const QString text = SqlScript::ForDialect(sql, Dialect());
     QString error;
-    if (!query.Open(Database(), SqlScript::ForDialect(sql, Dialect()), values, error))
+    // PostgreSQL runs a statement without values unprepared, as it cannot prepare every kind.
+    if (values.isEmpty() && Dialect() != SqlDialect::SQLite) {
+        if (!query.Open(Database(), text, values, error))
+            return Fail(sql, error);
+        return true;
+    }
+    bool prepared = false;
+    const QSqlQuery statement = Statement(sql, text, prepared);
+    if (!prepared)
+        return false;
+    if (!query.OpenPrepared(statement, values, error)) {
+        Forget(text);
         return Fail(sql, error);
+    }
     return true;
 }
 
-QSqlQuery* CDBCmdBase::Prepared(const QString& what, const QString& text, const QVariantList& values)
+QSqlQuery CDBCmdBase::Statement(const QString& what, const QString& text, bool& prepared)
 {
     auto it = m_prepared.find(text);
+    if (it != m_prepared.end() && !it->isActive()) {
+        prepared = true;
+        return *it;
+    }
+    QSqlQuery q(Database());
+    q.setForwardOnly(true);
+    prepared = q.prepare(text);
+    if (!prepared) {
+        Fail(what, q.lastError().text());
+        return q;
+    }
     if (it == m_prepared.end()) {
         if (m_prepared.size() >= kMaxPreparedStatements)
             m_prepared.clear();
-        QSqlQuery q(Database());
-        if (!q.prepare(text)) {
-            Fail(what, q.lastError().text());
-            return nullptr;
-        }
-        it = m_prepared.insert(text, q);
+        m_prepared.insert(text, q);
     }
+    return q;
+}
+
+void CDBCmdBase::Bind(QSqlQuery& q, const QVariantList& values)
+{
     for (qsizetype i = 0; i < values.size(); ++i)
-        it->bindValue(static_cast<int>(i), values[i]);
-    return &*it;
+        q.bindValue(static_cast<int>(i), values[i]);
 }
 
 void CDBCmdBase::Forget(const QString& text) { m_prepared.remove(text); }
@@ -134,15 +157,17 @@ bool CDBCmdBase::ExecuteSQL(const QString& sql, const QVariantList& values)
             return Fail(sql, q.lastError().text());
         return true;
     }
-    QSqlQuery* q = Prepared(sql, text, values);
-    if (!q)
+    bool prepared = false;
+    QSqlQuery q = Statement(sql, text, prepared);
+    if (!prepared)
         return false;
-    if (!q->exec()) {
-        const QString error = q->lastError().text();
+    Bind(q, values);
+    if (!q.exec()) {
+        const QString error = q.lastError().text();
         Forget(text);
         return Fail(sql, error);
     }
-    q->finish();
+    q.finish();
     return true;
 }
 
@@ -154,20 +179,24 @@ qint64 CDBCmdBase::InsertAndGetMaxId(const QString& insertSql, const QVariantLis
     const bool postgres = m_source.dialect == SqlDialect::PostgreSQL;
     const QString sql = SqlScript::ForDialect(
         postgres ? insertSql + QStringLiteral(" RETURNING ") + keyColumn : insertSql, Dialect());
-    QSqlQuery* q = Prepared(sql, sql, values);
-    bool ok = q && q->exec();
+    bool prepared = false;
+    QSqlQuery q = Statement(sql, sql, prepared);
+    bool ok = prepared;
+    if (ok) {
+        Bind(q, values);
+        ok = q.exec();
+    }
     qint64 key = -1;
     if (ok) {
-        const QVariant id = postgres ? (q->next() ? q->value(0) : QVariant()) : q->lastInsertId();
+        const QVariant id = postgres ? (q.next() ? q.value(0) : QVariant()) : q.lastInsertId();
         ok = id.isValid();
         key = ok ? id.toLongLong() : -1;
     }
-    if (q && !ok) {
-        Fail(sql, q->lastError().text());
+    if (prepared && !ok) {
+        Fail(sql, q.lastError().text());
         Forget(sql);
-    } else if (q) {
-        q->finish();
     }
+    q.finish();
     if (!ok) {
         if (m_inTransaction)
             AbortTransaction();

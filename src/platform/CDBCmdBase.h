@@ -56,9 +56,11 @@ public:
 
 private:
     bool Fail(const QString& what, const QString& error);
-    // The kept statement of `text` (as the dialect runs it) with `values` bound; null (the
-    // failure reported for `what`) when it does not prepare.
-    QSqlQuery* Prepared(const QString& what, const QString& text, const QVariantList& values);
+    // The kept statement of `text` (as the dialect runs it), prepared on first use; a fresh one
+    // while the kept one still runs for an open query. Inactive (the failure reported for
+    // `what`) when it does not prepare.
+    QSqlQuery Statement(const QString& what, const QString& text, bool& prepared);
+    static void Bind(QSqlQuery& q, const QVariantList& values);
     void Forget(const QString& text);
 
     QString m_name;

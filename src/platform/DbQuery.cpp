@@ -16,6 +16,20 @@ bool DbQuery::Open(const QSqlDatabase& db, const QString& sql, const QVariantLis
             m_query.addBindValue(v);
         ran = m_query.exec();
     }
+    return Started(ran, error);
+}
+
+bool DbQuery::OpenPrepared(const QSqlQuery& prepared, const QVariantList& values, QString& error)
+{
+    Close();
+    m_query = prepared;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        m_query.bindValue(static_cast<int>(i), values[i]);
+    return Started(m_query.exec(), error);
+}
+
+bool DbQuery::Started(bool ran, QString& error)
+{
     if (!ran) {
         error = m_query.lastError().text();
         Close();

@@ -19,7 +19,15 @@ public:
     // Runs `sql` on `db`; true when it ran, also when it returned no rows.
     // On failure `error` holds the database's message and the query is closed.
     bool Open(const QSqlDatabase& db, const QString& sql, const QVariantList& values, QString& error);
+    // Runs `prepared`, a statement prepared (forward only) and kept by its session, with
+    // `values` bound; the session hands it out only while no other query runs it.
+    bool OpenPrepared(const QSqlQuery& prepared, const QVariantList& values, QString& error);
     void Close();
+
+    DbQuery() = default;
+    ~DbQuery() { Close(); }
+    DbQuery(const DbQuery&) = delete;
+    DbQuery& operator=(const DbQuery&) = delete;
 
     bool IsOpen() const { return m_open; }
     bool IsEOF() const { return !m_onRow; }
@@ -46,6 +54,8 @@ public:
     static Currency ToCurrency(const QVariant& value);
 
 private:
+    // After a run: positions the query on its first row, or closes it with the error.
+    bool Started(bool ran, QString& error);
     void ResolveColumns();
 
     QSqlQuery m_query;
