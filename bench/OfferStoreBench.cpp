@@ -2,49 +2,19 @@
 // each against the same rows read or inserted with plain prepared SQLite statements in the same
 // run (support/PlainUnitRows): every save writes the offer in one transaction per unit, as the
 // store does; every load opens each unit with its sections. The "ratio" counter is ours over plain.
-#include "data/CCatalogue.h"
-#include "data/CDatabases.h"
-#include "data/CLanguage.h"
-#include "data/DemoArchive.h"
-#include "offer/COffer.h"
 #include "offer/storage/COfferStore.h"
+#include "support/DemoUnitFixture.h"
 #include "support/PlainUnitRows.h"
 #include "support/SideBySide.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kUnits = 10;
-const int kKinds[12] = {10, 6, 3, 4, 21, 16, 9, 10, 26, 3, 21, 10};
 
-struct Fixture
+struct Fixture : DemoUnitFixture
 {
-    QTemporaryDir dir;
-    CDatabases& databases = CDatabases::App();   // a loaded unit reads its structure prices there
-    COffer unit;
-    bool ready = false;
-
-    Fixture()
-    {
-        QString error;
-        QString failed;
-        QStringList problems;
-        ready = DemoArchive::Install(QStringLiteral(OVU_ARCHIVE_DIR), dir.path(), true, error) &&
-                databases.OpenArchive(dir.path(), failed, error) &&
-                CCatalogue::Instance().Load(databases.m_dbMacchine, databases.m_dbPrezzi, [](int) { return QString(); },
-                                            problems) &&
-                g_Language.Open(QStringLiteral("English"), databases.m_dbLanguage);
-        unit.m_bSizeChosen = true;
-        unit.m_row.IDMacchina = 1;
-        unit.m_row.Portata = 4000;
-        for (int kind : kKinds)
-            unit.AddSection(kind, -1);
-        unit.m_aExtraPrices = {{QStringLiteral("Transport"), Currency(150, 0)}};
-    }
-    ~Fixture() { databases.CloseAll(); }
-
     std::string OffersFile() const { return databases.m_dbOfferte.Source().file.toStdString(); }
 
     // Saves the unit kUnits times as the units of one new offer.

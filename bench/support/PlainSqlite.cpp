@@ -34,3 +34,24 @@ sqlite3_stmt* PlainSqlite::Prepared(const std::string& sql)
 }
 
 bool PlainSqlite::Exec(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+bool PlainSqlite::ReadAll(sqlite3_stmt* statement, std::vector<PlainRow>& rows)
+{
+    const int count = sqlite3_column_count(statement);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        PlainRow& row = rows.emplace_back(static_cast<size_t>(count));
+        for (int c = 0; c < count; ++c) {
+            PlainValue& v = row[static_cast<size_t>(c)];
+            v.type = sqlite3_column_type(statement, c);
+            if (v.type == SQLITE_INTEGER)
+                v.integer = sqlite3_column_int64(statement, c);
+            else if (v.type == SQLITE_FLOAT)
+                v.real = sqlite3_column_double(statement, c);
+            else if (v.type != SQLITE_NULL)
+                v.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                              static_cast<size_t>(sqlite3_column_bytes(statement, c)));
+        }
+    }
+    return rc == SQLITE_DONE;
+}

@@ -6,6 +6,16 @@
 #include <sqlite3.h>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+struct PlainValue
+{
+    int type = SQLITE_NULL;
+    sqlite3_int64 integer = 0;
+    double real = 0.0;
+    std::string text;
+};
+using PlainRow = std::vector<PlainValue>;
 
 class PlainSqlite
 {
@@ -21,6 +31,8 @@ public:
     // Runs a statement without values (BEGIN, COMMIT, ...).
     bool Exec(const char* sql);
     const char* Error() const { return sqlite3_errmsg(m_db); }
+    // Steps `statement` to its end, every column of every row read into `rows`; false on an error.
+    static bool ReadAll(sqlite3_stmt* statement, std::vector<PlainRow>& rows);
     sqlite3_int64 LastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
 
 private:

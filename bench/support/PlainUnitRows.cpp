@@ -25,34 +25,13 @@ const UnitTable kTables[] = {
 };
 constexpr int kSectionTable = 0;
 
-PlainRow ReadRow(sqlite3_stmt* s)
-{
-    const int count = sqlite3_column_count(s);
-    PlainRow row(static_cast<size_t>(count));
-    for (int c = 0; c < count; ++c) {
-        PlainValue& v = row[static_cast<size_t>(c)];
-        v.type = sqlite3_column_type(s, c);
-        if (v.type == SQLITE_INTEGER)
-            v.integer = sqlite3_column_int64(s, c);
-        else if (v.type == SQLITE_FLOAT)
-            v.real = sqlite3_column_double(s, c);
-        else if (v.type != SQLITE_NULL)
-            v.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
-                          static_cast<size_t>(sqlite3_column_bytes(s, c)));
-    }
-    return row;
-}
-
 bool ReadRows(PlainSqlite& db, const std::string& sql, sqlite3_int64 key, std::vector<PlainRow>& out)
 {
     sqlite3_stmt* s = db.Prepared(sql);
     if (!s)
         return false;
     sqlite3_bind_int64(s, 1, key);
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-        out.push_back(ReadRow(s));
-    return rc == SQLITE_DONE;
+    return PlainSqlite::ReadAll(s, out);
 }
 
 void Bind(sqlite3_stmt* s, int index, const PlainValue& v)

@@ -5,17 +5,7 @@
 // again as a new unit, with prepared statements of the SQLite C API and nothing else.
 #include "support/PlainSqlite.h"
 
-#include <string>
 #include <vector>
-
-struct PlainValue
-{
-    int type = SQLITE_NULL;
-    sqlite3_int64 integer = 0;
-    double real = 0.0;
-    std::string text;
-};
-using PlainRow = std::vector<PlainValue>;
 
 struct PlainUnitRows
 {

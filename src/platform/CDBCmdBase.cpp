@@ -104,37 +104,36 @@ bool CDBCmdBase::OpenQuery(DbQuery& query, const QString& sql, const QVariantLis
             return Fail(sql, error);
         return true;
     }
-    bool prepared = false;
-    const QSqlQuery statement = Statement(sql, text, prepared);
-    if (!prepared)
+    KeptStatement fresh;
+    KeptStatement* statement = Statement(sql, text, fresh);
+    if (!statement)
         return false;
-    if (!query.OpenPrepared(statement, values, error)) {
+    if (!query.OpenPrepared(statement->query, values, statement->columns, error)) {
         Forget(text);
         return Fail(sql, error);
     }
     return true;
 }
 
-QSqlQuery CDBCmdBase::Statement(const QString& what, const QString& text, bool& prepared)
+CDBCmdBase::KeptStatement* CDBCmdBase::Statement(const QString& what, const QString& text, KeptStatement& fresh)
 {
     auto it = m_prepared.find(text);
-    if (it != m_prepared.end() && !it->isActive()) {
-        prepared = true;
-        return *it;
+    // Held by the cache alone: no open query runs it.
+    if (it != m_prepared.end() && it->query.use_count() == 1 && !it->query->isActive())
+        return &*it;
+    auto q = std::make_shared<QSqlQuery>(Database());
+    q->setForwardOnly(true);
+    if (!q->prepare(text)) {
+        Fail(what, q->lastError().text());
+        return nullptr;
     }
-    QSqlQuery q(Database());
-    q.setForwardOnly(true);
-    prepared = q.prepare(text);
-    if (!prepared) {
-        Fail(what, q.lastError().text());
-        return q;
+    if (it != m_prepared.end()) {
+        fresh.query = std::move(q);
+        return &fresh;
     }
-    if (it == m_prepared.end()) {
-        if (m_prepared.size() >= kMaxPreparedStatements)
-            m_prepared.clear();
-        m_prepared.insert(text, q);
-    }
-    return q;
+    if (m_prepared.size() >= kMaxPreparedStatements)
+        m_prepared.clear();
+    return &*m_prepared.insert(text, {std::move(q), nullptr});
 }
 
 void CDBCmdBase::Bind(QSqlQuery& q, const QVariantList& values)
@@ -157,10 +156,11 @@ bool CDBCmdBase::ExecuteSQL(const QString& sql, const QVariantList& values)
             return Fail(sql, q.lastError().text());
         return true;
     }
-    bool prepared = false;
-    QSqlQuery q = Statement(sql, text, prepared);
-    if (!prepared)
+    KeptStatement fresh;
+    KeptStatement* statement = Statement(sql, text, fresh);
+    if (!statement)
         return false;
+    QSqlQuery& q = *statement->query;
     Bind(q, values);
     if (!q.exec()) {
         const QString error = q.lastError().text();
@@ -179,30 +179,31 @@ qint64 CDBCmdBase::InsertAndGetMaxId(const QString& insertSql, const QVariantLis
     const bool postgres = m_source.dialect == SqlDialect::PostgreSQL;
     const QString sql = SqlScript::ForDialect(
         postgres ? insertSql + QStringLiteral(" RETURNING ") + keyColumn : insertSql, Dialect());
-    bool prepared = false;
-    QSqlQuery q = Statement(sql, sql, prepared);
-    bool ok = prepared;
-    if (ok) {
-        Bind(q, values);
-        ok = q.exec();
-    }
+    KeptStatement fresh;
+    KeptStatement* statement = Statement(sql, sql, fresh);
     qint64 key = -1;
+    QString error;
+    if (statement && !RunInsert(*statement->query, values, postgres, key, error)) {
+        Fail(sql, error);
+        Forget(sql);
+    }
+    if (key < 0 && m_inTransaction)
+        AbortTransaction();
+    return key;
+}
+
+bool CDBCmdBase::RunInsert(QSqlQuery& q, const QVariantList& values, bool returning, qint64& key, QString& error)
+{
+    Bind(q, values);
+    bool ok = q.exec();
     if (ok) {
-        const QVariant id = postgres ? (q.next() ? q.value(0) : QVariant()) : q.lastInsertId();
+        const QVariant id = returning ? (q.next() ? q.value(0) : QVariant()) : q.lastInsertId();
         ok = id.isValid();
         key = ok ? id.toLongLong() : -1;
     }
-    if (prepared && !ok) {
-        Fail(sql, q.lastError().text());
-        Forget(sql);
-    }
+    error = q.lastError().text();
     q.finish();
-    if (!ok) {
-        if (m_inTransaction)
-            AbortTransaction();
-        return -1;
-    }
-    return key;
+    return ok;
 }
 
 bool CDBCmdBase::BeginTransaction()

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <memory>
 #include <QVariantList>
 
 class CDBCmdBase
@@ -56,18 +57,26 @@ public:
 
 private:
     bool Fail(const QString& what, const QString& error);
-    // The kept statement of `text` (as the dialect runs it), prepared on first use; a fresh one
-    // while the kept one still runs for an open query. Inactive (the failure reported for
-    // `what`) when it does not prepare.
-    QSqlQuery Statement(const QString& what, const QString& text, bool& prepared);
+    struct KeptStatement
+    {
+        std::shared_ptr<QSqlQuery> query;
+        std::shared_ptr<const DbColumns> columns;
+    };
+    // The kept statement of `text` (as the dialect runs it), prepared on first use; `fresh`,
+    // prepared, while the kept one still runs for an open query. Null (the failure reported
+    // for `what`) when it does not prepare.
+    KeptStatement* Statement(const QString& what, const QString& text, KeptStatement& fresh);
     static void Bind(QSqlQuery& q, const QVariantList& values);
+    // Runs an insert; the key it generated (RETURNING's value, or the last insert id) in `key`,
+    // the database's message in `error`.
+    static bool RunInsert(QSqlQuery& q, const QVariantList& values, bool returning, qint64& key, QString& error);
     void Forget(const QString& text);
 
     QString m_name;
     QString m_connection;
     DataSource m_source;
     DbQuery m_command;
-    QHash<QString, QSqlQuery> m_prepared;
+    QHash<QString, KeptStatement> m_prepared;
     bool m_open = false;
     bool m_inTransaction = false;
     QString m_lastError;

@@ -6,12 +6,12 @@
 // The result's columns are looked up once when it opens: reading a value by name costs a hash
 // look-up, not a copy of the row's record.
 #include "platform/Currency.h"
+#include "platform/DbColumns.h"
 
-#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
+#include <memory>
 
 class DbQuery
 {
@@ -20,8 +20,10 @@ public:
     // On failure `error` holds the database's message and the query is closed.
     bool Open(const QSqlDatabase& db, const QString& sql, const QVariantList& values, QString& error);
     // Runs `prepared`, a statement prepared (forward only) and kept by its session, with
-    // `values` bound; the session hands it out only while no other query runs it.
-    bool OpenPrepared(const QSqlQuery& prepared, const QVariantList& values, QString& error);
+    // `values` bound; the session hands it out only while no other query runs it. `columns`,
+    // kept with it, is used while the result has those columns and replaced otherwise.
+    bool OpenPrepared(const std::shared_ptr<QSqlQuery>& prepared, const QVariantList& values,
+                      std::shared_ptr<const DbColumns>& columns, QString& error);
     void Close();
 
     DbQuery() = default;
@@ -33,7 +35,7 @@ public:
     bool IsEOF() const { return !m_onRow; }
     bool MoveNext();
 
-    int ColumnCount() const { return m_columnCount; }
+    int ColumnCount() const { return m_columns ? m_columns->Count() : 0; }
     int ColumnIndex(const QString& name) const;   // 1-based; 0 when absent
     QVariant Value(int column) const;
     QVariant Value(const QString& name) const;
@@ -55,13 +57,10 @@ public:
 
 private:
     // After a run: positions the query on its first row, or closes it with the error.
-    bool Started(bool ran, QString& error);
-    void ResolveColumns();
+    bool Started(bool ran, std::shared_ptr<const DbColumns>& columns, QString& error);
 
-    QSqlQuery m_query;
-    QSqlRecord m_record;
-    QHash<QString, int> m_columns;   // name as the result spells it -> 1-based position
-    int m_columnCount = 0;
+    std::shared_ptr<QSqlQuery> m_query;
+    std::shared_ptr<const DbColumns> m_columns;
     bool m_open = false;
     bool m_onRow = false;
 };
