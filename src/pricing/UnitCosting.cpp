@@ -11,7 +11,7 @@ constexpr int kTextPacking = 168004;
 
 QString SectionLabel(const CBaseSect& section)
 {
-    return QStringLiteral("%1 %2").arg(section.GetPosition()).arg(section.GetName());
+    return QString::number(section.GetPosition()) + QLatin1Char(' ') + section.GetName();
 }
 } // namespace
 
