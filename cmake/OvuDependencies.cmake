@@ -2,3 +2,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 target_link_libraries(ovu_core PUBLIC nlohmann_json::nlohmann_json)
+# libxlsxwriter writes the .xlsx exports of report grids.
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+target_link_libraries(ovu_core PUBLIC PkgConfig::XLSXWRITER)

@@ -2,7 +2,10 @@
 # Configures and builds the project in ./build (Ninja, RelWithDebInfo).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# A compiler cache, where the machine has one, makes rebuilds of other work trees cheap.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
+cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
 # Files added since the last build are not always seen by moc's scan of an existing tree:
 # dropping the scan stamps makes it look again (it only re-runs moc where a header changed).
 find "$here/build" -path '*_autogen/timestamp' -delete 2>/dev/null || true

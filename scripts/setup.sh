@@ -13,7 +13,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 libsqlite3-dev postgresql xvfb xauth xdg-utils fonts-liberation2
   clang-14 libclang-rt-14-dev
-  python3-ezdxf poppler-utils
+  python3-ezdxf poppler-utils unrtf python3-openpyxl
+  desktop-file-utils appstream
 )
 # Node.js and npm only when the machine has no npm of its own (a preinstalled Node conflicts with Debian's).
 if ! command -v npm >/dev/null 2>&1; then PACKAGES+=(nodejs npm); fi

@@ -19,6 +19,7 @@
 #include "platform/DiagLog.h"
 #include "platform/MessageSink.h"
 #include "platform/Profile.h"
+#include "platform/InstallLayout.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ CStartup::CStartup(CStartup&&) noexcept = default;
 
 QString CStartup::DemoArchiveFolder() const
 {
-    return m_folders.InstallationFolder() + QStringLiteral("demo-archive");
+    return InstallLayout::DemoArchiveFolder(m_folders.InstallationFolder());
 }
 
 bool CStartup::Run()
@@ -127,7 +128,7 @@ void CStartup::LoadMakerEngines()
     CMakerEngines& engines = CMakerEngines::App();
     const QString charts = m_folders.Resolve(QStringLiteral("DWG/TEMP"));
     for (const QString& problem :
-         engines.Load(m_folders.InstallationFolder() + QStringLiteral("share/"), m_values.ebmDataFolder, charts))
+         engines.Load(InstallLayout::ShareFolder(m_folders.InstallationFolder()), m_values.ebmDataFolder, charts))
         ShowWarning(problem);
     m_fanServiceJob = std::make_unique<CMyThreadJob>(CMyThreadJob::kFanServiceProbe, engines.FanSelect());
     m_fanServiceJob->Start(nullptr, CMyThreadJob::kFanServiceProbe);

@@ -2,6 +2,7 @@
 
 #include "offer/COffer.h"
 #include "ui/OvuMessages.h"
+#include "sections/core/PartValueCodes.h"
 
 #include <iterator>
 
@@ -17,9 +18,9 @@ constexpr int kRuled[] = {ID_FILE_SAVE,          ID_SAVE_AS_TEMPLATE,     ID_RES
 bool HasAirFlows(const COffer& unit)
 {
     const auto& g = unit.GetGeometry();
-    if (static_cast<int>(g.GetPartValue(2, 99)) <= 0)
+    if (static_cast<int>(g.GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart)) <= 0)
         return false;
-    return !unit.HasReturnPart() || static_cast<int>(g.GetPartValue(2, -1)) > 0;
+    return !unit.HasReturnPart() || static_cast<int>(g.GetPartValue(PartValue::kAirFlow, PartValue::kReturnPart)) > 0;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "data/DemoArchive.h"
 #include "platform/Profile.h"
+#include "platform/InstallLayout.h"
 
 #include <QFileInfo>
 
@@ -93,12 +94,12 @@ void StartupProfile::SettleOptions()
 
 void StartupProfile::SettleFolders(StartupValues& values)
 {
-    // The plug-fan data ship with the program, beside the other fan makers' data.
-    const QString ebmDefault = m_folders.InstallationFolder() + QStringLiteral("share/fans/");
+    // Report templates, pictures, bitmaps and the plug-fan data (beside the other fan makers'
+    // data) ship read-only in the installation's share folder.
+    const QString share = InstallLayout::ShareFolder(m_folders.InstallationFolder());
+    const QString ebmDefault = share + QStringLiteral("fans/");
     values.ebmDataFolder = m_folders.Resolve(m_profile.GetProfileString(kPath, QStringLiteral("PATHEBM"), ebmDefault));
     values.catalogueFolder = m_folders.Resolve(SettleText(kPath, QStringLiteral("SharedMDBPathNew"), QStringLiteral("./archivi/")));
-    // Report templates, pictures and bitmaps ship read-only in the installation's share/ folder.
-    const QString share = m_folders.InstallationFolder() + QStringLiteral("share/");
     values.reportFolder = m_folders.Resolve(SettleText(kPath, QStringLiteral("ReportPath"), share + QStringLiteral("rpt/")));
     values.disegniFolder = m_folders.Resolve(SettleText(kPath, QStringLiteral("DisegniPath"), share + QStringLiteral("pictures/")));
     values.excelFolder = m_folders.Resolve(SettleExcelFolder());

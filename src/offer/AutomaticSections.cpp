@@ -5,6 +5,7 @@
 #include "sections/core/SeriesConstants.h"
 #include "platform/MessageSink.h"
 #include "offer/OvuHints.h"
+#include "sections/core/PartValueCodes.h"
 
 #include <algorithm>
 
@@ -172,7 +173,7 @@ void AutomaticSections::AddInspections()
 
 int AutomaticSections::ChooseTransportLimit()
 {
-    const double frameWidth = m_unit.GetGeometry().GetFrameWidth(99);
+    const double frameWidth = m_unit.GetGeometry().GetFrameWidth(PartValue::kSupplyPart);
     m_nMaxModuleLength = frameWidth > kWideFrameWidth ? kMaxModuleLengthWide : kMaxModuleLengthNarrow;
     return m_nMaxModuleLength;
 }
@@ -186,7 +187,7 @@ void AutomaticSections::AddPartJunctions()
     const int kind = split->GetKind();
     const bool recuperator = kind == kPlateRecovery || kind == kRotaryRecovery;
     const bool stackedBox = kind == kMixingBox3 && geometry.IsStacked();
-    if (geometry.GetInnerWidth(99) <= kWideRecuperatorWidth || !(recuperator || stackedBox))
+    if (geometry.GetInnerWidth(PartValue::kSupplyPart) <= kWideRecuperatorWidth || !(recuperator || stackedBox))
         return;
     const int firstUpper = geometry.GetDeckIndices().S.firstUpper;
     const CBaseSect* upperStart = m_unit.GetSectionAt(firstUpper);

@@ -10,6 +10,9 @@
 #include "sections/SectionFactory.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
+#include "sections/core/PartValueCodes.h"
+#include "offer/NewUnitDefaults.h"
+#include "platform/SitePressure.h"
 
 #include <QDate>
 #include <algorithm>
@@ -284,6 +287,14 @@ double COffer::CalcLength()
     return m_dLength;
 }
 
+void COffer::SetStacked(bool stacked)
+{
+    m_row.verticale = stacked ? 1 : 0;
+    m_bHasPrice = false;
+    CalcLength();
+    CalcMachineHeight();
+}
+
 int COffer::GetBaseFrameExtraHeight() const
 {
     constexpr int kDrainBottoms = 80;   // mm of the draining bottoms under the unit
@@ -300,7 +311,7 @@ double COffer::CalcMachineHeight()
     // (the section at the level split is always a mixing or recovery section).
     const bool stacked = HasReturnPart() ? m_row.verticale != 0 : m_geometry.HasUpperDeck();
     if (stacked) {
-        m_row.AltezzaMacchina = m_geometry.GetOuterHeight(99) + m_geometry.GetOuterHeight(-1) + 2 * doublePanel +
+        m_row.AltezzaMacchina = m_geometry.GetOuterHeight(PartValue::kSupplyPart) + m_geometry.GetOuterHeight(PartValue::kReturnPart) + 2 * doublePanel +
                                 GetBaseFrameExtraHeight();
     } else if (m_geometry.IsSplitAtPlenum()) {
         const int c = serie == 3 || serie == 4 ? SeriesConstants::PanelProfileWidth(serie)
@@ -357,7 +368,7 @@ void COffer::Reset(bool newOffer, bool keepTerms)
         m_unitRows.clear();
     }
     m_dVelgasRip = 0.0;
-    m_dPressure = 101325.0;
+    m_dPressure = SitePressure::kSeaLevel;
     m_structurePrices.ResetSheetSizes();
     m_measures.MaxModuleLength = -1;
     m_size = UnitSizeData();
@@ -396,14 +407,14 @@ void COffer::ResetRow(bool newOffer, bool keepTerms)
         row.vanotecnico = m_row.vanotecnico;
         row.ESECUZIONE = m_row.ESECUZIONE;
     } else {
-        row.MatInterno = 1;
-        row.MatEsterno = 5;
-        row.Serie = 2;
-        row.Isolante = 1;
-        row.SpessorePannelli = 2;
-        row.Costruzione = 0;
-        row.Viteria = 1;
-        row.Tamponamenti = 1;
+        row.MatInterno = NewUnitDefaults::kMatInterno;
+        row.MatEsterno = NewUnitDefaults::kMatEsterno;
+        row.Serie = NewUnitDefaults::kSerie;
+        row.Isolante = NewUnitDefaults::kIsolante;
+        row.SpessorePannelli = NewUnitDefaults::kSpessorePannelli;
+        row.Costruzione = NewUnitDefaults::kCostruzione;
+        row.Viteria = NewUnitDefaults::kViteria;
+        row.Tamponamenti = NewUnitDefaults::kTamponamenti;
     }
     row.IDMacchina = -1;
     row.idahurip = -1;
@@ -556,7 +567,7 @@ void COffer::UpdateFaceVelocities()
 void COffer::UpdatePressure()
 {
     const double altitude = m_row.Altitudine.value_or(0.0);
-    m_dPressure = 101325.0 * std::pow(288.15 / (288.15 - 0.0065 * altitude), -5.25588);
+    m_dPressure = SitePressure::FromAltitude(altitude);
 }
 
 int COffer::MakeFileNameSafe(QString& text, bool dropDots)
@@ -566,7 +577,7 @@ int COffer::MakeFileNameSafe(QString& text, bool dropDots)
     qsizetype count = 0;
     QString kept;
     for (QChar c : std::as_const(text)) {
-        if (removed.contains(c))
+        if (removed.contains(c) || c.category() == QChar::Other_Control)
             ++count;
         else
             kept += c;

@@ -125,6 +125,9 @@ public:
     // the stacking panels for a stacked unit, twice the inner height and the profiles for a
     // split at a plenum, else the taller part or section. 0 (nothing kept) without a size.
     double CalcMachineHeight();
+    // Stacks the return part over the supply part (or puts them in line): the length and the
+    // height follow, and the price no longer holds.
+    void SetStacked(bool stacked);
     // 80 mm of draining bottoms (FONDIDRENANTI) under a unit with a base frame other than 1.
     int GetBaseFrameExtraHeight() const;
 
@@ -147,7 +150,7 @@ public:
     // unless `keepTerms`, the reference, order number, note and the default terms texts.
     void Reset(bool newOffer, bool keepTerms = false);
     // `text` made usable as a file name: "\\" and "/" become "-"; ":", "*", "?", "'", ">", "<",
-    // "|" and double quotes are removed, and with `dropDots` every "." too. Returns the number
+    // "|", double quotes and control characters are removed, and with `dropDots` every "." too. Returns the number
     // of characters removed by the last step.
     static int MakeFileNameSafe(QString& text, bool dropDots);
     // The default design air states for the supply air flow of the unit row.

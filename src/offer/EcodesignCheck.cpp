@@ -4,6 +4,7 @@
 #include "platform/NumberUtil.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ bool EcodesignCheck::CheckSfpIntLimit(const IUnitGeometry& unit, const Ecodesign
         break;
     }
     SfpIntLimit = 0.0;
-    const double qnom = (static_cast<int>(unit.GetPartValue(2, -1)) / 3600.0 +
-                         static_cast<int>(unit.GetPartValue(2, 99)) / 3600.0) * 0.5;
+    const double qnom = (static_cast<int>(unit.GetPartValue(PartValue::kAirFlow, PartValue::kReturnPart)) / 3600.0 +
+                         static_cast<int>(unit.GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart)) / 3600.0) * 0.5;
     const double fineDp = source.GetFineFilterDp();
     const double mediumDp = source.GetMediumFilterDp();
     double f = fineDp == 0.0 ? 190.0 : 0.0;

@@ -3,6 +3,7 @@
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CCamereMiscela.h"
+#include "sections/core/PartValueCodes.h"
 
 #include <cmath>
 
@@ -165,7 +166,7 @@ bool MixingBoxExchange::Load(CCamereMiscela* box, const COffer& unit)
             TakeStates(a, s.r1, s.r2);
             a.airFlow = s.r2.dAirFlow;
         } else if (a.role == 1) {
-            a.airFlow = Trunc(unit.GetGeometry().GetPartValue(2, -1)) - s.r2.dAirFlow;
+            a.airFlow = Trunc(unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kReturnPart)) - s.r2.dAirFlow;
         }
     }
     return true;
@@ -178,8 +179,8 @@ bool MixingBoxExchange::Store(CCamereMiscela* box, COffer& unit)
     if (InSupplyPart(*box, unit)) {
         Streams s = Read(unit);
         const bool junction = JunctionNumber(unit) >= 0;
-        const double supply = Trunc(unit.GetGeometry().GetPartValue(2, 99));
-        const double ret = Trunc(unit.GetGeometry().GetPartValue(2, -1));
+        const double supply = Trunc(unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart));
+        const double ret = Trunc(unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kReturnPart));
         if (IsSingle(*box) && !junction) {
             GiveStates(box->m_air, s.o1, s.o2);
             s.o2.dAirFlow = supply;

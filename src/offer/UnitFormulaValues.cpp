@@ -1,6 +1,7 @@
 #include "offer/UnitFormulaValues.h"
 
 #include "offer/COffer.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SeriesConstants.h"
 
 #include <QHash>
@@ -30,10 +31,10 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("PROF"),
          [](const COffer& u, int) { return SeriesConstants::PanelProfileWidth(u.GetGeometry().GetSerie()); }},
         {QStringLiteral("OMEGA"), [](const COffer& u, int) { return SeriesConstants::CornerSize(u.GetGeometry().GetSerie()); }},
-        {QStringLiteral("BASE"), Part(5)},
-        {QStringLiteral("ALT"), Part(4)},
-        {QStringLiteral("BASE1"), Part(6)},
-        {QStringLiteral("ALT1"), Part(3)},
+        {QStringLiteral("BASE"), Part(PartValue::kBase)},
+        {QStringLiteral("ALT"), Part(PartValue::kAltezza)},
+        {QStringLiteral("BASE1"), Part(PartValue::kBase1)},
+        {QStringLiteral("ALT1"), Part(PartValue::kAlt1)},
         {QStringLiteral("BASEOMEGA"), [](const COffer& u, int p) { return u.GetGeometry().GetInnerWidth(p); }},
         {QStringLiteral("ALTOMEGA"), [](const COffer& u, int p) { return u.GetGeometry().GetInnerHeight(p); }},
         {QStringLiteral("TIPOESEC"), [](const COffer& u, int) { return u.m_row.ESECUZIONE; }},

@@ -3,6 +3,7 @@
 #include "offer/COffer.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/UnitDeckWalk.h"
+#include "sections/core/PartValueCodes.h"
 
 namespace {
 
@@ -159,9 +160,9 @@ const CBaseSect* UnitGeometry::FindPrevSectionOfGroup(int position, int k) const
 
 bool UnitGeometry::IsReturnByDeck(int position) const
 {
-    if (position == 99)
+    if (position == PartValue::kSupplyPart)
         return false;
-    if (position == -1 || position == -2)
+    if (position == PartValue::kReturnPart || position == PartValue::kReturnPartEnd)
         return true;
     const CBaseSect* junction = m_unit.GetSectionAt(m_nLevelSplit);
     const bool hasUpperDeck = m_deck.S.firstUpper >= 0 || m_deck.R.firstUpper >= 0;
@@ -188,13 +189,13 @@ double UnitGeometry::GetPartValue(int kind, int position) const
     const bool ret = IsReturnByDeck(position);
     const COfferteRigheRowAccessor& row = m_unit.m_row;
     switch (kind) {
-    case 1: return ret ? m_unit.GetVelgasRip() : m_unit.GetVelgas();
-    case 2: return ret ? row.portatarip : row.Portata;
-    case 3: return ret ? row.alt1RIP : row.alt1;
-    case 4: return ret ? row.ALTEZZARIP : row.ALTEZZA;
-    case 5: return ret ? row.BASERIP : row.BASE;
-    case 6: return ret ? row.base1RIP : row.base1;
-    case 7: return ret ? 1.0 : 0.0;
+    case PartValue::kFaceVelocity: return ret ? m_unit.GetVelgasRip() : m_unit.GetVelgas();
+    case PartValue::kAirFlow: return ret ? row.portatarip : row.Portata;
+    case PartValue::kAlt1: return ret ? row.alt1RIP : row.alt1;
+    case PartValue::kAltezza: return ret ? row.ALTEZZARIP : row.ALTEZZA;
+    case PartValue::kBase: return ret ? row.BASERIP : row.BASE;
+    case PartValue::kBase1: return ret ? row.base1RIP : row.base1;
+    case PartValue::kPartNumber: return ret ? 1.0 : 0.0;
     default: return 0.0;
     }
 }
@@ -211,7 +212,7 @@ double UnitGeometry::GetInnerWidth(int position) const
 
 double UnitGeometry::GetInnerHeight(int position) const
 {
-    return GetPartValue(4, position) + HeightAllowance(GetSerie());
+    return GetPartValue(PartValue::kAltezza, position) + HeightAllowance(GetSerie());
 }
 
 double UnitGeometry::GetOuterWidth(int position) const
@@ -229,7 +230,7 @@ double UnitGeometry::GetOuterHeight(int position) const
     if (serie == 3 || serie == 4)
         return GetInnerHeight(position) + OuterHeightAddition(serie) -
                SeriesConstants::DoublePanelThickness(GetPanelThicknessCode());
-    return GetPartValue(4, position);
+    return GetPartValue(PartValue::kAltezza, position);
 }
 
 int UnitGeometry::GetSizeIndex(int position) const

@@ -10,6 +10,7 @@
 #include "sizing/ClimateRow.h"
 #include "sizing/InputProblem.h"
 #include "sizing/SizingInput.h"
+#include "offer/NewUnitDefaults.h"
 
 #include <optional>
 #include <vector>
@@ -40,13 +41,13 @@ public:
     const SizingInput& Input() const { return m_input; }
 
     // Casing options, codes as the lists hold them.
-    short serie = 2;
-    short spessorePannelli = 2;
-    short isolante = 1;
-    short matInterno = 1;
-    short matEsterno = 5;
-    short costruzione = 0;          // roof, 0 none
-    short basamento = 2;
+    short serie = NewUnitDefaults::kSerie;
+    short spessorePannelli = NewUnitDefaults::kSpessorePannelli;
+    short isolante = NewUnitDefaults::kIsolante;
+    short matInterno = NewUnitDefaults::kMatInterno;
+    short matEsterno = NewUnitDefaults::kMatEsterno;
+    short costruzione = NewUnitDefaults::kCostruzione;   // roof, 0 none
+    short basamento = NewUnitDefaults::kBasamento;
     short matBasamento = 1;
     short latoIspezione = 1;
     short latoAttacchi = 0;

@@ -2,13 +2,9 @@
 
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SeriesConstants.h"
 #include "ui/CInfoBarModel.h"
-
-namespace {
-constexpr int kSupplyPart = 99;   // position code of the supply part
-constexpr int kAirFlowValue = 2;
-} // namespace
 
 void UnitInfoTexts::Fill(const COffer& unit, CInfoBarModel& bar)
 {
@@ -22,7 +18,7 @@ void UnitInfoTexts::Fill(const COffer& unit, CInfoBarModel& bar)
 
 QString UnitInfoTexts::AirFlowText(const COffer& unit)
 {
-    const int flow = static_cast<int>(unit.GetGeometry().GetPartValue(kAirFlowValue, kSupplyPart));
+    const int flow = static_cast<int>(unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart));
     return flow < 1 ? QString() : QStringLiteral("%1 m\u00B3/h").arg(flow);
 }
 
@@ -39,7 +35,7 @@ QString UnitInfoTexts::DimensionsText(const COffer& unit)
     const COfferteRigheRowAccessor& row = unit.m_row;
     if (row.IDMacchina < 1)
         return {};
-    const double width = unit.GetGeometry().GetInnerWidth(kSupplyPart) + 2.0 * SeriesConstants::PanelProfileWidth(row.Serie);
+    const double width = unit.GetGeometry().GetInnerWidth(PartValue::kSupplyPart) + 2.0 * SeriesConstants::PanelProfileWidth(row.Serie);
     return QStringLiteral("%1x%2x%3 mm")
         .arg(FormatMinDecimals(1, width), FormatMinDecimals(1, row.AltezzaMacchina),
              FormatMinDecimals(1, unit.m_dLength));

@@ -6,6 +6,7 @@
 #include "data/CCatalogue.h"
 #include "sections/core/CPressureDropTable.h"
 #include "sections/SectionFactory.h"
+#include "sections/core/PartValueCodes.h"
 
 namespace {
 
@@ -131,12 +132,12 @@ TEST_F(OfferGeometryTest, ReturnPartValuesByDeck)
     SetPartSizes();
     const IUnitGeometry& g = m_unit.GetGeometry();
     // Before the split on the lower deck, and on top after it: the return part.
-    EXPECT_EQ(g.GetPartValue(5, 1), 800.0);
-    EXPECT_EQ(g.GetPartValue(7, 1), 1.0);
-    EXPECT_EQ(g.GetPartValue(4, 4), 900.0);
-    EXPECT_EQ(g.GetPartValue(7, 99), 0.0);
-    EXPECT_EQ(g.GetPartValue(7, -1), 1.0);
-    EXPECT_EQ(g.GetPartValue(4, 99), 1200.0);
+    EXPECT_EQ(g.GetPartValue(PartValue::kBase, 1), 800.0);
+    EXPECT_EQ(g.GetPartValue(PartValue::kPartNumber, 1), 1.0);
+    EXPECT_EQ(g.GetPartValue(PartValue::kAltezza, 4), 900.0);
+    EXPECT_EQ(g.GetPartValue(PartValue::kPartNumber, PartValue::kSupplyPart), 0.0);
+    EXPECT_EQ(g.GetPartValue(PartValue::kPartNumber, PartValue::kReturnPart), 1.0);
+    EXPECT_EQ(g.GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart), 1200.0);
     // Inner width by index: before the split the return part, from it on the supply part.
     EXPECT_EQ(g.GetInnerWidth(1), 830.0);
     EXPECT_EQ(g.GetInnerWidth(3), 1030.0);

@@ -75,4 +75,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, MakeFileNameSafeTest,
                                            FileNameCase{"a/b:c.d", true, "a-bcd", 1},
                                            FileNameCase{"..\\..\\etc/passwd", true, "--etc-passwd", 4},
                                            FileNameCase{"O'Brien \"12\" <x>|?*", false, "OBrien 12 x", 8},
-                                           FileNameCase{"Città", false, "Città", 0}));
+                                           FileNameCase{"Città", false, "Città", 0},
+                                           FileNameCase{"a\tb\nc\x01", false, "abc", 3}));

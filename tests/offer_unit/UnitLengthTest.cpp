@@ -88,6 +88,22 @@ TEST_F(UnitMeasuresOfTheUnit, StackedHeightAddsTheStackingPanelsAndTheDrainingBo
     EXPECT_DOUBLE_EQ(m_unit.m_row.AltezzaMacchina, 1030.0);
 }
 
+TEST_F(UnitMeasuresOfTheUnit, StackingThePartsRemeasuresTheUnitAndDropsItsPrice)
+{
+    // Serie 1: return part 600, supply part 500 + 700; in line 1800 + 2 x 40, stacked the longer
+    // part 1200 + 2 x 40.
+    m_unit.m_row.Serie = 1;
+    m_unit.GetMeasures().MaxModuleLength = 5080;
+    Build({{kSilencer, 600.0}, {kMixingBox3, 500.0}, {kFan, 700.0}});
+    m_unit.m_bHasPrice = true;
+    m_unit.SetStacked(true);
+    EXPECT_EQ(m_unit.m_row.verticale, 1);
+    EXPECT_DOUBLE_EQ(m_unit.m_dLength, 1280.0);
+    EXPECT_FALSE(m_unit.HasPrice());
+    m_unit.SetStacked(false);
+    EXPECT_DOUBLE_EQ(m_unit.m_dLength, 1880.0);
+}
+
 TEST_F(UnitMeasuresOfTheUnit, NoHeightWithoutSize)
 {
     m_unit.m_row.AltezzaMacchina = 777.0;

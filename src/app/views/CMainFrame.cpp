@@ -17,6 +17,7 @@
 #include "app/views/CWorkspaceBar1.h"
 #include "app/views/CWorkspacePropsBar.h"
 #include "ui/views/IPaneView.h"
+#include "platform/InstallLayout.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -109,17 +110,12 @@ QString ButtonTextOf(int command)
     return QString::number(command);
 }
 
-// The toolbar pictures: share/ui/toolbar/<command>.svg beside the program (one level up in the
-// build tree's test folders).
+// The toolbar pictures: ui/toolbar/<command>.svg in the program's share folder.
 QIcon ToolbarIcon(int command)
 {
-    const QDir dir(QCoreApplication::applicationDirPath());
-    const QString name = QStringLiteral("ui/toolbar/%1.svg").arg(command);
-    for (const QString& candidate : {dir.filePath("share/" + name), dir.filePath("../share/" + name)}) {
-        if (QFileInfo::exists(candidate))
-            return QIcon(candidate);
-    }
-    return {};
+    const QString file = InstallLayout::ShareFolder(QCoreApplication::applicationDirPath())
+                         + QStringLiteral("ui/toolbar/%1.svg").arg(command);
+    return QFileInfo::exists(file) ? QIcon(file) : QIcon();
 }
 
 } // namespace
@@ -355,7 +351,7 @@ qint64 CMainFrame::OnRemoveSectionMsg(qint64 index)
 // The unit's price no longer holds; the document is modified and its views hear `hint`.
 void CMainFrame::AfterSectionListChange(int hint)
 {
-    m_pDoc->GetOffer()->m_bHasPrice = false;
+    m_pDoc->GetOffer()->InvalidatePrice();
     m_pDoc->SetModifiedFlag();
     m_pDoc->UpdateAllViews(nullptr, hint);
 }

@@ -1,6 +1,10 @@
 #include "app/views/CUnitRecalcCommands.h"
 
+#include "app/AppGlobals.h"
 #include "app/COvuDoc.h"
+#include "app/ReportOutputFolders.h"
+#include "app/WorkingFolders.h"
+#include "platform/Profile.h"
 #include "data/CLanguage.h"
 #include "pricing/UnitCosting.h"
 #include "pricing/views/CDlgPrezziSheet.h"
@@ -93,7 +97,10 @@ void CUnitRecalcCommands::OnCalcPrice()
         ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + unit.GetUnitPrice().error);
         return;
     }
-    CDlgPrezziSheet sheet(unit.GetUnitPrice(), &m_frame);
+    const PriceDetailReport::Offer offer{unit.m_header.PROGRS, unit.m_row.Riferimento, unit.m_header.DataOfferta,
+                                         g_strUserName, unit.m_row.POSMACCHINA, unit.m_row.IDMacchina};
+    CDlgPrezziSheet sheet(unit.GetUnitPrice(), offer,
+                          ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()), &m_frame);
     if (sheet.exec() == QDialog::Accepted)
         m_frame.UpdateInfoTexts();
 }

@@ -6,7 +6,7 @@
 void StartSizeForm::Init(const COfferteRigheRowAccessor& unit, bool furtherUnit)
 {
     velMaxAir = unit.VELMAXAIR;
-    basamento = unit.Basamento.value_or(2);
+    basamento = unit.Basamento.value_or(NewUnitDefaults::kBasamento);
     if (!furtherUnit)
         return;
     airFlow = unit.Portata;

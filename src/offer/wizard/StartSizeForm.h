@@ -7,6 +7,7 @@
 #include "offer/UnitSizeData.h"
 #include "sizing/CSizeList.h"
 #include "sizing/InputProblem.h"
+#include "offer/NewUnitDefaults.h"
 
 #include <optional>
 #include <vector>
@@ -23,13 +24,13 @@ public:
 
     int airFlow = 0;          // m³/h
     int returnAirFlow = 0;    // m³/h, 0: no return part is sized
-    double velMaxAir = 2.5;   // m/s
-    short basamento = 2;
-    short isolante = 1;
-    short matInterno = 1;
-    short matEsterno = 5;
-    short spessorePannelli = 2;
-    short serie = 2;
+    double velMaxAir = NewUnitDefaults::kVelMaxAir;   // m/s
+    short basamento = NewUnitDefaults::kBasamento;
+    short isolante = NewUnitDefaults::kIsolante;
+    short matInterno = NewUnitDefaults::kMatInterno;
+    short matEsterno = NewUnitDefaults::kMatEsterno;
+    short spessorePannelli = NewUnitDefaults::kSpessorePannelli;
+    short serie = NewUnitDefaults::kSerie;
 
     // Rebuilds the list for the current flow and velocity ("Seleziona"); the chosen size stays
     // chosen while it is listed. A flow of 0 empties the list.

@@ -2,10 +2,18 @@
 
 #include "data/CLanguage.h"
 #include "offer/UnitPrice.h"
+#include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/views/ReportPreview.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -17,6 +25,15 @@ constexpr int kTextStructure = 168003;
 constexpr int kTextTotal = 168005;
 constexpr int kTextWeight = 168006;
 constexpr int kTextNotPriced = 168007;
+constexpr int kTextPreview = 169001;
+constexpr int kTextExport = 169002;
+constexpr int kTextPdf = 169003;
+constexpr int kTextRtf = 169004;
+constexpr int kTextXlsx = 169005;
+constexpr int kTextText = 169006;
+constexpr int kTextReplace = 169012;
+constexpr int kTextWritten = 169013;
+constexpr int kTextBadName = 169014;
 
 QString Amount(const Currency& price)
 {
@@ -24,7 +41,9 @@ QString Amount(const Currency& price)
 }
 } // namespace
 
-CDlgPrezziSheet::CDlgPrezziSheet(const UnitPrice& price, QWidget* parent) : QDialog(parent)
+CDlgPrezziSheet::CDlgPrezziSheet(const UnitPrice& price, const PriceDetailReport::Offer& offer,
+                                 const PriceDetailReport::Folders& folders, QWidget* parent)
+    : QDialog(parent), m_price(price), m_report(m_price, offer, folders)
 {
     setWindowTitle(g_Language.GetText(kTextCaption));
     auto* tabs = new QTabWidget(this);
@@ -38,6 +57,7 @@ CDlgPrezziSheet::CDlgPrezziSheet(const UnitPrice& price, QWidget* parent) : QDia
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
+    layout->addWidget(MakeOutputButtons());
     layout->addWidget(buttons);
     Fill(price);
     resize(480, 400);
@@ -56,4 +76,63 @@ void CDlgPrezziSheet::Fill(const UnitPrice& price)
     new QTreeWidgetItem(m_list, {g_Language.GetText(kTextTotal), Amount(price.total)});
     new QTreeWidgetItem(m_list, {g_Language.GetText(kTextWeight), QStringLiteral("%1 kg").arg(price.weight, 0, 'f', 1)});
     m_list->resizeColumnToContents(1);
+}
+
+QWidget* CDlgPrezziSheet::MakeOutputButtons()
+{
+    auto* row = new QWidget(this);
+    auto* preview = new QPushButton(g_Language.GetText(kTextPreview), row);
+    preview->setObjectName(QStringLiteral("printPreview"));
+    connect(preview, &QPushButton::clicked, this, &CDlgPrezziSheet::Preview);
+    auto* exportButton = new QPushButton(g_Language.GetText(kTextExport), row);
+    exportButton->setObjectName(QStringLiteral("export"));
+    auto* menu = new QMenu(exportButton);
+    const std::pair<int, PriceDetailReport::Format> formats[] = {
+        {kTextPdf, PriceDetailReport::Format::Pdf}, {kTextRtf, PriceDetailReport::Format::Rtf},
+        {kTextXlsx, PriceDetailReport::Format::Xlsx}, {kTextText, PriceDetailReport::Format::Text}};
+    for (const auto& [textId, format] : formats)
+        menu->addAction(g_Language.GetText(textId), this, [this, format = format] { Export(format); });
+    exportButton->setMenu(menu);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(preview);
+    layout->addWidget(exportButton);
+    layout->addStretch();
+    return row;
+}
+
+void CDlgPrezziSheet::Preview()
+{
+    ReportDocument doc;
+    QString error;
+    if (!m_report.Build(doc, error)) {
+        ShowError(error);
+        return;
+    }
+    ReportPreview::Exec(doc, this);
+}
+
+bool CDlgPrezziSheet::Export(PriceDetailReport::Format format)
+{
+    ReportDocument doc;
+    QString error;
+    if (!m_report.Build(doc, error)) {
+        ShowError(error);
+        return false;
+    }
+    const QString path = m_report.OutputPath(format);
+    if (path.isEmpty()) {
+        ShowError(g_Language.GetText(kTextBadName));
+        return false;
+    }
+    const QString shown = QDir::toNativeSeparators(path);
+    if (QFileInfo::exists(path) &&
+        !MessageSink::Current().Ask(windowTitle(), g_Language.GetText(kTextReplace).arg(shown), false))
+        return false;
+    if (!PriceDetailReport::Write(format, doc, path, error)) {
+        ShowError(error);
+        return false;
+    }
+    ShowInfo(g_Language.GetText(kTextWritten).arg(shown));
+    return true;
 }

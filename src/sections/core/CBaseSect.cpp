@@ -24,6 +24,7 @@
 #include "sections/core/SectionPriceCalculator.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
+#include "sections/core/PartValueCodes.h"
 
 #include <QDebug>
 #include <QVariantList>
@@ -403,12 +404,12 @@ double CBaseSect::GetKindOffset(double moduleStart)
 // --- unit geometry: deck runs, modules, pressure drop, dampers --------------------------------
 double CBaseSect::GetWidth() const
 {
-    return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(3, m_nPosition) : 0.0;
+    return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition) : 0.0;
 }
 
 double CBaseSect::GetHeight() const
 {
-    return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(6, m_nPosition) : 0.0;
+    return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition) : 0.0;
 }
 
 double CBaseSect::GetCentringOffsetX() const
@@ -446,7 +447,7 @@ double CBaseSect::GetCasingArea() const
 {
     if (!m_pUnitGeometry)
         return 0.0;
-    const double sides = m_pUnitGeometry->GetPartValue(4, m_nPosition) + m_pUnitGeometry->GetPartValue(5, m_nPosition);
+    const double sides = m_pUnitGeometry->GetPartValue(PartValue::kAltezza, m_nPosition) + m_pUnitGeometry->GetPartValue(PartValue::kBase, m_nPosition);
     return sides * std::trunc(GetLength()) / 1000000.0;
 }
 
@@ -560,7 +561,7 @@ double CBaseSect::LookupPressureDrop(int id, double velocity) const
     if (!row)
         return 0.0;
     if (velocity == 0.0 && m_pUnitGeometry)
-        velocity = m_pUnitGeometry->GetPartValue(1, m_nPosition);
+        velocity = m_pUnitGeometry->GetPartValue(PartValue::kFaceVelocity, m_nPosition);
     return CPressureDropTable::Interpolate(*row, velocity, CPressureDropTable::IsFilterKind(m_nKind));
 }
 
@@ -597,7 +598,7 @@ double CBaseSect::GetDropEliminatorFactor(int type, unsigned code) const
     if (!m_pUnitGeometry)
         return 0.0;
     const IUnitGeometry& unit = *m_pUnitGeometry;
-    const double alt1 = unit.GetPartValue(3, m_nPosition);
+    const double alt1 = unit.GetPartValue(PartValue::kAlt1, m_nPosition);
     const int split = unit.GetLevelSplitIndex();
     if (type == 1 || type == 5 || type == 6 || type == 17) {
         const double level = unit.GetLevelValue(m_nPosition < split ? 1 : 2);
@@ -630,7 +631,7 @@ std::pair<int, int> CBaseSect::GetSectionSize() const
         return {0, 0};
     const IUnitGeometry& unit = *m_pUnitGeometry;
     const int level = static_cast<int>(unit.GetLevelValue(m_nPosition < unit.GetLevelSplitIndex() ? 1 : 2));
-    return {level, static_cast<int>(std::trunc(unit.GetPartValue(3, m_nPosition)))};
+    return {level, static_cast<int>(std::trunc(unit.GetPartValue(PartValue::kAlt1, m_nPosition)))};
 }
 
 // --- formula context -------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PanelDivisionInfo.h"
 #include "sections/core/SeriesConstants.h"
+#include "sections/core/PartValueCodes.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -281,7 +282,7 @@ CDamperSizing::DamperSize CDamperSizing::SizeByAirFlow(PanelDivisionInfo& record
 
     const int split = m_unit.GetLevelSplitIndex();
     const double levelSize = 99 < split ? m_unit.GetLevelValue(1) : m_unit.GetLevelValue(2);
-    double capacity = m_unit.GetPartValue(3, 99) * levelSize * 2.75 * 3600.0 / 1000000.0;
+    double capacity = m_unit.GetPartValue(PartValue::kAlt1, PartValue::kSupplyPart) * levelSize * 2.75 * 3600.0 / 1000000.0;
     const bool low = capacity > 0.0 && airFlow / capacity < 0.55;
     Face sizedFace = face;
     if (IsRecomputeMode(mode)) {

@@ -1,6 +1,7 @@
 #include "sections/core/SectionPictureNames.h"
 
 #include "data/SectionConfigTable.h"
+#include "platform/InstallLayout.h"
 
 #include <algorithm>
 
@@ -181,7 +182,7 @@ QString SectionPictureNames::StatusMarkName(StatusMark mark)
 
 QString SectionPictureNames::DefaultFolder(const QString& installationFolder)
 {
-    return WithSeparator(installationFolder) + QStringLiteral("share/pictures/");
+    return InstallLayout::ShareFolder(installationFolder) + QStringLiteral("pictures/");
 }
 
 QString SectionPictureNames::Resolve(const QString& folder, const QString& name)

@@ -230,7 +230,7 @@ void COvuView::EndDrag(int releasedOn)
         const CBaseSect* moved = Unit() ? Unit()->GetSectionAt(m_nDragSource) : nullptr;
         SendFrameMessage(WM_OVU_MOVE_SECTION, releasedOn, m_nDragSource);
         if (COffer* unit = Unit())
-            unit->m_bHasPrice = false;
+            unit->InvalidatePrice();
         SendFrameMessage(WM_OVU_RECALC);
         // The recalculation may have put sections in front of it: the moved section stays
         // selected wherever it stands now.
@@ -432,7 +432,7 @@ void COvuView::AfterDeckChange()
 {
     COffer* unit = Unit();
     unit->ScanSections();
-    unit->m_bHasPrice = false;
+    unit->InvalidatePrice();
     m_pDoc->SetModifiedFlag();
     SendFrameMessage(WM_OVU_RECALC_ALL);
     SendFrameMessage(WM_OVU_RECALC);

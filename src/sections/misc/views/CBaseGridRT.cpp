@@ -12,6 +12,7 @@
 #include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CEditH.h"
+#include "sections/core/PartValueCodes.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -210,7 +211,7 @@ void CBaseGridRT::OnSizingFlowEdited()
     const MixingBoxAir before = m_box.m_air;
     TakeValues();
     const COffer* unit = Unit();
-    const double partFlow = unit ? std::trunc(unit->GetGeometry().GetPartValue(2, m_box.GetPosition())) : 0.0;
+    const double partFlow = unit ? std::trunc(unit->GetGeometry().GetPartValue(PartValue::kAirFlow, m_box.GetPosition())) : 0.0;
     if (unit && m_box.m_air.sizingFlow > partFlow) {
         m_box.m_air.sizingFlow = partFlow;
         ShowValues();
@@ -224,12 +225,12 @@ void CBaseGridRT::OnVerticalClicked(bool checked)
     COffer* unit = Unit();
     if (!unit)
         return;
-    unit->m_row.verticale = checked ? 1 : 0;
+    unit->SetStacked(checked);
     if (m_box.GetKind() == kMixingBox3) {
         m_pGrid->Model().SetAccessoryCell(41, checked ? 229 : 93);
         m_pGrid->Model().SetAccessoryCell(176, 478);
     }
-    unit->m_bHasPrice = false;
+    unit->InvalidatePrice();
     if (m_pDoc)
         m_pDoc->SetModifiedFlag();
     SendFrameMessage(WM_OVU_REDRAW_UNIT, 0, 0);
@@ -244,7 +245,7 @@ void CBaseGridRT::OnAccessoryChosen(int row)
         return;
     const int v = changed->valueId;
     const int kind = m_box.GetKind();
-    unit->m_bHasPrice = false;
+    unit->InvalidatePrice();
     auto is = [this](int accessory, int value) { return m_box.GetAccessoryValue(accessory) == value; };
     auto set = [&grid](int accessory, int value) { grid.SetAccessoryCell(accessory, value); };
     const double innerWidth = unit->GetGeometry().GetInnerWidth(m_box.GetPosition());

@@ -1,0 +1,38 @@
+#include "pricing/ReportFileName.h"
+
+#include "offer/COffer.h"
+
+#include <QDir>
+
+namespace {
+constexpr int kLetters = 26;
+constexpr char16_t kFirstLetter = u'A';
+} // namespace
+
+QString ReportFileName::UnitLetter(int position)
+{
+    if (position < 1)
+        return QString();
+    if (position <= kLetters)
+        return QString(QChar(kFirstLetter + position - 1));
+    const int extra = position - kLetters - 1;
+    return QString(extra / kLetters + 1, QChar(kFirstLetter)) + QChar(kFirstLetter + extra % kLetters);
+}
+
+QString ReportFileName::PriceDetail(const QString& folder, QString user, QString offerNumber, int position,
+                                    int machineId, const QString& extension)
+{
+    COffer::MakeFileNameSafe(user, false);
+    COffer::MakeFileNameSafe(offerNumber, false);
+    return Inside(folder, QStringLiteral("%1%2%3DettaglioPrezzi-%4.%5")
+                              .arg(user, offerNumber, UnitLetter(position)).arg(machineId).arg(extension));
+}
+
+QString ReportFileName::Inside(const QString& folder, const QString& name)
+{
+    const QString base = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString path = QDir::cleanPath(base + QLatin1Char('/') + name);
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || !path.startsWith(base + QLatin1Char('/')))
+        return QString();
+    return path;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Names of the files that printed documents are written to. Every part that comes from the
+// offer or the user (user name, offer number, unit reference) is cleaned by
+// COffer::MakeFileNameSafe, and the path is refused when it would not stay inside its folder.
+// Headless; any thread.
+#include <QString>
+
+class ReportFileName
+{
+public:
+    // The letter of the unit at position `position` of its offer: "A" to "Z" for 1 to 26;
+    // above 26, (p - 27) / 26 + 1 letters "A" followed by the letter of (p - 27) mod 26
+    // (27 "AA", 52 "AZ", 53 "AAA"). Empty for a position below 1.
+    static QString UnitLetter(int position);
+    // The price detail of a unit: folder + user + offer number + unit letter +
+    // "DettaglioPrezzi-" + machine id + "." + extension. Empty when the name would leave
+    // `folder`.
+    static QString PriceDetail(const QString& folder, QString user, QString offerNumber, int position,
+                               int machineId, const QString& extension);
+    // `name` inside `folder`, or empty when the cleaned name would point outside it.
+    static QString Inside(const QString& folder, const QString& name);
+};

@@ -1,0 +1,32 @@
+#pragma once
+// A printed object for the report tests: "/d" n gives "T<n>", "/v" n the value set for n
+// (empty when none), pictures from a fixed folder, a chart that draws one diagonal line.
+#include "platform/report/ReportChart.h"
+#include "platform/report/ReportValueSource.h"
+
+#include <QHash>
+#include <QPainter>
+
+class DiagonalChart : public ReportChart
+{
+public:
+    void Paint(QPainter& painter, const QRectF& area) const override
+    {
+        painter.setPen(Qt::blue);
+        painter.drawLine(area.bottomLeft(), area.topRight());
+    }
+};
+
+class FakeValueSource : public ReportValueSource
+{
+public:
+    QString Text(int id) const override { return QStringLiteral("T%1").arg(id); }
+    QString Value(int code, const QString&) const override { return values.value(code); }
+    QString PictureFolder() const override { return QStringLiteral("/pictures/"); }
+    QString UnitDrawingFile() const override { return QStringLiteral("/tmp/disegno7.png"); }
+    bool PrintMollier() const override { return mollier; }
+    std::shared_ptr<const ReportChart> Chart(ChartKind) const override { return std::make_shared<DiagonalChart>(); }
+
+    QHash<int, QString> values;
+    bool mollier = false;
+};

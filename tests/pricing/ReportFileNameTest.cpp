@@ -1,0 +1,66 @@
+// Names of the files the printed documents go to: the unit letter of the offer position and
+// the price-detail file, whose parts from the offer and the user are cleaned and kept inside
+// the output folder.
+#include "pricing/ReportFileName.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LetterCase
+{
+    int position;
+    const char* letter;
+};
+
+class UnitLetterTest : public ::testing::TestWithParam<LetterCase>
+{
+};
+
+TEST_P(UnitLetterTest, FollowsTheOffersLettering)
+{
+    EXPECT_EQ(ReportFileName::UnitLetter(GetParam().position), QString::fromLatin1(GetParam().letter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, UnitLetterTest,
+                         ::testing::Values(LetterCase{1, "A"}, LetterCase{26, "Z"}, LetterCase{27, "AA"},
+                                           LetterCase{52, "AZ"}, LetterCase{53, "AAA"}, LetterCase{79, "AAAA"},
+                                           LetterCase{0, ""}));
+
+struct NameCase
+{
+    const char* name;
+    const char* user;
+    const char* offerNumber;
+    const char* expected;   // file name inside the folder
+};
+
+class PriceDetailNameTest : public ::testing::TestWithParam<NameCase>
+{
+};
+
+TEST_P(PriceDetailNameTest, CleansEveryPartAndStaysInTheFolder)
+{
+    const NameCase& c = GetParam();
+    const QString path = ReportFileName::PriceDetail(QStringLiteral("/data/PDF/"), QString::fromUtf8(c.user),
+                                                     QString::fromUtf8(c.offerNumber), 27, 14, QStringLiteral("PDF"));
+    EXPECT_EQ(path, QStringLiteral("/data/PDF/") + QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PriceDetailNameTest,
+    ::testing::Values(NameCase{"Plain", "rossi", "2026-17", "rossi2026-17AADettaglioPrezzi-14.PDF"},
+                      NameCase{"SlashInTheOfferNumber", "rossi", "2026/17", "rossi2026-17AADettaglioPrezzi-14.PDF"},
+                      NameCase{"UserClimbingOut", "../../etc", "5", "..-..-etc5AADettaglioPrezzi-14.PDF"},
+                      NameCase{"ReservedAndControlCharacters", "a:b*c\t", "1|2", "abc12AADettaglioPrezzi-14.PDF"}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+
+TEST(ReportFileNameTest, RefusesANameThatLeavesTheFolder)
+{
+    EXPECT_EQ(ReportFileName::Inside(QStringLiteral("/data/PDF"), QStringLiteral("..")), QString());
+    EXPECT_EQ(ReportFileName::Inside(QStringLiteral("/data/PDF"), QStringLiteral("../x.PDF")), QString());
+    EXPECT_EQ(ReportFileName::Inside(QStringLiteral("/data/PDF"), QString()), QString());
+    EXPECT_EQ(ReportFileName::Inside(QStringLiteral("/data/PDF"), QStringLiteral("x.PDF")), QStringLiteral("/data/PDF/x.PDF"));
+}
+
+} // namespace
