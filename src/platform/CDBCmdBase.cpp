@@ -75,6 +75,8 @@ void CDBCmdBase::Close()
         return;
     m_command.Close();
     m_prepared.clear();
+    m_schemaVersion.reset();
+    m_schemaVersionSeen = -1;
     if (m_open) {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (m_inTransaction)
@@ -98,12 +100,14 @@ bool CDBCmdBase::OpenQuery(DbQuery& query, const QString& sql, const QVariantLis
         return false;
     const QString text = SqlScript::ForDialect(sql, Dialect());
     QString error;
-    // PostgreSQL runs a statement without values unprepared, as it cannot prepare every kind.
-    if (values.isEmpty() && Dialect() != SqlDialect::SQLite) {
+    // PostgreSQL queries are prepared per run, as before (a kept one would fail once its table
+    // changed); on SQLite the kept statement runs again.
+    if (Dialect() != SqlDialect::SQLite) {
         if (!query.Open(Database(), text, values, error))
             return Fail(sql, error);
         return true;
     }
+    ForgetQueriesOnSchemaChange();
     KeptStatement fresh;
     KeptStatement* statement = Statement(sql, text, fresh);
     if (!statement)
@@ -143,6 +147,22 @@ void CDBCmdBase::Bind(QSqlQuery& q, const QVariantList& values)
 }
 
 void CDBCmdBase::Forget(const QString& text) { m_prepared.remove(text); }
+
+void CDBCmdBase::ForgetQueriesOnSchemaChange()
+{
+    if (!m_schemaVersion) {
+        m_schemaVersion = std::make_unique<QSqlQuery>(Database());
+        m_schemaVersion->setForwardOnly(true);
+        m_schemaVersion->prepare(QStringLiteral("PRAGMA schema_version"));
+    }
+    const qint64 version =
+        m_schemaVersion->exec() && m_schemaVersion->next() ? m_schemaVersion->value(0).toLongLong() : -1;
+    m_schemaVersion->finish();
+    if (version == m_schemaVersionSeen && version >= 0)
+        return;
+    m_schemaVersionSeen = version;
+    m_prepared.clear();
+}
 
 bool CDBCmdBase::ExecuteSQL(const QString& sql, const QVariantList& values)
 {

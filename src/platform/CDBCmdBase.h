@@ -71,12 +71,17 @@ private:
     // the database's message in `error`.
     static bool RunInsert(QSqlQuery& q, const QVariantList& values, bool returning, qint64& key, QString& error);
     void Forget(const QString& text);
+    // The SQLite driver cannot run a kept query again once the schema changed the columns of
+    // its result (it reads past its row): a changed schema version drops every kept statement.
+    void ForgetQueriesOnSchemaChange();
 
     QString m_name;
     QString m_connection;
     DataSource m_source;
     DbQuery m_command;
     QHash<QString, KeptStatement> m_prepared;
+    std::unique_ptr<QSqlQuery> m_schemaVersion;   // PRAGMA schema_version, kept prepared
+    qint64 m_schemaVersionSeen = -1;
     bool m_open = false;
     bool m_inTransaction = false;
     QString m_lastError;
