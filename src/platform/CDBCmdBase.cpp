@@ -107,7 +107,9 @@ bool CDBCmdBase::OpenQuery(DbQuery& query, const QString& sql, const QVariantLis
             return Fail(sql, error);
         return true;
     }
-    ForgetQueriesOnSchemaChange();
+    // Only a "*" result takes its columns from the schema; a column list keeps its count.
+    if (text.contains(QLatin1Char('*')))
+        ForgetQueriesOnSchemaChange();
     KeptStatement fresh;
     KeptStatement* statement = Statement(sql, text, fresh);
     if (!statement)

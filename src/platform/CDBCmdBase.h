@@ -71,8 +71,9 @@ private:
     // the database's message in `error`.
     static bool RunInsert(QSqlQuery& q, const QVariantList& values, bool returning, qint64& key, QString& error);
     void Forget(const QString& text);
-    // The SQLite driver cannot run a kept query again once the schema changed the columns of
-    // its result (it reads past its row): a changed schema version drops every kept statement.
+    // The SQLite driver cannot run a kept query again once the schema changed the number of
+    // columns of its result (it reads past its row): before a "*" query runs, a changed schema
+    // version drops every kept statement.
     void ForgetQueriesOnSchemaChange();
 
     QString m_name;
