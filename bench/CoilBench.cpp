@@ -2,23 +2,14 @@
 // geometries, each with its circuit search by halving the circuits while the liquid pressure
 // drop stays under the limit, then doubling once), goal under 20 ms for the whole choice.
 #include "makers/coil/CoilRater.h"
+#include "support/BenchCoilCatalogue.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 namespace {
-const CoilCatalogue& Catalogue()
-{
-    static const CoilCatalogue catalogue = [] {
-        CoilCatalogue c;
-        QString error;
-        if (!c.Load(OVU_ARCHIVE_DIR "/../share/coil", error))
-            qFatal("%s", qPrintable(error));
-        return c;
-    }();
-    return catalogue;
-}
+const CoilCatalogue& Catalogue() { return BenchCoilCatalogue(); }
 
 CoilRatingInput CoolingCoil(double geometry, double pitch)
 {

@@ -5,3 +5,6 @@ target_link_libraries(ovu_core PUBLIC nlohmann_json::nlohmann_json)
 # libxlsxwriter writes the .xlsx exports of report grids.
 pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 target_link_libraries(ovu_core PUBLIC PkgConfig::XLSXWRITER)
+# ZIP archives of the offer exchange (headers included as <minizip/...>).
+find_library(OVU_MINIZIP_LIBRARY minizip REQUIRED)
+target_link_libraries(ovu_core PUBLIC ${OVU_MINIZIP_LIBRARY})

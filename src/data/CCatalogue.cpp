@@ -61,7 +61,7 @@ void CCatalogue::LoadRecordsets(CDBCmdBase& catalogue, CDBCmdBase& prices, QStri
     LoadRecordset(catalogue, {"TEMPI COMPONENTI"}, ComponentTimeRow::SourceSql(), false, m_tempiComponenti,
                   problems);
     m_tempiComponenti.SetKey([](const ComponentTimeRow& r) { return r.CODICE; });
-    m_fileDwg.SetKey([](const DrawingFileRow& r) { return r.CODICE; });
+    m_fileDwg.SetKey([](const DrawingFileRow& r) { return r.NOMEBLOCCO; });
 }
 
 void CCatalogue::LoadStartupTables(CDBCmdBase& catalogue, CDBCmdBase& prices, QStringList& problems)

@@ -45,7 +45,7 @@ public:
     LookupRecordset<SheetPartRow>& Lamierati() { return m_lamierati; }
     LookupRecordset<LabourTimeRow>& TempiManodopera() { return m_tempiManodopera; }
     LookupRecordset<ComponentTimeRow>& TempiComponenti() { return m_tempiComponenti; }   // key CODICE
-    LookupRecordset<DrawingFileRow>& FileDwg() { return m_fileDwg; }            // key CODICE
+    LookupRecordset<DrawingFileRow>& FileDwg() { return m_fileDwg; }            // key NOMEBLOCCO
     LookupRecordset<PanelDivisionRow>& InfoDivisioni() { return m_infoDivisioni; }
     LookupRecordset<FilterCellRow>& Filtri() { return m_filtri; }
     LookupRecordset<FilterFrameRow>& Telai() { return m_telai; }

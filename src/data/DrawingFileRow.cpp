@@ -4,10 +4,10 @@
 
 QString DrawingFileRow::SourceSql()
 {
-    return QStringLiteral("SELECT CODICE, NOMEFILE, NOMEBLOCCO FROM FILEDWG ORDER BY IDFILEDWG");
+    return QStringLiteral("SELECT CODICE, NOMEFILE, NOMEBLOCCO, LAYER FROM FILEDWG ORDER BY IDFILEDWG");
 }
 
 DrawingFileRow DrawingFileRow::Read(const DbQuery& q)
 {
-    return DrawingFileRow{q.GetString("CODICE"), q.GetString("NOMEFILE"), q.GetString("NOMEBLOCCO")};
+    return DrawingFileRow{q.GetString("CODICE"), q.GetString("NOMEFILE"), q.GetString("NOMEBLOCCO"), q.GetString("LAYER")};
 }

@@ -1,5 +1,6 @@
 #pragma once
-// One drawing block of FILEDWG: code, drawing file, block name.
+// One drawing block of FILEDWG: code, block library file (in the drawing folder), block name,
+// and the layer its references go on (empty: the layer the drawing gives).
 #include <QString>
 
 class DbQuery;
@@ -9,6 +10,7 @@ struct DrawingFileRow
     QString CODICE;
     QString NOMEFILE;
     QString NOMEBLOCCO;
+    QString LAYER;
 
     static QString SourceSql();
     static DrawingFileRow Read(const DbQuery& q);

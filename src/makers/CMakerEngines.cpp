@@ -1,5 +1,7 @@
 #include "makers/CMakerEngines.h"
 
+#include <QDir>
+
 CMakerEngines& CMakerEngines::App()
 {
     static CMakerEngines engines;
@@ -20,5 +22,22 @@ QStringList CMakerEngines::Load(const QString& shareFolder, const QString& ebmDa
         problems << error;
     if (!m_fanService.Open(fanDataFolder, error))
         problems << error;
+    // Copies of the fan data for the charts of chosen fans.
+    const std::pair<FanCatalogue*, QString> charts[] = {
+        {&m_zaData, fanDataFolder + QStringLiteral("ziehl-abegg.json")},
+        {&m_gebData, fanDataFolder + QStringLiteral("gebhardt.json")},
+        {&m_ebmData, QDir(ebmDataFolder).filePath(QStringLiteral("ebm-papst.json"))}};
+    for (const auto& [catalogue, file] : charts)
+        if (!catalogue->Load(file, error))
+            problems << QStringLiteral("Fan curves: ") + error;
     return problems;
+}
+
+const FanCatalogue* CMakerEngines::FanData(const std::string& maker) const
+{
+    if (maker == "ZA")
+        return &m_zaData;
+    if (maker == "GEB")
+        return &m_gebData;
+    return maker == "EBM" ? &m_ebmData : nullptr;
 }

@@ -27,10 +27,14 @@ public:
     ZiehlAbeggSelector& FanSelect() { return m_fanSelect; }
     GebhardtService& FanService() { return m_fanService; }
     EbmPapstLibrary& PlugFans() { return m_plugFans; }
+    // The fan data of a maker ("ZA", "GEB", "EBM") as shipped, for the curves of a chosen fan
+    // (reading them is no call to the maker's library); null for another name.
+    const FanCatalogue* FanData(const std::string& maker) const;
 
 private:
     CoilCatalogue m_coils;
     ZiehlAbeggSelector m_fanSelect;
     GebhardtService m_fanService;
     EbmPapstLibrary m_plugFans;
+    FanCatalogue m_zaData, m_gebData, m_ebmData;
 };

@@ -1,6 +1,7 @@
 #include "offer/UnitFormulaValues.h"
 
 #include "offer/COffer.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SeriesConstants.h"
 
@@ -42,7 +43,11 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("MATCARP"), [](const COffer& u, int) { return u.m_row.MatEsterno; }},
         {QStringLiteral("MATINT"), [](const COffer& u, int) { return u.m_row.MatInterno; }},
         {QStringLiteral("MATBAC"), [](const COffer& u, int) { return Code(u.m_row.matBacinella); }},
+        {QStringLiteral("ALTITUDINE"), [](const COffer& u, int) { return u.m_row.Altitudine; }},
         {QStringLiteral("ISVERT"), [](const COffer& u, int) { return u.GetGeometry().IsStacked() ? 1.0 : 0.0; }},
+        {QStringLiteral("ALTITUDINE"), [](const COffer& u, int) { return u.m_row.Altitudine.value_or(0.0); }},
+        {QStringLiteral("SIZECLASS"),
+         [](const COffer& u, int) { return CBatteriaSect::UnitSizeClass(u.m_row.IDMacchina, u.m_row.Portata); }},
         // Fixed panel parameters: sheet thickness of a panel and drain-pan height, mm.
         {QStringLiteral("SPESPAN"), [](const COffer&, int) { return 1.5; }},
         {QStringLiteral("ALTBAC"), [](const COffer&, int) { return 45.0; }},

@@ -8,3 +8,5 @@ bool ReplaceFirst(QString& text, const QString& search, const QString& replaceme
     text.replace(at, search.size(), replacement);
     return true;
 }
+
+QString NotNullText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }

@@ -4,6 +4,7 @@
 #include "platform/CGas.h"
 #include "sizing/SizingInputValidator.h"
 #include "sizing/TreatmentMixingLines.h"
+#include "sizing/UnitTreatmentPass.h"
 
 #include <cmath>
 
@@ -59,6 +60,7 @@ AirTreatmentSheetModel AirTreatmentSheetModel::FromUnit(const COffer& unit, cons
     model.m_dSupplyFlow = unit.m_row.Portata;
     model.m_bReturnPart = unit.HasReturnPart();
     model.m_bCanCalculate = unit.m_row.IDMacchina > 0 && unit.m_row.Portata > 0;
+    model.m_pUnit = &unit;
     model.Calculate();
     return model;
 }
@@ -121,11 +123,30 @@ std::optional<InputProblem> AirTreatmentSheetModel::Check() const
     return SizingInputValidator::Check(m_values.states);
 }
 
+namespace {
+
+// The states of the unit's rated sections replace the computed line of their season.
+void TakeUnitPass(const UnitTreatmentResult& pass, bool winter, SeasonTreatment& line)
+{
+    if (!pass.treated)
+        return;
+    line.points = pass.points;
+    line.outlet = pass.outlet;
+    line.coilPower = winter ? pass.heating : pass.cooling;
+    line.postPower = winter ? 0.0 : pass.heating;
+}
+
+} // namespace
+
 void AirTreatmentSheetModel::Calculate()
 {
     const CGas gas;
     m_winter = AirTreatmentCalc::Winter(m_values, m_sections, gas, m_dPressure);
     m_summer = AirTreatmentCalc::Summer(m_values, m_sections, gas, m_dPressure);
+    if (m_pUnit) {
+        TakeUnitPass(UnitTreatmentPass::Run(*m_pUnit, TreatmentAir::Season::Winter, m_winter.mixture), true, m_winter);
+        TakeUnitPass(UnitTreatmentPass::Run(*m_pUnit, TreatmentAir::Season::Summer, m_summer.mixture), false, m_summer);
+    }
     m_chartPoints = m_winter.points;
     m_chartPoints.insert(m_chartPoints.end(), m_summer.points.begin(), m_summer.points.end());
     TreatmentMixingLines::Append(m_values.states, m_sections.mixingBoxAtReturn, m_values.calcoloRec, m_chartPoints);

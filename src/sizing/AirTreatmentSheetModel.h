@@ -49,7 +49,8 @@ public:
     // The first value refused (relative humidity outside 0..100 %, negative flow, temperature
     // outside the unit's limits), or none.
     std::optional<InputProblem> Check() const;
-    // Recomputes the mixtures and the preview of both seasons.
+    // Recomputes the mixtures and the preview of both seasons: the mixtures here, the states
+    // after the sections from the unit's treatment pass where its sections treat the air.
     void Calculate();
     const SeasonTreatment& WinterLine() const { return m_winter; }
     const SeasonTreatment& SummerLine() const { return m_summer; }
@@ -66,6 +67,7 @@ private:
     double m_dPressure = 1.013;     // bar, as the program's moist-air conversions take it
     bool m_bReturnPart = false;
     bool m_bCanCalculate = false;
+    const COffer* m_pUnit = nullptr;   // the unit whose rated sections give the lines (borrowed)
     SeasonTreatment m_winter;
     SeasonTreatment m_summer;
     PointList m_chartPoints;

@@ -36,7 +36,8 @@ std::vector<FrameMenuPopup> BuildMenuBar()
                          Item(ID_PRINT_COMPLETE_OFFER, "Stampa offerta completa", 12555), Separator(),
                          Item(ID_DELETE_MACHINE, "Elimina macchina", 12655), Separator(),
                          Item(ID_EXPORT_OFFER, "Esporta offerta", 12750),
-                         Item(ID_IMPORT_OFFER, "Importa offerta", 12760)}));
+                         Item(ID_IMPORT_OFFER, "Importa offerta", 12760),
+                         Item(ID_SEND_ORDER, "Invia ordine", 12770)}));
 
     FrameMenuPopup sections{QStringLiteral("&Elenco sezioni"), 12660, {}, {}};
     sections.submenus = {
@@ -68,7 +69,8 @@ std::vector<FrameMenuPopup> BuildMenuBar()
     bar.push_back(Popup("&Opzioni", 12650, {Item(ID_CONFIGURATION, "Confi&gurazione", 12670)}));
     bar.push_back(Popup("&Visualizza", 12610,
                         {Item(ID_VIEW_TOOLBAR, "Barra degli st&rumenti", 12620),
-                         Item(ID_VIEW_STATUS_BAR, "Barra di st&ato", 12630)}));
+                         Item(ID_VIEW_STATUS_BAR, "Barra di st&ato", 12630), Separator(),
+                         Item(ID_VIEW_CAD_DRAWING, "&Disegno DXF...", 12635)}));
     bar.push_back(Popup("&?", -1, {Item(ID_APP_ABOUT, "Infor&mazioni su OVU...", 12640)}));
     return bar;
 }

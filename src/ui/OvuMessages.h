@@ -83,6 +83,7 @@ enum OvuCommand : int
     ID_PRODUCTION_32886 = 32886,
     ID_MACHINE_DATA = 32895,
     ID_SELECT_SIZE_TREATMENT = 32917,
+    ID_VIEW_CAD_DRAWING = 32960,            // opens a drawing file (DXF) in a drawing window
     ID_OPEN_REMOTE_PROJECT = 40000,
     ID_CLOSE_REMOTE_PROJECT = 40001,
     ID_DELETE_LOCAL_COPY = 40002,

@@ -4,6 +4,7 @@
 // command of the main window recalculates, prices and shows the price sheet.
 #include "../ui_offerflow/ModalDriver.h"
 #include "support/AppSessions.h"
+#include "support/RatedCoils.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
@@ -51,6 +52,7 @@ protected:
         ASSERT_TRUE(Unit().LoadStructurePrices()) << m_sink.shown.join("; ").toStdString();
         for (int kind : kSectionKinds)
             ASSERT_NE(Unit().AddSection(kind, -1), nullptr) << kind;
+        RatedCoils::Adopt(Unit());
     }
     void TearDown() override { m_doc.RemoveView(&m_views); }
 

@@ -1,6 +1,7 @@
 // The frame's recalculation messages and command reach the document's unit, tell its views and
 // set the modified flag when the unit changed.
 #include "RecalcFixture.h"
+#include "support/RatedCoils.h"
 
 #include "app/COvuDoc.h"
 #include "sections/core/SectionKind.h"
@@ -51,6 +52,7 @@ TEST_F(FrameRecalcCommandsTest, FullRecalculationAddsInspectionAndMarksTheUnitMo
     ASSERT_TRUE(IsReady());
     ASSERT_NE(Unit().AddSection(kHeatingCoil, -1), nullptr);
     ASSERT_NE(Unit().AddSection(kBagFilter, -1), nullptr);
+    RatedCoils::Adopt(Unit());
     EXPECT_EQ(m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0), -1);
     ASSERT_EQ(Unit().GetSectionCount(), 3);
     EXPECT_EQ(Unit().GetSectionAt(1)->GetKind(), kInspection);

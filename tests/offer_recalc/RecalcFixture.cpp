@@ -1,5 +1,7 @@
 #include "RecalcFixture.h"
 
+#include "support/RatedCoils.h"
+
 RecalcFixture::RecalcFixture()
 {
     if (!m_archive.IsReady()) {
@@ -19,6 +21,7 @@ void RecalcFixture::Build(const std::vector<LaidSection>& layout)
         ASSERT_NE(s, nullptr) << "kind " << laid.kind;
         s->SetOnTop(laid.upper);
         s->SetLength(laid.length);
+        RatedCoils::AdoptWithLength(s, laid.length);
     }
     m_unit.ScanSections();
 }

@@ -102,8 +102,8 @@ TEST_F(ViewFixture, MoveOnTopAndBackToTheLowerDeck)
     m_view->ExecuteCommand(COvuView::ID_MOVE_ON_TOP);
     EXPECT_TRUE(Unit().GetSectionAt(1)->IsOnTop());
     EXPECT_EQ(m_view->SelectedSection(), -1);
-    const DrawnSection& upper = m_view->Drawing().sections[1];
-    EXPECT_LT(upper.picture.bottom(), m_view->Drawing().sections[0].picture.bottom()) << "drawn a row higher";
+    const QRectF upper = m_view->Drawing().sections[1].picture;   // a copy: Drawing() lays out anew
+    EXPECT_LT(upper.bottom(), m_view->Drawing().sections[0].picture.bottom()) << "drawn a row higher";
     m_view->SetSelectedSection(1);
     EXPECT_FALSE(m_view->IsCommandEnabled(COvuView::ID_MOVE_ON_TOP));
     m_view->ExecuteCommand(COvuView::ID_MOVE_BOTTOM);

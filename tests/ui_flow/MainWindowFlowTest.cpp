@@ -4,6 +4,7 @@
 // views switched by clicking in the drawing, automatic recalculation switched off and on, and
 // the full recalculation; then the unit's section order, its length and the information bar.
 #include "MainWindowFixture.h"
+#include "support/RatedCoils.h"
 
 #include "sections/core/SectionKind.h"
 #include "sections/core/views/CBaseView.h"
@@ -28,6 +29,7 @@ constexpr double kCellFilterLength = 200.0;
 constexpr double kBagFilterLength = 700.0;
 constexpr double kCoolingCoilLength = 600.0;
 constexpr double kHeatingCoilLength = 400.0;
+constexpr double kCoolingCoilBehindCoilLength = 560.0;   // 600 less the 45 mm a coil behind a coil saves, rounded up
 constexpr double kFanLength = 1200.0;
 constexpr double kFanPlenumLength = 500.0;
 constexpr double kInspectionLength = 500.0;
@@ -80,8 +82,11 @@ TEST_F(MainWindowFlowTest, PaletteDragDeleteViewsAndRecalculation)
     EXPECT_EQ(m_frame->OfferCombo()->count(), 0) << "a new offer has no stored units yet";
 
     // Six kinds from the palette; the fan brings its plenum. Each add recalculates at once.
-    for (int kind : {kMixingBox1, kCellFilter, kBagFilter, kCoolingCoil, kHeatingCoil, kFan})
+    // The coils are rated as their views would rate them before the next add recalculates.
+    for (int kind : {kMixingBox1, kCellFilter, kBagFilter, kCoolingCoil, kHeatingCoil, kFan}) {
         ClickPalette(kind);
+        RatedCoils::Adopt(Unit());
+    }
     ASSERT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kCellFilter, kBagFilter, kCoolingCoil, kHeatingCoil, kFan,
                                          kFanPlenum}));
     ExpectViewsFollowTheSections();
@@ -142,11 +147,11 @@ TEST_F(MainWindowFlowTest, PaletteDragDeleteViewsAndRecalculation)
                                          kFanPlenum}));
     ExpectViewsFollowTheSections();
     const double length = kMixingBoxLength + kInspectionLength + kBagFilterLength + kHeatingCoilLength +
-                          kCoolingCoilLength + kFanLength + kFanPlenumLength + 2 * kEndClearance + 2 * kPanelProfile;
-    EXPECT_DOUBLE_EQ(Unit().m_dLength, length);   // 4540 mm
+                          kCoolingCoilBehindCoilLength + kFanLength + kFanPlenumLength + 2 * kEndClearance + 2 * kPanelProfile;
+    EXPECT_DOUBLE_EQ(Unit().m_dLength, length);   // 4500 mm
     const QString dimensions = BarText(CInfoBarModel::DimensionsItem);
     EXPECT_TRUE(dimensions.startsWith(kDemo07Width + QLatin1Char('x'))) << dimensions.toStdString();
-    EXPECT_TRUE(dimensions.endsWith(QStringLiteral("x4540 mm"))) << dimensions.toStdString();
+    EXPECT_TRUE(dimensions.endsWith(QStringLiteral("x4500 mm"))) << dimensions.toStdString();
     EXPECT_EQ(BarText(CInfoBarModel::SizeItem), QStringLiteral("DEMO 07"));
     EXPECT_EQ(BarText(CInfoBarModel::AirFlowItem), QStringLiteral("3000 m\u00B3/h"));
     EXPECT_EQ(BarText(CInfoBarModel::CustomerItem), QStringLiteral("Ospedale Civile di Ancona"));

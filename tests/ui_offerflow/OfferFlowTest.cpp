@@ -6,6 +6,7 @@
 #include "ModalDriver.h"
 #include "offer_wizard/WizardDriving.h"
 #include "support/RecordingSink.h"
+#include "support/RatedCoils.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 
@@ -174,6 +175,7 @@ protected:
             ASSERT_EQ(m_frame->SendMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | quint32(kind)),
                                            kPaletteAppend), 1)
                 << "kind " << kind;
+        RatedCoils::Adopt(Unit());   // the coils rated as their views would rate them
         CBaseSect& first = *Unit().GetSectionAt(0);
         for (const CValAccessorioInfo& value : first.AccessoryValues())
             if (first.GetAccessoryValue(value.IDAccessorio) != value.IDValAccessorio &&

@@ -502,7 +502,7 @@ void CMainFrame::showEvent(QShowEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (m_mayClose && !m_mayClose()) {
+    if (m_closeGuardOwner && m_mayClose && !m_mayClose()) {
         event->ignore();
         return;
     }

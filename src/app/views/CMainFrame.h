@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -91,8 +92,13 @@ public:
     // nothing while the unit loads or without a document.
     void UpdateInfoTexts();
 
-    // Asked before the window closes (the program ends with it); false keeps it open.
-    void SetCloseGuard(std::function<bool()> mayClose) { m_mayClose = std::move(mayClose); }
+    // Asked before the window closes (the program ends with it); false keeps it open. The guard
+    // is asked only while `owner` lives, so an owner may go before or after the frame.
+    void SetCloseGuard(QObject* owner, std::function<bool()> mayClose)
+    {
+        m_closeGuardOwner = owner;
+        m_mayClose = std::move(mayClose);
+    }
 
 signals:
     void ConfigurationRequested();
@@ -155,4 +161,5 @@ private:
     IPaneView* m_pProdInfoView = nullptr;
     bool m_bActivated = false;
     std::function<bool()> m_mayClose;
+    QPointer<QObject> m_closeGuardOwner;
 };

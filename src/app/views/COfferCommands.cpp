@@ -77,7 +77,7 @@ COfferCommands::COfferCommands(CMainFrame& frame, COvuDoc& doc, CDatabases& data
     RefreshUnitList();
 }
 
-COfferCommands::~COfferCommands() { m_frame.SetCloseGuard(nullptr); }
+COfferCommands::~COfferCommands() = default;
 
 void COfferCommands::SetStartSheet(StartSheet sheet) { m_startSheet = std::move(sheet); }
 void COfferCommands::SetFurtherUnitSheet(StartSheet sheet) { m_furtherUnitSheet = std::move(sheet); }
@@ -123,7 +123,7 @@ void COfferCommands::Register()
         return qint64(1);
     });
     connect(m_frame.OfferCombo(), &QComboBox::activated, this, &COfferCommands::OnOfferComboSelChange);
-    m_frame.SetCloseGuard([this] { return MayDropUnit(); });
+    m_frame.SetCloseGuard(this, [this] { return MayDropUnit(); });
     m_frame.UpdateCommandStates();
 }
 

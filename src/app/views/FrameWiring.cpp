@@ -3,11 +3,16 @@
 #include "app/COvuDoc.h"
 #include "sections/core/views/CSelSectionView.h"
 #include "app/views/CAirTreatmentCommand.h"
+#include "app/views/CCadDrawingCommand.h"
+#include "app/views/CExchangeCommands.h"
 #include "app/views/CMainFrame.h"
 #include "app/views/COfferCommands.h"
 #include "ui/views/COvuView.h"
 #include "app/views/CUnitRecalcCommands.h"
 #include "app/views/CWorkspaceBar1.h"
+#include "platform/InstallLayout.h"
+
+#include <QCoreApplication>
 
 namespace FrameWiring {
 
@@ -20,6 +25,9 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     new CUnitRecalcCommands(frame, doc);   // owned by the frame
     frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));
     new CAirTreatmentCommand(frame, doc);   // a child of the frame
+    new CExchangeCommands(frame, doc, databases);   // a child of the frame
+    // The dialog starts in the folder of the demo block libraries and drawing template.
+    new CCadDrawingCommand(frame, InstallLayout::ShareFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("cad"));
     return offerCommands;
 }
 

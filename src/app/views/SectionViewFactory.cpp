@@ -1,10 +1,15 @@
 #include "app/views/SectionViewFactory.h"
 
 #include "app/COvuDoc.h"
+#include "sections/coils/AppCoilRatingEngine.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/views/CBatteriaBaseView.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/core/views/CSectionGrid.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/views/CVentilatoreView.h"
 #include "sections/misc/views/CCameraMiscelaView.h"
 
 #include <QHash>
@@ -28,9 +33,19 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         auto* view = new CCameraMiscelaView(&doc, section, ContextOf(doc));
         return {view, view};
     }
+    if (kind == kCoolingCoil || kind == kHeatingCoil) {
+        auto* coil = dynamic_cast<CBatteriaSect*>(&section);
+        const int currency = doc.GetOffer() ? doc.GetOffer()->m_row.IDValuta : 0;
+        auto* view = new CBatteriaBaseView(*coil, AppCoilRatingEngine::Instance(), currency);
+        return {view, view};
+    }
     auto* view = new CBaseView;
     view->Grid()->Model().SetUnitContext(ContextOf(doc));
     view->SetSection(&section);
+    if (kind == kFan) {
+        auto* fanView = new CVentilatoreView(&doc, static_cast<CVentMandata&>(section), view);
+        return {fanView, fanView};
+    }
     return {view, view};
 }
 

@@ -81,7 +81,7 @@ std::vector<ConnectionSize> ReadSizes(const QJsonArray& array)
 {
     std::vector<ConnectionSize> out;
     for (const QJsonValue& v : array)
-        out.push_back({v.toObject()["text"].toString(), v.toObject()["inner"].toDouble()});
+        out.push_back({v.toObject()["text"].toString(), v.toObject()["inner"].toDouble(), v.toObject()["outer"].toDouble()});
     return out;
 }
 
@@ -123,6 +123,7 @@ bool CoilCatalogue::Load(const QString& folder, QString& error)
         loaded.m_refrigerants.push_back(ReadRefrigerant(v.toObject()));
     loaded.m_threaded = ReadSizes(connections["threaded"].toArray());
     loaded.m_copper = ReadSizes(connections["copper"].toArray());
+    loaded.m_fittings = ReadSizes(connections["fittings"].toArray());
     loaded.m_maxLiquidVelocity = connections["maxLiquidVelocity"].toDouble(1.5);
     loaded.m_maxSteamVelocity = connections["maxSteamVelocity"].toDouble(25.0);
     loaded.m_maxSuctionVelocity = connections["maxSuctionVelocity"].toDouble(12.0);

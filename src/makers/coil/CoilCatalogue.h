@@ -28,6 +28,9 @@ public:
 
     const std::vector<ConnectionSize>& ThreadedSizes() const { return m_threaded; }
     const std::vector<ConnectionSize>& CopperSizes() const { return m_copper; }
+    // Further sizes a connection text may name (nominal sizes, tubes as outside x wall); only
+    // their outside diameter is known.
+    const std::vector<ConnectionSize>& FittingSizes() const { return m_fittings; }
     double MaxLiquidVelocity() const { return m_maxLiquidVelocity; }     // m/s in a header connection
     double MaxSteamVelocity() const { return m_maxSteamVelocity; }       // m/s
     double MaxSuctionVelocity() const { return m_maxSuctionVelocity; }   // m/s
@@ -40,6 +43,7 @@ private:
     std::vector<RefrigerantProperties> m_refrigerants;
     std::vector<ConnectionSize> m_threaded;
     std::vector<ConnectionSize> m_copper;
+    std::vector<ConnectionSize> m_fittings;
     double m_maxLiquidVelocity = 1.5;
     double m_maxSteamVelocity = 25.0;
     double m_maxSuctionVelocity = 12.0;

@@ -313,7 +313,7 @@ bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)
     const std::vector<CSectionAccessoryRecord> accessoryRows = std::move(stored.accessoryRows);
     unit.AdoptStored(std::move(stored));
     unit.m_bStoredInTemplates = unit.m_bTemplateMode;
-    if (!BuildSections(unit, sectionRows, accessoryRows)) {
+    if (!BuildSections(unit, DatabaseOf(unit.m_bTemplateMode), sectionRows, accessoryRows)) {
         unit.SwapContents(previous);
         ShowError(kLoadFailed);
         return false;
@@ -326,7 +326,7 @@ bool COfferStore::LoadTemplateSections(COffer& unit, int idRow)
     StoredUnit stored;
     LoadingGuard loading(unit);
     if (!ReadSections(DatabaseOf(true), idRow, stored) ||
-        !BuildSections(unit, stored.sectionRows, stored.accessoryRows)) {
+        !BuildSections(unit, DatabaseOf(true), stored.sectionRows, stored.accessoryRows)) {
         unit.DeleteAllSections();
         ShowError(kTemplateLoadFailed);
         return false;
@@ -462,7 +462,7 @@ bool COfferStore::ReadSections(CDBCmdBase& db, int idRow, StoredUnit& stored)
     return CSectionAccessoryRecord::ReadUnit(db, idRow, stored.accessoryRows);
 }
 
-bool COfferStore::BuildSections(COffer& unit, const std::vector<OffertaSezioniRow>& rows,
+bool COfferStore::BuildSections(COffer& unit, CDBCmdBase& db, const std::vector<OffertaSezioniRow>& rows,
                                 const std::vector<CSectionAccessoryRecord>& accessoryRows)
 {
     const int count = static_cast<int>(rows.size());
@@ -484,6 +484,11 @@ bool COfferStore::BuildSections(COffer& unit, const std::vector<OffertaSezioniRo
         size_t cursor = 0;
         if (!added->LoadFromOffer(own, cursor, r.IDSezOfferta))
             return false;
+        QString error;
+        if (!added->LoadOwnRow(db, r.IDSezOfferta, error)) {
+            ShowError(QStringLiteral("Section %1 (%2): %3").arg(i + 1).arg(added->GetName(), error));
+            return false;
+        }
     }
     return true;
 }

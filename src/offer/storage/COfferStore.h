@@ -84,7 +84,7 @@ private:
     bool ReadRow(const COffer& unit, CDBCmdBase& db, int idOffer, int id, COfferteRigheRowAccessor& row);
     bool ReadUnitExtras(CDBCmdBase& db, int idRow, bool templates, StoredUnit& stored);
     bool ReadSections(CDBCmdBase& db, int idRow, StoredUnit& stored);
-    bool BuildSections(COffer& unit, const std::vector<OffertaSezioniRow>& rows,
+    bool BuildSections(COffer& unit, CDBCmdBase& db, const std::vector<OffertaSezioniRow>& rows,
                        const std::vector<CSectionAccessoryRecord>& accessoryRows);
     void Step(int percent, const QString& text) const;
 

@@ -98,10 +98,8 @@ void CDlgEditDesc::AddButton(QHBoxLayout* bar, const char* name, int textId, voi
     button->setObjectName(QLatin1String(name));
     button->setText(m_texts.GetText(textId));
     button->setEnabled(m_bEditable);
-    connect(button, &QToolButton::clicked, this, [this, action] {
-        (m_edit->*action)();
-        m_edit->setFocus();
-    });
+    connect(button, &QToolButton::clicked, m_edit, action);
+    connect(button, &QToolButton::clicked, m_edit, [edit = m_edit] { edit->setFocus(); });
     bar->addWidget(button);
 }
 

@@ -39,26 +39,34 @@ CDlgNumeroOfferta::CDlgNumeroOfferta(CDBCmdBase& offers, const CLanguage& texts,
 void CDlgNumeroOfferta::accept()
 {
     const QString number = m_edit->text().trimmed();
-    QString error;
-    switch (OfferNumber::Check(m_offers, m_nYear, number, error)) {
-    case OfferNumber::Verdict::Free:
+    if (IsFreeNumber(m_offers, m_texts, m_nYear, number)) {
         m_strNumber = number;
         m_nProgr = OfferNumber::ProgrFor(number, m_nProposed);
         QDialog::accept();
         return;
-    case OfferNumber::Verdict::Empty:
-        ShowWarning(m_texts.GetText(520020));
-        break;
-    case OfferNumber::Verdict::TooLong:
-        ShowWarning(m_texts.GetText(520030));
-        break;
-    case OfferNumber::Verdict::Used:
-        ShowWarning(m_texts.GetText(520010).replace(QLatin1String("(V1)"), number)
-                        .replace(QLatin1String("(V2)"), QString::number(m_nYear)));
-        break;
-    case OfferNumber::Verdict::Error:
-        ShowError(m_texts.GetText(520040).replace(QLatin1String("(V1)"), error));
-        break;
     }
     m_edit->setFocus();
+}
+
+bool CDlgNumeroOfferta::IsFreeNumber(CDBCmdBase& offers, const CLanguage& texts, int year, const QString& number)
+{
+    QString error;
+    switch (OfferNumber::Check(offers, year, number, error)) {
+    case OfferNumber::Verdict::Free:
+        return true;
+    case OfferNumber::Verdict::Empty:
+        ShowWarning(texts.GetText(520020));
+        break;
+    case OfferNumber::Verdict::TooLong:
+        ShowWarning(texts.GetText(520030));
+        break;
+    case OfferNumber::Verdict::Used:
+        ShowWarning(texts.GetText(520010).replace(QLatin1String("(V1)"), number)
+                        .replace(QLatin1String("(V2)"), QString::number(year)));
+        break;
+    case OfferNumber::Verdict::Error:
+        ShowError(texts.GetText(520040).replace(QLatin1String("(V1)"), error));
+        break;
+    }
+    return false;
 }

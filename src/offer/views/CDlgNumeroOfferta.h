@@ -19,6 +19,8 @@ public:
 
     QString Number() const { return m_strNumber; }
     int Progr() const { return m_nProgr; }
+    // Whether `number` may number a new offer of `year`; when not, the user is told why.
+    static bool IsFreeNumber(CDBCmdBase& offers, const CLanguage& texts, int year, const QString& number);
 
 public slots:
     void accept() override;

@@ -1,6 +1,635 @@
 #include "sections/coils/CBatteriaSect.h"
 
+#include "data/CDatabases.h"
+#include "data/CLanguage.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/NumberUtil.h"
+#include "platform/SitePressure.h"
+#include "makers/coil/CoilErrorProtocol.h"
+#include "makers/CMakerEngines.h"
+#include "sections/coils/AppCoilRatingEngine.h"
+#include "sections/coils/CoilConnectionDiameter.h"
+#include "sections/coils/CoilDescriptionValues.h"
+#include "sections/coils/CoilGeometryLists.h"
+#include "sections/coils/WaterCoilRating.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
+#include "sections/core/SectionKind.h"
+#include "sections/core/SeriesConstants.h"
+
+#include <QDebug>
+#include <cmath>
+
+namespace {
+
+constexpr double kHeatingAllowance = 155.0;   // mm beside the coil depth
+constexpr double kCoolingAllowance = 45.0;    // mm beside the coil depth (none behind another coil)
+constexpr double kLampAllowance = 250.0;      // mm for a germicidal lamp, plus two corners
+constexpr double kNoEliminatorAllowance = 100.0;
+constexpr double kCarryOverVelocity = 2.5;    // m/s above which a cooling coil needs an eliminator
+constexpr int kTextCarryOver = 102750;
+constexpr int kTextCarryOverFiveInch = 102800;
+constexpr int kTextFiveInch = 102810;
+constexpr int kTextCoilAboveCasing = 102815;
+constexpr int kTextCostMissing = 47499;
+constexpr int kPriceItems = 4;
+constexpr size_t kCoilItem = 1;
+constexpr size_t kCarpentryItem = 2;
+constexpr int kCoolingBomKind = 103;
+constexpr int kHeatingBomKind = 104;
+constexpr double kKcalPerKw = 860.0;
+const QString kFiveInch = QStringLiteral("5\"");
+
+bool IsCoilKind(int kind)
+{
+    return (kind >= kEvaporatingCoil && kind <= kElectricCoil) || kind == kRecoveryCoil;
+}
+
+bool IsHumidifierKind(int kind) { return kind >= kSteamHumidifier && kind <= kSprayHumidifier; }
+
+} // namespace
+
 CBatteriaSect::CBatteriaSect(ISectionUnit* unit, int kind) : CBaseSect(unit, kind)
 {
     ApplyKind(kind);
+    m_nPictureWidth = 60;
+    if (const CoilKindPolicy* policy = CoilKindPolicy::ForKind(kind))
+        ApplyKindDefaults(*policy);
+}
+
+void CBatteriaSect::SetKind(int kind)
+{
+    const CoilKindPolicy* policy = CoilKindPolicy::ForKind(kind);
+    if (!policy)
+        return;
+    ApplyKind(kind);
+    ApplyKindDefaults(*policy);
+}
+
+void CBatteriaSect::ApplyKindDefaults(const CoilKindPolicy& policy)
+{
+    m_nModo = policy.mode;
+    m_row.Tgin = policy.defaultInletTemp;
+    m_row.Umgin = policy.defaultInletHumidity;
+    m_row.Tlin = policy.defaultLiquidIn;
+    m_row.Tlout = policy.defaultLiquidOut;
+    m_row.CIRCUITIDPMAX = policy.defaultMaxLiquidDrop;
+    m_row.Separatore = policy.dropEliminatorByDefault ? 1 : 0;
+    m_dValoreRichiesto = policy.defaultTarget;
+    m_strLayoutFile = policy.IsHeating() ? QStringLiteral("BatteriaStampaRidotta.ogl") : QStringLiteral("bRaffreddamento.ogl");
+}
+
+// --- inputs and rating ------------------------------------------------------------------------
+
+void CBatteriaSect::SetInputs(const CoilSectionRow& edited, double requiredValue)
+{
+    CoilSectionRow next = edited;
+    // The results stay those of the current rating; only the inputs come from the edit.
+    const CoilSectionRow& r = m_row;
+    next.Ranghi = r.Ranghi; next.DpAir = r.DpAir; next.DpLiq = r.DpLiq; next.PortataLiq = r.PortataLiq;
+    next.Potenza = r.Potenza; next.Sigla = r.Sigla; next.Tgout = r.Tgout; next.Umgout = r.Umgout;
+    next.Velliq = r.Velliq; next.Velgas = r.Velgas; next.Condensa = r.Condensa; next.RappST = r.RappST;
+    next.NBatt = r.NBatt; next.Spessore = r.Spessore; next.COLLIN = r.COLLIN; next.NCircuiti = r.NCircuiti;
+    next.Superficie = r.Superficie; next.PORTATALIQKG = r.PORTATALIQKG; next.UMGIN1 = r.UMGIN1; next.TLOUT1 = r.TLOUT1;
+    const bool changed = !(next == m_row) || requiredValue != m_dValoreRichiesto;
+    const bool lampChanged = next.SEZGER != m_row.SEZGER;
+    m_row = next;
+    m_dValoreRichiesto = requiredValue;
+    if (lampChanged && m_bCatalogLoaded)
+        LoadLamp();
+    if (changed)
+        InvalidateRating();
+}
+
+void CBatteriaSect::InvalidateRating()
+{
+    if (m_row.Ranghi == 0)
+        return;
+    m_row.Ranghi = 0;
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+}
+
+double CBatteriaSect::PartAirFlow() const
+{
+    // A section being built is not placed in its unit yet: it keeps the flow it last took.
+    if (!m_pUnitGeometry || m_nPosition < 1)
+        return m_dPortataAria;
+    return std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition));
+}
+
+double CBatteriaSect::UnitValue(const char* name, double fallback) const
+{
+    if (!m_pUnitValues)
+        return fallback;
+    return m_pUnitValues->GetUnitFormulaValue(QString::fromLatin1(name), m_nPosition).value_or(fallback);
+}
+
+CoilRatingRequest CBatteriaSect::MakeRequest() const
+{
+    CoilRatingRequest q;
+    q.row = m_row;
+    q.policy = GetPolicy();
+    q.requiredValue = m_dValoreRichiesto;
+    q.airFlow = PartAirFlow();
+    q.noFanUpstream = HasNoFanUpstream();
+    q.lampRefused = m_bLampRefused;
+    q.sitePressure = SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0));
+    if (m_pUnitGeometry) {
+        q.faceVelocity = m_pUnitGeometry->GetPartValue(PartValue::kFaceVelocity, m_nPosition);
+        q.partOuterWidth = m_pUnitGeometry->GetOuterWidth(m_nPosition);
+        q.partOuterHeight = m_pUnitGeometry->GetOuterHeight(m_nPosition);
+        if (q.row.BASE * q.row.ALT < 1) {
+            q.row.BASE = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition));
+            q.row.ALT = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition));
+        }
+    }
+    q.sizeClass = static_cast<int>(UnitValue("SIZECLASS", 0.0));
+    return q;
+}
+
+void CBatteriaSect::TakeOutcome(const CoilRatingRequest& request, const CoilRatingOutcome& outcome)
+{
+    if (outcome.status == CoilRatingOutcome::Status::Refused)
+        return;
+    if (outcome.IsAccepted()) {
+        m_dPortataAria = request.airFlow;
+        AdoptRating(outcome.row, outcome.product);
+        m_nSectionMessage = outcome.sectionMessage ? outcome.sectionMessage : FaceVelocityAdvice();
+        return;
+    }
+    m_nSectionMessage = 0;
+    m_row.Ranghi = 0;
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+}
+
+void CBatteriaSect::AdoptRating(const CoilSectionRow& row, const CoilProductData& product)
+{
+    m_row = row;
+    m_product = product;
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+}
+
+CoilRatingOutcome CBatteriaSect::Rate(const ICoilRatingEngine& engine)
+{
+    if (!GetPolicy())
+        return {};
+    const CoilRatingRequest request = MakeRequest();
+    const CoilRatingOutcome outcome = WaterCoilRating(engine).Rate(request);
+    TakeOutcome(request, outcome);
+    if (outcome.IsAccepted() && (m_product.LarghezzaTotale > 0.0) && m_pUnitGeometry) {
+        const double width = m_pUnitGeometry->GetOuterWidth(m_nPosition);
+        const double height = m_pUnitGeometry->GetOuterHeight(m_nPosition);
+        const double allowance = width > 2200.0 ? 95.0 : height > 1200.0 ? 85.0 : 75.0;
+        if (m_product.LarghezzaTotale > width - 25.0 || m_product.AltezzaTotale > height - allowance)
+            m_nSectionMessage = kTextCoilAboveCasing;
+    }
+    return outcome;
+}
+
+bool CBatteriaSect::RestoreProductData(const ICoilRatingEngine& engine)
+{
+    if (!GetPolicy() || !IsRated())
+        return true;
+    const WaterCoilRating::PointRating point =
+        WaterCoilRating(engine).RateAtPoint(MakeRequest(), m_row.Tgin, m_row.UMGIN1 > 0.0 ? m_row.UMGIN1 : m_row.Umgin,
+                                            std::nullopt);
+    if (!point.results)
+        return false;
+    m_product = WaterCoilRating::ProductOf(*point.results, m_row);
+    return true;
+}
+
+// --- place in the unit --------------------------------------------------------------------------
+
+const CBaseSect* CBatteriaSect::PreviousOnDeck() const
+{
+    return m_pUnitGeometry ? m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, 1) : nullptr;
+}
+
+void CBatteriaSect::ClassifyByUpstreamSections(bool anyMode)
+{
+    m_bPostRisc = false;
+    m_bPostRisc2 = false;
+    if (!m_pUnitGeometry)
+        return;
+    const int returnStart = std::max(0, m_pUnitGeometry->GetLevelSplitIndex());
+    if (m_pUnitGeometry->GetLevelSplitIndex() >= 0 && m_nPosition - 1 <= returnStart)
+        return;
+    for (int n = 1; n < m_nPosition; ++n) {
+        const CBaseSect* before = m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, n);
+        if (!before)
+            break;
+        const int kind = before->GetKind();
+        if ((kind == kEvaporatingCoil || kind == kCoolingCoil || IsHumidifierKind(kind)) &&
+            (m_nModo == kHeatingMode || anyMode))
+            m_bPostRisc = true;
+        const auto* coil = dynamic_cast<const CBatteriaSect*>(before);
+        if ((kind == kHeatingCoil || kind == kElectricCoil) && coil && coil->m_bPostRisc)
+            m_bPostRisc2 = true;
+    }
+}
+
+bool CBatteriaSect::HasNoFanUpstream() const
+{
+    if (!m_pUnitGeometry)
+        return true;
+    const int stop = std::max(0, m_pUnitGeometry->GetLevelSplitIndex());
+    for (int index = m_nPosition - 1; index >= 0; --index) {
+        const CBaseSect* section = m_pUnitGeometry->GetSectionAt(index);
+        if (section && section->GetKind() == kFan)
+            return false;
+        if (index == stop)
+            break;
+    }
+    return true;
+}
+
+int CBatteriaSect::FaceVelocityAdvice() const
+{
+    const bool fiveInch = m_row.COLLIN == kFiveInch;
+    const CBaseSect* next = m_pUnitGeometry ? m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1) : nullptr;
+    const bool humidifierNext = next && IsHumidifierKind(next->GetKind());
+    if (m_nModo == kCoolingMode && m_row.Separatore == 0 && m_row.Velgas > kCarryOverVelocity && !humidifierNext)
+        return fiveInch ? kTextCarryOverFiveInch : kTextCarryOver;
+    return fiveInch ? kTextFiveInch : 0;
+}
+
+int CBatteriaSect::ConnectionSideWidth(double largestHeader, int serie, int panelThicknessCode)
+{
+    const int seriesAllowance = (serie == 1 || serie == 3) ? 80 : serie == 2 ? 100 : serie == 4 ? 120 : 0;
+    int panelAllowance = 60;
+    switch (panelThicknessCode) {
+    case 1: panelAllowance = 70; break;
+    case 2: panelAllowance = 100; break;
+    case 3: panelAllowance = 50; break;
+    case 4: panelAllowance = 120; break;
+    default: break;
+    }
+    const int n = static_cast<int>(std::trunc(largestHeader + 10 + 65 + 10 + seriesAllowance - panelAllowance));
+    return (n / 10 + 1) * 10;
+}
+
+int CBatteriaSect::GetConnectionSideWidth() const
+{
+    double largest = m_product.QuotaCollettori;
+    if (!m_pUnit || !m_pUnitGeometry)
+        return ConnectionSideWidth(largest, 0, 0);
+    for (int i = 0; i < m_pUnit->GetSectionCount(); ++i) {
+        if (const auto* coil = dynamic_cast<const CBatteriaSect*>(m_pUnit->GetSectionAt(i)))
+            largest = std::max(largest, coil->m_product.QuotaCollettori);
+    }
+    return ConnectionSideWidth(largest, m_pUnitGeometry->GetSerie(), m_pUnitGeometry->GetPanelThicknessCode());
+}
+
+std::optional<double> CBatteriaSect::GetConnectionDiameter(bool first) const
+{
+    const QString& text = first || m_product.COLLOUT.isEmpty() ? m_row.COLLIN : m_product.COLLOUT;
+    return CoilConnectionDiameter::Of(text, CMakerEngines::App().Coils());
+}
+
+int CBatteriaSect::UnitSizeClass(int machineId, double supplyAirFlow)
+{
+    const int q = static_cast<int>(std::trunc(supplyAirFlow));
+    if (machineId == 5 && q >= 2500 && q <= 3500)
+        return 1;
+    if (machineId == 8 && q >= 4700 && q <= 5300)
+        return 2;
+    if (machineId == 9 && q >= 4700 && q <= 5300)
+        return 3;
+    return 0;
+}
+
+// --- CBaseSect ----------------------------------------------------------------------------------
+
+bool CBatteriaSect::IsValid() const
+{
+    if (!GetPolicy())
+        return CBaseSect::IsValid();
+    return CBaseSect::IsValid() && IsRated() && !m_bLampRefused;
+}
+
+bool CBatteriaSect::LoadCatalogData()
+{
+    if (!GetPolicy())
+        return CBaseSect::LoadCatalogData();
+    const double flow = PartAirFlow();
+    if (flow != m_dPortataAria) {
+        m_row.Ranghi = 0;
+        m_dPortataAria = flow;
+    }
+    const double altitude = UnitValue("ALTITUDINE", 0.0);
+    if (m_pUnit && m_pUnit->GetMachineId() == m_nCatalogMachineId && m_bCatalogLoaded) {
+        if (altitude != m_dLastAltitude)
+            m_row.Ranghi = 0;
+        m_dLastAltitude = altitude;
+        return true;
+    }
+    if (!CBaseSect::LoadCatalogData())
+        return false;
+    m_dLastAltitude = altitude;
+    if (m_pUnitGeometry && m_nPosition >= 1) {
+        m_row.BASE = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition));
+        m_row.ALT = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition));
+    }
+    DbQuery q;
+    if (CDatabases::App().m_dbMacchine.OpenQuery(
+            q, QStringLiteral("SELECT HFUORITUTTO60, HFUORITUTTO30, HFUORITUTTO40 FROM MACCHINE WHERE IDMacchina = ?"),
+            {m_nCatalogMachineId}) &&
+        !q.IsEOF()) {
+        for (int i = 0; i < 3; ++i)
+            m_aHFuoriTutto[i] = q.GetInt(i + 1);
+    }
+    m_row.Ranghi = 0;
+    LoadLamp();
+    // Placed in its unit, a coil without a face cannot be built.
+    if (m_pUnitGeometry && m_nPosition >= 1 && m_row.BASE * m_row.ALT < 1)
+        m_bCatalogLoaded = false;
+    return m_bCatalogLoaded;
+}
+
+void CBatteriaSect::LoadLamp()
+{
+    m_bLampRefused = false;
+    if (m_nSectionMessage == kTextLampNotOffered)
+        m_nSectionMessage = 0;
+    if (m_row.SEZGER == 0)
+        return;
+    QString error;
+    if (const auto lamp = GermicidalLamp::Find(CDatabases::App().m_dbMacchine, m_nCatalogMachineId,
+                                               GermicidalLamp::kCoilLamps, error)) {
+        m_lamp = *lamp;
+        return;
+    }
+    m_bLampRefused = true;
+    m_nSectionMessage = kTextLampNotOffered;
+    qWarning().noquote() << error;
+}
+
+double CBatteriaSect::DropEliminatorAllowance() const
+{
+    const int s = m_row.Separatore;
+    if (s == 0)
+        return kNoEliminatorAllowance;
+    const bool oneBend = m_row.PIEGHE == 1;
+    if (s == 1 || s == 6 || s == 17)
+        return oneBend ? 255.0 : 295.0;
+    return oneBend ? 225.0 : 275.0;
+}
+
+double CBatteriaSect::GetLength() const
+{
+    if (!GetPolicy() || !m_bCatalogLoaded || (m_pUnit && m_pUnit->IsProductionMode()))
+        return CBaseSect::GetLength();
+    double working = m_row.Spessore;
+    if (m_nModo == kHeatingMode) {
+        working += kHeatingAllowance;
+    } else {
+        working += kCoolingAllowance;
+        const CBaseSect* before = PreviousOnDeck();
+        if (before && IsCoilKind(before->GetKind()))
+            working -= kCoolingAllowance;
+        working += DropEliminatorAllowance();
+    }
+    if (m_row.SEZGER != 0 && m_pUnitGeometry)
+        working += kLampAllowance + 2.0 * SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie());
+    m_dLength = working;
+    return CBaseSect::GetLength();
+}
+
+double CBatteriaSect::GetHeight() const
+{
+    if (!GetPolicy())
+        return CBaseSect::GetHeight();
+    const int s = m_row.Separatore;
+    if (s == 1 || s == 6 || s == 17)
+        return 130.0;
+    return m_row.PIEGHE == 2 ? 170.0 : 100.0;
+}
+
+double CBatteriaSect::GetWeight()
+{
+    if (!GetPolicy())
+        return CBaseSect::GetWeight();
+    if (!m_bCatalogLoaded || m_row.Ranghi == 0)
+        return 0.0;
+    m_row.MATBAC = static_cast<int>(UnitValue("MATBAC", m_row.MATBAC));
+    const auto sheet = CalcSheetMetalWeight();
+    if (!sheet)
+        return -1.0;
+    double weight = *sheet + m_product.PesoBatteria;
+    if (m_nModo == kCoolingMode) {
+        weight += *sheet;
+        if (m_row.Separatore != 0)
+            weight += GetDropEliminatorFactor(m_row.Separatore, static_cast<unsigned>(m_row.PIEGHE));
+    }
+    if (m_row.SEZGER != 0 && m_lamp.count > 0)
+        weight += m_lamp.count * m_lamp.weight;
+    return weight;
+}
+
+// --- storage ------------------------------------------------------------------------------------
+
+bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
+{
+    if (!GetPolicy())
+        return CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, db);
+    if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, db))
+        return false;
+    m_nIdSezOfferta = idSezOfferta;
+    QStringList columns{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")};
+    columns << CoilSectionRow::Columns();
+    QVariantList values{idOfferRighe, idSezOfferta};
+    values << m_row.Values();
+    return db.ExecuteSQL(RowBinding::InsertSql(QString::fromLatin1(CoilSectionRow::kTable), columns), values);
+}
+
+bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+{
+    if (!GetPolicy())
+        return CBaseSect::LoadOwnRow(db, idSezOfferta, error);
+    const QString where = QStringLiteral("section %1").arg(m_nPosition);
+    DbQuery q;
+    if (!db.OpenQuery(q, QStringLiteral("SELECT * FROM SEZIONE_BATTERIE WHERE IDSezOfferta = ? ORDER BY IDBatteria"),
+                      {idSezOfferta})) {
+        error = QStringLiteral("Unable to load coils info: the coil row cannot be read.");
+        return false;
+    }
+    if (q.IsEOF()) {
+        error = QStringLiteral("Unable to load coils info: SEZIONE_BATTERIE holds no row of the coil.");
+        return false;
+    }
+    CoilSectionRow row;
+    QString rowError;
+    if (!row.Read(q, rowError)) {
+        error = QStringLiteral("Unable to load coils info: %1.").arg(rowError);
+        return false;
+    }
+    const bool fuoriTuttoMissing = q.IsNull(q.ColumnIndex(QStringLiteral("FUORITUTTO")));
+    const bool stampaMissing = q.IsNull(q.ColumnIndex(QStringLiteral("STAMPAVERIFICA")));
+    m_nIdSezOfferta = idSezOfferta;
+    m_row = row;
+    m_dPortataAria = PartAirFlow();
+    ApplyLegacyRules(fuoriTuttoMissing, stampaMissing);
+    LoadLamp();
+    if (!RestoreProductData(AppCoilRatingEngine::Instance()))
+        qWarning().noquote() << QStringLiteral("The stored rating of %1 cannot be repeated: its cost and sizes stay "
+                                               "unknown until the coil is rated again.")
+                                    .arg(where);
+    return true;
+}
+
+void CBatteriaSect::ApplyLegacyRules(bool fuoriTuttoMissing, bool stampaMissing)
+{
+    CoilSectionRow& r = m_row;
+    if (r.MARCA != CoilGeometryLists::kMakerZod && r.MARCA != CoilGeometryLists::kMaker2)
+        r.MARCA = CoilGeometryLists::kMakerZod;
+    if (r.MARCA == CoilGeometryLists::kMaker2 && r.PassoAlette > 4.0)
+        r.PassoAlette = 4.0;
+    if (r.SELTUBO == 0)
+        r.SELTUBO = -1;
+    if (r.SELALETTA == 0)
+        r.SELALETTA = -1;
+    if (r.MARCA == CoilGeometryLists::kMakerZod && r.SELTUBO < 0 && r.SELALETTA < 0)
+        r.TipoTubo = r.TipoTubo == 4 ? 7 : r.TipoTubo == 5 ? 9 : r.TipoTubo;
+    if (r.Separatore == 3)
+        r.Separatore = 1;
+    if (r.PIEGHE == 0)
+        r.PIEGHE = 1;
+    if (r.TipoUmgin == 1 && (r.UMGIN1 <= 0.0 || r.UMGIN1 > 100.0))
+        r.UMGIN1 = r.Umgin;
+    if (stampaMissing)
+        r.STAMPAVERIFICA = 1;
+    switch (r.TipoPotenza) {
+    case 0: m_dValoreRichiesto = r.Potenza; break;
+    case 1: m_dValoreRichiesto = RoundTo(2, r.Potenza / kKcalPerKw); break;
+    case 2: m_dValoreRichiesto = r.Tgout; break;
+    default: m_dValoreRichiesto = r.Ranghi; break;
+    }
+    if (!fuoriTuttoMissing)
+        return;
+    if (r.TipoBatt == CoilGeometryLists::kP60)
+        r.ALT = static_cast<short>(m_aHFuoriTutto[0] - 60);
+    else if (r.TipoBatt == CoilGeometryLists::kP3012 || r.TipoBatt == CoilGeometryLists::kP30)
+        r.ALT = static_cast<short>(m_aHFuoriTutto[1] - 60);
+    else if (r.TipoBatt == CoilGeometryLists::kP40)
+        r.ALT = static_cast<short>(m_aHFuoriTutto[2] - 60);
+}
+
+// --- prices and texts ---------------------------------------------------------------------------
+
+void CBatteriaSect::BuildPriceItems()
+{
+    if (!GetPolicy())
+        return;
+    m_row.MATBAC = static_cast<int>(UnitValue("MATBAC", m_row.MATBAC));
+    std::vector<priceInfo>& items = m_aPriceItems.Items();
+    items.assign(kPriceItems, priceInfo());
+    if (m_row.PREDISP == 0) {
+        if (m_product.CostoBatteria > 0.0) {
+            items[kCoilItem].Prezzo = DoubleToCurrency(m_product.CostoBatteria);
+        } else {
+            items[kCoilItem].Prezzo = Currency::Invalid();
+            NotePriceProblem(g_Language.GetText(kTextCostMissing));
+        }
+    }
+    const QString side = UnitValue("POSATT", 0.0) == 1.0 ? QStringLiteral(" DX") : QStringLiteral(" SX");
+    const bool special = m_row.TipoTubo != 1 || m_row.TipoAletta != 0 || m_row.MATTELAIO != 0;
+    const QString descr = QStringLiteral("BAT %1%2%3 H spalle mm %4")
+                              .arg(m_row.Sigla, side, special ? QStringLiteral("SP") : QStringLiteral("  "))
+                              .arg(30);
+    AddBomRow(descr, items[kCoilItem].Prezzo, QStringLiteral("BA0"), QStringLiteral("BA0"), 1,
+              m_nModo == kCoolingMode ? kCoolingBomKind : kHeatingBomKind);
+    items[kCoilItem].RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
+    items[kCarpentryItem].Prezzo = BuildCarpentrySheets(m_unitValues.defaultMaterial);
+}
+
+std::optional<double> CBatteriaSect::GetFormulaVariable(const QString& name) const
+{
+    if (!GetPolicy())
+        return CBaseSect::GetFormulaVariable(name);
+    const QString n = name.toUpper();
+    if (n == QLatin1String("QUOTAD"))
+        return std::trunc(m_product.QuotaCollettori);
+    if (n == QLatin1String("RANGHI"))
+        return m_row.Ranghi;
+    if (n == QLatin1String("TPC"))
+        return m_nModo;
+    if (n == QLatin1String("PRZGERMIC") || n == QLatin1String("PRZMASTER"))
+        return m_lamp.code == QLatin1String("EL25") ? 25.0 : 48.0;
+    if (n == QLatin1String("QTAGERMIC"))
+        return m_lamp.count;
+    if (n == QLatin1String("SEZGERMIC"))
+        return m_row.SEZGER != 0 ? 1.0 : 0.0;
+    if (n == QLatin1String("MASTER"))
+        return m_row.MASTERSTICK != 0 ? 1.0 : 0.0;
+    if (n == QLatin1String("CONDB"))
+        return CondensateDrainVariable();
+    return CBaseSect::GetFormulaVariable(name);
+}
+
+double CBatteriaSect::CondensateDrainVariable() const
+{
+    double length = GetLength();
+    const CBaseSect* before = m_pUnit ? m_pUnit->GetSectionAt(m_nPosition - 2) : nullptr;
+    if (before && IsCoilKind(before->GetKind()))
+        length += before->GetLength();
+    if (length >= 200.0)
+        return 0.0;
+    const long long face = static_cast<long long>(m_row.BASE) * m_row.ALT / 1000000;
+    return face < 1.5 ? 1.0 : 0.0;
+}
+
+QString CBatteriaSect::GetDescriptionValues(int marker, const QString& templ) const
+{
+    if (!GetPolicy())
+        return CBaseSect::GetDescriptionValues(marker, templ);
+    const std::optional<QString> value = CoilDescriptionValues::Value(*this, CodeNumber(marker, templ));
+    return value ? *value : CBaseSect::GetDescriptionValues(marker, templ);
+}
+
+// --- air treatment ------------------------------------------------------------------------------
+
+bool CBatteriaSect::WorksIn(TreatmentAir::Season season) const
+{
+    if (m_nModo == kCoolingMode)
+        return season == TreatmentAir::Season::Summer;
+    if (season == TreatmentAir::Season::Winter)
+        return !m_bPostRisc2;
+    return m_bPostRisc || m_bPostRisc2;
+}
+
+TreatmentStep CBatteriaSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season)
+{
+    if (!GetPolicy())
+        return CBaseSect::TreatAir(inlet, season);
+    ClassifyByUpstreamSections(false);
+    if (!WorksIn(season))
+        return TreatmentStep::PassThrough(inlet);
+    TreatmentStep step = TreatmentStep::PassThrough(inlet);
+    if (!IsValid()) {
+        step.ok = false;
+        step.message = QStringLiteral("%1 %2 is not rated: the air passes it untreated.").arg(m_nPosition).arg(m_strName);
+        return step;
+    }
+    CoilRatingRequest request = MakeRequest();
+    request.airFlow = inlet.airFlow;
+    const WaterCoilRating::PointRating point =
+        WaterCoilRating(AppCoilRatingEngine::Instance()).RateAtPoint(request, inlet.temp, inlet.humidity, std::nullopt);
+    if (!point.results) {
+        step.ok = false;
+        step.message = QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName,
+                                                        CoilErrorProtocol::Compose(g_Language.GetText(point.message.textId),
+                                                                                   point.message));
+        return step;
+    }
+    step.treated = true;
+    step.outlet.temp = point.results->airOutletTemp.value_or(inlet.temp);
+    step.outlet.humidity = point.results->airOutletRh.value_or(inlet.humidity);
+    const double sign = m_nModo == kCoolingMode ? -1.0 : 1.0;
+    step.capacity = sign * point.results->capacityKcal.value_or(0.0) / kKcalPerKw;
+    step.condensate = point.results->condensate.value_or(0.0);
+    return step;
 }

@@ -1,10 +1,128 @@
 #pragma once
-// Water coil section: cooling (kind 3) or heating (kind 4); base of the other coils.
-// Owned by its unit; UI thread only.
+// Water coil section: cooling (kind 3) or heating (kind 4) coil, and the base of the other coil
+// kinds. It holds the inputs of one coil rating and the results of the last accepted one
+// (CoilSectionRow, stored in SEZIONE_BATTERIE), the product data of that rating, the options of
+// the section (drop eliminator, thermostat, drain pan, frame, germicidal lamp) and its place in
+// the unit's air treatment. A coil counts as valid only after an accepted rating with 1 to 12
+// rows. Owned by its unit; UI thread only.
+#include "sections/coils/CoilKindPolicy.h"
+#include "sections/coils/CoilProductData.h"
+#include "sections/coils/CoilRatingOutcome.h"
+#include "sections/coils/CoilRatingRequest.h"
+#include "sections/coils/CoilSectionRow.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/GermicidalLamp.h"
+
+class ICoilRatingEngine;
 
 class CBatteriaSect : public CBaseSect
 {
 public:
     CBatteriaSect(ISectionUnit* unit, int kind);
+
+    static constexpr int kHeatingMode = CoilKindPolicy::kHeating;
+    static constexpr int kCoolingMode = CoilKindPolicy::kCooling;
+    static constexpr int kMaxRows = 12;
+    static constexpr int kTextLampNotOffered = 168016;
+
+    // Makes the coil a heating (4) or cooling (3) water coil with that kind's design defaults.
+    void SetKind(int kind);
+    int GetMode() const { return m_nModo; }
+    const CoilKindPolicy* GetPolicy() const { return CoilKindPolicy::ForKind(m_nKind); }
+
+    const CoilSectionRow& Row() const { return m_row; }
+    const CoilProductData& Product() const { return m_product; }
+    double GetRequiredValue() const { return m_dValoreRichiesto; }   // in the sense of TipoPotenza
+    double GetAirFlow() const { return m_dPortataAria; }             // m³/h of the coil's unit part
+    bool IsRated() const { return m_row.Ranghi >= 1 && m_row.Ranghi <= kMaxRows; }
+    int GetSectionMessage() const { return m_nSectionMessage; }      // text id; 0 none
+    const GermicidalLamp& GetLamp() const { return m_lamp; }
+
+    // Takes the inputs of `edited` (its results are ignored) and the value to reach; a rating
+    // that no longer matches them is dropped and the unit's price marked invalid.
+    void SetInputs(const CoilSectionRow& edited, double requiredValue);
+    // Drops the rating (rows 0) and marks the unit's price invalid; nothing when not rated.
+    void InvalidateRating();
+    // The rating request of the coil as it stands in its unit.
+    CoilRatingRequest MakeRequest() const;
+    // The rating command: an accepted rating is taken; refused input leaves the section as it
+    // was; a failed rating leaves it unrated. The outcome carries the messages to show.
+    CoilRatingOutcome Rate(const ICoilRatingEngine& engine);
+    // Takes a rating made by the rating driver (or brought in with a unit from elsewhere): its
+    // row and product data become the coil's, and the unit's price no longer holds.
+    void AdoptRating(const CoilSectionRow& row, const CoilProductData& product);
+    // Rates the stored construction again to restore the product data that have no column
+    // (a loaded coil); false, those data left as they were, when the rating does not stand
+    // (the coil then prices as invalid until it is rated again).
+    bool RestoreProductData(const ICoilRatingEngine& engine);
+
+    // --- place in the unit ---------------------------------------------------------------
+    // Sets the post-heating (a cooling coil or humidifier upstream) and second post-heating
+    // (a post-heating coil upstream) flags from the sections before the coil.
+    void ClassifyByUpstreamSections(bool anyMode);
+    bool IsPostHeater() const { return m_bPostRisc; }
+    bool IsSecondPostHeater() const { return m_bPostRisc2; }
+    // No fan between the start of the coil's part of the unit and the coil.
+    bool HasNoFanUpstream() const;
+    // The advice on the face velocity shown with the results (text id, 0 none).
+    int FaceVelocityAdvice() const;
+    // Width on the connection side, mm: the next multiple of 10 above
+    // headers + 85 + series allowance − panel allowance.
+    static int ConnectionSideWidth(double largestHeader, int serie, int panelThicknessCode);
+    int GetConnectionSideWidth() const;
+    // Outside diameter of the first (inlet) or second connection, mm; empty when its text names
+    // no known size (no connection is drawn). An empty second text is the first one.
+    std::optional<double> GetConnectionDiameter(bool first) const;
+    // 1, 2 or 3 for the three unit sizes whose coils are derated, else 0.
+    static int UnitSizeClass(int machineId, double supplyAirFlow);
+
+    // --- CBaseSect --------------------------------------------------------------------------
+    bool IsValid() const override;
+    bool LoadCatalogData() override;
+    double GetLength() const override;
+    double GetHeight() const override;
+    double GetComponentDepth() const override { return GetHeight(); }
+    double GetComponentMargin() const override { return 40.0; }
+    double GetWeight() override;
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    void BuildPriceItems() override;
+    std::optional<double> GetFormulaVariable(const QString& name) const override;
+    QString GetDescriptionValues(int code, const QString& templ) const override;
+    QString GetConnectionText() const override { return m_row.COLLIN; }
+    TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
+
+protected:
+    // The design defaults of kind `kind` on top of the stored-member defaults.
+    void ApplyKindDefaults(const CoilKindPolicy& policy);
+
+private:
+    const CBaseSect* PreviousOnDeck() const;
+    double UnitValue(const char* name, double fallback) const;
+    double DropEliminatorAllowance() const;
+    bool WorksIn(TreatmentAir::Season season) const;
+    void TakeOutcome(const CoilRatingRequest& request, const CoilRatingOutcome& outcome);
+    double PartAirFlow() const;   // m³/h of the unit part holding the coil
+    // Old and incomplete rows: makers, fin pitches, tube codes, drop eliminators and heights
+    // read as the current program writes them.
+    void ApplyLegacyRules(bool fuoriTuttoMissing, bool stampaMissing);
+    // CONDB of the price formulas: 1 for a short coil (with a coil before it) of a small face.
+    double CondensateDrainVariable() const;
+    void LoadLamp();
+
+protected:
+    CoilSectionRow m_row;
+    CoilProductData m_product;
+    double m_dPortataAria = 0.0;      // m³/h at the last catalogue load
+
+private:
+    int m_nModo = 0;
+    double m_dValoreRichiesto = 0.0;
+    double m_dLastAltitude = 0.0;     // m, at the last catalogue load
+    int m_nSectionMessage = 0;
+    bool m_bLampRefused = false;
+    bool m_bPostRisc = false;
+    bool m_bPostRisc2 = false;
+    GermicidalLamp m_lamp;
+    int m_aHFuoriTutto[3] = {0, 0, 0};   // mm, overall coil heights of P60, P30/P3012, P40
 };

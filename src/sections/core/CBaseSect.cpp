@@ -1126,18 +1126,13 @@ QString CBaseSect::GetLabelText(double weight) const
                              qUtf8Printable(g_Language.GetText(90097)), weight > 0.0 ? weight : 0.0);
 }
 
-namespace {
-
-// The number that starts two characters after the marker at `marker` (0 when none).
-int CodeNumber(int marker, const QString& templ)
+int CBaseSect::CodeNumber(int marker, const QString& templ)
 {
     qsizetype end = marker + 2;
     while (end < templ.size() && templ[end].isDigit())
         ++end;
     return templ.mid(marker + 2, end - marker - 2).toInt();
 }
-
-} // namespace
 
 QString CBaseSect::GetCodeText(int marker, const QString& templ) const
 {

@@ -20,6 +20,7 @@
 #include "sections/core/PanelDivisionInfo.h"
 #include "sections/core/SectionUnitValues.h"
 #include "sections/core/SheetGrid.h"
+#include "sections/core/TreatmentStep.h"
 #include "sections/core/riepilogo.h"
 #include "sections/core/priceInfo.h"
 #include "sections/core/elemdistbase.h"
@@ -119,6 +120,9 @@ public:
     // Writes one SEZIONE_ACCESSORI row per accessory whose choice differs from its default, in
     // the caller's save transaction; false at the first failing insert (the caller rolls back).
     virtual bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db);
+    // Reads the kind's own row of its offers table for section row `idSezOfferta` after its
+    // accessories; false with `error` when the row cannot be read. The base keeps no such row.
+    virtual bool LoadOwnRow(CDBCmdBase&, int, QString&) { return true; }
     int GetIdSezOfferta() const { return m_nIdSezOfferta; }
     // Writes the section's row of the regression-test details; returns the last update built
     // (empty when the kind has none). `ok` is false when a statement failed.
@@ -257,6 +261,9 @@ public:
     virtual double GetRecoveryEfficiency(int) const { return 0.0; }
     virtual double GetBalanceValue() const { return -1.0; }
     virtual bool CheckDamperRules() { return false; }
+    // The unit's treatment pass hands each section, in unit order, the air reaching it in one
+    // season; the section answers the air it hands on. The base passes it unchanged.
+    virtual TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season) { return TreatmentStep::PassThrough(inlet); }
 
     // --- pricing ----------------------------------------------------------------------------
     // The kind's own price items; the base has none.
@@ -397,6 +404,8 @@ public:
     static constexpr int kThreeDamperBox = 8;
 
 protected:
+    // The number that starts two characters after the marker at `marker` of a template (0 none).
+    static int CodeNumber(int marker, const QString& templ);
     // Takes the kind's code, name text, picture width and offer table (a kind's constructor).
     void ApplyKind(int kind);
     // Bend allowance of a sheet-metal part: half its thickness (-1 reads as 1.5), less 1 above

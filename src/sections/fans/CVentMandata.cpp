@@ -1,8 +1,404 @@
 #include "sections/fans/CVentMandata.h"
 
+#include "data/CCatalogue.h"
+#include "data/CLanguage.h"
+#include "makers/fans/FanText.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/SitePressure.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/fans/FanListPrice.h"
+#include "sections/fans/FanSectionRow.h"
+#include "sections/fans/FanTextIds.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace FanTextIds;
+
+constexpr double kDutyTolerance = 0.5;   // m³/h or Pa a duty point may move without a new selection
+constexpr int kErpYear = 2015;
+constexpr int kNoErpYear = -99;
+
+bool g_bSelecting = false;               // a selection runs (the makers' libraries are not re-entrant)
+
+// Holds the selection flag for one selection; a nested one finds it set.
+class SelectionGuard
+{
+public:
+    SelectionGuard() : m_bOwner(!g_bSelecting) { g_bSelecting = true; }
+    ~SelectionGuard()
+    {
+        if (m_bOwner)
+            g_bSelecting = false;
+    }
+    SelectionGuard(const SelectionGuard&) = delete;
+    SelectionGuard& operator=(const SelectionGuard&) = delete;
+    bool Owns() const { return m_bOwner; }
+
+private:
+    bool m_bOwner;
+};
+
+QString Text(int id)
+{
+    return g_Language.GetText(id);
+}
+
+// Texts of the offer's description, in the printing language.
+QString PrintText(int id)
+{
+    return g_PrintLanguage.GetText(id);
+}
+
+priceInfo PriceListItem(const QString& code, double quantity, int textId)
+{
+    priceInfo item;
+    item.Qta = quantity;
+    item.CodiceRiepilogo = textId;
+    item.Testo2 = code;
+    if (const PriceRow* row = CCatalogue::Instance().Prezzi().Seek(code)) {
+        item.Prezzo = row->PREZZO;
+        item.CodArt = row->CODARTICOLO;
+        item.Valore1 = row->PESO;
+    } else {
+        item.Prezzo = Currency::Invalid();
+    }
+    return item;
+}
+
+bool SameSide(const IUnitGeometry& unit, int a, int b)
+{
+    const int split = unit.GetLevelSplitIndex();
+    return split < 0 || (a < split) == (b < split);
+}
+
+} // namespace
 
 CVentMandata::CVentMandata(ISectionUnit* unit) : CBaseSectGrid(unit, kFan)
 {
     ApplyKind(kFan);
+}
+
+bool CVentMandata::LoadCatalogData()
+{
+    if (!CBaseSectGrid::LoadCatalogData())
+        return false;
+    m_dNominalLength = m_dLength;
+    UpdateLength();
+    return true;
+}
+
+void CVentMandata::SetSettings(const FanSectionSettings& settings)
+{
+    m_settings = settings;
+    m_settings.fanCount = std::max(1, settings.fanCount);
+    m_settings.standby = std::clamp(settings.standby, 0, m_settings.fanCount - 1);
+    if (m_chosen) {
+        QStringList ignored;
+        FitParts(ignored);
+    }
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+}
+
+int CVentMandata::GetFanType() const
+{
+    const int value = GetAccessoryValue(kFanTypeAccessory);
+    return value > 0 ? value : FanDutyPoint::kPlugFan;
+}
+
+double CVentMandata::GetInternalPressureDrop() const
+{
+    if (!m_pUnit || !m_pUnitGeometry)
+        return 0.0;
+    const int self = m_nPosition - 1;
+    double sum = 0.0;
+    for (int i = 0; i < m_pUnit->GetSectionCount(); ++i) {
+        CBaseSect* s = m_pUnit->GetSectionAt(i);
+        if (!s || s == this || s->GetKind() == kFan || !SameSide(*m_pUnitGeometry, i, self))
+            continue;
+        const double drop = s->GetPressureDrop();
+        if (drop > 0.0)
+            sum += drop;
+    }
+    return std::round(sum);
+}
+
+FanDutyPoint CVentMandata::GetDutyPoint() const
+{
+    FanDutyPoint duty;
+    duty.fanType = GetFanType();
+    duty.usefulStatic = m_settings.usefulStatic;
+    duty.extraPressure = m_settings.extraPressure;
+    duty.temperature = m_settings.temperature;
+    duty.motorMargin = m_settings.motorMargin;
+    duty.fanCount = m_settings.fanCount;
+    duty.standby = m_settings.standby;
+    duty.internalDrop = GetInternalPressureDrop();
+    if (m_pUnitGeometry) {
+        duty.flow = m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition);
+        duty.partWidth = m_pUnitGeometry->GetOuterWidth(m_nPosition);
+        duty.partHeight = m_pUnitGeometry->GetOuterHeight(m_nPosition);
+    }
+    if (m_pUnitValues)
+        duty.airPressure = SitePressure::FromAltitude(
+            m_pUnitValues->GetUnitFormulaValue(QStringLiteral("ALTITUDINE"), m_nPosition).value_or(0.0));
+    return duty;
+}
+
+std::vector<FanSelectionRow> CVentMandata::SelectFans(CMakerEngines& engines, QString& message) const
+{
+    SelectionGuard guard;
+    if (!guard.Owns()) {
+        message = QStringLiteral("A fan selection is already running.");
+        return {};
+    }
+    const FanDutyPoint duty = GetDutyPoint();
+    if (!duty.IsTemperatureAccepted()) {
+        message = Text(kTextTemperatureOutOfRange);
+        return {};
+    }
+    std::vector<FanSelectionRow> rows = FanSelection::Run(engines, duty, m_settings.maker);
+    message = rows.empty() ? Text(kTextNoCandidate) : QString();
+    return rows;
+}
+
+bool CVentMandata::FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor>& motor, std::optional<BeltDrive>& drive,
+                                 QStringList& messages) const
+{
+    if (!fan.beltDriven)
+        return true;
+    if (!motor)
+        motor = FanMotor::Choose(fan.shaftPower, m_settings.motorMargin, fan.speed);
+    if (motor)
+        drive = BeltDrive::Choose(motor->power, motor->type, motor->speed, fan.speed);
+    if (!motor || !drive) {
+        messages << Text(kTextNoMotor);
+        return false;
+    }
+    if (motor->power > FanMotor::kLargestBeltMotor)
+        messages << Text(kTextLargeMotor);
+    return true;
+}
+
+void CVentMandata::FitParts(QStringList& messages)
+{
+    const double motorPower = GetMotorPower();
+    m_inverter = m_settings.inverter ? FanSwitchgear::Inverter(motorPower, 0) : std::nullopt;
+    if (m_settings.inverter && !m_inverter)
+        messages << Text(kTextNoInverter);
+    m_isolator = m_settings.isolator ? FanSwitchgear::Isolator(motorPower) : std::nullopt;
+    if (m_settings.isolator && !m_isolator)
+        messages << Text(kTextNoIsolator);
+    const double railBase = m_motor ? m_motor->railBase : 0.0;
+    m_baseFrame = m_settings.baseFrame && m_chosen ? FanSwitchgear::BaseFrame(m_chosen->diameter, railBase) : std::nullopt;
+    if (m_settings.baseFrame && m_chosen && !m_baseFrame)
+        messages << Text(kTextNoBaseFrame);
+    if (m_chosen)
+        m_powers = FanPowers::Compute(*m_chosen, m_inverter.has_value(), RunningFans());
+}
+
+bool CVentMandata::ChooseFan(const FanCandidate& fan, QStringList& messages)
+{
+    std::optional<FanMotor> motor;
+    std::optional<BeltDrive> drive;
+    if (!FitDriveTrain(fan, motor, drive, messages))
+        return false;
+    m_chosen = fan;
+    m_loadMessages.clear();
+    m_motor = motor;
+    m_drive = drive;
+    const FanDutyPoint duty = GetDutyPoint();
+    m_dDutyFlow = duty.flow;
+    m_dDutyPressure = duty.SelectionPressure();
+    FitParts(messages);
+    UpdateLength();
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+    return true;
+}
+
+bool CVentMandata::IsDutyChanged() const
+{
+    if (!m_chosen)
+        return false;
+    const FanDutyPoint duty = GetDutyPoint();
+    return std::abs(duty.flow - m_dDutyFlow) > kDutyTolerance
+        || std::abs(duty.SelectionPressure() - m_dDutyPressure) > kDutyTolerance;
+}
+
+int CVentMandata::RunningFans() const
+{
+    return std::max(1, m_settings.fanCount - m_settings.standby);
+}
+
+double CVentMandata::GetMotorPower() const
+{
+    if (m_motor)
+        return m_motor->power;
+    return m_chosen ? m_chosen->motorPower : 0.0;
+}
+
+FanSound::Bands CVentMandata::GetSoundInlet() const
+{
+    return m_chosen ? FanSound::Raised(m_chosen->octavesInlet, 10.0 * std::log10(RunningFans())) : FanSound::Bands{};
+}
+
+FanSound::Bands CVentMandata::GetSoundOutlet() const
+{
+    return m_chosen ? FanSound::Raised(m_chosen->octavesOutlet, 10.0 * std::log10(RunningFans())) : FanSound::Bands{};
+}
+
+double CVentMandata::GetWeight()
+{
+    if (!m_chosen)
+        return CBaseSectGrid::GetWeight();
+    const int fans = m_settings.fanCount;
+    double weight = m_chosen->weight * fans;
+    if (m_motor)
+        weight += (m_motor->weight + m_motor->railWeight) * fans;
+    if (m_drive)
+        weight += (m_drive->motorPulley.weight + m_drive->fanPulley.weight) * fans;
+    if (m_baseFrame)
+        weight += m_baseFrame->weight * fans;
+    return weight;
+}
+
+void CVentMandata::UpdateLength()
+{
+    if (m_dNominalLength <= 0.0)
+        return;
+    m_dLength = m_dNominalLength;
+    if (m_chosen && !m_chosen->beltDriven && m_chosen->length > 0)
+        m_dLength = std::max(m_dNominalLength, m_chosen->length + kPlugLengthAllowance + m_chosen->diameter);
+}
+
+void CVentMandata::BuildPriceItems()
+{
+    m_aPriceItems.Clear();
+    if (!m_chosen)
+        return;
+    const double fans = m_settings.fanCount;
+    QString reason;
+    priceInfo fan;
+    fan.Qta = fans;
+    fan.CodiceRiepilogo = kTextFanItem;
+    fan.Testo2 = m_chosen->Title();
+    fan.CodArt = FanListPrice::PriceCode(*m_chosen);
+    const auto price = FanListPrice::Of(*m_chosen, reason);
+    fan.Prezzo = price ? *price : Currency::Invalid();
+    if (!price)
+        NotePriceProblem(reason);
+    m_aPriceItems.Add(fan);
+    std::vector<priceInfo> parts;
+    if (m_motor) {
+        parts.push_back(PriceListItem(m_motor->priceCode, fans, kTextMotorItem));
+        if (!m_motor->railPriceCode.isEmpty())
+            parts.push_back(PriceListItem(m_motor->railPriceCode, fans, kTextBaseItem));
+    }
+    if (m_drive) {
+        parts.push_back(PriceListItem(m_drive->motorPulley.priceCode, fans, kTextDriveItem));
+        parts.push_back(PriceListItem(m_drive->fanPulley.priceCode, fans, kTextDriveItem));
+        parts.push_back(PriceListItem(m_drive->beltCode, fans * m_drive->motorPulley.grooves, kTextDriveItem));
+    }
+    const std::pair<const std::optional<FanPart>*, int> fitted[] = {
+        {&m_inverter, kTextInverterItem}, {&m_isolator, kTextIsolatorItem}, {&m_baseFrame, kTextBaseItem}};
+    for (const auto& [part, textId] : fitted)
+        if (*part)
+            parts.push_back(PriceListItem((*part)->priceCode, fans, textId));
+    for (const priceInfo& item : parts) {
+        if (item.Prezzo.IsInvalidPrice())
+            NotePriceProblem(QStringLiteral("price code \"%1\" is not in the price list").arg(item.Testo2));
+        m_aPriceItems.Add(item);
+    }
+}
+
+QStringList CVentMandata::GetFanDescription() const
+{
+    if (!m_chosen)
+        return {PrintText(kTextNoFanChosen)};
+    const FanCandidate& f = *m_chosen;
+    const auto n = [](double v, const char* format) { return QString::fromStdString(FanText::Format(format, v)); };
+    QStringList lines;
+    lines << QStringLiteral("%1 x %2 %3 (%4 mm)").arg(m_settings.fanCount).arg(f.series, f.Title()).arg(f.diameter);
+    lines << PrintText(kTextDescDuty)
+                 .arg(n(f.flow, "%.0f"), n(f.staticPressure, "%.0f"), n(f.totalPressure, "%.0f"), n(f.speed, "%.0f"));
+    lines << PrintText(kTextDescPowers)
+                 .arg(n(f.shaftPower, "%.2f"), n(m_powers.inputPower, "%.2f"), n(f.staticEfficiency, "%.1f"),
+                      n(m_powers.overallEfficiency, "%.1f"));
+    if (m_motor)
+        lines << PrintText(kTextDescBelt)
+                     .arg(m_motor->description, n(m_drive ? m_drive->motorPulley.diameter : 0.0, "%.0f"),
+                          n(m_drive ? m_drive->fanPulley.diameter : 0.0, "%.0f"), m_drive ? m_drive->beltCode : QString());
+    else
+        lines << PrintText(kTextDescDirect).arg(n(f.motorPower, "%.2f"));
+    lines << PrintText(kTextDescSound).arg(n(f.lwaInlet, "%.1f"), n(f.lwaOutlet, "%.1f"));
+    lines << (m_powers.erpTier > 0 ? PrintText(kTextDescErp).arg(m_powers.erpTier) : PrintText(kTextDescErpNotMet));
+    return lines;
+}
+
+int CVentMandata::GetErpYear() const
+{
+    return m_chosen && m_powers.erpTier >= kErpYear ? kErpYear : kNoErpYear;
+}
+
+int CVentMandata::CheckFanEfficiencyErP() const
+{
+    if (!m_chosen || m_powers.erpTier == 0)
+        return 0;
+    return m_powers.erpTier >= kErpYear ? 2 : 1;
+}
+
+bool CVentMandata::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
+{
+    if (!CBaseSectGrid::SaveToOffer(idOfferRighe, idSezOfferta, db))
+        return false;
+    FanSectionRow row;
+    row.settings = m_settings;
+    row.fanType = GetFanType();
+    row.splitOption = m_nSplitOption;
+    row.fan = m_chosen;
+    row.motorPower = m_motor ? m_motor->power : 0.0;
+    row.motorPoles = m_motor ? m_motor->poles : 0;
+    row.dutyFlow = m_dDutyFlow;
+    row.dutyPressure = m_dDutyPressure;
+    QString error;
+    if (row.Write(db, idOfferRighe, idSezOfferta, error))
+        return true;
+    qWarning().noquote() << QStringLiteral("Fan section %1 cannot be saved: %2").arg(m_nPosition).arg(error);
+    return false;
+}
+
+bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+{
+    FanSectionRow row;
+    if (!row.Read(db, idSezOfferta, error))
+        return false;
+    m_loadMessages.clear();
+    m_settings = row.settings;
+    m_nSplitOption = row.splitOption;
+    m_dDutyFlow = row.dutyFlow;
+    m_dDutyPressure = row.dutyPressure;
+    m_chosen = row.fan;
+    m_motor.reset();
+    m_drive.reset();
+    if (m_chosen) {
+        if (m_chosen->beltDriven) {
+            // The stored motor is kept: a motor the catalogue no longer has is reported, not replaced.
+            m_motor = FanMotor::Find(row.motorPower, row.motorPoles);
+            if (m_motor)
+                FitDriveTrain(*m_chosen, m_motor, m_drive, m_loadMessages);
+            else
+                m_loadMessages << Text(kTextNoMotor);
+        }
+        QString reason;
+        if (!FanListPrice::Of(*m_chosen, reason))
+            m_loadMessages << Text(kTextFanGone) + QStringLiteral(" ") + m_chosen->Title();
+        FitParts(m_loadMessages);
+    }
+    UpdateLength();
+    return true;
 }

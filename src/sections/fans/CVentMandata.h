@@ -1,18 +1,111 @@
 #pragma once
-// Fan section. Its door reaches the sections beside it; the unit can be split (drawn on a
-// second row) at it.
+// Fan section (kind 21): the fan chosen for the unit's supply or return air with its installation
+// sizes, its motor (its own for a plug fan, a catalogue motor on a belt drive for a housed fan),
+// the belt drive, inverter, isolator switch and base frame; its input powers, efficiencies and
+// ErP check, its sound, weight, price items and description; its settings and chosen fan stored in
+// SEZIONE_VENTILATORI. The fan is chosen from the candidates of a selection at a maker; candidates
+// are copies, only the chosen one is written here. Until a fan is chosen the section takes its
+// place in the unit as any other and prices its accessories only. Its door reaches the sections
+// beside it; the unit can be split (drawn on a second row) at it.
 // Owned by its unit; UI thread only.
 #include "sections/core/CBaseSectGrid.h"
+#include "sections/fans/BeltDrive.h"
+#include "sections/fans/FanDutyPoint.h"
+#include "sections/fans/FanMotor.h"
+#include "sections/fans/FanPowers.h"
+#include "sections/fans/FanSectionSettings.h"
+#include "sections/fans/FanSelection.h"
+#include "sections/fans/FanSwitchgear.h"
+
+#include <optional>
+
+class CMakerEngines;
 
 class CVentMandata : public CBaseSectGrid
 {
 public:
+    static constexpr int kFanTypeAccessory = 51;   // accessory holding the fan family (plug or housed)
+    static constexpr double kPlugLengthAllowance = 160.0;   // mm beside the plug fan's own length and impeller
+
     explicit CVentMandata(ISectionUnit* unit);
     bool GivesAccess(int) const override { return true; }
     // 1: the unit is split at this fan; 0: it is not.
     int GetFanSplitOption() const override { return m_nSplitOption; }
     void SetFanSplitOption(int option) { m_nSplitOption = option; }
 
+    bool LoadCatalogData() override;
+
+    // --- selection ----------------------------------------------------------------------------
+    const FanSectionSettings& GetSettings() const { return m_settings; }
+    void SetSettings(const FanSectionSettings& settings);
+    int GetFanType() const;
+    // The duty point of the section now: its part's flow and size, the drops of the sections on
+    // its side of the unit, the settings and the unit's altitude.
+    FanDutyPoint GetDutyPoint() const;
+    // Pa: the pressure drops of the other sections of the fan's part (supply or return).
+    double GetInternalPressureDrop() const;
+    // The candidates of the duty point at the chosen maker; `message` says why there are none.
+    // Nothing in the section changes. A selection started while one runs gives none.
+    std::vector<FanSelectionRow> SelectFans(CMakerEngines& engines, QString& message) const;
+    // Copies `fan` into the section with its motor, drive and parts; `messages` lists what could
+    // not be fitted (no motor, no inverter, no isolator, no base frame). False when the fan has no
+    // motor that drives it: the section then keeps its previous fan.
+    bool ChooseFan(const FanCandidate& fan, QStringList& messages);
+    const std::optional<FanCandidate>& GetChosenFan() const { return m_chosen; }
+    // The duty point differs from the one the fan was chosen for (flow or pressure by more than 0.5).
+    bool IsDutyChanged() const;
+    // What a reopened section found wrong with its stored fan (empty when nothing).
+    const QStringList& GetLoadMessages() const { return m_loadMessages; }
+
+    // --- results ------------------------------------------------------------------------------
+    const FanPowers& GetPowers() const { return m_powers; }
+    const std::optional<FanMotor>& GetMotor() const { return m_motor; }
+    const std::optional<BeltDrive>& GetDrive() const { return m_drive; }
+    const std::optional<FanPart>& GetInverter() const { return m_inverter; }
+    const std::optional<FanPart>& GetIsolator() const { return m_isolator; }
+    const std::optional<FanPart>& GetBaseFrame() const { return m_baseFrame; }
+    // kW of the motor of one fan: the catalogue motor, or the plug fan's own.
+    double GetMotorPower() const;
+    // Sound power of the running fans, dB per octave 63 ... 8000 Hz: one fan's + 10 lg n.
+    FanSound::Bands GetSoundInlet() const;
+    FanSound::Bands GetSoundOutlet() const;
+    // Fans, motors, rails and base frame, kg; no casing term.
+    double GetWeight() override;
+    void BuildPriceItems() override;
+    // The lines describing the fan in the offer: fan, duty point, motor, drive, parts, ErP.
+    QStringList GetFanDescription() const;
+
+    // --- Ecodesign answers ----------------------------------------------------------------------
+    // 2015 when the fan meets the 2015 tier of Regulation (EU) 327/2011, else -99.
+    int GetErpYear() const;
+    // 2 the 2015 tier, 1 the 2013 tier, 0 neither.
+    int CheckFanEfficiencyErP() const;
+
+    // --- storage --------------------------------------------------------------------------------
+    // Accessories, then the fan row (always written, with or without a chosen fan).
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
+    // The fan row; the stored fan is shown again without a maker call. A fan the fan data or the
+    // catalogue no longer hold is kept, and GetLoadMessages says so.
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+
 private:
+    // Motor and belt drive of a belt-driven fan (the motor given in `motor`, else the catalogue's
+    // choice); false with a message when there is none.
+    bool FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor>& motor, std::optional<BeltDrive>& drive,
+                       QStringList& messages) const;
+    void FitParts(QStringList& messages);
+    void UpdateLength();
+    int RunningFans() const;
+
     int m_nSplitOption = 0;
+    FanSectionSettings m_settings;
+    std::optional<FanCandidate> m_chosen;
+    std::optional<FanMotor> m_motor;
+    std::optional<BeltDrive> m_drive;
+    std::optional<FanPart> m_inverter, m_isolator, m_baseFrame;
+    FanPowers m_powers;
+    double m_dNominalLength = 0.0;   // mm, the kind's catalogue length
+    double m_dDutyFlow = 0.0;        // m³/h and Pa the chosen fan was selected for
+    double m_dDutyPressure = 0.0;
+    QStringList m_loadMessages;
 };

@@ -69,8 +69,9 @@ protected:
         ASSERT_EQ(t.size(), 5u) << tech;
         EXPECT_GE(std::stod(t[1]) / 1000.0 * 1.0, std::stod(duty[1]) / 1000.0);   // motor carries the shaft
         EXPECT_GE(std::stod(t[3]), std::stod(duty[0]));                         // max speed ≥ speed
-        // Size from the type designation: the 3 characters from position 3.
-        EXPECT_EQ(std::stoi(t[4].substr(3, 3)), std::stoi(t[4].substr(3, 3)));
+        // Size from the type designation (the 3 characters from position 3) against the size the
+        // product code carries in its digits 3 to 6 ("EP0355 150-PA1": 355 mm).
+        EXPECT_EQ(std::stoi(t[4].substr(3, 3)), std::stoi(code.substr(2, 4))) << code;
         EXPECT_EQ(t[4].rfind("K3G", 0), 0u);
         EXPECT_EQ(CatalogueDescr(type), t[4]) << type;
         EXPECT_TRUE(t[0].find("380") != std::string::npos || t[0].find("200") != std::string::npos) << t[0];

@@ -2,6 +2,8 @@
 // their defaults and its door fittings find their price-list rows, and the price is positive.
 #include "SectionArchiveFixture.h"
 
+#include "support/RatedCoils.h"
+
 #include "sections/SectionFactory.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPriceCalculator.h"
@@ -18,6 +20,7 @@ TEST_P(AllKindsPriceTest, ItemsOfTheDefaultChoicesArePricedAndPositive)
 {
     CBaseSect* s = m_unit.AddSection(GetParam(), -1);
     ASSERT_NE(s, nullptr);
+    RatedCoils::Adopt(m_unit);   // a water coil prices once rated
     SectionUnitValues unit;
     unit.supplyHeight = 1200.0;
     s->SetUnitValues(unit);
@@ -40,6 +43,7 @@ TEST_P(AllKindsPriceTest, OnceLoadedByTheUnitItsPriceIsValidAndPositive)
 {
     CBaseSect* s = m_unit.AddSection(GetParam(), -1);
     ASSERT_NE(s, nullptr);
+    RatedCoils::Adopt(m_unit);
     const Currency price = s->CalcPrice();
     EXPECT_FALSE(price.IsInvalidPrice()) << s->GetPriceError().toStdString();
     EXPECT_GT(price, Currency());

@@ -2,6 +2,8 @@
 // picture width, offer table, layout and the accessories and defaults of its catalogue rows.
 #include "SectionArchiveFixture.h"
 
+#include "support/RatedCoils.h"
+
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
 
@@ -105,7 +107,10 @@ TEST_P(SectionKindsTest, FactoryBuildsTheKindsClassWithItsIdentity)
     EXPECT_FALSE(s->GetName().isEmpty());
     EXPECT_EQ(s->GetPictureWidth(), c.pictureWidth);
     EXPECT_EQ(s->GetOfferTable(), QString::fromLatin1(c.offerTable));
-    EXPECT_EQ(s->GetLayoutFile(), c.grid ? QStringLiteral("%1.ogl").arg(c.kind) : QString());
+    EXPECT_EQ(s->GetLayoutFile(), c.kind == 3   ? QStringLiteral("bRaffreddamento.ogl")
+                                  : c.kind == 4 ? QStringLiteral("BatteriaStampaRidotta.ogl")
+                                  : c.grid      ? QStringLiteral("%1.ogl").arg(c.kind)
+                                                : QString());
     EXPECT_EQ(s->GetCadFileName(), QStringLiteral("%1.tcw").arg(c.kind));
     EXPECT_EQ(s->AsThreeDamperBox() == s, c.kind == 8);
     EXPECT_EQ(s->AsThreeDamperBox() == nullptr, c.kind != 8);
@@ -145,6 +150,7 @@ TEST_P(SectionKindsTest, LoadsItsCatalogueDataAndIsValid)
     ASSERT_NE(s, nullptr);
     const QList<int> length = CatalogueInts("SELECT LEN FROM SEZIONI WHERE IDSEZIONE = ?", {c.kind});
     ASSERT_EQ(length.size(), 1);
+    RatedCoils::Adopt(m_unit);   // a water coil counts as valid once rated
     EXPECT_TRUE(s->IsValid());
     EXPECT_DOUBLE_EQ(s->GetLength(), length.first());
     const QList<int> labourRows = CatalogueInts("SELECT IDTEMPO FROM [TEMPI MANODOPERA] WHERE IDSEZIONE = ?", {c.kind});

@@ -1,7 +1,8 @@
 // Test programs run on the offscreen platform, so that fonts, SVG and PDF work headless: core
 // tests under a QGuiApplication (they never need a widget), widget tests (built with
 // OVU_TEST_WIDGETS) under a QApplication. QStandardPaths test mode keeps every test out of the
-// user's folders.
+// user's folders, and an application name of the process's own keeps the test programs that
+// ctest runs side by side out of each other's data folders (removed again at the end).
 #ifdef OVU_TEST_WIDGETS
 #include <QApplication>
 using TestApplication = QApplication;
@@ -9,6 +10,7 @@ using TestApplication = QApplication;
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #endif
+#include <QDir>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -18,7 +20,11 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     TestApplication app(argc, argv);
     QCoreApplication::setOrganizationName("Tessora");
-    QCoreApplication::setApplicationName("OVU-test");
+    QCoreApplication::setApplicationName(QStringLiteral("OVU-test-%1").arg(QCoreApplication::applicationPid()));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.contains(QCoreApplication::applicationName()))
+        QDir(data).removeRecursively();
+    return status;
 }

@@ -1,0 +1,120 @@
+// Export and import of an offer of 10 units of 12 sections as an offer transfer file, against
+// the offers store's own save and load of the same offer, in the same run: the counters give
+// both times per offer and their ratio (goal: the exchange within 3 times the store).
+#include "data/CCatalogue.h"
+#include "data/CDatabases.h"
+#include "data/CLanguage.h"
+#include "data/DemoArchive.h"
+#include "exchange/COfferImport.h"
+#include "exchange/COfferTransferWriter.h"
+#include "exchange/TransferFileReader.h"
+#include "offer/COffer.h"
+#include "offer/storage/COfferStore.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+constexpr int kUnits = 10;
+const int kKinds[12] = {10, 6, 3, 4, 21, 16, 9, 10, 26, 3, 21, 10};
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    CDatabases databases;
+    COffer unit;
+    bool ready = false;
+
+    Fixture()
+    {
+        QString error;
+        QString failed;
+        QStringList problems;
+        ready = DemoArchive::Install(QStringLiteral(OVU_ARCHIVE_DIR), dir.path(), true, error) &&
+                databases.OpenArchive(dir.path(), failed, error) &&
+                CCatalogue::Instance().Load(databases.m_dbMacchine, databases.m_dbPrezzi, [](int) { return QString(); },
+                                            problems) &&
+                g_Language.Open(QStringLiteral("English"), databases.m_dbLanguage);
+        unit.m_bSizeChosen = true;
+        unit.m_row.IDMacchina = 1;
+        unit.m_row.Portata = 4000;
+        for (int kind : kKinds)
+            unit.AddSection(kind, -1);
+        unit.m_aExtraPrices = {{QStringLiteral("Transport"), Currency(150, 0)}};
+    }
+
+    bool SaveAndLoad(COfferStore& store)
+    {
+        unit.m_bNewOffer = true;
+        unit.m_bNewUnit = true;
+        for (int i = 0; i < kUnits; ++i)
+            if (!store.Save(unit))
+                return false;
+        COffer opened;
+        for (const RigheOffertaS& r : unit.m_unitRows)
+            if (!store.LoadUnit(opened, unit.m_header.IDOffer, r.IDOFFERRIGHE, false))
+                return false;
+        return true;
+    }
+
+    bool ExportAndImport(int number)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QString error;
+        COfferTransferWriter writer(databases.m_dbOfferte);
+        if (writer.Write(unit.m_header.IDOffer, buffer, "bench", "bench", nullptr, error) !=
+            COfferTransferWriter::Result::Written)
+            return false;
+        TransferDocument document;
+        if (TransferFileReader::ReadBytes(buffer.data(), document, error) != TransferFileReader::Outcome::Read)
+            return false;
+        OfferImportRequest request;
+        request.numberText = QStringLiteral("X%1").arg(number);
+        request.year = QDate::currentDate().year();
+        COfferImport import(databases.m_dbOfferte);
+        return import.Import(document, request, nullptr, error) == COfferImport::Result::Imported;
+    }
+};
+
+void BM_ExchangeAgainstStore(benchmark::State& state)
+{
+    Fixture f;
+    if (!f.ready) {
+        state.SkipWithError("demo archive not available");
+        return;
+    }
+    COfferStore store(f.databases);
+    double storeSeconds = 0.0;
+    double exchangeSeconds = 0.0;
+    int number = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        if (!f.SaveAndLoad(store)) {
+            state.SkipWithError("save or load failed");
+            return;
+        }
+        const Clock::time_point stored = Clock::now();
+        if (!f.ExportAndImport(++number)) {
+            state.SkipWithError("export or import failed");
+            return;
+        }
+        const Clock::time_point exchanged = Clock::now();
+        storeSeconds += Seconds(start, stored);
+        exchangeSeconds += Seconds(stored, exchanged);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["store_save_load_ms"] = 1000.0 * storeSeconds / n;
+    state.counters["export_import_ms"] = 1000.0 * exchangeSeconds / n;
+    state.counters["ratio"] = storeSeconds > 0.0 ? exchangeSeconds / storeSeconds : 0.0;
+}
+BENCHMARK(BM_ExchangeAgainstStore)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

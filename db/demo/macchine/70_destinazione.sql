@@ -1,0 +1,5 @@
+-- Demo archive: destinations of a job order (3 is the one the order dialog preselects).
+INSERT INTO DESTINAZIONE (IDDESTINAZIONE, DESCRIZIONE) VALUES (1, 'Demo Stabilimento Nord');
+INSERT INTO DESTINAZIONE (IDDESTINAZIONE, DESCRIZIONE) VALUES (2, 'Demo Stabilimento Sud');
+INSERT INTO DESTINAZIONE (IDDESTINAZIONE, DESCRIZIONE) VALUES (3, 'Demo Produzione interna');
+INSERT INTO DESTINAZIONE (IDDESTINAZIONE, DESCRIZIONE) VALUES (5, 'Demo Da definire');

@@ -1,0 +1,26 @@
+#pragma once
+// The results of a coil rating that SEZIONE_BATTERIE has no column for: the second connection
+// text, cost and weight, dry pressure drop, internal volume, finned and overall sizes, tube-pack
+// depth, header and connection dimensions and the tube and fin thicknesses the rating used.
+// A loaded coil gets them back by rating its stored construction again. A plain value.
+#include <QString>
+
+struct CoilProductData
+{
+    QString COLLOUT;                  // second connection text
+    double CostoBatteria = 0.0;       // coil cost (price-list currency)
+    double PesoBatteria = 0.0;        // kg
+    double DpAirSecco = 0.0;          // Pa, dry coil
+    double VolumeInterno = 0.0;       // m³
+    double AltezzaAlettata = 0.0;     // mm, finned height
+    double LunghezzaAlettata = 0.0;   // mm, finned length
+    double LarghezzaTotale = 0.0;     // mm, overall width
+    double AltezzaTotale = 0.0;       // mm, overall height
+    double ProfonditaPacco = 0.0;     // mm, depth of the tube pack
+    double QuotaCollettori = 0.0;     // mm, header length beyond the coil
+    double QuotaAttacchi = 0.0;       // mm, distance between the two liquid connections
+    double SpessoreTubo = 0.0;        // mm, tube wall used
+    double SpessoreAletta = 0.0;      // mm, fin thickness used
+
+    bool operator==(const CoilProductData&) const = default;
+};

@@ -1,0 +1,111 @@
+#pragma once
+// The editing view of a water heating or cooling coil in the section editor pane: the coil's
+// inputs (selection mode, geometry, fin pitch, tube, fin, frame, drop eliminator, inlet air,
+// target, liquid, circuits, finned size, options), the "Calcola" command that rates it through
+// the section, and the results of the last accepted rating. The lists and their rules are
+// CoilGeometryLists; the rating and its messages are the section's. Any edit drops the rating
+// until the next one. Hidden, it stores its controls; shown, it reloads them. Borrows the section
+// and the engine, which outlive it. UI thread only.
+#include "sections/coils/CoilChoice.h"
+#include "ui/CDocView.h"
+#include "ui/views/IPaneView.h"
+
+#include <QWidget>
+
+class CBatteriaSect;
+class ICoilRatingEngine;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+class CBatteriaBaseView : public QWidget, public IPaneView, public CDocView
+{
+    Q_OBJECT
+public:
+    // `idValuta`: the offer's currency (VALUTE key) for the coil price.
+    CBatteriaBaseView(CBatteriaSect& section, const ICoilRatingEngine& engine, int idValuta, QWidget* parent = nullptr);
+
+    // Takes the controls into the section (its rating is dropped when an input changed).
+    void StoreControls();
+    // Shows the section's inputs and results.
+    void ShowSection();
+    // The rating command of the "Calcola" button.
+    void OnCalcola();
+
+    QWidget* PaneWidget() override { return this; }
+    qint64 OnPaneMessage(int message, qint64 wParam, qint64 lParam) override;
+    void OnUpdate(CDocView* sender, int hint, CHintObj* hintObject) override;
+
+private:
+    void BuildControls();
+    QComboBox* AddList(const char* name);
+    QDoubleSpinBox* AddNumber(const char* name, double minimum, double maximum, int decimals);
+    QLabel* AddResult(const char* name);
+    QCheckBox* AddCheck(const char* name, const QString& text);
+    void FillFixedLists();
+    void FillCoilLists(const CoilChoice& choice);
+    CoilChoice CurrentChoice() const;
+    void OnGeometryChanged();
+    void OnFinOrTubeChanged();
+    void OnSelectionModeChanged();
+    void OnInputEdited();
+    void ShowResults();
+    void ShowMessage();
+    void SetManualControlsVisible(bool visible);
+
+    CBatteriaSect& m_section;
+    const ICoilRatingEngine& m_engine;
+    int m_nIdValuta = 0;
+    bool m_bFilling = false;
+
+    QLabel* m_pTitle = nullptr;
+    QLabel* m_pMessage = nullptr;
+    QComboBox* m_pSelectionMode = nullptr;
+    QComboBox* m_pGeometry = nullptr;
+    QComboBox* m_pPitch = nullptr;
+    QComboBox* m_pTube = nullptr;
+    QComboBox* m_pFin = nullptr;
+    QComboBox* m_pFrame = nullptr;
+    QComboBox* m_pEliminator = nullptr;
+    QComboBox* m_pBends = nullptr;
+    QComboBox* m_pHumidityForm = nullptr;
+    QComboBox* m_pTarget = nullptr;
+    QComboBox* m_pGlycolType = nullptr;
+    QComboBox* m_pLiquidForm = nullptr;
+    QComboBox* m_pCircuitMode = nullptr;
+    QDoubleSpinBox* m_pInletTemp = nullptr;
+    QDoubleSpinBox* m_pInletHumidity = nullptr;
+    QDoubleSpinBox* m_pTargetValue = nullptr;
+    QDoubleSpinBox* m_pGlycol = nullptr;
+    QDoubleSpinBox* m_pLiquidIn = nullptr;
+    QDoubleSpinBox* m_pLiquidValue = nullptr;
+    QDoubleSpinBox* m_pCircuitValue = nullptr;
+    QDoubleSpinBox* m_pLength = nullptr;
+    QDoubleSpinBox* m_pHeight = nullptr;
+    QCheckBox* m_pProvision = nullptr;
+    QCheckBox* m_pGermicidal = nullptr;
+    QCheckBox* m_pMasterStick = nullptr;
+    QCheckBox* m_pOverall = nullptr;
+    QPushButton* m_pRate = nullptr;
+    QLabel* m_pDesignation = nullptr;
+    QLabel* m_pRows = nullptr;
+    QLabel* m_pCapacity = nullptr;
+    QLabel* m_pOutletTemp = nullptr;
+    QLabel* m_pOutletHumidity = nullptr;
+    QLabel* m_pFaceVelocity = nullptr;
+    QLabel* m_pAirDrop = nullptr;
+    QLabel* m_pDryAirDrop = nullptr;
+    QLabel* m_pLiquidOut = nullptr;
+    QLabel* m_pLiquidVelocity = nullptr;
+    QLabel* m_pLiquidFlow = nullptr;
+    QLabel* m_pLiquidDrop = nullptr;
+    QLabel* m_pSurface = nullptr;
+    QLabel* m_pSensibleRatio = nullptr;
+    QLabel* m_pPrice = nullptr;
+    QLabel* m_pConnection = nullptr;
+    QGridLayout* m_pGrid = nullptr;
+    int m_nGridRow = 0;
+};

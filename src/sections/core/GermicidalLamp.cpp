@@ -1,0 +1,30 @@
+#include "sections/core/GermicidalLamp.h"
+
+#include "platform/CDBCmdBase.h"
+
+std::optional<GermicidalLamp> GermicidalLamp::Find(CDBCmdBase& catalogue, int machineId, int type, QString& error)
+{
+    if (machineId < 1 || machineId > kLastLampSize) {
+        error = QStringLiteral("Germicidal lamps are not offered for unit size %1.").arg(machineId);
+        return std::nullopt;
+    }
+    DbQuery q;
+    if (!catalogue.OpenQuery(q, QStringLiteral("SELECT NUMLAMPADE, CODICELAMPADA, LUNGHEZZA, POTENZA, PESOLAMPADA "
+                                               "FROM SEZIONI_GERMICIDE WHERE IDMACCHINA = ? AND TIPO = ? "
+                                               "ORDER BY IDGERMICIDA"),
+                             {machineId, type})) {
+        error = QStringLiteral("The germicidal lamps of unit size %1 cannot be read.").arg(machineId);
+        return std::nullopt;
+    }
+    if (q.IsEOF()) {
+        error = QStringLiteral("The catalogue holds no germicidal lamps for unit size %1.").arg(machineId);
+        return std::nullopt;
+    }
+    GermicidalLamp lamp;
+    lamp.count = q.GetInt(1);
+    lamp.code = q.GetString(2);
+    lamp.size1 = q.GetDouble(3);
+    lamp.size2 = q.GetDouble(4);
+    lamp.weight = q.GetDouble(5);
+    return lamp;
+}

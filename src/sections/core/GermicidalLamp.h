@@ -1,0 +1,24 @@
+#pragma once
+// The germicidal (UV-C) lamps of a unit size that a section can be fitted with: how many, their
+// code, the two sizes printed with them and the weight of one lamp. Read from SEZIONI_GERMICIDE
+// by Find; coil, filter and humidifier sections share it. A plain value.
+#include <QString>
+#include <optional>
+
+class CDBCmdBase;
+
+struct GermicidalLamp
+{
+    int count = -1;
+    QString code;
+    double size1 = -1.0;      // mm, lamp length
+    double size2 = -1.0;      // W, lamp power
+    double weight = -1.0;     // kg per lamp
+
+    static constexpr int kCoilLamps = 2;     // TIPO of the lamps fitted in coil sections
+    static constexpr int kLastLampSize = 12; // the largest machine id that offers lamps
+
+    // The lamps of type `type` for machine `machineId` on the catalogue session `catalogue`;
+    // empty, with `error` saying why, when the size offers none or the query fails.
+    static std::optional<GermicidalLamp> Find(CDBCmdBase& catalogue, int machineId, int type, QString& error);
+};

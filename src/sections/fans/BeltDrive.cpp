@@ -1,0 +1,96 @@
+#include "sections/fans/BeltDrive.h"
+
+#include "data/CPrezzi.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kLastMotorType = 7;       // the type that takes the column of type 4
+constexpr int kStandInMotorType = 4;
+const char* const kPulleyColumns = "SELECT IDPULEGGIA, DIAMETRO, GOLE, TIPO, CODICE, PESO FROM PULEGGE ";
+
+Pulley ReadPulley(const DbQuery& q)
+{
+    Pulley p;
+    p.id = q.GetInt(QStringLiteral("IDPULEGGIA"));
+    p.diameter = q.GetDouble(QStringLiteral("DIAMETRO"));
+    p.grooves = q.GetInt(QStringLiteral("GOLE"));
+    p.section = q.GetString(QStringLiteral("TIPO"));
+    p.priceCode = q.GetString(QStringLiteral("CODICE"));
+    p.weight = q.GetDouble(QStringLiteral("PESO"));
+    return p;
+}
+
+std::optional<Pulley> PulleyFor(const QString& where, const QVariantList& values)
+{
+    CPrezzi q;
+    if (!q.Open(QString::fromLatin1(kPulleyColumns) + where, CPrezzi::Catalogue, values))
+        return std::nullopt;
+    return ReadPulley(q.Query());
+}
+
+std::optional<Pulley> MotorPulley(double motorPower, int motorType)
+{
+    const int type = motorType == kLastMotorType ? kStandInMotorType : motorType;
+    if (type < 0 || type >= BeltDrive::kMotorTypeColumns)
+        return std::nullopt;
+    CPrezzi q;
+    const QString sql = QStringLiteral("SELECT IDPULEGGIA%1 AS IDPULEGGIA FROM PULEGGEPERMOTORE WHERE POTENZA >= ? ORDER BY POTENZA").arg(type);
+    if (!q.Open(sql, CPrezzi::Catalogue, {motorPower}))
+        return std::nullopt;
+    return PulleyFor(QStringLiteral("WHERE IDPULEGGIA = ?"), {q.Query().GetInt(QStringLiteral("IDPULEGGIA"))});
+}
+
+std::optional<Pulley> LargePulley(const Pulley& small, double diameter)
+{
+    return PulleyFor(QStringLiteral("WHERE TIPO = ? AND GOLE = ? AND DIAMETRO >= ? ORDER BY DIAMETRO"),
+                     {small.section, small.grooves, diameter});
+}
+
+std::optional<Pulley> SmallerPulley(const Pulley& small)
+{
+    return PulleyFor(QStringLiteral("WHERE TIPO = ? AND GOLE = ? AND DIAMETRO < ? ORDER BY DIAMETRO DESC"),
+                     {small.section, small.grooves, small.diameter});
+}
+
+bool FitBelt(BeltDrive& drive)
+{
+    const double length = BeltDrive::BeltLength(drive.motorPulley.diameter, drive.fanPulley.diameter);
+    CPrezzi q;
+    if (!q.Open(QStringLiteral("SELECT CODICE, LUNGHEZZA FROM CINGHIE WHERE TIPO = ? AND LUNGHEZZA >= ? ORDER BY LUNGHEZZA"),
+                CPrezzi::Catalogue, {drive.motorPulley.section, length}))
+        return false;
+    drive.beltCode = q.Query().GetString(QStringLiteral("CODICE"));
+    drive.beltLength = q.Query().GetDouble(QStringLiteral("LUNGHEZZA"));
+    return true;
+}
+
+} // namespace
+
+double BeltDrive::BeltLength(double d1, double d2)
+{
+    return (d1 - d2) * (d1 - d2) / 2800.0 + (d1 + d2) * 1.57 + 1400.0;
+}
+
+std::optional<BeltDrive> BeltDrive::Choose(double motorPower, int motorType, double motorSpeed, double fanSpeed)
+{
+    if (motorSpeed <= 0.0 || fanSpeed <= 0.0)
+        return std::nullopt;
+    std::optional<Pulley> small = MotorPulley(motorPower, motorType);
+    BeltDrive drive;
+    drive.ratio = motorSpeed / fanSpeed;
+    // The small pulley sits on the faster shaft; the other one is larger by the speed ratio.
+    const double factor = drive.ratio >= 1.0 ? drive.ratio : 1.0 / drive.ratio;
+    for (int attempt = 0; small && attempt < kAttempts; ++attempt) {
+        if (const auto large = LargePulley(*small, std::ceil(small->diameter * factor))) {
+            drive.motorPulley = drive.ratio >= 1.0 ? *small : *large;
+            drive.fanPulley = drive.ratio >= 1.0 ? *large : *small;
+            if (FitBelt(drive))
+                return drive;
+            return std::nullopt;
+        }
+        small = SmallerPulley(*small);
+    }
+    return std::nullopt;
+}

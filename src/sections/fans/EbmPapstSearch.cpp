@@ -1,0 +1,176 @@
+#include "sections/fans/EbmPapstSearch.h"
+
+#include "data/CPrezzi.h"
+#include "makers/fans/EbmPapstLibrary.h"
+#include "makers/fans/FanText.h"
+#include "sections/fans/FanMakerCalls.h"
+
+#include <QStringList>
+#include <map>
+
+namespace {
+
+using FanText::Format;
+
+constexpr size_t kProductFields = 8;
+constexpr size_t kDutyFields = 27;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kWattsPerKilowatt = 1000.0;
+
+enum DutyField { kSpeed = 0, kShaftW = 1, kInputW = 2, kStaticEta = 3, kTipSpeed = 4, kLwaInlet = 8,
+                 kLwaOutlet = 9, kInletBands = 10, kOutletBands = 18, kTotalPressure = 26 };
+
+std::optional<std::vector<double>> Numbers(const std::string& answer)
+{
+    std::vector<double> values;
+    for (const std::string& field : FanText::Split(answer, ';')) {
+        const auto n = FanText::Number(field);
+        if (!n)
+            return std::nullopt;
+        values.push_back(*n);
+    }
+    if (values.size() < kDutyFields)
+        return std::nullopt;
+    return values;
+}
+
+struct CatalogueFan
+{
+    int width = 0, height = 0, length = 0, diameter = 0;
+    double weight = 0.0, kFactor = 0.0;
+};
+
+// Sizes, weight and nozzle factor of the offered, active fans of the plug-fan table among
+// `products`, by code.
+std::map<QString, CatalogueFan> OfferedFans(const std::vector<EbmPapstSearch::Product>& products)
+{
+    std::map<QString, CatalogueFan> fans;
+    if (products.empty())
+        return fans;
+    QStringList marks;
+    QVariantList codes;
+    for (const EbmPapstSearch::Product& p : products) {
+        marks << QStringLiteral("?");
+        codes << QString::fromStdString(p.code);
+    }
+    CPrezzi q;
+    if (!q.Open(QStringLiteral("SELECT CODE, LARGHEZZA, ALTEZZA, LUNGHEZZA, PESO, KFACTOR, DIAMETRO FROM [VENTILATORI EBM] "
+                               "WHERE ATTIVO <> 0 AND OFFERTA <> 0 AND CODE IN (%1)").arg(marks.join(QStringLiteral(", "))),
+                CPrezzi::Catalogue, codes))
+        return fans;
+    const DbQuery& r = q.Query();
+    const auto column = [&r](const char* name) { return r.ColumnIndex(QLatin1String(name)); };
+    const int code = column("CODE"), width = column("LARGHEZZA"), height = column("ALTEZZA"), length = column("LUNGHEZZA");
+    const int weight = column("PESO"), kFactor = column("KFACTOR"), diameter = column("DIAMETRO");
+    for (; !r.IsEOF(); q.MoveNext())
+        fans[r.GetString(code)] = {r.GetInt(width), r.GetInt(height), r.GetInt(length), r.GetInt(diameter),
+                                   r.GetDouble(weight), r.GetDouble(kFactor)};
+    return fans;
+}
+
+// A fan the table offers, with a nozzle factor, completed with its sizes.
+bool CompleteFromCatalogue(FanCandidate& c, const std::map<QString, CatalogueFan>& offered)
+{
+    const auto it = offered.find(c.article);
+    if (it == offered.end() || it->second.kFactor <= 0.0)
+        return false;
+    c.width = it->second.width;
+    c.height = it->second.height;
+    c.length = it->second.length;
+    c.weight = it->second.weight;
+    c.kFactor = it->second.kFactor;
+    c.diameter = it->second.diameter;
+    return true;
+}
+
+} // namespace
+
+std::string EbmPapstSearch::BuildSearchRequest(const FanDutyPoint& duty)
+{
+    const double margin = std::max(0.0, duty.motorMargin);
+    return Format("%.0f", duty.FlowPerFan()) + ";" + Format("%.0f", duty.SelectionPressure()) + ";"
+        + Format("%.2f", margin) + ";" + Format("%.2f", duty.Density()) + ";" + Format("%.0f", duty.partWidth) + ";"
+        + Format("%.0f", duty.partHeight) + ";" + Format("%.2f", margin) + ";;ebmpapst;0;F;40000;F";
+}
+
+std::vector<EbmPapstSearch::Product> EbmPapstSearch::ParseProducts(const std::string& answer)
+{
+    std::vector<Product> products;
+    const std::vector<std::string> fields = FanText::Split(answer, ';');
+    for (size_t i = 0; i + kProductFields <= fields.size(); i += kProductFields)
+        if (!fields[i].empty())
+            products.push_back({fields[i], fields[i + 1]});
+    return products;
+}
+
+std::string EbmPapstSearch::BuildDutyRequest(const FanDutyPoint& duty, const std::string& code)
+{
+    // The library reads the density with a decimal comma.
+    const std::string density = FanText::Replace(Format("%.1f", duty.Density()), ".", ",");
+    return code + ";;;" + density + ";;23;" + Format("%.4f", duty.SelectionPressure()) + ";"
+        + Format("%.4f", duty.FlowPerFan() / kSecondsPerHour) + ";;";
+}
+
+std::optional<FanCandidate> EbmPapstSearch::ParseDuty(const std::string& answer, const FanDutyPoint& duty,
+                                                      const Product& product)
+{
+    const auto v = Numbers(answer);
+    if (!v)
+        return std::nullopt;
+    FanCandidate c;
+    c.maker = FanMaker::EbmPapst;
+    c.article = QString::fromStdString(product.code);
+    c.designation = QString::fromStdString(product.type);
+    c.series = c.designation.left(3);
+    c.flow = duty.FlowPerFan();
+    c.speed = (*v)[kSpeed];
+    c.shaftPower = (*v)[kShaftW] / kWattsPerKilowatt;
+    c.makerInputPower = (*v)[kInputW] / kWattsPerKilowatt;
+    c.staticEfficiency = (*v)[kStaticEta];
+    c.tipSpeed = (*v)[kTipSpeed];
+    c.lwaInlet = (*v)[kLwaInlet];
+    c.lwaOutlet = (*v)[kLwaOutlet];
+    for (size_t i = 0; i < c.octavesInlet.size(); ++i) {
+        c.octavesInlet[i] = (*v)[kInletBands + i];
+        c.octavesOutlet[i] = (*v)[kOutletBands + i];
+    }
+    c.staticPressure = duty.SelectionPressure();
+    c.totalPressure = (*v)[kTotalPressure];
+    c.dynamicPressure = c.totalPressure - c.staticPressure;
+    c.motorPower = c.makerInputPower;
+    c.motorEfficiency = c.makerInputPower > 0.0 ? c.shaftPower / c.makerInputPower * 100.0 : 0.0;
+    if (c.speed <= 0.0 || c.flow <= 0.0 || c.shaftPower <= 0.0 || c.motorEfficiency <= 0.0)
+        return std::nullopt;
+    return c;
+}
+
+std::vector<FanCandidate> EbmPapstSearch::Search(EbmPapstLibrary& library, const FanDutyPoint& duty)
+{
+    std::vector<FanCandidate> fans;
+    std::string answer;
+    FanMakerCalls::Count();
+    if (library.SearchProducts(BuildSearchRequest(duty), answer) <= 0)
+        return fans;
+    const std::vector<Product> products = ParseProducts(answer);
+    const std::map<QString, CatalogueFan> offered = OfferedFans(products);
+    for (const Product& product : products) {
+        std::string dutyAnswer, technical;
+        FanMakerCalls::Count();
+        if (library.GetCalculationFanAlonePc(BuildDutyRequest(duty, product.code), dutyAnswer) != 0)
+            continue;
+        auto fan = ParseDuty(dutyAnswer, duty, product);
+        FanMakerCalls::Count();
+        if (!fan || library.GetTechnicalDataPc(product.code, technical) != 0)
+            continue;
+        // Technical data: supply; motor power W; current A; maximum speed rpm; type designation.
+        const auto data = FanText::Split(technical, ';');
+        if (data.size() > 4) {
+            fan->motorPower = FanText::Number(data[1]).value_or(0.0) / kWattsPerKilowatt;
+            fan->maxSpeed = FanText::Number(data[3]).value_or(0.0);
+            fan->designation = QString::fromStdString(data[4]);
+        }
+        if (CompleteFromCatalogue(*fan, offered))
+            fans.push_back(*fan);
+    }
+    return fans;
+}

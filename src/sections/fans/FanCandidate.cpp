@@ -1,0 +1,19 @@
+#include "sections/fans/FanCandidate.h"
+
+namespace {
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kWattsPerKilowatt = 1000.0;
+constexpr double kPercent = 100.0;
+}
+
+double FanCandidate::TotalEfficiency() const
+{
+    if (shaftPower <= 0.0)
+        return 0.0;
+    return flow / kSecondsPerHour * totalPressure / (shaftPower * kWattsPerKilowatt) * kPercent;
+}
+
+QString FanCandidate::Title() const
+{
+    return designation.isEmpty() ? article : designation;
+}

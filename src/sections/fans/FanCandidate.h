@@ -1,0 +1,45 @@
+#pragma once
+// One fan a maker offers for a duty point, as the selection lists it and as the fan section keeps
+// the chosen one: its identity (maker, article code, designation, series), its results at the duty
+// point (per fan), its own motor when it is a direct-driven plug fan, its installation sizes and
+// the catalogue price a maker answers. Plain value; candidates are rated and compared as copies, only the chosen one is
+// copied into the section.
+#include "makers/fans/FanSound.h"
+
+#include <QString>
+
+// The makers a fan is selected at, as the section stores them (MARCAVENT).
+enum class FanMaker { Gebhardt = 0, ZiehlAbegg = 1, EbmPapst = 2 };
+
+struct FanCandidate
+{
+    FanMaker maker = FanMaker::Gebhardt;
+    QString article;                  // maker's article / product code ("" for a designation-only maker)
+    QString designation;              // maker's designation or type text
+    QString series;                   // series or family text
+    bool beltDriven = false;          // housed fan driven by a belt from a catalogue motor
+    int diameter = 0;                 // impeller, mm
+    double speed = 0.0;               // rpm at the duty point
+    double maxSpeed = 0.0;            // rpm; 0 when the maker gives none
+    double flow = 0.0;                // m³/h through one fan
+    double staticPressure = 0.0;      // Pa
+    double dynamicPressure = 0.0;     // Pa
+    double totalPressure = 0.0;       // Pa
+    double shaftPower = 0.0;          // kW per fan
+    double makerInputPower = 0.0;     // kW per fan as the maker rates it with its own motor; 0 unknown
+    double staticEfficiency = 0.0;    // %, air (static) power / shaft power
+    double tipSpeed = 0.0;            // m/s
+    double lwaInlet = 0.0, lwaOutlet = 0.0;             // dB(A)
+    FanSound::Bands octavesInlet{}, octavesOutlet{};    // dB, 63 ... 8000 Hz
+    double motorPower = 0.0;          // kW of a plug fan's own motor; 0 for a belt-driven fan
+    double motorEfficiency = 0.0;     // % of a plug fan's own motor (with its electronics)
+    double kFactor = 0.0;             // inlet nozzle factor, q [m³/h] = K √Δp [Pa]; 0 none
+    int width = 0, height = 0, length = 0;   // installation sizes, mm
+    double weight = 0.0;              // kg of one fan
+    double makerPrice = 0.0;          // catalogue price the second maker answers; 0 for the others
+
+    // Total efficiency at the duty point, %: Q · pt / P.
+    double TotalEfficiency() const;
+    // The part of the maker's designation a user recognises the fan by.
+    QString Title() const;
+};

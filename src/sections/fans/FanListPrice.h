@@ -1,0 +1,21 @@
+#pragma once
+// The list price of one fan from the price data, never from a default: the first maker's
+// article code and the third maker's type ("EBM-" + type) are rows of the price list; the second
+// maker answers a catalogue price that the price multiplier (first row of MOLTIPLICATORI_PREZZO)
+// turns into our list price. Without a row or a multiplier there is no price and `reason` says why.
+#include "platform/Currency.h"
+#include "sections/fans/FanCandidate.h"
+
+#include <optional>
+
+namespace FanListPrice {
+
+// `multiplier` is the price list's multiplier (Multiplier()), read once by a caller that prices many fans.
+std::optional<Currency> Of(const FanCandidate& fan, QString& reason, std::optional<double> multiplier);
+std::optional<Currency> Of(const FanCandidate& fan, QString& reason);
+// The first row of MOLTIPLICATORI_PREZZO; empty when there is none or it is not above 0.
+std::optional<double> Multiplier();
+// The price-list code of the fan; empty for a maker that prices by multiplier.
+QString PriceCode(const FanCandidate& fan);
+
+} // namespace FanListPrice

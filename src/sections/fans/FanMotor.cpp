@@ -1,0 +1,65 @@
+#include "sections/fans/FanMotor.h"
+
+#include "data/CPrezzi.h"
+
+namespace {
+
+constexpr int kCatalogueMaker = 1;
+const char* const kMotorColumns =
+    "SELECT M.IDMOTORE AS IDMOTORE, M.DESCR AS DESCR, M.KW AS KW, M.POLI AS POLI, M.GIRI AS GIRI, M.TIPO AS TIPO, "
+    "M.CODICEPREZZO AS CODICEPREZZO, M.PESO AS PESO, S.CODICEPREZZO AS RAILCODE, S.PESO AS RAILWEIGHT, "
+    "S.LUNGHEZZA AS RAILLENGTH, S.BASE AS RAILBASE FROM MOTORI M LEFT JOIN SLITTE S ON M.IDSLITTA = S.IDSLITTA ";
+
+FanMotor Read(const DbQuery& q)
+{
+    FanMotor m;
+    m.id = q.GetInt(QStringLiteral("IDMOTORE"));
+    m.description = q.GetString(QStringLiteral("DESCR"));
+    m.power = q.GetDouble(QStringLiteral("KW"));
+    m.poles = q.GetString(QStringLiteral("POLI")).toInt();
+    m.speed = q.GetDouble(QStringLiteral("GIRI"));
+    m.type = q.GetInt(QStringLiteral("TIPO"));
+    m.priceCode = q.GetString(QStringLiteral("CODICEPREZZO"));
+    m.weight = q.GetDouble(QStringLiteral("PESO"));
+    m.railPriceCode = q.GetString(QStringLiteral("RAILCODE"));
+    m.railWeight = q.GetDouble(QStringLiteral("RAILWEIGHT"));
+    m.railLength = q.GetInt(QStringLiteral("RAILLENGTH"));
+    m.railBase = q.GetDouble(QStringLiteral("RAILBASE"));
+    return m;
+}
+
+} // namespace
+
+int FanMotor::PolesForSpeed(double fanSpeed)
+{
+    if (fanSpeed >= 1751.0)
+        return 2;
+    if (fanSpeed >= 1101.0)
+        return 4;
+    return fanSpeed >= 751.0 ? 6 : 8;
+}
+
+double FanMotor::RequiredPower(double shaftPower, double marginPercent)
+{
+    return (1.0 + marginPercent / 100.0) * shaftPower;
+}
+
+std::optional<FanMotor> FanMotor::Choose(double shaftPower, double marginPercent, double fanSpeed)
+{
+    CPrezzi q;
+    const QString sql = QString::fromLatin1(kMotorColumns)
+        + QStringLiteral("WHERE M.DITTA = ? AND M.POLI = ? AND M.KW > ? ORDER BY M.KW");
+    if (!q.Open(sql, CPrezzi::Catalogue,
+                {kCatalogueMaker, QString::number(PolesForSpeed(fanSpeed)), RequiredPower(shaftPower, marginPercent)}))
+        return std::nullopt;
+    return Read(q.Query());
+}
+
+std::optional<FanMotor> FanMotor::Find(double power, int poles)
+{
+    CPrezzi q;
+    const QString sql = QString::fromLatin1(kMotorColumns) + QStringLiteral("WHERE M.DITTA = ? AND M.POLI = ? AND M.KW = ?");
+    if (!q.Open(sql, CPrezzi::Catalogue, {kCatalogueMaker, QString::number(poles), power}))
+        return std::nullopt;
+    return Read(q.Query());
+}

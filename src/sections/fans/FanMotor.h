@@ -1,0 +1,34 @@
+#pragma once
+// The catalogue motor of a belt-driven fan (MOTORI of maker 1 with its slide rails, SLITTE): the
+// pole group follows the fan's speed, and the motor is the first of the group whose power is above
+// the shaft power raised by the motor margin. Plain value.
+#include <QString>
+#include <optional>
+
+struct FanMotor
+{
+    int id = 0;
+    QString description;
+    double power = 0.0;        // kW rated
+    int poles = 0;
+    double speed = 0.0;        // rpm
+    int type = 0;              // motor type column of the pulley table (0 two, 1 four, 2 six, 6 eight poles)
+    QString priceCode;
+    double weight = 0.0;       // kg
+    QString railPriceCode;
+    double railWeight = 0.0;   // kg
+    double railBase = 0.0;     // mm, width of the rails (the base frame's key)
+    int railLength = 0;        // mm
+
+    static constexpr double kLargestBeltMotor = 45.0;   // kW; above it a belt drive is flagged
+
+    // Poles for a fan speed: two from 1751 rpm, four from 1101, six from 751, eight below.
+    static int PolesForSpeed(double fanSpeed);
+    // kW the motor must exceed: (1 + margin / 100) × shaft power.
+    static double RequiredPower(double shaftPower, double marginPercent);
+    // The motor for `shaftPower` kW at a fan speed; empty when the catalogue has none.
+    static std::optional<FanMotor> Choose(double shaftPower, double marginPercent, double fanSpeed);
+    // The catalogue motor of `power` kW and `poles` (a stored choice); empty when the catalogue
+    // no longer has it.
+    static std::optional<FanMotor> Find(double power, int poles);
+};

@@ -1,0 +1,172 @@
+#include "sections/fans/FanSectionRow.h"
+
+#include "platform/CDBCmdBase.h"
+#include "platform/DbQuery.h"
+
+#include <QStringList>
+
+namespace {
+
+// Option bits of the "tipo" column.
+constexpr int kInverterBit = 1;
+constexpr int kIsolatorBit = 2;
+constexpr int kBaseFrameBit = 4;
+constexpr int kLastMaker = static_cast<int>(FanMaker::EbmPapst);
+
+// Octave columns, 8000 Hz first as the table orders them: "Db" the outlet, "Dc" the inlet.
+const QStringList kBandSuffixes = {"8000", "4000", "2000", "1000", "_500", "_250", "_125", "__63"};
+
+// Column list: settings, split, identity, duty point, results, own motor, sizes, catalogue motor.
+const QStringList kScalarColumns = {
+    "IDOfferRighe", "IDSezOfferta", "Palava", "staticautile", "extrapress", "incrpotenza", "temp", "MARCAVENT",
+    "NWALL", "NUMSTANDBY", "tipo", "TIPOVENT", "orientamento", "rigaselezionata",
+    "CodInterno", "modello", "NomVent",
+    "Portfu", "Pstafu",   // duty point asked: whole flow, selection pressure
+    "Phifun", "Nfunzi", "Maxqui", "Ptfu20", "Psfu20", "Pdynfu", "Ptotfu", "KWfunz", "Kwmcal", "Etafun", "Ufunzi",
+    "DbAfun", "DcAfun", "Kwmoto", "Cuscfu", "KWfu20", "Dbfunz", "Dcfunz", "giri1", "kw1", "TelStd",
+    "kw", "poli"};
+
+QVariant Value(const std::optional<FanCandidate>& fan, double FanCandidate::*member)
+{
+    return fan ? QVariant((*fan).*member) : QVariant();
+}
+
+QVariantList FanValues(const FanSectionRow& r)
+{
+    const auto& f = r.fan;
+    const auto text = [&](QString FanCandidate::*member) { return f ? QVariant((*f).*member) : QVariant(); };
+    return {text(&FanCandidate::article), text(&FanCandidate::designation), text(&FanCandidate::series),
+            r.dutyFlow, r.dutyPressure,
+            f ? QVariant(f->diameter) : QVariant(), Value(f, &FanCandidate::speed), Value(f, &FanCandidate::maxSpeed),
+            Value(f, &FanCandidate::flow), Value(f, &FanCandidate::staticPressure), Value(f, &FanCandidate::dynamicPressure),
+            Value(f, &FanCandidate::totalPressure), Value(f, &FanCandidate::shaftPower),
+            Value(f, &FanCandidate::makerInputPower), Value(f, &FanCandidate::staticEfficiency),
+            Value(f, &FanCandidate::tipSpeed), Value(f, &FanCandidate::lwaOutlet), Value(f, &FanCandidate::lwaInlet),
+            Value(f, &FanCandidate::motorPower), Value(f, &FanCandidate::motorEfficiency), Value(f, &FanCandidate::weight),
+            f ? QVariant(f->width) : QVariant(), f ? QVariant(f->height) : QVariant(),
+            f ? QVariant(f->length) : QVariant(), Value(f, &FanCandidate::makerPrice),
+            f ? QVariant(f->beltDriven ? QStringLiteral("BELT") : QStringLiteral("DIRECT")) : QVariant(),
+            r.motorPower, r.motorPoles > 0 ? QVariant(QString::number(r.motorPoles)) : QVariant()};
+}
+
+QString TooLong(const FanSectionRow& r)
+{
+    if (!r.fan)
+        return QString();
+    const std::pair<const QString*, int> texts[] = {{&r.fan->article, FanSectionRow::kMaxArticle},
+                                                    {&r.fan->designation, FanSectionRow::kMaxDesignation},
+                                                    {&r.fan->series, FanSectionRow::kMaxSeries}};
+    for (const auto& [text, limit] : texts)
+        if (text->size() > limit)
+            return QStringLiteral("the fan text \"%1\" is longer than %2 characters").arg(*text).arg(limit);
+    return QString();
+}
+
+void ReadFan(const DbQuery& q, FanCandidate& f)
+{
+    f.article = q.GetString(QStringLiteral("CodInterno"));
+    f.designation = q.GetString(QStringLiteral("modello"));
+    f.series = q.GetString(QStringLiteral("NomVent"));
+    f.diameter = q.GetInt(QStringLiteral("Phifun"));
+    f.speed = q.GetDouble(QStringLiteral("Nfunzi"));
+    f.maxSpeed = q.GetDouble(QStringLiteral("Maxqui"));
+    f.flow = q.GetDouble(QStringLiteral("Ptfu20"));
+    f.staticPressure = q.GetDouble(QStringLiteral("Psfu20"));
+    f.dynamicPressure = q.GetDouble(QStringLiteral("Pdynfu"));
+    f.totalPressure = q.GetDouble(QStringLiteral("Ptotfu"));
+    f.shaftPower = q.GetDouble(QStringLiteral("KWfunz"));
+    f.makerInputPower = q.GetDouble(QStringLiteral("Kwmcal"));
+    f.staticEfficiency = q.GetDouble(QStringLiteral("Etafun"));
+    f.tipSpeed = q.GetDouble(QStringLiteral("Ufunzi"));
+    f.lwaOutlet = q.GetDouble(QStringLiteral("DbAfun"));
+    f.lwaInlet = q.GetDouble(QStringLiteral("DcAfun"));
+    f.motorPower = q.GetDouble(QStringLiteral("Kwmoto"));
+    f.motorEfficiency = q.GetDouble(QStringLiteral("Cuscfu"));
+    f.weight = q.GetDouble(QStringLiteral("KWfu20"));
+    f.width = q.GetInt(QStringLiteral("Dbfunz"));
+    f.height = q.GetInt(QStringLiteral("Dcfunz"));
+    f.length = q.GetInt(QStringLiteral("giri1"));
+    f.makerPrice = q.GetDouble(QStringLiteral("kw1"));
+    f.beltDriven = q.GetString(QStringLiteral("TelStd")) == QLatin1String("BELT");
+    for (size_t i = 0; i < f.octavesOutlet.size(); ++i) {
+        const QString& suffix = kBandSuffixes[static_cast<qsizetype>(f.octavesOutlet.size() - 1 - i)];
+        f.octavesOutlet[i] = q.GetDouble(QStringLiteral("Db") + suffix);
+        f.octavesInlet[i] = q.GetDouble(QStringLiteral("Dc") + suffix);
+    }
+}
+
+} // namespace
+
+bool FanSectionRow::Write(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, QString& error) const
+{
+    error = TooLong(*this);
+    if (!error.isEmpty())
+        return false;
+    const int options = (settings.inverter ? kInverterBit : 0) | (settings.isolator ? kIsolatorBit : 0)
+        | (settings.baseFrame ? kBaseFrameBit : 0);
+    QVariantList values = {idOfferRighe, idSezOfferta, kPalava, qRound(settings.usefulStatic), settings.extraPressure,
+                           qRound(settings.motorMargin), settings.temperature, static_cast<int>(settings.maker),
+                           settings.fanCount, settings.standby, options, fanType, splitOption, fan ? 1 : -1};
+    values += FanValues(*this);
+    QStringList columns = kScalarColumns;
+    for (const QString& suffix : kBandSuffixes) {
+        columns << QStringLiteral("Db") + suffix << QStringLiteral("Dc") + suffix;
+        const size_t band = static_cast<size_t>(kBandSuffixes.size() - 1 - kBandSuffixes.indexOf(suffix));
+        values << (fan ? QVariant(fan->octavesOutlet[band]) : QVariant())
+               << (fan ? QVariant(fan->octavesInlet[band]) : QVariant());
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString sql = QStringLiteral("INSERT INTO SEZIONE_VENTILATORI (%1) VALUES (%2)").arg(columns.join(", "), marks.join(", "));
+    if (db.ExecuteSQL(sql, values))
+        return true;
+    error = db.LastError();
+    return false;
+}
+
+bool FanSectionRow::Read(CDBCmdBase& db, int idSezOfferta, QString& error)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, QStringLiteral("SELECT * FROM SEZIONE_VENTILATORI WHERE IDSezOfferta = ?"), {idSezOfferta})) {
+        error = QStringLiteral("the fan row cannot be read: ") + db.LastError();
+        return false;
+    }
+    if (q.IsEOF())
+        return true;
+    const int maker = q.GetInt(QStringLiteral("MARCAVENT"));
+    if (maker < 0 || maker > kLastMaker) {
+        error = QStringLiteral("the fan row names maker %1, which this program does not know").arg(maker);
+        return false;
+    }
+    settings.usefulStatic = q.GetDouble(QStringLiteral("staticautile"));
+    if (settings.usefulStatic == 0.0)
+        settings.usefulStatic = FanSectionSettings::kDefaultUsefulStatic;
+    settings.extraPressure = q.GetDouble(QStringLiteral("extrapress"));
+    settings.motorMargin = q.GetDouble(QStringLiteral("incrpotenza"));
+    settings.temperature = q.IsNull(q.ColumnIndex(QStringLiteral("temp"))) ? FanSectionSettings::kDefaultTemperature
+                                                                          : q.GetDouble(QStringLiteral("temp"));
+    settings.maker = static_cast<FanMaker>(maker);
+    settings.fanCount = std::max(1, q.GetInt(QStringLiteral("NWALL")));
+    settings.standby = q.GetInt(QStringLiteral("NUMSTANDBY"));
+    const int options = q.GetInt(QStringLiteral("tipo"));
+    settings.inverter = (options & kInverterBit) != 0;
+    settings.isolator = (options & kIsolatorBit) != 0;
+    settings.baseFrame = (options & kBaseFrameBit) != 0;
+    fanType = q.GetInt(QStringLiteral("TIPOVENT"));
+    splitOption = q.GetInt(QStringLiteral("orientamento"));
+    dutyFlow = q.GetDouble(QStringLiteral("Portfu"));
+    dutyPressure = q.GetDouble(QStringLiteral("Pstafu"));
+    motorPower = q.GetDouble(QStringLiteral("kw"));
+    motorPoles = q.GetString(QStringLiteral("poli")).toInt();
+    fan.reset();
+    if (q.GetInt(QStringLiteral("rigaselezionata")) < 0)
+        return true;
+    FanCandidate f;
+    f.maker = settings.maker;
+    ReadFan(q, f);
+    // Rows of earlier releases keep a selected row number but no fan.
+    if (!f.Title().isEmpty())
+        fan = f;
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The fan selection of a section's duty point at one maker: the maker's search through its
+// library, then for every candidate its list price and its input powers and ErP check, sorted by
+// falling static efficiency. Candidates are copies: the section is not touched. With stand-by
+// fans a candidate is kept only when its wall fits the part's width (3.2 impeller diameters).
+// Stateless; UI thread (the makers' libraries are called synchronously).
+#include "platform/Currency.h"
+#include "sections/fans/FanCandidate.h"
+#include "sections/fans/FanDutyPoint.h"
+#include "sections/fans/FanPowers.h"
+
+#include <optional>
+#include <vector>
+
+class CMakerEngines;
+
+struct FanSelectionRow
+{
+    FanCandidate fan;
+    FanPowers powers;
+    std::optional<Currency> price;   // list price of one fan; empty with `priceReason`
+    QString priceReason;
+};
+
+namespace FanSelection {
+
+constexpr double kStandbyWidthFactor = 3.2;   // impeller diameters a wall with a stand-by fan needs
+
+// No candidate for a duty point that is no physical point (temperature outside the limits, no flow).
+std::vector<FanSelectionRow> Run(CMakerEngines& engines, const FanDutyPoint& duty, FanMaker maker);
+// The row of one candidate (price, powers), as Run makes it; used again when a stored fan is shown.
+FanSelectionRow RowOf(const FanCandidate& fan, const FanDutyPoint& duty, std::optional<double> multiplier);
+
+} // namespace FanSelection

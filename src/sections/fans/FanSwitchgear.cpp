@@ -1,0 +1,40 @@
+#include "sections/fans/FanSwitchgear.h"
+
+#include "data/CPrezzi.h"
+
+namespace {
+
+std::optional<FanPart> First(const QString& sql, const QVariantList& values)
+{
+    CPrezzi q;
+    if (!q.Open(sql, CPrezzi::Catalogue, values))
+        return std::nullopt;
+    const DbQuery& r = q.Query();
+    return FanPart{r.GetInt(QStringLiteral("ID")), r.GetString(QStringLiteral("CODICEPREZZO")), r.GetDouble(QStringLiteral("PESO")),
+                   r.GetDouble(QStringLiteral("RATING"))};
+}
+
+} // namespace
+
+std::optional<FanPart> FanSwitchgear::Inverter(double motorPower, int supplyColumn)
+{
+    if (supplyColumn < 0 || supplyColumn >= kPowerColumns)
+        return std::nullopt;
+    const QString column = supplyColumn == 0 ? QStringLiteral("POTENZA") : QStringLiteral("POTENZA%1").arg(supplyColumn);
+    return First(QStringLiteral("SELECT IDINVERTER AS ID, CODICEPREZZO, PESO, %1 AS RATING FROM INVERTER WHERE %1 >= ? ORDER BY %1").arg(column),
+                 {motorPower});
+}
+
+std::optional<FanPart> FanSwitchgear::Isolator(double motorPower)
+{
+    return First(QStringLiteral("SELECT IDSEZIONATORE AS ID, CODICEPREZZO, PESO, POTENZA AS RATING FROM SEZIONATORE WHERE POTENZA >= ? "
+                                "ORDER BY POTENZA"),
+                 {motorPower});
+}
+
+std::optional<FanPart> FanSwitchgear::BaseFrame(int diameter, double railBase)
+{
+    return First(QStringLiteral("SELECT TIPOBAS AS ID, CODICEPREZZO, PESO, 0 AS RATING FROM [BASAMENTO VENTILATORE] WHERE DIAM = ? AND "
+                                "BASE = ?"),
+                 {diameter, railBase});
+}

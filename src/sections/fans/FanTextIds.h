@@ -1,0 +1,63 @@
+#pragma once
+// Text ids of the fan section's messages, captions and description rows (language tables).
+namespace FanTextIds {
+
+constexpr int kTextTemperatureOutOfRange = 90153;   // air temperature outside the fans' limits
+constexpr int kTextNoCandidate = 30140;             // no fan found for the duty point
+constexpr int kTextNoMotor = 104060;                // no motor or no belt drive for the fan
+constexpr int kTextLargeMotor = 104065;             // motor above 45 kW on a belt drive
+constexpr int kTextNoInverter = 104070;             // no inverter large enough for the motor
+constexpr int kTextNoIsolator = 104075;             // no isolator switch large enough
+constexpr int kTextNoBaseFrame = 168340;            // no base frame for the fan and motor
+constexpr int kTextFanGone = 104080;                // the stored fan is no longer in the fan data
+constexpr int kTextDutyChanged = 104085;            // the duty point changed since the fan was chosen
+constexpr int kTextFanChosen = 104090;              // fan chosen (status)
+constexpr int kTextNoFanChosen = 104095;            // the section has no fan yet
+constexpr int kTextFanItem = 104100;                // price row: fan
+constexpr int kTextMotorItem = 104101;              // price row: motor
+constexpr int kTextDriveItem = 104102;              // price row: pulleys and belts
+constexpr int kTextInverterItem = 104103;           // price row: inverter
+constexpr int kTextIsolatorItem = 104104;           // price row: isolator switch
+constexpr int kTextBaseItem = 104105;               // price row: base frame and rails
+
+constexpr int kTextDutyGroup = 104110;             // view: "Duty point"
+constexpr int kTextAirFlow = 104111;                // view: air flow label
+constexpr int kTextInternalDrop = 104112;           // view: internal pressure drop label
+constexpr int kTextUsefulStatic = 104113;           // view: useful static pressure
+constexpr int kTextExtraPressure = 104114;          // view: extra pressure allowance
+constexpr int kTextTemperature = 104115;            // view: air temperature
+constexpr int kTextMotorMargin = 104116;            // view: motor margin
+constexpr int kTextSelectionPressure = 104117;      // view: selection pressure label
+constexpr int kTextMaker = 104118;                  // view: maker
+constexpr int kTextFanCount = 104119;               // view: fans in the wall
+constexpr int kTextStandby = 104120;                // view: stand-by fans
+constexpr int kTextInverter = 104121;               // view: inverter option
+constexpr int kTextIsolator = 104122;               // view: isolator option
+constexpr int kTextBaseFrame = 104123;              // view: base frame option
+constexpr int kTextSplit = 104124;                  // view: split the unit at this fan
+constexpr int kTextSearch = 104125;                 // view: search button
+constexpr int kTextChoose = 104126;                 // view: choose button
+constexpr int kTextSelectionTab = 104127;           // view: the selection tab
+constexpr int kTextChartPdf = 104128;               // view: write the fan chart as PDF
+constexpr int kTextChartPreview = 104129;           // view: print preview of the fan chart
+constexpr int kTextChartWritten = 104139;           // the fan chart was written to %1
+constexpr int kTextChartNotWritten = 104140;        // the fan chart could not be written: %1
+constexpr int kTextColumnFan = 104130;              // results grid columns, in order
+constexpr int kTextColumnDiameter = 104131;
+constexpr int kTextColumnSpeed = 104132;
+constexpr int kTextColumnShaft = 104133;
+constexpr int kTextColumnInput = 104134;
+constexpr int kTextColumnEfficiency = 104135;
+constexpr int kTextColumnSound = 104136;
+constexpr int kTextColumnErp = 104137;
+constexpr int kTextColumnPrice = 104138;
+
+constexpr int kTextDescDuty = 104150;               // description: flow, static and total pressure, speed
+constexpr int kTextDescPowers = 104151;             // description: shaft and input power, efficiencies
+constexpr int kTextDescBelt = 104152;               // description: motor, pulleys and belt
+constexpr int kTextDescDirect = 104153;             // description: direct drive and its motor
+constexpr int kTextDescSound = 104154;              // description: inlet and outlet sound power
+constexpr int kTextDescErp = 104155;                // description: the ErP tier met
+constexpr int kTextDescErpNotMet = 104156;          // description: no ErP tier met
+
+} // namespace FanTextIds

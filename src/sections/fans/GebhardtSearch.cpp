@@ -1,0 +1,201 @@
+#include "sections/fans/GebhardtSearch.h"
+
+#include "makers/fans/FanText.h"
+#include "makers/fans/GebhardtService.h"
+#include "sections/fans/FanMakerCalls.h"
+
+#include <array>
+#include <map>
+
+namespace {
+
+using FanText::Format;
+
+constexpr int kHousedVariants = 8;
+constexpr int kPlugVariants = 6;
+constexpr int kMarathonVariant = 5;    // housed: the variant with the second motor maker
+constexpr double kHousedMinMargin = 10.0;   // %, housed fans get at least this motor margin
+const char* const kOctaves[] = {"63", "125", "250", "500", "1000", "2000", "4000", "8000"};
+
+bool IsDirectPlug(int variant)
+{
+    return variant == 3 || variant == 4;
+}
+
+std::string HousedSeries(int fanType)
+{
+    static const std::map<int, std::string> series = {{437, "RDA 00"}, {147, "RDH 00"}, {146, "ADH 00"}};
+    const auto it = series.find(fanType);
+    return it == series.end() ? "RDH 00" : it->second;
+}
+
+std::string PlugSupply(int variant, bool productive)
+{
+    if (variant == 3)
+        return "1-230-50/60";
+    if (variant == 0 || variant == kMarathonVariant || !productive)
+        return "3-400-50";
+    return "3-400-50/60";
+}
+
+GebhardtSearch::Call HousedCall(const FanDutyPoint& duty, int variant, std::vector<std::string>& a)
+{
+    static const std::array<const char*, kHousedVariants> designs = {"E2", "E4", "E6", "E7", "R", "", "K1", "K2"};
+    const bool marathon = variant == kMarathonVariant;
+    a[2] = "RIEMEN";
+    a[3] = HousedSeries(duty.fanType);
+    a[4] = designs[static_cast<size_t>(variant)];
+    a[14] = marathon ? "A" : "B";
+    a[18] = "1000";
+    a[21] = Format("%.0f", std::max(kHousedMinMargin, duty.motorMargin));
+    a[29] = "3-400-50";
+    return {marathon ? "Marathon" : "Simotop", a};
+}
+
+GebhardtSearch::Call PlugCall(const FanDutyPoint& duty, int variant, bool productive, std::vector<std::string>& a)
+{
+    static const std::array<const char*, kPlugVariants> series = {"RLM E0-IE3", "RLM E0-BI-M", "PFP", "RDP", "RDP",
+                                                                  "RLM E0-IE3"};
+    const bool direct = IsDirectPlug(variant);
+    a[2] = direct ? "DIREKT" : "DIR_FU_FREI";
+    a[3] = series[static_cast<size_t>(variant)];
+    a[4] = direct ? "E2" : "";
+    a[14] = direct ? "B" : "A";
+    a[18] = direct && productive ? "" : "1120";
+    a[21] = Format("%.0f", std::max(0.0, duty.motorMargin));
+    a[29] = PlugSupply(variant, productive);
+    const std::string mother = variant == 0 ? "Simotop" : (variant == kMarathonVariant ? "Marathon" : "");
+    return {mother, a};
+}
+
+std::map<std::string, std::string> Fields(const std::string& record)
+{
+    std::map<std::string, std::string> fields;
+    for (const std::string& field : FanText::Split(record, ';')) {
+        const size_t tab = field.find('\t');
+        if (tab != std::string::npos)
+            fields.emplace(field.substr(0, tab), field.substr(tab + 1));
+    }
+    return fields;
+}
+
+double Number(const std::map<std::string, std::string>& f, const std::string& key)
+{
+    const auto it = f.find(key);
+    return it == f.end() ? 0.0 : FanText::Number(it->second).value_or(0.0);
+}
+
+QString Text(const std::map<std::string, std::string>& f, const std::string& key)
+{
+    const auto it = f.find(key);
+    return it == f.end() ? QString() : QString::fromStdString(it->second);
+}
+
+void ReadBands(const std::map<std::string, std::string>& f, const std::string& prefix, FanSound::Bands& bands)
+{
+    for (size_t i = 0; i < bands.size(); ++i)
+        bands[i] = Number(f, prefix + kOctaves[i]);
+}
+
+std::optional<FanCandidate> ReadFan(const std::map<std::string, std::string>& f, const FanDutyPoint& duty)
+{
+    FanCandidate c;
+    c.maker = FanMaker::Gebhardt;
+    c.series = Text(f, "TYP");
+    c.designation = Text(f, "BEZEICHNUNG");
+    c.beltDriven = !duty.IsPlugFan();
+    c.diameter = static_cast<int>(Number(f, "D2_LR"));
+    c.speed = Number(f, "DREHZAHL");
+    c.maxSpeed = Number(f, "NV_MAX");
+    c.flow = duty.FlowPerFan();
+    c.staticPressure = Number(f, "DPFA_X");
+    c.totalPressure = Number(f, "DPT_X");
+    c.dynamicPressure = c.totalPressure - c.staticPressure;
+    c.staticEfficiency = Number(f, "ETA_FA");
+    c.shaftPower = Number(f, "PW");
+    c.tipSpeed = Number(f, "U2");
+    c.lwaOutlet = Number(f, "LWA_DRUCK");
+    c.lwaInlet = Number(f, "LWA_SAUG");
+    ReadBands(f, "LWOKT_DRUCK_", c.octavesOutlet);
+    ReadBands(f, "LWOKT_SAUG_", c.octavesInlet);
+    c.width = static_cast<int>(Number(f, "B_MAX"));
+    c.height = static_cast<int>(Number(f, "H_MAX"));
+    c.weight = Number(f, "MASSE_VENTI");
+    c.makerPrice = Number(f, "PREIS");
+    if (duty.IsPlugFan()) {
+        c.makerInputPower = Number(f, "P1S");
+        c.motorPower = Number(f, "NENNLEISTUNG");
+        c.motorEfficiency = c.makerInputPower > 0.0 ? c.shaftPower / c.makerInputPower * 100.0 : 0.0;
+    }
+    const bool runs = c.speed > 0.0 && c.flow > 0.0 && c.shaftPower > 0.0 && (c.maxSpeed <= 0.0 || c.speed < c.maxSpeed);
+    const bool motor = !duty.IsPlugFan() || (c.motorPower > 0.0 && c.motorEfficiency > 0.0);
+    if (!runs || !motor || c.designation.isEmpty() || c.diameter <= 0)
+        return std::nullopt;
+    return c;
+}
+
+} // namespace
+
+int GebhardtSearch::VariantCount(const FanDutyPoint& duty)
+{
+    return duty.IsPlugFan() ? kPlugVariants : kHousedVariants;
+}
+
+GebhardtSearch::Call GebhardtSearch::BuildCall(const FanDutyPoint& duty, int variant, bool productive)
+{
+    std::vector<std::string> a(GebhardtService::kArgumentCount);
+    a[1] = "500";
+    a[5] = a[6] = "ID_KEIN";
+    a[7] = "20";
+    a[8] = "C";
+    a[9] = Format("%.0f", duty.FlowPerFan());
+    a[10] = "m3/h";
+    a[12] = Format("%.0f", duty.SelectionPressure());
+    a[13] = "PA";
+    a[15] = Format("%.2f", duty.Density());
+    a[16] = "kg/m^3";
+    a[17] = a[22] = a[23] = a[24] = "0";
+    a[19] = "0,9";
+    a[20] = "1,4";
+    a[25] = Format("%.2f", duty.partWidth);
+    a[26] = a[28] = "MM";
+    a[27] = Format("%.2f", duty.partHeight);
+    a[30] = a[31] = "NEIN";
+    a[32] = "4.15";
+    a[33] = "DE";
+    return duty.IsPlugFan() ? PlugCall(duty, variant, productive, a) : HousedCall(duty, variant, a);
+}
+
+std::vector<FanCandidate> GebhardtSearch::ParseResult(const std::string& result, const FanDutyPoint& duty)
+{
+    std::vector<FanCandidate> fans;
+    size_t start = 0;
+    while (start < result.size()) {
+        size_t end = result.find(";;", start);
+        if (end == std::string::npos)
+            end = result.size();
+        const auto fields = Fields(result.substr(start, end - start));
+        if (!fields.empty())
+            if (auto fan = ReadFan(fields, duty))
+                fans.push_back(*fan);
+        start = end + 2;
+    }
+    return fans;
+}
+
+std::vector<FanCandidate> GebhardtSearch::Search(GebhardtService& service, const FanDutyPoint& duty)
+{
+    std::vector<FanCandidate> fans;
+    service.SetWebserviceCalculatePolynomials(0);
+    service.SetWebserviceSingleFan("");
+    for (int variant = 0; variant < VariantCount(duty); ++variant) {
+        const Call call = BuildCall(duty, variant, !fans.empty());
+        service.SetWebserviceMother(call.motorMaker);
+        FanMakerCalls::Count();
+        if (service.Blackbox(call.arguments) <= 0)
+            continue;
+        for (const FanCandidate& fan : ParseResult(service.GetWebserviceLastResult(), duty))
+            fans.push_back(fan);
+    }
+    return fans;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Fan selection at the second maker: the 34 arguments of each calculation variant (eight for
+// housed belt-driven fans, six for plug fans) built as the maker's service reads them, and its
+// result text read record by record, field by field (key and value split at the tab), so that no
+// blank record becomes a candidate, a key never matches inside another key and a decimal comma
+// is read as a point. Stateless.
+#include "sections/fans/FanCandidate.h"
+#include "sections/fans/FanDutyPoint.h"
+
+#include <string>
+#include <vector>
+
+class GebhardtService;
+
+namespace GebhardtSearch {
+
+struct Call
+{
+    std::string motorMaker;               // set before the calculation ("" none)
+    std::vector<std::string> arguments;   // the 34 arguments in order
+};
+
+int VariantCount(const FanDutyPoint& duty);
+// The call of `variant`; `productive` says whether an earlier variant found fans (the plug-fan
+// variants then widen the supply and drop the size limit of the direct-driven series).
+Call BuildCall(const FanDutyPoint& duty, int variant, bool productive);
+// The candidates of one result text: records that run (speed and flow above 0, speed below the
+// maximum), and, for plug fans, have their motor.
+std::vector<FanCandidate> ParseResult(const std::string& result, const FanDutyPoint& duty);
+// Runs every variant with polynomials off and lists their candidates.
+std::vector<FanCandidate> Search(GebhardtService& service, const FanDutyPoint& duty);
+
+} // namespace GebhardtSearch

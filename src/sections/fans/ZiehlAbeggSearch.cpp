@@ -1,0 +1,189 @@
+#include "sections/fans/ZiehlAbeggSearch.h"
+
+#include "makers/fans/FanText.h"
+#include "makers/fans/ZiehlAbeggSelector.h"
+#include "sections/fans/FanMakerCalls.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace {
+
+using FanText::Format;
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+constexpr int kNominalVoltage = 400;   // V, the supply of the AC and PM passes
+constexpr int kEcPass = 1;
+constexpr double kWattsPerKilowatt = 1000.0;
+constexpr int kMaxWallForFirstPass = 2;
+
+std::string JsonEscaped(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+Pairs RequestPairs(const FanDutyPoint& duty, int pass, const ZiehlAbeggSearch::Account& account)
+{
+    const char* ranges[] = {"BR_09|BR_08|BR_85", "BR_01|BR_106", ""};
+    const char* technologies[] = {"", "ECblue", "PMblue IE4"};
+    const char* designs[] = {"", "GR", "ER"};
+    const bool first = pass == 0;
+    return {{"cmd", "search"}, {"cmd_param", "0"}, {"spec_products", "PF_50"}, {"language", "DE"},
+            {"current_phase", first ? "3" : ""}, {"voltage", first ? "400" : ""}, {"nominal_frequency", "50"},
+            {"username", account.username}, {"password", account.password}, {"product_range", ranges[pass]},
+            {"article_no", ""}, {"qv", Format("%.0f", duty.FlowPerFan())},
+            {"psf", Format("%.0f", duty.SelectionPressure())}, {"search_tolerance", "0"},
+            {"air_density", Format("%.3f", duty.Density())}, {"ambient_temperature", Format("%.0f", duty.temperature)},
+            {"motor_safety_margin", Format("%.0f", std::max(0.0, duty.motorMargin))},
+            {"motor_technology", technologies[pass]}, {"product_design", designs[pass]},
+            {"installation_height_mm", Format("%.0f", duty.partHeight)},
+            {"installation_width_mm", Format("%.0f", duty.partWidth)}, {"fan_type", first ? "ER" : ""},
+            {"insert_nominal_values", "true"}, {"full_octave_band", "true"}, {"insert_motor_data", "true"}};
+}
+
+bool IsFlag(const std::string& key)
+{
+    return key == "insert_nominal_values" || key == "full_octave_band" || key == "insert_motor_data";
+}
+
+double Value(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isDouble())
+        return v.toDouble();
+    return FanText::Number(v.toString().toStdString()).value_or(0.0);
+}
+
+double Either(const QJsonObject& o, const char* key, const char* fallback)
+{
+    const double first = Value(o, key);
+    return first != 0.0 ? first : Value(o, fallback);
+}
+
+bool ReadBands(const QJsonObject& o, const char* key, FanSound::Bands& bands)
+{
+    const std::vector<std::string> fields = FanText::Split(o.value(QLatin1String(key)).toString().toStdString(), ',');
+    if (fields.size() != bands.size())
+        return false;
+    for (size_t i = 0; i < bands.size(); ++i) {
+        const auto n = FanText::Number(fields[i]);
+        if (!n)
+            return false;
+        bands[i] = *n;
+    }
+    return true;
+}
+
+std::optional<FanCandidate> ReadFan(const QJsonObject& o, const FanDutyPoint& duty, int pass)
+{
+    if (o.contains(QLatin1String("ERROR_JSON")) || o.value(QLatin1String("IS_VALID")).toString() != QLatin1String("1"))
+        return std::nullopt;
+    FanCandidate c;
+    c.maker = FanMaker::ZiehlAbegg;
+    c.article = o.value(QLatin1String("ARTICLE_NO")).toString();
+    c.designation = o.value(QLatin1String("TYPE")).toString();
+    c.series = c.designation.left(2);
+    c.diameter = static_cast<int>(Value(o, "ZA_BG"));
+    c.speed = Value(o, "ZA_N");
+    c.maxSpeed = Value(o, "ZA_NMAX");
+    c.flow = duty.FlowPerFan();
+    const bool systemValues = pass != 0 || Value(o, "ZA_ETASF_L") == 0.0;
+    c.staticEfficiency = systemValues ? Value(o, "ZA_ETASF_SYS") : Value(o, "ZA_ETASF_L");
+    c.shaftPower = Value(o, "ZA_PL") / kWattsPerKilowatt;
+    c.makerInputPower = Value(o, "ZA_PSYS") / kWattsPerKilowatt;
+    c.totalPressure = Value(o, "ZA_PF");
+    c.dynamicPressure = Value(o, "ZA_PD");
+    c.staticPressure = c.totalPressure - c.dynamicPressure;
+    c.tipSpeed = Value(o, "CALC_N_RATED") / 10.0;
+    c.lwaOutlet = Value(o, "ZA_LWA6");
+    c.lwaInlet = Value(o, "ZA_LWA5");
+    c.motorPower = Either(o, "POWER_OUTPUT_KW", "POWER_INPUT_KW");
+    c.motorEfficiency = Either(o, "NOMINAL_IECMOTOR_EFFICIENCY", "ZA_ETAF_SYS_MAINS_OPERATED");
+    c.kFactor = Value(o, "KFACTOR");
+    c.width = static_cast<int>(Value(o, "INSTALLATION_WIDTH_MM"));
+    c.height = static_cast<int>(Value(o, "INSTALLATION_HEIGHT_MM"));
+    c.length = static_cast<int>(Value(o, "INSTALLATION_LENGTH_MM"));
+    c.weight = Value(o, "ZA_WEIGHT");
+    const bool runs = c.speed > 0.0 && c.flow > 0.0 && (c.maxSpeed <= 0.0 || c.speed <= c.maxSpeed);
+    const bool complete = c.motorEfficiency > 0.0 && c.kFactor > 0.0 && !c.article.isEmpty()
+        && ReadBands(o, "CALC_LW6_OKT", c.octavesOutlet) && ReadBands(o, "CALC_LW5_OKT", c.octavesInlet);
+    const bool voltageFits = pass == kEcPass || static_cast<int>(Value(o, "ZA_UN")) == kNominalVoltage;
+    const bool sizeFits = c.diameter > 0 && c.diameter <= ZiehlAbeggSearch::kMaxDiameter;
+    if (!runs || !complete || !voltageFits || !sizeFits)
+        return std::nullopt;
+    return c;
+}
+
+} // namespace
+
+ZiehlAbeggSearch::Account ZiehlAbeggSearch::Account::FromEnvironment()
+{
+    return {qEnvironmentVariable("OVU_ZA_USERNAME").toStdString(), qEnvironmentVariable("OVU_ZA_PASSWORD").toStdString()};
+}
+
+std::string ZiehlAbeggSearch::BuildRequest(const FanDutyPoint& duty, int pass, const Account& account)
+{
+    const std::string tabs(7, '\t');
+    std::string r = "{";
+    bool firstPair = true;
+    for (const auto& [key, value] : RequestPairs(duty, pass, account)) {
+        if (!firstPair)
+            r += "," + tabs + (IsFlag(key) ? "" : " ");
+        firstPair = false;
+        r += "\"" + key + "\"" + (key == "spec_products" ? ":" : " : ") + "\"" + JsonEscaped(value) + "\"";
+    }
+    return r + tabs + " }";
+}
+
+std::vector<FanCandidate> ZiehlAbeggSearch::ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass)
+{
+    return ParseAnswer(QByteArray::fromStdString(answer), duty, pass);
+}
+
+std::vector<FanCandidate> ZiehlAbeggSearch::ParseAnswer(const QByteArray& answer, const FanDutyPoint& duty, int pass)
+{
+    std::vector<FanCandidate> fans;
+    const QJsonDocument doc = QJsonDocument::fromJson(answer);
+    for (const QJsonValue& item : doc.array())
+        if (auto fan = ReadFan(item.toObject(), duty, pass))
+            fans.push_back(*fan);
+    return fans;
+}
+
+std::vector<FanCandidate> ZiehlAbeggSearch::Search(ZiehlAbeggSelector& library, const FanDutyPoint& duty,
+                                                   const Account& account)
+{
+    using Key = std::tuple<int, QString, bool>;
+    std::map<Key, FanCandidate> kept;
+    std::vector<Key> order;
+    const int firstPass = duty.fanCount > kMaxWallForFirstPass ? 1 : 0;
+    for (int pass = firstPass; pass < kPassCount; ++pass) {
+        const std::u16string request = QString::fromStdString(BuildRequest(duty, pass, account)).toStdU16String();
+        FanMakerCalls::Count();
+        const QByteArray answer = QString::fromStdU16String(library.Call(request)).toUtf8();
+        for (const FanCandidate& fan : ParseAnswer(answer, duty, pass)) {
+            const Key key{fan.diameter, fan.designation.left(2), fan.article.contains(QLatin1String("A4"))};
+            const auto it = kept.find(key);
+            if (it == kept.end()) {
+                kept.emplace(key, fan);
+                order.push_back(key);
+            } else if (fan.motorPower < it->second.motorPower) {
+                it->second = fan;
+            }
+        }
+    }
+    std::vector<FanCandidate> fans;
+    for (const Key& key : order)
+        fans.push_back(kept.at(key));
+    return fans;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Fan selection at the first maker: the "search" request of each of the three product passes
+// (AC and AMblue plug fans, ECblue, PMblue IE4) built as the maker's library reads it, and its
+// answer read field by field into candidates. The account, when configured, comes from the
+// environment (OVU_ZA_USERNAME, OVU_ZA_PASSWORD); it goes into the request only, never into a log.
+// Stateless.
+#include "sections/fans/FanCandidate.h"
+#include "sections/fans/FanDutyPoint.h"
+
+#include <QByteArray>
+#include <string>
+#include <vector>
+
+class ZiehlAbeggSelector;
+
+namespace ZiehlAbeggSearch {
+
+constexpr int kPassCount = 3;
+constexpr int kMaxDiameter = 1250;   // mm, the largest impeller the unit takes
+
+struct Account
+{
+    std::string username;
+    std::string password;
+    static Account FromEnvironment();
+};
+
+// The request text of `pass` (0, 1, 2); every value JSON-escaped.
+std::string BuildRequest(const FanDutyPoint& duty, int pass, const Account& account);
+// The candidates of one pass's answer: objects that are valid (IS_VALID 1, no ERROR_JSON), run
+// (speed and flow above 0, speed not above the maximum), have their motor efficiency and nozzle
+// factor, and fit (size, voltage). An answer that is no JSON array gives none.
+std::vector<FanCandidate> ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass);
+std::vector<FanCandidate> ParseAnswer(const QByteArray& answer, const FanDutyPoint& duty, int pass);   // UTF-8
+// Runs the passes (the first one is left out for walls of more than two fans) and keeps, of the
+// fans alike (size, type family, voltage, motor line), the one with the smallest motor.
+std::vector<FanCandidate> Search(ZiehlAbeggSelector& library, const FanDutyPoint& duty, const Account& account);
+
+} // namespace ZiehlAbeggSearch

@@ -1,0 +1,341 @@
+#include "sections/fans/views/CFanSelectionPage.h"
+
+#include "app/COvuDoc.h"
+#include "app/ReportOutputFolders.h"
+#include "app/WorkingFolders.h"
+#include "data/CLanguage.h"
+#include "makers/CMakerEngines.h"
+#include "offer/OvuHints.h"
+#include "platform/MessageSink.h"
+#include "platform/NumberUtil.h"
+#include "platform/Profile.h"
+#include "platform/report/ReportPdfWriter.h"
+#include "platform/report/views/ReportPreview.h"
+#include "pricing/ReportFileName.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanChartBuilder.h"
+#include "sections/fans/FanChartReport.h"
+#include "sections/fans/FanTextIds.h"
+#include "sections/fans/views/CFanCurveChart.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+using namespace FanTextIds;
+
+constexpr int kMaxWallFans = 16;
+constexpr int kHeaderIds[] = {kTextColumnFan, kTextColumnDiameter, kTextColumnSpeed, kTextColumnShaft, kTextColumnInput,
+                              kTextColumnEfficiency, kTextColumnSound, kTextColumnErp, kTextColumnPrice};
+
+QString Text(int id)
+{
+    return g_Language.GetText(id);
+}
+
+QDoubleSpinBox* Spin(const char* name, double low, double high, int decimals)
+{
+    auto* spin = new QDoubleSpinBox;
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(low, high);
+    spin->setDecimals(decimals);
+    return spin;
+}
+
+QString Number(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QStringList RowTexts(const FanSelectionRow& r)
+{
+    const QString name = r.fan.article.isEmpty() || r.fan.article == r.fan.designation
+        ? r.fan.Title() : r.fan.designation + QStringLiteral(" / ") + r.fan.article;
+    return {name, QString::number(r.fan.diameter), Number(r.fan.speed, 0), Number(r.fan.shaftPower, 2),
+            Number(r.powers.totalInputPower, 2), Number(r.fan.staticEfficiency, 1), Number(r.fan.lwaOutlet, 1),
+            r.powers.erpTier > 0 ? QString::number(r.powers.erpTier) : QStringLiteral("-"),
+            r.price ? FormatCurrency(*r.price) : QStringLiteral("-")};
+}
+
+} // namespace
+
+CFanSelectionPage::CFanSelectionPage(COvuDoc* doc, CVentMandata& fan, QWidget* parent)
+    : QWidget(parent), m_pDoc(doc), m_fan(fan)
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(BuildDutyBox());
+    top->addWidget(BuildOptionsBox());
+    layout->addLayout(top);
+    auto* buttons = new QHBoxLayout;
+    m_pSearch = new QPushButton(Text(kTextSearch));
+    m_pSearch->setObjectName(QStringLiteral("search"));
+    m_pChoose = new QPushButton(Text(kTextChoose));
+    m_pChoose->setObjectName(QStringLiteral("choose"));
+    m_pStatus = new QLabel;
+    m_pStatus->setObjectName(QStringLiteral("status"));
+    m_pPdf = new QPushButton(Text(kTextChartPdf));
+    m_pPdf->setObjectName(QStringLiteral("chartPdf"));
+    m_pPreview = new QPushButton(Text(kTextChartPreview));
+    m_pPreview->setObjectName(QStringLiteral("chartPreview"));
+    buttons->addWidget(m_pSearch);
+    buttons->addWidget(m_pChoose);
+    buttons->addWidget(m_pPdf);
+    buttons->addWidget(m_pPreview);
+    buttons->addWidget(m_pStatus, 1);
+    layout->addLayout(buttons);
+    m_pResults = new QTableWidget(0, kColumnCount);
+    m_pResults->setObjectName(QStringLiteral("results"));
+    QStringList headers;
+    for (int id : kHeaderIds)
+        headers << Text(id);
+    m_pResults->setHorizontalHeaderLabels(headers);
+    m_pResults->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pResults->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pResults->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(m_pResults, 1);
+    m_pChosen = new QLabel;
+    m_pChosen->setObjectName(QStringLiteral("chosen"));
+    m_pChosen->setWordWrap(true);
+    m_pChart = new CFanCurveChart;
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_pChosen, 1);
+    bottom->addWidget(m_pChart, 2);
+    layout->addLayout(bottom, 2);
+    connect(m_pSearch, &QPushButton::clicked, this, &CFanSelectionPage::Search);
+    connect(m_pChoose, &QPushButton::clicked, this, [this] { Choose(m_pResults->currentRow()); });
+    connect(m_pResults, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Choose(row); });
+    connect(m_pPdf, &QPushButton::clicked, this, [this] {
+        WriteChartPdf(ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()).pdf);
+    });
+    connect(m_pPreview, &QPushButton::clicked, this, &CFanSelectionPage::PreviewChart);
+    Reload();
+}
+
+QWidget* CFanSelectionPage::BuildDutyBox()
+{
+    auto* box = new QGroupBox(Text(kTextDutyGroup));
+    auto* form = new QFormLayout(box);
+    m_pFlow = new QLabel;
+    m_pFlow->setObjectName(QStringLiteral("flow"));
+    m_pInternal = new QLabel;
+    m_pInternal->setObjectName(QStringLiteral("internalDrop"));
+    m_pSelection = new QLabel;
+    m_pSelection->setObjectName(QStringLiteral("selectionPressure"));
+    m_pUseful = Spin("usefulStatic", 0.0, 5000.0, 0);
+    m_pExtra = Spin("extraPressure", 0.0, 2000.0, 0);
+    m_pTemperature = Spin("temperature", -60.0, 120.0, 1);
+    m_pMargin = Spin("motorMargin", 0.0, 100.0, 0);
+    form->addRow(Text(kTextAirFlow), m_pFlow);
+    form->addRow(Text(kTextInternalDrop), m_pInternal);
+    form->addRow(Text(kTextUsefulStatic), m_pUseful);
+    form->addRow(Text(kTextExtraPressure), m_pExtra);
+    form->addRow(Text(kTextSelectionPressure), m_pSelection);
+    form->addRow(Text(kTextTemperature), m_pTemperature);
+    form->addRow(Text(kTextMotorMargin), m_pMargin);
+    for (QDoubleSpinBox* spin : {m_pUseful, m_pExtra, m_pTemperature, m_pMargin})
+        connect(spin, &QDoubleSpinBox::valueChanged, this, &CFanSelectionPage::StoreSettings);
+    return box;
+}
+
+QWidget* CFanSelectionPage::BuildOptionsBox()
+{
+    auto* box = new QGroupBox;
+    auto* form = new QFormLayout(box);
+    m_pMaker = new QComboBox;
+    m_pMaker->setObjectName(QStringLiteral("maker"));
+    m_pMaker->addItem(QStringLiteral("Gebhardt"), static_cast<int>(FanMaker::Gebhardt));
+    m_pMaker->addItem(QStringLiteral("Ziehl-Abegg"), static_cast<int>(FanMaker::ZiehlAbegg));
+    m_pMaker->addItem(QStringLiteral("ebm-papst"), static_cast<int>(FanMaker::EbmPapst));
+    m_pCount = new QSpinBox;
+    m_pCount->setObjectName(QStringLiteral("fanCount"));
+    m_pCount->setRange(1, kMaxWallFans);
+    m_pStandby = new QSpinBox;
+    m_pStandby->setObjectName(QStringLiteral("standby"));
+    m_pStandby->setRange(0, kMaxWallFans - 1);
+    m_pInverter = new QCheckBox(Text(kTextInverter));
+    m_pInverter->setObjectName(QStringLiteral("inverter"));
+    m_pIsolator = new QCheckBox(Text(kTextIsolator));
+    m_pIsolator->setObjectName(QStringLiteral("isolator"));
+    m_pBase = new QCheckBox(Text(kTextBaseFrame));
+    m_pBase->setObjectName(QStringLiteral("baseFrame"));
+    m_pSplit = new QCheckBox(Text(kTextSplit));
+    m_pSplit->setObjectName(QStringLiteral("split"));
+    form->addRow(Text(kTextMaker), m_pMaker);
+    form->addRow(Text(kTextFanCount), m_pCount);
+    form->addRow(Text(kTextStandby), m_pStandby);
+    form->addRow(m_pInverter);
+    form->addRow(m_pIsolator);
+    form->addRow(m_pBase);
+    form->addRow(m_pSplit);
+    connect(m_pMaker, &QComboBox::currentIndexChanged, this, &CFanSelectionPage::StoreSettings);
+    for (QSpinBox* spin : {m_pCount, m_pStandby})
+        connect(spin, &QSpinBox::valueChanged, this, &CFanSelectionPage::StoreSettings);
+    for (QCheckBox* check : {m_pInverter, m_pIsolator, m_pBase})
+        connect(check, &QCheckBox::toggled, this, &CFanSelectionPage::StoreSettings);
+    connect(m_pSplit, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_bFilling)
+            return;
+        m_fan.SetFanSplitOption(on ? 1 : 0);
+        Changed(HINT_REDRAW_UNIT);
+    });
+    return box;
+}
+
+void CFanSelectionPage::Reload()
+{
+    m_bFilling = true;
+    const FanSectionSettings& s = m_fan.GetSettings();
+    m_pUseful->setValue(s.usefulStatic);
+    m_pExtra->setValue(s.extraPressure);
+    m_pTemperature->setValue(s.temperature);
+    m_pMargin->setValue(s.motorMargin);
+    m_pMaker->setCurrentIndex(m_pMaker->findData(static_cast<int>(s.maker)));
+    m_pCount->setValue(s.fanCount);
+    m_pStandby->setValue(s.standby);
+    m_pInverter->setChecked(s.inverter);
+    m_pIsolator->setChecked(s.isolator);
+    m_pBase->setChecked(s.baseFrame);
+    m_pSplit->setChecked(m_fan.GetFanSplitOption() == 1);
+    m_bFilling = false;
+    ShowDuty();
+    ShowChosen();
+}
+
+void CFanSelectionPage::StoreSettings()
+{
+    if (m_bFilling)
+        return;
+    FanSectionSettings s = m_fan.GetSettings();
+    s.usefulStatic = m_pUseful->value();
+    s.extraPressure = m_pExtra->value();
+    s.temperature = m_pTemperature->value();
+    s.motorMargin = m_pMargin->value();
+    s.maker = static_cast<FanMaker>(m_pMaker->currentData().toInt());
+    s.fanCount = m_pCount->value();
+    s.standby = m_pStandby->value();
+    s.inverter = m_pInverter->isChecked();
+    s.isolator = m_pIsolator->isChecked();
+    s.baseFrame = m_pBase->isChecked();
+    m_fan.SetSettings(s);
+    ShowDuty();
+    ShowChosen();
+    if (m_pDoc)
+        m_pDoc->SetModifiedFlag();
+}
+
+void CFanSelectionPage::ShowDuty()
+{
+    const FanDutyPoint duty = m_fan.GetDutyPoint();
+    m_pFlow->setText(Number(duty.flow, 0) + QStringLiteral(" m3/h"));
+    m_pInternal->setText(Number(duty.internalDrop, 0) + QStringLiteral(" Pa"));
+    m_pSelection->setText(Number(duty.SelectionPressure(), 0) + QStringLiteral(" Pa"));
+    QStringList status = m_fan.GetLoadMessages();
+    if (m_fan.IsDutyChanged())
+        status << Text(kTextDutyChanged);
+    m_pStatus->setText(status.join(QLatin1Char(' ')));
+}
+
+void CFanSelectionPage::ShowChosen()
+{
+    const auto& chosen = m_fan.GetChosenFan();
+    QStringList lines = m_fan.GetFanDescription();
+    if (chosen) {
+        const FanSound::Bands bands = m_fan.GetSoundOutlet();
+        QStringList octaves;
+        for (double b : bands)
+            octaves << Number(b, 1);
+        lines << QStringLiteral("Lw 63-8000 Hz: ") + octaves.join(QStringLiteral(" "));
+    }
+    m_pChosen->setText(lines.join(QLatin1Char('\n')));
+    m_pPdf->setEnabled(chosen.has_value());
+    m_pPreview->setEnabled(chosen.has_value());
+    const CMakerEngines& engines = CMakerEngines::App();
+    m_pChart->SetChart(chosen ? FanChartBuilder::Build(FanChartBuilder::FindModel(engines, *chosen), *chosen,
+                                                       m_fan.GetDutyPoint().Density())
+                              : FanChart{});
+}
+
+void CFanSelectionPage::Search()
+{
+    QString message;
+    m_rows = m_fan.SelectFans(CMakerEngines::App(), message);
+    FillResults();
+    m_pStatus->setText(message);
+    if (!message.isEmpty())
+        ShowWarning(message);
+}
+
+void CFanSelectionPage::FillResults()
+{
+    m_pResults->setRowCount(static_cast<int>(m_rows.size()));
+    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
+        const QStringList texts = RowTexts(m_rows[static_cast<size_t>(r)]);
+        for (int c = 0; c < kColumnCount; ++c)
+            m_pResults->setItem(r, c, new QTableWidgetItem(texts[c]));
+    }
+    if (!m_rows.empty())
+        m_pResults->selectRow(0);
+}
+
+bool CFanSelectionPage::Choose(int row)
+{
+    if (row < 0 || row >= static_cast<int>(m_rows.size()))
+        return false;
+    QStringList messages;
+    const bool chosen = m_fan.ChooseFan(m_rows[static_cast<size_t>(row)].fan, messages);
+    if (!messages.isEmpty())
+        ShowWarning(messages.join(QLatin1Char('\n')));
+    ShowDuty();
+    ShowChosen();
+    if (chosen) {
+        m_pStatus->setText(Text(kTextFanChosen));
+        Changed(HINT_FAN_CHANGED);
+    }
+    return chosen;
+}
+
+void CFanSelectionPage::Changed(int hint)
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->SetModifiedFlag();
+    m_pDoc->UpdateAllViews(nullptr, hint);
+}
+
+QString CFanSelectionPage::WriteChartPdf(const QString& folder)
+{
+    if (!m_fan.GetChosenFan())
+        return {};
+    const COffer* unit = m_pDoc ? m_pDoc->GetOffer() : nullptr;
+    const QString name = QStringLiteral("%1-%2VENT1.PDF").arg(unit ? unit->m_row.IDOfferRighe : 0).arg(m_fan.GetPosition());
+    const QString path = ReportFileName::Inside(folder, name);
+    QString error = path.isEmpty() ? name : QString();
+    if (error.isEmpty() && !QDir().mkpath(folder))
+        error = QDir::toNativeSeparators(folder);
+    if (error.isEmpty() && ReportPdfWriter::Write(FanChartReport::Build(m_fan, m_pChart->Chart()), path, error)) {
+        ShowInfo(Text(kTextChartWritten).arg(QDir::toNativeSeparators(path)));
+        return path;
+    }
+    ShowError(Text(kTextChartNotWritten).arg(error));
+    return {};
+}
+
+void CFanSelectionPage::PreviewChart()
+{
+    if (m_fan.GetChosenFan())
+        ReportPreview::Exec(FanChartReport::Build(m_fan, m_pChart->Chart()), this);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The fan selection page of a fan section's view: the duty point (the part's air flow and the
+// unit's internal drops, with the useful static pressure, extra allowance, temperature and motor
+// margin the user sets), the maker, the fan-wall and stand-by options, the inverter, isolator and
+// base-frame options and the split of the unit at the fan; Search lists the maker's candidates in
+// the results grid with their values and list prices, Choose copies the picked one into the
+// section, and the chart shows the chosen fan's curves. The settings go into the section as they
+// are edited; a selection runs only when the user asks. Widgets carry object names for tests.
+// Owned by its view; UI thread only.
+#include "sections/fans/FanSelection.h"
+
+#include <QWidget>
+
+class CFanCurveChart;
+class COvuDoc;
+class CVentMandata;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+class CFanSelectionPage : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Column { kFan, kDiameter, kSpeed, kShaft, kInput, kEfficiency, kSound, kErp, kPrice, kColumnCount };
+
+    CFanSelectionPage(COvuDoc* doc, CVentMandata& fan, QWidget* parent = nullptr);
+
+    // Shows the section's settings, duty point, chosen fan and chart again.
+    void Reload();
+    void Search();
+    // Chooses the candidate in grid row `row`; false when there is none or it cannot be fitted.
+    bool Choose(int row);
+    // Writes the chosen fan's chart as PDF into `folder` ("<unit row>-<position>VENT1.PDF"); the
+    // file written, or empty (and the user told why) when there is no fan or it cannot be written.
+    QString WriteChartPdf(const QString& folder);
+    const std::vector<FanSelectionRow>& Candidates() const { return m_rows; }
+    QTableWidget* Results() const { return m_pResults; }
+    CFanCurveChart* ChartView() const { return m_pChart; }
+
+private:
+    QWidget* BuildDutyBox();
+    QWidget* BuildOptionsBox();
+    void StoreSettings();
+    void ShowDuty();
+    void ShowChosen();
+    void FillResults();
+    void Changed(int hint);
+    void PreviewChart();
+
+    COvuDoc* m_pDoc;
+    CVentMandata& m_fan;
+    std::vector<FanSelectionRow> m_rows;
+    bool m_bFilling = false;
+    QLabel* m_pFlow = nullptr;
+    QLabel* m_pInternal = nullptr;
+    QLabel* m_pSelection = nullptr;
+    QDoubleSpinBox* m_pUseful = nullptr;
+    QDoubleSpinBox* m_pExtra = nullptr;
+    QDoubleSpinBox* m_pTemperature = nullptr;
+    QDoubleSpinBox* m_pMargin = nullptr;
+    QComboBox* m_pMaker = nullptr;
+    QSpinBox* m_pCount = nullptr;
+    QSpinBox* m_pStandby = nullptr;
+    QCheckBox* m_pInverter = nullptr;
+    QCheckBox* m_pIsolator = nullptr;
+    QCheckBox* m_pBase = nullptr;
+    QCheckBox* m_pSplit = nullptr;
+    QPushButton* m_pSearch = nullptr;
+    QPushButton* m_pChoose = nullptr;
+    QPushButton* m_pPdf = nullptr;
+    QPushButton* m_pPreview = nullptr;
+    QTableWidget* m_pResults = nullptr;
+    QLabel* m_pStatus = nullptr;
+    QLabel* m_pChosen = nullptr;
+    CFanCurveChart* m_pChart = nullptr;
+};

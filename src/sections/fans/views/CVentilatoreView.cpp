@@ -1,0 +1,44 @@
+#include "sections/fans/views/CVentilatoreView.h"
+
+#include "data/CLanguage.h"
+#include "sections/core/views/CBaseView.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanTextIds.h"
+#include "sections/fans/views/CFanSelectionPage.h"
+#include "ui/OvuMessages.h"
+
+#include <QDockWidget>
+
+CVentilatoreView::CVentilatoreView(COvuDoc* doc, CVentMandata& fan, CBaseView* grid, QWidget* parent)
+    : CTabFormView(parent), m_fan(fan), m_pGrid(grid), m_pSelection(new CFanSelectionPage(doc, fan))
+{
+    setObjectName(QStringLiteral("fanView"));
+    AddTabView(m_pGrid, fan.GetName(), fan.GetName());
+    const QString selection = g_Language.GetText(FanTextIds::kTextSelectionTab);
+    AddTabView(m_pSelection, selection, selection);
+}
+
+qint64 CVentilatoreView::OnPaneMessage(int message, qint64 wParam, qint64 lParam)
+{
+    switch (message) {
+    case WM_OVU_VIEW_ACTIVATE:
+        m_pSelection->Reload();
+        return m_pGrid->OnPaneMessage(message, wParam, lParam);
+    case WM_OVU_SET_PANE_CAPTION:
+        if (auto* pane = reinterpret_cast<QDockWidget*>(static_cast<quintptr>(wParam)))
+            pane->setWindowTitle(m_fan.GetName());
+        return 1;
+    default:
+        return m_pGrid->OnPaneMessage(message, wParam, lParam);
+    }
+}
+
+void CVentilatoreView::OnUpdate(CDocView*, int hint, CHintObj*)
+{
+    if (hint == HINT_STORE_VIEWS)
+        m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
+    if (hint == HINT_RELOAD_VIEWS)
+        m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
+    if (hint == HINT_FAN_CHANGED || hint == HINT_RELOAD_VIEWS || hint == HINT_PRICE_CALCULATED)
+        m_pSelection->Reload();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The editing view of a fan section: its accessory grid on the first tab, the fan selection with
+// the results grid and the fan chart on the second. Hidden, it stores the grid; shown, it reloads
+// both pages; the document's hints reload the selection page (a fan changed, the unit
+// recalculated). The pane's caption is the fan's name. Owned by the frame's section views.
+// UI thread only.
+#include "ui/CDocView.h"
+#include "ui/views/CTabFormView.h"
+#include "ui/views/IPaneView.h"
+
+class CBaseView;
+class CFanSelectionPage;
+class COvuDoc;
+class CVentMandata;
+
+class CVentilatoreView : public CTabFormView, public IPaneView, public CDocView
+{
+    Q_OBJECT
+public:
+    // `grid` is the section's accessory-grid view (taken over) shown on the first tab.
+    CVentilatoreView(COvuDoc* doc, CVentMandata& fan, CBaseView* grid, QWidget* parent = nullptr);
+
+    CFanSelectionPage* Selection() const { return m_pSelection; }
+    CBaseView* GridView() const { return m_pGrid; }
+
+    QWidget* PaneWidget() override { return this; }
+    qint64 OnPaneMessage(int message, qint64 wParam, qint64 lParam) override;
+    void OnUpdate(CDocView* sender, int hint, CHintObj* hintObject) override;
+
+private:
+    CVentMandata& m_fan;
+    CBaseView* m_pGrid;
+    CFanSelectionPage* m_pSelection;
+};

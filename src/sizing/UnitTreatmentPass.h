@@ -1,0 +1,37 @@
+#pragma once
+// The unit's treatment pass: the sections of the supply treatment, in unit order, each handed
+// the air that reaches it in one season through CBaseSect::TreatAir, from the mixture of the
+// season to the supply air. Sections with a model of their own (water coils) rate themselves;
+// the others pass the air on. The chart points follow every section that treated the air.
+// UI thread only (the sections rate themselves).
+#include "offer/DesignAirState.h"
+#include "sections/core/TreatmentStep.h"
+#include "sizing/pnt.h"
+
+#include <QStringList>
+#include <vector>
+
+class CBaseSect;
+class COffer;
+
+struct UnitTreatmentResult
+{
+    DesignAirState outlet;           // the air leaving the last section of the pass
+    PointList points;                // the mixture first, then the state after each treating section
+    std::vector<TreatmentStep> steps;   // one per section walked, in unit order
+    QStringList messages;            // sections that could not treat the air as they should
+    bool treated = false;            // some section treated the air
+    double heating = 0.0;            // kW given to the air by the sections
+    double cooling = 0.0;            // kW taken from the air (positive)
+};
+
+namespace UnitTreatmentPass {
+
+// Walks the sections from the start of the supply treatment (the unit's return position, the
+// first section without a return part) to the last, starting from `mixture`.
+UnitTreatmentResult Run(const COffer& unit, TreatmentAir::Season season, const DesignAirState& mixture);
+// The same walk over `sections` (borrowed, in air order).
+UnitTreatmentResult Run(const std::vector<CBaseSect*>& sections, TreatmentAir::Season season,
+                        const DesignAirState& mixture);
+
+} // namespace UnitTreatmentPass

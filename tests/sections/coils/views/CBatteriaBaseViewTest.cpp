@@ -1,0 +1,130 @@
+// The water coil view as a user works it on the offscreen platform: a cooling coil of a demo
+// unit, rows and fin pitch chosen, rated with the program's coil rater, results read back; an
+// edit after the rating drops it. With OVU_SCREENSHOT_DIR set, the rated view is saved there.
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/CoilEngine.h"
+#include "support/DemoUnitSize.h"
+#include "support/RecordingSink.h"
+
+#include "offer/COffer.h"
+#include "sections/coils/AppCoilRatingEngine.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/views/CBatteriaBaseView.h"
+#include "sections/core/SectionKind.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kDollar = 2;   // VALUTE row of the demo archive
+
+class CoilViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(CoilEngine::Load());
+        // DEMO 10 at 5000 m³/h: face 1020 x 630 mm, about 2.2 m/s
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+        m_coil = dynamic_cast<CBatteriaSect*>(m_unit.AddSection(kCoolingCoil, -1));
+        ASSERT_NE(m_coil, nullptr);
+        m_view = std::make_unique<CBatteriaBaseView>(*m_coil, AppCoilRatingEngine::Instance(), kDollar);
+        m_view->resize(760, 720);
+        m_view->show();
+    }
+
+    template <class T>
+    T* Child(const char* name) const
+    {
+        T* widget = m_view->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void Choose(const char* list, const QString& text) const
+    {
+        QComboBox* box = Child<QComboBox>(list);
+        const int index = box->findText(text, Qt::MatchStartsWith);
+        ASSERT_GE(index, 0) << list << " has no " << text.toStdString();
+        box->setCurrentIndex(index);
+    }
+    void Type(const char* edit, double value) const
+    {
+        QDoubleSpinBox* box = Child<QDoubleSpinBox>(edit);
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    QString Text(const char* label) const { return Child<QLabel>(label)->text(); }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    RecordingSink m_sink;
+    COffer m_unit;
+    CBatteriaSect* m_coil = nullptr;
+    std::unique_ptr<CBatteriaBaseView> m_view;
+};
+
+} // namespace
+
+TEST_F(CoilViewTest, RowsAndPitchChosenByHandAreRatedAndShown)
+{
+    Choose("coilSelectionMode", m_view->findChild<QComboBox*>("coilSelectionMode")->itemText(0));
+    Choose("coilGeometry", QStringLiteral("P60"));
+    Choose("coilFinPitch", QStringLiteral("3.0 mm"));
+    Choose("coilTarget", m_view->findChild<QComboBox*>("coilTarget")->itemText(2));   // number of rows
+    Type("coilTargetValue", 6);
+    QTest::mouseClick(Child<QPushButton>("coilRate"), Qt::LeftButton);
+
+    ASSERT_TRUE(m_coil->IsRated()) << m_sink.shown.join("; ").toStdString();
+    EXPECT_EQ(m_coil->Row().Ranghi, 6);
+    EXPECT_DOUBLE_EQ(m_coil->Row().PassoAlette, 3.0);
+    EXPECT_EQ(m_coil->Row().TipoBatt, 1);
+    EXPECT_TRUE(m_coil->IsValid());
+    EXPECT_EQ(Text("coilRows"), QStringLiteral("NR 6"));
+    EXPECT_EQ(Text("coilDesignation"), m_coil->Row().Sigla);
+    EXPECT_FALSE(m_coil->Row().Sigla.isEmpty());
+    EXPECT_EQ(Text("coilCapacity"), QStringLiteral("%1 kW").arg(m_coil->Row().Potenza / 860.0, 0, 'f', 2));
+    EXPECT_TRUE(Text("coilPrice").startsWith(QStringLiteral("$ "))) << Text("coilPrice").toStdString();
+    EXPECT_LT(m_coil->Row().Tgout, m_coil->Row().Tgin);
+
+    if (const QByteArray dir = qgetenv("OVU_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        ASSERT_TRUE(m_view->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("cooling-coil.png"))));
+    }
+
+    Type("coilInletTemp", 30);
+    EXPECT_FALSE(m_coil->IsRated());
+    EXPECT_TRUE(Text("coilRows").isEmpty());
+}
+
+TEST_F(CoilViewTest, ARefusedInputIsShownAndLeavesTheCoilUnrated)
+{
+    Type("coilLiquidIn", 33);   // above the inlet air: no cooling
+    QTest::mouseClick(Child<QPushButton>("coilRate"), Qt::LeftButton);
+    EXPECT_FALSE(m_coil->IsRated());
+    ASSERT_EQ(m_sink.shown.size(), 1);
+}
+
+TEST_F(CoilViewTest, AGermicidalLampTheUnitSizeDoesNotOfferRefusesTheRating)
+{
+    // DEMO 13 and above offer no lamps (SEZIONI_GERMICIDE holds sizes 1 to 12)
+    COffer big;
+    ASSERT_TRUE(DemoUnitSize::Choose(big, m_archive.Databases().m_dbMacchine, 13, 9000));
+    auto* coil = dynamic_cast<CBatteriaSect*>(big.AddSection(kHeatingCoil, -1));
+    ASSERT_NE(coil, nullptr);
+    CBatteriaBaseView view(*coil, AppCoilRatingEngine::Instance(), kDollar);
+    view.findChild<QCheckBox*>("coilGermicidal")->click();
+    EXPECT_EQ(view.findChild<QLabel*>("coilMessage")->text().isEmpty(), false);
+    view.findChild<QPushButton*>("coilRate")->click();
+    EXPECT_FALSE(coil->IsRated());
+    ASSERT_FALSE(m_sink.shown.isEmpty());
+}

@@ -1,0 +1,192 @@
+// The fan selection's calling code for the three makers, against the golden request and answer
+// texts of tests/makers/fans/golden/: the requests it builds must be the stored ones, and its
+// readers must list the stored answers' fans. Then the readers' edge cases: blank records,
+// invalid objects, decimal commas, zero speeds, keys that are the tail of other keys.
+#include "sections/fans/EbmPapstSearch.h"
+#include "sections/fans/GebhardtSearch.h"
+#include "sections/fans/ZiehlAbeggSearch.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Golden(const std::string& name)
+{
+    QFile f(QStringLiteral(OVU_SOURCE_DIR "/tests/makers/fans/golden/%1.txt").arg(QString::fromStdString(name)));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll().toStdString();
+}
+
+// Air at 20 °C whose density is `density` kg/m³ (p = ρ R T with R = 287 J/(kg K)).
+FanDutyPoint Duty(double flow, double pressure, double density, int fanType)
+{
+    FanDutyPoint d;
+    d.flow = flow;
+    d.usefulStatic = pressure;
+    d.temperature = 20.0;
+    d.airPressure = density * 287.0 * 293.15;
+    d.fanType = fanType;
+    d.motorMargin = 10.0;
+    d.partWidth = 1800.0;
+    d.partHeight = 1500.0;
+    return d;
+}
+
+std::string CallText(const GebhardtSearch::Call& call)
+{
+    std::string text = "mother=" + call.motorMaker + "\n";
+    for (const std::string& a : call.arguments)
+        text += a + "\n";
+    return text;
+}
+
+} // namespace
+
+TEST(ZiehlAbeggSearchTest, RequestsOfTheThreePassesAreTheStoredOnes)
+{
+    const FanDutyPoint duty = Duty(5000.0, 600.0, 1.2044, FanDutyPoint::kPlugFan);
+    const ZiehlAbeggSearch::Account account{"ABCD12345", "pw0000"};
+    for (int pass = 0; pass < ZiehlAbeggSearch::kPassCount; ++pass)
+        EXPECT_EQ(ZiehlAbeggSearch::BuildRequest(duty, pass, account),
+                  Golden("za-search-pass" + std::to_string(pass) + ".request"))
+            << "pass " << pass;
+}
+
+TEST(ZiehlAbeggSearchTest, AccountTextsAreEscapedInsideTheirQuotes)
+{
+    const std::string request = ZiehlAbeggSearch::BuildRequest(Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan), 0,
+                                                               {"a\"b", "c\\d"});
+    EXPECT_NE(request.find("\"username\" : \"a\\\"b\""), std::string::npos);
+    EXPECT_NE(request.find("\"password\" : \"c\\\\d\""), std::string::npos);
+}
+
+TEST(ZiehlAbeggSearchTest, StoredAnswersGiveRunningCandidatesWithTheirValues)
+{
+    const FanDutyPoint duty = Duty(5000.0, 600.0, 1.2044, FanDutyPoint::kPlugFan);
+    const auto fans = ZiehlAbeggSearch::ParseAnswer(Golden("za-search-pass0.answer"), duty, 0);
+    ASSERT_FALSE(fans.empty());
+    // First object of the stored answer: 110007/2F01, ER31C-2DN.H7.1R, 315 mm, 3501 rpm.
+    EXPECT_EQ(fans[0].article, QStringLiteral("110007/2F01"));
+    EXPECT_EQ(fans[0].diameter, 315);
+    EXPECT_DOUBLE_EQ(fans[0].speed, 3501.0);
+    EXPECT_DOUBLE_EQ(fans[0].shaftPower, 1.979);            // ZA_PL 1979 W
+    EXPECT_DOUBLE_EQ(fans[0].staticPressure, 791.0 - 191.0);   // ZA_PF − ZA_PD
+    EXPECT_DOUBLE_EQ(fans[0].octavesOutlet[0], 84.6);
+    for (const FanCandidate& f : fans) {
+        EXPECT_GT(f.speed, 0.0);
+        EXPECT_GT(f.motorEfficiency, 0.0);
+        EXPECT_GT(f.kFactor, 0.0);
+    }
+}
+
+struct ZaObjectCase
+{
+    const char* name;
+    const char* object;
+    bool candidate;
+};
+
+class ZiehlAbeggObjectTest : public ::testing::TestWithParam<ZaObjectCase> {};
+
+TEST_P(ZiehlAbeggObjectTest, OnlyValidRunningCompleteObjectsAreCandidates)
+{
+    const std::string answer = std::string("[") + GetParam().object + "]";
+    const auto fans = ZiehlAbeggSearch::ParseAnswer(answer, Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan), 0);
+    EXPECT_EQ(fans.size(), GetParam().candidate ? 1u : 0u);
+}
+
+#define ZA_FAN(extra)                                                                                                  \
+    "{\"ARTICLE_NO\":\"110007/2F01\",\"TYPE\":\"ER31C\",\"ZA_BG\":\"315\",\"ZA_NMAX\":\"3750\",\"ZA_UN\":\"400\","   \
+    "\"ZA_PL\":\"1979\",\"ZA_PF\":\"791\",\"ZA_PD\":\"191\",\"KFACTOR\":\"159.1\","                                 \
+    "\"CALC_LW6_OKT\":\"1,2,3,4,5,6,7,8\",\"CALC_LW5_OKT\":\"1,2,3,4,5,6,7,8\"," extra "}"
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, ZiehlAbeggObjectTest,
+    ::testing::Values(
+        ZaObjectCase{"Complete", ZA_FAN("\"IS_VALID\":\"1\",\"ZA_N\":\"3501\",\"NOMINAL_IECMOTOR_EFFICIENCY\":\"87.7\""), true},
+        ZaObjectCase{"DecimalComma",
+                     ZA_FAN("\"IS_VALID\":\"1\",\"ZA_N\":\"3501,5\",\"NOMINAL_IECMOTOR_EFFICIENCY\":\"87,7\""), true},
+        ZaObjectCase{"NotValid", ZA_FAN("\"IS_VALID\":\"0\",\"ZA_N\":\"3501\",\"NOMINAL_IECMOTOR_EFFICIENCY\":\"87.7\""), false},
+        ZaObjectCase{"ErrorObject", ZA_FAN("\"IS_VALID\":\"1\",\"ZA_N\":\"3501\",\"NOMINAL_IECMOTOR_EFFICIENCY\":\"87.7\","
+                                           "\"ERROR_JSON\":\"x\""),
+                     false},
+        ZaObjectCase{"ZeroSpeed", ZA_FAN("\"IS_VALID\":\"1\",\"ZA_N\":\"0\",\"NOMINAL_IECMOTOR_EFFICIENCY\":\"87.7\""), false},
+        ZaObjectCase{"AboveMaximumSpeed",
+                     ZA_FAN("\"IS_VALID\":\"1\",\"ZA_N\":\"3800\",\"NOMINAL_IECMOTOR_EFFICIENCY\":\"87.7\""), false},
+        ZaObjectCase{"NoMotorEfficiency", ZA_FAN("\"IS_VALID\":\"1\",\"ZA_N\":\"3501\""), false},
+        ZaObjectCase{"Blank", "{}", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GebhardtSearchTest, CallsOfEveryVariantAreTheStoredOnes)
+{
+    const FanDutyPoint housed = Duty(8000.0, 500.0, 1.2043, FanDutyPoint::kHousedFan);
+    for (int v = 0; v < GebhardtSearch::VariantCount(housed); ++v)
+        EXPECT_EQ(CallText(GebhardtSearch::BuildCall(housed, v, false)),
+                  Golden("geb-147-variant" + std::to_string(v) + ".request"))
+            << "housed variant " << v;
+    // The stored plug-fan run found fans from its first variant on.
+    const FanDutyPoint plug = Duty(6000.0, 450.0, 1.2043, FanDutyPoint::kPlugFan);
+    for (int v = 0; v < GebhardtSearch::VariantCount(plug); ++v)
+        EXPECT_EQ(CallText(GebhardtSearch::BuildCall(plug, v, v > 0)), Golden("geb-650-variant" + std::to_string(v) + ".request"))
+            << "plug variant " << v;
+}
+
+TEST(GebhardtSearchTest, StoredResultGivesOneCandidatePerRecord)
+{
+    const std::string result = Golden("geb-147-variant0.answer");
+    const auto fans = GebhardtSearch::ParseResult(result, Duty(8000.0, 500.0, 1.2043, FanDutyPoint::kHousedFan));
+    size_t records = 0;
+    for (size_t at = result.find("TYP\t"); at != std::string::npos; at = result.find("TYP\t", at + 1))
+        ++records;
+    EXPECT_EQ(fans.size(), records);
+    ASSERT_FALSE(fans.empty());
+    // First record: RDH E2-0710, 864 rpm (DREHZAHL, not NENNDREHZAHL 1450), PW 1.465 kW (not MAX_PW).
+    EXPECT_EQ(fans[0].designation, QStringLiteral("RDH E2-0710"));
+    EXPECT_DOUBLE_EQ(fans[0].speed, 864.0);
+    EXPECT_DOUBLE_EQ(fans[0].shaftPower, 1.465);
+    EXPECT_EQ(fans[0].diameter, 710);
+    EXPECT_TRUE(fans[0].beltDriven);
+}
+
+TEST(GebhardtSearchTest, BlankRecordsZeroSpeedsAndDecimalCommas)
+{
+    const FanDutyPoint duty = Duty(8000.0, 500.0, 1.2, FanDutyPoint::kHousedFan);
+    const std::string fan = "TYP\tRDH 00;BEZEICHNUNG\tRDH E2-0710;D2_LR\t710;DREHZAHL\t864,5;PW\t1,465;NENNDREHZAHL\t1450;";
+    const std::string stopped = "TYP\tRDH 00;BEZEICHNUNG\tRDH E2-0630;D2_LR\t630;DREHZAHL\t0;PW\t1.2;";
+    const auto fans = GebhardtSearch::ParseResult(fan + ";\r\n;;" + stopped + ";;", duty);
+    ASSERT_EQ(fans.size(), 1u);
+    EXPECT_DOUBLE_EQ(fans[0].speed, 864.5);
+    EXPECT_DOUBLE_EQ(fans[0].shaftPower, 1.465);
+}
+
+TEST(EbmPapstSearchTest, RequestsAreTheStoredOnesAndAnswersAreRead)
+{
+    const FanDutyPoint duty = Duty(6000.0, 500.0, 1.20, FanDutyPoint::kPlugFan);
+    EXPECT_EQ(EbmPapstSearch::BuildSearchRequest(duty), Golden("ebm-search.request"));
+    const auto products = EbmPapstSearch::ParseProducts(Golden("ebm-search.answer"));
+    ASSERT_FALSE(products.empty());
+    EXPECT_EQ(products[0].code, "EP0355 150-PA1");
+    EXPECT_EQ(EbmPapstSearch::BuildDutyRequest(duty, products[0].code), Golden("ebm-duty.request"));
+    const auto fan = EbmPapstSearch::ParseDuty(Golden("ebm-duty.answer"), duty, products[0]);
+    ASSERT_TRUE(fan.has_value());
+    EXPECT_DOUBLE_EQ(fan->speed, 2906.55);
+    EXPECT_DOUBLE_EQ(fan->shaftPower, 2.05536);
+    // Motor efficiency from the answer's shaft and input powers: 2055.36 W / 2293.93 W.
+    EXPECT_NEAR(fan->motorEfficiency, 89.6, 0.05);
+    EXPECT_DOUBLE_EQ(fan->totalPressure, 670.4);
+}
+
+TEST(EbmPapstSearchTest, AShortOrBrokenDutyAnswerIsNoCandidate)
+{
+    const FanDutyPoint duty = Duty(6000.0, 500.0, 1.20, FanDutyPoint::kPlugFan);
+    const EbmPapstSearch::Product p{"EP0355 150-PA1", "K3G355PA3401"};
+    EXPECT_FALSE(EbmPapstSearch::ParseDuty("2906;2055;", duty, p));
+    std::string zero = Golden("ebm-duty.answer");
+    zero.replace(0, zero.find(';'), "0");
+    EXPECT_FALSE(EbmPapstSearch::ParseDuty(zero, duty, p));
+    std::string comma = Golden("ebm-duty.answer");
+    comma.replace(0, comma.find(';'), "2906,55");
+    ASSERT_TRUE(EbmPapstSearch::ParseDuty(comma, duty, p));
+    EXPECT_DOUBLE_EQ(EbmPapstSearch::ParseDuty(comma, duty, p)->speed, 2906.55);
+}

@@ -1,0 +1,208 @@
+// A unit with a plug fan (third maker) and a belt-driven housed fan (second maker) on a fresh
+// demo archive: selected at the makers, chosen, priced, saved and reopened with the same fans and
+// no maker call; the duty point from the unit's drops; the bad inputs of the selection (a duty
+// point outside every fan, an unreadable stored row); the motor, belt, inverter and isolator
+// choices from the demo catalogue against hand-checked values.
+#include "makers/CMakerEngines.h"
+#include "offer/COffer.h"
+#include "offer/storage/COfferStore.h"
+#include "sections/fans/BeltDrive.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanChartBuilder.h"
+#include "sections/fans/FanMakerCalls.h"
+#include "sections/fans/FanMotor.h"
+#include "sections/fans/FanSwitchgear.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+#include "support/RecordingSink.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kHoused = 147;
+
+class FanSectionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
+        const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
+        ASSERT_TRUE(m_engines.Load(share, share + QStringLiteral("fans"), m_charts.path()).isEmpty());
+        // Size 12 of the demo line (outer 1350 x 890 mm) at 8000 m³/h: room for housed fans too.
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 8000));
+    }
+
+    CVentMandata& AddFan(FanMaker maker, int fanType)
+    {
+        auto* fan = static_cast<CVentMandata*>(m_unit.AddSection(21, -1));
+        EXPECT_NE(fan, nullptr);
+        EXPECT_EQ(fan->SetAccessoryValue(CVentMandata::kFanTypeAccessory, fanType), 0);
+        FanSectionSettings s = fan->GetSettings();
+        s.maker = maker;
+        s.usefulStatic = 300.0;
+        s.isolator = true;
+        fan->SetSettings(s);
+        return *fan;
+    }
+
+    // Selects and chooses the first candidate; its designation.
+    QString SelectFirst(CVentMandata& fan)
+    {
+        QString message;
+        const auto rows = fan.SelectFans(m_engines, message);
+        EXPECT_FALSE(rows.empty()) << message.toStdString();
+        if (rows.empty())
+            return {};
+        QStringList messages;
+        EXPECT_TRUE(fan.ChooseFan(rows.front().fan, messages)) << messages.join("; ").toStdString();
+        return rows.front().fan.Title();
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};
+    RecordingSink m_sink;
+    QTemporaryDir m_charts;
+    CMakerEngines m_engines;
+    COffer m_unit;
+};
+
+} // namespace
+
+TEST_F(FanSectionTest, PlugAndBeltFansAreChosenPricedSavedAndReopenedWithoutAMakerCall)
+{
+    CVentMandata& plug = AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
+    CVentMandata& belt = AddFan(FanMaker::Gebhardt, kHoused);
+    EXPECT_FALSE(plug.GetChosenFan().has_value());
+    const QString plugFan = SelectFirst(plug);
+    const QString beltFan = SelectFirst(belt);
+    ASSERT_TRUE(plug.IsValid());
+    ASSERT_TRUE(belt.IsValid());
+    EXPECT_FALSE(plug.GetMotor().has_value());
+    ASSERT_TRUE(belt.GetMotor().has_value());
+    ASSERT_TRUE(belt.GetDrive().has_value());
+    EXPECT_GT(belt.GetMotor()->power, FanMotor::RequiredPower(belt.GetChosenFan()->shaftPower, 10.0));
+    EXPECT_TRUE(belt.GetIsolator().has_value());
+    EXPECT_GT(plug.GetPowers().inputPower, plug.GetChosenFan()->shaftPower);
+    const Currency plugPrice = plug.CalcPrice(), beltPrice = belt.CalcPrice();
+    EXPECT_FALSE(plugPrice.IsInvalidPrice()) << plug.GetPriceError().toStdString();
+    EXPECT_FALSE(beltPrice.IsInvalidPrice()) << belt.GetPriceError().toStdString();
+    EXPECT_GT(plugPrice, Currency());
+    EXPECT_GT(beltPrice, Currency());
+    const double beltWeight = belt.GetWeight();
+    EXPECT_GT(beltWeight, belt.GetChosenFan()->weight);
+
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    const int callsBefore = FanMakerCalls::Total();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    EXPECT_EQ(FanMakerCalls::Total(), callsBefore);
+    ASSERT_EQ(reopened.GetSectionCount(), m_unit.GetSectionCount());
+    auto& plugBack = static_cast<CVentMandata&>(*reopened.GetSectionAt(plug.GetPosition() - 1));
+    auto& beltBack = static_cast<CVentMandata&>(*reopened.GetSectionAt(belt.GetPosition() - 1));
+    ASSERT_TRUE(plugBack.GetChosenFan().has_value());
+    ASSERT_TRUE(beltBack.GetChosenFan().has_value());
+    EXPECT_EQ(plugBack.GetChosenFan()->Title(), plugFan);
+    EXPECT_EQ(beltBack.GetChosenFan()->Title(), beltFan);
+    EXPECT_DOUBLE_EQ(beltBack.GetChosenFan()->speed, belt.GetChosenFan()->speed);
+    EXPECT_EQ(beltBack.GetMotor()->id, belt.GetMotor()->id);
+    EXPECT_EQ(plugBack.CalcPrice(), plugPrice);
+    EXPECT_EQ(beltBack.CalcPrice(), beltPrice);
+    EXPECT_DOUBLE_EQ(beltBack.GetWeight(), beltWeight);
+    EXPECT_TRUE(plugBack.GetLoadMessages().isEmpty()) << plugBack.GetLoadMessages().join("; ").toStdString();
+    EXPECT_FALSE(plugBack.IsDutyChanged());
+    EXPECT_EQ(FanMakerCalls::Total(), callsBefore);
+    // The curves come from the fan data, not from a maker call.
+    for (CVentMandata* fan : {&plugBack, &beltBack}) {
+        const FanChart chart = FanChartBuilder::Build(FanChartBuilder::FindModel(m_engines, *fan->GetChosenFan()),
+                                                      *fan->GetChosenFan(), 1.2);
+        EXPECT_EQ(chart.curves.size(), FanChartBuilder::kSpeedCurves + 3u) << fan->GetChosenFan()->Title().toStdString();
+    }
+}
+
+TEST_F(FanSectionTest, ADutyPointOutsideEveryFanListsNoneAndKeepsTheChosenFan)
+{
+    CVentMandata& fan = AddFan(FanMaker::ZiehlAbegg, FanDutyPoint::kPlugFan);
+    const QString chosen = SelectFirst(fan);
+    FanSectionSettings s = fan.GetSettings();
+    s.usefulStatic = 20000.0;
+    fan.SetSettings(s);
+    EXPECT_TRUE(fan.IsDutyChanged());
+    QString message;
+    EXPECT_TRUE(fan.SelectFans(m_engines, message).empty());
+    EXPECT_FALSE(message.isEmpty());
+    ASSERT_TRUE(fan.GetChosenFan().has_value());
+    EXPECT_EQ(fan.GetChosenFan()->Title(), chosen);
+}
+
+TEST_F(FanSectionTest, TheInternalDropIsTheSumOfTheOtherSectionsDrops)
+{
+    CBaseSect* filter = m_unit.AddSection(10, -1);
+    ASSERT_NE(filter, nullptr);
+    CVentMandata& fan = AddFan(FanMaker::Gebhardt, FanDutyPoint::kPlugFan);
+    const double drop = filter->GetPressureDrop();
+    EXPECT_DOUBLE_EQ(fan.GetInternalPressureDrop(), std::round(std::max(drop, 0.0)));
+    const FanDutyPoint duty = fan.GetDutyPoint();
+    EXPECT_DOUBLE_EQ(duty.SelectionPressure(), duty.internalDrop + 300.0);
+    EXPECT_DOUBLE_EQ(duty.flow, 8000.0);
+}
+
+TEST_F(FanSectionTest, AStoredFanThePriceListNoLongerHoldsIsKeptAndReported)
+{
+    CVentMandata& fan = AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
+    const QString chosen = SelectFirst(fan);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit));
+    ASSERT_TRUE(m_archive.Databases().m_dbPrezzi.ExecuteSQL("DELETE FROM PREZZI WHERE CODINTERNO = ?",
+                                                            {QStringLiteral("EBM-") + fan.GetChosenFan()->designation}));
+    QStringList problems;
+    ASSERT_TRUE(m_archive.ReloadCatalogue(problems)) << problems.join("; ").toStdString();
+    const int calls = FanMakerCalls::Total();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    EXPECT_EQ(FanMakerCalls::Total(), calls);
+    auto& back = static_cast<CVentMandata&>(*reopened.GetSectionAt(0));
+    ASSERT_TRUE(back.GetChosenFan().has_value());
+    EXPECT_EQ(back.GetChosenFan()->Title(), chosen);
+    EXPECT_FALSE(back.GetLoadMessages().isEmpty());
+    EXPECT_TRUE(back.CalcPrice().IsInvalidPrice());
+    EXPECT_TRUE(back.GetPriceError().contains(QStringLiteral("EBM-"))) << back.GetPriceError().toStdString();
+}
+
+TEST_F(FanSectionTest, AnUnreadableStoredRowFailsTheLoadNamingTheSection)
+{
+    AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit));
+    ASSERT_TRUE(m_archive.Databases().m_dbOfferte.ExecuteSQL("UPDATE SEZIONE_VENTILATORI SET MARCAVENT = 9"));
+    COffer reopened;
+    EXPECT_FALSE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    EXPECT_TRUE(m_sink.errors.join(' ').contains(QStringLiteral("maker 9"))) << m_sink.errors.join("; ").toStdString();
+}
+
+TEST_F(FanSectionTest, MotorBeltAndSwitchgearFromTheDemoCatalogue)
+{
+    // 10 kW at the shaft with a 10 % margin needs more than 11 kW: the 11 kW motor is not enough.
+    const auto motor = FanMotor::Choose(10.0, 10.0, 1450.0);
+    ASSERT_TRUE(motor.has_value());
+    EXPECT_DOUBLE_EQ(motor->power, 15.0);
+    EXPECT_EQ(motor->poles, 4);
+    // Belt length of a 100 and a 200 mm pulley: (100 − 200)² / 2800 + 300 × 1.57 + 1400 = 1874.57 mm.
+    EXPECT_NEAR(BeltDrive::BeltLength(100.0, 200.0), 1874.5714, 1e-4);
+    // A 4 kW two-pole motor (2890 rpm) turning the fan at 1445 rpm: ratio 2, the fan pulley twice the
+    // motor pulley at least, the belt the first catalogue length not shorter than the formula's.
+    const auto drive = BeltDrive::Choose(4.0, 0, 2890.0, 1445.0);
+    ASSERT_TRUE(drive.has_value());
+    EXPECT_DOUBLE_EQ(drive->ratio, 2.0);
+    EXPECT_GE(drive->fanPulley.diameter, 2.0 * drive->motorPulley.diameter);
+    EXPECT_GE(drive->beltLength, BeltDrive::BeltLength(drive->motorPulley.diameter, drive->fanPulley.diameter));
+    // The smallest isolator and inverter at or above the motor, not the first stored row.
+    EXPECT_DOUBLE_EQ(FanSwitchgear::Isolator(5.0)->rating, 7.5);
+    EXPECT_DOUBLE_EQ(FanSwitchgear::Inverter(10.0, 0)->rating, 11.0);
+    EXPECT_FALSE(FanSwitchgear::Isolator(60.0).has_value());
+}

@@ -1,0 +1,178 @@
+// A demo unit with a preheating coil, a cooling coil and a post-heating coil, rated with the
+// program's coil rater: the unit's treatment pass hands each coil its inlet in unit order, the
+// states close the energy balance of each coil (the dry-air enthalpy change from CGas against the
+// rated capacity), the coils price, and the unit is saved and reloaded with
+// every coil member as it was.
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "offer/storage/COfferStore.h"
+#include "platform/CGas.h"
+#include "sections/coils/AppCoilRatingEngine.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/core/SectionKind.h"
+#include "sizing/AirTreatmentSheetModel.h"
+#include "sizing/UnitTreatmentPass.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/CoilEngine.h"
+#include "support/DemoUnitSize.h"
+#include "support/RecordingSink.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kPressureBar = 1.013;       // the program's psychrometric pressure
+constexpr double kStandardDensity = 1.20433; // kg/m³, the rater's air flows are at it
+
+struct CoilSetting
+{
+    int kind;
+    double inletTemp;   // °C
+    double inletRh;     // %
+    double outletTemp;  // °C target
+    double liquidIn;    // °C
+    double liquidOut;   // °C
+};
+
+class WaterCoilUnitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+        ASSERT_TRUE(CoilEngine::Load());
+        // DEMO 10 at 5000 m³/h: face 1020 x 630 mm
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+        m_unit.m_header.Cliente = QStringLiteral("Demo customer");
+        for (const CoilSetting& s : {CoilSetting{kHeatingCoil, -5.0, 80.0, 12.0, 80.0, 70.0},
+                                     CoilSetting{kCoolingCoil, 28.0, 50.0, 14.0, 7.0, 12.0},
+                                     CoilSetting{kHeatingCoil, 14.0, 90.0, 22.0, 80.0, 70.0}})
+            m_coils.push_back(AddRated(s));
+    }
+
+    CBatteriaSect* AddRated(const CoilSetting& s)
+    {
+        auto* coil = dynamic_cast<CBatteriaSect*>(m_unit.AddSection(s.kind, -1));
+        EXPECT_NE(coil, nullptr);
+        if (!coil)
+            return nullptr;
+        CoilSectionRow row = coil->Row();
+        row.TIPOSELEZIONE = 0;
+        row.TipoPotenza = 2;
+        row.Tgin = s.inletTemp;
+        row.Umgin = s.inletRh;
+        row.Tlin = s.liquidIn;
+        row.Tlout = s.liquidOut;
+        coil->SetInputs(row, s.outletTemp);
+        const CoilRatingOutcome outcome = coil->Rate(AppCoilRatingEngine::Instance());
+        EXPECT_TRUE(outcome.IsAccepted()) << (outcome.messages.empty() ? 0 : outcome.messages[0].textId);
+        return coil;
+    }
+
+    // kW the air takes up (positive) or gives away between two states.
+    static double AirSideCapacity(const TreatmentAir& in, const TreatmentAir& out)
+    {
+        const CGas gas;
+        const double xIn = gas.GetHumidityRatio(in.temp, in.humidity, kPressureBar) / 1000.0;
+        const double dryAir = in.airFlow * kStandardDensity / 3600.0 / (1.0 + xIn);
+        const double dh = gas.GetEnthalpy(out.temp, out.humidity, kPressureBar) - gas.GetEnthalpy(in.temp, in.humidity, kPressureBar);
+        return dryAir * dh / 1000.0;
+    }
+
+    static void ExpectBalance(const TreatmentStep& step, const TreatmentAir& inlet)
+    {
+        ASSERT_TRUE(step.treated);
+        const double air = AirSideCapacity(inlet, step.outlet);
+        EXPECT_NEAR(air, step.capacity, 0.005 * std::abs(step.capacity))
+            << "air side " << air << " kW, rated " << step.capacity << " kW";
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    RecordingSink m_sink;
+    COffer m_unit;
+    std::vector<CBatteriaSect*> m_coils;
+};
+
+} // namespace
+
+TEST_F(WaterCoilUnitTest, WinterPassHeatsTwiceAndPassesTheCoolingCoil)
+{
+    const UnitTreatmentResult pass = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter, {-5.0, 80.0, 5000.0});
+    ASSERT_EQ(pass.steps.size(), 3u);
+    EXPECT_TRUE(pass.messages.isEmpty()) << pass.messages.join("; ").toStdString();
+    ExpectBalance(pass.steps[0], {-5.0, 80.0, 5000.0});
+    EXPECT_GE(pass.steps[0].outlet.temp, 12.0 - 0.1);   // rated rows and flow: the design target at least
+    EXPECT_FALSE(pass.steps[1].treated);
+    ExpectBalance(pass.steps[2], pass.steps[1].outlet);
+    EXPECT_GT(pass.outlet.dTemp, pass.steps[0].outlet.temp);
+    EXPECT_EQ(pass.points.size(), 3u);   // the mixture and the two heated states
+}
+
+TEST_F(WaterCoilUnitTest, SummerPassCoolsDehumidifiesAndReheats)
+{
+    const TreatmentAir mixture{28.0, 50.0, 5000.0};
+    const UnitTreatmentResult pass = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Summer, {28.0, 50.0, 5000.0});
+    ASSERT_EQ(pass.steps.size(), 3u);
+    EXPECT_FALSE(pass.steps[0].treated);
+    ExpectBalance(pass.steps[1], mixture);
+    EXPECT_LT(pass.steps[1].capacity, 0.0);
+    EXPECT_GT(pass.steps[1].condensate, 0.0);
+    ExpectBalance(pass.steps[2], pass.steps[1].outlet);
+    EXPECT_GT(pass.cooling, 0.0);
+    EXPECT_GT(pass.heating, 0.0);
+}
+
+TEST_F(WaterCoilUnitTest, CoilsPriceAndComeBackFromTheOffersDatabaseAsTheyWere)
+{
+    for (CBatteriaSect* coil : m_coils) {
+        const Currency price = coil->CalcPrice();
+        EXPECT_FALSE(price.IsInvalidPrice()) << coil->GetPriceError().toStdString();
+        EXPECT_GT(price, Currency());
+    }
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reloaded;
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    ASSERT_EQ(reloaded.GetSectionCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const auto* loaded = dynamic_cast<CBatteriaSect*>(reloaded.GetSectionAt(i));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->Row(), m_coils[static_cast<size_t>(i)]->Row()) << i;
+        EXPECT_EQ(loaded->Product(), m_coils[static_cast<size_t>(i)]->Product()) << i;
+        EXPECT_TRUE(loaded->IsValid()) << i;
+    }
+}
+
+TEST_F(WaterCoilUnitTest, AMissingCoilRowFailsTheLoadNamingTheSectionAndKeepsTheUnit)
+{
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit));
+    ASSERT_TRUE(m_archive.Databases().m_dbOfferte.ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_BATTERIE")));
+    COffer other;
+    ASSERT_TRUE(DemoUnitSize::Choose(other, m_archive.Databases().m_dbMacchine, 10, 5000));
+    other.AddSection(kHeatingCoil, -1);
+    EXPECT_FALSE(store.LoadUnit(other, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    EXPECT_EQ(other.GetSectionCount(), 1);
+    ASSERT_FALSE(m_sink.errors.isEmpty());
+    EXPECT_TRUE(m_sink.errors.front().contains(QStringLiteral("Unable to load coils info"))) << m_sink.errors.front().toStdString();
+    EXPECT_TRUE(m_sink.errors.front().startsWith(QStringLiteral("Section 1"))) << m_sink.errors.front().toStdString();
+}
+
+TEST_F(WaterCoilUnitTest, TheAirTreatmentSheetShowsTheStatesTheCoilsProduce)
+{
+    m_unit.SetSummerOutdoor({28.0, 50.0, 5000.0});
+    m_unit.SetSummerRecirculated({26.0, 50.0, 0.0});
+    const AirTreatmentSheetModel sheet = AirTreatmentSheetModel::FromUnit(m_unit);
+    const SeasonTreatment& summer = sheet.SummerLine();
+    const UnitTreatmentResult pass = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Summer, summer.mixture);
+    ASSERT_TRUE(pass.treated);
+    ASSERT_EQ(summer.points.size(), pass.points.size());
+    EXPECT_DOUBLE_EQ(summer.outlet.dTemp, pass.outlet.dTemp);
+    EXPECT_DOUBLE_EQ(summer.outlet.dHumidity, pass.outlet.dHumidity);
+    EXPECT_DOUBLE_EQ(summer.coilPower, pass.cooling);
+    EXPECT_FALSE(summer.points.back().winter);
+}

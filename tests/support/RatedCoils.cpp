@@ -1,0 +1,52 @@
+#include "support/RatedCoils.h"
+
+#include "offer/COffer.h"
+#include "sections/coils/CBatteriaSect.h"
+
+namespace {
+
+void AdoptDemoRating(CBatteriaSect* coil, double depth)
+{
+    const bool heating = coil->GetMode() == CBatteriaSect::kHeatingMode;
+    CoilSectionRow row = coil->Row();
+    row.Ranghi = 4;
+    row.NCircuiti = 12;
+    row.Potenza = heating ? 25800 : 34400;
+    row.Sigla = QStringLiteral("DEMO P60 4R");
+    row.COLLIN = QStringLiteral("1 1/4\"");
+    row.Spessore = static_cast<short>(depth);
+    CoilProductData product;
+    product.COLLOUT = row.COLLIN;
+    product.CostoBatteria = heating ? 480.0 : 620.0;
+    product.PesoBatteria = heating ? 38.0 : 52.0;
+    coil->AdoptRating(row, product);
+}
+
+CBatteriaSect* WaterCoil(CBaseSect* section)
+{
+    auto* coil = dynamic_cast<CBatteriaSect*>(section);
+    return coil && coil->GetPolicy() ? coil : nullptr;
+}
+
+} // namespace
+
+void RatedCoils::Adopt(COffer& unit)
+{
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        CBatteriaSect* coil = WaterCoil(unit.GetSectionAt(i));
+        if (!coil || coil->IsRated())
+            continue;
+        // 245 + 155 = 400 mm heating; 300 + 45 + 255 = 600 mm cooling (eliminator 1, one bend)
+        AdoptDemoRating(coil, coil->GetMode() == CBatteriaSect::kHeatingMode ? 245.0 : 300.0);
+    }
+}
+
+void RatedCoils::AdoptWithLength(CBaseSect* section, double length)
+{
+    CBatteriaSect* coil = WaterCoil(section);
+    if (!coil)
+        return;
+    AdoptDemoRating(coil, 0.0);
+    // The length of a coil of no depth is its allowance; the depth makes up the rest.
+    AdoptDemoRating(coil, length - coil->GetLength());
+}

@@ -1,0 +1,420 @@
+// Makes the demo block libraries and the drawing template of this project in share/cad/:
+//   template.dxf           the production drawing's layers (no graphics)
+//   BlocchiEsecutivo.dxf   title blocks CartiglioOA0-4 / CartiglioVA0-4, "CarattCostruttive",
+//                          accessory symbols "ACC<id>"
+//   BlocchiOmega.dxf       omega profiles "OM<profile width><panel thickness>"
+//   BlocchiPannelli.dxf    panel symbols "PAN", "PAN50" and per length "PAN<mm>", "PAN50_<mm>",
+//                          corner pieces "ANG<size>", base-frame sections "BASAMENTO<height>"
+//   demo_sezioni.dxf       section symbols "SEZ<kind>" for the title area
+//   demo_componenti.dxf    omega profile, corner, door, handle and hinge
+// Everything here is demo data drawn for this project. Texts "/v<n>" and "/d<n>" are value
+// codes that the drawing fills from the unit or the section.
+// Usage: ovu_make_cad_library OUTPUT_FOLDER
+#include "platform/cad/CadDimensionStyle.h"
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/DxfWriter.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+using Parts = std::vector<std::unique_ptr<CadEntity>>;
+
+constexpr double kSheetScale = 20.0;   // the production drawings are drawn at 1:20
+constexpr double kTableWidth = 3400.0; // width of the table blocks of the title area
+constexpr double kDimensionTextHeight = 70.0;   // the drawings' usual dimension text height
+constexpr const char* kDemoNote = "OVU - blocchi dimostrativi (dati demo)";
+
+struct LayerDef
+{
+    const char* name;
+    int colour;
+    const char* lineType;
+};
+
+// The layers of the production drawing (names compared without regard to case).
+constexpr LayerDef kLayers[] = {
+    {"int", 7, "CONTINUOUS"},          {"quote", 3, "CONTINUOUS"},       {"profili", 5, "CONTINUOUS"},
+    {"QUOTEPANNELLI", 3, "CONTINUOUS"}, {"QUOTEESECUTIVO", 3, "CONTINUOUS"}, {"PROFILIOMEGA", 5, "CONTINUOUS"},
+    {"OMEGA", 5, "CONTINUOUS"},        {"BASAMENTO", 8, "CONTINUOUS"},   {"PANNELLIP", 4, "CONTINUOUS"},
+    {"SEZIONI", 1, "CONTINUOUS"},      {"TABELLA", 7, "CONTINUOUS"},     {"Struttura", 7, "CONTINUOUS"},
+    {"ANGOLO", 6, "CONTINUOUS"},       {"ANGOLI", 6, "CONTINUOUS"},      {"TESTOOVU", 7, "CONTINUOUS"},
+    {"FLANGES", 2, "DASHED"},
+};
+
+void AddLayers(CadDrawing& d)
+{
+    for (const LayerDef& l : kLayers)
+        d.AddLayer(CadLayer{QString::fromLatin1(l.name), l.colour, QString::fromLatin1(l.lineType), false});
+}
+
+std::unique_ptr<CadEntity> Text(const QString& text, QPointF at, double h, CadEntity::HAlign align = CadEntity::HAlign::Left)
+{
+    auto e = CadEntity::Text(text, at, h);
+    e->SetAlign(align, CadEntity::VAlign::Baseline);
+    return e;
+}
+
+void Rect(Parts& p, double x0, double y0, double x1, double y1) { p.push_back(CadEntity::Rectangle({x0, y0}, {x1, y1})); }
+void Line(Parts& p, double x0, double y0, double x1, double y1) { p.push_back(CadEntity::Line({x0, y0}, {x1, y1})); }
+
+// Paper sizes A0..A4, short and long side in mm.
+constexpr double kPaper[5][2] = {{841, 1189}, {594, 841}, {420, 594}, {297, 420}, {210, 297}};
+
+struct TitleRow
+{
+    const char* label;
+    const char* value;
+};
+
+constexpr TitleRow kTitleRows[] = {
+    {"Offerta", "/v1"},         {"Data", "/v2"},        {"Cliente", "/v7"},
+    {"Riferimento", "/v5"},     {"Unità", "/v8"},       {"Portata m³/h", "/v9"},
+    {"Lunghezza mm", "/v13"},   {"Larghezza mm", "/v14"}, {"Altezza mm", "/v15"},
+    {"Peso kg", "/v16"},        {"Disegnatore", "/v3"},
+};
+
+// A sheet frame at 1:20 with its border and the title cells in the lower right corner.
+Parts TitleBlock(int format, bool landscape)
+{
+    const double w = (landscape ? kPaper[format][1] : kPaper[format][0]) * kSheetScale;
+    const double h = (landscape ? kPaper[format][0] : kPaper[format][1]) * kSheetScale;
+    const double margin = 5 * kSheetScale;   // the title area starts on the border: 100 below the top, 3500 from the right
+    const double binding = 20 * kSheetScale;
+    Parts p;
+    Rect(p, 0, 0, w, h);
+    Rect(p, binding, margin, w - margin, h - margin);
+    const double cellW = 180 * kSheetScale;
+    const double rowH = 5 * kSheetScale;
+    const double x0 = w - margin - cellW;
+    const double y0 = margin;
+    const double rows = std::size(kTitleRows) + 2;
+    Rect(p, x0, y0, w - margin, y0 + rows * rowH);
+    const double labelW = 45 * kSheetScale;
+    Line(p, x0 + labelW, y0, x0 + labelW, y0 + (rows - 2) * rowH);
+    for (int i = 1; i < rows; ++i)
+        Line(p, x0, y0 + i * rowH, w - margin, y0 + i * rowH);
+    const double textH = 2.5 * kSheetScale;
+    const double pad = 1.25 * kSheetScale;
+    for (size_t i = 0; i < std::size(kTitleRows); ++i) {
+        const double y = y0 + (rows - 3 - static_cast<double>(i)) * rowH + pad;
+        p.push_back(Text(QString::fromUtf8(kTitleRows[i].label), {x0 + pad, y}, textH * 0.8));
+        p.push_back(Text(QString::fromUtf8(kTitleRows[i].value), {x0 + labelW + pad, y}, textH));
+    }
+    const QString format_ = QStringLiteral("Formato A%1 - Scala 1:20").arg(format);
+    p.push_back(Text(format_, {x0 + pad, y0 + (rows - 2) * rowH + pad}, textH * 0.8));
+    p.push_back(Text(QStringLiteral("DISEGNO ESECUTIVO OVU - cartiglio dimostrativo (demo)"),
+                     {x0 + pad, y0 + (rows - 1) * rowH + pad}, textH));
+    return p;
+}
+
+constexpr TitleRow kFeatureRows[] = {
+    {"Profili", "/v17"},      {"Isolamento", "/v18"},    {"Costruzione", "/v19"},  {"Pannelli", "/v20"},
+    {"Lamiera interna", "/v21"}, {"Lamiera esterna", "/v22"}, {"Vano tecnico", "/v23"}, {"Lato ispezione", "/v30"},
+    {"Lato attacchi", "/v31"},
+};
+
+// The construction-characteristics table: a header and one row per value code.
+Parts FeaturesBlock()
+{
+    const double rowH = 100;
+    const double rows = std::size(kFeatureRows) + 1;
+    Parts p;
+    Rect(p, 0, 0, kTableWidth, rows * rowH);
+    Line(p, 1200, 0, 1200, (rows - 1) * rowH);
+    for (int i = 1; i < rows; ++i)
+        Line(p, 0, i * rowH, kTableWidth, i * rowH);
+    p.push_back(Text(QStringLiteral("CARATTERISTICHE COSTRUTTIVE"), {kTableWidth / 2, (rows - 1) * rowH + 25}, 50,
+                     CadEntity::HAlign::Centre));
+    for (size_t i = 0; i < std::size(kFeatureRows); ++i) {
+        const double y = (rows - 2 - static_cast<double>(i)) * rowH + 25;
+        p.push_back(Text(QString::fromUtf8(kFeatureRows[i].label), {25, y}, 40));
+        p.push_back(Text(QString::fromUtf8(kFeatureRows[i].value), {1225, y}, 50));
+    }
+    return p;
+}
+
+enum class Symbol { Coil, Filter, Fan, Damper, Humidifier, Silencer, Recovery, Empty, Lamp };
+
+// A 200 x 200 symbol with its lower left corner on (x, y).
+void DrawSymbol(Parts& p, Symbol s, double x, double y)
+{
+    Rect(p, x, y, x + 200, y + 200);
+    switch (s) {
+    case Symbol::Coil:
+        for (int i = 0; i < 4; ++i)
+            Line(p, x + 40 + 40 * i, y + 20, x + 20 + 40 * i, y + 180);
+        Line(p, x, y, x + 200, y + 200);
+        break;
+    case Symbol::Filter:
+        for (int i = 0; i < 4; ++i) {
+            Line(p, x + 100, y + 50 * i, x + 150, y + 50 * i + 25);
+            Line(p, x + 150, y + 50 * i + 25, x + 100, y + 50 * i + 50);
+        }
+        break;
+    case Symbol::Fan:
+        p.push_back(CadEntity::Circle({x + 100, y + 100}, 80));
+        p.push_back(CadEntity::Arc({x + 100, y + 100}, 50, 0, 120));
+        p.push_back(CadEntity::Arc({x + 100, y + 100}, 50, 180, 300));
+        Line(p, x + 20, y + 180, x + 180, y + 180);
+        break;
+    case Symbol::Damper:
+        for (int i = 0; i < 4; ++i)
+            Line(p, x + 60, y + 30 + 45 * i, x + 140, y + 50 + 45 * i);
+        break;
+    case Symbol::Humidifier:
+        for (int i = 0; i < 3; ++i)
+            p.push_back(CadEntity::Circle({x + 50 + 50 * i, y + 100}, 15));
+        Line(p, x + 20, y + 150, x + 180, y + 150);
+        break;
+    case Symbol::Silencer:
+        for (int i = 0; i < 3; ++i)
+            Rect(p, x + 30 + 55 * i, y + 20, x + 60 + 55 * i, y + 180);
+        break;
+    case Symbol::Recovery:
+        Line(p, x, y, x + 200, y + 200);
+        Line(p, x, y + 200, x + 200, y);
+        break;
+    case Symbol::Lamp:
+        Line(p, x + 20, y + 100, x + 180, y + 100);
+        p.push_back(CadEntity::Circle({x + 100, y + 100}, 30));
+        break;
+    case Symbol::Empty:
+        break;
+    }
+}
+
+struct SectionDef
+{
+    int kind;
+    int textId;   // the kind's name in the text tables
+    Symbol symbol;
+};
+
+constexpr SectionDef kSections[] = {
+    {1, 10200, Symbol::Coil},    {2, 10210, Symbol::Coil},       {3, 10220, Symbol::Coil},
+    {4, 10230, Symbol::Coil},    {5, 10240, Symbol::Coil},       {6, 10250, Symbol::Damper},
+    {7, 10260, Symbol::Damper},  {8, 10270, Symbol::Damper},     {9, 10280, Symbol::Filter},
+    {10, 10290, Symbol::Filter}, {11, 10310, Symbol::Filter},    {12, 10300, Symbol::Filter},
+    {13, 10320, Symbol::Filter}, {14, 10330, Symbol::Filter},    {15, 10340, Symbol::Damper},
+    {16, 10350, Symbol::Empty},  {17, 10360, Symbol::Humidifier}, {18, 10370, Symbol::Humidifier},
+    {19, 10380, Symbol::Humidifier}, {20, 10390, Symbol::Silencer}, {21, 10400, Symbol::Fan},
+    {22, 10410, Symbol::Recovery}, {23, 10415, Symbol::Recovery}, {24, 10355, Symbol::Fan},
+    {25, 10420, Symbol::Empty},  {26, 10430, Symbol::Empty},     {29, 10440, Symbol::Coil},
+    {31, 10446, Symbol::Filter}, {38, 10445, Symbol::Lamp},
+};
+
+// A row of the title area: symbol, name and position of the section.
+Parts SectionBlock(const SectionDef& s)
+{
+    Parts p;
+    Rect(p, 0, 0, kTableWidth, 250);
+    DrawSymbol(p, s.symbol, 25, 25);
+    p.push_back(Text(QStringLiteral("/d0"), {300, 150}, 60));
+    p.push_back(Text(QStringLiteral("/d%1").arg(s.textId), {500, 150}, 50));
+    p.push_back(Text(QStringLiteral("Sezione dimostrativa %1").arg(s.kind), {500, 50}, 35));
+    return p;
+}
+
+struct AccessoryDef
+{
+    int id;
+    Symbol symbol;
+};
+
+constexpr AccessoryDef kAccessories[] = {{21, Symbol::Damper}, {22, Symbol::Filter}, {23, Symbol::Silencer},
+                                         {26, Symbol::Damper}, {36, Symbol::Fan},    {78, Symbol::Humidifier}};
+
+Parts AccessoryBlock(const AccessoryDef& a)
+{
+    Parts p;
+    Rect(p, 0, 0, kTableWidth, 250);
+    DrawSymbol(p, a.symbol, 225, 25);
+    p.push_back(Text(QStringLiteral("/d%1").arg(860000 + a.id), {500, 150}, 50));
+    p.push_back(Text(QStringLiteral("/vAccessorio"), {500, 50}, 35));
+    return p;
+}
+
+// The cross-section of an omega profile: a hat of sheet metal, `width` across the panel
+// joint, `depth` deep (the panel thickness), 1.5 sheet thickness drawn as a double outline.
+Parts OmegaBlock(double width, double depth)
+{
+    const double t = 1.5;
+    const double flange = width / 4;
+    Parts p;
+    p.push_back(CadEntity::Polyline({{0, 0}, {flange, 0}, {flange, depth}, {width - flange, depth}, {width - flange, 0},
+                                     {width, 0}, {width, t}, {width - flange + t, t}, {width - flange + t, depth + t},
+                                     {flange - t, depth + t}, {flange - t, t}, {0, t}},
+                                    true));
+    return p;
+}
+
+// A sandwich panel of `length`, `thickness` thick: two skins and the insulation hatch.
+Parts PanelBlock(double length, double thickness)
+{
+    Parts p;
+    Rect(p, 0, 0, length, thickness);
+    Line(p, 0, 1, length, 1);
+    Line(p, 0, thickness - 1, length, thickness - 1);
+    p.push_back(CadEntity::Hatch({{0, 1}, {length, 1}, {length, thickness - 1}, {0, thickness - 1}},
+                                 QStringLiteral("ANSI37"), thickness / 20));
+    return p;
+}
+
+Parts CornerBlock(double size)
+{
+    Parts p;
+    p.push_back(CadEntity::Polyline({{0, 0}, {size, 0}, {size, 2}, {2, 2}, {2, size}, {0, size}}, true));
+    p.push_back(CadEntity::Arc({size, size}, size - 2, 180, 270));
+    return p;
+}
+
+// A base-frame channel of `height`: outline, lifting hole (radius 22.5), fixing holes (2.75).
+Parts BaseFrameBlock(double height)
+{
+    const double width = 100;
+    Parts p;
+    p.push_back(CadEntity::Polyline({{0, 0}, {width, 0}, {width, 3}, {3, 3}, {3, height - 3}, {width, height - 3},
+                                     {width, height}, {0, height}},
+                                    true));
+    p.push_back(CadEntity::Circle({width / 2 + 10, height / 2}, 22.5));
+    p.push_back(CadEntity::Circle({width - 15, 1.5}, 2.75));
+    p.push_back(CadEntity::Circle({width - 15, height - 1.5}, 2.75));
+    return p;
+}
+
+Parts DoorBlock()
+{
+    Parts p;
+    Rect(p, 0, 0, 600, 1200);
+    Rect(p, 40, 40, 560, 1160);
+    Line(p, 0, 0, 600, 600);
+    Line(p, 600, 600, 0, 1200);
+    return p;
+}
+
+Parts HandleBlock()
+{
+    Parts p;
+    Rect(p, 0, 0, 30, 120);
+    p.push_back(CadEntity::Circle({15, 60}, 8));
+    return p;
+}
+
+Parts HingeBlock()
+{
+    Parts p;
+    Rect(p, 0, 0, 25, 80);
+    Line(p, 12.5, 0, 12.5, 80);
+    return p;
+}
+
+CadDrawing Library()
+{
+    CadDrawing d;
+    AddLayers(d);
+    d.Add(Text(QString::fromLatin1(kDemoNote), {0, 0}, 50));
+    return d;
+}
+
+bool Save(const CadDrawing& d, const QDir& folder, const char* name)
+{
+    QString error;
+    if (!DxfWriter::Write(d, folder.filePath(QString::fromLatin1(name)), error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+CadDrawing TitleLibrary()
+{
+    CadDrawing d = Library();
+    for (int n = 0; n <= 4; ++n) {
+        d.AddBlock(QStringLiteral("CartiglioOA%1").arg(n), QPointF(), TitleBlock(n, true));
+        d.AddBlock(QStringLiteral("CartiglioVA%1").arg(n), QPointF(), TitleBlock(n, false));
+    }
+    d.AddBlock(QStringLiteral("CarattCostruttive"), QPointF(), FeaturesBlock());
+    for (const AccessoryDef& a : kAccessories)
+        d.AddBlock(QStringLiteral("ACC%1").arg(a.id), QPointF(), AccessoryBlock(a));
+    return d;
+}
+
+CadDrawing OmegaLibrary()
+{
+    CadDrawing d = Library();
+    for (int width : {40, 50, 60}) {
+        for (int thickness : {25, 30, 35, 50, 60})
+            d.AddBlock(QStringLiteral("OM%1%2").arg(width).arg(thickness), QPointF(), OmegaBlock(width, thickness));
+    }
+    return d;
+}
+
+CadDrawing PanelLibrary()
+{
+    CadDrawing d = Library();
+    d.AddBlock(QStringLiteral("PAN"), QPointF(), PanelBlock(1000, 50));
+    d.AddBlock(QStringLiteral("PAN50"), QPointF(), PanelBlock(1000, 60));
+    for (int length = 400; length <= 2400; length += 200) {
+        d.AddBlock(QStringLiteral("PAN%1").arg(length), QPointF(), PanelBlock(length, 50));
+        d.AddBlock(QStringLiteral("PAN50_%1").arg(length), QPointF(), PanelBlock(length, 60));
+    }
+    for (int size : {30, 40, 60})
+        d.AddBlock(QStringLiteral("ANG%1").arg(size), QPointF(), CornerBlock(size));
+    for (int height : {80, 100, 120})
+        d.AddBlock(QStringLiteral("BASAMENTO%1").arg(height), QPointF(), BaseFrameBlock(height));
+    return d;
+}
+
+CadDrawing SectionLibrary()
+{
+    CadDrawing d = Library();
+    for (const SectionDef& s : kSections)
+        d.AddBlock(QStringLiteral("SEZ%1").arg(s.kind, 2, 10, QLatin1Char('0')), QPointF(), SectionBlock(s));
+    return d;
+}
+
+CadDrawing ComponentLibrary()
+{
+    CadDrawing d = Library();
+    d.AddBlock(QStringLiteral("PROF_OMEGA"), QPointF(), OmegaBlock(40, 50));
+    d.AddBlock(QStringLiteral("ANGOLARE"), QPointF(), CornerBlock(40));
+    d.AddBlock(QStringLiteral("PORTA"), QPointF(), DoorBlock());
+    d.AddBlock(QStringLiteral("MANIGLIA"), QPointF(), HandleBlock());
+    d.AddBlock(QStringLiteral("CERNIERA"), QPointF(), HingeBlock());
+    return d;
+}
+
+CadDrawing Template()
+{
+    CadDrawing d;
+    AddLayers(d);
+    CadDimensionStyle::ApplyToDrawing(d.Variables(), kDimensionTextHeight, kDimensionTextHeight);
+    return d;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+    const bool ok = Save(Template(), folder, "template.dxf") && Save(TitleLibrary(), folder, "BlocchiEsecutivo.dxf") &&
+                    Save(OmegaLibrary(), folder, "BlocchiOmega.dxf") && Save(PanelLibrary(), folder, "BlocchiPannelli.dxf") &&
+                    Save(SectionLibrary(), folder, "demo_sezioni.dxf") &&
+                    Save(ComponentLibrary(), folder, "demo_componenti.dxf");
+    return ok ? 0 : 1;
+}
