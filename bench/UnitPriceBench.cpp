@@ -1,4 +1,5 @@
-// The price command's work on a unit of 12 sections of the demo line: the full recalculation
+// The price command's work on a unit of 12 sections of the demo line (no water coil, which
+// would need a rating first): the full recalculation
 // and the costing, against the sum of the sections' own prices (each section's price
 // calculation, which the costing cannot do without) in the same run; "ratio" is ours over that.
 #include "offer/UnitRecalculation.h"
@@ -12,10 +13,12 @@
 namespace {
 
 constexpr int kRounds = 20;   // prices per timed side, so that each side takes milliseconds
+// Twelve sections that price without a coil rating (a water coil prices only once rated).
+constexpr std::array<int, 12> kPricedKinds{10, 6, 16, 9, 21, 16, 9, 10, 26, 6, 21, 10};
 
 void BM_RecalculateAndPriceUnit(benchmark::State& state)
 {
-    DemoUnitFixture f;
+    DemoUnitFixture f(kPricedKinds);
     if (!f.ready || !f.unit.LoadStructurePrices()) {
         state.SkipWithError("demo archive not available");
         return;
@@ -37,7 +40,7 @@ void BM_RecalculateAndPriceUnit(benchmark::State& state)
         });
         benchmark::DoNotOptimize(sum);
         if (!priced) {
-            state.SkipWithError(f.unit.GetUnitPrice().error.toStdString().c_str());
+            state.SkipWithError(("not priced: " + f.unit.GetUnitPrice().error).toStdString().c_str());
             break;
         }
     }

@@ -9,17 +9,19 @@
 #include "offer/COffer.h"
 
 #include <QTemporaryDir>
+#include <array>
 
 struct DemoUnitFixture
 {
-    static constexpr int kKinds[12] = {10, 6, 3, 4, 21, 16, 9, 10, 26, 3, 21, 10};
+    // Filters, mixing boxes, water coils, fans, plenums.
+    static constexpr std::array<int, 12> kKinds{10, 6, 3, 4, 21, 16, 9, 10, 26, 3, 21, 10};
 
     QTemporaryDir dir;
     CDatabases& databases = CDatabases::App();
     COffer unit;
     bool ready = false;
 
-    DemoUnitFixture()
+    explicit DemoUnitFixture(const std::array<int, 12>& kinds = kKinds)
     {
         QString error;
         QString failed;
@@ -32,7 +34,7 @@ struct DemoUnitFixture
         unit.m_bSizeChosen = true;
         unit.m_row.IDMacchina = 1;
         unit.m_row.Portata = 4000;
-        for (int kind : kKinds)
+        for (int kind : kinds)
             unit.AddSection(kind, -1);
         unit.m_aExtraPrices = {{QStringLiteral("Transport"), Currency(150, 0)}};
     }
