@@ -22,6 +22,9 @@ const UnitTable kTables[] = {
     {"[OFFERTE GLOSSARIO]", "IDGLOSSARIO", "IDSEZOFFERTA", ""},
     {"EXTRA_GIUNZIONI", "IDFGIUNZIONI", "IDOFFERRIGHE", ""},
     {"EXTRA_ISPEZIONI", "IDFGIUNZIONI", "IDOFFERRIGHE", ""},
+    // The rows of the sections' own tables that the demo unit's coils and fans keep.
+    {"SEZIONE_BATTERIE", "IDBatteria", "IDOffer", "IDSezOfferta"},
+    {"SEZIONE_VENTILATORI", "IDVentilatore", "IDOfferRighe", "IDSezOfferta"},
 };
 constexpr int kSectionTable = 0;
 

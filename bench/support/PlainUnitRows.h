@@ -1,7 +1,8 @@
 #pragma once
 // The irreducible database work of a unit's load and save: the rows one stored unit holds in
 // the offers database (offer row, unit list, unit row, sections, accessory values, extra
-// prices, glossary lines, junctions, inspections), read by key into plain values and inserted
+// prices, glossary lines, junctions, inspections, the coil and fan sections' own rows), read
+// by key into plain values and inserted
 // again as a new unit, with prepared statements of the SQLite C API and nothing else.
 #include "support/PlainSqlite.h"
 
@@ -12,7 +13,7 @@ struct PlainUnitRows
     PlainRow header;
     std::vector<PlainRow> unitList;
     PlainRow unit;
-    // The section, accessory, extra price, glossary, junction and inspection rows, per table.
+    // The section, accessory, extra price, glossary, junction, inspection, coil and fan rows, per table.
     std::vector<std::vector<PlainRow>> tables;
 };
 
