@@ -1,45 +1,21 @@
-// Saving and loading an offer of 10 units of 12 sections each, on a copy of the demo archive:
-// every save writes the whole offer in one transaction per unit; every load opens each unit
-// with its sections.
-#include "data/CCatalogue.h"
-#include "data/CDatabases.h"
-#include "data/CLanguage.h"
-#include "data/DemoArchive.h"
-#include "offer/COffer.h"
+// Saving and loading an offer of 10 units of 12 sections each, on a copy of the demo archive,
+// each against the same rows read or inserted with plain prepared SQLite statements in the same
+// run (support/PlainUnitRows): every save writes the offer in one transaction per unit, as the
+// store does; every load opens each unit with its sections. The "ratio" counter is ours over plain.
 #include "offer/storage/COfferStore.h"
+#include "support/DemoUnitFixture.h"
+#include "support/PlainUnitRows.h"
+#include "support/SideBySide.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kUnits = 10;
-const int kKinds[12] = {10, 6, 3, 4, 21, 16, 9, 10, 26, 3, 21, 10};
 
-struct Fixture
+struct Fixture : DemoUnitFixture
 {
-    QTemporaryDir dir;
-    CDatabases databases;
-    COffer unit;
-    bool ready = false;
-
-    Fixture()
-    {
-        QString error;
-        QString failed;
-        QStringList problems;
-        ready = DemoArchive::Install(QStringLiteral(OVU_ARCHIVE_DIR), dir.path(), true, error) &&
-                databases.OpenArchive(dir.path(), failed, error) &&
-                CCatalogue::Instance().Load(databases.m_dbMacchine, databases.m_dbPrezzi, [](int) { return QString(); },
-                                            problems) &&
-                g_Language.Open(QStringLiteral("English"), databases.m_dbLanguage);
-        unit.m_bSizeChosen = true;
-        unit.m_row.IDMacchina = 1;
-        unit.m_row.Portata = 4000;
-        for (int kind : kKinds)
-            unit.AddSection(kind, -1);
-        unit.m_aExtraPrices = {{QStringLiteral("Transport"), Currency(150, 0)}};
-    }
+    std::string OffersFile() const { return databases.m_dbOfferte.Source().file.toStdString(); }
 
     // Saves the unit kUnits times as the units of one new offer.
     bool SaveOffer(COfferStore& store)
@@ -51,39 +27,101 @@ struct Fixture
                 return false;
         return true;
     }
+
+    // The rows of the first unit as stored, for the plain side to insert again.
+    bool StoredRows(PlainSqlite& plain, PlainUnitRows& rows) const
+    {
+        return PlainUnitStore::Read(plain, unit.m_header.IDOffer, unit.m_unitRows.front().IDOFFERRIGHE, rows);
+    }
 };
 
-void BM_SaveOfferOfTenUnits(benchmark::State& state)
+// The plain side of a save: the same rows inserted as one new offer, `unitsPerTransaction` units
+// in each transaction.
+bool PlainSaveOffer(PlainSqlite& plain, const PlainUnitRows& rows, int& number, int unitsPerTransaction)
+{
+    sqlite3_int64 idOffer = -1;
+    for (int i = 0; i < kUnits; ++i) {
+        const bool first = i % unitsPerTransaction == 0;
+        const bool last = (i + 1) % unitsPerTransaction == 0 || i + 1 == kUnits;
+        if (first && !plain.Exec("BEGIN IMMEDIATE"))
+            return false;
+        if (i == 0)
+            idOffer = PlainUnitStore::InsertHeader(plain, rows, --number);
+        if (idOffer < 0 || !PlainUnitStore::Insert(plain, idOffer, rows))
+            return false;
+        if (last && !plain.Exec("COMMIT"))
+            return false;
+    }
+    return true;
+}
+
+void SaveOfferOfTenUnits(benchmark::State& state, int plainUnitsPerTransaction)
 {
     Fixture f;
-    if (!f.ready) {
+    COfferStore store(f.databases);
+    PlainSqlite plain(f.OffersFile());
+    PlainUnitRows rows;
+    if (!f.ready || !plain.IsOpen() || !f.SaveOffer(store) || !f.StoredRows(plain, rows)) {
         state.SkipWithError("demo archive not available");
         return;
     }
-    COfferStore store(f.databases);
-    for (auto _ : state)
-        if (!f.SaveOffer(store))
-            state.SkipWithError("save failed");
+    int number = 0;   // the plain side's offer numbers count down, clear of the store's
+    SideBySide sides;
+    for (auto _ : state) {
+        bool ok = true;
+        sides.Ours([&] { ok = f.SaveOffer(store); });
+        const bool oursSaved = ok;
+        sides.Plain([&] { ok = ok && PlainSaveOffer(plain, rows, number, plainUnitsPerTransaction); });
+        if (!ok) {
+            state.SkipWithError(oursSaved ? "the plain save failed" : "save failed");
+            break;
+        }
+    }
+    sides.Report(state);
 }
+
+// Against one transaction per unit, as the store writes.
+void BM_SaveOfferOfTenUnits(benchmark::State& state) { SaveOfferOfTenUnits(state, 1); }
 BENCHMARK(BM_SaveOfferOfTenUnits)->Unit(benchmark::kMillisecond);
+
+// Against one transaction for the whole offer.
+void BM_SaveOfferOfTenUnitsVsOneTransaction(benchmark::State& state) { SaveOfferOfTenUnits(state, kUnits); }
+BENCHMARK(BM_SaveOfferOfTenUnitsVsOneTransaction)->Unit(benchmark::kMillisecond);
 
 void BM_LoadOfferOfTenUnits(benchmark::State& state)
 {
     Fixture f;
     COfferStore store(f.databases);
-    if (!f.ready || !f.SaveOffer(store)) {
+    PlainSqlite plain(f.OffersFile());
+    if (!f.ready || !plain.IsOpen() || !f.SaveOffer(store)) {
         state.SkipWithError("demo archive not available");
         return;
     }
     const int idOffer = f.unit.m_header.IDOffer;
-    std::vector<int> rows;
+    std::vector<int> ids;
     for (const RigheOffertaS& r : f.unit.m_unitRows)
-        rows.push_back(r.IDOFFERRIGHE);
+        ids.push_back(r.IDOFFERRIGHE);
     COffer opened;
-    for (auto _ : state)
-        for (int id : rows)
-            if (!store.LoadUnit(opened, idOffer, id, false))
-                state.SkipWithError("load failed");
+    SideBySide sides;
+    for (auto _ : state) {
+        bool ok = true;
+        sides.Ours([&] {
+            for (int id : ids)
+                ok = store.LoadUnit(opened, idOffer, id, false) && ok;
+        });
+        sides.Plain([&] {
+            for (int id : ids) {
+                PlainUnitRows rows;
+                ok = PlainUnitStore::Read(plain, idOffer, id, rows) && ok;
+                benchmark::DoNotOptimize(rows);
+            }
+        });
+        if (!ok) {
+            state.SkipWithError("load failed");
+            break;
+        }
+    }
+    sides.Report(state);
 }
 BENCHMARK(BM_LoadOfferOfTenUnits)->Unit(benchmark::kMillisecond);
 

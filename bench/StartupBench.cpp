@@ -1,15 +1,23 @@
-// Start-up to the shown main window, on a copy of the demo archive in a temporary data folder.
+// Start-up to the shown main window, on a copy of the demo archive in a temporary data folder,
+// against a bare Qt program in the same run: a plain QMainWindow shown, and the catalogue and
+// text rows that the program's start-up reads, read with plain SQLite (support/PlainStatementLog).
+// "ratio" is ours over the bare program.
 #include "app/COvuDoc.h"
 #include "app/CStartup.h"
 #include "app/StartupUi.h"
+#include "data/CCatalogue.h"
 #include "data/CDatabases.h"
+#include "data/CLanguage.h"
 #include "data/DemoArchive.h"
 #include "exchange/CCloudSetup.h"
 #include "platform/Profile.h"
 #include "app/views/CMainFrame.h"
+#include "support/PlainStatementLog.h"
+#include "support/SideBySide.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMainWindow>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -25,14 +33,50 @@ public:
     }
 };
 
+// The statements that loading the catalogue and the texts runs, as start-up loads them.
+bool RecordCatalogueReads(const QString& archive, PlainStatementLog& log)
+{
+    CDatabases databases;
+    QString failed;
+    QString error;
+    QStringList problems;
+    if (!databases.OpenArchive(archive, failed, error))
+        return false;
+    for (CDBCmdBase* session : {&databases.m_dbMacchine, &databases.m_dbPrezzi, &databases.m_dbLanguage,
+                                &databases.m_dbMacchineReadOnly, &databases.m_dbPrezziReadOnly})
+        if (!log.Record(session->Database()))
+            return false;
+    const bool read = g_Language.Open(QStringLiteral("Italiano"), databases.m_dbLanguage) &&
+                      CCatalogue::Instance().Load(databases.m_dbMacchine, databases.m_dbPrezzi,
+                                                  [](int id) { return g_Language.GetText(id); }, problems);
+    log.StopRecording();
+    return read && log.Count() > 0;
+}
+
+// The bare program: the same rows read with plain SQLite, a plain main window shown.
+bool BareStartup(const PlainStatementLog& catalogueReads)
+{
+    const bool read = catalogueReads.Replay();
+    QMainWindow window;
+    window.show();
+    QApplication::processEvents();
+    return read;
+}
+
 void BM_StartupToShownMainWindow(benchmark::State& state)
 {
     QTemporaryDir root;
     const QString install = root.filePath("install");
     QString error;
     DemoArchive::Install(OVU_ARCHIVE_DIR, install + "/demo-archive", true, error);
+    PlainStatementLog catalogueReads;
+    if (!RecordCatalogueReads(install + "/demo-archive", catalogueReads)) {
+        state.SkipWithError("the catalogue reads could not be recorded");
+        return;
+    }
     NoUi ui;
     int round = 0;
+    SideBySide sides;
     for (auto _ : state) {
         // Every round starts like a first start: empty data folder, fresh profile.
         const QString data = root.filePath(QString("data%1").arg(round));
@@ -40,19 +84,32 @@ void BM_StartupToShownMainWindow(benchmark::State& state)
         CDatabases databases;
         CCloudSetup cloud;
         CStartup startup(profile, WorkingFolders(install, data, root.filePath("docs")), databases, cloud, ui);
-        if (!startup.Run()) {
-            state.SkipWithError("start-up failed");
+        bool started = false;
+        std::unique_ptr<COvuDoc> doc;
+        std::unique_ptr<CMainFrame> frame;
+        sides.Ours([&] {
+            started = startup.Run();
+            if (!started)
+                return;
+            doc = std::make_unique<COvuDoc>();
+            frame = std::make_unique<CMainFrame>();
+            frame->show();
+            QApplication::processEvents();
+        });
+        bool bare = false;
+        sides.Plain([&] { bare = BareStartup(catalogueReads); });
+        if (!started || !bare) {
+            state.SkipWithError(started ? "the bare start-up failed" : "start-up failed");
             break;
         }
-        COvuDoc doc;
-        CMainFrame frame;
-        frame.show();
-        QApplication::processEvents();
         state.PauseTiming();
-        frame.hide();
+        frame->hide();
+        frame.reset();
+        doc.reset();
         startup.Shutdown();
         state.ResumeTiming();
     }
+    sides.Report(state);
 }
 BENCHMARK(BM_StartupToShownMainWindow)->Unit(benchmark::kMillisecond);
 

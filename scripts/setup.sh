@@ -11,7 +11,7 @@ PACKAGES=(
   libocct-ocaf-dev libocct-data-exchange-dev
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  sqlite3 postgresql xvfb xauth xdg-utils fonts-liberation2
+  sqlite3 libsqlite3-dev postgresql xvfb xauth xdg-utils fonts-liberation2
   clang-14 libclang-rt-14-dev
   python3-ezdxf poppler-utils unrtf python3-openpyxl
   desktop-file-utils appstream

@@ -42,6 +42,8 @@ bool CCatalogue::Load(CDBCmdBase& catalogue, CDBCmdBase& prices, const StartupTa
                   problems);
     LoadRecordset(catalogue, FilterCellRow::SourceTables(), FilterCellRow::SourceSql(), true, m_filtri, problems);
     LoadRecordset(catalogue, {"TELAI PER FILTRI"}, FilterFrameRow::SourceSql(), false, m_telai, problems);
+    LoadRecordset(catalogue, {"SEZIONI_FILTRANTI"}, FilterSectionRow::SourceSql(), false, m_sezioniFiltranti, problems);
+    m_sezioniFiltranti.SetKey([](const FilterSectionRow& r) { return QString::number(r.IDMACCHINA); });
     StartupTablesLoader::LoadStandardValues(catalogue, problems);
     StartupTablesLoader::LoadUnitApplications(catalogue, textOf, problems);
     return static_cast<int>(problems.size()) == before;

@@ -10,6 +10,7 @@
 #include "data/DrawingFileRow.h"
 #include "data/FilterCellRow.h"
 #include "data/FilterFrameRow.h"
+#include "data/FilterSectionRow.h"
 #include "data/LabourTimeRow.h"
 #include "data/LookupRecordset.h"
 #include "data/PanelDivisionRow.h"
@@ -49,6 +50,7 @@ public:
     LookupRecordset<PanelDivisionRow>& InfoDivisioni() { return m_infoDivisioni; }
     LookupRecordset<FilterCellRow>& Filtri() { return m_filtri; }
     LookupRecordset<FilterFrameRow>& Telai() { return m_telai; }
+    LookupRecordset<FilterSectionRow>& SezioniFiltranti() { return m_sezioniFiltranti; }   // key IDMACCHINA
 
     // Price of the price-list item "MDP": the labour price per hour.
     const Currency& LabourPrice() const { return m_curLabourPrice; }
@@ -82,6 +84,7 @@ private:
     LookupRecordset<PanelDivisionRow> m_infoDivisioni;
     LookupRecordset<FilterCellRow> m_filtri;
     LookupRecordset<FilterFrameRow> m_telai;
+    LookupRecordset<FilterSectionRow> m_sezioniFiltranti;
     Currency m_curLabourPrice;
     bool m_hasLabourPrice = false;
     QStringList m_missingSheetCodes;

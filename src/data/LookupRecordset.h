@@ -39,8 +39,14 @@ public:
     // The first row whose key equals `key`, or nullptr (also when the set has no key).
     const Row* Seek(const QString& key) const
     {
-        const auto it = m_index.constFind(key.toCaseFolded());
-        return it == m_index.constEnd() ? nullptr : &m_rows[static_cast<size_t>(it.value())];
+        // A key spelt as its first row spells it is found without case folding.
+        auto it = m_exact.constFind(key);
+        if (it == m_exact.constEnd()) {
+            it = m_index.constFind(key.toCaseFolded());
+            if (it == m_index.constEnd())
+                return nullptr;
+        }
+        return &m_rows[static_cast<size_t>(it.value())];
     }
     LookupCursor<Row>& Cursor() { return m_cursor; }
 
@@ -48,17 +54,22 @@ private:
     void RebuildIndex()
     {
         m_index.clear();
+        m_exact.clear();
         if (!m_keyOf)
             return;
         for (size_t i = 0; i < m_rows.size(); ++i) {
-            const QString key = m_keyOf(m_rows[i]).toCaseFolded();
-            if (!m_index.contains(key))
+            const QString spelt = m_keyOf(m_rows[i]);
+            const QString key = spelt.toCaseFolded();
+            if (!m_index.contains(key)) {
                 m_index.insert(key, static_cast<int>(i));
+                m_exact.insert(spelt, static_cast<int>(i));
+            }
         }
     }
 
     std::vector<Row> m_rows;
     KeyOf m_keyOf;
-    QHash<QString, int> m_index;
+    QHash<QString, int> m_index;   // folded key -> first row of it
+    QHash<QString, int> m_exact;   // that row's own spelling of it -> the row
     LookupCursor<Row> m_cursor;
 };

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Enough for every statement text the program binds values to; past it the kept ones go.
+constexpr qsizetype kMaxPreparedStatements = 512;
+
 QString NextConnectionName(const QString& name)
 {
     static QAtomicInt counter;
@@ -71,6 +74,9 @@ void CDBCmdBase::Close()
     if (m_connection.isEmpty())
         return;
     m_command.Close();
+    m_prepared.clear();
+    m_schemaVersion.reset();
+    m_schemaVersionSeen = -1;
     if (m_open) {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (m_inTransaction)
@@ -92,30 +98,98 @@ bool CDBCmdBase::OpenQuery(DbQuery& query, const QString& sql, const QVariantLis
 {
     if (!m_open)
         return false;
+    const QString text = SqlScript::ForDialect(sql, Dialect());
     QString error;
-    if (!query.Open(Database(), SqlScript::ForDialect(sql, Dialect()), values, error))
+    // PostgreSQL queries are prepared per run, as before (a kept one would fail once its table
+    // changed); on SQLite the kept statement runs again.
+    if (Dialect() != SqlDialect::SQLite) {
+        if (!query.Open(Database(), text, values, error))
+            return Fail(sql, error);
+        return true;
+    }
+    // Only a "*" result takes its columns from the schema; a column list keeps its count.
+    if (text.contains(QLatin1Char('*')))
+        ForgetQueriesOnSchemaChange();
+    KeptStatement fresh;
+    KeptStatement* statement = Statement(sql, text, fresh);
+    if (!statement)
+        return false;
+    if (!query.OpenPrepared(statement->query, values, statement->columns, error)) {
+        Forget(text);
         return Fail(sql, error);
+    }
     return true;
+}
+
+CDBCmdBase::KeptStatement* CDBCmdBase::Statement(const QString& what, const QString& text, KeptStatement& fresh)
+{
+    auto it = m_prepared.find(text);
+    // Held by the cache alone: no open query runs it.
+    if (it != m_prepared.end() && it->query.use_count() == 1 && !it->query->isActive())
+        return &*it;
+    auto q = std::make_shared<QSqlQuery>(Database());
+    q->setForwardOnly(true);
+    if (!q->prepare(text)) {
+        Fail(what, q->lastError().text());
+        return nullptr;
+    }
+    if (it != m_prepared.end()) {
+        fresh.query = std::move(q);
+        return &fresh;
+    }
+    if (m_prepared.size() >= kMaxPreparedStatements)
+        m_prepared.clear();
+    return &*m_prepared.insert(text, {std::move(q), nullptr});
+}
+
+void CDBCmdBase::Bind(QSqlQuery& q, const QVariantList& values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i)
+        q.bindValue(static_cast<int>(i), values[i]);
+}
+
+void CDBCmdBase::Forget(const QString& text) { m_prepared.remove(text); }
+
+void CDBCmdBase::ForgetQueriesOnSchemaChange()
+{
+    if (!m_schemaVersion) {
+        m_schemaVersion = std::make_unique<QSqlQuery>(Database());
+        m_schemaVersion->setForwardOnly(true);
+        m_schemaVersion->prepare(QStringLiteral("PRAGMA schema_version"));
+    }
+    const qint64 version =
+        m_schemaVersion->exec() && m_schemaVersion->next() ? m_schemaVersion->value(0).toLongLong() : -1;
+    m_schemaVersion->finish();
+    if (version == m_schemaVersionSeen && version >= 0)
+        return;
+    m_schemaVersionSeen = version;
+    m_prepared.clear();
 }
 
 bool CDBCmdBase::ExecuteSQL(const QString& sql, const QVariantList& values)
 {
     if (!m_open)
         return false;
-    QSqlQuery q(Database());
     const QString text = SqlScript::ForDialect(sql, Dialect());
     // A statement without values runs directly: PostgreSQL cannot prepare DDL or BEGIN/COMMIT.
     if (values.isEmpty()) {
+        QSqlQuery q(Database());
         if (!q.exec(text))
             return Fail(sql, q.lastError().text());
         return true;
     }
-    if (!q.prepare(text))
-        return Fail(sql, q.lastError().text());
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        return Fail(sql, q.lastError().text());
+    KeptStatement fresh;
+    KeptStatement* statement = Statement(sql, text, fresh);
+    if (!statement)
+        return false;
+    QSqlQuery& q = *statement->query;
+    Bind(q, values);
+    if (!q.exec()) {
+        const QString error = q.lastError().text();
+        Forget(text);
+        return Fail(sql, error);
+    }
+    q.finish();
     return true;
 }
 
@@ -127,26 +201,31 @@ qint64 CDBCmdBase::InsertAndGetMaxId(const QString& insertSql, const QVariantLis
     const bool postgres = m_source.dialect == SqlDialect::PostgreSQL;
     const QString sql = SqlScript::ForDialect(
         postgres ? insertSql + QStringLiteral(" RETURNING ") + keyColumn : insertSql, Dialect());
-    QSqlQuery q(Database());
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (const QVariant& v : values)
-            q.addBindValue(v);
-        ok = q.exec();
-    }
+    KeptStatement fresh;
+    KeptStatement* statement = Statement(sql, sql, fresh);
     qint64 key = -1;
+    QString error;
+    if (statement && !RunInsert(*statement->query, values, postgres, key, error)) {
+        Fail(sql, error);
+        Forget(sql);
+    }
+    if (key < 0 && m_inTransaction)
+        AbortTransaction();
+    return key;
+}
+
+bool CDBCmdBase::RunInsert(QSqlQuery& q, const QVariantList& values, bool returning, qint64& key, QString& error)
+{
+    Bind(q, values);
+    bool ok = q.exec();
     if (ok) {
-        const QVariant id = postgres ? (q.next() ? q.value(0) : QVariant()) : q.lastInsertId();
+        const QVariant id = returning ? (q.next() ? q.value(0) : QVariant()) : q.lastInsertId();
         ok = id.isValid();
         key = ok ? id.toLongLong() : -1;
     }
-    if (!ok) {
-        Fail(sql, q.lastError().text());
-        if (m_inTransaction)
-            AbortTransaction();
-        return -1;
-    }
-    return key;
+    error = q.lastError().text();
+    q.finish();
+    return ok;
 }
 
 bool CDBCmdBase::BeginTransaction()

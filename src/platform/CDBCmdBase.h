@@ -2,13 +2,18 @@
 // One session on one database: a named Qt SQL connection kept open for the whole run.
 // Every SQL operation binds its values (one per "?" of the text), refuses to work while the
 // session is closed, and reports a failure through the message sink and the log before it
-// returns false or -1; nothing is thrown.
+// returns false or -1; nothing is thrown. Statements run with values are prepared once per
+// text and kept for the connection (a bounded number of them), so repeated inserts and updates
+// only bind and run.
 // Owned by the application for the run; used on the UI thread only (a worker opens its own).
 #include "platform/DataSource.h"
 #include "platform/DbQuery.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <memory>
 #include <QVariantList>
 
 class CDBCmdBase
@@ -52,11 +57,32 @@ public:
 
 private:
     bool Fail(const QString& what, const QString& error);
+    struct KeptStatement
+    {
+        std::shared_ptr<QSqlQuery> query;
+        std::shared_ptr<const DbColumns> columns;
+    };
+    // The kept statement of `text` (as the dialect runs it), prepared on first use; `fresh`,
+    // prepared, while the kept one still runs for an open query. Null (the failure reported
+    // for `what`) when it does not prepare.
+    KeptStatement* Statement(const QString& what, const QString& text, KeptStatement& fresh);
+    static void Bind(QSqlQuery& q, const QVariantList& values);
+    // Runs an insert; the key it generated (RETURNING's value, or the last insert id) in `key`,
+    // the database's message in `error`.
+    static bool RunInsert(QSqlQuery& q, const QVariantList& values, bool returning, qint64& key, QString& error);
+    void Forget(const QString& text);
+    // The SQLite driver cannot run a kept query again once the schema changed the number of
+    // columns of its result (it reads past its row): before a "*" query runs, a changed schema
+    // version drops every kept statement.
+    void ForgetQueriesOnSchemaChange();
 
     QString m_name;
     QString m_connection;
     DataSource m_source;
     DbQuery m_command;
+    QHash<QString, KeptStatement> m_prepared;
+    std::unique_ptr<QSqlQuery> m_schemaVersion;   // PRAGMA schema_version, kept prepared
+    qint64 m_schemaVersionSeen = -1;
     bool m_open = false;
     bool m_inTransaction = false;
     QString m_lastError;

@@ -11,6 +11,15 @@
 class CGas
 {
 public:
+    // Humidity ratio (g/kg), enthalpy (J/kg dry air) and density (kg/m³) of one air state, each
+    // exactly as its own getter gives it.
+    struct MoistAirState
+    {
+        double x = 0.0;
+        double h = 0.0;
+        double rho = 0.0;
+    };
+
     CGas() = default;
     virtual ~CGas() = default;
     CGas(const CGas&) = delete;
@@ -32,6 +41,9 @@ public:
     virtual double GetPercentScale() const;
     virtual double GetVapourGasMassRatio() const;
 
+    // x, h and ρ from t, φ and P with one saturation-pressure evaluation: the formulas of the
+    // single getters, over this gas's saturation pressure and vapour/gas mass ratio.
+    MoistAirState GetState(double t, double phi, double p) const;
     double GetRelHumidity(double t, double x, double p) const;
     double GetEnthalpy(double t, double phi, double p) const;
     double GetHumidityRatioFromWetBulb(double tWet, double t, double p) const;

@@ -1,59 +1,81 @@
 #include "platform/DbQuery.h"
 
 #include <QSqlError>
-#include <QSqlRecord>
 
 #include <cmath>
 
 bool DbQuery::Open(const QSqlDatabase& db, const QString& sql, const QVariantList& values, QString& error)
 {
     Close();
-    m_query = QSqlQuery(db);
-    m_query.setForwardOnly(true);
+    m_query = std::make_shared<QSqlQuery>(db);
+    m_query->setForwardOnly(true);
     bool ran = false;
     if (values.isEmpty()) {
-        ran = m_query.exec(sql);
-    } else if (m_query.prepare(sql)) {
+        ran = m_query->exec(sql);
+    } else if (m_query->prepare(sql)) {
         for (const QVariant& v : values)
-            m_query.addBindValue(v);
-        ran = m_query.exec();
+            m_query->addBindValue(v);
+        ran = m_query->exec();
     }
+    std::shared_ptr<const DbColumns> columns;
+    return Started(ran, columns, error);
+}
+
+bool DbQuery::OpenPrepared(const std::shared_ptr<QSqlQuery>& prepared, const QVariantList& values,
+                           std::shared_ptr<const DbColumns>& columns, QString& error)
+{
+    Close();
+    m_query = prepared;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        m_query->bindValue(static_cast<int>(i), values[i]);
+    return Started(m_query->exec(), columns, error);
+}
+
+bool DbQuery::Started(bool ran, std::shared_ptr<const DbColumns>& columns, QString& error)
+{
     if (!ran) {
-        error = m_query.lastError().text();
+        error = m_query->lastError().text();
         Close();
         return false;
     }
     m_open = true;
-    m_onRow = m_query.isSelect() && m_query.next();
+    // Before the first row the record holds the names only, and copies nothing.
+    const QSqlRecord record = m_query->record();
+    if (!columns || !columns->Matches(record))
+        columns = std::make_shared<const DbColumns>(record);
+    m_columns = columns;
+    m_onRow = m_query->isSelect() && m_query->next();
     return true;
 }
 
 void DbQuery::Close()
 {
-    m_query.finish();
-    m_query = QSqlQuery();
+    if (m_query)
+        m_query->finish();
+    m_query.reset();
+    m_columns.reset();
     m_open = false;
     m_onRow = false;
 }
 
 bool DbQuery::MoveNext()
 {
-    m_onRow = m_onRow && m_query.next();
+    m_onRow = m_onRow && m_query->next();
     return m_onRow;
 }
 
-int DbQuery::ColumnCount() const { return m_open ? m_query.record().count() : 0; }
-
 int DbQuery::ColumnIndex(const QString& name) const
 {
-    return m_open ? m_query.record().indexOf(name) + 1 : 0;
+    if (!m_open)
+        return 0;
+    return m_columns->IndexOf(name);
 }
 
 QVariant DbQuery::Value(int column) const
 {
     if (!m_onRow || column < 1 || column > ColumnCount())
         return {};
-    return m_query.value(column - 1);
+    return m_query->value(column - 1);
 }
 
 QVariant DbQuery::Value(const QString& name) const { return Value(ColumnIndex(name)); }

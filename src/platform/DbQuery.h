@@ -3,11 +3,15 @@
 // read by 1-based position (as the program's readers address them) or by name; a position or
 // name outside the result reads as 0, an empty text or a valid zero amount.
 // Values always reach SQL as bound parameters, one per "?" of the text, in order.
+// The result's columns are looked up once when it opens: reading a value by name costs a hash
+// look-up, not a copy of the row's record.
 #include "platform/Currency.h"
+#include "platform/DbColumns.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+#include <memory>
 
 class DbQuery
 {
@@ -15,13 +19,23 @@ public:
     // Runs `sql` on `db`; true when it ran, also when it returned no rows.
     // On failure `error` holds the database's message and the query is closed.
     bool Open(const QSqlDatabase& db, const QString& sql, const QVariantList& values, QString& error);
+    // Runs `prepared`, a statement prepared (forward only) and kept by its session, with
+    // `values` bound; the session hands it out only while no other query runs it. `columns`,
+    // kept with it, is used while the result has those columns and replaced otherwise.
+    bool OpenPrepared(const std::shared_ptr<QSqlQuery>& prepared, const QVariantList& values,
+                      std::shared_ptr<const DbColumns>& columns, QString& error);
     void Close();
+
+    DbQuery() = default;
+    ~DbQuery() { Close(); }
+    DbQuery(const DbQuery&) = delete;
+    DbQuery& operator=(const DbQuery&) = delete;
 
     bool IsOpen() const { return m_open; }
     bool IsEOF() const { return !m_onRow; }
     bool MoveNext();
 
-    int ColumnCount() const;
+    int ColumnCount() const { return m_columns ? m_columns->Count() : 0; }
     int ColumnIndex(const QString& name) const;   // 1-based; 0 when absent
     QVariant Value(int column) const;
     QVariant Value(const QString& name) const;
@@ -45,7 +59,11 @@ public:
     static Currency ToCurrency(const QVariant& value);
 
 private:
-    QSqlQuery m_query;
+    // After a run: positions the query on its first row, or closes it with the error.
+    bool Started(bool ran, std::shared_ptr<const DbColumns>& columns, QString& error);
+
+    std::shared_ptr<QSqlQuery> m_query;
+    std::shared_ptr<const DbColumns> m_columns;
     bool m_open = false;
     bool m_onRow = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/NumberUtil.h"
 #include "sections/core/PanelDivisionInfo.h"
 
+#include <QDebug>
 #include <algorithm>
 #include <cmath>
 
@@ -126,8 +127,13 @@ Currency SeparatorPricing::PriceFromGrid(const GridQuery& query, bool separator)
     CPrezzi prices(m_databases);
     if (!prices.Open(QStringLiteral("SELECT * FROM %1 WHERE MAT = ? AND %2 = ? AND ALTEZZA = ?")
                          .arg(query.table, query.typeColumn),
-                     CPrezzi::Prices, {query.mat, query.typeValue, query.height}))
-        return Currency();
+                     CPrezzi::Prices, {query.mat, query.typeValue, query.height})) {
+        qWarning().noquote() << QStringLiteral("The price grid %1 has no row for material %2, %3 %4 and height %5 mm: "
+                                               "the part cannot be priced")
+                                    .arg(query.table).arg(query.mat).arg(query.typeColumn).arg(query.typeValue)
+                                    .arg(query.height);
+        return Currency::Invalid();
+    }
     // Widths below 500 mm are read from the 500 mm column, as the price grids have always been
     // read (the narrower damper columns stay unused).
     const int dd = std::max(query.width, 500);

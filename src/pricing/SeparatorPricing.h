@@ -20,8 +20,8 @@ public:
     // With `height` -1 to -5 and `width` -1: the separator of section kind -height, material list
     // `listCode` and `type` bends, its size written into `text` when the catalogue lists it.
     // Otherwise the damper of `height` x `width` mm of material `listCode` and damper `type`
-    // (`damper`, when given, of damper type 6 prices as a heavy damper). A valid 0 when the price
-    // grid has no row for the part.
+    // (`damper`, when given, of damper type 6 prices as a heavy damper). The invalid price (the
+    // reason logged) when the price grid has no row for the part.
     Currency CalcSeparatorPrice(int listCode, int type, QString& text, const PanelDivisionInfo* damper, double height,
                                 double width) const;
 

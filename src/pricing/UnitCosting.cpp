@@ -11,7 +11,11 @@ constexpr int kTextPacking = 168004;
 
 QString SectionLabel(const CBaseSect& section)
 {
-    return QStringLiteral("%1 %2").arg(section.GetPosition()).arg(section.GetName());
+    const QString position = QString::number(section.GetPosition());
+    QString label;
+    label.reserve(position.size() + 1 + section.GetName().size());
+    label.append(position).append(QLatin1Char(' ')).append(section.GetName());
+    return label;
 }
 } // namespace
 
@@ -31,6 +35,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
 
 void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom)
 {
+    price.sections.reserve(static_cast<size_t>(m_unit.GetSectionCount()));
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         CBaseSect& section = *m_unit.GetSectionAt(i);
         UnitPrice::Line line{SectionLabel(section), Currency::Invalid()};
@@ -44,10 +49,10 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         if (line.price.IsInvalidPrice() && price.error.isEmpty())
             price.error = line.label + QStringLiteral(": ") + section.GetPriceError();
         Add(price, price.sections, line);
-        for (elemdistbase row : section.BomRows()) {
+        for (const elemdistbase& own : section.BomRows()) {
+            elemdistbase& row = bom.emplace_back(own);
             row.IDOfferRighe = m_unit.m_row.IDOfferRighe;
             row.IDSezione = section.GetKind();
-            bom.push_back(std::move(row));
         }
     }
 }

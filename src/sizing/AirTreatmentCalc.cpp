@@ -103,8 +103,8 @@ bool Given(double temp, double power) { return temp != 0.0 || power > 0.0; }
 
 double DryAirMassFlow(const DesignAirState& s, const CGas& gas, double p)
 {
-    const double x = s.HumidityRatio(gas, p) / 1000.0;
-    return gas.GetDensity(s.dTemp, s.dHumidity, p) * s.dAirFlow / 3600.0 / (1.0 + x);
+    const CGas::MoistAirState air = gas.GetState(s.dTemp, s.dHumidity, p);
+    return air.rho * s.dAirFlow / 3600.0 / (1.0 + air.x / 1000.0);
 }
 
 DesignAirState Mix(const DesignAirState& a, const DesignAirState& b, const CGas& gas, double p)

@@ -84,9 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
         PriceCase{"HeavyDamper", 3, 1, 0, 1234, 1000, true, 0, 74.2, "keep"},
         // 300 mm wide: read from the 500 mm column, as the grids have always been read:
         // 10.2 + 15 + 1 = 26.20 less 30 %.
-        PriceCase{"NarrowDamperReadsThe500Column", 3, 1, 0, 500, 300, false, 0, 18.34, "keep"},
-        // mat 5 has no grid rows: a valid 0.
-        PriceCase{"NoGridRow", 3, 5, 0, 500, 1000, false, 0, 0.0, "keep"}),
+        PriceCase{"NarrowDamperReadsThe500Column", 3, 1, 0, 500, 300, false, 0, 18.34, "keep"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Material 5 has no rows in the damper grid: the part cannot be priced, which is the invalid
+// price, never a valid 0.
+TEST_F(SeparatorPricingTest, APartWithoutAGridRowHasTheInvalidPrice)
+{
+    COfferteRigheRowAccessor row;
+    row.IDMacchina = 3;
+    QString text = "keep";
+    const Currency price = SeparatorPricing(m_archive.Databases(), row).CalcSeparatorPrice(5, 0, text, nullptr, 500, 1000);
+    EXPECT_TRUE(price.IsInvalidPrice());
+}
 
 } // namespace

@@ -37,6 +37,8 @@ protected:
         unit.m_row.Serie = 1;
         unit.m_row.BASE = 1000.0;
         unit.m_row.IDMacchina = 2;
+        unit.m_row.ALTEZZA = 410.0;   // demo size 2's height, 1000 m³/h: its filters find their cells
+        unit.m_row.Portata = 1000;
     }
     ~FrameRecalcCommandsTest() override { m_doc.RemoveView(&m_views); }
     COffer& Unit() { return *m_doc.GetOffer(); }

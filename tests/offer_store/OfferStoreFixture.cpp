@@ -4,6 +4,7 @@
 #include "support/DemoUnitSize.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace {
 
@@ -20,13 +21,19 @@ const std::vector<SampleSection> kSections[3] = {
     {{21, false}, {16, false}, {9, false}, {10, false}, {4, false}},
 };
 
-// Chooses, for the first accessory of `s` that has another value, that other value.
+// Chooses, for the accessory of `s` of the lowest key that has another value, its other value
+// of the lowest key: the same choice in every run, whatever the order of the hashes.
 void ChooseSomethingElse(CBaseSect& s)
 {
-    for (auto it = s.Accessories().cbegin(); it != s.Accessories().cend(); ++it) {
-        for (const CValAccessorioInfo& v : s.AccessoryValues()) {
-            if (v.IDAccessorio == it.key() && v.IDValAccessorio != it->Default) {
-                s.SetAccessoryValue(it.key(), v.IDValAccessorio);
+    QList<int> accessories = s.Accessories().keys();
+    std::sort(accessories.begin(), accessories.end());
+    QList<int> values = s.AccessoryValues().keys();
+    std::sort(values.begin(), values.end());
+    for (int accessory : accessories) {
+        for (int value : values) {
+            const CValAccessorioInfo& v = s.AccessoryValues()[value];
+            if (v.IDAccessorio == accessory && v.IDValAccessorio != s.Accessories()[accessory].Default) {
+                s.SetAccessoryValue(accessory, v.IDValAccessorio);
                 return;
             }
         }

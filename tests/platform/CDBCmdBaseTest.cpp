@@ -144,6 +144,53 @@ TEST_F(SessionTest, ReadOnlySessionCannotWrite)
     EXPECT_TRUE(reader.OpenQuery("SELECT COUNT(*) FROM RIGHE"));
 }
 
+// Statements with values are prepared once per text and kept; a query that still reads its rows
+// keeps its statement, so a second query of the same text gets one of its own.
+TEST_F(SessionTest, TwoOpenQueriesOfOneTextEachReadTheirOwnRows)
+{
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {QString("r%1").arg(i), i % 2}));
+    const QString sql = QStringLiteral("SELECT DESCR FROM RIGHE WHERE QTA = ? ORDER BY ID");
+    for (int round = 0; round < 2; ++round) {
+        DbQuery even;
+        DbQuery odd;
+        ASSERT_TRUE(m_session.OpenQuery(even, sql, {0}));
+        ASSERT_TRUE(m_session.OpenQuery(odd, sql, {1}));
+        QStringList read;
+        for (; !even.IsEOF() || !odd.IsEOF(); even.MoveNext(), odd.MoveNext())
+            read << even.GetString(1) << odd.GetString(1);
+        EXPECT_EQ(read, QStringList({"r0", "r1", "r2", "r3"})) << "round " << round;
+    }
+}
+
+// Names are found as QSqlRecord::indexOf finds them: any case, the first column of a name.
+TEST_F(SessionTest, ColumnsByNameAreTheFirstOfTheirNameInAnyCase)
+{
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {"one", 7}));
+    DbQuery q;
+    ASSERT_TRUE(m_session.OpenQuery(q, "SELECT DESCR AS b, QTA AS B, ID FROM RIGHE WHERE QTA = ?", {7}));
+    EXPECT_EQ(q.ColumnIndex("B"), 1);
+    EXPECT_EQ(q.ColumnIndex("b"), 1);
+    EXPECT_EQ(q.ColumnIndex("id"), 3);
+    EXPECT_EQ(q.ColumnIndex("nothing"), 0);
+    EXPECT_EQ(q.GetString("B"), "one");
+}
+
+// A kept statement of "SELECT *" shows a column added after it was first run.
+TEST_F(SessionTest, AKeptStatementFollowsAnAddedColumn)
+{
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {"one", 1}));
+    const QString sql = QStringLiteral("SELECT * FROM RIGHE WHERE QTA = ?");
+    DbQuery q;
+    ASSERT_TRUE(m_session.OpenQuery(q, sql, {1}));
+    EXPECT_EQ(q.ColumnCount(), 3);
+    q.Close();
+    ASSERT_TRUE(m_session.ExecuteSQL("ALTER TABLE RIGHE ADD COLUMN NOTA TEXT DEFAULT 'n'"));
+    ASSERT_TRUE(m_session.OpenQuery(q, sql, {1}));
+    EXPECT_EQ(q.ColumnCount(), 4);
+    EXPECT_EQ(q.GetString("NOTA"), "n");
+}
+
 TEST(DataSource, MissingFileIsAnErrorAndNoFileIsCreated)
 {
     QTemporaryDir dir;

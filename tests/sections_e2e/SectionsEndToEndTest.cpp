@@ -67,10 +67,12 @@ protected:
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), db.m_dbLanguage));
     }
 
-    // Size 5 of the demo line (DEMO 05: outer 740 x 510 mm, inner face 620 x 390 mm), 3000 m³/h.
+    // Size 5 of the demo line (DEMO 05: outer 740 x 510 mm, inner face 620 x 390 mm), 3000 m³/h,
+    // with 2000 m³/h of return air for the three-damper box.
     bool ChooseSize(COffer& unit)
     {
         unit.m_header.Cliente = QStringLiteral("Demo customer");
+        unit.m_row.portatarip = 2000;
         return DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 5, 3000);
     }
 

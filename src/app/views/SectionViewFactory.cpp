@@ -10,7 +10,9 @@
 #include "sections/core/views/CSectionGrid.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/views/CVentilatoreView.h"
+#include "sections/misc/CFiltri.h"
 #include "sections/misc/views/CCameraMiscelaView.h"
+#include "sections/misc/views/CFiltriView.h"
 
 #include <QHash>
 
@@ -31,6 +33,12 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
     const int kind = section.GetKind();
     if (kind == kMixingBox1 || kind == kMixingBox2 || kind == kMixingBox3) {
         auto* view = new CCameraMiscelaView(&doc, section, ContextOf(doc));
+        return {view, view};
+    }
+    if (auto* filter = dynamic_cast<CFiltri*>(&section)) {
+        auto* view = new CFiltriView;
+        view->Grid()->Model().SetUnitContext(ContextOf(doc));
+        view->SetFilter(filter);
         return {view, view};
     }
     if (kind == kCoolingCoil || kind == kHeatingCoil) {

@@ -167,6 +167,11 @@ bool COfferStore::UpdateHeader(CDBCmdBase& db, const COfferteRowAccessor& header
         return false;
     }
     QVariantList values = HeaderUpdateValues(header);
+    // Saving another unit of the offer mostly finds the header as it stands: leave it alone then.
+    COfferteRowAccessor stored;
+    stored.Read(q);
+    if (HeaderUpdateValues(stored) == values)
+        return true;
     values << header.IDOffer;
     return db.ExecuteSQL(RowBinding::UpdateSql("OFFERTE", HeaderUpdateColumns(), "IDOffer"), values);
 }

@@ -89,8 +89,9 @@ void AccessoryPriceItems::Build(CBaseSect& section)
     if (handles || hinges)
         section.CalcDoorFittings(section.m_unitValues.supplyHeight);
 
+    const QList<int> accessories = SortedAccessories(section.m_mapAccessories);
     CodeList list;
-    CollectAccessoryCodes(section, list);
+    CollectAccessoryCodes(section, accessories, list);
     const int firstPartItem = static_cast<int>(list.codes.size());
     const std::vector<BoughtPart> bought = CollectBoughtParts(section, list.codes);
     if (handles)
@@ -101,15 +102,15 @@ void AccessoryPriceItems::Build(CBaseSect& section)
     section.m_aExtraPriceItems.resize(static_cast<size_t>(list.codes.size()));
     section.AddPriceItem(list.codes, true);
     ApplyBoughtParts(section, bought, firstPartItem);
-    AddFormulaItems(section);
+    AddFormulaItems(section, accessories);
     SetFittingQuantities(section, list, handles, hinges);
     PricePanelParts(section);
 }
 
-void AccessoryPriceItems::CollectAccessoryCodes(CBaseSect& section, CodeList& list)
+void AccessoryPriceItems::CollectAccessoryCodes(CBaseSect& section, const QList<int>& accessories, CodeList& list)
 {
-    for (int id : SortedAccessories(section.m_mapAccessories)) {
-        QString code = section.m_mapAccessories[id].CODPREZZO;
+    for (int id : accessories) {
+        QString code = section.m_mapAccessories.constFind(id)->CODPREZZO;
         if (!IsDirectCode(code))
             continue;
         if (code == kDoorCode) {
@@ -164,10 +165,10 @@ void AccessoryPriceItems::ApplyBoughtParts(CBaseSect& section, const std::vector
     }
 }
 
-void AccessoryPriceItems::AddFormulaItems(CBaseSect& section)
+void AccessoryPriceItems::AddFormulaItems(CBaseSect& section, const QList<int>& accessories)
 {
-    for (int id : SortedAccessories(section.m_mapAccessories)) {
-        const CAccessorioInfo& info = section.m_mapAccessories[id];
+    for (int id : accessories) {
+        const CAccessorioInfo& info = *section.m_mapAccessories.constFind(id);
         if (!IsFormulaCode(info.CODPREZZO))
             continue;
         priceInfo item;

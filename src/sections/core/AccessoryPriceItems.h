@@ -29,10 +29,11 @@ private:
         bool conditionFailed;      // its condition has no usable value: priced invalid
     };
 
-    static void CollectAccessoryCodes(CBaseSect& section, CodeList& list);
+    // `accessories`: the section's accessory keys in ascending order, sorted once per pricing.
+    static void CollectAccessoryCodes(CBaseSect& section, const QList<int>& accessories, CodeList& list);
     static std::vector<BoughtPart> CollectBoughtParts(CBaseSect& section, QStringList& codes);
     static void ApplyBoughtParts(CBaseSect& section, const std::vector<BoughtPart>& bought, int firstItem);
-    static void AddFormulaItems(CBaseSect& section);
+    static void AddFormulaItems(CBaseSect& section, const QList<int>& accessories);
     static void SetFittingQuantities(CBaseSect& section, const CodeList& list, bool handles, bool hinges);
     static void PricePanelParts(CBaseSect& section);
 };

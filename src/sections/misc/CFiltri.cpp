@@ -1,7 +1,445 @@
 #include "sections/misc/CFiltri.h"
 
+#include "data/CCatalogue.h"
+#include "data/CLanguage.h"
+#include "platform/TextUtil.h"
+#include "platform/SitePressure.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
+#include "sections/core/SectionKind.h"
+
+#include <QDebug>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kStripRow = 4;
+constexpr int kCornerRow = 5;
+constexpr int kPricedRows = 6;           // cell rows with price items; their frames follow
+constexpr int kThinPrefilterDepth = 48;  // mm
+constexpr int kThickPrefilterDepth = 98; // mm, for prefilters of TIPO 12
+constexpr int kThickPanelType = 12;
+
+bool IsFramelessKind(int kind) { return kind == kCarbonFilter || kind == kElectrostaticFilter; }
+
+QString SizeText(int width, int height, int depth)
+{
+    return QStringLiteral("%1 x %2 x %3").arg(width).arg(height).arg(depth);
+}
+
+} // namespace
+
 CFiltri::CFiltri(ISectionUnit* unit, int kind, int inspectionNeed)
     : CBaseSectGrid(unit, kind), m_nOwnInspectionNeed(inspectionNeed)
 {
     ApplyKind(kind);
+}
+
+void CFiltri::SetCells(int main, int second, int strip, int corner, int type, int efficiency) const
+{
+    m_nIdxPrincipale = main;
+    m_nIdxSecondario = second;
+    m_nIdxStriscia = strip;
+    m_nIdxAngolo = corner;
+    m_nTipo = type;
+    m_nEfficienza = efficiency;
+}
+
+void CFiltri::SetPrefilter(int type, int efficiency, int idPerdite)
+{
+    m_bPrefiltro = true;
+    m_nTipoPrefiltro = type;
+    m_nEfficienzaPrefiltro = efficiency;
+    m_nIdPerditePrefiltro = idPerdite;
+}
+
+bool CFiltri::LoadCatalogData()
+{
+    m_bLayoutStale = true;
+    m_strFilterError.clear();
+    if (!CBaseSect::LoadCatalogData())
+        return false;
+    m_bCatalogueRow = ReadFilterIds(m_pUnit->GetMachineId());
+    return true;
+}
+
+bool CFiltri::ReadFilterIds(int machineId)
+{
+    const FilterSectionRow* row = CCatalogue::Instance().SezioniFiltranti().Seek(QString::number(machineId));
+    if (!row) {
+        m_strFilterError = QStringLiteral("The catalogue table SEZIONI_FILTRANTI has no row for machine size %1: the "
+                                          "filter section has no cells.")
+                               .arg(machineId);
+        qWarning().noquote() << m_strFilterError;
+        return false;
+    }
+    std::copy(row->ids.begin(), row->ids.end(), m_aIdFiltri.begin());
+    m_nTappo = row->TAPPO;
+    return true;
+}
+
+bool CFiltri::CheckSection(bool firstPass)
+{
+    if (firstPass)
+        ArrangeCells();
+    return IsValid();
+}
+
+bool CFiltri::IsValid() const
+{
+    if (!CBaseSect::IsValid() || !m_bCatalogueRow)
+        return false;
+    EnsureLayout();
+    return m_aRighe[0].InUse() && m_dSuperficieFiltrante > 0.0;
+}
+
+void CFiltri::OnAccessoryChanged(int accessory, int value)
+{
+    m_bLayoutStale = true;
+    if (m_pUnit && !m_pUnit->IsLoading())
+        m_pUnit->InvalidatePrice();
+    CBaseSect::OnAccessoryChanged(accessory, value);
+}
+
+bool CFiltri::TakesStripCells() const { return m_nKind == kCellFilter || m_nKind == kElectrostaticFilter; }
+
+void CFiltri::EnsureLayout() const
+{
+    if (m_bLayoutStale && m_pUnitGeometry)
+        ArrangeCells();
+}
+
+void CFiltri::ClearRows() const
+{
+    m_aRighe.fill(RigaFiltro());
+    m_dSuperficieFiltrante = m_dBaseFiltri = m_dAltFiltri = 0.0;
+}
+
+std::optional<FilterCellSize> CFiltri::CellOf(int index) const
+{
+    if (index < 0 || index >= kIdCount || m_aIdFiltri[static_cast<size_t>(index)] <= 0)
+        return std::nullopt;
+    CCatalogue& catalogue = CCatalogue::Instance();
+    const QString condition = QStringLiteral("IDFILTRO = %1;EFFICIENZA = %2").arg(m_aIdFiltri[static_cast<size_t>(index)]).arg(m_nEfficienza);
+    std::optional<FilterCellSize> cell;
+    if (catalogue.FindFilter(condition))
+        cell = FilterCellSize::FromRow(*catalogue.Filtri().Cursor().Current(), IsFramelessKind(m_nKind));
+    catalogue.Filtri().Cursor().ClearFilter();
+    return cell;
+}
+
+void CFiltri::ArrangeCells() const
+{
+    m_bLayoutStale = false;
+    ChooseCells();
+    ClearRows();
+    if (!m_bCatalogueRow)
+        return;   // the reason stays from the catalogue load
+    m_strFilterError.clear();
+    if (!m_pUnitGeometry) {
+        m_strFilterError = QStringLiteral("The filter section is not in a unit.");
+        return;
+    }
+    FilterCellArrangement::Face face;
+    face.height = static_cast<int>(m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart)) + GetExtraHeight();
+    face.width = static_cast<int>(m_pUnitGeometry->GetInnerWidth(PartValue::kSupplyPart)) + GetExtraWidth();
+    face.kind = m_nKind;
+    face.oneRowAtLeast = m_nKind == kRotaryFilter;
+    FilterCellArrangement::Cells cells;
+    const bool mainMissing = m_nIdxPrincipale < 0 || m_aIdFiltri[static_cast<size_t>(m_nIdxPrincipale)] <= 0;
+    cells.main = CellOf(mainMissing ? m_nIdxSecondario : m_nIdxPrincipale);
+    cells.second = CellOf(m_nIdxSecondario);
+    if (TakesStripCells()) {
+        cells.strip = CellOf(m_nIdxStriscia);
+        cells.corner = CellOf(m_nIdxAngolo);
+    }
+    const std::optional<FilterLayoutCandidate> c = FilterCellArrangement::Arrange(face, cells);
+    if (!c || c->count1 + c->count2 <= 0) {
+        m_strFilterError = g_Language.GetText(kNoCellsTextId);
+        return;
+    }
+    WriteRow(0, c->main, c->count1, c->rows1 + c->rows2 + (c->strip ? c->stripRows : 0), c->cols1 + c->cols2);
+    if (c->second && c->count2 > 0)
+        WriteRow(1, *c->second, c->count2, c->rows2, c->cols2);
+    if (c->strip && c->stripCount > 0)
+        WriteRow(kStripRow, *c->strip, c->stripCount, c->stripRows, c->cols1);
+    if (c->corner && c->cornerCount > 0)
+        WriteRow(kCornerRow, *c->corner, c->cornerCount, c->stripRows, c->cornerCols);
+    if (m_bPrefiltro) {
+        FillPrefilterRow(2, m_aRighe[0]);
+        if (m_aRighe[1].InUse())
+            FillPrefilterRow(3, m_aRighe[1]);
+    }
+    const FilterCellArrangement::Bank bank = FilterCellArrangement::Measure(*c, m_bPrefiltro);
+    m_dSuperficieFiltrante = bank.area;
+    m_dBaseFiltri = bank.width;
+    m_dAltFiltri = bank.height;
+}
+
+void CFiltri::WriteRow(int row, const FilterCellSize& cell, int count, int rows, int columns) const
+{
+    RigaFiltro& r = m_aRighe[static_cast<size_t>(row)];
+    r.IDFILTRO = cell.row.IDFILTRO;
+    r.count = count;
+    r.nominalFlow = cell.row.PORTATA;
+    r.frameId = cell.frameId;
+    r.cellWeight = cell.row.PESO;
+    r.priceCode = cell.row.CODICEPREZZO;
+    r.sizeText = SizeText(cell.cellWidth, cell.cellHeight, cell.row.DIMC);
+    if (cell.frameId > 0 && cell.row.frame) {
+        r.frameWeight = cell.row.frame->PESO;
+        r.frameCode = cell.row.frame->CODICE;
+    }
+    r.rows = rows;
+    r.columns = columns;
+    r.cellHeight = cell.cellHeight;
+    r.cellWidth = cell.cellWidth;
+    r.cellDepth = cell.row.DIMC;
+    r.frameHeight = cell.frameHeight;
+    r.frameWidth = cell.frameWidth;
+    r.frameDepth = cell.frameDepth;
+    r.blockName = cell.row.NOMEBLOCCO;
+}
+
+// The prefilter cell of the same face as the row it fronts, in either orientation; false and the
+// row left empty when the catalogue has none.
+bool CFiltri::FillPrefilterRow(int row, const RigaFiltro& front) const
+{
+    const int depth = m_nTipoPrefiltro == kThickPanelType ? kThickPrefilterDepth : kThinPrefilterDepth;
+    const QString withDepth = QStringLiteral("TIPO = %1 and EFFICIENZA = %2 and DIMA = %3 and DIMB = %4 and DIMC = %5");
+    const QStringList conditions{
+        withDepth.arg(m_nTipoPrefiltro).arg(m_nEfficienzaPrefiltro).arg(front.cellHeight).arg(front.cellWidth).arg(depth),
+        withDepth.arg(m_nTipoPrefiltro).arg(m_nEfficienzaPrefiltro).arg(front.cellWidth).arg(front.cellHeight).arg(depth)};
+    CCatalogue& catalogue = CCatalogue::Instance();
+    const auto found = std::find_if(conditions.begin(), conditions.end(),
+                                    [&catalogue](const QString& c) { return catalogue.FindFilter(c); });
+    if (found == conditions.end()) {
+        catalogue.Filtri().Cursor().ClearFilter();
+        return false;
+    }
+    const FilterCellRow cell = *catalogue.Filtri().Cursor().Current();
+    catalogue.Filtri().Cursor().ClearFilter();
+    RigaFiltro& r = m_aRighe[static_cast<size_t>(row)];
+    r = RigaFiltro();
+    r.IDFILTRO = cell.IDFILTRO;
+    r.count = front.count;
+    r.nominalFlow = cell.PORTATA;
+    r.cellWeight = cell.PESO;
+    r.priceCode = cell.CODICEPREZZO;
+    r.sizeText = SizeText(front.cellWidth, front.cellHeight, cell.DIMC);
+    r.cellHeight = front.cellHeight;
+    r.cellWidth = front.cellWidth;
+    r.cellDepth = cell.DIMC;
+    r.blockName = cell.NOMEBLOCCO;
+    return true;
+}
+
+double CFiltri::SiteAirPressure() const
+{
+    const std::optional<double> p =
+        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("PRESSIONESITO"), m_nPosition) : std::nullopt;
+    return p && *p > 0.0 ? *p : SitePressure::kSeaLevel;
+}
+
+bool CFiltri::UsesMediumDirt() const
+{
+    const std::optional<double> v =
+        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("FILTRIMEDI"), m_nPosition) : std::nullopt;
+    return v && *v != 0.0;
+}
+
+double CFiltri::GetFilterVelocity() const
+{
+    EnsureLayout();
+    if (m_dSuperficieFiltrante <= 0.0 || !m_pUnitGeometry)
+        return 0.0;
+    const double flow = std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition));
+    return flow * (SiteAirPressure() / kStandardAirPressureRatio) / kStandardDensity / m_dSuperficieFiltrante / 3600.0;
+}
+
+double CFiltri::FinalDrop(int kind, int efficiency, double clean)
+{
+    constexpr int kCoarseSynthetic = 5;
+    constexpr int kG4Synthetic = 7;
+    switch (kind) {
+    case kCellFilter:
+        return efficiency == kCoarseSynthetic || efficiency == kG4Synthetic ? std::min(clean + 50.0, 3.0 * clean)
+                                                                                 : std::min(clean + 100.0, 3.0 * clean);
+    case kBagFilter:
+    case kCellBagFilter:
+        return std::min(clean + 100.0, 3.0 * clean);
+    case kCarbonFilter:
+        return 1.5 * clean;
+    case kElectrostaticFilter:
+        return clean + 10.0;
+    case kAbsoluteFilter:
+        return 400.0;
+    case kRotaryFilter:
+        return 150.0;
+    default:
+        return 60.0;
+    }
+}
+
+double CFiltri::StageDrop(double clean, double final) const
+{
+    return UsesMediumDirt() ? MediumDirtDrop(clean, final) : clean;
+}
+
+std::optional<CFiltri::Drops> CFiltri::ComputeDrops() const
+{
+    if (!IsValid())
+        return std::nullopt;
+    const double velocity = GetFilterVelocity();
+    if (velocity <= 0.0)
+        return std::nullopt;
+    Drops d;
+    const double clean = m_nIdPerdite > 0 ? LookupPressureDrop(m_nIdPerdite, velocity) : 0.0;
+    d.final = FinalDrop(m_nKind, m_nEfficienza, clean);
+    d.clean = std::min(clean, d.final);
+    if (m_bPrefiltro && m_nIdPerditePrefiltro > 0) {
+        constexpr int kCoarseSynthetic = 5;
+        constexpr int kG4Synthetic = 7;
+        const bool coarse = m_nEfficienzaPrefiltro == kCoarseSynthetic || m_nEfficienzaPrefiltro == kG4Synthetic;
+        d.clean2 = LookupPressureDrop(m_nIdPerditePrefiltro, velocity);
+        d.final2 = std::min(d.clean2 + (coarse ? 50.0 : 100.0), 3.0 * d.clean2);
+    }
+    return d;
+}
+
+double CFiltri::GetPressureDrop()
+{
+    ArrangeCells();
+    m_dPerditaPulito = m_dPerditaFinale = m_dPerditaPulito2 = m_dPerditaFinale2 = 0.0;
+    const std::optional<Drops> d = ComputeDrops();
+    if (!d) {
+        if (IsValid())
+            m_strFilterError = QStringLiteral("The filter section has no air flow through its cells: no pressure drop.");
+        return -1.0;
+    }
+    m_dPressureDrop = GetFilterVelocity();
+    m_dPerditaPulito = d->clean;
+    m_dPerditaFinale = d->final;
+    m_dPerditaPulito2 = d->clean2;
+    m_dPerditaFinale2 = d->final2;
+    return StageDrop(d->clean, d->final) + StageDrop(d->clean2, d->final2);
+}
+
+QString CFiltri::GetDescriptionValues(int marker, const QString& templ) const
+{
+    constexpr int kNameCode = 3;
+    constexpr int kNameCode2 = 5001;
+    constexpr int kDropsCode = 8;
+    constexpr int kPrefilterDropsCode = 9;
+    constexpr int kCleanCode = 8000;
+    constexpr int kMediumCode = 8001;
+    constexpr int kFinalCode = 8002;
+    constexpr int kDropsTextId = 80400;
+    constexpr int kPrefilterDropsTextId = 80410;
+    qsizetype end = marker + 2;
+    while (end < templ.size() && templ[end].isDigit())
+        ++end;
+    const int code = templ.mid(marker + 2, end - marker - 2).toInt();
+    if (code == kNameCode || code == kNameCode2)
+        return g_PrintLanguage.GetText(m_nNameTextId);
+    const Drops d = ComputeDrops().value_or(Drops());
+    const auto whole = [](double v) { return QString::number(std::round(v), 'f', 0); };
+    const auto stage = [&](int textId, double clean, double final) {
+        QString text = g_PrintLanguage.GetText(textId);
+        ReplaceFirst(text, QStringLiteral("(V1)"), whole(clean));
+        ReplaceFirst(text, QStringLiteral("(V2)"), whole(final));
+        ReplaceFirst(text, QStringLiteral("(V3)"), whole(MediumDirtDrop(clean, final)));
+        return text;
+    };
+    switch (code) {
+    case kDropsCode:
+        return stage(kDropsTextId, d.clean, d.final);
+    case kPrefilterDropsCode:
+        return d.clean2 == 0.0 || d.final2 == 0.0 ? QString() : stage(kPrefilterDropsTextId, d.clean2, d.final2);
+    case kCleanCode:
+        return whole(d.clean);
+    case kMediumCode:
+        return whole(MediumDirtDrop(d.clean, d.final));
+    case kFinalCode:
+        return whole(d.final);
+    default:
+        return CBaseSect::GetDescriptionValues(marker, templ);
+    }
+}
+
+double CFiltri::GetWeight()
+{
+    ArrangeCells();
+    if (!IsValid())
+        return 0.0;
+    double cells = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const RigaFiltro& r = m_aRighe[static_cast<size_t>(i)];
+        cells += (r.cellWeight + r.frameWeight) * r.count;
+    }
+    const std::optional<double> sheets = CalcSheetMetalWeight();
+    return sheets ? cells + *sheets : -1.0;
+}
+
+std::optional<double> CFiltri::GetFormulaVariable(const QString& name) const
+{
+    EnsureLayout();
+    const QString n = name.toUpper();
+    const RigaFiltro& r0 = m_aRighe[0];
+    const RigaFiltro& r1 = m_aRighe[1];
+    const bool oneHeight = r0.cellHeight == r1.cellHeight || !r1.InUse();
+    if (n == QLatin1String("BASEFILTRI"))
+        return m_dBaseFiltri * 1000.0;
+    if (n == QLatin1String("ALTFILTRI"))
+        return m_dAltFiltri * 1000.0;
+    if (n == QLatin1String("RFILTRI"))
+        return r0.rows;
+    if (n == QLatin1String("TAPPO"))
+        return m_nTappo;
+    if (n == QLatin1String("SPESFILTRI"))
+        return r0.cellDepth;
+    if (n == QLatin1String("NCELLE")) {
+        int count = m_aRighe[0].count + m_aRighe[1].count + m_aRighe[2].count + m_aRighe[3].count;
+        if (m_nKind == kElectrostaticFilter)
+            count += m_aRighe[kCornerRow].count;
+        return count;
+    }
+    if (n == QLatin1String("ALTFILTRIEXTRA")) {
+        const RigaFiltro& corner = m_aRighe[kCornerRow];
+        if (corner.InUse())
+            return static_cast<double>(corner.cellHeight) * corner.count;
+        return oneHeight ? m_dAltFiltri * 1000.0 : static_cast<double>(r1.cellHeight) * r0.rows;
+    }
+    if (n == QLatin1String("BASEFILTRIEXTRA"))
+        return oneHeight && !r1.InUse() ? m_dBaseFiltri * 1000.0
+                                        : static_cast<double>(r0.columns - r1.columns) * r0.cellWidth;
+    return CBaseSect::GetFormulaVariable(name);
+}
+
+void CFiltri::BuildPriceItems()
+{
+    ArrangeCells();
+    std::vector<priceInfo>& items = m_aPriceItems.Items();
+    items.clear();
+    const bool anyCells = std::any_of(m_aRighe.begin(), m_aRighe.begin() + 4, [](const RigaFiltro& r) { return r.InUse(); });
+    if (!anyCells) {
+        items.emplace_back(Currency::Invalid());
+        NotePriceProblem(QStringLiteral("the filter section holds no filter cells"));
+        return;
+    }
+    QStringList codes;
+    items.resize(2 * kPricedRows);
+    for (int i = 0; i < kPricedRows; ++i) {
+        const RigaFiltro& r = m_aRighe[static_cast<size_t>(i)];
+        codes << (r.InUse() && !r.priceCode.isEmpty() ? r.priceCode : QStringLiteral("-1"));
+        items[static_cast<size_t>(i)].Qta = std::max(r.count, 1);
+    }
+    for (int i = 0; i < kPricedRows; ++i) {
+        const RigaFiltro& r = m_aRighe[static_cast<size_t>(i)];
+        const bool framed = r.InUse() && r.frameId > 0 && !r.frameCode.isEmpty();
+        codes << (framed ? QStringLiteral("%1_%2").arg(r.frameCode).arg(m_nValoreTelaio) : QStringLiteral("-1"));
+        items[static_cast<size_t>(kPricedRows + i)].Qta = std::max(r.count, 1);
+    }
+    AddPriceItem(codes, false);
 }

@@ -1,17 +1,147 @@
 #pragma once
-// Base of the filter sections. A filter needs an inspection of its own for its elements to be
-// changed: which one (none, on one side, in front of it, behind it) its kind decides.
-// Owned by its unit; UI thread only.
+// Base of the filter sections (activated carbon, panel cells, bags, panels and bags, absolute,
+// rotary roll, electrostatic). Holds what they share: the catalogue's cell ids of the machine
+// size (SEZIONI_FILTRANTI), the arrangement of the cells in the free face (up to six rows of
+// cells, RigaFiltro), the filtering area and its face velocity, the clean and final pressure
+// drops, the weight of cells and frames and their price items. A filter needs an inspection of
+// its own for its elements to be changed: which one (none, on one side, in front of it, behind
+// it) its kind decides. The rows are derived data, rebuilt from the catalogue at every check;
+// only the accessories are stored. Owned by its unit; UI thread only.
+#include "data/FilterSectionRow.h"
 #include "sections/core/CBaseSectGrid.h"
+#include "sections/misc/FilterCellArrangement.h"
+#include "sections/misc/RigaFiltro.h"
+
+#include <array>
 
 class CFiltri : public CBaseSectGrid
 {
 public:
+    static constexpr int kRowCount = 8;
+    static constexpr int kIdCount = FilterSectionRow::kIdCount;
+    static constexpr int kNoCellsTextId = 166640;   // "no filter cells fit the section"
+    static constexpr int kG4PrefilterDropCurve = 101;   // [PERDITE DI CARICO] row of the G4 panel prefilter
+
     CFiltri(ISectionUnit* unit, int kind, int inspectionNeed = kNoInspection);
     // The filter's need does not depend on its neighbours.
     void InitInspectionNeed() override { m_nInspectionNeed = m_nOwnInspectionNeed; }
     void UpdateInspectionNeed() override { InitInspectionNeed(); }
 
+    // The base data, then the kind's cell ids of the machine size. When SEZIONI_FILTRANTI has
+    // no row for the size the section stays in the unit, not valid, with the reason (naming the
+    // table) in GetFilterError(), so that a stored unit still opens.
+    bool LoadCatalogData() override;
+    // First pass: arranges the cells again; the answer is the section's validity.
+    bool CheckSection(bool firstPass) override;
+    // Valid only with its catalogue row and an arrangement that holds cells.
+    bool IsValid() const override;
+    // Clean drop of the cells (Pa) at the face velocity through the filtering area, or the drop at
+    // medium dirt when the unit asks for it; the stages of a prefilter are summed. -1 for a
+    // section that is not valid or has no filtering area.
+    double GetPressureDrop() override;
+    // Cells and frames of rows 0 to 3 plus the sheet-metal parts; 0 when not valid or without
+    // cells; negative when the sheet-metal weight cannot be computed.
+    double GetWeight() override;
+    int GetExtraHeight() const override { return 0; }
+    int GetExtraWidth() const override { return 0; }
+    std::optional<double> GetFormulaVariable(const QString& name) const override;
+    // The value of the description code after the "/v" marker at `marker` in `templ`: the name
+    // (3, 5001), the drops of the main stage (8 as text 80400, 8000 clean, 8001 medium, 8002
+    // final) and of the prefilter stage (9, text 80410), in the print language; empty for the
+    // other codes. Rendering changes nothing in the section or its unit.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
+    // One item per cell row and frame of rows 0 to 5; a section without cells gets one item
+    // with the invalid price.
+    void BuildPriceItems() override;
+
+    // Lays the catalogue's cells into the free face of the unit's supply part and writes the
+    // rows, the filtering area and the bank size; on failure the rows are empty, the area 0 and
+    // the reason is in GetFilterError().
+    void SelectFilterLayout() { ArrangeCells(); }
+
+    const std::array<RigaFiltro, kRowCount>& Rows() const { EnsureLayout(); return m_aRighe; }
+    double GetFilterArea() const { EnsureLayout(); return m_dSuperficieFiltrante; }   // m²
+    double GetBankWidth() const { EnsureLayout(); return m_dBaseFiltri; }             // m
+    double GetBankHeight() const { EnsureLayout(); return m_dAltFiltri; }             // m
+    double GetCleanDrop() const { return m_dPerditaPulito + m_dPerditaPulito2; }   // Pa, last computed
+    double GetFinalDrop() const { return m_dPerditaFinale + m_dPerditaFinale2; }   // Pa, last computed
+    // Final drop (Pa) of a filter of `kind` and main-cell class `efficiency` from its clean drop
+    // `clean` (Pa); the drop at medium dirt is the mean of the two.
+    static double FinalDrop(int kind, int efficiency, double clean);
+    static double MediumDirtDrop(double clean, double final) { return (clean + final) / 2.0; }
+    // Air velocity through the filtering area at the site's air density, m/s; 0 without area.
+    double GetFilterVelocity() const;
+    const QString& GetFilterError() const { return m_strFilterError; }
+    int GetEfficiencyCode() const { return m_nEfficienza; }
+    bool HasPrefilter() const { return m_bPrefiltro; }
+
+    void OnAccessoryChanged(int accessory, int value) override;
+
+protected:
+    // Called before every arrangement: a kind whose cells follow an accessory sets them here.
+    virtual void ChooseCells() const {}
+    // The kind's constants: indexes into the machine's cell ids of the main, second, strip and
+    // corner cells (-1 none) and the INFOFILTRI type and efficiency class of its main cells.
+    void SetCells(int main, int second, int strip, int corner, int type, int efficiency) const;
+    // A prefilter stage of `type` and `efficiency` in front, with pressure-drop curve `idPerdite`.
+    void SetPrefilter(int type, int efficiency, int idPerdite);
+    // Whether the kind lays strip and corner cells (panel and electrostatic filters).
+    bool TakesStripCells() const;
+
+    // The cells of the kind; mutable as a kind may derive them from an accessory (ChooseCells).
+    mutable int m_nIdxPrincipale = -1;      // index into m_aIdFiltri of the main cell; -1 none
+    mutable int m_nIdxSecondario = -1;      // of the second-size cell
+    mutable int m_nIdxStriscia = -1;        // of the strip cell
+    mutable int m_nIdxAngolo = -1;          // of the corner cell
+    mutable int m_nTipo = 0;                // INFOFILTRI TIPO of the main cells
+    mutable int m_nEfficienza = 0;          // INFOFILTRI EFFICIENZA of the main cells
+    bool m_bPrefiltro = false;      // a prefilter stage in front (rows 2 and 3)
+    int m_nTipoPrefiltro = -1;
+    int m_nEfficienzaPrefiltro = 0;
+    int m_nIdPerditePrefiltro = -1; // pressure-drop curve of the prefilter stage
+    int m_nValoreTelaio = 1;        // frame option: suffix of the frames' price codes
+
 private:
+    struct Drops
+    {
+        double clean = 0.0;     // Pa, main stage
+        double final = 0.0;
+        double clean2 = 0.0;    // Pa, prefilter stage
+        double final2 = 0.0;
+    };
+    // The drops at the face velocity through the filtering area; empty when the section is not
+    // valid or no air passes.
+    std::optional<Drops> ComputeDrops() const;
+    static constexpr double kStandardAirPressureRatio = 84134.05;   // 287 x 293.15
+    static constexpr double kStandardDensity = 1.20433;             // kg/m³ at 20 °C, 101325 Pa
+
+    bool ReadFilterIds(int machineId);
+    // The arrangement is derived from the catalogue, the accessories and the unit's face: the
+    // check, the drop, the weight and the price rebuild it; the other readers rebuild it when a
+    // load or an accessory change made it stale (a cache, hence the mutable members below).
+    void EnsureLayout() const;
+    void ArrangeCells() const;
+    void ClearRows() const;
+    std::optional<FilterCellSize> CellOf(int index) const;
+    void WriteRow(int row, const FilterCellSize& cell, int count, int rows, int columns) const;
+    bool FillPrefilterRow(int row, const RigaFiltro& front) const;
+
+    double SiteAirPressure() const;
+    bool UsesMediumDirt() const;
+    double StageDrop(double clean, double final) const;
+
     int m_nOwnInspectionNeed;
+    std::array<int, kIdCount> m_aIdFiltri{};
+    int m_nTappo = 0;
+    bool m_bCatalogueRow = false;       // SEZIONI_FILTRANTI has the machine's row
+    mutable bool m_bLayoutStale = true;
+    mutable std::array<RigaFiltro, kRowCount> m_aRighe{};
+    mutable double m_dSuperficieFiltrante = 0.0;   // m²
+    mutable double m_dBaseFiltri = 0.0;            // m
+    mutable double m_dAltFiltri = 0.0;             // m
+    mutable QString m_strFilterError;
+    double m_dPerditaPulito = 0.0;         // Pa, main stage
+    double m_dPerditaFinale = 0.0;
+    double m_dPerditaPulito2 = 0.0;        // Pa, prefilter stage
+    double m_dPerditaFinale2 = 0.0;
 };

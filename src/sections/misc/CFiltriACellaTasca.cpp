@@ -2,7 +2,10 @@
 
 #include "sections/core/SectionKind.h"
 
+// Compact bags behind a G4 panel prefilter.
 CFiltriACellaTasca::CFiltriACellaTasca(ISectionUnit* unit) : CFiltri(unit, kCellBagFilter, kInspectionInFront)
 {
     ApplyKind(kCellBagFilter);
+    SetCells(6, 7, -1, -1, 4, 2);
+    SetPrefilter(1, 7, kG4PrefilterDropCurve);
 }

@@ -6,4 +6,5 @@
 CFiltriAssoluti::CFiltriAssoluti(ISectionUnit* unit) : CFiltri(unit, kAbsoluteFilter, kInspectionBehind)
 {
     ApplyKind(kAbsoluteFilter);
+    SetCells(4, 5, -1, -1, 5, 11);
 }

@@ -7,11 +7,22 @@
 #include "sections/SectionFactory.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPriceCalculator.h"
+#include "support/DemoUnitSize.h"
 
 namespace {
 
+// The unit is demo size 10 with a return part, as the palette's kinds need a unit that carries
+// air: filters arrange their cells in its face, mixing boxes need its air flows.
 class AllKindsPriceTest : public SectionArchiveFixture, public ::testing::WithParamInterface<int>
 {
+protected:
+    void SetUp() override
+    {
+        SectionArchiveFixture::SetUp();
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 8000));
+        m_unit.m_row.Serie = 1;
+        m_unit.m_row.portatarip = 6000;
+    }
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh demo archive with the catalogue look-ups loaded into CCatalogue::Instance() and the
-// English interface texts open, and a unit whose size is chosen, for the section tests.
+// English interface texts open, the program's sessions open on it, and a unit whose size is chosen, for the section tests.
 #include "offer/COffer.h"
+#include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 
 #include <QVariantList>
@@ -19,5 +20,6 @@ protected:
     qint64 AddSectionRow(qint64 idOfferRighe, int kind, int position);
 
     CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};   // the sections' own catalogue queries read there
     COffer m_unit;
 };

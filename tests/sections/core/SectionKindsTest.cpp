@@ -1,6 +1,7 @@
 // Every section kind built through the unit's factory on the demo archive: its class, name,
 // picture width, offer table, layout and the accessories and defaults of its catalogue rows.
 #include "SectionArchiveFixture.h"
+#include "support/DemoUnitSize.h"
 
 #include "support/RatedCoils.h"
 
@@ -88,8 +89,18 @@ const KindCase kKinds[] = {
     {38, "CTunnelSect", Is<CTunnelSect>(), 10445, 60, "", true},
 };
 
+// A unit of demo size 10 carrying air in both parts: filters arrange their cells in its face and
+// mixing boxes are valid only while their parts carry air.
 class SectionKindsTest : public SectionArchiveFixture, public ::testing::WithParamInterface<KindCase>
 {
+protected:
+    void SetUp() override
+    {
+        SectionArchiveFixture::SetUp();
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 8000));
+        m_unit.m_row.Serie = 1;
+        m_unit.m_row.portatarip = 6000;
+    }
 };
 
 } // namespace

@@ -29,6 +29,7 @@ void ChooseSize(COffer& unit)
     r.base1 = 620;
     r.alt1 = 390;
     r.Serie = 2;
+    r.Portata = 3000;
     r.ESECUZIONE = 1;
     r.latoattacchi = 2;
     r.MatEsterno = 5;

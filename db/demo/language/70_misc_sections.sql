@@ -1,0 +1,27 @@
+-- Demo archive: texts of the filter, mixing-box and other sections.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166640, 'Nessuna disposizione di celle filtranti entra nella sezione per la grandezza dell''unità.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166640, 'No arrangement of filter cells fits the section for this unit size.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166641, 'Righe;Celle;Numero;Banco: righe x colonne', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166641, 'Row;Cells;Count;Bank: rows x columns', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166642, 'Superficie filtrante %1 m²', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166642, 'Filtering area %1 m²', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166643, 'Velocità aria attraversamento filtri %1 m/s', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166643, 'Air velocity through the cells %1 m/s', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166644, 'Perdita di carico: pulito %1 Pa, finale %2 Pa', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166644, 'Pressure drop: clean %1 Pa, final %2 Pa', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166650, 'Celle principali', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166650, 'Main cells', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166651, 'Celle del secondo formato', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166651, 'Cells of the second size', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166652, 'Prefiltro (celle principali)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166652, 'Prefilter (main cells)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166653, 'Prefiltro (secondo formato)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166653, 'Prefilter (second size)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166654, 'Celle di striscia', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166654, 'Strip cells', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166655, 'Celle d''angolo', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 166655, 'Corner cells', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 80400, 'Perdita di carico: filtri puliti (V1) Pa, sporchi (V2) Pa, a metà sporcamento (V3) Pa', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 80400, 'Pressure drop: clean filters (V1) Pa, dirty (V2) Pa, half-loaded (V3) Pa', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 80410, 'Prefiltro: puliti (V1) Pa, sporchi (V2) Pa, a metà sporcamento (V3) Pa', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 80410, 'Prefilter: clean (V1) Pa, dirty (V2) Pa, half-loaded (V3) Pa', '');

@@ -1,0 +1,35 @@
+#include "platform/DbColumns.h"
+
+#include <QSet>
+
+DbColumns::DbColumns(const QSqlRecord& record) : m_record(record), m_count(record.count())
+{
+    m_byName.reserve(m_count);
+    // A name goes in only where the record's own (case-blind) look-up finds that very column:
+    // the first column of its name, and no dotted name, which the record reads as table.column.
+    QSet<QString> folded;
+    for (int i = 0; i < m_count; ++i) {
+        const QString name = m_record.fieldName(i);
+        const QString fold = name.toCaseFolded();
+        if (!folded.contains(fold) && !name.contains(QLatin1Char('.')))
+            m_byName.insert(name, i + 1);
+        folded.insert(fold);
+    }
+}
+
+bool DbColumns::Matches(const QSqlRecord& record) const
+{
+    if (record.count() != m_count)
+        return false;
+    for (int i = 0; i < m_count; ++i)
+        if (record.fieldName(i) != m_record.fieldName(i))
+            return false;
+    return true;
+}
+
+int DbColumns::IndexOf(const QString& name) const
+{
+    const auto it = m_byName.constFind(name);
+    // Other spellings (another case, a table prefix) as the record matches them.
+    return it != m_byName.cend() ? it.value() : m_record.indexOf(name) + 1;
+}
