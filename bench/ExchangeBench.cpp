@@ -1,55 +1,27 @@
 // Export and import of an offer of 10 units of 12 sections as an offer transfer file, against
 // the offers store's own save and load of the same offer, in the same run: the counters give
 // both times per offer and their ratio (goal: the exchange within 3 times the store).
-#include "data/CCatalogue.h"
-#include "data/CDatabases.h"
-#include "data/CLanguage.h"
-#include "data/DemoArchive.h"
+#include "support/DemoUnitFixture.h"
+
 #include "exchange/COfferImport.h"
 #include "exchange/COfferTransferWriter.h"
 #include "exchange/TransferFileReader.h"
-#include "offer/COffer.h"
 #include "offer/storage/COfferStore.h"
 
 #include <QBuffer>
 #include <QDate>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 
 namespace {
 
 constexpr int kUnits = 10;
-const int kKinds[12] = {10, 6, 3, 4, 21, 16, 9, 10, 26, 3, 21, 10};
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
-struct Fixture
+struct Fixture : DemoUnitFixture
 {
-    QTemporaryDir dir;
-    CDatabases databases;
-    COffer unit;
-    bool ready = false;
-
-    Fixture()
-    {
-        QString error;
-        QString failed;
-        QStringList problems;
-        ready = DemoArchive::Install(QStringLiteral(OVU_ARCHIVE_DIR), dir.path(), true, error) &&
-                databases.OpenArchive(dir.path(), failed, error) &&
-                CCatalogue::Instance().Load(databases.m_dbMacchine, databases.m_dbPrezzi, [](int) { return QString(); },
-                                            problems) &&
-                g_Language.Open(QStringLiteral("English"), databases.m_dbLanguage);
-        unit.m_bSizeChosen = true;
-        unit.m_row.IDMacchina = 1;
-        unit.m_row.Portata = 4000;
-        for (int kind : kKinds)
-            unit.AddSection(kind, -1);
-        unit.m_aExtraPrices = {{QStringLiteral("Transport"), Currency(150, 0)}};
-    }
-
     bool SaveAndLoad(COfferStore& store)
     {
         unit.m_bNewOffer = true;
