@@ -2,7 +2,7 @@
 function(ovu_collect_sources core_var ui_var)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
-  list(REMOVE_ITEM all ${CMAKE_SOURCE_DIR}/src/main.cpp)
+  list(REMOVE_ITEM all ${CMAKE_SOURCE_DIR}/src/app/views/main.cpp)
   set(core "")
   set(ui "")
   foreach(f IN LISTS all)

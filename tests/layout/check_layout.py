@@ -34,8 +34,6 @@ def collect(src):
             path = os.path.join(root, name)
             here = folder_of(path, src)
             in_views = '/views' in '/' + here or here == 'views'
-            if here == '.' and name == 'main.cpp':
-                in_views = True   # the program's entry point starts the application
             with open(path, encoding='utf-8', errors='replace') as f:
                 text = f.read()
             for inc in INCLUDE.findall(text):
