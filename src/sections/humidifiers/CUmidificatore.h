@@ -64,7 +64,7 @@ public:
     double SeparatorDrop();
     double GetHeight() const override { return 100.0; }
 
-    static constexpr int kTextLampsRefused = 168010;
+    static constexpr int kTextLampsRefused = 168013;
 
 protected:
     // The kind's outlet for the inlet just taken; false with `message` when it cannot humidify.

@@ -16,7 +16,7 @@ namespace {
 constexpr int kTextCalculate = 10450;
 constexpr int kTextInlet = 1183;
 constexpr int kTextOutlet = 1184;
-constexpr int kTextNoOutlet = 30140;
+constexpr int kTextNoOutlet = 30145;
 } // namespace
 
 CUmidificatoriView::CUmidificatoriView(CUmidificatore& section, CBaseView* grid, QWidget* parent)
