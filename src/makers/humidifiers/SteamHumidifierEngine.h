@@ -20,7 +20,7 @@
 // steam load and the air velocity and falls with the margin, as the non-wetting-distance charts
 // of the ASHRAE Handbook—HVAC Systems and Equipment (2020), ch. 22 "Humidifiers", do; the
 // constants are ours, chosen so that the distances fall within those charts (0.3 to 1.5 m for
-// ordinary duties). Stateless; any thread.
+// ordinary duties: 2.5 m/s, 10 kg/h per metre of lance and 60 % at the outlet give 0.63 m). Stateless; any thread.
 #include "makers/humidifiers/ProducerRow.h"
 #include "makers/humidifiers/SteamRequest.h"
 #include "makers/humidifiers/infodistributore.h"
@@ -31,14 +31,14 @@
 namespace SteamHumidifierEngine {
 
 constexpr int kMaxUnits = 4;
-constexpr double kMinPitch = 150.0;          // mm between lances
+constexpr double kMinPitch = 100.0;          // mm between lances
 constexpr double kMaxPitch = 300.0;
 constexpr double kWidthClearance = 50.0;     // mm each side of a lance
 constexpr double kFirstLength = 350.0;       // mm, the shortest catalogue lance
 constexpr double kLengthStep = 150.0;
 constexpr double kLastLength = 2450.0;
-constexpr double kCapacityPerMetre = 18.0;   // kg/h of steam per metre of lance
-constexpr double kTau0 = 0.3;                // s
+constexpr double kCapacityPerMetre = 30.0;   // kg/h of steam per metre of lance
+constexpr double kTau0 = 0.2;                // s
 constexpr double kLoadRef = 10.0;            // kg/h/m
 constexpr double kMarginRef = 0.5;
 constexpr double kMinMargin = 0.02;          // the margin never counts below 2 %

@@ -115,11 +115,19 @@ TreatmentStep CUmidificatore::TreatAir(const TreatmentAir& inlet, TreatmentAir::
 {
     if (season != TreatmentAir::Season::Winter)
         return TreatmentStep::PassThrough(inlet);
+    const AdiabaticFigures kept = Figures();
+    const double keptTemp = outletTemp;
+    const double keptRh = outletRelHum;
     tempin = inlet.temp;
     umrel = inlet.humidity;
     TreatmentStep step = TreatmentStep::PassThrough(inlet);
     QString message;
     if (!ComputeTreatmentOutlet(message)) {
+        // The section keeps its last accepted states.
+        tempin = kept.tempin;
+        umrel = kept.umrel;
+        outletTemp = keptTemp;
+        outletRelHum = keptRh;
         step.ok = false;
         step.message = QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName, message);
         return step;

@@ -39,8 +39,8 @@ TEST(SteamEngineTest, ElectricPowerHeatsAndEvaporatesTheWater)
 TEST(SteamEngineTest, AbsorptionDistanceOfAWorkedCase)
 {
     // Hand calculation: 60 kg/h over 3 lances of 1.1 m = 18.18 kg/h/m; v = 2.5 m/s; outlet 70 %:
-    // tau = 0.3 s x sqrt(18.18 / 10) x 0.5 / 0.3 = 0.6742 s; distance = 2.5 m/s x 0.6742 s = 1685.5 mm.
-    EXPECT_NEAR(SteamHumidifierEngine::AbsorptionDistance(60.0 / 3.3, 2.5, 70.0), 1685.5, 1.0);
+    // tau = 0.2 s x sqrt(18.18 / 10) x 0.5 / 0.3 = 0.4495 s; distance = 2.5 m/s x 0.4495 s = 1123.7 mm.
+    EXPECT_NEAR(SteamHumidifierEngine::AbsorptionDistance(60.0 / 3.3, 2.5, 70.0), 1123.7, 1.0);
 }
 
 TEST(SteamEngineTest, AbsorptionDistanceGrowsWithLoadAndVelocityAndFallsWithTheMargin)
@@ -96,7 +96,7 @@ TEST(SteamEngineTest, DistributorsCarryTheSteamAcrossTheDuct)
     ASSERT_FALSE(lances.empty());
     // 1200 mm duct less 2 x 50 mm: the longest catalogue lance is 350 + 5 x 150 = 1100 mm.
     EXPECT_DOUBLE_EQ(lances.front().lunghezza, 1100.0);
-    // Two lances of 1.1 m carry 2 x 1.1 x 18 = 39.6, rounded 40 kg/h: enough.
+    // Two lances of 1.1 m carry 2 x 1.1 x 30 = 66 kg/h: enough; the duct's 900 mm take at least two.
     EXPECT_EQ(lances.front().numLance, 2);
     for (size_t i = 1; i < lances.size(); ++i)
         EXPECT_LT(lances[i].distanzaAssorbimento, lances[i - 1].distanzaAssorbimento) << "more lances mix sooner";
