@@ -108,3 +108,28 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SeparatorTableTest, ::testing::Values(
     SeparatorCase{"PackWithoutSeparator", kPackHumidifier, 68, 184, 207, 624, 1006, 3, 0.0, nullptr},
     SeparatorCase{"SprayGalvanisedUsesTheGroupCurve", kSprayHumidifier, 73, 197, 203, 541, 1006, 3, 100.0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HumidifierLampsTest, LampsAboveSizeTwelveMakeTheSectionInvalid)
+{
+    CatalogueArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    AppSessions sessions(archive);
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    for (int size : {12, 13}) {
+        COffer unit;
+        ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, size, 10000));
+        auto* pack = dynamic_cast<CUmidifPacco*>(unit.AddSection(kPackHumidifier, -1));
+        ASSERT_NE(pack, nullptr);
+        pack->tempin = 25.0;
+        pack->umrel = 30.0;
+        ASSERT_TRUE(pack->CalcOutletState(false));
+        ASSERT_TRUE(pack->IsValid()) << "size " << size;
+        ASSERT_EQ(pack->SetAccessoryValue(254, 682), 0);
+        pack->OnAccessoryChanged(254, 682);
+        EXPECT_EQ(pack->IsValid(), size <= 12) << "size " << size;
+        if (size <= 12) {
+            EXPECT_EQ(pack->sectionLamps.code.isEmpty(), false);
+            EXPECT_EQ(pack->GetLength(), 610.0) << "a pack section with lamps";
+        }
+    }
+}

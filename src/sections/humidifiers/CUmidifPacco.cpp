@@ -18,6 +18,8 @@ CUmidifPacco::CUmidifPacco(ISectionUnit* unit) : CUmidificatore(unit, kPackHumid
 {
     ApplyKind(kPackHumidifier);
     germicidalTipo = GermicidalLamp::kCoilLamps;
+    lampAccessory = kLampAccessory;
+    lampValue = kLampValue;
     sovrCurve = kThinEfficiency;
 }
 

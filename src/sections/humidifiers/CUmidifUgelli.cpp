@@ -30,6 +30,8 @@ CUmidifUgelli::CUmidifUgelli(ISectionUnit* unit) : CUmidificatore(unit, kSprayHu
 {
     ApplyKind(kSprayHumidifier);
     germicidalTipo = GermicidalLamp::kHumidifierLamps;
+    lampAccessory = kLampAccessory;
+    lampValue = kLampValue;
     sovrCurve = 0.5;
 }
 

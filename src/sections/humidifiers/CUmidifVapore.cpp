@@ -46,6 +46,8 @@ CUmidifVapore::CUmidifVapore(ISectionUnit* unit) : CUmidificatore(unit, kSteamHu
     ApplyKind(kSteamHumidifier);
     sovrCurve = 0.0;
     germicidalTipo = GermicidalLamp::kHumidifierLamps;
+    lampAccessory = kLampAccessory;
+    lampValue = kLampValue;
 }
 
 double CUmidifVapore::AirMass() const

@@ -69,13 +69,17 @@ void CUmidificatore::LoadLamps()
         qWarning().noquote() << QStringLiteral("%1 %2 (basin): %3").arg(m_nPosition).arg(m_strName, error);
 }
 
-bool CUmidificatore::CheckLamps(int lampAccessory, int lampValue)
+bool CUmidificatore::LampsAllowed() const
 {
-    if (GetAccessoryValue(lampAccessory) != lampValue || !m_pUnit
-        || m_pUnit->GetMachineId() <= GermicidalLamp::kLastLampSize)
-        return true;
-    SetMessageText(g_Language.GetText(kTextLampsRefused));
-    return false;
+    return GetAccessoryValue(lampAccessory) != lampValue || !m_pUnit
+        || m_pUnit->GetMachineId() <= GermicidalLamp::kLastLampSize;
+}
+
+void CUmidificatore::OnAccessoryChanged(int accessory, int value)
+{
+    if (accessory == lampAccessory)
+        SetMessageText(LampsAllowed() ? QString() : g_Language.GetText(kTextLampsRefused));
+    CBaseSectGrid::OnAccessoryChanged(accessory, value);
 }
 
 AdiabaticOutlet CUmidificatore::OutletFor(const AdiabaticFigures& figures, bool fixedIncrease) const
@@ -226,9 +230,9 @@ double CUmidificatore::TrayArea()
     return DripTray::Area(GetLength(), m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition));
 }
 
-double CUmidificatore::LampWeight(int lampAccessory, int lampValue, const GermicidalLamp& lamps) const
+double CUmidificatore::LampWeight(int accessory, int value, const GermicidalLamp& lamps) const
 {
-    if (GetAccessoryValue(lampAccessory) != lampValue || lamps.count < 1)
+    if (GetAccessoryValue(accessory) != value || lamps.count < 1)
         return 0.0;
     return lamps.count * lamps.weight;
 }

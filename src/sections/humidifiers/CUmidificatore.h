@@ -32,6 +32,8 @@ public:
     GermicidalLamp sectionLamps;
     GermicidalLamp basinLamps;
     int germicidalTipo = GermicidalLamp::kHumidifierLamps;
+    int lampAccessory = 0;        // the kind's accessory and value that fit the section's lamps
+    int lampValue = 0;
 
     static constexpr double kRowPressure = 1.013;   // bar of the humidifiers' air states
 
@@ -58,8 +60,11 @@ public:
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     std::optional<double> GetFormulaVariable(const QString& name) const override;
-    // Germicidal lamps are offered up to size 12 only: false with text 168010 in the message.
-    bool CheckLamps(int lampAccessory, int lampValue);
+    // Germicidal lamps are offered up to size 12 only: a section with lamps chosen on a larger
+    // size is not valid, and the accessory change says so (text 168013).
+    bool LampsAllowed() const;
+    bool IsValid() const override { return CBaseSectGrid::IsValid() && LampsAllowed(); }
+    void OnAccessoryChanged(int accessory, int value) override;
     // Pressure drop of the droplet separator by the kind's table (0 without a separator).
     double SeparatorDrop();
     double GetHeight() const override { return 100.0; }
@@ -75,7 +80,7 @@ protected:
     double UnitValue(const char* name, double fallback) const;
     // The unit's drip-tray area under the section, m² (0 without a tray).
     double TrayArea();
-    double LampWeight(int lampAccessory, int lampValue, const GermicidalLamp& lamps) const;
+    double LampWeight(int accessory, int value, const GermicidalLamp& lamps) const;
     // Price items of the separator and the tray appended to `items`; the separator by the unit's
     // separator price, its bill-of-materials row linked.
     void AddSeparatorAndTrayItems();
