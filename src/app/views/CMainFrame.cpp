@@ -374,16 +374,33 @@ qint64 CMainFrame::OnAddSectionMsg(qint64 wParam, qint64 lParam)
         return 0;
     }
     const int kind = static_cast<int>(wParam & 0xFFFF);
-    const CBaseSect* added = m_pDoc->AddSection(kind, SectionInsertIndex(lParam, offer.GetSectionCount()));
+    const int position = SectionInsertIndex(lParam, offer.GetSectionCount());
+    const CBaseSect* added = m_pDoc->AddSection(kind, position);
     if (!added)
         return 0;
     // A fan always comes with its plenum, right behind it.
     if (kind == kFan)
         m_pDoc->AddSection(kFanPlenum, added->GetPosition());
+    if (position == -1)
+        PlaceBesideSelection(added->GetPosition() - 1);
     // The unit is recalculated at once while automatic recalculation is on.
     if (m_dispatcher.HasHandler(WM_OVU_RECALC_REQUEST))
         SendMessage(WM_OVU_RECALC_REQUEST, 0, 0);
     return 1;
+}
+
+// A section appended to the unit goes behind the section selected in the drawing.
+void CMainFrame::PlaceBesideSelection(int added)
+{
+    if (!m_pUnitView)
+        return;
+    COffer& unit = *m_pDoc->GetOffer();
+    const int target = UnitSectionEdits::PlaceBesideSelection(unit, added, m_pUnitView->SelectedSection());
+    if (target < 0 || UnitSectionEdits::MoveSection(unit, added, target).empty())
+        return;
+    if (m_pSectionViews)
+        m_pSectionViews->Synchronise(false);   // the views follow their sections
+    m_pDoc->UpdateAllViews(nullptr, HINT_REDRAW_UNIT);
 }
 
 qint64 CMainFrame::OnShowViewMsg(qint64 index, qint64 lParam)
