@@ -26,6 +26,8 @@
 #include "app/views/COfferCommands.h"
 #include "app/views/CSizeSelectionCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
+#include "app/views/CWorkspacePropsBar.h"
+#include "platform/NumberUtil.h"
 #include "sizing/views/CDlgTratPage1.h"
 #include "sizing/views/CDlgTratPage2.h"
 #include "sizing/views/CDlgTratSheet.h"
@@ -479,6 +481,24 @@ TEST_F(OfferFlowTest, AnOpenedUnitIsRecalculatedAndPricedAsSavedSoItCanBeSavedAg
     EXPECT_FALSE(m_doc->IsModified()) << m_sink.shown.join("; ").toStdString();
     ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
     EXPECT_EQ(Unit().GetUnitPrice().total, first.total);
+}
+
+TEST_F(OfferFlowTest, ThePropertyPaneShowsTheCustomerAndTheCurrentPrice)
+{
+    const auto unitItem = [this](int row) {
+        QTreeWidget* list = m_frame->findChild<CWorkspacePropsBar*>()->List();
+        return list->topLevelItem(0)->child(row)->text(1);
+    };
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    EXPECT_EQ(unitItem(0), QStringLiteral("Ospedale Civile"));
+    EXPECT_TRUE(unitItem(1).isEmpty()) << "not priced yet";
+    ASSERT_NO_FATAL_FAILURE(AddSections({10, 21}));
+    const QString price = FormatCurrency(Unit().GetUnitPrice().total) + QStringLiteral(" €");
+    EXPECT_EQ(unitItem(1), price);
+    ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+    EXPECT_EQ(unitItem(0), QStringLiteral("Ospedale Civile"));
+    EXPECT_EQ(unitItem(1), price) << "the reopened unit is priced again";
 }
 
 TEST_F(OfferFlowTest, ASizeChosenInTheStartSheetGivesTheUnitItsDimensionsAtOnce)

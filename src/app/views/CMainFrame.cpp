@@ -9,6 +9,7 @@
 #include "sections/core/SectionKind.h"
 #include "ui/FrameLayout.h"
 #include "ui/UnitInfoTexts.h"
+#include "ui/UnitPropertyList.h"
 #include "ui/UnitSectionEdits.h"
 #include "ui/views/COvuView.h"
 #include "app/views/CMyDialogBar.h"
@@ -306,6 +307,17 @@ void CMainFrame::RegisterHandlers()
     m_dispatcher.SetHandler(WM_OVU_MOVE_SECTION, [this](qint64 w, qint64 l) { return OnMoveSectionMsg(w, l); });
     m_dispatcher.SetHandler(WM_OVU_REMOVE_SECTION, [this](qint64 w, qint64) { return OnRemoveSectionMsg(w); });
     m_dispatcher.SetHandler(WM_OVU_REMOVE_ALL_VIEWS, [this](qint64, qint64) { return OnRemoveAllViewsMsg(); });
+    m_dispatcher.SetHandler(WM_OVU_UNIT_CHANGED, [this](qint64, qint64) {
+        OnUnitChanged();
+        return 1;
+    });
+}
+
+void CMainFrame::OnUnitChanged()
+{
+    UpdateInfoTexts();
+    if (m_pDoc)
+        UnitPropertyList::Fill(*m_pDoc->GetOffer(), m_unitProperties);
 }
 
 void CMainFrame::SetUnitView(COvuView* view)
