@@ -1,10 +1,12 @@
 #include "app/views/CMainFrame.h"
 
 #include "ui/views/CProgressBar.h"
+#include "ui/views/CSplashWnd.h"
 
 #include "app/AppGlobals.h"
 #include "app/COvuDoc.h"
 #include "data/CLanguage.h"
+#include "platform/InstallLayout.h"
 #include "platform/MessageSink.h"
 #include "sections/core/SectionKind.h"
 #include "ui/FrameLayout.h"
@@ -124,6 +126,7 @@ QIcon ToolbarIcon(int command)
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_infoBar(DpiScale())
 {
     setObjectName(QStringLiteral("MainFrame"));
+    CSplashWnd::Show(InstallLayout::ShareFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("ui/splash.svg"));
     resize(900, 580);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
     BuildMenus();
