@@ -303,6 +303,16 @@ TEST_F(TranslatedFrameTest, MenuTakesTheLanguageTextsUpToTheFirstUntranslatedIte
     EXPECT_EQ(m_frame.Palette()->windowTitle(), "Sections");
 }
 
+TEST_F(TranslatedFrameTest, TheStatusBarIdlesInTheInterfaceLanguage)
+{
+    EXPECT_EQ(m_frame.statusBar()->currentMessage(), "Ready");
+    CLanguage italian;
+    ASSERT_TRUE(italian.Open("Italiano", m_archive.Databases().m_dbLanguage));
+    m_frame.ApplyLanguage(italian);
+    EXPECT_EQ(m_frame.statusBar()->currentMessage(), "Pronto");
+    m_frame.ApplyLanguage(m_english);
+}
+
 TEST_F(TranslatedFrameTest, ToolbarTooltipsFromTheirTableOrTheButtonText)
 {
     EXPECT_EQ(m_frame.ToolbarButtonToolTipText(ID_RECALC_PRICE_DETAIL, m_english), "Dettaglio prezzi");
