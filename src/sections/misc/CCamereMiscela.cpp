@@ -6,6 +6,7 @@
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/misc/MixingBoxPriceItems.h"
 
 #include <QDebug>
 #include <cmath>
@@ -303,3 +304,5 @@ std::optional<double> CCamereMiscela::GetFormulaVariable(const QString& name) co
         return m_panelDivision.m_dSecondSize;
     return CBaseSect::GetFormulaVariable(name);
 }
+
+void CCamereMiscela::BuildPriceItems() { MixingBoxPriceItems(*this).Build(); }

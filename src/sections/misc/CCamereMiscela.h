@@ -23,6 +23,7 @@ public:
     static constexpr int kThreeBoxLocationAccessory = 41;
     static constexpr int kRecirculationTypeAccessory = 45;   // kind-28 part: 307 no damper
     static constexpr int kNoRecirculationValue = 307;
+    static constexpr int kRecirculationDamperValue = 101;
     static constexpr int kReturnDamperPart = 2;              // part numbers of the inner parts
     static constexpr int kExhaustDamperPart = 3;
 
@@ -87,7 +88,11 @@ public:
 
     MixingBoxAir m_air;
 
+    // The price items of the box and its parts (MixingBoxPriceItems).
+    void BuildPriceItems() override;
+
 private:
+    friend class MixingBoxPriceItems;   // sizes the dampers before it prices them
     std::unique_ptr<CCamereMiscela> MakePart(int kind, int part, int nameTextId);
     void SyncParts();
     void LoadPartsCatalogData();
