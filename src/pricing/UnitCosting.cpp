@@ -1,9 +1,7 @@
 #include "pricing/UnitCosting.h"
 
 #include "data/CLanguage.h"
-#include "data/CDatabases.h"
 #include "offer/COffer.h"
-#include "pricing/SeparatorPricing.h"
 #include "platform/NumberUtil.h"
 #include "pricing/UnitPartPrices.h"
 
@@ -11,7 +9,6 @@ namespace {
 constexpr int kTextSectionNotValid = 168011;   // "section not valid"
 constexpr int kTextStructureNotPriced = 168012;
 constexpr int kTextPacking = 168004;
-constexpr double kSeparatorSection = 2.0;      // SEZ of the separators of sections not behind a coil
 
 QString SectionLabel(const CBaseSect& section)
 {
@@ -54,12 +51,6 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
                 price.error = line.label + QStringLiteral(": ") + g_Language.GetText(kTextSectionNotValid);
             continue;
         }
-        SectionUnitValues values = section.GetUnitValues();
-        values.separatorPrice = [this](int listCode, int folds, QString& text) {
-            return SeparatorPricing(CDatabases::App(), m_unit.m_row)
-                .CalcSeparatorPrice(listCode, folds, text, nullptr, -kSeparatorSection, -1.0);
-        };
-        section.SetUnitValues(values);
         line.price = section.CalcPrice();
         if (line.price.IsInvalidPrice() && price.error.isEmpty())
             price.error = line.label + QStringLiteral(": ") + section.GetPriceError();

@@ -23,7 +23,4 @@ struct SectionUnitValues
     std::function<Currency(double area, int material, double thickness)> sheetMetalCost;
     std::function<Currency(double thickness, int material)> sheetPrice;
     std::function<QString(double thickness, int material)> sheetCode;
-    // Price of a droplet separator across the section of material list `listCode` and `folds`
-    // folds, its size written into `text`; an invalid Currency when the price grid has no row.
-    std::function<Currency(int listCode, int folds, QString& text)> separatorPrice;
 };

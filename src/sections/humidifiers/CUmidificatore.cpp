@@ -7,6 +7,7 @@
 #include "platform/CGas.h"
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
+#include "sections/core/IPartPrices.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/PriceItemBuilder.h"
@@ -244,13 +245,13 @@ void CUmidificatore::AddSeparatorAndTrayItems()
     separatorText.clear();
     priceInfo separatorItem{Currency()};
     if (separator.IsPresent(*this)) {
-        if (m_unitValues.separatorPrice) {
-            separatorItem.Prezzo = m_unitValues.separatorPrice(separator.PriceType(*this), separator.FoldClass(*this),
-                                                               separatorText);
-        } else {
-            separatorItem.Prezzo = Currency::Invalid();
-            NotePriceProblem(QStringLiteral("the droplet separator has no price without the unit's separator prices"));
-        }
+        const IPartPrices* grids = m_pUnit ? m_pUnit->GetPartPrices() : nullptr;
+        QString reason = QStringLiteral("the unit is not being priced");
+        separatorItem.Prezzo = grids ? grids->GetSeparatorPrice(separator.PriceType(*this), separator.FoldClass(*this),
+                                                                separatorText, reason)
+                                     : Currency::Invalid();
+        if (separatorItem.Prezzo.IsInvalidPrice())
+            NotePriceProblem(QStringLiteral("droplet separator: %1").arg(reason));
         separatorItem.CodiceRiepilogo = kSeparatorCostSummary;
         items.push_back(separatorItem);
         AddBomRow(separator.BomText(*this, separatorText), separatorItem.Prezzo, QStringLiteral("SEP"),
