@@ -53,6 +53,7 @@ AdiabaticOutlet Calc(const AdiabaticInput& in, const CGas& gas)
         if (in.tempin <= kLowestTemp)
             return out;
         const double ts = SaturationTemperature(hIn, in.tempin, gas, out.evaluations);
+        out.saturationEvaluations = out.evaluations;
         const double xs = gas.GetHumidityRatio(ts, 100.0, kPressure);
         dx = (1.0 - in.fattsic / 100.0) * in.saturationEfficiency * (xs - xIn);
     }

@@ -28,7 +28,8 @@ struct AdiabaticOutlet
     // The outlet state to take; empty: leave the previous one.
     std::optional<double> temp;          // °C, rounded to 2 decimals
     std::optional<double> rh;            // %, rounded to 2 decimals
-    int evaluations = 0;                 // moist-air evaluations made
+    int evaluations = 0;                 // moist-air evaluations of both searches
+    int saturationEvaluations = 0;       // of them, those of the saturation search
 };
 
 namespace AdiabaticOutletCalc {

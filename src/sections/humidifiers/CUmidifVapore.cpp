@@ -133,32 +133,42 @@ bool CUmidifVapore::Calculate(QString& message)
         message = g_Language.GetText(kTextOutletOutOfRange);
         return false;
     }
+    // One request serves the calls of this calculation.
+    m_request = MakeRequest();
+    bool chosen = false;
     if (Type() == kMainsSteam) {
         tipoUmidif = 1;
-        return SelectDistributors();
+        chosen = SelectDistributors();
+    } else {
+        tipoUmidif = 2;
+        ResetSelection();
+        chosen = marca == kListBrand ? SelectListBrand(message) : SelectSingleBrand(message);
     }
-    tipoUmidif = 2;
-    ResetSelection();
-    return marca == kListBrand ? SelectListBrand(message) : SelectSingleBrand(message);
+    m_request.reset();
+    return chosen;
+}
+
+const std::vector<ProducerRow>* CUmidifVapore::ProducerRows(QString& error)
+{
+    if (!m_producerRows)
+        m_producerRows = ProducerCatalogue::ReadAll(CDatabases::App().m_dbMacchine, error);
+    return m_producerRows ? &*m_producerRows : nullptr;
 }
 
 bool CUmidifVapore::SelectListBrand(QString& message)
 {
-    listaProduttori.clear();
     QString error;
-    const auto rows = ProducerCatalogue::ReadAll(CDatabases::App().m_dbMacchine, error);
+    const std::vector<ProducerRow>* rows = ProducerRows(error);
     if (!rows) {
+        listaProduttori.clear();
         message = error;
         return false;
     }
     int code = SteamHumidifierEngine::kOk;
-    for (const infoproduttore& p : SteamHumidifierEngine::SelectProducers(MakeRequest(), *rows, kListBrand, code)) {
-        // Probe-controlled models carry "X" as sixth character, on/off models "Y".
-        const QChar sixth = p.codice.size() > 5 ? p.codice.at(5) : QChar();
-        if ((tipoControllo == 0 && sixth == u'X') || (tipoControllo != 0 && sixth == u'Y'))
-            continue;
-        listaProduttori.push_back(p);
-    }
+    listaProduttori = SteamHumidifierEngine::SelectProducers(*m_request, *rows, kListBrand, code);
+    // Probe-controlled models carry "X" as sixth character, on/off models "Y".
+    const QChar dropped = tipoControllo == 0 ? u'X' : u'Y';
+    std::erase_if(listaProduttori, [dropped](const infoproduttore& p) { return p.codice.size() > 5 && p.codice.at(5) == dropped; });
     if (listaProduttori.empty()) {
         message = g_Language.GetText(kTextNoProducer);
         return false;
@@ -173,12 +183,12 @@ bool CUmidifVapore::SelectSingleBrand(QString& message)
     listaProduttori.clear();
     listaDistributori.clear();
     QString error;
-    const auto rows = ProducerCatalogue::ReadAll(CDatabases::App().m_dbMacchine, error);
+    const std::vector<ProducerRow>* rows = ProducerRows(error);
     int code = SteamHumidifierEngine::kOk;
     std::vector<infoproduttore> producers;
     if (rows)
-        producers = SteamHumidifierEngine::SelectProducers(MakeRequest(), *rows, kListBrand + 10, code);
-    std::vector<infodistributore> distributors = SteamHumidifierEngine::SelectDistributors(MakeRequest(), code);
+        producers = SteamHumidifierEngine::SelectProducers(*m_request, *rows, kListBrand + 10, code);
+    std::vector<infodistributore> distributors = SteamHumidifierEngine::SelectDistributors(*m_request, code);
     if (producers.empty() || distributors.empty()) {
         message = rows ? g_Language.GetText(kTextNoProducer) : error;
         ResetSelection();
@@ -214,9 +224,9 @@ bool CUmidifVapore::TakeProducer(int index, QString& message)
         selezioneValida = false;
         return false;
     }
-    const infoproduttore p = listaProduttori[static_cast<size_t>(index)];
+    const infoproduttore& p = listaProduttori[static_cast<size_t>(index)];
     QString error;
-    const auto rows = ProducerCatalogue::ReadAll(CDatabases::App().m_dbMacchine, error);
+    const std::vector<ProducerRow>* rows = ProducerRows(error);
     const auto row = rows ? ProducerCatalogue::Find(*rows, p.tipoProduttore, p.potenza, true) : std::nullopt;
     if (!row) {
         message = rows ? g_Language.GetText(kTextNoProducer) : error;
@@ -245,7 +255,7 @@ bool CUmidifVapore::TakeProducer(int index, QString& message)
 bool CUmidifVapore::SelectDistributors()
 {
     int code = SteamHumidifierEngine::kOk;
-    listaDistributori = SteamHumidifierEngine::SelectDistributors(MakeRequest(), code);
+    listaDistributori = SteamHumidifierEngine::SelectDistributors(m_request ? *m_request : MakeRequest(), code);
     selezioneValida = !listaDistributori.empty();
     if (selezioneValida)
         TakeDistributor(listaDistributori.front());

@@ -7,10 +7,13 @@
 // result, and derives its length, weight, pressure drop and price items from them.
 // Owned by its unit; UI thread only.
 #include "makers/humidifiers/HighPressureAtomiser.h"
+#include "makers/humidifiers/ProducerRow.h"
+#include "makers/humidifiers/SteamRequest.h"
 #include "makers/humidifiers/infodistributore.h"
 #include "makers/humidifiers/infoproduttore.h"
 #include "sections/humidifiers/CUmidificatore.h"
 
+#include <optional>
 #include <vector>
 
 class CUmidifVapore : public CUmidificatore
@@ -118,10 +121,16 @@ private:
     bool SelectListBrand(QString& message);
     bool SelectSingleBrand(QString& message);
     void TakeDistributor(const infodistributore& d);
-    struct SteamRequest MakeRequest() const;
+    SteamRequest MakeRequest() const;
     // Re-runs the stored choice after a load (our engines are local and deterministic).
     void Reselect();
+    // The catalogue's producers, read once for the section (the catalogue is fixed for a run);
+    // null with `error` when they cannot be read.
+    const std::vector<ProducerRow>* ProducerRows(QString& error);
     void AddProducerCodes(QStringList& codes, QList<double>& quantities) const;
     void AddAtomiserCodes(QStringList& codes, QList<double>& quantities) const;
     bool AddCabinetAndHeadItems();
+
+    std::optional<std::vector<ProducerRow>> m_producerRows;
+    std::optional<SteamRequest> m_request;   // while a calculation runs
 };
