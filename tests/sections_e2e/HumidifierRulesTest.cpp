@@ -133,3 +133,26 @@ TEST(HumidifierLampsTest, LampsAboveSizeTwelveMakeTheSectionInvalid)
         }
     }
 }
+
+TEST(AtomiserLengthTest, TheOutletHumidityIsComparedAsAPercentage)
+{
+    CatalogueArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    AppSessions sessions(archive);
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 12, 10000));
+    auto* steam = dynamic_cast<CUmidifVapore*>(unit.AddSection(kSteamHumidifier, -1));
+    ASSERT_NE(steam, nullptr);
+    ASSERT_EQ(steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kCompressedAir), 0);
+    // Above 75 % the long section, above 60 % the middle one (1525, stored rounded up to 1530 mm),
+    // else the short one.
+    const std::pair<double, double> cases[] = {{80.0, 1830.0}, {75.0, 1530.0}, {70.0, 1530.0}, {60.0, 1220.0}, {0.0, 1220.0}};
+    for (const auto& [rh, length] : cases) {
+        steam->outletRelHum = rh;
+        EXPECT_DOUBLE_EQ(steam->GetLength(), length) << rh << " %";
+    }
+    // A producer without a distributor takes the shortest steam section.
+    ASSERT_EQ(steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    EXPECT_DOUBLE_EQ(steam->GetLength(), 650.0);
+}

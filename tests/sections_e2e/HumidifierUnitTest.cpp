@@ -92,7 +92,8 @@ protected:
 TEST_F(HumidifierUnitTest, TheRiseLimitOfAProducerIsSixGramsPerKilogram)
 {
     auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
-    ASSERT_EQ(steam.Type(), CUmidifVapore::kProducer);
+    ASSERT_EQ(steam.Type(), CUmidifVapore::kPrepared);   // a new steam section is only prepared
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
     QString message;
     // 10000 m³/h x 1.2 = 12000 kg/h: 72 kg/h give 6.0 g/kg (accepted), 73 kg/h 6.1 g/kg (refused).
     steam.portataVapore = 72.0;
@@ -110,6 +111,7 @@ TEST_F(HumidifierUnitTest, TheRiseLimitOfAProducerIsSixGramsPerKilogram)
 TEST_F(HumidifierUnitTest, SteamHumidificationKeepsTheMassBalance)
 {
     auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
     steam.marca = CUmidifVapore::kListBrand;
     steam.tipoControllo = 1;
     steam.tempin = 20.0;
@@ -136,6 +138,7 @@ TEST_F(HumidifierUnitTest, SteamHumidificationKeepsTheMassBalance)
 TEST_F(HumidifierUnitTest, EveryKindIsSizedTreatsTheAirIsPricedSavedAndReopened)
 {
     auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
     steam.marca = CUmidifVapore::kListBrand;
     steam.tempin = 20.0;
     steam.umrel = 30.0;

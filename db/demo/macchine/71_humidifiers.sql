@@ -136,3 +136,9 @@ INSERT INTO SEZIONI_GERMICIDE (IDGERMICIDA, IDMACCHINA, TIPO, DESCRIZIONE, NUMLA
 UPDATE SEZIONI SET NUMACC = 7 WHERE IDSEZIONE = 17;
 UPDATE SEZIONI SET NUMACC = 7 WHERE IDSEZIONE = 18;
 UPDATE SEZIONI SET NUMACC = 8 WHERE IDSEZIONE = 19;
+-- A new steam section starts as prepared for humidification; the user then chooses its type.
+UPDATE ACCESSORI SET [Default] = 0 WHERE IDAccessorio = 78 AND IDValAccessorio = 306;
+UPDATE ACCESSORI SET [Default] = 1 WHERE IDAccessorio = 78 AND IDValAccessorio = 209;
+-- Nominal lengths: the shortest steam section and the double-spray nozzle section.
+UPDATE SEZIONI SET LEN = 650 WHERE IDSEZIONE = 17;
+UPDATE SEZIONI SET LEN = 1830 WHERE IDSEZIONE = 19;

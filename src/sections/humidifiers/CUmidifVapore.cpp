@@ -355,15 +355,20 @@ bool CUmidifVapore::ComputeTreatmentOutlet(QString& message)
     }
 }
 
+bool CUmidifVapore::NeedsSelection() const
+{
+    const int type = Type();
+    return type == kMainsSteam || type == kProducer || type == kCompressedAir || type == kHighPressure;
+}
+
+bool CUmidifVapore::IsSized() const
+{
+    return !NeedsSelection() || selezioneValida;
+}
+
 bool CUmidifVapore::IsValid() const
 {
-    if (!CUmidificatore::IsValid())
-        return false;
-    const int type = Type();
-    const bool needsSelection = type == kMainsSteam || type == kProducer || type == kCompressedAir || type == kHighPressure;
-    if (needsSelection && !selezioneValida)
-        return false;
-    return WithinTemperatureLimits();
+    return CUmidificatore::IsValid() && IsSized() && WithinTemperatureLimits();
 }
 
 double CUmidifVapore::GetLength() const

@@ -105,6 +105,7 @@ public:
     bool AtomiserSizeAllowed() const;
 
     bool IsValid() const override;
+    bool NeedsSelection() const;
     double GetLength() const override;
     double GetWeight() override;
     double GetPressureDrop() override;
@@ -113,6 +114,8 @@ public:
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
 
 protected:
+    // Types 210, 306, 558 and 606 treat the air once their selection holds.
+    bool IsSized() const override;
     bool ComputeTreatmentOutlet(QString& message) override;
     QVariantList RowValues() const override;
     void ReadRow(const DbQuery& row) override;

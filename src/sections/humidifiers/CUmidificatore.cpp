@@ -120,6 +120,15 @@ TreatmentStep CUmidificatore::TreatAir(const TreatmentAir& inlet, TreatmentAir::
 {
     if (season != TreatmentAir::Season::Winter)
         return TreatmentStep::PassThrough(inlet);
+    if (!IsSized()) {
+        // An unsized humidifier takes the unit's air as its inlet and hands it on untreated.
+        tempin = inlet.temp;
+        umrel = inlet.humidity;
+        TreatmentStep step = TreatmentStep::PassThrough(inlet);
+        step.ok = false;
+        step.message = QStringLiteral("%1 %2: not sized, the air passes untreated").arg(m_nPosition).arg(m_strName);
+        return step;
+    }
     const AdiabaticFigures kept = Figures();
     const double keptTemp = outletTemp;
     const double keptRh = outletRelHum;

@@ -72,6 +72,8 @@ public:
     static constexpr int kTextLampsRefused = 168013;
 
 protected:
+    // Whether the humidifier is sized, so that it treats the air of the unit's pass.
+    virtual bool IsSized() const { return true; }
     // The kind's outlet for the inlet just taken; false with `message` when it cannot humidify.
     virtual bool ComputeTreatmentOutlet(QString& message) = 0;
     // The values of the SEZIONE_UMIDVAPORE columns after IDOffer and IDSezOfferta, in table order.

@@ -39,6 +39,7 @@ protected:
         ASSERT_NE(m_steam, nullptr);
         m_grid = new CBaseView;
         m_grid->SetSection(m_steam);
+        ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
     }
     // A grid that no view took over is the test's own.
     void TearDown() override { delete m_grid.data(); }
