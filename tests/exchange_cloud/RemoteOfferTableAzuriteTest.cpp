@@ -1,6 +1,6 @@
 // The table of remote offers on Azurite: save with its blob, list, re-save in the safe order,
 // and the lock that only one of two users can take.
-#include "CloudFixture.h"
+#include "support/CloudFixture.h"
 #include "exchange/CRemoteOfferTable.h"
 #include "exchange/RemoteOfferKey.h"
 

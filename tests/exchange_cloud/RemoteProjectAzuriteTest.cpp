@@ -2,7 +2,7 @@
 // takes it (locked for the others), opens it as a local offer and gives it back; and the bad
 // cases: a lock taken between listing and opening, a blob gone, a zip that is not one, and a
 // server that cannot be reached or stalls. Each installation has its own archive and manager.
-#include "CloudFixture.h"
+#include "support/CloudFixture.h"
 #include "exchange/COfferExport.h"
 #include "exchange/CRemoteOfferTable.h"
 #include "exchange/CRemoteProjectOpen.h"

@@ -1,4 +1,4 @@
-#include "CloudFixture.h"
+#include "support/CloudFixture.h"
 
 #include "exchange/CRemoteUserDirectory.h"
 #include "platform/cloud/CloudTableClient.h"
