@@ -135,13 +135,20 @@ bool CloudHttp::Perform(const CloudHttpRequest& request, CloudHttpResponse& resp
         error = {0, QStringLiteral("Refused to send to %1: only https is spoken outside this machine").arg(url.host()), true};
         return false;
     }
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) {
+    // One handle per thread, reset between requests: it keeps its connections open, so the
+    // requests of one operation do not each pay for a new connection (and TLS handshake).
+    static thread_local std::unique_ptr<CURL, CurlDeleter> handle;
+    if (handle)
+        curl_easy_reset(handle.get());
+    else
+        handle.reset(curl_easy_init());
+    CURL* const curlHandle = handle.get();
+    if (!curlHandle) {
         error = {0, QStringLiteral("The transfer library could not start a request"), true};
         return false;
     }
     Transfer t;
-    t.curl = curl.get();
+    t.curl = curlHandle;
     t.response = &response;
     t.cancel = request.cancel;
     QFile source(request.uploadFile);
@@ -171,7 +178,7 @@ bool CloudHttp::Perform(const CloudHttpRequest& request, CloudHttpResponse& resp
     headers.reset(list);
     char detail[CURL_ERROR_SIZE] = {0};
     const QByteArray urlText = request.url.toUtf8();
-    CURL* c = curl.get();
+    CURL* c = curlHandle;
     curl_easy_setopt(c, CURLOPT_URL, urlText.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, plainAllowed ? "http,https" : "https");
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
