@@ -22,8 +22,8 @@ ovu_stop_servers() {
   if [ -n "$ovu_az_dir" ]; then rm -rf "$ovu_az_dir"; fi
   if [ -n "$ovu_pg_dir" ] && [ -d "$ovu_pg_dir/data" ]; then
     "${ovu_pg_run[@]}" "$ovu_pg_bin/pg_ctl" -D "$ovu_pg_dir/data" -m immediate stop >/dev/null 2>&1 || true
-    rm -rf "$ovu_pg_dir"
   fi
+  if [ -n "$ovu_pg_dir" ]; then rm -rf "$ovu_pg_dir"; fi
 }
 
 ovu_free_port() {
