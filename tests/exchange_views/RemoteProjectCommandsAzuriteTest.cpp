@@ -102,6 +102,17 @@ TEST_F(RemoteProjectCommandsAzurite, SaveUploadsOnTheWorkerAndCloseSharesTheOffe
     EXPECT_EQ(m_doc.GetOffer()->m_header.IDOffer, -1);   // an empty offer in its place
 }
 
+TEST_F(RemoteProjectCommandsAzurite, DeletingTheLastUnitRemovesTheRemoteOffer)
+{
+    emit m_offerCommands->UnitSaved();
+    m_commands->WaitForUploads();
+    ASSERT_EQ(Remote().idofferta, m_offer);
+    emit m_offerCommands->UnitDeleted(false);
+    m_commands->WaitForUploads();
+    CRemoteOfferTable table(m_cloud);
+    EXPECT_EQ(table.Query(QStringLiteral("0001"), 12, -1, false), 0);
+}
+
 TEST_F(RemoteProjectCommandsAzurite, AnOfferTakenFromAnotherUserIsNotUploadedAfterASave)
 {
     m_doc.GetOffer()->m_header.Locked = 34;

@@ -10,6 +10,7 @@
 #include "data/CLanguage.h"
 #include "data/ParamMaps.h"
 #include "exchange/CCloudManager.h"
+#include "exchange/CRemoteOfferTable.h"
 #include "exchange/CRemoteProjectList.h"
 #include "exchange/CRemoteProjectOpen.h"
 #include "exchange/CRemoteUpload.h"
@@ -20,6 +21,7 @@
 #include "platform/MessageSink.h"
 #include "platform/Profile.h"
 #include "platform/WorkFeedback.h"
+#include "platform/cloud/CloudTableClient.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CWaitDialog.h"
 
@@ -81,6 +83,8 @@ void CRemoteProjectCommands::Register()
     connect(&m_offers, &COfferCommands::UnitDeleted, this, [this](bool unitsRemain) {
         if (unitsRemain)
             StartRemoteUpload();
+        else
+            RemoveRemoteOffer();
     });
     connect(this, &CRemoteProjectCommands::UploadFinished, this, &CRemoteProjectCommands::OnUploadFinished,
             Qt::QueuedConnection);
@@ -133,6 +137,25 @@ void CRemoteProjectCommands::StartRemoteUpload()
     });
 }
 
+void CRemoteProjectCommands::RemoveRemoteOffer()
+{
+    const COfferteRowAccessor& h = m_doc.GetOffer()->m_header;
+    if (!RemoteProjectsOn() || h.IDOffer < 0 || h.Locked.value_or(-1) >= 0 || !h.Export.has_value())
+        return;   // never uploaded, or a copy of someone else's project
+    RemoteOfferInfo info;
+    info.codagenzia = ProfileAgency();
+    info.idutente = ProfileUser(-1);
+    info.anno = h.ANNO;
+    info.progr = h.PROGR;
+    info.idofferta = h.IDOffer;
+    CCloudManager* cloud = &m_cloud;
+    m_worker->Enqueue([this, cloud, info] {
+        CRemoteOfferTable table(*cloud);
+        if (!table.Delete(info) && table.LastError().code != CloudTableClient::kNotFound)
+            emit UploadFinished(-1, CRemoteUpload::kExportFailed, table.LastErrorText());
+    });
+}
+
 void CRemoteProjectCommands::RecordExport(qint64 idOffer, int exportState)
 {
     COffer& unit = *m_doc.GetOffer();
@@ -146,8 +169,9 @@ void CRemoteProjectCommands::OnUploadFinished(qint64 idOffer, int exportState, c
     ticket.job = CRemoteUpload::kOwnUpload;
     ticket.idOffer = idOffer;
     QString finishError;
-    const int state = CRemoteUpload(m_databases.m_dbOfferte)
-                          .Finish(ticket, exportState != CRemoteUpload::kExportFailed, finishError);
+    const int state = idOffer < 0 ? CRemoteUpload::kExportFailed
+                                  : CRemoteUpload(m_databases.m_dbOfferte)
+                                        .Finish(ticket, exportState != CRemoteUpload::kExportFailed, finishError);
     RecordExport(idOffer, state);
     if (state == CRemoteUpload::kExportFailed)
         m_frame.statusBar()->showMessage(

@@ -6,8 +6,9 @@
 // it here. After every save of an own offer (and a unit deletion that leaves units) the offer is
 // uploaded as a private remote offer: exported and set aside on the UI thread, sent by the one
 // upload worker, and the outcome recorded on the UI thread again (a failure is shown in the
-// status bar). The give-back commands wait for their upload with a wait dialog. Every cloud
-// command does nothing unless cloud projects are switched on (REMOTEPROJECT 1).
+// status bar); deleting the last unit of an own offer removes its remote offer. The give-back
+// commands wait for their upload with a wait dialog. Every cloud command does nothing unless
+// cloud projects are switched on (REMOTEPROJECT 1).
 // Registers itself on the frame it is built for; borrows frame, document, sessions and commands.
 #include "exchange/RemoteUploadTicket.h"
 #include "platform/SerialWorker.h"
@@ -52,6 +53,9 @@ private:
     bool PrepareUpload(int job, RemoteUploadTicket& ticket);
     // Runs job 4 or 5 now, under a wait dialog; the offer's new upload state.
     int UploadNow(int job);
+    // The last unit of an own offer was deleted: its remote offer goes too (on the worker).
+    void RemoveRemoteOffer();
+    // An upload (or, with idOffer -1, a removal) finished; its outcome on the UI thread.
     void OnUploadFinished(qint64 idOffer, int exportState, const QString& error);
     void RecordExport(qint64 idOffer, int exportState);
     static int ProfileUser(int fallback);
