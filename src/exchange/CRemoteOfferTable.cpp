@@ -99,7 +99,7 @@ bool CRemoteOfferTable::WriteEntity(CloudEntity& entity, bool exists, const QStr
                   : table.InsertEntity(CCloudManager::kOffersTable, entity, m_error);
 }
 
-bool CRemoteOfferTable::Save(const RemoteOfferInfo& info, const QString& file)
+bool CRemoteOfferTable::Save(const RemoteOfferInfo& info, const QString& file, const std::atomic<bool>* cancel)
 {
     QString partition;
     if (!Ready(partition))
@@ -116,7 +116,7 @@ bool CRemoteOfferTable::Save(const RemoteOfferInfo& info, const QString& file)
     const QString oldBlob = exists ? stored.Text(QStringLiteral("blobname")) : QString();
     const QString newBlob = rowKey + QLatin1Char('-') + QString::number(QDateTime::currentMSecsSinceEpoch());
     const QString container = m_cloud.Container();
-    if (!m_cloud.UploadBlob(file, newBlob, container, m_error))
+    if (!m_cloud.UploadBlob(file, newBlob, container, m_error, cancel))
         return false;
     Step(SaveStep::BlobUploaded);
     CloudEntity entity = ToEntity(info, partition, rowKey, newBlob);

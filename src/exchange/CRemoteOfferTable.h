@@ -13,6 +13,7 @@
 #include "platform/cloud/CloudError.h"
 
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -29,8 +30,9 @@ public:
     // Told after each step of a save (progress; the test of the safe order).
     void SetStepObserver(std::function<void(SaveStep)> observer) { m_observer = std::move(observer); }
 
-    // Writes the entity of `info` with `file` as its blob.
-    bool Save(const RemoteOfferInfo& info, const QString& file);
+    // Writes the entity of `info` with `file` as its blob; `cancel` (may be null), set by another
+    // thread, stops the blob's transfer (nothing is changed then).
+    bool Save(const RemoteOfferInfo& info, const QString& file, const std::atomic<bool>* cancel = nullptr);
     // The offers of `agency` ("-1": every agency), `user` (-1: every user) and `year` (-1: every
     // year), only the shared ones with `sharedOnly`; the count, 0 without partition, -1 on failure.
     int Query(const QString& agency, int user, int year, bool sharedOnly);

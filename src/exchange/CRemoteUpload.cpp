@@ -113,10 +113,11 @@ bool CRemoteUpload::Prepare(int job, const COffer& unit, const QString& exported
     return true;
 }
 
-bool CRemoteUpload::Send(CCloudManager& cloud, const RemoteUploadTicket& ticket, QString& error, bool& unreachable)
+bool CRemoteUpload::Send(CCloudManager& cloud, const RemoteUploadTicket& ticket, QString& error, bool& unreachable,
+                         const std::atomic<bool>* cancel)
 {
     CRemoteOfferTable table(cloud);
-    const bool sent = table.Save(ticket.info, ticket.file);
+    const bool sent = table.Save(ticket.info, ticket.file, cancel);
     unreachable = !sent && table.LastError().transport;
     if (unreachable)
         cloud.MarkNotReady();

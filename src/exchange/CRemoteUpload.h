@@ -9,6 +9,7 @@
 #include "exchange/RemoteUploadTicket.h"
 
 #include <QString>
+#include <atomic>
 
 class CCloudManager;
 class CDBCmdBase;
@@ -30,8 +31,9 @@ public:
     bool Prepare(int job, const COffer& unit, const QString& exportedZip, const QString& agency, int user,
                  RemoteUploadTicket& ticket, QString& error);
     // The cloud save; `unreachable` when the service could not be reached (the manager is then
-    // marked not ready). Deletes the snapshot.
-    static bool Send(CCloudManager& cloud, const RemoteUploadTicket& ticket, QString& error, bool& unreachable);
+    // marked not ready). `cancel` (may be null) stops the transfer. Deletes the snapshot.
+    static bool Send(CCloudManager& cloud, const RemoteUploadTicket& ticket, QString& error, bool& unreachable,
+                     const std::atomic<bool>* cancel = nullptr);
     // Records the outcome in the offers archive; the offer's new upload state.
     int Finish(const RemoteUploadTicket& ticket, bool sent, QString& error);
 

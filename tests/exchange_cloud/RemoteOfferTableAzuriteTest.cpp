@@ -147,3 +147,13 @@ TEST_F(RemoteOfferTableAzurite, NotReadyTableSaysNoTable)
     EXPECT_TRUE(table.LastErrorText().contains(QStringLiteral("no Table")));
     EXPECT_TRUE(m_cloud.IsTableReady());   // the query listed the tables again
 }
+
+TEST_F(RemoteOfferTableAzurite, CancelledSaveChangesNothing)
+{
+    CRemoteOfferTable table(m_cloud);
+    ASSERT_TRUE(table.Save(Offer(48, 0), WriteFile("a.zip", "kept")));
+    const std::atomic<bool> cancel{true};
+    EXPECT_FALSE(table.Save(Offer(48, 0), WriteFile("b.zip", QByteArray(1 << 20, 'y')), &cancel));
+    EXPECT_TRUE(table.LastErrorText().contains(QStringLiteral("Operation cancelled"))) << table.LastErrorText().toStdString();
+    EXPECT_EQ(Blob(Listed(table)), QByteArray("kept"));
+}

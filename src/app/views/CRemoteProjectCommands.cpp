@@ -193,6 +193,7 @@ int CRemoteProjectCommands::UploadNow(int job)
     if (!PrepareUpload(job, ticket))
         return CRemoteUpload::kExportFailed;
     std::atomic<bool> done{false};
+    std::atomic<bool> cancel{false};
     bool sent = false;
     QString error;
     {
@@ -200,11 +201,14 @@ int CRemoteProjectCommands::UploadNow(int job)
         CWaitDialog wait(feedback, QString(), g_Language.GetText(kTextTalking), &m_frame);
         m_worker->Enqueue([&] {
             bool unreachable = false;
-            sent = CRemoteUpload::Send(m_cloud, ticket, error, unreachable);
+            sent = CRemoteUpload::Send(m_cloud, ticket, error, unreachable, &cancel);
             done = true;
         });
+        // Earlier uploads queued on the worker run first; Cancel stops this one's transfer.
         while (!done.load()) {
             CWaitDialog::Pump();
+            if (!feedback.KeepGoing())
+                cancel = true;
             QThread::msleep(kPollMs);
         }
     }
