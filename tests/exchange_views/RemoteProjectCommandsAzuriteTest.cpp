@@ -6,6 +6,7 @@
 #include "support/DemoTransferOffer.h"
 #include "support/RecordingSink.h"
 #include "support/TestArchive.h"
+#include "ui_offerflow/ModalDriver.h"
 
 #include "app/AppGlobals.h"
 #include "app/COvuDoc.h"
@@ -16,12 +17,15 @@
 #include "data/CLanguage.h"
 #include "data/ParamMaps.h"
 #include "exchange/CRemoteOfferTable.h"
+#include "exchange/RemoteOfferKey.h"
 #include "offer/COffer.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/Profile.h"
 #include "ui/OvuMessages.h"
 
 #include <QDir>
+#include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -100,6 +104,60 @@ TEST_F(RemoteProjectCommandsAzurite, SaveUploadsOnTheWorkerAndCloseSharesTheOffe
     EXPECT_EQ(ExportColumn(), 2) << m_sink.shown.join('\n').toStdString();
     EXPECT_EQ(Remote().shared, 0);
     EXPECT_EQ(m_doc.GetOffer()->m_header.IDOffer, -1);   // an empty offer in its place
+}
+
+TEST_F(RemoteProjectCommandsAzurite, OpenTakesAnotherUsersSharedProjectChosenInTheDialog)
+{
+    // Another user's shared project of the test's company, holding this archive's offer.
+    CExchangeCommands* exchange = m_frame.findChild<CExchangeCommands*>();
+    ASSERT_TRUE(exchange->OnExportOffer(false));
+    RemoteOfferInfo project;
+    project.codagenzia = QStringLiteral("0001");
+    project.idutente = 34;
+    project.anno = 2023;
+    project.progr = 9;
+    project.idofferta = 9;
+    project.cliente = QStringLiteral("Demo shared customer");
+    project.OffertaS = QStringLiteral("9/SHARED");
+    project.dataoffer = QDateTime(QDate(QDate::currentDate().year(), 1, 2), QTime(8, 0));
+    project.shared = 0;
+    CRemoteOfferTable owner(m_cloud);
+    ASSERT_TRUE(owner.Save(project, exchange->LastExport())) << owner.LastErrorText().toStdString();
+    g_mapParamNumber.insert(QStringLiteral("COMPANY"), m_company);
+    const int offers = [this] {
+        DbQuery q;
+        Offers().OpenQuery(q, QStringLiteral("SELECT COUNT(*) FROM OFFERTE"));
+        return q.GetInt(1);
+    }();
+
+    ModalDriver driver;
+    int listed = -1;
+    driver.Then([&](QWidget& dialog) {
+        auto* grid = dialog.findChild<QTableView*>(QStringLiteral("projects"));
+        listed = grid->model()->rowCount();
+        m_sink.answers = {true};
+        const QRect cell = grid->visualRect(grid->model()->index(0, 4));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    });
+    m_frame.Commands().Execute(ID_OPEN_REMOTE_PROJECT);
+    SeedParamNumbers();
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(driver.Pending(), 0u);
+    DbQuery q;
+    ASSERT_TRUE(Offers().OpenQuery(q, QStringLiteral("SELECT COUNT(*) FROM OFFERTE")));
+    EXPECT_EQ(q.GetInt(1), offers + 1) << m_sink.shown.join('\n').toStdString();
+    ASSERT_TRUE(Offers().OpenQuery(q, QStringLiteral("SELECT locked, PROGRS FROM OFFERTE WHERE BLOBNAME <> '' "
+                                                     "ORDER BY IDOFFER DESC")));
+    ASSERT_FALSE(q.IsEOF());
+    EXPECT_EQ(q.GetInt(1), 34);   // the owner of the taken copy
+    EXPECT_EQ(q.GetString(2), QStringLiteral("9/SHARED"));
+    CRemoteOfferTable check(m_cloud);
+    RemoteOfferInfo now;
+    QString key, error;
+    ASSERT_TRUE(RemoteOfferKey::Build(project, key, error));
+    ASSERT_TRUE(check.Current(key, now));
+    EXPECT_EQ(now.shared, 12);   // taken by this user
 }
 
 TEST_F(RemoteProjectCommandsAzurite, DeletingTheLastUnitRemovesTheRemoteOffer)
