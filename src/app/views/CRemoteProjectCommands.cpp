@@ -122,7 +122,8 @@ bool CRemoteProjectCommands::PrepareUpload(int job, RemoteUploadTicket& ticket)
 void CRemoteProjectCommands::StartRemoteUpload()
 {
     COffer& unit = *m_doc.GetOffer();
-    if (!CRemoteUpload(m_databases.m_dbOfferte).WantsUploadAfterSave(unit))
+    // Without a cloud configuration the cloud functions are inert: nothing to send, nothing to tell.
+    if (!m_cloud.IsConfigured() || !CRemoteUpload(m_databases.m_dbOfferte).WantsUploadAfterSave(unit))
         return;
     RemoteUploadTicket ticket;
     if (!PrepareUpload(CRemoteUpload::kOwnUpload, ticket))
@@ -140,7 +141,7 @@ void CRemoteProjectCommands::StartRemoteUpload()
 void CRemoteProjectCommands::RemoveRemoteOffer()
 {
     const COfferteRowAccessor& h = m_doc.GetOffer()->m_header;
-    if (!RemoteProjectsOn() || h.IDOffer < 0 || h.Locked.value_or(-1) >= 0 || !h.Export.has_value())
+    if (!m_cloud.IsConfigured() || !RemoteProjectsOn() || h.IDOffer < 0 || h.Locked.value_or(-1) >= 0 || !h.Export.has_value())
         return;   // never uploaded, or a copy of someone else's project
     RemoteOfferInfo info;
     info.codagenzia = ProfileAgency();
