@@ -1,13 +1,22 @@
 #include "pricing/UnitCosting.h"
 
+#include "data/CCatalogue.h"
+#include "data/CDatabases.h"
 #include "data/CLanguage.h"
+#include "data/ParamMaps.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
+#include "pricing/ListPriceRules.h"
+#include "pricing/PriceMultipliers.h"
+#include "pricing/TransportPrice.h"
+
+#include <optional>
 
 namespace {
 constexpr int kTextSectionNotValid = 168011;   // "section not valid"
 constexpr int kTextStructureNotPriced = 168012;
 constexpr int kTextPacking = 168004;
+constexpr int kReturnAtEnd = 100;              // PosRipresa from which the return part sets the width
 
 QString SectionLabel(const CBaseSect& section)
 {
@@ -22,15 +31,22 @@ QString SectionLabel(const CBaseSect& section)
 UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
 {
     UnitPrice price;
-    price.total = Currency();
     bom.clear();
+    m_sectionHours = 0.0;
     PriceSections(price, bom);
     PriceStructure(price);
     // No panelisation runs yet, so the weight is the sum of the section weights.
     price.weight = m_unit.GetMeasures().CalcWeight(m_unit, [] { return true; });
-    if (!price.error.isEmpty())
-        price.total = Currency::Invalid();
+    if (price.error.isEmpty())
+        PriceOffer(price);
+    price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
     return price;
+}
+
+void UnitCosting::Fail(UnitPrice& price, const QString& reason)
+{
+    if (price.error.isEmpty())
+        price.error = reason;
 }
 
 void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom)
@@ -41,13 +57,16 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         UnitPrice::Line line{SectionLabel(section), Currency::Invalid()};
         if (!section.IsValid()) {
             price.sections.push_back(line);
-            if (price.error.isEmpty())
-                price.error = line.label + QStringLiteral(": ") + g_Language.GetText(kTextSectionNotValid);
+            Fail(price, line.label + QStringLiteral(": ") + g_Language.GetText(kTextSectionNotValid));
             continue;
         }
         line.price = section.CalcPrice();
-        if (line.price.IsInvalidPrice() && price.error.isEmpty())
-            price.error = line.label + QStringLiteral(": ") + section.GetPriceError();
+        const std::optional<double> hours = section.SumAccessoryTotals();
+        if (!hours)
+            line.price = Currency::Invalid();
+        if (line.price.IsInvalidPrice())
+            Fail(price, line.label + QStringLiteral(": ") + section.GetPriceError());
+        m_sectionHours += hours.value_or(0.0);
         Add(price, price.sections, line);
         for (const elemdistbase& own : section.BomRows()) {
             elemdistbase& row = bom.emplace_back(own);
@@ -66,21 +85,97 @@ void UnitCosting::PriceStructure(UnitPrice& price)
         const QString label = component.Descr.isEmpty() ? component.Codice : component.Descr;
         const Currency amount = component.Prezzo.IsInvalidPrice() ? Currency::Invalid()
                                                                   : MultiplyCurrency(component.Prezzo, component.Qta);
-        if (amount.IsInvalidPrice() && price.error.isEmpty())
-            price.error = label + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced);
+        if (amount.IsInvalidPrice())
+            Fail(price, label + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced));
         Add(price, price.structure, {label, amount});
     }
     const UnitPrice::Line packing{g_Language.GetText(kTextPacking), structure.PackingPrice};
-    if (packing.price.IsInvalidPrice() && price.error.isEmpty())
-        price.error = packing.label + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced);
+    if (packing.price.IsInvalidPrice())
+        Fail(price, packing.label + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced));
     Add(price, price.structure, packing);
+}
+
+double UnitCosting::CasingMinutes() const
+{
+    double minutes = 0.0;
+    for (const infoCompStrut& component : m_unit.GetStructurePrices().StructureComponents)
+        if (component.Qta > 0.0)
+            minutes += component.Qta * component.Tempi.Tempo1;
+    return minutes;
+}
+
+void UnitCosting::PriceLabour(UnitPrice& price, const PriceMultipliers& factors) const
+{
+    const bool drainedFloors = m_unit.m_row.FONDIDRENANTI.value_or(0) != 0;
+    price.labourHours = m_sectionHours + ListPriceRules::CasingHours(CasingMinutes(), 0.0, drainedFloors,
+                                                                     GetParamNumber(QStringLiteral("EXTRATEMPOFONDO")));
+    price.labour = MultiplyCurrency(CCatalogue::Instance().LabourPrice(), factors.labourFactor * price.labourHours);
+    price.cost += price.labour;
+}
+
+void UnitCosting::PriceOffer(UnitPrice& price) const
+{
+    QString error;
+    const std::optional<PriceMultipliers> factors = PriceMultipliers::Read(error);
+    if (!factors) {
+        Fail(price, error);
+        return;
+    }
+    PriceLabour(price, *factors);
+    price.multiplier = m_unit.m_row.IDMacchina < 0 ? ListPriceRules::kDefaultMultiplier : factors->multiplier;
+    price.listPrice = ListPriceRules::RoundUpToTens(MultiplyCurrency(price.cost, price.multiplier));
+    for (const przextra& extra : m_unit.m_aExtraPrices) {
+        if (!extra.Prezzo.IsValid())
+            Fail(price, QStringLiteral("the extra price \"%1\" is not a valid amount").arg(extra.Descr));
+        price.extras += extra.Prezzo;
+    }
+    ApplyDiscountsAndCurrency(price);
+    PriceTransport(price);
+}
+
+void UnitCosting::ApplyDiscountsAndCurrency(UnitPrice& price) const
+{
+    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const double d1 = row.sconto;
+    const double d2 = row.sconto1.value_or(0.0);
+    const double d3 = row.sconto2.value_or(0.0);
+    for (double d : {d1, d2, d3})
+        if (const QString reason = ListPriceRules::DiscountError(d); !reason.isEmpty())
+            Fail(price, reason);
+    if (!price.error.isEmpty())
+        return;
+    price.netPrice = ListPriceRules::Discounted(price.listPrice + price.extras, d1, d2, d3);
+    const int priceListCurrency = static_cast<int>(GetParamNumber(QStringLiteral("VALUTAPREZZI")));
+    if (row.IDValuta == priceListCurrency) {
+        price.total = price.netPrice;
+    } else if (row.cambio > 0.0) {
+        price.total = ListPriceRules::Converted(price.netPrice, row.cambio);
+    } else {
+        Fail(price, QStringLiteral("the exchange rate %1 of the offer's currency is not above 0").arg(row.cambio));
+    }
+}
+
+void UnitCosting::PriceTransport(UnitPrice& price) const
+{
+    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    std::optional<TransportPrice::Rates> rates;
+    QString error;
+    if (!TransportPrice::Lookup(CDatabases::App().m_dbPrezzi, row.Trans.value_or(QString()), rates, error)) {
+        Fail(price, error);
+        return;
+    }
+    if (!rates)
+        return;
+    const double width = row.posRipresa >= kReturnAtEnd ? row.BASERIP : row.BASE;
+    const double volume = TransportPrice::ShippingVolume(row.AltezzaMacchina, m_unit.m_dLength, width, row.Serie);
+    price.transport = TransportPrice::Calc(volume, *rates);
 }
 
 void UnitCosting::Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, const UnitPrice::Line& line)
 {
     lines.push_back(line);
     if (!line.price.IsInvalidPrice())
-        price.total += line.price;
+        price.cost += line.price;
 }
 
 bool UnitCosting::PriceUnit(COffer& unit)
