@@ -2,7 +2,8 @@
 // The result of the last costing of a unit: one line per section (label and price) and per
 // priced structure item, the cost with the labour, the list price after the multiplier and the
 // rounding, the extra prices, the net price after the three discounts, the price in the offer's
-// currency (`total`), the transport price, the weight and, for an invalid price, the reason.
+// currency (`total`), the transport price, the weight, the Ecodesign result of a unit that asks
+// for it and, for an invalid price, the reason.
 // A plain value, copied field by field.
 #include "platform/Currency.h"
 
@@ -29,6 +30,9 @@ struct UnitPrice
     Currency total = Currency::Invalid();   // the unit price in the offer's currency
     Currency transport;                 // delivery to the offer's region; not in the price
     double weight = 0.0;                // kg
+    int ecodesignLevel = -1;            // 0 not compliant, 1 the 2016, 2 the 2018 requirements; -1 not asked
+    double sfpInt = 0.0;                // W/(m³/s) of the Ecodesign check; not above 0: not computed
+    double sfpIntLimit = 0.0;           // W/(m³/s), the 2018 limit
     QString error;                      // why the price is invalid; empty for a valid price
 
     bool IsValid() const { return error.isEmpty() && !total.IsInvalidPrice(); }

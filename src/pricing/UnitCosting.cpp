@@ -9,6 +9,7 @@
 #include "pricing/ListPriceRules.h"
 #include "pricing/PriceMultipliers.h"
 #include "pricing/TransportPrice.h"
+#include "pricing/UnitEcodesign.h"
 
 #include <optional>
 
@@ -39,6 +40,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     price.weight = m_unit.GetMeasures().CalcWeight(m_unit, [] { return true; });
     if (price.error.isEmpty())
         PriceOffer(price);
+    CheckEcodesign(price);
     price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
     return price;
 }
@@ -169,6 +171,18 @@ void UnitCosting::PriceTransport(UnitPrice& price) const
     const double width = row.posRipresa >= kReturnAtEnd ? row.BASERIP : row.BASE;
     const double volume = TransportPrice::ShippingVolume(row.AltezzaMacchina, m_unit.m_dLength, width, row.Serie);
     price.transport = TransportPrice::Calc(volume, *rates);
+}
+
+void UnitCosting::CheckEcodesign(UnitPrice& price) const
+{
+    if (m_unit.m_row.ECO.value_or(0) == 0)
+        return;
+    const UnitEcodesign source(m_unit);
+    EcodesignCheck& check = m_unit.GetEcodesign();
+    price.ecodesignLevel = check.GetEcodesignLevel(m_unit.GetGeometry(), true, source);
+    check.CheckSfpIntLimit(m_unit.GetGeometry(), source);
+    price.sfpInt = check.SfpInt;
+    price.sfpIntLimit = check.SfpIntLimit;
 }
 
 void UnitCosting::Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, const UnitPrice::Line& line)

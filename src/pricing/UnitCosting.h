@@ -5,7 +5,8 @@
 // time, raised for draining bottoms) at the labour rate times the labour factor; the cost times
 // the price multiplier, rounded up to the next ten; the extra price lines; the three discounts;
 // the offer's currency; and the transport price to the offer's region. Also the unit's weight
-// and its bill of materials, rebuilt from the sections' rows in unit order. A section, structure
+// and its bill of materials, rebuilt from the sections' rows in unit order; for a unit that asks
+// for it (ECO), the Ecodesign check over the sections' answers (UnitEcodesign). A section, structure
 // item, multiplier row, discount or exchange rate that cannot be used makes the whole price
 // invalid with the reason, never a silent zero. Pricing never changes the unit's inputs.
 // Works on one unit for one call. UI thread only.
@@ -35,6 +36,7 @@ private:
     void PriceOffer(UnitPrice& price) const;
     void ApplyDiscountsAndCurrency(UnitPrice& price) const;
     void PriceTransport(UnitPrice& price) const;
+    void CheckEcodesign(UnitPrice& price) const;
     double CasingMinutes() const;
     static void Fail(UnitPrice& price, const QString& reason);
     static void Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, const UnitPrice::Line& line);

@@ -45,3 +45,13 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168037, 'Extra prices
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168038, '"%1" is not a number.');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168039, 'Labour');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168040, 'Price');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168041, 'Ecodesign: requisiti 2018 rispettati');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168042, 'Ecodesign: requisiti 2016 rispettati');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168043, 'Ecodesign: non conforme');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168044, 'SFPint %1 W/(m³/s), limite %2');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168045, 'SFPint non calcolabile');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168041, 'Ecodesign: 2018 requirements met');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168042, 'Ecodesign: 2016 requirements met');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168043, 'Ecodesign: not compliant');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168044, 'SFPint %1 W/(m³/s), limit %2');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168045, 'SFPint not computed');

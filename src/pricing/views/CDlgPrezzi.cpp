@@ -37,6 +37,11 @@ constexpr int kTextLabourHours = 168035;
 constexpr int kTextExtrasSum = 168037;
 constexpr int kTextNotANumber = 168038;
 constexpr int kTextNotPriced = 168007;
+constexpr int kTextEcodesign2018 = 168041;
+constexpr int kTextEcodesign2016 = 168042;
+constexpr int kTextEcodesignNo = 168043;
+constexpr int kTextSfpInt = 168044;
+constexpr int kTextSfpNotComputed = 168045;
 
 constexpr int kDescriptionColumn = 0;
 constexpr int kPriceColumn = 1;
@@ -133,12 +138,15 @@ QWidget* CDlgPrezzi::BuildResults()
     m_transport = ResultLabel(box, "transport");
     m_labour = ResultLabel(box, "labourHours");
     m_extrasSum = ResultLabel(box, "extrasSum");
+    m_ecodesign = ResultLabel(box, "ecodesign");
+    m_ecodesign->setWordWrap(true);
     form->addRow(g_Language.GetText(kTextUnitPrice), m_price);
     form->addRow(g_Language.GetText(kTextNetPrice), m_netPrice);
     form->addRow(g_Language.GetText(kTextListPrice), m_listPrice);
     form->addRow(g_Language.GetText(kTextExtrasSum), m_extrasSum);
     form->addRow(g_Language.GetText(kTextLabourHours), m_labour);
     form->addRow(g_Language.GetText(kTextTransport), m_transport);
+    form->addRow(m_ecodesign);
     return box;
 }
 
@@ -244,5 +252,20 @@ void CDlgPrezzi::ShowPrice(const UnitPrice& price, const PriceTerms& terms)
     m_extrasSum->setText(amount(price.extras));
     m_transport->setText(amount(price.transport));
     m_labour->setText(valid ? QLocale().toString(price.labourHours, 'f', 2) : g_Language.GetText(kTextNotPriced));
+    m_ecodesign->setText(EcodesignText(price));
     m_message->setText(price.error);
+}
+
+QString CDlgPrezzi::EcodesignText(const UnitPrice& price)
+{
+    if (price.ecodesignLevel < 0)
+        return {};
+    const int levelText = price.ecodesignLevel == 2   ? kTextEcodesign2018
+                          : price.ecodesignLevel == 1 ? kTextEcodesign2016
+                                                      : kTextEcodesignNo;
+    const QString sfp = price.sfpInt > 0.0 ? g_Language.GetText(kTextSfpInt)
+                                                 .arg(QLocale().toString(price.sfpInt, 'f', 0),
+                                                      QLocale().toString(price.sfpIntLimit, 'f', 0))
+                                           : g_Language.GetText(kTextSfpNotComputed);
+    return g_Language.GetText(levelText) + QStringLiteral(" - ") + sfp;
 }
