@@ -8,6 +8,7 @@
 #include "platform/Currency.h"
 
 #include <QString>
+#include <array>
 #include <vector>
 
 struct UnitPrice
@@ -33,6 +34,9 @@ struct UnitPrice
     int ecodesignLevel = -1;            // 0 not compliant, 1 the 2016, 2 the 2018 requirements; -1 not asked
     double sfpInt = 0.0;                // W/(m³/s) of the Ecodesign check; not above 0: not computed
     double sfpIntLimit = 0.0;           // W/(m³/s), the 2018 limit
+    // Sound power leaving the unit, dB per octave 63 ... 8000 Hz and the dB(A) total: supply fan
+    // inlet and outlet side, return fan inlet and outlet side, the loudest fan's own outlet.
+    std::array<std::array<double, 9>, 5> soundLevels{};
     QString error;                      // why the price is invalid; empty for a valid price
 
     bool IsValid() const { return error.isEmpty() && !total.IsInvalidPrice(); }

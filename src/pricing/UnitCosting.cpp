@@ -10,6 +10,7 @@
 #include "pricing/PriceMultipliers.h"
 #include "pricing/TransportPrice.h"
 #include "pricing/UnitEcodesign.h"
+#include "pricing/UnitSoundLevels.h"
 
 #include <optional>
 
@@ -41,6 +42,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     if (price.error.isEmpty())
         PriceOffer(price);
     CheckEcodesign(price);
+    price.soundLevels = UnitSoundLevels::Calc(m_unit);
     price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
     return price;
 }

@@ -6,7 +6,8 @@
 // the price multiplier, rounded up to the next ten; the extra price lines; the three discounts;
 // the offer's currency; and the transport price to the offer's region. Also the unit's weight
 // and its bill of materials, rebuilt from the sections' rows in unit order; for a unit that asks
-// for it (ECO), the Ecodesign check over the sections' answers (UnitEcodesign). A section, structure
+// for it (ECO), the Ecodesign check over the sections' answers (UnitEcodesign); the sound power
+// leaving the unit (UnitSoundLevels). A section, structure
 // item, multiplier row, discount or exchange rate that cannot be used makes the whole price
 // invalid with the reason, never a silent zero. Pricing never changes the unit's inputs.
 // Works on one unit for one call. UI thread only.

@@ -13,6 +13,8 @@
 #include "offer/COffer.h"
 #include "pricing/ListPriceRules.h"
 #include "pricing/TransportPrice.h"
+#include "pricing/UnitSoundLevels.h"
+#include "sections/fans/CVentMandata.h"
 #include "pricing/UnitCosting.h"
 #include "data/CDatabases.h"
 #include "offer/przextra.h"
@@ -291,6 +293,24 @@ TEST_F(PriceCommandTest, AnInvalidPriceIsReportedWithoutTheSheetAndSaveStaysDisa
     ASSERT_EQ(m_sink.errors.size(), 1) << m_sink.shown.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors[0].contains(QStringLiteral("The unit price is not valid."))) << m_sink.errors[0].toStdString();
     EXPECT_FALSE(Enabled(ID_FILE_SAVE));
+}
+
+// The demo unit's fan is its last section: the coil and the filter lie on its inlet side and
+// attenuate by their octave rows; nothing follows it, so its outlet spectrum leaves unchanged.
+TEST_F(UnitPriceTest, SoundLevelsOfTheFanLessTheSectionsOnItsSide)
+{
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const auto& sound = Unit().GetUnitPrice().soundLevels;
+    const auto* fan = dynamic_cast<const CVentMandata*>(Unit().GetSectionAt(2));
+    ASSERT_NE(fan, nullptr);
+    const auto& coil = Unit().GetSectionAt(0)->GetAttenuation();
+    const auto& filter = Unit().GetSectionAt(1)->GetAttenuation();
+    for (size_t band = 0; band < 8; ++band) {
+        EXPECT_NEAR(sound[UnitSoundLevels::kSupplyInlet][band], fan->GetSoundInlet()[band] - coil[band] - filter[band], 1e-9);
+        EXPECT_NEAR(sound[UnitSoundLevels::kSupplyOutlet][band], fan->GetSoundOutlet()[band], 1e-9);
+        EXPECT_EQ(sound[UnitSoundLevels::kReturnInlet][band], 0.0);
+    }
+    EXPECT_EQ(sound[UnitSoundLevels::kLoudestFan][0], 0.0);   // the 63 Hz band is left out
 }
 
 TEST_F(UnitPriceTest, ResetDropsTheLastCosting)

@@ -55,3 +55,15 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168042, 'Ecodesign: 2
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168043, 'Ecodesign: not compliant');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168044, 'SFPint %1 W/(m³/s), limit %2');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168045, 'SFPint not computed');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168046, 'Potenza sonora');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168047, 'Ventilatore di mandata, lato aspirazione');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168048, 'Ventilatore di mandata, lato mandata');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168049, 'Ventilatore di ripresa, lato aspirazione');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168050, 'Ventilatore di ripresa, lato mandata');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168051, 'Ventilatore più rumoroso, irradiato');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168046, 'Sound power');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168047, 'Supply fan, inlet side');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168048, 'Supply fan, outlet side');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168049, 'Return fan, inlet side');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168050, 'Return fan, outlet side');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168051, 'Loudest fan, its own outlet');

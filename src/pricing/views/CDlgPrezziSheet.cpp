@@ -33,6 +33,8 @@ constexpr int kTextExtras = 168037;
 constexpr int kTextNetPrice = 168032;
 constexpr int kTextTransport = 168034;
 constexpr int kTextPricePage = 168040;
+constexpr int kTextSound = 168046;
+constexpr int kTextSoundGroups[] = {168047, 168048, 168049, 168050, 168051};
 constexpr int kTextPreview = 169001;
 constexpr int kTextExport = 169002;
 constexpr int kTextPdf = 169003;
@@ -89,6 +91,10 @@ void CDlgPrezziSheet::Fill(const UnitPrice& price)
     new QTreeWidgetItem(m_list, {g_Language.GetText(kTextTotal), Amount(price.total)});
     new QTreeWidgetItem(m_list, {g_Language.GetText(kTextTransport), Amount(price.transport)});
     new QTreeWidgetItem(m_list, {g_Language.GetText(kTextWeight), QStringLiteral("%1 kg").arg(price.weight, 0, 'f', 1)});
+    auto* sound = new QTreeWidgetItem(m_list, {g_Language.GetText(kTextSound)});
+    for (size_t i = 0; i < price.soundLevels.size(); ++i)
+        new QTreeWidgetItem(sound, {g_Language.GetText(kTextSoundGroups[i]),
+                                    QStringLiteral("%1 dB(A)").arg(price.soundLevels[i].back(), 0, 'f', 1)});
     m_list->resizeColumnToContents(1);
 }
 
