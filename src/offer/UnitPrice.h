@@ -34,6 +34,7 @@ struct UnitPrice
     int ecodesignLevel = -1;            // 0 not compliant, 1 the 2016, 2 the 2018 requirements; -1 not asked
     double sfpInt = 0.0;                // W/(m³/s) of the Ecodesign check; not above 0: not computed
     double sfpIntLimit = 0.0;           // W/(m³/s), the 2018 limit
+    int euroventClass = -1;             // 0 A+ ... 5 E, 6 N.A.; -1 not asked
     // Sound power leaving the unit, dB per octave 63 ... 8000 Hz and the dB(A) total: supply fan
     // inlet and outlet side, return fan inlet and outlet side, the loudest fan's own outlet.
     std::array<std::array<double, 9>, 5> soundLevels{};

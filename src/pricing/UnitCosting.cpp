@@ -6,11 +6,14 @@
 #include "data/ParamMaps.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
+#include "pricing/EuroventClass.h"
 #include "pricing/ListPriceRules.h"
 #include "pricing/PriceMultipliers.h"
 #include "pricing/TransportPrice.h"
 #include "pricing/UnitEcodesign.h"
 #include "pricing/UnitSoundLevels.h"
+#include "sections/core/PartValueCodes.h"
+#include "sections/fans/CVentMandata.h"
 
 #include <optional>
 
@@ -19,6 +22,13 @@ constexpr int kTextSectionNotValid = 168011;   // "section not valid"
 constexpr int kTextStructureNotPriced = 168012;
 constexpr int kTextPacking = 168004;
 constexpr int kReturnAtEnd = 100;              // PosRipresa from which the return part sets the width
+constexpr int kFan = 21;
+constexpr int kElectricHeater = 5;
+constexpr int kPlate = 22;
+constexpr int kWheel = 23;
+constexpr double kElectricHeaterCorrection = 5.0;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kSquareMmPerSquareMetre = 1.0e6;
 
 QString SectionLabel(const CBaseSect& section)
 {
@@ -43,6 +53,8 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
         PriceOffer(price);
     CheckEcodesign(price);
     price.soundLevels = UnitSoundLevels::Calc(m_unit);
+    if (m_unit.m_row.EUROVENT.value_or(0) != 0)
+        price.euroventClass = EuroventClass::Evaluate(EuroventInputs()).euroventClass;
     price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
     return price;
 }
@@ -185,6 +197,41 @@ void UnitCosting::CheckEcodesign(UnitPrice& price) const
     check.CheckSfpIntLimit(m_unit.GetGeometry(), source);
     price.sfpInt = check.SfpInt;
     price.sfpIntLimit = check.SfpIntLimit;
+}
+
+EuroventClass::Inputs UnitCosting::EuroventInputs() const
+{
+    const IUnitGeometry& geometry = m_unit.GetGeometry();
+    EuroventClass::Inputs in;
+    in.fixedCriterion = m_unit.m_row.TIPOEURO.value_or(0);
+    in.temperature = m_unit.m_row.tempinvesterna;   // the winter design air the coils are rated for
+    const bool hasReturn = geometry.GetLevelSplitIndex() != -1 || m_unit.GetPosRipresa() != -1;
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        CBaseSect& s = *m_unit.GetSectionAt(i);
+        if (s.GetKind() == kElectricHeater)
+            in.supply.heaterCorrection = in.exhaust.heaterCorrection = kElectricHeaterCorrection;
+        if ((s.GetKind() == kPlate || s.GetKind() == kWheel || s.IsRecoveryCoil()) && in.recovery == 0.0) {
+            in.recovery = s.GetRecoveryEfficiency(0);
+            in.supply.recoveryDrop = in.exhaust.recoveryDrop = std::max(0.0, s.GetPressureDrop());
+        }
+        const auto* fan = s.GetKind() == kFan ? dynamic_cast<const CVentMandata*>(&s) : nullptr;
+        if (!fan)
+            continue;
+        const int position = s.GetPosition();
+        const bool supply = static_cast<int>(geometry.GetPartValue(PartValue::kPartNumber, position)) == 0;
+        if (!supply && !hasReturn)
+            continue;
+        EuroventClass::Side& side = supply ? in.supply : in.exhaust;
+        const double flow = static_cast<int>(geometry.GetPartValue(PartValue::kAirFlow, position));   // m³/h
+        const double area = geometry.GetOuterHeight(position) * geometry.GetOuterWidth(position) / kSquareMmPerSquareMetre;
+        side.velocity = area > 0.0 ? flow / area / kSecondsPerHour : 0.0;
+        side.flow = flow / kSecondsPerHour;
+        side.internalDrop = fan->GetInternalPressureDrop();
+        side.fanPressure = std::trunc(fan->GetDutyPoint().SelectionPressure());
+        side.fanPower = fan->GetPowers().totalInputPower;
+        in.hasFan = true;
+    }
+    return in;
 }
 
 void UnitCosting::Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, const UnitPrice::Line& line)

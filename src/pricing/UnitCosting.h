@@ -7,11 +7,12 @@
 // the offer's currency; and the transport price to the offer's region. Also the unit's weight
 // and its bill of materials, rebuilt from the sections' rows in unit order; for a unit that asks
 // for it (ECO), the Ecodesign check over the sections' answers (UnitEcodesign); the sound power
-// leaving the unit (UnitSoundLevels). A section, structure
+// leaving the unit (UnitSoundLevels); for a Eurovent unit, its energy class (EuroventClass). A section, structure
 // item, multiplier row, discount or exchange rate that cannot be used makes the whole price
 // invalid with the reason, never a silent zero. Pricing never changes the unit's inputs.
 // Works on one unit for one call. UI thread only.
 #include "offer/UnitPrice.h"
+#include "pricing/EuroventClass.h"
 #include "sections/core/elemdistbase.h"
 
 #include <vector>
@@ -38,6 +39,8 @@ private:
     void ApplyDiscountsAndCurrency(UnitPrice& price) const;
     void PriceTransport(UnitPrice& price) const;
     void CheckEcodesign(UnitPrice& price) const;
+    // The air sides, heat recovery and fans of the unit as the Eurovent class reads them.
+    EuroventClass::Inputs EuroventInputs() const;
     double CasingMinutes() const;
     static void Fail(UnitPrice& price, const QString& reason);
     static void Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, const UnitPrice::Line& line);

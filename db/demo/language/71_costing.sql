@@ -67,3 +67,5 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168048, 'Supply fan, 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168049, 'Return fan, inlet side');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168050, 'Return fan, outlet side');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168051, 'Loudest fan, its own outlet');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168052, 'Classe energetica Eurovent');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 168052, 'Eurovent energy class');

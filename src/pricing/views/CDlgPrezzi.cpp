@@ -3,6 +3,7 @@
 #include "data/CLanguage.h"
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
+#include "pricing/EuroventClass.h"
 #include "pricing/ListPriceRules.h"
 #include "pricing/PriceSession.h"
 
@@ -42,6 +43,7 @@ constexpr int kTextEcodesign2016 = 168042;
 constexpr int kTextEcodesignNo = 168043;
 constexpr int kTextSfpInt = 168044;
 constexpr int kTextSfpNotComputed = 168045;
+constexpr int kTextEurovent = 168052;
 
 constexpr int kDescriptionColumn = 0;
 constexpr int kPriceColumn = 1;
@@ -140,12 +142,14 @@ QWidget* CDlgPrezzi::BuildResults()
     m_extrasSum = ResultLabel(box, "extrasSum");
     m_ecodesign = ResultLabel(box, "ecodesign");
     m_ecodesign->setWordWrap(true);
+    m_eurovent = ResultLabel(box, "eurovent");
     form->addRow(g_Language.GetText(kTextUnitPrice), m_price);
     form->addRow(g_Language.GetText(kTextNetPrice), m_netPrice);
     form->addRow(g_Language.GetText(kTextListPrice), m_listPrice);
     form->addRow(g_Language.GetText(kTextExtrasSum), m_extrasSum);
     form->addRow(g_Language.GetText(kTextLabourHours), m_labour);
     form->addRow(g_Language.GetText(kTextTransport), m_transport);
+    form->addRow(m_eurovent);
     form->addRow(m_ecodesign);
     return box;
 }
@@ -253,6 +257,9 @@ void CDlgPrezzi::ShowPrice(const UnitPrice& price, const PriceTerms& terms)
     m_transport->setText(amount(price.transport));
     m_labour->setText(valid ? QLocale().toString(price.labourHours, 'f', 2) : g_Language.GetText(kTextNotPriced));
     m_ecodesign->setText(EcodesignText(price));
+    m_eurovent->setText(price.euroventClass < 0 ? QString()
+                                                : g_Language.GetText(kTextEurovent) +
+                                                      QLatin1String(EuroventClass::ClassText(price.euroventClass)));
     m_message->setText(price.error);
 }
 

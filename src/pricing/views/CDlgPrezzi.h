@@ -2,7 +2,7 @@
 // The price page of the price sheet: the three discounts, the offer's currency with its exchange
 // rate, the unit's extra price lines, and the price they give (in the offer's currency, net and
 // list price in the price list's currency, the transport, the labour hours, the extras sum and
-// the Ecodesign result with SFPint).
+// the Eurovent class and the Ecodesign result with SFPint).
 // "Compute" prices the unit with the page's terms without keeping them; Commit (the sheet's OK)
 // writes them into the unit and prices it. Terms that cannot be used (a discount outside 0 to
 // below 100, a rate not above 0, an amount that is not a number) are refused with a message and
@@ -63,5 +63,6 @@ private:
     QLabel* m_labour = nullptr;
     QLabel* m_extrasSum = nullptr;
     QLabel* m_ecodesign = nullptr;
+    QLabel* m_eurovent = nullptr;
     QLabel* m_message = nullptr;
 };
