@@ -1,7 +1,16 @@
 #include "pricing/PriceSession.h"
 
 #include "offer/COffer.h"
+#include "pricing/CostDetailGrid.h"
+#include "pricing/DetailDumpFile.h"
 #include "pricing/UnitCosting.h"
+
+#include <QDir>
+
+PriceSession::PriceSession(COffer& unit, QString dumpFolder)
+    : m_unit(unit), m_dumpFolder(dumpFolder.isEmpty() ? DetailDumpFile::DefaultFolder() : std::move(dumpFolder))
+{
+}
 
 UnitPrice PriceSession::Preview(const PriceTerms& terms)
 {
@@ -29,3 +38,11 @@ bool PriceSession::Commit(const PriceTerms& terms, QString& error)
 }
 
 const UnitPrice& PriceSession::CurrentPrice() const { return m_unit.GetUnitPrice(); }
+
+QString PriceSession::WriteDetail(const UnitPrice& price) const
+{
+    const int idOffer = m_unit.m_header.IDOffer;
+    if (!DetailDumpFile::Save(CostDetailGrid::Build(price), idOffer, m_dumpFolder))
+        return {};
+    return QDir(m_dumpFolder).filePath(DetailDumpFile::FileName(idOffer, false));
+}

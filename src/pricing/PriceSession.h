@@ -6,12 +6,15 @@
 #include "offer/UnitPrice.h"
 #include "pricing/PriceTerms.h"
 
+#include <QString>
+
 class COffer;
 
 class PriceSession
 {
 public:
-    explicit PriceSession(COffer& unit) : m_unit(unit) {}
+    // `dumpFolder`: where the cost detail is written (the program's "dmp" folder by default).
+    explicit PriceSession(COffer& unit, QString dumpFolder = QString());
 
     PriceTerms Terms() const { return PriceTerms::Read(m_unit); }
     // The price of the unit under `terms`; the unit is left as it was.
@@ -20,7 +23,11 @@ public:
     // in the unit's price) or the terms were refused (`error`, nothing written).
     bool Commit(const PriceTerms& terms, QString& error);
     const UnitPrice& CurrentPrice() const;
+    // Writes the cost detail of `price` into the dump folder; the file, or empty (after the user
+    // was told why) when it could not be written.
+    QString WriteDetail(const UnitPrice& price) const;
 
 private:
     COffer& m_unit;
+    QString m_dumpFolder;
 };

@@ -313,6 +313,23 @@ TEST_F(UnitPriceTest, SoundLevelsOfTheFanLessTheSectionsOnItsSide)
     EXPECT_EQ(sound[UnitSoundLevels::kLoudestFan][0], 0.0);   // the 63 Hz band is left out
 }
 
+// The cost detail adds up: the lines and the labour make the cost, the cost times the demo
+// multiplier rounded up to the next ten makes the list price.
+TEST_F(UnitPriceTest, CostDetailAddsUpToTheListPrice)
+{
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    Currency sum = price.labour;
+    for (const auto* lines : {&price.sections, &price.structure})
+        for (const UnitPrice::Line& line : *lines)
+            sum += line.price;
+    EXPECT_EQ(sum, price.cost);
+    EXPECT_EQ(price.labour, MultiplyCurrency(kLabourRate, price.labourHours));
+    EXPECT_EQ(ListPriceRules::RoundUpToTens(MultiplyCurrency(price.cost, kMultiplier)), price.listPrice);
+    EXPECT_GT(price.total, Currency());
+    EXPECT_GT(price.weight, 0.0);
+}
+
 TEST_F(UnitPriceTest, ResetDropsTheLastCosting)
 {
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));

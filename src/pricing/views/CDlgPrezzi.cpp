@@ -7,7 +7,9 @@
 #include "pricing/ListPriceRules.h"
 #include "pricing/PriceSession.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,6 +46,8 @@ constexpr int kTextEcodesignNo = 168043;
 constexpr int kTextSfpInt = 168044;
 constexpr int kTextSfpNotComputed = 168045;
 constexpr int kTextEurovent = 168052;
+constexpr int kTextWriteDetail = 168057;
+constexpr int kTextDetailWritten = 168058;
 
 constexpr int kDescriptionColumn = 0;
 constexpr int kPriceColumn = 1;
@@ -67,6 +71,8 @@ CDlgPrezzi::CDlgPrezzi(PriceSession& session, std::vector<CurrencyList::Item> cu
     auto* compute = new QPushButton(g_Language.GetText(kTextCompute), this);
     compute->setObjectName(QStringLiteral("compute"));
     connect(compute, &QPushButton::clicked, this, &CDlgPrezzi::Compute);
+    m_writeDetail = new QCheckBox(g_Language.GetText(kTextWriteDetail), this);
+    m_writeDetail->setObjectName(QStringLiteral("writeDetail"));
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("message"));
     m_message->setWordWrap(true);
@@ -77,7 +83,11 @@ CDlgPrezzi::CDlgPrezzi(PriceSession& session, std::vector<CurrencyList::Item> cu
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(BuildExtraPrices(), 1);
-    layout->addWidget(compute, 0, Qt::AlignRight);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(m_writeDetail);
+    actions->addStretch();
+    actions->addWidget(compute);
+    layout->addLayout(actions);
     layout->addWidget(m_message);
     Load(m_session.Terms());
     ShowPrice(m_session.CurrentPrice(), m_session.Terms());
@@ -220,6 +230,7 @@ bool CDlgPrezzi::Compute()
     }
     const UnitPrice price = m_session.Preview(terms);
     ShowPrice(price, terms);
+    WriteDetailIfAsked(price);
     emit PriceComputed(price);
     return true;
 }
@@ -239,8 +250,18 @@ bool CDlgPrezzi::Commit()
         }
         ShowError(m_session.CurrentPrice().error);   // the terms are kept; the unit has no price
     }
+    WriteDetailIfAsked(m_session.CurrentPrice());
     emit PriceComputed(m_session.CurrentPrice());
     return true;
+}
+
+void CDlgPrezzi::WriteDetailIfAsked(const UnitPrice& price)
+{
+    if (!m_writeDetail->isChecked())
+        return;
+    const QString file = m_session.WriteDetail(price);
+    if (!file.isEmpty())
+        ShowInfo(g_Language.GetText(kTextDetailWritten).arg(QDir::toNativeSeparators(file)));
 }
 
 QString CDlgPrezzi::CurrencyName() const { return m_currency->currentText(); }

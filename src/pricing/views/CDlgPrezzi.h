@@ -6,7 +6,8 @@
 // "Compute" prices the unit with the page's terms without keeping them; Commit (the sheet's OK)
 // writes them into the unit and prices it. Terms that cannot be used (a discount outside 0 to
 // below 100, a rate not above 0, an amount that is not a number) are refused with a message and
-// nothing is applied. The session and currency list are borrowed. UI thread only.
+// nothing is applied. With "write the cost detail" ticked, each price also writes its cost-detail
+// dump file. The session and currency list are borrowed. UI thread only.
 #include "offer/UnitPrice.h"
 #include "pricing/CurrencyList.h"
 #include "pricing/PriceTerms.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 class PriceSession;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -47,6 +49,8 @@ private:
     void OnCurrencyChanged(int index);
     void AddExtraLine(const przextra& line);
     QString CurrencyName() const;
+    // With "write the cost detail" ticked, the dump file of `price` (the user is told where).
+    void WriteDetailIfAsked(const UnitPrice& price);
     // The Ecodesign result with SFPint and its 2018 limit; empty for a unit that does not ask.
     static QString EcodesignText(const UnitPrice& price);
 
@@ -65,4 +69,5 @@ private:
     QLabel* m_ecodesign = nullptr;
     QLabel* m_eurovent = nullptr;
     QLabel* m_message = nullptr;
+    QCheckBox* m_writeDetail = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "data/CDatabases.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
+#include "pricing/CostDetailGrid.h"
 #include "pricing/CurrencyList.h"
 #include "pricing/ListPriceRules.h"
 #include "pricing/PriceSession.h"
@@ -20,7 +21,9 @@
 #include "pricing/views/CDlgPrezzi.h"
 #include "pricing/views/CDlgPrezziSheet.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,7 +93,8 @@ protected:
     RecordingSink m_sink;
     COvuDoc m_doc;
     UnitPrice m_before;
-    PriceSession m_session{*m_doc.GetOffer()};
+    QTemporaryDir m_dumps;
+    PriceSession m_session{*m_doc.GetOffer(), m_dumps.path()};
     std::unique_ptr<CDlgPrezziSheet> m_sheet;
 };
 
@@ -183,6 +187,17 @@ TEST_F(PricePageTest, CancelKeepsTheUnitAsItWas)
     EXPECT_NE(Shown("netPrice"), FormatCurrency(m_before.netPrice));
     m_sheet->reject();
     ExpectUnitUntouched();
+}
+
+TEST_F(PricePageTest, ComputeWritesTheCostDetailWhenAsked)
+{
+    Page().findChild<QCheckBox*>(QStringLiteral("writeDetail"))->setChecked(true);
+    Click("compute");
+    QFile dump(QDir(m_dumps.path()).filePath(QStringLiteral("offerdmp.txt")));   // an unsaved offer
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly)) << m_sink.shown.join("; ").toStdString();
+    const QString text = QString::fromUtf8(dump.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Total\t") + CostDetailGrid::AmountText(m_before.total))) << text.toStdString();
+    EXPECT_EQ(m_sink.messages.size(), 1);
 }
 
 TEST_F(PricePageTest, Screenshot)
