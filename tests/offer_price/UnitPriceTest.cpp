@@ -22,7 +22,9 @@
 #include "platform/NumberUtil.h"
 #include "sections/core/CBaseSect.h"
 #include "offer/OvuHints.h"
+#include "ui/CInfoBarModel.h"
 #include "ui/OvuMessages.h"
+#include "ui/UnitInfoTexts.h"
 #include "app/views/CMainFrame.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
@@ -328,6 +330,29 @@ TEST_F(UnitPriceTest, CostDetailAddsUpToTheListPrice)
     EXPECT_EQ(ListPriceRules::RoundUpToTens(MultiplyCurrency(price.cost, kMultiplier)), price.listPrice);
     EXPECT_GT(price.total, Currency());
     EXPECT_GT(price.weight, 0.0);
+}
+
+// The information bar shows the priced unit's weight and, for a unit that asks for it, its
+// Ecodesign result; the demo unit is supply-only with a filter, so its SFPint is computed.
+TEST_F(UnitPriceTest, InformationBarShowsWeightAndEcodesign)
+{
+    Unit().m_row.ECO = 1;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    ASSERT_GE(price.ecodesignLevel, 0);
+    CInfoBarModel bar(1.0);
+    UnitInfoTexts::Fill(Unit(), bar);
+    EXPECT_EQ(bar.Items()[CInfoBarModel::WeightItem].text, UnitInfoTexts::WeightText(Unit()));
+    EXPECT_TRUE(bar.Items()[CInfoBarModel::WeightItem].text.endsWith(QStringLiteral(" kg")));
+    EXPECT_EQ(bar.Items()[CInfoBarModel::EcodesignItem].text, UnitInfoTexts::EcodesignText(price.ecodesignLevel));
+    EXPECT_FALSE(bar.Items()[CInfoBarModel::EcodesignItem].text.isEmpty());
+    // A unit SFPint that was not computed is never compliant.
+    if (price.sfpInt <= 0.0)
+        EXPECT_EQ(price.ecodesignLevel, 0);
+    Unit().m_row.ECO = 0;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));
+    UnitInfoTexts::Fill(Unit(), bar);
+    EXPECT_TRUE(bar.Items()[CInfoBarModel::EcodesignItem].text.isEmpty());
 }
 
 TEST_F(UnitPriceTest, ResetDropsTheLastCosting)
