@@ -11,6 +11,7 @@
 #include "pricing/PriceMultipliers.h"
 #include "pricing/TransportPrice.h"
 #include "pricing/UnitEcodesign.h"
+#include "pricing/UnitPartPrices.h"
 #include "pricing/UnitSoundLevels.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/fans/CVentMandata.h"
@@ -45,7 +46,12 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     UnitPrice price;
     bom.clear();
     m_sectionHours = 0.0;
+    // The sections read their dampers' grid prices through the unit while it is priced.
+    const UnitPartPrices partPrices(m_unit);
+    const IPartPrices* previous = m_unit.GetPartPrices();
+    m_unit.SetPartPrices(&partPrices);
     PriceSections(price, bom);
+    m_unit.SetPartPrices(previous);
     PriceStructure(price);
     // No panelisation runs yet, so the weight is the sum of the section weights.
     price.weight = m_unit.GetMeasures().CalcWeight(m_unit, [] { return true; });

@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -56,6 +57,8 @@ struct MenuCase
     const char* text;
     const char* shortcut;
 };
+
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.command << " " << (c.path ? c.path : "null") << " " << (c.text ? c.text : "null") << " " << (c.shortcut ? c.shortcut : "null"); }
 
 class MainFrameMenuTest : public ::testing::TestWithParam<MenuCase>
 {
