@@ -156,3 +156,26 @@ TEST(AtomiserLengthTest, TheOutletHumidityIsComparedAsAPercentage)
     ASSERT_EQ(steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
     EXPECT_DOUBLE_EQ(steam->GetLength(), 650.0);
 }
+
+TEST(SteamSeparatorFoldsTest, PvcFinsTakeAtMostTwoFolds)
+{
+    CatalogueArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    AppSessions sessions(archive);
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 12, 10000));
+    CBaseSect* steam = unit.AddSection(kSteamHumidifier, -1);
+    ASSERT_NE(steam, nullptr);
+    // Three folds chosen with a galvanised separator stay; PVC fins then bring them to two.
+    ASSERT_EQ(steam->SetAccessoryValue(210, 565), 0);
+    steam->OnAccessoryChanged(210, 565);
+    EXPECT_EQ(steam->GetAccessoryValue(210), 565);
+    ASSERT_EQ(steam->SetAccessoryValue(80, 217), 0);
+    steam->OnAccessoryChanged(80, 217);
+    EXPECT_EQ(steam->GetAccessoryValue(210), 564);
+    // Three folds chosen on PVC fins become two at once.
+    ASSERT_EQ(steam->SetAccessoryValue(210, 565), 0);
+    steam->OnAccessoryChanged(210, 565);
+    EXPECT_EQ(steam->GetAccessoryValue(210), 564);
+}

@@ -36,6 +36,11 @@ constexpr int kAntifreezeAccessory = 82;
 constexpr int kAntifreezeValue = 221;
 constexpr int kHoseDefaultLength = 3;          // m of the single-solution brand
 constexpr double kLanceFrameWeight = 30.0;      // kg per m² of the lance frame across the part
+constexpr int kSeparatorAccessory = 80;
+constexpr int kFoldAccessory = 210;
+constexpr int kThreeFolds = 565;
+constexpr int kTwoFolds = 564;
+constexpr int kPvcFinSeparators[] = {217, 569, 568, 807};
 
 int AsInt(const QVariant& v, int fallback) { return v.isNull() ? fallback : v.toInt(); }
 
@@ -353,6 +358,17 @@ bool CUmidifVapore::ComputeTreatmentOutlet(QString& message)
         message = g_Language.GetText(kTextOutletOutOfRange);
         return true;
     }
+}
+
+void CUmidifVapore::OnAccessoryChanged(int accessory, int value)
+{
+    const int separator = GetAccessoryValue(kSeparatorAccessory);
+    const bool pvc = std::find(std::begin(kPvcFinSeparators), std::end(kPvcFinSeparators), separator)
+                     != std::end(kPvcFinSeparators);
+    if ((accessory == kSeparatorAccessory || accessory == kFoldAccessory) && pvc
+        && GetAccessoryValue(kFoldAccessory) == kThreeFolds)
+        SetAccessoryValue(kFoldAccessory, kTwoFolds);
+    CUmidificatore::OnAccessoryChanged(accessory, value);
 }
 
 bool CUmidifVapore::NeedsSelection() const

@@ -106,6 +106,8 @@ public:
 
     bool IsValid() const override;
     bool NeedsSelection() const;
+    // A separator with PVC fins takes at most two folds: three folds become two.
+    void OnAccessoryChanged(int accessory, int value) override;
     double GetLength() const override;
     double GetWeight() override;
     double GetPressureDrop() override;
