@@ -135,6 +135,26 @@ TEST_F(HumidifierUnitTest, SteamHumidificationKeepsTheMassBalance)
     EXPECT_TRUE(steam.IsValid());
 }
 
+TEST_F(HumidifierUnitTest, OnlyTheTwoSmallestSingleBrandProducersRunOn230Volt)
+{
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    steam.marca = CUmidifVapore::kSingleBrand;
+    steam.voltaggio = CUmidifVapore::k230Volt;
+    steam.tempin = 20.0;
+    steam.umrel = 30.0;
+    steam.portataVapore = 9.0;
+    QString message;
+    ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+    EXPECT_EQ(steam.codiceProduttore, QStringLiteral("ELMC 5230"));   // 2 x 5 kg/h
+    EXPECT_EQ(steam.voltaggio, CUmidifVapore::k230Volt);
+    steam.portataVapore = 72.0;   // 4 x 20 kg/h: a 400 V model
+    ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+    EXPECT_EQ(steam.codiceProduttore, QStringLiteral("ELMC 20"));
+    EXPECT_EQ(steam.voltaggio, CUmidifVapore::k400Volt);
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+}
+
 TEST_F(HumidifierUnitTest, EveryKindIsSizedTreatsTheAirIsPricedSavedAndReopened)
 {
     auto& steam = Add<CUmidifVapore>(kSteamHumidifier);

@@ -206,6 +206,7 @@ bool CUmidifVapore::SelectSingleBrand(QString& message)
     p.codiceDistributore = d.codice;
     p.codiceTubo = diameter == 25 ? QStringLiteral("TUBO25") : QStringLiteral("TUBO40");
     p.lunghezzaTubo = kHoseDefaultLength;
+    ApplyVoltage(p.codice);
     listaProduttori.push_back(p);
     listaDistributori.push_back(d);
     const auto row = ProducerCatalogue::Find(*rows, kListBrand + 10, p.potenza, false);
@@ -220,6 +221,17 @@ bool CUmidifVapore::SelectSingleBrand(QString& message)
     TakeDistributor(d);
     selezioneValida = true;
     return true;
+}
+
+void CUmidifVapore::ApplyVoltage(QString& code)
+{
+    if (voltaggio != k230Volt)
+        return;
+    // Only the two smallest single-brand producers are made for 230 V.
+    if (code == QLatin1String("ELMC 5") || code == QLatin1String("ELMC 10"))
+        code += QStringLiteral("230");
+    else
+        voltaggio = k400Volt;
 }
 
 bool CUmidifVapore::TakeProducer(int index, QString& message)

@@ -27,6 +27,8 @@ public:
     static constexpr int kProducer = 306;
     static constexpr int kCompressedAir = 558;
     static constexpr int kHighPressure = 606;
+    static constexpr int k400Volt = 0;        // `voltaggio`
+    static constexpr int k230Volt = 1;
     static constexpr int kListBrand = 1;      // `marca`
     static constexpr int kSingleBrand = 0;
     static constexpr double kProducerRiseLimit = 6.0;   // g/kg
@@ -125,6 +127,8 @@ protected:
 private:
     bool SelectListBrand(QString& message);
     bool SelectSingleBrand(QString& message);
+    // The 230 V model code of `code`; other models fall back to 400 V.
+    void ApplyVoltage(QString& code);
     void TakeDistributor(const infodistributore& d);
     SteamRequest MakeRequest() const;
     // Re-runs the stored choice after a load (our engines are local and deterministic).

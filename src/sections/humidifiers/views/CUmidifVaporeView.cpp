@@ -51,6 +51,11 @@ CUmidifVaporeView::CUmidifVaporeView(CUmidifVapore& section, CBaseView* grid, QW
     m_pBrand->addItem(QStringLiteral("AMSTRONG"), CUmidifVapore::kSingleBrand);
     m_pBrand->addItem(QStringLiteral("CAREL"), CUmidifVapore::kListBrand);
     m_pForm->addRow(g_Language.GetText(kTextBrand), m_pBrand);
+    m_pVoltage = new QComboBox(this);
+    m_pVoltage->setObjectName(QStringLiteral("voltaggio"));
+    m_pVoltage->addItem(QStringLiteral("400 Volt"), CUmidifVapore::k400Volt);
+    m_pVoltage->addItem(QStringLiteral("230 Volt"), CUmidifVapore::k230Volt);
+    m_pForm->addRow(QStringLiteral("V"), m_pVoltage);
     m_pControl = new QComboBox(this);
     m_pControl->setObjectName(QStringLiteral("tipoControllo"));
     for (int i = 0; i < 4; ++i)
@@ -76,6 +81,7 @@ CUmidifVaporeView::CUmidifVaporeView(CUmidifVapore& section, CBaseView* grid, QW
     connect(m_pProducers, &QComboBox::activated, this, &CUmidifVaporeView::OnProducerChosen);
     connect(m_pBrand, &QComboBox::activated, this, &CUmidifVaporeView::OnCalcola);
     connect(m_pControl, &QComboBox::activated, this, &CUmidifVaporeView::OnCalcola);
+    connect(m_pVoltage, &QComboBox::activated, this, &CUmidifVaporeView::OnCalcola);
     ShowSection();
 }
 
@@ -96,12 +102,15 @@ void CUmidifVaporeView::StoreControls()
     m_section.portataVapore = m_pSteam->value();
     m_section.marca = m_pBrand->currentData().toInt();
     m_section.tipoControllo = m_pControl->currentData().toInt();
+    m_section.voltaggio = m_pVoltage->currentData().toInt();
 }
 
 void CUmidifVaporeView::ShowSection()
 {
     const QSignalBlocker b1(m_pBrand);
     const QSignalBlocker b2(m_pControl);
+    const QSignalBlocker b3(m_pVoltage);
+    m_pVoltage->setCurrentIndex(m_pVoltage->findData(m_section.voltaggio));
     m_pTempIn->setValue(m_section.tempin);
     m_pRhIn->setValue(m_section.umrel);
     m_pSteam->setValue(m_section.portataVapore);
@@ -114,7 +123,8 @@ void CUmidifVaporeView::ShowSection()
     const bool steam = type == CUmidifVapore::kProducer || type == CUmidifVapore::kMainsSteam;
     m_pSteam->setEnabled(steam);
     m_pBrand->setVisible(type == CUmidifVapore::kProducer);
-    m_pControl->setVisible(type == CUmidifVapore::kProducer);
+    m_pControl->setVisible(type == CUmidifVapore::kProducer && m_section.marca == CUmidifVapore::kListBrand);
+    m_pVoltage->setVisible(type == CUmidifVapore::kProducer && m_section.marca == CUmidifVapore::kSingleBrand);
     m_pProducers->setVisible(type == CUmidifVapore::kProducer);
     m_pCalc->setVisible(type != CUmidifVapore::kPrepared);
     FillProducers();

@@ -49,6 +49,7 @@ private:
     QLabel* m_pOutlet = nullptr;
     QComboBox* m_pBrand = nullptr;
     QComboBox* m_pControl = nullptr;
+    QComboBox* m_pVoltage = nullptr;
     QComboBox* m_pProducers = nullptr;
     QLabel* m_pResult = nullptr;
     QLabel* m_pMessage = nullptr;
