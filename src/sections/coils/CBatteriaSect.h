@@ -96,13 +96,16 @@ protected:
     // The design defaults of kind `kind` on top of the stored-member defaults.
     void ApplyKindDefaults(const CoilKindPolicy& policy);
 
+    double UnitValue(const char* name, double fallback) const;
+    // Whether the coil treats the air in `season`: a cooling coil in summer, a heater in winter
+    // unless it is a second post-heater, and in summer when it post-heats.
+    bool WorksIn(TreatmentAir::Season season) const;
+    double PartAirFlow() const;   // m³/h of the unit part holding the coil
+
 private:
     const CBaseSect* PreviousOnDeck() const;
-    double UnitValue(const char* name, double fallback) const;
     double DropEliminatorAllowance() const;
-    bool WorksIn(TreatmentAir::Season season) const;
     void TakeOutcome(const CoilRatingRequest& request, const CoilRatingOutcome& outcome);
-    double PartAirFlow() const;   // m³/h of the unit part holding the coil
     // Old and incomplete rows: makers, fin pitches, tube codes, drop eliminators and heights
     // read as the current program writes them.
     void ApplyLegacyRules(bool fuoriTuttoMissing, bool stampaMissing);
