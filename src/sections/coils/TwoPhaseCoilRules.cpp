@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kTargetOutletTemp = 2;
+constexpr int kCopperTube = 0;
+constexpr int kCopperTubeAlt = 1;
 constexpr int kSteelTube = 4;
 constexpr int kStainlessTube = 2;
 constexpr int kStainless316Tube = 3;
@@ -36,17 +38,26 @@ bool SelectTubeOfMaterial(CoilSectionRow& row, int material)
     return true;
 }
 
+// Steam runs in P60 or P40 coils with steel tubes (stainless ones for very cold air); copper
+// tubes are replaced at once, as the view's fluid rule does.
 int CheckSteam(CoilSectionRow& row, double pressure)
 {
     if (pressure > TwoPhaseCoilRules::kSteamMaxPressure || row.Tlin > TwoPhaseCoilRules::kSteamMaxTemp ||
         row.Tgin < kMinAirTemp)
         return WaterCoilRating::kTextLiquidTemperatures;
+    if (row.TipoBatt == CoilGeometryLists::kP3012 || row.TipoBatt == CoilGeometryLists::kP30)
+        row.TipoBatt = CoilGeometryLists::kP60;
     const int material = CoilListItem{0, std::max(0, WaterCoilRating::TubeItem(row))}.Material();
     const bool hot = pressure > TwoPhaseCoilRules::kSteamSteelPressure || row.Tlin > TwoPhaseCoilRules::kSteamSteelTemp;
-    if (hot && material != kSteelTube && !SelectTubeOfMaterial(row, kSteelTube))
-        return WaterCoilRating::kTextTubeNotOffered;
-    if (!hot && row.Tgin < kColdAirSteam && material != kStainlessTube && material != kStainless316Tube &&
-        !SelectTubeOfMaterial(row, kStainlessTube))
+    const bool cold = row.Tgin < kColdAirSteam;
+    int wanted = material;
+    if (hot && material != kSteelTube)
+        wanted = kSteelTube;
+    else if (!hot && cold && material != kStainlessTube && material != kStainless316Tube)
+        wanted = kStainlessTube;
+    else if (material == kCopperTube || material == kCopperTubeAlt)
+        wanted = kSteelTube;
+    if (wanted != material && !SelectTubeOfMaterial(row, wanted))
         return WaterCoilRating::kTextTubeNotOffered;
     return 0;
 }
@@ -161,7 +172,6 @@ void CopyResults(const CoilRatingRequest& q, const CoilRatingResults& r, CoilSec
         side.PressioneCond = v(r.condensingPressure);
         side.PresEvap = v(r.evaporatingPressure);
         side.DiametroDistr = v(r.distributorDiameter);
-        side.CondensaEvap = v(r.condensate);
         return;
     }
     row.Sigla.replace(kWaterDesignation, kSteamDesignation);

@@ -12,7 +12,6 @@ struct TwoPhaseSide
     double Sottoraff = 0.0;       // K, subcooling
     double Dpliqc = 0.0;          // kPa, refrigerant-side pressure drop
     double DiametroDistr = 0.0;   // mm, distributor
-    double CondensaEvap = 0.0;    // kg/h of water condensed from the air
     short NCimp = 0;              // imposed circuits; 0 = chosen by the rater
 
     bool operator==(const TwoPhaseSide&) const = default;
