@@ -43,7 +43,7 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         view->SetFilter(filter);
         return {view, view};
     }
-    if (kind == kCoolingCoil || kind == kHeatingCoil) {
+    if (kind == kCoolingCoil || kind == kHeatingCoil || kind == kCondensingCoil || kind == kEvaporatingCoil) {
         auto* coil = dynamic_cast<CBatteriaSect*>(&section);
         const int currency = doc.GetOffer() ? doc.GetOffer()->m_row.IDValuta : 0;
         auto* view = new CBatteriaBaseView(*coil, AppCoilRatingEngine::Instance(), currency);
