@@ -13,6 +13,11 @@ struct HeatCase
     double deltaT, outletTemp, outletRh;
 };
 
+void PrintTo(const HeatCase& c, std::ostream* os)
+{
+    *os << c.name << ": " << c.powerKw << " kW on " << c.airFlow << " m3/h at " << c.inletTemp << " C/" << c.inletRh << " %";
+}
+
 class ElectricHeatingTest : public ::testing::TestWithParam<HeatCase>
 {
 };

@@ -69,6 +69,11 @@ struct SteamTubeCase
     int tubeMaterial;   // material of the tube the check leaves
 };
 
+void PrintTo(const SteamTubeCase& c, std::ostream* os)
+{
+    *os << c.name << ": " << c.pressure << " bar, " << c.tlin << " C";
+}
+
 class SteamTubeRulesTest : public ::testing::TestWithParam<SteamTubeCase> {};
 
 // 46.92 bar and 85.88 bar are the saturation pressures of steam at 260 °C and 300 °C
@@ -110,6 +115,8 @@ struct DxCheckCase
     std::function<void(CoilRatingRequest&)> change;
     int refused;
 };
+
+void PrintTo(const DxCheckCase& c, std::ostream* os) { *os << c.name; }
 
 class DxCheckTest : public ::testing::TestWithParam<DxCheckCase> {};
 
@@ -237,6 +244,11 @@ struct OrderCase
     double p3012, p60, p40;   // costs
     int chosen;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os)
+{
+    *os << c.name << ": costs " << c.p3012 << "/" << c.p60 << "/" << c.p40;
+}
 
 class TwoPhaseGeometryChoiceTest : public ::testing::TestWithParam<OrderCase> {};
 
