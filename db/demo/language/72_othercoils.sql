@@ -52,3 +52,8 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 98014, 'Batt
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 98017, 'Batteria di riscaldamento a condensazione', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 98014, 'Direct-expansion coil', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 98017, 'Condensing heating coil', '');
+
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 29170, 'L''unità non ha una seconda batteria di recupero con cui formare la coppia', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 166980, 'La differenza tra le temperature di ingresso delle due batterie deve superare 5 K', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 29170, 'The unit has no second recovery coil to pair this one with', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 166980, 'The inlet temperatures of the two coils must differ by more than 5 K', '');
