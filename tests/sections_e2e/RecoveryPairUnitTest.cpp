@@ -2,6 +2,7 @@
 // against a scripted rater (the request, the copying into both coils, failures that leave both
 // unrated) and against the program's coil rater; the pair's geometry rules.
 #include "offer/COffer.h"
+#include "offer/storage/COfferStore.h"
 #include "sections/coils/AppRecoveryCoilEngine.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/CoilGeometryLists.h"
@@ -184,6 +185,32 @@ TEST_F(RecoveryPairUnitTest, TheProgramsRaterRatesThePairOnItsLoop)
     EXPECT_LT(m_exhaust->Row().Tgout, 20.0);
     EXPECT_NEAR(m_supply->GetEfficiency(), (m_supply->Row().Tgout + 5.0) / 25.0, 0.01);
     EXPECT_NEAR(m_supply->Row().Potenza, m_exhaust->Row().Potenza, 0.02 * m_supply->Row().Potenza);
+}
+
+TEST_F(RecoveryPairUnitTest, APairComesBackFromTheOffersDatabaseRatedAsItWas)
+{
+    AppRecoveryCoilEngine engine;
+    CBatteriaRecuperoSect::PairInputs pair = m_supply->Pair();
+    pair.loopFlow = 1800.0;
+    pair.tolerance = 1;
+    m_supply->SetPairInputs(m_supply->Row(), pair);
+    ASSERT_TRUE(m_supply->RatePair(engine).rated);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reloaded;
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    ASSERT_EQ(reloaded.GetSectionCount(), 2);
+    const std::vector<const CBatteriaRecuperoSect*> saved{m_supply, m_exhaust};
+    for (int i = 0; i < 2; ++i) {
+        const auto* loaded = dynamic_cast<const CBatteriaRecuperoSect*>(reloaded.GetSectionAt(i));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(loaded->IsPairRated()) << i;
+        EXPECT_EQ(loaded->Row(), saved[static_cast<size_t>(i)]->Row()) << i;
+        EXPECT_EQ(loaded->Pair().side, saved[static_cast<size_t>(i)]->Pair().side) << i;
+        EXPECT_DOUBLE_EQ(loaded->Pair().loopFlow, saved[static_cast<size_t>(i)]->Pair().loopFlow) << i;
+        EXPECT_DOUBLE_EQ(loaded->GetEfficiency(), saved[static_cast<size_t>(i)]->GetEfficiency()) << i;
+    }
 }
 
 struct HeightCase

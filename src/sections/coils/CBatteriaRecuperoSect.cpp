@@ -1,12 +1,16 @@
 #include "sections/coils/CBatteriaRecuperoSect.h"
 
+#include "platform/CDBCmdBase.h"
 #include "platform/SitePressure.h"
+#include "sections/coils/AppRecoveryCoilEngine.h"
+#include "sections/coils/RecoveryCoilRow.h"
 #include "sections/coils/CoilListItem.h"
 #include "sections/coils/WaterCoilRating.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 
+#include <QDebug>
 #include <cmath>
 
 namespace {
@@ -95,14 +99,16 @@ RecoveryPairOutcome CBatteriaRecuperoSect::RatePair(IRecoveryCoilEngine& engine)
     RecoveryPairRequest q;
     q.supply = supply.SideOf();
     q.exhaust = exhaust.SideOf();
-    q.glycolPercent = m_row.PercGlicole;
-    q.glycolType = m_row.TipoGlic;
-    q.liquidDpMax = m_row.TipoCircuiti == 0 ? m_row.CIRCUITIDPMAX : 0.0;
-    q.loopFlow = m_pair.loopFlow;
-    q.minEfficiency = m_pair.minEfficiency;
-    q.tolerance = m_pair.tolerance;
-    q.safety = m_row.safety;
-    q.summerCase = m_pair.summerCase;
+    // The loop belongs to the pair: its inputs are the supply coil's, whichever coil asks.
+    const CoilSectionRow& loop = supply.m_row;
+    q.glycolPercent = loop.PercGlicole;
+    q.glycolType = loop.TipoGlic;
+    q.liquidDpMax = loop.TipoCircuiti == 0 ? loop.CIRCUITIDPMAX : 0.0;
+    q.loopFlow = supply.m_pair.loopFlow;
+    q.minEfficiency = supply.m_pair.minEfficiency;
+    q.tolerance = supply.m_pair.tolerance;
+    q.safety = loop.safety;
+    q.summerCase = supply.m_pair.summerCase != 0;
     q.sitePressure = SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0));
     const RecoveryPairOutcome outcome = RecoveryPairRating(engine).Rate(q);
     if (!outcome.rated) {
@@ -161,4 +167,54 @@ void CBatteriaRecuperoSect::TakeResults(const RecoveryCoilSideResults& r, const 
     m_bCalcolata = true;
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
+}
+
+bool CBatteriaRecuperoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
+{
+    if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, db))
+        return false;
+    m_nIdSezOfferta = idSezOfferta;
+    RecoveryCoilRow row;
+    row.coil = m_row;
+    row.side = m_pair.side;
+    row.loopFlow = m_pair.loopFlow;
+    row.minEfficiency = m_pair.minEfficiency;
+    row.tolerance = m_pair.tolerance;
+    row.summerCase = m_pair.summerCase;
+    row.summerTemp = m_pair.summerTemp;
+    row.summerRh = m_pair.summerRh;
+    QStringList columns{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")};
+    columns << RecoveryCoilRow::Columns();
+    QVariantList values{idOfferRighe, idSezOfferta};
+    values << row.Values();
+    return db.ExecuteSQL(RowBinding::InsertSql(QString::fromLatin1(RecoveryCoilRow::kTable), columns), values);
+}
+
+bool CBatteriaRecuperoSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, QStringLiteral("SELECT * FROM SEZIONE_BATTERIERECUPERO WHERE IDSezOfferta = ? ORDER BY IDBatteriaRecupero"),
+                      {idSezOfferta})) {
+        error = QStringLiteral("Unable to load coils info: the recovery coil row cannot be read.");
+        return false;
+    }
+    if (q.IsEOF()) {
+        error = QStringLiteral("Unable to load coils info: SEZIONE_BATTERIERECUPERO holds no row of the coil.");
+        return false;
+    }
+    RecoveryCoilRow row;
+    row.coil = m_row;
+    row.Read(q);
+    m_nIdSezOfferta = idSezOfferta;
+    m_row = row.coil;
+    m_pair = {row.side, row.loopFlow, row.minEfficiency, row.tolerance, row.summerCase, row.summerTemp, row.summerRh};
+    m_bCalcolata = false;
+    CBatteriaRecuperoSect* partner = FindPartner();
+    if (!partner || partner->GetPosition() > GetPosition() || m_row.Ranghi == 0)
+        return true;
+    AppRecoveryCoilEngine engine;
+    if (!RatePair(engine).rated)
+        qWarning().noquote() << QStringLiteral("The recovery pair of section %1 cannot be rated again: it must be rated "
+                                               "in its view.").arg(m_nPosition);
+    return true;
 }

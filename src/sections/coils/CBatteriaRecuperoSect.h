@@ -25,7 +25,7 @@ public:
         double loopFlow = 0.0;         // l/h (PORTATALIQVER); 0 = balanced by the rater
         double minEfficiency = 0.0;    // %
         int tolerance = 0;             // 0 to 2
-        bool summerCase = false;       // rate the summer case too (VERIFICA)
+        int summerCase = 0;            // 1: rate the summer case too (VERIFICA)
         double summerTemp = 0.0;       // °C, summer inlet of this coil
         double summerRh = 0.0;         // %
     };
@@ -43,6 +43,11 @@ public:
     // Rates the pair this coil belongs to and fills both coils; on any failure neither is
     // rated. The outcome carries the messages to show.
     RecoveryPairOutcome RatePair(IRecoveryCoilEngine& engine);
+
+    // --- CBaseSect --------------------------------------------------------------------------
+    // The coil's inputs are always stored; the second coil of a pair loaded rates the pair again.
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
 
 private:
     RecoveryPairSide SideOf() const;
