@@ -3,8 +3,10 @@
 #include "app/COvuDoc.h"
 #include "sections/coils/AppCoilRatingEngine.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/views/CBatteriaElettricaView.h"
+#include "sections/coils/views/CBatteriaRecuperoView.h"
 #include "sections/coils/views/CBatteriaBaseView.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
@@ -47,6 +49,10 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         auto* coil = dynamic_cast<CBatteriaSect*>(&section);
         const int currency = doc.GetOffer() ? doc.GetOffer()->m_row.IDValuta : 0;
         auto* view = new CBatteriaBaseView(*coil, AppCoilRatingEngine::Instance(), currency);
+        return {view, view};
+    }
+    if (kind == kRecoveryCoil) {
+        auto* view = new CBatteriaRecuperoView(static_cast<CBatteriaRecuperoSect&>(section));
         return {view, view};
     }
     if (kind == kElectricCoil) {
