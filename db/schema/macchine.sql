@@ -645,3 +645,12 @@ CREATE TABLE BATTELETTRICHE_PER_MACCHINA (
   IDBATTERIA INTEGER NOT NULL,
   PRIMARY KEY (IDMACCHINA, IDBATTERIA)
 );
+
+-- Agencies of the company (the remote-project dialog lists their shared projects): key, name,
+-- the 4-character agency code of the cloud keys, and the company (-1: every company).
+CREATE TABLE AGENZIE (
+  IDAGENZIA INTEGER PRIMARY KEY,
+  DESCRIZIONE TEXT NOT NULL,
+  CODAGENZIA VARCHAR(4) NOT NULL,
+  COMPANY INTEGER NOT NULL DEFAULT -1
+);

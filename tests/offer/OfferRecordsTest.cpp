@@ -159,6 +159,13 @@ TEST_P(OfferRecordsTest, SectionAndExtraSectionRowsRoundTrip)
     OffertaSezioniRow section;
     OffertaSezioniRow::Fields(section, Filler(GetParam().nulls));
     section.IDOfferRighe = static_cast<int>(idRow);
+    if (section.IDSEZOWNER) {   // an inner part names an owner row, here of another unit
+        OffertaSezioniRow owner;
+        owner.IDOfferRighe = static_cast<int>(m_db.AddUnit(m_db.AddOffer(2026, 2), 1));
+        section.IDSEZOWNER = static_cast<int>(Session().InsertAndGetMaxId(
+            RowBinding::InsertSql(OffertaSezioniRow::kTable, OffertaSezioniRow::Columns()), owner.Values(),
+            OffertaSezioniRow::kKey));
+    }
     section.IDSezOfferta = static_cast<int>(Session().InsertAndGetMaxId(
         RowBinding::InsertSql(OffertaSezioniRow::kTable, OffertaSezioniRow::Columns()), section.Values(),
         OffertaSezioniRow::kKey));
