@@ -8,6 +8,7 @@
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/IRecoveryCoilEngine.h"
 #include "sections/core/SectionKind.h"
+#include "sizing/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"
@@ -211,6 +212,20 @@ TEST_F(RecoveryPairUnitTest, APairComesBackFromTheOffersDatabaseRatedAsItWas)
         EXPECT_DOUBLE_EQ(loaded->Pair().loopFlow, saved[static_cast<size_t>(i)]->Pair().loopFlow) << i;
         EXPECT_DOUBLE_EQ(loaded->GetEfficiency(), saved[static_cast<size_t>(i)]->GetEfficiency()) << i;
     }
+}
+
+TEST_F(RecoveryPairUnitTest, TheSupplyCoilWarmsTheWinterAirByItsEfficiency)
+{
+    AppRecoveryCoilEngine engine;
+    ASSERT_TRUE(m_supply->RatePair(engine).rated);
+    const UnitTreatmentResult pass = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter, {-5.0, 80.0, 5000.0});
+    ASSERT_EQ(pass.steps.size(), 2u);
+    ASSERT_TRUE(pass.steps[0].treated) << pass.messages.join("; ").toStdString();
+    // t2 = t1 + ε (t3 - t1) with the exhaust inlet t3 = 20 °C; the humidity ratio is kept
+    EXPECT_NEAR(pass.steps[0].outlet.temp, -5.0 + m_supply->GetEfficiency() * 25.0, 1e-9);
+    EXPECT_LT(pass.steps[0].outlet.humidity, 80.0);
+    EXPECT_GT(pass.steps[0].capacity, 0.0);
+    EXPECT_FALSE(pass.steps[1].treated);   // the exhaust coil's air is not the supply air
 }
 
 struct HeightCase

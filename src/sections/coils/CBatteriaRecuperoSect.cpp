@@ -3,6 +3,7 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/SitePressure.h"
 #include "sections/coils/AppRecoveryCoilEngine.h"
+#include "sections/coils/ElectricHeating.h"
 #include "sections/coils/RecoveryCoilRow.h"
 #include "sections/coils/CoilListItem.h"
 #include "sections/coils/WaterCoilRating.h"
@@ -217,4 +218,24 @@ bool CBatteriaRecuperoSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString
         qWarning().noquote() << QStringLiteral("The recovery pair of section %1 cannot be rated again: it must be rated "
                                                "in its view.").arg(m_nPosition);
     return true;
+}
+
+TreatmentStep CBatteriaRecuperoSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season)
+{
+    TreatmentStep step = TreatmentStep::PassThrough(inlet);
+    const CBatteriaRecuperoSect* partner = FindPartner();
+    const bool winter = season == TreatmentAir::Season::Winter;
+    if (m_pair.side != kSupplySide || !partner || (!winter && m_pair.summerCase == 0))
+        return step;
+    if (!m_bCalcolata) {
+        step.ok = false;
+        step.message = QStringLiteral("%1 %2 is not rated: the air passes it untreated.").arg(m_nPosition).arg(m_strName);
+        return step;
+    }
+    const double exhaustInlet = winter ? partner->Row().Tgin : partner->Pair().summerTemp;
+    step.treated = true;
+    step.outlet.temp = inlet.temp + m_dEfficiency * (exhaustInlet - inlet.temp);
+    step.outlet.humidity = ElectricHeating::HumidityAtSameRatio(inlet.temp, inlet.humidity, step.outlet.temp);
+    step.capacity = ElectricHeating::PowerOf(step.outlet.temp - inlet.temp, inlet.airFlow);
+    return step;
 }

@@ -48,6 +48,10 @@ public:
     // The coil's inputs are always stored; the second coil of a pair loaded rates the pair again.
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    // The supply coil of a rated pair warms (winter) or cools (summer case) the supply air by its
+    // efficiency towards the exhaust inlet of the season, at an unchanged humidity ratio; the
+    // exhaust coil's air is not the supply air and passes untreated.
+    TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
 
 private:
     RecoveryPairSide SideOf() const;

@@ -21,6 +21,21 @@ std::optional<double> DeltaT(double powerKw, double airFlow)
     return RoundTo(2, powerKw * kKcalPerKw / (airFlow * kAirDensity * kAirSpecificHeat));
 }
 
+double PowerOf(double deltaT, double airFlow)
+{
+    return deltaT * airFlow * kAirDensity * kAirSpecificHeat / kKcalPerKw;
+}
+
+double HumidityAtSameRatio(double inletTemp, double inletRh, double outletTemp)
+{
+    if (inletRh == 0.0)
+        return 0.0;
+    const CGas air;
+    const double x = air.GetHumidityRatio(inletTemp, inletRh, kTreatmentPressure) / 1000.0;
+    const double pv = x * kTreatmentPressure * 100.0 / (x + air.GetVapourGasMassRatio());
+    return RoundTo(2, 100.0 * pv / air.GetSaturationPressure(outletTemp));
+}
+
 std::optional<Outlet> Heat(double powerKw, double airFlow, double inletTemp, double inletRh)
 {
     const std::optional<double> rise = DeltaT(powerKw, airFlow);
@@ -29,12 +44,7 @@ std::optional<Outlet> Heat(double powerKw, double airFlow, double inletTemp, dou
     Outlet outlet;
     outlet.deltaT = *rise;
     outlet.temp = inletTemp + *rise;
-    if (inletRh == 0.0)
-        return outlet;
-    const CGas air;
-    const double x = air.GetHumidityRatio(inletTemp, inletRh, kTreatmentPressure) / 1000.0;
-    const double pv = x * kTreatmentPressure * 100.0 / (x + air.GetVapourGasMassRatio());
-    outlet.humidity = RoundTo(2, 100.0 * pv / air.GetSaturationPressure(outlet.temp));
+    outlet.humidity = HumidityAtSameRatio(inletTemp, inletRh, outlet.temp);
     return outlet;
 }
 
