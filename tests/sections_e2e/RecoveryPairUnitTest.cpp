@@ -186,6 +186,9 @@ TEST_F(RecoveryPairUnitTest, TheProgramsRaterRatesThePairOnItsLoop)
     EXPECT_LT(m_exhaust->Row().Tgout, 20.0);
     EXPECT_NEAR(m_supply->GetEfficiency(), (m_supply->Row().Tgout + 5.0) / 25.0, 0.01);
     EXPECT_NEAR(m_supply->Row().Potenza, m_exhaust->Row().Potenza, 0.02 * m_supply->Row().Potenza);
+    // the Ecodesign figure of both coils is the pair's one, in per cent
+    EXPECT_GT(m_supply->GetRecoveryEfficiency(0), 0.0);
+    EXPECT_DOUBLE_EQ(m_supply->GetRecoveryEfficiency(0), m_exhaust->GetRecoveryEfficiency(0));
 }
 
 TEST_F(RecoveryPairUnitTest, APairComesBackFromTheOffersDatabaseRatedAsItWas)

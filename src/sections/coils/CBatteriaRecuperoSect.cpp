@@ -120,6 +120,7 @@ RecoveryPairOutcome CBatteriaRecuperoSect::RatePair(IRecoveryCoilEngine& engine)
     const RecoveryCoilResults* summer = outcome.summer ? &*outcome.summer : nullptr;
     supply.TakeResults(outcome.winter.supply, summer ? &summer->supply : nullptr, q.supply);
     exhaust.TakeResults(outcome.winter.exhaust, summer ? &summer->exhaust : nullptr, q.exhaust);
+    supply.m_dEfficiencyAlt = exhaust.m_dEfficiencyAlt = outcome.winter.secondEfficiency.value_or(0.0);
     return outcome;
 }
 
@@ -238,4 +239,11 @@ TreatmentStep CBatteriaRecuperoSect::TreatAir(const TreatmentAir& inlet, Treatme
     step.outlet.humidity = ElectricHeating::HumidityAtSameRatio(inlet.temp, inlet.humidity, step.outlet.temp);
     step.capacity = ElectricHeating::PowerOf(step.outlet.temp - inlet.temp, inlet.airFlow);
     return step;
+}
+
+double CBatteriaRecuperoSect::GetRecoveryEfficiency(int) const
+{
+    if (!m_bCalcolata)
+        return 0.0;
+    return (m_dEfficiencyAlt > 0.0 ? m_dEfficiencyAlt : m_dEfficiency) * 100.0;
 }

@@ -52,6 +52,10 @@ public:
     // efficiency towards the exhaust inlet of the season, at an unchanged humidity ratio; the
     // exhaust coil's air is not the supply air and passes untreated.
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
+    bool IsRecoveryCoil() const override { return true; }
+    // %, the figure the Ecodesign rules ask for: the pair's efficiency with dry, balanced air
+    // (the coil's own side when the rater gives none); 0 while the pair is not rated.
+    double GetRecoveryEfficiency(int) const override;
 
 private:
     RecoveryPairSide SideOf() const;
@@ -62,6 +66,7 @@ private:
     PairInputs m_pair;
     bool m_bCalcolata = false;
     double m_dEfficiency = 0.0;
+    double m_dEfficiencyAlt = 0.0;   // fraction, dry balanced air
     double m_dTgOutSummer = 0.0;
     double m_dUmOutSummer = 0.0;
 };
