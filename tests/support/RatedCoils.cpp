@@ -43,10 +43,13 @@ void RatedCoils::Adopt(COffer& unit)
         CBatteriaSect* coil = WaterCoil(unit.GetSectionAt(i));
         if (!coil || coil->IsRated())
             continue;
-        // the demo catalogue's nominal lengths: 600 mm direct expansion and cooling, 500 mm
-        // condensing, 400 mm heating
+        // 245 + 155 = 400 mm heating; 300 + 45 + 255 = 600 mm cooling (eliminator 1, one bend);
+        // the condensing and direct-expansion coils to the demo catalogue's 500 and 600 mm
         const int kind = coil->GetKind();
-        AdoptWithLength(coil, kind == kCondensingCoil ? 500.0 : kind == kHeatingCoil ? 400.0 : 600.0);
+        if (kind == kCondensingCoil || kind == kEvaporatingCoil)
+            AdoptWithLength(coil, kind == kCondensingCoil ? 500.0 : 600.0);
+        else
+            AdoptDemoRating(coil, coil->GetMode() == CBatteriaSect::kHeatingMode ? 245.0 : 300.0);
     }
 }
 
