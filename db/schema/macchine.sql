@@ -665,6 +665,24 @@ CREATE TABLE [TESTE ATOMIZZATRICI] (
   ALTEZZA INTEGER NOT NULL
 );
 
+-- Electric heaters: the heater face of a unit size (mm), the heaters allowed for a size and the
+-- heater types by power (kW) and number of stages.
+CREATE TABLE [BATTERIE ELETTRICHE] (
+  IDMACCHINA INTEGER PRIMARY KEY,
+  B INTEGER NOT NULL,
+  H INTEGER NOT NULL
+);
+CREATE TABLE TIPI_BATTERIE_ELETTRICHE (
+  IDBATTERIA INTEGER PRIMARY KEY,
+  KW DOUBLE PRECISION NOT NULL,
+  NSTADI SMALLINT NOT NULL
+);
+CREATE TABLE BATTELETTRICHE_PER_MACCHINA (
+  IDMACCHINA INTEGER NOT NULL,
+  IDBATTERIA INTEGER NOT NULL,
+  PRIMARY KEY (IDMACCHINA, IDBATTERIA)
+);
+
 -- Agencies of the company (the remote-project dialog lists their shared projects): key, name,
 -- the 4-character agency code of the cloud keys, and the company (-1: every company).
 CREATE TABLE AGENZIE (

@@ -2,7 +2,11 @@
 
 #include "app/COvuDoc.h"
 #include "sections/coils/AppCoilRatingEngine.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/views/CBatteriaElettricaView.h"
+#include "sections/coils/views/CBatteriaRecuperoView.h"
 #include "sections/coils/views/CBatteriaBaseView.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
@@ -44,10 +48,18 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         view->SetFilter(filter);
         return {view, view};
     }
-    if (kind == kCoolingCoil || kind == kHeatingCoil) {
+    if (kind == kCoolingCoil || kind == kHeatingCoil || kind == kCondensingCoil || kind == kEvaporatingCoil) {
         auto* coil = dynamic_cast<CBatteriaSect*>(&section);
         const int currency = doc.GetOffer() ? doc.GetOffer()->m_row.IDValuta : 0;
         auto* view = new CBatteriaBaseView(*coil, AppCoilRatingEngine::Instance(), currency);
+        return {view, view};
+    }
+    if (kind == kRecoveryCoil) {
+        auto* view = new CBatteriaRecuperoView(static_cast<CBatteriaRecuperoSect&>(section));
+        return {view, view};
+    }
+    if (kind == kElectricCoil) {
+        auto* view = new CBatteriaElettricaView(static_cast<CBatteriaElettricaSect&>(section));
         return {view, view};
     }
     auto* view = new CBaseView;
