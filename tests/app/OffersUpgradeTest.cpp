@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace VersionTestSupport;
 
@@ -211,6 +212,8 @@ TEST_F(OffersUpgradeTest, ADatabaseAtTheTargetIsLeftAlone)
 
 struct RefusedCase { const char* name; QStringList statements; const char* error; };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.error ? c.error : "null"); }
+
 class OffersUpgradeRefusedTest : public OffersUpgradeTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(OffersUpgradeRefusedTest, SaysWhyAndChangesNothing)
@@ -275,6 +278,8 @@ struct RequestCase
     int updatedAfter;     // -1: still absent
     const char* versionAfter;
 };
+
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.overwritten << " " << c.updated << " " << c.brokenSteps; }
 
 class UpgradeRequestTest : public OffersUpgradeTest, public ::testing::WithParamInterface<RequestCase> {};
 

@@ -15,6 +15,7 @@
 #include "support/RecordingSink.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -73,6 +74,8 @@ struct RecordCase
     SqlDialect dialect;
     bool nulls;   // leave every field that may be null without a value
 };
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.nulls; }
 
 class OfferRecordsTest : public ::testing::TestWithParam<RecordCase>
 {
