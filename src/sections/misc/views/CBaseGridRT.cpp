@@ -23,12 +23,12 @@
 
 namespace {
 
-constexpr int kLengthTextId = 90110;
-constexpr int kAirFlowTextId = 15030;
-constexpr int kSizingFlowTextId = 15035;
+constexpr int kLengthTextId = 801810;       // "Length (mm)"
+constexpr int kAirFlowTextId = 801811;      // "Air flow (m³/h)"
+constexpr int kSizingFlowTextId = 801812;   // "Damper sizing air flow (m³/h)"
 constexpr int kVerticalTextId = 14875;
-constexpr int kFirstStateTextId = 47890;
-constexpr int kSecondStateTextId = 47900;
+constexpr int kFirstStateTextId = 801813;   // the summer design state of the box's air
+constexpr int kSecondStateTextId = 801814;  // the winter design state
 constexpr int kLargeSizeNumber = 18;
 constexpr double kWideInnerWidth = 3350.0;   // mm
 constexpr int kHintReloadBox1 = 36;           // hints of the mixing-box views that reload the page
