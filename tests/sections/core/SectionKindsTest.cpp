@@ -164,7 +164,8 @@ TEST_P(SectionKindsTest, LoadsItsCatalogueDataAndIsValid)
     ASSERT_EQ(length.size(), 1);
     RatedCoils::Adopt(m_unit);   // a water coil counts as valid once rated
     EXPECT_TRUE(s->IsValid());
-    EXPECT_DOUBLE_EQ(s->GetLength(), length.first());
+    if (c.kind != kUvTunnel)   // the tunnel's length is 1200 mm and two corners (TunnelTest)
+        EXPECT_DOUBLE_EQ(s->GetLength(), length.first());
     const QList<int> labourRows = CatalogueInts("SELECT IDTEMPO FROM [TEMPI MANODOPERA] WHERE IDSEZIONE = ?", {c.kind});
     EXPECT_EQ(s->LabourTimes().size(), static_cast<size_t>(labourRows.size()));
     if (c.kind >= kMixingBox1 && c.kind <= kMixingBox3)
