@@ -3,12 +3,14 @@
 #include "data/CLanguage.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "platform/TextUtil.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/MixingBoxPriceItems.h"
 
 #include <QDebug>
+#include <array>
 #include <algorithm>
 #include <cmath>
 
@@ -392,3 +394,103 @@ void CCamereMiscela::FindTableRow(int, bool)
 }
 
 void CCamereMiscela::BuildPriceItems() { MixingBoxPriceItems(*this).Build(); }
+
+namespace {
+
+constexpr int kOneBoxDamperTemplate = 101050;
+constexpr int kDamperTemplate = 100435;
+constexpr int kReturnDamperTemplate = 100437;
+constexpr int kThreeBoxDamperTemplate = 99070;
+constexpr int kRecirculationTemplate = 99080;
+constexpr int kExhaustTemplate = 99090;
+constexpr int kManualControlText = 11560;
+constexpr int kNoManualControlText = 11570;
+constexpr int kDoubleDoorText = 12036;
+constexpr int kHeatedDamperMaterialText = 168326;
+constexpr std::array<int, 5> kMaterialTexts{11630, 11640, 11641, 11642, 11643};
+constexpr int kHeatedDamper = 6;
+constexpr int kOwnControlAccessory = 24, kOwnControlManual = 57;
+constexpr int kPartControlAccessory = 125, kPartControlManual = 326;
+constexpr int kRecirculationControlAccessory = 126, kRecirculationControlManual = 328;
+
+int DescriptionCode(int marker, const QString& templ)
+{
+    qsizetype end = marker + 2;
+    while (end < templ.size() && templ[end].isDigit())
+        ++end;
+    return templ.mid(marker + 2, end - marker - 2).toInt();
+}
+
+} // namespace
+
+// A damper's description: its material, "N°count size" and air flow in the template's places.
+QString CCamereMiscela::DamperText(int templateId, const CCamereMiscela& part) const
+{
+    const PanelDivisionInfo& d = part.m_panelDivision;
+    const std::optional<double> material =
+        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("MATSERR"), m_nPosition) : std::nullopt;
+    const int code = material ? static_cast<int>(*material) : 1;
+    QString materialText;
+    if (d.m_nDamperType == kHeatedDamper)
+        materialText = g_PrintLanguage.GetText(kHeatedDamperMaterialText);
+    else if (code >= 1 && code <= static_cast<int>(kMaterialTexts.size()))
+        materialText = g_PrintLanguage.GetText(kMaterialTexts[static_cast<size_t>(code - 1)]);
+    QString text = g_PrintLanguage.GetText(templateId);
+    ReplaceFirst(text, QStringLiteral("(V1)"), materialText);
+    ReplaceFirst(text, QStringLiteral("(V2)"), QStringLiteral("N°%1 %2").arg(d.m_nCount).arg(d.m_strText));
+    ReplaceFirst(text, QStringLiteral("(V3)"), QString());
+    ReplaceFirst(text, QStringLiteral("(V4)"), QString::number(part.m_air.sizingFlow, 'f', 0));
+    return text;
+}
+
+QString CCamereMiscela::ControlText(bool manual) const
+{
+    return g_PrintLanguage.GetText(manual ? kManualControlText : kNoManualControlText);
+}
+
+QString CCamereMiscela::GetDescriptionValues(int marker, const QString& templ) const
+{
+    const QString blank = QStringLiteral(" ");
+    const bool ownDamper = GetAccessoryValue(kDamperTypeAccessory) != kNoDamperValue;
+    const CCamereMiscela* ret = m_pRipresa.get();
+    const CCamereMiscela* exhaust = m_pEspulsione.get();
+    const bool returnDamper = ret && m_nKind == kMixingBox2 && HasDamperOfType(ret, kThreeBoxTypeAccessory, kThreeBoxNoDamperValue);
+    const bool recirculation = ret && m_nKind == kMixingBox3 &&
+                               ret->GetAccessoryValue(kRecirculationTypeAccessory) != kNoRecirculationValue;
+    const bool exhaustDamper = HasDamperOfType(exhaust, kThreeBoxTypeAccessory, kThreeBoxNoDamperValue);
+    const bool threeBoxDamper = GetAccessoryValue(kThreeBoxTypeAccessory) != kThreeBoxNoDamperValue;
+    switch (DescriptionCode(marker, templ)) {
+    case 1:
+        return ownDamper && m_nKind != kMixingBox3
+                   ? DamperText(m_nKind == kMixingBox1 ? kOneBoxDamperTemplate : kDamperTemplate, *this)
+                   : blank;
+    case 2:
+        return returnDamper ? DamperText(kReturnDamperTemplate, *ret) : blank;
+    case 3:
+        return m_nKind == kMixingBox3 ? QString() : blank;
+    case 4:
+        return m_nKind == kMixingBox3 && threeBoxDamper ? DamperText(kThreeBoxDamperTemplate, *this) : blank;
+    case 5:
+        return recirculation ? DamperText(kRecirculationTemplate, *ret) : blank;
+    case 6:
+        return exhaustDamper ? DamperText(kExhaustTemplate, *exhaust) : blank;
+    case 11:
+        return ownDamper ? ControlText(GetAccessoryValue(kOwnControlAccessory) == kOwnControlManual) : blank;
+    case 22:
+        return returnDamper ? ControlText(ret->GetAccessoryValue(kPartControlAccessory) == kPartControlManual) : blank;
+    case 41:
+        return threeBoxDamper ? ControlText(GetAccessoryValue(kPartControlAccessory) == kPartControlManual) : blank;
+    case 51:
+        return ret && ret->GetAccessoryValue(kRecirculationTypeAccessory) == kRecirculationDamperValue
+                   ? ControlText(ret->GetAccessoryValue(kRecirculationControlAccessory) == kRecirculationControlManual)
+                   : blank;
+    case 66:
+        return exhaustDamper ? ControlText(exhaust->GetAccessoryValue(kPartControlAccessory) == kPartControlManual) : blank;
+    case 99:
+        return HasDoubleDoor(false) ? g_PrintLanguage.GetText(kDoubleDoorText) : blank;
+    case 150:
+        return g_PrintLanguage.GetText(m_nNameTextId);
+    default:
+        return CBaseSect::GetDescriptionValues(marker, templ);
+    }
+}

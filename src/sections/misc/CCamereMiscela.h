@@ -90,6 +90,10 @@ public:
 
     MixingBoxAir m_air;
 
+    // The description values in the print language: the dampers' texts (1, 2, 4, 5, 6: material,
+    // count and size, air flow), their manual control (11, 22, 41, 51, 66), the double door (99)
+    // and the box's name (150); other codes as the base. Rendering changes nothing.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
     // Row 98 of the section attenuations for a box with a damper of its own, plus row 99 for a
     // rain grille on any of its dampers.
     void FindTableRow(int key, bool add) override;
@@ -111,6 +115,8 @@ private:
     static bool IsTopWall(int location);
     bool IsFrontBeforeAnotherSection() const;
     bool HasGrilleOnAPart() const;
+    QString DamperText(int templateId, const CCamereMiscela& part) const;
+    QString ControlText(bool manual) const;
     void SizeDampers();
     void SizePart(CCamereMiscela& part, int location, int type, int mode, double flow);
 

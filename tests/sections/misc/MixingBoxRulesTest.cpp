@@ -1,6 +1,7 @@
 // The damper rules of the mixing box, worked by hand: the sizing flow of a one-damper box, the
 // SERR50 test at exactly 55 % of the flow at 2.75 m/s, the damper weight at 16 kg/m², and on the
 // demo archive the fixed pressure drops by kind and the box that carries no air.
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "sections/core/PanelDivisionInfo.h"
 #include "sections/core/SectionKind.h"
@@ -150,4 +151,25 @@ TEST_F(MixingBoxSectionTest, AttenuationByDamperAndGrille)
     ASSERT_EQ(one->SetAccessoryValue(CCamereMiscela::kDamperTypeAccessory, CCamereMiscela::kNoDamperValue), 0);
     one->CheckSection(false);
     EXPECT_DOUBLE_EQ(one->GetAttenuation()[1], 5.2);
+}
+
+// The damper's description in the print language, from the demo texts: material of the unit's
+// damper material code, count and size, sizing air flow; a blank without a damper.
+TEST_F(MixingBoxSectionTest, DamperDescriptionInThePrintLanguage)
+{
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    m_unit.m_row.PrintScaledPrn = 2;   // aluminium
+    auto* box = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox1, -1));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->CheckSection(false));
+    const PanelDivisionInfo& d = box->GetPanelDivision();
+    const QString expected = QStringLiteral("Damper in aluminium N°%1 %2, air flow %3 m³/h")
+                                 .arg(d.m_nCount)
+                                 .arg(d.m_strText)
+                                 .arg(QString::number(box->m_air.sizingFlow, 'f', 0));
+    EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v1")), expected);
+    EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v1")), expected) << "rendering twice gives the same";
+    EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v11")), QStringLiteral("ready for an actuator"));
+    ASSERT_EQ(box->SetAccessoryValue(CCamereMiscela::kDamperTypeAccessory, CCamereMiscela::kNoDamperValue), 0);
+    EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v1")), QStringLiteral(" "));
 }
