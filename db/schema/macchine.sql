@@ -642,3 +642,12 @@ CREATE TABLE FILTRIREC (
   IDMEZZOSINT98ULTRIGA SMALLINT NOT NULL DEFAULT 0
 );
 CREATE INDEX FILTRIREC_BMACCHINA ON FILTRIREC (BMACCHINA, HMacchina);
+
+-- Agencies of the company (the remote-project dialog lists their shared projects): key, name,
+-- the 4-character agency code of the cloud keys, and the company (-1: every company).
+CREATE TABLE AGENZIE (
+  IDAGENZIA INTEGER PRIMARY KEY,
+  DESCRIZIONE TEXT NOT NULL,
+  CODAGENZIA VARCHAR(4) NOT NULL,
+  COMPANY INTEGER NOT NULL DEFAULT -1
+);
