@@ -73,6 +73,6 @@ TEST(CCameraMiscelaViewTest, AThreeDamperBoxShowsAPagePerDamperWithLabelledField
         };
         EXPECT_EQ(labelOf("length"), QStringLiteral("Length (mm)"));
         EXPECT_EQ(labelOf("airFlow"), QStringLiteral("Air flow (m³/h)"));
-        EXPECT_EQ(labelOf("sizingFlow"), QStringLiteral("Damper sizing air flow (m³/h)"));
+        EXPECT_EQ(labelOf("sizingFlow"), QStringLiteral("Damper flow (m³/h)"));
     }
 }
