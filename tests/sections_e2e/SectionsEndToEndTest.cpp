@@ -8,6 +8,8 @@
 #include "pricing/UnitPartPrices.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/NumberUtil.h"
+#include "sections/core/SectionKind.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 #include "support/RecordingSink.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -44,13 +46,15 @@ SectionPicture PictureOf(CBaseSect& s)
 }
 
 // For every accessory of `s`, its first value in catalogue order that is not the default; the
-// number of accessories changed.
+// number of accessories changed. A steam humidifier keeps its type: every other type is valid
+// only once it is sized (HumidifierUnitTest sizes, saves and reopens each of them).
 int ChooseOtherValues(CBaseSect& s)
 {
     int changed = 0;
     for (const AccessoryRow& row : CCatalogue::Instance().Accessori().Rows()) {
         if (row.IDSezione != s.GetKind() || !s.IsDefaultAccessoryValue(row.IDAccessorio) ||
-            row.IDValAccessorio == s.GetAccessoryValue(row.IDAccessorio))
+            row.IDValAccessorio == s.GetAccessoryValue(row.IDAccessorio) ||
+            (s.GetKind() == kSteamHumidifier && row.IDAccessorio == CUmidifVapore::kTypeAccessory))
             continue;
         EXPECT_EQ(s.SetAccessoryValue(row.IDAccessorio, row.IDValAccessorio), 0);
         ++changed;

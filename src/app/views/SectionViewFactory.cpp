@@ -9,6 +9,9 @@
 #include "sections/core/views/CBaseView.h"
 #include "sections/core/views/CSectionGrid.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/humidifiers/views/CUmidifVaporeView.h"
+#include "sections/humidifiers/views/CUmidificatoriView.h"
 #include "sections/fans/views/CVentilatoreView.h"
 #include "sections/misc/CFiltri.h"
 #include "sections/misc/views/CCameraMiscelaView.h"
@@ -53,6 +56,14 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
     if (kind == kFan) {
         auto* fanView = new CVentilatoreView(&doc, static_cast<CVentMandata&>(section), view);
         return {fanView, fanView};
+    }
+    if (kind == kSteamHumidifier) {
+        auto* steamView = new CUmidifVaporeView(static_cast<CUmidifVapore&>(section), view);
+        return {steamView, steamView};
+    }
+    if (kind == kPackHumidifier || kind == kSprayHumidifier) {
+        auto* adiabaticView = new CUmidificatoriView(static_cast<CUmidificatore&>(section), view);
+        return {adiabaticView, adiabaticView};
     }
     return {view, view};
 }
