@@ -630,6 +630,21 @@ CREATE TABLE SEZIONI_GERMICIDE (
 );
 CREATE INDEX SEZIONI_GERMICIDE_MACCHINA ON SEZIONI_GERMICIDE (IDMACCHINA, TIPO);
 
+-- The cells of the filter bank of a heat recovery by the height and width of its opening (mm):
+-- the ids of INFOFILTRI that replace the bank's main, second, strip and corner cells.
+CREATE TABLE FILTRIREC (
+  IDFILTRIREC INTEGER PRIMARY KEY,
+  HMacchina REAL NOT NULL,
+  BMACCHINA REAL NOT NULL,
+  NCELLEINTSINT SMALLINT NOT NULL DEFAULT 0,
+  NCELLEMEZZESINT SMALLINT NOT NULL DEFAULT 0,
+  IDINTEROSINT98 SMALLINT NOT NULL DEFAULT 0,
+  IDMEZZOSINT98 SMALLINT NOT NULL DEFAULT 0,
+  IDINTEROSINT98ULTRIGA SMALLINT NOT NULL DEFAULT 0,
+  IDMEZZOSINT98ULTRIGA SMALLINT NOT NULL DEFAULT 0
+);
+CREATE INDEX FILTRIREC_BMACCHINA ON FILTRIREC (BMACCHINA, HMacchina);
+
 -- Steam producers (read by position: 3 model code, 5 hose length m, 6 lance material (1 aluminium),
 -- 8 weight kg, 9 electric kW of one unit); POTENZA is the steam output (kg/h) of one unit and
 -- TIPOPRODUTTORE the family (1 list brand, 11 single-solution brand).

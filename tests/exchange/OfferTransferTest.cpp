@@ -172,6 +172,39 @@ TEST_F(OfferTransferTest, ImportedOfferEqualsTheOriginalFieldByField)
     EXPECT_DOUBLE_EQ(q.GetDouble("totale"), 1234.5678);
 }
 
+// An inner part's row names its owner's row: the import gives it the owner's new key.
+TEST_F(OfferTransferTest, AnInnerPartKeepsItsOwnerThroughExportAndImport)
+{
+    const qint64 offer = DemoTransferOffer::Write(Offers(), 1, 2);
+    ASSERT_GT(offer, 0);
+    const std::vector<qint64> before = UnitsOf(Offers(), offer);
+    ASSERT_EQ(before.size(), 1u);
+    DbQuery q;
+    ASSERT_TRUE(Offers().OpenQuery(q, "SELECT IDSezOfferta, Posizione FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ? "
+                                      "ORDER BY IDSezOfferta DESC",
+                                   {before[0]}));
+    const qint64 owner = q.GetInt64(1);
+    const int place = q.GetInt(2);
+    q.Close();
+    ASSERT_GE(DemoTransferOffer::Insert(Offers(), "OFFERTA_SEZIONI",
+                                        {{"IDOfferRighe", before[0]}, {"IDSezione", 6}, {"Posizione", place},
+                                         {"Crea", 1}, {"IDSEZOWNER", owner}, {"PARTE", 2}},
+                                        "IDSezOfferta"),
+              0);
+    QString error;
+    ASSERT_EQ(Import(Utf16(Export(offer)), "IMP-9", error), COfferImport::Result::Imported) << error.toStdString();
+    const std::vector<qint64> after = UnitsOf(Offers(), m_imported);
+    ASSERT_EQ(after.size(), 1u);
+    ASSERT_TRUE(Offers().OpenQuery(q, "SELECT o.IDOfferRighe, o.Posizione, p.PARTE FROM OFFERTA_SEZIONI p JOIN "
+                                      "OFFERTA_SEZIONI o ON p.IDSEZOWNER = o.IDSezOfferta WHERE p.IDOfferRighe = ? "
+                                      "AND p.Crea = 1",
+                                   {after[0]}));
+    ASSERT_FALSE(q.IsEOF());
+    EXPECT_EQ(q.GetInt64(1), after[0]);
+    EXPECT_EQ(q.GetInt(2), place);
+    EXPECT_EQ(q.GetInt(3), 2);
+}
+
 TEST_F(OfferTransferTest, ImportingTwiceGivesTwoOffersWithNoSharedRows)
 {
     const qint64 offer = DemoTransferOffer::Write(Offers(), 1, 11);

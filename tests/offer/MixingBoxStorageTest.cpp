@@ -1,10 +1,13 @@
 // A mixing box's air flows in its SEZIONE_CAMEREMISCELA row, on a fresh offers database of each
 // dialect (SQLite; PostgreSQL when the test command started one): written whether or not the box
 // is valid, read back by the box's own section row, an empty sizing flow read as the air flow,
-// and a box stored without a row keeps taking its flows from its part.
+// a box stored without a row keeps taking its flows from its part, and its inner parts are found
+// by their owner.
 #include "support/SqlDialectPrinter.h"
 #include "OfferDatabase.h"
 
+#include "offer/storage/NestedPartStore.h"
+#include "platform/DbQuery.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CCamereMiscela.h"
 
@@ -74,6 +77,49 @@ TEST_P(MixingBoxStorageTest, AnEmptySizingFlowIsTheAirFlow)
     ASSERT_TRUE(box.LoadOwnRow(m_db.Session(), id, m_error));
     EXPECT_DOUBLE_EQ(box.m_air.airFlow, 3200.0);
     EXPECT_DOUBLE_EQ(box.m_air.sizingFlow, 3200.0);
+}
+
+// The inner parts of a three-damper box on each dialect: written under the box's row with their
+// part numbers and found again by that owner, their flows restored, whatever rows lie between.
+TEST_P(MixingBoxStorageTest, InnerPartsComeBackByTheirOwner)
+{
+    CCamereMiscela box(nullptr, kMixingBox3);
+    ASSERT_TRUE(box.GetReturnDamper() && box.GetExhaustDamper());
+    box.GetReturnDamper()->m_air = MixingBoxAir{1200.0, 1100.0};
+    box.GetExhaustDamper()->m_air = MixingBoxAir{2600.0, 2500.0};
+    const int idBox = static_cast<int>(m_db.AddSection(m_idRow, kMixingBox3, 0));
+    AddSectionRow(1);   // the next section's row comes before the parts' rows
+    ASSERT_TRUE(m_db.Session().BeginTransaction());
+    ASSERT_TRUE(NestedPartStore::Write(box, static_cast<int>(m_idRow), idBox, 0, m_db.Session()));
+    ASSERT_TRUE(m_db.Session().CommitTransaction());
+
+    DbQuery q;
+    ASSERT_TRUE(m_db.Session().OpenQuery(q, OffertaSezioniRow::UnitQuery(), {m_idRow}));
+    std::vector<OffertaSezioniRow> sections, parts;
+    for (; !q.IsEOF(); q.MoveNext()) {
+        OffertaSezioniRow r;
+        r.Read(q);
+        (r.Crea == 0 ? sections : parts).push_back(r);
+    }
+    q.Close();
+    ASSERT_EQ(parts.size(), 2u);
+    ASSERT_TRUE(NestedPartStore::CheckOwners(sections, parts, m_error)) << m_error.toStdString();
+    for (const OffertaSezioniRow& part : parts) {
+        EXPECT_EQ(part.IDSEZOWNER, idBox);
+        EXPECT_EQ(part.IDSezione, kMixingBox1);
+    }
+    std::vector<CSectionAccessoryRecord> accessories;
+    ASSERT_TRUE(CSectionAccessoryRecord::ReadUnit(m_db.Session(), static_cast<int>(m_idRow), accessories));
+    CCamereMiscela loaded(nullptr, kMixingBox3);
+    ASSERT_TRUE(NestedPartStore::Load(loaded, idBox, parts, accessories, m_db.Session(), m_error)) << m_error.toStdString();
+    EXPECT_DOUBLE_EQ(loaded.GetReturnDamper()->m_air.airFlow, 1200.0);
+    EXPECT_DOUBLE_EQ(loaded.GetReturnDamper()->m_air.sizingFlow, 1100.0);
+    EXPECT_DOUBLE_EQ(loaded.GetExhaustDamper()->m_air.airFlow, 2600.0);
+    EXPECT_DOUBLE_EQ(loaded.GetExhaustDamper()->m_air.sizingFlow, 2500.0);
+
+    CCamereMiscela oneDamper(nullptr, kMixingBox1);
+    EXPECT_FALSE(NestedPartStore::Load(oneDamper, idBox, parts, accessories, m_db.Session(), m_error))
+        << "a box of another kind has no such parts";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, MixingBoxStorageTest, ::testing::Values(SqlDialect::SQLite, SqlDialect::PostgreSQL),

@@ -4,6 +4,7 @@
 // the user added through COffer::AddSection) or the program did (InsertAutomaticSection), its
 // deck and its length. Reads the layout back as the list of kinds.
 #include "TestUnit.h"
+#include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/SectionKinds.h"
 
@@ -27,6 +28,7 @@ protected:
     std::vector<int> Kinds() const { return SectionKinds(m_unit); }
 
     CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};   // the sections' own catalogue queries (tunnel lamps) read there
     TestUnit m_unit;
     bool m_bReady = false;
 };

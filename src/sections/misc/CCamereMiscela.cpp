@@ -3,12 +3,15 @@
 #include "data/CLanguage.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "platform/TextUtil.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/MixingBoxPriceItems.h"
 
 #include <QDebug>
+#include <array>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,6 +26,15 @@ constexpr int kNoLocation = -1;
 constexpr int kTwoDamperNameText = 10260;
 constexpr int kThreeDamperNameText = 10270;
 constexpr int kReturnDamperKind = 28;
+constexpr int kTopWallValue = 61;          // accessory 26
+constexpr int kTopWallValue2 = 477;
+constexpr int kFrontWallValue = 63;
+constexpr int kOwnGrilleAccessory = 22;    // rain grille of the box's damper: value 53
+constexpr int kOwnGrilleValue = 53;
+constexpr int kPartGrilleAccessory = 38;   // rain grille of a part's damper: value 87
+constexpr int kPartGrilleValue = 87;
+constexpr int kDamperAttenuationRow = 98;
+constexpr int kGrilleAttenuationRow = 99;
 constexpr double kFullFlowShare = 0.66;    // above this share the damper is sized for the part's flow
 constexpr double kPartialFlowShare = 0.4;
 constexpr double kSerrVelocity = 2.75;     // m/s
@@ -177,6 +189,7 @@ bool CCamereMiscela::LoadCatalogData()
     if (previousMachine != m_nCatalogMachineId)
         m_air.airFlow = m_air.sizingFlow = 0.0;
     LoadPartsCatalogData();
+    FindTableRow(m_nKind, false);
     return true;
 }
 
@@ -240,6 +253,7 @@ bool CCamereMiscela::CheckSection(bool firstPass)
     SyncParts();
     TakeDefaultFlows();
     SizeDampers();
+    FindTableRow(m_nKind, false);   // the dampers' and grilles' choices as they stand now
     return IsValid();
 }
 
@@ -298,11 +312,185 @@ std::optional<double> CCamereMiscela::GetFormulaVariable(const QString& name) co
         return Serr50(flow, m_pUnitGeometry->GetPartValue(PartValue::kBase1, PartValue::kSupplyPart),
                       m_pUnitGeometry->GetPartValue(PartValue::kAlt1, PartValue::kSupplyPart));
     }
-    if (n == QLatin1String("HSERR1"))
-        return m_panelDivision.m_dFirstSize;
-    if (n == QLatin1String("LSERR1"))
-        return m_panelDivision.m_dSecondSize;
+    if (const std::optional<double> damper = DamperVariable(n))
+        return damper;
+    if (const std::optional<double> part = PartAccessoryVariable(n))
+        return part;
+    if (n.contains(QLatin1String("SUPERIORE")))
+        return m_nKind == kMixingBox1 && IsTopWall(GetAccessoryValue(kLocationAccessory)) ? 1.0 : 0.0;
+    if (n.contains(QLatin1String("FRONTALE")))
+        return IsFrontBeforeAnotherSection() ? 1.0 : 0.0;
     return CBaseSect::GetFormulaVariable(name);
 }
 
+// HSERRn / LSERRn: height and width of damper n (1 the box's, 2 the return-air part's, 3 the
+// exhaust part's; the box's own where the part is missing).
+std::optional<double> CCamereMiscela::DamperVariable(const QString& n) const
+{
+    static const QStringList names{QStringLiteral("HSERR1"), QStringLiteral("LSERR1"), QStringLiteral("HSERR2"),
+                                   QStringLiteral("LSERR2"), QStringLiteral("HSERR3"), QStringLiteral("LSERR3")};
+    const qsizetype index = names.indexOf(n);
+    if (index < 0)
+        return std::nullopt;
+    const CCamereMiscela* part = index < 2 ? this : index < 4 ? m_pRipresa.get() : m_pEspulsione.get();
+    const PanelDivisionInfo& d = (part ? part : this)->m_panelDivision;
+    return index % 2 == 0 ? d.m_dFirstSize : d.m_dSecondSize;
+}
+
+// ACSEn, ACSRn, ACSXn: accessory n of the box, of its return-air part, of its exhaust part (the
+// box's own where the part is missing), read as ACCn.
+std::optional<double> CCamereMiscela::PartAccessoryVariable(const QString& n) const
+{
+    struct Prefix { QLatin1String text; const CCamereMiscela* part; };
+    const Prefix prefixes[] = {{QLatin1String("ACSE"), this},
+                               {QLatin1String("ACSX"), m_pEspulsione.get()},
+                               {QLatin1String("ACSR"), m_pRipresa.get()}};
+    for (const Prefix& p : prefixes) {
+        const qsizetype at = n.indexOf(p.text);
+        if (at < 0)
+            continue;
+        const QString rewritten = QStringLiteral("ACC") + n.mid(at + p.text.size());
+        return (p.part ? p.part : this)->CBaseSect::GetFormulaVariable(rewritten);
+    }
+    return std::nullopt;
+}
+
+bool CCamereMiscela::HasGrilleOnAPart() const
+{
+    for (const CCamereMiscela* part : {m_pRipresa.get(), m_pEspulsione.get()})
+        if (part && part->GetAccessoryValue(kPartGrilleAccessory) == kPartGrilleValue)
+            return true;
+    return false;
+}
+
+bool CCamereMiscela::IsTopWall(int location) { return location == kTopWallValue || location == kTopWallValue2; }
+
+// A one-damper box with its damper in the front wall, before a section of its deck that is
+// neither a panel filter nor a plenum.
+bool CCamereMiscela::IsFrontBeforeAnotherSection() const
+{
+    if (m_nKind != kMixingBox1 || GetAccessoryValue(kLocationAccessory) != kFrontWallValue || !m_pUnitGeometry)
+        return false;
+    const CBaseSect* next = m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1);
+    return next && next->GetKind() != kCellFilter && next->GetKind() != kPlenum;
+}
+
+// The box's attenuation: row 98 for a box with a damper of its own (one- and two-damper boxes),
+// plus row 99 for a rain grille on any of its dampers; the kind's own row is not used.
+void CCamereMiscela::FindTableRow(int, bool)
+{
+    m_adAttenuation.fill(0.0);
+    const bool ownDamper = m_nKind == kMixingBox1 ? HasOwnDamper()
+                         : m_nKind == kMixingBox2 ? HasOwnDamper() || HasDamperOfType(m_pRipresa.get(), kThreeBoxTypeAccessory,
+                                                                                         kThreeBoxNoDamperValue)
+                                                  : false;
+    if (ownDamper)
+        CBaseSect::FindTableRow(kDamperAttenuationRow, false);
+    const bool grille = GetAccessoryValue(kOwnGrilleAccessory) == kOwnGrilleValue ||
+                        HasGrilleOnAPart() ||
+                        GetAccessoryValue(kPartGrilleAccessory) == kPartGrilleValue;
+    if (grille)
+        CBaseSect::FindTableRow(kGrilleAttenuationRow, true);
+}
+
 void CCamereMiscela::BuildPriceItems() { MixingBoxPriceItems(*this).Build(); }
+
+namespace {
+
+constexpr int kOneBoxDamperTemplate = 101050;
+constexpr int kDamperTemplate = 100435;
+constexpr int kReturnDamperTemplate = 100437;
+constexpr int kThreeBoxDamperTemplate = 99070;
+constexpr int kRecirculationTemplate = 99080;
+constexpr int kExhaustTemplate = 99090;
+constexpr int kManualControlText = 11560;
+constexpr int kNoManualControlText = 11570;
+constexpr int kDoubleDoorText = 12036;
+constexpr int kHeatedDamperMaterialText = 168326;
+constexpr std::array<int, 5> kMaterialTexts{11630, 11640, 11641, 11642, 11643};
+constexpr int kHeatedDamper = 6;
+constexpr int kOwnControlAccessory = 24, kOwnControlManual = 57;
+constexpr int kPartControlAccessory = 125, kPartControlManual = 326;
+constexpr int kRecirculationControlAccessory = 126, kRecirculationControlManual = 328;
+
+int DescriptionCode(int marker, const QString& templ)
+{
+    qsizetype end = marker + 2;
+    while (end < templ.size() && templ[end].isDigit())
+        ++end;
+    return templ.mid(marker + 2, end - marker - 2).toInt();
+}
+
+} // namespace
+
+// A damper's description: its material, "N°count size" and air flow in the template's places.
+QString CCamereMiscela::DamperText(int templateId, const CCamereMiscela& part) const
+{
+    const PanelDivisionInfo& d = part.m_panelDivision;
+    const std::optional<double> material =
+        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("MATSERR"), m_nPosition) : std::nullopt;
+    const int code = material ? static_cast<int>(*material) : 1;
+    QString materialText;
+    if (d.m_nDamperType == kHeatedDamper)
+        materialText = g_PrintLanguage.GetText(kHeatedDamperMaterialText);
+    else if (code >= 1 && code <= static_cast<int>(kMaterialTexts.size()))
+        materialText = g_PrintLanguage.GetText(kMaterialTexts[static_cast<size_t>(code - 1)]);
+    QString text = g_PrintLanguage.GetText(templateId);
+    ReplaceFirst(text, QStringLiteral("(V1)"), materialText);
+    ReplaceFirst(text, QStringLiteral("(V2)"), QStringLiteral("N°%1 %2").arg(d.m_nCount).arg(d.m_strText));
+    ReplaceFirst(text, QStringLiteral("(V3)"), QString());
+    ReplaceFirst(text, QStringLiteral("(V4)"), QString::number(part.m_air.sizingFlow, 'f', 0));
+    return text;
+}
+
+QString CCamereMiscela::ControlText(bool manual) const
+{
+    return g_PrintLanguage.GetText(manual ? kManualControlText : kNoManualControlText);
+}
+
+QString CCamereMiscela::GetDescriptionValues(int marker, const QString& templ) const
+{
+    const QString blank = QStringLiteral(" ");
+    const bool ownDamper = GetAccessoryValue(kDamperTypeAccessory) != kNoDamperValue;
+    const CCamereMiscela* ret = m_pRipresa.get();
+    const CCamereMiscela* exhaust = m_pEspulsione.get();
+    const bool returnDamper = ret && m_nKind == kMixingBox2 && HasDamperOfType(ret, kThreeBoxTypeAccessory, kThreeBoxNoDamperValue);
+    const bool recirculation = ret && m_nKind == kMixingBox3 &&
+                               ret->GetAccessoryValue(kRecirculationTypeAccessory) != kNoRecirculationValue;
+    const bool exhaustDamper = HasDamperOfType(exhaust, kThreeBoxTypeAccessory, kThreeBoxNoDamperValue);
+    const bool threeBoxDamper = GetAccessoryValue(kThreeBoxTypeAccessory) != kThreeBoxNoDamperValue;
+    switch (DescriptionCode(marker, templ)) {
+    case 1:
+        return ownDamper && m_nKind != kMixingBox3
+                   ? DamperText(m_nKind == kMixingBox1 ? kOneBoxDamperTemplate : kDamperTemplate, *this)
+                   : blank;
+    case 2:
+        return returnDamper ? DamperText(kReturnDamperTemplate, *ret) : blank;
+    case 3:
+        return m_nKind == kMixingBox3 ? QString() : blank;
+    case 4:
+        return m_nKind == kMixingBox3 && threeBoxDamper ? DamperText(kThreeBoxDamperTemplate, *this) : blank;
+    case 5:
+        return recirculation ? DamperText(kRecirculationTemplate, *ret) : blank;
+    case 6:
+        return exhaustDamper ? DamperText(kExhaustTemplate, *exhaust) : blank;
+    case 11:
+        return ownDamper ? ControlText(GetAccessoryValue(kOwnControlAccessory) == kOwnControlManual) : blank;
+    case 22:
+        return returnDamper ? ControlText(ret->GetAccessoryValue(kPartControlAccessory) == kPartControlManual) : blank;
+    case 41:
+        return threeBoxDamper ? ControlText(GetAccessoryValue(kPartControlAccessory) == kPartControlManual) : blank;
+    case 51:
+        return ret && ret->GetAccessoryValue(kRecirculationTypeAccessory) == kRecirculationDamperValue
+                   ? ControlText(ret->GetAccessoryValue(kRecirculationControlAccessory) == kRecirculationControlManual)
+                   : blank;
+    case 66:
+        return exhaustDamper ? ControlText(exhaust->GetAccessoryValue(kPartControlAccessory) == kPartControlManual) : blank;
+    case 99:
+        return HasDoubleDoor(false) ? g_PrintLanguage.GetText(kDoubleDoorText) : blank;
+    case 150:
+        return g_PrintLanguage.GetText(m_nNameTextId);
+    default:
+        return CBaseSect::GetDescriptionValues(marker, templ);
+    }
+}

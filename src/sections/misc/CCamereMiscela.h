@@ -73,8 +73,10 @@ public:
     // 50 Pa through a one-damper box with a damper and a three-damper box with an exhaust
     // damper, 75 Pa through a two-damper box unless it has neither damper; 0 for inner parts.
     double GetPressureDrop() override;
-    // SERR50 (the box's flow is below 55 % of 2.75 m/s through the supply face), HSERR1/LSERR1
-    // (its damper's height and width, mm), then the base variables.
+    // SERR50 (the box's flow is below 55 % of 2.75 m/s through the supply face), HSERR1..3 and
+    // LSERR1..3 (its dampers' heights and widths, mm), ACSEn/ACSRn/ACSXn (accessory n of the box
+    // or its parts), SUPERIORE and FRONTALE (where a one-damper box's damper sits), then the
+    // base variables.
     std::optional<double> GetFormulaVariable(const QString& name) const override;
 
     // The air flow the damper is sized for (m³/h): a one-damper box takes the part's whole flow
@@ -88,6 +90,13 @@ public:
 
     MixingBoxAir m_air;
 
+    // The description values in the print language: the dampers' texts (1, 2, 4, 5, 6: material,
+    // count and size, air flow), their manual control (11, 22, 41, 51, 66), the double door (99)
+    // and the box's name (150); other codes as the base. Rendering changes nothing.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
+    // Row 98 of the section attenuations for a box with a damper of its own, plus row 99 for a
+    // rain grille on any of its dampers.
+    void FindTableRow(int key, bool add) override;
     // The price items of the box and its parts (MixingBoxPriceItems).
     void BuildPriceItems() override;
 
@@ -101,6 +110,13 @@ private:
     double PartFlow(int position) const;
     bool HasOwnDamper() const;
     static bool HasDamperOfType(const CCamereMiscela* part, int accessory, int noDamperValue);
+    std::optional<double> DamperVariable(const QString& upperName) const;
+    std::optional<double> PartAccessoryVariable(const QString& upperName) const;
+    static bool IsTopWall(int location);
+    bool IsFrontBeforeAnotherSection() const;
+    bool HasGrilleOnAPart() const;
+    QString DamperText(int templateId, const CCamereMiscela& part) const;
+    QString ControlText(bool manual) const;
     void SizeDampers();
     void SizePart(CCamereMiscela& part, int location, int type, int mode, double flow);
 

@@ -116,12 +116,12 @@ void CFiltri::ClearRows() const
     m_dSuperficieFiltrante = m_dBaseFiltri = m_dAltFiltri = 0.0;
 }
 
-std::optional<FilterCellSize> CFiltri::CellOf(int index) const
+std::optional<FilterCellSize> CFiltri::CellOf(const std::array<int, kIdCount>& ids, int index) const
 {
-    if (index < 0 || index >= kIdCount || m_aIdFiltri[static_cast<size_t>(index)] <= 0)
+    if (index < 0 || index >= kIdCount || ids[static_cast<size_t>(index)] <= 0)
         return std::nullopt;
     CCatalogue& catalogue = CCatalogue::Instance();
-    const QString condition = QStringLiteral("IDFILTRO = %1;EFFICIENZA = %2").arg(m_aIdFiltri[static_cast<size_t>(index)]).arg(m_nEfficienza);
+    const QString condition = QStringLiteral("IDFILTRO = %1;EFFICIENZA = %2").arg(ids[static_cast<size_t>(index)]).arg(m_nEfficienza);
     std::optional<FilterCellSize> cell;
     if (catalogue.FindFilter(condition))
         cell = FilterCellSize::FromRow(*catalogue.Filtri().Cursor().Current(), IsFramelessKind(m_nKind));
@@ -142,17 +142,18 @@ void CFiltri::ArrangeCells() const
         return;
     }
     FilterCellArrangement::Face face;
-    face.height = static_cast<int>(m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart)) + GetExtraHeight();
-    face.width = static_cast<int>(m_pUnitGeometry->GetInnerWidth(PartValue::kSupplyPart)) + GetExtraWidth();
+    face.height = GetAvailableHeight();
+    face.width = GetAvailableWidth();
     face.kind = m_nKind;
     face.oneRowAtLeast = m_nKind == kRotaryFilter;
+    const std::array<int, kIdCount> ids = CandidateIds(face.height, face.width);
     FilterCellArrangement::Cells cells;
-    const bool mainMissing = m_nIdxPrincipale < 0 || m_aIdFiltri[static_cast<size_t>(m_nIdxPrincipale)] <= 0;
-    cells.main = CellOf(mainMissing ? m_nIdxSecondario : m_nIdxPrincipale);
-    cells.second = CellOf(m_nIdxSecondario);
+    const bool mainMissing = m_nIdxPrincipale < 0 || ids[static_cast<size_t>(m_nIdxPrincipale)] <= 0;
+    cells.main = CellOf(ids, mainMissing ? m_nIdxSecondario : m_nIdxPrincipale);
+    cells.second = CellOf(ids, m_nIdxSecondario);
     if (TakesStripCells()) {
-        cells.strip = CellOf(m_nIdxStriscia);
-        cells.corner = CellOf(m_nIdxAngolo);
+        cells.strip = CellOf(ids, m_nIdxStriscia);
+        cells.corner = CellOf(ids, m_nIdxAngolo);
     }
     const std::optional<FilterLayoutCandidate> c = FilterCellArrangement::Arrange(face, cells);
     if (!c || c->count1 + c->count2 <= 0) {
@@ -249,12 +250,29 @@ bool CFiltri::UsesMediumDirt() const
     return v && *v != 0.0;
 }
 
+int CFiltri::GetAvailableHeight() const
+{
+    return static_cast<int>(m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart)) + GetExtraHeight();
+}
+
+int CFiltri::GetAvailableWidth() const
+{
+    return static_cast<int>(m_pUnitGeometry->GetInnerWidth(PartValue::kSupplyPart)) + GetExtraWidth();
+}
+
+double CFiltri::GetFilterAirFlow() const
+{
+    return m_pUnitGeometry ? std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition)) : 0.0;
+}
+
+std::array<int, CFiltri::kIdCount> CFiltri::CandidateIds(double, double) const { return m_aIdFiltri; }
+
 double CFiltri::GetFilterVelocity() const
 {
     EnsureLayout();
     if (m_dSuperficieFiltrante <= 0.0 || !m_pUnitGeometry)
         return 0.0;
-    const double flow = std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition));
+    const double flow = GetFilterAirFlow();
     return flow * (SiteAirPressure() / kStandardAirPressureRatio) / kStandardDensity / m_dSuperficieFiltrante / 3600.0;
 }
 

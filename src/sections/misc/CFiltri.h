@@ -80,6 +80,15 @@ public:
 protected:
     // Called before every arrangement: a kind whose cells follow an accessory sets them here.
     virtual void ChooseCells() const {}
+    // The face the cells may fill, mm: the supply part's height and inner width plus the kind's
+    // extra height and width.
+    virtual int GetAvailableHeight() const;
+    int GetAvailableWidth() const;
+    // The air flow through the cells, m³/h: that of the section's part.
+    virtual double GetFilterAirFlow() const;
+    // The cell ids the arrangement of a face of `height` x `width` mm uses: the machine's.
+    virtual std::array<int, kIdCount> CandidateIds(double height, double width) const;
+    const std::array<int, kIdCount>& MachineIds() const { return m_aIdFiltri; }
     // The kind's constants: indexes into the machine's cell ids of the main, second, strip and
     // corner cells (-1 none) and the INFOFILTRI type and efficiency class of its main cells.
     void SetCells(int main, int second, int strip, int corner, int type, int efficiency) const;
@@ -122,7 +131,7 @@ private:
     void EnsureLayout() const;
     void ArrangeCells() const;
     void ClearRows() const;
-    std::optional<FilterCellSize> CellOf(int index) const;
+    std::optional<FilterCellSize> CellOf(const std::array<int, kIdCount>& ids, int index) const;
     void WriteRow(int row, const FilterCellSize& cell, int count, int rows, int columns) const;
     bool FillPrefilterRow(int row, const RigaFiltro& front) const;
 

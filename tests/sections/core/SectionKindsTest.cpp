@@ -17,6 +17,7 @@
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifUgelli.h"
 #include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/core/SectionKind.h"
 #include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/CFiltriACella.h"
 #include "sections/misc/CFiltriACellaTasca.h"
@@ -166,9 +167,12 @@ TEST_P(SectionKindsTest, LoadsItsCatalogueDataAndIsValid)
     ASSERT_EQ(length.size(), 1);
     RatedCoils::Adopt(m_unit);   // a water coil counts as valid once rated
     EXPECT_TRUE(s->IsValid());
-    EXPECT_DOUBLE_EQ(s->GetLength(), length.first());
+    if (c.kind != kUvTunnel)   // the tunnel's length is 1200 mm and two corners (TunnelTest)
+        EXPECT_DOUBLE_EQ(s->GetLength(), length.first());
     const QList<int> labourRows = CatalogueInts("SELECT IDTEMPO FROM [TEMPI MANODOPERA] WHERE IDSEZIONE = ?", {c.kind});
     EXPECT_EQ(s->LabourTimes().size(), static_cast<size_t>(labourRows.size()));
+    if (c.kind >= kMixingBox1 && c.kind <= kMixingBox3)
+        return;   // a mixing box takes its attenuation by its dampers and grilles (MixingBoxRulesTest)
     const QList<int> firstBand = CatalogueInts("SELECT CAST(B63 * 10 AS INTEGER) FROM ATTENUAZIONI_SEZ WHERE IDATT = ?", {c.kind});
     ASSERT_EQ(firstBand.size(), 1);
     EXPECT_DOUBLE_EQ(s->GetAttenuation()[0] * 10.0, firstBand.first());

@@ -1,7 +1,9 @@
 // The damper rules of the mixing box, worked by hand: the sizing flow of a one-damper box, the
 // SERR50 test at exactly 55 % of the flow at 2.75 m/s, the damper weight at 16 kg/m², and on the
 // demo archive the fixed pressure drops by kind and the box that carries no air.
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "sections/core/PanelDivisionInfo.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CCamereMiscela.h"
 #include "support/AppSessions.h"
@@ -104,4 +106,70 @@ TEST_F(MixingBoxSectionTest, AThreeDamperBoxWithoutReturnAirIsNotValid)
     EXPECT_DOUBLE_EQ(three->GetWeight(), 0.0);
     m_unit.m_row.portatarip = 6000;
     EXPECT_TRUE(three->IsValid());
+}
+
+// The damper variables of the catalogue formulas: a box's own damper, its parts' dampers, and
+// the box's own where a part is missing; the part accessories read as ACC.
+TEST_F(MixingBoxSectionTest, DamperAndPartVariablesFallBackToTheBox)
+{
+    m_unit.m_row.portatarip = 6000;
+    auto* one = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox1, -1));
+    auto* three = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox3, -1));
+    ASSERT_TRUE(one && three);
+    ASSERT_TRUE(one->CheckSection(false));
+    ASSERT_TRUE(three->CheckSection(false));
+    const PanelDivisionInfo& own = one->GetPanelDivision();
+    EXPECT_EQ(one->GetFormulaVariable("HSERR3"), own.m_dFirstSize);
+    EXPECT_EQ(one->GetFormulaVariable("lserr2"), own.m_dSecondSize);
+    EXPECT_EQ(one->GetFormulaVariable("ACSX21"), one->GetFormulaVariable("ACC21"));
+    const PanelDivisionInfo& exhaust = three->GetExhaustDamper()->GetPanelDivision();
+    EXPECT_EQ(three->GetFormulaVariable("HSERR3"), exhaust.m_dFirstSize);
+    ASSERT_EQ(three->GetExhaustDamper()->SetAccessoryValue(CCamereMiscela::kThreeBoxTypeAccessory,
+                                                           CCamereMiscela::kThreeBoxNoDamperValue), 0);
+    EXPECT_EQ(three->GetFormulaVariable("ACSX176"), double(CCamereMiscela::kThreeBoxNoDamperValue));
+    EXPECT_NE(three->GetFormulaVariable("ACSE176"), double(CCamereMiscela::kThreeBoxNoDamperValue));
+}
+
+// Attenuation rows of the demo archive (db/demo/macchine/16_attenuazioni_sez.sql, 125 Hz band:
+// row 98 0.5 dB, row 99 5.2 dB): 98 for a box with a damper of its own, 99 added for a rain
+// grille; a three-damper box has no row 98.
+TEST_F(MixingBoxSectionTest, AttenuationByDamperAndGrille)
+{
+    constexpr int kRainGrille = 22;
+    constexpr int kWithGrille = 53;
+    m_unit.m_row.portatarip = 6000;
+    CBaseSect* one = m_unit.AddSection(kMixingBox1, -1);
+    CBaseSect* three = m_unit.AddSection(kMixingBox3, -1);
+    ASSERT_TRUE(one && three);
+    one->CheckSection(false);
+    three->CheckSection(false);
+    EXPECT_DOUBLE_EQ(one->GetAttenuation()[1], 0.5);
+    EXPECT_DOUBLE_EQ(three->GetAttenuation()[1], 0.0);
+    ASSERT_EQ(one->SetAccessoryValue(kRainGrille, kWithGrille), 0);
+    one->CheckSection(false);
+    EXPECT_DOUBLE_EQ(one->GetAttenuation()[1], 0.5 + 5.2);
+    ASSERT_EQ(one->SetAccessoryValue(CCamereMiscela::kDamperTypeAccessory, CCamereMiscela::kNoDamperValue), 0);
+    one->CheckSection(false);
+    EXPECT_DOUBLE_EQ(one->GetAttenuation()[1], 5.2);
+}
+
+// The damper's description in the print language, from the demo texts: material of the unit's
+// damper material code, count and size, sizing air flow; a blank without a damper.
+TEST_F(MixingBoxSectionTest, DamperDescriptionInThePrintLanguage)
+{
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    m_unit.m_row.PrintScaledPrn = 2;   // aluminium
+    auto* box = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox1, -1));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->CheckSection(false));
+    const PanelDivisionInfo& d = box->GetPanelDivision();
+    const QString expected = QStringLiteral("Damper in aluminium N°%1 %2, air flow %3 m³/h")
+                                 .arg(d.m_nCount)
+                                 .arg(d.m_strText)
+                                 .arg(QString::number(box->m_air.sizingFlow, 'f', 0));
+    EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v1")), expected);
+    EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v1")), expected) << "rendering twice gives the same";
+    EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v11")), QStringLiteral("ready for an actuator"));
+    ASSERT_EQ(box->SetAccessoryValue(CCamereMiscela::kDamperTypeAccessory, CCamereMiscela::kNoDamperValue), 0);
+    EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v1")), QStringLiteral(" "));
 }

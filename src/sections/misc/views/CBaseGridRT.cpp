@@ -23,13 +23,14 @@
 
 namespace {
 
-constexpr int kLengthTextId = 90110;
-constexpr int kAirFlowTextId = 15030;
-constexpr int kSizingFlowTextId = 15035;
+constexpr int kLengthTextId = 801810;       // "Length (mm)"
+constexpr int kAirFlowTextId = 801811;      // "Air flow (m³/h)"
+constexpr int kSizingFlowTextId = 801812;   // "Damper flow (m³/h)": the flow its damper is sized for
 constexpr int kVerticalTextId = 14875;
-constexpr int kFirstStateTextId = 47890;
-constexpr int kSecondStateTextId = 47900;
+constexpr int kFirstStateTextId = 801813;   // the summer design state of the box's air
+constexpr int kSecondStateTextId = 801814;  // the winter design state
 constexpr int kLargeSizeNumber = 18;
+constexpr int kFieldWidth = 56;               // px, room for a flow of six digits
 constexpr double kWideInnerWidth = 3350.0;   // mm
 constexpr int kHintReloadBox1 = 36;           // hints of the mixing-box views that reload the page
 constexpr int kHintReloadBox2 = 1060;
@@ -81,6 +82,7 @@ void CBaseGridRT::BuildFields()
     auto edit = [this](const char* name) {
         auto* e = new CEditH(this);
         e->setObjectName(QLatin1String(name));
+        e->setMinimumWidth(kFieldWidth);
         return e;
     };
     m_pLength = edit("length");

@@ -1,5 +1,9 @@
 #include "sections/misc/views/CCameraMiscelaView.h"
 
+#include "app/COvuDoc.h"
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "sections/core/SectionKind.h"
 #include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/views/CBaseGridRT.h"
 #include "ui/OvuMessages.h"
@@ -11,10 +15,25 @@ CCameraMiscelaView::CCameraMiscelaView(COvuDoc* doc, CBaseSect& section,
     : CTabFormView(parent), m_section(section)
 {
     auto& box = static_cast<CCamereMiscela&>(section);
-    AddTabView(new CBaseGridRT(doc, box, unit), section.GetName(), section.GetName());
-    for (CCamereMiscela* part : {box.m_air.link1, box.m_air.link2}) {
-        if (part)
-            AddTabView(new CBaseGridRT(doc, *part, unit), part->GetName(), part->GetName());
+    const std::vector<int> labels = PageLabels(box, doc && doc->GetOffer() ? doc->GetOffer()->m_row.posRipresa : -1);
+    std::vector<CCamereMiscela*> objects{&box};
+    for (CBaseSect* part : box.GetNestedParts())
+        objects.push_back(static_cast<CCamereMiscela*>(part));
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const QString label = g_Language.GetText(labels[i]);
+        AddTabView(new CBaseGridRT(doc, *objects[i], unit), label, objects[i]->GetName());
+    }
+}
+
+std::vector<int> CCameraMiscelaView::PageLabels(const CCamereMiscela& box, int posRipresa)
+{
+    switch (box.GetKind()) {
+    case kMixingBox2:
+        return {kDamperText, kReturnDamperText};
+    case kMixingBox3:
+        return {kThreeBoxOutdoorText, kRecirculationText, kDamperText};
+    default:
+        return {posRipresa == -1 || box.GetPosition() < posRipresa ? kSupplyBoxText : kReturnBoxText};
     }
 }
 

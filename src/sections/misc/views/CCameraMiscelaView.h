@@ -7,8 +7,11 @@
 #include "ui/views/CTabFormView.h"
 #include "ui/views/IPaneView.h"
 
+#include <vector>
+
 class CBaseGridRT;
 class CBaseSect;
+class CCamereMiscela;
 class COvuDoc;
 
 class CCameraMiscelaView : public CTabFormView, public IPaneView, public CDocView
@@ -20,6 +23,17 @@ public:
                        QWidget* parent = nullptr);
 
     CBaseGridRT* Page(int index) const;
+    // The text ids of the pages' labels in tab order: a one-damper box in the supply part (or
+    // before the return part's junction `posRipresa`) or after it; the damper and the return-air
+    // damper of a two-damper box; the outdoor-air, recirculation and other damper of a
+    // three-damper box.
+    static std::vector<int> PageLabels(const CCamereMiscela& box, int posRipresa);
+    static constexpr int kDamperText = 15000;
+    static constexpr int kSupplyBoxText = 15010;
+    static constexpr int kRecirculationText = 15015;
+    static constexpr int kThreeBoxOutdoorText = 15020;
+    static constexpr int kReturnBoxText = 15025;
+    static constexpr int kReturnDamperText = 15040;
 
     QWidget* PaneWidget() override { return this; }
     qint64 OnPaneMessage(int message, qint64 wParam, qint64 lParam) override;

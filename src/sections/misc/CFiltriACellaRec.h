@@ -1,0 +1,62 @@
+#pragma once
+// The panel-filter bank built into a heat recovery, one per air stream. It is a panel filter
+// whose face, air flow and drawing offsets come from the opening its heat recovery leaves for
+// it, and whose cells may be replaced, for an opening of 457.5 mm or more, by the cells that
+// FILTRIREC names for the opening's height and width. It is not a section of the unit: its heat
+// recovery owns it, gives it its position, unit geometry and inputs before each selection
+// (SelectFilterLayout), then reads its cells, area, drops, weight and price. UI thread only.
+#include "sections/misc/CFiltriACella.h"
+
+class CFiltriACellaRec : public CFiltriACella
+{
+public:
+    static constexpr double kMinLookupHeight = 457.5;   // mm; lower openings keep the machine's cells
+
+    explicit CFiltriACellaRec(ISectionUnit* unit);
+
+    // What the heat recovery writes before the selection (mm; m³/h).
+    void SetAvailableHeight(double height) { m_dAvailableHeight = height; }
+    void SetAirFlow(double airFlow) { m_dAirFlow = airFlow; }                // 0: the part's flow
+    void SetOpeningHeight(double height) { m_dOpeningHeight = height; }
+    void SetTopGap(double gap) { m_dTopGap = gap; }                           // free height above + 30
+    void SetTopMounted(bool topMounted) { m_bTopMounted = topMounted; }
+    void SetSideStrip(bool strip) { m_bSideStrip = strip; }
+    void SetRemainingHeight(double height) { m_dRemainingHeight = height; }
+    double GetRemainingHeight() const { return m_dRemainingHeight; }         // -1 after a catalogue load
+    // The bank's type and main-cell class (1 or 12; the INFOFILTRI classes) and its drop curve.
+    void SetCellType(int type, int efficiency, int idPerdite);
+
+    // A new machine: the remaining height is unknown again and the catalogue data are loaded;
+    // the same machine with valid data loads nothing.
+    bool LoadCatalogData() override;
+
+    bool IsTopMounted() const { return m_bTopMounted; }
+    bool HasSideStrip() const { return m_bSideStrip; }
+    // A front frame is drawn beside a bank that is not on top of the exchanger, has a closing
+    // strip and leaves more than the series' profile above it.
+    bool DrawsFrontFrame() const;
+    // Offsets of the bank in its opening, mm.
+    double GetBankOffset() const;
+    double GetInnerHeight() const;
+    double GetBankBottom() const;
+    double GetBankTop() const;
+
+protected:
+    int GetAvailableHeight() const override { return static_cast<int>(m_dAvailableHeight); }
+    double GetFilterAirFlow() const override;
+    // The FILTRIREC cells for the opening: the row of the tallest opening not above `height` of
+    // width `width` - 40; without one, of the width of the tallest machine not above `height`.
+    std::array<int, kIdCount> CandidateIds(double height, double width) const override;
+
+private:
+    double FrameSize() const;
+    int Serie() const;
+
+    double m_dAvailableHeight = 0.0;
+    double m_dAirFlow = 0.0;
+    double m_dOpeningHeight = 0.0;
+    double m_dTopGap = 0.0;
+    bool m_bTopMounted = false;
+    bool m_bSideStrip = false;
+    double m_dRemainingHeight = -1.0;
+};
