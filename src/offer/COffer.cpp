@@ -458,6 +458,20 @@ void COffer::ResetAirTreatment()
     UnitRowRules::ResetAirStates(m_row);
     m_winterMix = DesignAirState();
     m_summerMix = DesignAirState();
+    m_winterOut = DesignAirState();
+    m_summerOut = DesignAirState();
+}
+
+void COffer::SetSeasonOutlet(TreatmentAir::Season season, double temp, double humidity)
+{
+    DesignAirState& outlet = season == TreatmentAir::Season::Winter ? m_winterOut : m_summerOut;
+    outlet.dTemp = temp;
+    outlet.dHumidity = humidity;
+}
+
+void COffer::SetCoolingCheckLiquidInlet(double temp)
+{
+    m_row.tlinFreddaVer = temp;
 }
 
 void COffer::SwapContents(UnitContents& other)

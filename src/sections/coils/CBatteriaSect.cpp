@@ -39,6 +39,7 @@ constexpr int kCoolingBomKind = 103;
 constexpr int kHeatingBomKind = 104;
 constexpr double kKcalPerKw = 860.0;
 const QString kFiveInch = QStringLiteral("5\"");
+constexpr double kCheckLiquidNotGiven = -1.0;   // PORTATALIQVER until the check's liquid is given
 
 bool IsCoilKind(int kind)
 {
@@ -200,6 +201,90 @@ bool CBatteriaSect::RestoreProductData(const ICoilRatingEngine& engine)
         return false;
     m_product = WaterCoilRating::ProductOf(*point.results, m_row);
     return true;
+}
+
+// --- check point ------------------------------------------------------------------------------
+
+bool CBatteriaSect::HasCheckPoint() const
+{
+    return m_nModo == kCoolingMode || (m_bPostRisc && !m_bPostRisc2);
+}
+
+TreatmentAir::Season CBatteriaSect::CheckSeason() const
+{
+    const bool sizedInWinter = UnitValue("CALCOLOPOST", 1.0) != 0.0;
+    return m_nModo == kHeatingMode && m_bPostRisc && sizedInWinter ? TreatmentAir::Season::Summer
+                                                                    : TreatmentAir::Season::Winter;
+}
+
+void CBatteriaSect::SetCheckInputs(const CoilSectionRow& edited, CoilCheckRating::LiquidForm form)
+{
+    m_row.TGINVER = edited.TGINVER;
+    m_row.UMGINVER = edited.UMGINVER;
+    m_row.TLINVER = edited.TLINVER;
+    m_row.PORTATALIQVER = edited.PORTATALIQVER;
+    m_row.TIPOPOTENZAVER = edited.TIPOPOTENZAVER;
+    m_row.TEMPUSCITAFREDDAVER = edited.TEMPUSCITAFREDDAVER;
+    m_row.STAMPAVERIFICA = edited.STAMPAVERIFICA;
+    m_checkLiquidForm = form;
+}
+
+void CBatteriaSect::TakeDesignFlowForCheck()
+{
+    if (m_checkLiquidForm == CoilCheckRating::LiquidForm::Flow)
+        m_row.PORTATALIQVER = std::round(m_row.PortataLiq);
+}
+
+bool CBatteriaSect::PrepareCheck()
+{
+    if (!IsValid() || m_row.PORTATALIQVER == kCheckLiquidNotGiven || !m_checkInlet)
+        return false;
+    m_row.TGINVER = m_checkInlet->temp;
+    m_row.UMGINVER = m_checkInlet->humidity;
+    if (m_nModo == kCoolingMode)
+        m_row.TLINVER = UnitValue("TLINFREDDAVER", m_row.TLINVER);
+    return true;
+}
+
+void CBatteriaSect::ClearCheckResults()
+{
+    m_dPortataLiqVerifica = 0.0;
+    m_row.TGOUTVER = 0.0;
+    m_row.UMGOUTVER = 0.0;
+    m_row.TLOUTVER = 0.0;
+    m_row.POTENZAVER = 0.0;
+}
+
+void CBatteriaSect::TakeCheckResults(const CoilRatingResults& r)
+{
+    m_dPortataLiqVerifica = r.liquidFlowLh.value_or(0.0);
+    m_row.TGOUTVER = *r.airOutletTemp;
+    m_row.UMGOUTVER = *r.airOutletRh;
+    m_row.TLOUTVER = r.liquidOutletTemp.value_or(0.0);
+    m_row.POTENZAVER = *r.capacityKcal;
+    m_dVelLiqVerifica = r.liquidVelocity.value_or(0.0);
+    m_row.VERIFICA = 1;
+    if (m_pUnit)
+        m_pUnit->SetSeasonOutlet(CheckSeason(), m_row.TGOUTVER, m_row.UMGOUTVER);
+}
+
+CoilCheckRating::Answer CBatteriaSect::RunCheck(const ICoilRatingEngine& engine)
+{
+    m_dVelLiqVerifica = 0.0;
+    m_row.VERIFICA = 0;
+    if (m_nModo == kCoolingMode && m_pUnit)
+        m_pUnit->SetCoolingCheckLiquidInlet(m_row.TLINVER);
+    // A coil stored for the second maker cannot be rated again: it has no check.
+    if (!IsValid() || m_row.MARCA == CoilGeometryLists::kMaker2)
+        return {};
+    const CoilCheckRating::Answer answer = CoilCheckRating(engine).Rate(
+        m_row, m_product, m_checkLiquidForm, PartAirFlow(), SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0)));
+    if (answer.status == CoilCheckRating::Status::Skipped || answer.status == CoilCheckRating::Status::Refused)
+        return answer;
+    ClearCheckResults();
+    if (answer.results)
+        TakeCheckResults(*answer.results);
+    return answer;
 }
 
 // --- place in the unit --------------------------------------------------------------------------
@@ -606,9 +691,11 @@ TreatmentStep CBatteriaSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::S
     if (!GetPolicy())
         return CBaseSect::TreatAir(inlet, season);
     ClassifyByUpstreamSections(false);
-    if (!WorksIn(season))
-        return TreatmentStep::PassThrough(inlet);
     TreatmentStep step = TreatmentStep::PassThrough(inlet);
+    if (season == CheckSeason())
+        m_checkInlet = inlet;
+    if (!WorksIn(season))
+        return step;
     if (!IsValid()) {
         step.ok = false;
         step.message = QStringLiteral("%1 %2 is not rated: the air passes it untreated.").arg(m_nPosition).arg(m_strName);
@@ -631,5 +718,7 @@ TreatmentStep CBatteriaSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::S
     const double sign = m_nModo == kCoolingMode ? -1.0 : 1.0;
     step.capacity = sign * point.results->capacityKcal.value_or(0.0) / kKcalPerKw;
     step.condensate = point.results->condensate.value_or(0.0);
+    if (m_pUnit)
+        m_pUnit->SetSeasonOutlet(season, step.outlet.temp, step.outlet.humidity);
     return step;
 }

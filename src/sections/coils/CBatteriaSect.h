@@ -5,6 +5,7 @@
 // the section (drop eliminator, thermostat, drain pan, frame, germicidal lamp) and its place in
 // the unit's air treatment. A coil counts as valid only after an accepted rating with 1 to 12
 // rows. Owned by its unit; UI thread only.
+#include "sections/coils/CoilCheckRating.h"
 #include "sections/coils/CoilKindPolicy.h"
 #include "sections/coils/CoilProductData.h"
 #include "sections/coils/CoilRatingOutcome.h"
@@ -55,6 +56,30 @@ public:
     // (a loaded coil); false, those data left as they were, when the rating does not stand
     // (the coil then prices as invalid until it is rated again).
     bool RestoreProductData(const ICoilRatingEngine& engine);
+
+    // --- check point ------------------------------------------------------------------------
+    // The coil has a check point: a cooling coil (its winter point with hot water) or a
+    // post-heating coil with no post-heating coil before it (the season it is not sized in).
+    bool HasCheckPoint() const;
+    // The season of the check: summer for a post-heating coil sized in winter, else winter (a
+    // cooling coil's winter check fills the winter outlet state).
+    TreatmentAir::Season CheckSeason() const;
+    CoilCheckRating::LiquidForm GetCheckLiquidForm() const { return m_checkLiquidForm; }
+    double GetCheckLiquidFlow() const { return m_dPortataLiqVerifica; }       // l/h of the last check
+    double GetCheckLiquidVelocity() const { return m_dVelLiqVerifica; }       // m/s of the last check
+    // Takes the check inputs of `edited` (TGINVER, UMGINVER, TLINVER, PORTATALIQVER,
+    // TIPOPOTENZAVER, TEMPUSCITAFREDDAVER, STAMPAVERIFICA) and the form of its liquid quantity.
+    void SetCheckInputs(const CoilSectionRow& edited, CoilCheckRating::LiquidForm form);
+    // With the liquid given as a flow, the check starts from the design flow (l/h, whole).
+    void TakeDesignFlowForCheck();
+    // Takes the check's air inlet from the air that reached the coil in the check season at the
+    // unit's last treatment pass, and for a cooling coil the unit's liquid inlet of the check.
+    // False, nothing taken, while the coil is not valid, its check liquid was never given or no
+    // treatment pass reached it.
+    bool PrepareCheck();
+    // Rates the check point. Rated: the check results, VERIFICA set and the season's outlet
+    // state written into the unit; refused: the results kept, VERIFICA clear; failed: results 0.
+    CoilCheckRating::Answer RunCheck(const ICoilRatingEngine& engine);
 
     // --- place in the unit ---------------------------------------------------------------
     // Sets the post-heating (a cooling coil or humidifier upstream) and second post-heating
@@ -109,6 +134,8 @@ private:
     // CONDB of the price formulas: 1 for a short coil (with a coil before it) of a small face.
     double CondensateDrainVariable() const;
     void LoadLamp();
+    void ClearCheckResults();
+    void TakeCheckResults(const CoilRatingResults& results);
 
 protected:
     CoilSectionRow m_row;
@@ -124,5 +151,9 @@ private:
     bool m_bPostRisc = false;
     bool m_bPostRisc2 = false;
     GermicidalLamp m_lamp;
+    CoilCheckRating::LiquidForm m_checkLiquidForm = CoilCheckRating::LiquidForm::Flow;
+    double m_dPortataLiqVerifica = 0.0;      // l/h, liquid flow of the last check (no column)
+    double m_dVelLiqVerifica = 0.0;          // m/s, liquid velocity of the last check
+    std::optional<TreatmentAir> m_checkInlet;   // air reaching the coil in the check season
     int m_aHFuoriTutto[3] = {0, 0, 0};   // mm, overall coil heights of P60, P30/P3012, P40
 };
