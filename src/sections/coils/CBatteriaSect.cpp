@@ -287,6 +287,17 @@ CoilCheckRating::Answer CBatteriaSect::RunCheck(const ICoilRatingEngine& engine)
     return answer;
 }
 
+bool CBatteriaSect::CheckMissesTarget() const
+{
+    const double target = UnitValue("TEMPUSCITAFREDDAVER", 0.0);
+    switch (m_row.TIPOPOTENZAVER) {
+    case 0: return target > m_row.POTENZAVER;
+    case 1: return target > m_row.POTENZAVER / kKcalPerKw;
+    case 2: return target > m_row.TGOUTVER;
+    default: return false;
+    }
+}
+
 // --- place in the unit --------------------------------------------------------------------------
 
 const CBaseSect* CBatteriaSect::PreviousOnDeck() const

@@ -80,6 +80,9 @@ public:
     // Rates the check point. Rated: the check results, VERIFICA set and the season's outlet
     // state written into the unit; refused: the results kept, VERIFICA clear; failed: results 0.
     CoilCheckRating::Answer RunCheck(const ICoilRatingEngine& engine);
+    // The check falls short of the unit's check target TEMPUSCITAFREDDAVER, read in the sense of
+    // TIPOPOTENZAVER (0 kcal/h, 1 kW, 2 air outlet °C).
+    bool CheckMissesTarget() const;
 
     // --- place in the unit ---------------------------------------------------------------
     // Sets the post-heating (a cooling coil or humidifier upstream) and second post-heating

@@ -41,6 +41,13 @@ public:
         CoilRatingMessage message;                  // of a refusal, a failure or a rating with a warning
     };
 
+    static constexpr double kMinLiquidVelocity = 0.5;   // m/s, a slower or faster check is flagged
+    static constexpr double kMaxLiquidVelocity = 2.0;   // m/s
+    static bool VelocityOutsideRange(double velocity)
+    {
+        return velocity < kMinLiquidVelocity || velocity > kMaxLiquidVelocity;
+    }
+
     explicit CoilCheckRating(const ICoilRatingEngine& engine) : m_engine(engine) {}
 
     // Rates `row` (its check inputs TGINVER, UMGINVER, TLINVER, PORTATALIQVER) as built with
