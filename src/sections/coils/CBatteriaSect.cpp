@@ -11,6 +11,7 @@
 #include "sections/coils/CoilConnectionDiameter.h"
 #include "sections/coils/CoilDescriptionValues.h"
 #include "sections/coils/CoilGeometryLists.h"
+#include "sections/coils/CoilQuotationText.h"
 #include "sections/coils/WaterCoilRating.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
@@ -39,6 +40,8 @@ constexpr int kCoolingBomKind = 103;
 constexpr int kHeatingBomKind = 104;
 constexpr double kKcalPerKw = 860.0;
 const QString kFiveInch = QStringLiteral("5\"");
+constexpr int kEliminatorDropId = 1006;      // [PERDITE DI CARICO] of blade eliminators
+constexpr int kEliminatorDropBase = 1000;    // + bends, of the other eliminators
 constexpr double kCheckLiquidNotGiven = -1.0;   // PORTATALIQVER until the check's liquid is given
 
 bool IsCoilKind(int kind)
@@ -684,6 +687,41 @@ QString CBatteriaSect::GetDescriptionValues(int marker, const QString& templ) co
         return CBaseSect::GetDescriptionValues(marker, templ);
     const std::optional<QString> value = CoilDescriptionValues::Value(*this, CodeNumber(marker, templ));
     return value ? *value : CBaseSect::GetDescriptionValues(marker, templ);
+}
+
+void CBatteriaSect::GetShortDescription(QStringList& lines) const
+{
+    if (!GetPolicy())
+        return CBaseSect::GetShortDescription(lines);
+    lines << CoilQuotationText::ShortDescription(*this);
+}
+
+void CBatteriaSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    if (!GetPolicy())
+        return CBaseSect::GetQuotationRows(grid, idValuta);
+    CoilQuotationText::QuotationRows(*this, grid, idValuta);
+}
+
+bool CBatteriaSect::IsCheckPrinted() const
+{
+    return m_nModo == kCoolingMode && m_row.STAMPAVERIFICA != 0 && m_row.VERIFICA != 0 && !m_bPostRisc2;
+}
+
+QStringList CBatteriaSect::GetExtraDataSheetLayouts() const
+{
+    if (!GetPolicy() || !IsCheckPrinted())
+        return CBaseSect::GetExtraDataSheetLayouts();
+    return {QStringLiteral("bRaffreddamentoVer.ogl")};
+}
+
+double CBatteriaSect::DropEliminatorPressureDrop() const
+{
+    const int type = m_row.Separatore;
+    if (type == 0)
+        return 0.0;
+    const bool blades = type == 1 || type == 3 || type == 5 || type == 6;
+    return LookupPressureDrop(blades ? kEliminatorDropId : kEliminatorDropBase + m_row.PIEGHE, m_row.Velgas);
 }
 
 // --- air treatment ------------------------------------------------------------------------------

@@ -118,6 +118,14 @@ public:
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     QString GetDescriptionValues(int code, const QString& templ) const override;
     QString GetConnectionText() const override { return m_row.COLLIN; }
+    void GetShortDescription(QStringList& lines) const override;
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    // The check sheet ("bRaffreddamentoVer.ogl") of a cooling coil whose check is printed.
+    QStringList GetExtraDataSheetLayouts() const override;
+    // A cooling coil's check is printed with it: asked for, rated, and not a second post-heater.
+    bool IsCheckPrinted() const;
+    // Pa, of the drop eliminator at the coil's face velocity; 0 without one.
+    double DropEliminatorPressureDrop() const;
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
 
 protected:
