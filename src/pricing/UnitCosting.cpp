@@ -3,6 +3,7 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
+#include "pricing/AccessoryPricing.h"
 
 namespace {
 constexpr int kTextSectionNotValid = 168011;   // "section not valid"
@@ -45,6 +46,11 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
                 price.error = line.label + QStringLiteral(": ") + g_Language.GetText(kTextSectionNotValid);
             continue;
         }
+        SectionUnitValues values = section.GetUnitValues();
+        values.accessoryPrice = [this](int type, int size, int separatorRow, QString& text) {
+            return AccessoryPricing(CDatabases::App(), m_unit.m_row).Price(type, size, separatorRow, text);
+        };
+        section.SetUnitValues(values);
         line.price = section.CalcPrice();
         if (line.price.IsInvalidPrice() && price.error.isEmpty())
             price.error = line.label + QStringLiteral(": ") + section.GetPriceError();

@@ -34,7 +34,11 @@ constexpr int kTextFiveInch = 102810;
 constexpr int kTextCoilAboveCasing = 102815;
 constexpr int kTextCostMissing = 47499;
 constexpr int kPriceItems = 4;
+constexpr size_t kEliminatorItem = 0;
 constexpr size_t kCoilItem = 1;
+constexpr int kEliminatorBomKind = 100;
+constexpr int kCoilSeparatorRow = 1;          // [SEPARATORI] row SEZ of the coils
+constexpr int kTextEliminatorNotPriced = 47494;
 constexpr size_t kCarpentryItem = 2;
 constexpr int kCoolingBomKind = 103;
 constexpr int kHeatingBomKind = 104;
@@ -47,6 +51,22 @@ constexpr double kCheckLiquidNotGiven = -1.0;   // PORTATALIQVER until the check
 bool IsCoilKind(int kind)
 {
     return (kind >= kEvaporatingCoil && kind <= kElectricCoil) || kind == kRecoveryCoil;
+}
+
+// The blade and frame materials of a drop eliminator in its bill-of-materials row.
+QString DropEliminatorMaterial(int type)
+{
+    switch (type) {
+    case 1: return QStringLiteral("ALETTE PVC - TELAIO ZN");
+    case 2: return QStringLiteral("ALETTE E TELAIO INOX");
+    case 3: return QStringLiteral("ALETTE E TELAIO ZN");
+    case 4: return QStringLiteral("ALETTE E TELAIO AL");
+    case 5: return QStringLiteral("ALETTE PVC-TELAIO AL");
+    case 6: return QStringLiteral("ALETTE PVC-TELAIO INOX");
+    case 16: return QStringLiteral("ALETTE E TELAIO INOX316");
+    case 17: return QStringLiteral("ALETTE PVC-TELAIO INOX316");
+    default: return QString();
+    }
 }
 
 bool IsHumidifierKind(int kind) { return kind >= kSteamHumidifier && kind <= kSprayHumidifier; }
@@ -626,6 +646,7 @@ void CBatteriaSect::BuildPriceItems()
     m_row.MATBAC = static_cast<int>(UnitValue("MATBAC", m_row.MATBAC));
     std::vector<priceInfo>& items = m_aPriceItems.Items();
     items.assign(kPriceItems, priceInfo());
+    PriceDropEliminator(items[kEliminatorItem]);
     if (m_row.PREDISP == 0) {
         if (m_product.CostoBatteria > 0.0) {
             items[kCoilItem].Prezzo = DoubleToCurrency(m_product.CostoBatteria);
@@ -667,6 +688,26 @@ std::optional<double> CBatteriaSect::GetFormulaVariable(const QString& name) con
     if (n == QLatin1String("CONDB"))
         return CondensateDrainVariable();
     return CBaseSect::GetFormulaVariable(name);
+}
+
+void CBatteriaSect::PriceDropEliminator(priceInfo& item)
+{
+    m_strDescrSeparatore.clear();
+    const int type = m_row.Separatore;
+    if (type == 0)
+        return;
+    item.Prezzo = m_unitValues.accessoryPrice
+                      ? m_unitValues.accessoryPrice(type, m_row.PIEGHE, kCoilSeparatorRow, m_strDescrSeparatore)
+                      : Currency::Invalid();
+    if (item.Prezzo.IsInvalidPrice())
+        NotePriceProblem(g_Language.GetText(kTextEliminatorNotPriced));
+    const QString descr = QStringLiteral("SEPARATORE DI GOCCE %1 %2 %3 %4 MM")
+                              .arg(DropEliminatorMaterial(type))
+                              .arg(m_row.PIEGHE)
+                              .arg(m_row.PIEGHE < 2 ? QStringLiteral("PIEGA") : QStringLiteral("PIEGHE"),
+                                   m_strDescrSeparatore);
+    AddBomRow(descr, item.Prezzo, QStringLiteral("SEP"), QStringLiteral("SEP"), 1, kEliminatorBomKind);
+    item.RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
 }
 
 double CBatteriaSect::CondensateDrainVariable() const

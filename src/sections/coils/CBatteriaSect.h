@@ -124,6 +124,7 @@ public:
     QStringList GetExtraDataSheetLayouts() const override;
     // A cooling coil's check is printed with it: asked for, rated, and not a second post-heater.
     bool IsCheckPrinted() const;
+    const QString& GetDropEliminatorText() const { return m_strDescrSeparatore; }
     // Pa, of the drop eliminator at the coil's face velocity; 0 without one.
     double DropEliminatorPressureDrop() const;
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
@@ -144,6 +145,8 @@ private:
     void ApplyLegacyRules(bool fuoriTuttoMissing, bool stampaMissing);
     // CONDB of the price formulas: 1 for a short coil (with a coil before it) of a small face.
     double CondensateDrainVariable() const;
+    // Item 0: the drop eliminator from the unit's accessory prices, with its bill-of-materials row.
+    void PriceDropEliminator(priceInfo& item);
     void LoadLamp();
     void ClearCheckResults();
     void TakeCheckResults(const CoilRatingResults& results);
@@ -158,6 +161,7 @@ private:
     double m_dValoreRichiesto = 0.0;
     double m_dLastAltitude = 0.0;     // m, at the last catalogue load
     int m_nSectionMessage = 0;
+    QString m_strDescrSeparatore;     // size text of the priced drop eliminator
     bool m_bLampRefused = false;
     bool m_bPostRisc = false;
     bool m_bPostRisc2 = false;
