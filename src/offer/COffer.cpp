@@ -52,6 +52,7 @@ CBaseSect* COffer::InsertSection(int kind, int position)
     m_sections.insert(m_sections.begin() + index, std::move(section));
     ShiftUserPositions(index + 1, 1);
     ScanSections();
+    added->OnPlaced();
     return added;
 }
 

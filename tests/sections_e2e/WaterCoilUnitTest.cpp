@@ -198,3 +198,16 @@ TEST_F(WaterCoilUnitTest, TheAirTreatmentSheetShowsTheStatesTheCoilsProduce)
     EXPECT_DOUBLE_EQ(summer.coilPower, pass.cooling);
     EXPECT_FALSE(summer.points.back().winter);
 }
+
+TEST_F(WaterCoilUnitTest, ANewCoilTakesItsPartsFaceAndFlowAndItsRatedCoilFitsTheCasing)
+{
+    auto* coil = dynamic_cast<CBatteriaSect*>(m_unit.AddSection(kCoolingCoil, -1));
+    ASSERT_NE(coil, nullptr);
+    EXPECT_EQ(coil->Row().BASE, 1020);   // DEMO 10's inner face
+    EXPECT_EQ(coil->Row().ALT, 630);
+    EXPECT_DOUBLE_EQ(coil->GetAirFlow(), 5000.0);
+    for (const CBatteriaSect* rated : m_coils) {
+        EXPECT_NE(rated->GetSectionMessage(), 102815) << rated->GetPosition();   // "coil above the casing"
+        EXPECT_LE(rated->Product().LarghezzaTotale, m_unit.GetGeometry().GetOuterWidth(rated->GetPosition()) - 25.0);
+    }
+}

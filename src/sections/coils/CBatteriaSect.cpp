@@ -449,10 +449,8 @@ bool CBatteriaSect::LoadCatalogData()
     if (!CBaseSect::LoadCatalogData())
         return false;
     m_dLastAltitude = altitude;
-    if (m_pUnitGeometry && m_nPosition >= 1) {
-        m_row.BASE = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition));
-        m_row.ALT = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition));
-    }
+    if (m_pUnitGeometry && m_nPosition >= 1)
+        TakePartFace();
     DbQuery q;
     if (CDatabases::App().m_dbMacchine.OpenQuery(
             q, QStringLiteral("SELECT HFUORITUTTO60, HFUORITUTTO30, HFUORITUTTO40 FROM MACCHINE WHERE IDMacchina = ?"),
@@ -467,6 +465,20 @@ bool CBatteriaSect::LoadCatalogData()
     if (m_pUnitGeometry && m_nPosition >= 1 && m_row.BASE * m_row.ALT < 1)
         m_bCatalogLoaded = false;
     return m_bCatalogLoaded;
+}
+
+void CBatteriaSect::OnPlaced()
+{
+    if (!GetPolicy() || !m_pUnitGeometry || m_nPosition < 1)
+        return;
+    TakePartFace();
+    m_dPortataAria = PartAirFlow();
+}
+
+void CBatteriaSect::TakePartFace()
+{
+    m_row.BASE = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition));
+    m_row.ALT = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition));
 }
 
 void CBatteriaSect::LoadLamp()

@@ -107,6 +107,8 @@ public:
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;
     bool LoadCatalogData() override;
+    // Takes the face and the air flow of the unit part it now stands in.
+    void OnPlaced() override;
     double GetLength() const override;
     double GetHeight() const override;
     double GetComponentDepth() const override { return GetHeight(); }
@@ -148,6 +150,7 @@ private:
     // Item 0: the drop eliminator from the unit's accessory prices, with its bill-of-materials row.
     void PriceDropEliminator(priceInfo& item);
     void LoadLamp();
+    void TakePartFace();   // BASE and ALT from the unit part holding the coil
     void ClearCheckResults();
     void TakeCheckResults(const CoilRatingResults& results);
 

@@ -80,6 +80,9 @@ public:
     // False, the section not loaded and the reason logged, when it has no unit whose size is
     // chosen or the catalogue has no SEZIONI row for the kind.
     virtual bool LoadCatalogData();
+    // The unit calls it once a new section stands at its place (numbered, with the unit's
+    // geometry), for what the catalogue load could not know before: the base does nothing.
+    virtual void OnPlaced() {}
     // Whether the section passes the unit's validation pass (first with true, then false).
     virtual bool CheckSection(bool) { return true; }
 
