@@ -7,7 +7,7 @@
 #include "offer/COffer.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/CGas.h"
-#include "pricing/AccessoryPricing.h"
+#include "pricing/UnitPartPrices.h"
 #include "sections/coils/AppCoilRatingEngine.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/core/SectionKind.h"
@@ -138,12 +138,9 @@ TEST_F(WaterCoilUnitTest, SummerPassCoolsDehumidifiesAndReheats)
 
 TEST_F(WaterCoilUnitTest, CoilsPriceAndComeBackFromTheOffersDatabaseAsTheyWere)
 {
+    const UnitPartPrices partPrices(m_unit);   // the grids, as the unit's costing hands them out
+    m_unit.SetPartPrices(&partPrices);
     for (CBatteriaSect* coil : m_coils) {
-        SectionUnitValues values;
-        values.accessoryPrice = [this](int type, int size, int separatorRow, QString& text) {
-            return AccessoryPricing(m_archive.Databases(), m_unit.m_row).Price(type, size, separatorRow, text);
-        };
-        coil->SetUnitValues(values);
         const Currency price = coil->CalcPrice();
         EXPECT_FALSE(price.IsInvalidPrice()) << coil->GetPriceError().toStdString();
         EXPECT_GT(price, Currency());
@@ -154,6 +151,7 @@ TEST_F(WaterCoilUnitTest, CoilsPriceAndComeBackFromTheOffersDatabaseAsTheyWere)
     EXPECT_EQ(eliminator.Prezzo, Currency::FromDouble(92.5));
     EXPECT_EQ(m_coils[1]->GetDropEliminatorText(), QStringLiteral("1020x630"));
     EXPECT_EQ(m_coils[0]->PriceItems().Items()[0].Prezzo, Currency());   // a heating coil has none
+    m_unit.SetPartPrices(nullptr);
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reloaded;

@@ -1,14 +1,17 @@
 #include "app/views/CMainFrame.h"
 
 #include "ui/views/CProgressBar.h"
+#include "ui/views/CSplashWnd.h"
 
 #include "app/AppGlobals.h"
 #include "app/COvuDoc.h"
 #include "data/CLanguage.h"
+#include "platform/InstallLayout.h"
 #include "platform/MessageSink.h"
 #include "sections/core/SectionKind.h"
 #include "ui/FrameLayout.h"
 #include "ui/UnitInfoTexts.h"
+#include "ui/UnitPropertyList.h"
 #include "ui/UnitSectionEdits.h"
 #include "ui/views/COvuView.h"
 #include "app/views/CMyDialogBar.h"
@@ -123,6 +126,7 @@ QIcon ToolbarIcon(int command)
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_infoBar(DpiScale())
 {
     setObjectName(QStringLiteral("MainFrame"));
+    CSplashWnd::Show(InstallLayout::ShareFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("ui/splash.svg"));
     resize(900, 580);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
     BuildMenus();
@@ -306,6 +310,17 @@ void CMainFrame::RegisterHandlers()
     m_dispatcher.SetHandler(WM_OVU_MOVE_SECTION, [this](qint64 w, qint64 l) { return OnMoveSectionMsg(w, l); });
     m_dispatcher.SetHandler(WM_OVU_REMOVE_SECTION, [this](qint64 w, qint64) { return OnRemoveSectionMsg(w); });
     m_dispatcher.SetHandler(WM_OVU_REMOVE_ALL_VIEWS, [this](qint64, qint64) { return OnRemoveAllViewsMsg(); });
+    m_dispatcher.SetHandler(WM_OVU_UNIT_CHANGED, [this](qint64, qint64) {
+        OnUnitChanged();
+        return 1;
+    });
+}
+
+void CMainFrame::OnUnitChanged()
+{
+    UpdateInfoTexts();
+    if (m_pDoc)
+        UnitPropertyList::Fill(*m_pDoc->GetOffer(), m_unitProperties);
 }
 
 void CMainFrame::SetUnitView(COvuView* view)
@@ -483,6 +498,11 @@ void CMainFrame::ApplyLanguage(const CLanguage& language)
     if (const QString caption = MenuText(language, FrameLayout::kTextPaletteCaption); !caption.isEmpty())
         m_pPalette->setWindowTitle(caption);
     m_pPropsBar->ApplyLanguage(language);
+    const bool idleShown = statusBar()->currentMessage() == CProgressBar::IdleText();
+    if (const QString idle = MenuText(language, FrameLayout::kTextIdle); !idle.isEmpty())
+        CProgressBar::SetIdleText(idle);
+    if (idleShown)
+        statusBar()->showMessage(CProgressBar::IdleText());
 }
 
 void CMainFrame::UpdateCommandStates()

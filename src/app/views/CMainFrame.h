@@ -91,6 +91,8 @@ public:
     // The information bar and the unit combo box from the document's unit (UnitInfoTexts);
     // nothing while the unit loads or without a document.
     void UpdateInfoTexts();
+    // WM_OVU_UNIT_CHANGED: the information bar and the unit property list follow the unit.
+    void OnUnitChanged();
 
     // Asked before the window closes (the program ends with it); false keeps it open. The guard
     // is asked only while `owner` lives, so an owner may go before or after the frame.

@@ -13,6 +13,7 @@
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/CoilQuotationText.h"
 #include "sections/coils/WaterCoilRating.h"
+#include "sections/core/IPartPrices.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
@@ -708,9 +709,9 @@ void CBatteriaSect::PriceDropEliminator(priceInfo& item)
     const int type = m_row.Separatore;
     if (type == 0)
         return;
-    item.Prezzo = m_unitValues.accessoryPrice
-                      ? m_unitValues.accessoryPrice(type, m_row.PIEGHE, kCoilSeparatorRow, m_strDescrSeparatore)
-                      : Currency::Invalid();
+    const IPartPrices* prices = m_pUnit ? m_pUnit->GetPartPrices() : nullptr;
+    item.Prezzo = prices ? prices->GetDropEliminatorPrice(type, m_row.PIEGHE, kCoilSeparatorRow, m_strDescrSeparatore)
+                         : Currency::Invalid();
     if (item.Prezzo.IsInvalidPrice())
         NotePriceProblem(g_Language.GetText(kTextEliminatorNotPriced));
     const QString descr = QStringLiteral("SEPARATORE DI GOCCE %1 %2 %3 %4 MM")

@@ -147,7 +147,7 @@ private:
     void ApplyLegacyRules(bool fuoriTuttoMissing, bool stampaMissing);
     // CONDB of the price formulas: 1 for a short coil (with a coil before it) of a small face.
     double CondensateDrainVariable() const;
-    // Item 0: the drop eliminator from the unit's accessory prices, with its bill-of-materials row.
+    // Item 0: the drop eliminator from the unit's part prices, with its bill-of-materials row.
     void PriceDropEliminator(priceInfo& item);
     void LoadLamp();
     void TakePartFace();   // BASE and ALT from the unit part holding the coil

@@ -2,13 +2,16 @@
 // What a section asks of the unit that holds it, beside its geometry (IUnitGeometry) and its
 // formula variables (IUnitFormulaValues): whether a unit size is chosen, whether the unit is
 // being loaded or its production data edited, the catalogue machine of the unit, the unit's
-// section list, and the changes a section makes to its unit: the unit's price no longer
-// holds; the air a coil hands on at a design or check point becomes the season's outlet state. The unit (COffer) implements it and hands itself to each section it builds; tests
+// section list, the prices of its parts from the unit's price grids while the unit is priced
+// (null otherwise), and the changes a section makes to its unit: the unit's price no longer
+// holds; the air a coil hands on at a design or check point becomes the season's outlet state.
+// The unit (COffer) implements it and hands itself to each section it builds; tests
 // implement it with small fakes. Borrowed by the sections; UI thread only.
 #include "sections/core/IUnitFormulaValues.h"
 #include "sections/core/TreatmentAir.h"
 
 class CBaseSect;
+class IPartPrices;
 
 class ISectionUnit : public IUnitFormulaValues
 {
@@ -25,4 +28,5 @@ public:
     virtual void SetSeasonOutlet(TreatmentAir::Season, double /*temp*/, double /*humidity*/) {}
     // The liquid inlet temperature of the cooling coil's winter check (°C), kept with the unit.
     virtual void SetCoolingCheckLiquidInlet(double /*temp*/) {}
+    virtual const IPartPrices* GetPartPrices() const { return nullptr; }
 };

@@ -23,8 +23,4 @@ struct SectionUnitValues
     std::function<Currency(double area, int material, double thickness)> sheetMetalCost;
     std::function<Currency(double thickness, int material)> sheetPrice;
     std::function<QString(double thickness, int material)> sheetCode;
-    // Price of a casing item of `type` (a drop eliminator's code) and `size` (its bends) for the
-    // unit's size, sized by separator row `separatorRow` of the catalogue; its size text goes
-    // into `text`; an invalid Currency when the price grid has no row for it.
-    std::function<Currency(int type, int size, int separatorRow, QString& text)> accessoryPrice;
 };

@@ -4,7 +4,6 @@
 
 #include "support/RatedCoils.h"
 
-#include "pricing/AccessoryPricing.h"
 #include "sections/SectionFactory.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPriceCalculator.h"
@@ -24,16 +23,6 @@ protected:
         m_unit.m_row.Serie = 1;
         m_unit.m_row.portatarip = 6000;
     }
-
-    // The unit values the costing hands a section: here the casing items priced from the grid.
-    SectionUnitValues PricedUnitValues()
-    {
-        SectionUnitValues values;
-        values.accessoryPrice = [this](int type, int size, int separatorRow, QString& text) {
-            return AccessoryPricing(m_archive.Databases(), m_unit.m_row).Price(type, size, separatorRow, text);
-        };
-        return values;
-    }
 };
 
 } // namespace
@@ -43,7 +32,7 @@ TEST_P(AllKindsPriceTest, ItemsOfTheDefaultChoicesArePricedAndPositive)
     CBaseSect* s = m_unit.AddSection(GetParam(), -1);
     ASSERT_NE(s, nullptr);
     RatedCoils::Adopt(m_unit);   // a water coil prices once rated
-    SectionUnitValues unit = PricedUnitValues();
+    SectionUnitValues unit;
     unit.supplyHeight = 1200.0;
     s->SetUnitValues(unit);
     const Currency price = SectionPriceCalculator::Price(*s);
@@ -66,7 +55,6 @@ TEST_P(AllKindsPriceTest, OnceLoadedByTheUnitItsPriceIsValidAndPositive)
     CBaseSect* s = m_unit.AddSection(GetParam(), -1);
     ASSERT_NE(s, nullptr);
     RatedCoils::Adopt(m_unit);
-    s->SetUnitValues(PricedUnitValues());
     const Currency price = s->CalcPrice();
     EXPECT_FALSE(price.IsInvalidPrice()) << s->GetPriceError().toStdString();
     EXPECT_GT(price, Currency());
