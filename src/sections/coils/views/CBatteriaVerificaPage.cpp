@@ -159,7 +159,7 @@ void CBatteriaVerificaPage::ShowResults()
     m_pLiquidFlow->setText(QStringLiteral("%1 dm\u00B3/h").arg(m_section.GetCheckLiquidFlow(), 0, 'f', 0));
     const double velocity = m_section.GetCheckLiquidVelocity();
     const bool outside = CoilCheckRating::VelocityOutsideRange(velocity);
-    m_pLiquidVelocity->setText(QStringLiteral("%1 m/s").arg(velocity, 0, 'g', 15));
+    m_pLiquidVelocity->setText(QStringLiteral("%1 m/s").arg(velocity, 0, 'f', 2));
     m_pLiquidVelocity->setStyleSheet(Red(outside));
     m_pVelocityWarning->setText(outside ? g_Language.GetText(kTextVelocityWarning) : QString());
 }
@@ -196,7 +196,7 @@ void CBatteriaVerificaPage::OnDesignPoints()
 
 void CBatteriaVerificaPage::OnTabEntered()
 {
-    StoreControls();
+    // The section may have changed while the page was hidden: its values, not the page's, hold.
     m_section.TakeDesignFlowForCheck();
     ShowSection();
     Prepare();

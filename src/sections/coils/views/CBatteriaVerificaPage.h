@@ -4,7 +4,7 @@
 // command that rates the coil as built there, "?" that first takes the inputs from the unit's
 // air treatment, the "Stampa verifica" option and the results of the last check. Entered, it
 // starts from the design liquid flow and checks again; left, it stores its controls. The check
-// itself is the section's. Borrows the section and the engine, which outlive it. UI thread only.
+// itself is the section's; entering the page shows the section as it stands. Borrows the section and the engine, which outlive it. UI thread only.
 #include "ui/views/CTabFormView.h"
 
 #include <QWidget>

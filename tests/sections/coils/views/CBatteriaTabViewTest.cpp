@@ -1,7 +1,8 @@
 // The tab view of a cooling coil as a user works it on the offscreen platform: the coil view and
 // the check page; entering the check tab starts from the design liquid flow and checks the coil
 // at its winter point, whose outlet becomes the unit's winter outlet; hiding the view while the
-// check tab is active goes back to the coil tab.
+// check tab is active goes back to the coil tab. With OVU_SCREENSHOT_DIR set, the checked page
+// is saved there.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"
@@ -17,6 +18,7 @@
 #include "sections/core/SectionKind.h"
 #include "ui/OvuMessages.h"
 
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -90,12 +92,20 @@ TEST_F(CoilTabViewTest, EnteringTheCheckRatesTheWinterPointFromTheDesignFlow)
 
     EXPECT_DOUBLE_EQ(m_coil->Row().PORTATALIQVER, std::round(m_coil->Row().PortataLiq));
     ASSERT_EQ(m_coil->Row().VERIFICA, 1) << m_sink.shown.join("; ").toStdString();
+    EXPECT_DOUBLE_EQ(m_coil->Row().TGINVER, -5.0);   // the inputs given, not the page's earlier ones
+    EXPECT_DOUBLE_EQ(m_coil->Row().UMGINVER, 80.0);
+    EXPECT_GT(m_coil->Row().UMGOUTVER, 0.0);
     EXPECT_GT(m_coil->Row().TGOUTVER, -5.0);   // hot water heats the winter air
     EXPECT_LT(m_coil->Row().TLOUTVER, 45.0);
     EXPECT_GT(m_coil->GetCheckLiquidFlow(), 0.0);
     EXPECT_DOUBLE_EQ(m_unit.GetWinterOutlet().dTemp, m_coil->Row().TGOUTVER);
     EXPECT_DOUBLE_EQ(m_unit.m_row.tlinFreddaVer, 45.0);
     EXPECT_FALSE(Child<QLabel>("checkOutletTemp")->text().isEmpty());
+
+    if (const QByteArray dir = qgetenv("OVU_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        ASSERT_TRUE(m_view->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("cooling-coil-check.png"))));
+    }
 }
 
 TEST_F(CoilTabViewTest, AirAsWarmAsTheWaterIsNotCheckedAndWarnsOfTheVelocity)
