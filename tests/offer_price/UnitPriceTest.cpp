@@ -18,6 +18,7 @@
 #include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
 #include "app/views/CMainFrame.h"
+#include "pricing/UnitPartPrices.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
 
@@ -59,9 +60,12 @@ protected:
 
     COffer& Unit() { return *m_doc.GetOffer(); }
 
-    // The sum of the sections' own prices, each asked of its section, and the packing.
+    // The sum of the sections' own prices, each asked of its section with the unit's part prices
+    // at hand as its costing hands them out (the cooling coil's drop eliminator), and the packing.
     Currency ExpectedTotal()
     {
+        const UnitPartPrices partPrices(Unit());
+        Unit().SetPartPrices(&partPrices);
         Currency total = kPacking;
         for (int i = 0; i < Unit().GetSectionCount(); ++i) {
             const Currency price = Unit().GetSectionAt(i)->CalcPrice();
@@ -69,6 +73,7 @@ protected:
             EXPECT_GT(price.TenThousandths(), 0) << "section " << i;
             total += price;
         }
+        Unit().SetPartPrices(nullptr);
         return total;
     }
 
