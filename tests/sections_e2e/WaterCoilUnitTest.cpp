@@ -152,6 +152,16 @@ TEST_F(WaterCoilUnitTest, CoilsPriceAndComeBackFromTheOffersDatabaseAsTheyWere)
     EXPECT_EQ(m_coils[1]->GetDropEliminatorText(), QStringLiteral("1020x630"));
     EXPECT_EQ(m_coils[0]->PriceItems().Items()[0].Prezzo, Currency());   // a heating coil has none
     m_unit.SetPartPrices(nullptr);
+    // The cooling coil's winter check with hot water, kept with the coil.
+    CoilSectionRow check = m_coils[1]->Row();
+    check.TGINVER = -5.0;
+    check.UMGINVER = 80.0;
+    check.TLINVER = 45.0;
+    check.PORTATALIQVER = 3000.0;
+    check.STAMPAVERIFICA = 1;
+    m_coils[1]->SetCheckInputs(check, CoilCheckRating::LiquidForm::Flow);
+    ASSERT_EQ(m_coils[1]->RunCheck(AppCoilRatingEngine::Instance()).status, CoilCheckRating::Status::Rated);
+    EXPECT_DOUBLE_EQ(m_unit.GetWinterOutlet().dTemp, m_coils[1]->Row().TGOUTVER);
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reloaded;
@@ -164,7 +174,9 @@ TEST_F(WaterCoilUnitTest, CoilsPriceAndComeBackFromTheOffersDatabaseAsTheyWere)
         EXPECT_EQ(loaded->Row(), m_coils[static_cast<size_t>(i)]->Row()) << i;
         EXPECT_EQ(loaded->Product(), m_coils[static_cast<size_t>(i)]->Product()) << i;
         EXPECT_TRUE(loaded->IsValid()) << i;
+        EXPECT_DOUBLE_EQ(loaded->GetCheckLiquidFlow(), m_coils[static_cast<size_t>(i)]->GetCheckLiquidFlow()) << i;
     }
+    EXPECT_EQ(dynamic_cast<CBatteriaSect*>(reloaded.GetSectionAt(1))->Row().VERIFICA, 1);
 }
 
 TEST_F(WaterCoilUnitTest, AMissingCoilRowFailsTheLoadNamingTheSectionAndKeepsTheUnit)

@@ -292,6 +292,18 @@ void CBatteriaSect::TakeCheckResults(const CoilRatingResults& r)
         m_pUnit->SetSeasonOutlet(CheckSeason(), m_row.TGOUTVER, m_row.UMGOUTVER);
 }
 
+void CBatteriaSect::RestoreCheckFlow(const ICoilRatingEngine& engine)
+{
+    if (m_row.VERIFICA == 0 || !IsRated())
+        return;
+    const CoilCheckRating::Answer answer = CoilCheckRating(engine).Rate(
+        m_row, m_product, m_checkLiquidForm, m_dPortataAria, SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0)));
+    if (!answer.results)
+        return;
+    m_dPortataLiqVerifica = answer.results->liquidFlowLh.value_or(0.0);
+    m_dVelLiqVerifica = answer.results->liquidVelocity.value_or(0.0);
+}
+
 CoilCheckRating::Answer CBatteriaSect::RunCheck(const ICoilRatingEngine& engine)
 {
     m_dVelLiqVerifica = 0.0;
@@ -606,10 +618,13 @@ bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     m_dPortataAria = PartAirFlow();
     ApplyLegacyRules(fuoriTuttoMissing, stampaMissing);
     LoadLamp();
-    if (!RestoreProductData(AppCoilRatingEngine::Instance()))
+    if (!RestoreProductData(AppCoilRatingEngine::Instance())) {
         qWarning().noquote() << QStringLiteral("The stored rating of %1 cannot be repeated: its cost and sizes stay "
                                                "unknown until the coil is rated again.")
                                     .arg(where);
+        return true;
+    }
+    RestoreCheckFlow(AppCoilRatingEngine::Instance());
     return true;
 }
 

@@ -152,6 +152,9 @@ private:
     void LoadLamp();
     void TakePartFace();   // BASE and ALT from the unit part holding the coil
     void ClearCheckResults();
+    // The check's liquid flow and velocity, which have no column, from the stored check rated
+    // again (a loaded coil); the stored results and the unit are left as they are.
+    void RestoreCheckFlow(const ICoilRatingEngine& engine);
     void TakeCheckResults(const CoilRatingResults& results);
 
 protected:
