@@ -98,7 +98,9 @@ void UnitEcodesign::RecoveryDrops(double& supply, double& exhaust) const
 
 double UnitEcodesign::CalcSfpInt(double fineFilterDp, double mediumFilterDp) const
 {
-    m_figures.sfpSupply = m_figures.sfpExhaust = m_figures.sfpInt = 0.0;
+    const double limit = m_figures.limit;
+    m_figures = Figures();
+    m_figures.limit = limit;
     double recoverySupply = 0.0;
     double recoveryExhaust = 0.0;
     RecoveryDrops(recoverySupply, recoveryExhaust);
@@ -119,11 +121,15 @@ double UnitEcodesign::CalcSfpInt(double fineFilterDp, double mediumFilterDp) con
         if (PartOf(*s) == kSupply) {
             supplyPower = power;
             const double efficiency = FanEfficiency(Flow(kSupply), pressure, power);
+            m_figures.supplyPower = power;
+            m_figures.supplyEfficiency = efficiency;
             m_figures.sfpSupply = efficiency > 0.0 ? (recoverySupply + fine) / efficiency : 0.0;
         } else {
             exhaustPower = power;
             const double medium = mediumFilterDp > 0.0 ? mediumFilterDp : GetMediumFilterDp();
             const double efficiency = FanEfficiency(Flow(kReturn), pressure, power);
+            m_figures.exhaustPower = power;
+            m_figures.exhaustEfficiency = efficiency;
             m_figures.sfpExhaust = efficiency > 0.0 ? (medium + recoveryExhaust) / efficiency : kNoExhaustPower;
         }
     }

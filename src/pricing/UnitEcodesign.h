@@ -42,6 +42,10 @@ public:
         double sfpExhaust = 0.0;      // W/(m³/s); 9999 when the exhaust fan has no power
         double sfpInt = 0.0;          // -1 when it cannot be stated
         double limit = 0.0;           // the last 2016 limit
+        double supplyPower = 0.0;     // kW drawn by the supply and the exhaust fan; 0 without one
+        double exhaustPower = 0.0;
+        double supplyEfficiency = 0.0;    // their system efficiency q p / P, as a fraction
+        double exhaustEfficiency = 0.0;
     };
     const Figures& LastFigures() const { return m_figures; }
 
