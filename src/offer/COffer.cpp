@@ -52,6 +52,7 @@ CBaseSect* COffer::InsertSection(int kind, int position)
     m_sections.insert(m_sections.begin() + index, std::move(section));
     ShiftUserPositions(index + 1, 1);
     ScanSections();
+    added->OnPlaced();
     return added;
 }
 
@@ -458,6 +459,20 @@ void COffer::ResetAirTreatment()
     UnitRowRules::ResetAirStates(m_row);
     m_winterMix = DesignAirState();
     m_summerMix = DesignAirState();
+    m_winterOut = DesignAirState();
+    m_summerOut = DesignAirState();
+}
+
+void COffer::SetSeasonOutlet(TreatmentAir::Season season, double temp, double humidity)
+{
+    DesignAirState& outlet = season == TreatmentAir::Season::Winter ? m_winterOut : m_summerOut;
+    outlet.dTemp = temp;
+    outlet.dHumidity = humidity;
+}
+
+void COffer::SetCoolingCheckLiquidInlet(double temp)
+{
+    m_row.tlinFreddaVer = temp;
 }
 
 void COffer::SwapContents(UnitContents& other)

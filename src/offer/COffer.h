@@ -144,6 +144,12 @@ public:
     bool UpdateAirStates();
     const DesignAirState& GetWinterMixture() const { return m_winterMix; }
     const DesignAirState& GetSummerMixture() const { return m_summerMix; }
+    // The supply air leaving the unit in winter and summer as its coils last rated it (flow 0);
+    // all 0 until a coil wrote it, and again after ResetAirTreatment.
+    const DesignAirState& GetWinterOutlet() const { return m_winterOut; }
+    const DesignAirState& GetSummerOutlet() const { return m_summerOut; }
+    void SetSeasonOutlet(TreatmentAir::Season season, double temp, double humidity) override;
+    void SetCoolingCheckLiquidInlet(double temp) override;
     bool HasPrice() const { return m_bHasPrice; }
     // Keeps the result of a costing (UnitCosting): the lines, total and weight of the price and
     // the bill of materials it rebuilt. True, and the unit priced, only for a valid price;
@@ -243,6 +249,8 @@ private:
     double m_dPressure = 101325.0;
     DesignAirState m_winterMix;
     DesignAirState m_summerMix;
+    DesignAirState m_winterOut;
+    DesignAirState m_summerOut;
     UnitGeometry m_geometry{*this};
     StructurePrices m_structurePrices{CDatabases::App()};
     EcodesignCheck m_ecodesign;

@@ -51,6 +51,11 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("ALTITUDINE"), [](const COffer& u, int) { return u.m_row.Altitudine.value_or(0.0); }},
         {QStringLiteral("SIZECLASS"),
          [](const COffer& u, int) { return CBatteriaSect::UnitSizeClass(u.m_row.IDMacchina, u.m_row.Portata); }},
+        // The air treatment's choices and check values that the coils read.
+        {QStringLiteral("CALCOLOPOST"), [](const COffer& u, int) { return u.m_row.CALCOLOPOST; }},
+        {QStringLiteral("VERIFICAPOST"), [](const COffer& u, int) { return u.m_row.VERIFICAPOST; }},
+        {QStringLiteral("TLINFREDDAVER"), [](const COffer& u, int) { return u.m_row.tlinFreddaVer; }},
+        {QStringLiteral("TEMPUSCITAFREDDAVER"), [](const COffer& u, int) { return u.m_row.tempuscitafreddaver; }},
         // Fixed panel parameters: sheet thickness of a panel and drain-pan height, mm.
         {QStringLiteral("TEMPLIMMIN"), [](const COffer& u, int) { return u.m_size.tempLimitMin; }},
         {QStringLiteral("TEMPLIMMAX"), [](const COffer& u, int) { return u.m_size.tempLimitMax; }},

@@ -2,6 +2,7 @@
 
 #include "data/CDatabases.h"
 #include "offer/COffer.h"
+#include "pricing/AccessoryPricing.h"
 
 namespace {
 
@@ -34,4 +35,9 @@ Currency UnitPartPrices::GetSeparatorPrice(int listCode, int folds, QString& tex
     const Currency price = m_grids.CalcSeparatorPrice(listCode, folds, text, nullptr, -kSeparatorSection, -1.0);
     reason = m_grids.LastError();
     return price;
+}
+
+Currency UnitPartPrices::GetDropEliminatorPrice(int type, int bends, int separatorRow, QString& text) const
+{
+    return AccessoryPricing(CDatabases::App(), m_unit.m_row).Price(type, bends, separatorRow, text);
 }

@@ -26,6 +26,7 @@
 #include "ui/OvuMessages.h"
 #include "ui/UnitInfoTexts.h"
 #include "app/views/CMainFrame.h"
+#include "pricing/UnitPartPrices.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
 
@@ -71,11 +72,14 @@ protected:
 
     COffer& Unit() { return *m_doc.GetOffer(); }
 
-    // The list price: the sum of the sections' own prices, each asked of its section, the
-    // packing and the sections' labour hours at the labour rate, times the multiplier, up to the
-    // next ten.
+    // The list price: the sum of the sections' own prices, each asked of its section with the
+    // unit's part prices at hand as its costing hands them out (the cooling coil's drop
+    // eliminator), the packing and the sections' labour hours at the labour rate, times the
+    // multiplier, up to the next ten.
     Currency ExpectedListPrice()
     {
+        const UnitPartPrices partPrices(Unit());
+        Unit().SetPartPrices(&partPrices);
         Currency cost = kPacking;
         double hours = 0.0;
         for (int i = 0; i < Unit().GetSectionCount(); ++i) {
@@ -86,6 +90,7 @@ protected:
             cost += price;
             hours += section.SumAccessoryTotals().value_or(-1000.0);
         }
+        Unit().SetPartPrices(nullptr);
         cost += MultiplyCurrency(kLabourRate, hours);
         return ListPriceRules::RoundUpToTens(MultiplyCurrency(cost, kMultiplier));
     }

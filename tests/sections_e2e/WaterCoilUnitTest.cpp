@@ -7,6 +7,7 @@
 #include "offer/COffer.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/CGas.h"
+#include "pricing/UnitPartPrices.h"
 #include "sections/coils/AppCoilRatingEngine.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/core/SectionKind.h"
@@ -81,11 +82,21 @@ protected:
         return dryAir * dh / 1000.0;
     }
 
-    static void ExpectBalance(const TreatmentStep& step, const TreatmentAir& inlet)
+    // The liquid takes the air's enthalpy change less the enthalpy of the water condensed,
+    // which leaves between the liquid inlet temperature `coldest` and the inlet air's dew point
+    // (hand calculation m_w × 4.186 kJ/(kg·K) × t at both bounds), within 0.5 %.
+    static void ExpectBalance(const TreatmentStep& step, const TreatmentAir& inlet, double coldest = 0.0)
     {
         ASSERT_TRUE(step.treated);
         const double air = AirSideCapacity(inlet, step.outlet);
-        EXPECT_NEAR(air, step.capacity, 0.005 * std::abs(step.capacity))
+        const CGas gas;
+        const double dewPoint = gas.GetDewPointFromX(gas.GetHumidityRatio(inlet.temp, inlet.humidity, kPressureBar),
+                                                     kPressureBar);
+        const double condensate = step.condensate / 3600.0 * 4.186;   // kW/K
+        const double tolerance = 0.005 * std::abs(step.capacity);
+        EXPECT_GE(step.capacity, air + condensate * std::min(coldest, dewPoint) - tolerance)
+            << "air side " << air << " kW, rated " << step.capacity << " kW";
+        EXPECT_LE(step.capacity, air + condensate * std::max(coldest, dewPoint) + tolerance)
             << "air side " << air << " kW, rated " << step.capacity << " kW";
     }
 
@@ -117,7 +128,7 @@ TEST_F(WaterCoilUnitTest, SummerPassCoolsDehumidifiesAndReheats)
     const UnitTreatmentResult pass = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Summer, {28.0, 50.0, 5000.0});
     ASSERT_EQ(pass.steps.size(), 3u);
     EXPECT_FALSE(pass.steps[0].treated);
-    ExpectBalance(pass.steps[1], mixture);
+    ExpectBalance(pass.steps[1], mixture, m_coils[1]->Row().Tlin);
     EXPECT_LT(pass.steps[1].capacity, 0.0);
     EXPECT_GT(pass.steps[1].condensate, 0.0);
     ExpectBalance(pass.steps[2], pass.steps[1].outlet);
@@ -127,11 +138,30 @@ TEST_F(WaterCoilUnitTest, SummerPassCoolsDehumidifiesAndReheats)
 
 TEST_F(WaterCoilUnitTest, CoilsPriceAndComeBackFromTheOffersDatabaseAsTheyWere)
 {
+    const UnitPartPrices partPrices(m_unit);   // the grids, as the unit's costing hands them out
+    m_unit.SetPartPrices(&partPrices);
     for (CBatteriaSect* coil : m_coils) {
         const Currency price = coil->CalcPrice();
         EXPECT_FALSE(price.IsInvalidPrice()) << coil->GetPriceError().toStdString();
         EXPECT_GT(price, Currency());
     }
+    // The cooling coil's drop eliminator (PVC blades, zinc frame, one bend) from the demo grid:
+    // DEMO 10's separator 1020 x 630 mm read at 1000 x 650 mm, 0.05 × 1000 + 0.05 × 650 + 10 × 1.
+    const priceInfo& eliminator = m_coils[1]->PriceItems().Items()[0];
+    EXPECT_EQ(eliminator.Prezzo, Currency::FromDouble(92.5));
+    EXPECT_EQ(m_coils[1]->GetDropEliminatorText(), QStringLiteral("1020x630"));
+    EXPECT_EQ(m_coils[0]->PriceItems().Items()[0].Prezzo, Currency());   // a heating coil has none
+    m_unit.SetPartPrices(nullptr);
+    // The cooling coil's winter check with hot water, kept with the coil.
+    CoilSectionRow check = m_coils[1]->Row();
+    check.TGINVER = -5.0;
+    check.UMGINVER = 80.0;
+    check.TLINVER = 45.0;
+    check.PORTATALIQVER = 3000.0;
+    check.STAMPAVERIFICA = 1;
+    m_coils[1]->SetCheckInputs(check, CoilCheckRating::LiquidForm::Flow);
+    ASSERT_EQ(m_coils[1]->RunCheck(AppCoilRatingEngine::Instance()).status, CoilCheckRating::Status::Rated);
+    EXPECT_DOUBLE_EQ(m_unit.GetWinterOutlet().dTemp, m_coils[1]->Row().TGOUTVER);
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reloaded;
@@ -144,7 +174,9 @@ TEST_F(WaterCoilUnitTest, CoilsPriceAndComeBackFromTheOffersDatabaseAsTheyWere)
         EXPECT_EQ(loaded->Row(), m_coils[static_cast<size_t>(i)]->Row()) << i;
         EXPECT_EQ(loaded->Product(), m_coils[static_cast<size_t>(i)]->Product()) << i;
         EXPECT_TRUE(loaded->IsValid()) << i;
+        EXPECT_DOUBLE_EQ(loaded->GetCheckLiquidFlow(), m_coils[static_cast<size_t>(i)]->GetCheckLiquidFlow()) << i;
     }
+    EXPECT_EQ(dynamic_cast<CBatteriaSect*>(reloaded.GetSectionAt(1))->Row().VERIFICA, 1);
 }
 
 TEST_F(WaterCoilUnitTest, AMissingCoilRowFailsTheLoadNamingTheSectionAndKeepsTheUnit)
@@ -175,4 +207,17 @@ TEST_F(WaterCoilUnitTest, TheAirTreatmentSheetShowsTheStatesTheCoilsProduce)
     EXPECT_DOUBLE_EQ(summer.outlet.dHumidity, pass.outlet.dHumidity);
     EXPECT_DOUBLE_EQ(summer.coilPower, pass.cooling);
     EXPECT_FALSE(summer.points.back().winter);
+}
+
+TEST_F(WaterCoilUnitTest, ANewCoilTakesItsPartsFaceAndFlowAndItsRatedCoilFitsTheCasing)
+{
+    auto* coil = dynamic_cast<CBatteriaSect*>(m_unit.AddSection(kCoolingCoil, -1));
+    ASSERT_NE(coil, nullptr);
+    EXPECT_EQ(coil->Row().BASE, 1020);   // DEMO 10's inner face
+    EXPECT_EQ(coil->Row().ALT, 630);
+    EXPECT_DOUBLE_EQ(coil->GetAirFlow(), 5000.0);
+    for (const CBatteriaSect* rated : m_coils) {
+        EXPECT_NE(rated->GetSectionMessage(), 102815) << rated->GetPosition();   // "coil above the casing"
+        EXPECT_LE(rated->Product().LarghezzaTotale, m_unit.GetGeometry().GetOuterWidth(rated->GetPosition()) - 25.0);
+    }
 }

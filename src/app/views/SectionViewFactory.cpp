@@ -8,6 +8,7 @@
 #include "sections/coils/views/CBatteriaElettricaView.h"
 #include "sections/coils/views/CBatteriaRecuperoView.h"
 #include "sections/coils/views/CBatteriaBaseView.h"
+#include "sections/coils/views/CBatteriaTabView.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/views/CBaseView.h"
@@ -51,6 +52,11 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
     if (kind == kCoolingCoil || kind == kHeatingCoil || kind == kCondensingCoil || kind == kEvaporatingCoil) {
         auto* coil = dynamic_cast<CBatteriaSect*>(&section);
         const int currency = doc.GetOffer() ? doc.GetOffer()->m_row.IDValuta : 0;
+        coil->ClassifyByUpstreamSections(false);
+        if (coil->HasCheckPoint()) {
+            auto* tabs = new CBatteriaTabView(*coil, AppCoilRatingEngine::Instance(), currency);
+            return {tabs, tabs};
+        }
         auto* view = new CBatteriaBaseView(*coil, AppCoilRatingEngine::Instance(), currency);
         return {view, view};
     }

@@ -12,7 +12,8 @@
 namespace {
 constexpr double kPressure = 1.013;          // bar, as every psychrometric caller of the program
 constexpr double kPi = std::numbers::pi;
-constexpr double kWetFrictionFactor = 1.25;  // friction of a condensing row over a dry one
+constexpr double kWetFrictionFactor = 1.25;
+constexpr double kCondensateCp = 4186.0;     // J/(kg·K), liquid water leaving the wet surface  // friction of a condensing row over a dry one
 constexpr double kBendLoss = 1.0;            // velocity heads per return bend
 constexpr double kEndLosses = 1.5;           // velocity heads for entry and exit of a circuit
 
@@ -197,14 +198,18 @@ CoilThermalModel::RowResult CoilThermalModel::RateRowWet(const AirState& in, dou
     if (q >= dry.q)
         return dry;
     const double ntuOuter = m_coil.surfaceFactor * etaWet * m_hOuter * m_outerArea / (ma * cp);
-    return {q, WetOutlet(in, in.h + q / ma, ntuOuter), true};
+    double tSurface = 0.0;
+    const AirState out = WetOutlet(in, in.h + q / ma, ntuOuter, tSurface);
+    const double condensateHeat = ma * std::max(in.x - out.x, 0.0) * kCondensateCp * tSurface;
+    return {q, out, true, condensateHeat};
 }
 
-CoilThermalModel::AirState CoilThermalModel::WetOutlet(const AirState& in, double hOut, double ntuOuter) const
+CoilThermalModel::AirState CoilThermalModel::WetOutlet(const AirState& in, double hOut, double ntuOuter,
+                                                       double& tSurface) const
 {
     const double decay = std::exp(-ntuOuter);
     const double hSurface = in.h + (hOut - in.h) / (1.0 - decay);
-    const double tSurface = SaturationTemperatureOfEnthalpy(hSurface);
+    tSurface = SaturationTemperatureOfEnthalpy(hSurface);
     double t = tSurface + (in.t - tSurface) * decay;
     double x = (hOut - Gas().GetSpecificHeat(t, 0.0, kPressure) * t) / ((595.0 + 0.46 * t) * 4185.0);
     if (x > in.x) {
@@ -219,10 +224,11 @@ CoilThermalModel::AirState CoilThermalModel::WetOutlet(const AirState& in, doubl
     return {t, x, hOut};
 }
 
-CoilOutcome CoilThermalModel::Collect(const AirState& in, const AirState& out, double sensible, int wetRows) const
+CoilOutcome CoilThermalModel::Collect(const AirState& in, const AirState& out, double sensible, int wetRows,
+                                      double condensateHeat) const
 {
     CoilOutcome o;
-    o.capacity = m_air.dryMassFlow * (out.h - in.h);
+    o.capacity = m_air.dryMassFlow * (out.h - in.h) + condensateHeat;
     o.sensible = sensible;
     o.airOutletTemp = out.t;
     o.airOutletX = out.x;
@@ -251,19 +257,22 @@ std::optional<CoilOutcome> CoilThermalModel::RateLiquid(const LiquidProperties& 
         const double nu = TubeSideFlow::Nusselt(re, pr, m_innerDiameter / m_coil.finnedLength);
         const double innerConductance = nu * s.conductivity / m_innerDiameter * m_innerArea;
 
+        double condensateHeat = 0.0;
         const double lowest = std::min(tIn, m_air.t);
         const double highest = std::max(tIn, m_air.t);
         auto march = [&](double tOut, AirState& air, double& sensible, int& wetRows) {
             air = inlet;
             sensible = 0.0;
             wetRows = 0;
+            condensateHeat = 0.0;
             double t = tOut;
             for (int row = 0; row < m_coil.rows; ++row) {
                 const RowResult r = RateRow(air, t, cLiquid, innerConductance, false);
                 sensible += m_air.dryMassFlow * AirCp(air.t, air.x) * (r.out.t - air.t);
                 wetRows += r.wet ? 1 : 0;
+                condensateHeat += r.condensateHeat;
                 air = r.out;
-                t += r.q / cLiquid;
+                t += (r.q + r.condensateHeat) / cLiquid;
                 // A liquid temperature far beyond both inlets only tells that the guess is off.
                 if (!std::isfinite(t) || t < lowest - 100.0 || t > highest + 100.0)
                     return std::isfinite(t) ? t : (t > 0.0 ? highest + 100.0 : lowest - 100.0);
@@ -277,10 +286,10 @@ std::optional<CoilOutcome> CoilThermalModel::RateLiquid(const LiquidProperties& 
         auto tOut = MonotoneSolver::Solve(residual, lowest, highest, 1e-4, 300);
         const bool closes = tOut && std::fabs(march(*tOut, air, sensible, wetRows) - tIn) < 1e-3;
         if (!closes)
-            tOut = RelaxRows(inlet, tIn, cLiquid, innerConductance, air, sensible, wetRows);
+            tOut = RelaxRows(inlet, tIn, cLiquid, innerConductance, air, sensible, wetRows, condensateHeat);
         if (!tOut)
             return std::nullopt;
-        outcome = Collect(inlet, air, sensible, wetRows);
+        outcome = Collect(inlet, air, sensible, wetRows, condensateHeat);
         outcome->liquidOutletTemp = *tOut;
         outcome->liquidVelocity = velocity;
         const double tubesPerCircuit = m_coil.tubesPerRow * m_coil.rows / m_coil.circuits;
@@ -298,7 +307,7 @@ std::optional<CoilOutcome> CoilThermalModel::RateLiquid(const LiquidProperties& 
 
 std::optional<double> CoilThermalModel::RelaxRows(const AirState& inlet, double tIn, double cLiquid,
                                                   double innerConductance, AirState& air, double& sensible,
-                                                  int& wetRows) const
+                                                  int& wetRows, double& condensateHeat) const
 {
     const auto rows = static_cast<size_t>(m_coil.rows);
     std::vector<AirState> airIn(rows, inlet);
@@ -308,16 +317,19 @@ std::optional<double> CoilThermalModel::RelaxRows(const AirState& inlet, double 
         double t = tIn;                                   // the liquid meets the last row first
         for (size_t row = rows; row-- > 0;) {
             liquidIn[row] = t;
-            t -= RateRow(airIn[row], t, cLiquid, innerConductance, true).q / cLiquid;
+            const RowResult r = RateRow(airIn[row], t, cLiquid, innerConductance, true);
+            t -= (r.q + r.condensateHeat) / cLiquid;
         }
         sensible = 0.0;
         wetRows = 0;
+        condensateHeat = 0.0;
         air = inlet;
         for (size_t row = 0; row < rows; ++row) {
             airIn[row] = air;
             const RowResult r = RateRow(air, liquidIn[row], cLiquid, innerConductance, true);
             sensible += m_air.dryMassFlow * AirCp(air.t, air.x) * (r.out.t - air.t);
             wetRows += r.wet ? 1 : 0;
+            condensateHeat += r.condensateHeat;
             air = r.out;
         }
         if (!std::isfinite(t))
@@ -335,13 +347,15 @@ CoilOutcome CoilThermalModel::RateIsothermal(double tSat, double hInner) const
     AirState air = inlet;
     double sensible = 0.0;
     int wetRows = 0;
+    double condensateHeat = 0.0;
     for (int row = 0; row < m_coil.rows; ++row) {
         const RowResult r = RateRow(air, tSat, 0.0, hInner * m_innerArea, false);
         sensible += m_air.dryMassFlow * AirCp(air.t, air.x) * (r.out.t - air.t);
         wetRows += r.wet ? 1 : 0;
+        condensateHeat += r.condensateHeat;
         air = r.out;
     }
-    CoilOutcome o = Collect(inlet, air, sensible, wetRows);
+    CoilOutcome o = Collect(inlet, air, sensible, wetRows, condensateHeat);
     o.liquidOutletTemp = tSat;
     return o;
 }

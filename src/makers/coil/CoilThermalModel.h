@@ -45,7 +45,10 @@ public:
 
 private:
     struct AirState { double t, x, h; };
-    struct RowResult { double q; AirState out; bool wet; };
+    // q: W given to the air (negative when cooling); condensateHeat: W carried away by the water
+    // condensed in the row, leaving at the wet surface's temperature (0 °C liquid reference, as
+    // the moist-air enthalpies), so the liquid takes -q - condensateHeat.
+    struct RowResult { double q; AirState out; bool wet; double condensateHeat = 0.0; };
 
     void BuildSurface();
     double SaturatedEnthalpy(double t) const;
@@ -65,9 +68,10 @@ private:
     // Relaxation of the rows for liquids far weaker than the air, where the shooting march is too
     // ill-conditioned: alternate liquid and air sweeps until the liquid outlet settles.
     std::optional<double> RelaxRows(const AirState& inlet, double tIn, double cLiquid, double innerConductance,
-                                    AirState& air, double& sensible, int& wetRows) const;
-    AirState WetOutlet(const AirState& in, double hOut, double cs) const;
-    CoilOutcome Collect(const AirState& in, const AirState& out, double sensible, int wetRows) const;
+                                    AirState& air, double& sensible, int& wetRows, double& condensateHeat) const;
+    AirState WetOutlet(const AirState& in, double hOut, double cs, double& tSurface) const;
+    // capacity: the heat the liquid takes, the air's enthalpy change less the condensate's enthalpy.
+    CoilOutcome Collect(const AirState& in, const AirState& out, double sensible, int wetRows, double condensateHeat) const;
 
     CoilConstruction m_coil;
     AirInlet m_air;

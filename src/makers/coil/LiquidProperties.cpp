@@ -31,6 +31,23 @@ WaterRow WaterAt(double t)
     return {tc, lerp(a.rho, b.rho), lerp(a.cp, b.cp), mu, lerp(a.k, b.k)};
 }
 
+// Ethylene glycol by mass fraction c: cp/cp_water = 1 - a1 c - a2 c², and
+// ln(mu/mu_water) = m c, each coefficient linear in temperature between a cold and a hot point,
+// fitted to the published solution table (VA HVAC Design Manual, Table 2-3: 15 to 40 % by mass,
+// specific heat at 30-40 °F and 180-190 °F, viscosity at 40 °F and 180 °F). The heat capacity of
+// the solution rises with temperature towards that of water, its viscosity ratio falls.
+struct EthyleneFit { double t, a1, a2, m; };
+constexpr EthyleneFit kEthyleneCold{1.5, 0.225, 0.625, 2.50};
+constexpr EthyleneFit kEthyleneHot{85.0, 0.05, 0.5, 1.85};
+
+EthyleneFit EthyleneAt(double t)
+{
+    const double f = (std::clamp(t, -30.0, 120.0) - kEthyleneCold.t) / (kEthyleneHot.t - kEthyleneCold.t);
+    const auto lerp = [f](double cold, double hot) { return cold + f * (hot - cold); };
+    return {t, lerp(kEthyleneCold.a1, kEthyleneHot.a1), lerp(kEthyleneCold.a2, kEthyleneHot.a2),
+            lerp(kEthyleneCold.m, kEthyleneHot.m)};
+}
+
 constexpr std::array<double, 7> kFractions = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6};
 constexpr std::array<double, 7> kFreezeEthylene = {0.0, -3.4, -7.9, -14.0, -22.3, -33.8, -48.3};
 constexpr std::array<double, 7> kFreezePropylene = {0.0, -3.3, -7.1, -12.7, -21.1, -33.5, -48.0};
@@ -54,9 +71,10 @@ LiquidState LiquidProperties::At(double t) const
     const double c = m_fraction;
     double rhoFactor = 1.0, cpFactor = 1.0, muFactor = 1.0, kFactor = 1.0;
     if (m_glycol == Glycol::Ethylene) {
+        const EthyleneFit fit = EthyleneAt(t);
         rhoFactor = 1.0 + 0.14 * c;
-        cpFactor = 1.0 - 0.40 * c;
-        muFactor = std::exp(2.6 * c);
+        cpFactor = 1.0 - fit.a1 * c - fit.a2 * c * c;
+        muFactor = std::exp(fit.m * c);
         kFactor = 1.0 - 0.70 * c;
     } else if (m_glycol == Glycol::Propylene) {
         rhoFactor = 1.0 + 0.09 * c;

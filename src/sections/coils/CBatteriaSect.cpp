@@ -11,7 +11,9 @@
 #include "sections/coils/CoilConnectionDiameter.h"
 #include "sections/coils/CoilDescriptionValues.h"
 #include "sections/coils/CoilGeometryLists.h"
+#include "sections/coils/CoilQuotationText.h"
 #include "sections/coils/WaterCoilRating.h"
+#include "sections/core/IPartPrices.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
@@ -33,16 +35,39 @@ constexpr int kTextFiveInch = 102810;
 constexpr int kTextCoilAboveCasing = 102815;
 constexpr int kTextCostMissing = 47499;
 constexpr int kPriceItems = 4;
+constexpr size_t kEliminatorItem = 0;
 constexpr size_t kCoilItem = 1;
+constexpr int kEliminatorBomKind = 100;
+constexpr int kCoilSeparatorRow = 1;          // [SEPARATORI] row SEZ of the coils
+constexpr int kTextEliminatorNotPriced = 47494;
 constexpr size_t kCarpentryItem = 2;
 constexpr int kCoolingBomKind = 103;
 constexpr int kHeatingBomKind = 104;
 constexpr double kKcalPerKw = 860.0;
 const QString kFiveInch = QStringLiteral("5\"");
+constexpr int kEliminatorDropId = 1006;      // [PERDITE DI CARICO] of blade eliminators
+constexpr int kEliminatorDropBase = 1000;    // + bends, of the other eliminators
+constexpr double kCheckLiquidNotGiven = -1.0;   // PORTATALIQVER until the check's liquid is given
 
 bool IsCoilKind(int kind)
 {
     return (kind >= kEvaporatingCoil && kind <= kElectricCoil) || kind == kRecoveryCoil;
+}
+
+// The blade and frame materials of a drop eliminator in its bill-of-materials row.
+QString DropEliminatorMaterial(int type)
+{
+    switch (type) {
+    case 1: return QStringLiteral("ALETTE PVC - TELAIO ZN");
+    case 2: return QStringLiteral("ALETTE E TELAIO INOX");
+    case 3: return QStringLiteral("ALETTE E TELAIO ZN");
+    case 4: return QStringLiteral("ALETTE E TELAIO AL");
+    case 5: return QStringLiteral("ALETTE PVC-TELAIO AL");
+    case 6: return QStringLiteral("ALETTE PVC-TELAIO INOX");
+    case 16: return QStringLiteral("ALETTE E TELAIO INOX316");
+    case 17: return QStringLiteral("ALETTE PVC-TELAIO INOX316");
+    default: return QString();
+    }
 }
 
 bool IsHumidifierKind(int kind) { return kind >= kSteamHumidifier && kind <= kSprayHumidifier; }
@@ -205,6 +230,113 @@ bool CBatteriaSect::RestoreProductData(const ICoilRatingEngine& engine)
     return true;
 }
 
+// --- check point ------------------------------------------------------------------------------
+
+bool CBatteriaSect::HasCheckPoint() const
+{
+    return m_nModo == kCoolingMode || (m_bPostRisc && !m_bPostRisc2);
+}
+
+TreatmentAir::Season CBatteriaSect::CheckSeason() const
+{
+    const bool sizedInWinter = UnitValue("CALCOLOPOST", 1.0) != 0.0;
+    return m_nModo == kHeatingMode && m_bPostRisc && sizedInWinter ? TreatmentAir::Season::Summer
+                                                                    : TreatmentAir::Season::Winter;
+}
+
+void CBatteriaSect::SetCheckInputs(const CoilSectionRow& edited, CoilCheckRating::LiquidForm form)
+{
+    m_row.TGINVER = edited.TGINVER;
+    m_row.UMGINVER = edited.UMGINVER;
+    m_row.TLINVER = edited.TLINVER;
+    m_row.PORTATALIQVER = edited.PORTATALIQVER;
+    m_row.TIPOPOTENZAVER = edited.TIPOPOTENZAVER;
+    m_row.TEMPUSCITAFREDDAVER = edited.TEMPUSCITAFREDDAVER;
+    m_row.STAMPAVERIFICA = edited.STAMPAVERIFICA;
+    m_checkLiquidForm = form;
+}
+
+void CBatteriaSect::TakeDesignFlowForCheck()
+{
+    if (m_checkLiquidForm == CoilCheckRating::LiquidForm::Flow)
+        m_row.PORTATALIQVER = std::round(m_row.PortataLiq);
+}
+
+bool CBatteriaSect::PrepareCheck()
+{
+    if (!IsValid() || m_row.PORTATALIQVER == kCheckLiquidNotGiven || !m_checkInlet)
+        return false;
+    m_row.TGINVER = m_checkInlet->temp;
+    m_row.UMGINVER = m_checkInlet->humidity;
+    if (m_nModo == kCoolingMode)
+        m_row.TLINVER = UnitValue("TLINFREDDAVER", m_row.TLINVER);
+    return true;
+}
+
+void CBatteriaSect::ClearCheckResults()
+{
+    m_dPortataLiqVerifica = 0.0;
+    m_row.TGOUTVER = 0.0;
+    m_row.UMGOUTVER = 0.0;
+    m_row.TLOUTVER = 0.0;
+    m_row.POTENZAVER = 0.0;
+}
+
+void CBatteriaSect::TakeCheckResults(const CoilRatingResults& r)
+{
+    m_dPortataLiqVerifica = r.liquidFlowLh.value_or(0.0);
+    m_row.TGOUTVER = *r.airOutletTemp;
+    m_row.UMGOUTVER = *r.airOutletRh;
+    m_row.TLOUTVER = r.liquidOutletTemp.value_or(0.0);
+    m_row.POTENZAVER = *r.capacityKcal;
+    m_dVelLiqVerifica = r.liquidVelocity.value_or(0.0);
+    m_row.VERIFICA = 1;
+    if (m_pUnit)
+        m_pUnit->SetSeasonOutlet(CheckSeason(), m_row.TGOUTVER, m_row.UMGOUTVER);
+}
+
+void CBatteriaSect::RestoreCheckFlow(const ICoilRatingEngine& engine)
+{
+    if (m_row.VERIFICA == 0 || !IsRated())
+        return;
+    const CoilCheckRating::Answer answer = CoilCheckRating(engine).Rate(
+        m_row, m_product, m_checkLiquidForm, m_dPortataAria, SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0)));
+    if (!answer.results)
+        return;
+    m_dPortataLiqVerifica = answer.results->liquidFlowLh.value_or(0.0);
+    m_dVelLiqVerifica = answer.results->liquidVelocity.value_or(0.0);
+}
+
+CoilCheckRating::Answer CBatteriaSect::RunCheck(const ICoilRatingEngine& engine)
+{
+    m_dVelLiqVerifica = 0.0;
+    m_row.VERIFICA = 0;
+    if (m_nModo == kCoolingMode && m_pUnit)
+        m_pUnit->SetCoolingCheckLiquidInlet(m_row.TLINVER);
+    // A coil stored for the second maker cannot be rated again: it has no check.
+    if (!IsValid() || m_row.MARCA == CoilGeometryLists::kMaker2)
+        return {};
+    const CoilCheckRating::Answer answer = CoilCheckRating(engine).Rate(
+        m_row, m_product, m_checkLiquidForm, PartAirFlow(), SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0)));
+    if (answer.status == CoilCheckRating::Status::Skipped || answer.status == CoilCheckRating::Status::Refused)
+        return answer;
+    ClearCheckResults();
+    if (answer.results)
+        TakeCheckResults(*answer.results);
+    return answer;
+}
+
+bool CBatteriaSect::CheckMissesTarget() const
+{
+    const double target = UnitValue("TEMPUSCITAFREDDAVER", 0.0);
+    switch (m_row.TIPOPOTENZAVER) {
+    case 0: return target > m_row.POTENZAVER;
+    case 1: return target > m_row.POTENZAVER / kKcalPerKw;
+    case 2: return target > m_row.TGOUTVER;
+    default: return false;
+    }
+}
+
 // --- place in the unit --------------------------------------------------------------------------
 
 const CBaseSect* CBatteriaSect::PreviousOnDeck() const
@@ -333,10 +465,8 @@ bool CBatteriaSect::LoadCatalogData()
     if (!CBaseSect::LoadCatalogData())
         return false;
     m_dLastAltitude = altitude;
-    if (m_pUnitGeometry && m_nPosition >= 1) {
-        m_row.BASE = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition));
-        m_row.ALT = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition));
-    }
+    if (m_pUnitGeometry && m_nPosition >= 1)
+        TakePartFace();
     DbQuery q;
     if (CDatabases::App().m_dbMacchine.OpenQuery(
             q, QStringLiteral("SELECT HFUORITUTTO60, HFUORITUTTO30, HFUORITUTTO40 FROM MACCHINE WHERE IDMacchina = ?"),
@@ -351,6 +481,20 @@ bool CBatteriaSect::LoadCatalogData()
     if (m_pUnitGeometry && m_nPosition >= 1 && m_row.BASE * m_row.ALT < 1)
         m_bCatalogLoaded = false;
     return m_bCatalogLoaded;
+}
+
+void CBatteriaSect::OnPlaced()
+{
+    if (!GetPolicy() || !m_pUnitGeometry || m_nPosition < 1)
+        return;
+    TakePartFace();
+    m_dPortataAria = PartAirFlow();
+}
+
+void CBatteriaSect::TakePartFace()
+{
+    m_row.BASE = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition));
+    m_row.ALT = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition));
 }
 
 void CBatteriaSect::LoadLamp()
@@ -477,10 +621,13 @@ bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     m_dPortataAria = PartAirFlow();
     ApplyLegacyRules(fuoriTuttoMissing, stampaMissing);
     LoadLamp();
-    if (!RestoreProductData(AppCoilRatingEngine::Instance()))
+    if (!RestoreProductData(AppCoilRatingEngine::Instance())) {
         qWarning().noquote() << QStringLiteral("The stored rating of %1 cannot be repeated: its cost and sizes stay "
                                                "unknown until the coil is rated again.")
                                     .arg(where);
+        return true;
+    }
+    RestoreCheckFlow(AppCoilRatingEngine::Instance());
     return true;
 }
 
@@ -530,6 +677,7 @@ void CBatteriaSect::BuildPriceItems()
     m_row.MATBAC = static_cast<int>(UnitValue("MATBAC", m_row.MATBAC));
     std::vector<priceInfo>& items = m_aPriceItems.Items();
     items.assign(kPriceItems, priceInfo());
+    PriceDropEliminator(items[kEliminatorItem]);
     if (m_row.PREDISP == 0) {
         if (m_product.CostoBatteria > 0.0) {
             items[kCoilItem].Prezzo = DoubleToCurrency(m_product.CostoBatteria);
@@ -573,6 +721,26 @@ std::optional<double> CBatteriaSect::GetFormulaVariable(const QString& name) con
     return CBaseSect::GetFormulaVariable(name);
 }
 
+void CBatteriaSect::PriceDropEliminator(priceInfo& item)
+{
+    m_strDescrSeparatore.clear();
+    const int type = m_row.Separatore;
+    if (type == 0)
+        return;
+    const IPartPrices* prices = m_pUnit ? m_pUnit->GetPartPrices() : nullptr;
+    item.Prezzo = prices ? prices->GetDropEliminatorPrice(type, m_row.PIEGHE, kCoilSeparatorRow, m_strDescrSeparatore)
+                         : Currency::Invalid();
+    if (item.Prezzo.IsInvalidPrice())
+        NotePriceProblem(g_Language.GetText(kTextEliminatorNotPriced));
+    const QString descr = QStringLiteral("SEPARATORE DI GOCCE %1 %2 %3 %4 MM")
+                              .arg(DropEliminatorMaterial(type))
+                              .arg(m_row.PIEGHE)
+                              .arg(m_row.PIEGHE < 2 ? QStringLiteral("PIEGA") : QStringLiteral("PIEGHE"),
+                                   m_strDescrSeparatore);
+    AddBomRow(descr, item.Prezzo, QStringLiteral("SEP"), QStringLiteral("SEP"), 1, kEliminatorBomKind);
+    item.RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
+}
+
 double CBatteriaSect::CondensateDrainVariable() const
 {
     double length = GetLength();
@@ -593,6 +761,41 @@ QString CBatteriaSect::GetDescriptionValues(int marker, const QString& templ) co
     return value ? *value : CBaseSect::GetDescriptionValues(marker, templ);
 }
 
+void CBatteriaSect::GetShortDescription(QStringList& lines) const
+{
+    if (!GetPolicy())
+        return CBaseSect::GetShortDescription(lines);
+    lines << CoilQuotationText::ShortDescription(*this);
+}
+
+void CBatteriaSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    if (!GetPolicy())
+        return CBaseSect::GetQuotationRows(grid, idValuta);
+    CoilQuotationText::QuotationRows(*this, grid, idValuta);
+}
+
+bool CBatteriaSect::IsCheckPrinted() const
+{
+    return m_nModo == kCoolingMode && m_row.STAMPAVERIFICA != 0 && m_row.VERIFICA != 0 && !m_bPostRisc2;
+}
+
+QStringList CBatteriaSect::GetExtraDataSheetLayouts() const
+{
+    if (!GetPolicy() || !IsCheckPrinted())
+        return CBaseSect::GetExtraDataSheetLayouts();
+    return {QStringLiteral("bRaffreddamentoVer.ogl")};
+}
+
+double CBatteriaSect::DropEliminatorPressureDrop() const
+{
+    const int type = m_row.Separatore;
+    if (type == 0)
+        return 0.0;
+    const bool blades = type == 1 || type == 3 || type == 5 || type == 6;
+    return LookupPressureDrop(blades ? kEliminatorDropId : kEliminatorDropBase + m_row.PIEGHE, m_row.Velgas);
+}
+
 // --- air treatment ------------------------------------------------------------------------------
 
 bool CBatteriaSect::WorksIn(TreatmentAir::Season season) const
@@ -609,9 +812,11 @@ TreatmentStep CBatteriaSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::S
     if (!GetPolicy())
         return CBaseSect::TreatAir(inlet, season);
     ClassifyByUpstreamSections(false);
-    if (!WorksIn(season))
-        return TreatmentStep::PassThrough(inlet);
     TreatmentStep step = TreatmentStep::PassThrough(inlet);
+    if (season == CheckSeason())
+        m_checkInlet = inlet;
+    if (!WorksIn(season))
+        return step;
     if (!IsValid()) {
         step.ok = false;
         step.message = QStringLiteral("%1 %2 is not rated: the air passes it untreated.").arg(m_nPosition).arg(m_strName);
@@ -634,5 +839,7 @@ TreatmentStep CBatteriaSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::S
     const double sign = m_nModo == kCoolingMode ? -1.0 : 1.0;
     step.capacity = sign * point.results->capacityKcal.value_or(0.0) / kKcalPerKw;
     step.condensate = point.results->condensate.value_or(0.0);
+    if (m_pUnit)
+        m_pUnit->SetSeasonOutlet(season, step.outlet.temp, step.outlet.humidity);
     return step;
 }

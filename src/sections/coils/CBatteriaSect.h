@@ -5,6 +5,7 @@
 // the section (drop eliminator, thermostat, drain pan, frame, germicidal lamp) and its place in
 // the unit's air treatment. A coil counts as valid only after an accepted rating with 1 to 12
 // rows. Owned by its unit; UI thread only.
+#include "sections/coils/CoilCheckRating.h"
 #include "sections/coils/CoilKindPolicy.h"
 #include "sections/coils/CoilProductData.h"
 #include "sections/coils/CoilRatingOutcome.h"
@@ -58,6 +59,33 @@ public:
     // (the coil then prices as invalid until it is rated again).
     bool RestoreProductData(const ICoilRatingEngine& engine);
 
+    // --- check point ------------------------------------------------------------------------
+    // The coil has a check point: a cooling coil (its winter point with hot water) or a
+    // post-heating coil with no post-heating coil before it (the season it is not sized in).
+    bool HasCheckPoint() const;
+    // The season of the check: summer for a post-heating coil sized in winter, else winter (a
+    // cooling coil's winter check fills the winter outlet state).
+    TreatmentAir::Season CheckSeason() const;
+    CoilCheckRating::LiquidForm GetCheckLiquidForm() const { return m_checkLiquidForm; }
+    double GetCheckLiquidFlow() const { return m_dPortataLiqVerifica; }       // l/h of the last check
+    double GetCheckLiquidVelocity() const { return m_dVelLiqVerifica; }       // m/s of the last check
+    // Takes the check inputs of `edited` (TGINVER, UMGINVER, TLINVER, PORTATALIQVER,
+    // TIPOPOTENZAVER, TEMPUSCITAFREDDAVER, STAMPAVERIFICA) and the form of its liquid quantity.
+    void SetCheckInputs(const CoilSectionRow& edited, CoilCheckRating::LiquidForm form);
+    // With the liquid given as a flow, the check starts from the design flow (l/h, whole).
+    void TakeDesignFlowForCheck();
+    // Takes the check's air inlet from the air that reached the coil in the check season at the
+    // unit's last treatment pass, and for a cooling coil the unit's liquid inlet of the check.
+    // False, nothing taken, while the coil is not valid, its check liquid was never given or no
+    // treatment pass reached it.
+    bool PrepareCheck();
+    // Rates the check point. Rated: the check results, VERIFICA set and the season's outlet
+    // state written into the unit; refused: the results kept, VERIFICA clear; failed: results 0.
+    CoilCheckRating::Answer RunCheck(const ICoilRatingEngine& engine);
+    // The check falls short of the unit's check target TEMPUSCITAFREDDAVER, read in the sense of
+    // TIPOPOTENZAVER (0 kcal/h, 1 kW, 2 air outlet °C).
+    bool CheckMissesTarget() const;
+
     // --- place in the unit ---------------------------------------------------------------
     // Sets the post-heating (a cooling coil or humidifier upstream) and second post-heating
     // (a post-heating coil upstream) flags from the sections before the coil.
@@ -81,6 +109,8 @@ public:
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;
     bool LoadCatalogData() override;
+    // Takes the face and the air flow of the unit part it now stands in.
+    void OnPlaced() override;
     double GetLength() const override;
     double GetHeight() const override;
     double GetComponentDepth() const override { return GetHeight(); }
@@ -92,6 +122,15 @@ public:
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     QString GetDescriptionValues(int code, const QString& templ) const override;
     QString GetConnectionText() const override { return m_row.COLLIN; }
+    void GetShortDescription(QStringList& lines) const override;
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    // The check sheet ("bRaffreddamentoVer.ogl") of a cooling coil whose check is printed.
+    QStringList GetExtraDataSheetLayouts() const override;
+    // A cooling coil's check is printed with it: asked for, rated, and not a second post-heater.
+    bool IsCheckPrinted() const;
+    const QString& GetDropEliminatorText() const { return m_strDescrSeparatore; }
+    // Pa, of the drop eliminator at the coil's face velocity; 0 without one.
+    double DropEliminatorPressureDrop() const;
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
 
 protected:
@@ -113,7 +152,15 @@ private:
     void TakeOutcome(const CoilRatingRequest& request, const CoilRatingOutcome& outcome);
     // CONDB of the price formulas: 1 for a short coil (with a coil before it) of a small face.
     double CondensateDrainVariable() const;
+    // Item 0: the drop eliminator from the unit's part prices, with its bill-of-materials row.
+    void PriceDropEliminator(priceInfo& item);
     void LoadLamp();
+    void TakePartFace();   // BASE and ALT from the unit part holding the coil
+    void ClearCheckResults();
+    // The check's liquid flow and velocity, which have no column, from the stored check rated
+    // again (a loaded coil); the stored results and the unit are left as they are.
+    void RestoreCheckFlow(const ICoilRatingEngine& engine);
+    void TakeCheckResults(const CoilRatingResults& results);
 
 protected:
     CoilSectionRow m_row;
@@ -126,9 +173,14 @@ private:
     double m_dValoreRichiesto = 0.0;
     double m_dLastAltitude = 0.0;     // m, at the last catalogue load
     int m_nSectionMessage = 0;
+    QString m_strDescrSeparatore;     // size text of the priced drop eliminator
     bool m_bLampRefused = false;
     bool m_bPostRisc = false;
     bool m_bPostRisc2 = false;
     GermicidalLamp m_lamp;
+    CoilCheckRating::LiquidForm m_checkLiquidForm = CoilCheckRating::LiquidForm::Flow;
+    double m_dPortataLiqVerifica = 0.0;      // l/h, liquid flow of the last check (no column)
+    double m_dVelLiqVerifica = 0.0;          // m/s, liquid velocity of the last check
+    std::optional<TreatmentAir> m_checkInlet;   // air reaching the coil in the check season
     int m_aHFuoriTutto[3] = {0, 0, 0};   // mm, overall coil heights of P60, P30/P3012, P40
 };

@@ -4,6 +4,7 @@
 #include "platform/NumberUtil.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilGeometryLists.h"
+#include "sections/coils/CoilQuotationText.h"
 
 #include <QHash>
 #include <functional>
@@ -15,6 +16,9 @@ constexpr int kTextWater = 47340;
 constexpr int kTextThermostat = 90890;
 constexpr int kTextCooling = 98010;
 constexpr int kTextHeating = 98000;
+
+constexpr int kTextCheckSummer = 92320;
+constexpr int kTextCheckWinter = 92310;
 
 using Answer = std::function<QString(const CBatteriaSect&)>;
 
@@ -69,8 +73,35 @@ const QHash<int, Answer>& Answers()
         {5099, [](const CBatteriaSect& c) {
              return QStringLiteral("%1x%2").arg(Fixed(c.Product().LunghezzaAlettata, 0), Fixed(c.Product().AltezzaAlettata, 0));
          }},
+        {103, [](const CBatteriaSect& c) { return CoilQuotationText::TubeLine(c); }},
         {5031, [](const CBatteriaSect& c) { return QStringLiteral("%1 mm").arg(Fixed(c.GetHeight(), 0)); }},
         {5032, [](const CBatteriaSect&) { return QStringLiteral("1"); }},
+    };
+    return answers;
+}
+
+// The codes of the check point, which give a value only once the check has been rated.
+const QHash<int, Answer>& CheckAnswers()
+{
+    static const QHash<int, Answer> answers{
+        {200, [](const CBatteriaSect& c) {
+             return g_PrintLanguage.GetText(c.CheckSeason() == TreatmentAir::Season::Summer ? kTextCheckSummer
+                                                                                             : kTextCheckWinter);
+         }},
+        {201, [](const CBatteriaSect&) { return g_PrintLanguage.GetText(92060); }},
+        {202, [](const CBatteriaSect&) { return g_PrintLanguage.GetText(92190); }},
+        {203, [](const CBatteriaSect&) { return g_PrintLanguage.GetText(92050); }},
+        {204, [](const CBatteriaSect&) { return g_PrintLanguage.GetText(92070); }},
+        {205, [](const CBatteriaSect&) { return g_PrintLanguage.GetText(92200); }},
+        {206, [](const CBatteriaSect&) { return g_PrintLanguage.GetText(92140); }},
+        {210, [](const CBatteriaSect& c) { return FormatMinDecimals(2, c.Row().TGINVER); }},
+        {211, [](const CBatteriaSect& c) { return Fixed(c.Row().UMGINVER, 0); }},
+        {212, [](const CBatteriaSect& c) { return FormatMinDecimals(2, c.Row().POTENZAVER / kKcalPerKw); }},
+        {213, [](const CBatteriaSect& c) { return FormatMinDecimals(2, c.Row().TGOUTVER); }},
+        {214, [](const CBatteriaSect& c) { return FormatMinDecimals(2, c.Row().UMGOUTVER); }},
+        {215, [](const CBatteriaSect& c) { return FormatMinDecimals(2, c.Row().TLINVER); }},
+        {216, [](const CBatteriaSect& c) { return FormatMinDecimals(2, c.Row().TLOUTVER); }},
+        {217, [](const CBatteriaSect& c) { return FormatMinDecimals(0, c.GetCheckLiquidFlow()); }},
     };
     return answers;
 }
@@ -79,6 +110,8 @@ const QHash<int, Answer>& Answers()
 
 std::optional<QString> CoilDescriptionValues::Value(const CBatteriaSect& coil, int code)
 {
+    if (const auto check = CheckAnswers().constFind(code); check != CheckAnswers().constEnd())
+        return coil.Row().VERIFICA != 0 ? std::optional<QString>((*check)(coil)) : std::nullopt;
     const auto it = Answers().constFind(code);
     if (it == Answers().constEnd())
         return std::nullopt;

@@ -13,17 +13,29 @@ double CoilPriceText::PriceMultiplier()
     return q.GetDouble(1);
 }
 
-QString CoilPriceText::Format(double cost, int idValuta, bool sizeChosen)
+CoilPriceText::OfferCurrency CoilPriceText::CurrencyOf(int idValuta)
 {
-    QString symbol = QStringLiteral("\u20AC");
-    double rate = 1.0;
+    OfferCurrency currency{QStringLiteral("\u20AC"), 1.0};
     DbQuery q;
     if (CDatabases::App().m_dbLanguage.OpenQuery(q, QStringLiteral("SELECT SIMBOLO, CAMBIO FROM VALUTE WHERE IDVALUTA = ?"),
                                                  {idValuta}) &&
         !q.IsEOF()) {
-        symbol = q.GetString(1);
-        rate = q.GetDouble(2) > 0.0 ? q.GetDouble(2) : 1.0;
+        currency.symbol = q.GetString(1);
+        currency.rate = q.GetDouble(2) > 0.0 ? q.GetDouble(2) : 1.0;
     }
+    return currency;
+}
+
+QString CoilPriceText::Format(double cost, int idValuta, bool sizeChosen)
+{
+    const OfferCurrency currency = CurrencyOf(idValuta);
     const double multiplier = sizeChosen ? PriceMultiplier() : kDefaultMultiplier;
-    return QStringLiteral("%1 %2").arg(symbol, QString::number(RoundTo(2, cost * multiplier * rate), 'f', 2));
+    return QStringLiteral("%1 %2").arg(currency.symbol,
+                                       QString::number(RoundTo(2, cost * multiplier * currency.rate), 'f', 2));
+}
+
+QString CoilPriceText::FormatAmount(const Currency& amount, int idValuta)
+{
+    const OfferCurrency currency = CurrencyOf(idValuta);
+    return QStringLiteral("%1 %2").arg(currency.symbol, FormatCurrency(MultiplyCurrency(amount, currency.rate)));
 }

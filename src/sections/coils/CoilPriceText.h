@@ -3,6 +3,8 @@
 // multiplier (MOLTIPLICATORI_PREZZO; 3.4 when the list has none or no unit size is chosen),
 // converted into the offer's currency and written with its symbol (VALUTE). Reads the program's
 // price and language sessions. UI thread.
+#include "platform/Currency.h"
+
 #include <QString>
 
 class CoilPriceText
@@ -14,4 +16,14 @@ public:
     static double PriceMultiplier();
     // "<symbol> 1234.56" for `cost` in currency `idValuta` (VALUTE key; the euro when unknown).
     static QString Format(double cost, int idValuta, bool sizeChosen);
+    // "<symbol> 1234.56" for a price-list `amount` in currency `idValuta`.
+    static QString FormatAmount(const Currency& amount, int idValuta);
+
+private:
+    struct OfferCurrency
+    {
+        QString symbol;
+        double rate = 1.0;   // offer currency per price-list unit
+    };
+    static OfferCurrency CurrencyOf(int idValuta);
 };

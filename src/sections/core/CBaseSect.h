@@ -86,6 +86,9 @@ public:
     // False, the section not loaded and the reason logged, when it has no unit whose size is
     // chosen or the catalogue has no SEZIONI row for the kind.
     virtual bool LoadCatalogData();
+    // The unit calls it once a new section stands at its place (numbered, with the unit's
+    // geometry), for what the catalogue load could not know before: the base does nothing.
+    virtual void OnPlaced() {}
     // Whether the section passes the unit's validation pass (first with true, then false).
     virtual bool CheckSection(bool) { return true; }
 
@@ -277,6 +280,7 @@ public:
     virtual int GetExtraPrintCount() const { return 0; }
     const Currency& GetPrice() const { return m_curPrice; }
     CArrayPrezzi& PriceItems() { return m_aPriceItems; }
+    const CArrayPrezzi& PriceItems() const { return m_aPriceItems; }
     std::vector<priceInfo>& ExtraPriceItems() { return m_aExtraPriceItems; }
     std::vector<elemdistbase>& BomRows() { return m_aBomRows; }
     std::vector<tempi>& LabourTimes() { return m_aLabourTimes; }
@@ -356,6 +360,13 @@ public:
     virtual QString GetDescriptionValues(int, const QString&) const { return QString(); }
     // Fills the markers of a data-sheet grid (see DataSheetFiller); false for an empty grid.
     bool FillDataSheet(SheetGrid& grid) const;
+    // The section in the printed offer: the one-line description lines it appends to `lines`,
+    // its rows of the quotation grid after the grid's last row (built after the price, amounts
+    // in the offer's currency `idValuta`), and the layouts of the data sheets printed after its
+    // own, each filled like it (FillDataSheet). The base adds nothing.
+    virtual void GetShortDescription(QStringList& /*lines*/) const {}
+    virtual void GetQuotationRows(SheetGrid& /*grid*/, int /*idValuta*/) const {}
+    virtual QStringList GetExtraDataSheetLayouts() const { return {}; }
     // Weight of the sheet-metal parts (kg), weighing sheets of class 2 and 3; 0 while the
     // catalogue data are not loaded; empty when a material formula has no usable value.
     std::optional<double> CalcSheetMetalWeight();

@@ -1,6 +1,7 @@
 #pragma once
 // The prices of a section's parts that live in the unit's price grids rather than in the price
-// list: dampers by the unit's damper material, price list and size. The pricing layer
+// list: dampers by the unit's damper material, price list and size; drop eliminators by type
+// and bends for the unit's size. The pricing layer
 // implements it over the price database and the unit row; the unit hands it to its sections
 // (ISectionUnit::GetPartPrices) while it is priced; tests implement it with small fakes.
 // Borrowed by the sections; UI thread only.
@@ -29,6 +30,13 @@ public:
         Q_UNUSED(folds);
         Q_UNUSED(text);
         reason = QStringLiteral("no separator prices are available");
+        return Currency::Invalid();
+    }
+    // The price of a drop eliminator of `type` (1 to 17) with `bends`, sized by the separator row
+    // `separatorRow` of the unit size, its size text in `text`; the invalid price when the grid has
+    // no row for it (and from a unit that prices none).
+    virtual Currency GetDropEliminatorPrice(int /*type*/, int /*bends*/, int /*separatorRow*/, QString& /*text*/) const
+    {
         return Currency::Invalid();
     }
 };

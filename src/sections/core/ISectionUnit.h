@@ -3,10 +3,12 @@
 // formula variables (IUnitFormulaValues): whether a unit size is chosen, whether the unit is
 // being loaded or its production data edited, the catalogue machine of the unit, the unit's
 // section list, the prices of its parts from the unit's price grids while the unit is priced
-// (null otherwise), and the one change a section makes to its unit: the unit's price no longer
-// holds. The unit (COffer) implements it and hands itself to each section it builds; tests
+// (null otherwise), and the changes a section makes to its unit: the unit's price no longer
+// holds; the air a coil hands on at a design or check point becomes the season's outlet state.
+// The unit (COffer) implements it and hands itself to each section it builds; tests
 // implement it with small fakes. Borrowed by the sections; UI thread only.
 #include "sections/core/IUnitFormulaValues.h"
+#include "sections/core/TreatmentAir.h"
 
 class CBaseSect;
 class IPartPrices;
@@ -21,5 +23,10 @@ public:
     virtual int GetSectionCount() const = 0;
     virtual CBaseSect* GetSectionAt(int index) const = 0;      // 0-based; null outside
     virtual void InvalidatePrice() = 0;
+    // The supply air leaving the unit in `season` (°C, % RH), written by the coil that treated it
+    // last; a unit that keeps no treatment states ignores it.
+    virtual void SetSeasonOutlet(TreatmentAir::Season, double /*temp*/, double /*humidity*/) {}
+    // The liquid inlet temperature of the cooling coil's winter check (°C), kept with the unit.
+    virtual void SetCoolingCheckLiquidInlet(double /*temp*/) {}
     virtual const IPartPrices* GetPartPrices() const { return nullptr; }
 };

@@ -107,9 +107,10 @@ TEST(CoilRaterHandCalculationTest, WetChilledWaterCoil)
 }
 
 // Energy balance: the duty seen by the air (CGas enthalpies of the inlet and the reported
-// outlet) and by the tube side agree with the capacity within 0.5 %. Liquids: mass flow × cp at
-// the mean temperature × ΔT; steam: condensate × (latent heat + subcooling); refrigerants:
-// refrigerant flow × the enthalpy change between the liquid and the superheated vapour.
+// outlet) less the enthalpy the condensate carries away, against the capacity within 0.5 %. The
+// condensate leaves at the wet surface's temperature, which lies between the coldest tube-side
+// temperature (the liquid inlet, or the evaporating temperature) and the inlet air's dew point:
+// hand calculation of both bounds, m_w × 4.186 kJ/(kg·K) × t.
 void ExpectAirBalance(const CoilRatingInput& in, const CoilRatingResults& r)
 {
     CGas gas;
@@ -122,10 +123,15 @@ void ExpectAirBalance(const CoilRatingInput& in, const CoilRatingResults& r)
         xIn = gas.GetHumidityRatioFromWetBulb(in.airInletWetBulb, in.airInletTemp, 1.013);
     const double xOut = gas.GetHumidityRatio(*r.airOutletTemp, *r.airOutletRh, 1.013);
     const double dryAir = in.airFlow * 1.20433 / 3600.0 / (1.0 + xIn / 1000.0);
-    const double airSide = dryAir * std::fabs(gas.GetEnthalpyFromX(*r.airOutletTemp, xOut / 1000.0, 1.013)
-                                              - gas.GetEnthalpyFromX(in.airInletTemp, xIn / 1000.0, 1.013));
+    const double enthalpyDuty = dryAir * std::fabs(gas.GetEnthalpyFromX(*r.airOutletTemp, xOut / 1000.0, 1.013)
+                                                   - gas.GetEnthalpyFromX(in.airInletTemp, xIn / 1000.0, 1.013));
+    const double coldest = in.coilFamily == 2.0 ? in.evaporatingTemp : in.liquidInletTemp;
+    const double dewPoint = gas.GetDewPointFromX(xIn, 1.013);
+    const double condensate = r.condensate.value_or(0.0) / 3600.0 * 4186.0;   // W/K
     const double capacity = *r.capacityKcal * kWattPerKcalH;
-    EXPECT_NEAR(airSide, capacity, capacity * 0.005);
+    const double tolerance = capacity * 0.005;
+    EXPECT_LE(capacity, enthalpyDuty - condensate * std::min(coldest, dewPoint) + tolerance);
+    EXPECT_GE(capacity, enthalpyDuty - condensate * std::max(coldest, dewPoint) - tolerance);
 }
 
 void ExpectLiquidBalance(const CoilRatingInput& in, const CoilRatingResults& r)
@@ -424,3 +430,25 @@ INSTANTIATE_TEST_SUITE_P(Requests, CoilRequestSpaceTest, ::testing::Values(
     RequestCase{"dx_outside_table", With(Dx(16.0), [](auto& in) { in.evaporatingTemp = -60.0; }), kFluidRange}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
 } // namespace
+
+// A wet cooling coil hands the liquid the air's enthalpy drop less the enthalpy of the water it
+// condenses: hand calculation for 32 °C / 50 % air on 7 °C water, the condensate leaving no
+// colder than the water, m_w × 4.186 kJ/(kg·K) × 7 K at least below the air's duty.
+TEST(CoilRaterBalanceTest, TheCondensateCarriesItsEnthalpyAway)
+{
+    CoilRatingInput in = WaterCoil(32.0, 50.0, 7.0);
+    in.rowsRequired = 6.0;
+    in.liquidOutletTemp = 12.0;
+    const CoilRatingResults r = Rate(in);
+    ASSERT_TRUE(r.capacityKcal && r.condensate);
+    ASSERT_GT(*r.condensate, 0.0);
+    CGas gas;
+    const double xIn = gas.GetHumidityRatio(32.0, 50.0, 1.013);
+    const double xOut = gas.GetHumidityRatio(*r.airOutletTemp, *r.airOutletRh, 1.013);
+    const double dryAir = in.airFlow * 1.20433 / 3600.0 / (1.0 + xIn / 1000.0);
+    const double duty = dryAir * (gas.GetEnthalpyFromX(32.0, xIn / 1000.0, 1.013)
+                                  - gas.GetEnthalpyFromX(*r.airOutletTemp, xOut / 1000.0, 1.013));
+    const double capacity = *r.capacityKcal * kWattPerKcalH;
+    EXPECT_GE(duty - capacity, *r.condensate / 3600.0 * 4186.0 * 7.0 * 0.999);
+    EXPECT_LE(duty - capacity, *r.condensate / 3600.0 * 4186.0 * gas.GetDewPointFromX(xIn, 1.013));
+}

@@ -126,3 +126,47 @@ TEST(LiquidPropertiesTest, WaterAndGlycolFollowTheHandbooks)
     EXPECT_NEAR(LiquidProperties::MassFractionFromVolume(LiquidProperties::Glycol::Ethylene, 30.0), 0.323, 0.003);
 }
 } // namespace
+
+// Ethylene glycol solutions by mass against the VA HVAC Design Manual, Table 2-3 (properties of
+// glycol solution): specific heat relative to water at 30-40 °F (about 1.5 °C) and 180-190 °F
+// (about 85 °C), viscosity in mPa·s at 40 °F (4.4 °C) and 180 °F (82.2 °C); and density against
+// ASHRAE Fundamentals ch. 31 (Table 5-16 as reproduced in a hydronic design manual): 30 % by
+// volume (32.3 % by mass) at 68 °F 65.33 lb/ft³ = 1046.5 kg/m³, at 200 °F 62.79 lb/ft³ = 1005.8 kg/m³.
+struct GlycolCase
+{
+    const char* name;
+    double fraction;
+    double t;          // °C
+    double cpRatio;    // table; 0 = not given
+    double viscosity;  // mPa·s; 0 = not given
+};
+
+class EthyleneGlycolTableTest : public ::testing::TestWithParam<GlycolCase> {};
+
+TEST_P(EthyleneGlycolTableTest, HeatCapacityAndViscosityFollowTheTable)
+{
+    const GlycolCase& c = GetParam();
+    const LiquidProperties solution(LiquidProperties::Glycol::Ethylene, c.fraction);
+    const LiquidState s = solution.At(c.t);
+    if (c.cpRatio > 0.0)
+        EXPECT_NEAR(s.cp / LiquidProperties().At(c.t).cp, c.cpRatio, 0.012);
+    if (c.viscosity > 0.0)
+        EXPECT_NEAR(s.viscosity * 1e3, c.viscosity, 0.06 * c.viscosity);
+}
+
+INSTANTIATE_TEST_SUITE_P(VaTable, EthyleneGlycolTableTest, ::testing::Values(
+    GlycolCase{"Cp15Cold", 0.15, 1.5, 0.95, 0.0}, GlycolCase{"Cp20Cold", 0.20, 1.5, 0.93, 0.0},
+    GlycolCase{"Cp30Cold", 0.30, 1.5, 0.88, 0.0}, GlycolCase{"Cp40Cold", 0.40, 1.5, 0.81, 0.0},
+    GlycolCase{"Cp15Hot", 0.15, 85.0, 0.98, 0.0}, GlycolCase{"Cp20Hot", 0.20, 85.0, 0.97, 0.0},
+    GlycolCase{"Cp30Hot", 0.30, 85.0, 0.94, 0.0}, GlycolCase{"Cp40Hot", 0.40, 85.0, 0.90, 0.0},
+    GlycolCase{"Mu20Cold", 0.20, 4.4, 0.0, 2.6}, GlycolCase{"Mu30Cold", 0.30, 4.4, 0.0, 3.2},
+    GlycolCase{"Mu40Cold", 0.40, 4.4, 0.0, 4.4}, GlycolCase{"Mu20Hot", 0.20, 82.2, 0.0, 0.52},
+    GlycolCase{"Mu30Hot", 0.30, 82.2, 0.0, 0.60}, GlycolCase{"Mu40Hot", 0.40, 82.2, 0.0, 0.70}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EthyleneGlycolDensity, FollowsTheHandbookTable)
+{
+    const LiquidProperties solution(LiquidProperties::Glycol::Ethylene, 0.323);
+    EXPECT_NEAR(solution.At(20.0).density, 1046.5, 0.005 * 1046.5);
+    EXPECT_NEAR(solution.At(93.3).density, 1005.8, 0.005 * 1005.8);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The check page of a water coil (second tab of its tab view): the air inlet state, the liquid
+// inlet temperature and the liquid outlet temperature or flow of the check point, the "Calcola"
+// command that rates the coil as built there, "?" that first takes the inputs from the unit's
+// air treatment, the "Stampa verifica" option and the results of the last check. Entered, it
+// starts from the design liquid flow and checks again; left, it stores its controls. The check
+// itself is the section's; entering the page shows the section as it stands. Borrows the section and the engine, which outlive it. UI thread only.
+#include "ui/views/CTabFormView.h"
+
+#include <QWidget>
+
+class CBatteriaSect;
+class ICoilRatingEngine;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+
+class CBatteriaVerificaPage : public QWidget, public CTabFormView::Page
+{
+    Q_OBJECT
+public:
+    CBatteriaVerificaPage(CBatteriaSect& section, const ICoilRatingEngine& engine, QWidget* parent = nullptr);
+
+    // Takes the controls into the section's check inputs.
+    void StoreControls();
+    // Shows the section's check inputs and results.
+    void ShowSection();
+    // "Calcola": stores, checks, shows; nothing for a coil that is not valid.
+    void OnCalcola();
+    // "?": takes the inputs from the unit's air treatment, then checks.
+    void OnDesignPoints();
+
+    void OnTabLeaving() override { StoreControls(); }
+    void OnTabEntered() override;
+
+private:
+    void BuildControls();
+    QDoubleSpinBox* AddNumber(const char* name, double minimum, double maximum);
+    QLabel* AddResult(const char* name);
+    void ShowResults();
+    void Prepare();
+
+    CBatteriaSect& m_section;
+    const ICoilRatingEngine& m_engine;
+
+    QLabel* m_pDesignation = nullptr;
+    QDoubleSpinBox* m_pInletTemp = nullptr;
+    QDoubleSpinBox* m_pInletHumidity = nullptr;
+    QDoubleSpinBox* m_pLiquidIn = nullptr;
+    QComboBox* m_pLiquidForm = nullptr;
+    QDoubleSpinBox* m_pLiquidValue = nullptr;
+    QCheckBox* m_pPrint = nullptr;
+    QPushButton* m_pRate = nullptr;
+    QPushButton* m_pDesignPoints = nullptr;
+    QLabel* m_pCapacityKcal = nullptr;
+    QLabel* m_pCapacityKw = nullptr;
+    QLabel* m_pOutletTemp = nullptr;
+    QLabel* m_pOutletHumidity = nullptr;
+    QLabel* m_pLiquidInShown = nullptr;
+    QLabel* m_pLiquidOut = nullptr;
+    QLabel* m_pLiquidFlow = nullptr;
+    QLabel* m_pLiquidVelocity = nullptr;
+    QLabel* m_pVelocityWarning = nullptr;
+};

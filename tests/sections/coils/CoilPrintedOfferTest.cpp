@@ -1,0 +1,104 @@
+// What a water coil writes into the printed offer: its description lines by kind, rows and drop
+// eliminator, its quotation rows, the check sheet of a printed cooling-coil check and the check
+// codes, which give values only once the check has been rated. Texts of the demo archive.
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+
+#include "data/CLanguage.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/core/SectionKind.h"
+#include "sections/core/SheetGrid.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CoilPrintedOfferTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    }
+
+    // A coil of `kind` rated with `rows` rows (a demo rating: designation, depth, stacked coils).
+    static std::unique_ptr<CBatteriaSect> Rated(int kind, short rows, int separatore = 0, int provision = 0)
+    {
+        auto coil = std::make_unique<CBatteriaSect>(nullptr, kind);
+        CoilSectionRow row = coil->Row();
+        row.Ranghi = rows;
+        row.Separatore = separatore;
+        row.PREDISP = provision;
+        row.Sigla = QStringLiteral("DEMO-P60-4R");
+        row.Spessore = 130;
+        row.NBatt = 1;
+        coil->AdoptRating(row, CoilProductData());
+        return coil;
+    }
+
+    static QString Text(int id) { return g_PrintLanguage.GetText(id); }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+};
+
+} // namespace
+
+TEST_F(CoilPrintedOfferTest, DescriptionLineNamesTheKindAndTheRows)
+{
+    QStringList one;
+    Rated(kHeatingCoil, 1)->GetShortDescription(one);
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(one[0], Text(102140) + QStringLiteral(" 1 ") + Text(102160));
+    QStringList three;
+    Rated(kHeatingCoil, 3, 0, 1)->GetShortDescription(three);
+    EXPECT_EQ(three.value(0), Text(102145) + QStringLiteral(" 3 ") + Text(98140));
+}
+
+TEST_F(CoilPrintedOfferTest, ACoolingCoilWithADropEliminatorAddsItsLine)
+{
+    QStringList withPvc;
+    Rated(kCoolingCoil, 4, 1)->GetShortDescription(withPvc);
+    ASSERT_EQ(withPvc.size(), 2);
+    EXPECT_EQ(withPvc[1], QString(Text(102400)).replace(QStringLiteral("(V1)"), QString()));
+    QStringList stainless;
+    Rated(kCoolingCoil, 4, 2)->GetShortDescription(stainless);
+    EXPECT_EQ(stainless.value(1), QString(Text(102400)).replace(QStringLiteral("(V1)"), Text(98150)));
+    QStringList none;
+    Rated(kCoolingCoil, 4, 0)->GetShortDescription(none);
+    EXPECT_EQ(none.size(), 1);
+}
+
+TEST_F(CoilPrintedOfferTest, QuotationRowsFollowTheGridsLastRow)
+{
+    SheetGrid grid;
+    grid.InsertRows(0, 2);   // the rows the quotation holds already
+    Rated(kHeatingCoil, 4, 0, 1)->GetQuotationRows(grid, 1);
+    ASSERT_EQ(grid.RowCount(), 8);
+    EXPECT_EQ(grid.Text(2, 3), QStringLiteral("Batteria "));
+    EXPECT_EQ(grid.Text(2, 11), QStringLiteral("DEMO-P60-4R"));
+    EXPECT_EQ(grid.Text(2, 30), QStringLiteral("Solo predisposizione"));
+    EXPECT_EQ(grid.Text(3, 11), QStringLiteral("130"));
+    EXPECT_TRUE(grid.Text(4, 3).contains(QStringLiteral("16.45 x")));
+    EXPECT_EQ(grid.Text(6, 18), QStringLiteral("1"));
+    EXPECT_EQ(grid.Text(7, 3), QStringLiteral("Carp. interna mq 0.00"));
+}
+
+TEST_F(CoilPrintedOfferTest, TheCheckIsPrintedOnItsOwnSheetOnlyOnceRated)
+{
+    auto coil = Rated(kCoolingCoil, 4, 1);
+    CoilSectionRow row = coil->Row();
+    row.STAMPAVERIFICA = 1;
+    row.TGINVER = -5.0;
+    coil->SetCheckInputs(row, CoilCheckRating::LiquidForm::Flow);
+    EXPECT_TRUE(coil->GetExtraDataSheetLayouts().isEmpty());   // not rated yet
+    EXPECT_EQ(coil->GetDescriptionValues(0, QStringLiteral("/v210")), QString());
+    row = coil->Row();
+    row.VERIFICA = 1;
+    coil->AdoptRating(row, CoilProductData());
+    EXPECT_EQ(coil->GetExtraDataSheetLayouts(), QStringList{QStringLiteral("bRaffreddamentoVer.ogl")});
+    EXPECT_EQ(coil->GetDescriptionValues(0, QStringLiteral("/v210")), QStringLiteral("-5"));
+    EXPECT_EQ(coil->GetDescriptionValues(0, QStringLiteral("/v200")), Text(92310));   // the winter check
+    EXPECT_TRUE(Rated(kHeatingCoil, 4)->GetExtraDataSheetLayouts().isEmpty());
+}
