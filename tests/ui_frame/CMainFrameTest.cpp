@@ -10,6 +10,7 @@
 #include "app/views/CMainFrame.h"
 #include "app/views/CWorkspaceBar.h"
 #include "app/views/CWorkspaceBar1.h"
+#include "ui/views/CSplashWnd.h"
 #include "ui/views/IPaneView.h"
 
 #include <QAction>
@@ -109,6 +110,21 @@ INSTANTIATE_TEST_SUITE_P(ResourceTexts, MainFrameMenuTest, ::testing::Values(
     MenuCase{ID_AUTOTEST, "", "Test automatico", "F9"},        // keys without a menu item
     MenuCase{ID_MACHINE_DATA, "", "Grandezza successiva", "F4"}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return "Command" + std::to_string(info.param.command); });
+
+TEST(CMainFrame, ShowsTheStartUpPictureWhileBuiltOnlyWhenTheProgramAllowsIt)
+{
+    {
+        CMainFrame frame;
+        EXPECT_EQ(CSplashWnd::Current(), nullptr) << "not enabled";
+    }
+    CSplashWnd::Enable(true);
+    {
+        CMainFrame frame;
+        EXPECT_NE(CSplashWnd::Current(), nullptr);
+        CSplashWnd::Hide();
+    }
+    CSplashWnd::Enable(false);
+}
 
 TEST(CMainFrame, ApplicationCommandsEmitTheirSignals)
 {

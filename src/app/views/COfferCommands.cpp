@@ -11,12 +11,14 @@
 #include "offer/views/CInfoOfferSheet.h"
 #include "offer/views/COpenOfferDlg.h"
 #include "platform/MessageSink.h"
+#include "platform/WorkFeedback.h"
 #include "pricing/UnitCosting.h"
 #include "sizing/MachineSizeReader.h"
 #include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
 #include "app/views/CMainFrame.h"
 #include "ui/views/CProgressBar.h"
+#include "ui/views/CWaitDialog.h"
 #include "app/views/CWorkspaceBar1.h"
 #include "app/OfferCommandRules.h"
 
@@ -26,6 +28,8 @@
 
 namespace {
 
+constexpr int kTextOpening = 12700;
+constexpr int kTextLoadingUnit = 25040;
 constexpr int kTextSwitchUnit = 25120;
 constexpr int kTextDeleteUnit = 25130;
 constexpr int kTextSaveChanges = 660010;
@@ -183,7 +187,7 @@ bool COfferCommands::LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow)
 {
     auto fresh = std::make_unique<COffer>();
     fresh->m_bTemplateMode = templateMode;
-    if (!m_store->LoadUnit(*fresh, static_cast<int>(idOffer), static_cast<int>(idRow), true)) {
+    if (!LoadWithProgress(*fresh, idOffer, idRow)) {
         ShowError(kCannotOpen);
         RestoreComboSelection();
         return false;
@@ -194,6 +198,29 @@ bool COfferCommands::LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow)
         RecalculateLoaded();
     AfterUnitChanged();
     return true;
+}
+
+// The load shows the wait dialog (its upper bar the share of sections read, its first line the
+// unit's reference) and the status-bar bar with the name of the section being read. The load
+// cannot be cancelled: Cancel only closes the dialog.
+bool COfferCommands::LoadWithProgress(COffer& unit, qint64 idOffer, qint64 idRow)
+{
+    WorkFeedback feedback;
+    CWaitDialog wait(feedback, g_Language.GetText(kTextOpening), QStringLiteral(""), &m_frame);
+    CWaitDialog::Pump();
+    CProgressBar bar(QString(), m_frame.statusBar());
+    bar.SetRange(0, 100);
+    m_store->SetProgress([&](int percent, const QString& text) {
+        feedback.SetMessageText(g_Language.GetText(kTextLoadingUnit) + QLatin1Char(' ') + unit.m_row.Riferimento);
+        feedback.SetPercentComplete(percent, 0);
+        if (!text.isEmpty())
+            bar.SetText(text);
+        bar.SetPosition(percent);
+        CWaitDialog::Pump();
+    });
+    const bool loaded = m_store->LoadUnit(unit, static_cast<int>(idOffer), static_cast<int>(idRow), true);
+    m_store->SetProgress(nullptr);
+    return loaded;
 }
 
 // The steps after a unit of an offer is loaded: the full recalculation, and the price again

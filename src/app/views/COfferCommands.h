@@ -86,6 +86,8 @@ private:
     bool SaveUnit(bool asTemplate);
     // The store's save with the status bar's progress bar, gone again when it returns.
     bool StoreWithProgress(COffer& unit, bool asTemplate);
+    // The store's load with the wait dialog and the status bar's progress bar.
+    bool LoadWithProgress(COffer& unit, qint64 idOffer, qint64 idRow);
     bool LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow);
     void RecalculateLoaded();
     void RestoreComboSelection();

@@ -93,6 +93,7 @@ void CUnitRecalcCommands::OnCalcPrice()
     const bool priced = UnitCosting::PriceUnit(unit);
     m_doc.SetModifiedFlag();
     m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
+    m_frame.SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);
     if (!priced) {
         ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + unit.GetUnitPrice().error);
         return;
@@ -102,5 +103,5 @@ void CUnitRecalcCommands::OnCalcPrice()
     CDlgPrezziSheet sheet(unit.GetUnitPrice(), offer,
                           ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()), &m_frame);
     if (sheet.exec() == QDialog::Accepted)
-        m_frame.UpdateInfoTexts();
+        m_frame.SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);
 }
