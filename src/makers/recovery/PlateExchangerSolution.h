@@ -58,4 +58,60 @@ struct PlateExchangerSolution
     double SummerPassIndicator2 = 0.0;
     double SummerAux1 = 0.0;
     double SummerAux2 = 0.0;
+
+    // Visits every field as v(name, field), in declaration order (storage and copies by name).
+    template <class Record, class Visitor>
+    static void Fields(Record& r, Visitor&& v)
+    {
+        v("rSINGDOPP", r.rSINGDOPP);
+        v("rTESPULSA", r.rTESPULSA);
+        v("rURESPULSA", r.rURESPULSA);
+        v("rTESTERNA", r.rTESTERNA);
+        v("rURESTERNA", r.rURESTERNA);
+        v("rVESPULSA", r.rVESPULSA);
+        v("rDPESPULSA", r.rDPESPULSA);
+        v("rVESTERNA", r.rVESTERNA);
+        v("rDPESTERNA", r.rDPESTERNA);
+        v("rPESO", r.rPESO);
+        v("rLUNGHEZZA", r.rLUNGHEZZA);
+        v("rALTEZZA", r.rALTEZZA);
+        v("rLUNGHALETTATA", r.rLUNGHALETTATA);
+        v("rLUNGHBYPASS", r.rLUNGHBYPASS);
+        v("rPOTENZA", r.rPOTENZA);
+        v("PassIndicator1", r.PassIndicator1);
+        v("PassIndicator2", r.PassIndicator2);
+        v("rPREZZO", r.rPREZZO);
+        v("rCODICE", r.rCODICE);
+        v("PieceCount", r.PieceCount);
+        v("rRENDIMENTO", r.rRENDIMENTO);
+        v("rRAPPTEMP", r.rRAPPTEMP);
+        v("Aux1", r.Aux1);
+        v("Aux2", r.Aux2);
+        v("EcoEfficiency", r.EcoEfficiency);
+        v("EcoEfficiencyAlt", r.EcoEfficiencyAlt);
+        v("Aux3", r.Aux3);
+        v("EcoPressureDropOutdoor", r.EcoPressureDropOutdoor);
+        v("EcoPressureDropExhaust", r.EcoPressureDropExhaust);
+        v("Aux4", r.Aux4);
+        v("Aux5", r.Aux5);
+        v("Aux6", r.Aux6);
+        v("Aux7", r.Aux7);
+        v("Aux8", r.Aux8);
+        v("Aux9", r.Aux9);
+        v("SummerExhaustTemperature", r.SummerExhaustTemperature);
+        v("SummerSupplyTemperature", r.SummerSupplyTemperature);
+        v("SummerExhaustHumidity", r.SummerExhaustHumidity);
+        v("SummerSupplyHumidity", r.SummerSupplyHumidity);
+        v("SummerExhaustVelocity", r.SummerExhaustVelocity);
+        v("SummerOutdoorVelocity", r.SummerOutdoorVelocity);
+        v("SummerExhaustPressureDrop", r.SummerExhaustPressureDrop);
+        v("SummerOutdoorPressureDrop", r.SummerOutdoorPressureDrop);
+        v("SummerPower", r.SummerPower);
+        v("SummerEfficiency", r.SummerEfficiency);
+        v("SummerTemperatureRatio", r.SummerTemperatureRatio);
+        v("SummerPassIndicator1", r.SummerPassIndicator1);
+        v("SummerPassIndicator2", r.SummerPassIndicator2);
+        v("SummerAux1", r.SummerAux1);
+        v("SummerAux2", r.SummerAux2);
+    }
 };

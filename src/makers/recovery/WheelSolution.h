@@ -51,4 +51,55 @@ struct WheelSolution
     double SummerExhaustHumidityEfficiency = 0.0;
     float SummerEfficiency1 = 0.0F;
     float SummerEfficiency2 = 0.0F;
+
+    // Visits every field as v(name, field), in declaration order (storage and copies by name).
+    template <class Record, class Visitor>
+    static void Fields(Record& r, Visitor&& v)
+    {
+        v("Price", r.Price);
+        v("RecoveryPower", r.RecoveryPower);
+        v("SensiblePower", r.SensiblePower);
+        v("ExhaustEfficiency", r.ExhaustEfficiency);
+        v("ExhaustHumidityEfficiency", r.ExhaustHumidityEfficiency);
+        v("TemperatureEfficiency", r.TemperatureEfficiency);
+        v("HumidityEfficiency", r.HumidityEfficiency);
+        v("SpareFigure", r.SpareFigure);
+        v("VariantFlag", r.VariantFlag);
+        v("SupplyOutletTemperature", r.SupplyOutletTemperature);
+        v("SupplyOutletHumidity", r.SupplyOutletHumidity);
+        v("ExhaustOutletTemperature", r.ExhaustOutletTemperature);
+        v("ExhaustOutletHumidity", r.ExhaustOutletHumidity);
+        v("SolutionCode", r.SolutionCode);
+        v("Model", r.Model);
+        v("WheelCount", r.WheelCount);
+        v("ExhaustPressureDrop", r.ExhaustPressureDrop);
+        v("SupplyPressureDrop", r.SupplyPressureDrop);
+        v("CasingSize", r.CasingSize);
+        v("WheelDepth", r.WheelDepth);
+        v("Weight", r.Weight);
+        v("WheelDiameter", r.WheelDiameter);
+        v("SolutionRotorSpeed", r.SolutionRotorSpeed);
+        v("RecoveryValue0", r.RecoveryValue0);
+        v("RecoveryValue1", r.RecoveryValue1);
+        v("DataSheetFigure", r.DataSheetFigure);
+        v("EcodesignEfficiency", r.EcodesignEfficiency);
+        v("DrivePower", r.DrivePower);
+        v("DriveVoltage", r.DriveVoltage);
+        v("DrivePhases", r.DrivePhases);
+        v("DriveCurrent", r.DriveCurrent);
+        v("SummerRecoveryPower", r.SummerRecoveryPower);
+        v("SummerSensiblePower", r.SummerSensiblePower);
+        v("SummerExhaustEfficiency", r.SummerExhaustEfficiency);
+        v("SummerSupplyOutletTemperature", r.SummerSupplyOutletTemperature);
+        v("SummerSupplyOutletHumidity", r.SummerSupplyOutletHumidity);
+        v("SummerExhaustOutletTemperature", r.SummerExhaustOutletTemperature);
+        v("SummerExhaustOutletHumidity", r.SummerExhaustOutletHumidity);
+        v("SummerSupplyPressureDrop", r.SummerSupplyPressureDrop);
+        v("SummerExhaustPressureDrop", r.SummerExhaustPressureDrop);
+        v("SummerTemperatureEfficiency", r.SummerTemperatureEfficiency);
+        v("SummerHumidityEfficiency", r.SummerHumidityEfficiency);
+        v("SummerExhaustHumidityEfficiency", r.SummerExhaustHumidityEfficiency);
+        v("SummerEfficiency1", r.SummerEfficiency1);
+        v("SummerEfficiency2", r.SummerEfficiency2);
+    }
 };

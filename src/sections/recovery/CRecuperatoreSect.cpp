@@ -1,6 +1,234 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 
+#include "data/CLanguage.h"
+#include "makers/recovery/RecoveryAir.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/DbQuery.h"
+#include "platform/NumberUtil.h"
+#include "platform/SitePressure.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
+#include "sections/recovery/RecoveryInputCheck.h"
+#include "sections/recovery/RecoveryTextIds.h"
+
+#include <QDebug>
+#include <cmath>
+
+namespace {
+
+constexpr double kPaPerBar = 100000.0;
+// Data-sheet value codes ("/v" followed by the code) of the recovery sections.
+constexpr int kDescriptionCode = 1;   // the description in the print language
+constexpr int kOutdoorFlowCode = 2;
+constexpr int kExhaustFlowCode = 3;
+constexpr int kModelCode = 4;
+constexpr int kEfficiencyCode = 5;    // the Ecodesign efficiency, %
+constexpr int kSupplyDropCode = 6;    // Pa
+constexpr int kExhaustDropCode = 7;
+
+} // namespace
+
 CRecuperatoreSect::CRecuperatoreSect(ISectionUnit* unit, int kind) : CBaseSect(unit, kind)
 {
     ApplyKind(kind);
+}
+
+void CRecuperatoreSect::SetInputs(const RecoveryInputs& inputs)
+{
+    m_inputs = inputs;
+    m_inputs.MARCA = 1;
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+}
+
+std::optional<double> CRecuperatoreSect::UnitValue(const char* name) const
+{
+    return m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QString::fromLatin1(name), m_nPosition) : std::nullopt;
+}
+
+double CRecuperatoreSect::PartFlow(int position) const
+{
+    return m_pUnitGeometry ? std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, position)) : 0.0;
+}
+
+double CRecuperatoreSect::SitePressure() const
+{
+    const double p = UnitValue("PRESSIONESITO").value_or(SitePressure::kSeaLevel);
+    return p > 0.0 ? p : SitePressure::kSeaLevel;
+}
+
+void CRecuperatoreSect::TakeInletAirStates()
+{
+    const auto take = [this](const char* name, double& field) {
+        if (const std::optional<double> v = UnitValue(name))
+            field = *v;
+    };
+    take("TEMPINVESTERNA", m_inputs.TEMPESTERNA);
+    take("UMINVESTERNA", m_inputs.URESTERNA);
+    take("TEMPINVRICIR", m_inputs.TEMPESPULSA);
+    take("UMINVRICIR", m_inputs.URESPULSA);
+    take("TEMPESTESTERNA", m_inputs.TEMPESTE);
+    take("UMESTESTERNA", m_inputs.UMESTE);
+    take("TEMPESTRICIR", m_inputs.TEMPESTR);
+    take("UMESTRICIR", m_inputs.UMESTR);
+    m_inputs.PORTESTERNA = PartFlow(PartValue::kSupplyPart);
+    m_inputs.PORTESPULSA = PartFlow(PartValue::kReturnPart);
+}
+
+bool CRecuperatoreSect::LoadCatalogData()
+{
+    if (!CBaseSect::LoadCatalogData())
+        return false;
+    if (m_pUnit && !m_pUnit->IsLoading() && m_inputs.PORTESTERNA <= 0.0 && m_inputs.PORTESPULSA <= 0.0)
+        TakeInletAirStates();
+    return true;
+}
+
+RecoverySelection CRecuperatoreSect::Calculate()
+{
+    RecoverySelection selection;
+    selection.messageTextId = RecoveryInputCheck::Check(m_inputs);
+    if (selection.messageTextId != 0) {
+        selection.message = g_Language.GetText(selection.messageTextId);
+        return selection;
+    }
+    RunEngine(selection);
+    return selection;
+}
+
+bool CRecuperatoreSect::ApplySolution(const RecoverySelection& selection, int row)
+{
+    if (row < 0 || row >= static_cast<int>(selection.rows.size()) || !selection.rows[row].listed)
+        return false;
+    if (!TakeSolution(selection.rows[row].engineIndex))
+        return false;
+    m_bCalculated = true;
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+    return true;
+}
+
+bool CRecuperatoreSect::IsValid() const { return CBaseSect::IsValid() && m_bCalculated; }
+
+double CRecuperatoreSect::GetRecoveryEfficiency(int) const { return m_bCalculated ? GetEcodesignEfficiency() : 0.0; }
+
+double CRecuperatoreSect::GetBalanceValue() const
+{
+    // The ratio of the exhaust flow to the outdoor flow through the exchanger.
+    return m_inputs.PORTESTERNA > 0.0 ? m_inputs.PORTESPULSA / m_inputs.PORTESTERNA : -1.0;
+}
+
+double CRecuperatoreSect::GetRecoveryValue(int index) const
+{
+    if (!m_bCalculated)
+        return -1.0;
+    switch (index) {
+    case 0:
+        return ReferencePressureDrop(true);
+    case 1:
+        return ReferencePressureDrop(false);
+    case 2:
+        return DesignPressureDrop(true);
+    case 3:
+        return DesignPressureDrop(false);
+    default:
+        return kNoRecoveryValue;
+    }
+}
+
+TreatmentStep CRecuperatoreSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season)
+{
+    TreatmentStep step = TreatmentStep::PassThrough(inlet);
+    if (!IsValid())
+        return step;
+    const bool winter = season == TreatmentAir::Season::Winter;
+    const double exhaustTemp = winter ? m_inputs.TEMPESPULSA : m_inputs.TEMPESTR;
+    const double exhaustHumidity = winter ? m_inputs.URESPULSA : m_inputs.UMESTR;
+    const RecoveryAir air(SitePressure() / kPaPerBar);
+    const RecoveryAirState in = air.FromHumidity(inlet.temp, inlet.humidity);
+    const RecoveryAirState ex = air.FromHumidity(exhaustTemp, exhaustHumidity);
+    const double t = inlet.temp + TemperatureRatio(season) * (exhaustTemp - inlet.temp);
+    const RecoveryAirState out = air.FromRatio(t, in.x + MoistureRatio(season) * (ex.x - in.x));
+    step.treated = true;
+    step.outlet.temp = out.temp;
+    step.outlet.humidity = out.humidity;
+    step.capacity = RecoveryAir::MassFlow(inlet.airFlow) * (out.h - in.h) / 1000.0;
+    return step;
+}
+
+bool CRecuperatoreSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
+{
+    if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, db) || !SaveKindRow(idOfferRighe, idSezOfferta, db))
+        return false;
+    m_nIdSezOfferta = idSezOfferta;
+    return db.ExecuteSQL(QStringLiteral("INSERT INTO SEZIONE_RECUP_SOLUZIONE (IDOfferRighe, IDSezOfferta, STATO, SOLUZIONE) "
+                                        "VALUES (?, ?, ?, ?)"),
+                         {idOfferRighe, idSezOfferta, m_bCalculated ? kStateCalculated : kStateNotCalculated,
+                          m_bCalculated ? SolutionText() : QString()});
+}
+
+bool CRecuperatoreSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+{
+    m_bCalculated = false;
+    m_nIdSezOfferta = idSezOfferta;
+    if (!LoadKindRow(db, idSezOfferta, error) || !LoadSolutionRow(db, idSezOfferta, error)) {
+        error = QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName, error);
+        return false;
+    }
+    m_inputs.MARCA = 1;
+    return true;
+}
+
+bool CRecuperatoreSect::LoadSolutionRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, QStringLiteral("SELECT STATO, SOLUZIONE FROM SEZIONE_RECUP_SOLUZIONE WHERE IDSezOfferta = ?"),
+                      {idSezOfferta})) {
+        error = QStringLiteral("the exchanger solution cannot be read from SEZIONE_RECUP_SOLUZIONE");
+        return false;
+    }
+    if (q.IsEOF()) {
+        // Rows of earlier versions: the kind's own row decided (LoadKindRow).
+        return true;
+    }
+    if (q.GetInt(0) != kStateCalculated) {
+        m_bCalculated = false;
+        return true;
+    }
+    if (!ReadSolution(q.Value(1).toString())) {
+        error = QStringLiteral("the stored exchanger solution is not readable");
+        return false;
+    }
+    m_bCalculated = true;
+    return true;
+}
+
+QString CRecuperatoreSect::GetDescriptionValues(int marker, const QString& templ) const
+{
+    const RecoveryChoice chosen = ChosenSummary();
+    const QString efficiency = QString::number(RoundTo(1, GetEcodesignEfficiency()), 'f', 1);
+    switch (CodeNumber(marker, templ)) {
+    case kDescriptionCode: {
+        if (!m_bCalculated)
+            return g_PrintLanguage.GetText(RecoveryTextIds::kTextNotCalculated);
+        QString text = g_PrintLanguage.GetText(DescriptionTextId());
+        text.replace(QLatin1String("(V1)"), chosen.model);
+        text.replace(QLatin1String("(V2)"), efficiency);
+        return text;
+    }
+    case kOutdoorFlowCode:
+        return QString::number(m_inputs.PORTESTERNA, 'f', 0);
+    case kExhaustFlowCode:
+        return QString::number(m_inputs.PORTESPULSA, 'f', 0);
+    case kModelCode:
+        return m_bCalculated ? chosen.model : QStringLiteral(" ");
+    case kEfficiencyCode:
+        return m_bCalculated ? efficiency : QStringLiteral(" ");
+    case kSupplyDropCode:
+        return m_bCalculated ? QString::number(chosen.supplyDrop, 'f', 0) : QStringLiteral(" ");
+    case kExhaustDropCode:
+        return m_bCalculated ? QString::number(chosen.exhaustDrop, 'f', 0) : QStringLiteral(" ");
+    default:
+        return QStringLiteral(" ");
+    }
 }
