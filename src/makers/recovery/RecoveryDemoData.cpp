@@ -7,7 +7,8 @@
 namespace {
 
 // DEMO: the plate models of the demo exchanger range.
-constexpr std::array<PlateModel, 4> kPlateModels{{
+constexpr std::array<PlateModel, 5> kPlateModels{{
+    {"P20", 2.0, 1.35},
     {"P25", 2.5, 1.20},
     {"P35", 3.5, 1.05},
     {"P45", 4.5, 1.00},

@@ -12,8 +12,8 @@ namespace {
 
 constexpr double kHpaPerBar = 1000.0;
 constexpr double kSmallCasingLimit = 1500.0;   // mm
-constexpr double kSmallCasingAllowance = 100.0;
-constexpr double kLargeCasingAllowance = 150.0;
+constexpr double kSmallCasingAllowance = 50.0;
+constexpr double kLargeCasingAllowance = 100.0;
 constexpr double kShallowLimit = 2500.0;       // mm
 constexpr double kShallowDepth = 200.0;
 constexpr double kDeepDepth = 250.0;

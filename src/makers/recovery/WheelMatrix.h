@@ -36,8 +36,8 @@ struct WheelRating
 class WheelMatrix
 {
 public:
-    static constexpr double kHydraulicDiameter = 1.8e-3;   // m, DEMO matrix
-    static constexpr double kPorosity = 0.88;
+    static constexpr double kHydraulicDiameter = 1.3e-3;   // m, DEMO matrix
+    static constexpr double kPorosity = 0.84;
     static constexpr double kFoilDensity = 2700.0;         // kg/m³, aluminium
     static constexpr double kFoilSpecificHeat = 900.0;     // J/(kg·K)
     static constexpr double kHubShare = 0.1;               // hub diameter over wheel diameter

@@ -26,7 +26,8 @@ constexpr double kWidthAllowance = 120.0;     // mm of the outer width the pack 
 constexpr int kEcodesignType = 5;
 constexpr int kUserType = 2;
 
-double R(double x) { return RoundTo(0, x); }
+// A whole number, halves away from zero (1000 × 1.41 × 0.5 / 10 = 70.5 gives 71).
+double R(double x) { return std::round(x); }
 
 } // namespace
 
@@ -82,13 +83,24 @@ PlateExchangerRequest CRecupStaticoSect::MakeRequest() const
     if (LATOEFF != 0 && LATO > 0)
         r.PlateSide = LATO;
     else if (m_pUnitGeometry)
-        r.PlateSide = -SideLimit(m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart));
+        r.PlateSide = -SideLimit(FreeHeight());
     if (ALTEFF != 0 && ALT > 0)
         r.PlateLength = ALT;
     else if (m_pUnitGeometry)
         r.PlateLength = -(m_pUnitGeometry->GetOuterWidth(PartValue::kSupplyPart) - kWidthAllowance);
     r.BypassType = HasBypass() ? 2 : 0;
     return r;
+}
+
+double CRecupStaticoSect::FreeHeight() const
+{
+    // A pack across both parts stands over the supply and the return part; an upright pack in
+    // the supply part alone.
+    const double supply = m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart);
+    if (GetAccessoryValue(kLayoutAccessory) == kLayoutUpright)
+        return supply;
+    const bool returnPart = m_pUnitGeometry->GetOuterHeight(PartValue::kReturnPart) > 0.0;
+    return supply + (returnPart ? m_pUnitGeometry->GetInnerHeight(PartValue::kReturnPart) : supply);
 }
 
 RecoveryChoice CRecupStaticoSect::ChoiceOf(const PlateExchangerSolution& s, int index) const

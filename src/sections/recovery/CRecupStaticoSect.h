@@ -63,6 +63,7 @@ protected:
 private:
     RecoveryChoice ChoiceOf(const PlateExchangerSolution& s, int index) const;
     bool HasBypass() const;
+    double FreeHeight() const;   // mm the pack may take, turned by 45°
 
     PlateExchangerEngine m_engine;
     PlateExchangerSolution m_winter;

@@ -75,13 +75,12 @@ void CRecuperatoreSect::TakeInletAirStates()
     m_inputs.PORTESPULSA = PartFlow(PartValue::kReturnPart);
 }
 
-bool CRecuperatoreSect::LoadCatalogData()
+bool CRecuperatoreSect::CheckSection(bool firstPass)
 {
-    if (!CBaseSect::LoadCatalogData())
-        return false;
-    if (m_pUnit && !m_pUnit->IsLoading() && m_inputs.PORTESTERNA <= 0.0 && m_inputs.PORTESPULSA <= 0.0)
+    // A new section takes the unit's design states and part flows once it stands in the unit.
+    if (m_pUnit && !m_pUnit->IsLoading() && m_pUnitGeometry && m_inputs.PORTESTERNA <= 0.0 && m_inputs.PORTESPULSA <= 0.0)
         TakeInletAirStates();
-    return true;
+    return firstPass || IsValid();
 }
 
 RecoverySelection CRecuperatoreSect::Calculate()
@@ -191,11 +190,11 @@ bool CRecuperatoreSect::LoadSolutionRow(CDBCmdBase& db, int idSezOfferta, QStrin
         // Rows of earlier versions: the kind's own row decided (LoadKindRow).
         return true;
     }
-    if (q.GetInt(0) != kStateCalculated) {
+    if (q.GetInt(1) != kStateCalculated) {
         m_bCalculated = false;
         return true;
     }
-    if (!ReadSolution(q.Value(1).toString())) {
+    if (!ReadSolution(q.Value(2).toString())) {
         error = QStringLiteral("the stored exchanger solution is not readable");
         return false;
     }

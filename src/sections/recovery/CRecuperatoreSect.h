@@ -50,7 +50,8 @@ public:
 
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;
-    bool LoadCatalogData() override;
+    // Takes the unit's design states and part flows while both flows are still 0.
+    bool CheckSection(bool firstPass) override;
     double GetSupplyAirFlow() const override { return m_inputs.PORTESTERNA; }
     double GetReturnAirFlow() const override { return m_inputs.PORTESPULSA; }
     double GetRecoveryEfficiency(int) const override;

@@ -126,15 +126,15 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, RotationFactorTest, ::testing::Values(
 
 TEST(WheelMatrixTest, BalancedDryWheelMatchesTheHandWorkedRegenerator)
 {
-    // Hand calculation: D 1500 mm, depth 200 mm, hub 10 %, no purge; matrix Dh 1.8 mm,
-    // porosity 0.88 → 1956 m²/m³; Nu 2.47 with k at 5 / 25 °C → UA 11 831 W/K; 5000 m³/h each
-    // way → NTU₀ 3.530, counter-flow ε 0.7793 (C 0.9999); matrix 122 kg at 15 rpm → Cr* 15.15,
-    // rotation factor 0.99941 → ε 0.7788.
+    // Hand calculation: D 1500 mm, depth 200 mm, hub 10 %, no purge; matrix Dh 1.3 mm,
+    // porosity 0.84 → 2585 m²/m³; Nu 2.47 with k at 5 / 25 °C → UA 10 874 W/K; 5000 m³/h each
+    // way → NTU₀ 6.460, counter-flow ε 0.8660 (C 0.9999); matrix 151 kg at 15 rpm → Cr* 20.20,
+    // rotation factor 0.99966 → ε 0.8657.
     const RecoveryAir air(kSeaLevelBar);
     const WheelMatrix wheel(1500.0, 200.0, 0.0, air);
     const WheelRating r = wheel.Rate({5000.0, 5.0, 0.0}, {5000.0, 25.0, 0.0}, 0, 15.0);
-    EXPECT_NEAR(r.effectiveness, 0.7788, 0.0005);
-    EXPECT_NEAR(r.temperatureEfficiency, 0.7788, 0.003);
+    EXPECT_NEAR(r.effectiveness, 0.8657, 0.0005);
+    EXPECT_NEAR(r.temperatureEfficiency, 0.8657, 0.003);
 }
 
 struct RotorCase
