@@ -13,6 +13,8 @@
 #include "sections/misc/CFiltri.h"
 #include "sections/misc/views/CCameraMiscelaView.h"
 #include "sections/misc/views/CFiltriView.h"
+#include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/views/CRecuperatoreView.h"
 
 #include <QHash>
 
@@ -53,6 +55,10 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
     if (kind == kFan) {
         auto* fanView = new CVentilatoreView(&doc, static_cast<CVentMandata&>(section), view);
         return {fanView, fanView};
+    }
+    if (auto* recovery = dynamic_cast<CRecuperatoreSect*>(&section)) {
+        auto* recoveryView = new CRecuperatoreView(&doc, *recovery, view);
+        return {recoveryView, recoveryView};
     }
     return {view, view};
 }
