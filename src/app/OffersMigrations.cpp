@@ -7,15 +7,14 @@ namespace OffersMigrations {
 const std::vector<OffersMigrationStep>& BuiltIn()
 {
     static const std::vector<OffersMigrationStep> steps{
-        // Release 2.0.0 archives hold the tables of 2.0.1: only their version moves.
-        {QStringLiteral("2.0.0.0"), QStringLiteral("2.0.1.0"), {}},
-        // 2.0.2: the chosen exchanger of a heat-recovery section is kept in full.
-        {QStringLiteral("2.0.1.0"), QStringLiteral("2.0.2.0"),
-         {QStringLiteral("CREATE TABLE SEZIONE_RECUP_SOLUZIONE (IDRecupSoluzione @AUTOKEY@, IDOfferRighe INTEGER NOT NULL "
+        // Release 2.0.0 archives hold the tables of 2.0.1 but the table of the recovery sections'
+        // chosen exchangers, which the step adds (where an archive has it already, it stays).
+        {QStringLiteral("2.0.0.0"), QStringLiteral("2.0.1.0"),
+         {QStringLiteral("CREATE TABLE IF NOT EXISTS SEZIONE_RECUP_SOLUZIONE (IDRecupSoluzione @AUTOKEY@, IDOfferRighe INTEGER NOT NULL "
                          "REFERENCES OFFERTE_RIGHE (IDOfferRighe) ON DELETE CASCADE DEFERRABLE INITIALLY DEFERRED, "
                          "IDSezOfferta INTEGER NOT NULL REFERENCES OFFERTA_SEZIONI (IDSezOfferta) ON DELETE CASCADE "
                          "DEFERRABLE INITIALLY DEFERRED, STATO SMALLINT NOT NULL, SOLUZIONE TEXT)"),
-          QStringLiteral("CREATE INDEX SEZIONE_RECUP_SOLUZIONE_IDSEZOFFERTA ON SEZIONE_RECUP_SOLUZIONE (IDSezOfferta)")}},
+          QStringLiteral("CREATE INDEX IF NOT EXISTS SEZIONE_RECUP_SOLUZIONE_IDSEZOFFERTA ON SEZIONE_RECUP_SOLUZIONE (IDSezOfferta)")}},
     };
     return steps;
 }
