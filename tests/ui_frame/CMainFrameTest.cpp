@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -56,6 +57,8 @@ struct MenuCase
     const char* text;
     const char* shortcut;
 };
+
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.command << " " << (c.path ? c.path : "null") << " " << (c.text ? c.text : "null") << " " << (c.shortcut ? c.shortcut : "null"); }
 
 class MainFrameMenuTest : public ::testing::TestWithParam<MenuCase>
 {
@@ -301,6 +304,16 @@ TEST_F(TranslatedFrameTest, MenuTakesTheLanguageTextsUpToTheFirstUntranslatedIte
     EXPECT_EQ(MenuPathOf(m_frame, m_frame.CommandAction(31003)), "&Sections > Heat recovery");
     EXPECT_EQ(MenuPathOf(m_frame, m_frame.CommandAction(ID_APP_ABOUT)), "&?") << "its caption is never translated";
     EXPECT_EQ(m_frame.Palette()->windowTitle(), "Sections");
+}
+
+TEST_F(TranslatedFrameTest, TheStatusBarIdlesInTheInterfaceLanguage)
+{
+    EXPECT_EQ(m_frame.statusBar()->currentMessage(), "Ready");
+    CLanguage italian;
+    ASSERT_TRUE(italian.Open("Italiano", m_archive.Databases().m_dbLanguage));
+    m_frame.ApplyLanguage(italian);
+    EXPECT_EQ(m_frame.statusBar()->currentMessage(), "Pronto");
+    m_frame.ApplyLanguage(m_english);
 }
 
 TEST_F(TranslatedFrameTest, ToolbarTooltipsFromTheirTableOrTheButtonText)

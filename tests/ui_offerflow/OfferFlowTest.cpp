@@ -548,6 +548,21 @@ TEST_F(OfferFlowTest, OpeningAUnitShowsTheWaitDialogWithItsReference)
     EXPECT_TRUE(m_frame->findChildren<CWaitDialog*>().isEmpty());
 }
 
+TEST_F(OfferFlowTest, AnOpenedUnitTakesItsPackingTimeMachineCodesAndCasingClassesFromTheCatalogueAgain)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    const UnitSizeData sized = Unit().m_size;
+    ASSERT_GT(sized.packingTime, 0.0);
+    ASSERT_NO_FATAL_FAILURE(AddSections({10, 21}));
+    ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+    EXPECT_EQ(Unit().m_size.packingTime, sized.packingTime);
+    EXPECT_EQ(Unit().m_size.machineCodes, sized.machineCodes);
+    // The demo panel and insulation of a new offer have their EN 1886 classes in the catalogue.
+    for (const QString& casingClass : Unit().m_size.casingClass)
+        EXPECT_NE(casingClass, QStringLiteral("//"));
+}
+
 TEST_F(OfferFlowTest, ASizeChosenInTheStartSheetGivesTheUnitItsDimensionsAtOnce)
 {
     NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));

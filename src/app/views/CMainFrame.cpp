@@ -498,6 +498,11 @@ void CMainFrame::ApplyLanguage(const CLanguage& language)
     if (const QString caption = MenuText(language, FrameLayout::kTextPaletteCaption); !caption.isEmpty())
         m_pPalette->setWindowTitle(caption);
     m_pPropsBar->ApplyLanguage(language);
+    const bool idleShown = statusBar()->currentMessage() == CProgressBar::IdleText();
+    if (const QString idle = MenuText(language, FrameLayout::kTextIdle); !idle.isEmpty())
+        CProgressBar::SetIdleText(idle);
+    if (idleShown)
+        statusBar()->showMessage(CProgressBar::IdleText());
 }
 
 void CMainFrame::UpdateCommandStates()

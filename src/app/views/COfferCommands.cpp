@@ -14,6 +14,7 @@
 #include "platform/WorkFeedback.h"
 #include "pricing/UnitCosting.h"
 #include "sizing/MachineSizeReader.h"
+#include "sizing/UnitSizeReload.h"
 #include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
 #include "app/views/CMainFrame.h"
@@ -192,6 +193,9 @@ bool COfferCommands::LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow)
         RestoreComboSelection();
         return false;
     }
+    QString error;
+    if (!UnitSizeReload::Read(m_databases.m_dbMacchine, *fresh, error))
+        ShowWarning(error);   // the unit opens; what its size adds is missing until it is sized again
     m_doc.ReplaceOffer(std::move(fresh));
     Unit().RemeasureUnit();   // the header shows the unit's dimensions at once
     if (!templateMode)
