@@ -186,7 +186,7 @@ double CRecupRotativoSect::GetWeight()
     const std::optional<double> sheets = CalcSheetMetalWeight();
     if (!sheets)
         return -1.0;
-    return *sheets + m_winter.Weight;
+    return *sheets + m_winter.Weight + DamperWeight();
 }
 
 void CRecupRotativoSect::BuildPriceItems()
@@ -201,7 +201,9 @@ void CRecupRotativoSect::BuildPriceItems()
     AddBomRow(QStringLiteral("REC %1 ;").arg(m_winter.Model), wheel.Prezzo, QStringLiteral("RECRO"), QStringLiteral("RECRO"), 1,
               kBomKind);
     items.back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
-    items.emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
+    SizeDampers();
+    AddDamperItems();
+    m_aPriceItems.Items().emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
 }
 
 int CRecupRotativoSect::DescriptionTextId() const { return RecoveryTextIds::kTextWheelDescription; }

@@ -197,7 +197,7 @@ double CRecupStaticoSect::GetWeight()
     const std::optional<double> sheets = CalcSheetMetalWeight();
     if (!sheets)
         return -1.0;
-    return *sheets + m_winter.rPESO;
+    return *sheets + m_winter.rPESO + DamperWeight();
 }
 
 void CRecupStaticoSect::BuildPriceItems()
@@ -212,7 +212,9 @@ void CRecupStaticoSect::BuildPriceItems()
     AddBomRow(QStringLiteral("REC %1 ;").arg(m_winter.rCODICE), exchanger.Prezzo, QStringLiteral("RECP"), QStringLiteral("RECP"), 1,
               kBomKind);
     items.back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
-    items.emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
+    SizeDampers();
+    AddDamperItems();
+    m_aPriceItems.Items().emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
 }
 
 int CRecupStaticoSect::DescriptionTextId() const { return RecoveryTextIds::kTextPlateDescription; }

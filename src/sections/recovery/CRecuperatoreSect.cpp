@@ -8,6 +8,9 @@
 #include "platform/SitePressure.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
+#include "data/StartupTables.h"
+#include "sections/core/IPartPrices.h"
+#include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryInputCheck.h"
 #include "sections/recovery/RecoveryTextIds.h"
 
@@ -17,6 +20,13 @@
 namespace {
 
 constexpr double kPaPerBar = 100000.0;
+constexpr int kDamperPriceList = 0;
+constexpr int kRecirculationDiscount = 4;   // entry of the discount factors
+constexpr int kDamperSizingMode = 1;
+constexpr int kRecirculationSizingMode = 5;
+constexpr int kSidePosition = 61;           // damper position code of a side opening
+constexpr int kRecirculationFitted = 314;
+constexpr int kDamperBomKind = 27;
 // Data-sheet value codes ("/v" followed by the code) of the recovery sections.
 constexpr int kDescriptionCode = 1;   // the description in the print language
 constexpr int kOutdoorFlowCode = 2;
@@ -31,6 +41,60 @@ constexpr int kExhaustDropCode = 7;
 CRecuperatoreSect::CRecuperatoreSect(ISectionUnit* unit, int kind) : CBaseSect(unit, kind)
 {
     ApplyKind(kind);
+    const std::array<int, kDamperCount> kinds{CSerrandeSect::kAirDamperKind, CSerrandeSect::kRecirculationDamperKind,
+                                              CSerrandeSect::kAirDamperKind};
+    for (int i = 0; i < kDamperCount; ++i)
+        m_dampers[i] = std::make_unique<CSerrandeSect>(unit, kinds[i], kFirstDamperPart + i);
+}
+
+CRecuperatoreSect::~CRecuperatoreSect() = default;
+
+std::vector<CBaseSect*> CRecuperatoreSect::GetNestedParts() const
+{
+    return {m_dampers[kOutdoorDamper].get(), m_dampers[kRecirculationDamper].get(), m_dampers[kExhaustDamper].get()};
+}
+
+void CRecuperatoreSect::SizeDampers()
+{
+    if (!m_pUnitGeometry)
+        return;
+    GetPanelDivisionText(m_dampers[kOutdoorDamper].get(), kSidePosition, -1, kDamperSizingMode, false, m_inputs.PORTESTERNA);
+    GetPanelDivisionText(m_dampers[kExhaustDamper].get(), kSidePosition, -1, kDamperSizingMode, false, m_inputs.PORTESPULSA);
+    const double returnFlow = PartFlow(PartValue::kReturnPart);
+    GetPanelDivisionText(m_dampers[kRecirculationDamper].get(), -1, kRecirculationFitted, kRecirculationSizingMode, false,
+                         returnFlow > 0.0 ? returnFlow : m_inputs.PORTESPULSA);
+}
+
+double CRecuperatoreSect::DamperWeight() const
+{
+    double kg = 0.0;
+    for (const auto& d : m_dampers)
+        kg += d->DamperWeight();
+    return kg;
+}
+
+void CRecuperatoreSect::AddDamperItems()
+{
+    const IPartPrices* prices = m_pUnit ? m_pUnit->GetPartPrices() : nullptr;
+    for (int i = 0; i < kDamperCount; ++i) {
+        const PanelDivisionInfo& record = m_dampers[i]->GetPanelDivision();
+        if (record.m_nCount <= 0)
+            continue;
+        QString reason = QStringLiteral("the damper price grids are not available");
+        Currency price = prices ? prices->GetDamperPrice(kDamperPriceList, record, record.m_dFirstSize, record.m_dSecondSize, reason)
+                                : Currency::Invalid();
+        if (price.IsInvalidPrice())
+            NotePriceProblem(QStringLiteral("damper %1: %2").arg(record.m_strText, reason));
+        else if (i == kRecirculationDamper)
+            price = MultiplyCurrency(price, 1.0 - g_adSconti[kRecirculationDiscount]);
+        priceInfo item(price);
+        item.Qta = record.m_nCount;
+        item.CodArt = QStringLiteral("SERRANDA");
+        m_aPriceItems.Items().push_back(item);
+        AddBomRow(QStringLiteral("SERRANDA %1 mm").arg(record.m_strText), price, QStringLiteral("SERRANDA"),
+                  QStringLiteral("SERRANDA"), record.m_nCount, kDamperBomKind);
+        m_aPriceItems.Items().back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
+    }
 }
 
 void CRecuperatoreSect::SetInputs(const RecoveryInputs& inputs)
@@ -80,6 +144,8 @@ bool CRecuperatoreSect::CheckSection(bool firstPass)
     // A new section takes the unit's design states and part flows once it stands in the unit.
     if (m_pUnit && !m_pUnit->IsLoading() && m_pUnitGeometry && m_inputs.PORTESTERNA <= 0.0 && m_inputs.PORTESPULSA <= 0.0)
         TakeInletAirStates();
+    if (!firstPass)
+        SizeDampers();
     return firstPass || IsValid();
 }
 

@@ -12,6 +12,10 @@
 #include "sections/recovery/RecoveryInputs.h"
 #include "sections/recovery/RecoverySelection.h"
 
+#include <array>
+#include <memory>
+
+class CSerrandeSect;
 class RecoveryAir;
 
 class CRecuperatoreSect : public CBaseSect
@@ -21,7 +25,18 @@ public:
     static constexpr int kStateCalculated = 1;
     static constexpr double kNoRecoveryValue = 100000.0;
 
+    enum Damper : int { kOutdoorDamper, kRecirculationDamper, kExhaustDamper, kDamperCount };
+    static constexpr int kFirstDamperPart = 2;   // part numbers 2, 3, 4 in the order above
+
     CRecuperatoreSect(ISectionUnit* unit, int kind);
+    ~CRecuperatoreSect() override;
+
+    CSerrandeSect& GetDamper(Damper which) const { return *m_dampers[which]; }
+    // Sizes the three dampers for the section's flows: outdoor and exhaust at their stream's
+    // flow, recirculation at the return part's flow.
+    void SizeDampers();
+    // kg of the three dampers.
+    double DamperWeight() const;
 
     const RecoveryInputs& GetInputs() const { return m_inputs; }
     // Takes what the user entered; a chosen exchanger stays until the user calculates again, and
@@ -60,6 +75,7 @@ public:
     // chosen exchanger's temperature ratio (the summer figure in summer when rated), its humidity
     // ratio by its moisture ratio; a section without an exchanger passes the air on.
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
+    std::vector<CBaseSect*> GetNestedParts() const override;
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     QString GetDescriptionValues(int code, const QString& templ) const override;
@@ -81,12 +97,16 @@ protected:
     virtual bool ReadSolution(const QString& text) = 0;
     virtual int DescriptionTextId() const = 0;
 
+    // Appends one price item and bill-of-materials row per fitted damper at its grid price (the
+    // recirculation damper less discount 4); an item without a grid price is invalid.
+    void AddDamperItems();
     double SitePressure() const;   // Pa
     double PartFlow(int position) const;   // m³/h, whole number
     RecoveryInputs m_inputs;
     bool m_bCalculated = false;
 
 private:
+    std::array<std::unique_ptr<CSerrandeSect>, kDamperCount> m_dampers;
     bool LoadSolutionRow(CDBCmdBase& db, int idSezOfferta, QString& error);
     std::optional<double> UnitValue(const char* name) const;
 };

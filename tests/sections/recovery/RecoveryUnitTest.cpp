@@ -6,6 +6,8 @@
 #include "offer/COffer.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/SqlScript.h"
+#include "pricing/UnitPartPrices.h"
+#include "sections/recovery/CSerrandeSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -119,8 +121,17 @@ TEST_P(RecoveryUnitTest, BothExchangersArePricedSavedAndReopenedAsChosen)
 {
     COffer unit;
     BuildUnit(unit);
+    const UnitPartPrices partPrices(unit);   // the damper grids, as the unit's costing hands them out
+    unit.SetPartPrices(&partPrices);
     const std::vector<RecoveryFacts> before = FactsOf(unit);
     ASSERT_EQ(before.size(), 2U);
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        auto* s = dynamic_cast<CRecuperatoreSect*>(unit.GetSectionAt(i));
+        const PanelDivisionInfo& outdoor = s->GetDamper(CRecuperatoreSect::kOutdoorDamper).GetPanelDivision();
+        EXPECT_GE(outdoor.m_nCount, 1) << "kind " << s->GetKind();
+        EXPECT_GT(outdoor.m_dFirstSize * outdoor.m_dSecondSize, 0.0) << "kind " << s->GetKind();
+        EXPECT_EQ(s->GetNestedParts().size(), 3U);
+    }
     for (const RecoveryFacts& f : before) {
         EXPECT_TRUE(f.calculated);
         EXPECT_FALSE(f.price.IsInvalidPrice()) << "kind " << f.kind;
@@ -137,6 +148,8 @@ TEST_P(RecoveryUnitTest, BothExchangersArePricedSavedAndReopenedAsChosen)
     ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     ASSERT_TRUE(reopened.ValidateSections(true));
+    const UnitPartPrices reopenedPrices(reopened);
+    reopened.SetPartPrices(&reopenedPrices);
     EXPECT_EQ(FactsOf(reopened), before);
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
