@@ -9,6 +9,7 @@
 #include "offer/storage/COfferStore.h"
 #include "platform/NumberUtil.h"
 #include "support/RecordingSink.h"
+#include "support/SelectedRecoveries.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -99,6 +100,7 @@ TEST_P(SectionsEndToEndTest, PricedSavedAndReloadedWithTheSameChoicesPriceAndTex
     ASSERT_TRUE(ChooseSize(unit));
     CBaseSect* added = unit.AddSection(kind, -1);
     ASSERT_NE(added, nullptr);
+    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));   // a recovery section counts as valid once calculated
     ASSERT_TRUE(added->IsValid());
     const Currency defaultPrice = added->CalcPrice();
     EXPECT_FALSE(defaultPrice.IsInvalidPrice()) << added->GetPriceError().toStdString();

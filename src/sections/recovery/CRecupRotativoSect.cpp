@@ -114,9 +114,7 @@ void CRecupRotativoSect::RunEngine(RecoverySelection& selection)
     const int code = m_engine.Calculate(MakeRequest());
     selection.status = code;
     if (code <= 0 || code >= RecoveryStatus::kWheelFirstFailure) {
-        selection.message = QStringLiteral("%1\nErr:%2").arg(g_Language.GetText(RecoveryTextIds::kTextNotSelectable)).arg(code);
-        if (const int textId = RecoveryStatus::WheelTextId(code))
-            selection.message += QLatin1Char('\n') + g_Language.GetText(textId);
+        selection.message = FailureMessage(code, RecoveryStatus::WheelTextId(code));
         return;
     }
     for (int i = 0; i < static_cast<int>(m_engine.Solutions().size()); ++i)
@@ -179,33 +177,6 @@ double CRecupRotativoSect::GetLength() const
     return CBaseSect::GetLength();
 }
 
-double CRecupRotativoSect::GetWeight()
-{
-    if (!IsValid())
-        return 0.0;
-    const std::optional<double> sheets = CalcSheetMetalWeight();
-    if (!sheets)
-        return -1.0;
-    return *sheets + m_winter.Weight + DamperWeight();
-}
-
-void CRecupRotativoSect::BuildPriceItems()
-{
-    std::vector<priceInfo>& items = m_aPriceItems.Items();
-    items.clear();
-    if (!IsValid())
-        return;
-    priceInfo wheel(DoubleToCurrency(m_winter.Price));
-    wheel.CodArt = QStringLiteral("RECRO");
-    items.push_back(wheel);
-    AddBomRow(QStringLiteral("REC %1 ;").arg(m_winter.Model), wheel.Prezzo, QStringLiteral("RECRO"), QStringLiteral("RECRO"), 1,
-              kBomKind);
-    items.back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
-    SizeDampers();
-    AddDamperItems();
-    m_aPriceItems.Items().emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
-}
-
 int CRecupRotativoSect::DescriptionTextId() const { return RecoveryTextIds::kTextWheelDescription; }
 
 QString CRecupRotativoSect::SolutionText() const { return RecoverySolutionJson::Write(m_winter); }
@@ -244,36 +215,12 @@ bool CRecupRotativoSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& 
     }
     if (q.IsEOF())
         return true;   // saved while not calculated by an earlier version: the inputs stay
-    const auto d = [&q](const char* name, double fallback) {
-        const QVariant v = q.Value(QString::fromLatin1(name));
-        return v.isNull() ? fallback : v.toDouble();
-    };
-    const auto i = [&q](const char* name, int fallback) {
-        const QVariant v = q.Value(QString::fromLatin1(name));
-        return v.isNull() ? fallback : v.toInt();
-    };
-    RecoveryInputs& in = m_inputs;
-    in.PORTESTERNA = d("PORTESTERNA", 0.0);
-    in.PORTESPULSA = d("PORTESPULSA", 0.0);
-    in.TEMPESTERNA = d("TEMPESTERNA", in.TEMPESTERNA);
-    in.TEMPESPULSA = d("TEMPESPULSA", in.TEMPESPULSA);
-    in.URESTERNA = d("URESTERNA", in.URESTERNA);
-    in.URESPULSA = d("URESPULSA", in.URESPULSA);
-    in.RENDIMENTO = d("RENDIMENTO", in.RENDIMENTO);
-    const double drop = d("DPIMPOSTATA", 0.0);
-    in.DPIMPOSTATA = drop > 0.0 ? drop : 250.0;
-    in.TEMPESTE = d("TEMPESTE", 32.0);
-    in.UMESTE = d("UMESTE", 50.0);
-    in.TEMPESTR = d("TEMPESTR", 26.0);
-    in.UMESTR = d("UMESTR", 50.0);
-    in.STAMPAVERIFICA = i("STAMPAVERIFICA", 0) != 0 ? 1 : 0;
-    const int type = i("TIPOREND", 1);
-    in.TIPOREND = type > 0 ? type : 1;
-    POSIZIONE = i("POSIZIONE", 0);
-    TIPOROTORE = i("TIPOROTORE", 0);
-    DIAMEFF = i("DIAMEFF", 0);
-    DIAM = i("DIAM", 0);
-    VER = i("VER", 0);
+    ReadCommonInputs(q, {"URESTERNA", "URESPULSA", "RENDIMENTO", "DPIMPOSTATA", kUserCriterion});
+    POSIZIONE = ColumnOr(q, "POSIZIONE", 0);
+    TIPOROTORE = ColumnOr(q, "TIPOROTORE", 0);
+    DIAMEFF = ColumnOr(q, "DIAMEFF", 0);
+    DIAM = ColumnOr(q, "DIAM", 0);
+    VER = ColumnOr(q, "VER", 0);
     m_winter = WheelSolution();
     m_winter.WheelDiameter = DIAM;
     m_winter.Model = q.Value(QStringLiteral("MODELLO")).toString();

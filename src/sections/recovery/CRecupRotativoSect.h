@@ -33,8 +33,6 @@ public:
     RecoveryChoice ChosenSummary() const override;
     double GetEcodesignEfficiency() const override;
     double GetLength() const override;
-    double GetWeight() override;
-    void BuildPriceItems() override;
 
 protected:
     void RunEngine(RecoverySelection& selection) override;
@@ -48,6 +46,10 @@ protected:
     QString SolutionText() const override;
     bool ReadSolution(const QString& text) override;
     int DescriptionTextId() const override;
+    double ExchangerWeight() const override { return m_winter.Weight; }
+    double ExchangerPrice() const override { return m_winter.Price; }
+    QString BomCode() const override { return QStringLiteral("RECRO"); }
+    int BomKind() const override { return kBomKind; }
 
 private:
     RecoveryChoice ChoiceOf(const WheelSolution& s, int index) const;

@@ -25,6 +25,7 @@ constexpr double kUprightAllowance = 200.0;   // mm
 constexpr double kWidthAllowance = 120.0;     // mm of the outer width the pack casing does not take
 constexpr int kEcodesignType = 5;
 constexpr int kUserType = 2;
+constexpr int kUserEfficiencyType = kUserType;   // stored rows without a type
 
 // A whole number, halves away from zero (1000 × 1.41 × 0.5 / 10 = 70.5 gives 71).
 double R(double x) { return std::round(x); }
@@ -134,9 +135,7 @@ void CRecupStaticoSect::RunEngine(RecoverySelection& selection)
     selection.status = code;
     if (code > RecoveryStatus::kPlateFailureAbove || m_engine.GetPieceCount(1) == 0) {
         const int textId = RecoveryStatus::PlateTextId(code);
-        selection.message = QStringLiteral("%1\nErr:%2").arg(g_Language.GetText(RecoveryTextIds::kTextNotSelectable)).arg(code);
-        if (textId != 0)
-            selection.message += QLatin1Char('\n') + g_Language.GetText(textId);
+        selection.message = FailureMessage(code, textId);
         return;
     }
     for (int i = 0; i < static_cast<int>(m_engine.Solutions().size()); ++i)
@@ -190,33 +189,6 @@ double CRecupStaticoSect::GetLength() const
     return CBaseSect::GetLength();
 }
 
-double CRecupStaticoSect::GetWeight()
-{
-    if (!IsValid())
-        return 0.0;
-    const std::optional<double> sheets = CalcSheetMetalWeight();
-    if (!sheets)
-        return -1.0;
-    return *sheets + m_winter.rPESO + DamperWeight();
-}
-
-void CRecupStaticoSect::BuildPriceItems()
-{
-    std::vector<priceInfo>& items = m_aPriceItems.Items();
-    items.clear();
-    if (!IsValid())
-        return;
-    priceInfo exchanger(DoubleToCurrency(m_winter.rPREZZO));
-    exchanger.CodArt = QStringLiteral("RECP");
-    items.push_back(exchanger);
-    AddBomRow(QStringLiteral("REC %1 ;").arg(m_winter.rCODICE), exchanger.Prezzo, QStringLiteral("RECP"), QStringLiteral("RECP"), 1,
-              kBomKind);
-    items.back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
-    SizeDampers();
-    AddDamperItems();
-    m_aPriceItems.Items().emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
-}
-
 int CRecupStaticoSect::DescriptionTextId() const { return RecoveryTextIds::kTextPlateDescription; }
 
 QString CRecupStaticoSect::SolutionText() const { return RecoverySolutionJson::Write(m_winter); }
@@ -260,37 +232,14 @@ bool CRecupStaticoSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& e
     }
     if (q.IsEOF())
         return true;   // saved while not calculated by an earlier version: the inputs stay
-    const auto d = [&q](const char* name, double fallback) {
-        const QVariant v = q.Value(QString::fromLatin1(name));
-        return v.isNull() ? fallback : v.toDouble();
-    };
-    const auto i = [&q](const char* name, int fallback) {
-        const QVariant v = q.Value(QString::fromLatin1(name));
-        return v.isNull() ? fallback : v.toInt();
-    };
-    RecoveryInputs& in = m_inputs;
-    in.PORTESTERNA = d("PORTESTERNA", 0.0);
-    in.PORTESPULSA = d("PORTESPULSA", 0.0);
-    in.TEMPESTERNA = d("TEMPESTERNA", in.TEMPESTERNA);
-    in.TEMPESPULSA = d("TEMPESPULSA", in.TEMPESPULSA);
-    in.URESTERNA = d("URELESTERNA", in.URESTERNA);
-    in.URESPULSA = d("URELESPULSA", in.URESPULSA);
-    in.RENDIMENTO = d("MINREND", kDefaultMinEfficiency);
-    in.DPIMPOSTATA = d("DPMAX", 250.0);
-    in.TEMPESTE = d("TEMPESTE", 32.0);
-    in.UMESTE = d("UMESTE", 50.0);
-    in.TEMPESTR = d("TEMPESTR", 26.0);
-    in.UMESTR = d("UMESTR", 50.0);
-    in.STAMPAVERIFICA = i("STAMPAVERIFICA", 0) != 0 ? 1 : 0;
-    const int type = i("TIPOREND", 2);
-    in.TIPOREND = type > 0 ? type : 2;
-    LARGHBYPASS = i("LARGHBYPASS", 0);
-    POS = i("POS", -1);
-    LATOEFF = i("LATOEFF", 0);
-    ALTEFF = i("ALTEFF", 0);
-    LATO = i("LATO", 0);
-    ALT = i("ALT", 0);
-    BYPASSDUMPER = i("BYPASSDUMPER", 0);
+    ReadCommonInputs(q, {"URELESTERNA", "URELESPULSA", "MINREND", "DPMAX", kUserEfficiencyType});
+    LARGHBYPASS = ColumnOr(q, "LARGHBYPASS", 0);
+    POS = ColumnOr(q, "POS", -1);
+    LATOEFF = ColumnOr(q, "LATOEFF", 0);
+    ALTEFF = ColumnOr(q, "ALTEFF", 0);
+    LATO = ColumnOr(q, "LATO", 0);
+    ALT = ColumnOr(q, "ALT", 0);
+    BYPASSDUMPER = ColumnOr(q, "BYPASSDUMPER", 0);
     PlateExchangerSolution w;
     PlateExchangerSolution::Fields(w, [&q](const char* name, auto& field) {
         const QVariant v = q.Value(QString::fromLatin1(name));

@@ -44,8 +44,6 @@ public:
     RecoveryChoice ChosenSummary() const override;
     double GetEcodesignEfficiency() const override;
     double GetLength() const override;
-    double GetWeight() override;
-    void BuildPriceItems() override;
 
 protected:
     void RunEngine(RecoverySelection& selection) override;
@@ -59,6 +57,10 @@ protected:
     QString SolutionText() const override;
     bool ReadSolution(const QString& text) override;
     int DescriptionTextId() const override;
+    double ExchangerWeight() const override { return m_winter.rPESO; }
+    double ExchangerPrice() const override { return m_winter.rPREZZO; }
+    QString BomCode() const override { return QStringLiteral("RECP"); }
+    int BomKind() const override { return kBomKind; }
 
 private:
     RecoveryChoice ChoiceOf(const PlateExchangerSolution& s, int index) const;

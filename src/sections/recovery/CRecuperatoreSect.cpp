@@ -221,6 +221,74 @@ TreatmentStep CRecuperatoreSect::TreatAir(const TreatmentAir& inlet, TreatmentAi
     return step;
 }
 
+double CRecuperatoreSect::GetWeight()
+{
+    if (!IsValid())
+        return 0.0;
+    const std::optional<double> sheets = CalcSheetMetalWeight();
+    if (!sheets)
+        return -1.0;
+    return *sheets + ExchangerWeight() + DamperWeight();
+}
+
+void CRecuperatoreSect::BuildPriceItems()
+{
+    std::vector<priceInfo>& items = m_aPriceItems.Items();
+    items.clear();
+    if (!IsValid())
+        return;
+    priceInfo exchanger(DoubleToCurrency(ExchangerPrice()));
+    exchanger.CodArt = BomCode();
+    items.push_back(exchanger);
+    AddBomRow(QStringLiteral("REC %1 ;").arg(ChosenSummary().model), exchanger.Prezzo, BomCode(), BomCode(), 1, BomKind());
+    items.back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
+    SizeDampers();
+    AddDamperItems();
+    m_aPriceItems.Items().emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
+}
+
+QString CRecuperatoreSect::FailureMessage(int code, int textId)
+{
+    QString message = QStringLiteral("%1\nErr:%2").arg(g_Language.GetText(RecoveryTextIds::kTextNotSelectable)).arg(code);
+    if (textId != 0)
+        message += QLatin1Char('\n') + g_Language.GetText(textId);
+    return message;
+}
+
+double CRecuperatoreSect::ColumnOr(const DbQuery& q, const char* name, double fallback)
+{
+    const QVariant v = q.Value(QString::fromLatin1(name));
+    return v.isNull() ? fallback : v.toDouble();
+}
+
+int CRecuperatoreSect::ColumnOr(const DbQuery& q, const char* name, int fallback)
+{
+    const QVariant v = q.Value(QString::fromLatin1(name));
+    return v.isNull() ? fallback : v.toInt();
+}
+
+void CRecuperatoreSect::ReadCommonInputs(const DbQuery& q, const InputColumns& c)
+{
+    constexpr double kDefaultDrop = 250.0;   // Pa, for a stored drop that is empty or not positive
+    RecoveryInputs& in = m_inputs;
+    in.PORTESTERNA = ColumnOr(q, "PORTESTERNA", 0.0);
+    in.PORTESPULSA = ColumnOr(q, "PORTESPULSA", 0.0);
+    in.TEMPESTERNA = ColumnOr(q, "TEMPESTERNA", in.TEMPESTERNA);
+    in.TEMPESPULSA = ColumnOr(q, "TEMPESPULSA", in.TEMPESPULSA);
+    in.URESTERNA = ColumnOr(q, c.outdoorHumidity, in.URESTERNA);
+    in.URESPULSA = ColumnOr(q, c.exhaustHumidity, in.URESPULSA);
+    in.RENDIMENTO = ColumnOr(q, c.minEfficiency, in.RENDIMENTO);
+    const double drop = ColumnOr(q, c.maxDrop, 0.0);
+    in.DPIMPOSTATA = drop > 0.0 ? drop : kDefaultDrop;
+    in.TEMPESTE = ColumnOr(q, "TEMPESTE", 32.0);
+    in.UMESTE = ColumnOr(q, "UMESTE", 50.0);
+    in.TEMPESTR = ColumnOr(q, "TEMPESTR", 26.0);
+    in.UMESTR = ColumnOr(q, "UMESTR", 50.0);
+    in.STAMPAVERIFICA = ColumnOr(q, "STAMPAVERIFICA", 0) != 0 ? 1 : 0;
+    const int type = ColumnOr(q, "TIPOREND", c.defaultType);
+    in.TIPOREND = type > 0 ? type : c.defaultType;
+}
+
 bool CRecuperatoreSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
 {
     if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, db) || !SaveKindRow(idOfferRighe, idSezOfferta, db))

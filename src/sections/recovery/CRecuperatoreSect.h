@@ -16,6 +16,7 @@
 #include <memory>
 
 class CSerrandeSect;
+class DbQuery;
 class RecoveryAir;
 
 class CRecuperatoreSect : public CBaseSect
@@ -33,7 +34,7 @@ public:
 
     CSerrandeSect& GetDamper(Damper which) const { return *m_dampers[which]; }
     // Sizes the three dampers for the section's flows: outdoor and exhaust at their stream's
-    // flow, recirculation at the return part's flow.
+    // flow, recirculation at the return part's flow (the unit's check pass and every price).
     void SizeDampers();
     // kg of the three dampers.
     double DamperWeight() const;
@@ -76,6 +77,11 @@ public:
     // ratio by its moisture ratio; a section without an exchanger passes the air on.
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
     std::vector<CBaseSect*> GetNestedParts() const override;
+    // The exchanger, the sheet metal and the dampers, kg; 0 while not valid.
+    double GetWeight() override;
+    // The exchanger at its engine price with its bill-of-materials row, the dampers sized again,
+    // the carpentry.
+    void BuildPriceItems() override;
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     QString GetDescriptionValues(int code, const QString& templ) const override;
@@ -96,6 +102,27 @@ protected:
     virtual QString SolutionText() const = 0;
     virtual bool ReadSolution(const QString& text) = 0;
     virtual int DescriptionTextId() const = 0;
+    virtual double ExchangerWeight() const = 0;   // kg
+    virtual double ExchangerPrice() const = 0;    // list price
+    virtual QString BomCode() const = 0;
+    virtual int BomKind() const = 0;
+
+    // The message of an engine failure: "not selectable", the engine's code and its text.
+    static QString FailureMessage(int code, int textId);
+    // The column `name` of the current row, `fallback` when it is null.
+    static double ColumnOr(const DbQuery& q, const char* name, double fallback);
+    static int ColumnOr(const DbQuery& q, const char* name, int fallback);
+    // The inputs both kinds' rows hold, under the kind's names of the humidity, efficiency and
+    // pressure-drop columns; the efficiency type falls back to `defaultType` when not positive.
+    struct InputColumns
+    {
+        const char* outdoorHumidity;
+        const char* exhaustHumidity;
+        const char* minEfficiency;
+        const char* maxDrop;
+        int defaultType;
+    };
+    void ReadCommonInputs(const DbQuery& q, const InputColumns& columns);
 
     // Appends one price item and bill-of-materials row per fitted damper at its grid price (the
     // recirculation damper less discount 4); an item without a grid price is invalid.
