@@ -10,7 +10,6 @@
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
-#include "sections/recovery/RecoverySolutionJson.h"
 #include "sections/recovery/RecoveryTextIds.h"
 
 #include <algorithm>
@@ -178,17 +177,6 @@ double CRecupRotativoSect::GetLength() const
 }
 
 int CRecupRotativoSect::DescriptionTextId() const { return RecoveryTextIds::kTextWheelDescription; }
-
-QString CRecupRotativoSect::SolutionText() const { return RecoverySolutionJson::Write(m_winter); }
-
-bool CRecupRotativoSect::ReadSolution(const QString& text)
-{
-    WheelSolution s;
-    if (!RecoverySolutionJson::Read(text, s))
-        return false;
-    m_winter = s;
-    return true;
-}
 
 bool CRecupRotativoSect::SaveKindRow(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
 {

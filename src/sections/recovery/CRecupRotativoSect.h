@@ -5,6 +5,7 @@
 // from it. Owned by its unit; UI thread only.
 #include "makers/recovery/RotaryWheelEngine.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/RecoverySolutionJson.h"
 
 class CRecupRotativoSect : public CRecuperatoreSect
 {
@@ -43,8 +44,8 @@ protected:
     double MoistureRatio(TreatmentAir::Season season) const override;
     bool SaveKindRow(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
-    QString SolutionText() const override;
-    bool ReadSolution(const QString& text) override;
+    QString SolutionText() const override { return RecoverySolutionJson::Write(m_winter); }
+    bool ReadSolution(const QString& text) override { return RecoverySolutionJson::Read(text, m_winter); }
     int DescriptionTextId() const override;
     double ExchangerWeight() const override { return m_winter.Weight; }
     double ExchangerPrice() const override { return m_winter.Price; }

@@ -10,7 +10,6 @@
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
-#include "sections/recovery/RecoverySolutionJson.h"
 #include "sections/recovery/RecoveryTextIds.h"
 
 #include <algorithm>
@@ -190,17 +189,6 @@ double CRecupStaticoSect::GetLength() const
 }
 
 int CRecupStaticoSect::DescriptionTextId() const { return RecoveryTextIds::kTextPlateDescription; }
-
-QString CRecupStaticoSect::SolutionText() const { return RecoverySolutionJson::Write(m_winter); }
-
-bool CRecupStaticoSect::ReadSolution(const QString& text)
-{
-    PlateExchangerSolution s;
-    if (!RecoverySolutionJson::Read(text, s))
-        return false;
-    m_winter = s;
-    return true;
-}
 
 bool CRecupStaticoSect::SaveKindRow(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
 {

@@ -6,6 +6,7 @@
 // Owned by its unit; UI thread only.
 #include "makers/recovery/PlateExchangerEngine.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/RecoverySolutionJson.h"
 
 class CRecupStaticoSect : public CRecuperatoreSect
 {
@@ -54,8 +55,8 @@ protected:
     double MoistureRatio(TreatmentAir::Season) const override { return 0.0; }
     bool SaveKindRow(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
-    QString SolutionText() const override;
-    bool ReadSolution(const QString& text) override;
+    QString SolutionText() const override { return RecoverySolutionJson::Write(m_winter); }
+    bool ReadSolution(const QString& text) override { return RecoverySolutionJson::Read(text, m_winter); }
     int DescriptionTextId() const override;
     double ExchangerWeight() const override { return m_winter.rPESO; }
     double ExchangerPrice() const override { return m_winter.rPREZZO; }

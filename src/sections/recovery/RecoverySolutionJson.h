@@ -2,7 +2,8 @@
 // The chosen exchanger solution of a heat-recovery section in full, as the compact JSON text
 // kept in SEZIONE_RECUP_SOLUZIONE: every field of the engine's answer by its name (a record with
 // a static Fields(record, visitor)). Reading takes the fields it finds and leaves the others at
-// their defaults; a text that is no JSON object is refused. Pure functions.
+// their defaults; a text that is no JSON object is refused and the record left as it was.
+// Pure functions.
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -25,11 +26,13 @@ public:
         if (!doc.isObject())
             return false;
         const QJsonObject object = doc.object();
-        Record::Fields(record, [&object](const char* name, auto& field) {
+        Record read;
+        Record::Fields(read, [&object](const char* name, auto& field) {
             const QJsonValue v = object.value(QLatin1String(name));
             if (!v.isUndefined())
                 FromValue(v, field);
         });
+        record = read;
         return true;
     }
 
