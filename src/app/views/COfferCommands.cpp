@@ -300,6 +300,8 @@ bool COfferCommands::SaveUnit(bool asTemplate)
     m_doc.SetModifiedFlag(false);
     AfterUnitChanged();
     m_frame.statusBar()->showMessage(g_Language.GetText(asTemplate ? kTextTemplateSaved : kTextSaved), kSavedMessageMs);
+    if (!asTemplate)
+        emit UnitSaved();
     return true;
 }
 
@@ -325,11 +327,21 @@ bool COfferCommands::OnDeleteMachine()
     if (!m_store->DeleteUnit(unit))
         return false;
     // An empty unit takes the place of the deleted one: in the same offer while it has units.
-    if (unit.m_unitRows.empty())
-        ResetToNewOffer(unit.m_bTemplateMode);
+    const bool unitsRemain = !unit.m_unitRows.empty();
+    const bool templateMode = unit.m_bTemplateMode;
+    if (!templateMode)
+        emit UnitDeleted(unitsRemain);
+    if (unitsRemain)
+        ResetToFurtherUnit(templateMode);
     else
-        ResetToFurtherUnit(unit.m_bTemplateMode);
+        ResetToNewOffer(templateMode);
     return true;
+}
+
+void COfferCommands::StartEmptyOffer()
+{
+    m_doc.SetModifiedFlag(false);
+    ResetToNewOffer(false);
 }
 
 void COfferCommands::OnResetUnit()
