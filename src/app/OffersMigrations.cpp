@@ -22,6 +22,15 @@ const std::vector<OffersMigrationStep>& BuiltIn()
                          "AND o.IDSezOfferta < OFFERTA_SEZIONI.IDSezOfferta) WHERE Crea = 1"),
           QStringLiteral("UPDATE OFFERTA_SEZIONI SET PARTE = IDSezOfferta - IDSEZOWNER + 1 "
                          "WHERE Crea = 1 AND IDSEZOWNER IS NOT NULL")}},
+        // The chosen exchanger of a heat-recovery section is kept in full in a table of its own
+        // (where an archive has it already, it stays).
+        {QStringLiteral("2.0.1.1"), QStringLiteral("2.0.1.2"),
+         {QStringLiteral("CREATE TABLE IF NOT EXISTS SEZIONE_RECUP_SOLUZIONE (IDRecupSoluzione @AUTOKEY@, IDOfferRighe "
+                         "INTEGER NOT NULL REFERENCES OFFERTE_RIGHE (IDOfferRighe) ON DELETE CASCADE DEFERRABLE INITIALLY "
+                         "DEFERRED, IDSezOfferta INTEGER NOT NULL REFERENCES OFFERTA_SEZIONI (IDSezOfferta) ON DELETE "
+                         "CASCADE DEFERRABLE INITIALLY DEFERRED, STATO SMALLINT NOT NULL, SOLUZIONE TEXT)"),
+          QStringLiteral("CREATE INDEX IF NOT EXISTS SEZIONE_RECUP_SOLUZIONE_IDSEZOFFERTA ON SEZIONE_RECUP_SOLUZIONE "
+                         "(IDSezOfferta)")}},
     };
     return steps;
 }

@@ -340,6 +340,7 @@ bool COffer::UpdateAirStates()
 {
     if (m_bLoading)
         return false;
+    UpdateRecoveryOutlets();
     if (!HasMixingOrRecovery(0)) {
         m_winterMix = GetWinterOutdoor();
         m_summerMix = GetSummerOutdoor();
@@ -350,6 +351,24 @@ bool COffer::UpdateAirStates()
     m_winterMix = DesignAirMixing::Mix(GetWinterOutdoor(), GetWinterRecirculated(), true, m_gas);
     m_summerMix = DesignAirMixing::Mix(GetSummerOutdoor(), GetSummerRecirculated(), false, m_gas);
     return true;
+}
+
+void COffer::UpdateRecoveryOutlets()
+{
+    m_winterRecovery = GetWinterOutdoor();
+    m_summerRecovery = GetSummerOutdoor();
+    for (const auto& section : m_sections) {
+        const int kind = section->GetKind();
+        if ((kind != kPlateRecovery && kind != kRotaryRecovery) || !section->IsValid())
+            continue;
+        const auto treat = [&section](const DesignAirState& in, TreatmentAir::Season season) {
+            const TreatmentStep step = section->TreatAir({in.dTemp, in.dHumidity, in.dAirFlow}, season);
+            return DesignAirState{step.outlet.temp, step.outlet.humidity, in.dAirFlow};
+        };
+        m_winterRecovery = treat(m_winterRecovery, TreatmentAir::Season::Winter);
+        m_summerRecovery = treat(m_summerRecovery, TreatmentAir::Season::Summer);
+        return;
+    }
 }
 
 void COffer::Reset(bool newOffer, bool keepTerms)

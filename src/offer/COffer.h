@@ -142,6 +142,8 @@ public:
     // mixture with the recirculated air when the supply part mixes or recovers heat (then the
     // winter flows follow the summer ones). False, nothing computed, while loading.
     bool UpdateAirStates();
+    // The recovery outlets of UpdateAirStates from the first valid plate or wheel section.
+    void UpdateRecoveryOutlets();
     const DesignAirState& GetWinterMixture() const { return m_winterMix; }
     const DesignAirState& GetSummerMixture() const { return m_summerMix; }
     // The supply air leaving the unit in winter and summer as its coils last rated it (flow 0);
@@ -150,6 +152,11 @@ public:
     const DesignAirState& GetSummerOutlet() const { return m_summerOut; }
     void SetSeasonOutlet(TreatmentAir::Season season, double temp, double humidity) override;
     void SetCoolingCheckLiquidInlet(double temp) override;
+    // The outdoor air after the unit's heat-recovery section (its treatment of the design outdoor
+    // state), as the last UpdateAirStates left it; the outdoor state itself without a calculated
+    // recovery section.
+    const DesignAirState& GetWinterRecoveryOutlet() const { return m_winterRecovery; }
+    const DesignAirState& GetSummerRecoveryOutlet() const { return m_summerRecovery; }
     bool HasPrice() const { return m_bHasPrice; }
     // Keeps the result of a costing (UnitCosting): the lines, total and weight of the price and
     // the bill of materials it rebuilt. True, and the unit priced, only for a valid price;
@@ -251,6 +258,8 @@ private:
     DesignAirState m_summerMix;
     DesignAirState m_winterOut;
     DesignAirState m_summerOut;
+    DesignAirState m_winterRecovery;
+    DesignAirState m_summerRecovery;
     UnitGeometry m_geometry{*this};
     StructurePrices m_structurePrices{CDatabases::App()};
     EcodesignCheck m_ecodesign;

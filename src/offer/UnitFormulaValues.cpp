@@ -62,6 +62,15 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("VANOTECNICO"), [](const COffer& u, int) { return u.m_row.vanotecnico; }},
         {QStringLiteral("SPESPAN"), [](const COffer&, int) { return 1.5; }},
         {QStringLiteral("ALTBAC"), [](const COffer&, int) { return 45.0; }},
+        // Design air states (°C, %) that the heat-recovery sections take as their inlet states.
+        {QStringLiteral("TEMPINVESTERNA"), [](const COffer& u, int) { return u.GetWinterOutdoor().dTemp; }},
+        {QStringLiteral("UMINVESTERNA"), [](const COffer& u, int) { return u.GetWinterOutdoor().dHumidity; }},
+        {QStringLiteral("TEMPINVRICIR"), [](const COffer& u, int) { return u.GetWinterRecirculated().dTemp; }},
+        {QStringLiteral("UMINVRICIR"), [](const COffer& u, int) { return u.GetWinterRecirculated().dHumidity; }},
+        {QStringLiteral("TEMPESTESTERNA"), [](const COffer& u, int) { return u.GetSummerOutdoor().dTemp; }},
+        {QStringLiteral("UMESTESTERNA"), [](const COffer& u, int) { return u.GetSummerOutdoor().dHumidity; }},
+        {QStringLiteral("TEMPESTRICIR"), [](const COffer& u, int) { return u.GetSummerRecirculated().dTemp; }},
+        {QStringLiteral("UMESTRICIR"), [](const COffer& u, int) { return u.GetSummerRecirculated().dHumidity; }},
     };
     return answers;
 }

@@ -1,6 +1,7 @@
 #include "RecalcFixture.h"
 
 #include "support/RatedCoils.h"
+#include "support/SelectedRecoveries.h"
 
 RecalcFixture::RecalcFixture()
 {
@@ -28,4 +29,5 @@ void RecalcFixture::Build(const std::vector<LaidSection>& layout)
         RatedCoils::AdoptWithLength(s, laid.length);
     }
     m_unit.ScanSections();
+    SelectedRecoveries::Adopt(m_unit);   // a recovery section counts as valid once calculated
 }

@@ -11,6 +11,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "support/RecordingSink.h"
+#include "support/SelectedRecoveries.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -103,6 +104,7 @@ TEST_P(SectionsEndToEndTest, PricedSavedAndReloadedWithTheSameChoicesPriceAndTex
     ASSERT_TRUE(ChooseSize(unit));
     CBaseSect* added = unit.AddSection(kind, -1);
     ASSERT_NE(added, nullptr);
+    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));   // a recovery section counts as valid once calculated
     ASSERT_TRUE(added->IsValid());
     const Currency defaultPrice = added->CalcPrice();
     EXPECT_FALSE(defaultPrice.IsInvalidPrice()) << added->GetPriceError().toStdString();

@@ -21,6 +21,8 @@
 #include "sections/misc/CFiltri.h"
 #include "sections/misc/views/CCameraMiscelaView.h"
 #include "sections/misc/views/CFiltriView.h"
+#include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/views/CRecuperatoreView.h"
 
 #include <QHash>
 
@@ -82,6 +84,10 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
     if (kind == kPackHumidifier || kind == kSprayHumidifier) {
         auto* adiabaticView = new CUmidificatoriView(static_cast<CUmidificatore&>(section), view);
         return {adiabaticView, adiabaticView};
+    }
+    if (auto* recovery = dynamic_cast<CRecuperatoreSect*>(&section)) {
+        auto* recoveryView = new CRecuperatoreView(&doc, *recovery, view);
+        return {recoveryView, recoveryView};
     }
     return {view, view};
 }

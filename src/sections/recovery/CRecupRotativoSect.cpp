@@ -1,8 +1,219 @@
 #include "sections/recovery/CRecupRotativoSect.h"
 
+#include "data/CLanguage.h"
+#include "makers/recovery/RecoveryAir.h"
+#include "makers/recovery/RecoveryStatus.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/DbQuery.h"
+#include "platform/NumberUtil.h"
+#include "platform/RowBinding.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/recovery/RecoveryTextIds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kEcodesignCriterion = 5;
+constexpr int kUserCriterion = 1;
+constexpr double kNormalSpeed = 15.0;   // rpm
+constexpr double kFastSpeed = 20.0;     // rpm, rotor 453
+constexpr int kFastRotorValue = 453;
+
+} // namespace
 
 CRecupRotativoSect::CRecupRotativoSect(ISectionUnit* unit) : CRecuperatoreSect(unit, kRotaryRecovery)
 {
     ApplyKind(kRotaryRecovery);
+}
+
+int CRecupRotativoSect::RotorTypeOf(int value)
+{
+    switch (value) {
+    case 451:
+        return 1;
+    case 452:
+        return 2;
+    case 766:
+        return 5;
+    case kFastRotorValue:
+        return 7;
+    default:
+        return 0;
+    }
+}
+
+double CRecupRotativoSect::LargestWheel() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    return std::min(m_pUnitGeometry->GetInnerWidth(PartValue::kSupplyPart), 2.0 * m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart));
+}
+
+WheelRequest CRecupRotativoSect::MakeRequest() const
+{
+    WheelRequest r;
+    const double pressure = SitePressure();
+    const double factor = RecoveryAir::StandardDensityFactor(pressure);
+    r.AtmosphericPressure = pressure / 100.0;
+    const int rotor = GetAccessoryValue(kRotorAccessory);
+    r.RotorType = RotorTypeOf(rotor);
+    r.RotorSpeed = rotor == kFastRotorValue ? kFastSpeed : kNormalSpeed;
+    r.SpeedControl = GetAccessoryValue(kSpeedAccessory) == kVariableSpeedValue ? 2 : 1;
+    r.SpeedControlFlag = r.SpeedControl == 2;
+    r.MaxPressureDrop = m_inputs.DPIMPOSTATA;
+    const bool ecodesign = m_inputs.TIPOREND == kEcodesignCriterion;
+    r.EfficiencyCriterion = ecodesign ? kEcodesignCriterion : kUserCriterion;
+    r.MinEfficiency = ecodesign ? RecoverySelection::kEcodesignMinimum : m_inputs.RENDIMENTO;
+    r.OutdoorAirFlow = m_inputs.PORTESTERNA * factor;
+    r.ExhaustAirFlow = m_inputs.PORTESPULSA * factor;
+    r.OutdoorTemperature = m_inputs.TEMPESTERNA;
+    r.ExhaustTemperature = m_inputs.TEMPESPULSA;
+    r.OutdoorHumidity = m_inputs.URESTERNA;
+    r.ExhaustHumidity = m_inputs.URESPULSA;
+    if (m_inputs.STAMPAVERIFICA != 0) {
+        r.CheckOutdoorAirFlow = r.OutdoorAirFlow;
+        r.CheckExhaustAirFlow = r.ExhaustAirFlow;
+        r.CheckOutdoorTemperature = m_inputs.TEMPESTE;
+        r.CheckExhaustTemperature = m_inputs.TEMPESTR;
+        r.CheckOutdoorHumidity = m_inputs.UMESTE;
+        r.CheckExhaustHumidity = m_inputs.UMESTR;
+    }
+    if (DIAMEFF != 0 && DIAM > 0)
+        r.DiameterCode = static_cast<int>(DIAM / RotaryWheelEngine::kDiameterStep - RotaryWheelEngine::kDiameterCodeOffset);
+    else
+        r.MaxWheelSize = LargestWheel();
+    return r;
+}
+
+RecoveryChoice CRecupRotativoSect::ChoiceOf(const WheelSolution& s, int index) const
+{
+    RecoveryChoice c;
+    c.engineIndex = index;
+    c.model = s.Model;
+    c.price = s.Price;
+    c.weight = s.Weight;
+    c.size = s.WheelDiameter;
+    c.length = s.WheelDepth;
+    c.efficiency = s.TemperatureEfficiency;
+    c.ecodesign = s.EcodesignEfficiency;
+    c.supplyDrop = s.SupplyPressureDrop;
+    c.exhaustDrop = s.ExhaustPressureDrop;
+    c.supplyOutlet = s.SupplyOutletTemperature;
+    const double largest = LargestWheel();
+    c.listed = s.Price > 0.0 && (DIAMEFF != 0 || largest <= 0.0 || largest - kFitAllowance > s.WheelCount * s.CasingSize);
+    return c;
+}
+
+void CRecupRotativoSect::RunEngine(RecoverySelection& selection)
+{
+    const int code = m_engine.Calculate(MakeRequest());
+    selection.status = code;
+    if (code <= 0 || code >= RecoveryStatus::kWheelFirstFailure) {
+        selection.message = FailureMessage(code, RecoveryStatus::WheelTextId(code));
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(m_engine.Solutions().size()); ++i)
+        selection.rows.push_back(ChoiceOf(m_engine.Solutions()[i], i));
+}
+
+bool CRecupRotativoSect::TakeSolution(int engineIndex)
+{
+    if (engineIndex < 0 || engineIndex >= static_cast<int>(m_engine.Solutions().size()))
+        return false;
+    m_winter = m_engine.Solutions()[engineIndex];
+    POSIZIONE = engineIndex;
+    DIAM = static_cast<int>(m_winter.WheelDiameter);
+    TIPOROTORE = RotorTypeOf(GetAccessoryValue(kRotorAccessory));
+    return true;
+}
+
+RecoveryChoice CRecupRotativoSect::ChosenSummary() const
+{
+    return m_bCalculated ? ChoiceOf(m_winter, POSIZIONE) : RecoveryChoice();
+}
+
+double CRecupRotativoSect::GetEcodesignEfficiency() const
+{
+    if (!m_bCalculated)
+        return 0.0;
+    return m_winter.EcodesignEfficiency > 0.0 ? m_winter.EcodesignEfficiency : m_winter.TemperatureEfficiency;
+}
+
+double CRecupRotativoSect::DesignPressureDrop(bool supply) const
+{
+    return supply ? m_winter.SupplyPressureDrop : m_winter.ExhaustPressureDrop;
+}
+
+double CRecupRotativoSect::ReferencePressureDrop(bool supply) const
+{
+    return supply ? m_winter.RecoveryValue0 : m_winter.RecoveryValue1;
+}
+
+double CRecupRotativoSect::TemperatureRatio(TreatmentAir::Season season) const
+{
+    if (season == TreatmentAir::Season::Summer && m_winter.SummerTemperatureEfficiency > 0.0)
+        return m_winter.SummerTemperatureEfficiency / 100.0;
+    return m_winter.TemperatureEfficiency / 100.0;
+}
+
+double CRecupRotativoSect::MoistureRatio(TreatmentAir::Season season) const
+{
+    if (season == TreatmentAir::Season::Summer && m_winter.SummerTemperatureEfficiency > 0.0)
+        return m_winter.SummerHumidityEfficiency / 100.0;
+    return m_winter.HumidityEfficiency / 100.0;
+}
+
+double CRecupRotativoSect::GetLength() const
+{
+    if (!m_bCatalogLoaded)
+        return -1.0;
+    if (m_bCalculated && m_winter.WheelDepth > 0.0)
+        m_dLength = m_winter.WheelDepth + kCasingAllowance;
+    return CBaseSect::GetLength();
+}
+
+int CRecupRotativoSect::DescriptionTextId() const { return RecoveryTextIds::kTextWheelDescription; }
+
+bool CRecupRotativoSect::SaveKindRow(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
+{
+    const RecoveryInputs& in = m_inputs;
+    const WheelSolution& w = m_winter;
+    const QStringList columns{"IDOffer", "IDSezOfferta", "PORTESTERNA", "PORTESPULSA", "TEMPESTERNA", "TEMPESPULSA",
+                              "URESTERNA", "URESPULSA", "DPESTERNA", "DPESPULSA", "POTENZA", "MODELLO", "RENDIMENTO",
+                              "POSIZIONE", "DPIMPOSTATA", "TIPOROTORE", "TEMPESTE", "UMESTE", "TEMPESTR", "UMESTR",
+                              "STAMPAVERIFICA", "MARCA", "DIAMEFF", "DIAM", "VER", "TIPOREND"};
+    const QVariantList values{idOfferRighe, idSezOfferta, in.PORTESTERNA, in.PORTESPULSA, in.TEMPESTERNA, in.TEMPESPULSA,
+                              in.URESTERNA, in.URESPULSA, w.SupplyPressureDrop, w.ExhaustPressureDrop, w.RecoveryPower,
+                              w.Model.left(50), in.RENDIMENTO, POSIZIONE, in.DPIMPOSTATA, TIPOROTORE, in.TEMPESTE,
+                              in.UMESTE, in.TEMPESTR, in.UMESTR, in.STAMPAVERIFICA, in.MARCA, DIAMEFF, DIAM, VER,
+                              in.TIPOREND};
+    return db.ExecuteSQL(RowBinding::InsertSql(QStringLiteral("SEZIONE_RECUP_ROTATIVO"), columns), values);
+}
+
+bool CRecupRotativoSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, QStringLiteral("SELECT * FROM SEZIONE_RECUP_ROTATIVO WHERE IDSezOfferta = ?"), {idSezOfferta})) {
+        error = QStringLiteral("the wheel row cannot be read from SEZIONE_RECUP_ROTATIVO");
+        return false;
+    }
+    if (q.IsEOF())
+        return true;   // saved while not calculated by an earlier version: the inputs stay
+    ReadCommonInputs(q, {"URESTERNA", "URESPULSA", "RENDIMENTO", "DPIMPOSTATA", kUserCriterion});
+    POSIZIONE = ColumnOr(q, "POSIZIONE", 0);
+    TIPOROTORE = ColumnOr(q, "TIPOROTORE", 0);
+    DIAMEFF = ColumnOr(q, "DIAMEFF", 0);
+    DIAM = ColumnOr(q, "DIAM", 0);
+    VER = ColumnOr(q, "VER", 0);
+    m_winter = WheelSolution();
+    m_winter.WheelDiameter = DIAM;
+    m_winter.Model = q.Value(QStringLiteral("MODELLO")).toString();
+    // Rows of earlier versions keep only the diameter of the wheel: it is asked again when the
+    // user calculates; until then the section has no wheel.
+    m_bCalculated = false;
+    return true;
 }

@@ -1,8 +1,241 @@
 #include "sections/recovery/CRecupStaticoSect.h"
 
+#include "data/CLanguage.h"
+#include "makers/recovery/RecoveryAir.h"
+#include "makers/recovery/RecoveryStatus.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/DbQuery.h"
+#include "platform/NumberUtil.h"
+#include "platform/RowBinding.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/recovery/RecoveryTextIds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kDiagonal = 1.41;            // the pack's diagonal over its side, as the casing rules take it
+constexpr double kAcrossAllowance = 110.0;    // mm per half of a pack across both parts
+constexpr double kUprightAllowance = 200.0;   // mm
+constexpr double kWidthAllowance = 120.0;     // mm of the outer width the pack casing does not take
+constexpr int kEcodesignType = 5;
+constexpr int kUserType = 2;
+constexpr int kUserEfficiencyType = kUserType;   // stored rows without a type
+
+// A whole number, halves away from zero (1000 × 1.41 × 0.5 / 10 = 70.5 gives 71).
+double R(double x) { return std::round(x); }
+
+} // namespace
 
 CRecupStaticoSect::CRecupStaticoSect(ISectionUnit* unit) : CRecuperatoreSect(unit, kPlateRecovery)
 {
     ApplyKind(kPlateRecovery);
+    m_inputs.RENDIMENTO = kDefaultMinEfficiency;
+}
+
+double CRecupStaticoSect::SideLimit(double freeHeight)
+{
+    return std::floor(freeHeight / std::numbers::sqrt2 / 10.0) * 10.0;
+}
+
+double CRecupStaticoSect::PackSectionLength(double side, int layout)
+{
+    if (layout == kLayoutUpright)
+        return R(side * kDiagonal / 10.0) * 10.0 + kUprightAllowance;
+    return 2.0 * (R(side * kDiagonal * 0.5 / 10.0) * 10.0 + kAcrossAllowance);
+}
+
+bool CRecupStaticoSect::HasBypass() const
+{
+    const int v = GetAccessoryValue(kBypassAccessory);
+    return v == kBypassValue || v == kBypassValue2;
+}
+
+PlateExchangerRequest CRecupStaticoSect::MakeRequest() const
+{
+    PlateExchangerRequest r;
+    const double pressure = SitePressure();
+    const double factor = RecoveryAir::StandardDensityFactor(pressure);
+    r.AtmosphericPressure = pressure / 100.0;
+    r.PlateOption = GetAccessoryValue(kPlateAccessory) == kCoatedPlates ? 2 : 1;
+    r.MaxPressureDrop = m_inputs.DPIMPOSTATA;
+    const bool ecodesign = m_inputs.TIPOREND == kEcodesignType;
+    r.EfficiencyType = ecodesign ? kEcodesignType : kUserType;
+    r.MinEfficiency = ecodesign ? RecoverySelection::kEcodesignMinimum : m_inputs.RENDIMENTO;
+    r.OutdoorAirFlow = m_inputs.PORTESTERNA * factor;
+    r.ExhaustAirFlow = m_inputs.PORTESPULSA * factor;
+    r.OutdoorTemperature = m_inputs.TEMPESTERNA;
+    r.ExhaustTemperature = m_inputs.TEMPESPULSA;
+    r.OutdoorHumidity = m_inputs.URESTERNA;
+    r.ExhaustHumidity = m_inputs.URESPULSA;
+    if (m_inputs.STAMPAVERIFICA != 0) {
+        r.CheckOutdoorAirFlow = r.OutdoorAirFlow;
+        r.CheckExhaustAirFlow = r.ExhaustAirFlow;
+        r.CheckOutdoorTemperature = m_inputs.TEMPESTE;
+        r.CheckExhaustTemperature = m_inputs.TEMPESTR;
+        r.CheckOutdoorHumidity = std::max(1.0, m_inputs.UMESTE);
+        r.CheckExhaustHumidity = std::max(1.0, m_inputs.UMESTR);
+    }
+    if (LATOEFF != 0 && LATO > 0)
+        r.PlateSide = LATO;
+    else if (m_pUnitGeometry)
+        r.PlateSide = -SideLimit(FreeHeight());
+    if (ALTEFF != 0 && ALT > 0)
+        r.PlateLength = ALT;
+    else if (m_pUnitGeometry)
+        r.PlateLength = -(m_pUnitGeometry->GetOuterWidth(PartValue::kSupplyPart) - kWidthAllowance);
+    r.BypassType = HasBypass() ? 2 : 0;
+    return r;
+}
+
+double CRecupStaticoSect::FreeHeight() const
+{
+    // A pack across both parts stands over the supply and the return part; an upright pack in
+    // the supply part alone.
+    const double supply = m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart);
+    if (GetAccessoryValue(kLayoutAccessory) == kLayoutUpright)
+        return supply;
+    const bool returnPart = m_pUnitGeometry->GetOuterHeight(PartValue::kReturnPart) > 0.0;
+    return supply + (returnPart ? m_pUnitGeometry->GetInnerHeight(PartValue::kReturnPart) : supply);
+}
+
+RecoveryChoice CRecupStaticoSect::ChoiceOf(const PlateExchangerSolution& s, int index) const
+{
+    RecoveryChoice c;
+    c.engineIndex = index;
+    c.model = s.rCODICE;
+    c.price = s.rPREZZO;
+    c.weight = s.rPESO;
+    c.size = s.rALTEZZA;
+    c.length = s.rLUNGHEZZA;
+    c.efficiency = s.rRAPPTEMP;
+    c.ecodesign = s.EcoEfficiency > 0.0 ? s.EcoEfficiency : s.EcoEfficiencyAlt;
+    c.supplyDrop = s.rDPESTERNA;
+    c.exhaustDrop = s.rDPESPULSA;
+    c.supplyOutlet = s.rTESTERNA;
+    c.listed = s.rPREZZO > 0.0 && !(HasBypass() && s.rALTEZZA < kSmallestBypassPack) && s.PieceCount > 0;
+    return c;
+}
+
+void CRecupStaticoSect::RunEngine(RecoverySelection& selection)
+{
+    PlateExchangerRequest request = MakeRequest();
+    int code = m_engine.Calculate(request);
+    const auto& first = m_engine.Solutions();
+    const bool again = std::any_of(first.begin(), first.end(), [](const auto& s) { return s.PassIndicator1 != 0; });
+    if (code == RecoveryStatus::kPlateOk && again) {
+        request.SecondPass = 1;
+        code = m_engine.Calculate(request);
+    }
+    selection.status = code;
+    if (code > RecoveryStatus::kPlateFailureAbove || m_engine.GetPieceCount(1) == 0) {
+        const int textId = RecoveryStatus::PlateTextId(code);
+        selection.message = FailureMessage(code, textId);
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(m_engine.Solutions().size()); ++i)
+        selection.rows.push_back(ChoiceOf(m_engine.Solutions()[i], i));
+}
+
+bool CRecupStaticoSect::TakeSolution(int engineIndex)
+{
+    if (engineIndex < 0 || engineIndex >= static_cast<int>(m_engine.Solutions().size()))
+        return false;
+    m_winter = m_engine.Solutions()[engineIndex];
+    POS = engineIndex;
+    LARGHBYPASS = m_winter.rLUNGHBYPASS;
+    return true;
+}
+
+RecoveryChoice CRecupStaticoSect::ChosenSummary() const
+{
+    return m_bCalculated ? ChoiceOf(m_winter, POS) : RecoveryChoice();
+}
+
+double CRecupStaticoSect::GetEcodesignEfficiency() const
+{
+    if (!m_bCalculated)
+        return 0.0;
+    return m_winter.EcoEfficiency > 0.0 ? m_winter.EcoEfficiency : m_winter.EcoEfficiencyAlt;
+}
+
+double CRecupStaticoSect::DesignPressureDrop(bool supply) const { return supply ? m_winter.rDPESTERNA : m_winter.rDPESPULSA; }
+
+double CRecupStaticoSect::ReferencePressureDrop(bool supply) const
+{
+    return supply ? m_winter.EcoPressureDropOutdoor : m_winter.EcoPressureDropExhaust;
+}
+
+double CRecupStaticoSect::TemperatureRatio(TreatmentAir::Season season) const
+{
+    if (season == TreatmentAir::Season::Summer && m_winter.SummerTemperatureRatio > 0.0)
+        return m_winter.SummerTemperatureRatio / 100.0;
+    return m_winter.rRAPPTEMP / 100.0;
+}
+
+double CRecupStaticoSect::GetLength() const
+{
+    if (!m_bCatalogLoaded)
+        return -1.0;
+    if (m_bCalculated && m_winter.rALTEZZA > 0) {
+        const int layout = GetAccessoryValue(kLayoutAccessory) == kLayoutUpright ? kLayoutUpright : kLayoutAcross;
+        m_dLength = PackSectionLength(m_winter.rALTEZZA, layout);
+    }
+    return CBaseSect::GetLength();
+}
+
+int CRecupStaticoSect::DescriptionTextId() const { return RecoveryTextIds::kTextPlateDescription; }
+
+bool CRecupStaticoSect::SaveKindRow(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
+{
+    const RecoveryInputs& in = m_inputs;
+    const PlateExchangerSolution& w = m_winter;
+    const QStringList columns{
+        "IDOfferRighe", "IDSezOfferta", "PORTESTERNA", "PORTESPULSA", "TEMPESTERNA", "TEMPESPULSA", "URELESTERNA",
+        "URELESPULSA", "MINREND", "LARGHBYPASS", "rSINGDOPP", "rTESPULSA", "rURESPULSA", "rTESTERNA", "rURESTERNA",
+        "rVESPULSA", "rDPESPULSA", "rVESTERNA", "rDPESTERNA", "rPESO", "rLUNGHEZZA", "rALTEZZA", "rLUNGHALETTATA",
+        "rLUNGHBYPASS", "rPOTENZA", "rPREZZO", "rCODICE", "rRENDIMENTO", "rRAPPTEMP", "DPMAX", "POS", "TEMPESTE",
+        "UMESTE", "TEMPESTR", "UMESTR", "STAMPAVERIFICA", "MARCA", "LATOEFF", "ALTEFF", "LATO", "ALT", "BYPASSDUMPER",
+        "TIPOREND"};
+    const QVariantList values{
+        idOfferRighe, idSezOfferta, in.PORTESTERNA, in.PORTESPULSA, in.TEMPESTERNA, in.TEMPESPULSA, in.URESTERNA,
+        in.URESPULSA, in.RENDIMENTO, LARGHBYPASS, w.rSINGDOPP, w.rTESPULSA, w.rURESPULSA, w.rTESTERNA, w.rURESTERNA,
+        w.rVESPULSA, w.rDPESPULSA, w.rVESTERNA, w.rDPESTERNA, w.rPESO, w.rLUNGHEZZA, w.rALTEZZA, w.rLUNGHALETTATA,
+        w.rLUNGHBYPASS, w.rPOTENZA, w.rPREZZO, w.rCODICE.left(30), w.rRENDIMENTO, w.rRAPPTEMP, in.DPIMPOSTATA, POS,
+        in.TEMPESTE, in.UMESTE, in.TEMPESTR, in.UMESTR, in.STAMPAVERIFICA, in.MARCA, LATOEFF, ALTEFF, LATO, ALT,
+        BYPASSDUMPER, in.TIPOREND};
+    return db.ExecuteSQL(RowBinding::InsertSql(QStringLiteral("SEZIONE_RECUP_STATICO"), columns), values);
+}
+
+bool CRecupStaticoSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, QStringLiteral("SELECT * FROM SEZIONE_RECUP_STATICO WHERE IDSezOfferta = ?"), {idSezOfferta})) {
+        error = QStringLiteral("the plate row cannot be read from SEZIONE_RECUP_STATICO");
+        return false;
+    }
+    if (q.IsEOF())
+        return true;   // saved while not calculated by an earlier version: the inputs stay
+    ReadCommonInputs(q, {"URELESTERNA", "URELESPULSA", "MINREND", "DPMAX", kUserEfficiencyType});
+    LARGHBYPASS = ColumnOr(q, "LARGHBYPASS", 0);
+    POS = ColumnOr(q, "POS", -1);
+    LATOEFF = ColumnOr(q, "LATOEFF", 0);
+    ALTEFF = ColumnOr(q, "ALTEFF", 0);
+    LATO = ColumnOr(q, "LATO", 0);
+    ALT = ColumnOr(q, "ALT", 0);
+    BYPASSDUMPER = ColumnOr(q, "BYPASSDUMPER", 0);
+    PlateExchangerSolution w;
+    PlateExchangerSolution::Fields(w, [&q](const char* name, auto& field) {
+        const QVariant v = q.Value(QString::fromLatin1(name));
+        if (v.isValid() && !v.isNull())
+            RowBinding::Read(v, field);
+    });
+    m_winter = w;
+    // Rows of earlier versions hold the chosen pack in these columns only.
+    m_bCalculated = POS >= 0 && w.rALTEZZA > 0 && w.rPREZZO > 0.0;
+    return true;
 }

@@ -1,10 +1,73 @@
 #pragma once
-// Plate (static) heat-recovery section.
+// Plate (static) heat-recovery section, kind 22: a cross-flow plate pack turned by 45° in the
+// casing, selected by our plate engine within the free height and width of the unit. It keeps the
+// chosen solution in full (its winter result with the summer figures), its row of
+// SEZIONE_RECUP_STATICO and the section's length, weight and price from it.
 // Owned by its unit; UI thread only.
+#include "makers/recovery/PlateExchangerEngine.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/RecoverySolutionJson.h"
 
 class CRecupStaticoSect : public CRecuperatoreSect
 {
 public:
+    static constexpr int kLayoutAccessory = 86;        // pack layout: 230 across both parts, 231 upright
+    static constexpr int kLayoutAcross = 230;
+    static constexpr int kLayoutUpright = 231;
+    static constexpr int kPlateAccessory = 87;         // 233: coated plates
+    static constexpr int kCoatedPlates = 233;
+    static constexpr int kBypassAccessory = 89;        // 237 or 525: by-pass beside the pack
+    static constexpr int kBypassValue = 237;
+    static constexpr int kBypassValue2 = 525;
+    static constexpr int kBomKind = 108;
+    static constexpr double kSmallestBypassPack = 300.0;   // mm; smaller packs take no by-pass
+    static constexpr double kDefaultMinEfficiency = 50.0;  // %
+
     explicit CRecupStaticoSect(ISectionUnit* unit);
+
+    const PlateExchangerSolution& GetWinterResult() const { return m_winter; }
+    // Plate side and pack length fixed by the user (mm, 0 free) and the by-pass width (mm).
+    int LATO = 0;
+    int LATOEFF = 0;
+    int ALT = 0;
+    int ALTEFF = 0;
+    int LARGHBYPASS = 0;
+    int BYPASSDUMPER = 0;
+    int POS = -1;   // engine index of the chosen solution; -1 none
+
+    // The request of the section as it stands in its unit (for the first pass).
+    PlateExchangerRequest MakeRequest() const;
+    // Largest plate side that fits turned by 45° in the free height `freeHeight` (mm).
+    static double SideLimit(double freeHeight);
+    // Length of the section for plate side `side` and pack layout `layout` (mm, before rounding).
+    static double PackSectionLength(double side, int layout);
+
+    RecoveryChoice ChosenSummary() const override;
+    double GetEcodesignEfficiency() const override;
+    double GetLength() const override;
+
+protected:
+    void RunEngine(RecoverySelection& selection) override;
+    bool TakeSolution(int engineIndex) override;
+    double DesignPressureDrop(bool supply) const override;
+    double ReferencePressureDrop(bool supply) const override;
+    double TemperatureRatio(TreatmentAir::Season season) const override;
+    double MoistureRatio(TreatmentAir::Season) const override { return 0.0; }
+    bool SaveKindRow(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
+    bool LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    QString SolutionText() const override { return RecoverySolutionJson::Write(m_winter); }
+    bool ReadSolution(const QString& text) override { return RecoverySolutionJson::Read(text, m_winter); }
+    int DescriptionTextId() const override;
+    double ExchangerWeight() const override { return m_winter.rPESO; }
+    double ExchangerPrice() const override { return m_winter.rPREZZO; }
+    QString BomCode() const override { return QStringLiteral("RECP"); }
+    int BomKind() const override { return kBomKind; }
+
+private:
+    RecoveryChoice ChoiceOf(const PlateExchangerSolution& s, int index) const;
+    bool HasBypass() const;
+    double FreeHeight() const;   // mm the pack may take, turned by 45°
+
+    PlateExchangerEngine m_engine;
+    PlateExchangerSolution m_winter;
 };

@@ -1,6 +1,367 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 
+#include "data/CLanguage.h"
+#include "makers/recovery/RecoveryAir.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/DbQuery.h"
+#include "platform/NumberUtil.h"
+#include "platform/SitePressure.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
+#include "data/StartupTables.h"
+#include "sections/core/IPartPrices.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryInputCheck.h"
+#include "sections/recovery/RecoveryTextIds.h"
+
+#include <QDebug>
+#include <cmath>
+
+namespace {
+
+constexpr double kPaPerBar = 100000.0;
+constexpr int kDamperPriceList = 0;
+constexpr int kRecirculationDiscount = 4;   // entry of the discount factors
+constexpr int kDamperSizingMode = 1;
+constexpr int kRecirculationSizingMode = 5;
+constexpr int kSidePosition = 61;           // damper position code of a side opening
+constexpr int kRecirculationFitted = 314;
+constexpr int kDamperBomKind = 27;
+// Data-sheet value codes ("/v" followed by the code) of the recovery sections.
+constexpr int kDescriptionCode = 1;   // the description in the print language
+constexpr int kOutdoorFlowCode = 2;
+constexpr int kExhaustFlowCode = 3;
+constexpr int kModelCode = 4;
+constexpr int kEfficiencyCode = 5;    // the Ecodesign efficiency, %
+constexpr int kSupplyDropCode = 6;    // Pa
+constexpr int kExhaustDropCode = 7;
+
+} // namespace
+
 CRecuperatoreSect::CRecuperatoreSect(ISectionUnit* unit, int kind) : CBaseSect(unit, kind)
 {
     ApplyKind(kind);
+    const std::array<int, kDamperCount> kinds{CSerrandeSect::kAirDamperKind, CSerrandeSect::kRecirculationDamperKind,
+                                              CSerrandeSect::kAirDamperKind};
+    for (int i = 0; i < kDamperCount; ++i)
+        m_dampers[i] = std::make_unique<CSerrandeSect>(unit, kinds[i], kFirstDamperPart + i);
+}
+
+CRecuperatoreSect::~CRecuperatoreSect() = default;
+
+std::vector<CBaseSect*> CRecuperatoreSect::GetNestedParts() const
+{
+    return {m_dampers[kOutdoorDamper].get(), m_dampers[kRecirculationDamper].get(), m_dampers[kExhaustDamper].get()};
+}
+
+void CRecuperatoreSect::SizeDampers()
+{
+    if (!m_pUnitGeometry)
+        return;
+    GetPanelDivisionText(m_dampers[kOutdoorDamper].get(), kSidePosition, -1, kDamperSizingMode, false, m_inputs.PORTESTERNA);
+    GetPanelDivisionText(m_dampers[kExhaustDamper].get(), kSidePosition, -1, kDamperSizingMode, false, m_inputs.PORTESPULSA);
+    const double returnFlow = PartFlow(PartValue::kReturnPart);
+    GetPanelDivisionText(m_dampers[kRecirculationDamper].get(), -1, kRecirculationFitted, kRecirculationSizingMode, false,
+                         returnFlow > 0.0 ? returnFlow : m_inputs.PORTESPULSA);
+}
+
+double CRecuperatoreSect::DamperWeight() const
+{
+    double kg = 0.0;
+    for (const auto& d : m_dampers)
+        kg += d->DamperWeight();
+    return kg;
+}
+
+void CRecuperatoreSect::AddDamperItems()
+{
+    const IPartPrices* prices = m_pUnit ? m_pUnit->GetPartPrices() : nullptr;
+    for (int i = 0; i < kDamperCount; ++i) {
+        const PanelDivisionInfo& record = m_dampers[i]->GetPanelDivision();
+        if (record.m_nCount <= 0)
+            continue;
+        QString reason = QStringLiteral("the damper price grids are not available");
+        Currency price = prices ? prices->GetDamperPrice(kDamperPriceList, record, record.m_dFirstSize, record.m_dSecondSize, reason)
+                                : Currency::Invalid();
+        if (price.IsInvalidPrice())
+            NotePriceProblem(QStringLiteral("damper %1: %2").arg(record.m_strText, reason));
+        else if (i == kRecirculationDamper)
+            price = MultiplyCurrency(price, 1.0 - g_adSconti[kRecirculationDiscount]);
+        priceInfo item(price);
+        item.Qta = record.m_nCount;
+        item.CodArt = QStringLiteral("SERRANDA");
+        m_aPriceItems.Items().push_back(item);
+        AddBomRow(QStringLiteral("SERRANDA %1 mm").arg(record.m_strText), price, QStringLiteral("SERRANDA"),
+                  QStringLiteral("SERRANDA"), record.m_nCount, kDamperBomKind);
+        m_aPriceItems.Items().back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
+    }
+}
+
+void CRecuperatoreSect::SetInputs(const RecoveryInputs& inputs)
+{
+    m_inputs = inputs;
+    m_inputs.MARCA = 1;
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+}
+
+std::optional<double> CRecuperatoreSect::UnitValue(const char* name) const
+{
+    return m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QString::fromLatin1(name), m_nPosition) : std::nullopt;
+}
+
+double CRecuperatoreSect::PartFlow(int position) const
+{
+    return m_pUnitGeometry ? std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, position)) : 0.0;
+}
+
+double CRecuperatoreSect::SitePressure() const
+{
+    const double p = UnitValue("PRESSIONESITO").value_or(SitePressure::kSeaLevel);
+    return p > 0.0 ? p : SitePressure::kSeaLevel;
+}
+
+void CRecuperatoreSect::TakeInletAirStates()
+{
+    const auto take = [this](const char* name, double& field) {
+        if (const std::optional<double> v = UnitValue(name))
+            field = *v;
+    };
+    take("TEMPINVESTERNA", m_inputs.TEMPESTERNA);
+    take("UMINVESTERNA", m_inputs.URESTERNA);
+    take("TEMPINVRICIR", m_inputs.TEMPESPULSA);
+    take("UMINVRICIR", m_inputs.URESPULSA);
+    take("TEMPESTESTERNA", m_inputs.TEMPESTE);
+    take("UMESTESTERNA", m_inputs.UMESTE);
+    take("TEMPESTRICIR", m_inputs.TEMPESTR);
+    take("UMESTRICIR", m_inputs.UMESTR);
+    m_inputs.PORTESTERNA = PartFlow(PartValue::kSupplyPart);
+    m_inputs.PORTESPULSA = PartFlow(PartValue::kReturnPart);
+}
+
+bool CRecuperatoreSect::CheckSection(bool firstPass)
+{
+    // A new section takes the unit's design states and part flows once it stands in the unit.
+    if (m_pUnit && !m_pUnit->IsLoading() && m_pUnitGeometry && m_inputs.PORTESTERNA <= 0.0 && m_inputs.PORTESPULSA <= 0.0)
+        TakeInletAirStates();
+    if (!firstPass)
+        SizeDampers();
+    return firstPass || IsValid();
+}
+
+RecoverySelection CRecuperatoreSect::Calculate()
+{
+    RecoverySelection selection;
+    selection.messageTextId = RecoveryInputCheck::Check(m_inputs);
+    if (selection.messageTextId != 0) {
+        selection.message = g_Language.GetText(selection.messageTextId);
+        return selection;
+    }
+    RunEngine(selection);
+    return selection;
+}
+
+bool CRecuperatoreSect::ApplySolution(const RecoverySelection& selection, int row)
+{
+    if (row < 0 || row >= static_cast<int>(selection.rows.size()) || !selection.rows[row].listed)
+        return false;
+    if (!TakeSolution(selection.rows[row].engineIndex))
+        return false;
+    m_bCalculated = true;
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+    return true;
+}
+
+bool CRecuperatoreSect::IsValid() const { return CBaseSect::IsValid() && m_bCalculated; }
+
+double CRecuperatoreSect::GetRecoveryEfficiency(int) const { return m_bCalculated ? GetEcodesignEfficiency() : 0.0; }
+
+double CRecuperatoreSect::GetBalanceValue() const
+{
+    // The ratio of the exhaust flow to the outdoor flow through the exchanger.
+    return m_inputs.PORTESTERNA > 0.0 ? m_inputs.PORTESPULSA / m_inputs.PORTESTERNA : -1.0;
+}
+
+double CRecuperatoreSect::GetRecoveryValue(int index) const
+{
+    if (!m_bCalculated)
+        return -1.0;
+    switch (index) {
+    case 0:
+        return ReferencePressureDrop(true);
+    case 1:
+        return ReferencePressureDrop(false);
+    case 2:
+        return DesignPressureDrop(true);
+    case 3:
+        return DesignPressureDrop(false);
+    default:
+        return kNoRecoveryValue;
+    }
+}
+
+TreatmentStep CRecuperatoreSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season)
+{
+    TreatmentStep step = TreatmentStep::PassThrough(inlet);
+    if (!IsValid())
+        return step;
+    const bool winter = season == TreatmentAir::Season::Winter;
+    const double exhaustTemp = winter ? m_inputs.TEMPESPULSA : m_inputs.TEMPESTR;
+    const double exhaustHumidity = winter ? m_inputs.URESPULSA : m_inputs.UMESTR;
+    const RecoveryAir air(SitePressure() / kPaPerBar);
+    const RecoveryAirState in = air.FromHumidity(inlet.temp, inlet.humidity);
+    const RecoveryAirState ex = air.FromHumidity(exhaustTemp, exhaustHumidity);
+    const double t = inlet.temp + TemperatureRatio(season) * (exhaustTemp - inlet.temp);
+    const RecoveryAirState out = air.FromRatio(t, in.x + MoistureRatio(season) * (ex.x - in.x));
+    step.treated = true;
+    step.outlet.temp = out.temp;
+    step.outlet.humidity = out.humidity;
+    step.capacity = RecoveryAir::MassFlow(inlet.airFlow) * (out.h - in.h) / 1000.0;
+    return step;
+}
+
+double CRecuperatoreSect::GetWeight()
+{
+    if (!IsValid())
+        return 0.0;
+    const std::optional<double> sheets = CalcSheetMetalWeight();
+    if (!sheets)
+        return -1.0;
+    return *sheets + ExchangerWeight() + DamperWeight();
+}
+
+void CRecuperatoreSect::BuildPriceItems()
+{
+    std::vector<priceInfo>& items = m_aPriceItems.Items();
+    items.clear();
+    if (!IsValid())
+        return;
+    priceInfo exchanger(DoubleToCurrency(ExchangerPrice()));
+    exchanger.CodArt = BomCode();
+    items.push_back(exchanger);
+    AddBomRow(QStringLiteral("REC %1 ;").arg(ChosenSummary().model), exchanger.Prezzo, BomCode(), BomCode(), 1, BomKind());
+    items.back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
+    SizeDampers();
+    AddDamperItems();
+    m_aPriceItems.Items().emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
+}
+
+QString CRecuperatoreSect::FailureMessage(int code, int textId)
+{
+    QString message = QStringLiteral("%1\nErr:%2").arg(g_Language.GetText(RecoveryTextIds::kTextNotSelectable)).arg(code);
+    if (textId != 0)
+        message += QLatin1Char('\n') + g_Language.GetText(textId);
+    return message;
+}
+
+double CRecuperatoreSect::ColumnOr(const DbQuery& q, const char* name, double fallback)
+{
+    const QVariant v = q.Value(QString::fromLatin1(name));
+    return v.isNull() ? fallback : v.toDouble();
+}
+
+int CRecuperatoreSect::ColumnOr(const DbQuery& q, const char* name, int fallback)
+{
+    const QVariant v = q.Value(QString::fromLatin1(name));
+    return v.isNull() ? fallback : v.toInt();
+}
+
+void CRecuperatoreSect::ReadCommonInputs(const DbQuery& q, const InputColumns& c)
+{
+    constexpr double kDefaultDrop = 250.0;   // Pa, for a stored drop that is empty or not positive
+    RecoveryInputs& in = m_inputs;
+    in.PORTESTERNA = ColumnOr(q, "PORTESTERNA", 0.0);
+    in.PORTESPULSA = ColumnOr(q, "PORTESPULSA", 0.0);
+    in.TEMPESTERNA = ColumnOr(q, "TEMPESTERNA", in.TEMPESTERNA);
+    in.TEMPESPULSA = ColumnOr(q, "TEMPESPULSA", in.TEMPESPULSA);
+    in.URESTERNA = ColumnOr(q, c.outdoorHumidity, in.URESTERNA);
+    in.URESPULSA = ColumnOr(q, c.exhaustHumidity, in.URESPULSA);
+    in.RENDIMENTO = ColumnOr(q, c.minEfficiency, in.RENDIMENTO);
+    const double drop = ColumnOr(q, c.maxDrop, 0.0);
+    in.DPIMPOSTATA = drop > 0.0 ? drop : kDefaultDrop;
+    in.TEMPESTE = ColumnOr(q, "TEMPESTE", 32.0);
+    in.UMESTE = ColumnOr(q, "UMESTE", 50.0);
+    in.TEMPESTR = ColumnOr(q, "TEMPESTR", 26.0);
+    in.UMESTR = ColumnOr(q, "UMESTR", 50.0);
+    in.STAMPAVERIFICA = ColumnOr(q, "STAMPAVERIFICA", 0) != 0 ? 1 : 0;
+    const int type = ColumnOr(q, "TIPOREND", c.defaultType);
+    in.TIPOREND = type > 0 ? type : c.defaultType;
+}
+
+bool CRecuperatoreSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
+{
+    if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, db) || !SaveKindRow(idOfferRighe, idSezOfferta, db))
+        return false;
+    m_nIdSezOfferta = idSezOfferta;
+    return db.ExecuteSQL(QStringLiteral("INSERT INTO SEZIONE_RECUP_SOLUZIONE (IDOfferRighe, IDSezOfferta, STATO, SOLUZIONE) "
+                                        "VALUES (?, ?, ?, ?)"),
+                         {idOfferRighe, idSezOfferta, m_bCalculated ? kStateCalculated : kStateNotCalculated,
+                          m_bCalculated ? SolutionText() : QString()});
+}
+
+bool CRecuperatoreSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+{
+    m_bCalculated = false;
+    m_nIdSezOfferta = idSezOfferta;
+    if (!LoadKindRow(db, idSezOfferta, error) || !LoadSolutionRow(db, idSezOfferta, error)) {
+        error = QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName, error);
+        return false;
+    }
+    m_inputs.MARCA = 1;
+    return true;
+}
+
+bool CRecuperatoreSect::LoadSolutionRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, QStringLiteral("SELECT STATO, SOLUZIONE FROM SEZIONE_RECUP_SOLUZIONE WHERE IDSezOfferta = ?"),
+                      {idSezOfferta})) {
+        error = QStringLiteral("the exchanger solution cannot be read from SEZIONE_RECUP_SOLUZIONE");
+        return false;
+    }
+    if (q.IsEOF()) {
+        // Rows of earlier versions: the kind's own row decided (LoadKindRow).
+        return true;
+    }
+    if (q.GetInt(1) != kStateCalculated) {
+        m_bCalculated = false;
+        return true;
+    }
+    if (!ReadSolution(q.Value(2).toString())) {
+        error = QStringLiteral("the stored exchanger solution is not readable");
+        return false;
+    }
+    m_bCalculated = true;
+    return true;
+}
+
+QString CRecuperatoreSect::GetDescriptionValues(int marker, const QString& templ) const
+{
+    const RecoveryChoice chosen = ChosenSummary();
+    const QString efficiency = QString::number(RoundTo(1, GetEcodesignEfficiency()), 'f', 1);
+    switch (CodeNumber(marker, templ)) {
+    case kDescriptionCode: {
+        if (!m_bCalculated)
+            return g_PrintLanguage.GetText(RecoveryTextIds::kTextNotCalculated);
+        QString text = g_PrintLanguage.GetText(DescriptionTextId());
+        text.replace(QLatin1String("(V1)"), chosen.model);
+        text.replace(QLatin1String("(V2)"), efficiency);
+        return text;
+    }
+    case kOutdoorFlowCode:
+        return QString::number(m_inputs.PORTESTERNA, 'f', 0);
+    case kExhaustFlowCode:
+        return QString::number(m_inputs.PORTESPULSA, 'f', 0);
+    case kModelCode:
+        return m_bCalculated ? chosen.model : QStringLiteral(" ");
+    case kEfficiencyCode:
+        return m_bCalculated ? efficiency : QStringLiteral(" ");
+    case kSupplyDropCode:
+        return m_bCalculated ? QString::number(chosen.supplyDrop, 'f', 0) : QStringLiteral(" ");
+    case kExhaustDropCode:
+        return m_bCalculated ? QString::number(chosen.exhaustDrop, 'f', 0) : QStringLiteral(" ");
+    default:
+        return QStringLiteral(" ");
+    }
 }

@@ -1,10 +1,139 @@
 #pragma once
-// Base of the heat-recovery sections.
+// Base of the heat-recovery sections (plate, kind 22; rotary wheel, kind 23): the two streams
+// through the exchanger and the limits of its selection (RecoveryInputs), the chosen solution
+// (kept by the kinds) and whether there is one, the recovery's effect on the unit's air (the
+// treatment operation), its figures for the unit's Ecodesign checks, and the storage of its rows:
+// the kind's own table and the chosen solution in full (SEZIONE_RECUP_SOLUZIONE), so that an
+// offer reopens with the same exchanger without asking the engine. A section without a chosen
+// exchanger is saved too, with its inputs and the "not calculated" state.
 // Owned by its unit; UI thread only.
 #include "sections/core/CBaseSect.h"
+#include "sections/recovery/RecoveryChoice.h"
+#include "sections/recovery/RecoveryInputs.h"
+#include "sections/recovery/RecoverySelection.h"
+
+#include <array>
+#include <memory>
+
+class CSerrandeSect;
+class DbQuery;
+class RecoveryAir;
 
 class CRecuperatoreSect : public CBaseSect
 {
 public:
+    static constexpr int kStateNotCalculated = 0;
+    static constexpr int kStateCalculated = 1;
+    static constexpr double kNoRecoveryValue = 100000.0;
+
+    enum Damper : int { kOutdoorDamper, kRecirculationDamper, kExhaustDamper, kDamperCount };
+    static constexpr int kFirstDamperPart = 2;   // part numbers 2, 3, 4 in the order above
+
     CRecuperatoreSect(ISectionUnit* unit, int kind);
+    ~CRecuperatoreSect() override;
+
+    CSerrandeSect& GetDamper(Damper which) const { return *m_dampers[which]; }
+    // Sizes the three dampers for the section's flows: outdoor and exhaust at their stream's
+    // flow, recirculation at the return part's flow (the unit's check pass and every price).
+    void SizeDampers();
+    // kg of the three dampers.
+    double DamperWeight() const;
+
+    const RecoveryInputs& GetInputs() const { return m_inputs; }
+    // Takes what the user entered; a chosen exchanger stays until the user calculates again, and
+    // the unit's price no longer holds.
+    void SetInputs(const RecoveryInputs& inputs);
+    // The design states of the unit for both streams (winter outdoor and room air, summer check
+    // states) and the air flows of its supply and return parts.
+    void TakeInletAirStates();
+
+    // Asks the engine for the inputs. Inputs that fail their checks are refused before anything
+    // is asked (the selection's messageTextId); an engine failure comes back with its code. The
+    // section is not changed: the former solution stays until ApplySolution.
+    RecoverySelection Calculate();
+    // Makes row `row` of the last Calculate the section's exchanger; false for a row that is not
+    // listed or out of range.
+    bool ApplySolution(const RecoverySelection& selection, int row);
+    bool IsCalculated() const { return m_bCalculated; }
+    // The chosen solution as the grid shows it; empty model while not calculated.
+    virtual RecoveryChoice ChosenSummary() const = 0;
+    // The efficiency of the Ecodesign checks, %: the engine's reference figure (EN 308, balanced
+    // dry flows); 0 while not calculated.
+    virtual double GetEcodesignEfficiency() const = 0;
+    // 0 and 1: the Ecodesign reference pressure drops (outdoor, exhaust); 2 and 3: the design
+    // pressure drops (supply, exhaust side), Pa; -1 while not calculated; another index 100000.
+    double GetRecoveryValue(int index) const;
+
+    // --- CBaseSect --------------------------------------------------------------------------
+    bool IsValid() const override;
+    // Takes the unit's design states and part flows while both flows are still 0.
+    bool CheckSection(bool firstPass) override;
+    double GetSupplyAirFlow() const override { return m_inputs.PORTESTERNA; }
+    double GetReturnAirFlow() const override { return m_inputs.PORTESPULSA; }
+    double GetRecoveryEfficiency(int) const override;
+    double GetBalanceValue() const override;
+    // The outdoor air through the exchanger: its temperature moves towards the exhaust's by the
+    // chosen exchanger's temperature ratio (the summer figure in summer when rated), its humidity
+    // ratio by its moisture ratio; a section without an exchanger passes the air on.
+    TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
+    std::vector<CBaseSect*> GetNestedParts() const override;
+    // The exchanger, the sheet metal and the dampers, kg; 0 while not valid.
+    double GetWeight() override;
+    // The exchanger at its engine price with its bill-of-materials row, the dampers sized again,
+    // the carpentry.
+    void BuildPriceItems() override;
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    QString GetDescriptionValues(int code, const QString& templ) const override;
+
+protected:
+    // The kind's engine run and the rows it gives; `selection` holds the checked inputs' result.
+    virtual void RunEngine(RecoverySelection& selection) = 0;
+    // Takes solution `engineIndex` of the last engine run as the chosen one.
+    virtual bool TakeSolution(int engineIndex) = 0;
+    virtual double DesignPressureDrop(bool supply) const = 0;
+    virtual double ReferencePressureDrop(bool supply) const = 0;
+    // Temperature and moisture ratios of the chosen exchanger for `season`, 0…1.
+    virtual double TemperatureRatio(TreatmentAir::Season season) const = 0;
+    virtual double MoistureRatio(TreatmentAir::Season season) const = 0;
+    virtual bool SaveKindRow(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) = 0;
+    // False with `error` when the row cannot be read; a missing row leaves the inputs as they are.
+    virtual bool LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& error) = 0;
+    virtual QString SolutionText() const = 0;
+    virtual bool ReadSolution(const QString& text) = 0;
+    virtual int DescriptionTextId() const = 0;
+    virtual double ExchangerWeight() const = 0;   // kg
+    virtual double ExchangerPrice() const = 0;    // list price
+    virtual QString BomCode() const = 0;
+    virtual int BomKind() const = 0;
+
+    // The message of an engine failure: "not selectable", the engine's code and its text.
+    static QString FailureMessage(int code, int textId);
+    // The column `name` of the current row, `fallback` when it is null.
+    static double ColumnOr(const DbQuery& q, const char* name, double fallback);
+    static int ColumnOr(const DbQuery& q, const char* name, int fallback);
+    // The inputs both kinds' rows hold, under the kind's names of the humidity, efficiency and
+    // pressure-drop columns; the efficiency type falls back to `defaultType` when not positive.
+    struct InputColumns
+    {
+        const char* outdoorHumidity;
+        const char* exhaustHumidity;
+        const char* minEfficiency;
+        const char* maxDrop;
+        int defaultType;
+    };
+    void ReadCommonInputs(const DbQuery& q, const InputColumns& columns);
+
+    // Appends one price item and bill-of-materials row per fitted damper at its grid price (the
+    // recirculation damper less discount 4); an item without a grid price is invalid.
+    void AddDamperItems();
+    double SitePressure() const;   // Pa
+    double PartFlow(int position) const;   // m³/h, whole number
+    RecoveryInputs m_inputs;
+    bool m_bCalculated = false;
+
+private:
+    std::array<std::unique_ptr<CSerrandeSect>, kDamperCount> m_dampers;
+    bool LoadSolutionRow(CDBCmdBase& db, int idSezOfferta, QString& error);
+    std::optional<double> UnitValue(const char* name) const;
 };

@@ -3,6 +3,7 @@
 #include "SectionArchiveFixture.h"
 
 #include "support/RatedCoils.h"
+#include "support/SelectedRecoveries.h"
 
 #include "sections/SectionFactory.h"
 #include "sections/core/SectionKind.h"
@@ -55,6 +56,7 @@ TEST_P(AllKindsPriceTest, OnceLoadedByTheUnitItsPriceIsValidAndPositive)
     CBaseSect* s = m_unit.AddSection(GetParam(), -1);
     ASSERT_NE(s, nullptr);
     RatedCoils::Adopt(m_unit);
+    SelectedRecoveries::Adopt(m_unit);   // a recovery section prices once calculated
     const Currency price = s->CalcPrice();
     EXPECT_FALSE(price.IsInvalidPrice()) << s->GetPriceError().toStdString();
     EXPECT_GT(price, Currency());

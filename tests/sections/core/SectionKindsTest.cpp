@@ -4,6 +4,7 @@
 #include "support/DemoUnitSize.h"
 
 #include "support/RatedCoils.h"
+#include "support/SelectedRecoveries.h"
 
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
@@ -166,9 +167,10 @@ TEST_P(SectionKindsTest, LoadsItsCatalogueDataAndIsValid)
     const QList<int> length = CatalogueInts("SELECT LEN FROM SEZIONI WHERE IDSEZIONE = ?", {c.kind});
     ASSERT_EQ(length.size(), 1);
     RatedCoils::Adopt(m_unit);   // a water coil counts as valid once rated
-    EXPECT_TRUE(s->IsValid());
     if (c.kind != kUvTunnel)   // the tunnel's length is 1200 mm and two corners (TunnelTest)
         EXPECT_DOUBLE_EQ(s->GetLength(), length.first());
+    SelectedRecoveries::Adopt(m_unit);   // a recovery section once calculated (its length is then the exchanger's)
+    EXPECT_TRUE(s->IsValid());
     const QList<int> labourRows = CatalogueInts("SELECT IDTEMPO FROM [TEMPI MANODOPERA] WHERE IDSEZIONE = ?", {c.kind});
     EXPECT_EQ(s->LabourTimes().size(), static_cast<size_t>(labourRows.size()));
     if (c.kind >= kMixingBox1 && c.kind <= kMixingBox3)

@@ -1,0 +1,43 @@
+#pragma once
+// Text ids of the heat-recovery sections and their views (language tables).
+namespace RecoveryTextIds {
+
+constexpr int kTextZeroFlow = 30060;             // an air flow through the exchanger is 0
+constexpr int kTextEqualTemperatures = 30070;
+constexpr int kTextPressureDropNotPositive = 30080;
+constexpr int kTextHumidityRange = 30090;
+constexpr int kTextMinEfficiency = 30100;
+constexpr int kTextBypassWidth = 30110;
+constexpr int kTextPressureDropAbove450 = 30150;
+constexpr int kTextDesignTemperatures = 90153;
+constexpr int kTextNotSelectable = 30170;        // "Recuperatore non selezionabile." and the engine's code
+constexpr int kTextBelowEcodesign = 30175;       // the chosen exchanger is below the Ecodesign minimum
+constexpr int kTextNotCalculated = 30180;        // the section keeps no exchanger yet
+constexpr int kTextCalculate = 30185;            // button captions
+constexpr int kTextApply = 30190;
+constexpr int kTextSelectionTab = 30195;
+// Grid captions.
+constexpr int kTextColumnModel = 30240;
+constexpr int kTextColumnPrice = 30241;
+constexpr int kTextColumnSize = 30242;
+constexpr int kTextColumnLength = 30243;
+constexpr int kTextColumnEfficiency = 30244;
+constexpr int kTextColumnEcodesign = 30245;
+constexpr int kTextColumnSupplyDrop = 30246;
+constexpr int kTextColumnExhaustDrop = 30247;
+constexpr int kTextColumnSupplyOutlet = 30248;
+constexpr int kTextColumnWeight = 30249;
+// Input captions.
+constexpr int kTextOutdoorFlow = 30250;
+constexpr int kTextExhaustFlow = 30251;
+constexpr int kTextOutdoorTemp = 30252;
+constexpr int kTextExhaustTemp = 30253;
+constexpr int kTextOutdoorHumidity = 30254;
+constexpr int kTextExhaustHumidity = 30255;
+constexpr int kTextMaxDrop = 30256;
+constexpr int kTextMinEfficiencyCaption = 30257;
+// Section descriptions in the print language.
+constexpr int kTextPlateDescription = 30220;     // "(V1)": model, "(V2)": efficiency
+constexpr int kTextWheelDescription = 30221;
+
+} // namespace RecoveryTextIds

@@ -1,0 +1,54 @@
+#pragma once
+// The selection page of a heat-recovery section (plate or wheel): the two streams and the limits
+// of the selection, "Calculate" (the section's engine through its selection model), the solution
+// grid with the automatic choice marked, and "Apply" (the marked solution becomes the section's
+// exchanger). A refusal or an engine failure is shown in the page's message line; the section
+// keeps its former exchanger. Widgets carry object names for tests. UI thread only.
+#include "sections/recovery/RecoverySolutionGridModel.h"
+
+#include <QWidget>
+
+class COvuDoc;
+class CRecuperatoreSect;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+class CRecoverySelectionPage : public QWidget
+{
+    Q_OBJECT
+public:
+    CRecoverySelectionPage(COvuDoc* doc, CRecuperatoreSect& section, QWidget* parent = nullptr);
+
+    // Shows the section's inputs and its chosen exchanger.
+    void Reload();
+    // Takes the fields into the section and asks its engine; false when nothing was answered.
+    bool OnCalculate();
+    // Makes the marked grid row the section's exchanger; false when none is marked.
+    bool OnApply();
+
+    QTableView* Grid() const { return m_pGrid; }
+    const RecoverySolutionGridModel& Model() const { return m_model; }
+
+private:
+    QDoubleSpinBox* AddField(class QFormLayout* form, int textId, const char* name, double lo, double hi, int decimals);
+    void ShowChosen();
+
+    COvuDoc* m_pDoc;
+    CRecuperatoreSect& m_section;
+    RecoverySolutionGridModel m_model;
+    QDoubleSpinBox* m_pOutdoorFlow = nullptr;
+    QDoubleSpinBox* m_pExhaustFlow = nullptr;
+    QDoubleSpinBox* m_pOutdoorTemp = nullptr;
+    QDoubleSpinBox* m_pExhaustTemp = nullptr;
+    QDoubleSpinBox* m_pOutdoorHumidity = nullptr;
+    QDoubleSpinBox* m_pExhaustHumidity = nullptr;
+    QDoubleSpinBox* m_pMaxDrop = nullptr;
+    QDoubleSpinBox* m_pMinEfficiency = nullptr;
+    QPushButton* m_pCalculate = nullptr;
+    QPushButton* m_pApply = nullptr;
+    QTableView* m_pGrid = nullptr;
+    QLabel* m_pMessage = nullptr;
+    QLabel* m_pChosen = nullptr;
+};

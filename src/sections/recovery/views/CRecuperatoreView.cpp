@@ -1,0 +1,44 @@
+#include "sections/recovery/views/CRecuperatoreView.h"
+
+#include "data/CLanguage.h"
+#include "sections/core/views/CBaseView.h"
+#include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/RecoveryTextIds.h"
+#include "sections/recovery/views/CRecoverySelectionPage.h"
+#include "ui/OvuMessages.h"
+
+#include <QDockWidget>
+
+CRecuperatoreView::CRecuperatoreView(COvuDoc* doc, CRecuperatoreSect& section, CBaseView* grid, QWidget* parent)
+    : CTabFormView(parent), m_section(section), m_pGrid(grid), m_pSelection(new CRecoverySelectionPage(doc, section))
+{
+    setObjectName(QStringLiteral("recoveryView"));
+    const QString selection = g_Language.GetText(RecoveryTextIds::kTextSelectionTab);
+    AddTabView(m_pSelection, selection, selection);
+    AddTabView(m_pGrid, section.GetName(), section.GetName());
+}
+
+qint64 CRecuperatoreView::OnPaneMessage(int message, qint64 wParam, qint64 lParam)
+{
+    switch (message) {
+    case WM_OVU_VIEW_ACTIVATE:
+        m_pSelection->Reload();
+        return m_pGrid->OnPaneMessage(message, wParam, lParam);
+    case WM_OVU_SET_PANE_CAPTION:
+        if (auto* pane = reinterpret_cast<QDockWidget*>(static_cast<quintptr>(wParam)))
+            pane->setWindowTitle(m_section.GetName());
+        return 1;
+    default:
+        return m_pGrid->OnPaneMessage(message, wParam, lParam);
+    }
+}
+
+void CRecuperatoreView::OnUpdate(CDocView*, int hint, CHintObj*)
+{
+    if (hint == HINT_STORE_VIEWS)
+        m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
+    if (hint == HINT_RELOAD_VIEWS) {
+        m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
+        m_pSelection->Reload();
+    }
+}

@@ -1,0 +1,251 @@
+// A unit with a plate and a rotary recovery section on a fresh demo archive (DEMO 10, 5000 m³/h
+// with 4000 m³/h of return air): both selected through their engines, applied, priced, weighed,
+// saved and reopened on SQLite and on the PostgreSQL test server with the same solution, and
+// without asking the engines again; the recovery's effect reaches the unit's air states.
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "offer/storage/COfferStore.h"
+#include "platform/SqlScript.h"
+#include "pricing/UnitPartPrices.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecupRotativoSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/RecoveryTextIds.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+#include "support/RecordingSink.h"
+
+#include <QFile>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RecoveryFacts
+{
+    int kind = 0;
+    bool calculated = false;
+    QString model;
+    Currency price;
+    double weight = 0.0;
+    double length = 0.0;
+    double ecodesign = 0.0;
+
+    bool operator==(const RecoveryFacts&) const = default;
+};
+
+std::vector<RecoveryFacts> FactsOf(COffer& unit)
+{
+    std::vector<RecoveryFacts> facts;
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        auto* s = dynamic_cast<CRecuperatoreSect*>(unit.GetSectionAt(i));
+        if (!s)
+            continue;
+        facts.push_back({s->GetKind(), s->IsCalculated(), s->ChosenSummary().model, s->CalcPrice(), s->GetWeight(),
+                         s->GetLength(), s->GetEcodesignEfficiency()});
+    }
+    return facts;
+}
+
+class RecoveryUnitTest : public ::testing::TestWithParam<SqlDialect>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+        if (GetParam() == SqlDialect::PostgreSQL)
+            OpenPostgresOffers();
+    }
+    void TearDown() override
+    {
+        if (!m_schema.isEmpty())
+            m_archive.Databases().m_dbOfferte.ExecuteSQL("DROP SCHEMA " + m_schema + " CASCADE");
+    }
+
+    void OpenPostgresOffers()
+    {
+        if (!qEnvironmentVariableIsSet("OVU_TEST_PG_LINK"))
+            GTEST_SKIP() << "no PostgreSQL test server (OVU_TEST_PG_LINK)";
+        DataSource source;
+        QString error;
+        ASSERT_TRUE(OpenDataSource(qEnvironmentVariable("OVU_TEST_PG_LINK"), source, error)) << error.toStdString();
+        CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
+        ASSERT_TRUE(offers.OpenSession(source)) << offers.LastError().toStdString();
+        m_schema = "r" + QUuid::createUuid().toString(QUuid::Id128);
+        ASSERT_TRUE(offers.ExecuteSQL("CREATE SCHEMA " + m_schema));
+        ASSERT_TRUE(offers.ExecuteSQL("SET search_path TO " + m_schema));
+        QFile f(QStringLiteral(OVU_SOURCE_DIR "/db/schema/offerte.sql"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        QSqlDatabase db = offers.Database();
+        ASSERT_TRUE(SqlScript::Run(db, QString::fromUtf8(f.readAll()), SqlDialect::PostgreSQL, error)) << error.toStdString();
+    }
+
+    // A unit of DEMO 10 holding a plate and a rotary section, both calculated and applied.
+    void BuildUnit(COffer& unit)
+    {
+        unit.m_header.Cliente = QStringLiteral("Demo customer");
+        unit.m_row.portatarip = 4000;
+        ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+        unit.m_row.Serie = 1;
+        for (int kind : {kPlateRecovery, kRotaryRecovery})
+            ASSERT_NE(unit.AddSection(kind, -1), nullptr) << "kind " << kind;
+        unit.ValidateSections(true);   // the new sections take the unit's states and flows
+        for (int i = 0; i < unit.GetSectionCount(); ++i) {
+            auto* s = dynamic_cast<CRecuperatoreSect*>(unit.GetSectionAt(i));
+            ASSERT_NE(s, nullptr);
+            EXPECT_DOUBLE_EQ(s->GetInputs().PORTESTERNA, 5000.0);
+            EXPECT_DOUBLE_EQ(s->GetInputs().PORTESPULSA, 4000.0);
+            const RecoverySelection selection = s->Calculate();
+            ASSERT_FALSE(selection.Failed()) << selection.message.toStdString();
+            const int chosen = selection.AutomaticChoice();
+            ASSERT_GE(chosen, 0);
+            ASSERT_TRUE(s->ApplySolution(selection, chosen));
+            EXPECT_EQ(s->ChosenSummary().model, selection.rows[chosen].model);
+        }
+        ASSERT_TRUE(unit.ValidateSections(true));
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    RecordingSink m_sink;
+    QString m_schema;
+};
+
+} // namespace
+
+TEST_P(RecoveryUnitTest, BothExchangersArePricedSavedAndReopenedAsChosen)
+{
+    COffer unit;
+    BuildUnit(unit);
+    const UnitPartPrices partPrices(unit);   // the damper grids, as the unit's costing hands them out
+    unit.SetPartPrices(&partPrices);
+    const std::vector<RecoveryFacts> before = FactsOf(unit);
+    ASSERT_EQ(before.size(), 2U);
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        auto* s = dynamic_cast<CRecuperatoreSect*>(unit.GetSectionAt(i));
+        const PanelDivisionInfo& outdoor = s->GetDamper(CRecuperatoreSect::kOutdoorDamper).GetPanelDivision();
+        EXPECT_GE(outdoor.m_nCount, 1) << "kind " << s->GetKind();
+        EXPECT_GT(outdoor.m_dFirstSize * outdoor.m_dSecondSize, 0.0) << "kind " << s->GetKind();
+        EXPECT_EQ(s->GetNestedParts().size(), 3U);
+    }
+    for (const RecoveryFacts& f : before) {
+        EXPECT_TRUE(f.calculated);
+        EXPECT_FALSE(f.price.IsInvalidPrice()) << "kind " << f.kind;
+        EXPECT_GT(f.price, Currency()) << "kind " << f.kind;
+        EXPECT_GT(f.weight, 0.0) << "kind " << f.kind;
+        EXPECT_GT(f.length, 0.0) << "kind " << f.kind;
+        EXPECT_GE(f.ecodesign, 73.0) << "kind " << f.kind;
+        EXPECT_TRUE(f.model.startsWith(QLatin1String("DEMO"))) << f.model.toStdString();
+    }
+
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    ASSERT_TRUE(reopened.ValidateSections(true));
+    const UnitPartPrices reopenedPrices(reopened);
+    reopened.SetPartPrices(&reopenedPrices);
+    EXPECT_EQ(FactsOf(reopened), before);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+TEST_P(RecoveryUnitTest, AnUncalculatedSectionKeepsWhatTheUserEntered)
+{
+    COffer unit;
+    unit.m_row.portatarip = 4000;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(unit.AddSection(kPlateRecovery, -1));
+    ASSERT_NE(plate, nullptr);
+    RecoveryInputs inputs = plate->GetInputs();
+    inputs.TEMPESTERNA = -12.5;
+    inputs.DPIMPOSTATA = 180.0;
+    plate->SetInputs(inputs);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    auto* back = dynamic_cast<CRecupStaticoSect*>(reopened.GetSectionAt(0));
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->IsCalculated());
+    EXPECT_FALSE(back->IsValid());
+    EXPECT_DOUBLE_EQ(back->GetInputs().TEMPESTERNA, -12.5);
+    EXPECT_DOUBLE_EQ(back->GetInputs().DPIMPOSTATA, 180.0);
+}
+
+TEST_P(RecoveryUnitTest, AnUnreadableStoredSolutionFailsTheLoadNamingTheSection)
+{
+    COffer unit;
+    BuildUnit(unit);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(unit));
+    ASSERT_TRUE(m_archive.Databases().m_dbOfferte.ExecuteSQL(QStringLiteral("UPDATE SEZIONE_RECUP_SOLUZIONE SET SOLUZIONE = 'broken'")));
+    COffer reopened;
+    EXPECT_FALSE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    EXPECT_TRUE(m_sink.errors.join(" ").contains(QStringLiteral("stored exchanger solution"))) << m_sink.errors.join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialects, RecoveryUnitTest, ::testing::Values(SqlDialect::SQLite, SqlDialect::PostgreSQL),
+                         [](const auto& info) { return info.param == SqlDialect::SQLite ? "SQLite" : "PostgreSQL"; });
+
+TEST(RecoveryUnitAirTest, TheRecoveryWarmsTheWinterOutdoorAirOfTheUnit)
+{
+    CatalogueArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    AppSessions sessions(archive);
+    ASSERT_TRUE(sessions.IsOpen());
+    COffer unit;
+    unit.m_row.portatarip = 5000;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 5000));
+    auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
+    ASSERT_NE(wheel, nullptr);
+    unit.ValidateSections(true);
+    EXPECT_DOUBLE_EQ(wheel->GetInputs().TEMPESTERNA, unit.GetWinterOutdoor().dTemp);
+    EXPECT_DOUBLE_EQ(wheel->GetInputs().TEMPESPULSA, unit.GetWinterRecirculated().dTemp);
+    const RecoverySelection selection = wheel->Calculate();
+    ASSERT_TRUE(wheel->ApplySolution(selection, selection.AutomaticChoice()));
+    ASSERT_TRUE(unit.UpdateAirStates());
+    const double t0 = unit.GetWinterOutdoor().dTemp, t1 = unit.GetWinterRecirculated().dTemp;
+    const double eta = wheel->GetWinterResult().TemperatureEfficiency / 100.0;
+    // Hand calculation: t = t_outdoor + η_t (t_room − t_outdoor) with the wheel's own η_t.
+    EXPECT_NEAR(unit.GetWinterRecoveryOutlet().dTemp, t0 + eta * (t1 - t0), 0.01);
+    EXPECT_NEAR(unit.GetWinterRecoveryOutlet().dTemp, wheel->GetWinterResult().SupplyOutletTemperature, 0.2);
+}
+
+struct RefusalCase
+{
+    const char* name;
+    void (*change)(RecoveryInputs&);
+    int textId;
+};
+
+class RecoveryRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RecoveryRefusalTest, BadInputIsRefusedBeforeTheSectionIsTouched)
+{
+    CRecupStaticoSect plate(nullptr);
+    RecoveryInputs inputs;
+    inputs.PORTESTERNA = inputs.PORTESPULSA = 5000.0;
+    GetParam().change(inputs);
+    plate.SetInputs(inputs);
+    const RecoverySelection selection = plate.Calculate();
+    EXPECT_EQ(selection.messageTextId, GetParam().textId);
+    EXPECT_TRUE(selection.rows.empty());
+    EXPECT_FALSE(plate.IsCalculated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, RecoveryRefusalTest, ::testing::Values(
+    RefusalCase{"ZeroFlow", [](RecoveryInputs& i) { i.PORTESPULSA = 0.0; }, RecoveryTextIds::kTextZeroFlow},
+    RefusalCase{"EqualTemperatures", [](RecoveryInputs& i) { i.TEMPESPULSA = i.TEMPESTERNA; }, 30070},
+    RefusalCase{"DropZero", [](RecoveryInputs& i) { i.DPIMPOSTATA = 0.0; }, 30080},
+    RefusalCase{"DropAbove450", [](RecoveryInputs& i) { i.DPIMPOSTATA = 450.5; }, 30150},
+    RefusalCase{"HumidityAbove100", [](RecoveryInputs& i) { i.URESTERNA = 100.5; }, 30090},
+    RefusalCase{"TemperatureBelowMinus40", [](RecoveryInputs& i) { i.TEMPESTERNA = -40.1; }, 90153},
+    RefusalCase{"TemperatureAbove70", [](RecoveryInputs& i) { i.TEMPESPULSA = 70.1; }, 90153}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+

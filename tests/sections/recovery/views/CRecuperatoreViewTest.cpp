@@ -1,0 +1,140 @@
+// The heat-recovery views on the offscreen platform, driven as a user would: calculate, compare
+// the solutions in the grid (the automatic choice marked), apply; refused input shows its message
+// and keeps the former exchanger. Written to OVU_SCREENSHOT_DIR as recovery-plate-view.png and
+// recovery-rotary-view.png when it is set.
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "sections/core/SectionKind.h"
+#include "sections/core/views/CBaseView.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/RecoveryTextIds.h"
+#include "sections/recovery/views/CRecoverySelectionPage.h"
+#include "sections/recovery/views/CRecuperatoreView.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+
+#include <QDoubleSpinBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CRecuperatoreViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        m_unit.m_row.portatarip = 4000;
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+        m_unit.m_row.Serie = 1;
+    }
+
+    CRecuperatoreSect* Add(int kind)
+    {
+        auto* section = dynamic_cast<CRecuperatoreSect*>(m_unit.AddSection(kind, -1));
+        m_unit.ValidateSections(true);
+        return section;
+    }
+
+    static void Click(CRecoverySelectionPage& page, const char* name)
+    {
+        QTest::mouseClick(page.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+
+    static void Type(CRecoverySelectionPage& page, const char* name, const QString& value)
+    {
+        auto* field = page.findChild<QDoubleSpinBox*>(QString::fromLatin1(name));
+        field->selectAll();
+        QTest::keyClicks(field, value);
+        field->interpretText();
+    }
+
+    static void Save(QWidget& view, const char* name)
+    {
+        if (const QString dir = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            const QString file = dir + QLatin1Char('/') + QLatin1String(name);
+            EXPECT_TRUE(view.grab().toImage().save(file, "PNG")) << file.toStdString();
+        }
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    COffer m_unit;
+};
+
+} // namespace
+
+TEST_F(CRecuperatoreViewTest, PlateViewCalculatesComparesAndApplies)
+{
+    CRecuperatoreSect* plate = Add(kPlateRecovery);
+    ASSERT_NE(plate, nullptr);
+    auto* grid = new CBaseView;
+    grid->SetSection(plate);
+    CRecuperatoreView view(nullptr, *plate, grid);
+    view.resize(900, 620);
+    view.show();
+    CRecoverySelectionPage& page = *view.Selection();
+    EXPECT_EQ(page.findChild<QDoubleSpinBox*>("outdoorFlow")->value(), 5000.0);
+    EXPECT_EQ(page.findChild<QLabel*>("chosen")->text(), g_Language.GetText(RecoveryTextIds::kTextNotCalculated));
+
+    Type(page, "maxDrop", "200");
+    Click(page, "calculate");
+    EXPECT_DOUBLE_EQ(plate->GetInputs().DPIMPOSTATA, 200.0);
+    QTableView* solutions = page.Grid();
+    ASSERT_GT(solutions->model()->rowCount(), 0) << page.findChild<QLabel*>("message")->text().toStdString();
+    const QModelIndexList marked = solutions->selectionModel()->selectedRows();
+    ASSERT_EQ(marked.size(), 1);
+    const RecoverySelection& selection = page.Model().Selection();
+    EXPECT_EQ(page.Model().SelectionRow(marked.front().row()), selection.AutomaticChoice());
+    for (int r = 0; r < solutions->model()->rowCount(); ++r)
+        EXPECT_LE(solutions->model()->index(r, RecoverySolutionGridModel::kSupplyDrop).data().toDouble(), 200.0);
+    EXPECT_FALSE(plate->IsCalculated());   // calculating alone changes nothing
+
+    const int last = solutions->model()->rowCount() - 1;
+    solutions->selectRow(last);
+    Click(page, "apply");
+    ASSERT_TRUE(plate->IsCalculated());
+    EXPECT_EQ(plate->ChosenSummary().model, solutions->model()->index(last, RecoverySolutionGridModel::kModel).data().toString());
+    EXPECT_TRUE(page.findChild<QLabel*>("chosen")->text().startsWith(plate->ChosenSummary().model));
+    Save(view, "recovery-plate-view.png");
+
+    const QString chosen = plate->ChosenSummary().model;
+    Type(page, "maxDrop", "0");
+    Click(page, "calculate");
+    EXPECT_TRUE(page.findChild<QLabel*>("message")->text().contains(g_Language.GetText(RecoveryTextIds::kTextPressureDropNotPositive)));
+    EXPECT_EQ(page.Grid()->model()->rowCount(), 0);
+    EXPECT_EQ(plate->ChosenSummary().model, chosen);   // the former exchanger stays
+}
+
+TEST_F(CRecuperatoreViewTest, RotaryViewShowsTheEngineFailureWithItsCode)
+{
+    CRecuperatoreSect* wheel = Add(kRotaryRecovery);
+    ASSERT_NE(wheel, nullptr);
+    auto* grid = new CBaseView;
+    grid->SetSection(wheel);
+    CRecuperatoreView view(nullptr, *wheel, grid);
+    view.resize(900, 620);
+    view.show();
+    CRecoverySelectionPage& page = *view.Selection();
+    Click(page, "calculate");
+    ASSERT_GT(page.Grid()->model()->rowCount(), 0) << page.findChild<QLabel*>("message")->text().toStdString();
+    Click(page, "apply");
+    EXPECT_TRUE(wheel->IsCalculated());
+    Save(view, "recovery-rotary-view.png");
+
+    Type(page, "minEfficiency", "99");
+    RecoveryInputs in = wheel->GetInputs();
+    in.TIPOREND = 1;   // the user's minimum decides
+    wheel->SetInputs(in);
+    Click(page, "calculate");
+    EXPECT_TRUE(page.findChild<QLabel*>("message")->text().contains(QStringLiteral("Err:105")))
+        << page.findChild<QLabel*>("message")->text().toStdString();
+    EXPECT_TRUE(wheel->IsCalculated());
+}
