@@ -61,6 +61,28 @@ QVariantList HeaderUpdateValues(const COfferteRowAccessor& h)
             ToVariant(h.Oper, 50), ToVariant(h.Locked, 0), ToVariant(h.Export, 0)};
 }
 
+// The texts of the inserts every save runs, built once.
+const QString& TemplateRowInsertSql()
+{
+    static const QString sql =
+        RowBinding::InsertSql(COfferteRigheRowAccessor::kTable, COfferteRigheRowAccessor::RowColumns());
+    return sql;
+}
+
+const QString& UnitRowInsertSql()
+{
+    static const QString sql =
+        RowBinding::InsertSql(COfferteRigheRowAccessor::kTable,
+                              COfferteRigheRowAccessor::RowColumns() + COfferteRigheRowAccessor::TermsColumns());
+    return sql;
+}
+
+const QString& SectionInsertSql()
+{
+    static const QString sql = RowBinding::InsertSql(OffertaSezioniRow::kTable, OffertaSezioniRow::Columns());
+    return sql;
+}
+
 bool InsertAll(CDBCmdBase& db, const QString& table, const QStringList& columns, const QVariantList& values)
 {
     return db.ExecuteSQL(RowBinding::InsertSql(table, columns), values);
@@ -264,19 +286,14 @@ bool COfferStore::WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, P
         if (!db.ExecuteSQL("DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?", {unit.m_row.IDOfferRighe}))
             return false;
     }
-    const qint64 key = db.InsertAndGetMaxId(
-        RowBinding::InsertSql(COfferteRigheRowAccessor::kTable, COfferteRigheRowAccessor::RowColumns()),
-        row.RowValues(), COfferteRigheRowAccessor::kKey);
+    // A template row carries no terms; an offer's unit row is inserted with them.
+    QVariantList values = row.RowValues();
+    if (!templates)
+        values << row.TermsValues();
+    const qint64 key = db.InsertAndGetMaxId(templates ? TemplateRowInsertSql() : UnitRowInsertSql(), values,
+                                            COfferteRigheRowAccessor::kKey);
     keys.idRow = static_cast<int>(key);
-    if (key < 0)
-        return false;
-    if (templates)
-        return true;
-    QVariantList terms = row.TermsValues();
-    terms << keys.idRow;
-    return db.ExecuteSQL(RowBinding::UpdateSql(COfferteRigheRowAccessor::kTable, COfferteRigheRowAccessor::TermsColumns(),
-                                               COfferteRigheRowAccessor::kKey),
-                         terms);
+    return key >= 0;
 }
 
 bool COfferStore::WriteSections(const COffer& unit, CDBCmdBase& db, int idRow)
@@ -290,8 +307,7 @@ bool COfferStore::WriteSections(const COffer& unit, CDBCmdBase& db, int idRow)
         r.IDSezione = section->GetKind();
         r.Posizione = static_cast<short>(i);
         r.MTOP = section->IsOnTop() ? 1 : 0;
-        const qint64 idSez = db.InsertAndGetMaxId(RowBinding::InsertSql(OffertaSezioniRow::kTable, OffertaSezioniRow::Columns()),
-                                                  r.Values(), OffertaSezioniRow::kKey);
+        const qint64 idSez = db.InsertAndGetMaxId(SectionInsertSql(), r.Values(), OffertaSezioniRow::kKey);
         if (idSez < 0 || !section->SaveToOffer(idRow, static_cast<int>(idSez), db))
             return false;
     }
