@@ -12,6 +12,7 @@
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
 #include "platform/Profile.h"
+#include "platform/ReadSnapshot.h"
 #include "sections/SectionFactory.h"
 
 #include <QDate>
@@ -359,8 +360,12 @@ bool COfferStore::LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader
 {
     CDBCmdBase& db = DatabaseOf(unit.m_bTemplateMode);
     StoredUnit stored;
-    if (!ReadStored(unit, db, idOffer, idRow, keepHeader, stored) || !AdoptLoaded(unit, stored))
-        return false;
+    {
+        // The unit's rows are read as one state of the database, under one lock.
+        const ReadSnapshot snapshot(db);
+        if (!ReadStored(unit, db, idOffer, idRow, keepHeader, stored) || !AdoptLoaded(unit, stored))
+            return false;
+    }
     // The unit is complete: a component price that cannot be read is reported and keeps the
     // invalid price, yet the unit stays open.
     unit.LoadStructurePrices();
