@@ -361,14 +361,18 @@ bool COfferStore::LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader
     CDBCmdBase& db = DatabaseOf(unit.m_bTemplateMode);
     StoredUnit stored;
     {
-        // The unit's rows are read as one state of the database, under one lock.
+        // The unit's rows, and the catalogue and prices its sections and casing read, are read
+        // as one state of each database, under one lock of each.
         const ReadSnapshot snapshot(db);
+        const ReadSnapshot catalogue(m_databases.m_dbMacchine);
+        const ReadSnapshot catalogueReadOnly(m_databases.m_dbMacchineReadOnly);
+        const ReadSnapshot prices(m_databases.m_dbPrezziReadOnly);
         if (!ReadStored(unit, db, idOffer, idRow, keepHeader, stored) || !AdoptLoaded(unit, stored))
             return false;
+        // The unit is complete: a component price that cannot be read is reported and keeps
+        // the invalid price, yet the unit stays open.
+        unit.LoadStructurePrices();
     }
-    // The unit is complete: a component price that cannot be read is reported and keeps the
-    // invalid price, yet the unit stays open.
-    unit.LoadStructurePrices();
     unit.UpdateAirStates();
     return true;
 }
