@@ -8,3 +8,7 @@ target_link_libraries(ovu_core PUBLIC PkgConfig::XLSXWRITER)
 # ZIP archives of the offer exchange (headers included as <minizip/...>).
 find_library(OVU_MINIZIP_LIBRARY minizip REQUIRED)
 target_link_libraries(ovu_core PUBLIC ${OVU_MINIZIP_LIBRARY})
+# The cloud storage client: HTTP over libcurl, Shared Key signing with OpenSSL's HMAC-SHA256.
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+target_link_libraries(ovu_core PUBLIC CURL::libcurl OpenSSL::Crypto)

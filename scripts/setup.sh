@@ -34,3 +34,13 @@ if [ "${#missing[@]}" -gt 0 ]; then
   $SUDO apt-get update -q
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+# Azurite, the local cloud-storage server of the remote-project tests, at a pinned version in a
+# fixed folder (later versions need a newer Node.js than Debian's).
+OVU_AZURITE_DIR="${OVU_AZURITE_DIR:-/opt/ovu-azurite}"
+OVU_AZURITE_VERSION=3.35.0
+if [ ! -x "$OVU_AZURITE_DIR/node_modules/.bin/azurite" ] ||
+   ! grep -q "\"version\": \"$OVU_AZURITE_VERSION\"" "$OVU_AZURITE_DIR/node_modules/azurite/package.json" 2>/dev/null; then
+  echo "Installing azurite@$OVU_AZURITE_VERSION into $OVU_AZURITE_DIR"
+  $SUDO npm install --prefix "$OVU_AZURITE_DIR" --no-audit --no-fund "azurite@$OVU_AZURITE_VERSION"
+fi

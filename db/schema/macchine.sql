@@ -627,3 +627,12 @@ CREATE TABLE SEZIONI_GERMICIDE (
   PESOLAMPADA DOUBLE PRECISION NOT NULL
 );
 CREATE INDEX SEZIONI_GERMICIDE_MACCHINA ON SEZIONI_GERMICIDE (IDMACCHINA, TIPO);
+
+-- Agencies of the company (the remote-project dialog lists their shared projects): key, name,
+-- the 4-character agency code of the cloud keys, and the company (-1: every company).
+CREATE TABLE AGENZIE (
+  IDAGENZIA INTEGER PRIMARY KEY,
+  DESCRIZIONE TEXT NOT NULL,
+  CODAGENZIA VARCHAR(4) NOT NULL,
+  COMPANY INTEGER NOT NULL DEFAULT -1
+);

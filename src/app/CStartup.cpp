@@ -80,6 +80,10 @@ void CStartup::RunRequestedUpgrade()
     OffersUpgrade(folder + DemoArchive::FileName(QStringLiteral("offerte")), language,
                   QStringLiteral(OVU_DB_VERSION_TEXT))
         .RunRequested(m_profile);
+    // The offers and templates databases share their tables: both follow a later build.
+    for (const char* database : {"offerte", "template"})
+        OffersUpgrade(folder + DemoArchive::FileName(QLatin1String(database)), language, QStringLiteral(OVU_DB_VERSION_TEXT))
+            .RunPending();
 }
 
 void CStartup::ShowUpdateNotice()

@@ -9,6 +9,19 @@ const std::vector<OffersMigrationStep>& BuiltIn()
     static const std::vector<OffersMigrationStep> steps{
         // Release 2.0.0 archives hold the tables of 2.0.1: only their version moves.
         {QStringLiteral("2.0.0.0"), QStringLiteral("2.0.1.0"), {}},
+        // Inner parts (Crea 1) name the section row that owns them and their part number. Rows
+        // stored before were found at the two keys after their owner's: that is how they are
+        // assigned here, once, so that loads never rely on key arithmetic again.
+        {QStringLiteral("2.0.1.0"), QStringLiteral("2.0.1.1"),
+         {QStringLiteral("ALTER TABLE OFFERTA_SEZIONI ADD COLUMN IDSEZOWNER INTEGER REFERENCES OFFERTA_SEZIONI "
+                         "(IDSezOfferta) ON DELETE CASCADE DEFERRABLE INITIALLY DEFERRED"),
+          QStringLiteral("ALTER TABLE OFFERTA_SEZIONI ADD COLUMN PARTE SMALLINT NOT NULL DEFAULT 0"),
+          QStringLiteral("CREATE INDEX OFFERTA_SEZIONI_IDSEZOWNER ON OFFERTA_SEZIONI (IDSEZOWNER)"),
+          QStringLiteral("UPDATE OFFERTA_SEZIONI SET IDSEZOWNER = (SELECT MAX(o.IDSezOfferta) FROM OFFERTA_SEZIONI o "
+                         "WHERE o.IDOfferRighe = OFFERTA_SEZIONI.IDOfferRighe AND o.Crea = 0 "
+                         "AND o.IDSezOfferta < OFFERTA_SEZIONI.IDSezOfferta) WHERE Crea = 1"),
+          QStringLiteral("UPDATE OFFERTA_SEZIONI SET PARTE = IDSezOfferta - IDSEZOWNER + 1 "
+                         "WHERE Crea = 1 AND IDSEZOWNER IS NOT NULL")}},
     };
     return steps;
 }

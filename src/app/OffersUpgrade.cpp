@@ -272,3 +272,26 @@ OffersUpgrade::RequestOutcome OffersUpgrade::RunRequested(Profile& profile) cons
                     kCaption);
     return RequestOutcome::Upgraded;
 }
+
+OffersUpgrade::RequestOutcome OffersUpgrade::RunPending() const
+{
+    if (!QFileInfo::exists(m_file))
+        return RequestOutcome::NotRequested;
+    QString stored;
+    {
+        const UpgradeConnection connection(m_file);
+        if (!connection.OpenError().isEmpty())
+            return RequestOutcome::NotRequested;
+        stored = GetDbVersion(connection.Database(), true);
+    }
+    if (DbVersion::IsError(stored) || !VersionText::SameRelease(stored, m_target) ||
+        !VersionText::IsBelow(stored, m_target))
+        return RequestOutcome::NotRequested;
+    const Result result = Run();
+    if (!result.ok) {
+        ShowError(FailureText(result.error), kCaption);
+        return RequestOutcome::Failed;
+    }
+    qInfo().noquote() << QStringLiteral("%1 upgraded from %2 to %3; backup %4").arg(m_file, stored, m_target, result.backupFile);
+    return RequestOutcome::Upgraded;
+}

@@ -46,6 +46,11 @@ public:
     // asked for again at the next start.
     RequestOutcome RunRequested(Profile& profile) const;
 
+    // The upgrade a later build of the same release needs: the version check lets a stored
+    // version of the program's release pass, so a database below the target within the release
+    // is brought up here, without asking (a backup is made as always); a failure is reported.
+    RequestOutcome RunPending() const;
+
     static QString BackupFileOf(const QString& offersFile);
     static QString LockFileOf(const QString& offersFile);
     // True when the folder is on a network file system, or its kind cannot be told.

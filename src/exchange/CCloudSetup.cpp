@@ -1,7 +1,7 @@
 #include "exchange/CCloudSetup.h"
 
-#include <QFile>
-#include <QSettings>
+#include "platform/cloud/CloudConfig.h"
+
 #include <QStandardPaths>
 
 CCloudSetup& CCloudSetup::App()
@@ -20,42 +20,28 @@ QString CCloudSetup::DefaultConfigFile()
 
 bool CCloudSetup::InitCloudStorage(int cloudAct, const QString& configFile, QString& error)
 {
-    m_bConnected = false;
     m_bCloudOff = false;
-    if (!QFile::exists(configFile))
+    m_connectError.clear();
+    m_manager.MarkNotReady();
+    CloudConfig config;
+    bool exists = false;
+    if (!CloudConfig::Load(configFile, config, exists, error))
+        return !exists;
+    m_bCloudOff = config.switchOffCode != 0 && cloudAct == config.switchOffCode;
+    if (m_bCloudOff)
         return true;
-    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                        QFileDevice::WriteOther;
-    if (QFile(configFile).permissions() & others) {
-        error = QStringLiteral("The cloud configuration %1 must be readable by its owner only (chmod 600)")
-                    .arg(configFile);
+    if (!m_manager.Configure(config, error))
         return false;
-    }
-    const QSettings config(configFile, QSettings::IniFormat);
-    m_strAccount = config.value(QStringLiteral("account")).toString();
-    const int switchOffCode = config.value(QStringLiteral("switch_off_code"), 0).toInt();
-    m_bCloudOff = switchOffCode != 0 && cloudAct == switchOffCode;
-    if (config.status() != QSettings::NoError || m_strAccount.isEmpty()) {
-        error = QStringLiteral("The cloud configuration %1 names no account").arg(configFile);
-        return false;
-    }
+    CloudError listing;
+    if (!m_manager.ListTables(listing))
+        m_connectError = listing.Formatted();
+    else if (!m_manager.IsTableReady())
+        m_connectError = QStringLiteral("The cloud storage has no table %1").arg(CCloudManager::kOffersTable);
     return true;
-}
-
-void CCloudSetup::SelectCloudCompany(int company)
-{
-    m_strPartition = QStringLiteral("%1").arg(company, 5, 10, QLatin1Char('0'));
-    m_strContainer = QStringLiteral("txp") + m_strPartition;
 }
 
 bool CCloudSetup::ReadApplicationInfo(AppVersionInfo& info) const
 {
-    const QString na = QStringLiteral("N.A.");
-    info.m_strVersion = na;
-    info.m_strVersionDBMac = na;
-    info.m_strExeVer = na;
-    info.m_strVersionSetup = na;
-    info.m_strUrlSetup = na;
-    info.m_nVersionValuta = 0;
-    return m_bConnected;
+    CloudError error;
+    return m_manager.ReadApplicationInfo(info, error) == 1;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// Start-up side of the shared cloud projects: reads the cloud configuration, selects the
-// company's partition and container, and reads the published program versions. The cloud REST
-// client is not part of this build yet, so the storage always reports itself not connected;
-// the configuration is still read and checked, so a broken or readable-by-others file is told.
-// Process-wide through App(); UI thread only.
+// Start-up side of the shared cloud projects: reads the cloud configuration (an owner-only INI
+// file: account, key, endpoints), configures the cloud manager and lists its tables, selects
+// the company's partition and container, and reads the published program versions. The
+// storage is "connected" once the listing has seen the table of remote offers; a server that
+// cannot be reached leaves it not connected, with the reason in ConnectError(). A broken or
+// readable-by-others configuration is an error. Process-wide through App(); UI thread, except
+// the manager, which the upload worker shares.
 #include "exchange/AppVersionInfo.h"
+#include "exchange/CCloudManager.h"
 
 #include <QString>
 
@@ -22,21 +25,21 @@ public:
     bool InitCloudStorage(int cloudAct, const QString& configFile, QString& error);
     bool IsCloudOff() const { return m_bCloudOff; }
 
-    void SelectCloudCompany(int company);
-    const QString& Partition() const { return m_strPartition; }
-    const QString& Container() const { return m_strContainer; }
+    void SelectCloudCompany(int company) { m_manager.SelectCloudCompany(company); }
+    QString Partition() const { return m_manager.Partition(); }
+    QString Container() const { return m_manager.Container(); }
 
     // Presets the texts to "N.A." and the currency version to 0, then reads the published entity;
-    // false when the storage is not connected (the record keeps its presets).
+    // false when it could not be read (the record keeps its presets).
     bool ReadApplicationInfo(AppVersionInfo& info) const;
 
-    bool IsConnected() const { return m_bConnected; }
-    bool IsConfigured() const { return !m_strAccount.isEmpty(); }
+    bool IsConnected() const { return m_manager.IsTableReady(); }
+    bool IsConfigured() const { return m_manager.IsConfigured(); }
+    const QString& ConnectError() const { return m_connectError; }
+    CCloudManager& Manager() { return m_manager; }
 
 private:
-    bool m_bConnected = false;
     bool m_bCloudOff = false;
-    QString m_strAccount;
-    QString m_strPartition;
-    QString m_strContainer;
+    QString m_connectError;
+    CCloudManager m_manager;
 };

@@ -255,8 +255,10 @@ bool COfferImport::MapReference(const TransferTableSchema& table, const Transfer
                                 const TransferUnit& unit, QVariant& value, QString& error) const
 {
     const qint64 old = -value.toLongLong();
-    const bool sectionRef = Is(column.name, QLatin1String("IDSEZOFFERTA")) &&
-                            m_schema.ListPosition(table) >= kFirstSectionTable;
+    // An inner part's row names its owner's row, which the file lists before it.
+    const bool ownerRef = table.table == kSectionTable && Is(column.name, QLatin1String("IDSEZOWNER"));
+    const bool sectionRef = ownerRef || (Is(column.name, QLatin1String("IDSEZOFFERTA")) &&
+                                         m_schema.ListPosition(table) >= kFirstSectionTable);
     if (sectionRef) {
         const auto found = m_sections.constFind(old);
         if (found == m_sections.cend()) {

@@ -140,8 +140,9 @@ namespace TransferValueCodec {
 
 bool IsReferenceColumn(const QString& name)
 {
-    static const std::array<QLatin1String, 4> names = {QLatin1String("IDSezOfferta"), QLatin1String("IDOFFER"),
-                                                       QLatin1String("IDOFFERRIGHE"), QLatin1String("IDOFFERTA")};
+    static const std::array<QLatin1String, 5> names = {QLatin1String("IDSezOfferta"), QLatin1String("IDOFFER"),
+                                                       QLatin1String("IDOFFERRIGHE"), QLatin1String("IDOFFERTA"),
+                                                       QLatin1String("IDSEZOWNER")};
     for (const QLatin1String& n : names)
         if (name.compare(n, Qt::CaseInsensitive) == 0)
             return true;

@@ -51,6 +51,9 @@ public:
     bool IsProductionMode() const override { return m_bProduction; }
     int GetMachineId() const override { return m_row.IDMacchina; }
     void InvalidatePrice() override { m_bHasPrice = false; }
+    // The part prices its sections read while the unit is priced (borrowed; null: none).
+    const IPartPrices* GetPartPrices() const override { return m_pPartPrices; }
+    void SetPartPrices(const IPartPrices* prices) { m_pPartPrices = prices; }
     // Builds a section of `kind`, loads its catalogue data and inserts it before the
     // section at 0-based `position` (-1, or any position outside 0..count, appends); the
     // sections are then numbered 1 to n. The new section stands on the lower deck. Null when
@@ -193,6 +196,7 @@ public:
     bool m_bProduction = false;    // production data are being edited
     bool m_bSizeChosen = false;    // a unit size has been applied
     bool m_bHasPrice = false;      // the unit carries a calculated price
+    const IPartPrices* m_pPartPrices = nullptr;
     bool m_bNewOffer = true;       // the next save inserts a new offer
     bool m_bNewUnit = true;        // the next save inserts a new unit row (else replaces it)
     bool m_bTemplateMode = false;  // read from and written to the templates database

@@ -23,6 +23,6 @@ QVariantList OffertaSezioniRow::Values() const
 
 QString OffertaSezioniRow::UnitQuery()
 {
-    return QStringLiteral("SELECT IDSezOfferta, IDOfferRighe, IDSezione, Posizione, Crea, MTOP, DOUBLEUNIT "
+    return QStringLiteral("SELECT IDSezOfferta, IDOfferRighe, IDSezione, Posizione, Crea, MTOP, DOUBLEUNIT, IDSEZOWNER, PARTE "
                           "FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ? ORDER BY Posizione");
 }

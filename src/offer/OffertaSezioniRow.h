@@ -4,6 +4,8 @@
 // A plain value; the unit's section save and the frame's section loader use it.
 #include "platform/RowBinding.h"
 
+#include <optional>
+
 struct OffertaSezioniRow
 {
     int IDSezOfferta = -1;  // AutoNumber key: the section's own tables are keyed by it
@@ -13,6 +15,8 @@ struct OffertaSezioniRow
     short Crea = 0;         // 0 for a unit's section, 1 for an inner part
     int MTOP = 0;           // 1 when the section sits on the upper deck
     short DOUBLEUNIT = 0;
+    std::optional<int> IDSEZOWNER;  // an inner part: the IDSezOfferta of the section that owns it
+    short PARTE = 0;        // an inner part: its number in its owner (2, 3, ...)
 
     static constexpr const char* kTable = "OFFERTA_SEZIONI";
     static constexpr const char* kKey = "IDSezOfferta";
@@ -26,12 +30,14 @@ struct OffertaSezioniRow
         v("Crea", s.Crea);
         v("MTOP", s.MTOP);
         v("DOUBLEUNIT", s.DOUBLEUNIT);
+        v("IDSEZOWNER", s.IDSEZOWNER);
+        v("PARTE", s.PARTE);
     }
 
     void Read(const DbQuery& query);
     static QStringList Columns();
     QVariantList Values() const;
-    // The sections of one unit row in unit order; bind the IDOfferRighe.
+    // The sections of one unit row in unit order, inner parts included; bind the IDOfferRighe.
     static QString UnitQuery();
 
     bool operator==(const OffertaSezioniRow&) const = default;

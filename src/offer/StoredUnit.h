@@ -2,7 +2,7 @@
 // Everything one unit row holds in the offers (or templates) database, read in full before
 // any of it reaches the unit: the offer header, the units of the offer, the unit row with its
 // terms, the extra price and glossary lines, the extra junction and inspection positions, the section rows
-// in unit order and their accessory rows. A load fills one of these and hands it to the unit
+// in unit order, the rows of their inner parts and their accessory rows. A load fills one of these and hands it to the unit
 // only once every read has succeeded.
 #include "offer/COfferteRigheRowAccessor.h"
 #include "offer/COfferteRowAccessor.h"
@@ -24,5 +24,6 @@ struct StoredUnit
     std::vector<short> junctionPositions;         // 1-based; -1 first, -2 last
     std::vector<short> inspectionPositions;
     std::vector<OffertaSezioniRow> sectionRows;   // ascending Posizione
+    std::vector<OffertaSezioniRow> partRows;      // inner parts (Crea 1), each naming its owner's row
     std::vector<CSectionAccessoryRecord> accessoryRows;
 };

@@ -3,6 +3,9 @@
 #include "offer/AutomaticSections.h"
 #include "offer/COffer.h"
 #include "offer/OvuHints.h"
+#include "sections/core/SectionKind.h"
+
+#include <algorithm>
 
 #include <utility>
 #include <vector>
@@ -16,6 +19,11 @@ std::vector<std::pair<int, bool>> Layout(const COffer& unit)
     for (int i = 0; i < unit.GetSectionCount(); ++i)
         layout.emplace_back(unit.GetSectionAt(i)->GetKind(), unit.GetSectionAt(i)->IsOnTop());
     return layout;
+}
+
+int CountOf(const std::vector<std::pair<int, bool>>& layout, int kind)
+{
+    return static_cast<int>(std::count_if(layout.begin(), layout.end(), [kind](const auto& s) { return s.first == kind; }));
 }
 
 } // namespace
@@ -51,6 +59,8 @@ void UnitRecalculation::Recalculate()
 UnitRecalculation::Outcome UnitRecalculation::RecalculateUnit()
 {
     m_bChangedSections = false;
+    m_nInspectionChange = 0;
+    m_nJunctionChange = 0;
     if (!m_unit.AllSectionsValid())
         return Outcome::NotRun;
     const std::vector<std::pair<int, bool>> before = Layout(m_unit);
@@ -69,7 +79,10 @@ UnitRecalculation::Outcome UnitRecalculation::RecalculateUnit()
     bool complete = true;
     if (m_unit.m_row.AUTOGIUNZIONE.value_or(1) == 0 && m_unit.m_row.IDMacchina >= 0)
         complete = rules.SplitModules();
-    m_bChangedSections = Layout(m_unit) != before;
+    const std::vector<std::pair<int, bool>> after = Layout(m_unit);
+    m_bChangedSections = after != before;
+    m_nInspectionChange = CountOf(after, kInspection) - CountOf(before, kInspection);
+    m_nJunctionChange = CountOf(after, kJunction) - CountOf(before, kJunction);
     if (m_bChangedSections)
         m_unit.m_bHasPrice = false;
     m_bAutoRecalc = autoRecalc;

@@ -39,6 +39,10 @@ public:
     // Whether the last full recalculation left another section list than it found (automatic
     // sections removed and put back in their places are no change).
     bool ChangedSections() const { return m_bChangedSections; }
+    // How many inspections and junctions the last full recalculation added (> 0) or removed
+    // (< 0) on balance, so that the user can be told what the rules did.
+    int InspectionChange() const { return m_nInspectionChange; }
+    int JunctionChange() const { return m_nJunctionChange; }
 
 private:
     void Tell(int hint) const;
@@ -49,4 +53,6 @@ private:
     bool m_bAutoRecalc = true;
     bool m_bRecalculating = false;
     bool m_bChangedSections = false;
+    int m_nInspectionChange = 0;
+    int m_nJunctionChange = 0;
 };

@@ -125,13 +125,14 @@ SeparatorPricing::GridQuery SeparatorPricing::DamperQuery(int listCode, int type
 Currency SeparatorPricing::PriceFromGrid(const GridQuery& query, bool separator) const
 {
     CPrezzi prices(m_databases);
+    m_strLastError.clear();
     if (!prices.Open(QStringLiteral("SELECT * FROM %1 WHERE MAT = ? AND %2 = ? AND ALTEZZA = ?")
                          .arg(query.table, query.typeColumn),
                      CPrezzi::Prices, {query.mat, query.typeValue, query.height})) {
-        qWarning().noquote() << QStringLiteral("The price grid %1 has no row for material %2, %3 %4 and height %5 mm: "
-                                               "the part cannot be priced")
-                                    .arg(query.table).arg(query.mat).arg(query.typeColumn).arg(query.typeValue)
-                                    .arg(query.height);
+        m_strLastError = QStringLiteral("the price grid %1 has no row for material %2, %3 %4 and height %5 mm")
+                             .arg(query.table).arg(query.mat).arg(query.typeColumn).arg(query.typeValue)
+                             .arg(query.height);
+        qWarning().noquote() << m_strLastError;
         return Currency::Invalid();
     }
     // Widths below 500 mm are read from the 500 mm column, as the price grids have always been

@@ -24,6 +24,8 @@ public:
     // reason logged) when the price grid has no row for the part.
     Currency CalcSeparatorPrice(int listCode, int type, QString& text, const PanelDivisionInfo* damper, double height,
                                 double width) const;
+    // Why the last price was invalid; empty after a valid one.
+    const QString& LastError() const { return m_strLastError; }
 
 private:
     struct GridQuery
@@ -43,4 +45,5 @@ private:
 
     CDatabases& m_databases;
     const COfferteRigheRowAccessor& m_row;
+    mutable QString m_strLastError;
 };

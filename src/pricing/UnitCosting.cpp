@@ -3,6 +3,7 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
+#include "pricing/UnitPartPrices.h"
 
 namespace {
 constexpr int kTextSectionNotValid = 168011;   // "section not valid"
@@ -24,7 +25,12 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     UnitPrice price;
     price.total = Currency();
     bom.clear();
+    // The sections read their dampers' grid prices through the unit while it is priced.
+    const UnitPartPrices partPrices(m_unit);
+    const IPartPrices* previous = m_unit.GetPartPrices();
+    m_unit.SetPartPrices(&partPrices);
     PriceSections(price, bom);
+    m_unit.SetPartPrices(previous);
     PriceStructure(price);
     // No panelisation runs yet, so the weight is the sum of the section weights.
     price.weight = m_unit.GetMeasures().CalcWeight(m_unit, [] { return true; });

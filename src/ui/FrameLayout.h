@@ -63,6 +63,7 @@ int SectionKindOfMenuId(int command);
 // unit group of the property list.
 constexpr int kTextWindowTitle = 25010;
 constexpr int kTextPaletteCaption = 40010;
+constexpr int kTextIdle = 57345;   // the status bar's idle text ("Pronto", "Ready")
 constexpr int kTextUnitGroup = 31000;
 constexpr int kTextUnitCustomer = 31010;
 constexpr int kTextUnitPrice = 31020;

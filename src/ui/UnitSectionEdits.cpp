@@ -11,6 +11,11 @@ int KindAt(const COffer& unit, int index)
     return s ? s->GetKind() : 0;
 }
 
+// A fan's plenum this short (mm) is only its outlet: a section beside the fan goes behind it.
+constexpr double kOutletPlenumLength = 20.0;
+
+int IndexOf(const CBaseSect* section) { return section ? section->GetPosition() - 1 : -1; }
+
 } // namespace
 
 int UnitSectionEdits::PlenumOfFan(const COffer& unit, int fan)
@@ -56,4 +61,34 @@ std::vector<int> UnitSectionEdits::RemoveSection(COffer& unit, int index)
     if (plenum != -1 && unit.RemoveSection(plenum - 1))
         removed.push_back(plenum - 1);
     return removed;
+}
+
+int UnitSectionEdits::PlaceBesideSelection(COffer& unit, int added, int selected)
+{
+    const CBaseSect* newSection = unit.GetSectionAt(added);
+    const CBaseSect* target = unit.GetSectionAt(selected);
+    if (!newSection || !target || selected >= unit.GetSectionCount() - 2)
+        return -1;
+    const int kind = newSection->GetKind();
+    if (target->IsOnTop()) {
+        unit.GetSectionAt(added)->SetOnTop(true);
+        unit.ScanSections();
+    }
+    int s = selected;
+    if (target->GetKind() == kFan) {
+        target = unit.GetGeometry().FindNextSectionOfGroup(s + 1, 1);
+        if (!target)
+            return -1;
+        if (target->GetKind() == kFanPlenum && target->GetLength() <= kOutletPlenumLength)
+            s = IndexOf(target);
+    }
+    const DeckIndices& deck = unit.GetGeometry().GetDeckIndices();
+    const bool moves = (!target->IsLevelEnd() && kind != kFanPlenum && kind != kFan)
+                       || (kind == kFan && added > s + 1)
+                       || (IndexOf(target) < deck.S.lastUpper && target->IsOnTop());
+    if (!moves)
+        return -1;
+    if (const CBaseSect* next = unit.GetGeometry().FindNextSectionOfGroup(s + 1, 1); next && next != newSection)
+        return IndexOf(next);
+    return s == deck.R.lastUpper ? unit.GetPosRipresa() : -1;
 }

@@ -20,6 +20,13 @@ public:
     // they were removed; empty for an index outside the unit.
     static std::vector<int> RemoveSection(COffer& unit, int index);
 
+    // Where a section just appended at `added` goes when the section at `selected` is the
+    // unit's selection: it joins the selection's deck (the section is put on the upper deck when
+    // the selection stands there) and the answer is the index to move it to, right behind the
+    // selection (behind a fan's short plenum when a fan is selected); -1 when it stays where it
+    // is. Only the deck flag is changed here; the caller moves the section (and its views).
+    static int PlaceBesideSelection(COffer& unit, int added, int selected);
+
 private:
     // The index of the plenum that stands beside the fan at `fan` (behind it, or behind a
     // junction behind it); -1 none.

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace VersionTestSupport;
 
@@ -17,6 +18,8 @@ struct DbVersionCase
     const char* cut;
     const char* full;
 };
+
+void PrintTo(const DbVersionCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.cut ? c.cut : "null") << " " << (c.full ? c.full : "null"); }
 
 class GetDbVersionTest : public ::testing::TestWithParam<DbVersionCase> {};
 

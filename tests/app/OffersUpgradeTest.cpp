@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace VersionTestSupport;
 
@@ -211,6 +212,8 @@ TEST_F(OffersUpgradeTest, ADatabaseAtTheTargetIsLeftAlone)
 
 struct RefusedCase { const char* name; QStringList statements; const char* error; };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.error ? c.error : "null"); }
+
 class OffersUpgradeRefusedTest : public OffersUpgradeTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(OffersUpgradeRefusedTest, SaysWhyAndChangesNothing)
@@ -276,6 +279,8 @@ struct RequestCase
     const char* versionAfter;
 };
 
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.overwritten << " " << c.updated << " " << c.brokenSteps; }
+
 class UpgradeRequestTest : public OffersUpgradeTest, public ::testing::WithParamInterface<RequestCase> {};
 
 TEST_P(UpgradeRequestTest, MarksTheUpgradeDoneOnlyOnSuccess)
@@ -323,3 +328,55 @@ TEST(OffersUpgradeNames, BackupAndLockLieBesideTheDatabase)
 }
 
 } // namespace
+
+// An archive of 2.0.1 whose inner parts (Crea 1) follow their owners' keys, as they were
+// written then: the built-in steps name each part's owner and number once, and leave the
+// sections of the unit without an owner. Unit 7 ends on a box with its two parts, unit 8 holds
+// a section with one part.
+TEST_F(OffersUpgradeTest, TheBuiltInStepsGiveStoredInnerPartsTheirOwner)
+{
+    QString error;
+    ASSERT_TRUE(MakeDatabase(file, {
+        QStringLiteral("CREATE TABLE VERSIONE (VERSIONE TEXT NOT NULL)"),
+        QStringLiteral("INSERT INTO VERSIONE (VERSIONE) VALUES ('2.0.1.0')"),
+        QStringLiteral("CREATE TABLE OFFERTA_SEZIONI (IDSezOfferta INTEGER PRIMARY KEY, IDOfferRighe INTEGER NOT NULL, "
+                       "IDSezione INTEGER NOT NULL, Posizione SMALLINT NOT NULL, Crea SMALLINT NOT NULL DEFAULT 0, "
+                       "MTOP INTEGER NOT NULL DEFAULT 0, DOUBLEUNIT SMALLINT NOT NULL DEFAULT 0)"),
+        QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDSezOfferta, IDOfferRighe, IDSezione, Posizione, Crea) VALUES "
+                       "(10, 7, 10, 0, 0), (11, 7, 8, 1, 0), (12, 7, 6, 1, 1), (13, 7, 6, 1, 1), "
+                       "(14, 8, 15, 0, 0), (15, 8, 4, 0, 1), (16, 8, 16, 1, 0)"),
+    }, error)) << error.toStdString();
+    const OffersUpgrade::Result result =
+        OffersUpgrade(file, QStringLiteral("English"), QStringLiteral("2.0.1.1")).Run();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(Query(file, QStringLiteral("SELECT IDSezOfferta || ':' || COALESCE(IDSEZOWNER, 0) || ':' || PARTE "
+                                         "FROM OFFERTA_SEZIONI ORDER BY IDSezOfferta")),
+              QStringLiteral("10:0:0|11:0:0|12:11:2|13:11:3|14:0:0|15:14:2|16:0:0"));
+    EXPECT_EQ(Query(file, kVersionSql), QStringLiteral("2.0.1.1"));
+}
+
+struct PendingCase { const char* name; const char* stored; OffersUpgrade::RequestOutcome outcome; const char* after; };
+
+class OffersPendingUpgradeTest : public OffersUpgradeTest, public ::testing::WithParamInterface<PendingCase> {};
+
+// A later build of the same release brings its databases up at start-up without asking; a
+// database of another release is left to the version check, one at the target alone.
+TEST_P(OffersPendingUpgradeTest, RunsOnlyWithinTheRelease)
+{
+    const PendingCase& c = GetParam();
+    QString error;
+    ASSERT_TRUE(MakeOffersDatabase(file, QString::fromLatin1(c.stored), error)) << error.toStdString();
+    const std::vector<OffersMigrationStep> steps{
+        {"2.0.0.0", "2.0.1.0", {}}, {"2.0.1.0", "2.0.1.1", {"ALTER TABLE OFFERTE ADD COLUMN NOTE TEXT"}}};
+    const OffersUpgrade upgrade(file, QStringLiteral("English"), QStringLiteral("2.0.1.1"), steps);
+    EXPECT_EQ(upgrade.RunPending(), c.outcome);
+    EXPECT_EQ(Query(file, kVersionSql), QString::fromLatin1(c.after));
+    EXPECT_TRUE(sink.shown.isEmpty()) << sink.shown.join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, OffersPendingUpgradeTest,
+    ::testing::Values(PendingCase{"BelowWithinTheRelease", "2.0.1.0", OffersUpgrade::RequestOutcome::Upgraded, "2.0.1.1"},
+                      PendingCase{"AnotherRelease", "2.0.0.0", OffersUpgrade::RequestOutcome::NotRequested, "2.0.0.0"},
+                      PendingCase{"AtTheTarget", "2.0.1.1", OffersUpgrade::RequestOutcome::NotRequested, "2.0.1.1"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -7,6 +7,7 @@
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace VersionTestSupport;
 
@@ -73,6 +74,8 @@ struct OffersCase
     int status;              // with rows
     int mismatches;          // without rows
 };
+
+void PrintTo(const OffersCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.offers ? c.offers : "null") << " " << (c.reference ? c.reference : "null") << " " << c.status; }
 
 class OffersStatusTest : public VersionCheckTest, public ::testing::WithParamInterface<OffersCase> {};
 
@@ -201,6 +204,8 @@ struct RefusedUpdateCase
     int label;
     const char* said;       // part of the message shown, "" = none
 };
+
+void PrintTo(const RefusedUpdateCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.offers ? c.offers : "null") << " " << (c.reference ? c.reference : "null") << " " << c.answer; }
 
 class RefusedUpdateTest : public VersionCheckTest, public ::testing::WithParamInterface<RefusedUpdateCase> {};
 

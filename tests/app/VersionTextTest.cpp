@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -125,6 +126,8 @@ TEST(MigrationPath, BuiltInStepsReachTheProgramsDatabaseVersion)
 }
 
 struct NoticeCase { const char* program; const char* version; const char* setup; const char* url; const char* text; };
+
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << (c.program ? c.program : "null") << " " << (c.version ? c.version : "null") << " " << (c.setup ? c.setup : "null") << " " << (c.url ? c.url : "null"); }
 
 class UpdateNoticeTest : public ::testing::TestWithParam<NoticeCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <ostream>
 
 TEST(FanServiceProbe, RequestHasTheLibrarysMembersInOrderWithoutBlanks)
 {
@@ -13,6 +14,8 @@ TEST(FanServiceProbe, RequestHasTheLibrarysMembersInOrderWithoutBlanks)
 }
 
 struct AnswerCase { const char16_t* answer; bool counts; };
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.counts; }
 
 class ProbeAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
 

@@ -1,3 +1,4 @@
+#include "BuildInfo.h"
 #include "app/CMyThreadJob.h"
 #include "app/CStartup.h"
 #include "app/StartupUi.h"
@@ -192,7 +193,40 @@ void SetOffersVersion(const QString& offersFile, const QString& version)
     ASSERT_TRUE(offers.ExecuteSQL("UPDATE VERSIONE SET VERSIONE = ?", {version}));
 }
 
+// Makes the offers database as the 2.0.1 builds left it, whose section rows had no owner
+// columns, at `version`.
+void MakeEarlierOffers(const QString& offersFile, const QString& version)
+{
+    SetOffersVersion(offersFile, version);
+    CDBCmdBase offers("offers-earlier");
+    DataSource source;
+    QString error;
+    ASSERT_TRUE(OpenDataSource(offersFile, source, error));
+    ASSERT_TRUE(offers.OpenSession(source));
+    for (const char* sql : {"PRAGMA foreign_keys = OFF",
+                            "CREATE TABLE EARLIER_SEZIONI (IDSezOfferta INTEGER PRIMARY KEY, IDOfferRighe INTEGER NOT NULL, "
+                            "IDSezione INTEGER NOT NULL, Posizione SMALLINT NOT NULL, Crea SMALLINT NOT NULL DEFAULT 0, "
+                            "MTOP INTEGER NOT NULL DEFAULT 0, DOUBLEUNIT SMALLINT NOT NULL DEFAULT 0)",
+                            "INSERT INTO EARLIER_SEZIONI SELECT IDSezOfferta, IDOfferRighe, IDSezione, Posizione, Crea, "
+                            "MTOP, DOUBLEUNIT FROM OFFERTA_SEZIONI",
+                            "DROP TABLE OFFERTA_SEZIONI", "ALTER TABLE EARLIER_SEZIONI RENAME TO OFFERTA_SEZIONI"})
+        ASSERT_TRUE(offers.ExecuteSQL(sql)) << sql;
+}
+
 } // namespace
+
+TEST_F(StartupTest, AnArchiveOfAnEarlierBuildOfTheReleaseIsBroughtUpWithoutADialog)
+{
+    const QString folder = BrokenArchive({});
+    MakeEarlierOffers(QDir(folder).filePath("offerte.db"), "2.0.1.0");
+    CStartup startup = MakeStartup();
+    ASSERT_TRUE(startup.Run()) << m_sink.shown.join("\n").toStdString();
+    EXPECT_EQ(m_ui.versionDialogs, 0);
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath("offerteBkp.db")));
+    ASSERT_TRUE(m_databases.m_dbOfferte.OpenQuery("SELECT VERSIONE FROM VERSIONE"));
+    EXPECT_EQ(m_databases.m_dbOfferte.Command().GetString(1), QStringLiteral(OVU_DB_VERSION_TEXT));
+    EXPECT_TRUE(m_databases.m_dbOfferte.OpenQuery("SELECT IDSEZOWNER, PARTE FROM OFFERTA_SEZIONI"));
+}
 
 TEST_F(StartupTest, OffersBehindTheirVersionAndDialogClosedEndsStartUp)
 {
@@ -206,7 +240,7 @@ TEST_F(StartupTest, OffersBehindTheirVersionAndDialogClosedEndsStartUp)
 TEST_F(StartupTest, OffersUpgradedFromTheVersionDialogLetStartUpGoOn)
 {
     const QString folder = BrokenArchive({});
-    SetOffersVersion(QDir(folder).filePath("offerte.db"), "2.0.0.0");
+    MakeEarlierOffers(QDir(folder).filePath("offerte.db"), "2.0.0.0");
     m_ui.updateFromDialog = true;
     m_sink.answers = {true};   // yes, update the offers database
     CStartup startup = MakeStartup();
@@ -214,7 +248,7 @@ TEST_F(StartupTest, OffersUpgradedFromTheVersionDialogLetStartUpGoOn)
     EXPECT_EQ(m_ui.versionDialogs, 1);
     EXPECT_TRUE(QFile::exists(QDir(folder).filePath("offerteBkp.db")));
     ASSERT_TRUE(m_databases.m_dbOfferte.OpenQuery("SELECT VERSIONE FROM VERSIONE"));
-    EXPECT_EQ(m_databases.m_dbOfferte.Command().GetString(1), QStringLiteral("2.0.1.0"));
+    EXPECT_EQ(m_databases.m_dbOfferte.Command().GetString(1), QStringLiteral(OVU_DB_VERSION_TEXT));
 }
 
 TEST_F(StartupTest, MatchingVersionsShowNoDialog)

@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <ostream>
 
 namespace {
 
@@ -132,6 +133,8 @@ struct NamedValue
     int value;
     int kind;
 };
+
+void PrintTo(const NamedValue& c, std::ostream* os) { *os << c.accessory << " " << c.value << " " << c.kind; }
 
 class NamedAccessoryValueTest : public CatalogueIntegrityTest, public ::testing::WithParamInterface<NamedValue> {};
 

@@ -4,6 +4,7 @@
 
 #include "data/ParamMaps.h"
 #include "data/StartupTables.h"
+#include <ostream>
 
 namespace {
 
@@ -14,6 +15,8 @@ struct SpoiltCase
     const char* sql;
     const char* problem;   // a line of the problem list must contain this
 };
+
+void PrintTo(const SpoiltCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.onPrices << " " << (c.sql ? c.sql : "null") << " " << (c.problem ? c.problem : "null"); }
 
 class SpoiltArchiveTest : public CatalogueFixture, public ::testing::WithParamInterface<SpoiltCase>
 {

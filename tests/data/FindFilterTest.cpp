@@ -2,6 +2,7 @@
 #include "CatalogueFixture.h"
 
 #include "data/FilterCondition.h"
+#include <ostream>
 
 namespace {
 
@@ -71,6 +72,8 @@ struct RefusedCase
     const char* condition;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.condition ? c.condition : "null"); }
+
 class RefusedFilterTest : public FindFilterTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedFilterTest, ClearsTheFilterAndStandsOnTheFirstCell)
@@ -116,6 +119,8 @@ struct ConditionCase
     const char* condition;
     bool matches;
 };
+
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << (c.condition ? c.condition : "null") << " " << c.matches; }
 
 class FilterConditionTest : public ::testing::TestWithParam<ConditionCase> {};
 

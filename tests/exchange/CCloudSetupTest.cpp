@@ -35,14 +35,43 @@ TEST(CloudSetup, MissingConfigurationIsNotConnectedAndNotAnError)
 TEST(CloudSetup, SwitchOffCodeComesFromTheConfiguration)
 {
     QTemporaryDir dir;
-    const QString file = WriteConfig(dir, "account=demo\nswitch_off_code=12345\n", kOwnerOnly);
+    const QString file = WriteConfig(dir, "account=demo\nkey=ZGVtbw==\nswitch_off_code=12345\n", kOwnerOnly);
     CCloudSetup cloud;
     QString error;
     ASSERT_TRUE(cloud.InitCloudStorage(12345, file, error)) << error.toStdString();
     EXPECT_TRUE(cloud.IsCloudOff());
-    ASSERT_TRUE(cloud.InitCloudStorage(0, file, error));
-    EXPECT_FALSE(cloud.IsCloudOff());
+    EXPECT_FALSE(cloud.IsConnected());
 }
+
+struct RefusedConfig
+{
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+class CloudSetupRefuses : public ::testing::TestWithParam<RefusedConfig> {};
+
+TEST_P(CloudSetupRefuses, AConfigurationThatCannotBeUsedSafely)
+{
+    QTemporaryDir dir;
+    const QString file = WriteConfig(dir, GetParam().text, kOwnerOnly);
+    CCloudSetup cloud;
+    QString error;
+    EXPECT_FALSE(cloud.InitCloudStorage(0, file, error));
+    EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().message))) << error.toStdString();
+    EXPECT_FALSE(cloud.IsConnected());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloudSetupRefuses,
+    ::testing::Values(RefusedConfig{"NoAccount", "key=ZGVtbw==\n", "names no account"},
+                      RefusedConfig{"NoKey", "account=demo\n", "not base64"},
+                      RefusedConfig{"KeyNotBase64", "account=demo\nkey=not*base64\n", "not base64"},
+                      RefusedConfig{"PlainHttpToAnotherHost",
+                                    "account=demo\nkey=ZGVtbw==\ntable_endpoint=http://storage.example.com/demo\n",
+                                    "must use https"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CloudSetup, ConfigurationReadableByOthersIsRefused)
 {

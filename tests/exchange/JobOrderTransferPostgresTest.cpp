@@ -6,6 +6,7 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <thread>
+#include <ostream>
 
 namespace {
 
@@ -172,6 +173,8 @@ struct UnitCodeCase
     const char* unit;
     int code;
 };
+
+void PrintTo(const UnitCodeCase& c, std::ostream* os) { *os << (c.unit ? c.unit : "null") << " " << c.code; }
 
 class PriceUnitCodeTest : public ::testing::TestWithParam<UnitCodeCase> {};
 

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QRegularExpression>
+#include <ostream>
 
 namespace {
 
@@ -294,6 +295,8 @@ struct BadInput
     QString to;           // ... by this
     const char* message;  // part of the message
 };
+
+void PrintTo(const BadInput& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.from.toStdString() << " " << c.to.toStdString() << " " << (c.message ? c.message : "null"); }
 
 class BadInputTest : public TransferFixture, public ::testing::WithParamInterface<BadInput> {};
 

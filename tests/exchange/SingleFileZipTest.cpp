@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
+#include <ostream>
 
 namespace {
 
@@ -73,6 +74,8 @@ struct EntryCase
     QStringList entries;
     bool unpacked;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.unpacked; }
 
 class ZipEntriesTest : public SingleFileZipTest, public ::testing::WithParamInterface<EntryCase> {};
 

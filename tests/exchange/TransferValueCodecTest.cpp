@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -22,6 +23,8 @@ struct ExactCase
     QVariant value;
     const char* written;
 };
+
+void PrintTo(const ExactCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.written ? c.written : "null"); }
 
 class ExactEncodingTest : public ::testing::TestWithParam<ExactCase> {};
 
@@ -87,6 +90,8 @@ struct LegacyCase
     QVariant expected;     // null QVariant: read as null; invalid: refused
     bool refused = false;
 };
+
+void PrintTo(const LegacyCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.written ? c.written : "null") << " " << c.refused; }
 
 class LegacyDecodingTest : public ::testing::TestWithParam<LegacyCase> {};
 

@@ -1,6 +1,7 @@
 #include "exchange/TransferValuesLine.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -13,6 +14,8 @@ struct SplitCase
     const char* line;
     std::vector<std::pair<Kind, QString>> tokens;   // empty: the line is refused
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.version << " " << (c.line ? c.line : "null"); }
 
 class ValuesLineTest : public ::testing::TestWithParam<SplitCase> {};
 

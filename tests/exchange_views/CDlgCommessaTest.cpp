@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -96,6 +97,8 @@ struct LetterCase
     int place;
     const char* letter;
 };
+
+void PrintTo(const LetterCase& c, std::ostream* os) { *os << c.place << " " << (c.letter ? c.letter : "null"); }
 
 class UnitLetterTest : public ::testing::TestWithParam<LetterCase> {};
 

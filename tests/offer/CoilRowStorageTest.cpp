@@ -2,6 +2,7 @@
 // PostgreSQL test server: every stored member as it was (designation, codes, connection size),
 // the results without a column restored by rating the stored construction; old rows read as the
 // program writes them now; a missing row fails naming the section.
+#include "support/SqlDialectPrinter.h"
 #include "OfferDatabase.h"
 
 #include "sections/coils/AppCoilRatingEngine.h"

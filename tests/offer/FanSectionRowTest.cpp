@@ -2,6 +2,7 @@
 // PostgreSQL: settings and the chosen fan read back exactly as written, a section without a fan
 // keeps its settings, a text longer than its column is refused (not cut), and a row naming an
 // unknown maker fails to load with the reason.
+#include "support/SqlDialectPrinter.h"
 #include "OfferDatabase.h"
 
 #include "sections/fans/FanSectionRow.h"

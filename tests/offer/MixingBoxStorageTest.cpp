@@ -2,6 +2,7 @@
 // dialect (SQLite; PostgreSQL when the test command started one): written whether or not the box
 // is valid, read back by the box's own section row, an empty sizing flow read as the air flow,
 // and a box stored without a row keeps taking its flows from its part.
+#include "support/SqlDialectPrinter.h"
 #include "OfferDatabase.h"
 
 #include "sections/core/SectionKind.h"

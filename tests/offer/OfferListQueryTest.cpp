@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -32,6 +33,8 @@ struct ShapeCase
     QString where;            // the WHERE clause expected, between "WHERE " and " ORDER BY"
     QVariantList values;      // the bound values, in order
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.where.toStdString(); }
 
 class OfferListQueryShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -96,6 +99,8 @@ struct FindCase
     OfferListFilter filter;
     QStringList progrs;       // offer numbers listed, in list order
 };
+
+void PrintTo(const FindCase& c, std::ostream* os) { *os << (c.name ? c.name : "null"); }
 
 class OfferListFindTest : public ::testing::TestWithParam<FindCase>
 {

@@ -5,6 +5,7 @@
 #include "support/TestArchive.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -35,6 +36,8 @@ struct CheckCase
     QString text;
     OfferNumber::Verdict verdict;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.year << " " << c.text.toStdString(); }
 
 class OfferNumberCheckTest : public OfferNumberTest, public ::testing::WithParamInterface<CheckCase>
 {

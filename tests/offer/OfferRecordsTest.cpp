@@ -15,6 +15,7 @@
 #include "support/RecordingSink.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -73,6 +74,8 @@ struct RecordCase
     SqlDialect dialect;
     bool nulls;   // leave every field that may be null without a value
 };
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.nulls; }
 
 class OfferRecordsTest : public ::testing::TestWithParam<RecordCase>
 {
@@ -156,6 +159,13 @@ TEST_P(OfferRecordsTest, SectionAndExtraSectionRowsRoundTrip)
     OffertaSezioniRow section;
     OffertaSezioniRow::Fields(section, Filler(GetParam().nulls));
     section.IDOfferRighe = static_cast<int>(idRow);
+    if (section.IDSEZOWNER) {   // an inner part names an owner row, here of another unit
+        OffertaSezioniRow owner;
+        owner.IDOfferRighe = static_cast<int>(m_db.AddUnit(m_db.AddOffer(2026, 2), 1));
+        section.IDSEZOWNER = static_cast<int>(Session().InsertAndGetMaxId(
+            RowBinding::InsertSql(OffertaSezioniRow::kTable, OffertaSezioniRow::Columns()), owner.Values(),
+            OffertaSezioniRow::kKey));
+    }
     section.IDSezOfferta = static_cast<int>(Session().InsertAndGetMaxId(
         RowBinding::InsertSql(OffertaSezioniRow::kTable, OffertaSezioniRow::Columns()), section.Values(),
         OffertaSezioniRow::kKey));

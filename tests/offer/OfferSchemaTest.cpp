@@ -2,6 +2,7 @@
 // transfer list and the offer storage name exists with its key where the transfer file expects
 // it, deleting a unit row or an offer removes every row that depends on it, offer numbers are
 // unique per year, and links are checked at commit so an import can renumber them first.
+#include "support/SqlDialectPrinter.h"
 #include "OfferDatabase.h"
 
 #include "data/TransferTables.h"

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -50,6 +51,8 @@ struct LimitCase
     bool passes;
     double limit;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.recoveryKind << " " << c.efficiency << " " << c.flow; }
 
 class SfpIntLimit : public ::testing::TestWithParam<LimitCase>
 {
@@ -124,6 +127,8 @@ struct LevelCase
     bool eco;
     int level;
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.recoveryKind << " " << c.efficiency << " " << c.sfpInt; }
 
 class EcodesignLevel : public ::testing::TestWithParam<LevelCase>
 {

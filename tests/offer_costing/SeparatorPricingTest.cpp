@@ -7,6 +7,7 @@
 #include "support/TestArchive.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -23,6 +24,8 @@ struct PriceCase
     double expected;
     const char* text;    // separator size text after the call ("keep": unchanged)
 };
+
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.machine << " " << c.listCode << " " << c.type; }
 
 class SeparatorPricingTest : public ::testing::TestWithParam<PriceCase>
 {

@@ -6,6 +6,7 @@
 #include "support/TestArchive.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -34,6 +35,8 @@ struct CodeCase
     short rounded, noGasket;  // ARROTONDATO, ESCLUDIGUARNIZIONE
     const char *p1, *p2, *a, *a3, *gasket, *panel;
 };
+
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.serie << " " << c.thickness << " " << c.thermalBreak; }
 
 class ProfileCodes : public ::testing::TestWithParam<CodeCase>
 {

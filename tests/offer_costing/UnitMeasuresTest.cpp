@@ -5,6 +5,7 @@
 #include "offer/UnitMeasures.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -151,6 +152,8 @@ struct SplitCase
     int markedFan;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.plenumValue << " " << c.upperLast << " " << c.splitIndex; }
+
 class SplitSection : public ::testing::TestWithParam<SplitCase>
 {
 };
@@ -208,6 +211,8 @@ struct BaseFrameCase
     bool spray;
     int expected;
 };
+
+void PrintTo(const BaseFrameCase& c, std::ostream* os) { *os << c.basamento << " " << c.material << " " << c.spray << " " << c.expected; }
 
 class BaseFrameHeight : public ::testing::TestWithParam<BaseFrameCase>
 {

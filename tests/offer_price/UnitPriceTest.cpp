@@ -25,6 +25,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -104,6 +105,8 @@ struct Spoiler
     std::function<void(COffer&)> spoil;
     const char* reason;   // part of the reason given
 };
+
+void PrintTo(const Spoiler& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.reason ? c.reason : "null"); }
 
 class UnitPriceInvalidTest : public UnitPriceTest, public ::testing::WithParamInterface<Spoiler>
 {

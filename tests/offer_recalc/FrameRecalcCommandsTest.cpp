@@ -10,6 +10,8 @@
 #include "app/views/CMainFrame.h"
 #include "app/views/CUnitRecalcCommands.h"
 
+#include <QStatusBar>
+
 namespace {
 
 class HintRecorder : public CDocView
@@ -60,14 +62,32 @@ TEST_F(FrameRecalcCommandsTest, FullRecalculationAddsInspectionAndMarksTheUnitMo
     EXPECT_EQ(Unit().GetSectionAt(1)->GetKind(), kInspection);
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_NE(std::find(m_views.hints.begin(), m_views.hints.end(), HINT_INSPECTION_ADDED), m_views.hints.end());
+    EXPECT_EQ(m_frame.statusBar()->currentMessage(), "Inspection sections added: 1 (a neighbouring section needs access)")
+        << "the user is told what the rules did";
 }
 
 TEST_F(FrameRecalcCommandsTest, FullRecalculationWithoutChangeLeavesTheFlag)
 {
     ASSERT_TRUE(IsReady());
     ASSERT_NE(Unit().AddSection(kSilencer, -1), nullptr);
+    const QString idle = m_frame.statusBar()->currentMessage();
     m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0);
     EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(m_frame.statusBar()->currentMessage(), idle) << "nothing to tell";
+}
+
+TEST_F(FrameRecalcCommandsTest, AnAutomaticInspectionTheUserDeletesComesBackAndTheStatusBarSaysSo)
+{
+    ASSERT_TRUE(IsReady());
+    ASSERT_NE(Unit().AddSection(kHeatingCoil, -1), nullptr);
+    ASSERT_NE(Unit().AddSection(kBagFilter, -1), nullptr);
+    RatedCoils::Adopt(Unit());
+    m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0);
+    m_frame.statusBar()->clearMessage();
+    ASSERT_EQ(m_frame.SendMessage(WM_OVU_REMOVE_SECTION, 1, 0), 1);
+    m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0);
+    EXPECT_EQ(SectionKinds(Unit()), (std::vector<int>{kHeatingCoil, kInspection, kBagFilter}));
+    EXPECT_TRUE(m_frame.statusBar()->currentMessage().startsWith("Inspection sections added: 1"));
 }
 
 TEST_F(FrameRecalcCommandsTest, RequestsFollowTheAutomaticRecalculationSwitch)

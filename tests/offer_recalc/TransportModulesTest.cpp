@@ -7,6 +7,7 @@
 #include "offer/AutomaticSections.h"
 #include "offer/UnitRecalculation.h"
 #include "sections/core/SectionKind.h"
+#include <ostream>
 
 namespace {
 
@@ -15,6 +16,8 @@ struct LimitCase
     double base;   // mm
     int expectedLimit;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.base << " " << c.expectedLimit; }
 
 class TransportLimitTest : public RecalcFixture, public ::testing::TestWithParam<LimitCase>
 {
@@ -108,6 +111,8 @@ struct LengthCase
     std::vector<double> lengths;
     double expected;   // mm
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.serie << " " << c.expected; }
 
 class UnitLengthTest : public RecalcFixture, public ::testing::TestWithParam<LengthCase>
 {

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <array>
+#include <ostream>
 
 namespace {
 
@@ -79,6 +80,8 @@ struct FailingSaveCase
     bool newOffer;
     bool newUnit;
 };
+
+void PrintTo(const FailingSaveCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.newOffer << " " << c.newUnit; }
 
 class FailingSaveTest : public OfferStoreFixture, public ::testing::WithParamInterface<FailingSaveCase>
 {
@@ -187,6 +190,8 @@ struct FailingLoadCase
     bool otherRow;        // open a unit row that does not exist
     bool unknownSection;  // the stored unit holds a section kind the program cannot build
 };
+
+void PrintTo(const FailingLoadCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.otherOffer << " " << c.otherRow << " " << c.unknownSection; }
 
 class FailingLoadTest : public OfferStoreFixture, public ::testing::WithParamInterface<FailingLoadCase>
 {

@@ -7,6 +7,7 @@
 
 #include "offer/UnitRecalculation.h"
 #include "pricing/UnitCosting.h"
+#include "pricing/UnitPartPrices.h"
 #include "sections/core/CBaseSect.h"
 #include "support/DemoUnitSize.h"
 
@@ -76,7 +77,7 @@ protected:
         return c.IsInvalidPrice() ? QStringLiteral("invalid") : QString::number(c.TenThousandths());
     }
 
-    static QStringList PriceLines(const COffer& unit)
+    static QStringList PriceLines(COffer& unit)
     {
         const UnitPrice& price = unit.GetUnitPrice();
         QStringList out;
@@ -88,11 +89,14 @@ protected:
             out << QStringLiteral("  section %1: %2").arg(line.label, Amount(line.price));
         for (const UnitPrice::Line& line : price.structure)
             out << QStringLiteral("  structure %1: %2").arg(line.label, Amount(line.price));
+        const UnitPartPrices partPrices(unit);   // the grids the costing hands out
+        unit.SetPartPrices(&partPrices);
         for (int i = 0; i < unit.GetSectionCount(); ++i)
             out << QStringLiteral("  section %1 kind %2 on its own: %3")
                        .arg(i + 1)
                        .arg(unit.GetSectionAt(i)->GetKind())
                        .arg(Amount(unit.GetSectionAt(i)->CalcPrice()));
+        unit.SetPartPrices(nullptr);
         return out;
     }
 

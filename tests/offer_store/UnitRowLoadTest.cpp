@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -14,6 +15,8 @@ struct RowCase
     const char* assignments;   // SET clause applied to a unit row of 5000 m³/h, all else null
     std::function<void(const COffer&)> check;
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.assignments ? c.assignments : "null"); }
 
 class UnitRowLoadTest : public OfferStoreFixture, public ::testing::WithParamInterface<RowCase>
 {

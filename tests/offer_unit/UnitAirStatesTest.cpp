@@ -15,6 +15,7 @@
 #include "UnitFixture.h"
 
 #include "sections/core/SectionKind.h"
+#include <ostream>
 
 namespace {
 
@@ -25,6 +26,8 @@ struct MixCase
     DesignAirState outdoor, recirculated;
     double temp, tempTolerance, humidity, humidityTolerance, flow;
 };
+
+void PrintTo(const MixCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.winter << " " << c.temp << " " << c.tempTolerance; }
 
 class UnitAirMixing : public UnitFixture, public ::testing::WithParamInterface<MixCase>
 {

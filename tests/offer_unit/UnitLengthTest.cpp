@@ -7,6 +7,7 @@
 
 #include "offer/UnitRecalculation.h"
 #include "sections/core/SectionKind.h"
+#include <ostream>
 
 namespace {
 
@@ -20,6 +21,8 @@ struct LengthCase
     double endAllowance;
     double expected;   // mm
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.serie << " " << c.verticale << " " << c.vanotecnico; }
 
 class UnitLength : public UnitFixture, public ::testing::WithParamInterface<LengthCase>
 {

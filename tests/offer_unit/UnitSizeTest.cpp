@@ -6,6 +6,7 @@
 #include "UnitFixture.h"
 
 #include "sections/core/SectionKind.h"
+#include <ostream>
 
 namespace {
 
@@ -15,6 +16,8 @@ struct DimensionCase
     short serie, thickness;
     double innerWidth, innerHeight, frameWidth, outerWidth, outerHeight;
 };
+
+void PrintTo(const DimensionCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.serie << " " << c.thickness << " " << c.innerWidth; }
 
 class UnitDimensions : public UnitFixture, public ::testing::WithParamInterface<DimensionCase>
 {
@@ -58,6 +61,8 @@ struct NextSizeCase
     int flow;               // m³/h at 2.5 m/s through the next size's free face B1 x H1
     short serie, thickness;
 };
+
+void PrintTo(const NextSizeCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.from << " " << c.flow << " " << c.serie; }
 
 class NextSizes : public UnitFixture, public ::testing::WithParamInterface<NextSizeCase>
 {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -48,6 +49,8 @@ struct ValidationCase
     int failingKind, unloadedKind;
     bool checkAll, templateMode, valid;
 };
+
+void PrintTo(const ValidationCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.failingKind << " " << c.unloadedKind << " " << c.checkAll; }
 
 class ValidateSections : public ::testing::TestWithParam<ValidationCase>
 {

@@ -3,10 +3,13 @@
 #include "sizing/SizingForm.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
 struct FlowCase { double m3s; double ls; int flow; };
+
+void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.m3s << " " << c.ls << " " << c.flow; }
 
 class SizingFormFlowTest : public ::testing::TestWithParam<FlowCase> {};
 
@@ -86,6 +89,8 @@ struct EuroventCase
     int outerSheet;
     bool allowed;
 };
+
+void PrintTo(const EuroventCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.panel << " " << c.thermalBreak << " " << c.inner; }
 
 class EuroventTest : public ::testing::TestWithParam<EuroventCase> {};
 

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -147,6 +148,8 @@ struct RefusedCase
     int textId;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.field ? c.field : "null") << " " << (c.text ? c.text : "null") << " " << c.textId; }
+
 class SizingRefusalTest : public SizingSheetTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(SizingRefusalTest, RefusedWithItsMessageAndNothingApplied)
@@ -213,6 +216,8 @@ struct TreatmentRefusal
     const char* text;
     int textId;
 };
+
+void PrintTo(const TreatmentRefusal& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.field ? c.field : "null") << " " << (c.text ? c.text : "null") << " " << c.textId; }
 
 class TreatmentRefusalTest : public TreatmentPageTest, public ::testing::WithParamInterface<TreatmentRefusal> {};
 

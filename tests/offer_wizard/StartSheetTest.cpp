@@ -12,6 +12,7 @@
 #include "WizardDriving.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -168,6 +169,8 @@ struct RefusedCase
     const char* text;
     int textId;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.field ? c.field : "null") << " " << (c.text ? c.text : "null") << " " << c.textId; }
 
 class StartSheetRefusalTest : public StartSheetTest, public ::testing::WithParamInterface<RefusedCase> {};
 

@@ -2,6 +2,7 @@
 #include "platform/ValueCodes.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -11,6 +12,8 @@ struct CodeCase
     const char* text;
     const char* expected;
 };
+
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.text ? c.text : "null") << " " << (c.expected ? c.expected : "null"); }
 
 // The resolver of these cases: code n has the value "<n>".
 QString Value(int at, const QString& text)

@@ -4,6 +4,7 @@
 #include "platform/report/ReportValueSource.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -27,6 +28,8 @@ struct FillCase
     const char* expected;
     bool modified;
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.text ? c.text : "null") << " " << c.section << " " << (c.expected ? c.expected : "null"); }
 
 class CadBlockTextFillTest : public ::testing::TestWithParam<FillCase> {};
 

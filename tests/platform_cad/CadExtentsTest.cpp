@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -20,6 +21,8 @@ struct ExtentsCase
     QPointF min;
     QPointF max;
 };
+
+void PrintTo(const ExtentsCase& c, std::ostream* os) { *os << (c.name ? c.name : "null"); }
 
 CadEntity* Text(CadDrawing& d, const char* text, QPointF at, double h, CadEntity::HAlign ha, CadEntity::VAlign va,
                 double rotation = 0.0)

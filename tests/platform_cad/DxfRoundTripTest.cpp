@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -21,6 +22,8 @@ struct EntityCase
     const char* dxfType;   // what ezdxf must find in the model space
     std::function<std::unique_ptr<CadEntity>()> make;
 };
+
+void PrintTo(const EntityCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.dxfType ? c.dxfType : "null"); }
 
 void ExpectNear(QPointF a, QPointF b)
 {
@@ -177,6 +180,8 @@ struct BadFileCase
     const char* name;
     const char* content;   // null: no file at all
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.content ? c.content : "null"); }
 
 class DxfReaderBadFileTest : public ::testing::TestWithParam<BadFileCase> {};
 

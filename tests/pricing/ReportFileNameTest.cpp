@@ -4,6 +4,7 @@
 #include "pricing/ReportFileName.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -12,6 +13,8 @@ struct LetterCase
     int position;
     const char* letter;
 };
+
+void PrintTo(const LetterCase& c, std::ostream* os) { *os << c.position << " " << (c.letter ? c.letter : "null"); }
 
 class UnitLetterTest : public ::testing::TestWithParam<LetterCase>
 {
@@ -34,6 +37,8 @@ struct NameCase
     const char* offerNumber;
     const char* expected;   // file name inside the folder
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.user ? c.user : "null") << " " << (c.offerNumber ? c.offerNumber : "null") << " " << (c.expected ? c.expected : "null"); }
 
 class PriceDetailNameTest : public ::testing::TestWithParam<NameCase>
 {

@@ -4,6 +4,7 @@
 // with the same kinds, prices, weights and mixing-box air flows.
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "pricing/UnitPartPrices.h"
 #include "offer/storage/COfferStore.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CCamereMiscela.h"
@@ -54,6 +55,8 @@ TEST(MiscKindsUnitTest, EveryKindIsPricedWeighedSavedAndReopened)
     ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), archive.Databases().m_dbLanguage));
     RecordingSink sink;
     COffer unit;
+    const UnitPartPrices partPrices(unit);   // the damper grids, as the unit's costing hands them out
+    unit.SetPartPrices(&partPrices);
     unit.m_header.Cliente = QStringLiteral("Demo customer");
     unit.m_row.portatarip = 6000;
     ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 8000));
@@ -76,6 +79,8 @@ TEST(MiscKindsUnitTest, EveryKindIsPricedWeighedSavedAndReopened)
     COfferStore store(archive.Databases());
     ASSERT_TRUE(store.Save(unit)) << sink.errors.join("; ").toStdString();
     COffer reopened;
+    const UnitPartPrices reopenedPrices(reopened);
+    reopened.SetPartPrices(&reopenedPrices);
     ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
         << sink.errors.join("; ").toStdString();
     ASSERT_TRUE(reopened.ValidateSections(true));

@@ -5,6 +5,7 @@
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "pricing/UnitPartPrices.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/NumberUtil.h"
 #include "support/RecordingSink.h"
@@ -93,6 +94,8 @@ TEST_P(SectionsEndToEndTest, PricedSavedAndReloadedWithTheSameChoicesPriceAndTex
 {
     const int kind = GetParam();
     COffer unit;
+    const UnitPartPrices partPrices(unit);   // the damper grids, as the unit's costing hands them out
+    unit.SetPartPrices(&partPrices);
     ASSERT_TRUE(ChooseSize(unit));
     CBaseSect* added = unit.AddSection(kind, -1);
     ASSERT_NE(added, nullptr);
@@ -109,6 +112,8 @@ TEST_P(SectionsEndToEndTest, PricedSavedAndReloadedWithTheSameChoicesPriceAndTex
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(unit)) << m_sink.errors.join("; ").toStdString();
     COffer reloaded;
+    const UnitPartPrices reloadedPrices(reloaded);
+    reloaded.SetPartPrices(&reloadedPrices);
     ASSERT_TRUE(store.LoadUnit(reloaded, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     ASSERT_EQ(reloaded.GetSectionCount(), 1);

@@ -12,6 +12,7 @@
 #include "support/TestArchive.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -58,6 +59,8 @@ struct KindCase
     int plenumFlag;
     bool splitByLength;  // counts with its length on both sides of a transport split
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.kind << " " << c.closed << " " << c.givesAccess << " " << c.inspectionNeed; }
 
 class KindAnswers : public SectionFactsFixture, public ::testing::WithParamInterface<KindCase>
 {
@@ -117,6 +120,8 @@ struct DamperTypeCase
     bool closed;
     double splitLength;  // of a 3000 mm box, mm
 };
+
+void PrintTo(const DamperTypeCase& c, std::ostream* os) { *os << c.value << " " << c.closed << " " << c.splitLength; }
 
 class OneDamperBox : public SectionFactsFixture, public ::testing::WithParamInterface<DamperTypeCase>
 {

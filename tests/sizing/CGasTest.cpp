@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <string>
+#include <ostream>
 
 namespace {
 constexpr double kP = 1.013;   // bar, the pressure the program's worked values use
@@ -35,6 +36,8 @@ struct WorkedCase {
     int decimals;
     double printed;
 };
+
+void PrintTo(const WorkedCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.decimals << " " << c.printed; }
 
 class CGasWorkedValueTest : public ::testing::TestWithParam<WorkedCase> {};
 
@@ -146,6 +149,8 @@ struct AshraeCase {
     double phi;     // %
     double psTable; // kPa, ASHRAE 2017 Table 3
 };
+
+void PrintTo(const AshraeCase& c, std::ostream* os) { *os << c.t << " " << c.phi << " " << c.psTable; }
 
 class CGasAshraeTest : public ::testing::TestWithParam<AshraeCase> {};
 

@@ -5,6 +5,7 @@
 #include "sizing/SizingInputValidator.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -25,6 +26,8 @@ struct CouplingCase
     Flow edited;
     double TreatmentInput::*field;
 };
+
+void PrintTo(const CouplingCase& c, std::ostream* os) { *os << (c.name ? c.name : "null"); }
 
 class FlowCouplingTest : public ::testing::TestWithParam<CouplingCase> {};
 
@@ -101,6 +104,8 @@ struct RefusedCase
     const char* member;
     int textId;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.value << " " << (c.member ? c.member : "null") << " " << c.textId; }
 
 class ApplyRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
 

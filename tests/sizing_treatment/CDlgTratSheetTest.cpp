@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -105,6 +106,8 @@ struct RefusedText
     const char* field;
     const char* text;
 };
+
+void PrintTo(const RefusedText& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.tab << " " << (c.field ? c.field : "null") << " " << (c.text ? c.text : "null"); }
 
 class DlgTratSheetRefusedTest : public DlgTratSheetTest, public ::testing::WithParamInterface<RefusedText> {};
 

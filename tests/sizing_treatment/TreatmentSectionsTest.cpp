@@ -5,6 +5,7 @@
 #include "sizing/TreatmentSections.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -14,6 +15,8 @@ struct ScanCase
     std::vector<int> kinds;
     TreatmentSections expected;
 };
+
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << (c.name ? c.name : "null"); }
 
 TreatmentSections Found(bool pre, bool pair, bool hum, bool cool, bool post, bool rec, bool mixOrRec, bool mixAtReturn)
 {

@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -115,6 +116,13 @@ struct MoveCase
     ColourTable::Move move;
     ColourTable::Cell to;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os)
+{
+    static const char* const kMoves[] = {"left", "right", "up", "down"};
+    *os << "(" << c.from.row << "," << c.from.column << ") " << kMoves[static_cast<int>(c.move)] << " -> (" << c.to.row
+        << "," << c.to.column << ")";
+}
 
 class ColourTableMoveTest : public ::testing::TestWithParam<MoveCase> {};
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,8 @@ struct SectionItemCase
     int command;
     int kind;
 };
+
+void PrintTo(const SectionItemCase& c, std::ostream* os) { *os << c.command << " " << c.kind; }
 
 class SectionMenuTest : public ::testing::TestWithParam<SectionItemCase> {};
 

@@ -4,6 +4,7 @@
 #include "ui/OvuMessages.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -13,6 +14,8 @@ struct NumberCase
     int value;
     int expected;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.value << " " << c.expected; }
 
 class FrameNumbersTest : public ::testing::TestWithParam<NumberCase> {};
 

@@ -4,6 +4,7 @@
 #include "ui/MaskRules.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -20,6 +21,8 @@ struct MaskCase
     char c;
     Verdict verdict;
 };
+
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.mask ? c.mask : "null") << " " << (c.literal ? c.literal : "null") << " " << c.dateMode; }
 
 class MaskRulesTest : public ::testing::TestWithParam<MaskCase> {};
 
@@ -96,6 +99,8 @@ struct DateTextCase
     const char* text;
     int year, month, day;   // 0: an invalid date
 };
+
+void PrintTo(const DateTextCase& c, std::ostream* os) { *os << (c.text ? c.text : "null") << " " << c.year << " " << c.month << " " << c.day; }
 
 class DateFieldTextTest : public ::testing::TestWithParam<DateTextCase> {};
 

@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -14,6 +15,8 @@ struct ReadCase
     const char* rtf;      // UTF-8
     const char* text;     // the document's plain text, paragraphs joined by \n
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.rtf ? c.rtf : "null") << " " << (c.text ? c.text : "null"); }
 
 class RtfReaderTextTest : public ::testing::TestWithParam<ReadCase> {};
 

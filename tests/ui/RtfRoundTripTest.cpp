@@ -9,6 +9,7 @@
 #include <QTextList>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -66,6 +67,8 @@ struct RoundTripCase
     const char* name;
     std::function<void(QTextCursor&)> build;
 };
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << (c.name ? c.name : "null"); }
 
 class RtfRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 

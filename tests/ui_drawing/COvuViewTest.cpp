@@ -5,7 +5,9 @@
 #include "DrawingFixture.h"
 
 #include "sections/core/SectionKind.h"
+#include "ui/OvuMessages.h"
 #include "ui/UnitSectionEdits.h"
+#include "sections/core/views/CSelSectionView.h"
 #include "app/views/CMainFrame.h"
 #include "ui/views/COvuView.h"
 
@@ -152,6 +154,38 @@ TEST_F(ViewFixture, TooltipIsTheSectionsLabelCut)
     EXPECT_LE(text.size(), COvuView::kTooltipLength);
     EXPECT_TRUE(m_view->ToolTipText(QPoint(2, 2)).isEmpty());
 }
+
+// A section added from the palette (appended) goes behind the selected section on its deck;
+// without a selection, or with the last section selected, it stays at the end.
+struct PaletteCase
+{
+    const char* name;
+    int selected;
+    int kind;
+    std::vector<int> expected;
+};
+
+void PrintTo(const PaletteCase& c, std::ostream* os) { *os << c.name; }
+
+class PaletteAddFixture : public ViewFixture, public testing::WithParamInterface<PaletteCase> {};
+
+TEST_P(PaletteAddFixture, LandsBesideTheSelection)
+{
+    const PaletteCase& c = GetParam();
+    m_view->SetSelectedSection(c.selected);
+    EXPECT_EQ(m_frame->SendMessage(WM_OVU_ADD_SECTION, c.kind, CSelSectionView::kPalettePosition), 1);
+    EXPECT_EQ(Kinds(), c.expected);
+    EXPECT_EQ(m_frame->SectionViews().size(), c.expected.size()) << "a view per section";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Palette, PaletteAddFixture,
+    testing::Values(
+        PaletteCase{"NoSelection", -1, kBagFilter, {kMixingBox1, kCellFilter, kHeatingCoil, kSilencer, kBagFilter}},
+        PaletteCase{"BehindTheFilter", 1, kBagFilter, {kMixingBox1, kCellFilter, kBagFilter, kHeatingCoil, kSilencer}},
+        PaletteCase{"LastSelectedStaysLast", 3, kBagFilter, {kMixingBox1, kCellFilter, kHeatingCoil, kSilencer, kBagFilter}},
+        PaletteCase{"FanBringsItsPlenum", 0, kFan, {kMixingBox1, kFan, kFanPlenum, kCellFilter, kHeatingCoil, kSilencer}}),
+    [](const testing::TestParamInfo<PaletteCase>& info) { return std::string(info.param.name); });
 
 class EditsFixture : public DrawingFixture {};
 

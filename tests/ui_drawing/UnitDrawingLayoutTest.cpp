@@ -6,6 +6,7 @@
 #include "ui/UnitDrawingLayout.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -36,6 +37,8 @@ struct LayoutCase
     double drawWidth;
     double drawHeight;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.posRipresa << " " << c.verticale << " " << c.splitIndex; }
 
 UnitDrawingInput MakeUnit(const LayoutCase& c)
 {

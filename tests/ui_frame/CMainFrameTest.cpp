@@ -10,6 +10,7 @@
 #include "app/views/CMainFrame.h"
 #include "app/views/CWorkspaceBar.h"
 #include "app/views/CWorkspaceBar1.h"
+#include "ui/views/CSplashWnd.h"
 #include "ui/views/IPaneView.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -55,6 +57,8 @@ struct MenuCase
     const char* text;
     const char* shortcut;
 };
+
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.command << " " << (c.path ? c.path : "null") << " " << (c.text ? c.text : "null") << " " << (c.shortcut ? c.shortcut : "null"); }
 
 class MainFrameMenuTest : public ::testing::TestWithParam<MenuCase>
 {
@@ -109,6 +113,21 @@ INSTANTIATE_TEST_SUITE_P(ResourceTexts, MainFrameMenuTest, ::testing::Values(
     MenuCase{ID_AUTOTEST, "", "Test automatico", "F9"},        // keys without a menu item
     MenuCase{ID_MACHINE_DATA, "", "Grandezza successiva", "F4"}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return "Command" + std::to_string(info.param.command); });
+
+TEST(CMainFrame, ShowsTheStartUpPictureWhileBuiltOnlyWhenTheProgramAllowsIt)
+{
+    {
+        CMainFrame frame;
+        EXPECT_EQ(CSplashWnd::Current(), nullptr) << "not enabled";
+    }
+    CSplashWnd::Enable(true);
+    {
+        CMainFrame frame;
+        EXPECT_NE(CSplashWnd::Current(), nullptr);
+        CSplashWnd::Hide();
+    }
+    CSplashWnd::Enable(false);
+}
 
 TEST(CMainFrame, ApplicationCommandsEmitTheirSignals)
 {
@@ -285,6 +304,16 @@ TEST_F(TranslatedFrameTest, MenuTakesTheLanguageTextsUpToTheFirstUntranslatedIte
     EXPECT_EQ(MenuPathOf(m_frame, m_frame.CommandAction(31003)), "&Sections > Heat recovery");
     EXPECT_EQ(MenuPathOf(m_frame, m_frame.CommandAction(ID_APP_ABOUT)), "&?") << "its caption is never translated";
     EXPECT_EQ(m_frame.Palette()->windowTitle(), "Sections");
+}
+
+TEST_F(TranslatedFrameTest, TheStatusBarIdlesInTheInterfaceLanguage)
+{
+    EXPECT_EQ(m_frame.statusBar()->currentMessage(), "Ready");
+    CLanguage italian;
+    ASSERT_TRUE(italian.Open("Italiano", m_archive.Databases().m_dbLanguage));
+    m_frame.ApplyLanguage(italian);
+    EXPECT_EQ(m_frame.statusBar()->currentMessage(), "Pronto");
+    m_frame.ApplyLanguage(m_english);
 }
 
 TEST_F(TranslatedFrameTest, ToolbarTooltipsFromTheirTableOrTheButtonText)

@@ -5,6 +5,7 @@
 #include "ui/OvuMessages.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -25,6 +26,8 @@ struct RuleCase
     int returnFlow = 0;
     int posRipresa = -1;
 };
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.command << " " << c.expected << " " << c.priced; }
 
 class OfferCommandRulesTest : public ::testing::TestWithParam<RuleCase>
 {

@@ -4,6 +4,7 @@
 #include "OfferCommandsFixture.h"
 
 #include <QComboBox>
+#include <ostream>
 
 namespace {
 
@@ -15,6 +16,8 @@ struct UnsavedCase
     Action action;
     MessageSink::Choice choice;
 };
+
+void PrintTo(const UnsavedCase& c, std::ostream* os) { *os << (c.name ? c.name : "null"); }
 
 class UnsavedChangesTest : public OfferCommandsFixture, public ::testing::WithParamInterface<UnsavedCase>
 {

@@ -26,6 +26,9 @@
 #include "app/views/COfferCommands.h"
 #include "app/views/CSizeSelectionCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
+#include "app/views/CWorkspacePropsBar.h"
+#include "platform/NumberUtil.h"
+#include "ui/views/CWaitDialog.h"
 #include "sizing/views/CDlgTratPage1.h"
 #include "sizing/views/CDlgTratPage2.h"
 #include "sizing/views/CDlgTratSheet.h"
@@ -35,7 +38,9 @@
 #include "sizing/views/CSelAHUDlgSheet.h"
 #include "ui/UnitInfoTexts.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTableView>
@@ -479,6 +484,83 @@ TEST_F(OfferFlowTest, AnOpenedUnitIsRecalculatedAndPricedAsSavedSoItCanBeSavedAg
     EXPECT_FALSE(m_doc->IsModified()) << m_sink.shown.join("; ").toStdString();
     ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
     EXPECT_EQ(Unit().GetUnitPrice().total, first.total);
+}
+
+TEST_F(OfferFlowTest, ThePropertyPaneShowsTheCustomerAndTheCurrentPrice)
+{
+    const auto unitItem = [this](int row) {
+        QTreeWidget* list = m_frame->findChild<CWorkspacePropsBar*>()->List();
+        return list->topLevelItem(0)->child(row)->text(1);
+    };
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    EXPECT_EQ(unitItem(0), QStringLiteral("Ospedale Civile"));
+    EXPECT_TRUE(unitItem(1).isEmpty()) << "not priced yet";
+    ASSERT_NO_FATAL_FAILURE(AddSections({10, 21}));
+    const QString price = FormatCurrency(Unit().GetUnitPrice().total) + QStringLiteral(" €");
+    EXPECT_EQ(unitItem(1), price);
+    ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+    EXPECT_EQ(unitItem(0), QStringLiteral("Ospedale Civile"));
+    EXPECT_EQ(unitItem(1), price) << "the reopened unit is priced again";
+}
+
+// Records what the wait dialog shows while a unit is opened, and whether the frame is
+// disabled meanwhile (no second command can start).
+class WaitDialogWatch : public QObject
+{
+public:
+    explicit WaitDialogWatch(QWidget& frame) : m_frame(frame) { qApp->installEventFilter(this); }
+    ~WaitDialogWatch() override { qApp->removeEventFilter(this); }
+
+    QString caption;
+    QStringList lines;
+    bool frameDisabled = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* wait = qobject_cast<CWaitDialog*>(watched);
+        if (wait && (event->type() == QEvent::Show || event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint)) {
+            caption = wait->windowTitle();
+            frameDisabled = frameDisabled || !m_frame.isEnabled();
+            for (QLabel* label : wait->findChildren<QLabel*>())
+                if (!label->text().isEmpty() && !lines.contains(label->text()))
+                    lines << label->text();
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_frame;
+};
+
+TEST_F(OfferFlowTest, OpeningAUnitShowsTheWaitDialogWithItsReference)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    ASSERT_NO_FATAL_FAILURE(AddSections({10, 21}));
+    ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
+    WaitDialogWatch watch(*m_frame);
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+    EXPECT_EQ(watch.caption, g_Language.GetText(12700));
+    EXPECT_TRUE(watch.lines.contains(g_Language.GetText(25040) + QStringLiteral(" AHU sala 1"))) << watch.lines.join("|").toStdString();
+    EXPECT_TRUE(watch.frameDisabled);
+    EXPECT_TRUE(m_frame->isEnabled()) << "enabled again after the load";
+    EXPECT_TRUE(m_frame->findChildren<CWaitDialog*>().isEmpty());
+}
+
+TEST_F(OfferFlowTest, AnOpenedUnitTakesItsPackingTimeMachineCodesAndCasingClassesFromTheCatalogueAgain)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    const UnitSizeData sized = Unit().m_size;
+    ASSERT_GT(sized.packingTime, 0.0);
+    ASSERT_NO_FATAL_FAILURE(AddSections({10, 21}));
+    ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+    EXPECT_EQ(Unit().m_size.packingTime, sized.packingTime);
+    EXPECT_EQ(Unit().m_size.machineCodes, sized.machineCodes);
+    // The demo panel and insulation of a new offer have their EN 1886 classes in the catalogue.
+    for (const QString& casingClass : Unit().m_size.casingClass)
+        EXPECT_NE(casingClass, QStringLiteral("//"));
 }
 
 TEST_F(OfferFlowTest, ASizeChosenInTheStartSheetGivesTheUnitItsDimensionsAtOnce)

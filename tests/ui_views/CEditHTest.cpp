@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -56,6 +57,8 @@ struct NumCase
     const char* typed;
     const char* shown;
 };
+
+void PrintTo(const NumCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.allowPoint << " " << (c.typed ? c.typed : "null") << " " << (c.shown ? c.shown : "null"); }
 
 class CEditHNumTest : public ::testing::TestWithParam<NumCase> {};
 

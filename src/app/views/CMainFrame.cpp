@@ -1,14 +1,17 @@
 #include "app/views/CMainFrame.h"
 
 #include "ui/views/CProgressBar.h"
+#include "ui/views/CSplashWnd.h"
 
 #include "app/AppGlobals.h"
 #include "app/COvuDoc.h"
 #include "data/CLanguage.h"
+#include "platform/InstallLayout.h"
 #include "platform/MessageSink.h"
 #include "sections/core/SectionKind.h"
 #include "ui/FrameLayout.h"
 #include "ui/UnitInfoTexts.h"
+#include "ui/UnitPropertyList.h"
 #include "ui/UnitSectionEdits.h"
 #include "ui/views/COvuView.h"
 #include "app/views/CMyDialogBar.h"
@@ -123,6 +126,7 @@ QIcon ToolbarIcon(int command)
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_infoBar(DpiScale())
 {
     setObjectName(QStringLiteral("MainFrame"));
+    CSplashWnd::Show(InstallLayout::ShareFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("ui/splash.svg"));
     resize(900, 580);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
     BuildMenus();
@@ -306,6 +310,17 @@ void CMainFrame::RegisterHandlers()
     m_dispatcher.SetHandler(WM_OVU_MOVE_SECTION, [this](qint64 w, qint64 l) { return OnMoveSectionMsg(w, l); });
     m_dispatcher.SetHandler(WM_OVU_REMOVE_SECTION, [this](qint64 w, qint64) { return OnRemoveSectionMsg(w); });
     m_dispatcher.SetHandler(WM_OVU_REMOVE_ALL_VIEWS, [this](qint64, qint64) { return OnRemoveAllViewsMsg(); });
+    m_dispatcher.SetHandler(WM_OVU_UNIT_CHANGED, [this](qint64, qint64) {
+        OnUnitChanged();
+        return 1;
+    });
+}
+
+void CMainFrame::OnUnitChanged()
+{
+    UpdateInfoTexts();
+    if (m_pDoc)
+        UnitPropertyList::Fill(*m_pDoc->GetOffer(), m_unitProperties);
 }
 
 void CMainFrame::SetUnitView(COvuView* view)
@@ -374,16 +389,33 @@ qint64 CMainFrame::OnAddSectionMsg(qint64 wParam, qint64 lParam)
         return 0;
     }
     const int kind = static_cast<int>(wParam & 0xFFFF);
-    const CBaseSect* added = m_pDoc->AddSection(kind, SectionInsertIndex(lParam, offer.GetSectionCount()));
+    const int position = SectionInsertIndex(lParam, offer.GetSectionCount());
+    const CBaseSect* added = m_pDoc->AddSection(kind, position);
     if (!added)
         return 0;
     // A fan always comes with its plenum, right behind it.
     if (kind == kFan)
         m_pDoc->AddSection(kFanPlenum, added->GetPosition());
+    if (position == -1)
+        PlaceBesideSelection(added->GetPosition() - 1);
     // The unit is recalculated at once while automatic recalculation is on.
     if (m_dispatcher.HasHandler(WM_OVU_RECALC_REQUEST))
         SendMessage(WM_OVU_RECALC_REQUEST, 0, 0);
     return 1;
+}
+
+// A section appended to the unit goes behind the section selected in the drawing.
+void CMainFrame::PlaceBesideSelection(int added)
+{
+    if (!m_pUnitView)
+        return;
+    COffer& unit = *m_pDoc->GetOffer();
+    const int target = UnitSectionEdits::PlaceBesideSelection(unit, added, m_pUnitView->SelectedSection());
+    if (target < 0 || UnitSectionEdits::MoveSection(unit, added, target).empty())
+        return;
+    if (m_pSectionViews)
+        m_pSectionViews->Synchronise(false);   // the views follow their sections
+    m_pDoc->UpdateAllViews(nullptr, HINT_REDRAW_UNIT);
 }
 
 qint64 CMainFrame::OnShowViewMsg(qint64 index, qint64 lParam)
@@ -466,6 +498,11 @@ void CMainFrame::ApplyLanguage(const CLanguage& language)
     if (const QString caption = MenuText(language, FrameLayout::kTextPaletteCaption); !caption.isEmpty())
         m_pPalette->setWindowTitle(caption);
     m_pPropsBar->ApplyLanguage(language);
+    const bool idleShown = statusBar()->currentMessage() == CProgressBar::IdleText();
+    if (const QString idle = MenuText(language, FrameLayout::kTextIdle); !idle.isEmpty())
+        CProgressBar::SetIdleText(idle);
+    if (idleShown)
+        statusBar()->showMessage(CProgressBar::IdleText());
 }
 
 void CMainFrame::UpdateCommandStates()

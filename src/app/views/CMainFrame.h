@@ -91,6 +91,8 @@ public:
     // The information bar and the unit combo box from the document's unit (UnitInfoTexts);
     // nothing while the unit loads or without a document.
     void UpdateInfoTexts();
+    // WM_OVU_UNIT_CHANGED: the information bar and the unit property list follow the unit.
+    void OnUnitChanged();
 
     // Asked before the window closes (the program ends with it); false keeps it open. The guard
     // is asked only while `owner` lives, so an owner may go before or after the frame.
@@ -123,8 +125,10 @@ private:
     void OnAddSection(int command);
     // Adds a section of the kind in wParam's low word at the place lParam codes (0 append, -2
     // first, n before section n, above 60000 n - 65000), then asks for the recalculation
-    // (WM_OVU_RECALC_REQUEST); 1 when added, 0 when refused.
+    // (WM_OVU_RECALC_REQUEST); 1 when added, 0 when refused. An appended section goes behind
+    // the section selected in the unit drawing.
     qint64 OnAddSectionMsg(qint64 wParam, qint64 lParam);
+    void PlaceBesideSelection(int added);
     qint64 OnShowViewMsg(qint64 index, qint64 lParam);
     // The section at lParam goes to wParam with its view (a fan with its plenum), then the
     // full recalculation runs (WM_OVU_RECALC_ALL); 1.

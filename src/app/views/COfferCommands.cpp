@@ -11,12 +11,15 @@
 #include "offer/views/CInfoOfferSheet.h"
 #include "offer/views/COpenOfferDlg.h"
 #include "platform/MessageSink.h"
+#include "platform/WorkFeedback.h"
 #include "pricing/UnitCosting.h"
 #include "sizing/MachineSizeReader.h"
+#include "sizing/UnitSizeReload.h"
 #include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
 #include "app/views/CMainFrame.h"
 #include "ui/views/CProgressBar.h"
+#include "ui/views/CWaitDialog.h"
 #include "app/views/CWorkspaceBar1.h"
 #include "app/OfferCommandRules.h"
 
@@ -26,6 +29,8 @@
 
 namespace {
 
+constexpr int kTextOpening = 12700;
+constexpr int kTextLoadingUnit = 25040;
 constexpr int kTextSwitchUnit = 25120;
 constexpr int kTextDeleteUnit = 25130;
 constexpr int kTextSaveChanges = 660010;
@@ -183,17 +188,43 @@ bool COfferCommands::LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow)
 {
     auto fresh = std::make_unique<COffer>();
     fresh->m_bTemplateMode = templateMode;
-    if (!m_store->LoadUnit(*fresh, static_cast<int>(idOffer), static_cast<int>(idRow), true)) {
+    if (!LoadWithProgress(*fresh, idOffer, idRow)) {
         ShowError(kCannotOpen);
         RestoreComboSelection();
         return false;
     }
+    QString error;
+    if (!UnitSizeReload::Read(m_databases.m_dbMacchine, *fresh, error))
+        ShowWarning(error);   // the unit opens; what its size adds is missing until it is sized again
     m_doc.ReplaceOffer(std::move(fresh));
     Unit().RemeasureUnit();   // the header shows the unit's dimensions at once
     if (!templateMode)
         RecalculateLoaded();
     AfterUnitChanged();
     return true;
+}
+
+// The load shows the wait dialog (its upper bar the share of sections read, its first line the
+// unit's reference) and the status-bar bar with the name of the section being read. The load
+// cannot be cancelled: Cancel only closes the dialog.
+bool COfferCommands::LoadWithProgress(COffer& unit, qint64 idOffer, qint64 idRow)
+{
+    WorkFeedback feedback;
+    CWaitDialog wait(feedback, g_Language.GetText(kTextOpening), QStringLiteral(""), &m_frame);
+    CWaitDialog::Pump();
+    CProgressBar bar(QString(), m_frame.statusBar());
+    bar.SetRange(0, 100);
+    m_store->SetProgress([&](int percent, const QString& text) {
+        feedback.SetMessageText(g_Language.GetText(kTextLoadingUnit) + QLatin1Char(' ') + unit.m_row.Riferimento);
+        feedback.SetPercentComplete(percent, 0);
+        if (!text.isEmpty())
+            bar.SetText(text);
+        bar.SetPosition(percent);
+        CWaitDialog::Pump();
+    });
+    const bool loaded = m_store->LoadUnit(unit, static_cast<int>(idOffer), static_cast<int>(idRow), true);
+    m_store->SetProgress(nullptr);
+    return loaded;
 }
 
 // The steps after a unit of an offer is loaded: the full recalculation, and the price again
@@ -269,6 +300,8 @@ bool COfferCommands::SaveUnit(bool asTemplate)
     m_doc.SetModifiedFlag(false);
     AfterUnitChanged();
     m_frame.statusBar()->showMessage(g_Language.GetText(asTemplate ? kTextTemplateSaved : kTextSaved), kSavedMessageMs);
+    if (!asTemplate)
+        emit UnitSaved();
     return true;
 }
 
@@ -294,11 +327,21 @@ bool COfferCommands::OnDeleteMachine()
     if (!m_store->DeleteUnit(unit))
         return false;
     // An empty unit takes the place of the deleted one: in the same offer while it has units.
-    if (unit.m_unitRows.empty())
-        ResetToNewOffer(unit.m_bTemplateMode);
+    const bool unitsRemain = !unit.m_unitRows.empty();
+    const bool templateMode = unit.m_bTemplateMode;
+    if (!templateMode)
+        emit UnitDeleted(unitsRemain);
+    if (unitsRemain)
+        ResetToFurtherUnit(templateMode);
     else
-        ResetToFurtherUnit(unit.m_bTemplateMode);
+        ResetToNewOffer(templateMode);
     return true;
+}
+
+void COfferCommands::StartEmptyOffer()
+{
+    m_doc.SetModifiedFlag(false);
+    ResetToNewOffer(false);
 }
 
 void COfferCommands::OnResetUnit()

@@ -77,15 +77,25 @@ public:
 
     // Asks to save a modified unit: true when the caller may drop it (saved or discarded).
     bool MayDropUnit();
+    // An empty new offer without the start wizard; the unit held is dropped (the caller decided).
+    void StartEmptyOffer();
     bool IsProductionMode() const { return m_bProductionMode; }
     // The information bar, the unit combo box and the status panes from the document's unit.
     void RefreshUnitList();
+
+signals:
+    // A unit of the offers archive was saved (not a template).
+    void UnitSaved();
+    // A unit was deleted from the offers archive; `unitsRemain` when its offer still has units.
+    void UnitDeleted(bool unitsRemain);
 
 private:
     void Register();
     bool SaveUnit(bool asTemplate);
     // The store's save with the status bar's progress bar, gone again when it returns.
     bool StoreWithProgress(COffer& unit, bool asTemplate);
+    // The store's load with the wait dialog and the status bar's progress bar.
+    bool LoadWithProgress(COffer& unit, qint64 idOffer, qint64 idRow);
     bool LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow);
     void RecalculateLoaded();
     void RestoreComboSelection();

@@ -20,6 +20,7 @@
 #include "ui/views/COvuView.h"
 #include "app/views/COfferCommands.h"
 #include "ui/views/CMessageBoxSink.h"
+#include "ui/views/CSplashWnd.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -36,6 +37,7 @@ COvuApp::~COvuApp() { MessageSink::Install(nullptr); }
 
 bool COvuApp::InitInstance()
 {
+    CSplashWnd::Enable(true);   // the main window shows the start-up picture while it is built
     if (!m_startup->Run())
         return false;
     m_nSkipDefaultValues = m_startup->Values().skipDefaultValues;

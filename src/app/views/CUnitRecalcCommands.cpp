@@ -13,8 +13,17 @@
 #include "ui/OvuMessages.h"
 #include "app/views/CMainFrame.h"
 
+#include <QStatusBar>
+#include <QStringList>
+#include <cstdlib>
+
 namespace {
 constexpr int kTextPriceInvalid = 168010;
+constexpr int kTextInspectionsAdded = 71010;
+constexpr int kTextInspectionsRemoved = 71011;
+constexpr int kTextJunctionsAdded = 71012;
+constexpr int kTextJunctionsRemoved = 71013;
+constexpr int kAutomaticSectionsMessageMs = 10000;
 } // namespace
 
 CUnitRecalcCommands::CUnitRecalcCommands(CMainFrame& frame, COvuDoc& doc)
@@ -63,10 +72,25 @@ UnitRecalculation::Outcome CUnitRecalcCommands::RecalculateUnit()
     const UnitRecalculation::Outcome outcome = recalc.RecalculateUnit();
     if (recalc.ChangedSections())
         m_doc.SetModifiedFlag();
+    TellAutomaticSections(recalc);
     if (outcome == UnitRecalculation::Outcome::Done)
         m_frame.UpdateInfoTexts();
     m_frame.update();
     return outcome;
+}
+
+// The status bar says what the rules added or removed, and why, for a while.
+void CUnitRecalcCommands::TellAutomaticSections(const UnitRecalculation& recalc)
+{
+    QStringList said;
+    const auto add = [&said](int change, int addedText, int removedText) {
+        if (change != 0)
+            said << g_Language.GetText(change > 0 ? addedText : removedText).arg(std::abs(change));
+    };
+    add(recalc.InspectionChange(), kTextInspectionsAdded, kTextInspectionsRemoved);
+    add(recalc.JunctionChange(), kTextJunctionsAdded, kTextJunctionsRemoved);
+    if (!said.isEmpty())
+        m_frame.statusBar()->showMessage(said.join(QStringLiteral("; ")), kAutomaticSectionsMessageMs);
 }
 
 void CUnitRecalcCommands::OnToggleAutoRecalc()
@@ -93,6 +117,7 @@ void CUnitRecalcCommands::OnCalcPrice()
     const bool priced = UnitCosting::PriceUnit(unit);
     m_doc.SetModifiedFlag();
     m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
+    m_frame.SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);
     if (!priced) {
         ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + unit.GetUnitPrice().error);
         return;
@@ -102,5 +127,5 @@ void CUnitRecalcCommands::OnCalcPrice()
     CDlgPrezziSheet sheet(unit.GetUnitPrice(), offer,
                           ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()), &m_frame);
     if (sheet.exec() == QDialog::Accepted)
-        m_frame.UpdateInfoTexts();
+        m_frame.SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);
 }

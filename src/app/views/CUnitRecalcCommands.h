@@ -26,6 +26,7 @@ public:
 private:
     void Register();
     UnitRecalculation Make() const;
+    void TellAutomaticSections(const UnitRecalculation& recalc);
     void OnToggleAutoRecalc();
     void OnChangeRequest();
     void OnCalcPrice();

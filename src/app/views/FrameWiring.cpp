@@ -6,6 +6,8 @@
 #include "app/views/CCadDrawingCommand.h"
 #include "app/views/CExchangeCommands.h"
 #include "app/views/CMainFrame.h"
+#include "app/views/CRemoteProjectCommands.h"
+#include "exchange/CCloudSetup.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CSizeSelectionCommands.h"
 #include "ui/views/COvuView.h"
@@ -27,7 +29,9 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));
     new CAirTreatmentCommand(frame, doc);   // a child of the frame
     new CSizeSelectionCommands(frame, doc, databases);   // a child of the frame
-    new CExchangeCommands(frame, doc, databases);   // a child of the frame
+    auto* exchange = new CExchangeCommands(frame, doc, databases);   // a child of the frame
+    new CRemoteProjectCommands(frame, doc, databases, *offerCommands, *exchange,
+                               CCloudSetup::App().Manager());   // a child of the frame
     // The dialog starts in the folder of the demo block libraries and drawing template.
     new CCadDrawingCommand(frame, InstallLayout::ShareFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("cad"));
     return offerCommands;

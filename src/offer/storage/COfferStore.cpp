@@ -5,6 +5,7 @@
 #include "offer/COffer.h"
 #include "offer/ExtraSectionRow.h"
 #include "offer/OffertaSezioniRow.h"
+#include "offer/storage/NestedPartStore.h"
 #include "offer/StoredUnit.h"
 #include "offer/UnitContents.h"
 #include "offer/UnitRowRules.h"
@@ -305,11 +306,12 @@ bool COfferStore::WriteSections(const COffer& unit, CDBCmdBase& db, int idRow)
         Step(10 + 80 * i / count, section->GetName());
         OffertaSezioniRow r;
         r.IDOfferRighe = idRow;
-        r.IDSezione = section->GetKind();
+        r.IDSezione = section->GetStoredKind();
         r.Posizione = static_cast<short>(i);
         r.MTOP = section->IsOnTop() ? 1 : 0;
         const qint64 idSez = db.InsertAndGetMaxId(SectionInsertSql(), r.Values(), OffertaSezioniRow::kKey);
-        if (idSez < 0 || !section->SaveToOffer(idRow, static_cast<int>(idSez), db))
+        if (idSez < 0 || !section->SaveToOffer(idRow, static_cast<int>(idSez), db) ||
+            !NestedPartStore::Write(*section, idRow, static_cast<int>(idSez), r.Posizione, db))
             return false;
     }
     return true;
@@ -385,9 +387,10 @@ bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)
     unit.m_bNewUnit = previous.bNewUnit;
     const std::vector<OffertaSezioniRow> sectionRows = std::move(stored.sectionRows);
     const std::vector<CSectionAccessoryRecord> accessoryRows = std::move(stored.accessoryRows);
+    const std::vector<OffertaSezioniRow> partRows = std::move(stored.partRows);
     unit.AdoptStored(std::move(stored));
     unit.m_bStoredInTemplates = unit.m_bTemplateMode;
-    if (!BuildSections(unit, DatabaseOf(unit.m_bTemplateMode), sectionRows, accessoryRows)) {
+    if (!BuildSections(unit, DatabaseOf(unit.m_bTemplateMode), sectionRows, accessoryRows, partRows)) {
         unit.SwapContents(previous);
         ShowError(kLoadFailed);
         return false;
@@ -400,7 +403,7 @@ bool COfferStore::LoadTemplateSections(COffer& unit, int idRow)
     StoredUnit stored;
     LoadingGuard loading(unit);
     if (!ReadSections(DatabaseOf(true), idRow, stored) ||
-        !BuildSections(unit, DatabaseOf(true), stored.sectionRows, stored.accessoryRows)) {
+        !BuildSections(unit, DatabaseOf(true), stored.sectionRows, stored.accessoryRows, stored.partRows)) {
         unit.DeleteAllSections();
         ShowError(kTemplateLoadFailed);
         return false;
@@ -521,7 +524,8 @@ bool COfferStore::ReadUnitExtras(CDBCmdBase& db, int idRow, bool templates, Stor
     return ReadSections(db, idRow, stored);
 }
 
-// The section rows to build (Crea 0) in unit order and the accessory rows of the unit.
+// The section rows to build (Crea 0) in unit order, the inner parts' rows, each of which must
+// name one of those sections, and the accessory rows of the unit.
 bool COfferStore::ReadSections(CDBCmdBase& db, int idRow, StoredUnit& stored)
 {
     DbQuery q;
@@ -530,14 +534,19 @@ bool COfferStore::ReadSections(CDBCmdBase& db, int idRow, StoredUnit& stored)
     for (; !q.IsEOF(); q.MoveNext()) {
         OffertaSezioniRow r;
         r.Read(q);
-        if (r.Crea == 0)
-            stored.sectionRows.push_back(r);
+        (r.Crea == 0 ? stored.sectionRows : stored.partRows).push_back(r);
+    }
+    QString error;
+    if (!NestedPartStore::CheckOwners(stored.sectionRows, stored.partRows, error)) {
+        ShowError(error);
+        return false;
     }
     return CSectionAccessoryRecord::ReadUnit(db, idRow, stored.accessoryRows);
 }
 
 bool COfferStore::BuildSections(COffer& unit, CDBCmdBase& db, const std::vector<OffertaSezioniRow>& rows,
-                                const std::vector<CSectionAccessoryRecord>& accessoryRows)
+                                const std::vector<CSectionAccessoryRecord>& accessoryRows,
+                                const std::vector<OffertaSezioniRow>& partRows)
 {
     const int count = static_cast<int>(rows.size());
     for (int i = 0; i < count; ++i) {
@@ -559,7 +568,8 @@ bool COfferStore::BuildSections(COffer& unit, CDBCmdBase& db, const std::vector<
         if (!added->LoadFromOffer(own, cursor, r.IDSezOfferta))
             return false;
         QString error;
-        if (!added->LoadOwnRow(db, r.IDSezOfferta, error)) {
+        if (!added->LoadOwnRow(db, r.IDSezOfferta, error) ||
+            !NestedPartStore::Load(*added, r.IDSezOfferta, partRows, accessoryRows, db, error)) {
             ShowError(QStringLiteral("Section %1 (%2): %3").arg(i + 1).arg(added->GetName(), error));
             return false;
         }

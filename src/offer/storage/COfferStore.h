@@ -99,7 +99,8 @@ private:
     bool ReadUnitExtras(CDBCmdBase& db, int idRow, bool templates, StoredUnit& stored);
     bool ReadSections(CDBCmdBase& db, int idRow, StoredUnit& stored);
     bool BuildSections(COffer& unit, CDBCmdBase& db, const std::vector<OffertaSezioniRow>& rows,
-                       const std::vector<CSectionAccessoryRecord>& accessoryRows);
+                       const std::vector<CSectionAccessoryRecord>& accessoryRows,
+                       const std::vector<OffertaSezioniRow>& partRows);
     void Step(int percent, const QString& text) const;
 
     CDatabases& m_databases;

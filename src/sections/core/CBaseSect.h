@@ -70,6 +70,12 @@ public:
     QString GetCadFileName() const { return QStringLiteral("%1.tcw").arg(m_nKind); }
     virtual QString GetLayoutFile() const { return m_strLayoutFile; }
     virtual CBaseSect* GetSubSection(int) { return nullptr; }
+    // The inner parts the section owns and stores under its own row (a mixing box's further
+    // dampers), each with its part number (2, 3, ...); a section of the unit has number 0.
+    virtual std::vector<CBaseSect*> GetNestedParts() const { return {}; }
+    virtual int GetPartNumber() const { return 0; }
+    // The kind written in OFFERTA_SEZIONI for the section.
+    virtual int GetStoredKind() const { return m_nKind; }
     virtual bool IsLinkedTo(const CBaseSect*) const { return false; }
     virtual bool HasNestedDamperBox() const { return false; }
     virtual bool IsRecoveryCoil() const { return false; }

@@ -2,12 +2,14 @@
 // What a section asks of the unit that holds it, beside its geometry (IUnitGeometry) and its
 // formula variables (IUnitFormulaValues): whether a unit size is chosen, whether the unit is
 // being loaded or its production data edited, the catalogue machine of the unit, the unit's
-// section list, and the one change a section makes to its unit: the unit's price no longer
+// section list, the prices of its parts from the unit's price grids while the unit is priced
+// (null otherwise), and the one change a section makes to its unit: the unit's price no longer
 // holds. The unit (COffer) implements it and hands itself to each section it builds; tests
 // implement it with small fakes. Borrowed by the sections; UI thread only.
 #include "sections/core/IUnitFormulaValues.h"
 
 class CBaseSect;
+class IPartPrices;
 
 class ISectionUnit : public IUnitFormulaValues
 {
@@ -19,4 +21,5 @@ public:
     virtual int GetSectionCount() const = 0;
     virtual CBaseSect* GetSectionAt(int index) const = 0;      // 0-based; null outside
     virtual void InvalidatePrice() = 0;
+    virtual const IPartPrices* GetPartPrices() const { return nullptr; }
 };

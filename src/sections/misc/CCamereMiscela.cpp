@@ -1,10 +1,12 @@
 #include "sections/misc/CCamereMiscela.h"
 
+#include "data/CLanguage.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/misc/MixingBoxPriceItems.h"
 
 #include <QDebug>
 #include <cmath>
@@ -16,6 +18,11 @@ constexpr int kSplitThroughValue2 = 473;
 constexpr double kLongBox = 2400.0;        // mm; a longer split box is carried in halves
 constexpr int kDamperSizingMode = 1;
 constexpr int kThreeBoxSizingMode = 4;
+constexpr int kRecirculationSizingMode = 3;
+constexpr int kNoLocation = -1;
+constexpr int kTwoDamperNameText = 10260;
+constexpr int kThreeDamperNameText = 10270;
+constexpr int kReturnDamperKind = 28;
 constexpr double kFullFlowShare = 0.66;    // above this share the damper is sized for the part's flow
 constexpr double kPartialFlowShare = 0.4;
 constexpr double kSerrVelocity = 2.75;     // m/s
@@ -26,9 +33,63 @@ constexpr double kTwoDamperDrop = 75.0;    // Pa
 
 } // namespace
 
-CCamereMiscela::CCamereMiscela(ISectionUnit* unit, int kind) : CBaseSectGrid(unit, kind)
+CCamereMiscela::CCamereMiscela(ISectionUnit* unit, int kind, bool createParts) : CBaseSectGrid(unit, kind)
 {
     ApplyKind(kind);
+    if (!createParts)
+        return;
+    if (kind == kMixingBox2) {
+        m_pRipresa = MakePart(kMixingBox3, kReturnDamperPart, kTwoDamperNameText);
+    } else if (kind == kMixingBox3) {
+        m_pRipresa = MakePart(kReturnDamperKind, kReturnDamperPart, kThreeDamperNameText);
+        m_pEspulsione = MakePart(kMixingBox3, kExhaustDamperPart, kThreeDamperNameText);
+    }
+    m_air.link1 = m_pRipresa.get();
+    m_air.link2 = m_pEspulsione.get();
+}
+
+CCamereMiscela::~CCamereMiscela() = default;
+
+std::unique_ptr<CCamereMiscela> CCamereMiscela::MakePart(int kind, int part, int nameTextId)
+{
+    auto made = std::make_unique<CCamereMiscela>(m_pUnit, kind, false);
+    made->m_pOwner = this;
+    made->m_nParte = part;
+    made->m_air.parent = this;
+    made->m_strName = g_Language.GetText(nameTextId);
+    made->m_nPosition = m_nPosition;
+    return made;
+}
+
+CBaseSect* CCamereMiscela::GetSubSection(int index)
+{
+    if (index == 0)
+        return m_pRipresa.get();
+    return index == 1 ? m_pEspulsione.get() : nullptr;
+}
+
+std::vector<CBaseSect*> CCamereMiscela::GetNestedParts() const
+{
+    std::vector<CBaseSect*> parts;
+    for (CCamereMiscela* part : {m_pRipresa.get(), m_pEspulsione.get()})
+        if (part)
+            parts.push_back(part);
+    return parts;
+}
+
+std::vector<const PanelDivisionInfo*> CCamereMiscela::GetTestDampers() const
+{
+    std::vector<const PanelDivisionInfo*> dampers{&m_panelDivision};
+    for (CBaseSect* part : GetNestedParts())
+        dampers.push_back(&static_cast<CCamereMiscela*>(part)->m_panelDivision);
+    return dampers;
+}
+
+void CCamereMiscela::SetOnTop(bool onTop)
+{
+    CBaseSect::SetOnTop(onTop);
+    for (CBaseSect* part : GetNestedParts())
+        part->SetOnTop(onTop);
 }
 
 bool CCamereMiscela::IsTransportSplitBox(const CBaseSect& section)
@@ -52,7 +113,7 @@ bool CCamereMiscela::IsValid() const
 {
     if (!CBaseSect::IsValid() || PartFlow(PartValue::kSupplyPart) == 0.0)
         return false;
-    return m_nKind != kMixingBox3 || PartFlow(PartValue::kReturnPart) != 0.0;
+    return m_nKind != kMixingBox3 || m_pOwner || PartFlow(PartValue::kReturnPart) != 0.0;
 }
 
 double CCamereMiscela::DamperSizingFlow(int kind, double sizingFlow, double partFlow)
@@ -70,18 +131,42 @@ int CCamereMiscela::Serr50(double airFlow, double width, double height)
 
 double CCamereMiscela::DamperWeight(double height, double width) { return kDamperKgPerM2 * height * width / 1.0e6; }
 
+void CCamereMiscela::SyncParts()
+{
+    for (CCamereMiscela* part : {m_pRipresa.get(), m_pEspulsione.get()}) {
+        if (part) {
+            part->m_nPosition = m_nPosition;
+            part->m_pUnitGeometry = m_pUnitGeometry;
+        }
+    }
+}
+
+void CCamereMiscela::SizePart(CCamereMiscela& part, int location, int type, int mode, double flow)
+{
+    GetPanelDivisionText(&part, location, type, mode, false, flow);
+}
+
 void CCamereMiscela::SizeDampers()
 {
     const double partFlow = PartFlow(m_nPosition);
     const double sizing = m_air.sizingFlow > 0.0 ? m_air.sizingFlow : partFlow;
     if (m_nKind == kMixingBox3) {
-        const double flow = sizing > 0.0 ? sizing : PartFlow(PartValue::kReturnPart);
-        GetPanelDivisionText(this, GetAccessoryValue(kThreeBoxLocationAccessory),
-                             GetAccessoryValue(kThreeBoxTypeAccessory), kThreeBoxSizingMode, false, flow);
+        const double returnFlow = PartFlow(PartValue::kReturnPart);
+        SizePart(*this, GetAccessoryValue(kThreeBoxLocationAccessory), GetAccessoryValue(kThreeBoxTypeAccessory),
+                 kThreeBoxSizingMode, sizing > 0.0 ? sizing : returnFlow);
+        if (CCamereMiscela* exhaust = m_pEspulsione.get())
+            SizePart(*exhaust, exhaust->GetAccessoryValue(kThreeBoxLocationAccessory),
+                     exhaust->GetAccessoryValue(kThreeBoxTypeAccessory), kDamperSizingMode, exhaust->m_air.sizingFlow);
+        if (CCamereMiscela* ret = m_pRipresa.get())
+            SizePart(*ret, kNoLocation, ret->GetAccessoryValue(kRecirculationTypeAccessory), kRecirculationSizingMode,
+                     ret->m_air.sizingFlow > 0.0 ? ret->m_air.sizingFlow : returnFlow);
         return;
     }
-    GetPanelDivisionText(this, GetAccessoryValue(kLocationAccessory), GetAccessoryValue(kDamperTypeAccessory),
-                         kDamperSizingMode, false, DamperSizingFlow(m_nKind, sizing, partFlow));
+    SizePart(*this, GetAccessoryValue(kLocationAccessory), GetAccessoryValue(kDamperTypeAccessory), kDamperSizingMode,
+             DamperSizingFlow(m_nKind, sizing, partFlow));
+    if (CCamereMiscela* ret = m_pRipresa.get())
+        SizePart(*ret, ret->GetAccessoryValue(kThreeBoxLocationAccessory), ret->GetAccessoryValue(kThreeBoxTypeAccessory),
+                 kDamperSizingMode, ret->m_air.sizingFlow);
 }
 
 bool CCamereMiscela::LoadCatalogData()
@@ -91,7 +176,34 @@ bool CCamereMiscela::LoadCatalogData()
         return false;
     if (previousMachine != m_nCatalogMachineId)
         m_air.airFlow = m_air.sizingFlow = 0.0;
+    LoadPartsCatalogData();
     return true;
+}
+
+void CCamereMiscela::LoadPartsCatalogData()
+{
+    SyncParts();
+    for (CBaseSect* part : GetNestedParts()) {
+        if (!part->LoadCatalogData())
+            qWarning().noquote() << QStringLiteral("Mixing box %1: the catalogue data of its part %2 are not loaded")
+                                        .arg(m_nPosition)
+                                        .arg(part->GetPartNumber());
+    }
+}
+
+// A box of three dampers carries the return air and its exhaust part the air of its own part;
+// every other box and part carries the air of its own part.
+void CCamereMiscela::TakeDefaultFlows()
+{
+    const double own = PartFlow(m_nPosition);
+    const double returnFlow = PartFlow(PartValue::kReturnPart);
+    const bool threeDampers = m_nKind == kMixingBox3 && m_pEspulsione;
+    if (m_air.airFlow <= 0.0)
+        m_air.airFlow = m_air.sizingFlow = threeDampers ? returnFlow : own;
+    if (m_pEspulsione && m_pEspulsione->m_air.airFlow <= 0.0)
+        m_pEspulsione->m_air.airFlow = m_pEspulsione->m_air.sizingFlow = own;
+    if (m_pRipresa && m_pRipresa->m_air.airFlow <= 0.0)
+        m_pRipresa->m_air.airFlow = m_pRipresa->m_air.sizingFlow = m_nKind == kMixingBox3 ? returnFlow : own;
 }
 
 bool CCamereMiscela::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
@@ -125,8 +237,8 @@ bool CCamereMiscela::CheckSection(bool firstPass)
 {
     if (firstPass || !CBaseSect::IsValid() || !m_pUnitGeometry)
         return IsValid();
-    if (m_air.airFlow <= 0.0)
-        m_air.airFlow = m_air.sizingFlow = PartFlow(m_nPosition);
+    SyncParts();
+    TakeDefaultFlows();
     SizeDampers();
     return IsValid();
 }
@@ -138,6 +250,11 @@ bool CCamereMiscela::HasOwnDamper() const
     return GetAccessoryValue(kDamperTypeAccessory) != kNoDamperValue;
 }
 
+bool CCamereMiscela::HasDamperOfType(const CCamereMiscela* part, int accessory, int noDamperValue)
+{
+    return part && part->GetAccessoryValue(accessory) != noDamperValue;
+}
+
 double CCamereMiscela::GetWeight()
 {
     if (!IsValid())
@@ -145,20 +262,27 @@ double CCamereMiscela::GetWeight()
     const std::optional<double> sheets = CalcSheetMetalWeight();
     if (!sheets)
         return -1.0;
-    const PanelDivisionInfo& d = m_panelDivision;
-    return *sheets + (d.m_nCount != 0 ? DamperWeight(d.m_dFirstSize, d.m_dSecondSize) : 0.0);
+    double weight = *sheets;
+    for (const PanelDivisionInfo* d : GetTestDampers())
+        weight += d->m_nCount != 0 ? DamperWeight(d->m_dFirstSize, d->m_dSecondSize) : 0.0;
+    return weight;
 }
 
 double CCamereMiscela::GetPressureDrop()
 {
     if (!IsValid())
         return -1.0;
+    if (m_pOwner)
+        return 0.0;
     switch (m_nKind) {
     case kMixingBox1:
-    case kMixingBox3:
         return HasOwnDamper() ? kBoxDrop : 0.0;
+    case kMixingBox3:
+        return HasDamperOfType(m_pEspulsione.get(), kThreeBoxTypeAccessory, kThreeBoxNoDamperValue) ? kBoxDrop : 0.0;
     case kMixingBox2:
-        return kTwoDamperDrop;
+        return HasOwnDamper() || HasDamperOfType(m_pRipresa.get(), kThreeBoxTypeAccessory, kThreeBoxNoDamperValue)
+                   ? kTwoDamperDrop
+                   : 0.0;
     default:
         return 0.0;
     }
@@ -180,3 +304,5 @@ std::optional<double> CCamereMiscela::GetFormulaVariable(const QString& name) co
         return m_panelDivision.m_dSecondSize;
     return CBaseSect::GetFormulaVariable(name);
 }
+
+void CCamereMiscela::BuildPriceItems() { MixingBoxPriceItems(*this).Build(); }

@@ -1,8 +1,14 @@
 #pragma once
-// Mixing box with one, two or three dampers (kinds 6, 7, 8). Its damper (the section's damper
-// record) is sized at the unit's damper face velocity for the box's sizing air flow; the box
-// adds the damper's weight and its fixed pressure drop, and answers the damper variables of the
-// catalogue formulas. Owned by its unit; UI thread only.
+// Mixing box with one, two or three dampers (kinds 6, 7, 8). Every object carries one damper
+// (the section's damper record), sized at the unit's damper face velocity for its sizing air
+// flow. A box with more dampers owns one inner part per further damper: a two-damper box its
+// return-air damper (a kind-8 part), a three-damper box its return-air damper (kind 28) and its
+// exhaust-air damper (kind 8). The parts are not sections of the unit: the box sizes, weighs,
+// stores and deletes them, and they mirror its position. The box adds the dampers' weight and
+// its fixed pressure drop, and answers the damper variables of the catalogue formulas.
+// Owned by its unit (a part by its box); UI thread only.
+#include <memory>
+
 #include "sections/core/CBaseSectGrid.h"
 #include "sections/misc/MixingBoxAir.h"
 
@@ -15,8 +21,27 @@ public:
     static constexpr int kThreeBoxTypeAccessory = 176;   // kind 8: 479 no damper
     static constexpr int kThreeBoxNoDamperValue = 479;
     static constexpr int kThreeBoxLocationAccessory = 41;
+    static constexpr int kRecirculationTypeAccessory = 45;   // kind-28 part: 307 no damper
+    static constexpr int kNoRecirculationValue = 307;
+    static constexpr int kRecirculationDamperValue = 101;
+    static constexpr int kReturnDamperPart = 2;              // part numbers of the inner parts
+    static constexpr int kExhaustDamperPart = 3;
 
-    CCamereMiscela(ISectionUnit* unit, int kind);
+    // With `createParts` a two- or three-damper box makes its inner parts.
+    CCamereMiscela(ISectionUnit* unit, int kind, bool createParts = true);
+    ~CCamereMiscela() override;
+
+    // The inner parts: 0 the return-air damper, 1 the exhaust-air damper; null when absent.
+    CBaseSect* GetSubSection(int index) override;
+    std::vector<CBaseSect*> GetNestedParts() const override;
+    int GetPartNumber() const override { return m_nParte; }
+    // Inner parts are stored as one-damper boxes, as the archives have always held them.
+    int GetStoredKind() const override { return m_pOwner ? kOneDamperBox : m_nKind; }
+    CCamereMiscela* GetReturnDamper() const { return m_pRipresa.get(); }
+    CCamereMiscela* GetExhaustDamper() const { return m_pEspulsione.get(); }
+    CCamereMiscela* GetOwner() const { return m_pOwner; }
+    void SetOnTop(bool onTop) override;
+    std::vector<const PanelDivisionInfo*> GetTestDampers() const override;
 
     // Around a transport split the box counts with its length, or with half of it on either
     // side when it is a long transport-split box.
@@ -39,11 +64,14 @@ public:
 
     // Valid only while the supply part carries air, and for a three-damper box the return part.
     bool IsValid() const override;
-    // Second pass: the box without flows of its own takes its part's, then sizes its damper.
+    // Second pass: the box and its inner parts without flows of their own take their part's,
+    // then the box sizes every damper.
     bool CheckSection(bool firstPass) override;
-    // Sheet metal plus 16 kg/m² of damper face; 0 when not valid.
+    // Sheet metal plus 16 kg/m² of the face of every damper, the inner parts' included; 0 when
+    // not valid.
     double GetWeight() override;
-    // 50 Pa through a one- or three-damper box with a damper, 75 Pa through a two-damper box.
+    // 50 Pa through a one-damper box with a damper and a three-damper box with an exhaust
+    // damper, 75 Pa through a two-damper box unless it has neither damper; 0 for inner parts.
     double GetPressureDrop() override;
     // SERR50 (the box's flow is below 55 % of 2.75 m/s through the supply face), HSERR1/LSERR1
     // (its damper's height and width, mm), then the base variables.
@@ -60,9 +88,24 @@ public:
 
     MixingBoxAir m_air;
 
+    // The price items of the box and its parts (MixingBoxPriceItems).
+    void BuildPriceItems() override;
+
 private:
+    friend class MixingBoxPriceItems;   // sizes the dampers before it prices them
+    std::unique_ptr<CCamereMiscela> MakePart(int kind, int part, int nameTextId);
+    void SyncParts();
+    void LoadPartsCatalogData();
+    void TakeDefaultFlows();
     double SplitPart() const;
     double PartFlow(int position) const;
     bool HasOwnDamper() const;
+    static bool HasDamperOfType(const CCamereMiscela* part, int accessory, int noDamperValue);
     void SizeDampers();
+    void SizePart(CCamereMiscela& part, int location, int type, int mode, double flow);
+
+    std::unique_ptr<CCamereMiscela> m_pRipresa;     // return-air damper part (kinds 7 and 8)
+    std::unique_ptr<CCamereMiscela> m_pEspulsione;  // exhaust-air damper part (kind 8)
+    CCamereMiscela* m_pOwner = nullptr;             // on an inner part, its box
+    int m_nParte = 0;                               // on an inner part, 2 or 3
 };

@@ -2,6 +2,7 @@
 
 #include "platform/WorkFeedback.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,6 +107,14 @@ void CProgressBar::SetStep(int step)
         return;
     show();
     m_step = step;
+}
+
+void CProgressBar::SetPosition(int value)
+{
+    if (!m_box)
+        return;
+    show();
+    setValue(std::clamp(value, minimum(), maximum()));
 }
 
 void CProgressBar::StepIt()

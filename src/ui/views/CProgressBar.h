@@ -28,6 +28,8 @@ public:
     bool SetRange(int lower, int upper, int step = 1);   // the range is 0..upper, step 1
     void SetStep(int step);
     void StepIt();
+    // Shows the bar at `value` (within the range), for work that reports how far it got.
+    void SetPosition(int value);
     bool Resize();
     void Clear();
     // Shows the lower percentage and the second line of `feedback` from now on (work in the

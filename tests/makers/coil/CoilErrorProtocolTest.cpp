@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <ostream>
 
 namespace {
 struct MessageCase {
@@ -13,6 +14,8 @@ struct MessageCase {
     int textId;
     bool velocityLimits;
 };
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.code << " " << c.textId << " " << c.velocityLimits; }
 
 class CoilMessageTest : public ::testing::TestWithParam<MessageCase> {};
 

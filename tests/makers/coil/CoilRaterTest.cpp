@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 constexpr double kWattPerKcalH = 1.163;
@@ -270,6 +271,8 @@ struct RequestCase {
     CoilRatingInput input;
     int expectedCode;      // 0 = a complete rating
 };
+
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.expectedCode; }
 
 CoilRatingInput Heating()
 {

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <ostream>
 
 namespace {
 // IAPWS-IF97 (Revised Release 2007), verification tables 35 and 36 of the region-4 equations.
@@ -35,6 +36,8 @@ struct RefrigerantCase {
     double t;          // °C, between the table's rows
     double pressure;   // bar, published saturation pressure
 };
+
+void PrintTo(const RefrigerantCase& c, std::ostream* os) { *os << c.code << " " << c.t << " " << c.pressure; }
 
 class RefrigerantTest : public ::testing::TestWithParam<RefrigerantCase> {};
 

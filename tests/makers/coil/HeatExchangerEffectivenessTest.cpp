@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <ostream>
 
 namespace {
 struct EffectivenessCase {
@@ -11,6 +12,8 @@ struct EffectivenessCase {
     double cr;
     double expected;
 };
+
+void PrintTo(const EffectivenessCase& c, std::ostream* os) { *os << c.ntu << " " << c.cr << " " << c.expected; }
 
 std::string CaseName(const ::testing::TestParamInfo<EffectivenessCase>& info)
 {

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <random>
+#include <ostream>
 
 namespace {
 struct PairRun {
@@ -204,6 +205,8 @@ struct RefusedPair {
     void (*change)(RecoveryCoilInput&);
     int status;
 };
+
+void PrintTo(const RefusedPair& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.status; }
 
 class RecoveryCoilRefusedTest : public ::testing::TestWithParam<RefusedPair> {};
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -32,6 +33,8 @@ struct PolylineCase
     const char* name;
     std::vector<double> x, y;
 };
+
+void PrintTo(const PolylineCase& c, std::ostream* os) { *os << (c.name ? c.name : "null"); }
 
 class PolylineTextTest : public ::testing::TestWithParam<PolylineCase> {};
 

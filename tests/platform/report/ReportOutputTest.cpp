@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -224,6 +225,8 @@ struct TemplateErrorCase
     const char* content;   // null: no file
     ReportTemplate::Result result;
 };
+
+void PrintTo(const TemplateErrorCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.content ? c.content : "null"); }
 
 class TemplateErrorTest : public ::testing::TestWithParam<TemplateErrorCase>
 {

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -18,6 +19,8 @@ struct AddressCase
     int row;
     const char* expected;
 };
+
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.column << " " << c.row << " " << (c.expected ? c.expected : "null"); }
 
 class SheetAddressTest : public ::testing::TestWithParam<AddressCase>
 {
@@ -123,6 +126,8 @@ struct MarkerCase
     const char* picture;
 };
 
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.text ? c.text : "null") << " " << (c.cellText ? c.cellText : "null") << " " << (c.picture ? c.picture : "null"); }
+
 class MarkerTest : public ::testing::TestWithParam<MarkerCase>
 {
 };
@@ -176,6 +181,8 @@ struct BreakCase
     bool breaks;         // a page break before the appended rows
     int pageRowsAfter;
 };
+
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.pageRows << " " << c.rows << " " << c.breaks; }
 
 class BreakRuleTest : public ::testing::TestWithParam<BreakCase>
 {
@@ -234,6 +241,8 @@ struct PadCase
     bool breaks;
     int padding;
 };
+
+void PrintTo(const PadCase& c, std::ostream* os) { *os << c.pageRows << " " << c.breaks << " " << c.padding; }
 
 class PadPageTest : public ::testing::TestWithParam<PadCase>
 {

@@ -5,6 +5,7 @@
 #include "sections/coils/CoilConnectionDiameter.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -24,6 +25,8 @@ struct DiameterCase
     const char* text;
     double expected;   // mm; 0 none
 };
+
+void PrintTo(const DiameterCase& c, std::ostream* os) { *os << (c.text ? c.text : "null") << " " << c.expected; }
 
 class ConnectionDiameterTest : public ::testing::TestWithParam<DiameterCase> {};
 

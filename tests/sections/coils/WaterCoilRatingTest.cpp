@@ -9,6 +9,7 @@
 #include "sections/core/SectionKind.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -61,6 +62,8 @@ struct InputCase
     int expected;   // text id
 };
 
+void PrintTo(const InputCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.heating << " " << c.expected; }
+
 class InputCheckTest : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(InputCheckTest, RefusesBeforeAnyRating)
@@ -112,6 +115,8 @@ struct CircuitStart
     double rows;
     double expected;
 };
+
+void PrintTo(const CircuitStart& c, std::ostream* os) { *os << c.geometry << " " << c.height << " " << c.rows << " " << c.expected; }
 
 class CircuitStartTest : public ::testing::TestWithParam<CircuitStart> {};
 
@@ -176,6 +181,8 @@ struct ChoiceCase
     double p40Rows;
     int expected;             // geometry code
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.p3012 << " " << c.p60 << " " << c.p40; }
 
 class GeometryChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
 

@@ -6,6 +6,7 @@
 
 #include "platform/NumberUtil.h"
 #include "sections/core/CarpentrySheetBuilder.h"
+#include <ostream>
 
 namespace {
 
@@ -40,6 +41,8 @@ struct RowTextCase
     double thickness;
     const char* text;
 };
+
+void PrintTo(const RowTextCase& c, std::ostream* os) { *os << c.material << " " << c.thickness << " " << (c.text ? c.text : "null"); }
 
 class CarpentryRowTextTest : public ::testing::TestWithParam<RowTextCase>
 {
@@ -167,6 +170,8 @@ struct WeightCase
     double area;
     double kg;
 };
+
+void PrintTo(const WeightCase& c, std::ostream* os) { *os << (c.material ? c.material : "null") << " " << c.thickness << " " << c.area << " " << c.kg; }
 
 class SheetWeightTest : public SectionArchiveFixture, public ::testing::WithParamInterface<WeightCase>
 {

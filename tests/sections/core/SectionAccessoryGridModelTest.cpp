@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <ostream>
 
 namespace {
 
@@ -87,6 +88,8 @@ struct EnableCase
     int expectedMark;            // its mark at the end
 };
 
+void PrintTo(const EnableCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.kind << " " << c.chooser << " " << c.target; }
+
 class EnableListTest : public SectionAccessoryGridModelTest, public ::testing::WithParamInterface<EnableCase> {};
 
 TEST_P(EnableListTest, MarksFollowTheLists)
@@ -142,6 +145,8 @@ struct CoupledCase
     int coupledAccessory, initialValue, expectedValue;
 };
 
+void PrintTo(const CoupledCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.kind << " " << c.sizeNumber << " " << c.chosenAccessory; }
+
 class CoupledRuleTest : public SectionAccessoryGridModelTest, public ::testing::WithParamInterface<CoupledCase> {};
 
 TEST_P(CoupledRuleTest, SetsTheCoupledAccessory)
@@ -175,6 +180,8 @@ struct ReloadCase
     int executionType;
     int mark294, mark295;
 };
+
+void PrintTo(const ReloadCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.sizeNumber << " " << c.executionType << " " << c.mark294; }
 
 class ReloadRuleTest : public SectionAccessoryGridModelTest, public ::testing::WithParamInterface<ReloadCase> {};
 

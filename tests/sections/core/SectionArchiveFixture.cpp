@@ -5,6 +5,7 @@ void SectionArchiveFixture::SetUp()
     ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
     ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
     m_unit.m_bSizeChosen = true;
+    m_unit.SetPartPrices(&m_partPrices);
 }
 
 QList<int> SectionArchiveFixture::CatalogueInts(const QString& sql, const QVariantList& values)

@@ -2,6 +2,7 @@
 // A fresh demo archive with the catalogue look-ups loaded into CCatalogue::Instance() and the
 // English interface texts open, the program's sessions open on it, and a unit whose size is chosen, for the section tests.
 #include "offer/COffer.h"
+#include "pricing/UnitPartPrices.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 
@@ -22,4 +23,5 @@ protected:
     CatalogueArchive m_archive;
     AppSessions m_appSessions{m_archive};   // the sections' own catalogue queries read there
     COffer m_unit;
+    UnitPartPrices m_partPrices{m_unit};   // the damper grids, as the unit's costing hands them out
 };

@@ -3,6 +3,7 @@
 #include "SectionArchiveFixture.h"
 
 #include "data/StartupTables.h"
+#include <ostream>
 
 namespace {
 
@@ -18,6 +19,8 @@ struct LengthCase
     double stored;
     double length;
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.stored << " " << c.length; }
 
 class SectionLengthTest : public ::testing::TestWithParam<LengthCase>
 {

@@ -7,6 +7,7 @@
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
 #include "platform/NumberUtil.h"
+#include <ostream>
 
 namespace {
 
@@ -35,6 +36,8 @@ struct SumCase
     std::vector<priceInfo> items;
     Currency expected;
 };
+
+void PrintTo(const SumCase& c, std::ostream* os) { *os << (c.name ? c.name : "null"); }
 
 class SectionPriceSumTest : public SectionArchiveFixture, public ::testing::WithParamInterface<SumCase>
 {
@@ -190,6 +193,8 @@ struct VariantCase
     const char* first;
     const char* second;
 };
+
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.option << " " << c.damperType << " " << (c.first ? c.first : "null") << " " << (c.second ? c.second : "null"); }
 
 class VariantCodeTest : public ::testing::TestWithParam<VariantCase>
 {

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -86,6 +87,8 @@ struct ZaObjectCase
     const char* object;
     bool candidate;
 };
+
+void PrintTo(const ZaObjectCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.object ? c.object : "null") << " " << c.candidate; }
 
 class ZiehlAbeggObjectTest : public ::testing::TestWithParam<ZaObjectCase> {};
 

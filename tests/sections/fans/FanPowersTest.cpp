@@ -4,6 +4,7 @@
 #include "sections/fans/FanPowers.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -43,6 +44,8 @@ struct ErpCase
     double overall;          // %, hand calculation
     int tier;
 };
+
+void PrintTo(const ErpCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.belt << " " << c.inverter << " " << c.shaft; }
 
 class FanErpTest : public ::testing::TestWithParam<ErpCase> {};
 

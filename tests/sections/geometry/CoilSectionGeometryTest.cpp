@@ -6,6 +6,7 @@
 #include "sections/core/SectionKind.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -32,6 +33,8 @@ struct LengthCase
     int bends;
     double expected;     // mm
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.before << " " << c.kind << " " << c.depth; }
 
 class CoilLengthTest : public ::testing::TestWithParam<LengthCase> {};
 
@@ -64,6 +67,8 @@ struct DepthCase
     double expected;   // mm
 };
 
+void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.eliminator << " " << c.bends << " " << c.expected; }
+
 class EliminatorDepthTest : public ::testing::TestWithParam<DepthCase> {};
 
 TEST_P(EliminatorDepthTest, ByEliminatorAndBends)
@@ -82,6 +87,8 @@ struct SideCase
     int panel;
     int expected;     // mm
 };
+
+void PrintTo(const SideCase& c, std::ostream* os) { *os << c.header << " " << c.serie << " " << c.panel << " " << c.expected; }
 
 class ConnectionSideTest : public ::testing::TestWithParam<SideCase> {};
 

@@ -3,6 +3,7 @@
 #include "GeometryUnit.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -66,6 +67,8 @@ struct SizeClassCase
     int size;
     double width;   // mm
 };
+
+void PrintTo(const SizeClassCase& c, std::ostream* os) { *os << c.size << " " << c.width; }
 
 class SizeClassTest : public ::testing::TestWithParam<SizeClassCase>
 {

@@ -3,6 +3,7 @@
 #include "sections/misc/CFiltriElettrostatici.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -12,6 +13,8 @@ struct CardCase
     bool corner;
     int cards;
 };
+
+void PrintTo(const CardCase& c, std::ostream* os) { *os << c.modules << " " << c.corner << " " << c.cards; }
 
 class ElectrostaticCardsTest : public ::testing::TestWithParam<CardCase>
 {

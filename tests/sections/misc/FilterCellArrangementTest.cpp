@@ -5,6 +5,7 @@
 #include "sections/misc/FilterCellArrangement.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -37,6 +38,8 @@ struct ArrangeCase
     int minStrip;
     int rows1, cols1, rows2, cols2, count2, leftWidth;
 };
+
+void PrintTo(const ArrangeCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.height << " " << c.width << " " << c.minStrip; }
 
 class FilterCellArrangementTest : public ::testing::TestWithParam<ArrangeCase>
 {

@@ -5,6 +5,7 @@
 #include "sections/misc/CFiltri.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -16,6 +17,8 @@ struct DropCase
     double clean;
     double final;
 };
+
+void PrintTo(const DropCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.kind << " " << c.efficiency << " " << c.clean; }
 
 class FilterFinalDropTest : public ::testing::TestWithParam<DropCase>
 {

@@ -10,6 +10,7 @@
 #include "support/DemoUnitSize.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -18,6 +19,8 @@ struct SerieCase
     int serie;
     double length;   // mm
 };
+
+void PrintTo(const SerieCase& c, std::ostream* os) { *os << c.serie << " " << c.length; }
 
 class JunctionLengthTest : public ::testing::TestWithParam<SerieCase>
 {

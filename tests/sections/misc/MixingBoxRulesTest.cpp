@@ -9,6 +9,7 @@
 #include "support/DemoUnitSize.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -20,6 +21,8 @@ struct SizingCase
     double partFlow;
     double expected;
 };
+
+void PrintTo(const SizingCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << c.kind << " " << c.sizingFlow << " " << c.partFlow; }
 
 class DamperSizingFlowTest : public ::testing::TestWithParam<SizingCase>
 {

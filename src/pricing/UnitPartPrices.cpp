@@ -1,0 +1,29 @@
+#include "pricing/UnitPartPrices.h"
+
+#include "data/CDatabases.h"
+#include "offer/COffer.h"
+
+namespace {
+
+constexpr int kFirstDamperMaterial = 1;
+constexpr int kLastDamperMaterial = 5;
+
+} // namespace
+
+UnitPartPrices::UnitPartPrices(const COffer& unit) : m_unit(unit), m_grids(CDatabases::App(), unit.m_row) {}
+
+// The unit row keeps the damper material in its column PrintScaledPrn; outside 1 to 5 it reads 1.
+int UnitPartPrices::GetDamperMaterial() const
+{
+    const int material = m_unit.m_row.PrintScaledPrn.value_or(kFirstDamperMaterial);
+    return material < kFirstDamperMaterial || material > kLastDamperMaterial ? kFirstDamperMaterial : material;
+}
+
+Currency UnitPartPrices::GetDamperPrice(int priceList, const PanelDivisionInfo& damper, double height, double width,
+                                        QString& reason) const
+{
+    QString text;
+    const Currency price = m_grids.CalcSeparatorPrice(GetDamperMaterial(), priceList, text, &damper, height, width);
+    reason = m_grids.LastError();
+    return price;
+}

@@ -1,0 +1,44 @@
+#include "sizing/UnitSizeReload.h"
+
+#include "offer/COffer.h"
+#include "sizing/CasingClassReader.h"
+#include "sizing/MachineSizeReader.h"
+
+#include <algorithm>
+
+namespace UnitSizeReload {
+
+namespace {
+
+bool ReadSizeRow(CDBCmdBase& catalogue, int idMacchina, UnitSizeData& size, QString& error)
+{
+    std::vector<MachineSizeRow> sizes;
+    if (!MachineSizeReader::Read(catalogue, sizes, error))
+        return false;
+    const auto row = std::find_if(sizes.begin(), sizes.end(),
+                                  [idMacchina](const MachineSizeRow& s) { return s.idMacchina == idMacchina; });
+    if (row == sizes.end()) {
+        error = QStringLiteral("The catalogue table MACCHINE has no row for unit size %1.").arg(idMacchina);
+        return false;
+    }
+    size.packingTime = row->tempoImballo;
+    size.machineCodes = {row->codBatt1, row->codBatt2, row->codBatt3};
+    return true;
+}
+
+} // namespace
+
+bool Read(CDBCmdBase& catalogue, COffer& unit, QString& error)
+{
+    UnitSizeData size = unit.m_size;
+    const COfferteRigheRowAccessor& row = unit.m_row;
+    if (!CasingClassReader::Read(catalogue, row.SpessorePannelli, row.TAGLIOTERMICO.value_or(0) != 0, row.Isolante,
+                                 size.casingClass, error))
+        return false;
+    if (row.IDMacchina > 0 && !ReadSizeRow(catalogue, row.IDMacchina, size, error))
+        return false;
+    unit.m_size = size;
+    return true;
+}
+
+} // namespace UnitSizeReload

@@ -1,0 +1,181 @@
+// The mixing box's price items: the manual control chosen by damper area, the joint length and
+// the size-class code worked by hand; on the demo archive, dampers priced from the unit's
+// damper grids (a fake grid here), equal dampers merged into one item, a damper without a grid
+// row or without grids at all making the price invalid with the reason, and no joint priced for
+// a box without a damper.
+#include "offer/COffer.h"
+#include "platform/NumberUtil.h"
+#include "sections/core/IPartPrices.h"
+#include "sections/core/PanelDivisionInfo.h"
+#include "sections/core/SectionKind.h"
+#include "sections/misc/CCamereMiscela.h"
+#include "sections/misc/MixingBoxPriceItems.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AreaCase
+{
+    const char* name;
+    double area;   // m²
+    int item;
+};
+
+class ManualControlItemTest : public ::testing::TestWithParam<AreaCase>
+{
+};
+
+} // namespace
+
+TEST_P(ManualControlItemTest, FollowsTheDamperArea)
+{
+    EXPECT_EQ(MixingBoxPriceItems::ManualControlItem(GetParam().area), GetParam().item);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AreaLimits, ManualControlItemTest,
+    ::testing::Values(AreaCase{"HalfASquareMetreIsSmall", 0.5, MixingBoxPriceItems::kItemControlSmall},
+                      AreaCase{"AboveHalfIsMedium", 0.6, MixingBoxPriceItems::kItemControlMedium},
+                      AreaCase{"ExactlyOnePointTwoIsMedium", 1.2, MixingBoxPriceItems::kItemControlMedium},
+                      AreaCase{"AboveOnePointTwoIsLarge", 1.3, MixingBoxPriceItems::kItemControlLarge}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MixingBoxPriceRules, JointAndSizeClass)
+{
+    // hand calculation: a 1000 x 500 mm damper is framed by (1000 + 500) x 2 = 3000 mm of joint
+    EXPECT_DOUBLE_EQ(MixingBoxPriceItems::JointLength(PanelDivisionInfo(QStringLiteral("500x1000"))), 3.0);
+    EXPECT_EQ(MixingBoxPriceItems::SizeClassCode(7), QStringLiteral("ACC05A"));
+    EXPECT_EQ(MixingBoxPriceItems::SizeClassCode(8), QStringLiteral("ACC05B"));
+    EXPECT_EQ(MixingBoxPriceItems::SizeClassCode(14), QStringLiteral("ACC05B"));
+    EXPECT_EQ(MixingBoxPriceItems::SizeClassCode(15), QStringLiteral("ACC05C"));
+}
+
+namespace {
+
+// A damper grid of one price for every damper, or of none.
+class FakeDamperGrid : public IPartPrices
+{
+public:
+    int GetDamperMaterial() const override { return 1; }
+    Currency GetDamperPrice(int, const PanelDivisionInfo&, double, double, QString& reason) const override
+    {
+        ++calls;
+        if (!priced) {
+            reason = QStringLiteral("no grid row in the fake");
+            return Currency::Invalid();
+        }
+        return Currency(100, 0);
+    }
+    bool priced = true;
+    mutable int calls = 0;
+};
+
+class MixingBoxPriceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 5, 8000));
+        m_unit.m_row.portatarip = 6000;
+        m_unit.SetPartPrices(&m_grid);
+    }
+
+    CCamereMiscela* Add(int kind)
+    {
+        auto* box = static_cast<CCamereMiscela*>(m_unit.AddSection(kind, -1));
+        if (box)
+            box->CheckSection(false);
+        return box;
+    }
+
+    static const priceInfo& Item(CCamereMiscela& box, int index)
+    {
+        return box.PriceItems().Items()[static_cast<size_t>(index)];
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};
+    COffer m_unit;
+    FakeDamperGrid m_grid;
+};
+
+} // namespace
+
+TEST_F(MixingBoxPriceTest, AOneDamperBoxPricesItsDamperFromTheGrid)
+{
+    CCamereMiscela* box = Add(kMixingBox1);
+    ASSERT_NE(box, nullptr);
+    const Currency price = box->CalcPrice();
+    ASSERT_FALSE(price.IsInvalidPrice()) << box->GetPriceError().toStdString();
+    const int count = box->GetPanelDivision().m_nCount;
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(Item(*box, MixingBoxPriceItems::kItemOwnDamper).Prezzo, Currency(100, 0));
+    EXPECT_DOUBLE_EQ(Item(*box, MixingBoxPriceItems::kItemOwnDamper).Qta, count);
+    EXPECT_GE(price, MultiplyCurrency(Currency(100, 0), count));
+    EXPECT_EQ(box->PriceItems().Items().size(), size_t(MixingBoxPriceItems::kItemCount));
+}
+
+TEST_F(MixingBoxPriceTest, EqualDampersOfATwoDamperBoxShareOneItem)
+{
+    CCamereMiscela* box = Add(kMixingBox2);
+    ASSERT_NE(box, nullptr);
+    box->m_air.sizingFlow = 4000.0;
+    box->GetReturnDamper()->m_air.sizingFlow = 4000.0;
+    ASSERT_FALSE(box->CalcPrice().IsInvalidPrice()) << box->GetPriceError().toStdString();
+    const PanelDivisionInfo& own = box->GetPanelDivision();
+    const PanelDivisionInfo& ret = box->GetReturnDamper()->GetPanelDivision();
+    if (own.m_strText != ret.m_strText)
+        GTEST_SKIP() << "the demo sizing gives the two dampers different sizes: " << own.m_strText.toStdString() << ", "
+                     << ret.m_strText.toStdString();
+    EXPECT_DOUBLE_EQ(Item(*box, MixingBoxPriceItems::kItemOwnDamper).Qta, own.m_nCount + ret.m_nCount);
+    EXPECT_DOUBLE_EQ(Item(*box, MixingBoxPriceItems::kItemReturnDamper).Qta, 0.0);
+}
+
+TEST_F(MixingBoxPriceTest, AThreeDamperBoxPricesEveryDamperOnce)
+{
+    CCamereMiscela* box = Add(kMixingBox3);
+    ASSERT_NE(box, nullptr);
+    const Currency price = box->CalcPrice();
+    ASSERT_FALSE(price.IsInvalidPrice()) << box->GetPriceError().toStdString();
+    double dampers = 0.0;
+    for (int item : {MixingBoxPriceItems::kItemOwnDamper, MixingBoxPriceItems::kItemReturnDamper,
+                     MixingBoxPriceItems::kItemExhaustDamper})
+        dampers += Item(*box, item).Qta;
+    double expected = 0.0;
+    for (const PanelDivisionInfo* d : box->GetTestDampers())
+        expected += d->m_nCount;
+    EXPECT_DOUBLE_EQ(dampers, expected);
+    EXPECT_EQ(m_grid.calls, 3);
+}
+
+TEST_F(MixingBoxPriceTest, ADamperWithoutAGridPriceMakesThePriceInvalidWithTheReason)
+{
+    m_grid.priced = false;
+    CCamereMiscela* box = Add(kMixingBox1);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->CalcPrice().IsInvalidPrice());
+    EXPECT_TRUE(box->GetPriceError().contains(QStringLiteral("no grid row in the fake"))) << box->GetPriceError().toStdString();
+    m_unit.SetPartPrices(nullptr);
+    m_grid.priced = true;
+    EXPECT_TRUE(box->CalcPrice().IsInvalidPrice());
+}
+
+TEST_F(MixingBoxPriceTest, ABoxWithoutADamperPricesNoJoint)
+{
+    constexpr int kFlexibleJoint = 23;
+    constexpr int kWithJoint = 55;
+    CCamereMiscela* box = Add(kMixingBox1);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->SetAccessoryValue(CCamereMiscela::kDamperTypeAccessory, CCamereMiscela::kNoDamperValue), 0);
+    box->SetAccessoryValue(kFlexibleJoint, kWithJoint);
+    ASSERT_FALSE(box->CalcPrice().IsInvalidPrice()) << box->GetPriceError().toStdString();
+    EXPECT_DOUBLE_EQ(Item(*box, MixingBoxPriceItems::kItemOwnDamper).Qta, 0.0);
+    EXPECT_DOUBLE_EQ(Item(*box, MixingBoxPriceItems::kItemJoints).Qta, 0.0);
+    EXPECT_EQ(m_grid.calls, 0);
+}
