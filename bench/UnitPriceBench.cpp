@@ -1,8 +1,10 @@
 // The price command's work on a unit of 12 sections of the demo line (no water coil, which
 // would need a rating first): the full recalculation
-// and the costing, against the sum of the sections' own prices (each section's price
-// calculation, which the costing cannot do without) in the same run; "ratio" is ours over that.
+// and the costing, against the sum of the sections' own prices and labour hours (each section's
+// price and labour calculation, which the costing cannot do without) in the same run; "ratio"
+// is ours over that.
 #include "offer/UnitRecalculation.h"
+#include "platform/DbQuery.h"
 #include "pricing/UnitCosting.h"
 #include "sections/core/CBaseSect.h"
 #include "support/DemoUnitFixture.h"
@@ -16,10 +18,30 @@ constexpr int kRounds = 20;   // prices per timed side, so that each side takes 
 // Twelve sections that price without a coil rating (a water coil prices only once rated).
 constexpr std::array<int, 12> kPricedKinds{10, 6, 16, 9, 21, 16, 9, 10, 26, 6, 21, 10};
 
+constexpr int kDemoSize = 5;   // a demo size whose filter cells fit its sections
+
+// Gives the unit the casing dimensions of a catalogue size, so that its filters find a cell
+// arrangement; false when the catalogue has no such size.
+bool ChooseSize(COffer& unit, CDBCmdBase& catalogue, int idMacchina)
+{
+    DbQuery q;
+    if (!catalogue.OpenQuery(q, QStringLiteral("SELECT BMACCHINA, HMACCHINA, B1, H1 FROM MACCHINE WHERE IDMACCHINA = ?"),
+                             {idMacchina}) ||
+        q.IsEOF())
+        return false;
+    unit.m_row.IDMacchina = idMacchina;
+    unit.m_row.BASE = q.GetDouble(1);
+    unit.m_row.ALTEZZA = q.GetDouble(2);
+    unit.m_row.base1 = static_cast<short>(q.GetInt(3));
+    unit.m_row.alt1 = static_cast<short>(q.GetInt(4));
+    unit.UpdateFaceVelocities();
+    return true;
+}
+
 void BM_RecalculateAndPriceUnit(benchmark::State& state)
 {
     DemoUnitFixture f(kPricedKinds);
-    if (!f.ready || !f.unit.LoadStructurePrices()) {
+    if (!f.ready || !ChooseSize(f.unit, f.databases.m_dbMacchine, kDemoSize) || !f.unit.LoadStructurePrices()) {
         state.SkipWithError("demo archive not available");
         return;
     }
@@ -33,12 +55,16 @@ void BM_RecalculateAndPriceUnit(benchmark::State& state)
                          UnitCosting::PriceUnit(f.unit) && priced;
         });
         Currency sum;
+        double hours = 0.0;
         sides.Plain([&] {
             for (int i = 0; i < kRounds; ++i)
-                for (int s = 0; s < f.unit.GetSectionCount(); ++s)
+                for (int s = 0; s < f.unit.GetSectionCount(); ++s) {
                     sum += f.unit.GetSectionAt(s)->CalcPrice();
+                    hours += f.unit.GetSectionAt(s)->SumAccessoryTotals().value_or(0.0);
+                }
         });
         benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(hours);
         if (!priced) {
             state.SkipWithError(("not priced: " + f.unit.GetUnitPrice().error).toStdString().c_str());
             break;

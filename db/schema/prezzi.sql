@@ -66,11 +66,18 @@ CREATE TABLE MOLTIPLICATORI_PREZZO (
   DESCRIZIONE TEXT NOT NULL DEFAULT ''
 );
 
--- Transport price regions offered with the terms (column 2 is the text the unit keeps).
+-- Transport price regions offered with the terms (column 2 is the text the unit keeps), with
+-- the delivery rates of the region: per m³ of loads up to 25 m³ (PREZZOMC) and of 35 to 50 m³
+-- (PREZZOMCGRANDE), a load of 25 to 35 m³ (PREZZOCARICO, also the cap of the small loads) and
+-- a full load of 67 m³ (PREZZOPIENO, also the cap of the 35 to 50 m³ loads).
 CREATE TABLE PREZZI_TRANSPORTO (
   IDTRASPORTO INTEGER PRIMARY KEY,
   DESCRIZIONE TEXT NOT NULL DEFAULT '',
-  PREZZO NUMERIC NOT NULL DEFAULT 0
+  PREZZO NUMERIC NOT NULL DEFAULT 0,
+  PREZZOMC NUMERIC NOT NULL DEFAULT 0,
+  PREZZOMCGRANDE NUMERIC NOT NULL DEFAULT 0,
+  PREZZOCARICO NUMERIC NOT NULL DEFAULT 0,
+  PREZZOPIENO NUMERIC NOT NULL DEFAULT 0
 );
 
 -- Structure components of the casing, read by position: 2 TIPOCOMP (5 panel, 12 base frame,

@@ -1,10 +1,14 @@
 #pragma once
 // The result of the last costing of a unit: one line per section (label and price) and per
-// priced structure item, the total, the weight and, for an invalid price, the reason.
+// priced structure item, the cost with the labour, the list price after the multiplier and the
+// rounding, the extra prices, the net price after the three discounts, the price in the offer's
+// currency (`total`), the transport price, the weight, the Ecodesign result of a unit that asks
+// for it and, for an invalid price, the reason.
 // A plain value, copied field by field.
 #include "platform/Currency.h"
 
 #include <QString>
+#include <array>
 #include <vector>
 
 struct UnitPrice
@@ -17,9 +21,24 @@ struct UnitPrice
 
     std::vector<Line> sections;
     std::vector<Line> structure;
-    Currency total = Currency::Invalid();
-    double weight = 0.0;      // kg
-    QString error;            // why the price is invalid; empty for a valid price
+    double labourHours = 0.0;           // h of the unit's labour: the sections' and the casing's
+    Currency labour;                    // their price at the labour rate and factor
+    Currency cost;                      // sections, structure and labour
+    double multiplier = 0.0;            // price multiplier applied to the cost
+    Currency listPrice;                 // cost × multiplier, rounded up to the next ten
+    Currency extras;                    // the unit's extra price lines
+    Currency netPrice;                  // list price and extras less the discounts (price-list currency)
+    Currency total = Currency::Invalid();   // the unit price in the offer's currency
+    Currency transport;                 // delivery to the offer's region; not in the price
+    double weight = 0.0;                // kg
+    int ecodesignLevel = -1;            // 0 not compliant, 1 the 2016, 2 the 2018 requirements; -1 not asked
+    double sfpInt = 0.0;                // W/(m³/s) of the Ecodesign check; not above 0: not computed
+    double sfpIntLimit = 0.0;           // W/(m³/s), the 2018 limit
+    int euroventClass = -1;             // 0 A+ ... 5 E, 6 N.A.; -1 not asked
+    // Sound power leaving the unit, dB per octave 63 ... 8000 Hz and the dB(A) total: supply fan
+    // inlet and outlet side, return fan inlet and outlet side, the loudest fan's own outlet.
+    std::array<std::array<double, 9>, 5> soundLevels{};
+    QString error;                      // why the price is invalid; empty for a valid price
 
     bool IsValid() const { return error.isEmpty() && !total.IsInvalidPrice(); }
 };

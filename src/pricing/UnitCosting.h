@@ -1,16 +1,24 @@
 #pragma once
 // The costing of a unit: the price of every section (each section's own price calculation),
 // the priced structure components of the casing (their quantity in the unit times their price)
-// and the packing, summed into the unit's price; the unit's weight; and the unit's bill of
-// materials, rebuilt from the sections' rows in unit order. A section or structure item that
-// cannot be priced makes the whole price invalid with the reason, never a silent zero.
+// and the packing; the unit's labour (the sections' labour-time rows and the casing's assembly
+// time, raised for draining bottoms) at the labour rate times the labour factor; the cost times
+// the price multiplier, rounded up to the next ten; the extra price lines; the three discounts;
+// the offer's currency; and the transport price to the offer's region. Also the unit's weight
+// and its bill of materials, rebuilt from the sections' rows in unit order; for a unit that asks
+// for it (ECO), the Ecodesign check over the sections' answers (UnitEcodesign); the sound power
+// leaving the unit (UnitSoundLevels); for a Eurovent unit, its energy class (EuroventClass). A section, structure
+// item, multiplier row, discount or exchange rate that cannot be used makes the whole price
+// invalid with the reason, never a silent zero. Pricing never changes the unit's inputs.
 // Works on one unit for one call. UI thread only.
 #include "offer/UnitPrice.h"
+#include "pricing/EuroventClass.h"
 #include "sections/core/elemdistbase.h"
 
 #include <vector>
 
 class COffer;
+struct PriceMultipliers;
 
 class UnitCosting
 {
@@ -26,7 +34,17 @@ public:
 private:
     void PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom);
     void PriceStructure(UnitPrice& price);
+    void PriceLabour(UnitPrice& price, const PriceMultipliers& factors) const;
+    void PriceOffer(UnitPrice& price) const;
+    void ApplyDiscountsAndCurrency(UnitPrice& price) const;
+    void PriceTransport(UnitPrice& price) const;
+    void CheckEcodesign(UnitPrice& price) const;
+    // The air sides, heat recovery and fans of the unit as the Eurovent class reads them.
+    EuroventClass::Inputs EuroventInputs() const;
+    double CasingMinutes() const;
+    static void Fail(UnitPrice& price, const QString& reason);
     static void Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, const UnitPrice::Line& line);
 
     COffer& m_unit;
+    double m_sectionHours = 0.0;   // h of the sections' labour-time rows and accessories
 };

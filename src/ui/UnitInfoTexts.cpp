@@ -1,10 +1,13 @@
 #include "ui/UnitInfoTexts.h"
 
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SeriesConstants.h"
 #include "ui/CInfoBarModel.h"
+
+#include <QColor>
 
 void UnitInfoTexts::Fill(const COffer& unit, CInfoBarModel& bar)
 {
@@ -14,6 +17,26 @@ void UnitInfoTexts::Fill(const COffer& unit, CInfoBarModel& bar)
     bar.SetSizeText(SizeText(unit));
     bar.SetCustomerText(unit.m_header.Cliente);
     bar.SetDimensionsText(DimensionsText(unit));
+    bar.SetWeightText(WeightText(unit));
+    const int level = unit.HasPrice() ? unit.GetUnitPrice().ecodesignLevel : -1;
+    bar.SetEcodesignText(EcodesignText(level), level > 0 ? QColor(Qt::darkGreen) : QColor(Qt::red));
+}
+
+QString UnitInfoTexts::WeightText(const COffer& unit)
+{
+    return unit.HasPrice() && unit.GetUnitPrice().weight > 0.0
+               ? QStringLiteral("%1 kg").arg(FormatMinDecimals(1, RoundTo(1, unit.GetUnitPrice().weight)))
+               : QString();
+}
+
+QString UnitInfoTexts::EcodesignText(int level)
+{
+    constexpr int kTextEcodesign2018 = 168041;
+    constexpr int kTextEcodesign2016 = 168042;
+    constexpr int kTextEcodesignNo = 168043;
+    if (level < 0)
+        return {};
+    return g_Language.GetText(level == 2 ? kTextEcodesign2018 : level == 1 ? kTextEcodesign2016 : kTextEcodesignNo);
 }
 
 QString UnitInfoTexts::AirFlowText(const COffer& unit)

@@ -1,6 +1,7 @@
 #pragma once
 // The texts the frame shows of the unit after every recalculation: the information bar items
-// (size code, air flow, overall dimensions, customer) and the entries of the toolbar's unit
+// (size code, air flow, overall dimensions, customer; the weight and the Ecodesign result of the
+// unit's last valid costing) and the entries of the toolbar's unit
 // combo box ("<offer number>/<letters> - <reference>", or "TMP<n> - <reference>" for
 // templates). Stateless.
 #include <QString>
@@ -18,11 +19,16 @@ public:
         int idOfferRighe = -1;
     };
 
-    // Writes the size, air-flow, dimensions and customer items; nothing while the unit loads.
+    // Writes the size, air-flow, dimensions, customer, weight and Ecodesign items; nothing while
+    // the unit loads.
     static void Fill(const COffer& unit, CInfoBarModel& bar);
     static QString AirFlowText(const COffer& unit);
     static QString SizeText(const COffer& unit);
     static QString DimensionsText(const COffer& unit);
+    // "<kg> kg" of a priced unit; empty without a price.
+    static QString WeightText(const COffer& unit);
+    // The Ecodesign result of level 0 to 2; empty for -1 (the unit does not ask for it).
+    static QString EcodesignText(int level);
     // The letters of the unit at 1-based place `position` in its offer: "A" to "Z", then "AA"
     // to "AZ", "AAA" to "AAZ" and so on; empty below 1.
     static QString UnitLetters(int position);

@@ -11,12 +11,20 @@
 
 #include "app/COvuDoc.h"
 #include "offer/COffer.h"
+#include "pricing/ListPriceRules.h"
+#include "pricing/TransportPrice.h"
+#include "pricing/UnitSoundLevels.h"
+#include "sections/fans/CVentMandata.h"
 #include "pricing/UnitCosting.h"
+#include "data/CDatabases.h"
+#include "offer/przextra.h"
 #include "pricing/views/CDlgPrezziSheet.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/CBaseSect.h"
 #include "offer/OvuHints.h"
+#include "ui/CInfoBarModel.h"
 #include "ui/OvuMessages.h"
+#include "ui/UnitInfoTexts.h"
 #include "app/views/CMainFrame.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
@@ -33,6 +41,10 @@ namespace {
 const std::vector<int> kSectionKinds{10, 3, 21};
 // The packing row of the demo price list (db/demo/prezzi/40_structure.sql, IMBALLO): 45.00.
 const Currency kPacking(45, 0);
+// The labour price "MDP" (db/demo/prezzi/10_prezzi.sql): 32.00 per hour; the demo multiplier row
+// (13_moltiplicatori_prezzo.sql): multiplier 3.25, labour factor 1.
+const Currency kLabourRate(32, 0);
+constexpr double kMultiplier = 3.25;
 
 class HintRecorder : public CDocView
 {
@@ -59,18 +71,25 @@ protected:
 
     COffer& Unit() { return *m_doc.GetOffer(); }
 
-    // The sum of the sections' own prices, each asked of its section, and the packing.
-    Currency ExpectedTotal()
+    // The list price: the sum of the sections' own prices, each asked of its section, the
+    // packing and the sections' labour hours at the labour rate, times the multiplier, up to the
+    // next ten.
+    Currency ExpectedListPrice()
     {
-        Currency total = kPacking;
+        Currency cost = kPacking;
+        double hours = 0.0;
         for (int i = 0; i < Unit().GetSectionCount(); ++i) {
-            const Currency price = Unit().GetSectionAt(i)->CalcPrice();
+            CBaseSect& section = *Unit().GetSectionAt(i);
+            const Currency price = section.CalcPrice();
             EXPECT_FALSE(price.IsInvalidPrice()) << "section " << i;
             EXPECT_GT(price.TenThousandths(), 0) << "section " << i;
-            total += price;
+            cost += price;
+            hours += section.SumAccessoryTotals().value_or(-1000.0);
         }
-        return total;
+        cost += MultiplyCurrency(kLabourRate, hours);
+        return ListPriceRules::RoundUpToTens(MultiplyCurrency(cost, kMultiplier));
     }
+    Currency ExpectedTotal() { return ExpectedListPrice(); }
 
     CatalogueArchive m_archive;
     AppSessions m_appSessions{m_archive};   // the structure prices are read there
@@ -136,8 +155,73 @@ INSTANTIATE_TEST_SUITE_P(
                     corner.Descr = QStringLiteral("corner");
                     corner.Prezzo = Currency::Invalid();
                 },
-                "corner"}),
+                "corner"},
+        Spoiler{"DiscountAboveHundred", [](COffer& u) { u.m_row.sconto = 120.0; }, "discount 120"},
+        Spoiler{"NegativeDiscount", [](COffer& u) { u.m_row.sconto2 = -0.01; }, "discount -0.01"},
+        Spoiler{"NoExchangeRate",
+                [](COffer& u) {
+                    u.m_row.IDValuta = 2;
+                    u.m_row.cambio = 0.0;
+                },
+                "exchange rate"},
+        Spoiler{"NoMultiplierRow",
+                [](COffer&) {
+                    ASSERT_TRUE(CDatabases::App().m_dbPrezzi.ExecuteSQL(QStringLiteral("DELETE FROM MOLTIPLICATORI_PREZZO")));
+                },
+                "MOLTIPLICATORI_PREZZO"}),
     [](const ::testing::TestParamInfo<Spoiler>& info) { return info.param.name; });
+
+TEST_P(UnitPriceInvalidTest, PricingKeepsTheUnitsInputs)
+{
+    GetParam().spoil(Unit());
+    const COfferteRigheRowAccessor before = Unit().m_row;
+    UnitCosting::PriceUnit(Unit());
+    EXPECT_EQ(Unit().m_row.sconto, before.sconto);
+    EXPECT_EQ(Unit().m_row.sconto2, before.sconto2);
+    EXPECT_EQ(Unit().m_row.IDValuta, before.IDValuta);
+    EXPECT_EQ(Unit().m_row.cambio, before.cambio);
+}
+
+// The steps after the list price on the demo unit, worked by hand from the list price L:
+// extras are added before the discounts, a foreign currency divides by its rate.
+TEST_F(UnitPriceTest, DiscountsExtrasAndCurrencyFollowTheListPrice)
+{
+    const Currency list = ExpectedListPrice();
+    Unit().m_aExtraPrices.push_back({QStringLiteral("Demo extra"), Currency(120, 5000)});   // 120.50
+    Unit().m_row.sconto = 10.0;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    EXPECT_EQ(price.listPrice, list);
+    EXPECT_EQ(price.extras, Currency(120, 5000));
+    // (L + 120.50) x 0.9, cut to cents, then to units with 0.05 going up.
+    const Currency net = ListPriceRules::Discounted(list + Currency(120, 5000), 10.0, 0.0, 0.0);
+    EXPECT_EQ(price.netPrice, net);
+    EXPECT_EQ(price.total, net);
+    Unit().m_row.IDValuta = 2;
+    Unit().m_row.cambio = 1.1;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    EXPECT_EQ(Unit().GetUnitPrice().netPrice, net);
+    EXPECT_EQ(Unit().GetUnitPrice().total, ListPriceRules::Converted(net, 1.1));
+    EXPECT_EQ(Unit().GetUnitPrice().total.TenThousandths() % (10 * Currency::kScale), 0);
+}
+
+// The demo region "Nord Italia" (db/demo/prezzi/67_transport_rates.sql: 45.00 per m³, cap
+// 950.00) and the unit's own volume; no region, no transport.
+TEST_F(UnitPriceTest, TransportToTheOffersRegion)
+{
+    Unit().m_row.Trans = QStringLiteral("Nord Italia");
+    Unit().RemeasureUnit();
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const COfferteRigheRowAccessor& row = Unit().m_row;
+    const double volume = TransportPrice::ShippingVolume(row.AltezzaMacchina, Unit().m_dLength, row.BASE, row.Serie);
+    ASSERT_GT(volume, 0.0);
+    const TransportPrice::Rates nord{Currency(45, 0), Currency(28, 0), Currency(950, 0), Currency(2300, 0)};
+    EXPECT_EQ(Unit().GetUnitPrice().transport, TransportPrice::Calc(volume, nord));
+    EXPECT_GT(Unit().GetUnitPrice().transport, Currency());
+    Unit().m_row.Trans = QStringLiteral(" ");
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));
+    EXPECT_EQ(Unit().GetUnitPrice().transport, Currency());
+}
 
 // Price lines of the sheet's list: text of column 0 -> column 1.
 QStringList SheetRows(QTreeWidget& list)
@@ -214,6 +298,64 @@ TEST_F(PriceCommandTest, AnInvalidPriceIsReportedWithoutTheSheetAndSaveStaysDisa
     ASSERT_EQ(m_sink.errors.size(), 1) << m_sink.shown.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors[0].contains(QStringLiteral("The unit price is not valid."))) << m_sink.errors[0].toStdString();
     EXPECT_FALSE(Enabled(ID_FILE_SAVE));
+}
+
+// The demo unit's fan is its last section: the coil and the filter lie on its inlet side and
+// attenuate by their octave rows; nothing follows it, so its outlet spectrum leaves unchanged.
+TEST_F(UnitPriceTest, SoundLevelsOfTheFanLessTheSectionsOnItsSide)
+{
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const auto& sound = Unit().GetUnitPrice().soundLevels;
+    const auto* fan = dynamic_cast<const CVentMandata*>(Unit().GetSectionAt(2));
+    ASSERT_NE(fan, nullptr);
+    const auto& coil = Unit().GetSectionAt(0)->GetAttenuation();
+    const auto& filter = Unit().GetSectionAt(1)->GetAttenuation();
+    for (size_t band = 0; band < 8; ++band) {
+        EXPECT_NEAR(sound[UnitSoundLevels::kSupplyInlet][band], fan->GetSoundInlet()[band] - coil[band] - filter[band], 1e-9);
+        EXPECT_NEAR(sound[UnitSoundLevels::kSupplyOutlet][band], fan->GetSoundOutlet()[band], 1e-9);
+        EXPECT_EQ(sound[UnitSoundLevels::kReturnInlet][band], 0.0);
+    }
+    EXPECT_EQ(sound[UnitSoundLevels::kLoudestFan][0], 0.0);   // the 63 Hz band is left out
+}
+
+// The cost detail adds up: the lines and the labour make the cost, the cost times the demo
+// multiplier rounded up to the next ten makes the list price.
+TEST_F(UnitPriceTest, CostDetailAddsUpToTheListPrice)
+{
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    Currency sum = price.labour;
+    for (const auto* lines : {&price.sections, &price.structure})
+        for (const UnitPrice::Line& line : *lines)
+            sum += line.price;
+    EXPECT_EQ(sum, price.cost);
+    EXPECT_EQ(price.labour, MultiplyCurrency(kLabourRate, price.labourHours));
+    EXPECT_EQ(ListPriceRules::RoundUpToTens(MultiplyCurrency(price.cost, kMultiplier)), price.listPrice);
+    EXPECT_GT(price.total, Currency());
+    EXPECT_GT(price.weight, 0.0);
+}
+
+// The information bar shows the priced unit's weight and, for a unit that asks for it, its
+// Ecodesign result; the demo unit is supply-only with a filter, so its SFPint is computed.
+TEST_F(UnitPriceTest, InformationBarShowsWeightAndEcodesign)
+{
+    Unit().m_row.ECO = 1;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    ASSERT_GE(price.ecodesignLevel, 0);
+    CInfoBarModel bar(1.0);
+    UnitInfoTexts::Fill(Unit(), bar);
+    EXPECT_EQ(bar.Items()[CInfoBarModel::WeightItem].text, UnitInfoTexts::WeightText(Unit()));
+    EXPECT_TRUE(bar.Items()[CInfoBarModel::WeightItem].text.endsWith(QStringLiteral(" kg")));
+    EXPECT_EQ(bar.Items()[CInfoBarModel::EcodesignItem].text, UnitInfoTexts::EcodesignText(price.ecodesignLevel));
+    EXPECT_FALSE(bar.Items()[CInfoBarModel::EcodesignItem].text.isEmpty());
+    // A unit SFPint that was not computed is never compliant.
+    if (price.sfpInt <= 0.0)
+        EXPECT_EQ(price.ecodesignLevel, 0);
+    Unit().m_row.ECO = 0;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));
+    UnitInfoTexts::Fill(Unit(), bar);
+    EXPECT_TRUE(bar.Items()[CInfoBarModel::EcodesignItem].text.isEmpty());
 }
 
 TEST_F(UnitPriceTest, ResetDropsTheLastCosting)

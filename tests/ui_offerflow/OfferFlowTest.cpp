@@ -563,6 +563,33 @@ TEST_F(OfferFlowTest, AnOpenedUnitTakesItsPackingTimeMachineCodesAndCasingClasse
         EXPECT_NE(casingClass, QStringLiteral("//"));
 }
 
+TEST_F(OfferFlowTest, ThePropertyPaneListsTheEcodesignFiguresOfAUnitWithTheOption)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    Unit().m_row.ECO = 1;
+    ASSERT_NO_FATAL_FAILURE(AddSections({10, 21}));
+    QTreeWidget* list = m_frame->findChild<CWorkspacePropsBar*>()->List();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    QTreeWidgetItem* group = list->topLevelItem(1);
+    EXPECT_EQ(group->text(0), QStringLiteral("Ecodesign"));
+    QStringList names;
+    QString sfp;
+    for (int i = 0; i < group->childCount(); ++i) {
+        names << group->child(i)->text(0);
+        if (group->child(i)->text(0) == QStringLiteral("SFPInt"))
+            sfp = group->child(i)->text(1);
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("Max SFPInt 2018"))) << names.join("|").toStdString();
+    EXPECT_TRUE(names.last().endsWith(QStringLiteral(" F7"))) << "a supply-only unit lists the fine filter last";
+    // The fan is not selected yet, so neither the costing nor the pane can state an SFPint.
+    EXPECT_LE(Unit().GetUnitPrice().sfpInt, 0.0);
+    EXPECT_EQ(sfp, QStringLiteral("- W/(m³/s)"));
+
+    Unit().m_row.ECO = 0;
+    m_frame->SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);
+    EXPECT_EQ(list->topLevelItemCount(), 1) << "no Ecodesign group without the option";
+}
+
 TEST_F(OfferFlowTest, ASizeChosenInTheStartSheetGivesTheUnitItsDimensionsAtOnce)
 {
     NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));

@@ -6,6 +6,9 @@
 #include "app/WorkingFolders.h"
 #include "platform/Profile.h"
 #include "data/CLanguage.h"
+#include "data/CDatabases.h"
+#include "pricing/CurrencyList.h"
+#include "pricing/PriceSession.h"
 #include "pricing/UnitCosting.h"
 #include "pricing/views/CDlgPrezziSheet.h"
 #include "platform/MessageSink.h"
@@ -126,6 +129,15 @@ void CUnitRecalcCommands::OnCalcPrice()
                                          g_strUserName, unit.m_row.POSMACCHINA, unit.m_row.IDMacchina};
     CDlgPrezziSheet sheet(unit.GetUnitPrice(), offer,
                           ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()), &m_frame);
-    if (sheet.exec() == QDialog::Accepted)
+    std::vector<CurrencyList::Item> currencies;
+    QString error;
+    if (!CurrencyList::Read(CDatabases::App().m_dbLanguage, currencies, error))
+        ShowError(error);
+    PriceSession session(unit);
+    sheet.AddPricePage(session, std::move(currencies));
+    if (sheet.exec() == QDialog::Accepted) {
+        m_doc.SetModifiedFlag();
+        m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
         m_frame.SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);
+    }
 }

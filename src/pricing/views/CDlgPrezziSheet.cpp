@@ -6,6 +6,7 @@
 #include "platform/NumberUtil.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/views/ReportPreview.h"
+#include "pricing/views/CDlgPrezzi.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -25,6 +26,15 @@ constexpr int kTextStructure = 168003;
 constexpr int kTextTotal = 168005;
 constexpr int kTextWeight = 168006;
 constexpr int kTextNotPriced = 168007;
+constexpr int kTextLabour = 168039;
+constexpr int kTextCost = 168036;
+constexpr int kTextListPrice = 168033;
+constexpr int kTextExtras = 168037;
+constexpr int kTextNetPrice = 168032;
+constexpr int kTextTransport = 168034;
+constexpr int kTextPricePage = 168040;
+constexpr int kTextSound = 168046;
+constexpr int kTextSoundGroups[] = {168047, 168048, 168049, 168050, 168051};
 constexpr int kTextPreview = 169001;
 constexpr int kTextExport = 169002;
 constexpr int kTextPdf = 169003;
@@ -46,7 +56,7 @@ CDlgPrezziSheet::CDlgPrezziSheet(const UnitPrice& price, const PriceDetailReport
     : QDialog(parent), m_price(price), m_report(m_price, offer, folders)
 {
     setWindowTitle(g_Language.GetText(kTextCaption));
-    auto* tabs = new QTabWidget(this);
+    auto* tabs = m_tabs = new QTabWidget(this);
     m_list = new QTreeWidget;
     m_list->setColumnCount(2);
     m_list->setHeaderHidden(true);
@@ -73,9 +83,43 @@ void CDlgPrezziSheet::Fill(const UnitPrice& price)
     };
     addGroup(kTextSections, price.sections);
     addGroup(kTextStructure, price.structure);
+    const std::pair<int, Currency> sums[] = {{kTextLabour, price.labour}, {kTextCost, price.cost},
+                                             {kTextListPrice, price.listPrice}, {kTextExtras, price.extras},
+                                             {kTextNetPrice, price.netPrice}};
+    for (const auto& [textId, amount] : sums)
+        new QTreeWidgetItem(m_list, {g_Language.GetText(textId), Amount(amount)});
     new QTreeWidgetItem(m_list, {g_Language.GetText(kTextTotal), Amount(price.total)});
+    new QTreeWidgetItem(m_list, {g_Language.GetText(kTextTransport), Amount(price.transport)});
     new QTreeWidgetItem(m_list, {g_Language.GetText(kTextWeight), QStringLiteral("%1 kg").arg(price.weight, 0, 'f', 1)});
+    auto* sound = new QTreeWidgetItem(m_list, {g_Language.GetText(kTextSound)});
+    for (size_t i = 0; i < price.soundLevels.size(); ++i)
+        new QTreeWidgetItem(sound, {g_Language.GetText(kTextSoundGroups[i]),
+                                    QStringLiteral("%1 dB(A)").arg(price.soundLevels[i].back(), 0, 'f', 1)});
     m_list->resizeColumnToContents(1);
+}
+
+void CDlgPrezziSheet::ShowCosting(const UnitPrice& price)
+{
+    m_price = price;
+    m_list->clear();
+    Fill(m_price);
+}
+
+void CDlgPrezziSheet::AddPricePage(PriceSession& session, std::vector<CurrencyList::Item> currencies)
+{
+    m_page = new CDlgPrezzi(session, std::move(currencies), m_tabs);
+    m_page->setObjectName(QStringLiteral("pricePage"));
+    m_tabs->insertTab(0, m_page, g_Language.GetText(kTextPricePage));
+    m_tabs->setCurrentIndex(0);
+    connect(m_page, &CDlgPrezzi::PriceComputed, this, &CDlgPrezziSheet::ShowCosting);
+    resize(760, 560);
+}
+
+void CDlgPrezziSheet::accept()
+{
+    if (m_page && !m_page->Commit())
+        return;
+    QDialog::accept();
 }
 
 QWidget* CDlgPrezziSheet::MakeOutputButtons()

@@ -1,14 +1,20 @@
 #pragma once
-// The price sheet of a unit: one page listing each section's label and price, the priced
-// structure items, the total and the weight of the unit's last costing, amounts in the
-// offer's currency format; the print preview of the price detail and its export to PDF, RTF,
-// .xlsx and text; OK and Cancel. Shows the costing only; the price stays as it was computed
-// whatever the user answers. Modal, UI thread only.
+// The price sheet of a unit: with a price session, first the price page (discounts, currency,
+// extra prices; CDlgPrezzi), then the cost page listing each section's label and price, the
+// priced structure items, the labour, cost, list, net and total price, the transport and the
+// weight of the costing, amounts in the offer's currency format; the print preview of the price
+// detail and its export to PDF, RTF, .xlsx and text; OK and Cancel. OK writes the price page's
+// terms into the unit (refused terms keep the sheet open); Cancel leaves the unit as it was.
+// Modal, UI thread only.
 #include "offer/UnitPrice.h"
+#include "pricing/CurrencyList.h"
 #include "pricing/PriceDetailReport.h"
 
 #include <QDialog>
 
+class CDlgPrezzi;
+class PriceSession;
+class QTabWidget;
 class QTreeWidget;
 
 class CDlgPrezziSheet : public QDialog
@@ -23,13 +29,21 @@ public:
     // Writes the price detail as `format` into its output folder, asking before replacing a
     // file; false (after telling the user why) when nothing was written.
     bool Export(PriceDetailReport::Format format);
+    // Puts the price page over `session` first and shows it (borrowed for the sheet's run).
+    void AddPricePage(PriceSession& session, std::vector<CurrencyList::Item> currencies);
+    CDlgPrezzi* PricePage() const { return m_page; }
+    void accept() override;
 
 private:
     void Fill(const UnitPrice& price);
     QWidget* MakeOutputButtons();
     void Preview();
 
+    void ShowCosting(const UnitPrice& price);
+
     UnitPrice m_price;
     PriceDetailReport m_report;
+    QTabWidget* m_tabs = nullptr;
     QTreeWidget* m_list = nullptr;
+    CDlgPrezzi* m_page = nullptr;
 };

@@ -1,0 +1,79 @@
+#include "pricing/CostDetailGrid.h"
+
+#include "data/CLanguage.h"
+#include "pricing/EuroventClass.h"
+
+
+namespace {
+constexpr int kColumns = 3;
+constexpr int kTextSections = 168002;
+constexpr int kTextStructure = 168003;
+constexpr int kTextLabour = 168039;
+constexpr int kTextLabourHours = 168035;
+constexpr int kTextCost = 168036;
+constexpr int kTextListPrice = 168033;
+constexpr int kTextExtras = 168037;
+constexpr int kTextNetPrice = 168032;
+constexpr int kTextTotal = 168005;
+constexpr int kTextTransport = 168034;
+constexpr int kTextWeight = 168006;
+constexpr int kTextSound = 168046;
+constexpr int kTextEurovent = 168052;
+constexpr int kTextMultiplier = 168053;
+constexpr int kTextSfpInt = 168054;
+constexpr int kTextSfpIntLimit = 168055;
+constexpr int kTextEcodesignLevel = 168056;
+constexpr qint64 kCentsPerUnit = 100;
+
+void AddRow(SheetGrid& grid, const QString& text, const QString& value)
+{
+    const int row = grid.RowCount();
+    grid.InsertRows(row);
+    grid.SetText(row, CostDetailGrid::kTextColumn, text);
+    grid.SetText(row, CostDetailGrid::kValueColumn, value);
+}
+
+void AddLines(SheetGrid& grid, int captionId, const std::vector<UnitPrice::Line>& lines)
+{
+    AddRow(grid, g_Language.GetText(captionId), QString());
+    for (const UnitPrice::Line& line : lines)
+        AddRow(grid, line.label, CostDetailGrid::AmountText(line.price));
+}
+} // namespace
+
+QString CostDetailGrid::AmountText(const Currency& amount)
+{
+    if (amount.IsInvalidPrice())
+        return QStringLiteral("-");
+    const qint64 cents = amount.TenThousandths() / (Currency::kScale / kCentsPerUnit);
+    return QStringLiteral("%1.%2").arg(cents / kCentsPerUnit).arg(cents % kCentsPerUnit, 2, 10, QLatin1Char('0'));
+}
+
+SheetGrid CostDetailGrid::Build(const UnitPrice& price)
+{
+    SheetGrid grid(kColumns);
+    AddLines(grid, kTextSections, price.sections);
+    AddLines(grid, kTextStructure, price.structure);
+    const auto number = [](double value, int decimals) { return QString::number(value, 'f', decimals); };
+    AddRow(grid, g_Language.GetText(kTextLabourHours), number(price.labourHours, 2));
+    AddRow(grid, g_Language.GetText(kTextLabour), AmountText(price.labour));
+    AddRow(grid, g_Language.GetText(kTextCost), AmountText(price.cost));
+    AddRow(grid, g_Language.GetText(kTextMultiplier), number(price.multiplier, 4));
+    AddRow(grid, g_Language.GetText(kTextListPrice), AmountText(price.listPrice));
+    AddRow(grid, g_Language.GetText(kTextExtras), AmountText(price.extras));
+    AddRow(grid, g_Language.GetText(kTextNetPrice), AmountText(price.netPrice));
+    AddRow(grid, g_Language.GetText(kTextTotal), AmountText(price.total));
+    AddRow(grid, g_Language.GetText(kTextTransport), AmountText(price.transport));
+    AddRow(grid, g_Language.GetText(kTextWeight), number(price.weight, 1));
+    AddRow(grid, g_Language.GetText(kTextSound), QString());
+    for (const auto& spectrum : price.soundLevels)
+        AddRow(grid, QString(), number(spectrum.back(), 1));
+    if (price.ecodesignLevel >= 0) {
+        AddRow(grid, g_Language.GetText(kTextEcodesignLevel), QString::number(price.ecodesignLevel));
+        AddRow(grid, g_Language.GetText(kTextSfpInt), number(price.sfpInt, 0));
+        AddRow(grid, g_Language.GetText(kTextSfpIntLimit), number(price.sfpIntLimit, 0));
+    }
+    if (price.euroventClass >= 0)
+        AddRow(grid, g_Language.GetText(kTextEurovent), QString::fromLatin1(EuroventClass::ClassText(price.euroventClass)).trimmed());
+    return grid;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The currencies an offer can be priced in (table VALUTE of the language archive): key, name,
+// symbol and exchange rate (price-list units per unit of the currency), in key order.
+// Borrows the language session; UI thread.
+#include <QString>
+#include <vector>
+
+class CDBCmdBase;
+
+namespace CurrencyList {
+
+struct Item
+{
+    int id = 0;
+    QString name;
+    QString symbol;
+    double rate = 1.0;
+};
+
+// False and `error` when the table cannot be read; `items` is then left empty.
+bool Read(CDBCmdBase& language, std::vector<Item>& items, QString& error);
+
+} // namespace CurrencyList

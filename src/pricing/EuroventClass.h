@@ -1,0 +1,55 @@
+#pragma once
+// The Eurovent energy-efficiency class of an air-handling unit (A+, A, B, C, D; E when no class
+// is met; N.A. without fans): for each reference class from A+, the reference fan power of each
+// air side from the fan pressure less the corrections for face velocity, heat-recovery pressure
+// drop and recovery efficiency, iterated with the reference fan efficiency of the class's grade
+// N, and the class met when the fans' input power is at most the reference power. Criterion 1
+// counts the heat recovery (a temperature t of 9 °C or less), 2 and 3 only the face velocities.
+// Stateless.
+#include <optional>
+
+class EuroventClass
+{
+public:
+    static constexpr int kClassE = 5;
+    static constexpr int kNotApplicable = 6;
+    static constexpr int kMaxSteps = 1001;
+
+    struct Side
+    {
+        double velocity = 0.0;       // m/s face velocity; 0: the side is missing
+        double internalDrop = 0.0;   // Pa, the part's internal pressure drop
+        double recoveryDrop = 0.0;   // Pa, the heat recovery's drop on this side
+        double fanPressure = 0.0;    // Pa, whole
+        double fanPower = 0.0;       // kW input
+        double flow = 0.0;           // m³/s
+        double heaterCorrection = 0.0;
+    };
+    struct Inputs
+    {
+        Side supply;
+        Side exhaust;
+        double recovery = 0.0;       // %, the heat recovery's efficiency
+        std::optional<double> temperature;   // °C; none: criterion 3
+        double airRatio = 0.0;       // mixing share, at most 0.85
+        bool hasFan = false;
+        int fixedCriterion = 0;      // TIPOEURO; 0: chosen by the temperature
+    };
+    struct Result
+    {
+        int euroventClass = kNotApplicable;   // 0 A+ ... 4 D, 5 E, 6 N.A.
+        int criterion = 3;
+        double referencePower = 0.0;          // kW, both sides, of the class found (or the last)
+        double powerRatio = 0.0;
+    };
+
+    static Result Evaluate(const Inputs& inputs);
+    // P(t) = 8.1 - (0.0035 t + 0.79) t.
+    static double HeatRecoveryWeight(double t);
+    // The reference power (W) of a side after the iteration from `estimate`, or none when it has
+    // not settled within kMaxSteps steps. `difference`: Pa of fan pressure less the corrections.
+    static std::optional<double> IterateReferencePower(double estimate, double difference, double flow, double grade,
+                                                       bool criterion1, bool stopAtNonPositive);
+    // " A+", " A" ... " E", "N.A." of a class index.
+    static const char* ClassText(int euroventClass);
+};

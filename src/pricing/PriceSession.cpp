@@ -1,0 +1,48 @@
+#include "pricing/PriceSession.h"
+
+#include "offer/COffer.h"
+#include "pricing/CostDetailGrid.h"
+#include "pricing/DetailDumpFile.h"
+#include "pricing/UnitCosting.h"
+
+#include <QDir>
+
+PriceSession::PriceSession(COffer& unit, QString dumpFolder)
+    : m_unit(unit), m_dumpFolder(dumpFolder.isEmpty() ? DetailDumpFile::DefaultFolder() : std::move(dumpFolder))
+{
+}
+
+UnitPrice PriceSession::Preview(const PriceTerms& terms)
+{
+    const PriceTerms kept = PriceTerms::Read(m_unit);
+    const UnitPrice keptPrice = m_unit.GetUnitPrice();
+    const std::vector<elemdistbase> keptBom = m_unit.m_aBillOfMaterials;
+    const bool hadPrice = m_unit.HasPrice();
+    terms.Apply(m_unit);
+    std::vector<elemdistbase> bom;
+    UnitPrice price = UnitCosting(m_unit).Calc(bom);
+    kept.Apply(m_unit);
+    m_unit.SetCosting(keptPrice, keptBom);
+    if (!hadPrice)
+        m_unit.InvalidatePrice();
+    return price;
+}
+
+bool PriceSession::Commit(const PriceTerms& terms, QString& error)
+{
+    error = terms.Check();
+    if (!error.isEmpty())
+        return false;
+    terms.Apply(m_unit);
+    return UnitCosting::PriceUnit(m_unit);
+}
+
+const UnitPrice& PriceSession::CurrentPrice() const { return m_unit.GetUnitPrice(); }
+
+QString PriceSession::WriteDetail(const UnitPrice& price) const
+{
+    const int idOffer = m_unit.m_header.IDOffer;
+    if (!DetailDumpFile::Save(CostDetailGrid::Build(price), idOffer, m_dumpFolder))
+        return {};
+    return QDir(m_dumpFolder).filePath(DetailDumpFile::FileName(idOffer, false));
+}

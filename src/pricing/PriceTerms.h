@@ -1,0 +1,34 @@
+#pragma once
+// The terms of a unit's price that the price dialog edits: the three discounts (per cent), the
+// offer's currency with its exchange rate and the extra price lines. Read from a unit, checked
+// (0 <= discount < 100, a rate above 0, every extra price a valid amount) and written back into
+// it only as a whole. Amounts typed by the user are read in the user's locale and keep their
+// cents. A plain value; UI thread for Read/Apply.
+#include "offer/przextra.h"
+
+#include <QLocale>
+#include <QString>
+#include <vector>
+
+class COffer;
+
+struct PriceTerms
+{
+    double discount1 = 0.0;   // Sconto
+    double discount2 = 0.0;   // SCONTO1
+    double discount3 = 0.0;   // SCONTO2
+    int currencyId = 0;       // IDValuta
+    double rate = 1.0;        // cambio
+    std::vector<przextra> extraPrices;
+
+    static PriceTerms Read(const COffer& unit);
+    // Writes the terms into the unit; the unit's price no longer holds.
+    void Apply(COffer& unit) const;
+    // An empty text when the terms can be applied, else the first reason they cannot.
+    QString Check() const;
+    // An amount typed in `locale` (group separators allowed, at most two decimals) or the
+    // invalid price when the text is no amount.
+    static Currency ParseAmount(const QString& text, const QLocale& locale = QLocale());
+
+    bool operator==(const PriceTerms&) const = default;
+};

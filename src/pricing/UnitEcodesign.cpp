@@ -1,0 +1,221 @@
+#include "pricing/UnitEcodesign.h"
+
+#include "offer/COffer.h"
+#include "offer/EcodesignCheck.h"
+#include "sections/core/CBaseSect.h"
+#include "sections/core/PartValueCodes.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/misc/CFiltri.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kFan = 21;
+constexpr int kPlate = 22;
+constexpr int kWheel = 23;
+constexpr int kSupply = 0;                  // part numbers of GetPartValue(kPartNumber)
+constexpr int kReturn = 1;
+constexpr int kFineFilterRow = 112;         // pressure-drop rows of the reference filters
+constexpr int kMediumFilterRow = 101;
+constexpr double kDefaultFilterVelocity = 2.0;   // m/s when the filter has no filtering area
+constexpr double kGasConstant = 287.0;           // J/(kg K), dry air
+constexpr double kReferenceTemperature = 293.15; // K
+constexpr double kReferenceDensity = 1.20433;    // kg/m³
+constexpr double kNoExhaustPower = 9999.0;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kWattsPerKilowatt = 1000.0;
+constexpr double kFanPowerLimit = 30.0;          // kW
+constexpr double kMinEfficiencyAbove = 63.1;     // %
+constexpr double kUnidirectionalLimit = 250.0;   // W/(m³/s)
+constexpr double kNoFineFilter = 200.0;          // W/(m³/s) filter corrections
+constexpr double kNoMediumFilter = 160.0;
+constexpr double kQnomBreak = 2.0;               // m³/s
+constexpr double kRecoveryReference = 67.0;      // %, 63 for run-around coils
+constexpr double kRunAroundReference = 63.0;
+
+bool IsFilterKind(int kind) { return (kind >= 9 && kind <= 14) || kind == 31; }
+bool IsPlateOrWheel(const CBaseSect& s) { return s.GetKind() == kPlate || s.GetKind() == kWheel; }
+
+CVentMandata* AsFan(CBaseSect& s) { return s.GetKind() == kFan ? dynamic_cast<CVentMandata*>(&s) : nullptr; }
+
+// Fan system efficiency as a fraction: q p / P.
+double FanEfficiency(double flow, double pressure, double power)
+{
+    return power > 0.0 ? flow / kSecondsPerHour * pressure / (power * kWattsPerKilowatt) : 0.0;
+}
+} // namespace
+
+int UnitEcodesign::PartOf(const CBaseSect& s) const
+{
+    return static_cast<int>(m_unit.GetGeometry().GetPartValue(PartValue::kPartNumber, s.GetPosition()));
+}
+
+double UnitEcodesign::Flow(int part) const
+{
+    const int position = part == kSupply ? PartValue::kSupplyPart : PartValue::kReturnPart;
+    return static_cast<int>(m_unit.GetGeometry().GetPartValue(PartValue::kAirFlow, position));
+}
+
+double UnitEcodesign::ReferenceDrop(int part, int pressureDropRow, double flow) const
+{
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        const CBaseSect* s = m_unit.GetSectionAt(i);
+        if (!s || !IsFilterKind(s->GetKind()) || PartOf(*s) != part)
+            continue;
+        const auto* filter = dynamic_cast<const CFiltri*>(s);
+        const double area = filter ? filter->GetFilterArea() : 0.0;   // m²
+        const double density = m_unit.GetPressure() / (kGasConstant * kReferenceTemperature) / kReferenceDensity;
+        const double velocity = area > 0.0 ? flow * density / area / kSecondsPerHour : kDefaultFilterVelocity;
+        return s->LookupPressureDrop(pressureDropRow, velocity);
+    }
+    return 0.0;
+}
+
+double UnitEcodesign::GetFineFilterDp() const { return ReferenceDrop(kSupply, kFineFilterRow, Flow(kSupply)); }
+
+double UnitEcodesign::GetMediumFilterDp() const { return ReferenceDrop(kReturn, kMediumFilterRow, Flow(kReturn)); }
+
+void UnitEcodesign::RecoveryDrops(double& supply, double& exhaust) const
+{
+    supply = exhaust = 0.0;
+    EcodesignCheck probe;
+    const bool bidirectional = probe.IsBidirectional(m_unit.GetGeometry());
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        CBaseSect* s = m_unit.GetSectionAt(i);
+        if (!s || !s->IsValid())
+            continue;
+        if (IsPlateOrWheel(*s)) {
+            supply = exhaust = std::max(0.0, s->GetPressureDrop());
+            return;
+        }
+        if (bidirectional && s->IsRecoveryCoil()) {
+            const double drop = s->GetPressureDrop();
+            if (drop > 0.0)
+                (PartOf(*s) == kSupply ? supply : exhaust) = drop;
+        }
+    }
+}
+
+double UnitEcodesign::CalcSfpInt(double fineFilterDp, double mediumFilterDp) const
+{
+    const double limit = m_figures.limit;
+    m_figures = Figures();
+    m_figures.limit = limit;
+    double recoverySupply = 0.0;
+    double recoveryExhaust = 0.0;
+    RecoveryDrops(recoverySupply, recoveryExhaust);
+    const double fine = fineFilterDp > 0.0 ? fineFilterDp : GetFineFilterDp();
+    bool filters = false;
+    double supplyPower = 0.0;
+    double exhaustPower = 0.0;
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        CBaseSect* s = m_unit.GetSectionAt(i);
+        if (!s)
+            continue;
+        filters = filters || (IsFilterKind(s->GetKind()) && fine > 0.0);
+        const CVentMandata* fan = AsFan(*s);
+        if (!fan || !fan->IsValid())
+            continue;
+        const double power = fan->GetPowers().totalInputPower;          // kW
+        const double pressure = fan->GetDutyPoint().SelectionPressure();   // Pa
+        if (PartOf(*s) == kSupply) {
+            supplyPower = power;
+            const double efficiency = FanEfficiency(Flow(kSupply), pressure, power);
+            m_figures.supplyPower = power;
+            m_figures.supplyEfficiency = efficiency;
+            m_figures.sfpSupply = efficiency > 0.0 ? (recoverySupply + fine) / efficiency : 0.0;
+        } else {
+            exhaustPower = power;
+            const double medium = mediumFilterDp > 0.0 ? mediumFilterDp : GetMediumFilterDp();
+            const double efficiency = FanEfficiency(Flow(kReturn), pressure, power);
+            m_figures.exhaustPower = power;
+            m_figures.exhaustEfficiency = efficiency;
+            m_figures.sfpExhaust = efficiency > 0.0 ? (medium + recoveryExhaust) / efficiency : kNoExhaustPower;
+        }
+    }
+    const bool notStated = supplyPower > 0.0 && !filters && exhaustPower <= 0.0;
+    m_figures.sfpInt = notStated ? -1.0 : m_figures.sfpSupply + m_figures.sfpExhaust;
+    return m_figures.sfpInt;
+}
+
+double UnitEcodesign::FilterCorrection() const
+{
+    double correction = GetFineFilterDp() == 0.0 ? kNoFineFilter : 0.0;
+    const IUnitGeometry& geometry = m_unit.GetGeometry();
+    bool upperDeck = false;
+    for (int i = 0; i < geometry.GetSectionCount(); ++i)
+        upperDeck = upperDeck || geometry.GetSectionAt(i)->IsOnTop();
+    if ((m_unit.GetPosRipresa() != -1 || upperDeck) && GetMediumFilterDp() == 0.0)
+        correction += kNoMediumFilter;
+    return correction;
+}
+
+double UnitEcodesign::Limit2016(bool bidirectional, bool runAround, double efficiency, double qnom, double filterCorrection)
+{
+    if (!bidirectional)
+        return kUnidirectionalLimit;
+    const double reference = runAround ? kRunAroundReference : kRecoveryReference;
+    const double bonus = (efficiency / 100.0 - reference / 100.0) * 3000.0;
+    const double low = runAround ? 1700.0 : 1200.0;    // W/(m³/s) below 2 m³/s, less 150 per m³/s
+    const double high = runAround ? 1400.0 : 900.0;
+    return qnom < kQnomBreak ? low + bonus - 300.0 * qnom / 2.0 - filterCorrection : high + bonus - filterCorrection;
+}
+
+bool UnitEcodesign::CalcSfpIntLimit() const
+{
+    EcodesignCheck probe;
+    const bool bidirectional = probe.IsBidirectional(m_unit.GetGeometry());
+    double efficiency = 0.0;
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        const CBaseSect* s = m_unit.GetSectionAt(i);
+        if (!s || (!IsPlateOrWheel(*s) && !s->IsRecoveryCoil()))
+            continue;
+        efficiency = s->GetRecoveryEfficiency(0);
+        const double reference = IsPlateOrWheel(*s) ? kRecoveryReference : kRunAroundReference;
+        if (bidirectional && (efficiency <= 0.0 || efficiency < reference)) {
+            m_figures.sfpInt = m_figures.limit = 0.0;
+            return false;
+        }
+        break;
+    }
+    const double qnom = (Flow(kReturn) / kSecondsPerHour + Flow(kSupply) / kSecondsPerHour) * 0.5;
+    m_figures.limit = Limit2016(bidirectional, probe.RunAroundCoilCount == 2, efficiency, qnom, FilterCorrection());
+    const double sfp = CalcSfpInt(GetFineFilterDp(), GetMediumFilterDp());
+    // An SFPint that cannot be stated (-1) meets no limit.
+    return sfp > 0.0 && m_figures.limit > sfp;
+}
+
+double UnitEcodesign::MinimumFanEfficiency(double power)
+{
+    return power <= kFanPowerLimit ? 6.2 * std::log(power) + 42.0 : kMinEfficiencyAbove;
+}
+
+int UnitEcodesign::CheckFanEfficiencyErP(const CBaseSect& fan) const
+{
+    const auto* section = fan.GetKind() == kFan ? dynamic_cast<const CVentMandata*>(&fan) : nullptr;
+    if (!section)
+        return 0;
+    const FanPowers& powers = section->GetPowers();
+    const double power = powers.inputPower > 0.0 ? powers.inputPower : powers.erpInputPower;   // kW per fan
+    if (power <= 0.0)
+        return 0;
+    return powers.overallEfficiency >= MinimumFanEfficiency(power) ? 2 : 0;
+}
+
+int UnitEcodesign::GetFanErpYear(const CBaseSect& fan) const
+{
+    const auto* section = fan.GetKind() == kFan ? dynamic_cast<const CVentMandata*>(&fan) : nullptr;
+    return section ? section->GetErpYear() : -99;
+}
+
+int UnitEcodesign::SfpCategory(double sfp)
+{
+    constexpr double kBounds[] = {500.0, 750.0, 1250.0, 2000.0, 3000.0, 4500.0};
+    int category = 1;
+    for (double bound : kBounds) {
+        if (sfp < bound)
+            return category;
+        ++category;
+    }
+    return category;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The Ecodesign answers of a unit's sections for the check against the ventilation-unit
+// requirements (EU 1253/2014): the reference filter drops (the fine filter of the supply part,
+// row 112 of the pressure-drop table, and the medium filter of the return part, row 101, at the
+// face velocity through the unit's own filter of that part), the SFPint from the fans' input
+// powers, pressures and the parts' internal drops, the 2016 limit, the minimum fan efficiency
+// and the SFP category. An SFPint that cannot be stated (-1: a supply-only unit without filters)
+// never meets a limit. The heat recovery's drop counts on both air sides (its own pressure drop
+// at the part's face velocity). Borrows the unit; keeps the figures of its last SFPint.
+// UI thread only.
+#include "offer/EcodesignSource.h"
+
+class COffer;
+
+class UnitEcodesign : public EcodesignSource
+{
+public:
+    explicit UnitEcodesign(COffer& unit) : m_unit(unit) {}
+
+    double GetFineFilterDp() const override;
+    double GetMediumFilterDp() const override;
+    double CalcSfpInt(double fineFilterDp, double mediumFilterDp) const override;
+    bool CalcSfpIntLimit() const override;
+    int CheckFanEfficiencyErP(const CBaseSect& fan) const override;
+    int GetFanErpYear(const CBaseSect& fan) const override;
+    // No plate recovery of the unit offers its Ecodesign option yet: never ticked.
+    bool IsPlateEcodesignOn(const CBaseSect&) const override { return false; }
+
+    // Minimum fan efficiency, %, of a fan of `power` kW: 6.2 ln P + 42 up to 30 kW, else 63.1.
+    static double MinimumFanEfficiency(double power);
+    // SFP category of `sfp` W/(m³/s): 2 below 750 ... 6 below 4500, else 7; 1 below 500.
+    static int SfpCategory(double sfp);
+    // The 2016 SFPint limit, W/(m³/s), of a bidirectional unit (or of a pair of run-around
+    // coils) of recovery efficiency `efficiency` %, nominal flow `qnom` m³/s and filter
+    // correction `filterCorrection`; 250 for a unidirectional unit.
+    static double Limit2016(bool bidirectional, bool runAround, double efficiency, double qnom, double filterCorrection);
+
+    // Figures of the last CalcSfpInt.
+    struct Figures
+    {
+        double sfpSupply = 0.0;       // W/(m³/s)
+        double sfpExhaust = 0.0;      // W/(m³/s); 9999 when the exhaust fan has no power
+        double sfpInt = 0.0;          // -1 when it cannot be stated
+        double limit = 0.0;           // the last 2016 limit
+        double supplyPower = 0.0;     // kW drawn by the supply and the exhaust fan; 0 without one
+        double exhaustPower = 0.0;
+        double supplyEfficiency = 0.0;    // their system efficiency q p / P, as a fraction
+        double exhaustEfficiency = 0.0;
+    };
+    const Figures& LastFigures() const { return m_figures; }
+
+private:
+    double ReferenceDrop(int part, int pressureDropRow, double flow) const;
+    double Flow(int part) const;
+    int PartOf(const CBaseSect& section) const;
+    // The recovery's drop on the supply and on the exhaust side, Pa.
+    void RecoveryDrops(double& supply, double& exhaust) const;
+    double FilterCorrection() const;
+
+    COffer& m_unit;
+    mutable Figures m_figures;
+};

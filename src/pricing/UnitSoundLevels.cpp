@@ -1,0 +1,117 @@
+#include "pricing/UnitSoundLevels.h"
+
+#include "makers/fans/FanSound.h"
+#include "offer/COffer.h"
+#include "sections/core/PartValueCodes.h"
+#include "sections/fans/CVentMandata.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kFan = 21;
+constexpr int kSupplyPart = 0;
+constexpr double kSilentOutletLength = 50.0;   // mm of outlet-side sections that do not attenuate
+constexpr double kAudibleTotal = 10.0;          // dB(A); totals at or below it are stored as 0
+constexpr size_t kBands = 8;
+
+using Bands = std::array<double, 8>;
+
+// One fan's side lengths and attenuation accumulators while the sections are walked.
+struct FanSide
+{
+    const CVentMandata* fan = nullptr;
+    int index = -1;
+    bool reversed = false;
+    double inletLength = 0.0;    // mm
+    double outletLength = 0.0;   // mm
+    Bands inlet{};
+    Bands outlet{};
+};
+
+UnitSoundLevels::Spectrum WithTotal(const Bands& bands)
+{
+    UnitSoundLevels::Spectrum spectrum{};
+    std::copy(bands.begin(), bands.end(), spectrum.begin());
+    spectrum[kBands] = UnitSoundLevels::TotalA(bands);
+    return spectrum;
+}
+
+Bands Plus(const Bands& a, const Bands& b)
+{
+    Bands sum{};
+    for (size_t i = 0; i < kBands; ++i)
+        sum[i] = a[i] + b[i];
+    return sum;
+}
+
+void Attenuate(FanSide& side, CBaseSect& section, int j)
+{
+    const bool inletSide = (j < side.index && !side.reversed) || (j > side.index && side.reversed);
+    if (inletSide) {
+        side.inletLength += section.GetLength();
+        side.inlet = section.SubtractOffsets(side.inlet);
+        return;
+    }
+    side.outletLength += section.GetLength();
+    if (side.outletLength > kSilentOutletLength)
+        side.outlet = section.SubtractOffsets(side.outlet);
+}
+} // namespace
+
+double UnitSoundLevels::TotalA(const std::array<double, 8>& bands)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < kBands; ++i)
+        sum += std::pow(10.0, (bands[i] + FanSound::kAWeighting[i]) / 10.0);
+    const double total = sum > 0.0 ? 10.0 * std::log10(sum) : 0.0;
+    return total > kAudibleTotal ? total : 0.0;
+}
+
+UnitSoundLevels::Result UnitSoundLevels::Calc(COffer& unit)
+{
+    Result result{};
+    const IUnitGeometry& geometry = unit.GetGeometry();
+    FanSide sides[2];   // supply, return
+    const CVentMandata* loudest = nullptr;
+    double loudestTotal = 0.0;
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        const auto* fan = dynamic_cast<const CVentMandata*>(unit.GetSectionAt(i));
+        if (!fan || fan->GetKind() != kFan)
+            continue;
+        const bool supply = static_cast<int>(geometry.GetPartValue(PartValue::kPartNumber, fan->GetPosition())) == kSupplyPart;
+        const bool reversed = supply ? fan->GetFanDirectionFlag() : fan->GetFanDirectionFlag() != geometry.IsStacked();
+        sides[supply ? 0 : 1] = FanSide{fan, i, reversed};
+        const double total = std::max(TotalA(fan->GetSoundInlet()), TotalA(fan->GetSoundOutlet()));
+        if (!loudest || total > loudestTotal) {
+            loudest = fan;
+            loudestTotal = total;
+        }
+    }
+    const int junction = geometry.GetLevelSplitIndex();
+    for (int j = 0; j < unit.GetSectionCount(); ++j) {
+        CBaseSect* section = unit.GetSectionAt(j);
+        if (!section || section->GetKind() == kFan)
+            continue;
+        const int part = static_cast<int>(geometry.GetPartValue(PartValue::kPartNumber, section->GetPosition()));
+        for (FanSide& side : sides) {
+            if (!side.fan)
+                continue;
+            const int fanPart = static_cast<int>(geometry.GetPartValue(PartValue::kPartNumber, side.fan->GetPosition()));
+            if (part == fanPart || j == junction)
+                Attenuate(side, *section, j);
+        }
+    }
+    const int groups[2][2] = {{kSupplyInlet, kSupplyOutlet}, {kReturnInlet, kReturnOutlet}};
+    for (int s = 0; s < 2; ++s) {
+        if (!sides[s].fan)
+            continue;
+        result[groups[s][0]] = WithTotal(Plus(sides[s].inlet, sides[s].fan->GetSoundInlet()));
+        result[groups[s][1]] = WithTotal(Plus(sides[s].outlet, sides[s].fan->GetSoundOutlet()));
+    }
+    if (loudest) {
+        Bands own = loudest->GetSoundOutlet();
+        own[0] = 0.0;
+        result[kLoudestFan] = WithTotal(own);
+    }
+    return result;
+}

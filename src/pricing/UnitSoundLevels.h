@@ -1,0 +1,28 @@
+#pragma once
+// The sound power that leaves a unit: for the supply fan and the return fan (the last fan of
+// each part), in eight octave bands at the fan's inlet side and at its outlet side, the fan's
+// own sound power less the attenuation of the sections between the fan and the unit's openings
+// (the first 50 mm of outlet-side sections do not attenuate), and the outlet spectrum of the
+// loudest fan as the fan gives it (63 Hz band left out); each spectrum with its A-weighted total
+// (IEC 61672-1 weights), totals of 10 dB(A) or less stored as 0. Each section attenuates by the
+// octave values it holds (its kind's row, as its catalogue load set them). Works on a borrowed
+// unit for one call; UI thread only.
+#include <array>
+
+class COffer;
+
+class UnitSoundLevels
+{
+public:
+    using Spectrum = std::array<double, 9>;     // 8 bands in dB, then the dB(A) total
+    using Result = std::array<Spectrum, 5>;
+    static constexpr int kSupplyInlet = 0;
+    static constexpr int kSupplyOutlet = 1;
+    static constexpr int kReturnInlet = 2;
+    static constexpr int kReturnOutlet = 3;
+    static constexpr int kLoudestFan = 4;
+
+    static Result Calc(COffer& unit);
+    // The A-weighted total of eight bands; 0 when it is 10 dB(A) or less.
+    static double TotalA(const std::array<double, 8>& bands);
+};

@@ -1,0 +1,94 @@
+// The Eurovent energy class of a unit from its air sides: the reference fan power of each class
+// as the fixed point of P = (fan pressure - corrections) q / (eta(P) / 100) with
+// eta = 4.56 ln(P / 1000 W) - 10.5 + N, and the first class whose reference power covers the
+// fans' input. Expected values are the fixed points solved by hand (Newton steps on the same
+// equation, to 0.01 W) and the class tables of the Eurovent rating (A+ 1.4 m/s, N 64; A 1.6, 62;
+// B 1.8, 60; C 2.0, 57; D 2.2, 52).
+#include "pricing/EuroventClass.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+EuroventClass::Inputs SupplyOnly(double velocity, double internalDrop, double pressure, double flow, double power)
+{
+    EuroventClass::Inputs in;
+    in.hasFan = true;
+    in.supply = {velocity, internalDrop, 0.0, pressure, power, flow, 0.0};
+    return in;   // no temperature: criterion 3, velocities only
+}
+
+struct ClassCase
+{
+    const char* name;
+    EuroventClass::Inputs inputs;
+    int expectedClass;
+    double expectedReference;   // kW of the class found
+};
+
+class EuroventClassSearch : public ::testing::TestWithParam<ClassCase>
+{
+};
+
+TEST_P(EuroventClassSearch, FirstClassWhoseReferencePowerCoversTheFans)
+{
+    const EuroventClass::Result r = EuroventClass::Evaluate(GetParam().inputs);
+    EXPECT_EQ(r.euroventClass, GetParam().expectedClass);
+    EXPECT_EQ(r.criterion, 3);
+    EXPECT_NEAR(r.referencePower, GetParam().expectedReference, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandSolved, EuroventClassSearch,
+    ::testing::Values(
+        // 500 Pa, 1 m³/s at 1.4 m/s: A+ reference 939.57 W; 0.9 kW / 0.9396 = 0.96 -> A+.
+        ClassCase{"APlus", SupplyOnly(1.4, 0.0, 500.0, 1.0, 0.9), 0, 0.93957},
+        // 1.0 kW: A+ 1.06, A 1.03 (973.21 W), B 0.99 (1009.25 W) -> B.
+        ClassCase{"B", SupplyOnly(1.4, 0.0, 500.0, 1.0, 1.0), 2, 1.00925},
+        // 800 Pa, 2 m³/s at 2.5 m/s with 300 Pa inside: D needs 3207.70 W, 4 kW is 1.25 -> E.
+        ClassCase{"NoClassIsE", SupplyOnly(2.5, 300.0, 800.0, 2.0, 4.0), 5, 3.20770}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EuroventClassSearch, WithoutFansNotApplicable)
+{
+    EuroventClass::Inputs in;
+    EXPECT_EQ(EuroventClass::Evaluate(in).euroventClass, EuroventClass::kNotApplicable);
+    EXPECT_STREQ(EuroventClass::ClassText(EuroventClass::kNotApplicable), "N.A.");
+    EXPECT_STREQ(EuroventClass::ClassText(0), " A+");
+    EXPECT_STREQ(EuroventClass::ClassText(2), " B");
+}
+
+TEST(EuroventClassSearch, NoReferencePowerMeetsNoClass)
+{
+    // A supply fan without pressure has no reference power: never a class (not A+).
+    EXPECT_EQ(EuroventClass::Evaluate(SupplyOnly(1.4, 0.0, 0.0, 1.0, 0.5)).euroventClass, EuroventClass::kClassE);
+}
+
+TEST(EuroventCriterion, ByTemperatureOrFixed)
+{
+    EuroventClass::Inputs in = SupplyOnly(1.4, 0.0, 500.0, 1.0, 0.9);
+    in.temperature = 10.0;
+    EXPECT_EQ(EuroventClass::Evaluate(in).criterion, 2);
+    in.temperature = 9.0;
+    EXPECT_EQ(EuroventClass::Evaluate(in).criterion, 1);
+    in.fixedCriterion = 3;
+    EXPECT_EQ(EuroventClass::Evaluate(in).criterion, 3);
+}
+
+TEST(EuroventHeatRecoveryWeight, ByTemperature)
+{
+    EXPECT_DOUBLE_EQ(EuroventClass::HeatRecoveryWeight(0.0), 8.1);
+    EXPECT_NEAR(EuroventClass::HeatRecoveryWeight(10.0), -0.15, 1e-12);     // 8.1 - 0.825 x 10
+    EXPECT_NEAR(EuroventClass::HeatRecoveryWeight(-5.0), 11.9625, 1e-12);   // 8.1 + 0.7725 x 5
+}
+
+TEST(EuroventIteration, SettlesOrGivesUp)
+{
+    const auto settled = EuroventClass::IterateReferencePower(781.25, 500.0, 1.0, 64.0, false, false);
+    ASSERT_TRUE(settled.has_value());
+    EXPECT_NEAR(*settled, 939.57, 0.01);
+    // A non-positive estimate on the exhaust side stops at once, unchanged.
+    EXPECT_EQ(EuroventClass::IterateReferencePower(-5.0, 500.0, 1.0, 64.0, false, true), -5.0);
+}
+
+} // namespace
