@@ -1,7 +1,8 @@
 // The water coil's rating driver: the automatic geometry choice (three geometries, each with
 // the circuit search of a rows target) through the section's driver, against the plain sum of
 // the engine ratings it asks for, replayed on the same engine; and the unit's treatment pass of
-// three coils against the ratings it makes. Each reports its ratio (goal <= 1.2).
+// three coils against the ratings it makes; the same choice for a direct-expansion coil. Each
+// reports its ratio (goal <= 1.2).
 #include "makers/CMakerEngines.h"
 #include "makers/coil/CoilRater.h"
 #include "sections/coils/AppCoilRatingEngine.h"
@@ -59,10 +60,10 @@ CoilRatingRequest AutomaticCoolingCoil()
 
 } // namespace
 
-static void BM_GeometryChoiceThroughTheDriver(benchmark::State& state)
+// A rating through the driver against the engine ratings it asked for, replayed without it.
+static void MeasureDriver(benchmark::State& state, const CoilRatingRequest& request)
 {
     const CoilRater rater(Catalogue());
-    const CoilRatingRequest request = AutomaticCoolingCoil();
     double driverSeconds = 0.0;
     double plainSeconds = 0.0;
     for (auto _ : state) {
@@ -81,7 +82,29 @@ static void BM_GeometryChoiceThroughTheDriver(benchmark::State& state)
     }
     state.counters["ratio"] = plainSeconds > 0.0 ? driverSeconds / plainSeconds : 0.0;
 }
+
+static void BM_GeometryChoiceThroughTheDriver(benchmark::State& state)
+{
+    MeasureDriver(state, AutomaticCoolingCoil());
+}
 BENCHMARK(BM_GeometryChoiceThroughTheDriver)->Unit(benchmark::kMillisecond);
+
+// The direct-expansion coil's automatic choice (P3012, P60, P40 with its saturation-side rules)
+// through the driver, against the ratings it asks for replayed on the same engine.
+static void BM_DirectExpansionChoiceThroughTheDriver(benchmark::State& state)
+{
+    CoilRatingRequest request = AutomaticCoolingCoil();
+    request.policy = CoilKindPolicy::ForKind(kEvaporatingCoil);
+    request.row.TipoLiq = 16;   // R410A
+    request.row.Tlin = 5.0;
+    request.row.TipoPotenza = 2;
+    request.requiredValue = 14.0;
+    request.twoPhase.TempCond = 45.0;
+    request.twoPhase.Surrisc = 5.0;
+    request.twoPhase.Sottoraff = 5.0;
+    MeasureDriver(state, request);
+}
+BENCHMARK(BM_DirectExpansionChoiceThroughTheDriver)->Unit(benchmark::kMillisecond);
 
 namespace {
 

@@ -613,7 +613,8 @@ CREATE TABLE SEZIONI_FILTRANTI (
   IDFILTRO27 INTEGER NOT NULL DEFAULT 0
 );
 
--- Germicidal (UV-C) lamps of a unit size: TIPO 2 rows serve the coil sections. Read by position
+-- Germicidal (UV-C) lamps of a unit size: TIPO 2 rows serve the coil and pack sections, TIPO 3 the
+-- spray and steam humidifiers; BACINO 1 marks the lamps of a humidifier's water basin. Read by position
 -- (5 lamp count, 6 lamp code, 7-8 the two lamp sizes, 9 weight of one lamp in kg) and by name.
 CREATE TABLE SEZIONI_GERMICIDE (
   IDGERMICIDA INTEGER PRIMARY KEY,
@@ -624,9 +625,63 @@ CREATE TABLE SEZIONI_GERMICIDE (
   CODICELAMPADA TEXT NOT NULL,
   LUNGHEZZA DOUBLE PRECISION NOT NULL,
   POTENZA DOUBLE PRECISION NOT NULL,
-  PESOLAMPADA DOUBLE PRECISION NOT NULL
+  PESOLAMPADA DOUBLE PRECISION NOT NULL,
+  BACINO INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX SEZIONI_GERMICIDE_MACCHINA ON SEZIONI_GERMICIDE (IDMACCHINA, TIPO);
+
+-- Steam producers (read by position: 3 model code, 5 hose length m, 6 lance material (1 aluminium),
+-- 8 weight kg, 9 electric kW of one unit); POTENZA is the steam output (kg/h) of one unit and
+-- TIPOPRODUTTORE the family (1 list brand, 11 single-solution brand).
+CREATE TABLE PRODUTTORI (
+  IDPRODUTTORE INTEGER PRIMARY KEY,
+  TIPOPRODUTTORE INTEGER NOT NULL,
+  CODICE TEXT NOT NULL,
+  POTENZA DOUBLE PRECISION NOT NULL,
+  LUNGHEZZATUBO INTEGER NOT NULL,
+  MATERIALELANCE INTEGER NOT NULL,
+  DESCRIZIONE TEXT,
+  PESO DOUBLE PRECISION NOT NULL,
+  POTENZAKW DOUBLE PRECISION NOT NULL
+);
+
+-- Nozzle ramps of the spray humidifier by spray type (TIPO 1 single, 2 double) and the largest
+-- water flow PORTATAMAX (l/h) they serve: ramp code number, ramp count, collector code number.
+CREATE TABLE [RAMPE UGELLI] (
+  IDRAMPA INTEGER PRIMARY KEY,
+  TIPO INTEGER NOT NULL,
+  CODRAMPA SMALLINT NOT NULL,
+  NRAMPE SMALLINT NOT NULL,
+  CODCOLLETTORE SMALLINT NOT NULL,
+  PORTATAMAX DOUBLE PRECISION NOT NULL
+);
+
+-- Atomising heads of the compressed-air humidifier: id, name, water flow (l/h) and the highest
+-- unit part (mm) they serve.
+CREATE TABLE [TESTE ATOMIZZATRICI] (
+  IDTESTA INTEGER PRIMARY KEY,
+  NOME TEXT NOT NULL,
+  PORTATA DOUBLE PRECISION NOT NULL,
+  ALTEZZA INTEGER NOT NULL
+);
+
+-- Electric heaters: the heater face of a unit size (mm), the heaters allowed for a size and the
+-- heater types by power (kW) and number of stages.
+CREATE TABLE [BATTERIE ELETTRICHE] (
+  IDMACCHINA INTEGER PRIMARY KEY,
+  B INTEGER NOT NULL,
+  H INTEGER NOT NULL
+);
+CREATE TABLE TIPI_BATTERIE_ELETTRICHE (
+  IDBATTERIA INTEGER PRIMARY KEY,
+  KW DOUBLE PRECISION NOT NULL,
+  NSTADI SMALLINT NOT NULL
+);
+CREATE TABLE BATTELETTRICHE_PER_MACCHINA (
+  IDMACCHINA INTEGER NOT NULL,
+  IDBATTERIA INTEGER NOT NULL,
+  PRIMARY KEY (IDMACCHINA, IDBATTERIA)
+);
 
 -- Agencies of the company (the remote-project dialog lists their shared projects): key, name,
 -- the 4-character agency code of the cloud keys, and the company (-1: every company).

@@ -51,6 +51,9 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("SIZECLASS"),
          [](const COffer& u, int) { return CBatteriaSect::UnitSizeClass(u.m_row.IDMacchina, u.m_row.Portata); }},
         // Fixed panel parameters: sheet thickness of a panel and drain-pan height, mm.
+        {QStringLiteral("TEMPLIMMIN"), [](const COffer& u, int) { return u.m_size.tempLimitMin; }},
+        {QStringLiteral("TEMPLIMMAX"), [](const COffer& u, int) { return u.m_size.tempLimitMax; }},
+        {QStringLiteral("VANOTECNICO"), [](const COffer& u, int) { return u.m_row.vanotecnico; }},
         {QStringLiteral("SPESPAN"), [](const COffer&, int) { return 1.5; }},
         {QStringLiteral("ALTBAC"), [](const COffer&, int) { return 45.0; }},
     };

@@ -15,6 +15,8 @@ public:
     int GetDamperMaterial() const override;
     Currency GetDamperPrice(int priceList, const PanelDivisionInfo& damper, double height, double width,
                             QString& reason) const override;
+    // Separators of sections that do not follow a coil (SEZ 2 of the catalogue's separator sizes).
+    Currency GetSeparatorPrice(int listCode, int folds, QString& text, QString& reason) const override;
 
 private:
     const COffer& m_unit;

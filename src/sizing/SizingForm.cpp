@@ -224,11 +224,19 @@ void SizingForm::ApplyTo(COfferteRigheRowAccessor& row, UnitSizeData& size) cons
     row.Basamento = basamento;
     row.matbasamento = matBasamento;
     row.latoispezione = latoIspezione;
-    row.latoattacchi = latoAttacchi;
+    row.latoattacchi = ConnectionSide();
     row.EUROVENT = eurovent;
     row.OFFERTAFILTRIMEDI = offertaFiltriMedi;
     row.TAGLIOTERMICO = taglioTermico;
     row.ESCLUDIGUARNIZIONE = escludiGuarnizione;
     row.SPESPANEST = spesPanEst;
     ChosenSize::Apply(*m_list.Selected(), SupplyFlow(), ReturnFlow(), row, size);
+}
+
+short SizingForm::ConnectionSide() const
+{
+    const int key = ChosenKey();
+    if (!sprayHumidifier || key < 1 || key >= kSprayOppositeBelowKey || latoAttacchi != latoIspezione)
+        return latoAttacchi;
+    return latoIspezione != 1 ? 1 : 0;
 }

@@ -51,6 +51,12 @@ public:
     short matBasamento = 1;
     short latoIspezione = 1;
     short latoAttacchi = 0;
+    // The unit holds a spray-nozzle humidifier: below size key 7 its connections cannot share the
+    // inspection side, so ApplyTo moves them to the other side (see ConnectionSide).
+    bool sprayHumidifier = false;
+    static constexpr int kSprayOppositeBelowKey = 7;
+    // The connection side to store for the chosen size.
+    short ConnectionSide() const;
     int eurovent = 1;
     int offertaFiltriMedi = 1;
     int taglioTermico = 0;

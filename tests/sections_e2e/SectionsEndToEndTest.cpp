@@ -8,6 +8,8 @@
 #include "pricing/UnitPartPrices.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/NumberUtil.h"
+#include "sections/core/SectionKind.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 #include "support/RecordingSink.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -44,13 +46,15 @@ SectionPicture PictureOf(CBaseSect& s)
 }
 
 // For every accessory of `s`, its first value in catalogue order that is not the default; the
-// number of accessories changed.
+// number of accessories changed. A steam humidifier keeps its type: every other type is valid
+// only once it is sized (HumidifierUnitTest sizes, saves and reopens each of them).
 int ChooseOtherValues(CBaseSect& s)
 {
     int changed = 0;
     for (const AccessoryRow& row : CCatalogue::Instance().Accessori().Rows()) {
         if (row.IDSezione != s.GetKind() || !s.IsDefaultAccessoryValue(row.IDAccessorio) ||
-            row.IDValAccessorio == s.GetAccessoryValue(row.IDAccessorio))
+            row.IDValAccessorio == s.GetAccessoryValue(row.IDAccessorio) ||
+            (s.GetKind() == kSteamHumidifier && row.IDAccessorio == CUmidifVapore::kTypeAccessory))
             continue;
         EXPECT_EQ(s.SetAccessoryValue(row.IDAccessorio, row.IDValAccessorio), 0);
         ++changed;
@@ -124,8 +128,9 @@ TEST_P(SectionsEndToEndTest, PricedSavedAndReloadedWithTheSameChoicesPriceAndTex
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
-// The water coils (3, 4) count as valid only once rated: WaterCoilUnitTest rates, prices and stores them.
+// The coils (1 to 5) count as valid only once rated or computed: WaterCoilUnitTest,
+// TwoPhaseCoilUnitTest and ElectricHeaterUnitTest rate, price and store them.
 INSTANTIATE_TEST_SUITE_P(EveryKind, SectionsEndToEndTest,
-                         ::testing::Values(1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                         ::testing::Values(6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
                                            23, 24, 25, 26, 29, 31, 38),
                          [](const ::testing::TestParamInfo<int>& info) { return "Kind" + std::to_string(info.param); });

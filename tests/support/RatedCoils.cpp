@@ -1,7 +1,9 @@
 #include "support/RatedCoils.h"
 
 #include "offer/COffer.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/core/SectionKind.h"
 
 namespace {
 
@@ -33,11 +35,21 @@ CBatteriaSect* WaterCoil(CBaseSect* section)
 void RatedCoils::Adopt(COffer& unit)
 {
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        if (auto* heater = dynamic_cast<CBatteriaElettricaSect*>(unit.GetSectionAt(i))) {
+            if (!heater->IsValid())
+                heater->SelectHeater(0);
+            continue;
+        }
         CBatteriaSect* coil = WaterCoil(unit.GetSectionAt(i));
         if (!coil || coil->IsRated())
             continue;
-        // 245 + 155 = 400 mm heating; 300 + 45 + 255 = 600 mm cooling (eliminator 1, one bend)
-        AdoptDemoRating(coil, coil->GetMode() == CBatteriaSect::kHeatingMode ? 245.0 : 300.0);
+        // 245 + 155 = 400 mm heating; 300 + 45 + 255 = 600 mm cooling (eliminator 1, one bend);
+        // the condensing and direct-expansion coils to the demo catalogue's 500 and 600 mm
+        const int kind = coil->GetKind();
+        if (kind == kCondensingCoil || kind == kEvaporatingCoil)
+            AdoptWithLength(coil, kind == kCondensingCoil ? 500.0 : 600.0);
+        else
+            AdoptDemoRating(coil, coil->GetMode() == CBatteriaSect::kHeatingMode ? 245.0 : 300.0);
     }
 }
 

@@ -2,13 +2,20 @@
 
 #include "app/COvuDoc.h"
 #include "sections/coils/AppCoilRatingEngine.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/views/CBatteriaElettricaView.h"
+#include "sections/coils/views/CBatteriaRecuperoView.h"
 #include "sections/coils/views/CBatteriaBaseView.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/core/views/CSectionGrid.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/humidifiers/views/CUmidifVaporeView.h"
+#include "sections/humidifiers/views/CUmidificatoriView.h"
 #include "sections/fans/views/CVentilatoreView.h"
 #include "sections/misc/CFiltri.h"
 #include "sections/misc/views/CCameraMiscelaView.h"
@@ -41,10 +48,18 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         view->SetFilter(filter);
         return {view, view};
     }
-    if (kind == kCoolingCoil || kind == kHeatingCoil) {
+    if (kind == kCoolingCoil || kind == kHeatingCoil || kind == kCondensingCoil || kind == kEvaporatingCoil) {
         auto* coil = dynamic_cast<CBatteriaSect*>(&section);
         const int currency = doc.GetOffer() ? doc.GetOffer()->m_row.IDValuta : 0;
         auto* view = new CBatteriaBaseView(*coil, AppCoilRatingEngine::Instance(), currency);
+        return {view, view};
+    }
+    if (kind == kRecoveryCoil) {
+        auto* view = new CBatteriaRecuperoView(static_cast<CBatteriaRecuperoSect&>(section));
+        return {view, view};
+    }
+    if (kind == kElectricCoil) {
+        auto* view = new CBatteriaElettricaView(static_cast<CBatteriaElettricaSect&>(section));
         return {view, view};
     }
     auto* view = new CBaseView;
@@ -53,6 +68,14 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
     if (kind == kFan) {
         auto* fanView = new CVentilatoreView(&doc, static_cast<CVentMandata&>(section), view);
         return {fanView, fanView};
+    }
+    if (kind == kSteamHumidifier) {
+        auto* steamView = new CUmidifVaporeView(static_cast<CUmidifVapore&>(section), view);
+        return {steamView, steamView};
+    }
+    if (kind == kPackHumidifier || kind == kSprayHumidifier) {
+        auto* adiabaticView = new CUmidificatoriView(static_cast<CUmidificatore&>(section), view);
+        return {adiabaticView, adiabaticView};
     }
     return {view, view};
 }

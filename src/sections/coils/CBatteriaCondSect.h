@@ -1,10 +1,14 @@
 #pragma once
-// Condensing coil section.
+// Condensing coil section (kind 2): a heating coil in whose tubes steam (the default) or a
+// refrigerant condenses, rated by the coil driver with the condensing policy. Its saturation
+// temperature (Tlin) or pressure is an input and is replaced by what the rating returns.
 // Owned by its unit; UI thread only.
-#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CTwoPhaseCoilSect.h"
 
-class CBatteriaCondSect : public CBatteriaSect
+class CBatteriaCondSect : public CTwoPhaseCoilSect
 {
 public:
     explicit CBatteriaCondSect(ISectionUnit* unit);
+
+    QString GetDescriptionValues(int code, const QString& templ) const override;
 };

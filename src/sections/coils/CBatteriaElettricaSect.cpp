@@ -1,8 +1,279 @@
 #include "sections/coils/CBatteriaElettricaSect.h"
 
+#include "data/CDatabases.h"
+#include "data/CLanguage.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/NumberUtil.h"
+#include "sections/coils/ElectricHeaterCatalogue.h"
+#include "sections/coils/ElectricHeating.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+
+#include <QDebug>
+
+namespace {
+
+constexpr int kPriceItems = 3;
+constexpr size_t kPowerItem = 0;
+constexpr size_t kFrameItem = 1;
+constexpr size_t kThreeStageFrameItem = 2;
+constexpr size_t kCarpentryItem = 2;
+constexpr int kTwoStages = 2;
+constexpr int kBomKind = 133;
+constexpr int kTextPowerSupply = 100590;
+constexpr int kSupplyVolts = 400;
+constexpr int kSupplyHertz = 50;
+// Demo weights of the heater: sheathed elements per kW and the steel frame per m² of face.
+constexpr double kElementKgPerKw = 0.35;
+constexpr double kFrameKgPerSquareMetre = 9.0;
+constexpr double kMinTemp = -40.0;   // °C, the unit's design temperature limits
+constexpr double kMaxTemp = 70.0;
+
+} // namespace
 
 CBatteriaElettricaSect::CBatteriaElettricaSect(ISectionUnit* unit) : CBatteriaSect(unit, kElectricCoil)
 {
     ApplyKind(kElectricCoil);
+    m_row.Separatore = 0;
+    m_row.Tgin = 0.0;
+    m_row.Tgout = 0.0;
+    m_row.Spessore = kDepth;
+    m_strLayoutFile = QStringLiteral("BattElet.ogl");
+}
+
+// --- choice and computation ----------------------------------------------------------------------
+
+int CBatteriaElettricaSect::SelectHeater(int position)
+{
+    if (position < 0 || position >= static_cast<int>(m_types.size()))
+        return kTextHeaterNotOffered;
+    if (const int refused = CheckInletTemperature(m_row.Tgin))
+        return refused;
+    const ElectricHeaterType& type = m_types[static_cast<size_t>(position)];
+    m_heater.potenza = type.kw;
+    m_heater.nstadi = static_cast<short>(type.stages);
+    m_heater.idBatteria = type.idBatteria;
+    m_heater.posCombo = position;
+    return Compute();
+}
+
+int CBatteriaElettricaSect::CheckInletTemperature(double temp) const
+{
+    return temp < kMinTemp || temp > kMaxTemp ? kTextOutsideLimits : 0;
+}
+
+int CBatteriaElettricaSect::SetInletAir(double temp, double humidity)
+{
+    if (const int refused = CheckInletTemperature(temp))
+        return refused;
+    m_row.Tgin = temp;
+    m_row.Umgin = humidity;
+    m_heater.tgin = temp;
+    m_heater.umin = humidity;
+    return Compute();
+}
+
+void CBatteriaElettricaSect::ShowOutlet(double deltaT, double temp, double humidity)
+{
+    m_dDeltaT = deltaT;
+    m_row.Tgout = temp;
+    m_row.Umgout = humidity;
+}
+
+int CBatteriaElettricaSect::Compute()
+{
+    if (const int refused = CheckInletTemperature(m_row.Tgin))
+        return refused;
+    m_bComputed = false;
+    m_dPortataAria = PartAirFlow();
+    m_row.UMGIN1 = m_row.Umgin;
+    m_product.LunghezzaAlettata = m_row.BASE;
+    m_product.AltezzaAlettata = m_row.ALT;
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+    const std::optional<ElectricHeating::Outlet> outlet =
+        ElectricHeating::Heat(m_heater.potenza, m_dPortataAria, m_row.Tgin, m_row.Umgin);
+    if (!outlet) {
+        ShowOutlet(0.0, m_row.Tgin, m_row.Umgin);
+        return kTextNoAirFlow;
+    }
+    ShowOutlet(outlet->deltaT, outlet->temp, outlet->humidity);
+    m_bComputed = true;
+    return 0;
+}
+
+// --- CBaseSect ----------------------------------------------------------------------------------
+
+bool CBatteriaElettricaSect::IsValid() const
+{
+    return m_bCatalogLoaded && IsComputed() && m_heater.potenza > 0.0;
+}
+
+bool CBatteriaElettricaSect::LoadCatalogData()
+{
+    const int machine = m_pUnit ? m_pUnit->GetMachineId() : -1;
+    if (machine != m_nLastMachineId && m_nLastMachineId >= 0) {
+        m_heater.potenza = 0.0;
+        m_bComputed = false;
+    }
+    m_nLastMachineId = machine;
+    if (!CBaseSect::LoadCatalogData())
+        return false;
+    m_dPortataAria = PartAirFlow();
+    if (m_pUnitGeometry && m_nPosition >= 1) {
+        m_row.BASE = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition));
+        m_row.ALT = static_cast<short>(m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition));
+    }
+    CDBCmdBase& catalogue = CDatabases::App().m_dbMacchine;
+    QString error;
+    if (const auto face = ElectricHeaterCatalogue::FaceOf(catalogue, m_nCatalogMachineId, error)) {
+        m_row.BASE = static_cast<short>(face->b);
+        m_row.ALT = static_cast<short>(face->h);
+    }
+    m_row.BASE = static_cast<short>(m_row.BASE - kFrameWidthAllowance);
+    m_row.ALT = static_cast<short>(m_row.ALT - kFrameHeightAllowance);
+    m_types = ElectricHeaterCatalogue::TypesOf(catalogue, m_nCatalogMachineId, error);
+    if (!error.isEmpty())
+        qWarning().noquote() << error;
+    return m_bCatalogLoaded;
+}
+
+double CBatteriaElettricaSect::GetLength() const
+{
+    if (m_pUnit && m_pUnit->IsProductionMode())
+        return CBaseSect::GetLength();
+    m_dLength = m_bCatalogLoaded ? kLength : -1.0;
+    return CBaseSect::GetLength();
+}
+
+double CBatteriaElettricaSect::GetPressureDrop()
+{
+    return IsValid() ? kPressureDrop : -1.0;
+}
+
+double CBatteriaElettricaSect::GetWeight()
+{
+    if (!IsValid())
+        return 0.0;
+    const auto sheet = CalcSheetMetalWeight();
+    if (!sheet)
+        return -1.0;
+    const double faceArea = (m_row.BASE + kFrameWidthAllowance) * (m_row.ALT + kFrameHeightAllowance) / 1.0e6;
+    return *sheet + m_heater.potenza * kElementKgPerKw + faceArea * kFrameKgPerSquareMetre;
+}
+
+// --- storage ------------------------------------------------------------------------------------
+
+bool CBatteriaElettricaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
+{
+    if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, db))
+        return false;
+    m_nIdSezOfferta = idSezOfferta;
+    ElectricHeaterRow row = m_heater;
+    row.tgin = m_row.Tgin;
+    row.umin = m_row.Umgin;
+    QStringList columns{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")};
+    columns << ElectricHeaterRow::Columns();
+    QVariantList values{idOfferRighe, idSezOfferta};
+    values << row.Values();
+    return db.ExecuteSQL(RowBinding::InsertSql(QString::fromLatin1(ElectricHeaterRow::kTable), columns), values);
+}
+
+bool CBatteriaElettricaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, QStringLiteral("SELECT * FROM SEZIONE_BATTELETTRICA WHERE IDSezOfferta = ? ORDER BY IDBattElettrica"),
+                      {idSezOfferta})) {
+        error = QStringLiteral("The electric heater row cannot be read.");
+        return false;
+    }
+    if (q.IsEOF()) {
+        error = QStringLiteral("SEZIONE_BATTELETTRICA holds no row of the electric heater.");
+        return false;
+    }
+    ElectricHeaterRow row;
+    row.Read(q);
+    m_nIdSezOfferta = idSezOfferta;
+    m_heater = row;
+    if (row.tgin)
+        m_row.Tgin = *row.tgin;
+    if (row.umin)
+        m_row.Umgin = *row.umin;
+    // The outlet state follows from the stored heater and inlet air: a chosen heater is
+    // computed again at the unit's air flow, so that a reopened heater is valid as it was saved.
+    if (m_heater.potenza > 0.0 && Compute() != 0)
+        qWarning().noquote() << QStringLiteral("The stored electric heater of section %1 cannot be computed again at "
+                                               "the unit's air flow: it must be chosen again.")
+                                    .arg(m_nPosition);
+    return true;
+}
+
+// --- prices and texts ---------------------------------------------------------------------------
+
+void CBatteriaElettricaSect::BuildPriceItems()
+{
+    std::vector<priceInfo>& items = m_aPriceItems.Items();
+    items.assign(kPriceItems, priceInfo());
+    AddPriceItem({QStringLiteral("BATTELKW"), QStringLiteral("BATTELTEL2"), QStringLiteral("BATTELTEL3")}, false);
+    priceInfo& power = items[kPowerItem];
+    power.Prezzo = MultiplyCurrency(power.Prezzo, m_heater.potenza);
+    if (power.Qta == 0.0)
+        power.Qta = 1.0;
+    if (m_heater.nstadi > kTwoStages)
+        items[kFrameItem] = items[kThreeStageFrameItem];
+    const priceInfo& frame = items[kFrameItem];
+    const Currency bomAmount = MultiplyCurrency(power.Prezzo, power.Qta) + frame.Prezzo;
+    const QString descr = QStringLiteral("BATEL %1 kw - N\u00B0%2 stadi BxH:%3x%4")
+                              .arg(m_heater.potenza, 0, 'f', 2)
+                              .arg(m_heater.nstadi)
+                              .arg(m_row.BASE + kFrameWidthAllowance)
+                              .arg(m_row.ALT + kFrameHeightAllowance);
+    AddBomRow(descr, bomAmount, QStringLiteral("BA0EL"), QStringLiteral("BATTELKW"), 1, kBomKind);
+    power.RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
+    priceInfo& carpentry = items[kCarpentryItem];
+    carpentry = priceInfo();
+    carpentry.Prezzo = BuildCarpentrySheets(m_unitValues.defaultMaterial);
+}
+
+QString CBatteriaElettricaSect::GetDescriptionValues(int marker, const QString& templ) const
+{
+    switch (CodeNumber(marker, templ)) {
+    case 1:
+    case 4: return QString();
+    case 2: return QString::number(m_heater.nstadi);
+    case 3: return QString::number(m_row.Tgin, 'f', 2);
+    case 5: return QString::number(RoundTo(0, m_heater.potenza), 'f', 2);
+    case 6: return QString::number(m_row.Tgout, 'f', 2);
+    case 7: return g_PrintLanguage.GetText(kTextPowerSupply);
+    case 8: return QStringLiteral("trifase %1 V. %2 Hz").arg(kSupplyVolts).arg(kSupplyHertz);
+    default: return CBaseSect::GetDescriptionValues(marker, templ);
+    }
+}
+
+// --- air treatment ------------------------------------------------------------------------------
+
+TreatmentStep CBatteriaElettricaSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season)
+{
+    ClassifyByUpstreamSections(false);
+    TreatmentStep step = TreatmentStep::PassThrough(inlet);
+    if (!WorksIn(season))
+        return step;
+    if (!IsValid()) {
+        step.ok = false;
+        step.message = QStringLiteral("%1 %2 is not computed: the air passes it untreated.").arg(m_nPosition).arg(m_strName);
+        return step;
+    }
+    const std::optional<ElectricHeating::Outlet> outlet =
+        ElectricHeating::Heat(m_heater.potenza, inlet.airFlow, inlet.temp, inlet.humidity);
+    if (!outlet) {
+        step.ok = false;
+        step.message = QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName, g_Language.GetText(kTextNoAirFlow));
+        return step;
+    }
+    step.treated = true;
+    step.outlet.temp = outlet->temp;
+    step.outlet.humidity = outlet->humidity;
+    step.capacity = m_heater.potenza;
+    return step;
 }

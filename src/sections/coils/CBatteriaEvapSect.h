@@ -1,10 +1,17 @@
 #pragma once
-// Direct-expansion (evaporating) coil section.
-// Owned by its unit; UI thread only.
-#include "sections/coils/CBatteriaSect.h"
+// Direct-expansion coil section (kind 1): a cooling coil in whose tubes a refrigerant
+// evaporates (Tlin, the evaporating temperature) against a condensing temperature, rated by the
+// coil driver with the direct-expansion policy. Owned by its unit; UI thread only.
+#include "sections/coils/CTwoPhaseCoilSect.h"
 
-class CBatteriaEvapSect : public CBatteriaSect
+class CBatteriaEvapSect : public CTwoPhaseCoilSect
 {
 public:
     explicit CBatteriaEvapSect(ISectionUnit* unit);
+
+    static constexpr double kDefaultCondensingTemp = 50.0;   // °C
+    static constexpr double kDefaultSuperheat = 5.0;         // K
+    static constexpr double kDefaultSubcooling = 5.0;        // K
+
+    QString GetDescriptionValues(int code, const QString& templ) const override;
 };

@@ -69,6 +69,7 @@ void CBatteriaSect::SetKind(int kind)
 void CBatteriaSect::ApplyKindDefaults(const CoilKindPolicy& policy)
 {
     m_nModo = policy.mode;
+    m_row.TipoLiq = policy.defaultFluid;
     m_row.Tgin = policy.defaultInletTemp;
     m_row.Umgin = policy.defaultInletHumidity;
     m_row.Tlin = policy.defaultLiquidIn;
@@ -134,6 +135,7 @@ CoilRatingRequest CBatteriaSect::MakeRequest() const
     q.airFlow = PartAirFlow();
     q.noFanUpstream = HasNoFanUpstream();
     q.lampRefused = m_bLampRefused;
+    q.twoPhase = m_twoPhase;
     q.sitePressure = SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0));
     if (m_pUnitGeometry) {
         q.faceVelocity = m_pUnitGeometry->GetPartValue(PartValue::kFaceVelocity, m_nPosition);
@@ -154,6 +156,7 @@ void CBatteriaSect::TakeOutcome(const CoilRatingRequest& request, const CoilRati
         return;
     if (outcome.IsAccepted()) {
         m_dPortataAria = request.airFlow;
+        m_twoPhase = outcome.twoPhase;
         AdoptRating(outcome.row, outcome.product);
         m_nSectionMessage = outcome.sectionMessage ? outcome.sectionMessage : FaceVelocityAdvice();
         return;
@@ -542,7 +545,7 @@ void CBatteriaSect::BuildPriceItems()
                               .arg(m_row.Sigla, side, special ? QStringLiteral("SP") : QStringLiteral("  "))
                               .arg(30);
     AddBomRow(descr, items[kCoilItem].Prezzo, QStringLiteral("BA0"), QStringLiteral("BA0"), 1,
-              m_nModo == kCoolingMode ? kCoolingBomKind : kHeatingBomKind);
+              GetPolicy()->bomKind ? GetPolicy()->bomKind : m_nModo == kCoolingMode ? kCoolingBomKind : kHeatingBomKind);
     items[kCoilItem].RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
     items[kCarpentryItem].Prezzo = BuildCarpentrySheets(m_unitValues.defaultMaterial);
 }

@@ -10,6 +10,7 @@
 #include "sections/coils/CoilRatingOutcome.h"
 #include "sections/coils/CoilRatingRequest.h"
 #include "sections/coils/CoilSectionRow.h"
+#include "sections/coils/TwoPhaseSide.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/GermicidalLamp.h"
 
@@ -32,6 +33,7 @@ public:
 
     const CoilSectionRow& Row() const { return m_row; }
     const CoilProductData& Product() const { return m_product; }
+    const TwoPhaseSide& TwoPhase() const { return m_twoPhase; }
     double GetRequiredValue() const { return m_dValoreRichiesto; }   // in the sense of TipoPotenza
     double GetAirFlow() const { return m_dPortataAria; }             // m³/h of the coil's unit part
     bool IsRated() const { return m_row.Ranghi >= 1 && m_row.Ranghi <= kMaxRows; }
@@ -96,16 +98,19 @@ protected:
     // The design defaults of kind `kind` on top of the stored-member defaults.
     void ApplyKindDefaults(const CoilKindPolicy& policy);
 
-private:
-    const CBaseSect* PreviousOnDeck() const;
     double UnitValue(const char* name, double fallback) const;
-    double DropEliminatorAllowance() const;
+    // Whether the coil treats the air in `season`: a cooling coil in summer, a heater in winter
+    // unless it is a second post-heater, and in summer when it post-heats.
     bool WorksIn(TreatmentAir::Season season) const;
-    void TakeOutcome(const CoilRatingRequest& request, const CoilRatingOutcome& outcome);
     double PartAirFlow() const;   // m³/h of the unit part holding the coil
     // Old and incomplete rows: makers, fin pitches, tube codes, drop eliminators and heights
-    // read as the current program writes them.
+    // read as the current program writes them; the value to reach from the stored target.
     void ApplyLegacyRules(bool fuoriTuttoMissing, bool stampaMissing);
+
+private:
+    const CBaseSect* PreviousOnDeck() const;
+    double DropEliminatorAllowance() const;
+    void TakeOutcome(const CoilRatingRequest& request, const CoilRatingOutcome& outcome);
     // CONDB of the price formulas: 1 for a short coil (with a coil before it) of a small face.
     double CondensateDrainVariable() const;
     void LoadLamp();
@@ -113,6 +118,7 @@ private:
 protected:
     CoilSectionRow m_row;
     CoilProductData m_product;
+    TwoPhaseSide m_twoPhase;          // saturation side (condensing and direct-expansion coils)
     double m_dPortataAria = 0.0;      // m³/h at the last catalogue load
 
 private:

@@ -6,6 +6,7 @@
 #include "makers/coil/CoilRatingMessage.h"
 #include "sections/coils/CoilProductData.h"
 #include "sections/coils/CoilSectionRow.h"
+#include "sections/coils/TwoPhaseSide.h"
 
 #include <vector>
 
@@ -18,6 +19,7 @@ struct CoilRatingOutcome
     CoilProductData product;
     std::vector<CoilRatingMessage> messages;
     int sectionMessage = 0;
+    TwoPhaseSide twoPhase;   // saturation side of the rated coil (condensing, direct expansion)
     int ratings = 0;
 
     bool IsAccepted() const { return status == Status::Accepted; }

@@ -5,6 +5,7 @@
 // The section fills one from itself and its unit; tests fill one by hand. A plain value.
 #include "sections/coils/CoilKindPolicy.h"
 #include "sections/coils/CoilSectionRow.h"
+#include "sections/coils/TwoPhaseSide.h"
 
 struct CoilRatingRequest
 {
@@ -21,4 +22,5 @@ struct CoilRatingRequest
     double minDesignTemp = -40.0;      // °C
     double maxDesignTemp = 70.0;       // °C
     bool lampRefused = false;          // the germicidal option is not offered for the unit size
+    TwoPhaseSide twoPhase;             // saturation side of a condensing or direct-expansion coil
 };

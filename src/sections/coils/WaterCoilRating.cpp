@@ -4,8 +4,10 @@
 #include "makers/coil/CoilFillingRules.h"
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/ICoilRatingEngine.h"
+#include "sections/coils/TwoPhaseCoilRules.h"
 
-#include <array>
+#include <algorithm>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -20,21 +22,12 @@ constexpr double kTwoCircuits = 2.0;
 const QString kHalfInch = QStringLiteral("\u00BD\"");
 const QString kThreeQuarterInch = QStringLiteral("3/4\"");
 
-int TubeItem(const CoilSectionRow& row)
-{
-    if (row.SELTUBO >= 0)
-        return row.SELTUBO;
-    const std::vector<CoilListItem> tubes = CoilGeometryLists::Tubes(row.TipoBatt);
-    const int index = row.TipoTubo - 1;
-    return index >= 0 && index < static_cast<int>(tubes.size()) ? tubes[static_cast<size_t>(index)].data : -1;
-}
-
 CoilChoice ChoiceOf(const CoilSectionRow& row)
 {
     CoilChoice choice;
     choice.geometry = row.TipoBatt;
     choice.pitchIndex = CoilGeometryLists::PitchIndex(row.TipoBatt, row.PassoAlette);
-    choice.tubeIndex = CoilGeometryLists::IndexOf(CoilGeometryLists::Tubes(row.TipoBatt), TubeItem(row));
+    choice.tubeIndex = CoilGeometryLists::IndexOf(CoilGeometryLists::Tubes(row.TipoBatt), WaterCoilRating::TubeItem(row));
     choice.finIndex = row.SELALETTA >= 0 ? CoilGeometryLists::IndexOf(CoilGeometryLists::FinsFor(choice), row.SELALETTA)
                                          : row.TipoAletta;
     return choice;
@@ -70,7 +63,7 @@ void MoveTube(CoilSectionRow& row, Accept accept)
 // 0 when the tube stands it (perhaps after a change), else the text id refusing it.
 int ApplyHotWaterTubeRules(CoilSectionRow& row)
 {
-    const int item = TubeItem(row);
+    const int item = WaterCoilRating::TubeItem(row);
     const CoilListItem tube{0, item < 0 ? 0 : item};
     const int m = tube.Material();
     const double t = tube.Thickness();
@@ -149,7 +142,7 @@ void FillConstruction(const CoilRatingRequest& q, const CoilSectionRow& row, Coi
     in.airInletTemp = row.Tgin;
     in.finPitch = row.PassoAlette;
     const CoilListItem fin{0, row.SELALETTA < 0 ? 0 : row.SELALETTA};
-    const CoilListItem tube{0, TubeItem(row) < 0 ? 0 : TubeItem(row)};
+    const CoilListItem tube{0, WaterCoilRating::TubeItem(row) < 0 ? 0 : WaterCoilRating::TubeItem(row)};
     in.finMaterial = fin.Material();
     in.finThickness = CoilFillingRules::FinThickness(row.TipoBatt, fin.Material(), CoilFillingRules::ItemThickness(
                                                          static_cast<unsigned>(fin.data)), row.PassoAlette);
@@ -178,6 +171,15 @@ void FillConstruction(const CoilRatingRequest& q, const CoilSectionRow& row, Coi
 
 } // namespace
 
+int WaterCoilRating::TubeItem(const CoilSectionRow& row)
+{
+    if (row.SELTUBO >= 0)
+        return row.SELTUBO;
+    const std::vector<CoilListItem> tubes = CoilGeometryLists::Tubes(row.TipoBatt);
+    const int index = row.TipoTubo - 1;
+    return index >= 0 && index < static_cast<int>(tubes.size()) ? tubes[static_cast<size_t>(index)].data : -1;
+}
+
 double WaterCoilRating::FirstSearchCircuits(int geometry, double finnedHeight, double rows)
 {
     const double pitch = geometry == CoilGeometryLists::kP60 ? 60.0 : CoilGeometryLists::IsP40(geometry) ? 40.0 : 30.0;
@@ -195,14 +197,17 @@ int WaterCoilRating::CheckInput(const CoilRatingRequest& q, CoilSectionRow& row)
     if (row.Tgin < q.minDesignTemp || row.Tgin > q.maxDesignTemp ||
         (targetTemp && (q.requiredValue < q.minDesignTemp || q.requiredValue > q.maxDesignTemp)))
         return kTextOutsideLimits;
-    if (row.CIRCUITIDPMAX <= 0.0)
+    const bool twoPhase = q.policy->IsTwoPhase();
+    if (!twoPhase && row.CIRCUITIDPMAX <= 0.0)
         return kTextNoPressureDrop;
-    if (row.PercGlicole > 50.0)
+    if (!twoPhase && row.PercGlicole > 50.0)
         return kTextGlycolAbove50;
     if (q.airFlow <= 0.0)
         return kTextNoAirFlow;
     if (const int offered = CheckOffered(row, q.requiredValue))
         return offered;
+    if (twoPhase)
+        return TwoPhaseCoilRules::CheckInput(q, row);
     if (const int temperatures = CheckTemperatures(q, row))
         return temperatures;
     return row.MARCA == CoilGeometryLists::kMakerZod ? ApplyHotWaterTubeRules(row) : 0;
@@ -220,13 +225,15 @@ CoilRatingInput WaterCoilRating::BuildInput(const CoilRatingRequest& q, const Co
         in.circuits = row.CIRCUITIDPMAX;
     else
         in.liquidDpMax = row.CIRCUITIDPMAX;
+    if (q.policy->IsTwoPhase())
+        TwoPhaseCoilRules::FillInput(q, row, in, false);
     return in;
 }
 
 WaterCoilRating::Attempt WaterCoilRating::RateWithCircuitSearch(const CoilRatingRequest& q, const CoilSectionRow& row) const
 {
     CoilRatingInput in = BuildInput(q, row);
-    const bool search = row.TipoPotenza == kTargetRows && row.TipoCircuiti == 0;
+    const bool search = row.TipoPotenza == kTargetRows && row.TipoCircuiti == 0 && !q.policy->IsTwoPhase();
     if (search) {
         in.circuits = FirstSearchCircuits(row.TipoBatt, row.ALT, q.requiredValue);
         in.liquidDpMax = 0.0;
@@ -234,6 +241,8 @@ WaterCoilRating::Attempt WaterCoilRating::RateWithCircuitSearch(const CoilRating
     Attempt attempt;
     const auto rate = [&] { Call(in, attempt); };
     rate();
+    if (q.policy->coilFamily == CoilKindPolicy::kCondensingFamily)
+        RerunWhilePressureCrosses(in, attempt);
     for (int step = 0; search && step < kMaxCircuitSteps; ++step) {
         const CoilRatingResults& r = attempt.results;
         const bool belowLimit = r.liquidPressureDrop && row.CIRCUITIDPMAX > *r.liquidPressureDrop;
@@ -250,6 +259,18 @@ WaterCoilRating::Attempt WaterCoilRating::RateWithCircuitSearch(const CoilRating
     return attempt;
 }
 
+void WaterCoilRating::RerunWhilePressureCrosses(CoilRatingInput& in, Attempt& attempt) const
+{
+    for (int run = 0; run < kMaxPressureReruns; ++run) {
+        const std::optional<CoilRatingInput> next = TwoPhaseCoilRules::NextPressureRun(in, attempt.results);
+        if (!next)
+            return;
+        in = *next;
+        Call(in, attempt);
+    }
+    attempt.pressureUnsettled = TwoPhaseCoilRules::NextPressureRun(in, attempt.results).has_value();
+}
+
 void WaterCoilRating::Call(const CoilRatingInput& in, Attempt& attempt) const
 {
     attempt.results = CoilRatingResults();
@@ -259,6 +280,11 @@ void WaterCoilRating::Call(const CoilRatingInput& in, Attempt& attempt) const
 
 bool WaterCoilRating::Stands(const Attempt& attempt, CoilRatingOutcome& outcome, bool report)
 {
+    if (attempt.pressureUnsettled) {
+        if (report)
+            outcome.messages.push_back({kTextPressureUnsettled, false});
+        return false;
+    }
     const CoilErrorProtocol::Reading reading = CoilErrorProtocol::ReadSingle(attempt.returnValue, attempt.results);
     const bool failed = reading.outcome == CoilErrorProtocol::Outcome::Failed;
     if (failed || !attempt.results.HasRequired()) {
@@ -281,13 +307,15 @@ bool WaterCoilRating::ChooseGeometry(const CoilRatingRequest& q, CoilSectionRow&
         double cost = kEmptyCost;
         double rows = 0.0;
     };
-    static constexpr std::array<int, 3> kOrder{CoilGeometryLists::kP3012, CoilGeometryLists::kP60, CoilGeometryLists::kP40};
-    std::array<Saved, 3> saved;
+    const std::vector<int> order = q.policy->IsTwoPhase() ? TwoPhaseCoilRules::AutomaticOrder(q)
+                                                          : std::vector<int>{CoilGeometryLists::kP3012, CoilGeometryLists::kP60,
+                                                                             CoilGeometryLists::kP40};
+    std::vector<Saved> saved(order.size());
     int lastError = 0;
     CoilChoice choice = ChoiceOf(row);
     choice.pitchIndex = CoilGeometryLists::PitchIndex(choice.geometry, q.policy->autoFinPitch);
-    for (size_t i = 0; i < kOrder.size(); ++i) {
-        choice = CoilGeometryLists::ApplyFinTubeRules(CoilGeometryLists::Rebuild(choice, kOrder[i]));
+    for (size_t i = 0; i < order.size(); ++i) {
+        choice = CoilGeometryLists::ApplyFinTubeRules(CoilGeometryLists::Rebuild(choice, order[i]));
         ApplyChoice(choice, row);
         if (const int refused = CheckInput(q, row)) {
             outcome.messages.push_back({refused, false});
@@ -306,9 +334,13 @@ bool WaterCoilRating::ChooseGeometry(const CoilRatingRequest& q, CoilSectionRow&
             lastError = r.code == 0 ? kFailedReported : r.code;
         }
     }
-    const Saved& cheaper = saved[1].cost < saved[0].cost ? saved[1] : saved[0];
-    const Saved& p40 = saved[2];
-    const Saved& best = (p40.cost > cheaper.cost || p40.rows > kMaxRows) ? cheaper : p40;
+    // The last geometry against the cheapest of the others (the earlier one on equal costs); the
+    // last one keeps its place on equal costs.
+    const auto cheapest = std::min_element(saved.begin(), saved.end() - 1,
+                                           [](const Saved& a, const Saved& b) { return a.cost < b.cost; });
+    const Saved& last = saved.back();
+    const bool lastTooDeep = q.policy->rowLimitInChoice && last.rows > kMaxRows;
+    const Saved& best = (last.cost > cheapest->cost || lastTooDeep) ? *cheapest : last;
     if (best.cost >= kEmptyCost) {
         outcome.messages.push_back(CoilErrorProtocol::MessageOf(lastError));
         outcome.status = CoilRatingOutcome::Status::Failed;
@@ -416,12 +448,15 @@ CoilRatingOutcome WaterCoilRating::Rate(const CoilRatingRequest& q) const
         results = attempt.results;
     }
     CopyResults(q, results, row, outcome.product);
+    outcome.twoPhase = q.twoPhase;
+    if (q.policy->IsTwoPhase())
+        TwoPhaseCoilRules::CopyResults(q, results, row, outcome.twoPhase);
     if (row.Ranghi > kMaxRows || row.Ranghi < 1) {
         outcome.messages.push_back({kTextTooManyRows, false});
         outcome.status = CoilRatingOutcome::Status::Failed;
         return outcome;
     }
-    if (q.sizeClass == 2 && (row.TipoPotenza == kTargetOutletTemp || row.TipoPotenza == kTargetRows))
+    if (q.sizeClass == 2 && !q.policy->IsTwoPhase() && (row.TipoPotenza == kTargetOutletTemp || row.TipoPotenza == kTargetRows))
         ApplySizeClassDerating(*q.policy, row);
     if (results.warningCode && *results.warningCode > 0.0)
         outcome.sectionMessage = CoilErrorProtocol::WarningOf(static_cast<int>(*results.warningCode)).textId;
@@ -447,6 +482,8 @@ WaterCoilRating::PointRating WaterCoilRating::RateAtPoint(const CoilRatingReques
     in.liquidInletTemp = row.Tlin;
     in.liquidFlowLh = row.PortataLiq;
     in.safetyMargin = (q.sizeClass == 1 && !q.policy->IsHeating()) ? 0.0 : row.safety;
+    if (q.policy->IsTwoPhase())
+        TwoPhaseCoilRules::FillInput(q, row, in, true);
     PointRating answer;
     Attempt attempt;
     const auto rate = [&] { Call(in, attempt); };

@@ -1,5 +1,6 @@
 #pragma once
-// The one rating driver of the water coils: checks the inputs, fills the rating request, runs
+// The one rating driver of the coils the coil rater rates (water, condensing, direct expansion;
+// TwoPhaseCoilRules holds what the saturated-fluid coils do differently): checks the inputs, fills the rating request, runs
 // the circuit search, reads each answer through CoilErrorProtocol, chooses the geometry by cost
 // when asked, copies the results, applies the size-class derating and the outlet limits. The
 // kind's policy (CoilKindPolicy) carries what heating and cooling coils do differently. Also
@@ -23,6 +24,7 @@ public:
     static constexpr double kEmptyCost = 9999999.0;   // a geometry that could not be rated
     static constexpr int kMaxCircuitSteps = 64;
     static constexpr int kMaxWinterSteps = 50;
+    static constexpr int kMaxPressureReruns = 5;   // condensing runs while the pressure crosses 1 bar
 
     // Text ids of the input check and of the results.
     static constexpr int kTextP30NotOffered = 1000001;
@@ -40,6 +42,7 @@ public:
     static constexpr int kTextPitchNotOffered = 47496;
     static constexpr int kTextTubeNotOffered = 47497;
     static constexpr int kTextTargetNotReached = 47498;
+    static constexpr int kTextPressureUnsettled = 47516;
 
     explicit WaterCoilRating(const ICoilRatingEngine& engine) : m_engine(engine) {}
 
@@ -53,6 +56,9 @@ public:
 
     // The request record of the rating command for `row` (the filling rules of every coil).
     static CoilRatingInput BuildInput(const CoilRatingRequest& request, const CoilSectionRow& row);
+
+    // The item data of the row's tube: SELTUBO, else the entry at TipoTubo; -1 when none.
+    static int TubeItem(const CoilSectionRow& row);
 
     // The first circuits of the circuit search (target: rows, circuits chosen automatically).
     static double FirstSearchCircuits(int geometry, double finnedHeight, double rows);
@@ -83,8 +89,12 @@ private:
         CoilRatingResults results;
         int returnValue = 0;
         int ratings = 0;
+        bool pressureUnsettled = false;   // a condensing coil still crossing 1 bar after the reruns
     };
     void Call(const CoilRatingInput& in, Attempt& attempt) const;
+    // Reruns a condensing coil with the pressure it returned while that crosses 1 bar, at most
+    // kMaxPressureReruns times.
+    void RerunWhilePressureCrosses(CoilRatingInput& in, Attempt& attempt) const;
     Attempt RateWithCircuitSearch(const CoilRatingRequest& request, const CoilSectionRow& row) const;
     bool ChooseGeometry(const CoilRatingRequest& request, CoilSectionRow& row, CoilRatingOutcome& outcome,
                         CoilRatingResults& chosen) const;

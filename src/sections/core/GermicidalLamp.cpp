@@ -2,7 +2,7 @@
 
 #include "platform/CDBCmdBase.h"
 
-std::optional<GermicidalLamp> GermicidalLamp::Find(CDBCmdBase& catalogue, int machineId, int type, QString& error)
+std::optional<GermicidalLamp> GermicidalLamp::Find(CDBCmdBase& catalogue, int machineId, int type, QString& error, bool basin)
 {
     if (machineId < 1 || machineId > kLastLampSize) {
         error = QStringLiteral("Germicidal lamps are not offered for unit size %1.").arg(machineId);
@@ -11,8 +11,8 @@ std::optional<GermicidalLamp> GermicidalLamp::Find(CDBCmdBase& catalogue, int ma
     DbQuery q;
     if (!catalogue.OpenQuery(q, QStringLiteral("SELECT NUMLAMPADE, CODICELAMPADA, LUNGHEZZA, POTENZA, PESOLAMPADA "
                                                "FROM SEZIONI_GERMICIDE WHERE IDMACCHINA = ? AND TIPO = ? "
-                                               "ORDER BY IDGERMICIDA"),
-                             {machineId, type})) {
+                                               "AND BACINO = ? ORDER BY IDGERMICIDA"),
+                             {machineId, type, basin ? 1 : 0})) {
         error = QStringLiteral("The germicidal lamps of unit size %1 cannot be read.").arg(machineId);
         return std::nullopt;
     }

@@ -16,9 +16,12 @@ struct GermicidalLamp
     double weight = -1.0;     // kg per lamp
 
     static constexpr int kCoilLamps = 2;     // TIPO of the lamps fitted in coil sections
+    static constexpr int kHumidifierLamps = 3; // TIPO of the spray and steam humidifiers' lamps
     static constexpr int kLastLampSize = 12; // the largest machine id that offers lamps
 
-    // The lamps of type `type` for machine `machineId` on the catalogue session `catalogue`;
-    // empty, with `error` saying why, when the size offers none or the query fails.
-    static std::optional<GermicidalLamp> Find(CDBCmdBase& catalogue, int machineId, int type, QString& error);
+    // The lamps of type `type` for machine `machineId` on the catalogue session `catalogue`, those
+    // of the water basin with `basin` (BACINO 1); empty, with `error` saying why, when the size
+    // offers none or the query fails.
+    static std::optional<GermicidalLamp> Find(CDBCmdBase& catalogue, int machineId, int type, QString& error,
+                                              bool basin = false);
 };

@@ -20,4 +20,15 @@ public:
     // (the grid's IDLISTINO); the invalid price, with `reason`, when the grid has no row for it.
     virtual Currency GetDamperPrice(int priceList, const PanelDivisionInfo& damper, double height, double width,
                                     QString& reason) const = 0;
+    // The price of a droplet separator across a section of material list `listCode` with `folds`
+    // folds, its size written into `text`; the invalid price, with `reason`, when the grid has no
+    // row for it (or the implementation prices no separators).
+    virtual Currency GetSeparatorPrice(int listCode, int folds, QString& text, QString& reason) const
+    {
+        Q_UNUSED(listCode);
+        Q_UNUSED(folds);
+        Q_UNUSED(text);
+        reason = QStringLiteral("no separator prices are available");
+        return Currency::Invalid();
+    }
 };

@@ -1,8 +1,109 @@
 #include "sections/humidifiers/CUmidifPacco.h"
 
+#include "data/CLanguage.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/humidifiers/DripTray.h"
+#include "sections/humidifiers/HumidifierSeparator.h"
+
+namespace {
+constexpr int kLampAccessory = 254;
+constexpr int kLampValue = 682;
+constexpr double kLampLength = 610.0;   // mm of a pack section with lamps
+constexpr int kLargeSize = 20;          // sizes above it take two pumps
+} // namespace
 
 CUmidifPacco::CUmidifPacco(ISectionUnit* unit) : CUmidificatore(unit, kPackHumidifier)
 {
     ApplyKind(kPackHumidifier);
+    germicidalTipo = GermicidalLamp::kCoilLamps;
+    lampAccessory = kLampAccessory;
+    lampValue = kLampValue;
+    sovrCurve = kThinEfficiency;
+}
+
+bool CUmidifPacco::LoadCatalogData()
+{
+    if (!CUmidificatore::LoadCatalogData())
+        return false;
+    QString message;
+    m_nMessageTextId = CheckFaceVelocity(message) ? 0 : kTextSlowFace;
+    return true;
+}
+
+bool CUmidifPacco::CheckFaceVelocity(QString& message) const
+{
+    if (!m_pUnitGeometry || m_pUnitGeometry->GetPartValue(PartValue::kFaceVelocity, m_nPosition) >= kMinFaceVelocity)
+        return true;
+    message = g_Language.GetText(kTextSlowFace);
+    return false;
+}
+
+void CUmidifPacco::OnAccessoryChanged(int accessory, int value)
+{
+    if (accessory == kDepthAccessory)
+        sovrCurve = value == kThickPack ? kThickEfficiency : kThinEfficiency;
+    CUmidificatore::OnAccessoryChanged(accessory, value);
+}
+
+bool CUmidifPacco::ComputeTreatmentOutlet(QString& message)
+{
+    if (CalcOutletState(false))
+        return true;
+    message = QStringLiteral("no adiabatic outlet state exists for the inlet air");
+    return false;
+}
+
+bool CUmidifPacco::IsValid() const
+{
+    return CUmidificatore::IsValid() && WithinTemperatureLimits();
+}
+
+double CUmidifPacco::GetLength() const
+{
+    if (!m_bCatalogLoaded || (m_pUnit && m_pUnit->IsProductionMode()))
+        return CUmidificatore::GetLength();
+    if (GetAccessoryValue(kLampAccessory) == kLampValue)
+        m_dLength = kLampLength;
+    return CUmidificatore::GetLength();
+}
+
+double CUmidifPacco::GetWeight()
+{
+    if (!m_bCatalogLoaded)
+        return 0.0;
+    const std::optional<double> sheets = CalcSheetMetalWeight();
+    if (!sheets)
+        return -1.0;
+    const HumidifierSeparator& separator = HumidifierSeparator::ForKind(m_nKind);
+    double weight = *sheets + DripTray::Weight(TrayArea());
+    if (separator.IsPresent(*this))
+        weight += GetDropEliminatorFactor(separator.WeightIndex(*this), static_cast<unsigned>(separator.FoldClass(*this)));
+    return weight + LampWeight(kLampAccessory, kLampValue, sectionLamps);
+}
+
+double CUmidifPacco::GetPressureDrop()
+{
+    if (!IsValid())
+        return -1.0;
+    const double own = CUmidificatore::GetPressureDrop();
+    return own + SeparatorDrop();
+}
+
+void CUmidifPacco::BuildPriceItems()
+{
+    m_aPriceItems.Items().clear();
+    AddSeparatorAndTrayItems();
+    m_aPriceItems.Items().emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
+}
+
+std::optional<double> CUmidifPacco::GetFormulaVariable(const QString& name) const
+{
+    const QString n = name.toUpper();
+    if (n == QLatin1String("LPACCO"))
+        return GetAccessoryValue(kDepthAccessory) == kThickPack ? 200.0 : 100.0;
+    if (n == QLatin1String("QTAPOMPA") && GetAccessoryValue(kPumpAccessory) != kNoPump)
+        return m_pUnit && m_pUnit->GetMachineId() > kLargeSize ? 2.0 : 1.0;
+    return CUmidificatore::GetFormulaVariable(name);
 }

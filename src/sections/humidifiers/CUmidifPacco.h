@@ -1,5 +1,8 @@
 #pragma once
-// Evaporative-pack humidifier section.
+// Evaporative-pack humidifier section (kind 18): a wetted pack 100 or 200 mm deep with its
+// recirculation pump and droplet separator; the outlet lies on the inlet's wet-bulb line at the
+// pack's saturation efficiency (0.65 for the 100 mm pack, 0.85 for the 200 mm pack). Below a
+// face velocity of 2.4 m/s the pack does not work as rated and the section says so.
 // Owned by its unit; UI thread only.
 #include "sections/humidifiers/CUmidificatore.h"
 
@@ -7,4 +10,28 @@ class CUmidifPacco : public CUmidificatore
 {
 public:
     explicit CUmidifPacco(ISectionUnit* unit);
+
+    static constexpr int kDepthAccessory = 118;
+    static constexpr int kThickPack = 309;
+    static constexpr int kThinPack = 308;
+    static constexpr int kPumpAccessory = 66;
+    static constexpr int kNoPump = 179;
+    static constexpr double kThinEfficiency = 0.65;
+    static constexpr double kThickEfficiency = 0.85;
+    static constexpr double kMinFaceVelocity = 2.4;   // m/s
+    static constexpr int kTextSlowFace = 30302;
+
+    bool LoadCatalogData() override;
+    void OnAccessoryChanged(int accessory, int value) override;
+    // False with text 30302 when the face velocity of the part is below 2.4 m/s.
+    bool CheckFaceVelocity(QString& message) const;
+    bool IsValid() const override;
+    double GetLength() const override;
+    double GetWeight() override;
+    double GetPressureDrop() override;
+    void BuildPriceItems() override;
+    std::optional<double> GetFormulaVariable(const QString& name) const override;
+
+protected:
+    bool ComputeTreatmentOutlet(QString& message) override;
 };

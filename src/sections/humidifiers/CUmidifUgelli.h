@@ -1,10 +1,47 @@
 #pragma once
-// Spray-nozzle humidifier section.
-// Owned by its unit; UI thread only.
+// Spray-nozzle humidifier section (kind 19): ramps of PNY1850 nozzles fed by a collector and a
+// pump spray water into the air; the outlet lies on the inlet's wet-bulb line at the spray's
+// saturation efficiency (single spray 0.5 without pump, 0.75 with it; double spray 0.9). The
+// water flow, the nozzle count (one nozzle per 420 l/h and one more), the ramps from
+// [RAMPE UGELLI] and the pump by the water flow size its price. Owned by its unit; UI thread only.
 #include "sections/humidifiers/CUmidificatore.h"
+
+#include <optional>
 
 class CUmidifUgelli : public CUmidificatore
 {
 public:
     explicit CUmidifUgelli(ISectionUnit* unit);
+
+    static constexpr int kSprayAccessory = 204;
+    static constexpr int kSingleSpray = 545;
+    static constexpr int kDoubleSpray = 546;
+    static constexpr int kSingleSprayPump = 614;
+    static constexpr int kPumpAccessory = 71;
+    static constexpr int kWithPump = 193;
+    static constexpr int kNoPump = 192;
+    static constexpr double kNozzleWater = 420.0;   // l/h per nozzle
+
+    int nozzleCount = 0;
+    int rampCount = 0;
+
+    // The water factor of the spray type: 0.5 single, 0.9 double, 0.75 single with pump, else 1.
+    double WaterFactor() const;
+    // l/h: the supply air flow (whole m³/h) × 1.2 × the water factor.
+    double WaterFlow() const;
+    static int NozzlesFor(double water);
+    // kW of the pump for `water` l/h, by the bands 5000/15000/28000/40000/50000/70000.
+    static double PumpPower(double water);
+    // 1-based pump size of the price code POMPAUGELLI<n>.
+    static int PumpSize(double water);
+    void OnAccessoryChanged(int accessory, int value) override;
+    bool LoadCatalogData() override;
+    bool IsValid() const override;
+    double GetLength() const override;
+    double GetWeight() override;
+    double GetPressureDrop() override;
+    void BuildPriceItems() override;
+
+protected:
+    bool ComputeTreatmentOutlet(QString& message) override;
 };

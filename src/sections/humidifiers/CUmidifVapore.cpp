@@ -1,8 +1,611 @@
 #include "sections/humidifiers/CUmidifVapore.h"
 
+#include "data/CDatabases.h"
+#include "data/CLanguage.h"
+#include "makers/humidifiers/AtomiserHeads.h"
+#include "makers/humidifiers/ProducerCatalogue.h"
+#include "makers/humidifiers/SteamHumidifierEngine.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/CGas.h"
+#include "platform/DbQuery.h"
+#include "platform/NumberUtil.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
+#include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionKind.h"
+#include "sections/humidifiers/DripTray.h"
+#include "sections/humidifiers/HumidifierSeparator.h"
+
+#include <QDebug>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kAirDensity = 1.2;             // kg/m³ of the rise check
+constexpr double kMinSteamLength = 650.0;       // mm
+constexpr double kLanceClearance = 150.0;       // mm in front of the absorption distance
+constexpr double kLongAtomiser = 1830.0;        // mm
+constexpr double kMidAtomiser = 1525.0;
+constexpr double kShortAtomiser = 1220.0;
+constexpr double kHighOutletRh = 75.0;          // %
+constexpr double kLowOutletRh = 60.0;           // %
+constexpr int kLampAccessory = 260;
+constexpr int kLampValue = 694;
+constexpr int kAntifreezeAccessory = 82;
+constexpr int kAntifreezeValue = 221;
+constexpr int kHoseDefaultLength = 3;          // m of the single-solution brand
+constexpr double kLanceFrameWeight = 30.0;      // kg per m² of the lance frame across the part
+constexpr int kSeparatorAccessory = 80;
+constexpr int kFoldAccessory = 210;
+constexpr int kThreeFolds = 565;
+constexpr int kTwoFolds = 564;
+constexpr int kPvcFinSeparators[] = {217, 569, 568, 807};
+
+int AsInt(const QVariant& v, int fallback) { return v.isNull() ? fallback : v.toInt(); }
+
+} // namespace
 
 CUmidifVapore::CUmidifVapore(ISectionUnit* unit) : CUmidificatore(unit, kSteamHumidifier)
 {
     ApplyKind(kSteamHumidifier);
+    sovrCurve = 0.0;
+    germicidalTipo = GermicidalLamp::kHumidifierLamps;
+    lampAccessory = kLampAccessory;
+    lampValue = kLampValue;
+}
+
+double CUmidifVapore::AirMass() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    return std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition)) * kAirDensity;
+}
+
+std::optional<double> CUmidifVapore::RiseOf(double steam) const
+{
+    const double m = AirMass();
+    if (m <= 0.0)
+        return std::nullopt;
+    return RoundTo(1, steam * 1000.0 / m);
+}
+
+bool CUmidifVapore::CheckSteamFlow(QString& message)
+{
+    const std::optional<double> rise = RiseOf(portataVapore);
+    if (!rise) {
+        message = QStringLiteral("The section's part has no air flow: the humidity rise cannot be computed.");
+        return false;
+    }
+    const double limit = Type() == kProducer ? kProducerRiseLimit : kOtherRiseLimit;
+    if (*rise > limit) {
+        message = g_Language.GetText(kTextRiseTooHigh);
+        if (Type() == kProducer && UnitValue("VANOTECNICO", 0.0) == 0.0)
+            message += QStringLiteral("\n") + g_Language.GetText(kTextNoTechnicalRoom);
+        return false;
+    }
+    deltax = *rise;
+    return true;
+}
+
+bool CUmidifVapore::ComputeSteamOutletState()
+{
+    const CGas gas;
+    const double xOut = gas.GetHumidityRatio(tempin, umrel, kRowPressure) + deltax * (1.0 - fattsic / 100.0);
+    const double rh = gas.GetRelHumidity(tempin, xOut, kRowPressure);
+    if (rh < 0.0 || rh > 100.0)
+        return false;
+    outletRelHum = RoundTo(2, rh);
+    outletTemp = tempin;
+    return true;
+}
+
+void CUmidifVapore::ResetSelection()
+{
+    codiceProduttore.clear();
+    codiceTubo.clear();
+    numUnita = potenzaProduttore = lunghezzaTubo = nLanceProduttore = lunghezzaLanceProduttore = 0;
+    potenzaElettrica = pesoProduttore = 0.0;
+    materialeLance = 2;
+}
+
+SteamRequest CUmidifVapore::MakeRequest() const
+{
+    SteamRequest r;
+    if (m_pUnitGeometry) {
+        r.partWidth = m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition);
+        r.partHeight = m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition);
+        r.airFlow = std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition));
+    }
+    r.steamFlow = portataVapore;
+    r.inletTemp = tempin;
+    r.inletRh = umrel;
+    r.outletTemp = outletTemp;
+    r.outletRh = outletRelHum;
+    return r;
+}
+
+bool CUmidifVapore::Calculate(QString& message)
+{
+    selezioneValida = false;
+    if (portataVapore <= 0.0) {
+        message = QStringLiteral("Enter the steam flow to size the humidifier.");
+        return false;
+    }
+    if (!CheckSteamFlow(message))
+        return false;
+    if (!ComputeSteamOutletState()) {
+        message = g_Language.GetText(kTextOutletOutOfRange);
+        return false;
+    }
+    // One request serves the calls of this calculation.
+    m_request = MakeRequest();
+    bool chosen = false;
+    if (Type() == kMainsSteam) {
+        tipoUmidif = 1;
+        chosen = SelectDistributors();
+    } else {
+        tipoUmidif = 2;
+        ResetSelection();
+        chosen = marca == kListBrand ? SelectListBrand(message) : SelectSingleBrand(message);
+    }
+    m_request.reset();
+    return chosen;
+}
+
+const std::vector<ProducerRow>* CUmidifVapore::ProducerRows(QString& error)
+{
+    if (!m_producerRows)
+        m_producerRows = ProducerCatalogue::ReadAll(CDatabases::App().m_dbMacchine, error);
+    return m_producerRows ? &*m_producerRows : nullptr;
+}
+
+bool CUmidifVapore::SelectListBrand(QString& message)
+{
+    QString error;
+    const std::vector<ProducerRow>* rows = ProducerRows(error);
+    if (!rows) {
+        listaProduttori.clear();
+        message = error;
+        return false;
+    }
+    int code = SteamHumidifierEngine::kOk;
+    listaProduttori = SteamHumidifierEngine::SelectProducers(*m_request, *rows, kListBrand, code);
+    // Probe-controlled models carry "X" as sixth character, on/off models "Y".
+    const QChar dropped = tipoControllo == 0 ? u'X' : u'Y';
+    std::erase_if(listaProduttori, [dropped](const infoproduttore& p) { return p.codice.size() > 5 && p.codice.at(5) == dropped; });
+    if (listaProduttori.empty()) {
+        message = g_Language.GetText(kTextNoProducer);
+        return false;
+    }
+    if (posComboProduttori < 0 || posComboProduttori >= static_cast<int>(listaProduttori.size()))
+        posComboProduttori = 0;
+    return TakeProducer(posComboProduttori, message);
+}
+
+bool CUmidifVapore::SelectSingleBrand(QString& message)
+{
+    listaProduttori.clear();
+    listaDistributori.clear();
+    QString error;
+    const std::vector<ProducerRow>* rows = ProducerRows(error);
+    int code = SteamHumidifierEngine::kOk;
+    std::vector<infoproduttore> producers;
+    if (rows)
+        producers = SteamHumidifierEngine::SelectProducers(*m_request, *rows, kListBrand + 10, code);
+    std::vector<infodistributore> distributors = SteamHumidifierEngine::SelectDistributors(*m_request, code);
+    if (producers.empty() || distributors.empty()) {
+        message = rows ? g_Language.GetText(kTextNoProducer) : error;
+        ResetSelection();
+        return false;
+    }
+    infoproduttore p = producers.front();
+    infodistributore d = distributors.front();
+    const int diameter = SteamHumidifierEngine::LanceDiameter(portataVapore / d.numLance);
+    d.codice = QStringLiteral("DISTRELMC-%1-%2").arg(static_cast<int>(d.lunghezza)).arg(diameter);
+    p.codiceDistributore = d.codice;
+    p.codiceTubo = diameter == 25 ? QStringLiteral("TUBO25") : QStringLiteral("TUBO40");
+    p.lunghezzaTubo = kHoseDefaultLength;
+    ApplyVoltage(p.codice);
+    listaProduttori.push_back(p);
+    listaDistributori.push_back(d);
+    const auto row = ProducerCatalogue::Find(*rows, kListBrand + 10, p.potenza, false);
+    pesoProduttore = row ? row->weight : 0.0;
+    codiceProduttore = p.codice;
+    numUnita = static_cast<int>(p.numUnita);
+    potenzaElettrica = p.potenzaKw;
+    potenzaProduttore = static_cast<int>(p.potenza);
+    codiceTubo = p.codiceTubo;
+    lunghezzaTubo = kHoseDefaultLength;
+    IdProduttore = posComboProduttori = 0;
+    TakeDistributor(d);
+    selezioneValida = true;
+    return true;
+}
+
+void CUmidifVapore::ApplyVoltage(QString& code)
+{
+    if (voltaggio != k230Volt)
+        return;
+    // Only the two smallest single-brand producers are made for 230 V.
+    if (code == QLatin1String("ELMC 5") || code == QLatin1String("ELMC 10"))
+        code += QStringLiteral("230");
+    else
+        voltaggio = k400Volt;
+}
+
+bool CUmidifVapore::TakeProducer(int index, QString& message)
+{
+    if (index < 0 || index >= static_cast<int>(listaProduttori.size())) {
+        message = g_Language.GetText(kTextNoProducer);
+        selezioneValida = false;
+        return false;
+    }
+    const infoproduttore& p = listaProduttori[static_cast<size_t>(index)];
+    QString error;
+    const std::vector<ProducerRow>* rows = ProducerRows(error);
+    const auto row = rows ? ProducerCatalogue::Find(*rows, p.tipoProduttore, p.potenza, true) : std::nullopt;
+    if (!row) {
+        message = rows ? g_Language.GetText(kTextNoProducer) : error;
+        selezioneValida = false;
+        ResetSelection();
+        return false;
+    }
+    lunghezzaTubo = row->hoseLength;
+    materialeLance = row->lanceMaterial;
+    pesoProduttore = row->weight;
+    if (!SelectDistributors()) {
+        message = g_Language.GetText(kTextNoProducer);
+        return false;
+    }
+    IdProduttore = posComboProduttori = index;
+    codiceProduttore = p.codice;
+    numUnita = static_cast<int>(p.numUnita);
+    potenzaElettrica = p.potenzaKw;
+    potenzaProduttore = static_cast<int>(p.potenza);
+    codiceTubo = QStringLiteral("TUBO25");
+    nLanceProduttore = nLance;
+    lunghezzaLanceProduttore = lunghezzaLance;
+    return true;
+}
+
+bool CUmidifVapore::SelectDistributors()
+{
+    int code = SteamHumidifierEngine::kOk;
+    listaDistributori = SteamHumidifierEngine::SelectDistributors(m_request ? *m_request : MakeRequest(), code);
+    selezioneValida = !listaDistributori.empty();
+    if (selezioneValida)
+        TakeDistributor(listaDistributori.front());
+    return selezioneValida;
+}
+
+void CUmidifVapore::TakeDistributor(const infodistributore& d)
+{
+    capacitaDistributore = d.capacita;
+    lunghezzaLance = lunghezzaLanceProduttore = static_cast<int>(d.lunghezza);
+    nLance = nLanceProduttore = d.numLance;
+}
+
+void CUmidifVapore::SizeAtomisingHeads()
+{
+    SetMark(false);
+    selezioneValida = false;
+    nCabinet230 = nCabinet60 = 0;
+    if (portata > AtomiserHeads::kMaxWater) {
+        SetMark(true);
+        return;
+    }
+    const CabinetSet cabinets = AtomiserHeads::Cabinets(portata);
+    nCabinet230 = cabinets.n230;
+    nCabinet60 = cabinets.n60;
+    portataUgello = 0.0;
+    const double partHeight = m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kAltezza, m_nPosition) : 0.0;
+    DbQuery q;
+    if (!CDatabases::App().m_dbMacchine.OpenQuery(q, QStringLiteral("SELECT IDTESTA, NOME, PORTATA FROM [TESTE ATOMIZZATRICI] "
+                                                                    "WHERE ALTEZZA >= ? ORDER BY ALTEZZA, IDTESTA"),
+                                                  {partHeight})
+        || q.IsEOF())
+        return;
+    idTesta = q.GetInt(1);
+    nomeTesta = q.GetString(2);
+    portataUgello = q.GetDouble(3);
+    const std::optional<int> heads = AtomiserHeads::HeadCount(portata, portataUgello);
+    nUgelli = heads.value_or(0);
+    selezioneValida = heads.has_value() && nUgelli > 0;
+}
+
+bool CUmidifVapore::AtomiserSizeAllowed() const
+{
+    if (!m_pUnitGeometry)
+        return false;
+    const double w = m_pUnitGeometry->GetOuterWidth(PartValue::kSupplyPart);
+    const double h = m_pUnitGeometry->GetOuterHeight(PartValue::kSupplyPart);
+    return w >= HighPressureAtomiser::kMinWidth && w <= HighPressureAtomiser::kMaxWidth
+        && h >= HighPressureAtomiser::kMinHeight && h <= HighPressureAtomiser::kMaxHeight;
+}
+
+bool CUmidifVapore::SizeHumiFog()
+{
+    selezioneValida = false;
+    if ((tempin == 0.0 && outletTemp == 0.0) || !m_pUnitGeometry)
+        return false;
+    AtomiserRequest r;
+    r.outerWidth = m_pUnitGeometry->GetOuterWidth(m_nPosition);
+    r.outerHeight = m_pUnitGeometry->GetOuterHeight(m_nPosition);
+    r.airFlow = std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition));
+    r.length = GetLength();
+    r.curveOverlap = sovrapposizioneCurve;
+    r.nozzleChoice = portataind + 1;
+    r.circuits = ncircuiti;
+    r.pumpCode = 200 + 10 * smorzpompa + matpompa;
+    r.inletTemp = tempin;
+    r.inletRh = umrel;
+    r.outletTemp = outletTemp;
+    r.outletRh = outletRelHum;
+    const CGas gas;
+    risultatiHumifog = HighPressureAtomiser::Size(r, gas);
+    selezioneValida = risultatiHumifog.code == HighPressureAtomiser::kOk;
+    return selezioneValida;
+}
+
+bool CUmidifVapore::ComputeTreatmentOutlet(QString& message)
+{
+    switch (Type()) {
+    case kPrepared:
+        outletTemp = tempin;
+        outletRelHum = umrel;
+        return true;
+    case kCompressedAir:
+    case kHighPressure:
+        if (CalcOutletState(true))
+            return true;
+        message = QStringLiteral("no adiabatic outlet state exists for the required humidity rise");
+        return false;
+    default:
+        if (ComputeSteamOutletState())
+            return true;
+        // The steam the air cannot take stays out: the outlet is limited to saturation.
+        outletTemp = tempin;
+        outletRelHum = 100.0;
+        message = g_Language.GetText(kTextOutletOutOfRange);
+        return true;
+    }
+}
+
+void CUmidifVapore::OnAccessoryChanged(int accessory, int value)
+{
+    const int separator = GetAccessoryValue(kSeparatorAccessory);
+    const bool pvc = std::find(std::begin(kPvcFinSeparators), std::end(kPvcFinSeparators), separator)
+                     != std::end(kPvcFinSeparators);
+    if ((accessory == kSeparatorAccessory || accessory == kFoldAccessory) && pvc
+        && GetAccessoryValue(kFoldAccessory) == kThreeFolds)
+        SetAccessoryValue(kFoldAccessory, kTwoFolds);
+    CUmidificatore::OnAccessoryChanged(accessory, value);
+}
+
+bool CUmidifVapore::NeedsSelection() const
+{
+    const int type = Type();
+    return type == kMainsSteam || type == kProducer || type == kCompressedAir || type == kHighPressure;
+}
+
+bool CUmidifVapore::IsSized() const
+{
+    return !NeedsSelection() || selezioneValida;
+}
+
+bool CUmidifVapore::IsValid() const
+{
+    return CUmidificatore::IsValid() && IsSized() && WithinTemperatureLimits();
+}
+
+double CUmidifVapore::GetLength() const
+{
+    if (m_pUnit && m_pUnit->IsProductionMode())
+        return CUmidificatore::GetLength();
+    if (!m_bCatalogLoaded)
+        return -1.0;
+    const int type = Type();
+    if (type == kHighPressure || type == kCompressedAir) {
+        // The outlet humidity is a percentage: above 75 % the long section, up to 60 % the short one.
+        m_dLength = outletRelHum > kHighOutletRh ? kLongAtomiser : outletRelHum > kLowOutletRh ? kMidAtomiser : kShortAtomiser;
+    } else {
+        const double absorption = listaDistributori.empty() ? 0.0 : listaDistributori.front().distanzaAssorbimento;
+        m_dLength = std::max(absorption + kLanceClearance, kMinSteamLength);
+    }
+    return CUmidificatore::GetLength();
+}
+
+double CUmidifVapore::GetWeight()
+{
+    if (!m_bCatalogLoaded)
+        return 0.0;
+    const std::optional<double> sheets = CalcSheetMetalWeight();
+    if (!sheets)
+        return -1.0;
+    double weight = *sheets + DripTray::Weight(TrayArea());
+    if (Type() == kProducer)
+        weight += numUnita * pesoProduttore;
+    const HumidifierSeparator& separator = HumidifierSeparator::ForKind(m_nKind);
+    if (separator.IsPresent(*this))
+        weight += GetDropEliminatorFactor(separator.WeightIndex(*this), static_cast<unsigned>(separator.FoldClass(*this)));
+    if (m_pUnitGeometry)
+        weight += m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition) * kLanceFrameWeight / 1000.0
+                * m_pUnitGeometry->GetPartValue(PartValue::kAltezza, m_nPosition) / 1000.0;
+    return weight + LampWeight(kLampAccessory, kLampValue, sectionLamps);
+}
+
+double CUmidifVapore::GetPressureDrop()
+{
+    if (!IsValid())
+        return -1.0;
+    const double own = CUmidificatore::GetPressureDrop();
+    return own + SeparatorDrop();
+}
+
+void CUmidifVapore::AddProducerCodes(QStringList& codes, QList<double>& quantities) const
+{
+    const QString distributor = listaDistributori.empty() ? QStringLiteral("-1") : listaDistributori.front().codice;
+    const double hose = nLanceProduttore * lunghezzaTubo;
+    if (Type() == kProducer) {
+        codes << codiceProduttore << distributor << (marca == kListBrand ? QStringLiteral("SAKL000000") : QStringLiteral("-1"))
+              << codiceTubo
+              << (marca == kListBrand ? QStringLiteral("PRODTUBOSCARICO") : QStringLiteral("PRODTUBOSCARICOELMC"));
+        quantities << numUnita << nLance << 1.0 << hose << hose;
+        if (tipoControllo == 1 || tipoControllo == 2) {
+            codes << (tipoControllo == 1 ? QStringLiteral("SONDAAMBIENTE") : QStringLiteral("SONDACANALE"));
+            quantities << 1.0;
+        }
+    } else if (Type() == kMainsSteam) {
+        codes << distributor << QStringLiteral("SAKL000000");
+        quantities << nLance << 1.0;
+    }
+}
+
+void CUmidifVapore::AddAtomiserCodes(QStringList& codes, QList<double>& quantities) const
+{
+    if (Type() != kCompressedAir)
+        return;
+    codes << QStringLiteral("SUPPRAMPAH2O") << QStringLiteral("SONDALIMITE") << QStringLiteral("SONDAREGOLAZIONE")
+          << QStringLiteral("CARTUCCIAH2O") << QStringLiteral("CARTUCCIAH2OCONTENITORE") << QStringLiteral("KITELETT");
+    quantities << nUgelli << 1.0 << 1.0 << 1.0 << 1.0 << 1.0;
+}
+
+bool CUmidifVapore::AddCabinetAndHeadItems()
+{
+    std::vector<priceInfo>& items = m_aPriceItems.Items();
+    CDBCmdBase& prices = CDatabases::App().m_dbPrezzi;
+    DbQuery cabinet;
+    if (!prices.OpenQuery(cabinet, QStringLiteral("SELECT PREZZO60, PREZZO230, CODICE60, CODICE230 FROM [PREZZI CABINET] "
+                                                  "WHERE IDCABINET = 1"))
+        || cabinet.IsEOF()) {
+        items.emplace_back(Currency::Invalid());
+        NotePriceProblem(QStringLiteral("the price list has no cabinet prices (PREZZI CABINET)"));
+        return false;
+    }
+    const Currency price60 = DoubleToCurrency(cabinet.GetDouble(1));
+    const Currency price230 = DoubleToCurrency(cabinet.GetDouble(2));
+    items.emplace_back(MultiplyCurrency(price60, nCabinet60) + MultiplyCurrency(price230, nCabinet230));
+    if (nCabinet60 > 0)
+        AddBomRow(QStringLiteral("CABINET 60 LT"), price60, cabinet.GetString(3), QStringLiteral("CAB"), nCabinet60, 155294);
+    if (nCabinet230 > 0)
+        AddBomRow(QStringLiteral("CABINET 230 LT"), price230, cabinet.GetString(4), QStringLiteral("CAB"), nCabinet230, 155294);
+    DbQuery head;
+    if (!prices.OpenQuery(head, QStringLiteral("SELECT PREZZO, CODICE FROM [PREZZI TESTE ATOMIZZATRICI] "
+                                               "WHERE IDTESTEATOMIZZATRICI = ?"), {idTesta})
+        || head.IsEOF()) {
+        items.emplace_back(Currency::Invalid());
+        NotePriceProblem(QStringLiteral("the price list has no price of atomising head %1").arg(idTesta));
+        return false;
+    }
+    priceInfo headItem{DoubleToCurrency(head.GetDouble(1))};
+    headItem.Qta = nUgelli;
+    headItem.CodArt = head.GetString(2);
+    items.push_back(headItem);
+    AddBomRow(QStringLiteral("TESTA ATOMIZZATRICE %1 ").arg(nomeTesta), headItem.Prezzo, headItem.CodArt,
+              QStringLiteral("CAB"), nUgelli, 155294);
+    items.back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
+    return true;
+}
+
+void CUmidifVapore::BuildPriceItems()
+{
+    std::vector<priceInfo>& items = m_aPriceItems.Items();
+    items.clear();
+    QStringList codes;
+    QList<double> quantities;
+    if (GetAccessoryValue(kAntifreezeAccessory) == kAntifreezeValue) {
+        const int machine = m_pUnit ? m_pUnit->GetMachineId() : 0;
+        codes << (machine < 10 ? QStringLiteral("ANTIGELO") : machine < 17 ? QStringLiteral("ANTIGELO1") : QStringLiteral("ANTIGELO2"));
+        quantities << 1.0;
+    }
+    if (Type() == kHighPressure) {
+        items.emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
+        return;
+    }
+    AddProducerCodes(codes, quantities);
+    AddAtomiserCodes(codes, quantities);
+    std::vector<priceInfo> coded(static_cast<size_t>(codes.size()));
+    PriceItemBuilder::Price(*this, codes, coded);
+    for (size_t i = 0; i < coded.size(); ++i) {
+        if (codes[static_cast<qsizetype>(i)] != QLatin1String("-1"))
+            coded[i].Qta = quantities[static_cast<qsizetype>(i)];
+        items.push_back(coded[i]);
+    }
+    AddSeparatorAndTrayItems();
+    if (Type() == kCompressedAir && !AddCabinetAndHeadItems())
+        return;
+    items.emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
+}
+
+std::optional<double> CUmidifVapore::GetFormulaVariable(const QString& name) const
+{
+    const QString n = name.toUpper();
+    if (n == QLatin1String("NLANCE"))
+        return nLance;
+    if (n == QLatin1String("MARCA"))
+        return marca;
+    if (n == QLatin1String("PORTATAVAP"))
+        return portataVapore;
+    return CUmidificatore::GetFormulaVariable(name);
+}
+
+QVariantList CUmidifVapore::RowValues() const
+{
+    return {IdProduttore, RoundTo(2, portataVapore), posComboProduttori, tipoControllo, tipoUmidif, RoundTo(2, umrel),
+            RoundTo(2, tempin), RoundTo(2, deltax), RoundTo(2, fattsic), ncircuiti, portataind, matpompa, smorzpompa,
+            RoundTo(2, sovrapposizioneCurve), tipoSonda, tipokit, RoundTo(2, portata), marca, voltaggio};
+}
+
+void CUmidifVapore::ReadRow(const DbQuery& row)
+{
+    IdProduttore = AsInt(row.Value(QStringLiteral("IdProduttore")), -1);
+    portataVapore = row.GetDouble(QStringLiteral("portataVapore"));
+    posComboProduttori = AsInt(row.Value(QStringLiteral("posComboProduttori")), 0);
+    tipoControllo = AsInt(row.Value(QStringLiteral("tipoControllo")), 3);
+    tipoUmidif = AsInt(row.Value(QStringLiteral("tipoUmidif")), 0);
+    umrel = row.GetDouble(QStringLiteral("umrel"));
+    tempin = row.GetDouble(QStringLiteral("tempin"));
+    deltax = row.GetDouble(QStringLiteral("deltax"));
+    fattsic = row.GetDouble(QStringLiteral("fattsic"));
+    ncircuiti = AsInt(row.Value(QStringLiteral("ncircuiti")), 4);
+    portataind = AsInt(row.Value(QStringLiteral("portataind")), 1);
+    matpompa = AsInt(row.Value(QStringLiteral("matpompa")), 0);
+    smorzpompa = AsInt(row.Value(QStringLiteral("smorzpompa")), 1);
+    sovrapposizioneCurve = row.GetDouble(QStringLiteral("sovrCurve"));
+    tipoSonda = AsInt(row.Value(QStringLiteral("tipoSonda")), 0);
+    tipokit = AsInt(row.Value(QStringLiteral("tipokit")), 1);
+    portata = row.GetDouble(QStringLiteral("portata"));
+    marca = AsInt(row.Value(QStringLiteral("marca")), kListBrand);
+    voltaggio = AsInt(row.Value(QStringLiteral("voltaggio")), 0);
+}
+
+bool CUmidifVapore::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+{
+    if (!CUmidificatore::LoadOwnRow(db, idSezOfferta, error))
+        return false;
+    Reselect();
+    return true;
+}
+
+void CUmidifVapore::Reselect()
+{
+    QString message;
+    switch (Type()) {
+    case kProducer:
+    case kMainsSteam:
+        if (portataVapore > 0.0 && !Calculate(message))
+            qWarning().noquote() << QStringLiteral("Steam humidifier %1 reopened without a selection: %2").arg(m_nPosition).arg(message);
+        break;
+    case kCompressedAir:
+        if (CalcOutletState(true))
+            SizeAtomisingHeads();
+        break;
+    case kHighPressure:
+        if (CalcOutletState(true))
+            SizeHumiFog();
+        break;
+    default:
+        break;
+    }
 }

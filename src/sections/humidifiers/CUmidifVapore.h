@@ -1,10 +1,145 @@
 #pragma once
-// Steam humidifier section.
+// Steam humidifier section (kind 17). One class serves the humidifier types of accessory 78:
+// prepared only (209), mains steam through lances (210), a steam producer with its distributor
+// (306, two brands: the list brand 1 and the single-solution brand 0), a compressed-air /
+// mains-water atomiser (558) and a high-pressure water atomiser (606). It sizes them through
+// the humidifier engines, keeps the chosen producer, lances, cabinets, heads and atomiser
+// result, and derives its length, weight, pressure drop and price items from them.
 // Owned by its unit; UI thread only.
+#include "makers/humidifiers/HighPressureAtomiser.h"
+#include "makers/humidifiers/ProducerRow.h"
+#include "makers/humidifiers/SteamRequest.h"
+#include "makers/humidifiers/infodistributore.h"
+#include "makers/humidifiers/infoproduttore.h"
 #include "sections/humidifiers/CUmidificatore.h"
+
+#include <optional>
+#include <vector>
 
 class CUmidifVapore : public CUmidificatore
 {
 public:
     explicit CUmidifVapore(ISectionUnit* unit);
+
+    static constexpr int kTypeAccessory = 78;
+    static constexpr int kPrepared = 209;
+    static constexpr int kMainsSteam = 210;
+    static constexpr int kProducer = 306;
+    static constexpr int kCompressedAir = 558;
+    static constexpr int kHighPressure = 606;
+    static constexpr int k400Volt = 0;        // `voltaggio`
+    static constexpr int k230Volt = 1;
+    static constexpr int kListBrand = 1;      // `marca`
+    static constexpr int kSingleBrand = 0;
+    static constexpr double kProducerRiseLimit = 6.0;   // g/kg
+    static constexpr double kOtherRiseLimit = 7.0;      // g/kg
+    static constexpr int kTextRiseTooHigh = 30160;
+    static constexpr int kTextNoTechnicalRoom = 10520;
+    static constexpr int kTextNoProducer = 30170;
+    static constexpr int kTextOutletOutOfRange = 30290;
+    static constexpr int kTextAtomiserSize = 101073;
+
+    // Selection state.
+    bool selezioneValida = false;
+    double portataVapore = 0.0;        // kg/h
+    int nLance = 0;
+    int nLanceProduttore = 0;
+    int materialeLance = 2;
+    int lunghezzaTubo = -1;            // m
+    int IdProduttore = -1;
+    int tipoControllo = 3;
+    int marca = kSingleBrand;
+    int lunghezzaLanceProduttore = -1; // mm
+    int lunghezzaLance = -1;           // mm
+    double capacitaDistributore = 0.0; // kg/h
+    int potenzaProduttore = -1;        // kg/h of one unit
+    double potenzaElettrica = 0.0;     // kW of one unit
+    int posComboProduttori = 0;
+    double pesoProduttore = 0.0;       // kg of one unit
+    QString codiceProduttore;
+    int tipoUmidif = 0;                // 1 mains steam, 2 producer, 0 none
+    std::vector<infoproduttore> listaProduttori;
+    std::vector<infodistributore> listaDistributori;
+    QString codiceTubo;
+    int numUnita = 0;
+    // Compressed-air / mains-water atomiser.
+    double portata = 0.0;              // kg/h of water
+    int nCabinet230 = 0;
+    int nCabinet60 = 0;
+    int nUgelli = 0;
+    int idTesta = 0;
+    double portataUgello = 0.0;        // l/h of one head
+    QString nomeTesta;
+    // High-pressure water atomiser.
+    int ncircuiti = 4;
+    int portataind = 1;
+    int matpompa = 0;
+    int smorzpompa = 1;
+    int tipoSonda = 0;
+    int tipokit = 1;
+    double sovrapposizioneCurve = 0.0;
+    QString alimentazione = QStringLiteral("230V/1f/50Hz");
+    int voltaggio = 0;
+    AtomiserResult risultatiHumifog;
+
+    int Type() const { return GetAccessoryValue(kTypeAccessory); }
+    // kg/h of air of the section's part (air flow × 1.2); 0 without a unit.
+    double AirMass() const;
+    // The humidity rise (g/kg, 1 decimal) that `steam` kg/h give the part's air; empty without air.
+    std::optional<double> RiseOf(double steam) const;
+    // The rise of `portataVapore` within the type's limit: false with the message when above.
+    bool CheckSteamFlow(QString& message);
+    // x_out = x_in + deltax·(1 − fattsic/100) at the inlet temperature; false above saturation.
+    bool ComputeSteamOutletState();
+    void ResetSelection();
+    // The steam calculation of types 306 and 210 for `portataVapore`: the rise, the outlet
+    // state, the producers and distributors. False with `message` when nothing can be chosen;
+    // `selezioneValida` is the selection's own result.
+    bool Calculate(QString& message);
+    // Takes producer `index` of `listaProduttori` with the first distributor that carries it.
+    bool TakeProducer(int index, QString& message);
+    bool SelectDistributors();
+    // Cabinets and heads of the compressed-air system for `portata`.
+    void SizeAtomisingHeads();
+    // The high-pressure system for the section's states; false with the result code kept.
+    bool SizeHumiFog();
+    // Whether the supply part's outer size admits the high-pressure atomiser.
+    bool AtomiserSizeAllowed() const;
+
+    bool IsValid() const override;
+    bool NeedsSelection() const;
+    // A separator with PVC fins takes at most two folds: three folds become two.
+    void OnAccessoryChanged(int accessory, int value) override;
+    double GetLength() const override;
+    double GetWeight() override;
+    double GetPressureDrop() override;
+    void BuildPriceItems() override;
+    std::optional<double> GetFormulaVariable(const QString& name) const override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+
+protected:
+    // Types 210, 306, 558 and 606 treat the air once their selection holds.
+    bool IsSized() const override;
+    bool ComputeTreatmentOutlet(QString& message) override;
+    QVariantList RowValues() const override;
+    void ReadRow(const DbQuery& row) override;
+
+private:
+    bool SelectListBrand(QString& message);
+    bool SelectSingleBrand(QString& message);
+    // The 230 V model code of `code`; other models fall back to 400 V.
+    void ApplyVoltage(QString& code);
+    void TakeDistributor(const infodistributore& d);
+    SteamRequest MakeRequest() const;
+    // Re-runs the stored choice after a load (our engines are local and deterministic).
+    void Reselect();
+    // The catalogue's producers, read once for the section (the catalogue is fixed for a run);
+    // null with `error` when they cannot be read.
+    const std::vector<ProducerRow>* ProducerRows(QString& error);
+    void AddProducerCodes(QStringList& codes, QList<double>& quantities) const;
+    void AddAtomiserCodes(QStringList& codes, QList<double>& quantities) const;
+    bool AddCabinetAndHeadItems();
+
+    std::optional<std::vector<ProducerRow>> m_producerRows;
+    std::optional<SteamRequest> m_request;   // while a calculation runs
 };

@@ -1,6 +1,279 @@
 #include "sections/humidifiers/CUmidificatore.h"
 
+#include "data/CDatabases.h"
+#include "data/CLanguage.h"
+#include "makers/humidifiers/AdiabaticOutlet.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/CGas.h"
+#include "platform/DbQuery.h"
+#include "platform/NumberUtil.h"
+#include "sections/core/IPartPrices.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
+#include "sections/core/PriceItemBuilder.h"
+#include "sections/core/SectionKind.h"
+#include "sections/humidifiers/DripTray.h"
+#include "sections/humidifiers/HumidifierSeparator.h"
+
+#include <QDebug>
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "IDOffer, IDSezOfferta, IdProduttore, portataVapore, posComboProduttori, tipoControllo, tipoUmidif, umrel, tempin, "
+    "deltax, fattsic, ncircuiti, portataind, matpompa, smorzpompa, sovrCurve, tipoSonda, tipokit, portata, marca, "
+    "voltaggio");
+constexpr int kColumnCount = 21;
+constexpr int kSeparatorCostSummary = 10;   // the separators' row of the unit's cost summary
+constexpr double kDefaultUpperLimit = 70.0;  // °C
+constexpr double kDefaultLowerLimit = -40.0;
+
+} // namespace
+
 CUmidificatore::CUmidificatore(ISectionUnit* unit, int kind) : CBaseSectGrid(unit, kind)
 {
     ApplyKind(kind);
+}
+
+double CUmidificatore::UnitValue(const char* name, double fallback) const
+{
+    if (!m_pUnitValues)
+        return fallback;
+    return m_pUnitValues->GetUnitFormulaValue(QString::fromLatin1(name), m_nPosition).value_or(fallback);
+}
+
+bool CUmidificatore::LoadCatalogData()
+{
+    const int previous = m_nCatalogMachineId;
+    if (!CBaseSectGrid::LoadCatalogData())
+        return false;
+    if (previous != m_nCatalogMachineId)
+        LoadLamps();
+    return true;
+}
+
+void CUmidificatore::LoadLamps()
+{
+    if (m_nCatalogMachineId < 1 || m_nCatalogMachineId > GermicidalLamp::kLastLampSize)
+        return;
+    QString error;
+    CDBCmdBase& catalogue = CDatabases::App().m_dbMacchine;
+    if (auto lamps = GermicidalLamp::Find(catalogue, m_nCatalogMachineId, germicidalTipo, error))
+        sectionLamps = *lamps;
+    else
+        qWarning().noquote() << QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName, error);
+    if (germicidalTipo != GermicidalLamp::kHumidifierLamps)
+        return;
+    if (auto basin = GermicidalLamp::Find(catalogue, m_nCatalogMachineId, germicidalTipo, error, true))
+        basinLamps = *basin;
+    else
+        qWarning().noquote() << QStringLiteral("%1 %2 (basin): %3").arg(m_nPosition).arg(m_strName, error);
+}
+
+bool CUmidificatore::LampsAllowed() const
+{
+    return GetAccessoryValue(lampAccessory) != lampValue || !m_pUnit
+        || m_pUnit->GetMachineId() <= GermicidalLamp::kLastLampSize;
+}
+
+void CUmidificatore::OnAccessoryChanged(int accessory, int value)
+{
+    if (accessory == lampAccessory)
+        SetMessageText(LampsAllowed() ? QString() : g_Language.GetText(kTextLampsRefused));
+    CBaseSectGrid::OnAccessoryChanged(accessory, value);
+}
+
+AdiabaticOutlet CUmidificatore::OutletFor(const AdiabaticFigures& figures, bool fixedIncrease) const
+{
+    AdiabaticInput in;
+    in.tempin = figures.tempin;
+    in.umrel = figures.umrel;
+    in.deltax = figures.deltax;
+    in.fattsic = figures.fattsic;
+    in.saturationEfficiency = figures.sovrCurve;
+    in.upperTempLimit = UnitValue("TEMPLIMMAX", kDefaultUpperLimit);
+    in.fixedIncrease = fixedIncrease;
+    const CGas gas;
+    return AdiabaticOutletCalc::Calc(in, gas);
+}
+
+bool CUmidificatore::CalcOutletState(bool fixedIncrease)
+{
+    if (!calcOutletState)
+        return true;
+    const AdiabaticOutlet out = OutletFor(Figures(), fixedIncrease);
+    if (out.temp)
+        outletTemp = *out.temp;
+    if (out.rh)
+        outletRelHum = *out.rh;
+    return out.ok;
+}
+
+bool CUmidificatore::WithinTemperatureLimits() const
+{
+    const double low = UnitValue("TEMPLIMMIN", kDefaultLowerLimit);
+    const double high = UnitValue("TEMPLIMMAX", kDefaultUpperLimit);
+    return tempin >= low && tempin <= high && outletTemp >= low && outletTemp <= high;
+}
+
+TreatmentStep CUmidificatore::TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season)
+{
+    if (season != TreatmentAir::Season::Winter)
+        return TreatmentStep::PassThrough(inlet);
+    if (!IsSized()) {
+        // An unsized humidifier takes the unit's air as its inlet and hands it on untreated.
+        tempin = inlet.temp;
+        umrel = inlet.humidity;
+        TreatmentStep step = TreatmentStep::PassThrough(inlet);
+        step.ok = false;
+        step.message = QStringLiteral("%1 %2: not sized, the air passes untreated").arg(m_nPosition).arg(m_strName);
+        return step;
+    }
+    const AdiabaticFigures kept = Figures();
+    const double keptTemp = outletTemp;
+    const double keptRh = outletRelHum;
+    tempin = inlet.temp;
+    umrel = inlet.humidity;
+    TreatmentStep step = TreatmentStep::PassThrough(inlet);
+    QString message;
+    if (!ComputeTreatmentOutlet(message)) {
+        // The section keeps its last accepted states.
+        tempin = kept.tempin;
+        umrel = kept.umrel;
+        outletTemp = keptTemp;
+        outletRelHum = keptRh;
+        step.ok = false;
+        step.message = QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName, message);
+        return step;
+    }
+    step.treated = true;
+    step.outlet.temp = outletTemp;
+    step.outlet.humidity = outletRelHum;
+    return step;
+}
+
+QVariantList CUmidificatore::RowValues() const
+{
+    const QVariant none;
+    return {none, none, none, none, none, RoundTo(2, umrel), RoundTo(2, tempin), RoundTo(2, outletTemp),
+            RoundTo(2, outletRelHum), none, none, none, none, RoundTo(2, sovrCurve), none, none, none, none, none};
+}
+
+void CUmidificatore::ReadRow(const DbQuery& row)
+{
+    umrel = row.GetDouble(QStringLiteral("umrel"));
+    tempin = row.GetDouble(QStringLiteral("tempin"));
+    outletTemp = row.GetDouble(QStringLiteral("deltax"));
+    outletRelHum = row.GetDouble(QStringLiteral("fattsic"));
+    sovrCurve = row.GetDouble(QStringLiteral("sovrCurve"));
+}
+
+bool CUmidificatore::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
+{
+    if (!CBaseSectGrid::SaveToOffer(idOfferRighe, idSezOfferta, db))
+        return false;
+    QVariantList values{idOfferRighe, idSezOfferta};
+    values += RowValues();
+    QStringList marks;
+    for (int i = 0; i < kColumnCount; ++i)
+        marks << QStringLiteral("?");
+    if (db.ExecuteSQL(QStringLiteral("INSERT INTO SEZIONE_UMIDVAPORE (%1) VALUES (%2)").arg(kColumns, marks.join(u',')),
+                      values))
+        return true;
+    qWarning().noquote() << QStringLiteral("Humidifier %1 cannot be saved in SEZIONE_UMIDVAPORE").arg(m_nPosition);
+    return false;
+}
+
+bool CUmidificatore::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, QStringLiteral("SELECT %1 FROM SEZIONE_UMIDVAPORE WHERE IDSezOfferta = ?").arg(kColumns),
+                      {idSezOfferta})) {
+        error = QStringLiteral("the humidifier's row of SEZIONE_UMIDVAPORE cannot be read");
+        return false;
+    }
+    m_nIdSezOfferta = idSezOfferta;
+    if (q.IsEOF()) {
+        // Archives of earlier releases kept no row for an unfinished humidifier: it reopens unset.
+        qWarning().noquote() << QStringLiteral("Humidifier %1: no stored row, the section reopens unset").arg(m_nPosition);
+        return true;
+    }
+    ReadRow(q);
+    return true;
+}
+
+std::optional<double> CUmidificatore::GetFormulaVariable(const QString& name) const
+{
+    const QString n = name.toUpper();
+    const auto is = [this](int accessory, int value) { return GetAccessoryValue(accessory) == value; };
+    const double lampPrice = sectionLamps.code == QLatin1String("EL25") ? 25.0 : 48.0;
+    if (n == QLatin1String("PRZGERMIC") || n == QLatin1String("PRZMASTER"))
+        return lampPrice;
+    if (n == QLatin1String("QTAGERMIC"))
+        return sectionLamps.count;
+    if (n == QLatin1String("SEZGERMIC"))
+        return is(254, 682) || is(256, 686) || is(260, 694) ? 1.0 : 0.0;
+    if (n == QLatin1String("MASTER"))
+        return is(255, 684) || is(257, 688) || is(261, 696) ? 1.0 : 0.0;
+    if (n == QLatin1String("PRZBACINO"))
+        return is(258, 690) ? 25.0 : 40.0;
+    if (n == QLatin1String("QTABACINO"))
+        return basinLamps.count;
+    if (n == QLatin1String("BACINO"))
+        return is(258, 690) ? 1.0 : 0.0;
+    if (n == QLatin1String("STILO"))
+        return is(259, 692) ? 1.0 : 0.0;
+    return CBaseSectGrid::GetFormulaVariable(name);
+}
+
+double CUmidificatore::SeparatorDrop()
+{
+    const HumidifierSeparator& separator = HumidifierSeparator::ForKind(m_nKind);
+    separatorPressureDrop = separator.IsPresent(*this) ? LookupPressureDrop(separator.PressureDropId(*this), 0.0) : 0.0;
+    return separatorPressureDrop;
+}
+
+double CUmidificatore::TrayArea()
+{
+    if (UnitValue("MATBAC", 0.0) < 1.0 || !m_pUnitGeometry)
+        return 0.0;
+    return DripTray::Area(GetLength(), m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition));
+}
+
+double CUmidificatore::LampWeight(int accessory, int value, const GermicidalLamp& lamps) const
+{
+    if (GetAccessoryValue(accessory) != value || lamps.count < 1)
+        return 0.0;
+    return lamps.count * lamps.weight;
+}
+
+void CUmidificatore::AddSeparatorAndTrayItems()
+{
+    std::vector<priceInfo>& items = m_aPriceItems.Items();
+    const HumidifierSeparator& separator = HumidifierSeparator::ForKind(m_nKind);
+    separatorText.clear();
+    priceInfo separatorItem{Currency()};
+    if (separator.IsPresent(*this)) {
+        const IPartPrices* grids = m_pUnit ? m_pUnit->GetPartPrices() : nullptr;
+        QString reason = QStringLiteral("the unit is not being priced");
+        separatorItem.Prezzo = grids ? grids->GetSeparatorPrice(separator.PriceType(*this), separator.FoldClass(*this),
+                                                                separatorText, reason)
+                                     : Currency::Invalid();
+        if (separatorItem.Prezzo.IsInvalidPrice())
+            NotePriceProblem(QStringLiteral("droplet separator: %1").arg(reason));
+        separatorItem.CodiceRiepilogo = kSeparatorCostSummary;
+        items.push_back(separatorItem);
+        AddBomRow(separator.BomText(*this, separatorText), separatorItem.Prezzo, QStringLiteral("SEP"),
+                  QStringLiteral("SEP"), 1, HumidifierSeparator::kSeparatorBomKind);
+        items.back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
+    } else {
+        items.push_back(separatorItem);
+    }
+    const double tray = TrayArea();
+    if (tray > 0.0) {
+        std::vector<priceInfo> trayItem(1);
+        PriceItemBuilder::Price(*this, {QStringLiteral("BACINELLAUMID")}, trayItem);
+        trayItem.front().Qta = tray;
+        items.push_back(trayItem.front());
+    }
 }

@@ -1,10 +1,92 @@
 #pragma once
-// Base of the humidifier sections (kinds 17, 18, 19).
-// Owned by its unit; UI thread only.
+// Base of the humidifier sections (kinds 17, 18, 19): the air states before and after the
+// humidifier with the figures that size it (humidity rise, safety reduction, saturation
+// efficiency), the germicidal lamps of the section and of its water basin, the droplet
+// separator's pressure drop, the treatment step of the unit's air-treatment pass, and the
+// section's row of SEZIONE_UMIDVAPORE, which every humidifier writes (also an unfinished one,
+// so that it reopens as it was). Owned by its unit; UI thread only.
 #include "sections/core/CBaseSectGrid.h"
+#include "makers/humidifiers/AdiabaticOutlet.h"
+#include "sections/core/GermicidalLamp.h"
+
+#include <QString>
+#include <QVariantList>
 
 class CUmidificatore : public CBaseSectGrid
 {
 public:
     CUmidificatore(ISectionUnit* unit, int kind);
+
+    // Air states, °C and %.
+    double tempin = 0.0;
+    double umrel = 0.0;
+    double outletTemp = 0.0;
+    double outletRelHum = 0.0;
+    double deltax = 5.0;          // g/kg, required humidity rise
+    double fattsic = 0.0;         // %, safety reduction of the rise
+    double sovrCurve = 0.0;       // saturation efficiency 0..1
+    bool calcOutletState = true;  // the adiabatic outlet state is calculated only while set
+    QString separatorText;
+    double separatorPressureDrop = 0.0;   // Pa
+    double extraPressureDrop = 0.0;       // Pa
+    GermicidalLamp sectionLamps;
+    GermicidalLamp basinLamps;
+    int germicidalTipo = GermicidalLamp::kHumidifierLamps;
+    int lampAccessory = 0;        // the kind's accessory and value that fit the section's lamps
+    int lampValue = 0;
+
+    static constexpr double kRowPressure = 1.013;   // bar of the humidifiers' air states
+
+    bool LoadCatalogData() override;
+    // The figures of the adiabatic calculation, to be changed on a copy (the dialogs).
+    struct AdiabaticFigures
+    {
+        double tempin = 0.0;
+        double umrel = 0.0;
+        double deltax = 0.0;
+        double fattsic = 0.0;
+        double sovrCurve = 0.0;
+    };
+    AdiabaticFigures Figures() const { return {tempin, umrel, deltax, fattsic, sovrCurve}; }
+    // The adiabatic outlet of `figures` at the unit's upper temperature limit.
+    AdiabaticOutlet OutletFor(const AdiabaticFigures& figures, bool fixedIncrease) const;
+    // The adiabatic outlet state (the rise fixed by `deltax`, or by `sovrCurve` to saturation);
+    // false, with the outlet as the calculation leaves it, when no outlet state exists.
+    bool CalcOutletState(bool fixedIncrease);
+    // Whether the inlet and outlet temperatures lie within the unit's design limits.
+    bool WithinTemperatureLimits() const;
+    // The winter pass humidifies: the inlet is taken, the kind's outlet computed.
+    TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
+    bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
+    bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    std::optional<double> GetFormulaVariable(const QString& name) const override;
+    // Germicidal lamps are offered up to size 12 only: a section with lamps chosen on a larger
+    // size is not valid, and the accessory change says so (text 168013).
+    bool LampsAllowed() const;
+    bool IsValid() const override { return CBaseSectGrid::IsValid() && LampsAllowed(); }
+    void OnAccessoryChanged(int accessory, int value) override;
+    // Pressure drop of the droplet separator by the kind's table (0 without a separator).
+    double SeparatorDrop();
+    double GetHeight() const override { return 100.0; }
+
+    static constexpr int kTextLampsRefused = 168013;
+
+protected:
+    // Whether the humidifier is sized, so that it treats the air of the unit's pass.
+    virtual bool IsSized() const { return true; }
+    // The kind's outlet for the inlet just taken; false with `message` when it cannot humidify.
+    virtual bool ComputeTreatmentOutlet(QString& message) = 0;
+    // The values of the SEZIONE_UMIDVAPORE columns after IDOffer and IDSezOfferta, in table order.
+    virtual QVariantList RowValues() const;
+    virtual void ReadRow(const class DbQuery& row);
+    double UnitValue(const char* name, double fallback) const;
+    // The unit's drip-tray area under the section, m² (0 without a tray).
+    double TrayArea();
+    double LampWeight(int accessory, int value, const GermicidalLamp& lamps) const;
+    // Price items of the separator and the tray appended to `items`; the separator by the unit's
+    // separator price, its bill-of-materials row linked.
+    void AddSeparatorAndTrayItems();
+
+private:
+    void LoadLamps();
 };

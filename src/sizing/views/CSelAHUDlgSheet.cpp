@@ -4,6 +4,7 @@
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "platform/MessageSink.h"
+#include "sections/core/SectionKind.h"
 #include "sizing/MachineSizeReader.h"
 #include "sizing/SizingCommit.h"
 #include "sizing/views/CSelAHUDlgPage1.h"
@@ -25,6 +26,8 @@ CSelAHUDlgSheet::CSelAHUDlgSheet(COvuDoc& doc, CDatabases& databases, const CLan
     auto* tabs = new QTabWidget(this);
     if (mode == kSizing) {
         m_sizing.Init(unit.m_row, unit.m_size, unit.HasReturnPart());
+        for (int i = 0; i < unit.GetSectionCount(); ++i)
+            m_sizing.sprayHumidifier = m_sizing.sprayHumidifier || unit.GetSectionAt(i)->GetKind() == kSprayHumidifier;
         m_page1 = new CSelAHUDlgPage1(m_texts, m_sizing, m_climate, this);
         tabs->addTab(m_page1, m_texts.GetText(26200));
     } else {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cstdlib>
 #include <string>
 #include <ostream>
@@ -68,6 +70,36 @@ TEST(RefrigerantTest, OutsideTheTableGivesNoValue)
     EXPECT_FALSE(r->SaturationPressure(75.0));
     EXPECT_FALSE(r->LiquidEnthalpy(-45.0));
     EXPECT_EQ(TestCatalogue().Refrigerant(99), nullptr);
+}
+
+// DuPont Suva 410A saturation table (T-410A SI, IIR reference, liquid / vapour kJ/kg): -35 °C
+// 148.2 / 409.4, -30 °C 155.3 / 411.6, -25 °C 162.5 / 413.7. The vapour enthalpy of R410A rises
+// ever more slowly up to its maximum near 30 °C and then falls towards the critical point, while
+// the liquid enthalpy rises ever faster: the slopes of the table's 10 K steps change one way
+// throughout, with no kink at 0 °C, and the latent heat falls.
+TEST(RefrigerantTest, R410aFollowsThePublishedTableSmoothlyThroughZero)
+{
+    const RefrigerantProperties* r = TestCatalogue().Refrigerant(16);
+    ASSERT_NE(r, nullptr);
+    for (const auto& [t, liquid, vapour] : {std::tuple{-35.0, 148.2, 409.4}, std::tuple{-30.0, 155.3, 411.6},
+                                             std::tuple{-25.0, 162.5, 413.7}}) {
+        EXPECT_NEAR(*r->LiquidEnthalpy(t), liquid, 0.3) << t;
+        EXPECT_NEAR(*r->VapourEnthalpy(t), vapour, 0.3) << t;
+    }
+    double previousSlope = 1.0e9;
+    double previousLiquidSlope = 0.0;
+    double previousLatent = 1.0e9;
+    for (double t = -40.0; t < 60.0; t += 10.0) {
+        const double slope = (*r->VapourEnthalpy(t + 10.0) - *r->VapourEnthalpy(t)) / 10.0;
+        EXPECT_LT(slope, previousSlope) << t;
+        previousSlope = slope;
+        const double liquidSlope = (*r->LiquidEnthalpy(t + 10.0) - *r->LiquidEnthalpy(t)) / 10.0;
+        EXPECT_GT(liquidSlope, previousLiquidSlope) << t;
+        previousLiquidSlope = liquidSlope;
+        const double latent = *r->VapourEnthalpy(t) - *r->LiquidEnthalpy(t);
+        EXPECT_LT(latent, previousLatent) << t;
+        previousLatent = latent;
+    }
 }
 
 // Incropera, Table A.6 (saturated water) at 300 K and 350 K; ASHRAE Fundamentals ch. 31:

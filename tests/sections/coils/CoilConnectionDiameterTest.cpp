@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ConnectionDiameterTest, ::testing::Values(
     DiameterCase{"3/4\"", 26.9}, DiameterCase{"1 1/2\"", 48.3}, DiameterCase{"1 \u00BD\"", 48.3},
     DiameterCase{"DN65", 76.1}, DiameterCase{"35 mm", 35.0}, DiameterCase{"125", 125.0},
     DiameterCase{"2x1\"", 33.7}, DiameterCase{"22x1.5", 22.0}, DiameterCase{"35x1.5", 35.0},
-    DiameterCase{"2x4", 114.3}, DiameterCase{"\u00BD\"", 21.3}, DiameterCase{"DN99", 0.0}, DiameterCase{"", 0.0}));
+    DiameterCase{"2x4", 114.3}, DiameterCase{"\u00BD\"", 21.3}, DiameterCase{"DN99", 0.0}, DiameterCase{"", 0.0},
+    // copper tube outside diameters of EN 1057 (54, 64, 76.1, 88.9, 108 mm): there is no 80 mm tube
+    DiameterCase{"76.1 mm", 76.1}, DiameterCase{"88.9 mm", 88.9}, DiameterCase{"64 mm", 64.0}));
 
 } // namespace

@@ -120,6 +120,9 @@ TEST_P(SectionKindsTest, FactoryBuildsTheKindsClassWithItsIdentity)
     EXPECT_EQ(s->GetOfferTable(), QString::fromLatin1(c.offerTable));
     EXPECT_EQ(s->GetLayoutFile(), c.kind == 3   ? QStringLiteral("bRaffreddamento.ogl")
                                   : c.kind == 4 ? QStringLiteral("BatteriaStampaRidotta.ogl")
+                                  : c.kind == 1 ? QStringLiteral("BatteriaRaffreddamentoEspDiretta.ogl")
+                                  : c.kind == 2 ? QStringLiteral("BattRiscCondensaz.ogl")
+                                  : c.kind == 5 ? QStringLiteral("BattElet.ogl")
                                   : c.grid      ? QStringLiteral("%1.ogl").arg(c.kind)
                                                 : QString());
     EXPECT_EQ(s->GetCadFileName(), QStringLiteral("%1.tcw").arg(c.kind));

@@ -6,6 +6,8 @@
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/CoilPriceText.h"
+#include "sections/coils/CTwoPhaseCoilSect.h"
+#include "sections/coils/views/CCoilSaturationPanel.h"
 #include "ui/IFrameMessages.h"
 #include "ui/OvuMessages.h"
 
@@ -103,7 +105,21 @@ CBatteriaBaseView::CBatteriaBaseView(CBatteriaSect& section, const ICoilRatingEn
     setObjectName(QStringLiteral("CBatteriaBaseView"));
     BuildControls();
     FillFixedLists();
+    AddSaturationPanel();
     ShowSection();
+}
+
+void CBatteriaBaseView::AddSaturationPanel()
+{
+    const CoilKindPolicy* policy = m_section.GetPolicy();
+    if (!policy || !policy->IsTwoPhase())
+        return;
+    m_pSaturation = new CCoilSaturationPanel(policy->coilFamily == CoilKindPolicy::kCondensingFamily, this);
+    m_pGrid->addWidget(m_pSaturation, m_nGridRow++, 0, 1, 4);
+    for (QWidget* water : std::initializer_list<QWidget*>{m_pGlycolType, m_pGlycol, m_pLiquidForm, m_pLiquidValue,
+                                                           m_pCircuitMode, m_pCircuitValue})
+        water->hide();
+    connect(m_pSaturation, &CCoilSaturationPanel::edited, this, &CBatteriaBaseView::OnInputEdited);
 }
 
 QComboBox* CBatteriaBaseView::AddList(const char* name)
@@ -372,7 +388,11 @@ void CBatteriaBaseView::StoreControls()
     row.SEZGER = m_pGermicidal->isChecked() ? 1 : 0;
     row.MASTERSTICK = m_pMasterStick->isChecked() ? 1 : 0;
     row.FUORITUTTO = m_pOverall->isChecked() ? 1 : 0;
+    if (m_pSaturation)
+        row.TipoLiq = m_pSaturation->Fluid();
     m_section.SetInputs(row, m_pTargetValue->value());
+    if (auto* twoPhase = dynamic_cast<CTwoPhaseCoilSect*>(&m_section); twoPhase && m_pSaturation)
+        twoPhase->SetTwoPhaseInputs(m_pSaturation->Inputs(twoPhase->TwoPhase()));
 }
 
 void CBatteriaBaseView::ShowSection()
@@ -442,6 +462,8 @@ void CBatteriaBaseView::ShowResults()
                                  : g_Language.GetText(kTextUnknownConnection).arg(r.COLLIN));
     const bool sizeChosen = m_section.GetUnit() && m_section.GetUnit()->IsSizeChosen();
     show(m_pPrice, CoilPriceText::Format(p.CostoBatteria, m_nIdValuta, sizeChosen));
+    if (m_pSaturation)
+        m_pSaturation->Show(m_section);
     ShowMessage();
 }
 

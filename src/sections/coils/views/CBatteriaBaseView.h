@@ -1,5 +1,6 @@
 #pragma once
-// The editing view of a water heating or cooling coil in the section editor pane: the coil's
+// The editing view of a coil rated by the coil rater in the section editor pane (water heating
+// and cooling coils; condensing and direct-expansion coils with their saturation side): the coil's
 // inputs (selection mode, geometry, fin pitch, tube, fin, frame, drop eliminator, inlet air,
 // target, liquid, circuits, finned size, options), the "Calcola" command that rates it through
 // the section, and the results of the last accepted rating. The lists and their rules are
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 class CBatteriaSect;
+class CCoilSaturationPanel;
 class ICoilRatingEngine;
 class QCheckBox;
 class QComboBox;
@@ -55,6 +57,8 @@ private:
     void ShowResults();
     void ShowMessage();
     void SetManualControlsVisible(bool visible);
+    // Condensing and direct-expansion coils: the saturation side in place of the water controls.
+    void AddSaturationPanel();
 
     CBatteriaSect& m_section;
     const ICoilRatingEngine& m_engine;
@@ -108,4 +112,5 @@ private:
     QLabel* m_pConnection = nullptr;
     QGridLayout* m_pGrid = nullptr;
     int m_nGridRow = 0;
+    CCoilSaturationPanel* m_pSaturation = nullptr;   // condensing and direct-expansion coils only
 };

@@ -1,0 +1,5 @@
+-- Demo prices of the electric heaters: the heater per kW of power and its containing frame for
+-- up to two stages or for three and more stages. Not the price list of any manufacturer.
+INSERT INTO PREZZI (IDPREZZO, CODINTERNO, DESCRIZIONE, PREZZO, UM, PESO, VAL1, VAL2, CODARTICOLO, TIPODISTINTA, FORNITORE, TESTOEXTRA, IDSOTTOGRUPPO) VALUES (7601, 'BATTELKW', 'Batteria elettrica (prezzo per kW, demo)', 38, 'KW', 0, 0, 0, 'BA0EL', 155290, '', '', 0);
+INSERT INTO PREZZI (IDPREZZO, CODINTERNO, DESCRIZIONE, PREZZO, UM, PESO, VAL1, VAL2, CODARTICOLO, TIPODISTINTA, FORNITORE, TESTOEXTRA, IDSOTTOGRUPPO) VALUES (7602, 'BATTELTEL2', 'Telaio batteria elettrica fino a 2 stadi (demo)', 145, 'NR', 0, 0, 0, 'BA0ELT2', 155290, '', '', 0);
+INSERT INTO PREZZI (IDPREZZO, CODINTERNO, DESCRIZIONE, PREZZO, UM, PESO, VAL1, VAL2, CODARTICOLO, TIPODISTINTA, FORNITORE, TESTOEXTRA, IDSOTTOGRUPPO) VALUES (7603, 'BATTELTEL3', 'Telaio batteria elettrica 3 o piu stadi (demo)', 210, 'NR', 0, 0, 0, 'BA0ELT3', 155290, '', '', 0);

@@ -1,0 +1,21 @@
+#include "sections/coils/ElectricHeaterRow.h"
+
+QStringList ElectricHeaterRow::Columns()
+{
+    const ElectricHeaterRow blank;
+    RowBinding::NameCollector names;
+    Fields(blank, names);
+    return names.names;
+}
+
+QVariantList ElectricHeaterRow::Values() const
+{
+    RowBinding::ValueCollector values;
+    Fields(*this, values);
+    return values.values;
+}
+
+void ElectricHeaterRow::Read(const DbQuery& query)
+{
+    Fields(*this, RowBinding::Reader(query));
+}

@@ -1,0 +1,210 @@
+#include "sections/humidifiers/views/CUmidifVaporeView.h"
+
+#include "data/CLanguage.h"
+#include "platform/NumberUtil.h"
+#include "sections/core/ISectionUnit.h"
+#include "sections/core/views/CBaseView.h"
+#include "sections/humidifiers/CompressedAirForm.h"
+#include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/humidifiers/views/CDlgUmAriaComp.h"
+#include "ui/OvuMessages.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTextCalculate = 10450;
+constexpr int kTextProducer = 10490;
+constexpr int kTextBrand = 10491;
+constexpr int kTextControl = 10500;
+constexpr int kTextSteamFlow = 10510;
+constexpr int kTextInlet = 1183;
+constexpr int kTextOutlet = 1184;
+constexpr int kControlTexts[] = {10460, 10470, 10480, 10485};
+} // namespace
+
+CUmidifVaporeView::CUmidifVaporeView(CUmidifVapore& section, CBaseView* grid, QWidget* parent)
+    : QWidget(parent), m_section(section), m_pGrid(grid)
+{
+    auto* layout = new QVBoxLayout(this);
+    grid->setParent(this);
+    layout->addWidget(grid);
+    m_pForm = new QFormLayout;
+    layout->addLayout(m_pForm);
+    m_pTempIn = AddNumber("tempin", g_Language.GetText(kTextInlet) + QStringLiteral(" °C"), 70.0, 2);
+    m_pTempIn->setMinimum(-40.0);
+    m_pRhIn = AddNumber("umrel", g_Language.GetText(kTextInlet) + QStringLiteral(" %"), 100.0, 2);
+    m_pSteam = AddNumber("portataVapore", g_Language.GetText(kTextSteamFlow) + QStringLiteral(" kg/h"), 10000.0, 2);
+    m_pRise = new QLabel(this);
+    m_pRise->setObjectName(QStringLiteral("dxVista"));
+    m_pForm->addRow(QStringLiteral("Dx g/kg"), m_pRise);
+    m_pOutlet = new QLabel(this);
+    m_pOutlet->setObjectName(QStringLiteral("outlet"));
+    m_pForm->addRow(g_Language.GetText(kTextOutlet), m_pOutlet);
+    m_pBrand = new QComboBox(this);
+    m_pBrand->setObjectName(QStringLiteral("marca"));
+    m_pBrand->addItem(QStringLiteral("AMSTRONG"), CUmidifVapore::kSingleBrand);
+    m_pBrand->addItem(QStringLiteral("CAREL"), CUmidifVapore::kListBrand);
+    m_pForm->addRow(g_Language.GetText(kTextBrand), m_pBrand);
+    m_pVoltage = new QComboBox(this);
+    m_pVoltage->setObjectName(QStringLiteral("voltaggio"));
+    m_pVoltage->addItem(QStringLiteral("400 Volt"), CUmidifVapore::k400Volt);
+    m_pVoltage->addItem(QStringLiteral("230 Volt"), CUmidifVapore::k230Volt);
+    m_pForm->addRow(QStringLiteral("V"), m_pVoltage);
+    m_pControl = new QComboBox(this);
+    m_pControl->setObjectName(QStringLiteral("tipoControllo"));
+    for (int i = 0; i < 4; ++i)
+        m_pControl->addItem(g_Language.GetText(kControlTexts[i]), i);
+    m_pForm->addRow(g_Language.GetText(kTextControl), m_pControl);
+    m_pProducers = new QComboBox(this);
+    m_pProducers->setObjectName(QStringLiteral("produttori"));
+    m_pForm->addRow(g_Language.GetText(kTextProducer), m_pProducers);
+    m_pResult = new QLabel(this);
+    m_pResult->setObjectName(QStringLiteral("result"));
+    m_pResult->setWordWrap(true);
+    m_pForm->addRow(m_pResult);
+    m_pCalc = new QPushButton(g_Language.GetText(kTextCalculate), this);
+    m_pCalc->setObjectName(QStringLiteral("calcola"));
+    m_pForm->addRow(m_pCalc);
+    m_pMessage = new QLabel(this);
+    m_pMessage->setObjectName(QStringLiteral("message"));
+    m_pMessage->setWordWrap(true);
+    m_pMessage->setStyleSheet(QStringLiteral("color: darkred"));
+    m_pForm->addRow(m_pMessage);
+    layout->addStretch();
+    connect(m_pCalc, &QPushButton::clicked, this, &CUmidifVaporeView::OnCalcola);
+    connect(m_pProducers, &QComboBox::activated, this, &CUmidifVaporeView::OnProducerChosen);
+    connect(m_pBrand, &QComboBox::activated, this, &CUmidifVaporeView::OnCalcola);
+    connect(m_pControl, &QComboBox::activated, this, &CUmidifVaporeView::OnCalcola);
+    connect(m_pVoltage, &QComboBox::activated, this, &CUmidifVaporeView::OnCalcola);
+    ShowSection();
+}
+
+QDoubleSpinBox* CUmidifVaporeView::AddNumber(const char* name, const QString& label, double maximum, int decimals)
+{
+    auto* box = new QDoubleSpinBox(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(0.0, maximum);
+    box->setDecimals(decimals);
+    m_pForm->addRow(label, box);
+    return box;
+}
+
+void CUmidifVaporeView::StoreControls()
+{
+    m_section.tempin = m_pTempIn->value();
+    m_section.umrel = m_pRhIn->value();
+    m_section.portataVapore = m_pSteam->value();
+    m_section.marca = m_pBrand->currentData().toInt();
+    m_section.tipoControllo = m_pControl->currentData().toInt();
+    m_section.voltaggio = m_pVoltage->currentData().toInt();
+}
+
+void CUmidifVaporeView::ShowSection()
+{
+    const QSignalBlocker b1(m_pBrand);
+    const QSignalBlocker b2(m_pControl);
+    const QSignalBlocker b3(m_pVoltage);
+    m_pVoltage->setCurrentIndex(m_pVoltage->findData(m_section.voltaggio));
+    m_pTempIn->setValue(m_section.tempin);
+    m_pRhIn->setValue(m_section.umrel);
+    m_pSteam->setValue(m_section.portataVapore);
+    const auto rise = m_section.RiseOf(m_section.portataVapore);
+    m_pRise->setText(rise ? QString::number(*rise, 'f', 1) : QStringLiteral("-"));
+    m_pOutlet->setText(QStringLiteral("%1 °C  %2 %").arg(m_section.outletTemp, 0, 'f', 2).arg(m_section.outletRelHum, 0, 'f', 2));
+    m_pBrand->setCurrentIndex(m_pBrand->findData(m_section.marca));
+    m_pControl->setCurrentIndex(m_pControl->findData(m_section.tipoControllo));
+    const int type = m_section.Type();
+    const bool steam = type == CUmidifVapore::kProducer || type == CUmidifVapore::kMainsSteam;
+    m_pSteam->setEnabled(steam);
+    m_pBrand->setVisible(type == CUmidifVapore::kProducer);
+    m_pControl->setVisible(type == CUmidifVapore::kProducer && m_section.marca == CUmidifVapore::kListBrand);
+    m_pVoltage->setVisible(type == CUmidifVapore::kProducer && m_section.marca == CUmidifVapore::kSingleBrand);
+    m_pProducers->setVisible(type == CUmidifVapore::kProducer);
+    m_pCalc->setVisible(type != CUmidifVapore::kPrepared);
+    FillProducers();
+    QString result;
+    if (type == CUmidifVapore::kProducer && m_section.selezioneValida)
+        result = QStringLiteral("%1 x %2  -  %3 x %4 mm, %5 mm").arg(m_section.numUnita).arg(m_section.codiceProduttore)
+                     .arg(m_section.nLance).arg(m_section.lunghezzaLance).arg(m_section.GetLength(), 0, 'f', 0);
+    else if (type == CUmidifVapore::kCompressedAir && m_section.selezioneValida)
+        result = QStringLiteral("%1 x 230 l/h + %2 x 60 l/h, %3 x %4").arg(m_section.nCabinet230).arg(m_section.nCabinet60)
+                     .arg(m_section.nUgelli).arg(m_section.nomeTesta);
+    else if (type == CUmidifVapore::kHighPressure && m_section.selezioneValida)
+        result = QStringLiteral("%1: %2 kg/h").arg(m_section.risultatiHumifog.model).arg(m_section.risultatiHumifog.waterFlow, 0, 'f', 1);
+    else if (type == CUmidifVapore::kMainsSteam && m_section.selezioneValida)
+        result = QStringLiteral("%1 x %2 mm").arg(m_section.nLance).arg(m_section.lunghezzaLance);
+    m_pResult->setText(result);
+}
+
+void CUmidifVaporeView::FillProducers()
+{
+    const QSignalBlocker blocker(m_pProducers);
+    m_pProducers->clear();
+    const double mass = m_section.AirMass();
+    for (size_t i = 0; i < m_section.listaProduttori.size(); ++i) {
+        const infoproduttore& p = m_section.listaProduttori[i];
+        const double rise = mass > 0.0 ? RoundTo(1, p.potenza * 1000.0 / mass) : 0.0;
+        m_pProducers->addItem(QStringLiteral("%1 (%2 kg/h - %3 g/kg)").arg(p.codice).arg(p.potenza, 0, 'f', 0).arg(rise, 0, 'f', 2),
+                              static_cast<int>(i));
+    }
+    m_pProducers->setCurrentIndex(m_section.posComboProduttori < m_pProducers->count() ? m_section.posComboProduttori : 0);
+}
+
+void CUmidifVaporeView::ShowMessage(const QString& text)
+{
+    m_pMessage->setText(text);
+}
+
+bool CUmidifVaporeView::RunAtomiserDialog()
+{
+    CDlgUmAriaComp dialog(m_section, this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CUmidifVaporeView::OnCalcola()
+{
+    StoreControls();
+    QString message;
+    switch (m_section.Type()) {
+    case CUmidifVapore::kCompressedAir:
+        if (RunAtomiserDialog())
+            m_section.SizeAtomisingHeads();
+        break;
+    case CUmidifVapore::kHighPressure:
+        if (!m_section.AtomiserSizeAllowed())
+            message = g_Language.GetText(CUmidifVapore::kTextAtomiserSize);
+        else if (!m_section.CalcOutletState(true) || !m_section.SizeHumiFog())
+            message = QStringLiteral("%1 (%2)").arg(g_Language.GetText(CompressedAirForm::kTextRefused)).arg(m_section.risultatiHumifog.code);
+        break;
+    default:
+        m_section.Calculate(message);
+        break;
+    }
+    if (ISectionUnit* unit = m_section.GetUnit())
+        unit->InvalidatePrice();
+    ShowMessage(message);
+    ShowSection();
+}
+
+void CUmidifVaporeView::OnProducerChosen(int index)
+{
+    QString message;
+    m_section.TakeProducer(m_pProducers->itemData(index).toInt(), message);
+    ShowMessage(message);
+    ShowSection();
+}
+
+qint64 CUmidifVaporeView::OnPaneMessage(int message, qint64 wParam, qint64 lParam)
+{
+    if (message == WM_OVU_VIEW_DEACTIVATE)
+        StoreControls();
+    else if (message == WM_OVU_VIEW_ACTIVATE)
+        ShowSection();
+    return m_pGrid->OnPaneMessage(message, wParam, lParam);
+}

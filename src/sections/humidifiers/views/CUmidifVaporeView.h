@@ -1,0 +1,57 @@
+#pragma once
+// The editing view of a steam humidifier section in the section editor pane: its accessory
+// grid (the humidifier type first), the inlet and outlet air states, the steam flow with the
+// humidity rise it gives, the brand, control type and producer of a steam producer, and the
+// "Calcola" command: for steam it sizes producer and lances through the section, for the
+// compressed-air atomiser it opens its dialog and sizes the heads, for the high-pressure
+// atomiser it sizes the system. The rules are the section's; the view shows and forwards.
+// Borrows the section and the grid view, which it owns as a child. UI thread only.
+#include "ui/views/IPaneView.h"
+
+#include <QWidget>
+
+class CBaseView;
+class CUmidifVapore;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+
+class CUmidifVaporeView : public QWidget, public IPaneView
+{
+    Q_OBJECT
+public:
+    CUmidifVaporeView(CUmidifVapore& section, CBaseView* grid, QWidget* parent = nullptr);
+
+    void OnCalcola();
+    void OnProducerChosen(int index);
+    // Shows the section's values.
+    void ShowSection();
+    QComboBox* Producers() const { return m_pProducers; }
+
+    QWidget* PaneWidget() override { return this; }
+    qint64 OnPaneMessage(int message, qint64 wParam, qint64 lParam) override;
+
+private:
+    QDoubleSpinBox* AddNumber(const char* name, const QString& label, double maximum, int decimals);
+    void StoreControls();
+    void FillProducers();
+    void ShowMessage(const QString& text);
+    bool RunAtomiserDialog();
+
+    CUmidifVapore& m_section;
+    CBaseView* m_pGrid;
+    class QFormLayout* m_pForm = nullptr;
+    QDoubleSpinBox* m_pTempIn = nullptr;
+    QDoubleSpinBox* m_pRhIn = nullptr;
+    QDoubleSpinBox* m_pSteam = nullptr;
+    QLabel* m_pRise = nullptr;
+    QLabel* m_pOutlet = nullptr;
+    QComboBox* m_pBrand = nullptr;
+    QComboBox* m_pControl = nullptr;
+    QComboBox* m_pVoltage = nullptr;
+    QComboBox* m_pProducers = nullptr;
+    QLabel* m_pResult = nullptr;
+    QLabel* m_pMessage = nullptr;
+    QPushButton* m_pCalc = nullptr;
+};

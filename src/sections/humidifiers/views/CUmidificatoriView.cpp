@@ -1,0 +1,86 @@
+#include "sections/humidifiers/views/CUmidificatoriView.h"
+
+#include "data/CLanguage.h"
+#include "sections/core/ISectionUnit.h"
+#include "sections/core/views/CBaseView.h"
+#include "sections/humidifiers/CUmidificatore.h"
+#include "ui/OvuMessages.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTextCalculate = 10450;
+constexpr int kTextInlet = 1183;
+constexpr int kTextOutlet = 1184;
+constexpr int kTextNoOutlet = 30145;
+} // namespace
+
+CUmidificatoriView::CUmidificatoriView(CUmidificatore& section, CBaseView* grid, QWidget* parent)
+    : QWidget(parent), m_section(section), m_pGrid(grid)
+{
+    auto* layout = new QVBoxLayout(this);
+    grid->setParent(this);
+    layout->addWidget(grid);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    m_pTempIn = new QDoubleSpinBox(this);
+    m_pTempIn->setObjectName(QStringLiteral("tempin"));
+    m_pTempIn->setRange(-40.0, 70.0);
+    form->addRow(g_Language.GetText(kTextInlet) + QStringLiteral(" °C"), m_pTempIn);
+    m_pRhIn = new QDoubleSpinBox(this);
+    m_pRhIn->setObjectName(QStringLiteral("umrel"));
+    m_pRhIn->setRange(0.0, 100.0);
+    form->addRow(g_Language.GetText(kTextInlet) + QStringLiteral(" %"), m_pRhIn);
+    m_pEfficiency = new QLabel(this);
+    m_pEfficiency->setObjectName(QStringLiteral("sovrCurve"));
+    form->addRow(QStringLiteral("η"), m_pEfficiency);
+    m_pOutlet = new QLabel(this);
+    m_pOutlet->setObjectName(QStringLiteral("outlet"));
+    form->addRow(g_Language.GetText(kTextOutlet), m_pOutlet);
+    auto* calc = new QPushButton(g_Language.GetText(kTextCalculate), this);
+    calc->setObjectName(QStringLiteral("calcola"));
+    form->addRow(calc);
+    m_pMessage = new QLabel(this);
+    m_pMessage->setObjectName(QStringLiteral("message"));
+    m_pMessage->setStyleSheet(QStringLiteral("color: darkred"));
+    form->addRow(m_pMessage);
+    layout->addStretch();
+    connect(calc, &QPushButton::clicked, this, &CUmidificatoriView::OnCalcola);
+    ShowSection();
+}
+
+void CUmidificatoriView::StoreControls()
+{
+    m_section.tempin = m_pTempIn->value();
+    m_section.umrel = m_pRhIn->value();
+}
+
+void CUmidificatoriView::ShowSection()
+{
+    m_pTempIn->setValue(m_section.tempin);
+    m_pRhIn->setValue(m_section.umrel);
+    m_pEfficiency->setText(QString::number(m_section.sovrCurve, 'f', 2));
+    m_pOutlet->setText(QStringLiteral("%1 °C  %2 %").arg(m_section.outletTemp, 0, 'f', 2).arg(m_section.outletRelHum, 0, 'f', 2));
+}
+
+void CUmidificatoriView::OnCalcola()
+{
+    StoreControls();
+    m_pMessage->setText(m_section.CalcOutletState(false) ? QString() : g_Language.GetText(kTextNoOutlet));
+    if (ISectionUnit* unit = m_section.GetUnit())
+        unit->InvalidatePrice();
+    ShowSection();
+}
+
+qint64 CUmidificatoriView::OnPaneMessage(int message, qint64 wParam, qint64 lParam)
+{
+    if (message == WM_OVU_VIEW_DEACTIVATE)
+        StoreControls();
+    else if (message == WM_OVU_VIEW_ACTIVATE)
+        ShowSection();
+    return m_pGrid->OnPaneMessage(message, wParam, lParam);
+}

@@ -1,0 +1,109 @@
+// The run-around recovery coil view as a user works it on the offscreen platform: the second
+// recovery coil of a demo unit put on the exhaust side, the inlet air and loop typed, the pair
+// rated with the program's coil rater from that view; both sections hold the pair's results and
+// the view shows both. Inlets too close are refused with both coils left unrated. With
+// OVU_SCREENSHOT_DIR set, the rated view is saved there.
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/CoilEngine.h"
+#include "support/DemoUnitSize.h"
+#include "support/RecordingSink.h"
+
+#include "offer/COffer.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
+#include "sections/coils/views/CBatteriaRecuperoView.h"
+#include "sections/core/SectionKind.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecoveryViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(CoilEngine::Load());
+        // DEMO 10 at 5000 m³/h
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+        m_supply = dynamic_cast<CBatteriaRecuperoSect*>(m_unit.AddSection(kRecoveryCoil, -1));
+        m_exhaust = dynamic_cast<CBatteriaRecuperoSect*>(m_unit.AddSection(kRecoveryCoil, -1));
+        ASSERT_TRUE(m_supply && m_exhaust);
+        CoilSectionRow row = m_supply->Row();
+        row.Tgin = -5.0;
+        row.Umgin = 80.0;
+        row.PercGlicole = 30.0;
+        m_supply->SetPairInputs(row, m_supply->Pair());
+        m_view = std::make_unique<CBatteriaRecuperoView>(*m_exhaust);
+        m_view->resize(720, 560);
+        m_view->show();
+    }
+
+    template <class T>
+    T* Child(const char* name) const
+    {
+        T* widget = m_view->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void Type(const char* edit, double value) const
+    {
+        QDoubleSpinBox* box = Child<QDoubleSpinBox>(edit);
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    RecordingSink m_sink;
+    COffer m_unit;
+    CBatteriaRecuperoSect* m_supply = nullptr;
+    CBatteriaRecuperoSect* m_exhaust = nullptr;
+    std::unique_ptr<CBatteriaRecuperoView> m_view;
+};
+
+} // namespace
+
+TEST_F(RecoveryViewTest, TheExhaustCoilsViewRatesThePairAndFillsBothCoils)
+{
+    QComboBox* side = Child<QComboBox>("recoverySide");
+    side->setCurrentIndex(side->findData(CBatteriaRecuperoSect::kExhaustSide));
+    Type("recoveryInletTemp", 22);
+    Type("recoveryInletRh", 45);
+    QTest::mouseClick(Child<QPushButton>("recoveryRate"), Qt::LeftButton);
+    ASSERT_TRUE(m_supply->IsPairRated()) << m_sink.messages.join("; ").toStdString();
+    ASSERT_TRUE(m_exhaust->IsPairRated());
+    EXPECT_EQ(m_exhaust->Pair().side, CBatteriaRecuperoSect::kExhaustSide);
+    EXPECT_DOUBLE_EQ(m_exhaust->Row().Tgin, 22.0);
+    EXPECT_GT(m_supply->Row().Tgout, -5.0);
+    EXPECT_LT(m_exhaust->Row().Tgout, 22.0);
+    EXPECT_FALSE(Child<QLabel>("recoveryOwnResult")->text().isEmpty());
+    EXPECT_FALSE(Child<QLabel>("recoveryPartnerResult")->text().isEmpty());
+    if (const QByteArray dir = qgetenv("OVU_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        ASSERT_TRUE(m_view->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("run-around-coil.png"))));
+    }
+    Type("recoveryLoopFlow", 1500);
+    EXPECT_FALSE(m_exhaust->IsPairRated());
+    EXPECT_FALSE(m_supply->IsPairRated());
+}
+
+TEST_F(RecoveryViewTest, InletsWithinFiveKelvinAreRefusedAndNeitherCoilIsRated)
+{
+    QComboBox* side = Child<QComboBox>("recoverySide");
+    side->setCurrentIndex(side->findData(CBatteriaRecuperoSect::kExhaustSide));
+    Type("recoveryInletTemp", -2);
+    QTest::mouseClick(Child<QPushButton>("recoveryRate"), Qt::LeftButton);
+    EXPECT_FALSE(m_supply->IsPairRated());
+    EXPECT_FALSE(m_exhaust->IsPairRated());
+    EXPECT_FALSE(m_sink.messages.isEmpty());
+    EXPECT_FALSE(Child<QLabel>("recoveryMessage")->text().isEmpty());
+}

@@ -1,0 +1,150 @@
+// The steam humidifier's view and the compressed-air dialog on the offscreen platform, driven as
+// a person would: the steam flow typed, the list brand chosen, "Calcola" clicked, a producer
+// picked; the dialog's Cancel leaves the section as it was and its OK refuses a flow above
+// 500 kg/h. The steam view is written to OVU_SCREENSHOT_DIR as steam-humidifier-view.png when set.
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "sections/core/SectionKind.h"
+#include "sections/core/views/CBaseView.h"
+#include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/humidifiers/CompressedAirForm.h"
+#include "sections/humidifiers/views/CDlgUmAriaComp.h"
+#include "sections/humidifiers/views/CUmidifVaporeView.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SteamViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 10000));
+        m_unit.m_row.Serie = 1;
+        m_steam = dynamic_cast<CUmidifVapore*>(m_unit.AddSection(kSteamHumidifier, -1));
+        ASSERT_NE(m_steam, nullptr);
+        m_grid = new CBaseView;
+        m_grid->SetSection(m_steam);
+        ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    }
+    // A grid that no view took over is the test's own.
+    void TearDown() override { delete m_grid.data(); }
+
+    static void Type(QDoubleSpinBox* box, double value)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        box->interpretText();
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    COffer m_unit;
+    CUmidifVapore* m_steam = nullptr;
+    QPointer<CBaseView> m_grid;
+};
+
+} // namespace
+
+TEST_F(SteamViewTest, CalcolaListsTheProducersAndAPickIsTakenIntoTheSection)
+{
+    CUmidifVaporeView view(*m_steam, m_grid);
+    view.resize(480, 760);
+    view.show();
+    Type(view.findChild<QDoubleSpinBox*>("tempin"), 20.0);
+    Type(view.findChild<QDoubleSpinBox*>("umrel"), 30.0);
+    Type(view.findChild<QDoubleSpinBox*>("portataVapore"), 60.0);
+    auto* brand = view.findChild<QComboBox*>("marca");
+    brand->setCurrentIndex(brand->findData(CUmidifVapore::kListBrand));
+    QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
+
+    EXPECT_TRUE(m_steam->selezioneValida) << view.findChild<QLabel*>("message")->text().toStdString();
+    EXPECT_DOUBLE_EQ(m_steam->portataVapore, 60.0);
+    EXPECT_EQ(m_steam->marca, CUmidifVapore::kListBrand);
+    EXPECT_EQ(view.findChild<QLabel*>("dxVista")->text(), QStringLiteral("5.0"));
+    QComboBox* producers = view.Producers();
+    ASSERT_GE(producers->count(), 2);
+    EXPECT_EQ(producers->count(), static_cast<int>(m_steam->listaProduttori.size()));
+    EXPECT_FALSE(view.findChild<QLabel*>("result")->text().isEmpty());
+
+    const QString second = m_steam->listaProduttori[1].codice;
+    producers->setCurrentIndex(1);
+    emit producers->activated(1);
+    EXPECT_EQ(m_steam->codiceProduttore, second);
+    EXPECT_EQ(m_steam->posComboProduttori, 1);
+    EXPECT_TRUE(m_steam->IsValid());
+    if (const QString dir = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        const QString file = dir + QStringLiteral("/steam-humidifier-view.png");
+        EXPECT_TRUE(view.grab().toImage().save(file, "PNG")) << file.toStdString();
+    }
+}
+
+TEST_F(SteamViewTest, TooMuchSteamIsRefusedAndTheSelectionStaysInvalid)
+{
+    CUmidifVaporeView view(*m_steam, m_grid);
+    view.show();
+    Type(view.findChild<QDoubleSpinBox*>("tempin"), 20.0);
+    Type(view.findChild<QDoubleSpinBox*>("umrel"), 30.0);
+    Type(view.findChild<QDoubleSpinBox*>("portataVapore"), 73.0);   // 6.1 g/kg on 12000 kg/h
+    QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
+    EXPECT_FALSE(m_steam->selezioneValida);
+    EXPECT_FALSE(m_steam->IsValid());
+    EXPECT_TRUE(view.findChild<QLabel*>("message")->text().startsWith(g_Language.GetText(CUmidifVapore::kTextRiseTooHigh)));
+}
+
+TEST_F(SteamViewTest, TheCompressedAirDialogsCancelChangesNothing)
+{
+    ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kCompressedAir), 0);
+    m_steam->tempin = 25.0;
+    m_steam->umrel = 30.0;
+    m_steam->deltax = 5.0;
+    m_steam->portata = 0.0;
+    CDlgUmAriaComp dialog(*m_steam);
+    dialog.show();
+    auto* rise = dialog.findChild<QDoubleSpinBox*>("deltax");
+    auto* flow = dialog.findChild<QDoubleSpinBox*>("portata");
+    EXPECT_DOUBLE_EQ(flow->value(), 60.0);   // 12000 kg/h x 5 g/kg / 1000
+    Type(rise, 2.0);
+    EXPECT_DOUBLE_EQ(flow->value(), 24.0);
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_DOUBLE_EQ(m_steam->deltax, 5.0);
+    EXPECT_DOUBLE_EQ(m_steam->portata, 0.0);
+    EXPECT_DOUBLE_EQ(m_steam->outletTemp, 0.0);
+}
+
+TEST_F(SteamViewTest, TheCompressedAirDialogsOkRefusesMoreThanFiveHundredKilograms)
+{
+    ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kCompressedAir), 0);
+    m_steam->tempin = 25.0;
+    m_steam->umrel = 30.0;
+    CDlgUmAriaComp dialog(*m_steam);
+    dialog.show();
+    Type(dialog.findChild<QDoubleSpinBox*>("portata"), 500.5);
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+    EXPECT_EQ(dialog.LastMessage(), g_Language.GetText(CompressedAirForm::kTextRefused));
+    EXPECT_DOUBLE_EQ(m_steam->portata, 0.0);
+
+    Type(dialog.findChild<QDoubleSpinBox*>("portata"), 36.0);
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(m_steam->portata, 36.0);
+    EXPECT_DOUBLE_EQ(m_steam->deltax, 3.0);
+    EXPECT_GT(m_steam->outletRelHum, 30.0);
+    EXPECT_LT(m_steam->outletTemp, 25.0);
+}

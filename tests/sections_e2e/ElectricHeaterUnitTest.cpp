@@ -1,0 +1,157 @@
+// An electric heater in a demo unit: chosen from the heaters the catalogue offers for the size,
+// computed at the unit's air flow, priced with its frame by the number of stages, treated in
+// the winter pass, and saved and reloaded through the offers database as it was.
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "offer/storage/COfferStore.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/core/SectionKind.h"
+#include "sizing/UnitTreatmentPass.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+#include "support/RecordingSink.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kBattelKw = 38.0;     // demo price list: BATTELKW per kW
+constexpr double kFrameTwo = 145.0;    // BATTELTEL2
+constexpr double kFrameThree = 210.0;  // BATTELTEL3
+
+class ElectricHeaterUnitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        // DEMO 10 at 5000 m³/h: inner face 1020 x 630 mm
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+        m_heater = dynamic_cast<CBatteriaElettricaSect*>(m_unit.AddSection(kElectricCoil, -1));
+        ASSERT_NE(m_heater, nullptr);
+    }
+
+    int PositionOf(double kw, int stages) const
+    {
+        const std::vector<ElectricHeaterType>& types = m_heater->AvailableHeaters();
+        for (size_t i = 0; i < types.size(); ++i)
+            if (types[i].kw == kw && types[i].stages == stages)
+                return static_cast<int>(i);
+        ADD_FAILURE() << "the demo size offers no " << kw << " kW heater of " << stages << " stages";
+        return -1;
+    }
+
+    void Choose(double kw, int stages)
+    {
+        ASSERT_EQ(m_heater->SetInletAir(5.0, 80.0), 0);
+        ASSERT_EQ(m_heater->SelectHeater(PositionOf(kw, stages)), 0);
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    RecordingSink m_sink;
+    COffer m_unit;
+    CBatteriaElettricaSect* m_heater = nullptr;
+};
+
+} // namespace
+
+TEST_F(ElectricHeaterUnitTest, EighteenKilowattsRaiseFiveThousandCubicMetresByTenPointSevenFive)
+{
+    Choose(18.0, 2);
+    EXPECT_TRUE(m_heater->IsValid());
+    EXPECT_DOUBLE_EQ(m_heater->GetDeltaT(), 10.75);   // 18·860/(5000·1.2·0.24)
+    EXPECT_DOUBLE_EQ(m_heater->Row().Tgout, 15.75);
+    EXPECT_DOUBLE_EQ(m_heater->Row().Umgout, 38.78);
+    EXPECT_EQ(m_heater->Row().BASE, 1020 - 100);
+    EXPECT_EQ(m_heater->Row().ALT, 630 - 60);
+    EXPECT_DOUBLE_EQ(m_heater->GetLength(), 330.0);
+    EXPECT_DOUBLE_EQ(m_heater->GetPressureDrop(), 50.0);
+    EXPECT_GT(m_heater->GetWeight(), 18.0 * 0.35);
+}
+
+TEST_F(ElectricHeaterUnitTest, RefusedInputsLeaveTheLastAcceptedState)
+{
+    Choose(18.0, 2);
+    const CoilSectionRow before = m_heater->Row();
+    EXPECT_EQ(m_heater->SetInletAir(75.0, 20.0), CBatteriaElettricaSect::kTextOutsideLimits);
+    EXPECT_EQ(m_heater->SelectHeater(static_cast<int>(m_heater->AvailableHeaters().size())),
+              CBatteriaElettricaSect::kTextHeaterNotOffered);
+    EXPECT_EQ(m_heater->Row(), before);
+    EXPECT_DOUBLE_EQ(m_heater->Heater().potenza, 18.0);
+    EXPECT_TRUE(m_heater->IsValid());
+}
+
+TEST_F(ElectricHeaterUnitTest, ThreeStagesArePricedWithTheirOwnFrame)
+{
+    for (const auto& [stages, frame] : {std::pair{2, kFrameTwo}, std::pair{3, kFrameThree}}) {
+        Choose(18.0, stages);
+        m_heater->BuildPriceItems();
+        const std::vector<priceInfo>& items = m_heater->PriceItems().Items();
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_EQ(items[0].Prezzo, Currency::FromDouble(18.0 * kBattelKw)) << stages;
+        EXPECT_EQ(items[1].Prezzo, Currency::FromDouble(frame)) << stages;
+        ASSERT_FALSE(m_heater->BomRows().empty());
+        const elemdistbase& bom = m_heater->BomRows().back();
+        EXPECT_EQ(bom.Descr, QStringLiteral("BATEL 18.00 kw - N\u00B0%1 stadi BxH:1020x630").arg(stages));
+        EXPECT_EQ(bom.Prezzo, Currency::FromDouble(18.0 * kBattelKw + frame));
+        m_heater->BomRows().clear();
+    }
+    const Currency price = m_heater->CalcPrice();
+    EXPECT_FALSE(price.IsInvalidPrice()) << m_heater->GetPriceError().toStdString();
+    EXPECT_GE(price, Currency::FromDouble(18.0 * kBattelKw + kFrameThree));
+}
+
+TEST_F(ElectricHeaterUnitTest, TheWinterPassHeatsAtConstantHumidityRatio)
+{
+    Choose(18.0, 2);
+    const UnitTreatmentResult pass = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter, {5.0, 80.0, 5000.0});
+    ASSERT_EQ(pass.steps.size(), 1u);
+    ASSERT_TRUE(pass.steps[0].treated);
+    EXPECT_DOUBLE_EQ(pass.outlet.dTemp, 15.75);
+    EXPECT_DOUBLE_EQ(pass.outlet.dHumidity, 38.78);
+    EXPECT_DOUBLE_EQ(pass.heating, 18.0);
+    const UnitTreatmentResult noAir = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter, {5.0, 80.0, 0.0});
+    EXPECT_FALSE(noAir.steps[0].ok);
+    EXPECT_FALSE(noAir.treated);
+}
+
+TEST_F(ElectricHeaterUnitTest, ComputedAndUnfinishedHeatersComeBackAsTheyWereSaved)
+{
+    Choose(18.0, 3);
+    auto* unfinished = dynamic_cast<CBatteriaElettricaSect*>(m_unit.AddSection(kElectricCoil, -1));
+    ASSERT_NE(unfinished, nullptr);
+    ASSERT_EQ(unfinished->SetInletAir(-3.0, 55.0), 0);
+    ASSERT_FALSE(unfinished->IsValid());
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reloaded;
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    ASSERT_EQ(reloaded.GetSectionCount(), 2);
+    const auto* heater = dynamic_cast<CBatteriaElettricaSect*>(reloaded.GetSectionAt(0));
+    const auto* second = dynamic_cast<CBatteriaElettricaSect*>(reloaded.GetSectionAt(1));
+    ASSERT_TRUE(heater && second);
+    EXPECT_TRUE(heater->IsValid());
+    EXPECT_EQ(heater->Heater().idBatteria, m_heater->Heater().idBatteria);
+    EXPECT_EQ(heater->Heater().nstadi, 3);
+    EXPECT_EQ(heater->Row(), m_heater->Row());
+    EXPECT_DOUBLE_EQ(heater->GetDeltaT(), 10.75);
+    EXPECT_FALSE(second->IsValid());
+    EXPECT_DOUBLE_EQ(second->Row().Tgin, -3.0);
+    EXPECT_DOUBLE_EQ(second->Row().Umgin, 55.0);
+}
+
+TEST_F(ElectricHeaterUnitTest, AMissingRowFailsTheLoadNamingTheSection)
+{
+    Choose(18.0, 2);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit));
+    ASSERT_TRUE(m_archive.Databases().m_dbOfferte.ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_BATTELETTRICA")));
+    COffer other;
+    EXPECT_FALSE(store.LoadUnit(other, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    ASSERT_FALSE(m_sink.errors.isEmpty());
+    EXPECT_TRUE(m_sink.errors.front().startsWith(QStringLiteral("Section 1"))) << m_sink.errors.front().toStdString();
+    EXPECT_TRUE(m_sink.errors.front().contains(QStringLiteral("SEZIONE_BATTELETTRICA")));
+}

@@ -1,0 +1,234 @@
+// One unit (DEMO 12, 10000 m³/h) holding every humidifier kind on a fresh demo archive: a steam
+// producer, a compressed-air and a high-pressure atomiser (kind 17), an evaporative pack (18)
+// and spray nozzles (19). Each is sized, humidifies the air of the unit's treatment pass,
+// is priced through the unit's costing (valid, positive), and comes back identical after the
+// unit is saved and reopened.
+#include "data/CLanguage.h"
+#include "makers/humidifiers/SteamHumidifierEngine.h"
+#include "offer/COffer.h"
+#include "offer/storage/COfferStore.h"
+#include "platform/CGas.h"
+#include "pricing/UnitCosting.h"
+#include "sections/core/SectionKind.h"
+#include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/CUmidifUgelli.h"
+#include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/humidifiers/CompressedAirForm.h"
+#include "sizing/UnitTreatmentPass.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+#include "support/RecordingSink.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kAirFlow = 10000;
+
+struct HumidifierFacts
+{
+    int kind = 0;
+    int type = 0;
+    double length = 0.0;
+    double weight = 0.0;
+    double tempin = 0.0;
+    double umrel = 0.0;
+    double outletTemp = 0.0;
+    double outletRh = 0.0;
+    bool valid = false;
+    QString chosen;   // producer, heads or atomiser model
+
+    bool operator==(const HumidifierFacts&) const = default;
+};
+
+std::vector<HumidifierFacts> FactsOf(COffer& unit)
+{
+    std::vector<HumidifierFacts> facts;
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        auto* h = dynamic_cast<CUmidificatore*>(unit.GetSectionAt(i));
+        if (!h)
+            continue;
+        HumidifierFacts f{h->GetKind(), h->GetAccessoryValue(CUmidifVapore::kTypeAccessory), h->GetLength(),
+                          h->GetWeight(), h->tempin, h->umrel, h->outletTemp, h->outletRelHum, h->IsValid(), QString()};
+        if (auto* s = dynamic_cast<CUmidifVapore*>(h))
+            f.chosen = QStringLiteral("%1 %2x%3 %4x%5 %6").arg(s->codiceProduttore).arg(s->nLance).arg(s->lunghezzaLance)
+                           .arg(s->nUgelli).arg(s->nomeTesta, s->risultatiHumifog.model);
+        facts.push_back(f);
+    }
+    return facts;
+}
+
+class HumidifierUnitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+        ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+        m_unit.m_header.Cliente = QStringLiteral("Demo customer");
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, kAirFlow));
+        m_unit.m_row.Serie = 1;
+    }
+
+    template <typename T>
+    T& Add(int kind)
+    {
+        CBaseSect* s = m_unit.AddSection(kind, -1);
+        EXPECT_NE(s, nullptr) << "kind " << kind;
+        return *dynamic_cast<T*>(s);
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    RecordingSink m_sink;
+    COffer m_unit;
+};
+
+} // namespace
+
+TEST_F(HumidifierUnitTest, TheRiseLimitOfAProducerIsSixGramsPerKilogram)
+{
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.Type(), CUmidifVapore::kPrepared);   // a new steam section is only prepared
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    QString message;
+    // 10000 m³/h x 1.2 = 12000 kg/h: 72 kg/h give 6.0 g/kg (accepted), 73 kg/h 6.1 g/kg (refused).
+    steam.portataVapore = 72.0;
+    EXPECT_TRUE(steam.CheckSteamFlow(message)) << message.toStdString();
+    EXPECT_DOUBLE_EQ(steam.deltax, 6.0);
+    steam.portataVapore = 73.0;
+    EXPECT_FALSE(steam.CheckSteamFlow(message));
+    EXPECT_EQ(message.section(u'\n', 0, 0), g_Language.GetText(CUmidifVapore::kTextRiseTooHigh));
+    EXPECT_DOUBLE_EQ(steam.deltax, 6.0) << "the refused flow leaves the last accepted rise";
+    EXPECT_FALSE(steam.Calculate(message));
+    EXPECT_FALSE(steam.selezioneValida);
+    EXPECT_FALSE(steam.IsValid()) << "a failed selection is never valid";
+}
+
+TEST_F(HumidifierUnitTest, SteamHumidificationKeepsTheMassBalance)
+{
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    steam.marca = CUmidifVapore::kListBrand;
+    steam.tipoControllo = 1;
+    steam.tempin = 20.0;
+    steam.umrel = 30.0;
+    steam.portataVapore = 60.0;
+    QString message;
+    ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+    EXPECT_DOUBLE_EQ(steam.deltax, 5.0);   // 60 kg/h x 1000 / 12000 kg/h
+    // Hand calculation (ASHRAE Fundamentals 2017, ch. 1, Table 3: ps(20 °C) = 2.339 kPa):
+    // x_in = 0.622 x 0.7018 / (101.3 - 0.7018) = 4.339 g/kg; x_out = 9.339 g/kg;
+    // pv = 9.339e-3 x 101.3 / 0.631339 = 1.4985 kPa; RH = 64.06 % at 20 °C.
+    EXPECT_DOUBLE_EQ(steam.outletTemp, 20.0);
+    EXPECT_NEAR(steam.outletRelHum, 64.06, 64.06 * 0.005);
+    ASSERT_FALSE(steam.listaProduttori.empty());
+    EXPECT_NE(steam.codiceProduttore.at(5), u'Y') << "a probe-controlled model";
+    EXPECT_GE(steam.numUnita * steam.potenzaProduttore, 60);
+    ASSERT_FALSE(steam.listaDistributori.empty());
+    EXPECT_GE(steam.capacitaDistributore, 60.0);
+    EXPECT_DOUBLE_EQ(steam.GetLength(),
+                     std::ceil(std::max(steam.listaDistributori.front().distanzaAssorbimento + 150.0, 650.0) / 10.0) * 10.0);
+    EXPECT_TRUE(steam.IsValid());
+}
+
+TEST_F(HumidifierUnitTest, OnlyTheTwoSmallestSingleBrandProducersRunOn230Volt)
+{
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    steam.marca = CUmidifVapore::kSingleBrand;
+    steam.voltaggio = CUmidifVapore::k230Volt;
+    steam.tempin = 20.0;
+    steam.umrel = 30.0;
+    steam.portataVapore = 9.0;
+    QString message;
+    ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+    EXPECT_EQ(steam.codiceProduttore, QStringLiteral("ELMC 5230"));   // 2 x 5 kg/h
+    EXPECT_EQ(steam.voltaggio, CUmidifVapore::k230Volt);
+    steam.portataVapore = 72.0;   // 4 x 20 kg/h: a 400 V model
+    ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+    EXPECT_EQ(steam.codiceProduttore, QStringLiteral("ELMC 20"));
+    EXPECT_EQ(steam.voltaggio, CUmidifVapore::k400Volt);
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+}
+
+TEST_F(HumidifierUnitTest, EveryKindIsSizedTreatsTheAirIsPricedSavedAndReopened)
+{
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    steam.marca = CUmidifVapore::kListBrand;
+    steam.tempin = 20.0;
+    steam.umrel = 30.0;
+    steam.portataVapore = 24.0;
+    QString message;
+    ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+
+    auto& air = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(air.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kCompressedAir), 0);
+    air.tempin = 25.0;
+    air.umrel = 30.0;
+    air.deltax = 1.0;
+    CompressedAirForm form(air);
+    form.FlowFromRise();
+    EXPECT_DOUBLE_EQ(form.portata, 12.0);   // 12000 kg/h x 1 g/kg / 1000
+    ASSERT_TRUE(form.Commit(air, message)) << message.toStdString();
+    air.SizeAtomisingHeads();
+    EXPECT_TRUE(air.selezioneValida);
+    EXPECT_EQ(air.nCabinet60, 1);
+    EXPECT_EQ(air.nCabinet230, 0);
+
+    auto& fog = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(fog.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
+    fog.tempin = 30.0;
+    fog.umrel = 20.0;
+    fog.deltax = 1.0;
+    ASSERT_TRUE(fog.CalcOutletState(true));
+    ASSERT_TRUE(fog.SizeHumiFog()) << fog.risultatiHumifog.code;
+
+    auto& pack = Add<CUmidifPacco>(kPackHumidifier);
+    ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThickPack), 0);
+    pack.OnAccessoryChanged(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThickPack);
+    EXPECT_DOUBLE_EQ(pack.sovrCurve, 0.85);
+    Add<CUmidifUgelli>(kSprayHumidifier);
+
+    // The winter pass hands each humidifier the air before it; the last outlet is the sheet's.
+    const CGas gas;
+    const UnitTreatmentResult pass = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter, {20.0, 30.0, kAirFlow});
+    EXPECT_TRUE(pass.treated);
+    EXPECT_TRUE(pass.messages.isEmpty()) << pass.messages.join("; ").toStdString();
+    EXPECT_DOUBLE_EQ(pass.outlet.dTemp, dynamic_cast<CUmidificatore*>(m_unit.GetSectionAt(4))->outletTemp);
+    for (const pnt& point : pass.points)
+        EXPECT_LE(point.rh, 100.0);
+    // Spray nozzles at 0.9 of saturation on the inlet's enthalpy line.
+    auto& spray = *dynamic_cast<CUmidifUgelli*>(m_unit.GetSectionAt(4));
+    EXPECT_DOUBLE_EQ(spray.sovrCurve, 0.9);
+    EXPECT_NEAR(gas.GetEnthalpy(spray.outletTemp, spray.outletRelHum, 1.013), gas.GetEnthalpy(spray.tempin, spray.umrel, 1.013),
+                80.0);
+
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+    for (const UnitPrice::Line& line : m_unit.GetUnitPrice().sections) {
+        EXPECT_FALSE(line.price.IsInvalidPrice()) << line.label.toStdString();
+        EXPECT_GT(line.price, Currency()) << line.label.toStdString();
+    }
+    const std::vector<HumidifierFacts> before = FactsOf(m_unit);
+    ASSERT_EQ(before.size(), 5u);
+    for (const HumidifierFacts& f : before) {
+        EXPECT_TRUE(f.valid) << "kind " << f.kind << " type " << f.type;
+        EXPECT_GT(f.weight, 0.0) << "kind " << f.kind;
+    }
+
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    EXPECT_EQ(FactsOf(reopened), before);
+    ASSERT_TRUE(UnitCosting::PriceUnit(reopened)) << reopened.GetUnitPrice().error.toStdString();
+    const auto& after = reopened.GetUnitPrice().sections;
+    ASSERT_EQ(after.size(), m_unit.GetUnitPrice().sections.size());
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i].price, m_unit.GetUnitPrice().sections[i].price) << after[i].label.toStdString();
+}

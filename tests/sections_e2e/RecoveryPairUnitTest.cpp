@@ -1,0 +1,260 @@
+// A run-around recovery pair in a demo unit: a supply coil and an exhaust coil rated as one pair
+// against a scripted rater (the request, the copying into both coils, failures that leave both
+// unrated) and against the program's coil rater; the pair's geometry rules.
+#include "offer/COffer.h"
+#include "offer/storage/COfferStore.h"
+#include "sections/coils/AppRecoveryCoilEngine.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
+#include "sections/coils/CoilGeometryLists.h"
+#include "sections/coils/IRecoveryCoilEngine.h"
+#include "sections/core/SectionKind.h"
+#include "sizing/UnitTreatmentPass.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/CoilEngine.h"
+#include "support/DemoUnitSize.h"
+#include "support/RecordingSink.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+RecoveryCoilSideResults SideResults(double efficiency, double outlet, const char* designation)
+{
+    RecoveryCoilSideResults s;
+    s.efficiency = efficiency;
+    s.capacityKw = 20.0;
+    s.rows = 6.0;
+    s.circuits = 10.0;
+    s.airOutletTemp = outlet;
+    s.airOutletRh = 40.0;
+    s.airPressureDrop = 90.0;
+    s.cost = 700.0;
+    s.designation = QString::fromLatin1(designation);
+    s.connectionSize = QStringLiteral("1 1/2\"");
+    s.coilDepth = 180.0;
+    return s;
+}
+
+// Answers `status` to every run, and complete results unless `noResults`.
+class ScriptedRecoveryEngine : public IRecoveryCoilEngine
+{
+public:
+    explicit ScriptedRecoveryEngine(int status, bool noResults = false) : m_status(status), m_noResults(noResults) {}
+    int RunRecoveryCoil(const RecoveryCoilInput& input) override
+    {
+        runs.push_back(input);
+        return m_status;
+    }
+    int GetRecoveryResults(RecoveryCoilResults& results) const override
+    {
+        if (m_noResults)
+            return 0;
+        results.supply = SideResults(0.55, 8.0, "REC S");
+        results.exhaust = SideResults(0.55, 9.0, "REC E");
+        return 1;
+    }
+    void GetSummerCaseResults(RecoveryCoilResults&) const override {}
+    std::vector<RecoveryCoilInput> runs;
+
+private:
+    int m_status;
+    bool m_noResults;
+};
+
+class RecoveryPairUnitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(CoilEngine::Load());
+        // DEMO 10 at 5000 m³/h: face 1020 x 630 mm
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+        m_supply = dynamic_cast<CBatteriaRecuperoSect*>(m_unit.AddSection(kRecoveryCoil, -1));
+        m_exhaust = dynamic_cast<CBatteriaRecuperoSect*>(m_unit.AddSection(kRecoveryCoil, -1));
+        ASSERT_TRUE(m_supply && m_exhaust);
+        Set(*m_supply, CBatteriaRecuperoSect::kSupplySide, -5.0, 80.0);
+        Set(*m_exhaust, CBatteriaRecuperoSect::kExhaustSide, 20.0, 50.0);
+    }
+
+    static void Set(CBatteriaRecuperoSect& coil, int side, double t, double rh, double minEfficiency = 0.0)
+    {
+        CoilSectionRow row = coil.Row();
+        row.Tgin = t;
+        row.Umgin = rh;
+        row.TipoBatt = CoilGeometryLists::kP60;
+        row.PassoAlette = 2.5;
+        row.PercGlicole = 30.0;   // the loop must not freeze at -5 °C
+        CBatteriaRecuperoSect::PairInputs pair = coil.Pair();
+        pair.side = side;
+        pair.minEfficiency = minEfficiency;
+        coil.SetPairInputs(row, pair);
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    RecordingSink m_sink;
+    COffer m_unit;
+    CBatteriaRecuperoSect* m_supply = nullptr;
+    CBatteriaRecuperoSect* m_exhaust = nullptr;
+};
+
+} // namespace
+
+TEST_F(RecoveryPairUnitTest, OneRunFillsBothCoilsWithTheSupplyCoilFirst)
+{
+    ScriptedRecoveryEngine engine(0);
+    EXPECT_EQ(m_exhaust->FindPartner(), m_supply);
+    const RecoveryPairOutcome outcome = m_exhaust->RatePair(engine);   // rated from the exhaust coil's side
+    ASSERT_TRUE(outcome.rated);
+    ASSERT_EQ(engine.runs.size(), 1u);
+    EXPECT_DOUBLE_EQ(engine.runs[0].supplyAirInletTemp, -5.0);
+    EXPECT_DOUBLE_EQ(engine.runs[0].exhaustAirInletTemp, 20.0);
+    EXPECT_TRUE(m_supply->IsPairRated());
+    EXPECT_TRUE(m_exhaust->IsPairRated());
+    EXPECT_DOUBLE_EQ(m_supply->Row().Tgout, 8.0);
+    EXPECT_DOUBLE_EQ(m_exhaust->Row().Tgout, 9.0);
+    EXPECT_EQ(m_supply->Row().Sigla, QStringLiteral("REC S-0"));
+    EXPECT_EQ(m_exhaust->Row().Sigla, QStringLiteral("REC E-0"));
+    EXPECT_EQ(m_supply->Row().ALT, 600);   // 630 mm to whole 60 mm tube pitches
+}
+
+struct FailureCase
+{
+    const char* name;
+    int status;
+    bool noResults;
+    int textId;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name << ": status " << c.status; }
+
+class RecoveryPairFailureTest : public RecoveryPairUnitTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(RecoveryPairFailureTest, AFailedRunLeavesBothCoilsUnrated)
+{
+    ScriptedRecoveryEngine good(0);
+    ASSERT_TRUE(m_supply->RatePair(good).rated);
+    ScriptedRecoveryEngine failing(GetParam().status, GetParam().noResults);
+    const RecoveryPairOutcome outcome = m_supply->RatePair(failing);
+    EXPECT_FALSE(outcome.rated);
+    EXPECT_FALSE(m_supply->IsPairRated());
+    EXPECT_FALSE(m_exhaust->IsPairRated());
+    EXPECT_EQ(m_supply->Row().Ranghi, 0);
+    EXPECT_EQ(m_exhaust->Row().Ranghi, 0);
+    ASSERT_FALSE(outcome.messages.empty());
+    EXPECT_EQ(outcome.messages.front().textId, GetParam().textId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, RecoveryPairFailureTest, ::testing::Values(
+    FailureCase{"RunRefused", -3, false, 47400},
+    FailureCase{"NoSolution", 150, false, 47415},
+    FailureCase{"TableCode", 11490, false, 1141290},
+    FailureCase{"NoResults", 0, true, 47400}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecoveryPairUnitTest, InletsWithinFiveKelvinAreRefusedWithoutARun)
+{
+    Set(*m_exhaust, CBatteriaRecuperoSect::kExhaustSide, 0.0, 50.0);
+    ScriptedRecoveryEngine engine(0);
+    const RecoveryPairOutcome outcome = m_supply->RatePair(engine);
+    EXPECT_FALSE(outcome.rated);
+    EXPECT_TRUE(engine.runs.empty());
+    ASSERT_FALSE(outcome.messages.empty());
+    EXPECT_EQ(outcome.messages.front().textId, RecoveryPairRating::kTextInletsTooClose);
+}
+
+TEST_F(RecoveryPairUnitTest, AMinimumEfficiencyAsksForFourRowsOnBothCoils)
+{
+    Set(*m_supply, CBatteriaRecuperoSect::kSupplySide, -5.0, 80.0, 68.0);
+    ScriptedRecoveryEngine engine(0);
+    ASSERT_TRUE(m_supply->RatePair(engine).rated);
+    EXPECT_DOUBLE_EQ(engine.runs[0].supplyRows, 4.0);
+    EXPECT_DOUBLE_EQ(engine.runs[0].exhaustRows, 4.0);
+    EXPECT_DOUBLE_EQ(engine.runs[0].minEfficiency, 68.0);
+}
+
+TEST_F(RecoveryPairUnitTest, TheProgramsRaterRatesThePairOnItsLoop)
+{
+    AppRecoveryCoilEngine engine;
+    const RecoveryPairOutcome outcome = m_supply->RatePair(engine);
+    ASSERT_TRUE(outcome.rated) << (outcome.messages.empty() ? 0 : outcome.messages.front().textId);
+    // equal flows: the supply air takes up what the exhaust air gives through the loop, and the
+    // supply efficiency is its temperature rise over the inlet difference, (t2 - t1) / (t3 - t1)
+    EXPECT_GT(m_supply->Row().Tgout, -5.0);
+    EXPECT_LT(m_exhaust->Row().Tgout, 20.0);
+    EXPECT_NEAR(m_supply->GetEfficiency(), (m_supply->Row().Tgout + 5.0) / 25.0, 0.01);
+    EXPECT_NEAR(m_supply->Row().Potenza, m_exhaust->Row().Potenza, 0.02 * m_supply->Row().Potenza);
+    // the Ecodesign figure of both coils is the pair's one, in per cent
+    EXPECT_GT(m_supply->GetRecoveryEfficiency(0), 0.0);
+    EXPECT_DOUBLE_EQ(m_supply->GetRecoveryEfficiency(0), m_exhaust->GetRecoveryEfficiency(0));
+}
+
+TEST_F(RecoveryPairUnitTest, APairComesBackFromTheOffersDatabaseRatedAsItWas)
+{
+    AppRecoveryCoilEngine engine;
+    CBatteriaRecuperoSect::PairInputs pair = m_supply->Pair();
+    pair.loopFlow = 1800.0;
+    pair.tolerance = 1;
+    m_supply->SetPairInputs(m_supply->Row(), pair);
+    ASSERT_TRUE(m_supply->RatePair(engine).rated);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reloaded;
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    ASSERT_EQ(reloaded.GetSectionCount(), 2);
+    const std::vector<const CBatteriaRecuperoSect*> saved{m_supply, m_exhaust};
+    for (int i = 0; i < 2; ++i) {
+        const auto* loaded = dynamic_cast<const CBatteriaRecuperoSect*>(reloaded.GetSectionAt(i));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(loaded->IsPairRated()) << i;
+        EXPECT_EQ(loaded->Row(), saved[static_cast<size_t>(i)]->Row()) << i;
+        EXPECT_EQ(loaded->Pair().side, saved[static_cast<size_t>(i)]->Pair().side) << i;
+        EXPECT_DOUBLE_EQ(loaded->Pair().loopFlow, saved[static_cast<size_t>(i)]->Pair().loopFlow) << i;
+        EXPECT_DOUBLE_EQ(loaded->GetEfficiency(), saved[static_cast<size_t>(i)]->GetEfficiency()) << i;
+    }
+}
+
+TEST_F(RecoveryPairUnitTest, TheSupplyCoilWarmsTheWinterAirByItsEfficiency)
+{
+    AppRecoveryCoilEngine engine;
+    ASSERT_TRUE(m_supply->RatePair(engine).rated);
+    const UnitTreatmentResult pass = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter, {-5.0, 80.0, 5000.0});
+    ASSERT_EQ(pass.steps.size(), 2u);
+    ASSERT_TRUE(pass.steps[0].treated) << pass.messages.join("; ").toStdString();
+    // t2 = t1 + ε (t3 - t1) with the exhaust inlet t3 = 20 °C; the humidity ratio is kept
+    EXPECT_NEAR(pass.steps[0].outlet.temp, -5.0 + m_supply->GetEfficiency() * 25.0, 1e-9);
+    EXPECT_LT(pass.steps[0].outlet.humidity, 80.0);
+    EXPECT_GT(pass.steps[0].capacity, 0.0);
+    EXPECT_FALSE(pass.steps[1].treated);   // the exhaust coil's air is not the supply air
+}
+
+struct HeightCase
+{
+    int geometry;
+    int height;
+};
+
+class PairHeightTest : public ::testing::TestWithParam<HeightCase> {};
+
+void PrintTo(const HeightCase& c, std::ostream* os) { *os << "geometry " << c.geometry << " -> " << c.height; }
+
+TEST_P(PairHeightTest, FinnedHeightsAreWholeTubePitches)
+{
+    EXPECT_EQ(RecoveryPairRating::TruncatedHeight(1250, GetParam().geometry), GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneThousandTwoHundredFifty, PairHeightTest, ::testing::Values(
+    HeightCase{CoilGeometryLists::kP60, 1200}, HeightCase{CoilGeometryLists::kP3012, 1230},
+    HeightCase{CoilGeometryLists::kP40, 1240}));
+
+TEST(PairFaceVelocity, MissingSizesGiveNoVelocityInsteadOfDividingByZero)
+{
+    EXPECT_FALSE(RecoveryPairRating::FaceVelocity(5000.0, 0.0, 600.0).has_value());
+    EXPECT_FALSE(RecoveryPairRating::FaceVelocity(5000.0, 1020.0, 0.0).has_value());
+    EXPECT_FALSE(RecoveryPairRating::FaceVelocity(0.0, 1020.0, 600.0).has_value());
+    // 5000 m³/h through 1.020 m × 0.600 m: 5000 / 0.612 / 3600 = 2.269 m/s
+    EXPECT_NEAR(*RecoveryPairRating::FaceVelocity(5000.0, 1020.0, 600.0), 2.2694, 1e-4);
+}
