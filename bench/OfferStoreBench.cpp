@@ -1,13 +1,16 @@
 // Saving and loading an offer of 10 units of 12 sections each, on a copy of the demo archive,
 // each against the same rows read or inserted with plain prepared SQLite statements in the same
-// run (support/PlainUnitRows): every save writes the offer in one transaction per unit, as the
-// store does; every load opens each unit with its sections. The "ratio" counter is ours over plain.
+// run (support/PlainUnitRows): one save writes the offer in one transaction per unit, the other
+// the whole offer in one transaction, the plain side likewise; every load opens each unit with
+// its sections. The "ratio" counter is ours over plain.
 #include "offer/storage/COfferStore.h"
 #include "support/DemoUnitFixture.h"
 #include "support/PlainUnitRows.h"
 #include "support/SideBySide.h"
 
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,18 @@ struct Fixture : DemoUnitFixture
             if (!store.Save(unit))
                 return false;
         return true;
+    }
+
+    // Opens every unit of the offer just saved, into `opened`, listed in `units`.
+    bool OpenOffer(COfferStore& store, std::vector<std::unique_ptr<COffer>>& opened, std::vector<COffer*>& units)
+    {
+        for (const RigheOffertaS& r : unit.m_unitRows) {
+            opened.push_back(std::make_unique<COffer>());
+            if (!store.LoadUnit(*opened.back(), unit.m_header.IDOffer, r.IDOFFERRIGHE, false))
+                return false;
+            units.push_back(opened.back().get());
+        }
+        return !units.empty();
     }
 
     // The rows of the first unit as stored, for the plain side to insert again.
@@ -55,13 +70,14 @@ bool PlainSaveOffer(PlainSqlite& plain, const PlainUnitRows& rows, int& number, 
     return true;
 }
 
-void SaveOfferOfTenUnits(benchmark::State& state, int plainUnitsPerTransaction)
+// Runs `saveOurs` against the plain save of the same rows, `plainUnitsPerTransaction` units in
+// each of its transactions.
+template <class SaveOurs>
+void SaveOfferOfTenUnits(benchmark::State& state, Fixture& f, int plainUnitsPerTransaction, SaveOurs&& saveOurs)
 {
-    Fixture f;
-    COfferStore store(f.databases);
     PlainSqlite plain(f.OffersFile());
     PlainUnitRows rows;
-    if (!f.ready || !plain.IsOpen() || !f.SaveOffer(store) || !f.StoredRows(plain, rows)) {
+    if (!plain.IsOpen() || !f.StoredRows(plain, rows)) {
         state.SkipWithError("demo archive not available");
         return;
     }
@@ -69,7 +85,7 @@ void SaveOfferOfTenUnits(benchmark::State& state, int plainUnitsPerTransaction)
     SideBySide sides;
     for (auto _ : state) {
         bool ok = true;
-        sides.Ours([&] { ok = f.SaveOffer(store); });
+        sides.Ours([&] { ok = saveOurs(); });
         const bool oursSaved = ok;
         sides.Plain([&] { ok = ok && PlainSaveOffer(plain, rows, number, plainUnitsPerTransaction); });
         if (!ok) {
@@ -80,12 +96,35 @@ void SaveOfferOfTenUnits(benchmark::State& state, int plainUnitsPerTransaction)
     sides.Report(state);
 }
 
-// Against one transaction per unit, as the store writes.
-void BM_SaveOfferOfTenUnits(benchmark::State& state) { SaveOfferOfTenUnits(state, 1); }
+// Each unit saved on its own (one transaction per unit), against the plain save likewise.
+void BM_SaveOfferOfTenUnits(benchmark::State& state)
+{
+    Fixture f;
+    COfferStore store(f.databases);
+    if (!f.ready || !f.SaveOffer(store)) {
+        state.SkipWithError("demo archive not available");
+        return;
+    }
+    SaveOfferOfTenUnits(state, f, 1, [&] { return f.SaveOffer(store); });
+}
 BENCHMARK(BM_SaveOfferOfTenUnits)->Unit(benchmark::kMillisecond);
 
-// Against one transaction for the whole offer.
-void BM_SaveOfferOfTenUnitsVsOneTransaction(benchmark::State& state) { SaveOfferOfTenUnits(state, kUnits); }
+// The ten units saved as a new offer in one transaction, against the plain save likewise.
+void BM_SaveOfferOfTenUnitsVsOneTransaction(benchmark::State& state)
+{
+    Fixture f;
+    COfferStore store(f.databases);
+    std::vector<std::unique_ptr<COffer>> opened;
+    std::vector<COffer*> units;
+    if (!f.ready || !f.SaveOffer(store) || !f.OpenOffer(store, opened, units)) {
+        state.SkipWithError("demo archive not available");
+        return;
+    }
+    SaveOfferOfTenUnits(state, f, kUnits, [&] {
+        units.front()->m_bNewOffer = true;
+        return store.SaveOffer(units);
+    });
+}
 BENCHMARK(BM_SaveOfferOfTenUnitsVsOneTransaction)->Unit(benchmark::kMillisecond);
 
 void BM_LoadOfferOfTenUnits(benchmark::State& state)

@@ -79,12 +79,14 @@ void CDBCmdBase::Close()
     m_schemaVersionSeen = -1;
     if (m_open) {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        if (m_inTransaction)
+        if (m_inTransaction || m_inRead)
             db.rollback();
         db.close();
     }
     m_open = false;
     m_inTransaction = false;
+    m_inRead = false;
+    m_schemaCheckedInRead = false;
     QSqlDatabase::removeDatabase(m_connection);
     m_connection.clear();
 }
@@ -152,6 +154,9 @@ void CDBCmdBase::Forget(const QString& text) { m_prepared.remove(text); }
 
 void CDBCmdBase::ForgetQueriesOnSchemaChange()
 {
+    if (m_inRead && m_schemaCheckedInRead)
+        return;
+    m_schemaCheckedInRead = m_inRead;
     if (!m_schemaVersion) {
         m_schemaVersion = std::make_unique<QSqlQuery>(Database());
         m_schemaVersion->setForwardOnly(true);
@@ -171,6 +176,7 @@ bool CDBCmdBase::ExecuteSQL(const QString& sql, const QVariantList& values)
     if (!m_open)
         return false;
     const QString text = SqlScript::ForDialect(sql, Dialect());
+    m_schemaCheckedInRead = false;   // the statement may change the schema
     // A statement without values runs directly: PostgreSQL cannot prepare DDL or BEGIN/COMMIT.
     if (values.isEmpty()) {
         QSqlQuery q(Database());
@@ -230,7 +236,7 @@ bool CDBCmdBase::RunInsert(QSqlQuery& q, const QVariantList& values, bool return
 
 bool CDBCmdBase::BeginTransaction()
 {
-    if (!m_open || m_inTransaction)
+    if (!m_open || m_inTransaction || m_inRead)
         return false;
     const QString sql = m_source.dialect == SqlDialect::SQLite
                             ? QStringLiteral("BEGIN IMMEDIATE")
@@ -239,6 +245,24 @@ bool CDBCmdBase::BeginTransaction()
         return false;
     m_inTransaction = true;
     return true;
+}
+
+bool CDBCmdBase::BeginRead()
+{
+    if (!m_open || m_inTransaction || m_inRead || Dialect() != SqlDialect::SQLite)
+        return false;
+    m_inRead = ExecuteSQL(QStringLiteral("BEGIN DEFERRED"));
+    return m_inRead;
+}
+
+void CDBCmdBase::EndRead()
+{
+    if (!m_open || !m_inRead)
+        return;
+    m_inRead = false;
+    m_schemaCheckedInRead = false;
+    // Nothing was written: ending the snapshot cannot lose data, and a failure is reported.
+    ExecuteSQL(QStringLiteral("COMMIT"));
 }
 
 bool CDBCmdBase::CommitTransaction()

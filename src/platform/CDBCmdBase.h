@@ -52,6 +52,12 @@ public:
     bool CommitTransaction();
     bool AbortTransaction();
     bool InTransaction() const { return m_inTransaction; }
+    // A read snapshot on SQLite: a deferred transaction, so that a run of queries takes the
+    // database's shared lock once instead of once per query, and sees one state of it. Does
+    // nothing (false) inside a transaction or a snapshot, or on PostgreSQL; EndRead ends the
+    // snapshot that BeginRead began. A write transaction cannot begin inside a snapshot.
+    bool BeginRead();
+    void EndRead();
 
     const QString& LastError() const { return m_lastError; }
 
@@ -85,5 +91,7 @@ private:
     qint64 m_schemaVersionSeen = -1;
     bool m_open = false;
     bool m_inTransaction = false;
+    bool m_inRead = false;
+    bool m_schemaCheckedInRead = false;   // no other session can change the schema meanwhile
     QString m_lastError;
 };

@@ -1,53 +1,11 @@
 #include "platform/CGas.h"
 
+#include "platform/MoistAirFormulas.h"
+
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr double kKelvin = 273.15;
-constexpr double kLatentKcal = 595.0;       // kcal/kg at 0 °C
-constexpr double kVapourCpKcal = 0.46;      // kcal/(kg·K)
-constexpr double kJoulePerKcal = 4185.0;
-
-// The formulas the getters and GetState share (inline, so that one state is one piece of
-// arithmetic): cp of dry air at t; h from that cp, t and x (kg/kg); x (g/kg) from the
-// saturation pressure ps at t, φ (not 0), P and the vapour/gas mass ratio; ρ of air of
-// humidity ratio x (kg/kg) at t, φ and P.
-inline double DrySpecificHeat(double t)
-{
-    const double tk = t + kKelvin;
-    return tk <= 450.0 ? 0.00417 * tk * tk - 3.798e-6 * tk * tk * tk - 1.45 * tk + 1168.8
-                       : 1022.0 * (1.0 + 0.00022 * (t - 200.0));
-}
-
-inline double EnthalpyFromX(double cpDry, double t, double xKgKg)
-{
-    return cpDry * t + xKgKg * (kLatentKcal + kVapourCpKcal * t) * kJoulePerKcal;
-}
-
-inline double HumidityRatioFromPs(double ps, double phi, double p, double ratio)
-{
-    const double phiUsed = std::min(100.0, phi);
-    if (phiUsed < 0.0)
-        return -99.0;
-    const double pv = ps * phiUsed / 100.0;
-    // At or above the boiling point of the total pressure no humidity ratio exists.
-    if (pv >= p * 100.0)
-        return -999.0;
-    return ratio * pv / (p * 100.0 - pv) * 1000.0;
-}
-
-inline double DensityFromX(double t, double phi, double xKgKg, double p, double ratio)
-{
-    const double rhoDry = p * 100.0 * 3.485 / (t + kKelvin);
-    if (phi == 0.0)
-        return rhoDry;
-    if (xKgKg < 0.0)
-        return -999.0;
-    return ratio * rhoDry * (1.0 + xKgKg) / (ratio + xKgKg);
-}
-
-} // namespace
+using namespace MoistAirFormulas;
 
 double CGas::GetMolarMass() const { return 29.8; }
 
@@ -75,16 +33,6 @@ double CGas::GetDensity(double t, double phi, double p) const
     return DensityFromX(t, phi, GetHumidityRatio(t, phi, p) / 1000.0, p, GetVapourGasMassRatio());
 }
 
-CGas::MoistAirState CGas::GetState(double t, double phi, double p) const
-{
-    const double ratio = GetVapourGasMassRatio();
-    MoistAirState s;
-    s.x = phi == 0.0 ? 0.0 : HumidityRatioFromPs(GetSaturationPressure(t), phi, p, ratio);
-    s.h = EnthalpyFromX(DrySpecificHeat(t), t, s.x / 1000.0);
-    s.rho = DensityFromX(t, phi, s.x / 1000.0, p, ratio);
-    return s;
-}
-
 double CGas::GetViscosity(double t, double /*phi*/) const
 {
     const double tk = t + kKelvin;
@@ -98,10 +46,7 @@ double CGas::GetEnthalpyFromX(double t, double xKgKg, double /*p*/) const
     return EnthalpyFromX(GetSpecificHeat(t, 0.0, 0.0), t, xKgKg);
 }
 
-double CGas::GetSaturationPressure(double t) const
-{
-    return std::exp(16.826686 * t / (t + 228.73733) + 6.4075) / 1000.0;
-}
+double CGas::GetSaturationPressure(double t) const { return SaturationPressureOverWater(t); }
 
 double CGas::GetSaturationTemperature(double /*pv*/) const { return -99.0; }
 
@@ -155,7 +100,7 @@ double CGas::GetRelHumidityFromEnthalpy(double h, double t, double p) const
 
 double CGas::GetPercentScale() const { return 100.0; }
 
-double CGas::GetVapourGasMassRatio() const { return 0.622; }
+double CGas::GetVapourGasMassRatio() const { return kAirVapourGasMassRatio; }
 
 double CGas::GetRelHumidity(double t, double x, double p) const
 {

@@ -8,6 +8,10 @@
 // Inputs outside the model give markers: −99 (negative φ, undefined constants), −999 (vapour
 // pressure at or above the total pressure, density of a negative humidity ratio), −50 (dew
 // point of dry air).
+#include "platform/MoistAirFormulas.h"
+
+#include <typeinfo>
+
 class CGas
 {
 public:
@@ -43,7 +47,20 @@ public:
 
     // x, h and ρ from t, φ and P with one saturation-pressure evaluation: the formulas of the
     // single getters, over this gas's saturation pressure and vapour/gas mass ratio.
-    MoistAirState GetState(double t, double phi, double p) const;
+    // Inline: the sizing and the coils ask for millions of states.
+    MoistAirState GetState(double t, double phi, double p) const
+    {
+        using namespace MoistAirFormulas;
+        // Air itself takes its own formulas directly; a subclass's through its overrides.
+        const bool air = typeid(*this) == typeid(CGas);
+        const double ratio = air ? kAirVapourGasMassRatio : GetVapourGasMassRatio();
+        MoistAirState s;
+        if (phi != 0.0)
+            s.x = HumidityRatioFromPs(air ? SaturationPressureOverWater(t) : GetSaturationPressure(t), phi, p, ratio);
+        s.h = EnthalpyFromX(DrySpecificHeat(t), t, s.x / 1000.0);
+        s.rho = DensityFromX(t, phi, s.x / 1000.0, p, ratio);
+        return s;
+    }
     double GetRelHumidity(double t, double x, double p) const;
     double GetEnthalpy(double t, double phi, double p) const;
     double GetHumidityRatioFromWetBulb(double tWet, double t, double p) const;

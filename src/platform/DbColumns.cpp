@@ -17,16 +17,6 @@ DbColumns::DbColumns(const QSqlRecord& record) : m_record(record), m_count(recor
     }
 }
 
-bool DbColumns::Matches(const QSqlRecord& record) const
-{
-    if (record.count() != m_count)
-        return false;
-    for (int i = 0; i < m_count; ++i)
-        if (record.fieldName(i) != m_record.fieldName(i))
-            return false;
-    return true;
-}
-
 int DbColumns::IndexOf(const QString& name) const
 {
     const auto it = m_byName.constFind(name);

@@ -2,7 +2,7 @@
 // The columns of a query result resolved to their positions once: a look-up by name is a hash
 // look-up that finds the very column QSqlRecord::indexOf finds (the first of its name, any
 // case, a dotted name read as table.column). One is kept with each prepared statement of a
-// session and shared by every run of it while the result keeps the same columns.
+// session and shared by every run of it (the session drops both when the schema changes).
 #include <QHash>
 #include <QSqlRecord>
 #include <QString>
@@ -12,8 +12,6 @@ class DbColumns
 public:
     explicit DbColumns(const QSqlRecord& record);
 
-    // Whether `record` holds the same column names in the same order.
-    bool Matches(const QSqlRecord& record) const;
     int Count() const { return m_count; }
     // 1-based; 0 when absent.
     int IndexOf(const QString& name) const;

@@ -39,10 +39,10 @@ bool DbQuery::Started(bool ran, std::shared_ptr<const DbColumns>& columns, QStri
         return false;
     }
     m_open = true;
-    // Before the first row the record holds the names only, and copies nothing.
-    const QSqlRecord record = m_query->record();
-    if (!columns || !columns->Matches(record))
-        columns = std::make_shared<const DbColumns>(record);
+    // A kept statement's columns stay as first read: its session drops it when the schema
+    // changes. Reading the record again would cost more than many a query itself.
+    if (!columns)
+        columns = std::make_shared<const DbColumns>(m_query->record());
     m_columns = columns;
     m_onRow = m_query->isSelect() && m_query->next();
     return true;

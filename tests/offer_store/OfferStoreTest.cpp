@@ -6,6 +6,7 @@
 #include "offer/UnitContents.h"
 
 #include <QDate>
+#include <array>
 #include <ostream>
 
 namespace {
@@ -122,6 +123,63 @@ INSTANTIATE_TEST_SUITE_P(Modes, FailingSaveTest,
                          ::testing::Values(FailingSaveCase{"NewOffer", true, true}, FailingSaveCase{"NewUnit", false, true},
                                            FailingSaveCase{"Replace", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- the units of an offer saved together -------------------------------------------------------
+
+TEST_F(OfferStoreTest, AWholeOfferSavesInOneTransactionAndReopensUnitByUnit)
+{
+    std::array<COffer, 3> units;
+    std::vector<COffer*> all;
+    for (int variant = 0; variant < 3; ++variant) {
+        FillUnit(units[size_t(variant)], variant);
+        all.push_back(&units[size_t(variant)]);
+    }
+    ASSERT_TRUE(m_store->SaveOffer(all)) << m_sink.errors.join("; ").toStdString();
+    const int idOffer = units[0].m_header.IDOffer;
+    for (int variant = 0; variant < 3; ++variant) {
+        SCOPED_TRACE("unit " + std::to_string(variant));
+        const COffer& unit = units[size_t(variant)];
+        EXPECT_FALSE(unit.m_bNewOffer);
+        EXPECT_EQ(unit.m_header.IDOffer, idOffer);
+        EXPECT_EQ(unit.m_row.POSMACCHINA, variant + 1);
+        EXPECT_EQ(unit.m_unitRows.size(), 3u);
+        COffer reopened;
+        ASSERT_TRUE(m_store->LoadUnit(reopened, idOffer, unit.m_row.IDOfferRighe, false));
+        ExpectSameUnit(unit, reopened);
+    }
+    // Saved again together: the first replaces its row, the second becomes a further unit.
+    units[1].m_bNewUnit = true;
+    units[0].m_bNewUnit = units[2].m_bNewUnit = false;
+    ASSERT_TRUE(m_store->SaveOffer(all)) << m_sink.errors.join("; ").toStdString();
+    EXPECT_EQ(units[0].m_row.POSMACCHINA, 1);
+    EXPECT_EQ(units[1].m_row.POSMACCHINA, 4);
+    EXPECT_EQ(units[2].m_row.POSMACCHINA, 3);
+    EXPECT_EQ(units[0].m_unitRows.size(), 4u);
+    EXPECT_EQ(m_sink.errors, QStringList());
+}
+
+TEST_F(OfferStoreTest, AWholeOfferThatFailsAtItsLastUnitStoresNoneOfIt)
+{
+    std::array<COffer, 3> units;
+    std::vector<COffer*> all;
+    for (int variant = 0; variant < 3; ++variant) {
+        FillUnit(units[size_t(variant)], variant);
+        all.push_back(&units[size_t(variant)]);
+    }
+    units[2].m_row.Riferimento = QStringLiteral("refused");
+    Exec(Offers(), "CREATE TRIGGER refuse_unit BEFORE INSERT ON OFFERTE_RIGHE WHEN NEW.Riferimento = 'refused' "
+                   "BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
+    const QStringList before = Dump(Offers());
+    EXPECT_FALSE(m_store->SaveOffer(all));
+    EXPECT_EQ(Dump(Offers()), before);
+    ASSERT_FALSE(m_sink.errors.isEmpty());
+    for (const COffer& unit : units) {
+        EXPECT_TRUE(unit.m_bNewOffer);
+        EXPECT_EQ(unit.m_row.IDOfferRighe, -1);
+    }
+    Exec(Offers(), "DROP TRIGGER refuse_unit");
+    EXPECT_TRUE(m_store->SaveOffer(all));
+}
 
 // --- a load that fails -------------------------------------------------------------------------
 

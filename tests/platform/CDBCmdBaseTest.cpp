@@ -1,4 +1,5 @@
 #include "platform/CDBCmdBase.h"
+#include "platform/ReadSnapshot.h"
 #include "platform/SqlScript.h"
 #include "support/RecordingSink.h"
 
@@ -189,6 +190,36 @@ TEST_F(SessionTest, AKeptStatementFollowsAnAddedColumn)
     ASSERT_TRUE(m_session.OpenQuery(q, sql, {1}));
     EXPECT_EQ(q.ColumnCount(), 4);
     EXPECT_EQ(q.GetString("NOTA"), "n");
+}
+
+// Queries inside a read snapshot: a write transaction cannot begin there, a "*" statement still
+// follows a column the session itself added, and the lock is gone once the snapshot ends, so
+// that another session can write.
+TEST_F(SessionTest, AReadSnapshotReadsRefusesWritesAndReleasesItsLock)
+{
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {"one", 1}));
+    const QString sql = QStringLiteral("SELECT * FROM RIGHE WHERE QTA = ?");
+    {
+        const ReadSnapshot snapshot(m_session);
+        EXPECT_FALSE(m_session.BeginTransaction());
+        EXPECT_FALSE(m_session.BeginRead());
+        DbQuery q;
+        ASSERT_TRUE(m_session.OpenQuery(q, sql, {1}));
+        EXPECT_EQ(q.ColumnCount(), 3);
+        q.Close();
+        ASSERT_TRUE(m_session.ExecuteSQL("ALTER TABLE RIGHE ADD COLUMN NOTA TEXT DEFAULT 'n'"));
+        ASSERT_TRUE(m_session.OpenQuery(q, sql, {1}));
+        EXPECT_EQ(q.ColumnCount(), 4);
+    }
+    CDBCmdBase other("other");
+    ASSERT_TRUE(Open(other));
+    ASSERT_TRUE(other.BeginTransaction());
+    ASSERT_TRUE(other.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {"two", 2}));
+    EXPECT_TRUE(other.CommitTransaction());
+    EXPECT_EQ(CountRows(), 2);
+    EXPECT_TRUE(m_session.BeginTransaction());
+    EXPECT_TRUE(m_session.AbortTransaction());
+    EXPECT_EQ(m_sink.errors, QStringList());
 }
 
 TEST(DataSource, MissingFileIsAnErrorAndNoFileIsCreated)

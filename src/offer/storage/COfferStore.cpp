@@ -13,6 +13,7 @@
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
 #include "platform/Profile.h"
+#include "platform/ReadSnapshot.h"
 #include "sections/SectionFactory.h"
 
 #include <QDate>
@@ -62,6 +63,28 @@ QVariantList HeaderUpdateValues(const COfferteRowAccessor& h)
             ToVariant(h.Oper, 50), ToVariant(h.Locked, 0), ToVariant(h.Export, 0)};
 }
 
+// The texts of the inserts every save runs, built once.
+const QString& TemplateRowInsertSql()
+{
+    static const QString sql =
+        RowBinding::InsertSql(COfferteRigheRowAccessor::kTable, COfferteRigheRowAccessor::RowColumns());
+    return sql;
+}
+
+const QString& UnitRowInsertSql()
+{
+    static const QString sql =
+        RowBinding::InsertSql(COfferteRigheRowAccessor::kTable,
+                              COfferteRigheRowAccessor::RowColumns() + COfferteRigheRowAccessor::TermsColumns());
+    return sql;
+}
+
+const QString& SectionInsertSql()
+{
+    static const QString sql = RowBinding::InsertSql(OffertaSezioniRow::kTable, OffertaSezioniRow::Columns());
+    return sql;
+}
+
 bool InsertAll(CDBCmdBase& db, const QString& table, const QStringList& columns, const QVariantList& values)
 {
     return db.ExecuteSQL(RowBinding::InsertSql(table, columns), values);
@@ -102,31 +125,51 @@ void COfferStore::Step(int percent, const QString& text) const
 
 // --- saving ---------------------------------------------------------------------------------
 
-bool COfferStore::Save(COffer& unit) { return SaveInto(unit, false); }
+bool COfferStore::Save(COffer& unit) { return SaveInto({&unit}, false); }
 
-bool COfferStore::SaveAsTemplate(COffer& unit) { return SaveInto(unit, true); }
+bool COfferStore::SaveAsTemplate(COffer& unit) { return SaveInto({&unit}, true); }
 
-bool COfferStore::SaveInto(COffer& unit, bool templates)
+bool COfferStore::SaveOffer(const std::vector<COffer*>& units)
+{
+    return !units.empty() && SaveInto(units, false);
+}
+
+bool COfferStore::SaveInto(const std::vector<COffer*>& units, bool templates)
 {
     // The stored keys of the unit belong to one database: writing into the other one can only
     // start a new offer there.
-    if (!unit.m_bNewOffer && unit.m_bStoredInTemplates != templates) {
-        ShowError(QStringLiteral("This unit was opened from the %1 database: save it there, or as a new offer.")
-                      .arg(unit.m_bStoredInTemplates ? QStringLiteral("templates") : QStringLiteral("offers")));
-        return false;
+    const bool newOffer = units.front()->m_bNewOffer;
+    for (const COffer* unit : units) {
+        if (!newOffer && unit->m_bStoredInTemplates != templates) {
+            ShowError(QStringLiteral("This unit was opened from the %1 database: save it there, or as a new offer.")
+                          .arg(unit->m_bStoredInTemplates ? QStringLiteral("templates") : QStringLiteral("offers")));
+            return false;
+        }
     }
     CDBCmdBase& db = DatabaseOf(templates);
     if (!db.BeginTransaction()) {
         ShowError(g_Language.GetText(kTextOfferNotWritable) + QStringLiteral(" (%1)").arg(db.Name()));
         return false;
     }
-    SavedKeys keys;
-    if (!WriteUnit(unit, db, templates, keys) || !db.CommitTransaction()) {
+    std::vector<SavedKeys> keys(units.size());
+    if (!WriteUnits(units, db, templates, keys) || !db.CommitTransaction()) {
         if (db.InTransaction())
             db.AbortTransaction();
         ShowError(g_Language.GetText(kTextUnitNotSaved));
         return false;
     }
+    for (size_t i = 0; i < units.size(); ++i)
+        AdoptKeys(*units[i], keys[i], templates);
+    Step(100, QString());
+    if (!LoadUnitList(*units.front()))
+        ShowWarning(QStringLiteral("The unit was saved, but the list of the offer's units could not be read again."));
+    for (COffer* unit : units)
+        unit->m_unitRows = units.front()->m_unitRows;
+    return true;
+}
+
+void COfferStore::AdoptKeys(COffer& unit, const SavedKeys& keys, bool templates)
+{
     unit.m_header = keys.header;
     unit.m_row.IDOffer = keys.header.IDOffer;
     unit.m_row.IDOfferRighe = keys.idRow;
@@ -134,18 +177,34 @@ bool COfferStore::SaveInto(COffer& unit, bool templates)
     unit.m_row.PREZZOPREC = PriceAtSaving(unit);
     unit.m_bNewOffer = false;
     unit.m_bStoredInTemplates = templates;
-    Step(100, QString());
-    if (!LoadUnitList(unit))
-        ShowWarning(QStringLiteral("The unit was saved, but the list of the offer's units could not be read again."));
+}
+
+// The first unit writes the offer's header; the others join its offer, each as a new unit when
+// the offer is new, else as its own flag says.
+bool COfferStore::WriteUnits(const std::vector<COffer*>& units, CDBCmdBase& db, bool templates,
+                             std::vector<SavedKeys>& keys)
+{
+    const COffer& first = *units.front();
+    const Placement firstPlacement{first.m_bNewOffer, first.m_bNewUnit};
+    if (!WriteHeader(first, db, templates, keys.front()) || !WriteUnit(first, db, templates, firstPlacement, keys.front()))
+        return false;
+    for (size_t i = 1; i < units.size(); ++i) {
+        keys[i].header = keys.front().header;
+        // A unit stored in another offer is copied into this one, never taken out of its own.
+        const bool stranger = units[i]->m_row.IDOffer != keys.front().header.IDOffer;
+        const Placement placement{false, first.m_bNewOffer || units[i]->m_bNewUnit || stranger};
+        if (!WriteUnit(*units[i], db, templates, placement, keys[i]))
+            return false;
+    }
     return true;
 }
 
 // Everything of the save inside the transaction; the unit's keys and place change only in
 // the copies given back, so a rolled-back save leaves the unit as it was.
-bool COfferStore::WriteUnit(COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys)
+bool COfferStore::WriteUnit(const COffer& unit, CDBCmdBase& db, bool templates, Placement placement, SavedKeys& keys)
 {
-    return WriteHeader(unit, db, templates, keys) && WriteRow(unit, db, templates, keys) &&
-           WriteSections(unit, db, keys.idRow) && WriteExtras(unit, db, keys.idRow);
+    return WriteRow(unit, db, templates, placement, keys) && WriteSections(unit, db, keys.idRow) &&
+           WriteExtras(unit, db, keys.idRow);
 }
 
 bool COfferStore::WriteHeader(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys)
@@ -198,13 +257,13 @@ bool COfferStore::InsertHeader(CDBCmdBase& db, bool templates, COfferteRowAccess
 
 // The unit's place in its offer: a new unit goes after the last one stored, read inside the
 // write transaction so that two users adding units to one offer never share a place.
-bool COfferStore::NextPlace(const COffer& unit, CDBCmdBase& db, int idOffer, int& place) const
+bool COfferStore::NextPlace(const COffer& unit, Placement placement, CDBCmdBase& db, int idOffer, int& place) const
 {
-    if (unit.m_bNewOffer) {
+    if (placement.newOffer) {
         place = 1;
         return true;
     }
-    if (!unit.m_bNewUnit) {
+    if (!placement.newUnit) {
         place = std::max(unit.m_row.POSMACCHINA, 1);
         return true;
     }
@@ -215,36 +274,31 @@ bool COfferStore::NextPlace(const COffer& unit, CDBCmdBase& db, int idOffer, int
     return true;
 }
 
-bool COfferStore::WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys)
+bool COfferStore::WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, Placement placement, SavedKeys& keys)
 {
     COfferteRigheRowAccessor row = unit.m_row;
     row.IDOffer = keys.header.IDOffer;
-    if (!NextPlace(unit, db, row.IDOffer, keys.place))
+    if (!NextPlace(unit, placement, db, row.IDOffer, keys.place))
         return false;
     row.POSMACCHINA = keys.place;
     row.possovrapposta = -1;
     row.PREZZOPREC = PriceAtSaving(unit);
-    if (!unit.m_bNewOffer && !unit.m_bNewUnit && unit.m_row.IDOfferRighe > 0) {
+    if (!placement.newOffer && !placement.newUnit && unit.m_row.IDOfferRighe > 0) {
         // The cascading keys remove every row of the replaced unit with it.
         if (!db.ExecuteSQL("DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?", {unit.m_row.IDOfferRighe}))
             return false;
     }
-    const qint64 key = db.InsertAndGetMaxId(
-        RowBinding::InsertSql(COfferteRigheRowAccessor::kTable, COfferteRigheRowAccessor::RowColumns()),
-        row.RowValues(), COfferteRigheRowAccessor::kKey);
+    // A template row carries no terms; an offer's unit row is inserted with them.
+    QVariantList values = row.RowValues();
+    if (!templates)
+        values << row.TermsValues();
+    const qint64 key = db.InsertAndGetMaxId(templates ? TemplateRowInsertSql() : UnitRowInsertSql(), values,
+                                            COfferteRigheRowAccessor::kKey);
     keys.idRow = static_cast<int>(key);
-    if (key < 0)
-        return false;
-    if (templates)
-        return true;
-    QVariantList terms = row.TermsValues();
-    terms << keys.idRow;
-    return db.ExecuteSQL(RowBinding::UpdateSql(COfferteRigheRowAccessor::kTable, COfferteRigheRowAccessor::TermsColumns(),
-                                               COfferteRigheRowAccessor::kKey),
-                         terms);
+    return key >= 0;
 }
 
-bool COfferStore::WriteSections(COffer& unit, CDBCmdBase& db, int idRow)
+bool COfferStore::WriteSections(const COffer& unit, CDBCmdBase& db, int idRow)
 {
     const int count = unit.GetSectionCount();
     for (int i = 0; i < count; ++i) {
@@ -255,8 +309,7 @@ bool COfferStore::WriteSections(COffer& unit, CDBCmdBase& db, int idRow)
         r.IDSezione = section->GetStoredKind();
         r.Posizione = static_cast<short>(i);
         r.MTOP = section->IsOnTop() ? 1 : 0;
-        const qint64 idSez = db.InsertAndGetMaxId(RowBinding::InsertSql(OffertaSezioniRow::kTable, OffertaSezioniRow::Columns()),
-                                                  r.Values(), OffertaSezioniRow::kKey);
+        const qint64 idSez = db.InsertAndGetMaxId(SectionInsertSql(), r.Values(), OffertaSezioniRow::kKey);
         if (idSez < 0 || !section->SaveToOffer(idRow, static_cast<int>(idSez), db) ||
             !NestedPartStore::Write(*section, idRow, static_cast<int>(idSez), r.Posizione, db))
             return false;
@@ -309,11 +362,19 @@ bool COfferStore::LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader
 {
     CDBCmdBase& db = DatabaseOf(unit.m_bTemplateMode);
     StoredUnit stored;
-    if (!ReadStored(unit, db, idOffer, idRow, keepHeader, stored) || !AdoptLoaded(unit, stored))
-        return false;
-    // The unit is complete: a component price that cannot be read is reported and keeps the
-    // invalid price, yet the unit stays open.
-    unit.LoadStructurePrices();
+    {
+        // The unit's rows, and the catalogue and prices its sections and casing read, are read
+        // as one state of each database, under one lock of each.
+        const ReadSnapshot snapshot(db);
+        const ReadSnapshot catalogue(m_databases.m_dbMacchine);
+        const ReadSnapshot catalogueReadOnly(m_databases.m_dbMacchineReadOnly);
+        const ReadSnapshot prices(m_databases.m_dbPrezziReadOnly);
+        if (!ReadStored(unit, db, idOffer, idRow, keepHeader, stored) || !AdoptLoaded(unit, stored))
+            return false;
+        // The unit is complete: a component price that cannot be read is reported and keeps
+        // the invalid price, yet the unit stays open.
+        unit.LoadStructurePrices();
+    }
     unit.UpdateAirStates();
     return true;
 }

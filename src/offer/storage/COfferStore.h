@@ -39,6 +39,11 @@ public:
     // offer takes the unit's header, the current year and the next number (PROGR) of that year;
     // PROGRS stays as the user entered it. False (the user told) when nothing was written.
     bool Save(COffer& unit);
+    // Saves `units` (at least one) as the units of one offer in one transaction, all or nothing:
+    // the first unit's header is the offer's, written as Save writes it; the others follow in
+    // that offer, as new units when the offer is new or they belong to another offer, else as
+    // their m_bNewUnit flags say. On failure nothing is stored and every unit is as it was.
+    bool SaveOffer(const std::vector<COffer*>& units);
     // The same into the templates database: a new template offer gets the next number of its
     // year, PROGRS "TMP" followed by it; the unit row carries no terms.
     bool SaveAsTemplate(COffer& unit);
@@ -66,16 +71,25 @@ private:
         int place = 1;                // POSMACCHINA
     };
 
+    // Where a unit's row goes: a new offer (place 1), a new unit of the offer, or its stored row.
+    struct Placement
+    {
+        bool newOffer = false;
+        bool newUnit = false;
+    };
+
     CDBCmdBase& DatabaseOf(bool templates) const;
-    bool SaveInto(COffer& unit, bool templates);
-    bool WriteUnit(COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys);
+    bool SaveInto(const std::vector<COffer*>& units, bool templates);
+    static void AdoptKeys(COffer& unit, const SavedKeys& keys, bool templates);
+    bool WriteUnits(const std::vector<COffer*>& units, CDBCmdBase& db, bool templates, std::vector<SavedKeys>& keys);
+    bool WriteUnit(const COffer& unit, CDBCmdBase& db, bool templates, Placement placement, SavedKeys& keys);
     bool WriteHeader(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys);
     bool UpdateHeader(CDBCmdBase& db, const COfferteRowAccessor& header);
     bool InsertHeader(CDBCmdBase& db, bool templates, COfferteRowAccessor& header);
-    bool WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys);
-    bool WriteSections(COffer& unit, CDBCmdBase& db, int idRow);
+    bool WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, Placement placement, SavedKeys& keys);
+    bool WriteSections(const COffer& unit, CDBCmdBase& db, int idRow);
     bool WriteExtras(const COffer& unit, CDBCmdBase& db, int idRow);
-    bool NextPlace(const COffer& unit, CDBCmdBase& db, int idOffer, int& place) const;
+    bool NextPlace(const COffer& unit, Placement placement, CDBCmdBase& db, int idOffer, int& place) const;
     bool ReadStored(const COffer& unit, CDBCmdBase& db, int idOffer, int idRow, bool keepHeader,
                     StoredUnit& stored);
     // Puts the units read into `unit` with its sections built; on failure the unit is as it was.

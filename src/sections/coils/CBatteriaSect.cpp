@@ -586,11 +586,12 @@ bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& 
     if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, db))
         return false;
     m_nIdSezOfferta = idSezOfferta;
-    QStringList columns{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")};
-    columns << CoilSectionRow::Columns();
+    static const QString sql = RowBinding::InsertSql(
+        QString::fromLatin1(CoilSectionRow::kTable),
+        QStringList{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")} + CoilSectionRow::Columns());
     QVariantList values{idOfferRighe, idSezOfferta};
     values << m_row.Values();
-    return db.ExecuteSQL(RowBinding::InsertSql(QString::fromLatin1(CoilSectionRow::kTable), columns), values);
+    return db.ExecuteSQL(sql, values);
 }
 
 bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)

@@ -95,6 +95,21 @@ void ReadFan(const DbQuery& q, FanCandidate& f)
     }
 }
 
+// The insert of the scalar columns and then each band's outlet and inlet sound, built once.
+const QString& InsertSql()
+{
+    static const QString sql = [] {
+        QStringList columns = kScalarColumns;
+        for (const QString& suffix : kBandSuffixes)
+            columns << QStringLiteral("Db") + suffix << QStringLiteral("Dc") + suffix;
+        QStringList marks;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
+        return QStringLiteral("INSERT INTO SEZIONE_VENTILATORI (%1) VALUES (%2)").arg(columns.join(", "), marks.join(", "));
+    }();
+    return sql;
+}
+
 } // namespace
 
 bool FanSectionRow::Write(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, QString& error) const
@@ -108,18 +123,12 @@ bool FanSectionRow::Write(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, QS
                            qRound(settings.motorMargin), settings.temperature, static_cast<int>(settings.maker),
                            settings.fanCount, settings.standby, options, fanType, splitOption, fan ? 1 : -1};
     values += FanValues(*this);
-    QStringList columns = kScalarColumns;
-    for (const QString& suffix : kBandSuffixes) {
-        columns << QStringLiteral("Db") + suffix << QStringLiteral("Dc") + suffix;
-        const size_t band = static_cast<size_t>(kBandSuffixes.size() - 1 - kBandSuffixes.indexOf(suffix));
+    for (qsizetype s = 0; s < kBandSuffixes.size(); ++s) {
+        const size_t band = static_cast<size_t>(kBandSuffixes.size() - 1 - s);
         values << (fan ? QVariant(fan->octavesOutlet[band]) : QVariant())
                << (fan ? QVariant(fan->octavesInlet[band]) : QVariant());
     }
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    const QString sql = QStringLiteral("INSERT INTO SEZIONE_VENTILATORI (%1) VALUES (%2)").arg(columns.join(", "), marks.join(", "));
-    if (db.ExecuteSQL(sql, values))
+    if (db.ExecuteSQL(InsertSql(), values))
         return true;
     error = db.LastError();
     return false;
