@@ -248,6 +248,11 @@ struct COfferteRigheRowAccessor
     static QStringList RowColumns();
     QVariantList RowValues() const;
     static QStringList TermsColumns();
+    // The columns and values of an offer's unit insert: the row's columns, then the terms columns
+    // the row does not hold already (Riferimento is in both groups; a database refuses a column
+    // named twice in one insert).
+    static QStringList RowWithTermsColumns();
+    QVariantList RowWithTermsValues() const;
     QVariantList TermsValues() const;
 
     bool operator==(const COfferteRigheRowAccessor&) const = default;

@@ -74,8 +74,7 @@ const QString& TemplateRowInsertSql()
 const QString& UnitRowInsertSql()
 {
     static const QString sql =
-        RowBinding::InsertSql(COfferteRigheRowAccessor::kTable,
-                              COfferteRigheRowAccessor::RowColumns() + COfferteRigheRowAccessor::TermsColumns());
+        RowBinding::InsertSql(COfferteRigheRowAccessor::kTable, COfferteRigheRowAccessor::RowWithTermsColumns());
     return sql;
 }
 
@@ -289,9 +288,7 @@ bool COfferStore::WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, P
             return false;
     }
     // A template row carries no terms; an offer's unit row is inserted with them.
-    QVariantList values = row.RowValues();
-    if (!templates)
-        values << row.TermsValues();
+    const QVariantList values = templates ? row.RowValues() : row.RowWithTermsValues();
     const qint64 key = db.InsertAndGetMaxId(templates ? TemplateRowInsertSql() : UnitRowInsertSql(), values,
                                             COfferteRigheRowAccessor::kKey);
     keys.idRow = static_cast<int>(key);

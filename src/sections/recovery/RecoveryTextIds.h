@@ -10,7 +10,7 @@ constexpr int kTextMinEfficiency = 30100;
 constexpr int kTextBypassWidth = 30110;
 constexpr int kTextPressureDropAbove450 = 30150;
 constexpr int kTextDesignTemperatures = 90153;
-constexpr int kTextNotSelectable = 30170;        // "Recuperatore non selezionabile." and the engine's code
+constexpr int kTextNotSelectable = 30176;        // "Recuperatore non selezionabile." and the engine's code
 constexpr int kTextBelowEcodesign = 30175;       // the chosen exchanger is below the Ecodesign minimum
 constexpr int kTextNotCalculated = 30180;        // the section keeps no exchanger yet
 constexpr int kTextCalculate = 30185;            // button captions
@@ -37,7 +37,7 @@ constexpr int kTextExhaustHumidity = 30255;
 constexpr int kTextMaxDrop = 30256;
 constexpr int kTextMinEfficiencyCaption = 30257;
 // Section descriptions in the print language.
-constexpr int kTextPlateDescription = 30220;     // "(V1)": model, "(V2)": efficiency
+constexpr int kTextPlateDescription = 30226;     // "(V1)": model, "(V2)": efficiency
 constexpr int kTextWheelDescription = 30221;
 
 } // namespace RecoveryTextIds
