@@ -11,7 +11,12 @@
 #include "app/views/CMainFrame.h"
 #include "ui/views/COvuView.h"
 
+#include "platform/Profile.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTest>
 
@@ -186,6 +191,18 @@ INSTANTIATE_TEST_SUITE_P(
         PaletteCase{"LastSelectedStaysLast", 3, kBagFilter, {kMixingBox1, kCellFilter, kHeatingCoil, kSilencer, kBagFilter}},
         PaletteCase{"FanBringsItsPlenum", 0, kFan, {kMixingBox1, kFan, kFanPlenum, kCellFilter, kHeatingCoil, kSilencer}}),
     [](const testing::TestParamInfo<PaletteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ViewFixture, SavingAsTemplateWritesTheTemplatePictureIntoTheTemplateFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Profile::App().WriteProfileString(QStringLiteral("Path"), QStringLiteral("TemplatePath"), folder.path() + QLatin1Char('/'));
+    Unit().m_row.IDOfferRighe = 42;
+    EXPECT_EQ(m_frame->SendMessage(WM_OVU_SAVE_TEMPLATE_PICTURE, 0, 0), 1);
+    const QFileInfo picture(QDir(folder.path()).filePath(QStringLiteral("Template42.svg")));
+    ASSERT_TRUE(picture.exists());
+    EXPECT_GT(picture.size(), 0);
+}
 
 class EditsFixture : public DrawingFixture {};
 

@@ -6,8 +6,9 @@
 #include "app/AppGlobals.h"
 #include "app/COvuDoc.h"
 #include "data/CLanguage.h"
-#include "platform/InstallLayout.h"
+#include "app/WorkingFolders.h"
 #include "platform/MessageSink.h"
+#include "platform/Profile.h"
 #include "sections/core/SectionKind.h"
 #include "ui/FrameLayout.h"
 #include "ui/UnitInfoTexts.h"
@@ -332,6 +333,10 @@ void CMainFrame::SetUnitView(COvuView* view)
         view->viewport()->update();
         return 1;
     });
+    m_dispatcher.SetHandler(WM_OVU_SAVE_TEMPLATE_PICTURE, [view](qint64, qint64) {
+        view->WriteTemplatePicture(TemplatePictureFolder());
+        return 1;
+    });
     m_dispatcher.SetHandler(WM_OVU_RESET_UNIT_VIEW, [view](qint64, qint64) {
         view->ResetUnitView();
         return 1;
@@ -402,6 +407,14 @@ qint64 CMainFrame::OnAddSectionMsg(qint64 wParam, qint64 lParam)
     if (m_dispatcher.HasHandler(WM_OVU_RECALC_REQUEST))
         SendMessage(WM_OVU_RECALC_REQUEST, 0, 0);
     return 1;
+}
+
+// The folder of the unit templates (the profile's TemplatePath, as start-up settled it).
+QString CMainFrame::TemplatePictureFolder()
+{
+    const QString folder = Profile::App().GetProfileString(QStringLiteral("Path"), QStringLiteral("TemplatePath"),
+                                                           QStringLiteral("./template/"));
+    return WorkingFolders::ForApplication().Resolve(folder);
 }
 
 // A section appended to the unit goes behind the section selected in the drawing.

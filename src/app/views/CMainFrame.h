@@ -129,6 +129,7 @@ private:
     // the section selected in the unit drawing.
     qint64 OnAddSectionMsg(qint64 wParam, qint64 lParam);
     void PlaceBesideSelection(int added);
+    static QString TemplatePictureFolder();
     qint64 OnShowViewMsg(qint64 index, qint64 lParam);
     // The section at lParam goes to wParam with its view (a fan with its plenum), then the
     // full recalculation runs (WM_OVU_RECALC_ALL); 1.

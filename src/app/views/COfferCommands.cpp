@@ -299,6 +299,8 @@ bool COfferCommands::SaveUnit(bool asTemplate)
         return false;   // the store has told the user; the unit keeps its changes
     m_doc.SetModifiedFlag(false);
     AfterUnitChanged();
+    if (asTemplate && m_frame.Dispatcher().HasHandler(WM_OVU_SAVE_TEMPLATE_PICTURE))
+        m_frame.SendMessage(WM_OVU_SAVE_TEMPLATE_PICTURE, 0, 0);   // the start sheet's template tree shows it
     m_frame.statusBar()->showMessage(g_Language.GetText(asTemplate ? kTextTemplateSaved : kTextSaved), kSavedMessageMs);
     if (!asTemplate)
         emit UnitSaved();
