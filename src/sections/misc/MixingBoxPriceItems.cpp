@@ -89,12 +89,11 @@ void MixingBoxPriceItems::CollectDampers()
 {
     m_dampers.clear();
     const bool threeDampers = m_box.GetKind() == kMixingBox3;
-    Damper own{&m_box, kItemOwnDamper, kItemOwnGrille};
-    m_dampers.push_back(own);
+    m_dampers.emplace_back(&m_box, kItemOwnDamper, kItemOwnGrille);
     if (CCamereMiscela* ret = m_box.GetReturnDamper())
-        m_dampers.push_back({ret, kItemReturnDamper, kItemReturnGrille});
+        m_dampers.emplace_back(ret, kItemReturnDamper, kItemReturnGrille);
     if (CCamereMiscela* exhaust = m_box.GetExhaustDamper())
-        m_dampers.push_back({exhaust, kItemExhaustDamper, kItemExhaustGrille});
+        m_dampers.emplace_back(exhaust, kItemExhaustDamper, kItemExhaustGrille);
     for (Damper& d : m_dampers) {
         const bool returnOfThree = threeDampers && d.part == m_box.GetReturnDamper();
         const bool made = !returnOfThree || d.part->GetAccessoryValue(CCamereMiscela::kRecirculationTypeAccessory) ==

@@ -64,6 +64,8 @@ private:
         QString firstCode = QStringLiteral("-1");
         QString secondCode = QStringLiteral("-1");
         int count = 0;
+
+        Damper(CCamereMiscela* owner, int damperItem, int grille) : part(owner), item(damperItem), grilleItem(grille) {}
     };
 
     void CollectDampers();
