@@ -1,18 +1,26 @@
 // The frame's offer commands driven as a user would: Save with the information sheet stores
 // the unit exactly as typed, Open finds it and brings it back, a modified unit is never dropped
 // without asking (New, Open, switching unit, closing), a failed save or load changes nothing,
-// save as template lists the template, deleting a unit, the unit combo box.
+// save as template lists the template and writes its picture, deleting a unit (a template's
+// picture with it), the unit combo box.
 #include "OfferCommandsFixture.h"
 
 #include "data/CLanguage.h"
 #include "offer/storage/TemplateCatalogue.h"
 #include "offer/views/COpenOfferDlg.h"
 #include "platform/CDBCmdBase.h"
+#include "platform/Profile.h"
+#include "sections/core/SectionPictureNames.h"
+#include "ui/UnitPictureWriter.h"
+#include "ui/views/COvuView.h"
 #include "app/views/CWorkspaceBar1.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -207,6 +215,25 @@ TEST_F(OfferCommandsTest, SaveAsTemplateListsTheTemplate)
     EXPECT_EQ(Unit().m_row.Riferimento, QStringLiteral("Roof unit"));
     EXPECT_EQ(Unit().GetSectionCount(), 3);
     EXPECT_EQ(m_frame->OfferCombo()->currentText(), QStringLiteral("TMP0 - Roof unit"));
+}
+
+TEST_F(OfferCommandsTest, ATemplateUnitSavedHasItsPictureAndLosesItWhenDeleted)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Profile::App().WriteProfileString(QStringLiteral("Path"), QStringLiteral("TemplatePath"), folder.path() + QLatin1Char('/'));
+    m_frame->SetUnitView(new COvuView(m_doc.get(), SectionPictureNames::DefaultFolder(QStringLiteral(OVU_SOURCE_DIR))));
+    m_frame->Commands().Execute(ID_RESET_UNIT);
+    MakeUnit(QStringLiteral("ignored"));
+    m_sheetEdits = {{"customer", "Template with picture"}, {"unitReference", "Roof unit"}};
+    m_frame->UpdateCommandStates();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_SAVE_AS_TEMPLATE));
+    const QString picture =
+        QDir(folder.path()).filePath(UnitPictureWriter::TemplateFileName(Unit().m_row.IDOfferRighe));
+    ASSERT_TRUE(QFile::exists(picture)) << picture.toStdString();
+    m_sink.answers = {true};
+    ASSERT_TRUE(m_commands->OnDeleteMachine());
+    EXPECT_FALSE(QFile::exists(picture));
 }
 
 TEST_F(OfferCommandsTest, ProductionModeNeedsItsServerAndTogglesBack)

@@ -93,6 +93,8 @@ public:
     void UpdateInfoTexts();
     // WM_OVU_UNIT_CHANGED: the information bar and the unit property list follow the unit.
     void OnUnitChanged();
+    // The folder of the unit templates and their pictures (the profile's TemplatePath).
+    static QString TemplatePictureFolder();
 
     // Asked before the window closes (the program ends with it); false keeps it open. The guard
     // is asked only while `owner` lives, so an owner may go before or after the frame.
@@ -129,7 +131,6 @@ private:
     // the section selected in the unit drawing.
     qint64 OnAddSectionMsg(qint64 wParam, qint64 lParam);
     void PlaceBesideSelection(int added);
-    static QString TemplatePictureFolder();
     qint64 OnShowViewMsg(qint64 index, qint64 lParam);
     // The section at lParam goes to wParam with its view (a fan with its plenum), then the
     // full recalculation runs (WM_OVU_RECALC_ALL); 1.

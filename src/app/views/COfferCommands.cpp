@@ -17,6 +17,7 @@
 #include "sizing/UnitSizeReload.h"
 #include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
+#include "ui/UnitPictureWriter.h"
 #include "app/views/CMainFrame.h"
 #include "ui/views/CProgressBar.h"
 #include "ui/views/CWaitDialog.h"
@@ -25,6 +26,8 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QStatusBar>
 
 namespace {
@@ -326,8 +329,11 @@ bool COfferCommands::OnDeleteMachine()
     if (!MessageSink::Current().Ask(QString(), UnitQuestion(kTextDeleteUnit, combo->currentText()), false))
         return false;
     COffer& unit = Unit();
+    const int deletedRow = unit.m_row.IDOfferRighe;
     if (!m_store->DeleteUnit(unit))
         return false;
+    if (unit.m_bTemplateMode)
+        RemoveTemplatePicture(deletedRow);
     // An empty unit takes the place of the deleted one: in the same offer while it has units.
     const bool unitsRemain = !unit.m_unitRows.empty();
     const bool templateMode = unit.m_bTemplateMode;
@@ -338,6 +344,14 @@ bool COfferCommands::OnDeleteMachine()
     else
         ResetToNewOffer(templateMode);
     return true;
+}
+
+// The picture of a deleted template unit goes with it; one that cannot be removed is reported.
+void COfferCommands::RemoveTemplatePicture(int idRow)
+{
+    const QString path = QDir(CMainFrame::TemplatePictureFolder()).filePath(UnitPictureWriter::TemplateFileName(idRow));
+    if (QFile::exists(path) && !QFile::remove(path))
+        ShowWarning(QStringLiteral("The template picture %1 could not be removed.").arg(QDir::toNativeSeparators(path)));
 }
 
 void COfferCommands::StartEmptyOffer()

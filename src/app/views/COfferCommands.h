@@ -96,6 +96,7 @@ private:
     bool StoreWithProgress(COffer& unit, bool asTemplate);
     // The store's load with the wait dialog and the status bar's progress bar.
     bool LoadWithProgress(COffer& unit, qint64 idOffer, qint64 idRow);
+    void RemoveTemplatePicture(int idRow);
     bool LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow);
     void RecalculateLoaded();
     void RestoreComboSelection();
