@@ -54,9 +54,11 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     PriceSections(price, bom);
     m_unit.SetPartPrices(previous);
     PriceStructure(price);
-    // The weight runs the panelisation (modules, walls, frame, panel list); when it fails the
-    // price is not valid, with the panelisation's reason.
+    // The weight runs the panelisation (modules, walls, frame, panel list) of a unit whose
+    // sections were priced; when it fails the price is not valid, with the panelisation's reason.
     price.weight = m_unit.GetMeasures().CalcWeight(m_unit, [this, &price] {
+        if (!price.error.isEmpty())
+            return true;
         QString error;
         const bool panelised = UnitPanelisation(m_unit).RecalcStructure(true, error);
         if (!panelised)
