@@ -588,9 +588,10 @@ bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& 
     m_nIdSezOfferta = idSezOfferta;
     static const QString sql = RowBinding::InsertSql(
         QString::fromLatin1(CoilSectionRow::kTable),
-        QStringList{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")} + CoilSectionRow::Columns());
+        QStringList{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")} + CoilSectionRow::Columns()
+            + QStringList{QString::fromLatin1(kSecondConnectionColumn)});
     QVariantList values{idOfferRighe, idSezOfferta};
-    values << m_row.Values();
+    values << m_row.Values() << m_product.COLLOUT.left(CoilSectionRow::kConnectionWidth);
     return db.ExecuteSQL(sql, values);
 }
 
@@ -617,12 +618,16 @@ bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     }
     const bool fuoriTuttoMissing = q.IsNull(q.ColumnIndex(QStringLiteral("FUORITUTTO")));
     const bool stampaMissing = q.IsNull(q.ColumnIndex(QStringLiteral("STAMPAVERIFICA")));
+    const std::optional<QString> secondConnection = StoredSecondConnection(q);
     m_nIdSezOfferta = idSezOfferta;
     m_row = row;
     m_dPortataAria = PartAirFlow();
     ApplyLegacyRules(fuoriTuttoMissing, stampaMissing);
     LoadLamp();
-    if (!RestoreProductData(AppCoilRatingEngine::Instance())) {
+    const bool restored = RestoreProductData(AppCoilRatingEngine::Instance());
+    if (secondConnection)
+        m_product.COLLOUT = *secondConnection;
+    if (!restored) {
         qWarning().noquote() << QStringLiteral("The stored rating of %1 cannot be repeated: its cost and sizes stay "
                                                "unknown until the coil is rated again.")
                                     .arg(where);
@@ -630,6 +635,14 @@ bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     }
     RestoreCheckFlow(AppCoilRatingEngine::Instance());
     return true;
+}
+
+std::optional<QString> CBatteriaSect::StoredSecondConnection(const DbQuery& q)
+{
+    const int column = q.ColumnIndex(QString::fromLatin1(kSecondConnectionColumn));
+    if (column == 0 || q.IsNull(column))
+        return std::nullopt;
+    return q.GetString(column);
 }
 
 void CBatteriaSect::ApplyLegacyRules(bool fuoriTuttoMissing, bool stampaMissing)

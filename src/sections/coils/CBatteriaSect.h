@@ -161,6 +161,11 @@ private:
     // again (a loaded coil); the stored results and the unit are left as they are.
     void RestoreCheckFlow(const ICoilRatingEngine& engine);
     void TakeCheckResults(const CoilRatingResults& results);
+    // The stored second connection text; none in a row written before the column existed.
+    static std::optional<QString> StoredSecondConnection(const DbQuery& query);
+
+    // Column of the second connection (the rating's own, a half inch kept as it came).
+    static constexpr const char* kSecondConnectionColumn = "COLLOUT";
 
 protected:
     CoilSectionRow m_row;

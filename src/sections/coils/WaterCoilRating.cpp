@@ -456,6 +456,9 @@ CoilRatingOutcome WaterCoilRating::Rate(const CoilRatingRequest& q) const
         outcome.status = CoilRatingOutcome::Status::Failed;
         return outcome;
     }
+    if (q.policy->coilFamily == CoilKindPolicy::kDirectExpansionFamily && row.TipoBatt == CoilGeometryLists::kP3012
+        && row.Ranghi > kMaxDxRowsOnP3012)
+        outcome.messages.push_back({kTextTooManyRows, false});
     if (q.sizeClass == 2 && !q.policy->IsTwoPhase() && (row.TipoPotenza == kTargetOutletTemp || row.TipoPotenza == kTargetRows))
         ApplySizeClassDerating(*q.policy, row);
     if (results.warningCode && *results.warningCode > 0.0)

@@ -20,6 +20,8 @@ class WaterCoilRating
 {
 public:
     static constexpr int kMaxRows = 12;
+    // Rows of a direct-expansion coil on P3012 above which the rating stands with a warning.
+    static constexpr int kMaxDxRowsOnP3012 = 8;
     static constexpr double kHotAirLimit = 60.0;      // °C outlet allowed with no fan upstream
     static constexpr double kEmptyCost = 9999999.0;   // a geometry that could not be rated
     static constexpr int kMaxCircuitSteps = 64;
