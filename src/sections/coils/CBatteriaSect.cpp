@@ -794,6 +794,33 @@ bool CBatteriaSect::IsCheckPrinted() const
     return m_nModo == kCoolingMode && m_row.STAMPAVERIFICA != 0 && m_row.VERIFICA != 0 && !m_bPostRisc2;
 }
 
+QString CBatteriaSect::GetLayoutFile() const
+{
+    const CoilKindPolicy* policy = GetPolicy();
+    if (!policy || policy->IsTwoPhase())
+        return CBaseSect::GetLayoutFile();
+    if (!IsGeometryShown())
+        return QStringLiteral("BatteriaStampaRidotta.ogl");
+    return policy->IsHeating() && !IsCheckPrinted() ? QStringLiteral("bRiscaldamento.ogl")
+                                                    : QStringLiteral("bRaffreddamento.ogl");
+}
+
+bool CBatteriaSect::IsGeometryShown() const
+{
+    return UnitValue("VISUALIZZAGEOMETRIA", 0.0) != 0.0;
+}
+
+QString CBatteriaSect::GetDesignationPart(bool withNextWord) const
+{
+    CoilDesignationCut::Options options;
+    options.head = DesignationHead();
+    options.geometry = m_row.TipoBatt;
+    options.maker = m_row.MARCA;
+    options.showGeometry = IsGeometryShown();
+    options.withNextWord = withNextWord;
+    return CoilDesignationCut::Cut(m_row.Sigla, options);
+}
+
 QStringList CBatteriaSect::GetExtraDataSheetLayouts() const
 {
     if (!GetPolicy() || !IsCheckPrinted())
