@@ -163,6 +163,7 @@ CoilRatingRequest CBatteriaSect::MakeRequest() const
     q.twoPhase = m_twoPhase;
     q.sitePressure = SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0));
     if (m_pUnitGeometry) {
+        q.lastOnLevel = IsLevelEnd();
         q.faceVelocity = m_pUnitGeometry->GetPartValue(PartValue::kFaceVelocity, m_nPosition);
         q.partOuterWidth = m_pUnitGeometry->GetOuterWidth(m_nPosition);
         q.partOuterHeight = m_pUnitGeometry->GetOuterHeight(m_nPosition);
