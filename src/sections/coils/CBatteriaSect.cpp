@@ -102,7 +102,6 @@ void CBatteriaSect::ApplyKindDefaults(const CoilKindPolicy& policy)
     m_row.CIRCUITIDPMAX = policy.defaultMaxLiquidDrop;
     m_row.Separatore = policy.dropEliminatorByDefault ? 1 : 0;
     m_dValoreRichiesto = policy.defaultTarget;
-    m_strLayoutFile = policy.IsHeating() ? QStringLiteral("BatteriaStampaRidotta.ogl") : QStringLiteral("bRaffreddamento.ogl");
 }
 
 // --- inputs and rating ------------------------------------------------------------------------
