@@ -122,9 +122,11 @@ bool CPrintCommands::PriceCurrentUnit()
 bool CPrintCommands::PrintUnit(bool preview)
 {
     COffer& unit = *m_doc.GetOffer();
-    const std::optional<PrintChoices> choices = AskChoices(unit, false, preview);
+    std::optional<PrintChoices> choices = AskChoices(unit, false, preview);
     if (!choices || !PriceCurrentUnit())
         return false;
+    choices->summary = false;   // the price summary belongs to the whole offer
+    choices->summaryOnly = false;
     return Output({&unit}, *choices, false);
 }
 
