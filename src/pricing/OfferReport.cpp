@@ -14,6 +14,9 @@ namespace {
 constexpr int kFanKind = 21;
 constexpr int kTextTemplateMissing = 169010;
 constexpr int kTextTitle = 169300;
+// mm: the padding rows of the price summary, short enough that its 55 rows and the closing
+// block below them share one page.
+constexpr double kSummaryPaddingHeight = 4.5;
 
 const QString kHead = QStringLiteral("OffertaHead.json");
 const QString kUnitPage = QStringLiteral("FoglioStampaEuro.json");
@@ -170,7 +173,7 @@ bool OfferReport::AddPriceSummary(QString& error)
     m_values->SetSummaries(&m_summaries, -1);
     if (!Append(kSummaryFoot, error))
         return false;
-    m_builder->PadPage(kSummaryFootRows);
+    m_builder->PadPage(kSummaryFootRows, kSummaryPaddingHeight);
     return Append(kSummaryClose, error);
 }
 
