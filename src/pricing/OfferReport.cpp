@@ -184,5 +184,8 @@ bool OfferReport::Finish(ReportDocument& doc, QString& error)
     doc = m_builder->Document();
     doc.title = g_PrintLanguage.GetText(kTextTitle) + QLatin1Char(' ') + m_offerNumber;
     ReportFooter::Fill(doc, m_offerNumber, m_firstReference, m_offerDate);
+    if (!m_options.summaryOnly)
+        for (const cip1& unit : m_summaries)
+            doc.unitFooters.emplace_back(unit.Num2 - 1, ReportFooter::UnitLines(m_offerNumber, unit.Descrizione, m_offerDate));
     return true;
 }

@@ -16,6 +16,12 @@ void ReportFooter::Fill(ReportDocument& doc, const QString& offerNumber, const Q
                          .arg(now.time().hour()).arg(now.time().minute())};
     for (int line = 0; line < ReportDocument::kFooterLines; ++line)
         doc.footer[1][static_cast<size_t>(line)] = g_PrintLanguage.GetText(kTextContactFirst + line);
-    doc.footer[2] = {QStringLiteral("Off. N° %1").arg(offerNumber), reference,
-                     offerDate.isValid() ? offerDate.toString(QStringLiteral("dd-MM-yyyy")) : QString()};
+    doc.footer[2] = UnitLines(offerNumber, reference, offerDate);
+}
+
+std::array<QString, 3> ReportFooter::UnitLines(const QString& offerNumber, const QString& reference,
+                                               const QDateTime& offerDate)
+{
+    return {QStringLiteral("Off. N° %1").arg(offerNumber), reference,
+            offerDate.isValid() ? offerDate.toString(QStringLiteral("dd-MM-yyyy")) : QString()};
 }

@@ -5,11 +5,14 @@
 // UI thread (the print language).
 #include <QDateTime>
 #include <QString>
+#include <array>
 
 struct ReportDocument;
 
 namespace ReportFooter {
 
 void Fill(ReportDocument& doc, const QString& offerNumber, const QString& reference, const QDateTime& offerDate);
+// The last footer column of a unit: "Off. N° ...", its reference, the offer date.
+std::array<QString, 3> UnitLines(const QString& offerNumber, const QString& reference, const QDateTime& offerDate);
 
 } // namespace ReportFooter

@@ -163,6 +163,26 @@ TEST_F(OfferPrintTest, PdfHoldsEveryUnitSectionAndNetPrice)
                                                   QDir(folder).filePath(QStringLiteral("printed-offer"))});
 }
 
+TEST_F(OfferPrintTest, EachPageFooterNamesTheUnitOfThatPage)
+{
+    const QString path = PrintAll(ToPdf(), m_folders.templates);
+    ASSERT_FALSE(path.isEmpty()) << m_error.toStdString();
+    const auto page = [&](int n) {
+        return ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"),
+                                                          QString::number(n), path, QStringLiteral("-")});
+    };
+    EXPECT_TRUE(page(1).contains(QStringLiteral("AHU roof north")));
+    EXPECT_FALSE(page(1).contains(QStringLiteral("AHU basement")));
+    // The second unit's pages begin after the first unit's: its unit page names it in the footer.
+    int second = 0;
+    for (int n = 2; n < 20 && second == 0; ++n)
+        if (page(n).contains(QStringLiteral("Unit data")))
+            second = n;
+    ASSERT_GT(second, 0);
+    const QString text = page(second);
+    EXPECT_EQ(text.count(QStringLiteral("AHU basement")), 2) << text.toStdString();   // the page and its footer
+}
+
 TEST_F(OfferPrintTest, RtfHoldsTheSameTexts)
 {
     PrintChoices choices = ToPdf();
