@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include "platform/NumberUtil.h"
 #include "pricing/ReportFooter.h"
 #include "pricing/SectionSheetValues.h"
 #include "sections/fans/CVentMandata.h"
@@ -25,6 +26,9 @@ const QString kSectionHead = QStringLiteral("Sezione.json");
 const QString kSectionLine = QStringLiteral("SezioneRiga.json");
 const QString kDataSheet = QStringLiteral("SezioneDati%1.json");
 const QString kFanCurves = QStringLiteral("SezioneVentilatore.json");
+const QString kExtrasHead = QStringLiteral("repFoot.json");
+const QString kExtrasLine = QStringLiteral("repFootRiga.json");
+const QString kGlossaryLine = QStringLiteral("glossario.json");
 const QString kEcodesign = QStringLiteral("Eco.json");
 const QString kNoEcodesign = QStringLiteral("EcoNO.json");
 const QString kDiagram = QStringLiteral("diagramma.json");
@@ -100,6 +104,8 @@ bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, QStrin
         if (!AddSection(*unit.GetSectionAt(i), *m_values, error))
             return false;
     m_values->SetSection(nullptr);
+    if (!AddPricedLines(unit, error))
+        return false;
     if (!Append(unit.GetUnitPrice().ecodesignLevel > 0 ? kEcodesign : kNoEcodesign, error))
         return false;
     if (m_options.printMollier) {
@@ -138,6 +144,26 @@ bool OfferReport::AddSection(const CBaseSect& section, OfferReportValues& values
         return false;
     if (section.GetKind() == kFanKind && values.Chart(ReportValueSource::ChartKind::FanCurves))
         return Append(kFanCurves, error);
+    return true;
+}
+
+// The unit's extra price lines under their heading, then its glossary items (text, price of the
+// quantity).
+bool OfferReport::AddPricedLines(const COffer& unit, QString& error)
+{
+    if (!unit.m_aExtraPrices.empty() && !Append(kExtrasHead, error))
+        return false;
+    for (const przextra& extra : unit.m_aExtraPrices) {
+        m_values->SetLine(extra.Descr, extra.Prezzo);
+        if (!Append(kExtrasLine, error))
+            return false;
+    }
+    for (const GlossaryLine& item : unit.m_aGlossaryLines) {
+        m_values->SetLine(item.m_strText, MultiplyCurrency(item.m_curPrice, item.m_dQuantity));
+        if (!Append(kGlossaryLine, error))
+            return false;
+    }
+    m_values->SetLine(QString());
     return true;
 }
 

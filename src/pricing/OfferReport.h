@@ -4,7 +4,8 @@
 // unit only), the unit page (designation, air flows and face velocities with their EN 13053
 // classes, dimensions, casing, weight, the unit drawing), the sound page (octave spectra and
 // dB(A) totals), one block per section (position and name, its description lines and its
-// price, a fan section with its fan curves), the Ecodesign block (verdict, SFPint and limit,
+// price, its data sheet where its kind has one, a fan section with its fan curves), the extra
+// price lines and glossary items, the Ecodesign block (verdict, SFPint and limit,
 // heat-recovery efficiency, each fan's power, pressure and SFP category), the psychrometric
 // chart page (landscape); then a page break. The price summary lists every unit's reference,
 // designation, quantity and price, the totals, and closes at the foot of its page.
@@ -51,6 +52,7 @@ public:
 private:
     bool AddSection(const CBaseSect& section, OfferReportValues& values, QString& error);
     bool AppendDataSheet(const CBaseSect& section, QString& error);
+    bool AddPricedLines(const COffer& unit, QString& error);
     bool AddPriceSummary(QString& error);
     bool Append(const QString& name, QString& error);
 

@@ -5,6 +5,7 @@
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "platform/charts/FanChartCell.h"
+#include "pricing/EuroventClass.h"
 #include "pricing/ListPriceRules.h"
 #include "pricing/ReportValueRules.h"
 #include "pricing/UnitEcodesign.h"
@@ -53,7 +54,7 @@ QString OfferReportValues::Value(int code, const QString&) const
         out = SummaryValue(code);
     else if (code >= kValueSoundBands && code < kValueSoundTotals + kSpectra)
         out = SoundValue(code);
-    else if (code >= kValueSectionTitle && code <= kValueSectionPrice)
+    else if (code >= kValueSectionTitle && code <= kValueLinePrice)
         out = SectionValue(code);
     else if (code == kValueUnitPrice || code == kValueOptionPrice)
         out = PriceValue(code);
@@ -243,6 +244,8 @@ QString OfferReportValues::EcodesignValue(int code) const
         return value > 0.0 ? QStringLiteral("SFP%1").arg(UnitEcodesign::SfpCategory(value)) : QString();
     };
     switch (code) {
+    case kValueEuroventClass:
+        return price.euroventClass < 0 ? QString() : QString::fromLatin1(EuroventClass::ClassText(price.euroventClass));
     case kValueSfpSupplyCategory: return category(sfp(supply));
     case kValueSfpExhaustCategory: return category(sfp(exhaust));
     case kValueSupplyVelocityClass: return ReportValueRules::VelocityClass(FaceVelocity(false));
@@ -271,6 +274,8 @@ QString OfferReportValues::SectionValue(int code) const
 {
     if (code == kValueSectionLine)
         return m_line;
+    if (code == kValueLinePrice)
+        return m_options.printPrices && !m_linePrice.IsInvalidPrice() ? Money(m_linePrice) : QString();
     if (!m_section)
         return QString();
     if (code == kValueSectionTitle)

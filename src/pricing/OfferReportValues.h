@@ -77,6 +77,9 @@ public:
     static constexpr int kValueSectionTitle = 4000;
     static constexpr int kValueSectionLine = 4001;
     static constexpr int kValueSectionPrice = 4002;
+    // A priced line of the unit (an extra price line, a glossary item): its price.
+    static constexpr int kValueLinePrice = 4003;
+    static constexpr int kValueEuroventClass = 3013;
 
     struct Options
     {
@@ -98,7 +101,11 @@ public:
 
     // The section, line and summary the templates read now (null / empty / -1: none).
     void SetSection(const CBaseSect* section) { m_section = section; }
-    void SetLine(const QString& line) { m_line = line; }
+    void SetLine(const QString& line, const Currency& price = Currency::Invalid())
+    {
+        m_line = line;
+        m_linePrice = price;
+    }
     void SetSummaries(const std::vector<cip1>* summaries, int current);
 
     // The summary record of the unit for the price summary.
@@ -123,6 +130,7 @@ private:
     Options m_options;
     const CBaseSect* m_section = nullptr;
     QString m_line;
+    Currency m_linePrice = Currency::Invalid();
     const std::vector<cip1>* m_summaries = nullptr;
     int m_currentSummary = -1;
 };

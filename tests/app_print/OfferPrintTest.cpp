@@ -137,6 +137,7 @@ PrintChoices ToPdf()
 
 TEST_F(OfferPrintTest, PdfHoldsEveryUnitSectionAndNetPrice)
 {
+    m_units.front()->m_aExtraPrices = {{QStringLiteral("Commissioning on site"), Currency(250, 0)}};
     const QString path = PrintAll(ToPdf(), m_folders.templates);
     ASSERT_FALSE(path.isEmpty()) << m_error.toStdString();
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("rossi-2026-31.PDF"));
@@ -151,6 +152,8 @@ TEST_F(OfferPrintTest, PdfHoldsEveryUnitSectionAndNetPrice)
         }
     }
     for (const QString& part : {QStringLiteral("Technical offer"), QStringLiteral("Demo Hospital"),
+                                QStringLiteral("Extra prices"), QStringLiteral("Commissioning on site"),
+                                FormatCurrency(Currency(250, 0)),
                                 QStringLiteral("Price summary"), QStringLiteral("Psychrometric chart"),
                                 QStringLiteral("Sound power per octave band"), QStringLiteral("Off. N° 2026/31"),
                                 QStringLiteral("Page 1/")})

@@ -77,6 +77,8 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169385, 'Ranghi, geo
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169386, 'Fluido: temperatura ingresso/uscita (°C), portata, perdita di carico');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169387, 'Perdite di carico del filtro');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169388, 'Perdite di carico del prefiltro');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169389, 'Prezzi aggiuntivi');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169390, 'Classe energetica Eurovent');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 90080, '(V1) unit(s)');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 90081, '(V1) Eurovent certified unit(s)');
@@ -154,3 +156,5 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169385, 'Rows, geomet
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169386, 'Liquid: inlet/outlet temperature (°C), flow, pressure drop');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169387, 'Filter pressure drops');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169388, 'Prefilter pressure drops');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169389, 'Extra prices');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169390, 'Eurovent energy class');
