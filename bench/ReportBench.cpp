@@ -3,10 +3,19 @@
 // QPdfWriter drawing the same texts and lines directly. BM_ReportPdfAgainstPlainPdf runs both
 // in each iteration, each into a file committed whole (QSaveFile), and reports ours / plain
 // as the counter "ratio" (goal: 2 or less).
+// BM_FullOfferPdfAgainstPlainPdf does the same for the printed offer of three demo units of
+// 12 sections (templates loaded and expanded, value codes, price summary, PDF) against
+// QPdfWriter drawing the texts and frames of the same pages straight from their cells.
+#include "platform/InstallLayout.h"
 #include "platform/report/ReportDocument.h"
+#include "platform/report/ReportPagination.h"
 #include "platform/report/ReportPdfWriter.h"
+#include "pricing/OfferReport.h"
+#include "support/DemoUnitFixture.h"
+#include "support/SideBySide.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -121,5 +130,97 @@ void BM_ReportPdfAgainstPlainPdf(benchmark::State& state)
     state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(plain).count();
 }
 BENCHMARK(BM_ReportPdfAgainstPlainPdf)->Unit(benchmark::kMillisecond);
+
+constexpr int kOfferUnits = 3;
+
+// The pages of `doc` drawn straight onto a QPdfWriter: every anchored cell's text in its font
+// and the frame of every framed cell, the footer line and its page text.
+void WritePlainPages(const ReportDocument& doc, QIODevice& out)
+{
+    QPdfWriter pdf(&out);
+    pdf.setResolution(ReportPdfWriter::kResolution);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&pdf);
+    const double px = ReportPdfWriter::kResolution / 25.4;
+    const std::vector<ReportPage> pages = ReportPagination::Paginate(doc);
+    for (size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            pdf.newPage();
+        double top = 7.0;
+        for (int r = pages[p].firstRow; r < pages[p].endRow; ++r) {
+            double left = 7.0;
+            for (int c = 0; c < doc.grid.ColumnCount(); ++c) {
+                const ReportCell* cell = doc.grid.CellAt(r, c);
+                const double width = doc.grid.ColumnWidth(c);
+                if (cell && !cell->covered) {
+                    double spanWidth = 0.0;
+                    for (int k = c; k < c + cell->colSpan && k < doc.grid.ColumnCount(); ++k)
+                        spanWidth += doc.grid.ColumnWidth(k);
+                    const QRectF rect(left * px, top * px, spanWidth * px, doc.grid.RowHeight(r) * px);
+                    const ReportStyle& style = doc.grid.Style(cell->style);
+                    if (style.border != ReportStyle::Border::None)
+                        painter.drawRect(rect);
+                    if (!cell->text.isEmpty()) {
+                        QFont font(style.family);
+                        font.setPointSizeF(style.points);
+                        font.setBold(style.bold);
+                        painter.setFont(font);
+                        painter.drawText(rect.adjusted(0.6 * px, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, cell->text);
+                    }
+                }
+                left += width;
+            }
+            top += doc.grid.RowHeight(r);
+        }
+        painter.drawLine(QPointF(12 * px, 283 * px), QPointF(205 * px, 283 * px));
+        painter.drawText(QPointF(12 * px, 287 * px), QStringLiteral("Page %1/%2").arg(p + 1).arg(pages.size()));
+    }
+}
+
+bool BuildOffer(const COffer& unit, ReportDocument& doc, QString& error)
+{
+    OfferReport::Options options;
+    options.printMollier = false;
+    OfferReport report(InstallLayout::ShareFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("rpt/"), options);
+    for (int i = 0; i < kOfferUnits; ++i)
+        if (!report.AddUnit(unit, QString(), error))
+            return false;
+    return report.Finish(doc, error);
+}
+
+void BM_FullOfferPdfAgainstPlainPdf(benchmark::State& state)
+{
+    DemoUnitFixture f;
+    if (!f.ready || !g_PrintLanguage.Open(QStringLiteral("English"), f.databases.m_dbLanguage)) {
+        state.SkipWithError("demo archive not available");
+        return;
+    }
+    f.unit.m_row.Riferimento = QStringLiteral("Bench unit");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("offer.pdf"));
+    const QString plainPath = dir.filePath(QStringLiteral("plain.pdf"));
+    ReportDocument built;
+    QString error;
+    if (!BuildOffer(f.unit, built, error)) {
+        state.SkipWithError(error.toUtf8().constData());
+        return;
+    }
+    SideBySide sides;
+    for (auto _ : state) {
+        sides.Ours([&] {
+            ReportDocument doc;
+            if (!BuildOffer(f.unit, doc, error) || !ReportPdfWriter::Write(doc, path, error))
+                state.SkipWithError(error.toUtf8().constData());
+        });
+        sides.Plain([&] {
+            QSaveFile file(plainPath);
+            file.open(QIODevice::WriteOnly);
+            WritePlainPages(built, file);
+            file.commit();
+        });
+    }
+    sides.Report(state);
+}
+BENCHMARK(BM_FullOfferPdfAgainstPlainPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace

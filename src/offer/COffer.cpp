@@ -411,6 +411,18 @@ void COffer::Reset(bool newOffer, bool keepTerms)
     ResetAirTreatment();
 }
 
+void COffer::SetDefaultTerms(const QStringList& terms)
+{
+    constexpr qsizetype kTerms = 5;
+    if (terms.size() != kTerms)
+        return;
+    m_row.Validita = terms[0];
+    m_row.Garanzia = terms[1];
+    m_row.Trasporto = terms[2];
+    m_row.Consegna = terms[3];
+    m_row.Pagamento = terms[4];
+}
+
 void COffer::ResetRow(bool newOffer, bool keepTerms)
 {
     COfferteRigheRowAccessor row;

@@ -25,6 +25,7 @@
 #include "data/MachineSizeRow.h"
 #include "data/SizeListEntry.h"
 
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -91,6 +92,7 @@ public:
     // when some could not be loaded (reported).
     bool LoadStructurePrices() { return m_structurePrices.Load(m_row); }
     EcodesignCheck& GetEcodesign() { return m_ecodesign; }
+    const EcodesignCheck& GetEcodesign() const { return m_ecodesign; }
     UnitMeasures& GetMeasures() { return m_measures; }
     // The unit's production data (modules, panels, profile lists); null until production code
     // made them. They travel with the unit's content (loads swap them) and a reset clears them.
@@ -182,6 +184,9 @@ public:
     // "|", double quotes and control characters are removed, and with `dropDots` every "." too. Returns the number
     // of characters removed by the last step.
     static int MakeFileNameSafe(QString& text, bool dropDots);
+    // Replaces the five default terms texts, in the order validity, warranty, transport, delivery,
+    // payment (a list of another length changes nothing), and drops the price no further.
+    void SetDefaultTerms(const QStringList& terms);
     // The default design air states for the supply air flow of the unit row.
     void ResetAirTreatment();
     // Exchanges everything a load replaces with `other` (sections included); nothing can fail.

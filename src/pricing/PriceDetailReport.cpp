@@ -1,6 +1,5 @@
 #include "pricing/PriceDetailReport.h"
 
-#include "BuildInfo.h"
 #include "data/CLanguage.h"
 #include "platform/NumberUtil.h"
 #include "platform/report/ReportBuilder.h"
@@ -10,6 +9,7 @@
 #include "platform/report/ReportTextWriter.h"
 #include "platform/report/XlsxGridWriter.h"
 #include "pricing/ReportFileName.h"
+#include "pricing/ReportFooter.h"
 
 #include <QDebug>
 #include <QDir>
@@ -22,7 +22,6 @@ constexpr int kTextStructure = 168003;
 constexpr int kTextNotPriced = 168007;
 constexpr int kTextTemplateMissing = 169010;
 constexpr int kTextWriteFailed = 169011;
-constexpr int kTextContactFirst = 169020;   // the manufacturer's three contact lines
 
 const QString kHeadTemplate = QStringLiteral("DettaglioPrezziHead.json");
 const QString kGroupTemplate = QStringLiteral("DettaglioPrezziGruppo.json");
@@ -101,20 +100,8 @@ bool PriceDetailReport::Build(ReportDocument& doc, QString& error)
     }
     doc = builder.Document();
     doc.title = g_PrintLanguage.GetText(kTextCaption) + QLatin1Char(' ') + m_offer.reference;
-    FillFooter(doc);
+    ReportFooter::Fill(doc, m_offer.number, m_offer.reference, m_offer.date);
     return true;
-}
-
-void PriceDetailReport::FillFooter(ReportDocument& doc) const
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    doc.footer[0] = {QStringLiteral("Page $p/$n"), QStringLiteral("OVU ") + QStringLiteral(OVU_VERSION_TEXT),
-                     QStringLiteral("%1-%2-%3 %4:%5").arg(now.date().day()).arg(now.date().month()).arg(now.date().year())
-                         .arg(now.time().hour()).arg(now.time().minute())};
-    for (int line = 0; line < ReportDocument::kFooterLines; ++line)
-        doc.footer[1][static_cast<size_t>(line)] = g_PrintLanguage.GetText(kTextContactFirst + line);
-    doc.footer[2] = {QStringLiteral("Off. N° %1").arg(m_offer.number), m_offer.reference,
-                     m_offer.date.isValid() ? m_offer.date.toString(QStringLiteral("dd-MM-yyyy")) : QString()};
 }
 
 QString PriceDetailReport::OutputPath(Format format) const

@@ -62,7 +62,6 @@ public:
 private:
     bool AppendGroup(ReportBuilder& builder, int captionId, const std::vector<UnitPrice::Line>& lines,
                      QString& error);
-    void FillFooter(ReportDocument& doc) const;
 
     const UnitPrice& m_price;
     Offer m_offer;

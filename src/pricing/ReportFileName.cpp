@@ -7,6 +7,7 @@
 namespace {
 constexpr int kLetters = 26;
 constexpr char16_t kFirstLetter = u'A';
+const QString kSummarySuffix = QStringLiteral("PRZ");
 } // namespace
 
 QString ReportFileName::UnitLetter(int position)
@@ -26,6 +27,23 @@ QString ReportFileName::PriceDetail(const QString& folder, QString user, QString
     COffer::MakeFileNameSafe(offerNumber, false);
     return Inside(folder, QStringLiteral("%1%2%3DettaglioPrezzi-%4.%5")
                               .arg(user, offerNumber, UnitLetter(position)).arg(machineId).arg(extension));
+}
+
+QString ReportFileName::UnitSheet(const QString& folder, QString user, QString offerNumber, QString reference,
+                                  bool summaryOnly, const QString& extension)
+{
+    for (QString* part : {&user, &offerNumber, &reference})
+        COffer::MakeFileNameSafe(*part, false);
+    return Inside(folder, QStringLiteral("%1-%2-%3%4.%5")
+                              .arg(user, offerNumber, reference, summaryOnly ? kSummarySuffix : QString(), extension));
+}
+
+QString ReportFileName::WholeOffer(const QString& folder, QString user, QString offerNumber, bool summaryOnly,
+                                   const QString& extension)
+{
+    COffer::MakeFileNameSafe(user, false);
+    COffer::MakeFileNameSafe(offerNumber, false);
+    return Inside(folder, QStringLiteral("%1-%2%3.%4").arg(user, offerNumber, summaryOnly ? kSummarySuffix : QString(), extension));
 }
 
 QString ReportFileName::Inside(const QString& folder, const QString& name)

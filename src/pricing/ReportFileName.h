@@ -17,6 +17,14 @@ public:
     // `folder`.
     static QString PriceDetail(const QString& folder, QString user, QString offerNumber, int position,
                                int machineId, const QString& extension);
+    // The data sheet of one unit: folder + user + "-" + offer number + "-" + reference ("PRZ"
+    // added for the price summary alone) + "." + extension. Empty when it would leave `folder`.
+    static QString UnitSheet(const QString& folder, QString user, QString offerNumber, QString reference,
+                             bool summaryOnly, const QString& extension);
+    // The whole offer: folder + user + "-" + offer number ("PRZ" added for the price summary
+    // alone) + "." + extension. Empty when it would leave `folder`.
+    static QString WholeOffer(const QString& folder, QString user, QString offerNumber, bool summaryOnly,
+                              const QString& extension);
     // `name` inside `folder`, or empty when the cleaned name would point outside it.
     static QString Inside(const QString& folder, const QString& name);
 };

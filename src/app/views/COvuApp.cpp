@@ -10,6 +10,7 @@
 #include "app/views/CDlgCheckVersion.h"
 #include "app/views/FrameWiring.h"
 #include "data/CLanguage.h"
+#include "offer/COffer.h"
 #include "offer/OvuHints.h"
 #include "data/CDatabases.h"
 #include "exchange/CCloudSetup.h"
@@ -88,9 +89,17 @@ VersionCheck::DialogRunner COvuApp::VersionDialog()
 
 void COvuApp::OnConfiguration()
 {
-    // The offer's default terms follow the print language once the offer header holds them.
+    // A unit not saved yet takes the default terms of a new print language; a saved unit keeps
+    // the terms of its offer.
+    const auto replaceTerms = [this](const QStringList& terms) {
+        COffer* unit = m_doc->GetOffer();
+        if (!unit || unit->m_row.IDOfferRighe != -1)
+            return;
+        unit->SetDefaultTerms(terms);
+        m_doc->SetModifiedFlag();
+    };
     OptionsTargets run{g_strUserName, g_strUserEMail, g_strLanguage, g_Language, m_nSkipDefaultValues,
-                       CDatabases::App().m_dbLanguage, {}};
+                       CDatabases::App().m_dbLanguage, replaceTerms};
     CConfigDlg dialog(Profile::App(), g_Language, run, WorkingFolders::ForApplication(), m_frame.get());
     if (dialog.exec() == QDialog::Accepted)
         m_doc->UpdateAllViews(nullptr, HINT_OPTIONS_CHANGED);

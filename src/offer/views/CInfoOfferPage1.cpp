@@ -115,6 +115,13 @@ void CInfoOfferPage1::BuildSaveChoice(QFormLayout* form)
         });
     }
     form->addRow(m_texts.GetText(kTextSaveChoice), choices);
+    if (!IsPrintMode())
+        return;
+    // A print saves nothing: the save choice is not offered.
+    for (QRadioButton* r : {m_newOffer, m_modifyUnit, m_newUnit})
+        r->hide();
+    if (QWidget* label = form->labelForField(choices))
+        label->hide();
 }
 
 void CInfoOfferPage1::HideRow(QWidget* field)
@@ -184,7 +191,9 @@ bool CInfoOfferPage1::Store(COffer& unit) const
     h.AComm = m_commYear->text().toInt();
     if (const qint64 key = m_subcontractor->GetSelectedItemData(); key != -1)
         h.CComm = static_cast<short>(key);
-    unit.m_bNewOffer = m_newOffer->isChecked();
-    unit.m_bNewUnit = !m_modifyUnit->isChecked();
+    if (!IsPrintMode()) {
+        unit.m_bNewOffer = m_newOffer->isChecked();
+        unit.m_bNewUnit = !m_modifyUnit->isChecked();
+    }
     return true;
 }

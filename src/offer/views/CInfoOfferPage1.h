@@ -24,7 +24,7 @@ class CInfoOfferPage1 : public QWidget
 {
     Q_OBJECT
 public:
-    // `mode` as the sheet's: 2 save, 4 save as template.
+    // `mode` as the sheet's: 1 print, 2 save, 3 print preview, 4 save as template.
     CInfoOfferPage1(const COffer& unit, int mode, CDBCmdBase& catalogue, const CLanguage& texts,
                     QWidget* parent = nullptr);
 
@@ -32,6 +32,7 @@ public:
     bool Store(COffer& unit) const;
 
 private:
+    bool IsPrintMode() const { return m_nMode == 1 || m_nMode == 3; }
     CEditH* AddText(QFormLayout* form, const char* name, int textId, int maxLength);
     void BuildSaveChoice(QFormLayout* form);
     void Load(const COffer& unit);

@@ -4,6 +4,7 @@
 #include "data/CLanguage.h"
 #include "offer/views/CInfoOfferPage1.h"
 #include "offer/views/CInfoOfferPage2.h"
+#include "offer/views/CPrintOptionsBox.h"
 #include "platform/MessageSink.h"
 
 #include <QDialogButtonBox>
@@ -22,6 +23,7 @@ constexpr int kTextHeaderTabTemplate = 27171;
 constexpr int kTextTermsTab = 27180;
 constexpr int kTextCancel = 40000;
 constexpr int kTextBadDate = 660012;
+constexpr int kTextPrintTab = 169360;
 
 } // namespace
 
@@ -51,6 +53,17 @@ CInfoOfferSheet::CInfoOfferSheet(COffer& unit, int mode, CDatabases& databases, 
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
 }
+
+void CInfoOfferSheet::AddPrintPage(const PrintChoices& initial, const QStringList& languages, bool pdf, bool rtf)
+{
+    m_initialChoices = initial;
+    const bool preview = m_nMode == PreviewMode;
+    CPrintOptionsBox::Offered offered{false, pdf && !preview, rtf && !preview};
+    m_print = new CPrintOptionsBox(initial, languages, offered, m_texts, m_tabs);
+    m_tabs->addTab(m_print, m_texts.GetText(kTextPrintTab));
+}
+
+PrintChoices CInfoOfferSheet::Choices() const { return m_print ? m_print->Choices() : m_initialChoices; }
 
 void CInfoOfferSheet::accept()
 {

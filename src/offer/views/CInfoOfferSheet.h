@@ -1,9 +1,12 @@
 #pragma once
-// The offer information sheet shown before the unit is saved (mode 2: header and terms pages)
-// or saved as a template (mode 4: the header page with the template fields). The pages write
+// The offer information sheet shown before the unit is saved (mode 2: header and terms pages),
+// saved as a template (mode 4: the header page with the template fields), printed (mode 1) or
+// previewed (mode 3: header, terms and the print options; no file output in the preview). The pages write
 // into the unit only when OK is pressed, all at once, so Cancel changes nothing. Enter moves
 // to the next field instead of closing the sheet.
 // Borrows the unit, the sessions and the texts; lives on the caller's stack. UI thread only.
+#include "offer/PrintChoices.h"
+
 #include <QDialog>
 
 class CDatabases;
@@ -11,13 +14,14 @@ class CInfoOfferPage1;
 class CInfoOfferPage2;
 class CLanguage;
 class COffer;
+class CPrintOptionsBox;
 class QTabWidget;
 
 class CInfoOfferSheet : public QDialog
 {
     Q_OBJECT
 public:
-    enum Mode { SaveMode = 2, SaveTemplateMode = 4 };
+    enum Mode { PrintMode = 1, SaveMode = 2, PreviewMode = 3, SaveTemplateMode = 4 };
 
     CInfoOfferSheet(COffer& unit, int mode, CDatabases& databases, const CLanguage& texts,
                     const QString& interfaceLanguage, QWidget* parent = nullptr);
@@ -25,6 +29,11 @@ public:
     int Mode() const { return m_nMode; }
     CInfoOfferPage1* Page1() const { return m_page1; }
     CInfoOfferPage2* Page2() const { return m_page2; }   // null in the template save
+    // The print options page of the print modes, started from `initial`; `languages` lists the
+    // print languages, `pdf` and `rtf` whether those outputs are available.
+    void AddPrintPage(const PrintChoices& initial, const QStringList& languages, bool pdf, bool rtf);
+    // What the print options page holds (the initial choices when there is none).
+    PrintChoices Choices() const;
 
 public slots:
     // Writes every page into the unit and closes; a date that is no date keeps the sheet open.
@@ -40,4 +49,6 @@ private:
     QTabWidget* m_tabs = nullptr;
     CInfoOfferPage1* m_page1 = nullptr;
     CInfoOfferPage2* m_page2 = nullptr;
+    CPrintOptionsBox* m_print = nullptr;
+    PrintChoices m_initialChoices;
 };

@@ -75,7 +75,7 @@ void ReportBuilder::AddPageBreak(bool record)
         m_recordedBreaks.push_back(breakRow);
 }
 
-void ReportBuilder::PadPage(int rows)
+void ReportBuilder::PadPage(int rows, double height)
 {
     if (m_pageRows > rows)
         AddPageBreak(true);
@@ -84,7 +84,7 @@ void ReportBuilder::PadPage(int rows)
     const ReportCell* model = grid.CellAt(0, 1);
     const int style = model ? model->style : 0;
     const int first = grid.RowCount();
-    grid.InsertRows(first, padding);
+    grid.InsertRows(first, padding, height);
     for (int r = first; r < grid.RowCount(); ++r)
         for (int c = 0; c < grid.ColumnCount(); ++c)
             grid.CellAt(r, c)->style = style;

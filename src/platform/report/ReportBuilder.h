@@ -39,8 +39,8 @@ public:
     // Begins a new page after the last row, unless a break is already there; `record` keeps
     // the break row in RecordedBreaks().
     void AddPageBreak(bool record);
-    // Fills the current page with empty rows up to `rows` rows (see above).
-    void PadPage(int rows);
+    // Fills the current page with empty rows of `height` mm up to `rows` rows (see above).
+    void PadPage(int rows, double height = ReportGrid::kDefaultRowHeight);
 
     int PageRowCount() const { return m_pageRows; }
     const std::vector<std::pair<int, int>>& Blocks() const { return m_blocks; }   // first, last row

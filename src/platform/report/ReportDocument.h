@@ -2,12 +2,15 @@
 // A report ready to be paginated and written: one tall grid, the rows where a new page must
 // begin, the rows that begin landscape pages (diagram and drawing pages), the page margins
 // and the three-by-three footer ("$p" and "$n" in a footer text become the page number and
-// the page count). A value type.
+// the page count). A report of several units shows in its last footer column the lines of the
+// unit that the page belongs to. A value type.
 #include "platform/report/ReportGrid.h"
 
 #include <QString>
 #include <array>
 #include <set>
+#include <utility>
+#include <vector>
 
 struct ReportDocument
 {
@@ -28,8 +31,13 @@ struct ReportDocument
     std::set<int> pageBreaks;         // rows (0-based) that begin a new page
     std::set<int> landscapeRows;      // rows that begin a landscape page
     Margins margins;
-    std::array<std::array<QString, kFooterLines>, kFooterColumns> footer;   // [column][line]
+    using FooterLines = std::array<QString, kFooterLines>;
+    std::array<FooterLines, kFooterColumns> footer;   // [column][line]
+    // The last footer column of each unit of the report, by the unit's last row (0-based), in
+    // row order: a page shows the lines of the first unit whose last row is on it or after it.
+    std::vector<std::pair<int, FooterLines>> unitFooters;
 
-    // The footer text of (column, line) on page `page` (1-based) of `pages`.
-    QString FooterText(int column, int line, int page, int pages) const;
+    // The footer text of (column, line) on page `page` (1-based) of `pages`, whose first row is
+    // `firstRow`.
+    QString FooterText(int column, int line, int page, int pages, int firstRow = 0) const;
 };

@@ -196,7 +196,7 @@ void ReportPainter::PaintFooter(QPainter& painter, int index, const QSizeF& page
         const double columnWidth = (right - left) * kFooterColumnShare[column];
         for (int line = 0; line < ReportDocument::kFooterLines; ++line) {
             const QRectF rect(columnLeft, top + Mm(1.0) + line * lineHeight, columnWidth - Mm(1.0), lineHeight);
-            const QString text = m_doc.FooterText(column, line, index + 1, pages);
+            const QString text = m_doc.FooterText(column, line, index + 1, pages, m_pages[static_cast<size_t>(index)].firstRow);
             painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, rect.width()));
         }
         columnLeft += columnWidth;

@@ -106,7 +106,7 @@ QString ReportRtfWriter::SectionStart(const ReportPage& page, int index, int pag
     for (int line = 0; line < ReportDocument::kFooterLines; ++line) {
         QStringList columns;
         for (int column = 0; column < ReportDocument::kFooterColumns; ++column)
-            columns << Escaped(m_doc.FooterText(column, line, index + 1, pages));
+            columns << Escaped(m_doc.FooterText(column, line, index + 1, pages, page.firstRow));
         text += columns.join(QStringLiteral("\\tab ")) + QStringLiteral("\\par ");
     }
     return text + QStringLiteral("}\n");

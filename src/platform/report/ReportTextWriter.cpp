@@ -50,7 +50,7 @@ QString ReportTextWriter::Render(const ReportDocument& doc)
         for (int line = 0; line < ReportDocument::kFooterLines; ++line) {
             QStringList columns;
             for (int column = 0; column < ReportDocument::kFooterColumns; ++column)
-                columns << doc.FooterText(column, line, static_cast<int>(i) + 1, static_cast<int>(pages.size()));
+                columns << doc.FooterText(column, line, static_cast<int>(i) + 1, static_cast<int>(pages.size()), pages[i].firstRow);
             out << columns.join(QLatin1Char('\t'));
         }
     }

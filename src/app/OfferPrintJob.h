@@ -1,0 +1,40 @@
+#pragma once
+// One print of the offer as the print commands run it, without a window: the drawing of
+// every unit written into a temporary folder of the job (deleted with it), the report of
+// the units in order (OfferReport), the file it goes to in the PDF or RTF folder, and
+// writing it there whole. The units are only read. Lives for one command; UI thread.
+#include "offer/PrintChoices.h"
+#include "pricing/PriceDetailReport.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <vector>
+
+class COffer;
+struct ReportDocument;
+
+class OfferPrintJob
+{
+public:
+    // `folders` as ReportOutputFolders resolves them; the section pictures of the unit drawing
+    // come from `pictureFolder`, drawn at `rowHeight` per section row.
+    OfferPrintJob(PriceDetailReport::Folders folders, QString pictureFolder, int rowHeight);
+
+    // The report of `units` (one: the unit's data sheet; more: the whole offer with the price
+    // summary when chosen). False with a message for the user; `doc` is then left as it was.
+    bool Build(const std::vector<const COffer*>& units, const PrintChoices& choices, ReportDocument& doc,
+               QString& error);
+    // The file of the chosen output (empty for the preview, and when the offer's texts would
+    // lead out of the output folder).
+    QString OutputPath(const COffer& first, bool wholeOffer, const PrintChoices& choices, const QString& user) const;
+    // Writes `doc` to `path` as the chosen output; false with a message for the user.
+    static bool Write(const ReportDocument& doc, const PrintChoices& choices, const QString& path, QString& error);
+
+private:
+    QString WriteDrawing(const COffer& unit, QString& error) const;
+
+    PriceDetailReport::Folders m_folders;
+    QString m_pictureFolder;
+    int m_rowHeight;
+    QTemporaryDir m_drawings;
+};

@@ -1,0 +1,218 @@
+#include "app/views/CPrintCommands.h"
+
+#include "app/AppGlobals.h"
+#include "app/COvuDoc.h"
+#include "app/LanguageTables.h"
+#include "app/OfferPrintJob.h"
+#include "app/OutputAvailability.h"
+#include "app/ReportOutputFolders.h"
+#include "app/WorkingFolders.h"
+#include "app/views/CMainFrame.h"
+#include "data/CDatabases.h"
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "offer/OvuHints.h"
+#include "offer/UnitRecalculation.h"
+#include "offer/storage/COfferStore.h"
+#include "offer/views/CDlgStampaTutti.h"
+#include "offer/views/CInfoOfferSheet.h"
+#include "platform/MessageSink.h"
+#include "platform/Profile.h"
+#include "platform/WorkFeedback.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/views/ReportPreview.h"
+#include "pricing/UnitCosting.h"
+#include "sizing/UnitSizeReload.h"
+#include "ui/OvuMessages.h"
+#include "ui/views/CWaitDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStatusBar>
+
+namespace {
+constexpr int kTextPriceInvalid = 168010;
+constexpr int kTextCannotOpen = 169374;
+constexpr int kTextPrinting = 169372;
+constexpr int kTextFileExists = 169012;
+constexpr int kTextFileWritten = 169013;
+constexpr int kTextBadFileName = 169014;
+constexpr int kFileMessageMs = 10000;
+const QString kOptions = QStringLiteral("Options");
+
+QStringList PrintLanguages()
+{
+    QStringList names;
+    LanguageTables::Listed(CDatabases::App().m_dbLanguage, names);
+    return names;
+}
+
+PrintChoices InitialChoices()
+{
+    PrintChoices choices;
+    choices.language = Profile::App().GetProfileString(kOptions, QStringLiteral("StampaLang"), QStringLiteral("Italiano"));
+    return choices;
+}
+
+// The default dialogs: the offer information sheet in its print modes for the unit, the
+// print-all dialog for the whole offer.
+std::optional<PrintChoices> DefaultChoices(COffer& unit, bool wholeOffer, bool preview, QWidget* parent)
+{
+    if (wholeOffer) {
+        CDlgStampaTutti dialog(InitialChoices(), PrintLanguages(), g_bPdfExportAvailable, g_bRtfExportAvailable,
+                               g_Language, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.Choices();
+    }
+    CInfoOfferSheet sheet(unit, preview ? CInfoOfferSheet::PreviewMode : CInfoOfferSheet::PrintMode, CDatabases::App(),
+                          g_Language, g_strLanguage, parent);
+    sheet.AddPrintPage(InitialChoices(), PrintLanguages(), g_bPdfExportAvailable, g_bRtfExportAvailable);
+    if (sheet.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.Choices();
+}
+} // namespace
+
+CPrintCommands::CPrintCommands(CMainFrame& frame, COvuDoc& doc, CDatabases& databases, QString pictureFolder,
+                               int rowHeight)
+    : QObject(&frame), m_frame(frame), m_doc(doc), m_databases(databases),
+      m_store(std::make_unique<COfferStore>(databases)), m_pictureFolder(std::move(pictureFolder)),
+      m_rowHeight(rowHeight), m_choices(DefaultChoices), m_preview(ReportPreview::Exec)
+{
+    Register();
+}
+
+CPrintCommands::~CPrintCommands() = default;
+
+void CPrintCommands::Register()
+{
+    m_frame.Commands().SetHandler(ID_FILE_PRINT_PREVIEW, [this] { PrintUnit(true); });
+    m_frame.Commands().SetHandler(ID_FILE_PRINT, [this] { PrintUnit(false); });
+    m_frame.Commands().SetHandler(ID_PRINT_COMPLETE_OFFER, [this] { PrintAllOffer(false); });
+    m_frame.Commands().SetHandler(ID_PRINT_COMPLETE_OFFER2, [this] { PrintAllOffer(true); });
+}
+
+std::optional<PrintChoices> CPrintCommands::AskChoices(COffer& unit, bool wholeOffer, bool preview)
+{
+    std::optional<PrintChoices> choices = m_choices(unit, wholeOffer, preview, &m_frame);
+    // A language that cannot be opened is reported by the session; the texts held stay.
+    if (choices)
+        g_PrintLanguage.Open(choices->language, m_databases.m_dbLanguage);
+    if (choices && preview) {
+        choices->exportPdf = false;
+        choices->exportRtf = false;
+    }
+    return choices;
+}
+
+// The printed prices are those of the unit as it stands: it is recalculated and priced first.
+bool CPrintCommands::PriceCurrentUnit()
+{
+    if (m_frame.Dispatcher().HasHandler(WM_OVU_RECALC_ALL))
+        m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0);
+    COffer& unit = *m_doc.GetOffer();
+    const bool priced = UnitCosting::PriceUnit(unit);
+    m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
+    if (!priced)
+        ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + unit.GetUnitPrice().error);
+    return priced;
+}
+
+bool CPrintCommands::PrintUnit(bool preview)
+{
+    COffer& unit = *m_doc.GetOffer();
+    std::optional<PrintChoices> choices = AskChoices(unit, false, preview);
+    if (!choices || !PriceCurrentUnit())
+        return false;
+    choices->summary = false;   // the price summary belongs to the whole offer
+    choices->summaryOnly = false;
+    return Output({&unit}, *choices, false);
+}
+
+// Every unit of the offer but the one in memory, read into objects of their own, recalculated
+// and priced there. False (reported) when one cannot be read or priced, or the user cancelled.
+bool CPrintCommands::LoadOtherUnits(std::vector<std::unique_ptr<COffer>>& units)
+{
+    const COffer& current = *m_doc.GetOffer();
+    WorkFeedback feedback;
+    CWaitDialog wait(feedback, g_Language.GetText(kTextPrinting), QString(), &m_frame);
+    const int count = static_cast<int>(current.m_unitRows.size());
+    for (int i = 0; i < count; ++i) {
+        const RigheOffertaS& row = current.m_unitRows[static_cast<size_t>(i)];
+        feedback.SetMessageText(g_Language.GetText(kTextCannotOpen).arg(i + 1).arg(count).arg(row.Riferimento));
+        feedback.SetPercentComplete(100 * i / count, 0);
+        CWaitDialog::Pump();
+        if (!feedback.KeepGoing())
+            return false;
+        if (row.IDOFFERRIGHE == current.m_row.IDOfferRighe) {
+            units.push_back(nullptr);   // the unit in memory takes this place
+            continue;
+        }
+        auto unit = std::make_unique<COffer>();
+        QString error;
+        if (!m_store->LoadUnit(*unit, current.m_header.IDOffer, row.IDOFFERRIGHE, true) ||
+            !UnitSizeReload::Read(m_databases.m_dbMacchine, *unit, error)) {
+            ShowError(g_Language.GetText(kTextCannotOpen).arg(i + 1).arg(count).arg(row.Riferimento) +
+                      QLatin1Char('\n') + error);
+            return false;
+        }
+        unit->RemeasureUnit();
+        UnitRecalculation(*unit).RecalculateUnit();
+        if (!UnitCosting::PriceUnit(*unit)) {
+            ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + unit->GetUnitPrice().error);
+            return false;
+        }
+        units.push_back(std::move(unit));
+    }
+    return true;
+}
+
+bool CPrintCommands::PrintAllOffer(bool preview)
+{
+    COffer& current = *m_doc.GetOffer();
+    const std::optional<PrintChoices> choices = AskChoices(current, true, preview);
+    if (!choices || !PriceCurrentUnit())
+        return false;
+    std::vector<std::unique_ptr<COffer>> others;
+    if (!LoadOtherUnits(others))
+        return false;
+    std::vector<const COffer*> units;
+    for (const auto& unit : others)
+        units.push_back(unit ? unit.get() : &current);
+    if (units.empty())
+        units.push_back(&current);
+    return Output(units, *choices, true);
+}
+
+bool CPrintCommands::Output(const std::vector<const COffer*>& units, const PrintChoices& choices, bool wholeOffer)
+{
+    m_lastFile.clear();
+    OfferPrintJob job(ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()), m_pictureFolder,
+                      m_rowHeight);
+    ReportDocument doc;
+    QString error;
+    if (!job.Build(units, choices, doc, error)) {
+        ShowError(error);
+        return false;
+    }
+    if (choices.GetOutput() == PrintChoices::Output::Preview) {
+        m_preview(doc, &m_frame);
+        return true;
+    }
+    const QString path = job.OutputPath(*units.front(), wholeOffer, choices, g_strUserName);
+    if (path.isEmpty()) {
+        ShowError(g_Language.GetText(kTextBadFileName));
+        return false;
+    }
+    const QString shown = QDir::toNativeSeparators(path);
+    if (QFileInfo::exists(path) && !MessageSink::Current().Ask(QString(), g_Language.GetText(kTextFileExists).arg(shown), false))
+        return false;
+    if (!OfferPrintJob::Write(doc, choices, path, error)) {
+        ShowError(error);
+        return false;
+    }
+    m_lastFile = path;
+    m_frame.statusBar()->showMessage(g_Language.GetText(kTextFileWritten).arg(shown), kFileMessageMs);
+    return true;
+}

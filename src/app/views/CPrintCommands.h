@@ -1,0 +1,67 @@
+#pragma once
+// The frame's print commands: the data sheet of the unit in memory, previewed ("Anteprima di
+// stampa") or printed ("Stampa...", to the print preview's printer or to a PDF or RTF file),
+// and the whole offer ("Stampa offerta completa", and its preview on the toolbar): every unit
+// of the offer in list order followed by the price summary. Before a print the unit is
+// recalculated and priced; the other units of the offer are loaded into objects of their own,
+// recalculated and priced there, so the unit in memory stays the one the user works on. The
+// report pass itself never changes a unit. Files land in the PDF or RTF folder under names
+// cleaned from the offer's texts; an existing file is replaced only when the user says so.
+// The dialogs are replaceable (tests drive them). A child of the frame; UI thread only.
+#include "offer/PrintChoices.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CDatabases;
+class CMainFrame;
+class COffer;
+class COfferStore;
+class COvuDoc;
+class QWidget;
+struct ReportDocument;
+
+class CPrintCommands : public QObject
+{
+    Q_OBJECT
+public:
+    // Asks the print options: for the unit (`preview` the preview, else the print) or the whole
+    // offer; empty when the user cancelled.
+    using ChoiceDialog = std::function<std::optional<PrintChoices>(COffer& unit, bool wholeOffer, bool preview,
+                                                                   QWidget* parent)>;
+    // Shows a built report on screen.
+    using Preview = std::function<void(const ReportDocument& doc, QWidget* parent)>;
+
+    CPrintCommands(CMainFrame& frame, COvuDoc& doc, CDatabases& databases, QString pictureFolder, int rowHeight);
+    ~CPrintCommands() override;
+
+    void SetChoiceDialog(ChoiceDialog dialog) { m_choices = std::move(dialog); }
+    void SetPreview(Preview preview) { m_preview = std::move(preview); }
+
+    // The unit's data sheet; false when nothing was shown or written.
+    bool PrintUnit(bool preview);
+    // The whole offer; false when nothing was shown or written.
+    bool PrintAllOffer(bool preview);
+    // The file the last print wrote; empty after a preview.
+    const QString& LastFile() const { return m_lastFile; }
+
+private:
+    void Register();
+    std::optional<PrintChoices> AskChoices(COffer& unit, bool wholeOffer, bool preview);
+    bool PriceCurrentUnit();
+    bool LoadOtherUnits(std::vector<std::unique_ptr<COffer>>& units);
+    bool Output(const std::vector<const COffer*>& units, const PrintChoices& choices, bool wholeOffer);
+
+    CMainFrame& m_frame;
+    COvuDoc& m_doc;
+    CDatabases& m_databases;
+    std::unique_ptr<COfferStore> m_store;
+    QString m_pictureFolder;
+    int m_rowHeight;
+    ChoiceDialog m_choices;
+    Preview m_preview;
+    QString m_lastFile;
+};

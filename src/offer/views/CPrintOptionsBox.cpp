@@ -1,0 +1,84 @@
+#include "offer/views/CPrintOptionsBox.h"
+
+#include "data/CLanguage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+
+namespace {
+constexpr int kTextCaption = 169360;
+constexpr int kTextPrices = 169361;
+constexpr int kTextDiagram = 169362;
+constexpr int kTextSummary = 169363;
+constexpr int kTextLanguage = 29520;
+constexpr int kTextDrawing = 169368;
+constexpr int kTextSummaryOnly = 169369;
+constexpr int kTextPdf = 169370;
+constexpr int kTextRtf = 169371;
+} // namespace
+
+CPrintOptionsBox::CPrintOptionsBox(const PrintChoices& initial, const QStringList& languages, Offered offered,
+                                   const CLanguage& texts, QWidget* parent)
+    : QGroupBox(texts.GetText(kTextCaption), parent), m_initial(initial), m_offered(offered), m_texts(texts)
+{
+    setObjectName(QStringLiteral("printOptions"));
+    auto* form = new QFormLayout(this);
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("printLanguage"));
+    m_language->addItems(languages);
+    if (!languages.contains(initial.language))
+        m_language->addItem(initial.language);
+    m_language->setCurrentText(initial.language);
+    form->addRow(texts.GetText(kTextLanguage), m_language);
+    m_prices = AddCheck("prices", kTextPrices, initial.prices);
+    m_diagram = AddCheck("diagram", kTextDiagram, initial.diagram);
+    m_drawing = AddCheck("drawing", kTextDrawing, initial.drawing);
+    m_summary = AddCheck("summary", kTextSummary, initial.summary && offered.summary);
+    m_summaryOnly = AddCheck("summaryOnly", kTextSummaryOnly, initial.summaryOnly && offered.summary);
+    m_pdf = AddCheck("exportPdf", kTextPdf, initial.exportPdf && offered.pdf);
+    m_rtf = AddCheck("exportRtf", kTextRtf, initial.exportRtf && offered.rtf && !m_pdf->isChecked());
+    for (QCheckBox* check : {m_prices, m_diagram, m_drawing, m_summary, m_summaryOnly, m_pdf, m_rtf})
+        form->addRow(check);
+    m_summary->setVisible(offered.summary);
+    m_summaryOnly->setVisible(offered.summary);
+    m_summaryOnly->setEnabled(m_summary->isChecked());
+    m_pdf->setVisible(offered.pdf);
+    m_rtf->setVisible(offered.rtf);
+    connect(m_summary, &QCheckBox::toggled, this, [this](bool on) {
+        m_summaryOnly->setEnabled(on);
+        if (!on)
+            m_summaryOnly->setChecked(false);
+    });
+    // One file output at a time.
+    connect(m_pdf, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            m_rtf->setChecked(false);
+    });
+    connect(m_rtf, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            m_pdf->setChecked(false);
+    });
+}
+
+QCheckBox* CPrintOptionsBox::AddCheck(const char* name, int textId, bool checked)
+{
+    auto* check = new QCheckBox(m_texts.GetText(textId), this);
+    check->setObjectName(QString::fromLatin1(name));
+    check->setChecked(checked);
+    return check;
+}
+
+PrintChoices CPrintOptionsBox::Choices() const
+{
+    PrintChoices out = m_initial;
+    out.language = m_language->currentText();
+    out.prices = m_prices->isChecked();
+    out.diagram = m_diagram->isChecked();
+    out.drawing = m_drawing->isChecked();
+    out.summary = m_offered.summary && m_summary->isChecked();
+    out.summaryOnly = out.summary && m_summaryOnly->isChecked();
+    out.exportPdf = m_offered.pdf && m_pdf->isChecked();
+    out.exportRtf = m_offered.rtf && m_rtf->isChecked();
+    return out;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The print options of the offer information sheet (print and preview) and of the whole-offer
+// print dialog: the print language, prices, the psychrometric chart, the unit drawing, the
+// price summary (whole offer only; "summary only" needs it) and the output to a PDF or an RTF
+// file (one of the two; offered only where that output is available). Reads and gives a
+// PrintChoices; changes nothing else. UI thread only.
+#include "offer/PrintChoices.h"
+
+#include <QGroupBox>
+
+class CLanguage;
+class QCheckBox;
+class QComboBox;
+
+class CPrintOptionsBox : public QGroupBox
+{
+    Q_OBJECT
+public:
+    struct Offered
+    {
+        bool summary = false;   // the whole offer's price summary
+        bool pdf = true;
+        bool rtf = true;
+    };
+
+    CPrintOptionsBox(const PrintChoices& initial, const QStringList& languages, Offered offered,
+                     const CLanguage& texts, QWidget* parent = nullptr);
+
+    PrintChoices Choices() const;
+
+private:
+    QCheckBox* AddCheck(const char* name, int textId, bool checked);
+
+    PrintChoices m_initial;
+    Offered m_offered;
+    QComboBox* m_language = nullptr;
+    QCheckBox* m_prices = nullptr;
+    QCheckBox* m_diagram = nullptr;
+    QCheckBox* m_drawing = nullptr;
+    QCheckBox* m_summary = nullptr;
+    QCheckBox* m_summaryOnly = nullptr;
+    QCheckBox* m_pdf = nullptr;
+    QCheckBox* m_rtf = nullptr;
+    const CLanguage& m_texts;
+};

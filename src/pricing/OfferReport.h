@@ -1,0 +1,68 @@
+#pragma once
+// The printed offer: the data sheet of one unit, or every unit of an offer one after the
+// other followed by the price summary. For each unit, in this order: the offer header (first
+// unit only), the unit page (designation, air flows and face velocities with their EN 13053
+// classes, dimensions, casing, weight, the unit drawing), the sound page (octave spectra and
+// dB(A) totals), one block per section (position and name, its description lines and its
+// price, its data sheet where its kind has one, a fan section with its fan curves), the extra
+// price lines and glossary items, the Ecodesign block (verdict, SFPint and limit,
+// heat-recovery efficiency, each fan's power, pressure and SFP category), the psychrometric
+// chart page (landscape); then a page break. The price summary lists every unit's reference,
+// designation, quantity and price, the totals, and closes at the foot of its page.
+// Templates come from the report folder ("OffertaHead.json", "FoglioStampaEuro.json", ...);
+// a missing or malformed one stops the report with a message naming the file, and nothing is
+// kept. Reads the units only (a report pass never changes a unit). UI thread (texts, fonts).
+#include "platform/report/ReportBuilder.h"
+#include "pricing/OfferReportValues.h"
+#include "pricing/cip1.h"
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class COffer;
+
+class OfferReport
+{
+public:
+    static constexpr int kSummaryFootRows = ReportBuilder::kSummaryFootRows;
+
+    struct Options
+    {
+        bool printPrices = true;
+        bool printMollier = true;     // the psychrometric chart page of each unit
+        bool priceSummary = true;     // the price summary after the units
+        bool summaryOnly = false;     // no unit pages: the price summary alone
+        QString pictureFolder;        // "/b" pictures
+    };
+
+    OfferReport(QString templateFolder, Options options);
+    ~OfferReport();
+
+    // Appends the pages of `unit`; `drawingFile` is its drawing (empty: none). False with a
+    // message for the user naming the template that is missing or malformed.
+    bool AddUnit(const COffer& unit, const QString& drawingFile, QString& error);
+    // The report so far with the price summary (when asked for) and the footer of the first
+    // unit's offer; false with a message as AddUnit.
+    bool Finish(ReportDocument& doc, QString& error);
+
+    const std::vector<cip1>& Summaries() const { return m_summaries; }
+
+private:
+    bool AddSection(const CBaseSect& section, OfferReportValues& values, QString& error);
+    bool AppendDataSheet(const CBaseSect& section, QString& error);
+    bool AddPricedLines(const COffer& unit, QString& error);
+    bool AddPriceSummary(QString& error);
+    bool Append(const QString& name, QString& error);
+
+    QString m_folder;
+    Options m_options;
+    std::unique_ptr<OfferReportValues> m_values;   // of the unit being printed
+    std::unique_ptr<ReportValueSource> m_relay;    // the builder's source: m_values
+    std::unique_ptr<ReportBuilder> m_builder;
+    std::vector<cip1> m_summaries;
+    QString m_offerNumber;
+    QString m_firstReference;
+    QDateTime m_offerDate;
+};

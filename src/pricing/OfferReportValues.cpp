@@ -1,0 +1,310 @@
+#include "pricing/OfferReportValues.h"
+
+#include "data/CLanguage.h"
+#include "makers/CMakerEngines.h"
+#include "offer/COffer.h"
+#include "platform/NumberUtil.h"
+#include "platform/charts/FanChartCell.h"
+#include "pricing/EuroventClass.h"
+#include "pricing/ListPriceRules.h"
+#include "pricing/ReportValueRules.h"
+#include "pricing/UnitEcodesign.h"
+#include "sections/core/PartValueCodes.h"
+#include "sections/core/SeriesConstants.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanChartBuilder.h"
+#include "sizing/MollierChartCell.h"
+
+#include <QDebug>
+#include <cmath>
+
+namespace {
+constexpr int kFanKind = 21;
+constexpr int kTextUnits = 90080;            // "(V1)" units
+constexpr int kTextEuroventUnits = 90081;    // "(V1)" Eurovent certified units
+constexpr int kTextVatExcluded = 102570;
+constexpr int kTextEcodesignMet = 168413;
+constexpr int kTextEcodesignNotMet = 168414;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kMmPerM = 1000.0;
+
+QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
+QString Whole(double value) { return QString::number(static_cast<long long>(std::lround(value))); }
+QString Positive(double value, int decimals) { return value > 0.0 ? Number(value, decimals) : QString(); }
+} // namespace
+
+OfferReportValues::OfferReportValues(const COffer& unit, Options options) : m_unit(unit), m_options(std::move(options))
+{
+}
+
+QString OfferReportValues::Text(int id) const { return g_PrintLanguage.GetText(id); }
+
+void OfferReportValues::SetSummaries(const std::vector<cip1>* summaries, int current)
+{
+    m_summaries = summaries;
+    m_currentSummary = current;
+}
+
+QString OfferReportValues::Value(int code, const QString&) const
+{
+    QString out;
+    if (code <= kValueOfferReference + 1 || code == kValueDesignation)
+        out = OfferValue(code);
+    else if (code >= kValueSummaryReference && code <= kValueSummaryAmount)
+        out = SummaryValue(code);
+    else if (code >= kValueSoundBands && code < kValueSoundTotals + kSpectra)
+        out = SoundValue(code);
+    else if (code >= kValueSectionTitle && code <= kValueLinePrice)
+        out = SectionValue(code);
+    else if (code == kValueUnitPrice || code == kValueOptionPrice)
+        out = PriceValue(code);
+    else if (code >= 3000)
+        out = EcodesignValue(code);
+    else
+        out = UnitValue(code);
+    return out;
+}
+
+QString OfferReportValues::OfferValue(int code) const
+{
+    switch (code) {
+    case kValueOrderNumber: {
+        const QString order = m_unit.m_row.NComm.value_or(QString());
+        return order.trimmed().isEmpty() ? m_unit.m_header.PROGRS : order;
+    }
+    case kValueOfferDate:
+        return m_unit.m_header.DataOfferta.isValid() ? m_unit.m_header.DataOfferta.toString(QStringLiteral("dd-MM-yyyy"))
+                                                     : QString();
+    case kValueAttention: return m_unit.m_header.Attenzione;
+    case kValueUnitReference: return m_unit.m_row.Riferimento;
+    case kValueOfferReference: return m_unit.m_header.Riferimento;
+    case kValueCustomer: return m_unit.m_header.Cliente;
+    case kValueDesignation: {
+        const int count = m_unit.m_row.NMACCHINE;
+        const QString units = Text(m_unit.m_row.EUROVENT.value_or(0) != 0 ? kTextEuroventUnits : kTextUnits);
+        return QString(units).replace(QStringLiteral("(V1)"), QString::number(count)) + QLatin1Char(' ') + Designation();
+    }
+    default: break;
+    }
+    qWarning("printed offer: unknown value code %d in a report template", code);
+    return QString();
+}
+
+// The designation of the part the unit is named after, completed by the panel thickness. The
+// unit's own Sigla stays as it is: printing never changes the unit.
+QString OfferReportValues::Designation() const
+{
+    const QString& sigla = m_unit.GetPosRipresa() < 0 ? m_unit.m_row.Sigla : m_unit.m_row.siglaRip;
+    return ReportValueRules::CompleteDesignation(
+        sigla, QString::number(SeriesConstants::PanelThickness(m_unit.m_row.SpessorePannelli)));
+}
+
+double OfferReportValues::FaceVelocity(bool returnSide) const
+{
+    return returnSide ? m_unit.GetVelgasRip() : m_unit.GetVelgas();
+}
+
+QString OfferReportValues::UnitValue(int code) const
+{
+    const UnitGeometry& geometry = m_unit.GetGeometry();
+    switch (code) {
+    case kValueSupplyFlow: return Whole(geometry.GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart));
+    case kValueReturnFlow:
+        return m_unit.HasReturnPart() ? Whole(geometry.GetPartValue(PartValue::kAirFlow, PartValue::kReturnPartEnd))
+                                      : QString();
+    case kValueLength: return QLatin1Char(' ') + FormatMinDecimals(2, m_unit.m_dLength);
+    case kValueWidth: return Whole(geometry.GetFrameWidth(PartValue::kSupplyPart));
+    case kValueHeight:
+        return QStringLiteral("%1 + %2").arg(Whole(m_unit.m_row.AltezzaMacchina)).arg(m_unit.GetBaseFrameExtraHeight());
+    case kValueWeight: return Positive(m_unit.GetUnitPrice().weight, 0);
+    case kValueValidity: return m_unit.m_row.Validita;
+    case kValueTransport: return m_unit.m_row.Trasporto;
+    case kValueDelivery: return m_unit.m_row.Consegna;
+    case kValuePayment: return m_unit.m_row.Pagamento;
+    case kValueSupplyVelocity: return Positive(FaceVelocity(false), 2);
+    case kValueReturnVelocity: return m_unit.HasReturnPart() ? Positive(FaceVelocity(true), 2) : QString();
+    default: break;
+    }
+    qWarning("printed offer: unknown value code %d in a report template", code);
+    return QString();
+}
+
+QString OfferReportValues::Money(const Currency& amount) const
+{
+    return m_options.currencySymbol + QLatin1Char(' ') + FormatCurrency(amount);
+}
+
+QString OfferReportValues::PriceValue(int code) const
+{
+    if (!m_options.printPrices)
+        return QString();
+    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    if (code == kValueUnitPrice) {
+        const Currency& total = m_unit.GetUnitPrice().total;
+        return total.IsInvalidPrice() ? QString() : Money(total) + QLatin1Char(' ') + Text(kTextVatExcluded);
+    }
+    const int price = ReportValueRules::OptionPrice(row.IDMacchina, row.EUROVENT.value_or(0) != 0);
+    const Currency discounted = ListPriceRules::Discounted(Currency(price, 0), row.sconto, row.sconto1.value_or(0.0), row.sconto2.value_or(0.0));
+    return QStringLiteral("~ ") + Money(discounted) + QLatin1Char(' ') + Text(kTextVatExcluded);
+}
+
+cip1 OfferReportValues::Summary() const
+{
+    cip1 record;
+    record.Descrizione = m_unit.m_row.Riferimento;
+    record.Testo2 = Designation();
+    record.Quantita = m_unit.m_row.NMACCHINE;
+    record.Prezzo = m_unit.GetUnitPrice().total;
+    record.IDValuta = m_unit.m_row.IDValuta;
+    record.Num9 = m_unit.m_row.POSMACCHINA;
+    record.Prezzo2 = m_unit.GetUnitPrice().transport;
+    return record;
+}
+
+QString OfferReportValues::SummaryValue(int code) const
+{
+    if (!m_summaries)
+        return QString();
+    if (code == kValueTotalQuantity || code == kValueTotalPrice) {
+        int quantity = 0;
+        Currency total(0, 0);
+        for (const cip1& record : *m_summaries) {
+            quantity += record.Quantita;
+            if (!record.Prezzo.IsInvalidPrice())
+                total += MultiplyCurrency(record.Prezzo, record.Quantita);
+        }
+        if (code == kValueTotalQuantity)
+            return QString::number(quantity);
+        return m_options.printPrices ? Money(total) : QString();
+    }
+    if (m_currentSummary < 0 || m_currentSummary >= static_cast<int>(m_summaries->size()))
+        return QString();
+    const cip1& record = (*m_summaries)[static_cast<size_t>(m_currentSummary)];
+    const bool priced = m_options.printPrices && !record.Prezzo.IsInvalidPrice();
+    switch (code) {
+    case kValueSummaryReference: return record.Descrizione;
+    case kValueSummaryDesignation: return record.Testo2;
+    case kValueSummaryQuantity: return QString::number(record.Quantita);
+    case kValueSummaryPrice: return priced ? Money(record.Prezzo) : QString();
+    case kValueSummaryAmount: return priced ? Money(MultiplyCurrency(record.Prezzo, record.Quantita)) : QString();
+    default: return QString();
+    }
+}
+
+QString OfferReportValues::SoundValue(int code) const
+{
+    const auto& levels = m_unit.GetUnitPrice().soundLevels;
+    double value = 0.0;
+    if (code >= kValueSoundTotals) {
+        value = levels[static_cast<size_t>(code - kValueSoundTotals)][kBands];
+    } else {
+        const int index = code - kValueSoundBands;
+        if (index >= kSpectra * kBands)
+            return QString();
+        value = levels[static_cast<size_t>(index / kBands)][static_cast<size_t>(index % kBands)];
+    }
+    return value > 0.0 ? Whole(value) : QString();
+}
+
+const CVentMandata* OfferReportValues::Fan(bool returnSide) const
+{
+    const UnitGeometry& geometry = m_unit.GetGeometry();
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        const CBaseSect* section = m_unit.GetSectionAt(i);
+        if (section->GetKind() != kFanKind)
+            continue;
+        const bool onReturn = static_cast<int>(geometry.GetPartValue(PartValue::kPartNumber, section->GetPosition())) != 0;
+        if (onReturn == returnSide)
+            return dynamic_cast<const CVentMandata*>(section);
+    }
+    return nullptr;
+}
+
+QString OfferReportValues::PowerClass(bool returnSide) const
+{
+    const CVentMandata* fan = Fan(returnSide);
+    if (!fan || !fan->GetChosenFan())
+        return QString();
+    const FanDutyPoint duty = fan->GetDutyPoint();
+    return ReportValueRules::FanPowerClass(fan->GetPowers().totalInputPower, duty.SelectionPressure(),
+                                           duty.flow / kSecondsPerHour);
+}
+
+QString OfferReportValues::EcodesignValue(int code) const
+{
+    const UnitPrice& price = m_unit.GetUnitPrice();
+    const CVentMandata* supply = Fan(false);
+    const CVentMandata* exhaust = Fan(true);
+    const auto sfp = [](const CVentMandata* fan) {
+        if (!fan || fan->GetDutyPoint().flow <= 0.0)
+            return 0.0;
+        return fan->GetPowers().totalInputPower * kMmPerM / (fan->GetDutyPoint().flow / kSecondsPerHour);
+    };
+    const auto category = [](double value) {
+        return value > 0.0 ? QStringLiteral("SFP%1").arg(UnitEcodesign::SfpCategory(value)) : QString();
+    };
+    switch (code) {
+    case kValueEuroventClass:
+        return price.euroventClass < 0 ? QString() : QString::fromLatin1(EuroventClass::ClassText(price.euroventClass));
+    case kValueSfpSupplyCategory: return category(sfp(supply));
+    case kValueSfpExhaustCategory: return category(sfp(exhaust));
+    case kValueSupplyVelocityClass: return ReportValueRules::VelocityClass(FaceVelocity(false));
+    case kValueReturnVelocityClass:
+        return m_unit.HasReturnPart() ? ReportValueRules::VelocityClass(FaceVelocity(true)) : QString();
+    case kValueSupplyPowerClass: return PowerClass(false);
+    case kValueReturnPowerClass: return PowerClass(true);
+    case kValueEcodesignVerdict:
+        return price.ecodesignLevel < 0 ? QString() : Text(price.ecodesignLevel > 0 ? kTextEcodesignMet : kTextEcodesignNotMet);
+    case kValueSfpInt:
+        return price.sfpInt > 0.0 ? QStringLiteral("%1 / %2").arg(Whole(price.sfpInt), Whole(price.sfpIntLimit)) : QString();
+    case kValueRecoveryEfficiency: return Positive(m_unit.GetEcodesign().RecoveryEfficiency, 1);
+    case kValueSupplyFanPower: return supply ? Positive(supply->GetPowers().totalInputPower, 2) : QString();
+    case kValueReturnFanPower: return exhaust ? Positive(exhaust->GetPowers().totalInputPower, 2) : QString();
+    case kValueSupplyFanPressure: return supply ? Positive(supply->GetDutyPoint().SelectionPressure(), 0) : QString();
+    case kValueReturnFanPressure: return exhaust ? Positive(exhaust->GetDutyPoint().SelectionPressure(), 0) : QString();
+    case kValueSupplySfp: return Positive(sfp(supply), 0);
+    case kValueReturnSfp: return Positive(sfp(exhaust), 0);
+    default: break;
+    }
+    qWarning("printed offer: unknown value code %d in a report template", code);
+    return QString();
+}
+
+QString OfferReportValues::SectionValue(int code) const
+{
+    if (code == kValueSectionLine)
+        return m_line;
+    if (code == kValueLinePrice)
+        return m_options.printPrices && !m_linePrice.IsInvalidPrice() ? Money(m_linePrice) : QString();
+    if (!m_section)
+        return QString();
+    if (code == kValueSectionTitle)
+        return QStringLiteral("%1 - %2").arg(m_section->GetPosition()).arg(m_section->GetStoredText());
+    return m_options.printPrices && !m_section->GetPrice().IsInvalidPrice() ? Money(m_section->GetPrice()) : QString();
+}
+
+std::shared_ptr<const ReportChart> OfferReportValues::Chart(ChartKind kind) const
+{
+    if (kind == ChartKind::Mollier) {
+        const auto point = [](const DesignAirState& state, bool winter, bool penUp) {
+            return pnt{state.dTemp, state.dHumidity, winter, penUp, QString()};
+        };
+        PointList points;
+        for (const bool winter : {true, false}) {
+            const DesignAirState outdoor = winter ? m_unit.GetWinterOutdoor() : m_unit.GetSummerOutdoor();
+            const DesignAirState& mixture = winter ? m_unit.GetWinterMixture() : m_unit.GetSummerMixture();
+            const DesignAirState& outlet = winter ? m_unit.GetWinterOutlet() : m_unit.GetSummerOutlet();
+            points.push_back(point(outdoor, winter, true));
+            points.push_back(point(mixture, winter, false));
+            if (outlet.dTemp != 0.0 || outlet.dHumidity != 0.0)
+                points.push_back(point(outlet, winter, false));
+        }
+        return std::make_shared<MollierChartCell>(std::move(points));
+    }
+    const auto* fan = dynamic_cast<const CVentMandata*>(m_section);
+    if (!fan || !fan->GetChosenFan())
+        return nullptr;
+    const FanCandidate& chosen = *fan->GetChosenFan();
+    return std::make_shared<FanChartCell>(FanChartBuilder::Build(FanChartBuilder::FindModel(CMakerEngines::App(), chosen),
+                                                                 chosen, fan->GetDutyPoint().Density()));
+}

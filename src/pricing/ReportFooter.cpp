@@ -1,0 +1,27 @@
+#include "pricing/ReportFooter.h"
+
+#include "BuildInfo.h"
+#include "data/CLanguage.h"
+#include "platform/report/ReportDocument.h"
+
+namespace {
+constexpr int kTextContactFirst = 169020;   // the manufacturer's three contact lines
+} // namespace
+
+void ReportFooter::Fill(ReportDocument& doc, const QString& offerNumber, const QString& reference, const QDateTime& offerDate)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    doc.footer[0] = {QStringLiteral("Page $p/$n"), QStringLiteral("OVU ") + QStringLiteral(OVU_VERSION_TEXT),
+                     QStringLiteral("%1-%2-%3 %4:%5").arg(now.date().day()).arg(now.date().month()).arg(now.date().year())
+                         .arg(now.time().hour()).arg(now.time().minute())};
+    for (int line = 0; line < ReportDocument::kFooterLines; ++line)
+        doc.footer[1][static_cast<size_t>(line)] = g_PrintLanguage.GetText(kTextContactFirst + line);
+    doc.footer[2] = UnitLines(offerNumber, reference, offerDate);
+}
+
+std::array<QString, 3> ReportFooter::UnitLines(const QString& offerNumber, const QString& reference,
+                                               const QDateTime& offerDate)
+{
+    return {QStringLiteral("Off. N° %1").arg(offerNumber), reference,
+            offerDate.isValid() ? offerDate.toString(QStringLiteral("dd-MM-yyyy")) : QString()};
+}

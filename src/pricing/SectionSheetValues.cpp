@@ -1,0 +1,12 @@
+#include "pricing/SectionSheetValues.h"
+
+#include "data/CLanguage.h"
+#include "sections/core/CBaseSect.h"
+
+QString SectionSheetValues::Text(int id) const { return g_PrintLanguage.GetText(id); }
+
+QString SectionSheetValues::Value(int code, const QString&) const
+{
+    // The section reads its code after the two marker characters at the marker's position.
+    return m_section.GetDescriptionValues(0, QStringLiteral("/v%1").arg(code));
+}

@@ -1,0 +1,253 @@
+// The printed offer of two demo units, as the print commands build it: the PDF holds every
+// unit's reference, every section's name and each unit's net price, the price summary and the
+// page footers; the RTF holds the same texts; building the report leaves each unit as it was,
+// field by field; a missing template is reported by its file name and nothing is written.
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+#include "support/ExternalReader.h"
+#include "support/RatedCoils.h"
+#include "support/RecordingSink.h"
+
+#include "app/OfferPrintJob.h"
+#include "data/CDatabases.h"
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "platform/NumberUtil.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/report/ReportTextWriter.h"
+#include "pricing/UnitCosting.h"
+#include "sections/core/CBaseSect.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+// Cooling coil, cell filter and fan section of the demo line; a heating coil and a filter.
+const std::vector<int> kFirstKinds{10, 3, 21};
+const std::vector<int> kSecondKinds{10, 1, 21};
+
+// Every stored field of a unit row as text, by column name, so two rows compare field by field.
+template <class T>
+std::string Describe(const T& value)
+{
+    std::ostringstream out;
+    if constexpr (std::is_same_v<T, QString>)
+        out << value.toStdString();
+    else if constexpr (requires { value.has_value(); }) {
+        if (value)
+            out << Describe(*value);
+        else
+            out << "<null>";
+    } else
+        out << value;
+    return out.str();
+}
+
+std::vector<std::pair<std::string, std::string>> RowFields(const COfferteRigheRowAccessor& row)
+{
+    std::vector<std::pair<std::string, std::string>> fields;
+    COfferteRigheRowAccessor::RowFields(row, [&](const char* name, const auto& value, auto...) {
+        fields.emplace_back(name, Describe(value));
+    });
+    return fields;
+}
+
+class OfferPrintTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
+        ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+        ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+        AddUnit(QStringLiteral("AHU roof north"), 5, 3000, kFirstKinds);
+        AddUnit(QStringLiteral("AHU basement"), 6, 4500, kSecondKinds);
+        m_folders = {QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"), m_out.filePath(QStringLiteral("PDF/")),
+                     m_out.filePath(QStringLiteral("RTF/")), m_out.filePath(QStringLiteral("EXPORT/"))};
+    }
+
+    void AddUnit(const QString& reference, int size, int flow, const std::vector<int>& kinds)
+    {
+        auto unit = std::make_unique<COffer>();
+        ASSERT_TRUE(DemoUnitSize::Choose(*unit, m_archive.Databases().m_dbMacchine, size, flow));
+        ASSERT_TRUE(unit->LoadStructurePrices()) << m_sink.shown.join("; ").toStdString();
+        for (int kind : kinds)
+            ASSERT_NE(unit->AddSection(kind, -1), nullptr) << kind;
+        RatedCoils::Adopt(*unit);
+        unit->RemeasureUnit();
+        unit->m_header.PROGRS = QStringLiteral("2026/31");
+        unit->m_header.Cliente = QStringLiteral("Demo Hospital");
+        unit->m_row.Riferimento = reference;
+        unit->m_row.NMACCHINE = 1;
+        unit->m_row.POSMACCHINA = static_cast<int>(m_units.size()) + 1;
+        ASSERT_TRUE(UnitCosting::PriceUnit(*unit)) << unit->GetUnitPrice().error.toStdString();
+        m_units.push_back(std::move(unit));
+    }
+
+    std::vector<const COffer*> Units() const
+    {
+        std::vector<const COffer*> out;
+        for (const auto& unit : m_units)
+            out.push_back(unit.get());
+        return out;
+    }
+
+    // The whole offer written as `choices` say; the file, or empty (with a test failure).
+    QString PrintAll(const PrintChoices& choices, const QString& templates)
+    {
+        PriceDetailReport::Folders folders = m_folders;
+        folders.templates = templates;
+        OfferPrintJob job(folders, QStringLiteral(OVU_SOURCE_DIR "/share/pictures/"), 60);
+        ReportDocument doc;
+        QString error;
+        m_error.clear();
+        if (!job.Build(Units(), choices, doc, m_error))
+            return QString();
+        const QString path = job.OutputPath(*m_units.front(), true, choices, QStringLiteral("rossi"));
+        EXPECT_FALSE(path.isEmpty());
+        EXPECT_TRUE(OfferPrintJob::Write(doc, choices, path, error)) << error.toStdString();
+        return path;
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};
+    RecordingSink m_sink;
+    QTemporaryDir m_out;
+    PriceDetailReport::Folders m_folders;
+    std::vector<std::unique_ptr<COffer>> m_units;
+    QString m_error;
+};
+
+PrintChoices ToPdf()
+{
+    PrintChoices choices;
+    choices.language = QStringLiteral("English");
+    choices.exportPdf = true;
+    return choices;
+}
+
+TEST_F(OfferPrintTest, PdfHoldsEveryUnitSectionAndNetPrice)
+{
+    m_units.front()->m_aExtraPrices = {{QStringLiteral("Commissioning on site"), Currency(250, 0)}};
+    const QString path = PrintAll(ToPdf(), m_folders.templates);
+    ASSERT_FALSE(path.isEmpty()) << m_error.toStdString();
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("rossi-2026-31.PDF"));
+    const QString text = ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    ASSERT_FALSE(text.isEmpty());
+    for (const auto& unit : m_units) {
+        EXPECT_TRUE(text.contains(unit->m_row.Riferimento)) << unit->m_row.Riferimento.toStdString();
+        EXPECT_TRUE(text.contains(FormatCurrency(unit->GetUnitPrice().total))) << unit->m_row.Riferimento.toStdString();
+        for (int i = 0; i < unit->GetSectionCount(); ++i) {
+            const QString name = unit->GetSectionAt(i)->GetStoredText();
+            EXPECT_TRUE(text.contains(name)) << name.toStdString();
+        }
+    }
+    for (const QString& part : {QStringLiteral("Technical offer"), QStringLiteral("Demo Hospital"),
+                                QStringLiteral("Extra prices"), QStringLiteral("Commissioning on site"),
+                                FormatCurrency(Currency(250, 0)),
+                                QStringLiteral("Price summary"), QStringLiteral("Psychrometric chart"),
+                                QStringLiteral("Sound power per octave band"), QStringLiteral("Off. N° 2026/31"),
+                                QStringLiteral("Page 1/")})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
+    const QString pages = ReaderOutput(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(pages.contains(QStringLiteral("Pages:"))) << pages.toStdString();
+    // The pages as pictures for the documentation (printed-offer-1.png, ...), when asked for.
+    if (const QString folder = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !folder.isEmpty())
+        ReaderOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), path,
+                                                  QDir(folder).filePath(QStringLiteral("printed-offer"))});
+}
+
+TEST_F(OfferPrintTest, EachPageFooterNamesTheUnitOfThatPage)
+{
+    const QString path = PrintAll(ToPdf(), m_folders.templates);
+    ASSERT_FALSE(path.isEmpty()) << m_error.toStdString();
+    const auto page = [&](int n) {
+        return ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"),
+                                                          QString::number(n), path, QStringLiteral("-")});
+    };
+    EXPECT_TRUE(page(1).contains(QStringLiteral("AHU roof north")));
+    EXPECT_FALSE(page(1).contains(QStringLiteral("AHU basement")));
+    // The second unit's pages begin after the first unit's: its unit page names it in the footer.
+    int second = 0;
+    for (int n = 2; n < 20 && second == 0; ++n)
+        if (page(n).contains(QStringLiteral("Unit data")))
+            second = n;
+    ASSERT_GT(second, 0);
+    const QString text = page(second);
+    EXPECT_EQ(text.count(QStringLiteral("AHU basement")), 2) << text.toStdString();   // the page and its footer
+}
+
+TEST_F(OfferPrintTest, RtfHoldsTheSameTexts)
+{
+    PrintChoices choices = ToPdf();
+    choices.exportPdf = false;
+    choices.exportRtf = true;
+    const QString path = PrintAll(choices, m_folders.templates);
+    ASSERT_FALSE(path.isEmpty()) << m_error.toStdString();
+    EXPECT_TRUE(path.endsWith(QStringLiteral(".RTF")));
+    const QString text = ReaderOutput(QStringLiteral("unrtf"), {QStringLiteral("--text"), path});
+    for (const auto& unit : m_units)
+        EXPECT_TRUE(text.contains(unit->m_row.Riferimento)) << unit->m_row.Riferimento.toStdString();
+}
+
+TEST_F(OfferPrintTest, PrintingLeavesEveryUnitAsItWas)
+{
+    std::vector<std::vector<std::pair<std::string, std::string>>> rows;
+    std::vector<QStringList> sections;
+    std::vector<std::string> prices;
+    for (const auto& unit : m_units) {
+        rows.push_back(RowFields(unit->m_row));
+        QStringList names;
+        for (int i = 0; i < unit->GetSectionCount(); ++i)
+            names << unit->GetSectionAt(i)->GetStoredText() + QLatin1Char('@') + QString::number(unit->GetSectionAt(i)->GetPosition());
+        sections.push_back(names);
+        prices.push_back(FormatCurrency(unit->GetUnitPrice().total).toStdString());
+    }
+    ASSERT_FALSE(PrintAll(ToPdf(), m_folders.templates).isEmpty()) << m_error.toStdString();
+    for (size_t u = 0; u < m_units.size(); ++u) {
+        const auto after = RowFields(m_units[u]->m_row);
+        ASSERT_EQ(after.size(), rows[u].size());
+        for (size_t f = 0; f < after.size(); ++f)
+            EXPECT_EQ(after[f], rows[u][f]) << "unit " << u << " field " << after[f].first;
+        QStringList names;
+        for (int i = 0; i < m_units[u]->GetSectionCount(); ++i)
+            names << m_units[u]->GetSectionAt(i)->GetStoredText() + QLatin1Char('@') +
+                         QString::number(m_units[u]->GetSectionAt(i)->GetPosition());
+        EXPECT_EQ(names, sections[u]);
+        EXPECT_EQ(FormatCurrency(m_units[u]->GetUnitPrice().total).toStdString(), prices[u]);
+        EXPECT_TRUE(m_units[u]->HasPrice());
+    }
+}
+
+TEST_F(OfferPrintTest, AMissingTemplateIsNamedAndNothingIsWritten)
+{
+    QTemporaryDir templates;
+    for (const QString& name : QDir(m_folders.templates).entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        if (name != QStringLiteral("Sezione.json")) {
+            ASSERT_TRUE(QFile::copy(QDir(m_folders.templates).filePath(name), templates.filePath(name)));
+        }
+    }
+    EXPECT_TRUE(PrintAll(ToPdf(), templates.path()).isEmpty());
+    EXPECT_TRUE(m_error.contains(QStringLiteral("Sezione.json"))) << m_error.toStdString();
+    EXPECT_FALSE(QDir(m_folders.pdf).exists() && !QDir(m_folders.pdf).isEmpty());
+}
+
+TEST_F(OfferPrintTest, UnitFileNamesAreCleanedAndStayInTheFolder)
+{
+    m_units.front()->m_row.Riferimento = QStringLiteral("../roof:north");
+    OfferPrintJob job(m_folders, QString(), 60);
+    const QString path = job.OutputPath(*m_units.front(), false, ToPdf(), QStringLiteral("a/b"));
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("a-b-2026-31-..-roofnorth.PDF"));
+    EXPECT_TRUE(path.startsWith(QDir::cleanPath(QDir(m_folders.pdf).absolutePath()) + QLatin1Char('/')));
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+// The rules behind the printed offer's value codes: the EN 13053 classes of face velocity and
+// fan power, the option price by size and the designation completed by the panel thickness;
+// and the codes as a unit answers them, without changing the unit.
+#include "offer/COffer.h"
+#include "platform/NumberUtil.h"
+#include "pricing/OfferReportValues.h"
+#include "pricing/ReportValueRules.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+struct VelocityCase { double v; const char* expected; };
+std::ostream& operator<<(std::ostream& os, const VelocityCase& c) { return os << c.v << " m/s -> " << c.expected; }
+
+class VelocityClassTest : public ::testing::TestWithParam<VelocityCase> {};
+
+TEST_P(VelocityClassTest, FollowsTheEn13053Limits)
+{
+    EXPECT_EQ(ReportValueRules::VelocityClass(GetParam().v).toStdString(), GetParam().expected);
+}
+
+// EN 13053 table of velocity classes: V1 up to 1.6 m/s ... V8 up to 3.6 m/s, V9 above; the
+// velocity is cut to two decimals first, so 1.609 still is 1.60.
+INSTANTIATE_TEST_SUITE_P(Limits, VelocityClassTest, ::testing::Values(
+    VelocityCase{1.6, "V1"}, VelocityCase{1.609, "V1"}, VelocityCase{1.61, "V2"}, VelocityCase{2.5, "V5"},
+    VelocityCase{3.6, "V8"}, VelocityCase{3.61, "V9"}, VelocityCase{0.0, ""}));
+
+struct PowerCase { double shareOfReference; const char* expected; };
+std::ostream& operator<<(std::ostream& os, const PowerCase& c) { return os << c.shareOfReference << " Pref -> " << c.expected; }
+
+class FanPowerClassTest : public ::testing::TestWithParam<PowerCase> {};
+
+// Hand calculation: at p = 450 Pa and q = 0.92 m³/s the reference power is
+// (450/450)^0.925 x (0.92 + 0.08)^0.95 = 1 kW exactly, so the power drawn is its share of Pref.
+TEST_P(FanPowerClassTest, FollowsTheEn13053Limits)
+{
+    EXPECT_NEAR(ReportValueRules::ReferenceFanPower(450.0, 0.92), 1.0, 1e-12);
+    EXPECT_EQ(ReportValueRules::FanPowerClass(GetParam().shareOfReference, 450.0, 0.92).toStdString(),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, FanPowerClassTest, ::testing::Values(
+    PowerCase{0.85, "P1"}, PowerCase{0.9, "P2"}, PowerCase{1.00, "P4"}, PowerCase{1.06, "P5"},
+    PowerCase{1.0601, "P6"}, PowerCase{1.13, "P7"}));
+
+TEST(FanPowerClass, NeedsPressureAndFlow)
+{
+    EXPECT_TRUE(ReportValueRules::FanPowerClass(1.0, 0.0, 0.92).isEmpty());
+    EXPECT_TRUE(ReportValueRules::FanPowerClass(1.0, 450.0, 0.0).isEmpty());
+}
+
+TEST(OptionPrice, BySizeAndNothingForAEuroventUnit)
+{
+    EXPECT_EQ(ReportValueRules::OptionPrice(1, false), 250);
+    EXPECT_EQ(ReportValueRules::OptionPrice(2, false), 300);
+    EXPECT_EQ(ReportValueRules::OptionPrice(14, false), 400);
+    EXPECT_EQ(ReportValueRules::OptionPrice(23, false), 900);
+    EXPECT_EQ(ReportValueRules::OptionPrice(14, true), 0);
+}
+
+// A unit row as the codes read it: designation, quantity, face velocity, size.
+class OfferValueCodesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_unit.m_row.Sigla = QStringLiteral("AHU-");
+        m_unit.m_row.SpessorePannelli = 2;   // 50 mm panels
+        m_unit.m_row.NMACCHINE = 2;
+        m_unit.m_row.posRipresa = -1;
+        m_unit.m_row.IDMacchina = 14;
+    }
+    QString Value(int code) const { return OfferReportValues(m_unit, {}).Value(code, QString()); }
+
+    COffer m_unit;
+};
+
+TEST_F(OfferValueCodesTest, DesignationEndingInADashTakesThePanelThicknessAndTheUnitKeepsItsOwn)
+{
+    EXPECT_TRUE(Value(OfferReportValues::kValueDesignation).endsWith(QStringLiteral(" AHU-0")))
+        << Value(OfferReportValues::kValueDesignation).toStdString();
+    EXPECT_EQ(m_unit.m_row.Sigla, QStringLiteral("AHU-"));
+}
+
+TEST_F(OfferValueCodesTest, VelocityClassOfTheSupplyPart)
+{
+    m_unit.m_row.velgas = 1.6;
+    EXPECT_EQ(Value(OfferReportValues::kValueSupplyVelocityClass), QStringLiteral("V1"));
+    m_unit.m_row.velgas = 3.61;
+    EXPECT_EQ(Value(OfferReportValues::kValueSupplyVelocityClass), QStringLiteral("V9"));
+}
+
+TEST_F(OfferValueCodesTest, OptionPriceOfAEuroventUnitIsZero)
+{
+    m_unit.m_row.EUROVENT = 1;
+    const QString value = Value(OfferReportValues::kValueOptionPrice);
+    EXPECT_TRUE(value.startsWith(QStringLiteral("~ \u20AC ") + FormatCurrency(Currency(0, 0)))) << value.toStdString();
+    m_unit.m_row.EUROVENT = 0;
+    EXPECT_TRUE(Value(OfferReportValues::kValueOptionPrice).contains(FormatCurrency(Currency(400, 0))));
+}
+
+TEST_F(OfferValueCodesTest, ReturnCodesAreEmptyWithoutAReturnPart)
+{
+    m_unit.m_row.velgas = 2.0;
+    EXPECT_TRUE(Value(OfferReportValues::kValueReturnFlow).isEmpty());
+    EXPECT_TRUE(Value(OfferReportValues::kValueReturnVelocityClass).isEmpty());
+    EXPECT_TRUE(Value(OfferReportValues::kValueReturnPowerClass).isEmpty());
+}
+
+TEST_F(OfferValueCodesTest, UnknownCodesAndCodeZeroAreEmpty)
+{
+    EXPECT_TRUE(Value(0).isEmpty());
+    EXPECT_TRUE(Value(777).isEmpty());
+}
+
+TEST(CompleteDesignation, OnlyADashTakesTheThickness)
+{
+    EXPECT_EQ(ReportValueRules::CompleteDesignation(QStringLiteral("AHU-"), QStringLiteral("50")), QStringLiteral("AHU-0"));
+    EXPECT_EQ(ReportValueRules::CompleteDesignation(QStringLiteral("AHU 12"), QStringLiteral("50")), QStringLiteral("AHU 12"));
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The print commands as the user reaches them from the frame: the unit's data sheet printed to a
+// PDF file in the PDF folder, the whole offer of two saved units with its price summary (the
+// unit in memory stays the one the user works on), the preview shown instead of a file, an
+// existing file replaced only when the user says so; the information sheet in its print modes
+// offers the print options and no save choice.
+#include "OfferCommandsFixture.h"
+#include "support/ExternalReader.h"
+#include "support/DemoUnitSize.h"
+#include "support/RatedCoils.h"
+
+#include "app/views/CPrintCommands.h"
+#include "data/CLanguage.h"
+#include "offer/UnitRowRules.h"
+#include "offer/views/CInfoOfferSheet.h"
+#include "pricing/UnitCosting.h"
+#include "platform/report/ReportDocument.h"
+#include "ui/OvuMessages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+class PrintCommandsTest : public OfferCommandsFixture
+{
+protected:
+    void SetUp() override
+    {
+        OfferCommandsFixture::SetUp();
+        ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+        m_print = new CPrintCommands(*m_frame, *m_doc, m_archive.Databases(), QStringLiteral(OVU_SOURCE_DIR "/share/pictures/"), 60);
+        m_print->SetChoiceDialog([this](COffer&, bool wholeOffer, bool preview, QWidget*) {
+            m_asked.push_back({wholeOffer, preview});
+            return m_choices;
+        });
+        m_print->SetPreview([this](const ReportDocument& doc, QWidget*) { m_previewRows = doc.grid.RowCount(); });
+        m_choices->language = QStringLiteral("English");
+        m_choices->exportPdf = true;
+    }
+
+    void MakeRatedUnit(const QString& reference)
+    {
+        MakeUnit(reference);
+        PriceRated();
+    }
+
+    // The coils rated and the unit priced, as the print commands are offered for a priced unit.
+    void PriceRated()
+    {
+        RatedCoils::Adopt(Unit());
+        ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+        m_frame->UpdateCommandStates();
+    }
+
+    QString PdfText(const QString& path) const
+    {
+        return ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    }
+
+    CPrintCommands* m_print = nullptr;   // a child of the frame
+    std::optional<PrintChoices> m_choices = PrintChoices{};
+    std::vector<std::pair<bool, bool>> m_asked;   // whole offer, preview
+    int m_previewRows = -1;
+};
+
+TEST_F(PrintCommandsTest, PrintCommandWritesTheUnitsDataSheetIntoThePdfFolder)
+{
+    MakeRatedUnit(QStringLiteral("Roof unit"));
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_FILE_PRINT));
+    ASSERT_EQ(m_asked.size(), 1u);
+    EXPECT_FALSE(m_asked[0].first);
+    const QString path = m_print->LastFile();
+    ASSERT_TRUE(QFileInfo::exists(path)) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(path.contains(QStringLiteral("/PDF/"))) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(QStringLiteral("Roof unit.PDF"))) << path.toStdString();
+    const QString text = PdfText(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("Roof unit")));
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        EXPECT_TRUE(text.contains(Unit().GetSectionAt(i)->GetStoredText()));
+    EXPECT_FALSE(text.contains(QStringLiteral("Price summary")));
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+TEST_F(PrintCommandsTest, PreviewShowsTheReportAndWritesNoFile)
+{
+    MakeRatedUnit(QStringLiteral("Roof unit"));
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_FILE_PRINT_PREVIEW));
+    EXPECT_TRUE(m_asked.at(0).second);
+    EXPECT_GT(m_previewRows, 0);
+    EXPECT_TRUE(m_print->LastFile().isEmpty());
+}
+
+TEST_F(PrintCommandsTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    MakeRatedUnit(QStringLiteral("Replaced unit"));
+    ASSERT_TRUE(m_print->PrintUnit(false));
+    const QString path = m_print->LastFile();
+    const QDateTime written = QFileInfo(path).lastModified();
+    m_sink.answers = {false};
+    EXPECT_FALSE(m_print->PrintUnit(false));
+    EXPECT_EQ(QFileInfo(path).lastModified(), written);
+    m_sink.answers = {true};
+    EXPECT_TRUE(m_print->PrintUnit(false)) << m_sink.shown.join("; ").toStdString();
+    EXPECT_EQ(m_print->LastFile(), path);
+}
+
+TEST_F(PrintCommandsTest, WholeOfferHoldsBothUnitsAndThePriceSummaryAndKeepsTheUnitInMemory)
+{
+    // Filter and fan: units that price again as they are read back, without a coil rating.
+    ASSERT_TRUE(DemoUnitSize::Choose(Unit(), m_archive.Databases().m_dbMacchine, 2, 4000));
+    Unit().m_row.Riferimento = QStringLiteral("Unit A");
+    UnitRowRules::ApplyLoadRules(Unit().m_row);
+    Unit().UpdateFaceVelocities();
+    for (int kind : {10, 21})
+        ASSERT_NE(m_doc->AddSection(kind, -1), nullptr) << "kind " << kind;
+    PriceRated();
+    ASSERT_TRUE(SaveThroughCommand());
+    const int idOffer = Unit().m_header.IDOffer;
+    Unit().m_row.Riferimento = QStringLiteral("Unit B");
+    m_sheetEdits.insert(QStringLiteral("unitReference"), QStringLiteral("Unit B"));
+    ASSERT_TRUE(SaveThroughCommand(QStringLiteral("newUnit")));
+    m_sheetEdits.remove(QStringLiteral("unitReference"));
+    ASSERT_TRUE(m_commands->OnFileOpen(idOffer));
+    PriceRated();
+    const int current = Unit().m_row.IDOfferRighe;
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_PRINT_COMPLETE_OFFER));
+    EXPECT_TRUE(m_asked.at(0).first);
+    const QString path = m_print->LastFile();
+    ASSERT_TRUE(QFileInfo::exists(path)) << m_sink.shown.join("; ").toStdString();
+    const QString text = PdfText(path);
+    for (const QString& part : {QStringLiteral("Unit A"), QStringLiteral("Unit B"), QStringLiteral("Price summary"),
+                                QStringLiteral("Total")})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString();
+    EXPECT_EQ(Unit().m_row.IDOfferRighe, current);
+    EXPECT_EQ(Unit().m_row.Riferimento, QStringLiteral("Unit A"));
+}
+
+TEST_F(PrintCommandsTest, CancelledOptionsPrintNothing)
+{
+    MakeRatedUnit(QStringLiteral("Roof unit"));
+    m_choices.reset();
+    EXPECT_FALSE(m_print->PrintUnit(false));
+    EXPECT_TRUE(m_print->LastFile().isEmpty());
+}
+
+TEST_F(PrintCommandsTest, InformationSheetInPrintModeOffersThePrintOptionsAndNoSaveChoice)
+{
+    MakeUnit(QStringLiteral("Roof unit"));
+    CInfoOfferSheet sheet(Unit(), CInfoOfferSheet::PrintMode, m_archive.Databases(), g_Language, QStringLiteral("English"));
+    PrintChoices initial;
+    initial.language = QStringLiteral("English");
+    sheet.AddPrintPage(initial, {QStringLiteral("Italiano"), QStringLiteral("English")}, true, true);
+    EXPECT_TRUE(sheet.findChild<QRadioButton*>(QStringLiteral("newOffer"))->isHidden());
+    sheet.findChild<QCheckBox*>(QStringLiteral("exportPdf"))->setChecked(true);
+    sheet.findChild<QCheckBox*>(QStringLiteral("exportRtf"))->setChecked(true);   // one file output at a time
+    sheet.findChild<QCheckBox*>(QStringLiteral("prices"))->setChecked(false);
+    sheet.findChild<QComboBox*>(QStringLiteral("printLanguage"))->setCurrentText(QStringLiteral("Italiano"));
+    const bool newOffer = Unit().m_bNewOffer;
+    sheet.accept();
+    const PrintChoices chosen = sheet.Choices();
+    EXPECT_EQ(chosen.GetOutput(), PrintChoices::Output::Rtf);
+    EXPECT_FALSE(chosen.exportPdf);
+    EXPECT_FALSE(chosen.prices);
+    EXPECT_EQ(chosen.language, QStringLiteral("Italiano"));
+    EXPECT_EQ(Unit().m_bNewOffer, newOffer);
+
+    CInfoOfferSheet preview(Unit(), CInfoOfferSheet::PreviewMode, m_archive.Databases(), g_Language, QStringLiteral("English"));
+    preview.AddPrintPage(initial, {QStringLiteral("English")}, true, true);
+    EXPECT_TRUE(preview.findChild<QCheckBox*>(QStringLiteral("exportPdf"))->isHidden());
+}
+
+} // namespace
