@@ -9,6 +9,7 @@
 // Owned by its unit; UI thread only.
 #include "sections/core/CBaseSect.h"
 #include "sections/recovery/RecoveryChoice.h"
+#include "sections/recovery/RecoveryDamperLine.h"
 #include "sections/recovery/RecoveryInputs.h"
 #include "sections/recovery/RecoverySelection.h"
 
@@ -34,10 +35,13 @@ public:
 
     CSerrandeSect& GetDamper(Damper which) const { return *m_dampers[which]; }
     // Sizes the three dampers for the section's flows: outdoor and exhaust at their stream's
-    // flow, recirculation at the return part's flow (the unit's check pass and every price).
+    // flow, recirculation at the return part's flow (the unit's check pass and every price); a
+    // damper that is only an opening gets count 0; a heated damper takes the heated type.
     void SizeDampers();
     // kg of the three dampers.
     double DamperWeight() const;
+    // The quotation rows of the dampers from the last price calculation.
+    const std::vector<RecoveryDamperLine>& DamperLines() const { return m_damperLines; }
 
     const RecoveryInputs& GetInputs() const { return m_inputs; }
     // Takes what the user entered; a chosen exchanger stays until the user calculates again, and
@@ -85,6 +89,9 @@ public:
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     QString GetDescriptionValues(int code, const QString& templ) const override;
+    // The dampers' rows: "SERRANDE " and their material, then each damper, its options and its
+    // control, at the prices of the last price calculation.
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
 
 protected:
     // The kind's engine run and the rows it gives; `selection` holds the checked inputs' result.
@@ -124,9 +131,6 @@ protected:
     };
     void ReadCommonInputs(const DbQuery& q, const InputColumns& columns);
 
-    // Appends one price item and bill-of-materials row per fitted damper at its grid price (the
-    // recirculation damper less discount 4); an item without a grid price is invalid.
-    void AddDamperItems();
     double SitePressure() const;   // Pa
     double PartFlow(int position) const;   // m³/h, whole number
     RecoveryInputs m_inputs;
@@ -134,6 +138,9 @@ protected:
 
 private:
     std::array<std::unique_ptr<CSerrandeSect>, kDamperCount> m_dampers;
+    std::vector<RecoveryDamperLine> m_damperLines;
+    // The dampers' data-sheet codes (the fitted dampers and their options); empty for another.
+    std::optional<QString> DamperDescription(int code) const;
     bool LoadSolutionRow(CDBCmdBase& db, int idSezOfferta, QString& error);
     std::optional<double> UnitValue(const char* name) const;
 };
