@@ -36,12 +36,12 @@ struct DamperTexts
 };
 
 const std::array<DamperTexts, CRecuperatoreSect::kDamperCount> kTexts{{
-    {"Serranda aria esterna ", "Solo foro aria esterna", "Giunto antivibrante per aria esterna",
+    {"Serranda aria esterna ", "Solo foro aria esterna ", "Giunto antivibrante per aria esterna",
      "Griglia parapioggia per aria esterna", "Servocomando aria esterna", "Comando manuale aria esterna",
      "Rete anti volatile  per aria esterna"},
     {"Serranda di ripresa ", "", "Giunto antivibrante per ripresa", "Griglia parapioggia per ripresa",
      "Servocomando ripresa", "Comando manuale ripresa", "Rete anti volatile  per ripresa"},
-    {"Serranda di espulsione ", "Solo foro per espulsione", "Giunto antivibrante per aria espulsa",
+    {"Serranda di espulsione ", "Solo foro per espulsione ", "Giunto antivibrante per aria espulsa",
      "Griglia parapioggia per aria espulsa", "Servocomando aria espulsa", "Comando manuale aria espulsa",
      "Rete anti volatile  per aria espulsa"},
 }};
