@@ -72,3 +72,11 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 102530, 'Ser
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 102530, 'Exhaust damper (V1) (V2), air flow (V4) m³/h', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 102540, 'Serranda di ricircolo (V1) (V2), portata (V4) m³/h', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 102540, 'Recirculation damper (V1) (V2), air flow (V4) m³/h', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 100042, 'Filtro di recupero (V1), celle (V2), spessore (V3) mm', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 100042, 'Recovery filter (V1), cells (V2), depth (V3) mm', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 100045, 'Filtro di recupero di seconda classe (V1), celle (V2), spessore (V3) mm', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 100045, 'Second-class recovery filter (V1), cells (V2), depth (V3) mm', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 95601, 'G4 sintetico', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 95601, 'synthetic G4', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 95602, 'M5 sintetico', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 95602, 'synthetic M5', '');

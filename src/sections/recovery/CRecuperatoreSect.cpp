@@ -13,6 +13,7 @@
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/RecoveryDamperItems.h"
+#include "sections/recovery/RecoveryFilterBanks.h"
 #include "sections/recovery/RecoveryInputCheck.h"
 #include "sections/recovery/RecoveryTextIds.h"
 
@@ -62,6 +63,7 @@ CRecuperatoreSect::CRecuperatoreSect(ISectionUnit* unit, int kind) : CBaseSect(u
                                               CSerrandeSect::kAirDamperKind};
     for (int i = 0; i < kDamperCount; ++i)
         m_dampers[i] = std::make_unique<CSerrandeSect>(unit, kinds[i], kFirstDamperPart + i);
+    m_filterBanks = std::make_unique<RecoveryFilterBanks>(*this);
 }
 
 CRecuperatoreSect::~CRecuperatoreSect() = default;
@@ -179,6 +181,16 @@ bool CRecuperatoreSect::ApplySolution(const RecoverySelection& selection, int ro
 
 bool CRecuperatoreSect::IsValid() const { return CBaseSect::IsValid() && m_bCalculated; }
 
+double CRecuperatoreSect::GetPressureDrop()
+{
+    constexpr double kDamperDrop = 50.0;   // Pa, an outdoor-air damper fully open
+    if (!IsValid())
+        return -1.0;
+    const bool bank = m_filterBanks->IsFitted(RecoveryFilterBanks::kOutdoorBank) && m_filterBanks->Prepare();
+    return DesignPressureDrop(true) + (bank ? m_filterBanks->PressureDrop(true) : 0.0) +
+           (m_dampers[kOutdoorDamper]->IsFitted() ? kDamperDrop : 0.0);
+}
+
 double CRecuperatoreSect::GetRecoveryEfficiency(int) const { return m_bCalculated ? GetEcodesignEfficiency() : 0.0; }
 
 double CRecuperatoreSect::GetBalanceValue() const
@@ -232,7 +244,7 @@ double CRecuperatoreSect::GetWeight()
     const std::optional<double> sheets = CalcSheetMetalWeight();
     if (!sheets)
         return -1.0;
-    return *sheets + ExchangerWeight() + DamperWeight();
+    return *sheets + ExchangerWeight() + DamperWeight() + m_filterBanks->Weight();
 }
 
 void CRecuperatoreSect::BuildPriceItems()
@@ -248,6 +260,10 @@ void CRecuperatoreSect::BuildPriceItems()
     items.back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
     SizeDampers();
     m_damperLines = RecoveryDamperItems(*this).Build();
+    if (m_filterBanks->Prepare()) {
+        const std::vector<RecoveryDamperLine> banks = m_filterBanks->AddPriceItems();
+        m_damperLines.insert(m_damperLines.end(), banks.begin(), banks.end());
+    }
     m_aPriceItems.Items().emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
 }
 
@@ -366,7 +382,9 @@ QString CRecuperatoreSect::GetDescriptionValues(int marker, const QString& templ
     case kExhaustDropCode:
         return m_bCalculated ? QString::number(chosen.exhaustDrop, 'f', 0) : QStringLiteral(" ");
     default:
-        return DamperDescription(CodeNumber(marker, templ)).value_or(QStringLiteral(" "));
+        if (std::optional<QString> damper = DamperDescription(CodeNumber(marker, templ)))
+            return *damper;
+        return m_filterBanks->Description(CodeNumber(marker, templ)).value_or(QStringLiteral(" "));
     }
 }
 

@@ -18,6 +18,7 @@
 
 class CSerrandeSect;
 class DbQuery;
+class RecoveryFilterBanks;
 class RecoveryAir;
 
 class CRecuperatoreSect : public CBaseSect
@@ -40,7 +41,9 @@ public:
     void SizeDampers();
     // kg of the three dampers.
     double DamperWeight() const;
-    // The quotation rows of the dampers from the last price calculation.
+    // The recovery filter banks of the two streams (fitted through the dampers' filter choice).
+    RecoveryFilterBanks& FilterBanks() const { return *m_filterBanks; }
+    // The quotation rows of the dampers and filter banks from the last price calculation.
     const std::vector<RecoveryDamperLine>& DamperLines() const { return m_damperLines; }
 
     const RecoveryInputs& GetInputs() const { return m_inputs; }
@@ -72,6 +75,9 @@ public:
     bool IsValid() const override;
     // Takes the unit's design states and part flows while both flows are still 0.
     bool CheckSection(bool firstPass) override;
+    // The supply-side drop of the air path through the section, Pa: the exchanger's design drop,
+    // the outdoor filter bank's mean drop and 50 Pa for an outdoor-air damper; -1 while not valid.
+    double GetPressureDrop() override;
     double GetSupplyAirFlow() const override { return m_inputs.PORTESTERNA; }
     double GetReturnAirFlow() const override { return m_inputs.PORTESPULSA; }
     double GetRecoveryEfficiency(int) const override;
@@ -81,7 +87,8 @@ public:
     // ratio by its moisture ratio; a section without an exchanger passes the air on.
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
     std::vector<CBaseSect*> GetNestedParts() const override;
-    // The exchanger, the sheet metal and the dampers, kg; 0 while not valid.
+    // The exchanger, the sheet metal, the dampers and the fitted filter banks, kg; 0 while not
+    // valid.
     double GetWeight() override;
     // The exchanger at its engine price with its bill-of-materials row, the dampers sized again,
     // the carpentry.
@@ -138,6 +145,7 @@ protected:
 
 private:
     std::array<std::unique_ptr<CSerrandeSect>, kDamperCount> m_dampers;
+    std::unique_ptr<RecoveryFilterBanks> m_filterBanks;
     std::vector<RecoveryDamperLine> m_damperLines;
     // The dampers' data-sheet codes (the fitted dampers and their options); empty for another.
     std::optional<QString> DamperDescription(int code) const;

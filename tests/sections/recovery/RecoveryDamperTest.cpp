@@ -15,6 +15,7 @@
 #include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/RecoveryDamperItems.h"
 #include "sections/recovery/RecoveryDamperRules.h"
+#include "sections/recovery/RecoveryFilterBanks.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -63,8 +64,8 @@ protected:
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
-        m_unit.m_row.portatarip = 4000;
-        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+        m_unit.m_row.portatarip = UnitSize() * 400;
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, UnitSize(), UnitSize() * 500));
         m_unit.m_row.Serie = 1;
         m_plate = dynamic_cast<CRecuperatoreSect*>(m_unit.AddSection(kPlateRecovery, -1));
         ASSERT_NE(m_plate, nullptr);
@@ -74,6 +75,9 @@ protected:
         for (int i = 0; i < CRecuperatoreSect::kDamperCount; ++i)
             DamperOf(static_cast<CRecuperatoreSect::Damper>(i)).LoadAccessories();   // as the dampers tab fills its grids
     }
+
+    // DEMO 10 at 5000 m³/h; a tall unit, whose half casing takes the 98 mm filter cells.
+    virtual int UnitSize() const { return 10; }
 
     CSerrandeSect& DamperOf(CRecuperatoreSect::Damper which) { return m_plate->GetDamper(which); }
 
@@ -246,4 +250,57 @@ TEST_F(RecoveryDamperTest, TheDampersChoicesAreSavedAndReopened)
               Codes::kLouvreFitted);
     EXPECT_EQ(back->GetDamper(CRecuperatoreSect::kRecirculationDamper).GetAccessoryValue(Codes::kRecirculationControlAccessory),
               Codes::kRecirculationActuator);
+}
+
+class RecoveryFilterBankOfTallUnitTest : public RecoveryDamperTest
+{
+protected:
+    int UnitSize() const override { return 16; }
+};
+
+TEST_F(RecoveryFilterBankOfTallUnitTest, ARecoveryFilterChosenOnADamperIsLaidOutPricedAndDescribed)
+{
+    const Currency without = m_plate->CalcPrice();
+    ASSERT_FALSE(without.IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    EXPECT_EQ(m_plate->GetDescriptionValues(0, QStringLiteral("/v50")), QStringLiteral(" "));
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFilterAccessory, Codes::kFilterFitted);
+    const Currency with = m_plate->CalcPrice();
+    ASSERT_FALSE(with.IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    const CFiltriACellaRec& bank = m_plate->FilterBanks().Get(RecoveryFilterBanks::kOutdoorBank);
+    EXPECT_GT(bank.GetFilterArea(), 0.0);
+    // The clean drop of the first filter choice's curve at the bank's face velocity.
+    EXPECT_NEAR(bank.GetCleanDrop(), bank.LookupPressureDrop(102, bank.GetFilterVelocity()), 1e-9);
+    EXPECT_GT(bank.GetCleanDrop(), 0.0);
+    const RecoveryDamperLine& line = m_plate->DamperLines().back();
+    ASSERT_TRUE(line.amount.has_value());
+    EXPECT_NEAR(CurrencyToDouble(with) - CurrencyToDouble(without), CurrencyToDouble(*line.amount), 0.05);
+    const QString cells = m_plate->GetDescriptionValues(0, QStringLiteral("/v50"));
+    EXPECT_TRUE(cells.contains(QLatin1String("98"))) << cells.toStdString();
+    EXPECT_EQ(line.text, cells);
+    const QString drops = m_plate->GetDescriptionValues(0, QStringLiteral("/v501"));
+    EXPECT_TRUE(drops.contains(QString::number(bank.GetCleanDrop(), 'f', 0))) << drops.toStdString();
+    EXPECT_EQ(m_plate->GetDescriptionValues(0, QStringLiteral("/v51")), QStringLiteral(" "));   // no exhaust filter
+}
+
+TEST_F(RecoveryDamperTest, AFilterThatFindsNoCellsInTheOpeningMakesThePriceInvalid)
+{
+    // DEMO 10's parts are too low for a first row of the bank's cells.
+    Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFilterAccessory, Codes::kFilterFitted);
+    EXPECT_TRUE(m_plate->CalcPrice().IsInvalidPrice());
+    EXPECT_TRUE(m_plate->GetPriceError().contains(QLatin1String("recovery filter bank"))) << m_plate->GetPriceError().toStdString();
+}
+
+TEST_F(RecoveryFilterBankOfTallUnitTest, TheSupplyAirPathCarriesTheExchangerTheFilterAndTheDamper)
+{
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, Codes::kOpeningOnly);
+    const double exchanger = m_plate->GetRecoveryValue(2);
+    ASSERT_GT(exchanger, 0.0);
+    EXPECT_DOUBLE_EQ(m_plate->GetPressureDrop(), exchanger);
+    constexpr int kSideDamper = 585;
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, kSideDamper);
+    EXPECT_DOUBLE_EQ(m_plate->GetPressureDrop(), exchanger + 50.0);
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFilterAccessory, Codes::kFilterFitted);
+    const double drop = m_plate->GetPressureDrop();
+    EXPECT_NEAR(drop, exchanger + 50.0 + m_plate->FilterBanks().PressureDrop(true), 1e-9);
+    EXPECT_GT(drop, exchanger + 50.0);
 }
