@@ -27,7 +27,6 @@ constexpr int kDamperSizingMode = 1;
 constexpr int kRecirculationSizingMode = 5;
 constexpr int kSidePosition = 61;           // damper position code of a side opening
 constexpr int kFrontPosition = 63;          // of a frontal opening
-constexpr int kRecirculationFitted = 314;
 // Quotation columns of the dampers' rows.
 constexpr int kLabelColumn = 3;
 constexpr int kAmountColumn = 18;
@@ -77,22 +76,64 @@ void CRecuperatoreSect::SizeDampers()
 {
     if (!m_pUnitGeometry)
         return;
-    const auto position = [](const CSerrandeSect& damper) {
-        return damper.Has(RecoveryDamperCodes::kPositionAccessory, RecoveryDamperCodes::kFrontPosition) ? kFrontPosition
-                                                                                                       : kSidePosition;
-    };
-    CSerrandeSect& outdoor = *m_dampers[kOutdoorDamper];
-    CSerrandeSect& exhaust = *m_dampers[kExhaustDamper];
-    GetPanelDivisionText(&outdoor, position(outdoor), -1, kDamperSizingMode, false, m_inputs.PORTESTERNA);
-    GetPanelDivisionText(&exhaust, position(exhaust), -1, kDamperSizingMode, false, m_inputs.PORTESPULSA);
-    const double returnFlow = PartFlow(PartValue::kReturnPart);
-    GetPanelDivisionText(m_dampers[kRecirculationDamper].get(), -1, kRecirculationFitted, kRecirculationSizingMode, false,
-                         returnFlow > 0.0 ? returnFlow : m_inputs.PORTESPULSA);
+    if (m_pUnitGeometry->IsStacked())
+        SizeStackedDampers();
+    else
+        SizeSideDampers();
     for (const auto& damper : m_dampers) {
         damper->ApplyDamperType();
         if (!damper->IsFitted())
             damper->GetPanelDivision().m_nCount = 0;
     }
+}
+
+void CRecuperatoreSect::SizeSideDampers()
+{
+    const auto face = [](const CSerrandeSect& damper) {
+        return damper.Has(RecoveryDamperCodes::kPositionAccessory, RecoveryDamperCodes::kFrontPosition) ? kFrontPosition
+                                                                                                       : kSidePosition;
+    };
+    CSerrandeSect& outdoor = *m_dampers[kOutdoorDamper];
+    CSerrandeSect& exhaust = *m_dampers[kExhaustDamper];
+    GetPanelDivisionText(&outdoor, face(outdoor), -1, kDamperSizingMode, false, m_inputs.PORTESTERNA);
+    GetPanelDivisionText(&exhaust, face(exhaust), -1, kDamperSizingMode, false, m_inputs.PORTESPULSA);
+    const double returnFlow = PartFlow(PartValue::kReturnPart);
+    SizeRecirculationDamper(returnFlow > 0.0 ? returnFlow : m_inputs.PORTESPULSA);
+}
+
+// The return part on top of the supply part: the intake and exhaust dampers sit in the end faces
+// of their parts and take the whole part's flow when their stream carries most of it (above
+// 66 %), else half of it.
+void CRecuperatoreSect::SizeStackedDampers()
+{
+    constexpr double kMostOfThePart = 0.66;
+    const auto sizeFor = [this](CSerrandeSect& damper, double streamFlow, double partFlow) {
+        const double flow = partFlow > 0.0 && streamFlow / partFlow > kMostOfThePart ? partFlow : 0.5 * partFlow;
+        GetPanelDivisionText(&damper, damper.GetAccessoryValue(RecoveryDamperCodes::kPositionAccessory),
+                             damper.GetAccessoryValue(RecoveryDamperCodes::kFittedAccessory), kDamperSizingMode, false,
+                             flow);
+    };
+    sizeFor(*m_dampers[kOutdoorDamper], m_inputs.PORTESTERNA, PartFlow(PartValue::kSupplyPart));
+    const double returnFlow = PartFlow(PartValue::kReturnPart);
+    sizeFor(*m_dampers[kExhaustDamper], m_inputs.PORTESPULSA, returnFlow);
+    SizeRecirculationDamper(returnFlow);
+}
+
+// The recirculation damper is sized for the return part's flow with the recovery's wider damper
+// proportion.
+void CRecuperatoreSect::SizeRecirculationDamper(double returnFlow)
+{
+    constexpr double kRecoveryAspectLimit = 4.5;
+    CSerrandeSect& damper = *m_dampers[kRecirculationDamper];
+    damper.GetPanelDivision().m_nCount = 1;
+    DamperSettings& settings = m_pUnitGeometry->GetDamperSettings();
+    const double usual = settings.aspectLimit;
+    settings.aspectLimit = kRecoveryAspectLimit;
+    const int kindValue = damper.Has(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kNoRecirculation)
+                              ? RecoveryDamperCodes::kNoRecirculation
+                              : RecoveryDamperCodes::kRecirculationFitted;
+    GetPanelDivisionText(&damper, -1, kindValue, kRecirculationSizingMode, false, returnFlow);
+    settings.aspectLimit = usual;
 }
 
 double CRecuperatoreSect::DamperWeight() const

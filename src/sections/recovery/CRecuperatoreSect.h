@@ -150,5 +150,8 @@ private:
     // The dampers' data-sheet codes (the fitted dampers and their options); empty for another.
     std::optional<QString> DamperDescription(int code) const;
     bool LoadSolutionRow(CDBCmdBase& db, int idSezOfferta, QString& error);
+    void SizeSideDampers();
+    void SizeStackedDampers();
+    void SizeRecirculationDamper(double returnFlow);
     std::optional<double> UnitValue(const char* name) const;
 };

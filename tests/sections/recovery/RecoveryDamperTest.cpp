@@ -304,3 +304,20 @@ TEST_F(RecoveryFilterBankOfTallUnitTest, TheSupplyAirPathCarriesTheExchangerTheF
     EXPECT_NEAR(drop, exchanger + 50.0 + m_plate->FilterBanks().PressureDrop(true), 1e-9);
     EXPECT_GT(drop, exchanger + 50.0);
 }
+
+TEST_F(RecoveryDamperTest, StackedPartsSizeTheIntakeForTheWholeOrHalfOfItsPartsFlow)
+{
+    m_unit.m_row.verticale = 1;   // the return part on top of the supply part
+    RecoveryInputs inputs = m_plate->GetInputs();
+    // 5000 m³/h of outdoor air in a 5000 m³/h supply part: more than 66 %, the whole part's flow.
+    m_plate->SizeDampers();
+    EXPECT_DOUBLE_EQ(DamperOf(CRecuperatoreSect::kOutdoorDamper).Record().m_dAirFlow, 5000.0);
+    // 3000 m³/h of 5000 (60 %): half of the part's flow.
+    inputs.PORTESTERNA = 3000.0;
+    m_plate->SetInputs(inputs);
+    m_plate->SizeDampers();
+    EXPECT_DOUBLE_EQ(DamperOf(CRecuperatoreSect::kOutdoorDamper).Record().m_dAirFlow, 2500.0);
+    // The exhaust stream is judged against its own part: 4000 of 4000 m³/h.
+    EXPECT_DOUBLE_EQ(DamperOf(CRecuperatoreSect::kExhaustDamper).Record().m_dAirFlow, 4000.0);
+    EXPECT_DOUBLE_EQ(DamperOf(CRecuperatoreSect::kRecirculationDamper).Record().m_dAirFlow, 4000.0);
+}
