@@ -402,14 +402,8 @@ QString CRecuperatoreSect::GetDescriptionValues(int marker, const QString& templ
     const RecoveryChoice chosen = ChosenSummary();
     const QString efficiency = QString::number(RoundTo(1, GetEcodesignEfficiency()), 'f', 1);
     switch (CodeNumber(marker, templ)) {
-    case kDescriptionCode: {
-        if (!m_bCalculated)
-            return g_PrintLanguage.GetText(RecoveryTextIds::kTextNotCalculated);
-        QString text = g_PrintLanguage.GetText(DescriptionTextId());
-        text.replace(QLatin1String("(V1)"), chosen.model);
-        text.replace(QLatin1String("(V2)"), efficiency);
-        return text;
-    }
+    case kDescriptionCode:
+        return Description();
     case kOutdoorFlowCode:
         return QString::number(m_inputs.PORTESTERNA, 'f', 0);
     case kExhaustFlowCode:
@@ -492,10 +486,30 @@ std::optional<QString> CRecuperatoreSect::DamperDescription(int code) const
     }
 }
 
+QString CRecuperatoreSect::Description() const
+{
+    if (!m_bCalculated)
+        return g_PrintLanguage.GetText(RecoveryTextIds::kTextNotCalculated);
+    QString text = g_PrintLanguage.GetText(DescriptionTextId());
+    text.replace(QLatin1String("(V1)"), ChosenSummary().model);
+    text.replace(QLatin1String("(V2)"), QString::number(RoundTo(1, GetEcodesignEfficiency()), 'f', 1));
+    return text;
+}
+
+void CRecuperatoreSect::GetShortDescription(QStringList& lines) const { lines << Description(); }
+
 void CRecuperatoreSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
 {
     int row = grid.RowCount();
-    grid.InsertRows(row, static_cast<int>(m_damperLines.size()) + 1);
+    grid.InsertRows(row, static_cast<int>(m_damperLines.size()) + 2);
+    // The exchanger at the price of its item (the first of the section's).
+    grid.SetText(row, kLabelColumn, Description());
+    const std::vector<priceInfo>& items = m_aPriceItems.Items();
+    if (m_bCalculated && !items.empty() && !items.front().Prezzo.IsInvalidPrice()) {
+        grid.SetText(row, kAmountColumn, CoilPriceText::FormatAmount(items.front().Prezzo, idValuta));
+        grid.SetText(row, kCodeColumn, items.front().CodArt);
+    }
+    ++row;
     grid.SetText(row, kLabelColumn, QStringLiteral("SERRANDE ") + m_dampers[kOutdoorDamper]->MaterialText());
     for (const RecoveryDamperLine& line : m_damperLines) {
         ++row;

@@ -96,9 +96,13 @@ public:
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     QString GetDescriptionValues(int code, const QString& templ) const override;
-    // The dampers' rows: "SERRANDE " and their material, then each damper, its options and its
-    // control, at the prices of the last price calculation.
+    // The exchanger's row (its description and price), then the dampers' rows: "SERRANDE " and
+    // their material, each damper, its options and its control, and the filter banks, at the
+    // prices of the last price calculation.
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    // The description in the print language: model and Ecodesign efficiency, or "not calculated".
+    QString Description() const;
+    void GetShortDescription(QStringList& lines) const override;
 
 protected:
     // The kind's engine run and the rows it gives; `selection` holds the checked inputs' result.

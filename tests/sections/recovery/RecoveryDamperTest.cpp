@@ -9,6 +9,7 @@
 #include "offer/storage/COfferStore.h"
 #include "platform/NumberUtil.h"
 #include "pricing/UnitPartPrices.h"
+#include "sections/coils/CoilPriceText.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
@@ -119,10 +120,13 @@ TEST_F(RecoveryDamperTest, WithoutDampersOnlyTheOpeningsAreQuoted)
     ASSERT_FALSE(price.IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
     SheetGrid grid;
     m_plate->GetQuotationRows(grid, 0);
-    ASSERT_EQ(grid.RowCount(), 3);
-    EXPECT_TRUE(grid.Text(0, 3).startsWith(QLatin1String("SERRANDE "))) << grid.Text(0, 3).toStdString();
-    EXPECT_TRUE(grid.Text(1, 3).startsWith(QStringLiteral("Solo foro aria esterna N°0"))) << grid.Text(1, 3).toStdString();
-    EXPECT_TRUE(grid.Text(2, 3).startsWith(QStringLiteral("Solo foro per espulsione N°0"))) << grid.Text(2, 3).toStdString();
+    ASSERT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.Text(0, 3), m_plate->Description());   // the exchanger at its item's price
+    EXPECT_TRUE(grid.Text(0, 3).contains(m_plate->ChosenSummary().model)) << grid.Text(0, 3).toStdString();
+    EXPECT_EQ(grid.Text(0, 18), CoilPriceText::FormatAmount(m_plate->PriceItems().Items().front().Prezzo, 0));
+    EXPECT_TRUE(grid.Text(1, 3).startsWith(QLatin1String("SERRANDE "))) << grid.Text(1, 3).toStdString();
+    EXPECT_TRUE(grid.Text(2, 3).startsWith(QStringLiteral("Solo foro aria esterna N°0"))) << grid.Text(2, 3).toStdString();
+    EXPECT_TRUE(grid.Text(3, 3).startsWith(QStringLiteral("Solo foro per espulsione N°0"))) << grid.Text(3, 3).toStdString();
     EXPECT_DOUBLE_EQ(m_plate->DamperWeight(), 0.0);
     EXPECT_EQ(DamperOf(CRecuperatoreSect::kOutdoorDamper).GetLayoutFile(), QString());
 }
