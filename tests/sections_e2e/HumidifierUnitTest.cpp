@@ -279,3 +279,30 @@ TEST_F(HumidifierUnitTest, TheOfferRowsOfASteamProducerTakeThePricesOfTheirOwnIt
     fog.GetQuotationRows(none, 0);
     EXPECT_EQ(none.RowCount(), 0);   // the high-pressure atomiser has rows of its own kind
 }
+
+TEST_F(HumidifierUnitTest, EachKindDescribesItselfInOneLineAndItsSeparator)
+{
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    auto& pack = Add<CUmidifPacco>(kPackHumidifier);
+    ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThickPack), 0);
+    constexpr int kPumpValue = 180;
+    ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kPumpAccessory, kPumpValue), 0);
+    auto& nozzles = Add<CUmidifUgelli>(kSprayHumidifier);
+    ASSERT_EQ(nozzles.SetAccessoryValue(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kWithPump), 0);
+    const auto linesOf = [](const CBaseSect& s) {
+        QStringList lines;
+        s.GetShortDescription(lines);
+        return lines;
+    };
+    const QStringList steamLines = linesOf(steam);
+    ASSERT_EQ(steamLines.size(), 2);
+    EXPECT_EQ(steamLines[0], g_PrintLanguage.GetText(102240));
+    const QStringList packLines = linesOf(pack);
+    ASSERT_EQ(packLines.size(), 2);
+    EXPECT_EQ(packLines[0], g_PrintLanguage.GetText(102280) + QStringLiteral(" 200 mm"));
+    const QStringList nozzleLines = linesOf(nozzles);
+    ASSERT_EQ(nozzleLines.size(), 2);
+    EXPECT_EQ(nozzleLines[0], g_PrintLanguage.GetText(102260));
+    EXPECT_FALSE(nozzleLines[1].contains(QLatin1String("(V1)")));
+}

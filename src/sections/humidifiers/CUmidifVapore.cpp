@@ -15,6 +15,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/DripTray.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
+#include "sections/humidifiers/HumidifierShortText.h"
 #include "sections/humidifiers/SteamQuotationText.h"
 
 #include <QDebug>
@@ -624,3 +625,5 @@ void CUmidifVapore::Reselect()
         break;
     }
 }
+
+void CUmidifVapore::GetShortDescription(QStringList& lines) const { lines << HumidifierShortText::Steam(*this, Type()); }

@@ -114,6 +114,8 @@ public:
     double GetWeight() override;
     double GetPressureDrop() override;
     void BuildPriceItems() override;
+    // Its one-line description in the printed offer and the separator line.
+    void GetShortDescription(QStringList& lines) const override;
     // The offer rows of the type: what it is, its producer or lances or atomiser parts with their
     // prices, the separator and the drip tray (none for the high-pressure atomiser).
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
