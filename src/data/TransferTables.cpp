@@ -1,6 +1,6 @@
 #include "data/TransferTables.h"
 
-const std::array<TransferTable, 18> g_aTransferTables = {{
+const std::array<TransferTable, 19> g_aTransferTables = {{
     {"OFFERTE_RIGHE", "IDOFFERRIGHE", 1},
     {"OFFERTA_SEZIONI", "IDOFFERRIGHE", 1},
     {"EXTRA_GIUNZIONI", "idofferrighe", 2},
@@ -19,4 +19,5 @@ const std::array<TransferTable, 18> g_aTransferTables = {{
     {"SEZIONE_UMIDVAPORE", "IDOFFER", 1},
     {"SEZIONE_VENTILATORI", "IDOFFERRIGHE", 1},
     {"SEZIONE_BATTERIERECUPERO", "IDOFFER", 1},
+    {"SEZIONE_RECUP_SOLUZIONE", "IDOFFERRIGHE", 1},
 }};

@@ -14,4 +14,4 @@ struct TransferTable
     int keyPosition;
 };
 
-extern const std::array<TransferTable, 18> g_aTransferTables;
+extern const std::array<TransferTable, 19> g_aTransferTables;

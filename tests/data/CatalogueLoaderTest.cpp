@@ -84,6 +84,7 @@ TEST_F(CatalogueFixture, ShortSectionAttenuationTableIsNotPaddedWithItsLastRow)
 
 TEST_F(CatalogueFixture, AbsentKindLeavesTheOtherKindsFoundByKind)
 {
+    OnCatalogue("DELETE FROM ACCESSORI_PER_SEZIONE WHERE IDSezione = 27");
     OnCatalogue("DELETE FROM SEZIONI WHERE IDSEZIONE = 27");
     QStringList problems;
     EXPECT_FALSE(Load(problems));

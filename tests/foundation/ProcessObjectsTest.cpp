@@ -51,12 +51,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, TransferTablesTest, ::testing::Values(
     TransferCase{4, "EXTRA_PREZZI", "IDOFFERTA", 0},
     TransferCase{5, "OFFERTE GLOSSARIO", "IDSEZOFFERTA", 1},
     TransferCase{7, "SEZIONE_BATTELETTRICA", "IDOFFER", 1},
-    TransferCase{17, "SEZIONE_BATTERIERECUPERO", "IDOFFER", 1}));
+    TransferCase{17, "SEZIONE_BATTERIERECUPERO", "IDOFFER", 1},
+    TransferCase{18, "SEZIONE_RECUP_SOLUZIONE", "IDOFFERRIGHE", 1}));
 
-TEST(TransferTablesListTest, EighteenDifferentTables)
+TEST(TransferTablesListTest, NineteenDifferentTables)
 {
     QSet<QString> names;
     for (const TransferTable& t : g_aTransferTables)
         names.insert(QString::fromLatin1(t.table).toUpper());
-    EXPECT_EQ(names.size(), 18);
+    EXPECT_EQ(names.size(), 19);
 }

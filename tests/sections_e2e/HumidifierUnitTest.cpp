@@ -14,6 +14,9 @@
 #include "sections/humidifiers/CUmidifUgelli.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/humidifiers/CompressedAirForm.h"
+#include "sections/humidifiers/SteamQuotationText.h"
+#include "sections/coils/CoilPriceText.h"
+#include "platform/NumberUtil.h"
 #include "sizing/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -231,4 +234,75 @@ TEST_F(HumidifierUnitTest, EveryKindIsSizedTreatsTheAirIsPricedSavedAndReopened)
     ASSERT_EQ(after.size(), m_unit.GetUnitPrice().sections.size());
     for (size_t i = 0; i < after.size(); ++i)
         EXPECT_EQ(after[i].price, m_unit.GetUnitPrice().sections[i].price) << after[i].label.toStdString();
+}
+
+TEST_F(HumidifierUnitTest, TheOfferRowsOfASteamProducerTakeThePricesOfTheirOwnItems)
+{
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    constexpr int kAntifreezeAccessory = 82, kAntifreeze = 221;
+    ASSERT_EQ(steam.SetAccessoryValue(kAntifreezeAccessory, kAntifreeze), 0);   // an item before the producer's
+    steam.marca = CUmidifVapore::kListBrand;
+    steam.tipoControllo = 2;
+    steam.tempin = 20.0;
+    steam.umrel = 30.0;
+    steam.portataVapore = 24.0;
+    QString message;
+    ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+
+    SheetGrid grid;
+    steam.GetQuotationRows(grid, 0);
+    const auto rowOf = [&grid](const QString& start) {
+        for (int r = 0; r < grid.RowCount(); ++r)
+            if (grid.Text(r, SteamQuotationText::kLabelColumn).startsWith(start))
+                return r;
+        return -1;
+    };
+    const int producer = rowOf(QStringLiteral("Produttore %1 x %2 kg/h").arg(steam.numUnita).arg(steam.potenzaProduttore));
+    ASSERT_GE(producer, 0);
+    const QStringList codes = steam.PriceCodes();
+    const priceInfo& item = steam.PriceItems().Items().at(static_cast<size_t>(codes.indexOf(steam.codiceProduttore)));
+    EXPECT_EQ(grid.Text(producer, SteamQuotationText::kPriceColumn),
+              CoilPriceText::FormatAmount(MultiplyCurrency(item.Prezzo, steam.numUnita), 0));
+    EXPECT_EQ(grid.Text(producer, SteamQuotationText::kListColumn), QStringLiteral("Listino"));
+    EXPECT_EQ(grid.Text(producer, SteamQuotationText::kCodeColumn), item.CodArt);
+    const int antifreeze = rowOf(QStringLiteral("Antigelo"));
+    ASSERT_GE(antifreeze, 0);
+    EXPECT_EQ(grid.Text(antifreeze, SteamQuotationText::kCodeColumn), steam.PriceItems().Items().front().CodArt);
+    EXPECT_GE(rowOf(QStringLiteral("Sonda da canale")), 0);
+    EXPECT_GE(rowOf(QStringLiteral("Kit Copertura centrale")), 0);
+
+    auto& fog = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(fog.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
+    SheetGrid none;
+    fog.GetQuotationRows(none, 0);
+    EXPECT_EQ(none.RowCount(), 0);   // the high-pressure atomiser has rows of its own kind
+}
+
+TEST_F(HumidifierUnitTest, EachKindDescribesItselfInOneLineAndItsSeparator)
+{
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    auto& pack = Add<CUmidifPacco>(kPackHumidifier);
+    ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThickPack), 0);
+    constexpr int kPumpValue = 180;
+    ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kPumpAccessory, kPumpValue), 0);
+    auto& nozzles = Add<CUmidifUgelli>(kSprayHumidifier);
+    ASSERT_EQ(nozzles.SetAccessoryValue(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kWithPump), 0);
+    const auto linesOf = [](const CBaseSect& s) {
+        QStringList lines;
+        s.GetShortDescription(lines);
+        return lines;
+    };
+    const QStringList steamLines = linesOf(steam);
+    ASSERT_EQ(steamLines.size(), 2);
+    EXPECT_EQ(steamLines[0], g_PrintLanguage.GetText(102240));
+    const QStringList packLines = linesOf(pack);
+    ASSERT_EQ(packLines.size(), 2);
+    EXPECT_EQ(packLines[0], g_PrintLanguage.GetText(102280) + QStringLiteral(" 200 mm"));
+    const QStringList nozzleLines = linesOf(nozzles);
+    ASSERT_EQ(nozzleLines.size(), 2);
+    EXPECT_EQ(nozzleLines[0], g_PrintLanguage.GetText(102260));
+    EXPECT_FALSE(nozzleLines[1].contains(QLatin1String("(V1)")));
 }

@@ -14,22 +14,24 @@ struct KindTable
     const char* unitColumn;
     const char* valueColumn;
     QVariant value;
+    QVariantMap required;   // further columns the table cannot do without
 };
 
 const std::vector<KindTable>& KindTables()
 {
     static const std::vector<KindTable> tables = {
-        {"SEZIONE_BATTELETTRICA", "IDOffer", "potenza", 12.345678901234567},
-        {"SEZIONE_BATTERIE", "IDOffer", "SIGLA", QStringLiteral("B-4R, 2.1 mm \"Cu/Al\"")},
-        {"SEZIONE_BATTERIECOND", "IDOffer", "DPAIR", 1e-300},
-        {"SEZIONE_BATTERIEEVAP", "IDOffer", "DPAIR", 1.7976931348623157e308},
-        {"SEZIONE_CAMEREMISCELA", "IDOfferRighe", "Portata", 0.1},
-        {"SEZIONE_MULTIZONA", "IDOFFERRIGHE", "NPARTENZE", -32768},
-        {"SEZIONE_RECUP_ROTATIVO", "IDOffer", "MODELLO", QStringLiteral("Rotore ø 1200 'HX'")},
-        {"SEZIONE_RECUP_STATICO", "IDOfferRighe", "rPREZZO", 1234.5678},
-        {"SEZIONE_UMIDVAPORE", "IDOffer", "portataVapore", -0.000123},
-        {"SEZIONE_VENTILATORI", "IDOfferRighe", "NomVent", QStringLiteral("Fan 12\" \\ x\nrow")},
-        {"SEZIONE_BATTERIERECUPERO", "IDOffer", "APPSPEC", QString()},
+        {"SEZIONE_BATTELETTRICA", "IDOffer", "potenza", 12.345678901234567, {}},
+        {"SEZIONE_BATTERIE", "IDOffer", "SIGLA", QStringLiteral("B-4R, 2.1 mm \"Cu/Al\""), {}},
+        {"SEZIONE_BATTERIECOND", "IDOffer", "DPAIR", 1e-300, {}},
+        {"SEZIONE_BATTERIEEVAP", "IDOffer", "DPAIR", 1.7976931348623157e308, {}},
+        {"SEZIONE_CAMEREMISCELA", "IDOfferRighe", "Portata", 0.1, {}},
+        {"SEZIONE_MULTIZONA", "IDOFFERRIGHE", "NPARTENZE", -32768, {}},
+        {"SEZIONE_RECUP_ROTATIVO", "IDOffer", "MODELLO", QStringLiteral("Rotore ø 1200 'HX'"), {}},
+        {"SEZIONE_RECUP_STATICO", "IDOfferRighe", "rPREZZO", 1234.5678, {}},
+        {"SEZIONE_UMIDVAPORE", "IDOffer", "portataVapore", -0.000123, {}},
+        {"SEZIONE_VENTILATORI", "IDOfferRighe", "NomVent", QStringLiteral("Fan 12\" \\ x\nrow"), {}},
+        {"SEZIONE_BATTERIERECUPERO", "IDOffer", "APPSPEC", QString(), {}},
+        {"SEZIONE_RECUP_SOLUZIONE", "IDOfferRighe", "SOLUZIONE", QStringLiteral("{\"model\": \"P-600\"}"), {{"STATO", 1}}},
     };
     return tables;
 }
@@ -69,9 +71,11 @@ qint64 WriteUnit(CDBCmdBase& db, qint64 idOffer, int place, int sections)
                               "IDSezAccessorio") < 0)
             return -1;
         const KindTable& kind = kinds[s % kinds.size()];
-        if (DemoTransferOffer::Insert(db, kind.table,
-                              {{kind.unitColumn, unit}, {"IDSezOfferta", section}, {kind.valueColumn, kind.value}},
-                              QString()) < 0)
+        QVariantMap row = kind.required;
+        row.insert(kind.unitColumn, unit);
+        row.insert(QStringLiteral("IDSezOfferta"), section);
+        row.insert(kind.valueColumn, kind.value);
+        if (DemoTransferOffer::Insert(db, kind.table, row, QString()) < 0)
             return -1;
     }
     const bool extras =

@@ -6,6 +6,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/DripTray.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
+#include "sections/humidifiers/HumidifierShortText.h"
 
 namespace {
 constexpr int kLampAccessory = 254;
@@ -107,3 +108,5 @@ std::optional<double> CUmidifPacco::GetFormulaVariable(const QString& name) cons
         return m_pUnit && m_pUnit->GetMachineId() > kLargeSize ? 2.0 : 1.0;
     return CUmidificatore::GetFormulaVariable(name);
 }
+
+void CUmidifPacco::GetShortDescription(QStringList& lines) const { lines << HumidifierShortText::Pack(*this); }

@@ -30,6 +30,8 @@ public:
     double GetWeight() override;
     double GetPressureDrop() override;
     void BuildPriceItems() override;
+    // Its one-line description in the printed offer and the separator line.
+    void GetShortDescription(QStringList& lines) const override;
     std::optional<double> GetFormulaVariable(const QString& name) const override;
 
 protected:

@@ -9,6 +9,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/DripTray.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
+#include "sections/humidifiers/HumidifierShortText.h"
 
 #include <array>
 #include <cmath>
@@ -164,3 +165,5 @@ void CUmidifUgelli::BuildPriceItems()
     AddSeparatorAndTrayItems();
     items.emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
 }
+
+void CUmidifUgelli::GetShortDescription(QStringList& lines) const { lines << HumidifierShortText::Nozzles(*this); }

@@ -41,6 +41,8 @@ public:
     double GetWeight() override;
     double GetPressureDrop() override;
     void BuildPriceItems() override;
+    // Its one-line description in the printed offer and the separator line.
+    void GetShortDescription(QStringList& lines) const override;
 
 protected:
     bool ComputeTreatmentOutlet(QString& message) override;

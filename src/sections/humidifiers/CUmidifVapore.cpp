@@ -15,6 +15,8 @@
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/DripTray.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
+#include "sections/humidifiers/HumidifierShortText.h"
+#include "sections/humidifiers/SteamQuotationText.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -512,19 +514,12 @@ void CUmidifVapore::BuildPriceItems()
 {
     std::vector<priceInfo>& items = m_aPriceItems.Items();
     items.clear();
-    QStringList codes;
-    QList<double> quantities;
-    if (GetAccessoryValue(kAntifreezeAccessory) == kAntifreezeValue) {
-        const int machine = m_pUnit ? m_pUnit->GetMachineId() : 0;
-        codes << (machine < 10 ? QStringLiteral("ANTIGELO") : machine < 17 ? QStringLiteral("ANTIGELO1") : QStringLiteral("ANTIGELO2"));
-        quantities << 1.0;
-    }
     if (Type() == kHighPressure) {
         items.emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
         return;
     }
-    AddProducerCodes(codes, quantities);
-    AddAtomiserCodes(codes, quantities);
+    QList<double> quantities;
+    const QStringList codes = PriceCodes(&quantities);
     std::vector<priceInfo> coded(static_cast<size_t>(codes.size()));
     PriceItemBuilder::Price(*this, codes, coded);
     for (size_t i = 0; i < coded.size(); ++i) {
@@ -536,6 +531,27 @@ void CUmidifVapore::BuildPriceItems()
     if (Type() == kCompressedAir && !AddCabinetAndHeadItems())
         return;
     items.emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
+}
+
+QStringList CUmidifVapore::PriceCodes(QList<double>* quantities) const
+{
+    QStringList codes;
+    QList<double> amounts;
+    if (GetAccessoryValue(kAntifreezeAccessory) == kAntifreezeValue) {
+        const int machine = m_pUnit ? m_pUnit->GetMachineId() : 0;
+        codes << (machine < 10 ? QStringLiteral("ANTIGELO") : machine < 17 ? QStringLiteral("ANTIGELO1") : QStringLiteral("ANTIGELO2"));
+        amounts << 1.0;
+    }
+    AddProducerCodes(codes, amounts);
+    AddAtomiserCodes(codes, amounts);
+    if (quantities)
+        *quantities = amounts;
+    return codes;
+}
+
+void CUmidifVapore::GetQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    SteamQuotationText(*this, grid, idValuta).Write();
 }
 
 std::optional<double> CUmidifVapore::GetFormulaVariable(const QString& name) const
@@ -609,3 +625,5 @@ void CUmidifVapore::Reselect()
         break;
     }
 }
+
+void CUmidifVapore::GetShortDescription(QStringList& lines) const { lines << HumidifierShortText::Steam(*this, Type()); }

@@ -114,6 +114,14 @@ public:
     double GetWeight() override;
     double GetPressureDrop() override;
     void BuildPriceItems() override;
+    // Its one-line description in the printed offer and the separator line.
+    void GetShortDescription(QStringList& lines) const override;
+    // The offer rows of the type: what it is, its producer or lances or atomiser parts with their
+    // prices, the separator and the drip tray (none for the high-pressure atomiser).
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    // The price-list codes of the first price items, in item order (the antifreeze, then the
+    // producer's or the atomiser's parts), with their quantities when `quantities` is given.
+    QStringList PriceCodes(QList<double>* quantities = nullptr) const;
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
 

@@ -240,6 +240,17 @@ double CUmidificatore::TrayArea()
     return DripTray::Area(GetLength(), m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition));
 }
 
+QString CUmidificatore::TrayText(double area) const
+{
+    constexpr int kGalvanised = 1, kAluminium = 2, kStainless316 = 4;
+    const int material = static_cast<int>(UnitValue("MATBAC", 0.0));
+    const char* text = material == kGalvanised   ? "Bacinella in lamiera zincata mq %1"
+                       : material == kAluminium  ? "Bacinella in alluminio mq %1"
+                       : material == kStainless316 ? "Bacinella in Acciaio Inox 316 mq %1"
+                                                   : "Bacinella in Acciaio Inox 304 mq %1";
+    return QString::fromLatin1(text).arg(area, 0, 'f', 2);
+}
+
 double CUmidificatore::LampWeight(int accessory, int value, const GermicidalLamp& lamps) const
 {
     if (GetAccessoryValue(accessory) != value || lamps.count < 1)
@@ -252,6 +263,9 @@ void CUmidificatore::AddSeparatorAndTrayItems()
     std::vector<priceInfo>& items = m_aPriceItems.Items();
     const HumidifierSeparator& separator = HumidifierSeparator::ForKind(m_nKind);
     separatorText.clear();
+    m_nSeparatorItem = static_cast<int>(items.size());
+    m_nTrayItem = -1;
+    m_dSeparatorDrop = SeparatorDrop();
     priceInfo separatorItem{Currency()};
     if (separator.IsPresent(*this)) {
         const IPartPrices* grids = m_pUnit ? m_pUnit->GetPartPrices() : nullptr;
@@ -274,6 +288,7 @@ void CUmidificatore::AddSeparatorAndTrayItems()
         std::vector<priceInfo> trayItem(1);
         PriceItemBuilder::Price(*this, {QStringLiteral("BACINELLAUMID")}, trayItem);
         trayItem.front().Qta = tray;
+        m_nTrayItem = static_cast<int>(items.size());
         items.push_back(trayItem.front());
     }
 }

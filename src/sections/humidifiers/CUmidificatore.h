@@ -68,6 +68,14 @@ public:
     // Pressure drop of the droplet separator by the kind's table (0 without a separator).
     double SeparatorDrop();
     double GetHeight() const override { return 100.0; }
+    // Positions in the price items of the last price calculation: the droplet separator's and
+    // the drip tray's (-1 without one), and the separator's pressure drop then, Pa.
+    int SeparatorItem() const { return m_nSeparatorItem; }
+    int TrayItem() const { return m_nTrayItem; }
+    double SeparatorDropPriced() const { return m_dSeparatorDrop; }
+    // The drip tray's quotation text ("Bacinella ... mq %.2f") for `area` m² by the unit's tray
+    // material.
+    QString TrayText(double area) const;
 
     static constexpr int kTextLampsRefused = 168013;
 
@@ -89,4 +97,7 @@ protected:
 
 private:
     void LoadLamps();
+    int m_nSeparatorItem = -1;
+    int m_nTrayItem = -1;
+    double m_dSeparatorDrop = 0.0;
 };

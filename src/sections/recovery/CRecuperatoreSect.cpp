@@ -8,9 +8,12 @@
 #include "platform/SitePressure.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
-#include "data/StartupTables.h"
-#include "sections/core/IPartPrices.h"
+#include "platform/TextUtil.h"
+#include "sections/coils/CoilPriceText.h"
 #include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/recovery/RecoveryDamperItems.h"
+#include "sections/recovery/RecoveryFilterBanks.h"
 #include "sections/recovery/RecoveryInputCheck.h"
 #include "sections/recovery/RecoveryTextIds.h"
 
@@ -20,13 +23,14 @@
 namespace {
 
 constexpr double kPaPerBar = 100000.0;
-constexpr int kDamperPriceList = 0;
-constexpr int kRecirculationDiscount = 4;   // entry of the discount factors
 constexpr int kDamperSizingMode = 1;
 constexpr int kRecirculationSizingMode = 5;
 constexpr int kSidePosition = 61;           // damper position code of a side opening
-constexpr int kRecirculationFitted = 314;
-constexpr int kDamperBomKind = 27;
+constexpr int kFrontPosition = 63;          // of a frontal opening
+// Quotation columns of the dampers' rows.
+constexpr int kLabelColumn = 3;
+constexpr int kAmountColumn = 18;
+constexpr int kCodeColumn = 40;
 // Data-sheet value codes ("/v" followed by the code) of the recovery sections.
 constexpr int kDescriptionCode = 1;   // the description in the print language
 constexpr int kOutdoorFlowCode = 2;
@@ -35,6 +39,19 @@ constexpr int kModelCode = 4;
 constexpr int kEfficiencyCode = 5;    // the Ecodesign efficiency, %
 constexpr int kSupplyDropCode = 6;    // Pa
 constexpr int kExhaustDropCode = 7;
+// The dampers' codes: each damper's description, its joint, louvre, bird screen and control.
+constexpr int kOutdoorDamperCode = 30;
+constexpr int kOutdoorJointCode = 32;
+constexpr int kRecirculationDamperCode = 35;
+constexpr int kExhaustDamperCode = 39;
+constexpr int kExhaustJointCode = 41;
+constexpr int kRecirculationControlCode = 162;
+constexpr int kOutdoorLouvreCode = 331;
+constexpr int kOutdoorScreenCode = 332;
+constexpr int kOutdoorControlCode = 333;
+constexpr int kExhaustScreenCode = 411;
+constexpr int kExhaustLouvreCode = 412;
+constexpr int kExhaustControlCode = 413;
 
 } // namespace
 
@@ -45,6 +62,7 @@ CRecuperatoreSect::CRecuperatoreSect(ISectionUnit* unit, int kind) : CBaseSect(u
                                               CSerrandeSect::kAirDamperKind};
     for (int i = 0; i < kDamperCount; ++i)
         m_dampers[i] = std::make_unique<CSerrandeSect>(unit, kinds[i], kFirstDamperPart + i);
+    m_filterBanks = std::make_unique<RecoveryFilterBanks>(*this);
 }
 
 CRecuperatoreSect::~CRecuperatoreSect() = default;
@@ -58,11 +76,64 @@ void CRecuperatoreSect::SizeDampers()
 {
     if (!m_pUnitGeometry)
         return;
-    GetPanelDivisionText(m_dampers[kOutdoorDamper].get(), kSidePosition, -1, kDamperSizingMode, false, m_inputs.PORTESTERNA);
-    GetPanelDivisionText(m_dampers[kExhaustDamper].get(), kSidePosition, -1, kDamperSizingMode, false, m_inputs.PORTESPULSA);
+    if (m_pUnitGeometry->IsStacked())
+        SizeStackedDampers();
+    else
+        SizeSideDampers();
+    for (const auto& damper : m_dampers) {
+        damper->ApplyDamperType();
+        if (!damper->IsFitted())
+            damper->GetPanelDivision().m_nCount = 0;
+    }
+}
+
+void CRecuperatoreSect::SizeSideDampers()
+{
+    const auto face = [](const CSerrandeSect& damper) {
+        return damper.Has(RecoveryDamperCodes::kPositionAccessory, RecoveryDamperCodes::kFrontPosition) ? kFrontPosition
+                                                                                                       : kSidePosition;
+    };
+    CSerrandeSect& outdoor = *m_dampers[kOutdoorDamper];
+    CSerrandeSect& exhaust = *m_dampers[kExhaustDamper];
+    GetPanelDivisionText(&outdoor, face(outdoor), -1, kDamperSizingMode, false, m_inputs.PORTESTERNA);
+    GetPanelDivisionText(&exhaust, face(exhaust), -1, kDamperSizingMode, false, m_inputs.PORTESPULSA);
     const double returnFlow = PartFlow(PartValue::kReturnPart);
-    GetPanelDivisionText(m_dampers[kRecirculationDamper].get(), -1, kRecirculationFitted, kRecirculationSizingMode, false,
-                         returnFlow > 0.0 ? returnFlow : m_inputs.PORTESPULSA);
+    SizeRecirculationDamper(returnFlow > 0.0 ? returnFlow : m_inputs.PORTESPULSA);
+}
+
+// The return part on top of the supply part: the intake and exhaust dampers sit in the end faces
+// of their parts and take the whole part's flow when their stream carries most of it (above
+// 66 %), else half of it.
+void CRecuperatoreSect::SizeStackedDampers()
+{
+    constexpr double kMostOfThePart = 0.66;
+    const auto sizeFor = [this](CSerrandeSect& damper, double streamFlow, double partFlow) {
+        const double flow = partFlow > 0.0 && streamFlow / partFlow > kMostOfThePart ? partFlow : 0.5 * partFlow;
+        GetPanelDivisionText(&damper, damper.GetAccessoryValue(RecoveryDamperCodes::kPositionAccessory),
+                             damper.GetAccessoryValue(RecoveryDamperCodes::kFittedAccessory), kDamperSizingMode, false,
+                             flow);
+    };
+    sizeFor(*m_dampers[kOutdoorDamper], m_inputs.PORTESTERNA, PartFlow(PartValue::kSupplyPart));
+    const double returnFlow = PartFlow(PartValue::kReturnPart);
+    sizeFor(*m_dampers[kExhaustDamper], m_inputs.PORTESPULSA, returnFlow);
+    SizeRecirculationDamper(returnFlow);
+}
+
+// The recirculation damper is sized for the return part's flow with the recovery's wider damper
+// proportion.
+void CRecuperatoreSect::SizeRecirculationDamper(double returnFlow)
+{
+    constexpr double kRecoveryAspectLimit = 4.5;
+    CSerrandeSect& damper = *m_dampers[kRecirculationDamper];
+    damper.GetPanelDivision().m_nCount = 1;
+    DamperSettings& settings = m_pUnitGeometry->GetDamperSettings();
+    const double usual = settings.aspectLimit;
+    settings.aspectLimit = kRecoveryAspectLimit;
+    const int kindValue = damper.Has(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kNoRecirculation)
+                              ? RecoveryDamperCodes::kNoRecirculation
+                              : RecoveryDamperCodes::kRecirculationFitted;
+    GetPanelDivisionText(&damper, -1, kindValue, kRecirculationSizingMode, false, returnFlow);
+    settings.aspectLimit = usual;
 }
 
 double CRecuperatoreSect::DamperWeight() const
@@ -71,30 +142,6 @@ double CRecuperatoreSect::DamperWeight() const
     for (const auto& d : m_dampers)
         kg += d->DamperWeight();
     return kg;
-}
-
-void CRecuperatoreSect::AddDamperItems()
-{
-    const IPartPrices* prices = m_pUnit ? m_pUnit->GetPartPrices() : nullptr;
-    for (int i = 0; i < kDamperCount; ++i) {
-        const PanelDivisionInfo& record = m_dampers[i]->GetPanelDivision();
-        if (record.m_nCount <= 0)
-            continue;
-        QString reason = QStringLiteral("the damper price grids are not available");
-        Currency price = prices ? prices->GetDamperPrice(kDamperPriceList, record, record.m_dFirstSize, record.m_dSecondSize, reason)
-                                : Currency::Invalid();
-        if (price.IsInvalidPrice())
-            NotePriceProblem(QStringLiteral("damper %1: %2").arg(record.m_strText, reason));
-        else if (i == kRecirculationDamper)
-            price = MultiplyCurrency(price, 1.0 - g_adSconti[kRecirculationDiscount]);
-        priceInfo item(price);
-        item.Qta = record.m_nCount;
-        item.CodArt = QStringLiteral("SERRANDA");
-        m_aPriceItems.Items().push_back(item);
-        AddBomRow(QStringLiteral("SERRANDA %1 mm").arg(record.m_strText), price, QStringLiteral("SERRANDA"),
-                  QStringLiteral("SERRANDA"), record.m_nCount, kDamperBomKind);
-        m_aPriceItems.Items().back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
-    }
 }
 
 void CRecuperatoreSect::SetInputs(const RecoveryInputs& inputs)
@@ -175,6 +222,16 @@ bool CRecuperatoreSect::ApplySolution(const RecoverySelection& selection, int ro
 
 bool CRecuperatoreSect::IsValid() const { return CBaseSect::IsValid() && m_bCalculated; }
 
+double CRecuperatoreSect::GetPressureDrop()
+{
+    constexpr double kDamperDrop = 50.0;   // Pa, an outdoor-air damper fully open
+    if (!IsValid())
+        return -1.0;
+    const bool bank = m_filterBanks->IsFitted(RecoveryFilterBanks::kOutdoorBank) && m_filterBanks->Prepare();
+    return DesignPressureDrop(true) + (bank ? m_filterBanks->PressureDrop(true) : 0.0) +
+           (m_dampers[kOutdoorDamper]->IsFitted() ? kDamperDrop : 0.0);
+}
+
 double CRecuperatoreSect::GetRecoveryEfficiency(int) const { return m_bCalculated ? GetEcodesignEfficiency() : 0.0; }
 
 double CRecuperatoreSect::GetBalanceValue() const
@@ -228,7 +285,7 @@ double CRecuperatoreSect::GetWeight()
     const std::optional<double> sheets = CalcSheetMetalWeight();
     if (!sheets)
         return -1.0;
-    return *sheets + ExchangerWeight() + DamperWeight();
+    return *sheets + ExchangerWeight() + DamperWeight() + m_filterBanks->Weight();
 }
 
 void CRecuperatoreSect::BuildPriceItems()
@@ -243,7 +300,11 @@ void CRecuperatoreSect::BuildPriceItems()
     AddBomRow(QStringLiteral("REC %1 ;").arg(ChosenSummary().model), exchanger.Prezzo, BomCode(), BomCode(), 1, BomKind());
     items.back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
     SizeDampers();
-    AddDamperItems();
+    m_damperLines = RecoveryDamperItems(*this).Build();
+    if (m_filterBanks->Prepare()) {
+        const std::vector<RecoveryDamperLine> banks = m_filterBanks->AddPriceItems();
+        m_damperLines.insert(m_damperLines.end(), banks.begin(), banks.end());
+    }
     m_aPriceItems.Items().emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
 }
 
@@ -341,14 +402,8 @@ QString CRecuperatoreSect::GetDescriptionValues(int marker, const QString& templ
     const RecoveryChoice chosen = ChosenSummary();
     const QString efficiency = QString::number(RoundTo(1, GetEcodesignEfficiency()), 'f', 1);
     switch (CodeNumber(marker, templ)) {
-    case kDescriptionCode: {
-        if (!m_bCalculated)
-            return g_PrintLanguage.GetText(RecoveryTextIds::kTextNotCalculated);
-        QString text = g_PrintLanguage.GetText(DescriptionTextId());
-        text.replace(QLatin1String("(V1)"), chosen.model);
-        text.replace(QLatin1String("(V2)"), efficiency);
-        return text;
-    }
+    case kDescriptionCode:
+        return Description();
     case kOutdoorFlowCode:
         return QString::number(m_inputs.PORTESTERNA, 'f', 0);
     case kExhaustFlowCode:
@@ -362,6 +417,105 @@ QString CRecuperatoreSect::GetDescriptionValues(int marker, const QString& templ
     case kExhaustDropCode:
         return m_bCalculated ? QString::number(chosen.exhaustDrop, 'f', 0) : QStringLiteral(" ");
     default:
-        return QStringLiteral(" ");
+        if (std::optional<QString> damper = DamperDescription(CodeNumber(marker, templ)))
+            return *damper;
+        return m_filterBanks->Description(CodeNumber(marker, templ)).value_or(QStringLiteral(" "));
+    }
+}
+
+std::optional<QString> CRecuperatoreSect::DamperDescription(int code) const
+{
+    namespace Codes = RecoveryDamperCodes;
+    constexpr int kTextOutdoorDamper = 102520, kTextExhaustDamper = 102530, kTextRecirculationDamper = 102540;
+    constexpr int kTextJoint = 11540, kTextManual = 11560, kTextActuatorReady = 11570, kTextScreen = 11580;
+    constexpr int kTextLouvre = 11690;
+    const CSerrandeSect& outdoor = *m_dampers[kOutdoorDamper];
+    const CSerrandeSect& recirculation = *m_dampers[kRecirculationDamper];
+    const CSerrandeSect& exhaust = *m_dampers[kExhaustDamper];
+    const auto damperText = [](int textId, const CSerrandeSect& damper, const QString& flow) {
+        QString text = g_PrintLanguage.GetText(textId);
+        const PanelDivisionInfo& d = damper.Record();
+        ReplaceFirst(text, QStringLiteral("(V1)"), damper.MaterialText());
+        ReplaceFirst(text, QStringLiteral("(V2)"), QStringLiteral("N°%1 %2").arg(d.m_nCount).arg(d.m_strText));
+        ReplaceFirst(text, QStringLiteral("(V4)"), flow);
+        return text;
+    };
+    const auto when = [](bool condition, int textId) {
+        return condition ? g_PrintLanguage.GetText(textId) : QStringLiteral(" ");
+    };
+    const auto control = [&](const CSerrandeSect& damper, int accessory, int manual) {
+        return when(damper.IsFitted(), damper.Has(accessory, manual) ? kTextManual : kTextActuatorReady);
+    };
+    const double returnFlow = PartFlow(PartValue::kReturnPart);
+    switch (code) {
+    case kOutdoorDamperCode:
+        return outdoor.IsFitted() ? damperText(kTextOutdoorDamper, outdoor, QString::number(m_inputs.PORTESTERNA, 'f', 0))
+                                  : QStringLiteral(" ");
+    case kOutdoorJointCode:
+        return when(outdoor.Has(Codes::kJointAccessory, Codes::kJointFitted), kTextJoint);
+    case kRecirculationDamperCode: {
+        if (!recirculation.IsFitted())
+            return QStringLiteral(" ");
+        const QString flow = returnFlow > m_inputs.PORTESPULSA
+                                 ? QStringLiteral("%1+%2").arg(m_inputs.PORTESPULSA, 0, 'f', 0)
+                                       .arg(returnFlow - m_inputs.PORTESPULSA, 0, 'f', 0)
+                                 : QString::number(recirculation.Record().m_dAirFlow, 'f', 0);
+        return damperText(kTextRecirculationDamper, recirculation, flow);
+    }
+    case kExhaustDamperCode:
+        return exhaust.IsFitted() ? damperText(kTextExhaustDamper, exhaust, QString::number(m_inputs.PORTESPULSA, 'f', 0))
+                                  : QStringLiteral(" ");
+    case kExhaustJointCode:
+        return when(exhaust.Has(Codes::kJointAccessory, Codes::kJointFitted), kTextJoint);
+    case kRecirculationControlCode:
+        return control(recirculation, Codes::kRecirculationControlAccessory, Codes::kRecirculationManual);
+    case kOutdoorLouvreCode:
+        return when(outdoor.Has(Codes::kLouvreAccessory, Codes::kLouvreFitted), kTextLouvre);
+    case kOutdoorScreenCode:
+        return when(outdoor.Has(Codes::kBirdScreenAccessory, Codes::kBirdScreenFitted), kTextScreen);
+    case kOutdoorControlCode:
+        return control(outdoor, Codes::kControlAccessory, Codes::kManualControl);
+    case kExhaustScreenCode:
+        return when(exhaust.Has(Codes::kBirdScreenAccessory, Codes::kBirdScreenFitted), kTextScreen);
+    case kExhaustLouvreCode:
+        return when(exhaust.Has(Codes::kLouvreAccessory, Codes::kLouvreFitted), kTextLouvre);
+    case kExhaustControlCode:
+        return control(exhaust, Codes::kControlAccessory, Codes::kManualControl);
+    default:
+        return std::nullopt;
+    }
+}
+
+QString CRecuperatoreSect::Description() const
+{
+    if (!m_bCalculated)
+        return g_PrintLanguage.GetText(RecoveryTextIds::kTextNotCalculated);
+    QString text = g_PrintLanguage.GetText(DescriptionTextId());
+    text.replace(QLatin1String("(V1)"), ChosenSummary().model);
+    text.replace(QLatin1String("(V2)"), QString::number(RoundTo(1, GetEcodesignEfficiency()), 'f', 1));
+    return text;
+}
+
+void CRecuperatoreSect::GetShortDescription(QStringList& lines) const { lines << Description(); }
+
+void CRecuperatoreSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    int row = grid.RowCount();
+    grid.InsertRows(row, static_cast<int>(m_damperLines.size()) + 2);
+    // The exchanger at the price of its item (the first of the section's).
+    grid.SetText(row, kLabelColumn, Description());
+    const std::vector<priceInfo>& items = m_aPriceItems.Items();
+    if (m_bCalculated && !items.empty() && !items.front().Prezzo.IsInvalidPrice()) {
+        grid.SetText(row, kAmountColumn, CoilPriceText::FormatAmount(items.front().Prezzo, idValuta));
+        grid.SetText(row, kCodeColumn, items.front().CodArt);
+    }
+    ++row;
+    grid.SetText(row, kLabelColumn, QStringLiteral("SERRANDE ") + m_dampers[kOutdoorDamper]->MaterialText());
+    for (const RecoveryDamperLine& line : m_damperLines) {
+        ++row;
+        grid.SetText(row, kLabelColumn, line.text);
+        if (line.amount)
+            grid.SetText(row, kAmountColumn, CoilPriceText::FormatAmount(*line.amount, idValuta));
+        grid.SetText(row, kCodeColumn, line.code);
     }
 }

@@ -9,6 +9,7 @@
 // Owned by its unit; UI thread only.
 #include "sections/core/CBaseSect.h"
 #include "sections/recovery/RecoveryChoice.h"
+#include "sections/recovery/RecoveryDamperLine.h"
 #include "sections/recovery/RecoveryInputs.h"
 #include "sections/recovery/RecoverySelection.h"
 
@@ -17,6 +18,7 @@
 
 class CSerrandeSect;
 class DbQuery;
+class RecoveryFilterBanks;
 class RecoveryAir;
 
 class CRecuperatoreSect : public CBaseSect
@@ -34,10 +36,15 @@ public:
 
     CSerrandeSect& GetDamper(Damper which) const { return *m_dampers[which]; }
     // Sizes the three dampers for the section's flows: outdoor and exhaust at their stream's
-    // flow, recirculation at the return part's flow (the unit's check pass and every price).
+    // flow, recirculation at the return part's flow (the unit's check pass and every price); a
+    // damper that is only an opening gets count 0; a heated damper takes the heated type.
     void SizeDampers();
     // kg of the three dampers.
     double DamperWeight() const;
+    // The recovery filter banks of the two streams (fitted through the dampers' filter choice).
+    RecoveryFilterBanks& FilterBanks() const { return *m_filterBanks; }
+    // The quotation rows of the dampers and filter banks from the last price calculation.
+    const std::vector<RecoveryDamperLine>& DamperLines() const { return m_damperLines; }
 
     const RecoveryInputs& GetInputs() const { return m_inputs; }
     // Takes what the user entered; a chosen exchanger stays until the user calculates again, and
@@ -68,6 +75,9 @@ public:
     bool IsValid() const override;
     // Takes the unit's design states and part flows while both flows are still 0.
     bool CheckSection(bool firstPass) override;
+    // The supply-side drop of the air path through the section, Pa: the exchanger's design drop,
+    // the outdoor filter bank's mean drop and 50 Pa for an outdoor-air damper; -1 while not valid.
+    double GetPressureDrop() override;
     double GetSupplyAirFlow() const override { return m_inputs.PORTESTERNA; }
     double GetReturnAirFlow() const override { return m_inputs.PORTESPULSA; }
     double GetRecoveryEfficiency(int) const override;
@@ -77,7 +87,8 @@ public:
     // ratio by its moisture ratio; a section without an exchanger passes the air on.
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
     std::vector<CBaseSect*> GetNestedParts() const override;
-    // The exchanger, the sheet metal and the dampers, kg; 0 while not valid.
+    // The exchanger, the sheet metal, the dampers and the fitted filter banks, kg; 0 while not
+    // valid.
     double GetWeight() override;
     // The exchanger at its engine price with its bill-of-materials row, the dampers sized again,
     // the carpentry.
@@ -85,6 +96,13 @@ public:
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     QString GetDescriptionValues(int code, const QString& templ) const override;
+    // The exchanger's row (its description and price), then the dampers' rows: "SERRANDE " and
+    // their material, each damper, its options and its control, and the filter banks, at the
+    // prices of the last price calculation.
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    // The description in the print language: model and Ecodesign efficiency, or "not calculated".
+    QString Description() const;
+    void GetShortDescription(QStringList& lines) const override;
 
 protected:
     // The kind's engine run and the rows it gives; `selection` holds the checked inputs' result.
@@ -124,9 +142,6 @@ protected:
     };
     void ReadCommonInputs(const DbQuery& q, const InputColumns& columns);
 
-    // Appends one price item and bill-of-materials row per fitted damper at its grid price (the
-    // recirculation damper less discount 4); an item without a grid price is invalid.
-    void AddDamperItems();
     double SitePressure() const;   // Pa
     double PartFlow(int position) const;   // m³/h, whole number
     RecoveryInputs m_inputs;
@@ -134,6 +149,13 @@ protected:
 
 private:
     std::array<std::unique_ptr<CSerrandeSect>, kDamperCount> m_dampers;
+    std::unique_ptr<RecoveryFilterBanks> m_filterBanks;
+    std::vector<RecoveryDamperLine> m_damperLines;
+    // The dampers' data-sheet codes (the fitted dampers and their options); empty for another.
+    std::optional<QString> DamperDescription(int code) const;
     bool LoadSolutionRow(CDBCmdBase& db, int idSezOfferta, QString& error);
+    void SizeSideDampers();
+    void SizeStackedDampers();
+    void SizeRecirculationDamper(double returnFlow);
     std::optional<double> UnitValue(const char* name) const;
 };

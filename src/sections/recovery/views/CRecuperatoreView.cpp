@@ -4,18 +4,34 @@
 #include "sections/core/views/CBaseView.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/RecoveryTextIds.h"
+#include "sections/core/SectionKind.h"
 #include "sections/recovery/views/CRecoverySelectionPage.h"
+#include "sections/recovery/views/CRecupSerrandeTab.h"
 #include "ui/OvuMessages.h"
 
 #include <QDockWidget>
 
+namespace {
+
+constexpr int kTextPlateTab = 10410;
+constexpr int kTextWheelTab = 10415;
+constexpr int kTextDampersTab = 15050;
+
+} // namespace
+
 CRecuperatoreView::CRecuperatoreView(COvuDoc* doc, CRecuperatoreSect& section, CBaseView* grid, QWidget* parent)
-    : CTabFormView(parent), m_section(section), m_pGrid(grid), m_pSelection(new CRecoverySelectionPage(doc, section))
+    : CTabFormView(parent), m_section(section), m_pGrid(grid), m_pSelection(new CRecoverySelectionPage(doc, section)),
+      m_pDampers(new CRecupSerrandeTab(doc, section))
 {
     setObjectName(QStringLiteral("recoveryView"));
-    const QString selection = g_Language.GetText(RecoveryTextIds::kTextSelectionTab);
-    AddTabView(m_pSelection, selection, selection);
+    const QString selection =
+        g_Language.GetText(section.GetKind() == kPlateRecovery ? kTextPlateTab : kTextWheelTab);
+    AddTabView(m_pSelection, selection, g_Language.GetText(RecoveryTextIds::kTextSelectionTab));
     AddTabView(m_pGrid, section.GetName(), section.GetName());
+    const QString dampers = g_Language.GetText(kTextDampersTab);
+    AddTabView(m_pDampers, dampers, dampers);
+    connect(m_pDampers, &CRecupSerrandeTab::PlateReselectionRequested, m_pSelection,
+            [this] { m_pSelection->OnCalculate(); });
 }
 
 qint64 CRecuperatoreView::OnPaneMessage(int message, qint64 wParam, qint64 lParam)
@@ -23,6 +39,7 @@ qint64 CRecuperatoreView::OnPaneMessage(int message, qint64 wParam, qint64 lPara
     switch (message) {
     case WM_OVU_VIEW_ACTIVATE:
         m_pSelection->Reload();
+        m_pDampers->Reload();
         return m_pGrid->OnPaneMessage(message, wParam, lParam);
     case WM_OVU_SET_PANE_CAPTION:
         if (auto* pane = reinterpret_cast<QDockWidget*>(static_cast<quintptr>(wParam)))
@@ -33,8 +50,9 @@ qint64 CRecuperatoreView::OnPaneMessage(int message, qint64 wParam, qint64 lPara
     }
 }
 
-void CRecuperatoreView::OnUpdate(CDocView*, int hint, CHintObj*)
+void CRecuperatoreView::OnUpdate(CDocView* sender, int hint, CHintObj* hintObject)
 {
+    m_pDampers->OnUpdate(sender, hint, hintObject);
     if (hint == HINT_STORE_VIEWS)
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
     if (hint == HINT_RELOAD_VIEWS) {

@@ -1,7 +1,8 @@
 #pragma once
 // The editing view of a heat-recovery section (plate or wheel): the exchanger selection on the
-// first tab, the section's accessory grid on the second. Shown again, both pages reload; the
-// document's reload hints refresh them. The pane's caption is the section's name. Owned by the
+// first tab, the section's accessory grid on the second, its three dampers on the third (a new
+// plate selection runs when the recirculation damper is fitted or removed). Shown again, the
+// pages reload; the document's hints reach them. The pane's caption is the section's name. Owned by the
 // frame's section views. UI thread only.
 #include "ui/CDocView.h"
 #include "ui/views/CTabFormView.h"
@@ -10,6 +11,7 @@
 class CBaseView;
 class COvuDoc;
 class CRecoverySelectionPage;
+class CRecupSerrandeTab;
 class CRecuperatoreSect;
 
 class CRecuperatoreView : public CTabFormView, public IPaneView, public CDocView
@@ -21,6 +23,7 @@ public:
 
     CRecoverySelectionPage* Selection() const { return m_pSelection; }
     CBaseView* GridView() const { return m_pGrid; }
+    CRecupSerrandeTab* Dampers() const { return m_pDampers; }
 
     QWidget* PaneWidget() override { return this; }
     qint64 OnPaneMessage(int message, qint64 wParam, qint64 lParam) override;
@@ -30,4 +33,5 @@ private:
     CRecuperatoreSect& m_section;
     CBaseView* m_pGrid;
     CRecoverySelectionPage* m_pSelection;
+    CRecupSerrandeTab* m_pDampers;
 };

@@ -6,6 +6,10 @@
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/views/CBaseView.h"
+#include "sections/core/views/CSectionGrid.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/recovery/views/CRecupSerrandeTab.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/RecoveryTextIds.h"
 #include "sections/recovery/views/CRecoverySelectionPage.h"
@@ -137,4 +141,58 @@ TEST_F(CRecuperatoreViewTest, RotaryViewShowsTheEngineFailureWithItsCode)
     EXPECT_TRUE(page.findChild<QLabel*>("message")->text().contains(QStringLiteral("Err:105")))
         << page.findChild<QLabel*>("message")->text().toStdString();
     EXPECT_TRUE(wheel->IsCalculated());
+}
+
+TEST_F(CRecuperatoreViewTest, RotaryDampersTabEditsOnlyTheRecirculationDamperAndKeepsItOut)
+{
+    CRecuperatoreSect* wheel = Add(kRotaryRecovery);
+    ASSERT_NE(wheel, nullptr);
+    auto* grid = new CBaseView;
+    grid->SetSection(wheel);
+    CRecuperatoreView view(nullptr, *wheel, grid);
+    view.show();
+    ASSERT_EQ(view.count(), 3);
+    EXPECT_EQ(view.tabText(0), g_Language.GetText(10415));
+    EXPECT_EQ(view.tabText(2), g_Language.GetText(15050));
+    CRecupSerrandeTab& dampers = *view.Dampers();
+    view.setCurrentIndex(2);
+    EXPECT_FALSE(dampers.Grid(CRecuperatoreSect::kOutdoorDamper)->isVisible());
+    EXPECT_FALSE(dampers.Grid(CRecuperatoreSect::kExhaustDamper)->isVisible());
+    CSectionGrid& recirculation = *dampers.Grid(CRecuperatoreSect::kRecirculationDamper);
+    EXPECT_TRUE(recirculation.isVisible());
+    EXPECT_EQ(dampers.Caption(CRecuperatoreSect::kRecirculationDamper)->text(), g_Language.GetText(15015));
+
+    const int row = recirculation.Model().RowOfAccessory(RecoveryDamperCodes::kRecirculationAccessory);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(recirculation.Model().ChooseValue(row, RecoveryDamperCodes::kBypassRecirculation));
+    const CSerrandeSect& damper = wheel->GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    EXPECT_EQ(damper.GetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory), RecoveryDamperCodes::kNoRecirculation);
+    EXPECT_EQ(recirculation.Model().RowAt(row)->valueId, RecoveryDamperCodes::kNoRecirculation);
+}
+
+TEST_F(CRecuperatoreViewTest, PlateDampersTabSelectsAgainWhenTheRecirculationDamperChanges)
+{
+    CRecuperatoreSect* plate = Add(kPlateRecovery);
+    ASSERT_NE(plate, nullptr);
+    // A choice the damper held before the view was made stays.
+    CSerrandeSect& exhaust = plate->GetDamper(CRecuperatoreSect::kExhaustDamper);
+    exhaust.LoadAccessories();
+    ASSERT_EQ(exhaust.SetAccessoryValue(RecoveryDamperCodes::kJointAccessory, RecoveryDamperCodes::kJointFitted), 0);
+    auto* grid = new CBaseView;
+    grid->SetSection(plate);
+    CRecuperatoreView view(nullptr, *plate, grid);
+    view.show();
+    EXPECT_EQ(view.tabText(0), g_Language.GetText(10410));
+    CRecupSerrandeTab& dampers = *view.Dampers();
+    EXPECT_EQ(exhaust.GetAccessoryValue(RecoveryDamperCodes::kJointAccessory), RecoveryDamperCodes::kJointFitted);
+    for (int i = 0; i < CRecuperatoreSect::kDamperCount; ++i)
+        EXPECT_FALSE(dampers.Grid(static_cast<CRecuperatoreSect::Damper>(i))->isHidden()) << i;
+
+    CSectionGrid& recirculation = *dampers.Grid(CRecuperatoreSect::kRecirculationDamper);
+    const int row = recirculation.Model().RowOfAccessory(RecoveryDamperCodes::kRecirculationAccessory);
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(view.Selection()->Model().Selection().rows.empty());
+    ASSERT_TRUE(recirculation.Model().ChooseValue(row, RecoveryDamperCodes::kNoRecirculation));
+    EXPECT_FALSE(view.Selection()->Model().Selection().rows.empty());   // the plate was selected again
+    EXPECT_FALSE(plate->GetDamper(CRecuperatoreSect::kRecirculationDamper).IsFitted());
 }

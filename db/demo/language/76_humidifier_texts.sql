@@ -1,0 +1,25 @@
+-- Texts of the humidifiers' one-line descriptions in the printed offer.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102230, 'Predisposizione per umidificatore a vapore', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102230, 'Provision for a steam humidifier', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 101160, 'Umidificatore a vapore di rete', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 101160, 'Mains steam humidifier', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102240, 'Umidificatore a vapore con produttore', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102240, 'Steam humidifier with steam producer', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102241, 'Umidificatore ad acqua ad alta pressione', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102241, 'High-pressure water humidifier', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102242, 'Umidificatore ad aria compressa e acqua di rete', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102242, 'Compressed-air and mains-water humidifier', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102270, 'Umidificatore a pacco evaporante', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102270, 'Evaporative-pack humidifier', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102275, 'Umidificatore a pacco evaporante con pompa a ricircolo', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102275, 'Evaporative-pack humidifier with recirculating pump', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102280, 'Umidificatore a pacco evaporante con pompa', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102280, 'Evaporative-pack humidifier with pump', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 100210, 'senza separatore di gocce(V1)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 100210, 'without drop eliminator(V1)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 98165, 'PVC, telaio zincato', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 98165, 'PVC, galvanised frame', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102250, 'Umidificatore a ugelli', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102250, 'Spray-nozzle humidifier', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102260, 'Umidificatore a ugelli con pompa', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 102260, 'Spray-nozzle humidifier with pump', '');

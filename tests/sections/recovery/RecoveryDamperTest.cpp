@@ -1,0 +1,327 @@
+// The three dampers of a heat-recovery section on a fresh demo archive (DEMO 10, 5000 m³/h with
+// 4000 m³/h of return air): what a choice in their grids does, their option prices (joint by the
+// metre of damper perimeter, rain louvre from the damper grid, bird screen by the m² of face,
+// manual control by the face), their quotation rows and descriptions, and their choices saved
+// and reopened with the section.
+#include "data/CCatalogue.h"
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "offer/storage/COfferStore.h"
+#include "platform/NumberUtil.h"
+#include "pricing/UnitPartPrices.h"
+#include "sections/coils/CoilPriceText.h"
+#include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/recovery/RecoveryDamperItems.h"
+#include "sections/recovery/RecoveryDamperRules.h"
+#include "sections/recovery/RecoveryFilterBanks.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+#include "support/RecordingSink.h"
+#include "support/SelectedRecoveries.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace Codes = RecoveryDamperCodes;
+
+struct ControlCase
+{
+    double area;
+    const char* code;
+};
+
+class ManualControlCodeTest : public ::testing::TestWithParam<ControlCase> {};
+
+TEST_P(ManualControlCodeTest, TheControlFollowsTheDamperFace)
+{
+    EXPECT_EQ(RecoveryDamperItems::ManualControlCode(GetParam().area).toStdString(), GetParam().code);
+}
+
+// The bands end at 0.5 m² and 1.2 m², each end belonging to the smaller control.
+INSTANTIATE_TEST_SUITE_P(Bands, ManualControlCodeTest,
+                         ::testing::Values(ControlCase{0.1, "COMMANSER1"}, ControlCase{0.5, "COMMANSER1"},
+                                           ControlCase{0.5001, "COMMANSER2"}, ControlCase{1.2, "COMMANSER2"},
+                                           ControlCase{1.2001, "COMMANSER3"}));
+
+TEST(RecoveryDamperJointTest, TheJointGoesRoundTheDamper)
+{
+    PanelDivisionInfo damper;
+    damper.m_dFirstSize = 600.0;
+    damper.m_dSecondSize = 400.0;
+    // Hand calculation: 2 × (0.6 m + 0.4 m) = 2.0 m.
+    EXPECT_DOUBLE_EQ(RecoveryDamperItems::JointLength(damper), 2.0);
+}
+
+class RecoveryDamperTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+        m_unit.m_row.portatarip = UnitSize() * 400;
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, UnitSize(), UnitSize() * 500));
+        m_unit.m_row.Serie = 1;
+        m_plate = dynamic_cast<CRecuperatoreSect*>(m_unit.AddSection(kPlateRecovery, -1));
+        ASSERT_NE(m_plate, nullptr);
+        m_unit.ValidateSections(true);
+        ASSERT_TRUE(SelectedRecoveries::Adopt(m_unit));
+        m_unit.SetPartPrices(&m_prices);
+        for (int i = 0; i < CRecuperatoreSect::kDamperCount; ++i)
+            DamperOf(static_cast<CRecuperatoreSect::Damper>(i)).LoadAccessories();   // as the dampers tab fills its grids
+    }
+
+    // DEMO 10 at 5000 m³/h; a tall unit, whose half casing takes the 98 mm filter cells.
+    virtual int UnitSize() const { return 10; }
+
+    CSerrandeSect& DamperOf(CRecuperatoreSect::Damper which) { return m_plate->GetDamper(which); }
+
+    void Choose(CRecuperatoreSect::Damper which, int accessory, int value)
+    {
+        ASSERT_EQ(DamperOf(which).SetAccessoryValue(accessory, value), 0) << accessory << " = " << value;
+    }
+
+    static Currency ListPrice(const char* code)
+    {
+        const PriceRow* row = CCatalogue::Instance().Prezzi().Seek(QString::fromLatin1(code));
+        return row ? row->PREZZO : Currency::Invalid();
+    }
+
+    const RecoveryDamperLine* Line(const QString& text) const
+    {
+        for (const RecoveryDamperLine& line : m_plate->DamperLines())
+            if (line.text.startsWith(text))
+                return &line;
+        return nullptr;
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    RecordingSink m_sink;
+    COffer m_unit;
+    UnitPartPrices m_prices{m_unit};
+    CRecuperatoreSect* m_plate = nullptr;
+};
+
+} // namespace
+
+TEST_F(RecoveryDamperTest, WithoutDampersOnlyTheOpeningsAreQuoted)
+{
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, Codes::kOpeningOnly);
+    Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFittedAccessory, Codes::kOpeningOnly);
+    Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kNoRecirculation);
+    const Currency price = m_plate->CalcPrice();
+    ASSERT_FALSE(price.IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    SheetGrid grid;
+    m_plate->GetQuotationRows(grid, 0);
+    ASSERT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.Text(0, 3), m_plate->Description());   // the exchanger at its item's price
+    EXPECT_TRUE(grid.Text(0, 3).contains(m_plate->ChosenSummary().model)) << grid.Text(0, 3).toStdString();
+    EXPECT_EQ(grid.Text(0, 18), CoilPriceText::FormatAmount(m_plate->PriceItems().Items().front().Prezzo, 0));
+    EXPECT_TRUE(grid.Text(1, 3).startsWith(QLatin1String("SERRANDE "))) << grid.Text(1, 3).toStdString();
+    EXPECT_TRUE(grid.Text(2, 3).startsWith(QStringLiteral("Solo foro aria esterna N°0"))) << grid.Text(2, 3).toStdString();
+    EXPECT_TRUE(grid.Text(3, 3).startsWith(QStringLiteral("Solo foro per espulsione N°0"))) << grid.Text(3, 3).toStdString();
+    EXPECT_DOUBLE_EQ(m_plate->DamperWeight(), 0.0);
+    EXPECT_EQ(DamperOf(CRecuperatoreSect::kOutdoorDamper).GetLayoutFile(), QString());
+}
+
+TEST_F(RecoveryDamperTest, TheOptionsArePricedFromTheirListPrices)
+{
+    constexpr int kSideDamper = 585;
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, kSideDamper);
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kJointAccessory, Codes::kJointFitted);
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kBirdScreenAccessory, Codes::kBirdScreenFitted);
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kControlAccessory, Codes::kManualControl);
+    const Currency plain = m_plate->CalcPrice();
+    ASSERT_FALSE(plain.IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    const PanelDivisionInfo& d = DamperOf(CRecuperatoreSect::kOutdoorDamper).Record();
+    ASSERT_GE(d.m_nCount, 1);
+    const double area = d.m_dFirstSize * d.m_dSecondSize / 1.0e6;
+    const double count = d.m_nCount;
+
+    const RecoveryDamperLine* joint = Line(QStringLiteral("Giunto antivibrante per aria esterna"));
+    ASSERT_NE(joint, nullptr);
+    // The joint: list price × 2 (width + height) / 1000 m per damper.
+    EXPECT_NEAR(CurrencyToDouble(*joint->amount),
+                CurrencyToDouble(ListPrice("GIUNTI")) * count * 2.0 * (d.m_dFirstSize + d.m_dSecondSize) / 1000.0, 0.01);
+    const RecoveryDamperLine* screen = Line(QStringLiteral("Rete anti volatile  per aria esterna"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NEAR(CurrencyToDouble(*screen->amount),
+                CurrencyToDouble(ListPrice("RETEANTIVOLATILIxSERRANDE")) * area * count, 0.01);
+    const RecoveryDamperLine* control = Line(QStringLiteral("Comando manuale aria esterna"));
+    ASSERT_NE(control, nullptr);
+    EXPECT_NEAR(CurrencyToDouble(*control->amount),
+                CurrencyToDouble(ListPrice(qPrintable(RecoveryDamperItems::ManualControlCode(area)))) * count, 0.01);
+
+    // The actuator is shown with its price but priced with the unit's controls.
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kControlAccessory, Codes::kActuator);
+    const Currency withActuator = m_plate->CalcPrice();
+    ASSERT_NE(Line(QStringLiteral("Servocomando aria esterna")), nullptr);
+    EXPECT_EQ(Line(QStringLiteral("Comando manuale aria esterna")), nullptr);
+    EXPECT_NEAR(CurrencyToDouble(plain) - CurrencyToDouble(withActuator), CurrencyToDouble(*control->amount), 0.05);
+}
+
+TEST_F(RecoveryDamperTest, AHeatedDamperIsPricedAndDescribedAsHeated)
+{
+    constexpr int kHeatingAccessory = 262;   // of the demo catalogue
+    constexpr int kSideDamper = 585;
+    Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFittedAccessory, kSideDamper);
+    Choose(CRecuperatoreSect::kExhaustDamper, kHeatingAccessory, Codes::kHeatedValue);
+    const RecoveryDamperRules::Outcome outcome = RecoveryDamperRules::OnAccessoryChosen(
+        *m_plate, CRecuperatoreSect::kExhaustDamper, kHeatingAccessory, Codes::kHeatedValue);
+    EXPECT_FALSE(outcome.reselectPlate);
+    EXPECT_TRUE(DamperOf(CRecuperatoreSect::kExhaustDamper).IsHeated());
+    ASSERT_FALSE(m_plate->CalcPrice().IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    EXPECT_EQ(DamperOf(CRecuperatoreSect::kExhaustDamper).Record().m_nDamperType, CSerrandeSect::kHeatedDamperType);
+    bool heatedRow = false;
+    for (const elemdistbase& row : m_plate->BomRows())
+        heatedRow = heatedRow || row.Descr.startsWith(QLatin1String("SERRANDA RISCALDATA ZN/AL"));
+    EXPECT_TRUE(heatedRow);
+    EXPECT_TRUE(m_plate->GetDescriptionValues(0, QStringLiteral("/v39")).contains(g_PrintLanguage.GetText(168326)));
+}
+
+struct RuleCase
+{
+    const char* name;
+    int kind;
+    int accessory;
+    int value;
+    bool reselect;
+    bool reverted;
+    bool airPath;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
+class RecoveryDamperRulesTest : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(RecoveryDamperRulesTest, AChoiceInTheRecirculationGridDoesWhatTheKindAllows)
+{
+    const RuleCase& c = GetParam();
+    CatalogueArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    AppSessions sessions(archive);
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 5000));
+    auto* section = dynamic_cast<CRecuperatoreSect*>(unit.AddSection(c.kind, -1));
+    ASSERT_NE(section, nullptr);
+    CSerrandeSect& damper = section->GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    damper.LoadAccessories();
+    damper.SetAccessoryValue(c.accessory, c.value);
+    const auto outcome =
+        RecoveryDamperRules::OnAccessoryChosen(*section, CRecuperatoreSect::kRecirculationDamper, c.accessory, c.value);
+    EXPECT_EQ(outcome.reselectPlate, c.reselect);
+    EXPECT_EQ(outcome.gridReverted, c.reverted);
+    EXPECT_EQ(outcome.airPathChanged, c.airPath);
+    if (c.reverted) {
+        EXPECT_EQ(damper.GetAccessoryValue(Codes::kRecirculationAccessory), Codes::kNoRecirculation);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecoveryDamperRulesTest,
+    ::testing::Values(
+        RuleCase{"PlateRemovesTheDamper", kPlateRecovery, Codes::kRecirculationAccessory, Codes::kNoRecirculation, true, false, false},
+        RuleCase{"PlateFitsTheDamper", kPlateRecovery, Codes::kRecirculationAccessory, Codes::kRecirculationFitted, true, false, false},
+        RuleCase{"PlateTakesTheBypass", kPlateRecovery, Codes::kRecirculationAccessory, Codes::kBypassRecirculation, false, false, false},
+        RuleCase{"WheelRefusesTheDamper", kRotaryRecovery, Codes::kRecirculationAccessory, Codes::kRecirculationFitted, false, true, false},
+        RuleCase{"WheelRefusesTheBypass", kRotaryRecovery, Codes::kRecirculationAccessory, Codes::kBypassRecirculation, false, true, false},
+        RuleCase{"WheelKeepsNoDamper", kRotaryRecovery, Codes::kRecirculationAccessory, Codes::kNoRecirculation, false, false, false},
+        RuleCase{"ControlChangesNothingElse", kPlateRecovery, Codes::kRecirculationControlAccessory, Codes::kRecirculationActuator, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecoveryDamperTest, TheDampersChoicesAreSavedAndReopened)
+{
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFilterAccessory, Codes::kSecondFilterFitted);
+    Choose(CRecuperatoreSect::kExhaustDamper, Codes::kLouvreAccessory, Codes::kLouvreFitted);
+    Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationControlAccessory, Codes::kRecirculationActuator);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    auto* back = dynamic_cast<CRecuperatoreSect*>(reopened.GetSectionAt(0));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetDamper(CRecuperatoreSect::kOutdoorDamper).GetAccessoryValue(Codes::kFilterAccessory),
+              Codes::kSecondFilterFitted);
+    EXPECT_EQ(back->GetDamper(CRecuperatoreSect::kExhaustDamper).GetAccessoryValue(Codes::kLouvreAccessory),
+              Codes::kLouvreFitted);
+    EXPECT_EQ(back->GetDamper(CRecuperatoreSect::kRecirculationDamper).GetAccessoryValue(Codes::kRecirculationControlAccessory),
+              Codes::kRecirculationActuator);
+}
+
+class RecoveryFilterBankOfTallUnitTest : public RecoveryDamperTest
+{
+protected:
+    int UnitSize() const override { return 16; }
+};
+
+TEST_F(RecoveryFilterBankOfTallUnitTest, ARecoveryFilterChosenOnADamperIsLaidOutPricedAndDescribed)
+{
+    const Currency without = m_plate->CalcPrice();
+    ASSERT_FALSE(without.IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    EXPECT_EQ(m_plate->GetDescriptionValues(0, QStringLiteral("/v50")), QStringLiteral(" "));
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFilterAccessory, Codes::kFilterFitted);
+    const Currency with = m_plate->CalcPrice();
+    ASSERT_FALSE(with.IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    const CFiltriACellaRec& bank = m_plate->FilterBanks().Get(RecoveryFilterBanks::kOutdoorBank);
+    EXPECT_GT(bank.GetFilterArea(), 0.0);
+    // The clean drop of the first filter choice's curve at the bank's face velocity.
+    EXPECT_NEAR(bank.GetCleanDrop(), bank.LookupPressureDrop(102, bank.GetFilterVelocity()), 1e-9);
+    EXPECT_GT(bank.GetCleanDrop(), 0.0);
+    const RecoveryDamperLine& line = m_plate->DamperLines().back();
+    ASSERT_TRUE(line.amount.has_value());
+    EXPECT_NEAR(CurrencyToDouble(with) - CurrencyToDouble(without), CurrencyToDouble(*line.amount), 0.05);
+    const QString cells = m_plate->GetDescriptionValues(0, QStringLiteral("/v50"));
+    EXPECT_TRUE(cells.contains(QLatin1String("98"))) << cells.toStdString();
+    EXPECT_EQ(line.text, cells);
+    const QString drops = m_plate->GetDescriptionValues(0, QStringLiteral("/v501"));
+    EXPECT_TRUE(drops.contains(QString::number(bank.GetCleanDrop(), 'f', 0))) << drops.toStdString();
+    EXPECT_EQ(m_plate->GetDescriptionValues(0, QStringLiteral("/v51")), QStringLiteral(" "));   // no exhaust filter
+}
+
+TEST_F(RecoveryDamperTest, AFilterThatFindsNoCellsInTheOpeningMakesThePriceInvalid)
+{
+    // DEMO 10's parts are too low for a first row of the bank's cells.
+    Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFilterAccessory, Codes::kFilterFitted);
+    EXPECT_TRUE(m_plate->CalcPrice().IsInvalidPrice());
+    EXPECT_TRUE(m_plate->GetPriceError().contains(QLatin1String("recovery filter bank"))) << m_plate->GetPriceError().toStdString();
+}
+
+TEST_F(RecoveryFilterBankOfTallUnitTest, TheSupplyAirPathCarriesTheExchangerTheFilterAndTheDamper)
+{
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, Codes::kOpeningOnly);
+    const double exchanger = m_plate->GetRecoveryValue(2);
+    ASSERT_GT(exchanger, 0.0);
+    EXPECT_DOUBLE_EQ(m_plate->GetPressureDrop(), exchanger);
+    constexpr int kSideDamper = 585;
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, kSideDamper);
+    EXPECT_DOUBLE_EQ(m_plate->GetPressureDrop(), exchanger + 50.0);
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFilterAccessory, Codes::kFilterFitted);
+    const double drop = m_plate->GetPressureDrop();
+    EXPECT_NEAR(drop, exchanger + 50.0 + m_plate->FilterBanks().PressureDrop(true), 1e-9);
+    EXPECT_GT(drop, exchanger + 50.0);
+}
+
+TEST_F(RecoveryDamperTest, StackedPartsSizeTheIntakeForTheWholeOrHalfOfItsPartsFlow)
+{
+    m_unit.m_row.verticale = 1;   // the return part on top of the supply part
+    RecoveryInputs inputs = m_plate->GetInputs();
+    // 5000 m³/h of outdoor air in a 5000 m³/h supply part: more than 66 %, the whole part's flow.
+    m_plate->SizeDampers();
+    EXPECT_DOUBLE_EQ(DamperOf(CRecuperatoreSect::kOutdoorDamper).Record().m_dAirFlow, 5000.0);
+    // 3000 m³/h of 5000 (60 %): half of the part's flow.
+    inputs.PORTESTERNA = 3000.0;
+    m_plate->SetInputs(inputs);
+    m_plate->SizeDampers();
+    EXPECT_DOUBLE_EQ(DamperOf(CRecuperatoreSect::kOutdoorDamper).Record().m_dAirFlow, 2500.0);
+    // The exhaust stream is judged against its own part: 4000 of 4000 m³/h.
+    EXPECT_DOUBLE_EQ(DamperOf(CRecuperatoreSect::kExhaustDamper).Record().m_dAirFlow, 4000.0);
+    EXPECT_DOUBLE_EQ(DamperOf(CRecuperatoreSect::kRecirculationDamper).Record().m_dAirFlow, 4000.0);
+}
