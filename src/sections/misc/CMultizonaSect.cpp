@@ -223,6 +223,14 @@ std::optional<double> CMultizonaSect::SumAccessoryTotals()
     return *own + *hot + *cold;
 }
 
+bool CMultizonaSect::LoadFromOffer(const std::vector<CSectionAccessoryRecord>& rows, size_t& cursor, int idSezOfferta)
+{
+    if (!CBaseSect::LoadFromOffer(rows, cursor, idSezOfferta))
+        return false;
+    OnPlaced();
+    return true;
+}
+
 bool CMultizonaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
 {
     if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, db))

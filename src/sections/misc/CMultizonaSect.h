@@ -56,6 +56,8 @@ public:
     double GetWeight() override;
     void OnAccessoryChanged(int accessory, int value) override;
     std::optional<double> SumAccessoryTotals() override;
+    // The accessories, then the coils stand at the section's place before their own rows load.
+    bool LoadFromOffer(const std::vector<CSectionAccessoryRecord>& rows, size_t& cursor, int idSezOfferta) override;
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     QString GetDescriptionValues(int marker, const QString& templ) const override;
