@@ -127,6 +127,7 @@ TEST_P(SectionKindsTest, FactoryBuildsTheKindsClassWithItsIdentity)
                                   : c.kind == 5 ? QStringLiteral("BattElet.ogl")
                                   : c.kind == 15 ? QStringLiteral("multizona.ogl")
                                   : c.kind == 20 ? QStringLiteral("Silenziatore.ogl")
+                                  : c.kind == 26 ? QString()
                                   : c.grid      ? QStringLiteral("%1.ogl").arg(c.kind)
                                                 : QString());
     EXPECT_EQ(s->GetCadFileName(), QStringLiteral("%1.tcw").arg(c.kind));
