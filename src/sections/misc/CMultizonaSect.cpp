@@ -29,7 +29,6 @@ constexpr int kDamperRowGroup = 155270;
 constexpr int kDamperRows = 2;                 // one row of dampers towards each deck
 constexpr int kDescriptionText = 105770;
 constexpr int kDamperTemplate = 101050;
-constexpr std::array<int, 5> kMaterialTexts{11630, 11640, 11641, 11642, 11643};
 constexpr int kColdCoilCodes = 2000;           // description codes of the cold-deck coil ...
 constexpr int kHotCoilCodes = 1000;            // ... and of the hot-deck coil
 constexpr int kTextColumn = 3;
@@ -258,10 +257,8 @@ QString CMultizonaSect::DamperDescription() const
 {
     const std::optional<double> material =
         m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("MATSERR"), m_nPosition) : std::nullopt;
-    const int code = material ? static_cast<int>(*material) : 1;
-    const QString materialText = code >= 1 && code <= static_cast<int>(kMaterialTexts.size())
-                                     ? g_PrintLanguage.GetText(kMaterialTexts[static_cast<size_t>(code - 1)])
-                                     : QString();
+    const int textId = DamperMaterial::Of(material ? static_cast<int>(*material) : 1, m_panelDivision.m_nDamperType).textId;
+    const QString materialText = textId != 0 ? g_PrintLanguage.GetText(textId) : QString();
     QString text = g_PrintLanguage.GetText(kDamperTemplate);
     ReplaceFirst(text, QStringLiteral("(V1)"), materialText);
     ReplaceFirst(text, QStringLiteral("(V2)"), m_panelDivision.m_strText);

@@ -132,6 +132,9 @@ void MixingBoxPriceItems::Build()
         PriceOptions(d, d.part == &m_box && m_box.GetKind() != kMixingBox3, saved);
     }
     ItemAt(kItemFixed).Qta = 1.0;
+    priceInfo& carpentry = ItemAt(kItemCarpentry);
+    carpentry.Prezzo = m_box.BuildCarpentrySheets(m_box.GetUnitValues().defaultMaterial);
+    carpentry.Qta = std::max(carpentry.Qta, 1.0);
 }
 
 void MixingBoxPriceItems::PriceDamper(Damper& d)
