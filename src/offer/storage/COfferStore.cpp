@@ -2,6 +2,7 @@
 
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
+#include "data/CatalogueSnapshot.h"
 #include "offer/COffer.h"
 #include "offer/ExtraSectionRow.h"
 #include "offer/OffertaSezioniRow.h"
@@ -203,7 +204,17 @@ bool COfferStore::WriteUnits(const std::vector<COffer*>& units, CDBCmdBase& db, 
 bool COfferStore::WriteUnit(const COffer& unit, CDBCmdBase& db, bool templates, Placement placement, SavedKeys& keys)
 {
     return WriteRow(unit, db, templates, placement, keys) && WriteSections(unit, db, keys.idRow) &&
-           WriteExtras(unit, db, keys.idRow);
+           WriteExtras(unit, db, keys.idRow) && (templates || WriteProductionInfo(unit, db, keys.idRow));
+}
+
+bool COfferStore::WriteProductionInfo(const COffer& unit, CDBCmdBase& db, int idRow)
+{
+    const IUnitProductionData* production = unit.GetProductionData();
+    QString error;
+    if (!production || production->Save(db, idRow, error))
+        return true;
+    ShowError(error);
+    return false;
 }
 
 bool COfferStore::WriteHeader(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys)
@@ -363,9 +374,7 @@ bool COfferStore::LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader
         // The unit's rows, and the catalogue and prices its sections and casing read, are read
         // as one state of each database, under one lock of each.
         const ReadSnapshot snapshot(db);
-        const ReadSnapshot catalogue(m_databases.m_dbMacchine);
-        const ReadSnapshot catalogueReadOnly(m_databases.m_dbMacchineReadOnly);
-        const ReadSnapshot prices(m_databases.m_dbPrezziReadOnly);
+        const CatalogueSnapshot catalogue(m_databases);
         if (!ReadStored(unit, db, idOffer, idRow, keepHeader, stored) || !AdoptLoaded(unit, stored))
             return false;
         // The unit is complete: a component price that cannot be read is reported and keeps
@@ -380,6 +389,9 @@ bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)
 {
     LoadingGuard loading(unit);
     UnitContents previous;
+    // The loaded unit gets production data of the same kind, read with it below.
+    if (const IUnitProductionData* production = unit.GetProductionData())
+        previous.productionData = production->MakeEmpty();
     unit.SwapContents(previous);
     unit.m_bNewUnit = previous.bNewUnit;
     const std::vector<OffertaSezioniRow> sectionRows = std::move(stored.sectionRows);
@@ -390,6 +402,13 @@ bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)
     if (!BuildSections(unit, DatabaseOf(unit.m_bTemplateMode), sectionRows, accessoryRows, partRows)) {
         unit.SwapContents(previous);
         ShowError(kLoadFailed);
+        return false;
+    }
+    QString error;
+    IUnitProductionData* production = unit.GetProductionData();
+    if (production && !unit.m_bTemplateMode && !production->Load(DatabaseOf(false), unit.m_row.IDOfferRighe, error)) {
+        unit.SwapContents(previous);
+        ShowError(error);
         return false;
     }
     return true;

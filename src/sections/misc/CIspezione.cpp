@@ -78,3 +78,17 @@ void CIspezione::BuildPriceItems()
 {
     m_aPriceItems.Items().assign(1, priceInfo(Currency()));
 }
+
+void CIspezione::CalcPanelDivisions(IPanelModule& module)
+{
+    if (!IsValid())
+        return;
+    if (module.GetVariantCode() > 0) {
+        module.SetCompletionFlag(false);
+        return;
+    }
+    if (m_bPanelFlag)
+        m_dPanelLength = kDoorPanelLength;
+    CBaseSect::CalcPanelDivisions(module);
+    CalcStandardDivisions(module, kDoorPanelLength, false);
+}

@@ -29,8 +29,13 @@ public:
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
     // One item of amount 0: the section is priced by its accessories.
     void BuildPriceItems() override;
+    // In an ordinary module: with its panel flag the division offset is the 580 mm door panel,
+    // then the base divisions and the door reinforcements, with no end profile. The special
+    // module of a split is only marked incomplete.
+    void CalcPanelDivisions(IPanelModule& module) override;
 
 private:
     static constexpr int kDoubleDoorAccessory = 241;
     static constexpr int kDoubleDoorValue = 655;
+    static constexpr double kDoorPanelLength = 580.0;   // mm
 };
