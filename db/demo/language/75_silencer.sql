@@ -33,3 +33,5 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (2, 850571, 'Stan
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (2, 850571, 'Standard, galvanised frame', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (2, 850651, 'Standard, cornice inox', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (2, 850651, 'Standard, stainless frame', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 96030, 'Lunghezza sezione', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (70, 96030, 'Section length', '');

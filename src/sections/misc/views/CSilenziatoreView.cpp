@@ -24,6 +24,7 @@ namespace {
 constexpr int kAttenuationText = 96020;
 constexpr int kBaffleLengthText = 96000;
 constexpr int kPassageText = 96010;
+constexpr int kSectionLengthText = 96030;
 const std::array<const char*, CSilenziatoreView::kBandCount> kBands{"63", "125", "250", "500", "1000", "2000", "4000", "8000"};
 
 } // namespace
@@ -37,7 +38,7 @@ CSilenziatoreView::CSilenziatoreView(COvuDoc* doc, CSilenziatore& section, CBase
     auto* form = new QFormLayout;
     layout->addLayout(form);
     m_pLength = AddReadOnlyField(QStringLiteral("length"));
-    form->addRow(QStringLiteral("Lunghezza sezione"), m_pLength);
+    form->addRow(g_Language.GetText(kSectionLengthText) + QStringLiteral(" (mm)"), m_pLength);
 
     auto* group = new QGroupBox(g_Language.GetText(kAttenuationText), this);
     QFont bold = group->font();
