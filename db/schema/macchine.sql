@@ -706,3 +706,16 @@ CREATE TABLE AGENZIE (
   CODAGENZIA VARCHAR(4) NOT NULL,
   COMPANY INTEGER NOT NULL DEFAULT -1
 );
+
+-- Multizone section (kind 15) by machine size: the face width and height of the hot-deck coil
+-- (mm) and five further catalogue values the program reads with them and does not use.
+CREATE TABLE MULTIZONA (
+  IDMacchina INTEGER PRIMARY KEY,
+  BASECALDA SMALLINT NOT NULL,
+  ALTCALDA SMALLINT NOT NULL,
+  VALORE4 SMALLINT,
+  VALORE5 SMALLINT,
+  VALORE6 SMALLINT,
+  VALORE7 SMALLINT,
+  VALORE8 SMALLINT
+);

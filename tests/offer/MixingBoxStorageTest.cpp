@@ -2,14 +2,16 @@
 // dialect (SQLite; PostgreSQL when the test command started one): written whether or not the box
 // is valid, read back by the box's own section row, an empty sizing flow read as the air flow,
 // a box stored without a row keeps taking its flows from its part, and its inner parts are found
-// by their owner.
+// by their owner; likewise a multizone's outlets and its two coils.
 #include "support/SqlDialectPrinter.h"
 #include "OfferDatabase.h"
 
 #include "offer/storage/NestedPartStore.h"
 #include "platform/DbQuery.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CCamereMiscela.h"
+#include "sections/misc/CMultizonaSect.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,18 @@ protected:
     }
 
     int AddSectionRow(int position) { return static_cast<int>(m_db.AddSection(m_idRow, kMixingBox1, position)); }
+
+    // The unit's OFFERTA_SEZIONI rows: its sections' (Crea 0) and its inner parts'.
+    void ReadSectionRows(std::vector<OffertaSezioniRow>& sections, std::vector<OffertaSezioniRow>& parts)
+    {
+        DbQuery q;
+        ASSERT_TRUE(m_db.Session().OpenQuery(q, OffertaSezioniRow::UnitQuery(), {m_idRow}));
+        for (; !q.IsEOF(); q.MoveNext()) {
+            OffertaSezioniRow r;
+            r.Read(q);
+            (r.Crea == 0 ? sections : parts).push_back(r);
+        }
+    }
 
     OfferDatabase m_db;
     qint64 m_idRow = -1;
@@ -93,15 +107,8 @@ TEST_P(MixingBoxStorageTest, InnerPartsComeBackByTheirOwner)
     ASSERT_TRUE(NestedPartStore::Write(box, static_cast<int>(m_idRow), idBox, 0, m_db.Session()));
     ASSERT_TRUE(m_db.Session().CommitTransaction());
 
-    DbQuery q;
-    ASSERT_TRUE(m_db.Session().OpenQuery(q, OffertaSezioniRow::UnitQuery(), {m_idRow}));
     std::vector<OffertaSezioniRow> sections, parts;
-    for (; !q.IsEOF(); q.MoveNext()) {
-        OffertaSezioniRow r;
-        r.Read(q);
-        (r.Crea == 0 ? sections : parts).push_back(r);
-    }
-    q.Close();
+    ReadSectionRows(sections, parts);
     ASSERT_EQ(parts.size(), 2u);
     ASSERT_TRUE(NestedPartStore::CheckOwners(sections, parts, m_error)) << m_error.toStdString();
     for (const OffertaSezioniRow& part : parts) {
@@ -120,6 +127,42 @@ TEST_P(MixingBoxStorageTest, InnerPartsComeBackByTheirOwner)
     CCamereMiscela oneDamper(nullptr, kMixingBox1);
     EXPECT_FALSE(NestedPartStore::Load(oneDamper, idBox, parts, accessories, m_db.Session(), m_error))
         << "a box of another kind has no such parts";
+}
+
+// A multizone's SEZIONE_MULTIZONA row keeps its number of outlets, written whether or not it is
+// valid, and its two coils are written as its inner parts (a heating coil, part 2, and a cooling
+// coil, part 3) with their coil rows, found again by their owner whatever rows lie between.
+TEST_P(MixingBoxStorageTest, AMultizonesOutletsAndCoilsComeBackByTheirOwner)
+{
+    CMultizonaSect zone(nullptr);
+    ASSERT_FALSE(zone.IsValid());   // no unit: a section that is not valid still keeps its settings
+    zone.SetOutletCount(4);
+    const int idZone = static_cast<int>(m_db.AddSection(m_idRow, kMultizone, 0));
+    m_db.AddSection(m_idRow, kFan, 1);   // the next section's row comes before the coils' rows
+    ASSERT_TRUE(m_db.Session().BeginTransaction());
+    ASSERT_TRUE(zone.SaveToOffer(static_cast<int>(m_idRow), idZone, m_db.Session()));
+    ASSERT_TRUE(NestedPartStore::Write(zone, static_cast<int>(m_idRow), idZone, 0, m_db.Session()));
+    ASSERT_TRUE(m_db.Session().CommitTransaction());
+    EXPECT_EQ(m_db.Count("SEZIONE_MULTIZONA"), 1);
+    EXPECT_EQ(m_db.Count("SEZIONE_BATTERIE"), 2);
+
+    std::vector<OffertaSezioniRow> sections, parts;
+    ReadSectionRows(sections, parts);
+    ASSERT_EQ(parts.size(), 2u);
+    ASSERT_TRUE(NestedPartStore::CheckOwners(sections, parts, m_error)) << m_error.toStdString();
+    for (const OffertaSezioniRow& part : parts) {
+        EXPECT_EQ(part.IDSEZOWNER, idZone);
+        EXPECT_EQ(part.IDSezione, part.PARTE == CMultizonaSect::kHotCoilPart ? kHeatingCoil : kCoolingCoil);
+    }
+
+    CMultizonaSect loaded(nullptr);
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), idZone, m_error)) << m_error.toStdString();
+    EXPECT_EQ(loaded.GetOutletCount(), 4);
+    std::vector<CSectionAccessoryRecord> accessories;
+    ASSERT_TRUE(CSectionAccessoryRecord::ReadUnit(m_db.Session(), static_cast<int>(m_idRow), accessories));
+    ASSERT_TRUE(NestedPartStore::Load(loaded, idZone, parts, accessories, m_db.Session(), m_error)) << m_error.toStdString();
+    EXPECT_EQ(loaded.HotCoil().GetIdSezOfferta(), parts[0].PARTE == CMultizonaSect::kHotCoilPart ? parts[0].IDSezOfferta
+                                                                                                 : parts[1].IDSezOfferta);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, MixingBoxStorageTest, ::testing::Values(SqlDialect::SQLite, SqlDialect::PostgreSQL),

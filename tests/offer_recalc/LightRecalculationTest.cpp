@@ -8,6 +8,9 @@
 
 namespace {
 
+// A section that keeps the length it is given (the silencer works out its own).
+constexpr int kPlainSection = kPlenum;
+
 class LightRecalculationTest : public RecalcFixture, public ::testing::Test
 {
 protected:
@@ -23,7 +26,7 @@ TEST_F(LightRecalculationTest, StoresRenumbersReloadsAndMeasures)
     ASSERT_TRUE(IsReady());
     m_unit.m_row.Serie = 2;
     m_unit.m_row.IDMacchina = 3;
-    Build({{kHeatingCoil, false, 600.0}, {kSilencer, false, 400.0}});
+    Build({{kHeatingCoil, false, 600.0}, {kPlainSection, false, 400.0}});
     m_unit.m_dEndAllowance = 40.0;
     UnitRecalculation recalc = Make();
     recalc.Recalculate();
@@ -37,7 +40,7 @@ TEST_F(LightRecalculationTest, WithoutSizeTheViewsAreNotReloaded)
 {
     ASSERT_TRUE(IsReady());
     m_unit.m_row.IDMacchina = -1;
-    Build({{kSilencer}});
+    Build({{kPlainSection}});
     Make().Recalculate();
     EXPECT_EQ(m_hints, std::vector<int>{HINT_STORE_VIEWS});
 }
@@ -46,7 +49,7 @@ TEST_F(LightRecalculationTest, ChangeRequestRecalculatesOnlyWithAutomaticRecalcu
 {
     ASSERT_TRUE(IsReady());
     m_unit.m_row.IDMacchina = 3;
-    Build({{kSilencer, false, 500.0}});
+    Build({{kPlainSection, false, 500.0}});
     UnitRecalculation recalc = Make();
     recalc.SetAutoRecalc(false);
     m_unit.m_bHasPrice = true;
@@ -64,7 +67,7 @@ TEST_F(LightRecalculationTest, SwitchingAutomaticRecalculationOnRecalculates)
 {
     ASSERT_TRUE(IsReady());
     m_unit.m_row.IDMacchina = 3;
-    Build({{kSilencer}});
+    Build({{kPlainSection}});
     UnitRecalculation recalc = Make();
     EXPECT_FALSE(recalc.ToggleAutoRecalc());
     EXPECT_TRUE(m_hints.empty()) << "switching off does not recalculate";
@@ -75,7 +78,7 @@ TEST_F(LightRecalculationTest, SwitchingAutomaticRecalculationOnRecalculates)
 TEST_F(LightRecalculationTest, FullRecalculationTellsOfEachAutomaticSection)
 {
     ASSERT_TRUE(IsReady());
-    Build({{kHeatingCoil}, {kBagFilter}, {kSilencer}});
+    Build({{kHeatingCoil}, {kBagFilter}, {kPlainSection}});
     UnitRecalculation recalc = Make();
     ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
     EXPECT_EQ(m_hints, (std::vector<int>{HINT_BEFORE_ADD_SECTION, HINT_SECTION_ADDED, HINT_INSPECTION_ADDED}));
@@ -86,7 +89,7 @@ TEST_F(LightRecalculationTest, FullRecalculationTellsOfEachAutomaticSection)
 TEST_F(LightRecalculationTest, JunctionPutBackInItsPlaceIsNoChange)
 {
     ASSERT_TRUE(IsReady());
-    Build({{kHeatingCoil}, {kSprayHumidifier}, {kSilencer}});
+    Build({{kHeatingCoil}, {kSprayHumidifier}, {kPlainSection}});
     m_unit.m_bHasPrice = true;
     UnitRecalculation recalc = Make();
     ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
@@ -101,7 +104,7 @@ TEST_F(LightRecalculationTest, JunctionPutBackInItsPlaceIsNoChange)
 TEST_F(LightRecalculationTest, UnknownSectionLengthGivesNoLength)
 {
     ASSERT_TRUE(IsReady());
-    Build({{kSilencer}, {kSilencer}});
+    Build({{kPlainSection}, {kPlainSection}});
     m_unit.GetSectionAt(1)->SetLength(-1.0);
     EXPECT_DOUBLE_EQ(m_unit.CalcLength(), 0.0);
 }

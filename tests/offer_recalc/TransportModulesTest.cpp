@@ -11,6 +11,9 @@
 
 namespace {
 
+// A section that keeps the length it is given (the silencer works out its own).
+constexpr int kPlainSection = kPlenum;
+
 struct LimitCase
 {
     double base;   // mm
@@ -61,7 +64,7 @@ TEST_P(ModuleSplitTest, JunctionsKeepEveryModuleTransportable)
     m_unit.m_row.AUTOGIUNZIONE = c.autoJunction;
     std::vector<LaidSection> layout;
     for (double length : c.lengths)
-        layout.push_back({kSilencer, false, length});
+        layout.push_back({kPlainSection, false, length});
     Build(layout);
     UnitRecalculation recalc(m_unit);
     ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
@@ -70,7 +73,7 @@ TEST_P(ModuleSplitTest, JunctionsKeepEveryModuleTransportable)
     EXPECT_EQ(Kinds(), c.expected) << "second recalculation";
 }
 
-constexpr int S = kSilencer;
+constexpr int S = kPlainSection;
 constexpr int J = kJunction;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +99,7 @@ TEST_F(ModuleSplitStopTest, SectionThatIsNotValidStopsTheRecalculation)
     ASSERT_TRUE(IsReady());
     m_unit.m_row.IDMacchina = 1;
     m_unit.m_row.AUTOGIUNZIONE = 0;
-    Build({{kSilencer, false, 2000}, {kSilencer, false, 2000}, {kSilencer, false, 2000}});
+    Build({{kPlainSection, false, 2000}, {kPlainSection, false, 2000}, {kPlainSection, false, 2000}});
     m_unit.m_nUnloadedKind = kJunction;   // the module junction comes without its catalogue data
     UnitRecalculation recalc(m_unit);
     EXPECT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Stopped);
@@ -124,7 +127,7 @@ TEST_P(UnitLengthTest, SumsTheSectionsBothEndClearancesAndTheProfiles)
     m_unit.m_row.Serie = static_cast<short>(GetParam().serie);
     std::vector<LaidSection> layout;
     for (double length : GetParam().lengths)
-        layout.push_back({kSilencer, false, length});
+        layout.push_back({kPlainSection, false, length});
     Build(layout);
     UnitRecalculation recalc(m_unit);
     ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);

@@ -30,18 +30,30 @@ CBatteriaSect* WaterCoil(CBaseSect* section)
     return coil && coil->GetPolicy() ? coil : nullptr;
 }
 
+// The water coils of the unit's sections and of their inner parts (a multizone's two coils).
+std::vector<CBatteriaSect*> WaterCoils(const COffer& unit)
+{
+    std::vector<CBatteriaSect*> coils;
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        std::vector<CBaseSect*> candidates{unit.GetSectionAt(i)};
+        const std::vector<CBaseSect*> parts = unit.GetSectionAt(i)->GetNestedParts();
+        candidates.insert(candidates.end(), parts.begin(), parts.end());
+        for (CBaseSect* candidate : candidates)
+            if (CBatteriaSect* coil = WaterCoil(candidate))
+                coils.push_back(coil);
+    }
+    return coils;
+}
+
 } // namespace
 
 void RatedCoils::Adopt(COffer& unit)
 {
-    for (int i = 0; i < unit.GetSectionCount(); ++i) {
-        if (auto* heater = dynamic_cast<CBatteriaElettricaSect*>(unit.GetSectionAt(i))) {
-            if (!heater->IsValid())
-                heater->SelectHeater(0);
-            continue;
-        }
-        CBatteriaSect* coil = WaterCoil(unit.GetSectionAt(i));
-        if (!coil || coil->IsRated())
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        if (auto* heater = dynamic_cast<CBatteriaElettricaSect*>(unit.GetSectionAt(i)); heater && !heater->IsValid())
+            heater->SelectHeater(0);
+    for (CBatteriaSect* coil : WaterCoils(unit)) {
+        if (coil->IsRated())
             continue;
         // 245 + 155 = 400 mm heating; 300 + 45 + 255 = 600 mm cooling (eliminator 1, one bend);
         // the condensing and direct-expansion coils to the demo catalogue's 500 and 600 mm

@@ -21,6 +21,10 @@
 #include "sections/misc/CFiltri.h"
 #include "sections/misc/views/CCameraMiscelaView.h"
 #include "sections/misc/views/CFiltriView.h"
+#include "sections/misc/CMultizonaSect.h"
+#include "sections/misc/CSilenziatore.h"
+#include "sections/misc/views/CMultizonaTabView.h"
+#include "sections/misc/views/CSilenziatoreView.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/views/CRecuperatoreView.h"
 
@@ -84,6 +88,16 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
     if (kind == kPackHumidifier || kind == kSprayHumidifier) {
         auto* adiabaticView = new CUmidificatoriView(static_cast<CUmidificatore&>(section), view);
         return {adiabaticView, adiabaticView};
+    }
+    if (kind == kMultizone) {
+        const int currency = doc.GetOffer() ? doc.GetOffer()->m_row.IDValuta : 0;
+        auto* multizone = new CMultizonaTabView(static_cast<CMultizonaSect&>(section), view,
+                                                AppCoilRatingEngine::Instance(), currency);
+        return {multizone, multizone};
+    }
+    if (kind == kSilencer) {
+        auto* silencerView = new CSilenziatoreView(&doc, static_cast<CSilenziatore&>(section), view);
+        return {silencerView, silencerView};
     }
     if (auto* recovery = dynamic_cast<CRecuperatoreSect*>(&section)) {
         auto* recoveryView = new CRecuperatoreView(&doc, *recovery, view);

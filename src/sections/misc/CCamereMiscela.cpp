@@ -7,7 +7,9 @@
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/misc/DamperMaterial.h"
 #include "sections/misc/MixingBoxPriceItems.h"
+#include "sections/misc/MixingBoxQuotationRows.h"
 
 #include <QDebug>
 #include <array>
@@ -398,6 +400,10 @@ void CCamereMiscela::BuildPriceItems() { MixingBoxPriceItems(*this).Build(); }
 namespace {
 
 constexpr int kOneBoxDamperTemplate = 101050;
+constexpr int kOneBoxShortText = 102200;
+constexpr int kTwoBoxShortText = 102210;
+constexpr int kThreeBoxShortText = 102220;
+constexpr int kWithDamperValue = 51;   // accessory 21: the box has its damper
 constexpr int kDamperTemplate = 100435;
 constexpr int kReturnDamperTemplate = 100437;
 constexpr int kThreeBoxDamperTemplate = 99070;
@@ -406,8 +412,6 @@ constexpr int kExhaustTemplate = 99090;
 constexpr int kManualControlText = 11560;
 constexpr int kNoManualControlText = 11570;
 constexpr int kDoubleDoorText = 12036;
-constexpr int kHeatedDamperMaterialText = 168326;
-constexpr std::array<int, 5> kMaterialTexts{11630, 11640, 11641, 11642, 11643};
 constexpr int kHeatedDamper = 6;
 constexpr int kOwnControlAccessory = 24, kOwnControlManual = 57;
 constexpr int kPartControlAccessory = 125, kPartControlManual = 326;
@@ -427,20 +431,54 @@ int DescriptionCode(int marker, const QString& templ)
 QString CCamereMiscela::DamperText(int templateId, const CCamereMiscela& part) const
 {
     const PanelDivisionInfo& d = part.m_panelDivision;
-    const std::optional<double> material =
-        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("MATSERR"), m_nPosition) : std::nullopt;
-    const int code = material ? static_cast<int>(*material) : 1;
-    QString materialText;
-    if (d.m_nDamperType == kHeatedDamper)
-        materialText = g_PrintLanguage.GetText(kHeatedDamperMaterialText);
-    else if (code >= 1 && code <= static_cast<int>(kMaterialTexts.size()))
-        materialText = g_PrintLanguage.GetText(kMaterialTexts[static_cast<size_t>(code - 1)]);
+    const QString materialText = MaterialText(d.m_nDamperType);
     QString text = g_PrintLanguage.GetText(templateId);
     ReplaceFirst(text, QStringLiteral("(V1)"), materialText);
     ReplaceFirst(text, QStringLiteral("(V2)"), QStringLiteral("N°%1 %2").arg(d.m_nCount).arg(d.m_strText));
     ReplaceFirst(text, QStringLiteral("(V3)"), QString());
     ReplaceFirst(text, QStringLiteral("(V4)"), QString::number(part.m_air.sizingFlow, 'f', 0));
     return text;
+}
+
+int CCamereMiscela::DamperMaterialCode() const
+{
+    const std::optional<double> material =
+        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("MATSERR"), m_nPosition) : std::nullopt;
+    return material ? static_cast<int>(*material) : 1;
+}
+
+QString CCamereMiscela::MaterialText(int damperType) const
+{
+    const int id = DamperMaterial::Of(DamperMaterialCode(), damperType).textId;
+    return id != 0 ? g_PrintLanguage.GetText(id) : QString();
+}
+
+void CCamereMiscela::GetShortDescription(QStringList& lines) const
+{
+    const int groupId = DamperMaterial::Of(DamperMaterialCode(), m_panelDivision.m_nDamperType).groupTextId;
+    const QString group = groupId != 0 ? g_PrintLanguage.GetText(groupId) : QString();
+    switch (m_nKind) {
+    case kMixingBox1: {
+        QString line = g_PrintLanguage.GetText(kOneBoxShortText);
+        if (GetAccessoryValue(kDamperTypeAccessory) == kWithDamperValue)
+            line += QStringLiteral(" - ") + group;
+        lines << line;
+        return;
+    }
+    case kMixingBox2:
+        lines << g_PrintLanguage.GetText(kTwoBoxShortText) << group;
+        return;
+    case kMixingBox3:
+        lines << g_PrintLanguage.GetText(kThreeBoxShortText) << QString();
+        return;
+    default:
+        return;
+    }
+}
+
+void CCamereMiscela::GetQuotationRows(SheetGrid& grid, int) const
+{
+    MixingBoxQuotationRows(*this, grid).Write();
 }
 
 QString CCamereMiscela::ControlText(bool manual) const

@@ -94,6 +94,15 @@ public:
     // count and size, air flow), their manual control (11, 22, 41, 51, 66), the double door (99)
     // and the box's name (150); other codes as the base. Rendering changes nothing.
     QString GetDescriptionValues(int marker, const QString& templ) const override;
+    // The unit's damper material code (MATSERR, 1 when the unit has none) and the printed text of
+    // that material for a damper of `damperType`.
+    int DamperMaterialCode() const;
+    QString MaterialText(int damperType) const;
+    // One line for a one-damper box (with its material group when it has a damper), two for the
+    // other boxes.
+    void GetShortDescription(QStringList& lines) const override;
+    // Its accessories, then its dampers with their options, the option totals and the carpentry.
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
     // Row 98 of the section attenuations for a box with a damper of its own, plus row 99 for a
     // rain grille on any of its dampers.
     void FindTableRow(int key, bool add) override;

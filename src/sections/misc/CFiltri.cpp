@@ -7,6 +7,7 @@
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/misc/FilterQuotationRows.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -460,4 +461,9 @@ void CFiltri::BuildPriceItems()
         items[static_cast<size_t>(kPricedRows + i)].Qta = std::max(r.count, 1);
     }
     AddPriceItem(codes, false);
+}
+
+void CFiltri::GetQuotationRows(SheetGrid& grid, int) const
+{
+    FilterQuotationRows(*this, grid).Write();
 }

@@ -53,6 +53,10 @@ public:
     // One item per cell row and frame of rows 0 to 5; a section without cells gets one item
     // with the invalid price.
     void BuildPriceItems() override;
+    // Its accessories, bank, cell rows and frames with their prices, the velocity through the
+    // filtering area and the internal carpentry (FilterQuotationRows).
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    int GetFrameOption() const { return m_nValoreTelaio; }   // suffix of the frames' price codes
 
     // Lays the catalogue's cells into the free face of the unit's supply part and writes the
     // rows, the filtering area and the bank size; on failure the rows are empty, the area 0 and

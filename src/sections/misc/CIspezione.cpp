@@ -1,6 +1,21 @@
 #include "sections/misc/CIspezione.h"
 
+#include "data/CLanguage.h"
+#include "sections/core/IUnitGeometry.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SeriesConstants.h"
+
+namespace {
+
+constexpr int kShortDescriptionText = 102340;
+constexpr int kLightAccessory = 46, kLightValue = 104;     // description code 1
+constexpr int kLightText = 100100;
+constexpr int kFloorAccessory = 163;                        // description code 2
+constexpr int kNoFloorValue = 420, kFloorValue = 421;
+constexpr int kFloorText = 102440, kOtherFloorText = 102450;
+constexpr int kDoubleDoorText = 12036;
+
+} // namespace
 
 CIspezione::CIspezione(ISectionUnit* unit) : CBaseSectGrid(unit, kInspection)
 {
@@ -10,6 +25,58 @@ CIspezione::CIspezione(ISectionUnit* unit) : CBaseSectGrid(unit, kInspection)
 bool CIspezione::HasDoubleDoor(bool) const
 {
     return GetAccessoryValue(kDoubleDoorAccessory) == kDoubleDoorValue;
+}
+
+double CIspezione::GetDoorLength() const
+{
+    const auto it = m_mapAccessoryValues.constFind(GetAccessoryValue(kDoorLengthAccessory));
+    return it == m_mapAccessoryValues.constEnd() ? 0.0 : it.value().VAL1;
+}
+
+double CIspezione::GetLength() const
+{
+    if (!m_bCatalogLoaded)
+        return -1.0;
+    if ((m_pUnit && m_pUnit->IsProductionMode()) || !m_pUnitGeometry)
+        return CBaseSect::GetLength();
+    m_dLength = SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie()) + GetDoorLength();
+    return IsAtModuleSplit() ? m_dLength : CBaseSect::GetLength();
+}
+
+QString CIspezione::GetDescriptionValues(int marker, const QString& templ) const
+{
+    const QString blank = QStringLiteral(" ");
+    switch (CodeNumber(marker, templ)) {
+    case 1:
+        return GetAccessoryValue(kLightAccessory) == kLightValue ? g_PrintLanguage.GetText(kLightText) : blank;
+    case 2: {
+        const int floor = GetAccessoryValue(kFloorAccessory);
+        if (floor == kNoFloorValue)
+            return blank;
+        return g_PrintLanguage.GetText(floor == kFloorValue ? kFloorText : kOtherFloorText);
+    }
+    case 3:
+        return blank;
+    case 4:
+        return HasDoubleDoor(false) ? g_PrintLanguage.GetText(kDoubleDoorText) : blank;
+    default:
+        return CBaseSect::GetDescriptionValues(marker, templ);
+    }
+}
+
+void CIspezione::GetShortDescription(QStringList& lines) const
+{
+    lines << g_PrintLanguage.GetText(kShortDescriptionText);
+}
+
+void CIspezione::GetQuotationRows(SheetGrid& grid, int) const
+{
+    GetAccessoryRows(grid);
+}
+
+void CIspezione::BuildPriceItems()
+{
+    m_aPriceItems.Items().assign(1, priceInfo(Currency()));
 }
 
 void CIspezione::CalcPanelDivisions(IPanelModule& module)

@@ -5,6 +5,7 @@
 #include "sections/core/IPartPrices.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CCamereMiscela.h"
+#include "sections/misc/DamperMaterial.h"
 
 #include <algorithm>
 
@@ -19,7 +20,6 @@ constexpr size_t kReturnDamperDiscount = 4;  // [SCONTI] index of the return-air
 constexpr size_t kGrilleDiscount = 5;        // [SCONTI] index of the parts' rain grilles
 constexpr int kDamperRowGroup = 155270;
 constexpr int kGrilleRowGroup = 155273;
-constexpr int kHeatedDamperType = 6;
 
 // Accessory = value pairs of the damper options: the box's damper of kinds 6 and 7 uses the
 // first set, every other damper the second.
@@ -34,26 +34,6 @@ constexpr OptionSet kFirstSet{23, 55, 24, 57, 222, 591, 22, 53};
 constexpr OptionSet kSecondSet{39, 89, 125, 326, 223, 593, 38, 87};
 constexpr int kReturnControlAccessory = 126;   // return-air damper of a three-damper box
 constexpr int kReturnControlManual = 328;
-
-struct Material
-{
-    const char* blade;
-    const char* code;
-};
-
-Material DamperMaterial(int code, int damperType)
-{
-    if (damperType == kHeatedDamperType)
-        return {"RISCALDATA ZN/AL", "SE0RI"};
-    static const std::array<Material, 5> materials{{{"ZINCATA", "SE00Z"},
-                                                    {"ALLUMINIO", "SE00A"},
-                                                    {"ALLUMINIO PROF ALARE CON GUARNIZIONE", "SE00G"},
-                                                    {"ZINCATA CON RUOTE", "SE0ZR"},
-                                                    {"ALLUMINIO CON RUOTE", "SE0AR"}}};
-    if (code < 1 || code > static_cast<int>(materials.size()))
-        return {"", ""};
-    return materials[static_cast<size_t>(code - 1)];
-}
 
 double Discounted(double factorIndexValue) { return 1.0 - factorIndexValue; }
 
@@ -152,6 +132,9 @@ void MixingBoxPriceItems::Build()
         PriceOptions(d, d.part == &m_box && m_box.GetKind() != kMixingBox3, saved);
     }
     ItemAt(kItemFixed).Qta = 1.0;
+    priceInfo& carpentry = ItemAt(kItemCarpentry);
+    carpentry.Prezzo = m_box.BuildCarpentrySheets(m_box.GetUnitValues().defaultMaterial);
+    carpentry.Qta = std::max(carpentry.Qta, 1.0);
 }
 
 void MixingBoxPriceItems::PriceDamper(Damper& d)
@@ -204,7 +187,7 @@ void MixingBoxPriceItems::AddDamperRow(Damper& d)
 {
     const PanelDivisionInfo& record = d.part->GetPanelDivision();
     const IPartPrices* prices = m_box.GetUnit()->GetPartPrices();
-    const Material material = DamperMaterial(prices->GetDamperMaterial(), record.m_nDamperType);
+    const DamperMaterial material = DamperMaterial::Of(prices->GetDamperMaterial(), record.m_nDamperType);
     m_box.AddBomRow(QStringLiteral("SERRANDA %1 %2 MM").arg(QLatin1String(material.blade), record.m_strText),
                     ItemAt(d.item).Prezzo, QLatin1String(material.code), ItemAt(d.item).CodArt, 1, kDamperRowGroup);
     ItemAt(d.item).RigaDistinta = static_cast<short>(m_box.BomRows().size() - 1);

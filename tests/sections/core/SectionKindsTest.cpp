@@ -125,6 +125,9 @@ TEST_P(SectionKindsTest, FactoryBuildsTheKindsClassWithItsIdentity)
                                   : c.kind == 1 ? QStringLiteral("BatteriaRaffreddamentoEspDiretta.ogl")
                                   : c.kind == 2 ? QStringLiteral("BattRiscCondensaz.ogl")
                                   : c.kind == 5 ? QStringLiteral("BattElet.ogl")
+                                  : c.kind == 15 ? QStringLiteral("multizona.ogl")
+                                  : c.kind == 20 ? QStringLiteral("Silenziatore.ogl")
+                                  : c.kind == 26 ? QString()
                                   : c.grid      ? QStringLiteral("%1.ogl").arg(c.kind)
                                                 : QString());
     EXPECT_EQ(s->GetCadFileName(), QStringLiteral("%1.tcw").arg(c.kind));
@@ -167,14 +170,18 @@ TEST_P(SectionKindsTest, LoadsItsCatalogueDataAndIsValid)
     const QList<int> length = CatalogueInts("SELECT LEN FROM SEZIONI WHERE IDSEZIONE = ?", {c.kind});
     ASSERT_EQ(length.size(), 1);
     RatedCoils::Adopt(m_unit);   // a water coil counts as valid once rated
-    if (c.kind != kUvTunnel)   // the tunnel's length is 1200 mm and two corners (TunnelTest)
+    // the tunnel (TunnelTest), the multizone (MultizoneTest) and the silencer (SilencerTest)
+    // follow length rules of their own
+    if (c.kind != kUvTunnel && c.kind != kMultizone && c.kind != kSilencer) {
         EXPECT_DOUBLE_EQ(s->GetLength(), length.first());
+    }
     SelectedRecoveries::Adopt(m_unit);   // a recovery section once calculated (its length is then the exchanger's)
     EXPECT_TRUE(s->IsValid());
     const QList<int> labourRows = CatalogueInts("SELECT IDTEMPO FROM [TEMPI MANODOPERA] WHERE IDSEZIONE = ?", {c.kind});
     EXPECT_EQ(s->LabourTimes().size(), static_cast<size_t>(labourRows.size()));
-    if (c.kind >= kMixingBox1 && c.kind <= kMixingBox3)
-        return;   // a mixing box takes its attenuation by its dampers and grilles (MixingBoxRulesTest)
+    if ((c.kind >= kMixingBox1 && c.kind <= kMixingBox3) || c.kind == kSilencer)
+        return;   // a mixing box takes its attenuation by its dampers and grilles (MixingBoxRulesTest), a
+                  // silencer by its baffle length (SilencerTest)
     const QList<int> firstBand = CatalogueInts("SELECT CAST(B63 * 10 AS INTEGER) FROM ATTENUAZIONI_SEZ WHERE IDATT = ?", {c.kind});
     ASSERT_EQ(firstBand.size(), 1);
     EXPECT_DOUBLE_EQ(s->GetAttenuation()[0] * 10.0, firstBand.first());

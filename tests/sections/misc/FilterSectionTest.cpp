@@ -4,8 +4,10 @@
 // fits, or a size the catalogue has no cells for, is not valid and says why.
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "platform/NumberUtil.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPriceCalculator.h"
+#include "sections/core/SheetGrid.h"
 #include "sections/misc/CFiltri.h"
 #include "sections/misc/CFiltriElettrostatici.h"
 #include "support/AppSessions.h"
@@ -172,4 +174,32 @@ TEST_F(FilterSectionTest, ASizeWithoutCatalogueCellsIsInvalidAndNamesTheTable)
     EXPECT_TRUE(f->GetFilterError().contains(QStringLiteral("SEZIONI_FILTRANTI")));
     EXPECT_FALSE(f->GetFilterError().contains(QStringLiteral("SELECT")));
     EXPECT_DOUBLE_EQ(f->GetPressureDrop(), -1.0);
+}
+
+// The quotation rows of the panel filter above: its bank, one row per row of cells with its frame
+// and their prices, the velocity through the filtering area and the carpentry.
+TEST_F(FilterSectionTest, QuotationRowsListTheCellsFramesAndVelocity)
+{
+    CFiltri* f = Add(kCellFilter);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+    ASSERT_FALSE(SectionPriceCalculator::Price(*f).IsInvalidPrice()) << f->GetPriceError().toStdString();
+    SheetGrid grid;
+    f->GetQuotationRows(grid, 0);
+    QStringList texts;
+    for (int row = 0; row < grid.RowCount(); ++row)
+        texts << grid.Text(row, 3);
+    const qsizetype bank = texts.indexOf(QStringLiteral("Numero righe 1 colonne 3"));
+    ASSERT_GE(bank, 0) << texts.join(" | ").toStdString();
+    const int cells = static_cast<int>(bank) + 1;
+    EXPECT_TRUE(texts[cells].startsWith(QStringLiteral("N° 1 celle filtranti 592 x 592 x 48 ID")));
+    EXPECT_EQ(grid.Text(cells, 18), QStringLiteral("\u20AC ") + FormatCurrency(Currency::FromDouble(14.0)));
+    EXPECT_TRUE(texts[cells + 1].startsWith(QStringLiteral("Telaio zincato - ID")));
+    EXPECT_EQ(grid.Text(cells + 1, 28), QStringLiteral("\u20AC ") + FormatCurrency(Currency::FromDouble(9.5)));
+    EXPECT_TRUE(texts[cells + 2].startsWith(QStringLiteral("N° 2 celle filtranti 287 x 592 x 48 ID")));
+    // two cells at 10.39
+    EXPECT_EQ(grid.Text(cells + 2, 18), QStringLiteral("\u20AC ") + FormatCurrency(Currency::FromDouble(20.78)));
+    // hand calculation: 8000 m³/h / 3600 / 0.690272 m² = 3.22 m/s
+    EXPECT_TRUE(texts.contains(QStringLiteral("Velocità aria attraversamento filtri 3.22 m/s")));
+    EXPECT_TRUE(texts.last().startsWith(QStringLiteral("Carpenteria interna mq ")));
 }

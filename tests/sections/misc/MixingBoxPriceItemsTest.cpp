@@ -3,13 +3,16 @@
 // damper grids (a fake grid here), equal dampers merged into one item, a damper without a grid
 // row or without grids at all making the price invalid with the reason, and no joint priced for
 // a box without a damper.
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/IPartPrices.h"
 #include "sections/core/PanelDivisionInfo.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SheetGrid.h"
 #include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/MixingBoxPriceItems.h"
+#include "sections/misc/MixingBoxQuotationRows.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -178,4 +181,75 @@ TEST_F(MixingBoxPriceTest, ABoxWithoutADamperPricesNoJoint)
     EXPECT_DOUBLE_EQ(Item(*box, MixingBoxPriceItems::kItemOwnDamper).Qta, 0.0);
     EXPECT_DOUBLE_EQ(Item(*box, MixingBoxPriceItems::kItemJoints).Qta, 0.0);
     EXPECT_EQ(m_grid.calls, 0);
+}
+
+namespace {
+
+// The first row of the quotation grid whose text starts with `text`; -1 when none.
+int RowWith(const SheetGrid& grid, const QString& text)
+{
+    for (int row = 0; row < grid.RowCount(); ++row)
+        if (grid.Text(row, 3).startsWith(text))
+            return row;
+    return -1;
+}
+
+} // namespace
+
+// The box in the printed offer: its short description by kind and damper material, its quotation
+// rows (dampers with count and face velocity, totals, carpentry) and its carpentry item.
+
+TEST(MixingBoxRowsRules, VelocityIsTheDampersFlowThroughItsFace)
+{
+    // hand calculation: 3600 m³/h through a 1000 x 500 mm face = 1 m³/s / 0.5 m² = 2.00 m/s
+    PanelDivisionInfo damper(QStringLiteral("500x1000"));
+    damper.m_nCount = 1;
+    damper.m_dAirFlow = 3600.0;
+    EXPECT_EQ(MixingBoxQuotationRows::CountAndVelocity(damper), QStringLiteral(" N°1 - vel 2.00 m/s"));
+}
+
+TEST_F(MixingBoxPriceTest, ShortDescriptionByKind)
+{
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+    QStringList one, two, three;
+    CCamereMiscela* first = Add(kMixingBox1);
+    CCamereMiscela* second = Add(kMixingBox2);
+    ASSERT_TRUE(first && second);
+    first->GetShortDescription(one);
+    second->GetShortDescription(two);
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_TRUE(one[0].startsWith(QStringLiteral("Camera di miscela con una serranda")));
+    EXPECT_EQ(two, (QStringList{QStringLiteral("Camera di miscela con due serrande"), QStringLiteral("Serrande in lamiera zincata")}));
+    COffer other;
+    ASSERT_TRUE(DemoUnitSize::Choose(other, m_archive.Databases().m_dbMacchine, 5, 8000));
+    other.m_row.portatarip = 6000;
+    auto* box3 = static_cast<CCamereMiscela*>(other.AddSection(kMixingBox3, -1));
+    ASSERT_NE(box3, nullptr);
+    box3->GetShortDescription(three);
+    EXPECT_EQ(three, (QStringList{QStringLiteral("Camera di miscela con tre serrande"), QString()}));
+}
+
+TEST_F(MixingBoxPriceTest, QuotationRowsShowTheDampersTotalsAndCarpentry)
+{
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+    CCamereMiscela* box = Add(kMixingBox2);
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->CalcPrice().IsInvalidPrice()) << box->GetPriceError().toStdString();
+    const priceInfo& carpentry = box->PriceItems().Items()[MixingBoxPriceItems::kItemCarpentry];
+    EXPECT_GE(carpentry.Qta, 1.0);
+    EXPECT_FALSE(carpentry.Prezzo.IsInvalidPrice());
+
+    SheetGrid grid;
+    box->GetQuotationRows(grid, 0);
+    const int header = RowWith(grid, QStringLiteral("SERRANDE "));
+    ASSERT_GE(header, 0);
+    EXPECT_EQ(grid.Text(header + 1, 3), QStringLiteral("Aria esterna"));
+    const int own = header + 2;
+    EXPECT_TRUE(grid.Text(own, 3).endsWith(box->GetPanelDivision().m_strText));
+    EXPECT_EQ(grid.Text(own, 15), MixingBoxQuotationRows::CountAndVelocity(box->GetPanelDivision()));
+    EXPECT_EQ(grid.Text(own, 25), QStringLiteral("\u20AC ") + FormatCurrency(Currency(100, 0)));
+    EXPECT_GE(RowWith(grid, QStringLiteral("Ripresa")), own);
+    EXPECT_GE(RowWith(grid, QStringLiteral("Totale giunti antivibranti")), 0);
+    EXPECT_GE(RowWith(grid, QStringLiteral("Totale griglie")), 0);
+    EXPECT_EQ(RowWith(grid, QStringLiteral("Carpenteria Interna mq ")), grid.RowCount() - 1);
 }

@@ -1,0 +1,16 @@
+#pragma once
+// A damper's material by the unit's damper material code (1 to 5): the blade text and article
+// code the damper rows of the bill of materials name, the text id of its printed material and of
+// the short-description group (galvanised or aluminium dampers); a heated damper (type 6) has
+// its own blade, code and material text. Empty texts and id 0 for an unknown code. A plain value.
+struct DamperMaterial
+{
+    static constexpr int kHeatedDamperType = 6;
+
+    const char* blade = "";
+    const char* code = "";
+    int textId = 0;
+    int groupTextId = 0;
+
+    static DamperMaterial Of(int materialCode, int damperType);
+};
