@@ -8,6 +8,7 @@
 #include "platform/NumberUtil.h"
 #include "sections/core/AccessoryPriceItems.h"
 #include "sections/core/CarpentrySheetBuilder.h"
+#include "sections/core/CDamperDivisions.h"
 #include "sections/core/CDamperSizing.h"
 #include "sections/core/CDeckRules.h"
 #include "sections/core/CFormulaParser.h"
@@ -1236,4 +1237,35 @@ void CBaseSect::AddNeighbourOmega(IPanelModule& module, double value) const
 {
     if (m_pUnitGeometry)
         CPanelDivisions(*this, *m_pUnitGeometry).AddNeighbourOmega(module, value);
+}
+
+bool CBaseSect::BuildOmegaProfile(IPanelModule& module, CBaseSect& damperSect, bool otherSide, PanelDivisionInfo info,
+                                  double e)
+{
+    return m_pUnitGeometry && CDamperDivisions(*this, *m_pUnitGeometry).BuildOmegaProfile(module, damperSect, otherSide, info, e);
+}
+
+bool CBaseSect::AddPanelDivision(IPanelModule& module, CBaseSect& damperSect, bool otherSide, PanelDivisionInfo info,
+                                 double e, double)
+{
+    BuildOmegaProfile(module, damperSect, otherSide, std::move(info), e);
+    return true;
+}
+
+bool CBaseSect::CalcDamperDivisions(IPanelModule& module, int, PanelDivisionInfo* info, int mode)
+{
+    if (!info || !m_pUnitGeometry)
+        return true;
+    return CDamperDivisions(*this, *m_pUnitGeometry).CalcDamperDivisions(module, *info, mode);
+}
+
+bool CBaseSect::CalcOmegaProfiles(IPanelModule& module, const CBaseSect& damperSect, short bottom, PanelDivisionInfo info,
+                                  double e)
+{
+    return m_pUnitGeometry && CDamperDivisions(*this, *m_pUnitGeometry).CalcOmegaProfiles(module, damperSect, bottom == 1, info, e);
+}
+
+double CBaseSect::GetUnitHeightValue() const
+{
+    return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart) : 0.0;
 }

@@ -141,6 +141,7 @@ public:
     virtual std::vector<const PanelDivisionInfo*> GetTestDampers() const;
     // The damper record of the section's face (sized by the damper rules, read by the drawings).
     PanelDivisionInfo& GetPanelDivision() { return m_panelDivision; }
+    const PanelDivisionInfo& GetPanelDivision() const { return m_panelDivision; }
 
     // --- geometry ---------------------------------------------------------------------------
     // Section length in mm, rounded up to a multiple of 10 and stored back; -1 while the
@@ -172,10 +173,10 @@ public:
     int GetPanelThickness() const;
     // Length of the section's panels, mm: its own panel length, or its length less the corner
     // when a panel division closes it towards the previous section.
-    double GetPanelLength() const;
+    virtual double GetPanelLength() const;
     // Offset of the section's first profile in its module, mm, for the section's start
     // `moduleStart` (mm) in the module; kept as the profile offset (less the profile width).
-    double GetKindOffset(double moduleStart);
+    virtual double GetKindOffset(double moduleStart);
     virtual double GetSpanLength() const { return GetLength(); }
     virtual double GetComponentDepth() const { return 100.0; }
     virtual double GetComponentMargin() const { return 30.0; }
@@ -435,6 +436,17 @@ public:
     // Marks the panels of the section's doors and openings in the module's panel lists; the
     // base marks none, the kinds with their own doors and openings override it.
     virtual void MarkModulePanels(IPanelModule&) {}
+    // The divisions around a damper opening (see CDamperDivisions): in a side wall, of
+    // `damperSect`'s damper `info` starting `e` mm into the section; in an end wall or several
+    // side by side on the top (mode 4); across the top or the bottom wall. False for a damper
+    // without both sizes. AddPanelDivision is the side-wall form that always answers true.
+    bool BuildOmegaProfile(IPanelModule& module, CBaseSect& damperSect, bool otherSide, PanelDivisionInfo info, double e);
+    bool AddPanelDivision(IPanelModule& module, CBaseSect& damperSect, bool otherSide, PanelDivisionInfo info, double e,
+                          double);
+    bool CalcDamperDivisions(IPanelModule& module, int side, PanelDivisionInfo* info, int mode);
+    bool CalcOmegaProfiles(IPanelModule& module, const CBaseSect& damperSect, short bottom, PanelDivisionInfo info, double e);
+    // The height the damper rules measure a two-level split by: the supply part's Altezza, mm.
+    virtual double GetUnitHeightValue() const;
     double GetDivisionStart() const { return m_dDivisionStart; }   // mm, s of the last division run
     double GetDoorPanelHeight() const { return m_dDoorPanelHeight; } // mm, kept with the panel length
 

@@ -414,9 +414,14 @@ void CPanelDivisions::AddWallRow(IPanelModule& module, const RowValues& row) con
 
 void CPanelDivisions::Add(IPanelModule& module, int wall, const OmegaProfileRecord& omega) const
 {
+    AddToWall(module, wall, omega, m_nPosition);
+}
+
+void CPanelDivisions::AddToWall(IPanelModule& module, int wall, const OmegaProfileRecord& omega, int sectionNo)
+{
     if (wall < 0 || wall >= module.GetWallCount()) {
         qWarning().noquote() << QStringLiteral("Section %1: the module has no wall %2 for a panel division")
-                                    .arg(m_nPosition)
+                                    .arg(sectionNo)
                                     .arg(wall);
         return;
     }

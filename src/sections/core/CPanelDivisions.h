@@ -51,6 +51,9 @@ public:
     // Position of the end profile along the section, mm, by series: the section must be
     // longer for the profile to be placed.
     static double EndProfileThreshold(int serie);
+    // Adds `omega` to wall `wall` of the module; a wall the module does not have is logged for
+    // section `sectionNo` and the profile left out.
+    static void AddToWall(IPanelModule& module, int wall, const OmegaProfileRecord& omega, int sectionNo);
 
 private:
     struct RowValues;

@@ -45,5 +45,6 @@ public:
     virtual int GetPanelCount(int wall) const = 0;
     virtual double GetPanelLength(int wall, int index) const = 0;
     virtual double GetPanelHeight(int wall, int index) const = 0;
+    virtual int GetPanelMark(int wall, int index) const = 0;   // 0: not marked
     virtual void SetPanelMark(int wall, int index, int mark) = 0;
 };

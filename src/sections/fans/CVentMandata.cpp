@@ -6,6 +6,7 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/SitePressure.h"
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/SeriesConstants.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/FanListPrice.h"
@@ -401,4 +402,59 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     }
     UpdateLength();
     return true;
+}
+
+// --- panel divisions ---------------------------------------------------------------------------
+
+void CVentMandata::SetModuleEndMarks(IPanelModule& module) const
+{
+    const IUnitGeometry& unit = *GetUnitGeometry();
+    if (m_nPosition == 1 && unit.GetSectionCount() > 2)
+        module.SetEndMark(unit.GetLevelSplitIndex() >= 0 ? 2 : 1, true);
+    if (IsLevelEnd())
+        module.SetEndMark(2, true);
+}
+
+void CVentMandata::AddFanEndRing(IPanelModule& module) const
+{
+    if (GetAccessoryValue(kOutletAccessory) == kTopOutletValue)
+        return;
+    const IUnitGeometry& unit = *GetUnitGeometry();
+    const CBaseSect* prev = unit.FindPrevSectionOfGroup(m_nPosition, 1);
+    const CBaseSect* next = unit.FindNextSectionOfGroup(m_nPosition, 1);
+    if (next && next->GetKind() == kFanPlenum)
+        next = unit.FindNextSectionOfGroup(m_nPosition, 2);
+    const bool mirrored = m_bFanEnd;
+    const bool returnPart = GetReturnPartFlag();
+    const bool prevOpen = prev && prev->GetKind() != kJunction;
+    const bool nextOpen = next && next->GetKind() != kJunction;
+    if (!(prevOpen && mirrored && !returnPart) && !(nextOpen && (!mirrored || returnPart)))
+        return;
+    const DeckIndices& deck = unit.GetDeckIndices();
+    const int index = m_nPosition - 1;
+    const double clearance = SeriesConstants::Clearance(unit.GetSerie());
+    const bool placed = (next && !mirrored && next->GetStoredLength() > clearance) || (mirrored && prev) ||
+                        (mirrored && !prev && returnPart) || (!mirrored && index == deck.S.lastUpper) ||
+                        (mirrored && index == deck.R.firstUpper);
+    if (placed)
+        AddNeighbourOmega(module, GetLength());
+}
+
+void CVentMandata::CalcPanelDivisions(IPanelModule& module)
+{
+    if (!IsValid() || !GetUnitGeometry())
+        return;
+    if (module.GetVariantCode() > 0) {
+        module.SetCompletionFlag(false);
+        return;
+    }
+    SetModuleEndMarks(module);
+    CBaseSect::CalcPanelDivisions(module);
+    if (GetAccessoryValue(kFanTypeAccessory) != FanDutyPoint::kPlugFan) {
+        AddFanEndRing(module);
+        return;
+    }
+    if (IsLevelEnd())
+        module.SetEndMark(2, true);
+    CalcStandardDivisions(module, m_dPanelLength, false);
 }

@@ -88,7 +88,18 @@ public:
     // catalogue no longer hold is kept, and GetLoadMessages says so.
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
 
+    // --- panel divisions ----------------------------------------------------------------------
+    // The module's end marks, the base divisions, then a housed fan's ring at its own length
+    // (towards the side its air leaves) or a plug fan's door reinforcements.
+    void CalcPanelDivisions(IPanelModule& module) override;
+
 private:
+    // The end marks a fan sets on its module: the first section of a longer unit, a deck end.
+    void SetModuleEndMarks(IPanelModule& module) const;
+    // A housed fan's ring at its own length, where a neighbour on its air's side takes it.
+    void AddFanEndRing(IPanelModule& module) const;
+    static constexpr int kOutletAccessory = 52;
+    static constexpr int kTopOutletValue = 149;
     // Motor and belt drive of a belt-driven fan (the motor given in `motor`, else the catalogue's
     // choice); false with a message when there is none.
     bool FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor>& motor, std::optional<BeltDrive>& drive,

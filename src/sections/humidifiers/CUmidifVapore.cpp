@@ -9,10 +9,12 @@
 #include "platform/CGas.h"
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
+#include "sections/core/CPanelDivisions.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SeriesConstants.h"
 #include "sections/humidifiers/DripTray.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 #include "sections/humidifiers/HumidifierShortText.h"
@@ -627,3 +629,78 @@ void CUmidifVapore::Reselect()
 }
 
 void CUmidifVapore::GetShortDescription(QStringList& lines) const { lines << HumidifierShortText::Steam(*this, Type()); }
+
+// --- panel divisions ---------------------------------------------------------------------------
+
+namespace {
+
+bool IsCoilKind(const CBaseSect* s)
+{
+    if (!s)
+        return false;
+    const int kind = s->GetKind();
+    return (kind >= kEvaporatingCoil && kind <= kHeatingCoil) || kind == kRecoveryCoil;
+}
+
+} // namespace
+
+void CUmidifVapore::CalcPanelDivisions(IPanelModule& module)
+{
+    CUmidificatore::CalcPanelDivisions(module);
+    const IUnitGeometry* unit = GetUnitGeometry();
+    if (!IsValid() || !unit || module.GetVariantCode() > 0)
+        return;
+    const CBaseSect* next = unit->FindNextSectionOfGroup(m_nPosition, 1);
+    const CBaseSect* following = next && next->GetLength() <= kShortNeighbour ? unit->FindNextSectionOfGroup(m_nPosition, 2) : next;
+    const bool followingIsJunction = following && following->GetKind() == kJunction;
+    const int serie = unit->GetSerie();
+    const double corner = SeriesConstants::CornerSize(serie);
+    const double clearance = SeriesConstants::Clearance(serie);
+    const double length = GetLength();
+    const bool moduleEnd = IsModuleEnd();
+    double run = moduleEnd ? length : length - corner;
+    if (length >= kLongSection)
+        run -= kLongSectionShift;
+    const bool noSeparator = GetAccessoryValue(kSeparatorAccessory) == kNoSeparator;
+    if (unit->GetPartValue(PartValue::kBase, m_nPosition) > kWidePart && IsCoilKind(next) && !noSeparator)
+        run += corner + 2.0 * clearance;
+    const double s = module.GetSectionStart();
+    double first = s + run - corner - kDistributorPanel;
+    if (noSeparator && IsCoilKind(next) && next->GetLength() <= clearance && (!following || followingIsJunction))
+        first += clearance + corner;
+    m_dFirstOmega = first;
+    const CPanelDivisions divisions(*this, *unit);
+    const int wall = divisions.WallOfFace(CPanelDivisions::kDoorSideFace);
+    OmegaProfileRecord omega;
+    omega.POSXOMEGA = first;
+    omega.LUNGHEZZA = unit->GetInnerHeight(m_nPosition);
+    CPanelDivisions::AddToWall(module, wall, omega, m_nPosition);
+    const double second = s + run;
+    if ((!moduleEnd && (!following || !followingIsJunction)) || (moduleEnd && run < length)) {
+        omega.POSXOMEGA = second;
+        CPanelDivisions::AddToWall(module, wall, omega, m_nPosition);
+    }
+    m_dDistributorPanel = second - first;
+}
+
+int CUmidifVapore::HasPanelDivision(int type) const
+{
+    if (type == 2 && GetUnitGeometry() && !IsModuleEnd())
+        return 1;
+    return CUmidificatore::HasPanelDivision(type);
+}
+
+double CUmidifVapore::GetPanelLength() const
+{
+    const int serie = GetUnitGeometry() ? GetUnitGeometry()->GetSerie() : 0;
+    return m_dDistributorPanel - SeriesConstants::CornerSize(serie);
+}
+
+double CUmidifVapore::GetKindOffset(double)
+{
+    if (!m_bPanelFlag || !GetUnitGeometry())
+        return m_dKindOffset;
+    const int serie = GetUnitGeometry()->GetSerie();
+    m_dKindOffset = SeriesConstants::CornerSize(serie) + m_dFirstOmega + SeriesConstants::PanelProfileWidth(serie);
+    return m_dKindOffset;
+}

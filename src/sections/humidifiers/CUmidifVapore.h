@@ -125,6 +125,26 @@ public:
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
 
+    // --- panel divisions ----------------------------------------------------------------------
+    // The base divisions, then the two omega profiles of the distributor's panel on the door
+    // side: the first its panel length before the section's end (a shorter run beside a coil
+    // without separator), the second at the end unless a junction or the module end closes it.
+    void CalcPanelDivisions(IPanelModule& module) override;
+    // A divider at its end while the section does not end its module; else the catalogue rows.
+    int HasPanelDivision(int type) const override;
+    // The distributor panel between the two profiles, less the corner.
+    double GetPanelLength() const override;
+    // With the panel flag: the corner, the first profile and the profile width (kept); without
+    // it the value kept by the last call.
+    double GetKindOffset(double moduleStart) override;
+    static constexpr double kDistributorPanel = 420.0;   // mm, the panel before the section end
+    static constexpr double kShortNeighbour = 80.0;      // mm: a section this short is looked past
+    static constexpr double kLongSection = 1300.0;       // mm: from here the panel run is shorter
+    static constexpr double kLongSectionShift = 305.0;   // mm
+    static constexpr double kWidePart = 1800.0;          // mm of the part's base
+    static constexpr int kSeparatorAccessory = 80;
+    static constexpr int kNoSeparator = 711;
+
 protected:
     // Types 210, 306, 558 and 606 treat the air once their selection holds.
     bool IsSized() const override;
@@ -150,4 +170,7 @@ private:
 
     std::optional<std::vector<ProducerRow>> m_producerRows;
     std::optional<SteamRequest> m_request;   // while a calculation runs
+    double m_dFirstOmega = 0.0;          // mm from the module start, by the last panel division
+    double m_dDistributorPanel = 0.0;    // mm between the two profiles
+    double m_dKindOffset = 0.0;          // mm, kept by GetKindOffset
 };

@@ -1,10 +1,16 @@
-// The kinds' own panel divisions and panel marks: the tunnel's door panels and the inspection
-// section in the special module of a split.
+// The kinds' own panel divisions and panel marks: the tunnel's door panels, the inspection
+// section in the special module of a split, the fan's ring and end marks, the plenum where the unit splits and the steam
+// humidifier's distributor panel.
+// Serie 1 throughout (series clearance 15 mm, corner 30 mm).
+#include "DivisionSection.h"
 #include "GeometryUnit.h"
 #include "PanelModuleFake.h"
 
 #include "data/CCatalogue.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/misc/CIspezione.h"
+#include "sections/misc/CPlenum.h"
 #include "sections/misc/CTunnelSect.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +73,220 @@ TEST(InspectionPanels, SplitModuleIsOnlyMarkedIncomplete)
     ASSERT_EQ(ordinary.All().size(), 1u);
     EXPECT_DOUBLE_EQ(ordinary.All()[0].omega.POSXOMEGA, 200.0);
     CCatalogue::Instance().InfoDivisioni().Assign({});
+}
+
+// A steam humidifier of a fixed length whose selection counts as made.
+class SizedSteamHumidifier : public CUmidifVapore
+{
+public:
+    explicit SizedSteamHumidifier(double length) : CUmidifVapore(nullptr), m_dFixed(length) { m_bCatalogLoaded = true; }
+    bool IsValid() const override { return true; }
+    double GetLength() const override { return m_dFixed; }
+
+private:
+    double m_dFixed;
+};
+
+struct SteamCase
+{
+    const char* name;
+    double length;            // mm, of the humidifier
+    int nextKind;             // 0: the humidifier is the last section
+    double partBase;          // mm
+    std::vector<double> profiles;
+    double panelLength;       // GetPanelLength after the division, mm
+};
+
+class SteamHumidifierPanelTest : public ::testing::TestWithParam<SteamCase> {};
+
+// Hand calculation (c = 30, k = 15, distributor panel 420):
+// - followed by a section, 900 long: run 900 - 30 = 870; first 870 - 30 - 420 = 420; second 870;
+//   panel 450 - 30 = 420.
+// - last of its module, 1400 long: run 1400 - 305 = 1095; first 645; second 1095 (run below L).
+// - followed by a coil in a part 2000 wide: run 870 + 30 + 2 x 15 = 930; first 480; second 930.
+// - followed by a junction (module end): run 900; first 450; no second (run not below L).
+TEST_P(SteamHumidifierPanelTest, DistributorPanelProfilesOnTheDoorSide)
+{
+    const SteamCase& c = GetParam();
+    GeometryUnit unit{UnitLayout{}};
+    unit.m_dBase = c.partBase;
+    auto humidifier = std::make_unique<SizedSteamHumidifier>(c.length);
+    CBaseSect* section = humidifier.get();
+    unit.Append(std::move(humidifier));
+    if (c.nextKind != 0)
+        unit.Append(std::make_unique<DivisionSection>(c.nextKind, 600.0));
+    if (c.nextKind == 25)
+        unit.Append(std::make_unique<DivisionSection>(40, 600.0));
+    PanelModuleFake module;
+    section->CalcPanelDivisions(module);
+    const auto all = module.All();
+    ASSERT_EQ(all.size(), c.profiles.size());
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i].wall, 3);
+        EXPECT_DOUBLE_EQ(all[i].omega.POSXOMEGA, c.profiles[i]);
+        EXPECT_DOUBLE_EQ(all[i].omega.LUNGHEZZA, 1000.0);
+    }
+    EXPECT_DOUBLE_EQ(section->GetPanelLength(), c.panelLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedValues, SteamHumidifierPanelTest,
+                         ::testing::Values(SteamCase{"BeforeASection", 900.0, 40, 1200.0, {420.0, 870.0}, 420.0},
+                                           SteamCase{"LongAtTheModuleEnd", 1400.0, 0, 1200.0, {645.0, 1095.0}, 420.0},
+                                           SteamCase{"BeforeACoilInAWidePart", 900.0, 3, 2000.0, {480.0, 930.0}, 420.0},
+                                           SteamCase{"BeforeAJunction", 900.0, 25, 1200.0, {450.0}, 420.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SteamHumidifierPanels, BringsTheDividerAtItsEndInsideAModule)
+{
+    GeometryUnit unit{UnitLayout{}};
+    unit.Append(std::make_unique<SizedSteamHumidifier>(900.0));
+    unit.Append(std::make_unique<DivisionSection>(40, 600.0));
+    EXPECT_EQ(unit.At(1)->HasPanelDivision(2), 1);
+    EXPECT_EQ(unit.At(2)->HasPanelDivision(2), 0);   // the last section has no neighbour
+}
+
+// A user plenum of 800 mm, loaded, with accessory 232 at `splitValue`.
+class SplitPlenum : public CPlenum
+{
+public:
+    explicit SplitPlenum(int splitValue) : CPlenum(nullptr, 16)
+    {
+        m_bCatalogLoaded = true;
+        m_dLength = 800.0;
+        CAccessorioInfo entry;
+        entry.IDValAccessorio = splitValue;
+        m_mapAccessories.insert(232, entry);
+    }
+};
+
+struct PlenumCase
+{
+    const char* name;
+    int splitValue;
+    int variant;
+    bool marked;              // the module's split mark afterwards
+    int wall;                 // of the closing profile; -1 none
+    double x;
+    double moduleLength;      // afterwards
+};
+
+class PlenumPanelTest : public ::testing::TestWithParam<PlenumCase> {};
+
+// The module starts 500 mm long; inner width 1160; Serie 1 panel clearance 15: the split's
+// module takes the plenum's 800 mm, its bottom profile at 800 - 2 x 15 = 770.
+TEST_P(PlenumPanelTest, SplitPlenumClosesItsModule)
+{
+    const PlenumCase& c = GetParam();
+    GeometryUnit unit{UnitLayout{}};
+    unit.Append(std::make_unique<SplitPlenum>(c.splitValue));
+    PanelModuleFake module;
+    module.m_nVariant = c.variant;
+    module.m_bComplete = false;
+    module.m_dModuleLength = 500.0;
+    unit.At(1)->CalcPanelDivisions(module);
+    EXPECT_EQ(module.m_bComplete, c.marked);
+    EXPECT_DOUBLE_EQ(module.m_dModuleLength, c.moduleLength);
+    std::vector<PanelModuleFake::Placed> closing;
+    for (const auto& placed : module.All()) {
+        if (placed.wall >= 4)
+            closing.push_back(placed);
+    }
+    if (c.wall < 0) {
+        EXPECT_TRUE(closing.empty());
+        return;
+    }
+    ASSERT_EQ(closing.size(), 1u);
+    EXPECT_EQ(closing[0].wall, c.wall);
+    EXPECT_DOUBLE_EQ(closing[0].omega.POSXOMEGA, c.x);
+    EXPECT_DOUBLE_EQ(closing[0].omega.LUNGHEZZA, 1160.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlenumPanelTest,
+                         ::testing::Values(PlenumCase{"OrdinaryModuleAtTheSplit", 616, 0, true, 4, 500.0, 500.0},
+                                           PlenumCase{"SplitModuleTakesThePlenum", 616, 1, true, 5, 770.0, 800.0},
+                                           PlenumCase{"NoSplitHere", 617, 0, false, -1, 0.0, 500.0},
+                                           PlenumCase{"SplitModuleWithoutTheSplit", 617, 1, false, -1, 0.0, 500.0},
+                                           PlenumCase{"LaterSplitModule", 616, 2, false, -1, 0.0, 500.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlenumPanels, MarksTheFirstUnmarkedPanelOfItsSize)
+{
+    GeometryUnit unit{UnitLayout{}};
+    unit.Append(std::make_unique<SplitPlenum>(616));
+    PanelModuleFake module;
+    module.m_panels[4] = {{1160.0, 700.0}, {800.0, 1160.0, 3}, {1160.0, 800.0}, {800.0, 1160.0}};
+    unit.At(1)->MarkModulePanels(module);
+    EXPECT_EQ(module.m_panels[4][0].mark, 0);
+    EXPECT_EQ(module.m_panels[4][1].mark, 3);   // already marked: passed over
+    EXPECT_EQ(module.m_panels[4][2].mark, 1);
+    EXPECT_EQ(module.m_panels[4][3].mark, 0);   // only the first
+}
+
+// A fan section, loaded, with its fan type (accessory 51).
+class TypedFan : public CVentMandata
+{
+public:
+    explicit TypedFan(int fanType) : CVentMandata(nullptr)
+    {
+        m_bCatalogLoaded = true;
+        m_dLength = 1000.0;
+        CAccessorioInfo entry;
+        entry.IDValAccessorio = fanType;
+        m_mapAccessories.insert(kFanTypeAccessory, entry);
+    }
+};
+
+constexpr int kPlugFan = 650;
+constexpr int kHousedFan = 651;
+
+// A, fan, C: 600, 1000 and 600 mm; the fan starts 600 mm into the module.
+void FanBetweenTwo(GeometryUnit& unit, int fanType)
+{
+    unit.Append(std::make_unique<DivisionSection>(40, 600.0));
+    unit.Append(std::make_unique<TypedFan>(fanType));
+    unit.Append(std::make_unique<DivisionSection>(40, 600.0));
+}
+
+TEST(FanPanels, HousedFanRingsItsOutletEnd)
+{
+    GeometryUnit unit{UnitLayout{}};
+    FanBetweenTwo(unit, kHousedFan);
+    PanelModuleFake module;
+    module.m_dStart = 600.0;
+    unit.At(2)->CalcPanelDivisions(module);
+    const auto all = module.All();
+    ASSERT_EQ(all.size(), 4u);   // both side walls, the top and the bottom
+    for (const auto& placed : all)
+        EXPECT_DOUBLE_EQ(placed.omega.POSXOMEGA, 1600.0);   // s + the fan's length
+}
+
+TEST(FanPanels, PlugFanTakesNoRingAndMarksItsDeckEnd)
+{
+    GeometryUnit unit{UnitLayout{}};
+    unit.Append(std::make_unique<DivisionSection>(40, 600.0));
+    unit.Append(std::make_unique<TypedFan>(kPlugFan));
+    PanelModuleFake module;
+    module.m_dStart = 600.0;
+    unit.At(2)->CalcPanelDivisions(module);
+    EXPECT_TRUE(module.All().empty());
+    EXPECT_TRUE(module.m_abEndMarks[1]);
+    EXPECT_FALSE(module.m_abEndMarks[0]);
+}
+
+TEST(FanPanels, FirstSectionOfALongerUnitMarksTheModuleStart)
+{
+    GeometryUnit unit{UnitLayout{}};
+    unit.Append(std::make_unique<TypedFan>(kHousedFan));
+    unit.Append(std::make_unique<DivisionSection>(40, 600.0));
+    unit.Append(std::make_unique<DivisionSection>(40, 600.0));
+    PanelModuleFake module;
+    unit.At(1)->CalcPanelDivisions(module);
+    EXPECT_TRUE(module.m_abEndMarks[0]);
+    PanelModuleFake split;
+    split.m_nVariant = 1;
+    unit.At(1)->CalcPanelDivisions(split);
+    EXPECT_FALSE(split.m_bComplete);
+    EXPECT_FALSE(split.m_abEndMarks[0]);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // of the module, the ring at a neighbour, the end profile before a door section and the door
 // reinforcements of a section under pressure; and the divider questions between neighbours.
 // Serie 1 throughout (series clearance 15 mm, corner 30 mm), inner height 1000, inner width 1160.
+#include "DivisionSection.h"
 #include "GeometryUnit.h"
 #include "PanelModuleFake.h"
 
@@ -16,24 +17,6 @@ constexpr int kKindA = 40;   // kinds of no real section: only the test's rows a
 constexpr int kKindB = 41;
 constexpr int kFan = 21;
 constexpr int kJunction = 25;
-
-// A section whose catalogue data count as loaded, of a given length, with or without a door.
-class DivisionSection : public CBaseSect
-{
-public:
-    DivisionSection(int kind, double length, bool door = false) : CBaseSect(nullptr, kind), m_bDoor(door)
-    {
-        m_bCatalogLoaded = true;
-        m_dLength = length;
-    }
-    bool HasInspectionAccess(int) const override { return m_bDoor; }
-    void SetMachine(int id) { m_nCatalogMachineId = id; }
-    void SetFanEnd(bool fanEnd) { m_bFanEnd = fanEnd; }
-    double PanelLength() const { return m_dPanelLength; }
-
-private:
-    bool m_bDoor;
-};
 
 PanelDivisionRow Row(int kind, double face, const char* position, int horizontal = 0, const char* length = "0",
                      const char* height = "0", const char* condition = "")

@@ -24,6 +24,7 @@ public:
     int GetPanelCount(int wall) const override { return static_cast<int>(Panels(wall).size()); }
     double GetPanelLength(int wall, int index) const override { return Panels(wall).at(static_cast<size_t>(index)).length; }
     double GetPanelHeight(int wall, int index) const override { return Panels(wall).at(static_cast<size_t>(index)).height; }
+    int GetPanelMark(int wall, int index) const override { return Panels(wall).at(static_cast<size_t>(index)).mark; }
     void SetPanelMark(int wall, int index, int mark) override
     {
         m_panels.at(static_cast<size_t>(wall)).at(static_cast<size_t>(index)).mark = mark;
