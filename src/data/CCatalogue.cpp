@@ -104,14 +104,9 @@ bool CCatalogue::FindFilter(const QString& condition)
 CCatalogue::FilterMatches CCatalogue::MatchesOf(const QString& condition)
 {
     constexpr qsizetype kMaxKeptConditions = 4096;
-    const std::vector<FilterCellRow>& rows = m_filtri.Rows();
-    const bool sameRows = m_filterMatchesRows == &rows && m_filterMatchesCount == rows.size() &&
-                          m_filterMatchesFirst == (rows.empty() ? nullptr : rows.data());
-    if (!sameRows || m_filterMatches.size() >= kMaxKeptConditions) {
+    if (m_filterMatchesGeneration != m_filtri.Generation() || m_filterMatches.size() >= kMaxKeptConditions) {
         m_filterMatches.clear();
-        m_filterMatchesRows = &rows;
-        m_filterMatchesCount = rows.size();
-        m_filterMatchesFirst = rows.empty() ? nullptr : rows.data();
+        m_filterMatchesGeneration = m_filtri.Generation();
     }
     const auto kept = m_filterMatches.constFind(condition);
     if (kept != m_filterMatches.cend())

@@ -94,9 +94,7 @@ private:
     LookupRecordset<PanelDivisionRow> m_infoDivisioni;
     LookupRecordset<FilterCellRow> m_filtri;
     QHash<QString, FilterMatches> m_filterMatches;
-    const std::vector<FilterCellRow>* m_filterMatchesRows = nullptr;
-    const FilterCellRow* m_filterMatchesFirst = nullptr;
-    size_t m_filterMatchesCount = 0;
+    unsigned long long m_filterMatchesGeneration = 0;   // of the cells the matches were found in
     LookupRecordset<FilterFrameRow> m_telai;
     LookupRecordset<FilterSectionRow> m_sezioniFiltranti;
     Currency m_curLabourPrice;
