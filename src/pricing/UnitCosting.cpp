@@ -7,6 +7,7 @@
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "pricing/EuroventClass.h"
+#include "production/UnitPanelisation.h"
 #include "pricing/ListPriceRules.h"
 #include "pricing/PriceMultipliers.h"
 #include "pricing/TransportPrice.h"
@@ -53,8 +54,15 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     PriceSections(price, bom);
     m_unit.SetPartPrices(previous);
     PriceStructure(price);
-    // No panelisation runs yet, so the weight is the sum of the section weights.
-    price.weight = m_unit.GetMeasures().CalcWeight(m_unit, [] { return true; });
+    // The weight runs the panelisation (modules, walls, frame, panel list); when it fails the
+    // price is not valid, with the panelisation's reason.
+    price.weight = m_unit.GetMeasures().CalcWeight(m_unit, [this, &price] {
+        QString error;
+        const bool panelised = UnitPanelisation(m_unit).RecalcStructure(true, error);
+        if (!panelised)
+            Fail(price, error);
+        return panelised;
+    });
     if (price.error.isEmpty())
         PriceOffer(price);
     CheckEcodesign(price);
