@@ -9,6 +9,7 @@
 #include "app/views/CRemoteProjectCommands.h"
 #include "exchange/CCloudSetup.h"
 #include "app/views/COfferCommands.h"
+#include "app/views/CProductionCommands.h"
 #include "app/views/CSizeSelectionCommands.h"
 #include "ui/views/COvuView.h"
 #include "app/views/CUnitRecalcCommands.h"
@@ -50,6 +51,7 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     UnitProductionData::Of(*doc.GetOffer());
     offerCommands->SetProductionStart([&doc] { return OpenProduction(*doc.GetOffer()); });
     new CUnitRecalcCommands(frame, doc);   // owned by the frame
+    new CProductionCommands(frame, doc, *offerCommands);   // a child of the frame
     frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));
     new CAirTreatmentCommand(frame, doc);   // a child of the frame
     new CSizeSelectionCommands(frame, doc, databases);   // a child of the frame
