@@ -633,6 +633,20 @@ void COffer::UpdatePressure()
     m_dPressure = SitePressure::FromAltitude(altitude);
 }
 
+namespace {
+
+double LessDoublePanel(double outer, int thicknessCode)
+{
+    return outer - SeriesConstants::DoublePanelThickness(thicknessCode);
+}
+
+} // namespace
+
+void COffer::SetInnerBase(double outer) { m_row.BASE = LessDoublePanel(outer, m_row.SpessorePannelli); }
+void COffer::SetInnerHeight(double outer) { m_row.ALTEZZA = LessDoublePanel(outer, m_row.SpessorePannelli); }
+void COffer::SetInnerBase2(double outer) { m_row.BASERIP = LessDoublePanel(outer, m_row.SpessorePannelli); }
+void COffer::SetInnerHeight2(double outer) { m_row.ALTEZZARIP = LessDoublePanel(outer, m_row.SpessorePannelli); }
+
 int COffer::MakeFileNameSafe(QString& text, bool dropDots)
 {
     text.replace(QLatin1Char('\\'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('-'));

@@ -131,6 +131,14 @@ public:
     // no such size.
     bool ApplyNextSize(const std::vector<MachineSizeRow>& sizes);
 
+    // Production sizes: the outer value given, less the double panel thickness of the unit's
+    // thickness code, becomes the supply part's BASE or ALTEZZA (the "2" forms: the return
+    // part's BASERIP or ALTEZZARIP).
+    void SetInnerBase(double outer);
+    void SetInnerHeight(double outer);
+    void SetInnerBase2(double outer);
+    void SetInnerHeight2(double outer);
+
     // Overall length, mm: the part lengths (side by side, the longer when stacked), the end
     // allowances, at least 1220 mm with a technical compartment, plus the panel profile at
     // both ends; 0 without sections, while loading or while a section length is not known. Kept in m_dLength.

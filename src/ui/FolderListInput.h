@@ -1,6 +1,6 @@
 #pragma once
 // What the folder pane of production mode lists: the unit's panel list and module list as the
-// panelisation computed them. Plain values; dimensions in mm.
+// panelisation computed them, and the units of the offer. Plain values; dimensions in mm.
 #include <QString>
 #include <array>
 #include <vector>
@@ -37,4 +37,6 @@ struct FolderListInput
     std::vector<FolderPanel> panels;
     std::vector<FolderModule> modules;
     bool technicalCompartment = false; // the last module is the technical compartment
+    std::vector<QString> units;        // the units of the offer, in list order
+    int currentUnit = -1;              // the unit being edited among them
 };

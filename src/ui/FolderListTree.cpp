@@ -17,17 +17,11 @@ FolderTreeEntry PanelEntry(const FolderPanel& panel, int index)
     return entry;
 }
 
-QString ModuleName(int index, bool technical, const TextSource& text)
-{
-    const QString name = QStringLiteral("%1 %2").arg(text(kTextModule)).arg(index + 1);
-    return technical ? name + QStringLiteral(" (VT)") : name;
-}
-
 FolderTreeEntry ModuleEntry(const FolderListInput& input, int m, const TextSource& text)
 {
     const FolderModule& module = input.modules[size_t(m)];
     const bool technical = input.technicalCompartment && m + 1 == int(input.modules.size());
-    const double length = module.lengths[0] + module.lengths[1] + module.lengths[2];
+    const double length = ModuleLength(module);
     const QString label = text(module.upperOrReturn ? kTextUpperOrReturn : kTextSupply);
     FolderTreeEntry entry{ModuleName(m, technical, text) + QLatin1Char(' ') +
                               QStringLiteral("%1 L=%2 mm X=%3 Y=%4")
@@ -51,6 +45,14 @@ FolderTreeEntry ModuleEntry(const FolderListInput& input, int m, const TextSourc
 
 } // namespace
 
+QString ModuleName(int index, bool technical, const TextSource& text)
+{
+    const QString name = QStringLiteral("%1 %2").arg(text(kTextModule)).arg(index + 1);
+    return technical ? name + QStringLiteral(" (VT)") : name;
+}
+
+double ModuleLength(const FolderModule& module) { return module.lengths[0] + module.lengths[1] + module.lengths[2]; }
+
 QString PanelSize(const FolderPanel& panel)
 {
     return QStringLiteral("%1 x %2 mm %3")
@@ -65,18 +67,31 @@ std::vector<FolderTreeEntry> Build(const FolderListInput& input, const TextSourc
     for (size_t t = 0; t < input.panels.size(); ++t)
         panels.children.push_back(PanelEntry(input.panels[t], int(t)));
     roots.push_back(std::move(panels));
-    if (input.modules.empty())
-        return roots;
-    FolderTreeEntry modules{text(kTextModule), 1, kModulesGroup, {}};
-    for (int m = 0; m < int(input.modules.size()); ++m)
-        modules.children.push_back(ModuleEntry(input, m, text));
-    roots.push_back(std::move(modules));
+    if (!input.modules.empty()) {
+        FolderTreeEntry modules{text(kTextModule), 1, kModulesGroup, {}};
+        for (int m = 0; m < int(input.modules.size()); ++m)
+            modules.children.push_back(ModuleEntry(input, m, text));
+        roots.push_back(std::move(modules));
+    }
+    if (!input.units.empty()) {
+        FolderTreeEntry units{text(kTextUnits), 0, kUnitsGroup, {}};
+        for (int u = 0; u < int(input.units.size()); ++u)
+            units.children.push_back({input.units[size_t(u)], 0, u, {}});
+        roots.push_back(std::move(units));
+    }
     return roots;
 }
 
 std::optional<int> ModuleForMenu(std::optional<int> parentItemData, int itemData)
 {
     if (parentItemData == kModulesGroup)
+        return itemData;
+    return std::nullopt;
+}
+
+std::optional<int> UnitForActivation(std::optional<int> parentItemData, int itemData)
+{
+    if (parentItemData == kUnitsGroup)
         return itemData;
     return std::nullopt;
 }

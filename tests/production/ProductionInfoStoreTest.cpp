@@ -19,6 +19,8 @@
 
 namespace {
 
+const SectionDoor kDoor{600.0, 900.0, 1, 120.0, 1, false};
+
 const QStringList kTables{QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("OFFERTA_PANNELLI"),
                           QStringLiteral("OFFERTA_LAVORAZIONI_PANNELLI")};
 
@@ -77,6 +79,7 @@ protected:
         first.machining.push_back(lavPann{2, 1, 50.0, 60.0, 0.0, 200, 150, 1, 1});
         first.codice = QString(60, QLatin1Char('P'));   // longer than the column's 50 characters
         data.modules.at(0).Wall(4).Sviluppi.at(0).bDoor = 1;
+        unit.GetSectionAt(0)->Door() = kDoor;   // the section under the door panel
         data.stored.edited = true;
     }
 
@@ -108,6 +111,20 @@ protected:
     RecordingSink m_sink;
     QString m_schema;
     std::unique_ptr<COfferStore> m_store;
+};
+
+// The same archive on SQLite only.
+class ProductionInfoStoreSqliteTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+    }
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    RecordingSink m_sink;
 };
 
 } // namespace
@@ -142,9 +159,10 @@ TEST_P(ProductionInfoStoreTest, EditedPanelsTravelWithTheOfferSaveAndLoad)
     QString error;
     ASSERT_TRUE(UnitPanelisation(loaded).RecalcStructure(true, error)) << error.toStdString();
     UnitProductionData& reloaded = UnitProductionData::Of(loaded);
-    ASSERT_TRUE(ProductionInfoStore::Apply(reloaded.stored, reloaded.modules, error)) << error.toStdString();
+    ASSERT_TRUE(ProductionInfoStore::Apply(reloaded.stored, reloaded.modules, 0, error)) << error.toStdString();
     EXPECT_EQ(reloaded.modules.at(0).Wall(2).Sviluppi.at(0).machining.size(), 2u);
     EXPECT_EQ(reloaded.modules.at(0).Wall(4).Sviluppi.at(0).bDoor, 1);
+    EXPECT_EQ(loaded.GetSectionAt(0)->Door(), kDoor);
     ASSERT_TRUE(m_store->Save(loaded));
     EXPECT_EQ(Count(QStringLiteral("OFFERTA_PANNELLI"), loaded.m_row.IDOfferRighe),
               static_cast<int>(expected.panels.size()));
@@ -183,7 +201,7 @@ TEST_P(ProductionInfoStoreTest, StoredRowsThatDoNotFitTheUnitChangeNothing)
     stored.panels.back().module = static_cast<int>(data.modules.size());   // a module the unit no longer has
     const std::vector<infoPannelliSezione> before = data.modules;
     QString error;
-    EXPECT_FALSE(ProductionInfoStore::Apply(stored, data.modules, error));
+    EXPECT_FALSE(ProductionInfoStore::Apply(stored, data.modules, 0, error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(data.modules, before);
     StoredPanels none;
@@ -196,3 +214,29 @@ INSTANTIATE_TEST_SUITE_P(Dialects, ProductionInfoStoreTest,
                              return info.param == SqlDialect::PostgreSQL ? std::string("PostgreSQL")
                                                                          : std::string("SQLite");
                          });
+
+// The sections' own divisions (the demo catalogue's rows of [INFO DIVISIONI PANNELLI]) reach the
+// walls of their module: the bag filter's profile at half its length divides its wall.
+TEST_F(ProductionInfoStoreSqliteTest, SectionDivisionsDivideTheirWalls)
+{
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 2, 4000));
+    unit.m_row.Serie = 1;
+    ASSERT_NE(unit.AddSection(kBagFilter, -1), nullptr);
+    ASSERT_NE(unit.AddSection(kSilencer, -1), nullptr);
+    unit.ValidateSections(true);
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(unit).RecalcStructure(true, error)) << error.toStdString();
+    const infoPannelliSezione& module = UnitProductionData::Of(unit).modules.at(0);
+    const double half = unit.GetSectionAt(0)->GetLength() / 2.0;
+    bool divided = false;
+    for (int w = 1; w <= infoPannelliSezione::kWallCount; ++w) {
+        for (const infoOmega& omega : module.Wall(w).Omega) {
+            if (std::abs(omega.POSXOMEGA - half) < 1e-6 && module.IsWallShown(w)) {
+                divided = true;
+                EXPECT_GE(module.Wall(w).Sviluppi.size(), 2u) << "wall " << w;
+            }
+        }
+    }
+    EXPECT_TRUE(divided);
+}

@@ -1,5 +1,6 @@
 #include "app/views/CMainFrame.h"
 
+#include "ui/views/CFolderListBar.h"
 #include "ui/views/CProgressBar.h"
 #include "ui/views/CSplashWnd.h"
 
@@ -274,11 +275,15 @@ void CMainFrame::BuildPanes()
     m_pPalette->setAllowedAreas(Qt::AllDockWidgetAreas);
     m_pWorkspace = new CWorkspaceBar(this);
     m_pPropsBar = new CWorkspacePropsBar(m_unitProperties, this);
+    m_pFolderBar = new CFolderListBar(MenuText(g_Language, FrameLayout::kTextPaletteCaption), &m_commands, this);
+    m_pFolderBar->setAllowedAreas(Qt::AllDockWidgetAreas);
 
     addDockWidget(Qt::LeftDockWidgetArea, m_pPalette);
     addDockWidget(Qt::BottomDockWidgetArea, m_pWorkspace);
     addDockWidget(Qt::TopDockWidgetArea, m_pInfoDock);
     addDockWidget(Qt::RightDockWidgetArea, m_pPropsBar);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pFolderBar);
+    m_pFolderBar->hide();   // production mode shows it in place of the palette
     resizeDocks({m_pPalette, m_pPropsBar}, {Scaled(180), Scaled(250)}, Qt::Horizontal);
     resizeDocks({m_pWorkspace}, {500}, Qt::Vertical);
 }
@@ -508,8 +513,10 @@ void CMainFrame::ApplyLanguage(const CLanguage& language)
                 action->setToolTip(ToolbarButtonToolTipText(command, language));
         }
     }
-    if (const QString caption = MenuText(language, FrameLayout::kTextPaletteCaption); !caption.isEmpty())
+    if (const QString caption = MenuText(language, FrameLayout::kTextPaletteCaption); !caption.isEmpty()) {
         m_pPalette->setWindowTitle(caption);
+        m_pFolderBar->setWindowTitle(caption);   // the folder pane stands in the palette's place
+    }
     m_pPropsBar->ApplyLanguage(language);
     const bool idleShown = statusBar()->currentMessage() == CProgressBar::IdleText();
     if (const QString idle = MenuText(language, FrameLayout::kTextIdle); !idle.isEmpty())

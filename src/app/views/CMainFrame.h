@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class CFolderListBar;
 class CLanguage;
 class CMyDialogBar;
 class COvuDoc;
@@ -66,6 +67,8 @@ public:
     CWorkspaceBar* Workspace() const { return m_pWorkspace; }
     CWorkspaceBar1* Palette() const { return m_pPalette; }
     CWorkspacePropsBar* PropertiesPane() const { return m_pPropsBar; }
+    // The folder pane of production mode (hidden in design mode).
+    CFolderListBar* FolderBar() const { return m_pFolderBar; }
     QDockWidget* InformationBar() const { return m_pInfoDock; }
     CMyDialogBar* InformationBarWidget() const { return m_pDlgBar; }
 
@@ -156,6 +159,7 @@ private:
     CWorkspaceBar* m_pWorkspace = nullptr;
     CWorkspaceBar1* m_pPalette = nullptr;
     CWorkspacePropsBar* m_pPropsBar = nullptr;
+    CFolderListBar* m_pFolderBar = nullptr;
     QDockWidget* m_pInfoDock = nullptr;
     CMyDialogBar* m_pDlgBar = nullptr;
     QTimer* m_pIdleUpdate = nullptr;

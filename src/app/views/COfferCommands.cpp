@@ -19,6 +19,7 @@
 #include "ui/OvuMessages.h"
 #include "ui/UnitPictureWriter.h"
 #include "app/views/CMainFrame.h"
+#include "ui/views/CFolderListBar.h"
 #include "ui/views/CProgressBar.h"
 #include "ui/views/CWaitDialog.h"
 #include "app/views/CWorkspaceBar1.h"
@@ -404,6 +405,9 @@ bool COfferCommands::OnToggleProductionMode()
     m_bProductionMode = !m_bProductionMode;
     m_frame.SendMessage(WM_OVU_SHOW_VIEW, m_bProductionMode ? VIEW_INDEX_PRODUCTION_PANEL : VIEW_INDEX_BLANK, 0);
     m_frame.Palette()->setVisible(!m_bProductionMode);
+    m_frame.FolderBar()->setVisible(m_bProductionMode);
+    if (m_bProductionMode)
+        m_frame.SendMessage(WM_OVU_TREE_REFRESH, 0, 0);   // the folder pane lists the production data
     return m_bProductionMode;
 }
 

@@ -10,6 +10,7 @@
 #include "exchange/CCloudSetup.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CPrintCommands.h"
+#include "app/views/CProductionCommands.h"
 #include "app/views/CSizeSelectionCommands.h"
 #include "ui/views/COvuView.h"
 #include "app/views/CUnitRecalcCommands.h"
@@ -52,6 +53,7 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     offerCommands->SetProductionStart([&doc] { return OpenProduction(*doc.GetOffer()); });
     new CUnitRecalcCommands(frame, doc);   // owned by the frame
     new CPrintCommands(frame, doc, databases, pictureFolder, rowHeight);   // a child of the frame
+    new CProductionCommands(frame, doc, *offerCommands);   // a child of the frame
     frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));
     new CAirTreatmentCommand(frame, doc);   // a child of the frame
     new CSizeSelectionCommands(frame, doc, databases);   // a child of the frame

@@ -19,6 +19,7 @@
 #include "sections/core/IUnitFormulaValues.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/PanelDivisionInfo.h"
+#include "sections/core/SectionDoor.h"
 #include "sections/core/SectionUnitValues.h"
 #include "sections/core/SheetGrid.h"
 #include "sections/core/TreatmentStep.h"
@@ -43,6 +44,8 @@ class ISectionFrame;
 class CBaseSect : public IFormulaContext, public IFormulaVariables
 {
 public:
+    static constexpr double kUncheckedExcess = 100.0;   // mm, the base's answer to the size check
+
     CBaseSect(ISectionUnit* unit, int kind);
     ~CBaseSect() override = default;
     CBaseSect(const CBaseSect&) = delete;
@@ -183,6 +186,13 @@ public:
     virtual double GetComponentFrame() const { return 45.0; }
     virtual double GetFrameDepth() const { return 65.0; }
     virtual double GetDoorProfileOffset() const { return 0.0; }
+    // Above 0 when the section does not fit the unit's current inner width or height (the
+    // overall size check of production); the base answers 100 while it belongs to a unit.
+    virtual double GetWidthExcess() const { return m_pUnit ? kUncheckedExcess : 0.0; }
+    virtual double GetHeightExcess() const { return m_pUnit ? kUncheckedExcess : 0.0; }
+    // The section's inspection door as production sets it on its panels.
+    SectionDoor& Door() { return m_door; }
+    const SectionDoor& Door() const { return m_door; }
     virtual int GetExtraHeight() const { return m_pUnit ? 100 : 0; }
     virtual int GetExtraWidth() const { return 100; }
     virtual double GetAuxHeight() const { return -1.0; }
@@ -470,6 +480,7 @@ protected:
     double LastPanelFlange() const;
 
     ISectionUnit* m_pUnit;                     // the unit holding the section (borrowed)
+    SectionDoor m_door;
     const IUnitFormulaValues* m_pUnitValues;   // the unit's formula variables (the unit itself)
     int m_nKind;
     bool m_bCatalogLoaded = false;   // the kind's catalogue data are loaded

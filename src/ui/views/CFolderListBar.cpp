@@ -70,6 +70,17 @@ CFolderListBar::CFolderListBar(const QString& caption, CFrameCommands* commands,
     layout->addWidget(m_pTabs);
     setWidget(body);
     connect(m_pTree, &QTreeWidget::customContextMenuRequested, this, &CFolderListBar::OnContextMenu);
+    connect(m_pTree, &QTreeWidget::itemDoubleClicked, this, &CFolderListBar::OnItemDoubleClicked);
+}
+
+void CFolderListBar::OnItemDoubleClicked(QTreeWidgetItem* item)
+{
+    if (!item || !item->parent())
+        return;
+    const auto unit = FolderListTree::UnitForActivation(item->parent()->data(0, kItemDataRole).toInt(),
+                                                        item->data(0, kItemDataRole).toInt());
+    if (unit)
+        emit UnitActivated(*unit);
 }
 
 void CFolderListBar::Refill(const FolderListInput& input)
@@ -80,6 +91,13 @@ void CFolderListBar::Refill(const FolderListInput& input)
         m_pTree->addTopLevelItem(MakeItem(root));
     if (QTreeWidgetItem* panels = m_pTree->topLevelItem(0); panels && panels->childCount() > 0)
         panels->setExpanded(true);
+    for (int r = 1; r < m_pTree->topLevelItemCount(); ++r)
+        m_pTree->topLevelItem(r)->setExpanded(true);
+    if (input.currentUnit >= 0 && m_pTree->topLevelItemCount() > 0) {
+        QTreeWidgetItem* units = m_pTree->topLevelItem(m_pTree->topLevelItemCount() - 1);
+        if (units->data(0, kItemDataRole).toInt() == FolderListTree::kUnitsGroup && input.currentUnit < units->childCount())
+            m_pTree->setCurrentItem(units->child(input.currentUnit));
+    }
 }
 
 QMenu* CFolderListBar::MenuFor(QTreeWidgetItem* item)

@@ -1,8 +1,9 @@
 #pragma once
 // The folder pane of production mode, docked in place of the section palette: a one-button
 // toolbar (export of the panel list), a tab "PANEL" holding the tree of the unit's panels and
-// modules, and a context menu on module entries whose commands go through the frame's command
-// table to the production views. The pane only shows what it is given. UI thread only.
+// modules (and the units of the offer), a context menu on module entries whose commands go
+// through the frame's command table to the production views, and a double-click on a unit that
+// asks for that unit. The pane only shows what it is given. UI thread only.
 #include "ui/FolderListInput.h"
 
 #include <QDockWidget>
@@ -35,9 +36,12 @@ public:
 
 signals:
     void ModuleSelected(int module);
+    // A unit of the offer was double-clicked: `index` in the offer's unit list.
+    void UnitActivated(int index);
 
 private:
     void OnContextMenu(const QPoint& position);
+    void OnItemDoubleClicked(QTreeWidgetItem* item);
 
     CFrameCommands* m_pCommands = nullptr;
     QTabWidget* m_pTabs = nullptr;
