@@ -57,12 +57,15 @@ protected:
 
 TEST_F(UnitSizeDialogTest, ASizeThatDoesNotFitIsRefusedAndTheUnitKeepsItsSize)
 {
+    OpenTexts();
     m_section->widthExcess = 10.0;
     CDlgSetDimOvu dialog(m_unit);
     Type(Child<QLineEdit>(dialog, "supplyBase"), QStringLiteral("2500"));
+    m_sink.answers = {false};
     Child<QPushButton>(dialog, "ok")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);   // still open
-    EXPECT_TRUE(m_sink.Said(QStringLiteral("Check the OVU size.")));
+    ASSERT_EQ(m_sink.questions.size(), 1);
+    EXPECT_TRUE(m_sink.questions[0].contains(QStringLiteral("Keep the size anyway?")));
     EXPECT_EQ(m_unit.m_row.BASE, 1000.5);
     EXPECT_EQ(m_unit.m_row.ALTEZZA, 900.25);
 }
