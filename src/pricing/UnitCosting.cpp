@@ -2,6 +2,7 @@
 
 #include "data/CCatalogue.h"
 #include "data/CDatabases.h"
+#include "data/CatalogueSnapshot.h"
 #include "data/CLanguage.h"
 #include "data/ParamMaps.h"
 #include "offer/COffer.h"
@@ -44,6 +45,8 @@ QString SectionLabel(const CBaseSect& section)
 
 UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
 {
+    // The catalogue and price look-ups of the whole costing read one state of each database.
+    const CatalogueSnapshot snapshot(CDatabases::App());
     UnitPrice price;
     bom.clear();
     m_sectionHours = 0.0;
@@ -54,9 +57,11 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     PriceSections(price, bom);
     m_unit.SetPartPrices(previous);
     PriceStructure(price);
-    // The weight runs the panelisation (modules, walls, frame, panel list); when it fails the
-    // price is not valid, with the panelisation's reason.
+    // The weight runs the panelisation (modules, walls, frame, panel list) of a unit whose
+    // sections were priced; when it fails the price is not valid, with the panelisation's reason.
     price.weight = m_unit.GetMeasures().CalcWeight(m_unit, [this, &price] {
+        if (!price.error.isEmpty())
+            return true;
         QString error;
         const bool panelised = UnitPanelisation(m_unit).RecalcStructure(true, error);
         if (!panelised)
