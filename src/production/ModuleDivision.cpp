@@ -1,6 +1,7 @@
 #include "production/ModuleDivision.h"
 
 #include "offer/COffer.h"
+#include "production/PanelModuleAdapter.h"
 #include "production/TechCompartment.h"
 #include "sections/core/SectionKind.h"
 
@@ -95,6 +96,11 @@ bool ModuleDivision::CalcPanels(QString& error)
             deck.first = static_cast<short>(k);
         const bool junction = section->GetKind() == kJunction;
         if (!junction) {
+            // The section adds its omega profiles at its start in the module.
+            deck.module.sectionStart = deck.run;
+            deck.module.length = deck.run;
+            PanelModuleAdapter divisions(deck.module);
+            section->CalcPanelDivisions(divisions);
             deck.module.sections.push_back(section);
             if (m_unit.GetPosRipresa() >= 0 && k == m_unit.GetPosRipresa() + 2)
                 deck.module.supplyStart = true;

@@ -4,6 +4,7 @@
 #include "production/FrameStructure.h"
 #include "production/ModuleDivision.h"
 #include "production/PanelList.h"
+#include "production/PanelModuleAdapter.h"
 #include "production/UnitProductionData.h"
 #include "production/WallPanelisation.h"
 #include "sections/core/SectionKind.h"
@@ -115,6 +116,15 @@ void UnitPanelisation::SplitLargePanels()
     }
 }
 
+void UnitPanelisation::MarkSectionPanels()
+{
+    for (infoPannelliSezione& module : m_data.modules) {
+        PanelModuleAdapter panels(module);
+        for (CBaseSect* section : module.sections)
+            section->MarkModulePanels(panels);
+    }
+}
+
 bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error)
 {
     if (m_unit.m_row.IDMacchina < 0 || m_unit.GetSectionCount() == 0) {
@@ -130,6 +140,7 @@ bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error)
         return CalcPanels(error);
     BuildWallPanels(-1, -1);
     SplitLargePanels();
+    MarkSectionPanels();
     if (m_unit.m_row.FONDIDRENANTI.value_or(0) != 0) {
         for (infoPannelliSezione& module : m_data.modules) {
             for (svilPann& panel : module.Wall(kFloor).Sviluppi) {

@@ -26,6 +26,8 @@ public:
 
 private:
     void SplitLargePanels();
+    // The sections mark their doors and openings on the panels of their modules.
+    void MarkSectionPanels();
 
     COffer& m_unit;
     UnitProductionData& m_data;

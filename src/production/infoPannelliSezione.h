@@ -69,6 +69,13 @@ struct infoPannelliSezione
     bool upperLine = false;                 // on the upper line of the side view
     std::array<bool, kWallCount> wallShown{false, true, false, true, true, true};   // built, priced, listed
     bool active = true;
+    // Marks its sections set while they add their panel divisions.
+    bool completed = true;                  // the sections completed its profiles (no split left)
+    bool endMark1 = false;
+    bool endMark2 = false;
+    bool levelEndMark = false;
+    bool splitFlag = false;                 // the special module of a split
+    double halfDimension = 0.0;             // mm, half the module's cross dimension
 
     bool operator==(const infoPannelliSezione&) const = default;
 

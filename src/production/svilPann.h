@@ -22,7 +22,7 @@ struct svilPann
     bool bSoloLamiera = false;  // sheet only, without insulation
     short bDoor = 0;            // 0 plain, 1 door, 2 removable door
     short Num2 = 0;             // 1 marks the panel "PP" in the drawing's information line
-    short Num3 = 0;
+    short mark = 0;             // its section's mark: 1 a door panel, 2 a door panel of its own length
     bool tagliox = false;
     bool taglioy = false;
     double spessore = 0.0;      // panel-thickness code

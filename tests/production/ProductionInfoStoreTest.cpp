@@ -110,6 +110,20 @@ protected:
     std::unique_ptr<COfferStore> m_store;
 };
 
+// The same archive on SQLite only.
+class ProductionInfoStoreSqliteTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+    }
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    RecordingSink m_sink;
+};
+
 } // namespace
 
 TEST_P(ProductionInfoStoreTest, EditedPanelsTravelWithTheOfferSaveAndLoad)
@@ -196,3 +210,29 @@ INSTANTIATE_TEST_SUITE_P(Dialects, ProductionInfoStoreTest,
                              return info.param == SqlDialect::PostgreSQL ? std::string("PostgreSQL")
                                                                          : std::string("SQLite");
                          });
+
+// The sections' own divisions (the demo catalogue's rows of [INFO DIVISIONI PANNELLI]) reach the
+// walls of their module: the bag filter's profile at half its length divides its wall.
+TEST_F(ProductionInfoStoreSqliteTest, SectionDivisionsDivideTheirWalls)
+{
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 2, 4000));
+    unit.m_row.Serie = 1;
+    ASSERT_NE(unit.AddSection(kBagFilter, -1), nullptr);
+    ASSERT_NE(unit.AddSection(kSilencer, -1), nullptr);
+    unit.ValidateSections(true);
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(unit).RecalcStructure(true, error)) << error.toStdString();
+    const infoPannelliSezione& module = UnitProductionData::Of(unit).modules.at(0);
+    const double half = unit.GetSectionAt(0)->GetLength() / 2.0;
+    bool divided = false;
+    for (int w = 1; w <= infoPannelliSezione::kWallCount; ++w) {
+        for (const infoOmega& omega : module.Wall(w).Omega) {
+            if (std::abs(omega.POSXOMEGA - half) < 1e-6 && module.IsWallShown(w)) {
+                divided = true;
+                EXPECT_GE(module.Wall(w).Sviluppi.size(), 2u) << "wall " << w;
+            }
+        }
+    }
+    EXPECT_TRUE(divided);
+}

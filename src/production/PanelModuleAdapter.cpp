@@ -1,0 +1,76 @@
+#include "production/PanelModuleAdapter.h"
+
+#include <QtGlobal>
+
+void PanelModuleAdapter::SetEndMark(int which, bool set)
+{
+    (which == 1 ? m_module.endMark1 : m_module.endMark2) = set;
+}
+
+void PanelModuleAdapter::AddOmegaProfile(int wall, const OmegaProfileRecord& record)
+{
+    if (!IsWall(wall)) {
+        qWarning("A section asked for an omega profile on wall %d, which a module does not have.", wall);
+        return;
+    }
+    infoOmega omega;
+    omega.POSXOMEGA = record.POSXOMEGA;
+    omega.POSYOMEGA = record.POSYOMEGA;
+    omega.Coord3 = record.Coord3;
+    omega.LUNGHEZZA = record.LUNGHEZZA;
+    omega.ORIZZONTALE = record.ORIZZONTALE;
+    omega.SOLODIVISIONE = record.SOLODIVISIONE;
+    omega.ESCLUDI = record.ESCLUDI;
+    omega.TIPOPROFILO = record.TIPOPROFILO;
+    ::AddOmegaProfile(m_module.walls[static_cast<size_t>(wall)], omega);
+}
+
+void PanelModuleAdapter::AddDimension(const CadDimensionRecord& d)
+{
+    infoOggettiCad entity;
+    entity.Tipo = kDimensionEntity;
+    entity.Num1 = static_cast<short>(d.wall);
+    entity.Num2 = d.objectNo;
+    entity.Num4 = static_cast<short>(d.sectionNo);
+    entity.Coord1 = d.X;
+    entity.Coord2 = d.X;
+    entity.Coord3 = d.y1;
+    entity.Coord4 = d.y2;
+    entity.Valore1 = d.value1;
+    entity.Valore2 = d.value2;
+    if (!d.layer.isEmpty())
+        entity.Testo = d.layer;
+    m_module.cadObjects.push_back(entity);
+}
+
+const svilPann* PanelModuleAdapter::Panel(int wall, int index) const
+{
+    if (!IsWall(wall) || index < 0 || index >= GetPanelCount(wall)) {
+        qWarning("A section asked for panel %d of wall %d, which its module does not have.", index, wall);
+        return nullptr;
+    }
+    return &m_module.walls[static_cast<size_t>(wall)].Sviluppi[static_cast<size_t>(index)];
+}
+
+int PanelModuleAdapter::GetPanelCount(int wall) const
+{
+    return IsWall(wall) ? static_cast<int>(m_module.walls[static_cast<size_t>(wall)].Sviluppi.size()) : 0;
+}
+
+double PanelModuleAdapter::GetPanelLength(int wall, int index) const
+{
+    const svilPann* panel = Panel(wall, index);
+    return panel ? panel->x : 0.0;
+}
+
+double PanelModuleAdapter::GetPanelHeight(int wall, int index) const
+{
+    const svilPann* panel = Panel(wall, index);
+    return panel ? panel->y : 0.0;
+}
+
+void PanelModuleAdapter::SetPanelMark(int wall, int index, int mark)
+{
+    if (Panel(wall, index))
+        m_module.walls[static_cast<size_t>(wall)].Sviluppi[static_cast<size_t>(index)].mark = static_cast<short>(mark);
+}

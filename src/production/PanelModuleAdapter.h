@@ -1,0 +1,38 @@
+#pragma once
+// A module record as the sections see it while they add their panel divisions and mark their
+// panels: walls 0 to 5 of the interface are the module's walls 1 to 6. Borrows the module for
+// one pass; UI thread only.
+#include "production/infoPannelliSezione.h"
+#include "sections/core/IPanelModule.h"
+
+class PanelModuleAdapter : public IPanelModule
+{
+public:
+    explicit PanelModuleAdapter(infoPannelliSezione& module) : m_module(module) {}
+
+    double GetSectionStart() const override { return m_module.sectionStart; }
+    int GetVariantCode() const override { return m_module.piece; }
+    int GetWallCount() const override { return static_cast<int>(m_module.walls.size()); }
+    void SetCompletionFlag(bool set) override { m_module.completed = set; }
+    void SetEndMark(int which, bool set) override;
+    void SetLevelEndMark(bool set) override { m_module.levelEndMark = set; }
+    bool IsSplitFlag() const override { return m_module.splitFlag; }
+    double GetModuleLength() const override { return m_module.length; }
+    void SetModuleLength(double length) override { m_module.length = length; }
+    void SetHalfDimension(double half) override { m_module.halfDimension = half; }
+    void AddOmegaProfile(int wall, const OmegaProfileRecord& omega) override;
+    void AddDimension(const CadDimensionRecord& dimension) override;
+    int GetPanelCount(int wall) const override;
+    double GetPanelLength(int wall, int index) const override;
+    double GetPanelHeight(int wall, int index) const override;
+    void SetPanelMark(int wall, int index, int mark) override;
+
+    static constexpr int kDimensionEntity = 6;
+
+private:
+    // The panel `index` of interface wall `wall`; null (logged) outside the lists.
+    const svilPann* Panel(int wall, int index) const;
+    bool IsWall(int wall) const { return wall >= 0 && wall < GetWallCount(); }
+
+    infoPannelliSezione& m_module;
+};
