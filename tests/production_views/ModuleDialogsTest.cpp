@@ -6,28 +6,14 @@
 #include "production/views/CDlgPannModulo.h"
 #include "support/RecordingSink.h"
 #include "support/TestArchive.h"
+#include "DialogInput.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T>
-T* Child(QWidget& parent, const QString& name)
-{
-    T* child = parent.findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name.toStdString();
-    return child;
-}
-
-void Type(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
 
 class ModuleDialogsTest : public ::testing::Test
 {

@@ -4,30 +4,15 @@
 #include "support/RecordingSink.h"
 #include "support/SizedUnit.h"
 #include "support/TestArchive.h"
+#include "DialogInput.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T>
-T* Child(QWidget& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
-// Types `text` over the whole content, as a user who selected it all.
-void Type(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
 
 class UnitSizeDialogTest : public ::testing::Test
 {

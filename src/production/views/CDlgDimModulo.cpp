@@ -56,12 +56,7 @@ CDlgDimModulo::CDlgDimModulo(infoPannelliSezione& module, double profileWidth, b
     form->addRow(Text(kTextLength, "Lunghezza"), m_pLength);
     form->addRow(Text(kTextPosX, "Posizione X"), m_pPosX);
     form->addRow(PositionYLabel(), m_pPosY);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(Text(kTextCancel, "Annulla"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgDimModulo::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgDimModulo::reject);
+    QDialogButtonBox* buttons = ProductionTexts::OkCancelButtons(*this, kTextCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

@@ -30,12 +30,7 @@ CDlgPannModulo::CDlgPannModulo(infoPannelliSezione& module, QWidget* parent) : Q
         m_boxes[size_t(w)]->setChecked(module.wallShown[size_t(w)]);
         walls->addWidget(m_boxes[size_t(w)]);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(Text(kTextCancel, "Annulla"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgPannModulo::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgPannModulo::reject);
+    QDialogButtonBox* buttons = ProductionTexts::OkCancelButtons(*this, kTextCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(buttons);

@@ -169,14 +169,22 @@ bool CProduzioneInfoView::EditUnitSize()
     return true;
 }
 
+infoPannelliSezione* CProduzioneInfoView::ModuleAt(int module) const
+{
+    UnitProductionData* data = DataOf(m_unit());
+    if (!data || module < 0 || module >= static_cast<int>(data->modules.size()))
+        return nullptr;
+    return &data->modules[size_t(module)];
+}
+
 bool CProduzioneInfoView::EditModuleSize(int module)
 {
-    COffer* unit = m_unit();
-    UnitProductionData* data = DataOf(unit);
-    if (!data || module < 0 || module >= static_cast<int>(data->modules.size()))
+    infoPannelliSezione* chosen = ModuleAt(module);
+    if (!chosen)
         return false;
-    const bool last = module + 1 == static_cast<int>(data->modules.size());
-    CDlgDimModulo dialog(data->modules[size_t(module)], SeriesConstants::PanelProfileWidth(unit->m_row.Serie),
+    COffer* unit = m_unit();
+    const bool last = module + 1 == static_cast<int>(UnitProductionData::Of(*unit).modules.size());
+    CDlgDimModulo dialog(*chosen, SeriesConstants::PanelProfileWidth(unit->m_row.Serie),
                          last && unit->HasTechnicalCompartment(), ProductionLimits::kModuleHeightLimit,
                          ProductionLimits::LengthLimit(*unit), this);
     if (dialog.exec() != QDialog::Accepted)
@@ -187,11 +195,10 @@ bool CProduzioneInfoView::EditModuleSize(int module)
 
 bool CProduzioneInfoView::EditModuleWalls(int module)
 {
-    COffer* unit = m_unit();
-    UnitProductionData* data = DataOf(unit);
-    if (!data || module < 0 || module >= static_cast<int>(data->modules.size()))
+    infoPannelliSezione* chosen = ModuleAt(module);
+    if (!chosen)
         return false;
-    CDlgPannModulo dialog(data->modules[size_t(module)], this);
+    CDlgPannModulo dialog(*chosen, this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     Report(Change::Module);
@@ -200,12 +207,11 @@ bool CProduzioneInfoView::EditModuleWalls(int module)
 
 bool CProduzioneInfoView::EditPanel(int module, int wall, int panel)
 {
-    COffer* unit = m_unit();
-    UnitProductionData* data = DataOf(unit);
-    if (!data || module < 0 || module >= static_cast<int>(data->modules.size()) || wall < 1 ||
-        wall > infoPannelliSezione::kWallCount)
+    infoPannelliSezione* chosen = ModuleAt(module);
+    if (!chosen || wall < 1 || wall > infoPannelliSezione::kWallCount)
         return false;
-    infoPannelliSezione& m = data->modules[size_t(module)];
+    COffer* unit = m_unit();
+    infoPannelliSezione& m = *chosen;
     std::vector<svilPann>& panels = m.Wall(wall).Sviluppi;
     if (panel < 0 || panel >= static_cast<int>(panels.size()))
         return false;

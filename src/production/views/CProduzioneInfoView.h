@@ -11,6 +11,7 @@
 #include <functional>
 
 class COffer;
+struct infoPannelliSezione;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -46,6 +47,8 @@ public:
     int SelectedModule() const;
 
 private:
+    // The unit's module `module`; null without production data or for an index outside them.
+    infoPannelliSezione* ModuleAt(int module) const;
     void OnItemActivated(QTreeWidgetItem* item);
     void UpdateButtons();
     void Report(Change change);
