@@ -17,6 +17,8 @@ const char* const kPanelColumns =
 constexpr int kPanelColumnCount = 31;
 const char* const kMachiningColumns = "IDOfferRighe, IDPann, tipo, tipoForo, x, y, sx, sy, IDSezione, Parete";
 constexpr int kMachiningColumnCount = 10;
+constexpr short kRemovableDoor = 2;
+constexpr int kUnset = -1;              // a stored door value the section keeps its own for
 
 QString Placeholders(int count)
 {
@@ -56,6 +58,14 @@ StoredPanels ProductionInfoStore::FromModules(const std::vector<infoPannelliSezi
                 row.panel = panel;
                 const CBaseSect* section = findSections ? SectionAt(modules[m], panel.posx) : nullptr;
                 row.sectionNo = section ? section->GetPosition() : -1;
+                if (section) {
+                    const SectionDoor& door = section->Door();
+                    row.lenporta = door.lenporta;
+                    row.altporta = door.altporta;
+                    row.inc = door.inc;
+                    row.inizioispezione = door.inizioispezione;
+                    row.latoPortina = door.latoPortina;
+                }
                 stored.panels.push_back(row);
             }
         }
@@ -216,7 +226,8 @@ bool ProductionInfoStore::Read(CDBCmdBase& db, int id, StoredPanels& out, QStrin
     return ReadPanels(db, id, out, error) && ReadMachinings(db, id, out, error);
 }
 
-bool ProductionInfoStore::Apply(const StoredPanels& stored, std::vector<infoPannelliSezione>& modules, QString& error)
+bool ProductionInfoStore::Apply(const StoredPanels& stored, std::vector<infoPannelliSezione>& modules,
+                                int latoispezione, QString& error)
 {
     std::vector<infoPannelliSezione> copy = modules;
     for (infoPannelliSezione& module : copy) {
@@ -234,5 +245,30 @@ bool ProductionInfoStore::Apply(const StoredPanels& stored, std::vector<infoPann
         copy[static_cast<size_t>(row.module)].walls[static_cast<size_t>(row.wall)].Sviluppi.push_back(row.panel);
     }
     modules.swap(copy);
+    for (const StoredPanel& row : stored.panels)
+        ApplyDoor(row, modules, latoispezione);
     return true;
+}
+
+// The door values stored with a panel go back to the section under it.
+void ProductionInfoStore::ApplyDoor(const StoredPanel& row, std::vector<infoPannelliSezione>& modules,
+                                    int latoispezione)
+{
+    CBaseSect* section = nullptr;
+    for (const infoPannelliSezione& module : modules) {
+        for (CBaseSect* s : module.sections)
+            section = s && s->GetPosition() == row.sectionNo ? s : section;
+    }
+    if (!section)
+        return;
+    SectionDoor& door = section->Door();
+    door.lenporta = row.lenporta;
+    door.altporta = row.altporta;
+    door.inc = row.inc;
+    door.removable = row.panel.bDoor == kRemovableDoor;
+    if (row.panel.bDoor == 0)
+        return;
+    if (row.inizioispezione != kUnset)
+        door.inizioispezione = row.inizioispezione;
+    door.latoPortina = row.latoPortina != kUnset ? row.latoPortina : latoispezione;
 }

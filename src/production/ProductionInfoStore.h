@@ -26,14 +26,18 @@ public:
     static bool Save(CDBCmdBase& db, int idOfferRighe, const UnitProductionData& data, QString& error);
     // The panel rows of unit row `idOfferRighe` into `out` (emptied first).
     static bool Read(CDBCmdBase& db, int idOfferRighe, StoredPanels& out, QString& error);
-    // The modules with their walls' panels replaced by the stored ones; false with `error`, and
-    // `modules` unchanged, when a row names a module, wall or panel the unit does not have.
-    static bool Apply(const StoredPanels& stored, std::vector<infoPannelliSezione>& modules, QString& error);
+    // The modules with their walls' panels replaced by the stored ones, and the door values
+    // stored with them given back to the sections under them (`latoispezione`, the unit's
+    // inspection side, where a row keeps none); false with `error`, and nothing changed, when a
+    // row names a module or wall the unit does not have.
+    static bool Apply(const StoredPanels& stored, std::vector<infoPannelliSezione>& modules, int latoispezione,
+                      QString& error);
     // The stored form of the modules' panels (what Write stores once they were edited); with
     // `findSections` each row names the section under its panel, else none (-1).
     static StoredPanels FromModules(const std::vector<infoPannelliSezione>& modules, bool findSections = true);
 
 private:
+    static void ApplyDoor(const StoredPanel& row, std::vector<infoPannelliSezione>& modules, int latoispezione);
     static bool InsertPanel(CDBCmdBase& db, int idOfferRighe, const StoredPanel& row, int panelIndex, QString& error);
     static bool ReadPanels(CDBCmdBase& db, int idOfferRighe, StoredPanels& out, QString& error);
     static bool ReadMachinings(CDBCmdBase& db, int idOfferRighe, StoredPanels& out, QString& error);

@@ -11,7 +11,7 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
     if (!UnitPanelisation(unit).RecalcStructure(true, error))
         return false;
     UnitProductionData& data = UnitProductionData::Of(unit);
-    if (!data.stored.panels.empty() && !ProductionInfoStore::Apply(data.stored, data.modules, warning))
+    if (!data.stored.panels.empty() && !ProductionInfoStore::Apply(data.stored, data.modules, unit.m_row.latoispezione.value_or(0), warning))
         warning += QStringLiteral(" The panels are computed again.");
     const PanelList panels(unit.m_row);
     panels.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);

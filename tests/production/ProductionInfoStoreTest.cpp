@@ -19,6 +19,8 @@
 
 namespace {
 
+const SectionDoor kDoor{600.0, 900.0, 1, 120.0, 1, false};
+
 const QStringList kTables{QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("OFFERTA_PANNELLI"),
                           QStringLiteral("OFFERTA_LAVORAZIONI_PANNELLI")};
 
@@ -77,6 +79,7 @@ protected:
         first.machining.push_back(lavPann{2, 1, 50.0, 60.0, 0.0, 200, 150, 1, 1});
         first.codice = QString(60, QLatin1Char('P'));   // longer than the column's 50 characters
         data.modules.at(0).Wall(4).Sviluppi.at(0).bDoor = 1;
+        unit.GetSectionAt(0)->Door() = kDoor;   // the section under the door panel
         data.stored.edited = true;
     }
 
@@ -156,9 +159,10 @@ TEST_P(ProductionInfoStoreTest, EditedPanelsTravelWithTheOfferSaveAndLoad)
     QString error;
     ASSERT_TRUE(UnitPanelisation(loaded).RecalcStructure(true, error)) << error.toStdString();
     UnitProductionData& reloaded = UnitProductionData::Of(loaded);
-    ASSERT_TRUE(ProductionInfoStore::Apply(reloaded.stored, reloaded.modules, error)) << error.toStdString();
+    ASSERT_TRUE(ProductionInfoStore::Apply(reloaded.stored, reloaded.modules, 0, error)) << error.toStdString();
     EXPECT_EQ(reloaded.modules.at(0).Wall(2).Sviluppi.at(0).machining.size(), 2u);
     EXPECT_EQ(reloaded.modules.at(0).Wall(4).Sviluppi.at(0).bDoor, 1);
+    EXPECT_EQ(loaded.GetSectionAt(0)->Door(), kDoor);
     ASSERT_TRUE(m_store->Save(loaded));
     EXPECT_EQ(Count(QStringLiteral("OFFERTA_PANNELLI"), loaded.m_row.IDOfferRighe),
               static_cast<int>(expected.panels.size()));
@@ -197,7 +201,7 @@ TEST_P(ProductionInfoStoreTest, StoredRowsThatDoNotFitTheUnitChangeNothing)
     stored.panels.back().module = static_cast<int>(data.modules.size());   // a module the unit no longer has
     const std::vector<infoPannelliSezione> before = data.modules;
     QString error;
-    EXPECT_FALSE(ProductionInfoStore::Apply(stored, data.modules, error));
+    EXPECT_FALSE(ProductionInfoStore::Apply(stored, data.modules, 0, error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(data.modules, before);
     StoredPanels none;
