@@ -6,9 +6,12 @@
 #include "platform/NumberUtil.h"
 #include "pricing/UnitEcodesign.h"
 #include "ui/CUnitPropertiesModel.h"
+#include "ui/FolderListSource.h"
+#include "ui/FolderListTree.h"
 
 namespace {
 
+constexpr int kTextModules = 31030;
 constexpr int kTextUnitType = 911082;
 constexpr int kTextVentilationUnit = 911101;
 constexpr int kTextUnidirectional = 911102;
@@ -22,6 +25,23 @@ constexpr int kTextFilterDrop = 14630;
 QString Text(int id) { return g_Language.GetText(id); }
 
 QString Fixed(double value, const char* unit) { return QString::asprintf("%.2f ", value) + QString::fromUtf8(unit); }
+
+// The modules group: one item per module in use, named as the folder pane names it.
+CUnitPropertiesModel::Group ModulesGroup(const FolderListInput& input)
+{
+    CUnitPropertiesModel::Group group{Text(kTextModules), {}};
+    const int count = static_cast<int>(input.modules.size());
+    for (int m = 0; m < count; ++m) {
+        const FolderModule& module = input.modules[size_t(m)];
+        const bool technical = input.technicalCompartment && m + 1 == count;
+        group.items.push_back({FolderListTree::ModuleName(m, technical, Text),
+                               QStringLiteral("%1 %2 mm").arg(Text(module.upperOrReturn ? FolderListTree::kTextUpperOrReturn
+                                                                                       : FolderListTree::kTextSupply),
+                                                              FormatMinDecimals(1, FolderListTree::ModuleLength(module))),
+                               m});
+    }
+    return group;
+}
 
 // The Ecodesign group of a sized unit with the option; its items are numbered from 0.
 CUnitPropertiesModel::Group EcodesignGroup(COffer& unit)
@@ -69,6 +89,8 @@ void UnitPropertyList::Fill(COffer& unit, CUnitPropertiesModel& model)
     const bool priced = unit.HasPrice() && price.IsValid();
     model.SetUnitValues(unit.m_header.Cliente, priced ? FormatCurrency(price.total) + QStringLiteral(" €") : QString());
     std::vector<CUnitPropertiesModel::Group> groups;
+    if (const FolderListInput production = FolderListSource::FromUnit(unit); !production.modules.empty())
+        groups.push_back(ModulesGroup(production));
     if (unit.m_row.ECO.value_or(0) != 0 && unit.m_row.IDMacchina >= 1)
         groups.push_back(EcodesignGroup(unit));
     model.SetGroups(std::move(groups));

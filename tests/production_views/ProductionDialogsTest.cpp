@@ -4,30 +4,15 @@
 #include "support/RecordingSink.h"
 #include "support/SizedUnit.h"
 #include "support/TestArchive.h"
+#include "DialogInput.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T>
-T* Child(QWidget& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
-// Types `text` over the whole content, as a user who selected it all.
-void Type(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
 
 class UnitSizeDialogTest : public ::testing::Test
 {
@@ -57,12 +42,15 @@ protected:
 
 TEST_F(UnitSizeDialogTest, ASizeThatDoesNotFitIsRefusedAndTheUnitKeepsItsSize)
 {
+    OpenTexts();
     m_section->widthExcess = 10.0;
     CDlgSetDimOvu dialog(m_unit);
     Type(Child<QLineEdit>(dialog, "supplyBase"), QStringLiteral("2500"));
+    m_sink.answers = {false};
     Child<QPushButton>(dialog, "ok")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);   // still open
-    EXPECT_TRUE(m_sink.Said(QStringLiteral("Check the OVU size.")));
+    ASSERT_EQ(m_sink.questions.size(), 1);
+    EXPECT_TRUE(m_sink.questions[0].contains(QStringLiteral("Keep the size anyway?")));
     EXPECT_EQ(m_unit.m_row.BASE, 1000.5);
     EXPECT_EQ(m_unit.m_row.ALTEZZA, 900.25);
 }

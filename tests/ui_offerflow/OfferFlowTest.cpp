@@ -569,8 +569,10 @@ TEST_F(OfferFlowTest, ThePropertyPaneListsTheEcodesignFiguresOfAUnitWithTheOptio
     Unit().m_row.ECO = 1;
     ASSERT_NO_FATAL_FAILURE(AddSections({10, 21}));
     QTreeWidget* list = m_frame->findChild<CWorkspacePropsBar*>()->List();
-    ASSERT_EQ(list->topLevelItemCount(), 2);
-    QTreeWidgetItem* group = list->topLevelItem(1);
+    // The unit group, the modules of the priced (so panelised) unit, then the Ecodesign group.
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("Modules"));
+    QTreeWidgetItem* group = list->topLevelItem(2);
     EXPECT_EQ(group->text(0), QStringLiteral("Ecodesign"));
     QStringList names;
     QString sfp;
@@ -587,7 +589,7 @@ TEST_F(OfferFlowTest, ThePropertyPaneListsTheEcodesignFiguresOfAUnitWithTheOptio
 
     Unit().m_row.ECO = 0;
     m_frame->SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);
-    EXPECT_EQ(list->topLevelItemCount(), 1) << "no Ecodesign group without the option";
+    EXPECT_EQ(list->topLevelItemCount(), 2) << "no Ecodesign group without the option";
 }
 
 TEST_F(OfferFlowTest, ASizeChosenInTheStartSheetGivesTheUnitItsDimensionsAtOnce)

@@ -20,6 +20,8 @@ CWorkspaceBar::CWorkspaceBar(QWidget* parent) : QDockWidget(QStringLiteral("TESS
 
 IPaneView* CWorkspaceBar::BlankView() const { return m_pBlank; }
 
+CWorkspaceBar::~CWorkspaceBar() { m_pCurrentWidget = nullptr; }
+
 void CWorkspaceBar::SwitchView(IPaneView* view, int index)
 {
     if (!view)

@@ -18,6 +18,8 @@ public:
     static QString BlankCaption() { return QStringLiteral("TESSORA S.p.A."); }
 
     explicit CWorkspaceBar(QWidget* parent = nullptr);
+    // The views still parented here go with the pane; none of them is current any more.
+    ~CWorkspaceBar() override;
 
     // Shows `view` (null: the blank view); `index` is its view index, passed to both views, and
     // VIEW_INDEX_KEEP_OLD (-99) hides the old view without telling it.

@@ -54,12 +54,7 @@ CDlgLavorazioni::CDlgLavorazioni(svilPann& panel, int wallIndex, std::vector<CBa
                        .arg(Text(kTextCaption, "Lavorazioni"), Text(kTextPanel, "Pannello"))
                        .arg(panel.lucex, 0, 'f', 0)
                        .arg(panel.lucey, 0, 'f', 0));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(Text(kTextCancel, "Annulla"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgLavorazioni::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgLavorazioni::reject);
+    QDialogButtonBox* buttons = ProductionTexts::OkCancelButtons(*this, kTextCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildDoorGroup());
     layout->addWidget(BuildCutOutGroup());

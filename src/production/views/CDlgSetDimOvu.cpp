@@ -46,12 +46,7 @@ CDlgSetDimOvu::CDlgSetDimOvu(COffer& unit, QWidget* parent) : QDialog(parent), m
     auto* returnForm = new QFormLayout(back);
     returnForm->addRow(Text(kTextBase, "Base"), m_pReturnBase);
     returnForm->addRow(Text(kTextHeight, "Altezza"), m_pReturnHeight);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(Text(kTextCancel, "Annulla"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgSetDimOvu::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgSetDimOvu::reject);
+    QDialogButtonBox* buttons = ProductionTexts::OkCancelButtons(*this, kTextCancel);
     connect(m_pSupplyBase, &QLineEdit::textEdited, this, &CDlgSetDimOvu::OnSupplyBaseEdited);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(supply);

@@ -2,6 +2,10 @@
 
 #include "data/CLanguage.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 namespace ProductionTexts {
 
 namespace {
@@ -32,6 +36,17 @@ QString WallName(int number)
     if (number < 1 || number > kWallCount)
         return QString();
     return Text(kWalls[number - 1].id, kWalls[number - 1].text);
+}
+
+QDialogButtonBox* OkCancelButtons(QDialog& dialog, int cancelTextId)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Text(cancelTextId, "Annulla"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
 }
 
 } // namespace ProductionTexts
