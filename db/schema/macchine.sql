@@ -706,3 +706,9 @@ CREATE TABLE AGENZIE (
   CODAGENZIA VARCHAR(4) NOT NULL,
   COMPANY INTEGER NOT NULL DEFAULT -1
 );
+
+-- Cost items of the cost breakdown (text ids) and whether each is an internal cost.
+CREATE TABLE riepilogoeco (
+  iddescr INTEGER PRIMARY KEY,
+  interno INTEGER NOT NULL DEFAULT 0
+);

@@ -15,6 +15,7 @@
 #include "pricing/EuroventClass.h"
 #include "sections/core/elemdistbase.h"
 
+#include <functional>
 #include <vector>
 
 class COffer;
@@ -23,7 +24,10 @@ struct PriceMultipliers;
 class UnitCosting
 {
 public:
-    explicit UnitCosting(COffer& unit) : m_unit(unit) {}
+    // Told the name of each section while it is priced.
+    using Progress = std::function<void(const QString& sectionName)>;
+
+    explicit UnitCosting(COffer& unit, Progress progress = {}) : m_unit(unit), m_progress(std::move(progress)) {}
 
     // Prices the unit; the bill of materials goes into `bom` (emptied first).
     UnitPrice Calc(std::vector<elemdistbase>& bom);
@@ -34,6 +38,10 @@ public:
 private:
     void PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom);
     void PriceStructure(UnitPrice& price);
+    // The roof sheet over the unit and its pallet, for a unit with a roof (Costruzione).
+    void PriceRoofAndPallet(UnitPrice& price);
+    void AddCostRow(UnitPrice& price, int id, const Currency& amount) const;
+    void FillCategories(UnitPrice& price) const;
     void PriceLabour(UnitPrice& price, const PriceMultipliers& factors) const;
     void PriceOffer(UnitPrice& price) const;
     void ApplyDiscountsAndCurrency(UnitPrice& price) const;
@@ -46,5 +54,9 @@ private:
     static void Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, const UnitPrice::Line& line);
 
     COffer& m_unit;
-    double m_sectionHours = 0.0;   // h of the sections' labour-time rows and accessories
+    Progress m_progress;
+    double m_sectionHours = 0.0;
+    double m_extraMinutes = 0.0;   // further casing work (the roof's pallets)
+    Currency m_materials;          // casing materials: structure items but the roof and pallet
+    Currency m_roofAndPallet;   // h of the sections' labour-time rows and accessories
 };

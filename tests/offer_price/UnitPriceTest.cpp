@@ -155,12 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "price not found"},
         Spoiler{"ComponentWithoutPrice",
                 [](COffer& u) {
-                    infoCompStrut& corner = u.GetStructurePrices().StructureComponents[1];
-                    corner.Qta = 8.0;
-                    corner.Descr = QStringLiteral("corner");
-                    corner.Prezzo = Currency::Invalid();
+                    // An entry outside the casing rows, which the casing blocks price from the records.
+                    infoCompStrut& component = u.GetStructurePrices().StructureComponents[12];
+                    component.Qta = 8.0;
+                    component.Descr = QStringLiteral("component");
+                    component.Prezzo = Currency::Invalid();
                 },
-                "corner"},
+                "component"},
         Spoiler{"DiscountAboveHundred", [](COffer& u) { u.m_row.sconto = 120.0; }, "discount 120"},
         Spoiler{"NegativeDiscount", [](COffer& u) { u.m_row.sconto2 = -0.01; }, "discount -0.01"},
         Spoiler{"NoExchangeRate",

@@ -9,6 +9,7 @@
 #include "data/CDatabases.h"
 #include "pricing/CurrencyList.h"
 #include "pricing/PriceSession.h"
+#include "pricing/TransportRegions.h"
 #include "pricing/UnitCosting.h"
 #include "pricing/views/CDlgPrezziSheet.h"
 #include "platform/MessageSink.h"
@@ -133,8 +134,11 @@ void CUnitRecalcCommands::OnCalcPrice()
     QString error;
     if (!CurrencyList::Read(CDatabases::App().m_dbLanguage, currencies, error))
         ShowError(error);
+    std::vector<TransportRegions::Item> regions;
+    if (!TransportRegions::Read(CDatabases::App().m_dbPrezzi, regions, error))
+        ShowError(error);
     PriceSession session(unit);
-    sheet.AddPricePage(session, std::move(currencies));
+    sheet.AddPricePage(session, std::move(currencies), regions);
     if (sheet.exec() == QDialog::Accepted) {
         m_doc.SetModifiedFlag();
         m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);

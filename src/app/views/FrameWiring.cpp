@@ -4,6 +4,7 @@
 #include "sections/core/views/CSelSectionView.h"
 #include "app/views/CAirTreatmentCommand.h"
 #include "app/views/CCadDrawingCommand.h"
+#include "app/views/CCostBreakdownCommand.h"
 #include "app/views/CExchangeCommands.h"
 #include "app/views/CMainFrame.h"
 #include "app/views/CRemoteProjectCommands.h"
@@ -26,6 +27,7 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     frame.SetUnitView(new COvuView(&doc, pictureFolder, rowHeight));
     auto offerCommands = std::make_unique<COfferCommands>(frame, doc, databases);
     new CUnitRecalcCommands(frame, doc);   // owned by the frame
+    new CCostBreakdownCommand(frame, doc, databases);   // a child of the frame
     frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));
     new CAirTreatmentCommand(frame, doc);   // a child of the frame
     new CSizeSelectionCommands(frame, doc, databases);   // a child of the frame
