@@ -128,6 +128,7 @@ void CUnitRecalcCommands::OnCalcPrice()
     }
     const PriceDetailReport::Offer offer{unit.m_header.PROGRS, unit.m_row.Riferimento, unit.m_header.DataOfferta,
                                          g_strUserName, unit.m_row.POSMACCHINA, unit.m_row.IDMacchina};
+    PriceSession session(unit);   // outlives the sheet, whose page borrows it
     CDlgPrezziSheet sheet(unit.GetUnitPrice(), offer,
                           ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()), &m_frame);
     std::vector<CurrencyList::Item> currencies;
@@ -137,7 +138,6 @@ void CUnitRecalcCommands::OnCalcPrice()
     std::vector<TransportRegions::Item> regions;
     if (!TransportRegions::Read(CDatabases::App().m_dbPrezzi, regions, error))
         ShowError(error);
-    PriceSession session(unit);
     sheet.AddPricePage(session, std::move(currencies), regions);
     if (sheet.exec() == QDialog::Accepted) {
         m_doc.SetModifiedFlag();

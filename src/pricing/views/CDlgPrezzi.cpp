@@ -84,6 +84,14 @@ CDlgPrezzi::CDlgPrezzi(PriceSession& session, std::vector<CurrencyList::Item> cu
     m_message->setObjectName(QStringLiteral("message"));
     m_message->setWordWrap(true);
     m_message->setStyleSheet(QStringLiteral("color: darkred"));
+    m_progress = new QLabel(this);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setStyleSheet(QStringLiteral("color: darkblue"));
+    m_session.SetProgress([this](const QString& section) {
+        m_progress->setText(section);
+        m_progress->repaint();
+        emit ProgressShown(section);
+    });
     auto* left = new QVBoxLayout;
     left->addWidget(terms);
     left->addWidget(BuildTransport(regions));
@@ -95,7 +103,7 @@ CDlgPrezzi::CDlgPrezzi(PriceSession& session, std::vector<CurrencyList::Item> cu
     layout->addWidget(BuildExtraPrices(), 1);
     auto* actions = new QHBoxLayout;
     actions->addWidget(m_writeDetail);
-    actions->addStretch();
+    actions->addWidget(m_progress, 1);
     actions->addWidget(compute);
     layout->addLayout(actions);
     layout->addWidget(m_message);
@@ -274,6 +282,7 @@ bool CDlgPrezzi::Compute()
         return false;
     }
     const UnitPrice price = m_session.Preview(terms);
+    m_progress->clear();
     ShowPrice(price, terms);
     WriteDetailIfAsked(price);
     emit PriceComputed(price);
@@ -342,3 +351,5 @@ QString CDlgPrezzi::EcodesignText(const UnitPrice& price)
                                            : g_Language.GetText(kTextSfpNotComputed);
     return g_Language.GetText(levelText) + QStringLiteral(" - ") + sfp;
 }
+
+CDlgPrezzi::~CDlgPrezzi() { m_session.SetProgress({}); }

@@ -28,6 +28,7 @@ class CDlgPrezzi : public QWidget
     Q_OBJECT
 public:
     // `regions`: the transport regions the region list offers.
+    ~CDlgPrezzi() override;
     CDlgPrezzi(PriceSession& session, std::vector<CurrencyList::Item> currencies,
                const std::vector<TransportRegions::Item>& regions = {}, QWidget* parent = nullptr);
 
@@ -42,6 +43,8 @@ public:
 
 signals:
     void PriceComputed(const UnitPrice& price);
+    // The progress line names the section being priced.
+    void ProgressShown(const QString& section);
 
 private:
     void BuildTermsForm(QWidget* box);
@@ -78,5 +81,6 @@ private:
     QLabel* m_ecodesign = nullptr;
     QLabel* m_eurovent = nullptr;
     QLabel* m_message = nullptr;
+    QLabel* m_progress = nullptr;   // the section being priced, empty afterwards
     QCheckBox* m_writeDetail = nullptr;
 };

@@ -206,6 +206,18 @@ TEST_F(PricePageTest, DeliveryTermRegionAndPackingPriceTheTransportAndOkKeepsThe
     EXPECT_EQ(Unit().m_row.IMBALLAGGIO, 1);
 }
 
+TEST_F(PricePageTest, ComputeNamesEachSectionWhileItIsPricedThenClearsTheLine)
+{
+    QStringList named;
+    QObject::connect(&Page(), &CDlgPrezzi::ProgressShown, [&named](const QString& section) { named << section; });
+    Click("compute");
+    QStringList expected;
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        expected << Unit().GetSectionAt(i)->GetName();
+    EXPECT_EQ(named, expected);
+    EXPECT_TRUE(Shown("progress").isEmpty());
+}
+
 TEST_F(PricePageTest, CancelKeepsTheUnitAsItWas)
 {
     AddExtra(QStringLiteral("Demo extra"), QStringLiteral("50"));
