@@ -75,6 +75,7 @@ void CDBCmdBase::Close()
         return;
     m_command.Close();
     m_prepared.clear();
+    m_queries.clear();
     m_schemaVersion.reset();
     m_schemaVersionSeen = -1;
     if (m_open) {
@@ -112,15 +113,36 @@ bool CDBCmdBase::OpenQuery(DbQuery& query, const QString& sql, const QVariantLis
     // Only a "*" result takes its columns from the schema; a column list keeps its count.
     if (text.contains(QLatin1Char('*')))
         ForgetQueriesOnSchemaChange();
-    KeptStatement fresh;
-    KeptStatement* statement = Statement(sql, text, fresh);
-    if (!statement)
+    KeptQuery fresh;
+    KeptQuery* kept = Query(sql, text, fresh);
+    if (!kept)
         return false;
-    if (!query.OpenPrepared(statement->query, values, statement->columns, error)) {
+    if (!query.OpenDirect(kept->statement, values, kept->columns, error)) {
         Forget(text);
         return Fail(sql, error);
     }
     return true;
+}
+
+CDBCmdBase::KeptQuery* CDBCmdBase::Query(const QString& what, const QString& text, KeptQuery& fresh)
+{
+    auto it = m_queries.find(text);
+    // Held by the cache alone: no open query runs it.
+    if (it != m_queries.end() && it->statement.use_count() == 1 && !it->statement->IsActive())
+        return &*it;
+    QString error;
+    auto statement = SqliteStatement::Prepare(Database(), text, error);
+    if (!statement) {
+        Fail(what, error);
+        return nullptr;
+    }
+    if (it != m_queries.end()) {
+        fresh.statement = std::move(statement);
+        return &fresh;
+    }
+    if (m_queries.size() >= kMaxPreparedStatements)
+        m_queries.clear();
+    return &*m_queries.insert(text, {std::move(statement), nullptr});
 }
 
 CDBCmdBase::KeptStatement* CDBCmdBase::Statement(const QString& what, const QString& text, KeptStatement& fresh)
@@ -150,7 +172,11 @@ void CDBCmdBase::Bind(QSqlQuery& q, const QVariantList& values)
         q.bindValue(static_cast<int>(i), values[i]);
 }
 
-void CDBCmdBase::Forget(const QString& text) { m_prepared.remove(text); }
+void CDBCmdBase::Forget(const QString& text)
+{
+    m_prepared.remove(text);
+    m_queries.remove(text);
+}
 
 void CDBCmdBase::ForgetQueriesOnSchemaChange()
 {
@@ -169,6 +195,7 @@ void CDBCmdBase::ForgetQueriesOnSchemaChange()
         return;
     m_schemaVersionSeen = version;
     m_prepared.clear();
+    m_queries.clear();
 }
 
 bool CDBCmdBase::ExecuteSQL(const QString& sql, const QVariantList& values)

@@ -8,6 +8,7 @@
 // Owned by the application for the run; used on the UI thread only (a worker opens its own).
 #include "platform/DataSource.h"
 #include "platform/DbQuery.h"
+#include "platform/SqliteStatement.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -68,10 +69,17 @@ private:
         std::shared_ptr<QSqlQuery> query;
         std::shared_ptr<const DbColumns> columns;
     };
+    struct KeptQuery
+    {
+        std::shared_ptr<SqliteStatement> statement;
+        std::shared_ptr<const DbColumns> columns;
+    };
     // The kept statement of `text` (as the dialect runs it), prepared on first use; `fresh`,
     // prepared, while the kept one still runs for an open query. Null (the failure reported
     // for `what`) when it does not prepare.
     KeptStatement* Statement(const QString& what, const QString& text, KeptStatement& fresh);
+    // The same for a query on SQLite, kept on the connection's handle and read directly.
+    KeptQuery* Query(const QString& what, const QString& text, KeptQuery& fresh);
     static void Bind(QSqlQuery& q, const QVariantList& values);
     // Runs an insert; the key it generated (RETURNING's value, or the last insert id) in `key`,
     // the database's message in `error`.
@@ -87,6 +95,7 @@ private:
     DataSource m_source;
     DbQuery m_command;
     QHash<QString, KeptStatement> m_prepared;
+    QHash<QString, KeptQuery> m_queries;
     std::unique_ptr<QSqlQuery> m_schemaVersion;   // PRAGMA schema_version, kept prepared
     qint64 m_schemaVersionSeen = -1;
     bool m_open = false;

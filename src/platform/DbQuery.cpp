@@ -1,5 +1,7 @@
 #include "platform/DbQuery.h"
 
+#include "platform/SqliteStatement.h"
+
 #include <QSqlError>
 
 #include <cmath>
@@ -31,6 +33,21 @@ bool DbQuery::OpenPrepared(const std::shared_ptr<QSqlQuery>& prepared, const QVa
     return Started(m_query->exec(), columns, error);
 }
 
+bool DbQuery::OpenDirect(const std::shared_ptr<SqliteStatement>& statement, const QVariantList& values,
+                         std::shared_ptr<const DbColumns>& columns, QString& error)
+{
+    Close();
+    if (!statement->Run(values, error))
+        return false;
+    m_direct = statement;
+    m_open = true;
+    if (!columns)
+        columns = std::make_shared<const DbColumns>(m_direct->Record());
+    m_columns = columns;
+    m_onRow = m_direct->OnRow();
+    return true;
+}
+
 bool DbQuery::Started(bool ran, std::shared_ptr<const DbColumns>& columns, QString& error)
 {
     if (!ran) {
@@ -52,7 +69,10 @@ void DbQuery::Close()
 {
     if (m_query)
         m_query->finish();
+    if (m_direct)
+        m_direct->Finish();
     m_query.reset();
+    m_direct.reset();
     m_columns.reset();
     m_open = false;
     m_onRow = false;
@@ -60,6 +80,13 @@ void DbQuery::Close()
 
 bool DbQuery::MoveNext()
 {
+    if (m_direct) {
+        QString error;
+        m_onRow = m_direct->Next(error);
+        if (!error.isEmpty())
+            qWarning("Reading the next row failed: %s", qUtf8Printable(error));
+        return m_onRow;
+    }
     m_onRow = m_onRow && m_query->next();
     return m_onRow;
 }
@@ -75,7 +102,7 @@ QVariant DbQuery::Value(int column) const
 {
     if (!m_onRow || column < 1 || column > ColumnCount())
         return {};
-    return m_query->value(column - 1);
+    return m_direct ? m_direct->Value(column - 1) : m_query->value(column - 1);
 }
 
 QVariant DbQuery::Value(const QString& name) const { return Value(ColumnIndex(name)); }

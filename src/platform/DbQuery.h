@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <memory>
 
+class SqliteStatement;
+
 class DbQuery
 {
 public:
@@ -24,6 +26,9 @@ public:
     // kept with it, is used while the result has those columns and replaced otherwise.
     bool OpenPrepared(const std::shared_ptr<QSqlQuery>& prepared, const QVariantList& values,
                       std::shared_ptr<const DbColumns>& columns, QString& error);
+    // The same for a statement kept on an SQLite handle and read without the Qt driver.
+    bool OpenDirect(const std::shared_ptr<SqliteStatement>& statement, const QVariantList& values,
+                    std::shared_ptr<const DbColumns>& columns, QString& error);
     void Close();
 
     DbQuery() = default;
@@ -63,6 +68,7 @@ private:
     bool Started(bool ran, std::shared_ptr<const DbColumns>& columns, QString& error);
 
     std::shared_ptr<QSqlQuery> m_query;
+    std::shared_ptr<SqliteStatement> m_direct;
     std::shared_ptr<const DbColumns> m_columns;
     bool m_open = false;
     bool m_onRow = false;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -190,6 +191,63 @@ TEST_F(SessionTest, AKeptStatementFollowsAnAddedColumn)
     ASSERT_TRUE(m_session.OpenQuery(q, sql, {1}));
     EXPECT_EQ(q.ColumnCount(), 4);
     EXPECT_EQ(q.GetString("NOTA"), "n");
+}
+
+// A query reads each stored kind as the Qt driver reads it (the readers convert from those
+// types: money kept as text, NULL prices, blobs), and binds values the way the driver binds them.
+TEST_F(SessionTest, QueriesReadAndBindValuesAsTheQtDriverDoes)
+{
+    ASSERT_TRUE(m_session.ExecuteSQL("CREATE TABLE MIX (I INTEGER, R REAL, T TEXT, N NUMERIC, B BLOB, Z TEXT)"));
+    const QVariantList stored{qint64(1) << 40, 2.5, QStringLiteral("ünï € 1,5"), QStringLiteral("12.30"),
+                              QByteArray("\x00\x01bin", 5), QVariant()};
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO MIX VALUES (?, ?, ?, ?, ?, ?)", stored));
+    ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO MIX VALUES (7, 0.1, 'x', 3, NULL, 'seven')"));
+    QSqlQuery plain(m_session.Database());
+    plain.setForwardOnly(true);
+    ASSERT_TRUE(plain.exec("SELECT * FROM MIX ORDER BY rowid"));
+    DbQuery ours;
+    ASSERT_TRUE(m_session.OpenQuery(ours, "SELECT * FROM MIX ORDER BY rowid"));
+    int rows = 0;
+    for (; plain.next(); ours.MoveNext(), ++rows) {
+        ASSERT_FALSE(ours.IsEOF()) << "row " << rows;
+        for (int c = 0; c < 6; ++c) {
+            const QVariant theirs = plain.value(c);
+            const QVariant mine = ours.Value(c + 1);
+            EXPECT_EQ(mine.typeId(), theirs.typeId()) << "row " << rows << " column " << c;
+            EXPECT_EQ(mine.isNull(), theirs.isNull()) << "row " << rows << " column " << c;
+            EXPECT_EQ(mine, theirs) << "row " << rows << " column " << c;
+        }
+    }
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(ours.IsEOF());
+    struct Bound
+    {
+        const char* sql;
+        QVariant value;
+        int rows;
+    };
+    const Bound cases[] = {{"SELECT COUNT(*) FROM MIX WHERE I = ?", QVariant(qint64(1) << 40), 1},
+                           {"SELECT COUNT(*) FROM MIX WHERE I = ?", QVariant(7), 1},
+                           {"SELECT COUNT(*) FROM MIX WHERE I = ?", QVariant(7u), 1},
+                           {"SELECT COUNT(*) FROM MIX WHERE R = ?", QVariant(2.5), 1},
+                           {"SELECT COUNT(*) FROM MIX WHERE T = ?", QVariant(QStringLiteral("ünï € 1,5")), 1},
+                           {"SELECT COUNT(*) FROM MIX WHERE I = ?", QVariant(true), 0},
+                           {"SELECT COUNT(*) FROM MIX WHERE ? IS NULL", QVariant(QString()), 2},
+                           {"SELECT COUNT(*) FROM MIX WHERE ? IS NULL", QVariant(), 2},
+                           {"SELECT COUNT(*) FROM MIX WHERE B = ?", QVariant(QByteArray("\x00\x01bin", 5)), 1}};
+    for (const Bound& c : cases) {
+        ASSERT_TRUE(m_session.OpenQuery(ours, c.sql, {c.value})) << c.sql;
+        EXPECT_EQ(ours.GetInt(1), c.rows) << c.sql << " with " << c.value.toString().toStdString();
+    }
+}
+
+// A query whose values do not match its "?" fails with a message instead of running unbound.
+TEST_F(SessionTest, AQueryWithTheWrongNumberOfValuesFails)
+{
+    DbQuery q;
+    EXPECT_FALSE(m_session.OpenQuery(q, "SELECT DESCR FROM RIGHE WHERE QTA = ? AND ID = ?", {1}));
+    EXPECT_FALSE(q.IsOpen());
+    EXPECT_FALSE(m_session.LastError().isEmpty());
 }
 
 // Queries inside a read snapshot: a write transaction cannot begin there, a "*" statement still
