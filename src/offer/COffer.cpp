@@ -137,7 +137,12 @@ void COffer::DeleteAllSections()
     ScanSections();
 }
 
-void COffer::ScanSections() { m_geometry.Scan(); }
+void COffer::ScanSections()
+{
+    m_geometry.Scan();
+    if (m_production)
+        m_production->SectionsChanged();
+}
 
 QString COffer::GetExtraPriceText(int index) const
 {
@@ -402,6 +407,8 @@ void COffer::Reset(bool newOffer, bool keepTerms)
     m_structurePrices.ResetSheetSizes();
     m_measures.MaxModuleLength = -1;
     m_size = UnitSizeData();
+    if (m_production)
+        m_production->Clear();
     ResetAirTreatment();
 }
 
@@ -506,6 +513,7 @@ void COffer::SwapContents(UnitContents& other)
     m_aJunctionPositions.swap(other.junctionPositions);
     m_aInspectionPositions.swap(other.inspectionPositions);
     m_sections.swap(other.sections);
+    m_production.swap(other.productionData);
     std::swap(m_bNewOffer, other.bNewOffer);
     std::swap(m_bNewUnit, other.bNewUnit);
     std::swap(m_bUnitReady, other.bUnitReady);

@@ -8,6 +8,7 @@
 #include "offer/COfferteRowAccessor.h"
 #include "offer/DesignAirState.h"
 #include "offer/EcodesignCheck.h"
+#include "offer/IUnitProductionData.h"
 #include "offer/GlossaryLine.h"
 #include "offer/RigheOffertaS.h"
 #include "offer/StructurePrices.h"
@@ -91,6 +92,11 @@ public:
     bool LoadStructurePrices() { return m_structurePrices.Load(m_row); }
     EcodesignCheck& GetEcodesign() { return m_ecodesign; }
     UnitMeasures& GetMeasures() { return m_measures; }
+    // The unit's production data (modules, panels, profile lists); null until production code
+    // made them. They travel with the unit's content (loads swap them) and a reset clears them.
+    IUnitProductionData* GetProductionData() { return m_production.get(); }
+    const IUnitProductionData* GetProductionData() const { return m_production.get(); }
+    void SetProductionData(std::unique_ptr<IUnitProductionData> data) { m_production = std::move(data); }
     // Description of the extra price line at `index`; empty past the last line.
     QString GetExtraPriceText(int index) const;
 
@@ -270,4 +276,5 @@ private:
     UnitMeasures m_measures;
     UnitPrice m_price;
     bool m_bCostSummaryMode = false;
+    std::unique_ptr<IUnitProductionData> m_production;
 };

@@ -5,6 +5,7 @@
 #include "offer/COfferteRigheRowAccessor.h"
 #include "offer/COfferteRowAccessor.h"
 #include "offer/GlossaryLine.h"
+#include "offer/IUnitProductionData.h"
 #include "offer/RigheOffertaS.h"
 #include "offer/przextra.h"
 #include "offer/przgloss.h"
@@ -25,6 +26,7 @@ struct UnitContents
     std::vector<short> junctionPositions;
     std::vector<short> inspectionPositions;
     std::vector<std::unique_ptr<CBaseSect>> sections;
+    std::unique_ptr<IUnitProductionData> productionData;   // modules point at `sections`
     bool bNewOffer = true;
     bool bNewUnit = true;
     bool bUnitReady = false;

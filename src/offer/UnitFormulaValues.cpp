@@ -80,7 +80,10 @@ const QHash<QString, Answer>& Answers()
 std::optional<double> UnitFormulaValue(const COffer& unit, const QString& name, int position)
 {
     const auto it = Answers().constFind(name);
-    if (it == Answers().constEnd())
-        return std::nullopt;
+    if (it == Answers().constEnd()) {
+        // The panelisation's names, once the unit is panelised.
+        const IUnitProductionData* production = unit.GetProductionData();
+        return production ? production->GetPanelValue(name, position) : std::nullopt;
+    }
     return (*it)(unit, position);
 }

@@ -14,8 +14,10 @@
 #include "pricing/PriceTerms.h"
 #include "pricing/TransportPrice.h"
 #include "pricing/UnitEcodesign.h"
+#include "pricing/UnitCasingPrice.h"
 #include "pricing/UnitPartPrices.h"
 #include "pricing/UnitSoundLevels.h"
+#include "production/UnitPanelisation.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/fans/CVentMandata.h"
 
@@ -36,6 +38,7 @@ constexpr double kSquareMmPerSquareMetre = 1.0e6;
 constexpr int kTextRoofAndPallet = 155315;
 constexpr int kTextTransport = 155326;
 constexpr int kTextLabour = 155327;
+constexpr int kTextPanels = 155316;
 constexpr int kTextPalletModuleMissing = 155340;   // "no pallet module in the roof sheet row %1"
 constexpr double kRoofAllowance = 100.0;           // mm beyond the unit on each axis, in all
 constexpr double kNarrowUnitWidth = 2900.0;        // mm: narrower units take the pallets' further work
@@ -57,6 +60,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     bom.clear();
     m_sectionHours = 0.0;
     m_extraMinutes = 0.0;
+    m_casingMinutes = 0.0;
     m_materials = m_roofAndPallet = Currency();
     // The sections read their dampers' grid prices through the unit while it is priced.
     const UnitPartPrices partPrices(m_unit);
@@ -65,9 +69,20 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     PriceSections(price, bom);
     m_unit.SetPartPrices(previous);
     PriceStructure(price);
+    // The weight runs the panelisation (modules, walls, frame, panel list) of a unit whose
+    // sections were priced; when it fails the price is not valid, with the panelisation's reason.
+    price.weight = m_unit.GetMeasures().CalcWeight(m_unit, [this, &price] {
+        if (!price.error.isEmpty())
+            return true;
+        QString error;
+        const bool panelised = UnitPanelisation(m_unit).RecalcStructure(true, error);
+        if (!panelised)
+            Fail(price, error);
+        return panelised;
+    });
+    if (price.error.isEmpty())
+        PriceCasing(price);
     PriceRoofAndPallet(price);
-    // No panelisation runs yet, so the weight is the sum of the section weights.
-    price.weight = m_unit.GetMeasures().CalcWeight(m_unit, [] { return true; });
     if (price.error.isEmpty())
         PriceOffer(price);
     CheckEcodesign(price);
@@ -174,6 +189,19 @@ void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
     }
 }
 
+void UnitCosting::PriceCasing(UnitPrice& price)
+{
+    const UnitCasingPrice::Result casing = UnitCasingPrice(m_unit).Calc();
+    if (!casing.error.isEmpty())
+        Fail(price, casing.error);
+    for (const UnitPrice::Line& line : casing.lines)
+        Add(price, price.structure, line);
+    m_materials += casing.materials;
+    m_casingMinutes = casing.minutes;
+    if (casing.panels > Currency())
+        AddCostRow(price, kTextPanels, casing.panels);
+}
+
 void UnitCosting::AddCostRow(UnitPrice& price, int id, const Currency& amount) const
 {
     riepilogo row;
@@ -193,7 +221,7 @@ void UnitCosting::FillCategories(UnitPrice& price) const
 
 double UnitCosting::CasingMinutes() const
 {
-    double minutes = 0.0;
+    double minutes = m_casingMinutes;
     const auto& components = m_unit.GetStructurePrices().StructureComponents;
     for (size_t entry = 0; entry < components.size(); ++entry)
         if (components[entry].Qta > 0.0 && !CasingRows::Find(static_cast<int>(entry)))

@@ -1,7 +1,8 @@
 #pragma once
 // The costing of a unit: the price of every section (each section's own price calculation),
-// the priced structure components of the casing (their quantity in the unit times their price)
-// and the packing; the unit's labour (the sections' labour-time rows and the casing's assembly
+// the priced structure components (their quantity in the unit times their price) and the
+// packing; the casing from the records of the unit's panelisation (UnitCasingPrice) and the
+// roof with its pallet; the unit's labour (the sections' labour-time rows and the casing's assembly
 // time, raised for draining bottoms) at the labour rate times the labour factor; the cost times
 // the price multiplier, rounded up to the next ten; the extra price lines; the three discounts;
 // the offer's currency; and the transport price to the offer's region. Also the unit's weight
@@ -40,6 +41,8 @@ private:
     void PriceStructure(UnitPrice& price);
     // The roof sheet over the unit and its pallet, for a unit with a roof (Costruzione).
     void PriceRoofAndPallet(UnitPrice& price);
+    // Frame, corners, gasket and panels from the production records of the panelisation.
+    void PriceCasing(UnitPrice& price);
     void AddCostRow(UnitPrice& price, int id, const Currency& amount) const;
     void FillCategories(UnitPrice& price) const;
     void PriceLabour(UnitPrice& price, const PriceMultipliers& factors) const;
@@ -57,6 +60,7 @@ private:
     Progress m_progress;
     double m_sectionHours = 0.0;
     double m_extraMinutes = 0.0;   // further casing work (the roof's pallets)
+    double m_casingMinutes = 0.0;  // frame assembly and panel handling
     Currency m_materials;          // casing materials: structure items but the roof and pallet
     Currency m_roofAndPallet;   // h of the sections' labour-time rows and accessories
 };

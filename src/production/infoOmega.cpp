@@ -4,5 +4,5 @@ bool infoOmega::SameProfile(const infoOmega& o) const
 {
     return POSXOMEGA == o.POSXOMEGA && POSYOMEGA == o.POSYOMEGA && Coord3 == o.Coord3 && LUNGHEZZA == o.LUNGHEZZA &&
            ORIZZONTALE == o.ORIZZONTALE && SOLODIVISIONE == o.SOLODIVISIONE && ESCLUDI == o.ESCLUDI &&
-           TIPOPROFILO == o.TIPOPROFILO && Lunghezza2 == o.Lunghezza2;
+           TIPOPROFILO == o.TIPOPROFILO && offset == o.offset;
 }

@@ -11,11 +11,11 @@ struct infoPareteSezione
 {
     CSortingArray Omega;
     int NumParete = 0;          // 1 to 6
-    double Valore1 = 0.0;
-    double Valore2 = 0.0;
+    double outerX = 0.0;        // wall size + 2 x profile width, mm (stored with its first omega)
+    double outerY = 0.0;
     int Num1 = 0;
-    int Num2 = -1;
-    std::vector<svilPann> Sviluppi;
+    int moduleNumber = -1;      // the module of the wall
+    std::vector<svilPann> Sviluppi;   // the panels, in order
     std::vector<infoLavProfili> LavProfili;
     double Valore3 = 0.0;
     double Valore4 = 0.0;

@@ -71,7 +71,7 @@ TEST(UnitRecords, NewRecordsCarryTheirDefaults)
     EXPECT_EQ(piece.Scala, 1.0);
 
     const infoPareteSezione wall;
-    EXPECT_EQ(wall.Num2, -1);
+    EXPECT_EQ(wall.moduleNumber, -1);
     EXPECT_TRUE(wall.Omega.empty() && wall.Sviluppi.empty() && wall.LavProfili.empty());
 }
 

@@ -15,8 +15,29 @@
 #include "app/views/CUnitRecalcCommands.h"
 #include "app/views/CWorkspaceBar1.h"
 #include "platform/InstallLayout.h"
+#include "platform/MessageSink.h"
+#include "production/ProductionSession.h"
+#include "production/UnitProductionData.h"
 
 #include <QCoreApplication>
+
+namespace {
+
+// Production mode opens on the unit's modules and panels, panelised afresh.
+bool OpenProduction(COffer& unit)
+{
+    QString error;
+    QString warning;
+    if (!ProductionSession::Open(unit, error, warning)) {
+        ShowError(error);
+        return false;
+    }
+    if (!warning.isEmpty())
+        ShowWarning(warning);
+    return true;
+}
+
+} // namespace
 
 namespace FrameWiring {
 
@@ -26,6 +47,9 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     frame.SetDocument(&doc);
     frame.SetUnitView(new COvuView(&doc, pictureFolder, rowHeight));
     auto offerCommands = std::make_unique<COfferCommands>(frame, doc, databases);
+    // The unit owns its production data from the start, so that loads and saves carry them.
+    UnitProductionData::Of(*doc.GetOffer());
+    offerCommands->SetProductionStart([&doc] { return OpenProduction(*doc.GetOffer()); });
     new CUnitRecalcCommands(frame, doc);   // owned by the frame
     new CCostBreakdownCommand(frame, doc, databases);   // a child of the frame
     frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));

@@ -203,7 +203,17 @@ bool COfferStore::WriteUnits(const std::vector<COffer*>& units, CDBCmdBase& db, 
 bool COfferStore::WriteUnit(const COffer& unit, CDBCmdBase& db, bool templates, Placement placement, SavedKeys& keys)
 {
     return WriteRow(unit, db, templates, placement, keys) && WriteSections(unit, db, keys.idRow) &&
-           WriteExtras(unit, db, keys.idRow);
+           WriteExtras(unit, db, keys.idRow) && (templates || WriteProductionInfo(unit, db, keys.idRow));
+}
+
+bool COfferStore::WriteProductionInfo(const COffer& unit, CDBCmdBase& db, int idRow)
+{
+    const IUnitProductionData* production = unit.GetProductionData();
+    QString error;
+    if (!production || production->Save(db, idRow, error))
+        return true;
+    ShowError(error);
+    return false;
 }
 
 bool COfferStore::WriteHeader(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys)
@@ -380,6 +390,9 @@ bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)
 {
     LoadingGuard loading(unit);
     UnitContents previous;
+    // The loaded unit gets production data of the same kind, read with it below.
+    if (const IUnitProductionData* production = unit.GetProductionData())
+        previous.productionData = production->MakeEmpty();
     unit.SwapContents(previous);
     unit.m_bNewUnit = previous.bNewUnit;
     const std::vector<OffertaSezioniRow> sectionRows = std::move(stored.sectionRows);
@@ -390,6 +403,13 @@ bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)
     if (!BuildSections(unit, DatabaseOf(unit.m_bTemplateMode), sectionRows, accessoryRows, partRows)) {
         unit.SwapContents(previous);
         ShowError(kLoadFailed);
+        return false;
+    }
+    QString error;
+    IUnitProductionData* production = unit.GetProductionData();
+    if (production && !unit.m_bTemplateMode && !production->Load(DatabaseOf(false), unit.m_row.IDOfferRighe, error)) {
+        unit.SwapContents(previous);
+        ShowError(error);
         return false;
     }
     return true;

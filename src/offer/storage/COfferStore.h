@@ -89,6 +89,8 @@ private:
     bool WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, Placement placement, SavedKeys& keys);
     bool WriteSections(const COffer& unit, CDBCmdBase& db, int idRow);
     bool WriteExtras(const COffer& unit, CDBCmdBase& db, int idRow);
+    // The unit's production info (panels and machinings), when it has production data.
+    bool WriteProductionInfo(const COffer& unit, CDBCmdBase& db, int idRow);
     bool NextPlace(const COffer& unit, Placement placement, CDBCmdBase& db, int idOffer, int& place) const;
     bool ReadStored(const COffer& unit, CDBCmdBase& db, int idOffer, int idRow, bool keepHeader,
                     StoredUnit& stored);

@@ -76,12 +76,19 @@ TEST_F(CostBreakdownViewTest, SummaryToggleIsKeptInTheUnitAndAddsUpToTheCost)
     EXPECT_TRUE(Unit().IsCostSummaryMode());
     ASSERT_EQ(Table().columnCount(), 3);
     EXPECT_TRUE(Table().horizontalHeaderItem(0)->text().startsWith(QStringLiteral("Voce di costo, TOTALE COSTI: € ")));
+    // The bill of materials, the casing lines (but the packing, which has no cost item), the
+    // labour and the transport: within a cent per casing line, which the summary prices at its
+    // unit price times its quantity.
     const UnitPrice& price = Unit().GetUnitPrice();
     Currency total = price.labour + price.transport;
     for (const elemdistbase& row : Unit().GetBillOfMaterials())
         if (row.Qta != 0.0 && row.IDSubGruppoN >= 0)
             total += MultiplyCurrency(row.Prezzo, row.Qta);
-    EXPECT_TRUE(Table().horizontalHeaderItem(0)->text().endsWith(QString::number(CurrencyToDouble(total), 'f', 2)));
+    for (size_t i = 1; i < price.structure.size(); ++i)
+        total += price.structure[i].price;
+    const QString caption = Table().horizontalHeaderItem(0)->text();
+    const double shown = caption.section(QStringLiteral("€ "), 1).toDouble();
+    EXPECT_NEAR(shown, CurrencyToDouble(total), 0.01 * static_cast<double>(price.structure.size())) << caption.toStdString();
     // The labour cost row of the costing is one of the lines.
     bool labour = false;
     for (int r = 0; r < Table().rowCount(); ++r)

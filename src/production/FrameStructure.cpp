@@ -1,0 +1,340 @@
+#include "production/FrameStructure.h"
+
+#include "offer/COffer.h"
+#include "sections/core/SectionKind.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr short kNoBaseFrame = 1;
+constexpr short kAluminium = 2;
+constexpr short kHeavyBaseFrame = 3;
+constexpr double kUpperBaseFrameHeight = 80.0;
+constexpr double kSheetFold = 126.0;         // developed width of a sheet piece beyond its height, mm
+constexpr double kShortPieceCut = 100.0;     // the two cross pieces are this much shorter, mm
+constexpr double kSeries1BaseCut = 20.0;
+constexpr double kFullEndBaseCut = 25.0;
+constexpr double kJointEndBaseCut = 10.0;
+constexpr int kOneReinforcementMachine = 16;
+constexpr int kTwoReinforcementsMachine = 19;
+constexpr int kHeavyReinforcedMachine = 15;
+constexpr int kModuleCorners = 8;
+constexpr int kBaseFrameCorners = 4;
+
+// Structure rows (StructurePrices entries) the weights read.
+constexpr int kRowFrame = 0;
+constexpr int kRowOmega = 1;
+constexpr int kRowCorner = 2;
+constexpr int kRowOmegaEnd = 3;
+constexpr int kRowPanel = 4;
+constexpr int kRowBaseFrame = 5;
+constexpr int kRowBaseCorner = 6;
+constexpr int kRowBaseReinforcement = 7;
+constexpr int kRowJointProfile = 14;
+constexpr int kRowJointCorner = 15;
+
+double Density(int material)
+{
+    switch (material) {
+    case 2: return 2.7;
+    case 8: return 8.53;
+    default: return 7.85;
+    }
+}
+
+struct PieceCounts
+{
+    int width = 0, height = 0, widthJoint = 0, heightJoint = 0, length = 0, lengthJoint = 0;
+};
+
+PieceCounts CountsOf(short jointType)
+{
+    switch (jointType) {
+    case FrameStructure::kOneFrame: return {2, 2, 2, 2, 4, 0};
+    case FrameStructure::kTwoFrames: return {4, 4, 0, 0, 4, 0};
+    case FrameStructure::kUpperPiece: return {1, 2, 2, 2, 2, 2};
+    case FrameStructure::kMixed: return {0, 0, 4, 4, 2, 2};
+    default: return {0, 0, 4, 4, 4, 0};
+    }
+}
+
+ProfiliDim Line(int kind, const QString& code, double total, int count)
+{
+    ProfiliDim line;
+    line.kind = kind;
+    line.code = code;
+    line.total = total;
+    line.count = count;
+    return line;
+}
+
+} // namespace
+
+FrameStructure::FrameStructure(COffer& unit, UnitProductionData& data, const ProductionCasing& casing)
+    : m_unit(unit), m_data(data), m_casing(casing)
+{
+}
+
+int FrameStructure::Corners(short jointType)
+{
+    switch (jointType) {
+    case kOneFrame: return 4;
+    case kTwoFrames: return 8;
+    case kUpperPiece: return 2;
+    default: return 0;
+    }
+}
+
+bool FrameStructure::IsTechCompartment(size_t module) const
+{
+    return m_unit.HasTechnicalCompartment() && module + 1 == m_data.modules.size();
+}
+
+void FrameStructure::Calc()
+{
+    if (m_unit.GetSectionCount() == 0)
+        return;
+    m_data.cutList.clear();
+    SetJointTypes();
+    for (size_t m = 0; m < m_data.modules.size(); ++m) {
+        infoPannelliSezione& module = m_data.modules[m];
+        m_unit.GetStructurePrices().GetProfileComponentCodes(
+            m_unit.m_row, static_cast<int>(module.startProfile < 0 ? m_casing.profileWidth : module.startProfile),
+            static_cast<int>(module.thicknessCode));
+        if (!IsTechCompartment(m)) {
+            AddProfilePieces(module);
+            SetProfileWidths(module);
+            AddBaseFrame(m);
+        }
+        AddOmegaPieces(module);
+    }
+}
+
+void FrameStructure::SetJointTypes()
+{
+    const bool closedSeries = m_casing.serie == 1 || m_casing.serie == 3;
+    const size_t count = m_data.modules.size() - (m_unit.HasTechnicalCompartment() ? 1 : 0);
+    for (size_t m = 0; m < count; ++m) {
+        infoPannelliSezione& module = m_data.modules[m];
+        module.jointType = closedSeries || count == 1 ? kTwoFrames : JointTypeOf(module);
+    }
+}
+
+short FrameStructure::JointTypeOf(const infoPannelliSezione& module) const
+{
+    int ends = 0;
+    for (const CBaseSect* section : module.sections) {
+        if (!section)
+            continue;
+        const DeckEnd end = DeckEndOf(*section);
+        ends += (end.first ? 1 : 0) + (end.last ? 1 : 0);
+    }
+    return ends >= 2 ? kTwoFrames : ends == 1 ? kOneFrame : kJoints;
+}
+
+// Whether the section is the first or the last of its deck (each part of a stacked unit counts
+// as a deck of its own, and its junction as the first of the supply part).
+FrameStructure::DeckEnd FrameStructure::DeckEndOf(const CBaseSect& section) const
+{
+    const int junction = m_unit.GetPosRipresa();
+    const bool stacked = m_unit.GetGeometry().IsStacked();
+    if (stacked && junction >= 0 && section.GetPosition() == junction + 1)
+        return {true, false};
+    const auto sameDeck = [&](const CBaseSect* other) {
+        if (!other || other->GetKind() == kJunction || other->IsOnTop() != section.IsOnTop())
+            return false;
+        return !stacked || junction < 0 || (other->GetPosition() <= junction) == (section.GetPosition() <= junction);
+    };
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        const CBaseSect* other = m_unit.GetSectionAt(i);
+        if (!sameDeck(other))
+            continue;
+        if (first < 0)
+            first = other->GetPosition();
+        last = other->GetPosition();
+    }
+    return {section.GetPosition() == first, section.GetPosition() == last};
+}
+
+void FrameStructure::AddCut(int kind, const QString& code, double length, int count, bool exact)
+{
+    if (count <= 0 || length <= 0.0)
+        return;
+    const auto line = std::find_if(m_data.cutList.begin(), m_data.cutList.end(), [&](const ProfiliDim& l) {
+        const double diff = std::fabs(l.total - length);
+        return l.kind == kind && l.code == code && (exact ? diff == 0.0 : diff <= kSameCut);
+    });
+    if (line != m_data.cutList.end())
+        line->count += count;
+    else
+        m_data.cutList.push_back(Line(kind, code, length, count));
+    const auto sum = std::find_if(m_data.summary.begin(), m_data.summary.end(),
+                                  [&](const ProfiliDim& l) { return l.kind == kind && l.code == code; });
+    if (sum != m_data.summary.end())
+        sum->total += length;
+    else
+        m_data.summary.push_back(Line(kind, code, length, 1));
+}
+
+void FrameStructure::AddProfilePieces(const infoPannelliSezione& module)
+{
+    const StructurePrices& prices = m_unit.GetStructurePrices();
+    const double w = module.width - kCutAllowance;
+    const double h = module.height - 2.0 * m_casing.profileOffset - m_casing.heightAllowance;
+    const double l = module.length - kCutAllowance;
+    const PieceCounts n = CountsOf(module.jointType);
+    AddCut(ProfiliDim::kFrame, prices.CodeP1, w, n.width, false);
+    AddCut(ProfiliDim::kFrame, prices.CodeP1, h, n.height, true);
+    AddCut(ProfiliDim::kJoint, prices.CodeP2, w, n.widthJoint, false);
+    AddCut(ProfiliDim::kJoint, prices.CodeP2, h, n.heightJoint, true);
+    AddCut(ProfiliDim::kFrame, prices.CodeP1, l, n.length, false);
+    AddCut(ProfiliDim::kJoint, prices.CodeP2, l, n.lengthJoint, false);
+}
+
+void FrameStructure::AddOmegaPieces(const infoPannelliSezione& module)
+{
+    const QString& code = m_unit.GetStructurePrices().CodeP3;
+    for (const infoPareteSezione& wall : module.walls) {
+        for (const infoOmega& omega : wall.Omega) {
+            if (omega.LUNGHEZZA > 0.0)
+                AddCut(10 * omega.TIPOPROFILO + ProfiliDim::kOmega, code, omega.LUNGHEZZA, 1, true);
+        }
+    }
+}
+
+void FrameStructure::SetProfileWidths(infoPannelliSezione& module) const
+{
+    const double full = m_casing.profileWidth;
+    const double joint = m_casing.jointWidth;
+    switch (module.jointType) {
+    case kJoints:
+    case kMixed:
+        module.startProfile = module.endProfile = joint;
+        return;
+    case kTwoFrames:
+        module.endProfile = full;
+        return;
+    default:
+        break;
+    }
+    for (const CBaseSect* section : module.sections) {
+        const DeckEnd end = section ? DeckEndOf(*section) : DeckEnd{};
+        if (end.first || end.last) {
+            module.startProfile = end.first ? full : joint;
+            module.endProfile = end.first ? joint : full;
+        }
+    }
+}
+
+int FrameStructure::Reinforcements(const infoPannelliSezione& module) const
+{
+    const int machine = m_unit.m_row.IDMacchina;
+    if (machine > kTwoReinforcementsMachine)
+        return 2;
+    if (machine > kOneReinforcementMachine)
+        return 1;
+    const StructurePrices& prices = m_unit.GetStructurePrices();
+    const double span = module.length + 2.0 * m_casing.profileWidth;
+    return (prices.rinforzobas180 > 0.0 && prices.rinforzobas180 <= span ? 1 : 0) +
+           (prices.RINFORZOBAS280 > 0.0 && prices.RINFORZOBAS280 <= span ? 1 : 0);
+}
+
+void FrameStructure::AddBaseFrame(size_t m)
+{
+    const short basamento = m_unit.m_row.Basamento.value_or(kNoBaseFrame);
+    infoPannelliSezione& module = m_data.modules[m];
+    module.baseFrame.clear();
+    const bool drains = m_unit.m_row.FONDIDRENANTI.value_or(0) != 0;
+    if (basamento == kNoBaseFrame || !module.IsWallShown(6) || (module.upperLine && !drains))
+        return;
+    const bool aluminium = m_unit.m_row.matbasamento.value_or(0) == kAluminium;
+    const double h = module.upperLine ? kUpperBaseFrameHeight
+                                      : UnitMeasures::GetBaseFrameHeight(m_unit.GetGeometry(), basamento,
+                                                                          m_unit.m_row.matbasamento.value_or(0));
+    const auto endCut = [&](double profile) { return profile >= m_casing.profileWidth ? kFullEndBaseCut : kJointEndBaseCut; };
+    const double start = module.startProfile < 0 ? m_casing.profileWidth : module.startProfile;
+    const double end = module.endProfile < 0 ? m_casing.profileWidth : module.endProfile;
+    const double d = module.length + start + end - (m_casing.serie == 1 ? kSeries1BaseCut : endCut(start) + endCut(end));
+    const double d2 = d - kShortPieceCut;
+    const double factor = aluminium ? 1.0 : h + kSheetFold;
+    for (double length : {d, d, d2, d2})
+        AddBaseFramePiece(factor, static_cast<int>(m), false, length);
+    for (int r = Reinforcements(module); r > 0; --r)
+        AddBaseFramePiece(factor, static_cast<int>(m), true, d2);
+}
+
+void FrameStructure::AddBaseFramePiece(double developedWidth, int module, bool reinforcement, double length)
+{
+    if (module < 0 || module >= static_cast<int>(m_data.modules.size()))
+        return;
+    infoBasamento piece;
+    piece.Numero = 1;
+    piece.Traverso = reinforcement;
+    piece.Fattore = developedWidth;
+    piece.Lunghezza = length;
+    piece.Materiale = m_unit.m_row.matbasamento.value_or(-1);
+    if (piece.Materiale == kAluminium) {
+        piece.Classe = 1.0;
+        piece.Misura = length / 1000.0;
+    } else {
+        const bool heavy = m_unit.m_row.Basamento.value_or(0) == kHeavyBaseFrame &&
+                           m_unit.m_row.IDMacchina > kTwoReinforcementsMachine;
+        piece.Classe = heavy ? 3.0 : 2.0;
+        const double bend = piece.Classe / 2.0 - (piece.Classe > 1.5 ? 1.0 : 0.0);
+        piece.Misura = (length - 3.0 * bend) * developedWidth / 1e6;
+    }
+    m_data.modules[static_cast<size_t>(module)].baseFrame.push_back(piece);
+}
+
+void FrameStructure::BuildUnitBaseFrameList()
+{
+    m_data.baseFrameList.clear();
+    for (size_t m = 0; m < m_data.modules.size(); ++m) {
+        for (const infoBasamento& piece : m_data.modules[m].baseFrame)
+            m_data.baseFrameList.AddMerged(BasamentoInfo::FromPiece(piece, 1), static_cast<short>(m));
+    }
+}
+
+void FrameStructure::CalcModuleWeights()
+{
+    const StructurePrices& prices = m_unit.GetStructurePrices();
+    const auto row = [&prices](int i) { return prices.StructureComponents[static_cast<size_t>(i)].Valore1; };
+    const bool omegaEnds = !prices.CodeA3.isEmpty();
+    const bool aluminiumBase = m_unit.m_row.matbasamento.value_or(0) == kAluminium;
+    for (infoPannelliSezione& module : m_data.modules) {
+        const double w = (module.width - kCutAllowance) / 1000.0;
+        const double g = (module.height - 2.0 * m_casing.profileOffset - 2.0 * m_casing.clearance) / 1000.0;
+        const double l = (module.length - kCutAllowance) / 1000.0;
+        const PieceCounts n = CountsOf(module.jointType);
+        module.weight += (n.width * w + n.height * g + n.length * l) * row(kRowFrame);
+        module.weight += (n.widthJoint * w + n.heightJoint * g + n.lengthJoint * l) * row(kRowJointProfile);
+        const int corners = Corners(module.jointType);
+        module.weight += corners * row(kRowCorner) + (kModuleCorners - corners) * row(kRowJointCorner);
+        for (size_t wIndex = 0; wIndex < module.walls.size(); ++wIndex) {
+            for (const infoOmega& omega : module.walls[wIndex].Omega)
+                module.weight += omega.LUNGHEZZA / 1000.0 * row(kRowOmega) + (omegaEnds ? 2.0 * row(kRowOmegaEnd) : 0.0);
+            if (!module.wallShown[wIndex])
+                continue;
+            for (const svilPann& panel : module.walls[wIndex].Sviluppi) {
+                if (!panel.bEmpty)
+                    module.weight += panel.area * row(kRowPanel);
+            }
+        }
+        int reinforcements = 0;
+        for (const infoBasamento& piece : module.baseFrame) {
+            const int material = piece.Materiale == -1 ? m_unit.m_row.MatInterno : piece.Materiale;
+            module.weight += piece.Misura * (aluminiumBase ? row(kRowBaseFrame) : Density(material));
+            reinforcements += piece.Traverso ? 1 : 0;
+        }
+        if (module.baseFrame.empty())
+            continue;
+        module.weight += kBaseFrameCorners * row(kRowBaseCorner);
+        const short basamento = m_unit.m_row.Basamento.value_or(0);
+        if (basamento == kHeavyBaseFrame || (basamento == kAluminium && m_unit.m_row.IDMacchina > kHeavyReinforcedMachine))
+            module.weight += (2 * reinforcements + 4) * row(kRowBaseReinforcement);
+    }
+}

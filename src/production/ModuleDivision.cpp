@@ -1,0 +1,144 @@
+#include "production/ModuleDivision.h"
+
+#include "offer/COffer.h"
+#include "production/TechCompartment.h"
+#include "sections/core/SectionKind.h"
+
+#include <algorithm>
+#include <array>
+
+ModuleDivision::ModuleDivision(COffer& unit, UnitProductionData& data, const ProductionCasing& casing)
+    : m_unit(unit), m_data(data), m_casing(casing)
+{
+}
+
+double ModuleDivision::UpperLineY() const
+{
+    return 2.0 * m_casing.profileOffset + m_unit.GetGeometry().GetInnerHeight(m_unit.GetSectionCount());
+}
+
+bool ModuleDivision::EndsModule(const CBaseSect& section, int position) const
+{
+    const int kind = section.GetKind();
+    const int count = m_unit.GetSectionCount();
+    if (position == count || (kind == kJunction))
+        return true;
+    const CBaseSect* next = m_unit.GetGeometry().FindNextSectionOfGroup(position, 1);
+    const bool nextIsJunction = next && next->GetKind() == kJunction;
+    if (kind == kMixingBox3 && m_unit.GetGeometry().IsStacked() && !nextIsJunction)
+        return true;
+    if ((kind == kPlateRecovery || kind == kRotaryRecovery) && (!nextIsJunction || section.GetLength() > kLongRecovery))
+        return true;
+    return section.IsLevelEnd() && kind != kFan && position != 1;
+}
+
+void ModuleDivision::CloseModule(Deck& deck, bool upperDeck, int position, CBaseSect* junction)
+{
+    if (deck.first < 0 || deck.module.sections.empty()) {
+        deck = Deck{infoPannelliSezione(), deck.start};
+        return;
+    }
+    infoPannelliSezione& module = deck.module;
+    const bool stacked = m_unit.GetGeometry().IsStacked();
+    const int junctionPosition = m_unit.GetPosRipresa() + 1;   // 1-based; 0 without a return part
+    const bool returnOfStacked = stacked && junctionPosition > 0 && upperDeck;
+    module.length = deck.run;
+    module.height = std::max(module.height, deck.height);
+    module.weight = deck.weight + (junction ? junction->GetWeight() : 0.0);
+    module.firstSection = deck.first;
+    const int last = module.sections.back()->GetPosition();
+    module.lastSection = static_cast<short>(std::max<int>({junction ? position - 1 : std::min(position, last), 1, deck.first}));
+    module.width = m_unit.GetGeometry().GetInnerWidth(module.lastSection);
+    module.returnPart = returnOfStacked;
+    module.upperLine = upperDeck || returnOfStacked;
+    module.startX = returnOfStacked ? m_data.returnLength - deck.run - 2.0 * m_casing.profileWidth - deck.start
+                                    : deck.start;
+    module.startY = module.upperLine ? UpperLineY() : 0.0;
+    module.startProfile = module.endProfile = m_casing.profileWidth;
+    module.thicknessCode = m_casing.thicknessCode;
+    for (infoPareteSezione& wall : module.walls)
+        wall.Omega.Sort(&infoOmega::PositionBefore);
+    m_data.modules.push_back(module);
+    const double next = deck.start + deck.run + 2.0 * m_casing.profileWidth;
+    deck = Deck{infoPannelliSezione(), next};
+}
+
+bool ModuleDivision::CalcPanels(QString& error)
+{
+    m_data.modules.clear();
+    m_data.SetPanelised(false);
+    if (m_unit.GetSectionCount() == 0 || !m_unit.AllSectionsValid()) {
+        error = QStringLiteral("The unit has no valid sections: no panels calculation.");
+        return false;
+    }
+    const bool stacked = m_unit.GetGeometry().IsStacked();
+    const int junctionPosition = m_unit.GetPosRipresa() + 1;   // 1-based; 0 without a return part
+    std::array<Deck, 2> decks;
+    m_data.returnLength = 0.0;
+    if (stacked && junctionPosition > 0) {
+        m_data.returnLength = 2.0 * m_casing.profileWidth + m_unit.GetSectionAt(junctionPosition - 1)->GetLength() +
+                              m_unit.GetMeasures().CalcPartLength(m_unit.GetGeometry(), 1);
+        decks[0].start = m_data.returnLength;
+    }
+    const int count = m_unit.GetSectionCount();
+    for (int k = 1; k <= count; ++k) {
+        CBaseSect* section = m_unit.GetSectionAt(k - 1);
+        const double length = section->GetLength();
+        if (length < 0.0) {
+            m_data.modules.clear();
+            error = QStringLiteral("Error for section %1 length. No panels calculation!").arg(section->GetName());
+            return false;
+        }
+        const bool upper = section->IsOnTop() || (stacked && k <= junctionPosition);
+        Deck& deck = decks[upper ? 1 : 0];
+        if (deck.first < 0)
+            deck.first = static_cast<short>(k);
+        const bool junction = section->GetKind() == kJunction;
+        if (!junction) {
+            deck.module.sections.push_back(section);
+            if (m_unit.GetPosRipresa() >= 0 && k == m_unit.GetPosRipresa() + 2)
+                deck.module.supplyStart = true;
+            deck.weight += section->GetWeight();
+            deck.run += length;
+            deck.height = std::max(deck.height, section->GetDimensionByUnitKind());
+        }
+        if (EndsModule(*section, k) && (!junction || deck.run > 0.0))
+            CloseModule(deck, upper, k, junction ? section : nullptr);
+        else if (junction)
+            deck.first = -1;
+    }
+    for (size_t d = 0; d < decks.size(); ++d)
+        CloseModule(decks[d], d == 1, count, nullptr);
+    if (m_data.layoutFixed) {
+        for (size_t m = 0; m < m_data.modules.size() && m < m_data.fixedModules.size(); ++m) {
+            m_data.modules[m].width = m_data.fixedModules[m].width;
+            m_data.modules[m].length = m_data.fixedModules[m].length;
+            m_data.modules[m].height = m_data.fixedModules[m].height;
+        }
+    }
+    m_unit.CalcLength();
+    if (stacked) {
+        m_data.returnLength = 0.0;
+        for (const infoPannelliSezione& module : m_data.modules) {
+            if (module.upperLine)
+                m_data.returnLength += module.startProfile + module.length + module.endProfile;
+        }
+    }
+    if (m_unit.HasTechnicalCompartment())
+        AppendTechCompartment();
+    return true;
+}
+
+void ModuleDivision::AppendTechCompartment()
+{
+    infoPannelliSezione module;
+    module.name = infoPannelliSezione::kTechCompartmentName;
+    module.width = TechCompartment::Width(m_unit.m_row.vanotecnico);
+    module.height = UpperLineY();
+    module.length = TechCompartment::Length(m_unit, m_casing);
+    module.startProfile = ProductionCasing::kTechCompartmentProfile;
+    module.thicknessCode = ProductionCasing::kTechCompartmentThickness;
+    module.wallShown.fill(false);
+    module.wallShown[m_unit.m_row.latoattacchi == 1 ? 1 : 3] = true;
+    m_data.modules.push_back(module);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The casing constants the panelisation works with, by the unit's series (1 to 4) and panel
+// thickness code, mm. A series outside 1 to 4 has no casing: Make answers none, so that no
+// module, panel or price is ever built from placeholder values. A plain value; any thread.
+#include <optional>
+
+class COffer;
+
+struct ProductionCasing
+{
+    static constexpr double kPanelEdgeGap = 1.5;          // each side of a panel, both directions
+    static constexpr double kTechCompartmentProfile = 25.0;
+    static constexpr int kTechCompartmentThickness = 3;   // 25 mm panels
+
+    int serie = 0;
+    int thicknessCode = 0;
+    double profileWidth = 0.0;      // full frame profile: 40 (series 1, 3), 50 (2), 60 (4)
+    double jointWidth = 0.0;        // joint profile: 36 (2), 40 (4), else 0
+    double clearance = 0.0;         // 15 (1), 20 (2, 4), 5 (3)
+    double corner = 0.0;            // 30, 40 (3), 60 (4)
+    double doublePanel = 0.0;       // twice the panel thickness: 70, 100, 50, 120 (codes 1-4), else 60
+    double profileOffset = 0.0;     // 36 (2), 40 (4), else half the double panel less the clearance
+    double heightAllowance = 0.0;   // 30 (1), 40 (2, 4), 10 (3): wall height over the module height
+
+    static std::optional<ProductionCasing> Make(int serie, int thicknessCode);
+    static std::optional<ProductionCasing> Of(const COffer& unit);
+};

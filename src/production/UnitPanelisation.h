@@ -1,0 +1,32 @@
+#pragma once
+// The whole production recalculation of a unit: its modules, the panels of every built wall
+// between the omega profiles, the dividers of panels too large for the panel code, the frame
+// structure and base frame, the module weights, the panel list and its texts. Its results live
+// in the unit's production data (UnitProductionData). UI thread only.
+#include <QString>
+
+class COffer;
+class UnitProductionData;
+
+class UnitPanelisation
+{
+public:
+    explicit UnitPanelisation(COffer& unit);
+
+    // Modules only (for the weight); false with `error` when they cannot be built.
+    bool CalcPanels(QString& error);
+    // Modules (with `calcPanels`), walls, frame, weights, panel list and texts; false with
+    // `error` (the unit keeps no panelisation) when the modules cannot be built.
+    bool RecalcStructure(bool calcPanels, QString& error);
+    // Rebuilds the panels of module `module` (0-based, -1 all) and wall `wall` (1..6, -1 all).
+    void BuildWallPanels(int module, int wall);
+
+    // Size of wall `wall` (1..6) of module `module`, mm: {along, across}.
+    static std::pair<double, double> WallSize(const COffer& unit, const UnitProductionData& data, int module, int wall);
+
+private:
+    void SplitLargePanels();
+
+    COffer& m_unit;
+    UnitProductionData& m_data;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// Units of fixed sections for the panelisation: each section has a kind, a length, an outer
+// height, a weight and a deck, and is valid, so that no catalogue is needed. The units carry
+// the row values the panelisation reads (series, size key, part sizes, panel codes).
+#include "offer/COffer.h"
+#include "sections/core/CBaseSect.h"
+
+#include <memory>
+
+class PanelSection : public CBaseSect
+{
+public:
+    PanelSection(int kind, double length, double height, bool onTop)
+        : CBaseSect(nullptr, kind), m_dLen(length), m_dHeight(height)
+    {
+        m_bOnTop = onTop;
+    }
+    bool IsValid() const override { return true; }
+    double GetLength() const override { return m_dLen; }
+    double GetDimensionByUnitKind() const override { return m_dHeight; }
+    double GetWeight() override { return 10.0; }
+
+private:
+    double m_dLen;
+    double m_dHeight;
+};
+
+struct PanelSectionSpec
+{
+    int kind;
+    double length;   // mm
+    bool onTop = false;
+};
+
+// A unit of series `serie`, part BASE 1500 and ALTEZZA 1000 (inner 1530 x 1030 for series 1),
+// panels 1-1-1-1 (zinc inside and outside, 35 mm, polyurethane), with `sections` in order.
+constexpr double kSectionHeight = 1040.0;   // mm: walls 1040 - 70 + 30 = 1000 mm high (series 1, code 1)
+
+inline void FillPanelUnit(COffer& unit, int serie, const std::vector<PanelSectionSpec>& sections)
+{
+    unit.m_row.Serie = static_cast<short>(serie);
+    unit.m_row.IDMacchina = 5;
+    unit.m_row.BASE = 1500.0;
+    unit.m_row.ALTEZZA = 1000.0;
+    unit.m_row.BASERIP = 1500.0;
+    unit.m_row.ALTEZZARIP = 1000.0;
+    unit.m_row.MatInterno = 1;
+    unit.m_row.MatEsterno = 1;
+    unit.m_row.Isolante = 1;
+    unit.m_row.SpessorePannelli = 1;
+    unit.m_row.SPESPANEST = 0;
+    unit.m_row.Basamento = 1;
+    for (const PanelSectionSpec& s : sections)
+        unit.AppendLoadedSection(std::make_unique<PanelSection>(s.kind, s.length, kSectionHeight, s.onTop));
+}

@@ -1,0 +1,198 @@
+// The production info of a unit (its edited panels and their machinings) stored with the offer's
+// save in one transaction and read back with the unit's load, on SQLite and on the PostgreSQL
+// test server (OVU_TEST_PG_LINK); an injected failure leaves every table as it was.
+#include "offer/COffer.h"
+#include "offer/storage/COfferStore.h"
+#include "platform/SqlScript.h"
+#include "production/ProductionInfoStore.h"
+#include "production/UnitPanelisation.h"
+#include "production/UnitProductionData.h"
+#include "sections/core/SectionKind.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+#include "support/RecordingSink.h"
+
+#include <QFile>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kTables{QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("OFFERTA_PANNELLI"),
+                          QStringLiteral("OFFERTA_LAVORAZIONI_PANNELLI")};
+
+class ProductionInfoStoreTest : public ::testing::TestWithParam<SqlDialect>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        if (GetParam() == SqlDialect::PostgreSQL)
+            OpenPostgresOffers();
+        m_store = std::make_unique<COfferStore>(m_archive.Databases());
+    }
+    void TearDown() override
+    {
+        if (!m_schema.isEmpty())
+            Offers().ExecuteSQL("DROP SCHEMA " + m_schema + " CASCADE");
+    }
+    CDBCmdBase& Offers() { return m_archive.Databases().m_dbOfferte; }
+
+    void OpenPostgresOffers()
+    {
+        if (!qEnvironmentVariableIsSet("OVU_TEST_PG_LINK"))
+            GTEST_SKIP() << "no PostgreSQL test server (OVU_TEST_PG_LINK)";
+        DataSource source;
+        QString error;
+        ASSERT_TRUE(OpenDataSource(qEnvironmentVariable("OVU_TEST_PG_LINK"), source, error)) << error.toStdString();
+        ASSERT_TRUE(Offers().OpenSession(source)) << Offers().LastError().toStdString();
+        m_schema = "p" + QUuid::createUuid().toString(QUuid::Id128);
+        ASSERT_TRUE(Offers().ExecuteSQL("CREATE SCHEMA " + m_schema));
+        ASSERT_TRUE(Offers().ExecuteSQL("SET search_path TO " + m_schema));
+        QFile f(QStringLiteral(OVU_SOURCE_DIR "/db/schema/offerte.sql"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        QSqlDatabase db = Offers().Database();
+        ASSERT_TRUE(SqlScript::Run(db, QString::fromUtf8(f.readAll()), SqlDialect::PostgreSQL, error))
+            << error.toStdString();
+    }
+
+    // A demo unit of three sections that need no calculation, panelised, with its panels edited: a circular cut-out on the
+    // first panel and a door.
+    void BuildUnit(COffer& unit)
+    {
+        ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 2, 4000));
+        unit.m_row.Serie = 1;
+        for (int kind : {kCellFilter, kSilencer, kPlenum})
+            ASSERT_NE(unit.AddSection(kind, -1), nullptr) << "kind " << kind;
+        unit.ValidateSections(true);
+        for (int i = 0; i < unit.GetSectionCount(); ++i)
+            ASSERT_TRUE(unit.GetSectionAt(i)->IsValid()) << "section " << i + 1;
+        QString error;
+        ASSERT_TRUE(UnitPanelisation(unit).RecalcStructure(true, error)) << error.toStdString();
+        UnitProductionData& data = UnitProductionData::Of(unit);
+        svilPann& first = data.modules.at(0).Wall(2).Sviluppi.at(0);
+        first.machining.push_back(lavPann{1, 1, 300.0, 400.0, 0.0, 100, 100, 1, 1});
+        first.machining.push_back(lavPann{2, 1, 50.0, 60.0, 0.0, 200, 150, 1, 1});
+        first.codice = QString(60, QLatin1Char('P'));   // longer than the column's 50 characters
+        data.modules.at(0).Wall(4).Sviluppi.at(0).bDoor = 1;
+        data.stored.edited = true;
+    }
+
+    // Every row of the three tables, keys left out, in key order.
+    QStringList Dump()
+    {
+        QStringList rows;
+        for (const QString& table : kTables) {
+            DbQuery q;
+            EXPECT_TRUE(Offers().OpenQuery(q, "SELECT * FROM " + table + " ORDER BY 1"));
+            for (; !q.IsEOF(); q.MoveNext()) {
+                QStringList values;
+                for (int c = 1; c <= q.ColumnCount(); ++c)
+                    values << q.Value(c).toString();
+                rows << table + ": " + values.join('|');
+            }
+        }
+        return rows;
+    }
+    int Count(const QString& table, int id)
+    {
+        DbQuery q;
+        EXPECT_TRUE(Offers().OpenQuery(q, "SELECT COUNT(*) FROM " + table + " WHERE IDOfferRighe = ?", {id}));
+        return q.GetInt(1);
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    RecordingSink m_sink;
+    QString m_schema;
+    std::unique_ptr<COfferStore> m_store;
+};
+
+} // namespace
+
+TEST_P(ProductionInfoStoreTest, EditedPanelsTravelWithTheOfferSaveAndLoad)
+{
+    COffer unit;
+    BuildUnit(unit);
+    ASSERT_TRUE(m_store->Save(unit));
+    const UnitProductionData& saved = UnitProductionData::Of(unit);
+    const StoredPanels expected = ProductionInfoStore::FromModules(saved.modules);
+    const int id = unit.m_row.IDOfferRighe;
+    EXPECT_EQ(Count(QStringLiteral("OFFERTA_PANNELLI"), id), static_cast<int>(expected.panels.size()));
+    EXPECT_EQ(Count(QStringLiteral("OFFERTA_LAVORAZIONI_PANNELLI"), id), 2);
+
+    COffer loaded;
+    UnitProductionData::Of(loaded);
+    ASSERT_TRUE(m_store->LoadUnit(loaded, unit.m_header.IDOffer, id, false));
+    const UnitProductionData* read = UnitProductionData::Find(loaded);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->stored.panels.size(), expected.panels.size());
+    StoredPanels cut = expected;
+    cut.panels[0].panel.codice.truncate(ProductionInfoStore::kCodeChars);
+    for (StoredPanel& row : cut.panels) {
+        for (lavPann& l : row.panel.machining)
+            l.section = 0;   // the machining's section is not stored
+    }
+    for (size_t i = 0; i < cut.panels.size(); ++i)
+        EXPECT_EQ(read->stored.panels[i].panel, cut.panels[i].panel) << "panel " << i;
+
+    // Applied to the modules of the reloaded unit, and saved again unchanged without editing.
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(loaded).RecalcStructure(true, error)) << error.toStdString();
+    UnitProductionData& reloaded = UnitProductionData::Of(loaded);
+    ASSERT_TRUE(ProductionInfoStore::Apply(reloaded.stored, reloaded.modules, error)) << error.toStdString();
+    EXPECT_EQ(reloaded.modules.at(0).Wall(2).Sviluppi.at(0).machining.size(), 2u);
+    EXPECT_EQ(reloaded.modules.at(0).Wall(4).Sviluppi.at(0).bDoor, 1);
+    ASSERT_TRUE(m_store->Save(loaded));
+    EXPECT_EQ(Count(QStringLiteral("OFFERTA_PANNELLI"), loaded.m_row.IDOfferRighe),
+              static_cast<int>(expected.panels.size()));
+}
+
+TEST_P(ProductionInfoStoreTest, AFailingSaveLeavesEveryTableAsItWas)
+{
+    COffer unit;
+    BuildUnit(unit);
+    ASSERT_TRUE(m_store->Save(unit));
+    if (GetParam() == SqlDialect::PostgreSQL) {
+        ASSERT_TRUE(Offers().ExecuteSQL("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                                        "'BEGIN RAISE EXCEPTION ''injected failure''; END'"));
+        ASSERT_TRUE(Offers().ExecuteSQL("CREATE TRIGGER refuse_machining BEFORE INSERT ON OFFERTA_LAVORAZIONI_PANNELLI "
+                                        "FOR EACH ROW EXECUTE FUNCTION refuse()"));
+    } else {
+        ASSERT_TRUE(Offers().ExecuteSQL("CREATE TRIGGER refuse_machining BEFORE INSERT ON OFFERTA_LAVORAZIONI_PANNELLI "
+                                        "BEGIN SELECT RAISE(ABORT, 'injected failure'); END"));
+    }
+    const QStringList before = Dump();
+    UnitProductionData::Of(unit).modules.at(0).Wall(2).Sviluppi.at(0).machining.at(0).sx = 120;
+    EXPECT_FALSE(m_store->Save(unit));
+    EXPECT_EQ(Dump(), before);
+    QString error;
+    EXPECT_FALSE(ProductionInfoStore::Save(Offers(), unit.m_row.IDOfferRighe, UnitProductionData::Of(unit), error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_P(ProductionInfoStoreTest, StoredRowsThatDoNotFitTheUnitChangeNothing)
+{
+    COffer unit;
+    BuildUnit(unit);
+    UnitProductionData& data = UnitProductionData::Of(unit);
+    StoredPanels stored = ProductionInfoStore::FromModules(data.modules);
+    stored.panels.back().module = static_cast<int>(data.modules.size());   // a module the unit no longer has
+    const std::vector<infoPannelliSezione> before = data.modules;
+    QString error;
+    EXPECT_FALSE(ProductionInfoStore::Apply(stored, data.modules, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(data.modules, before);
+    StoredPanels none;
+    EXPECT_FALSE(ProductionInfoStore::Read(Offers(), -1, none, error));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialects, ProductionInfoStoreTest,
+                         ::testing::Values(SqlDialect::SQLite, SqlDialect::PostgreSQL),
+                         [](const auto& info) {
+                             return info.param == SqlDialect::PostgreSQL ? std::string("PostgreSQL")
+                                                                         : std::string("SQLite");
+                         });

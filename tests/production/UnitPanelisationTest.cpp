@@ -1,0 +1,222 @@
+// The panelisation of whole units: the technical compartment's length, the division into
+// modules, the frame cut list, and three units checked in full against hand calculations
+// (series 1 casing: profile 40 mm, corner 30, edge gap 1.5 each side, profile offset
+// 70 / 2 - 15 = 20 mm; part Base 1500 and Altezza 1000 give an inner width of 1530 mm; sections of
+// outer height 1040 give walls 1040 - 70 + 30 = 1000 mm high).
+#include "offer/COffer.h"
+#include "production/PanelisationUnits.h"
+#include "production/FrameStructure.h"
+#include "production/TechCompartment.h"
+#include "production/UnitPanelisation.h"
+#include "production/UnitProductionData.h"
+#include "sections/core/SectionKind.h"
+
+#include <gtest/gtest.h>
+
+struct CompartmentCase
+{
+    const char* name;
+    int code;
+    double innerHeight;
+    double unitLength;
+    std::vector<TechCompartmentSection> sections;
+    double expected;
+};
+
+class TechCompartmentTest : public ::testing::TestWithParam<CompartmentCase> {};
+
+TEST_P(TechCompartmentTest, LengthFollowsItsCode)
+{
+    const CompartmentCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(TechCompartment::Length(c.code, *ProductionCasing::Make(1, 1), c.innerHeight, c.unitLength,
+                                             c.sections),
+                     c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, TechCompartmentTest,
+    ::testing::Values(
+        // hand: bay 2480, f = 2 x 2510 = 5020 >= 5000; 5020 - (335 + 30) - 30
+        CompartmentCase{"BaysOverTheUnit", 21, 1000.0, 5000.0, {}, 4625.0},
+        // hand: 1 x 2510 = 2510, 3000 - 2510 = 490 <= 640; then + 2 x 15 + 305 + 30 = 2875, 3240;
+        // 3240 - 365 - 30
+        CompartmentCase{"ServiceStrips", 11, 1000.0, 3000.0, {}, 2845.0},
+        CompartmentCase{"HeatingCoilAloneBetweenFans", 2, 1000.0, 0.0,
+                        {{kFan, 1000.0}, {kHeatingCoil, 600.0}, {kFan, 1000.0}}, 1250.0},
+        // the cooling coil always counts, the heating coil beside it (over a junction) too
+        CompartmentCase{"CoolingWithHeating", 2, 1000.0, 0.0,
+                        {{kCoolingCoil, 800.0}, {kJunction, 0.0}, {kHeatingCoil, 600.0}, {kFan, 1000.0}}, 1400.0},
+        CompartmentCase{"None", 0, 1000.0, 5000.0, {}, 0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+class UnitPanelisationTest : public ::testing::Test
+{
+protected:
+    UnitProductionData& Panelise(int serie, const std::vector<PanelSectionSpec>& sections)
+    {
+        FillPanelUnit(m_unit, serie, sections);
+        QString error;
+        EXPECT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+        return UnitProductionData::Of(m_unit);
+    }
+    static const ProfiliDim* Cut(const UnitProductionData& data, int kind, double length)
+    {
+        for (const ProfiliDim& line : data.cutList) {
+            if (line.kind == kind && std::abs(line.total - length) < 1e-6)
+                return &line;
+        }
+        return nullptr;
+    }
+    static int Pieces(const UnitProductionData& data, int kind)
+    {
+        int n = 0;
+        for (const ProfiliDim& line : data.cutList)
+            n += line.kind == kind ? line.count : 0;
+        return n;
+    }
+
+    COffer m_unit;
+};
+
+} // namespace
+
+TEST_F(UnitPanelisationTest, SingleDeckUnitIsOneModuleWithItsPanelsAndFrame)
+{
+    const UnitProductionData& data = Panelise(1, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kFan, 1200.0}});
+    ASSERT_EQ(data.modules.size(), 1u);
+    const infoPannelliSezione& m = data.modules[0];
+    EXPECT_DOUBLE_EQ(m.length, 2300.0);
+    EXPECT_DOUBLE_EQ(m.width, 1530.0);
+    EXPECT_DOUBLE_EQ(m.height, 1040.0);
+    EXPECT_EQ(m.firstSection, 1);
+    EXPECT_EQ(m.lastSection, 3);
+    EXPECT_EQ(m.sections.size(), 3u);
+    EXPECT_FALSE(m.upperLine);
+    EXPECT_EQ(m.jointType, 2);
+    // walls 2 and 4: 2300 x 1000; roof and floor 2300 x 1530; end walls not built
+    EXPECT_TRUE(m.Wall(1).Sviluppi.empty() && m.Wall(3).Sviluppi.empty());
+    for (int w : {2, 4}) {
+        ASSERT_EQ(m.Wall(w).Sviluppi.size(), 1u);
+        EXPECT_DOUBLE_EQ(m.Wall(w).Sviluppi[0].x, 2297.0);
+        EXPECT_DOUBLE_EQ(m.Wall(w).Sviluppi[0].y, 997.0);
+    }
+    EXPECT_DOUBLE_EQ(m.Wall(6).Sviluppi.at(0).y, 1527.0);
+    ASSERT_EQ(data.panelList.size(), 2u);
+    EXPECT_EQ(data.panelList[0].count, 2);
+    EXPECT_EQ(data.panelList[0].faces.size(), 2u);
+    EXPECT_EQ(data.panelList[0].faces[0].label, QStringLiteral("1B"));
+    EXPECT_EQ(data.panelList[1].faces[1].label, QStringLiteral("1F"));
+    EXPECT_EQ(data.panelList[0].description, QStringLiteral("PANNELLO DIM. 2297 x 997 SP 35 ZINCATO-ZN PLAST POLIURETANO"));
+    // frame: W = 1530 - 40, H = 1040 - 2 x 20 - 30, L = 2300 - 40; four of each
+    EXPECT_EQ(Cut(data, ProfiliDim::kFrame, 1490.0)->count, 4);
+    EXPECT_EQ(Cut(data, ProfiliDim::kFrame, 970.0)->count, 4);
+    EXPECT_EQ(Cut(data, ProfiliDim::kFrame, 2260.0)->count, 4);
+    EXPECT_EQ(Pieces(data, ProfiliDim::kJoint), 0);
+}
+
+TEST_F(UnitPanelisationTest, AOneModuleUnitOfSeries2HasTwelveFrameProfilesAndEightCorners)
+{
+    const UnitProductionData& data = Panelise(2, {{kCellFilter, 600.0}, {kFan, 1200.0}});
+    ASSERT_EQ(data.modules.size(), 1u);
+    EXPECT_EQ(data.modules[0].jointType, 2);
+    EXPECT_EQ(Pieces(data, ProfiliDim::kFrame), 12);
+    EXPECT_EQ(Pieces(data, ProfiliDim::kJoint), 0);
+    EXPECT_EQ(data.cutList.size(), 3u);
+    EXPECT_EQ(FrameStructure::Corners(data.modules[0].jointType), 8);
+}
+
+TEST_F(UnitPanelisationTest, AJunctionEndsTheModuleBeforeItAndBelongsToNone)
+{
+    const UnitProductionData& data =
+        Panelise(2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_EQ(data.modules.size(), 2u);
+    EXPECT_EQ(data.modules[0].firstSection, 1);
+    EXPECT_EQ(data.modules[0].lastSection, 2);
+    EXPECT_DOUBLE_EQ(data.modules[0].length, 1100.0);
+    EXPECT_EQ(data.modules[1].firstSection, 4);
+    EXPECT_EQ(data.modules[1].lastSection, 4);
+    EXPECT_DOUBLE_EQ(data.modules[1].startX, 1100.0 + 2 * 50.0);
+    // first and last module of the deck: one closed frame each (2 + 2 frame, 2 + 2 joint ends)
+    for (const infoPannelliSezione& m : data.modules)
+        EXPECT_EQ(m.jointType, 1);
+    EXPECT_EQ(Pieces(data, ProfiliDim::kJoint), 2 * (2 + 2));
+}
+
+TEST_F(UnitPanelisationTest, AStackedUnitPutsItsReturnPartOnTheUpperLine)
+{
+    m_unit.m_row.verticale = 1;
+    const UnitProductionData& data =
+        Panelise(1, {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
+    ASSERT_EQ(m_unit.GetPosRipresa(), 1);
+    ASSERT_EQ(data.modules.size(), 2u);
+    const infoPannelliSezione& upper = data.modules[0];
+    const infoPannelliSezione& lower = data.modules[1];
+    EXPECT_TRUE(upper.upperLine);
+    EXPECT_TRUE(upper.returnPart);
+    EXPECT_EQ(upper.firstSection, 1);
+    EXPECT_EQ(upper.lastSection, 2);
+    EXPECT_DOUBLE_EQ(upper.length, 1800.0);
+    EXPECT_DOUBLE_EQ(upper.startY, 2 * 20.0 + 1030.0);
+    EXPECT_FALSE(lower.upperLine);
+    EXPECT_TRUE(lower.supplyStart);
+    EXPECT_EQ(lower.firstSection, 3);
+    EXPECT_DOUBLE_EQ(lower.length, 1800.0);
+    EXPECT_DOUBLE_EQ(lower.startY, 0.0);
+    // the return length: start profile + length + end profile of the upper line
+    EXPECT_DOUBLE_EQ(data.returnLength, 40.0 + 1800.0 + 40.0);
+    EXPECT_EQ(data.panelList.size(), 2u);
+    EXPECT_EQ(data.panelList[0].count, 4);   // walls 2 and 4 of both modules: 1797 x 997
+    EXPECT_DOUBLE_EQ(data.panelList[0].x, 1797.0);
+}
+
+TEST_F(UnitPanelisationTest, ATechnicalCompartmentIsALastModuleWithOneBuiltSideWall)
+{
+    m_unit.m_row.vanotecnico = 2;
+    m_unit.m_row.latoattacchi = 1;
+    const UnitProductionData& data = Panelise(1, {{kCellFilter, 600.0}, {kCoolingCoil, 900.0}, {kFan, 1200.0}});
+    ASSERT_EQ(data.modules.size(), 2u);
+    const infoPannelliSezione& tech = data.modules.back();
+    EXPECT_EQ(tech.name, QStringLiteral("Vano Tecnico"));
+    EXPECT_DOUBLE_EQ(tech.width, 620.0);
+    EXPECT_DOUBLE_EQ(tech.length, 1250.0);   // the cooling coil's 900 mm, at least 1250
+    EXPECT_DOUBLE_EQ(tech.height, 1030.0 + 2 * 20.0);
+    EXPECT_DOUBLE_EQ(tech.startProfile, 25.0);
+    EXPECT_EQ(tech.thicknessCode, 3.0);
+    const std::array<bool, 6> shown{false, true, false, false, false, false};
+    EXPECT_EQ(tech.wallShown, shown);
+    for (const PannelliDim& line : data.panelList) {
+        for (const panelFace& face : line.faces)
+            EXPECT_FALSE(face.label.startsWith(QLatin1Char('2')));
+    }
+}
+
+TEST_F(UnitPanelisationTest, ASectionOfUnknownLengthStopsThePanelisation)
+{
+    FillPanelUnit(m_unit, 1, {{kCellFilter, 600.0}, {kFan, -1.0}});
+    QString error;
+    EXPECT_FALSE(UnitPanelisation(m_unit).RecalcStructure(true, error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Error for section ")));
+    EXPECT_TRUE(error.endsWith(QStringLiteral(" length. No panels calculation!")));
+    EXPECT_TRUE(UnitProductionData::Of(m_unit).modules.empty());
+    EXPECT_FALSE(m_unit.GetUnitFormulaValue(QStringLiteral("NTOTPANNELLI"), 1).has_value());
+}
+
+TEST_F(UnitPanelisationTest, AnUnknownSeriesIsRefused)
+{
+    FillPanelUnit(m_unit, 7, {{kCellFilter, 600.0}});
+    QString error;
+    EXPECT_FALSE(UnitPanelisation(m_unit).RecalcStructure(true, error));
+    EXPECT_TRUE(UnitProductionData::Of(m_unit).modules.empty());
+}
+
+TEST_F(UnitPanelisationTest, PanelVariablesOfTheFormulasAreAnsweredOncePanelised)
+{
+    EXPECT_FALSE(m_unit.GetUnitFormulaValue(QStringLiteral("NPANNELLI"), 1).has_value());
+    Panelise(1, {{kCellFilter, 600.0}, {kFan, 1200.0}});
+    EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("NTOTPANNELLI"), 1), 4.0);
+    EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("NPANNELLI"), 2), 4.0);
+    EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("ALETTAOMEGA"), 1), 15.0);
+    EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("PANN"), 1), 35.0);
+}
