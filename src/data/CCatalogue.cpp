@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 
 // Reads one recordset; an unreadable source leaves it empty and is reported. `required`
@@ -86,6 +88,44 @@ void CCatalogue::LoadLabourPrice(QStringList& problems)
 }
 
 bool CCatalogue::FindFilter(const QString& condition)
+{
+    const FilterMatches matches = MatchesOf(condition);
+    LookupCursor<FilterCellRow>& cursor = m_filtri.Cursor();
+    if (!matches) {
+        cursor.ClearFilter();
+        return false;
+    }
+    cursor.SetFilter([matches](const FilterCellRow& row) {
+        return std::binary_search(matches->begin(), matches->end(), &row, std::less<const FilterCellRow*>());
+    });
+    return !cursor.IsEOF();
+}
+
+CCatalogue::FilterMatches CCatalogue::MatchesOf(const QString& condition)
+{
+    constexpr qsizetype kMaxKeptConditions = 4096;
+    if (m_filterMatchesGeneration != m_filtri.Generation() || m_filterMatches.size() >= kMaxKeptConditions) {
+        m_filterMatches.clear();
+        m_filterMatchesGeneration = m_filtri.Generation();
+    }
+    const auto kept = m_filterMatches.constFind(condition);
+    if (kept != m_filterMatches.cend())
+        return *kept;
+    LookupCursor<FilterCellRow>& cursor = m_filtri.Cursor();
+    const LookupCursor<FilterCellRow>::State before = cursor.Save();
+    const bool valid = FilterCells(condition) || cursor.IsFiltered();
+    std::vector<const FilterCellRow*> found;
+    for (; valid && !cursor.IsEOF(); cursor.MoveNext())
+        found.push_back(cursor.Current());
+    cursor.Restore(before);
+    if (!valid)
+        return nullptr;
+    auto matches = std::make_shared<const std::vector<const FilterCellRow*>>(std::move(found));
+    m_filterMatches.insert(condition, matches);
+    return matches;
+}
+
+bool CCatalogue::FilterCells(const QString& condition)
 {
     LookupCursor<FilterCellRow>& cursor = m_filtri.Cursor();
     const qsizetype separator = condition.indexOf(';');

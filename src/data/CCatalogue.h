@@ -21,7 +21,10 @@
 #include "data/StartupTablesLoader.h"
 #include "platform/Currency.h"
 
+#include <QHash>
 #include <QStringList>
+#include <memory>
+#include <vector>
 
 class CDBCmdBase;
 
@@ -72,6 +75,13 @@ private:
     void LoadStartupTables(CDBCmdBase& catalogue, CDBCmdBase& prices, QStringList& problems);
     void LoadLabourPrice(QStringList& problems);
     bool ApplyFilterCondition(const QString& text);
+    // FindFilter without the kept matches: parses and runs `condition` over every cell.
+    bool FilterCells(const QString& condition);
+    using FilterMatches = std::shared_ptr<const std::vector<const FilterCellRow*>>;
+    // The cells `condition` selects, found once per condition while the cells stay loaded
+    // (a unit's pricing asks for the same few conditions again and again); null for a
+    // condition that is not a filter.
+    FilterMatches MatchesOf(const QString& condition);
 
     LookupRecordset<AccessoryRow> m_accessori;
     LookupRecordset<PressureDropRow> m_perdite;
@@ -83,6 +93,8 @@ private:
     LookupRecordset<DrawingFileRow> m_fileDwg;
     LookupRecordset<PanelDivisionRow> m_infoDivisioni;
     LookupRecordset<FilterCellRow> m_filtri;
+    QHash<QString, FilterMatches> m_filterMatches;
+    unsigned long long m_filterMatchesGeneration = 0;   // of the cells the matches were found in
     LookupRecordset<FilterFrameRow> m_telai;
     LookupRecordset<FilterSectionRow> m_sezioniFiltranti;
     Currency m_curLabourPrice;

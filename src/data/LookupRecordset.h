@@ -24,9 +24,12 @@ public:
     void Assign(std::vector<Row> rows)
     {
         m_rows = std::move(rows);
+        ++m_generation;
         RebuildIndex();
         m_cursor.ClearFilter();
     }
+    // Changes with every Assign: what was found among the rows stays true while it is the same.
+    unsigned long long Generation() const { return m_generation; }
     // Indexes the rows on the text `keyOf` gives (compared without regard to case).
     void SetKey(KeyOf keyOf)
     {
@@ -71,5 +74,6 @@ private:
     KeyOf m_keyOf;
     QHash<QString, int> m_index;   // folded key -> first row of it
     QHash<QString, int> m_exact;   // that row's own spelling of it -> the row
+    unsigned long long m_generation = 0;
     LookupCursor<Row> m_cursor;
 };

@@ -2,6 +2,7 @@
 
 #include "data/CCatalogue.h"
 #include "data/CDatabases.h"
+#include "data/CatalogueSnapshot.h"
 #include "data/CLanguage.h"
 #include "data/ParamMaps.h"
 #include "offer/COffer.h"
@@ -56,6 +57,8 @@ QString SectionLabel(const CBaseSect& section)
 
 UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
 {
+    // The catalogue and price look-ups of the whole costing read one state of each database.
+    const CatalogueSnapshot snapshot(CDatabases::App());
     UnitPrice price;
     bom.clear();
     m_sectionHours = 0.0;

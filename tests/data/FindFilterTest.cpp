@@ -148,3 +148,28 @@ INSTANTIATE_TEST_SUITE_P(Conditions, FilterConditionTest, ::testing::Values(
     ConditionCase{"(TIPO = 1 OR TIPO = 3) AND DIMA = 592", true}, ConditionCase{"CODICE = 'f7'", true},
     ConditionCase{"CODICE = 'F7''X'", false}, ConditionCase{"NOTE = ''", false}, ConditionCase{"NOTE <> 'A'", false},
     ConditionCase{"[TIPO] = 3.0", true}, ConditionCase{"TIPO = TRUE", false}));
+
+// A condition asked for again gives the cells of the rows now loaded, never those it found
+// among rows that have since been replaced; an invalid one still clears the filter each time.
+TEST_F(FindFilterTest, AConditionAskedAgainFollowsReplacedCellsAndInvalidOnesStayInvalid)
+{
+    const QString condition = QStringLiteral("TIPO = 1 and EFFICIENZA = 7 AND DIMA <= 300");
+    ASSERT_TRUE(m_catalogue->FindFilter(condition));
+    EXPECT_EQ(Current()->CODICEPREZZO, "G4P48592X287");
+    ASSERT_TRUE(m_catalogue->FindFilter(condition));
+    EXPECT_EQ(Current()->CODICEPREZZO, "G4P48592X287");
+    FilterCellRow replacement;
+    replacement.IDFILTRO = 1;
+    replacement.TIPO = 1;
+    replacement.EFFICIENZA = 7;
+    replacement.DIMA = 200;
+    replacement.CODICEPREZZO = QStringLiteral("REPLACED");
+    m_catalogue->Filtri().Assign({replacement});
+    ASSERT_TRUE(m_catalogue->FindFilter(condition));
+    EXPECT_EQ(Current()->CODICEPREZZO, "REPLACED");
+    EXPECT_FALSE(m_catalogue->Filtri().Cursor().MoveNext());
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(m_catalogue->FindFilter("TIPO = = 1")) << "round " << round;
+        EXPECT_FALSE(m_catalogue->Filtri().Cursor().IsFiltered()) << "round " << round;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
+#include "data/CatalogueSnapshot.h"
 #include "offer/COffer.h"
 #include "offer/ExtraSectionRow.h"
 #include "offer/OffertaSezioniRow.h"
@@ -373,9 +374,7 @@ bool COfferStore::LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader
         // The unit's rows, and the catalogue and prices its sections and casing read, are read
         // as one state of each database, under one lock of each.
         const ReadSnapshot snapshot(db);
-        const ReadSnapshot catalogue(m_databases.m_dbMacchine);
-        const ReadSnapshot catalogueReadOnly(m_databases.m_dbMacchineReadOnly);
-        const ReadSnapshot prices(m_databases.m_dbPrezziReadOnly);
+        const CatalogueSnapshot catalogue(m_databases);
         if (!ReadStored(unit, db, idOffer, idRow, keepHeader, stored) || !AdoptLoaded(unit, stored))
             return false;
         // The unit is complete: a component price that cannot be read is reported and keeps

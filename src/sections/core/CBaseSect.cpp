@@ -13,6 +13,7 @@
 #include "sections/core/CFormulaParser.h"
 #include "sections/core/CModuleRules.h"
 #include "sections/core/CNeighbourCheck.h"
+#include "sections/core/CPanelDivisions.h"
 #include "sections/core/CPressureDropTable.h"
 #include "sections/core/CPressureSide.h"
 #include "sections/core/DataSheetFiller.h"
@@ -688,10 +689,13 @@ bool CBaseSect::IsModuleStart() const
     return CModuleRules(*m_pUnitGeometry, *this).IsModuleStart();
 }
 
-int CBaseSect::HasPanelDivision(int) const
+int CBaseSect::HasPanelDivision(int type) const
 {
-    MarkUnanswered();
-    return 0;
+    if (!m_pUnitGeometry) {
+        MarkUnanswered();
+        return 0;
+    }
+    return CPanelDivisions(*this, *m_pUnitGeometry).HasPanelDivision(type);
 }
 
 bool CBaseSect::IsUnitVertical() const
@@ -1195,4 +1199,41 @@ std::optional<double> CBaseSect::CalcSheetMetalWeight()
         total += part.Peso;
     }
     return total;
+}
+
+// --- panel divisions -----------------------------------------------------------------------------
+
+void CBaseSect::CalcPanelDivisions(IPanelModule& module)
+{
+    if (!IsValid() || !m_pUnitGeometry)
+        return;
+    if (module.GetVariantCode() >= 1) {
+        module.SetCompletionFlag(false);
+        return;
+    }
+    m_dDivisionStart = module.GetSectionStart();
+    if (m_bOwnPanelLength)
+        m_bPanelFlag = false;
+    CPanelDivisions(*this, *m_pUnitGeometry).AddTableDivisions(module);
+    if (HasInspectionAccess(1)) {
+        m_dPanelLength = GetPanelLength();
+        m_dDoorPanelHeight = m_pUnitGeometry->GetInnerHeight(m_nPosition);
+    }
+}
+
+bool CBaseSect::HasPanelDivisionAtEnd() const
+{
+    return m_pUnitGeometry && CPanelDivisions(*this, *m_pUnitGeometry).HasPanelDivisionAtEnd();
+}
+
+void CBaseSect::CalcStandardDivisions(IPanelModule& module, double profileLength, bool addEndProfile)
+{
+    if (m_pUnitGeometry)
+        CPanelDivisions(*this, *m_pUnitGeometry).AddStandardDivisions(module, profileLength, addEndProfile);
+}
+
+void CBaseSect::AddNeighbourOmega(IPanelModule& module, double value) const
+{
+    if (m_pUnitGeometry)
+        CPanelDivisions(*this, *m_pUnitGeometry).AddNeighbourOmega(module, value);
 }

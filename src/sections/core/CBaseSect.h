@@ -15,6 +15,7 @@
 #include "sections/core/CValAccessorioInfo.h"
 #include "sections/core/IFormulaContext.h"
 #include "sections/core/IFormulaVariables.h"
+#include "sections/core/IPanelModule.h"
 #include "sections/core/IUnitFormulaValues.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/PanelDivisionInfo.h"
@@ -347,6 +348,7 @@ public:
     friend class AccessoryPriceItems;
     friend class CarpentrySheetBuilder;
     friend class SectionLabour;
+    friend class CPanelDivisions;
 
     // --- texts ------------------------------------------------------------------------------
     virtual QString GetConnectionText() const { return QStringLiteral("\u00D8 1\"G"); }
@@ -416,6 +418,25 @@ public:
 
     // The frame that redraws the unit on an accessory change (borrowed; null: nobody to tell).
     static void SetFrame(ISectionFrame* frame);
+
+    // --- panel divisions ----------------------------------------------------------------------
+    // The section's omega profiles in its module: the kind's catalogue rows, then (in the kinds
+    // that need them) their own. Nothing for a section that is not valid; a module of variant 1
+    // only has its completion flag cleared. A section with a door keeps its panel length and the
+    // inner height for the door profiles.
+    virtual void CalcPanelDivisions(IPanelModule& module);
+    // The section or the one after it brings the divider at their common boundary.
+    bool HasPanelDivisionAtEnd() const;
+    // The end profile before a section that takes a door (only with `addEndProfile`) and, under
+    // pressure, the door reinforcements of length `profileLength` (mm).
+    void CalcStandardDivisions(IPanelModule& module, double profileLength, bool addEndProfile);
+    // The ring at the neighbour: `value` -1 the section start, -2 its end, > 0 mm from its start.
+    void AddNeighbourOmega(IPanelModule& module, double value) const;
+    // Marks the panels of the section's doors and openings in the module's panel lists; the
+    // base marks none, the kinds with their own doors and openings override it.
+    virtual void MarkModulePanels(IPanelModule&) {}
+    double GetDivisionStart() const { return m_dDivisionStart; }   // mm, s of the last division run
+    double GetDoorPanelHeight() const { return m_dDoorPanelHeight; } // mm, kept with the panel length
 
     static constexpr int kOneDamperBox = 6;
     static constexpr int kThreeDamperBox = 8;
@@ -512,4 +533,6 @@ protected:
     std::array<QString, 3> m_astrTexts;
     QString m_strRichText;
     std::vector<double> m_adValues;
+    double m_dDivisionStart = 0.0;     // mm: the section start in its module at the last division run
+    double m_dDoorPanelHeight = 0.0;   // mm: the inner height kept beside m_dPanelLength
 };

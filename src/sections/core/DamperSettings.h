@@ -1,5 +1,6 @@
 #pragma once
-// The unit's damper fields that the damper sizing reads, and the damper depth it writes back.
+// The unit's damper fields that the damper sizing reads, and the damper depth it writes back;
+// with the casing-side options that the damper and panel-division rules read.
 struct DamperSettings
 {
     double velocity = 4.65;             // VELSERR, m/s; from the machine's MACCHINE row
@@ -12,4 +13,6 @@ struct DamperSettings
     short constructionCode = 1;         // 1 to 5, from the unit's first selection page
     int machineId = 0;                  // IDMACCHINA
     int firstSideOption = 0;            // 0 or 1
+    int secondSideOption = 0;           // 0 or 1: 1 puts the second-side profiles on wall 1
+    bool noMirror = false;              // a fan-end section keeps the unit's measuring direction
 };

@@ -1,5 +1,7 @@
 #include "sections/misc/CTunnelSect.h"
 
+#include "sections/core/CPanelDivisions.h"
+
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "platform/TextUtil.h"
@@ -139,4 +141,26 @@ void CTunnelSect::BuildPriceItems()
                   ModuleCode(m_lamps.code, m_pUnit ? m_pUnit->GetMachineId() : 0)},
                  false);
     items.back().Qta = m_lamps.count;
+}
+
+void CTunnelSect::CalcPanelDivisions(IPanelModule& module)
+{
+    if (!IsValid())
+        return;
+    CBaseSect::CalcPanelDivisions(module);
+    if (m_bPanelFlag)
+        m_dPanelLength = kDoorPanelLength;
+    CalcStandardDivisions(module, kReinforcementLength, false);
+}
+
+void CTunnelSect::MarkModulePanels(IPanelModule& module)
+{
+    if (!IsValid() || !GetUnitGeometry())
+        return;
+    const int wall = CPanelDivisions(*this, *GetUnitGeometry()).WallOfFace(CPanelDivisions::kDoorSideFace);
+    for (int i = 0; i < module.GetPanelCount(wall); ++i) {
+        if (module.GetPanelLength(wall, i) == kDoorPanelLength)
+            module.SetPanelMark(wall, i, kOwnDoorPanelMark);
+    }
+    CBaseSect::MarkModulePanels(module);
 }

@@ -35,6 +35,15 @@ public:
     // ACC06 and the modules ("lamp code-machine id", one per module).
     void BuildPriceItems() override;
 
+    // The base divisions; with its panel flag the division offset is the tunnel's 300 mm door
+    // panel; then the door reinforcements of 580 mm, with no end profile.
+    void CalcPanelDivisions(IPanelModule& module) override;
+    // Every panel of the door-side wall as long as the door panel gets the door mark 2.
+    void MarkModulePanels(IPanelModule& module) override;
+    static constexpr double kDoorPanelLength = 300.0;       // mm
+    static constexpr double kReinforcementLength = 580.0;   // mm
+    static constexpr int kOwnDoorPanelMark = 2;
+
     const GermicidalLamp& GetLamps() const { return m_lamps; }
     const QString& GetTunnelError() const { return m_strTunnelError; }
     int GetMessageTextId() const { return m_nMessageTextId; }   // 0 or kNotOfferedTextId

@@ -1,0 +1,60 @@
+#pragma once
+// A module record for the panel-division tests: six walls of omega profiles (an equal profile
+// is kept once, as the panelisation keeps it), a settable section start and variant code.
+#include "sections/core/IPanelModule.h"
+
+#include <array>
+#include <vector>
+
+class PanelModuleFake : public IPanelModule
+{
+public:
+    double GetSectionStart() const override { return m_dStart; }
+    int GetVariantCode() const override { return m_nVariant; }
+    int GetWallCount() const override { return m_nWalls; }
+    void SetCompletionFlag(bool set) override { m_bComplete = set; }
+    void SetEndMark(int which, bool set) override { m_abEndMarks.at(static_cast<size_t>(which - 1)) = set; }
+    void SetLevelEndMark(bool set) override { m_bLevelEnd = set; }
+    bool IsSplitFlag() const override { return m_bSplit; }
+    double GetModuleLength() const override { return m_dModuleLength; }
+    void SetModuleLength(double length) override { m_dModuleLength = length; }
+    void SetHalfDimension(double half) override { m_dHalf = half; }
+    void AddOmegaProfile(int wall, const OmegaProfileRecord& omega) override;
+    void AddDimension(const CadDimensionRecord& dimension) override { m_dimensions.push_back(dimension); }
+    int GetPanelCount(int wall) const override { return static_cast<int>(Panels(wall).size()); }
+    double GetPanelLength(int wall, int index) const override { return Panels(wall).at(static_cast<size_t>(index)).length; }
+    double GetPanelHeight(int wall, int index) const override { return Panels(wall).at(static_cast<size_t>(index)).height; }
+    void SetPanelMark(int wall, int index, int mark) override
+    {
+        m_panels.at(static_cast<size_t>(wall)).at(static_cast<size_t>(index)).mark = mark;
+    }
+
+    // Every profile with the wall it stands on, walls in order.
+    struct Placed
+    {
+        int wall;
+        OmegaProfileRecord omega;
+    };
+    std::vector<Placed> All() const;
+
+    struct Panel
+    {
+        double length;
+        double height;
+        int mark = 0;
+    };
+    const std::vector<Panel>& Panels(int wall) const { return m_panels.at(static_cast<size_t>(wall)); }
+
+    double m_dStart = 0.0;
+    int m_nVariant = 0;
+    int m_nWalls = kWallCount;
+    bool m_bComplete = true;
+    std::array<bool, 2> m_abEndMarks{};
+    bool m_bLevelEnd = false;
+    bool m_bSplit = false;
+    double m_dModuleLength = 0.0;
+    double m_dHalf = 0.0;
+    std::array<std::vector<OmegaProfileRecord>, kWallCount> m_walls;
+    std::array<std::vector<Panel>, kWallCount> m_panels;
+    std::vector<CadDimensionRecord> m_dimensions;
+};
