@@ -21,6 +21,7 @@ constexpr int kPanelWeightColumn = 7;
 constexpr int kPanelPriceColumn = 15;
 constexpr int kDrainedLetter = 1;            // construction letter "B"
 constexpr int kDrainedInnerMaterial = 3;
+constexpr double kSquareMmPerSquareMetre = 1.0e6;
 const QString kFloorWall = QStringLiteral("F");
 const QString kDrainCode = QStringLiteral("PILETTA");
 const QString kPanelRowQuery = QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE = ?");
@@ -142,6 +143,11 @@ void UnitCasingPrice::PricePanels(const UnitProductionData& data, Result& result
     const CasingCost::Panels panels = CasingCost::CalcPanels(lines, drained, drain ? drain->PREZZO : Currency());
     if (needsDrains && !drain)
         FailOnce(result, kDrainCode + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced));
+    // Each line shows what one of its panels costs (area and handling; the drains come apart).
+    std::vector<PannelliDim>& list = UnitProductionData::Of(m_unit).panelList;
+    for (size_t i = 0; i < list.size() && i < lines.size(); ++i)
+        list[i].price = MultiplyCurrency(lines[i].pricePerSquareMetre, lines[i].x * lines[i].y / kSquareMmPerSquareMetre) +
+                        CasingCost::HandlingExtra(lines[i].x, lines[i].y, 1);
     StructurePrices& structure = m_unit.GetStructurePrices();
     structure.StructureComponents[StructurePrices::kPanelEntry].Qta = static_cast<double>(data.panelList.size());
     structure.StructureWeights[StructurePrices::kPanelEntry] = panels.weight;

@@ -8,6 +8,7 @@
 #include "platform/report/ReportPdfWriter.h"
 #include "platform/report/views/ReportPreview.h"
 #include "pricing/CostBreakdownReport.h"
+#include "production/UnitProductionData.h"
 #include "ui/OvuMessages.h"
 
 #include <QAction>
@@ -31,7 +32,15 @@ constexpr int kSummaryColumns = 3;
 constexpr int kFirstNumberColumn = 3;
 constexpr int kLastNumberColumn = 5;
 constexpr int kPrintPreview = 57609;
-const std::vector<CostBreakdown::PanelItem> kNoPanels;
+// The panel list of the unit's last panelisation; none before the first.
+std::vector<CostBreakdown::PanelItem> PanelItems(const COffer& unit)
+{
+    std::vector<CostBreakdown::PanelItem> items;
+    if (const UnitProductionData* data = UnitProductionData::Find(unit))
+        for (const PannelliDim& line : data->panelList)
+            items.push_back({line.description, line.count, line.price, line.note});
+    return items;
+}
 
 QTableWidgetItem* Cell(const QString& text, bool number)
 {
@@ -105,8 +114,9 @@ void CReportDemoView::Rebuild()
     if (!unit)
         return;
     const UnitPrice& price = unit->GetUnitPrice();
-    const CostBreakdown::Inputs in{unit->GetBillOfMaterials(), unit->GetStructurePrices().StructureComponents,
-                                   kNoPanels, price.costRows};
+    const std::vector<CostBreakdown::PanelItem> panels = PanelItems(*unit);
+    const CostBreakdown::Inputs in{unit->GetBillOfMaterials(), unit->GetStructurePrices().StructureComponents, panels,
+                                   price.costRows};
     m_summaryAction->setChecked(unit->IsCostSummaryMode());
     if (unit->IsCostSummaryMode())
         ShowSummary(in);

@@ -68,6 +68,15 @@ TEST_F(CostBreakdownViewTest, DetailListsTheBillOfMaterialsWithItsSevenColumns)
     ASSERT_GT(bomRows, 0);
     EXPECT_GE(Table().rowCount(), bomRows);
     EXPECT_TRUE(Table().item(Table().rowCount() - 1, 0)->text().startsWith(QStringLiteral("0")));
+    // The casing rows and the priced panels of the panelisation come first.
+    EXPECT_EQ(Table().item(0, 0)->text(), QStringLiteral("01 COMPONENTI STRUTTURA"));
+    bool panels = false;
+    for (int r = 0; r < Table().rowCount(); ++r)
+        if (Table().item(r, 0)->text() == QStringLiteral("01-A PANNELLI")) {
+            panels = true;
+            EXPECT_NE(Table().item(r, 4)->text(), FormatCurrency(Currency())) << "a panel has its price";
+        }
+    EXPECT_TRUE(panels);
 }
 
 TEST_F(CostBreakdownViewTest, SummaryToggleIsKeptInTheUnitAndAddsUpToTheCost)
