@@ -31,6 +31,11 @@ const std::vector<OffersMigrationStep>& BuiltIn()
                          "CASCADE DEFERRABLE INITIALLY DEFERRED, STATO SMALLINT NOT NULL, SOLUZIONE TEXT)"),
           QStringLiteral("CREATE INDEX IF NOT EXISTS SEZIONE_RECUP_SOLUZIONE_IDSEZOFFERTA ON SEZIONE_RECUP_SOLUZIONE "
                          "(IDSezOfferta)")}},
+        // A water coil keeps its second connection as the rating gave it (a half-inch return
+        // stays half an inch while the first connection is widened to 3/4"). Rows stored
+        // before hold no value: their coil takes it from the next rating.
+        {QStringLiteral("2.0.1.2"), QStringLiteral("2.0.1.3"),
+         {QStringLiteral("ALTER TABLE SEZIONE_BATTERIE ADD COLUMN COLLOUT VARCHAR(10)")}},
     };
     return steps;
 }

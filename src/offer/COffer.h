@@ -164,6 +164,10 @@ public:
     const DesignAirState& GetWinterRecoveryOutlet() const { return m_winterRecovery; }
     const DesignAirState& GetSummerRecoveryOutlet() const { return m_summerRecovery; }
     bool HasPrice() const { return m_bHasPrice; }
+    // The print option "Visualizza Geometria": the coils' data sheets and designations show
+    // their whole geometry. Off unless the print dialog sets it; not stored.
+    bool IsGeometryShown() const { return m_bShowGeometry; }
+    void SetGeometryShown(bool shown) { m_bShowGeometry = shown; }
     // Keeps the result of a costing (UnitCosting): the lines, total and weight of the price and
     // the bill of materials it rebuilt. True, and the unit priced, only for a valid price;
     // otherwise the reason is in GetUnitPrice().error.
@@ -225,6 +229,7 @@ public:
     bool m_bTemplateMode = false;  // read from and written to the templates database
     bool m_bUnitReady = false;     // loaded or sized: the price command is enabled
     bool m_bStoredInTemplates = false;  // the stored keys are keys of the templates database
+    bool m_bShowGeometry = false;  // print option "Visualizza Geometria"
     std::vector<GlossaryLine> m_aGlossaryLines;
 
     // Stored fields: the offer header (OFFERTE) and the unit row (OFFERTE_RIGHE) with its

@@ -56,6 +56,7 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("VERIFICAPOST"), [](const COffer& u, int) { return u.m_row.VERIFICAPOST; }},
         {QStringLiteral("TLINFREDDAVER"), [](const COffer& u, int) { return u.m_row.tlinFreddaVer; }},
         {QStringLiteral("TEMPUSCITAFREDDAVER"), [](const COffer& u, int) { return u.m_row.tempuscitafreddaver; }},
+        {QStringLiteral("VISUALIZZAGEOMETRIA"), [](const COffer& u, int) { return u.IsGeometryShown() ? 1.0 : 0.0; }},
         // Fixed panel parameters: sheet thickness of a panel and drain-pan height, mm.
         {QStringLiteral("TEMPLIMMIN"), [](const COffer& u, int) { return u.m_size.tempLimitMin; }},
         {QStringLiteral("TEMPLIMMAX"), [](const COffer& u, int) { return u.m_size.tempLimitMax; }},

@@ -278,8 +278,24 @@ bool CDBCmdBase::BeginRead()
 {
     if (!m_open || m_inTransaction || m_inRead || Dialect() != SqlDialect::SQLite)
         return false;
-    m_inRead = ExecuteSQL(QStringLiteral("BEGIN DEFERRED"));
+    m_inRead = RunKept(QStringLiteral("BEGIN DEFERRED"));
     return m_inRead;
+}
+
+bool CDBCmdBase::RunKept(const QString& text)
+{
+    KeptQuery fresh;
+    KeptQuery* kept = Query(text, text, fresh);
+    if (!kept)
+        return false;
+    QString error;
+    const bool ran = kept->statement->Run({}, error);
+    kept->statement->Finish();
+    if (!ran) {
+        Forget(text);
+        return Fail(text, error);
+    }
+    return true;
 }
 
 void CDBCmdBase::EndRead()
@@ -289,7 +305,7 @@ void CDBCmdBase::EndRead()
     m_inRead = false;
     m_schemaCheckedInRead = false;
     // Nothing was written: ending the snapshot cannot lose data, and a failure is reported.
-    ExecuteSQL(QStringLiteral("COMMIT"));
+    RunKept(QStringLiteral("COMMIT"));
 }
 
 bool CDBCmdBase::CommitTransaction()

@@ -80,6 +80,8 @@ private:
     KeptStatement* Statement(const QString& what, const QString& text, KeptStatement& fresh);
     // The same for a query on SQLite, kept on the connection's handle and read directly.
     KeptQuery* Query(const QString& what, const QString& text, KeptQuery& fresh);
+    // Runs `text`, a statement without values or rows (a snapshot's BEGIN and COMMIT), kept.
+    bool RunKept(const QString& text);
     static void Bind(QSqlQuery& q, const QVariantList& values);
     // Runs an insert; the key it generated (RETURNING's value, or the last insert id) in `key`,
     // the database's message in `error`.

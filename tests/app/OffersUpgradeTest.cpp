@@ -380,3 +380,26 @@ INSTANTIATE_TEST_SUITE_P(
                       PendingCase{"AnotherRelease", "2.0.0.0", OffersUpgrade::RequestOutcome::NotRequested, "2.0.0.0"},
                       PendingCase{"AtTheTarget", "2.0.1.1", OffersUpgrade::RequestOutcome::NotRequested, "2.0.1.1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An archive of the previous version holding a water coil: the built-in step adds the second
+// connection column and the stored row keeps its values with no second connection (its coil
+// takes it from the next rating).
+TEST_F(OffersUpgradeTest, TheBuiltInStepsGiveWaterCoilsTheirSecondConnection)
+{
+    QString error;
+    ASSERT_TRUE(MakeDatabase(file, {
+        QStringLiteral("CREATE TABLE VERSIONE (VERSIONE TEXT NOT NULL)"),
+        QStringLiteral("INSERT INTO VERSIONE (VERSIONE) VALUES ('2.0.1.2')"),
+        QStringLiteral("CREATE TABLE SEZIONE_BATTERIE (IDBatteria INTEGER PRIMARY KEY, IDOffer INTEGER NOT NULL, "
+                       "IDSezOfferta INTEGER NOT NULL, RANGHI SMALLINT, COLLIN VARCHAR(10), FUORITUTTO INTEGER)"),
+        QStringLiteral("INSERT INTO SEZIONE_BATTERIE (IDBatteria, IDOffer, IDSezOfferta, RANGHI, COLLIN, FUORITUTTO) "
+                       "VALUES (1, 3, 12, 4, '3/4\"', 0)"),
+    }, error)) << error.toStdString();
+    const OffersUpgrade::Result result =
+        OffersUpgrade(file, QStringLiteral("English"), QStringLiteral("2.0.1.3")).Run();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(Query(file, kVersionSql), QStringLiteral("2.0.1.3"));
+    EXPECT_EQ(Query(file, QStringLiteral("SELECT RANGHI || ':' || COLLIN || ':' || COALESCE(COLLOUT, 'none') "
+                                         "FROM SEZIONE_BATTERIE")),
+              QStringLiteral("4:3/4\":none"));
+}

@@ -194,7 +194,7 @@ void SetOffersVersion(const QString& offersFile, const QString& version)
 }
 
 // Makes the offers database as the 2.0.1 builds left it, whose section rows had no owner
-// columns, at `version`.
+// columns and whose water coils had no second connection column, at `version`.
 void MakeEarlierOffers(const QString& offersFile, const QString& version)
 {
     SetOffersVersion(offersFile, version);
@@ -209,7 +209,8 @@ void MakeEarlierOffers(const QString& offersFile, const QString& version)
                             "MTOP INTEGER NOT NULL DEFAULT 0, DOUBLEUNIT SMALLINT NOT NULL DEFAULT 0)",
                             "INSERT INTO EARLIER_SEZIONI SELECT IDSezOfferta, IDOfferRighe, IDSezione, Posizione, Crea, "
                             "MTOP, DOUBLEUNIT FROM OFFERTA_SEZIONI",
-                            "DROP TABLE OFFERTA_SEZIONI", "ALTER TABLE EARLIER_SEZIONI RENAME TO OFFERTA_SEZIONI"})
+                            "DROP TABLE OFFERTA_SEZIONI", "ALTER TABLE EARLIER_SEZIONI RENAME TO OFFERTA_SEZIONI",
+                            "ALTER TABLE SEZIONE_BATTERIE DROP COLUMN COLLOUT"})
         ASSERT_TRUE(offers.ExecuteSQL(sql)) << sql;
 }
 

@@ -86,6 +86,28 @@ TEST_P(CoilRowStorageTest, OldRowsReadAsTheProgramWritesThemNow)
     EXPECT_EQ(loaded.Row().SELTUBO, -1);
 }
 
+// The second connection is read as stored, not as the rating gives it again: a half-inch
+// return stays half an inch beside the widened first connection; a row written before the
+// column existed takes it from the rating.
+TEST_P(CoilRowStorageTest, TheSecondConnectionComesBackAsStored)
+{
+    const QString halfInch = QStringLiteral("\u00BD\"");
+    ASSERT_NE(m_saved.Product().COLLOUT, halfInch);
+    ASSERT_TRUE(m_db.Session().ExecuteSQL(
+        QStringLiteral("UPDATE SEZIONE_BATTERIE SET COLLOUT = ? WHERE IDSezOfferta = ?"), {halfInch, m_idSez}));
+    StoredCoil loaded;
+    QString error;
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
+    EXPECT_EQ(loaded.Product().COLLOUT, halfInch);
+    EXPECT_EQ(loaded.Row().COLLIN, m_saved.Row().COLLIN);
+
+    ASSERT_TRUE(m_db.Session().ExecuteSQL(
+        QStringLiteral("UPDATE SEZIONE_BATTERIE SET COLLOUT = NULL WHERE IDSezOfferta = ?"), {m_idSez}));
+    StoredCoil older;
+    ASSERT_TRUE(older.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
+    EXPECT_EQ(older.Product().COLLOUT, m_saved.Product().COLLOUT);
+}
+
 TEST_P(CoilRowStorageTest, AMissingRowFailsAndLeavesTheCoilAsItWas)
 {
     StoredCoil loaded;

@@ -31,21 +31,43 @@ WaterRow WaterAt(double t)
     return {tc, lerp(a.rho, b.rho), lerp(a.cp, b.cp), mu, lerp(a.k, b.k)};
 }
 
-// Ethylene glycol by mass fraction c: cp/cp_water = 1 - a1 c - a2 c², and
-// ln(mu/mu_water) = m c, each coefficient linear in temperature between a cold and a hot point,
-// fitted to the published solution table (VA HVAC Design Manual, Table 2-3: 15 to 40 % by mass,
-// specific heat at 30-40 °F and 180-190 °F, viscosity at 40 °F and 180 °F). The heat capacity of
-// the solution rises with temperature towards that of water, its viscosity ratio falls.
-struct EthyleneFit { double t, a1, a2, m; };
-constexpr EthyleneFit kEthyleneCold{1.5, 0.225, 0.625, 2.50};
-constexpr EthyleneFit kEthyleneHot{85.0, 0.05, 0.5, 1.85};
+// A glycol solution by mass fraction c relative to water at the same temperature:
+// cp/cp_water = 1 - a1 c - a2 c², rho/rho_water = 1 + d1 c + d2 c² and
+// ln(mu/mu_water) = m c, each coefficient linear in temperature between a cold and a hot point.
+struct GlycolFit { double t, a1, a2, d1, d2, m; };
 
-EthyleneFit EthyleneAt(double t)
+GlycolFit FitAt(const GlycolFit& cold, const GlycolFit& hot, double t)
 {
-    const double f = (std::clamp(t, -30.0, 120.0) - kEthyleneCold.t) / (kEthyleneHot.t - kEthyleneCold.t);
-    const auto lerp = [f](double cold, double hot) { return cold + f * (hot - cold); };
-    return {t, lerp(kEthyleneCold.a1, kEthyleneHot.a1), lerp(kEthyleneCold.a2, kEthyleneHot.a2),
-            lerp(kEthyleneCold.m, kEthyleneHot.m)};
+    const double f = (t - cold.t) / (hot.t - cold.t);
+    const auto lerp = [f](double c, double h) { return c + f * (h - c); };
+    return {t, lerp(cold.a1, hot.a1), lerp(cold.a2, hot.a2), lerp(cold.d1, hot.d1), lerp(cold.d2, hot.d2),
+            lerp(cold.m, hot.m)};
+}
+
+// Ethylene glycol, fitted to the published solution table (VA HVAC Design Manual, Table 2-3:
+// 15 to 40 % by mass, specific heat at 30-40 °F and 180-190 °F, viscosity at 40 °F and 180 °F);
+// density 1 + 0.14 c at every temperature (within 0.5 % of the ASHRAE table). The heat capacity
+// of the solution rises with temperature towards that of water, its viscosity ratio falls.
+constexpr GlycolFit kEthyleneCold{1.5, 0.225, 0.625, 0.14, 0.0, 2.50};
+constexpr GlycolFit kEthyleneHot{85.0, 0.05, 0.5, 0.14, 0.0, 1.85};
+
+// Propylene glycol, heat capacity and density fitted to a chiller maker's published solution
+// table (20 to 40 % by mass, 0 to 45 °C; the values of the ASHRAE secondary-coolant tables):
+// the heat capacity is extended linearly up to 80 °C, as it keeps rising towards water's, and
+// held beyond; the density ratio stays at its value at the ends of the table. Viscosity ratio
+// e^(3.7 c).
+constexpr GlycolFit kPropyleneCold{0.0, 0.3265, 0.030, 0.1467, -0.0836, 3.7};
+constexpr GlycolFit kPropyleneHot{45.0, 0.1197, 0.299, 0.0949, -0.0353, 3.7};
+
+GlycolFit GlycolAt(LiquidProperties::Glycol glycol, double t)
+{
+    if (glycol == LiquidProperties::Glycol::Ethylene)
+        return FitAt(kEthyleneCold, kEthyleneHot, std::clamp(t, -30.0, 120.0));
+    GlycolFit fit = FitAt(kPropyleneCold, kPropyleneHot, std::clamp(t, -30.0, 80.0));
+    const GlycolFit tabulated = FitAt(kPropyleneCold, kPropyleneHot, std::clamp(t, kPropyleneCold.t, kPropyleneHot.t));
+    fit.d1 = tabulated.d1;
+    fit.d2 = tabulated.d2;
+    return fit;
 }
 
 constexpr std::array<double, 7> kFractions = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6};
@@ -70,17 +92,12 @@ LiquidState LiquidProperties::At(double t) const
     const WaterRow w = WaterAt(t);
     const double c = m_fraction;
     double rhoFactor = 1.0, cpFactor = 1.0, muFactor = 1.0, kFactor = 1.0;
-    if (m_glycol == Glycol::Ethylene) {
-        const EthyleneFit fit = EthyleneAt(t);
-        rhoFactor = 1.0 + 0.14 * c;
+    if (m_glycol != Glycol::None) {
+        const GlycolFit fit = GlycolAt(m_glycol, t);
+        rhoFactor = 1.0 + fit.d1 * c + fit.d2 * c * c;
         cpFactor = 1.0 - fit.a1 * c - fit.a2 * c * c;
         muFactor = std::exp(fit.m * c);
-        kFactor = 1.0 - 0.70 * c;
-    } else if (m_glycol == Glycol::Propylene) {
-        rhoFactor = 1.0 + 0.09 * c;
-        cpFactor = 1.0 - 0.30 * c;
-        muFactor = std::exp(3.7 * c);
-        kFactor = 1.0 - 0.80 * c;
+        kFactor = m_glycol == Glycol::Ethylene ? 1.0 - 0.70 * c : 1.0 - 0.80 * c;
     }
     return {w.rho * rhoFactor, w.cp * 1000.0 * cpFactor, w.mu * 1e-3 * muFactor, w.k * kFactor};
 }

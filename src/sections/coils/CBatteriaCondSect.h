@@ -11,4 +11,8 @@ public:
     explicit CBatteriaCondSect(ISectionUnit* unit);
 
     QString GetDescriptionValues(int code, const QString& templ) const override;
+
+protected:
+    // The head of a condensing coil's designation ends at its first blank.
+    CoilDesignationCut::Head DesignationHead() const override { return CoilDesignationCut::Head::FirstBlank; }
 };

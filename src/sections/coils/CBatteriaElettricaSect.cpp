@@ -74,6 +74,23 @@ int CBatteriaElettricaSect::SetInletAir(double temp, double humidity)
     return Compute();
 }
 
+TreatmentAir::Season CBatteriaElettricaSect::DesignSeason() const
+{
+    if (IsSecondPostHeater() || (IsPostHeater() && UnitValue("CALCOLOPOST", 1.0) == 0.0))
+        return TreatmentAir::Season::Summer;
+    return TreatmentAir::Season::Winter;
+}
+
+int CBatteriaElettricaSect::TakeInletFromTreatment()
+{
+    ClassifyByUpstreamSections(false);
+    const std::optional<TreatmentAir>& inlet =
+        DesignSeason() == TreatmentAir::Season::Winter ? m_winterInlet : m_summerInlet;
+    if (!inlet)
+        return kTextNoTreatedAir;
+    return SetInletAir(inlet->temp, inlet->humidity);
+}
+
 void CBatteriaElettricaSect::ShowOutlet(double deltaT, double temp, double humidity)
 {
     m_dDeltaT = deltaT;
@@ -256,6 +273,7 @@ QString CBatteriaElettricaSect::GetDescriptionValues(int marker, const QString& 
 TreatmentStep CBatteriaElettricaSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season)
 {
     ClassifyByUpstreamSections(false);
+    (season == TreatmentAir::Season::Winter ? m_winterInlet : m_summerInlet) = inlet;
     TreatmentStep step = TreatmentStep::PassThrough(inlet);
     if (!WorksIn(season))
         return step;

@@ -10,6 +10,7 @@
 #include "sections/coils/ElectricHeaterRow.h"
 #include "sections/coils/ElectricHeaterType.h"
 
+#include <optional>
 #include <vector>
 
 class CBatteriaElettricaSect : public CBatteriaSect
@@ -25,6 +26,7 @@ public:
     static constexpr int kTextOutsideLimits = 90153;
     static constexpr int kTextNoAirFlow = 47620;
     static constexpr int kTextHeaterNotOffered = 29060;
+    static constexpr int kTextNoTreatedAir = 29070;
 
     const ElectricHeaterRow& Heater() const { return m_heater; }
     bool IsComputed() const { return m_bComputed; }
@@ -42,6 +44,12 @@ public:
     // Computes the outlet state of the chosen heater at the part's air flow; refused as
     // SetInletAir, or with kTextNoAirFlow without air flow (the heater is then not computed).
     int Compute();
+    // The season the heater is sized in: summer for a post-heater sized in summer and for a
+    // second post-heater, winter otherwise.
+    TreatmentAir::Season DesignSeason() const;
+    // Takes the air that reached the heater in its design season at the last air treatment as
+    // its inlet and computes (SetInletAir); kTextNoTreatedAir when no treatment reached it yet.
+    int TakeInletFromTreatment();
 
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;
@@ -64,4 +72,6 @@ private:
     double m_dDeltaT = 0.0;
     int m_nLastMachineId = -1;
     bool m_bComputed = false;
+    std::optional<TreatmentAir> m_winterInlet;   // air reaching the heater at the last treatment
+    std::optional<TreatmentAir> m_summerInlet;
 };

@@ -102,7 +102,6 @@ void CBatteriaSect::ApplyKindDefaults(const CoilKindPolicy& policy)
     m_row.CIRCUITIDPMAX = policy.defaultMaxLiquidDrop;
     m_row.Separatore = policy.dropEliminatorByDefault ? 1 : 0;
     m_dValoreRichiesto = policy.defaultTarget;
-    m_strLayoutFile = policy.IsHeating() ? QStringLiteral("BatteriaStampaRidotta.ogl") : QStringLiteral("bRaffreddamento.ogl");
 }
 
 // --- inputs and rating ------------------------------------------------------------------------
@@ -163,6 +162,7 @@ CoilRatingRequest CBatteriaSect::MakeRequest() const
     q.twoPhase = m_twoPhase;
     q.sitePressure = SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0));
     if (m_pUnitGeometry) {
+        q.lastOnLevel = IsLevelEnd();
         q.faceVelocity = m_pUnitGeometry->GetPartValue(PartValue::kFaceVelocity, m_nPosition);
         q.partOuterWidth = m_pUnitGeometry->GetOuterWidth(m_nPosition);
         q.partOuterHeight = m_pUnitGeometry->GetOuterHeight(m_nPosition);
@@ -588,9 +588,10 @@ bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& 
     m_nIdSezOfferta = idSezOfferta;
     static const QString sql = RowBinding::InsertSql(
         QString::fromLatin1(CoilSectionRow::kTable),
-        QStringList{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")} + CoilSectionRow::Columns());
+        QStringList{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")} + CoilSectionRow::Columns()
+            + QStringList{QString::fromLatin1(kSecondConnectionColumn)});
     QVariantList values{idOfferRighe, idSezOfferta};
-    values << m_row.Values();
+    values << m_row.Values() << m_product.COLLOUT.left(CoilSectionRow::kConnectionWidth);
     return db.ExecuteSQL(sql, values);
 }
 
@@ -617,12 +618,16 @@ bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     }
     const bool fuoriTuttoMissing = q.IsNull(q.ColumnIndex(QStringLiteral("FUORITUTTO")));
     const bool stampaMissing = q.IsNull(q.ColumnIndex(QStringLiteral("STAMPAVERIFICA")));
+    const std::optional<QString> secondConnection = StoredSecondConnection(q);
     m_nIdSezOfferta = idSezOfferta;
     m_row = row;
     m_dPortataAria = PartAirFlow();
     ApplyLegacyRules(fuoriTuttoMissing, stampaMissing);
     LoadLamp();
-    if (!RestoreProductData(AppCoilRatingEngine::Instance())) {
+    const bool restored = RestoreProductData(AppCoilRatingEngine::Instance());
+    if (secondConnection)
+        m_product.COLLOUT = *secondConnection;
+    if (!restored) {
         qWarning().noquote() << QStringLiteral("The stored rating of %1 cannot be repeated: its cost and sizes stay "
                                                "unknown until the coil is rated again.")
                                     .arg(where);
@@ -630,6 +635,14 @@ bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     }
     RestoreCheckFlow(AppCoilRatingEngine::Instance());
     return true;
+}
+
+std::optional<QString> CBatteriaSect::StoredSecondConnection(const DbQuery& q)
+{
+    const int column = q.ColumnIndex(QString::fromLatin1(kSecondConnectionColumn));
+    if (column == 0 || q.IsNull(column))
+        return std::nullopt;
+    return q.GetString(column);
 }
 
 void CBatteriaSect::ApplyLegacyRules(bool fuoriTuttoMissing, bool stampaMissing)
@@ -779,6 +792,33 @@ void CBatteriaSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
 bool CBatteriaSect::IsCheckPrinted() const
 {
     return m_nModo == kCoolingMode && m_row.STAMPAVERIFICA != 0 && m_row.VERIFICA != 0 && !m_bPostRisc2;
+}
+
+QString CBatteriaSect::GetLayoutFile() const
+{
+    const CoilKindPolicy* policy = GetPolicy();
+    if (!policy || policy->IsTwoPhase())
+        return CBaseSect::GetLayoutFile();
+    if (!IsGeometryShown())
+        return QStringLiteral("BatteriaStampaRidotta.ogl");
+    return policy->IsHeating() && !IsCheckPrinted() ? QStringLiteral("bRiscaldamento.ogl")
+                                                    : QStringLiteral("bRaffreddamento.ogl");
+}
+
+bool CBatteriaSect::IsGeometryShown() const
+{
+    return UnitValue("VISUALIZZAGEOMETRIA", 0.0) != 0.0;
+}
+
+QString CBatteriaSect::GetDesignationPart(bool withNextWord) const
+{
+    CoilDesignationCut::Options options;
+    options.head = DesignationHead();
+    options.geometry = m_row.TipoBatt;
+    options.maker = m_row.MARCA;
+    options.showGeometry = IsGeometryShown();
+    options.withNextWord = withNextWord;
+    return CoilDesignationCut::Cut(m_row.Sigla, options);
 }
 
 QStringList CBatteriaSect::GetExtraDataSheetLayouts() const

@@ -6,6 +6,7 @@
 // the unit's air treatment. A coil counts as valid only after an accepted rating with 1 to 12
 // rows. Owned by its unit; UI thread only.
 #include "sections/coils/CoilCheckRating.h"
+#include "sections/coils/CoilDesignationCut.h"
 #include "sections/coils/CoilKindPolicy.h"
 #include "sections/coils/CoilProductData.h"
 #include "sections/coils/CoilRatingOutcome.h"
@@ -126,6 +127,13 @@ public:
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
     // The check sheet ("bRaffreddamentoVer.ogl") of a cooling coil whose check is printed.
     QStringList GetExtraDataSheetLayouts() const override;
+    // Water coils: the full layout of their mode when the unit's print option "Visualizza
+    // Geometria" is set, the reduced one otherwise. Reading it changes nothing.
+    QString GetLayoutFile() const override;
+    bool IsGeometryShown() const;   // the unit's print option "Visualizza Geometria"
+    // The part of the designation the printed offer shows (codes 35 and 36, the latter
+    // `withNextWord`).
+    QString GetDesignationPart(bool withNextWord) const;
     // A cooling coil's check is printed with it: asked for, rated, and not a second post-heater.
     bool IsCheckPrinted() const;
     const QString& GetDropEliminatorText() const { return m_strDescrSeparatore; }
@@ -134,6 +142,8 @@ public:
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
 
 protected:
+    // Where the head of the designation ends: water coils after their second "-".
+    virtual CoilDesignationCut::Head DesignationHead() const { return CoilDesignationCut::Head::BlankAfterSecondDash; }
     // The design defaults of kind `kind` on top of the stored-member defaults.
     void ApplyKindDefaults(const CoilKindPolicy& policy);
 
@@ -161,6 +171,11 @@ private:
     // again (a loaded coil); the stored results and the unit are left as they are.
     void RestoreCheckFlow(const ICoilRatingEngine& engine);
     void TakeCheckResults(const CoilRatingResults& results);
+    // The stored second connection text; none in a row written before the column existed.
+    static std::optional<QString> StoredSecondConnection(const DbQuery& query);
+
+    // Column of the second connection (the rating's own, a half inch kept as it came).
+    static constexpr const char* kSecondConnectionColumn = "COLLOUT";
 
 protected:
     CoilSectionRow m_row;

@@ -59,6 +59,8 @@ const QHash<int, Answer>& Answers()
                                                : water + QStringLiteral(" + Glic. %1%").arg(Fixed(c.Row().PercGlicole, 0));
          }},
         {34, [](const CBatteriaSect& c) { return FormatMinDecimals(2, c.GetAirFlow()); }},
+        {35, [](const CBatteriaSect& c) { return c.GetDesignationPart(false); }},
+        {36, [](const CBatteriaSect& c) { return c.GetDesignationPart(true); }},
         {38, [](const CBatteriaSect& c) {
              return g_PrintLanguage.GetText(c.GetMode() == CBatteriaSect::kCoolingMode ? kTextCooling : kTextHeating);
          }},

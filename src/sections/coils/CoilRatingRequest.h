@@ -19,6 +19,7 @@ struct CoilRatingRequest
     double partOuterWidth = 0.0;       // mm, of the unit part holding the coil
     double partOuterHeight = 0.0;      // mm
     bool noFanUpstream = true;         // no fan between the start of the coil's part and the coil
+    bool lastOnLevel = false;          // the coil is the last section of its level of the unit
     double minDesignTemp = -40.0;      // °C
     double maxDesignTemp = 70.0;       // °C
     bool lampRefused = false;          // the germicidal option is not offered for the unit size

@@ -127,7 +127,9 @@ int CheckTemperatures(const CoilRatingRequest& q, const CoilSectionRow& row)
     }
     if (targetTemp && row.Tgin >= v)
         return WaterCoilRating::kTextTemperatures;
-    if (targetTemp && v >= WaterCoilRating::kHotAirLimit && q.noFanUpstream)
+    // A condensing coil's target is capped at the limit instead (see CapsHotOutlet).
+    if (targetTemp && v >= WaterCoilRating::kHotAirLimit && q.noFanUpstream
+        && q.policy->coilFamily != CoilKindPolicy::kCondensingFamily)
         return WaterCoilRating::kTextHotOutletNoFan;
     if (row.Tgin > row.Tlin || (targetTemp && v >= row.Tlin))
         return WaterCoilRating::kTextTemperatures;
@@ -213,12 +215,26 @@ int WaterCoilRating::CheckInput(const CoilRatingRequest& q, CoilSectionRow& row)
     return row.MARCA == CoilGeometryLists::kMakerZod ? ApplyHotWaterTubeRules(row) : 0;
 }
 
+bool WaterCoilRating::CapsHotOutlet(const CoilRatingRequest& q)
+{
+    if (!q.policy->IsHeating())
+        return false;
+    if (q.policy->coilFamily == CoilKindPolicy::kCondensingFamily)
+        return !q.lastOnLevel;
+    return q.noFanUpstream;
+}
+
+bool WaterCoilRating::ReachesHotOutletAtLevelEnd(const CoilRatingRequest& q)
+{
+    return q.policy->coilFamily == CoilKindPolicy::kCondensingFamily && q.lastOnLevel;
+}
+
 CoilRatingInput WaterCoilRating::BuildInput(const CoilRatingRequest& q, const CoilSectionRow& row)
 {
     CoilRatingInput in;
     FillConstruction(q, row, in, q.airFlow);
     CoilFillingRules::SetAirHumidity(in, row.TipoUmgin, row.Umgin);
-    CoilFillingRules::SetTarget(in, row.TipoPotenza, q.requiredValue, q.policy->IsHeating() && q.noFanUpstream);
+    CoilFillingRules::SetTarget(in, row.TipoPotenza, q.requiredValue, CapsHotOutlet(q));
     CoilFillingRules::SetLiquidQuantity(in, row.TipoPortLiq, row.Tlout);
     in.liquidInletTemp = row.Tlin;
     if (row.TipoCircuiti != 0)
@@ -456,11 +472,14 @@ CoilRatingOutcome WaterCoilRating::Rate(const CoilRatingRequest& q) const
         outcome.status = CoilRatingOutcome::Status::Failed;
         return outcome;
     }
+    if (q.policy->coilFamily == CoilKindPolicy::kDirectExpansionFamily && row.TipoBatt == CoilGeometryLists::kP3012
+        && row.Ranghi > kMaxDxRowsOnP3012)
+        outcome.messages.push_back({kTextTooManyRows, false});
     if (q.sizeClass == 2 && !q.policy->IsTwoPhase() && (row.TipoPotenza == kTargetOutletTemp || row.TipoPotenza == kTargetRows))
         ApplySizeClassDerating(*q.policy, row);
     if (results.warningCode && *results.warningCode > 0.0)
         outcome.sectionMessage = CoilErrorProtocol::WarningOf(static_cast<int>(*results.warningCode)).textId;
-    if (row.Tgout >= kHotAirLimit && q.noFanUpstream) {
+    if (row.Tgout >= kHotAirLimit && q.noFanUpstream && !ReachesHotOutletAtLevelEnd(q)) {
         outcome.messages.push_back({kTextHotOutletNoFan, false});
         outcome.status = CoilRatingOutcome::Status::Failed;
         return outcome;

@@ -20,6 +20,8 @@ class WaterCoilRating
 {
 public:
     static constexpr int kMaxRows = 12;
+    // Rows of a direct-expansion coil on P3012 above which the rating stands with a warning.
+    static constexpr int kMaxDxRowsOnP3012 = 8;
     static constexpr double kHotAirLimit = 60.0;      // °C outlet allowed with no fan upstream
     static constexpr double kEmptyCost = 9999999.0;   // a geometry that could not be rated
     static constexpr int kMaxCircuitSteps = 64;
@@ -49,6 +51,11 @@ public:
     // The rating command: an accepted outcome holds the rated row; a refused one the first
     // message of the input check; a failed one the rater's message.
     CoilRatingOutcome Rate(const CoilRatingRequest& request) const;
+    // Whether a heating target outlet temperature is capped at kHotAirLimit: water coils with no
+    // fan before them, condensing coils that are not the last section of their level.
+    static bool CapsHotOutlet(const CoilRatingRequest& request);
+    // A condensing coil that ends its level may heat the air to kHotAirLimit or above.
+    static bool ReachesHotOutletAtLevelEnd(const CoilRatingRequest& request);
 
     // The input check alone: 0 when the rating may run, else the text id to show. May move the
     // tube of `row` to one that stands the liquid temperature.

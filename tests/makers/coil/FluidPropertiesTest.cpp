@@ -170,3 +170,48 @@ TEST(EthyleneGlycolDensity, FollowsTheHandbookTable)
     EXPECT_NEAR(solution.At(20.0).density, 1046.5, 0.005 * 1046.5);
     EXPECT_NEAR(solution.At(93.3).density, 1005.8, 0.005 * 1005.8);
 }
+
+// Propylene glycol solutions by mass against a chiller maker's published glycol design data
+// (Airedale DeltaChill manual, "Propylene Glycol Specific Heat" and "Propylene Glycol Density",
+// 20 to 40 % with freezing points -7.1 to -21.1 °C, as in the ASHRAE secondary-coolant tables):
+// specific heat in kJ/(kg·K) within 1 %, density in kg/m³ within 0.2 %.
+struct PropyleneCase
+{
+    const char* name;
+    double fraction;
+    double t;        // °C
+    double cp;       // kJ/(kg·K)
+    double density;  // kg/m³
+};
+
+class PropyleneGlycolTableTest : public ::testing::TestWithParam<PropyleneCase> {};
+
+TEST_P(PropyleneGlycolTableTest, HeatCapacityAndDensityFollowTheTable)
+{
+    const PropyleneCase& c = GetParam();
+    const LiquidState s = LiquidProperties(LiquidProperties::Glycol::Propylene, c.fraction).At(c.t);
+    EXPECT_NEAR(s.cp / 1000.0, c.cp, 0.01 * c.cp);
+    EXPECT_NEAR(s.density, c.density, 0.002 * c.density);
+}
+
+INSTANTIATE_TEST_SUITE_P(MakerTable, PropyleneGlycolTableTest, ::testing::Values(
+    PropyleneCase{"P20At0", 0.20, 0.0, 3.93, 1025.8}, PropyleneCase{"P30At0", 0.30, 0.0, 3.79, 1036.2},
+    PropyleneCase{"P40At0", 0.40, 0.0, 3.64, 1045.1}, PropyleneCase{"P25At10", 0.25, 10.0, 3.89, 1027.6},
+    PropyleneCase{"P35At20", 0.35, 20.0, 3.78, 1032.3}, PropyleneCase{"P20At30", 0.20, 30.0, 3.99, 1014.8},
+    PropyleneCase{"P40At30", 0.40, 30.0, 3.74, 1031.0}, PropyleneCase{"P20At45", 0.20, 45.0, 4.03, 1007.6},
+    PropyleneCase{"P30At45", 0.30, 45.0, 3.92, 1015.6}, PropyleneCase{"P40At45", 0.40, 45.0, 3.78, 1022.2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Beyond the table the heat capacity keeps rising with temperature and stays below water's.
+TEST(PropyleneGlycolHeatCapacity, RisesTowardsWaterAboveTheTable)
+{
+    const LiquidProperties solution(LiquidProperties::Glycol::Propylene, 0.40);
+    const LiquidProperties water;
+    double last = solution.At(45.0).cp;
+    for (double t : {60.0, 80.0, 90.0}) {
+        const double cp = solution.At(t).cp;
+        EXPECT_GE(cp, last) << t;
+        EXPECT_LT(cp, water.At(t).cp) << t;
+        last = cp;
+    }
+}

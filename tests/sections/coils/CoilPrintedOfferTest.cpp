@@ -3,8 +3,10 @@
 // codes, which give values only once the check has been rated. Texts of the demo archive.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
 
 #include "data/CLanguage.h"
+#include "offer/COffer.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SheetGrid.h"
@@ -101,4 +103,31 @@ TEST_F(CoilPrintedOfferTest, TheCheckIsPrintedOnItsOwnSheetOnlyOnceRated)
     EXPECT_EQ(coil->GetDescriptionValues(0, QStringLiteral("/v210")), QStringLiteral("-5"));
     EXPECT_EQ(coil->GetDescriptionValues(0, QStringLiteral("/v200")), Text(92310));   // the winter check
     EXPECT_TRUE(Rated(kHeatingCoil, 4)->GetExtraDataSheetLayouts().isEmpty());
+}
+
+// The data sheet of a water coil: the reduced layout unless the unit's print option "Visualizza
+// Geometria" is set, then the full layout of its mode (a printed cooling check keeps the cooling
+// layout); asking for it changes nothing in the coil. The designation follows the same option.
+TEST_F(CoilPrintedOfferTest, TheLayoutAndTheDesignationFollowTheGeometryPrintOption)
+{
+    COffer unit;
+    // DEMO 10 at 5000 m³/h
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+    auto* heater = dynamic_cast<CBatteriaSect*>(unit.AddSection(kHeatingCoil, -1));
+    auto* cooler = dynamic_cast<CBatteriaSect*>(unit.AddSection(kCoolingCoil, -1));
+    ASSERT_NE(heater, nullptr);
+    ASSERT_NE(cooler, nullptr);
+    CoilSectionRow row = heater->Row();
+    row.Ranghi = 4;
+    row.Sigla = QStringLiteral("ABC P60-12-X DEF456 GH-7");
+    heater->AdoptRating(row, CoilProductData());
+    const CoilSectionRow before = heater->Row();
+    EXPECT_EQ(heater->GetLayoutFile(), QStringLiteral("BatteriaStampaRidotta.ogl"));
+    EXPECT_EQ(cooler->GetLayoutFile(), QStringLiteral("BatteriaStampaRidotta.ogl"));
+    EXPECT_EQ(heater->GetDesignationPart(true), QStringLiteral("ABC P60-12-X 456 GH"));
+    unit.SetGeometryShown(true);
+    EXPECT_EQ(heater->GetLayoutFile(), QStringLiteral("bRiscaldamento.ogl"));
+    EXPECT_EQ(cooler->GetLayoutFile(), QStringLiteral("bRaffreddamento.ogl"));
+    EXPECT_EQ(heater->GetDesignationPart(false), row.Sigla);
+    EXPECT_EQ(heater->Row(), before);
 }

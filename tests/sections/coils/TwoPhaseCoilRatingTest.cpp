@@ -277,3 +277,84 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, TwoPhaseGeometryChoiceTest, ::testing::Va
     OrderCase{"SteamTieGoesToP40", true, 0.0, 700.0, 700.0, CoilGeometryLists::kP40},
     OrderCase{"SteamP60Cheaper", true, 0.0, 650.0, 700.0, CoilGeometryLists::kP60}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- the rows warning of direct-expansion coils -------------------------------------------------------
+
+struct DxRowsCase
+{
+    const char* name;
+    int kind;
+    int geometry;
+    double rows;
+    bool warned;   // text 30200 shown; the rating stands either way
+};
+
+class DxRowsWarningTest : public ::testing::TestWithParam<DxRowsCase> {};
+
+TEST_P(DxRowsWarningTest, MoreThanEightRowsOnTheSmallGeometryAreReported)
+{
+    const DxRowsCase& c = GetParam();
+    CoilRatingRequest q = DxRequest();
+    q.policy = CoilKindPolicy::ForKind(c.kind);
+    q.row.TipoBatt = static_cast<short>(c.geometry);
+    if (c.kind == kCoolingCoil) {
+        q.row.TipoLiq = 1;
+        q.row.Tlin = 7.0;
+        q.row.Tlout = 12.0;
+    }
+    const ScriptedCoilEngine engine(
+        [&c](const CoilRatingInput&, CoilRatingResults& r, int) { return Answer(r, CompleteResults(c.rows, 700.0)); });
+    const CoilRatingOutcome outcome = WaterCoilRating(engine).Rate(q);
+    ASSERT_TRUE(outcome.IsAccepted());
+    const bool warned = std::any_of(outcome.messages.begin(), outcome.messages.end(), [](const CoilRatingMessage& m) {
+        return m.textId == WaterCoilRating::kTextTooManyRows;
+    });
+    EXPECT_EQ(warned, c.warned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DxRowsWarningTest, ::testing::Values(
+    DxRowsCase{"NineRowsOnP3012", kEvaporatingCoil, CoilGeometryLists::kP3012, 9.0, true},
+    DxRowsCase{"EightRowsOnP3012", kEvaporatingCoil, CoilGeometryLists::kP3012, 8.0, false},
+    DxRowsCase{"TenRowsOnP60", kEvaporatingCoil, CoilGeometryLists::kP60, 10.0, false},
+    DxRowsCase{"WaterCoilTenRowsOnP3012", kCoolingCoil, CoilGeometryLists::kP3012, 10.0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- the outlet limit of condensing coils --------------------------------------------------------------
+
+struct LevelCase
+{
+    const char* name;
+    bool lastOnLevel;
+    double sentTarget;   // °C the request carries for a 70 °C target
+    bool accepted;       // with a 65 °C outlet returned
+};
+
+class CondensingOutletLimitTest : public ::testing::TestWithParam<LevelCase> {};
+
+// A condensing coil that is not the last section of its level heats the air to 60 °C at most:
+// its target is capped and a hotter outlet (with no fan before it) is refused with 30120; at the
+// end of its level both hold as given.
+TEST_P(CondensingOutletLimitTest, SixtyDegreesUnlessTheCoilEndsItsLevel)
+{
+    const LevelCase& c = GetParam();
+    CoilRatingRequest q = SteamRequest();
+    q.lastOnLevel = c.lastOnLevel;
+    q.requiredValue = 70.0;
+    const ScriptedCoilEngine engine([](const CoilRatingInput&, CoilRatingResults& r, int) {
+        CoilRatingResults with = CompleteResults(2.0, 500.0);
+        with.airOutletTemp = 65.0;
+        return Answer(r, with);
+    });
+    const CoilRatingOutcome outcome = WaterCoilRating(engine).Rate(q);
+    ASSERT_FALSE(engine.calls.empty());
+    EXPECT_DOUBLE_EQ(engine.calls.front().airOutletTempRequired, c.sentTarget);
+    EXPECT_EQ(outcome.IsAccepted(), c.accepted);
+    if (!c.accepted) {
+        ASSERT_FALSE(outcome.messages.empty());
+        EXPECT_EQ(outcome.messages.back().textId, WaterCoilRating::kTextHotOutletNoFan);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CondensingOutletLimitTest, ::testing::Values(
+    LevelCase{"InsideItsLevel", false, 60.0, false}, LevelCase{"EndOfItsLevel", true, 70.0, true}),
+    [](const auto& info) { return std::string(info.param.name); });

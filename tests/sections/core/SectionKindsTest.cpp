@@ -120,8 +120,8 @@ TEST_P(SectionKindsTest, FactoryBuildsTheKindsClassWithItsIdentity)
     EXPECT_FALSE(s->GetName().isEmpty());
     EXPECT_EQ(s->GetPictureWidth(), c.pictureWidth);
     EXPECT_EQ(s->GetOfferTable(), QString::fromLatin1(c.offerTable));
-    EXPECT_EQ(s->GetLayoutFile(), c.kind == 3   ? QStringLiteral("bRaffreddamento.ogl")
-                                  : c.kind == 4 ? QStringLiteral("BatteriaStampaRidotta.ogl")
+    // Water coils print their reduced sheet while the unit's "Visualizza Geometria" is off.
+    EXPECT_EQ(s->GetLayoutFile(), c.kind == 3 || c.kind == 4 ? QStringLiteral("BatteriaStampaRidotta.ogl")
                                   : c.kind == 1 ? QStringLiteral("BatteriaRaffreddamentoEspDiretta.ogl")
                                   : c.kind == 2 ? QStringLiteral("BattRiscCondensaz.ogl")
                                   : c.kind == 5 ? QStringLiteral("BattElet.ogl")

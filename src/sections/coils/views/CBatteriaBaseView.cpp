@@ -119,7 +119,19 @@ void CBatteriaBaseView::AddSaturationPanel()
     for (QWidget* water : std::initializer_list<QWidget*>{m_pGlycolType, m_pGlycol, m_pLiquidForm, m_pLiquidValue,
                                                            m_pCircuitMode, m_pCircuitValue})
         water->hide();
+    // The fluid condenses or evaporates: it has no outlet temperature and its velocity is not shown.
+    for (QLabel* result : {m_pLiquidOut, m_pLiquidVelocity})
+        HideResult(result);
     connect(m_pSaturation, &CCoilSaturationPanel::edited, this, &CBatteriaBaseView::OnInputEdited);
+}
+
+void CBatteriaBaseView::HideResult(QLabel* result)
+{
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    m_pGrid->getItemPosition(m_pGrid->indexOf(result), &row, &column, &rowSpan, &columnSpan);
+    if (QLayoutItem* caption = m_pGrid->itemAtPosition(row, column - 1); caption && caption->widget())
+        caption->widget()->hide();
+    result->hide();
 }
 
 QComboBox* CBatteriaBaseView::AddList(const char* name)
@@ -453,7 +465,9 @@ void CBatteriaBaseView::ShowResults()
     show(m_pDryAirDrop, dry ? QStringLiteral("%1 Pa").arg(p.DpAirSecco, 0, 'f', 1) : QString());
     show(m_pLiquidOut, QStringLiteral("%1 \u00B0C").arg(r.TLOUT1, 0, 'f', 2));
     show(m_pLiquidVelocity, QStringLiteral("%1 m/s").arg(r.Velliq, 0, 'f', 2));
-    show(m_pLiquidFlow, QStringLiteral("%1 l/h").arg(r.PortataLiq, 0, 'f', 0));
+    // Condensing and direct-expansion coils give the mass flow of their fluid.
+    const QString flowUnit = m_pSaturation ? QStringLiteral("kg/h") : QStringLiteral("l/h");
+    show(m_pLiquidFlow, QStringLiteral("%1 %2").arg(r.PortataLiq, 0, 'f', 0).arg(flowUnit));
     show(m_pLiquidDrop, QStringLiteral("%1 kPa").arg(r.DpLiq, 0, 'f', 1));
     show(m_pSurface, QStringLiteral("%1 m\u00B2").arg(r.Superficie, 0, 'f', 1));
     show(m_pSensibleRatio, QStringLiteral("S/T %1").arg(r.RappST, 0, 'f', 2));

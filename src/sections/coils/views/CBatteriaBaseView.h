@@ -43,6 +43,8 @@ public:
 
 private:
     void BuildControls();
+    // Hides a result label and its caption (the label to its left in the grid).
+    void HideResult(QLabel* result);
     QComboBox* AddList(const char* name);
     QDoubleSpinBox* AddNumber(const char* name, double minimum, double maximum, int decimals);
     QLabel* AddResult(const char* name);

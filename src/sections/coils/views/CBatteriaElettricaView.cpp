@@ -69,7 +69,10 @@ void CBatteriaElettricaView::BuildControls()
     m_pInletHumidity->setSuffix(QStringLiteral(" %"));
     m_pGrid->addWidget(new QLabel(g_Language.GetText(kTextInletTemp), this), m_nGridRow, 0);
     m_pGrid->addWidget(m_pInletTemp, m_nGridRow, 1);
-    m_pGrid->addWidget(m_pInletHumidity, m_nGridRow++, 2);
+    m_pGrid->addWidget(m_pInletHumidity, m_nGridRow, 2);
+    m_pFromTreatment = new QPushButton(QStringLiteral("?"), this);
+    m_pFromTreatment->setObjectName(QStringLiteral("heaterFromTreatment"));
+    m_pGrid->addWidget(m_pFromTreatment, m_nGridRow++, 3);
     m_pPower = AddRow("heaterPower", kTextPower);
     m_pStages = AddRow("heaterStages", kTextStages);
     m_pDeltaT = AddRow("heaterDeltaT", kTextDeltaT);
@@ -82,6 +85,7 @@ void CBatteriaElettricaView::BuildControls()
     m_pGrid->setRowStretch(m_nGridRow, 1);
     connect(m_pCompute, &QPushButton::clicked, this, &CBatteriaElettricaView::OnCalcola);
     connect(m_pHeaters, &QComboBox::activated, this, &CBatteriaElettricaView::OnHeaterChosen);
+    connect(m_pFromTreatment, &QPushButton::clicked, this, &CBatteriaElettricaView::OnFromTreatment);
 }
 
 void CBatteriaElettricaView::FillHeaters()
@@ -133,6 +137,19 @@ void CBatteriaElettricaView::OnCalcola()
     Report(m_section.SetInletAir(m_pInletTemp->value(), m_pInletHumidity->value()));
 }
 
+void CBatteriaElettricaView::OnFromTreatment()
+{
+    Report(m_section.TakeInletFromTreatment());
+}
+
+void CBatteriaElettricaView::TakeTreatedAir(TreatmentAir::Season season)
+{
+    if (season != m_section.DesignSeason())
+        return;
+    const int refused = m_section.TakeInletFromTreatment();
+    Report(refused == CBatteriaElettricaSect::kTextNoTreatedAir ? 0 : refused);
+}
+
 qint64 CBatteriaElettricaView::OnPaneMessage(int message, qint64, qint64)
 {
     if (message == WM_OVU_VIEW_ACTIVATE) {
@@ -144,6 +161,15 @@ qint64 CBatteriaElettricaView::OnPaneMessage(int message, qint64, qint64)
 
 void CBatteriaElettricaView::OnUpdate(CDocView*, int hint, CHintObj*)
 {
-    if (hint == HINT_RELOAD_VIEWS)
+    switch (hint) {
+    case HINT_RELOAD_VIEWS:
+    case HINT_REFRESH_CONTROLS:
+    case HINT_TREATMENT_RESET:
         ShowSection();
+        break;
+    // The air treatment has walked the unit: the heater takes the air of its design season.
+    case HINT_TREATMENT_WINTER: TakeTreatedAir(TreatmentAir::Season::Winter); break;
+    case HINT_TREATMENT_SUMMER: TakeTreatedAir(TreatmentAir::Season::Summer); break;
+    default: break;
+    }
 }

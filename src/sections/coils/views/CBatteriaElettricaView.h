@@ -2,8 +2,10 @@
 // The editing view of an electric heater in the section editor pane: the heaters of the unit
 // size (power and stages), the inlet air, and what the section computes (power, stages,
 // temperature rise, outlet air). Choosing a heater or pressing "Calcola" computes the section;
-// a refused input is shown and leaves the section as it was. Borrows the section, which
+// "?" and the air treatment's season hints take the air that reached the heater in its design
+// season; a refused input is shown and leaves the section as it was. Borrows the section, which
 // outlives it. UI thread only.
+#include "sections/core/TreatmentAir.h"
 #include "ui/CDocView.h"
 #include "ui/views/IPaneView.h"
 
@@ -26,6 +28,8 @@ public:
     void ShowSection();
     // The "Calcola" command: takes the inlet air and computes.
     void OnCalcola();
+    // The "?" command: the inlet air from the last air treatment, then computes.
+    void OnFromTreatment();
 
     QWidget* PaneWidget() override { return this; }
     qint64 OnPaneMessage(int message, qint64 wParam, qint64 lParam) override;
@@ -37,6 +41,8 @@ private:
     void FillHeaters();
     void OnHeaterChosen(int position);
     void Report(int textId);
+    // After the air treatment of `season`: the heater sized in it takes its air and computes.
+    void TakeTreatedAir(TreatmentAir::Season season);
 
     CBatteriaElettricaSect& m_section;
     bool m_bFilling = false;
@@ -51,4 +57,5 @@ private:
     QLabel* m_pOutletTemp = nullptr;
     QLabel* m_pOutletHumidity = nullptr;
     QPushButton* m_pCompute = nullptr;
+    QPushButton* m_pFromTreatment = nullptr;
 };

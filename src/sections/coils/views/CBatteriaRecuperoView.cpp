@@ -44,13 +44,23 @@ QString Describe(const CBatteriaRecuperoSect& coil)
     if (!coil.IsPairRated())
         return QString();
     const CoilSectionRow& r = coil.Row();
-    return QStringLiteral("%1 - NR %2 - \u03B7 %3 % - %4 \u00B0C / %5 % - %6 kW")
-        .arg(r.Sigla)
-        .arg(r.Ranghi)
-        .arg(coil.GetEfficiency() * 100.0, 0, 'f', 1)
-        .arg(r.Tgout, 0, 'f', 1)
-        .arg(r.Umgout, 0, 'f', 1)
-        .arg(r.Potenza / kKcalPerKw, 0, 'f', 2);
+    const QString coilLine = QStringLiteral("%1 - NR %2 - \u03B7 %3 % - %4 \u00B0C / %5 % - %6 kW")
+                                 .arg(r.Sigla)
+                                 .arg(r.Ranghi)
+                                 .arg(coil.GetEfficiency() * 100.0, 0, 'f', 1)
+                                 .arg(r.Tgout, 0, 'f', 1)
+                                 .arg(r.Umgout, 0, 'f', 1)
+                                 .arg(r.Potenza / kKcalPerKw, 0, 'f', 2);
+    // The air and loop sides: face velocity and air pressure drop; the loop's flow, its
+    // temperatures at the coil and its pressure drop.
+    const QString sidesLine = QStringLiteral("%1 m/s - %2 Pa - %3 l/h - %4 / %5 \u00B0C - %6 kPa")
+                                  .arg(r.Velgas, 0, 'f', 2)
+                                  .arg(r.DpAir, 0, 'f', 0)
+                                  .arg(r.PortataLiq, 0, 'f', 0)
+                                  .arg(r.Tlin, 0, 'f', 1)
+                                  .arg(r.TLOUT1, 0, 'f', 1)
+                                  .arg(r.DpLiq, 0, 'f', 1);
+    return coilLine + QLatin1Char('\n') + sidesLine;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +27,10 @@ constexpr int kTextPrintCheck = 16060;
 constexpr int kTextCalcola = 47090;
 constexpr int kTextLiquidOutletForm = 18050;
 constexpr int kTextLiquidFlowForm = 18090;
+// The kinds of the check's required value, in the order of TIPOPOTENZAVER.
+constexpr int kTextTargetKcal = 47230;
+constexpr int kTextTargetKw = 47240;
+constexpr int kTextTargetOutletTemp = 47250;
 constexpr int kTextVelocityWarning = 30310;
 constexpr int kTextCheckTitle = 10237;
 constexpr int kTextErrorCaption = 13030;
@@ -73,6 +78,14 @@ void CBatteriaVerificaPage::BuildControls()
     m_pLiquidForm->addItem(g_Language.GetText(kTextLiquidOutletForm));
     m_pLiquidForm->addItem(g_Language.GetText(kTextLiquidFlowForm));
     m_pLiquidValue = AddNumber("checkLiquidValue", -1.0, 1000000.0);
+    // The required value of the check and its kind: kept with the coil, not shown.
+    m_pTargetKind = new QComboBox(this);
+    m_pTargetKind->setObjectName(QStringLiteral("checkTargetKind"));
+    for (int id : {kTextTargetKcal, kTextTargetKw, kTextTargetOutletTemp})
+        m_pTargetKind->addItem(g_Language.GetText(id));
+    m_pTargetKind->hide();
+    m_pTargetValue = AddNumber("checkTargetValue", -1000000.0, 1000000.0);
+    m_pTargetValue->hide();
     m_pPrint = new QCheckBox(g_Language.GetText(kTextPrintCheck), this);
     m_pPrint->setObjectName(QStringLiteral("checkPrint"));
     m_pRate = new QPushButton(g_Language.GetText(kTextCalcola), this);
@@ -126,6 +139,8 @@ void CBatteriaVerificaPage::StoreControls()
     row.TLINVER = m_pLiquidIn->value();
     row.PORTATALIQVER = m_pLiquidValue->value();
     row.STAMPAVERIFICA = m_pPrint->isChecked() ? 1 : 0;
+    row.TIPOPOTENZAVER = static_cast<short>(std::max(0, m_pTargetKind->currentIndex()));
+    row.TEMPUSCITAFREDDAVER = m_pTargetValue->value();
     const auto form = m_pLiquidForm->currentIndex() == 0 ? CoilCheckRating::LiquidForm::OutletTemp
                                                          : CoilCheckRating::LiquidForm::Flow;
     m_section.SetCheckInputs(row, form);
@@ -142,6 +157,8 @@ void CBatteriaVerificaPage::ShowSection()
     m_pLiquidForm->setCurrentIndex(static_cast<int>(m_section.GetCheckLiquidForm()));
     m_pLiquidValue->setValue(r.PORTATALIQVER);
     m_pPrint->setChecked(r.STAMPAVERIFICA != 0);
+    m_pTargetKind->setCurrentIndex(std::clamp<int>(r.TIPOPOTENZAVER, 0, m_pTargetKind->count() - 1));
+    m_pTargetValue->setValue(r.TEMPUSCITAFREDDAVER);
     m_pRate->setEnabled(m_section.IsValid());
     ShowResults();
 }

@@ -50,6 +50,8 @@ private:
     QDoubleSpinBox* m_pInletHumidity = nullptr;
     QDoubleSpinBox* m_pLiquidIn = nullptr;
     QComboBox* m_pLiquidForm = nullptr;
+    QComboBox* m_pTargetKind = nullptr;          // hidden: TIPOPOTENZAVER
+    QDoubleSpinBox* m_pTargetValue = nullptr;    // hidden: TEMPUSCITAFREDDAVER
     QDoubleSpinBox* m_pLiquidValue = nullptr;
     QCheckBox* m_pPrint = nullptr;
     QPushButton* m_pRate = nullptr;

@@ -87,6 +87,12 @@ TEST_F(RecoveryViewTest, TheExhaustCoilsViewRatesThePairAndFillsBothCoils)
     EXPECT_LT(m_exhaust->Row().Tgout, 22.0);
     EXPECT_FALSE(Child<QLabel>("recoveryOwnResult")->text().isEmpty());
     EXPECT_FALSE(Child<QLabel>("recoveryPartnerResult")->text().isEmpty());
+    // Both coils show their air and loop sides: this (exhaust) coil's and its supply partner's.
+    const QString own = Child<QLabel>("recoveryOwnResult")->text();
+    EXPECT_TRUE(own.contains(QStringLiteral("%1 l/h").arg(m_exhaust->Row().PortataLiq, 0, 'f', 0))) << own.toStdString();
+    EXPECT_TRUE(own.contains(QStringLiteral("%1 Pa").arg(m_exhaust->Row().DpAir, 0, 'f', 0))) << own.toStdString();
+    const QString partner = Child<QLabel>("recoveryPartnerResult")->text();
+    EXPECT_TRUE(partner.contains(QStringLiteral("%1 kPa").arg(m_supply->Row().DpLiq, 0, 'f', 1))) << partner.toStdString();
     if (const QByteArray dir = qgetenv("OVU_SCREENSHOT_DIR"); !dir.isEmpty()) {
         QDir().mkpath(QString::fromLocal8Bit(dir));
         ASSERT_TRUE(m_view->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("run-around-coil.png"))));

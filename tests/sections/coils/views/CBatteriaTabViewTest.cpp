@@ -19,6 +19,7 @@
 #include "ui/OvuMessages.h"
 
 #include <QDir>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -129,4 +130,22 @@ TEST_F(CoilTabViewTest, HidingTheViewOnTheCheckTabStoresItAndGoesBackToTheCoil)
     m_view->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
     EXPECT_EQ(m_view->currentIndex(), 0);
     EXPECT_DOUBLE_EQ(m_coil->Row().TGINVER, -8.0);
+}
+
+// The check's required value and its kind are kept by hidden controls: a stored kind (kW) and
+// value come back unchanged when the page stores its controls, and the list stays hidden.
+TEST_F(CoilTabViewTest, TheChecksRequiredValueIsKeptByTheHiddenControls)
+{
+    CoilSectionRow check = m_coil->Row();
+    check.TIPOPOTENZAVER = 1;
+    check.TEMPUSCITAFREDDAVER = 42.5;
+    m_coil->SetCheckInputs(check, CoilCheckRating::LiquidForm::Flow);
+    m_view->setCurrentIndex(1);
+    Type("checkInletTemp", -7);
+    m_view->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
+    EXPECT_EQ(m_coil->Row().TIPOPOTENZAVER, 1);
+    EXPECT_DOUBLE_EQ(m_coil->Row().TEMPUSCITAFREDDAVER, 42.5);
+    EXPECT_DOUBLE_EQ(m_coil->Row().TGINVER, -7.0);
+    EXPECT_FALSE(Child<QComboBox>("checkTargetKind")->isVisible());
+    EXPECT_EQ(Child<QComboBox>("checkTargetKind")->count(), 3);
 }

@@ -94,6 +94,10 @@ TEST_F(DxCoilViewTest, AnR410aCoilIsRatedForTheTypedTemperatures)
     EXPECT_LE(m_coil->Row().Tgout, 14.1);
     EXPECT_FALSE(Text("coilRows").isEmpty());
     EXPECT_TRUE(Text("coilSaturationResult").contains(QStringLiteral("bar")));
+    // The refrigerant's mass flow, and neither an outlet temperature nor a velocity of a liquid.
+    EXPECT_EQ(Text("coilLiquidFlow"), QStringLiteral("%1 kg/h").arg(m_coil->Row().PortataLiq, 0, 'f', 0));
+    EXPECT_FALSE(Child<QLabel>("coilLiquidOut")->isVisible());
+    EXPECT_FALSE(Child<QLabel>("coilLiquidVelocity")->isVisible());
     if (const QByteArray dir = qgetenv("OVU_SCREENSHOT_DIR"); !dir.isEmpty()) {
         QDir().mkpath(QString::fromLocal8Bit(dir));
         ASSERT_TRUE(m_view->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("dx-coil.png"))));
