@@ -719,3 +719,9 @@ CREATE TABLE MULTIZONA (
   VALORE7 SMALLINT,
   VALORE8 SMALLINT
 );
+
+-- Cost items of the cost breakdown (text ids) and whether each is an internal cost.
+CREATE TABLE riepilogoeco (
+  iddescr INTEGER PRIMARY KEY,
+  interno INTEGER NOT NULL DEFAULT 0
+);

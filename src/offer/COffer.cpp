@@ -387,6 +387,7 @@ void COffer::Reset(bool newOffer, bool keepTerms)
     m_dLength = 0.0;
     m_dEndAllowance = 0.0;
     m_bHasPrice = false;
+    m_bCostSummaryMode = false;
     m_price = UnitPrice();
     m_aBillOfMaterials.clear();
     m_bUnitReady = false;

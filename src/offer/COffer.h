@@ -183,6 +183,10 @@ public:
     // otherwise the reason is in GetUnitPrice().error.
     bool SetCosting(UnitPrice price, std::vector<elemdistbase> bom);
     const UnitPrice& GetUnitPrice() const { return m_price; }
+    const std::vector<elemdistbase>& GetBillOfMaterials() const { return m_aBillOfMaterials; }
+    // The cost breakdown shows the summary by cost item instead of the detail; a reset unit shows the detail.
+    bool IsCostSummaryMode() const { return m_bCostSummaryMode; }
+    void SetCostSummaryMode(bool summary) { m_bCostSummaryMode = summary; }
 
     // Back to an empty, unsaved unit: no sections, no keys, the row defaults and the default
     // design air states; with `newOffer` also the header, the casing codes, the unit list and,
@@ -289,5 +293,6 @@ private:
     EcodesignCheck m_ecodesign;
     UnitMeasures m_measures;
     UnitPrice m_price;
+    bool m_bCostSummaryMode = false;
     std::unique_ptr<IUnitProductionData> m_production;
 };

@@ -6,6 +6,7 @@
 // for it and, for an invalid price, the reason.
 // A plain value, copied field by field.
 #include "platform/Currency.h"
+#include "sections/core/riepilogo.h"
 
 #include <QString>
 #include <array>
@@ -13,6 +14,12 @@
 
 struct UnitPrice
 {
+    static constexpr int kCostCategories = 14;
+    static constexpr int kMaterialsCategory = 0;    // casing materials
+    static constexpr int kSectionsCategory = 7;     // the sections' costs (what the others leave)
+    static constexpr int kRoofCategory = 9;         // roof and pallet
+    static constexpr int kLabourCategory = 13;
+
     struct Line
     {
         QString label;
@@ -38,6 +45,10 @@ struct UnitPrice
     // Sound power leaving the unit, dB per octave 63 ... 8000 Hz and the dB(A) total: supply fan
     // inlet and outlet side, return fan inlet and outlet side, the loudest fan's own outlet.
     std::array<std::array<double, 9>, 5> soundLevels{};
+    // Cost by category (see the k...Category constants), adding up to `cost`.
+    std::array<Currency, kCostCategories> categoryCosts{};
+    // The costing's own cost rows for the cost breakdown (roof and pallet, panels, transport, labour).
+    std::vector<riepilogo> costRows;
     QString error;                      // why the price is invalid; empty for a valid price
 
     bool IsValid() const { return error.isEmpty() && !total.IsInvalidPrice(); }

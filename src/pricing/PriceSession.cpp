@@ -20,7 +20,7 @@ UnitPrice PriceSession::Preview(const PriceTerms& terms)
     const bool hadPrice = m_unit.HasPrice();
     terms.Apply(m_unit);
     std::vector<elemdistbase> bom;
-    UnitPrice price = UnitCosting(m_unit).Calc(bom);
+    UnitPrice price = UnitCosting(m_unit, m_progress).Calc(bom);
     kept.Apply(m_unit);
     m_unit.SetCosting(keptPrice, keptBom);
     if (!hadPrice)

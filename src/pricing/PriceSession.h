@@ -5,6 +5,7 @@
 // UI thread only.
 #include "offer/UnitPrice.h"
 #include "pricing/PriceTerms.h"
+#include "pricing/UnitCosting.h"
 
 #include <QString>
 
@@ -16,6 +17,8 @@ public:
     // `dumpFolder`: where the cost detail is written (the program's "dmp" folder by default).
     explicit PriceSession(COffer& unit, QString dumpFolder = QString());
 
+    // Told the name of each section while a preview prices it.
+    void SetProgress(UnitCosting::Progress progress) { m_progress = std::move(progress); }
     PriceTerms Terms() const { return PriceTerms::Read(m_unit); }
     // The price of the unit under `terms`; the unit is left as it was.
     UnitPrice Preview(const PriceTerms& terms);
@@ -30,4 +33,5 @@ public:
 private:
     COffer& m_unit;
     QString m_dumpFolder;
+    UnitCosting::Progress m_progress;
 };

@@ -13,7 +13,7 @@ PriceTerms PriceTerms::Read(const COffer& unit)
 {
     const COfferteRigheRowAccessor& row = unit.m_row;
     return {row.sconto, row.sconto1.value_or(0.0), row.sconto2.value_or(0.0), row.IDValuta, row.cambio,
-            unit.m_aExtraPrices};
+            unit.m_aExtraPrices, unit.m_header.RESA, row.Trans.value_or(QString()), row.IMBALLAGGIO.value_or(0) != 0};
 }
 
 void PriceTerms::Apply(COffer& unit) const
@@ -25,6 +25,9 @@ void PriceTerms::Apply(COffer& unit) const
     row.IDValuta = currencyId;
     row.cambio = rate;
     unit.m_aExtraPrices = extraPrices;
+    unit.m_header.RESA = static_cast<short>(deliveryTerm);
+    row.Trans = region;
+    row.IMBALLAGGIO = static_cast<short>(packing ? 1 : 0);
     unit.InvalidatePrice();
 }
 

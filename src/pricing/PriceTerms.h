@@ -1,6 +1,7 @@
 #pragma once
 // The terms of a unit's price that the price dialog edits: the three discounts (per cent), the
-// offer's currency with its exchange rate and the extra price lines. Read from a unit, checked
+// offer's currency with its exchange rate, the extra price lines, the delivery term, the
+// transport region and the packing flag. Read from a unit, checked
 // (0 <= discount < 100, a rate above 0, every extra price a valid amount) and written back into
 // it only as a whole. Amounts typed by the user are read in the user's locale and keep their
 // cents. A plain value; UI thread for Read/Apply.
@@ -20,6 +21,12 @@ struct PriceTerms
     int currencyId = 0;       // IDValuta
     double rate = 1.0;        // cambio
     std::vector<przextra> extraPrices;
+    int deliveryTerm = 0;     // RESA of the offer: kExWorks, kDelivered (0: not chosen)
+    QString region;           // Trans: the transport region's text ("" or "Nessuno": none)
+    bool packing = false;     // IMBALLAGGIO
+
+    static constexpr int kExWorks = 1;     // the customer collects the unit: no transport price
+    static constexpr int kDelivered = 2;
 
     static PriceTerms Read(const COffer& unit);
     // Writes the terms into the unit; the unit's price no longer holds.

@@ -7,14 +7,18 @@
 #include "data/ParamMaps.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
+#include "pricing/CasingCost.h"
+#include "pricing/CasingRows.h"
 #include "pricing/EuroventClass.h"
-#include "production/UnitPanelisation.h"
 #include "pricing/ListPriceRules.h"
 #include "pricing/PriceMultipliers.h"
+#include "pricing/PriceTerms.h"
 #include "pricing/TransportPrice.h"
 #include "pricing/UnitEcodesign.h"
+#include "pricing/UnitCasingPrice.h"
 #include "pricing/UnitPartPrices.h"
 #include "pricing/UnitSoundLevels.h"
+#include "production/UnitPanelisation.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/fans/CVentMandata.h"
 
@@ -32,6 +36,14 @@ constexpr int kWheel = 23;
 constexpr double kElectricHeaterCorrection = 5.0;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kSquareMmPerSquareMetre = 1.0e6;
+constexpr int kTextRoofAndPallet = 155315;
+constexpr int kTextTransport = 155326;
+constexpr int kTextLabour = 155327;
+constexpr int kTextPanels = 155316;
+constexpr int kTextPalletModuleMissing = 155340;   // "no pallet module in the roof sheet row %1"
+constexpr double kRoofAllowance = 100.0;           // mm beyond the unit on each axis, in all
+constexpr double kNarrowUnitWidth = 2900.0;        // mm: narrower units take the pallets' further work
+const QString kPalletCode = QStringLiteral("PALLET");
 
 QString SectionLabel(const CBaseSect& section)
 {
@@ -50,6 +62,9 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     UnitPrice price;
     bom.clear();
     m_sectionHours = 0.0;
+    m_extraMinutes = 0.0;
+    m_casingMinutes = 0.0;
+    m_materials = m_roofAndPallet = Currency();
     // The sections read their dampers' grid prices through the unit while it is priced.
     const UnitPartPrices partPrices(m_unit);
     const IPartPrices* previous = m_unit.GetPartPrices();
@@ -69,11 +84,15 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
         return panelised;
     });
     if (price.error.isEmpty())
+        PriceCasing(price);
+    PriceRoofAndPallet(price);
+    if (price.error.isEmpty())
         PriceOffer(price);
     CheckEcodesign(price);
     price.soundLevels = UnitSoundLevels::Calc(m_unit);
     if (m_unit.m_row.EUROVENT.value_or(0) != 0)
         price.euroventClass = EuroventClass::Evaluate(EuroventInputs()).euroventClass;
+    FillCategories(price);
     price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
     return price;
 }
@@ -89,6 +108,8 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
     price.sections.reserve(static_cast<size_t>(m_unit.GetSectionCount()));
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         CBaseSect& section = *m_unit.GetSectionAt(i);
+        if (m_progress)
+            m_progress(section.GetName());
         UnitPrice::Line line{SectionLabel(section), Currency::Invalid()};
         if (!section.IsValid()) {
             price.sections.push_back(line);
@@ -114,8 +135,10 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
 void UnitCosting::PriceStructure(UnitPrice& price)
 {
     const StructurePrices& structure = m_unit.GetStructurePrices();
-    for (const infoCompStrut& component : structure.StructureComponents) {
-        if (component.Qta <= 0.0)
+    for (size_t entry = 0; entry < structure.StructureComponents.size(); ++entry) {
+        const infoCompStrut& component = structure.StructureComponents[entry];
+        // The casing rows are priced by their own blocks, from the unit's records.
+        if (component.Qta <= 0.0 || CasingRows::Find(static_cast<int>(entry)))
             continue;
         const QString label = component.Descr.isEmpty() ? component.Codice : component.Descr;
         const Currency amount = component.Prezzo.IsInvalidPrice() ? Currency::Invalid()
@@ -123,29 +146,100 @@ void UnitCosting::PriceStructure(UnitPrice& price)
         if (amount.IsInvalidPrice())
             Fail(price, label + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced));
         Add(price, price.structure, {label, amount});
+        if (!amount.IsInvalidPrice())
+            m_materials += amount;
     }
     const UnitPrice::Line packing{g_Language.GetText(kTextPacking), structure.PackingPrice};
     if (packing.price.IsInvalidPrice())
         Fail(price, packing.label + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced));
     Add(price, price.structure, packing);
+    if (!packing.price.IsInvalidPrice())
+        m_materials += packing.price;
+}
+
+void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
+{
+    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    if (row.Costruzione == 0 || m_unit.GetSectionCount() == 0)
+        return;
+    const IUnitGeometry& geometry = m_unit.GetGeometry();
+    const int first = m_unit.GetSectionAt(0)->GetPosition();
+    const double area = (m_unit.m_dLength + kRoofAllowance) * (geometry.GetOuterWidth(first) + kRoofAllowance) /
+                        kSquareMmPerSquareMetre;
+    StructurePrices& structure = m_unit.GetStructurePrices();
+    const Currency roof = structure.CalcCarpentrySheetPrice(row.IDMacchina, row.Costruzione, false, area);
+    const QString label = g_Language.GetText(kTextRoofAndPallet);
+    const std::optional<int> pallets = CasingCost::PalletCount(m_unit.m_dLength, structure.CarpentrySheetLength);
+    if (!pallets) {
+        const QString code = structure.StructureComponents[StructurePrices::kCarpentryEntry].Descr;
+        Fail(price, label + QStringLiteral(": ") + g_Language.GetText(kTextPalletModuleMissing).arg(code));
+        Add(price, price.structure, {label, Currency::Invalid()});
+        return;
+    }
+    if (geometry.GetInnerWidth(first) < kNarrowUnitWidth)
+        m_extraMinutes += structure.StructureTimes[StructurePrices::kCarpentryEntry].Tempo3 * *pallets;
+    const PriceRow* pallet = CCatalogue::Instance().Prezzi().Seek(kPalletCode);
+    if (!pallet)
+        Fail(price, label + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced) + QLatin1Char(' ') +
+                        kPalletCode);
+    const Currency amount = roof.IsInvalidPrice() || !pallet ? Currency::Invalid() : roof + pallet->PREZZO;
+    if (amount.IsInvalidPrice())
+        Fail(price, label + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced));
+    Add(price, price.structure, {label, amount});
+    if (!amount.IsInvalidPrice()) {
+        m_roofAndPallet = amount;
+        AddCostRow(price, kTextRoofAndPallet, amount);
+    }
+}
+
+void UnitCosting::PriceCasing(UnitPrice& price)
+{
+    const UnitCasingPrice::Result casing = UnitCasingPrice(m_unit).Calc();
+    if (!casing.error.isEmpty())
+        Fail(price, casing.error);
+    for (const UnitPrice::Line& line : casing.lines)
+        Add(price, price.structure, line);
+    m_materials += casing.materials;
+    m_casingMinutes = casing.minutes;
+    if (casing.panels > Currency())
+        AddCostRow(price, kTextPanels, casing.panels);
+}
+
+void UnitCosting::AddCostRow(UnitPrice& price, int id, const Currency& amount) const
+{
+    riepilogo row;
+    row.IDDescr = id;
+    row.Importo = amount;
+    price.costRows.push_back(row);
+}
+
+void UnitCosting::FillCategories(UnitPrice& price) const
+{
+    price.categoryCosts.fill(Currency());
+    price.categoryCosts[UnitPrice::kMaterialsCategory] = m_materials;
+    price.categoryCosts[UnitPrice::kRoofCategory] = m_roofAndPallet;
+    price.categoryCosts[UnitPrice::kLabourCategory] = price.labour;
+    price.categoryCosts[UnitPrice::kSectionsCategory] = price.cost - m_materials - m_roofAndPallet - price.labour;
 }
 
 double UnitCosting::CasingMinutes() const
 {
-    double minutes = 0.0;
-    for (const infoCompStrut& component : m_unit.GetStructurePrices().StructureComponents)
-        if (component.Qta > 0.0)
-            minutes += component.Qta * component.Tempi.Tempo1;
+    double minutes = m_casingMinutes;
+    const auto& components = m_unit.GetStructurePrices().StructureComponents;
+    for (size_t entry = 0; entry < components.size(); ++entry)
+        if (components[entry].Qta > 0.0 && !CasingRows::Find(static_cast<int>(entry)))
+            minutes += components[entry].Qta * components[entry].Tempi.Tempo1;
     return minutes;
 }
 
 void UnitCosting::PriceLabour(UnitPrice& price, const PriceMultipliers& factors) const
 {
     const bool drainedFloors = m_unit.m_row.FONDIDRENANTI.value_or(0) != 0;
-    price.labourHours = m_sectionHours + ListPriceRules::CasingHours(CasingMinutes(), 0.0, drainedFloors,
+    price.labourHours = m_sectionHours + ListPriceRules::CasingHours(CasingMinutes(), m_extraMinutes, drainedFloors,
                                                                      GetParamNumber(QStringLiteral("EXTRATEMPOFONDO")));
     price.labour = MultiplyCurrency(CCatalogue::Instance().LabourPrice(), factors.labourFactor * price.labourHours);
     price.cost += price.labour;
+    AddCostRow(price, kTextLabour, price.labour);
 }
 
 void UnitCosting::PriceOffer(UnitPrice& price) const
@@ -193,6 +287,8 @@ void UnitCosting::ApplyDiscountsAndCurrency(UnitPrice& price) const
 void UnitCosting::PriceTransport(UnitPrice& price) const
 {
     const COfferteRigheRowAccessor& row = m_unit.m_row;
+    if (m_unit.m_header.RESA == PriceTerms::kExWorks)
+        return;   // the customer collects the unit
     std::optional<TransportPrice::Rates> rates;
     QString error;
     if (!TransportPrice::Lookup(CDatabases::App().m_dbPrezzi, row.Trans.value_or(QString()), rates, error)) {
@@ -204,6 +300,7 @@ void UnitCosting::PriceTransport(UnitPrice& price) const
     const double width = row.posRipresa >= kReturnAtEnd ? row.BASERIP : row.BASE;
     const double volume = TransportPrice::ShippingVolume(row.AltezzaMacchina, m_unit.m_dLength, width, row.Serie);
     price.transport = TransportPrice::Calc(volume, *rates);
+    AddCostRow(price, kTextTransport, price.transport);
 }
 
 void UnitCosting::CheckEcodesign(UnitPrice& price) const

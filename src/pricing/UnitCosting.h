@@ -1,7 +1,8 @@
 #pragma once
 // The costing of a unit: the price of every section (each section's own price calculation),
-// the priced structure components of the casing (their quantity in the unit times their price)
-// and the packing; the unit's labour (the sections' labour-time rows and the casing's assembly
+// the priced structure components (their quantity in the unit times their price) and the
+// packing; the casing from the records of the unit's panelisation (UnitCasingPrice) and the
+// roof with its pallet; the unit's labour (the sections' labour-time rows and the casing's assembly
 // time, raised for draining bottoms) at the labour rate times the labour factor; the cost times
 // the price multiplier, rounded up to the next ten; the extra price lines; the three discounts;
 // the offer's currency; and the transport price to the offer's region. Also the unit's weight
@@ -15,6 +16,7 @@
 #include "pricing/EuroventClass.h"
 #include "sections/core/elemdistbase.h"
 
+#include <functional>
 #include <vector>
 
 class COffer;
@@ -23,7 +25,10 @@ struct PriceMultipliers;
 class UnitCosting
 {
 public:
-    explicit UnitCosting(COffer& unit) : m_unit(unit) {}
+    // Told the name of each section while it is priced.
+    using Progress = std::function<void(const QString& sectionName)>;
+
+    explicit UnitCosting(COffer& unit, Progress progress = {}) : m_unit(unit), m_progress(std::move(progress)) {}
 
     // Prices the unit; the bill of materials goes into `bom` (emptied first).
     UnitPrice Calc(std::vector<elemdistbase>& bom);
@@ -34,6 +39,12 @@ public:
 private:
     void PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom);
     void PriceStructure(UnitPrice& price);
+    // The roof sheet over the unit and its pallet, for a unit with a roof (Costruzione).
+    void PriceRoofAndPallet(UnitPrice& price);
+    // Frame, corners, gasket and panels from the production records of the panelisation.
+    void PriceCasing(UnitPrice& price);
+    void AddCostRow(UnitPrice& price, int id, const Currency& amount) const;
+    void FillCategories(UnitPrice& price) const;
     void PriceLabour(UnitPrice& price, const PriceMultipliers& factors) const;
     void PriceOffer(UnitPrice& price) const;
     void ApplyDiscountsAndCurrency(UnitPrice& price) const;
@@ -46,5 +57,10 @@ private:
     static void Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, const UnitPrice::Line& line);
 
     COffer& m_unit;
-    double m_sectionHours = 0.0;   // h of the sections' labour-time rows and accessories
+    Progress m_progress;
+    double m_sectionHours = 0.0;
+    double m_extraMinutes = 0.0;   // further casing work (the roof's pallets)
+    double m_casingMinutes = 0.0;  // frame assembly and panel handling
+    Currency m_materials;          // casing materials: structure items but the roof and pallet
+    Currency m_roofAndPallet;   // h of the sections' labour-time rows and accessories
 };

@@ -36,6 +36,7 @@ void SizingForm::Init(const COfferteRigheRowAccessor& unit, const UnitSizeData& 
     taglioTermico = unit.TAGLIOTERMICO.value_or(0);
     escludiGuarnizione = unit.ESCLUDIGUARNIZIONE.value_or(0);
     spesPanEst = unit.SPESPANEST.value_or(0);
+    options.Init(unit);
 }
 
 void SizingForm::OpenOnUnitSize(int idMacchina)
@@ -80,6 +81,7 @@ void SizingForm::SetPanelThickness(short code)
     } else {
         taglioTermico = 0;
     }
+    options.OnPanelThickness(spessorePannelli);
     UpdateConstructionOptions();
     Select();
 }
@@ -230,6 +232,7 @@ void SizingForm::ApplyTo(COfferteRigheRowAccessor& row, UnitSizeData& size) cons
     row.TAGLIOTERMICO = taglioTermico;
     row.ESCLUDIGUARNIZIONE = escludiGuarnizione;
     row.SPESPANEST = spesPanEst;
+    options.ApplyTo(row);
     ChosenSize::Apply(*m_list.Selected(), SupplyFlow(), ReturnFlow(), row, size);
 }
 

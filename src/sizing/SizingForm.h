@@ -7,6 +7,7 @@
 #include "offer/COfferteRigheRowAccessor.h"
 #include "offer/UnitSizeData.h"
 #include "sizing/CSizeList.h"
+#include "sizing/CasingOptions.h"
 #include "sizing/ClimateRow.h"
 #include "sizing/InputProblem.h"
 #include "sizing/SizingInput.h"
@@ -62,6 +63,7 @@ public:
     int taglioTermico = 0;
     int escludiGuarnizione = 0;
     int spesPanEst = 0;             // outer sheet: 0 "0.6 mm", 1 "0.8 mm", 2 "1.0 mm"
+    CasingOptions options;          // compartment, materials, application and the other flags
 
     void SetProfile(short code);            // profile 4 comes with the thermal break
     void SetPanelThickness(short code);     // size and flow limits, the profile follows; list rebuilt

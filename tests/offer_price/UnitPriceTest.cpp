@@ -74,10 +74,13 @@ protected:
 
     // The list price: the sum of the sections' own prices, each asked of its section with the
     // unit's part prices at hand as its costing hands them out (the cooling coil's drop
-    // eliminator), the packing and the sections' labour hours at the labour rate, times the
-    // multiplier, up to the next ten.
+    // eliminator), the packing, the casing lines the costing priced from the unit's production
+    // records (their rules are checked on worked values in CasingCostTest) and the labour at the
+    // labour rate, times the multiplier, up to the next ten. The labour holds the sections' hours
+    // and the casing's assembly and handling time.
     Currency ExpectedListPrice()
     {
+        const UnitPrice& priced = Unit().GetUnitPrice();
         const UnitPartPrices partPrices(Unit());
         Unit().SetPartPrices(&partPrices);
         Currency cost = kPacking;
@@ -91,7 +94,13 @@ protected:
             hours += section.SumAccessoryTotals().value_or(-1000.0);
         }
         Unit().SetPartPrices(nullptr);
-        cost += MultiplyCurrency(kLabourRate, hours);
+        EXPECT_GT(priced.structure.size(), 1u) << "the casing is priced";
+        for (size_t i = 1; i < priced.structure.size(); ++i) {
+            EXPECT_GT(priced.structure[i].price, Currency()) << priced.structure[i].label.toStdString();
+            cost += priced.structure[i].price;
+        }
+        EXPECT_GT(priced.labourHours, hours) << "the casing adds its assembly time";
+        cost += MultiplyCurrency(kLabourRate, priced.labourHours);
         return ListPriceRules::RoundUpToTens(MultiplyCurrency(cost, kMultiplier));
     }
     Currency ExpectedTotal() { return ExpectedListPrice(); }
@@ -109,7 +118,7 @@ TEST_F(UnitPriceTest, ThreeSectionsPricedAtTheirSumWithThePacking)
     const UnitPrice& price = Unit().GetUnitPrice();
     EXPECT_TRUE(Unit().HasPrice());
     ASSERT_EQ(price.sections.size(), kSectionKinds.size());
-    ASSERT_EQ(price.structure.size(), 1u);   // no component has a quantity yet: the packing only
+    ASSERT_GT(price.structure.size(), 1u);   // the packing, then the casing
     EXPECT_EQ(price.structure[0].price, kPacking);
     EXPECT_EQ(price.total, ExpectedTotal());
     size_t sectionRows = 0;
@@ -155,12 +164,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "price not found"},
         Spoiler{"ComponentWithoutPrice",
                 [](COffer& u) {
-                    infoCompStrut& corner = u.GetStructurePrices().StructureComponents[1];
-                    corner.Qta = 8.0;
-                    corner.Descr = QStringLiteral("corner");
-                    corner.Prezzo = Currency::Invalid();
+                    // An entry outside the casing rows, which the casing blocks price from the records.
+                    infoCompStrut& component = u.GetStructurePrices().StructureComponents[12];
+                    component.Qta = 8.0;
+                    component.Descr = QStringLiteral("component");
+                    component.Prezzo = Currency::Invalid();
                 },
-                "corner"},
+                "component"},
+        Spoiler{"PanelCodeWithoutPrice",
+                [](COffer&) {
+                    // Every panel row of the price table (codes "outer-inner-thickness-insulation-class").
+                    ASSERT_TRUE(CDatabases::App().m_dbPrezzi.ExecuteSQL(
+                        QStringLiteral("DELETE FROM [COMPONENTI STRUTTURA] WHERE CODICE LIKE '%-%-%-%-%'")));
+                },
+                "Panels"},
         Spoiler{"DiscountAboveHundred", [](COffer& u) { u.m_row.sconto = 120.0; }, "discount 120"},
         Spoiler{"NegativeDiscount", [](COffer& u) { u.m_row.sconto2 = -0.01; }, "discount -0.01"},
         Spoiler{"NoExchangeRate",
@@ -191,6 +208,7 @@ TEST_P(UnitPriceInvalidTest, PricingKeepsTheUnitsInputs)
 // extras are added before the discounts, a foreign currency divides by its rate.
 TEST_F(UnitPriceTest, DiscountsExtrasAndCurrencyFollowTheListPrice)
 {
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const Currency list = ExpectedListPrice();
     Unit().m_aExtraPrices.push_back({QStringLiteral("Demo extra"), Currency(120, 5000)});   // 120.50
     Unit().m_row.sconto = 10.0;

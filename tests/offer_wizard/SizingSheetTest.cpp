@@ -4,6 +4,7 @@
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
+#include "data/StartupTablesLoader.h"
 #include "sections/core/SectionKind.h"
 #include "sizing/views/CSelAHUDlgPage1.h"
 #include "sizing/views/CSelAHUDlgPageTrat.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -239,6 +241,85 @@ INSTANTIATE_TEST_SUITE_P(Inputs, TreatmentRefusalTest,
                                            TreatmentRefusal{"NegativeHumidity", "summerOutdoor1", "-1", 264031},
                                            TreatmentRefusal{"HumidityAbove100", "winterOutdoor1", "100.5", 264031}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The casing options beside the size list, with the applications of the demo archive loaded.
+class SizingOptionsTest : public SizingSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        SizingSheetTest::SetUp();
+        QStringList problems;
+        ASSERT_TRUE(StartupTablesLoader::LoadUnitApplications(archive.Databases().m_dbMacchine,
+                                                             [this](int id) { return texts.GetText(id); }, problems))
+            << problems.join("; ").toStdString();
+    }
+    void TearDown() override { ResetStartupTables(); }
+};
+
+TEST_F(SizingOptionsTest, OkWritesCompartmentMaterialsApplicationAndFlags)
+{
+    auto sheet = OpenSheet();
+    QWidget& page = *sheet->SizingPage();
+    FillSizing(*sheet);
+    EXPECT_FALSE(Child<QComboBox>(page, "compartmentSize")->isEnabled()) << "no compartment yet";
+    Choose(Child<QComboBox>(page, "inspection"), texts.GetText(26390));   // inspection side 0
+    Choose(Child<QComboBox>(page, "compartment"), texts.GetText(26310));  // position 2
+    EXPECT_TRUE(Child<QComboBox>(page, "compartmentSize")->isEnabled());
+    Choose(Child<QComboBox>(page, "compartmentSize"), texts.GetText(26520));   // size 30
+    Choose(Child<QComboBox>(page, "frameMaterial"), texts.GetText(26160));     // 3
+    Choose(Child<QComboBox>(page, "drainPan"), texts.GetText(20040));          // 3
+    // Aluminium dampers (4) take the further options; galvanised-steel ones (2 is anodised) do not.
+    Choose(Child<QComboBox>(page, "damperMaterial"), texts.GetText(11648));
+    EXPECT_TRUE(page.findChild<QWidget*>(QStringLiteral("damperOption"))->isEnabled());
+    Child<QRadioButton>(page, "damperOption2")->click();
+    Choose(Child<QComboBox>(page, "application"), texts.GetText(870002));      // an Ecodesign application
+    EXPECT_TRUE(Child<QCheckBox>(page, "ecodesign")->isChecked());
+    // The rounded profile needs 60 mm panels.
+    EXPECT_FALSE(Child<QCheckBox>(page, "roundedProfile")->isEnabled());
+    Choose(Child<QComboBox>(page, "panel"), QStringLiteral("60 mm"));
+    ASSERT_TRUE(Child<QCheckBox>(page, "roundedProfile")->isEnabled());
+    Child<QCheckBox>(page, "roundedProfile")->click();
+    Child<QCheckBox>(page, "anodising")->click();
+    Child<QCheckBox>(page, "drainingBottoms")->click();
+    Press(*sheet, QDialogButtonBox::Ok);
+
+    ASSERT_EQ(sheet->result(), QDialog::Accepted) << sink.errors.join('\n').toStdString();
+    const COfferteRigheRowAccessor& row = doc.GetOffer()->m_row;
+    EXPECT_EQ(row.vanotecnico, 32);
+    EXPECT_EQ(row.latoattacchi, 1) << "connections opposite the inspection side of the compartment";
+    EXPECT_EQ(row.Viteria, 3);
+    EXPECT_EQ(row.matBacinella, 3);
+    EXPECT_EQ(row.PrintScaledPrn, 4);
+    EXPECT_EQ(row.EXTRAMATSERRANDE, 2);
+    EXPECT_EQ(row.TIPOUTA, 2);
+    EXPECT_EQ(row.ECO, 1);
+    EXPECT_EQ(row.arrotondato, 1);
+    EXPECT_EQ(row.ANODIZZAZIONE, 1);
+    EXPECT_EQ(row.FONDIDRENANTI, 1u);
+}
+
+TEST_F(SizingOptionsTest, OtherDamperMaterialsAndPanelsClearTheirOptions)
+{
+    auto sheet = OpenSheet();
+    QWidget& page = *sheet->SizingPage();
+    FillSizing(*sheet);
+    Choose(Child<QComboBox>(page, "damperMaterial"), texts.GetText(11635));   // 1
+    Child<QRadioButton>(page, "damperOption1")->click();
+    Choose(Child<QComboBox>(page, "damperMaterial"), texts.GetText(11647));   // 3
+    EXPECT_FALSE(page.findChild<QWidget*>(QStringLiteral("damperOption"))->isEnabled());
+    EXPECT_TRUE(Child<QRadioButton>(page, "damperOption0")->isChecked());
+    Choose(Child<QComboBox>(page, "panel"), QStringLiteral("60 mm"));
+    Child<QCheckBox>(page, "roundedProfile")->click();
+    Choose(Child<QComboBox>(page, "panel"), QStringLiteral("50 mm"));
+    EXPECT_FALSE(Child<QCheckBox>(page, "roundedProfile")->isChecked());
+    Press(*sheet, QDialogButtonBox::Ok);
+
+    ASSERT_EQ(sheet->result(), QDialog::Accepted) << sink.errors.join('\n').toStdString();
+    EXPECT_EQ(doc.GetOffer()->m_row.EXTRAMATSERRANDE, 0);
+    EXPECT_EQ(doc.GetOffer()->m_row.arrotondato, 0);
+    EXPECT_EQ(doc.GetOffer()->m_row.vanotecnico, 0);
+}
 
 // A unit with sections: the catalogue is loaded so that sections can be built.
 class SizingSheetWithSectionsTest : public SizingSheetTest

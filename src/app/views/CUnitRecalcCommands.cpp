@@ -9,6 +9,7 @@
 #include "data/CDatabases.h"
 #include "pricing/CurrencyList.h"
 #include "pricing/PriceSession.h"
+#include "pricing/TransportRegions.h"
 #include "pricing/UnitCosting.h"
 #include "pricing/views/CDlgPrezziSheet.h"
 #include "platform/MessageSink.h"
@@ -127,14 +128,17 @@ void CUnitRecalcCommands::OnCalcPrice()
     }
     const PriceDetailReport::Offer offer{unit.m_header.PROGRS, unit.m_row.Riferimento, unit.m_header.DataOfferta,
                                          g_strUserName, unit.m_row.POSMACCHINA, unit.m_row.IDMacchina};
+    PriceSession session(unit);   // outlives the sheet, whose page borrows it
     CDlgPrezziSheet sheet(unit.GetUnitPrice(), offer,
                           ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()), &m_frame);
     std::vector<CurrencyList::Item> currencies;
     QString error;
     if (!CurrencyList::Read(CDatabases::App().m_dbLanguage, currencies, error))
         ShowError(error);
-    PriceSession session(unit);
-    sheet.AddPricePage(session, std::move(currencies));
+    std::vector<TransportRegions::Item> regions;
+    if (!TransportRegions::Read(CDatabases::App().m_dbPrezzi, regions, error))
+        ShowError(error);
+    sheet.AddPricePage(session, std::move(currencies), regions);
     if (sheet.exec() == QDialog::Accepted) {
         m_doc.SetModifiedFlag();
         m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);

@@ -49,6 +49,12 @@ constexpr int kTextEurovent = 168052;
 constexpr int kTextWriteDetail = 168057;
 constexpr int kTextDetailWritten = 168058;
 
+constexpr int kTextDeliveryTerm = 17210;
+constexpr int kTextRegion = 17230;
+constexpr int kTextExWorks = 17250;
+constexpr int kTextDelivered = 17260;
+constexpr int kTextPacking = 17280;
+
 constexpr int kDescriptionColumn = 0;
 constexpr int kPriceColumn = 1;
 
@@ -63,7 +69,8 @@ QLabel* ResultLabel(QWidget* parent, const char* name)
 }
 } // namespace
 
-CDlgPrezzi::CDlgPrezzi(PriceSession& session, std::vector<CurrencyList::Item> currencies, QWidget* parent)
+CDlgPrezzi::CDlgPrezzi(PriceSession& session, std::vector<CurrencyList::Item> currencies,
+                       const std::vector<TransportRegions::Item>& regions, QWidget* parent)
     : QWidget(parent), m_session(session), m_currencies(std::move(currencies))
 {
     auto* terms = new QGroupBox(this);
@@ -77,15 +84,26 @@ CDlgPrezzi::CDlgPrezzi(PriceSession& session, std::vector<CurrencyList::Item> cu
     m_message->setObjectName(QStringLiteral("message"));
     m_message->setWordWrap(true);
     m_message->setStyleSheet(QStringLiteral("color: darkred"));
+    m_progress = new QLabel(this);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setStyleSheet(QStringLiteral("color: darkblue"));
+    m_session.SetProgress([this](const QString& section) {
+        m_progress->setText(section);
+        m_progress->repaint();
+        emit ProgressShown(section);
+    });
+    auto* left = new QVBoxLayout;
+    left->addWidget(terms);
+    left->addWidget(BuildTransport(regions));
     auto* top = new QHBoxLayout;
-    top->addWidget(terms, 1);
+    top->addLayout(left, 1);
     top->addWidget(BuildResults(), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(BuildExtraPrices(), 1);
     auto* actions = new QHBoxLayout;
     actions->addWidget(m_writeDetail);
-    actions->addStretch();
+    actions->addWidget(m_progress, 1);
     actions->addWidget(compute);
     layout->addLayout(actions);
     layout->addWidget(m_message);
@@ -111,6 +129,32 @@ void CDlgPrezzi::BuildTermsForm(QWidget* box)
     form->addRow(g_Language.GetText(kTextCurrency), m_currency);
     form->addRow(g_Language.GetText(kTextRate), m_rate);
     connect(m_currency, &QComboBox::activated, this, &CDlgPrezzi::OnCurrencyChanged);
+}
+
+QWidget* CDlgPrezzi::BuildTransport(const std::vector<TransportRegions::Item>& regions)
+{
+    auto* box = new QGroupBox(this);
+    auto* form = new QFormLayout(box);
+    m_delivery = new QComboBox(box);
+    m_delivery->setObjectName(QStringLiteral("deliveryTerm"));
+    m_delivery->addItem(g_Language.GetText(kTextExWorks), PriceTerms::kExWorks);
+    m_delivery->addItem(g_Language.GetText(kTextDelivered), PriceTerms::kDelivered);
+    m_region = new QComboBox(box);
+    m_region->setObjectName(QStringLiteral("region"));
+    for (const TransportRegions::Item& region : regions)
+        m_region->addItem(region.second, region.first);
+    m_packing = new QCheckBox(g_Language.GetText(kTextPacking), box);
+    m_packing->setObjectName(QStringLiteral("packing"));
+    form->addRow(g_Language.GetText(kTextDeliveryTerm), m_delivery);
+    form->addRow(g_Language.GetText(kTextRegion), m_region);
+    form->addRow(m_packing);
+    connect(m_delivery, &QComboBox::currentIndexChanged, this, &CDlgPrezzi::OnDeliveryTermChanged);
+    return box;
+}
+
+void CDlgPrezzi::OnDeliveryTermChanged()
+{
+    m_region->setEnabled(m_delivery->currentData().toInt() != PriceTerms::kExWorks);
 }
 
 QWidget* CDlgPrezzi::BuildExtraPrices()
@@ -171,6 +215,10 @@ void CDlgPrezzi::Load(const PriceTerms& terms)
         m_discounts[i]->setText(NumberText(discounts[i]));
     m_currency->setCurrentIndex(m_currency->findData(terms.currencyId));
     m_rate->setText(NumberText(terms.rate));
+    m_delivery->setCurrentIndex(m_delivery->findData(terms.deliveryTerm));
+    m_region->setCurrentIndex(m_region->findText(terms.region));
+    m_packing->setChecked(terms.packing);
+    OnDeliveryTermChanged();
     m_extras->setRowCount(0);
     for (const przextra& line : terms.extraPrices)
         AddExtraLine(line);
@@ -206,6 +254,11 @@ bool CDlgPrezzi::ReadTerms(PriceTerms& terms, QString& error) const
     number(m_discounts[2], terms.discount3);
     number(m_rate, terms.rate);
     terms.currencyId = m_currency->currentIndex() >= 0 ? m_currency->currentData().toInt() : m_session.Terms().currencyId;
+    // A term the lists do not offer (none chosen yet, a region no longer priced) is kept as it was.
+    const PriceTerms current = m_session.Terms();
+    terms.deliveryTerm = m_delivery->currentIndex() >= 0 ? m_delivery->currentData().toInt() : current.deliveryTerm;
+    terms.region = m_region->currentIndex() >= 0 ? m_region->currentText() : current.region;
+    terms.packing = m_packing->isChecked();
     terms.extraPrices.clear();
     for (int row = 0; row < m_extras->rowCount(); ++row) {
         const QTableWidgetItem* descr = m_extras->item(row, kDescriptionColumn);
@@ -229,6 +282,7 @@ bool CDlgPrezzi::Compute()
         return false;
     }
     const UnitPrice price = m_session.Preview(terms);
+    m_progress->clear();
     ShowPrice(price, terms);
     WriteDetailIfAsked(price);
     emit PriceComputed(price);
@@ -297,3 +351,5 @@ QString CDlgPrezzi::EcodesignText(const UnitPrice& price)
                                            : g_Language.GetText(kTextSfpNotComputed);
     return g_Language.GetText(levelText) + QStringLiteral(" - ") + sfp;
 }
+
+CDlgPrezzi::~CDlgPrezzi() { m_session.SetProgress({}); }

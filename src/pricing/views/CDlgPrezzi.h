@@ -11,6 +11,7 @@
 #include "offer/UnitPrice.h"
 #include "pricing/CurrencyList.h"
 #include "pricing/PriceTerms.h"
+#include "pricing/TransportRegions.h"
 
 #include <QWidget>
 #include <vector>
@@ -26,7 +27,10 @@ class CDlgPrezzi : public QWidget
 {
     Q_OBJECT
 public:
-    CDlgPrezzi(PriceSession& session, std::vector<CurrencyList::Item> currencies, QWidget* parent = nullptr);
+    // `regions`: the transport regions the region list offers.
+    ~CDlgPrezzi() override;
+    CDlgPrezzi(PriceSession& session, std::vector<CurrencyList::Item> currencies,
+               const std::vector<TransportRegions::Item>& regions = {}, QWidget* parent = nullptr);
 
     // The page's terms; false and `error` when one of them cannot be used.
     bool ReadTerms(PriceTerms& terms, QString& error) const;
@@ -39,9 +43,14 @@ public:
 
 signals:
     void PriceComputed(const UnitPrice& price);
+    // The progress line names the section being priced.
+    void ProgressShown(const QString& section);
 
 private:
     void BuildTermsForm(QWidget* box);
+    QWidget* BuildTransport(const std::vector<TransportRegions::Item>& regions);
+    // The region list takes part only for a unit that is delivered.
+    void OnDeliveryTermChanged();
     QWidget* BuildExtraPrices();
     QWidget* BuildResults();
     void Load(const PriceTerms& terms);
@@ -60,6 +69,9 @@ private:
     QComboBox* m_currency = nullptr;
     QLineEdit* m_rate = nullptr;
     QTableWidget* m_extras = nullptr;
+    QComboBox* m_delivery = nullptr;
+    QComboBox* m_region = nullptr;
+    QCheckBox* m_packing = nullptr;
     QLabel* m_price = nullptr;
     QLabel* m_netPrice = nullptr;
     QLabel* m_listPrice = nullptr;
@@ -69,5 +81,6 @@ private:
     QLabel* m_ecodesign = nullptr;
     QLabel* m_eurovent = nullptr;
     QLabel* m_message = nullptr;
+    QLabel* m_progress = nullptr;   // the section being priced, empty afterwards
     QCheckBox* m_writeDetail = nullptr;
 };

@@ -105,9 +105,10 @@ void CDlgPrezziSheet::ShowCosting(const UnitPrice& price)
     Fill(m_price);
 }
 
-void CDlgPrezziSheet::AddPricePage(PriceSession& session, std::vector<CurrencyList::Item> currencies)
+void CDlgPrezziSheet::AddPricePage(PriceSession& session, std::vector<CurrencyList::Item> currencies,
+                                   const std::vector<TransportRegions::Item>& regions)
 {
-    m_page = new CDlgPrezzi(session, std::move(currencies), m_tabs);
+    m_page = new CDlgPrezzi(session, std::move(currencies), regions, m_tabs);
     m_page->setObjectName(QStringLiteral("pricePage"));
     m_tabs->insertTab(0, m_page, g_Language.GetText(kTextPricePage));
     m_tabs->setCurrentIndex(0);

@@ -8,6 +8,7 @@
 // Modal, UI thread only.
 #include "offer/UnitPrice.h"
 #include "pricing/CurrencyList.h"
+#include "pricing/TransportRegions.h"
 #include "pricing/PriceDetailReport.h"
 
 #include <QDialog>
@@ -30,7 +31,8 @@ public:
     // file; false (after telling the user why) when nothing was written.
     bool Export(PriceDetailReport::Format format);
     // Puts the price page over `session` first and shows it (borrowed for the sheet's run).
-    void AddPricePage(PriceSession& session, std::vector<CurrencyList::Item> currencies);
+    void AddPricePage(PriceSession& session, std::vector<CurrencyList::Item> currencies,
+                      const std::vector<TransportRegions::Item>& regions = {});
     CDlgPrezzi* PricePage() const { return m_page; }
     void accept() override;
 

@@ -1,6 +1,7 @@
 #include "sizing/views/CSelAHUDlgPage1.h"
 
 #include "data/CLanguage.h"
+#include "data/StartupTables.h"
 #include "platform/MessageSink.h"
 #include "sizing/ClimateTable.h"
 #include "sizing/FormNumber.h"
@@ -9,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +18,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
+
+namespace {
+constexpr int kTextApplication = 26225;
+} // namespace
 
 // One list item: a text id (or a fixed text when the id is 0) and the code it stands for.
 struct CSelAHUDlgPage1::Item
@@ -34,7 +40,9 @@ CSelAHUDlgPage1::CSelAHUDlgPage1(const CLanguage& texts, SizingForm& form, Clima
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addWidget(BuildCasing());
+    layout->addWidget(BuildOptions());
     Connect();
+    ConnectOptions();
 }
 
 QLineEdit* CSelAHUDlgPage1::AddEdit(QFormLayout* layout, const char* name, const QString& label)
@@ -113,6 +121,90 @@ QWidget* CSelAHUDlgPage1::BuildCasing()
     m_thermalBreak = AddCheck(f, "thermalBreak", m_texts.GetText(83300));
     m_halfDirty = AddCheck(f, "halfDirty", m_texts.GetText(93043));
     return box;
+}
+
+QWidget* CSelAHUDlgPage1::BuildOptions()
+{
+    auto* box = new QGroupBox(this);
+    auto* f = new QFormLayout(box);
+    m_compartment = AddCombo(f, "compartment", m_texts.GetText(26220), {{26260, "", 0}, {26300, "", 1}, {26310, "", 2}});
+    m_compartmentSize = AddCombo(f, "compartmentSize", QString(), {{26500, "", 10}, {26510, "", 20}, {26520, "", 30}});
+    m_frameMaterial = AddCombo(f, "frameMaterial", m_texts.GetText(26085),
+                               {{26140, "", 1}, {26150, "", 2}, {26160, "", 3}, {26166, "", 4}, {26162, "", 8}});
+    m_drainPan = AddCombo(f, "drainPan", m_texts.GetText(26460), {{20020, "", 1}, {20040, "", 3}, {26166, "", 4}});
+    m_damperMaterial = AddCombo(f, "damperMaterial", m_texts.GetText(165840),
+                                {{11635, "", 1}, {11648, "", 4}, {11647, "", 3}, {11645, "", 2}, {11649, "", 5}});
+    f->addRow(BuildDamperOption());
+    m_application = new QComboBox(this);
+    m_application->setObjectName(QStringLiteral("application"));
+    for (const infoutype& type : g_aInfoUType)
+        m_application->addItem(type.text, type.IDTIPO);
+    f->addRow(m_texts.GetText(kTextApplication), m_application);
+    m_ecodesign = AddCheck(f, "ecodesign", m_texts.GetText(148091));
+    m_ecodesign->setEnabled(false);   // follows the application
+    m_rounded = AddCheck(f, "roundedProfile", m_texts.GetText(83255));
+    m_anodising = AddCheck(f, "anodising", m_texts.GetText(83270));
+    m_drainingBottoms = AddCheck(f, "drainingBottoms", m_texts.GetText(83310));
+    return box;
+}
+
+QWidget* CSelAHUDlgPage1::BuildDamperOption()
+{
+    auto* group = new QGroupBox(m_texts.GetText(83273), this);
+    group->setObjectName(QStringLiteral("damperOption"));
+    auto* layout = new QHBoxLayout(group);
+    const int texts[3] = {83274, 83271, 83272};   // options 0, 1, 2
+    for (int option = 0; option < 3; ++option) {
+        m_damperOption[option] = new QRadioButton(m_texts.GetText(texts[option]), group);
+        m_damperOption[option]->setObjectName(QStringLiteral("damperOption%1").arg(option));
+        layout->addWidget(m_damperOption[option]);
+    }
+    m_damperOptionBox = group;
+    return group;
+}
+
+void CSelAHUDlgPage1::ConnectOptions()
+{
+    CasingOptions& o = m_form.options;
+    ConnectCombo(m_compartment, [this, &o](int code) {
+        o.SetCompartmentPosition(static_cast<short>(code), m_form.latoIspezione, m_form.latoAttacchi);
+    });
+    ConnectCombo(m_compartmentSize, [&o](int code) { o.SetCompartmentSize(static_cast<short>(code)); });
+    ConnectCombo(m_frameMaterial, [&o](int code) { o.frameMaterial = static_cast<short>(code); });
+    ConnectCombo(m_drainPan, [&o](int code) { o.drainPanMaterial = static_cast<short>(code); });
+    ConnectCombo(m_damperMaterial, [&o](int code) { o.SetDamperMaterial(static_cast<short>(code)); });
+    ConnectCombo(m_application, [&o](int id) { o.SetApplication(static_cast<short>(id)); });
+    for (int option = 0; option < 3; ++option)
+        connect(m_damperOption[option], &QRadioButton::clicked, this, [this, &o, option] {
+            o.SetDamperOption(static_cast<short>(option));
+            Refresh();
+        });
+    connect(m_rounded, &QCheckBox::clicked, this, [this, &o](bool on) {
+        o.SetRoundedProfile(on, m_form.spessorePannelli);
+        Refresh();
+    });
+    connect(m_anodising, &QCheckBox::clicked, this, [&o](bool on) { o.anodising = on; });
+    connect(m_drainingBottoms, &QCheckBox::clicked, this, [&o](bool on) { o.drainingBottoms = on; });
+}
+
+void CSelAHUDlgPage1::RefreshOptions()
+{
+    const CasingOptions& o = m_form.options;
+    ShowData(m_compartment, o.compartmentPosition);
+    ShowData(m_compartmentSize, o.compartmentSize);
+    m_compartmentSize->setEnabled(o.CompartmentSizeEnabled());
+    ShowData(m_frameMaterial, o.frameMaterial);
+    ShowData(m_drainPan, o.drainPanMaterial);
+    ShowData(m_damperMaterial, o.damperMaterial);
+    m_damperOptionBox->setEnabled(o.DamperOptionEnabled());
+    if (o.damperOption >= 0 && o.damperOption < 3)
+        m_damperOption[o.damperOption]->setChecked(true);
+    ShowData(m_application, o.application);
+    m_ecodesign->setChecked(o.ecodesign);
+    m_rounded->setChecked(o.roundedProfile);
+    m_rounded->setEnabled(o.RoundedProfileEnabled(m_form.spessorePannelli));
+    m_anodising->setChecked(o.anodising);
+    m_drainingBottoms->setChecked(o.drainingBottoms);
 }
 
 QWidget* CSelAHUDlgPage1::BuildClimate()
@@ -307,6 +399,7 @@ void CSelAHUDlgPage1::Refresh()
     m_tDry->setText(climate ? FormNumber::Format(in.tempDrySum) : QString());
     m_tWet->setText(climate ? FormNumber::Format(in.tempWetSum) : QString());
     m_tDew->setText(climate ? FormNumber::Format(in.tempDewSum) : QString());
+    RefreshOptions();
 }
 
 void CSelAHUDlgPage1::FillBaseFrames()

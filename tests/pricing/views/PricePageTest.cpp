@@ -17,6 +17,7 @@
 #include "pricing/CurrencyList.h"
 #include "pricing/ListPriceRules.h"
 #include "pricing/PriceSession.h"
+#include "pricing/TransportRegions.h"
 #include "pricing/UnitCosting.h"
 #include "pricing/views/CDlgPrezzi.h"
 #include "pricing/views/CDlgPrezziSheet.h"
@@ -57,7 +58,9 @@ protected:
         ASSERT_TRUE(CurrencyList::Read(CDatabases::App().m_dbLanguage, currencies, error)) << error.toStdString();
         m_sheet = std::make_unique<CDlgPrezziSheet>(Unit().GetUnitPrice(), PriceDetailReport::Offer{},
                                                     PriceDetailReport::Folders{});
-        m_sheet->AddPricePage(m_session, std::move(currencies));
+        std::vector<TransportRegions::Item> regions;
+        ASSERT_TRUE(TransportRegions::Read(CDatabases::App().m_dbPrezzi, regions, error)) << error.toStdString();
+        m_sheet->AddPricePage(m_session, std::move(currencies), regions);
         m_sheet->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_sheet.get()));
     }
@@ -177,6 +180,42 @@ TEST_F(PricePageTest, OkWritesTheTermsAndExtraCentsIntoTheUnit)
     const Currency net = ListPriceRules::Discounted(m_before.listPrice + extra, 10.0, 0.0, 0.0);
     EXPECT_EQ(Unit().GetUnitPrice().netPrice, net);
     EXPECT_EQ(Unit().GetUnitPrice().total, ListPriceRules::Converted(net, 1.08));
+}
+
+TEST_F(PricePageTest, DeliveryTermRegionAndPackingPriceTheTransportAndOkKeepsThem)
+{
+    auto* delivery = Page().findChild<QComboBox*>(QStringLiteral("deliveryTerm"));
+    auto* region = Page().findChild<QComboBox*>(QStringLiteral("region"));
+    ASSERT_GT(region->count(), 0);
+    delivery->setCurrentIndex(delivery->findData(PriceTerms::kDelivered));
+    EXPECT_TRUE(region->isEnabled());
+    region->setCurrentIndex(region->findText(QStringLiteral("Sud Italia e isole")));
+    Page().findChild<QCheckBox*>(QStringLiteral("packing"))->setChecked(true);
+    Click("compute");
+    EXPECT_NE(Shown("transport"), FormatCurrency(Currency())) << Shown("transport").toStdString();
+    EXPECT_EQ(Unit().m_row.Trans.value_or(QString()), m_session.Terms().region);   // a preview keeps the unit
+
+    delivery->setCurrentIndex(delivery->findData(PriceTerms::kExWorks));
+    EXPECT_FALSE(region->isEnabled());
+    Click("compute");
+    EXPECT_EQ(Shown("transport"), FormatCurrency(Currency()));
+
+    m_sheet->accept();
+    EXPECT_EQ(Unit().m_header.RESA, PriceTerms::kExWorks);
+    EXPECT_EQ(Unit().m_row.Trans, QStringLiteral("Sud Italia e isole"));   // kept for a later delivery
+    EXPECT_EQ(Unit().m_row.IMBALLAGGIO, 1);
+}
+
+TEST_F(PricePageTest, ComputeNamesEachSectionWhileItIsPricedThenClearsTheLine)
+{
+    QStringList named;
+    QObject::connect(&Page(), &CDlgPrezzi::ProgressShown, [&named](const QString& section) { named << section; });
+    Click("compute");
+    QStringList expected;
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        expected << Unit().GetSectionAt(i)->GetName();
+    EXPECT_EQ(named, expected);
+    EXPECT_TRUE(Shown("progress").isEmpty());
 }
 
 TEST_F(PricePageTest, CancelKeepsTheUnitAsItWas)
