@@ -69,6 +69,12 @@ double PanelModuleAdapter::GetPanelHeight(int wall, int index) const
     return panel ? panel->y : 0.0;
 }
 
+int PanelModuleAdapter::GetPanelMark(int wall, int index) const
+{
+    const svilPann* panel = Panel(wall, index);
+    return panel ? panel->mark : 0;
+}
+
 void PanelModuleAdapter::SetPanelMark(int wall, int index, int mark)
 {
     if (Panel(wall, index))

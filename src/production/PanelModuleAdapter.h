@@ -25,6 +25,7 @@ public:
     int GetPanelCount(int wall) const override;
     double GetPanelLength(int wall, int index) const override;
     double GetPanelHeight(int wall, int index) const override;
+    int GetPanelMark(int wall, int index) const override;
     void SetPanelMark(int wall, int index, int mark) override;
 
     static constexpr int kDimensionEntity = 6;
