@@ -84,6 +84,20 @@ TEST_F(PrintCommandsTest, PrintCommandWritesTheUnitsDataSheetIntoThePdfFolder)
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
+// The coils' geometry is always printed for a Eurovent unit, and left as it is for others.
+TEST_F(PrintCommandsTest, AEuroventUnitPrintsWithTheGeometryShown)
+{
+    MakeRatedUnit(QStringLiteral("Plain unit"));
+    Unit().m_row.EUROVENT = 0;
+    Unit().SetGeometryShown(false);
+    ASSERT_TRUE(m_print->PrintUnit(false)) << m_sink.shown.join("; ").toStdString();
+    EXPECT_FALSE(Unit().IsGeometryShown());
+    Unit().m_row.EUROVENT = 1;
+    m_sink.answers = {true};
+    ASSERT_TRUE(m_print->PrintUnit(false)) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(Unit().IsGeometryShown());
+}
+
 TEST_F(PrintCommandsTest, PreviewShowsTheReportAndWritesNoFile)
 {
     MakeRatedUnit(QStringLiteral("Roof unit"));

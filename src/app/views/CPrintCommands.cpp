@@ -32,6 +32,14 @@
 
 namespace {
 constexpr int kTextPriceInvalid = 168010;
+
+// A Eurovent unit always prints with its coils' geometry shown; for others the option stays.
+void ApplyGeometryOption(COffer& unit)
+{
+    if (unit.m_row.EUROVENT.value_or(0) != 0)
+        unit.SetGeometryShown(true);
+}
+
 constexpr int kTextCannotOpen = 169374;
 constexpr int kTextPrinting = 169372;
 constexpr int kTextFileExists = 169012;
@@ -127,6 +135,7 @@ bool CPrintCommands::PrintUnit(bool preview)
         return false;
     choices->summary = false;   // the price summary belongs to the whole offer
     choices->summaryOnly = false;
+    ApplyGeometryOption(unit);
     return Output({&unit}, *choices, false);
 }
 
@@ -158,6 +167,7 @@ bool CPrintCommands::LoadOtherUnits(std::vector<std::unique_ptr<COffer>>& units)
             return false;
         }
         unit->RemeasureUnit();
+        ApplyGeometryOption(*unit);
         UnitRecalculation(*unit).RecalculateUnit();
         if (!UnitCosting::PriceUnit(*unit)) {
             ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + unit->GetUnitPrice().error);
@@ -174,6 +184,7 @@ bool CPrintCommands::PrintAllOffer(bool preview)
     const std::optional<PrintChoices> choices = AskChoices(current, true, preview);
     if (!choices || !PriceCurrentUnit())
         return false;
+    ApplyGeometryOption(current);
     std::vector<std::unique_ptr<COffer>> others;
     if (!LoadOtherUnits(others))
         return false;
