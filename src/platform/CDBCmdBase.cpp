@@ -163,7 +163,7 @@ CDBCmdBase::KeptStatement* CDBCmdBase::Statement(const QString& what, const QStr
     }
     if (m_prepared.size() >= kMaxPreparedStatements)
         m_prepared.clear();
-    return &*m_prepared.insert(text, {std::move(q), nullptr});
+    return &*m_prepared.insert(text, {std::move(q)});
 }
 
 void CDBCmdBase::Bind(QSqlQuery& q, const QVariantList& values)

@@ -67,7 +67,6 @@ private:
     struct KeptStatement
     {
         std::shared_ptr<QSqlQuery> query;
-        std::shared_ptr<const DbColumns> columns;
     };
     struct KeptQuery
     {

@@ -19,18 +19,7 @@ bool DbQuery::Open(const QSqlDatabase& db, const QString& sql, const QVariantLis
             m_query->addBindValue(v);
         ran = m_query->exec();
     }
-    std::shared_ptr<const DbColumns> columns;
-    return Started(ran, columns, error);
-}
-
-bool DbQuery::OpenPrepared(const std::shared_ptr<QSqlQuery>& prepared, const QVariantList& values,
-                           std::shared_ptr<const DbColumns>& columns, QString& error)
-{
-    Close();
-    m_query = prepared;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        m_query->bindValue(static_cast<int>(i), values[i]);
-    return Started(m_query->exec(), columns, error);
+    return Started(ran, error);
 }
 
 bool DbQuery::OpenDirect(const std::shared_ptr<SqliteStatement>& statement, const QVariantList& values,
@@ -48,7 +37,7 @@ bool DbQuery::OpenDirect(const std::shared_ptr<SqliteStatement>& statement, cons
     return true;
 }
 
-bool DbQuery::Started(bool ran, std::shared_ptr<const DbColumns>& columns, QString& error)
+bool DbQuery::Started(bool ran, QString& error)
 {
     if (!ran) {
         error = m_query->lastError().text();
@@ -56,11 +45,7 @@ bool DbQuery::Started(bool ran, std::shared_ptr<const DbColumns>& columns, QStri
         return false;
     }
     m_open = true;
-    // A kept statement's columns stay as first read: its session drops it when the schema
-    // changes. Reading the record again would cost more than many a query itself.
-    if (!columns)
-        columns = std::make_shared<const DbColumns>(m_query->record());
-    m_columns = columns;
+    m_columns = std::make_shared<const DbColumns>(m_query->record());
     m_onRow = m_query->isSelect() && m_query->next();
     return true;
 }

@@ -21,12 +21,9 @@ public:
     // Runs `sql` on `db`; true when it ran, also when it returned no rows.
     // On failure `error` holds the database's message and the query is closed.
     bool Open(const QSqlDatabase& db, const QString& sql, const QVariantList& values, QString& error);
-    // Runs `prepared`, a statement prepared (forward only) and kept by its session, with
-    // `values` bound; the session hands it out only while no other query runs it. `columns`,
-    // kept with it, is used while the result has those columns and replaced otherwise.
-    bool OpenPrepared(const std::shared_ptr<QSqlQuery>& prepared, const QVariantList& values,
-                      std::shared_ptr<const DbColumns>& columns, QString& error);
-    // The same for a statement kept on an SQLite handle and read without the Qt driver.
+    // Runs `statement`, kept by its session on an SQLite handle and read without the Qt
+    // driver, with `values` bound; the session hands it out only while no other query runs it.
+    // `columns`, kept with it, is used while the result has those columns and made otherwise.
     bool OpenDirect(const std::shared_ptr<SqliteStatement>& statement, const QVariantList& values,
                     std::shared_ptr<const DbColumns>& columns, QString& error);
     void Close();
@@ -65,7 +62,7 @@ public:
 
 private:
     // After a run: positions the query on its first row, or closes it with the error.
-    bool Started(bool ran, std::shared_ptr<const DbColumns>& columns, QString& error);
+    bool Started(bool ran, QString& error);
 
     std::shared_ptr<QSqlQuery> m_query;
     std::shared_ptr<SqliteStatement> m_direct;

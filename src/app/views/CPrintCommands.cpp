@@ -32,14 +32,6 @@
 
 namespace {
 constexpr int kTextPriceInvalid = 168010;
-
-// A Eurovent unit always prints with its coils' geometry shown; for others the option stays.
-void ApplyGeometryOption(COffer& unit)
-{
-    if (unit.m_row.EUROVENT.value_or(0) != 0)
-        unit.SetGeometryShown(true);
-}
-
 constexpr int kTextCannotOpen = 169374;
 constexpr int kTextPrinting = 169372;
 constexpr int kTextFileExists = 169012;
@@ -47,6 +39,13 @@ constexpr int kTextFileWritten = 169013;
 constexpr int kTextBadFileName = 169014;
 constexpr int kFileMessageMs = 10000;
 const QString kOptions = QStringLiteral("Options");
+
+// A Eurovent unit always prints with its coils' geometry shown; for others the option stays.
+void ApplyGeometryOption(COffer& unit)
+{
+    if (unit.m_row.EUROVENT.value_or(0) != 0)
+        unit.SetGeometryShown(true);
+}
 
 QStringList PrintLanguages()
 {
