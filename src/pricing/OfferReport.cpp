@@ -8,6 +8,8 @@
 #include "platform/NumberUtil.h"
 #include "pricing/ReportFooter.h"
 #include "pricing/SectionSheetValues.h"
+#include "pricing/SheetGridBlock.h"
+#include "sections/core/SheetGrid.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/core/CBaseSect.h"
 
@@ -18,6 +20,9 @@ constexpr int kTextTitle = 169300;
 // mm: the padding rows of the price summary, short enough that its 55 rows and the closing
 // block below them share one page.
 constexpr double kSummaryPaddingHeight = 4.5;
+// mm: the width of the section blocks (the data-sheet templates' columns).
+constexpr double kSectionBlockWidth = 190.0;
+constexpr double kQuotationPoints = 8.0;
 
 const QString kHead = QStringLiteral("OffertaHead.json");
 const QString kUnitPage = QStringLiteral("FoglioStampaEuro.json");
@@ -25,6 +30,9 @@ const QString kSoundPage = QStringLiteral("FoglioStampa1Euro.json");
 const QString kSectionHead = QStringLiteral("Sezione.json");
 const QString kSectionLine = QStringLiteral("SezioneRiga.json");
 const QString kDataSheet = QStringLiteral("SezioneDati%1.json");
+// The extra data sheets a section names keep the names of their layouts, in our own format.
+const QString kLayoutSuffix = QStringLiteral(".ogl");
+const QString kTemplateSuffix = QStringLiteral(".json");
 const QString kFanCurves = QStringLiteral("SezioneVentilatore.json");
 const QString kExtrasHead = QStringLiteral("repFoot.json");
 const QString kExtrasLine = QStringLiteral("repFootRiga.json");
@@ -140,8 +148,9 @@ bool OfferReport::AddSection(const CBaseSect& section, OfferReportValues& values
             return false;
     }
     values.SetLine(QString());
-    if (!AppendDataSheet(section, error))
+    if (!AppendDataSheet(section, error) || !AppendExtraDataSheets(section, error))
         return false;
+    AppendQuotationRows(section);
     if (section.GetKind() == kFanKind && values.Chart(ReportValueSource::ChartKind::FanCurves))
         return Append(kFanCurves, error);
     return true;
@@ -174,6 +183,24 @@ bool OfferReport::AppendDataSheet(const CBaseSect& section, QString& error)
     const QString name = kDataSheet.arg(section.GetKind());
     if (!QFileInfo::exists(QDir(m_folder).filePath(name)))
         return true;
+    return AppendSectionSheet(section, name, error);
+}
+
+// The further data sheets the section asks for (a coil's check point, ...); the section names
+// them, so a missing one stops the report like any other template.
+bool OfferReport::AppendExtraDataSheets(const CBaseSect& section, QString& error)
+{
+    for (QString name : section.GetExtraDataSheetLayouts()) {
+        if (name.endsWith(kLayoutSuffix, Qt::CaseInsensitive))
+            name = name.chopped(kLayoutSuffix.size()) + kTemplateSuffix;
+        if (!AppendSectionSheet(section, name, error))
+            return false;
+    }
+    return true;
+}
+
+bool OfferReport::AppendSectionSheet(const CBaseSect& section, const QString& name, QString& error)
+{
     const SectionSheetValues values(section);
     ReportBuilder sheet(m_folder, values);
     ReportGrid grid;
@@ -184,6 +211,23 @@ bool OfferReport::AppendDataSheet(const CBaseSect& section, QString& error)
     }
     m_builder->AppendBlock(grid, true);
     return true;
+}
+
+// The section's own quotation rows (its options and accessories with their prices), when prices
+// are printed.
+void OfferReport::AppendQuotationRows(const CBaseSect& section)
+{
+    if (!m_options.printPrices)
+        return;
+    SheetGrid quotation;
+    section.GetQuotationRows(quotation, m_values->IdValuta());
+    if (quotation.RowCount() == 0)
+        return;
+    ReportStyle style;
+    style.points = kQuotationPoints;
+    const ReportGrid block = SheetGridBlock::Build(quotation, kSectionBlockWidth, style);
+    if (block.RowCount() > 0)
+        m_builder->AppendBlock(block, true);
 }
 
 bool OfferReport::AddPriceSummary(QString& error)

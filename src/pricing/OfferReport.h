@@ -4,7 +4,8 @@
 // unit only), the unit page (designation, air flows and face velocities with their EN 13053
 // classes, dimensions, casing, weight, the unit drawing), the sound page (octave spectra and
 // dB(A) totals), one block per section (position and name, its description lines and its
-// price, its data sheet where its kind has one, a fan section with its fan curves), the extra
+// price, its data sheet where its kind has one and the further sheets it names, its quotation
+// rows when prices are printed, a fan section with its fan curves), the extra
 // price lines and glossary items, the Ecodesign block (verdict, SFPint and limit,
 // heat-recovery efficiency, each fan's power, pressure and SFP category), the psychrometric
 // chart page (landscape); then a page break. The price summary lists every unit's reference,
@@ -52,6 +53,9 @@ public:
 private:
     bool AddSection(const CBaseSect& section, OfferReportValues& values, QString& error);
     bool AppendDataSheet(const CBaseSect& section, QString& error);
+    bool AppendExtraDataSheets(const CBaseSect& section, QString& error);
+    bool AppendSectionSheet(const CBaseSect& section, const QString& name, QString& error);
+    void AppendQuotationRows(const CBaseSect& section);
     bool AddPricedLines(const COffer& unit, QString& error);
     bool AddPriceSummary(QString& error);
     bool Append(const QString& name, QString& error);

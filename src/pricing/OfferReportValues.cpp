@@ -206,6 +206,8 @@ QString OfferReportValues::SoundValue(int code) const
     return value > 0.0 ? Whole(value) : QString();
 }
 
+int OfferReportValues::IdValuta() const { return m_unit.m_row.IDValuta; }
+
 const CVentMandata* OfferReportValues::Fan(bool returnSide) const
 {
     const UnitGeometry& geometry = m_unit.GetGeometry();

@@ -110,6 +110,7 @@ public:
 
     // The summary record of the unit for the price summary.
     cip1 Summary() const;
+    int IdValuta() const;
     // The first fan of the supply part (`returnSide` false) or of the return part; null when none.
     const CVentMandata* Fan(bool returnSide) const;
 

@@ -18,6 +18,7 @@
 #include "platform/report/ReportTextWriter.h"
 #include "pricing/UnitCosting.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/SheetGrid.h"
 
 #include <QDir>
 #include <QFile>
@@ -248,6 +249,42 @@ TEST_F(OfferPrintTest, UnitFileNamesAreCleanedAndStayInTheFolder)
     const QString path = job.OutputPath(*m_units.front(), false, ToPdf(), QStringLiteral("a/b"));
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("a-b-2026-31-..-roofnorth.PDF"));
     EXPECT_TRUE(path.startsWith(QDir::cleanPath(QDir(m_folders.pdf).absolutePath()) + QLatin1Char('/')));
+}
+
+// A unit of the kinds whose data sheets are their own (electric coil, mixing box, silencer,
+// inspection) printed alone: each sheet's label and the section's quotation rows
+// (their prices) are in the report; without prices the quotation rows go.
+TEST_F(OfferPrintTest, EachKindPrintsItsDataSheetAndItsQuotationRows)
+{
+    AddUnit(QStringLiteral("AHU kinds"), 5, 3000, {6, 10, 5, 20, 26, 21});
+    const COffer& unit = *m_units.back();
+    OfferPrintJob job(m_folders, QString(), 60);
+    ReportDocument doc;
+    ASSERT_TRUE(job.Build({&unit}, ToPdf(), doc, m_error)) << m_error.toStdString();
+    const QString text = ReportTextWriter::Render(doc);
+    for (const QString& label : {QStringLiteral("Power (kW), stages"), QStringLiteral("Baffles: count"),
+                                 QStringLiteral("Attenuation 63-500 Hz")})
+        EXPECT_TRUE(text.contains(label)) << label.toStdString() << "\n" << text.toStdString();
+    QStringList quoted;
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        SheetGrid rows;
+        unit.GetSectionAt(i)->GetQuotationRows(rows, unit.m_row.IDValuta);
+        for (int row = 0; row < rows.RowCount(); ++row)
+            for (int column = 0; column < rows.ColumnCount(); ++column)
+                if (rows.Text(row, column).contains(QStringLiteral("\u20AC ")))
+                    quoted << rows.Text(row, column).trimmed();
+    }
+    ASSERT_FALSE(quoted.isEmpty());
+    for (const QString& price : quoted)
+        EXPECT_TRUE(text.contains(price)) << price.toStdString();
+
+    PrintChoices noPrices = ToPdf();
+    noPrices.prices = false;
+    ASSERT_TRUE(job.Build({&unit}, noPrices, doc, m_error)) << m_error.toStdString();
+    const QString plain = ReportTextWriter::Render(doc);
+    EXPECT_TRUE(plain.contains(QStringLiteral("Baffles: count")));
+    for (const QString& price : quoted)
+        EXPECT_FALSE(plain.contains(price)) << price.toStdString();
 }
 
 } // namespace
