@@ -26,6 +26,7 @@ constexpr double kQuotationPoints = 8.0;
 
 const QString kHead = QStringLiteral("OffertaHead.json");
 const QString kUnitPage = QStringLiteral("FoglioStampaEuro.json");
+const QString kConstruction = QStringLiteral("Costruzione.json");
 const QString kSoundPage = QStringLiteral("FoglioStampa1Euro.json");
 const QString kSectionHead = QStringLiteral("Sezione.json");
 const QString kSectionLine = QStringLiteral("SezioneRiga.json");
@@ -105,7 +106,7 @@ bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, QStrin
     }
     if (first && !Append(kHead, error))
         return false;
-    if (!Append(kUnitPage, error) || !Append(kSoundPage, error))
+    if (!Append(kUnitPage, error) || !Append(kConstruction, error) || !Append(kSoundPage, error))
         return false;
     m_builder->AddPageBreak(true);
     for (int i = 0; i < unit.GetSectionCount(); ++i)

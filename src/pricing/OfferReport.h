@@ -2,7 +2,8 @@
 // The printed offer: the data sheet of one unit, or every unit of an offer one after the
 // other followed by the price summary. For each unit, in this order: the offer header (first
 // unit only), the unit page (designation, air flows and face velocities with their EN 13053
-// classes, dimensions, casing, weight, the unit drawing), the sound page (octave spectra and
+// classes, dimensions, casing, weight, the unit drawing), the casing construction (profiles,
+// panels, sheets, base frame, drain trays, site and design climate), the sound page (octave spectra and
 // dB(A) totals), one block per section (position and name, its description lines and its
 // price, its data sheet where its kind has one and the further sheets it names, its quotation
 // rows when prices are printed, a fan section with its fan curves), the extra

@@ -5,10 +5,13 @@
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "platform/charts/FanChartCell.h"
+#include "pricing/CasingTextCodes.h"
 #include "pricing/EuroventClass.h"
 #include "pricing/ListPriceRules.h"
 #include "pricing/ReportValueRules.h"
+#include "pricing/UnitAirCodes.h"
 #include "pricing/UnitEcodesign.h"
+#include "pricing/UnitReportCodes.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/fans/CVentMandata.h"
@@ -47,10 +50,18 @@ void OfferReportValues::SetSummaries(const std::vector<cip1>* summaries, int cur
 
 QString OfferReportValues::Value(int code, const QString&) const
 {
+    const auto text = [](int id) { return g_PrintLanguage.GetText(id); };
+    if (std::optional<QString> casing = CasingTextCodes::Value(m_unit.m_row, code, text))
+        return *casing;
+    if (std::optional<QString> unit = UnitReportCodes(m_unit, {m_options.printPrices, m_options.printMollier,
+                                                               m_options.currencySymbol}).Value(code))
+        return *unit;
+    if (std::optional<QString> air = UnitAirCodes(m_unit, Fan(false), Fan(true)).Value(code))
+        return *air;
     QString out;
     if (code <= kValueOfferReference + 1 || code == kValueDesignation)
         out = OfferValue(code);
-    else if (code >= kValueSummaryReference && code <= kValueSummaryAmount)
+    else if ((code >= kValueSummaryReference && code <= kValueSummaryAmount) || code == kValueSummaryTransport)
         out = SummaryValue(code);
     else if (code >= kValueSoundBands && code < kValueSoundTotals + kSpectra)
         out = SoundValue(code);
@@ -186,6 +197,10 @@ QString OfferReportValues::SummaryValue(int code) const
     case kValueSummaryDesignation: return record.Testo2;
     case kValueSummaryQuantity: return QString::number(record.Quantita);
     case kValueSummaryPrice: return priced ? Money(record.Prezzo) : QString();
+    // The record holds the unit price after its three discounts already: taking them off
+    // again would print a price below the offered one.
+    case kValueSummaryNetPrice: return priced ? QStringLiteral("\u20AC ") + FormatCurrency(record.Prezzo) : QString();
+    case kValueSummaryTransport: return m_options.printPrices ? Money(record.Prezzo2) : QString();
     case kValueSummaryAmount: return priced ? Money(MultiplyCurrency(record.Prezzo, record.Quantita)) : QString();
     default: return QString();
     }

@@ -48,10 +48,12 @@ public:
     static constexpr int kValueSummaryReference = 512;
     static constexpr int kValueSummaryDesignation = 513;
     static constexpr int kValueSummaryQuantity = 514;
+    static constexpr int kValueSummaryNetPrice = 515;
     static constexpr int kValueSummaryPrice = 516;
     static constexpr int kValueTotalQuantity = 517;
     static constexpr int kValueTotalPrice = 518;
     static constexpr int kValueSummaryAmount = 519;
+    static constexpr int kValueSummaryTransport = 5160;
     // Sound: band b (0-7) of spectrum g (0-4) is code 1900 + 8g + b; the dB(A) totals 2000 + g.
     static constexpr int kValueSoundBands = 1900;
     static constexpr int kValueSoundTotals = 2000;
