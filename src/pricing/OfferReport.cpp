@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include "platform/NumberUtil.h"
+#include "pricing/FanSheetValues.h"
 #include "pricing/ReportFooter.h"
 #include "pricing/SectionSheetValues.h"
 #include "pricing/SheetGridBlock.h"
@@ -184,6 +185,9 @@ bool OfferReport::AppendDataSheet(const CBaseSect& section, QString& error)
     const QString name = kDataSheet.arg(section.GetKind());
     if (!QFileInfo::exists(QDir(m_folder).filePath(name)))
         return true;
+    // A fan section without a chosen fan has nothing to show (its lines say so).
+    if (const auto* fan = dynamic_cast<const CVentMandata*>(&section); fan && !fan->GetChosenFan())
+        return true;
     return AppendSectionSheet(section, name, error);
 }
 
@@ -200,10 +204,15 @@ bool OfferReport::AppendExtraDataSheets(const CBaseSect& section, QString& error
     return true;
 }
 
+// A fan's data sheet reads its chosen fan and duty point; the other kinds answer their own codes.
 bool OfferReport::AppendSectionSheet(const CBaseSect& section, const QString& name, QString& error)
 {
-    const SectionSheetValues values(section);
-    ReportBuilder sheet(m_folder, values);
+    std::unique_ptr<ReportValueSource> values;
+    if (const auto* fan = dynamic_cast<const CVentMandata*>(&section))
+        values = std::make_unique<FanSheetValues>(*fan);
+    else
+        values = std::make_unique<SectionSheetValues>(section);
+    ReportBuilder sheet(m_folder, *values);
     ReportGrid grid;
     QString detail;
     if (!sheet.LoadExpanded(name, grid, detail)) {

@@ -1,5 +1,5 @@
 -- Demo archive: labels of the sections' data sheets in the printed offer (two-phase and
--- electric coils, mixing boxes, multizone, silencer, heat recovery, UV tunnel). Demo data.
+-- electric coils, mixing boxes, multizone, silencer, heat recovery, UV tunnel, fan). Demo data.
 
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169400, 'Refrigerante: temperatura di evaporazione / condensazione (°C)');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169401, 'Surriscaldamento, sottoraffreddamento (K)');
@@ -22,6 +22,14 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169417, 'Lampade UV:
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169418, 'Dimensioni lampada (mm)');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169419, 'Protezione, alimentazione');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169420, 'Batteria caldo / freddo: potenza (kW)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169460, 'Portata aria (m³/h), ventilatori in parallelo');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169461, 'Pressione utile / perdite interne (Pa)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169462, 'Pressione statica / totale del ventilatore (Pa)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169463, 'Velocità (rpm), diametro girante (mm)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169464, 'Potenza all''albero, motore, assorbita (kW)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169465, 'Rendimento statico / complessivo (%)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169466, 'Potenza sonora aspirazione / mandata (dB(A))');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169467, 'SFP (W/(m³/s)), densità aria (kg/m³)');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169400, 'Refrigerant: evaporating / condensing temperature (°C)');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169401, 'Superheat, subcooling (K)');
@@ -44,3 +52,11 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169417, 'UV lamps: co
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169418, 'Lamp size (mm)');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169419, 'Protection, power supply');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169420, 'Hot / cold deck coil: capacity (kW)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169460, 'Air flow (m³/h), fans side by side');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169461, 'External static pressure / internal drops (Pa)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169462, 'Fan static / total pressure (Pa)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169463, 'Speed (rpm), impeller diameter (mm)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169464, 'Shaft, motor and input power (kW)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169465, 'Static / overall efficiency (%)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169466, 'Sound power inlet / outlet (dB(A))');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169467, 'SFP (W/(m³/s)), air density (kg/m³)');
