@@ -29,6 +29,7 @@ const QString kHead = QStringLiteral("OffertaHead.json");
 const QString kUnitPage = QStringLiteral("FoglioStampaEuro.json");
 const QString kConstruction = QStringLiteral("Costruzione.json");
 const QString kSoundPage = QStringLiteral("FoglioStampa1Euro.json");
+const QString kModuleBlock = QStringLiteral("Modulo.json");
 const QString kSectionHead = QStringLiteral("Sezione.json");
 const QString kSectionLine = QStringLiteral("SezioneRiga.json");
 const QString kDataSheet = QStringLiteral("SezioneDati%1.json");
@@ -87,7 +88,8 @@ bool OfferReport::Append(const QString& name, QString& error)
     return false;
 }
 
-bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, QString& error)
+bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, std::vector<PrintedModule> modules,
+                          QString& error)
 {
     OfferReportValues::Options values;
     values.printPrices = m_options.printPrices;
@@ -96,6 +98,7 @@ bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, QStrin
     values.drawingFile = drawingFile;
     const bool first = !m_values;
     m_values = std::make_unique<OfferReportValues>(unit, values);
+    m_values->SetModules(std::move(modules));
     if (first) {
         m_offerNumber = unit.m_header.PROGRS;
         m_firstReference = unit.m_row.Riferimento;
@@ -110,10 +113,8 @@ bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, QStrin
     if (!Append(kUnitPage, error) || !Append(kConstruction, error) || !Append(kSoundPage, error))
         return false;
     m_builder->AddPageBreak(true);
-    for (int i = 0; i < unit.GetSectionCount(); ++i)
-        if (!AddSection(*unit.GetSectionAt(i), *m_values, error))
-            return false;
-    m_values->SetSection(nullptr);
+    if (!AddSections(unit, error))
+        return false;
     if (!AddPricedLines(unit, error))
         return false;
     if (!Append(unit.GetUnitPrice().ecodesignLevel > 0 ? kEcodesign : kNoEcodesign, error))
@@ -132,6 +133,35 @@ bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, QStrin
     summary.Num2 = m_builder->Document().grid.RowCount();
     m_summaries.push_back(std::move(summary));
     m_builder->AddPageBreak(true);
+    return true;
+}
+
+// The sections in unit order; a panelised unit prints each module's block before its sections,
+// and a section no module holds after the modules, so that none is left out.
+bool OfferReport::AddSections(const COffer& unit, QString& error)
+{
+    std::vector<bool> printed(static_cast<size_t>(unit.GetSectionCount()), false);
+    const auto print = [&](int index) {
+        if (index < 0 || index >= unit.GetSectionCount() || printed[static_cast<size_t>(index)])
+            return true;
+        printed[static_cast<size_t>(index)] = true;
+        return AddSection(*unit.GetSectionAt(index), *m_values, error);
+    };
+    const std::vector<PrintedModule>& modules = m_values->Modules();
+    for (size_t m = 0; m < modules.size(); ++m) {
+        m_values->SetSection(nullptr);
+        m_values->SetCurrentModule(static_cast<int>(m));
+        if (!Append(kModuleBlock, error))
+            return false;
+        for (int position : modules[m].sections)
+            if (!print(position - 1))
+                return false;
+    }
+    m_values->SetCurrentModule(-1);
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        if (!print(i))
+            return false;
+    m_values->SetSection(nullptr);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "pricing/CasingTextCodes.h"
 #include "pricing/EuroventClass.h"
 #include "pricing/ListPriceRules.h"
+#include "pricing/ModuleReportCodes.h"
 #include "pricing/ReportValueRules.h"
 #include "pricing/UnitAirCodes.h"
 #include "pricing/UnitEcodesign.h"
@@ -51,6 +52,9 @@ void OfferReportValues::SetSummaries(const std::vector<cip1>* summaries, int cur
 QString OfferReportValues::Value(int code, const QString&) const
 {
     const auto text = [](int id) { return g_PrintLanguage.GetText(id); };
+    if (std::optional<QString> module =
+            ModuleReportCodes(m_modules, m_currentModule, m_unit.GetBaseFrameExtraHeight()).Value(code))
+        return *module;
     if (std::optional<QString> casing = CasingTextCodes::Value(m_unit.m_row, code, text))
         return *casing;
     if (std::optional<QString> unit = UnitReportCodes(m_unit, {m_options.printPrices, m_options.printMollier,

@@ -9,6 +9,7 @@
 // Borrows the unit; the section and summary being printed are set by the offer report as it
 // goes. UI thread (the print language).
 #include "platform/report/ReportValueSource.h"
+#include "pricing/PrintedModule.h"
 #include "pricing/cip1.h"
 
 #include <QString>
@@ -109,6 +110,10 @@ public:
         m_linePrice = price;
     }
     void SetSummaries(const std::vector<cip1>* summaries, int current);
+    // The modules of a panelised unit (none: not panelised) and the one printed now (-1 none).
+    void SetModules(std::vector<PrintedModule> modules) { m_modules = std::move(modules); }
+    const std::vector<PrintedModule>& Modules() const { return m_modules; }
+    void SetCurrentModule(int index) { m_currentModule = index; }
 
     // The summary record of the unit for the price summary.
     cip1 Summary() const;
@@ -136,4 +141,6 @@ private:
     Currency m_linePrice = Currency::Invalid();
     const std::vector<cip1>* m_summaries = nullptr;
     int m_currentSummary = -1;
+    std::vector<PrintedModule> m_modules;
+    int m_currentModule = -1;
 };

@@ -17,6 +17,8 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportTextWriter.h"
 #include "pricing/UnitCosting.h"
+#include "production/PrintedModules.h"
+#include "production/UnitPanelisation.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SheetGrid.h"
 
@@ -285,6 +287,30 @@ TEST_F(OfferPrintTest, EachKindPrintsItsDataSheetAndItsQuotationRows)
     EXPECT_TRUE(plain.contains(QStringLiteral("Baffles: count")));
     for (const QString& price : quoted)
         EXPECT_FALSE(plain.contains(price)) << price.toStdString();
+}
+
+// A panelised unit prints a block per module (its number, length and weight) before the
+// module's sections, lists its modules on the construction page, and still prints every
+// section once.
+TEST_F(OfferPrintTest, APanelisedUnitPrintsItsModuleBlocks)
+{
+    COffer& unit = *m_units.front();
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(unit).RecalcStructure(true, error)) << error.toStdString();
+    const std::vector<PrintedModule> modules = PrintedModules::Of(unit);
+    ASSERT_FALSE(modules.empty());
+    OfferPrintJob job(m_folders, QString(), 60);
+    ReportDocument doc;
+    ASSERT_TRUE(job.Build({&unit}, ToPdf(), doc, m_error)) << m_error.toStdString();
+    const QString text = ReportTextWriter::Render(doc);
+    EXPECT_EQ(text.count(QStringLiteral("Module\t")), static_cast<int>(modules.size())) << text.toStdString();
+    for (const PrintedModule& module : modules)
+        EXPECT_TRUE(text.contains(QString::number(module.length, 'f', 1))) << module.length;
+    EXPECT_TRUE(text.contains(QStringLiteral("1 = Supply"))) << text.toStdString();
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        const QString title = QStringLiteral("%1 - %2").arg(i + 1).arg(unit.GetSectionAt(i)->GetStoredText());
+        EXPECT_EQ(text.count(title), 1) << title.toStdString();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "pricing/CasingTextCodes.h"
+#include "pricing/ModuleReportCodes.h"
 #include "pricing/OfferReportValues.h"
 #include "pricing/ReportValueRules.h"
 
@@ -145,6 +146,43 @@ TEST_F(UnitCodesTest, SummaryNetPriceIsNotDiscountedTwice)
     OfferReportValues hidden(m_unit, m_options);
     hidden.SetSummaries(&records, 0);
     EXPECT_TRUE(hidden.Value(OfferReportValues::kValueSummaryNetPrice, QString()).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Two supply modules, one return module on the upper line and the technical compartment.
+std::vector<PrintedModule> DemoModules()
+{
+    return {{1, 1250.0, 900.0, 180.4, false, false, {1, 2}}, {2, 1100.0, 900.0, 150.6, false, false, {3}},
+            {3, 1400.0, 950.0, 160.0, true, false, {4}}, {4, 720.0, 900.0, 60.0, false, true, {}}};
+}
+
+TEST(ModuleReportCodes, CurrentModuleAndModuleList)
+{
+    const std::vector<PrintedModule> modules = DemoModules();
+    EXPECT_EQ(ModuleReportCodes(modules, 0, 0).Value(1001), QStringLiteral("1"));
+    EXPECT_EQ(ModuleReportCodes(modules, 0, 0).Value(1002), QStringLiteral("180"));
+    EXPECT_EQ(ModuleReportCodes(modules, 1, 0).Value(1003), QStringLiteral("1100.0"));
+    EXPECT_EQ(ModuleReportCodes(modules, 3, 0).Value(1001), QStringLiteral("4 VT"));
+    EXPECT_EQ(ModuleReportCodes(modules, -1, 0).Value(1001), QString());
+    EXPECT_EQ(ModuleReportCodes(modules, -1, 0).Value(221), QStringLiteral("1100.0"));
+    EXPECT_EQ(ModuleReportCodes(modules, -1, 0).Value(203), QStringLiteral("4 = V.T."));
+    EXPECT_EQ(ModuleReportCodes(modules, -1, 0).Value(204), QString());
+    EXPECT_EQ(ModuleReportCodes(modules, -1, 0).Value(224), QString());
+    EXPECT_FALSE(ModuleReportCodes(modules, -1, 0).Value(240).has_value());
+}
+
+// The upper line holds the return module alone: its length, and its height with the base
+// frame's extra height; a unit without an upper line gives nothing.
+TEST(ModuleReportCodes, UpperLineLengthAndHeight)
+{
+    std::vector<PrintedModule> modules = DemoModules();
+    EXPECT_EQ(ModuleReportCodes(modules, -1, 100).Value(131), QStringLiteral(" 1400"));
+    EXPECT_EQ(ModuleReportCodes(modules, -1, 100).Value(152), QStringLiteral(" 950 + 100"));
+    modules[2].upperLine = false;
+    EXPECT_EQ(ModuleReportCodes(modules, -1, 100).Value(131), QString());
 }
 
 } // namespace

@@ -114,6 +114,11 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169453, 'Recupero di
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169454, 'Efficienza ventilatori mandata / ripresa (%)');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169455, 'Portata nominale mandata / ripresa (m³/s)');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169456, 'Note');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 31081, 'vano tecnico');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169470, 'Modulo');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169471, 'Lunghezza (mm)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169472, 'Peso (kg)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169473, 'Linea superiore: lunghezza / altezza (mm)');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 16205, 'Standard condensate drain');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 16206, 'Condensate drain with siphon');
@@ -228,3 +233,8 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169453, 'Heat recover
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169454, 'Fan efficiency supply / return (%)');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169455, 'Nominal flow supply / return (m³/s)');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169456, 'Notes');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 31081, 'technical compartment');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169470, 'Module');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169471, 'Length (mm)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169472, 'Weight (kg)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169473, 'Upper line: length / height (mm)');
