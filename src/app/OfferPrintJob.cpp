@@ -4,7 +4,7 @@
 #include "platform/report/ReportDocument.h"
 #include "pricing/OfferReport.h"
 #include "pricing/ReportFileName.h"
-#include "production/PrintedModules.h"
+#include "app/PrintedModules.h"
 #include "ui/UnitPictureWriter.h"
 
 OfferPrintJob::OfferPrintJob(PriceDetailReport::Folders folders, QString pictureFolder, int rowHeight)

@@ -17,7 +17,7 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportTextWriter.h"
 #include "pricing/UnitCosting.h"
-#include "production/PrintedModules.h"
+#include "app/PrintedModules.h"
 #include "production/UnitPanelisation.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SheetGrid.h"

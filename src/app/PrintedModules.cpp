@@ -1,4 +1,4 @@
-#include "production/PrintedModules.h"
+#include "app/PrintedModules.h"
 
 #include "offer/COffer.h"
 #include "production/ProductionCasing.h"
