@@ -27,7 +27,7 @@ constexpr double kQuotationPoints = 8.0;
 
 const QString kHead = QStringLiteral("OffertaHead.json");
 const QString kUnitPage = QStringLiteral("FoglioStampaEuro.json");
-const QString kConstruction = QStringLiteral("Costruzione.json");
+const QString kConstruction = QStringLiteral("FoglioStampa2Euro.json");
 const QString kSoundPage = QStringLiteral("FoglioStampa1Euro.json");
 const QString kModuleBlock = QStringLiteral("Modulo.json");
 const QString kSectionHead = QStringLiteral("Sezione.json");
@@ -40,6 +40,7 @@ const QString kFanCurves = QStringLiteral("SezioneVentilatore.json");
 const QString kExtrasHead = QStringLiteral("repFoot.json");
 const QString kExtrasLine = QStringLiteral("repFootRiga.json");
 const QString kGlossaryLine = QStringLiteral("glossario.json");
+const QString kEuroventLogo = QStringLiteral("LogoEurovent.json");
 const QString kEcodesign = QStringLiteral("Eco.json");
 const QString kNoEcodesign = QStringLiteral("EcoNO.json");
 const QString kDiagram = QStringLiteral("diagramma.json");
@@ -59,6 +60,10 @@ public:
         return m_current ? m_current->Value(code, cellText) : QString();
     }
     QString PictureFolder() const override { return m_current ? m_current->PictureFolder() : QString(); }
+    QString PictureFile(const QString& cellText, const QString& name) const override
+    {
+        return m_current ? m_current->PictureFile(cellText, name) : QString();
+    }
     QString UnitDrawingFile() const override { return m_current ? m_current->UnitDrawingFile() : QString(); }
     bool PrintMollier() const override { return m_current && m_current->PrintMollier(); }
     std::shared_ptr<const ReportChart> Chart(ChartKind kind) const override
@@ -86,6 +91,19 @@ bool OfferReport::Append(const QString& name, QString& error)
         return true;
     error = g_Language.GetText(kTextTemplateMissing).arg(detail);
     return false;
+}
+
+// A block of the unit's footer, appended with the break check.
+bool OfferReport::AppendChecked(const QString& name, QString& error)
+{
+    ReportGrid block;
+    QString detail;
+    if (!m_builder->LoadExpanded(name, block, detail)) {
+        error = g_Language.GetText(kTextTemplateMissing).arg(detail);
+        return false;
+    }
+    m_builder->AppendBlock(block, true);
+    return true;
 }
 
 bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, std::vector<PrintedModule> modules,
@@ -117,7 +135,10 @@ bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, std::v
         return false;
     if (!AddPricedLines(unit, error))
         return false;
-    if (!Append(unit.GetUnitPrice().ecodesignLevel > 0 ? kEcodesign : kNoEcodesign, error))
+    // A certified unit with sections shows its certification block before the Ecodesign block.
+    if (unit.m_row.EUROVENT.value_or(0) != 0 && unit.GetSectionCount() > 0 && !AppendChecked(kEuroventLogo, error))
+        return false;
+    if (!AppendChecked(unit.GetUnitPrice().ecodesignLevel > 0 ? kEcodesign : kNoEcodesign, error))
         return false;
     if (m_options.printMollier) {
         ReportGrid page;

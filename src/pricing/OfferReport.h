@@ -6,9 +6,9 @@
 // panels, sheets, base frame, drain trays, site and design climate), the sound page (octave spectra and
 // dB(A) totals), the module blocks of a panelised unit (number, length, weight), one block per section (position and name, its description lines and its
 // price, its data sheet where its kind has one and the further sheets it names, its quotation
-// rows when prices are printed, a fan section with its fan curves), the extra
-// price lines and glossary items, the Ecodesign block (verdict, SFPint and limit,
-// heat-recovery efficiency, each fan's power, pressure and SFP category), the psychrometric
+// rows when prices are printed, a fan section with its fan curves), the extra price lines and
+// glossary items, the certification block of a Eurovent unit, the Ecodesign block (verdict,
+// SFPint and limit, heat-recovery efficiency, each fan's power, pressure and SFP category), the psychrometric
 // chart page (landscape); then a page break. The price summary lists every unit's reference,
 // designation, quantity and price, the totals, and closes at the foot of its page.
 // Templates come from the report folder ("OffertaHead.json", "FoglioStampaEuro.json", ...);
@@ -63,6 +63,7 @@ private:
     bool AddPricedLines(const COffer& unit, QString& error);
     bool AddPriceSummary(QString& error);
     bool Append(const QString& name, QString& error);
+    bool AppendChecked(const QString& name, QString& error);
 
     QString m_folder;
     Options m_options;

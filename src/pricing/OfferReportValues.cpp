@@ -31,6 +31,7 @@ constexpr int kTextEcodesignMet = 168413;
 constexpr int kTextEcodesignNotMet = 168414;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kMmPerM = 1000.0;
+const QString kPictureSuffix = QStringLiteral(".svg");   // the demo pictures are drawings
 
 QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 QString Whole(double value) { return QString::number(static_cast<long long>(std::lround(value))); }
@@ -302,6 +303,23 @@ QString OfferReportValues::SectionValue(int code) const
     if (code == kValueSectionTitle)
         return QStringLiteral("%1 - %2").arg(m_section->GetPosition()).arg(m_section->GetStoredText());
     return m_options.printPrices && !m_section->GetPrice().IsInvalidPrice() ? Money(m_section->GetPrice()) : QString();
+}
+
+QString OfferReportValues::PictureFile(const QString& cellText, const QString& name) const
+{
+    const bool certified = m_unit.m_row.EUROVENT.value_or(0) != 0;
+    const int euroventClass = m_unit.GetUnitPrice().euroventClass;
+    QString picture = name;
+    if (cellText.contains(QLatin1String("Energia")))
+        picture = certified && euroventClass >= 0 && euroventClass < EuroventClass::kNotApplicable
+                      ? QString::fromLatin1(EuroventClass::ClassText(euroventClass)).trimmed() + kPictureSuffix
+                      : QString();
+    else if (cellText.contains(QLatin1String("eurovent")))
+        picture = certified ? QStringLiteral("EuroVent") + kPictureSuffix : QString();
+    else if (cellText.contains(QLatin1String("eco.bmp")))
+        picture = (m_unit.GetUnitPrice().ecodesignLevel > 0 ? QStringLiteral("logoerp") : QStringLiteral("logonoerp")) +
+                  kPictureSuffix;
+    return ReportValueSource::PictureFile(cellText, picture);
 }
 
 std::shared_ptr<const ReportChart> OfferReportValues::Chart(ChartKind kind) const

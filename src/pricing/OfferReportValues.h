@@ -98,6 +98,10 @@ public:
     QString Text(int id) const override;
     QString Value(int code, const QString& cellText) const override;
     QString PictureFolder() const override { return m_options.pictureFolder; }
+    // "/b" cells naming the energy class ("Energia": the class picture of a Eurovent certified
+    // unit), the certification mark ("eurovent") or the Ecodesign mark ("eco.bmp": met or
+    // not); any other name is the picture of that name.
+    QString PictureFile(const QString& cellText, const QString& name) const override;
     QString UnitDrawingFile() const override { return m_options.drawingFile; }
     bool PrintMollier() const override { return m_options.printMollier; }
     std::shared_ptr<const ReportChart> Chart(ChartKind kind) const override;

@@ -159,6 +159,7 @@ TEST_F(OfferPrintTest, PdfHoldsEveryUnitSectionAndNetPrice)
                                 FormatCurrency(Currency(250, 0)),
                                 QStringLiteral("Price summary"), QStringLiteral("Psychrometric chart"),
                                 QStringLiteral("Sound power per octave band"), QStringLiteral("Off. N° 2026/31"),
+                                QStringLiteral("Casing construction"), QStringLiteral(" / 2016"),
                                 QStringLiteral("Page 1/")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
     const QString pages = ReaderOutput(QStringLiteral("pdfinfo"), {path});

@@ -186,3 +186,31 @@ TEST(ModuleReportCodes, UpperLineLengthAndHeight)
 }
 
 } // namespace
+
+namespace {
+
+// The certification pictures: the class picture and the mark only for a certified unit, the
+// Ecodesign mark by the compliance level; other names stay as they are.
+TEST(OfferReportPictures, FollowTheCertificationAndTheEcodesignLevel)
+{
+    COffer unit;
+    UnitPrice price;
+    price.euroventClass = 2;
+    price.ecodesignLevel = 2;
+    price.total = Currency(1000, 0);
+    unit.SetCosting(price, {});
+    OfferReportValues::Options options;
+    options.pictureFolder = QStringLiteral("/p/");
+    unit.m_row.EUROVENT = 1;
+    const OfferReportValues certified(unit, options);
+    EXPECT_EQ(certified.PictureFile(QStringLiteral("Energia"), QStringLiteral("Energia")), QStringLiteral("/p/B.svg"));
+    EXPECT_EQ(certified.PictureFile(QStringLiteral("eurovent"), QStringLiteral("eurovent")), QStringLiteral("/p/EuroVent.svg"));
+    EXPECT_EQ(certified.PictureFile(QStringLiteral("eco.bmp"), QStringLiteral("eco.bmp")), QStringLiteral("/p/logoerp.svg"));
+    EXPECT_EQ(certified.PictureFile(QStringLiteral("apre.svg"), QStringLiteral("apre.svg")), QStringLiteral("/p/apre.svg"));
+    unit.m_row.EUROVENT = 0;
+    const OfferReportValues plain(unit, options);
+    EXPECT_TRUE(plain.PictureFile(QStringLiteral("Energia"), QStringLiteral("Energia")).isEmpty());
+    EXPECT_TRUE(plain.PictureFile(QStringLiteral("eurovent"), QStringLiteral("eurovent")).isEmpty());
+}
+
+} // namespace
