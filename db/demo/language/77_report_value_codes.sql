@@ -119,6 +119,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169470, 'Modulo');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169471, 'Lunghezza (mm)');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169472, 'Peso (kg)');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169473, 'Linea superiore: lunghezza / altezza (mm)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169474, 'Sconti del riepilogo (%)');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 16205, 'Standard condensate drain');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 16206, 'Condensate drain with siphon');
@@ -238,3 +239,4 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169470, 'Module');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169471, 'Length (mm)');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169472, 'Weight (kg)');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169473, 'Upper line: length / height (mm)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169474, 'Discounts of the summary (%)');

@@ -2,15 +2,19 @@
 // The print options of the offer information sheet (print and preview) and of the whole-offer
 // print dialog: the print language, prices, the psychrometric chart, the unit drawing, the
 // price summary (whole offer only; "summary only" needs it) and the output to a PDF or an RTF
-// file (one of the two; offered only where that output is available). Reads and gives a
+// file (one of the two; offered only where that output is available), and with the summary
+// the three offer discounts it prints (given only when one is above 0). Reads and gives a
 // PrintChoices; changes nothing else. UI thread only.
 #include "offer/PrintChoices.h"
 
 #include <QGroupBox>
+#include <array>
 
 class CLanguage;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
+class QFormLayout;
 
 class CPrintOptionsBox : public QGroupBox
 {
@@ -30,6 +34,8 @@ public:
 
 private:
     QCheckBox* AddCheck(const char* name, int textId, bool checked);
+    void AddDiscounts(QFormLayout& form, const PrintChoices& initial);
+    void EnableDiscounts(bool on);
 
     PrintChoices m_initial;
     Offered m_offered;
@@ -41,5 +47,6 @@ private:
     QCheckBox* m_summaryOnly = nullptr;
     QCheckBox* m_pdf = nullptr;
     QCheckBox* m_rtf = nullptr;
+    std::array<QDoubleSpinBox*, 3> m_discounts{};
     const CLanguage& m_texts;
 };
