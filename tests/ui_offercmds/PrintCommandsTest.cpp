@@ -11,7 +11,9 @@
 
 #include "app/views/CPrintCommands.h"
 #include "data/CLanguage.h"
+#include "offer/DefaultTerms.h"
 #include "offer/UnitRowRules.h"
+#include "offer/views/CInfoOfferPage2.h"
 #include "offer/views/CInfoOfferSheet.h"
 #include "offer/views/CPrintOptionsBox.h"
 #include "platform/NumberUtil.h"
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -246,6 +249,35 @@ TEST_F(PrintCommandsTest, PrintAllDialogOffersTheDiscountsWithTheSummary)
     EXPECT_EQ(first->value(), 0.0);
     EXPECT_EQ(third->value(), 2.5);
     EXPECT_FALSE(box.Choices().discounts.has_value());
+}
+
+// A unit not saved yet shows the default terms of the print language chosen on the sheet; terms
+// the user changed stay as typed.
+TEST_F(PrintCommandsTest, PrintLanguageOnTheSheetBringsItsDefaultTermsToANewUnit)
+{
+    MakeUnit(QStringLiteral("New unit"));
+    ASSERT_EQ(Unit().m_row.IDOfferRighe, -1);
+    CLanguage english;
+    CLanguage italian;
+    ASSERT_TRUE(english.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    ASSERT_TRUE(italian.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+    ASSERT_NE(english.GetText(25060), italian.GetText(25060));
+    Unit().SetDefaultTerms(DefaultTerms::Of(english));
+    CInfoOfferSheet sheet(Unit(), CInfoOfferSheet::PrintMode, m_archive.Databases(), g_Language, QStringLiteral("English"));
+    PrintChoices initial;
+    initial.language = QStringLiteral("English");
+    sheet.AddPrintPage(initial, {QStringLiteral("Italiano"), QStringLiteral("English")}, true, true);
+    auto* language = sheet.findChild<QComboBox*>(QStringLiteral("printLanguage"));
+    language->setCurrentText(QStringLiteral("Italiano"));
+    EXPECT_EQ(sheet.Page2()->Terms(), DefaultTerms::Of(italian));
+    auto* validity = sheet.Page2()->findChild<QLineEdit*>(QStringLiteral("validity"));
+    ASSERT_NE(validity, nullptr);
+    validity->setText(QStringLiteral("Valid until Friday"));
+    language->setCurrentText(QStringLiteral("English"));
+    EXPECT_EQ(validity->text(), QStringLiteral("Valid until Friday"));
+    sheet.accept();
+    EXPECT_EQ(Unit().m_row.Validita, QStringLiteral("Valid until Friday"));
+    EXPECT_EQ(Unit().m_row.Pagamento, italian.GetText(25100));
 }
 
 } // namespace

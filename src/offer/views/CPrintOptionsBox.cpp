@@ -35,6 +35,12 @@ CPrintOptionsBox::CPrintOptionsBox(const PrintChoices& initial, const QStringLis
     if (!languages.contains(initial.language))
         m_language->addItem(initial.language);
     m_language->setCurrentText(initial.language);
+    m_shownLanguage = m_language->currentText();
+    connect(m_language, &QComboBox::currentTextChanged, this, [this](const QString& language) {
+        const QString previous = m_shownLanguage;
+        m_shownLanguage = language;
+        emit languageChanged(language, previous);
+    });
     form->addRow(texts.GetText(kTextLanguage), m_language);
     m_prices = AddCheck("prices", kTextPrices, initial.prices);
     m_diagram = AddCheck("diagram", kTextDiagram, initial.diagram);

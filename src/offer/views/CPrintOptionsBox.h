@@ -32,6 +32,10 @@ public:
 
     PrintChoices Choices() const;
 
+signals:
+    // The print language chosen now, and the one chosen before.
+    void languageChanged(const QString& language, const QString& previous);
+
 private:
     QCheckBox* AddCheck(const char* name, int textId, bool checked);
     void AddDiscounts(QFormLayout& form, const PrintChoices& initial);
@@ -49,4 +53,5 @@ private:
     QCheckBox* m_rtf = nullptr;
     std::array<QDoubleSpinBox*, 3> m_discounts{};
     const CLanguage& m_texts;
+    QString m_shownLanguage;   // the language the combo showed last
 };
