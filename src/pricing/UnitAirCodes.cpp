@@ -71,6 +71,7 @@ std::optional<QString> UnitAirCodes::FanValue(int code) const
         return pressure != 0.0 ? Fixed(pressure, 0) : QString();
     };
     const auto selection = [](const CVentMandata& fan) { return Fixed(fan.GetDutyPoint().SelectionPressure(), 0); };
+    const auto internal = [](const CVentMandata& fan) { return Fixed(fan.GetDutyPoint().internalDrop, 0); };
     const auto rounded = [](const CVentMandata& fan) { return Whole(fan.GetDutyPoint().SelectionPressure()); };
     const auto percent = [](const CVentMandata& fan) { return Fixed(SystemEfficiency(fan) * kPercent, 1); };
     const auto fraction = [](const CVentMandata& fan) { return Fixed(SystemEfficiency(fan), 0); };
@@ -81,6 +82,8 @@ std::optional<QString> UnitAirCodes::FanValue(int code) const
     case 3011: return withFan(true, rounded);
     case 3014: return withFan(false, selection);
     case 3015: return withFan(true, selection);
+    case 9120: return withFan(false, internal);
+    case 9121: return withFan(true, internal);
     case 9122: return withFan(false, percent);
     case 9123: return withFan(true, percent);
     case 9124: return withFan(false, fraction);

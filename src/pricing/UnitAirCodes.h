@@ -1,10 +1,10 @@
 #pragma once
-// The value codes of the printed offer about the unit's air side beside those of
-// OfferReportValues: the fans' external and selection pressures and efficiencies, the air
-// flows in m³/s, the face velocities, the bidirectional-unit texts and the heat-recovery class,
-// SFPint against its limit, the Eurovent energy-class heading, and the A-weighted sound pressure
-// the unit radiates per octave band. Borrows the unit and its two first fans (either may be
-// null); only reads them. UI thread (the print language).
+// The value codes of the printed offer about the unit's air side beside those of OfferReportValues:
+// the fans' external, internal and selection pressures and efficiencies, the air flows in m³/s, the
+// face velocities, the bidirectional-unit texts and the heat-recovery class, SFPint against its
+// limit, the Eurovent energy-class heading, and the A-weighted sound pressure the unit radiates per
+// octave band. Borrows the unit and its two first fans (either may be null); only reads them. UI
+// thread (the print language).
 #include <QString>
 #include <optional>
 

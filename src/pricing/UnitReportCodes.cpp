@@ -1,12 +1,15 @@
 #include "pricing/UnitReportCodes.h"
 
+#include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "platform/Profile.h"
+#include "sizing/ClimateTable.h"
 #include "sizing/SizingInput.h"
 
+#include <QDebug>
 #include <QSet>
 
 namespace {
@@ -155,6 +158,20 @@ std::optional<QString> UnitReportCodes::TermsValue(int code) const
     }
 }
 
+// "country - place" of the climate table entry the unit's design climate was read from; empty
+// (logged) when the entry cannot be read.
+QString UnitReportCodes::DesignLocation() const
+{
+    QString error;
+    const std::optional<ClimateRow> row =
+        ClimateTable(CDatabases::App().m_dbMacchine).Row(static_cast<int>(m_unit.m_row.COUNTRY.value_or(-1.0)), error);
+    if (!row) {
+        qWarning().noquote() << "printed offer: no design location" << error;
+        return QString();
+    }
+    return QStringLiteral("%1 - %2").arg(row->country, row->place);
+}
+
 std::optional<QString> UnitReportCodes::ClimateValue(int code) const
 {
     const COfferteRigheRowAccessor& row = m_unit.m_row;
@@ -171,6 +188,7 @@ std::optional<QString> UnitReportCodes::ClimateValue(int code) const
     case 5714: return located1(row.TEMPWDry);
     case 95664: return located ? Text(kTextDesignLocation) : QString();
     case 264017: return located ? QStringLiteral("\u00B0C") : QString();
+    case 95665: return located ? DesignLocation() : QString();
     default: break;
     }
     if ((code >= 264011 && code <= 264016) || code == 264018)

@@ -1,10 +1,10 @@
 #pragma once
 // The value codes of the printed offer about the unit's terms, discounts, design climate and
-// Ecodesign application, beside those of OfferReportValues: the writer of the offer, the note
-// with the drain remark, the discount and transport lines, the return-part and Eurovent
-// headings, the design-climate figures and headings, the unidirectional-unit application texts,
-// the drain-tray material and the air density. Texts come from the print language.
-// Borrows the unit and only reads it. UI thread (the print language, the profile).
+// Ecodesign application, beside those of OfferReportValues: the writer of the offer, the note with
+// the drain remark, the discount and transport lines, the return-part and Eurovent headings, the
+// design-climate figures, headings and place, the unidirectional-unit application texts, the
+// drain-tray material and the air density. Texts come from the print language. Borrows the unit and
+// only reads it. UI thread (the print language, the profile).
 #include <QString>
 #include <optional>
 
@@ -34,6 +34,7 @@ private:
     bool HasDesignLocation() const;
     bool IsItalianPrint() const;
     QString DrainTrayMaterial() const;
+    QString DesignLocation() const;
 
     const COffer& m_unit;
     Options m_options;

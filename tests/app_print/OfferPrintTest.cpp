@@ -256,17 +256,21 @@ TEST_F(OfferPrintTest, UnitFileNamesAreCleanedAndStayInTheFolder)
 
 // A unit of the kinds whose data sheets are their own (electric coil, mixing box, silencer,
 // inspection) printed alone: each sheet's label and the section's quotation rows
-// (their prices) are in the report; without prices the quotation rows go.
+// (their prices) are in the report, with the design location; without prices the quotation
+// rows go.
 TEST_F(OfferPrintTest, EachKindPrintsItsDataSheetAndItsQuotationRows)
 {
     AddUnit(QStringLiteral("AHU kinds"), 5, 3000, {6, 10, 5, 20, 26, 21});
-    const COffer& unit = *m_units.back();
+    COffer& unit = *m_units.back();
+    unit.m_row.TEMPDRYSUM = 33.0;   // the design climate of entry 880 of the demo climate table
+    unit.m_row.COUNTRY = 880;
     OfferPrintJob job(m_folders, QString(), 60);
     ReportDocument doc;
     ASSERT_TRUE(job.Build({&unit}, ToPdf(), doc, m_error)) << m_error.toStdString();
     const QString text = ReportTextWriter::Render(doc);
     for (const QString& label : {QStringLiteral("Power (kW), stages"), QStringLiteral("Baffles: count"),
-                                 QStringLiteral("Attenuation 63-500 Hz")})
+                                 QStringLiteral("Attenuation 63-500 Hz"), QStringLiteral("MILANO/LINATE"),
+                                 QStringLiteral("Summer dry bulb (°C)\t33.0")})
         EXPECT_TRUE(text.contains(label)) << label.toStdString() << "\n" << text.toStdString();
     QStringList quoted;
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
