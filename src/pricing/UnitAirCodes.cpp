@@ -18,6 +18,10 @@ constexpr int kTextBidirectional = 911103;
 constexpr int kTextOtherRecovery = 911108;
 constexpr int kTextEnergyClass = 17035;
 constexpr int kTextNotApplicable = 65529;
+constexpr int kTextCriterion3 = 90102;
+constexpr int kTextCriterion1 = 90105;
+constexpr int kTextCriterion2 = 90106;
+constexpr int kTextAirRatio = 97113;
 constexpr int kPlateRecovery = 22;
 constexpr int kRotaryRecovery = 23;
 constexpr int kBands = 8;
@@ -57,6 +61,8 @@ std::optional<QString> UnitAirCodes::Value(int code) const
         return flow;
     if (auto recovery = RecoveryValue(code))
         return recovery;
+    if (auto eurovent = EuroventValue(code))
+        return eurovent;
     return SoundValue(code);
 }
 
@@ -105,8 +111,8 @@ std::optional<QString> UnitAirCodes::FlowValue(int code) const
     case 9110: return Fixed(Flow(false), 2);
     case 9111: return withReturn ? Fixed(Flow(true), 2) : QString();
     case 91100: return Fixed(withReturn ? (Flow(false) + Flow(true)) / 2.0 : Flow(false), 2);
-    case 9116: return Fixed(std::max(m_unit.GetVelgas(), withReturn ? m_unit.GetVelgasRip() : 0.0), 2);
-    case 9117: return withReturn ? Fixed(m_unit.GetVelgasRip(), 2) : QString();
+    case 9116: return Fixed(std::max(SupplyVelocity(), withReturn ? ExhaustVelocity() : 0.0), 2);
+    case 9117: return withReturn ? Fixed(ExhaustVelocity(), 2) : QString();
     default: return std::nullopt;
     }
 }
@@ -139,6 +145,38 @@ std::optional<QString> UnitAirCodes::RecoveryValue(int code) const
             return Text(kTextEnergyClass) + Text(kTextNotApplicable);
         return Text(kTextEnergyClass) + QString::fromLatin1(EuroventClass::ClassText(price.euroventClass)).trimmed() +
                QStringLiteral(" / 2016");
+    default: return std::nullopt;
+    }
+}
+
+bool UnitAirCodes::IsCertified() const { return m_unit.m_row.EUROVENT.value_or(0) != 0; }
+
+// The face velocities the Eurovent evaluation read (a certified unit), else the unit's own.
+double UnitAirCodes::SupplyVelocity() const
+{
+    return IsCertified() ? m_unit.GetUnitPrice().euroventSupplyVelocity : m_unit.GetVelgas();
+}
+
+double UnitAirCodes::ExhaustVelocity() const
+{
+    return IsCertified() ? m_unit.GetUnitPrice().euroventExhaustVelocity : m_unit.GetVelgasRip();
+}
+
+// The inputs and figures of the unit's Eurovent evaluation; empty for a unit not certified.
+std::optional<QString> UnitAirCodes::EuroventValue(int code) const
+{
+    const UnitPrice& price = m_unit.GetUnitPrice();
+    switch (code) {
+    case 56: return IsCertified() && price.euroventTemperature ? Fixed(*price.euroventTemperature, 2) : QString();
+    case 561:
+        if (!IsCertified())
+            return QString();
+        return Text(price.euroventCriterion == 1 ? kTextCriterion1 : price.euroventCriterion == 2 ? kTextCriterion2
+                                                                                                  : kTextCriterion3);
+    case 3005:
+        return IsCertified() ? QStringLiteral("%1: %2%").arg(Text(kTextAirRatio), Fixed(price.euroventAirRatio * kPercent, 1))
+                             : QString();
+    case 9159: return IsCertified() ? Fixed(price.euroventPowerRatio, 2) : QString();
     default: return std::nullopt;
     }
 }

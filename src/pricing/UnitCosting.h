@@ -52,6 +52,7 @@ private:
     void CheckEcodesign(UnitPrice& price) const;
     // The air sides, heat recovery and fans of the unit as the Eurovent class reads them.
     EuroventClass::Inputs EuroventInputs() const;
+    void KeepEurovent(UnitPrice& price) const;
     double CasingMinutes() const;
     static void Fail(UnitPrice& price, const QString& reason);
     static void Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, const UnitPrice::Line& line);

@@ -214,3 +214,33 @@ TEST(OfferReportPictures, FollowTheCertificationAndTheEcodesignLevel)
 }
 
 } // namespace
+
+namespace {
+
+// The Eurovent figures the costing kept print for a certified unit only; the face velocity is
+// the larger of the two sides the evaluation read.
+TEST(EuroventFigureCodes, PrintWhatTheEvaluationReadForACertifiedUnit)
+{
+    COffer unit;
+    unit.m_row.posRipresa = 3;
+    UnitPrice price;
+    price.total = Currency(1000, 0);
+    price.euroventClass = 1;
+    price.euroventTemperature = -5.0;
+    price.euroventPowerRatio = 0.874;
+    price.euroventSupplyVelocity = 2.1;
+    price.euroventExhaustVelocity = 2.35;
+    unit.SetCosting(price, {});
+    unit.m_row.EUROVENT = 1;
+    const OfferReportValues certified(unit, {});
+    EXPECT_EQ(certified.Value(56, QString()), QStringLiteral("-5.00"));
+    EXPECT_EQ(certified.Value(9159, QString()), QStringLiteral("0.87"));
+    EXPECT_EQ(certified.Value(9116, QString()), QStringLiteral("2.35"));
+    EXPECT_EQ(certified.Value(9117, QString()), QStringLiteral("2.35"));
+    unit.m_row.EUROVENT = 0;
+    const OfferReportValues plain(unit, {});
+    EXPECT_TRUE(plain.Value(56, QString()).isEmpty());
+    EXPECT_TRUE(plain.Value(9159, QString()).isEmpty());
+}
+
+} // namespace

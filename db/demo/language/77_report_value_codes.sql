@@ -120,6 +120,13 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169471, 'Lunghezza (
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169472, 'Peso (kg)');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169473, 'Linea superiore: lunghezza / altezza (mm)');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169474, 'Sconti del riepilogo (%)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 90102, 'Classe calcolata con il criterio della temperatura di progetto');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 90105, 'Classe calcolata con il criterio 1 (clima freddo)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 90106, 'Classe calcolata con il criterio 2 (clima temperato)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 97113, 'Rapporto di miscela');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169475, 'Temperatura esterna invernale di valutazione (°C)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169476, 'Rapporto di potenza (classe energetica)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169477, 'Velocità frontale di valutazione (m/s)');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 16205, 'Standard condensate drain');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 16206, 'Condensate drain with siphon');
@@ -240,3 +247,10 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169471, 'Length (mm)'
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169472, 'Weight (kg)');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169473, 'Upper line: length / height (mm)');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169474, 'Discounts of the summary (%)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 90102, 'Class by the design temperature criterion');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 90105, 'Class by criterion 1 (cold climate)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 90106, 'Class by criterion 2 (mild climate)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 97113, 'Mixing share');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169475, 'Winter outdoor temperature of the evaluation (°C)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169476, 'Power ratio (energy class)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169477, 'Face velocity of the evaluation (m/s)');
