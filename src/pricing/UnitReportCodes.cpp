@@ -149,6 +149,7 @@ std::optional<QString> UnitReportCodes::TermsValue(int code) const
     case 1000: return Text(row.NComm.value_or(QString()).trimmed().isEmpty() ? kTextOfferNumber : kTextOrderNumber);
     case 9102: return m_unit.GetPosRipresa() <= 99 ? row.Sigla : row.siglaRip;
     case 9128: return QStringLiteral(" 1700 ");
+    case 9218: return QStringLiteral("0.00");
     case 9129: return m_unit.HasReturnPart() ? QStringLiteral("/") : QString();
     case 91150: return m_options.printMollier ? Text(kTextChart) : QString();
     case 93190: return m_unit.HasReturnPart() ? Text(kTextReturnPart) : QString();

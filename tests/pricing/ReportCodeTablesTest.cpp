@@ -123,6 +123,7 @@ TEST_F(UnitCodesTest, AirDensityAtTheSitePressure)
 
 TEST_F(UnitCodesTest, ReturnPartMarkOnlyWithAReturnPart)
 {
+    EXPECT_EQ(Value(9218), QStringLiteral("0.00"));
     EXPECT_TRUE(Value(9129).isEmpty());
     m_unit.m_row.posRipresa = 2;
     EXPECT_EQ(Value(9129), QStringLiteral("/"));
