@@ -121,7 +121,7 @@ TEST_F(UnitCodesTest, AirDensityAtTheSitePressure)
     EXPECT_EQ(Value(5555), QStringLiteral("1.204"));
 }
 
-TEST_F(UnitCodesTest, ReturnPartMarkOnlyWithAReturnPart)
+TEST_F(UnitCodesTest, FixedZeroAndTheReturnPartMarkOnlyWithAReturnPart)
 {
     EXPECT_EQ(Value(9218), QStringLiteral("0.00"));
     EXPECT_TRUE(Value(9129).isEmpty());
