@@ -22,8 +22,8 @@ namespace {
 const QString kColumns = QStringLiteral(
     "IDOffer, IDSezOfferta, IdProduttore, portataVapore, posComboProduttori, tipoControllo, tipoUmidif, umrel, tempin, "
     "deltax, fattsic, ncircuiti, portataind, matpompa, smorzpompa, sovrCurve, tipoSonda, tipokit, portata, marca, "
-    "voltaggio");
-constexpr int kColumnCount = 21;
+    "voltaggio, SELEZIONE");
+constexpr int kColumnCount = 22;
 constexpr int kSeparatorCostSummary = 10;   // the separators' row of the unit's cost summary
 constexpr double kDefaultUpperLimit = 70.0;  // °C
 constexpr double kDefaultLowerLimit = -40.0;
@@ -156,7 +156,7 @@ QVariantList CUmidificatore::RowValues() const
 {
     const QVariant none;
     return {none, none, none, none, none, RoundTo(2, umrel), RoundTo(2, tempin), RoundTo(2, outletTemp),
-            RoundTo(2, outletRelHum), none, none, none, none, RoundTo(2, sovrCurve), none, none, none, none, none};
+            RoundTo(2, outletRelHum), none, none, none, none, RoundTo(2, sovrCurve), none, none, none, none, none, none};
 }
 
 void CUmidificatore::ReadRow(const DbQuery& row)
