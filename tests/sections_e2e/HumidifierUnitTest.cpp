@@ -9,6 +9,7 @@
 #include "offer/storage/COfferStore.h"
 #include "platform/CGas.h"
 #include "pricing/UnitCosting.h"
+#include "pricing/UnitPartPrices.h"
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifUgelli.h"
@@ -305,4 +306,29 @@ TEST_F(HumidifierUnitTest, EachKindDescribesItselfInOneLineAndItsSeparator)
     ASSERT_EQ(nozzleLines.size(), 2);
     EXPECT_EQ(nozzleLines[0], g_PrintLanguage.GetText(102260));
     EXPECT_FALSE(nozzleLines[1].contains(QLatin1String("(V1)")));
+}
+
+// A humidifier's droplet separator is the same casing item as a coil's drop eliminator: the
+// list and discount of its type, sized by the kind's separator row (5 for the pack); the
+// stainless-316 separators are priced too.
+TEST_F(HumidifierUnitTest, SeparatorsArePricedAsTheCoilsDropEliminators)
+{
+    auto& pack = Add<CUmidifPacco>(kPackHumidifier);
+    pack.tempin = 20.0;
+    pack.umrel = 30.0;
+    ASSERT_TRUE(pack.CalcOutletState(false));
+    ASSERT_EQ(pack.SetAccessoryValue(68, 186), 0);   // stainless, casing-item type 2
+    ASSERT_EQ(pack.SetAccessoryValue(207, 553), 0);  // two folds
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+    QString text;
+    const Currency coilRoute = UnitPartPrices(m_unit).GetDropEliminatorPrice(2, 2, 5, text);
+    ASSERT_FALSE(coilRoute.IsInvalidPrice());
+    ASSERT_GE(pack.SeparatorItem(), 0);
+    EXPECT_EQ(pack.PriceItems().Items()[static_cast<size_t>(pack.SeparatorItem())].Prezzo, coilRoute);
+
+    ASSERT_EQ(pack.SetAccessoryValue(68, 809), 0);   // stainless 316, type 16
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+    const Currency steel316 = pack.PriceItems().Items()[static_cast<size_t>(pack.SeparatorItem())].Prezzo;
+    EXPECT_FALSE(steel316.IsInvalidPrice());
+    EXPECT_EQ(steel316, UnitPartPrices(m_unit).GetDropEliminatorPrice(16, 2, 5, text));
 }

@@ -268,13 +268,16 @@ void CUmidificatore::AddSeparatorAndTrayItems()
     m_dSeparatorDrop = SeparatorDrop();
     priceInfo separatorItem{Currency()};
     if (separator.IsPresent(*this)) {
+        // The same casing-item price as the coils' drop eliminators: the list and discount of the
+        // separator type, sized by the kind's separator row of the unit size.
         const IPartPrices* grids = m_pUnit ? m_pUnit->GetPartPrices() : nullptr;
-        QString reason = QStringLiteral("the unit is not being priced");
-        separatorItem.Prezzo = grids ? grids->GetSeparatorPrice(separator.PriceType(*this), separator.FoldClass(*this),
-                                                                separatorText, reason)
+        const int type = separator.PriceType(*this);
+        const int folds = separator.FoldClass(*this);
+        separatorItem.Prezzo = grids ? grids->GetDropEliminatorPrice(type, folds, separator.PriceRow(), separatorText)
                                      : Currency::Invalid();
         if (separatorItem.Prezzo.IsInvalidPrice())
-            NotePriceProblem(QStringLiteral("droplet separator: %1").arg(reason));
+            NotePriceProblem(grids ? QStringLiteral("droplet separator: no price for type %1 with %2 folds").arg(type).arg(folds)
+                                   : QStringLiteral("droplet separator: the unit is not being priced"));
         separatorItem.CodiceRiepilogo = kSeparatorCostSummary;
         items.push_back(separatorItem);
         AddBomRow(separator.BomText(*this, separatorText), separatorItem.Prezzo, QStringLiteral("SEP"),
