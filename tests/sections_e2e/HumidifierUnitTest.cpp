@@ -15,6 +15,7 @@
 #include "sections/humidifiers/CUmidifUgelli.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/humidifiers/CompressedAirForm.h"
+#include "sections/humidifiers/HumidifierQuotationRows.h"
 #include "sections/humidifiers/SteamQuotationText.h"
 #include "sections/coils/CoilPriceText.h"
 #include "platform/NumberUtil.h"
@@ -331,4 +332,72 @@ TEST_F(HumidifierUnitTest, SeparatorsArePricedAsTheCoilsDropEliminators)
     const Currency steel316 = pack.PriceItems().Items()[static_cast<size_t>(pack.SeparatorItem())].Prezzo;
     EXPECT_FALSE(steel316.IsInvalidPrice());
     EXPECT_EQ(steel316, UnitPartPrices(m_unit).GetDropEliminatorPrice(16, 2, 5, text));
+}
+
+namespace {
+
+int RowStartingWith(const SheetGrid& grid, const QString& start)
+{
+    for (int r = 0; r < grid.RowCount(); ++r)
+        if (grid.Text(r, HumidifierQuotationRows::kLabelColumn).startsWith(start))
+            return r;
+    return -1;
+}
+
+} // namespace
+
+// The pack's rows: its face area by depth (any value but the thin pack's reads 200 mm), the
+// separator with its price, and the carpentry last.
+TEST_F(HumidifierUnitTest, TheOfferRowsOfAPackShowItsFaceAreaAndSeparator)
+{
+    auto& pack = Add<CUmidifPacco>(kPackHumidifier);
+    pack.tempin = 20.0;
+    pack.umrel = 30.0;
+    ASSERT_TRUE(pack.CalcOutletState(false));
+    ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThinPack), 0);
+    ASSERT_EQ(pack.SetAccessoryValue(68, 186), 0);
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+    SheetGrid grid;
+    pack.GetQuotationRows(grid, 0);
+    const int area = RowStartingWith(grid, QStringLiteral("Mq pacco 100 mm"));
+    ASSERT_GE(area, 0);
+    EXPECT_EQ(grid.Text(area, HumidifierQuotationRows::kValueColumn), QString::number(pack.PackArea(), 'f', 2));
+    EXPECT_GT(pack.PackArea(), 0.0);
+    EXPECT_GT(grid.RowCount(), area + 2) << "the separator's rows follow the pack";
+    EXPECT_TRUE(grid.Text(grid.RowCount() - 1, HumidifierQuotationRows::kLabelColumn).startsWith(QStringLiteral("Carp. interna mq.")));
+}
+
+// The nozzles' rows: water flow 10000 m³/h x 1.2 x 0.9 = 10800 l/h at 90 % for the double spray,
+// 1 + 10800 / 420 = 26 nozzles at their unit price, the pump, and a straightener for the
+// galvanised separator; none for the stainless-316 one.
+TEST_F(HumidifierUnitTest, TheOfferRowsOfSprayNozzlesListTheirPartsAndStraightener)
+{
+    auto& spray = Add<CUmidifUgelli>(kSprayHumidifier);
+    spray.tempin = 20.0;
+    spray.umrel = 30.0;
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kSprayAccessory, CUmidifUgelli::kDoubleSpray), 0);
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kWithPump), 0);
+    ASSERT_EQ(spray.SetAccessoryValue(73, 197), 0);   // galvanised: straightener type 10
+    ASSERT_TRUE(spray.CalcOutletState(false));
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+    SheetGrid grid;
+    spray.GetQuotationRows(grid, 0);
+    EXPECT_GE(RowStartingWith(grid, QStringLiteral("Portata acqua 10800 l/h eff 90%")), 0);
+    const int nozzles = RowStartingWith(grid, QStringLiteral("Ugelli PNY1850 N°26"));
+    ASSERT_GE(nozzles, 0);
+    const priceInfo& first = spray.PriceItems().Items().front();
+    EXPECT_EQ(grid.Text(nozzles, HumidifierQuotationRows::kCodeColumn), first.CodArt);
+    EXPECT_GE(RowStartingWith(grid, QStringLiteral("Pompa")), 0);
+    ASSERT_GE(spray.StraightenerItem(), 0);
+    EXPECT_EQ(spray.StraightenerType(), 10);
+    EXPECT_FALSE(spray.PriceItems().Items()[static_cast<size_t>(spray.StraightenerItem())].Prezzo.IsInvalidPrice());
+    const bool hasStraightener = std::any_of(spray.BomRows().begin(), spray.BomRows().end(), [](const auto& row) {
+        return row.CodArt == QLatin1String("RAD");
+    });
+    EXPECT_TRUE(hasStraightener);
+
+    ASSERT_EQ(spray.SetAccessoryValue(73, 811), 0);   // stainless 316: no straightener
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+    EXPECT_EQ(spray.StraightenerItem(), -1);
+    EXPECT_EQ(spray.StraightenerType(), 0);
 }
