@@ -8,6 +8,7 @@
 #include "offer/COffer.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/CGas.h"
+#include "pricing/SectionSheetValues.h"
 #include "pricing/UnitCosting.h"
 #include "pricing/UnitPartPrices.h"
 #include "sections/core/SectionKind.h"
@@ -19,6 +20,8 @@
 #include "sections/humidifiers/SteamQuotationText.h"
 #include "sections/coils/CoilPriceText.h"
 #include "platform/NumberUtil.h"
+#include "platform/report/ReportBuilder.h"
+#include "platform/report/ReportGrid.h"
 #include "sizing/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -400,4 +403,67 @@ TEST_F(HumidifierUnitTest, TheOfferRowsOfSprayNozzlesListTheirPartsAndStraighten
     ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
     EXPECT_EQ(spray.StraightenerItem(), -1);
     EXPECT_EQ(spray.StraightenerType(), 0);
+}
+
+namespace {
+
+// Every text of the section's data sheet, as the printed offer fills it.
+QString DataSheetText(const CBaseSect& section)
+{
+    const SectionSheetValues values(section);
+    ReportBuilder builder(QStringLiteral(OVU_SOURCE_DIR "/share/rpt"), values);
+    ReportGrid grid;
+    QString error;
+    EXPECT_TRUE(builder.LoadExpanded(QStringLiteral("SezioneDati%1.json").arg(section.GetKind()), grid, error))
+        << error.toStdString();
+    QStringList texts;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColumnCount(); ++c)
+            texts << grid.Text(r, c);
+    return texts.join(u'|');
+}
+
+} // namespace
+
+// The data sheets of the three kinds: the pack's depth, efficiency band and separator words; the
+// nozzles' pump by its band (10800 l/h of water lies in the 5000-15000 band: 1.5 kW) and spray;
+// the steam producer's maker, model and flow. A pump left out leaves its line blank.
+TEST_F(HumidifierUnitTest, EachKindFillsItsDataSheet)
+{
+    auto& pack = Add<CUmidifPacco>(kPackHumidifier);
+    ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThickPack), 0);
+    ASSERT_EQ(pack.SetAccessoryValue(68, 186), 0);
+    ASSERT_EQ(pack.SetAccessoryValue(207, 553), 0);
+    const QString packSheet = DataSheetText(pack);
+    EXPECT_EQ(pack.GetDescriptionValues(0, QStringLiteral("/v5014")), QStringLiteral("200"));
+    EXPECT_EQ(pack.GetDescriptionValues(0, QStringLiteral("/v5028")), QStringLiteral("Inox"));
+    EXPECT_EQ(pack.GetDescriptionValues(0, QStringLiteral("/v5032")), QStringLiteral("2"));
+    EXPECT_TRUE(packSheet.contains(QStringLiteral("Inox"))) << packSheet.toStdString();
+    EXPECT_TRUE(pack.GetDescriptionValues(0, QStringLiteral("/v2")).contains(g_PrintLanguage.GetText(165930)));
+    EXPECT_TRUE(pack.GetDescriptionValues(0, QStringLiteral("/v1")).contains(QStringLiteral("200")));
+
+    auto& spray = Add<CUmidifUgelli>(kSprayHumidifier);
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kSprayAccessory, CUmidifUgelli::kDoubleSpray), 0);
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kWithPump), 0);
+    EXPECT_EQ(spray.GetDescriptionValues(0, QStringLiteral("/v5000")), QStringLiteral("1.5"));
+    EXPECT_TRUE(spray.GetDescriptionValues(0, QStringLiteral("/v2")).contains(QStringLiteral("1.5 Kw")));
+    EXPECT_EQ(spray.GetDescriptionValues(0, QStringLiteral("/v5002")), QStringLiteral("DOPPIA"));
+    EXPECT_TRUE(DataSheetText(spray).contains(QStringLiteral("DOPPIA")));
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kNoPump), 0);
+    EXPECT_EQ(spray.GetDescriptionValues(0, QStringLiteral("/v2")), QStringLiteral(" "));
+
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    steam.marca = CUmidifVapore::kListBrand;
+    steam.tempin = 20.0;
+    steam.umrel = 30.0;
+    steam.portataVapore = 24.0;
+    QString message;
+    ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+    const QString steamSheet = DataSheetText(steam);
+    EXPECT_TRUE(steamSheet.contains(steam.codiceProduttore)) << steamSheet.toStdString();
+    EXPECT_TRUE(steamSheet.contains(QStringLiteral("24.00")));
+    EXPECT_TRUE(steam.GetDescriptionValues(0, QStringLiteral("/v1")).contains(QString::number(steam.potenzaProduttore)));
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kPrepared), 0);
+    EXPECT_TRUE(steam.GetDescriptionValues(0, QStringLiteral("/v1")).startsWith(g_PrintLanguage.GetText(101070).left(10)));
 }

@@ -5,6 +5,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/AdiabaticQuotationRows.h"
+#include "sections/humidifiers/AdiabaticSheetValues.h"
 #include "sections/humidifiers/DripTray.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 #include "sections/humidifiers/HumidifierShortText.h"
@@ -120,4 +121,9 @@ double CUmidifPacco::PackArea() const
         return 0.0;
     return m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition) * m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition)
         / 1.0e6;
+}
+
+QString CUmidifPacco::GetDescriptionValues(int marker, const QString& templ) const
+{
+    return AdiabaticSheetValues::Pack(*this, CodeNumber(marker, templ)).value_or(CUmidificatore::GetDescriptionValues(marker, templ));
 }

@@ -10,6 +10,7 @@
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/AdiabaticQuotationRows.h"
+#include "sections/humidifiers/AdiabaticSheetValues.h"
 #include "sections/humidifiers/DripTray.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 #include "sections/humidifiers/HumidifierShortText.h"
@@ -241,3 +242,8 @@ void CUmidifUgelli::GetQuotationRows(SheetGrid& grid, int idValuta) const
 }
 
 void CUmidifUgelli::GetShortDescription(QStringList& lines) const { lines << HumidifierShortText::Nozzles(*this); }
+
+QString CUmidifUgelli::GetDescriptionValues(int marker, const QString& templ) const
+{
+    return AdiabaticSheetValues::Nozzles(*this, CodeNumber(marker, templ)).value_or(CUmidificatore::GetDescriptionValues(marker, templ));
+}

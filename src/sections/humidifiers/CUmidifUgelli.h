@@ -41,6 +41,8 @@ public:
     double GetWeight() override;
     double GetPressureDrop() override;
     void BuildPriceItems() override;
+    // The kind's data-sheet values; other codes to the humidifier base.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
     // Its one-line description in the printed offer and the separator line.
     void GetShortDescription(QStringList& lines) const override;
     // Its offer rows: water flow and efficiency, nozzles, ramps, collector, pump, separator,

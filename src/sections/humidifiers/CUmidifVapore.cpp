@@ -20,6 +20,7 @@
 #include "sections/humidifiers/HumidifierShortText.h"
 #include "sections/humidifiers/SteamQuotationText.h"
 #include "sections/humidifiers/SteamSelectionJson.h"
+#include "sections/humidifiers/SteamSheetValues.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -655,6 +656,11 @@ void CUmidifVapore::Reselect()
 }
 
 void CUmidifVapore::GetShortDescription(QStringList& lines) const { lines << HumidifierShortText::Steam(*this, Type()); }
+
+QString CUmidifVapore::GetDescriptionValues(int marker, const QString& templ) const
+{
+    return SteamSheetValues::Value(*this, CodeNumber(marker, templ)).value_or(CUmidificatore::GetDescriptionValues(marker, templ));
+}
 
 // --- panel divisions ---------------------------------------------------------------------------
 

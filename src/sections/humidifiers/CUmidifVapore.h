@@ -133,6 +133,8 @@ public:
     void BuildPriceItems() override;
     // Its one-line description in the printed offer and the separator line.
     void GetShortDescription(QStringList& lines) const override;
+    // The type's data-sheet values; other codes to the humidifier base.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
     // The offer rows of the type: what it is, its producer or lances or atomiser parts with their
     // prices, the separator and the drip tray (none for the high-pressure atomiser).
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;

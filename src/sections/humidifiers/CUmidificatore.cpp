@@ -14,6 +14,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/DripTray.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
+#include "sections/humidifiers/HumidifierSheetText.h"
 
 #include <QDebug>
 
@@ -27,6 +28,16 @@ constexpr int kColumnCount = 22;
 constexpr int kSeparatorCostSummary = 10;   // the separators' row of the unit's cost summary
 constexpr double kDefaultUpperLimit = 70.0;  // °C
 constexpr double kDefaultLowerLimit = -40.0;
+constexpr int kTextSeparatorDrop = 23697;
+constexpr int kTextExtraDrop = 23698;
+
+// "(V1)" of `id` with a pressure drop of 1 decimal; nothing for a drop that is not positive.
+QString DropText(int id, double drop)
+{
+    if (drop <= 0.0)
+        return QString::fromLatin1(HumidifierSheetText::kBlank);
+    return HumidifierSheetText::Fill(id, {{"(V1)", QString::number(RoundTo(1, drop), 'f', 1)}});
+}
 
 } // namespace
 
@@ -293,5 +304,22 @@ void CUmidificatore::AddSeparatorAndTrayItems()
         trayItem.front().Qta = tray;
         m_nTrayItem = static_cast<int>(items.size());
         items.push_back(trayItem.front());
+    }
+}
+
+QString CUmidificatore::GetDescriptionValues(int marker, const QString& templ) const
+{
+    switch (CodeNumber(marker, templ)) {
+    case 5029:
+    case 5049:
+        return separatorText.isEmpty() ? QString::fromLatin1(HumidifierSheetText::kBlank) : separatorText;
+    case 5031:
+        return QStringLiteral("%1 mm").arg(GetHeight(), 0, 'f', 0);
+    case 6025:
+        return DropText(kTextSeparatorDrop, separatorPressureDrop);
+    case 6026:
+        return DropText(kTextExtraDrop, extraPressureDrop);
+    default:
+        return CBaseSectGrid::GetDescriptionValues(marker, templ);
     }
 }
