@@ -113,3 +113,41 @@ TEST_F(RecoveryViewTest, InletsWithinFiveKelvinAreRefusedAndNeitherCoilIsRated)
     EXPECT_FALSE(m_sink.messages.isEmpty());
     EXPECT_FALSE(Child<QLabel>("recoveryMessage")->text().isEmpty());
 }
+
+TEST_F(RecoveryViewTest, WithAPartnerTheOtherColumnShowsItAndIsNotEdited)
+{
+    EXPECT_FALSE(Child<QDoubleSpinBox>("recoveryOtherInletTemp")->isEnabled());
+    EXPECT_DOUBLE_EQ(Child<QDoubleSpinBox>("recoveryOtherInletTemp")->value(), -5.0);
+}
+
+TEST_F(RecoveryViewTest, AloneTheCoilDescribesTheOtherCoilAndIsRatedAgainstIt)
+{
+    m_view.reset();
+    ASSERT_TRUE(m_unit.RemoveSection(0));   // the supply coil goes: the exhaust coil is alone
+    m_supply = nullptr;
+    m_view = std::make_unique<CBatteriaRecuperoView>(*m_exhaust);
+    m_view->show();
+    QComboBox* side = Child<QComboBox>("recoverySide");
+    side->setCurrentIndex(side->findData(CBatteriaRecuperoSect::kExhaustSide));
+    Type("recoveryInletTemp", 22);
+    Type("recoveryInletRh", 45);
+    Type("recoveryGlycol", 30);
+    ASSERT_TRUE(Child<QDoubleSpinBox>("recoveryOtherInletTemp")->isEnabled());
+    Type("recoveryOtherInletTemp", -5);
+    Type("recoveryOtherInletRh", 80);
+    Type("recoveryOtherAirFlow", 5000);
+    Type("recoveryOtherBase", 1020);
+    Type("recoveryOtherHeight", 630);
+    EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().inletTemp, -5.0);
+    EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().airFlow, 5000.0);
+    // the tube list of the other coil's geometry; choosing one is kept as its packed choice
+    QComboBox* tube = Child<QComboBox>("recoveryOtherTube");
+    ASSERT_GT(tube->count(), 1);
+    tube->setCurrentIndex(1);
+    EXPECT_EQ(m_exhaust->PartnerCoil().tubeChoice, tube->itemData(1).toInt());
+    QTest::mouseClick(Child<QPushButton>("recoveryRate"), Qt::LeftButton);
+    ASSERT_TRUE(m_exhaust->IsPairRated()) << m_sink.messages.join("; ").toStdString();
+    EXPECT_LT(m_exhaust->Row().Tgout, 22.0);
+    EXPECT_GT(m_exhaust->PartnerCoil().outletTemp, -5.0);
+    EXPECT_FALSE(Child<QLabel>("recoveryPartnerResult")->text().isEmpty());
+}
