@@ -36,6 +36,7 @@ public:
     // ratings of the pair are dropped when they change, and the loop inputs go to the partner.
     void SetPairInputs(const CoilSectionRow& edited, const PairInputs& pair);
     bool IsPairRated() const { return m_bCalcolata; }
+    double GetCoilAirFlow() const { return PartAirFlow(); }   // m³/h through this coil
     double GetEfficiency() const { return m_dEfficiency; }   // fraction, this coil's side
     double GetSummerOutletTemp() const { return m_dTgOutSummer; }
     double GetSummerOutletRh() const { return m_dUmOutSummer; }

@@ -351,7 +351,7 @@ void CBatteriaRecuperoView::ShowOther()
     RecoveryPartnerCoil o = m_section.PartnerCoil();
     if (partner) {
         const CoilSectionRow& r = partner->Row();
-        o = {r.TipoBatt, r.PassoAlette, r.TipoTubo, r.TipoAletta, r.Ranghi, r.Tgin, r.Umgin, partner->GetAirFlow(),
+        o = {r.TipoBatt, r.PassoAlette, r.TipoTubo, r.TipoAletta, r.Ranghi, r.Tgin, r.Umgin, partner->GetCoilAirFlow(),
              static_cast<double>(r.BASE), static_cast<double>(r.ALT), r.SELTUBO, r.SELALETTA, r.MATTELAIO};
     }
     ShowValues(m_other, {o.geometry, o.finPitch, o.tubeChoice, o.finChoice, o.frame, o.rows});
@@ -413,6 +413,14 @@ void CBatteriaRecuperoView::OnEdited()
 {
     if (m_bFilling)
         return;
+    if (sender() == m_pSide) {
+        // The summer columns follow the side: take the side alone, then show the coil again.
+        CBatteriaRecuperoSect::PairInputs pair = m_section.Pair();
+        pair.side = m_pSide->currentData().toInt();
+        m_section.SetPairInputs(m_section.Row(), pair);
+        ShowSection();
+        return;
+    }
     for (Construction* c : {&m_own, &m_other}) {
         if (sender() == c->geometry || sender() == c->pitch)
             RefillAfterGeometry(*c);

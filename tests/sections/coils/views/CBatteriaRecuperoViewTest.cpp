@@ -14,6 +14,7 @@
 #include "sections/coils/views/CBatteriaRecuperoView.h"
 #include "sections/core/SectionKind.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -42,7 +43,7 @@ protected:
         row.PercGlicole = 30.0;
         m_supply->SetPairInputs(row, m_supply->Pair());
         m_view = std::make_unique<CBatteriaRecuperoView>(*m_exhaust);
-        m_view->resize(720, 560);
+        m_view->resize(820, 760);
         m_view->show();
     }
 
@@ -95,6 +96,7 @@ TEST_F(RecoveryViewTest, TheExhaustCoilsViewRatesThePairAndFillsBothCoils)
     EXPECT_TRUE(partner.contains(QStringLiteral("%1 kPa").arg(m_supply->Row().DpLiq, 0, 'f', 1))) << partner.toStdString();
     if (const QByteArray dir = qgetenv("OVU_SCREENSHOT_DIR"); !dir.isEmpty()) {
         QDir().mkpath(QString::fromLocal8Bit(dir));
+        QApplication::processEvents();   // lay the results out before the picture
         ASSERT_TRUE(m_view->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("run-around-coil.png"))));
     }
     Type("recoveryLoopFlow", 1500);
