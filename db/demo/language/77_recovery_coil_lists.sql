@@ -1,5 +1,5 @@
 -- Demo texts of the run-around recovery coil view: the other coil's controls and the component lists
--- (tubes, fins, frames) of the coil series.
+-- (tubes, fins, frames) of the coil series; the print option that shows the coils' geometry.
 
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 29320, 'Portata aria m³/h', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 29330, 'Base x altezza alettata mm', '');
@@ -77,6 +77,8 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 247663, 'Ram
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 247664, 'Rame rigato 0.40 mm', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 247665, 'Rame rigato 0.60 mm', '');
 
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 167900, 'Visualizza Geometria', '');
+
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 29320, 'Air flow m³/h', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 29330, 'Finned length x height mm', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 29340, 'Frame type', '');
@@ -152,3 +154,4 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 247662, 'Copp
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 247663, 'Inner-grooved copper 0.35 mm', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 247664, 'Inner-grooved copper 0.40 mm', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 247665, 'Inner-grooved copper 0.60 mm', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 167900, 'Show the coils'' geometry', '');
