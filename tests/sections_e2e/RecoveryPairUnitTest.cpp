@@ -9,6 +9,8 @@
 #include "sections/coils/IRecoveryCoilEngine.h"
 #include "sections/coils/RecoveryPartnerCoil.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SheetGrid.h"
+#include "data/CLanguage.h"
 #include "sizing/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -152,6 +154,44 @@ TEST_F(RecoveryPairUnitTest, TheSummerCaseGivesBothCoilsTheOutletsOfBothSides)
     EXPECT_DOUBLE_EQ(m_supply->PartnerCoil().inletTemp, 20.0);
     EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().inletTemp, -5.0);
     EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().outletTemp, 8.0);
+}
+
+TEST_F(RecoveryPairUnitTest, TheOfferTextsNameTheSideAndShowTheSummerCaseOfIt)
+{
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    CBatteriaRecuperoSect::PairInputs pair = m_supply->Pair();
+    pair.summerCase = 1;
+    pair.summerTemp = 32.0;
+    pair.summerRh = 45.0;
+    pair.summerRecTemp = 26.0;
+    pair.summerRecRh = 50.0;
+    m_supply->SetPairInputs(m_supply->Row(), pair);
+    ScriptedRecoveryEngine engine(0);
+    ASSERT_TRUE(m_supply->RatePair(engine).rated);
+    EXPECT_TRUE(m_exhaust->IsValid());
+    const Currency price = m_exhaust->CalcPrice();
+    EXPECT_FALSE(price.IsInvalidPrice()) << m_exhaust->GetPriceError().toStdString();
+    EXPECT_GT(price, Currency());
+    const auto value = [](const CBatteriaRecuperoSect& coil, int code) {
+        const QString templ = QStringLiteral("##%1").arg(code);
+        return coil.GetDescriptionValues(0, templ).toStdString();
+    };
+    EXPECT_EQ(value(*m_exhaust, 1), g_PrintLanguage.GetText(98300).toStdString());
+    EXPECT_EQ(value(*m_supply, 1), g_PrintLanguage.GetText(98290).toStdString());
+    EXPECT_EQ(value(*m_exhaust, 360), "55");   // 0.55 in per cent
+    EXPECT_EQ(value(*m_exhaust, 10005), "26");   // the exhaust side's summer inlet
+    EXPECT_EQ(value(*m_supply, 10005), "32");
+    EXPECT_EQ(value(*m_exhaust, 10006), "29.3");
+    // dry air at 101325 Pa and 32 °C: 101325 / (305.15 K × 287 J/(kg K)) = 1.157 kg/m³
+    EXPECT_EQ(value(*m_supply, 10042), "1.157");
+    SheetGrid grid;
+    m_exhaust->GetQuotationRows(grid, 1);
+    ASSERT_GT(grid.RowCount(), 1);
+    EXPECT_EQ(grid.Text(0, 2), QStringLiteral("Batteria di recupero su espulsione"));
+    QStringList lines;
+    m_supply->GetShortDescription(lines);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral(" 6 "))) << lines[0].toStdString();
 }
 
 // A recovery coil alone in its unit: the other coil of the pair is the one it describes.

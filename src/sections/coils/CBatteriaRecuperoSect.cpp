@@ -8,7 +8,9 @@
 #include "sections/coils/RecoveryCoilRow.h"
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/CoilListItem.h"
+#include "sections/coils/CoilDescriptionValues.h"
 #include "sections/coils/CoilQuotationText.h"
+#include "sections/coils/RecoveryCoilDescriptionValues.h"
 #include "sections/core/SheetGrid.h"
 #include "sections/coils/WaterCoilRating.h"
 #include "sections/core/IUnitGeometry.h"
@@ -157,7 +159,7 @@ RecoveryPairRequest CBatteriaRecuperoSect::MakeRequest(const RecoveryPairSide& s
     q.tolerance = m_pair.tolerance;
     q.safety = m_row.safety;
     q.summerCase = m_pair.summerCase != 0;
-    q.sitePressure = SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0));
+    q.sitePressure = GetSitePressure();
     return q;
 }
 
@@ -382,6 +384,30 @@ bool CBatteriaRecuperoSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString
         qWarning().noquote() << QStringLiteral("The recovery pair of section %1 cannot be rated again: it must be rated "
                                                "in its view.").arg(m_nPosition);
     return true;
+}
+
+double CBatteriaRecuperoSect::GetSitePressure() const
+{
+    return SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0));
+}
+
+void CBatteriaRecuperoSect::GetShortDescription(QStringList& lines) const
+{
+    lines << RecoveryCoilDescriptionValues::ShortDescription(*this);
+}
+
+QString CBatteriaRecuperoSect::GetDescriptionValues(int marker, const QString& templ) const
+{
+    const std::optional<QString> own = RecoveryCoilDescriptionValues::Value(*this, CodeNumber(marker, templ));
+    if (own)
+        return *own;
+    const std::optional<QString> coil = CoilDescriptionValues::Value(*this, CodeNumber(marker, templ));
+    return coil ? *coil : CBaseSect::GetDescriptionValues(marker, templ);
+}
+
+bool CBatteriaRecuperoSect::IsValid() const
+{
+    return CBaseSect::IsValid() && m_bCalcolata && m_product.CostoBatteria > 0.0;
 }
 
 void CBatteriaRecuperoSect::GetQuotationRows(SheetGrid& grid, int idValuta) const

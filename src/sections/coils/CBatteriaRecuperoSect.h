@@ -38,6 +38,8 @@ public:
     bool IsPairRated() const { return m_bCalcolata; }
     double GetCoilAirFlow() const { return PartAirFlow(); }   // m³/h through this coil
     double GetEfficiency() const { return m_dEfficiency; }   // fraction, this coil's side
+    double GetEfficiencyAlt() const { return m_dEfficiencyAlt; }   // fraction, dry balanced air
+    double GetSitePressure() const;   // Pa, at the unit's altitude
     double GetSummerOutletTemp() const { return m_dTgOutSummer; }
     double GetSummerOutletRh() const { return m_dUmOutSummer; }
     double GetSummerOtherOutletTemp() const { return m_dTgOutSummerOther; }   // the other side's
@@ -60,6 +62,11 @@ public:
     bool IsRecoveryCoil() const override { return true; }
     // "Batteria di recupero su mandata" or "... su espulsione", then the coil's rows.
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    void GetShortDescription(QStringList& lines) const override;
+    // The recovery coil's own placeholder codes, then the water coil's.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
+    // Valid once the pair is rated with a coil that has a cost.
+    bool IsValid() const override;
     // %, the figure the Ecodesign rules ask for: the pair's efficiency with dry, balanced air
     // (the coil's own side when the rater gives none); 0 while the pair is not rated.
     double GetRecoveryEfficiency(int) const override;
