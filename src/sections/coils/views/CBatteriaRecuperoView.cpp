@@ -1,11 +1,13 @@
 #include "sections/coils/views/CBatteriaRecuperoView.h"
 
+#include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "makers/coil/CoilErrorProtocol.h"
 #include "platform/MessageSink.h"
 #include "sections/coils/AppRecoveryCoilEngine.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/RecoveryPartnerCoil.h"
+#include "sections/core/ISectionUnit.h"
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/RecoveryComponentLists.h"
 #include "ui/IFrameMessages.h"
@@ -46,6 +48,7 @@ constexpr int kTextFin = 47030;
 constexpr int kTextFrame = 29340;
 constexpr int kTextSummerInlet = 29350;
 constexpr int kTextOtherAlone = 29360;
+constexpr int kTextUnitModel = 167130;
 constexpr int kMinRows = 1;
 constexpr int kMaxTolerance = 2;
 constexpr int kMaxRows = 12;
@@ -220,6 +223,16 @@ void CBatteriaRecuperoView::BuildControls()
     m_pOtherBase = AddNumber("recoveryOtherBase", 0.0, 1.0e4, 0);
     m_pOtherHeight = AddNumber("recoveryOtherHeight", 0.0, 1.0e4, 0);
     AddRow(kTextFace, nullptr, nullptr, m_pOtherBase, m_pOtherHeight);
+    m_pOtherModel = new QComboBox(this);
+    m_pOtherModel->setObjectName(QStringLiteral("recoveryOtherModel"));
+    QString error;
+    m_models = RecoveryUnitModels::Load(CDatabases::App().m_dbMacchine, error);
+    if (!error.isEmpty())
+        ShowError(error);
+    for (const RecoveryUnitModel& m : m_models)
+        m_pOtherModel->addItem(m.name, m.id);
+    connect(m_pOtherModel, &QComboBox::activated, this, &CBatteriaRecuperoView::OnOtherModelChosen);
+    AddRow(kTextUnitModel, nullptr, nullptr, m_pOtherModel, nullptr);
     m_own = AddConstruction("recovery", "recoveryOther", m_other);
     m_pGlycol = AddNumber("recoveryGlycol", 0.0, 50.0, 0);
     AddRow(kTextGlycol, m_pGlycol, nullptr, nullptr, nullptr);
@@ -360,11 +373,40 @@ void CBatteriaRecuperoView::ShowOther()
     m_pOtherFlow->setValue(o.airFlow);
     m_pOtherBase->setValue(o.base);
     m_pOtherHeight->setValue(o.height);
+    SelectOtherModel();
     for (QWidget* w : std::initializer_list<QWidget*>{m_other.geometry, m_other.pitch, m_other.tube, m_other.fin,
                                                       m_other.frame, m_other.rows, m_pOtherTemp, m_pOtherRh,
-                                                      m_pOtherFlow, m_pOtherBase, m_pOtherHeight})
+                                                      m_pOtherFlow, m_pOtherBase, m_pOtherHeight, m_pOtherModel})
         w->setEnabled(!partner);
     m_pOtherTemp->setToolTip(partner ? QString() : g_Language.GetText(kTextOtherAlone));
+}
+
+void CBatteriaRecuperoView::SelectOtherModel()
+{
+    const int chosen = m_section.Pair().selAhu;
+    int index = chosen > 0 && chosen <= static_cast<int>(m_models.size()) ? chosen - 1 : -1;
+    if (index < 0)
+        index = RecoveryUnitModels::FindFitting(m_models, m_pOtherBase->value(), m_pOtherHeight->value());
+    if (index < 0)
+        index = RecoveryUnitModels::IndexOf(m_models, m_section.GetUnit() ? m_section.GetUnit()->GetMachineId() : 0);
+    m_pOtherModel->setCurrentIndex(index);
+}
+
+void CBatteriaRecuperoView::OnOtherModelChosen()
+{
+    const int index = m_pOtherModel->currentIndex();
+    if (m_bFilling || index < 0)
+        return;
+    const RecoveryUnitModel& model = m_models[static_cast<size_t>(index)];
+    m_bFilling = true;
+    m_pOtherBase->setValue(model.base);
+    m_pOtherHeight->setValue(model.height);
+    m_bFilling = false;
+    CBatteriaRecuperoSect::PairInputs pair = m_section.Pair();
+    pair.selAhu = index + 1;
+    m_section.SetPairInputs(m_section.Row(), pair);
+    StoreControls();
+    ShowResults();
 }
 
 void CBatteriaRecuperoView::ShowSection()

@@ -3,14 +3,17 @@
 // this coil (its side of the pair, inlet air, geometry, fin pitch, tube, fin, frame and rows)
 // and the other coil of the pair. While the unit holds the partner the other column shows the
 // partner, which is edited in its own view; a coil alone in its unit describes the other coil
-// there itself. Then the loop (glycol, liquid flow, minimum efficiency, tolerance), the summer
+// there itself, also by choosing the unit model whose face it has. Then the loop (glycol, liquid flow, minimum efficiency, tolerance), the summer
 // case with the summer inlet air of both sides, and "Calcola", which rates the pair through the
 // section; then the results of both coils. Any edit drops the pair's rating. Borrows the
 // section, which outlives it. UI thread only.
 #include "ui/CDocView.h"
 #include "ui/views/IPaneView.h"
 
+#include "sections/coils/RecoveryUnitModels.h"
+
 #include <QWidget>
+#include <vector>
 
 class CBatteriaRecuperoSect;
 class QCheckBox;
@@ -72,6 +75,11 @@ private:
     void ShowResults();
     void OnEdited();
     void RefillAfterGeometry(Construction& c);
+    // The unit model whose face the other coil has: the one chosen before, else the first that
+    // fits, else the unit's own size.
+    void SelectOtherModel();
+    // A model chosen for the other coil gives it the model's face.
+    void OnOtherModelChosen();
 
     CBatteriaRecuperoSect& m_section;
     bool m_bFilling = false;
@@ -85,6 +93,8 @@ private:
     QDoubleSpinBox* m_pOtherFlow = nullptr;
     QDoubleSpinBox* m_pOtherBase = nullptr;
     QDoubleSpinBox* m_pOtherHeight = nullptr;
+    QComboBox* m_pOtherModel = nullptr;
+    std::vector<RecoveryUnitModel> m_models;
     Construction m_own;
     Construction m_other;
     QDoubleSpinBox* m_pGlycol = nullptr;

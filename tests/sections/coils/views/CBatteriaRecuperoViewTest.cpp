@@ -147,9 +147,32 @@ TEST_F(RecoveryViewTest, AloneTheCoilDescribesTheOtherCoilAndIsRatedAgainstIt)
     ASSERT_GT(tube->count(), 1);
     tube->setCurrentIndex(1);
     EXPECT_EQ(m_exhaust->PartnerCoil().tubeChoice, tube->itemData(1).toInt());
+    // the face typed is the demo size 10 one, whose model the list shows
+    QComboBox* model = Child<QComboBox>("recoveryOtherModel");
+    ASSERT_TRUE(model->isEnabled());
+    EXPECT_EQ(model->currentText(), QStringLiteral("DEMO 10"));
     QTest::mouseClick(Child<QPushButton>("recoveryRate"), Qt::LeftButton);
     ASSERT_TRUE(m_exhaust->IsPairRated()) << m_sink.messages.join("; ").toStdString();
     EXPECT_LT(m_exhaust->Row().Tgout, 22.0);
     EXPECT_GT(m_exhaust->PartnerCoil().outletTemp, -5.0);
     EXPECT_FALSE(Child<QLabel>("recoveryPartnerResult")->text().isEmpty());
+}
+
+TEST_F(RecoveryViewTest, ChoosingAUnitModelGivesTheOtherCoilItsFace)
+{
+    m_view.reset();
+    ASSERT_TRUE(m_unit.RemoveSection(0));
+    m_view = std::make_unique<CBatteriaRecuperoView>(*m_exhaust);
+    m_view->show();
+    QComboBox* model = Child<QComboBox>("recoveryOtherModel");
+    ASSERT_GT(model->count(), 1);
+    model->setFocus();
+    const int before = model->currentIndex();
+    QTest::keyClick(model, before + 1 < model->count() ? Qt::Key_Down : Qt::Key_Up);
+    const int chosen = model->currentIndex();
+    ASSERT_NE(chosen, before);
+    EXPECT_EQ(m_exhaust->Pair().selAhu, chosen + 1);
+    EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().base, Child<QDoubleSpinBox>("recoveryOtherBase")->value());
+    EXPECT_GT(m_exhaust->PartnerCoil().base, 0.0);
+    EXPECT_GT(m_exhaust->PartnerCoil().height, 0.0);
 }
