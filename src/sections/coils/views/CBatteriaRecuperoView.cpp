@@ -1,5 +1,6 @@
 #include "sections/coils/views/CBatteriaRecuperoView.h"
 
+#include "app/COvuDoc.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "makers/coil/CoilErrorProtocol.h"
@@ -123,8 +124,8 @@ short PositionOr(const QComboBox* box, int base, short kept)
 
 } // namespace
 
-CBatteriaRecuperoView::CBatteriaRecuperoView(CBatteriaRecuperoSect& section, QWidget* parent)
-    : QWidget(parent), m_section(section)
+CBatteriaRecuperoView::CBatteriaRecuperoView(CBatteriaRecuperoSect& section, QWidget* parent, COvuDoc* doc)
+    : QWidget(parent), m_section(section), m_pDoc(doc)
 {
     setObjectName(QStringLiteral("CBatteriaRecuperoView"));
     m_bFilling = true;   // filling the lists is no edit
@@ -470,6 +471,15 @@ void CBatteriaRecuperoView::OnEdited()
     StoreControls();
     m_pMessage->clear();
     ShowResults();
+    TellPair();
+}
+
+void CBatteriaRecuperoView::TellPair()
+{
+    if (!m_pDoc)
+        return;
+    m_pDoc->SetModifiedFlag();
+    m_pDoc->UpdateAllViews(this, HINT_RECOVERY_PAIR);
 }
 
 void CBatteriaRecuperoView::OnCalcola()
@@ -486,6 +496,7 @@ void CBatteriaRecuperoView::OnCalcola()
         ShowWarning(text, m_section.GetName());
     }
     ShowSection();
+    TellPair();
     SendFrameMessage(WM_OVU_REDRAW_UNIT);
 }
 
@@ -502,8 +513,8 @@ qint64 CBatteriaRecuperoView::OnPaneMessage(int message, qint64, qint64)
     return 0;
 }
 
-void CBatteriaRecuperoView::OnUpdate(CDocView*, int hint, CHintObj*)
+void CBatteriaRecuperoView::OnUpdate(CDocView* sender, int hint, CHintObj*)
 {
-    if (hint == HINT_RELOAD_VIEWS)
+    if (hint == HINT_RELOAD_VIEWS || (hint == HINT_RECOVERY_PAIR && sender != this))
         ShowSection();
 }

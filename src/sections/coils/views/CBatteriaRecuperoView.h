@@ -16,6 +16,7 @@
 #include <vector>
 
 class CBatteriaRecuperoSect;
+class COvuDoc;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -28,7 +29,8 @@ class CBatteriaRecuperoView : public QWidget, public IPaneView, public CDocView
 {
     Q_OBJECT
 public:
-    explicit CBatteriaRecuperoView(CBatteriaRecuperoSect& section, QWidget* parent = nullptr);
+    // With `doc`, its edits mark the document modified and tell the views of its pair.
+    explicit CBatteriaRecuperoView(CBatteriaRecuperoSect& section, QWidget* parent = nullptr, COvuDoc* doc = nullptr);
 
     void StoreControls();
     void ShowSection();
@@ -75,6 +77,8 @@ private:
     void ShowResults();
     void OnEdited();
     void RefillAfterGeometry(Construction& c);
+    // The document is modified and the views of the pair show it again.
+    void TellPair();
     // The unit model whose face the other coil has: the one chosen before, else the first that
     // fits, else the unit's own size.
     void SelectOtherModel();
@@ -82,6 +86,7 @@ private:
     void OnOtherModelChosen();
 
     CBatteriaRecuperoSect& m_section;
+    COvuDoc* m_pDoc = nullptr;
     bool m_bFilling = false;
     QGridLayout* m_pGrid = nullptr;
     int m_nRow = 0;

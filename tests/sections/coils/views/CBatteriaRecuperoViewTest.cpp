@@ -9,6 +9,7 @@
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
 
+#include "app/COvuDoc.h"
 #include "offer/COffer.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/views/CBatteriaRecuperoView.h"
@@ -175,4 +176,29 @@ TEST_F(RecoveryViewTest, ChoosingAUnitModelGivesTheOtherCoilItsFace)
     EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().base, Child<QDoubleSpinBox>("recoveryOtherBase")->value());
     EXPECT_GT(m_exhaust->PartnerCoil().base, 0.0);
     EXPECT_GT(m_exhaust->PartnerCoil().height, 0.0);
+}
+
+TEST(RecoveryPairViews, AnEditInOneCoilsViewShowsInThePartnersViewAndMarksTheDocument)
+{
+    CatalogueArchive archive;
+    AppSessions sessions{archive};
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    RecordingSink sink;
+    COvuDoc doc(std::make_unique<COffer>());
+    ASSERT_TRUE(DemoUnitSize::Choose(*doc.GetOffer(), archive.Databases().m_dbMacchine, 10, 5000));
+    auto* supply = dynamic_cast<CBatteriaRecuperoSect*>(doc.GetOffer()->AddSection(kRecoveryCoil, -1));
+    auto* exhaust = dynamic_cast<CBatteriaRecuperoSect*>(doc.GetOffer()->AddSection(kRecoveryCoil, -1));
+    ASSERT_TRUE(supply && exhaust);
+    CBatteriaRecuperoView supplyView(*supply, nullptr, &doc);
+    CBatteriaRecuperoView exhaustView(*exhaust, nullptr, &doc);
+    doc.AddView(&supplyView);
+    doc.AddView(&exhaustView);
+    doc.SetModifiedFlag(false);
+    auto* inlet = exhaustView.findChild<QDoubleSpinBox*>(QStringLiteral("recoveryInletTemp"));
+    ASSERT_NE(inlet, nullptr);
+    inlet->setValue(23.5);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_DOUBLE_EQ(supplyView.findChild<QDoubleSpinBox*>(QStringLiteral("recoveryOtherInletTemp"))->value(), 23.5);
+    doc.RemoveView(&exhaustView);
+    doc.RemoveView(&supplyView);
 }
