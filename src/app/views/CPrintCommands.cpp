@@ -134,6 +134,7 @@ bool CPrintCommands::PrintUnit(bool preview)
         return false;
     choices->summary = false;   // the price summary belongs to the whole offer
     choices->summaryOnly = false;
+    unit.SetGeometryShown(choices->showGeometry);
     ApplyGeometryOption(unit);
     return Output({&unit}, *choices, false);
 }

@@ -67,7 +67,7 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         return {view, view};
     }
     if (kind == kRecoveryCoil) {
-        auto* view = new CBatteriaRecuperoView(static_cast<CBatteriaRecuperoSect&>(section));
+        auto* view = new CBatteriaRecuperoView(static_cast<CBatteriaRecuperoSect&>(section), nullptr, &doc);
         return {view, view};
     }
     if (kind == kElectricCoil) {

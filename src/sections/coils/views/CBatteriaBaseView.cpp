@@ -497,6 +497,7 @@ void CBatteriaBaseView::OnCalcola()
             ShowWarning(CoilErrorProtocol::Compose(g_Language.GetText(message.textId), message), m_section.GetName());
     }
     ShowSection();
+    emit Rated();
     SendFrameMessage(WM_OVU_REDRAW_UNIT);
 }
 

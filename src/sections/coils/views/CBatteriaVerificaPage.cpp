@@ -211,6 +211,15 @@ void CBatteriaVerificaPage::OnDesignPoints()
     OnCalcola();
 }
 
+void CBatteriaVerificaPage::OnCoilChanged()
+{
+    m_section.TakeDesignFlowForCheck();
+    ShowSection();
+    Prepare();
+    if (m_section.Row().STAMPAVERIFICA != 0)
+        OnCalcola();
+}
+
 void CBatteriaVerificaPage::OnTabEntered()
 {
     // The section may have changed while the page was hidden: its values, not the page's, hold.
