@@ -10,8 +10,10 @@
 #include "sections/core/CBaseSect.h"
 #include "sections/recovery/RecoveryChoice.h"
 #include "sections/recovery/RecoveryDamperLine.h"
+#include "sections/recovery/RecoveryImposedSize.h"
 #include "sections/recovery/RecoveryInputs.h"
 #include "sections/recovery/RecoverySelection.h"
+#include "sections/recovery/RecoverySummerFigures.h"
 
 #include <array>
 #include <memory>
@@ -64,6 +66,15 @@ public:
     bool IsCalculated() const { return m_bCalculated; }
     // The chosen solution as the grid shows it; empty model while not calculated.
     virtual RecoveryChoice ChosenSummary() const = 0;
+    // The dimensions the kind lets the user impose on the selection, in the page's order.
+    virtual std::vector<RecoveryImposedSize> GetImposedSizes() const = 0;
+    // Takes what the user imposed (in the order of GetImposedSizes); a chosen exchanger stays
+    // until the user calculates again.
+    virtual void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) = 0;
+    // mm of the chosen exchanger's by-pass beside the pack; 0 without one.
+    virtual int GetBypassWidth() const { return 0; }
+    // The chosen exchanger at the summer check states; all 0 while not rated.
+    virtual RecoverySummerFigures SummerFigures() const = 0;
     // The efficiency of the Ecodesign checks, %: the engine's reference figure (EN 308, balanced
     // dry flows); 0 while not calculated.
     virtual double GetEcodesignEfficiency() const = 0;
@@ -78,6 +89,13 @@ public:
     // The supply-side drop of the air path through the section, Pa: the exchanger's design drop,
     // the outdoor filter bank's mean drop and 50 Pa for an outdoor-air damper; -1 while not valid.
     double GetPressureDrop() override;
+    // The exhaust-side drop of the air path through the section, Pa: the exchanger's design drop,
+    // the exhaust filter bank's mean drop and 50 Pa for an exhaust-air damper; 0 while not valid.
+    // It reaches the fans of the return part.
+    double GetOtherPartPressureDrop() override;
+    // The exchanger's own drop on the supply (`supply`) or the exhaust stream, Pa: the design
+    // figure, or the summer one when the summer check is on and its drop is larger.
+    double ExchangerPressureDrop(bool supply) const;
     double GetSupplyAirFlow() const override { return m_inputs.PORTESTERNA; }
     double GetReturnAirFlow() const override { return m_inputs.PORTESPULSA; }
     double GetRecoveryEfficiency(int) const override;
@@ -111,6 +129,8 @@ protected:
     virtual bool TakeSolution(int engineIndex) = 0;
     virtual double DesignPressureDrop(bool supply) const = 0;
     virtual double ReferencePressureDrop(bool supply) const = 0;
+    // The chosen exchanger's drop at the summer check states, Pa; 0 when not rated.
+    virtual double SummerPressureDrop(bool supply) const = 0;
     // Temperature and moisture ratios of the chosen exchanger for `season`, 0…1.
     virtual double TemperatureRatio(TreatmentAir::Season season) const = 0;
     virtual double MoistureRatio(TreatmentAir::Season season) const = 0;
@@ -157,5 +177,10 @@ private:
     void SizeSideDampers();
     void SizeStackedDampers();
     void SizeRecirculationDamper(double returnFlow);
+    // The drop of one stream's path: the exchanger, the stream's fitted filter bank and 50 Pa
+    // for its fitted damper.
+    double StreamPressureDrop(bool supply) const;
+    // The Eurovent data-sheet codes (the two streams' drops, the dampers'); empty for another.
+    std::optional<QString> EuroventDescription(int code) const;
     std::optional<double> UnitValue(const char* name) const;
 };
