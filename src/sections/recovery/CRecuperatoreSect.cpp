@@ -269,6 +269,13 @@ double CRecuperatoreSect::GetRecoveryValue(int index) const
     }
 }
 
+double CRecuperatoreSect::OutdoorShare(const TreatmentAir& inlet) const
+{
+    if (inlet.airFlow <= 0.0 || m_inputs.PORTESTERNA <= 0.0)
+        return 1.0;
+    return std::min(1.0, m_inputs.PORTESTERNA / inlet.airFlow);
+}
+
 TreatmentStep CRecuperatoreSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season)
 {
     TreatmentStep step = TreatmentStep::PassThrough(inlet);
@@ -280,8 +287,16 @@ TreatmentStep CRecuperatoreSect::TreatAir(const TreatmentAir& inlet, TreatmentAi
     const RecoveryAir air(SitePressure() / kPaPerBar);
     const RecoveryAirState in = air.FromHumidity(inlet.temp, inlet.humidity);
     const RecoveryAirState ex = air.FromHumidity(exhaustTemp, exhaustHumidity);
-    const double t = inlet.temp + TemperatureRatio(season) * (exhaustTemp - inlet.temp);
-    const RecoveryAirState out = air.FromRatio(t, in.x + MoistureRatio(season) * (ex.x - in.x));
+    // Only the outdoor air crosses the exchanger. Where the arriving air already holds
+    // recirculated air, the outdoor share is warmed (and dried or wetted) from the season's
+    // outdoor state, and the mixture moves by that share: M' = M + f (O' - O).
+    const double share = OutdoorShare(inlet);
+    RecoveryAirState outdoor = in;
+    if (share < 1.0)
+        outdoor = winter ? air.FromHumidity(m_inputs.TEMPESTERNA, m_inputs.URESTERNA)
+                         : air.FromHumidity(m_inputs.TEMPESTE, m_inputs.UMESTE);
+    const double t = inlet.temp + share * TemperatureRatio(season) * (exhaustTemp - outdoor.temp);
+    const RecoveryAirState out = air.FromRatio(t, in.x + share * MoistureRatio(season) * (ex.x - outdoor.x));
     step.treated = true;
     step.outlet.temp = out.temp;
     step.outlet.humidity = out.humidity;

@@ -102,7 +102,9 @@ public:
     double GetBalanceValue() const override;
     // The outdoor air through the exchanger: its temperature moves towards the exhaust's by the
     // chosen exchanger's temperature ratio (the summer figure in summer when rated), its humidity
-    // ratio by its moisture ratio; a section without an exchanger passes the air on.
+    // ratio by its moisture ratio; a section without an exchanger passes the air on. Air that
+    // arrives mixed with recirculated air (more flow than the outdoor stream) changes by the
+    // outdoor share only, the exchanger working on the season's outdoor state.
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
     std::vector<CBaseSect*> GetNestedParts() const override;
     // The exchanger, the sheet metal, the dampers and the fitted filter banks, kg; 0 while not
@@ -177,6 +179,8 @@ private:
     void SizeSideDampers();
     void SizeStackedDampers();
     void SizeRecirculationDamper(double returnFlow);
+    // The share of `inlet` that is the outdoor stream through the exchanger, 0…1.
+    double OutdoorShare(const TreatmentAir& inlet) const;
     // The drop of one stream's path: the exchanger, the stream's fitted filter bank and 50 Pa
     // for its fitted damper.
     double StreamPressureDrop(bool supply) const;

@@ -400,3 +400,23 @@ TEST_F(RecoveryDamperTest, AnExhaustDamperOfTheOutdoorDampersSizeJoinsItsItem)
     EXPECT_NEAR(CurrencyToDouble(*line->amount), CurrencyToDouble(unitPrice) * exhaust.m_nCount, 0.005);
     ASSERT_NE(Line(QStringLiteral("Serranda aria esterna ")), nullptr);
 }
+
+TEST_F(RecoveryDamperTest, AEuroventUnitsDataSheetCarriesThePathDrops)
+{
+    constexpr int kSideDamper = 585;
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, kSideDamper);
+    Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFittedAccessory, Codes::kOpeningOnly);
+    Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kNoRecirculation);
+    const auto value = [this](const char* code) { return m_plate->GetDescriptionValues(0, QString::fromLatin1(code)); };
+    m_unit.m_row.EUROVENT = 0;
+    for (const char* code : {"/v6023", "/v6024", "/v6025", "/v6026", "/v6027"})
+        EXPECT_EQ(value(code), QStringLiteral(" ")) << code;   // not a Eurovent unit
+    m_unit.m_row.EUROVENT = 1;
+    const QString supply = QString::number(RoundTo(0, m_plate->GetPressureDrop()), 'f', 0);
+    const QString exhaust = QString::number(RoundTo(0, m_plate->GetOtherPartPressureDrop()), 'f', 0);
+    EXPECT_TRUE(value("/v6023").contains(supply + QLatin1String(" Pa"))) << value("/v6023").toStdString();
+    EXPECT_TRUE(value("/v6024").contains(exhaust + QLatin1String(" Pa"))) << value("/v6024").toStdString();
+    EXPECT_TRUE(value("/v6025").contains(QLatin1String("50 Pa"))) << value("/v6025").toStdString();
+    EXPECT_EQ(value("/v6026"), QStringLiteral(" "));   // the exhaust is an opening
+    EXPECT_EQ(value("/v6027"), QStringLiteral(" "));   // no recirculation damper
+}
