@@ -23,6 +23,8 @@
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
 #include "support/SelectedRecoveries.h"
+#include "sections/core/SectionPictureNames.h"
+#include "ui/UnitDrawingSource.h"
 
 #include <gtest/gtest.h>
 
@@ -419,4 +421,16 @@ TEST_F(RecoveryDamperTest, AEuroventUnitsDataSheetCarriesThePathDrops)
     EXPECT_TRUE(value("/v6025").contains(QLatin1String("50 Pa"))) << value("/v6025").toStdString();
     EXPECT_EQ(value("/v6026"), QStringLiteral(" "));   // the exhaust is an opening
     EXPECT_EQ(value("/v6027"), QStringLiteral(" "));   // no recirculation damper
+}
+
+TEST_F(RecoveryDamperTest, APlateWithItsBypassIsDrawnWithTheBypass)
+{
+    const QString folder = SectionPictureNames::DefaultFolder(QStringLiteral(OVU_SOURCE_DIR));
+    const size_t index = static_cast<size_t>(m_plate->GetPosition() - 1);
+    const QString plain = UnitDrawingSource::Describe(m_unit, folder).sections.at(index).pictureFile;
+    EXPECT_TRUE(plain.contains(QLatin1String("/recstatico"))) << plain.toStdString();
+    EXPECT_FALSE(plain.contains(QLatin1String("recstaticoBP"))) << plain.toStdString();
+    ASSERT_EQ(m_plate->SetAccessoryValue(CRecupStaticoSect::kBypassAccessory, CRecupStaticoSect::kBypassValue), 0);
+    const QString bypass = UnitDrawingSource::Describe(m_unit, folder).sections.at(index).pictureFile;
+    EXPECT_TRUE(bypass.endsWith(QLatin1String("/recstaticoBP.svg"))) << bypass.toStdString();
 }
