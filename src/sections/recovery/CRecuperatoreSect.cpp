@@ -276,32 +276,48 @@ double CRecuperatoreSect::OutdoorShare(const TreatmentAir& inlet) const
     return std::min(1.0, m_inputs.PORTESTERNA / inlet.airFlow);
 }
 
+RecoveryAirState CRecuperatoreSect::SeasonState(const RecoveryAir& air, TreatmentAir::Season season, bool exhaust) const
+{
+    const bool winter = season == TreatmentAir::Season::Winter;
+    if (exhaust)
+        return winter ? air.FromHumidity(m_inputs.TEMPESPULSA, m_inputs.URESPULSA)
+                      : air.FromHumidity(m_inputs.TEMPESTR, m_inputs.UMESTR);
+    return winter ? air.FromHumidity(m_inputs.TEMPESTERNA, m_inputs.URESTERNA)
+                  : air.FromHumidity(m_inputs.TEMPESTE, m_inputs.UMESTE);
+}
+
 TreatmentStep CRecuperatoreSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season)
 {
     TreatmentStep step = TreatmentStep::PassThrough(inlet);
     if (!IsValid())
         return step;
-    const bool winter = season == TreatmentAir::Season::Winter;
-    const double exhaustTemp = winter ? m_inputs.TEMPESPULSA : m_inputs.TEMPESTR;
-    const double exhaustHumidity = winter ? m_inputs.URESPULSA : m_inputs.UMESTR;
     const RecoveryAir air(SitePressure() / kPaPerBar);
     const RecoveryAirState in = air.FromHumidity(inlet.temp, inlet.humidity);
-    const RecoveryAirState ex = air.FromHumidity(exhaustTemp, exhaustHumidity);
+    const RecoveryAirState ex = SeasonState(air, season, true);
     // Only the outdoor air crosses the exchanger. Where the arriving air already holds
     // recirculated air, the outdoor share is warmed (and dried or wetted) from the season's
     // outdoor state, and the mixture moves by that share: M' = M + f (O' - O).
     const double share = OutdoorShare(inlet);
-    RecoveryAirState outdoor = in;
-    if (share < 1.0)
-        outdoor = winter ? air.FromHumidity(m_inputs.TEMPESTERNA, m_inputs.URESTERNA)
-                         : air.FromHumidity(m_inputs.TEMPESTE, m_inputs.UMESTE);
-    const double t = inlet.temp + share * TemperatureRatio(season) * (exhaustTemp - outdoor.temp);
+    const RecoveryAirState outdoor = share < 1.0 ? SeasonState(air, season, false) : in;
+    const double t = inlet.temp + share * TemperatureRatio(season) * (ex.temp - outdoor.temp);
     const RecoveryAirState out = air.FromRatio(t, in.x + share * MoistureRatio(season) * (ex.x - outdoor.x));
     step.treated = true;
     step.outlet.temp = out.temp;
     step.outlet.humidity = out.humidity;
     step.capacity = RecoveryAir::MassFlow(inlet.airFlow) * (out.h - in.h) / 1000.0;
     return step;
+}
+
+std::vector<TreatmentAir> CRecuperatoreSect::ChartPath(const TreatmentAir& inlet, TreatmentAir::Season season) const
+{
+    if (!IsValid() || OutdoorShare(inlet) >= 1.0)
+        return {};
+    const RecoveryAir air(SitePressure() / kPaPerBar);
+    const RecoveryAirState outdoor = SeasonState(air, season, false);
+    const RecoveryAirState ex = SeasonState(air, season, true);
+    const double t = outdoor.temp + TemperatureRatio(season) * (ex.temp - outdoor.temp);
+    const RecoveryAirState recovered = air.FromRatio(t, outdoor.x + MoistureRatio(season) * (ex.x - outdoor.x));
+    return {{outdoor.temp, outdoor.humidity, m_inputs.PORTESTERNA}, {recovered.temp, recovered.humidity, m_inputs.PORTESTERNA}};
 }
 
 double CRecuperatoreSect::GetWeight()

@@ -22,6 +22,7 @@ class CSerrandeSect;
 class DbQuery;
 class RecoveryFilterBanks;
 class RecoveryAir;
+struct RecoveryAirState;
 
 class CRecuperatoreSect : public CBaseSect
 {
@@ -106,6 +107,10 @@ public:
     // arrives mixed with recirculated air (more flow than the outdoor stream) changes by the
     // outdoor share only, the exchanger working on the season's outdoor state.
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
+    // The chart's path of the outdoor stream when the air that arrives is mixed (`inlet` holds
+    // recirculated air): the season's outdoor state and the state it leaves the exchanger with;
+    // the mixture after the section follows them. Empty for air that is all outdoor air.
+    std::vector<TreatmentAir> ChartPath(const TreatmentAir& inlet, TreatmentAir::Season season) const;
     std::vector<CBaseSect*> GetNestedParts() const override;
     // The exchanger, the sheet metal, the dampers and the fitted filter banks, kg; 0 while not
     // valid.
@@ -181,6 +186,8 @@ private:
     void SizeRecirculationDamper(double returnFlow);
     // The share of `inlet` that is the outdoor stream through the exchanger, 0…1.
     double OutdoorShare(const TreatmentAir& inlet) const;
+    // The season's outdoor (or, with `exhaust`, extract) state at the exchanger's inlet.
+    RecoveryAirState SeasonState(const RecoveryAir& air, TreatmentAir::Season season, bool exhaust) const;
     // The drop of one stream's path: the exchanger, the stream's fitted filter bank and 50 Pa
     // for its fitted damper.
     double StreamPressureDrop(bool supply) const;

@@ -7,6 +7,7 @@
 #include "offer/storage/COfferStore.h"
 #include "platform/SqlScript.h"
 #include "pricing/UnitPartPrices.h"
+#include "sizing/UnitTreatmentPass.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupRotativoSect.h"
@@ -246,6 +247,20 @@ TEST(RecoveryUnitAirTest, MixedAirChangesByTheOutdoorShareOnly)
     // All outdoor air: the air that arrives is the outdoor air.
     const TreatmentStep pure = wheel->TreatAir({-5.0, 80.0, 2500.0}, TreatmentAir::Season::Winter);
     EXPECT_NEAR(pure.outlet.temp, -5.0 + eta * 25.0, 0.01);
+
+    // The chart: the mixture, then the outdoor stream from "E" through the exchanger, then the
+    // new mixture "M".
+    const UnitTreatmentResult pass = UnitTreatmentPass::Run({wheel}, TreatmentAir::Season::Winter, {7.5, 50.0, 5000.0});
+    ASSERT_EQ(pass.points.size(), 4U);
+    EXPECT_EQ(pass.points[1].label, QStringLiteral("E"));
+    EXPECT_TRUE(pass.points[1].penUp);
+    EXPECT_DOUBLE_EQ(pass.points[1].temp, -5.0);
+    EXPECT_NEAR(pass.points[2].temp, -5.0 + eta * 25.0, 0.01);
+    EXPECT_FALSE(pass.points[2].penUp);
+    EXPECT_EQ(pass.points[3].label, QStringLiteral("M"));
+    EXPECT_NEAR(pass.points[3].temp, 7.5 + 0.5 * eta * 25.0, 0.01);
+    // Air that is all outdoor air draws no separate stream.
+    EXPECT_EQ(UnitTreatmentPass::Run({wheel}, TreatmentAir::Season::Winter, {-5.0, 80.0, 2500.0}).points.size(), 2U);
 }
 
 struct RefusalCase
