@@ -238,6 +238,9 @@ public:
     // Catalogue pressure drop at the section's face velocity, Pa; -1 when the section is not
     // valid or its kind has no catalogue row, 0 for a kind without a curve.
     virtual double GetPressureDrop();
+    // Pa the section puts on the air of the other part of a two-level unit (the exhaust stream
+    // of a heat-recovery exchanger that both parts' air crosses); 0 for a section of one part.
+    virtual double GetOtherPartPressureDrop() { return 0.0; }
     // Pa of curve `id` at `velocity` (m/s; 0: the face velocity of the section's part); 0 when
     // the catalogue has no such curve.
     virtual double LookupPressureDrop(int id, double velocity) const;

@@ -119,9 +119,9 @@ double CVentMandata::GetInternalPressureDrop() const
     double sum = 0.0;
     for (int i = 0; i < m_pUnit->GetSectionCount(); ++i) {
         CBaseSect* s = m_pUnit->GetSectionAt(i);
-        if (!s || s == this || s->GetKind() == kFan || !SameSide(*m_pUnitGeometry, i, self))
+        if (!s || s == this || s->GetKind() == kFan)
             continue;
-        const double drop = s->GetPressureDrop();
+        const double drop = SameSide(*m_pUnitGeometry, i, self) ? s->GetPressureDrop() : s->GetOtherPartPressureDrop();
         if (drop > 0.0)
             sum += drop;
     }

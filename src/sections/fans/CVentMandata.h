@@ -42,7 +42,8 @@ public:
     // The duty point of the section now: its part's flow and size, the drops of the sections on
     // its side of the unit, the settings and the unit's altitude.
     FanDutyPoint GetDutyPoint() const;
-    // Pa: the pressure drops of the other sections of the fan's part (supply or return).
+    // Pa: the pressure drops of the other sections of the fan's part (supply or return), and
+    // what sections of the other part put on this part's air (a heat-recovery exhaust side).
     double GetInternalPressureDrop() const;
     // The candidates of the duty point at the chosen maker; `message` says why there are none.
     // Nothing in the section changes. A selection started while one runs gives none.

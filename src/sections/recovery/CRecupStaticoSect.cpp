@@ -80,12 +80,14 @@ PlateExchangerRequest CRecupStaticoSect::MakeRequest() const
         r.CheckOutdoorHumidity = std::max(1.0, m_inputs.UMESTE);
         r.CheckExhaustHumidity = std::max(1.0, m_inputs.UMESTR);
     }
-    if (LATOEFF != 0 && LATO > 0)
-        r.PlateSide = LATO;
+    if (ALTEFF != 0 && ALT > 0)
+        r.PlateSide = ALT;
     else if (m_pUnitGeometry)
         r.PlateSide = -SideLimit(FreeHeight());
-    if (ALTEFF != 0 && ALT > 0)
-        r.PlateLength = ALT;
+    // The imposed length holds the pack and its by-pass; the engine is asked for the pack.
+    const int bypass = HasBypass() ? LARGHBYPASS : 0;
+    if (LATOEFF != 0 && LATO - bypass > 0)
+        r.PlateLength = LATO - bypass;
     else if (m_pUnitGeometry)
         r.PlateLength = -(m_pUnitGeometry->GetOuterWidth(PartValue::kSupplyPart) - kWidthAllowance);
     r.BypassType = HasBypass() ? 2 : 0;
@@ -148,7 +150,33 @@ bool CRecupStaticoSect::TakeSolution(int engineIndex)
     m_winter = m_engine.Solutions()[engineIndex];
     POS = engineIndex;
     LARGHBYPASS = m_winter.rLUNGHBYPASS;
+    ALT = m_winter.rALTEZZA;
+    LATO = m_winter.rLUNGHEZZA;
     return true;
+}
+
+std::vector<RecoveryImposedSize> CRecupStaticoSect::GetImposedSizes() const
+{
+    return {{RecoveryTextIds::kTextPlateLength, LATOEFF != 0, LATO}, {RecoveryTextIds::kTextPlateSide, ALTEFF != 0, ALT}};
+}
+
+void CRecupStaticoSect::SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes)
+{
+    if (sizes.size() != 2)
+        return;
+    LATOEFF = sizes[0].fixed ? 1 : 0;
+    LATO = sizes[0].size;
+    ALTEFF = sizes[1].fixed ? 1 : 0;
+    ALT = sizes[1].size;
+}
+
+RecoverySummerFigures CRecupStaticoSect::SummerFigures() const
+{
+    if (!m_bCalculated || m_inputs.STAMPAVERIFICA == 0)
+        return {};
+    const PlateExchangerSolution& w = m_winter;
+    return {w.SummerSupplyTemperature, static_cast<double>(w.SummerSupplyHumidity),
+            static_cast<double>(w.SummerOutdoorPressureDrop), w.SummerPower, w.SummerTemperatureRatio};
 }
 
 RecoveryChoice CRecupStaticoSect::ChosenSummary() const
@@ -164,6 +192,11 @@ double CRecupStaticoSect::GetEcodesignEfficiency() const
 }
 
 double CRecupStaticoSect::DesignPressureDrop(bool supply) const { return supply ? m_winter.rDPESTERNA : m_winter.rDPESPULSA; }
+
+double CRecupStaticoSect::SummerPressureDrop(bool supply) const
+{
+    return supply ? m_winter.SummerOutdoorPressureDrop : m_winter.SummerExhaustPressureDrop;
+}
 
 double CRecupStaticoSect::ReferencePressureDrop(bool supply) const
 {
