@@ -264,6 +264,8 @@ public:
     // Of a fan section: it belongs to the return part; it blows against the unit order.
     virtual bool GetReturnPartFlag() const { return false; }
     virtual bool GetFanDirectionFlag() const { return false; }
+    // Of a fan section: the nominal size (impeller diameter) of its chosen fan, mm; the base 0.
+    virtual double GetFanNominalSize() const { return 0.0; }
     // Of a fan section: 1 when the unit is split (drawn on a second row) at it; the base 0.
     virtual int GetFanSplitOption() const { return 0; }
     // Of a plenum: its plenum type (1 the plenum the user chose, 2 a fan's plenum); the base 0.
@@ -394,6 +396,9 @@ public:
     virtual bool AdjustFanEndFlag(bool fanEnd) const { return fanEnd; }
     int GetClosingOffset() const { return static_cast<int>(m_dClosingOffset); }
     bool IsFanEnd() const override { return m_bFanEnd; }
+    // The part flag: the section lies on the air path of a return fan (set by that fan's
+    // validation pass; read by the inlet/outlet texts and the neighbour rules).
+    void SetFanEnd(bool fanEnd) { m_bFanEnd = fanEnd; }
 
     // --- production -------------------------------------------------------------------------
     virtual int GetAuxIntD() const { return 0; }

@@ -128,6 +128,20 @@ double CVentMandata::GetInternalPressureDrop() const
     return std::round(sum);
 }
 
+bool CVentMandata::CheckSection(bool firstPass)
+{
+    if (!firstPass || !m_pUnit || !m_pUnitGeometry)
+        return true;
+    const bool returnFan = m_pUnitGeometry->GetPartValue(PartValue::kPartNumber, m_nPosition) != 0.0;
+    const int self = m_nPosition - 1;
+    for (int i = 0; i < m_pUnit->GetSectionCount(); ++i) {
+        CBaseSect* s = m_pUnit->GetSectionAt(i);
+        if (s && s != this && s->GetKind() != kFan && SameSide(*m_pUnitGeometry, i, self))
+            s->SetFanEnd(returnFan);
+    }
+    return true;
+}
+
 FanDutyPoint CVentMandata::GetDutyPoint() const
 {
     FanDutyPoint duty;

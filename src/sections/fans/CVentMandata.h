@@ -34,6 +34,11 @@ public:
     void SetFanSplitOption(int option) { m_nSplitOption = option; }
 
     bool LoadCatalogData() override;
+    // The impeller diameter of the chosen fan, mm; 0 while none is chosen.
+    double GetFanNominalSize() const override { return m_chosen ? m_chosen->diameter : 0.0; }
+    // First pass: every other section on the fan's side of the unit takes the fan's part flag
+    // (set on the return side), which their inlet and outlet texts read. Always true.
+    bool CheckSection(bool firstPass) override;
 
     // --- selection ----------------------------------------------------------------------------
     const FanSectionSettings& GetSettings() const { return m_settings; }

@@ -7,4 +7,6 @@ class CFiltriACellaTasca : public CFiltri
 {
 public:
     explicit CFiltriACellaTasca(ISectionUnit* unit);
+    static constexpr int kWithdrawalAccessory = 292;
+    static constexpr int kSideWithdrawal = 796;   // cells drawn out sideways on rails
 };

@@ -7,4 +7,6 @@ class CFiltriATasca : public CFiltri
 {
 public:
     explicit CFiltriATasca(ISectionUnit* unit);
+    static constexpr int kWithdrawalAccessory = 291;
+    static constexpr int kSideWithdrawal = 794;   // cells drawn out sideways on rails
 };

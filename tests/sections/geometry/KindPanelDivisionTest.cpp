@@ -11,6 +11,7 @@
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/misc/CIspezione.h"
 #include "sections/misc/CPlenum.h"
+#include "sections/misc/PlenumLengthRule.h"
 #include "sections/misc/CTunnelSect.h"
 
 #include <gtest/gtest.h>
@@ -152,10 +153,16 @@ public:
     explicit SplitPlenum(int splitValue) : CPlenum(nullptr, 16)
     {
         m_bCatalogLoaded = true;
-        m_dLength = 800.0;
         CAccessorioInfo entry;
         entry.IDValAccessorio = splitValue;
         m_mapAccessories.insert(232, entry);
+        // its length choice, as a catalogue giving 800 mm for it would hold it
+        CAccessorioInfo length;
+        length.IDValAccessorio = PlenumLengthRule::kLength610;
+        m_mapAccessories.insert(PlenumLengthRule::kLengthAccessory, length);
+        CValAccessorioInfo value;
+        value.VAL1 = 800.0;
+        m_mapAccessoryValues.insert(PlenumLengthRule::kLength610, value);
     }
 };
 
