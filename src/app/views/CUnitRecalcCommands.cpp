@@ -9,6 +9,7 @@
 #include "data/CDatabases.h"
 #include "pricing/CurrencyList.h"
 #include "pricing/PriceSession.h"
+#include "pricing/PriceTerms.h"
 #include "pricing/TransportRegions.h"
 #include "pricing/UnitCosting.h"
 #include "pricing/views/CDlgPrezziSheet.h"
@@ -138,7 +139,7 @@ void CUnitRecalcCommands::OnCalcPrice()
     std::vector<TransportRegions::Item> regions;
     if (!TransportRegions::Read(CDatabases::App().m_dbPrezzi, regions, error))
         ShowError(error);
-    sheet.AddPricePage(session, std::move(currencies), regions);
+    sheet.AddPricePage(session, std::move(currencies), regions, PriceTerms::OffersTransport(Profile::App()));
     if (sheet.exec() == QDialog::Accepted) {
         m_doc.SetModifiedFlag();
         m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
