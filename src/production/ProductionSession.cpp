@@ -3,19 +3,58 @@
 #include "offer/COffer.h"
 #include "production/PanelList.h"
 #include "production/ProductionInfoStore.h"
+#include "production/ProductionLayoutStore.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 
+namespace {
+
+void AddWarning(QString& warning, const QString& text)
+{
+    if (!warning.isEmpty())
+        warning += QLatin1Char(' ');
+    warning += text;
+}
+
+} // namespace
+
 bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
 {
-    if (!UnitPanelisation(unit).RecalcStructure(true, error))
-        return false;
+    // A unit taken while in production mode starts again from its design lengths.
+    unit.SetProductionMode(false);
+    unit.SetProductionMode(true);
     UnitProductionData& data = UnitProductionData::Of(unit);
-    if (!data.stored.panels.empty() && !ProductionInfoStore::Apply(data.stored, data.modules, unit.m_row.latoispezione.value_or(0), warning))
-        warning += QStringLiteral(" The panels are computed again.");
+    const StoredLayout saved = data.layout;
+    if (!saved.sections.empty() && !ProductionLayoutStore::ApplyToSections(saved, unit))
+        AddWarning(warning, QStringLiteral("The stored production layout no longer matches the unit's sections: "
+                                           "the section lengths are computed again."));
+    UnitPanelisation panelisation(unit);
+    if (!panelisation.RecalcStructure(true, error)) {
+        unit.SetProductionMode(false);
+        return false;
+    }
+    if (!saved.modules.empty() || !saved.omegas.empty() || !saved.walls.empty()) {
+        if (!ProductionLayoutStore::ApplyToModules(saved, data))
+            AddWarning(warning, QStringLiteral("Some stored module rows do not fit the unit's modules and were skipped."));
+        if (!panelisation.RecalcStructure(false, error)) {
+            unit.SetProductionMode(false);
+            return false;
+        }
+    }
+    QString panelWarning;
+    if (!data.stored.panels.empty() &&
+        !ProductionInfoStore::Apply(data.stored, data.modules, unit.m_row.latoispezione.value_or(0), panelWarning))
+        AddWarning(warning, panelWarning + QStringLiteral(" The panels are computed again."));
     const PanelList panels(unit.m_row);
     panels.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
     PanelList::BuildTexts(data.panelList);
     data.stored.edited = true;
+    KeepLayout(unit);
     return true;
+}
+
+void ProductionSession::KeepLayout(COffer& unit)
+{
+    UnitProductionData& data = UnitProductionData::Of(unit);
+    data.layout = ProductionLayoutStore::FromUnit(unit, data, data.modulesEdited);
 }

@@ -6,5 +6,9 @@
 class CFiltriACellaTasca : public CFiltri
 {
 public:
+    static constexpr int kLargestDoorMachine = 14;   // larger machine sizes: no door of its own
+
     explicit CFiltriACellaTasca(ISectionUnit* unit);
+    // Its own door up to machine size 14 unless the previous section's door serves it.
+    bool HasInspectionAccess(int) const override { return HasOwnDoor(kLargestDoorMachine); }
 };

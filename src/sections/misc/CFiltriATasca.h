@@ -6,5 +6,9 @@
 class CFiltriATasca : public CFiltri
 {
 public:
+    static constexpr int kLargestDoorMachine = 14;   // larger machine sizes: no door of its own
+
     explicit CFiltriATasca(ISectionUnit* unit);
+    // Its own door up to machine size 14 unless the previous section's door serves it.
+    bool HasInspectionAccess(int) const override { return HasOwnDoor(kLargestDoorMachine); }
 };
