@@ -1,6 +1,8 @@
 #include "production/ProductionSession.h"
 
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "platform/MessageSink.h"
 #include "production/PanelList.h"
 #include "production/ProductionInfoStore.h"
 #include "production/ProductionLayoutStore.h"
@@ -8,6 +10,20 @@
 #include "production/UnitProductionData.h"
 
 namespace {
+
+constexpr int kTextLoadSavedLayout = 710120;
+const QString kLoadSavedLayout =
+    QStringLiteral("Ci sono modifiche all'esecutivo salvate per questa macchina.\nCaricare le modifiche?");
+
+// Whether the engineer takes the production layout saved with the unit (else it is computed
+// from the sections again, and the next save replaces the saved one).
+bool TakeSavedLayout()
+{
+    QString text = g_PrintLanguage.GetText(kTextLoadSavedLayout);
+    if (text.trimmed().isEmpty())
+        text = kLoadSavedLayout;
+    return MessageSink::Current().Ask(QString(), text, true);
+}
 
 void AddWarning(QString& warning, const QString& text)
 {
@@ -24,6 +40,11 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
     unit.SetProductionMode(false);
     unit.SetProductionMode(true);
     UnitProductionData& data = UnitProductionData::Of(unit);
+    if (!data.layout.IsEmpty() && !data.layoutAsked && !TakeSavedLayout()) {
+        data.layout = StoredLayout();
+        data.modulesEdited = false;
+    }
+    data.layoutAsked = true;
     const StoredLayout saved = data.layout;
     if (!saved.sections.empty() && !ProductionLayoutStore::ApplyToSections(saved, unit))
         AddWarning(warning, QStringLiteral("The stored production layout no longer matches the unit's sections: "

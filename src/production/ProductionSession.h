@@ -15,7 +15,8 @@ public:
     // panelised. True with a non-empty `warning` when
     // the stored panels no longer fit the unit's modules (the computed ones are kept).
     // The production layout stored with the unit (section lengths and offsets, edited module
-    // dimensions, omega profiles, walls with panels) is applied as far as it still fits.
+    // dimensions, omega profiles, walls with panels) is applied as far as it still fits, when
+    // the engineer takes it (asked once per loaded unit; No computes the layout afresh).
     static bool Open(COffer& unit, QString& error, QString& warning);
     // Takes the unit's current production layout as the one its next save stores (after an
     // edit in production mode).

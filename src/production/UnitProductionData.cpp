@@ -36,6 +36,7 @@ bool UnitProductionData::Load(CDBCmdBase& db, int idOfferRighe, QString& error)
     stored = std::move(read);
     layout = std::move(readLayout);
     modulesEdited = !layout.modules.empty();
+    layoutAsked = false;
     return true;
 }
 
@@ -55,10 +56,12 @@ void UnitProductionData::SectionsChanged()
     const bool wasFixed = layoutFixed;
     StoredLayout keptLayout = std::move(layout);
     const bool wasEdited = modulesEdited;
+    const bool wasAsked = layoutAsked;
     Clear();
     stored = std::move(kept);
     layout = std::move(keptLayout);
     modulesEdited = wasEdited;
+    layoutAsked = wasAsked;
     fixedModules = std::move(fixed);
     layoutFixed = wasFixed;
 }

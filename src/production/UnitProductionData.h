@@ -52,6 +52,7 @@ public:
     StoredPanels stored;                             // panel rows read with the unit
     StoredLayout layout;                             // production layout: as read, or as last taken in production mode
     bool modulesEdited = false;                      // module dimensions were edited (or stored edited)
+    bool layoutAsked = false;                        // the engineer chose whether to take the stored layout
     double returnLength = 0.0;                       // stacked unit: length of the return part, mm
     int currentPanel = -1;                           // line of the panel list (LPANN, HPANN)
     double trayLength = 0.0;                         // drip tray under the coils, mm

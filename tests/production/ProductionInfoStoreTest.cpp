@@ -268,8 +268,18 @@ TEST_P(ProductionInfoStoreTest, AnEditedLayoutTravelsWithTheOfferAndReopensProdu
     for (size_t i = 0; i < read.omegas.size(); ++i)
         EXPECT_EQ(StoredColumns(read.omegas[i]), StoredColumns(expected.omegas[i])) << "omega " << i;
 
+    // Declined, the layout is computed from the sections again: the roof has its panels.
+    COffer declined;
+    UnitProductionData::Of(declined);
+    ASSERT_TRUE(m_store->LoadUnit(declined, unit.m_header.IDOffer, id, false));
+    m_sink.answers << false;
+    ASSERT_TRUE(ProductionSession::Open(declined, error, warning)) << error.toStdString();
+    EXPECT_EQ(m_sink.questions.size(), 1);
+    EXPECT_TRUE(UnitProductionData::Of(declined).modules.at(0).IsWallShown(5));
+
     ASSERT_TRUE(ProductionSession::Open(loaded, error, warning)) << error.toStdString();
     EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
+    EXPECT_EQ(m_sink.questions.size(), 2);   // taken (the default answer)
     const infoPannelliSezione& reopened = UnitProductionData::Of(loaded).modules.at(0);
     EXPECT_FALSE(reopened.IsWallShown(5));
     EXPECT_TRUE(reopened.Wall(5).Sviluppi.empty());
