@@ -6,8 +6,6 @@
 #include "production/UnitProductionData.h"
 #include "sections/core/CBaseSect.h"
 
-#include <QtGlobal>
-
 #include <algorithm>
 
 namespace {
@@ -219,33 +217,32 @@ bool ProductionLayoutStore::ApplyToSections(const StoredLayout& layout, COffer& 
     return true;
 }
 
+bool ProductionLayoutStore::Fits(const StoredLayout& layout, const UnitProductionData& data)
+{
+    if (!layout.walls.empty() && layout.walls.size() != data.modules.size())
+        return false;
+    const auto moduleFits = [&data](const auto& row) { return ValidModule(row.module, data); };
+    return std::all_of(layout.modules.begin(), layout.modules.end(), moduleFits) &&
+           std::all_of(layout.walls.begin(), layout.walls.end(), moduleFits) &&
+           std::all_of(layout.omegas.begin(), layout.omegas.end(),
+                       [&](const StoredLayout::Omega& row) { return moduleFits(row) && ValidWall(row.wall); });
+}
+
 bool ProductionLayoutStore::ApplyToModules(const StoredLayout& layout, UnitProductionData& data)
 {
-    bool allFit = true;
-    for (const StoredLayout::Module& row : layout.modules) {
-        if (ValidModule(row.module, data))
-            ApplyDimensions(row, data.modules[static_cast<size_t>(row.module)]);
-        else
-            allFit = false;
-    }
+    if (!Fits(layout, data))
+        return false;
+    for (const StoredLayout::Module& row : layout.modules)
+        ApplyDimensions(row, data.modules[static_cast<size_t>(row.module)]);
     if (!layout.omegas.empty()) {
         for (infoPannelliSezione& module : data.modules) {
             for (infoPareteSezione& wall : module.walls)
                 wall.Omega.clear();
         }
     }
-    for (const StoredLayout::Omega& row : layout.omegas) {
-        if (!ValidModule(row.module, data) || !ValidWall(row.wall)) {
-            allFit = false;
-            continue;
-        }
+    for (const StoredLayout::Omega& row : layout.omegas)
         AddOmegaProfile(data.modules[static_cast<size_t>(row.module)].walls[static_cast<size_t>(row.wall)], row.omega);
-    }
     for (const StoredLayout::Walls& row : layout.walls) {
-        if (!ValidModule(row.module, data)) {
-            allFit = false;
-            continue;
-        }
         infoPannelliSezione& module = data.modules[static_cast<size_t>(row.module)];
         module.wallShown = row.shown;
         for (size_t w = 0; w < module.walls.size(); ++w) {
@@ -255,7 +252,5 @@ bool ProductionLayoutStore::ApplyToModules(const StoredLayout& layout, UnitProdu
             }
         }
     }
-    if (!allFit)
-        qWarning("Stored production layout rows name modules or walls the unit does not have; they were skipped.");
-    return allFit;
+    return true;
 }

@@ -28,11 +28,13 @@ public:
     static bool ApplyToSections(const StoredLayout& layout, COffer& unit);
     // After the modules were built: the stored dimensions (values above 0 only, except the
     // height and position), the stored omega profiles in place of the computed ones, and the
-    // stored wall flags (a wall without panels loses its panels and profiles). Rows naming a
-    // module or wall the unit does not have are skipped; false when any was.
+    // stored wall flags (a wall without panels loses its panels and profiles). All or nothing:
+    // false, and the modules unchanged, when the stored rows do not fit the unit's modules
+    // (another module count, a module or wall it does not have).
     static bool ApplyToModules(const StoredLayout& layout, UnitProductionData& data);
 
 private:
+    static bool Fits(const StoredLayout& layout, const UnitProductionData& data);
     static bool ReadSections(CDBCmdBase& db, int idOfferRighe, StoredLayout& out);
     static bool ReadModules(CDBCmdBase& db, int idOfferRighe, StoredLayout& out);
     static bool ReadOmegas(CDBCmdBase& db, int idOfferRighe, StoredLayout& out);

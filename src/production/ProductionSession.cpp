@@ -46,21 +46,23 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
     }
     data.layoutAsked = true;
     const StoredLayout saved = data.layout;
-    if (!saved.sections.empty() && !ProductionLayoutStore::ApplyToSections(saved, unit))
-        AddWarning(warning, QStringLiteral("The stored production layout no longer matches the unit's sections: "
-                                           "the section lengths are computed again."));
+    const bool sectionsFit = saved.sections.empty() || ProductionLayoutStore::ApplyToSections(saved, unit);
     UnitPanelisation panelisation(unit);
     if (!panelisation.RecalcStructure(true, error)) {
         unit.SetProductionMode(false);
         return false;
     }
-    if (!saved.modules.empty() || !saved.omegas.empty() || !saved.walls.empty()) {
-        if (!ProductionLayoutStore::ApplyToModules(saved, data))
-            AddWarning(warning, QStringLiteral("Some stored module rows do not fit the unit's modules and were skipped."));
-        if (!panelisation.RecalcStructure(false, error)) {
-            unit.SetProductionMode(false);
-            return false;
-        }
+    // The stored module rows name modules of the stored section list: without it they are not taken.
+    const bool moduleRows = !saved.modules.empty() || !saved.omegas.empty() || !saved.walls.empty();
+    if (!sectionsFit) {
+        AddWarning(warning, QStringLiteral("The stored production layout no longer matches the unit's sections: "
+                                           "it is computed again."));
+    } else if (moduleRows && !ProductionLayoutStore::ApplyToModules(saved, data)) {
+        AddWarning(warning, QStringLiteral("The stored production layout no longer fits the unit's modules: "
+                                           "they are computed again."));
+    } else if (moduleRows && !panelisation.RecalcStructure(false, error)) {
+        unit.SetProductionMode(false);
+        return false;
     }
     QString panelWarning;
     if (!data.stored.panels.empty() &&

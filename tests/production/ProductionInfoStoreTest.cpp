@@ -6,6 +6,7 @@
 #include "offer/storage/COfferStore.h"
 #include "platform/SqlScript.h"
 #include "production/ProductionInfoStore.h"
+#include "production/ProductionLayoutStore.h"
 #include "production/ProductionSession.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
@@ -221,6 +222,20 @@ TEST_P(ProductionInfoStoreTest, StoredRowsThatDoNotFitTheUnitChangeNothing)
     EXPECT_EQ(data.modules, before);
     StoredPanels none;
     EXPECT_FALSE(ProductionInfoStore::Read(Offers(), -1, none, error));
+
+    // A stored layout naming a wall the modules do not have changes no module, and production
+    // mode says so and computes the layout again.
+    StoredLayout layout = ProductionLayoutStore::FromUnit(unit, data, true);
+    layout.walls.front().shown.fill(false);
+    layout.omegas.push_back({0, StoredLayout::kWallCount, infoOmega()});
+    EXPECT_FALSE(ProductionLayoutStore::ApplyToModules(layout, data));
+    EXPECT_EQ(data.modules, before);
+    data.layout = layout;
+    data.layoutAsked = true;
+    QString warning;
+    ASSERT_TRUE(ProductionSession::Open(unit, error, warning)) << error.toStdString();
+    EXPECT_FALSE(warning.isEmpty());
+    EXPECT_TRUE(data.modules.at(0).IsWallShown(5));
 }
 
 // Production mode opened on the unit, the roof of the first module left without panels and its
