@@ -454,6 +454,22 @@ void CVentMandata::AddFanEndRing(IPanelModule& module) const
         AddNeighbourOmega(module, GetLength());
 }
 
+bool CVentMandata::HasInspectionAccess(int side) const
+{
+    const bool plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
+    return side == 1 ? plug : !plug;
+}
+
+bool CVentMandata::CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const
+{
+    constexpr double kNegligibleLength = 50.0;   // mm: a shorter next section leaves the base rule
+    const IUnitGeometry* unit = GetUnitGeometry();
+    const CBaseSect* next = unit ? unit->FindNextSectionOfGroup(GetPosition(), 1) : nullptr;
+    if (!next || next->GetLength() <= kNegligibleLength)
+        return CBaseSect::CheckNextSectionLimit(moduleLength, pass, maxModuleLength);
+    return next->GetKind() == kFanPlenum && GetLength() + next->GetLength() > maxModuleLength;
+}
+
 void CVentMandata::CalcPanelDivisions(IPanelModule& module)
 {
     if (!IsValid() || !GetUnitGeometry())

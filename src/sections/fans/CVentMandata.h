@@ -98,6 +98,13 @@ public:
     // The module's end marks, the base divisions, then a housed fan's ring at its own length
     // (towards the side its air leaves) or a plug fan's door reinforcements.
     void CalcPanelDivisions(IPanelModule& module) override;
+    // A plug fan is reached through its door on side 1 and not on side 0; a housed fan the
+    // other way round.
+    bool HasInspectionAccess(int side) const override;
+    // A fan followed on its deck by a section over 50 mm asks for a junction only before its
+    // own plenum, when the two together are longer than the transport limit; otherwise the
+    // base rule.
+    bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
 
 private:
     // The end marks a fan sets on its module: the first section of a longer unit, a deck end.

@@ -311,6 +311,15 @@ bool CFiltri::UsesMediumDirt() const
     return v && *v != 0.0;
 }
 
+bool CFiltri::HasOwnDoor(int largestMachine) const
+{
+    if (m_pUnit && m_pUnit->GetMachineId() > largestMachine)
+        return false;
+    const IUnitGeometry* unit = GetUnitGeometry();
+    const CBaseSect* previous = unit ? unit->FindPrevSectionOfGroup(GetPosition(), 1) : nullptr;
+    return !(previous && previous->HasInspectionAccess(1) && previous->GetLength() > kShortNeighbourLength);
+}
+
 int CFiltri::GetAvailableHeight() const
 {
     return static_cast<int>(m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart)) + GetExtraHeight();

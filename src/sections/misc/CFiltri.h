@@ -94,6 +94,11 @@ public:
     void OnAccessoryChanged(int accessory, int value) override;
 
 protected:
+    // The door of its own that a bag or electrostatic filter has: none when the unit's machine
+    // size is above `largestMachine`, or when the previous section of its deck has a door on
+    // side 1 and is longer than 20 mm (that door serves the filter); otherwise one.
+    bool HasOwnDoor(int largestMachine) const;
+    static constexpr double kShortNeighbourLength = 20.0;   // mm: a shorter neighbour's door serves nothing
     // Called before every arrangement: a kind whose cells follow an accessory sets them here.
     virtual void ChooseCells() const {}
     // The face the cells may fill, mm: the supply part's height and inner width plus the kind's

@@ -24,6 +24,8 @@ public:
     bool LoadCatalogData() override;
     // 1200 mm plus two corners of the series; -1 without catalogue data.
     double GetLength() const override;
+    // Its door gives access unless the tunnel stands at a module split.
+    bool HasInspectionAccess(int) const override { return !IsAtModuleSplit(); }
     // Sheet metal plus the lamps; 0 while not valid.
     double GetWeight() override;
     double GetPressureDrop() override { return IsValid() ? 0.0 : -1.0; }
