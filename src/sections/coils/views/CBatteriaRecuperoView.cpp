@@ -8,6 +8,7 @@
 #include "sections/coils/CoilGeometryLists.h"
 #include "ui/IFrameMessages.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/CClrButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,7 +151,7 @@ void CBatteriaRecuperoView::BuildControls()
     m_pGrid->addWidget(m_pSummer, m_nRow, 0);
     m_pGrid->addWidget(m_pSummerTemp, m_nRow, 1);
     m_pGrid->addWidget(m_pSummerRh, m_nRow++, 2);
-    auto* rate = new QPushButton(g_Language.GetText(kTextCalcola), this);
+    auto* rate = CClrButton::MakeCalculateButton(g_Language.GetText(kTextCalcola), this);
     rate->setObjectName(QStringLiteral("recoveryRate"));
     m_pGrid->addWidget(rate, m_nRow++, 2);
     m_pOwn = AddResult("recoveryOwnResult", kTextThisCoil);
