@@ -13,6 +13,7 @@
 #include "sections/coils/RecoveryComponentLists.h"
 #include "ui/IFrameMessages.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/CClrButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -254,7 +255,7 @@ void CBatteriaRecuperoView::BuildControls()
     m_pOtherSummerTemp = AddNumber("recoveryOtherSummerTemp", -40.0, 70.0, 1);
     m_pOtherSummerRh = AddNumber("recoveryOtherSummerRh", 0.0, 100.0, 1);
     AddRow(kTextSummerInlet, m_pSummerTemp, m_pSummerRh, m_pOtherSummerTemp, m_pOtherSummerRh);
-    auto* rate = new QPushButton(g_Language.GetText(kTextCalcola), this);
+    auto* rate = CClrButton::MakeCalculateButton(g_Language.GetText(kTextCalcola), this);
     rate->setObjectName(QStringLiteral("recoveryRate"));
     m_pGrid->addWidget(rate, m_nRow++, 3);
     m_pOwn = AddResult("recoveryOwnResult", kTextThisCoil);
