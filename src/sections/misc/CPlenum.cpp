@@ -1,5 +1,7 @@
 #include "sections/misc/CPlenum.h"
 
+#include "data/CLanguage.h"
+#include "platform/TextUtil.h"
 #include "sections/core/CPanelDivisions.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
@@ -82,6 +84,43 @@ double CPlenum::DeckDifference() const
     if (!IsOnTop() && upper > lower)
         return std::max(0.0, upper - lower - clearance);
     return 0.0;
+}
+
+// --- texts -------------------------------------------------------------------------------------
+
+QString CPlenum::FloorText() const
+{
+    const int floor = GetAccessoryValue(kFloorAccessory);
+    if (floor < 0 || floor == kPlainFloor)
+        return QStringLiteral(" ");
+    return g_PrintLanguage.GetText(floor == kWalkOnFloor ? kWalkOnFloorText : kReinforcedFloorText);
+}
+
+QString CPlenum::GetDescriptionValues(int marker, const QString& templ) const
+{
+    switch (CodeNumber(marker, templ)) {
+    case 1: {
+        QString text = g_PrintLanguage.GetText(kLengthText);
+        ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(m_dLength, 'f', 0));
+        return text;
+    }
+    case 2: return FloorText();
+    case 3: return GetAccessoryValue(kLightAccessory) == kWithLight ? g_PrintLanguage.GetText(kLightText) : QStringLiteral(" ");
+    case 4: return g_PrintLanguage.GetText(m_nPlenumType == kFanPlenumType ? GetNameTextId() : kUserPlenumNameText);
+    case 5: return GetAccessoryValue(kDoorAccessory) == kDoubleDoor ? g_PrintLanguage.GetText(kDoubleDoorText) : QString();
+    default: return CBaseSectGrid::GetDescriptionValues(marker, templ);
+    }
+}
+
+void CPlenum::GetShortDescription(QStringList& lines) const
+{
+    if (IsValid() && GetLength() > kShortDescriptionLength)
+        lines << g_PrintLanguage.GetText(kShortDescriptionText);
+}
+
+void CPlenum::GetQuotationRows(SheetGrid& grid, int) const
+{
+    GetAccessoryRows(grid);
 }
 
 // --- panel divisions -----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // from it chooses; a plenum set to equalise the decks makes up the difference less the series
 // clearance. Expected lengths are worked by hand from the demo sizes (db/demo/macchine/
 // 10_macchine.sql: HMACCHINA x BMACCHINA) and the length table of the plenum's rule.
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CPlenum.h"
@@ -180,6 +181,27 @@ TEST_F(PlenumTest, EqualisingPlenumMakesUpTheDeckDifferenceLessTheClearance)
     plenum->SetOnTop(false);   // both on the lower deck: nothing to equalise
     m_unit.ValidateSections(false);
     EXPECT_DOUBLE_EQ(plenum->GetDeckExtraLength(), 0.0);
+}
+
+TEST_F(PlenumTest, TextsInThePrintLanguageAndNoFloorItDoesNotHold)
+{
+    ASSERT_TRUE(ChooseSize(10));
+    CPlenum* plenum = AddPlenum(kPlenum);
+    ASSERT_NE(plenum, nullptr);
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    ASSERT_DOUBLE_EQ(plenum->GetLength(), 610.0);
+    EXPECT_EQ(plenum->GetDescriptionValues(0, QStringLiteral("/v1")), QStringLiteral("Length 610 mm"));
+    EXPECT_EQ(plenum->GetDescriptionValues(0, QStringLiteral("/v2")), QStringLiteral(" "));   // no floor accessory
+    EXPECT_EQ(plenum->GetDescriptionValues(0, QStringLiteral("/v4")), QStringLiteral("Empty plenum"));
+    QStringList lines;
+    plenum->GetShortDescription(lines);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("Plenum")});
+
+    CPlenum* fanPlenum = AddPlenum(kFanPlenum);   // at the end of the unit: no length, no line
+    ASSERT_NE(fanPlenum, nullptr);
+    lines.clear();
+    fanPlenum->GetShortDescription(lines);
+    EXPECT_TRUE(lines.isEmpty());
 }
 
 TEST_F(PlenumTest, SilencerTextsFollowThePartOfTheFanTheyServe)
