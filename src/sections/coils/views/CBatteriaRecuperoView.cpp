@@ -457,11 +457,10 @@ void CBatteriaRecuperoView::OnEdited()
     if (m_bFilling)
         return;
     if (sender() == m_pSide) {
-        // The summer columns follow the side: take the side alone, then show the coil again.
-        CBatteriaRecuperoSect::PairInputs pair = m_section.Pair();
-        pair.side = m_pSide->currentData().toInt();
-        m_section.SetPairInputs(m_section.Row(), pair);
+        // A side comes with its defaults, which the view then shows.
+        m_section.ChooseSide(m_pSide->currentData().toInt());
         ShowSection();
+        TellPair();
         return;
     }
     for (Construction* c : {&m_own, &m_other}) {
