@@ -452,6 +452,22 @@ void CBatteriaRecuperoView::RefillAfterGeometry(Construction& c)
     m_bFilling = false;
 }
 
+void CBatteriaRecuperoView::ApplyFinRules(Construction& c)
+{
+    const int series = m_section.Row().MARCA;
+    const int geometry = c.geometry->currentData().toInt();
+    const double pitch = c.pitch->currentData().toDouble();
+    const std::vector<RecoveryComponentLists::Pitch> pitches = RecoveryComponentLists::Pitches(series, geometry);
+    const std::vector<CoilListItem> fins = RecoveryComponentLists::Fins(series, geometry, pitch);
+    const int tubeCode = c.tube->currentIndex() >= 0 ? CoilListItem{0, c.tube->currentData().toInt()}.Material() : 0;
+    const RecoveryComponentLists::FinChoice ruled = RecoveryComponentLists::ApplyFinRules(
+        series, geometry, pitches, fins, {c.fin->currentIndex(), c.pitch->currentIndex()}, tubeCode);
+    m_bFilling = true;
+    c.pitch->setCurrentIndex(ruled.pitch);
+    c.fin->setCurrentIndex(ruled.fin);
+    m_bFilling = false;
+}
+
 void CBatteriaRecuperoView::OnEdited()
 {
     if (m_bFilling)
@@ -466,6 +482,8 @@ void CBatteriaRecuperoView::OnEdited()
     for (Construction* c : {&m_own, &m_other}) {
         if (sender() == c->geometry || sender() == c->pitch)
             RefillAfterGeometry(*c);
+        if (sender() == c->geometry || sender() == c->pitch || sender() == c->tube || sender() == c->fin)
+            ApplyFinRules(*c);
     }
     StoreControls();
     m_pMessage->clear();
