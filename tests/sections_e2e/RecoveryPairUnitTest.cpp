@@ -182,6 +182,10 @@ TEST_F(RecoveryPairUnitTest, TheOfferTextsNameTheSideAndShowTheSummerCaseOfIt)
     EXPECT_EQ(value(*m_exhaust, 10005), "26");   // the exhaust side's summer inlet
     EXPECT_EQ(value(*m_supply, 10005), "32");
     EXPECT_EQ(value(*m_exhaust, 10006), "29.3");
+    EXPECT_EQ(value(*m_supply, 10006), "28.5");
+    EXPECT_EQ(value(*m_exhaust, 10008), "90");   // the summer case's air pressure drop
+    EXPECT_EQ(value(*m_supply, 10040), "50");     // its efficiency in per cent
+    EXPECT_EQ(value(*m_exhaust, 10004), "20");    // the exhaust coil's summer capacity, kW
     // dry air at 101325 Pa and 32 °C: 101325 / (305.15 K × 287 J/(kg K)) = 1.157 kg/m³
     EXPECT_EQ(value(*m_supply, 10042), "1.157");
     SheetGrid grid;

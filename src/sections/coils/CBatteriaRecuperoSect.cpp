@@ -114,6 +114,7 @@ void CBatteriaRecuperoSect::DropPairRating()
     if (!m_bCalcolata)
         return;
     m_bCalcolata = false;
+    m_summerResults.reset();
     m_row.Ranghi = 0;
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
@@ -241,6 +242,7 @@ RecoveryPairOutcome CBatteriaRecuperoSect::RatePair(IRecoveryCoilEngine& engine)
     supply.TakeSummerOther(summer ? &summer->exhaust : nullptr);
     exhaust.TakeSummerOther(summer ? &summer->supply : nullptr);
     supply.m_dEfficiencyAlt = exhaust.m_dEfficiencyAlt = outcome.winter.secondEfficiency.value_or(0.0);
+    supply.m_summerResults = exhaust.m_summerResults = outcome.summer;
     supply.CopyPartner(exhaust);
     exhaust.CopyPartner(supply);
     return outcome;
@@ -267,6 +269,7 @@ RecoveryPairOutcome CBatteriaRecuperoSect::RateAlone(IRecoveryCoilEngine& engine
     }
     TakeResults(mine, summerMine, exhaustSide ? q.exhaust : q.supply);
     TakeSummerOther(summerTheirs);
+    m_summerResults = outcome.summer;
     m_dEfficiencyAlt = outcome.winter.secondEfficiency.value_or(0.0);
     const auto rounded = [](const std::optional<double>& v) {
         return v ? RoundTo(2, *v) : RecoveryPartnerCoil::kNoValue;

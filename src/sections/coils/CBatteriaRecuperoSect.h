@@ -47,6 +47,9 @@ public:
     double GetSitePressure() const;   // Pa, at the unit's altitude
     double GetSummerOutletTemp() const { return m_dTgOutSummer; }
     double GetSummerOutletRh() const { return m_dUmOutSummer; }
+    // The summer case of the pair's last rating (supply coil first, as the rater gives it); empty
+    // without one.
+    const std::optional<RecoveryCoilResults>& GetSummerResults() const { return m_summerResults; }
     double GetSummerOtherOutletTemp() const { return m_dTgOutSummerOther; }   // the other side's
     double GetSummerOtherOutletRh() const { return m_dUmOutSummerOther; }
     // The first other recovery coil of the unit in unit order; null when there is none.
@@ -103,6 +106,7 @@ private:
     double m_dEfficiencyAlt = 0.0;   // fraction, dry balanced air
     double m_dTgOutSummer = 0.0;
     double m_dUmOutSummer = 0.0;
+    std::optional<RecoveryCoilResults> m_summerResults;
     double m_dTgOutSummerOther = 0.0;
     double m_dUmOutSummerOther = 0.0;
 };

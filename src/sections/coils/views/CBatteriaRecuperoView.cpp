@@ -60,13 +60,15 @@ QString Describe(const CBatteriaRecuperoSect& coil)
     if (!coil.IsPairRated())
         return QString();
     const CoilSectionRow& r = coil.Row();
-    const QString coilLine = QStringLiteral("%1 - NR %2 - \u03B7 %3 % - %4 \u00B0C / %5 % - %6 kW")
+    // The efficiency on the coil's side, then the pair's with dry balanced air (Ecodesign).
+    const QString coilLine = QStringLiteral("%1 - NR %2 - \u03B7 %3 % (%7 %) - %4 \u00B0C / %5 % - %6 kW")
                                  .arg(r.Sigla)
                                  .arg(r.Ranghi)
                                  .arg(coil.GetEfficiency() * 100.0, 0, 'f', 1)
                                  .arg(r.Tgout, 0, 'f', 1)
                                  .arg(r.Umgout, 0, 'f', 1)
-                                 .arg(r.Potenza / kKcalPerKw, 0, 'f', 2);
+                                 .arg(r.Potenza / kKcalPerKw, 0, 'f', 2)
+                                 .arg(coil.GetRecoveryEfficiency(0), 0, 'f', 0);
     // The air and loop sides: face velocity and air pressure drop; the loop's flow, its
     // temperatures at the coil and its pressure drop.
     const QString sidesLine = QStringLiteral("%1 m/s - %2 Pa - %3 l/h - %4 / %5 \u00B0C - %6 kPa")
