@@ -182,6 +182,10 @@ TEST_F(RecoveryPairUnitTest, TheOfferTextsNameTheSideAndShowTheSummerCaseOfIt)
     EXPECT_EQ(value(*m_exhaust, 10005), "26");   // the exhaust side's summer inlet
     EXPECT_EQ(value(*m_supply, 10005), "32");
     EXPECT_EQ(value(*m_exhaust, 10006), "29.3");
+    EXPECT_EQ(value(*m_supply, 10006), "28.5");
+    EXPECT_EQ(value(*m_exhaust, 10008), "90");   // the summer case's air pressure drop
+    EXPECT_EQ(value(*m_supply, 10040), "50");     // its efficiency in per cent
+    EXPECT_EQ(value(*m_exhaust, 10004), "20");    // the exhaust coil's summer capacity, kW
     // dry air at 101325 Pa and 32 °C: 101325 / (305.15 K × 287 J/(kg K)) = 1.157 kg/m³
     EXPECT_EQ(value(*m_supply, 10042), "1.157");
     SheetGrid grid;
@@ -406,4 +410,44 @@ TEST(PairFaceVelocity, MissingSizesGiveNoVelocityInsteadOfDividingByZero)
     EXPECT_FALSE(RecoveryPairRating::FaceVelocity(0.0, 1020.0, 600.0).has_value());
     // 5000 m³/h through 1.020 m × 0.600 m: 5000 / 0.612 / 3600 = 2.269 m/s
     EXPECT_NEAR(*RecoveryPairRating::FaceVelocity(5000.0, 1020.0, 600.0), 2.2694, 1e-4);
+}
+
+TEST_F(RecoveryPairUnitTest, BothCoilsOnOneSideAreRefusedWithoutARun)
+{
+    Set(*m_exhaust, CBatteriaRecuperoSect::kSupplySide, 20.0, 50.0);
+    ScriptedRecoveryEngine engine(0);
+    const RecoveryPairOutcome outcome = m_supply->RatePair(engine);
+    EXPECT_FALSE(outcome.rated);
+    EXPECT_TRUE(engine.runs.empty());
+    ASSERT_FALSE(outcome.messages.empty());
+    EXPECT_EQ(outcome.messages.front().textId, RecoveryPairRating::kTextInletsTooClose);
+}
+
+TEST_F(RecoveryPairUnitTest, AnInletOutsideTheDesignLimitsIsRefused)
+{
+    Set(*m_supply, CBatteriaRecuperoSect::kSupplySide, -45.0, 80.0);
+    ScriptedRecoveryEngine engine(0);
+    const RecoveryPairOutcome outcome = m_supply->RatePair(engine);
+    EXPECT_FALSE(outcome.rated);
+    EXPECT_TRUE(engine.runs.empty());
+    ASSERT_FALSE(outcome.messages.empty());
+    EXPECT_EQ(outcome.messages.front().textId, CBatteriaRecuperoSect::kTextOutsideDesignLimits);
+}
+
+TEST_F(RecoveryPairUnitTest, ChoosingTheExhaustSideGivesBothCoilsThatSidesDefaults)
+{
+    m_exhaust->ChooseSide(CBatteriaRecuperoSect::kExhaustSide);
+    EXPECT_DOUBLE_EQ(m_exhaust->Row().Tgin, 20.0);
+    EXPECT_DOUBLE_EQ(m_exhaust->Row().Umgin, 50.0);
+    EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().inletTemp, m_unit.GetWinterOutdoor().dTemp);
+    EXPECT_EQ(m_exhaust->Row().Ranghi, 4);
+    EXPECT_EQ(m_exhaust->PartnerCoil().rows, 4);
+    EXPECT_EQ(m_exhaust->Row().TipoBatt, CoilGeometryLists::kP3012);
+    EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().finPitch, 2.5);
+    EXPECT_DOUBLE_EQ(m_exhaust->Pair().summerRecRh, m_unit.GetSummerRecirculated().dHumidity);
+    EXPECT_EQ(m_exhaust->Pair().drainPan, 1);
+    m_supply->ChooseSide(CBatteriaRecuperoSect::kSupplySide);
+    EXPECT_DOUBLE_EQ(m_supply->Row().Tgin, m_unit.GetWinterOutdoor().dTemp);
+    EXPECT_DOUBLE_EQ(m_supply->Pair().summerRecRh, 80.0);
+    EXPECT_EQ(m_supply->Pair().drainPan, 0);
 }

@@ -25,6 +25,16 @@ namespace {
 constexpr double kKcalPerKw = 860.0;
 constexpr int kHeadingColumn = 2;
 constexpr double kP40ThickFin = 0.25;   // mm
+// What choosing a side gives the coils.
+constexpr double kRoomTemp = 20.0;         // °C, winter room air
+constexpr double kRoomRh = 50.0;           // %
+constexpr double kOutdoorTemp = -5.0;      // °C, when the unit names no winter outdoor air
+constexpr double kOutdoorRh = 80.0;        // %
+constexpr double kSupplySideRecRh = 80.0;  // %, summer exhaust inlet the supply coil assumes
+constexpr double kSideFinPitch = 2.5;      // mm
+constexpr short kSideRows = 4;
+constexpr double kLowestDesignTemp = -40.0;   // °C, when the unit names no design limits
+constexpr double kHighestDesignTemp = 70.0;
 
 // The fin the rater is given for a chosen fin: on P40 the aluminium fin takes 0.25 mm beyond a
 // 7 mm pitch, and the second fin material beyond 4 mm or when it is already a thick one.
@@ -63,6 +73,34 @@ void CBatteriaRecuperoSect::SetPairInputs(const CoilSectionRow& edited, const Pa
     }
 }
 
+void CBatteriaRecuperoSect::ChooseSide(int side)
+{
+    const bool supply = side == kSupplySide;
+    const double outdoorTemp = UnitValue("TEMPINVESTERNA", kOutdoorTemp);
+    const double outdoorRh = UnitValue("UMINVESTERNA", kOutdoorRh);
+    CoilSectionRow row = m_row;
+    PairInputs pair = m_pair;
+    RecoveryPartnerCoil other = m_partner;
+    pair.side = side;
+    row.Tgin = supply ? outdoorTemp : kRoomTemp;
+    row.Umgin = supply ? outdoorRh : kRoomRh;
+    other.inletTemp = supply ? kRoomTemp : outdoorTemp;
+    other.inletRh = supply ? kRoomRh : outdoorRh;
+    pair.summerTemp = UnitValue("TEMPESTESTERNA", pair.summerTemp);
+    pair.summerRh = UnitValue("UMESTESTERNA", pair.summerRh);
+    pair.summerRecTemp = UnitValue("TEMPESTRICIR", pair.summerRecTemp);
+    pair.summerRecRh = supply ? kSupplySideRecRh : UnitValue("UMESTRICIR", pair.summerRecRh);
+    row.TipoBatt = other.geometry = CoilGeometryLists::kP3012;
+    row.PassoAlette = other.finPitch = kSideFinPitch;
+    row.TipoAletta = other.finType = 0;
+    row.Ranghi = other.rows = kSideRows;
+    row.Separatore = 0;
+    pair.drainPan = supply ? 0 : 1;
+    other.airFlow = PartAirFlow();
+    SetPairInputs(row, pair);
+    SetPartnerCoil(other);
+}
+
 void CBatteriaRecuperoSect::SetPartnerCoil(const RecoveryPartnerCoil& partner)
 {
     if (partner == m_partner)
@@ -76,6 +114,7 @@ void CBatteriaRecuperoSect::DropPairRating()
     if (!m_bCalcolata)
         return;
     m_bCalcolata = false;
+    m_summerResults.reset();
     m_row.Ranghi = 0;
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
@@ -163,9 +202,29 @@ RecoveryPairRequest CBatteriaRecuperoSect::MakeRequest(const RecoveryPairSide& s
     return q;
 }
 
+int CBatteriaRecuperoSect::RefusedInput(const CBatteriaRecuperoSect* partner) const
+{
+    if (partner && partner->m_pair.side == m_pair.side)
+        return RecoveryPairRating::kTextInletsTooClose;
+    const double lowest = UnitValue("TEMPLIMMIN", kLowestDesignTemp);
+    const double highest = UnitValue("TEMPLIMMAX", kHighestDesignTemp);
+    const auto outside = [&](double t) { return t < lowest || t > highest; };
+    if (outside(m_row.Tgin) || (!partner && outside(m_partner.inletTemp)))
+        return kTextOutsideDesignLimits;
+    return 0;
+}
+
 RecoveryPairOutcome CBatteriaRecuperoSect::RatePair(IRecoveryCoilEngine& engine)
 {
     CBatteriaRecuperoSect* partner = FindPartner();
+    if (const int refused = RefusedInput(partner)) {
+        DropPairRating();
+        if (partner)
+            partner->DropPairRating();
+        RecoveryPairOutcome outcome;
+        outcome.messages.push_back({refused, false});
+        return outcome;
+    }
     if (!partner)
         return RateAlone(engine);
     CBatteriaRecuperoSect& supply = m_pair.side == kExhaustSide ? *partner : *this;
@@ -183,6 +242,7 @@ RecoveryPairOutcome CBatteriaRecuperoSect::RatePair(IRecoveryCoilEngine& engine)
     supply.TakeSummerOther(summer ? &summer->exhaust : nullptr);
     exhaust.TakeSummerOther(summer ? &summer->supply : nullptr);
     supply.m_dEfficiencyAlt = exhaust.m_dEfficiencyAlt = outcome.winter.secondEfficiency.value_or(0.0);
+    supply.m_summerResults = exhaust.m_summerResults = outcome.summer;
     supply.CopyPartner(exhaust);
     exhaust.CopyPartner(supply);
     return outcome;
@@ -209,6 +269,7 @@ RecoveryPairOutcome CBatteriaRecuperoSect::RateAlone(IRecoveryCoilEngine& engine
     }
     TakeResults(mine, summerMine, exhaustSide ? q.exhaust : q.supply);
     TakeSummerOther(summerTheirs);
+    m_summerResults = outcome.summer;
     m_dEfficiencyAlt = outcome.winter.secondEfficiency.value_or(0.0);
     const auto rounded = [](const std::optional<double>& v) {
         return v ? RoundTo(2, *v) : RecoveryPartnerCoil::kNoValue;

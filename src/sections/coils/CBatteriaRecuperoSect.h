@@ -23,10 +23,15 @@ public:
     static constexpr int kSupplySide = 0;
     static constexpr int kExhaustSide = 1;
     static constexpr int kTextNoPartner = 29170;
+    static constexpr int kTextOutsideDesignLimits = 90153;
 
     using PairInputs = RecoveryPairInputs;
 
     const PairInputs& Pair() const { return m_pair; }
+    // Puts the coil on `side` with that side's defaults: the winter inlet air of both coils from
+    // the unit's outdoor air and the room, the summer inlets of both sides, 4 rows, P3012 with
+    // 2.5 mm fins for both coils, no drop eliminator, a drain pan on the exhaust coil only.
+    void ChooseSide(int side);
     // The other coil as this section describes it (a copy of the partner while there is one).
     const RecoveryPartnerCoil& PartnerCoil() const { return m_partner; }
     // Takes the other coil a section alone in its unit is rated against; a change drops the
@@ -42,6 +47,9 @@ public:
     double GetSitePressure() const;   // Pa, at the unit's altitude
     double GetSummerOutletTemp() const { return m_dTgOutSummer; }
     double GetSummerOutletRh() const { return m_dUmOutSummer; }
+    // The summer case of the pair's last rating (supply coil first, as the rater gives it); empty
+    // without one.
+    const std::optional<RecoveryCoilResults>& GetSummerResults() const { return m_summerResults; }
     double GetSummerOtherOutletTemp() const { return m_dTgOutSummerOther; }   // the other side's
     double GetSummerOtherOutletRh() const { return m_dUmOutSummerOther; }
     // The first other recovery coil of the unit in unit order; null when there is none.
@@ -84,6 +92,9 @@ private:
     // The loop is one for the pair: its inputs (liquid, flow, circuits, minimum efficiency,
     // tolerance, summer case) become the partner's too.
     void ShareLoop(CBatteriaRecuperoSect& partner) const;
+    // 0 when the coils may be rated, else the text refusing them: both coils of a pair on one
+    // side, an inlet temperature outside the unit's design limits.
+    int RefusedInput(const CBatteriaRecuperoSect* partner) const;
     RecoveryPairOutcome RateAlone(IRecoveryCoilEngine& engine);
     RecoveryCoilLoadRules::Context LoadContext() const;
     void DropPairRating();
@@ -95,6 +106,7 @@ private:
     double m_dEfficiencyAlt = 0.0;   // fraction, dry balanced air
     double m_dTgOutSummer = 0.0;
     double m_dUmOutSummer = 0.0;
+    std::optional<RecoveryCoilResults> m_summerResults;
     double m_dTgOutSummerOther = 0.0;
     double m_dUmOutSummerOther = 0.0;
 };

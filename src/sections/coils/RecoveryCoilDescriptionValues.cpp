@@ -49,6 +49,20 @@ QString FaceVelocity(const C& c)
     return QString::number(c.GetCoilAirFlow() / c.Row().NBatt / face / kSecondsPerHour, 'f', 2);
 }
 
+// A figure of the summer case: the exhaust coil's on the exhaust side, the supply coil's
+// otherwise (or always the one named), 0 without a summer case.
+using SideField = std::optional<double> RecoveryCoilSideResults::*;
+
+double Summer(const C& c, SideField field, bool exhaustSide)
+{
+    const std::optional<RecoveryCoilResults>& r = c.GetSummerResults();
+    if (!r)
+        return 0.0;
+    return ((exhaustSide ? r->exhaust : r->supply).*field).value_or(0.0);
+}
+double OwnSummer(const C& c, SideField field) { return Summer(c, field, Exhaust(c)); }
+double SupplySummer(const C& c, SideField field) { return Summer(c, field, false); }
+
 const QHash<int, std::function<QString(const C&)>>& Answers()
 {
     static const QHash<int, std::function<QString(const C&)>> answers{
@@ -66,9 +80,34 @@ const QHash<int, std::function<QString(const C&)>>& Answers()
         {361, [](const C&) { return QStringLiteral(" %"); }},
         {3600, [](const C& c) { return Percent(c.GetEfficiencyAlt()); }},
         {10005, [](const C& c) { return FormatMinDecimals(1, SummerInletTemp(c)); }},
-        {10006, [](const C& c) { return FormatMinDecimals(1, c.GetSummerOutletTemp()); }},
+        {10004, [](const C& c) { return FormatMinDecimals(2, Summer(c, &RecoveryCoilSideResults::capacityKw, true)); }},
+        {10006, [](const C& c) { return FormatMinDecimals(1, OwnSummer(c, &RecoveryCoilSideResults::airOutletTemp)); }},
+        {10008, [](const C& c) { return QString::number(OwnSummer(c, &RecoveryCoilSideResults::airPressureDrop), 'f', 0); }},
+        {10016, [](const C& c) { return QString::number(SupplySummer(c, &RecoveryCoilSideResults::liquidVelocity), 'f', 2); }},
+        {10017, [](const C& c) { return FormatMinDecimals(1, SupplySummer(c, &RecoveryCoilSideResults::liquidPressureDrop)); }},
+        {10031, [](const C& c) {
+             return QString::number(SupplySummer(c, &RecoveryCoilSideResults::liquidFlowLh) / kSecondsPerHour, 'f', 3);
+         }},
+        {10040, [](const C& c) {
+             return QString::number(std::abs(OwnSummer(c, &RecoveryCoilSideResults::efficiency) * 100.0), 'f', 0);
+         }},
+        {10043, [](const C& c) { return QString::number(OwnSummer(c, &RecoveryCoilSideResults::dryAirPressureDrop), 'f', 0); }},
+        {10044, [](const C& c) { return QString::number(OwnSummer(c, &RecoveryCoilSideResults::condensate), 'f', 2); }},
+        // The loop's temperatures at the coil: it enters the exhaust coil as it leaves the supply coil.
+        {10131, [](const C& c) {
+             return FormatMinDecimals(1, SupplySummer(c, Exhaust(c) ? &RecoveryCoilSideResults::liquidOutletTemp
+                                                                  : &RecoveryCoilSideResults::liquidInletTemp));
+         }},
+        {10132, [](const C& c) {
+             return FormatMinDecimals(1, SupplySummer(c, Exhaust(c) ? &RecoveryCoilSideResults::liquidInletTemp
+                                                                  : &RecoveryCoilSideResults::liquidOutletTemp));
+         }},
+        {10271, [](const C& c) { return QString::number(OwnSummer(c, &RecoveryCoilSideResults::sensibleRatio), 'f', 2); }},
+        {10281, [](const C& c) {
+             return QString::number(SupplySummer(c, &RecoveryCoilSideResults::internalVolume) * 1000.0, 'f', 1);
+         }},
         {10021, [](const C& c) { return FormatMinDecimals(0, SummerInletRh(c)); }},
-        {10022, [](const C& c) { return FormatMinDecimals(0, c.GetSummerOutletRh()); }},
+        {10022, [](const C& c) { return FormatMinDecimals(0, OwnSummer(c, &RecoveryCoilSideResults::airOutletRh)); }},
         {10025, [](const C& c) { return FaceVelocity(c); }},
         {10042, [](const C& c) {
              const double density = c.GetSitePressure() / ((SummerInletTemp(c) + kZeroCelsius) * kAirGasConstant);

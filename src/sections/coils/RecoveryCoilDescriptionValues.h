@@ -1,7 +1,7 @@
 #pragma once
 // The values of a run-around recovery coil's placeholder codes in the data-sheet and description
 // templates: its side, rows, capacity, inlet air, loop, efficiencies, face velocity and the
-// summer case of its side (inlet, outlet, air density). Codes it does not answer are the water
+// summer case (inlet and outlet of its side, pressure drops, loop, air density). Codes it does not answer are the water
 // coil's. Pure functions of the section; texts in the print language. UI thread.
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "sections/coils/RecoveryComponentLists.h"
 
 #include "data/CLanguage.h"
+#include "platform/NumberUtil.h"
 #include "sections/coils/CoilGeometryLists.h"
 
 namespace {
@@ -45,7 +46,85 @@ std::vector<RecoveryComponentLists::Pitch> MillimetrePitches(const std::vector<d
     return pitches;
 }
 
+constexpr double kThickFin = 0.2;          // mm
+constexpr double kP40ThickFin = 0.25;      // mm
+constexpr double kThinFinPitchLimit = 4.0; // mm, widest pitch of a thin fin
+constexpr double kP40WidePitch = 7.0;      // mm
+constexpr double kSeries9ThickPitch = 3.2; // mm
+constexpr int kFourMillimetrePitch = 3;    // position of "4.0 mm" in the metric pitch list
+constexpr int kFourFinList = 4;
+
+double Thickness(const CoilListItem& fin) { return RoundTo(2, fin.Thickness()); }
+
+// The first fin meeting `test`; -1 when none does.
+template <class Test>
+int FirstFin(const std::vector<CoilListItem>& fins, Test test)
+{
+    for (size_t i = 0; i < fins.size(); ++i) {
+        if (test(fins[i]))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void MetricFinRules(int geometry, const std::vector<CoilListItem>& fins,
+                    RecoveryComponentLists::FinChoice& c, double pitch, int tubeCode)
+{
+    const auto selected = [&]() { return fins[static_cast<size_t>(c.fin)]; };
+    const int code = selected().Material();
+    const bool steelTube = tubeCode == 2 || tubeCode == 3 || tubeCode == 4;
+    const bool excepted = (geometry == CoilGeometryLists::kP60 && code != 1) ||
+                          (geometry == CoilGeometryLists::kP3012 && code == 2);
+    if ((pitch > kThinFinPitchLimit || steelTube) && Thickness(selected()) < kThickFin && !excepted) {
+        int thick = FirstFin(fins, [&](const CoilListItem& f) { return f.Material() == code && Thickness(f) >= kThickFin; });
+        if (thick < 0)
+            thick = FirstFin(fins, [&](const CoilListItem& f) { return Thickness(f) >= kThickFin; });
+        if (thick < 0 && fins.size() == kFourFinList)
+            thick = FirstFin(fins, [&](const CoilListItem& f) { return f.Material() == code; });
+        c.fin = thick;
+        if (c.fin < 0)
+            return;
+    }
+    const int f = selected().Material();
+    const auto thinOf = [&](int material) {
+        return FirstFin(fins, [&](const CoilListItem& x) { return x.Material() == material && Thickness(x) < kThickFin; });
+    };
+    if ((geometry == CoilGeometryLists::kP60 && f != 1) || (geometry == CoilGeometryLists::kP3012 && f == 2)) {
+        if (pitch > kThinFinPitchLimit)
+            c.pitch = kFourMillimetrePitch;
+        c.fin = thinOf(f);
+        return;
+    }
+    if (geometry == CoilGeometryLists::kP40 && ((f == 1 && pitch > kP40WidePitch) || (f == 2 && pitch > kThinFinPitchLimit)))
+        c.fin = FirstFin(fins, [&](const CoilListItem& x) { return x.Material() == f && Thickness(x) >= kP40ThickFin; });
+}
+
 } // namespace
+
+RecoveryComponentLists::FinChoice RecoveryComponentLists::ApplyFinRules(int series, int geometry,
+                                                                        const std::vector<Pitch>& pitches,
+                                                                        const std::vector<CoilListItem>& fins,
+                                                                        FinChoice chosen, int tubeCode)
+{
+    if (chosen.fin < 0 || chosen.fin >= static_cast<int>(fins.size()) || chosen.pitch < 0 ||
+        chosen.pitch >= static_cast<int>(pitches.size()))
+        return chosen;
+    const double pitch = pitches[static_cast<size_t>(chosen.pitch)].value;
+    if (IsSeries88(series))
+        return chosen;
+    if (IsSeries9(series)) {
+        const CoilListItem fin = fins[static_cast<size_t>(chosen.fin)];
+        if (pitch > kSeries9ThickPitch && Thickness(fin) < kThickFin) {
+            const bool anyCode = fin.Material() == 1 || fin.Material() == 2;
+            chosen.fin = FirstFin(fins, [&](const CoilListItem& f) {
+                return (anyCode || f.Material() == fin.Material()) && Thickness(f) >= kThickFin;
+            });
+        }
+        return chosen;
+    }
+    MetricFinRules(geometry, fins, chosen, pitch, tubeCode);
+    return chosen;
+}
 
 std::vector<RecoveryComponentLists::Entry> RecoveryComponentLists::Geometries(int series)
 {

@@ -37,4 +37,18 @@ public:
     static std::vector<int> Frames(int series);
     // The entry's text: the fin texts of series 1 show their thickness in place of "(V1)".
     static QString Text(const CoilListItem& item, int series);
+
+    // Positions in a coil's fin and pitch lists; -1 for no selection.
+    struct FinChoice
+    {
+        int fin = -1;
+        int pitch = -1;
+        bool operator==(const FinChoice&) const = default;
+    };
+    // The fin (and pitch) a coil can build once its fin, tube or pitch changed: thick fins for
+    // wide pitches and steel tubes, thin fins (at most 4 mm pitch) for the second fin material
+    // on P60 and P3012, 0.25 mm fins on P40 at wide pitches; series 9 thick fins beyond 3.2 mm.
+    // `tubeCode` is the material of the chosen tube.
+    static FinChoice ApplyFinRules(int series, int geometry, const std::vector<Pitch>& pitches,
+                                   const std::vector<CoilListItem>& fins, FinChoice chosen, int tubeCode);
 };

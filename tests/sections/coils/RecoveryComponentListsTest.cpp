@@ -56,3 +56,51 @@ TEST(RecoveryComponentLists, OlderSeriesKeepTheirOwnLists)
     EXPECT_EQ(L::Tubes(L::kSeries88, 2).front().data, 350);
     EXPECT_EQ(L::Frames(L::kSeries88).size(), 4u);
 }
+
+struct FinRuleCase
+{
+    const char* name;
+    int geometry;
+    double pitch;
+    int finMaterial;
+    int finMicrometres;
+    int tubeCode;
+    int chosenMicrometres;   // -1: no fin can be chosen
+    double chosenPitch;
+};
+
+void PrintTo(const FinRuleCase& c, std::ostream* os) { *os << c.name; }
+
+class RecoveryFinRulesTest : public ::testing::TestWithParam<FinRuleCase> {};
+
+TEST_P(RecoveryFinRulesTest, TheFinAndPitchTheGeometryCanBuild)
+{
+    const FinRuleCase& c = GetParam();
+    using L = RecoveryComponentLists;
+    const std::vector<L::Pitch> pitches = L::Pitches(kMetric, c.geometry);
+    const std::vector<CoilListItem> fins = L::Fins(kMetric, c.geometry, c.pitch);
+    L::FinChoice chosen;
+    chosen.fin = CoilGeometryLists::IndexOf(fins, CoilListItem::Pack(c.finMaterial, c.finMicrometres));
+    for (size_t i = 0; i < pitches.size(); ++i)
+        if (pitches[i].value == c.pitch)
+            chosen.pitch = static_cast<int>(i);
+    ASSERT_GE(chosen.fin, 0);
+    ASSERT_GE(chosen.pitch, 0);
+    const L::FinChoice ruled = L::ApplyFinRules(kMetric, c.geometry, pitches, fins, chosen, c.tubeCode);
+    ASSERT_GE(ruled.pitch, 0);
+    EXPECT_DOUBLE_EQ(pitches[static_cast<size_t>(ruled.pitch)].value, c.chosenPitch);
+    if (c.chosenMicrometres < 0) {
+        EXPECT_EQ(ruled.fin, -1);
+        return;
+    }
+    ASSERT_GE(ruled.fin, 0);
+    EXPECT_EQ(fins[static_cast<size_t>(ruled.fin)].data, CoilListItem::Pack(c.finMaterial, c.chosenMicrometres));
+}
+
+INSTANTIATE_TEST_SUITE_P(Metric, RecoveryFinRulesTest, ::testing::Values(
+    FinRuleCase{"P60WidePitchTakesTheThickFin", CoilGeometryLists::kP60, 5.0, 1, 110, 0, 200, 5.0},
+    FinRuleCase{"P60SteelTubeTakesTheThickFin", CoilGeometryLists::kP60, 3.0, 1, 110, 2, 200, 3.0},
+    FinRuleCase{"P60SecondMaterialStaysThinAtFourMillimetres", CoilGeometryLists::kP60, 5.0, 2, 110, 0, 110, 4.0},
+    FinRuleCase{"P40WidePitchTakesAQuarterMillimetre", CoilGeometryLists::kP40, 8.0, 1, 110, 0, 250, 8.0},
+    FinRuleCase{"P3012NarrowPitchKeepsTheThinFin", CoilGeometryLists::kP3012, 2.5, 1, 110, 0, 110, 2.5}),
+    [](const auto& info) { return std::string(info.param.name); });

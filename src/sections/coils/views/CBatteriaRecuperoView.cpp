@@ -61,13 +61,15 @@ QString Describe(const CBatteriaRecuperoSect& coil)
     if (!coil.IsPairRated())
         return QString();
     const CoilSectionRow& r = coil.Row();
-    const QString coilLine = QStringLiteral("%1 - NR %2 - \u03B7 %3 % - %4 \u00B0C / %5 % - %6 kW")
+    // The efficiency on the coil's side, then the pair's with dry balanced air (Ecodesign).
+    const QString coilLine = QStringLiteral("%1 - NR %2 - \u03B7 %3 % (%7 %) - %4 \u00B0C / %5 % - %6 kW")
                                  .arg(r.Sigla)
                                  .arg(r.Ranghi)
                                  .arg(coil.GetEfficiency() * 100.0, 0, 'f', 1)
                                  .arg(r.Tgout, 0, 'f', 1)
                                  .arg(r.Umgout, 0, 'f', 1)
-                                 .arg(r.Potenza / kKcalPerKw, 0, 'f', 2);
+                                 .arg(r.Potenza / kKcalPerKw, 0, 'f', 2)
+                                 .arg(coil.GetRecoveryEfficiency(0), 0, 'f', 0);
     // The air and loop sides: face velocity and air pressure drop; the loop's flow, its
     // temperatures at the coil and its pressure drop.
     const QString sidesLine = QStringLiteral("%1 m/s - %2 Pa - %3 l/h - %4 / %5 \u00B0C - %6 kPa")
@@ -453,21 +455,38 @@ void CBatteriaRecuperoView::RefillAfterGeometry(Construction& c)
     m_bFilling = false;
 }
 
+void CBatteriaRecuperoView::ApplyFinRules(Construction& c)
+{
+    const int series = m_section.Row().MARCA;
+    const int geometry = c.geometry->currentData().toInt();
+    const double pitch = c.pitch->currentData().toDouble();
+    const std::vector<RecoveryComponentLists::Pitch> pitches = RecoveryComponentLists::Pitches(series, geometry);
+    const std::vector<CoilListItem> fins = RecoveryComponentLists::Fins(series, geometry, pitch);
+    const int tubeCode = c.tube->currentIndex() >= 0 ? CoilListItem{0, c.tube->currentData().toInt()}.Material() : 0;
+    const RecoveryComponentLists::FinChoice ruled = RecoveryComponentLists::ApplyFinRules(
+        series, geometry, pitches, fins, {c.fin->currentIndex(), c.pitch->currentIndex()}, tubeCode);
+    m_bFilling = true;
+    c.pitch->setCurrentIndex(ruled.pitch);
+    c.fin->setCurrentIndex(ruled.fin);
+    m_bFilling = false;
+}
+
 void CBatteriaRecuperoView::OnEdited()
 {
     if (m_bFilling)
         return;
     if (sender() == m_pSide) {
-        // The summer columns follow the side: take the side alone, then show the coil again.
-        CBatteriaRecuperoSect::PairInputs pair = m_section.Pair();
-        pair.side = m_pSide->currentData().toInt();
-        m_section.SetPairInputs(m_section.Row(), pair);
+        // A side comes with its defaults, which the view then shows.
+        m_section.ChooseSide(m_pSide->currentData().toInt());
         ShowSection();
+        TellPair();
         return;
     }
     for (Construction* c : {&m_own, &m_other}) {
         if (sender() == c->geometry || sender() == c->pitch)
             RefillAfterGeometry(*c);
+        if (sender() == c->geometry || sender() == c->pitch || sender() == c->tube || sender() == c->fin)
+            ApplyFinRules(*c);
     }
     StoreControls();
     m_pMessage->clear();

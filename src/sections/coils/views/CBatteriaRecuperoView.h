@@ -77,6 +77,8 @@ private:
     void ShowResults();
     void OnEdited();
     void RefillAfterGeometry(Construction& c);
+    // The fin (and pitch) the coil of that column can build.
+    void ApplyFinRules(Construction& c);
     // The document is modified and the views of the pair show it again.
     void TellPair();
     // The unit model whose face the other coil has: the one chosen before, else the first that
