@@ -10,9 +10,12 @@
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SeriesConstants.h"
+#include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryTextIds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -168,6 +171,41 @@ void CRecupStaticoSect::SetImposedSizes(const std::vector<RecoveryImposedSize>& 
     LATO = sizes[0].size;
     ALTEFF = sizes[1].fixed ? 1 : 0;
     ALT = sizes[1].size;
+}
+
+std::optional<double> CRecupStaticoSect::GetFormulaVariable(const QString& name) const
+{
+    constexpr double kSideFiller = 120.0;   // mm: (200 + 20 + 20) / 2 beside every pack
+    constexpr double kHalfDiagonal = 0.7071;
+    const QString n = name.toUpper();
+    const double side = m_winter.rALTEZZA;
+    if (n == QLatin1String("TAMPSX"))
+        return kSideFiller;
+    if (n == QLatin1String("TAMPSUP")) {
+        if (!m_pUnitGeometry)
+            return std::nullopt;
+        const double panels = SeriesConstants::DoublePanelThickness(m_pUnitGeometry->GetPanelThicknessCode());
+        const double clearance = 2.0 * SeriesConstants::Clearance(m_pUnitGeometry->GetSerie());
+        return (GetDimensionByUnitKind() - panels - clearance - side * kHalfDiagonal) * 0.5;
+    }
+    if (n == QLatin1String("LATOREC"))
+        return side;
+    if (n == QLatin1String("LUNGREC"))
+        return m_winter.rLUNGHEZZA;
+    const std::array<std::pair<QLatin1String, Damper>, 3> prefixes{{{QLatin1String("ACSE"), kOutdoorDamper},
+                                                                     {QLatin1String("ACSX"), kExhaustDamper},
+                                                                     {QLatin1String("ACSR"), kRecirculationDamper}}};
+    for (const auto& [prefix, damper] : prefixes) {
+        if (n.contains(prefix))
+            return GetDamper(damper).GetFormulaVariable(QStringLiteral("ACC") + n.mid(4));
+    }
+    const QStringList sizes{QStringLiteral("HSERR1"), QStringLiteral("LSERR1"), QStringLiteral("HSERR2"),
+                            QStringLiteral("LSERR2"), QStringLiteral("HSERR3"), QStringLiteral("LSERR3")};
+    if (const qsizetype index = sizes.indexOf(n); index >= 0) {
+        const PanelDivisionInfo& d = GetDamper(static_cast<Damper>(index / 2)).Record();
+        return index % 2 == 0 ? d.m_dFirstSize : d.m_dSecondSize;
+    }
+    return CRecuperatoreSect::GetFormulaVariable(name);
 }
 
 RecoverySummerFigures CRecupStaticoSect::SummerFigures() const

@@ -49,6 +49,11 @@ public:
     void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;
     int GetBypassWidth() const override { return m_bCalculated ? m_winter.rLUNGHBYPASS : 0; }
     RecoverySummerFigures SummerFigures() const override;
+    // The casing formulas' names of the pack and its dampers: TAMPSX and TAMPSUP (the filler
+    // panels beside and above the turned pack, mm), LATOREC and LUNGREC (the pack's side and
+    // length), HSERRn/LSERRn (height and width of the outdoor, recirculation and exhaust damper)
+    // and ACSE…, ACSR…, ACSX… (an accessory of one of those dampers, read as ACC…).
+    std::optional<double> GetFormulaVariable(const QString& name) const override;
     double GetEcodesignEfficiency() const override;
     double GetLength() const override;
 

@@ -434,3 +434,21 @@ TEST_F(RecoveryDamperTest, APlateWithItsBypassIsDrawnWithTheBypass)
     const QString bypass = UnitDrawingSource::Describe(m_unit, folder).sections.at(index).pictureFile;
     EXPECT_TRUE(bypass.endsWith(QLatin1String("/recstaticoBP.svg"))) << bypass.toStdString();
 }
+
+TEST_F(RecoveryDamperTest, CasingFormulasReadThePackAndItsDampers)
+{
+    constexpr int kSideDamper = 585;
+    Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFittedAccessory, kSideDamper);
+    m_plate->SizeDampers();
+    const auto& plate = dynamic_cast<const CRecupStaticoSect&>(*m_plate);
+    const auto value = [&plate](const char* name) { return plate.GetFormulaVariable(QString::fromLatin1(name)); };
+    EXPECT_EQ(value("tampsx"), 120.0);   // (200 + 20 + 20) / 2, whatever the pack
+    EXPECT_EQ(value("LATOREC"), plate.GetWinterResult().rALTEZZA);
+    EXPECT_EQ(value("LUNGREC"), plate.GetWinterResult().rLUNGHEZZA);
+    const PanelDivisionInfo& exhaust = DamperOf(CRecuperatoreSect::kExhaustDamper).Record();
+    ASSERT_GT(exhaust.m_dFirstSize, 0.0);
+    EXPECT_EQ(value("HSERR3"), exhaust.m_dFirstSize);
+    EXPECT_EQ(value("LSERR3"), exhaust.m_dSecondSize);
+    EXPECT_EQ(value("ACSX221"), static_cast<double>(kSideDamper));
+    EXPECT_EQ(value("ACSR121"), static_cast<double>(DamperOf(CRecuperatoreSect::kRecirculationDamper).GetAccessoryValue(Codes::kRecirculationAccessory)));
+}

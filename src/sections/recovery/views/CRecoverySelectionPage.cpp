@@ -40,8 +40,14 @@ CRecoverySelectionPage::CRecoverySelectionPage(COvuDoc* doc, CRecuperatoreSect& 
     m_pExhaustHumidity = AddField(form, RecoveryTextIds::kTextExhaustHumidity, "exhaustHumidity", 0.0, 100.0, 1);
     m_pMaxDrop = AddField(form, RecoveryTextIds::kTextMaxDrop, "maxDrop", 0.0, 1000.0, 0);
     m_pMinEfficiency = AddField(form, RecoveryTextIds::kTextMinEfficiencyCaption, "minEfficiency", 0.0, 100.0, 1);
-    AddImposedSizes(form);
-    AddSummerCheck(form);
+    // The imposed dimensions and the summer check beside the design inputs.
+    auto* side = new QFormLayout;
+    AddImposedSizes(side);
+    AddSummerCheck(side);
+    auto* fields = new QHBoxLayout;
+    fields->addLayout(form, 1);
+    fields->addSpacing(12);
+    fields->addLayout(side, 1);
 
     m_pCalculate = new QPushButton(g_Language.GetText(RecoveryTextIds::kTextCalculate));
     m_pCalculate->setObjectName(QStringLiteral("calculate"));
@@ -67,7 +73,7 @@ CRecoverySelectionPage::CRecoverySelectionPage(COvuDoc* doc, CRecuperatoreSect& 
     m_pChosen->setObjectName(QStringLiteral("chosen"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(fields);
     layout->addLayout(buttons);
     layout->addWidget(m_pMessage);
     layout->addWidget(m_pGrid, 1);
