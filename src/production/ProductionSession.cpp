@@ -25,6 +25,13 @@ bool TakeSavedLayout()
     return MessageSink::Current().Ask(QString(), text, true);
 }
 
+// The next save stores no layout (or the one taken after an edit) in place of the saved one.
+void DropLayout(UnitProductionData& data)
+{
+    data.layout = StoredLayout();
+    data.modulesEdited = false;
+}
+
 void AddWarning(QString& warning, const QString& text)
 {
     if (!warning.isEmpty())
@@ -40,10 +47,8 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
     unit.SetProductionMode(false);
     unit.SetProductionMode(true);
     UnitProductionData& data = UnitProductionData::Of(unit);
-    if (!data.layout.IsEmpty() && !data.layoutAsked && !TakeSavedLayout()) {
-        data.layout = StoredLayout();
-        data.modulesEdited = false;
-    }
+    if (!data.layout.IsEmpty() && !data.layoutAsked && !TakeSavedLayout())
+        DropLayout(data);
     data.layoutAsked = true;
     const StoredLayout saved = data.layout;
     const bool sectionsFit = saved.sections.empty() || ProductionLayoutStore::ApplyToSections(saved, unit);
@@ -57,9 +62,11 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
     if (!sectionsFit) {
         AddWarning(warning, QStringLiteral("The stored production layout no longer matches the unit's sections: "
                                            "it is computed again."));
+        DropLayout(data);
     } else if (moduleRows && !ProductionLayoutStore::ApplyToModules(saved, data)) {
         AddWarning(warning, QStringLiteral("The stored production layout no longer fits the unit's modules: "
                                            "they are computed again."));
+        DropLayout(data);
     } else if (moduleRows && !panelisation.RecalcStructure(false, error)) {
         unit.SetProductionMode(false);
         return false;
@@ -72,7 +79,6 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
     panels.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
     PanelList::BuildTexts(data.panelList);
     data.stored.edited = true;
-    KeepLayout(unit);
     return true;
 }
 

@@ -19,6 +19,6 @@ public:
     // the engineer takes it (asked once per loaded unit; No computes the layout afresh).
     static bool Open(COffer& unit, QString& error, QString& warning);
     // Takes the unit's current production layout as the one its next save stores (after an
-    // edit in production mode).
+    // edit in production mode; until then a save keeps the stored layout that was taken).
     static void KeepLayout(COffer& unit);
 };
