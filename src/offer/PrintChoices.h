@@ -24,6 +24,7 @@ struct PrintChoices
     // The three discounts (%) the whole-offer print gives every unit with the price summary;
     // none: each unit keeps its own.
     std::optional<std::array<double, 3>> discounts;
+    bool showGeometry = false;   // "Visualizza Geometria": the coils print their geometry
 
     Output GetOutput() const { return exportRtf ? Output::Rtf : exportPdf ? Output::Pdf : Output::Preview; }
 };

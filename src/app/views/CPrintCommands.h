@@ -22,6 +22,8 @@ class CMainFrame;
 class COffer;
 class COfferStore;
 class COvuDoc;
+class OfferPrintJob;
+class ReportDocument;
 class QWidget;
 struct ReportDocument;
 
@@ -59,6 +61,8 @@ private:
     bool LoadOtherUnits(const PrintChoices& choices, std::vector<std::unique_ptr<COffer>>& units);
     bool PrintAllPriced(COffer& current, const PrintChoices& choices);
     bool Output(const std::vector<const COffer*>& units, const PrintChoices& choices, bool wholeOffer);
+    bool BuildReport(OfferPrintJob& job, const std::vector<const COffer*>& units, const PrintChoices& choices,
+                     ReportDocument& doc, QString& error);
 
     CMainFrame& m_frame;
     COvuDoc& m_doc;

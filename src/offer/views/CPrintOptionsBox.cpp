@@ -21,6 +21,7 @@ constexpr int kTextPdf = 169370;
 constexpr int kTextRtf = 169371;
 constexpr int kTextDiscounts = 169474;
 constexpr double kMaxDiscount = 100.0;   // %
+constexpr int kTextShowGeometry = 167900;
 } // namespace
 
 CPrintOptionsBox::CPrintOptionsBox(const PrintChoices& initial, const QStringList& languages, Offered offered,
@@ -49,9 +50,12 @@ CPrintOptionsBox::CPrintOptionsBox(const PrintChoices& initial, const QStringLis
     m_summaryOnly = AddCheck("summaryOnly", kTextSummaryOnly, initial.summaryOnly && offered.summary);
     m_pdf = AddCheck("exportPdf", kTextPdf, initial.exportPdf && offered.pdf);
     m_rtf = AddCheck("exportRtf", kTextRtf, initial.exportRtf && offered.rtf && !m_pdf->isChecked());
-    for (QCheckBox* check : {m_prices, m_diagram, m_drawing, m_summary, m_summaryOnly, m_pdf, m_rtf})
+    m_geometry = AddCheck("showGeometry", kTextShowGeometry, initial.showGeometry || offered.geometryFixed);
+    for (QCheckBox* check : {m_prices, m_diagram, m_drawing, m_summary, m_summaryOnly, m_pdf, m_rtf, m_geometry})
         form->addRow(check);
     AddDiscounts(*form, initial);
+    m_geometry->setVisible(offered.geometry);
+    m_geometry->setEnabled(!offered.geometryFixed);
     m_summary->setVisible(offered.summary);
     m_summaryOnly->setVisible(offered.summary);
     m_summaryOnly->setEnabled(m_summary->isChecked());
@@ -120,6 +124,7 @@ PrintChoices CPrintOptionsBox::Choices() const
     out.drawing = m_drawing->isChecked();
     out.summary = m_offered.summary && m_summary->isChecked();
     out.summaryOnly = out.summary && m_summaryOnly->isChecked();
+    out.showGeometry = m_offered.geometry && m_geometry->isChecked();
     out.exportPdf = m_offered.pdf && m_pdf->isChecked();
     out.exportRtf = m_offered.rtf && m_rtf->isChecked();
     out.discounts.reset();

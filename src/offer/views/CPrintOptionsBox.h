@@ -4,6 +4,8 @@
 // price summary (whole offer only; "summary only" needs it) and the output to a PDF or an RTF
 // file (one of the two; offered only where that output is available), and with the summary
 // the three offer discounts it prints (given only when one is above 0). Reads and gives a
+// file (one of the two; offered only where that output is available), and for one unit whether
+// its coils print their geometry. Reads and gives a
 // PrintChoices; changes nothing else. UI thread only.
 #include "offer/PrintChoices.h"
 
@@ -25,6 +27,8 @@ public:
         bool summary = false;   // the whole offer's price summary
         bool pdf = true;
         bool rtf = true;
+        bool geometry = false;        // the unit's print option "Visualizza Geometria"
+        bool geometryFixed = false;   // set and not to be cleared (a Eurovent unit)
     };
 
     CPrintOptionsBox(const PrintChoices& initial, const QStringList& languages, Offered offered,
@@ -52,6 +56,7 @@ private:
     QCheckBox* m_pdf = nullptr;
     QCheckBox* m_rtf = nullptr;
     std::array<QDoubleSpinBox*, 3> m_discounts{};
+    QCheckBox* m_geometry = nullptr;
     const CLanguage& m_texts;
     QString m_shownLanguage;   // the language the combo showed last
 };
