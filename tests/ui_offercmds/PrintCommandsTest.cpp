@@ -284,6 +284,8 @@ TEST_F(PrintCommandsTest, PrintLanguageOnTheSheetBringsItsDefaultTermsToANewUnit
     sheet.accept();
     EXPECT_EQ(Unit().m_row.Validita, QStringLiteral("Valid until Friday"));
     EXPECT_EQ(Unit().m_row.Pagamento, italian.GetText(25100));
+}
+
 TEST_F(PrintCommandsTest, ThePrintPageOffersTheGeometryOptionAndFixesItForAEuroventUnit)
 {
     MakeUnit(QStringLiteral("Roof unit"));
