@@ -117,6 +117,45 @@ TEST_F(ViewFixture, MoveOnTopAndBackToTheLowerDeck)
     EXPECT_FALSE(Unit().GetSectionAt(1)->IsOnTop());
 }
 
+// A filter moved to the upper deck leaves its coupled inspection, in front of it or behind it
+// as the filter needs it; the filter itself goes up.
+struct DeckCase
+{
+    const char* name;
+    std::vector<int> kinds;
+    int moved;                  // index of the filter moved on top
+    std::vector<int> after;     // the kinds afterwards
+    int movedAfter;             // the filter's index afterwards
+};
+
+void PrintTo(const DeckCase& c, std::ostream* os) { *os << c.name; }
+
+class DeckChangeFixture : public ViewFixture, public ::testing::WithParamInterface<DeckCase> {};
+
+TEST_P(DeckChangeFixture, TheCoupledInspectionIsRemoved)
+{
+    const DeckCase& c = GetParam();
+    Unit().DeleteAllSections();
+    Build(c.kinds);
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        Unit().GetSectionAt(i)->UpdateInspectionNeed();   // as the last recalculation left them
+    m_view->SetSelectedSection(c.moved);
+    ASSERT_TRUE(m_view->IsCommandEnabled(COvuView::ID_MOVE_ON_TOP));
+    m_view->ExecuteCommand(COvuView::ID_MOVE_ON_TOP);
+    EXPECT_EQ(Kinds(), c.after);
+    EXPECT_TRUE(Unit().GetSectionAt(c.movedAfter)->IsOnTop());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, DeckChangeFixture,
+    ::testing::Values(DeckCase{"InspectionInFrontOfABagFilter", {kMixingBox1, kInspection, kBagFilter, kSilencer}, 2,
+                               {kMixingBox1, kBagFilter, kSilencer}, 1},
+                      DeckCase{"InspectionBehindAnAbsoluteFilter", {kMixingBox1, kAbsoluteFilter, kInspection, kSilencer},
+                               1, {kMixingBox1, kAbsoluteFilter, kSilencer}, 1},
+                      DeckCase{"AnInspectionNotBesideItStays", {kMixingBox1, kAbsoluteFilter, kSilencer, kInspection},
+                               1, {kMixingBox1, kAbsoluteFilter, kSilencer, kInspection}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ViewFixture, HeatRecoveryAndUnitsItJoinsStayOnTheLowerDeck)
 {
     ASSERT_NE(Unit().AddSection(kPlateRecovery, -1), nullptr);
