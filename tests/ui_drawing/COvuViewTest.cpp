@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         DrawingFixture::SetUp();
-        Build({kMixingBox1, kCellFilter, kHeatingCoil, kSilencer});
+        Build(Sections());
         m_frame = std::make_unique<CMainFrame>();
         m_frame->SetDocument(&m_doc);
         m_view = new COvuView(&m_doc, PictureFolder());
@@ -43,6 +43,9 @@ protected:
         m_frame.reset();
         DrawingFixture::TearDown();
     }
+
+    // The unit's sections when the frame and its views are made.
+    virtual std::vector<int> Sections() const { return {kMixingBox1, kCellFilter, kHeatingCoil, kSilencer}; }
 
     QPoint Centre(int index) { return m_view->Drawing().sections[static_cast<size_t>(index)].picture.center().toPoint(); }
 
@@ -130,13 +133,15 @@ struct DeckCase
 
 void PrintTo(const DeckCase& c, std::ostream* os) { *os << c.name; }
 
-class DeckChangeFixture : public ViewFixture, public ::testing::WithParamInterface<DeckCase> {};
+class DeckChangeFixture : public ViewFixture, public ::testing::WithParamInterface<DeckCase>
+{
+protected:
+    std::vector<int> Sections() const override { return GetParam().kinds; }
+};
 
 TEST_P(DeckChangeFixture, TheCoupledInspectionIsRemoved)
 {
     const DeckCase& c = GetParam();
-    Unit().DeleteAllSections();
-    Build(c.kinds);
     for (int i = 0; i < Unit().GetSectionCount(); ++i)
         Unit().GetSectionAt(i)->UpdateInspectionNeed();   // as the last recalculation left them
     m_view->SetSelectedSection(c.moved);
