@@ -210,7 +210,8 @@ void MakeEarlierOffers(const QString& offersFile, const QString& version)
                             "INSERT INTO EARLIER_SEZIONI SELECT IDSezOfferta, IDOfferRighe, IDSezione, Posizione, Crea, "
                             "MTOP, DOUBLEUNIT FROM OFFERTA_SEZIONI",
                             "DROP TABLE OFFERTA_SEZIONI", "ALTER TABLE EARLIER_SEZIONI RENAME TO OFFERTA_SEZIONI",
-                            "ALTER TABLE SEZIONE_BATTERIE DROP COLUMN COLLOUT"})
+                            "ALTER TABLE SEZIONE_BATTERIE DROP COLUMN COLLOUT",
+                            "ALTER TABLE SEZIONE_UMIDVAPORE DROP COLUMN SELEZIONE"})
         ASSERT_TRUE(offers.ExecuteSQL(sql)) << sql;
 }
 
