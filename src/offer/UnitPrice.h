@@ -43,6 +43,7 @@ struct UnitPrice
     double sfpInt = 0.0;                // W/(m³/s) of the Ecodesign check; not above 0: not computed
     double sfpIntLimit = 0.0;           // W/(m³/s), the 2018 limit
     int euroventClass = -1;             // 0 A+ ... 5 E, 6 N.A.; -1 not asked
+    int euroventDesignClass = -1;       // the same in the offer's design climate; -1 without one
     // Sound power leaving the unit, dB per octave 63 ... 8000 Hz and the dB(A) total: supply fan
     // inlet and outlet side, return fan inlet and outlet side, the loudest fan's own outlet.
     std::array<std::array<double, 9>, 5> soundLevels{};

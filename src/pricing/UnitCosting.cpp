@@ -47,6 +47,7 @@ constexpr int kTextTechCompartment = 155335;
 constexpr int kTextPalletModuleMissing = 155340;   // "no pallet module in the roof sheet row %1"
 constexpr double kRoofAllowance = 100.0;           // mm beyond the unit on each axis, in all
 constexpr double kNarrowUnitWidth = 2900.0;        // mm: narrower units take the pallets' further work
+constexpr double kNoDesignClimate = -99.0;         // TEMPDRYSUM of an offer without design climate, °C
 constexpr double kCompartmentRoofWidth = 80.0;     // mm the roof over the technical compartment is wider
 const QString kPalletCode = QStringLiteral("PALLET");
 
@@ -99,7 +100,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     CheckEcodesign(price);
     price.soundLevels = UnitSoundLevels::Calc(m_unit);
     if (m_unit.m_row.EUROVENT.value_or(0) != 0)
-        price.euroventClass = EuroventClass::Evaluate(EuroventInputs()).euroventClass;
+        RateEurovent(price);
     FillCategories(price);
     price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
     return price;
@@ -363,6 +364,20 @@ void UnitCosting::CheckEcodesign(UnitPrice& price) const
     price.sfpIntLimit = check.SfpIntLimit;
 }
 
+void UnitCosting::RateEurovent(UnitPrice& price) const
+{
+    const EuroventClass::Inputs inputs = EuroventInputs();
+    const EuroventClass::Result first = EuroventClass::Evaluate(inputs);
+    price.euroventClass = first.euroventClass;
+    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const double summerDry = row.TEMPDRYSUM.value_or(kNoDesignClimate);
+    if (summerDry == kNoDesignClimate)
+        return;
+    const EuroventClass::Climate climate{row.TEMPWDry.value_or(kNoDesignClimate), summerDry,
+                                         row.TEMPDEWSUM.value_or(kNoDesignClimate)};
+    price.euroventDesignClass = EuroventClass::EvaluateDesignClimate(inputs, climate, first).euroventClass;
+}
+
 EuroventClass::Inputs UnitCosting::EuroventInputs() const
 {
     const IUnitGeometry& geometry = m_unit.GetGeometry();
@@ -375,7 +390,8 @@ EuroventClass::Inputs UnitCosting::EuroventInputs() const
         if (s.GetKind() == kElectricHeater)
             in.supply.heaterCorrection = in.exhaust.heaterCorrection = kElectricHeaterCorrection;
         if ((s.GetKind() == kPlate || s.GetKind() == kWheel || s.IsRecoveryCoil()) && in.recovery == 0.0) {
-            in.recovery = s.GetRecoveryEfficiency(0);
+            // The recuperators answer one efficiency: it serves the summer of the design climate too.
+            in.recovery = in.summerRecovery = s.GetRecoveryEfficiency(0);
             in.supply.recoveryDrop = in.exhaust.recoveryDrop = std::max(0.0, s.GetPressureDrop());
         }
         const auto* fan = s.GetKind() == kFan ? dynamic_cast<const CVentMandata*>(&s) : nullptr;

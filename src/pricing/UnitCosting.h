@@ -55,6 +55,8 @@ private:
     void ApplyDiscountsAndCurrency(UnitPrice& price) const;
     void PriceTransport(UnitPrice& price) const;
     void CheckEcodesign(UnitPrice& price) const;
+    // The Eurovent class, and the class in the offer's design climate when it has one.
+    void RateEurovent(UnitPrice& price) const;
     // The air sides, heat recovery and fans of the unit as the Eurovent class reads them.
     EuroventClass::Inputs EuroventInputs() const;
     double CasingMinutes() const;
