@@ -1,4 +1,5 @@
-// Start-up to the shown main window, on a copy of the demo archive in a temporary data folder,
+// Start-up to the shown main window, on a copy of the demo archive in a temporary data folder
+// (a first start, which copies the archive in, and a usual start, which finds it there),
 // against a bare Qt program in the same run: a plain QMainWindow shown, and the catalogue and
 // text rows that the program's start-up reads, read with plain SQLite (support/PlainStatementLog).
 // "ratio" is ours over the bare program.
@@ -63,7 +64,10 @@ bool BareStartup(const PlainStatementLog& catalogueReads)
     return read;
 }
 
-void BM_StartupToShownMainWindow(benchmark::State& state)
+// One start-up per round, against the bare program. A first start finds an empty data folder
+// and a fresh profile and so copies the demo archive in; a usual start finds both from the
+// round before (the first of its rounds is left out of the figures).
+void StartupRounds(benchmark::State& state, bool firstStart)
 {
     QTemporaryDir root;
     const QString install = root.filePath("install");
@@ -77,17 +81,17 @@ void BM_StartupToShownMainWindow(benchmark::State& state)
     NoUi ui;
     int round = 0;
     SideBySide sides;
-    for (auto _ : state) {
-        // Every round starts like a first start: empty data folder, fresh profile.
-        const QString data = root.filePath(QString("data%1").arg(round));
-        Profile profile(root.filePath(QString("OVU%1.conf").arg(round++)));
+    const auto startOnce = [&](bool timed) {
+        const int folder = firstStart ? round++ : 0;
+        const QString data = root.filePath(QString("data%1").arg(folder));
+        Profile profile(root.filePath(QString("OVU%1.conf").arg(folder)));
         CDatabases databases;
         CCloudSetup cloud;
         CStartup startup(profile, WorkingFolders(install, data, root.filePath("docs")), databases, cloud, ui);
         bool started = false;
         std::unique_ptr<COvuDoc> doc;
         std::unique_ptr<CMainFrame> frame;
-        sides.Ours([&] {
+        const auto start = [&] {
             started = startup.Run();
             if (!started)
                 return;
@@ -95,22 +99,43 @@ void BM_StartupToShownMainWindow(benchmark::State& state)
             frame = std::make_unique<CMainFrame>();
             frame->show();
             QApplication::processEvents();
-        });
-        bool bare = false;
-        sides.Plain([&] { bare = BareStartup(catalogueReads); });
-        if (!started || !bare) {
-            state.SkipWithError(started ? "the bare start-up failed" : "start-up failed");
+        };
+        bool bare = true;
+        if (timed) {
+            sides.Ours(start);
+            sides.Plain([&] { bare = BareStartup(catalogueReads); });
+        } else {
+            start();
+        }
+        if (started) {
+            if (timed)
+                state.PauseTiming();
+            frame->hide();
+            frame.reset();
+            doc.reset();
+            startup.Shutdown();
+            if (timed)
+                state.ResumeTiming();
+        }
+        return started && bare;
+    };
+    if (!firstStart && !startOnce(false)) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (!startOnce(true)) {
+            state.SkipWithError("start-up or the bare start-up failed");
             break;
         }
-        state.PauseTiming();
-        frame->hide();
-        frame.reset();
-        doc.reset();
-        startup.Shutdown();
-        state.ResumeTiming();
     }
     sides.Report(state);
 }
+
+void BM_StartupToShownMainWindow(benchmark::State& state) { StartupRounds(state, true); }
 BENCHMARK(BM_StartupToShownMainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_UsualStartupToShownMainWindow(benchmark::State& state) { StartupRounds(state, false); }
+BENCHMARK(BM_UsualStartupToShownMainWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace

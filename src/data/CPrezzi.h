@@ -21,6 +21,7 @@ public:
     Currency GetCurrency(int column) const { return m_query.GetCurrency(column); }
     QString GetString(int column) const { return m_query.GetString(column); }
     double GetDouble(int column) const { return m_query.GetDouble(column); }
+    int ColumnCount() const { return m_query.ColumnCount(); }
     bool MoveNext() { return m_query.MoveNext(); }
     bool IsEOF() const { return m_query.IsEOF(); }
     const DbQuery& Query() const { return m_query; }

@@ -64,16 +64,18 @@ void StructurePrices::GetProfileComponentCodes(const COfferteRigheRowAccessor& r
 
 QString StructurePrices::PanelCode(const COfferteRigheRowAccessor& row)
 {
-    const QChar letter(QLatin1Char('A').unicode() + row.SPESPANEST.value_or(0));
-    QString code = QStringLiteral("%1-%2-%3-%4-%5")
-                       .arg(row.MatEsterno)
-                       .arg(row.MatInterno)
-                       .arg(row.SpessorePannelli)
-                       .arg(row.Isolante)
-                       .arg(letter);
+    QString code =
+        PanelCode(row.MatEsterno, row.MatInterno, row.SpessorePannelli, row.Isolante, row.SPESPANEST.value_or(0));
     if (row.TAGLIOTERMICO.value_or(1) == 0 && row.SpessorePannelli == 4)
         code += 'F';
     return code;
+}
+
+QString StructurePrices::PanelCode(int outer, int inner, int thickness, int insulation, int letterIndex)
+{
+    const QLatin1Char dash('-');
+    return QString::number(outer) + dash + QString::number(inner) + dash + QString::number(thickness) + dash +
+           QString::number(insulation) + dash + QChar(QLatin1Char('A').unicode() + letterIndex);
 }
 
 void StructurePrices::ReadComponentRow(const DbQuery& query, infoCompStrut& c)

@@ -40,6 +40,9 @@ public:
     // "MatEsterno-MatInterno-SpessorePannelli-Isolante-letter", the letter SPESPANEST places after
     // A, with "F" added for thickness code 4 without thermal break.
     static QString PanelCode(const COfferteRigheRowAccessor& row);
+    // The same code from its parts: outer and inner material, thickness code, insulation and
+    // the letter's index (0 = "A"), without the thermal-break "F".
+    static QString PanelCode(int outer, int inner, int thickness, int insulation, int letterIndex);
 
     // Rebuilds the codes and reloads the component lists, the MACCHINE values, the tray sheet,
     // the base frame (once) and the packing price. False when any part could not be loaded

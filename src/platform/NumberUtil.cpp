@@ -1,10 +1,13 @@
 #include "platform/NumberUtil.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -31,12 +34,37 @@ QString GroupThousands(const QString& digits, QChar separator)
     return out;
 }
 
+// RoundTo without the decimal text, where the scaled value lies clearly away from a half: the
+// nearest whole number of the scaled value is then the digits the text would give. Empty near
+// a half (where only the exact decimal text decides) and out of range.
+std::optional<double> RoundAwayFromHalf(int decimals, double a)
+{
+    constexpr int kMaxDecimals = 15;
+    constexpr double kMaxScaled = 1.0e15;
+    if (decimals < 0 || decimals > kMaxDecimals || !std::isfinite(a))
+        return std::nullopt;
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = a * scale;
+    if (scaled >= kMaxScaled)
+        return std::nullopt;
+    // The product is within half an ulp of the exact one; a margin of many ulps keeps the
+    // rounding direction certain.
+    const double margin = 64.0 * std::numeric_limits<double>::epsilon() * std::max(1.0, scaled);
+    if (std::fabs(scaled - std::floor(scaled) - 0.5) <= margin)
+        return std::nullopt;
+    const auto digits = static_cast<qint64>(std::floor(scaled + 0.5));
+    const auto unit = static_cast<qint64>(scale);
+    return static_cast<double>(digits / unit) + static_cast<double>(digits % unit) / scale;
+}
+
 } // namespace
 
 double RoundTo(int decimals, double value)
 {
     const double sign = value < 0 ? -1.0 : 1.0;
     const double a = std::fabs(value);
+    if (const std::optional<double> quick = RoundAwayFromHalf(decimals, a))
+        return sign < 0 ? -*quick : *quick;
     char text[400];
     std::snprintf(text, sizeof text, "%.*f", decimals, a);
     const char* dot = std::strchr(text, '.');

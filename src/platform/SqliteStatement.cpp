@@ -65,11 +65,6 @@ int BindValue(sqlite3_stmt* statement, int position, const QVariant& value)
     }
 }
 
-QString TextOf(const void* chars, int bytes)
-{
-    return QString(static_cast<const QChar*>(chars), bytes / static_cast<int>(sizeof(QChar)));
-}
-
 } // namespace
 
 std::shared_ptr<SqliteStatement> SqliteStatement::Prepare(const QSqlDatabase& db, const QString& text, QString& error)
@@ -160,8 +155,10 @@ QVariant SqliteStatement::Value(int index) const
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
     default: {
-        const void* chars = sqlite3_column_text16(m_statement, index);
-        return TextOf(chars, sqlite3_column_bytes16(m_statement, index));
+        // Read as UTF-8, the databases' own encoding: SQLite would otherwise convert each text
+        // to UTF-16 in a buffer of its own before Qt copied it again.
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, index));
+        return QString::fromUtf8(chars, sqlite3_column_bytes(m_statement, index));
     }
     }
 }

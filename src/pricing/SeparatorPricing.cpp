@@ -124,21 +124,36 @@ SeparatorPricing::GridQuery SeparatorPricing::DamperQuery(int listCode, int type
 
 Currency SeparatorPricing::PriceFromGrid(const GridQuery& query, bool separator) const
 {
-    CPrezzi prices(m_databases);
     m_strLastError.clear();
-    if (!prices.Open(QStringLiteral("SELECT * FROM %1 WHERE MAT = ? AND %2 = ? AND ALTEZZA = ?")
-                         .arg(query.table, query.typeColumn),
-                     CPrezzi::Prices, {query.mat, query.typeValue, query.height})) {
+    const std::vector<double>& row = GridRow(query);
+    // Widths below 500 mm are read from the 500 mm column, as the price grids have always been
+    // read (the narrower damper columns stay unused).
+    const int dd = std::max(query.width, 500);
+    const int column = separator ? (dd - 499) / 50 + 5 : (dd - 199) / 100 + 5;
+    if (row.empty()) {
         m_strLastError = QStringLiteral("the price grid %1 has no row for material %2, %3 %4 and height %5 mm")
                              .arg(query.table).arg(query.mat).arg(query.typeColumn).arg(query.typeValue)
                              .arg(query.height);
         qWarning().noquote() << m_strLastError;
         return Currency::Invalid();
     }
-    // Widths below 500 mm are read from the 500 mm column, as the price grids have always been
-    // read (the narrower damper columns stay unused).
-    const int dd = std::max(query.width, 500);
-    const int column = separator ? (dd - 499) / 50 + 5 : (dd - 199) / 100 + 5;
-    const Currency price = DoubleToCurrency(prices.GetDouble(column) * query.count);
+    const double value = column >= 1 && column <= static_cast<int>(row.size()) ? row[static_cast<size_t>(column - 1)] : 0.0;
+    const Currency price = DoubleToCurrency(value * query.count);
     return MultiplyCurrency(price, 1.0 - query.discount);
+}
+
+const std::vector<double>& SeparatorPricing::GridRow(const GridQuery& query) const
+{
+    const GridKey key{query.table, query.typeColumn, query.mat, query.typeValue, query.height};
+    const auto found = m_gridRows.find(key);
+    if (found != m_gridRows.end())
+        return found->second;
+    std::vector<double> row;
+    CPrezzi prices(m_databases);
+    if (prices.Open(QStringLiteral("SELECT * FROM %1 WHERE MAT = ? AND %2 = ? AND ALTEZZA = ?")
+                        .arg(query.table, query.typeColumn),
+                    CPrezzi::Prices, {query.mat, query.typeValue, query.height}))
+        for (int column = 1; column <= prices.ColumnCount(); ++column)
+            row.push_back(prices.GetDouble(column));
+    return m_gridRows.emplace(key, std::move(row)).first->second;
 }

@@ -8,6 +8,9 @@
 #include "platform/Currency.h"
 
 #include <QString>
+#include <map>
+#include <tuple>
+#include <vector>
 
 class CDatabases;
 struct PanelDivisionInfo;
@@ -42,8 +45,15 @@ private:
     GridQuery SeparatorQuery(int listCode, int type, int section, QString& text) const;
     GridQuery DamperQuery(int listCode, int type, const PanelDivisionInfo* damper, double height, double width) const;
     Currency PriceFromGrid(const GridQuery& query, bool separator) const;
+    // The grid row of `query` (its columns from 1, at index column - 1); empty when the grid has none.
+    const std::vector<double>& GridRow(const GridQuery& query) const;
 
     CDatabases& m_databases;
     const COfferteRigheRowAccessor& m_row;
     mutable QString m_strLastError;
+    // The grid rows read so far, by table, type column, material, type and height: a unit's
+    // costing prices the same few part sizes again and again, and its price grids stay as they
+    // are while it runs.
+    using GridKey = std::tuple<QString, QString, int, int, int>;
+    mutable std::map<GridKey, std::vector<double>> m_gridRows;
 };

@@ -84,11 +84,11 @@ void UnitCasingPrice::PriceFrame(const UnitProductionData& data, Result& result)
     for (const infoPannelliSezione& module : data.modules)
         modules.push_back({module.length, module.jointType, module.active});
     const COfferteRigheRowAccessor& row = m_unit.m_row;
-    CDatabases& db = CDatabases::App();
-    const CasingCost::Times times{
-        SectionAssemblyTime::Get(db, kCasingKind, kColumnPerFrameProfile, row.BASE, row.ALTEZZA),
-        SectionAssemblyTime::Get(db, kCasingKind, kColumnPerShortProfile, row.BASE, row.ALTEZZA),
-        SectionAssemblyTime::Get(db, kCasingKind, kColumnPerModuleMetre, row.BASE, row.ALTEZZA)};
+    const SectionAssemblyTime::Values assembly =
+        SectionAssemblyTime::GetAll(CDatabases::App(), kCasingKind, row.BASE, row.ALTEZZA);
+    const auto column = [&assembly](int n) { return assembly[static_cast<size_t>(n - 1)]; };
+    const CasingCost::Times times{column(kColumnPerFrameProfile), column(kColumnPerShortProfile),
+                                  column(kColumnPerModuleMetre)};
     StructurePrices& structure = m_unit.GetStructurePrices();
     const CasingCost::Frame frame =
         CasingCost::CalcFrame(row.Serie, row.vanotecnico != 0, profiles, modules, times, structure.StructureComponents);

@@ -34,16 +34,12 @@ PanelList::PanelList(const COfferteRigheRowAccessor& unitRow) : m_row(unitRow) {
 
 QString PanelList::Code(int matEsterno, int matInterno, double thicknessCode, int isolamento, double letter) const
 {
-    COfferteRigheRowAccessor row = m_row;
-    row.MatEsterno = static_cast<short>(matEsterno);
-    row.MatInterno = static_cast<short>(matInterno);
-    row.SpessorePannelli = static_cast<short>(thicknessCode);
-    row.Isolante = static_cast<short>(isolamento);
     const int unitLetter = m_row.SPESPANEST.value_or(0);
-    row.SPESPANEST = letter >= 0.0 ? static_cast<int>(letter) : std::max(unitLetter, 0);
+    const int letterIndex = letter >= 0.0 ? static_cast<int>(letter) : std::max(unitLetter, 0);
+    QString code = StructurePrices::PanelCode(static_cast<short>(matEsterno), static_cast<short>(matInterno),
+                                              static_cast<short>(thicknessCode), static_cast<short>(isolamento),
+                                              letterIndex);
     // "F" follows the unit's own thickness code and thermal break, not the panel's.
-    row.TAGLIOTERMICO = 1;
-    QString code = StructurePrices::PanelCode(row);
     if (m_row.SpessorePannelli == 4 && m_row.TAGLIOTERMICO.value_or(1) == 0)
         code += QLatin1Char('F');
     return code;

@@ -64,7 +64,7 @@ protected:
 TEST_F(SessionTest, TextIsStoredExactlyAsGiven)
 {
     const QStringList texts{QStringLiteral("Ø 1\" G"), QStringLiteral("l'unità ''doppia''"),
-                            QStringLiteral("\"quoted\" ; DROP TABLE RIGHE; --"), QStringLiteral("ünïcödé € °C")};
+                            QStringLiteral("\"quoted\" ; DROP TABLE RIGHE; --"), QStringLiteral("ünïcödé € °C"), QStringLiteral("clef \U0001D11E, outside the 16-bit plane")};
     for (const QString& text : texts)
         ASSERT_TRUE(m_session.ExecuteSQL("INSERT INTO RIGHE (DESCR, QTA) VALUES (?, ?)", {text, 1}));
     ASSERT_TRUE(m_session.OpenQuery("SELECT DESCR FROM RIGHE ORDER BY ID"));

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
 struct RoundCase { int decimals; double value; double expected; };
 
 std::ostream& operator<<(std::ostream& os, const RoundCase& c) { return os << c.value << " to " << c.decimals << " decimals"; }
@@ -24,6 +29,30 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, RoundToTest, ::testing::Values(
     // Beyond 2^31 the integer part keeps its digits (64-bit).
     RoundCase{2, 3000000000.126, 3000000000.13},
     RoundCase{0, -5000000000.4, -5000000000.0}));
+
+// Values rounded where the decimal text leaves no doubt (printf rounds the exact binary value
+// correctly): far from a half, and within a hundred to ten thousand ulps of one. Closer to a
+// half the program's own rule decides (the worked values above).
+TEST(RoundToSweep, RoundsAsTheDecimalTextOfTheValue)
+{
+    std::mt19937_64 random(20261228);
+    std::uniform_real_distribution<double> magnitude(-6.0, 9.0);
+    std::uniform_int_distribution<int> ulps(100, 10000);
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = i % 5;
+        const double scale = std::pow(10.0, decimals);
+        const double base = std::pow(10.0, magnitude(random)) * (i % 2 ? -1.0 : 1.0);
+        double value = base;
+        if (i % 4 == 0) {
+            const double half = (std::floor(base * scale) + 0.5) / scale;
+            const double step = std::nextafter(half, HUGE_VAL) - half;
+            value = half + (i % 8 ? 1 : -1) * ulps(random) * step;
+        }
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        ASSERT_DOUBLE_EQ(RoundTo(decimals, value), std::strtod(text, nullptr)) << value << " to " << decimals;
+    }
+}
 
 struct MinDecimalsCase { int maxDecimals; double value; const char* expected; };
 

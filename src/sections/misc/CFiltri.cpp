@@ -58,6 +58,7 @@ void CFiltri::SetPrefilter(int type, int efficiency, int idPerdite)
 bool CFiltri::LoadCatalogData()
 {
     m_bLayoutStale = true;
+    m_lastLayout.reset();
     m_strFilterError.clear();
     if (!CBaseSect::LoadCatalogData())
         return false;
@@ -134,20 +135,52 @@ void CFiltri::ArrangeCells() const
 {
     m_bLayoutStale = false;
     ChooseCells();
-    ClearRows();
-    if (!m_bCatalogueRow)
-        return;   // the reason stays from the catalogue load
-    m_strFilterError.clear();
-    if (!m_pUnitGeometry) {
-        m_strFilterError = QStringLiteral("The filter section is not in a unit.");
+    if (!m_bCatalogueRow || !m_pUnitGeometry) {
+        m_lastLayout.reset();
+        ClearRows();
+        if (m_bCatalogueRow)   // else the reason stays from the catalogue load
+            m_strFilterError = QStringLiteral("The filter section is not in a unit.");
         return;
     }
+    m_strFilterError.clear();
     FilterCellArrangement::Face face;
     face.height = GetAvailableHeight();
     face.width = GetAvailableWidth();
     face.kind = m_nKind;
     face.oneRowAtLeast = m_nKind == kRotaryFilter;
     const std::array<int, kIdCount> ids = CandidateIds(face.height, face.width);
+    const LayoutInputs inputs = InputsOf(face, ids);
+    if (m_lastLayout != inputs) {
+        LayCells(face, ids);
+        m_lastLayout = inputs;
+        m_strLayoutError = m_strFilterError;
+    }
+    m_strFilterError = m_strLayoutError;
+}
+
+CFiltri::LayoutInputs CFiltri::InputsOf(const FilterCellArrangement::Face& face,
+                                        const std::array<int, kIdCount>& ids) const
+{
+    CCatalogue& catalogue = CCatalogue::Instance();
+    LayoutInputs inputs;
+    inputs.height = face.height;
+    inputs.width = face.width;
+    inputs.kind = m_nKind;
+    inputs.cellIndexes = {m_nIdxPrincipale, m_nIdxSecondario, m_nIdxStriscia, m_nIdxAngolo};
+    inputs.type = m_nTipo;
+    inputs.efficiency = m_nEfficienza;
+    inputs.ids = ids;
+    inputs.prefilter = m_bPrefiltro;
+    inputs.prefilterType = m_nTipoPrefiltro;
+    inputs.prefilterEfficiency = m_nEfficienzaPrefiltro;
+    inputs.cellsGeneration = catalogue.Filtri().Generation();
+    inputs.framesGeneration = catalogue.Telai().Generation();
+    return inputs;
+}
+
+void CFiltri::LayCells(const FilterCellArrangement::Face& face, const std::array<int, kIdCount>& ids) const
+{
+    ClearRows();
     FilterCellArrangement::Cells cells;
     const bool mainMissing = m_nIdxPrincipale < 0 || ids[static_cast<size_t>(m_nIdxPrincipale)] <= 0;
     cells.main = CellOf(ids, mainMissing ? m_nIdxSecondario : m_nIdxPrincipale);

@@ -13,6 +13,7 @@
 #include "sections/misc/RigaFiltro.h"
 
 #include <array>
+#include <optional>
 
 class CFiltri : public CBaseSectGrid
 {
@@ -134,6 +135,27 @@ private:
     // load or an accessory change made it stale (a cache, hence the mutable members below).
     void EnsureLayout() const;
     void ArrangeCells() const;
+    // What an arrangement is made from: the face, the kind's cells, the candidate cell ids, the
+    // prefilter and the loads of the cell and frame tables. The same inputs give the same rows,
+    // so a request that finds them unchanged keeps the rows it has.
+    struct LayoutInputs
+    {
+        int height = 0;
+        int width = 0;
+        int kind = 0;
+        std::array<int, 4> cellIndexes{};
+        int type = 0;
+        int efficiency = 0;
+        std::array<int, kIdCount> ids{};
+        bool prefilter = false;
+        int prefilterType = 0;
+        int prefilterEfficiency = 0;
+        unsigned long long cellsGeneration = 0;
+        unsigned long long framesGeneration = 0;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs InputsOf(const FilterCellArrangement::Face& face, const std::array<int, kIdCount>& ids) const;
+    void LayCells(const FilterCellArrangement::Face& face, const std::array<int, kIdCount>& ids) const;
     void ClearRows() const;
     std::optional<FilterCellSize> CellOf(const std::array<int, kIdCount>& ids, int index) const;
     void WriteRow(int row, const FilterCellSize& cell, int count, int rows, int columns) const;
@@ -148,6 +170,8 @@ private:
     int m_nTappo = 0;
     bool m_bCatalogueRow = false;       // SEZIONI_FILTRANTI has the machine's row
     mutable bool m_bLayoutStale = true;
+    mutable std::optional<LayoutInputs> m_lastLayout;   // of the rows below
+    mutable QString m_strLayoutError;                   // the reason the last arrangement gave
     mutable std::array<RigaFiltro, kRowCount> m_aRighe{};
     mutable double m_dSuperficieFiltrante = 0.0;   // m²
     mutable double m_dBaseFiltri = 0.0;            // m

@@ -165,6 +165,25 @@ TEST_F(FilterSectionTest, AFaceWhereNoCellFitsIsInvalidWithoutDrop)
     EXPECT_FALSE(f->GetPriceError().isEmpty());
 }
 
+// The arrangement is kept between requests only while the face it was made for stays: a face
+// that narrows below any cell and widens again is arranged anew each time, with its reason.
+TEST_F(FilterSectionTest, AChangedFaceIsArrangedAgain)
+{
+    CFiltri* f = Add(kCellFilter);
+    ASSERT_NE(f, nullptr);
+    ASSERT_GT(f->GetPressureDrop(), 0.0);
+    const double base = m_unit.m_row.BASE;
+    m_unit.m_row.BASE = 200.0;
+    EXPECT_DOUBLE_EQ(f->GetPressureDrop(), -1.0);
+    EXPECT_FALSE(f->GetFilterError().isEmpty());
+    EXPECT_DOUBLE_EQ(f->GetPressureDrop(), -1.0);   // the same face again: the reason stays
+    EXPECT_FALSE(f->GetFilterError().isEmpty());
+    m_unit.m_row.BASE = base;
+    EXPECT_GT(f->GetPressureDrop(), 0.0);
+    EXPECT_TRUE(f->GetFilterError().isEmpty());
+    EXPECT_NEAR(f->GetFilterArea(), 0.690272, 1e-9);   // as the hand count above
+}
+
 TEST_F(FilterSectionTest, ASizeWithoutCatalogueCellsIsInvalidAndNamesTheTable)
 {
     m_unit.m_row.IDMacchina = 99;
