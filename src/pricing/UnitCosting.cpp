@@ -201,6 +201,17 @@ void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
         m_roofAndPallet = amount;
         AddCostRow(price, kTextRoofAndPallet, amount);
     }
+    ShareRoofWeight(structure.StructureWeights[StructurePrices::kCarpentryWeightEntry]);
+}
+
+void UnitCosting::ShareRoofWeight(double roofWeight)
+{
+    if (!UnitProductionData::Find(m_unit))
+        return;
+    std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(m_unit).modules;
+    const size_t covered = modules.size() - (m_unit.HasTechnicalCompartment() && !modules.empty() ? 1 : 0);
+    for (size_t m = 0; m < covered; ++m)
+        modules[m].weight += roofWeight / static_cast<double>(covered);
 }
 
 Currency UnitCosting::AddCompartmentRoof(const Currency& roof, int& pallets)

@@ -46,6 +46,9 @@ private:
     // `roof` with the sheet over the technical compartment added, for a unit that has one; its
     // pallets are added to `pallets`.
     Currency AddCompartmentRoof(const Currency& roof, int& pallets);
+    // Shares the roof's `roofWeight` kg out evenly over the modules it covers (all but the
+    // technical compartment), as their production weights.
+    void ShareRoofWeight(double roofWeight);
     // Frame, corners, gasket and panels from the production records of the panelisation.
     void PriceCasing(UnitPrice& price);
     void AddCostRow(UnitPrice& price, int id, const Currency& amount) const;
