@@ -36,6 +36,10 @@ const std::vector<OffersMigrationStep>& BuiltIn()
         // before hold no value: their coil takes it from the next rating.
         {QStringLiteral("2.0.1.2"), QStringLiteral("2.0.1.3"),
          {QStringLiteral("ALTER TABLE SEZIONE_BATTERIE ADD COLUMN COLLOUT VARCHAR(10)")}},
+        // A steam humidifier keeps the producer, lances, cabinets and atomiser result it chose.
+        // Rows stored before hold none: their section chooses again when it is opened.
+        {QStringLiteral("2.0.1.3"), QStringLiteral("2.0.1.4"),
+         {QStringLiteral("ALTER TABLE SEZIONE_UMIDVAPORE ADD COLUMN SELEZIONE TEXT")}},
     };
     return steps;
 }

@@ -76,18 +76,20 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     const UnitPartPrices partPrices(m_unit);
     const IPartPrices* previous = m_unit.GetPartPrices();
     m_unit.SetPartPrices(&partPrices);
+    // The sections' price formulas read the unit's panels (NPANNELLI and the like), so the unit
+    // is panelised (modules, walls, frame, panel list) before its sections are priced; in
+    // production mode the production session's modules stand. A failure makes the price not
+    // valid, with the panelisation's reason, once the weight is taken.
+    QString panelError;
+    const bool panelised = m_unit.IsProductionMode() || UnitPanelisation(m_unit).RecalcStructure(true, panelError);
     PriceSections(price, bom);
     m_unit.SetPartPrices(previous);
     PriceStructure(price);
-    // The weight runs the panelisation (modules, walls, frame, panel list) of a unit whose
-    // sections were priced; when it fails the price is not valid, with the panelisation's reason.
-    price.weight = m_unit.GetMeasures().CalcWeight(m_unit, [this, &price] {
+    price.weight = m_unit.GetMeasures().CalcWeight(m_unit, [this, &price, panelised, &panelError] {
         if (!price.error.isEmpty())
             return true;
-        QString error;
-        const bool panelised = UnitPanelisation(m_unit).RecalcStructure(true, error);
         if (!panelised)
-            Fail(price, error);
+            Fail(price, panelError);
         return panelised;
     });
     if (price.error.isEmpty())

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kFirstDamperMaterial = 1;
 constexpr int kLastDamperMaterial = 5;
-constexpr double kSeparatorSection = 2.0;   // SEZ of the separators of sections not behind a coil
 
 } // namespace
 
@@ -26,13 +25,6 @@ Currency UnitPartPrices::GetDamperPrice(int priceList, const PanelDivisionInfo& 
 {
     QString text;
     const Currency price = m_grids.CalcSeparatorPrice(GetDamperMaterial(), priceList, text, &damper, height, width);
-    reason = m_grids.LastError();
-    return price;
-}
-
-Currency UnitPartPrices::GetSeparatorPrice(int listCode, int folds, QString& text, QString& reason) const
-{
-    const Currency price = m_grids.CalcSeparatorPrice(listCode, folds, text, nullptr, -kSeparatorSection, -1.0);
     reason = m_grids.LastError();
     return price;
 }

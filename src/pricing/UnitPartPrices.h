@@ -16,8 +16,7 @@ public:
     int GetDamperMaterial() const override;
     Currency GetDamperPrice(int priceList, const PanelDivisionInfo& damper, double height, double width,
                             QString& reason) const override;
-    // Separators of sections that do not follow a coil (SEZ 2 of the catalogue's separator sizes).
-    Currency GetSeparatorPrice(int listCode, int folds, QString& text, QString& reason) const override;
+    // Drop eliminators of the coils and droplet separators of the humidifiers, by casing-item type.
     Currency GetDropEliminatorPrice(int type, int bends, int separatorRow, QString& text) const override;
 
 private:

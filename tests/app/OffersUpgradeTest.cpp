@@ -403,3 +403,24 @@ TEST_F(OffersUpgradeTest, TheBuiltInStepsGiveWaterCoilsTheirSecondConnection)
                                          "FROM SEZIONE_BATTERIE")),
               QStringLiteral("4:3/4\":none"));
 }
+
+// An archive of the version before the stored humidifier selection: the built-in step adds the
+// column and the steam row keeps its settings with no selection (its section chooses again).
+TEST_F(OffersUpgradeTest, TheBuiltInStepsGiveSteamHumidifiersTheirStoredSelection)
+{
+    QString error;
+    ASSERT_TRUE(MakeDatabase(file, {
+        QStringLiteral("CREATE TABLE VERSIONE (VERSIONE TEXT NOT NULL)"),
+        QStringLiteral("INSERT INTO VERSIONE (VERSIONE) VALUES ('2.0.1.3')"),
+        QStringLiteral("CREATE TABLE SEZIONE_UMIDVAPORE (IDUmidVapore INTEGER PRIMARY KEY, IDOffer INTEGER NOT NULL, "
+                       "IDSezOfferta INTEGER NOT NULL, portataVapore DOUBLE PRECISION, voltaggio SMALLINT)"),
+        QStringLiteral("INSERT INTO SEZIONE_UMIDVAPORE (IDUmidVapore, IDOffer, IDSezOfferta, portataVapore, voltaggio) "
+                       "VALUES (1, 3, 12, 48.5, 0)"),
+    }, error)) << error.toStdString();
+    const OffersUpgrade::Result result =
+        OffersUpgrade(file, QStringLiteral("English"), QStringLiteral("2.0.1.4")).Run();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(Query(file, kVersionSql), QStringLiteral("2.0.1.4"));
+    EXPECT_EQ(Query(file, QStringLiteral("SELECT portataVapore || ':' || COALESCE(SELEZIONE, 'none') FROM SEZIONE_UMIDVAPORE")),
+              QStringLiteral("48.5:none"));
+}

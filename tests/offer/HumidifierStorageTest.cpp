@@ -126,6 +126,82 @@ TEST_P(HumidifierStorageTest, SteamSettingsComeBackAndNullMakerReadsAsOne)
     EXPECT_EQ(nulls.voltaggio, 0);
 }
 
+// The section has no unit here, so it cannot choose by itself: a reopened selection that holds,
+// with its lists, came from the row.
+TEST_P(HumidifierStorageTest, TheChosenSelectionReopensWithoutChoosingAgain)
+{
+    CUmidifVapore steam(nullptr);
+    steam.portataVapore = 40.0;
+    steam.selezioneValida = true;
+    steam.outletTemp = 21.0;
+    steam.outletRelHum = 55.55;
+    steam.codiceProduttore = QStringLiteral("UE045X 'demo'");
+    steam.numUnita = 2;
+    steam.potenzaProduttore = 20;
+    steam.potenzaElettrica = 15.25;
+    steam.pesoProduttore = 38.5;
+    steam.nLance = steam.nLanceProduttore = 3;
+    steam.lunghezzaLance = steam.lunghezzaLanceProduttore = 850;
+    steam.capacitaDistributore = 45.0;
+    steam.nCabinet230 = 1;
+    steam.nUgelli = 4;
+    steam.nomeTesta = QStringLiteral("Testa \"A\"");
+    steam.risultatiHumifog.model = QStringLiteral("HF 100");
+    steam.risultatiHumifog.waterFlow = 31.5;
+    infoproduttore p;
+    p.codice = steam.codiceProduttore;
+    p.potenza = 20.0;
+    p.numUnita = 2.0;
+    steam.listaProduttori = {p, infoproduttore{}};
+    infodistributore d;
+    d.codice = QStringLiteral("DP085");
+    d.numLance = 3;
+    d.distanzaAssorbimento = 612.5;
+    steam.listaDistributori = {d};
+    const int id = Save(steam, 0);
+
+    CUmidifVapore loaded(nullptr);
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), id, m_error)) << m_error.toStdString();
+    EXPECT_TRUE(loaded.selezioneValida);
+    EXPECT_DOUBLE_EQ(loaded.outletTemp, 21.0);
+    EXPECT_DOUBLE_EQ(loaded.outletRelHum, 55.55);
+    EXPECT_EQ(loaded.codiceProduttore, steam.codiceProduttore);
+    EXPECT_EQ(loaded.numUnita, 2);
+    EXPECT_EQ(loaded.potenzaProduttore, 20);
+    EXPECT_DOUBLE_EQ(loaded.potenzaElettrica, 15.25);
+    EXPECT_DOUBLE_EQ(loaded.pesoProduttore, 38.5);
+    EXPECT_EQ(loaded.nLanceProduttore, 3);
+    EXPECT_EQ(loaded.lunghezzaLance, 850);
+    EXPECT_EQ(loaded.nCabinet230, 1);
+    EXPECT_EQ(loaded.nUgelli, 4);
+    EXPECT_EQ(loaded.nomeTesta, steam.nomeTesta);
+    EXPECT_EQ(loaded.risultatiHumifog, steam.risultatiHumifog);
+    EXPECT_EQ(loaded.listaProduttori, steam.listaProduttori);
+    EXPECT_EQ(loaded.listaDistributori, steam.listaDistributori);
+}
+
+TEST_P(HumidifierStorageTest, ARowWithoutSelectionChoosesAgainAndABrokenOneFailsTheLoad)
+{
+    CUmidifVapore steam(nullptr);
+    steam.portataVapore = 40.0;
+    steam.selezioneValida = true;
+    steam.codiceProduttore = QStringLiteral("UE045");
+    const int id = Save(steam, 0);
+
+    // A row of an earlier archive: nothing is taken from it (the section chooses again, which
+    // it cannot do here without a unit).
+    ASSERT_TRUE(m_db.Session().ExecuteSQL("UPDATE SEZIONE_UMIDVAPORE SET SELEZIONE = NULL WHERE IDSezOfferta = ?", {id}));
+    CUmidifVapore earlier(nullptr);
+    ASSERT_TRUE(earlier.LoadOwnRow(m_db.Session(), id, m_error)) << m_error.toStdString();
+    EXPECT_FALSE(earlier.selezioneValida);
+
+    ASSERT_TRUE(m_db.Session().ExecuteSQL("UPDATE SEZIONE_UMIDVAPORE SET SELEZIONE = 'not json' WHERE IDSezOfferta = ?", {id}));
+    CUmidifVapore broken(nullptr);
+    EXPECT_FALSE(broken.LoadOwnRow(m_db.Session(), id, m_error));
+    EXPECT_TRUE(m_error.contains(QStringLiteral("steam humidifier"))) << m_error.toStdString();
+    EXPECT_FALSE(broken.selezioneValida);
+}
+
 TEST_P(HumidifierStorageTest, AnUnreadableRowFailsTheLoad)
 {
     CUmidifPacco pack(nullptr);

@@ -15,6 +15,7 @@
 #include "pricing/TransportPrice.h"
 #include "pricing/UnitSoundLevels.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/misc/CSilenziatore.h"
 #include "pricing/UnitCosting.h"
 #include "data/CDatabases.h"
 #include "offer/przextra.h"
@@ -49,6 +50,19 @@ const Currency kPacking(45, 0);
 // (13_moltiplicatori_prezzo.sql): multiplier 3.25, labour factor 1.
 const Currency kLabourRate(32, 0);
 constexpr double kMultiplier = 3.25;
+
+// A silencer that notes the panel count (NPANNELLI) its price formulas read while it is priced.
+class PanelCountingSilencer : public CSilenziatore
+{
+public:
+    using CSilenziatore::CSilenziatore;
+    void BuildPriceItems() override
+    {
+        seen = m_pUnit->GetUnitFormulaValue(QStringLiteral("NPANNELLI"), GetPosition());
+        CSilenziatore::BuildPriceItems();
+    }
+    std::optional<double> seen;
+};
 
 class HintRecorder : public CDocView
 {
@@ -523,3 +537,19 @@ TEST_F(UnitPriceTest, ResetDropsTheLastCosting)
 }
 
 } // namespace
+
+// A unit never panelised before: its sections are priced with its panels counted, so a price
+// formula naming NPANNELLI has its value in the first costing.
+TEST_F(UnitPriceTest, SectionsArePricedWithTheUnitsPanelsCounted)
+{
+    auto* silencer = static_cast<PanelCountingSilencer*>(
+        Unit().AppendLoadedSection(std::make_unique<PanelCountingSilencer>(&Unit())));
+    ASSERT_TRUE(silencer->LoadCatalogData());
+    Unit().ScanSections();
+    Unit().ValidateSections(true);
+    ASSERT_TRUE(silencer->IsValid());
+    std::vector<elemdistbase> bom;
+    UnitCosting(Unit()).Calc(bom);
+    ASSERT_TRUE(silencer->seen.has_value()) << "the panels were not counted when the silencer was priced";
+    EXPECT_GT(*silencer->seen, 0.0);
+}

@@ -8,15 +8,20 @@
 #include "offer/COffer.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/CGas.h"
+#include "pricing/SectionSheetValues.h"
 #include "pricing/UnitCosting.h"
+#include "pricing/UnitPartPrices.h"
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifUgelli.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/humidifiers/CompressedAirForm.h"
+#include "sections/humidifiers/HumidifierQuotationRows.h"
 #include "sections/humidifiers/SteamQuotationText.h"
 #include "sections/coils/CoilPriceText.h"
 #include "platform/NumberUtil.h"
+#include "platform/report/ReportBuilder.h"
+#include "platform/report/ReportGrid.h"
 #include "sizing/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -305,4 +310,160 @@ TEST_F(HumidifierUnitTest, EachKindDescribesItselfInOneLineAndItsSeparator)
     ASSERT_EQ(nozzleLines.size(), 2);
     EXPECT_EQ(nozzleLines[0], g_PrintLanguage.GetText(102260));
     EXPECT_FALSE(nozzleLines[1].contains(QLatin1String("(V1)")));
+}
+
+// A humidifier's droplet separator is the same casing item as a coil's drop eliminator: the
+// list and discount of its type, sized by the kind's separator row (5 for the pack); the
+// stainless-316 separators are priced too.
+TEST_F(HumidifierUnitTest, SeparatorsArePricedAsTheCoilsDropEliminators)
+{
+    auto& pack = Add<CUmidifPacco>(kPackHumidifier);
+    pack.tempin = 20.0;
+    pack.umrel = 30.0;
+    ASSERT_TRUE(pack.CalcOutletState(false));
+    ASSERT_EQ(pack.SetAccessoryValue(68, 186), 0);   // stainless, casing-item type 2
+    ASSERT_EQ(pack.SetAccessoryValue(207, 553), 0);  // two folds
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+    QString text;
+    const Currency coilRoute = UnitPartPrices(m_unit).GetDropEliminatorPrice(2, 2, 5, text);
+    ASSERT_FALSE(coilRoute.IsInvalidPrice());
+    ASSERT_GE(pack.SeparatorItem(), 0);
+    EXPECT_EQ(pack.PriceItems().Items()[static_cast<size_t>(pack.SeparatorItem())].Prezzo, coilRoute);
+
+    ASSERT_EQ(pack.SetAccessoryValue(68, 809), 0);   // stainless 316, type 16
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+    const Currency steel316 = pack.PriceItems().Items()[static_cast<size_t>(pack.SeparatorItem())].Prezzo;
+    EXPECT_FALSE(steel316.IsInvalidPrice());
+    EXPECT_EQ(steel316, UnitPartPrices(m_unit).GetDropEliminatorPrice(16, 2, 5, text));
+}
+
+namespace {
+
+int RowStartingWith(const SheetGrid& grid, const QString& start)
+{
+    for (int r = 0; r < grid.RowCount(); ++r)
+        if (grid.Text(r, HumidifierQuotationRows::kLabelColumn).startsWith(start))
+            return r;
+    return -1;
+}
+
+} // namespace
+
+// The pack's rows: its face area by depth (any value but the thin pack's reads 200 mm), the
+// separator with its price, and the carpentry last.
+TEST_F(HumidifierUnitTest, TheOfferRowsOfAPackShowItsFaceAreaAndSeparator)
+{
+    auto& pack = Add<CUmidifPacco>(kPackHumidifier);
+    pack.tempin = 20.0;
+    pack.umrel = 30.0;
+    ASSERT_TRUE(pack.CalcOutletState(false));
+    ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThinPack), 0);
+    ASSERT_EQ(pack.SetAccessoryValue(68, 186), 0);
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+    SheetGrid grid;
+    pack.GetQuotationRows(grid, 0);
+    const int area = RowStartingWith(grid, QStringLiteral("Mq pacco 100 mm"));
+    ASSERT_GE(area, 0);
+    EXPECT_EQ(grid.Text(area, HumidifierQuotationRows::kValueColumn), QString::number(pack.PackArea(), 'f', 2));
+    EXPECT_GT(pack.PackArea(), 0.0);
+    EXPECT_GT(grid.RowCount(), area + 2) << "the separator's rows follow the pack";
+    EXPECT_TRUE(grid.Text(grid.RowCount() - 1, HumidifierQuotationRows::kLabelColumn).startsWith(QStringLiteral("Carp. interna mq.")));
+}
+
+// The nozzles' rows: water flow 10000 m³/h x 1.2 x 0.9 = 10800 l/h at 90 % for the double spray,
+// 1 + 10800 / 420 = 26 nozzles at their unit price, the pump, and a straightener for the
+// galvanised separator; none for the stainless-316 one.
+TEST_F(HumidifierUnitTest, TheOfferRowsOfSprayNozzlesListTheirPartsAndStraightener)
+{
+    auto& spray = Add<CUmidifUgelli>(kSprayHumidifier);
+    spray.tempin = 20.0;
+    spray.umrel = 30.0;
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kSprayAccessory, CUmidifUgelli::kDoubleSpray), 0);
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kWithPump), 0);
+    ASSERT_EQ(spray.SetAccessoryValue(73, 197), 0);   // galvanised: straightener type 10
+    ASSERT_TRUE(spray.CalcOutletState(false));
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+    SheetGrid grid;
+    spray.GetQuotationRows(grid, 0);
+    EXPECT_GE(RowStartingWith(grid, QStringLiteral("Portata acqua 10800 l/h eff 90%")), 0);
+    const int nozzles = RowStartingWith(grid, QStringLiteral("Ugelli PNY1850 N°26"));
+    ASSERT_GE(nozzles, 0);
+    const priceInfo& first = spray.PriceItems().Items().front();
+    EXPECT_EQ(grid.Text(nozzles, HumidifierQuotationRows::kCodeColumn), first.CodArt);
+    EXPECT_GE(RowStartingWith(grid, QStringLiteral("Pompa")), 0);
+    ASSERT_GE(spray.StraightenerItem(), 0);
+    EXPECT_EQ(spray.StraightenerType(), 10);
+    EXPECT_FALSE(spray.PriceItems().Items()[static_cast<size_t>(spray.StraightenerItem())].Prezzo.IsInvalidPrice());
+    const bool hasStraightener = std::any_of(spray.BomRows().begin(), spray.BomRows().end(), [](const auto& row) {
+        return row.CodArt == QLatin1String("RAD");
+    });
+    EXPECT_TRUE(hasStraightener);
+
+    ASSERT_EQ(spray.SetAccessoryValue(73, 811), 0);   // stainless 316: no straightener
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+    EXPECT_EQ(spray.StraightenerItem(), -1);
+    EXPECT_EQ(spray.StraightenerType(), 0);
+}
+
+namespace {
+
+// Every text of the section's data sheet, as the printed offer fills it.
+QString DataSheetText(const CBaseSect& section)
+{
+    const SectionSheetValues values(section);
+    ReportBuilder builder(QStringLiteral(OVU_SOURCE_DIR "/share/rpt"), values);
+    ReportGrid grid;
+    QString error;
+    EXPECT_TRUE(builder.LoadExpanded(QStringLiteral("SezioneDati%1.json").arg(section.GetKind()), grid, error))
+        << error.toStdString();
+    QStringList texts;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColumnCount(); ++c)
+            texts << grid.Text(r, c);
+    return texts.join(u'|');
+}
+
+} // namespace
+
+// The data sheets of the three kinds: the pack's depth, efficiency band and separator words; the
+// nozzles' pump by its band (10800 l/h of water lies in the 5000-15000 band: 1.5 kW) and spray;
+// the steam producer's maker, model and flow. A pump left out leaves its line blank.
+TEST_F(HumidifierUnitTest, EachKindFillsItsDataSheet)
+{
+    auto& pack = Add<CUmidifPacco>(kPackHumidifier);
+    ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThickPack), 0);
+    ASSERT_EQ(pack.SetAccessoryValue(68, 186), 0);
+    ASSERT_EQ(pack.SetAccessoryValue(207, 553), 0);
+    const QString packSheet = DataSheetText(pack);
+    EXPECT_EQ(pack.GetDescriptionValues(0, QStringLiteral("/v5014")), QStringLiteral("200"));
+    EXPECT_EQ(pack.GetDescriptionValues(0, QStringLiteral("/v5028")), QStringLiteral("Inox"));
+    EXPECT_EQ(pack.GetDescriptionValues(0, QStringLiteral("/v5032")), QStringLiteral("2"));
+    EXPECT_TRUE(packSheet.contains(QStringLiteral("Inox"))) << packSheet.toStdString();
+    EXPECT_TRUE(pack.GetDescriptionValues(0, QStringLiteral("/v2")).contains(g_PrintLanguage.GetText(165930)));
+    EXPECT_TRUE(pack.GetDescriptionValues(0, QStringLiteral("/v1")).contains(QStringLiteral("200")));
+
+    auto& spray = Add<CUmidifUgelli>(kSprayHumidifier);
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kSprayAccessory, CUmidifUgelli::kDoubleSpray), 0);
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kWithPump), 0);
+    EXPECT_EQ(spray.GetDescriptionValues(0, QStringLiteral("/v5000")), QStringLiteral("1.5"));
+    EXPECT_TRUE(spray.GetDescriptionValues(0, QStringLiteral("/v2")).contains(QStringLiteral("1.5 Kw")));
+    EXPECT_EQ(spray.GetDescriptionValues(0, QStringLiteral("/v5002")), QStringLiteral("DOPPIA"));
+    EXPECT_TRUE(DataSheetText(spray).contains(QStringLiteral("DOPPIA")));
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kNoPump), 0);
+    EXPECT_EQ(spray.GetDescriptionValues(0, QStringLiteral("/v2")), QStringLiteral(" "));
+
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    steam.marca = CUmidifVapore::kListBrand;
+    steam.tempin = 20.0;
+    steam.umrel = 30.0;
+    steam.portataVapore = 24.0;
+    QString message;
+    ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+    const QString steamSheet = DataSheetText(steam);
+    EXPECT_TRUE(steamSheet.contains(steam.codiceProduttore)) << steamSheet.toStdString();
+    EXPECT_TRUE(steamSheet.contains(QStringLiteral("24.00")));
+    EXPECT_TRUE(steam.GetDescriptionValues(0, QStringLiteral("/v1")).contains(QString::number(steam.potenzaProduttore)));
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kPrepared), 0);
+    EXPECT_TRUE(steam.GetDescriptionValues(0, QStringLiteral("/v1")).startsWith(g_PrintLanguage.GetText(101070).left(10)));
 }

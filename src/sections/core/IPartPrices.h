@@ -1,7 +1,7 @@
 #pragma once
 // The prices of a section's parts that live in the unit's price grids rather than in the price
-// list: dampers by the unit's damper material, price list and size; drop eliminators by type
-// and bends for the unit's size. The pricing layer
+// list: dampers by the unit's damper material, price list and size; drop eliminators and the
+// humidifiers' droplet separators by type and bends for the unit's size. The pricing layer
 // implements it over the price database and the unit row; the unit hands it to its sections
 // (ISectionUnit::GetPartPrices) while it is priced; tests implement it with small fakes.
 // Borrowed by the sections; UI thread only.
@@ -21,17 +21,6 @@ public:
     // (the grid's IDLISTINO); the invalid price, with `reason`, when the grid has no row for it.
     virtual Currency GetDamperPrice(int priceList, const PanelDivisionInfo& damper, double height, double width,
                                     QString& reason) const = 0;
-    // The price of a droplet separator across a section of material list `listCode` with `folds`
-    // folds, its size written into `text`; the invalid price, with `reason`, when the grid has no
-    // row for it (or the implementation prices no separators).
-    virtual Currency GetSeparatorPrice(int listCode, int folds, QString& text, QString& reason) const
-    {
-        Q_UNUSED(listCode);
-        Q_UNUSED(folds);
-        Q_UNUSED(text);
-        reason = QStringLiteral("no separator prices are available");
-        return Currency::Invalid();
-    }
     // The price of a drop eliminator of `type` (1 to 17) with `bends`, sized by the separator row
     // `separatorRow` of the unit size, its size text in `text`; the invalid price when the grid has
     // no row for it (and from a unit that prices none).

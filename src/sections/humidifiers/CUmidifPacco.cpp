@@ -4,7 +4,9 @@
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
-#include "sections/humidifiers/DripTray.h"
+#include "sections/core/DripTray.h"
+#include "sections/humidifiers/AdiabaticQuotationRows.h"
+#include "sections/humidifiers/AdiabaticSheetValues.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 #include "sections/humidifiers/HumidifierShortText.h"
 
@@ -110,3 +112,18 @@ std::optional<double> CUmidifPacco::GetFormulaVariable(const QString& name) cons
 }
 
 void CUmidifPacco::GetShortDescription(QStringList& lines) const { lines << HumidifierShortText::Pack(*this); }
+
+void CUmidifPacco::GetQuotationRows(SheetGrid& grid, int idValuta) const { AdiabaticQuotationRows::Pack(*this, grid, idValuta); }
+
+double CUmidifPacco::PackArea() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    return m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition) * m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition)
+        / 1.0e6;
+}
+
+QString CUmidifPacco::GetDescriptionValues(int marker, const QString& templ) const
+{
+    return AdiabaticSheetValues::Pack(*this, CodeNumber(marker, templ)).value_or(CUmidificatore::GetDescriptionValues(marker, templ));
+}

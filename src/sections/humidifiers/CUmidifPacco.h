@@ -30,8 +30,14 @@ public:
     double GetWeight() override;
     double GetPressureDrop() override;
     void BuildPriceItems() override;
+    // The kind's data-sheet values; other codes to the humidifier base.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
     // Its one-line description in the printed offer and the separator line.
     void GetShortDescription(QStringList& lines) const override;
+    // Its offer rows: the pack's face area, the separator, the tray and the carpentry.
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    // m², the face of the part the pack fills (its height value by its width).
+    double PackArea() const;
     std::optional<double> GetFormulaVariable(const QString& name) const override;
 
 protected:

@@ -3,11 +3,15 @@
 #include "data/CDatabases.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "sections/core/IPartPrices.h"
+#include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionKind.h"
-#include "sections/humidifiers/DripTray.h"
+#include "sections/core/DripTray.h"
+#include "sections/humidifiers/AdiabaticQuotationRows.h"
+#include "sections/humidifiers/AdiabaticSheetValues.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 #include "sections/humidifiers/HumidifierShortText.h"
 
@@ -25,6 +29,31 @@ constexpr int kBasinLampAccessory = 258;
 constexpr int kBasinLampValue = 690;
 constexpr std::array<double, 6> kPumpBands{5000.0, 15000.0, 28000.0, 40000.0, 50000.0, 70000.0};   // l/h
 constexpr std::array<double, 7> kPumpPowers{1.1, 1.5, 3.0, 4.0, 5.5, 5.5, 7.5};                     // kW
+constexpr int kSeparatorAccessory = 73;
+constexpr int kStraightenerRow = 3;        // separator row of the unit size that sizes the straightener
+constexpr int kSeparatorCostSummary = 10;  // the separators' row of the unit's cost summary
+
+// The straightener of each separator that has one: its casing-item type and its wording.
+struct Straightener
+{
+    int separator;
+    int type;
+    const char* bomName;
+};
+constexpr std::array<Straightener, 6> kStraighteners{{{200, 13, "ALETTE PVC - TELAIO ZN"},
+                                                      {199, 11, "ALETTE  TELAIO INOX"},
+                                                      {197, 10, "ALETTE E TELAIO ZN"},
+                                                      {198, 12, "ALETTE E TELAIO AL"},
+                                                      {539, 15, "ALETTE PVC - TELAIO AL"},
+                                                      {538, 14, "ALETTE PVC - TELAIO INOX"}}};
+
+const Straightener* StraightenerOf(int separator)
+{
+    for (const Straightener& s : kStraighteners)
+        if (s.separator == separator)
+            return &s;
+    return nullptr;
+}
 } // namespace
 
 CUmidifUgelli::CUmidifUgelli(ISectionUnit* unit) : CUmidificatore(unit, kSprayHumidifier)
@@ -163,7 +192,58 @@ void CUmidifUgelli::BuildPriceItems()
     items[1].Qta = rampCount;
     PriceItemBuilder::Price(*this, codes, items);
     AddSeparatorAndTrayItems();
+    AddStraightenerItem();
     items.emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
 }
 
+int CUmidifUgelli::SprayEfficiency() const
+{
+    switch (GetAccessoryValue(kSprayAccessory)) {
+    case kSingleSpray:
+        return 50;
+    case kDoubleSpray:
+        return 90;
+    case kSingleSprayPump:
+        return 75;
+    default:
+        return 0;
+    }
+}
+
+int CUmidifUgelli::StraightenerType() const
+{
+    const Straightener* s = StraightenerOf(GetAccessoryValue(kSeparatorAccessory));
+    return s ? s->type : 0;
+}
+
+void CUmidifUgelli::AddStraightenerItem()
+{
+    m_nStraightenerItem = -1;
+    const Straightener* straightener = StraightenerOf(GetAccessoryValue(kSeparatorAccessory));
+    if (!straightener)
+        return;
+    const IPartPrices* grids = m_pUnit ? m_pUnit->GetPartPrices() : nullptr;
+    QString size;
+    priceInfo item{grids ? grids->GetDropEliminatorPrice(straightener->type, 1, kStraightenerRow, size) : Currency::Invalid()};
+    if (item.Prezzo.IsInvalidPrice())
+        NotePriceProblem(QStringLiteral("flow straightener: no price for type %1").arg(straightener->type));
+    item.CodiceRiepilogo = kSeparatorCostSummary;
+    std::vector<priceInfo>& items = m_aPriceItems.Items();
+    m_nStraightenerItem = static_cast<int>(items.size());
+    items.push_back(item);
+    AddBomRow(QStringLiteral("RADDRIZZATORE %1 1 PIEGA  %2 MM").arg(QLatin1String(straightener->bomName), size), item.Prezzo,
+              QStringLiteral("RAD"), QStringLiteral("RAD"), 1, HumidifierSeparator::kSeparatorBomKind);
+    items.back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
+}
+
+void CUmidifUgelli::GetQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    AdiabaticQuotationRows::Nozzles(*this, grid, idValuta);
+}
+
 void CUmidifUgelli::GetShortDescription(QStringList& lines) const { lines << HumidifierShortText::Nozzles(*this); }
+
+QString CUmidifUgelli::GetDescriptionValues(int marker, const QString& templ) const
+{
+    return AdiabaticSheetValues::Nozzles(*this, CodeNumber(marker, templ)).value_or(CUmidificatore::GetDescriptionValues(marker, templ));
+}

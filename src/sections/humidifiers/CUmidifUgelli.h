@@ -41,9 +41,25 @@ public:
     double GetWeight() override;
     double GetPressureDrop() override;
     void BuildPriceItems() override;
+    // The kind's data-sheet values; other codes to the humidifier base.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
     // Its one-line description in the printed offer and the separator line.
     void GetShortDescription(QStringList& lines) const override;
+    // Its offer rows: water flow and efficiency, nozzles, ramps, collector, pump, separator,
+    // straightener, tray and carpentry.
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    // % of the spray type: 50 single, 90 double, 75 single with pump, else 0.
+    int SprayEfficiency() const;
+    // The flow straightener in front of the ramps, for the separators with a matching one: its
+    // casing-item type (10 to 15; 0 without one) and its price item of the last price
+    // calculation (-1 without one).
+    int StraightenerType() const;
+    int StraightenerItem() const { return m_nStraightenerItem; }
 
 protected:
     bool ComputeTreatmentOutlet(QString& message) override;
+
+private:
+    void AddStraightenerItem();
+    int m_nStraightenerItem = -1;
 };

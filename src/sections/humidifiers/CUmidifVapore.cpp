@@ -15,10 +15,12 @@
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
-#include "sections/humidifiers/DripTray.h"
+#include "sections/core/DripTray.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 #include "sections/humidifiers/HumidifierShortText.h"
 #include "sections/humidifiers/SteamQuotationText.h"
+#include "sections/humidifiers/SteamSelectionJson.h"
+#include "sections/humidifiers/SteamSheetValues.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -328,26 +330,39 @@ bool CUmidifVapore::AtomiserSizeAllowed() const
         && h >= HighPressureAtomiser::kMinHeight && h <= HighPressureAtomiser::kMaxHeight;
 }
 
-bool CUmidifVapore::SizeHumiFog()
+CUmidifVapore::HighPressureSettings CUmidifVapore::HighPressure() const
 {
-    selezioneValida = false;
-    if ((tempin == 0.0 && outletTemp == 0.0) || !m_pUnitGeometry)
-        return false;
+    return {tempin, umrel, outletTemp, outletRelHum, sovrapposizioneCurve, ncircuiti, portataind, matpompa, smorzpompa};
+}
+
+std::optional<AtomiserResult> CUmidifVapore::SizeHumiFogFor(const HighPressureSettings& s) const
+{
+    if ((s.tempin == 0.0 && s.outletTemp == 0.0) || !m_pUnitGeometry)
+        return std::nullopt;
     AtomiserRequest r;
     r.outerWidth = m_pUnitGeometry->GetOuterWidth(m_nPosition);
     r.outerHeight = m_pUnitGeometry->GetOuterHeight(m_nPosition);
     r.airFlow = std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition));
     r.length = GetLength();
-    r.curveOverlap = sovrapposizioneCurve;
-    r.nozzleChoice = portataind + 1;
-    r.circuits = ncircuiti;
-    r.pumpCode = 200 + 10 * smorzpompa + matpompa;
-    r.inletTemp = tempin;
-    r.inletRh = umrel;
-    r.outletTemp = outletTemp;
-    r.outletRh = outletRelHum;
+    r.curveOverlap = s.sovrapposizioneCurve;
+    r.nozzleChoice = s.portataind + 1;
+    r.circuits = s.ncircuiti;
+    r.pumpCode = 200 + 10 * s.smorzpompa + s.matpompa;
+    r.inletTemp = s.tempin;
+    r.inletRh = s.umrel;
+    r.outletTemp = s.outletTemp;
+    r.outletRh = s.outletRelHum;
     const CGas gas;
-    risultatiHumifog = HighPressureAtomiser::Size(r, gas);
+    return HighPressureAtomiser::Size(r, gas);
+}
+
+bool CUmidifVapore::SizeHumiFog()
+{
+    selezioneValida = false;
+    const std::optional<AtomiserResult> result = SizeHumiFogFor(HighPressure());
+    if (!result)
+        return false;
+    risultatiHumifog = *result;
     selezioneValida = risultatiHumifog.code == HighPressureAtomiser::kOk;
     return selezioneValida;
 }
@@ -572,7 +587,8 @@ QVariantList CUmidifVapore::RowValues() const
 {
     return {IdProduttore, RoundTo(2, portataVapore), posComboProduttori, tipoControllo, tipoUmidif, RoundTo(2, umrel),
             RoundTo(2, tempin), RoundTo(2, deltax), RoundTo(2, fattsic), ncircuiti, portataind, matpompa, smorzpompa,
-            RoundTo(2, sovrapposizioneCurve), tipoSonda, tipokit, RoundTo(2, portata), marca, voltaggio};
+            RoundTo(2, sovrapposizioneCurve), tipoSonda, tipokit, RoundTo(2, portata), marca, voltaggio,
+            SteamSelectionJson::Write(*this)};
 }
 
 void CUmidifVapore::ReadRow(const DbQuery& row)
@@ -596,13 +612,24 @@ void CUmidifVapore::ReadRow(const DbQuery& row)
     portata = row.GetDouble(QStringLiteral("portata"));
     marca = AsInt(row.Value(QStringLiteral("marca")), kListBrand);
     voltaggio = AsInt(row.Value(QStringLiteral("voltaggio")), 0);
+    m_storedSelection = row.GetString(QStringLiteral("SELEZIONE"));
 }
 
 bool CUmidifVapore::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
 {
+    m_storedSelection.clear();
     if (!CUmidificatore::LoadOwnRow(db, idSezOfferta, error))
         return false;
-    Reselect();
+    // Rows of archives before the stored selection have none: their choice is made again.
+    if (m_storedSelection.isEmpty()) {
+        Reselect();
+        return true;
+    }
+    if (!SteamSelectionJson::Read(m_storedSelection, *this)) {
+        error = QStringLiteral("the stored selection of steam humidifier %1 cannot be read").arg(m_nPosition);
+        return false;
+    }
+    m_storedSelection.clear();
     return true;
 }
 
@@ -629,6 +656,11 @@ void CUmidifVapore::Reselect()
 }
 
 void CUmidifVapore::GetShortDescription(QStringList& lines) const { lines << HumidifierShortText::Steam(*this, Type()); }
+
+QString CUmidifVapore::GetDescriptionValues(int marker, const QString& templ) const
+{
+    return SteamSheetValues::Value(*this, CodeNumber(marker, templ)).value_or(CUmidificatore::GetDescriptionValues(marker, templ));
+}
 
 // --- panel divisions ---------------------------------------------------------------------------
 

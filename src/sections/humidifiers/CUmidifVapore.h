@@ -101,6 +101,23 @@ public:
     bool SelectDistributors();
     // Cabinets and heads of the compressed-air system for `portata`.
     void SizeAtomisingHeads();
+    // What sizes the high-pressure system: the air states and the system's options.
+    struct HighPressureSettings
+    {
+        double tempin = 0.0;
+        double umrel = 0.0;
+        double outletTemp = 0.0;
+        double outletRelHum = 0.0;
+        double sovrapposizioneCurve = 0.0;
+        int ncircuiti = 4;
+        int portataind = 1;
+        int matpompa = 0;
+        int smorzpompa = 1;
+    };
+    HighPressureSettings HighPressure() const;
+    // The high-pressure system for `settings` in the section's part; empty without a unit or
+    // before any air state.
+    std::optional<AtomiserResult> SizeHumiFogFor(const HighPressureSettings& settings) const;
     // The high-pressure system for the section's states; false with the result code kept.
     bool SizeHumiFog();
     // Whether the supply part's outer size admits the high-pressure atomiser.
@@ -116,6 +133,8 @@ public:
     void BuildPriceItems() override;
     // Its one-line description in the printed offer and the separator line.
     void GetShortDescription(QStringList& lines) const override;
+    // The type's data-sheet values; other codes to the humidifier base.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
     // The offer rows of the type: what it is, its producer or lances or atomiser parts with their
     // prices, the separator and the drip tray (none for the high-pressure atomiser).
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
@@ -159,7 +178,7 @@ private:
     void ApplyVoltage(QString& code);
     void TakeDistributor(const infodistributore& d);
     SteamRequest MakeRequest() const;
-    // Re-runs the stored choice after a load (our engines are local and deterministic).
+    // Makes the choice again after loading a row that kept no selection (earlier archives).
     void Reselect();
     // The catalogue's producers, read once for the section (the catalogue is fixed for a run);
     // null with `error` when they cannot be read.
@@ -170,6 +189,7 @@ private:
 
     std::optional<std::vector<ProducerRow>> m_producerRows;
     std::optional<SteamRequest> m_request;   // while a calculation runs
+    QString m_storedSelection;               // SELEZIONE of the row being loaded
     double m_dFirstOmega = 0.0;          // mm from the module start, by the last panel division
     double m_dDistributorPanel = 0.0;    // mm between the two profiles
     double m_dKindOffset = 0.0;          // mm, kept by GetKindOffset

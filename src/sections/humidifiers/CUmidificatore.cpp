@@ -12,8 +12,9 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionKind.h"
-#include "sections/humidifiers/DripTray.h"
+#include "sections/core/DripTray.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
+#include "sections/humidifiers/HumidifierSheetText.h"
 
 #include <QDebug>
 
@@ -22,11 +23,21 @@ namespace {
 const QString kColumns = QStringLiteral(
     "IDOffer, IDSezOfferta, IdProduttore, portataVapore, posComboProduttori, tipoControllo, tipoUmidif, umrel, tempin, "
     "deltax, fattsic, ncircuiti, portataind, matpompa, smorzpompa, sovrCurve, tipoSonda, tipokit, portata, marca, "
-    "voltaggio");
-constexpr int kColumnCount = 21;
+    "voltaggio, SELEZIONE");
+constexpr int kColumnCount = 22;
 constexpr int kSeparatorCostSummary = 10;   // the separators' row of the unit's cost summary
 constexpr double kDefaultUpperLimit = 70.0;  // °C
 constexpr double kDefaultLowerLimit = -40.0;
+constexpr int kTextSeparatorDrop = 23697;
+constexpr int kTextExtraDrop = 23698;
+
+// "(V1)" of `id` with a pressure drop of 1 decimal; nothing for a drop that is not positive.
+QString DropText(int id, double drop)
+{
+    if (drop <= 0.0)
+        return QString::fromLatin1(HumidifierSheetText::kBlank);
+    return HumidifierSheetText::Fill(id, {{"(V1)", QString::number(RoundTo(1, drop), 'f', 1)}});
+}
 
 } // namespace
 
@@ -156,7 +167,7 @@ QVariantList CUmidificatore::RowValues() const
 {
     const QVariant none;
     return {none, none, none, none, none, RoundTo(2, umrel), RoundTo(2, tempin), RoundTo(2, outletTemp),
-            RoundTo(2, outletRelHum), none, none, none, none, RoundTo(2, sovrCurve), none, none, none, none, none};
+            RoundTo(2, outletRelHum), none, none, none, none, RoundTo(2, sovrCurve), none, none, none, none, none, none};
 }
 
 void CUmidificatore::ReadRow(const DbQuery& row)
@@ -268,13 +279,16 @@ void CUmidificatore::AddSeparatorAndTrayItems()
     m_dSeparatorDrop = SeparatorDrop();
     priceInfo separatorItem{Currency()};
     if (separator.IsPresent(*this)) {
+        // The same casing-item price as the coils' drop eliminators: the list and discount of the
+        // separator type, sized by the kind's separator row of the unit size.
         const IPartPrices* grids = m_pUnit ? m_pUnit->GetPartPrices() : nullptr;
-        QString reason = QStringLiteral("the unit is not being priced");
-        separatorItem.Prezzo = grids ? grids->GetSeparatorPrice(separator.PriceType(*this), separator.FoldClass(*this),
-                                                                separatorText, reason)
+        const int type = separator.PriceType(*this);
+        const int folds = separator.FoldClass(*this);
+        separatorItem.Prezzo = grids ? grids->GetDropEliminatorPrice(type, folds, separator.PriceRow(), separatorText)
                                      : Currency::Invalid();
         if (separatorItem.Prezzo.IsInvalidPrice())
-            NotePriceProblem(QStringLiteral("droplet separator: %1").arg(reason));
+            NotePriceProblem(grids ? QStringLiteral("droplet separator: no price for type %1 with %2 folds").arg(type).arg(folds)
+                                   : QStringLiteral("droplet separator: the unit is not being priced"));
         separatorItem.CodiceRiepilogo = kSeparatorCostSummary;
         items.push_back(separatorItem);
         AddBomRow(separator.BomText(*this, separatorText), separatorItem.Prezzo, QStringLiteral("SEP"),
@@ -290,5 +304,22 @@ void CUmidificatore::AddSeparatorAndTrayItems()
         trayItem.front().Qta = tray;
         m_nTrayItem = static_cast<int>(items.size());
         items.push_back(trayItem.front());
+    }
+}
+
+QString CUmidificatore::GetDescriptionValues(int marker, const QString& templ) const
+{
+    switch (CodeNumber(marker, templ)) {
+    case 5029:
+    case 5049:
+        return separatorText.isEmpty() ? QString::fromLatin1(HumidifierSheetText::kBlank) : separatorText;
+    case 5031:
+        return QStringLiteral("%1 mm").arg(GetHeight(), 0, 'f', 0);
+    case 6025:
+        return DropText(kTextSeparatorDrop, separatorPressureDrop);
+    case 6026:
+        return DropText(kTextExtraDrop, extraPressureDrop);
+    default:
+        return CBaseSectGrid::GetDescriptionValues(marker, templ);
     }
 }

@@ -79,6 +79,13 @@ public:
 
     static constexpr int kTextLampsRefused = 168013;
 
+    // The unit's formula value `name` at the section (materials, limits), `fallback` without one.
+    double UnitValue(const char* name, double fallback) const;
+    // The data-sheet values all humidifiers answer: the separator's description (5029, 5049), the
+    // section's height (5031) and the separator's and second component's pressure drops (6025,
+    // 6026, printed when above 0); other codes go to the base.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
+
 protected:
     // Whether the humidifier is sized, so that it treats the air of the unit's pass.
     virtual bool IsSized() const { return true; }
@@ -87,7 +94,6 @@ protected:
     // The values of the SEZIONE_UMIDVAPORE columns after IDOffer and IDSezOfferta, in table order.
     virtual QVariantList RowValues() const;
     virtual void ReadRow(const class DbQuery& row);
-    double UnitValue(const char* name, double fallback) const;
     // The unit's drip-tray area under the section, m² (0 without a tray).
     double TrayArea();
     double LampWeight(int accessory, int value, const GermicidalLamp& lamps) const;

@@ -20,6 +20,7 @@ const HumidifierSeparator& HumidifierSeparator::ForKind(int kind)
     static const HumidifierSeparator steam = [] {
         HumidifierSeparator s;
         s.m_materialAccessory = 80;
+        s.m_priceRow = 4;
         s.m_foldAccessory = 210;
         s.m_noneValue = 711;
         s.m_folds = {567, 564, 565, 568, 569};
@@ -32,6 +33,7 @@ const HumidifierSeparator& HumidifierSeparator::ForKind(int kind)
     static const HumidifierSeparator pack = [] {
         HumidifierSeparator s;
         s.m_materialAccessory = 68;
+        s.m_priceRow = 5;
         s.m_foldAccessory = 207;
         s.m_noneValue = 624;
         s.m_noneOnFolds = true;
@@ -45,6 +47,7 @@ const HumidifierSeparator& HumidifierSeparator::ForKind(int kind)
     static const HumidifierSeparator spray = [] {
         HumidifierSeparator s;
         s.m_materialAccessory = 73;
+        s.m_priceRow = 2;
         s.m_foldAccessory = 203;
         s.m_folds = {540, 541, 542, 543, 544};
         s.m_materials = {{200, 1, 1, true, true, "ALETTE PVC - TELAIO ZN"}, {199, 2, 2, false, false, "ALETTE E TELAIO INOX"},

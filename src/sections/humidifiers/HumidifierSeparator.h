@@ -19,8 +19,10 @@ public:
     int FoldClass(const CBaseSect& section) const;
     // 1-based index of the material among the six that weight and pressure drop know (7 none).
     int WeightIndex(const CBaseSect& section) const;
-    // The material list of the separator price grid (9 when the material is unknown).
+    // The casing-item type of the separator's price (1 to 17; 9 when the material is unknown).
     int PriceType(const CBaseSect& section) const;
+    // The separator row of the unit size that sizes its price: 4 steam, 5 pack, 2 spray nozzles.
+    int PriceRow() const { return m_priceRow; }
     // The pressure-drop curve: 1006 for the PVC-fin and galvanised groups, else 1001 + fold class − 1.
     int PressureDropId(const CBaseSect& section) const;
     // Depth of the separator, mm: 130 with PVC fins, 0 without a separator, else 100.
@@ -44,6 +46,7 @@ private:
     const Material* Chosen(const CBaseSect& section) const;
 
     int m_materialAccessory = 0;
+    int m_priceRow = 0;
     int m_foldAccessory = 0;
     int m_noneValue = 0;            // on the material accessory (steam) or the folds (pack)
     bool m_noneOnFolds = false;

@@ -1,9 +1,6 @@
 #include "sections/humidifiers/SteamQuotationText.h"
 
-#include "platform/NumberUtil.h"
-#include "sections/coils/CoilPriceText.h"
 #include "sections/humidifiers/CUmidifVapore.h"
-#include "sections/humidifiers/HumidifierSeparator.h"
 
 namespace {
 
@@ -27,6 +24,11 @@ QString TypeText(int type)
 }
 
 } // namespace
+
+SteamQuotationText::SteamQuotationText(const CUmidifVapore& section, SheetGrid& grid, int idValuta)
+    : HumidifierQuotationRows(section, grid, idValuta), m_section(section)
+{
+}
 
 void SteamQuotationText::Write()
 {
@@ -53,30 +55,9 @@ void SteamQuotationText::Write()
     TrayRow();
 }
 
-int SteamQuotationText::NewRow(const QString& text)
-{
-    const int row = m_grid.RowCount();
-    m_grid.InsertRows(row);
-    m_grid.SetText(row, kLabelColumn, text);
-    return row;
-}
-
-const priceInfo* SteamQuotationText::ItemAt(int index) const
-{
-    const std::vector<priceInfo>& items = m_section.PriceItems().Items();
-    return index >= 0 && index < static_cast<int>(items.size()) ? &items[static_cast<size_t>(index)] : nullptr;
-}
-
 const priceInfo* SteamQuotationText::ItemOf(const QString& code) const
 {
     return ItemAt(static_cast<int>(m_section.PriceCodes().indexOf(code)));
-}
-
-QString SteamQuotationText::Amount(const priceInfo* item, double quantity) const
-{
-    if (!item || item->Prezzo.IsInvalidPrice())
-        return QString();
-    return CoilPriceText::FormatAmount(MultiplyCurrency(item->Prezzo, quantity), m_idValuta);
 }
 
 void SteamQuotationText::PricedRow(const QString& text, const priceInfo* item, double quantity, bool listed)
@@ -87,15 +68,6 @@ void SteamQuotationText::PricedRow(const QString& text, const priceInfo* item, d
         m_grid.SetText(row, kListColumn, kListed);
     if (item)
         m_grid.SetText(row, kCodeColumn, item->CodArt);
-}
-
-void SteamQuotationText::Separator(int row)
-{
-    const HumidifierSeparator& separator = HumidifierSeparator::ForKind(m_section.GetKind());
-    if (!separator.IsPresent(m_section) || m_section.SeparatorItem() < 0)
-        return;
-    m_section.DescribeDropEliminator(m_grid, separator.PriceType(m_section), separator.FoldClass(m_section), row,
-                                     m_section.SeparatorItem(), m_section.SeparatorDropPriced());
 }
 
 void SteamQuotationText::CompressedAirRows()
@@ -165,13 +137,4 @@ void SteamQuotationText::ProducerRows()
     if (s.tipoControllo == kRoomProbe || s.tipoControllo == kDuctProbe)
         PricedRow(s.tipoControllo == kRoomProbe ? QStringLiteral("Sonda da ambiente") : QStringLiteral("Sonda da canale"),
                   ItemAt(at + 5), 1.0, false);
-}
-
-void SteamQuotationText::TrayRow()
-{
-    const priceInfo* tray = ItemAt(m_section.TrayItem());
-    if (!tray)
-        return;
-    const int row = NewRow(m_section.TrayText(tray->Qta));
-    m_grid.SetText(row, kPriceColumn, Amount(tray, tray->Qta));
 }

@@ -7,43 +7,26 @@
 // tray with its own price. Each row takes its price from the price item of its price-list code
 // (the section's PriceCodes), so an antifreeze item never shifts the others. Amounts in the
 // offer's currency; prices of the last price calculation. Reads the section only. UI thread.
-#include "sections/core/SheetGrid.h"
-
-#include <QString>
+#include "sections/humidifiers/HumidifierQuotationRows.h"
 
 class CUmidifVapore;
-struct priceInfo;
 
-class SteamQuotationText
+class SteamQuotationText : public HumidifierQuotationRows
 {
 public:
-    static constexpr int kLabelColumn = 3;
-    static constexpr int kPriceColumn = 18;
-    static constexpr int kListColumn = 22;
-    static constexpr int kRepeatColumn = 35;
-    static constexpr int kCodeColumn = 40;
-
-    SteamQuotationText(const CUmidifVapore& section, SheetGrid& grid, int idValuta)
-        : m_section(section), m_grid(grid), m_idValuta(idValuta) {}
+    SteamQuotationText(const CUmidifVapore& section, SheetGrid& grid, int idValuta);
 
     void Write();
 
 private:
-    int NewRow(const QString& text);
     // The price item of price-list code `code`, null when the section has none.
     const priceInfo* ItemOf(const QString& code) const;
-    const priceInfo* ItemAt(int index) const;
     // A row priced by `item` × `quantity` ("€. " prefix and "Listino" when `listed`), with the
     // item's article code.
     void PricedRow(const QString& text, const priceInfo* item, double quantity, bool listed);
-    QString Amount(const priceInfo* item, double quantity) const;
-    void Separator(int row);
     void CompressedAirRows();
     void MainsSteamRows();
     void ProducerRows();
-    void TrayRow();
 
     const CUmidifVapore& m_section;
-    SheetGrid& m_grid;
-    int m_idValuta;
 };

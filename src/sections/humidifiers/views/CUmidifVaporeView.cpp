@@ -4,9 +4,10 @@
 #include "platform/NumberUtil.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/views/CBaseView.h"
-#include "sections/humidifiers/CompressedAirForm.h"
+#include "sections/humidifiers/HighPressureForm.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/humidifiers/views/CDlgUmAriaComp.h"
+#include "sections/humidifiers/views/CDlgUmH2OPress.h"
 #include "ui/OvuMessages.h"
 
 #include <QComboBox>
@@ -167,6 +168,24 @@ bool CUmidifVaporeView::RunAtomiserDialog()
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool CUmidifVaporeView::RunHighPressureDialog()
+{
+    CDlgUmH2OPress dialog(m_section, this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString CUmidifVaporeView::SizeHighPressure()
+{
+    if (!m_section.AtomiserSizeAllowed())
+        return g_Language.GetText(CUmidifVapore::kTextAtomiserSize);
+    if (!RunHighPressureDialog())
+        return QString();
+    if (!m_section.SizeHumiFog())
+        return HighPressureForm::ResultText(m_section.risultatiHumifog.code);
+    m_section.portataVapore = m_section.portata;
+    return QString();
+}
+
 void CUmidifVaporeView::OnCalcola()
 {
     StoreControls();
@@ -177,10 +196,7 @@ void CUmidifVaporeView::OnCalcola()
             m_section.SizeAtomisingHeads();
         break;
     case CUmidifVapore::kHighPressure:
-        if (!m_section.AtomiserSizeAllowed())
-            message = g_Language.GetText(CUmidifVapore::kTextAtomiserSize);
-        else if (!m_section.CalcOutletState(true) || !m_section.SizeHumiFog())
-            message = QStringLiteral("%1 (%2)").arg(g_Language.GetText(CompressedAirForm::kTextRefused)).arg(m_section.risultatiHumifog.code);
+        message = SizeHighPressure();
         break;
     default:
         m_section.Calculate(message);

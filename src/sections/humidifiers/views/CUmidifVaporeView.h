@@ -4,7 +4,7 @@
 // humidity rise it gives, the brand, control type and producer of a steam producer, and the
 // "Calcola" command: for steam it sizes producer and lances through the section, for the
 // compressed-air atomiser it opens its dialog and sizes the heads, for the high-pressure
-// atomiser it sizes the system. The rules are the section's; the view shows and forwards.
+// atomiser it opens its dialog and sizes the system. The rules are the section's; the view shows and forwards.
 // Borrows the section and the grid view, which it owns as a child. UI thread only.
 #include "ui/views/IPaneView.h"
 
@@ -38,6 +38,10 @@ private:
     void FillProducers();
     void ShowMessage(const QString& text);
     bool RunAtomiserDialog();
+    bool RunHighPressureDialog();
+    // The high-pressure atomiser: the part's size checked, its dialog run, the system sized after
+    // OK; the message to show (empty when sized or cancelled).
+    QString SizeHighPressure();
 
     CUmidifVapore& m_section;
     CBaseView* m_pGrid;

@@ -1,19 +1,23 @@
 // The steam humidifier's view and the compressed-air dialog on the offscreen platform, driven as
 // a person would: the steam flow typed, the list brand chosen, "Calcola" clicked, a producer
 // picked; the dialog's Cancel leaves the section as it was and its OK refuses a flow above
-// 500 kg/h. The steam view is written to OVU_SCREENSHOT_DIR as steam-humidifier-view.png when set.
+// 500 kg/h; the high-pressure dialog counts the safety reduction in the rise, sizes the system
+// on its copy and commits its options on OK only. The steam view is written to OVU_SCREENSHOT_DIR as steam-humidifier-view.png when set.
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/humidifiers/CompressedAirForm.h"
+#include "sections/humidifiers/HighPressureForm.h"
 #include "sections/humidifiers/views/CDlgUmAriaComp.h"
+#include "sections/humidifiers/views/CDlgUmH2OPress.h"
 #include "sections/humidifiers/views/CUmidifVaporeView.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -21,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,3 +153,101 @@ TEST_F(SteamViewTest, TheCompressedAirDialogsOkRefusesMoreThanFiveHundredKilogra
     EXPECT_GT(m_steam->outletRelHum, 30.0);
     EXPECT_LT(m_steam->outletTemp, 25.0);
 }
+
+namespace {
+
+void Choose(QComboBox* combo, int data)
+{
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(combo->findData(data));
+}
+
+} // namespace
+
+TEST_F(SteamViewTest, TheHighPressureDialogCountsTheSafetyInTheRiseAndCancelChangesNothing)
+{
+    ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
+    m_steam->tempin = 25.0;
+    m_steam->umrel = 30.0;
+    m_steam->fattsic = 10.0;
+    CDlgUmH2OPress dialog(*m_steam);
+    dialog.show();
+    // 120 kg/h x 1.1 x 1000 / 12000 kg/h of air = 11.00 g/kg.
+    Type(dialog.findChild<QDoubleSpinBox*>("portata"), 120.0);
+    EXPECT_DOUBLE_EQ(dialog.findChild<QDoubleSpinBox*>("deltax")->value(), 11.0);
+    // 12000 x 2 / 1000 = 24 kg/h back from the rise.
+    Type(dialog.findChild<QDoubleSpinBox*>("deltax"), 2.0);
+    EXPECT_DOUBLE_EQ(dialog.findChild<QDoubleSpinBox*>("portata")->value(), 24.0);
+    Choose(dialog.findChild<QComboBox*>("ncircuiti"), 2);
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_DOUBLE_EQ(m_steam->portata, 0.0);
+    EXPECT_DOUBLE_EQ(m_steam->deltax, 5.0);
+    EXPECT_EQ(m_steam->ncircuiti, 4);
+    EXPECT_DOUBLE_EQ(m_steam->outletTemp, 0.0);
+}
+
+TEST_F(SteamViewTest, TheHighPressureDialogSizesOnItsCopyAndOkCommitsTheOptions)
+{
+    ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
+    m_steam->tempin = 25.0;
+    m_steam->umrel = 30.0;
+    CDlgUmH2OPress dialog(*m_steam);
+    dialog.show();
+    Type(dialog.findChild<QDoubleSpinBox*>("deltax"), 3.0);
+    Choose(dialog.findChild<QComboBox*>("ncircuiti"), 2);
+    Choose(dialog.findChild<QComboBox*>("matpompa"), 1);
+    Choose(dialog.findChild<QComboBox*>("tipokit"), 0);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("calcola"), Qt::LeftButton);
+    EXPECT_TRUE(dialog.LastMessage().isEmpty()) << dialog.LastMessage().toStdString();
+    EXPECT_FALSE(dialog.findChild<QLabel*>("model")->text().isEmpty());
+    EXPECT_FALSE(dialog.findChild<QLabel*>("water")->text().isEmpty());
+    EXPECT_FALSE(m_steam->selezioneValida) << "Calcola sizes the copy only";
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(m_steam->deltax, 3.0);
+    EXPECT_DOUBLE_EQ(m_steam->portata, 36.0);   // 12000 x 3 / 1000
+    EXPECT_EQ(m_steam->ncircuiti, 2);
+    EXPECT_EQ(m_steam->matpompa, 1);
+    EXPECT_EQ(m_steam->tipokit, 0);
+    EXPECT_LT(m_steam->outletTemp, 25.0);
+}
+
+TEST_F(SteamViewTest, CalcolaOfAHighPressureAtomiserRunsItsDialogAndSizesAfterOk)
+{
+    ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
+    m_steam->tempin = 25.0;
+    m_steam->umrel = 30.0;
+    m_steam->deltax = 3.0;
+    CUmidifVaporeView view(*m_steam, m_grid);
+    view.show();
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<CDlgUmH2OPress*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
+    EXPECT_TRUE(m_steam->selezioneValida) << view.findChild<QLabel*>("message")->text().toStdString();
+    EXPECT_EQ(m_steam->risultatiHumifog.code, HighPressureAtomiser::kOk);
+    EXPECT_DOUBLE_EQ(m_steam->portataVapore, m_steam->portata);
+    EXPECT_FALSE(view.findChild<QLabel*>("result")->text().isEmpty());
+}
+
+struct ResultTextCase
+{
+    double code;
+    int textId;   // 0: the code's number is shown
+};
+
+class HighPressureResultTextTest : public SteamViewTest, public ::testing::WithParamInterface<ResultTextCase> {};
+
+TEST_P(HighPressureResultTextTest, EachCodeHasItsMessage)
+{
+    const ResultTextCase& c = GetParam();
+    const QString expected = c.textId > 0 ? g_Language.GetText(c.textId) : QStringLiteral("(%1)").arg(c.code);
+    EXPECT_EQ(HighPressureForm::ResultText(c.code), expected);
+    EXPECT_FALSE(expected.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, HighPressureResultTextTest, ::testing::Values(
+    ResultTextCase{2, 30350}, ResultTextCase{3, 30356}, ResultTextCase{31, 30356}, ResultTextCase{5, 30260},
+    ResultTextCase{4000, 30270}, ResultTextCase{4010, 30280}, ResultTextCase{7, 0}));

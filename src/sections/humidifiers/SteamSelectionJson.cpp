@@ -1,0 +1,167 @@
+#include "sections/humidifiers/SteamSelectionJson.h"
+
+#include "sections/humidifiers/CUmidifVapore.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QJsonValue ToValue(const QString& v) { return v; }
+QJsonValue ToValue(double v) { return v; }
+QJsonValue ToValue(int v) { return v; }
+QJsonValue ToValue(bool v) { return v; }
+void FromValue(const QJsonValue& v, QString& f) { f = v.toString(f); }
+void FromValue(const QJsonValue& v, double& f) { f = v.toDouble(f); }
+void FromValue(const QJsonValue& v, int& f) { f = v.toInt(f); }
+void FromValue(const QJsonValue& v, bool& f) { f = v.toBool(f); }
+
+// Each record's fields by name; `P` may be const (writing) or not (reading).
+template <class P, class V>
+void ProducerFields(P& p, V&& v)
+{
+    v("codice", p.codice);
+    v("numUnita", p.numUnita);
+    v("potenzaKw", p.potenzaKw);
+    v("codiceDistributore", p.codiceDistributore);
+    v("dato4", p.dato4);
+    v("codiceTubo", p.codiceTubo);
+    v("dato6", p.dato6);
+    v("lunghezzaTubo", p.lunghezzaTubo);
+    v("testo8", p.testo8);
+    v("dato9", p.dato9);
+    v("dato10", p.dato10);
+    v("testo11", p.testo11);
+    v("dato12", p.dato12);
+    v("dato13", p.dato13);
+    v("potenza", p.potenza);
+    v("testo15", p.testo15);
+    v("dato16", p.dato16);
+    v("dato17", p.dato17);
+    v("tipoProduttore", p.tipoProduttore);
+}
+
+template <class D, class V>
+void DistributorFields(D& d, V&& v)
+{
+    v("codice", d.codice);
+    v("lunghezza", d.lunghezza);
+    v("dato2", d.dato2);
+    v("capacita", d.capacita);
+    v("numLance", d.numLance);
+    v("testo7", d.testo7);
+    v("testo10", d.testo10);
+    v("testo13", d.testo13);
+    v("distanzaAssorbimento", d.distanzaAssorbimento);
+    v("dato42", d.dato42);
+    v("dato43", d.dato43);
+}
+
+template <class A, class V>
+void AtomiserFields(A& a, V&& v)
+{
+    v("efficiency", a.efficiency);
+    v("waterFlow", a.waterFlow);
+    v("nozzles", a.nozzles);
+    v("pumpPower", a.pumpPower);
+    v("code", a.code);
+    v("model", a.model);
+}
+
+template <class S, class V>
+void SectionFields(S& s, V&& v)
+{
+    v("selezioneValida", s.selezioneValida);
+    v("outletTemp", s.outletTemp);
+    v("outletRelHum", s.outletRelHum);
+    v("nLance", s.nLance);
+    v("nLanceProduttore", s.nLanceProduttore);
+    v("materialeLance", s.materialeLance);
+    v("lunghezzaTubo", s.lunghezzaTubo);
+    v("lunghezzaLanceProduttore", s.lunghezzaLanceProduttore);
+    v("lunghezzaLance", s.lunghezzaLance);
+    v("capacitaDistributore", s.capacitaDistributore);
+    v("potenzaProduttore", s.potenzaProduttore);
+    v("potenzaElettrica", s.potenzaElettrica);
+    v("pesoProduttore", s.pesoProduttore);
+    v("codiceProduttore", s.codiceProduttore);
+    v("codiceTubo", s.codiceTubo);
+    v("numUnita", s.numUnita);
+    v("nCabinet230", s.nCabinet230);
+    v("nCabinet60", s.nCabinet60);
+    v("nUgelli", s.nUgelli);
+    v("idTesta", s.idTesta);
+    v("portataUgello", s.portataUgello);
+    v("nomeTesta", s.nomeTesta);
+}
+
+template <class R, class Fields>
+QJsonObject ObjectOf(const R& record, Fields fields)
+{
+    QJsonObject o;
+    fields(record, [&o](const char* name, const auto& f) { o.insert(QLatin1String(name), ToValue(f)); });
+    return o;
+}
+
+template <class R, class Fields>
+void ReadInto(const QJsonObject& o, R& record, Fields fields)
+{
+    fields(record, [&o](const char* name, auto& f) {
+        const QJsonValue v = o.value(QLatin1String(name));
+        if (!v.isUndefined())
+            FromValue(v, f);
+    });
+}
+
+template <class R, class Fields>
+QJsonArray ArrayOf(const std::vector<R>& records, Fields fields)
+{
+    QJsonArray a;
+    for (const R& r : records)
+        a.append(ObjectOf(r, fields));
+    return a;
+}
+
+template <class R, class Fields>
+std::vector<R> ListOf(const QJsonValue& value, Fields fields)
+{
+    std::vector<R> list;
+    for (const QJsonValue& v : value.toArray()) {
+        R r;
+        ReadInto(v.toObject(), r, fields);
+        list.push_back(r);
+    }
+    return list;
+}
+
+const auto kProducer = [](auto& p, auto&& v) { ProducerFields(p, v); };
+const auto kDistributor = [](auto& d, auto&& v) { DistributorFields(d, v); };
+const auto kAtomiser = [](auto& a, auto&& v) { AtomiserFields(a, v); };
+const auto kSection = [](auto& s, auto&& v) { SectionFields(s, v); };
+
+} // namespace
+
+QString SteamSelectionJson::Write(const CUmidifVapore& section)
+{
+    QJsonObject o = ObjectOf(section, kSection);
+    o.insert(QStringLiteral("produttori"), ArrayOf(section.listaProduttori, kProducer));
+    o.insert(QStringLiteral("distributori"), ArrayOf(section.listaDistributori, kDistributor));
+    o.insert(QStringLiteral("humifog"), ObjectOf(section.risultatiHumifog, kAtomiser));
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+bool SteamSelectionJson::Read(const QString& text, CUmidifVapore& section)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (!doc.isObject())
+        return false;
+    const QJsonObject o = doc.object();
+    ReadInto(o, section, kSection);
+    section.listaProduttori = ListOf<infoproduttore>(o.value(QStringLiteral("produttori")), kProducer);
+    section.listaDistributori = ListOf<infodistributore>(o.value(QStringLiteral("distributori")), kDistributor);
+    AtomiserResult atomiser;
+    ReadInto(o.value(QStringLiteral("humifog")).toObject(), atomiser, kAtomiser);
+    section.risultatiHumifog = atomiser;
+    return true;
+}

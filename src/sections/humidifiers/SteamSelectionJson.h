@@ -1,0 +1,20 @@
+#pragma once
+// The chosen selection of a steam humidifier section as the compact JSON text kept in the
+// SELEZIONE column of its SEZIONE_UMIDVAPORE row: whether it holds, the outlet state it gave
+// (the steam kind's own columns keep the rise instead), the producer with its
+// hose and lances, the producers and distributors the selection offered (element 0 of the
+// distributors is the chosen one, whose absorption distance gives the section's length), the
+// compressed-air cabinets and heads, and the high-pressure atomiser's result. A reopened section
+// takes them as they were chosen, without asking the engines again. Reading takes the fields it
+// finds and leaves the others at their defaults; a text that is no JSON object is refused and the
+// section left as it was. Pure functions.
+#include <QString>
+
+class CUmidifVapore;
+
+class SteamSelectionJson
+{
+public:
+    static QString Write(const CUmidifVapore& section);
+    static bool Read(const QString& text, CUmidifVapore& section);
+};
