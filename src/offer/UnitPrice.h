@@ -54,6 +54,7 @@ struct UnitPrice
     double euroventPowerRatio = 0.0;
     double euroventSupplyVelocity = 0.0;
     double euroventExhaustVelocity = 0.0;
+    int euroventDesignClass = -1;       // the same in the offer's design climate; -1 without one
     // Sound power leaving the unit, dB per octave 63 ... 8000 Hz and the dB(A) total: supply fan
     // inlet and outlet side, return fan inlet and outlet side, the loudest fan's own outlet.
     std::array<std::array<double, 9>, 5> soundLevels{};

@@ -19,6 +19,7 @@ constexpr int kTextTransport = 168034;
 constexpr int kTextWeight = 168006;
 constexpr int kTextSound = 168046;
 constexpr int kTextEurovent = 168052;
+constexpr int kTextEuroventDesign = 168065;
 constexpr int kTextMultiplier = 168053;
 constexpr int kTextSfpInt = 168054;
 constexpr int kTextSfpIntLimit = 168055;
@@ -75,5 +76,8 @@ SheetGrid CostDetailGrid::Build(const UnitPrice& price)
     }
     if (price.euroventClass >= 0)
         AddRow(grid, g_Language.GetText(kTextEurovent), QString::fromLatin1(EuroventClass::ClassText(price.euroventClass)).trimmed());
+    if (price.euroventDesignClass >= 0)
+        AddRow(grid, g_Language.GetText(kTextEuroventDesign),
+               QString::fromLatin1(EuroventClass::ClassText(price.euroventDesignClass)).trimmed());
     return grid;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/NumberUtil.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,7 +18,24 @@ struct Reference
 
 constexpr std::array<Reference, 5> kReferences{{{1.4, 83, 250, 64}, {1.6, 78, 230, 62}, {1.8, 73, 210, 60},
                                                  {2.0, 68, 190, 57}, {2.2, 63, 170, 52}}};
+// The reference classes for the design climate: the recovery's winter (a) and summer (b)
+// efficiency and pressure drop.
+struct DesignReference
+{
+    double efficiencyA;   // %
+    double dropA;         // Pa
+    double efficiencyB;   // %
+    double dropB;         // Pa
+};
+
+constexpr std::array<DesignReference, 5> kDesignReferences{
+    {{83, 167, 81, 222}, {78, 160, 73, 213}, {73, 155, 65, 207}, {68, 151, 58, 202}, {63, 147, 50, 197}}};
 constexpr double kCriterion1Limit = 9.0;   // °C: t above it is criterion 2
+constexpr double kColdestWinter = -3.0;    // °C: design climates from it count the recovery
+constexpr double kWarmSummer = 30.0;       // °C dry bulb
+constexpr double kHumidSummer = 17.0;      // °C dew point
+constexpr double kMinSummerWeight = 0.15;
+constexpr double kMaxSummerWeight = 1.0;
 constexpr double kVelocityExponent = 1.4;
 constexpr double kSmallFanLimit = 10.0;    // kW, where the efficiency curve changes
 constexpr double kWattsPerKilowatt = 1000.0;
@@ -44,25 +62,76 @@ int Criterion(const EuroventClass::Inputs& in)
     return *in.temperature > kCriterion1Limit ? 2 : 1;
 }
 
-// Reference power of one side (W) for class `ref`; none when the iteration does not settle.
-std::optional<double> SidePower(const EuroventClass::Inputs& in, const EuroventClass::Side& side, const Reference& ref,
-                                int criterion, bool supply)
+// Pa the fan pressure of a side is corrected by for class `ref` in the first evaluation.
+double FirstCorrections(const EuroventClass::Inputs& in, const EuroventClass::Side& side, const Reference& ref,
+                        int criterion)
 {
-    const bool c1 = criterion == 1;
-    const double recoveryDrop = c1 ? side.recoveryDrop : 0.0;
-    double corrections = VelocityCorrection(side, ref.velocity, recoveryDrop);
-    if (c1) {
-        corrections += side.recoveryDrop - ref.drop;
-        corrections += (ref.efficiency - in.recovery + side.heaterCorrection) *
-                       EuroventClass::HeatRecoveryWeight(*in.temperature) * (1.0 - in.airRatio);
-    }
+    if (criterion != 1)
+        return VelocityCorrection(side, ref.velocity, 0.0);
+    return VelocityCorrection(side, ref.velocity, side.recoveryDrop) + side.recoveryDrop - ref.drop +
+           (ref.efficiency - in.recovery + side.heaterCorrection) * EuroventClass::HeatRecoveryWeight(*in.temperature) *
+               (1.0 - in.airRatio);
+}
+
+// The same in the design climate, with the summer share `w`.
+double DesignCorrections(const EuroventClass::Inputs& in, const EuroventClass::Side& side, size_t c,
+                         const EuroventClass::Climate& climate, double w, bool supply)
+{
+    const DesignReference& ref = kDesignReferences[c];
+    const double drop = side.recoveryDrop;
+    const double pressure = (drop - ref.dropA) * w + (drop - ref.dropB) * (1.0 - w);
+    const double dry = climate.summerDry;
+    const double dew = climate.summerDew;
+    const double winter = std::max(dry * dry * dry * 2e-4 - dry * dry * 0.0057 + dry * 0.017, 1.0);
+    const double summer = dew * dew * 0.0141 - dew * 0.0346 + 2.2;
+    const double e = winter * (ref.efficiencyA - in.recovery) * w + summer * (ref.efficiencyB - in.summerRecovery) * (1.0 - w);
+    const double efficiency = (supply ? e - (1.0 / w - 1.0) * in.summerRecovery : e) * (1.0 - in.airRatio);
+    return VelocityCorrection(side, kReferences[c].velocity, drop) + pressure + efficiency;
+}
+
+// Reference power of one side (W) of grade `grade` whose fan pressure is lessened by
+// `corrections`; none when the iteration does not settle.
+std::optional<double> SidePower(const EuroventClass::Side& side, double corrections, double grade, bool criterion1,
+                                bool supply)
+{
     const double difference = side.fanPressure - corrections;
     if (supply && side.fanPressure <= 0.0)
         return 0.0;
-    double estimate = difference * side.flow / (ref.grade / 100.0);
-    if (c1 && estimate <= 0.0)
-        estimate = side.flow * kFallbackShare / (ref.grade / 100.0);
-    return EuroventClass::IterateReferencePower(estimate, difference, side.flow, ref.grade, c1, !supply);
+    double estimate = difference * side.flow / (grade / 100.0);
+    if (criterion1 && estimate <= 0.0)
+        estimate = side.flow * kFallbackShare / (grade / 100.0);
+    return EuroventClass::IterateReferencePower(estimate, difference, side.flow, grade, criterion1, !supply);
+}
+
+// The first class from A+ that the unit meets, each side's corrections for class c given by
+// `corrections(side, c, supply)`.
+template <typename Corrections>
+EuroventClass::Result SearchClass(const EuroventClass::Inputs& in, int criterion, Corrections corrections)
+{
+    EuroventClass::Result result;
+    result.criterion = criterion;
+    if (!in.hasFan)
+        return result;
+    result.euroventClass = EuroventClass::kClassE;
+    const bool c1 = criterion == 1;
+    for (size_t c = 0; c < kReferences.size(); ++c) {
+        const double grade = kReferences[c].grade;
+        const std::optional<double> supply = SidePower(in.supply, corrections(in.supply, c, true), grade, c1, true);
+        const std::optional<double> exhaust =
+            in.exhaust.velocity > 0.0 ? SidePower(in.exhaust, corrections(in.exhaust, c, false), grade, c1, false) : 0.0;
+        if (!supply || !exhaust)
+            continue;   // the iteration did not settle: the class is not met
+        result.referencePower = (*supply + *exhaust) / kWattsPerKilowatt;
+        // A unit without a reference power meets no class.
+        result.powerRatio = result.referencePower > 0.0
+                                ? RoundTo(2, (in.supply.fanPower + in.exhaust.fanPower) / result.referencePower)
+                                : 0.0;
+        if (result.referencePower > 0.0 && result.powerRatio <= 1.0) {
+            result.euroventClass = static_cast<int>(c);
+            return result;
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -93,28 +162,32 @@ std::optional<double> EuroventClass::IterateReferencePower(double estimate, doub
 
 EuroventClass::Result EuroventClass::Evaluate(const Inputs& in)
 {
-    Result result;
-    result.criterion = Criterion(in);
-    if (!in.hasFan)
-        return result;
-    result.euroventClass = kClassE;
-    for (size_t c = 0; c < kReferences.size(); ++c) {
-        const std::optional<double> supply = SidePower(in, in.supply, kReferences[c], result.criterion, true);
-        const std::optional<double> exhaust =
-            in.exhaust.velocity > 0.0 ? SidePower(in, in.exhaust, kReferences[c], result.criterion, false) : 0.0;
-        if (!supply || !exhaust)
-            continue;   // the iteration did not settle: the class is not met
-        result.referencePower = (*supply + *exhaust) / kWattsPerKilowatt;
-        // A unit without a reference power meets no class.
-        result.powerRatio = result.referencePower > 0.0
-                                ? RoundTo(2, (in.supply.fanPower + in.exhaust.fanPower) / result.referencePower)
-                                : 0.0;
-        if (result.referencePower > 0.0 && result.powerRatio <= 1.0) {
-            result.euroventClass = static_cast<int>(c);
-            return result;
-        }
+    const int criterion = Criterion(in);
+    return SearchClass(in, criterion, [&in, criterion](const Side& side, size_t c, bool) {
+        return FirstCorrections(in, side, kReferences[c], criterion);
+    });
+}
+
+double EuroventClass::SummerWeight(const Climate& climate)
+{
+    const double ratio = RoundTo(2, (climate.summerDry * 1.805 - climate.summerDew) / 100.0);
+    const double w = ratio > 0.0 ? 18.6 * std::pow(ratio, 5.3) : 0.0;
+    return std::clamp(w, kMinSummerWeight, kMaxSummerWeight);
+}
+
+EuroventClass::Result EuroventClass::EvaluateDesignClimate(const Inputs& in, const Climate& climate, const Result& first)
+{
+    const bool warm = climate.summerDry >= kWarmSummer;
+    const bool humid = climate.summerDew >= kHumidSummer;
+    if (!((climate.winterDry >= kColdestWinter && (warm || humid)) || (warm && humid))) {
+        Result same = first;
+        same.criterion = 2;
+        return same;
     }
-    return result;
+    const double w = SummerWeight(climate);
+    return SearchClass(in, 1, [&in, &climate, w](const Side& side, size_t c, bool supply) {
+        return DesignCorrections(in, side, c, climate, w, supply);
+    });
 }
 
 const char* EuroventClass::ClassText(int euroventClass)

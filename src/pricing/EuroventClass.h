@@ -5,6 +5,9 @@
 // drop and recovery efficiency, iterated with the reference fan efficiency of the class's grade
 // N, and the class met when the fans' input power is at most the reference power. Criterion 1
 // counts the heat recovery (a temperature t of 9 °C or less), 2 and 3 only the face velocities.
+// A second evaluation rates the unit in the offer's design climate: in a climate with a cold
+// winter and a warm or humid summer the recovery counts by its winter and summer efficiencies,
+// weighted by the summer share w; in any other climate it repeats the first evaluation.
 // Stateless.
 #include <optional>
 
@@ -30,10 +33,18 @@ public:
         Side supply;
         Side exhaust;
         double recovery = 0.0;       // %, the heat recovery's efficiency
+        double summerRecovery = 0.0; // %, its second (summer) value, for the design climate
         std::optional<double> temperature;   // °C; none: criterion 3
         double airRatio = 0.0;       // mixing share, at most 0.85
         bool hasFan = false;
         int fixedCriterion = 0;      // TIPOEURO; 0: chosen by the temperature
+    };
+    // The offer's design climate, °C.
+    struct Climate
+    {
+        double winterDry = 0.0;   // TEMPWDry
+        double summerDry = 0.0;   // TEMPDRYSUM
+        double summerDew = 0.0;   // TEMPDEWSUM
     };
     struct Result
     {
@@ -44,6 +55,13 @@ public:
     };
 
     static Result Evaluate(const Inputs& inputs);
+    // The evaluation in the design climate `climate`: criterion 1 with the second reference table
+    // when the winter is at least -3 °C and the summer reaches 30 °C dry or 17 °C dew point (or
+    // both, whatever the winter), else `first` again with criterion 2.
+    static Result EvaluateDesignClimate(const Inputs& inputs, const Climate& climate, const Result& first);
+    // The summer share w = 18.6 ((1.805 t_dry - t_dew) / 100)^5.3, the ratio rounded to two
+    // decimals, within 0.15 and 1.0.
+    static double SummerWeight(const Climate& climate);
     // P(t) = 8.1 - (0.0035 t + 0.79) t.
     static double HeatRecoveryWeight(double t);
     // The reference power (W) of a side after the iteration from `estimate`, or none when it has

@@ -57,12 +57,15 @@ UnitCasingPrice::Result UnitCasingPrice::Calc()
     const UnitProductionData* data = UnitProductionData::Find(m_unit);
     if (!data || !data->IsPanelised())
         return result;
+    m_casingTimes = SectionAssemblyTime::GetAll(CDatabases::App(), kCasingKind, m_unit.m_row.BASE, m_unit.m_row.ALTEZZA);
     PriceFrame(*data, result);
     PricePanels(*data, result);
     PriceBaseFrame(*data, result);
     PriceTechCompartment(UnitProductionData::Of(m_unit), result);
     return result;
 }
+
+double UnitCasingPrice::CasingTime(int column) const { return m_casingTimes[static_cast<size_t>(column - 1)]; }
 
 void UnitCasingPrice::ClearCasingRows()
 {
@@ -84,11 +87,8 @@ void UnitCasingPrice::PriceFrame(const UnitProductionData& data, Result& result)
     for (const infoPannelliSezione& module : data.modules)
         modules.push_back({module.length, module.jointType, module.active});
     const COfferteRigheRowAccessor& row = m_unit.m_row;
-    const SectionAssemblyTime::Values assembly =
-        SectionAssemblyTime::GetAll(CDatabases::App(), kCasingKind, row.BASE, row.ALTEZZA);
-    const auto column = [&assembly](int n) { return assembly[static_cast<size_t>(n - 1)]; };
-    const CasingCost::Times times{column(kColumnPerFrameProfile), column(kColumnPerShortProfile),
-                                  column(kColumnPerModuleMetre)};
+    const CasingCost::Times times{CasingTime(kColumnPerFrameProfile), CasingTime(kColumnPerShortProfile),
+                                  CasingTime(kColumnPerModuleMetre)};
     StructurePrices& structure = m_unit.GetStructurePrices();
     const CasingCost::Frame frame =
         CasingCost::CalcFrame(row.Serie, row.vanotecnico != 0, profiles, modules, times, structure.StructureComponents);
@@ -209,8 +209,7 @@ void UnitCasingPrice::PriceBaseFrame(const UnitProductionData& data, Result& res
     in.profile = rowOf(BaseFrameCost::kProfileRow);
     in.corner = rowOf(BaseFrameCost::kCornerRow);
     in.bracket = rowOf(BaseFrameCost::kBracketRow);
-    in.minutesPerReinforcement =
-        SectionAssemblyTime::Get(CDatabases::App(), kCasingKind, kColumnPerReinforcement, row.BASE, row.ALTEZZA);
+    in.minutesPerReinforcement = CasingTime(kColumnPerReinforcement);
     in.sheetPrice = &SheetPrices::Price;
     const BaseFrameCost::Result frame = BaseFrameCost::Calc(in);
     result.minutes += frame.structureMinutes;

@@ -9,6 +9,7 @@
 // A unit without production records prices no casing. Works on one unit for one call; UI thread.
 #include "offer/UnitPrice.h"
 #include "pricing/CasingCost.h"
+#include "pricing/SectionAssemblyTime.h"
 
 #include <QHash>
 #include <QString>
@@ -48,6 +49,8 @@ private:
     // thickness of a sheet), read once per call.
     bool ComponentRow(const QString& code, Currency& price, double& weight);
     void ClearCasingRows();
+    // Minutes of column `column` (1-based) of the unit size's casing times ([DATISEZIONI] kind 100).
+    double CasingTime(int column) const;
 
     COffer& m_unit;
     struct PanelPrice
@@ -57,4 +60,5 @@ private:
         double weight = 0.0;
     };
     QHash<QString, PanelPrice> m_panelRows;
+    SectionAssemblyTime::Values m_casingTimes{};   // read once per costing
 };

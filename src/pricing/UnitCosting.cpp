@@ -47,6 +47,7 @@ constexpr int kTextTechCompartment = 155335;
 constexpr int kTextPalletModuleMissing = 155340;   // "no pallet module in the roof sheet row %1"
 constexpr double kRoofAllowance = 100.0;           // mm beyond the unit on each axis, in all
 constexpr double kNarrowUnitWidth = 2900.0;        // mm: narrower units take the pallets' further work
+constexpr double kNoDesignClimate = -99.0;         // TEMPDRYSUM of an offer without design climate, °C
 constexpr double kCompartmentRoofWidth = 80.0;     // mm the roof over the technical compartment is wider
 const QString kPalletCode = QStringLiteral("PALLET");
 
@@ -101,25 +102,10 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     CheckEcodesign(price);
     price.soundLevels = UnitSoundLevels::Calc(m_unit);
     if (m_unit.m_row.EUROVENT.value_or(0) != 0)
-        KeepEurovent(price);
+        RateEurovent(price);
     FillCategories(price);
     price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
     return price;
-}
-
-// The Eurovent class with the inputs and figures behind it, for the printed offer.
-void UnitCosting::KeepEurovent(UnitPrice& price) const
-{
-    const EuroventClass::Inputs inputs = EuroventInputs();
-    const EuroventClass::Result result = EuroventClass::Evaluate(inputs);
-    price.euroventClass = result.euroventClass;
-    price.euroventCriterion = result.criterion;
-    price.euroventPowerRatio = result.powerRatio;
-    price.euroventTemperature = inputs.temperature;
-    price.euroventRecovery = inputs.recovery;
-    price.euroventAirRatio = inputs.airRatio;
-    price.euroventSupplyVelocity = inputs.supply.velocity;
-    price.euroventExhaustVelocity = inputs.exhaust.velocity;
 }
 
 void UnitCosting::Fail(UnitPrice& price, const QString& reason)
@@ -217,6 +203,17 @@ void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
         m_roofAndPallet = amount;
         AddCostRow(price, kTextRoofAndPallet, amount);
     }
+    ShareRoofWeight(structure.StructureWeights[StructurePrices::kCarpentryWeightEntry]);
+}
+
+void UnitCosting::ShareRoofWeight(double roofWeight)
+{
+    if (!UnitProductionData::Find(m_unit))
+        return;
+    std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(m_unit).modules;
+    const size_t covered = modules.size() - (m_unit.HasTechnicalCompartment() && !modules.empty() ? 1 : 0);
+    for (size_t m = 0; m < covered; ++m)
+        modules[m].weight += roofWeight / static_cast<double>(covered);
 }
 
 Currency UnitCosting::AddCompartmentRoof(const Currency& roof, int& pallets)
@@ -380,6 +377,28 @@ void UnitCosting::CheckEcodesign(UnitPrice& price) const
     price.sfpIntLimit = check.SfpIntLimit;
 }
 
+void UnitCosting::RateEurovent(UnitPrice& price) const
+{
+    const EuroventClass::Inputs inputs = EuroventInputs();
+    const EuroventClass::Result first = EuroventClass::Evaluate(inputs);
+    price.euroventClass = first.euroventClass;
+    // The inputs and figures behind the class, for the printed offer.
+    price.euroventCriterion = first.criterion;
+    price.euroventPowerRatio = first.powerRatio;
+    price.euroventTemperature = inputs.temperature;
+    price.euroventRecovery = inputs.recovery;
+    price.euroventAirRatio = inputs.airRatio;
+    price.euroventSupplyVelocity = inputs.supply.velocity;
+    price.euroventExhaustVelocity = inputs.exhaust.velocity;
+    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const double summerDry = row.TEMPDRYSUM.value_or(kNoDesignClimate);
+    if (summerDry == kNoDesignClimate)
+        return;
+    const EuroventClass::Climate climate{row.TEMPWDry.value_or(kNoDesignClimate), summerDry,
+                                         row.TEMPDEWSUM.value_or(kNoDesignClimate)};
+    price.euroventDesignClass = EuroventClass::EvaluateDesignClimate(inputs, climate, first).euroventClass;
+}
+
 EuroventClass::Inputs UnitCosting::EuroventInputs() const
 {
     const IUnitGeometry& geometry = m_unit.GetGeometry();
@@ -392,7 +411,8 @@ EuroventClass::Inputs UnitCosting::EuroventInputs() const
         if (s.GetKind() == kElectricHeater)
             in.supply.heaterCorrection = in.exhaust.heaterCorrection = kElectricHeaterCorrection;
         if ((s.GetKind() == kPlate || s.GetKind() == kWheel || s.IsRecoveryCoil()) && in.recovery == 0.0) {
-            in.recovery = s.GetRecoveryEfficiency(0);
+            // The recuperators answer one efficiency: it serves the summer of the design climate too.
+            in.recovery = in.summerRecovery = s.GetRecoveryEfficiency(0);
             in.supply.recoveryDrop = in.exhaust.recoveryDrop = std::max(0.0, s.GetPressureDrop());
         }
         const auto* fan = s.GetKind() == kFan ? dynamic_cast<const CVentMandata*>(&s) : nullptr;

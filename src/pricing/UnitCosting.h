@@ -46,6 +46,9 @@ private:
     // `roof` with the sheet over the technical compartment added, for a unit that has one; its
     // pallets are added to `pallets`.
     Currency AddCompartmentRoof(const Currency& roof, int& pallets);
+    // Shares the roof's `roofWeight` kg out evenly over the modules it covers (all but the
+    // technical compartment), as their production weights.
+    void ShareRoofWeight(double roofWeight);
     // Frame, corners, gasket and panels from the production records of the panelisation.
     void PriceCasing(UnitPrice& price);
     void AddCostRow(UnitPrice& price, int id, const Currency& amount) const;
@@ -55,9 +58,10 @@ private:
     void ApplyDiscountsAndCurrency(UnitPrice& price) const;
     void PriceTransport(UnitPrice& price) const;
     void CheckEcodesign(UnitPrice& price) const;
+    // The Eurovent class, and the class in the offer's design climate when it has one.
+    void RateEurovent(UnitPrice& price) const;
     // The air sides, heat recovery and fans of the unit as the Eurovent class reads them.
     EuroventClass::Inputs EuroventInputs() const;
-    void KeepEurovent(UnitPrice& price) const;
     double CasingMinutes() const;
     // kg of the casing: frame, corner and joint pieces, panels, the base frame, the roof sheet and
     // the technical compartment's sheet, as their blocks weighed them.

@@ -512,7 +512,19 @@ TEST_F(UnitPriceTest, RoofCoversTheTechnicalCompartment)
     EXPECT_EQ(roof->price, MultiplyCurrency(Currency(18, 0), unitRoof) + MultiplyCurrency(Currency(18, 0), compartmentRoof) +
                                Currency(35, 0));
     // 1 mm of zinc sheet at 7.85 kg/dm³ over both areas.
-    EXPECT_NEAR(Unit().GetStructurePrices().StructureWeights[8], (unitRoof + compartmentRoof) * 7.85, 1e-9);
+    const double roofWeight = (unitRoof + compartmentRoof) * 7.85;
+    EXPECT_NEAR(Unit().GetStructurePrices().StructureWeights[8], roofWeight, 1e-9);
+    // The modules under the roof carry its weight in even shares; the compartment carries its sheet.
+    std::vector<double> withRoof;
+    for (const infoPannelliSezione& module : data->modules)
+        withRoof.push_back(module.weight);
+    Unit().m_row.Costruzione = 0;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));
+    const std::vector<infoPannelliSezione>& bare = UnitProductionData::Find(Unit())->modules;
+    ASSERT_EQ(bare.size(), withRoof.size());
+    for (size_t m = 0; m + 1 < bare.size(); ++m)
+        EXPECT_NEAR(withRoof[m] - bare[m].weight, roofWeight / static_cast<double>(bare.size() - 1), 1e-9) << m;
+    EXPECT_NEAR(withRoof.back(), bare.back().weight, 1e-9);
 }
 
 TEST_F(UnitPriceTest, ResetDropsTheLastCosting)

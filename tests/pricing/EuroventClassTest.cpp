@@ -92,3 +92,78 @@ TEST(EuroventIteration, SettlesOrGivesUp)
 }
 
 } // namespace
+
+namespace {
+
+// The summer share of the design climate: 18.6 ((1.805 t_dry - t_dew) / 100)^5.3 with the ratio
+// rounded to two decimals, within 0.15 and 1 (hand calculation).
+struct WeightCase
+{
+    double dry;
+    double dew;
+    double weight;
+};
+
+class EuroventSummerWeight : public ::testing::TestWithParam<WeightCase>
+{
+};
+
+TEST_P(EuroventSummerWeight, FollowsTheDryAndDewPoint)
+{
+    EXPECT_NEAR(EuroventClass::SummerWeight({0.0, GetParam().dry, GetParam().dew}), GetParam().weight, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandCalculated, EuroventSummerWeight,
+                         ::testing::Values(WeightCase{35, 15, 0.38027},   // ratio 0.48
+                                           WeightCase{32, 18, 0.15},      // ratio 0.40 gives 0.1447
+                                           WeightCase{40, 5, 1.0},        // ratio 0.67 gives 2.227
+                                           WeightCase{10, 20, 0.15}));    // a ratio below 0
+
+// In the design climate 0 / 35 / 15 °C (w = 0.38027) a supply-only unit at 1.4 m/s, 500 Pa,
+// 1 m³/s without recovery: the recovery terms of class A+ are -167 w - 222 (1 - w) = -201.085 Pa
+// and E = 2.1875 x 83 w + 4.8535 x 81 (1 - w) = 312.679 Pa, so the fan pressure is lessened to
+// 388.406 Pa and the fixed point of P = 388.406 / (eta(P) / 100) is 744.70 W; class A (N 62,
+// 408.388 Pa) needs 808.22 W. A 0.8 kW fan meets A, not A+ (hand calculation).
+TEST(EuroventDesignClimate, CountsTheRecoveryTermsOfTheSecondTable)
+{
+    const EuroventClass::Inputs in = SupplyOnly(1.4, 0.0, 500.0, 1.0, 0.8);
+    const EuroventClass::Result first = EuroventClass::Evaluate(in);
+    const EuroventClass::Result design = EuroventClass::EvaluateDesignClimate(in, {0.0, 35.0, 15.0}, first);
+    EXPECT_EQ(design.criterion, 1);
+    EXPECT_EQ(design.euroventClass, 1);
+    EXPECT_NEAR(design.referencePower, 0.80822, 0.001);
+}
+
+struct ClimateCase
+{
+    const char* name;
+    EuroventClass::Climate climate;
+    bool counted;   // the design climate counts the recovery (criterion 1)
+};
+
+class EuroventDesignClimates : public ::testing::TestWithParam<ClimateCase>
+{
+};
+
+TEST_P(EuroventDesignClimates, OtherwiseRepeatTheFirstEvaluation)
+{
+    const EuroventClass::Inputs in = SupplyOnly(1.4, 0.0, 500.0, 1.0, 1.0);
+    const EuroventClass::Result first = EuroventClass::Evaluate(in);
+    const EuroventClass::Result design = EuroventClass::EvaluateDesignClimate(in, GetParam().climate, first);
+    EXPECT_EQ(design.criterion, GetParam().counted ? 1 : 2);
+    if (!GetParam().counted) {
+        EXPECT_EQ(design.euroventClass, first.euroventClass);
+        EXPECT_EQ(design.referencePower, first.referencePower);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Climates, EuroventDesignClimates,
+    ::testing::Values(ClimateCase{"WarmAndHumidWhateverTheWinter", {-10.0, 30.0, 17.0}, true},
+                      ClimateCase{"MildWinterWarmSummer", {-3.0, 30.0, 10.0}, true},
+                      ClimateCase{"MildWinterHumidSummer", {0.0, 25.0, 17.0}, true},
+                      ClimateCase{"ColdWinterOnlyWarm", {-5.0, 32.0, 10.0}, false},
+                      ClimateCase{"MildWinterNeither", {0.0, 29.9, 16.9}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

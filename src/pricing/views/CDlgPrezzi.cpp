@@ -46,6 +46,7 @@ constexpr int kTextEcodesignNo = 168043;
 constexpr int kTextSfpInt = 168044;
 constexpr int kTextSfpNotComputed = 168045;
 constexpr int kTextEurovent = 168052;
+constexpr int kTextEuroventDesign = 168065;
 constexpr int kTextWriteDetail = 168057;
 constexpr int kTextDetailWritten = 168058;
 
@@ -344,10 +345,19 @@ void CDlgPrezzi::ShowPrice(const UnitPrice& price, const PriceTerms& terms)
     m_transport->setText(amount(price.transport));
     m_labour->setText(valid ? QLocale().toString(price.labourHours, 'f', 2) : g_Language.GetText(kTextNotPriced));
     m_ecodesign->setText(EcodesignText(price));
-    m_eurovent->setText(price.euroventClass < 0 ? QString()
-                                                : g_Language.GetText(kTextEurovent) +
-                                                      QLatin1String(EuroventClass::ClassText(price.euroventClass)));
+    m_eurovent->setText(EuroventText(price));
     m_message->setText(price.error);
+}
+
+QString CDlgPrezzi::EuroventText(const UnitPrice& price)
+{
+    if (price.euroventClass < 0)
+        return {};
+    QString text = g_Language.GetText(kTextEurovent) + QLatin1String(EuroventClass::ClassText(price.euroventClass));
+    if (price.euroventDesignClass >= 0)
+        text += QStringLiteral(" - ") + g_Language.GetText(kTextEuroventDesign) +
+                QLatin1String(EuroventClass::ClassText(price.euroventDesignClass));
+    return text;
 }
 
 QString CDlgPrezzi::EcodesignText(const UnitPrice& price)

@@ -65,6 +65,9 @@ private:
     void WriteDetailIfAsked(const UnitPrice& price);
     // The Ecodesign result with SFPint and its 2018 limit; empty for a unit that does not ask.
     static QString EcodesignText(const UnitPrice& price);
+    // The Eurovent class, with the class in the design climate when there is one; empty for a
+    // unit that does not ask.
+    static QString EuroventText(const UnitPrice& price);
 
     PriceSession& m_session;
     std::vector<CurrencyList::Item> m_currencies;

@@ -1,0 +1,5 @@
+-- Texts of the base-frame, technical-compartment and design-climate results of the unit costing.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (80, 155341, 'le ore di montaggio del vano tecnico non si possono leggere (tabella [PLENUM])', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (80, 155341, 'the assembly hours of the technical compartment cannot be read (table [PLENUM])', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (68, 168065, 'Classe Eurovent nel clima di progetto', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (68, 168065, 'Eurovent class in the design climate', '');
