@@ -13,9 +13,9 @@
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/RecoveryDamperItems.h"
-#include "sections/recovery/RecoveryPriceSlots.h"
 #include "sections/recovery/RecoveryFilterBanks.h"
 #include "sections/recovery/RecoveryInputCheck.h"
+#include "sections/recovery/RecoveryPriceSlots.h"
 #include "sections/recovery/RecoveryTextIds.h"
 
 #include <QDebug>
