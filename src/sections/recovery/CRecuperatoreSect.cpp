@@ -15,6 +15,7 @@
 #include "sections/recovery/RecoveryDamperItems.h"
 #include "sections/recovery/RecoveryFilterBanks.h"
 #include "sections/recovery/RecoveryInputCheck.h"
+#include "sections/recovery/RecoveryPriceSlots.h"
 #include "sections/recovery/RecoveryTextIds.h"
 
 #include <QDebug>
@@ -336,11 +337,15 @@ void CRecuperatoreSect::BuildPriceItems()
     items.clear();
     if (!IsValid())
         return;
-    priceInfo exchanger(DoubleToCurrency(ExchangerPrice()));
+    priceInfo unused;
+    unused.Qta = 0.0;
+    items.assign(RecoveryPriceSlots::kCount, unused);
+    priceInfo& exchanger = items[RecoveryPriceSlots::kExchanger];
+    exchanger.Prezzo = DoubleToCurrency(ExchangerPrice());
+    exchanger.Qta = 1.0;
     exchanger.CodArt = BomCode();
-    items.push_back(exchanger);
     AddBomRow(QStringLiteral("REC %1 ;").arg(ChosenSummary().model), exchanger.Prezzo, BomCode(), BomCode(), 1, BomKind());
-    items.back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
+    exchanger.RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
     SizeDampers();
     m_damperLines = RecoveryDamperItems(*this).Build();
     if (m_filterBanks->Prepare()) {
@@ -576,12 +581,15 @@ void CRecuperatoreSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
 {
     int row = grid.RowCount();
     grid.InsertRows(row, static_cast<int>(m_damperLines.size()) + 2);
-    // The exchanger at the price of its item (the first of the section's).
+    // The exchanger at the price of its item.
     grid.SetText(row, kLabelColumn, Description());
     const std::vector<priceInfo>& items = m_aPriceItems.Items();
-    if (m_bCalculated && !items.empty() && !items.front().Prezzo.IsInvalidPrice()) {
-        grid.SetText(row, kAmountColumn, CoilPriceText::FormatAmount(items.front().Prezzo, idValuta));
-        grid.SetText(row, kCodeColumn, items.front().CodArt);
+    if (m_bCalculated && items.size() > RecoveryPriceSlots::kExchanger) {
+        const priceInfo& exchanger = items[RecoveryPriceSlots::kExchanger];
+        if (!exchanger.Prezzo.IsInvalidPrice()) {
+            grid.SetText(row, kAmountColumn, CoilPriceText::FormatAmount(exchanger.Prezzo, idValuta));
+            grid.SetText(row, kCodeColumn, exchanger.CodArt);
+        }
     }
     ++row;
     grid.SetText(row, kLabelColumn, QStringLiteral("SERRANDE ") + m_dampers[kOutdoorDamper]->MaterialText());

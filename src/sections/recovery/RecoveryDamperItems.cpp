@@ -4,8 +4,10 @@
 #include "data/StartupTables.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/IPartPrices.h"
+#include "sections/core/IUnitGeometry.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/recovery/RecoveryPriceSlots.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +16,7 @@
 namespace {
 
 namespace Codes = RecoveryDamperCodes;
+namespace Slots = RecoveryPriceSlots;
 using Damper = CRecuperatoreSect::Damper;
 
 constexpr int kDamperPriceList = 0;
@@ -23,6 +26,8 @@ constexpr size_t kLouvreDiscount = 5;
 constexpr double kSmallControlArea = 0.5;      // m²
 constexpr double kMediumControlArea = 1.2;     // m²
 constexpr int kDamperBomKind = 27;
+constexpr int kSmallSizeClassBelow = 8;   // unit size numbers
+constexpr int kLargeSizeClassAbove = 14;
 
 struct DamperTexts
 {
@@ -50,6 +55,13 @@ QString CountAndSize(const PanelDivisionInfo& d) { return QStringLiteral("N°%1 
 
 double AtLeastOne(const PanelDivisionInfo& d) { return std::max(d.m_nCount, 1); }
 
+int ControlSlot(const QString& code)
+{
+    if (code == QLatin1String("COMMANSER1"))
+        return Slots::kSmallControl;
+    return code == QLatin1String("COMMANSER2") ? Slots::kMediumControl : Slots::kLargeControl;
+}
+
 } // namespace
 
 QString RecoveryDamperItems::ManualControlCode(double area)
@@ -64,9 +76,19 @@ double RecoveryDamperItems::JointLength(const PanelDivisionInfo& damper)
     return 2.0 * (damper.m_dFirstSize + damper.m_dSecondSize) / 1000.0;
 }
 
+QString RecoveryDamperItems::SizeClassCode(int size)
+{
+    if (size < kSmallSizeClassBelow)
+        return QStringLiteral("ACC05A");
+    return size <= kLargeSizeClassAbove ? QStringLiteral("ACC05B") : QStringLiteral("ACC05C");
+}
+
 std::vector<RecoveryDamperLine> RecoveryDamperItems::Build()
 {
     m_lines.clear();
+    m_screenSize.clear();
+    if (const IUnitGeometry* geometry = m_section.GetUnitGeometry())
+        SetUnchargedItem(Slots::kSizeClassAccessory, SizeClassCode(geometry->GetSizeIndex(m_section.GetPosition())));
     for (int i = 0; i < CRecuperatoreSect::kDamperCount; ++i)
         AddDamper(static_cast<Damper>(i));
     for (int i = 0; i < CRecuperatoreSect::kDamperCount; ++i)
@@ -97,16 +119,34 @@ Currency RecoveryDamperItems::FromDamperGrid(int priceList, const PanelDivisionI
     return price;
 }
 
-void RecoveryDamperItems::AddItem(const QString& line, const Currency& price, double quantity, const QString& code,
-                                  const QString& bomText)
+void RecoveryDamperItems::SetUnchargedItem(int slot, const QString& code)
 {
-    priceInfo item(price);
+    // Not charged: a code the price list lacks leaves the item at price 0.
+    priceInfo& item = m_section.PriceItems().Items()[static_cast<size_t>(slot)];
+    if (const PriceRow* row = CCatalogue::Instance().Prezzi().Seek(code)) {
+        item.Prezzo = row->PREZZO;
+        item.CodArt = row->CODARTICOLO;
+    }
+}
+
+void RecoveryDamperItems::AddItem(int slot, const QString& line, const Currency& price, double quantity,
+                                  const QString& code, const QString& bomText)
+{
+    std::vector<priceInfo>& items = m_section.PriceItems().Items();
+    if (slot >= 0 && items[static_cast<size_t>(slot)].Qta > 0.0) {
+        JoinItem(slot, line, quantity);
+        return;
+    }
+    if (slot < 0) {
+        slot = static_cast<int>(items.size());
+        items.emplace_back();
+    }
+    priceInfo& item = items[static_cast<size_t>(slot)];
+    item.Prezzo = price;
     item.Qta = quantity;
     item.CodArt = code;
-    std::vector<priceInfo>& items = m_section.PriceItems().Items();
-    items.push_back(item);
     m_section.AddBomRow(bomText, price, code, code, static_cast<int>(std::ceil(quantity)), kDamperBomKind);
-    items.back().RigaDistinta = static_cast<short>(m_section.BomRows().size() - 1);
+    item.RigaDistinta = static_cast<short>(m_section.BomRows().size() - 1);
     m_lines.push_back({line, price.IsInvalidPrice() ? Currency::Invalid() : MultiplyCurrency(price, quantity), code});
 }
 
@@ -142,9 +182,8 @@ void RecoveryDamperItems::AddDamper(Damper which)
     Currency price = FromDamperGrid(kDamperPriceList, record);
     if (which == CRecuperatoreSect::kRecirculationDamper && !price.IsInvalidPrice())
         price = MultiplyCurrency(price, 1.0 - g_adSconti[kRecirculationDiscount]);
-    AddItem(line, price, record.m_nCount, QStringLiteral("SERRANDA"),
+    AddItem(Slots::kOutdoorDamper + which, line, price, record.m_nCount, QStringLiteral("SERRANDA"),
             QStringLiteral("SERRANDA %1 %2 mm").arg(MaterialWord(damper), record.m_strText));
-    m_damperItems[which] = static_cast<int>(m_section.PriceItems().Items().size()) - 1;
 }
 
 int RecoveryDamperItems::SameSizeItem(Damper which) const
@@ -152,26 +191,28 @@ int RecoveryDamperItems::SameSizeItem(Damper which) const
     if (which != CRecuperatoreSect::kExhaustDamper)
         return -1;
     const CSerrandeSect& exhaust = m_section.GetDamper(which);
+    const std::vector<priceInfo>& items = m_section.PriceItems().Items();
     for (const Damper earlier : {CRecuperatoreSect::kOutdoorDamper, CRecuperatoreSect::kRecirculationDamper}) {
         const CSerrandeSect& other = m_section.GetDamper(earlier);
-        if (m_damperItems[earlier] >= 0 && other.Record().m_strText == exhaust.Record().m_strText &&
+        const int slot = Slots::kOutdoorDamper + earlier;
+        if (items[static_cast<size_t>(slot)].Qta > 0.0 && other.Record().m_strText == exhaust.Record().m_strText &&
             other.IsHeated() == exhaust.IsHeated())
-            return m_damperItems[earlier];
+            return slot;
     }
     return -1;
 }
 
-void RecoveryDamperItems::JoinItem(int item, const QString& line, int count)
+void RecoveryDamperItems::JoinItem(int item, const QString& line, double quantity)
 {
     priceInfo& joined = m_section.PriceItems().Items()[static_cast<size_t>(item)];
     if (joined.RigaDistinta >= 0 && joined.Qta > 0.0) {
         // The row counts the dampers of all identical units: it grows in proportion.
         elemdistbase& row = m_section.BomRows()[static_cast<size_t>(joined.RigaDistinta)];
-        row.Qta += row.Qta / joined.Qta * count;
+        row.Qta += row.Qta / joined.Qta * quantity;
     }
-    joined.Qta += count;
+    joined.Qta += quantity;
     const Currency& price = joined.Prezzo;
-    m_lines.push_back({line, price.IsInvalidPrice() ? Currency::Invalid() : MultiplyCurrency(price, count), joined.CodArt});
+    m_lines.push_back({line, price.IsInvalidPrice() ? Currency::Invalid() : MultiplyCurrency(price, quantity), joined.CodArt});
 }
 
 void RecoveryDamperItems::AddOptions(Damper which)
@@ -183,21 +224,24 @@ void RecoveryDamperItems::AddOptions(Damper which)
         return;
     if (damper.Has(Codes::kJointAccessory, Codes::kJointFitted)) {
         const Listed joint = FromPriceList(QStringLiteral("GIUNTI"));
-        AddItem(QLatin1String(texts.joint), joint.price, AtLeastOne(record) * JointLength(record), joint.code,
+        AddItem(Slots::kJoint, QLatin1String(texts.joint), joint.price, AtLeastOne(record) * JointLength(record), joint.code,
                 QStringLiteral("GIUNTO ANTIVIBRANTE %1 MM").arg(record.m_strText));
     }
     if (damper.Has(Codes::kLouvreAccessory, Codes::kLouvreFitted)) {
         Currency price = FromDamperGrid(kLouvrePriceList, record);
         if (which != CRecuperatoreSect::kOutdoorDamper && !price.IsInvalidPrice())
             price = MultiplyCurrency(price, 1.0 - g_adSconti[kLouvreDiscount]);
-        AddItem(QLatin1String(texts.louvre), price, AtLeastOne(record), QStringLiteral("GR00R"),
+        AddItem(Slots::kOutdoorLouvre + which, QLatin1String(texts.louvre), price, AtLeastOne(record), QStringLiteral("GR00R"),
                 QStringLiteral("GRIGLIA PARAPIOGGIA %1 MM").arg(record.m_strText));
     }
     if (damper.Has(Codes::kBirdScreenAccessory, Codes::kBirdScreenFitted)) {
         const Listed screen = FromPriceList(QStringLiteral("RETEANTIVOLATILIxSERRANDE"));
         const Currency perDamper = screen.price.IsInvalidPrice() ? screen.price
                                                                  : MultiplyCurrency(screen.price, damper.DamperArea());
-        AddItem(QLatin1String(texts.screen), perDamper, AtLeastOne(record), screen.code,
+        const int slot = BirdScreenSlot(record);
+        if (slot == Slots::kBirdScreen)
+            m_screenSize = record.m_strText;
+        AddItem(slot, QLatin1String(texts.screen), perDamper, AtLeastOne(record), screen.code,
                 QStringLiteral("RETE ANTIVOLATILE %1 MM").arg(record.m_strText));
     }
 }
@@ -221,8 +265,15 @@ void RecoveryDamperItems::AddControl(Damper which)
                                                    ? std::optional<Currency>()
                                                    : MultiplyCurrency(control.price, record.m_nCount);
         m_lines.push_back({QLatin1String(texts.actuator), amount, control.code});
+        SetUnchargedItem(Slots::kActuator, code);
         return;
     }
-    AddItem(QLatin1String(texts.manual), control.price, record.m_nCount, control.code,
+    AddItem(ControlSlot(code), QLatin1String(texts.manual), control.price, record.m_nCount, control.code,
             QStringLiteral("%1 %2 MM").arg(code, record.m_strText));
+}
+
+int RecoveryDamperItems::BirdScreenSlot(const PanelDivisionInfo& damper) const
+{
+    const priceInfo& fixed = m_section.PriceItems().Items()[static_cast<size_t>(Slots::kBirdScreen)];
+    return fixed.Qta <= 0.0 || damper.m_strText == m_screenSize ? Slots::kBirdScreen : -1;
 }

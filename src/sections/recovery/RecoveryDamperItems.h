@@ -9,13 +9,13 @@
 // (RETEANTIVOLATILIxSERRANDE). An exhaust damper of the size of the outdoor damper (or else of
 // the recirculation damper), heated alike, is carried by that damper's item and row at its
 // price, so that dampers of one size make one item. Options count a damper of count 0 as one.
-// A price that cannot be
-// found leaves its item invalid with the reason noted on the section. Used by the section for one
-// price calculation; UI thread only.
+// The items fill the section's fixed positions (RecoveryPriceSlots): options of one price share
+// their position's item, a bird screen of another size is appended behind them. A price that
+// cannot be found leaves its item invalid with the reason noted on the section. Used by the
+// section for one price calculation, after it has laid out the fixed positions; UI thread only.
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/RecoveryDamperLine.h"
 
-#include <array>
 #include <vector>
 
 struct priceInfo;
@@ -32,6 +32,9 @@ public:
     static QString ManualControlCode(double area);
     // The flexible joint around one damper, m: 2 x (width + height) / 1000.
     static double JointLength(const PanelDivisionInfo& damper);
+    // The size-class accessory code of a unit of size number `size`: ACC05A below 8, ACC05B up
+    // to 14, ACC05C above.
+    static QString SizeClassCode(int size);
 
 private:
     struct Listed
@@ -43,16 +46,23 @@ private:
     void AddDamper(CRecuperatoreSect::Damper which);
     // The item of an earlier damper of the same size and heating that `which` joins; -1 none.
     int SameSizeItem(CRecuperatoreSect::Damper which) const;
-    void JoinItem(int item, const QString& line, int count);
+    void JoinItem(int item, const QString& line, double quantity);
+    // The bird screen's position for `damper`: its fixed one when free or holding a screen of
+    // the same size; else -1 (a further item).
+    int BirdScreenSlot(const PanelDivisionInfo& damper) const;
+    // The two items that carry a price but no quantity: the actuator and the size class.
+    void SetUnchargedItem(int slot, const QString& code);
     void AddControl(CRecuperatoreSect::Damper which);
     void AddOptions(CRecuperatoreSect::Damper which);
     Listed FromPriceList(const QString& code);
     Currency FromDamperGrid(int priceList, const PanelDivisionInfo& damper);
-    void AddItem(const QString& line, const Currency& price, double quantity, const QString& code,
+    // Fills the item at fixed position `slot` (or joins it when it is in use already); a slot
+    // of -1 appends a further item.
+    void AddItem(int slot, const QString& line, const Currency& price, double quantity, const QString& code,
                  const QString& bomText);
     QString MaterialWord(const CSerrandeSect& damper) const;
 
     CRecuperatoreSect& m_section;
     std::vector<RecoveryDamperLine> m_lines;
-    std::array<int, CRecuperatoreSect::kDamperCount> m_damperItems{-1, -1, -1};   // price item of each damper
+    QString m_screenSize;   // size text of the dampers the fixed bird-screen item carries
 };

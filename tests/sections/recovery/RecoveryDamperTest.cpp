@@ -18,6 +18,7 @@
 #include "sections/recovery/RecoveryDamperItems.h"
 #include "sections/recovery/RecoveryDamperRules.h"
 #include "sections/recovery/RecoveryFilterBanks.h"
+#include "sections/recovery/RecoveryPriceSlots.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -27,6 +28,8 @@
 #include "ui/UnitDrawingSource.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -96,6 +99,12 @@ protected:
         return row ? row->PREZZO : Currency::Invalid();
     }
 
+    static QString ListCode(const char* code)
+    {
+        const PriceRow* row = CCatalogue::Instance().Prezzi().Seek(QString::fromLatin1(code));
+        return row ? row->CODARTICOLO : QString();
+    }
+
     const RecoveryDamperLine* Line(const QString& text) const
     {
         for (const RecoveryDamperLine& line : m_plate->DamperLines())
@@ -126,7 +135,8 @@ TEST_F(RecoveryDamperTest, WithoutDampersOnlyTheOpeningsAreQuoted)
     ASSERT_EQ(grid.RowCount(), 4);
     EXPECT_EQ(grid.Text(0, 3), m_plate->Description());   // the exchanger at its item's price
     EXPECT_TRUE(grid.Text(0, 3).contains(m_plate->ChosenSummary().model)) << grid.Text(0, 3).toStdString();
-    EXPECT_EQ(grid.Text(0, 18), CoilPriceText::FormatAmount(m_plate->PriceItems().Items().front().Prezzo, 0));
+    EXPECT_EQ(grid.Text(0, 18),
+              CoilPriceText::FormatAmount(m_plate->PriceItems().Items()[RecoveryPriceSlots::kExchanger].Prezzo, 0));
     EXPECT_TRUE(grid.Text(1, 3).startsWith(QLatin1String("SERRANDE "))) << grid.Text(1, 3).toStdString();
     EXPECT_TRUE(grid.Text(2, 3).startsWith(QStringLiteral("Solo foro aria esterna N°0"))) << grid.Text(2, 3).toStdString();
     EXPECT_TRUE(grid.Text(3, 3).startsWith(QStringLiteral("Solo foro per espulsione N°0"))) << grid.Text(3, 3).toStdString();
@@ -401,6 +411,65 @@ TEST_F(RecoveryDamperTest, AnExhaustDamperOfTheOutdoorDampersSizeJoinsItsItem)
     ASSERT_TRUE(line->amount.has_value());
     EXPECT_NEAR(CurrencyToDouble(*line->amount), CurrencyToDouble(unitPrice) * exhaust.m_nCount, 0.005);
     ASSERT_NE(Line(QStringLiteral("Serranda aria esterna ")), nullptr);
+}
+
+TEST_F(RecoveryDamperTest, ThePriceItemsKeepTheirFixedPositions)
+{
+    namespace Slots = RecoveryPriceSlots;
+    constexpr int kSideDamper = 585;
+    for (const auto which : {CRecuperatoreSect::kOutdoorDamper, CRecuperatoreSect::kExhaustDamper}) {
+        Choose(which, Codes::kFittedAccessory, kSideDamper);
+        Choose(which, Codes::kJointAccessory, Codes::kJointFitted);
+        Choose(which, Codes::kBirdScreenAccessory, Codes::kBirdScreenFitted);
+        Choose(which, Codes::kControlAccessory, Codes::kManualControl);
+    }
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kLouvreAccessory, Codes::kLouvreFitted);
+    Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kNoRecirculation);
+    ASSERT_FALSE(m_plate->CalcPrice().IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    const PanelDivisionInfo& outdoor = DamperOf(CRecuperatoreSect::kOutdoorDamper).Record();
+    const PanelDivisionInfo& exhaust = DamperOf(CRecuperatoreSect::kExhaustDamper).Record();
+    ASSERT_EQ(outdoor.m_strText, exhaust.m_strText);
+    const std::vector<priceInfo>& items = m_plate->PriceItems().Items();
+    ASSERT_GT(items.size(), static_cast<size_t>(Slots::kCount));
+
+    EXPECT_EQ(items[Slots::kExchanger].Qta, 1.0);
+    const short exchangerRow = items[Slots::kExchanger].RigaDistinta;
+    ASSERT_GE(exchangerRow, 0);
+    EXPECT_TRUE(m_plate->BomRows()[static_cast<size_t>(exchangerRow)].Descr.startsWith(QLatin1String("REC ")));
+    // The exhaust damper of the outdoor damper's size is carried by the outdoor damper's item.
+    EXPECT_EQ(items[Slots::kOutdoorDamper].Qta, outdoor.m_nCount + exhaust.m_nCount);
+    EXPECT_EQ(items[Slots::kOutdoorDamper + CRecuperatoreSect::kExhaustDamper].Qta, 0.0);
+    EXPECT_EQ(items[Slots::kOutdoorDamper + CRecuperatoreSect::kRecirculationDamper].Qta, 0.0);
+    // One joint item for both dampers, by the metre: 2 (w + h) / 1000 per damper.
+    const auto perimeter = [](const PanelDivisionInfo& d) {
+        return std::max(d.m_nCount, 1) * 2.0 * (d.m_dFirstSize + d.m_dSecondSize) / 1000.0;
+    };
+    EXPECT_NEAR(items[Slots::kJoint].Qta, perimeter(outdoor) + perimeter(exhaust), 1e-9);
+    EXPECT_EQ(items[Slots::kJoint].Prezzo, ListPrice("GIUNTI"));
+    EXPECT_EQ(items[Slots::kOutdoorLouvre].Qta, std::max(outdoor.m_nCount, 1));
+    // Both screens of one size at the fixed position, none behind it.
+    EXPECT_EQ(items[Slots::kBirdScreen].Qta, std::max(outdoor.m_nCount, 1) + std::max(exhaust.m_nCount, 1));
+    const auto screens = std::count_if(items.begin() + Slots::kCount, items.end(), [](const priceInfo& i) {
+        return i.CodArt == ListCode("RETEANTIVOLATILIxSERRANDE");
+    });
+    EXPECT_EQ(screens, 0);
+    // The manual controls gather by the damper face.
+    double controls = 0.0;
+    for (const int slot : {Slots::kSmallControl, Slots::kMediumControl, Slots::kLargeControl})
+        controls += items[slot].Qta;
+    EXPECT_EQ(controls, outdoor.m_nCount + exhaust.m_nCount);
+    // Priced but never charged: the size class of a size-10 unit, and the unused positions.
+    EXPECT_EQ(items[Slots::kSizeClassAccessory].CodArt, QStringLiteral("ACC05B"));
+    for (const int slot : {Slots::kActuator, Slots::kSizeClassAccessory, 10, 15})
+        EXPECT_EQ(items[slot].Qta, 0.0) << slot;
+}
+
+TEST(RecoverySizeClassTest, TheSizeClassFollowsTheUnitSize)
+{
+    EXPECT_EQ(RecoveryDamperItems::SizeClassCode(7), QStringLiteral("ACC05A"));
+    EXPECT_EQ(RecoveryDamperItems::SizeClassCode(8), QStringLiteral("ACC05B"));
+    EXPECT_EQ(RecoveryDamperItems::SizeClassCode(14), QStringLiteral("ACC05B"));
+    EXPECT_EQ(RecoveryDamperItems::SizeClassCode(15), QStringLiteral("ACC05C"));
 }
 
 TEST_F(RecoveryDamperTest, AEuroventUnitsDataSheetCarriesThePathDrops)
