@@ -45,6 +45,7 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("MATBAC"), [](const COffer& u, int) { return Code(u.m_row.matBacinella); }},
         {QStringLiteral("MATSERR"), [](const COffer& u, int) { return Code(u.m_row.PrintScaledPrn); }},
         {QStringLiteral("EXTRAMATSERRANDE"), [](const COffer& u, int) { return Code(u.m_row.EXTRAMATSERRANDE); }},
+        {QStringLiteral("ECO"), [](const COffer& u, int) { return Code(u.m_row.ECO); }},
         {QStringLiteral("EUROVENT"), [](const COffer& u, int) { return u.m_row.EUROVENT.value_or(0); }},
         {QStringLiteral("PRESSIONESITO"), [](const COffer& u, int) { return u.GetPressure(); }},
         {QStringLiteral("FILTRIMEDI"), [](const COffer& u, int) { return u.m_row.OFFERTAFILTRIMEDI.value_or(0) != 0 ? 1.0 : 0.0; }},

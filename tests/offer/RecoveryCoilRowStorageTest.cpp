@@ -47,6 +47,8 @@ protected:
         row.BASE = 990;
         row.ALT = 600;
         row.TERMOSTATO = 1;
+        row.PREDISP = 1;
+        row.MARCA = CoilGeometryLists::kMaker2;
         row.TIPOSELEZIONE = 0;
         CBatteriaRecuperoSect::PairInputs pair;
         pair.side = CBatteriaRecuperoSect::kExhaustSide;

@@ -53,8 +53,8 @@ public:
     {
         if (m_noResults)
             return 0;
-        results.supply = SideResults(0.55, 8.0, "REC S");
-        results.exhaust = SideResults(0.55, 9.0, "REC E");
+        results.supply = SideResults(efficiency, 8.0, "REC S");
+        results.exhaust = SideResults(efficiency, 9.0, "REC E");
         return 1;
     }
     void GetSummerCaseResults(RecoveryCoilResults& results) const override
@@ -65,6 +65,7 @@ public:
         results.exhaust.airOutletRh = 41.126;
     }
     std::vector<RecoveryCoilInput> runs;
+    double efficiency = 0.55;   // of both coils, winter
 
 private:
     int m_status;
@@ -306,6 +307,43 @@ INSTANTIATE_TEST_SUITE_P(Statuses, RecoveryPairFailureTest, ::testing::Values(
     FailureCase{"TableCode", 11490, false, 1141290},
     FailureCase{"NoResults", 0, true, 47400}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct EcodesignCase
+{
+    int eco;
+    double efficiency;   // fraction, of the pair
+    bool warned;
+};
+
+class RecoveryEcodesignWarningTest : public RecoveryPairUnitTest, public ::testing::WithParamInterface<EcodesignCase> {};
+
+TEST_P(RecoveryEcodesignWarningTest, AnEcodesignUnitWarnsBelowSixtySevenPercent)
+{
+    m_unit.m_row.ECO = static_cast<short>(GetParam().eco);
+    ScriptedRecoveryEngine engine(0);
+    engine.efficiency = GetParam().efficiency;
+    ASSERT_TRUE(m_supply->RatePair(engine).rated);
+    EXPECT_EQ(m_supply->ShowsEcodesignWarning(), GetParam().warned);
+    EXPECT_EQ(m_exhaust->ShowsEcodesignWarning(), GetParam().warned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Efficiencies, RecoveryEcodesignWarningTest, ::testing::Values(
+    EcodesignCase{1, 0.665, true}, EcodesignCase{1, 0.67, false}, EcodesignCase{1, 0.80, false},
+    EcodesignCase{0, 0.50, false}));
+
+TEST_F(RecoveryPairUnitTest, TheMaker3SIsRefusedWithoutARun)
+{
+    CoilSectionRow row = m_supply->Row();
+    row.MARCA = CoilGeometryLists::kMaker2;
+    m_supply->SetPairInputs(row, m_supply->Pair());
+    ScriptedRecoveryEngine engine(0);
+    const RecoveryPairOutcome outcome = m_supply->RatePair(engine);
+    EXPECT_FALSE(outcome.rated);
+    EXPECT_TRUE(engine.runs.empty());
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_EQ(outcome.messages[0].textId, CBatteriaRecuperoSect::kTextMakerNotRated);
+    EXPECT_FALSE(m_exhaust->IsPairRated());
+}
 
 TEST_F(RecoveryPairUnitTest, InletsWithinFiveKelvinAreRefusedWithoutARun)
 {

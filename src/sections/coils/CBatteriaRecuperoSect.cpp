@@ -11,6 +11,7 @@
 #include "sections/coils/CoilDescriptionValues.h"
 #include "sections/coils/CoilQuotationText.h"
 #include "sections/coils/RecoveryCoilDescriptionValues.h"
+#include "sections/coils/RecoveryComponentLists.h"
 #include "sections/core/SheetGrid.h"
 #include "sections/coils/WaterCoilRating.h"
 #include "sections/core/IUnitGeometry.h"
@@ -71,6 +72,26 @@ void CBatteriaRecuperoSect::SetPairInputs(const CoilSectionRow& edited, const Pa
         ShareLoop(*partner);
         partner->DropPairRating();
     }
+}
+
+void CBatteriaRecuperoSect::SetProvisionOnly(bool provisionOnly)
+{
+    if ((m_row.PREDISP != 0) == provisionOnly)
+        return;
+    m_row.PREDISP = provisionOnly ? 1 : 0;
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+}
+
+void CBatteriaRecuperoSect::SetThermostat(bool thermostat)
+{
+    m_row.TERMOSTATO = thermostat ? 1 : 0;
+}
+
+void CBatteriaRecuperoSect::SetHeaderSizes(int own, int other)
+{
+    m_pair.headerSizeSupply = own;
+    m_pair.headerSizeExhaust = other;
 }
 
 void CBatteriaRecuperoSect::ChooseSide(int side)
@@ -214,10 +235,28 @@ int CBatteriaRecuperoSect::RefusedInput(const CBatteriaRecuperoSect* partner) co
     return 0;
 }
 
+void CBatteriaRecuperoSect::ApplyFrameRule()
+{
+    const CoilListItem tube{0, std::max(0, WaterCoilRating::TubeItem(m_row))};
+    m_row.MATTELAIO = static_cast<short>(RecoveryComponentLists::FrameForTube(tube.Material(), m_row.MATTELAIO));
+    if (m_partner.tubeChoice > 0)
+        m_partner.frame =
+            RecoveryComponentLists::FrameForTube(CoilListItem{0, m_partner.tubeChoice}.Material(), m_partner.frame);
+}
+
+bool CBatteriaRecuperoSect::ShowsEcodesignWarning() const
+{
+    return UnitValue("ECO", 0.0) != 0.0 && GetRecoveryEfficiency(0) < kEcodesignWarningEfficiency;
+}
+
 RecoveryPairOutcome CBatteriaRecuperoSect::RatePair(IRecoveryCoilEngine& engine)
 {
     CBatteriaRecuperoSect* partner = FindPartner();
-    if (const int refused = RefusedInput(partner)) {
+    ApplyFrameRule();
+    if (partner)
+        partner->ApplyFrameRule();
+    const int refused = m_row.MARCA == CoilGeometryLists::kMaker2 ? kTextMakerNotRated : RefusedInput(partner);
+    if (refused) {
         DropPairRating();
         if (partner)
             partner->DropPairRating();

@@ -24,6 +24,10 @@ public:
     static constexpr int kExhaustSide = 1;
     static constexpr int kTextNoPartner = 29170;
     static constexpr int kTextOutsideDesignLimits = 90153;
+    // The second coil maker (3S) has no rating program; only ZOD rates.
+    static constexpr int kTextMakerNotRated = 29370;
+    // %: below it a unit under the Ecodesign rules warns about the pair's efficiency.
+    static constexpr double kEcodesignWarningEfficiency = 67.0;
 
     using PairInputs = RecoveryPairInputs;
 
@@ -40,6 +44,12 @@ public:
     // Takes the coil's own inputs of `edited`, its pair inputs and its finned face; the
     // ratings of the pair are dropped when they change, and the loop inputs go to the partner.
     void SetPairInputs(const CoilSectionRow& edited, const PairInputs& pair);
+    // Options that leave the pair's rating as it is: a coil supplied as provision only changes
+    // the unit's price; the frost thermostat and the header sizes of a series-88 coil (this
+    // coil's and the other's) are construction details.
+    void SetProvisionOnly(bool provisionOnly);
+    void SetThermostat(bool thermostat);
+    void SetHeaderSizes(int own, int other);
     bool IsPairRated() const { return m_bCalcolata; }
     double GetCoilAirFlow() const { return PartAirFlow(); }   // m³/h through this coil
     double GetEfficiency() const { return m_dEfficiency; }   // fraction, this coil's side
@@ -57,7 +67,10 @@ public:
     // Rates the pair this coil belongs to and fills both coils; on any failure neither is
     // rated. Alone in its unit, the coil is rated against its partner members, whose outlet
     // figures take the other coil's results. The outcome carries the messages to show.
+    // A coil of the maker 3S is refused with its message, since 3S has no rating program.
     RecoveryPairOutcome RatePair(IRecoveryCoilEngine& engine);
+    // True when the unit follows the Ecodesign rules and the pair's efficiency is below 67 %.
+    bool ShowsEcodesignWarning() const;
 
     // --- CBaseSect --------------------------------------------------------------------------
     // The coil's inputs are always stored; the second coil of a pair loaded rates the pair again.
@@ -96,6 +109,8 @@ private:
     // side, an inlet temperature outside the unit's design limits.
     int RefusedInput(const CBatteriaRecuperoSect* partner) const;
     RecoveryPairOutcome RateAlone(IRecoveryCoilEngine& engine);
+    // Tubes of codes 2 and 3 need their frame: the coil's own frame and, alone, the other coil's.
+    void ApplyFrameRule();
     RecoveryCoilLoadRules::Context LoadContext() const;
     void DropPairRating();
 

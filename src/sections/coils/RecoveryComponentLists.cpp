@@ -12,6 +12,14 @@ CoilListItem Item(int textId, int material, int micrometres)
 }
 
 bool IsSeries9(int series) { return series == RecoveryComponentLists::kSeries9; }
+
+// Tubes of these codes need a frame of their own material family (frame types 1 and 2).
+constexpr int kTubeNeedingFrame1 = 2;
+constexpr int kTubeNeedingFrame2 = 3;
+constexpr int kFrameForTube2 = 1;
+constexpr int kFrameForTube3 = 2;
+constexpr int kTextHeaderSizeFirst = 29400;   // the six header sizes of series 88, 29400 to 29405
+
 bool IsSeries88(int series) { return series == RecoveryComponentLists::kSeries88; }
 
 std::vector<CoilListItem> MetricTubes(int geometry)
@@ -176,6 +184,23 @@ std::vector<RecoveryComponentLists::Pitch> RecoveryComponentLists::Pitches(int s
     else if (geometry == CoilGeometryLists::kP60)
         values.insert(values.end(), {7.0, 8.0, 10.0});
     return MillimetrePitches(values);
+}
+
+std::vector<int> RecoveryComponentLists::HeaderSizes()
+{
+    return {kTextHeaderSizeFirst, kTextHeaderSizeFirst + 1, kTextHeaderSizeFirst + 2, kTextHeaderSizeFirst + 3,
+            kTextHeaderSizeFirst + 4, kTextHeaderSizeFirst + 5};
+}
+
+int RecoveryComponentLists::FrameForTube(int tubeCode, int frame)
+{
+    if (frame == kFrameForTube2 || frame == kFrameForTube3)
+        return frame;
+    if (tubeCode == kTubeNeedingFrame1)
+        return kFrameForTube2;
+    if (tubeCode == kTubeNeedingFrame2)
+        return kFrameForTube3;
+    return frame;
 }
 
 std::vector<int> RecoveryComponentLists::Frames(int series)

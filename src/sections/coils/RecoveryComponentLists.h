@@ -35,6 +35,11 @@ public:
     static std::vector<Pitch> Pitches(int series, int geometry);
     // Text ids of the frame types; the position is the frame type.
     static std::vector<int> Frames(int series);
+    // Text ids of the header sizes a series-88 coil may have; the position is the size stored.
+    static std::vector<int> HeaderSizes();
+    // The frame a coil with tubes of `tubeCode` needs: tube code 2 takes frame 1 and tube code 3
+    // frame 2, unless the chosen frame is already 1 or 2; other tubes keep the chosen frame.
+    static int FrameForTube(int tubeCode, int frame);
     // The entry's text: the fin texts of series 1 show their thickness in place of "(V1)".
     static QString Text(const CoilListItem& item, int series);
 

@@ -104,3 +104,23 @@ INSTANTIATE_TEST_SUITE_P(Metric, RecoveryFinRulesTest, ::testing::Values(
     FinRuleCase{"P40WidePitchTakesAQuarterMillimetre", CoilGeometryLists::kP40, 8.0, 1, 110, 0, 250, 8.0},
     FinRuleCase{"P3012NarrowPitchKeepsTheThinFin", CoilGeometryLists::kP3012, 2.5, 1, 110, 0, 110, 2.5}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct FrameCase
+{
+    int tubeCode;
+    int chosenFrame;
+    int frame;
+};
+
+class RecoveryFrameForTubeTest : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(RecoveryFrameForTubeTest, TubesOfCodesTwoAndThreeTakeTheirFrame)
+{
+    const FrameCase& c = GetParam();
+    EXPECT_EQ(RecoveryComponentLists::FrameForTube(c.tubeCode, c.chosenFrame), c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, RecoveryFrameForTubeTest, ::testing::Values(
+    FrameCase{2, 0, 1}, FrameCase{2, 3, 1}, FrameCase{2, 2, 2},    // code 2 keeps a frame 1 or 2
+    FrameCase{3, 0, 2}, FrameCase{3, 3, 2}, FrameCase{3, 1, 1},
+    FrameCase{0, 3, 3}, FrameCase{1, 0, 0}, FrameCase{4, 3, 3}));   // other tubes keep theirs

@@ -51,6 +51,11 @@ constexpr int kTextFrame = 29340;
 constexpr int kTextSummerInlet = 29350;
 constexpr int kTextOtherAlone = 29360;
 constexpr int kTextUnitModel = 167130;
+constexpr int kTextMaker = 29390;
+constexpr int kTextHeaderSize = 29380;
+constexpr int kTextEcodesignWarning = 131018;
+constexpr int kTextProvisionOnly = 147800;
+constexpr int kTextThermostat = 47806;
 constexpr int kMinRows = 1;
 constexpr int kMaxTolerance = 2;
 constexpr int kMaxRows = 12;
@@ -154,9 +159,10 @@ QComboBox* CBatteriaRecuperoView::AddList(const char* name)
     return box;
 }
 
-void CBatteriaRecuperoView::AddRow(int captionId, QWidget* own, QWidget* own2, QWidget* other, QWidget* other2)
+QLabel* CBatteriaRecuperoView::AddRow(int captionId, QWidget* own, QWidget* own2, QWidget* other, QWidget* other2)
 {
-    m_pGrid->addWidget(new QLabel(g_Language.GetText(captionId), this), m_nRow, 0);
+    auto* caption = new QLabel(g_Language.GetText(captionId), this);
+    m_pGrid->addWidget(caption, m_nRow, 0);
     int column = 1;
     for (QWidget* w : {own, own2, other, other2}) {
         if (w)
@@ -164,6 +170,39 @@ void CBatteriaRecuperoView::AddRow(int captionId, QWidget* own, QWidget* own2, Q
         ++column;
     }
     ++m_nRow;
+    return caption;
+}
+
+QCheckBox* CBatteriaRecuperoView::AddCheck(const char* name, int textId)
+{
+    auto* box = new QCheckBox(g_Language.GetText(textId), this);
+    box->setObjectName(QString::fromLatin1(name));
+    connect(box, &QCheckBox::toggled, this, &CBatteriaRecuperoView::OnOptionChanged);
+    return box;
+}
+
+void CBatteriaRecuperoView::BuildOptionControls()
+{
+    m_pMaker = new QComboBox(this);
+    m_pMaker->setObjectName(QStringLiteral("recoveryMaker"));
+    m_pMaker->addItem(QStringLiteral("3S"), CoilGeometryLists::kMaker2);
+    m_pMaker->addItem(QStringLiteral("ZOD"), CoilGeometryLists::kMakerZod);
+    connect(m_pMaker, &QComboBox::currentIndexChanged, this, &CBatteriaRecuperoView::OnMakerChanged);
+    AddRow(kTextMaker, m_pMaker, nullptr, nullptr, nullptr);
+    m_pProvisionOnly = AddCheck("recoveryProvisionOnly", kTextProvisionOnly);
+    m_pThermostat = AddCheck("recoveryThermostat", kTextThermostat);
+    m_pGrid->addWidget(m_pProvisionOnly, m_nRow, 1);
+    m_pGrid->addWidget(m_pThermostat, m_nRow++, 2);
+    m_pHeaderSize = new QComboBox(this);
+    m_pHeaderSize->setObjectName(QStringLiteral("recoveryHeaderSize"));
+    m_pOtherHeaderSize = new QComboBox(this);
+    m_pOtherHeaderSize->setObjectName(QStringLiteral("recoveryOtherHeaderSize"));
+    for (QComboBox* box : {m_pHeaderSize, m_pOtherHeaderSize}) {
+        for (int textId : RecoveryComponentLists::HeaderSizes())
+            box->addItem(g_Language.GetText(textId));
+        connect(box, &QComboBox::currentIndexChanged, this, &CBatteriaRecuperoView::OnOptionChanged);
+    }
+    m_pHeaderCaption = AddRow(kTextHeaderSize, m_pHeaderSize, nullptr, m_pOtherHeaderSize, nullptr);
 }
 
 QLabel* CBatteriaRecuperoView::AddResult(const char* name, int captionId)
@@ -211,12 +250,20 @@ void CBatteriaRecuperoView::BuildControls()
     m_pMessage = new QLabel(this);
     m_pMessage->setObjectName(QStringLiteral("recoveryMessage"));
     m_pGrid->addWidget(m_pMessage, m_nRow++, 0, 1, 5);
+    m_pEcodesign = new QLabel(g_Language.GetText(kTextEcodesignWarning)
+                                  .replace(QStringLiteral("(V1)"),
+                                           QString::number(CBatteriaRecuperoSect::kEcodesignWarningEfficiency)),
+                              this);
+    m_pEcodesign->setObjectName(QStringLiteral("recoveryEcodesignWarning"));
+    m_pEcodesign->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); font-weight: bold;"));
+    m_pGrid->addWidget(m_pEcodesign, m_nRow++, 0, 1, 5);
     m_pGrid->addWidget(new QLabel(g_Language.GetText(kTextThisCoil), this), m_nRow, 1);
     m_pGrid->addWidget(new QLabel(g_Language.GetText(kTextPartnerCoil), this), m_nRow++, 3);
     m_pSide = AddList("recoverySide");
     m_pSide->addItem(g_Language.GetText(kTextSupplySide), CBatteriaRecuperoSect::kSupplySide);
     m_pSide->addItem(g_Language.GetText(kTextExhaustSide), CBatteriaRecuperoSect::kExhaustSide);
     AddRow(kTextSide, m_pSide, nullptr, nullptr, nullptr);
+    BuildOptionControls();
     m_pInletTemp = AddNumber("recoveryInletTemp", -40.0, 70.0, 1);
     m_pInletRh = AddNumber("recoveryInletRh", 0.0, 100.0, 1);
     m_pOtherTemp = AddNumber("recoveryOtherInletTemp", -40.0, 70.0, 1);
@@ -276,6 +323,7 @@ void CBatteriaRecuperoView::FillLists(Construction& c, int geometry, double pitc
             c.frame->addItem(g_Language.GetText(frame));
     }
     SelectData(c.geometry, geometry);
+    geometry = c.geometry->currentData().toInt();
     c.pitch->clear();
     for (const RecoveryComponentLists::Pitch& p : RecoveryComponentLists::Pitches(series, geometry))
         c.pitch->addItem(p.text, p.value);
@@ -309,9 +357,62 @@ CBatteriaRecuperoView::CoilValues CBatteriaRecuperoView::ReadValues(const Constr
     return v;
 }
 
+void CBatteriaRecuperoView::ShowOptions()
+{
+    const CoilSectionRow& r = m_section.Row();
+    const CBatteriaRecuperoSect::PairInputs& pair = m_section.Pair();
+    // A coil of series 9 or 88 shows no maker.
+    m_pMaker->setCurrentIndex(m_pMaker->findData(r.MARCA));
+    m_pProvisionOnly->setChecked(r.PREDISP != 0);
+    m_pThermostat->setChecked(r.TERMOSTATO != 0);
+    const bool inches = r.MARCA == RecoveryComponentLists::kSeries88;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pHeaderCaption, m_pHeaderSize, m_pOtherHeaderSize})
+        w->setVisible(inches);
+    const CBatteriaRecuperoSect* partner = m_section.FindPartner();
+    const auto shown = [](const QComboBox* box, int size) { return std::clamp(size, 0, box->count() - 1); };
+    m_pHeaderSize->setCurrentIndex(shown(m_pHeaderSize, pair.headerSizeSupply));
+    m_pOtherHeaderSize->setCurrentIndex(
+        shown(m_pOtherHeaderSize, partner ? partner->Pair().headerSizeSupply : pair.headerSizeExhaust));
+    m_pOtherHeaderSize->setEnabled(!partner);
+}
+
+void CBatteriaRecuperoView::OnOptionChanged()
+{
+    if (m_bFilling)
+        return;
+    m_section.SetProvisionOnly(m_pProvisionOnly->isChecked());
+    m_section.SetThermostat(m_pThermostat->isChecked());
+    const int other = m_section.FindPartner() ? m_section.Pair().headerSizeExhaust : m_pOtherHeaderSize->currentIndex();
+    m_section.SetHeaderSizes(m_pHeaderSize->currentIndex(), other);
+    if (sender() == m_pProvisionOnly)
+        SendFrameMessage(WM_OVU_REDRAW_UNIT);
+    TellPair();
+}
+
+void CBatteriaRecuperoView::OnMakerChanged()
+{
+    if (m_bFilling)
+        return;
+    StoreControls();
+    m_bFilling = true;
+    for (Construction* c : {&m_own, &m_other}) {
+        c->geometry->clear();
+        c->frame->clear();
+    }
+    ShowSection();
+    StoreControls();
+    m_pMessage->clear();
+    ShowResults();
+    TellPair();
+}
+
 void CBatteriaRecuperoView::StoreControls()
 {
     CoilSectionRow row = m_section.Row();
+    if (m_pMaker->currentIndex() >= 0)
+        row.MARCA = m_pMaker->currentData().toInt();
+    row.PREDISP = m_pProvisionOnly->isChecked() ? 1 : 0;
+    row.TERMOSTATO = m_pThermostat->isChecked() ? 1 : 0;
     row.Tgin = m_pInletTemp->value();
     row.Umgin = m_pInletRh->value();
     const CoilValues own = ReadValues(m_own);
@@ -326,6 +427,9 @@ void CBatteriaRecuperoView::StoreControls()
     row.PercGlicole = m_pGlycol->value();
     CBatteriaRecuperoSect::PairInputs pair = m_section.Pair();
     pair.side = m_pSide->currentData().toInt();
+    pair.headerSizeSupply = std::max(0, m_pHeaderSize->currentIndex());
+    if (!m_section.FindPartner())
+        pair.headerSizeExhaust = std::max(0, m_pOtherHeaderSize->currentIndex());
     pair.loopFlow = m_pLoopFlow->value();
     pair.minEfficiency = m_pMinEfficiency->value();
     pair.tolerance = m_pTolerance->currentData().toInt();
@@ -427,6 +531,7 @@ void CBatteriaRecuperoView::ShowSection()
     m_pLoopFlow->setValue(pair.loopFlow);
     m_pMinEfficiency->setValue(pair.minEfficiency);
     m_pTolerance->setCurrentIndex(pair.tolerance);
+    ShowOptions();
     m_pSummer->setChecked(pair.summerCase != 0);
     const bool supply = pair.side == CBatteriaRecuperoSect::kSupplySide;
     m_pSummerTemp->setValue(supply ? pair.summerTemp : pair.summerRecTemp);
@@ -443,6 +548,7 @@ void CBatteriaRecuperoView::ShowResults()
         return summer.isEmpty() ? text : text + QLatin1Char('\n') + summer;
     };
     m_pOwn->setText(withSummer(Describe(m_section), DescribeSummer(m_section)));
+    m_pEcodesign->setHidden(!m_section.ShowsEcodesignWarning());
     const CBatteriaRecuperoSect* partner = m_section.FindPartner();
     m_pPartner->setText(partner ? Describe(*partner) : DescribeAlone(m_section));
 }

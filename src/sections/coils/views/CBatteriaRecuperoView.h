@@ -3,7 +3,8 @@
 // this coil (its side of the pair, inlet air, geometry, fin pitch, tube, fin, frame and rows)
 // and the other coil of the pair. While the unit holds the partner the other column shows the
 // partner, which is edited in its own view; a coil alone in its unit describes the other coil
-// there itself, also by choosing the unit model whose face it has. Then the loop (glycol, liquid flow, minimum efficiency, tolerance), the summer
+// there itself, also by choosing the unit model whose face it has. The coil maker (only ZOD
+// rates), provision only, the frost thermostat and, for series 88, the header sizes. Then the loop (glycol, liquid flow, minimum efficiency, tolerance), the summer
 // case with the summer inlet air of both sides, and "Calcola", which rates the pair through the
 // section; then the results of both coils. Any edit drops the pair's rating. Borrows the
 // section, which outlives it. UI thread only.
@@ -66,7 +67,16 @@ private:
     void BuildControls();
     QDoubleSpinBox* AddNumber(const char* name, double minimum, double maximum, int decimals);
     QComboBox* AddList(const char* name);
-    void AddRow(int captionId, QWidget* own, QWidget* own2, QWidget* other, QWidget* other2);
+    QLabel* AddRow(int captionId, QWidget* own, QWidget* own2, QWidget* other, QWidget* other2);
+    QCheckBox* AddCheck(const char* name, int textId);
+    // The coil maker, the provision-only and thermostat boxes, the series-88 header sizes and
+    // the Ecodesign warning.
+    void BuildOptionControls();
+    void ShowOptions();
+    // A maker comes with its own geometry list; the coils take its first geometry when theirs
+    // is not in it.
+    void OnMakerChanged();
+    void OnOptionChanged();
     QLabel* AddResult(const char* name, int captionId);
     Construction AddConstruction(const char* prefix, const char* otherPrefix, Construction& other);
     void FillLists(Construction& c, int geometry, double pitch);
@@ -113,6 +123,13 @@ private:
     QDoubleSpinBox* m_pSummerRh = nullptr;
     QDoubleSpinBox* m_pOtherSummerTemp = nullptr;
     QDoubleSpinBox* m_pOtherSummerRh = nullptr;
+    QComboBox* m_pMaker = nullptr;
+    QCheckBox* m_pProvisionOnly = nullptr;
+    QCheckBox* m_pThermostat = nullptr;
+    QLabel* m_pHeaderCaption = nullptr;
+    QComboBox* m_pHeaderSize = nullptr;
+    QComboBox* m_pOtherHeaderSize = nullptr;
+    QLabel* m_pEcodesign = nullptr;
     QLabel* m_pMessage = nullptr;
     QLabel* m_pOwn = nullptr;
     QLabel* m_pPartner = nullptr;

@@ -15,7 +15,13 @@
 #include "sections/coils/views/CBatteriaRecuperoView.h"
 #include "sections/core/SectionKind.h"
 
+#include "data/CLanguage.h"
+#include "sections/coils/CoilGeometryLists.h"
+#include "sections/coils/CoilListItem.h"
+#include "sections/coils/RecoveryComponentLists.h"
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -176,6 +182,97 @@ TEST_F(RecoveryViewTest, ChoosingAUnitModelGivesTheOtherCoilItsFace)
     EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().base, Child<QDoubleSpinBox>("recoveryOtherBase")->value());
     EXPECT_GT(m_exhaust->PartnerCoil().base, 0.0);
     EXPECT_GT(m_exhaust->PartnerCoil().height, 0.0);
+}
+
+TEST_F(RecoveryViewTest, TheMaker3SIsNotRatedAndSaysSoWhileZodRates)
+{
+    QComboBox* side = Child<QComboBox>("recoverySide");
+    side->setCurrentIndex(side->findData(CBatteriaRecuperoSect::kExhaustSide));
+    Type("recoveryInletTemp", 22);
+    QComboBox* maker = Child<QComboBox>("recoveryMaker");
+    maker->setCurrentIndex(maker->findData(CoilGeometryLists::kMaker2));
+    EXPECT_EQ(m_exhaust->Row().MARCA, CoilGeometryLists::kMaker2);
+    // the second maker's geometries: P60, P30, P40
+    EXPECT_GE(Child<QComboBox>("recoveryGeometry")->findData(CoilGeometryLists::kP30), 0);
+    QTest::mouseClick(Child<QPushButton>("recoveryRate"), Qt::LeftButton);
+    EXPECT_FALSE(m_exhaust->IsPairRated());
+    EXPECT_FALSE(m_supply->IsPairRated());
+    EXPECT_EQ(Child<QLabel>("recoveryMessage")->text(), g_Language.GetText(CBatteriaRecuperoSect::kTextMakerNotRated));
+    maker->setCurrentIndex(maker->findData(CoilGeometryLists::kMakerZod));
+    QTest::mouseClick(Child<QPushButton>("recoveryRate"), Qt::LeftButton);
+    EXPECT_TRUE(m_exhaust->IsPairRated()) << m_sink.messages.join("; ").toStdString();
+}
+
+TEST_F(RecoveryViewTest, ProvisionOnlyAndTheThermostatAreStoredAndKeepTheRating)
+{
+    QComboBox* side = Child<QComboBox>("recoverySide");
+    side->setCurrentIndex(side->findData(CBatteriaRecuperoSect::kExhaustSide));
+    Type("recoveryInletTemp", 22);
+    QTest::mouseClick(Child<QPushButton>("recoveryRate"), Qt::LeftButton);
+    ASSERT_TRUE(m_exhaust->IsPairRated()) << m_sink.messages.join("; ").toStdString();
+    Child<QCheckBox>("recoveryProvisionOnly")->click();
+    Child<QCheckBox>("recoveryThermostat")->click();
+    EXPECT_EQ(m_exhaust->Row().PREDISP, 1);
+    EXPECT_EQ(m_exhaust->Row().TERMOSTATO, 1);
+    EXPECT_TRUE(m_exhaust->IsPairRated());
+    m_view->StoreControls();   // leaving the view keeps them
+    EXPECT_EQ(m_exhaust->Row().PREDISP, 1);
+    EXPECT_TRUE(m_exhaust->IsPairRated());
+    Child<QCheckBox>("recoveryThermostat")->click();
+    EXPECT_EQ(m_exhaust->Row().TERMOSTATO, 0);
+}
+
+TEST_F(RecoveryViewTest, ATubeOfCodeTwoTakesFrameOneWhenRated)
+{
+    QComboBox* side = Child<QComboBox>("recoverySide");
+    side->setCurrentIndex(side->findData(CBatteriaRecuperoSect::kExhaustSide));
+    Type("recoveryInletTemp", 22);
+    QComboBox* geometry = Child<QComboBox>("recoveryGeometry");
+    geometry->setCurrentIndex(geometry->findData(CoilGeometryLists::kP60));
+    QComboBox* tube = Child<QComboBox>("recoveryTube");
+    int steel = -1;
+    for (int i = 0; i < tube->count() && steel < 0; ++i)
+        if (CoilListItem{0, tube->itemData(i).toInt()}.Material() == 2)
+            steel = i;
+    ASSERT_GE(steel, 0);
+    tube->setCurrentIndex(steel);
+    Child<QComboBox>("recoveryFrame")->setCurrentIndex(0);
+    QTest::mouseClick(Child<QPushButton>("recoveryRate"), Qt::LeftButton);
+    EXPECT_EQ(m_exhaust->Row().MATTELAIO, 1);
+    EXPECT_EQ(Child<QComboBox>("recoveryFrame")->currentIndex(), 1);
+}
+
+TEST_F(RecoveryViewTest, OnlySeries88ShowsTheHeaderSizesOfBothCoils)
+{
+    EXPECT_TRUE(Child<QComboBox>("recoveryHeaderSize")->isHidden());
+    m_view.reset();
+    ASSERT_TRUE(m_unit.RemoveSection(0));   // alone, so the other coil's header size is edited here
+    CoilSectionRow row = m_exhaust->Row();
+    row.MARCA = RecoveryComponentLists::kSeries88;
+    m_exhaust->SetPairInputs(row, m_exhaust->Pair());
+    m_view = std::make_unique<CBatteriaRecuperoView>(*m_exhaust);
+    m_view->show();
+    ASSERT_FALSE(Child<QComboBox>("recoveryHeaderSize")->isHidden());
+    ASSERT_FALSE(Child<QComboBox>("recoveryOtherHeaderSize")->isHidden());
+    EXPECT_EQ(Child<QComboBox>("recoveryMaker")->currentIndex(), -1);   // no maker for series 88
+    Child<QComboBox>("recoveryHeaderSize")->setCurrentIndex(2);
+    Child<QComboBox>("recoveryOtherHeaderSize")->setCurrentIndex(4);
+    m_view->StoreControls();
+    EXPECT_EQ(m_exhaust->Pair().headerSizeSupply, 2);
+    EXPECT_EQ(m_exhaust->Pair().headerSizeExhaust, 4);
+    EXPECT_EQ(m_exhaust->Row().MARCA, RecoveryComponentLists::kSeries88);   // the series stays
+}
+
+TEST_F(RecoveryViewTest, TheEcodesignWarningShowsOnlyForAnEcodesignUnitBelowSixtySevenPercent)
+{
+    m_unit.m_row.ECO = 0;
+    m_view->ShowSection();
+    EXPECT_TRUE(Child<QLabel>("recoveryEcodesignWarning")->isHidden());
+    m_unit.m_row.ECO = 1;
+    m_view->ShowSection();
+    QLabel* warning = Child<QLabel>("recoveryEcodesignWarning");
+    EXPECT_FALSE(warning->isHidden());   // not rated: no efficiency yet
+    EXPECT_TRUE(warning->text().contains(QStringLiteral("67"))) << warning->text().toStdString();
 }
 
 TEST(RecoveryPairViews, AnEditInOneCoilsViewShowsInThePartnersViewAndMarksTheDocument)
