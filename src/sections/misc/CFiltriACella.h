@@ -11,4 +11,9 @@ public:
     // inspection of its own (FilterServiceSide).
     void InitInspectionNeed() override { UpdateInspectionNeed(); }
     void UpdateInspectionNeed() override;
+    // The base divisions; a filter longer than the series clearance on the upper deck of a
+    // plate-recovery unit (GetLevelValue(1) -1) makes its ordinary module as long as the
+    // supply part is high. In the special module of a
+    // split at the filter only the completion flag is cleared.
+    void CalcPanelDivisions(IPanelModule& module) override;
 };
