@@ -7,7 +7,10 @@
 #include "sections/core/SeriesConstants.h"
 #include "sections/misc/FilterServiceSide.h"
 
+#include <limits>
+
 namespace {
+constexpr int kAnyMachine = std::numeric_limits<int>::max();   // the panel filter's door has no size limit
 constexpr int kPlateUnitDeck = -1;   // GetLevelValue(1): a plate-recovery unit with only simple sections on top
 } // namespace
 
@@ -21,6 +24,11 @@ CFiltriACella::CFiltriACella(ISectionUnit* unit) : CFiltri(unit, kCellFilter)
 void CFiltriACella::UpdateInspectionNeed()
 {
     m_nInspectionNeed = FilterServiceSide::PanelFilterNeed(*this);
+}
+
+bool CFiltriACella::HasInspectionAccess(int) const
+{
+    return GetInspectionNeed() == kNoInspection || HasOwnDoor(kAnyMachine);
 }
 
 void CFiltriACella::CalcPanelDivisions(IPanelModule& module)
