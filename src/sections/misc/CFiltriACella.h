@@ -11,4 +11,12 @@ public:
     // inspection of its own (FilterServiceSide).
     void InitInspectionNeed() override { UpdateInspectionNeed(); }
     void UpdateInspectionNeed() override;
+    // A door of its own unless it is serviced from the section in front and that section (longer
+    // than 20 mm) has a door.
+    bool HasInspectionAccess(int side) const override;
+    // The base divisions; a filter longer than the series clearance on the upper deck of a
+    // plate-recovery unit (GetLevelValue(1) -1) makes its ordinary module as long as the
+    // supply part is high. In the special module of a
+    // split at the filter only the completion flag is cleared.
+    void CalcPanelDivisions(IPanelModule& module) override;
 };

@@ -6,6 +6,7 @@
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/TextUtil.h"
+#include "sections/core/IPanelModule.h"
 #include "sections/core/IPartPrices.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+constexpr double kDeckPartition = 305.0;       // mm between the two decks
 constexpr double kInitialLength = 100.0;       // mm, until the first length rule runs
 constexpr int kDamperKind = 1;                 // damper type of the sizing
 constexpr int kDamperMode = 1;
@@ -360,4 +362,37 @@ void CMultizonaSect::PriceDampers()
 QStringList CMultizonaSect::GetExtraDataSheetLayouts() const
 {
     return {QStringLiteral("MultizonaC.ogl"), QStringLiteral("MultizonaF.ogl"), QStringLiteral("MultizonaE.ogl")};
+}
+
+double CMultizonaSect::GetDimensionByUnitKind() const
+{
+    if (!m_bCatalogLoaded || !m_bValid || !m_pUnitGeometry)
+        return 0.0;
+    return GetSplitDimension() + kDeckPartition + SeriesConstants::DoublePanelThickness(m_pUnitGeometry->GetPanelThicknessCode());
+}
+
+double CMultizonaSect::GetSplitDimension() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    return m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart) +
+           SeriesConstants::DoublePanelThickness(m_pUnitGeometry->GetPanelThicknessCode());
+}
+
+void CMultizonaSect::CalcPanelDivisions(IPanelModule& module)
+{
+    if (!IsValid())
+        return;
+    const int split = module.GetVariantCode();
+    if (split >= 2) {
+        module.SetCompletionFlag(false);
+        return;
+    }
+    module.SetCompletionFlag(true);
+    if (split == 0) {
+        module.SetEndMark(2, false);
+        module.SetModuleLength(GetSplitDimension());
+    } else if (split == 1) {
+        module.SetModuleLength(GetDimensionByUnitKind() - GetSplitDimension());
+    }
 }

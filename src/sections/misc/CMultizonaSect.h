@@ -50,6 +50,14 @@ public:
     bool IsValid() const override;
     // 915 mm with the corner and clearance rules of its neighbours; not raised to a multiple of 10.
     double GetLength() const override;
+    // mm: the supply part's height with the two decks' partition (305) and two frames of the
+    // panel thickness; 0 while the catalogue data are not valid.
+    double GetDimensionByUnitKind() const override;
+    // mm: where the two decks' module splits: the supply part's height and one frame.
+    double GetSplitDimension() const;
+    // The module of the cold deck (split type 0) ends at the split dimension, the one of the hot
+    // deck (1) takes the rest of the section's height; later special modules are left open.
+    void CalcPanelDivisions(IPanelModule& module) override;
     // The two coils' drops (the cold one's alone without a hot-deck coil); -1 while not valid.
     double GetPressureDrop() override;
     // The coils, two rows of dampers and the sheet metal; 0 while not valid.

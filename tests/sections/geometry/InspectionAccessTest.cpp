@@ -1,4 +1,4 @@
-// Which sections give inspection access of their own: a bag or cell-and-bag filter up to machine
+// Which sections give inspection access of their own: a panel filter, a bag or cell-and-bag filter up to machine
 // size 14 and an electrostatic filter up to size 6, unless the section before it on its deck has
 // a door and is longer than 20 mm (that door serves the filter); an inspection section always;
 // a germicidal tunnel unless it stands alone between junctions (at a module split).
@@ -70,3 +70,49 @@ TEST(InspectionAccessTest, ATunnelAloneBetweenJunctionsHasNoDoor)
     GeometryUnit between(UnitLayout{{{kMixingBox1, false, 600}, {kUvTunnel, false, 500}, {kCoolingCoil, false, 400}}});
     EXPECT_TRUE(between.At(2)->HasInspectionAccess(1));
 }
+
+namespace {
+
+struct PanelFilterAccessCase
+{
+    const char* name;
+    double doorBefore;   // mm: length of a serving section before the filter; 0 none
+    bool expected;
+};
+
+void PrintTo(const PanelFilterAccessCase& c, std::ostream* os) { *os << c.name; }
+
+// A plenum with a door that also reaches the section after it.
+class ServingSection : public DivisionSection
+{
+public:
+    explicit ServingSection(double length) : DivisionSection(kPlenum, length, true) {}
+    bool GivesAccess(int) const override { return true; }
+};
+
+class PanelFilterAccessTest : public ::testing::TestWithParam<PanelFilterAccessCase>
+{
+};
+
+} // namespace
+
+// A panel filter serviced from the section in front has no door of its own when that section
+// has one and is longer than 20 mm; machine size sets no limit.
+TEST_P(PanelFilterAccessTest, OwnDoorUnlessTheDoorInFrontServesIt)
+{
+    const PanelFilterAccessCase& c = GetParam();
+    COffer unit;
+    unit.m_row.IDMacchina = 20;
+    if (c.doorBefore > 0.0)
+        unit.AppendLoadedSection(std::make_unique<ServingSection>(c.doorBefore));
+    CBaseSect* filter = unit.AppendLoadedSection(CreateSection(kCellFilter, &unit));
+    ASSERT_NE(filter, nullptr);
+    filter->UpdateInspectionNeed();
+    EXPECT_EQ(filter->HasInspectionAccess(1), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PanelFilterAccessTest,
+                         ::testing::Values(PanelFilterAccessCase{"FirstOfTheUnit", 0.0, true},
+                                           PanelFilterAccessCase{"ServedByTheDoorBefore", 600.0, false},
+                                           PanelFilterAccessCase{"AfterA20mmDoor", 20.0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });

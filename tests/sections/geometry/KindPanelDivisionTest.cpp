@@ -1,6 +1,6 @@
 // The kinds' own panel divisions and panel marks: the tunnel's door panels, the inspection
-// section in the special module of a split, the fan's ring and end marks, the plenum where the unit splits and the steam
-// humidifier's distributor panel.
+// section in the special module of a split, the fan's ring and end marks, the plenum where the unit splits, the steam
+// humidifier's distributor panel, the panel filter on top of a plate unit and the multizone's two decks.
 // Serie 1 throughout (series clearance 15 mm, corner 30 mm).
 #include "DivisionSection.h"
 #include "GeometryUnit.h"
@@ -9,7 +9,10 @@
 #include "data/CCatalogue.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/core/SectionKind.h"
+#include "sections/misc/CFiltriACella.h"
 #include "sections/misc/CIspezione.h"
+#include "sections/misc/CMultizonaSect.h"
 #include "sections/misc/CPlenum.h"
 #include "sections/misc/PlenumLengthRule.h"
 #include "sections/misc/CTunnelSect.h"
@@ -331,4 +334,102 @@ TEST(InspectionPanels, DoorSidePanelsOfItsDoorLengthTakeTheirOwnMark)
     inspection.MarkModulePanels(module);
     EXPECT_EQ(module.m_panels[3][0].mark, CIspezione::kOwnDoorPanelMark);
     EXPECT_EQ(module.m_panels[3][1].mark, 0);
+}
+
+namespace {
+
+// A panel filter whose cell layout counts as made.
+class LaidOutCellFilter : public CFiltriACella
+{
+public:
+    LaidOutCellFilter() : CFiltriACella(nullptr) { m_bCatalogLoaded = true; }
+    bool IsValid() const override { return true; }
+};
+
+struct CellFilterCase
+{
+    const char* name;
+    double length;        // mm
+    bool onTop;
+    int variant;
+    double moduleLength;  // mm expected; the fake starts at 2000
+};
+
+void PrintTo(const CellFilterCase& c, std::ostream* os) { *os << c.name; }
+
+class CellFilterPanelTest : public ::testing::TestWithParam<CellFilterCase>
+{
+};
+
+} // namespace
+
+// Plate recovery below, the filter alone on top: the supply part is 900 mm high (Altezza), so
+// a filter longer than the 15 mm clearance of Serie 1 makes its ordinary module 900 mm long.
+TEST_P(CellFilterPanelTest, UpperDeckFilterOfAPlateUnitTakesTheSupplyHeight)
+{
+    const CellFilterCase& c = GetParam();
+    UnitLayout layout;
+    layout.sections = {{kPlateRecovery, false, 1000.0}};
+    layout.levelSplit = 0;
+    GeometryUnit unit{layout};
+    unit.Append(std::make_unique<LaidOutCellFilter>());
+    CBaseSect* filter = unit.At(2);
+    filter->SetOnTop(c.onTop);
+    filter->SetLength(c.length);
+    PanelModuleFake module;
+    module.m_nVariant = c.variant;
+    module.m_dModuleLength = 2000.0;
+    filter->CalcPanelDivisions(module);
+    EXPECT_DOUBLE_EQ(module.m_dModuleLength, c.moduleLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CellFilterPanelTest,
+                         ::testing::Values(CellFilterCase{"LongOnTop", 500.0, true, 0, 900.0},
+                                           CellFilterCase{"NoLongerThanTheClearance", 10.0, true, 0, 2000.0},
+                                           CellFilterCase{"OnTheLowerDeck", 500.0, false, 0, 2000.0},
+                                           CellFilterCase{"BeforeASplit", 500.0, true, -1, 2000.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A multizone section whose coils count as rated.
+class RatedMultizone : public CMultizonaSect
+{
+public:
+    RatedMultizone() : CMultizonaSect(nullptr) { m_bCatalogLoaded = true; }
+    bool IsValid() const override { return true; }
+};
+
+} // namespace
+
+// Supply part 900 mm high, panel code 1 (70 mm frame): the cold deck's module ends at
+// 900 + 70 = 970 mm, the whole section is 900 + 305 + 2 x 70 = 1345 mm high, so the hot deck's
+// module takes 1345 - 970 = 375 mm.
+TEST(MultizonePanels, TheTwoDecksSplitAtTheSupplyHeightAndOneFrame)
+{
+    GeometryUnit unit{UnitLayout{}};
+    unit.Append(std::make_unique<RatedMultizone>());
+    auto* zone = static_cast<CMultizonaSect*>(unit.At(1));
+    EXPECT_DOUBLE_EQ(zone->GetDimensionByUnitKind(), 1345.0);
+
+    PanelModuleFake cold;
+    cold.m_abEndMarks = {true, true};
+    cold.m_bComplete = false;
+    zone->CalcPanelDivisions(cold);
+    EXPECT_DOUBLE_EQ(cold.m_dModuleLength, 970.0);
+    EXPECT_TRUE(cold.m_bComplete);
+    EXPECT_FALSE(cold.m_abEndMarks[1]);
+
+    PanelModuleFake hot;
+    hot.m_nVariant = 1;
+    zone->CalcPanelDivisions(hot);
+    EXPECT_DOUBLE_EQ(hot.m_dModuleLength, 375.0);
+    EXPECT_TRUE(hot.m_bComplete);
+
+    PanelModuleFake later;
+    later.m_nVariant = 2;
+    later.m_dModuleLength = 500.0;
+    zone->CalcPanelDivisions(later);
+    EXPECT_FALSE(later.m_bComplete);
+    EXPECT_DOUBLE_EQ(later.m_dModuleLength, 500.0);
 }
