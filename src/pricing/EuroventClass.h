@@ -44,6 +44,9 @@ public:
     };
 
     static Result Evaluate(const Inputs& inputs);
+    // The share of the supply air that a heat recovery without a mixing share of its own passes:
+    // its return flow less its by-pass flow over the supply flow, not limited; 0 without supply.
+    static double RecoveryAirRatio(double returnFlow, double bypassFlow, double supplyFlow);
     // P(t) = 8.1 - (0.0035 t + 0.79) t.
     static double HeatRecoveryWeight(double t);
     // The reference power (W) of a side after the iteration from `estimate`, or none when it has
