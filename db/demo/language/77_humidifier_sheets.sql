@@ -172,3 +172,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 169510, 'Satu
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 169511, 'Water cabinets l/h', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 169512, 'Atomising heads', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 169513, 'Pack depth mm', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30320, 'Velocità frontale inferiore a 2,4 m/s: il separatore di gocce non serve', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30340, 'Oltre la grandezza 13 il pacco prende la pompa maggiorata', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30320, 'Face velocity below 2.4 m/s: the droplet separator is not needed', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30340, 'Above size 13 the pack takes the larger pump', '');
