@@ -46,7 +46,8 @@ struct UnitPrice
     int euroventClass = -1;             // 0 A+ ... 5 E, 6 N.A.; -1 not asked
     // What the Eurovent evaluation behind euroventClass read and found: the winter design air
     // temperature (°C; none: criterion 3), the heat-recovery efficiency (%), the mixing share,
-    // the criterion (1 to 3), the power ratio, and the face velocities of both sides (m/s).
+    // the criterion (1 to 3), the power ratio, the face velocities of both sides (m/s) and the
+    // air ratio of the heat recovery (its return flow over the supply flow, not limited).
     std::optional<double> euroventTemperature;
     double euroventRecovery = 0.0;
     double euroventAirRatio = 0.0;
@@ -55,6 +56,7 @@ struct UnitPrice
     double euroventSupplyVelocity = 0.0;
     double euroventExhaustVelocity = 0.0;
     int euroventDesignClass = -1;       // the same in the offer's design climate; -1 without one
+    double euroventRecoveryAirRatio = 0.0;
     // Sound power leaving the unit, dB per octave 63 ... 8000 Hz and the dB(A) total: supply fan
     // inlet and outlet side, return fan inlet and outlet side, the loudest fan's own outlet.
     std::array<std::array<double, 9>, 5> soundLevels{};

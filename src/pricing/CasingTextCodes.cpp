@@ -25,7 +25,15 @@ constexpr int kTextMineralWool = 101220;
 constexpr int kTextPolyurethane = 101230;
 constexpr int kNoBaseFrame = 1;
 constexpr int kSerieWithGasketChoice = 4;
+constexpr int kTextDampersFirst = 166000;   // material m, variant v: 166000 + 10 (m - 1) + v
+constexpr int kDamperMaterialStep = 10;
+constexpr int kFirstDamperMaterial = 1;
+constexpr int kLastDamperMaterial = 5;
+constexpr int kLastDamperVariant = 2;
 const QString kNone = QStringLiteral("//");
+
+// Damper materials that come in variants (the two galvanised-steel dampers).
+bool HasDamperVariants(int material) { return material == 1 || material == 4; }
 
 using Choices = std::map<int, int>;   // option value -> text id
 
@@ -174,4 +182,15 @@ std::optional<QString> CasingTextCodes::Value(const COfferteRigheRowAccessor& ro
     if (it == Rules().constEnd())
         return std::nullopt;
     return (*it)(row, text);
+}
+
+QString CasingTextCodes::DamperMaterial(const COfferteRigheRowAccessor& row, const TextLookup& text)
+{
+    const int material = row.PrintScaledPrn.value_or(0);
+    if (material < kFirstDamperMaterial || material > kLastDamperMaterial)
+        return kNone;
+    const int variant = HasDamperVariants(material) ? row.EXTRAMATSERRANDE.value_or(0) : 0;
+    if (variant < 0 || variant > kLastDamperVariant)
+        return kNone;
+    return text(kTextDampersFirst + kDamperMaterialStep * (material - kFirstDamperMaterial) + variant);
 }

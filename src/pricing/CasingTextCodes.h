@@ -18,4 +18,8 @@ using TextLookup = std::function<QString(int)>;
 // The text of value code `code` for `row`; nullopt when `code` is not one of these codes.
 std::optional<QString> Value(const COfferteRigheRowAccessor& row, int code, const TextLookup& text);
 
+// The dampers' material (PrintScaledPrn, with its variant EXTRAMATSERRANDE for materials 1 and 4)
+// printed for a unit whose sections have dampers; "//" for a material without a text.
+QString DamperMaterial(const COfferteRigheRowAccessor& row, const TextLookup& text);
+
 } // namespace CasingTextCodes

@@ -136,6 +136,11 @@ EuroventClass::Result SearchClass(const EuroventClass::Inputs& in, int criterion
 
 } // namespace
 
+double EuroventClass::RecoveryAirRatio(double returnFlow, double bypassFlow, double supplyFlow)
+{
+    return supplyFlow > 0.0 ? (returnFlow - bypassFlow) / supplyFlow : 0.0;
+}
+
 double EuroventClass::HeatRecoveryWeight(double t) { return 8.1 - (0.0035 * t + 0.79) * t; }
 
 std::optional<double> EuroventClass::IterateReferencePower(double estimate, double difference, double flow,

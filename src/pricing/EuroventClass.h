@@ -62,6 +62,9 @@ public:
     // The summer share w = 18.6 ((1.805 t_dry - t_dew) / 100)^5.3, the ratio rounded to two
     // decimals, within 0.15 and 1.0.
     static double SummerWeight(const Climate& climate);
+    // The share of the supply air that a heat recovery without a mixing share of its own passes:
+    // its return flow less its by-pass flow over the supply flow, not limited; 0 without supply.
+    static double RecoveryAirRatio(double returnFlow, double bypassFlow, double supplyFlow);
     // P(t) = 8.1 - (0.0035 t + 0.79) t.
     static double HeatRecoveryWeight(double t);
     // The reference power (W) of a side after the iteration from `estimate`, or none when it has

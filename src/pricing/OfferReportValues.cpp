@@ -1,5 +1,6 @@
 #include "pricing/OfferReportValues.h"
 
+#include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
@@ -10,6 +11,7 @@
 #include "pricing/ListPriceRules.h"
 #include "pricing/ModuleReportCodes.h"
 #include "pricing/ReportValueRules.h"
+#include "pricing/SettingReportCodes.h"
 #include "pricing/UnitAirCodes.h"
 #include "pricing/UnitEcodesign.h"
 #include "pricing/UnitReportCodes.h"
@@ -63,6 +65,8 @@ QString OfferReportValues::Value(int code, const QString&) const
         return *unit;
     if (std::optional<QString> air = UnitAirCodes(m_unit, Fan(false), Fan(true)).Value(code))
         return *air;
+    if (std::optional<QString> setting = SettingReportCodes(CDatabases::App().m_dbLanguage).Value(code))
+        return *setting;
     QString out;
     if (code <= kValueOfferReference + 1 || code == kValueDesignation)
         out = OfferValue(code);

@@ -108,6 +108,22 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     return price;
 }
 
+// The air ratio of the unit's first valid plate or wheel recovery. No recovery keeps a mixing
+// share or a by-pass flow of its own, so it is the return flow over the supply flow.
+double UnitCosting::RecoveryAirRatio() const
+{
+    const IUnitGeometry& geometry = m_unit.GetGeometry();
+    const bool hasReturn = geometry.GetLevelSplitIndex() != -1 || m_unit.GetPosRipresa() != -1;
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        const CBaseSect& s = *m_unit.GetSectionAt(i);
+        if ((s.GetKind() != kPlate && s.GetKind() != kWheel) || !s.IsValid())
+            continue;
+        const double returnFlow = hasReturn ? geometry.GetPartValue(PartValue::kAirFlow, PartValue::kReturnPartEnd) : 0.0;
+        return EuroventClass::RecoveryAirRatio(returnFlow, 0.0, geometry.GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart));
+    }
+    return 0.0;
+}
+
 void UnitCosting::Fail(UnitPrice& price, const QString& reason)
 {
     if (price.error.isEmpty())
@@ -390,6 +406,7 @@ void UnitCosting::RateEurovent(UnitPrice& price) const
     price.euroventAirRatio = inputs.airRatio;
     price.euroventSupplyVelocity = inputs.supply.velocity;
     price.euroventExhaustVelocity = inputs.exhaust.velocity;
+    price.euroventRecoveryAirRatio = RecoveryAirRatio();
     const COfferteRigheRowAccessor& row = m_unit.m_row;
     const double summerDry = row.TEMPDRYSUM.value_or(kNoDesignClimate);
     if (summerDry == kNoDesignClimate)

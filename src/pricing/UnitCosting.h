@@ -62,6 +62,7 @@ private:
     void RateEurovent(UnitPrice& price) const;
     // The air sides, heat recovery and fans of the unit as the Eurovent class reads them.
     EuroventClass::Inputs EuroventInputs() const;
+    double RecoveryAirRatio() const;
     double CasingMinutes() const;
     // kg of the casing: frame, corner and joint pieces, panels, the base frame, the roof sheet and
     // the technical compartment's sheet, as their blocks weighed them.

@@ -4,6 +4,7 @@
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
 #include "offer/COffer.h"
+#include "pricing/CasingTextCodes.h"
 #include "platform/NumberUtil.h"
 #include "platform/Profile.h"
 #include "sizing/ClimateTable.h"
@@ -100,6 +101,14 @@ bool UnitReportCodes::IsItalianPrint() const
            Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("Language"), kItalian) == kItalian;
 }
 
+bool UnitReportCodes::HasExtraDampers() const
+{
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i)
+        if (m_unit.GetSectionAt(i)->HasExtraDampers())
+            return true;
+    return false;
+}
+
 QString UnitReportCodes::DrainTrayMaterial() const
 {
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
@@ -143,6 +152,7 @@ std::optional<QString> UnitReportCodes::TermsValue(int code) const
     case 300: return m_unit.m_aExtraPrices.empty() ? QString() : Text(kTextExtraPrices);
     case 332: return Profile::App().GetProfileString(QStringLiteral("Settings"), QStringLiteral("Version"), QString());
     case 341: return IsItalianPrint() ? Text(kTextItalianTerms) : QString();
+    case 400: return HasExtraDampers() ? CasingTextCodes::DamperMaterial(row, Text) : kNone;
     case 401: return DrainTrayMaterial();
     case 701: return m_unit.m_header.Oper;
     case 702: return Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("AGENZIADESCR"), QString());

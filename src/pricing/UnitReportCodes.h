@@ -3,7 +3,7 @@
 // Ecodesign application, beside those of OfferReportValues: the writer of the offer, the note with
 // the drain remark, the discount and transport lines, the return-part and Eurovent headings, the
 // design-climate figures, headings and place, the unidirectional-unit application texts, the
-// drain-tray material and the air density. Texts come from the print language. Borrows the unit and
+// damper and drain-tray materials and the air density. Texts come from the print language. Borrows the unit and
 // only reads it. UI thread (the print language, the profile).
 #include <QString>
 #include <optional>
@@ -31,6 +31,7 @@ private:
     std::optional<QString> ApplicationValue(int code) const;
     bool HasDiscount() const;
     bool HasDrainRemark() const;
+    bool HasExtraDampers() const;
     bool HasDesignLocation() const;
     bool IsItalianPrint() const;
     QString DrainTrayMaterial() const;

@@ -4,6 +4,7 @@
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "pricing/CasingTextCodes.h"
+#include "pricing/EuroventClass.h"
 #include "pricing/ModuleReportCodes.h"
 #include "pricing/OfferReportValues.h"
 #include "pricing/ReportValueRules.h"
@@ -68,6 +69,24 @@ TEST(CasingTextCodes, OtherCodesAreNotTheirs)
     EXPECT_FALSE(CasingTextCodes::Value(COfferteRigheRowAccessor{}, 5, FakeText).has_value());
     EXPECT_FALSE(CasingTextCodes::Value(COfferteRigheRowAccessor{}, 9104, FakeText).has_value());
 }
+
+struct DamperCase { short material; short variant; const char* expected; };
+std::ostream& operator<<(std::ostream& os, const DamperCase& c) { return os << c.material << "/" << c.variant; }
+
+class DamperMaterialTest : public ::testing::TestWithParam<DamperCase> {};
+
+TEST_P(DamperMaterialTest, PicksTheMaterialAndOnlyTheVariantsItHas)
+{
+    COfferteRigheRowAccessor row;
+    row.PrintScaledPrn = GetParam().material;
+    row.EXTRAMATSERRANDE = GetParam().variant;
+    EXPECT_EQ(CasingTextCodes::DamperMaterial(row, FakeText).toStdString(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, DamperMaterialTest, ::testing::Values(
+    DamperCase{1, 0, "T166000"}, DamperCase{1, 2, "T166002"}, DamperCase{2, 1, "T166010"}, DamperCase{3, 0, "T166020"},
+    DamperCase{4, 1, "T166031"}, DamperCase{5, 2, "T166040"}, DamperCase{0, 0, "//"}, DamperCase{6, 0, "//"},
+    DamperCase{1, 3, "//"}));
 
 struct RecoveryCase { double efficiency; const char* expected; };
 std::ostream& operator<<(std::ostream& os, const RecoveryCase& c) { return os << c.efficiency << " % -> " << c.expected; }
@@ -242,6 +261,22 @@ TEST(EuroventFigureCodes, PrintWhatTheEvaluationReadForACertifiedUnit)
     const OfferReportValues plain(unit, {});
     EXPECT_TRUE(plain.Value(56, QString()).isEmpty());
     EXPECT_TRUE(plain.Value(9159, QString()).isEmpty());
+}
+
+// The recovery's air ratio is its return flow over the supply flow, printed in per cent and not
+// limited to the 0.85 the evaluation's mixing share is: 4000 / 5000 m³/h = 80.0 %,
+// 6000 / 5000 m³/h = 120.0 %.
+TEST(EuroventFigureCodes, RecoveryAirRatioIsTheReturnOverTheSupplyFlow)
+{
+    EXPECT_DOUBLE_EQ(EuroventClass::RecoveryAirRatio(6000.0, 0.0, 5000.0), 1.2);
+    EXPECT_DOUBLE_EQ(EuroventClass::RecoveryAirRatio(6000.0, 1000.0, 5000.0), 1.0);
+    EXPECT_DOUBLE_EQ(EuroventClass::RecoveryAirRatio(4000.0, 0.0, 0.0), 0.0);
+    COffer unit;
+    UnitPrice price;
+    price.total = Currency(1000, 0);
+    price.euroventRecoveryAirRatio = EuroventClass::RecoveryAirRatio(4000.0, 0.0, 5000.0);
+    unit.SetCosting(price, {});
+    EXPECT_EQ(OfferReportValues(unit, {}).Value(3012, QString()), QStringLiteral("80.0"));
 }
 
 } // namespace

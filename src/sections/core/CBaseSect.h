@@ -82,6 +82,8 @@ public:
     virtual int GetStoredKind() const { return m_nKind; }
     virtual bool IsLinkedTo(const CBaseSect*) const { return false; }
     virtual bool HasNestedDamperBox() const { return false; }
+    // Whether the section has dampers whose material the printed offer names.
+    virtual bool HasExtraDampers() const { return false; }
     virtual bool IsRecoveryCoil() const { return false; }
     // Loads the catalogue data of the kind for the unit's machine size: the accessories at their
     // default values, the kind's SEZIONI row (nominal length, pressure-drop curve), its labour

@@ -266,6 +266,18 @@ bool CCamereMiscela::HasOwnDamper() const
     return GetAccessoryValue(kDamperTypeAccessory) != kNoDamperValue;
 }
 
+bool CCamereMiscela::HasExtraDampers() const
+{
+    const auto partHasDamper = [](const CCamereMiscela* part) {
+        if (!part)
+            return false;
+        if (part->m_nKind == kReturnDamperKind)
+            return part->GetAccessoryValue(kRecirculationTypeAccessory) != kNoRecirculationValue;
+        return part->HasOwnDamper();
+    };
+    return HasOwnDamper() || partHasDamper(m_pRipresa.get()) || partHasDamper(m_pEspulsione.get());
+}
+
 bool CCamereMiscela::HasDamperOfType(const CCamereMiscela* part, int accessory, int noDamperValue)
 {
     return part && part->GetAccessoryValue(accessory) != noDamperValue;

@@ -33,6 +33,8 @@ public:
 
     // The inner parts: 0 the return-air damper, 1 the exhaust-air damper; null when absent.
     CBaseSect* GetSubSection(int index) override;
+    // A damper of the box itself or of one of its inner parts.
+    bool HasExtraDampers() const override;
     std::vector<CBaseSect*> GetNestedParts() const override;
     int GetPartNumber() const override { return m_nParte; }
     // Inner parts are stored as one-damper boxes, as the archives have always held them.
