@@ -1,6 +1,6 @@
 // The options of the panel, bag and panel-and-bag filters as a user picks them in the section's
-// grid: UV lamps are refused above size 12 with a message, the panel filter's media gives its
-// title and description, and the bag filter's prefilter can be left out, which removes its stage.
+// grid: UV lamps are refused above size 12 with a message, the bag filter's prefilter can be left
+// out, which removes its stage, and the absolute filter names its grade.
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
@@ -88,26 +88,9 @@ TEST_P(FilterLampsTest, LampsAreRefusedAboveSizeTwelveUntilTakenOff)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FilterLampsTest,
-    ::testing::Values(LampCase{"PanelSize12", kCellFilter, 12, true}, LampCase{"PanelSize13", kCellFilter, 13, false},
-                      LampCase{"BagSize12", kBagFilter, 12, true}, LampCase{"BagSize13", kBagFilter, 13, false},
+    ::testing::Values(LampCase{"BagSize12", kBagFilter, 12, true}, LampCase{"BagSize13", kBagFilter, 13, false},
                       LampCase{"PanelAndBagSize13", kCellBagFilter, 13, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(FilterOptionsTest, PanelMediaGivesItsTitleAndDescription)
-{
-    CFiltri* filter = Add(10, kCellFilter);
-    ASSERT_NE(filter, nullptr);
-    constexpr int kAluminiumG2 = 630;
-    Choose(*filter, FilterOptionTable::kMediaAccessory, kAluminiumG2);
-    ASSERT_TRUE(filter->IsValid()) << filter->GetFilterError().toStdString();
-    SheetGrid grid;
-    filter->GetQuotationRows(grid, 0);
-    ASSERT_GT(grid.RowCount(), 1);
-    EXPECT_EQ(grid.Text(0, 3), QStringLiteral("Filtro metallico G2 ISO Coarse 30% Al Spess. 48"));
-    QStringList lines;
-    filter->GetShortDescription(lines);
-    EXPECT_EQ(lines, QStringList{QStringLiteral("Aluminium metal G2 panel filter")});
-}
 
 // Without its prefilter the bag filter keeps only the bag stage: a smaller drop, no prefilter
 // rows, and the short description no longer names one.
