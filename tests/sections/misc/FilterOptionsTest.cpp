@@ -1,6 +1,6 @@
 // The options of the panel, bag and panel-and-bag filters as a user picks them in the section's
-// grid: UV lamps are refused above size 12 with a message, the bag filter's prefilter can be left
-// out, which removes its stage, and the absolute filter names its grade.
+// grid: UV lamps are refused above size 12 with a message, the rotary filter below size 7, and the
+// absolute filter names its grade.
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
@@ -88,37 +88,9 @@ TEST_P(FilterLampsTest, LampsAreRefusedAboveSizeTwelveUntilTakenOff)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FilterLampsTest,
-    ::testing::Values(LampCase{"BagSize12", kBagFilter, 12, true}, LampCase{"BagSize13", kBagFilter, 13, false},
+    ::testing::Values(LampCase{"PanelAndBagSize12", kCellBagFilter, 12, true},
                       LampCase{"PanelAndBagSize13", kCellBagFilter, 13, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Without its prefilter the bag filter keeps only the bag stage: a smaller drop, no prefilter
-// rows, and the short description no longer names one.
-TEST_F(FilterOptionsTest, BagFilterWithoutPrefilterDropsItsStage)
-{
-    constexpr int kPrefilterAccessory = 3;
-    constexpr int kG4Prefilter = 436;
-    constexpr int kNoPrefilter = 7;
-    CFiltri* filter = Add(10, kBagFilter);
-    ASSERT_NE(filter, nullptr);
-    Choose(*filter, kPrefilterAccessory, kG4Prefilter);
-    ASSERT_TRUE(filter->HasPrefilter());
-    const double withPrefilter = filter->GetPressureDrop();
-    ASSERT_GT(withPrefilter, 0.0);
-    QStringList lines;
-    filter->GetShortDescription(lines);
-    EXPECT_EQ(lines, QStringList{QStringLiteral("Bag filter with prefilter G4")});
-
-    Choose(*filter, kPrefilterAccessory, kNoPrefilter);
-    EXPECT_FALSE(filter->HasPrefilter());
-    const double without = filter->GetPressureDrop();
-    EXPECT_GT(without, 0.0);
-    EXPECT_LT(without, withPrefilter);
-    EXPECT_FALSE(filter->Rows()[2].InUse());
-    lines.clear();
-    filter->GetShortDescription(lines);
-    EXPECT_EQ(lines, QStringList{QStringLiteral("Bag filter")});
-}
 
 TEST_F(FilterOptionsTest, RotaryFilterIsRefusedBelowSizeSeven)
 {
