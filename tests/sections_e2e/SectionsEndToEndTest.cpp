@@ -75,11 +75,14 @@ protected:
 
     // Size 5 of the demo line (DEMO 05: outer 740 x 510 mm, inner face 620 x 390 mm), 3000 m³/h,
     // with 2000 m³/h of return air for the three-damper box.
-    bool ChooseSize(COffer& unit)
+    // Size 5, or 7 for the rotary filter, which is not offered on smaller units.
+    static constexpr int kDefaultSize = 5;
+    static constexpr int kSmallestRotarySize = 7;
+    bool ChooseSize(COffer& unit, int size = kDefaultSize)
     {
         unit.m_header.Cliente = QStringLiteral("Demo customer");
         unit.m_row.portatarip = 2000;
-        return DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 5, 3000);
+        return DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, size, 3000);
     }
 
     CatalogueArchive m_archive;
@@ -101,7 +104,7 @@ TEST_P(SectionsEndToEndTest, PricedSavedAndReloadedWithTheSameChoicesPriceAndTex
     COffer unit;
     const UnitPartPrices partPrices(unit);   // the damper grids, as the unit's costing hands them out
     unit.SetPartPrices(&partPrices);
-    ASSERT_TRUE(ChooseSize(unit));
+    ASSERT_TRUE(ChooseSize(unit, kind == kRotaryFilter ? kSmallestRotarySize : kDefaultSize));
     CBaseSect* added = unit.AddSection(kind, -1);
     ASSERT_NE(added, nullptr);
     ASSERT_TRUE(SelectedRecoveries::Adopt(unit));   // a recovery section counts as valid once calculated

@@ -69,6 +69,8 @@ public:
     bool GetMark() const { return m_bMark; }
     void SetMark(bool mark) { m_bMark = mark; }
     void SetMessageText(const QString& text) { m_strMessage = text; }
+    // Why the section refuses its current choices, shown in its view's title; empty when none.
+    const QString& GetMessageText() const { return m_strMessage; }
     // The three-damper mixing box answers with itself, every other kind with null.
     CBaseSect* AsThreeDamperBox() { return m_nKind == kThreeDamperBox ? this : nullptr; }
     QString GetCadFileName() const { return QStringLiteral("%1.tcw").arg(m_nKind); }

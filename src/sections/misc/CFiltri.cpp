@@ -9,6 +9,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionKind.h"
+#include "sections/misc/FilterOptionTable.h"
 #include "sections/misc/FilterQuotationRows.h"
 #include "sections/misc/FilterServiceSide.h"
 
@@ -90,6 +91,8 @@ bool CFiltri::LoadCatalogData()
     if (!CBaseSect::LoadCatalogData())
         return false;
     m_bCatalogueRow = ReadFilterIds(m_pUnit->GetMachineId());
+    if (FilterOptionTable::LampsOf(m_nKind).accessory >= 0)
+        SetMessageText(LampsAllowed() ? QString() : g_Language.GetText(FilterOptionTable::kLampsRefusedTextId));
     return true;
 }
 
@@ -117,14 +120,59 @@ bool CFiltri::CheckSection(bool firstPass)
 
 bool CFiltri::IsValid() const
 {
-    if (!CBaseSect::IsValid() || !m_bCatalogueRow)
+    if (!CBaseSect::IsValid() || !m_bCatalogueRow || !LampsAllowed())
         return false;
     EnsureLayout();
     return m_aRighe[0].InUse() && m_dSuperficieFiltrante > 0.0;
 }
 
+bool CFiltri::LampsAllowed() const
+{
+    const FilterOptionTable::Lamps lamps = FilterOptionTable::LampsOf(m_nKind);
+    return lamps.accessory < 0 || GetAccessoryValue(lamps.accessory) != lamps.fitted || !m_pUnit ||
+           m_pUnit->GetMachineId() <= FilterOptionTable::kLastLampSize;
+}
+
+std::optional<double> CFiltri::ValueNumber1(int value) const
+{
+    const auto it = AccessoryValues().constFind(value);
+    return it == AccessoryValues().constEnd() ? std::nullopt : std::optional<double>(it->VAL1);
+}
+
+std::optional<double> CFiltri::ValueNumber2(int value) const
+{
+    const auto it = AccessoryValues().constFind(value);
+    return it == AccessoryValues().constEnd() ? std::nullopt : std::optional<double>(it->VAL2);
+}
+
+void CFiltri::TakeEfficiencyAndCurve(int value)
+{
+    if (const std::optional<double> efficiency = ValueNumber1(value))
+        m_nEfficienza = static_cast<int>(*efficiency);
+    if (const std::optional<double> curve = ValueNumber2(value))
+        m_nIdPerdite = static_cast<int>(*curve);
+}
+
+void CFiltri::TakeFrameOption(int value)
+{
+    if (const std::optional<double> frame = ValueNumber1(value))
+        m_nValoreTelaio = static_cast<int>(*frame);
+}
+
+void CFiltri::AddTitleRow(SheetGrid& grid, const QString& title)
+{
+    constexpr int kTitleColumn = 3;
+    if (title.isEmpty())
+        return;
+    const int row = grid.RowCount();
+    grid.InsertRows(row);
+    grid.SetText(row, kTitleColumn, title);
+}
+
 void CFiltri::OnAccessoryChanged(int accessory, int value)
 {
+    if (accessory == FilterOptionTable::LampsOf(m_nKind).accessory)
+        SetMessageText(LampsAllowed() ? QString() : g_Language.GetText(FilterOptionTable::kLampsRefusedTextId));
     m_bLayoutStale = true;
     if (m_pUnit && !m_pUnit->IsLoading())
         m_pUnit->InvalidatePrice();

@@ -36,8 +36,10 @@ public:
     bool LoadCatalogData() override;
     // First pass: arranges the cells again; the answer is the section's validity.
     bool CheckSection(bool firstPass) override;
-    // Valid only with its catalogue row and an arrangement that holds cells.
+    // Valid only with its catalogue row, an arrangement that holds cells and, where the kind
+    // carries UV lamps, no lamps chosen on a machine size above 12 (the message says why).
     bool IsValid() const override;
+    bool LampsAllowed() const;
     // Clean drop of the cells (Pa) at the face velocity through the filtering area, or the drop at
     // medium dirt when the unit asks for it; the stages of a prefilter are summed. -1 for a
     // section that is not valid or has no filtering area.
@@ -94,6 +96,17 @@ public:
     void OnAccessoryChanged(int accessory, int value) override;
 
 protected:
+    // VAL1 and VAL2 of an accessory value the catalogue lists; empty for one it does not.
+    std::optional<double> ValueNumber1(int value) const;
+    std::optional<double> ValueNumber2(int value) const;
+    // A value's VAL1 as the main cells' efficiency class and its VAL2 as the section's
+    // pressure-drop curve; nothing for a value the catalogue does not list.
+    void TakeEfficiencyAndCurve(int value);
+    // A value's VAL1 as the frame option; nothing for a value the catalogue does not list.
+    void TakeFrameOption(int value);
+    // Appends the kind's title row (the title in the text column) to a quotation; nothing for
+    // an empty title.
+    static void AddTitleRow(SheetGrid& grid, const QString& title);
     // The door of its own that a bag or electrostatic filter has: none when the unit's machine
     // size is above `largestMachine`, or when the previous section of its deck has a door on
     // side 1 and is longer than 20 mm (that door serves the filter); otherwise one.

@@ -1,10 +1,12 @@
 #include "sections/misc/CFiltriACella.h"
 
+#include "data/CLanguage.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
+#include "sections/misc/FilterOptionTable.h"
 #include "sections/misc/FilterServiceSide.h"
 
 #include <limits>
@@ -46,4 +48,32 @@ void CFiltriACella::CalcPanelDivisions(IPanelModule& module)
     if (length <= SeriesConstants::Clearance(unit->GetSerie()))
         return;
     module.SetModuleLength(unit->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart));
+}
+
+void CFiltriACella::OnAccessoryChanged(int accessory, int value)
+{
+    if (accessory == FilterOptionTable::kMediaAccessory) {
+        const FilterOptionTable::Media& media = FilterOptionTable::MediaOf(value);
+        SetCells(media.main, media.second, media.strip, media.corner, media.type, m_nEfficienza);
+        TakeEfficiencyAndCurve(value);
+    } else if (accessory == FilterOptionTable::kPanelFrameAccessory) {
+        TakeFrameOption(value);
+    }
+    CFiltri::OnAccessoryChanged(accessory, value);
+}
+
+void CFiltriACella::GetShortDescription(QStringList& lines) const
+{
+    const int value = GetAccessoryValue(FilterOptionTable::kMediaAccessory);
+    if (value == -1)   // a panel filter without the media option
+        return;
+    const int textId = FilterOptionTable::MediaOf(value).shortTextId;
+    lines << (textId > 0 ? g_PrintLanguage.GetText(textId) : QString());
+}
+
+void CFiltriACella::GetQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    const FilterOptionTable::Media& media = FilterOptionTable::MediaOf(GetAccessoryValue(FilterOptionTable::kMediaAccessory));
+    AddTitleRow(grid, QString::fromUtf8(media.title));
+    CFiltri::GetQuotationRows(grid, idValuta);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Panel (cell) filter section.
+// Panel (cell) filter section. Its media (accessory 1) chooses the cells, their efficiency class
+// and pressure-drop curve; its frame option prices the frames; UV lamps are offered up to size 12.
 // Owned by its unit; UI thread only.
 #include "sections/misc/CFiltri.h"
 
@@ -19,4 +20,9 @@ public:
     // supply part is high. In the special module of a
     // split at the filter only the completion flag is cleared.
     void CalcPanelDivisions(IPanelModule& module) override;
+    void OnAccessoryChanged(int accessory, int value) override;
+    // The media's line ("an empty line" for a media the table does not list).
+    void GetShortDescription(QStringList& lines) const override;
+    // The media's title row, then the filter's rows.
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
 };

@@ -3,7 +3,7 @@
 #include "sections/core/SectionKind.h"
 
 // Compact bags behind a G4 panel prefilter.
-CFiltriACellaTasca::CFiltriACellaTasca(ISectionUnit* unit) : CFiltri(unit, kCellBagFilter, kInspectionInFront)
+CFiltriACellaTasca::CFiltriACellaTasca(ISectionUnit* unit) : CFiltriTascaBase(unit, kCellBagFilter, kInspectionInFront)
 {
     ApplyKind(kCellBagFilter);
     SetCells(6, 7, -1, -1, 4, 2);

@@ -1,9 +1,9 @@
 #pragma once
 // Cell and bag filter section.
 // Owned by its unit; UI thread only.
-#include "sections/misc/CFiltri.h"
+#include "sections/misc/CFiltriTascaBase.h"
 
-class CFiltriACellaTasca : public CFiltri
+class CFiltriACellaTasca : public CFiltriTascaBase
 {
 public:
     static constexpr int kLargestDoorMachine = 14;   // larger machine sizes: no door of its own

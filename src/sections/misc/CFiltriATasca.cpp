@@ -3,7 +3,7 @@
 #include "sections/core/SectionKind.h"
 
 // F7 bags behind a G4 panel prefilter.
-CFiltriATasca::CFiltriATasca(ISectionUnit* unit) : CFiltri(unit, kBagFilter, kInspectionInFront)
+CFiltriATasca::CFiltriATasca(ISectionUnit* unit) : CFiltriTascaBase(unit, kBagFilter, kInspectionInFront)
 {
     ApplyKind(kBagFilter);
     SetCells(0, 1, -1, -1, 3, 2);

@@ -1,9 +1,9 @@
 #pragma once
 // Bag filter section.
 // Owned by its unit; UI thread only.
-#include "sections/misc/CFiltri.h"
+#include "sections/misc/CFiltriTascaBase.h"
 
-class CFiltriATasca : public CFiltri
+class CFiltriATasca : public CFiltriTascaBase
 {
 public:
     static constexpr int kLargestDoorMachine = 14;   // larger machine sizes: no door of its own

@@ -1,10 +1,19 @@
 #pragma once
-// Activated-carbon filter section.
+// Activated-carbon filter section. Its cartridge type (accessory 239) chooses the cells'
+// efficiency class: carbon cartridges or potassium-permanganate crystals.
 // Owned by its unit; UI thread only.
 #include "sections/misc/CFiltri.h"
 
 class CFiltriCarboneAttivo : public CFiltri
 {
 public:
+    static constexpr int kCartridgeAccessory = 239;
+    static constexpr int kCarbonCartridges = 648;
+    static constexpr int kPermanganateCartridges = 649;
+
     explicit CFiltriCarboneAttivo(ISectionUnit* unit);
+    void OnAccessoryChanged(int accessory, int value) override;
+    void GetShortDescription(QStringList& lines) const override;
+    // The cartridge type's title row, then the filter's rows.
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
 };

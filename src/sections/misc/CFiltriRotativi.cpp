@@ -1,9 +1,36 @@
 #include "sections/misc/CFiltriRotativi.h"
 
+#include "data/CLanguage.h"
 #include "sections/core/SectionKind.h"
+
+namespace {
+
+constexpr int kShortTextId = 102830;
+
+} // namespace
 
 CFiltriRotativi::CFiltriRotativi(ISectionUnit* unit) : CFiltri(unit, kRotaryFilter, kInspectionOneSide)
 {
     ApplyKind(kRotaryFilter);
     SetCells(16, 17, -1, -1, 6, 6);
+}
+
+bool CFiltriRotativi::SizeAllowed() const { return !m_pUnit || m_pUnit->GetMachineId() >= kSmallestSize; }
+
+bool CFiltriRotativi::LoadCatalogData()
+{
+    if (!CFiltri::LoadCatalogData())
+        return false;
+    SetMessageText(SizeAllowed() ? QString() : g_Language.GetText(kTooSmallTextId));
+    return true;
+}
+
+bool CFiltriRotativi::IsValid() const { return SizeAllowed() && CFiltri::IsValid(); }
+
+void CFiltriRotativi::GetShortDescription(QStringList& lines) const { lines << g_PrintLanguage.GetText(kShortTextId); }
+
+void CFiltriRotativi::GetQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    AddTitleRow(grid, QStringLiteral("Filtro Rotativo"));
+    CFiltri::GetQuotationRows(grid, idValuta);
 }

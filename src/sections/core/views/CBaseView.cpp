@@ -24,8 +24,21 @@ CBaseView::CBaseView(QWidget* parent) : QWidget(parent)
 void CBaseView::SetSection(CBaseSect* section)
 {
     m_pSection = section;
-    m_pTitle->setText(section ? section->GetName() : QString());
     m_pGrid->Setup(section, kGridWidth);
+    RefreshTitle();
+}
+
+void CBaseView::RefreshTitle()
+{
+    if (!m_pSection) {
+        m_pTitle->setText(QString());
+        return;
+    }
+    const QString& message = m_pSection->GetMessageText();
+    m_pTitle->setText(message.isEmpty() ? m_pSection->GetName()
+                                        : QStringLiteral("%1 - %2").arg(m_pSection->GetName(), message));
+    if (!message.isEmpty())
+        SetTitleHighlight(true);
 }
 
 void CBaseView::SetTitleHighlight(bool highlighted)
@@ -55,5 +68,6 @@ qint64 CBaseView::OnPaneMessage(int message, qint64, qint64 lParam)
 void CBaseView::OnAccessoryChosen(int row)
 {
     m_pGrid->Model().ApplyCoupledRules(row);
+    RefreshTitle();
     SendFrameMessage(WM_OVU_RECALC_REQUEST, row, 0);
 }

@@ -35,6 +35,8 @@ public:
 
 private:
     void OnAccessoryChosen(int row);
+    // The section's name, followed by its message when it refuses a choice (then highlighted).
+    void RefreshTitle();
 
     CLabel* m_pTitle = nullptr;
     CSectionGrid* m_pGrid = nullptr;
