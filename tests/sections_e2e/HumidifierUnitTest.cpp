@@ -467,3 +467,19 @@ TEST_F(HumidifierUnitTest, EachKindFillsItsDataSheet)
     ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kPrepared), 0);
     EXPECT_TRUE(steam.GetDescriptionValues(0, QStringLiteral("/v1")).startsWith(g_PrintLanguage.GetText(101070).left(10)));
 }
+
+// Basin lamps need the spray's pump: a single spray without pump drops them; the double spray
+// keeps its pump whatever is chosen.
+TEST_F(HumidifierUnitTest, TheSprayCouplesItsPumpAndBasinLamps)
+{
+    auto& spray = Add<CUmidifUgelli>(kSprayHumidifier);
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kSprayAccessory, CUmidifUgelli::kSingleSpray), 0);
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kNoPump), 0);
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kBasinLampAccessory, CUmidifUgelli::kBasinLamps), 0);
+    using Coupled = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(spray.CoupledAccessories(CUmidifUgelli::kBasinLampAccessory, CUmidifUgelli::kBasinLamps),
+              (Coupled{{CUmidifUgelli::kBasinLampAccessory, CUmidifUgelli::kNoBasinLamps}}));
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kSprayAccessory, CUmidifUgelli::kDoubleSpray), 0);
+    EXPECT_EQ(spray.CoupledAccessories(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kNoPump),
+              (Coupled{{CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kWithPump}}));
+}

@@ -111,6 +111,9 @@ public:
     // Called after every change of a chosen value; asks the frame to redraw the unit unless
     // the unit is being loaded. Kinds apply their coupling rules first.
     virtual void OnAccessoryChanged(int accessory, int value);
+    // The other accessories (id, value) that the user's choice of `value` for `accessory` sets,
+    // in order; the accessory grid chooses them as the user would. The base couples none.
+    virtual std::vector<std::pair<int, int>> CoupledAccessories(int /*accessory*/, int /*value*/) const { return {}; }
     // Fills the accessory and value maps with the kind's catalogue rows: every accessory at
     // its default value (-2 when it has none).
     void LoadAccessories();

@@ -202,6 +202,8 @@ void SectionAccessoryGridModel::ApplyCoupledRules(int row)
         SetAccessoryCell(265, 705);
     else if (kind == kElectrostaticFilter && value == 801)
         SetAccessoryCell(265, 704);
+    for (const auto& [accessory, coupled] : m_pSection->CoupledAccessories(m_rows[row].accessoryId, value))
+        SetAccessoryCell(accessory, coupled);
     KeepPlenumArrangementPossible();
 }
 

@@ -1,6 +1,7 @@
 #include "sections/humidifiers/CUmidifPacco.h"
 
 #include "data/CLanguage.h"
+#include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
@@ -15,6 +16,7 @@ constexpr int kLampAccessory = 254;
 constexpr int kLampValue = 682;
 constexpr double kLampLength = 610.0;   // mm of a pack section with lamps
 constexpr int kLargeSize = 20;          // sizes above it take two pumps
+constexpr int kFirstPumpLastSize = 13;  // sizes above it take the second pump
 } // namespace
 
 CUmidifPacco::CUmidifPacco(ISectionUnit* unit) : CUmidificatore(unit, kPackHumidifier)
@@ -48,6 +50,25 @@ void CUmidifPacco::OnAccessoryChanged(int accessory, int value)
     if (accessory == kDepthAccessory)
         sovrCurve = value == kThickPack ? kThickEfficiency : kThinEfficiency;
     CUmidificatore::OnAccessoryChanged(accessory, value);
+    QString message;
+    if (accessory == kFoldAccessory && value != kNoSeparator && !CheckFaceVelocity(message))
+        SetMessageText(g_Language.GetText(kTextSlowFaceSeparator));
+    else if (accessory == kPumpAccessory && value == kFirstPump && m_pUnit && m_pUnit->GetMachineId() > kFirstPumpLastSize)
+        SetMessageText(g_Language.GetText(kTextSecondPumpOnly));
+}
+
+std::vector<std::pair<int, int>> CUmidifPacco::CoupledAccessories(int accessory, int value) const
+{
+    std::vector<std::pair<int, int>> coupled;
+    const bool thick = GetAccessoryValue(kDepthAccessory) == kThickPack;
+    const bool pump = GetAccessoryValue(kPumpAccessory) != kNoPump;
+    const bool twoFolds = GetAccessoryValue(kFoldAccessory) == kTwoFolds;
+    const bool pumpChosen = accessory == kPumpAccessory && (value == kFirstPump || value == kSecondPump);
+    if (thick && pump && twoFolds && (accessory == kFoldAccessory || accessory == kDepthAccessory || pumpChosen))
+        coupled.emplace_back(kFoldAccessory, kOneFold);
+    if (accessory == kPumpAccessory && value == kFirstPump && m_pUnit && m_pUnit->GetMachineId() > kFirstPumpLastSize)
+        coupled.emplace_back(kPumpAccessory, kSecondPump);
+    return coupled;
 }
 
 bool CUmidifPacco::ComputeTreatmentOutlet(QString& message)

@@ -21,8 +21,22 @@ public:
     static constexpr double kMinFaceVelocity = 2.4;   // m/s
     static constexpr int kTextSlowFace = 30302;
 
+    static constexpr int kFoldAccessory = 207;
+    static constexpr int kOneFold = 556;
+    static constexpr int kTwoFolds = 553;
+    static constexpr int kNoSeparator = 624;
+    static constexpr int kFirstPump = 180;
+    static constexpr int kSecondPump = 634;
+    static constexpr int kTextSlowFaceSeparator = 30320;
+    static constexpr int kTextSecondPumpOnly = 30340;
+
     bool LoadCatalogData() override;
+    // The pack's depth sets its saturation efficiency; a separator chosen at a face velocity below
+    // 2.4 m/s and the first pump on sizes above 13 say why (texts 30320, 30340).
     void OnAccessoryChanged(int accessory, int value) override;
+    // A 200 mm pack with its pump takes a one-fold separator instead of two folds; sizes above 13
+    // take the second pump instead of the first.
+    std::vector<std::pair<int, int>> CoupledAccessories(int accessory, int value) const override;
     // False with text 30302 when the face velocity of the part is below 2.4 m/s.
     bool CheckFaceVelocity(QString& message) const;
     bool IsValid() const override;

@@ -25,8 +25,6 @@ constexpr double kSingleLength = 1525.0;
 constexpr int kExtraDropCurve = 1011;
 constexpr int kLampAccessory = 256;
 constexpr int kLampValue = 686;
-constexpr int kBasinLampAccessory = 258;
-constexpr int kBasinLampValue = 690;
 constexpr std::array<double, 6> kPumpBands{5000.0, 15000.0, 28000.0, 40000.0, 50000.0, 70000.0};   // l/h
 constexpr std::array<double, 7> kPumpPowers{1.1, 1.5, 3.0, 4.0, 5.5, 5.5, 7.5};                     // kW
 constexpr int kSeparatorAccessory = 73;
@@ -114,6 +112,19 @@ void CUmidifUgelli::OnAccessoryChanged(int accessory, int value)
     CUmidificatore::OnAccessoryChanged(accessory, value);
 }
 
+std::vector<std::pair<int, int>> CUmidifUgelli::CoupledAccessories(int accessory, int value) const
+{
+    std::vector<std::pair<int, int>> coupled;
+    const bool doubleSpray = GetAccessoryValue(kSprayAccessory) == kDoubleSpray;
+    if (value == kDoubleSpray || (value == kNoPump && doubleSpray))
+        coupled.emplace_back(kPumpAccessory, kWithPump);
+    const bool pump = !coupled.empty() || GetAccessoryValue(kPumpAccessory) == kWithPump;
+    const bool basin = GetAccessoryValue(kBasinLampAccessory) == kBasinLamps;
+    if (basin && !pump && (accessory == kPumpAccessory || accessory == kBasinLampAccessory))
+        coupled.emplace_back(kBasinLampAccessory, kNoBasinLamps);
+    return coupled;
+}
+
 bool CUmidifUgelli::LoadCatalogData()
 {
     if (!CUmidificatore::LoadCatalogData())
@@ -154,7 +165,7 @@ double CUmidifUgelli::GetWeight()
     const double weight = *sheets + DripTray::Weight(TrayArea())
         + GetDropEliminatorFactor(separator.WeightIndex(*this), static_cast<unsigned>(separator.FoldClass(*this)));
     return weight + LampWeight(kLampAccessory, kLampValue, sectionLamps)
-        + LampWeight(kBasinLampAccessory, kBasinLampValue, basinLamps);
+        + LampWeight(kBasinLampAccessory, kBasinLamps, basinLamps);
 }
 
 double CUmidifUgelli::GetPressureDrop()

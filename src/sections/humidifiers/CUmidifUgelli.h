@@ -34,7 +34,13 @@ public:
     static double PumpPower(double water);
     // 1-based pump size of the price code POMPAUGELLI<n>.
     static int PumpSize(double water);
+    static constexpr int kBasinLampAccessory = 258;
+    static constexpr int kBasinLamps = 690;
+    static constexpr int kNoBasinLamps = 689;
+
     void OnAccessoryChanged(int accessory, int value) override;
+    // The double spray always has its pump; basin lamps need the pump.
+    std::vector<std::pair<int, int>> CoupledAccessories(int accessory, int value) const override;
     bool LoadCatalogData() override;
     bool IsValid() const override;
     double GetLength() const override;

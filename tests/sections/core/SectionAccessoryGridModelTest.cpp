@@ -170,7 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CoupledCase{"BagFilterSmallSizeKeepsTheChoice", 11, 14, 291, 794, 291, 794, 794},
                       CoupledCase{"CellBagFilterLargeSizeForcesItsValue", 12, 15, 292, 796, 292, 796, 795},
                       CoupledCase{"ElectrostaticValue802Sets705", 31, 5, 295, 802, 265, 704, 705},
-                      CoupledCase{"ElectrostaticValue801Sets704", 31, 5, 295, 801, 265, 705, 704}),
+                      CoupledCase{"ElectrostaticValue801Sets704", 31, 5, 295, 801, 265, 705, 704},
+                      CoupledCase{"ThickPackWithPumpTakesOneFold", 18, 5, 118, 309, 207, 553, 556},
+                      CoupledCase{"ThinPackKeepsTwoFolds", 18, 5, 118, 308, 207, 553, 553},
+                      CoupledCase{"DoubleSprayTakesThePump", 19, 5, 204, 546, 71, 192, 193}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ReloadCase

@@ -8,6 +8,7 @@
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/humidifiers/views/CDlgUmAriaComp.h"
 #include "sections/humidifiers/views/CDlgUmH2OPress.h"
+#include "sections/humidifiers/views/HumidifierLimitsWarning.h"
 #include "ui/OvuMessages.h"
 
 #include <QComboBox>
@@ -218,8 +219,10 @@ void CUmidifVaporeView::OnProducerChosen(int index)
 
 qint64 CUmidifVaporeView::OnPaneMessage(int message, qint64 wParam, qint64 lParam)
 {
-    if (message == WM_OVU_VIEW_DEACTIVATE)
+    if (message == WM_OVU_VIEW_DEACTIVATE) {
         StoreControls();
+        HumidifierLimitsWarning::Check(this, m_section);
+    }
     else if (message == WM_OVU_VIEW_ACTIVATE)
         ShowSection();
     return m_pGrid->OnPaneMessage(message, wParam, lParam);

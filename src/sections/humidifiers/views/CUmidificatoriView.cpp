@@ -4,6 +4,7 @@
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/humidifiers/CUmidificatore.h"
+#include "sections/humidifiers/views/HumidifierLimitsWarning.h"
 #include "ui/OvuMessages.h"
 
 #include <QDoubleSpinBox>
@@ -78,8 +79,10 @@ void CUmidificatoriView::OnCalcola()
 
 qint64 CUmidificatoriView::OnPaneMessage(int message, qint64 wParam, qint64 lParam)
 {
-    if (message == WM_OVU_VIEW_DEACTIVATE)
+    if (message == WM_OVU_VIEW_DEACTIVATE) {
         StoreControls();
+        HumidifierLimitsWarning::Check(this, m_section);
+    }
     else if (message == WM_OVU_VIEW_ACTIVATE)
         ShowSection();
     return m_pGrid->OnPaneMessage(message, wParam, lParam);

@@ -14,6 +14,7 @@
 #include "sections/humidifiers/views/CDlgUmH2OPress.h"
 #include "sections/humidifiers/views/CUmidifVaporeView.h"
 #include "support/AppSessions.h"
+#include "ui/OvuMessages.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 
@@ -22,6 +23,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -251,3 +253,21 @@ TEST_P(HighPressureResultTextTest, EachCodeHasItsMessage)
 INSTANTIATE_TEST_SUITE_P(Codes, HighPressureResultTextTest, ::testing::Values(
     ResultTextCase{2, 30350}, ResultTextCase{3, 30356}, ResultTextCase{31, 30356}, ResultTextCase{5, 30260},
     ResultTextCase{4000, 30270}, ResultTextCase{4010, 30280}, ResultTextCase{7, 0}));
+
+// Leaving the view with an inlet above the unit's upper limit (70 °C) warns with text 90153.
+TEST_F(SteamViewTest, LeavingTheViewOutsideTheDesignLimitsWarns)
+{
+    CUmidifVaporeView view(*m_steam, m_grid);
+    view.show();
+    Type(view.findChild<QDoubleSpinBox*>("tempin"), 20.0);
+    QString warned;
+    QTimer::singleShot(0, [&warned] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            warned = box->text();
+            box->accept();
+        }
+    });
+    m_steam->outletTemp = 75.0;
+    view.OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
+    EXPECT_EQ(warned, g_Language.GetText(90153));
+}
