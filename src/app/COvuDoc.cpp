@@ -74,7 +74,7 @@ CBaseSect* COvuDoc::AddSection(int kind, int position)
 bool COvuDoc::CanPrint() const
 {
     const COffer& o = *m_pOffer;
-    return (!o.m_bProduction && o.HasPrice()) || (o.GetSectionCount() == 0 && !o.m_aGlossaryLines.empty());
+    return (!o.m_bProduction && o.HasPrice()) || (o.GetSectionCount() == 0 && !o.m_aGlossaryRows.empty());
 }
 
 bool COvuDoc::CanCalcPrice() const

@@ -38,7 +38,7 @@ std::optional<bool> OfferCommandRules::Enabled(int command, const COffer& unit, 
     const auto units = unit.m_unitRows.size();
     switch (command) {
     case ID_FILE_SAVE:
-        return !panel && (unit.HasPrice() || !unit.m_aGlossaryLines.empty());
+        return !panel && (unit.HasPrice() || !unit.m_aGlossaryRows.empty());
     case ID_SAVE_AS_TEMPLATE:
         // A template unit, or the sections of an offer's unit kept as a new template.
         return templ || (!panel && unit.GetSectionCount() > 0);

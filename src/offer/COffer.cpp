@@ -381,7 +381,6 @@ void COffer::Reset(bool newOffer, bool keepTerms)
     DeleteAllSections();
     m_aExtraPrices.clear();
     m_aGlossaryRows.clear();
-    m_aGlossaryLines.clear();
     m_aJunctionPositions.clear();
     m_aInspectionPositions.clear();
     m_dLength = 0.0;
@@ -521,7 +520,6 @@ void COffer::SwapContents(UnitContents& other)
     m_unitRows.swap(other.unitRows);
     m_aExtraPrices.swap(other.extraPrices);
     m_aGlossaryRows.swap(other.glossaryRows);
-    m_aGlossaryLines.swap(other.glossaryLines);
     m_aJunctionPositions.swap(other.junctionPositions);
     m_aInspectionPositions.swap(other.inspectionPositions);
     m_sections.swap(other.sections);

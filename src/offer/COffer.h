@@ -9,7 +9,6 @@
 #include "offer/DesignAirState.h"
 #include "offer/EcodesignCheck.h"
 #include "offer/IUnitProductionData.h"
-#include "offer/GlossaryLine.h"
 #include "offer/RigheOffertaS.h"
 #include "offer/StructurePrices.h"
 #include "offer/UnitGeometry.h"
@@ -247,7 +246,6 @@ public:
     bool m_bUnitReady = false;     // loaded or sized: the price command is enabled
     bool m_bStoredInTemplates = false;  // the stored keys are keys of the templates database
     bool m_bShowGeometry = false;  // print option "Visualizza Geometria"
-    std::vector<GlossaryLine> m_aGlossaryLines;
 
     // Stored fields: the offer header (OFFERTE) and the unit row (OFFERTE_RIGHE) with its
     // terms; m_row.IDOfferRighe and m_header.IDOffer are the stored keys, -1 while unsaved.
@@ -256,7 +254,7 @@ public:
     std::vector<RigheOffertaS> m_unitRows;       // the units of the open offer, by POSMACCHINA
     std::vector<przextra> m_aExtraPrices;
     std::vector<elemdistbase> m_aBillOfMaterials;  // the section rows of the last costing
-    std::vector<przgloss> m_aGlossaryRows;       // priced glossary lines written with the unit
+    std::vector<przgloss> m_aGlossaryRows;       // priced glossary lines: printed and saved with the unit
     std::vector<short> m_aJunctionPositions;     // user junctions by section position (1-based)
     std::vector<short> m_aInspectionPositions;   // user inspections by section position
     double m_dLength = 0.0;          // overall length of the unit, mm, set by the recalculation

@@ -4,7 +4,6 @@
 // the unit's previous content in one of these and puts it back when the load fails.
 #include "offer/COfferteRigheRowAccessor.h"
 #include "offer/COfferteRowAccessor.h"
-#include "offer/GlossaryLine.h"
 #include "offer/IUnitProductionData.h"
 #include "offer/RigheOffertaS.h"
 #include "offer/przextra.h"
@@ -22,7 +21,6 @@ struct UnitContents
     std::vector<RigheOffertaS> unitRows;
     std::vector<przextra> extraPrices;
     std::vector<przgloss> glossaryRows;
-    std::vector<GlossaryLine> glossaryLines;
     std::vector<short> junctionPositions;
     std::vector<short> inspectionPositions;
     std::vector<std::unique_ptr<CBaseSect>> sections;

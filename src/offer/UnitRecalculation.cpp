@@ -2,8 +2,10 @@
 
 #include "offer/AutomaticSections.h"
 #include "offer/COffer.h"
+#include "offer/FanRecheckPause.h"
 #include "offer/OvuHints.h"
 #include "sections/core/SectionKind.h"
+#include "sections/fans/CVentMandata.h"
 
 #include <algorithm>
 
@@ -54,10 +56,22 @@ void UnitRecalculation::Recalculate()
         Tell(HINT_RELOAD_VIEWS);
     UpdateLength();
     m_bRecalculating = false;
+    RecheckFans();
+}
+
+void UnitRecalculation::RecheckFans()
+{
+    m_fansToRecheck.clear();
+    if (!g_bFanRecheck)
+        return;
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i)
+        if (const auto* fan = dynamic_cast<const CVentMandata*>(m_unit.GetSectionAt(i)); fan && fan->IsDutyChanged())
+            m_fansToRecheck.push_back(fan->GetPosition());
 }
 
 UnitRecalculation::Outcome UnitRecalculation::RecalculateUnit()
 {
+    const FanRecheckPause noFanRecheck;   // the modules change no pressure drop
     m_bChangedSections = false;
     m_nInspectionChange = 0;
     m_nJunctionChange = 0;

@@ -8,6 +8,7 @@
 // sections. Views hear of everything through the document's update hints, handed in as Notify.
 // Works on a borrowed unit; UI thread only.
 #include <functional>
+#include <vector>
 
 class COffer;
 
@@ -43,10 +44,14 @@ public:
     // (< 0) on balance, so that the user can be told what the rules did.
     int InspectionChange() const { return m_nInspectionChange; }
     int JunctionChange() const { return m_nJunctionChange; }
+    // The positions of the fan sections whose duty point the last light recalculation found
+    // changed since their fan was chosen (only while g_bFanRecheck is set).
+    const std::vector<int>& FansToRecheck() const { return m_fansToRecheck; }
 
 private:
     void Tell(int hint) const;
     void UpdateLength();
+    void RecheckFans();
 
     COffer& m_unit;
     Notify m_notify;
@@ -55,4 +60,5 @@ private:
     bool m_bChangedSections = false;
     int m_nInspectionChange = 0;
     int m_nJunctionChange = 0;
+    std::vector<int> m_fansToRecheck;
 };

@@ -1,5 +1,6 @@
 #include "offer/przgloss.h"
 
+#include "platform/NumberUtil.h"
 #include "platform/RowBinding.h"
 
 void przgloss::Read(const DbQuery& query)
@@ -25,4 +26,9 @@ QVariantList przgloss::Values(int idRow) const
             RowBinding::ToVariant(Glossario, 0),
             RowBinding::ToVariant(Sconto, 0),
             RowBinding::ToVariant(Numero, 0)};
+}
+
+Currency przgloss::Amount() const
+{
+    return MultiplyCurrency(Prezzo, Numero);
 }

@@ -25,5 +25,8 @@ struct przgloss
     static QStringList Columns();
     QVariantList Values(int idRow) const;
 
+    // The price of the line's quantity.
+    Currency Amount() const;
+
     bool operator==(const przgloss&) const = default;
 };

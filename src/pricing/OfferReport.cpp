@@ -220,8 +220,8 @@ bool OfferReport::AddPricedLines(const COffer& unit, QString& error)
         if (!Append(kExtrasLine, error))
             return false;
     }
-    for (const GlossaryLine& item : unit.m_aGlossaryLines) {
-        m_values->SetLine(item.m_strText, MultiplyCurrency(item.m_curPrice, item.m_dQuantity));
+    for (const przgloss& item : unit.m_aGlossaryRows) {
+        m_values->SetLine(item.Descr, item.Amount());
         if (!Append(kGlossaryLine, error))
             return false;
     }

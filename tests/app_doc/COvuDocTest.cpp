@@ -141,7 +141,7 @@ TEST_P(DocCommandTest, PrintAndPriceFollowTheUnitState)
     offer->m_bSizeChosen = c.sizeChosen;
     offer->m_bHasPrice = c.hasPrice;
     if (c.glossary)
-        offer->m_aGlossaryLines.push_back(GlossaryLine{"Quadro elettrico", 1.0, Currency(1200, 0)});
+        offer->m_aGlossaryRows.push_back(przgloss{"Quadro elettrico", Currency(1200, 0), 0, 1, {}});
     EXPECT_EQ(doc.CanPrint(), c.canPrint) << c.name;
     EXPECT_EQ(doc.CanCalcPrice(), c.canPrice) << c.name;
 }

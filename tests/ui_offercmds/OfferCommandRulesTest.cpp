@@ -41,7 +41,7 @@ TEST_P(OfferCommandRulesTest, EnablesAsTheUnitStateSays)
     COffer unit;
     unit.m_bHasPrice = c.priced;
     if (c.glossary)
-        unit.m_aGlossaryLines.resize(1);
+        unit.m_aGlossaryRows.resize(1);
     unit.m_bProduction = c.production;
     unit.m_bTemplateMode = c.templ;
     unit.m_bNewOffer = c.newOffer;

@@ -37,6 +37,8 @@
 #include "sizing/views/CSizeGrid.h"
 #include "sizing/views/CSelAHUDlgSheet.h"
 #include "ui/UnitInfoTexts.h"
+#include "pricing/CGlossaryModel.h"
+#include "pricing/views/CGlossaryPricePage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,6 +46,8 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QDate>
 #include <QFile>
@@ -740,6 +744,50 @@ TEST_F(OfferFlowTest, EveryUnitOfTheSampleOfferOpensPriced)
         EXPECT_TRUE(m_frame->Commands().IsEnabled(ID_FILE_SAVE)) << name;
     }
     EXPECT_GE(priced, 1);
+}
+
+// The price command's sheet, glossary page: an item taken in the glossary picker is added with
+// its price and cents, its quantity changes its amount, a quantity that is not a whole number
+// is refused; OK gives the lines to the unit, which saves them and opens them again.
+TEST_F(OfferFlowTest, AGlossaryLinePickedOnThePriceSheetIsPricedSavedAndReopened)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    ASSERT_NO_FATAL_FAILURE(AddSections({10, 21}));
+    const QString item = QStringLiteral("Supporti antivibranti a molla");   // demo glossary, 212.75
+    QString sumShown;
+    m_driver.Then([&](QWidget& sheet) {
+        auto* page = Child<CGlossaryPricePage>(sheet, "glossaryPage");
+        QTimer::singleShot(0, [&] {   // the picker opens inside this step
+            QWidget& picker = *QApplication::activeModalWidget();
+            QTableView* grid = Child<QTableView>(picker, "glossary");
+            const QModelIndexList found = grid->model()->match(grid->model()->index(0, CGlossaryModel::Descrizione),
+                                                               Qt::DisplayRole, item, 1, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            grid->setCurrentIndex(found.front());
+            Click(picker, "ok");
+        });
+        Click(*page, "addGlossary");
+        QTableWidget* lines = Child<QTableWidget>(*page, "glossaryLines");
+        ASSERT_EQ(lines->rowCount(), 1);
+        lines->item(0, 1)->setText(QStringLiteral("2"));
+        lines->item(0, 1)->setText(QStringLiteral("1,5"));   // refused: stays 2
+        EXPECT_EQ(lines->item(0, 1)->text(), QStringLiteral("2"));
+        EXPECT_EQ(lines->item(0, 3)->text(), FormatCurrency(Currency(425, 5000)));   // 2 x 212.75
+        sumShown = Child<QLabel>(*page, "glossarySum")->text();
+        dynamic_cast<QDialog&>(sheet).accept();
+    });
+    Run(ID_CALC_PRICE);
+    EXPECT_TRUE(sumShown.contains(FormatCurrency(Currency(425, 5000)))) << sumShown.toStdString();
+    EXPECT_TRUE(m_sink.Said(QStringLiteral("9999"))) << "the refused quantity is told";
+    ASSERT_EQ(Unit().m_aGlossaryRows.size(), 1u);
+    EXPECT_EQ(Unit().m_aGlossaryRows.front().Descr, item);
+    EXPECT_EQ(Unit().m_aGlossaryRows.front().Numero, 2);
+
+    ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+    ASSERT_EQ(Unit().m_aGlossaryRows.size(), 1u);
+    EXPECT_EQ(Unit().m_aGlossaryRows.front().Amount(), Currency(425, 5000));
+    EXPECT_TRUE(Unit().m_aGlossaryRows.front().Glossario.contains(QStringLiteral("molla")));
 }
 
 } // namespace

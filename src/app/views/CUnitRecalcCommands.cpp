@@ -13,6 +13,7 @@
 #include "pricing/TransportRegions.h"
 #include "pricing/UnitCosting.h"
 #include "pricing/views/CDlgPrezziSheet.h"
+#include "pricing/views/CGlossaryPricePage.h"
 #include "platform/MessageSink.h"
 #include "offer/OvuHints.h"
 #include "platform/WorkFeedback.h"
@@ -27,6 +28,7 @@
 namespace {
 constexpr int kTextPriceInvalid = 168010;
 constexpr int kTextInspectionsAdded = 71010;
+constexpr int kTextFanRecheck = 71030;
 constexpr int kTextInspectionsRemoved = 71011;
 constexpr int kTextJunctionsAdded = 71012;
 constexpr int kTextJunctionsRemoved = 71013;
@@ -72,8 +74,21 @@ UnitRecalculation CUnitRecalcCommands::Make() const
 
 void CUnitRecalcCommands::Recalculate()
 {
-    Make().Recalculate();
+    UnitRecalculation recalc = Make();
+    recalc.Recalculate();
+    TellFansToRecheck(recalc);
     m_frame.UpdateInfoTexts();
+}
+
+// The status bar names the fans whose duty point moved away from the one they were chosen for.
+void CUnitRecalcCommands::TellFansToRecheck(const UnitRecalculation& recalc)
+{
+    QStringList positions;
+    for (int position : recalc.FansToRecheck())
+        positions << QString::number(position);
+    if (!positions.isEmpty())
+        m_frame.statusBar()->showMessage(g_Language.GetText(kTextFanRecheck).arg(positions.join(QStringLiteral(", "))),
+                                         kAutomaticSectionsMessageMs);
 }
 
 UnitRecalculation::Outcome CUnitRecalcCommands::RecalculateUnit()
@@ -162,7 +177,9 @@ void CUnitRecalcCommands::OnCalcPrice()
     if (!TransportRegions::Read(CDatabases::App().m_dbPrezzi, regions, error))
         ShowError(error);
     sheet.AddPricePage(session, std::move(currencies), regions, PriceTerms::OffersTransport(Profile::App()));
+    sheet.AddGlossaryPage(unit.m_aGlossaryRows, CDatabases::App().m_dbGlossario);
     if (sheet.exec() == QDialog::Accepted) {
+        unit.m_aGlossaryRows = sheet.GlossaryPage()->Lines();
         m_doc.SetModifiedFlag();
         m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
         m_frame.SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);

@@ -27,6 +27,7 @@ public:
 private:
     void Register();
     UnitRecalculation Make() const;
+    void TellFansToRecheck(const UnitRecalculation& recalc);
     void TellAutomaticSections(const UnitRecalculation& recalc);
     void OnToggleAutoRecalc();
     void OnChangeRequest();

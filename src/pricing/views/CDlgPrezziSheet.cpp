@@ -7,6 +7,7 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/report/views/ReportPreview.h"
 #include "pricing/views/CDlgPrezzi.h"
+#include "pricing/views/CGlossaryPricePage.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -33,6 +34,7 @@ constexpr int kTextExtras = 168037;
 constexpr int kTextNetPrice = 168032;
 constexpr int kTextTransport = 168034;
 constexpr int kTextPricePage = 168040;
+constexpr int kTextGlossaryPage = 168060;
 constexpr int kTextSound = 168046;
 constexpr int kTextSoundGroups[] = {168047, 168048, 168049, 168050, 168051};
 constexpr int kTextPreview = 169001;
@@ -115,6 +117,13 @@ void CDlgPrezziSheet::AddPricePage(PriceSession& session, std::vector<CurrencyLi
     connect(m_page, &CDlgPrezzi::PriceComputed, this, &CDlgPrezziSheet::ShowCosting);
     m_page->OfferTransport(transportOffered);
     resize(760, 560);
+}
+
+void CDlgPrezziSheet::AddGlossaryPage(std::vector<przgloss> lines, CDBCmdBase& glossary)
+{
+    m_glossaryPage = new CGlossaryPricePage(std::move(lines), glossary, m_tabs);
+    m_glossaryPage->setObjectName(QStringLiteral("glossaryPage"));
+    m_tabs->addTab(m_glossaryPage, g_Language.GetText(kTextGlossaryPage));
 }
 
 void CDlgPrezziSheet::accept()

@@ -2,18 +2,22 @@
 // The price sheet of a unit: with a price session, first the price page (discounts, currency,
 // extra prices; CDlgPrezzi), then the cost page listing each section's label and price, the
 // priced structure items, the labour, cost, list, net and total price, the transport and the
-// weight of the costing, amounts in the offer's currency format; the print preview of the price
+// weight of the costing, amounts in the offer's currency format; with a glossary, the unit's
+// priced glossary lines (CGlossaryPricePage); the print preview of the price
 // detail and its export to PDF, RTF, .xlsx and text; OK and Cancel. OK writes the price page's
 // terms into the unit (refused terms keep the sheet open); Cancel leaves the unit as it was.
 // Modal, UI thread only.
 #include "offer/UnitPrice.h"
+#include "offer/przgloss.h"
 #include "pricing/CurrencyList.h"
 #include "pricing/TransportRegions.h"
 #include "pricing/PriceDetailReport.h"
 
 #include <QDialog>
 
+class CDBCmdBase;
 class CDlgPrezzi;
+class CGlossaryPricePage;
 class PriceSession;
 class QTabWidget;
 class QTreeWidget;
@@ -35,6 +39,10 @@ public:
     void AddPricePage(PriceSession& session, std::vector<CurrencyList::Item> currencies,
                       const std::vector<TransportRegions::Item>& regions = {}, bool transportOffered = true);
     CDlgPrezzi* PricePage() const { return m_page; }
+    // Adds the glossary page over a copy of the unit's glossary lines; the caller gives its
+    // Lines() to the unit after OK.
+    void AddGlossaryPage(std::vector<przgloss> lines, CDBCmdBase& glossary);
+    CGlossaryPricePage* GlossaryPage() const { return m_glossaryPage; }
     void accept() override;
 
 private:
@@ -49,4 +57,5 @@ private:
     QTabWidget* m_tabs = nullptr;
     QTreeWidget* m_list = nullptr;
     CDlgPrezzi* m_page = nullptr;
+    CGlossaryPricePage* m_glossaryPage = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "app/COvuDoc.h"
 #include "data/CLanguage.h"
+#include "offer/FanRecheckPause.h"
 #include "platform/MessageSink.h"
 #include "sections/core/SectionKind.h"
 #include "ui/IFrameMessages.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -263,7 +265,7 @@ void COvuView::EndDrag(int releasedOn)
         SendFrameMessage(WM_OVU_MOVE_SECTION, releasedOn, m_nDragSource);
         if (COffer* unit = Unit())
             unit->InvalidatePrice();
-        SendFrameMessage(WM_OVU_RECALC);
+        RecalculateAfterMove(moved ? moved->GetKind() : 0);
         // The recalculation may have put sections in front of it: the moved section stays
         // selected wherever it stands now.
         if (moved)
@@ -397,6 +399,15 @@ void COvuView::ExecuteCommand(int command)
         OnMoveBottom();
 }
 
+// Moving a plenum, junction or inspection changes no pressure drop: no fan is checked again.
+void COvuView::RecalculateAfterMove(int movedKind)
+{
+    std::optional<FanRecheckPause> noFanRecheck;
+    if (movedKind == kPlenum || movedKind == kJunction || movedKind == kInspection)
+        noFanRecheck.emplace();
+    SendFrameMessage(WM_OVU_RECALC);
+}
+
 void COvuView::OnDeleteSection()
 {
     COffer* unit = Unit();
@@ -404,12 +415,19 @@ void COvuView::OnDeleteSection()
         return;
     const int index = m_nSelected;
     const bool junction = index == unit->GetPosRipresa();
+    // A section without a pressure drop leaves every fan's duty point as it was.
+    const bool changesFans = static_cast<int>(unit->GetSectionAt(index)->GetPressureDrop()) > 0;
     SendFrameMessage(WM_OVU_REMOVE_SECTION, index, junction ? 1 : 0);
     m_nSelected = -1;
     m_pDoc->UpdateAllViews(this, HINT_SECTION_REMOVED);
     SendFrameMessage(WM_OVU_RECALC_ALL);
-    SendFrameMessage(WM_OVU_RECALC);
-    SendFrameMessage(WM_OVU_REDRAW_UNIT);
+    {
+        std::optional<FanRecheckPause> noFanRecheck;
+        if (!changesFans)
+            noFanRecheck.emplace();
+        SendFrameMessage(WM_OVU_RECALC);
+        SendFrameMessage(WM_OVU_REDRAW_UNIT);
+    }
     Relayout();
     viewport()->update();
 }

@@ -87,6 +87,7 @@ private:
     double FitScale(bool twoRows) const;
     void CentreHorizontally();
     void OnDeleteSection();
+    void RecalculateAfterMove(int movedKind);
     void OnMoveOnTop();
     void OnMoveBottom();
     bool CanMoveOnTop() const;

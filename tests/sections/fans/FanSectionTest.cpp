@@ -5,6 +5,8 @@
 // choices from the demo catalogue against hand-checked values.
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
+#include "offer/FanRecheckPause.h"
+#include "offer/UnitRecalculation.h"
 #include "offer/storage/COfferStore.h"
 #include "sections/fans/BeltDrive.h"
 #include "sections/fans/CVentMandata.h"
@@ -217,4 +219,30 @@ TEST_F(FanSectionTest, APlugFanHasItsDoorOnSideOneAHousedFanOnSideZero)
     const CVentMandata& housed = AddFan(FanMaker::ZiehlAbegg, kHoused);
     EXPECT_FALSE(housed.HasInspectionAccess(1));
     EXPECT_TRUE(housed.HasInspectionAccess(0));
+}
+
+// A filter added after the fan was chosen raises its duty point: the light recalculation names
+// the fan to choose again, unless the re-check is paused (a move or deletion that changes no
+// pressure drop, or the full recalculation); the pause puts the flag back.
+TEST_F(FanSectionTest, ARecalculationNamesAFanWhoseDutyPointChanged)
+{
+    CVentMandata& fan = AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
+    ASSERT_FALSE(SelectFirst(fan).isEmpty());
+    UnitRecalculation recalc(m_unit);
+    recalc.Recalculate();
+    EXPECT_TRUE(recalc.FansToRecheck().empty()) << "the fan was chosen for this duty point";
+
+    CBaseSect* filter = m_unit.AddSection(10, -1);
+    ASSERT_NE(filter, nullptr);
+    ASSERT_GT(filter->GetPressureDrop(), 1.0);
+    {
+        const FanRecheckPause paused;
+        recalc.Recalculate();
+        EXPECT_TRUE(recalc.FansToRecheck().empty());
+        recalc.RecalculateUnit();
+        EXPECT_TRUE(g_bFanRecheck == false) << "a nested pause keeps the outer one";
+    }
+    EXPECT_TRUE(g_bFanRecheck);
+    recalc.Recalculate();
+    EXPECT_EQ(recalc.FansToRecheck(), std::vector<int>{fan.GetPosition()});
 }

@@ -1,0 +1,21 @@
+#pragma once
+// While g_bFanRecheck is set, the light recalculation has every fan section compare its chosen
+// fan with the duty point the unit gives it now (its pressure drops may have changed) and
+// names the fans to choose again. A FanRecheckPause clears the flag for its lifetime and puts
+// the old value back: around a full recalculation, and around a recalculation that cannot
+// change a pressure drop (moving a plenum, junction or inspection; deleting a section without
+// a pressure drop). UI thread only.
+
+extern bool g_bFanRecheck;
+
+class FanRecheckPause
+{
+public:
+    FanRecheckPause();
+    ~FanRecheckPause();
+    FanRecheckPause(const FanRecheckPause&) = delete;
+    FanRecheckPause& operator=(const FanRecheckPause&) = delete;
+
+private:
+    bool m_bWas;
+};
