@@ -725,3 +725,9 @@ CREATE TABLE riepilogoeco (
   iddescr INTEGER PRIMARY KEY,
   interno INTEGER NOT NULL DEFAULT 0
 );
+
+-- Assembly hours of the technical compartment by unit size.
+CREATE TABLE [PLENUM] (
+  IDMacchina INTEGER PRIMARY KEY REFERENCES MACCHINE (IDMACCHINA),
+  TMONTAGGIOVT REAL NOT NULL DEFAULT 0
+);

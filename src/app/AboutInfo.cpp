@@ -54,5 +54,7 @@ AboutInfo AboutInfo::Build(const Profile& profile, const CLanguage& texts, const
     if (file.exists())
         info.version += QStringLiteral(" Date ") + LocaleDateTime(file.lastModified());
     info.cloud = texts.GetText(cloudConnected ? 17271 : 17272);
+    info.webSite = profile.GetProfileString(QStringLiteral("Settings"), QStringLiteral("WebSite"),
+                                            QString::fromLatin1(kDemoWebSite)).trimmed();
     return info;
 }

@@ -167,7 +167,8 @@ bool CStartup::InstallDemoArchiveIfMissing(const QString& folder)
     if (!QDir(folder).isEmpty())
         return true;
     QString error;
-    if (!DemoArchive::Install(DemoArchiveFolder(), folder, false, error)) {
+    if (!DemoArchive::InstallSampleOffers(DemoArchiveFolder(), folder, error) ||
+        !DemoArchive::Install(DemoArchiveFolder(), folder, false, error)) {
         ShowError(QStringLiteral("Cannot create the archive from the demo archive: ") + error);
         return false;
     }

@@ -10,6 +10,11 @@ namespace DemoArchive {
 
 namespace {
 
+const QString kDemoRows = QStringLiteral("demo");
+const QString kSampleRows = QStringLiteral("sample");
+const QString kOffers = QStringLiteral("offerte");
+const QString kSampleOffersFile = QStringLiteral("offerte-esempio.db");   // the offers with the sample offer
+
 // template.db holds the same tables as offerte.db: it is built from that schema when it has none.
 QString SchemaFile(const QString& sqlDir, const QString& database)
 {
@@ -34,7 +39,10 @@ bool RunFile(QSqlDatabase& db, const QString& file, QString& error)
     return true;
 }
 
-bool BuildOne(const QString& sqlDir, const QString& database, const QString& target, QString& error)
+// The database `database` into `target`: its schema, then the rows of every folder of
+// `rowFolders` (below `sqlDir`), each folder's files in name order.
+bool BuildOne(const QString& sqlDir, const QString& database, const QStringList& rowFolders, const QString& target,
+              QString& error)
 {
     QFile::remove(target);
     const QString connection = QStringLiteral("ovu_demo_archive_") + database;
@@ -50,9 +58,11 @@ bool BuildOne(const QString& sqlDir, const QString& database, const QString& tar
         const QString schema = SchemaFile(sqlDir, database);
         if (QFile::exists(schema))
             files << schema;
-        const QDir demo(sqlDir + "/demo/" + database);
-        for (const QString& name : demo.entryList({"*.sql"}, QDir::Files, QDir::Name))
-            files << demo.filePath(name);
+        for (const QString& folder : rowFolders) {
+            const QDir rows(sqlDir + QLatin1Char('/') + folder + QLatin1Char('/') + database);
+            for (const QString& name : rows.entryList({"*.sql"}, QDir::Files, QDir::Name))
+                files << rows.filePath(name);
+        }
         if (ok)
             ok = db.transaction();
         for (const QString& file : files) {
@@ -100,8 +110,29 @@ bool Build(const QString& sqlDir, const QString& targetDir, QString& error)
         return false;
     }
     for (const QString& database : DatabaseNames()) {
-        if (!BuildOne(sqlDir, database, QDir(targetDir).filePath(FileName(database)), error))
+        if (!BuildOne(sqlDir, database, {kDemoRows}, QDir(targetDir).filePath(FileName(database)), error))
             return false;
+    }
+    return BuildOne(sqlDir, kOffers, {kDemoRows, kSampleRows}, QDir(targetDir).filePath(kSampleOffersFile), error);
+}
+
+bool InstallSampleOffers(const QString& fromDir, const QString& toDir, QString& error)
+{
+    const QString from = QDir(fromDir).filePath(kSampleOffersFile);
+    const QString to = QDir(toDir).filePath(FileName(kOffers));
+    if (QFile::exists(to) || !QFile::exists(from))
+        return true;
+    if (!QDir().mkpath(toDir)) {
+        error = QStringLiteral("Cannot create the folder %1").arg(toDir);
+        return false;
+    }
+    if (!QFile::copy(from, to)) {
+        error = QStringLiteral("Cannot copy %1 to %2").arg(from, to);
+        return false;
+    }
+    if (!QFile::setPermissions(to, CopyPermissions(kOffers))) {
+        error = QStringLiteral("Cannot set the permissions of %1").arg(to);
+        return false;
     }
     return true;
 }

@@ -14,12 +14,18 @@ const QStringList& DatabaseNames();
 QString FileName(const QString& database);
 
 // Builds every database of `sqlDir` (the project's db/ folder) into `targetDir`, replacing what
-// is there. Returns false and fills `error` naming the file and statement that failed.
+// is there, and beside them the offers database that also holds the sample offer
+// (db/sample/offerte/*.sql). Returns false and fills `error` naming the file and statement
+// that failed.
 bool Build(const QString& sqlDir, const QString& targetDir, QString& error);
 
 // Copies the databases of a built archive from `fromDir` into `toDir`; with `overwrite` false an
 // existing file is kept. The copies of the databases holding customer data are readable by the
 // user only. False and `error` when a file is missing or cannot be copied.
 bool Install(const QString& fromDir, const QString& toDir, bool overwrite, QString& error);
+// A user's first archive gets the offers database with the sample offer (readable by the user
+// only); an existing offers database is kept, and an installation whose archive has no sample
+// gets the empty offers database from Install. Tests install the empty one with Install.
+bool InstallSampleOffers(const QString& fromDir, const QString& toDir, QString& error);
 
 } // namespace DemoArchive

@@ -292,6 +292,16 @@ int AutomaticSections::SplitIndex(const Module& module) const
     return last;
 }
 
+int AutomaticSections::FirstAskingForJunction(const Module& module, int pass) const
+{
+    for (int i = module.start; i < module.end; ++i) {
+        const CBaseSect* section = m_unit.GetSectionAt(i);
+        if (section->IsOnTop() == module.upper && section->CheckNextSectionLimit(module.length, pass, m_nMaxModuleLength))
+            return i;
+    }
+    return -1;
+}
+
 bool AutomaticSections::SplitModules()
 {
     for (int pass = 1; pass <= kMaxModulePasses; ++pass) {
@@ -303,7 +313,8 @@ bool AutomaticSections::SplitModules()
         });
         if (tooLong == modules.end())
             return true;
-        Insert(kJunction, SplitIndex(*tooLong) + 1, tooLong->upper);
+        const int asked = FirstAskingForJunction(*tooLong, pass);
+        Insert(kJunction, (asked >= 0 ? asked : SplitIndex(*tooLong)) + 1, tooLong->upper);
     }
     return true;
 }

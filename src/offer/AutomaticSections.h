@@ -75,8 +75,12 @@ private:
     bool IsInspectionNeededOnOneSide(int index) const;
     // Modules of one deck; false when a section on it is not valid.
     bool BuildModules(bool upper, std::vector<Module>& modules) const;
-    // The index the junction of a too-long module goes behind.
+    // The index the junction of a too-long module goes behind when none of its sections asks
+    // for one: the last section that still fits on one transport.
     int SplitIndex(const Module& module) const;
+    // The first section of the module (end excluded) that asks for a junction behind it in split
+    // pass `pass` (CBaseSect::CheckNextSectionLimit); -1 none.
+    int FirstAskingForJunction(const Module& module, int pass) const;
     bool IsJunctionAt(int index) const;
     // Inserts an automatic section of `kind` in front of the section at `index` on the given
     // deck; null, with the user told, when the unit refuses it.

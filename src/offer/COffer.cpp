@@ -643,6 +643,21 @@ double LessDoublePanel(double outer, int thicknessCode)
 
 } // namespace
 
+void COffer::SetProductionMode(bool on)
+{
+    if (on == m_bProduction)
+        return;
+    if (on) {
+        for (const auto& section : m_sections)
+            section->EnterProduction();
+    }
+    m_bProduction = on;
+    if (!on) {
+        for (const auto& section : m_sections)
+            section->ResetProduction();
+    }
+}
+
 void COffer::SetInnerBase(double outer) { m_row.BASE = LessDoublePanel(outer, m_row.SpessorePannelli); }
 void COffer::SetInnerHeight(double outer) { m_row.ALTEZZA = LessDoublePanel(outer, m_row.SpessorePannelli); }
 void COffer::SetInnerBase2(double outer) { m_row.BASERIP = LessDoublePanel(outer, m_row.SpessorePannelli); }

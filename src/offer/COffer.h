@@ -102,6 +102,10 @@ public:
     // Description of the extra price line at `index`; empty past the last line.
     QString GetExtraPriceText(int index) const;
 
+    // Production mode on: every section takes its design length as its production length
+    // first, so the production layout starts from the design; off: the production values of
+    // the sections are cleared and the design lengths apply again.
+    void SetProductionMode(bool on);
     bool AllSectionsValid() const;              // false for a unit without sections
     // Has every section check itself, alone and then with its neighbours; with `checkAll` the
     // unit is valid only when every section is too. Always false for a template unit.

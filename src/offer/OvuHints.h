@@ -26,6 +26,7 @@ enum OvuHint : int
     HINT_TREATMENT_SUMMER = 1063,
     HINT_TREATMENT_START = 1064,
     HINT_TEST_SIZE_SET = 1075,
+    HINT_RECOVERY_PAIR = 1229,   // a run-around coil changed: the views of its pair show both again
 };
 
 // The object sent with a hint: one value, 1 after construction. HINT_RELOAD_VIEWS travels with

@@ -17,6 +17,7 @@ struct PrintChoices
     bool summaryOnly = false;
     bool exportPdf = false;
     bool exportRtf = false;
+    bool showGeometry = false;   // "Visualizza Geometria": the coils print their geometry
 
     Output GetOutput() const { return exportRtf ? Output::Rtf : exportPdf ? Output::Pdf : Output::Preview; }
 };

@@ -44,6 +44,8 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("MATINT"), [](const COffer& u, int) { return u.m_row.MatInterno; }},
         {QStringLiteral("MATBAC"), [](const COffer& u, int) { return Code(u.m_row.matBacinella); }},
         {QStringLiteral("MATSERR"), [](const COffer& u, int) { return Code(u.m_row.PrintScaledPrn); }},
+        {QStringLiteral("EXTRAMATSERRANDE"), [](const COffer& u, int) { return Code(u.m_row.EXTRAMATSERRANDE); }},
+        {QStringLiteral("EUROVENT"), [](const COffer& u, int) { return u.m_row.EUROVENT.value_or(0); }},
         {QStringLiteral("PRESSIONESITO"), [](const COffer& u, int) { return u.GetPressure(); }},
         {QStringLiteral("FILTRIMEDI"), [](const COffer& u, int) { return u.m_row.OFFERTAFILTRIMEDI.value_or(0) != 0 ? 1.0 : 0.0; }},
         {QStringLiteral("ALTITUDINE"), [](const COffer& u, int) { return u.m_row.Altitudine; }},

@@ -29,6 +29,7 @@ struct UnitPrice
     std::vector<Line> sections;
     std::vector<Line> structure;
     double labourHours = 0.0;           // h of the unit's labour: the sections' and the casing's
+    double techCompartmentHours = 0.0;  // h of assembling the technical compartment, within labourHours
     Currency labour;                    // their price at the labour rate and factor
     Currency cost;                      // sections, structure and labour
     double multiplier = 0.0;            // price multiplier applied to the cost
@@ -47,7 +48,8 @@ struct UnitPrice
     std::array<std::array<double, 9>, 5> soundLevels{};
     // Cost by category (see the k...Category constants), adding up to `cost`.
     std::array<Currency, kCostCategories> categoryCosts{};
-    // The costing's own cost rows for the cost breakdown (roof and pallet, panels, transport, labour).
+    // The costing's own cost rows for the cost breakdown (roof and pallet, panels, technical
+    // compartment, transport, labour).
     std::vector<riepilogo> costRows;
     QString error;                      // why the price is invalid; empty for a valid price
 

@@ -1,13 +1,20 @@
 #include "pricing/PriceTerms.h"
 
 #include "offer/COffer.h"
+#include "platform/Profile.h"
 #include "pricing/ListPriceRules.h"
 
 #include <cmath>
 
 namespace {
 constexpr int kMaxDecimals = 2;
+const QString kItalian = QStringLiteral("Italiano");
 } // namespace
+
+bool PriceTerms::OffersTransport(const Profile& profile)
+{
+    return profile.GetProfileString(QStringLiteral("Options"), QStringLiteral("Language"), kItalian) == kItalian;
+}
 
 PriceTerms PriceTerms::Read(const COffer& unit)
 {

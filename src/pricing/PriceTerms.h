@@ -12,6 +12,7 @@
 #include <vector>
 
 class COffer;
+class Profile;
 
 struct PriceTerms
 {
@@ -27,6 +28,10 @@ struct PriceTerms
 
     static constexpr int kExWorks = 1;     // the customer collects the unit: no transport price
     static constexpr int kDelivered = 2;
+
+    // The price page offers a delivered price only in the Italian program (the profile's Options
+    // Language, "Italiano" by default); elsewhere every unit is priced ex works.
+    static bool OffersTransport(const Profile& profile);
 
     static PriceTerms Read(const COffer& unit);
     // Writes the terms into the unit; the unit's price no longer holds.

@@ -5,16 +5,25 @@
 #include "data/CLanguage.h"
 #include "data/CPrezzi.h"
 #include "offer/COffer.h"
+#include "data/SheetPrices.h"
 #include "platform/NumberUtil.h"
+#include "pricing/BaseFrameCost.h"
 #include "pricing/CasingRows.h"
 #include "pricing/SectionAssemblyTime.h"
+#include "pricing/TechCompartmentCost.h"
+#include "production/ProductionCasing.h"
 #include "production/UnitProductionData.h"
+#include "sections/core/PartValueCodes.h"
 
 namespace {
 constexpr int kCasingKind = 100;             // [DATISEZIONI] row of the unit as a whole
 constexpr int kColumnPerFrameProfile = 1;    // TEMPOMONTAGGIO
 constexpr int kColumnPerShortProfile = 3;    // TEMPO1
 constexpr int kColumnPerModuleMetre = 4;     // TEMPO2
+constexpr int kColumnPerReinforcement = 5;   // TEMPO3
+constexpr int kAluminiumBaseFrame = 2;       // matbasamento: extruded profile, priced by the metre
+constexpr int kTextTechCompartment = 155335;
+constexpr int kTextTechHoursUnread = 155341; // "the assembly hours of the technical compartment cannot be read"
 constexpr int kTextPanels = 155316;
 constexpr int kTextStructureNotPriced = 168012;
 constexpr int kPanelWeightColumn = 7;
@@ -24,7 +33,8 @@ constexpr int kDrainedInnerMaterial = 3;
 constexpr double kSquareMmPerSquareMetre = 1.0e6;
 const QString kFloorWall = QStringLiteral("F");
 const QString kDrainCode = QStringLiteral("PILETTA");
-const QString kPanelRowQuery = QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE = ?");
+const QString kComponentRowQuery = QStringLiteral("SELECT * FROM [COMPONENTI STRUTTURA] WHERE CODICE = ?");
+const QString kTechHoursQuery = QStringLiteral("SELECT TMONTAGGIOVT FROM [PLENUM] WHERE IDMacchina = ?");
 
 QString RowLabel(int index, const infoCompStrut& component)
 {
@@ -49,6 +59,8 @@ UnitCasingPrice::Result UnitCasingPrice::Calc()
         return result;
     PriceFrame(*data, result);
     PricePanels(*data, result);
+    PriceBaseFrame(*data, result);
+    PriceTechCompartment(UnitProductionData::Of(m_unit), result);
     return result;
 }
 
@@ -100,13 +112,13 @@ void UnitCasingPrice::PriceFrame(const UnitProductionData& data, Result& result)
     }
 }
 
-bool UnitCasingPrice::PanelRow(const QString& code, Currency& price, double& weight)
+bool UnitCasingPrice::ComponentRow(const QString& code, Currency& price, double& weight)
 {
     auto it = m_panelRows.find(code);
     if (it == m_panelRows.end()) {
         PanelPrice row;
         CPrezzi prezzi(CDatabases::App());
-        row.found = prezzi.Open(kPanelRowQuery, CPrezzi::Prices, {code});
+        row.found = prezzi.Open(kComponentRowQuery, CPrezzi::Prices, {code});
         if (row.found) {
             row.price = prezzi.GetCurrency(kPanelPriceColumn);
             row.weight = prezzi.GetDouble(kPanelWeightColumn);
@@ -128,7 +140,7 @@ void UnitCasingPrice::PricePanels(const UnitProductionData& data, Result& result
     bool needsDrains = false;
     for (const PannelliDim& panel : data.panelList) {
         CasingCost::PanelLine line{panel.x, panel.y, panel.count, 0, false, Currency(), 0.0};
-        if (!PanelRow(panel.code, line.pricePerSquareMetre, line.kgPerSquareMetre))
+        if (!ComponentRow(panel.code, line.pricePerSquareMetre, line.kgPerSquareMetre))
             FailOnce(result, g_Language.GetText(kTextPanels) + QStringLiteral(" ") + panel.code + QStringLiteral(": ") +
                                  g_Language.GetText(kTextStructureNotPriced));
         const int letter = panel.letter < 0.0 ? row.SPESPANEST.value_or(0) : static_cast<int>(panel.letter);
@@ -155,4 +167,99 @@ void UnitCasingPrice::PricePanels(const UnitProductionData& data, Result& result
     result.panels = panels.cost;
     result.materials += panels.cost;
     result.lines.push_back({g_Language.GetText(kTextPanels), panels.cost});
+}
+
+void UnitCasingPrice::AddRowLine(int index, const Currency& cost, bool priced, Result& result) const
+{
+    const infoCompStrut& component = m_unit.GetStructurePrices().StructureComponents[static_cast<size_t>(index)];
+    const QString label = RowLabel(index, component);
+    if (!priced) {
+        FailOnce(result, label + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced));
+        result.lines.push_back({label, Currency::Invalid()});
+        return;
+    }
+    result.lines.push_back({label, cost});
+    result.materials += cost;
+}
+
+void UnitCasingPrice::PriceBaseFrame(const UnitProductionData& data, Result& result)
+{
+    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    BaseFrameCost::Inputs in;
+    in.basamento = row.Basamento.value_or(BaseFrameCost::kNoBaseFrame);
+    if (in.basamento == BaseFrameCost::kNoBaseFrame)
+        return;
+    in.machineId = row.IDMacchina;
+    in.byMetre = row.matbasamento.value_or(0) == kAluminiumBaseFrame;
+    in.supplyBase = m_unit.GetGeometry().GetPartValue(PartValue::kBase, PartValue::kSupplyPart);
+    in.innerMaterial = row.MatInterno;
+    // The technical compartment, the last module, stands on no base frame of its own.
+    const size_t counted = data.modules.size() - (m_unit.HasTechnicalCompartment() && !data.modules.empty() ? 1 : 0);
+    for (size_t m = 0; m < counted; ++m) {
+        std::vector<BaseFrameCost::Piece>& pieces = in.modules.emplace_back();
+        for (const infoBasamento& piece : data.modules[m].baseFrame)
+            pieces.push_back({piece.Misura, piece.Materiale, piece.Traverso});
+    }
+    StructurePrices& structure = m_unit.GetStructurePrices();
+    const auto rowOf = [&structure](int index) {
+        const infoCompStrut& c = structure.StructureComponents[static_cast<size_t>(index)];
+        const TempiStrut& t = structure.StructureTimes[static_cast<size_t>(index)];
+        return BaseFrameCost::Row{c.Prezzo, c.Valore1, t.Tempo1, t.Tempo3};
+    };
+    in.profile = rowOf(BaseFrameCost::kProfileRow);
+    in.corner = rowOf(BaseFrameCost::kCornerRow);
+    in.bracket = rowOf(BaseFrameCost::kBracketRow);
+    in.minutesPerReinforcement =
+        SectionAssemblyTime::Get(CDatabases::App(), kCasingKind, kColumnPerReinforcement, row.BASE, row.ALTEZZA);
+    in.sheetPrice = &SheetPrices::Price;
+    const BaseFrameCost::Result frame = BaseFrameCost::Calc(in);
+    result.minutes += frame.structureMinutes;
+    result.extraMinutes += frame.extraMinutes;
+    if (!in.byMetre && frame.quantity[0] > 0.0)
+        structure.StructureComponents[BaseFrameCost::kProfileRow].Prezzo = frame.sheetPrice;   // per kg of sheet
+    if (frame.missingMaterial)
+        FailOnce(result, RowLabel(BaseFrameCost::kProfileRow, structure.StructureComponents[BaseFrameCost::kProfileRow]) +
+                             QStringLiteral(" ") + SheetPrices::PriceCode(frame.sheetThickness, *frame.missingMaterial) +
+                             QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced));
+    for (int index : {BaseFrameCost::kProfileRow, BaseFrameCost::kCornerRow, BaseFrameCost::kBracketRow}) {
+        const auto i = static_cast<size_t>(index - BaseFrameCost::kProfileRow);
+        structure.StructureComponents[static_cast<size_t>(index)].Qta = frame.quantity[i];
+        structure.StructureWeights[static_cast<size_t>(index)] = frame.weight[i];
+        // Sheet pieces are priced at their sheet's price, the other rows at their own.
+        const bool bySheet = index == BaseFrameCost::kProfileRow && !in.byMetre;
+        const bool priced = bySheet ? !frame.missingMaterial
+                                    : !structure.StructureComponents[static_cast<size_t>(index)].Prezzo.IsInvalidPrice();
+        if (frame.quantity[i] > 0.0)
+            AddRowLine(index, frame.cost[i], priced, result);
+    }
+}
+
+void UnitCasingPrice::PriceTechCompartment(UnitProductionData& data, Result& result)
+{
+    if (!m_unit.HasTechnicalCompartment() || data.modules.empty())
+        return;
+    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const QString label = g_Language.GetText(kTextTechCompartment);
+    CPrezzi plenum(CDatabases::App());
+    const bool hasHours = plenum.Open(kTechHoursQuery, CPrezzi::Catalogue, {row.IDMacchina});
+    if (!plenum.Query().IsOpen())
+        FailOnce(result, label + QStringLiteral(": ") + g_Language.GetText(kTextTechHoursUnread));
+    result.techCompartmentHours = hasHours ? plenum.GetDouble(1) : 0.0;
+    const std::optional<ProductionCasing> casing = ProductionCasing::Of(m_unit);
+    infoPannelliSezione& module = data.modules.back();
+    const double area = TechCompartmentCost::SheetArea(module.width, module.length, casing ? casing->profileWidth : 0.0,
+                                                       casing ? casing->doublePanel : 0.0,
+                                                       m_unit.GetGeometry().GetInnerHeight(PartValue::kSupplyPart));
+    const QString code = TechCompartmentCost::SheetCode(row.MatEsterno, row.IDMacchina);
+    Currency price;
+    double thickness = 0.0;
+    if (!ComponentRow(code, price, thickness)) {
+        FailOnce(result, label + QStringLiteral(" ") + code + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced));
+        result.lines.push_back({label, Currency::Invalid()});
+        return;
+    }
+    module.weight = result.techCompartmentWeight = TechCompartmentCost::SheetWeight(area, thickness, row.MatEsterno);
+    result.techCompartment = MultiplyCurrency(price, area);
+    result.materials += result.techCompartment;
+    result.lines.push_back({label, result.techCompartment});
 }

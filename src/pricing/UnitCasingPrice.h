@@ -1,8 +1,9 @@
 #pragma once
 // The casing block of a unit's costing over the production records of its last panelisation:
 // the frame profiles, end, corner and joint pieces and the gasket from the profile cut list and
-// the modules, and the panels by area from the panel list, each line at the price row of its
-// own panel code. The quantities and weights go into the unit's casing structure rows, where
+// the modules; the panels by area from the panel list, each line at the price row of its own
+// panel code; the base frame from the modules' base-frame pieces (BaseFrameCost); and the sheet
+// of the technical compartment with its assembly hours ([PLENUM] TMONTAGGIOVT). The quantities and weights go into the unit's casing structure rows, where
 // the cost breakdown reads them. A row with a quantity but no price, a panel code the price
 // table lacks or a missing drain price make the result invalid with the name of what is missing.
 // A unit without production records prices no casing. Works on one unit for one call; UI thread.
@@ -24,7 +25,11 @@ public:
         std::vector<UnitPrice::Line> lines;   // one per priced casing row, then the panels
         Currency materials;                   // everything of the lines
         Currency panels;                      // the panels' share
+        Currency techCompartment;             // the technical compartment's sheet
         double minutes = 0.0;                 // casing assembly and panel handling
+        double extraMinutes = 0.0;            // further work on the base frame's pieces
+        double techCompartmentHours = 0.0;    // h of assembling the technical compartment
+        double techCompartmentWeight = 0.0;   // kg of its sheet
         QString error;                        // why the casing cannot be priced; empty when it can
     };
 
@@ -35,8 +40,13 @@ public:
 private:
     void PriceFrame(const UnitProductionData& data, Result& result);
     void PricePanels(const UnitProductionData& data, Result& result);
-    // The panel row of `code` (price per m², kg per m²), read once per call.
-    bool PanelRow(const QString& code, Currency& price, double& weight);
+    void PriceBaseFrame(const UnitProductionData& data, Result& result);
+    void PriceTechCompartment(UnitProductionData& data, Result& result);
+    // Adds a priced casing line for structure row `index`, or fails the result when it has no price.
+    void AddRowLine(int index, const Currency& cost, bool priced, Result& result) const;
+    // The [COMPONENTI STRUTTURA] row of `code` (price column 15, column 7: kg per m² of a panel or
+    // thickness of a sheet), read once per call.
+    bool ComponentRow(const QString& code, Currency& price, double& weight);
     void ClearCasingRows();
 
     COffer& m_unit;

@@ -7,6 +7,7 @@
 #include "data/ParamMaps.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
+#include "pricing/BaseFrameCost.h"
 #include "pricing/CasingCost.h"
 #include "pricing/CasingRows.h"
 #include "pricing/EuroventClass.h"
@@ -19,9 +20,11 @@
 #include "pricing/UnitPartPrices.h"
 #include "pricing/UnitSoundLevels.h"
 #include "production/UnitPanelisation.h"
+#include "production/UnitProductionData.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/fans/CVentMandata.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -40,9 +43,11 @@ constexpr int kTextRoofAndPallet = 155315;
 constexpr int kTextTransport = 155326;
 constexpr int kTextLabour = 155327;
 constexpr int kTextPanels = 155316;
+constexpr int kTextTechCompartment = 155335;
 constexpr int kTextPalletModuleMissing = 155340;   // "no pallet module in the roof sheet row %1"
 constexpr double kRoofAllowance = 100.0;           // mm beyond the unit on each axis, in all
 constexpr double kNarrowUnitWidth = 2900.0;        // mm: narrower units take the pallets' further work
+constexpr double kCompartmentRoofWidth = 80.0;     // mm the roof over the technical compartment is wider
 const QString kPalletCode = QStringLiteral("PALLET");
 
 QString SectionLabel(const CBaseSect& section)
@@ -64,28 +69,33 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     m_sectionHours = 0.0;
     m_extraMinutes = 0.0;
     m_casingMinutes = 0.0;
+    m_techCompartmentHours = m_techCompartmentWeight = 0.0;
     m_materials = m_roofAndPallet = Currency();
     // The sections read their dampers' grid prices through the unit while it is priced.
     const UnitPartPrices partPrices(m_unit);
     const IPartPrices* previous = m_unit.GetPartPrices();
     m_unit.SetPartPrices(&partPrices);
+    // The sections' price formulas read the unit's panels (NPANNELLI and the like), so the unit
+    // is panelised (modules, walls, frame, panel list) before its sections are priced; in
+    // production mode the production session's modules stand. A failure makes the price not
+    // valid, with the panelisation's reason, once the weight is taken.
+    QString panelError;
+    const bool panelised = m_unit.IsProductionMode() || UnitPanelisation(m_unit).RecalcStructure(true, panelError);
     PriceSections(price, bom);
     m_unit.SetPartPrices(previous);
     PriceStructure(price);
-    // The weight runs the panelisation (modules, walls, frame, panel list) of a unit whose
-    // sections were priced; when it fails the price is not valid, with the panelisation's reason.
-    price.weight = m_unit.GetMeasures().CalcWeight(m_unit, [this, &price] {
+    price.weight = m_unit.GetMeasures().CalcWeight(m_unit, [this, &price, panelised, &panelError] {
         if (!price.error.isEmpty())
             return true;
-        QString error;
-        const bool panelised = UnitPanelisation(m_unit).RecalcStructure(true, error);
         if (!panelised)
-            Fail(price, error);
+            Fail(price, panelError);
         return panelised;
     });
     if (price.error.isEmpty())
         PriceCasing(price);
     PriceRoofAndPallet(price);
+    if (price.weight > 0.0)
+        price.weight += CasingWeight();
     if (price.error.isEmpty())
         PriceOffer(price);
     CheckEcodesign(price);
@@ -167,7 +177,7 @@ void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
     const double area = (m_unit.m_dLength + kRoofAllowance) * (geometry.GetOuterWidth(first) + kRoofAllowance) /
                         kSquareMmPerSquareMetre;
     StructurePrices& structure = m_unit.GetStructurePrices();
-    const Currency roof = structure.CalcCarpentrySheetPrice(row.IDMacchina, row.Costruzione, false, area);
+    Currency roof = structure.CalcCarpentrySheetPrice(row.IDMacchina, row.Costruzione, false, area);
     const QString label = g_Language.GetText(kTextRoofAndPallet);
     const std::optional<int> pallets = CasingCost::PalletCount(m_unit.m_dLength, structure.CarpentrySheetLength);
     if (!pallets) {
@@ -176,8 +186,10 @@ void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
         Add(price, price.structure, {label, Currency::Invalid()});
         return;
     }
+    int palletCount = *pallets;
+    roof = AddCompartmentRoof(roof, palletCount);
     if (geometry.GetInnerWidth(first) < kNarrowUnitWidth)
-        m_extraMinutes += structure.StructureTimes[StructurePrices::kCarpentryEntry].Tempo3 * *pallets;
+        m_extraMinutes += structure.StructureTimes[StructurePrices::kCarpentryEntry].Tempo3 * palletCount;
     const PriceRow* pallet = CCatalogue::Instance().Prezzi().Seek(kPalletCode);
     if (!pallet)
         Fail(price, label + QStringLiteral(": ") + g_Language.GetText(kTextStructureNotPriced) + QLatin1Char(' ') +
@@ -192,6 +204,20 @@ void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
     }
 }
 
+Currency UnitCosting::AddCompartmentRoof(const Currency& roof, int& pallets)
+{
+    const UnitProductionData* data = UnitProductionData::Find(m_unit);
+    if (!m_unit.HasTechnicalCompartment() || !data || data->modules.empty())
+        return roof;
+    const infoPannelliSezione& compartment = data->modules.back();
+    const double width = std::trunc(compartment.width + kCompartmentRoofWidth);
+    const double area = (compartment.length + kRoofAllowance) * (width + kRoofAllowance) / kSquareMmPerSquareMetre;
+    StructurePrices& structure = m_unit.GetStructurePrices();
+    const Currency sheet = structure.CalcCarpentrySheetPrice(m_unit.m_row.IDMacchina, m_unit.m_row.Costruzione, true, area);
+    pallets += CasingCost::PalletCount(compartment.length, structure.CarpentrySheetLength).value_or(0);
+    return roof.IsInvalidPrice() || sheet.IsInvalidPrice() ? Currency::Invalid() : roof + sheet;
+}
+
 void UnitCosting::PriceCasing(UnitPrice& price)
 {
     const UnitCasingPrice::Result casing = UnitCasingPrice(m_unit).Calc();
@@ -201,8 +227,30 @@ void UnitCosting::PriceCasing(UnitPrice& price)
         Add(price, price.structure, line);
     m_materials += casing.materials;
     m_casingMinutes = casing.minutes;
+    m_extraMinutes += casing.extraMinutes;
+    m_techCompartmentHours = casing.techCompartmentHours;
+    m_techCompartmentWeight = casing.techCompartmentWeight;
     if (casing.panels > Currency())
         AddCostRow(price, kTextPanels, casing.panels);
+    if (casing.techCompartment > Currency())
+        AddCostRow(price, kTextTechCompartment, casing.techCompartment);
+}
+
+double UnitCosting::CasingWeight() const
+{
+    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const auto& weights = m_unit.GetStructurePrices().StructureWeights;
+    std::vector<int> rows{CasingCost::kFrameRow,  CasingCost::kFrame65Row,    CasingCost::kShortProfileRow,
+                          CasingCost::kCornerRow, CasingCost::kJointRow,      CasingCost::kEndPieceRow,
+                          StructurePrices::kPanelEntry};
+    if (row.Basamento.value_or(BaseFrameCost::kNoBaseFrame) != BaseFrameCost::kNoBaseFrame)
+        rows.insert(rows.end(), {BaseFrameCost::kProfileRow, BaseFrameCost::kCornerRow, BaseFrameCost::kBracketRow});
+    if (row.Costruzione != 0)
+        rows.push_back(StructurePrices::kCarpentryWeightEntry);   // the roof sheet
+    double weight = m_techCompartmentWeight;
+    for (int index : rows)
+        weight += weights[static_cast<size_t>(index)];
+    return weight;
 }
 
 void UnitCosting::AddCostRow(UnitPrice& price, int id, const Currency& amount) const
@@ -235,8 +283,10 @@ double UnitCosting::CasingMinutes() const
 void UnitCosting::PriceLabour(UnitPrice& price, const PriceMultipliers& factors) const
 {
     const bool drainedFloors = m_unit.m_row.FONDIDRENANTI.value_or(0) != 0;
-    price.labourHours = m_sectionHours + ListPriceRules::CasingHours(CasingMinutes(), m_extraMinutes, drainedFloors,
-                                                                     GetParamNumber(QStringLiteral("EXTRATEMPOFONDO")));
+    price.techCompartmentHours = m_techCompartmentHours;
+    const double casingHours = ListPriceRules::CasingHours(CasingMinutes(), m_extraMinutes, drainedFloors,
+                                                           GetParamNumber(QStringLiteral("EXTRATEMPOFONDO")));
+    price.labourHours = m_sectionHours + m_techCompartmentHours + casingHours;
     price.labour = MultiplyCurrency(CCatalogue::Instance().LabourPrice(), factors.labourFactor * price.labourHours);
     price.cost += price.labour;
     AddCostRow(price, kTextLabour, price.labour);

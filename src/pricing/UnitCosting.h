@@ -1,16 +1,18 @@
 #pragma once
 // The costing of a unit: the price of every section (each section's own price calculation),
 // the priced structure components (their quantity in the unit times their price) and the
-// packing; the casing from the records of the unit's panelisation (UnitCasingPrice) and the
-// roof with its pallet; the unit's labour (the sections' labour-time rows and the casing's assembly
-// time, raised for draining bottoms) at the labour rate times the labour factor; the cost times
-// the price multiplier, rounded up to the next ten; the extra price lines; the three discounts;
-// the offer's currency; and the transport price to the offer's region. Also the unit's weight
-// and its bill of materials, rebuilt from the sections' rows in unit order; for a unit that asks
-// for it (ECO), the Ecodesign check over the sections' answers (UnitEcodesign); the sound power
-// leaving the unit (UnitSoundLevels); for a Eurovent unit, its energy class (EuroventClass). A section, structure
-// item, multiplier row, discount or exchange rate that cannot be used makes the whole price
-// invalid with the reason, never a silent zero. Pricing never changes the unit's inputs.
+// packing; the casing from the records of the unit's panelisation (UnitCasingPrice: frame,
+// panels, base frame, technical compartment) and the roof with its pallet; the unit's labour
+// (the sections' labour-time rows, the casing's assembly time raised for draining bottoms, the
+// technical compartment's hours) at the labour rate times the labour factor; the cost times the
+// price multiplier, rounded up to the next ten; the extra price lines; the three discounts; the
+// offer's currency; and the transport price to the offer's region. Also the unit's weight (its
+// sections and its casing) and its bill of materials, rebuilt from the sections' rows in unit
+// order; for a unit that asks for it (ECO), the Ecodesign check over the sections' answers
+// (UnitEcodesign); the sound power leaving the unit (UnitSoundLevels); for a Eurovent unit, its
+// energy class (EuroventClass). A section, structure item, multiplier row, discount or exchange
+// rate that cannot be used makes the whole price invalid with the reason, never a silent zero.
+// Pricing never changes the unit's inputs.
 // Works on one unit for one call. UI thread only.
 #include "offer/UnitPrice.h"
 #include "pricing/EuroventClass.h"
@@ -41,6 +43,9 @@ private:
     void PriceStructure(UnitPrice& price);
     // The roof sheet over the unit and its pallet, for a unit with a roof (Costruzione).
     void PriceRoofAndPallet(UnitPrice& price);
+    // `roof` with the sheet over the technical compartment added, for a unit that has one; its
+    // pallets are added to `pallets`.
+    Currency AddCompartmentRoof(const Currency& roof, int& pallets);
     // Frame, corners, gasket and panels from the production records of the panelisation.
     void PriceCasing(UnitPrice& price);
     void AddCostRow(UnitPrice& price, int id, const Currency& amount) const;
@@ -53,14 +58,19 @@ private:
     // The air sides, heat recovery and fans of the unit as the Eurovent class reads them.
     EuroventClass::Inputs EuroventInputs() const;
     double CasingMinutes() const;
+    // kg of the casing: frame, corner and joint pieces, panels, the base frame, the roof sheet and
+    // the technical compartment's sheet, as their blocks weighed them.
+    double CasingWeight() const;
     static void Fail(UnitPrice& price, const QString& reason);
     static void Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, const UnitPrice::Line& line);
 
     COffer& m_unit;
     Progress m_progress;
-    double m_sectionHours = 0.0;
-    double m_extraMinutes = 0.0;   // further casing work (the roof's pallets)
-    double m_casingMinutes = 0.0;  // frame assembly and panel handling
+    double m_sectionHours = 0.0;   // h of the sections' labour-time rows and accessories
+    double m_extraMinutes = 0.0;   // further casing work (the roof's pallets, the base frame's pieces)
+    double m_casingMinutes = 0.0;  // frame and base-frame assembly and panel handling
+    double m_techCompartmentHours = 0.0;
+    double m_techCompartmentWeight = 0.0;   // kg
     Currency m_materials;          // casing materials: structure items but the roof and pallet
-    Currency m_roofAndPallet;   // h of the sections' labour-time rows and accessories
+    Currency m_roofAndPallet;
 };

@@ -1,21 +1,89 @@
 #include "production/ProductionSession.h"
 
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "platform/MessageSink.h"
 #include "production/PanelList.h"
 #include "production/ProductionInfoStore.h"
+#include "production/ProductionLayoutStore.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 
+namespace {
+
+constexpr int kTextLoadSavedLayout = 710120;
+const QString kLoadSavedLayout =
+    QStringLiteral("Ci sono modifiche all'esecutivo salvate per questa macchina.\nCaricare le modifiche?");
+
+// Whether the engineer takes the production layout saved with the unit (else it is computed
+// from the sections again, and the next save replaces the saved one).
+bool TakeSavedLayout()
+{
+    QString text = g_PrintLanguage.GetText(kTextLoadSavedLayout);
+    if (text.trimmed().isEmpty())
+        text = kLoadSavedLayout;
+    return MessageSink::Current().Ask(QString(), text, true);
+}
+
+// The next save stores no layout (or the one taken after an edit) in place of the saved one.
+void DropLayout(UnitProductionData& data)
+{
+    data.layout = StoredLayout();
+    data.modulesEdited = false;
+}
+
+void AddWarning(QString& warning, const QString& text)
+{
+    if (!warning.isEmpty())
+        warning += QLatin1Char(' ');
+    warning += text;
+}
+
+} // namespace
+
 bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
 {
-    if (!UnitPanelisation(unit).RecalcStructure(true, error))
-        return false;
+    // A unit taken while in production mode starts again from its design lengths.
+    unit.SetProductionMode(false);
+    unit.SetProductionMode(true);
     UnitProductionData& data = UnitProductionData::Of(unit);
-    if (!data.stored.panels.empty() && !ProductionInfoStore::Apply(data.stored, data.modules, unit.m_row.latoispezione.value_or(0), warning))
-        warning += QStringLiteral(" The panels are computed again.");
+    if (!data.layout.IsEmpty() && !data.layoutAsked && !TakeSavedLayout())
+        DropLayout(data);
+    data.layoutAsked = true;
+    const StoredLayout saved = data.layout;
+    const bool sectionsFit = saved.sections.empty() || ProductionLayoutStore::ApplyToSections(saved, unit);
+    UnitPanelisation panelisation(unit);
+    if (!panelisation.RecalcStructure(true, error)) {
+        unit.SetProductionMode(false);
+        return false;
+    }
+    // The stored module rows name modules of the stored section list: without it they are not taken.
+    const bool moduleRows = !saved.modules.empty() || !saved.omegas.empty() || !saved.walls.empty();
+    if (!sectionsFit) {
+        AddWarning(warning, QStringLiteral("The stored production layout no longer matches the unit's sections: "
+                                           "it is computed again."));
+        DropLayout(data);
+    } else if (moduleRows && !ProductionLayoutStore::ApplyToModules(saved, data)) {
+        AddWarning(warning, QStringLiteral("The stored production layout no longer fits the unit's modules: "
+                                           "they are computed again."));
+        DropLayout(data);
+    } else if (moduleRows && !panelisation.RecalcStructure(false, error)) {
+        unit.SetProductionMode(false);
+        return false;
+    }
+    QString panelWarning;
+    if (!data.stored.panels.empty() &&
+        !ProductionInfoStore::Apply(data.stored, data.modules, unit.m_row.latoispezione.value_or(0), panelWarning))
+        AddWarning(warning, panelWarning + QStringLiteral(" The panels are computed again."));
     const PanelList panels(unit.m_row);
     panels.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
     PanelList::BuildTexts(data.panelList);
     data.stored.edited = true;
     return true;
+}
+
+void ProductionSession::KeepLayout(COffer& unit)
+{
+    UnitProductionData& data = UnitProductionData::Of(unit);
+    data.layout = ProductionLayoutStore::FromUnit(unit, data, data.modulesEdited);
 }

@@ -10,7 +10,15 @@ class COffer;
 class ProductionSession
 {
 public:
-    // False with `error` when the unit cannot be panelised. True with a non-empty `warning` when
+    // Puts the unit in production mode (its sections' production lengths start from their
+    // design lengths). False with `error`, and the unit back in design mode, when it cannot be
+    // panelised. True with a non-empty `warning` when
     // the stored panels no longer fit the unit's modules (the computed ones are kept).
+    // The production layout stored with the unit (section lengths and offsets, edited module
+    // dimensions, omega profiles, walls with panels) is applied as far as it still fits, when
+    // the engineer takes it (asked once per loaded unit; No computes the layout afresh).
     static bool Open(COffer& unit, QString& error, QString& warning);
+    // Takes the unit's current production layout as the one its next save stores (after an
+    // edit in production mode; until then a save keeps the stored layout that was taken).
+    static void KeepLayout(COffer& unit);
 };

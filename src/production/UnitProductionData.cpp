@@ -2,6 +2,7 @@
 
 #include "offer/COffer.h"
 #include "production/ProductionInfoStore.h"
+#include "production/ProductionLayoutStore.h"
 
 #include <QHash>
 
@@ -21,15 +22,21 @@ std::unique_ptr<IUnitProductionData> UnitProductionData::MakeEmpty() const
 
 bool UnitProductionData::Save(CDBCmdBase& db, int idOfferRighe, QString& error) const
 {
-    return ProductionInfoStore::Write(db, idOfferRighe, *this, error);
+    return ProductionInfoStore::Write(db, idOfferRighe, *this, error) &&
+           ProductionLayoutStore::Write(db, idOfferRighe, layout, error);
 }
 
 bool UnitProductionData::Load(CDBCmdBase& db, int idOfferRighe, QString& error)
 {
     StoredPanels read;
-    if (!ProductionInfoStore::Read(db, idOfferRighe, read, error))
+    StoredLayout readLayout;
+    if (!ProductionInfoStore::Read(db, idOfferRighe, read, error) ||
+        !ProductionLayoutStore::Read(db, idOfferRighe, readLayout, error))
         return false;
     stored = std::move(read);
+    layout = std::move(readLayout);
+    modulesEdited = !layout.modules.empty();
+    layoutAsked = false;
     return true;
 }
 
@@ -47,8 +54,14 @@ void UnitProductionData::SectionsChanged()
     for (infoPannelliSezione& module : fixed)
         module.sections.clear();
     const bool wasFixed = layoutFixed;
+    StoredLayout keptLayout = std::move(layout);
+    const bool wasEdited = modulesEdited;
+    const bool wasAsked = layoutAsked;
     Clear();
     stored = std::move(kept);
+    layout = std::move(keptLayout);
+    modulesEdited = wasEdited;
+    layoutAsked = wasAsked;
     fixedModules = std::move(fixed);
     layoutFixed = wasFixed;
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The production data of one unit: its modules (rebuilt by every panelisation), the fixed
 // module dimensions of an edited production layout, the panel list, the frame-profile cut list
-// and quantity summary, the unit's merged base-frame list, and the panel rows stored with the
-// unit that a production session applies to its modules. Owned by the unit (COffer) through
+// and quantity summary, the unit's merged base-frame list, and the panel rows and production
+// layout stored with the unit that a production session applies to its sections and modules. Owned by the unit (COffer) through
 // IUnitProductionData; filled by UnitPanelisation. A plain value; UI thread only.
 #include "offer/IUnitProductionData.h"
 #include "production/CSortingBasamentoArray.h"
 #include "production/PannelliDim.h"
 #include "production/ProfiliDim.h"
+#include "production/StoredLayout.h"
 #include "production/StoredPanels.h"
 #include "production/infoPannelliSezione.h"
 
@@ -49,6 +50,9 @@ public:
     std::vector<ProfiliDim> summary;                 // one line per kind and code
     CSortingBasamentoArray baseFrameList;            // the unit's, merged over its modules
     StoredPanels stored;                             // panel rows read with the unit
+    StoredLayout layout;                             // production layout: as read, or as last taken in production mode
+    bool modulesEdited = false;                      // module dimensions were edited (or stored edited)
+    bool layoutAsked = false;                        // the engineer chose whether to take the stored layout
     double returnLength = 0.0;                       // stacked unit: length of the return part, mm
     int currentPanel = -1;                           // line of the panel list (LPANN, HPANN)
     double trayLength = 0.0;                         // drip tray under the coils, mm

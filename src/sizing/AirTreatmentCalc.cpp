@@ -137,14 +137,13 @@ SeasonTreatment Winter(const AirTreatmentValues& v, const TreatmentSections& s, 
     Air air;
     SeasonTreatment line = Start({in.tempInvEsterna, in.umInvEsterna, in.portInvEsterna},
                                  {in.tempInvRicir, in.umInvRicir, in.portInvRicir}, true, gas, p, air);
-    double power = 0.0;
     if (s.preHeating && Given(v.heatCoilTemp, v.heatCoilPower)) {
         air = Heat(air, v.heatCoilTemp, v.heatCoilPower, line.coilPower, gas, p);
         AddPoint(line, air, true, gas, p);
     }
     if (s.heatingPair && Given(v.heatCoil2Temp, v.heatCoil2Power)) {
-        air = Heat(air, v.heatCoil2Temp, v.heatCoil2Power, power, gas, p);
-        line.coilPower += power;
+        air = Heat(air, v.heatCoil2Temp, v.heatCoil2Power, line.secondCoilPower, gas, p);
+        line.coilPower += line.secondCoilPower;
         AddPoint(line, air, true, gas, p);
     }
     if (s.humidifier && v.humidifierX > 0.0) {

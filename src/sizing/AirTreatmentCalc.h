@@ -17,7 +17,8 @@ struct SeasonTreatment
     DesignAirState mixture;
     DesignAirState outlet;      // the supply-air state after the last coil taking part
     PointList points;           // mixture first, then the state after each coil
-    double coilPower = 0.0;     // heating (winter) or cooling (summer) coil, kW
+    double coilPower = 0.0;     // heating (winter) or cooling (summer) coils together, kW
+    double secondCoilPower = 0.0;   // of that, the heating coil directly after the first, kW
     double postPower = 0.0;     // post-heating coil, kW
 };
 

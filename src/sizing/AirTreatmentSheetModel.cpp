@@ -133,6 +133,7 @@ void TakeUnitPass(const UnitTreatmentResult& pass, bool winter, SeasonTreatment&
     line.points = pass.points;
     line.outlet = pass.outlet;
     line.coilPower = winter ? pass.heating : pass.cooling;
+    line.secondCoilPower = 0.0;   // the rated coils give their sum only
     line.postPower = winter ? 0.0 : pass.heating;
 }
 

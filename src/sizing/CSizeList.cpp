@@ -11,6 +11,7 @@ double CSizeList::FaceVelocity(double flow, int a, int b)
 void CSizeList::Build(const std::vector<MachineSizeRow>& sizes, double flow, double velMaxAir)
 {
     m_entries.clear();
+    m_dVelMaxAir = velMaxAir;
     if (flow > 0.0) {
         const double limit = std::max(kVelocityFloor, velMaxAir);
         int accepted = 0;

@@ -32,8 +32,11 @@ public:
     // The marked entry, or null when none is marked.
     const SizeListEntry* Selected() const;
     int SelectedKey() const { return Selected() ? m_selectedKey : -1; }
+    // Whether a listed size runs faster than the unit's maximum velocity (listed up to the floor).
+    bool AboveVelocityLimit(const SizeListEntry& entry) const { return entry.velocity > m_dVelMaxAir; }
 
 private:
     std::vector<SizeListEntry> m_entries;
     int m_selectedKey = -1;
+    double m_dVelMaxAir = 0.0;   // m/s, of the last build
 };

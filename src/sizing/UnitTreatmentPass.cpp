@@ -1,6 +1,7 @@
 #include "sizing/UnitTreatmentPass.h"
 
 #include "offer/COffer.h"
+#include "sections/recovery/CRecuperatoreSect.h"
 
 #include <algorithm>
 
@@ -38,6 +39,15 @@ UnitTreatmentResult Run(const std::vector<CBaseSect*>& sections, TreatmentAir::S
     TreatmentAir air{mixture.dTemp, mixture.dHumidity, mixture.dAirFlow};
     result.points.push_back(PointOf(air, winter, true));
     for (CBaseSect* section : sections) {
+        // A heat recovery that receives mixed air draws the outdoor stream's own line ("E" to
+        // the exchanger's outlet) before the mixture ("M") it gives.
+        const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(section);
+        const std::vector<TreatmentAir> path = recovery ? recovery->ChartPath(air, season) : std::vector<TreatmentAir>();
+        for (size_t i = 0; i < path.size(); ++i) {
+            result.points.push_back(PointOf(path[i], winter, i == 0));
+            if (i == 0)
+                result.points.back().label = QStringLiteral("E");
+        }
         TreatmentStep step = section->TreatAir(air, season);
         if (!step.ok)
             result.messages << step.message;
@@ -45,6 +55,8 @@ UnitTreatmentResult Run(const std::vector<CBaseSect*>& sections, TreatmentAir::S
             result.treated = true;
             air = step.outlet;
             result.points.push_back(PointOf(air, winter, false));
+            if (!path.empty())
+                result.points.back().label = QStringLiteral("M");
             (step.capacity >= 0.0 ? result.heating : result.cooling) += std::abs(step.capacity);
         }
         result.steps.push_back(std::move(step));

@@ -18,6 +18,7 @@ struct UnitTreatmentResult
 {
     DesignAirState outlet;           // the air leaving the last section of the pass
     PointList points;                // the mixture first, then the state after each treating section
+                                     // (a heat recovery fed mixed air first draws its outdoor stream)
     std::vector<TreatmentStep> steps;   // one per section walked, in unit order
     QStringList messages;            // sections that could not treat the air as they should
     bool treated = false;            // some section treated the air

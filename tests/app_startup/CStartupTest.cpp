@@ -8,9 +8,11 @@
 #include "data/CLanguage.h"
 #include "data/DemoArchive.h"
 #include "exchange/CCloudSetup.h"
+#include "platform/DbQuery.h"
 #include "platform/Profile.h"
 #include "support/RecordingSink.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -112,6 +114,28 @@ TEST_F(StartupTest, FirstStartCreatesTheArchiveAndOpensEverything)
     EXPECT_EQ(m_profile.GetProfileInt("Options", "NOFFERTE", -99), 0);
     EXPECT_EQ(m_profile.GetProfileInt("Options", "NMACCHINE", -99), 0);
     EXPECT_FALSE(m_databases.m_dbOfferte.IsOpen());
+}
+
+// The archive a new user starts with holds the sample offer of the current year, by the
+// default operator, with its four units; the tests' archive has none.
+TEST_F(StartupTest, FirstStartGivesTheUserTheSampleOffer)
+{
+    ASSERT_TRUE(QFile::copy(OVU_ARCHIVE_DIR "/offerte-esempio.db", Path("install/demo-archive/offerte-esempio.db")));
+    CStartup startup = MakeStartup();
+    ASSERT_TRUE(startup.Run()) << m_sink.errors.join("\n").toStdString();
+    DbQuery q;
+    ASSERT_TRUE(m_databases.m_dbOfferte.OpenQuery(
+        q, QStringLiteral("SELECT ANNO, Oper, (SELECT COUNT(*) FROM OFFERTE_RIGHE r WHERE r.IDOffer = o.IDOffer) "
+                          "FROM OFFERTE o")));
+    ASSERT_FALSE(q.IsEOF());
+    EXPECT_EQ(q.GetInt(1), QDate::currentDate().year());
+    EXPECT_EQ(q.GetString(2), QStringLiteral("User"));
+    EXPECT_EQ(q.GetInt(3), 4);
+    q.MoveNext();
+    EXPECT_TRUE(q.IsEOF());
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    EXPECT_EQ(QFile::permissions(Path("data/archivi/offerte.db")) & others, QFileDevice::Permissions());
+    startup.Shutdown();
 }
 
 TEST_F(StartupTest, SecondStartKeepsTheUsersArchive)

@@ -2,6 +2,7 @@
 #include "data/CLanguage.h"
 #include "platform/Profile.h"
 #include "support/TestArchive.h"
+#include "ui/views/CStaticLink.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -37,6 +38,21 @@ TEST_F(CAboutDlgTest, ShowsReleaseVersionDateAndNotConnected)
     EXPECT_TRUE(Line(dlg, "version").startsWith("Rel. 3.0.7.1 15-02-2023 - Internal Release: 2.0.1.0 Date "));
     EXPECT_EQ(Line(dlg, "cloud"), "Non connesso al cloud");
     EXPECT_FALSE(dlg.findChild<QPushButton*>("showVersions")->isEnabled());
+    EXPECT_EQ(Line(dlg, "webSite"), "https://www.tessora.example/ovu");   // the demo maker's address
+}
+
+TEST_F(CAboutDlgTest, TheLinkIsTheProfilesWebSiteAndNoneWhenItIsEmpty)
+{
+    profile.WriteProfileString("Settings", "WebSite", "https://ovu.example.org/");
+    {
+        CAboutDlg dlg(profile, texts, false, {});
+        auto* link = dlg.findChild<CStaticLink*>("webSite");
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->text(), "https://ovu.example.org/");
+    }
+    profile.WriteProfileString("Settings", "WebSite", "");
+    CAboutDlg dlg(profile, texts, false, {});
+    EXPECT_EQ(dlg.findChild<CStaticLink*>("webSite"), nullptr);
 }
 
 TEST_F(CAboutDlgTest, TheVersionsButtonHandsTheProgramFileToTheVersionComparison)

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShapeCase{"NoFilter", Filter({}, {}), kBase, {"Rossi", kYear, 1}},
         ShapeCase{"OtherYear", Filter({}, {}, 2019), kBase, {"Rossi", 2019, 1}},
+        ShapeCase{"EmptyYear", Filter({}, {}, 0), QStringLiteral("Oper = ? AND IDAGENZIA = ?"), {"Rossi", 1}},
         ShapeCase{"Number", Filter("12", {}), kBase + kNumber, {"Rossi", kYear, 1, "12"}},
         ShapeCase{"Customer", Filter({}, "ab"), kBase + kCustomer, {"Rossi", kYear, 1, "ab%"}},
         ShapeCase{"NumberAndCustomer", Filter("7", "Ab"), kBase + kNumber + kCustomer,
@@ -149,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"NumberOfAnotherOperatorStaysHidden", Filter("6", {}), {}},
         FindCase{"LastYear", Filter({}, {}, kYear - 1), {"7"}},
         FindCase{"NumberOfAnotherYear", Filter("1", {}, kYear - 1), {}},
+        FindCase{"EmptyYearListsEveryYear", Filter({}, {}, 0), {"7", "5", "4", "2", "1"}},
+        FindCase{"NumberOfEveryYear", Filter("1", {}, 0), {"1"}},
         FindCase{"CustomerBeginningAnyCase", Filter({}, "AB"), {"2", "1"}},
         FindCase{"CustomerWithQuote", Filter({}, "o'b"), {"4"}},
         FindCase{"CustomerWithPercent", Filter({}, "rossi 100%"), {"5"}},

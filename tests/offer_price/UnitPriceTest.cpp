@@ -15,6 +15,7 @@
 #include "pricing/TransportPrice.h"
 #include "pricing/UnitSoundLevels.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/misc/CSilenziatore.h"
 #include "pricing/UnitCosting.h"
 #include "data/CDatabases.h"
 #include "offer/przextra.h"
@@ -27,6 +28,9 @@
 #include "ui/UnitInfoTexts.h"
 #include "app/views/CMainFrame.h"
 #include "pricing/UnitPartPrices.h"
+#include "data/CLanguage.h"
+#include "production/ProductionCasing.h"
+#include "production/UnitProductionData.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
 
@@ -46,6 +50,19 @@ const Currency kPacking(45, 0);
 // (13_moltiplicatori_prezzo.sql): multiplier 3.25, labour factor 1.
 const Currency kLabourRate(32, 0);
 constexpr double kMultiplier = 3.25;
+
+// A silencer that notes the panel count (NPANNELLI) its price formulas read while it is priced.
+class PanelCountingSilencer : public CSilenziatore
+{
+public:
+    using CSilenziatore::CSilenziatore;
+    void BuildPriceItems() override
+    {
+        seen = m_pUnit->GetUnitFormulaValue(QStringLiteral("NPANNELLI"), GetPosition());
+        CSilenziatore::BuildPriceItems();
+    }
+    std::optional<double> seen;
+};
 
 class HintRecorder : public CDocView
 {
@@ -381,6 +398,123 @@ TEST_F(UnitPriceTest, InformationBarShowsWeightAndEcodesign)
     EXPECT_TRUE(bar.Items()[CInfoBarModel::EcodesignItem].text.isEmpty());
 }
 
+// The price's weight holds the sections and the casing as its blocks weighed it: frame, corner
+// and joint pieces, panels and the standard base frame of a new unit (no roof).
+TEST_F(UnitPriceTest, WeightHoldsTheSectionsAndTheCasing)
+{
+    ASSERT_EQ(Unit().m_row.Costruzione, 0);
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    double sections = 0.0;
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        sections += Unit().GetSectionAt(i)->GetWeight();
+    const auto& weights = Unit().GetStructurePrices().StructureWeights;
+    double casing = 0.0;
+    for (int row : {0, 14, 1, 2, 15, 3, 4, 5, 6, 7})
+        casing += weights[static_cast<size_t>(row)];
+    EXPECT_GT(weights[StructurePrices::kPanelEntry], 0.0) << "the panels weigh";
+    EXPECT_GT(weights[5], 0.0) << "the base frame weighs";
+    EXPECT_GT(sections, 0.0);
+    EXPECT_NEAR(Unit().GetUnitPrice().weight, sections + casing, 1e-6);
+}
+
+const UnitPrice::Line* FindLine(const UnitPrice& price, int textId)
+{
+    for (const UnitPrice::Line& line : price.structure)
+        if (line.label == g_Language.GetText(textId))
+            return &line;
+    return nullptr;
+}
+
+// The standard steel base frame of a new unit (Basamento 2, material 1) under a supply part of
+// size 5, narrower than 2500 mm: its pieces are 2 mm zinc sheet, 7.85 kg/dm³ x 2 mm = 15.7 kg
+// per m² of piece, at the demo LAMZN20 price of 1.60 per kg; four ANGBAS corner pieces of 6.00
+// per module that stands on it; no brackets below size 16 (db/demo/prezzi/10_prezzi.sql,
+// 40_structure.sql).
+TEST_F(UnitPriceTest, BaseFramePricedFromTheModulesPieces)
+{
+    ASSERT_LT(Unit().m_row.BASE, 2500.0);
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitProductionData* data = UnitProductionData::Find(Unit());
+    ASSERT_NE(data, nullptr);
+    Currency sheet;
+    double kg = 0.0;
+    int modules = 0;
+    for (const infoPannelliSezione& module : data->modules) {
+        modules += module.baseFrame.empty() ? 0 : 1;
+        for (const infoBasamento& piece : module.baseFrame) {
+            kg += piece.Misura * 15.7;
+            sheet += MultiplyCurrency(Currency(1, 6000), piece.Misura * 15.7);
+        }
+    }
+    ASSERT_GT(modules, 0);
+    const UnitPrice& price = Unit().GetUnitPrice();
+    const UnitPrice::Line* profiles = FindLine(price, 155050);
+    const UnitPrice::Line* corners = FindLine(price, 155060);
+    ASSERT_NE(profiles, nullptr);
+    ASSERT_NE(corners, nullptr);
+    EXPECT_EQ(profiles->price, sheet);
+    EXPECT_EQ(corners->price, Currency(6 * 4 * modules, 0));
+    EXPECT_EQ(FindLine(price, 155070), nullptr) << "no brackets";
+    EXPECT_NEAR(Unit().GetStructurePrices().StructureWeights[5], kg, 1e-9);
+}
+
+// A technical compartment (code 11: the small 620 mm module) is closed with the zinc sheet
+// "LAMZN" of the demo price list (18.00 per m², 1 mm) over W (2 p - d + L) + 2 W H, takes the
+// [PLENUM] hours of size 5 (4 h + 4 x 0.25 h, db/demo/macchine/77_plenum_hours.sql) and shows
+// as its own cost row.
+TEST_F(UnitPriceTest, TechnicalCompartmentAddsItsSheetHoursAndCostRow)
+{
+    Unit().m_row.vanotecnico = 11;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    const UnitProductionData* data = UnitProductionData::Find(Unit());
+    ASSERT_NE(data, nullptr);
+    const infoPannelliSezione& compartment = data->modules.back();
+    ASSERT_EQ(compartment.name, infoPannelliSezione::kTechCompartmentName);
+    const std::optional<ProductionCasing> casing = ProductionCasing::Of(Unit());
+    ASSERT_TRUE(casing);
+    const double w = compartment.width;
+    EXPECT_EQ(w, 620.0);
+    const double h = Unit().GetGeometry().GetInnerHeight(99);
+    const double area = w * (2 * casing->profileWidth - casing->doublePanel + compartment.length) / 1e6 + w * 2 * h / 1e6;
+    const Currency sheet = MultiplyCurrency(Currency(18, 0), area);
+    const UnitPrice::Line* line = FindLine(price, 155335);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->price, sheet);
+    const auto row = std::find_if(price.costRows.begin(), price.costRows.end(),
+                                  [](const riepilogo& r) { return r.IDDescr == 155335; });
+    ASSERT_NE(row, price.costRows.end());
+    EXPECT_EQ(row->Importo, sheet);
+    EXPECT_DOUBLE_EQ(price.techCompartmentHours, 5.0);
+    EXPECT_NEAR(compartment.weight, area * 7.85, 1e-9);
+    Unit().m_row.vanotecnico = 0;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));
+    EXPECT_EQ(FindLine(Unit().GetUnitPrice(), 155335), nullptr);
+    EXPECT_EQ(Unit().GetUnitPrice().techCompartmentHours, 0.0);
+}
+
+// A zinc roof (Costruzione 1) over a unit with a technical compartment also covers the
+// compartment: (T + 100) x (W + 80 + 100) mm more of the demo "LAMZN" sheet at 18.00 per m², with
+// one pallet of 35.00 ("PALLET") for the whole unit.
+TEST_F(UnitPriceTest, RoofCoversTheTechnicalCompartment)
+{
+    Unit().m_row.Costruzione = 1;
+    Unit().m_row.vanotecnico = 11;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitProductionData* data = UnitProductionData::Find(Unit());
+    ASSERT_NE(data, nullptr);
+    const infoPannelliSezione& compartment = data->modules.back();
+    const int first = Unit().GetSectionAt(0)->GetPosition();
+    const double unitRoof = (Unit().m_dLength + 100) * (Unit().GetGeometry().GetOuterWidth(first) + 100) / 1e6;
+    const double compartmentRoof = (compartment.length + 100) * (compartment.width + 80 + 100) / 1e6;
+    const UnitPrice::Line* roof = FindLine(Unit().GetUnitPrice(), 155315);
+    ASSERT_NE(roof, nullptr);
+    EXPECT_EQ(roof->price, MultiplyCurrency(Currency(18, 0), unitRoof) + MultiplyCurrency(Currency(18, 0), compartmentRoof) +
+                               Currency(35, 0));
+    // 1 mm of zinc sheet at 7.85 kg/dm³ over both areas.
+    EXPECT_NEAR(Unit().GetStructurePrices().StructureWeights[8], (unitRoof + compartmentRoof) * 7.85, 1e-9);
+}
+
 TEST_F(UnitPriceTest, ResetDropsTheLastCosting)
 {
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));
@@ -391,3 +525,19 @@ TEST_F(UnitPriceTest, ResetDropsTheLastCosting)
 }
 
 } // namespace
+
+// A unit never panelised before: its sections are priced with its panels counted, so a price
+// formula naming NPANNELLI has its value in the first costing.
+TEST_F(UnitPriceTest, SectionsArePricedWithTheUnitsPanelsCounted)
+{
+    auto* silencer = static_cast<PanelCountingSilencer*>(
+        Unit().AppendLoadedSection(std::make_unique<PanelCountingSilencer>(&Unit())));
+    ASSERT_TRUE(silencer->LoadCatalogData());
+    Unit().ScanSections();
+    Unit().ValidateSections(true);
+    ASSERT_TRUE(silencer->IsValid());
+    std::vector<elemdistbase> bom;
+    UnitCosting(Unit()).Calc(bom);
+    ASSERT_TRUE(silencer->seen.has_value()) << "the panels were not counted when the silencer was priced";
+    EXPECT_GT(*silencer->seen, 0.0);
+}

@@ -1,10 +1,13 @@
-// The production info of a unit (its edited panels and their machinings) stored with the offer's
-// save in one transaction and read back with the unit's load, on SQLite and on the PostgreSQL
+// The production info of a unit (its edited panels and their machinings, and its production
+// layout: section lengths, module dimensions, omega profiles, walls with panels) stored with the
+// offer's save in one transaction and read back with the unit's load, on SQLite and on the PostgreSQL
 // test server (OVU_TEST_PG_LINK); an injected failure leaves every table as it was.
 #include "offer/COffer.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/SqlScript.h"
 #include "production/ProductionInfoStore.h"
+#include "production/ProductionLayoutStore.h"
+#include "production/ProductionSession.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/SectionKind.h"
@@ -21,8 +24,21 @@ namespace {
 
 const SectionDoor kDoor{600.0, 900.0, 1, 120.0, 1, false};
 
-const QStringList kTables{QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("OFFERTA_PANNELLI"),
-                          QStringLiteral("OFFERTA_LAVORAZIONI_PANNELLI")};
+const QStringList kTables{QStringLiteral("OFFERTE_RIGHE"),
+                          QStringLiteral("OFFERTA_PANNELLI"),
+                          QStringLiteral("OFFERTA_LAVORAZIONI_PANNELLI"),
+                          QStringLiteral("OFFERTE_ESECUTIVO"),
+                          QStringLiteral("[OFFERTE ESECUTIVO - MODULI]"),
+                          QStringLiteral("[OFFERTE RIGHE - MODULI ESECUTIVO]"),
+                          QStringLiteral("[OFFERTE ESECUTIVO - PARETI MODULI]")};
+
+// The stored columns of an omega profile.
+auto StoredColumns(const StoredLayout::Omega& row)
+{
+    const infoOmega& o = row.omega;
+    return std::make_tuple(row.module, row.wall, o.POSXOMEGA, o.POSYOMEGA, o.LUNGHEZZA, o.ORIZZONTALE, o.SOLODIVISIONE,
+                           o.TIPOPROFILO, o.ESCLUDI, o.SECTIONNO);
+}
 
 class ProductionInfoStoreTest : public ::testing::TestWithParam<SqlDialect>
 {
@@ -206,6 +222,88 @@ TEST_P(ProductionInfoStoreTest, StoredRowsThatDoNotFitTheUnitChangeNothing)
     EXPECT_EQ(data.modules, before);
     StoredPanels none;
     EXPECT_FALSE(ProductionInfoStore::Read(Offers(), -1, none, error));
+
+    // A stored layout naming a wall the modules do not have changes no module, and production
+    // mode says so and computes the layout again.
+    StoredLayout layout = ProductionLayoutStore::FromUnit(unit, data, true);
+    layout.walls.front().shown.fill(false);
+    layout.omegas.push_back({0, StoredLayout::kWallCount, infoOmega()});
+    EXPECT_FALSE(ProductionLayoutStore::ApplyToModules(layout, data));
+    EXPECT_EQ(data.modules, before);
+    data.layout = layout;
+    data.layoutAsked = true;
+    QString warning;
+    ASSERT_TRUE(ProductionSession::Open(unit, error, warning)) << error.toStdString();
+    EXPECT_FALSE(warning.isEmpty());
+    EXPECT_TRUE(data.modules.at(0).IsWallShown(5));
+}
+
+// Production mode opened on the unit, the roof of the first module left without panels and its
+// start moved: the save writes one layout row per section, module and omega profile, and the
+// reloaded unit reopens production with the same walls, modules and profiles.
+TEST_P(ProductionInfoStoreTest, AnEditedLayoutTravelsWithTheOfferAndReopensProduction)
+{
+    COffer unit;
+    BuildUnit(unit);
+    QString error;
+    QString warning;
+    ASSERT_TRUE(ProductionSession::Open(unit, error, warning)) << error.toStdString();
+    UnitProductionData& data = UnitProductionData::Of(unit);
+    infoPannelliSezione& first = data.modules.at(0);
+    first.wallShown[4] = false;
+    first.Wall(5).Sviluppi.clear();
+    first.Wall(5).Omega.clear();
+    first.startX = 25.0;
+    infoOmega divider;   // a vertical divider the engineer adds to the side wall
+    divider.POSXOMEGA = 400.0;
+    divider.LUNGHEZZA = 1000.0;
+    divider.SECTIONNO = 1;
+    AddOmegaProfile(first.Wall(2), divider);
+    UnitPanelisation(unit).BuildWallPanels(0, 2);
+    data.modulesEdited = true;
+    ProductionSession::KeepLayout(unit);
+    const StoredLayout expected = data.layout;
+    ASSERT_FALSE(expected.omegas.empty());
+    ASSERT_TRUE(m_store->Save(unit));
+    const int id = unit.m_row.IDOfferRighe;
+    const int modules = static_cast<int>(data.modules.size());
+    EXPECT_EQ(Count(QStringLiteral("OFFERTE_ESECUTIVO"), id), unit.GetSectionCount());
+    EXPECT_EQ(Count(QStringLiteral("[OFFERTE ESECUTIVO - MODULI]"), id), modules);
+    EXPECT_EQ(Count(QStringLiteral("[OFFERTE ESECUTIVO - PARETI MODULI]"), id), modules);
+    EXPECT_EQ(Count(QStringLiteral("[OFFERTE RIGHE - MODULI ESECUTIVO]"), id), static_cast<int>(expected.omegas.size()));
+
+    COffer loaded;
+    UnitProductionData::Of(loaded);
+    ASSERT_TRUE(m_store->LoadUnit(loaded, unit.m_header.IDOffer, id, false));
+    const StoredLayout& read = UnitProductionData::Of(loaded).layout;
+    EXPECT_EQ(read.sections, expected.sections);
+    EXPECT_EQ(read.modules, expected.modules);
+    EXPECT_EQ(read.walls, expected.walls);
+    ASSERT_EQ(read.omegas.size(), expected.omegas.size());
+    for (size_t i = 0; i < read.omegas.size(); ++i)
+        EXPECT_EQ(StoredColumns(read.omegas[i]), StoredColumns(expected.omegas[i])) << "omega " << i;
+
+    // Declined, the layout is computed from the sections again: the roof has its panels.
+    COffer declined;
+    UnitProductionData::Of(declined);
+    ASSERT_TRUE(m_store->LoadUnit(declined, unit.m_header.IDOffer, id, false));
+    m_sink.answers << false;
+    ASSERT_TRUE(ProductionSession::Open(declined, error, warning)) << error.toStdString();
+    EXPECT_EQ(m_sink.questions.size(), 1);
+    EXPECT_TRUE(UnitProductionData::Of(declined).modules.at(0).IsWallShown(5));
+
+    ASSERT_TRUE(ProductionSession::Open(loaded, error, warning)) << error.toStdString();
+    EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
+    EXPECT_EQ(m_sink.questions.size(), 2);   // taken (the default answer)
+    const infoPannelliSezione& reopened = UnitProductionData::Of(loaded).modules.at(0);
+    EXPECT_FALSE(reopened.IsWallShown(5));
+    EXPECT_TRUE(reopened.Wall(5).Sviluppi.empty());
+    EXPECT_DOUBLE_EQ(reopened.startX, 25.0);
+    ASSERT_EQ(reopened.Wall(2).Omega.size(), first.Wall(2).Omega.size());
+    EXPECT_DOUBLE_EQ(reopened.Wall(2).Omega.front().POSXOMEGA, 400.0);   // the computed layout has no divider there
+    EXPECT_EQ(reopened.Wall(2).Sviluppi.size(), first.Wall(2).Sviluppi.size());
+    ASSERT_TRUE(m_store->Save(loaded));   // saved twice: still one set of rows
+    EXPECT_EQ(Count(QStringLiteral("OFFERTE_ESECUTIVO"), loaded.m_row.IDOfferRighe), unit.GetSectionCount());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, ProductionInfoStoreTest,
@@ -239,4 +337,35 @@ TEST_F(ProductionInfoStoreSqliteTest, SectionDivisionsDivideTheirWalls)
         }
     }
     EXPECT_TRUE(divided);
+}
+
+// In production mode the sections are measured by their production lengths, which start from
+// the design lengths: a longer production length lengthens its module by as much, and leaving
+// production mode brings the design lengths back.
+TEST_F(ProductionInfoStoreSqliteTest, ProductionModeMeasuresTheSectionsByTheirProductionLengths)
+{
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 2, 4000));
+    unit.m_row.Serie = 1;
+    ASSERT_NE(unit.AddSection(kBagFilter, -1), nullptr);
+    ASSERT_NE(unit.AddSection(kSilencer, -1), nullptr);
+    unit.ValidateSections(true);
+    CBaseSect& silencer = *unit.GetSectionAt(1);
+    const double design = silencer.GetLength();
+    ASSERT_GT(design, 0.0);
+    QString error;
+    QString warning;
+    ASSERT_TRUE(ProductionSession::Open(unit, error, warning)) << error.toStdString();
+    EXPECT_TRUE(unit.IsProductionMode());
+    EXPECT_DOUBLE_EQ(silencer.GetLength(), design);
+    UnitProductionData& data = UnitProductionData::Of(unit);
+    const double moduleLength = data.modules.at(0).length;
+
+    silencer.SetProductionLayout(design + 100.0, 0.0, 0.0, 0.0);
+    ASSERT_TRUE(UnitPanelisation(unit).RecalcStructure(true, error)) << error.toStdString();
+    EXPECT_DOUBLE_EQ(data.modules.at(0).length, moduleLength + 100.0);
+
+    unit.SetProductionMode(false);
+    EXPECT_FALSE(unit.IsProductionMode());
+    EXPECT_DOUBLE_EQ(silencer.GetLength(), design);
 }

@@ -6,7 +6,7 @@
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifUgelli.h"
 #include "sections/humidifiers/CUmidifVapore.h"
-#include "sections/humidifiers/DripTray.h"
+#include "sections/core/DripTray.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 
 #include "support/AppSessions.h"

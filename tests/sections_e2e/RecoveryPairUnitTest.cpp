@@ -7,7 +7,10 @@
 #include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/IRecoveryCoilEngine.h"
+#include "sections/coils/RecoveryPartnerCoil.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SheetGrid.h"
+#include "data/CLanguage.h"
 #include "sizing/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -54,7 +57,13 @@ public:
         results.exhaust = SideResults(0.55, 9.0, "REC E");
         return 1;
     }
-    void GetSummerCaseResults(RecoveryCoilResults&) const override {}
+    void GetSummerCaseResults(RecoveryCoilResults& results) const override
+    {
+        results.supply = SideResults(0.5, 28.5, "REC S");
+        results.supply.airOutletRh = 52.0;
+        results.exhaust = SideResults(0.5, 29.254, "REC E");
+        results.exhaust.airOutletRh = 41.126;
+    }
     std::vector<RecoveryCoilInput> runs;
 
 private:
@@ -118,6 +127,150 @@ TEST_F(RecoveryPairUnitTest, OneRunFillsBothCoilsWithTheSupplyCoilFirst)
     EXPECT_EQ(m_supply->Row().Sigla, QStringLiteral("REC S-0"));
     EXPECT_EQ(m_exhaust->Row().Sigla, QStringLiteral("REC E-0"));
     EXPECT_EQ(m_supply->Row().ALT, 600);   // 630 mm to whole 60 mm tube pitches
+}
+
+TEST_F(RecoveryPairUnitTest, TheSummerCaseGivesBothCoilsTheOutletsOfBothSides)
+{
+    CBatteriaRecuperoSect::PairInputs pair = m_supply->Pair();
+    pair.summerCase = 1;
+    pair.summerTemp = 32.0;
+    pair.summerRh = 45.0;
+    pair.summerRecTemp = 26.0;
+    pair.summerRecRh = 50.0;
+    m_supply->SetPairInputs(m_supply->Row(), pair);
+    // the loop and the summer case are the pair's: the exhaust coil has them too
+    EXPECT_DOUBLE_EQ(m_exhaust->Pair().summerRecTemp, 26.0);
+    ScriptedRecoveryEngine engine(0);
+    ASSERT_TRUE(m_exhaust->RatePair(engine).rated);
+    EXPECT_DOUBLE_EQ(engine.runs[0].summerSupplyInletTemp, 32.0);
+    EXPECT_DOUBLE_EQ(engine.runs[0].summerExhaustInletTemp, 26.0);
+    EXPECT_DOUBLE_EQ(engine.runs[0].summerExhaustInletRh, 50.0);
+    EXPECT_DOUBLE_EQ(m_supply->GetSummerOutletTemp(), 28.5);
+    EXPECT_DOUBLE_EQ(m_supply->GetSummerOtherOutletTemp(), 29.25);   // the other side to 2 decimals
+    EXPECT_DOUBLE_EQ(m_supply->GetSummerOtherOutletRh(), 41.13);
+    EXPECT_DOUBLE_EQ(m_exhaust->GetSummerOutletTemp(), 29.254);
+    EXPECT_DOUBLE_EQ(m_exhaust->GetSummerOtherOutletTemp(), 28.5);
+    // each coil keeps a copy of the other one
+    EXPECT_DOUBLE_EQ(m_supply->PartnerCoil().inletTemp, 20.0);
+    EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().inletTemp, -5.0);
+    EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().outletTemp, 8.0);
+}
+
+TEST_F(RecoveryPairUnitTest, TheOfferTextsNameTheSideAndShowTheSummerCaseOfIt)
+{
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    CBatteriaRecuperoSect::PairInputs pair = m_supply->Pair();
+    pair.summerCase = 1;
+    pair.summerTemp = 32.0;
+    pair.summerRh = 45.0;
+    pair.summerRecTemp = 26.0;
+    pair.summerRecRh = 50.0;
+    m_supply->SetPairInputs(m_supply->Row(), pair);
+    ScriptedRecoveryEngine engine(0);
+    ASSERT_TRUE(m_supply->RatePair(engine).rated);
+    EXPECT_TRUE(m_exhaust->IsValid());
+    const Currency price = m_exhaust->CalcPrice();
+    EXPECT_FALSE(price.IsInvalidPrice()) << m_exhaust->GetPriceError().toStdString();
+    EXPECT_GT(price, Currency());
+    const auto value = [](const CBatteriaRecuperoSect& coil, int code) {
+        const QString templ = QStringLiteral("##%1").arg(code);
+        return coil.GetDescriptionValues(0, templ).toStdString();
+    };
+    EXPECT_EQ(value(*m_exhaust, 1), g_PrintLanguage.GetText(98300).toStdString());
+    EXPECT_EQ(value(*m_supply, 1), g_PrintLanguage.GetText(98290).toStdString());
+    EXPECT_EQ(value(*m_exhaust, 360), "55");   // 0.55 in per cent
+    EXPECT_EQ(value(*m_exhaust, 10005), "26");   // the exhaust side's summer inlet
+    EXPECT_EQ(value(*m_supply, 10005), "32");
+    EXPECT_EQ(value(*m_exhaust, 10006), "29.3");
+    EXPECT_EQ(value(*m_supply, 10006), "28.5");
+    EXPECT_EQ(value(*m_exhaust, 10008), "90");   // the summer case's air pressure drop
+    EXPECT_EQ(value(*m_supply, 10040), "50");     // its efficiency in per cent
+    EXPECT_EQ(value(*m_exhaust, 10004), "20");    // the exhaust coil's summer capacity, kW
+    // dry air at 101325 Pa and 32 °C: 101325 / (305.15 K × 287 J/(kg K)) = 1.157 kg/m³
+    EXPECT_EQ(value(*m_supply, 10042), "1.157");
+    SheetGrid grid;
+    m_exhaust->GetQuotationRows(grid, 1);
+    ASSERT_GT(grid.RowCount(), 1);
+    EXPECT_EQ(grid.Text(0, 2), QStringLiteral("Batteria di recupero su espulsione"));
+    QStringList lines;
+    m_supply->GetShortDescription(lines);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral(" 6 "))) << lines[0].toStdString();
+}
+
+// A recovery coil alone in its unit: the other coil of the pair is the one it describes.
+class RecoveryCoilAloneTest : public RecoveryPairUnitTest
+{
+protected:
+    void SetUp() override
+    {
+        RecoveryPairUnitTest::SetUp();
+        ASSERT_TRUE(m_unit.RemoveSection(0));
+        m_supply = nullptr;
+        RecoveryPartnerCoil other = m_exhaust->PartnerCoil();
+        other.inletTemp = -5.0;
+        other.inletRh = 80.0;
+        other.airFlow = 4000.0;
+        other.base = 1020.0;
+        other.height = 650.0;
+        other.rows = 6;
+        other.geometry = CoilGeometryLists::kP60;
+        other.finPitch = 2.5;
+        m_exhaust->SetPartnerCoil(other);
+    }
+};
+
+TEST_F(RecoveryCoilAloneTest, AnExhaustCoilAloneIsRatedAsTheSecondCoilAgainstItsPartnerMembers)
+{
+    ASSERT_EQ(m_exhaust->FindPartner(), nullptr);
+    ScriptedRecoveryEngine engine(0);
+    ASSERT_TRUE(m_exhaust->RatePair(engine).rated);
+    ASSERT_EQ(engine.runs.size(), 1u);
+    // the rater always sees the supply coil first: here the coil the section describes
+    EXPECT_DOUBLE_EQ(engine.runs[0].supplyAirInletTemp, -5.0);
+    EXPECT_NEAR(engine.runs[0].supplyAirFlow, 4000.0, 0.1);
+    EXPECT_DOUBLE_EQ(engine.runs[0].supplyFinnedHeight, 650.0);
+    EXPECT_DOUBLE_EQ(engine.runs[0].supplyRows, 6.0);
+    EXPECT_DOUBLE_EQ(engine.runs[0].exhaustAirInletTemp, 20.0);
+    EXPECT_TRUE(m_exhaust->IsPairRated());
+    EXPECT_DOUBLE_EQ(m_exhaust->Row().Tgout, 9.0);   // its own results are the second coil's
+    EXPECT_EQ(m_exhaust->Row().Sigla, QStringLiteral("REC E-0"));
+    const RecoveryPartnerCoil& other = m_exhaust->PartnerCoil();
+    EXPECT_DOUBLE_EQ(other.outletTemp, 8.0);
+    EXPECT_DOUBLE_EQ(other.airPressureDrop, 90.0);
+    EXPECT_DOUBLE_EQ(other.height, 600.0);   // 650 mm to whole 60 mm tube pitches
+    // 4000 m³/h through 1.020 m × 0.600 m: 4000 / 0.612 / 3600 = 1.8155 m/s
+    EXPECT_NEAR(other.faceVelocity, 1.8155, 1e-4);
+}
+
+TEST_F(RecoveryCoilAloneTest, EditingTheOtherCoilDropsTheRating)
+{
+    ScriptedRecoveryEngine engine(0);
+    ASSERT_TRUE(m_exhaust->RatePair(engine).rated);
+    RecoveryPartnerCoil other = m_exhaust->PartnerCoil();
+    other.rows = 8;
+    m_exhaust->SetPartnerCoil(other);
+    EXPECT_FALSE(m_exhaust->IsPairRated());
+}
+
+TEST_F(RecoveryCoilAloneTest, ACoilAloneComesBackFromTheOffersDatabaseRated)
+{
+    AppRecoveryCoilEngine engine;
+    const RecoveryPairOutcome outcome = m_exhaust->RatePair(engine);
+    ASSERT_TRUE(outcome.rated) << (outcome.messages.empty() ? 0 : outcome.messages.front().textId);
+    EXPECT_LT(m_exhaust->Row().Tgout, 20.0);
+    EXPECT_GT(m_exhaust->PartnerCoil().outletTemp, -5.0);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reloaded;
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    ASSERT_EQ(reloaded.GetSectionCount(), 1);
+    const auto* loaded = dynamic_cast<const CBatteriaRecuperoSect*>(reloaded.GetSectionAt(0));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->IsPairRated());
+    EXPECT_EQ(loaded->Row(), m_exhaust->Row());
+    EXPECT_EQ(loaded->PartnerCoil(), m_exhaust->PartnerCoil());
 }
 
 struct FailureCase
@@ -257,4 +410,44 @@ TEST(PairFaceVelocity, MissingSizesGiveNoVelocityInsteadOfDividingByZero)
     EXPECT_FALSE(RecoveryPairRating::FaceVelocity(0.0, 1020.0, 600.0).has_value());
     // 5000 m³/h through 1.020 m × 0.600 m: 5000 / 0.612 / 3600 = 2.269 m/s
     EXPECT_NEAR(*RecoveryPairRating::FaceVelocity(5000.0, 1020.0, 600.0), 2.2694, 1e-4);
+}
+
+TEST_F(RecoveryPairUnitTest, BothCoilsOnOneSideAreRefusedWithoutARun)
+{
+    Set(*m_exhaust, CBatteriaRecuperoSect::kSupplySide, 20.0, 50.0);
+    ScriptedRecoveryEngine engine(0);
+    const RecoveryPairOutcome outcome = m_supply->RatePair(engine);
+    EXPECT_FALSE(outcome.rated);
+    EXPECT_TRUE(engine.runs.empty());
+    ASSERT_FALSE(outcome.messages.empty());
+    EXPECT_EQ(outcome.messages.front().textId, RecoveryPairRating::kTextInletsTooClose);
+}
+
+TEST_F(RecoveryPairUnitTest, AnInletOutsideTheDesignLimitsIsRefused)
+{
+    Set(*m_supply, CBatteriaRecuperoSect::kSupplySide, -45.0, 80.0);
+    ScriptedRecoveryEngine engine(0);
+    const RecoveryPairOutcome outcome = m_supply->RatePair(engine);
+    EXPECT_FALSE(outcome.rated);
+    EXPECT_TRUE(engine.runs.empty());
+    ASSERT_FALSE(outcome.messages.empty());
+    EXPECT_EQ(outcome.messages.front().textId, CBatteriaRecuperoSect::kTextOutsideDesignLimits);
+}
+
+TEST_F(RecoveryPairUnitTest, ChoosingTheExhaustSideGivesBothCoilsThatSidesDefaults)
+{
+    m_exhaust->ChooseSide(CBatteriaRecuperoSect::kExhaustSide);
+    EXPECT_DOUBLE_EQ(m_exhaust->Row().Tgin, 20.0);
+    EXPECT_DOUBLE_EQ(m_exhaust->Row().Umgin, 50.0);
+    EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().inletTemp, m_unit.GetWinterOutdoor().dTemp);
+    EXPECT_EQ(m_exhaust->Row().Ranghi, 4);
+    EXPECT_EQ(m_exhaust->PartnerCoil().rows, 4);
+    EXPECT_EQ(m_exhaust->Row().TipoBatt, CoilGeometryLists::kP3012);
+    EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().finPitch, 2.5);
+    EXPECT_DOUBLE_EQ(m_exhaust->Pair().summerRecRh, m_unit.GetSummerRecirculated().dHumidity);
+    EXPECT_EQ(m_exhaust->Pair().drainPan, 1);
+    m_supply->ChooseSide(CBatteriaRecuperoSect::kSupplySide);
+    EXPECT_DOUBLE_EQ(m_supply->Row().Tgin, m_unit.GetWinterOutdoor().dTemp);
+    EXPECT_DOUBLE_EQ(m_supply->Pair().summerRecRh, 80.0);
+    EXPECT_EQ(m_supply->Pair().drainPan, 0);
 }

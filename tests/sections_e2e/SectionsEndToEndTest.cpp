@@ -130,10 +130,10 @@ TEST_P(SectionsEndToEndTest, PricedSavedAndReloadedWithTheSameChoicesPriceAndTex
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
-// The coils (1 to 5) and the multizone (15, with its two coils) count as valid only once rated
-// or computed: WaterCoilUnitTest, TwoPhaseCoilUnitTest, ElectricHeaterUnitTest and MultizoneTest
-// rate, price and store them.
+// The coils (1 to 5, 29) and the multizone (15, with its two coils) count as valid only once
+// rated or computed: WaterCoilUnitTest, TwoPhaseCoilUnitTest, ElectricHeaterUnitTest,
+// RecoveryPairUnitTest and MultizoneTest rate, price and store them.
 INSTANTIATE_TEST_SUITE_P(EveryKind, SectionsEndToEndTest,
                          ::testing::Values(6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22,
-                                           23, 24, 25, 26, 29, 31, 38),
+                                           23, 24, 25, 26, 31, 38),
                          [](const ::testing::TestParamInfo<int>& info) { return "Kind" + std::to_string(info.param); });

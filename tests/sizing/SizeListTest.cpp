@@ -48,6 +48,11 @@ TEST(SizeListTest, WorkedExampleKeepsTheLastFiveAndStopsBelowTheMargin)
     EXPECT_EQ(Keys(list), (std::vector<int>{4, 5, 6, 7, 8}));
     EXPECT_NEAR(list.Entries().front().velocity, 1000.0 / 323.0, 1e-12);
     EXPECT_NEAR(list.Entries().back().velocity, 1000.0 / 444.0, 1e-12);
+    // 3.1, 2.8 and 2.6 m/s run above the unit's 2.5 m/s and are marked; 2.4 and 2.25 are not.
+    std::vector<bool> above;
+    for (const SizeListEntry& e : list.Entries())
+        above.push_back(list.AboveVelocityLimit(e));
+    EXPECT_EQ(above, (std::vector<bool>{true, true, true, false, false}));
 }
 
 struct WindowCase {

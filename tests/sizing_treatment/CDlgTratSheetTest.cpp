@@ -199,6 +199,29 @@ void FillDemoTreatment(CDlgTratSheet& sheet)
     sheet.WinterPage()->CalculateButton()->click();
 }
 
+// A coil given its outlet temperature shows the power the calculation found, greyed in its
+// empty power field; the power the user gave stays 0, so the temperature still rules the coil.
+TEST_F(DlgTratSheetTest, ACoilGivenItsTemperatureShowsThePowerItNeeds)
+{
+    CDlgTratSheet sheet(doc, nullptr);
+    FillDemoTreatment(sheet);
+    const QLineEdit* power = sheet.WinterPage()->Edit("HeatCoilPower");
+    ASSERT_NE(power, nullptr);
+    EXPECT_TRUE(power->text().isEmpty());
+    const double shown = power->placeholderText().toDouble();
+    // Hand calculation: sensible heating at constant humidity ratio,
+    // Q = V * rho * (1.006 + 1.86 x) * (16 - t_mix) with rho = p / (287.05 * T) of the mixture.
+    const double tMix = sheet.WinterPage()->Edit("MixTempWinter")->text().toDouble();
+    const double rho = 101325.0 / (287.05 * (tMix + 273.15));
+    const double x = 0.002;   // kg/kg, about what 40 % of room air brings to cold outdoor air
+    const double expected = 5000.0 / 3600.0 * rho * (1.006 + 1.86 * x) * (16.0 - tMix);
+    EXPECT_NEAR(shown, expected, 0.03 * expected);
+    EXPECT_GT(sheet.SummerPage()->Edit("CoolCoilPower")->placeholderText().toDouble(), 0.0);
+    EXPECT_GT(sheet.WinterPage()->Edit("POTPOST")->placeholderText().toDouble(), 0.0);
+    ASSERT_TRUE(sheet.WinterPage()->Store());
+    EXPECT_DOUBLE_EQ(sheet.Model().Values().heatCoilPower, 0.0);
+}
+
 TEST_F(DlgTratSheetTest, PictureOfAWinterAndASummerTreatment)
 {
     CDlgTratSheet sheet(doc, nullptr);

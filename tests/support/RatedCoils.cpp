@@ -2,6 +2,8 @@
 
 #include "offer/COffer.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
+#include "sections/coils/IRecoveryCoilEngine.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/core/SectionKind.h"
 
@@ -45,10 +47,52 @@ std::vector<CBatteriaSect*> WaterCoils(const COffer& unit)
     return coils;
 }
 
+// Answers every pair run with the same demo results (demo data, no coil rater behind them).
+class DemoRecoveryEngine : public IRecoveryCoilEngine
+{
+public:
+    int RunRecoveryCoil(const RecoveryCoilInput&) override { return 0; }
+    int GetRecoveryResults(RecoveryCoilResults& results) const override
+    {
+        for (RecoveryCoilSideResults* side : {&results.supply, &results.exhaust}) {
+            side->efficiency = 0.55;
+            side->capacityKw = 20.0;
+            side->rows = 4.0;
+            side->circuits = 10.0;
+            side->airOutletTemp = 10.0;
+            side->airOutletRh = 45.0;
+            side->airPressureDrop = 80.0;
+            side->cost = 650.0;
+            side->weight = 45.0;
+            side->designation = QStringLiteral("DEMO REC");
+            side->connectionSize = QStringLiteral("1 1/4\"");
+            side->coilDepth = 180.0;
+        }
+        return 1;
+    }
+    void GetSummerCaseResults(RecoveryCoilResults&) const override {}
+};
+
+// A recovery coil alone is rated against an other coil of its own face and flow.
+void AdoptRecoveryRating(CBatteriaRecuperoSect& coil)
+{
+    RecoveryPartnerCoil other = coil.PartnerCoil();
+    other.airFlow = coil.GetCoilAirFlow();
+    other.base = coil.Row().BASE;
+    other.height = coil.Row().ALT;
+    other.inletTemp = coil.Row().Tgin + 25.0;
+    coil.SetPartnerCoil(other);
+    DemoRecoveryEngine engine;
+    coil.RatePair(engine);
+}
+
 } // namespace
 
 void RatedCoils::Adopt(COffer& unit)
 {
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        if (auto* recovery = dynamic_cast<CBatteriaRecuperoSect*>(unit.GetSectionAt(i)); recovery && !recovery->IsPairRated())
+            AdoptRecoveryRating(*recovery);
     for (int i = 0; i < unit.GetSectionCount(); ++i)
         if (auto* heater = dynamic_cast<CBatteriaElettricaSect*>(unit.GetSectionAt(i)); heater && !heater->IsValid())
             heater->SelectHeater(0);

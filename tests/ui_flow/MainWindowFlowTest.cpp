@@ -31,7 +31,9 @@ constexpr double kCoolingCoilLength = 600.0;
 constexpr double kHeatingCoilLength = 400.0;
 constexpr double kCoolingCoilBehindCoilLength = 560.0;   // 600 less the 45 mm a coil behind a coil saves, rounded up
 constexpr double kFanLength = 1200.0;
-constexpr double kFanPlenumLength = 500.0;
+// The fan's plenum closes at the end of the unit (and after the default plug fan, accessory 51
+// at 650): it takes no length.
+constexpr double kFanPlenumLength = 0.0;
 constexpr double kInspectionLength = 500.0;
 // Series 2 (the start sheet's default): 20 mm end clearance at each end of the unit, a casing
 // 40 mm wider inside than the size's width and 50 mm panel profiles on both sides.
@@ -92,8 +94,8 @@ TEST_F(MainWindowFlowTest, PaletteDragDeleteViewsAndRecalculation)
     ExpectViewsFollowTheSections();
     const double added = kMixingBoxLength + kCellFilterLength + kBagFilterLength + kCoolingCoilLength +
                          kHeatingCoilLength + kFanLength + kFanPlenumLength + 2 * kPanelProfile;
-    EXPECT_DOUBLE_EQ(Unit().m_dLength, added);   // 4200 mm
-    EXPECT_TRUE(BarText(CInfoBarModel::DimensionsItem).endsWith(QStringLiteral("x4200 mm")))
+    EXPECT_DOUBLE_EQ(Unit().m_dLength, added);   // 3700 mm
+    EXPECT_TRUE(BarText(CInfoBarModel::DimensionsItem).endsWith(QStringLiteral("x3700 mm")))
         << BarText(CInfoBarModel::DimensionsItem).toStdString();
     EXPECT_TRUE(m_doc->IsModified());
 
@@ -148,10 +150,10 @@ TEST_F(MainWindowFlowTest, PaletteDragDeleteViewsAndRecalculation)
     ExpectViewsFollowTheSections();
     const double length = kMixingBoxLength + kInspectionLength + kBagFilterLength + kHeatingCoilLength +
                           kCoolingCoilBehindCoilLength + kFanLength + kFanPlenumLength + 2 * kEndClearance + 2 * kPanelProfile;
-    EXPECT_DOUBLE_EQ(Unit().m_dLength, length);   // 4500 mm
+    EXPECT_DOUBLE_EQ(Unit().m_dLength, length);   // 4000 mm
     const QString dimensions = BarText(CInfoBarModel::DimensionsItem);
     EXPECT_TRUE(dimensions.startsWith(kDemo07Width + QLatin1Char('x'))) << dimensions.toStdString();
-    EXPECT_TRUE(dimensions.endsWith(QStringLiteral("x4500 mm"))) << dimensions.toStdString();
+    EXPECT_TRUE(dimensions.endsWith(QStringLiteral("x4000 mm"))) << dimensions.toStdString();
     EXPECT_EQ(BarText(CInfoBarModel::SizeItem), QStringLiteral("DEMO 07"));
     EXPECT_EQ(BarText(CInfoBarModel::AirFlowItem), QStringLiteral("3000 m\u00B3/h"));
     EXPECT_EQ(BarText(CInfoBarModel::CustomerItem), QStringLiteral("Ospedale Civile di Ancona"));

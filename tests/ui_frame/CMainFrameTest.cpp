@@ -8,6 +8,7 @@
 #include "data/CLanguage.h"
 #include "ui/OvuMessages.h"
 #include "app/views/CMainFrame.h"
+#include "platform/Profile.h"
 #include "app/views/CWorkspaceBar.h"
 #include "app/views/CWorkspaceBar1.h"
 #include "ui/views/CSplashWnd.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolBar>
@@ -330,8 +332,12 @@ TEST_F(TranslatedFrameTest, ToolbarTooltipsFromTheirTableOrTheButtonText)
 
 namespace {
 
+const QString kPlacementSection = QStringLiteral("Settings");
+const QString kPlacementKey = QStringLiteral("MainFramePlacement");
+
 TEST(CMainFrame, FirstShowMaximizesLaterShowsKeepTheRequestedState)
 {
+    Profile::App().Remove(kPlacementSection, kPlacementKey);   // a first start: nothing saved
     CMainFrame frame;
     frame.showMinimized();
     EXPECT_TRUE(frame.windowState() & Qt::WindowMaximized);
@@ -340,6 +346,34 @@ TEST(CMainFrame, FirstShowMaximizesLaterShowsKeepTheRequestedState)
     frame.setWindowState(Qt::WindowNoState);
     frame.show();
     EXPECT_FALSE(frame.windowState() & Qt::WindowMaximized);
+}
+
+// The frame closed at a placement of the user's opens there again; one saved on a larger
+// screen comes back inside this one.
+TEST(CMainFrame, ClosingRemembersThePlacementAndTheNextStartKeepsItOnTheScreen)
+{
+    Profile::App().Remove(kPlacementSection, kPlacementKey);
+    const QRect placed(40, 60, 600, 400);   // inside the offscreen platform's 800 x 800 screen
+    {
+        CMainFrame frame;
+        frame.show();
+        frame.setWindowState(Qt::WindowNoState);
+        frame.setGeometry(placed);
+        ASSERT_TRUE(frame.close());
+    }
+    {
+        CMainFrame again;
+        again.show();
+        EXPECT_FALSE(again.windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(again.geometry(), placed);
+        again.setGeometry(QRect(placed.topLeft(), QSize(20000, 15000)));
+        ASSERT_TRUE(again.close());
+    }
+    CMainFrame large;
+    large.show();
+    const QRect screen = large.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(large.frameGeometry()));
+    Profile::App().Remove(kPlacementSection, kPlacementKey);
 }
 
 } // namespace

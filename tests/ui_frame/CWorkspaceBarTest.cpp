@@ -42,7 +42,7 @@ class CWorkspaceBarTest : public ::testing::Test
 {
 protected:
     qint64 Pane() const { return static_cast<qint64>(reinterpret_cast<quintptr>(&m_pane)); }
-    QWidget* Shown() const { return static_cast<QStackedWidget*>(m_pane.widget())->currentWidget(); }
+    QWidget* Shown() const { return m_pane.findChild<QStackedWidget*>()->currentWidget(); }
 
     std::vector<Heard> m_log;
     CWorkspaceBar m_pane;

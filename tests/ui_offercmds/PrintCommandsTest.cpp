@@ -84,7 +84,7 @@ TEST_F(PrintCommandsTest, PrintCommandWritesTheUnitsDataSheetIntoThePdfFolder)
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
-// The coils' geometry is always printed for a Eurovent unit, and left as it is for others.
+// The coils' geometry is always printed for a Eurovent unit; for others as the user chose it.
 TEST_F(PrintCommandsTest, AEuroventUnitPrintsWithTheGeometryShown)
 {
     MakeRatedUnit(QStringLiteral("Plain unit"));
@@ -92,6 +92,11 @@ TEST_F(PrintCommandsTest, AEuroventUnitPrintsWithTheGeometryShown)
     Unit().SetGeometryShown(false);
     ASSERT_TRUE(m_print->PrintUnit(false)) << m_sink.shown.join("; ").toStdString();
     EXPECT_FALSE(Unit().IsGeometryShown());
+    m_choices->showGeometry = true;
+    m_sink.answers = {true};
+    ASSERT_TRUE(m_print->PrintUnit(false)) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(Unit().IsGeometryShown());
+    m_choices->showGeometry = false;
     Unit().m_row.EUROVENT = 1;
     m_sink.answers = {true};
     ASSERT_TRUE(m_print->PrintUnit(false)) << m_sink.shown.join("; ").toStdString();
@@ -181,9 +186,31 @@ TEST_F(PrintCommandsTest, InformationSheetInPrintModeOffersThePrintOptionsAndNoS
     EXPECT_EQ(chosen.language, QStringLiteral("Italiano"));
     EXPECT_EQ(Unit().m_bNewOffer, newOffer);
 
+
     CInfoOfferSheet preview(Unit(), CInfoOfferSheet::PreviewMode, m_archive.Databases(), g_Language, QStringLiteral("English"));
     preview.AddPrintPage(initial, {QStringLiteral("English")}, true, true);
     EXPECT_TRUE(preview.findChild<QCheckBox*>(QStringLiteral("exportPdf"))->isHidden());
+}
+
+TEST_F(PrintCommandsTest, ThePrintPageOffersTheGeometryOptionAndFixesItForAEuroventUnit)
+{
+    MakeUnit(QStringLiteral("Roof unit"));
+    Unit().m_row.EUROVENT = 0;
+    CInfoOfferSheet sheet(Unit(), CInfoOfferSheet::PrintMode, m_archive.Databases(), g_Language, QStringLiteral("English"));
+    sheet.AddPrintPage(PrintChoices{}, {QStringLiteral("English")}, true, true);
+    auto* geometry = sheet.findChild<QCheckBox*>(QStringLiteral("showGeometry"));
+    ASSERT_NE(geometry, nullptr);
+    EXPECT_FALSE(geometry->isHidden());
+    EXPECT_TRUE(geometry->isEnabled());
+    geometry->setChecked(true);
+    EXPECT_TRUE(sheet.Choices().showGeometry);
+
+    Unit().m_row.EUROVENT = 1;
+    CInfoOfferSheet eurovent(Unit(), CInfoOfferSheet::PrintMode, m_archive.Databases(), g_Language, QStringLiteral("English"));
+    eurovent.AddPrintPage(PrintChoices{}, {QStringLiteral("English")}, true, true);
+    auto* fixed = eurovent.findChild<QCheckBox*>(QStringLiteral("showGeometry"));
+    EXPECT_TRUE(fixed->isChecked());
+    EXPECT_FALSE(fixed->isEnabled());
 }
 
 } // namespace

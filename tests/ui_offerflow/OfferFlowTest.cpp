@@ -46,8 +46,10 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <QDate>
+#include <QFile>
 #include <QDateTime>
 #include <map>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <memory>
@@ -693,6 +695,51 @@ TEST_F(OfferFlowTest, ReloadOfferLoadsTheTemplateUnitTheUnitNamesAsANewUnitOfThe
     EXPECT_FALSE(Unit().m_bTemplateMode);
     EXPECT_EQ(m_frame->SectionViews().size(), templ.kinds.size());
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The sample offer a new user's archive starts with: every unit opens through the frame's
+// unit list with all its sections, recalculated. A unit without coils to rate is priced and can
+// be saved again at once; a coil's or a multizone's calculation is not stored, so a unit with
+// one names the section to calculate again, as every reopened unit does.
+TEST_F(OfferFlowTest, EveryUnitOfTheSampleOfferOpensPriced)
+{
+    QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
+    CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
+    for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("INSERT"))) {
+            ASSERT_TRUE(offers.ExecuteSQL(line)) << offers.LastError().toStdString() << line.left(200).toStdString();
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(Reopen(1));
+    // Water and direct-expansion coils, the recovery coil and the multizone.
+    const std::set<int> kCalculatedOnOpening{1, 2, 3, 4, 15, 29};
+    int priced = 0;
+    QComboBox* units = m_frame->OfferCombo();
+    ASSERT_EQ(units->count(), 4);
+    for (int i = 0; i < units->count(); ++i) {
+        if (i > 0) {
+            ASSERT_TRUE(m_commands->OnOfferComboSelChange(i)) << m_sink.shown.join("; ").toStdString();
+        }
+        const std::string name = units->itemText(i).toStdString();
+        EXPECT_GE(Unit().GetSectionCount(), 6) << name;
+        bool toCalculate = false;
+        for (int s = 0; s < Unit().GetSectionCount(); ++s)
+            toCalculate = toCalculate || kCalculatedOnOpening.count(Unit().GetSectionAt(s)->GetKind()) > 0;
+        m_frame->UpdateCommandStates();
+        if (toCalculate) {
+            EXPECT_FALSE(Unit().GetUnitPrice().error.isEmpty()) << name;
+            continue;
+        }
+        ++priced;
+        EXPECT_TRUE(Unit().HasPrice()) << name << ": " << Unit().GetUnitPrice().error.toStdString();
+        EXPECT_TRUE(m_frame->Commands().IsEnabled(ID_FILE_SAVE)) << name;
+    }
+    EXPECT_GE(priced, 1);
 }
 
 } // namespace

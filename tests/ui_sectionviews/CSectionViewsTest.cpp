@@ -50,7 +50,7 @@ protected:
         for (int i = 0; i < Unit().GetSectionCount(); ++i)
             EXPECT_EQ(SectionOfView(i), Unit().GetSectionAt(i)) << i;
     }
-    QWidget* Shown() { return static_cast<QStackedWidget*>(m_frame.Workspace()->widget())->currentWidget(); }
+    QWidget* Shown() { return m_frame.Workspace()->findChild<QStackedWidget*>()->currentWidget(); }
     SectionAccessoryGridModel& GridOf(int i)
     {
         return static_cast<CBaseView*>(Views().at(i)->PaneWidget())->Grid()->Model();

@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "app/AboutInfo.h"
+#include "ui/views/CStaticLink.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -33,6 +34,11 @@ CAboutDlg::CAboutDlg(const Profile& profile, const CLanguage& texts, bool cloudC
     AddLine(layout, info.product, "product");
     AddLine(layout, info.version, "version");
     AddLine(layout, info.cloud, "cloud");
+    if (!info.webSite.isEmpty()) {
+        auto* link = new CStaticLink(info.webSite, this);
+        link->setObjectName("webSite");
+        layout->addWidget(link);
+    }
 
     auto* versions = new QPushButton(QStringLiteral("Show DLL and database version"));
     versions->setObjectName("showVersions");

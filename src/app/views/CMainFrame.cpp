@@ -12,6 +12,7 @@
 #include "platform/Profile.h"
 #include "sections/core/SectionKind.h"
 #include "ui/FrameLayout.h"
+#include "ui/FramePlacement.h"
 #include "ui/UnitInfoTexts.h"
 #include "ui/UnitPropertyList.h"
 #include "ui/UnitSectionEdits.h"
@@ -45,6 +46,8 @@
 #include <cmath>
 
 namespace {
+const QString kPlacementSection = QStringLiteral("Settings");
+const QString kPlacementKey = QStringLiteral("MainFramePlacement");   // the frame's saved geometry, base64
 
 double DpiScale()
 {
@@ -552,9 +555,36 @@ void CMainFrame::showEvent(QShowEvent* event)
 {
     if (!m_bActivated) {
         m_bActivated = true;
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);   // whatever was asked
+        RestorePlacement();
     }
     QMainWindow::showEvent(event);
+}
+
+// The placement the frame had when it was last closed, kept on the screen; the first start
+// (nothing saved) opens maximized, whatever was asked.
+void CMainFrame::RestorePlacement()
+{
+    const QByteArray saved =
+        QByteArray::fromBase64(Profile::App().GetProfileString(kPlacementSection, kPlacementKey).toLatin1());
+    if (saved.isEmpty() || !restoreGeometry(saved)) {
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        return;
+    }
+    if (windowState() & Qt::WindowMaximized || !screen())
+        return;
+    // The window's frame, not only its inside, stays on the screen.
+    const QRect inside = geometry();
+    const QRect outside = frameGeometry();
+    const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                         outside.right() - inside.right(), outside.bottom() - inside.bottom());
+    setGeometry(FramePlacement::KeepOnScreen(outside, screen()->availableGeometry()).marginsRemoved(frame));
+}
+
+void CMainFrame::SavePlacement()
+{
+    Profile::App().WriteProfileString(kPlacementSection, kPlacementKey, QString::fromLatin1(saveGeometry().toBase64()));
+    if (!Profile::App().Sync())
+        qWarning("The main window's placement could not be written to %s", qPrintable(Profile::App().FileName()));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -563,5 +593,6 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    SavePlacement();
     QMainWindow::closeEvent(event);
 }

@@ -115,6 +115,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void RestorePlacement();
+    void SavePlacement();
 
 private:
     void BuildMenus();

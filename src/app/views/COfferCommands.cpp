@@ -403,6 +403,8 @@ bool COfferCommands::OnToggleProductionMode()
     if (!m_bProductionMode && !(m_productionStart && m_productionStart()))
         return false;
     m_bProductionMode = !m_bProductionMode;
+    if (!m_bProductionMode)
+        Unit().SetProductionMode(false);   // design lengths apply again
     m_frame.SendMessage(WM_OVU_SHOW_VIEW, m_bProductionMode ? VIEW_INDEX_PRODUCTION_PANEL : VIEW_INDEX_BLANK, 0);
     m_frame.Palette()->setVisible(!m_bProductionMode);
     m_frame.FolderBar()->setVisible(m_bProductionMode);

@@ -134,6 +134,7 @@ bool CPrintCommands::PrintUnit(bool preview)
         return false;
     choices->summary = false;   // the price summary belongs to the whole offer
     choices->summaryOnly = false;
+    unit.SetGeometryShown(choices->showGeometry);
     ApplyGeometryOption(unit);
     return Output({&unit}, *choices, false);
 }
@@ -195,6 +196,17 @@ bool CPrintCommands::PrintAllOffer(bool preview)
     return Output(units, *choices, true);
 }
 
+// The report is built under the wait dialog, which closes before the preview or the file
+// question shows; building has no step at which it could stop, so Cancel only closes it.
+bool CPrintCommands::BuildReport(OfferPrintJob& job, const std::vector<const COffer*>& units,
+                                 const PrintChoices& choices, ReportDocument& doc, QString& error)
+{
+    WorkFeedback feedback;
+    CWaitDialog wait(feedback, g_Language.GetText(kTextPrinting), QString(), &m_frame);
+    CWaitDialog::Pump();
+    return job.Build(units, choices, doc, error);
+}
+
 bool CPrintCommands::Output(const std::vector<const COffer*>& units, const PrintChoices& choices, bool wholeOffer)
 {
     m_lastFile.clear();
@@ -202,7 +214,7 @@ bool CPrintCommands::Output(const std::vector<const COffer*>& units, const Print
                       m_rowHeight);
     ReportDocument doc;
     QString error;
-    if (!job.Build(units, choices, doc, error)) {
+    if (!BuildReport(job, units, choices, doc, error)) {
         ShowError(error);
         return false;
     }

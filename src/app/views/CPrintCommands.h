@@ -21,6 +21,8 @@ class CMainFrame;
 class COffer;
 class COfferStore;
 class COvuDoc;
+class OfferPrintJob;
+class ReportDocument;
 class QWidget;
 struct ReportDocument;
 
@@ -54,6 +56,8 @@ private:
     bool PriceCurrentUnit();
     bool LoadOtherUnits(std::vector<std::unique_ptr<COffer>>& units);
     bool Output(const std::vector<const COffer*>& units, const PrintChoices& choices, bool wholeOffer);
+    bool BuildReport(OfferPrintJob& job, const std::vector<const COffer*>& units, const PrintChoices& choices,
+                     ReportDocument& doc, QString& error);
 
     CMainFrame& m_frame;
     COvuDoc& m_doc;

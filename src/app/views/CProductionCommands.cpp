@@ -105,6 +105,7 @@ void CProductionCommands::OnPanelChanged(CProduzioneInfoView::Change change)
             ShowWarning(error);
         break;
     case CProduzioneInfoView::Change::Module:
+        data.modulesEdited = true;
         UnitPanelisation(unit).BuildWallPanels(-1, -1);
         [[fallthrough]];
     case CProduzioneInfoView::Change::Panel: {
@@ -114,6 +115,7 @@ void CProductionCommands::OnPanelChanged(CProduzioneInfoView::Change change)
         break;
     }
     }
+    ProductionSession::KeepLayout(unit);   // the next save stores the edited layout
     m_doc.SetModifiedFlag(true);
     RefreshPanes();
 }

@@ -9,12 +9,15 @@
 #include "data/CDatabases.h"
 #include "pricing/CurrencyList.h"
 #include "pricing/PriceSession.h"
+#include "pricing/PriceTerms.h"
 #include "pricing/TransportRegions.h"
 #include "pricing/UnitCosting.h"
 #include "pricing/views/CDlgPrezziSheet.h"
 #include "platform/MessageSink.h"
 #include "offer/OvuHints.h"
+#include "platform/WorkFeedback.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/CWaitDialog.h"
 #include "app/views/CMainFrame.h"
 
 #include <QStatusBar>
@@ -28,6 +31,9 @@ constexpr int kTextInspectionsRemoved = 71011;
 constexpr int kTextJunctionsAdded = 71012;
 constexpr int kTextJunctionsRemoved = 71013;
 constexpr int kAutomaticSectionsMessageMs = 10000;
+constexpr int kTextPricingCaption = 71020;
+constexpr int kTextPricingMessage = 71021;
+constexpr int kRecalculatedPercent = 50;   // the upper bar once the unit is recalculated
 } // namespace
 
 CUnitRecalcCommands::CUnitRecalcCommands(CMainFrame& frame, COvuDoc& doc)
@@ -113,12 +119,29 @@ void CUnitRecalcCommands::OnChangeRequest()
         m_frame.UpdateInfoTexts();
 }
 
+// The full recalculation and the price under the wait dialog; the costing has no step at
+// which it could stop, so Cancel only closes the dialog. Whether the unit was priced; nothing
+// when the recalculation did not end.
+std::optional<bool> CUnitRecalcCommands::RecalculateAndPrice()
+{
+    WorkFeedback feedback;
+    CWaitDialog wait(feedback, g_Language.GetText(kTextPricingCaption), g_Language.GetText(kTextPricingMessage),
+                     &m_frame);
+    CWaitDialog::Pump();
+    if (RecalculateUnit() != UnitRecalculation::Outcome::Done)
+        return std::nullopt;
+    wait.SetPercentComplete(kRecalculatedPercent, 0);
+    CWaitDialog::Pump();
+    return UnitCosting::PriceUnit(*m_doc.GetOffer());
+}
+
 void CUnitRecalcCommands::OnCalcPrice()
 {
-    if (RecalculateUnit() != UnitRecalculation::Outcome::Done)
+    const std::optional<bool> outcome = RecalculateAndPrice();
+    if (!outcome)
         return;
+    const bool priced = *outcome;
     COffer& unit = *m_doc.GetOffer();
-    const bool priced = UnitCosting::PriceUnit(unit);
     m_doc.SetModifiedFlag();
     m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
     m_frame.SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);
@@ -138,7 +161,7 @@ void CUnitRecalcCommands::OnCalcPrice()
     std::vector<TransportRegions::Item> regions;
     if (!TransportRegions::Read(CDatabases::App().m_dbPrezzi, regions, error))
         ShowError(error);
-    sheet.AddPricePage(session, std::move(currencies), regions);
+    sheet.AddPricePage(session, std::move(currencies), regions, PriceTerms::OffersTransport(Profile::App()));
     if (sheet.exec() == QDialog::Accepted) {
         m_doc.SetModifiedFlag();
         m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);

@@ -9,6 +9,7 @@
 #include "offer/UnitRecalculation.h"
 
 #include <QObject>
+#include <optional>
 
 class CMainFrame;
 class COvuDoc;
@@ -30,6 +31,7 @@ private:
     void OnToggleAutoRecalc();
     void OnChangeRequest();
     void OnCalcPrice();
+    std::optional<bool> RecalculateAndPrice();
 
     CMainFrame& m_frame;
     COvuDoc& m_doc;

@@ -3,9 +3,10 @@
 #include "ui/OvuMessages.h"
 #include "ui/views/CEmptyView.h"
 
+#include <QScrollArea>
 #include <QStackedWidget>
 
-CWorkspaceBar::CWorkspaceBar(QWidget* parent) : QDockWidget(QStringLiteral("TESSORA S.p.a"), parent)
+CWorkspaceBar::CWorkspaceBar(QWidget* parent) : QDockWidget(BlankCaption(), parent)
 {
     setObjectName(QStringLiteral("EditorPane"));
     setFeatures(QDockWidget::DockWidgetMovable);   // docks at the bottom only; neither floats nor closes
@@ -13,7 +14,12 @@ CWorkspaceBar::CWorkspaceBar(QWidget* parent) : QDockWidget(QStringLiteral("TESS
     m_pStack = new QStackedWidget(this);
     m_pBlank = new CEmptyView(m_pStack);
     m_pStack->addWidget(m_pBlank);
-    setWidget(m_pStack);
+    // A view larger than the pane scrolls inside it instead of growing the main window.
+    auto* scroller = new QScrollArea(this);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(m_pStack);
+    setWidget(scroller);
     m_pCurrent = m_pBlank;
     m_pCurrentWidget = m_pBlank;
 }

@@ -23,8 +23,10 @@
 #include "sections/misc/views/CFiltriView.h"
 #include "sections/misc/CMultizonaSect.h"
 #include "sections/misc/CSilenziatore.h"
+#include "sections/misc/CTunnelSect.h"
 #include "sections/misc/views/CMultizonaTabView.h"
 #include "sections/misc/views/CSilenziatoreView.h"
+#include "sections/misc/views/CTunnelView.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/views/CRecuperatoreView.h"
 
@@ -67,7 +69,7 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         return {view, view};
     }
     if (kind == kRecoveryCoil) {
-        auto* view = new CBatteriaRecuperoView(static_cast<CBatteriaRecuperoSect&>(section));
+        auto* view = new CBatteriaRecuperoView(static_cast<CBatteriaRecuperoSect&>(section), nullptr, &doc);
         return {view, view};
     }
     if (kind == kElectricCoil) {
@@ -98,6 +100,10 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
     if (kind == kSilencer) {
         auto* silencerView = new CSilenziatoreView(&doc, static_cast<CSilenziatore&>(section), view);
         return {silencerView, silencerView};
+    }
+    if (kind == kUvTunnel) {
+        auto* tunnelView = new CTunnelView(static_cast<CTunnelSect&>(section), view);
+        return {tunnelView, tunnelView};
     }
     if (auto* recovery = dynamic_cast<CRecuperatoreSect*>(&section)) {
         auto* recoveryView = new CRecuperatoreView(&doc, *recovery, view);

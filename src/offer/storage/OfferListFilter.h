@@ -6,7 +6,7 @@
 struct OfferListFilter
 {
     QString m_strUser;          // Options UserName: only this operator's offers are listed
-    int m_nYear = 0;            // ANNO
+    int m_nYear = 0;            // ANNO; 0 (the year field left empty) = every year
     int m_nIdAgency = 1;        // IDAGENZIA: offers of this agency only
     QString m_strNumber;        // PROGRS, exact; empty = every number of the year
     QString m_strCustomer;      // CLIENTE begins with this text (any case); empty = every customer

@@ -8,7 +8,8 @@ OfferListQuery::OfferListQuery(const OfferListFilter& filter)
     }
     // An empty user name is still a text: bound as a null it would match no offer at all.
     AddCondition(QStringLiteral("Oper = ?"), filter.m_strUser.isNull() ? QStringLiteral("") : filter.m_strUser);
-    AddCondition(QStringLiteral("ANNO = ?"), filter.m_nYear);
+    if (filter.m_nYear > 0)
+        AddCondition(QStringLiteral("ANNO = ?"), filter.m_nYear);
     AddCondition(QStringLiteral("IDAGENZIA = ?"), filter.m_nIdAgency);
     if (!filter.m_strNumber.isEmpty())
         AddCondition(QStringLiteral("PROGRS = ?"), filter.m_strNumber);

@@ -2,6 +2,7 @@
 
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
+#include "offer/COffer.h"
 #include "offer/views/CInfoOfferPage1.h"
 #include "offer/views/CInfoOfferPage2.h"
 #include "offer/views/CPrintOptionsBox.h"
@@ -59,7 +60,12 @@ void CInfoOfferSheet::AddPrintPage(const PrintChoices& initial, const QStringLis
     m_initialChoices = initial;
     const bool preview = m_nMode == PreviewMode;
     CPrintOptionsBox::Offered offered{false, pdf && !preview, rtf && !preview};
-    m_print = new CPrintOptionsBox(initial, languages, offered, m_texts, m_tabs);
+    offered.geometry = true;
+    offered.geometryFixed = m_unit.m_row.EUROVENT.value_or(0) != 0;
+    PrintChoices shown = initial;
+    shown.showGeometry = m_unit.IsGeometryShown();
+    m_initialChoices.showGeometry = shown.showGeometry;
+    m_print = new CPrintOptionsBox(shown, languages, offered, m_texts, m_tabs);
     m_tabs->addTab(m_print, m_texts.GetText(kTextPrintTab));
 }
 

@@ -16,6 +16,7 @@ constexpr int kTextDrawing = 169368;
 constexpr int kTextSummaryOnly = 169369;
 constexpr int kTextPdf = 169370;
 constexpr int kTextRtf = 169371;
+constexpr int kTextShowGeometry = 167900;
 } // namespace
 
 CPrintOptionsBox::CPrintOptionsBox(const PrintChoices& initial, const QStringList& languages, Offered offered,
@@ -38,8 +39,11 @@ CPrintOptionsBox::CPrintOptionsBox(const PrintChoices& initial, const QStringLis
     m_summaryOnly = AddCheck("summaryOnly", kTextSummaryOnly, initial.summaryOnly && offered.summary);
     m_pdf = AddCheck("exportPdf", kTextPdf, initial.exportPdf && offered.pdf);
     m_rtf = AddCheck("exportRtf", kTextRtf, initial.exportRtf && offered.rtf && !m_pdf->isChecked());
-    for (QCheckBox* check : {m_prices, m_diagram, m_drawing, m_summary, m_summaryOnly, m_pdf, m_rtf})
+    m_geometry = AddCheck("showGeometry", kTextShowGeometry, initial.showGeometry || offered.geometryFixed);
+    for (QCheckBox* check : {m_prices, m_diagram, m_drawing, m_summary, m_summaryOnly, m_pdf, m_rtf, m_geometry})
         form->addRow(check);
+    m_geometry->setVisible(offered.geometry);
+    m_geometry->setEnabled(!offered.geometryFixed);
     m_summary->setVisible(offered.summary);
     m_summaryOnly->setVisible(offered.summary);
     m_summaryOnly->setEnabled(m_summary->isChecked());
@@ -78,6 +82,7 @@ PrintChoices CPrintOptionsBox::Choices() const
     out.drawing = m_drawing->isChecked();
     out.summary = m_offered.summary && m_summary->isChecked();
     out.summaryOnly = out.summary && m_summaryOnly->isChecked();
+    out.showGeometry = m_offered.geometry && m_geometry->isChecked();
     out.exportPdf = m_offered.pdf && m_pdf->isChecked();
     out.exportRtf = m_offered.rtf && m_rtf->isChecked();
     return out;

@@ -2,7 +2,8 @@
 // The print options of the offer information sheet (print and preview) and of the whole-offer
 // print dialog: the print language, prices, the psychrometric chart, the unit drawing, the
 // price summary (whole offer only; "summary only" needs it) and the output to a PDF or an RTF
-// file (one of the two; offered only where that output is available). Reads and gives a
+// file (one of the two; offered only where that output is available), and for one unit whether
+// its coils print their geometry. Reads and gives a
 // PrintChoices; changes nothing else. UI thread only.
 #include "offer/PrintChoices.h"
 
@@ -21,6 +22,8 @@ public:
         bool summary = false;   // the whole offer's price summary
         bool pdf = true;
         bool rtf = true;
+        bool geometry = false;        // the unit's print option "Visualizza Geometria"
+        bool geometryFixed = false;   // set and not to be cleared (a Eurovent unit)
     };
 
     CPrintOptionsBox(const PrintChoices& initial, const QStringList& languages, Offered offered,
@@ -41,5 +44,6 @@ private:
     QCheckBox* m_summaryOnly = nullptr;
     QCheckBox* m_pdf = nullptr;
     QCheckBox* m_rtf = nullptr;
+    QCheckBox* m_geometry = nullptr;
     const CLanguage& m_texts;
 };

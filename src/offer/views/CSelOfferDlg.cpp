@@ -99,26 +99,21 @@ void CSelOfferDlg::SetTexts()
     setWindowTitle(m_texts.GetText(28000));
 }
 
+// Columns fit their content; the customer and the reference share the width that is left, so
+// neither is cut while the dialog has room.
 void CSelOfferDlg::SetColumnWidths()
 {
     QHeaderView* header = m_gridOffers->horizontalHeader();
-    const double f = logicalDpiX() / 96.0;
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
     if (m_filter.m_bTemplateMode) {
-        header->resizeSection(0, int(40 * f));
-        header->resizeSection(1, int(300 * f));
+        header->setSectionResizeMode(1, QHeaderView::Stretch);
         return;
     }
-    const int w = m_gridOffers->viewport()->width();
-    header->resizeSection(COfferListModel::Anno, int(40 * f));
-    header->resizeSection(COfferListModel::Numero, int(140 * f));
-    header->resizeSection(COfferListModel::Cliente, std::max(60, (w - 298) / 2 - 20));
-    header->resizeSection(COfferListModel::Riferimento, std::max(60, (w - 298) / 2));
-    header->resizeSection(COfferListModel::Data, int(80 * f));
-    header->resizeSection(COfferListModel::Remote, int(60 * f));
+    header->setSectionResizeMode(COfferListModel::Cliente, QHeaderView::Stretch);
+    header->setSectionResizeMode(COfferListModel::Riferimento, QHeaderView::Stretch);
     QHeaderView* units = m_gridUnits->horizontalHeader();
-    units->resizeSection(COfferUnitListModel::Riferimento, int(230 * f));
-    units->resizeSection(COfferUnitListModel::Sigla, int(80 * f));
-    units->resizeSection(COfferUnitListModel::Portata, int(80 * f));
+    units->setSectionResizeMode(QHeaderView::ResizeToContents);
+    units->setSectionResizeMode(COfferUnitListModel::Riferimento, QHeaderView::Stretch);
 }
 
 bool CSelOfferDlg::Open()

@@ -154,7 +154,19 @@ QWidget* CDlgPrezzi::BuildTransport(const std::vector<TransportRegions::Item>& r
 
 void CDlgPrezzi::OnDeliveryTermChanged()
 {
-    m_region->setEnabled(m_delivery->currentData().toInt() != PriceTerms::kExWorks);
+    m_region->setEnabled(m_delivery->isEnabled() && m_delivery->currentData().toInt() != PriceTerms::kExWorks);
+}
+
+void CDlgPrezzi::OfferTransport(bool offered)
+{
+    const int exWorks = m_delivery->findData(PriceTerms::kExWorks);
+    const bool changed = !offered && m_delivery->currentIndex() != exWorks;
+    if (!offered)
+        m_delivery->setCurrentIndex(exWorks);
+    m_delivery->setEnabled(offered);
+    OnDeliveryTermChanged();
+    if (changed)
+        Compute();
 }
 
 QWidget* CDlgPrezzi::BuildExtraPrices()

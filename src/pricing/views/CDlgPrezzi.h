@@ -40,6 +40,9 @@ public:
     // Writes the page's terms into the unit and prices it; false (after saying why, nothing
     // written) when the terms are refused.
     bool Commit();
+    // Without transport (`offered` false) the delivery term is ex works and neither it nor the
+    // region can be chosen; the price is computed again when the term changed.
+    void OfferTransport(bool offered);
 
 signals:
     void PriceComputed(const UnitPrice& price);

@@ -106,13 +106,14 @@ void CDlgPrezziSheet::ShowCosting(const UnitPrice& price)
 }
 
 void CDlgPrezziSheet::AddPricePage(PriceSession& session, std::vector<CurrencyList::Item> currencies,
-                                   const std::vector<TransportRegions::Item>& regions)
+                                   const std::vector<TransportRegions::Item>& regions, bool transportOffered)
 {
     m_page = new CDlgPrezzi(session, std::move(currencies), regions, m_tabs);
     m_page->setObjectName(QStringLiteral("pricePage"));
     m_tabs->insertTab(0, m_page, g_Language.GetText(kTextPricePage));
     m_tabs->setCurrentIndex(0);
     connect(m_page, &CDlgPrezzi::PriceComputed, this, &CDlgPrezziSheet::ShowCosting);
+    m_page->OfferTransport(transportOffered);
     resize(760, 560);
 }
 

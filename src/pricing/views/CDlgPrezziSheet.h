@@ -30,9 +30,10 @@ public:
     // Writes the price detail as `format` into its output folder, asking before replacing a
     // file; false (after telling the user why) when nothing was written.
     bool Export(PriceDetailReport::Format format);
-    // Puts the price page over `session` first and shows it (borrowed for the sheet's run).
+    // Puts the price page over `session` first and shows it (borrowed for the sheet's run);
+    // without `transportOffered` the page prices ex works only.
     void AddPricePage(PriceSession& session, std::vector<CurrencyList::Item> currencies,
-                      const std::vector<TransportRegions::Item>& regions = {});
+                      const std::vector<TransportRegions::Item>& regions = {}, bool transportOffered = true);
     CDlgPrezzi* PricePage() const { return m_page; }
     void accept() override;
 

@@ -1,11 +1,17 @@
 #include "sections/coils/CBatteriaRecuperoSect.h"
 
 #include "platform/CDBCmdBase.h"
+#include "platform/NumberUtil.h"
 #include "platform/SitePressure.h"
 #include "sections/coils/AppRecoveryCoilEngine.h"
 #include "sections/coils/ElectricHeating.h"
 #include "sections/coils/RecoveryCoilRow.h"
+#include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/CoilListItem.h"
+#include "sections/coils/CoilDescriptionValues.h"
+#include "sections/coils/CoilQuotationText.h"
+#include "sections/coils/RecoveryCoilDescriptionValues.h"
+#include "sections/core/SheetGrid.h"
 #include "sections/coils/WaterCoilRating.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
@@ -17,6 +23,34 @@
 namespace {
 
 constexpr double kKcalPerKw = 860.0;
+constexpr int kHeadingColumn = 2;
+constexpr double kP40ThickFin = 0.25;   // mm
+// What choosing a side gives the coils.
+constexpr double kRoomTemp = 20.0;         // °C, winter room air
+constexpr double kRoomRh = 50.0;           // %
+constexpr double kOutdoorTemp = -5.0;      // °C, when the unit names no winter outdoor air
+constexpr double kOutdoorRh = 80.0;        // %
+constexpr double kSupplySideRecRh = 80.0;  // %, summer exhaust inlet the supply coil assumes
+constexpr double kSideFinPitch = 2.5;      // mm
+constexpr short kSideRows = 4;
+constexpr double kLowestDesignTemp = -40.0;   // °C, when the unit names no design limits
+constexpr double kHighestDesignTemp = 70.0;
+
+// The fin the rater is given for a chosen fin: on P40 the aluminium fin takes 0.25 mm beyond a
+// 7 mm pitch, and the second fin material beyond 4 mm or when it is already a thick one.
+void FillFin(RecoveryPairSide& s, int finChoice)
+{
+    if (finChoice <= 0)
+        return;
+    const CoilListItem fin{0, finChoice};
+    s.finCode = fin.Material();
+    s.finThickness = fin.Thickness();
+    if (s.geometry != CoilGeometryLists::kP40)
+        return;
+    if ((fin.Material() == 1 && s.finPitch > 7.0) ||
+        (fin.Material() == 2 && (s.finThickness >= 0.2 || s.finPitch > 4.0)))
+        s.finThickness = kP40ThickFin;
+}
 
 } // namespace
 
@@ -27,17 +61,52 @@ CBatteriaRecuperoSect::CBatteriaRecuperoSect(ISectionUnit* unit) : CBatteriaSect
 
 void CBatteriaRecuperoSect::SetPairInputs(const CoilSectionRow& edited, const PairInputs& pair)
 {
-    const bool changed = !(edited == m_row) || pair.side != m_pair.side || pair.loopFlow != m_pair.loopFlow ||
-                         pair.minEfficiency != m_pair.minEfficiency || pair.tolerance != m_pair.tolerance ||
-                         pair.summerCase != m_pair.summerCase || pair.summerTemp != m_pair.summerTemp ||
-                         pair.summerRh != m_pair.summerRh;
+    const bool changed = !(edited == m_row) || !(pair == m_pair);
     m_row = edited;
     m_pair = pair;
     if (!changed)
         return;
     DropPairRating();
-    if (CBatteriaRecuperoSect* partner = FindPartner())
+    if (CBatteriaRecuperoSect* partner = FindPartner()) {
+        ShareLoop(*partner);
         partner->DropPairRating();
+    }
+}
+
+void CBatteriaRecuperoSect::ChooseSide(int side)
+{
+    const bool supply = side == kSupplySide;
+    const double outdoorTemp = UnitValue("TEMPINVESTERNA", kOutdoorTemp);
+    const double outdoorRh = UnitValue("UMINVESTERNA", kOutdoorRh);
+    CoilSectionRow row = m_row;
+    PairInputs pair = m_pair;
+    RecoveryPartnerCoil other = m_partner;
+    pair.side = side;
+    row.Tgin = supply ? outdoorTemp : kRoomTemp;
+    row.Umgin = supply ? outdoorRh : kRoomRh;
+    other.inletTemp = supply ? kRoomTemp : outdoorTemp;
+    other.inletRh = supply ? kRoomRh : outdoorRh;
+    pair.summerTemp = UnitValue("TEMPESTESTERNA", pair.summerTemp);
+    pair.summerRh = UnitValue("UMESTESTERNA", pair.summerRh);
+    pair.summerRecTemp = UnitValue("TEMPESTRICIR", pair.summerRecTemp);
+    pair.summerRecRh = supply ? kSupplySideRecRh : UnitValue("UMESTRICIR", pair.summerRecRh);
+    row.TipoBatt = other.geometry = CoilGeometryLists::kP3012;
+    row.PassoAlette = other.finPitch = kSideFinPitch;
+    row.TipoAletta = other.finType = 0;
+    row.Ranghi = other.rows = kSideRows;
+    row.Separatore = 0;
+    pair.drainPan = supply ? 0 : 1;
+    other.airFlow = PartAirFlow();
+    SetPairInputs(row, pair);
+    SetPartnerCoil(other);
+}
+
+void CBatteriaRecuperoSect::SetPartnerCoil(const RecoveryPartnerCoil& partner)
+{
+    if (partner == m_partner)
+        return;
+    m_partner = partner;
+    DropPairRating();
 }
 
 void CBatteriaRecuperoSect::DropPairRating()
@@ -45,6 +114,7 @@ void CBatteriaRecuperoSect::DropPairRating()
     if (!m_bCalcolata)
         return;
     m_bCalcolata = false;
+    m_summerResults.reset();
     m_row.Ranghi = 0;
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
@@ -84,33 +154,82 @@ RecoveryPairSide CBatteriaRecuperoSect::SideOf() const
     s.tubeCode = tube.Material();
     s.tubeThickness = tube.Thickness();
     s.frameMaterial = m_row.MATTELAIO;
+    FillFin(s, m_row.SELALETTA);
     return s;
+}
+
+RecoveryPairSide CBatteriaRecuperoSect::PartnerSideOf() const
+{
+    RecoveryPairSide s;
+    s.airFlow = m_partner.airFlow;
+    s.inletTemp = m_partner.inletTemp;
+    s.inletRh = m_partner.inletRh;
+    s.finnedLength = m_partner.base;
+    s.finnedHeight = m_partner.height;
+    s.rows = m_partner.rows > 0 ? m_partner.rows : 4;
+    s.finPitch = m_partner.finPitch;
+    s.geometry = m_partner.geometry;
+    const CoilListItem tube{0, std::max(0, m_partner.tubeChoice)};
+    s.tubeCode = tube.Material();
+    s.tubeThickness = m_partner.tubeChoice > 0 ? tube.Thickness() : s.tubeThickness;
+    s.frameMaterial = m_partner.frame;
+    FillFin(s, m_partner.finChoice);
+    return s;
+}
+
+RecoveryPairRequest CBatteriaRecuperoSect::MakeRequest(const RecoveryPairSide& supply, const RecoveryPairSide& exhaust) const
+{
+    // The loop and the summer case belong to the pair: their inputs are those of the coil that
+    // rates it (the supply coil of a pair), whichever coil asks.
+    RecoveryPairRequest q;
+    q.supply = supply;
+    q.exhaust = exhaust;
+    q.supply.summerTemp = m_pair.summerTemp;
+    q.supply.summerRh = m_pair.summerRh;
+    q.exhaust.summerTemp = m_pair.summerRecTemp;
+    q.exhaust.summerRh = m_pair.summerRecRh;
+    q.supply.circuits = m_pair.supplyCircuits;
+    q.exhaust.circuits = m_pair.exhaustCircuits;
+    q.glycolPercent = m_row.PercGlicole;
+    q.glycolType = m_row.TipoGlic;
+    q.liquidDpMax = m_row.TipoCircuiti == 0 ? m_row.CIRCUITIDPMAX : 0.0;
+    q.loopFlow = m_pair.loopFlow;
+    q.minEfficiency = m_pair.minEfficiency;
+    q.tolerance = m_pair.tolerance;
+    q.safety = m_row.safety;
+    q.summerCase = m_pair.summerCase != 0;
+    q.sitePressure = GetSitePressure();
+    return q;
+}
+
+int CBatteriaRecuperoSect::RefusedInput(const CBatteriaRecuperoSect* partner) const
+{
+    if (partner && partner->m_pair.side == m_pair.side)
+        return RecoveryPairRating::kTextInletsTooClose;
+    const double lowest = UnitValue("TEMPLIMMIN", kLowestDesignTemp);
+    const double highest = UnitValue("TEMPLIMMAX", kHighestDesignTemp);
+    const auto outside = [&](double t) { return t < lowest || t > highest; };
+    if (outside(m_row.Tgin) || (!partner && outside(m_partner.inletTemp)))
+        return kTextOutsideDesignLimits;
+    return 0;
 }
 
 RecoveryPairOutcome CBatteriaRecuperoSect::RatePair(IRecoveryCoilEngine& engine)
 {
     CBatteriaRecuperoSect* partner = FindPartner();
-    if (!partner) {
-        RecoveryPairOutcome none;
-        none.messages.push_back({kTextNoPartner, false});
-        return none;
+    if (const int refused = RefusedInput(partner)) {
+        DropPairRating();
+        if (partner)
+            partner->DropPairRating();
+        RecoveryPairOutcome outcome;
+        outcome.messages.push_back({refused, false});
+        return outcome;
     }
+    if (!partner)
+        return RateAlone(engine);
     CBatteriaRecuperoSect& supply = m_pair.side == kExhaustSide ? *partner : *this;
     CBatteriaRecuperoSect& exhaust = m_pair.side == kExhaustSide ? *this : *partner;
-    RecoveryPairRequest q;
-    q.supply = supply.SideOf();
-    q.exhaust = exhaust.SideOf();
-    // The loop belongs to the pair: its inputs are the supply coil's, whichever coil asks.
-    const CoilSectionRow& loop = supply.m_row;
-    q.glycolPercent = loop.PercGlicole;
-    q.glycolType = loop.TipoGlic;
-    q.liquidDpMax = loop.TipoCircuiti == 0 ? loop.CIRCUITIDPMAX : 0.0;
-    q.loopFlow = supply.m_pair.loopFlow;
-    q.minEfficiency = supply.m_pair.minEfficiency;
-    q.tolerance = supply.m_pair.tolerance;
-    q.safety = loop.safety;
-    q.summerCase = supply.m_pair.summerCase != 0;
-    q.sitePressure = SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0));
+    const RecoveryPairRequest q = supply.MakeRequest(supply.SideOf(), exhaust.SideOf());
     const RecoveryPairOutcome outcome = RecoveryPairRating(engine).Rate(q);
     if (!outcome.rated) {
         supply.DropPairRating();
@@ -120,8 +239,97 @@ RecoveryPairOutcome CBatteriaRecuperoSect::RatePair(IRecoveryCoilEngine& engine)
     const RecoveryCoilResults* summer = outcome.summer ? &*outcome.summer : nullptr;
     supply.TakeResults(outcome.winter.supply, summer ? &summer->supply : nullptr, q.supply);
     exhaust.TakeResults(outcome.winter.exhaust, summer ? &summer->exhaust : nullptr, q.exhaust);
+    supply.TakeSummerOther(summer ? &summer->exhaust : nullptr);
+    exhaust.TakeSummerOther(summer ? &summer->supply : nullptr);
     supply.m_dEfficiencyAlt = exhaust.m_dEfficiencyAlt = outcome.winter.secondEfficiency.value_or(0.0);
+    supply.m_summerResults = exhaust.m_summerResults = outcome.summer;
+    supply.CopyPartner(exhaust);
+    exhaust.CopyPartner(supply);
     return outcome;
+}
+
+RecoveryPairOutcome CBatteriaRecuperoSect::RateAlone(IRecoveryCoilEngine& engine)
+{
+    const bool exhaustSide = m_pair.side == kExhaustSide;
+    const RecoveryPairSide own = SideOf();
+    const RecoveryPairSide other = PartnerSideOf();
+    const RecoveryPairRequest q = exhaustSide ? MakeRequest(other, own) : MakeRequest(own, other);
+    const RecoveryPairOutcome outcome = RecoveryPairRating(engine).Rate(q);
+    if (!outcome.rated) {
+        DropPairRating();
+        return outcome;
+    }
+    const RecoveryCoilSideResults& mine = exhaustSide ? outcome.winter.exhaust : outcome.winter.supply;
+    const RecoveryCoilSideResults& theirs = exhaustSide ? outcome.winter.supply : outcome.winter.exhaust;
+    const RecoveryCoilSideResults* summerMine = nullptr;
+    const RecoveryCoilSideResults* summerTheirs = nullptr;
+    if (outcome.summer) {
+        summerMine = exhaustSide ? &outcome.summer->exhaust : &outcome.summer->supply;
+        summerTheirs = exhaustSide ? &outcome.summer->supply : &outcome.summer->exhaust;
+    }
+    TakeResults(mine, summerMine, exhaustSide ? q.exhaust : q.supply);
+    TakeSummerOther(summerTheirs);
+    m_summerResults = outcome.summer;
+    m_dEfficiencyAlt = outcome.winter.secondEfficiency.value_or(0.0);
+    const auto rounded = [](const std::optional<double>& v) {
+        return v ? RoundTo(2, *v) : RecoveryPartnerCoil::kNoValue;
+    };
+    m_partner.outletTemp = rounded(theirs.airOutletTemp);
+    m_partner.outletRh = rounded(theirs.airOutletRh);
+    m_partner.airPressureDrop = rounded(theirs.airPressureDrop);
+    if (theirs.rows)
+        m_partner.rows = static_cast<short>(std::trunc(*theirs.rows));
+    m_partner.height = RecoveryPairRating::TruncatedHeight(static_cast<int>(m_partner.height), m_partner.geometry);
+    m_partner.faceVelocity =
+        RecoveryPairRating::FaceVelocity(m_partner.airFlow, m_partner.base, m_partner.height).value_or(0.0);
+    return outcome;
+}
+
+void CBatteriaRecuperoSect::CopyPartner(const CBatteriaRecuperoSect& partner)
+{
+    const CoilSectionRow& r = partner.m_row;
+    m_partner.geometry = r.TipoBatt;
+    m_partner.finPitch = r.PassoAlette;
+    m_partner.tubeType = r.TipoTubo;
+    m_partner.finType = r.TipoAletta;
+    m_partner.rows = r.Ranghi;
+    m_partner.inletTemp = r.Tgin;
+    m_partner.inletRh = r.Umgin;
+    m_partner.airFlow = partner.PartAirFlow();
+    m_partner.base = r.BASE;
+    m_partner.height = r.ALT;
+    m_partner.tubeChoice = r.SELTUBO;
+    m_partner.finChoice = r.SELALETTA;
+    m_partner.frame = r.MATTELAIO;
+    m_partner.outletTemp = r.Tgout;
+    m_partner.outletRh = r.Umgout;
+    m_partner.airPressureDrop = r.DpAir;
+    m_partner.faceVelocity = r.Velgas;
+}
+
+void CBatteriaRecuperoSect::ShareLoop(CBatteriaRecuperoSect& partner) const
+{
+    PairInputs& p = partner.m_pair;
+    p.loopFlow = m_pair.loopFlow;
+    p.minEfficiency = m_pair.minEfficiency;
+    p.tolerance = m_pair.tolerance;
+    p.summerCase = m_pair.summerCase;
+    p.summerTemp = m_pair.summerTemp;
+    p.summerRh = m_pair.summerRh;
+    p.summerRecTemp = m_pair.summerRecTemp;
+    p.summerRecRh = m_pair.summerRecRh;
+    p.supplyCircuits = m_pair.supplyCircuits;
+    p.exhaustCircuits = m_pair.exhaustCircuits;
+    partner.m_row.PercGlicole = m_row.PercGlicole;
+    partner.m_row.TipoGlic = m_row.TipoGlic;
+    partner.m_row.TipoCircuiti = m_row.TipoCircuiti;
+    partner.m_row.CIRCUITIDPMAX = m_row.CIRCUITIDPMAX;
+}
+
+void CBatteriaRecuperoSect::TakeSummerOther(const RecoveryCoilSideResults* other)
+{
+    m_dTgOutSummerOther = other && other->airOutletTemp ? RoundTo(2, *other->airOutletTemp) : 0.0;
+    m_dUmOutSummerOther = other && other->airOutletRh ? RoundTo(2, *other->airOutletRh) : 0.0;
 }
 
 void CBatteriaRecuperoSect::TakeResults(const RecoveryCoilSideResults& r, const RecoveryCoilSideResults* summer,
@@ -178,18 +386,28 @@ bool CBatteriaRecuperoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBC
     m_nIdSezOfferta = idSezOfferta;
     RecoveryCoilRow row;
     row.coil = m_row;
-    row.side = m_pair.side;
-    row.loopFlow = m_pair.loopFlow;
-    row.minEfficiency = m_pair.minEfficiency;
-    row.tolerance = m_pair.tolerance;
-    row.summerCase = m_pair.summerCase;
-    row.summerTemp = m_pair.summerTemp;
-    row.summerRh = m_pair.summerRh;
+    row.airFlow = PartAirFlow();
+    row.pair = m_pair;
+    row.partner = m_partner;
     QStringList columns{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")};
     columns << RecoveryCoilRow::Columns();
     QVariantList values{idOfferRighe, idSezOfferta};
     values << row.Values();
     return db.ExecuteSQL(RowBinding::InsertSql(QString::fromLatin1(RecoveryCoilRow::kTable), columns), values);
+}
+
+RecoveryCoilLoadRules::Context CBatteriaRecuperoSect::LoadContext() const
+{
+    RecoveryCoilLoadRules::Context unit;
+    unit.partAirFlow = PartAirFlow();
+    if (m_pUnitGeometry && m_nPosition >= 1) {
+        unit.levelSize = m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition);
+        unit.partHeight = m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition);
+    }
+    unit.summerOutdoorTemp = UnitValue("TEMPESTESTERNA", unit.summerOutdoorTemp);
+    unit.summerOutdoorRh = UnitValue("UMESTESTERNA", unit.summerOutdoorRh);
+    unit.summerExtractTemp = UnitValue("TEMPESTRICIR", unit.summerExtractTemp);
+    return unit;
 }
 
 bool CBatteriaRecuperoSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
@@ -206,19 +424,61 @@ bool CBatteriaRecuperoSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString
     }
     RecoveryCoilRow row;
     row.coil = m_row;
-    row.Read(q);
+    QSet<QString> missing;
+    row.Read(q, missing);
+    RecoveryCoilLoadRules::Apply(row, missing, LoadContext());
     m_nIdSezOfferta = idSezOfferta;
     m_row = row.coil;
-    m_pair = {row.side, row.loopFlow, row.minEfficiency, row.tolerance, row.summerCase, row.summerTemp, row.summerRh};
+    m_dPortataAria = row.airFlow;
+    m_pair = row.pair;
+    m_partner = row.partner;
     m_bCalcolata = false;
+    if (m_row.Ranghi == 0)
+        return true;
+    // The pair is rated once both coils are in: by the second of a pair, or by a coil alone
+    // (the first of a pair rated alone is rated again with its partner).
     CBatteriaRecuperoSect* partner = FindPartner();
-    if (!partner || partner->GetPosition() > GetPosition() || m_row.Ranghi == 0)
+    if (partner && partner->GetPosition() > GetPosition())
         return true;
     AppRecoveryCoilEngine engine;
-    if (!RatePair(engine).rated)
+    if (!RatePair(engine).rated && partner)
         qWarning().noquote() << QStringLiteral("The recovery pair of section %1 cannot be rated again: it must be rated "
                                                "in its view.").arg(m_nPosition);
     return true;
+}
+
+double CBatteriaRecuperoSect::GetSitePressure() const
+{
+    return SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0));
+}
+
+void CBatteriaRecuperoSect::GetShortDescription(QStringList& lines) const
+{
+    lines << RecoveryCoilDescriptionValues::ShortDescription(*this);
+}
+
+QString CBatteriaRecuperoSect::GetDescriptionValues(int marker, const QString& templ) const
+{
+    const std::optional<QString> own = RecoveryCoilDescriptionValues::Value(*this, CodeNumber(marker, templ));
+    if (own)
+        return *own;
+    const std::optional<QString> coil = CoilDescriptionValues::Value(*this, CodeNumber(marker, templ));
+    return coil ? *coil : CBaseSect::GetDescriptionValues(marker, templ);
+}
+
+bool CBatteriaRecuperoSect::IsValid() const
+{
+    return CBaseSect::IsValid() && m_bCalcolata && m_product.CostoBatteria > 0.0;
+}
+
+void CBatteriaRecuperoSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    const int heading = grid.RowCount();
+    grid.InsertRows(heading);
+    grid.SetText(heading, kHeadingColumn,
+                 m_pair.side == kExhaustSide ? QStringLiteral("Batteria di recupero su espulsione")
+                                             : QStringLiteral("Batteria di recupero su mandata"));
+    CoilQuotationText::QuotationRows(*this, grid, idValuta);
 }
 
 TreatmentStep CBatteriaRecuperoSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season)
@@ -226,14 +486,16 @@ TreatmentStep CBatteriaRecuperoSect::TreatAir(const TreatmentAir& inlet, Treatme
     TreatmentStep step = TreatmentStep::PassThrough(inlet);
     const CBatteriaRecuperoSect* partner = FindPartner();
     const bool winter = season == TreatmentAir::Season::Winter;
-    if (m_pair.side != kSupplySide || !partner || (!winter && m_pair.summerCase == 0))
+    if (m_pair.side != kSupplySide || (!winter && m_pair.summerCase == 0))
         return step;
     if (!m_bCalcolata) {
         step.ok = false;
         step.message = QStringLiteral("%1 %2 is not rated: the air passes it untreated.").arg(m_nPosition).arg(m_strName);
         return step;
     }
-    const double exhaustInlet = winter ? partner->Row().Tgin : partner->Pair().summerTemp;
+    // A coil alone in its unit meets the exhaust air it describes itself.
+    const double winterExhaust = partner ? partner->Row().Tgin : m_partner.inletTemp;
+    const double exhaustInlet = winter ? winterExhaust : m_pair.summerRecTemp;
     step.treated = true;
     step.outlet.temp = inlet.temp + m_dEfficiency * (exhaustInlet - inlet.temp);
     step.outlet.humidity = ElectricHeating::HumidityAtSameRatio(inlet.temp, inlet.humidity, step.outlet.temp);

@@ -317,6 +317,49 @@ std::vector<const PanelDivisionInfo*> CBaseSect::GetTestDampers() const
 
 // --- geometry --------------------------------------------------------------------------------
 
+bool CBaseSect::CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const
+{
+    constexpr double kNegligiblePlenum = 50.0;   // mm: a fan's plenum this short is passed over
+    const IUnitGeometry* unit = GetUnitGeometry();
+    if (!unit)
+        return false;
+    const CBaseSect* next = unit->FindNextSectionOfGroup(m_nPosition, 1);
+    if (next && next->GetKind() == kFanPlenum && next->GetLength() < kNegligiblePlenum)
+        next = unit->FindNextSectionOfGroup(next->GetPosition(), 1);
+    if (!next)
+        return false;
+    if (moduleLength > maxModuleLength) {
+        const int firstPass = next->GetReturnPartFlag() ? 2 : 1;
+        if ((next->GetKind() == kFan && pass >= firstPass) || (next->GetKind() == kSilencer && pass > 1))
+            return true;
+    }
+    return GetLength() >= kLongSectionLength && next->GetKind() != kJunction;
+}
+
+void CBaseSect::EnterProduction()
+{
+    m_dProdLength = GetLength();   // -1 stays: the panelisation refuses an unknown length
+    m_dProdHeight = 0.0;
+    m_dProdOffsetX = 0.0;
+    m_dProdOffsetY = 0.0;
+}
+
+void CBaseSect::ResetProduction()
+{
+    m_dProdLength = 0.0;
+    m_dProdHeight = 0.0;
+    m_dProdOffsetX = 0.0;
+    m_dProdOffsetY = 0.0;
+}
+
+void CBaseSect::SetProductionLayout(double length, double height, double offsetX, double offsetY)
+{
+    m_dProdLength = length;
+    m_dProdHeight = height;
+    m_dProdOffsetX = offsetX;
+    m_dProdOffsetY = offsetY;
+}
+
 double CBaseSect::GetLength() const
 {
     if (!m_bCatalogLoaded)

@@ -153,6 +153,14 @@ public:
     // Section length in mm, rounded up to a multiple of 10 and stored back; -1 while the
     // catalogue data are not loaded; the stored length in production mode.
     double GetLength() const override;
+    // Production mode: the section's production length and height start from its design ones
+    // and its production offsets from 0 (EnterProduction, run while the unit is still in design
+    // mode); the production layout may then set them; ResetProduction clears them all on leaving.
+    void EnterProduction();
+    void ResetProduction();
+    void SetProductionLayout(double length, double height, double offsetX, double offsetY);
+    double GetProductionOffsetX() const { return m_dProdOffsetX; }   // mm
+    double GetProductionOffsetY() const { return m_dProdOffsetY; }   // mm
     double GetStoredLength() const override { return m_dLength; }
     void SetLength(double length) { m_dLength = length; }
     // Half the length, less 50 mm above 110 mm.
@@ -241,6 +249,9 @@ public:
     // Catalogue pressure drop at the section's face velocity, Pa; -1 when the section is not
     // valid or its kind has no catalogue row, 0 for a kind without a curve.
     virtual double GetPressureDrop();
+    // Pa the section puts on the air of the other part of a two-level unit (the exhaust stream
+    // of a heat-recovery exchanger that both parts' air crosses); 0 for a section of one part.
+    virtual double GetOtherPartPressureDrop() { return 0.0; }
     // Pa of curve `id` at `velocity` (m/s; 0: the face velocity of the section's part); 0 when
     // the catalogue has no such curve.
     virtual double LookupPressureDrop(int id, double velocity) const;
@@ -264,6 +275,8 @@ public:
     // Of a fan section: it belongs to the return part; it blows against the unit order.
     virtual bool GetReturnPartFlag() const { return false; }
     virtual bool GetFanDirectionFlag() const { return false; }
+    // Of a fan section: the nominal size (impeller diameter) of its chosen fan, mm; the base 0.
+    virtual double GetFanNominalSize() const { return 0.0; }
     // Of a fan section: 1 when the unit is split (drawn on a second row) at it; the base 0.
     virtual int GetFanSplitOption() const { return 0; }
     // Of a plenum: its plenum type (1 the plenum the user chose, 2 a fan's plenum); the base 0.
@@ -394,6 +407,9 @@ public:
     virtual bool AdjustFanEndFlag(bool fanEnd) const { return fanEnd; }
     int GetClosingOffset() const { return static_cast<int>(m_dClosingOffset); }
     bool IsFanEnd() const override { return m_bFanEnd; }
+    // The part flag: the section lies on the air path of a return fan (set by that fan's
+    // validation pass; read by the inlet/outlet texts and the neighbour rules).
+    void SetFanEnd(bool fanEnd) { m_bFanEnd = fanEnd; }
 
     // --- production -------------------------------------------------------------------------
     virtual int GetAuxIntD() const { return 0; }
@@ -439,6 +455,14 @@ public:
     // only has its completion flag cleared. A section with a door keeps its panel length and the
     // inner height for the door profiles.
     virtual void CalcPanelDivisions(IPanelModule& module);
+    // Whether the full recalculation puts a junction behind the section while module
+    // `moduleLength` (mm) is too long for transport, in split pass `pass` (1, 2, ...): the
+    // module is longer than `maxModuleLength` (the unit's transport limit, mm) and the next
+    // section of the deck (past a fan's plenum under 50 mm) is a fan (from pass 1; pass 2 for a
+    // return fan) or a silencer (pass 2); or the section itself is 2280 mm or longer and
+    // followed on its deck by a section other than a junction.
+    virtual bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const;
+    static constexpr double kLongSectionLength = 2280.0;   // mm: a junction follows a longer section
     // The section or the one after it brings the divider at their common boundary.
     bool HasPanelDivisionAtEnd() const;
     // The end profile before a section that takes a door (only with `addEndProfile`) and, under
@@ -507,6 +531,8 @@ protected:
     double m_dHeight = 0.0;          // mm; 0 computed
     double m_dProdLength = 0.0;      // stored length for production mode, mm
     double m_dProdHeight = 0.0;      // stored height for production mode, mm; 0 computed
+    double m_dProdOffsetX = 0.0;     // production offsets of the section in its layout, mm
+    double m_dProdOffsetY = 0.0;
     double m_dPanelLength = 0.0;
     bool m_bOwnPanelLength = true;
     bool m_bPanelFlag = false;

@@ -119,13 +119,27 @@ double CVentMandata::GetInternalPressureDrop() const
     double sum = 0.0;
     for (int i = 0; i < m_pUnit->GetSectionCount(); ++i) {
         CBaseSect* s = m_pUnit->GetSectionAt(i);
-        if (!s || s == this || s->GetKind() == kFan || !SameSide(*m_pUnitGeometry, i, self))
+        if (!s || s == this || s->GetKind() == kFan)
             continue;
-        const double drop = s->GetPressureDrop();
+        const double drop = SameSide(*m_pUnitGeometry, i, self) ? s->GetPressureDrop() : s->GetOtherPartPressureDrop();
         if (drop > 0.0)
             sum += drop;
     }
     return std::round(sum);
+}
+
+bool CVentMandata::CheckSection(bool firstPass)
+{
+    if (!firstPass || !m_pUnit || !m_pUnitGeometry)
+        return true;
+    const bool returnFan = m_pUnitGeometry->GetPartValue(PartValue::kPartNumber, m_nPosition) != 0.0;
+    const int self = m_nPosition - 1;
+    for (int i = 0; i < m_pUnit->GetSectionCount(); ++i) {
+        CBaseSect* s = m_pUnit->GetSectionAt(i);
+        if (s && s != this && s->GetKind() != kFan && SameSide(*m_pUnitGeometry, i, self))
+            s->SetFanEnd(returnFan);
+    }
+    return true;
 }
 
 FanDutyPoint CVentMandata::GetDutyPoint() const
@@ -438,6 +452,22 @@ void CVentMandata::AddFanEndRing(IPanelModule& module) const
                         (mirrored && index == deck.R.firstUpper);
     if (placed)
         AddNeighbourOmega(module, GetLength());
+}
+
+bool CVentMandata::HasInspectionAccess(int side) const
+{
+    const bool plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
+    return side == 1 ? plug : !plug;
+}
+
+bool CVentMandata::CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const
+{
+    constexpr double kNegligibleLength = 50.0;   // mm: a shorter next section leaves the base rule
+    const IUnitGeometry* unit = GetUnitGeometry();
+    const CBaseSect* next = unit ? unit->FindNextSectionOfGroup(GetPosition(), 1) : nullptr;
+    if (!next || next->GetLength() <= kNegligibleLength)
+        return CBaseSect::CheckNextSectionLimit(moduleLength, pass, maxModuleLength);
+    return next->GetKind() == kFanPlenum && GetLength() + next->GetLength() > maxModuleLength;
 }
 
 void CVentMandata::CalcPanelDivisions(IPanelModule& module)

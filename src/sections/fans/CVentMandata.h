@@ -34,6 +34,11 @@ public:
     void SetFanSplitOption(int option) { m_nSplitOption = option; }
 
     bool LoadCatalogData() override;
+    // The impeller diameter of the chosen fan, mm; 0 while none is chosen.
+    double GetFanNominalSize() const override { return m_chosen ? m_chosen->diameter : 0.0; }
+    // First pass: every other section on the fan's side of the unit takes the fan's part flag
+    // (set on the return side), which their inlet and outlet texts read. Always true.
+    bool CheckSection(bool firstPass) override;
 
     // --- selection ----------------------------------------------------------------------------
     const FanSectionSettings& GetSettings() const { return m_settings; }
@@ -42,7 +47,8 @@ public:
     // The duty point of the section now: its part's flow and size, the drops of the sections on
     // its side of the unit, the settings and the unit's altitude.
     FanDutyPoint GetDutyPoint() const;
-    // Pa: the pressure drops of the other sections of the fan's part (supply or return).
+    // Pa: the pressure drops of the other sections of the fan's part (supply or return), and
+    // what sections of the other part put on this part's air (a heat-recovery exhaust side).
     double GetInternalPressureDrop() const;
     // The candidates of the duty point at the chosen maker; `message` says why there are none.
     // Nothing in the section changes. A selection started while one runs gives none.
@@ -92,6 +98,13 @@ public:
     // The module's end marks, the base divisions, then a housed fan's ring at its own length
     // (towards the side its air leaves) or a plug fan's door reinforcements.
     void CalcPanelDivisions(IPanelModule& module) override;
+    // A plug fan is reached through its door on side 1 and not on side 0; a housed fan the
+    // other way round.
+    bool HasInspectionAccess(int side) const override;
+    // A fan followed on its deck by a section over 50 mm asks for a junction only before its
+    // own plenum, when the two together are longer than the transport limit; otherwise the
+    // base rule.
+    bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
 
 private:
     // The end marks a fan sets on its module: the first section of a longer unit, a deck end.

@@ -9,9 +9,9 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/DripTray.h"
 #include "sections/humidifiers/AdiabaticQuotationRows.h"
 #include "sections/humidifiers/AdiabaticSheetValues.h"
-#include "sections/humidifiers/DripTray.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 #include "sections/humidifiers/HumidifierShortText.h"
 

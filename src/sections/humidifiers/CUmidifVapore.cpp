@@ -15,7 +15,7 @@
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
-#include "sections/humidifiers/DripTray.h"
+#include "sections/core/DripTray.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 #include "sections/humidifiers/HumidifierShortText.h"
 #include "sections/humidifiers/SteamQuotationText.h"

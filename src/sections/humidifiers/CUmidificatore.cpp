@@ -12,7 +12,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionKind.h"
-#include "sections/humidifiers/DripTray.h"
+#include "sections/core/DripTray.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 #include "sections/humidifiers/HumidifierSheetText.h"
 

@@ -4,10 +4,13 @@
 #include "data/CLanguage.h"
 #include "platform/TextUtil.h"
 #include "platform/SitePressure.h"
+#include "sections/core/DripTray.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
+#include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/FilterQuotationRows.h"
+#include "sections/misc/FilterServiceSide.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -17,6 +20,7 @@ namespace {
 
 constexpr int kStripRow = 4;
 constexpr int kCornerRow = 5;
+constexpr int kOutdoorExecution = 1;   // TIPOESEC of a unit in its weatherproof enclosure
 constexpr int kPricedRows = 6;           // cell rows with price items; their frames follow
 constexpr int kThinPrefilterDepth = 48;  // mm
 constexpr int kThickPrefilterDepth = 98; // mm, for prefilters of TIPO 12
@@ -53,6 +57,29 @@ void CFiltri::SetPrefilter(int type, int efficiency, int idPerdite)
     m_nTipoPrefiltro = type;
     m_nEfficienzaPrefiltro = efficiency;
     m_nIdPerditePrefiltro = idPerdite;
+}
+
+void CFiltri::SetSideWithdrawal(int accessory, int value)
+{
+    m_nWithdrawalAccessory = accessory;
+    m_nSideWithdrawal = value;
+}
+
+bool CFiltri::HasSideWithdrawal() const
+{
+    return m_nWithdrawalAccessory >= 0 && m_pUnit &&
+           m_pUnit->GetMachineId() <= FilterServiceSide::kLastSideWithdrawalSize &&
+           GetAccessoryValue(m_nWithdrawalAccessory) == m_nSideWithdrawal;
+}
+
+void CFiltri::InitInspectionNeed()
+{
+    m_nInspectionNeed = HasSideWithdrawal() ? FilterServiceSide::SideWithdrawalNeed(*this, false) : m_nOwnInspectionNeed;
+}
+
+void CFiltri::UpdateInspectionNeed()
+{
+    m_nInspectionNeed = HasSideWithdrawal() ? FilterServiceSide::SideWithdrawalNeed(*this, true) : m_nOwnInspectionNeed;
 }
 
 bool CFiltri::LoadCatalogData()
@@ -284,6 +311,15 @@ bool CFiltri::UsesMediumDirt() const
     return v && *v != 0.0;
 }
 
+bool CFiltri::HasOwnDoor(int largestMachine) const
+{
+    if (m_pUnit && m_pUnit->GetMachineId() > largestMachine)
+        return false;
+    const IUnitGeometry* unit = GetUnitGeometry();
+    const CBaseSect* previous = unit ? unit->FindPrevSectionOfGroup(GetPosition(), 1) : nullptr;
+    return !(previous && previous->HasInspectionAccess(1) && previous->GetLength() > kShortNeighbourLength);
+}
+
 int CFiltri::GetAvailableHeight() const
 {
     return static_cast<int>(m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart)) + GetExtraHeight();
@@ -494,6 +530,35 @@ void CFiltri::BuildPriceItems()
         items[static_cast<size_t>(kPricedRows + i)].Qta = std::max(r.count, 1);
     }
     AddPriceItem(codes, false);
+    priceInfo carpentry(BuildCarpentrySheets(m_unitValues.defaultMaterial));
+    items.push_back(carpentry);
+    if (const double tray = GetTrayArea(); tray > 0.0) {
+        std::vector<priceInfo> trayItem(1);
+        PriceItemBuilder::Price(*this, {QStringLiteral("BACINELLAFILTRI")}, trayItem);
+        trayItem.front().Qta = tray;
+        items.push_back(trayItem.front());
+    }
+}
+
+double CFiltri::GetTrayArea() const
+{
+    const std::optional<double> execution =
+        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("TIPOESEC"), m_nPosition) : std::nullopt;
+    if (!m_pUnitGeometry || execution.value_or(0.0) != kOutdoorExecution)
+        return 0.0;
+    return DripTray::Area(GetLength(), m_pUnitGeometry->GetPartValue(PartValue::kBase, m_nPosition));
+}
+
+QString CFiltri::GetTrayMaterialText() const
+{
+    const std::optional<double> material =
+        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("MATBAC"), m_nPosition) : std::nullopt;
+    switch (static_cast<int>(material.value_or(1.0))) {
+    case 2: return QStringLiteral("Alluminio");
+    case 3: return QStringLiteral("Inox304");
+    case 4: return QStringLiteral("Inox316");
+    default: return QStringLiteral("Lam. zincata");
+    }
 }
 
 void CFiltri::GetQuotationRows(SheetGrid& grid, int) const

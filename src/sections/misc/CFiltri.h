@@ -24,9 +24,11 @@ public:
     static constexpr int kG4PrefilterDropCurve = 101;   // [PERDITE DI CARICO] row of the G4 panel prefilter
 
     CFiltri(ISectionUnit* unit, int kind, int inspectionNeed = kNoInspection);
-    // The filter's need does not depend on its neighbours.
-    void InitInspectionNeed() override { m_nInspectionNeed = m_nOwnInspectionNeed; }
-    void UpdateInspectionNeed() override { InitInspectionNeed(); }
+    // The filter's need is its kind's; a kind that offers side withdrawal of its cells needs
+    // nothing with it on a unit of size 14 at most, unless the section in front serves it anyway
+    // (FilterServiceSide).
+    void InitInspectionNeed() override;
+    void UpdateInspectionNeed() override;
 
     // The base data, then the kind's cell ids of the machine size. When SEZIONI_FILTRANTI has
     // no row for the size the section stays in the unit, not valid, with the reason (naming the
@@ -51,13 +53,22 @@ public:
     // final) and of the prefilter stage (9, text 80410), in the print language; empty for the
     // other codes. Rendering changes nothing in the section or its unit.
     QString GetDescriptionValues(int marker, const QString& templ) const override;
-    // One item per cell row and frame of rows 0 to 5; a section without cells gets one item
-    // with the invalid price.
+    // One item per cell row and frame of rows 0 to 5, then the internal carpentry (item 12)
+    // and, in an outdoor unit (TIPOESEC 1), the drip tray by its area (item 13, code
+    // BACINELLAFILTRI per m²); a section without cells gets one item with the invalid price.
     void BuildPriceItems() override;
     // Its accessories, bank, cell rows and frames with their prices, the velocity through the
     // filtering area and the internal carpentry (FilterQuotationRows).
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
     int GetFrameOption() const { return m_nValoreTelaio; }   // suffix of the frames' price codes
+    static constexpr int kCarpentryItem = 12;
+    static constexpr int kTrayItem = 13;
+    // m² of the drip tray under the section in an outdoor unit (TIPOESEC 1): the section's
+    // length by its part's width with 30 mm upstands; 0 elsewhere.
+    double GetTrayArea() const;
+    // The tray's sheet by the unit's drip-tray material (MATBAC 1 galvanised, 2 aluminium,
+    // 3 stainless 304, 4 stainless 316).
+    QString GetTrayMaterialText() const;
 
     // Lays the catalogue's cells into the free face of the unit's supply part and writes the
     // rows, the filtering area and the bank size; on failure the rows are empty, the area 0 and
@@ -83,6 +94,11 @@ public:
     void OnAccessoryChanged(int accessory, int value) override;
 
 protected:
+    // The door of its own that a bag or electrostatic filter has: none when the unit's machine
+    // size is above `largestMachine`, or when the previous section of its deck has a door on
+    // side 1 and is longer than 20 mm (that door serves the filter); otherwise one.
+    bool HasOwnDoor(int largestMachine) const;
+    static constexpr double kShortNeighbourLength = 20.0;   // mm: a shorter neighbour's door serves nothing
     // Called before every arrangement: a kind whose cells follow an accessory sets them here.
     virtual void ChooseCells() const {}
     // The face the cells may fill, mm: the supply part's height and inner width plus the kind's
@@ -99,6 +115,8 @@ protected:
     void SetCells(int main, int second, int strip, int corner, int type, int efficiency) const;
     // A prefilter stage of `type` and `efficiency` in front, with pressure-drop curve `idPerdite`.
     void SetPrefilter(int type, int efficiency, int idPerdite);
+    // The kind offers side withdrawal of its cells with `value` of `accessory`.
+    void SetSideWithdrawal(int accessory, int value);
     // Whether the kind lays strip and corner cells (panel and electrostatic filters).
     bool TakesStripCells() const;
 
@@ -129,6 +147,7 @@ private:
     static constexpr double kStandardAirPressureRatio = 84134.05;   // 287 x 293.15
     static constexpr double kStandardDensity = 1.20433;             // kg/m³ at 20 °C, 101325 Pa
 
+    bool HasSideWithdrawal() const;
     bool ReadFilterIds(int machineId);
     // The arrangement is derived from the catalogue, the accessories and the unit's face: the
     // check, the drop, the weight and the price rebuild it; the other readers rebuild it when a
@@ -166,6 +185,8 @@ private:
     double StageDrop(double clean, double final) const;
 
     int m_nOwnInspectionNeed;
+    int m_nWithdrawalAccessory = -1;   // accessory and value of side withdrawal; -1 none
+    int m_nSideWithdrawal = -1;
     std::array<int, kIdCount> m_aIdFiltri{};
     int m_nTappo = 0;
     bool m_bCatalogueRow = false;       // SEZIONI_FILTRANTI has the machine's row

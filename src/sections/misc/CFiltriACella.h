@@ -7,4 +7,8 @@ class CFiltriACella : public CFiltri
 {
 public:
     explicit CFiltriACella(ISectionUnit* unit);
+    // Serviced through the section in front where that one gives access; never asks for an
+    // inspection of its own (FilterServiceSide).
+    void InitInspectionNeed() override { UpdateInspectionNeed(); }
+    void UpdateInspectionNeed() override;
 };

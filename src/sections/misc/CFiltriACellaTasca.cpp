@@ -7,5 +7,6 @@ CFiltriACellaTasca::CFiltriACellaTasca(ISectionUnit* unit) : CFiltri(unit, kCell
 {
     ApplyKind(kCellBagFilter);
     SetCells(6, 7, -1, -1, 4, 2);
+    SetSideWithdrawal(kWithdrawalAccessory, kSideWithdrawal);
     SetPrefilter(1, 7, kG4PrefilterDropCurve);
 }

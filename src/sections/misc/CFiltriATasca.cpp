@@ -7,5 +7,6 @@ CFiltriATasca::CFiltriATasca(ISectionUnit* unit) : CFiltri(unit, kBagFilter, kIn
 {
     ApplyKind(kBagFilter);
     SetCells(0, 1, -1, -1, 3, 2);
+    SetSideWithdrawal(kWithdrawalAccessory, kSideWithdrawal);
     SetPrefilter(1, 7, kG4PrefilterDropCurve);
 }

@@ -6,5 +6,11 @@
 class CFiltriATasca : public CFiltri
 {
 public:
+    static constexpr int kLargestDoorMachine = 14;   // larger machine sizes: no door of its own
+
     explicit CFiltriATasca(ISectionUnit* unit);
+    static constexpr int kWithdrawalAccessory = 291;
+    static constexpr int kSideWithdrawal = 794;   // cells drawn out sideways on rails
+    // Its own door up to machine size 14 unless the previous section's door serves it.
+    bool HasInspectionAccess(int) const override { return HasOwnDoor(kLargestDoorMachine); }
 };

@@ -14,7 +14,11 @@ public:
     static constexpr int kLengthAccessory = 295;     // 801: the short lengths
     static constexpr int kShortLengthValue = 801;
 
+    static constexpr int kLargestDoorMachine = 6;   // larger machine sizes: no door of its own
+
     explicit CFiltriElettrostatici(ISectionUnit* unit);
+    // Its own door up to machine size 6 unless the previous section's door serves it.
+    bool HasInspectionAccess(int) const override { return HasOwnDoor(kLargestDoorMachine); }
 
     // By the length accessory and the card count: 400 or 600 mm (short), else 750 or 1050 mm;
     // -1 when not valid.

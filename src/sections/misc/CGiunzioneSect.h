@@ -15,6 +15,10 @@ public:
     // The price of the machine size's junction; the invalid price when the price list has none.
     void BuildPriceItems() override;
 
+    // A junction divides no panels and never asks for another junction behind it.
+    int HasPanelDivision(int) const override { return 0; }
+    bool CheckNextSectionLimit(double, int, int) const override { return false; }
+
     // The junction length of `serie`, mm.
     static double LengthOfSerie(int serie);
 };

@@ -1,6 +1,7 @@
 #include "sections/misc/CIspezione.h"
 
 #include "data/CLanguage.h"
+#include "sections/core/CPanelDivisions.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
@@ -77,6 +78,25 @@ void CIspezione::GetQuotationRows(SheetGrid& grid, int) const
 void CIspezione::BuildPriceItems()
 {
     m_aPriceItems.Items().assign(1, priceInfo(Currency()));
+}
+
+bool CIspezione::CheckSection(bool firstPass)
+{
+    if (firstPass)
+        m_dPanelLength = GetDoorLength();
+    return true;
+}
+
+void CIspezione::MarkModulePanels(IPanelModule& module)
+{
+    const double door = GetDoorLength();
+    if (!IsValid() || !GetUnitGeometry() || door <= 0.0)
+        return;
+    const int wall = CPanelDivisions(*this, *GetUnitGeometry()).WallOfFace(CPanelDivisions::kDoorSideFace);
+    for (int i = 0; i < module.GetPanelCount(wall); ++i) {
+        if (module.GetPanelLength(wall, i) == door)
+            module.SetPanelMark(wall, i, kOwnDoorPanelMark);
+    }
 }
 
 void CIspezione::CalcPanelDivisions(IPanelModule& module)

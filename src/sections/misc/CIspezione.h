@@ -13,8 +13,9 @@ public:
     explicit CIspezione(ISectionUnit* unit);
     // A double door when accessory 241 has the value 655.
     bool HasDoubleDoor(bool) const override;
-    // Its door reaches the sections beside it.
+    // Its door reaches the sections beside it, and gives access from either side.
     bool GivesAccess(int) const override { return true; }
+    bool HasInspectionAccess(int) const override { return true; }
     // The inspection section prints no data sheet of its own.
     QString GetLayoutFile() const override { return QString(); }
     // The corner plus the door length, raised to a multiple of 10 except at a module split; the
@@ -33,6 +34,12 @@ public:
     // then the base divisions and the door reinforcements, with no end profile. The special
     // module of a split is only marked incomplete.
     void CalcPanelDivisions(IPanelModule& module) override;
+    // First pass of the unit's section check: the division offset becomes the door length of
+    // accessory 289. Always true.
+    bool CheckSection(bool firstPass) override;
+    // The panels of its door length on the door side are door panels of its own length (mark 2).
+    void MarkModulePanels(IPanelModule& module) override;
+    static constexpr int kOwnDoorPanelMark = 2;
 
 private:
     static constexpr int kDoubleDoorAccessory = 241;

@@ -356,3 +356,8 @@ void CMultizonaSect::PriceDampers()
     item.RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
     item.Qta = kDamperRows * m_panelDivision.m_nCount;
 }
+
+QStringList CMultizonaSect::GetExtraDataSheetLayouts() const
+{
+    return {QStringLiteral("MultizonaC.ogl"), QStringLiteral("MultizonaF.ogl"), QStringLiteral("MultizonaE.ogl")};
+}

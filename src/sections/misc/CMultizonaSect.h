@@ -63,6 +63,9 @@ public:
     QString GetDescriptionValues(int marker, const QString& templ) const override;
     void GetShortDescription(QStringList& lines) const override;
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    // The three pages printed after its own data sheet (MultizonaC, MultizonaF, MultizonaE),
+    // each filled with this section's values.
+    QStringList GetExtraDataSheetLayouts() const override;
     // The coils' prices, their bill-of-materials rows and the zone dampers (two per damper).
     void BuildPriceItems() override;
 

@@ -1,15 +1,126 @@
 #include "sections/misc/CPlenum.h"
 
+#include "data/CLanguage.h"
+#include "platform/TextUtil.h"
 #include "sections/core/CPanelDivisions.h"
+#include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
+#include "sections/misc/PlenumLengthRule.h"
+
+#include <algorithm>
 
 CPlenum::CPlenum(ISectionUnit* unit, int kind)
     : CBaseSectGrid(unit, kind), m_nPlenumType(kind == kPlenum ? kUserPlenumType : kFanPlenumType)
 {
     ApplyKind(kind);
+}
+
+// --- length --------------------------------------------------------------------------------------
+
+double CPlenum::LengthOfValue(int value) const
+{
+    const auto it = m_mapAccessoryValues.constFind(value);
+    return it == m_mapAccessoryValues.constEnd() ? 0.0 : it.value().VAL1;
+}
+
+double CPlenum::GetLength() const
+{
+    if (!m_bCatalogLoaded)
+        return -1.0;
+    if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
+        return CBaseSect::GetLength();
+    const bool fanPlenum = m_nPlenumType == kFanPlenumType;
+    const PlenumLengthRule::Result rule = PlenumLengthRule(*this, *m_pUnitGeometry, fanPlenum).Evaluate();
+    double length = 0.0;
+    if (rule.open) {
+        const int value = rule.chosenValue.value_or(GetAccessoryValue(PlenumLengthRule::kLengthAccessory));
+        length = LengthOfValue(value);
+        if (fanPlenum && length <= kMinFanPlenumLength && value != PlenumLengthRule::kEqualiseDecks)
+            length = kMinFanPlenumLength;
+        if (rule.shortenBeforeTunnel)
+            length -= PlenumLengthRule::kTunnelShortening;
+    }
+    // The plenum's lengths are exact (305, 915 mm): no rounding up to the next 10 mm.
+    m_dLength = rule.open ? m_dDeckExtraLength + length : 0.0;
+    return m_dLength;
+}
+
+bool CPlenum::CheckSection(bool firstPass)
+{
+    if (!firstPass || !m_pUnitGeometry || !m_bCatalogLoaded)
+        return true;
+    const PlenumLengthRule::Result rule =
+        PlenumLengthRule(*this, *m_pUnitGeometry, m_nPlenumType == kFanPlenumType).Evaluate();
+    if (rule.chosenValue)
+        SetAccessoryValue(PlenumLengthRule::kLengthAccessory, *rule.chosenValue);
+    m_dDeckExtraLength = 0.0;
+    if (GetAccessoryValue(PlenumLengthRule::kLengthAccessory) == PlenumLengthRule::kEqualiseDecks)
+        m_dDeckExtraLength = DeckDifference();
+    return true;
+}
+
+double CPlenum::DeckDifference() const
+{
+    const int split = m_pUnitGeometry->GetLevelSplitIndex();
+    const int self = m_nPosition - 1;
+    const bool supplyPart = split < 0 || self < split;
+    const int first = supplyPart ? 0 : split + 1;
+    const int last = supplyPart ? (split < 0 ? m_pUnitGeometry->GetSectionCount() : split) : m_pUnitGeometry->GetSectionCount();
+    double upper = 0.0;
+    double lower = 0.0;
+    for (int i = first; i < last; ++i) {
+        const CBaseSect* s = m_pUnitGeometry->GetSectionAt(i);
+        if (!s)
+            continue;
+        const double length = std::max(0.0, s->GetLength());
+        (s->IsOnTop() ? upper : lower) += length;
+    }
+    const double clearance = SeriesConstants::Clearance(m_pUnitGeometry->GetSerie());
+    if (IsOnTop() && upper < lower)
+        return std::max(0.0, lower - upper - clearance);
+    if (!IsOnTop() && upper > lower)
+        return std::max(0.0, upper - lower - clearance);
+    return 0.0;
+}
+
+// --- texts -------------------------------------------------------------------------------------
+
+QString CPlenum::FloorText() const
+{
+    const int floor = GetAccessoryValue(kFloorAccessory);
+    if (floor < 0 || floor == kPlainFloor)
+        return QStringLiteral(" ");
+    return g_PrintLanguage.GetText(floor == kWalkOnFloor ? kWalkOnFloorText : kReinforcedFloorText);
+}
+
+QString CPlenum::GetDescriptionValues(int marker, const QString& templ) const
+{
+    switch (CodeNumber(marker, templ)) {
+    case 1: {
+        QString text = g_PrintLanguage.GetText(kLengthText);
+        ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(m_dLength, 'f', 0));
+        return text;
+    }
+    case 2: return FloorText();
+    case 3: return GetAccessoryValue(kLightAccessory) == kWithLight ? g_PrintLanguage.GetText(kLightText) : QStringLiteral(" ");
+    case 4: return g_PrintLanguage.GetText(m_nPlenumType == kFanPlenumType ? GetNameTextId() : kUserPlenumNameText);
+    case 5: return GetAccessoryValue(kDoorAccessory) == kDoubleDoor ? g_PrintLanguage.GetText(kDoubleDoorText) : QString();
+    default: return CBaseSectGrid::GetDescriptionValues(marker, templ);
+    }
+}
+
+void CPlenum::GetShortDescription(QStringList& lines) const
+{
+    if (IsValid() && GetLength() > kShortDescriptionLength)
+        lines << g_PrintLanguage.GetText(kShortDescriptionText);
+}
+
+void CPlenum::GetQuotationRows(SheetGrid& grid, int) const
+{
+    GetAccessoryRows(grid);
 }
 
 // --- panel divisions -----------------------------------------------------------------------------

@@ -11,6 +11,26 @@ public:
     bool GivesAccess(int) const override { return true; }
     // 1 for the plenum the user chose, 2 for a fan's plenum.
     int GetPlenumFlag() const override { return m_nPlenumType; }
+    // Its length by the rules of PlenumLengthRule: the first number (VAL1) of the chosen value
+    // of its length accessory, plus the extra length that equalises the decks; a fan's plenum
+    // is at least 610 mm long unless it equalises the decks; 0 where the rule closes it. The
+    // stored length in production mode, -1 while the catalogue data are not loaded.
+    double GetLength() const override;
+    // First pass: stores the length value the rule chooses in accessory 227, then, when that
+    // accessory asks to equalise the decks (625), the extra length that brings the plenum's
+    // deck of its unit part to the other deck's length less the series clearance. Always true.
+    bool CheckSection(bool firstPass) override;
+    double GetDeckExtraLength() const { return m_dDeckExtraLength; }   // mm
+
+    // --- texts, in the print language ------------------------------------------------------
+    // 1 the length, 2 the floor (accessory 161), 3 the light (162), 4 the name, 5 the double
+    // door (242); other codes to the base. A floor accessory the plenum does not hold prints
+    // nothing.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
+    // "plenum" while it is valid and longer than 50 mm.
+    void GetShortDescription(QStringList& lines) const override;
+    // Its accessory rows: the plenum has no price items of its own.
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
     // The base divisions; in an ordinary module the end profile and door reinforcements of
     // 580 mm. A plenum where the unit splits (accessory 232 at 616) marks the module and closes
     // it across the top (ordinary module) or the bottom (the split's module) with one profile.
@@ -32,5 +52,29 @@ private:
     static constexpr int kTopWall = 4;
     static constexpr int kBottomWall = 5;
     static constexpr int kMarked = 1;   // the panel the split replaces
+    // mm: VAL1 of value `value` of the length accessory; 0 when the catalogue has no number.
+    double LengthOfValue(int value) const;
+    // mm: the difference of the decks' section lengths in the plenum's unit part, less the
+    // series clearance, when the plenum's deck is the shorter one; else 0.
+    double DeckDifference() const;
+    static constexpr double kMinFanPlenumLength = 610.0;   // mm
+    static constexpr double kShortDescriptionLength = 50.0;   // mm: shorter plenums are not described
+    static constexpr int kLengthText = 90900;          // "length (V1) mm"
+    static constexpr int kUserPlenumNameText = 100950;
+    static constexpr int kShortDescriptionText = 102320;
+    static constexpr int kFloorAccessory = 161;
+    static constexpr int kPlainFloor = 415;
+    static constexpr int kWalkOnFloor = 416;
+    static constexpr int kWalkOnFloorText = 102440;
+    static constexpr int kReinforcedFloorText = 102450;
+    static constexpr int kLightAccessory = 162;
+    static constexpr int kWithLight = 419;
+    static constexpr int kLightText = 100100;
+    static constexpr int kDoorAccessory = 242;
+    static constexpr int kDoubleDoor = 657;
+    static constexpr int kDoubleDoorText = 12036;
+    QString FloorText() const;
+
     int m_nPlenumType;
+    double m_dDeckExtraLength = 0.0;   // mm
 };

@@ -141,6 +141,7 @@ void CTunnelSect::BuildPriceItems()
                   ModuleCode(m_lamps.code, m_pUnit ? m_pUnit->GetMachineId() : 0)},
                  false);
     items.back().Qta = m_lamps.count;
+    items.emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
 }
 
 void CTunnelSect::CalcPanelDivisions(IPanelModule& module)

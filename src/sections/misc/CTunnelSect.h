@@ -24,6 +24,8 @@ public:
     bool LoadCatalogData() override;
     // 1200 mm plus two corners of the series; -1 without catalogue data.
     double GetLength() const override;
+    // Its door gives access unless the tunnel stands at a module split.
+    bool HasInspectionAccess(int) const override { return !IsAtModuleSplit(); }
     // Sheet metal plus the lamps; 0 while not valid.
     double GetWeight() override;
     double GetPressureDrop() override { return IsValid() ? 0.0 : -1.0; }
@@ -32,7 +34,7 @@ public:
     // The lamp texts, in the print language: 1 (modules), 2, 3 (the board), 5043 to 5049.
     QString GetDescriptionValues(int marker, const QString& templ) const override;
     // The control board (TUNNELSCHEDA2/16 for more than one module, 1/8 else), the door switch
-    // ACC06 and the modules ("lamp code-machine id", one per module).
+    // ACC06, the modules ("lamp code-machine id", one per module) and the internal carpentry.
     void BuildPriceItems() override;
 
     // The base divisions; with its panel flag the division offset is the tunnel's 300 mm door

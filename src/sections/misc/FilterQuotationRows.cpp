@@ -91,4 +91,17 @@ void FilterQuotationRows::Write()
     }
     m_grid.SetText(AddRow(), kTextColumn,
                    QStringLiteral("Carpenteria interna mq %1").arg(m_filter.GetSheetMetalTotal(), 0, 'f', 2));
+    AddTrayRow();
+}
+
+void FilterQuotationRows::AddTrayRow()
+{
+    const double area = m_filter.GetTrayArea();
+    if (area <= 0.0)
+        return;
+    const int row = AddRow();
+    m_grid.SetText(row, kTextColumn, QStringLiteral("Bacinella %1 mq %2").arg(m_filter.GetTrayMaterialText()).arg(area, 0, 'f', 2));
+    const std::vector<priceInfo>& items = m_filter.PriceItems().Items();
+    if (items.size() > static_cast<size_t>(CFiltri::kTrayItem))
+        m_grid.SetText(row, kAmountColumn, Euro(MultiplyCurrency(items[static_cast<size_t>(CFiltri::kTrayItem)].Prezzo, items[static_cast<size_t>(CFiltri::kTrayItem)].Qta)));
 }

@@ -131,6 +131,28 @@ bool CRecupRotativoSect::TakeSolution(int engineIndex)
     return true;
 }
 
+std::vector<RecoveryImposedSize> CRecupRotativoSect::GetImposedSizes() const
+{
+    return {{RecoveryTextIds::kTextWheelDiameter, DIAMEFF != 0, DIAM}};
+}
+
+void CRecupRotativoSect::SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes)
+{
+    if (sizes.size() != 1)
+        return;
+    DIAMEFF = sizes[0].fixed ? 1 : 0;
+    DIAM = sizes[0].size;
+}
+
+RecoverySummerFigures CRecupRotativoSect::SummerFigures() const
+{
+    if (!m_bCalculated || m_inputs.STAMPAVERIFICA == 0)
+        return {};
+    const WheelSolution& w = m_winter;
+    return {w.SummerSupplyOutletTemperature, w.SummerSupplyOutletHumidity, w.SummerSupplyPressureDrop,
+            w.SummerRecoveryPower, w.SummerTemperatureEfficiency};
+}
+
 RecoveryChoice CRecupRotativoSect::ChosenSummary() const
 {
     return m_bCalculated ? ChoiceOf(m_winter, POSIZIONE) : RecoveryChoice();
@@ -146,6 +168,11 @@ double CRecupRotativoSect::GetEcodesignEfficiency() const
 double CRecupRotativoSect::DesignPressureDrop(bool supply) const
 {
     return supply ? m_winter.SupplyPressureDrop : m_winter.ExhaustPressureDrop;
+}
+
+double CRecupRotativoSect::SummerPressureDrop(bool supply) const
+{
+    return supply ? m_winter.SummerSupplyPressureDrop : m_winter.SummerExhaustPressureDrop;
 }
 
 double CRecupRotativoSect::ReferencePressureDrop(bool supply) const

@@ -32,6 +32,10 @@ public:
     static int RotorTypeOf(int accessoryValue);
 
     RecoveryChoice ChosenSummary() const override;
+    // The wheel's diameter (DIAM, imposed with DIAMEFF).
+    std::vector<RecoveryImposedSize> GetImposedSizes() const override;
+    void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;
+    RecoverySummerFigures SummerFigures() const override;
     double GetEcodesignEfficiency() const override;
     double GetLength() const override;
 
@@ -40,6 +44,7 @@ protected:
     bool TakeSolution(int engineIndex) override;
     double DesignPressureDrop(bool supply) const override;
     double ReferencePressureDrop(bool supply) const override;
+    double SummerPressureDrop(bool supply) const override;
     double TemperatureRatio(TreatmentAir::Season season) const override;
     double MoistureRatio(TreatmentAir::Season season) const override;
     bool SaveKindRow(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;

@@ -10,9 +10,12 @@
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SeriesConstants.h"
+#include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryTextIds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -80,12 +83,14 @@ PlateExchangerRequest CRecupStaticoSect::MakeRequest() const
         r.CheckOutdoorHumidity = std::max(1.0, m_inputs.UMESTE);
         r.CheckExhaustHumidity = std::max(1.0, m_inputs.UMESTR);
     }
-    if (LATOEFF != 0 && LATO > 0)
-        r.PlateSide = LATO;
+    if (ALTEFF != 0 && ALT > 0)
+        r.PlateSide = ALT;
     else if (m_pUnitGeometry)
         r.PlateSide = -SideLimit(FreeHeight());
-    if (ALTEFF != 0 && ALT > 0)
-        r.PlateLength = ALT;
+    // The imposed length holds the pack and its by-pass; the engine is asked for the pack.
+    const int bypass = HasBypass() ? LARGHBYPASS : 0;
+    if (LATOEFF != 0 && LATO - bypass > 0)
+        r.PlateLength = LATO - bypass;
     else if (m_pUnitGeometry)
         r.PlateLength = -(m_pUnitGeometry->GetOuterWidth(PartValue::kSupplyPart) - kWidthAllowance);
     r.BypassType = HasBypass() ? 2 : 0;
@@ -148,7 +153,68 @@ bool CRecupStaticoSect::TakeSolution(int engineIndex)
     m_winter = m_engine.Solutions()[engineIndex];
     POS = engineIndex;
     LARGHBYPASS = m_winter.rLUNGHBYPASS;
+    ALT = m_winter.rALTEZZA;
+    LATO = m_winter.rLUNGHEZZA;
     return true;
+}
+
+std::vector<RecoveryImposedSize> CRecupStaticoSect::GetImposedSizes() const
+{
+    return {{RecoveryTextIds::kTextPlateLength, LATOEFF != 0, LATO}, {RecoveryTextIds::kTextPlateSide, ALTEFF != 0, ALT}};
+}
+
+void CRecupStaticoSect::SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes)
+{
+    if (sizes.size() != 2)
+        return;
+    LATOEFF = sizes[0].fixed ? 1 : 0;
+    LATO = sizes[0].size;
+    ALTEFF = sizes[1].fixed ? 1 : 0;
+    ALT = sizes[1].size;
+}
+
+std::optional<double> CRecupStaticoSect::GetFormulaVariable(const QString& name) const
+{
+    constexpr double kSideFiller = 120.0;   // mm: (200 + 20 + 20) / 2 beside every pack
+    constexpr double kHalfDiagonal = 0.7071;
+    const QString n = name.toUpper();
+    const double side = m_winter.rALTEZZA;
+    if (n == QLatin1String("TAMPSX"))
+        return kSideFiller;
+    if (n == QLatin1String("TAMPSUP")) {
+        if (!m_pUnitGeometry)
+            return std::nullopt;
+        const double panels = SeriesConstants::DoublePanelThickness(m_pUnitGeometry->GetPanelThicknessCode());
+        const double clearance = 2.0 * SeriesConstants::Clearance(m_pUnitGeometry->GetSerie());
+        return (GetDimensionByUnitKind() - panels - clearance - side * kHalfDiagonal) * 0.5;
+    }
+    if (n == QLatin1String("LATOREC"))
+        return side;
+    if (n == QLatin1String("LUNGREC"))
+        return m_winter.rLUNGHEZZA;
+    const std::array<std::pair<QLatin1String, Damper>, 3> prefixes{{{QLatin1String("ACSE"), kOutdoorDamper},
+                                                                     {QLatin1String("ACSX"), kExhaustDamper},
+                                                                     {QLatin1String("ACSR"), kRecirculationDamper}}};
+    for (const auto& [prefix, damper] : prefixes) {
+        if (n.contains(prefix))
+            return GetDamper(damper).GetFormulaVariable(QStringLiteral("ACC") + n.mid(4));
+    }
+    const QStringList sizes{QStringLiteral("HSERR1"), QStringLiteral("LSERR1"), QStringLiteral("HSERR2"),
+                            QStringLiteral("LSERR2"), QStringLiteral("HSERR3"), QStringLiteral("LSERR3")};
+    if (const qsizetype index = sizes.indexOf(n); index >= 0) {
+        const PanelDivisionInfo& d = GetDamper(static_cast<Damper>(index / 2)).Record();
+        return index % 2 == 0 ? d.m_dFirstSize : d.m_dSecondSize;
+    }
+    return CRecuperatoreSect::GetFormulaVariable(name);
+}
+
+RecoverySummerFigures CRecupStaticoSect::SummerFigures() const
+{
+    if (!m_bCalculated || m_inputs.STAMPAVERIFICA == 0)
+        return {};
+    const PlateExchangerSolution& w = m_winter;
+    return {w.SummerSupplyTemperature, static_cast<double>(w.SummerSupplyHumidity),
+            static_cast<double>(w.SummerOutdoorPressureDrop), w.SummerPower, w.SummerTemperatureRatio};
 }
 
 RecoveryChoice CRecupStaticoSect::ChosenSummary() const
@@ -164,6 +230,11 @@ double CRecupStaticoSect::GetEcodesignEfficiency() const
 }
 
 double CRecupStaticoSect::DesignPressureDrop(bool supply) const { return supply ? m_winter.rDPESTERNA : m_winter.rDPESPULSA; }
+
+double CRecupStaticoSect::SummerPressureDrop(bool supply) const
+{
+    return supply ? m_winter.SummerOutdoorPressureDrop : m_winter.SummerExhaustPressureDrop;
+}
 
 double CRecupStaticoSect::ReferencePressureDrop(bool supply) const
 {

@@ -26,7 +26,8 @@ public:
     explicit CRecupStaticoSect(ISectionUnit* unit);
 
     const PlateExchangerSolution& GetWinterResult() const { return m_winter; }
-    // Plate side and pack length fixed by the user (mm, 0 free) and the by-pass width (mm).
+    // The length (pack and by-pass, LATO) and the plate side (ALT) of the chosen pack or as the
+    // user imposes them (LATOEFF, ALTEFF), mm; the chosen pack's by-pass width, mm.
     int LATO = 0;
     int LATOEFF = 0;
     int ALT = 0;
@@ -43,6 +44,16 @@ public:
     static double PackSectionLength(double side, int layout);
 
     RecoveryChoice ChosenSummary() const override;
+    // The pack's length (pack and by-pass, LATO) and its side (ALT).
+    std::vector<RecoveryImposedSize> GetImposedSizes() const override;
+    void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;
+    int GetBypassWidth() const override { return m_bCalculated ? m_winter.rLUNGHBYPASS : 0; }
+    RecoverySummerFigures SummerFigures() const override;
+    // The casing formulas' names of the pack and its dampers: TAMPSX and TAMPSUP (the filler
+    // panels beside and above the turned pack, mm), LATOREC and LUNGREC (the pack's side and
+    // length), HSERRn/LSERRn (height and width of the outdoor, recirculation and exhaust damper)
+    // and ACSE…, ACSR…, ACSX… (an accessory of one of those dampers, read as ACC…).
+    std::optional<double> GetFormulaVariable(const QString& name) const override;
     double GetEcodesignEfficiency() const override;
     double GetLength() const override;
 
@@ -51,6 +62,7 @@ protected:
     bool TakeSolution(int engineIndex) override;
     double DesignPressureDrop(bool supply) const override;
     double ReferencePressureDrop(bool supply) const override;
+    double SummerPressureDrop(bool supply) const override;
     double TemperatureRatio(TreatmentAir::Season season) const override;
     double MoistureRatio(TreatmentAir::Season) const override { return 0.0; }
     bool SaveKindRow(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;

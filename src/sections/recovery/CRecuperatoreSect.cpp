@@ -18,6 +18,7 @@
 #include "sections/recovery/RecoveryTextIds.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,6 +32,7 @@ constexpr int kFrontPosition = 63;          // of a frontal opening
 constexpr int kLabelColumn = 3;
 constexpr int kAmountColumn = 18;
 constexpr int kCodeColumn = 40;
+constexpr double kDamperDrop = 50.0;   // Pa, a damper fully open
 // Data-sheet value codes ("/v" followed by the code) of the recovery sections.
 constexpr int kDescriptionCode = 1;   // the description in the print language
 constexpr int kOutdoorFlowCode = 2;
@@ -222,14 +224,23 @@ bool CRecuperatoreSect::ApplySolution(const RecoverySelection& selection, int ro
 
 bool CRecuperatoreSect::IsValid() const { return CBaseSect::IsValid() && m_bCalculated; }
 
-double CRecuperatoreSect::GetPressureDrop()
+double CRecuperatoreSect::GetPressureDrop() { return IsValid() ? StreamPressureDrop(true) : -1.0; }
+
+double CRecuperatoreSect::GetOtherPartPressureDrop() { return IsValid() ? StreamPressureDrop(false) : 0.0; }
+
+double CRecuperatoreSect::ExchangerPressureDrop(bool supply) const
 {
-    constexpr double kDamperDrop = 50.0;   // Pa, an outdoor-air damper fully open
-    if (!IsValid())
-        return -1.0;
-    const bool bank = m_filterBanks->IsFitted(RecoveryFilterBanks::kOutdoorBank) && m_filterBanks->Prepare();
-    return DesignPressureDrop(true) + (bank ? m_filterBanks->PressureDrop(true) : 0.0) +
-           (m_dampers[kOutdoorDamper]->IsFitted() ? kDamperDrop : 0.0);
+    const double design = DesignPressureDrop(supply);
+    return m_inputs.STAMPAVERIFICA != 0 ? std::max(design, SummerPressureDrop(supply)) : design;
+}
+
+double CRecuperatoreSect::StreamPressureDrop(bool supply) const
+{
+    const RecoveryFilterBanks::Bank bank = supply ? RecoveryFilterBanks::kOutdoorBank : RecoveryFilterBanks::kExhaustBank;
+    const bool filter = m_filterBanks->IsFitted(bank) && m_filterBanks->Prepare();
+    const Damper damper = supply ? kOutdoorDamper : kExhaustDamper;
+    return ExchangerPressureDrop(supply) + (filter ? m_filterBanks->PressureDrop(supply) : 0.0) +
+           (m_dampers[damper]->IsFitted() ? kDamperDrop : 0.0);
 }
 
 double CRecuperatoreSect::GetRecoveryEfficiency(int) const { return m_bCalculated ? GetEcodesignEfficiency() : 0.0; }
@@ -258,24 +269,55 @@ double CRecuperatoreSect::GetRecoveryValue(int index) const
     }
 }
 
+double CRecuperatoreSect::OutdoorShare(const TreatmentAir& inlet) const
+{
+    if (inlet.airFlow <= 0.0 || m_inputs.PORTESTERNA <= 0.0)
+        return 1.0;
+    return std::min(1.0, m_inputs.PORTESTERNA / inlet.airFlow);
+}
+
+RecoveryAirState CRecuperatoreSect::SeasonState(const RecoveryAir& air, TreatmentAir::Season season, bool exhaust) const
+{
+    const bool winter = season == TreatmentAir::Season::Winter;
+    if (exhaust)
+        return winter ? air.FromHumidity(m_inputs.TEMPESPULSA, m_inputs.URESPULSA)
+                      : air.FromHumidity(m_inputs.TEMPESTR, m_inputs.UMESTR);
+    return winter ? air.FromHumidity(m_inputs.TEMPESTERNA, m_inputs.URESTERNA)
+                  : air.FromHumidity(m_inputs.TEMPESTE, m_inputs.UMESTE);
+}
+
 TreatmentStep CRecuperatoreSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season)
 {
     TreatmentStep step = TreatmentStep::PassThrough(inlet);
     if (!IsValid())
         return step;
-    const bool winter = season == TreatmentAir::Season::Winter;
-    const double exhaustTemp = winter ? m_inputs.TEMPESPULSA : m_inputs.TEMPESTR;
-    const double exhaustHumidity = winter ? m_inputs.URESPULSA : m_inputs.UMESTR;
     const RecoveryAir air(SitePressure() / kPaPerBar);
     const RecoveryAirState in = air.FromHumidity(inlet.temp, inlet.humidity);
-    const RecoveryAirState ex = air.FromHumidity(exhaustTemp, exhaustHumidity);
-    const double t = inlet.temp + TemperatureRatio(season) * (exhaustTemp - inlet.temp);
-    const RecoveryAirState out = air.FromRatio(t, in.x + MoistureRatio(season) * (ex.x - in.x));
+    const RecoveryAirState ex = SeasonState(air, season, true);
+    // Only the outdoor air crosses the exchanger. Where the arriving air already holds
+    // recirculated air, the outdoor share is warmed (and dried or wetted) from the season's
+    // outdoor state, and the mixture moves by that share: M' = M + f (O' - O).
+    const double share = OutdoorShare(inlet);
+    const RecoveryAirState outdoor = share < 1.0 ? SeasonState(air, season, false) : in;
+    const double t = inlet.temp + share * TemperatureRatio(season) * (ex.temp - outdoor.temp);
+    const RecoveryAirState out = air.FromRatio(t, in.x + share * MoistureRatio(season) * (ex.x - outdoor.x));
     step.treated = true;
     step.outlet.temp = out.temp;
     step.outlet.humidity = out.humidity;
     step.capacity = RecoveryAir::MassFlow(inlet.airFlow) * (out.h - in.h) / 1000.0;
     return step;
+}
+
+std::vector<TreatmentAir> CRecuperatoreSect::ChartPath(const TreatmentAir& inlet, TreatmentAir::Season season) const
+{
+    if (!IsValid() || OutdoorShare(inlet) >= 1.0)
+        return {};
+    const RecoveryAir air(SitePressure() / kPaPerBar);
+    const RecoveryAirState outdoor = SeasonState(air, season, false);
+    const RecoveryAirState ex = SeasonState(air, season, true);
+    const double t = outdoor.temp + TemperatureRatio(season) * (ex.temp - outdoor.temp);
+    const RecoveryAirState recovered = air.FromRatio(t, outdoor.x + MoistureRatio(season) * (ex.x - outdoor.x));
+    return {{outdoor.temp, outdoor.humidity, m_inputs.PORTESTERNA}, {recovered.temp, recovered.humidity, m_inputs.PORTESTERNA}};
 }
 
 double CRecuperatoreSect::GetWeight()
@@ -419,6 +461,8 @@ QString CRecuperatoreSect::GetDescriptionValues(int marker, const QString& templ
     default:
         if (std::optional<QString> damper = DamperDescription(CodeNumber(marker, templ)))
             return *damper;
+        if (std::optional<QString> eurovent = EuroventDescription(CodeNumber(marker, templ)))
+            return *eurovent;
         return m_filterBanks->Description(CodeNumber(marker, templ)).value_or(QStringLiteral(" "));
     }
 }
@@ -483,6 +527,36 @@ std::optional<QString> CRecuperatoreSect::DamperDescription(int code) const
         return control(exhaust, Codes::kControlAccessory, Codes::kManualControl);
     default:
         return std::nullopt;
+    }
+}
+
+std::optional<QString> CRecuperatoreSect::EuroventDescription(int code) const
+{
+    constexpr int kSupplyPathCode = 6023, kExhaustPathCode = 6024;
+    constexpr int kOutdoorDamperDropCode = 6025, kExhaustDamperDropCode = 6026, kRecirculationDropCode = 6027;
+    if (code < kSupplyPathCode || code > kRecirculationDropCode)
+        return std::nullopt;
+    if (UnitValue("EUROVENT").value_or(0.0) == 0.0)
+        return QStringLiteral(" ");
+    const auto filled = [](int textId, double value) {
+        QString text = g_PrintLanguage.GetText(textId);
+        ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(RoundTo(0, value), 'f', 0));
+        return text;
+    };
+    const auto damperDrop = [&](Damper which, double drop) {
+        return m_dampers[which]->IsFitted() ? filled(RecoveryTextIds::kTextEuroventDamperDrop, drop) : QStringLiteral(" ");
+    };
+    switch (code) {
+    case kSupplyPathCode:
+        return m_bCalculated ? filled(RecoveryTextIds::kTextEuroventSupplyDrop, StreamPressureDrop(true)) : QStringLiteral(" ");
+    case kExhaustPathCode:
+        return m_bCalculated ? filled(RecoveryTextIds::kTextEuroventExhaustDrop, StreamPressureDrop(false)) : QStringLiteral(" ");
+    case kOutdoorDamperDropCode:
+        return damperDrop(kOutdoorDamper, kDamperDrop);
+    case kExhaustDamperDropCode:
+        return damperDrop(kExhaustDamper, kDamperDrop);
+    default:
+        return damperDrop(kRecirculationDamper, 0.0);   // the recirculation damper is shut in the rated run
     }
 }
 

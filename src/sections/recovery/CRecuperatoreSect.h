@@ -10,8 +10,10 @@
 #include "sections/core/CBaseSect.h"
 #include "sections/recovery/RecoveryChoice.h"
 #include "sections/recovery/RecoveryDamperLine.h"
+#include "sections/recovery/RecoveryImposedSize.h"
 #include "sections/recovery/RecoveryInputs.h"
 #include "sections/recovery/RecoverySelection.h"
+#include "sections/recovery/RecoverySummerFigures.h"
 
 #include <array>
 #include <memory>
@@ -20,6 +22,7 @@ class CSerrandeSect;
 class DbQuery;
 class RecoveryFilterBanks;
 class RecoveryAir;
+struct RecoveryAirState;
 
 class CRecuperatoreSect : public CBaseSect
 {
@@ -64,6 +67,15 @@ public:
     bool IsCalculated() const { return m_bCalculated; }
     // The chosen solution as the grid shows it; empty model while not calculated.
     virtual RecoveryChoice ChosenSummary() const = 0;
+    // The dimensions the kind lets the user impose on the selection, in the page's order.
+    virtual std::vector<RecoveryImposedSize> GetImposedSizes() const = 0;
+    // Takes what the user imposed (in the order of GetImposedSizes); a chosen exchanger stays
+    // until the user calculates again.
+    virtual void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) = 0;
+    // mm of the chosen exchanger's by-pass beside the pack; 0 without one.
+    virtual int GetBypassWidth() const { return 0; }
+    // The chosen exchanger at the summer check states; all 0 while not rated.
+    virtual RecoverySummerFigures SummerFigures() const = 0;
     // The efficiency of the Ecodesign checks, %: the engine's reference figure (EN 308, balanced
     // dry flows); 0 while not calculated.
     virtual double GetEcodesignEfficiency() const = 0;
@@ -78,14 +90,27 @@ public:
     // The supply-side drop of the air path through the section, Pa: the exchanger's design drop,
     // the outdoor filter bank's mean drop and 50 Pa for an outdoor-air damper; -1 while not valid.
     double GetPressureDrop() override;
+    // The exhaust-side drop of the air path through the section, Pa: the exchanger's design drop,
+    // the exhaust filter bank's mean drop and 50 Pa for an exhaust-air damper; 0 while not valid.
+    // It reaches the fans of the return part.
+    double GetOtherPartPressureDrop() override;
+    // The exchanger's own drop on the supply (`supply`) or the exhaust stream, Pa: the design
+    // figure, or the summer one when the summer check is on and its drop is larger.
+    double ExchangerPressureDrop(bool supply) const;
     double GetSupplyAirFlow() const override { return m_inputs.PORTESTERNA; }
     double GetReturnAirFlow() const override { return m_inputs.PORTESPULSA; }
     double GetRecoveryEfficiency(int) const override;
     double GetBalanceValue() const override;
     // The outdoor air through the exchanger: its temperature moves towards the exhaust's by the
     // chosen exchanger's temperature ratio (the summer figure in summer when rated), its humidity
-    // ratio by its moisture ratio; a section without an exchanger passes the air on.
+    // ratio by its moisture ratio; a section without an exchanger passes the air on. Air that
+    // arrives mixed with recirculated air (more flow than the outdoor stream) changes by the
+    // outdoor share only, the exchanger working on the season's outdoor state.
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
+    // The chart's path of the outdoor stream when the air that arrives is mixed (`inlet` holds
+    // recirculated air): the season's outdoor state and the state it leaves the exchanger with;
+    // the mixture after the section follows them. Empty for air that is all outdoor air.
+    std::vector<TreatmentAir> ChartPath(const TreatmentAir& inlet, TreatmentAir::Season season) const;
     std::vector<CBaseSect*> GetNestedParts() const override;
     // The exchanger, the sheet metal, the dampers and the fitted filter banks, kg; 0 while not
     // valid.
@@ -111,6 +136,8 @@ protected:
     virtual bool TakeSolution(int engineIndex) = 0;
     virtual double DesignPressureDrop(bool supply) const = 0;
     virtual double ReferencePressureDrop(bool supply) const = 0;
+    // The chosen exchanger's drop at the summer check states, Pa; 0 when not rated.
+    virtual double SummerPressureDrop(bool supply) const = 0;
     // Temperature and moisture ratios of the chosen exchanger for `season`, 0…1.
     virtual double TemperatureRatio(TreatmentAir::Season season) const = 0;
     virtual double MoistureRatio(TreatmentAir::Season season) const = 0;
@@ -157,5 +184,14 @@ private:
     void SizeSideDampers();
     void SizeStackedDampers();
     void SizeRecirculationDamper(double returnFlow);
+    // The share of `inlet` that is the outdoor stream through the exchanger, 0…1.
+    double OutdoorShare(const TreatmentAir& inlet) const;
+    // The season's outdoor (or, with `exhaust`, extract) state at the exchanger's inlet.
+    RecoveryAirState SeasonState(const RecoveryAir& air, TreatmentAir::Season season, bool exhaust) const;
+    // The drop of one stream's path: the exchanger, the stream's fitted filter bank and 50 Pa
+    // for its fitted damper.
+    double StreamPressureDrop(bool supply) const;
+    // The Eurovent data-sheet codes (the two streams' drops, the dampers'); empty for another.
+    std::optional<QString> EuroventDescription(int code) const;
     std::optional<double> UnitValue(const char* name) const;
 };

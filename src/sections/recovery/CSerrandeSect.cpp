@@ -1,6 +1,7 @@
 #include "sections/recovery/CSerrandeSect.h"
 
 #include "data/CLanguage.h"
+#include "platform/TextUtil.h"
 #include "sections/core/IPartPrices.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
 
@@ -18,6 +19,8 @@ constexpr int kMaterialCode = 5021;
 constexpr int kTextManualControl = 11560;
 constexpr int kTextActuatorReady = 11570;
 constexpr int kTextHeatedMaterial = 168326;
+constexpr int kTextFirstMaterialOption = 83275;   // + the unit's damper option, 0 to 2
+constexpr int kLastMaterialOption = 2;
 constexpr std::array<int, 5> kMaterialTexts{11630, 11640, 11641, 11642, 11643};
 const QString kLayoutFile = QStringLiteral("serranda.ogl");
 
@@ -60,6 +63,16 @@ QString CSerrandeSect::GetLayoutFile() const
 }
 
 QString CSerrandeSect::MaterialText() const
+{
+    QString text = MaterialBaseText();
+    const int option = m_pUnitValues ? static_cast<int>(m_pUnitValues->GetUnitFormulaValue(QStringLiteral("EXTRAMATSERRANDE"), m_nPosition).value_or(0.0))
+                                     : 0;
+    if (option >= 0 && option <= kLastMaterialOption)
+        ReplaceFirst(text, QStringLiteral("(V1)"), g_PrintLanguage.GetText(kTextFirstMaterialOption + option));
+    return text;
+}
+
+QString CSerrandeSect::MaterialBaseText() const
 {
     if (IsHeated())
         return g_PrintLanguage.GetText(kTextHeatedMaterial);

@@ -43,9 +43,10 @@ public:
     // percentage "100", 5020 the control, 5021 the material; one blank for another code.
     QString GetDescriptionValues(int marker, const QString& templ) const override;
     // The material of the unit's dampers in the print language, the heated text for a heated
-    // damper.
+    // damper; its "(V1)" names the unit's damper option.
     QString MaterialText() const;
 
 private:
+    QString MaterialBaseText() const;
     int m_nPartNumber;
 };

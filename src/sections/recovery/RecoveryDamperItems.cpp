@@ -134,11 +134,44 @@ void RecoveryDamperItems::AddDamper(Damper which)
     }
     if (record.m_nCount <= 0)
         return;
+    const QString line = QLatin1String(texts.fitted) + CountAndSize(record);
+    if (const int item = SameSizeItem(which); item >= 0) {
+        JoinItem(item, line, record.m_nCount);
+        return;
+    }
     Currency price = FromDamperGrid(kDamperPriceList, record);
     if (which == CRecuperatoreSect::kRecirculationDamper && !price.IsInvalidPrice())
         price = MultiplyCurrency(price, 1.0 - g_adSconti[kRecirculationDiscount]);
-    AddItem(QLatin1String(texts.fitted) + CountAndSize(record), price, record.m_nCount, QStringLiteral("SERRANDA"),
+    AddItem(line, price, record.m_nCount, QStringLiteral("SERRANDA"),
             QStringLiteral("SERRANDA %1 %2 mm").arg(MaterialWord(damper), record.m_strText));
+    m_damperItems[which] = static_cast<int>(m_section.PriceItems().Items().size()) - 1;
+}
+
+int RecoveryDamperItems::SameSizeItem(Damper which) const
+{
+    if (which != CRecuperatoreSect::kExhaustDamper)
+        return -1;
+    const CSerrandeSect& exhaust = m_section.GetDamper(which);
+    for (const Damper earlier : {CRecuperatoreSect::kOutdoorDamper, CRecuperatoreSect::kRecirculationDamper}) {
+        const CSerrandeSect& other = m_section.GetDamper(earlier);
+        if (m_damperItems[earlier] >= 0 && other.Record().m_strText == exhaust.Record().m_strText &&
+            other.IsHeated() == exhaust.IsHeated())
+            return m_damperItems[earlier];
+    }
+    return -1;
+}
+
+void RecoveryDamperItems::JoinItem(int item, const QString& line, int count)
+{
+    priceInfo& joined = m_section.PriceItems().Items()[static_cast<size_t>(item)];
+    if (joined.RigaDistinta >= 0 && joined.Qta > 0.0) {
+        // The row counts the dampers of all identical units: it grows in proportion.
+        elemdistbase& row = m_section.BomRows()[static_cast<size_t>(joined.RigaDistinta)];
+        row.Qta += row.Qta / joined.Qta * count;
+    }
+    joined.Qta += count;
+    const Currency& price = joined.Prezzo;
+    m_lines.push_back({line, price.IsInvalidPrice() ? Currency::Invalid() : MultiplyCurrency(price, count), joined.CodArt});
 }
 
 void RecoveryDamperItems::AddOptions(Damper which)

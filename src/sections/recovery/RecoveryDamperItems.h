@@ -6,12 +6,16 @@
 // 1.2 m², COMMANSER3 above) or an actuator (ACC01), flexible joints by the metre of damper
 // perimeter (GIUNTI), rain louvres at the damper grid's louvre price (price list 2; the other
 // dampers' less discount 5) and bird screens by the m² of damper face
-// (RETEANTIVOLATILIxSERRANDE). Options count a damper of count 0 as one. A price that cannot be
+// (RETEANTIVOLATILIxSERRANDE). An exhaust damper of the size of the outdoor damper (or else of
+// the recirculation damper), heated alike, is carried by that damper's item and row at its
+// price, so that dampers of one size make one item. Options count a damper of count 0 as one.
+// A price that cannot be
 // found leaves its item invalid with the reason noted on the section. Used by the section for one
 // price calculation; UI thread only.
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/RecoveryDamperLine.h"
 
+#include <array>
 #include <vector>
 
 struct priceInfo;
@@ -37,6 +41,9 @@ private:
     };
 
     void AddDamper(CRecuperatoreSect::Damper which);
+    // The item of an earlier damper of the same size and heating that `which` joins; -1 none.
+    int SameSizeItem(CRecuperatoreSect::Damper which) const;
+    void JoinItem(int item, const QString& line, int count);
     void AddControl(CRecuperatoreSect::Damper which);
     void AddOptions(CRecuperatoreSect::Damper which);
     Listed FromPriceList(const QString& code);
@@ -47,4 +54,5 @@ private:
 
     CRecuperatoreSect& m_section;
     std::vector<RecoveryDamperLine> m_lines;
+    std::array<int, CRecuperatoreSect::kDamperCount> m_damperItems{-1, -1, -1};   // price item of each damper
 };

@@ -36,6 +36,22 @@ constexpr int kTextOutdoorHumidity = 30254;
 constexpr int kTextExhaustHumidity = 30255;
 constexpr int kTextMaxDrop = 30256;
 constexpr int kTextMinEfficiencyCaption = 30257;
+// The summer check and the imposed dimensions.
+constexpr int kTextSummerCheck = 30258;          // check box: rate, show and print the summer check
+constexpr int kTextSummerOutdoorTemp = 30259;
+constexpr int kTextSummerOutdoorHumidity = 39500;
+constexpr int kTextSummerRoomTemp = 39501;
+constexpr int kTextSummerRoomHumidity = 39502;
+constexpr int kTextSummerResult = 39503;         // "(V1)" outlet °C, "(V2)" %, "(V3)" Pa, "(V4)" kW, "(V5)" %
+constexpr int kTextImposed = 39504;              // check box beside an imposed dimension
+constexpr int kTextPlateLength = 39505;
+constexpr int kTextPlateSide = 39506;
+constexpr int kTextWheelDiameter = 39507;
+constexpr int kTextBypassShown = 39508;          // "(V1)": the by-pass width, mm
+// The Eurovent data-sheet rows: "(V1)" the drop, Pa.
+constexpr int kTextEuroventSupplyDrop = 39509;
+constexpr int kTextEuroventExhaustDrop = 39510;
+constexpr int kTextEuroventDamperDrop = 39511;
 // Section descriptions in the print language.
 constexpr int kTextPlateDescription = 30226;     // "(V1)": model, "(V2)": efficiency
 constexpr int kTextWheelDescription = 30221;

@@ -21,14 +21,16 @@ CDlgTratPage1::CDlgTratPage1(AirTreatmentSheetModel& model, QWidget* parent) : C
             Shown("MixHumWinter", [&line] { return line.mixture.dHumidity; }),
             Shown("MixFlowWinter", [&line] { return line.mixture.dAirFlow; }, 0)}, StateUnits());
     m_heatCoil = AddRow(Text(21420, "Condizioni di uscita batteria calda"),
-                        {Bound("HeatCoilTemp", &v.heatCoilTemp), Bound("HeatCoilPower", &v.heatCoilPower, 2)},
+                        {Bound("HeatCoilTemp", &v.heatCoilTemp),
+                         Power("HeatCoilPower", &v.heatCoilPower,
+                               [&line] { return line.coilPower - line.secondCoilPower; })},
                         CoilUnits());
     m_heatCoil2 = AddRow(QString(), {Bound("HeatCoil2Temp", &v.heatCoil2Temp),
-                                     Bound("HeatCoil2Power", &v.heatCoil2Power, 2)}, CoilUnits());
+                                     Power("HeatCoil2Power", &v.heatCoil2Power, [&line] { return line.secondCoilPower; })}, CoilUnits());
     m_humidifier = AddRow(Text(21410, "Umidificazione"), {Bound("HumidifierX", &v.humidifierX, 2)},
                           {QStringLiteral("g/kg")});
     m_post = AddRow(Text(21360, "Condizioni di uscita postriscaldamento"),
-                    {Bound("TEMPPOST", &v.tempPost), Bound("POTPOST", &v.potPost, 2)}, CoilUnits());
+                    {Bound("TEMPPOST", &v.tempPost), Power("POTPOST", &v.potPost, [&line] { return line.postPower; })}, CoilUnits());
     AddRow(Text(21370, "Condizioni di uscita aria"),
            {Shown("OutTempWinter", [&line] { return line.outlet.dTemp; }),
             Shown("OutHumWinter", [&line] { return line.outlet.dHumidity; })}, StateUnits());

@@ -21,10 +21,10 @@ CDlgTratPage2::CDlgTratPage2(AirTreatmentSheetModel& model, QWidget* parent) : C
             Shown("MixHumSummer", [&line] { return line.mixture.dHumidity; }),
             Shown("MixFlowSummer", [&line] { return line.mixture.dAirFlow; }, 0)}, StateUnits());
     m_cool = AddRow(Text(21350, "Condizioni di uscita batteria fredda"),
-                    {Bound("CoolCoilTemp", &v.coolCoilTemp), Bound("CoolCoilPower", &v.coolCoilPower, 2)},
+                    {Bound("CoolCoilTemp", &v.coolCoilTemp), Power("CoolCoilPower", &v.coolCoilPower, [&line] { return line.coilPower; })},
                     CoilUnits());
     m_post = AddRow(Text(21360, "Condizioni di uscita postriscaldamento"),
-                    {Bound("TEMPPOST_SUMMER", &v.tempPost), Bound("POTPOST_SUMMER", &v.potPost, 2)}, CoilUnits());
+                    {Bound("TEMPPOST_SUMMER", &v.tempPost), Power("POTPOST_SUMMER", &v.potPost, [&line] { return line.postPower; })}, CoilUnits());
     AddRow(Text(21370, "Condizioni di uscita aria"),
            {Shown("OutTempSummer", [&line] { return line.outlet.dTemp; }),
             Shown("OutHumSummer", [&line] { return line.outlet.dHumidity; })}, StateUnits());

@@ -5,6 +5,10 @@
 
 #include <QHeaderView>
 
+namespace {
+const QColor kAboveLimitColour(255, 0, 0);       // faster than the unit's maximum velocity
+} // namespace
+
 CSizeGrid::CSizeGrid(const CLanguage& texts, QWidget* parent) : QTableWidget(0, kColumns, parent)
 {
     setObjectName(QStringLiteral("sizeGrid"));
@@ -13,9 +17,10 @@ CSizeGrid::CSizeGrid(const CLanguage& texts, QWidget* parent) : QTableWidget(0, 
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    horizontalHeader()->setSectionResizeMode(kMark, QHeaderView::Fixed);
-    setColumnWidth(kMark, 32);
+    setWordWrap(false);
+    // Every column fits its header and its values; the size name takes the width left over.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(kSigla, QHeaderView::Stretch);
     connect(this, &QTableWidget::cellClicked, this, &CSizeGrid::OnCellClicked);
 }
 
@@ -41,6 +46,8 @@ void CSizeGrid::Show(const CSizeList& list)
                 cell->setBackground(palette().highlight());
                 cell->setForeground(palette().highlightedText());
             }
+            if (c + 1 == kVelocity && list.AboveVelocityLimit(e))
+                cell->setForeground(kAboveLimitColour);
             setItem(r, c + 1, cell);
         }
     }

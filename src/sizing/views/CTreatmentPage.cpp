@@ -12,6 +12,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kPowerDecimals = 2;   // kW
+} // namespace
+
 CTreatmentPage::CTreatmentPage(AirTreatmentSheetModel& model, QWidget* parent)
     : QWidget(parent), m_model(model)
 {
@@ -34,6 +38,13 @@ CTreatmentPage::Field CTreatmentPage::Bound(const char* name, double* value, int
     f.edit->setObjectName(QString::fromLatin1(name));
     f.value = value;
     f.decimals = decimals;
+    return f;
+}
+
+CTreatmentPage::Field CTreatmentPage::Power(const char* name, double* value, std::function<double()> computed)
+{
+    Field f = Bound(name, value, kPowerDecimals);
+    f.computed = std::move(computed);
     return f;
 }
 
@@ -129,6 +140,13 @@ void CTreatmentPage::Reload(const QLineEdit* keep)
         if (f.edit == keep)
             continue;
         const double value = f.value ? *f.value : f.shown();
+        const double computed = value == 0.0 && f.computed ? f.computed() : 0.0;
+        if (computed > 0.0) {
+            f.edit->clear();
+            f.edit->setPlaceholderText(QLocale::c().toString(computed, 'f', f.decimals));
+            continue;
+        }
+        f.edit->setPlaceholderText(QString());
         f.edit->setText(QLocale::c().toString(value, 'f', f.decimals));
     }
     for (const CheckField& c : m_checks) {

@@ -50,6 +50,7 @@ protected:
         QLineEdit* edit = nullptr;
         double* value = nullptr;                 // editable: the member it is bound to
         std::function<double()> shown;           // read-only: the value it shows
+        std::function<double()> computed;        // editable left at 0: what the calculation found
         int decimals = 1;
     };
     struct CheckField
@@ -68,6 +69,9 @@ protected:
     static QStringList StateUnits() { return {QStringLiteral("°C"), QStringLiteral("%"), QStringLiteral("m³/h")}; }
     static QStringList CoilUnits() { return {QStringLiteral("°C"), QStringLiteral("kW")}; }
     static Field Bound(const char* name, double* value, int decimals = 1);
+    // A coil's power edit: while the user gives the coil its temperature instead (the power is
+    // 0), it stays empty and shows the power the calculation found, greyed.
+    static Field Power(const char* name, double* value, std::function<double()> computed);
     static Field Shown(const char* name, std::function<double()> shown, int decimals = 1);
     // Flow edits: the coupling of a unit without return part after each change.
     void CoupleOnEdit(QLineEdit* edit, AirTreatmentSheetModel::Flow flow);

@@ -6,6 +6,13 @@ CClrButton::CClrButton(const QString& text, QWidget* parent) : QPushButton(text,
 {
 }
 
+CClrButton* CClrButton::MakeCalculateButton(const QString& text, QWidget* parent)
+{
+    auto* button = new CClrButton(text, parent);
+    button->SetColors(QColor(255, 255, 255), QColor(255, 0, 0), button->palette().color(QPalette::Disabled, QPalette::Button));
+    return button;
+}
+
 void CClrButton::SetColors(const QColor& text, const QColor& face, const QColor& disabledFace)
 {
     QPalette p = palette();

@@ -11,4 +11,7 @@ public:
     explicit CClrButton(const QString& text = QString(), QWidget* parent = nullptr);
 
     void SetColors(const QColor& text, const QColor& face, const QColor& disabledFace);
+
+    // The coil views' calculate button: white text on a red face, the usual face when disabled.
+    static CClrButton* MakeCalculateButton(const QString& text, QWidget* parent);
 };

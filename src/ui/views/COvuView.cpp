@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -104,31 +105,62 @@ void COvuView::Relayout()
     const double f = logicalDpiY() / 96.0;
     if (f != 1.0)
         m_nHeight = static_cast<int>(m_nHeight * f);
+    const bool twoRows = m_input.HasUpperDeck() || junctionKind == kPlateRecovery || junctionKind == kRotaryRecovery;
+    m_nHeight = static_cast<int>(m_nHeight * FitScale(twoRows));
     const int h = m_nHeight;
     const int c = viewport()->height();
-    const bool twoRows = m_input.HasUpperDeck() || junctionKind == kPlateRecovery || junctionKind == kRotaryRecovery;
     if (twoRows)
         m_nTop = c > 2 * h ? c - (c - 2 * h) / 2 - h : c - 30;
     else
         m_nTop = c > h ? c - (c - h) / 2 - h : c - 30;
     // Room above the row for the status marks and an upper deck, whatever the window's height.
-    m_nTop = std::max(m_nTop, twoRows ? h + 35 : 35);
+    m_nTop = std::max(m_nTop, twoRows ? h + kTopMargin : kTopMargin);
     QRectF rect(QPointF(m_nLeft, m_nTop), QPointF(m_nLeft + 1, m_nTop + h));
     int g = 0;
     if (m_input.IsSplitAtFan() && !m_input.sections.empty()) {
         const UnitDrawingResult measured = UnitDrawingLayout::Layout(m_input, rect, true);
-        g = static_cast<int>(std::abs(measured.drawHeight) + 30);
+        g = static_cast<int>(std::abs(measured.drawHeight) + kColumnRoom);
         rect.translate(0, g - 15);
     }
     m_drawing = UnitDrawingLayout::Layout(m_input, rect, true);
     UpdateScrollRanges(m_drawing.drawWidth, m_drawing.smallestLeft, m_nTop + h + g + 20);
+    CentreHorizontally();
     UnitDrawingLayout::Translate(m_drawing, QPointF(-horizontalScrollBar()->value(), -verticalScrollBar()->value()));
+}
+
+// How much larger than its natural size the drawing is shown so that it fills the view: never
+// smaller (a unit wider than the view scrolls instead) and at most kMaxFitScale.
+double COvuView::FitScale(bool twoRows) const
+{
+    if (m_input.sections.empty())
+        return 1.0;
+    const double h = m_nHeight;
+    const UnitDrawingResult natural = UnitDrawingLayout::Layout(m_input, QRectF(m_nLeft, 0, 1, h), false);
+    const double width = natural.drawWidth - std::min(natural.smallestLeft, double(m_nLeft)) + h + kClosingRoom;
+    const double column = m_input.IsSplitAtFan() ? std::abs(natural.drawHeight) + kColumnRoom : 0.0;
+    const double height = (twoRows ? 2.0 : 1.0) * h + column;
+    const QSize client = viewport()->size();
+    const double byWidth = (client.width() - 2.0 * m_nLeft) / width;
+    const double byHeight = (client.height() - 2.0 * kTopMargin) / height;
+    return std::clamp(std::min(byWidth, byHeight), 1.0, kMaxFitScale);
+}
+
+// A drawing narrower than the view stands in its middle.
+void COvuView::CentreHorizontally()
+{
+    if (horizontalScrollBar()->maximum() > 0 || m_drawing.sections.empty())
+        return;
+    const double left = std::min(m_drawing.smallestLeft, double(m_nLeft));
+    const double right = m_drawing.drawWidth + m_nHeight + kClosingRoom;
+    const double shift = (viewport()->width() - (right - left)) / 2.0 - left;
+    if (shift > 0.0)
+        UnitDrawingLayout::Translate(m_drawing, QPointF(shift, 0.0));
 }
 
 void COvuView::UpdateScrollRanges(double right, double smallestLeft, double bottom)
 {
     const double leftmost = std::min(smallestLeft, 0.0);
-    const int width = static_cast<int>(right - leftmost + 10 + m_nHeight);   // the closing picture
+    const int width = static_cast<int>(right - leftmost + kClosingRoom + m_nHeight);   // the closing picture
     const QSize client = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, width - client.width()));
     horizontalScrollBar()->setPageStep(client.width());

@@ -84,6 +84,8 @@ private:
     COffer* Unit() const;
     void Relayout();
     void UpdateScrollRanges(double right, double smallestLeft, double bottom);
+    double FitScale(bool twoRows) const;
+    void CentreHorizontally();
     void OnDeleteSection();
     void OnMoveOnTop();
     void OnMoveBottom();
@@ -92,6 +94,11 @@ private:
     void FollowDeckChange(int index, bool onTop);
     void AfterDeckChange();
     void EndDrag(int releasedOn);
+
+    static constexpr int kTopMargin = 35;          // px above the row for the status marks
+    static constexpr int kClosingRoom = 10;        // px beside the closing picture
+    static constexpr double kColumnRoom = 30.0;    // px around a column rising over a split fan
+    static constexpr double kMaxFitScale = 2.0;    // the drawing grows at most to twice its size
 
     COvuDoc* m_pDoc;
     QString m_pictureFolder;

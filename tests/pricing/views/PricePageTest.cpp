@@ -13,6 +13,7 @@
 #include "data/CDatabases.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
+#include "platform/Profile.h"
 #include "pricing/CostDetailGrid.h"
 #include "pricing/CurrencyList.h"
 #include "pricing/ListPriceRules.h"
@@ -204,6 +205,36 @@ TEST_F(PricePageTest, DeliveryTermRegionAndPackingPriceTheTransportAndOkKeepsThe
     EXPECT_EQ(Unit().m_header.RESA, PriceTerms::kExWorks);
     EXPECT_EQ(Unit().m_row.Trans, QStringLiteral("Sud Italia e isole"));   // kept for a later delivery
     EXPECT_EQ(Unit().m_row.IMBALLAGGIO, 1);
+}
+
+// Outside the Italian program the page prices ex works only: the delivery term is forced and
+// neither it nor the region can be chosen; the price shown and the one OK keeps carry no transport.
+TEST_F(PricePageTest, WithoutTransportTheTermIsExWorksAndCannotBeChosen)
+{
+    QTemporaryDir folder;
+    Profile english(folder.filePath(QStringLiteral("OVU.conf")));
+    EXPECT_TRUE(PriceTerms::OffersTransport(english)) << "Italiano by default";
+    english.WriteProfileString(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
+    ASSERT_FALSE(PriceTerms::OffersTransport(english));
+
+    Unit().m_header.RESA = PriceTerms::kDelivered;
+    Unit().m_row.Trans = QStringLiteral("Sud Italia e isole");
+    std::vector<CurrencyList::Item> currencies;
+    std::vector<TransportRegions::Item> regions;
+    QString error;
+    ASSERT_TRUE(CurrencyList::Read(CDatabases::App().m_dbLanguage, currencies, error)) << error.toStdString();
+    ASSERT_TRUE(TransportRegions::Read(CDatabases::App().m_dbPrezzi, regions, error)) << error.toStdString();
+    CDlgPrezziSheet sheet(Unit().GetUnitPrice(), PriceDetailReport::Offer{}, PriceDetailReport::Folders{});
+    sheet.AddPricePage(m_session, std::move(currencies), regions, PriceTerms::OffersTransport(english));
+    auto* delivery = sheet.PricePage()->findChild<QComboBox*>(QStringLiteral("deliveryTerm"));
+    auto* region = sheet.PricePage()->findChild<QComboBox*>(QStringLiteral("region"));
+    EXPECT_EQ(delivery->currentData().toInt(), PriceTerms::kExWorks);
+    EXPECT_FALSE(delivery->isEnabled());
+    EXPECT_FALSE(region->isEnabled());
+    EXPECT_EQ(sheet.PricePage()->findChild<QLabel*>(QStringLiteral("transport"))->text(), FormatCurrency(Currency()));
+    sheet.accept();
+    EXPECT_EQ(Unit().m_header.RESA, PriceTerms::kExWorks);
+    EXPECT_EQ(Unit().GetUnitPrice().transport, Currency());
 }
 
 TEST_F(PricePageTest, ComputeNamesEachSectionWhileItIsPricedThenClearsTheLine)

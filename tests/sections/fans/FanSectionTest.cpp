@@ -206,3 +206,15 @@ TEST_F(FanSectionTest, MotorBeltAndSwitchgearFromTheDemoCatalogue)
     EXPECT_DOUBLE_EQ(FanSwitchgear::Inverter(10.0, 0)->rating, 11.0);
     EXPECT_FALSE(FanSwitchgear::Isolator(60.0).has_value());
 }
+
+// A plug fan is serviced through its door on side 1 and none on side 0; a housed fan the other
+// way round (door reinforcements, end profiles and neighbour access follow it).
+TEST_F(FanSectionTest, APlugFanHasItsDoorOnSideOneAHousedFanOnSideZero)
+{
+    const CVentMandata& plug = AddFan(FanMaker::ZiehlAbegg, FanDutyPoint::kPlugFan);
+    EXPECT_TRUE(plug.HasInspectionAccess(1));
+    EXPECT_FALSE(plug.HasInspectionAccess(0));
+    const CVentMandata& housed = AddFan(FanMaker::ZiehlAbegg, kHoused);
+    EXPECT_FALSE(housed.HasInspectionAccess(1));
+    EXPECT_TRUE(housed.HasInspectionAccess(0));
+}

@@ -11,6 +11,7 @@
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/misc/CIspezione.h"
 #include "sections/misc/CPlenum.h"
+#include "sections/misc/PlenumLengthRule.h"
 #include "sections/misc/CTunnelSect.h"
 
 #include <gtest/gtest.h>
@@ -152,10 +153,16 @@ public:
     explicit SplitPlenum(int splitValue) : CPlenum(nullptr, 16)
     {
         m_bCatalogLoaded = true;
-        m_dLength = 800.0;
         CAccessorioInfo entry;
         entry.IDValAccessorio = splitValue;
         m_mapAccessories.insert(232, entry);
+        // its length choice, as a catalogue giving 800 mm for it would hold it
+        CAccessorioInfo length;
+        length.IDValAccessorio = PlenumLengthRule::kLength610;
+        m_mapAccessories.insert(PlenumLengthRule::kLengthAccessory, length);
+        CValAccessorioInfo value;
+        value.VAL1 = 800.0;
+        m_mapAccessoryValues.insert(PlenumLengthRule::kLength610, value);
     }
 };
 
@@ -290,3 +297,38 @@ TEST(FanPanels, FirstSectionOfALongerUnitMarksTheModuleStart)
 }
 
 } // namespace
+
+// An inspection section whose door (accessory 289) is 470 mm long.
+class DoorInspection : public CIspezione
+{
+public:
+    static constexpr int kDoorValue = 780;
+    DoorInspection() : CIspezione(nullptr)
+    {
+        m_bCatalogLoaded = true;
+        CAccessorioInfo door;
+        door.IDValAccessorio = kDoorValue;
+        m_mapAccessories.insert(kDoorLengthAccessory, door);
+        CValAccessorioInfo value;
+        value.IDValAccessorio = kDoorValue;
+        value.IDAccessorio = kDoorLengthAccessory;
+        value.VAL1 = 470.0;
+        m_mapAccessoryValues.insert(kDoorValue, value);
+    }
+    bool IsValid() const override { return true; }
+    double DivisionOffset() const { return m_dPanelLength; }
+};
+
+TEST(InspectionPanels, DoorSidePanelsOfItsDoorLengthTakeTheirOwnMark)
+{
+    GeometryUnit unit{UnitLayout{}};
+    unit.Append(std::make_unique<DoorInspection>());
+    auto& inspection = static_cast<DoorInspection&>(*unit.At(1));
+    EXPECT_TRUE(inspection.CheckSection(true));
+    EXPECT_DOUBLE_EQ(inspection.DivisionOffset(), 470.0);   // the door length is its division offset
+    PanelModuleFake module;
+    module.m_panels[3] = {{470.0, 1000.0}, {580.0, 1000.0}};
+    inspection.MarkModulePanels(module);
+    EXPECT_EQ(module.m_panels[3][0].mark, CIspezione::kOwnDoorPanelMark);
+    EXPECT_EQ(module.m_panels[3][1].mark, 0);
+}

@@ -222,3 +222,34 @@ TEST_F(FilterSectionTest, QuotationRowsListTheCellsFramesAndVelocity)
     EXPECT_TRUE(texts.contains(QStringLiteral("Velocità aria attraversamento filtri 3.22 m/s")));
     EXPECT_TRUE(texts.last().startsWith(QStringLiteral("Carpenteria interna mq ")));
 }
+
+TEST_F(FilterSectionTest, AnOutdoorUnitPricesTheDripTrayUnderTheFilter)
+{
+    CFiltri* f = Add(kCellFilter);
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(SectionPriceCalculator::Price(*f).IsInvalidPrice()) << f->GetPriceError().toStdString();
+    EXPECT_EQ(f->PriceItems().Items().size(), size_t(CFiltri::kCarpentryItem + 1));   // no tray indoors
+    EXPECT_DOUBLE_EQ(f->GetTrayArea(), 0.0);
+
+    m_unit.m_row.ESECUZIONE = 1;      // outdoor unit
+    m_unit.m_row.matBacinella = 3;    // stainless 304
+    const Currency price = SectionPriceCalculator::Price(*f);
+    ASSERT_FALSE(price.IsInvalidPrice()) << f->GetPriceError().toStdString();
+    const auto& items = f->PriceItems().Items();
+    ASSERT_EQ(items.size(), size_t(CFiltri::kTrayItem + 1));
+    // hand calculation: section 200 mm long, part 1140 mm wide, 30 mm upstands:
+    // (200 x 1140 + 2 x 30 x 1140 + 2 x 30 x 200) / 10^6 = 0.3084 m²
+    EXPECT_NEAR(items[CFiltri::kTrayItem].Qta, 0.3084, 1e-12);
+    EXPECT_EQ(items[CFiltri::kTrayItem].Prezzo, Currency::FromDouble(85.0));   // demo BACINELLAFILTRI per m²
+
+    SheetGrid grid;
+    f->GetQuotationRows(grid, 0);
+    bool found = false;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        if (grid.Text(row, 3) == QStringLiteral("Bacinella Inox304 mq 0.31")) {
+            found = true;
+            EXPECT_EQ(grid.Text(row, 18), QStringLiteral("\u20AC ") + FormatCurrency(Currency::FromDouble(26.214)));   // 85 x 0.3084
+        }
+    }
+    EXPECT_TRUE(found);
+}

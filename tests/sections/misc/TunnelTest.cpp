@@ -58,7 +58,7 @@ TEST_F(TunnelTest, MeasuresWeighsAndPricesItsModules)
     const Currency plain = tunnel->CalcPrice();
     ASSERT_FALSE(plain.IsInvalidPrice()) << tunnel->GetPriceError().toStdString();
     const std::vector<priceInfo>& items = tunnel->PriceItems().Items();
-    ASSERT_EQ(items.size(), 3u);
+    ASSERT_EQ(items.size(), 4u);   // board, door switch, modules, internal carpentry
     EXPECT_EQ(items[2].CodArt, QStringLiteral("UVT95-10"));
     EXPECT_DOUBLE_EQ(items[2].Qta, 5.0);
     EXPECT_EQ(items[0].Prezzo, Currency());   // no board chosen

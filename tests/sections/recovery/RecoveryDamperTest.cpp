@@ -11,6 +11,7 @@
 #include "pricing/UnitPartPrices.h"
 #include "sections/coils/CoilPriceText.h"
 #include "sections/core/SectionKind.h"
+#include "sections/fans/CVentMandata.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
@@ -22,6 +23,8 @@
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
 #include "support/SelectedRecoveries.h"
+#include "sections/core/SectionPictureNames.h"
+#include "ui/UnitDrawingSource.h"
 
 #include <gtest/gtest.h>
 
@@ -324,4 +327,128 @@ TEST_F(RecoveryDamperTest, StackedPartsSizeTheIntakeForTheWholeOrHalfOfItsPartsF
     // The exhaust stream is judged against its own part: 4000 of 4000 m³/h.
     EXPECT_DOUBLE_EQ(DamperOf(CRecuperatoreSect::kExhaustDamper).Record().m_dAirFlow, 4000.0);
     EXPECT_DOUBLE_EQ(DamperOf(CRecuperatoreSect::kRecirculationDamper).Record().m_dAirFlow, 4000.0);
+}
+
+TEST_F(RecoveryDamperTest, EachFanCarriesTheExchangerPathOfItsOwnStream)
+{
+    auto* returnFan = dynamic_cast<CVentMandata*>(m_unit.AddSection(kFan, 0));
+    auto* supplyFan = dynamic_cast<CVentMandata*>(m_unit.AddSection(kFan, -1));
+    ASSERT_NE(returnFan, nullptr);
+    ASSERT_NE(supplyFan, nullptr);
+    constexpr int kSideDamper = 585;
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, Codes::kOpeningOnly);
+    Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFittedAccessory, kSideDamper);
+    const double supply = m_plate->GetRecoveryValue(2);
+    const double exhaust = m_plate->GetRecoveryValue(3);
+    ASSERT_GT(exhaust, 0.0);
+    // The exhaust stream crosses the exchanger and its damper (50 Pa) on its way to the return
+    // part's fan; the supply fan sees only the exchanger, the intake being an opening.
+    EXPECT_DOUBLE_EQ(m_plate->GetOtherPartPressureDrop(), exhaust + 50.0);
+    EXPECT_DOUBLE_EQ(returnFan->GetInternalPressureDrop(), std::round(exhaust + 50.0));
+    EXPECT_DOUBLE_EQ(supplyFan->GetInternalPressureDrop(), std::round(supply));
+}
+
+TEST_F(RecoveryDamperTest, WithTheSummerCheckTheLargerOfTheTwoDropsCounts)
+{
+    RecoveryInputs inputs = m_plate->GetInputs();
+    inputs.STAMPAVERIFICA = 1;
+    inputs.TIPOREND = 1;
+    inputs.RENDIMENTO = 30.0;
+    inputs.DPIMPOSTATA = 450.0;
+    m_plate->SetInputs(inputs);
+    const RecoverySelection selection = m_plate->Calculate();
+    ASSERT_TRUE(m_plate->ApplySolution(selection, selection.AutomaticChoice())) << selection.message.toStdString();
+    const auto& chosen = dynamic_cast<CRecupStaticoSect&>(*m_plate).GetWinterResult();
+    ASSERT_GT(chosen.SummerOutdoorPressureDrop, 0);
+    for (const bool supply : {true, false}) {
+        const double winter = supply ? chosen.rDPESTERNA : chosen.rDPESPULSA;
+        const double summer = supply ? chosen.SummerOutdoorPressureDrop : chosen.SummerExhaustPressureDrop;
+        EXPECT_DOUBLE_EQ(m_plate->ExchangerPressureDrop(supply), std::max(winter, summer)) << supply;
+    }
+    inputs.STAMPAVERIFICA = 0;
+    m_plate->SetInputs(inputs);
+    EXPECT_DOUBLE_EQ(m_plate->ExchangerPressureDrop(true), chosen.rDPESTERNA);
+}
+
+TEST_F(RecoveryDamperTest, AnExhaustDamperOfTheOutdoorDampersSizeJoinsItsItem)
+{
+    constexpr int kSideDamper = 585;
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, kSideDamper);
+    Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFittedAccessory, kSideDamper);
+    Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kNoRecirculation);
+    RecoveryInputs inputs = m_plate->GetInputs();
+    inputs.PORTESPULSA = inputs.PORTESTERNA;   // both streams alike: dampers of one size
+    m_plate->SetInputs(inputs);
+    ASSERT_FALSE(m_plate->CalcPrice().IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    const PanelDivisionInfo& outdoor = DamperOf(CRecuperatoreSect::kOutdoorDamper).Record();
+    const PanelDivisionInfo& exhaust = DamperOf(CRecuperatoreSect::kExhaustDamper).Record();
+    ASSERT_EQ(outdoor.m_strText, exhaust.m_strText);
+    int damperItems = 0;
+    double quantity = 0.0;
+    Currency unitPrice;
+    for (const priceInfo& item : m_plate->PriceItems().Items()) {
+        if (item.CodArt != QLatin1String("SERRANDA"))
+            continue;
+        ++damperItems;
+        quantity = item.Qta;
+        unitPrice = item.Prezzo;
+    }
+    EXPECT_EQ(damperItems, 1);
+    EXPECT_DOUBLE_EQ(quantity, outdoor.m_nCount + exhaust.m_nCount);
+    // Each damper keeps its own offer row, at the one item's price.
+    const RecoveryDamperLine* line = Line(QStringLiteral("Serranda di espulsione "));
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->amount.has_value());
+    EXPECT_NEAR(CurrencyToDouble(*line->amount), CurrencyToDouble(unitPrice) * exhaust.m_nCount, 0.005);
+    ASSERT_NE(Line(QStringLiteral("Serranda aria esterna ")), nullptr);
+}
+
+TEST_F(RecoveryDamperTest, AEuroventUnitsDataSheetCarriesThePathDrops)
+{
+    constexpr int kSideDamper = 585;
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, kSideDamper);
+    Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFittedAccessory, Codes::kOpeningOnly);
+    Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kNoRecirculation);
+    const auto value = [this](const char* code) { return m_plate->GetDescriptionValues(0, QString::fromLatin1(code)); };
+    m_unit.m_row.EUROVENT = 0;
+    for (const char* code : {"/v6023", "/v6024", "/v6025", "/v6026", "/v6027"})
+        EXPECT_EQ(value(code), QStringLiteral(" ")) << code;   // not a Eurovent unit
+    m_unit.m_row.EUROVENT = 1;
+    const QString supply = QString::number(RoundTo(0, m_plate->GetPressureDrop()), 'f', 0);
+    const QString exhaust = QString::number(RoundTo(0, m_plate->GetOtherPartPressureDrop()), 'f', 0);
+    EXPECT_TRUE(value("/v6023").contains(supply + QLatin1String(" Pa"))) << value("/v6023").toStdString();
+    EXPECT_TRUE(value("/v6024").contains(exhaust + QLatin1String(" Pa"))) << value("/v6024").toStdString();
+    EXPECT_TRUE(value("/v6025").contains(QLatin1String("50 Pa"))) << value("/v6025").toStdString();
+    EXPECT_EQ(value("/v6026"), QStringLiteral(" "));   // the exhaust is an opening
+    EXPECT_EQ(value("/v6027"), QStringLiteral(" "));   // no recirculation damper
+}
+
+TEST_F(RecoveryDamperTest, APlateWithItsBypassIsDrawnWithTheBypass)
+{
+    const QString folder = SectionPictureNames::DefaultFolder(QStringLiteral(OVU_SOURCE_DIR));
+    const size_t index = static_cast<size_t>(m_plate->GetPosition() - 1);
+    const QString plain = UnitDrawingSource::Describe(m_unit, folder).sections.at(index).pictureFile;
+    EXPECT_TRUE(plain.contains(QLatin1String("/recstatico"))) << plain.toStdString();
+    EXPECT_FALSE(plain.contains(QLatin1String("recstaticoBP"))) << plain.toStdString();
+    ASSERT_EQ(m_plate->SetAccessoryValue(CRecupStaticoSect::kBypassAccessory, CRecupStaticoSect::kBypassValue), 0);
+    const QString bypass = UnitDrawingSource::Describe(m_unit, folder).sections.at(index).pictureFile;
+    EXPECT_TRUE(bypass.endsWith(QLatin1String("/recstaticoBP.svg"))) << bypass.toStdString();
+}
+
+TEST_F(RecoveryDamperTest, CasingFormulasReadThePackAndItsDampers)
+{
+    constexpr int kSideDamper = 585;
+    Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFittedAccessory, kSideDamper);
+    m_plate->SizeDampers();
+    const auto& plate = dynamic_cast<const CRecupStaticoSect&>(*m_plate);
+    const auto value = [&plate](const char* name) { return plate.GetFormulaVariable(QString::fromLatin1(name)); };
+    EXPECT_EQ(value("tampsx"), 120.0);   // (200 + 20 + 20) / 2, whatever the pack
+    EXPECT_EQ(value("LATOREC"), plate.GetWinterResult().rALTEZZA);
+    EXPECT_EQ(value("LUNGREC"), plate.GetWinterResult().rLUNGHEZZA);
+    const PanelDivisionInfo& exhaust = DamperOf(CRecuperatoreSect::kExhaustDamper).Record();
+    ASSERT_GT(exhaust.m_dFirstSize, 0.0);
+    EXPECT_EQ(value("HSERR3"), exhaust.m_dFirstSize);
+    EXPECT_EQ(value("LSERR3"), exhaust.m_dSecondSize);
+    EXPECT_EQ(value("ACSX221"), static_cast<double>(kSideDamper));
+    EXPECT_EQ(value("ACSR121"), static_cast<double>(DamperOf(CRecuperatoreSect::kRecirculationDamper).GetAccessoryValue(Codes::kRecirculationAccessory)));
 }

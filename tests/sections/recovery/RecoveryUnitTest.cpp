@@ -7,6 +7,7 @@
 #include "offer/storage/COfferStore.h"
 #include "platform/SqlScript.h"
 #include "pricing/UnitPartPrices.h"
+#include "sizing/UnitTreatmentPass.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupRotativoSect.h"
@@ -214,6 +215,52 @@ TEST(RecoveryUnitAirTest, TheRecoveryWarmsTheWinterOutdoorAirOfTheUnit)
     // Hand calculation: t = t_outdoor + η_t (t_room − t_outdoor) with the wheel's own η_t.
     EXPECT_NEAR(unit.GetWinterRecoveryOutlet().dTemp, t0 + eta * (t1 - t0), 0.01);
     EXPECT_NEAR(unit.GetWinterRecoveryOutlet().dTemp, wheel->GetWinterResult().SupplyOutletTemperature, 0.2);
+}
+
+TEST(RecoveryUnitAirTest, MixedAirChangesByTheOutdoorShareOnly)
+{
+    CatalogueArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    AppSessions sessions(archive);
+    ASSERT_TRUE(sessions.IsOpen());
+    COffer unit;
+    unit.m_row.portatarip = 5000;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 5000));
+    auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
+    ASSERT_NE(wheel, nullptr);
+    unit.ValidateSections(true);
+    RecoveryInputs inputs = wheel->GetInputs();
+    inputs.PORTESTERNA = inputs.PORTESPULSA = 2500.0;
+    inputs.TEMPESTERNA = -5.0;
+    inputs.TEMPESPULSA = 20.0;
+    wheel->SetInputs(inputs);
+    const RecoverySelection selection = wheel->Calculate();
+    ASSERT_TRUE(wheel->ApplySolution(selection, selection.AutomaticChoice())) << selection.message.toStdString();
+    const double eta = wheel->GetWinterResult().TemperatureEfficiency / 100.0;
+    ASSERT_GT(eta, 0.5);
+    // 2500 m³/h of outdoor air at -5 °C mixed with 2500 m³/h of room air at 20 °C gives about
+    // 7.5 °C. Hand calculation: only the outdoor half is warmed, by η (20 − (−5)), so the
+    // mixture warms by 0.5 × η × 25 K; treating the whole mixture would give η (20 − 7.5).
+    const TreatmentStep step = wheel->TreatAir({7.5, 50.0, 5000.0}, TreatmentAir::Season::Winter);
+    ASSERT_TRUE(step.treated);
+    EXPECT_NEAR(step.outlet.temp, 7.5 + 0.5 * eta * 25.0, 0.01);
+    // All outdoor air: the air that arrives is the outdoor air.
+    const TreatmentStep pure = wheel->TreatAir({-5.0, 80.0, 2500.0}, TreatmentAir::Season::Winter);
+    EXPECT_NEAR(pure.outlet.temp, -5.0 + eta * 25.0, 0.01);
+
+    // The chart: the mixture, then the outdoor stream from "E" through the exchanger, then the
+    // new mixture "M".
+    const UnitTreatmentResult pass = UnitTreatmentPass::Run({wheel}, TreatmentAir::Season::Winter, {7.5, 50.0, 5000.0});
+    ASSERT_EQ(pass.points.size(), 4U);
+    EXPECT_EQ(pass.points[1].label, QStringLiteral("E"));
+    EXPECT_TRUE(pass.points[1].penUp);
+    EXPECT_DOUBLE_EQ(pass.points[1].temp, -5.0);
+    EXPECT_NEAR(pass.points[2].temp, -5.0 + eta * 25.0, 0.01);
+    EXPECT_FALSE(pass.points[2].penUp);
+    EXPECT_EQ(pass.points[3].label, QStringLiteral("M"));
+    EXPECT_NEAR(pass.points[3].temp, 7.5 + 0.5 * eta * 25.0, 0.01);
+    // Air that is all outdoor air draws no separate stream.
+    EXPECT_EQ(UnitTreatmentPass::Run({wheel}, TreatmentAir::Season::Winter, {-5.0, 80.0, 2500.0}).points.size(), 2U);
 }
 
 struct RefusalCase

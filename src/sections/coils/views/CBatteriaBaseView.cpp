@@ -10,6 +10,7 @@
 #include "sections/coils/views/CCoilSaturationPanel.h"
 #include "ui/IFrameMessages.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/CClrButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -231,7 +232,7 @@ void CBatteriaBaseView::BuildControls()
     m_pGrid->addWidget(m_pGermicidal, m_nGridRow, 1);
     m_pGrid->addWidget(m_pMasterStick, m_nGridRow, 2);
     m_pGrid->addWidget(m_pOverall, ++m_nGridRow, 0, 1, 2);
-    m_pRate = new QPushButton(g_Language.GetText(kTextCalcola), this);
+    m_pRate = CClrButton::MakeCalculateButton(g_Language.GetText(kTextCalcola), this);
     m_pRate->setObjectName(QStringLiteral("coilRate"));
     m_pGrid->addWidget(m_pRate, m_nGridRow++, 2);
     m_pGrid->addWidget(new QLabel(g_Language.GetText(kTextResults), this), m_nGridRow++, 0, 1, 4);
@@ -497,6 +498,7 @@ void CBatteriaBaseView::OnCalcola()
             ShowWarning(CoilErrorProtocol::Compose(g_Language.GetText(message.textId), message), m_section.GetName());
     }
     ShowSection();
+    emit Rated();
     SendFrameMessage(WM_OVU_REDRAW_UNIT);
 }
 

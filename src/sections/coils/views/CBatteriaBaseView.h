@@ -41,6 +41,10 @@ public:
     qint64 OnPaneMessage(int message, qint64 wParam, qint64 lParam) override;
     void OnUpdate(CDocView* sender, int hint, CHintObj* hintObject) override;
 
+signals:
+    // A design rating ran (accepted or not): what depends on the coil as built follows it.
+    void Rated();
+
 private:
     void BuildControls();
     // Hides a result label and its caption (the label to its left in the grid).

@@ -5,6 +5,7 @@
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "ui/IFrameMessages.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/CClrButton.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -79,7 +80,7 @@ void CBatteriaElettricaView::BuildControls()
     m_pOutletTemp = AddRow("heaterOutletTemp", kTextOutletTemp);
     m_pOutletHumidity = AddRow("heaterOutletHumidity", kTextOutletHumidity);
     m_pGrid->addWidget(new QLabel(g_Language.GetText(kTextPanelNotIncluded), this), m_nGridRow++, 0, 1, 3);
-    m_pCompute = new QPushButton(g_Language.GetText(kTextCalcola), this);
+    m_pCompute = CClrButton::MakeCalculateButton(g_Language.GetText(kTextCalcola), this);
     m_pCompute->setObjectName(QStringLiteral("heaterCompute"));
     m_pGrid->addWidget(m_pCompute, m_nGridRow++, 2);
     m_pGrid->setRowStretch(m_nGridRow, 1);

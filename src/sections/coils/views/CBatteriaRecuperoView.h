@@ -1,27 +1,36 @@
 #pragma once
-// The editing view of a run-around recovery coil in the section editor pane: the coil's side of
-// the pair (supply or exhaust air), its inlet air, geometry, fin pitch and rows, the loop (glycol,
-// liquid flow, minimum efficiency, tolerance, summer case) and "Calcola", which rates the pair
-// through the section; then the results of this coil and of its partner. Any edit drops the
-// pair's rating. Borrows the section, which outlives it. UI thread only.
+// The editing view of a run-around recovery coil in the section editor pane, in two columns:
+// this coil (its side of the pair, inlet air, geometry, fin pitch, tube, fin, frame and rows)
+// and the other coil of the pair. While the unit holds the partner the other column shows the
+// partner, which is edited in its own view; a coil alone in its unit describes the other coil
+// there itself, also by choosing the unit model whose face it has. Then the loop (glycol, liquid flow, minimum efficiency, tolerance), the summer
+// case with the summer inlet air of both sides, and "Calcola", which rates the pair through the
+// section; then the results of both coils. Any edit drops the pair's rating. Borrows the
+// section, which outlives it. UI thread only.
 #include "ui/CDocView.h"
 #include "ui/views/IPaneView.h"
 
+#include "sections/coils/RecoveryUnitModels.h"
+
 #include <QWidget>
+#include <vector>
 
 class CBatteriaRecuperoSect;
+class COvuDoc;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QGridLayout;
 class QLabel;
 class QSpinBox;
+struct RecoveryPartnerCoil;
 
 class CBatteriaRecuperoView : public QWidget, public IPaneView, public CDocView
 {
     Q_OBJECT
 public:
-    explicit CBatteriaRecuperoView(CBatteriaRecuperoSect& section, QWidget* parent = nullptr);
+    // With `doc`, its edits mark the document modified and tell the views of its pair.
+    explicit CBatteriaRecuperoView(CBatteriaRecuperoSect& section, QWidget* parent = nullptr, COvuDoc* doc = nullptr);
 
     void StoreControls();
     void ShowSection();
@@ -33,23 +42,68 @@ public:
     void OnUpdate(CDocView* sender, int hint, CHintObj* hintObject) override;
 
 private:
+    // The construction controls of one coil (one column of the view).
+    struct Construction
+    {
+        QComboBox* geometry = nullptr;
+        QComboBox* pitch = nullptr;
+        QComboBox* tube = nullptr;
+        QComboBox* fin = nullptr;
+        QComboBox* frame = nullptr;
+        QSpinBox* rows = nullptr;
+    };
+    // What one column shows and edits.
+    struct CoilValues
+    {
+        int geometry = 0;
+        double pitch = 0.0;
+        int tubeChoice = -1;
+        int finChoice = -1;
+        int frame = 0;
+        int rows = 0;
+    };
+
     void BuildControls();
     QDoubleSpinBox* AddNumber(const char* name, double minimum, double maximum, int decimals);
-    void AddRow(int captionId, QWidget* first, QWidget* second = nullptr);
+    QComboBox* AddList(const char* name);
+    void AddRow(int captionId, QWidget* own, QWidget* own2, QWidget* other, QWidget* other2);
     QLabel* AddResult(const char* name, int captionId);
+    Construction AddConstruction(const char* prefix, const char* otherPrefix, Construction& other);
+    void FillLists(Construction& c, int geometry, double pitch);
+    void ShowValues(Construction& c, const CoilValues& v);
+    CoilValues ReadValues(const Construction& c) const;
+    void ShowOther();
+    RecoveryPartnerCoil ReadOther() const;
     void ShowResults();
     void OnEdited();
+    void RefillAfterGeometry(Construction& c);
+    // The fin (and pitch) the coil of that column can build.
+    void ApplyFinRules(Construction& c);
+    // The document is modified and the views of the pair show it again.
+    void TellPair();
+    // The unit model whose face the other coil has: the one chosen before, else the first that
+    // fits, else the unit's own size.
+    void SelectOtherModel();
+    // A model chosen for the other coil gives it the model's face.
+    void OnOtherModelChosen();
 
     CBatteriaRecuperoSect& m_section;
+    COvuDoc* m_pDoc = nullptr;
     bool m_bFilling = false;
     QGridLayout* m_pGrid = nullptr;
     int m_nRow = 0;
     QComboBox* m_pSide = nullptr;
-    QComboBox* m_pGeometry = nullptr;
-    QComboBox* m_pPitch = nullptr;
-    QSpinBox* m_pRows = nullptr;
     QDoubleSpinBox* m_pInletTemp = nullptr;
     QDoubleSpinBox* m_pInletRh = nullptr;
+    QDoubleSpinBox* m_pOtherTemp = nullptr;
+    QDoubleSpinBox* m_pOtherRh = nullptr;
+    QDoubleSpinBox* m_pOtherFlow = nullptr;
+    QDoubleSpinBox* m_pOtherBase = nullptr;
+    QDoubleSpinBox* m_pOtherHeight = nullptr;
+    QComboBox* m_pOtherModel = nullptr;
+    std::vector<RecoveryUnitModel> m_models;
+    Construction m_own;
+    Construction m_other;
     QDoubleSpinBox* m_pGlycol = nullptr;
     QDoubleSpinBox* m_pLoopFlow = nullptr;
     QDoubleSpinBox* m_pMinEfficiency = nullptr;
@@ -57,6 +111,8 @@ private:
     QCheckBox* m_pSummer = nullptr;
     QDoubleSpinBox* m_pSummerTemp = nullptr;
     QDoubleSpinBox* m_pSummerRh = nullptr;
+    QDoubleSpinBox* m_pOtherSummerTemp = nullptr;
+    QDoubleSpinBox* m_pOtherSummerRh = nullptr;
     QLabel* m_pMessage = nullptr;
     QLabel* m_pOwn = nullptr;
     QLabel* m_pPartner = nullptr;

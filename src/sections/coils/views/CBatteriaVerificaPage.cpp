@@ -6,6 +6,7 @@
 #include "sections/coils/CBatteriaSect.h"
 #include "ui/IFrameMessages.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/CClrButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,7 +89,7 @@ void CBatteriaVerificaPage::BuildControls()
     m_pTargetValue->hide();
     m_pPrint = new QCheckBox(g_Language.GetText(kTextPrintCheck), this);
     m_pPrint->setObjectName(QStringLiteral("checkPrint"));
-    m_pRate = new QPushButton(g_Language.GetText(kTextCalcola), this);
+    m_pRate = CClrButton::MakeCalculateButton(g_Language.GetText(kTextCalcola), this);
     m_pRate->setObjectName(QStringLiteral("checkRate"));
     m_pDesignPoints = new QPushButton(QStringLiteral("?"), this);
     m_pDesignPoints->setObjectName(QStringLiteral("checkDesignPoints"));
@@ -209,6 +210,15 @@ void CBatteriaVerificaPage::OnDesignPoints()
     StoreControls();
     Prepare();
     OnCalcola();
+}
+
+void CBatteriaVerificaPage::OnCoilChanged()
+{
+    m_section.TakeDesignFlowForCheck();
+    ShowSection();
+    Prepare();
+    if (m_section.Row().STAMPAVERIFICA != 0)
+        OnCalcola();
 }
 
 void CBatteriaVerificaPage::OnTabEntered()

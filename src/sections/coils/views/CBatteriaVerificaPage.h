@@ -34,6 +34,9 @@ public:
 
     void OnTabLeaving() override { StoreControls(); }
     void OnTabEntered() override;
+    // The coil was rated again or the views reloaded: the check is prepared from the coil as it
+    // now stands, and a check that is printed with the coil is run again.
+    void OnCoilChanged();
 
 private:
     void BuildControls();

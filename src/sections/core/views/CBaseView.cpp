@@ -3,14 +3,14 @@
 #include "sections/core/CBaseSect.h"
 #include "sections/core/views/CSectionGrid.h"
 #include "ui/IFrameMessages.h"
+#include "ui/views/CLabel.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 CBaseView::CBaseView(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    m_pTitle = new QLabel(this);
+    m_pTitle = new CLabel(this);
     m_pTitle->setObjectName(QStringLiteral("title"));
     m_pGrid = new CSectionGrid(this);
     m_pGrid->setObjectName(QStringLiteral("accessoryGrid"));
@@ -30,12 +30,8 @@ void CBaseView::SetSection(CBaseSect* section)
 
 void CBaseView::SetTitleHighlight(bool highlighted)
 {
-    QPalette palette = m_pTitle->palette();
-    palette.setColor(QPalette::WindowText, highlighted ? QColor(128, 0, 0) : QColor(0, 0, 128));
-    m_pTitle->setPalette(palette);
-    QFont font = m_pTitle->font();
-    font.setBold(highlighted);
-    m_pTitle->setFont(font);
+    m_pTitle->SetTextColor(highlighted ? QColor(128, 0, 0) : QColor(0, 0, 128));
+    m_pTitle->SetFontBold(highlighted);
     m_bHighlighted = highlighted;
 }
 

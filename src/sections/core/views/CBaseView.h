@@ -3,13 +3,13 @@
 // name and its accessory grid. Hidden, it stores the grid into its section; shown, it reloads
 // the grid from the section. A value chosen in the grid runs the coupled-accessory rules and
 // then asks the frame to recalculate (WM_OVU_RECALC_REQUEST, wParam the grid row).
+#include "ui/views/CLabel.h"
 #include "ui/views/IPaneView.h"
 
 #include <QWidget>
 
 class CBaseSect;
 class CSectionGrid;
-class QLabel;
 
 class CBaseView : public QWidget, public IPaneView
 {
@@ -24,7 +24,7 @@ public:
     void SetSection(CBaseSect* section);
     CBaseSect* Section() const { return m_pSection; }
     CSectionGrid* Grid() const { return m_pGrid; }
-    QLabel* Title() const { return m_pTitle; }
+    CLabel* Title() const { return m_pTitle; }
 
     // Highlighted: dark red bold title; normal: dark blue regular.
     void SetTitleHighlight(bool highlighted);
@@ -36,7 +36,7 @@ public:
 private:
     void OnAccessoryChosen(int row);
 
-    QLabel* m_pTitle = nullptr;
+    CLabel* m_pTitle = nullptr;
     CSectionGrid* m_pGrid = nullptr;
     CBaseSect* m_pSection = nullptr;
     bool m_bHighlighted = false;

@@ -2,15 +2,19 @@
 
 #include "app/COvuDoc.h"
 #include "data/CLanguage.h"
+#include "platform/TextUtil.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/RecoveryTextIds.h"
+#include "sections/recovery/views/RecoveryFanHints.h"
 
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -19,6 +23,7 @@ namespace {
 constexpr double kLargestFlow = 200000.0;   // m³/h the fields take
 constexpr double kLowestField = -40.0;      // °C; the checks refuse what lies outside the unit's limits
 constexpr double kHighestField = 70.0;
+constexpr int kLargestImposedSize = 5000;   // mm
 
 } // namespace
 
@@ -35,6 +40,14 @@ CRecoverySelectionPage::CRecoverySelectionPage(COvuDoc* doc, CRecuperatoreSect& 
     m_pExhaustHumidity = AddField(form, RecoveryTextIds::kTextExhaustHumidity, "exhaustHumidity", 0.0, 100.0, 1);
     m_pMaxDrop = AddField(form, RecoveryTextIds::kTextMaxDrop, "maxDrop", 0.0, 1000.0, 0);
     m_pMinEfficiency = AddField(form, RecoveryTextIds::kTextMinEfficiencyCaption, "minEfficiency", 0.0, 100.0, 1);
+    // The imposed dimensions and the summer check beside the design inputs.
+    auto* side = new QFormLayout;
+    AddImposedSizes(side);
+    AddSummerCheck(side);
+    auto* fields = new QHBoxLayout;
+    fields->addLayout(form, 1);
+    fields->addSpacing(12);
+    fields->addLayout(side, 1);
 
     m_pCalculate = new QPushButton(g_Language.GetText(RecoveryTextIds::kTextCalculate));
     m_pCalculate->setObjectName(QStringLiteral("calculate"));
@@ -60,11 +73,12 @@ CRecoverySelectionPage::CRecoverySelectionPage(COvuDoc* doc, CRecuperatoreSect& 
     m_pChosen->setObjectName(QStringLiteral("chosen"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(fields);
     layout->addLayout(buttons);
     layout->addWidget(m_pMessage);
     layout->addWidget(m_pGrid, 1);
     layout->addWidget(m_pChosen);
+    layout->addWidget(m_pSummerResult);
     connect(m_pCalculate, &QPushButton::clicked, this, [this] { OnCalculate(); });
     connect(m_pApply, &QPushButton::clicked, this, [this] { OnApply(); });
     Reload();
@@ -80,6 +94,59 @@ QDoubleSpinBox* CRecoverySelectionPage::AddField(QFormLayout* form, int textId, 
     return field;
 }
 
+void CRecoverySelectionPage::AddImposedSizes(QFormLayout* form)
+{
+    for (const RecoveryImposedSize& imposed : m_section.GetImposedSizes()) {
+        ImposedRow row;
+        row.fixed = new QCheckBox(g_Language.GetText(RecoveryTextIds::kTextImposed));
+        row.fixed->setObjectName(QStringLiteral("imposed%1").arg(m_imposed.size()));
+        row.size = new QSpinBox;
+        row.size->setObjectName(QStringLiteral("imposedSize%1").arg(m_imposed.size()));
+        row.size->setRange(0, kLargestImposedSize);
+        row.size->setSuffix(QStringLiteral(" mm"));
+        auto* line = new QHBoxLayout;
+        line->addWidget(row.size);
+        line->addWidget(row.fixed);
+        form->addRow(g_Language.GetText(imposed.captionTextId), line);
+        // Only an imposed dimension is edited; otherwise it shows the chosen exchanger's.
+        connect(row.fixed, &QCheckBox::toggled, row.size, &QWidget::setEnabled);
+        m_imposed.push_back(row);
+    }
+    m_pBypass = new QLabel;
+    m_pBypass->setObjectName(QStringLiteral("bypassWidth"));
+    form->addRow(m_pBypass);
+}
+
+void CRecoverySelectionPage::AddSummerCheck(QFormLayout* form)
+{
+    m_pSummerCheck = new QCheckBox(g_Language.GetText(RecoveryTextIds::kTextSummerCheck));
+    m_pSummerCheck->setObjectName(QStringLiteral("summerCheck"));
+    form->addRow(m_pSummerCheck);
+    m_pSummerOutdoorTemp = AddField(form, RecoveryTextIds::kTextSummerOutdoorTemp, "summerOutdoorTemp",
+                                    kLowestField - 10.0, kHighestField + 10.0, 1);
+    m_pSummerOutdoorHumidity = AddField(form, RecoveryTextIds::kTextSummerOutdoorHumidity, "summerOutdoorHumidity",
+                                        0.0, 100.0, 1);
+    m_pSummerRoomTemp = AddField(form, RecoveryTextIds::kTextSummerRoomTemp, "summerRoomTemp", kLowestField - 10.0,
+                                 kHighestField + 10.0, 1);
+    m_pSummerRoomHumidity = AddField(form, RecoveryTextIds::kTextSummerRoomHumidity, "summerRoomHumidity", 0.0, 100.0, 1);
+    m_pSummerResult = new QLabel;
+    m_pSummerResult->setObjectName(QStringLiteral("summerResult"));
+    connect(m_pSummerCheck, &QCheckBox::clicked, this, [this](bool on) { OnSummerCheckToggled(on); });
+}
+
+void CRecoverySelectionPage::OnSummerCheckToggled(bool on)
+{
+    for (QDoubleSpinBox* field : {m_pSummerOutdoorTemp, m_pSummerOutdoorHumidity, m_pSummerRoomTemp, m_pSummerRoomHumidity})
+        field->setEnabled(on);
+    RecoveryInputs in = m_section.GetInputs();
+    in.STAMPAVERIFICA = on ? 1 : 0;
+    m_section.SetInputs(in);
+    ShowSummerFigures();
+    if (m_pDoc)
+        m_pDoc->SetModifiedFlag();
+    RecoveryFanHints::Send(m_pDoc);
+}
+
 void CRecoverySelectionPage::Reload()
 {
     const RecoveryInputs& in = m_section.GetInputs();
@@ -91,11 +158,48 @@ void CRecoverySelectionPage::Reload()
     m_pExhaustHumidity->setValue(in.URESPULSA);
     m_pMaxDrop->setValue(in.DPIMPOSTATA);
     m_pMinEfficiency->setValue(in.RENDIMENTO);
+    m_pSummerCheck->setChecked(in.STAMPAVERIFICA != 0);
+    m_pSummerOutdoorTemp->setValue(in.TEMPESTE);
+    m_pSummerOutdoorHumidity->setValue(in.UMESTE);
+    m_pSummerRoomTemp->setValue(in.TEMPESTR);
+    m_pSummerRoomHumidity->setValue(in.UMESTR);
+    for (QDoubleSpinBox* field : {m_pSummerOutdoorTemp, m_pSummerOutdoorHumidity, m_pSummerRoomTemp, m_pSummerRoomHumidity})
+        field->setEnabled(in.STAMPAVERIFICA != 0);
+    const std::vector<RecoveryImposedSize> sizes = m_section.GetImposedSizes();
+    for (size_t i = 0; i < sizes.size() && i < m_imposed.size(); ++i) {
+        m_imposed[i].fixed->setChecked(sizes[i].fixed);
+        m_imposed[i].size->setValue(sizes[i].size);
+        m_imposed[i].size->setEnabled(sizes[i].fixed);
+    }
     ShowChosen();
+}
+
+void CRecoverySelectionPage::ShowSummerFigures()
+{
+    const RecoverySummerFigures summer = m_section.SummerFigures();
+    if (!m_section.IsCalculated() || m_section.GetInputs().STAMPAVERIFICA == 0 || summer.supplyDrop <= 0.0) {
+        m_pSummerResult->clear();
+        return;
+    }
+    QString text = g_Language.GetText(RecoveryTextIds::kTextSummerResult);
+    ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(summer.outletTemperature, 'f', 1));
+    ReplaceFirst(text, QStringLiteral("(V2)"), QString::number(summer.outletHumidity, 'f', 0));
+    ReplaceFirst(text, QStringLiteral("(V3)"), QString::number(summer.supplyDrop, 'f', 0));
+    ReplaceFirst(text, QStringLiteral("(V4)"), QString::number(summer.power, 'f', 2));
+    ReplaceFirst(text, QStringLiteral("(V5)"), QString::number(summer.efficiency, 'f', 1));
+    m_pSummerResult->setText(text);
 }
 
 void CRecoverySelectionPage::ShowChosen()
 {
+    ShowSummerFigures();
+    const int bypass = m_section.GetBypassWidth();
+    m_pBypass->setVisible(bypass > 0);
+    if (bypass > 0) {
+        QString text = g_Language.GetText(RecoveryTextIds::kTextBypassShown);
+        ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(bypass));
+        m_pBypass->setText(text);
+    }
     if (!m_section.IsCalculated()) {
         m_pChosen->setText(g_Language.GetText(RecoveryTextIds::kTextNotCalculated));
         return;
@@ -110,7 +214,7 @@ void CRecoverySelectionPage::ShowChosen()
     m_pChosen->setText(text);
 }
 
-bool CRecoverySelectionPage::OnCalculate()
+RecoveryInputs CRecoverySelectionPage::InputsOfFields() const
 {
     RecoveryInputs in = m_section.GetInputs();
     in.PORTESTERNA = m_pOutdoorFlow->value();
@@ -121,7 +225,28 @@ bool CRecoverySelectionPage::OnCalculate()
     in.URESPULSA = m_pExhaustHumidity->value();
     in.DPIMPOSTATA = m_pMaxDrop->value();
     in.RENDIMENTO = m_pMinEfficiency->value();
-    m_section.SetInputs(in);
+    in.STAMPAVERIFICA = m_pSummerCheck->isChecked() ? 1 : 0;
+    in.TEMPESTE = m_pSummerOutdoorTemp->value();
+    in.UMESTE = m_pSummerOutdoorHumidity->value();
+    in.TEMPESTR = m_pSummerRoomTemp->value();
+    in.UMESTR = m_pSummerRoomHumidity->value();
+    return in;
+}
+
+void CRecoverySelectionPage::TakeImposedSizes()
+{
+    std::vector<RecoveryImposedSize> sizes = m_section.GetImposedSizes();
+    for (size_t i = 0; i < sizes.size() && i < m_imposed.size(); ++i) {
+        sizes[i].fixed = m_imposed[i].fixed->isChecked();
+        sizes[i].size = m_imposed[i].size->value();
+    }
+    m_section.SetImposedSizes(sizes);
+}
+
+bool CRecoverySelectionPage::OnCalculate()
+{
+    m_section.SetInputs(InputsOfFields());
+    TakeImposedSizes();
     if (m_pDoc)
         m_pDoc->SetModifiedFlag();
     const RecoverySelection selection = m_section.Calculate();
@@ -142,10 +267,11 @@ bool CRecoverySelectionPage::OnApply()
         return false;
     if (!m_section.ApplySolution(m_model.Selection(), m_model.SelectionRow(rows.front().row())))
         return false;
-    ShowChosen();
+    Reload();
     if (m_pDoc) {
         m_pDoc->SetModifiedFlag();
         m_pDoc->UpdateAllViews(nullptr, HINT_REDRAW_UNIT);
     }
+    RecoveryFanHints::Send(m_pDoc);
     return true;
 }

@@ -2,17 +2,25 @@
 // The selection page of a heat-recovery section (plate or wheel): the two streams and the limits
 // of the selection, "Calculate" (the section's engine through its selection model), the solution
 // grid with the automatic choice marked, and "Apply" (the marked solution becomes the section's
-// exchanger). A refusal or an engine failure is shown in the page's message line; the section
+// exchanger). The summer check (its states, and the chosen exchanger's summer figures) and the
+// dimensions the kind lets the user impose (the plate's length and side, the wheel's diameter)
+// sit beside the inputs; a plate shows its by-pass width. Turning the summer check on or off is
+// stored at once and the fans are told, since the larger of the two drops then counts. A refusal or an engine failure is shown in the page's message line; the section
 // keeps its former exchanger. Widgets carry object names for tests. UI thread only.
+#include "sections/recovery/RecoveryInputs.h"
 #include "sections/recovery/RecoverySolutionGridModel.h"
 
 #include <QWidget>
+#include <vector>
 
 class COvuDoc;
 class CRecuperatoreSect;
+class QCheckBox;
 class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTableView;
 
 class CRecoverySelectionPage : public QWidget
@@ -32,8 +40,20 @@ public:
     const RecoverySolutionGridModel& Model() const { return m_model; }
 
 private:
-    QDoubleSpinBox* AddField(class QFormLayout* form, int textId, const char* name, double lo, double hi, int decimals);
+    struct ImposedRow
+    {
+        QCheckBox* fixed = nullptr;
+        QSpinBox* size = nullptr;
+    };
+
+    QDoubleSpinBox* AddField(QFormLayout* form, int textId, const char* name, double lo, double hi, int decimals);
+    void AddSummerCheck(QFormLayout* form);
+    void AddImposedSizes(QFormLayout* form);
+    RecoveryInputs InputsOfFields() const;
+    void TakeImposedSizes();
+    void OnSummerCheckToggled(bool on);
     void ShowChosen();
+    void ShowSummerFigures();
 
     COvuDoc* m_pDoc;
     CRecuperatoreSect& m_section;
@@ -46,6 +66,14 @@ private:
     QDoubleSpinBox* m_pExhaustHumidity = nullptr;
     QDoubleSpinBox* m_pMaxDrop = nullptr;
     QDoubleSpinBox* m_pMinEfficiency = nullptr;
+    QCheckBox* m_pSummerCheck = nullptr;
+    QDoubleSpinBox* m_pSummerOutdoorTemp = nullptr;
+    QDoubleSpinBox* m_pSummerOutdoorHumidity = nullptr;
+    QDoubleSpinBox* m_pSummerRoomTemp = nullptr;
+    QDoubleSpinBox* m_pSummerRoomHumidity = nullptr;
+    QLabel* m_pSummerResult = nullptr;
+    std::vector<ImposedRow> m_imposed;
+    QLabel* m_pBypass = nullptr;
     QPushButton* m_pCalculate = nullptr;
     QPushButton* m_pApply = nullptr;
     QTableView* m_pGrid = nullptr;

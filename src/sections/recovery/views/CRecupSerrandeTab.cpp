@@ -3,6 +3,7 @@
 #include "app/COvuDoc.h"
 #include "data/CLanguage.h"
 #include "offer/OvuHints.h"
+#include "sections/recovery/views/RecoveryFanHints.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/views/CSectionGrid.h"
 #include "sections/recovery/CSerrandeSect.h"
@@ -108,22 +109,11 @@ void CRecupSerrandeTab::OnChosen(CRecuperatoreSect::Damper which, int row)
         if (outcome.gridReverted)
             grid.Model().Reload();
         if (outcome.airPathChanged)
-            TellFans();
+            RecoveryFanHints::Send(m_pDoc);
         if (outcome.reselectPlate)
             emit PlateReselectionRequested();
     }
     if (m_pDoc)
         m_pDoc->SetModifiedFlag();
     SendFrameMessage(WM_OVU_RECALC_REQUEST, row, which + 1);
-}
-
-void CRecupSerrandeTab::TellFans()
-{
-    if (!m_pDoc)
-        return;
-    CVentHint returnPart;
-    returnPart.m_bReturnPart = true;
-    m_pDoc->UpdateAllViews(nullptr, HINT_FAN_CHANGED, &returnPart);
-    CVentHint supplyPart;
-    m_pDoc->UpdateAllViews(nullptr, HINT_FAN_CHANGED, &supplyPart);
 }

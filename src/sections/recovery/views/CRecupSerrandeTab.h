@@ -36,7 +36,6 @@ signals:
 
 private:
     void OnChosen(CRecuperatoreSect::Damper which, int row);
-    void TellFans();
 
     COvuDoc* m_pDoc;
     CRecuperatoreSect& m_section;

@@ -9,11 +9,13 @@
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
 
+#include "app/COvuDoc.h"
 #include "offer/COffer.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/views/CBatteriaRecuperoView.h"
 #include "sections/core/SectionKind.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -42,7 +44,7 @@ protected:
         row.PercGlicole = 30.0;
         m_supply->SetPairInputs(row, m_supply->Pair());
         m_view = std::make_unique<CBatteriaRecuperoView>(*m_exhaust);
-        m_view->resize(720, 560);
+        m_view->resize(820, 760);
         m_view->show();
     }
 
@@ -95,6 +97,7 @@ TEST_F(RecoveryViewTest, TheExhaustCoilsViewRatesThePairAndFillsBothCoils)
     EXPECT_TRUE(partner.contains(QStringLiteral("%1 kPa").arg(m_supply->Row().DpLiq, 0, 'f', 1))) << partner.toStdString();
     if (const QByteArray dir = qgetenv("OVU_SCREENSHOT_DIR"); !dir.isEmpty()) {
         QDir().mkpath(QString::fromLocal8Bit(dir));
+        QApplication::processEvents();   // lay the results out before the picture
         ASSERT_TRUE(m_view->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("run-around-coil.png"))));
     }
     Type("recoveryLoopFlow", 1500);
@@ -112,4 +115,90 @@ TEST_F(RecoveryViewTest, InletsWithinFiveKelvinAreRefusedAndNeitherCoilIsRated)
     EXPECT_FALSE(m_exhaust->IsPairRated());
     EXPECT_FALSE(m_sink.messages.isEmpty());
     EXPECT_FALSE(Child<QLabel>("recoveryMessage")->text().isEmpty());
+}
+
+TEST_F(RecoveryViewTest, WithAPartnerTheOtherColumnShowsItAndIsNotEdited)
+{
+    EXPECT_FALSE(Child<QDoubleSpinBox>("recoveryOtherInletTemp")->isEnabled());
+    EXPECT_DOUBLE_EQ(Child<QDoubleSpinBox>("recoveryOtherInletTemp")->value(), -5.0);
+}
+
+TEST_F(RecoveryViewTest, AloneTheCoilDescribesTheOtherCoilAndIsRatedAgainstIt)
+{
+    m_view.reset();
+    ASSERT_TRUE(m_unit.RemoveSection(0));   // the supply coil goes: the exhaust coil is alone
+    m_supply = nullptr;
+    m_view = std::make_unique<CBatteriaRecuperoView>(*m_exhaust);
+    m_view->show();
+    QComboBox* side = Child<QComboBox>("recoverySide");
+    side->setCurrentIndex(side->findData(CBatteriaRecuperoSect::kExhaustSide));
+    Type("recoveryInletTemp", 22);
+    Type("recoveryInletRh", 45);
+    Type("recoveryGlycol", 30);
+    ASSERT_TRUE(Child<QDoubleSpinBox>("recoveryOtherInletTemp")->isEnabled());
+    Type("recoveryOtherInletTemp", -5);
+    Type("recoveryOtherInletRh", 80);
+    Type("recoveryOtherAirFlow", 5000);
+    Type("recoveryOtherBase", 1020);
+    Type("recoveryOtherHeight", 630);
+    EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().inletTemp, -5.0);
+    EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().airFlow, 5000.0);
+    // the tube list of the other coil's geometry; choosing one is kept as its packed choice
+    QComboBox* tube = Child<QComboBox>("recoveryOtherTube");
+    ASSERT_GT(tube->count(), 1);
+    tube->setCurrentIndex(1);
+    EXPECT_EQ(m_exhaust->PartnerCoil().tubeChoice, tube->itemData(1).toInt());
+    // the face typed is the demo size 10 one, whose model the list shows
+    QComboBox* model = Child<QComboBox>("recoveryOtherModel");
+    ASSERT_TRUE(model->isEnabled());
+    EXPECT_EQ(model->currentText(), QStringLiteral("DEMO 10"));
+    QTest::mouseClick(Child<QPushButton>("recoveryRate"), Qt::LeftButton);
+    ASSERT_TRUE(m_exhaust->IsPairRated()) << m_sink.messages.join("; ").toStdString();
+    EXPECT_LT(m_exhaust->Row().Tgout, 22.0);
+    EXPECT_GT(m_exhaust->PartnerCoil().outletTemp, -5.0);
+    EXPECT_FALSE(Child<QLabel>("recoveryPartnerResult")->text().isEmpty());
+}
+
+TEST_F(RecoveryViewTest, ChoosingAUnitModelGivesTheOtherCoilItsFace)
+{
+    m_view.reset();
+    ASSERT_TRUE(m_unit.RemoveSection(0));
+    m_view = std::make_unique<CBatteriaRecuperoView>(*m_exhaust);
+    m_view->show();
+    QComboBox* model = Child<QComboBox>("recoveryOtherModel");
+    ASSERT_GT(model->count(), 1);
+    model->setFocus();
+    const int before = model->currentIndex();
+    QTest::keyClick(model, before + 1 < model->count() ? Qt::Key_Down : Qt::Key_Up);
+    const int chosen = model->currentIndex();
+    ASSERT_NE(chosen, before);
+    EXPECT_EQ(m_exhaust->Pair().selAhu, chosen + 1);
+    EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().base, Child<QDoubleSpinBox>("recoveryOtherBase")->value());
+    EXPECT_GT(m_exhaust->PartnerCoil().base, 0.0);
+    EXPECT_GT(m_exhaust->PartnerCoil().height, 0.0);
+}
+
+TEST(RecoveryPairViews, AnEditInOneCoilsViewShowsInThePartnersViewAndMarksTheDocument)
+{
+    CatalogueArchive archive;
+    AppSessions sessions{archive};
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    RecordingSink sink;
+    COvuDoc doc(std::make_unique<COffer>());
+    ASSERT_TRUE(DemoUnitSize::Choose(*doc.GetOffer(), archive.Databases().m_dbMacchine, 10, 5000));
+    auto* supply = dynamic_cast<CBatteriaRecuperoSect*>(doc.GetOffer()->AddSection(kRecoveryCoil, -1));
+    auto* exhaust = dynamic_cast<CBatteriaRecuperoSect*>(doc.GetOffer()->AddSection(kRecoveryCoil, -1));
+    ASSERT_TRUE(supply && exhaust);
+    CBatteriaRecuperoView supplyView(*supply, nullptr, &doc);
+    CBatteriaRecuperoView exhaustView(*exhaust, nullptr, &doc);
+    doc.AddView(&supplyView);
+    doc.AddView(&exhaustView);
+    doc.SetModifiedFlag(false);
+    auto* inlet = exhaustView.findChild<QDoubleSpinBox*>(QStringLiteral("recoveryInletTemp"));
+    ASSERT_NE(inlet, nullptr);
+    inlet->setValue(23.5);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_DOUBLE_EQ(supplyView.findChild<QDoubleSpinBox*>(QStringLiteral("recoveryOtherInletTemp"))->value(), 23.5);
+    doc.RemoveView(&exhaustView);
+    doc.RemoveView(&supplyView);
 }

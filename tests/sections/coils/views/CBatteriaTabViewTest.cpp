@@ -149,3 +149,20 @@ TEST_F(CoilTabViewTest, TheChecksRequiredValueIsKeptByTheHiddenControls)
     EXPECT_FALSE(Child<QComboBox>("checkTargetKind")->isVisible());
     EXPECT_EQ(Child<QComboBox>("checkTargetKind")->count(), 3);
 }
+
+TEST_F(CoilTabViewTest, APrintedCheckIsRatedAgainWhenTheCoilIsRatedWithoutEnteringItsTab)
+{
+    CoilSectionRow check = m_coil->Row();
+    check.TGINVER = -5.0;
+    check.UMGINVER = 80.0;
+    check.TLINVER = 45.0;
+    check.PORTATALIQVER = 0.0;
+    check.STAMPAVERIFICA = 1;
+    m_coil->SetCheckInputs(check, CoilCheckRating::LiquidForm::Flow);
+    ASSERT_EQ(m_coil->Row().VERIFICA, 0);
+    QTest::mouseClick(Child<QPushButton>("coilRate"), Qt::LeftButton);
+    EXPECT_EQ(m_view->currentIndex(), 0);
+    ASSERT_EQ(m_coil->Row().VERIFICA, 1) << m_sink.shown.join("; ").toStdString();
+    EXPECT_DOUBLE_EQ(m_coil->Row().PORTATALIQVER, std::round(m_coil->Row().PortataLiq));
+    EXPECT_DOUBLE_EQ(m_unit.GetWinterOutlet().dTemp, m_coil->Row().TGOUTVER);
+}

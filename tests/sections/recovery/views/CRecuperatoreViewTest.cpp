@@ -18,10 +18,12 @@
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -50,6 +52,12 @@ protected:
     static void Click(CRecoverySelectionPage& page, const char* name)
     {
         QTest::mouseClick(page.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+
+    // A click on the box itself: a check box stretched by its layout is not clicked beyond its text.
+    static void Tick(QCheckBox* box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
     }
 
     static void Type(CRecoverySelectionPage& page, const char* name, const QString& value)
@@ -115,6 +123,49 @@ TEST_F(CRecuperatoreViewTest, PlateViewCalculatesComparesAndApplies)
     EXPECT_TRUE(page.findChild<QLabel*>("message")->text().contains(g_Language.GetText(RecoveryTextIds::kTextPressureDropNotPositive)));
     EXPECT_EQ(page.Grid()->model()->rowCount(), 0);
     EXPECT_EQ(plate->ChosenSummary().model, chosen);   // the former exchanger stays
+}
+
+TEST_F(CRecuperatoreViewTest, PlateViewImposesTheSideAndRatesTheSummerCheck)
+{
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
+    ASSERT_NE(plate, nullptr);
+    auto* grid = new CBaseView;
+    grid->SetSection(plate);
+    CRecuperatoreView view(nullptr, *plate, grid);
+    view.resize(900, 1000);
+    view.show();
+    CRecoverySelectionPage& page = *view.Selection();
+    Click(page, "calculate");
+    Click(page, "apply");
+    ASSERT_TRUE(plate->IsCalculated()) << page.findChild<QLabel*>("message")->text().toStdString();
+    auto* side = page.findChild<QSpinBox*>("imposedSize1");
+    auto* fixSide = page.findChild<QCheckBox*>("imposed1");
+    ASSERT_NE(side, nullptr);
+    ASSERT_NE(fixSide, nullptr);
+    // Not imposed: the field shows the chosen pack's side and is not edited.
+    EXPECT_EQ(side->value(), plate->GetWinterResult().rALTEZZA);
+    EXPECT_FALSE(side->isEnabled());
+    EXPECT_TRUE(page.findChild<QLabel*>("summerResult")->text().isEmpty());
+
+    const int imposed = plate->GetWinterResult().rALTEZZA + 100;
+    Tick(fixSide);
+    ASSERT_TRUE(side->isEnabled());
+    side->selectAll();
+    QTest::keyClicks(side, QString::number(imposed));
+    side->interpretText();
+    Tick(page.findChild<QCheckBox*>("summerCheck"));
+    EXPECT_EQ(plate->GetInputs().STAMPAVERIFICA, 1);   // stored at once
+    Type(page, "summerOutdoorTemp", "34");
+    Click(page, "calculate");
+    ASSERT_GT(page.Grid()->model()->rowCount(), 0) << page.findChild<QLabel*>("message")->text().toStdString();
+    for (int r = 0; r < page.Grid()->model()->rowCount(); ++r)
+        EXPECT_EQ(page.Grid()->model()->index(r, RecoverySolutionGridModel::kSize).data().toInt(), imposed);
+    Click(page, "apply");
+    EXPECT_EQ(plate->ALTEFF, 1);
+    EXPECT_EQ(plate->GetWinterResult().rALTEZZA, imposed);
+    EXPECT_DOUBLE_EQ(plate->GetInputs().TEMPESTE, 34.0);
+    EXPECT_GT(plate->GetWinterResult().SummerOutdoorPressureDrop, 0);
+    EXPECT_FALSE(page.findChild<QLabel*>("summerResult")->text().isEmpty());
 }
 
 TEST_F(CRecuperatoreViewTest, RotaryViewShowsTheEngineFailureWithItsCode)

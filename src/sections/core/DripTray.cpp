@@ -1,4 +1,4 @@
-#include "sections/humidifiers/DripTray.h"
+#include "sections/core/DripTray.h"
 
 namespace DripTray {
 

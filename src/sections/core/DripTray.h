@@ -1,5 +1,5 @@
 #pragma once
-// The drip tray under a humidifier: a sheet with 30 mm upstands on its four sides, L x W mm in
+// The drip tray under a humidifier or a filter: a sheet with 30 mm upstands on its four sides, L x W mm in
 // plan. Its weight is taken at the standard sheet thickness (never a negative or zero thickness).
 namespace DripTray {
 

@@ -1,0 +1,30 @@
+-- Demo texts of the heat-recovery selection page: the summer check, the imposed dimensions of the
+-- exchanger and the plate's by-pass width; the Eurovent data-sheet rows of the recovery sections.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30258, 'Verifica estiva (calcolata, mostrata e stampata)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30259, 'Temperatura esterna estiva C', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39500, 'Umidita esterna estiva %', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39501, 'Temperatura ambiente estiva C', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39502, 'Umidita ambiente estiva %', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39503, 'Verifica estiva: uscita (V1) C, (V2) %, perdita di carico (V3) Pa, potenza (V4) kW, rendimento (V5) %', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39504, 'Effettivo', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39505, 'Lunghezza', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39506, 'Lato', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39507, 'Diametro', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39508, 'Larghezza by-pass: (V1) mm', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30258, 'Summer check (rated, shown and printed)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30259, 'Summer outdoor temperature C', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39500, 'Summer outdoor humidity %', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39501, 'Summer room temperature C', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39502, 'Summer room humidity %', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39503, 'Summer check: outlet (V1) C, (V2) %, pressure drop (V3) Pa, power (V4) kW, efficiency (V5) %', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39504, 'Imposed', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39505, 'Length', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39506, 'Side', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39507, 'Diameter', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39508, 'By-pass width: (V1) mm', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39509, 'Perdita di carico lato mandata (V1) Pa', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39510, 'Perdita di carico lato espulsione (V1) Pa', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39511, 'Perdita di carico serranda (V1) Pa', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39509, 'Supply-side pressure drop (V1) Pa', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39510, 'Exhaust-side pressure drop (V1) Pa', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39511, 'Damper pressure drop (V1) Pa', '');

@@ -1,0 +1,19 @@
+#include "sections/recovery/views/RecoveryFanHints.h"
+
+#include "app/COvuDoc.h"
+#include "offer/OvuHints.h"
+
+namespace RecoveryFanHints {
+
+void Send(COvuDoc* doc)
+{
+    if (!doc)
+        return;
+    CVentHint returnPart;
+    returnPart.m_bReturnPart = true;
+    doc->UpdateAllViews(nullptr, HINT_FAN_CHANGED, &returnPart);
+    CVentHint supplyPart;
+    doc->UpdateAllViews(nullptr, HINT_FAN_CHANGED, &supplyPart);
+}
+
+} // namespace RecoveryFanHints
