@@ -4,6 +4,7 @@
 #include "platform/report/ReportDocument.h"
 #include "pricing/OfferReport.h"
 #include "pricing/ReportFileName.h"
+#include "app/PrintedModules.h"
 #include "ui/UnitPictureWriter.h"
 
 OfferPrintJob::OfferPrintJob(PriceDetailReport::Folders folders, QString pictureFolder, int rowHeight)
@@ -38,7 +39,7 @@ bool OfferPrintJob::Build(const std::vector<const COffer*>& units, const PrintCh
         if (choices.drawing && drawing.isEmpty())
             qWarning("printed offer: no drawing of unit %s: %s", qUtf8Printable(unit->m_row.Riferimento),
                      qUtf8Printable(drawingError));
-        if (!report.AddUnit(*unit, drawing, error))
+        if (!report.AddUnit(*unit, drawing, PrintedModules::Of(*unit), error))
             return false;
     }
     return report.Finish(doc, error);

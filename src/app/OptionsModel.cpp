@@ -3,6 +3,7 @@
 #include "app/LanguageTables.h"
 #include "app/WorkingFolders.h"
 #include "data/DemoArchive.h"
+#include "offer/DefaultTerms.h"
 #include "platform/MessageSink.h"
 #include "platform/Profile.h"
 
@@ -190,7 +191,6 @@ void OptionsModel::SaveLanguages(Profile& profile, OptionsTargets& run) const
     const QString stored = profile.GetProfileString(kOptions, "StampaLang", QStringLiteral("Italiano"));
     CLanguage print;
     if (m_strPrintLanguage != stored && run.replaceOfferTerms && print.Open(m_strPrintLanguage, run.languageSession))
-        run.replaceOfferTerms({print.GetText(25060), print.GetText(25070), print.GetText(25080),
-                               print.GetText(25090), print.GetText(25100)});
+        run.replaceOfferTerms(DefaultTerms::Of(print));
     profile.WriteProfileString(kOptions, "StampaLang", m_strPrintLanguage);
 }

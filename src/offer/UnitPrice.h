@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 struct UnitPrice
@@ -43,6 +44,16 @@ struct UnitPrice
     double sfpInt = 0.0;                // W/(m³/s) of the Ecodesign check; not above 0: not computed
     double sfpIntLimit = 0.0;           // W/(m³/s), the 2018 limit
     int euroventClass = -1;             // 0 A+ ... 5 E, 6 N.A.; -1 not asked
+    // What the Eurovent evaluation behind euroventClass read and found: the winter design air
+    // temperature (°C; none: criterion 3), the heat-recovery efficiency (%), the mixing share,
+    // the criterion (1 to 3), the power ratio, and the face velocities of both sides (m/s).
+    std::optional<double> euroventTemperature;
+    double euroventRecovery = 0.0;
+    double euroventAirRatio = 0.0;
+    int euroventCriterion = 0;
+    double euroventPowerRatio = 0.0;
+    double euroventSupplyVelocity = 0.0;
+    double euroventExhaustVelocity = 0.0;
     // Sound power leaving the unit, dB per octave 63 ... 8000 Hz and the dB(A) total: supply fan
     // inlet and outlet side, return fan inlet and outlet side, the loudest fan's own outlet.
     std::array<std::array<double, 9>, 5> soundLevels{};

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include "platform/NumberUtil.h"
+#include "pricing/FanSheetValues.h"
 #include "pricing/ReportFooter.h"
 #include "pricing/SectionSheetValues.h"
+#include "pricing/SheetGridBlock.h"
+#include "sections/core/SheetGrid.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/core/CBaseSect.h"
 
@@ -18,17 +21,26 @@ constexpr int kTextTitle = 169300;
 // mm: the padding rows of the price summary, short enough that its 55 rows and the closing
 // block below them share one page.
 constexpr double kSummaryPaddingHeight = 4.5;
+// mm: the width of the section blocks (the data-sheet templates' columns).
+constexpr double kSectionBlockWidth = 190.0;
+constexpr double kQuotationPoints = 8.0;
 
 const QString kHead = QStringLiteral("OffertaHead.json");
 const QString kUnitPage = QStringLiteral("FoglioStampaEuro.json");
+const QString kConstruction = QStringLiteral("FoglioStampa2Euro.json");
 const QString kSoundPage = QStringLiteral("FoglioStampa1Euro.json");
+const QString kModuleBlock = QStringLiteral("Modulo.json");
 const QString kSectionHead = QStringLiteral("Sezione.json");
 const QString kSectionLine = QStringLiteral("SezioneRiga.json");
 const QString kDataSheet = QStringLiteral("SezioneDati%1.json");
+// The extra data sheets a section names keep the names of their layouts, in our own format.
+const QString kLayoutSuffix = QStringLiteral(".ogl");
+const QString kTemplateSuffix = QStringLiteral(".json");
 const QString kFanCurves = QStringLiteral("SezioneVentilatore.json");
 const QString kExtrasHead = QStringLiteral("repFoot.json");
 const QString kExtrasLine = QStringLiteral("repFootRiga.json");
 const QString kGlossaryLine = QStringLiteral("glossario.json");
+const QString kEuroventLogo = QStringLiteral("LogoEurovent.json");
 const QString kEcodesign = QStringLiteral("Eco.json");
 const QString kNoEcodesign = QStringLiteral("EcoNO.json");
 const QString kDiagram = QStringLiteral("diagramma.json");
@@ -48,6 +60,10 @@ public:
         return m_current ? m_current->Value(code, cellText) : QString();
     }
     QString PictureFolder() const override { return m_current ? m_current->PictureFolder() : QString(); }
+    QString PictureFile(const QString& cellText, const QString& name) const override
+    {
+        return m_current ? m_current->PictureFile(cellText, name) : QString();
+    }
     QString UnitDrawingFile() const override { return m_current ? m_current->UnitDrawingFile() : QString(); }
     bool PrintMollier() const override { return m_current && m_current->PrintMollier(); }
     std::shared_ptr<const ReportChart> Chart(ChartKind kind) const override
@@ -77,7 +93,21 @@ bool OfferReport::Append(const QString& name, QString& error)
     return false;
 }
 
-bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, QString& error)
+// A block of the unit's footer, appended with the break check.
+bool OfferReport::AppendChecked(const QString& name, QString& error)
+{
+    ReportGrid block;
+    QString detail;
+    if (!m_builder->LoadExpanded(name, block, detail)) {
+        error = g_Language.GetText(kTextTemplateMissing).arg(detail);
+        return false;
+    }
+    m_builder->AppendBlock(block, true);
+    return true;
+}
+
+bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, std::vector<PrintedModule> modules,
+                          QString& error)
 {
     OfferReportValues::Options values;
     values.printPrices = m_options.printPrices;
@@ -86,6 +116,7 @@ bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, QStrin
     values.drawingFile = drawingFile;
     const bool first = !m_values;
     m_values = std::make_unique<OfferReportValues>(unit, values);
+    m_values->SetModules(std::move(modules));
     if (first) {
         m_offerNumber = unit.m_header.PROGRS;
         m_firstReference = unit.m_row.Riferimento;
@@ -97,16 +128,17 @@ bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, QStrin
     }
     if (first && !Append(kHead, error))
         return false;
-    if (!Append(kUnitPage, error) || !Append(kSoundPage, error))
+    if (!Append(kUnitPage, error) || !Append(kConstruction, error) || !Append(kSoundPage, error))
         return false;
     m_builder->AddPageBreak(true);
-    for (int i = 0; i < unit.GetSectionCount(); ++i)
-        if (!AddSection(*unit.GetSectionAt(i), *m_values, error))
-            return false;
-    m_values->SetSection(nullptr);
+    if (!AddSections(unit, error))
+        return false;
     if (!AddPricedLines(unit, error))
         return false;
-    if (!Append(unit.GetUnitPrice().ecodesignLevel > 0 ? kEcodesign : kNoEcodesign, error))
+    // A certified unit with sections shows its certification block before the Ecodesign block.
+    if (unit.m_row.EUROVENT.value_or(0) != 0 && unit.GetSectionCount() > 0 && !AppendChecked(kEuroventLogo, error))
+        return false;
+    if (!AppendChecked(unit.GetUnitPrice().ecodesignLevel > 0 ? kEcodesign : kNoEcodesign, error))
         return false;
     if (m_options.printMollier) {
         ReportGrid page;
@@ -125,6 +157,35 @@ bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, QStrin
     return true;
 }
 
+// The sections in unit order; a panelised unit prints each module's block before its sections,
+// and a section no module holds after the modules, so that none is left out.
+bool OfferReport::AddSections(const COffer& unit, QString& error)
+{
+    std::vector<bool> printed(static_cast<size_t>(unit.GetSectionCount()), false);
+    const auto print = [&](int index) {
+        if (index < 0 || index >= unit.GetSectionCount() || printed[static_cast<size_t>(index)])
+            return true;
+        printed[static_cast<size_t>(index)] = true;
+        return AddSection(*unit.GetSectionAt(index), *m_values, error);
+    };
+    const std::vector<PrintedModule>& modules = m_values->Modules();
+    for (size_t m = 0; m < modules.size(); ++m) {
+        m_values->SetSection(nullptr);
+        m_values->SetCurrentModule(static_cast<int>(m));
+        if (!Append(kModuleBlock, error))
+            return false;
+        for (int position : modules[m].sections)
+            if (!print(position - 1))
+                return false;
+    }
+    m_values->SetCurrentModule(-1);
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        if (!print(i))
+            return false;
+    m_values->SetSection(nullptr);
+    return true;
+}
+
 bool OfferReport::AddSection(const CBaseSect& section, OfferReportValues& values, QString& error)
 {
     values.SetSection(&section);
@@ -140,8 +201,9 @@ bool OfferReport::AddSection(const CBaseSect& section, OfferReportValues& values
             return false;
     }
     values.SetLine(QString());
-    if (!AppendDataSheet(section, error))
+    if (!AppendDataSheet(section, error) || !AppendExtraDataSheets(section, error))
         return false;
+    AppendQuotationRows(section);
     if (section.GetKind() == kFanKind && values.Chart(ReportValueSource::ChartKind::FanCurves))
         return Append(kFanCurves, error);
     return true;
@@ -174,8 +236,34 @@ bool OfferReport::AppendDataSheet(const CBaseSect& section, QString& error)
     const QString name = kDataSheet.arg(section.GetKind());
     if (!QFileInfo::exists(QDir(m_folder).filePath(name)))
         return true;
-    const SectionSheetValues values(section);
-    ReportBuilder sheet(m_folder, values);
+    // A fan section without a chosen fan has nothing to show (its lines say so).
+    if (const auto* fan = dynamic_cast<const CVentMandata*>(&section); fan && !fan->GetChosenFan())
+        return true;
+    return AppendSectionSheet(section, name, error);
+}
+
+// The further data sheets the section asks for (a coil's check point, ...); the section names
+// them, so a missing one stops the report like any other template.
+bool OfferReport::AppendExtraDataSheets(const CBaseSect& section, QString& error)
+{
+    for (QString name : section.GetExtraDataSheetLayouts()) {
+        if (name.endsWith(kLayoutSuffix, Qt::CaseInsensitive))
+            name = name.chopped(kLayoutSuffix.size()) + kTemplateSuffix;
+        if (!AppendSectionSheet(section, name, error))
+            return false;
+    }
+    return true;
+}
+
+// A fan's data sheet reads its chosen fan and duty point; the other kinds answer their own codes.
+bool OfferReport::AppendSectionSheet(const CBaseSect& section, const QString& name, QString& error)
+{
+    std::unique_ptr<ReportValueSource> values;
+    if (const auto* fan = dynamic_cast<const CVentMandata*>(&section))
+        values = std::make_unique<FanSheetValues>(*fan);
+    else
+        values = std::make_unique<SectionSheetValues>(section);
+    ReportBuilder sheet(m_folder, *values);
     ReportGrid grid;
     QString detail;
     if (!sheet.LoadExpanded(name, grid, detail)) {
@@ -184,6 +272,23 @@ bool OfferReport::AppendDataSheet(const CBaseSect& section, QString& error)
     }
     m_builder->AppendBlock(grid, true);
     return true;
+}
+
+// The section's own quotation rows (its options and accessories with their prices), when prices
+// are printed.
+void OfferReport::AppendQuotationRows(const CBaseSect& section)
+{
+    if (!m_options.printPrices)
+        return;
+    SheetGrid quotation;
+    section.GetQuotationRows(quotation, m_values->IdValuta());
+    if (quotation.RowCount() == 0)
+        return;
+    ReportStyle style;
+    style.points = kQuotationPoints;
+    const ReportGrid block = SheetGridBlock::Build(quotation, kSectionBlockWidth, style);
+    if (block.RowCount() > 0)
+        m_builder->AppendBlock(block, true);
 }
 
 bool OfferReport::AddPriceSummary(QString& error)

@@ -2,11 +2,13 @@
 // The printed offer: the data sheet of one unit, or every unit of an offer one after the
 // other followed by the price summary. For each unit, in this order: the offer header (first
 // unit only), the unit page (designation, air flows and face velocities with their EN 13053
-// classes, dimensions, casing, weight, the unit drawing), the sound page (octave spectra and
-// dB(A) totals), one block per section (position and name, its description lines and its
-// price, its data sheet where its kind has one, a fan section with its fan curves), the extra
-// price lines and glossary items, the Ecodesign block (verdict, SFPint and limit,
-// heat-recovery efficiency, each fan's power, pressure and SFP category), the psychrometric
+// classes, dimensions, casing, weight, the unit drawing), the casing construction (profiles,
+// panels, sheets, base frame, drain trays, site and design climate), the sound page (octave spectra and
+// dB(A) totals), the module blocks of a panelised unit (number, length, weight), one block per section (position and name, its description lines and its
+// price, its data sheet where its kind has one and the further sheets it names, its quotation
+// rows when prices are printed, a fan section with its fan curves), the extra price lines and
+// glossary items, the certification block of a Eurovent unit, the Ecodesign block (verdict,
+// SFPint and limit, heat-recovery efficiency, each fan's power, pressure and SFP category), the psychrometric
 // chart page (landscape); then a page break. The price summary lists every unit's reference,
 // designation, quantity and price, the totals, and closes at the foot of its page.
 // Templates come from the report folder ("OffertaHead.json", "FoglioStampaEuro.json", ...);
@@ -40,9 +42,11 @@ public:
     OfferReport(QString templateFolder, Options options);
     ~OfferReport();
 
-    // Appends the pages of `unit`; `drawingFile` is its drawing (empty: none). False with a
-    // message for the user naming the template that is missing or malformed.
-    bool AddUnit(const COffer& unit, const QString& drawingFile, QString& error);
+    // Appends the pages of `unit`; `drawingFile` is its drawing (empty: none); `modules` the
+    // modules of a panelised unit, each printed as a block before its sections (none: the
+    // sections follow each other). False with a message for the user naming the template that
+    // is missing or malformed.
+    bool AddUnit(const COffer& unit, const QString& drawingFile, std::vector<PrintedModule> modules, QString& error);
     // The report so far with the price summary (when asked for) and the footer of the first
     // unit's offer; false with a message as AddUnit.
     bool Finish(ReportDocument& doc, QString& error);
@@ -50,11 +54,16 @@ public:
     const std::vector<cip1>& Summaries() const { return m_summaries; }
 
 private:
+    bool AddSections(const COffer& unit, QString& error);
     bool AddSection(const CBaseSect& section, OfferReportValues& values, QString& error);
     bool AppendDataSheet(const CBaseSect& section, QString& error);
+    bool AppendExtraDataSheets(const CBaseSect& section, QString& error);
+    bool AppendSectionSheet(const CBaseSect& section, const QString& name, QString& error);
+    void AppendQuotationRows(const CBaseSect& section);
     bool AddPricedLines(const COffer& unit, QString& error);
     bool AddPriceSummary(QString& error);
     bool Append(const QString& name, QString& error);
+    bool AppendChecked(const QString& name, QString& error);
 
     QString m_folder;
     Options m_options;

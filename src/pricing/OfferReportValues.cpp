@@ -5,10 +5,14 @@
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "platform/charts/FanChartCell.h"
+#include "pricing/CasingTextCodes.h"
 #include "pricing/EuroventClass.h"
 #include "pricing/ListPriceRules.h"
+#include "pricing/ModuleReportCodes.h"
 #include "pricing/ReportValueRules.h"
+#include "pricing/UnitAirCodes.h"
 #include "pricing/UnitEcodesign.h"
+#include "pricing/UnitReportCodes.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/fans/CVentMandata.h"
@@ -27,6 +31,7 @@ constexpr int kTextEcodesignMet = 168413;
 constexpr int kTextEcodesignNotMet = 168414;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kMmPerM = 1000.0;
+const QString kPictureSuffix = QStringLiteral(".svg");   // the demo pictures are drawings
 
 QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 QString Whole(double value) { return QString::number(static_cast<long long>(std::lround(value))); }
@@ -47,10 +52,21 @@ void OfferReportValues::SetSummaries(const std::vector<cip1>* summaries, int cur
 
 QString OfferReportValues::Value(int code, const QString&) const
 {
+    const auto text = [](int id) { return g_PrintLanguage.GetText(id); };
+    if (std::optional<QString> module =
+            ModuleReportCodes(m_modules, m_currentModule, m_unit.GetBaseFrameExtraHeight()).Value(code))
+        return *module;
+    if (std::optional<QString> casing = CasingTextCodes::Value(m_unit.m_row, code, text))
+        return *casing;
+    if (std::optional<QString> unit = UnitReportCodes(m_unit, {m_options.printPrices, m_options.printMollier,
+                                                               m_options.currencySymbol}).Value(code))
+        return *unit;
+    if (std::optional<QString> air = UnitAirCodes(m_unit, Fan(false), Fan(true)).Value(code))
+        return *air;
     QString out;
     if (code <= kValueOfferReference + 1 || code == kValueDesignation)
         out = OfferValue(code);
-    else if (code >= kValueSummaryReference && code <= kValueSummaryAmount)
+    else if ((code >= kValueSummaryReference && code <= kValueSummaryAmount) || code == kValueSummaryTransport)
         out = SummaryValue(code);
     else if (code >= kValueSoundBands && code < kValueSoundTotals + kSpectra)
         out = SoundValue(code);
@@ -186,6 +202,10 @@ QString OfferReportValues::SummaryValue(int code) const
     case kValueSummaryDesignation: return record.Testo2;
     case kValueSummaryQuantity: return QString::number(record.Quantita);
     case kValueSummaryPrice: return priced ? Money(record.Prezzo) : QString();
+    // The record holds the unit price after its three discounts already: taking them off
+    // again would print a price below the offered one.
+    case kValueSummaryNetPrice: return priced ? QStringLiteral("\u20AC ") + FormatCurrency(record.Prezzo) : QString();
+    case kValueSummaryTransport: return m_options.printPrices ? Money(record.Prezzo2) : QString();
     case kValueSummaryAmount: return priced ? Money(MultiplyCurrency(record.Prezzo, record.Quantita)) : QString();
     default: return QString();
     }
@@ -205,6 +225,8 @@ QString OfferReportValues::SoundValue(int code) const
     }
     return value > 0.0 ? Whole(value) : QString();
 }
+
+int OfferReportValues::IdValuta() const { return m_unit.m_row.IDValuta; }
 
 const CVentMandata* OfferReportValues::Fan(bool returnSide) const
 {
@@ -281,6 +303,23 @@ QString OfferReportValues::SectionValue(int code) const
     if (code == kValueSectionTitle)
         return QStringLiteral("%1 - %2").arg(m_section->GetPosition()).arg(m_section->GetStoredText());
     return m_options.printPrices && !m_section->GetPrice().IsInvalidPrice() ? Money(m_section->GetPrice()) : QString();
+}
+
+QString OfferReportValues::PictureFile(const QString& cellText, const QString& name) const
+{
+    const bool certified = m_unit.m_row.EUROVENT.value_or(0) != 0;
+    const int euroventClass = m_unit.GetUnitPrice().euroventClass;
+    QString picture = name;
+    if (cellText.contains(QLatin1String("Energia")))
+        picture = certified && euroventClass >= 0 && euroventClass < EuroventClass::kNotApplicable
+                      ? QString::fromLatin1(EuroventClass::ClassText(euroventClass)).trimmed() + kPictureSuffix
+                      : QString();
+    else if (cellText.contains(QLatin1String("eurovent")))
+        picture = certified ? QStringLiteral("EuroVent") + kPictureSuffix : QString();
+    else if (cellText.contains(QLatin1String("eco.bmp")))
+        picture = (m_unit.GetUnitPrice().ecodesignLevel > 0 ? QStringLiteral("logoerp") : QStringLiteral("logonoerp")) +
+                  kPictureSuffix;
+    return ReportValueSource::PictureFile(cellText, picture);
 }
 
 std::shared_ptr<const ReportChart> OfferReportValues::Chart(ChartKind kind) const

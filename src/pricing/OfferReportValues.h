@@ -9,6 +9,7 @@
 // Borrows the unit; the section and summary being printed are set by the offer report as it
 // goes. UI thread (the print language).
 #include "platform/report/ReportValueSource.h"
+#include "pricing/PrintedModule.h"
 #include "pricing/cip1.h"
 
 #include <QString>
@@ -48,10 +49,12 @@ public:
     static constexpr int kValueSummaryReference = 512;
     static constexpr int kValueSummaryDesignation = 513;
     static constexpr int kValueSummaryQuantity = 514;
+    static constexpr int kValueSummaryNetPrice = 515;
     static constexpr int kValueSummaryPrice = 516;
     static constexpr int kValueTotalQuantity = 517;
     static constexpr int kValueTotalPrice = 518;
     static constexpr int kValueSummaryAmount = 519;
+    static constexpr int kValueSummaryTransport = 5160;
     // Sound: band b (0-7) of spectrum g (0-4) is code 1900 + 8g + b; the dB(A) totals 2000 + g.
     static constexpr int kValueSoundBands = 1900;
     static constexpr int kValueSoundTotals = 2000;
@@ -95,6 +98,10 @@ public:
     QString Text(int id) const override;
     QString Value(int code, const QString& cellText) const override;
     QString PictureFolder() const override { return m_options.pictureFolder; }
+    // "/b" cells naming the energy class ("Energia": the class picture of a Eurovent certified
+    // unit), the certification mark ("eurovent") or the Ecodesign mark ("eco.bmp": met or
+    // not); any other name is the picture of that name.
+    QString PictureFile(const QString& cellText, const QString& name) const override;
     QString UnitDrawingFile() const override { return m_options.drawingFile; }
     bool PrintMollier() const override { return m_options.printMollier; }
     std::shared_ptr<const ReportChart> Chart(ChartKind kind) const override;
@@ -107,9 +114,14 @@ public:
         m_linePrice = price;
     }
     void SetSummaries(const std::vector<cip1>* summaries, int current);
+    // The modules of a panelised unit (none: not panelised) and the one printed now (-1 none).
+    void SetModules(std::vector<PrintedModule> modules) { m_modules = std::move(modules); }
+    const std::vector<PrintedModule>& Modules() const { return m_modules; }
+    void SetCurrentModule(int index) { m_currentModule = index; }
 
     // The summary record of the unit for the price summary.
     cip1 Summary() const;
+    int IdValuta() const;
     // The first fan of the supply part (`returnSide` false) or of the return part; null when none.
     const CVentMandata* Fan(bool returnSide) const;
 
@@ -133,4 +145,6 @@ private:
     Currency m_linePrice = Currency::Invalid();
     const std::vector<cip1>* m_summaries = nullptr;
     int m_currentSummary = -1;
+    std::vector<PrintedModule> m_modules;
+    int m_currentModule = -1;
 };

@@ -18,6 +18,11 @@ constexpr std::array<std::pair<int, int>, 11> kOptionPrices{{{1, 250}, {2, 300},
                                                               {17, 600}, {18, 650}, {19, 700}, {20, 750}, {21, 800},
                                                               {23, 900}}};
 constexpr int kLargestOptionPrice = 900;
+// Lower efficiency limits of the heat-recovery classes H1 to H5, %.
+constexpr std::array<double, 5> kRecoveryLimits{71.0, 64.0, 55.0, 45.0, 36.0};
+// dB taken off each octave band for its A-weighting, 63 Hz to 8000 Hz.
+constexpr std::array<double, 8> kAWeighting{26.2, 16.1, 8.6, 3.2, 0.0, -1.2, -1.1, 1.1};
+constexpr double kHemisphere = 6.2831854;   // 2 pi, m² of a hemisphere of 1 m radius
 
 template <size_t N>
 int ClassIndex(const std::array<double, N>& limits, double value)
@@ -64,4 +69,20 @@ QString ReportValueRules::CompleteDesignation(const QString& designation, const 
     if (!designation.endsWith(QLatin1Char('-')))
         return designation;
     return designation + thicknessText.mid(1);
+}
+
+QString ReportValueRules::RecoveryClass(double efficiency)
+{
+    if (efficiency <= 0.0)
+        return QStringLiteral("-");
+    for (size_t i = 0; i < kRecoveryLimits.size(); ++i)
+        if (efficiency >= kRecoveryLimits[i])
+            return QStringLiteral("H%1").arg(i + 1);
+    return QStringLiteral("H%1").arg(kRecoveryLimits.size() + 1);
+}
+
+double ReportValueRules::RadiatedLevel(double level, int band, double faceArea)
+{
+    const double weighting = band < 0 ? 0.0 : kAWeighting[static_cast<size_t>(band)];
+    return level - (weighting + 10.0 * std::log10(kHemisphere / faceArea));
 }

@@ -7,6 +7,7 @@ QString SectionSheetValues::Text(int id) const { return g_PrintLanguage.GetText(
 
 QString SectionSheetValues::Value(int code, const QString&) const
 {
-    // The section reads its code after the two marker characters at the marker's position.
-    return m_section.GetDescriptionValues(0, QStringLiteral("/v%1").arg(code));
+    // The section reads its code after the two marker characters at the marker's position. A
+    // section answers a single blank for a line it leaves out: trimmed, so "/n" drops its row.
+    return m_section.GetDescriptionValues(0, QStringLiteral("/v%1").arg(code)).trimmed();
 }

@@ -101,10 +101,25 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     CheckEcodesign(price);
     price.soundLevels = UnitSoundLevels::Calc(m_unit);
     if (m_unit.m_row.EUROVENT.value_or(0) != 0)
-        price.euroventClass = EuroventClass::Evaluate(EuroventInputs()).euroventClass;
+        KeepEurovent(price);
     FillCategories(price);
     price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
     return price;
+}
+
+// The Eurovent class with the inputs and figures behind it, for the printed offer.
+void UnitCosting::KeepEurovent(UnitPrice& price) const
+{
+    const EuroventClass::Inputs inputs = EuroventInputs();
+    const EuroventClass::Result result = EuroventClass::Evaluate(inputs);
+    price.euroventClass = result.euroventClass;
+    price.euroventCriterion = result.criterion;
+    price.euroventPowerRatio = result.powerRatio;
+    price.euroventTemperature = inputs.temperature;
+    price.euroventRecovery = inputs.recovery;
+    price.euroventAirRatio = inputs.airRatio;
+    price.euroventSupplyVelocity = inputs.supply.velocity;
+    price.euroventExhaustVelocity = inputs.exhaust.velocity;
 }
 
 void UnitCosting::Fail(UnitPrice& price, const QString& reason)

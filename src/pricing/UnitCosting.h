@@ -57,6 +57,7 @@ private:
     void CheckEcodesign(UnitPrice& price) const;
     // The air sides, heat recovery and fans of the unit as the Eurovent class reads them.
     EuroventClass::Inputs EuroventInputs() const;
+    void KeepEurovent(UnitPrice& price) const;
     double CasingMinutes() const;
     // kg of the casing: frame, corner and joint pieces, panels, the base frame, the roof sheet and
     // the technical compartment's sheet, as their blocks weighed them.

@@ -30,7 +30,9 @@ TEST(OptionsTextsTest, EveryTextIdUsedHasARowInItalianoAndEnglish)
     ASSERT_TRUE(archive.IsReady());
     const std::set<int> ids = TextIdsUsedIn({"OptionsModel.cpp", "AboutInfo.cpp", "views/CConfigDlg.cpp",
                                              "views/CArLinguaggi.cpp", "views/CArchiviSheet.cpp"});
-    ASSERT_GE(ids.size(), 30u);
+    // The default terms of a new print language are listed in offer/DefaultTerms (their ids are
+    // checked with every named text id of the sources).
+    ASSERT_GE(ids.size(), 25u);
     CDBCmdBase& session = archive.Databases().m_dbLanguage;
     for (const char* table : {"Italiano", "English"}) {
         for (int id : ids) {

@@ -17,7 +17,10 @@
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportTextWriter.h"
 #include "pricing/UnitCosting.h"
+#include "app/PrintedModules.h"
+#include "production/UnitPanelisation.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/SheetGrid.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,6 +159,7 @@ TEST_F(OfferPrintTest, PdfHoldsEveryUnitSectionAndNetPrice)
                                 FormatCurrency(Currency(250, 0)),
                                 QStringLiteral("Price summary"), QStringLiteral("Psychrometric chart"),
                                 QStringLiteral("Sound power per octave band"), QStringLiteral("Off. N° 2026/31"),
+                                QStringLiteral("Casing construction"), QStringLiteral(" / 2016"),
                                 QStringLiteral("Page 1/")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
     const QString pages = ReaderOutput(QStringLiteral("pdfinfo"), {path});
@@ -248,6 +252,70 @@ TEST_F(OfferPrintTest, UnitFileNamesAreCleanedAndStayInTheFolder)
     const QString path = job.OutputPath(*m_units.front(), false, ToPdf(), QStringLiteral("a/b"));
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("a-b-2026-31-..-roofnorth.PDF"));
     EXPECT_TRUE(path.startsWith(QDir::cleanPath(QDir(m_folders.pdf).absolutePath()) + QLatin1Char('/')));
+}
+
+// A unit of the kinds whose data sheets are their own (electric coil, mixing box, silencer,
+// inspection) printed alone: each sheet's label and the section's quotation rows
+// (their prices) are in the report, with the design location; without prices the quotation
+// rows go.
+TEST_F(OfferPrintTest, EachKindPrintsItsDataSheetAndItsQuotationRows)
+{
+    AddUnit(QStringLiteral("AHU kinds"), 5, 3000, {6, 10, 5, 20, 26, 21});
+    COffer& unit = *m_units.back();
+    unit.m_row.TEMPDRYSUM = 33.0;   // the design climate of entry 880 of the demo climate table
+    unit.m_row.COUNTRY = 880;
+    OfferPrintJob job(m_folders, QString(), 60);
+    ReportDocument doc;
+    ASSERT_TRUE(job.Build({&unit}, ToPdf(), doc, m_error)) << m_error.toStdString();
+    const QString text = ReportTextWriter::Render(doc);
+    for (const QString& label : {QStringLiteral("Power (kW), stages"), QStringLiteral("Baffles: count"),
+                                 QStringLiteral("Attenuation 63-500 Hz"), QStringLiteral("MILANO/LINATE"),
+                                 QStringLiteral("Summer dry bulb (°C)\t33.0")})
+        EXPECT_TRUE(text.contains(label)) << label.toStdString() << "\n" << text.toStdString();
+    QStringList quoted;
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        SheetGrid rows;
+        unit.GetSectionAt(i)->GetQuotationRows(rows, unit.m_row.IDValuta);
+        for (int row = 0; row < rows.RowCount(); ++row)
+            for (int column = 0; column < rows.ColumnCount(); ++column)
+                if (rows.Text(row, column).contains(QStringLiteral("\u20AC ")))
+                    quoted << rows.Text(row, column).trimmed();
+    }
+    ASSERT_FALSE(quoted.isEmpty());
+    for (const QString& price : quoted)
+        EXPECT_TRUE(text.contains(price)) << price.toStdString();
+
+    PrintChoices noPrices = ToPdf();
+    noPrices.prices = false;
+    ASSERT_TRUE(job.Build({&unit}, noPrices, doc, m_error)) << m_error.toStdString();
+    const QString plain = ReportTextWriter::Render(doc);
+    EXPECT_TRUE(plain.contains(QStringLiteral("Baffles: count")));
+    for (const QString& price : quoted)
+        EXPECT_FALSE(plain.contains(price)) << price.toStdString();
+}
+
+// A panelised unit prints a block per module (its number, length and weight) before the
+// module's sections, lists its modules on the construction page, and still prints every
+// section once.
+TEST_F(OfferPrintTest, APanelisedUnitPrintsItsModuleBlocks)
+{
+    COffer& unit = *m_units.front();
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(unit).RecalcStructure(true, error)) << error.toStdString();
+    const std::vector<PrintedModule> modules = PrintedModules::Of(unit);
+    ASSERT_FALSE(modules.empty());
+    OfferPrintJob job(m_folders, QString(), 60);
+    ReportDocument doc;
+    ASSERT_TRUE(job.Build({&unit}, ToPdf(), doc, m_error)) << m_error.toStdString();
+    const QString text = ReportTextWriter::Render(doc);
+    EXPECT_EQ(text.count(QStringLiteral("Module\t")), static_cast<int>(modules.size())) << text.toStdString();
+    for (const PrintedModule& module : modules)
+        EXPECT_TRUE(text.contains(QString::number(module.length, 'f', 1))) << module.length;
+    EXPECT_TRUE(text.contains(QStringLiteral("1 = Supply"))) << text.toStdString();
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        const QString title = QStringLiteral("%1 - %2").arg(i + 1).arg(unit.GetSectionAt(i)->GetStoredText());
+        EXPECT_EQ(text.count(title), 1) << title.toStdString();
+    }
 }
 
 } // namespace

@@ -128,6 +128,8 @@ TEST_F(CConfigDlgTest, LabelsComeFromTheInterfaceTextsAndTheAgencyCodeIsOnlyShow
     EXPECT_FALSE(code->isEnabled());
     EXPECT_EQ(code->text(), "AG-07");
     EXPECT_EQ(Field<QLineEdit>(*dlg, "agenziaDescr")->text(), "AG-07");
+    // The agency's name and code share one row under one label.
+    EXPECT_EQ(labels.count(run.texts.GetText(166635)), 1);
 }
 
 TEST_F(CConfigDlgTest, AStoredLanguageMissingFromTheListIsShownButMustBeChosenAgain)

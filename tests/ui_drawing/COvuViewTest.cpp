@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         DrawingFixture::SetUp();
-        Build({kMixingBox1, kCellFilter, kHeatingCoil, kSilencer});
+        Build(Sections());
         m_frame = std::make_unique<CMainFrame>();
         m_frame->SetDocument(&m_doc);
         m_view = new COvuView(&m_doc, PictureFolder());
@@ -43,6 +43,9 @@ protected:
         m_frame.reset();
         DrawingFixture::TearDown();
     }
+
+    // The unit's sections when the frame and its views are made.
+    virtual std::vector<int> Sections() const { return {kMixingBox1, kCellFilter, kHeatingCoil, kSilencer}; }
 
     QPoint Centre(int index) { return m_view->Drawing().sections[static_cast<size_t>(index)].picture.center().toPoint(); }
 
@@ -116,6 +119,47 @@ TEST_F(ViewFixture, MoveOnTopAndBackToTheLowerDeck)
     m_view->ExecuteCommand(COvuView::ID_MOVE_BOTTOM);
     EXPECT_FALSE(Unit().GetSectionAt(1)->IsOnTop());
 }
+
+// A filter moved to the upper deck leaves its coupled inspection, in front of it or behind it
+// as the filter needs it; the filter itself goes up.
+struct DeckCase
+{
+    const char* name;
+    std::vector<int> kinds;
+    int moved;                  // index of the filter moved on top
+    std::vector<int> after;     // the kinds afterwards
+    int movedAfter;             // the filter's index afterwards
+};
+
+void PrintTo(const DeckCase& c, std::ostream* os) { *os << c.name; }
+
+class DeckChangeFixture : public ViewFixture, public ::testing::WithParamInterface<DeckCase>
+{
+protected:
+    std::vector<int> Sections() const override { return GetParam().kinds; }
+};
+
+TEST_P(DeckChangeFixture, TheCoupledInspectionIsRemoved)
+{
+    const DeckCase& c = GetParam();
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        Unit().GetSectionAt(i)->UpdateInspectionNeed();   // as the last recalculation left them
+    m_view->SetSelectedSection(c.moved);
+    ASSERT_TRUE(m_view->IsCommandEnabled(COvuView::ID_MOVE_ON_TOP));
+    m_view->ExecuteCommand(COvuView::ID_MOVE_ON_TOP);
+    EXPECT_EQ(Kinds(), c.after);
+    EXPECT_TRUE(Unit().GetSectionAt(c.movedAfter)->IsOnTop());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, DeckChangeFixture,
+    ::testing::Values(DeckCase{"InspectionInFrontOfABagFilter", {kMixingBox1, kInspection, kBagFilter, kSilencer}, 2,
+                               {kMixingBox1, kBagFilter, kSilencer}, 1},
+                      DeckCase{"InspectionBehindAnAbsoluteFilter", {kMixingBox1, kAbsoluteFilter, kInspection, kSilencer},
+                               1, {kMixingBox1, kAbsoluteFilter, kSilencer}, 1},
+                      DeckCase{"AnInspectionNotBesideItStays", {kMixingBox1, kAbsoluteFilter, kSilencer, kInspection},
+                               1, {kMixingBox1, kAbsoluteFilter, kSilencer, kInspection}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewFixture, HeatRecoveryAndUnitsItJoinsStayOnTheLowerDeck)
 {

@@ -2,7 +2,8 @@
 // PDF file in the PDF folder, the whole offer of two saved units with its price summary (the
 // unit in memory stays the one the user works on), the preview shown instead of a file, an
 // existing file replaced only when the user says so; the information sheet in its print modes
-// offers the print options and no save choice.
+// offers the print options and no save choice; the print-all dialog's discounts go to the
+// printed units only; the standard print command prints the last preview again.
 #include "OfferCommandsFixture.h"
 #include "support/ExternalReader.h"
 #include "support/DemoUnitSize.h"
@@ -10,15 +11,21 @@
 
 #include "app/views/CPrintCommands.h"
 #include "data/CLanguage.h"
+#include "offer/DefaultTerms.h"
 #include "offer/UnitRowRules.h"
+#include "offer/views/CInfoOfferPage2.h"
 #include "offer/views/CInfoOfferSheet.h"
+#include "offer/views/CPrintOptionsBox.h"
+#include "platform/NumberUtil.h"
 #include "pricing/UnitCosting.h"
 #include "platform/report/ReportDocument.h"
 #include "ui/OvuMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -190,6 +197,93 @@ TEST_F(PrintCommandsTest, InformationSheetInPrintModeOffersThePrintOptionsAndNoS
     CInfoOfferSheet preview(Unit(), CInfoOfferSheet::PreviewMode, m_archive.Databases(), g_Language, QStringLiteral("English"));
     preview.AddPrintPage(initial, {QStringLiteral("English")}, true, true);
     EXPECT_TRUE(preview.findChild<QCheckBox*>(QStringLiteral("exportPdf"))->isHidden());
+}
+
+// Hand calculation: 10 % off the unit's price is 0.9 of it; the unit in memory keeps its own
+// discounts and its own price after the print.
+TEST_F(PrintCommandsTest, WholeOfferDiscountsGoToThePrintedUnitsOnly)
+{
+    MakeRatedUnit(QStringLiteral("Discounted unit"));
+    const Currency own = Unit().GetUnitPrice().total;
+    const double ownDiscount = Unit().m_row.sconto;
+    m_choices->summary = true;
+    m_choices->discounts = std::array<double, 3>{10.0, 0.0, 0.0};
+    ASSERT_TRUE(m_print->PrintAllOffer(false)) << m_sink.shown.join("; ").toStdString();
+    const QString text = PdfText(m_print->LastFile());
+    EXPECT_TRUE(text.contains(FormatCurrency(MultiplyCurrency(own, 0.9)))) << text.toStdString();
+    EXPECT_FALSE(text.contains(FormatCurrency(own))) << text.toStdString();
+    EXPECT_EQ(Unit().m_row.sconto, ownDiscount);
+    EXPECT_EQ(Unit().GetUnitPrice().total, own);
+}
+
+TEST_F(PrintCommandsTest, StandardPrintCommandPrintsTheLastPreviewAgain)
+{
+    MakeRatedUnit(QStringLiteral("Reprinted unit"));
+    EXPECT_FALSE(m_print->Reprint());
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_FILE_PRINT_PREVIEW));
+    EXPECT_TRUE(m_print->LastFile().isEmpty());
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_STD_FILE_PRINT));
+    ASSERT_EQ(m_asked.size(), 2u);
+    EXPECT_FALSE(m_asked[1].first);
+    EXPECT_FALSE(m_asked[1].second);
+    EXPECT_TRUE(QFileInfo::exists(m_print->LastFile())) << m_sink.shown.join("; ").toStdString();
+}
+
+// The discounts are offered with the summary only; taking the summary off clears the first one;
+// discounts left at 0 give none, so each unit keeps its own.
+TEST_F(PrintCommandsTest, PrintAllDialogOffersTheDiscountsWithTheSummary)
+{
+    PrintChoices initial;
+    initial.language = QStringLiteral("English");
+    CPrintOptionsBox box(initial, {QStringLiteral("English")}, CPrintOptionsBox::Offered{true, true, true}, g_Language);
+    auto* summary = box.findChild<QCheckBox*>(QStringLiteral("summary"));
+    auto* first = box.findChild<QDoubleSpinBox*>(QStringLiteral("discount1"));
+    auto* third = box.findChild<QDoubleSpinBox*>(QStringLiteral("discount3"));
+    ASSERT_TRUE(summary && first && third);
+    summary->setChecked(false);
+    EXPECT_FALSE(first->isEnabled());
+    EXPECT_FALSE(box.Choices().discounts.has_value());
+    summary->setChecked(true);
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_FALSE(box.Choices().discounts.has_value());
+    first->setValue(5.0);
+    third->setValue(2.5);
+    ASSERT_TRUE(box.Choices().discounts.has_value());
+    EXPECT_EQ((*box.Choices().discounts)[0], 5.0);
+    EXPECT_EQ((*box.Choices().discounts)[2], 2.5);
+    summary->setChecked(false);
+    EXPECT_EQ(first->value(), 0.0);
+    EXPECT_EQ(third->value(), 2.5);
+    EXPECT_FALSE(box.Choices().discounts.has_value());
+}
+
+// A unit not saved yet shows the default terms of the print language chosen on the sheet; terms
+// the user changed stay as typed.
+TEST_F(PrintCommandsTest, PrintLanguageOnTheSheetBringsItsDefaultTermsToANewUnit)
+{
+    MakeUnit(QStringLiteral("New unit"));
+    ASSERT_EQ(Unit().m_row.IDOfferRighe, -1);
+    CLanguage english;
+    CLanguage italian;
+    ASSERT_TRUE(english.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    ASSERT_TRUE(italian.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+    ASSERT_NE(english.GetText(25060), italian.GetText(25060));
+    Unit().SetDefaultTerms(DefaultTerms::Of(english));
+    CInfoOfferSheet sheet(Unit(), CInfoOfferSheet::PrintMode, m_archive.Databases(), g_Language, QStringLiteral("English"));
+    PrintChoices initial;
+    initial.language = QStringLiteral("English");
+    sheet.AddPrintPage(initial, {QStringLiteral("Italiano"), QStringLiteral("English")}, true, true);
+    auto* language = sheet.findChild<QComboBox*>(QStringLiteral("printLanguage"));
+    language->setCurrentText(QStringLiteral("Italiano"));
+    EXPECT_EQ(sheet.Page2()->Terms(), DefaultTerms::Of(italian));
+    auto* validity = sheet.Page2()->findChild<QLineEdit*>(QStringLiteral("validity"));
+    ASSERT_NE(validity, nullptr);
+    validity->setText(QStringLiteral("Valid until Friday"));
+    language->setCurrentText(QStringLiteral("English"));
+    EXPECT_EQ(validity->text(), QStringLiteral("Valid until Friday"));
+    sheet.accept();
+    EXPECT_EQ(Unit().m_row.Validita, QStringLiteral("Valid until Friday"));
+    EXPECT_EQ(Unit().m_row.Pagamento, italian.GetText(25100));
 }
 
 TEST_F(PrintCommandsTest, ThePrintPageOffersTheGeometryOptionAndFixesItForAEuroventUnit)

@@ -83,9 +83,7 @@ QWidget* CConfigDlg::BuildUserColumn()
     m_tel = AddEdit(form, Text(29620), "tel");
     m_fax = AddEdit(form, Text(29630), "fax");
     m_cell = AddEdit(form, Text(29640), "cell");
-    m_agenziaDescr = AddEdit(form, Text(166635), "agenziaDescr");
-    m_agenzia = AddEdit(form, Text(166635), "agenzia");
-    m_agenzia->setEnabled(false);
+    AddAgencyRow(form);
     m_defMail = AddEdit(form, Text(155210), "defMail");
     return column;
 }
@@ -130,6 +128,24 @@ QLineEdit* CConfigDlg::AddEdit(QFormLayout* form, const QString& label, const ch
     edit->setObjectName(name);
     form->addRow(label, edit);
     return edit;
+}
+
+// The agency's name and, beside it on the same row under the one "agency" label, its code,
+// which the user cannot change.
+void CConfigDlg::AddAgencyRow(QFormLayout* form)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_agenziaDescr = new QLineEdit;
+    m_agenziaDescr->setObjectName("agenziaDescr");
+    m_agenzia = new QLineEdit;
+    m_agenzia->setObjectName("agenzia");
+    m_agenzia->setEnabled(false);
+    m_agenzia->setMaximumWidth(m_agenzia->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    layout->addWidget(m_agenziaDescr, 1);
+    layout->addWidget(m_agenzia);
+    form->addRow(Text(166635), row);
 }
 
 QLineEdit* CConfigDlg::AddFolder(QFormLayout* form, const QString& label, const char* name)

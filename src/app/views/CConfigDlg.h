@@ -38,6 +38,7 @@ private:
     QWidget* BuildFolderColumn();
     QWidget* BuildLanguageColumn();
     QLineEdit* AddEdit(QFormLayout* form, const QString& label, const char* name);
+    void AddAgencyRow(QFormLayout* form);
     QLineEdit* AddFolder(QFormLayout* form, const QString& label, const char* name);
     QSpinBox* AddMargin(QFormLayout* form, const QString& label, const char* name);
     QComboBox* AddLanguageList(QFormLayout* form, const QString& label, const char* name);

@@ -27,6 +27,7 @@
 #include "ui/views/CWaitDialog.h"
 
 #include <QDir>
+#include <array>
 #include <QFileInfo>
 #include <QStatusBar>
 
@@ -39,6 +40,19 @@ constexpr int kTextFileWritten = 169013;
 constexpr int kTextBadFileName = 169014;
 constexpr int kFileMessageMs = 10000;
 const QString kOptions = QStringLiteral("Options");
+
+// The three discounts of a unit row, %.
+std::array<double, 3> DiscountsOf(const COfferteRigheRowAccessor& row)
+{
+    return {row.sconto, row.sconto1.value_or(0.0), row.sconto2.value_or(0.0)};
+}
+
+void SetDiscounts(COfferteRigheRowAccessor& row, const std::array<double, 3>& discounts)
+{
+    row.sconto = discounts[0];
+    row.sconto1 = discounts[1];
+    row.sconto2 = discounts[2];
+}
 
 // A Eurovent unit always prints with its coils' geometry shown; for others the option stays.
 void ApplyGeometryOption(COffer& unit)
@@ -98,6 +112,7 @@ void CPrintCommands::Register()
     m_frame.Commands().SetHandler(ID_FILE_PRINT, [this] { PrintUnit(false); });
     m_frame.Commands().SetHandler(ID_PRINT_COMPLETE_OFFER, [this] { PrintAllOffer(false); });
     m_frame.Commands().SetHandler(ID_PRINT_COMPLETE_OFFER2, [this] { PrintAllOffer(true); });
+    m_frame.Commands().SetHandler(ID_STD_FILE_PRINT, [this] { Reprint(); });
 }
 
 std::optional<PrintChoices> CPrintCommands::AskChoices(COffer& unit, bool wholeOffer, bool preview)
@@ -134,14 +149,18 @@ bool CPrintCommands::PrintUnit(bool preview)
         return false;
     choices->summary = false;   // the price summary belongs to the whole offer
     choices->summaryOnly = false;
+    choices->discounts.reset();
     unit.SetGeometryShown(choices->showGeometry);
     ApplyGeometryOption(unit);
-    return Output({&unit}, *choices, false);
+    const bool printed = Output({&unit}, *choices, false);
+    if (printed && preview)
+        m_lastPreview = LastPreview::UnitSheet;
+    return printed;
 }
 
 // Every unit of the offer but the one in memory, read into objects of their own, recalculated
 // and priced there. False (reported) when one cannot be read or priced, or the user cancelled.
-bool CPrintCommands::LoadOtherUnits(std::vector<std::unique_ptr<COffer>>& units)
+bool CPrintCommands::LoadOtherUnits(const PrintChoices& choices, std::vector<std::unique_ptr<COffer>>& units)
 {
     const COffer& current = *m_doc.GetOffer();
     WorkFeedback feedback;
@@ -169,6 +188,8 @@ bool CPrintCommands::LoadOtherUnits(std::vector<std::unique_ptr<COffer>>& units)
         unit->RemeasureUnit();
         ApplyGeometryOption(*unit);
         UnitRecalculation(*unit).RecalculateUnit();
+        if (choices.discounts)
+            SetDiscounts(unit->m_row, *choices.discounts);
         if (!UnitCosting::PriceUnit(*unit)) {
             ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + unit->GetUnitPrice().error);
             return false;
@@ -178,22 +199,49 @@ bool CPrintCommands::LoadOtherUnits(std::vector<std::unique_ptr<COffer>>& units)
     return true;
 }
 
+// The discounts of the print-all dialog go to the printed units only: the unit in memory is
+// priced with them for the print and gets its own back (and its price) afterwards.
 bool CPrintCommands::PrintAllOffer(bool preview)
 {
     COffer& current = *m_doc.GetOffer();
     const std::optional<PrintChoices> choices = AskChoices(current, true, preview);
-    if (!choices || !PriceCurrentUnit())
+    if (!choices)
         return false;
+    const std::array<double, 3> own = DiscountsOf(current.m_row);
+    if (choices->discounts)
+        SetDiscounts(current.m_row, *choices->discounts);
+    const bool printed = PriceCurrentUnit() && PrintAllPriced(current, *choices);
+    if (choices->discounts) {
+        SetDiscounts(current.m_row, own);
+        PriceCurrentUnit();
+    }
+    if (printed && preview)
+        m_lastPreview = LastPreview::WholeOffer;
+    return printed;
+}
+
+bool CPrintCommands::PrintAllPriced(COffer& current, const PrintChoices& choices)
+{
     ApplyGeometryOption(current);
     std::vector<std::unique_ptr<COffer>> others;
-    if (!LoadOtherUnits(others))
+    if (!LoadOtherUnits(choices, others))
         return false;
     std::vector<const COffer*> units;
     for (const auto& unit : others)
         units.push_back(unit ? unit.get() : &current);
     if (units.empty())
         units.push_back(&current);
-    return Output(units, *choices, true);
+    return Output(units, choices, true);
+}
+
+// The standard print command prints the document last previewed again, from its dialog on.
+bool CPrintCommands::Reprint()
+{
+    switch (m_lastPreview) {
+    case LastPreview::UnitSheet: return PrintUnit(false);
+    case LastPreview::WholeOffer: return PrintAllOffer(false);
+    default: return false;
+    }
 }
 
 // The report is built under the wait dialog, which closes before the preview or the file

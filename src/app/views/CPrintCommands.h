@@ -2,8 +2,9 @@
 // The frame's print commands: the data sheet of the unit in memory, previewed ("Anteprima di
 // stampa") or printed ("Stampa...", to the print preview's printer or to a PDF or RTF file),
 // and the whole offer ("Stampa offerta completa", and its preview on the toolbar): every unit
-// of the offer in list order followed by the price summary. Before a print the unit is
-// recalculated and priced; the other units of the offer are loaded into objects of their own,
+// of the offer in list order followed by the price summary, with the dialog's offer discounts
+// given to the printed units; the standard print command prints the last preview again.
+// Before a print the unit is recalculated and priced; the other units of the offer are loaded into objects of their own,
 // recalculated and priced there, so the unit in memory stays the one the user works on. The
 // report pass itself never changes a unit. Files land in the PDF or RTF folder under names
 // cleaned from the offer's texts; an existing file is replaced only when the user says so.
@@ -47,6 +48,9 @@ public:
     bool PrintUnit(bool preview);
     // The whole offer; false when nothing was shown or written.
     bool PrintAllOffer(bool preview);
+    // The document last previewed (unit data sheet or whole offer), printed this time; false
+    // when nothing was previewed yet or nothing was written.
+    bool Reprint();
     // The file the last print wrote; empty after a preview.
     const QString& LastFile() const { return m_lastFile; }
 
@@ -54,7 +58,8 @@ private:
     void Register();
     std::optional<PrintChoices> AskChoices(COffer& unit, bool wholeOffer, bool preview);
     bool PriceCurrentUnit();
-    bool LoadOtherUnits(std::vector<std::unique_ptr<COffer>>& units);
+    bool LoadOtherUnits(const PrintChoices& choices, std::vector<std::unique_ptr<COffer>>& units);
+    bool PrintAllPriced(COffer& current, const PrintChoices& choices);
     bool Output(const std::vector<const COffer*>& units, const PrintChoices& choices, bool wholeOffer);
     bool BuildReport(OfferPrintJob& job, const std::vector<const COffer*>& units, const PrintChoices& choices,
                      ReportDocument& doc, QString& error);
@@ -68,4 +73,6 @@ private:
     ChoiceDialog m_choices;
     Preview m_preview;
     QString m_lastFile;
+    enum class LastPreview { None, UnitSheet, WholeOffer };
+    LastPreview m_lastPreview = LastPreview::None;
 };

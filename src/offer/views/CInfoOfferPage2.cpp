@@ -1,5 +1,7 @@
 #include "offer/views/CInfoOfferPage2.h"
 
+#include <array>
+
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "pricing/TransportRegions.h"
@@ -84,4 +86,18 @@ void CInfoOfferPage2::Store(COffer& unit) const
     StoreOptional(r.Note, m_notes->toPlainText());
     if (m_region)
         StoreOptional(r.Trans, m_region->GetSelectedText());
+}
+
+QStringList CInfoOfferPage2::Terms() const
+{
+    return {m_validity->text(), m_warranty->text(), m_transport->text(), m_delivery->text(), m_payment->text()};
+}
+
+void CInfoOfferPage2::ShowTerms(const QStringList& terms)
+{
+    const std::array<CEditH*, 5> edits{m_validity, m_warranty, m_transport, m_delivery, m_payment};
+    if (terms.size() != static_cast<qsizetype>(edits.size()))
+        return;
+    for (size_t i = 0; i < edits.size(); ++i)
+        edits[i]->setText(terms[static_cast<qsizetype>(i)]);
 }

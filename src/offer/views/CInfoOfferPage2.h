@@ -3,6 +3,7 @@
 // warranty, delivery, payment, transport, notes) and the transport price region, offered only
 // with the Italian interface. Texts are kept exactly as typed. Reads the unit when built and
 // writes it only when told. Borrows the prices session and the texts. UI thread only.
+#include <QStringList>
 #include <QWidget>
 
 class CDAOCombo;
@@ -20,6 +21,9 @@ public:
                     const QString& interfaceLanguage, QWidget* parent = nullptr);
 
     void Store(COffer& unit) const;
+    // The five terms shown, in the order of COffer::SetDefaultTerms, and showing others.
+    QStringList Terms() const;
+    void ShowTerms(const QStringList& terms);
 
 private:
     CEditH* m_validity = nullptr;

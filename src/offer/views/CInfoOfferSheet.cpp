@@ -3,6 +3,7 @@
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "offer/DefaultTerms.h"
 #include "offer/views/CInfoOfferPage1.h"
 #include "offer/views/CInfoOfferPage2.h"
 #include "offer/views/CPrintOptionsBox.h"
@@ -30,7 +31,7 @@ constexpr int kTextPrintTab = 169360;
 
 CInfoOfferSheet::CInfoOfferSheet(COffer& unit, int mode, CDatabases& databases, const CLanguage& texts,
                                  const QString& interfaceLanguage, QWidget* parent)
-    : QDialog(parent), m_unit(unit), m_nMode(mode), m_texts(texts)
+    : QDialog(parent), m_unit(unit), m_databases(databases), m_nMode(mode), m_texts(texts)
 {
     const bool templ = mode == SaveTemplateMode;
     setObjectName(QStringLiteral("InfoOfferSheet"));
@@ -67,6 +68,22 @@ void CInfoOfferSheet::AddPrintPage(const PrintChoices& initial, const QStringLis
     m_initialChoices.showGeometry = shown.showGeometry;
     m_print = new CPrintOptionsBox(shown, languages, offered, m_texts, m_tabs);
     m_tabs->addTab(m_print, m_texts.GetText(kTextPrintTab));
+    connect(m_print, &CPrintOptionsBox::languageChanged, this, &CInfoOfferSheet::OnPrintLanguageChanged);
+}
+
+// A unit not saved yet whose terms are still the defaults of the language chosen before takes
+// the defaults of the new print language; terms the user changed, and a saved unit's, stay.
+// The new terms reach the unit with the sheet's OK, like every other edit of the terms page.
+void CInfoOfferSheet::OnPrintLanguageChanged(const QString& language, const QString& previous)
+{
+    if (!m_page2 || m_unit.m_row.IDOfferRighe != -1)
+        return;
+    CLanguage before;
+    CLanguage after;
+    if (!before.Open(previous, m_databases.m_dbLanguage) || !after.Open(language, m_databases.m_dbLanguage))
+        return;
+    if (m_page2->Terms() == DefaultTerms::Of(before))
+        m_page2->ShowTerms(DefaultTerms::Of(after));
 }
 
 PrintChoices CInfoOfferSheet::Choices() const { return m_print ? m_print->Choices() : m_initialChoices; }

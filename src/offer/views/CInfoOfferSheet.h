@@ -43,7 +43,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void OnPrintLanguageChanged(const QString& language, const QString& previous);
+
     COffer& m_unit;
+    CDatabases& m_databases;
     int m_nMode;
     const CLanguage& m_texts;
     QTabWidget* m_tabs = nullptr;

@@ -3,7 +3,10 @@
 #include "data/CLanguage.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
 #include <QFormLayout>
 
 namespace {
@@ -16,6 +19,8 @@ constexpr int kTextDrawing = 169368;
 constexpr int kTextSummaryOnly = 169369;
 constexpr int kTextPdf = 169370;
 constexpr int kTextRtf = 169371;
+constexpr int kTextDiscounts = 169474;
+constexpr double kMaxDiscount = 100.0;   // %
 constexpr int kTextShowGeometry = 167900;
 } // namespace
 
@@ -31,6 +36,12 @@ CPrintOptionsBox::CPrintOptionsBox(const PrintChoices& initial, const QStringLis
     if (!languages.contains(initial.language))
         m_language->addItem(initial.language);
     m_language->setCurrentText(initial.language);
+    m_shownLanguage = m_language->currentText();
+    connect(m_language, &QComboBox::currentTextChanged, this, [this](const QString& language) {
+        const QString previous = m_shownLanguage;
+        m_shownLanguage = language;
+        emit languageChanged(language, previous);
+    });
     form->addRow(texts.GetText(kTextLanguage), m_language);
     m_prices = AddCheck("prices", kTextPrices, initial.prices);
     m_diagram = AddCheck("diagram", kTextDiagram, initial.diagram);
@@ -42,6 +53,7 @@ CPrintOptionsBox::CPrintOptionsBox(const PrintChoices& initial, const QStringLis
     m_geometry = AddCheck("showGeometry", kTextShowGeometry, initial.showGeometry || offered.geometryFixed);
     for (QCheckBox* check : {m_prices, m_diagram, m_drawing, m_summary, m_summaryOnly, m_pdf, m_rtf, m_geometry})
         form->addRow(check);
+    AddDiscounts(*form, initial);
     m_geometry->setVisible(offered.geometry);
     m_geometry->setEnabled(!offered.geometryFixed);
     m_summary->setVisible(offered.summary);
@@ -51,8 +63,11 @@ CPrintOptionsBox::CPrintOptionsBox(const PrintChoices& initial, const QStringLis
     m_rtf->setVisible(offered.rtf);
     connect(m_summary, &QCheckBox::toggled, this, [this](bool on) {
         m_summaryOnly->setEnabled(on);
-        if (!on)
+        EnableDiscounts(on);
+        if (!on) {
             m_summaryOnly->setChecked(false);
+            m_discounts[0]->setValue(0.0);
+        }
     });
     // One file output at a time.
     connect(m_pdf, &QCheckBox::toggled, this, [this](bool on) {
@@ -63,6 +78,33 @@ CPrintOptionsBox::CPrintOptionsBox(const PrintChoices& initial, const QStringLis
         if (on)
             m_pdf->setChecked(false);
     });
+}
+
+// The three discounts of the price summary, in a row; offered with the summary only.
+void CPrintOptionsBox::AddDiscounts(QFormLayout& form, const PrintChoices& initial)
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (size_t i = 0; i < m_discounts.size(); ++i) {
+        QDoubleSpinBox* box = m_discounts[i] = new QDoubleSpinBox(row);
+        box->setObjectName(QStringLiteral("discount%1").arg(i + 1));
+        box->setRange(0.0, kMaxDiscount);
+        box->setDecimals(2);
+        box->setSuffix(QStringLiteral(" %"));
+        box->setValue(initial.discounts ? (*initial.discounts)[i] : 0.0);
+        layout->addWidget(box);
+    }
+    form.addRow(m_texts.GetText(kTextDiscounts), row);
+    form.labelForField(row)->setVisible(m_offered.summary);
+    row->setVisible(m_offered.summary);
+    EnableDiscounts(m_summary->isChecked());
+}
+
+void CPrintOptionsBox::EnableDiscounts(bool on)
+{
+    for (QDoubleSpinBox* box : m_discounts)
+        box->setEnabled(on);
 }
 
 QCheckBox* CPrintOptionsBox::AddCheck(const char* name, int textId, bool checked)
@@ -85,5 +127,12 @@ PrintChoices CPrintOptionsBox::Choices() const
     out.showGeometry = m_offered.geometry && m_geometry->isChecked();
     out.exportPdf = m_offered.pdf && m_pdf->isChecked();
     out.exportRtf = m_offered.rtf && m_rtf->isChecked();
+    out.discounts.reset();
+    std::array<double, 3> discounts{};
+    for (size_t i = 0; i < discounts.size(); ++i)
+        discounts[i] = m_discounts[i]->value();
+    // Discounts left at 0 keep each unit's own: a print never drops them unasked.
+    if (out.summary && std::any_of(discounts.begin(), discounts.end(), [](double d) { return d > 0.0; }))
+        out.discounts = discounts;
     return out;
 }

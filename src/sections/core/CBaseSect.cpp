@@ -163,13 +163,20 @@ int CBaseSect::SetAccessoryValue(int accessory, int value)
     return 0;
 }
 
+void CBaseSect::UseAccessoriesOfKind(int kind)
+{
+    m_nAccessoryKind = kind;
+    LoadAccessories();
+}
+
 void CBaseSect::LoadAccessories()
 {
     m_mapAccessories.clear();
     m_mapAccessoryValues.clear();
     m_mapValueTexts.clear();
+    const int kind = GetAccessoryKind();
     for (const AccessoryRow& row : CCatalogue::Instance().Accessori().Rows()) {
-        if (row.IDSezione != m_nKind)
+        if (row.IDSezione != kind)
             continue;
         const CValAccessorioInfo value = ValueOf(row);
         m_mapAccessoryValues.insert(row.IDValAccessorio, value);

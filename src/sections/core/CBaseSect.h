@@ -117,6 +117,9 @@ public:
     // Fills the accessory and value maps with the kind's catalogue rows: every accessory at
     // its default value (-2 when it has none).
     void LoadAccessories();
+    // The kind whose catalogue accessories the section offers: its own, unless a kind takes
+    // another's list (UseAccessoriesOfKind).
+    int GetAccessoryKind() const { return m_nAccessoryKind > 0 ? m_nAccessoryKind : m_nKind; }
     const QHash<int, CAccessorioInfo>& Accessories() const { return m_mapAccessories; }
     const QHash<int, CValAccessorioInfo>& AccessoryValues() const { return m_mapAccessoryValues; }
     const QHash<int, int>& ValueTexts() const { return m_mapValueTexts; }
@@ -495,6 +498,8 @@ protected:
     static int CodeNumber(int marker, const QString& templ);
     // Takes the kind's code, name text, picture width and offer table (a kind's constructor).
     void ApplyKind(int kind);
+    // The section offers the accessories of `kind` in place of its own (a kind's constructor).
+    void UseAccessoriesOfKind(int kind);
     // Bend allowance of a sheet-metal part: half its thickness (-1 reads as 1.5), less 1 above
     // 1.5 mm.
     static double GetSheetBendOffset(const CQuotaLamiera& part);
@@ -510,6 +515,7 @@ protected:
     SectionDoor m_door;
     const IUnitFormulaValues* m_pUnitValues;   // the unit's formula variables (the unit itself)
     int m_nKind;
+    int m_nAccessoryKind = 0;   // 0: the section's own kind
     bool m_bCatalogLoaded = false;   // the kind's catalogue data are loaded
     bool m_bValid = true;            // selected: the second condition of validity
     bool m_bOnTop = false;           // on the upper deck of the unit (MTOP)

@@ -4,6 +4,7 @@
 #include "data/CLanguage.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/CSectionAccessoryRecord.h"
+#include "sections/core/PlenumSplitRule.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,6 +14,10 @@ namespace {
 constexpr int kBagFilter = 11;
 constexpr int kCellBagFilter = 12;
 constexpr int kElectrostaticFilter = 31;
+constexpr int kPlenum = 16;
+constexpr int kFanPlenum = 24;
+constexpr int kPlenumOutletAccessory = 227;
+constexpr int kFanPlenumMark = 1;   // the mark that greys a fan's plenum's outlet
 constexpr int kLargestSmallSize = 14;   // bag filters of larger sizes get the long frame
 constexpr int kSmallestPowerSize = 7;   // electrostatic filters from this size get the power unit choice
 
@@ -54,7 +59,7 @@ void SectionAccessoryGridModel::Fill(CBaseSect* section)
     if (section) {
         section->LoadAccessories();
         for (const AccessoryRow& row : CCatalogue::Instance().Accessori().Rows()) {
-            if (row.IDSezione != section->GetKind())
+            if (row.IDSezione != section->GetAccessoryKind())
                 continue;
             if (m_rows.empty() || m_rows.back().accessoryId != row.IDAccessorio) {
                 AccessoryGridRow grid;
@@ -71,6 +76,9 @@ void SectionAccessoryGridModel::Fill(CBaseSect* section)
         }
     }
     endResetModel();
+    // The outlet of a fan's plenum follows its fan: the row is greyed.
+    if (section && section->GetKind() == kFanPlenum)
+        MarkAccessory(kPlenumOutletAccessory, kFanPlenumMark);
 }
 
 const AccessoryGridRow* SectionAccessoryGridModel::RowAt(int row) const
@@ -196,6 +204,18 @@ void SectionAccessoryGridModel::ApplyCoupledRules(int row)
         SetAccessoryCell(265, 704);
     for (const auto& [accessory, coupled] : m_pSection->CoupledAccessories(m_rows[row].accessoryId, value))
         SetAccessoryCell(accessory, coupled);
+    KeepPlenumArrangementPossible();
+}
+
+// A plenum's arrangement that its place does not allow falls back to the ordinary one.
+void SectionAccessoryGridModel::KeepPlenumArrangementPossible()
+{
+    const int kind = m_pSection->GetKind();
+    if (kind != kPlenum && kind != kFanPlenum)
+        return;
+    const int allowed = PlenumSplitRule::AllowedArrangement(*m_pSection);
+    if (allowed != m_pSection->GetAccessoryValue(PlenumSplitRule::kArrangementAccessory))
+        SetAccessoryCell(PlenumSplitRule::kArrangementAccessory, allowed);
 }
 
 void SectionAccessoryGridModel::ApplyReloadRules()
@@ -203,6 +223,7 @@ void SectionAccessoryGridModel::ApplyReloadRules()
     if (!m_pSection)
         return;
     const int kind = m_pSection->GetKind();
+    KeepPlenumArrangementPossible();
     if (kind == kBagFilter && m_unit.sizeNumber > kLargestSmallSize)
         SetAccessoryCell(291, 793);
     if (kind == kCellBagFilter && m_unit.sizeNumber > kLargestSmallSize)

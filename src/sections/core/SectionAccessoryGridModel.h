@@ -72,6 +72,7 @@ signals:
 
 private:
     void StoreRow(int row, bool notify);
+    void KeepPlenumArrangementPossible();
     void ApplyEnableLists(int row, int value);
     void RowChanged(int row);
     QString ValueText(const AccessoryGridRow& row) const;

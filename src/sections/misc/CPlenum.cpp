@@ -16,6 +16,9 @@ CPlenum::CPlenum(ISectionUnit* unit, int kind)
     : CBaseSectGrid(unit, kind), m_nPlenumType(kind == kPlenum ? kUserPlenumType : kFanPlenumType)
 {
     ApplyKind(kind);
+    // A fan's plenum offers the accessories of the plenum the user chooses.
+    if (kind == kFanPlenum)
+        UseAccessoriesOfKind(kPlenum);
 }
 
 // --- length --------------------------------------------------------------------------------------

@@ -436,15 +436,36 @@ void COvuView::OnMoveOnTop()
         return;
     }
     s->SetOnTop(true);
-    FollowDeckChange(m_nSelected, true);
+    FollowDeckChange(RemoveCoupledInspection(m_nSelected), true);
     AfterDeckChange();
 }
 
 void COvuView::OnMoveBottom()
 {
     Unit()->GetSectionAt(m_nSelected)->SetOnTop(false);
-    FollowDeckChange(m_nSelected, false);
+    FollowDeckChange(RemoveCoupledInspection(m_nSelected), false);
     AfterDeckChange();
+}
+
+// A section moved to the other deck leaves its coupled inspection: the inspection standing in
+// front of it or behind it, as the section's inspection need says, is deleted as the user
+// would delete it. The section's index afterwards.
+int COvuView::RemoveCoupledInspection(int index)
+{
+    COffer* unit = Unit();
+    const int need = unit->GetSectionAt(index)->GetInspectionNeed();
+    int neighbour = -1;
+    if (need == CBaseSect::kInspectionInFront)
+        neighbour = index - 1;
+    else if (need == CBaseSect::kInspectionBehind)
+        neighbour = index + 1;
+    const CBaseSect* inspection = unit->GetSectionAt(neighbour);
+    if (!inspection || inspection->GetKind() != kInspection)
+        return index;
+    m_nSelected = neighbour;
+    OnDeleteSection();
+    m_nSelected = neighbour < index ? index - 1 : index;
+    return m_nSelected;
 }
 
 // A fan takes the plenum beside it (behind it, or behind a junction behind it) to its deck.

@@ -92,6 +92,7 @@ private:
     bool CanMoveOnTop() const;
     bool CanMoveBottom() const;
     void FollowDeckChange(int index, bool onTop);
+    int RemoveCoupledInspection(int index);
     void AfterDeckChange();
     void EndDrag(int releasedOn);
 

@@ -247,3 +247,62 @@ TEST_F(SectionAccessoryGridModelTest, ListsThatDisableEachOtherInACircleEnd)
     EXPECT_EQ(Row(21).mark, 36);
     EXPECT_EQ(m_section->GetAccessoryValue(21), 52);
 }
+
+namespace {
+
+// A plenum's arrangement (accessory 232) against the sections before it on its deck.
+struct PlenumCase
+{
+    const char* name;
+    std::vector<int> before;   // kinds before the plenum, in unit order
+    int fanArrangement;        // accessory 52 of the fan among them
+    int chosen;                // 232 chosen in the plenum's grid
+    int kept;                  // 232 afterwards
+};
+
+void PrintTo(const PlenumCase& c, std::ostream* os) { *os << c.name; }
+
+class PlenumArrangementTest : public SectionAccessoryGridModelTest, public ::testing::WithParamInterface<PlenumCase> {};
+
+TEST_P(PlenumArrangementTest, AForbiddenArrangementFallsBackToTheOrdinaryPlenum)
+{
+    const PlenumCase& c = GetParam();
+    for (int kind : c.before) {
+        CBaseSect* section = m_unit.AddSection(kind, -1);
+        ASSERT_NE(section, nullptr) << kind;
+        if (kind == 21)
+            section->SetAccessoryValue(52, c.fanArrangement);
+    }
+    FillFor(16);
+    ASSERT_TRUE(Choose(232, c.chosen));
+    m_model.ApplyCoupledRules(m_model.RowOfAccessory(232));
+    EXPECT_EQ(m_section->GetAccessoryValue(232), c.kept);
+    EXPECT_EQ(Row(232).valueId, c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrangements, PlenumArrangementTest,
+    ::testing::Values(PlenumCase{"SecondRowBehindAFan", {21, 10}, 148, 616, 616},
+                      PlenumCase{"SecondRowWithoutAFan", {10, 10}, 148, 616, 617},
+                      PlenumCase{"SecondRowAtTheStart", {10}, 148, 616, 617},
+                      PlenumCase{"SecondRowBehindAFanOfArrangement149", {21, 10}, 149, 616, 617},
+                      PlenumCase{"SecondRowPastAJunction", {21, 25, 10}, 148, 616, 616},
+                      PlenumCase{"SecondArrangementBehindAFan", {21, 10}, 150, 618, 618},
+                      PlenumCase{"SecondArrangementBehindAFanOfArrangement619", {21, 10}, 619, 618, 617},
+                      PlenumCase{"OrdinaryNeedsNoFan", {10, 10}, 148, 617, 617}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+TEST_F(SectionAccessoryGridModelTest, AFansPlenumOffersThePlenumsAccessoriesWithItsOutletGreyed)
+{
+    FillFor(24);
+    SectionAccessoryGridModel plenum;
+    CBaseSect* own = m_unit.AddSection(16, -1);
+    plenum.Fill(own);
+    ASSERT_EQ(m_model.rowCount(), plenum.rowCount());
+    for (int r = 0; r < m_model.rowCount(); ++r)
+        EXPECT_EQ(m_model.RowAt(r)->accessoryId, plenum.RowAt(r)->accessoryId) << r;
+    EXPECT_NE(Row(227).mark, 0);
+    EXPECT_FALSE(m_model.flags(m_model.index(m_model.RowOfAccessory(227), 0)) & Qt::ItemIsEditable);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// One module of a panelised unit as the printed offer shows it: its number, length with both
+// frame profiles, height and weight, whether it stands on the upper line (or belongs to the
+// return part), whether it is the technical compartment, and the 1-based positions of its
+// sections. Filled from the unit's production data by the print job. A plain value.
+#include <vector>
+
+struct PrintedModule
+{
+    int number = 0;                 // 1-based
+    double length = 0.0;            // mm, the module length and its two profile widths
+    double height = 0.0;            // mm, outer
+    double weight = 0.0;            // kg
+    bool upperLine = false;         // on the upper line, or a module of the return part
+    bool techCompartment = false;
+    std::vector<int> sections;      // 1-based positions in the unit
+};

@@ -1,0 +1,51 @@
+#include "pricing/SheetGridBlock.h"
+
+#include "sections/core/SheetGrid.h"
+
+namespace {
+constexpr double kRowHeight = 4.5;   // mm
+
+bool HasText(const SheetGrid& sheet, int row, int column) { return !sheet.Text(row, column).trimmed().isEmpty(); }
+
+bool RowHasText(const SheetGrid& sheet, int row)
+{
+    for (int column = 0; column < sheet.ColumnCount(); ++column)
+        if (HasText(sheet, row, column))
+            return true;
+    return false;
+}
+
+// Copies the texts of sheet row `row` into block row `target`, each spanning to the next text.
+void CopyRow(const SheetGrid& sheet, int row, ReportGrid& block, int target, int style)
+{
+    for (int column = 0; column < sheet.ColumnCount(); ++column) {
+        if (!HasText(sheet, row, column))
+            continue;
+        int end = column + 1;
+        while (end < sheet.ColumnCount() && !HasText(sheet, row, end))
+            ++end;
+        block.SetText(target, column, sheet.Text(row, column).trimmed());
+        block.CellAt(target, column)->style = style;
+        block.SetSpan(target, column, 1, end - column);
+        column = end - 1;
+    }
+}
+} // namespace
+
+ReportGrid SheetGridBlock::Build(const SheetGrid& sheet, double width, const ReportStyle& style)
+{
+    ReportGrid block;
+    const int columns = sheet.ColumnCount();
+    if (columns <= 0)
+        return block;
+    block.SetColumnWidths(std::vector<double>(static_cast<size_t>(columns), width / columns));
+    const int styleIndex = block.AddStyle(style);
+    for (int row = 0; row < sheet.RowCount(); ++row) {
+        if (!RowHasText(sheet, row))
+            continue;
+        const int target = block.RowCount();
+        block.InsertRows(target, 1, kRowHeight);
+        CopyRow(sheet, row, block, target, styleIndex);
+    }
+    return block;
+}
