@@ -680,3 +680,9 @@ int COffer::MakeFileNameSafe(QString& text, bool dropDots)
     text.remove(QLatin1Char('.'));
     return static_cast<int>(before - text.size());
 }
+
+ISectionUnit::QuotationTerms COffer::GetQuotationTerms() const
+{
+    // A row of an earlier build may hold no number of units: it offers one.
+    return {std::max<int>(1, m_row.NMACCHINE), m_bHasPrice, m_row.sconto};
+}

@@ -54,6 +54,8 @@ public:
     void InvalidatePrice() override { m_bHasPrice = false; }
     // The part prices its sections read while the unit is priced (borrowed; null: none).
     const IPartPrices* GetPartPrices() const override { return m_pPartPrices; }
+    QuotationTerms GetQuotationTerms() const override;
+    void SetBaseFrameOption(int option) override { m_row.Basamento = static_cast<short>(option); }
     void SetPartPrices(const IPartPrices* prices) { m_pPartPrices = prices; }
     // Builds a section of `kind`, loads its catalogue data and inserts it before the
     // section at 0-based `position` (-1, or any position outside 0..count, appends); the

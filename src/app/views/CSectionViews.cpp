@@ -122,6 +122,9 @@ void CSectionViews::OnUpdate(CDocView* sender, int hint, CHintObj* hintObject)
         Synchronise(false);
         return;
     case HINT_SECTION_ADDED:
+        // The views also hear of it: a section may fit itself to the one added after it.
+        Synchronise(true);
+        break;
     case HINT_SECTION_REMOVED:
         Synchronise(true);
         return;

@@ -29,4 +29,16 @@ public:
     // The liquid inlet temperature of the cooling coil's winter check (°C), kept with the unit.
     virtual void SetCoolingCheckLiquidInlet(double /*temp*/) {}
     virtual const IPartPrices* GetPartPrices() const { return nullptr; }
+    // What a section's offer description prints of the unit's quotation: how many identical
+    // units are offered, whether the unit carries a calculated price, and its discount, %.
+    struct QuotationTerms
+    {
+        int identicalUnits = 1;
+        bool priced = false;
+        double discountPercent = 0.0;
+    };
+    virtual QuotationTerms GetQuotationTerms() const { return {}; }
+    // The unit's base-frame option; a section whose component needs a frame of its own asks for
+    // it; a unit that keeps no such option ignores it.
+    virtual void SetBaseFrameOption(int /*option*/) {}
 };

@@ -55,6 +55,21 @@ void CUmidifPacco::OnAccessoryChanged(int accessory, int value)
         SetMessageText(g_Language.GetText(kTextSlowFaceSeparator));
     else if (accessory == kPumpAccessory && value == kFirstPump && m_pUnit && m_pUnit->GetMachineId() > kFirstPumpLastSize)
         SetMessageText(g_Language.GetText(kTextSecondPumpOnly));
+    else if (accessory == kPumpAccessory && value == kFirstPump && m_pUnit) {
+        m_pUnit->SetBaseFrameOption(kPumpBaseFrame);
+        SetMessageText(g_Language.GetText(kTextPumpBaseFrame));
+    }
+}
+
+int CUmidifPacco::KindReloadMessage()
+{
+    QString message;
+    const bool separator = GetAccessoryValue(kFoldAccessory) != kNoSeparator;
+    if (!CheckFaceVelocity(message))
+        return separator ? kTextSlowFaceSeparator : 0;
+    if (!separator)
+        SetAccessoryValue(kFoldAccessory, kOneFold);
+    return 0;
 }
 
 std::vector<std::pair<int, int>> CUmidifPacco::CoupledAccessories(int accessory, int value) const

@@ -29,10 +29,13 @@ public:
     static constexpr int kSecondPump = 634;
     static constexpr int kTextSlowFaceSeparator = 30320;
     static constexpr int kTextSecondPumpOnly = 30340;
+    static constexpr int kTextPumpBaseFrame = 30330;
+    static constexpr int kPumpBaseFrame = 3;   // the unit's base-frame option that carries the pump
 
     bool LoadCatalogData() override;
     // The pack's depth sets its saturation efficiency; a separator chosen at a face velocity below
-    // 2.4 m/s and the first pump on sizes above 13 say why (texts 30320, 30340).
+    // 2.4 m/s and the first pump on sizes above 13 say why (texts 30320, 30340); the first pump
+    // on a size that takes it sets the unit's base frame that carries it (text 30330).
     void OnAccessoryChanged(int accessory, int value) override;
     // A 200 mm pack with its pump takes a one-fold separator instead of two folds; sizes above 13
     // take the second pump instead of the first.
@@ -56,4 +59,7 @@ public:
 
 protected:
     bool ComputeTreatmentOutlet(QString& message) override;
+    // Below 2.4 m/s a separator is chosen (text 30320); at 2.4 m/s or more the section without a
+    // separator takes the one-fold separator.
+    int KindReloadMessage() override;
 };

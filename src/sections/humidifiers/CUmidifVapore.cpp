@@ -408,6 +408,36 @@ bool CUmidifVapore::NeedsSelection() const
     return type == kMainsSteam || type == kProducer || type == kCompressedAir || type == kHighPressure;
 }
 
+int CUmidifVapore::TakeInletAndCompute()
+{
+    if (!TakeInletState())
+        return kTextNoTreatedAir;
+    switch (Type()) {
+    case kPrepared:
+        outletTemp = tempin;
+        outletRelHum = umrel;
+        return 0;
+    case kCompressedAir:
+    case kHighPressure:
+        return CalcOutletState(true) ? 0 : kTextNoAdiabaticOutlet;
+    default:
+        return ComputeSteamOutletState() ? 0 : kTextOutletOutOfRange;
+    }
+}
+
+int CUmidifVapore::KindReloadMessage()
+{
+    return Type() == kProducer && UnitValue("VANOTECNICO", 0.0) == 0.0 ? kTextNoTechnicalRoom : 0;
+}
+
+bool CUmidifVapore::FitSeparatorToFollowingHeater()
+{
+    const CBaseSect* next = m_pUnit ? m_pUnit->GetSectionAt(m_nPosition) : nullptr;
+    if (!next || next->GetKind() != kElectricCoil || GetAccessoryValue(kSeparatorAccessory) != kPvcSeparator)
+        return false;
+    return SetAccessoryValue(kSeparatorAccessory, kHeaterSeparator) == 0;
+}
+
 bool CUmidifVapore::IsSized() const
 {
     return !NeedsSelection() || selezioneValida;

@@ -163,10 +163,21 @@ public:
     static constexpr double kWidePart = 1800.0;          // mm of the part's base
     static constexpr int kSeparatorAccessory = 80;
     static constexpr int kNoSeparator = 711;
+    static constexpr int kPvcSeparator = 217;
+    static constexpr int kHeaterSeparator = 214;   // the separator in front of an electric heater
+
+    // An electric heater right after the humidifier takes the separator 214 in place of the PVC
+    // separator 217; true when the separator changed.
+    bool FitSeparatorToFollowingHeater();
+    // By type: the prepared humidifier passes the inlet on, the atomisers compute the outlet at
+    // their rise, steam its outlet from the steam flow (kTextOutletOutOfRange when out of range).
+    int TakeInletAndCompute() override;
 
 protected:
     // Types 210, 306, 558 and 606 treat the air once their selection holds.
     bool IsSized() const override;
+    // A steam producer without the unit's technical compartment says so (text 10520).
+    int KindReloadMessage() override;
     bool ComputeTreatmentOutlet(QString& message) override;
     QVariantList RowValues() const override;
     void ReadRow(const DbQuery& row) override;

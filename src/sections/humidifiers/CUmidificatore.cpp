@@ -131,6 +131,7 @@ TreatmentStep CUmidificatore::TreatAir(const TreatmentAir& inlet, TreatmentAir::
 {
     if (season != TreatmentAir::Season::Winter)
         return TreatmentStep::PassThrough(inlet);
+    m_winterInlet = inlet;
     if (!IsSized()) {
         // An unsized humidifier takes the unit's air as its inlet and hands it on untreated.
         tempin = inlet.temp;
@@ -161,6 +162,33 @@ TreatmentStep CUmidificatore::TreatAir(const TreatmentAir& inlet, TreatmentAir::
     step.outlet.temp = outletTemp;
     step.outlet.humidity = outletRelHum;
     return step;
+}
+
+bool CUmidificatore::TakeInletState()
+{
+    if (!m_winterInlet)
+        return false;
+    tempin = m_winterInlet->temp;
+    umrel = m_winterInlet->humidity;
+    return true;
+}
+
+int CUmidificatore::TakeInletAndCompute()
+{
+    if (!TakeInletState())
+        return kTextNoTreatedAir;
+    return CalcOutletState(false) ? 0 : kTextNoAdiabaticOutlet;
+}
+
+int CUmidificatore::ReloadMessage()
+{
+    if (!LampsAllowed()) {
+        SetMessageText(g_Language.GetText(kTextLampsRefused));
+        return kTextLampsRefused;
+    }
+    const int message = KindReloadMessage();
+    SetMessageText(message ? g_Language.GetText(message) : QString());
+    return message;
 }
 
 QVariantList CUmidificatore::RowValues() const

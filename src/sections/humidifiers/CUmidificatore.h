@@ -55,8 +55,19 @@ public:
     bool CalcOutletState(bool fixedIncrease);
     // Whether the inlet and outlet temperatures lie within the unit's design limits.
     bool WithinTemperatureLimits() const;
-    // The winter pass humidifies: the inlet is taken, the kind's outlet computed.
+    // The winter pass humidifies: the inlet is taken, the kind's outlet computed. The air that
+    // reached the section is kept for TakeInletState.
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
+    // Takes the air that reached the humidifier at the last winter air treatment as its inlet
+    // state; false, the section unchanged, when no treatment reached it yet (kTextNoTreatedAir).
+    bool TakeInletState();
+    // The "?" command: takes the inlet state (TakeInletState) and computes the kind's outlet
+    // from it; 0, or the text id of what went wrong (kTextNoTreatedAir, or the kind's outlet
+    // failure, the inlet then kept).
+    virtual int TakeInletAndCompute();
+    // The checks of a reloaded view: the section's message (0 for none) after lamps on a size
+    // above 12 (the section then invalid, kTextLampsRefused) and the kind's own checks.
+    int ReloadMessage();
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     std::optional<double> GetFormulaVariable(const QString& name) const override;
@@ -78,6 +89,8 @@ public:
     QString TrayText(double area) const;
 
     static constexpr int kTextLampsRefused = 168013;
+    static constexpr int kTextNoTreatedAir = 30357;
+    static constexpr int kTextNoAdiabaticOutlet = 30145;
 
     // The unit's formula value `name` at the section (materials, limits), `fallback` without one.
     double UnitValue(const char* name, double fallback) const;
@@ -89,6 +102,8 @@ public:
 protected:
     // Whether the humidifier is sized, so that it treats the air of the unit's pass.
     virtual bool IsSized() const { return true; }
+    // The kind's checks of a reloaded view, after the lamps passed: the message, 0 for none.
+    virtual int KindReloadMessage() { return 0; }
     // The kind's outlet for the inlet just taken; false with `message` when it cannot humidify.
     virtual bool ComputeTreatmentOutlet(QString& message) = 0;
     // The values of the SEZIONE_UMIDVAPORE columns after IDOffer and IDSezOfferta, in table order.
@@ -103,6 +118,7 @@ protected:
 
 private:
     void LoadLamps();
+    std::optional<TreatmentAir> m_winterInlet;   // air reaching the section at the last treatment
     int m_nSeparatorItem = -1;
     int m_nTrayItem = -1;
     double m_dSeparatorDrop = 0.0;

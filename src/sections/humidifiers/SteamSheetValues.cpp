@@ -1,6 +1,7 @@
 #include "sections/humidifiers/SteamSheetValues.h"
 
 #include "platform/NumberUtil.h"
+#include "sections/core/ISectionUnit.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/humidifiers/HumidifierSheetText.h"
 
@@ -24,6 +25,28 @@ bool PvcFins(int separator) { return separator == 217 || separator == 568 || sep
 QString TrayMaterial(const CUmidifVapore& s)
 {
     return T::TextOf(kTrayMaterials, static_cast<int>(s.UnitValue("MATBAC", 0.0)));
+}
+
+constexpr int kTextDiscountedPrice = 90770;
+constexpr int kTextPrice = 90780;
+
+ISectionUnit::QuotationTerms Terms(const CUmidifVapore& s)
+{
+    return s.GetUnit() ? s.GetUnit()->GetQuotationTerms() : ISectionUnit::QuotationTerms{};
+}
+
+// The price caption of the additional high-pressure prices: discounted when the unit has a
+// discount.
+QString PriceCaption(const ISectionUnit::QuotationTerms& terms)
+{
+    return When(terms.priced, T::Text(terms.discountPercent > 0.0 ? kTextDiscountedPrice : kTextPrice));
+}
+
+// The additional high-pressure prices: the system has none beside its price items, so a priced
+// unit shows a zero amount.
+QString AdditionalPrices(const ISectionUnit::QuotationTerms& terms)
+{
+    return When(terms.priced, QStringLiteral("€ %1").arg(FormatCurrency(Currency())));
 }
 
 QString ProbeText(const CUmidifVapore& s) { return T::Text(s.tipoSonda ? 103500 : 103490); }
@@ -111,6 +134,9 @@ std::optional<QString> SteamSheetValues::Value(const CUmidifVapore& s, int code)
     case 4: return When(s.GetAccessoryValue(kMaster) == kMasterOn, T::Text(168030));
     case 5: return When(s.GetAccessoryValue(kLamps) == kLampsOn, T::Text(168250));
     case 6: return When(s.GetAccessoryValue(kMaster) == kMasterOn, T::Text(168260));
+    case 401: case 404: return QStringLiteral("(n° %1)").arg(Terms(s).identicalUnits);
+    case 402: return PriceCaption(Terms(s));
+    case 403: return AdditionalPrices(Terms(s));
     case 405: return When(s.Type() != CUmidifVapore::kHighPressure, T::Text(98240));
     case 550: return ProbeText(s);
     case 560: return KitText(s);

@@ -28,6 +28,7 @@ constexpr int kTextSteamFlow = 10510;
 constexpr int kTextInlet = 1183;
 constexpr int kTextOutlet = 1184;
 constexpr int kControlTexts[] = {10460, 10470, 10480, 10485};
+const QString kInletButton = QStringLiteral("?");
 } // namespace
 
 CUmidifVaporeView::CUmidifVaporeView(CUmidifVapore& section, CBaseView* grid, QWidget* parent)
@@ -41,6 +42,9 @@ CUmidifVaporeView::CUmidifVaporeView(CUmidifVapore& section, CBaseView* grid, QW
     m_pTempIn = AddNumber("tempin", g_Language.GetText(kTextInlet) + QStringLiteral(" °C"), 70.0, 2);
     m_pTempIn->setMinimum(-40.0);
     m_pRhIn = AddNumber("umrel", g_Language.GetText(kTextInlet) + QStringLiteral(" %"), 100.0, 2);
+    auto* inlet = new QPushButton(kInletButton, this);
+    inlet->setObjectName(QStringLiteral("inletState"));
+    m_pForm->addRow(inlet);
     m_pSteam = AddNumber("portataVapore", g_Language.GetText(kTextSteamFlow) + QStringLiteral(" kg/h"), 10000.0, 2);
     m_pRise = new QLabel(this);
     m_pRise->setObjectName(QStringLiteral("dxVista"));
@@ -80,6 +84,7 @@ CUmidifVaporeView::CUmidifVaporeView(CUmidifVapore& section, CBaseView* grid, QW
     m_pForm->addRow(m_pMessage);
     layout->addStretch();
     connect(m_pCalc, &QPushButton::clicked, this, &CUmidifVaporeView::OnCalcola);
+    connect(inlet, &QPushButton::clicked, this, &CUmidifVaporeView::OnInletState);
     connect(m_pProducers, &QComboBox::activated, this, &CUmidifVaporeView::OnProducerChosen);
     connect(m_pBrand, &QComboBox::activated, this, &CUmidifVaporeView::OnCalcola);
     connect(m_pControl, &QComboBox::activated, this, &CUmidifVaporeView::OnCalcola);
@@ -215,6 +220,54 @@ void CUmidifVaporeView::OnProducerChosen(int index)
     m_section.TakeProducer(m_pProducers->itemData(index).toInt(), message);
     ShowMessage(message);
     ShowSection();
+}
+
+void CUmidifVaporeView::ShowTextId(int textId)
+{
+    ShowMessage(textId ? g_Language.GetText(textId) : QString());
+}
+
+void CUmidifVaporeView::OnInletState()
+{
+    StoreControls();
+    ShowTextId(m_section.TakeInletAndCompute());
+    if (ISectionUnit* unit = m_section.GetUnit())
+        unit->InvalidatePrice();
+    ShowSection();
+}
+
+void CUmidifVaporeView::Reload()
+{
+    ShowTextId(m_section.ReloadMessage());
+    m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
+    ShowSection();
+}
+
+void CUmidifVaporeView::FitSeparator()
+{
+    m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
+    if (m_section.FitSeparatorToFollowingHeater())
+        m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
+}
+
+void CUmidifVaporeView::OnUpdate(CDocView*, int hint, CHintObj*)
+{
+    switch (hint) {
+    case HINT_STORE_VIEWS:
+        StoreControls();
+        m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
+        ShowTextId(m_section.ReloadMessage());
+        break;
+    case HINT_RELOAD_VIEWS: Reload(); break;
+    case HINT_SECTION_ADDED: FitSeparator(); break;
+    // The winter air treatment has passed the section: it shows the air it took.
+    case HINT_TREATMENT_WINTER:
+    case HINT_TREATMENT_RESET:
+    case HINT_REFRESH_CONTROLS:
+        ShowSection();
+        break;
+    default: break;
+    }
 }
 
 qint64 CUmidifVaporeView::OnPaneMessage(int message, qint64 wParam, qint64 lParam)

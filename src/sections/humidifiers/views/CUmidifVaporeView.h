@@ -4,8 +4,12 @@
 // humidity rise it gives, the brand, control type and producer of a steam producer, and the
 // "Calcola" command: for steam it sizes producer and lances through the section, for the
 // compressed-air atomiser it opens its dialog and sizes the heads, for the high-pressure
-// atomiser it opens its dialog and sizes the system. The rules are the section's; the view shows and forwards.
-// Borrows the section and the grid view, which it owns as a child. UI thread only.
+// atomiser it opens its dialog and sizes the system. "?" and the winter air treatment's hint take
+// the air that reached the section at the last treatment; a reloaded view shows the section's
+// checks; an electric heater added right after it fits its separator. The rules are the
+// section's; the view shows and forwards. Borrows the section and the grid view, which it owns
+// as a child. UI thread only.
+#include "ui/CDocView.h"
 #include "ui/views/IPaneView.h"
 
 #include <QWidget>
@@ -17,7 +21,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 
-class CUmidifVaporeView : public QWidget, public IPaneView
+class CUmidifVaporeView : public QWidget, public IPaneView, public CDocView
 {
     Q_OBJECT
 public:
@@ -25,18 +29,24 @@ public:
 
     void OnCalcola();
     void OnProducerChosen(int index);
+    // The "?" command: the inlet from the last air treatment, then the type's outlet.
+    void OnInletState();
     // Shows the section's values.
     void ShowSection();
     QComboBox* Producers() const { return m_pProducers; }
 
     QWidget* PaneWidget() override { return this; }
     qint64 OnPaneMessage(int message, qint64 wParam, qint64 lParam) override;
+    void OnUpdate(CDocView* sender, int hint, CHintObj* hintObject) override;
 
 private:
     QDoubleSpinBox* AddNumber(const char* name, const QString& label, double maximum, int decimals);
     void StoreControls();
     void FillProducers();
     void ShowMessage(const QString& text);
+    void ShowTextId(int textId);
+    void Reload();
+    void FitSeparator();
     bool RunAtomiserDialog();
     bool RunHighPressureDialog();
     // The high-pressure atomiser: the part's size checked, its dialog run, the system sized after

@@ -18,6 +18,7 @@ constexpr int kTextCalculate = 10450;
 constexpr int kTextInlet = 1183;
 constexpr int kTextOutlet = 1184;
 constexpr int kTextNoOutlet = 30145;
+const QString kInletButton = QStringLiteral("?");
 } // namespace
 
 CUmidificatoriView::CUmidificatoriView(CUmidificatore& section, CBaseView* grid, QWidget* parent)
@@ -36,6 +37,9 @@ CUmidificatoriView::CUmidificatoriView(CUmidificatore& section, CBaseView* grid,
     m_pRhIn->setObjectName(QStringLiteral("umrel"));
     m_pRhIn->setRange(0.0, 100.0);
     form->addRow(g_Language.GetText(kTextInlet) + QStringLiteral(" %"), m_pRhIn);
+    auto* inlet = new QPushButton(kInletButton, this);
+    inlet->setObjectName(QStringLiteral("inletState"));
+    form->addRow(inlet);
     m_pEfficiency = new QLabel(this);
     m_pEfficiency->setObjectName(QStringLiteral("sovrCurve"));
     form->addRow(QStringLiteral("η"), m_pEfficiency);
@@ -51,6 +55,7 @@ CUmidificatoriView::CUmidificatoriView(CUmidificatore& section, CBaseView* grid,
     form->addRow(m_pMessage);
     layout->addStretch();
     connect(calc, &QPushButton::clicked, this, &CUmidificatoriView::OnCalcola);
+    connect(inlet, &QPushButton::clicked, this, &CUmidificatoriView::OnInletState);
     ShowSection();
 }
 
@@ -75,6 +80,45 @@ void CUmidificatoriView::OnCalcola()
     if (ISectionUnit* unit = m_section.GetUnit())
         unit->InvalidatePrice();
     ShowSection();
+}
+
+void CUmidificatoriView::ShowMessage(int textId)
+{
+    m_pMessage->setText(textId ? g_Language.GetText(textId) : QString());
+}
+
+void CUmidificatoriView::OnInletState()
+{
+    StoreControls();
+    ShowMessage(m_section.TakeInletAndCompute());
+    if (ISectionUnit* unit = m_section.GetUnit())
+        unit->InvalidatePrice();
+    ShowSection();
+}
+
+void CUmidificatoriView::Reload()
+{
+    ShowMessage(m_section.ReloadMessage());
+    m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
+    ShowSection();
+}
+
+void CUmidificatoriView::OnUpdate(CDocView*, int hint, CHintObj*)
+{
+    switch (hint) {
+    case HINT_STORE_VIEWS:
+        StoreControls();
+        m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
+        break;
+    case HINT_RELOAD_VIEWS: Reload(); break;
+    // The winter air treatment has passed the section: it shows the air it took.
+    case HINT_TREATMENT_WINTER:
+    case HINT_TREATMENT_RESET:
+    case HINT_REFRESH_CONTROLS:
+        ShowSection();
+        break;
+    default: break;
+    }
 }
 
 qint64 CUmidificatoriView::OnPaneMessage(int message, qint64 wParam, qint64 lParam)

@@ -13,6 +13,7 @@
 #include "sections/humidifiers/views/CDlgUmAriaComp.h"
 #include "sections/humidifiers/views/CDlgUmH2OPress.h"
 #include "sections/humidifiers/views/CUmidifVaporeView.h"
+#include "sizing/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
 #include "ui/OvuMessages.h"
 #include "support/CatalogueArchive.h"
@@ -270,4 +271,30 @@ TEST_F(SteamViewTest, LeavingTheViewOutsideTheDesignLimitsWarns)
     m_steam->outletTemp = 75.0;
     view.OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
     EXPECT_EQ(warned, g_Language.GetText(90153));
+}
+
+// "?" before any air treatment says so; after the winter pass it shows the air that reached the
+// section. An electric heater added after the humidifier fits its PVC separator.
+TEST_F(SteamViewTest, TheInletButtonTakesTheTreatedAirAndAnAddedHeaterFitsTheSeparator)
+{
+    ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kPrepared), 0);
+    ASSERT_EQ(m_steam->SetAccessoryValue(CUmidifVapore::kSeparatorAccessory, CUmidifVapore::kPvcSeparator), 0);
+    CUmidifVaporeView view(*m_steam, m_grid);
+    view.show();
+    auto* inlet = view.findChild<QPushButton*>("inletState");
+    ASSERT_NE(inlet, nullptr);
+    QTest::mouseClick(inlet, Qt::LeftButton);
+    EXPECT_EQ(view.findChild<QLabel*>("message")->text(), g_Language.GetText(CUmidificatore::kTextNoTreatedAir));
+
+    UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter, {18.0, 40.0, 10000});
+    m_steam->tempin = 0.0;
+    view.ShowSection();
+    QTest::mouseClick(inlet, Qt::LeftButton);
+    EXPECT_TRUE(view.findChild<QLabel*>("message")->text().isEmpty());
+    EXPECT_DOUBLE_EQ(view.findChild<QDoubleSpinBox*>("tempin")->value(), 18.0);
+    EXPECT_DOUBLE_EQ(view.findChild<QDoubleSpinBox*>("umrel")->value(), 40.0);
+
+    ASSERT_NE(m_unit.AddSection(kElectricCoil, -1), nullptr);
+    view.OnUpdate(nullptr, HINT_SECTION_ADDED, nullptr);
+    EXPECT_EQ(m_steam->GetAccessoryValue(CUmidifVapore::kSeparatorAccessory), CUmidifVapore::kHeaterSeparator);
 }
