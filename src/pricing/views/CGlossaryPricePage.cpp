@@ -16,7 +16,7 @@
 namespace {
 constexpr int kTextAdd = 168061;
 constexpr int kTextDelete = 17005;
-constexpr int kTextHeaders[] = {168062, 168063, 168064, 168065};
+constexpr int kTextHeaders[] = {168062, 168063, 168064, 168068};
 constexpr int kTextSum = 168066;
 constexpr int kTextBadQuantity = 168067;
 constexpr int kMaxQuantity = 9999;   // NUMERO is a 16-bit column
