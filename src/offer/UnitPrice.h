@@ -56,6 +56,7 @@ struct UnitPrice
     double euroventSupplyVelocity = 0.0;
     double euroventExhaustVelocity = 0.0;
     int euroventDesignClass = -1;       // the same in the offer's design climate; -1 without one
+    std::optional<double> euroventDesignPowerRatio;   // its power ratio; none without a design climate
     double euroventRecoveryAirRatio = 0.0;
     // Sound power leaving the unit, dB per octave 63 ... 8000 Hz and the dB(A) total: supply fan
     // inlet and outlet side, return fan inlet and outlet side, the loudest fan's own outlet.

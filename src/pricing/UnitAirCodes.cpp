@@ -177,6 +177,9 @@ std::optional<QString> UnitAirCodes::EuroventValue(int code) const
         return IsCertified() ? QStringLiteral("%1: %2%").arg(Text(kTextAirRatio), Fixed(price.euroventAirRatio * kPercent, 1))
                              : QString();
     case 9159: return IsCertified() ? Fixed(price.euroventPowerRatio, 2) : QString();
+    case 9169:
+        return IsCertified() && price.euroventDesignPowerRatio ? Fixed(*price.euroventDesignPowerRatio, 2) : QString();
+    case 189: return QString();   // the design-climate recovery's mark: no character is settled for it
     case 3012: return Fixed(price.euroventRecoveryAirRatio * kPercent, 1);
     default: return std::nullopt;
     }

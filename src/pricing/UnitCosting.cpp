@@ -413,7 +413,9 @@ void UnitCosting::RateEurovent(UnitPrice& price) const
         return;
     const EuroventClass::Climate climate{row.TEMPWDry.value_or(kNoDesignClimate), summerDry,
                                          row.TEMPDEWSUM.value_or(kNoDesignClimate)};
-    price.euroventDesignClass = EuroventClass::EvaluateDesignClimate(inputs, climate, first).euroventClass;
+    const EuroventClass::Result design = EuroventClass::EvaluateDesignClimate(inputs, climate, first);
+    price.euroventDesignClass = design.euroventClass;
+    price.euroventDesignPowerRatio = design.powerRatio;
 }
 
 EuroventClass::Inputs UnitCosting::EuroventInputs() const

@@ -257,10 +257,15 @@ TEST(EuroventFigureCodes, PrintWhatTheEvaluationReadForACertifiedUnit)
     EXPECT_EQ(certified.Value(9159, QString()), QStringLiteral("0.87"));
     EXPECT_EQ(certified.Value(9116, QString()), QStringLiteral("2.35"));
     EXPECT_EQ(certified.Value(9117, QString()), QStringLiteral("2.35"));
+    EXPECT_TRUE(certified.Value(9169, QString()).isEmpty());   // no design climate
+    price.euroventDesignPowerRatio = 1.236;
+    unit.SetCosting(price, {});
+    EXPECT_EQ(OfferReportValues(unit, {}).Value(9169, QString()), QStringLiteral("1.24"));
     unit.m_row.EUROVENT = 0;
     const OfferReportValues plain(unit, {});
     EXPECT_TRUE(plain.Value(56, QString()).isEmpty());
     EXPECT_TRUE(plain.Value(9159, QString()).isEmpty());
+    EXPECT_TRUE(plain.Value(9169, QString()).isEmpty());
 }
 
 // The recovery's air ratio is its return flow over the supply flow, printed in per cent and not
