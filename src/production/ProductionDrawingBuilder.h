@@ -6,7 +6,7 @@
 // builder knows no unit; problems (a missing layer) go to the context's report.
 // Borrows the drawing; UI thread only.
 #include "platform/cad/CadDrawing.h"
-#include "production/infoOggettiCad.h"
+#include "sections/core/infoOggettiCad.h"
 
 #include <QString>
 

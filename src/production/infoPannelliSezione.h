@@ -5,7 +5,7 @@
 // A plain value: every list is copied element by element; the section pointers are borrowed
 // from the unit (a copy holds the same pointers).
 #include "offer/infoCompStrut.h"
-#include "production/CArrayCad.h"
+#include "sections/core/CArrayCad.h"
 #include "production/CMyPoint.h"
 #include "production/infoBasamento.h"
 #include "production/infoCopertura.h"

@@ -1,7 +1,7 @@
 // The plain records of a unit: the defaults the rest of the program relies on, the bill-of-
 // materials row filler, the CAD entity builders, the omega de-duplication of a wall and the
 // base-frame lists for production.
-#include "production/CArrayCad.h"
+#include "sections/core/CArrayCad.h"
 #include "sections/core/CQuotaLamiera.h"
 #include "production/CSortingBasamentoArray.h"
 #include "offer/RigheOffertaS.h"

@@ -1,4 +1,4 @@
-#include "production/CArrayCad.h"
+#include "sections/core/CArrayCad.h"
 
 void CArrayCad::AddSegment(short num1, short num4, double valore1, double coord1, double coord2, double coord3,
                            double coord4, const QString& testo, int num2)

@@ -1,7 +1,7 @@
 #pragma once
 // A list of CAD entities with the entity being built; the two builders fill that entity from
 // their arguments and append a copy of it. A plain value.
-#include "production/infoOggettiCad.h"
+#include "sections/core/infoOggettiCad.h"
 
 #include <vector>
 
