@@ -80,3 +80,18 @@ void PanelModuleAdapter::SetPanelMark(int wall, int index, int mark)
     if (Panel(wall, index))
         m_module.walls[static_cast<size_t>(wall)].Sviluppi[static_cast<size_t>(index)].mark = static_cast<short>(mark);
 }
+
+bool PanelModuleAdapter::IsOpeningFlag(int which) const
+{
+    return which == 1 ? m_module.openingFlags[0] : m_module.openingFlags[1];
+}
+
+void PanelModuleAdapter::SetOpeningFlag(int which, bool set)
+{
+    (which == 1 ? m_module.openingFlags[0] : m_module.openingFlags[1]) = set;
+}
+
+void PanelModuleAdapter::SetDamperDivisionFlag(int damper, bool set)
+{
+    (damper == 0 ? m_module.damperDivisions[0] : m_module.damperDivisions[1]) = set;
+}

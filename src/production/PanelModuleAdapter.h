@@ -2,10 +2,12 @@
 // A module record as the sections see it while they add their panel divisions and mark their
 // panels: walls 0 to 5 of the interface are the module's walls 1 to 6. Borrows the module for
 // one pass; UI thread only.
+// It also carries the module's wall record for the recuperators.
 #include "production/infoPannelliSezione.h"
 #include "sections/core/IPanelModule.h"
+#include "sections/core/IPanelWallRecord.h"
 
-class PanelModuleAdapter : public IPanelModule
+class PanelModuleAdapter : public IPanelModule, public IPanelWallRecord
 {
 public:
     explicit PanelModuleAdapter(infoPannelliSezione& module) : m_module(module) {}
@@ -27,6 +29,14 @@ public:
     double GetPanelHeight(int wall, int index) const override;
     int GetPanelMark(int wall, int index) const override;
     void SetPanelMark(int wall, int index, int mark) override;
+    void SetSectionStart(double start) override { m_module.sectionStart = start; }
+    double GetReferenceHeight() const override { return m_module.heightOverride; }
+    void SetReferenceHeight(double height) override { m_module.heightOverride = height; }
+    bool IsOpeningFlag(int which) const override;
+    void SetOpeningFlag(int which, bool set) override;
+    void SetOpeningPosition(double position) override { m_module.openingPosition = position; }
+    void SetDamperDivisionFlag(int damper, bool set) override;
+    void SetJunctionFlag(bool set) override { m_module.junctionFlag = set; }
 
     static constexpr int kDimensionEntity = 6;
 

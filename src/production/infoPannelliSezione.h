@@ -76,6 +76,12 @@ struct infoPannelliSezione
     bool levelEndMark = false;
     bool splitFlag = false;                 // the special module of a split
     double halfDimension = 0.0;             // mm, half the module's cross dimension
+    // The recuperators' wall record: their opening flags and position, their dampers'
+    // division flags, and the junction flag.
+    std::array<bool, 2> openingFlags{false, false};
+    double openingPosition = 0.0;           // mm
+    std::array<bool, 2> damperDivisions{false, false};   // outdoor, exhaust damper
+    bool junctionFlag = false;
 
     bool operator==(const infoPannelliSezione&) const = default;
 

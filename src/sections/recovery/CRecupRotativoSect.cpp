@@ -7,9 +7,14 @@
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/RowBinding.h"
+#include "sections/core/IPanelModule.h"
+#include "sections/core/IPanelWallRecord.h"
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/OmegaProfileRecord.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryCasing.h"
 #include "sections/recovery/RecoveryTextIds.h"
 
 #include <algorithm>
@@ -243,4 +248,149 @@ bool CRecupRotativoSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& 
     // user calculates; until then the section has no wheel.
     m_bCalculated = false;
     return true;
+}
+
+// --- panelisation --------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kSupplyPiece = 0;
+constexpr int kUpperPiece = 1;
+constexpr int kStartMark = 1;
+constexpr int kEndMark = 2;
+constexpr int kFirstOpening = 1;
+constexpr int kSecondOpening = 2;
+constexpr double kSectionStartRing = -1.0;
+constexpr double kSectionEndRing = -2.0;
+constexpr double kShortNeighbour = 40.0;   // mm: a shorter upper-deck neighbour brings no ring
+constexpr double kTopOpeningMargin = 100.0; // mm: an opening this close to the inner width spans it
+constexpr int kLeftWall = 1;
+constexpr int kRightWall = 3;
+constexpr int kTopWall = 4;
+constexpr int kBottomWall = 5;
+
+} // namespace
+
+void CRecupRotativoSect::CalcPanelDivisions(IPanelModule& module)
+{
+    if (!IsValid() || !m_pUnitGeometry)
+        return;
+    IPanelWallRecord* wall = IPanelWallRecord::Of(module);
+    if (!wall) {
+        qWarning("The wheel section %d was handed a module without a wall record.", m_nPosition);
+        CBaseSect::CalcPanelDivisions(module);
+        return;
+    }
+    const int view = module.GetVariantCode();
+    if (view > kUpperPiece) {
+        module.SetCompletionFlag(false);
+        return;
+    }
+    if (view == kUpperPiece) {
+        wall->SetOpeningFlag(kFirstOpening, true);
+        wall->SetOpeningFlag(kSecondOpening, true);
+    }
+    module.SetCompletionFlag(true);
+    if (m_pUnitGeometry->IsStacked())
+        CalcStackedDivisions(module, view);
+    else
+        CalcSideBySideDivisions(module, *wall, view);
+}
+
+void CRecupRotativoSect::CalcSideBySideDivisions(IPanelModule& module, IPanelWallRecord& wall, int view)
+{
+    const RecoveryCasing casing(*this, *m_pUnitGeometry);
+    const double length = GetLength();
+    if (view == kSupplyPiece) {
+        if (length < kLongSection) {
+            if (IsAtModuleSplit())
+                module.SetEndMark(kStartMark, false);
+            wall.SetReferenceHeight(casing.PartitionHeight());
+        } else {
+            wall.SetReferenceHeight(GetDimensionByUnitKind() - casing.PartitionHeight());
+            module.SetEndMark(kEndMark, false);
+            wall.SetSectionStart(length - casing.P());
+        }
+        CBaseSect::CalcPanelDivisions(module);
+        return;
+    }
+    const DeckIndices& deck = m_pUnitGeometry->GetDeckIndices();
+    if (deck.R.firstUpper == -1 && deck.S.firstUpper == -1)
+        module.SetEndMark(kEndMark, false);
+    wall.SetReferenceHeight(m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart) + casing.T());
+    wall.SetSectionStart(length);
+    const CBaseSect* firstSupply = casing.AtIndex(deck.S.firstUpper);
+    if (RecoveryCasing::IsPlain(firstSupply) && firstSupply->GetLength() > kShortNeighbour)
+        AddNeighbourOmega(module, kSectionEndRing);
+    if (RecoveryCasing::IsPlain(casing.AtIndex(deck.R.lastUpper)))
+        AddNeighbourOmega(module, kSectionStartRing);
+}
+
+void CRecupRotativoSect::CalcStackedDivisions(IPanelModule& module, int view)
+{
+    const RecoveryCasing casing(*this, *m_pUnitGeometry);
+    if (view == kUpperPiece) {
+        if (RecoveryCasing::IsPlain(casing.OnDeck(1)))
+            AddNeighbourOmega(module, kSectionEndRing);
+        return;
+    }
+    if (module.GetWallCount() < IPanelModule::kWallCount) {
+        qWarning("The wheel section %d needs a module of six walls for its profiles.", m_nPosition);
+        return;
+    }
+    if (!RecoveryCasing::IsPlain(casing.OnDeck(-1)))
+        return;
+    OmegaProfileRecord side;
+    side.POSXOMEGA = module.GetSectionStart();
+    side.LUNGHEZZA = m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart);
+    OmegaProfileRecord across = side;
+    across.LUNGHEZZA = m_pUnitGeometry->GetInnerWidth(PartValue::kSupplyPart);
+    for (int wall : {kLeftWall, kRightWall})
+        module.AddOmegaProfile(wall, side);
+    for (int wall : {kTopWall, kBottomWall})
+        module.AddOmegaProfile(wall, across);
+}
+
+void CRecupRotativoSect::MarkModulePanels(IPanelModule& module)
+{
+    const IPanelWallRecord* wall = IPanelWallRecord::Of(module);
+    if (!IsValid() || !m_pUnitGeometry || !wall)
+        return;
+    const bool first = wall->IsOpeningFlag(kFirstOpening);
+    if (first || wall->IsOpeningFlag(kSecondOpening))
+        MarkDamperOpening(module, kBottomFace);
+    if (!first)
+        MarkDamperOpening(module, kTopFace);
+}
+
+void CRecupRotativoSect::MarkDamperOpening(IPanelModule& module, int face) const
+{
+    const IPanelWallRecord* wall = IPanelWallRecord::Of(module);
+    if (!m_pUnitGeometry || !wall)
+        return;
+    const RecoveryCasing casing(*this, *m_pUnitGeometry);
+    const PanelDivisionInfo size(GetDamper(kExhaustDamper).Record().m_strText);
+    const double width = size.m_dSecondSize + casing.E();
+    double height = size.m_dFirstSize;
+    const double length = GetLength();
+    if (height < (length - (casing.K() + casing.E())) * 0.5)
+        height -= casing.K();
+    const double innerWidth = m_pUnitGeometry->GetInnerWidth(PartValue::kSupplyPart);
+    if (face == kTopFace && innerWidth - height < kTopOpeningMargin)
+        height = innerWidth;
+    const bool first = wall->IsOpeningFlag(kFirstOpening);
+    double along = width;
+    if ((face == kTopFace && module.GetVariantCode() == kSupplyPiece) || (face == kBottomFace && first)) {
+        const bool stacked = m_pUnitGeometry->IsStacked();
+        const DeckIndices& deck = m_pUnitGeometry->GetDeckIndices();
+        height = m_pUnitGeometry->GetInnerWidth(m_nPosition);
+        along = length;
+        const CBaseSect* ahead = first ? (stacked ? casing.OnDeck(-1) : casing.AtIndex(deck.S.firstUpper)) : casing.OnDeck(1);
+        if (RecoveryCasing::IsPlain(ahead))
+            along -= casing.K();
+        const CBaseSect* behind = first ? casing.AtIndex(deck.R.lastUpper) : casing.OnDeck(-1);
+        if (!stacked && RecoveryCasing::IsPlain(behind))
+            along -= casing.K();
+    }
+    RecoveryCasing::MarkOpening(module, face - 1, along, height);
 }

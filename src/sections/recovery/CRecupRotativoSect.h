@@ -7,6 +7,8 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/RecoverySolutionJson.h"
 
+class IPanelWallRecord;
+
 class CRecupRotativoSect : public CRecuperatoreSect
 {
 public:
@@ -39,6 +41,22 @@ public:
     double GetEcodesignEfficiency() const override;
     double GetLength() const override;
 
+    // --- panelisation ------------------------------------------------------------------------
+    // The omega profiles of the wheel section in casing piece (view kind) 0 or 1: its
+    // reference height and section offset, the start and end flags, the neighbours' rings and,
+    // on a stacked unit, the four profiles where the section follows another; pieces 2 and 3
+    // are not used. Nothing while the section is not valid.
+    void CalcPanelDivisions(IPanelModule& module) override;
+    // Marks the top or bottom wall panel that the exhaust damper's opening takes.
+    void MarkModulePanels(IPanelModule& module) override;
+    // Marks the panel of the exhaust damper's opening on the top (face 5) or the bottom
+    // (face 6) wall: the opening across the section where it spans the section, else the
+    // damper's own size.
+    void MarkDamperOpening(IPanelModule& module, int face) const;
+    static constexpr int kTopFace = 5;
+    static constexpr int kBottomFace = 6;
+    static constexpr double kLongSection = 2400.0;   // mm: the wheel section is split beyond this
+
 protected:
     void RunEngine(RecoverySelection& selection) override;
     bool TakeSolution(int engineIndex) override;
@@ -58,6 +76,8 @@ protected:
     int BomKind() const override { return kBomKind; }
 
 private:
+    void CalcSideBySideDivisions(IPanelModule& module, IPanelWallRecord& wall, int view);
+    void CalcStackedDivisions(IPanelModule& module, int view);
     RecoveryChoice ChoiceOf(const WheelSolution& s, int index) const;
 
     RotaryWheelEngine m_engine;

@@ -1,12 +1,14 @@
 #pragma once
 // A module record for the panel-division tests: six walls of omega profiles (an equal profile
-// is kept once, as the panelisation keeps it), a settable section start and variant code.
+// is kept once, as the panelisation keeps it), a settable section start and variant code,
+// and the wall record of the recuperators.
 #include "sections/core/IPanelModule.h"
+#include "sections/core/IPanelWallRecord.h"
 
 #include <array>
 #include <vector>
 
-class PanelModuleFake : public IPanelModule
+class PanelModuleFake : public IPanelModule, public IPanelWallRecord
 {
 public:
     double GetSectionStart() const override { return m_dStart; }
@@ -29,6 +31,15 @@ public:
     {
         m_panels.at(static_cast<size_t>(wall)).at(static_cast<size_t>(index)).mark = mark;
     }
+
+    void SetSectionStart(double start) override { m_dStart = start; }
+    double GetReferenceHeight() const override { return m_dReference; }
+    void SetReferenceHeight(double height) override { m_dReference = height; }
+    bool IsOpeningFlag(int which) const override { return m_abOpening.at(static_cast<size_t>(which - 1)); }
+    void SetOpeningFlag(int which, bool set) override { m_abOpening.at(static_cast<size_t>(which - 1)) = set; }
+    void SetOpeningPosition(double position) override { m_dOpening = position; }
+    void SetDamperDivisionFlag(int damper, bool set) override { m_abDamperDivisions.at(static_cast<size_t>(damper)) = set; }
+    void SetJunctionFlag(bool set) override { m_bJunction = set; }
 
     // Every profile with the wall it stands on, walls in order.
     struct Placed
@@ -55,6 +66,11 @@ public:
     bool m_bSplit = false;
     double m_dModuleLength = 0.0;
     double m_dHalf = 0.0;
+    double m_dReference = 0.0;
+    std::array<bool, 2> m_abOpening{};
+    double m_dOpening = 0.0;
+    std::array<bool, 2> m_abDamperDivisions{};
+    bool m_bJunction = false;
     std::array<std::vector<OmegaProfileRecord>, kWallCount> m_walls;
     std::array<std::vector<Panel>, kWallCount> m_panels;
     std::vector<CadDimensionRecord> m_dimensions;

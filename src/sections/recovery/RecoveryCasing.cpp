@@ -1,0 +1,72 @@
+#include "sections/recovery/RecoveryCasing.h"
+
+#include "sections/core/CBaseSect.h"
+#include "sections/core/IPanelModule.h"
+#include "sections/core/IPanelWallRecord.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
+#include "sections/core/SectionKind.h"
+#include "sections/core/SeriesConstants.h"
+
+#include <QtGlobal>
+
+namespace {
+
+constexpr int kSeriesWithProfileOffset = 3;   // series 3 and 4 offset by the profile width
+
+} // namespace
+
+RecoveryCasing::RecoveryCasing(const CBaseSect& section, const IUnitGeometry& unit)
+    : m_section(section), m_unit(unit), m_profile(SeriesConstants::PanelProfileWidth(unit.GetSerie())),
+      m_corner(SeriesConstants::CornerSize(unit.GetSerie())), m_clearance(SeriesConstants::Clearance(unit.GetSerie())),
+      m_doublePanel(SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode()))
+{
+}
+
+double RecoveryCasing::F() const
+{
+    if (m_unit.GetSerie() >= kSeriesWithProfileOffset)
+        return m_profile;
+    return static_cast<double>(static_cast<int>(m_doublePanel) / 2) - m_clearance;
+}
+
+double RecoveryCasing::PartitionHeight() const
+{
+    return m_unit.GetInnerHeight(PartValue::kSupplyPart) + 2.0 * F();
+}
+
+const CBaseSect* RecoveryCasing::OnDeck(int n) const
+{
+    if (n > 0)
+        return m_unit.FindNextSectionOfGroup(m_section.GetPosition(), n);
+    return n < 0 ? m_unit.FindPrevSectionOfGroup(m_section.GetPosition(), -n) : nullptr;
+}
+
+const CBaseSect* RecoveryCasing::AtIndex(int index) const
+{
+    return index < 0 ? nullptr : m_unit.GetSectionAt(index);
+}
+
+bool RecoveryCasing::IsJunction(const CBaseSect* section)
+{
+    return section && section->GetKind() == kJunction;
+}
+
+bool RecoveryCasing::MarkOpening(IPanelModule& module, int wall, double a, double b)
+{
+    if (wall < 0 || wall >= module.GetWallCount()) {
+        qWarning("A damper opening asked for wall %d, which its module does not have.", wall);
+        return false;
+    }
+    for (int i = 0; i < module.GetPanelCount(wall); ++i) {
+        if (module.GetPanelMark(wall, i) != 0)
+            continue;
+        const double x = module.GetPanelLength(wall, i);
+        const double y = module.GetPanelHeight(wall, i);
+        if ((x == a && y == b) || (x == b && y == a)) {
+            module.SetPanelMark(wall, i, IPanelWallRecord::kOpeningMark);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,168 @@
+// The panel divisions and the damper-opening panels of the heat-recovery sections, on hand
+// calculations from the casing constants of Serie 1 (profile 40 mm, corner 30, clearance 15,
+// allowance 30) and panel code 1 (double panel 70 mm, profile offset 70 / 2 − 15 = 20 mm).
+#include "GeometryUnit.h"
+#include "PanelModuleFake.h"
+
+#include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecupRotativoSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A wheel section with a chosen wheel, of a set length.
+class CalculatedWheel : public CRecupRotativoSect
+{
+public:
+    explicit CalculatedWheel(double length) : CRecupRotativoSect(nullptr)
+    {
+        m_bCatalogLoaded = true;
+        m_bCalculated = true;
+        SetLength(length);
+    }
+    void SetExhaustDamper(const QString& size) { GetDamper(kExhaustDamper).GetPanelDivision().Parse(size); }
+};
+
+struct WheelUnit
+{
+    WheelUnit(double length, bool stacked, int before, int after)
+        : unit(UnitLayout{{{before}}, -1, -1, false, stacked, 1})
+    {
+        auto section = std::make_unique<CalculatedWheel>(length);
+        wheel = section.get();
+        unit.Append(std::move(section));
+        unit.Append(std::make_unique<CBaseSect>(nullptr, after));
+    }
+    GeometryUnit unit;
+    CalculatedWheel* wheel;
+};
+
+constexpr double kPartition = 1000.0 + 2.0 * 20.0;   // inner height + 2 × profile offset, mm
+
+TEST(WheelPanelDivisions, AShortWheelBesideTheSupplyPartTakesThePartitionAsReferenceHeight)
+{
+    WheelUnit u(2000.0, false, kPlenum, kPlenum);
+    PanelModuleFake module;
+    module.m_dStart = 500.0;
+    u.wheel->CalcPanelDivisions(module);
+    EXPECT_TRUE(module.m_bComplete);
+    EXPECT_DOUBLE_EQ(module.m_dReference, kPartition);
+    EXPECT_DOUBLE_EQ(module.m_dStart, 500.0);
+}
+
+TEST(WheelPanelDivisions, ALongWheelClearsTheEndFlagAndStartsOneProfileBeforeItsEnd)
+{
+    WheelUnit u(2500.0, false, kPlenum, kPlenum);
+    PanelModuleFake module;
+    module.m_abEndMarks = {true, true};
+    u.wheel->CalcPanelDivisions(module);
+    EXPECT_FALSE(module.m_abEndMarks[1]);
+    EXPECT_TRUE(module.m_abEndMarks[0]);
+    EXPECT_DOUBLE_EQ(module.m_dStart, 2500.0 - 40.0);
+}
+
+TEST(WheelPanelDivisions, TheUpperPieceOpensBothSidesAboveTheSupplyPart)
+{
+    WheelUnit u(2000.0, false, kPlenum, kPlenum);
+    PanelModuleFake module;
+    module.m_nVariant = 1;
+    module.m_abEndMarks = {true, true};
+    u.wheel->CalcPanelDivisions(module);
+    EXPECT_TRUE(module.m_abOpening[0]);
+    EXPECT_TRUE(module.m_abOpening[1]);
+    // No section on an upper deck: the end flag goes; supply part Altezza 900 + double panel 70.
+    EXPECT_FALSE(module.m_abEndMarks[1]);
+    EXPECT_DOUBLE_EQ(module.m_dReference, 970.0);
+    EXPECT_DOUBLE_EQ(module.m_dStart, 2000.0);
+}
+
+TEST(WheelPanelDivisions, FurtherPiecesAreLeftOut)
+{
+    WheelUnit u(2000.0, false, kPlenum, kPlenum);
+    for (int piece : {2, 3}) {
+        PanelModuleFake module;
+        module.m_nVariant = piece;
+        u.wheel->CalcPanelDivisions(module);
+        EXPECT_FALSE(module.m_bComplete) << piece;
+        EXPECT_TRUE(module.All().empty()) << piece;
+    }
+}
+
+struct StackedCase
+{
+    const char* name;
+    int before;
+    size_t profiles;
+};
+
+class StackedWheelTest : public ::testing::TestWithParam<StackedCase> {};
+
+TEST_P(StackedWheelTest, FourProfilesStandAtTheWheelWhenItFollowsASection)
+{
+    WheelUnit u(2000.0, true, GetParam().before, kPlenum);
+    PanelModuleFake module;
+    module.m_dStart = 700.0;
+    u.wheel->CalcPanelDivisions(module);
+    const auto placed = module.All();
+    ASSERT_EQ(placed.size(), GetParam().profiles);
+    for (const auto& p : placed) {
+        EXPECT_DOUBLE_EQ(p.omega.POSXOMEGA, 700.0);
+        // Side walls take the inner height, top and bottom the inner width.
+        EXPECT_DOUBLE_EQ(p.omega.LUNGHEZZA, p.wall == 1 || p.wall == 3 ? 1000.0 : 1160.0) << p.wall;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Neighbours, StackedWheelTest, ::testing::Values(
+    StackedCase{"AfterAPlenum", kPlenum, 4}, StackedCase{"AfterAJunction", kJunction, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WheelPanelDivisions, AStackedUnitNeedsSixWalls)
+{
+    WheelUnit u(2000.0, true, kPlenum, kPlenum);
+    PanelModuleFake module;
+    module.m_nWalls = 4;
+    u.wheel->CalcPanelDivisions(module);
+    EXPECT_TRUE(module.All().empty());
+}
+
+TEST(WheelDamperOpening, TheDampersOwnSizeMarksOneBottomPanelNotMarkedYet)
+{
+    // 800x600 at L = 2000: w = 800 + 30 = 830; 600 < (2000 − 60) × 0.5 = 970, so h = 570.
+    WheelUnit u(2000.0, false, kPlenum, kPlenum);
+    u.wheel->SetExhaustDamper(QStringLiteral("800x600"));
+    PanelModuleFake module;
+    module.m_abOpening = {false, true};
+    module.m_panels[5] = {{570.0, 830.0, 2}, {400.0, 830.0}, {830.0, 570.0}, {570.0, 830.0}};
+    u.wheel->MarkDamperOpening(module, CRecupRotativoSect::kBottomFace);
+    EXPECT_EQ(module.m_panels[5][0].mark, 2);
+    EXPECT_EQ(module.m_panels[5][1].mark, 0);
+    EXPECT_EQ(module.m_panels[5][2].mark, IPanelWallRecord::kOpeningMark);
+    EXPECT_EQ(module.m_panels[5][3].mark, 0);
+}
+
+TEST(WheelDamperOpening, OnTheSupplyPieceTheTopOpeningSpansTheSectionLessTheNeighboursCorners)
+{
+    // Plain sections on both sides: 2000 − 30 − 30 = 1940 along, the inner width 1160 across.
+    WheelUnit u(2000.0, false, kPlenum, kPlenum);
+    u.wheel->SetExhaustDamper(QStringLiteral("800x600"));
+    PanelModuleFake module;
+    module.m_panels[4] = {{830.0, 570.0}, {1940.0, 1160.0}};
+    u.wheel->MarkModulePanels(module);
+    EXPECT_EQ(module.m_panels[4][0].mark, 0);
+    EXPECT_EQ(module.m_panels[4][1].mark, IPanelWallRecord::kOpeningMark);
+}
+
+TEST(WheelDamperOpening, ANeighbourJunctionKeepsItsCorner)
+{
+    WheelUnit u(2000.0, false, kPlenum, kJunction);
+    u.wheel->SetExhaustDamper(QStringLiteral("800x600"));
+    PanelModuleFake module;
+    module.m_panels[4] = {{1940.0, 1160.0}, {1970.0, 1160.0}};
+    u.wheel->MarkModulePanels(module);
+    EXPECT_EQ(module.m_panels[4][0].mark, 0);
+    EXPECT_EQ(module.m_panels[4][1].mark, IPanelWallRecord::kOpeningMark);
+}
+
+} // namespace
