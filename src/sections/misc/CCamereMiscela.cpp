@@ -8,6 +8,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/DamperMaterial.h"
+#include "sections/misc/MixingBoxDoors.h"
 #include "sections/misc/MixingBoxPriceItems.h"
 #include "sections/misc/MixingBoxQuotationRows.h"
 
@@ -543,4 +544,14 @@ QString CCamereMiscela::GetDescriptionValues(int marker, const QString& templ) c
     default:
         return CBaseSect::GetDescriptionValues(marker, templ);
     }
+}
+
+bool CCamereMiscela::HasInspectionAccess(int side) const
+{
+    return !m_pOwner && MixingBoxDoors::HasDoor(*this, side != 0);
+}
+
+bool CCamereMiscela::HasDoubleDoor(bool) const
+{
+    return !m_pOwner && MixingBoxDoors::HasDoubleDoor(*this);
 }

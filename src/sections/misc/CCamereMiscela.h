@@ -43,6 +43,10 @@ public:
     CCamereMiscela* GetExhaustDamper() const { return m_pEspulsione.get(); }
     CCamereMiscela* GetOwner() const { return m_pOwner; }
     void SetOnTop(bool onTop) override;
+    // The box's door by the rules of MixingBoxDoors (`side` 1 lets a three-damper box open
+    // onto its next section); an inner part has none.
+    bool HasInspectionAccess(int side) const override;
+    bool HasDoubleDoor(bool) const override;
     std::vector<const PanelDivisionInfo*> GetTestDampers() const override;
 
     // Around a transport split the box counts with its length, or with half of it on either

@@ -178,3 +178,49 @@ void CPlenum::MarkModulePanels(IPanelModule& module)
         }
     }
 }
+
+// --- door ----------------------------------------------------------------------------------------
+
+bool CPlenum::IsDoorExcluded() const
+{
+    const IUnitGeometry* unit = GetUnitGeometry();
+    const bool splitHere = unit->GetSplitSectionIndex() >= 0 && !unit->IsSplitAtFan() &&
+                           GetAccessoryValue(kSplitAccessory) == kSplitHere;
+    if (IsLevelEnd() && !splitHere)
+        return true;
+    const DeckIndices& deck = unit->GetDeckIndices();
+    if ((deck.R.firstUpper >= 0 && m_nPosition == deck.R.firstUpper + 2) ||
+        (deck.S.lastLower >= 0 && m_nPosition == deck.S.lastLower + 1))
+        return true;
+    const CBaseSect* previous = unit->FindPrevSectionOfGroup(m_nPosition, 1);
+    return previous && previous->GetAccessoryValue(kClosingAccessory) == kClosingValue;
+}
+
+const CBaseSect* CPlenum::ServedSection() const
+{
+    const IUnitGeometry* unit = GetUnitGeometry();
+    const bool splitPlenum = unit->GetSplitSectionIndex() >= 0 && !unit->IsSplitAtFan() &&
+                             m_nPlenumType == kUserPlenumType && GetAccessoryValue(kSplitAccessory) == kSplitHere;
+    if (!splitPlenum)
+        return unit->FindNextSectionOfGroup(m_nPosition, 1);
+    const CBaseSect* following = unit->GetSectionAt(m_nPosition);
+    if (following && following->GetKind() == kJunction)
+        following = unit->GetSectionAt(m_nPosition + 1);
+    return following;
+}
+
+bool CPlenum::HasInspectionAccess(int) const
+{
+    const IUnitGeometry* unit = GetUnitGeometry();
+    if (!unit || IsDoorExcluded())
+        return false;
+    const CBaseSect* served = ServedSection();
+    if (served && GetLength() > 0.0) {
+        const bool largeFilter = served->GetKind() == kCellFilter && unit->GetSizeIndex(m_nPosition) > kLargeMachineSize;
+        if (served->GetInspectionNeed() == kInspectionInFront || largeFilter ||
+            (served->AcceptsInspectionDoor() && served->GetKind() != kMixingBox1))
+            return true;
+    }
+    const CBaseSect* previous = m_nPosition == 1 ? served : unit->FindPrevSectionOfGroup(m_nPosition, 1);
+    return previous && previous->GetInspectionNeed() == kInspectionBehind;
+}

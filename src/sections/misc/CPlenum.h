@@ -38,6 +38,14 @@ public:
     // At the split: the first unmarked top (bottom, in the split's module) panel of the
     // supply part's inner width by the plenum's length gets its mark.
     void MarkModulePanels(IPanelModule& module) override;
+    // Whether the plenum has a door (the side is not looked at): not at the end of its level
+    // (unless it is where the unit splits), not right after the return part's first upper
+    // section, not as the supply part's last lower section, not behind a section closed by
+    // accessory 51; else when the section it serves (the next one, or at a split the following
+    // one in the unit) is serviced from the front, is a panel filter of a large machine or
+    // takes a door and is no one-damper box, or when the section before it is serviced from
+    // behind.
+    bool HasInspectionAccess(int side) const override;
 
 private:
     static constexpr int kUserPlenumType = 1;
@@ -45,6 +53,12 @@ private:
     // The split module's length across the plenum, mm: the plenum's length, less two panel
     // clearances with the split flag.
     double SplitPanelLength(bool splitFlag) const;
+    // The section the plenum's door serves.
+    const CBaseSect* ServedSection() const;
+    bool IsDoorExcluded() const;
+    static constexpr int kClosingAccessory = 51;   // of the section before: 650 closes the plenum's door
+    static constexpr int kClosingValue = 650;
+    static constexpr int kLargeMachineSize = 12;   // a panel filter beyond it needs the plenum's door
 
     static constexpr int kSplitAccessory = 232;
     static constexpr int kSplitHere = 616;
