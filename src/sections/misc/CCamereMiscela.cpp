@@ -4,11 +4,15 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
 #include "platform/TextUtil.h"
+#include "sections/core/CPanelDivisions.h"
+#include "sections/core/IPanelModule.h"
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/OmegaProfileRecord.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/DamperMaterial.h"
 #include "sections/misc/MixingBoxDoors.h"
+#include "sections/misc/MixingBoxPanels.h"
 #include "sections/misc/MixingBoxPriceItems.h"
 #include "sections/misc/MixingBoxQuotationRows.h"
 
@@ -554,4 +558,117 @@ bool CCamereMiscela::HasInspectionAccess(int side) const
 bool CCamereMiscela::HasDoubleDoor(bool) const
 {
     return !m_pOwner && MixingBoxDoors::HasDoubleDoor(*this);
+}
+
+// --- panel divisions -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kJointDamperAccessory = 268;   // 713: the damper sits on the joint
+constexpr int kDamperOnJoint = 713;
+constexpr double kDoorPanelLength = 580.0;   // mm
+constexpr int kStartMark = 1;
+constexpr int kEndMark = 2;
+
+} // namespace
+
+bool CCamereMiscela::TakesDivisions(const IPanelModule& module) const
+{
+    const int split = module.GetVariantCode();
+    if (split <= 0)
+        return true;
+    return split == 1 && m_nKind == kMixingBox3 && (GetLength() >= kLongBox || m_pUnitGeometry->IsStacked());
+}
+
+void CCamereMiscela::SetLevelMarks(IPanelModule& module) const
+{
+    if (GetAccessoryValue(kJointDamperAccessory) == kDamperOnJoint)
+        return;
+    if (IsLevelStart()) {
+        const bool stacked = m_pUnitGeometry->IsStacked();
+        module.SetEndMark(kStartMark, !stacked);
+        if (stacked)
+            module.SetEndMark(kEndMark, true);
+    }
+    if (IsLevelEnd() && m_nPosition != 1) {
+        const bool splitAtPlenum = m_pUnitGeometry->GetSplitSectionIndex() >= 0 && !m_pUnitGeometry->IsSplitAtFan();
+        module.SetEndMark(splitAtPlenum ? kStartMark : kEndMark, true);
+    }
+}
+
+void CCamereMiscela::AddFrontDoorProfiles(IPanelModule& module, double x) const
+{
+    const CPanelDivisions divisions(*this, *m_pUnitGeometry);
+    OmegaProfileRecord omega;
+    omega.POSXOMEGA = x;
+    omega.LUNGHEZZA = m_pUnitGeometry->GetInnerHeight(m_nPosition);
+    CPanelDivisions::AddToWall(module, divisions.WallOfFace(CPanelDivisions::kDoorSideFace), omega, m_nPosition);
+    if (HasDoubleDoor(false))
+        CPanelDivisions::AddToWall(module, divisions.WallOfFace(CPanelDivisions::kOtherSideFace), omega, m_nPosition);
+}
+
+void CCamereMiscela::CalcPanelDivisions(IPanelModule& module)
+{
+    if (m_pOwner || !IsValid() || !m_pUnitGeometry)
+        return;
+    if (!TakesDivisions(module)) {
+        module.SetCompletionFlag(false);
+        return;
+    }
+    if (module.GetVariantCode() <= 0)
+        CBaseSect::CalcPanelDivisions(module);
+    module.SetCompletionFlag(true);
+    const MixingBoxPanels panels(*this, *m_pUnitGeometry);
+    const bool onJoint = GetAccessoryValue(kJointDamperAccessory) == kDamperOnJoint;
+    if (m_nKind != kMixingBox3)
+        SetLevelMarks(module);
+    if (m_bPanelFlag)
+        m_dPanelLength = kDoorPanelLength;
+    const int location = GetAccessoryValue(kLocationAccessory);
+    if (m_nKind == kMixingBox1) {
+        if (!onJoint)
+            panels.AddDamperDivisions(module, *this, location);
+        CalcStandardDivisions(module, kDoorPanelLength, true);
+    } else if (m_nKind == kMixingBox2) {
+        const bool front = location == kFrontWallValue;
+        if (front && IsLevelStart())
+            module.SetEndMark(kStartMark, true);
+        if (front && IsLevelEnd())
+            module.SetEndMark(kEndMark, true);
+        panels.AddDamperDivisions(module, *this, location);
+        if (front && HasInspectionAccess(1)) {
+            const double start = module.GetSectionStart();
+            if (!IsModuleStart())
+                AddFrontDoorProfiles(module, start);
+            CalcStandardDivisions(module, kDoorPanelLength, true);
+            if (!IsAtModuleSplit())
+                AddFrontDoorProfiles(module, start + GetLength());
+        }
+        panels.AddDamperDivisions(module, *m_pRipresa, m_pRipresa->GetAccessoryValue(kThreeBoxLocationAccessory));
+    } else {
+        panels.AddDamperDivisions(module, *m_pRipresa, MixingBoxPanels::kThreeDamperFrontPart);
+        panels.AddDamperDivisions(module, *m_pEspulsione, m_pEspulsione->GetAccessoryValue(kThreeBoxLocationAccessory));
+    }
+}
+
+void CCamereMiscela::MarkModulePanels(IPanelModule& module)
+{
+    if (m_pOwner || !IsValid() || !m_pUnitGeometry)
+        return;
+    const MixingBoxPanels panels(*this, *m_pUnitGeometry);
+    if (m_nKind == kMixingBox1) {
+        panels.MarkOpening(module, *this, GetAccessoryValue(kLocationAccessory));
+    } else if (m_nKind == kMixingBox2) {
+        panels.MarkOpening(module, *this, GetAccessoryValue(kLocationAccessory));
+        panels.MarkOpening(module, *m_pRipresa, m_pRipresa->GetAccessoryValue(kThreeBoxLocationAccessory));
+    } else {
+        const bool sideBySide = !m_pUnitGeometry->IsStacked();
+        const bool ownDeck = module.GetVariantCode() <= 0;
+        if (sideBySide || ownDeck)
+            panels.MarkOpening(module, *this, GetAccessoryValue(kThreeBoxLocationAccessory));
+        if (sideBySide || !ownDeck)
+            panels.MarkOpening(module, *m_pEspulsione, m_pEspulsione->GetAccessoryValue(kThreeBoxLocationAccessory));
+        panels.MarkOpening(module, *m_pRipresa, MixingBoxPanels::kThreeDamperFrontPart);
+    }
+    CBaseSectGrid::MarkModulePanels(module);
 }

@@ -47,6 +47,14 @@ public:
     // onto its next section); an inner part has none.
     bool HasInspectionAccess(int side) const override;
     bool HasDoubleDoor(bool) const override;
+    // The box's omega profiles: its end marks where it starts or ends its level (unless its
+    // damper sits on the joint), the door panel of 580 mm, and the profiles around its own
+    // damper and those of its parts by where they stand. Only in an ordinary module, or in the
+    // special module of a split for a three-damper box at least 2400 mm long or in a stacked
+    // unit; nothing while the box is not valid.
+    void CalcPanelDivisions(IPanelModule& module) override;
+    // Marks the wall panels that the openings of its dampers replace.
+    void MarkModulePanels(IPanelModule& module) override;
     std::vector<const PanelDivisionInfo*> GetTestDampers() const override;
 
     // Around a transport split the box counts with its length, or with half of it on either
@@ -134,6 +142,9 @@ private:
     QString ControlText(bool manual) const;
     void SizeDampers();
     void SizePart(CCamereMiscela& part, int location, int type, int mode, double flow);
+    bool TakesDivisions(const IPanelModule& module) const;
+    void SetLevelMarks(IPanelModule& module) const;
+    void AddFrontDoorProfiles(IPanelModule& module, double x) const;
 
     std::unique_ptr<CCamereMiscela> m_pRipresa;     // return-air damper part (kinds 7 and 8)
     std::unique_ptr<CCamereMiscela> m_pEspulsione;  // exhaust-air damper part (kind 8)
