@@ -7,11 +7,13 @@
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/RowBinding.h"
+#include "sections/core/IPanelWallRecord.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryCasing.h"
 #include "sections/recovery/RecoveryTextIds.h"
 
 #include <algorithm>
@@ -309,4 +311,37 @@ bool CRecupStaticoSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& e
     // Rows of earlier versions hold the chosen pack in these columns only.
     m_bCalculated = POS >= 0 && w.rALTEZZA > 0 && w.rPREZZO > 0.0;
     return true;
+}
+
+// --- panelisation --------------------------------------------------------------------------------
+
+PlatePanelRules::Measures CRecupStaticoSect::PanelMeasures() const
+{
+    PlatePanelRules::Measures measures;
+    measures.beforeSplit = GetLength();
+    measures.partition = RecoveryCasing(*this, *m_pUnitGeometry).PartitionHeight();
+    measures.machineId = m_nCatalogMachineId;
+    return measures;
+}
+
+void CRecupStaticoSect::CalcPanelDivisions(IPanelModule& module)
+{
+    if (!IsValid() || !m_pUnitGeometry)
+        return;
+    IPanelWallRecord* wall = IPanelWallRecord::Of(module);
+    if (!wall) {
+        qWarning("The plate section %d was handed a module without a wall record.", m_nPosition);
+        CBaseSect::CalcPanelDivisions(module);
+        return;
+    }
+    if (PlatePanelRules(*this, *m_pUnitGeometry, module, *wall, PanelMeasures()).CalcDivisions())
+        m_dPanelLength = PlatePanelRules::kFilterPanelLength;
+}
+
+void CRecupStaticoSect::MarkModulePanels(IPanelModule& module)
+{
+    IPanelWallRecord* wall = IPanelWallRecord::Of(module);
+    if (!IsValid() || !m_pUnitGeometry || !wall || (!IsOnTop() && POS == -1))
+        return;
+    PlatePanelRules(*this, *m_pUnitGeometry, module, *wall, PanelMeasures()).MarkOpenings();
 }

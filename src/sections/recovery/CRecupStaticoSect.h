@@ -6,6 +6,7 @@
 // Owned by its unit; UI thread only.
 #include "makers/recovery/PlateExchangerEngine.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/PlatePanelRules.h"
 #include "sections/recovery/RecoverySolutionJson.h"
 
 class CRecupStaticoSect : public CRecuperatoreSect
@@ -35,6 +36,7 @@ public:
     int LARGHBYPASS = 0;
     int BYPASSDUMPER = 0;
     int POS = -1;   // engine index of the chosen solution; -1 none
+    double SplitOffset = 0.0;   // mm: where the upper piece of the panelisation starts along the section
 
     // The request of the section as it stands in its unit (for the first pass).
     PlateExchangerRequest MakeRequest() const;
@@ -42,6 +44,14 @@ public:
     static double SideLimit(double freeHeight);
     // Length of the section for plate side `side` and pack layout `layout` (mm, before rounding).
     static double PackSectionLength(double side, int layout);
+
+    // --- panelisation (PlatePanelRules) ------------------------------------------------------
+    // The section's divisions in the casing piece (view kind) of the module; with a recovery
+    // filter in the upper piece, the filter panel length becomes its stored panel length.
+    // Nothing while the section is not valid.
+    void CalcPanelDivisions(IPanelModule& module) override;
+    // Marks the wall panels that the openings of the dampers replace.
+    void MarkModulePanels(IPanelModule& module) override;
 
     RecoveryChoice ChosenSummary() const override;
     // The pack's length (pack and by-pass, LATO) and its side (ALT).
@@ -79,6 +89,7 @@ private:
     RecoveryChoice ChoiceOf(const PlateExchangerSolution& s, int index) const;
     bool HasBypass() const;
     double FreeHeight() const;   // mm the pack may take, turned by 45°
+    PlatePanelRules::Measures PanelMeasures() const;
 
     PlateExchangerEngine m_engine;
     PlateExchangerSolution m_winter;

@@ -6,6 +6,7 @@
 
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupRotativoSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,36 @@ struct WheelUnit
     }
     GeometryUnit unit;
     CalculatedWheel* wheel;
+};
+
+// A plate section with a chosen pack, of a set length.
+class CalculatedPlate : public CRecupStaticoSect
+{
+public:
+    explicit CalculatedPlate(double length) : CRecupStaticoSect(nullptr)
+    {
+        m_bCatalogLoaded = true;
+        m_bCalculated = true;
+        POS = 0;
+        SetLength(length);
+    }
+    void SetExhaustDamper(const QString& size) { GetDamper(kExhaustDamper).GetPanelDivision().Parse(size); }
+};
+
+struct PlateUnit
+{
+    PlateUnit(double length, bool stacked, int before, int after)
+        : unit(UnitLayout{{{before}}, -1, -1, false, stacked, 1})
+    {
+        auto section = std::make_unique<CalculatedPlate>(length);
+        plate = section.get();
+        unit.Append(std::move(section));
+        auto next = std::make_unique<CBaseSect>(nullptr, after);
+        next->SetLength(500.0);
+        unit.Append(std::move(next));
+    }
+    GeometryUnit unit;
+    CalculatedPlate* plate;
 };
 
 constexpr double kPartition = 1000.0 + 2.0 * 20.0;   // inner height + 2 × profile offset, mm
@@ -163,6 +194,83 @@ TEST(WheelDamperOpening, ANeighbourJunctionKeepsItsCorner)
     u.wheel->MarkModulePanels(module);
     EXPECT_EQ(module.m_panels[4][0].mark, 0);
     EXPECT_EQ(module.m_panels[4][1].mark, IPanelWallRecord::kOpeningMark);
+}
+
+TEST(PlatePanelDivisions, TheSupplyPieceTakesThePartitionAsReferenceHeight)
+{
+    PlateUnit u(2000.0, false, kPlenum, kPlenum);
+    PanelModuleFake module;
+    u.plate->CalcPanelDivisions(module);
+    EXPECT_TRUE(module.m_bComplete);
+    EXPECT_DOUBLE_EQ(module.m_dReference, kPartition);
+}
+
+TEST(PlatePanelDivisions, AShortSectionLeavesOutThePiecesOfASplit)
+{
+    // The part is 1200 mm wide, narrower than 2300: the section counts as short.
+    PlateUnit u(2500.0, false, kPlenum, kPlenum);
+    for (int piece : {2, 3}) {
+        PanelModuleFake module;
+        module.m_nVariant = piece;
+        u.plate->CalcPanelDivisions(module);
+        EXPECT_FALSE(module.m_bComplete) << piece;
+        EXPECT_TRUE(module.All().empty()) << piece;
+    }
+}
+
+TEST(PlatePanelDivisions, TheUpperPieceOfAShortSectionOpensBothSides)
+{
+    PlateUnit u(2000.0, false, kPlenum, kPlenum);
+    u.plate->SplitOffset = 123.0;
+    PanelModuleFake module;
+    module.m_nVariant = 1;
+    u.plate->CalcPanelDivisions(module);
+    EXPECT_TRUE(module.m_bComplete);
+    EXPECT_TRUE(module.m_abOpening[0]);
+    EXPECT_TRUE(module.m_abOpening[1]);
+    // No upper-deck section: both damper division flags, the end flag cleared.
+    EXPECT_TRUE(module.m_abDamperDivisions[0]);
+    EXPECT_TRUE(module.m_abDamperDivisions[1]);
+    EXPECT_FALSE(module.m_abEndMarks[1]);
+    EXPECT_DOUBLE_EQ(u.plate->SplitOffset, module.m_dStart);
+}
+
+TEST(PlatePanelDivisions, OnAStackedUnitTheSupplyPieceFollowsItsNeighbourWithFourProfiles)
+{
+    PlateUnit u(2000.0, true, kPlenum, kPlenum);
+    PanelModuleFake module;
+    module.m_dStart = 300.0;
+    u.plate->CalcPanelDivisions(module);
+    // Supply part Altezza 900 + double panel 70.
+    EXPECT_DOUBLE_EQ(module.m_dReference, 970.0);
+    EXPECT_TRUE(module.m_abDamperDivisions[0]);
+    EXPECT_FALSE(module.m_abDamperDivisions[1]);
+    const auto placed = module.All();
+    ASSERT_EQ(placed.size(), 4u);
+    for (const auto& p : placed)
+        EXPECT_DOUBLE_EQ(p.omega.POSXOMEGA, 300.0);
+}
+
+TEST(PlateDamperOpening, TheTopOpeningSpansTheSectionLessTheCornersOfLongNeighbours)
+{
+    // Plenums of 500 mm (longer than the 15 mm clearance) on both sides: 2000 − 30 − 30.
+    PlateUnit u(2000.0, false, kPlenum, kPlenum);
+    u.plate->SetExhaustDamper(QStringLiteral("800x600"));
+    PanelModuleFake module;
+    module.m_panels[4] = {{1970.0, 1160.0}, {1940.0, 1160.0}};
+    u.plate->MarkModulePanels(module);
+    EXPECT_EQ(module.m_panels[4][0].mark, 0);
+    EXPECT_EQ(module.m_panels[4][1].mark, IPanelWallRecord::kOpeningMark);
+}
+
+TEST(PlateDamperOpening, ASectionWithoutSolutionMarksNothing)
+{
+    PlateUnit u(2000.0, false, kPlenum, kPlenum);
+    u.plate->POS = -1;
+    PanelModuleFake module;
+    module.m_panels[4] = {{1940.0, 1160.0}};
+    u.plate->MarkModulePanels(module);
+    EXPECT_EQ(module.m_panels[4][0].mark, 0);
 }
 
 } // namespace

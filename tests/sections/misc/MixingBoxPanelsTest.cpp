@@ -95,6 +95,7 @@ TEST_F(MixingBoxPanelsTest, TheFirstBoxOfItsLevelSetsTheStartMarkAndFramesItsTop
     // A top damper across nearly the whole inner width is framed across the roof.
     m_box->GetPanelDivision().Parse(QStringLiteral("400x%1").arg(m_innerWidth));
     PanelModuleAdapter module(m_module);
+    ASSERT_NE(IPanelWallRecord::Of(module), nullptr) << "the panelisation's modules carry the recuperators' wall record";
     m_box->CalcPanelDivisions(module);
     EXPECT_TRUE(m_module.endMark1);
     EXPECT_TRUE(m_module.completed);
