@@ -5,6 +5,7 @@
 #include "makers/fans/FanText.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/SitePressure.h"
+#include "sections/core/IPanelWallRecord.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/PartValueCodes.h"
@@ -458,6 +459,34 @@ bool CVentMandata::HasInspectionAccess(int side) const
 {
     const bool plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
     return side == 1 ? plug : !plug;
+}
+
+void CVentMandata::MarkModulePanels(IPanelModule& module)
+{
+    const IUnitGeometry* unit = GetUnitGeometry();
+    if (!IsValid() || !unit)
+        return;
+    if (GetFanNominalSize() >= kLargeImpeller) {
+        constexpr int kEndWall = 2;
+        constexpr int kTopWall = 4;
+        constexpr int kBottomWall = 5;
+        const int outlet = GetAccessoryValue(kOutletAccessory);
+        const bool top = outlet == kTopOutletValue || outlet == kTopOutletValue2;
+        const bool bottom = outlet == kBottomOutletValue;
+        const int wall = top ? kTopWall : bottom ? kBottomWall : kEndWall;
+        const double height = unit->GetInnerHeight(PartValue::kSupplyPart) - kAssemblyHeightAllowance;
+        const double length = GetLength() + (IsModuleEnd() ? SeriesConstants::Clearance(unit->GetSerie()) : 0.0);
+        for (int i = 0; i < module.GetPanelCount(wall); ++i) {
+            const double x = module.GetPanelLength(wall, i);
+            const double y = module.GetPanelHeight(wall, i);
+            const bool assembly = (x == kAssemblyPanel && y == height) || (x == height && y == kAssemblyPanel);
+            if (assembly || ((top || bottom) && x == length && y == kAssemblyPanel)) {
+                module.SetPanelMark(wall, i, IPanelWallRecord::kOpeningMark);
+                break;
+            }
+        }
+    }
+    CBaseSect::MarkModulePanels(module);
 }
 
 bool CVentMandata::CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const

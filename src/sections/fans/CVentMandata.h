@@ -101,6 +101,11 @@ public:
     // A plug fan is reached through its door on side 1 and not on side 0; a housed fan the
     // other way round.
     bool HasInspectionAccess(int side) const override;
+    // A fan of 1000 mm impeller or more marks the one panel its assembly replaces: on the roof
+    // for a top outlet (149, 619), the floor for a bottom outlet (150), else the end wall; the
+    // panel is 1310 mm by the supply part's inner height less 805 mm, or, on the roof and the
+    // floor, the fan's length (with the clearance at a module end) by 1310 mm.
+    void MarkModulePanels(IPanelModule& module) override;
     // A fan followed on its deck by a section over 50 mm asks for a junction only before its
     // own plenum, when the two together are longer than the transport limit; otherwise the
     // base rule.
@@ -113,6 +118,11 @@ private:
     void AddFanEndRing(IPanelModule& module) const;
     static constexpr int kOutletAccessory = 52;
     static constexpr int kTopOutletValue = 149;
+    static constexpr int kTopOutletValue2 = 619;
+    static constexpr int kBottomOutletValue = 150;
+    static constexpr double kLargeImpeller = 1000.0;   // mm: from this size the assembly replaces a panel
+    static constexpr double kAssemblyPanel = 1310.0;   // mm
+    static constexpr double kAssemblyHeightAllowance = 805.0;   // mm below the inner height
     // Motor and belt drive of a belt-driven fan (the motor given in `motor`, else the catalogue's
     // choice); false with a message when there is none.
     bool FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor>& motor, std::optional<BeltDrive>& drive,

@@ -9,6 +9,7 @@
 #include "data/CCatalogue.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/core/IPanelWallRecord.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CFiltriACella.h"
 #include "sections/misc/CIspezione.h"
@@ -282,6 +283,60 @@ TEST(FanPanels, PlugFanTakesNoRingAndMarksItsDeckEnd)
     EXPECT_TRUE(module.m_abEndMarks[1]);
     EXPECT_FALSE(module.m_abEndMarks[0]);
 }
+
+// A housed fan of a given impeller diameter and outlet (accessory 52; 0 none), 1000 mm long.
+class LargeFan : public TypedFan
+{
+public:
+    LargeFan(double diameter, int outlet) : TypedFan(kHousedFan), m_dDiameter(diameter)
+    {
+        if (outlet != 0) {
+            CAccessorioInfo entry;
+            entry.IDValAccessorio = outlet;
+            m_mapAccessories.insert(52, entry);
+        }
+    }
+    double GetFanNominalSize() const override { return m_dDiameter; }
+
+private:
+    double m_dDiameter;
+};
+
+struct AssemblyCase
+{
+    const char* name;
+    double diameter;
+    int outlet;
+    int wall;
+    std::vector<PanelModuleFake::Panel> panels;
+    int marked;   // index of the marked panel; -1 none
+};
+
+class FanAssemblyPanelTest : public ::testing::TestWithParam<AssemblyCase> {};
+
+TEST_P(FanAssemblyPanelTest, ALargeFanMarksThePanelItsAssemblyReplaces)
+{
+    const AssemblyCase& c = GetParam();
+    GeometryUnit unit{UnitLayout{}};
+    unit.Append(std::make_unique<DivisionSection>(40, 600.0));
+    unit.Append(std::make_unique<LargeFan>(c.diameter, c.outlet));
+    unit.Append(std::make_unique<DivisionSection>(40, 600.0));
+    PanelModuleFake module;
+    module.m_panels[static_cast<size_t>(c.wall)] = c.panels;
+    unit.At(2)->MarkModulePanels(module);
+    for (size_t i = 0; i < c.panels.size(); ++i)
+        EXPECT_EQ(module.m_panels[static_cast<size_t>(c.wall)][i].mark,
+                  static_cast<int>(i) == c.marked ? IPanelWallRecord::kOpeningMark : 0) << i;
+}
+
+// The supply part's inner height 1000 less 805 leaves 195 mm. The fan, 1000 mm long, stands
+// before the unit's last section and so ends its module: its length takes the 15 mm clearance.
+INSTANTIATE_TEST_SUITE_P(Outlets, FanAssemblyPanelTest, ::testing::Values(
+    AssemblyCase{"FrontOutletOnTheEndWall", 1000.0, 0, 2, {{600.0, 195.0}, {1310.0, 195.0}, {195.0, 1310.0}}, 1},
+    AssemblyCase{"BottomOutletByTheFansLength", 1000.0, 150, 5, {{1000.0, 1310.0}, {1015.0, 1310.0}}, 1},
+    AssemblyCase{"TopOutletEitherOrder", 1120.0, 619, 4, {{195.0, 1310.0}, {1015.0, 1310.0}}, 0},
+    AssemblyCase{"SmallerImpellerMarksNothing", 900.0, 0, 2, {{1310.0, 195.0}}, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FanPanels, FirstSectionOfALongerUnitMarksTheModuleStart)
 {
