@@ -5,6 +5,8 @@
 #include "production/TechCompartment.h"
 #include "sections/core/SectionKind.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 
@@ -115,13 +117,7 @@ bool ModuleDivision::CalcPanels(QString& error)
     }
     for (size_t d = 0; d < decks.size(); ++d)
         CloseModule(decks[d], d == 1, count, nullptr);
-    if (m_data.layoutFixed) {
-        for (size_t m = 0; m < m_data.modules.size() && m < m_data.fixedModules.size(); ++m) {
-            m_data.modules[m].width = m_data.fixedModules[m].width;
-            m_data.modules[m].length = m_data.fixedModules[m].length;
-            m_data.modules[m].height = m_data.fixedModules[m].height;
-        }
-    }
+    ApplyFixedLayout();
     m_unit.CalcLength();
     if (stacked) {
         m_data.returnLength = 0.0;
@@ -133,6 +129,26 @@ bool ModuleDivision::CalcPanels(QString& error)
     if (m_unit.HasTechnicalCompartment())
         AppendTechCompartment();
     return true;
+}
+
+void ModuleDivision::ApplyFixedLayout()
+{
+    // The fixed layout belongs to production mode; the design panelisation computes its own.
+    if (!m_data.layoutFixed || !m_unit.IsProductionMode())
+        return;
+    const size_t compartment = m_unit.HasTechnicalCompartment() ? 1 : 0;
+    if (m_data.fixedModules.size() != m_data.modules.size() + compartment) {
+        // Edited dimensions of other modules would land on the wrong ones.
+        qWarning("The fixed production layout has %zu modules, the unit %zu: it is computed again.",
+                 m_data.fixedModules.size(), m_data.modules.size() + compartment);
+        m_data.ReleaseModuleLayout();
+        return;
+    }
+    for (size_t m = 0; m < m_data.modules.size(); ++m) {
+        m_data.modules[m].width = m_data.fixedModules[m].width;
+        m_data.modules[m].length = m_data.fixedModules[m].length;
+        m_data.modules[m].height = m_data.fixedModules[m].height;
+    }
 }
 
 void ModuleDivision::AppendTechCompartment()

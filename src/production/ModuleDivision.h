@@ -36,6 +36,9 @@ private:
 
     bool EndsModule(const CBaseSect& section, int position) const;
     void CloseModule(Deck& deck, bool upperDeck, int position, CBaseSect* junction);
+    // The module dimensions of a fixed layout, while the unit still has its modules; else the
+    // fixed layout is released.
+    void ApplyFixedLayout();
     void AppendTechCompartment();
     double UpperLineY() const;
 

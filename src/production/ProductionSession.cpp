@@ -30,6 +30,7 @@ void DropLayout(UnitProductionData& data)
 {
     data.layout = StoredLayout();
     data.modulesEdited = false;
+    data.ReleaseModuleLayout();
 }
 
 void AddWarning(QString& warning, const QString& text)
@@ -47,6 +48,7 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
     unit.SetProductionMode(false);
     unit.SetProductionMode(true);
     UnitProductionData& data = UnitProductionData::Of(unit);
+    data.ReleaseModuleLayout();   // fixed again below when the stored module sizes are taken
     if (!data.layout.IsEmpty() && !data.layoutAsked && !TakeSavedLayout())
         DropLayout(data);
     data.layoutAsked = true;
@@ -70,6 +72,8 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
     } else if (moduleRows && !panelisation.RecalcStructure(false, error)) {
         unit.SetProductionMode(false);
         return false;
+    } else if (!saved.modules.empty()) {
+        data.FixModuleLayout();
     }
     QString panelWarning;
     if (!data.stored.panels.empty() &&

@@ -45,6 +45,20 @@ void UnitProductionData::Clear()
     *this = UnitProductionData();
 }
 
+void UnitProductionData::FixModuleLayout()
+{
+    fixedModules = modules;
+    for (infoPannelliSezione& module : fixedModules)
+        module.sections.clear();
+    layoutFixed = true;
+}
+
+void UnitProductionData::ReleaseModuleLayout()
+{
+    fixedModules.clear();
+    layoutFixed = false;
+}
+
 void UnitProductionData::SectionsChanged()
 {
     // Edited panels are kept as rows; the sections under them may be gone already.

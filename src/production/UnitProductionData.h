@@ -39,6 +39,10 @@ public:
     static const UnitProductionData* Find(const COffer& unit);
 
     void SetPanelised(bool panelised) { m_bPanelised = panelised; }
+    // Fixes the module dimensions as they stand (edited in production mode, or taken from the
+    // stored layout): the later panelisations keep them while the unit has as many modules.
+    void FixModuleLayout();
+    void ReleaseModuleLayout();
     // The casing values the formula variables answer (mm), kept at each panelisation.
     void SetCasingValues(double clearance, double doublePanelThickness);
 

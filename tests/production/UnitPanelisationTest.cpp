@@ -220,3 +220,33 @@ TEST_F(UnitPanelisationTest, PanelVariablesOfTheFormulasAreAnsweredOncePanelised
     EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("ALETTAOMEGA"), 1), 15.0);
     EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("PANN"), 1), 35.0);
 }
+
+TEST_F(UnitPanelisationTest, AFixedLayoutKeepsTheEditedModuleSizesInProductionMode)
+{
+    UnitProductionData& data = Panelise(1, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    ASSERT_EQ(data.modules.size(), 2u);
+    m_unit.SetProductionMode(true);
+    data.modules[0].length = 750.0;   // edited in the module dialog
+    data.FixModuleLayout();
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    EXPECT_DOUBLE_EQ(data.modules[0].length, 750.0);
+    EXPECT_DOUBLE_EQ(data.modules[1].length, 1200.0);
+    m_unit.SetProductionMode(false);
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    EXPECT_DOUBLE_EQ(data.modules[0].length, 600.0) << "the design panelisation computes its own modules";
+}
+
+TEST_F(UnitPanelisationTest, AFixedLayoutOfOtherModulesIsReleased)
+{
+    UnitProductionData& data = Panelise(1, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    m_unit.SetProductionMode(true);
+    data.modules.pop_back();
+    data.modules[0].length = 750.0;
+    data.FixModuleLayout();   // one module where the unit has two
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    ASSERT_EQ(data.modules.size(), 2u);
+    EXPECT_DOUBLE_EQ(data.modules[0].length, 600.0);
+    EXPECT_FALSE(data.layoutFixed);
+}

@@ -106,6 +106,7 @@ void CProductionCommands::OnPanelChanged(CProduzioneInfoView::Change change)
         break;
     case CProduzioneInfoView::Change::Module:
         data.modulesEdited = true;
+        data.FixModuleLayout();   // a later panelisation keeps the edited module sizes
         UnitPanelisation(unit).BuildWallPanels(-1, -1);
         [[fallthrough]];
     case CProduzioneInfoView::Change::Panel: {
