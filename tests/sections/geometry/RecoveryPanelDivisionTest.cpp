@@ -4,6 +4,7 @@
 #include "GeometryUnit.h"
 #include "PanelModuleFake.h"
 
+#include "sections/core/CAccessorioInfo.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -52,6 +53,12 @@ public:
         SetLength(length);
     }
     void SetExhaustDamper(const QString& size) { GetDamper(kExhaustDamper).GetPanelDivision().Parse(size); }
+    void SetUprightPack()
+    {
+        CAccessorioInfo layout;
+        layout.IDValAccessorio = kLayoutUpright;
+        m_mapAccessories.insert(kLayoutAccessory, layout);
+    }
 };
 
 struct PlateUnit
@@ -272,5 +279,35 @@ TEST(PlateDamperOpening, ASectionWithoutSolutionMarksNothing)
     u.plate->MarkModulePanels(module);
     EXPECT_EQ(module.m_panels[4][0].mark, 0);
 }
+
+struct UprightCase
+{
+    const char* name;
+    double largestPanel;   // mm, the unit's two largest panel sizes
+    std::vector<int> marks;
+};
+
+class PlateUprightPanelTest : public ::testing::TestWithParam<UprightCase> {};
+
+TEST_P(PlateUprightPanelTest, TheExhaustDamperMarksItsPanelsOnTheStartWall)
+{
+    // Upright pack, exhaust damper 800x600 neither frontal nor on the roof: its panel is the
+    // supply part's inner width 1160 by the damper height 600. Beyond the largest panel size
+    // marked panels count too, two per damper.
+    PlateUnit u(2000.0, false, kPlenum, kPlenum);
+    u.plate->SetUprightPack();
+    u.plate->SetExhaustDamper(QStringLiteral("800x600"));
+    u.unit.m_damper.largestPanelSide = u.unit.m_damper.largestShortPanelSide = GetParam().largestPanel;
+    PanelModuleFake module;
+    module.m_panels[0] = {{1160.0, 600.0, 2}, {600.0, 1160.0}, {1160.0, 600.0}};
+    u.plate->MarkModulePanels(module);
+    for (size_t i = 0; i < module.m_panels[0].size(); ++i)
+        EXPECT_EQ(module.m_panels[0][i].mark, GetParam().marks[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(LargestPanel, PlateUprightPanelTest, ::testing::Values(
+    UprightCase{"WithinThePanelSize", 2000.0, {2, IPanelWallRecord::kOpeningMark, 0}},
+    UprightCase{"BeyondThePanelSize", 1000.0, {IPanelWallRecord::kOpeningMark, IPanelWallRecord::kOpeningMark, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
