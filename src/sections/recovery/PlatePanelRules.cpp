@@ -266,12 +266,12 @@ void PlatePanelRules::SideBySideUpperPiece()
     if (m_plate.IsAtModuleSplit() && RecoveryCasing::IsPlain(n1) && n1->GetLength() > kShortNeighbour)
         offset += m_casing.C();
     if (RecoveryCasing::IsPlain(n2)) {
-        const CBaseSect* before = n2->GetLength() <= kShortNeighbour ? m_unit.FindPrevSectionOfGroup(n2->GetPosition() + 1, 1) : n2;
+        const CBaseSect* before = n2->GetLength() <= kShortNeighbour ? m_unit.FindPrevSectionOfGroup(n2->GetPosition(), 1) : n2;
         if (before && before->GetLength() > kShortNeighbour)
             offset += m_casing.C() + m_casing.K();
     }
     if (RecoveryCasing::IsPlain(n1)) {
-        const CBaseSect* after = n1->GetLength() <= kShortNeighbour ? m_unit.FindNextSectionOfGroup(n1->GetPosition() + 1, 1) : n1;
+        const CBaseSect* after = n1->GetLength() <= kShortNeighbour ? m_unit.FindNextSectionOfGroup(n1->GetPosition(), 1) : n1;
         if (after && after->GetLength() > kShortNeighbour)
             offset += m_casing.C() + m_casing.K();
     }
@@ -382,12 +382,13 @@ bool PlatePanelRules::AddUpperPieceProfiles()
     const double reference = m_wall.GetReferenceHeight() - 2.0 * m_casing.F();
     const CBaseSect* n1 = N1();
     const bool hasN1 = RecoveryCasing::IsPlain(n1);
-    if (hasN1 && n1->GetLength() > kShortN1 && HasFilter(outdoor) == HasFilter(exhaust)) {
-        AddOmega(OmegaWall(), SectionOffset() - m_casing.K(), 0.0, reference, false);
+    if (hasN1 && n1->GetLength() > kShortN1) {
+        if (HasFilter(outdoor) == HasFilter(exhaust))
+            AddOmega(OmegaWall(), SectionOffset() - m_casing.K(), 0.0, reference, false);
         AddOmega(kBottomWall, SectionOffset() - m_casing.K(), 0.0, m_unit.GetInnerWidth(PartValue::kSupplyPart), false);
     }
     if (const CBaseSect* n2 = N2()) {
-        const CBaseSect* before = n2->GetLength() <= kShortNeighbour ? m_unit.FindPrevSectionOfGroup(n2->GetPosition() + 1, 1) : n2;
+        const CBaseSect* before = n2->GetLength() <= kShortNeighbour ? m_unit.FindPrevSectionOfGroup(n2->GetPosition(), 1) : n2;
         if (RecoveryCasing::IsPlain(before) && before->GetLength() > kShortNeighbour) {
             AddOmega(OmegaWall(), 0.0, 0.0, reference, false);
             if (CPressureDropTable::IsFilterKind(before->GetKind()))
