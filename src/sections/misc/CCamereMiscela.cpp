@@ -560,6 +560,11 @@ bool CCamereMiscela::HasDoubleDoor(bool) const
     return !m_pOwner && MixingBoxDoors::HasDoubleDoor(*this);
 }
 
+int CCamereMiscela::HasPanelDivision(int type) const
+{
+    return m_pOwner ? 0 : MixingBoxDoors::HasPanelDivision(*this, type);
+}
+
 // --- panel divisions -----------------------------------------------------------------------------
 
 namespace {

@@ -1,6 +1,7 @@
 #include "sections/misc/MixingBoxDoors.h"
 
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CCamereMiscela.h"
 
@@ -88,6 +89,33 @@ bool HasDoubleDoor(const CCamereMiscela& box)
     default:
         return false;
     }
+}
+
+int HasPanelDivision(const CCamereMiscela& box, int type)
+{
+    constexpr int kStartDivision = 1;
+    constexpr int kEndDivision = 2;
+    constexpr double kWidePart = 1800.0;   // mm
+    const IUnitGeometry* unit = box.GetUnitGeometry();
+    const int location = box.GetAccessoryValue(kLocationAccessory);
+    const bool sideWall = box.GetKind() == kMixingBox1 && (location == kSideWall || location == kOtherSideWall);
+    if (!unit || (type != kStartDivision && type != kEndDivision))
+        return 0;
+    if (type == kStartDivision) {
+        if (!sideWall)
+            return 0;
+        if (unit->GetPartValue(PartValue::kBase, box.GetPosition()) > kWidePart && !box.IsModuleEnd())
+            return 2;
+        return box.IsModuleStart() ? 0 : 1;
+    }
+    if (HasDoor(box, true))
+        return 1;
+    if (!sideWall)
+        return 0;
+    if (location == kOtherSideWall)
+        return 1;
+    const CBaseSect* next = unit->FindNextSectionOfGroup(box.GetPosition(), 1);
+    return next && next->HasInspectionAccess(1) ? 0 : 1;
 }
 
 } // namespace MixingBoxDoors

@@ -29,5 +29,8 @@ constexpr int kPartDoubleDoorValue = 661;
 // Whether `box` has a door; `flag` lets a three-damper box open onto its next section.
 bool HasDoor(const CCamereMiscela& box, bool flag);
 bool HasDoubleDoor(const CCamereMiscela& box);
+// The divider a box brings at its start (type 1) or its end (type 2): 0 none, 1 a divider, 2 a
+// ring (a one-damper box in a side wall of a part wider than 1800 mm, inside its module).
+int HasPanelDivision(const CCamereMiscela& box, int type);
 
 } // namespace MixingBoxDoors

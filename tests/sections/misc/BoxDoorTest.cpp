@@ -123,3 +123,39 @@ TEST(PlenumDoorTest, NoDoorAtTheEndOfItsLevel)
 }
 
 } // namespace
+
+namespace {
+
+struct DividerCase
+{
+    const char* name;
+    int location;   // accessory 26 of a one-damper box
+    int start;      // HasPanelDivision(1)
+    int end;        // HasPanelDivision(2)
+};
+
+void PrintTo(const DividerCase& c, std::ostream* os) { *os << c.name; }
+
+class MixingBoxDividerTest : public ::testing::TestWithParam<DividerCase> {};
+
+} // namespace
+
+TEST_P(MixingBoxDividerTest, ABoxInsideItsModuleBringsItsDividersByItsDamper)
+{
+    DoorUnit unit;
+    ASSERT_TRUE(unit.Open());
+    auto* box = dynamic_cast<CCamereMiscela*>(unit.Build({kCoolingCoil, kMixingBox1, kCoolingCoil, kCoolingCoil}));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->SetAccessoryValue(MixingBoxDoors::kLocationAccessory, GetParam().location), 0);
+    EXPECT_EQ(box->HasPanelDivision(1), GetParam().start);
+    EXPECT_EQ(box->HasPanelDivision(2), GetParam().end);
+    EXPECT_EQ(box->HasPanelDivision(3), 0);
+}
+
+// The demo size 10 is narrower than 1800 mm: a side-wall box brings a divider, not a ring.
+INSTANTIATE_TEST_SUITE_P(Locations, MixingBoxDividerTest, ::testing::Values(
+    DividerCase{"SideWallBeforeACoilWithoutDoor", 62, 1, 1},
+    DividerCase{"OtherSideWall", 473, 1, 1},
+    DividerCase{"TopWallOpensOntoTheCoil", 61, 0, 1},
+    DividerCase{"Front", 63, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
