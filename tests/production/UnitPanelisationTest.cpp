@@ -10,6 +10,7 @@
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecupRotativoSect.h"
 
 #include <gtest/gtest.h>
 
@@ -249,4 +250,34 @@ TEST_F(UnitPanelisationTest, AFixedLayoutOfOtherModulesIsReleased)
     ASSERT_EQ(data.modules.size(), 2u);
     EXPECT_DOUBLE_EQ(data.modules[0].length, 600.0);
     EXPECT_FALSE(data.layoutFixed);
+}
+
+namespace {
+
+// A wheel section with a chosen wheel, 2000 mm long.
+class PanelWheel : public CRecupRotativoSect
+{
+public:
+    PanelWheel() : CRecupRotativoSect(nullptr)
+    {
+        m_bCatalogLoaded = true;
+        m_bCalculated = true;
+        SetLength(2000.0);
+    }
+};
+
+} // namespace
+
+TEST_F(UnitPanelisationTest, TheWheelSectionGivesItsModuleThePartitionAsReferenceHeight)
+{
+    FillPanelUnit(m_unit, 1, {{kCellFilter, 600.0}});
+    m_unit.AppendLoadedSection(std::make_unique<PanelWheel>());
+    m_unit.AppendLoadedSection(std::make_unique<PanelSection>(kFan, 1200.0, kSectionHeight, false));
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    const UnitProductionData& data = UnitProductionData::Of(m_unit);
+    ASSERT_EQ(data.modules.size(), 2u);   // the wheel ends its module: no junction follows it
+    // Series 1, panel code 1: profile offset 70 / 2 - 15 = 20 mm above and below the partition.
+    EXPECT_DOUBLE_EQ(data.modules[0].heightOverride, m_unit.GetGeometry().GetInnerHeight(99) + 2.0 * 20.0);
+    EXPECT_DOUBLE_EQ(data.modules[1].heightOverride, 0.0);
 }
