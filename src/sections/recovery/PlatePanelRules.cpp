@@ -46,6 +46,8 @@ constexpr double kTallSupplyPart = 1260.0; // mm
 constexpr double kTallLowering = 305.0;    // mm
 constexpr double kLowering = 152.5;        // mm
 constexpr int kLoweredMachine = 2;         // the machine whose reference height is not lowered
+constexpr int kNoLevel = -1;               // the unit's first level value when it has none
+constexpr double kStackedRecirculationOffset = 100.0;   // mm: the recirculation damper of a long stacked section
 constexpr double kOrientationOffset = 30.0;   // mm the reference height shrinks by with V = 0
 constexpr double kFrontalOpeningAllowance = 40.0;   // mm beside a frontal damper's width
 constexpr double kLowSupplyPart = 610.0;   // mm
@@ -220,65 +222,80 @@ void PlatePanelRules::SideBySidePiece(int view)
 
 void PlatePanelRules::SideBySideUpperPiece()
 {
-    CSerrandeSect& outdoor = m_plate.GetDamper(CRecuperatoreSect::kOutdoorDamper);
-    CSerrandeSect& exhaust = m_plate.GetDamper(CRecuperatoreSect::kExhaustDamper);
     const DeckIndices& deck = m_unit.GetDeckIndices();
-    const bool shortSection = IsShort();
+    const bool noUpperDeck = deck.S.firstUpper < 0 && deck.R.firstUpper < 0;
     const double lbs = m_measures.beforeSplit;
-    if (IsShortOr2300()) {
-        if (HasOpening(outdoor) && (IsFrontal(outdoor) || IsTop(outdoor)))
-            m_wall.SetDamperDivisionFlag(IPanelWallRecord::kOutdoorDamper, true);
-        if (HasOpening(outdoor) && IsFrontal(outdoor))
-            m_plate.CalcDamperDivisions(m_module, 1, &outdoor.GetPanelDivision(), 4);
-        if (deck.S.firstUpper < 0 && deck.R.firstUpper < 0 && IsFrontal(exhaust) && HasOpening(exhaust)) {
-            m_wall.SetDamperDivisionFlag(IPanelWallRecord::kExhaustDamper, true);
-            m_plate.CalcDamperDivisions(m_module, 3, &exhaust.GetPanelDivision(), 4);
-        }
-    } else if (lbs <= 0.0) {
+    if (IsShortOr2300())
+        UpperPieceDampers(noUpperDeck);
+    else if (lbs <= 0.0)
         m_module.SetCompletionFlag(false);
-    }
-    if (m_plate.IsAtModuleSplit() || (deck.S.firstUpper < 0 && deck.R.firstUpper < 0))
+    if (m_plate.IsAtModuleSplit() || noUpperDeck)
         m_module.SetEndMark(kEndMark, false);
-    double offset = shortSection ? m_dLength : lbs - 2.0 * m_casing.P();
-    if (shortSection) {
+    double offset = IsShort() ? m_dLength : lbs - 2.0 * m_casing.P();
+    if (IsShort()) {
         for (auto which : {CRecuperatoreSect::kOutdoorDamper, CRecuperatoreSect::kExhaustDamper}) {
             const CSerrandeSect& d = m_plate.GetDamper(which);
             if (IsTop(d) && d.Has(Codes::kFittedAccessory, kLongOpening))
                 offset += kLongOpeningAllowance;
         }
     }
-    double reference = m_unit.GetOuterHeight(PartValue::kSupplyPart) + m_casing.T();
-    const double level = m_plate.GetLevelValue(1);
-    const bool noFilters = !HasFilter(outdoor) && !HasFilter(exhaust);
-    if (level == -1.0 || (deck.S.firstUpper < 0 && deck.R.firstUpper < 0 && noFilters)) {
-        if (level == 0.0)
-            offset -= kOrientationOffset;
-        if (reference >= m_measures.reference && m_measures.reference > 0.0)
-            reference = m_measures.reference;
-        else if (m_unit.GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart) > kTallSupplyPart)
-            reference -= kTallLowering;
-        else if (m_measures.machineId != kLoweredMachine)
-            reference -= kLowering;
+    m_wall.SetReferenceHeight(UpperPieceReference(noUpperDeck, offset));
+    offset += NeighbourShift();
+    if (RecoveryCasing::IsJunction(N1()) && RecoveryCasing::IsJunction(N2()))
+        m_wall.SetJunctionFlag(true);
+    m_wall.SetSectionStart(offset);
+    m_plate.SplitOffset = offset;
+}
+
+void PlatePanelRules::UpperPieceDampers(bool noUpperDeck)
+{
+    CSerrandeSect& outdoor = m_plate.GetDamper(CRecuperatoreSect::kOutdoorDamper);
+    CSerrandeSect& exhaust = m_plate.GetDamper(CRecuperatoreSect::kExhaustDamper);
+    if (HasOpening(outdoor) && (IsFrontal(outdoor) || IsTop(outdoor)))
+        m_wall.SetDamperDivisionFlag(IPanelWallRecord::kOutdoorDamper, true);
+    if (HasOpening(outdoor) && IsFrontal(outdoor))
+        m_plate.CalcDamperDivisions(m_module, 1, &outdoor.GetPanelDivision(), 4);
+    if (noUpperDeck && IsFrontal(exhaust) && HasOpening(exhaust)) {
+        m_wall.SetDamperDivisionFlag(IPanelWallRecord::kExhaustDamper, true);
+        m_plate.CalcDamperDivisions(m_module, 3, &exhaust.GetPanelDivision(), 4);
     }
-    m_wall.SetReferenceHeight(reference);
+}
+
+double PlatePanelRules::UpperPieceReference(bool noUpperDeck, double& offset) const
+{
+    double reference = m_unit.GetOuterHeight(PartValue::kSupplyPart) + m_casing.T();
+    const int level = m_plate.GetLevelValue(1);
+    const bool noFilters = !HasFilter(m_plate.GetDamper(CRecuperatoreSect::kOutdoorDamper)) &&
+                           !HasFilter(m_plate.GetDamper(CRecuperatoreSect::kExhaustDamper));
+    if (level != kNoLevel && !(noUpperDeck && noFilters))
+        return reference;
+    if (level == 0)
+        offset -= kOrientationOffset;
+    if (m_measures.reference > 0.0 && reference >= m_measures.reference)
+        return m_measures.reference;
+    if (m_unit.GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart) > kTallSupplyPart)
+        return reference - kTallLowering;
+    return m_measures.machineId != kLoweredMachine ? reference - kLowering : reference;
+}
+
+double PlatePanelRules::NeighbourShift() const
+{
     const CBaseSect* n1 = N1();
     const CBaseSect* n2 = N2();
+    double shift = 0.0;
     if (m_plate.IsAtModuleSplit() && RecoveryCasing::IsPlain(n1) && n1->GetLength() > kShortNeighbour)
-        offset += m_casing.C();
+        shift += m_casing.C();
     if (RecoveryCasing::IsPlain(n2)) {
         const CBaseSect* before = n2->GetLength() <= kShortNeighbour ? m_unit.FindPrevSectionOfGroup(n2->GetPosition(), 1) : n2;
         if (before && before->GetLength() > kShortNeighbour)
-            offset += m_casing.C() + m_casing.K();
+            shift += m_casing.C() + m_casing.K();
     }
     if (RecoveryCasing::IsPlain(n1)) {
         const CBaseSect* after = n1->GetLength() <= kShortNeighbour ? m_unit.FindNextSectionOfGroup(n1->GetPosition(), 1) : n1;
         if (after && after->GetLength() > kShortNeighbour)
-            offset += m_casing.C() + m_casing.K();
+            shift += m_casing.C() + m_casing.K();
     }
-    if (RecoveryCasing::IsJunction(n1) && RecoveryCasing::IsJunction(n2))
-        m_wall.SetJunctionFlag(true);
-    m_wall.SetSectionStart(offset);
-    m_plate.SplitOffset = offset;
+    return shift;
 }
 
 void PlatePanelRules::StackedPiece(int view)
@@ -289,7 +306,7 @@ void PlatePanelRules::StackedPiece(int view)
         PanelDivisionInfo& r = recirculation.GetPanelDivision();
         r.m_adOpeningHeights.front() = hi + m_casing.F() - m_plate.GetWinterResult().rALTEZZA * kHalfDiagonal;
         if (m_dLength > kLongSection)
-            r.m_adVertOffsets.front() = 100.0;
+            r.m_adVertOffsets.front() = kStackedRecirculationOffset;
     }
     m_wall.SetDamperDivisionFlag(IPanelWallRecord::kOutdoorDamper, true);
     m_wall.SetDamperDivisionFlag(IPanelWallRecord::kExhaustDamper, false);

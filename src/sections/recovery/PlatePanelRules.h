@@ -53,6 +53,11 @@ private:
     void SideBySidePiece(int view);
     void StackedPiece(int view);
     void SideBySideUpperPiece();
+    void UpperPieceDampers(bool noUpperDeck);
+    // The upper piece's reference height, mm; lowers `offset` by 30 mm on a unit of level 0.
+    double UpperPieceReference(bool noUpperDeck, double& offset) const;
+    // mm the upper piece's offset grows by for the upper-deck neighbours.
+    double NeighbourShift() const;
     bool AddProfiles(int view);
     bool AddUpperPieceProfiles();
     void AddFilterProfiles(bool hasN1);
