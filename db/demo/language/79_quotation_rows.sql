@@ -88,6 +88,15 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171585, 'Ugelli PNY1
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171586, 'Rampe ugelli N°%1');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171587, 'Collettore');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171588, 'Pompa');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171589, 'Esecuzione lavabile con cornice in INOX');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171590, 'Esecuzione standard con cornice inox');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171591, 'Esecuzione standard con cornice zincata');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171592, 'A cartuccie');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171593, 'A cartuccie di cristalli di permenganato di potassio');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171594, 'Alluminio');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171595, 'Inox304');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171596, 'Inox316');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171597, 'Lam. zincata');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171502, 'Microswitch');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171503, 'Internal sheet metal m² %1');
@@ -176,3 +185,12 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171585, 'Nozzles PNY1
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171586, 'Nozzle ramps no. %1');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171587, 'Manifold');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171588, 'Pump');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171589, 'Washable construction with stainless-steel frame');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171590, 'Standard construction with stainless-steel frame');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171591, 'Standard construction with galvanised frame');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171592, 'Cartridges');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171593, 'Potassium permanganate crystal cartridges');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171594, 'Aluminium');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171595, 'Stainless steel 304');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171596, 'Stainless steel 316');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (70, 171597, 'Galvanised sheet');

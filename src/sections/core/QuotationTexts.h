@@ -90,4 +90,13 @@ constexpr int kNozzles = 171585;
 constexpr int kNozzleRamps = 171586;
 constexpr int kManifold = 171587;
 constexpr int kPump = 171588;
+constexpr int kSilencerWashableInox = 171589;
+constexpr int kSilencerStandardInox = 171590;
+constexpr int kSilencerStandardZinc = 171591;
+constexpr int kCarbonCartridges = 171592;
+constexpr int kPermanganateCartridges = 171593;
+constexpr int kTrayAluminium = 171594;
+constexpr int kTrayInox304 = 171595;
+constexpr int kTrayInox316 = 171596;
+constexpr int kTrayGalvanised = 171597;
 } // namespace QuotationTexts

@@ -262,7 +262,7 @@ void CSilenziatore::GetQuotationRows(SheetGrid& grid, int) const
     InsertRow(grid, first + 2, g_PrintLanguage.GetText(QuotationTexts::kSplitter100).arg(items[0].Qta, 0, 'f', 2), Amount(items[0]));
     const int construction = GetAccessoryValue(kConstructionAccessory);
     InsertRow(grid, first + 3,
-              construction == kWashableInox  ? QStringLiteral("Esecuzione lavabile con cornice in INOX")
-              : construction == kStandardInox ? QStringLiteral("Esecuzione standard con cornice inox")
-                                              : QStringLiteral("Esecuzione standard con cornice zincata"));
+              construction == kWashableInox  ? g_PrintLanguage.GetText(QuotationTexts::kSilencerWashableInox)
+              : construction == kStandardInox ? g_PrintLanguage.GetText(QuotationTexts::kSilencerStandardInox)
+                                              : g_PrintLanguage.GetText(QuotationTexts::kSilencerStandardZinc));
 }

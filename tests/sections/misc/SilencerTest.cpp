@@ -176,5 +176,5 @@ TEST_F(SilencerTest, TextsAndQuotationRows)
     EXPECT_TRUE(grid.Text(2, 3).startsWith(QStringLiteral("Internal sheet metal m\u00B2 ")));
     EXPECT_TRUE(grid.Text(3, 3).startsWith(QStringLiteral("Splitter 100 mm m\u00B2 ")));
     EXPECT_TRUE(grid.Text(3, 20).startsWith(QStringLiteral("\u20AC ")));
-    EXPECT_EQ(grid.Text(4, 3), QStringLiteral("Esecuzione standard con cornice zincata"));
+    EXPECT_EQ(grid.Text(4, 3), QStringLiteral("Standard construction with galvanised frame"));
 }
