@@ -4,6 +4,7 @@
 #include "sections/core/views/CSelSectionView.h"
 #include "app/views/CAirTreatmentCommand.h"
 #include "app/views/CCadDrawingCommand.h"
+#include "app/views/CProductionSheetCommand.h"
 #include "app/views/CCostBreakdownCommand.h"
 #include "app/views/CExchangeCommands.h"
 #include "app/views/CMainFrame.h"
@@ -55,6 +56,7 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     new CUnitRecalcCommands(frame, doc);   // owned by the frame
     new CPrintCommands(frame, doc, databases, pictureFolder, rowHeight);   // a child of the frame
     new CProductionCommands(frame, doc, *offerCommands);   // a child of the frame
+    new CProductionSheetCommand(frame, doc);               // a child of the frame
     new CCostBreakdownCommand(frame, doc, databases);   // a child of the frame
     frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));
     new CAirTreatmentCommand(frame, doc);   // a child of the frame
