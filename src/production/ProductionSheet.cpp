@@ -16,6 +16,17 @@
 
 namespace {
 
+// The length of the lower row: its modules with their start and end profiles, mm.
+double LowerRowLength(const std::vector<infoPannelliSezione>& modules)
+{
+    double length = 0.0;
+    for (const infoPannelliSezione& m : modules) {
+        if (!m.upperLine && m.name != infoPannelliSezione::kTechCompartmentName)
+            length += m.startProfile + m.length + m.endProfile;
+    }
+    return length;
+}
+
 constexpr const char* kProfileLayer = "profili";
 constexpr const char* kPanelLayer = "PANNELLIP";
 constexpr const char* kOmegaLayer = "PROFILIOMEGA";
@@ -23,6 +34,7 @@ constexpr const char* kModuleDimensionLayer = "QUOTEPANNELLI";
 constexpr const char* kConstructionBlock = "CarattCostruttive";
 constexpr int kPenByLayer = -3;
 constexpr int kTextNoCasing = 171000;
+constexpr int kTextNotPanelised = 171007;
 constexpr int kSideWall = ProductionSheet::kSideViewFace + 1;   // walls are numbered from 1
 constexpr int kOtherSideFace = 3;
 constexpr double kJointProfile = 36.0;
@@ -46,7 +58,7 @@ double InnerOffset(const ProductionCasing& casing) { return casing.serie >= 3 ? 
 
 } // namespace
 
-ProductionSheet::ProductionSheet(COffer& unit, ProductionSheetSources sources)
+ProductionSheet::ProductionSheet(const COffer& unit, ProductionSheetSources sources)
     : m_unit(unit), m_sources(std::move(sources))
 {
 }
@@ -94,16 +106,19 @@ void ProductionSheet::AddOnLayer(const char* layer, std::unique_ptr<CadEntity> e
         Problem(QStringLiteral("Layer %1 non trovato").arg(QString::fromLatin1(layer)));
 }
 
+bool ProductionSheet::EnsurePanelised(COffer& unit, QString& error)
+{
+    const UnitProductionData* data = UnitProductionData::Find(unit);
+    return (data && data->IsPanelised()) || UnitPanelisation(unit).RecalcStructure(true, error);
+}
+
 std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
 {
     m_problems.clear();
     const UnitProductionData* data = UnitProductionData::Find(m_unit);
-    if ((!data || !data->IsPanelised()) && !UnitPanelisation(m_unit).RecalcStructure(true, error))
-        return nullptr;
-    data = UnitProductionData::Find(m_unit);
     const std::optional<ProductionCasing> casing = ProductionCasing::Of(m_unit);
-    if (!data || !casing) {
-        error = g_Language.GetText(kTextNoCasing);
+    if (!data || !data->IsPanelised() || !casing) {
+        error = g_Language.GetText(casing ? kTextNotPanelised : kTextNoCasing);
         return nullptr;
     }
     m_casing = *casing;
@@ -113,7 +128,7 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
         return nullptr;
     m_drawing = drawing.get();
     ProductionDrawingContext context;
-    context.viewTextHeight = DimensionTextHeight(m_unit.GetSectionCount(), m_unit.CalcLength());
+    context.viewTextHeight = DimensionTextHeight(m_unit.GetSectionCount(), LowerRowLength(data->modules));
     context.hatchWidth = m_unit.GetGeometry().GetInnerWidth(m_unit.GetSectionCount());
     context.report = [this](const QString& m) { Problem(m); };
     ProductionDrawingBuilder builder(*drawing, context);

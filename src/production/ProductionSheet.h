@@ -9,9 +9,9 @@
 // start profile, y from its row). Around the drawing the
 // smallest title block that holds it is placed, and its title area is filled with the unit's
 // values, one table block per section ("SEZ<kind>") and the construction table.
-// A unit that is not panelised yet is panelised first. Problems that leave the sheet usable
+// The unit must be panelised (EnsurePanelised). Problems that leave the sheet usable
 // (a missing block or layer) are collected in Problems(); the sheet is still made.
-// Borrows the unit; UI thread only (texts, font metrics).
+// Borrows the unit and only reads it; UI thread only (texts, font metrics).
 #include "platform/cad/CadBlockTexts.h"
 #include "production/CatalogueBlockPlacer.h"
 #include "production/ProductionCasing.h"
@@ -48,10 +48,12 @@ public:
     static constexpr double kDimensionSpacing = 120.0;   // mm between dimension lines
     static constexpr double kFrameMargin = 400.0;        // mm between the drawing and the title block's frame
 
-    ProductionSheet(COffer& unit, ProductionSheetSources sources);
+    ProductionSheet(const COffer& unit, ProductionSheetSources sources);
 
-    // The sheet; null with `error` when the template cannot be read or the unit cannot be
-    // panelised (the panelisation's own message).
+    // Panelises a unit that is not panelised yet; false with the panelisation's own message.
+    static bool EnsurePanelised(COffer& unit, QString& error);
+    // The sheet; null with `error` when the unit is not panelised or has no casing, or the
+    // template cannot be read.
     std::unique_ptr<CadDrawing> Build(QString& error);
     const QStringList& Problems() const { return m_problems; }
 
@@ -77,7 +79,7 @@ private:
     void AddOnLayer(const char* layer, std::unique_ptr<CadEntity> entity);
     void Problem(const QString& message);
 
-    COffer& m_unit;
+    const COffer& m_unit;
     ProductionSheetSources m_sources;
     CadDrawing* m_drawing = nullptr;   // the sheet being built
     ProductionCasing m_casing;         // of the unit, while the sheet is built

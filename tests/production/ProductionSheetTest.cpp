@@ -33,6 +33,8 @@ protected:
     std::unique_ptr<CadDrawing> Build(const std::vector<PanelSectionSpec>& sections, QString& error)
     {
         FillPanelUnit(m_unit, 2, sections);
+        if (!ProductionSheet::EnsurePanelised(m_unit, error))
+            return nullptr;
         ProductionSheet sheet(m_unit, Sources());
         auto drawing = sheet.Build(error);
         m_problems = sheet.Problems();
@@ -200,6 +202,14 @@ TEST_F(ProductionSheetTest, AUnitThatCannotBePanelisedGivesThePanelisationsMessa
 {
     QString error;
     EXPECT_FALSE(Build({}, error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(ProductionSheetTest, AUnitNotPanelisedGivesNoSheet)
+{
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}});
+    QString error;
+    EXPECT_FALSE(ProductionSheet(m_unit, Sources()).Build(error));
     EXPECT_FALSE(error.isEmpty());
 }
 

@@ -11,3 +11,5 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 171002, 'The 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 171003, 'Save DXF...', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 171004, 'DXF drawings (*.dxf)', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 171005, 'The drawing was not saved: %1', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 171007, 'La macchina non è pannellizzata: nessun disegno di produzione.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 171007, 'The unit is not panelised: no production drawing.', '');

@@ -30,9 +30,13 @@ CProductionSheetCommand::CProductionSheetCommand(CMainFrame& frame, COvuDoc& doc
 CCadDrawingWindow* CProductionSheetCommand::Open()
 {
     COffer& unit = *m_doc.GetOffer();
+    QString error;
+    if (!ProductionSheet::EnsurePanelised(unit, error)) {
+        ShowError(error);
+        return nullptr;
+    }
     ProductionSheet sheet(unit, ProductionSheetSetup::Sources(unit, false));
     std::unique_ptr<CadDrawing> drawing;
-    QString error;
     {
         WorkFeedback feedback;
         CWaitDialog wait(feedback, g_Language.GetText(kTextCaption), g_Language.GetText(kTextPreparing), &m_frame);
