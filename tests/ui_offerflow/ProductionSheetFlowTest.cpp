@@ -1,7 +1,8 @@
 // The production drawing in the real main window: a unit of the sample offer is opened, the
 // frame goes into production mode and the production drawing command shows the unit's sheet in
 // a drawing window (module frames, panels, dimension chains and the filled title block); the
-// sheet saved as DXF under the proposed name passes ezdxf's audit. Written to OVU_SCREENSHOT_DIR
+// sheet saved as DXF under the proposed name passes ezdxf's audit; the export command asks
+// where to save it. Written to OVU_SCREENSHOT_DIR
 // as production-sheet.png when it is set.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -21,6 +22,7 @@
 #include "ui/views/CCadDrawingView.h"
 #include "ui/views/CCadDrawingWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -28,6 +30,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -153,6 +156,24 @@ TEST_F(ProductionSheetFlowTest, ProductionModeShowsTheUnitsSheetWhichSavesAsAudi
     ASSERT_TRUE(report.ran) << report.problem.toStdString();
     EXPECT_TRUE(report.errors.isEmpty()) << report.errors.join("; ").toStdString();
     EXPECT_TRUE(report.types.contains(QStringLiteral("DIMENSION")));
+
+    // The CAD bar's export shows the sheet again and asks where to save it; cancelled, nothing is written.
+    // The wait dialog pumps events before the file dialog opens, so the watch waits for it.
+    QString asked;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&asked, &watch] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && dialog->inherits("QFileDialog")) {
+            asked = QString::fromLatin1(dialog->metaObject()->className());
+            watch.stop();
+            dialog->close();
+        }
+    });
+    watch.start(20);
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32886));
+    EXPECT_EQ(asked, QStringLiteral("QFileDialog"));
+    EXPECT_EQ(m_frame->findChildren<CCadDrawingWindow*>().size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(proposed.filePath()));
 }
 
 } // namespace

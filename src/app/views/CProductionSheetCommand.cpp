@@ -25,6 +25,8 @@ CProductionSheetCommand::CProductionSheetCommand(CMainFrame& frame, COvuDoc& doc
     : QObject(&frame), m_frame(frame), m_doc(doc)
 {
     frame.Commands().SetHandler(ID_PRODUCTION_32848, [this] { Open(); });
+    frame.Commands().SetHandler(ID_PRODUCTION_32886, [this] { Export(); });
+    frame.Commands().SetHandler(ID_PRODUCTION_32842, [this] { Print(); });
 }
 
 CCadDrawingWindow* CProductionSheetCommand::Open()
@@ -55,4 +57,16 @@ CCadDrawingWindow* CProductionSheetCommand::Open()
     window->SetSaveTarget(ProductionSheetSetup::DxfFolder(), ProductionSheetSetup::FileName(unit));
     window->show();
     return window;
+}
+
+void CProductionSheetCommand::Export()
+{
+    if (CCadDrawingWindow* window = Open())
+        window->SaveWithDialog();
+}
+
+void CProductionSheetCommand::Print()
+{
+    if (CCadDrawingWindow* window = Open())
+        window->PrintWithDialog();
 }
