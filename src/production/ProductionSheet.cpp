@@ -258,6 +258,15 @@ void ProductionSheet::DrawDimensionChain(ProductionDrawingBuilder& builder, cons
     builder.AddHorizontalDimension(x0, moduleLine, x0 + p1 + module.length + p2, moduleLine, -1.0, layer, prefix);
 }
 
+// The sources' values of a block; without them every code is left empty.
+CadBlockTextValues ProductionSheet::BlockValues(const CBaseSect* section) const
+{
+    if (m_sources.blockValues)
+        return m_sources.blockValues(section);
+    const auto empty = [](int, const QString&) { return QString(); };
+    return {empty, empty, section != nullptr};
+}
+
 // The smallest landscape title block whose drawing area (left of the title area) holds the
 // unit's drawing with a margin, placed around it and filled; the largest when none holds it.
 void ProductionSheet::PlaceTitleBlock(CatalogueBlockPlacer& placer)
@@ -280,12 +289,11 @@ void ProductionSheet::PlaceTitleBlock(CatalogueBlockPlacer& placer)
     }
     if (!frame)
         return;
-    const CadBlockTextValues unitValues = m_sources.blockValues(nullptr);
+    const CadBlockTextValues unitValues = BlockValues(nullptr);
     std::vector<TitleAreaBlock> blocks;
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         const CBaseSect* section = m_unit.GetSectionAt(i);
-        blocks.push_back({QStringLiteral("SEZ%1").arg(section->GetKind(), 2, 10, QLatin1Char('0')),
-                          m_sources.blockValues(section)});
+        blocks.push_back({QStringLiteral("SEZ%1").arg(section->GetKind(), 2, 10, QLatin1Char('0')), BlockValues(section)});
     }
     blocks.push_back({QString::fromLatin1(kConstructionBlock), unitValues});
     const int groupId = drawing.Add(CadEntity::Group())->Id();

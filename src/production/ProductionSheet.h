@@ -76,6 +76,7 @@ private:
     void DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module, int index,
                             double x0, double y, double p1, double p2);
     void PlaceTitleBlock(CatalogueBlockPlacer& placer);
+    CadBlockTextValues BlockValues(const CBaseSect* section) const;
     void AddOnLayer(const char* layer, std::unique_ptr<CadEntity> entity);
     void Problem(const QString& message);
 
