@@ -143,7 +143,7 @@ TEST_F(ProductionSheetTest, EachModuleHasItsSectionChainAndItsPrefixedLength)
     EXPECT_EQ(prefixes, (QStringList{"", "", "Modulo 1 ", "", "Modulo 2 "}));
 }
 
-TEST_F(ProductionSheetTest, TheSectionsOwnEntitiesMoveWithTheirModule)
+TEST_F(ProductionSheetTest, TheSectionsOwnEntitiesMoveWithTheirModuleAndAMissingLayerIsReported)
 {
     FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
     QString error;
@@ -157,9 +157,13 @@ TEST_F(ProductionSheetTest, TheSectionsOwnEntitiesMoveWithTheirModule)
     frame.Testo = QStringLiteral("int");
     frame.Num4 = 1;
     UnitProductionData::Of(m_unit).modules.at(1).cadObjects.push_back(frame);
+    infoOggettiCad lost = frame;
+    lost.Testo = QStringLiteral("NOSUCHLAYER");
+    UnitProductionData::Of(m_unit).modules.at(0).cadObjects.push_back(lost);
     ProductionSheet sheet(m_unit, Sources());
     auto drawing = sheet.Build(error);
     ASSERT_TRUE(drawing) << error.toStdString();
+    EXPECT_EQ(sheet.Problems(), QStringList{QStringLiteral("Layer NOSUCHLAYER non trovato")});
     // module 2 starts at 600 + 2 x 50
     const auto shapes = OnLayer(*drawing, QStringLiteral("int"), CadEntityKind::Polyline);
     EXPECT_TRUE(HasPoint(shapes, {700.0 + 100.0, 200.0}));
