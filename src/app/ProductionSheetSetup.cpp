@@ -38,10 +38,15 @@ CadBlockTextValues SectionValues(const std::shared_ptr<OfferReportValues>& value
 
 namespace ProductionSheetSetup {
 
+QString CadFolder()
+{
+    return InstallLayout::ShareFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("cad");
+}
+
 ProductionSheetSources Sources(const COffer& unit, bool printRendering)
 {
     ProductionSheetSources sources;
-    sources.cadFolder = InstallLayout::ShareFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("cad");
+    sources.cadFolder = CadFolder();
     sources.findBlockFile = [](const QString& name) { return CCatalogue::Instance().FileDwg().Seek(name); };
     sources.moduleText = g_Language.GetText(kTextModule);
     sources.printRendering = printRendering;

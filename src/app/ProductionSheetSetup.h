@@ -12,6 +12,8 @@ class COffer;
 
 namespace ProductionSheetSetup {
 
+// The block libraries and drawing template that ship with the program (share/cad/).
+QString CadFolder();
 // The sources for `unit`, which must outlive them.
 ProductionSheetSources Sources(const COffer& unit, bool printRendering);
 // "<customer>-Off<offer number>-<reference>-B.dxf", made safe as a file name.
