@@ -18,6 +18,7 @@
 #include "offer/COffer.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadRenderer.h"
+#include "platform/cad/DxfReader.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CCadDrawingView.h"
 #include "ui/views/CCadDrawingWindow.h"
@@ -156,6 +157,9 @@ TEST_F(ProductionSheetFlowTest, ProductionModeShowsTheUnitsSheetWhichSavesAsAudi
     ASSERT_TRUE(report.ran) << report.problem.toStdString();
     EXPECT_TRUE(report.errors.isEmpty()) << report.errors.join("; ").toStdString();
     EXPECT_TRUE(report.types.contains(QStringLiteral("DIMENSION")));
+    const auto reread = DxfReader::Read(path, error);   // and the drawing command opens it again
+    ASSERT_TRUE(reread) << error.toStdString();
+    EXPECT_EQ(CountOnLayer(*reread, QStringLiteral("PANNELLIP")), CountOnLayer(*drawing, QStringLiteral("PANNELLIP")));
 
     // The CAD bar's export shows the sheet again and asks where to save it; cancelled, nothing is written.
     // The wait dialog pumps events before the file dialog opens, so the watch waits for it.
