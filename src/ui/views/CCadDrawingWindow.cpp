@@ -56,7 +56,6 @@ CCadDrawingWindow::CCadDrawingWindow(std::unique_ptr<CadDrawing> drawing, const 
     print->setObjectName(QStringLiteral("PrintAction"));
     QAction* save = bar->addAction(g_Language.GetText(kTextSave), this, &CCadDrawingWindow::SaveWithDialog);
     save->setObjectName(QStringLiteral("SaveDxfAction"));
-    m_saveName = title.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".dxf");
     connect(m_pView, &CCadDrawingView::Picked, this, &CCadDrawingWindow::ShowPicked);
     statusBar()->showMessage(QStringLiteral("Rotella: zoom; clic: scelta; trascinamento: selezione a finestra"));
 }

@@ -19,7 +19,7 @@ public:
 
     CCadDrawingView* View() const { return m_pView; }
     void PrintWithDialog();
-    // The folder and file name the save dialog proposes.
+    // The folder and file name the save dialog proposes (none until set).
     void SetSaveTarget(const QString& folder, const QString& fileName);
     QString ProposedPath() const { return m_saveFolder + m_saveName; }
     void SaveWithDialog();
