@@ -16,17 +16,6 @@
 
 namespace {
 
-// The length of the lower row: its modules with their start and end profiles, mm.
-double LowerRowLength(const std::vector<infoPannelliSezione>& modules)
-{
-    double length = 0.0;
-    for (const infoPannelliSezione& m : modules) {
-        if (!m.upperLine && m.name != infoPannelliSezione::kTechCompartmentName)
-            length += m.startProfile + m.length + m.endProfile;
-    }
-    return length;
-}
-
 constexpr const char* kProfileLayer = "profili";
 constexpr const char* kPanelLayer = "PANNELLIP";
 constexpr const char* kOmegaLayer = "PROFILIOMEGA";
@@ -46,6 +35,17 @@ constexpr int kLargestFormat = 0;
 
 // The value of a module's start or end profile: its own when given, else the series'.
 double ProfileOr(double own, double series) { return own > 0.0 ? own : series; }
+
+// The length of the lower row: its modules with their start and end profiles, mm.
+double LowerRowLength(const std::vector<infoPannelliSezione>& modules, double seriesProfile)
+{
+    double length = 0.0;
+    for (const infoPannelliSezione& m : modules) {
+        if (!m.upperLine && m.name != infoPannelliSezione::kTechCompartmentName)
+            length += ProfileOr(m.startProfile, seriesProfile) + m.length + ProfileOr(m.endProfile, seriesProfile);
+    }
+    return length;
+}
 
 // The corner offset of the side faces: half the double panel less the clearance on series 1
 // and 2, else the profile width.
@@ -128,7 +128,7 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
         return nullptr;
     m_drawing = drawing.get();
     ProductionDrawingContext context;
-    context.viewTextHeight = DimensionTextHeight(m_unit.GetSectionCount(), LowerRowLength(data->modules));
+    context.viewTextHeight = DimensionTextHeight(m_unit.GetSectionCount(), LowerRowLength(data->modules, m_casing.profileWidth));
     context.hatchWidth = m_unit.GetGeometry().GetInnerWidth(m_unit.GetSectionCount());
     context.report = [this](const QString& m) { Problem(m); };
     ProductionDrawingBuilder builder(*drawing, context);
