@@ -35,7 +35,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 
 namespace {
 
@@ -143,7 +142,6 @@ TEST_F(ProductionSheetFlowTest, ProductionModeShowsTheUnitsSheetWhichSavesAsAudi
         CadRenderer::Paint(painter, *drawing, CadRenderer::FitTransform(drawing->Extents(), image.rect(), 10.0));
         painter.end();
         image.save(QDir(shots).filePath(QStringLiteral("production-sheet.png")));
-        std::cout << m_sink.shown.join("\n").toStdString() << std::endl;
     }
 
     const QFileInfo proposed(windows.front()->ProposedPath());
