@@ -17,20 +17,23 @@ namespace {
 constexpr int kTextModule = 31040;
 const QString kDxfFolder = QStringLiteral("DWG/");
 
-// The values of a section's block: the report's values with the section set; "/d0" is the
-// section's position, any other number a text of the print language.
-CadBlockTextValues SectionValues(const std::shared_ptr<OfferReportValues>& values, const CBaseSect* section)
+// The values of a title-area block as the printed offer resolves them, for `section` (null: the
+// unit's). A section block's "/d0" is the section's position in the unit. Both resolvers hold
+// the report's values alive.
+CadBlockTextValues BlockValues(const std::shared_ptr<OfferReportValues>& values, const CBaseSect* section)
 {
+    const CadBlockTextValues report = CadBlockTexts::UnitValues(*values);
     CadBlockTextValues block;
-    block.value = [values, section](int at, const QString& text) {
+    block.value = [values, section, value = report.value](int at, const QString& text) {
         values->SetSection(section);
-        return values->Value(ValueCodes::NumberAfter(text, at), QString(text).remove(at, 2));
+        return value(at, text);
     };
-    block.codeText = [values, section](int at, const QString& text) {
-        const int id = ValueCodes::NumberAfter(text, at);
-        return id == 0 ? QString::number(section->GetPosition()) : values->Text(id);
+    block.codeText = [values, section, codeText = report.codeText](int at, const QString& text) {
+        if (section && ValueCodes::NumberAfter(text, at) == 0)
+            return QString::number(section->GetPosition());
+        return codeText(at, text);
     };
-    block.section = true;
+    block.section = section != nullptr;
     return block;
 }
 
@@ -54,15 +57,7 @@ ProductionSheetSources Sources(const COffer& unit, bool printRendering)
     options.printPrices = false;
     options.printMollier = false;
     auto values = std::make_shared<OfferReportValues>(unit, options);
-    sources.blockValues = [values](const CBaseSect* section) {
-        if (section)
-            return SectionValues(values, section);
-        CadBlockTextValues block = CadBlockTexts::UnitValues(*values);
-        // Both resolvers hold the report's values alive.
-        block.value = [values, unitValue = block.value](int at, const QString& text) { return unitValue(at, text); };
-        block.codeText = [values, unitText = block.codeText](int at, const QString& text) { return unitText(at, text); };
-        return block;
-    };
+    sources.blockValues = [values](const CBaseSect* section) { return BlockValues(values, section); };
     return sources;
 }
 
@@ -78,7 +73,7 @@ QString FileName(const COffer& unit)
 QString DxfFolder()
 {
     const QString folder = WorkingFolders::ForApplication().DataFolder() + kDxfFolder;
-    WorkingFolders::EnsureFolder(folder);
+    WorkingFolders::EnsureFolder(folder);   // a folder that cannot be made fails the save, which says so
     return folder;
 }
 
