@@ -184,6 +184,7 @@ TEST_F(PrintCommandsTest, InformationSheetInPrintModeOffersThePrintOptionsAndNoS
     sheet.findChild<QCheckBox*>(QStringLiteral("exportPdf"))->setChecked(true);
     sheet.findChild<QCheckBox*>(QStringLiteral("exportRtf"))->setChecked(true);   // one file output at a time
     sheet.findChild<QCheckBox*>(QStringLiteral("prices"))->setChecked(false);
+    sheet.findChild<QCheckBox*>(QStringLiteral("cadSheet"))->setChecked(true);
     sheet.findChild<QComboBox*>(QStringLiteral("printLanguage"))->setCurrentText(QStringLiteral("Italiano"));
     const bool newOffer = Unit().m_bNewOffer;
     sheet.accept();
@@ -191,6 +192,8 @@ TEST_F(PrintCommandsTest, InformationSheetInPrintModeOffersThePrintOptionsAndNoS
     EXPECT_EQ(chosen.GetOutput(), PrintChoices::Output::Rtf);
     EXPECT_FALSE(chosen.exportPdf);
     EXPECT_FALSE(chosen.prices);
+    EXPECT_TRUE(chosen.cadSheet);
+    EXPECT_FALSE(chosen.saveCadSheet);
     EXPECT_EQ(chosen.language, QStringLiteral("Italiano"));
     EXPECT_EQ(Unit().m_bNewOffer, newOffer);
 
