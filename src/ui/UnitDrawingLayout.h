@@ -24,6 +24,9 @@ struct DrawingSection
     bool marked = false;
     bool selectable = true;
     double lift = 0.0;          // vertical offset of the picture's mark, px
+    bool opensRun = false;      // the opening picture stands left of it
+    bool closesRun = false;     // the closing picture stands right of it (mirrored in an upper row)
+    bool closesOnTop = false;   // ... or, on top of a column over a split fan, above it
     QString pictureFile;        // full path of its picture; empty: none
 };
 

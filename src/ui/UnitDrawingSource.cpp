@@ -2,6 +2,7 @@
 
 #include "data/StartupTables.h"
 #include "offer/COffer.h"
+#include "sections/core/RunEndRules.h"
 #include "sections/core/SectionKind.h"
 
 #include <QFileInfo>
@@ -23,6 +24,9 @@ UnitDrawingInput UnitDrawingSource::Describe(const COffer& unit, const QString& 
         d.upper = s->IsOnTop();
         d.valid = s->IsValid();
         d.marked = s->GetMark();
+        d.opensRun = RunEndRules::DrawsOpening(*s);
+        d.closesRun = RunEndRules::ClosesRun(*s);
+        d.closesOnTop = d.closesRun && RunEndRules::ClosesOnTop(*s);
         input.sections.push_back(d);
     }
     for (int k = 0; k < unit.GetSectionCount(); ++k)

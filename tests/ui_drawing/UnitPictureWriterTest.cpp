@@ -102,6 +102,23 @@ TEST_F(PictureFixture, EverySectionFindsAShippedPicture)
         EXPECT_TRUE(QFile::exists(s.pictureFile)) << "kind " << s.kind << ": " << s.pictureFile.toStdString();
 }
 
+std::string RunEnds(const UnitDrawingInput& input)
+{
+    std::string ends;
+    for (const DrawingSection& s : input.sections)
+        ends += s.opensRun ? (s.closesRun ? 'B' : 'O') : (s.closesRun ? 'C' : '.');
+    return ends;
+}
+
+TEST_F(PictureFixture, EachRunOfSectionsGetsItsOpeningAndClosingPicture)
+{
+    EXPECT_EQ(RunEnds(UnitDrawingSource::Describe(Unit(), PictureFolder())), "O.......C");
+    Unit().GetSectionAt(4)->SetOnTop(true);
+    Unit().ScanSections();
+    EXPECT_EQ(RunEnds(UnitDrawingSource::Describe(Unit(), PictureFolder())), "O...B...C")
+        << "the upper-deck section is a run of its own";
+}
+
 TEST_F(PictureFixture, ViewOfNineSectionsIsReadable)
 {
     for (int k = 0; k < Unit().GetSectionCount(); ++k)

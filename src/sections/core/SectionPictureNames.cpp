@@ -106,7 +106,12 @@ QString SectionPictureNames::ClosingName(const Placement& placement)
     const bool endOfColumn = placement.splitIndex != -1 && !placement.splitAtPlenum
                              && placement.position == placement.sectionCount
                              && placement.position - 1 != placement.splitIndex;
-    return endOfColumn ? QStringLiteral("chiudeVert") : QStringLiteral("chiude");
+    return ClosingName(endOfColumn);
+}
+
+QString SectionPictureNames::ClosingName(bool onTopOfColumn)
+{
+    return onTopOfColumn ? QStringLiteral("chiudeVert") : QStringLiteral("chiude");
 }
 
 QString SectionPictureNames::TopDamperName(const DamperInput& input)

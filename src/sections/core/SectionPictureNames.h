@@ -93,6 +93,8 @@ public:
 
     static QString OpeningName();
     static QString ClosingName(const Placement& placement);
+    // The closing panel standing on top of a column ("chiudeVert") or at the end of a row.
+    static QString ClosingName(bool onTopOfColumn);
     // The damper drawn over the box (with the recuperator hole, the opening beside the recovery).
     static QString TopDamperName(const DamperInput& input);
     // The damper drawn beside the box.
