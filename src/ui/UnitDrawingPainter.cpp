@@ -42,6 +42,7 @@ void UnitDrawingPainter::Paint(QPainter& painter, const UnitDrawingInput& unit, 
             picture->render(&painter, placed.picture);
         else
             painter.drawRect(placed.picture);
+        PaintOverlays(painter, unit.sections[k].overlays, placed.picture);
         PaintNumber(painter, placed.picture, static_cast<int>(k) + 1);
         if (placed.mark && !Mark(placed.markKind).isNull())
             painter.drawImage(*placed.mark, Mark(placed.markKind));
@@ -66,6 +67,21 @@ void UnitDrawingPainter::PaintEndPictures(QPainter& painter, const UnitDrawingIn
             PaintOpening(painter, placed.picture);
         if (section.closesRun)
             PaintClosing(painter, placed, section.closesOnTop);
+    }
+}
+
+// The overlays' nominal frame is the section picture kNominalHeight high: scaled with the
+// picture and moved to its top-left corner.
+void UnitDrawingPainter::PaintOverlays(QPainter& painter, const PictureOverlays& overlays, const QRectF& pic)
+{
+    const double scale = pic.height() / PictureOverlay::kNominalHeight;
+    for (const PictureOverlay& overlay : overlays) {
+        QSvgRenderer* picture = Picture(SectionPictureNames::Resolve(m_folder, overlay.name));
+        if (!picture)
+            continue;
+        const QRectF& r = overlay.rect;
+        picture->render(&painter, QRectF(pic.left() + r.left() * scale, pic.top() + r.top() * scale,
+                                         r.width() * scale, r.height() * scale));
     }
 }
 

@@ -1319,3 +1319,5 @@ double CBaseSect::GetUnitHeightValue() const
 {
     return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart) : 0.0;
 }
+
+PictureOverlays CBaseSect::GetPictureOverlays(const PictureSizeOf&) const { return {}; }
