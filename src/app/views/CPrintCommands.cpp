@@ -25,6 +25,8 @@
 #include "pricing/UnitCosting.h"
 #include "sizing/UnitSizeReload.h"
 #include "ui/OvuMessages.h"
+#include "ui/UnitPictureWriter.h"
+#include "ui/views/CInfoOfferPage3.h"
 #include "ui/views/CWaitDialog.h"
 
 #include <QDir>
@@ -76,9 +78,10 @@ PrintChoices InitialChoices()
     return choices;
 }
 
-// The default dialogs: the offer information sheet in its print modes for the unit, the
-// print-all dialog for the whole offer.
-std::optional<PrintChoices> DefaultChoices(COffer& unit, bool wholeOffer, bool preview, QWidget* parent)
+// The default dialogs: the offer information sheet in its print modes for the unit (printing
+// adds the drawing page, drawn with `writer`), the print-all dialog for the whole offer.
+std::optional<PrintChoices> DefaultChoices(COffer& unit, bool wholeOffer, bool preview, QWidget* parent,
+                                           const UnitPictureWriter& writer)
 {
     if (wholeOffer) {
         CDlgStampaTutti dialog(InitialChoices(), PrintLanguages(), g_bPdfExportAvailable, g_bRtfExportAvailable,
@@ -90,6 +93,11 @@ std::optional<PrintChoices> DefaultChoices(COffer& unit, bool wholeOffer, bool p
     CInfoOfferSheet sheet(unit, preview ? CInfoOfferSheet::PreviewMode : CInfoOfferSheet::PrintMode, CDatabases::App(),
                           g_Language, g_strLanguage, parent);
     sheet.AddPrintPage(InitialChoices(), PrintLanguages(), g_bPdfExportAvailable, g_bRtfExportAvailable);
+    if (!preview) {
+        auto* drawing = new CInfoOfferPage3(unit, writer, g_Language, &sheet);
+        sheet.AddPage(drawing, g_Language.GetText(CInfoOfferPage3::kTextTab),
+                      [drawing](COffer& target) { drawing->Store(target); });
+    }
     if (sheet.exec() != QDialog::Accepted)
         return std::nullopt;
     return sheet.Choices();
@@ -100,7 +108,11 @@ CPrintCommands::CPrintCommands(CMainFrame& frame, COvuDoc& doc, CDatabases& data
                                int rowHeight)
     : QObject(&frame), m_frame(frame), m_doc(doc), m_databases(databases),
       m_store(std::make_unique<COfferStore>(databases)), m_pictureFolder(std::move(pictureFolder)),
-      m_rowHeight(rowHeight), m_choices(DefaultChoices), m_preview(ReportPreview::Exec)
+      m_rowHeight(rowHeight),
+      m_choices([this](COffer& unit, bool wholeOffer, bool preview, QWidget* parent) {
+          return DefaultChoices(unit, wholeOffer, preview, parent, UnitPictureWriter(m_pictureFolder, m_rowHeight));
+      }),
+      m_preview(ReportPreview::Exec)
 {
     Register();
 }

@@ -1320,3 +1320,5 @@ double CBaseSect::GetUnitHeightValue() const
 {
     return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart) : 0.0;
 }
+
+PictureOverlays CBaseSect::GetPictureOverlays(const PictureSizeOf&) const { return {}; }

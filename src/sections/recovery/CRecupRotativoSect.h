@@ -32,6 +32,8 @@ public:
     static int RotorTypeOf(int accessoryValue);
 
     RecoveryChoice ChosenSummary() const override;
+    // Its damper pictures over the exchanger (RecoveryPictureOverlays).
+    PictureOverlays GetPictureOverlays(const PictureSizeOf& sizeOf) const override;
     // The wheel's diameter (DIAM, imposed with DIAMEFF).
     std::vector<RecoveryImposedSize> GetImposedSizes() const override;
     void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;

@@ -13,6 +13,7 @@
 #include "sections/core/SeriesConstants.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryTextIds.h"
+#include "sections/recovery/RecoveryPictureOverlays.h"
 
 #include <algorithm>
 #include <array>
@@ -309,4 +310,9 @@ bool CRecupStaticoSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& e
     // Rows of earlier versions hold the chosen pack in these columns only.
     m_bCalculated = POS >= 0 && w.rALTEZZA > 0 && w.rPREZZO > 0.0;
     return true;
+}
+
+PictureOverlays CRecupStaticoSect::GetPictureOverlays(const PictureSizeOf& sizeOf) const
+{
+    return RecoveryPictureOverlays::Plate(*this, sizeOf);
 }
