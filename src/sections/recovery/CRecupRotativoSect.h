@@ -31,6 +31,7 @@ public:
     double LargestWheel() const;
     static int RotorTypeOf(int accessoryValue);
 
+    int UserEfficiencyType() const override;
     RecoveryChoice ChosenSummary() const override;
     // The wheel's diameter (DIAM, imposed with DIAMEFF).
     std::vector<RecoveryImposedSize> GetImposedSizes() const override;

@@ -217,6 +217,8 @@ RecoverySummerFigures CRecupStaticoSect::SummerFigures() const
             static_cast<double>(w.SummerOutdoorPressureDrop), w.SummerPower, w.SummerTemperatureRatio};
 }
 
+int CRecupStaticoSect::UserEfficiencyType() const { return kUserType; }
+
 RecoveryChoice CRecupStaticoSect::ChosenSummary() const
 {
     return m_bCalculated ? ChoiceOf(m_winter, POS) : RecoveryChoice();

@@ -43,6 +43,7 @@ public:
     // Length of the section for plate side `side` and pack layout `layout` (mm, before rounding).
     static double PackSectionLength(double side, int layout);
 
+    int UserEfficiencyType() const override;
     RecoveryChoice ChosenSummary() const override;
     // The pack's length (pack and by-pass, LATO) and its side (ALT).
     std::vector<RecoveryImposedSize> GetImposedSizes() const override;

@@ -150,7 +150,7 @@ double CRecuperatoreSect::DamperWeight() const
 void CRecuperatoreSect::SetInputs(const RecoveryInputs& inputs)
 {
     m_inputs = inputs;
-    m_inputs.MARCA = 1;
+    m_inputs.MARCA = kOurMaker;
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
 }
@@ -416,7 +416,7 @@ bool CRecuperatoreSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& er
         error = QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName, error);
         return false;
     }
-    m_inputs.MARCA = 1;
+    m_inputs.MARCA = kOurMaker;
     return true;
 }
 

@@ -30,6 +30,8 @@ public:
     static constexpr int kStateNotCalculated = 0;
     static constexpr int kStateCalculated = 1;
     static constexpr double kNoRecoveryValue = 100000.0;
+    static constexpr int kOurMaker = 1;                  // MARCA of our exchanger engines
+    static constexpr int kEcodesignEfficiencyType = 5;   // TIPOREND: the Ecodesign minimum decides
 
     enum Damper : int { kOutdoorDamper, kRecirculationDamper, kExhaustDamper, kDamperCount };
     static constexpr int kFirstDamperPart = 2;   // part numbers 2, 3, 4 in the order above
@@ -72,6 +74,8 @@ public:
     // Takes what the user imposed (in the order of GetImposedSizes); a chosen exchanger stays
     // until the user calculates again.
     virtual void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) = 0;
+    // TIPOREND of the smallest efficiency the user asks (the kinds number it differently).
+    virtual int UserEfficiencyType() const = 0;
     // mm of the chosen exchanger's by-pass beside the pack; 0 without one.
     virtual int GetBypassWidth() const { return 0; }
     // The chosen exchanger at the summer check states; all 0 while not rated.
