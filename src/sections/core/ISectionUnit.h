@@ -50,4 +50,7 @@ public:
     };
     virtual UnitSides GetSides() const { return {}; }
     virtual void SetConnectionSide(int /*side*/) {}
+    // The longest module the factory builds and ships for the unit, mm, as its last full
+    // recalculation set it; -1 before one.
+    virtual int GetMaxModuleLength() const { return -1; }
 };

@@ -1,11 +1,14 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 
+#include "sections/core/CDamperDivisions.h"
+
 #include "data/CLanguage.h"
 #include "makers/recovery/RecoveryAir.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/SitePressure.h"
+#include "sections/core/CDamperDivisions.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "platform/TextUtil.h"
@@ -153,6 +156,21 @@ void CRecuperatoreSect::SetInputs(const RecoveryInputs& inputs)
     m_inputs.MARCA = kOurMaker;
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
+}
+
+double CRecuperatoreSect::FilterBankHeight(bool outdoor) const
+{
+    const int part = outdoor ? PartValue::kSupplyPart : PartValue::kReturnPart;
+    return m_pUnitGeometry ? m_pUnitGeometry->GetInnerHeight(part) : 0.0;
+}
+
+double CRecuperatoreSect::GetPartitionHeight() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    return unit.GetInnerHeight(PartValue::kSupplyPart) +
+           2.0 * CDamperDivisions::FrameOffset(unit.GetSerie(), unit.GetPanelThicknessCode());
 }
 
 std::optional<double> CRecuperatoreSect::UnitValue(const char* name) const
@@ -539,10 +557,13 @@ std::optional<QString> CRecuperatoreSect::EuroventDescription(int code) const
 {
     constexpr int kSupplyPathCode = 6023, kExhaustPathCode = 6024;
     constexpr int kOutdoorDamperDropCode = 6025, kExhaustDamperDropCode = 6026, kRecirculationDropCode = 6027;
-    if (code < kSupplyPathCode || code > kRecirculationDropCode)
+    constexpr int kRatioCode = 132;
+    if (code != kRatioCode && (code < kSupplyPathCode || code > kRecirculationDropCode))
         return std::nullopt;
     if (UnitValue("EUROVENT").value_or(0.0) == 0.0)
         return QStringLiteral(" ");
+    if (code == kRatioCode)
+        return QString::number(UnitValue("RAPPEUROVENT").value_or(0.0) * 100.0, 'f', 1);
     const auto filled = [](int textId, double value) {
         QString text = g_PrintLanguage.GetText(textId);
         ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(RoundTo(0, value), 'f', 0));

@@ -46,6 +46,9 @@ public:
     void SizeDampers();
     // kg of the three dampers.
     double DamperWeight() const;
+    // The height a recovery-side filter bank of the outdoor (`outdoor`) or the exhaust stream
+    // may take, mm: the inner height of its stream's part of the unit.
+    virtual double FilterBankHeight(bool outdoor) const;
     // The recovery filter banks of the two streams (fitted through the dampers' filter choice).
     RecoveryFilterBanks& FilterBanks() const { return *m_filterBanks; }
     // The quotation rows of the dampers and filter banks from the last price calculation.
@@ -86,6 +89,14 @@ public:
     // 0 and 1: the Ecodesign reference pressure drops (outdoor, exhaust); 2 and 3: the design
     // pressure drops (supply, exhaust side), Pa; -1 while not calculated; another index 100000.
     double GetRecoveryValue(int index) const;
+
+    // The height of the section's horizontal partition between its supply and its return part,
+    // mm: the supply part's inner height and the casing's frame offset above and below it. The
+    // panel divisions and the drawings of the section read it.
+    double GetPartitionHeight() const;
+    // The section's length up to the unit's module split that falls inside it, mm (the panel
+    // divisions and the drawings read it); the base: the whole length.
+    virtual double GetLengthBeforeSplit() const { return GetLength(); }
 
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;
@@ -195,7 +206,8 @@ private:
     // The drop of one stream's path: the exchanger, the stream's fitted filter bank and 50 Pa
     // for its fitted damper.
     double StreamPressureDrop(bool supply) const;
-    // The Eurovent data-sheet codes (the two streams' drops, the dampers'); empty for another.
+    // The Eurovent data-sheet codes (the unit's mixing share, the two streams' drops, the
+    // dampers'); empty for another.
     std::optional<QString> EuroventDescription(int code) const;
     std::optional<double> UnitValue(const char* name) const;
 };

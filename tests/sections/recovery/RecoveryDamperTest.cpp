@@ -480,9 +480,13 @@ TEST_F(RecoveryDamperTest, AEuroventUnitsDataSheetCarriesThePathDrops)
     Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kNoRecirculation);
     const auto value = [this](const char* code) { return m_plate->GetDescriptionValues(0, QString::fromLatin1(code)); };
     m_unit.m_row.EUROVENT = 0;
-    for (const char* code : {"/v6023", "/v6024", "/v6025", "/v6026", "/v6027"})
+    for (const char* code : {"/v132", "/v6023", "/v6024", "/v6025", "/v6026", "/v6027"})
         EXPECT_EQ(value(code), QStringLiteral(" ")) << code;   // not a Eurovent unit
     m_unit.m_row.EUROVENT = 1;
+    UnitPrice rated;
+    rated.euroventAirRatio = 0.6667;   // the mixing share of the last Eurovent evaluation
+    m_unit.SetCosting(rated, {});
+    EXPECT_EQ(value("/v132"), QStringLiteral("66.7"));
     const QString supply = QString::number(RoundTo(0, m_plate->GetPressureDrop()), 'f', 0);
     const QString exhaust = QString::number(RoundTo(0, m_plate->GetOtherPartPressureDrop()), 'f', 0);
     EXPECT_TRUE(value("/v6023").contains(supply + QLatin1String(" Pa"))) << value("/v6023").toStdString();
