@@ -78,6 +78,20 @@ std::vector<CBaseSect*> CRecuperatoreSect::GetNestedParts() const
     return {m_dampers[kOutdoorDamper].get(), m_dampers[kRecirculationDamper].get(), m_dampers[kExhaustDamper].get()};
 }
 
+std::vector<SheetMetalRow> CRecuperatoreSect::GetSheetMetalList() const
+{
+    static const std::array<QString, kDamperCount> headings{QStringLiteral("Serranda presa aria esterna "),
+                                                            QStringLiteral("Serranda di ricircolo "),
+                                                            QStringLiteral("Serranda di espulsione ")};
+    std::vector<SheetMetalRow> rows = CBaseSect::GetSheetMetalList();
+    for (Damper which : {kOutdoorDamper, kRecirculationDamper, kExhaustDamper}) {
+        rows.push_back({headings[which], QString()});
+        const std::vector<SheetMetalRow> own = m_dampers[which]->GetSheetMetalList();
+        rows.insert(rows.end(), own.begin(), own.end());
+    }
+    return rows;
+}
+
 void CRecuperatoreSect::SizeDampers()
 {
     if (!m_pUnitGeometry)

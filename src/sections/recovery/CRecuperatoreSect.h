@@ -127,6 +127,9 @@ public:
     // the mixture after the section follows them. Empty for air that is all outdoor air.
     std::vector<TreatmentAir> ChartPath(const TreatmentAir& inlet, TreatmentAir::Season season) const;
     std::vector<CBaseSect*> GetNestedParts() const override;
+    // The section's own sheet-metal rows, then each damper's under its heading (outdoor,
+    // recirculation, exhaust).
+    std::vector<SheetMetalRow> GetSheetMetalList() const override;
     // The exchanger, the sheet metal, the dampers and the fitted filter banks, kg; 0 while not
     // valid.
     double GetWeight() override;
