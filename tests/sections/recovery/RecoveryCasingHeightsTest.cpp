@@ -134,6 +134,18 @@ TEST_P(LengthBeforeSplitTest, FollowsTheRecirculationDamper)
     EXPECT_DOUBLE_EQ(plate.GetLengthBeforeSplit(), c.expected);
 }
 
+// On a stacked unit a long section splits 100 mm before its recirculation damper: L − Hd − 100.
+TEST_F(RecoveryCasingTest, OnAStackedUnitTheSplitFallsBeforeTheRecirculationDamper)
+{
+    CRecupStaticoSect& plate = AddPlate(10, 5000, 5000, 4000);
+    m_unit.m_row.verticale = 1;
+    plate.SizeDampers();
+    const double damperHeight = plate.GetDamper(CRecuperatoreSect::kRecirculationDamper).Record().m_dFirstSize;
+    ASSERT_GT(damperHeight, 0.0);
+    plate.SetLength(3000.0);
+    EXPECT_DOUBLE_EQ(plate.GetLengthBeforeSplit(), 3000.0 - damperHeight - 100.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, LengthBeforeSplitTest, ::testing::Values(
     SplitCase{"Short", 2400.0, RecoveryDamperCodes::kRecirculationFitted, 2175, 2400.0},
     SplitCase{"FrontalDamper", 3000.0, RecoveryDamperCodes::kRecirculationFitted, 2175, 2175.0},
