@@ -1041,6 +1041,8 @@ std::optional<double> CBaseSect::GetArticlePrice(bool record) { return SectionLa
 
 Currency CBaseSect::BuildCarpentrySheets(int defaultMaterial) { return CarpentrySheetBuilder::Build(*this, defaultMaterial); }
 
+std::vector<SheetMetalRow> CBaseSect::GetSheetMetalList() const { return CarpentrySheetBuilder::List(*this); }
+
 namespace {
 
 struct DropEliminatorKind
