@@ -57,6 +57,11 @@ public:
     void CalcPanelDivisions(IPanelModule& module) override;
     // Marks the wall panels that the openings of its dampers replace.
     void MarkModulePanels(IPanelModule& module) override;
+    // The joints, grilles and recirculation damper beside its picture (MixingBoxPictureOverlays).
+    PictureOverlays GetPictureOverlays(const PictureSizeOf& sizeOf) const override;
+    // A one-damper box with its damper in front shows the run's end in its own face.
+    bool IsOpeningEnabled() const override;
+    bool IsClosingEnabled() const override;
     std::vector<const PanelDivisionInfo*> GetTestDampers() const override;
 
     // Around a transport split the box counts with its length, or with half of it on either

@@ -16,6 +16,7 @@
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryCasing.h"
 #include "sections/recovery/RecoveryTextIds.h"
+#include "sections/recovery/RecoveryPictureOverlays.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,6 +158,8 @@ RecoverySummerFigures CRecupRotativoSect::SummerFigures() const
     return {w.SummerSupplyOutletTemperature, w.SummerSupplyOutletHumidity, w.SummerSupplyPressureDrop,
             w.SummerRecoveryPower, w.SummerTemperatureEfficiency};
 }
+
+int CRecupRotativoSect::UserEfficiencyType() const { return kUserCriterion; }
 
 RecoveryChoice CRecupRotativoSect::ChosenSummary() const
 {
@@ -305,9 +308,9 @@ void CRecupRotativoSect::CalcSideBySideDivisions(IPanelModule& module, IPanelWal
         if (length < kLongSection) {
             if (IsAtModuleSplit())
                 module.SetEndMark(kStartMark, false);
-            wall.SetReferenceHeight(casing.PartitionHeight());
+            wall.SetReferenceHeight(GetPartitionHeight());
         } else {
-            wall.SetReferenceHeight(GetDimensionByUnitKind() - casing.PartitionHeight());
+            wall.SetReferenceHeight(GetDimensionByUnitKind() - GetPartitionHeight());
             module.SetEndMark(kEndMark, false);
             wall.SetSectionStart(length - casing.P());
         }
@@ -393,4 +396,9 @@ void CRecupRotativoSect::MarkDamperOpening(IPanelModule& module, int face) const
             along -= casing.K();
     }
     RecoveryCasing::MarkOpening(module, face - 1, along, height);
+}
+
+PictureOverlays CRecupRotativoSect::GetPictureOverlays(const PictureSizeOf& sizeOf) const
+{
+    return RecoveryPictureOverlays::Rotary(*this, sizeOf);
 }

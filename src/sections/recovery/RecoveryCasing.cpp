@@ -1,20 +1,14 @@
 #include "sections/recovery/RecoveryCasing.h"
 
 #include "sections/core/CBaseSect.h"
+#include "sections/core/CDamperDivisions.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IPanelWallRecord.h"
 #include "sections/core/IUnitGeometry.h"
-#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 
 #include <QtGlobal>
-
-namespace {
-
-constexpr int kSeriesWithProfileOffset = 3;   // series 3 and 4 offset by the profile width
-
-} // namespace
 
 RecoveryCasing::RecoveryCasing(const CBaseSect& section, const IUnitGeometry& unit)
     : m_section(section), m_unit(unit), m_profile(SeriesConstants::PanelProfileWidth(unit.GetSerie())),
@@ -25,14 +19,7 @@ RecoveryCasing::RecoveryCasing(const CBaseSect& section, const IUnitGeometry& un
 
 double RecoveryCasing::F() const
 {
-    if (m_unit.GetSerie() >= kSeriesWithProfileOffset)
-        return m_profile;
-    return static_cast<double>(static_cast<int>(m_doublePanel) / 2) - m_clearance;
-}
-
-double RecoveryCasing::PartitionHeight() const
-{
-    return m_unit.GetInnerHeight(PartValue::kSupplyPart) + 2.0 * F();
+    return CDamperDivisions::FrameOffset(m_unit.GetSerie(), m_unit.GetPanelThicknessCode());
 }
 
 const CBaseSect* RecoveryCasing::OnDeck(int n) const

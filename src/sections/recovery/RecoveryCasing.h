@@ -1,8 +1,7 @@
 #pragma once
 // What the panel rules of a heat-recovery section read of its casing: the series values
 // (profile width, corner size, clearance, allowance, double panel thickness, profile offset),
-// the partition between the supply and the return part, its neighbours on the deck and in
-// the unit's deck indices, and the marking of the one wall panel that a damper opening takes.
+// its neighbours on the deck and in the unit's deck indices, and the marking of the one wall panel that a damper opening takes.
 // Works on a borrowed section and unit for one call; keeps nothing. UI thread only.
 class CBaseSect;
 class IPanelModule;
@@ -21,8 +20,6 @@ public:
     // The profile offset: the profile width for series 3 and 4, else half the double panel
     // thickness (whole mm) less the clearance.
     double F() const;
-    // Height of the partition between the two parts: the supply part's inner height + 2 F.
-    double PartitionHeight() const;
 
     // The section `n` places after (n > 0) or before (n < 0) on its deck; null when none.
     const CBaseSect* OnDeck(int n) const;
