@@ -11,6 +11,7 @@
 #include "production/UnitProductionData.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupRotativoSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 
 #include <gtest/gtest.h>
 
@@ -254,30 +255,54 @@ TEST_F(UnitPanelisationTest, AFixedLayoutOfOtherModulesIsReleased)
 
 namespace {
 
-// A wheel section with a chosen wheel, 2000 mm long.
-class PanelWheel : public CRecupRotativoSect
+// A recovery section of kind T with a chosen exchanger, 2000 mm long.
+template <class T>
+class ChosenRecovery : public T
 {
 public:
-    PanelWheel() : CRecupRotativoSect(nullptr)
+    ChosenRecovery() : T(nullptr)
     {
-        m_bCatalogLoaded = true;
-        m_bCalculated = true;
-        SetLength(2000.0);
+        this->m_bCatalogLoaded = true;
+        this->m_bCalculated = true;
+        this->SetLength(2000.0);
     }
+};
+
+class PanelPlate : public ChosenRecovery<CRecupStaticoSect>
+{
+public:
+    PanelPlate() { POS = 0; }
+};
+
+struct RecoveryCase
+{
+    const char* name;
+    std::unique_ptr<CBaseSect> (*make)();
+};
+
+class RecoveryPanelisationTest : public ::testing::TestWithParam<RecoveryCase>
+{
+protected:
+    COffer m_unit;
 };
 
 } // namespace
 
-TEST_F(UnitPanelisationTest, TheWheelSectionGivesItsModuleThePartitionAsReferenceHeight)
+TEST_P(RecoveryPanelisationTest, TheRecoverySectionGivesItsModuleThePartitionAsReferenceHeight)
 {
     FillPanelUnit(m_unit, 1, {{kCellFilter, 600.0}});
-    m_unit.AppendLoadedSection(std::make_unique<PanelWheel>());
+    m_unit.AppendLoadedSection(GetParam().make());
     m_unit.AppendLoadedSection(std::make_unique<PanelSection>(kFan, 1200.0, kSectionHeight, false));
     QString error;
     ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
     const UnitProductionData& data = UnitProductionData::Of(m_unit);
-    ASSERT_EQ(data.modules.size(), 2u);   // the wheel ends its module: no junction follows it
+    ASSERT_EQ(data.modules.size(), 2u);   // the recovery ends its module: no junction follows it
     // Series 1, panel code 1: profile offset 70 / 2 - 15 = 20 mm above and below the partition.
     EXPECT_DOUBLE_EQ(data.modules[0].heightOverride, m_unit.GetGeometry().GetInnerHeight(99) + 2.0 * 20.0);
     EXPECT_DOUBLE_EQ(data.modules[1].heightOverride, 0.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryPanelisationTest, ::testing::Values(
+    RecoveryCase{"Wheel", [] { return std::unique_ptr<CBaseSect>(std::make_unique<ChosenRecovery<CRecupRotativoSect>>()); }},
+    RecoveryCase{"Plate", [] { return std::unique_ptr<CBaseSect>(std::make_unique<PanelPlate>()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
