@@ -258,6 +258,24 @@ TEST(PlatePanelDivisions, OnAStackedUnitTheSupplyPieceFollowsItsNeighbourWithFou
         EXPECT_DOUBLE_EQ(p.omega.POSXOMEGA, 300.0);
 }
 
+TEST(PlatePanelDivisions, ALongStackedSectionMeasuresItsSupplyPieceFromItsSplit)
+{
+    // L 3000 with a 600x400 recirculation damper: split at 3000 - 400 - 100 = 2500 mm.
+    PlateUnit u(3000.0, true, kPlenum, kPlenum);
+    u.plate->GetDamper(CRecuperatoreSect::kRecirculationDamper).GetPanelDivision().Parse(QStringLiteral("600x400"));
+    PanelModuleFake module;
+    u.plate->CalcPanelDivisions(module);
+    EXPECT_DOUBLE_EQ(module.m_dStart, 2500.0);
+    ASSERT_EQ(module.All().size(), 4u);
+    for (const auto& p : module.All())
+        EXPECT_DOUBLE_EQ(p.omega.POSXOMEGA, 2500.0);
+    // The recirculation damper sits at the inner height + the 20 mm offset (no pack chosen
+    // here, S = 0) and 100 mm in, as on every long stacked section.
+    const PanelDivisionInfo& r = u.plate->GetDamper(CRecuperatoreSect::kRecirculationDamper).GetPanelDivision();
+    EXPECT_DOUBLE_EQ(r.m_adOpeningHeights.front(), 1020.0);
+    EXPECT_DOUBLE_EQ(r.m_adVertOffsets.front(), 100.0);
+}
+
 TEST(PlateDamperOpening, TheTopOpeningSpansTheSectionLessTheCornersOfLongNeighbours)
 {
     // Plenums of 500 mm (longer than the 15 mm clearance) on both sides: 2000 − 30 − 30.
