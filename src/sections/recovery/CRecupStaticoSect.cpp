@@ -16,6 +16,7 @@
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/RecoveryTextIds.h"
+#include "sections/recovery/RecoveryPictureOverlays.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -412,4 +413,9 @@ bool CRecupStaticoSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& e
     // Rows of earlier versions hold the chosen pack in these columns only.
     m_bCalculated = POS >= 0 && w.rALTEZZA > 0 && w.rPREZZO > 0.0;
     return true;
+}
+
+PictureOverlays CRecupStaticoSect::GetPictureOverlays(const PictureSizeOf& sizeOf) const
+{
+    return RecoveryPictureOverlays::Plate(*this, sizeOf);
 }

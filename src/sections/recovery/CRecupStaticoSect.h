@@ -45,6 +45,8 @@ public:
 
     int UserEfficiencyType() const override;
     RecoveryChoice ChosenSummary() const override;
+    // Its damper pictures over the exchanger (RecoveryPictureOverlays).
+    PictureOverlays GetPictureOverlays(const PictureSizeOf& sizeOf) const override;
     // The pack's length (pack and by-pass, LATO) and its side (ALT).
     std::vector<RecoveryImposedSize> GetImposedSizes() const override;
     void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;

@@ -13,6 +13,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "platform/TextUtil.h"
 #include "sections/coils/CoilPriceText.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/RecoveryDamperItems.h"
@@ -627,7 +628,7 @@ void CRecuperatoreSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
         }
     }
     ++row;
-    grid.SetText(row, kLabelColumn, QStringLiteral("SERRANDE ") + m_dampers[kOutdoorDamper]->MaterialText());
+    grid.SetText(row, kLabelColumn, g_PrintLanguage.GetText(QuotationTexts::kDampers) + m_dampers[kOutdoorDamper]->MaterialText());
     for (const RecoveryDamperLine& line : m_damperLines) {
         ++row;
         grid.SetText(row, kLabelColumn, line.text);
