@@ -298,6 +298,12 @@ TEST_F(RecoveryFilterBankOfTallUnitTest, ARecoveryFilterChosenOnADamperIsLaidOut
     const QString drops = m_plate->GetDescriptionValues(0, QStringLiteral("/v501"));
     EXPECT_TRUE(drops.contains(QString::number(bank.GetCleanDrop(), 'f', 0))) << drops.toStdString();
     EXPECT_EQ(m_plate->GetDescriptionValues(0, QStringLiteral("/v51")), QStringLiteral(" "));   // no exhaust filter
+    // The second filter variant prints the class of the M6 filter row, as its choice names it.
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFilterAccessory, Codes::kSecondFilterFitted);
+    ASSERT_FALSE(m_plate->CalcPrice().IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    const QString second = m_plate->GetDescriptionValues(0, QStringLiteral("/v50"));
+    EXPECT_TRUE(second.contains(QLatin1String("M6"))) << second.toStdString();
+    EXPECT_FALSE(second.contains(QLatin1String("M5"))) << second.toStdString();
 }
 
 TEST_F(RecoveryDamperTest, AFilterThatFindsNoCellsInTheOpeningMakesThePriceInvalid)
