@@ -126,6 +126,7 @@ public:
     int IdValuta() const;
     // The first fan of the supply part (`returnSide` false) or of the return part; null when none.
     const CVentMandata* Fan(bool returnSide) const;
+    std::vector<const CBaseSect*> Sections() const;
 
 private:
     QString OfferValue(int code) const;
