@@ -12,6 +12,7 @@
 #include "sections/fans/BeltDrive.h"
 #include "sections/fans/FanDutyPoint.h"
 #include "sections/fans/FanMotor.h"
+#include "sections/fans/FanMotorTechnology.h"
 #include "sections/fans/FanPowers.h"
 #include "sections/fans/FanSectionSettings.h"
 #include "sections/fans/FanSelection.h"
@@ -60,6 +61,8 @@ public:
     // motor that drives it: the section then keeps its previous fan.
     bool ChooseFan(const FanCandidate& fan, QStringList& messages);
     const std::optional<FanCandidate>& GetChosenFan() const { return m_chosen; }
+    // The chosen fan's motor technology; none while no fan is chosen.
+    FanMotorTechnology GetMotorTechnology() const { return m_chosen ? FanMotorTechnology::Of(*m_chosen) : FanMotorTechnology{}; }
     // The duty point differs from the one the fan was chosen for (flow or pressure by more than 0.5).
     bool IsDutyChanged() const;
     // What a reopened section found wrong with its stored fan (empty when nothing).

@@ -154,6 +154,8 @@ RecoverySummerFigures CRecupRotativoSect::SummerFigures() const
             w.SummerRecoveryPower, w.SummerTemperatureEfficiency};
 }
 
+int CRecupRotativoSect::UserEfficiencyType() const { return kUserCriterion; }
+
 RecoveryChoice CRecupRotativoSect::ChosenSummary() const
 {
     return m_bCalculated ? ChoiceOf(m_winter, POSIZIONE) : RecoveryChoice();

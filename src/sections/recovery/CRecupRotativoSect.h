@@ -31,6 +31,7 @@ public:
     double LargestWheel() const;
     static int RotorTypeOf(int accessoryValue);
 
+    int UserEfficiencyType() const override;
     RecoveryChoice ChosenSummary() const override;
     // Its damper pictures over the exchanger (RecoveryPictureOverlays).
     PictureOverlays GetPictureOverlays(const PictureSizeOf& sizeOf) const override;
