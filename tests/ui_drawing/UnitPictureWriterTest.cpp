@@ -4,7 +4,11 @@
 // as docs/screenshots/unit-drawing.png when OVU_WRITE_SCREENSHOTS is set.
 #include "DrawingFixture.h"
 
+#include "sections/core/IUnitGeometry.h"
 #include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
 #include "ui/UnitDrawingSource.h"
 #include "ui/UnitPictureWriter.h"
 #include "ui/views/COvuView.h"
@@ -158,6 +162,25 @@ TEST_F(PictureFixture, MixingBoxDrawsItsGrilleAndJointBesideItsFrontDamper)
     ASSERT_EQ(top.size(), 1u) << "a damper on the top wall carries its joint above it";
     EXPECT_EQ(top[0].name, "giunto");
     EXPECT_LT(top[0].rect.bottom(), 0.01);
+}
+
+// The wheel's recirculation damper at the section's end stands over the wheel's right part:
+// from 0.57 of the wheel picture (100 wide), 0.64 of the damper picture's width (100 x 22) wide.
+TEST_F(DrawingFixture, RotaryRecirculationDamperIsDrawnOverTheWheel)
+{
+    Build({kFan, kRotaryRecovery});
+    auto* wheel = dynamic_cast<CRecuperatoreSect*>(Unit().GetSectionAt(1));
+    ASSERT_NE(wheel, nullptr);
+    CSerrandeSect& damper = wheel->GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    damper.LoadAccessories();   // as the dampers tab fills its grid
+    ASSERT_EQ(damper.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory,
+                                       RecoveryDamperCodes::kRecirculationAtEnd), 0);
+    const PictureOverlays overlays = UnitDrawingSource::Describe(Unit(), PictureFolder()).sections[1].overlays;
+    ASSERT_EQ(overlays.size(), 1u);
+    EXPECT_EQ(overlays[0].name, "salverticaleBLU");
+    EXPECT_DOUBLE_EQ(overlays[0].rect.left(), 57.0 + (wheel->GetUnitGeometry()->GetDeckIndices().R.lastLower == -1 ? 12 : 0));
+    EXPECT_DOUBLE_EQ(overlays[0].rect.width(), 64.0);
+    EXPECT_LE(overlays[0].rect.bottom(), 0.0) << "above the wheel";
 }
 
 TEST_F(PictureFixture, ViewOfNineSectionsIsReadable)

@@ -16,8 +16,6 @@ constexpr int kOutsideDamper = 587;     // accessory 221: the damper stands outs
 constexpr int kInsideDamper = 589;      // accessory 221: the damper stands inside the casing
 constexpr int kBypassAccessory = 89;
 constexpr int kBypassBeside = 525;
-constexpr int kRecirculationTop = 645;  // accessory 121: drawn on the top wall, right
-constexpr int kRecirculationTopLeft = 644;
 
 // One damper's choices with the questions its pictures ask.
 struct DamperView
@@ -172,11 +170,11 @@ void PlateRecirculation(OverlayList& list, int choice, bool bypassBeside)
         const double bottom = h - (low ? 0.1 : 0.74) * h;
         list.Add(name, QRectF(QPointF(right - s.width() + (low ? 3.5 : 3), bottom - s.height() + 9),
                               QPointF(right, bottom)));
-    } else if (choice == kRecirculationTop || choice == kRecirculationTopLeft) {
+    } else if (choice == kRecirculationAtEnd || choice == kRecirculationAtStart) {
         const QString name = QStringLiteral("salverticaleBLU");
         const QSizeF s = list.Size(name);
-        const bool narrow = choice == kRecirculationTop && bypassBeside;
-        const double left = choice == kRecirculationTopLeft ? 0.01 * w : narrow ? 0.74 * w : 0.71 * w;
+        const bool narrow = choice == kRecirculationAtEnd && bypassBeside;
+        const double left = choice == kRecirculationAtStart ? 0.01 * w : narrow ? 0.74 * w : 0.71 * w;
         const double width = (narrow ? 0.59 : 0.63) * s.width();
         const double bottom = h - 0.555 * h;
         const double height = s.width() > 0 ? s.height() * 1.1 * width / s.width() : 0;
@@ -226,23 +224,24 @@ PictureOverlays RecoveryPictureOverlays::Rotary(const CRecuperatoreSect& section
                            .GetAccessoryValue(kRecirculationAccessory);
     const QString name = QStringLiteral("salverticaleBLU");
     const QSizeF s = list.Size(name);
-    if (s.isEmpty() || (choice != kRecirculationTop && choice != kRecirculationTopLeft))
+    if (s.isEmpty() || (choice != kRecirculationAtEnd && choice != kRecirculationAtStart))
         return list.Take();
     const double r = list.Width();
     const double h = PictureOverlay::kNominalHeight;
     const IUnitGeometry* unit = section.GetUnitGeometry();
     const bool noReturnLower = unit && unit->GetDeckIndices().R.lastLower == -1;
+    // Whole numbers, truncated; the fractions in integer steps so that 0.57 x 100 gives 57.
     QRectF damper;
-    if (choice == kRecirculationTop) {
-        const double x0 = std::trunc(r * 0.57 + (noReturnLower ? 12 : 0));
-        const double x1 = std::trunc(x0 + s.width() * 0.64);
+    if (choice == kRecirculationAtEnd) {
+        const double x0 = std::trunc(r * 57 / 100 + (noReturnLower ? 12 : 0));
+        const double x1 = std::trunc(x0 + s.width() * 64 / 100);
         const double y1 = std::trunc(-std::floor((x1 - x0) * s.height() / s.width()));
-        damper = QRectF(QPointF(x0, std::trunc(y1 - s.height() * 1.1 * (x1 - x0) / s.width())), QPointF(x1, y1));
+        damper = QRectF(QPointF(x0, std::trunc(y1 - s.height() * 11 / 10 * (x1 - x0) / s.width())), QPointF(x1, y1));
     } else {
-        const double x0 = std::trunc(r * 0.02);
-        const double x1 = std::trunc(x0 + s.width() * 0.5);
-        const double y1 = std::trunc(h - h * 1.02 - std::floor((x1 - x0) * s.height() / s.width()));
-        damper = QRectF(QPointF(x0, std::trunc(y1 - s.height() * 1.5 * (x1 - x0) / s.width())), QPointF(x1, y1));
+        const double x0 = std::trunc(r * 2 / 100);
+        const double x1 = std::trunc(x0 + s.width() / 2);
+        const double y1 = std::trunc(h - h * 102 / 100 - std::floor((x1 - x0) * s.height() / s.width()));
+        damper = QRectF(QPointF(x0, std::trunc(y1 - s.height() * 3 / 2 * (x1 - x0) / s.width())), QPointF(x1, y1));
     }
     list.Add(name, damper);
     return list.Take();
