@@ -97,7 +97,23 @@ void CDlgPrezziSheet::Fill(const UnitPrice& price)
     for (size_t i = 0; i < price.soundLevels.size(); ++i)
         new QTreeWidgetItem(sound, {g_Language.GetText(kTextSoundGroups[i]),
                                     QStringLiteral("%1 dB(A)").arg(price.soundLevels[i].back(), 0, 'f', 1)});
+    for (int evaluation : {EuroventBlock::kFirst, EuroventBlock::kDesignClimate})
+        AddEuroventBlock(EuroventBlock::Rows(price, evaluation));
     m_list->resizeColumnToContents(1);
+}
+
+void CDlgPrezziSheet::AddEuroventBlock(const std::vector<EuroventBlock::Row>& rows)
+{
+    if (rows.empty())
+        return;
+    auto* block = new QTreeWidgetItem(m_list, {rows.front().text});
+    QTreeWidgetItem* group = block;
+    for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+        if (row->heading)
+            group = new QTreeWidgetItem(block, {row->text});
+        else
+            new QTreeWidgetItem(group, {row->text, row->value});
+    }
 }
 
 void CDlgPrezziSheet::ShowCosting(const UnitPrice& price)
