@@ -11,7 +11,9 @@
 
 #include "app/COvuDoc.h"
 #include "offer/COffer.h"
+#include "pricing/CostDetailGrid.h"
 #include "pricing/ListPriceRules.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "pricing/TransportPrice.h"
 #include "pricing/UnitSoundLevels.h"
 #include "sections/fans/CVentMandata.h"
@@ -341,17 +343,23 @@ TEST_F(PriceCommandTest, AnInvalidPriceIsReportedWithoutTheSheetAndSaveStaysDisa
 }
 
 // The demo unit's fan is its last section: the coil and the filter lie on its inlet side and
-// attenuate by their octave rows; nothing follows it, so its outlet spectrum leaves unchanged.
+// attenuate by their octave rows, and the casing by its attenuation per metre of their length
+// (the demo row 101, db/demo/macchine/16_attenuazioni_sez.sql, for a part of at most 1 m²: size
+// 5 is 510 x 740 mm outside); nothing follows it, so its outlet spectrum leaves unchanged.
 TEST_F(UnitPriceTest, SoundLevelsOfTheFanLessTheSectionsOnItsSide)
 {
+    constexpr double kCasingPerMetre[8] = {0.5, 1, 2, 3, 4, 4, 3, 2};   // dB/m
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const auto& sound = Unit().GetUnitPrice().soundLevels;
     const auto* fan = dynamic_cast<const CVentMandata*>(Unit().GetSectionAt(2));
     ASSERT_NE(fan, nullptr);
-    const auto& coil = Unit().GetSectionAt(0)->GetAttenuation();
-    const auto& filter = Unit().GetSectionAt(1)->GetAttenuation();
+    const auto& filter = Unit().GetSectionAt(0)->GetAttenuation();
+    const auto& coil = Unit().GetSectionAt(1)->GetAttenuation();
+    const double inletMetres = (Unit().GetSectionAt(0)->GetLength() + Unit().GetSectionAt(1)->GetLength()) / 1000.0;
+    ASSERT_GT(inletMetres, 0.0);
     for (size_t band = 0; band < 8; ++band) {
-        EXPECT_NEAR(sound[UnitSoundLevels::kSupplyInlet][band], fan->GetSoundInlet()[band] - coil[band] - filter[band], 1e-9);
+        EXPECT_NEAR(sound[UnitSoundLevels::kSupplyInlet][band],
+                    fan->GetSoundInlet()[band] - coil[band] - filter[band] - kCasingPerMetre[band] * inletMetres, 1e-9);
         EXPECT_NEAR(sound[UnitSoundLevels::kSupplyOutlet][band], fan->GetSoundOutlet()[band], 1e-9);
         EXPECT_EQ(sound[UnitSoundLevels::kReturnInlet][band], 0.0);
     }
@@ -553,3 +561,27 @@ TEST_F(UnitPriceTest, SectionsArePricedWithTheUnitsPanelsCounted)
     ASSERT_TRUE(silencer->seen.has_value()) << "the panels were not counted when the silencer was priced";
     EXPECT_GT(*silencer->seen, 0.0);
 }
+
+namespace {
+
+// A Eurovent unit keeps the inputs and figures of its evaluation, and the cost detail shows
+// them: t is the rated inlet air of the unit's only coil, not the offer's winter design air.
+TEST_F(UnitPriceTest, EuroventInputsAndFiguresReachTheCostDetail)
+{
+    Unit().m_row.EUROVENT = 1;
+    Unit().m_row.tempinvesterna = -25.0;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    ASSERT_GE(price.euroventClass, 0);
+    const auto* coil = dynamic_cast<const CBatteriaSect*>(Unit().GetSectionAt(1));
+    ASSERT_NE(coil, nullptr);
+    EXPECT_NEAR(price.euroventInputs[0][13], coil->Row().Tgin, 0.005);
+    EXPECT_EQ(price.euroventFigures[0][2], price.euroventClass);
+    const SheetGrid grid = CostDetailGrid::Build(price);
+    bool heading = false;
+    for (int row = 0; row < grid.RowCount(); ++row)
+        heading = heading || grid.Text(row, CostDetailGrid::kTextColumn) == g_Language.GetText(180000);
+    EXPECT_TRUE(heading);
+}
+
+} // namespace
