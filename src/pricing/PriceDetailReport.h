@@ -37,6 +37,7 @@ public:
         QString user;            // Options UserName
         int position = 1;        // POSMACCHINA
         int machineId = 0;       // IDMacchina
+        int idOffer = -1;        // IDOffer; -1 an unsaved offer
     };
     struct Folders
     {
@@ -47,6 +48,8 @@ public:
     };
 
     PriceDetailReport(const UnitPrice& price, Offer offer, Folders folders);
+    const Offer& GetOffer() const { return m_offer; }
+    const Folders& GetFolders() const { return m_folders; }
 
     // Fills `doc`; false with a message for the user naming the template that is missing or
     // malformed (nothing is built then).

@@ -165,7 +165,8 @@ void CUnitRecalcCommands::OnCalcPrice()
         return;
     }
     const PriceDetailReport::Offer offer{unit.m_header.PROGRS, unit.m_row.Riferimento, unit.m_header.DataOfferta,
-                                         g_strUserName, unit.m_row.POSMACCHINA, unit.m_row.IDMacchina};
+                                         g_strUserName, unit.m_row.POSMACCHINA, unit.m_row.IDMacchina,
+                                         unit.m_header.IDOffer};
     PriceSession session(unit);   // outlives the sheet, whose page borrows it
     CDlgPrezziSheet sheet(unit.GetUnitPrice(), offer,
                           ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()), &m_frame);

@@ -52,6 +52,8 @@ private:
     void AddEuroventBlock(const std::vector<EuroventBlock::Row>& rows);
     QWidget* MakeOutputButtons();
     void Preview();
+    // Previews the cost detail of the costing shown, from its layout file in the dump folder.
+    void PreviewCostDetail();
 
     void ShowCosting(const UnitPrice& price);
 
