@@ -16,6 +16,7 @@
 #include "pricing/TransportPrice.h"
 #include "pricing/UnitEcodesign.h"
 #include "pricing/UnitEurovent.h"
+#include "pricing/SectionSheetPrices.h"
 #include "pricing/UnitCasingPrice.h"
 #include "pricing/UnitPartPrices.h"
 #include "pricing/UnitSoundLevels.h"
@@ -119,6 +120,7 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
             Fail(price, line.label + QStringLiteral(": ") + g_Language.GetText(kTextSectionNotValid));
             continue;
         }
+        SectionSheetPrices::Give(section);
         line.price = section.CalcPrice();
         const std::optional<double> hours = section.SumAccessoryTotals();
         if (!hours)

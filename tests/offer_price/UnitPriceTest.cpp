@@ -11,6 +11,7 @@
 
 #include "app/COvuDoc.h"
 #include "offer/COffer.h"
+#include "data/SheetPrices.h"
 #include "pricing/CostDetailGrid.h"
 #include "pricing/ListPriceRules.h"
 #include "sections/coils/CBatteriaSect.h"
@@ -582,6 +583,28 @@ TEST_F(UnitPriceTest, EuroventInputsAndFiguresReachTheCostDetail)
     for (int row = 0; row < grid.RowCount(); ++row)
         heading = heading || grid.Text(row, CostDetailGrid::kTextColumn) == g_Language.GetText(180000);
     EXPECT_TRUE(heading);
+}
+
+} // namespace
+
+namespace {
+
+// The costing hands the sections the sheet prices of the price list, so that their carpentry
+// sheet rows carry a price: a sheet's price and code as SheetPrices gives them, and the cost of
+// 2 m² of 1.5 mm galvanised sheet is its weight, 2 x 1.5 x 7.85 = 23.55 kg, at the price per kg.
+TEST_F(UnitPriceTest, SectionsGetTheSheetPricesOfThePriceList)
+{
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const std::optional<Currency> perKg = SheetPrices::Price(1.5, 1);
+    ASSERT_TRUE(perKg.has_value());
+    for (int i = 0; i < Unit().GetSectionCount(); ++i) {
+        const SectionUnitValues& values = Unit().GetSectionAt(i)->GetUnitValues();
+        ASSERT_TRUE(values.sheetPrice && values.sheetCode && values.sheetMetalCost) << "section " << i;
+        EXPECT_EQ(values.sheetPrice(1.5, 1), *perKg);
+        EXPECT_EQ(values.sheetCode(1.5, 1), SheetPrices::PriceCode(1.5, 1));
+        EXPECT_EQ(values.sheetMetalCost(2.0, 1, 1.5), MultiplyCurrency(*perKg, 23.55));
+        EXPECT_TRUE(values.sheetPrice(1.5, 999).IsInvalidPrice());   // a sheet the list lacks
+    }
 }
 
 } // namespace
