@@ -109,9 +109,19 @@ double UnitEcodesign::ReferenceDrop(int part, double flow) const
     return filter->LookupPressureDrop(part == kSupply ? kFineFilterRow : kMediumFilterRow, velocity);
 }
 
-double UnitEcodesign::GetFineFilterDp() const { return ReferenceDrop(kSupply, Flow(kSupply)); }
+double UnitEcodesign::GetFineFilterDp() const
+{
+    if (!m_fineDrop)
+        m_fineDrop = ReferenceDrop(kSupply, Flow(kSupply));
+    return *m_fineDrop;
+}
 
-double UnitEcodesign::GetMediumFilterDp() const { return ReferenceDrop(kReturn, Flow(kReturn)); }
+double UnitEcodesign::GetMediumFilterDp() const
+{
+    if (!m_mediumDrop)
+        m_mediumDrop = ReferenceDrop(kReturn, Flow(kReturn));
+    return *m_mediumDrop;
+}
 
 void UnitEcodesign::RecoveryDrops(double& supply, double& exhaust) const
 {

@@ -8,10 +8,13 @@
 // powers, pressures and the parts' internal drops, the 2016 limit, the minimum fan efficiency
 // and the SFP category. An SFPint that cannot be stated (-1: a supply-only unit without filters)
 // never meets a limit. The heat recovery's drop counts on both air sides (its own pressure drop
-// at the part's face velocity). Borrows the unit; keeps the figures of its last SFPint.
+// at the part's face velocity). Borrows the unit for one check (the unit does not change while
+// it is used); keeps the figures of its last SFPint and the reference drops it laid out.
 // UI thread only.
 #include "offer/EcodesignSource.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+
+#include <optional>
 
 class COffer;
 
@@ -70,4 +73,7 @@ private:
 
     COffer& m_unit;
     mutable Figures m_figures;
+    // The reference drops, laid out once for the check the instance serves.
+    mutable std::optional<double> m_fineDrop;
+    mutable std::optional<double> m_mediumDrop;
 };
