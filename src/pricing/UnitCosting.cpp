@@ -73,6 +73,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     // is panelised (modules, walls, frame, panel list) before its sections are priced; in
     // production mode the production session's modules stand. A failure makes the price not
     // valid, with the panelisation's reason, once the weight is taken.
+    SizeSheetMetal(price);
     QString panelError;
     const bool panelised = m_unit.IsProductionMode() || UnitPanelisation(m_unit).RecalcStructure(true, panelError);
     PriceSections(price, bom);
@@ -107,6 +108,16 @@ void UnitCosting::Fail(UnitPrice& price, const QString& reason)
         price.error = reason;
 }
 
+void UnitCosting::SizeSheetMetal(UnitPrice& price)
+{
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        CBaseSect& section = *m_unit.GetSectionAt(i);
+        SectionSheetPrices::Give(section);
+        if (!section.EvaluatePriceFormula())
+            Fail(price, SectionLabel(section) + QStringLiteral(": the formulas of its sheet-metal parts cannot be evaluated"));
+    }
+}
+
 void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom)
 {
     price.sections.reserve(static_cast<size_t>(m_unit.GetSectionCount()));
@@ -120,7 +131,6 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
             Fail(price, line.label + QStringLiteral(": ") + g_Language.GetText(kTextSectionNotValid));
             continue;
         }
-        SectionSheetPrices::Give(section);
         line.price = section.CalcPrice();
         const std::optional<double> hours = section.SumAccessoryTotals();
         if (!hours)

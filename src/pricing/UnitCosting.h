@@ -38,6 +38,9 @@ public:
     static bool PriceUnit(COffer& unit);
 
 private:
+    // Hands every section the sheet prices and sizes its sheet-metal parts from their formulas,
+    // before the panelisation weighs the modules and the sections are priced.
+    void SizeSheetMetal(UnitPrice& price);
     void PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom);
     void PriceStructure(UnitPrice& price);
     // The roof sheet over the unit and its pallet, for a unit with a roof (Costruzione).

@@ -589,6 +589,24 @@ TEST_F(UnitPriceTest, EuroventInputsAndFiguresReachTheCostDetail)
 
 namespace {
 
+// The costing sizes the sections' sheet-metal parts before it prices them: the cooling coil's
+// drain pan (db/demo/macchine/19_lamierati.sql) gets its area and a priced carpentry row.
+TEST_F(UnitPriceTest, CarpentrySheetRowsArePriced)
+{
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const std::vector<CQuotaLamiera>& parts = Unit().GetSectionAt(1)->SheetMetalParts();
+    ASSERT_FALSE(parts.empty());
+    EXPECT_GT(parts.front().Area, 0.0);
+    int sheetRows = 0;
+    for (const elemdistbase& row : Unit().GetSectionAt(1)->BomRows()) {
+        if (row.TestoAgg != QStringLiteral("LAMDB"))
+            continue;
+        ++sheetRows;
+        EXPECT_GT(row.Prezzo, Currency()) << row.Descr.toStdString();
+    }
+    EXPECT_EQ(sheetRows, 1);
+}
+
 // The costing hands the sections the sheet prices of the price list, so that their carpentry
 // sheet rows carry a price: a sheet's price and code as SheetPrices gives them, and the cost of
 // 2 m² of 1.5 mm galvanised sheet is its weight, 2 x 1.5 x 7.85 = 23.55 kg, at the price per kg.
