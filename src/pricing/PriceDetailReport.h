@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 
+class COffer;
 class ReportBuilder;
 struct ReportDocument;
 
@@ -48,6 +49,8 @@ public:
     };
 
     PriceDetailReport(const UnitPrice& price, Offer offer, Folders folders);
+    // The offer data of `unit`'s price detail, printed for `user`.
+    static Offer OfferOf(const COffer& unit, const QString& user);
     const Offer& GetOffer() const { return m_offer; }
     const Folders& GetFolders() const { return m_folders; }
 
