@@ -493,5 +493,5 @@ void CVentMandata::CalcPanelDivisions(IPanelModule& module)
 QString CVentMandata::GetPictureBaseName(const QString&) const
 {
     return SectionPictureNames::FanBaseName(GetFanType() == FanDutyPoint::kPlugFan,
-                                            m_chosen ? m_chosen->designation : QString());
+                                            m_chosen ? m_chosen->designation : QString(), GetMotorTechnology().ec);
 }
