@@ -60,6 +60,11 @@ struct UnitPrice
     int euroventDesignClass = -1;       // the same in the offer's design climate; -1 without one
     std::optional<double> euroventDesignPowerRatio;   // its power ratio; none without a design climate
     double euroventRecoveryAirRatio = 0.0;
+    // The 18 inputs and 13 figures of the first evaluation and of the one in the design climate
+    // (two decimals; see EuroventClass::InputFigures and ResultFigures), as the cost detail
+    // prints them; zeros for an evaluation not made.
+    std::array<std::array<double, 18>, 2> euroventInputs{};
+    std::array<std::array<double, 13>, 2> euroventFigures{};
     // Sound power leaving the unit, dB per octave 63 ... 8000 Hz and the dB(A) total: supply fan
     // inlet and outlet side, return fan inlet and outlet side, the loudest fan's own outlet.
     std::array<std::array<double, 9>, 5> soundLevels{};

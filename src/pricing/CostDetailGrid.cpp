@@ -1,6 +1,7 @@
 #include "pricing/CostDetailGrid.h"
 
 #include "data/CLanguage.h"
+#include "pricing/EuroventBlock.h"
 #include "pricing/EuroventClass.h"
 
 
@@ -82,5 +83,8 @@ SheetGrid CostDetailGrid::Build(const UnitPrice& price)
     if (price.euroventDesignClass >= 0)
         AddRow(grid, g_Language.GetText(kTextEuroventDesign),
                QString::fromLatin1(EuroventClass::ClassText(price.euroventDesignClass)).trimmed());
+    for (int evaluation : {EuroventBlock::kFirst, EuroventBlock::kDesignClimate})
+        for (const EuroventBlock::Row& row : EuroventBlock::Rows(price, evaluation))
+            AddRow(grid, row.text, row.value);
     return grid;
 }

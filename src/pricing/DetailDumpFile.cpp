@@ -11,7 +11,7 @@
 QString DetailDumpFile::FileName(int idOffer, bool layout)
 {
     const QString base = idOffer == -1 ? QStringLiteral("offerdmp") : QString::number(idOffer);
-    return base + (layout ? QStringLiteral(".ogl") : QStringLiteral(".txt"));
+    return base + (layout ? QStringLiteral(".json") : QStringLiteral(".txt"));
 }
 
 QString DetailDumpFile::DefaultFolder()

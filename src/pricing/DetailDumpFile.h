@@ -9,7 +9,7 @@ class SheetGrid;
 class DetailDumpFile
 {
 public:
-    // "<IDOffer>" ("offerdmp" for an unsaved offer, -1) with ".ogl" for the layout, else ".txt".
+    // "<IDOffer>" ("offerdmp" for an unsaved offer, -1) with ".json" for the layout (DetailLayoutFile), else ".txt".
     static QString FileName(int idOffer, bool layout);
     // The "dmp" folder of the program's data folder.
     static QString DefaultFolder();

@@ -40,6 +40,10 @@ constexpr double kVelocityExponent = 1.4;
 constexpr double kSmallFanLimit = 10.0;    // kW, where the efficiency curve changes
 constexpr double kWattsPerKilowatt = 1000.0;
 constexpr double kFallbackShare = 0.1;
+constexpr double kRunAroundLowRatio = 0.6;    // flow ratios beyond which the pair's correction stays
+constexpr double kRunAroundHighRatio = 1.2;
+constexpr double kNoTemperature = 9999.0;     // the input figure of an evaluation without t
+constexpr size_t kLeadingFigures = 3;         // reference power, criterion and class before the class's figures
 
 double FanEfficiency(double power, double grade)
 {
@@ -62,20 +66,29 @@ int Criterion(const EuroventClass::Inputs& in)
     return *in.temperature > kCriterion1Limit ? 2 : 1;
 }
 
-// Pa the fan pressure of a side is corrected by for class `ref` in the first evaluation.
-double FirstCorrections(const EuroventClass::Inputs& in, const EuroventClass::Side& side, const Reference& ref,
-                        int criterion)
+// The three corrections of a side's fan pressure, Pa.
+struct Terms
+{
+    double velocity = 0.0;
+    double pressure = 0.0;     // heat-recovery pressure drop
+    double efficiency = 0.0;   // heat-recovery efficiency
+    double Sum() const { return velocity + pressure + efficiency; }
+};
+
+// The corrections of a side for class `ref` in the first evaluation.
+Terms FirstCorrections(const EuroventClass::Inputs& in, const EuroventClass::Side& side, const Reference& ref,
+                       int criterion)
 {
     if (criterion != 1)
-        return VelocityCorrection(side, ref.velocity, 0.0);
-    return VelocityCorrection(side, ref.velocity, side.recoveryDrop) + side.recoveryDrop - ref.drop +
-           (ref.efficiency - in.recovery + side.heaterCorrection) * EuroventClass::HeatRecoveryWeight(*in.temperature) *
-               (1.0 - in.airRatio);
+        return {VelocityCorrection(side, ref.velocity, 0.0), 0.0, 0.0};
+    return {VelocityCorrection(side, ref.velocity, side.recoveryDrop), side.recoveryDrop - ref.drop,
+            (ref.efficiency - in.recovery + side.heaterCorrection) * EuroventClass::HeatRecoveryWeight(*in.temperature) *
+                (1.0 - in.airRatio)};
 }
 
 // The same in the design climate, with the summer share `w`.
-double DesignCorrections(const EuroventClass::Inputs& in, const EuroventClass::Side& side, size_t c,
-                         const EuroventClass::Climate& climate, double w, bool supply)
+Terms DesignCorrections(const EuroventClass::Inputs& in, const EuroventClass::Side& side, size_t c,
+                        const EuroventClass::Climate& climate, double w, bool supply)
 {
     const DesignReference& ref = kDesignReferences[c];
     const double drop = side.recoveryDrop;
@@ -86,7 +99,7 @@ double DesignCorrections(const EuroventClass::Inputs& in, const EuroventClass::S
     const double summer = dew * dew * 0.0141 - dew * 0.0346 + 2.2;
     const double e = winter * (ref.efficiencyA - in.recovery) * w + summer * (ref.efficiencyB - in.summerRecovery) * (1.0 - w);
     const double efficiency = (supply ? e - (1.0 / w - 1.0) * in.summerRecovery : e) * (1.0 - in.airRatio);
-    return VelocityCorrection(side, kReferences[c].velocity, drop) + pressure + efficiency;
+    return {VelocityCorrection(side, kReferences[c].velocity, drop), pressure, efficiency};
 }
 
 // Reference power of one side (W) of grade `grade` whose fan pressure is lessened by
@@ -103,10 +116,20 @@ std::optional<double> SidePower(const EuroventClass::Side& side, double correcti
     return EuroventClass::IterateReferencePower(estimate, difference, side.flow, grade, criterion1, !supply);
 }
 
+// The ten figures of one class's evaluation, in the order of EuroventClass::Result::classFigures.
+EuroventClass::ClassFigures ClassFiguresOf(double heatRecoveryWeight, const Terms& supply, const Terms& exhaust,
+                                      double supplyPower, double exhaustPower, double powerRatio)
+{
+    return {heatRecoveryWeight, supply.velocity, exhaust.velocity, exhaust.pressure, supply.pressure,
+            supply.efficiency,  exhaust.efficiency, supplyPower / kWattsPerKilowatt, exhaustPower / kWattsPerKilowatt,
+            powerRatio};
+}
+
 // The first class from A+ that the unit meets, each side's corrections for class c given by
-// `corrections(side, c, supply)`.
+// `corrections(side, c, supply)`; `heatRecoveryWeight` the P(t) of the evaluation.
 template <typename Corrections>
-EuroventClass::Result SearchClass(const EuroventClass::Inputs& in, int criterion, Corrections corrections)
+EuroventClass::Result SearchClass(const EuroventClass::Inputs& in, int criterion, double heatRecoveryWeight,
+                                  Corrections corrections)
 {
     EuroventClass::Result result;
     result.criterion = criterion;
@@ -114,11 +137,14 @@ EuroventClass::Result SearchClass(const EuroventClass::Inputs& in, int criterion
         return result;
     result.euroventClass = EuroventClass::kClassE;
     const bool c1 = criterion == 1;
+    const bool exhaustSide = in.exhaust.velocity > 0.0;   // a missing return side has every term 0
     for (size_t c = 0; c < kReferences.size(); ++c) {
         const double grade = kReferences[c].grade;
-        const std::optional<double> supply = SidePower(in.supply, corrections(in.supply, c, true), grade, c1, true);
+        const Terms supplyTerms = corrections(in.supply, c, true);
+        const Terms exhaustTerms = exhaustSide ? corrections(in.exhaust, c, false) : Terms{};
+        const std::optional<double> supply = SidePower(in.supply, supplyTerms.Sum(), grade, c1, true);
         const std::optional<double> exhaust =
-            in.exhaust.velocity > 0.0 ? SidePower(in.exhaust, corrections(in.exhaust, c, false), grade, c1, false) : 0.0;
+            exhaustSide ? SidePower(in.exhaust, exhaustTerms.Sum(), grade, c1, false) : 0.0;
         if (!supply || !exhaust)
             continue;   // the iteration did not settle: the class is not met
         result.referencePower = (*supply + *exhaust) / kWattsPerKilowatt;
@@ -126,6 +152,7 @@ EuroventClass::Result SearchClass(const EuroventClass::Inputs& in, int criterion
         result.powerRatio = result.referencePower > 0.0
                                 ? RoundTo(2, (in.supply.fanPower + in.exhaust.fanPower) / result.referencePower)
                                 : 0.0;
+        result.classFigures = ClassFiguresOf(heatRecoveryWeight, supplyTerms, exhaustTerms, *supply, *exhaust, result.powerRatio);
         if (result.referencePower > 0.0 && result.powerRatio <= 1.0) {
             result.euroventClass = static_cast<int>(c);
             return result;
@@ -168,9 +195,17 @@ std::optional<double> EuroventClass::IterateReferencePower(double estimate, doub
 EuroventClass::Result EuroventClass::Evaluate(const Inputs& in)
 {
     const int criterion = Criterion(in);
-    return SearchClass(in, criterion, [&in, criterion](const Side& side, size_t c, bool) {
+    const double weight = in.temperature ? HeatRecoveryWeight(*in.temperature) : 0.0;
+    return SearchClass(in, criterion, weight, [&in, criterion](const Side& side, size_t c, bool) {
         return FirstCorrections(in, side, kReferences[c], criterion);
     });
+}
+
+bool EuroventClass::CountsDesignClimate(const Climate& climate)
+{
+    const bool warm = climate.summerDry >= kWarmSummer;
+    const bool humid = climate.summerDew >= kHumidSummer;
+    return (climate.winterDry >= kColdestWinter && (warm || humid)) || (warm && humid);
 }
 
 double EuroventClass::SummerWeight(const Climate& climate)
@@ -182,17 +217,46 @@ double EuroventClass::SummerWeight(const Climate& climate)
 
 EuroventClass::Result EuroventClass::EvaluateDesignClimate(const Inputs& in, const Climate& climate, const Result& first)
 {
-    const bool warm = climate.summerDry >= kWarmSummer;
-    const bool humid = climate.summerDew >= kHumidSummer;
-    if (!((climate.winterDry >= kColdestWinter && (warm || humid)) || (warm && humid))) {
+    if (!CountsDesignClimate(climate)) {
         Result same = first;
         same.criterion = 2;
         return same;
     }
     const double w = SummerWeight(climate);
-    return SearchClass(in, 1, [&in, &climate, w](const Side& side, size_t c, bool supply) {
+    return SearchClass(in, 1, HeatRecoveryWeight(climate.winterDry), [&in, &climate, w](const Side& side, size_t c, bool supply) {
         return DesignCorrections(in, side, c, climate, w, supply);
     });
+}
+
+double EuroventClass::RunAroundRecovery(double efficiency, double flow, double otherFlow)
+{
+    if (flow <= 0.0)
+        return efficiency;
+    const double q = otherFlow / flow;
+    const double b = q < kRunAroundLowRatio ? 1.0 / kRunAroundLowRatio : q > kRunAroundHighRatio ? 1.0 / kRunAroundHighRatio : 1.0 / q;
+    return efficiency * std::sqrt(b);
+}
+
+EuroventClass::InputFigures EuroventClass::InputsOf(const Inputs& in, double recoveryAirRatio)
+{
+    const double t = in.temperature.value_or(kNoTemperature);
+    const InputFigures raw{in.supply.internalDrop, in.exhaust.internalDrop, in.supply.recoveryDrop, in.exhaust.recoveryDrop,
+                           std::trunc(in.supply.fanPressure), std::trunc(in.exhaust.fanPressure), in.supply.fanPower,
+                           in.exhaust.fanPower, in.recovery, in.supply.velocity, in.exhaust.velocity, in.supply.flow,
+                           in.exhaust.flow, t, in.airRatio, in.supply.heaterCorrection, in.exhaust.heaterCorrection,
+                           recoveryAirRatio};
+    InputFigures rounded{};
+    std::transform(raw.begin(), raw.end(), rounded.begin(), [](double v) { return RoundTo(2, v); });
+    return rounded;
+}
+
+EuroventClass::ResultFigures EuroventClass::FiguresOf(const Result& result)
+{
+    ResultFigures figures{RoundTo(2, result.referencePower), static_cast<double>(result.criterion),
+                          static_cast<double>(result.euroventClass)};
+    std::transform(result.classFigures.begin(), result.classFigures.end(), figures.begin() + kLeadingFigures,
+                   [](double v) { return RoundTo(2, v); });
+    return figures;
 }
 
 const char* EuroventClass::ClassText(int euroventClass)

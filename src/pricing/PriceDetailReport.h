@@ -38,6 +38,7 @@ public:
         QString user;            // Options UserName
         int position = 1;        // POSMACCHINA
         int machineId = 0;       // IDMacchina
+        int idOffer = -1;        // IDOffer; -1 an unsaved offer
     };
     struct Folders
     {
@@ -50,6 +51,8 @@ public:
     PriceDetailReport(const UnitPrice& price, Offer offer, Folders folders);
     // The offer data of `unit`'s price detail, printed for `user`.
     static Offer OfferOf(const COffer& unit, const QString& user);
+    const Offer& GetOffer() const { return m_offer; }
+    const Folders& GetFolders() const { return m_folders; }
 
     // Fills `doc`; false with a message for the user naming the template that is missing or
     // malformed (nothing is built then).

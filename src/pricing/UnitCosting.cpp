@@ -10,19 +10,19 @@
 #include "pricing/BaseFrameCost.h"
 #include "pricing/CasingCost.h"
 #include "pricing/CasingRows.h"
-#include "pricing/EuroventClass.h"
 #include "pricing/ListPriceRules.h"
 #include "pricing/PriceMultipliers.h"
 #include "pricing/PriceTerms.h"
 #include "pricing/TransportPrice.h"
 #include "pricing/UnitEcodesign.h"
+#include "pricing/UnitEurovent.h"
+#include "pricing/SectionSheetPrices.h"
 #include "pricing/UnitCasingPrice.h"
 #include "pricing/UnitPartPrices.h"
 #include "pricing/UnitSoundLevels.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/PartValueCodes.h"
-#include "sections/fans/CVentMandata.h"
 
 #include <cmath>
 #include <optional>
@@ -32,12 +32,6 @@ constexpr int kTextSectionNotValid = 168011;   // "section not valid"
 constexpr int kTextStructureNotPriced = 168012;
 constexpr int kTextPacking = 168004;
 constexpr int kReturnAtEnd = 100;              // PosRipresa from which the return part sets the width
-constexpr int kFan = 21;
-constexpr int kElectricHeater = 5;
-constexpr int kPlate = 22;
-constexpr int kWheel = 23;
-constexpr double kElectricHeaterCorrection = 5.0;
-constexpr double kSecondsPerHour = 3600.0;
 constexpr double kSquareMmPerSquareMetre = 1.0e6;
 constexpr int kTextRoofAndPallet = 155315;
 constexpr int kTextTransport = 155326;
@@ -47,7 +41,6 @@ constexpr int kTextTechCompartment = 155335;
 constexpr int kTextPalletModuleMissing = 155340;   // "no pallet module in the roof sheet row %1"
 constexpr double kRoofAllowance = 100.0;           // mm beyond the unit on each axis, in all
 constexpr double kNarrowUnitWidth = 2900.0;        // mm: narrower units take the pallets' further work
-constexpr double kNoDesignClimate = -99.0;         // TEMPDRYSUM of an offer without design climate, °C
 constexpr double kCompartmentRoofWidth = 80.0;     // mm the roof over the technical compartment is wider
 const QString kPalletCode = QStringLiteral("PALLET");
 
@@ -80,6 +73,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     // is panelised (modules, walls, frame, panel list) before its sections are priced; in
     // production mode the production session's modules stand. A failure makes the price not
     // valid, with the panelisation's reason, once the weight is taken.
+    SizeSheetMetal(price);
     QString panelError;
     const bool panelised = m_unit.IsProductionMode() || UnitPanelisation(m_unit).RecalcStructure(true, panelError);
     PriceSections(price, bom);
@@ -102,32 +96,26 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     CheckEcodesign(price);
     price.soundLevels = UnitSoundLevels::Calc(m_unit);
     if (m_unit.m_row.EUROVENT.value_or(0) != 0)
-        RateEurovent(price);
+        UnitEurovent(m_unit).Rate(price);
     FillCategories(price);
     price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
     return price;
-}
-
-// The air ratio of the unit's first valid plate or wheel recovery. No recovery keeps a mixing
-// share or a by-pass flow of its own, so it is the return flow over the supply flow.
-double UnitCosting::RecoveryAirRatio() const
-{
-    const IUnitGeometry& geometry = m_unit.GetGeometry();
-    const bool hasReturn = geometry.GetLevelSplitIndex() != -1 || m_unit.GetPosRipresa() != -1;
-    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
-        const CBaseSect& s = *m_unit.GetSectionAt(i);
-        if ((s.GetKind() != kPlate && s.GetKind() != kWheel) || !s.IsValid())
-            continue;
-        const double returnFlow = hasReturn ? geometry.GetPartValue(PartValue::kAirFlow, PartValue::kReturnPartEnd) : 0.0;
-        return EuroventClass::RecoveryAirRatio(returnFlow, 0.0, geometry.GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart));
-    }
-    return 0.0;
 }
 
 void UnitCosting::Fail(UnitPrice& price, const QString& reason)
 {
     if (price.error.isEmpty())
         price.error = reason;
+}
+
+void UnitCosting::SizeSheetMetal(UnitPrice& price)
+{
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        CBaseSect& section = *m_unit.GetSectionAt(i);
+        SectionSheetPrices::Give(section);
+        if (!section.EvaluatePriceFormula())
+            Fail(price, SectionLabel(section) + QStringLiteral(": the formulas of its sheet-metal parts cannot be evaluated"));
+    }
 }
 
 void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom)
@@ -392,67 +380,6 @@ void UnitCosting::CheckEcodesign(UnitPrice& price) const
     check.CheckSfpIntLimit(m_unit.GetGeometry(), source);
     price.sfpInt = check.SfpInt;
     price.sfpIntLimit = check.SfpIntLimit;
-}
-
-void UnitCosting::RateEurovent(UnitPrice& price) const
-{
-    const EuroventClass::Inputs inputs = EuroventInputs();
-    const EuroventClass::Result first = EuroventClass::Evaluate(inputs);
-    price.euroventClass = first.euroventClass;
-    // The inputs and figures behind the class, for the printed offer.
-    price.euroventCriterion = first.criterion;
-    price.euroventPowerRatio = first.powerRatio;
-    price.euroventTemperature = inputs.temperature;
-    price.euroventRecovery = inputs.recovery;
-    price.euroventAirRatio = inputs.airRatio;
-    price.euroventSupplyVelocity = inputs.supply.velocity;
-    price.euroventExhaustVelocity = inputs.exhaust.velocity;
-    price.euroventRecoveryAirRatio = RecoveryAirRatio();
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
-    const double summerDry = row.TEMPDRYSUM.value_or(kNoDesignClimate);
-    if (summerDry == kNoDesignClimate)
-        return;
-    const EuroventClass::Climate climate{row.TEMPWDry.value_or(kNoDesignClimate), summerDry,
-                                         row.TEMPDEWSUM.value_or(kNoDesignClimate)};
-    const EuroventClass::Result design = EuroventClass::EvaluateDesignClimate(inputs, climate, first);
-    price.euroventDesignClass = design.euroventClass;
-    price.euroventDesignPowerRatio = design.powerRatio;
-}
-
-EuroventClass::Inputs UnitCosting::EuroventInputs() const
-{
-    const IUnitGeometry& geometry = m_unit.GetGeometry();
-    EuroventClass::Inputs in;
-    in.fixedCriterion = m_unit.m_row.TIPOEURO.value_or(0);
-    in.temperature = m_unit.m_row.tempinvesterna;   // the winter design air the coils are rated for
-    const bool hasReturn = geometry.GetLevelSplitIndex() != -1 || m_unit.GetPosRipresa() != -1;
-    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
-        CBaseSect& s = *m_unit.GetSectionAt(i);
-        if (s.GetKind() == kElectricHeater)
-            in.supply.heaterCorrection = in.exhaust.heaterCorrection = kElectricHeaterCorrection;
-        if ((s.GetKind() == kPlate || s.GetKind() == kWheel || s.IsRecoveryCoil()) && in.recovery == 0.0) {
-            // The recuperators answer one efficiency: it serves the summer of the design climate too.
-            in.recovery = in.summerRecovery = s.GetRecoveryEfficiency(0);
-            in.supply.recoveryDrop = in.exhaust.recoveryDrop = std::max(0.0, s.GetPressureDrop());
-        }
-        const auto* fan = s.GetKind() == kFan ? dynamic_cast<const CVentMandata*>(&s) : nullptr;
-        if (!fan)
-            continue;
-        const int position = s.GetPosition();
-        const bool supply = static_cast<int>(geometry.GetPartValue(PartValue::kPartNumber, position)) == 0;
-        if (!supply && !hasReturn)
-            continue;
-        EuroventClass::Side& side = supply ? in.supply : in.exhaust;
-        const double flow = static_cast<int>(geometry.GetPartValue(PartValue::kAirFlow, position));   // m³/h
-        const double area = geometry.GetOuterHeight(position) * geometry.GetOuterWidth(position) / kSquareMmPerSquareMetre;
-        side.velocity = area > 0.0 ? flow / area / kSecondsPerHour : 0.0;
-        side.flow = flow / kSecondsPerHour;
-        side.internalDrop = fan->GetInternalPressureDrop();
-        side.fanPressure = std::trunc(fan->GetDutyPoint().SelectionPressure());
-        side.fanPower = fan->GetPowers().totalInputPower;
-        in.hasFan = true;
-    }
-    return in;
 }
 
 void UnitCosting::Add(UnitPrice& price, std::vector<UnitPrice::Line>& lines, const UnitPrice::Line& line)

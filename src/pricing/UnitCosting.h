@@ -10,12 +10,11 @@
 // sections and its casing) and its bill of materials, rebuilt from the sections' rows in unit
 // order; for a unit that asks for it (ECO), the Ecodesign check over the sections' answers
 // (UnitEcodesign); the sound power leaving the unit (UnitSoundLevels); for a Eurovent unit, its
-// energy class (EuroventClass). A section, structure item, multiplier row, discount or exchange
+// energy class (UnitEurovent). A section, structure item, multiplier row, discount or exchange
 // rate that cannot be used makes the whole price invalid with the reason, never a silent zero.
 // Pricing never changes the unit's inputs.
 // Works on one unit for one call. UI thread only.
 #include "offer/UnitPrice.h"
-#include "pricing/EuroventClass.h"
 #include "sections/core/elemdistbase.h"
 
 #include <functional>
@@ -39,6 +38,9 @@ public:
     static bool PriceUnit(COffer& unit);
 
 private:
+    // Hands every section the sheet prices and sizes its sheet-metal parts from their formulas,
+    // before the panelisation weighs the modules and the sections are priced.
+    void SizeSheetMetal(UnitPrice& price);
     void PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom);
     void PriceStructure(UnitPrice& price);
     // The roof sheet over the unit and its pallet, for a unit with a roof (Costruzione).
@@ -58,11 +60,6 @@ private:
     void ApplyDiscountsAndCurrency(UnitPrice& price) const;
     void PriceTransport(UnitPrice& price) const;
     void CheckEcodesign(UnitPrice& price) const;
-    // The Eurovent class, and the class in the offer's design climate when it has one.
-    void RateEurovent(UnitPrice& price) const;
-    // The air sides, heat recovery and fans of the unit as the Eurovent class reads them.
-    EuroventClass::Inputs EuroventInputs() const;
-    double RecoveryAirRatio() const;
     double CasingMinutes() const;
     // kg of the casing: frame, corner and joint pieces, panels, the base frame, the roof sheet and
     // the technical compartment's sheet, as their blocks weighed them.

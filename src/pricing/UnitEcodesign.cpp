@@ -5,9 +5,13 @@
 #include "sections/core/CBaseSect.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/fans/CVentMandata.h"
-#include "sections/misc/CFiltri.h"
+#include "sections/misc/CFiltriACella.h"
+#include "sections/misc/CFiltriATasca.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 constexpr int kFan = 21;
@@ -17,6 +21,10 @@ constexpr int kSupply = 0;                  // part numbers of GetPartValue(kPar
 constexpr int kReturn = 1;
 constexpr int kFineFilterRow = 112;         // pressure-drop rows of the reference filters
 constexpr int kMediumFilterRow = 101;
+constexpr int kFineFilterClass = 2;         // INFOFILTRI EFFICIENZA of the reference bag cells (fine)
+constexpr int kMediumFilterClass = 7;       // of the reference panel cells (medium)
+constexpr int kMediumFilterPosition = 1;    // where the reference panel filter stands
+constexpr int kNoAccessory = -1;
 constexpr double kDefaultFilterVelocity = 2.0;   // m/s when the filter has no filtering area
 constexpr double kGasConstant = 287.0;           // J/(kg K), dry air
 constexpr double kReferenceTemperature = 293.15; // K
@@ -56,24 +64,64 @@ double UnitEcodesign::Flow(int part) const
     return static_cast<int>(m_unit.GetGeometry().GetPartValue(PartValue::kAirFlow, position));
 }
 
-double UnitEcodesign::ReferenceDrop(int part, int pressureDropRow, double flow) const
+bool UnitEcodesign::HasFilterIn(int part) const
 {
+    const CRecuperatoreSect::Damper damper = part == kSupply ? CRecuperatoreSect::kOutdoorDamper : CRecuperatoreSect::kExhaustDamper;
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
-        const CBaseSect* s = m_unit.GetSectionAt(i);
-        if (!s || !IsFilterKind(s->GetKind()) || PartOf(*s) != part)
+        CBaseSect* s = m_unit.GetSectionAt(i);
+        if (!s)
             continue;
-        const auto* filter = dynamic_cast<const CFiltri*>(s);
-        const double area = filter ? filter->GetFilterArea() : 0.0;   // m²
-        const double density = m_unit.GetPressure() / (kGasConstant * kReferenceTemperature) / kReferenceDensity;
-        const double velocity = area > 0.0 ? flow * density / area / kSecondsPerHour : kDefaultFilterVelocity;
-        return s->LookupPressureDrop(pressureDropRow, velocity);
+        if (IsFilterKind(s->GetKind()) && PartOf(*s) == part)
+            return true;
+        const auto* plate = s->GetKind() == kPlate ? dynamic_cast<const CRecuperatoreSect*>(s) : nullptr;
+        if (plate && HasRecoveryFilter(*plate, damper))
+            return true;
     }
-    return 0.0;
+    return false;
 }
 
-double UnitEcodesign::GetFineFilterDp() const { return ReferenceDrop(kSupply, kFineFilterRow, Flow(kSupply)); }
+bool UnitEcodesign::HasRecoveryFilter(const CRecuperatoreSect& plate, CRecuperatoreSect::Damper damper)
+{
+    // The stream's damper holds the recovery-side filter choice; a damper without the choice
+    // has no filter.
+    const int value = plate.GetDamper(damper).GetAccessoryValue(RecoveryDamperCodes::kFilterAccessory);
+    return value != kNoAccessory && value != RecoveryDamperCodes::kNoFilter;
+}
 
-double UnitEcodesign::GetMediumFilterDp() const { return ReferenceDrop(kReturn, kMediumFilterRow, Flow(kReturn)); }
+double UnitEcodesign::ReferenceDrop(int part, double flow) const
+{
+    if (!HasFilterIn(part))
+        return 0.0;
+    // The reference filter is a filter of its own, not the unit's: the regulation's class laid
+    // out in the unit's face, whatever media the unit's filters hold.
+    std::unique_ptr<CFiltri> filter;
+    if (part == kSupply)
+        filter = std::make_unique<CFiltriATasca>(&m_unit);
+    else
+        filter = std::make_unique<CFiltriACella>(&m_unit);
+    filter->SetUnitGeometry(&m_unit.GetGeometry());
+    filter->SetPosition(part == kSupply ? PartValue::kSupplyPart : kMediumFilterPosition);
+    if (filter->LoadCatalogData())
+        filter->SelectFilterLayoutForClass(part == kSupply ? kFineFilterClass : kMediumFilterClass);
+    const double area = filter->GetFilterArea();   // m²
+    const double density = m_unit.GetPressure() / (kGasConstant * kReferenceTemperature) / kReferenceDensity;
+    const double velocity = area > 0.0 ? flow * density / area / kSecondsPerHour : kDefaultFilterVelocity;
+    return filter->LookupPressureDrop(part == kSupply ? kFineFilterRow : kMediumFilterRow, velocity);
+}
+
+double UnitEcodesign::GetFineFilterDp() const
+{
+    if (!m_fineDrop)
+        m_fineDrop = ReferenceDrop(kSupply, Flow(kSupply));
+    return *m_fineDrop;
+}
+
+double UnitEcodesign::GetMediumFilterDp() const
+{
+    if (!m_mediumDrop)
+        m_mediumDrop = ReferenceDrop(kReturn, Flow(kReturn));
+    return *m_mediumDrop;
+}
 
 void UnitEcodesign::RecoveryDrops(double& supply, double& exhaust) const
 {
@@ -138,14 +186,14 @@ double UnitEcodesign::CalcSfpInt(double fineFilterDp, double mediumFilterDp) con
     return m_figures.sfpInt;
 }
 
-double UnitEcodesign::FilterCorrection() const
+double UnitEcodesign::FilterCorrection(double fine, double medium) const
 {
-    double correction = GetFineFilterDp() == 0.0 ? kNoFineFilter : 0.0;
+    double correction = fine == 0.0 ? kNoFineFilter : 0.0;
     const IUnitGeometry& geometry = m_unit.GetGeometry();
     bool upperDeck = false;
     for (int i = 0; i < geometry.GetSectionCount(); ++i)
         upperDeck = upperDeck || geometry.GetSectionAt(i)->IsOnTop();
-    if ((m_unit.GetPosRipresa() != -1 || upperDeck) && GetMediumFilterDp() == 0.0)
+    if ((m_unit.GetPosRipresa() != -1 || upperDeck) && medium == 0.0)
         correction += kNoMediumFilter;
     return correction;
 }
@@ -179,8 +227,10 @@ bool UnitEcodesign::CalcSfpIntLimit() const
         break;
     }
     const double qnom = (Flow(kReturn) / kSecondsPerHour + Flow(kSupply) / kSecondsPerHour) * 0.5;
-    m_figures.limit = Limit2016(bidirectional, probe.RunAroundCoilCount == 2, efficiency, qnom, FilterCorrection());
-    const double sfp = CalcSfpInt(GetFineFilterDp(), GetMediumFilterDp());
+    const double fine = GetFineFilterDp();
+    const double medium = GetMediumFilterDp();
+    m_figures.limit = Limit2016(bidirectional, probe.RunAroundCoilCount == 2, efficiency, qnom, FilterCorrection(fine, medium));
+    const double sfp = CalcSfpInt(fine, medium);
     // An SFPint that cannot be stated (-1) meets no limit.
     return sfp > 0.0 && m_figures.limit > sfp;
 }

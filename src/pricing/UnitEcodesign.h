@@ -1,14 +1,20 @@
 #pragma once
 // The Ecodesign answers of a unit's sections for the check against the ventilation-unit
-// requirements (EU 1253/2014): the reference filter drops (the fine filter of the supply part,
-// row 112 of the pressure-drop table, and the medium filter of the return part, row 101, at the
-// face velocity through the unit's own filter of that part), the SFPint from the fans' input
+// requirements (EU 1253/2014): the reference filter drops (a fine bag filter of the supply part,
+// row 112 of the pressure-drop table, and a medium panel filter of the return part, row 101,
+// each laid out in the unit's face for its class and asked at the face velocity through its
+// filtering area, when the part has a filter of its own or a plate recovery's filter bank in
+// that stream), the SFPint from the fans' input
 // powers, pressures and the parts' internal drops, the 2016 limit, the minimum fan efficiency
 // and the SFP category. An SFPint that cannot be stated (-1: a supply-only unit without filters)
 // never meets a limit. The heat recovery's drop counts on both air sides (its own pressure drop
-// at the part's face velocity). Borrows the unit; keeps the figures of its last SFPint.
+// at the part's face velocity). Borrows the unit for one check (the unit does not change while
+// it is used); keeps the figures of its last SFPint and the reference drops it laid out.
 // UI thread only.
 #include "offer/EcodesignSource.h"
+#include "sections/recovery/CRecuperatoreSect.h"
+
+#include <optional>
 
 class COffer;
 
@@ -50,13 +56,24 @@ public:
     const Figures& LastFigures() const { return m_figures; }
 
 private:
-    double ReferenceDrop(int part, int pressureDropRow, double flow) const;
+    // Pa of the reference filter of `part` (a bag filter of class 2 on row 112 in the supply
+    // part, a panel filter of class 7 on row 101 in the return part) at the velocity of `flow`
+    // m³/h through its filtering area; 0 when the part has no filter.
+    double ReferenceDrop(int part, double flow) const;
+    // The part has a filter section, or a plate recovery whose damper of that stream holds a
+    // filter bank.
+    bool HasFilterIn(int part) const;
+    static bool HasRecoveryFilter(const CRecuperatoreSect& plate, CRecuperatoreSect::Damper damper);
     double Flow(int part) const;
     int PartOf(const CBaseSect& section) const;
     // The recovery's drop on the supply and on the exhaust side, Pa.
     void RecoveryDrops(double& supply, double& exhaust) const;
-    double FilterCorrection() const;
+    // W/(m³/s) for the reference filters the unit lacks, from their drops `fine` and `medium`.
+    double FilterCorrection(double fine, double medium) const;
 
     COffer& m_unit;
     mutable Figures m_figures;
+    // The reference drops, laid out once for the check the instance serves.
+    mutable std::optional<double> m_fineDrop;
+    mutable std::optional<double> m_mediumDrop;
 };

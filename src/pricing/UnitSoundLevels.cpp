@@ -1,5 +1,6 @@
 #include "pricing/UnitSoundLevels.h"
 
+#include "data/StartupTables.h"
 #include "makers/fans/FanSound.h"
 #include "offer/COffer.h"
 #include "sections/core/PartValueCodes.h"
@@ -13,6 +14,18 @@ constexpr int kSupplyPart = 0;
 constexpr double kSilentOutletLength = 50.0;   // mm of outlet-side sections that do not attenuate
 constexpr double kAudibleTotal = 10.0;          // dB(A); totals at or below it are stored as 0
 constexpr size_t kBands = 8;
+constexpr double kSquareMmPerSquareMetre = 1.0e6;
+constexpr double kMmPerMetre = 1000.0;
+// [ATTENUAZIONI_SEZ] keys of the casing's attenuation per metre, dB/m, by the cross-section of
+// the fan's part: up to 1, 3 and 6 m², and above.
+constexpr int kCasingUpTo1 = 101;
+constexpr int kCasingUpTo3 = 102;
+constexpr int kCasingUpTo6 = 103;
+constexpr int kCasingAbove6 = 104;
+constexpr double kSmallSection = 1.0;    // m²
+constexpr double kMediumSection = 3.0;
+constexpr double kLargeSection = 6.0;
+constexpr size_t kFirstBandColumn = 2;   // of an attenuation row: its id and key come first
 
 using Bands = std::array<double, 8>;
 
@@ -27,6 +40,30 @@ struct FanSide
     Bands inlet{};
     Bands outlet{};
 };
+
+// The casing's attenuation per metre for the fan's part, dB/m; zeros without its row.
+Bands CasingPerMetre(const IUnitGeometry& geometry, int position)
+{
+    const double area = geometry.GetPartValue(PartValue::kAltezza, position) *
+                        geometry.GetPartValue(PartValue::kBase, position) / kSquareMmPerSquareMetre;
+    const int key = area <= kSmallSection    ? kCasingUpTo1
+                    : area <= kMediumSection ? kCasingUpTo3
+                    : area <= kLargeSection  ? kCasingUpTo6
+                                             : kCasingAbove6;
+    Bands perMetre{};
+    if (const SectionAttenuationRow* row = FindSectionAttenuation(key))
+        std::copy(row->begin() + kFirstBandColumn, row->end(), perMetre.begin());
+    return perMetre;
+}
+
+// The fan's own sound power on one side less the casing's attenuation over `length` mm.
+Bands LessCasing(const Bands& sound, const Bands& perMetre, double length)
+{
+    Bands bands{};
+    for (size_t i = 0; i < kBands; ++i)
+        bands[i] = sound[i] - perMetre[i] * length / kMmPerMetre;
+    return bands;
+}
 
 UnitSoundLevels::Spectrum WithTotal(const Bands& bands)
 {
@@ -103,10 +140,12 @@ UnitSoundLevels::Result UnitSoundLevels::Calc(COffer& unit)
     }
     const int groups[2][2] = {{kSupplyInlet, kSupplyOutlet}, {kReturnInlet, kReturnOutlet}};
     for (int s = 0; s < 2; ++s) {
-        if (!sides[s].fan)
+        const FanSide& side = sides[s];
+        if (!side.fan)
             continue;
-        result[groups[s][0]] = WithTotal(Plus(sides[s].inlet, sides[s].fan->GetSoundInlet()));
-        result[groups[s][1]] = WithTotal(Plus(sides[s].outlet, sides[s].fan->GetSoundOutlet()));
+        const Bands perMetre = CasingPerMetre(geometry, side.fan->GetPosition());
+        result[groups[s][0]] = WithTotal(Plus(side.inlet, LessCasing(side.fan->GetSoundInlet(), perMetre, side.inletLength)));
+        result[groups[s][1]] = WithTotal(Plus(side.outlet, LessCasing(side.fan->GetSoundOutlet(), perMetre, side.outletLength)));
     }
     if (loudest) {
         Bands own = loudest->GetSoundOutlet();

@@ -1,6 +1,7 @@
 #include "production/FrameStructure.h"
 
 #include "offer/COffer.h"
+#include "sections/core/CarpentrySheetBuilder.h"
 #include "sections/core/SectionKind.h"
 
 #include <algorithm>
@@ -34,15 +35,6 @@ constexpr int kRowBaseCorner = 6;
 constexpr int kRowBaseReinforcement = 7;
 constexpr int kRowJointProfile = 14;
 constexpr int kRowJointCorner = 15;
-
-double Density(int material)
-{
-    switch (material) {
-    case 2: return 2.7;
-    case 8: return 8.53;
-    default: return 7.85;
-    }
-}
 
 struct PieceCounts
 {
@@ -327,7 +319,7 @@ void FrameStructure::CalcModuleWeights()
         int reinforcements = 0;
         for (const infoBasamento& piece : module.baseFrame) {
             const int material = piece.Materiale == -1 ? m_unit.m_row.MatInterno : piece.Materiale;
-            module.weight += piece.Misura * (aluminiumBase ? row(kRowBaseFrame) : Density(material));
+            module.weight += piece.Misura * (aluminiumBase ? row(kRowBaseFrame) : CarpentrySheetBuilder::Density(material));
             reinforcements += piece.Traverso ? 1 : 0;
         }
         if (module.baseFrame.empty())

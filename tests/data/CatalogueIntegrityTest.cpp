@@ -77,8 +77,9 @@ TEST_F(CatalogueIntegrityTest, EveryForeignKeyResolves)
 
 TEST_F(CatalogueIntegrityTest, SectionKindsRunFromOneTo38WithTheirAccessoryCounts)
 {
+    // Kind 100 is the casing of the unit as a whole, which has assembly times of its own.
     EXPECT_EQ(Ints(m_macchine, "SELECT IDSEZIONE FROM SEZIONI ORDER BY IDSEZIONE"),
-              [] { QList<int> k; for (int i = 1; i <= 38; ++i) k << i; return k; }());
+              [] { QList<int> k; for (int i = 1; i <= 38; ++i) k << i; return k << 100; }());
     const QSet<int> usable{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                            29, 31, 38};
     for (int kind = 1; kind <= 38; ++kind) {

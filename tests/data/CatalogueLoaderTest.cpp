@@ -151,7 +151,7 @@ TEST_F(CatalogueFixture, MissingPanelTableDoesNotStopTheOtherTables)
     QStringList problems;
     EXPECT_FALSE(Load(problems));
     EXPECT_EQ(problems, QStringList{"prezzi: table [PANNELLI] is missing"});
-    EXPECT_EQ(g_aInfoCfgSezione.Count(), 38);
+    EXPECT_EQ(g_aInfoCfgSezione.Count(), 39);   // the kinds 1 to 38 and the casing's 100
     EXPECT_DOUBLE_EQ(g_adSconti[0], 0.35);
     EXPECT_TRUE(m_catalogue->HasLabourPrice());
     EXPECT_FALSE(m_catalogue->Filtri().IsEmpty());

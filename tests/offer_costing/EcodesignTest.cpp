@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DetailDumpFile, NameByOffer)
 {
-    EXPECT_EQ(DetailDumpFile::FileName(-1, true), "offerdmp.ogl");
+    EXPECT_EQ(DetailDumpFile::FileName(-1, true), "offerdmp.json");
     EXPECT_EQ(DetailDumpFile::FileName(1234, false), "1234.txt");
     EXPECT_EQ(OrderCode::Make(12, 34), "NN");
 }

@@ -11,7 +11,10 @@
 
 #include "app/COvuDoc.h"
 #include "offer/COffer.h"
+#include "data/SheetPrices.h"
+#include "pricing/CostDetailGrid.h"
 #include "pricing/ListPriceRules.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "pricing/TransportPrice.h"
 #include "pricing/UnitSoundLevels.h"
 #include "sections/fans/CVentMandata.h"
@@ -341,17 +344,23 @@ TEST_F(PriceCommandTest, AnInvalidPriceIsReportedWithoutTheSheetAndSaveStaysDisa
 }
 
 // The demo unit's fan is its last section: the coil and the filter lie on its inlet side and
-// attenuate by their octave rows; nothing follows it, so its outlet spectrum leaves unchanged.
+// attenuate by their octave rows, and the casing by its attenuation per metre of their length
+// (the demo row 101, db/demo/macchine/16_attenuazioni_sez.sql, for a part of at most 1 m²: size
+// 5 is 510 x 740 mm outside); nothing follows it, so its outlet spectrum leaves unchanged.
 TEST_F(UnitPriceTest, SoundLevelsOfTheFanLessTheSectionsOnItsSide)
 {
+    constexpr double kCasingPerMetre[8] = {0.5, 1, 2, 3, 4, 4, 3, 2};   // dB/m
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const auto& sound = Unit().GetUnitPrice().soundLevels;
     const auto* fan = dynamic_cast<const CVentMandata*>(Unit().GetSectionAt(2));
     ASSERT_NE(fan, nullptr);
-    const auto& coil = Unit().GetSectionAt(0)->GetAttenuation();
-    const auto& filter = Unit().GetSectionAt(1)->GetAttenuation();
+    const auto& filter = Unit().GetSectionAt(0)->GetAttenuation();
+    const auto& coil = Unit().GetSectionAt(1)->GetAttenuation();
+    const double inletMetres = (Unit().GetSectionAt(0)->GetLength() + Unit().GetSectionAt(1)->GetLength()) / 1000.0;
+    ASSERT_GT(inletMetres, 0.0);
     for (size_t band = 0; band < 8; ++band) {
-        EXPECT_NEAR(sound[UnitSoundLevels::kSupplyInlet][band], fan->GetSoundInlet()[band] - coil[band] - filter[band], 1e-9);
+        EXPECT_NEAR(sound[UnitSoundLevels::kSupplyInlet][band],
+                    fan->GetSoundInlet()[band] - coil[band] - filter[band] - kCasingPerMetre[band] * inletMetres, 1e-9);
         EXPECT_NEAR(sound[UnitSoundLevels::kSupplyOutlet][band], fan->GetSoundOutlet()[band], 1e-9);
         EXPECT_EQ(sound[UnitSoundLevels::kReturnInlet][band], 0.0);
     }
@@ -553,3 +562,67 @@ TEST_F(UnitPriceTest, SectionsArePricedWithTheUnitsPanelsCounted)
     ASSERT_TRUE(silencer->seen.has_value()) << "the panels were not counted when the silencer was priced";
     EXPECT_GT(*silencer->seen, 0.0);
 }
+
+namespace {
+
+// A Eurovent unit keeps the inputs and figures of its evaluation, and the cost detail shows
+// them: t is the rated inlet air of the unit's only coil, not the offer's winter design air.
+TEST_F(UnitPriceTest, EuroventInputsAndFiguresReachTheCostDetail)
+{
+    Unit().m_row.EUROVENT = 1;
+    Unit().m_row.tempinvesterna = -25.0;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    ASSERT_GE(price.euroventClass, 0);
+    const auto* coil = dynamic_cast<const CBatteriaSect*>(Unit().GetSectionAt(1));
+    ASSERT_NE(coil, nullptr);
+    EXPECT_NEAR(price.euroventInputs[0][13], coil->Row().Tgin, 0.005);
+    EXPECT_EQ(price.euroventFigures[0][2], price.euroventClass);
+    const SheetGrid grid = CostDetailGrid::Build(price);
+    bool heading = false;
+    for (int row = 0; row < grid.RowCount(); ++row)
+        heading = heading || grid.Text(row, CostDetailGrid::kTextColumn) == g_Language.GetText(180000);
+    EXPECT_TRUE(heading);
+}
+
+} // namespace
+
+namespace {
+
+// The costing sizes the sections' sheet-metal parts before it prices them: the cooling coil's
+// drain pan (db/demo/macchine/19_lamierati.sql) gets its area and a priced carpentry row.
+TEST_F(UnitPriceTest, CarpentrySheetRowsArePriced)
+{
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const std::vector<CQuotaLamiera>& parts = Unit().GetSectionAt(1)->SheetMetalParts();
+    ASSERT_FALSE(parts.empty());
+    EXPECT_GT(parts.front().Area, 0.0);
+    int sheetRows = 0;
+    for (const elemdistbase& row : Unit().GetSectionAt(1)->BomRows()) {
+        if (row.TestoAgg != QStringLiteral("LAMDB"))
+            continue;
+        ++sheetRows;
+        EXPECT_GT(row.Prezzo, Currency()) << row.Descr.toStdString();
+    }
+    EXPECT_EQ(sheetRows, 1);
+}
+
+// The costing hands the sections the sheet prices of the price list, so that their carpentry
+// sheet rows carry a price: a sheet's price and code as SheetPrices gives them, and the cost of
+// 2 m² of 1.5 mm galvanised sheet is its weight, 2 x 1.5 x 7.85 = 23.55 kg, at the price per kg.
+TEST_F(UnitPriceTest, SectionsGetTheSheetPricesOfThePriceList)
+{
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const std::optional<Currency> perKg = SheetPrices::Price(1.5, 1);
+    ASSERT_TRUE(perKg.has_value());
+    for (int i = 0; i < Unit().GetSectionCount(); ++i) {
+        const SectionUnitValues& values = Unit().GetSectionAt(i)->GetUnitValues();
+        ASSERT_TRUE(values.sheetPrice && values.sheetCode && values.sheetMetalCost) << "section " << i;
+        EXPECT_EQ(values.sheetPrice(1.5, 1), *perKg);
+        EXPECT_EQ(values.sheetCode(1.5, 1), SheetPrices::PriceCode(1.5, 1));
+        EXPECT_EQ(values.sheetMetalCost(2.0, 1, 1.5), MultiplyCurrency(*perKg, 23.55));
+        EXPECT_TRUE(values.sheetPrice(1.5, 999).IsInvalidPrice());   // a sheet the list lacks
+    }
+}
+
+} // namespace

@@ -167,3 +167,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// The figures kept with a class: for the unit that meets no class (800 Pa, 2 m³/s at 2.5 m/s,
+// 300 Pa inside, 4 kW) those of D, the last class computed: velocity correction
+// (1 - (2.2 / 2.5)^1.4) x 300 = 49.16 Pa, reference power 3.21 kW, power ratio 4 / 3.2077 = 1.25;
+// no temperature (criterion 3): P(t), recovery and efficiency terms 0 (hand calculation).
+TEST(EuroventFigures, OfTheLastClassComputed)
+{
+    EuroventClass::Inputs in = SupplyOnly(2.5, 300.0, 800.0, 2.0, 4.0);
+    const EuroventClass::ResultFigures f = EuroventClass::FiguresOf(EuroventClass::Evaluate(in));
+    const EuroventClass::ResultFigures expected{3.21, 3, 5, 0, 49.16, 0, 0, 0, 0, 0, 3.21, 0, 1.25};
+    for (size_t i = 0; i < f.size(); ++i)
+        EXPECT_NEAR(f[i], expected[i], 1e-9) << "figure " << i;
+    const EuroventClass::InputFigures inputs = EuroventClass::InputsOf(in, 0.456);
+    EXPECT_EQ(inputs[0], 300.0);    // supply internal drop
+    EXPECT_EQ(inputs[4], 800.0);    // supply fan pressure
+    EXPECT_EQ(inputs[9], 2.5);      // supply face velocity
+    EXPECT_EQ(inputs[13], 9999.0);  // no temperature
+    EXPECT_EQ(inputs[17], 0.46);    // the recovery's air ratio, two decimals
+}
+
+// The run-around pair's flow correction of the exhaust coil: efficiency x b^0.5, b = 1 / q with
+// q the other coil's flow over this one's, b held at 5/3 below q 0.6 and at 5/6 above q 1.2.
+struct RunAroundCase
+{
+    double flow;
+    double otherFlow;
+    double expected;   // % from 60 %
+};
+
+class EuroventRunAround : public ::testing::TestWithParam<RunAroundCase>
+{
+};
+
+TEST_P(EuroventRunAround, CorrectsByTheFlowRatio)
+{
+    EXPECT_NEAR(EuroventClass::RunAroundRecovery(60.0, GetParam().flow, GetParam().otherFlow), GetParam().expected, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandCalculated, EuroventRunAround,
+                         ::testing::Values(RunAroundCase{4000, 2000, 77.459667},    // q 0.5: b 5/3
+                                           RunAroundCase{5000, 4000, 67.082039},    // q 0.8: b 1.25
+                                           RunAroundCase{3000, 3000, 60.0},         // balanced
+                                           RunAroundCase{2000, 3000, 54.772256}));  // q 1.5: b 5/6
+
+} // namespace

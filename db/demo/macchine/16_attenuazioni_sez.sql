@@ -1,6 +1,7 @@
 -- Demo catalogue: sound attenuation (dB) per octave band 63 to 8000 Hz, 59 rows. IDATT is the
--- key: a section kind (1 to 38), 50-52 dampers, 98/99 unit ends, 100-104 humidifier and heat
--- recovery, 200 + u / 300 + u the casing panels (u = 1, 2, 51, 52 for the panel thickness codes
+-- key: a section kind (1 to 38), 50-52 dampers, 98/99 unit ends, 100 humidifier, 101-104 the
+-- casing's attenuation per metre of fan-side length for part cross-sections up to 1, 3, 6 and
+-- above 6 m² (demo values, dB/m), 200 + u / 300 + u the casing panels (u = 1, 2, 51, 52 for the panel thickness codes
 -- 1 to 4; 200 polyurethane, 300 mineral wool), 211/213 plug-fan corrections, 678 separators.
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (1, 1, 1, 2.2, 3.4, 4.6, 5.8, 7, 8.2, 9.4, 'Direct-expansion coil');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (2, 2, 1, 2, 3, 4, 5, 6, 7, 8, 'Condensing coil');
@@ -46,10 +47,10 @@ INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (42, 98, 0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 'Unit outlet, end reflection');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (43, 99, 6, 5.2, 4.4, 3.6, 2.8, 2, 1.2, 0.4, 'Unit inlet, end reflection');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (44, 100, 0, 0.2, 0.4, 0.6, 0.8, 1, 1.2, 1.4, 'Steam humidifier');
-INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (45, 101, 1, 2, 3, 4, 5, 6, 7, 8, 'Plate exchanger, supply side');
-INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (46, 102, 1, 2, 3, 4, 5, 6, 7, 8, 'Plate exchanger, exhaust side');
-INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (47, 103, 1, 1.8, 2.6, 3.4, 4.2, 5, 5.8, 6.6, 'Rotary wheel, supply side');
-INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (48, 104, 1, 1.8, 2.6, 3.4, 4.2, 5, 5.8, 6.6, 'Rotary wheel, exhaust side');
+INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (45, 101, 0.5, 1, 2, 3, 4, 4, 3, 2, 'Demo: casing per metre, part cross-section up to 1 m²');
+INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (46, 102, 0.4, 0.8, 1.6, 2.4, 3.2, 3.2, 2.4, 1.6, 'Demo: casing per metre, part cross-section up to 3 m²');
+INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (47, 103, 0.3, 0.6, 1.2, 1.8, 2.4, 2.4, 1.8, 1.2, 'Demo: casing per metre, part cross-section up to 6 m²');
+INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (48, 104, 0.2, 0.4, 0.8, 1.2, 1.6, 1.6, 1.2, 0.8, 'Demo: casing per metre, part cross-section above 6 m²');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (49, 201, 12, 15, 18, 21, 24, 27, 30, 33, 'Casing, polyurethane panel 25 mm');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (50, 202, 15, 18.2, 21.4, 24.6, 27.8, 31, 34.2, 37.4, 'Casing, polyurethane panel 50 mm');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (51, 211, 3, 2.7, 2.4, 2.1, 1.8, 1.5, 1.2, 0.9, 'Plug fan, size class 1 inlet correction');

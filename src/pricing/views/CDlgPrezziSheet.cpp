@@ -6,6 +6,9 @@
 #include "platform/NumberUtil.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/views/ReportPreview.h"
+#include "pricing/CostDetailGrid.h"
+#include "pricing/DetailDumpFile.h"
+#include "pricing/DetailLayoutFile.h"
 #include "pricing/views/CDlgPrezzi.h"
 #include "pricing/views/CGlossaryPricePage.h"
 
@@ -39,6 +42,7 @@ constexpr int kTextSound = 168046;
 constexpr int kTextSoundGroups[] = {168047, 168048, 168049, 168050, 168051};
 constexpr int kTextPreview = 169001;
 constexpr int kTextExport = 169002;
+constexpr int kTextCostDetail = 171600;
 constexpr int kTextPdf = 169003;
 constexpr int kTextRtf = 169004;
 constexpr int kTextXlsx = 169005;
@@ -97,7 +101,23 @@ void CDlgPrezziSheet::Fill(const UnitPrice& price)
     for (size_t i = 0; i < price.soundLevels.size(); ++i)
         new QTreeWidgetItem(sound, {g_Language.GetText(kTextSoundGroups[i]),
                                     QStringLiteral("%1 dB(A)").arg(price.soundLevels[i].back(), 0, 'f', 1)});
+    for (int evaluation : {EuroventBlock::kFirst, EuroventBlock::kDesignClimate})
+        AddEuroventBlock(EuroventBlock::Rows(price, evaluation));
     m_list->resizeColumnToContents(1);
+}
+
+void CDlgPrezziSheet::AddEuroventBlock(const std::vector<EuroventBlock::Row>& rows)
+{
+    if (rows.empty())
+        return;
+    auto* block = new QTreeWidgetItem(m_list, {rows.front().text});
+    QTreeWidgetItem* group = block;
+    for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+        if (row->heading)
+            group = new QTreeWidgetItem(block, {row->text});
+        else
+            new QTreeWidgetItem(group, {row->text, row->value});
+    }
 }
 
 void CDlgPrezziSheet::ShowCosting(const UnitPrice& price)
@@ -139,6 +159,9 @@ QWidget* CDlgPrezziSheet::MakeOutputButtons()
     auto* preview = new QPushButton(g_Language.GetText(kTextPreview), row);
     preview->setObjectName(QStringLiteral("printPreview"));
     connect(preview, &QPushButton::clicked, this, &CDlgPrezziSheet::Preview);
+    auto* costDetail = new QPushButton(g_Language.GetText(kTextCostDetail), row);
+    costDetail->setObjectName(QStringLiteral("costDetail"));
+    connect(costDetail, &QPushButton::clicked, this, &CDlgPrezziSheet::PreviewCostDetail);
     auto* exportButton = new QPushButton(g_Language.GetText(kTextExport), row);
     exportButton->setObjectName(QStringLiteral("export"));
     auto* menu = new QMenu(exportButton);
@@ -151,6 +174,7 @@ QWidget* CDlgPrezziSheet::MakeOutputButtons()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(preview);
+    layout->addWidget(costDetail);
     layout->addWidget(exportButton);
     layout->addStretch();
     return row;
@@ -161,6 +185,20 @@ void CDlgPrezziSheet::Preview()
     ReportDocument doc;
     QString error;
     if (!m_report.Build(doc, error)) {
+        ShowError(error);
+        return;
+    }
+    ReportPreview::Exec(doc, this);
+}
+
+void CDlgPrezziSheet::PreviewCostDetail()
+{
+    const QString templatePath = QDir(m_report.GetFolders().templates).filePath(QLatin1String(DetailLayoutFile::kTemplate));
+    const QString path = QDir(DetailDumpFile::DefaultFolder()).filePath(DetailDumpFile::FileName(m_report.GetOffer().idOffer, true));
+    ReportDocument doc;
+    doc.title = g_Language.GetText(kTextCostDetail);
+    QString error;
+    if (!DetailLayoutFile::BuildPage(CostDetailGrid::Build(m_price), templatePath, path, doc, error)) {
         ShowError(error);
         return;
     }

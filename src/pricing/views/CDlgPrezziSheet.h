@@ -10,6 +10,7 @@
 #include "offer/UnitPrice.h"
 #include "offer/przgloss.h"
 #include "pricing/CurrencyList.h"
+#include "pricing/EuroventBlock.h"
 #include "pricing/TransportRegions.h"
 #include "pricing/PriceDetailReport.h"
 
@@ -47,8 +48,12 @@ public:
 
 private:
     void Fill(const UnitPrice& price);
+    // One item per Eurovent evaluation, its headings as groups of the rows that follow them.
+    void AddEuroventBlock(const std::vector<EuroventBlock::Row>& rows);
     QWidget* MakeOutputButtons();
     void Preview();
+    // Previews the cost detail of the costing shown, from its layout file in the dump folder.
+    void PreviewCostDetail();
 
     void ShowCosting(const UnitPrice& price);
 

@@ -926,7 +926,8 @@ std::optional<double> CBaseSect::EvaluatePriceFormula()
         };
         part.Dim1 = v[0] + v[2] + v[3] + v[4] + v[5] - bends(2) * bend;
         part.Dim2 = v[1] + v[6] + v[7] + v[8] + v[9] - bends(6) * bend;
-        part.Area = part.Dim2 * part.Dim1 * pieces / 1000000.0;
+        // A part whose formulas leave a size not above 0 (a section too short for it) has no sheet.
+        part.Area = part.Dim1 > 0.0 && part.Dim2 > 0.0 ? part.Dim2 * part.Dim1 * pieces / 1000000.0 : 0.0;
         m_dSheetMetalTotal += part.Area;
     }
     return m_dSheetMetalTotal;

@@ -53,6 +53,12 @@ void CFiltri::SetCells(int main, int second, int strip, int corner, int type, in
     m_nEfficienza = efficiency;
 }
 
+void CFiltri::SelectFilterLayoutForClass(int efficiency)
+{
+    m_nEfficienza = efficiency;
+    ArrangeCells();
+}
+
 void CFiltri::SetPrefilter(int type, int efficiency, int idPerdite)
 {
     m_bPrefiltro = true;

@@ -76,6 +76,10 @@ public:
     // rows, the filtering area and the bank size; on failure the rows are empty, the area 0 and
     // the reason is in GetFilterError().
     void SelectFilterLayout() { ArrangeCells(); }
+    // The same with main cells of efficiency class `efficiency` (INFOFILTRI EFFICIENZA) given
+    // from outside instead of the class the section's accessories chose: a reference filter of a
+    // stated class laid out in the unit's face.
+    void SelectFilterLayoutForClass(int efficiency);
 
     const std::array<RigaFiltro, kRowCount>& Rows() const { EnsureLayout(); return m_aRighe; }
     double GetFilterArea() const { EnsureLayout(); return m_dSuperficieFiltrante; }   // m²

@@ -6,6 +6,7 @@
 #include "platform/NumberUtil.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/views/ReportPreview.h"
+#include "pricing/DetailDumpFile.h"
 #include "pricing/views/CDlgPrezziSheet.h"
 #include "support/ExternalReader.h"
 #include "support/RecordingSink.h"
@@ -143,6 +144,26 @@ TEST_F(PriceSheetExportTest, PreviewShowsThePagesOfTheReport)
     EXPECT_EQ(ReportPreview::Render(doc, printer), 1);
     EXPECT_TRUE(ReaderOutput(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")})
                     .contains(QStringLiteral("Supply fan")));
+}
+
+// The cost-detail button previews the costing's detail from its layout file, which is deleted
+// again after the page is built.
+TEST_F(PriceSheetExportTest, CostDetailPreviewsTheLayoutFile)
+{
+    CDlgPrezziSheet sheet(m_price, m_offer, m_folders);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* preview = QApplication::activeModalWidget()) {
+            shown = preview->objectName();
+            preview->close();
+        }
+    });
+    auto* button = sheet.findChild<QPushButton*>(QStringLiteral("costDetail"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(shown, QStringLiteral("reportPreview"));
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(DetailDumpFile::DefaultFolder()).filePath(DetailDumpFile::FileName(m_offer.idOffer, true))));
 }
 
 TEST_F(PriceSheetExportTest, AMissingTemplateIsNamedAndNothingIsWritten)

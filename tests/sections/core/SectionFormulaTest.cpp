@@ -136,6 +136,19 @@ TEST_F(SectionFormulaTest, DevelopedSizesOfAFlangedPanel)
     EXPECT_EQ(fan->EvaluateFormula("@PERLAM@"), 2 * (538.5 + 338.5));
 }
 
+TEST_F(SectionFormulaTest, APartLeftWithoutSizeHasNoSheet)
+{
+    // A section shorter than its part's formula allows (500 - 600 mm): no sheet, not a negative one.
+    CBaseSect* fan = Fan();
+    QStringList f = FlangedPanel("1");
+    f[0] = "500-600";
+    fan->SheetMetalParts() = {Sheet(f, 1.5), Sheet(FlangedPanel("1"), 1.5)};
+    const auto total = fan->EvaluatePriceFormula();
+    ASSERT_TRUE(total.has_value());
+    EXPECT_EQ(fan->SheetMetalParts()[0].Area, 0.0);
+    EXPECT_NEAR(*total, 538.5 * 338.5 / 1e6, 1e-9);
+}
+
 TEST_F(SectionFormulaTest, BendAllowanceByThickness)
 {
     // Half the thickness, one less above 1.5 mm; -1 stands for 1.5.

@@ -1,0 +1,84 @@
+#include "pricing/DetailLayoutFile.h"
+
+#include "platform/report/ReportDocument.h"
+#include "platform/report/ReportTemplate.h"
+#include "sections/core/SheetGrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+constexpr int kFirstColumn = 1;   // column 0 of the grid is not written
+constexpr double kRowHeight = 4.5;   // mm
+const QString kNotCreated = QStringLiteral("Dettaglio non creato. Operazione annullata");
+
+QJsonArray CellsOf(const SheetGrid& grid, int row)
+{
+    const bool caption = grid.Text(row, grid.ColumnCount() - 1).isEmpty();
+    QJsonArray cells;
+    for (int c = kFirstColumn; c < grid.ColumnCount(); ++c) {
+        const bool value = c == grid.ColumnCount() - 1;
+        QJsonObject cell{{QStringLiteral("col"), c},
+                         {QStringLiteral("text"), grid.Text(row, c)},
+                         {QStringLiteral("style"), caption ? QStringLiteral("heading")
+                                                   : value ? QStringLiteral("value")
+                                                           : QStringLiteral("text")}};
+        cells.append(cell);
+    }
+    return cells;
+}
+} // namespace
+
+bool DetailLayoutFile::Save(const SheetGrid& grid, const QString& templatePath, const QString& path, QString& error)
+{
+    QFile source(templatePath);
+    if (!source.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("The template %1 could not be read: %2").arg(templatePath, source.errorString());
+        return false;
+    }
+    QJsonParseError parse;
+    QJsonObject layout = QJsonDocument::fromJson(source.readAll(), &parse).object();
+    if (parse.error != QJsonParseError::NoError) {
+        error = QStringLiteral("The template %1 could not be read: %2").arg(templatePath, parse.errorString());
+        return false;
+    }
+    QJsonArray rows;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        rows.append(QJsonObject{{QStringLiteral("height"), kRowHeight}, {QStringLiteral("cells"), CellsOf(grid, r)}});
+    layout.insert(QStringLiteral("rows"), rows);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(layout).toJson()) < 0 || !file.commit()) {
+        error = QStringLiteral("File %1 could not be opened!").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool DetailLayoutFile::Load(const QString& path, ReportDocument& doc, QString& error)
+{
+    QString detail;
+    if (ReportTemplate::Load(path, doc.grid, detail) != ReportTemplate::Result::Loaded) {
+        error = kNotCreated;
+        return false;
+    }
+    return true;
+}
+
+bool DetailLayoutFile::BuildPage(const SheetGrid& grid, const QString& templatePath, const QString& path,
+                                 ReportDocument& doc, QString& error)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        error = QStringLiteral("File %1 could not be opened!").arg(path);
+        return false;
+    }
+    if (!Save(grid, templatePath, path, error))
+        return false;
+    const bool loaded = Load(path, doc, error);
+    QFile::remove(path);
+    return loaded;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The Eurovent energy class of a unit as its costing rates it: reads the air sides, the heat
+// recovery, the fans and the rated air temperatures of the unit's sections, evaluates the class
+// (EuroventClass) and, when the offer has a design climate, the class in that climate, and keeps
+// both with their 18 inputs and 13 figures in the unit's price. Borrows the unit for one call;
+// UI thread only.
+#include "pricing/EuroventClass.h"
+
+class COffer;
+class CBaseSect;
+struct UnitPrice;
+
+class UnitEurovent
+{
+public:
+    explicit UnitEurovent(const COffer& unit) : m_unit(unit) {}
+
+    void Rate(UnitPrice& price) const;
+    // What the evaluation reads of the unit.
+    EuroventClass::Inputs Inputs() const;
+    // The least rated air temperature of the unit's coils (their design inlet, and the check
+    // inlet of a cooling or direct-expansion coil whose check is rated), electric heaters,
+    // run-around coils and plate and wheel recoveries (their winter outdoor air); none when no
+    // section gives one.
+    std::optional<double> RatedTemperature() const;
+    // The air ratio of the unit's first valid plate or wheel recovery: its return flow over the
+    // supply flow (no recovery keeps a by-pass flow of its own).
+    double RecoveryAirRatio() const;
+
+private:
+    static std::optional<double> RatedTemperatureOf(const CBaseSect& section);
+    // The recovery value (%) of the run-around coil at `index`: its efficiency, a fraction of at
+    // most 1 read as percent, and for the exhaust coil of a pair the flow correction b^0.5.
+    double RunAroundRecovery(int index, int coilCount) const;
+    double PartFlow(int position) const;   // whole m³/h
+
+    const COffer& m_unit;
+};
