@@ -1,11 +1,12 @@
 #include "exchange/JobOrderSelection.h"
 #include "exchange/views/CDlgCommessa.h"
 #include "support/RecordingSink.h"
+#include "ui/views/CGenGridWnd.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -37,7 +38,7 @@ protected:
         m_dialog = std::make_unique<CDlgCommessa>(m_units, "57", 2024, 2025, 12, kDestinations, offerDestination);
         m_dialog->show();
     }
-    QTableWidget& Grid() { return *Child<QTableWidget>("units"); }
+    QStandardItemModel& Grid() { return *Child<CGenGridWnd>("units")->Model(); }
 
     RecordingSink m_sink;
     std::vector<RigheOffertaS> m_units = ThreeUnits();
@@ -112,3 +113,22 @@ INSTANTIATE_TEST_SUITE_P(Places, UnitLetterTest,
                                            LetterCase{28, "AB"}, LetterCase{52, "AZ"}, LetterCase{53, "AAA"}));
 
 } // namespace
+
+TEST_F(CDlgCommessaTest, ATickAndACodeStayWithTheirUnitWhenTheRowsAreSorted)
+{
+    Open(1);
+    Child<CGenGridWnd>("units")->SortRowsByColumn(CDlgCommessa::kReference);
+    Child<CGenGridWnd>("units")->SortRowsByColumn(CDlgCommessa::kNumber);   // A, AB, B: the third unit moves up
+    const QList<QStandardItem*> found = Grid().findItems("57-24/AB", Qt::MatchExactly, CDlgCommessa::kNumber);
+    ASSERT_EQ(found.size(), 1);
+    const int row = found.front()->row();
+    ASSERT_NE(row, 2) << "the sort did not move the unit of place 28";
+    Grid().item(row, CDlgCommessa::kTick)->setCheckState(Qt::Checked);
+    Grid().item(row, CDlgCommessa::kOrderCode)->setText("C-28");
+    QTest::mouseClick(Child<QPushButton>("ok"), Qt::LeftButton);
+    ASSERT_EQ(m_dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(m_units[0].Flag);
+    EXPECT_FALSE(m_units[1].Flag);
+    EXPECT_TRUE(m_units[2].Flag);
+    EXPECT_EQ(m_units[2].NComm, "C-28");
+}

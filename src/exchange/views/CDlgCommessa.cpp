@@ -2,6 +2,7 @@
 
 #include "exchange/JobOrderSelection.h"
 #include "platform/MessageSink.h"
+#include "ui/views/CGenGridWnd.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -11,14 +12,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
 
-QTableWidgetItem* StaticCell(const QString& text)
+constexpr int kUnitIndexRole = Qt::UserRole + 1;
+
+QStandardItem* StaticCell(const QString& text)
 {
-    auto* item = new QTableWidgetItem(text);
+    auto* item = new QStandardItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
 }
@@ -47,27 +50,31 @@ CDlgCommessa::CDlgCommessa(std::vector<RigheOffertaS>& units, const QString& off
         m_destination->addItem(text, key);
     m_destination->setCurrentIndex(m_destination->findData(JobOrderSelection::PreselectedDestination(offerDestination)));
 
-    m_grid = new QTableWidget(static_cast<int>(units.size()), kColumns, this);
+    m_grid = new CGenGridWnd(this);
     m_grid->setObjectName(QStringLiteral("units"));
-    m_grid->setHorizontalHeaderLabels({"X", "Numero", "Riferimento", "Grandezza", QString(), "Commessa"});
+    QStandardItemModel& model = *m_grid->Model();
+    model.setRowCount(static_cast<int>(units.size()));
+    model.setColumnCount(kColumns);
+    model.setHorizontalHeaderLabels({"X", "Numero", "Riferimento", "Grandezza", QString(), "Commessa"});
     m_grid->verticalHeader()->hide();
     m_grid->setColumnHidden(kKey, true);
     m_grid->horizontalHeader()->setSectionResizeMode(kReference, QHeaderView::Stretch);
     for (size_t i = 0; i < units.size(); ++i) {
         const int row = static_cast<int>(i);
         const RigheOffertaS& unit = units[i];
-        auto* tick = new QTableWidgetItem;
+        auto* tick = new QStandardItem;
         tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        m_grid->setItem(row, kTick, tick);
-        m_grid->setItem(row, kNumber, StaticCell(JobOrderSelection::UnitNumber(offerNumber, offerYear, unit.POSMACCHINA)));
-        m_grid->setItem(row, kReference, StaticCell(unit.Riferimento));
-        m_grid->setItem(row, kSize, StaticCell(unit.Sigla));
-        m_grid->setItem(row, kKey, StaticCell(QString::number(unit.IDOFFERRIGHE)));
-        m_grid->setItem(row, kOrderCode, new QTableWidgetItem(unit.NComm));
+        tick->setData(row, kUnitIndexRole);   // the grid may sort its rows: each row knows its unit
+        model.setItem(row, kTick, tick);
+        model.setItem(row, kNumber, StaticCell(JobOrderSelection::UnitNumber(offerNumber, offerYear, unit.POSMACCHINA)));
+        model.setItem(row, kReference, StaticCell(unit.Riferimento));
+        model.setItem(row, kSize, StaticCell(unit.Sigla));
+        model.setItem(row, kKey, StaticCell(QString::number(unit.IDOFFERRIGHE)));
+        model.setItem(row, kOrderCode, new QStandardItem(unit.NComm));
         SetTicked(row, false);
         m_units[i].Flag = false;
     }
-    connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    connect(&model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (item->column() == kTick)
             SetTicked(item->row(), item->checkState() == Qt::Checked);
     });
@@ -101,11 +108,11 @@ CDlgCommessa::CDlgCommessa(std::vector<RigheOffertaS>& units, const QString& off
 
 void CDlgCommessa::SetTicked(int row, bool ticked)
 {
-    QTableWidgetItem* tick = m_grid->item(row, kTick);
-    QTableWidgetItem* code = m_grid->item(row, kOrderCode);
+    QStandardItem* tick = m_grid->Model()->item(row, kTick);
+    QStandardItem* code = m_grid->Model()->item(row, kOrderCode);
     if (!tick || !code)
         return;
-    const QSignalBlocker block(m_grid);
+    const QSignalBlocker block(m_grid->Model());
     tick->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     code->setFlags(ticked ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
                           : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -113,13 +120,13 @@ void CDlgCommessa::SetTicked(int row, bool ticked)
 
 void CDlgCommessa::OnSelectAll()
 {
-    for (int row = 0; row < m_grid->rowCount(); ++row)
+    for (int row = 0; row < m_grid->Model()->rowCount(); ++row)
         SetTicked(row, true);
 }
 
 void CDlgCommessa::OnDeselectAll()
 {
-    for (int row = 0; row < m_grid->rowCount(); ++row)
+    for (int row = 0; row < m_grid->Model()->rowCount(); ++row)
         SetTicked(row, false);
 }
 
@@ -135,11 +142,13 @@ void CDlgCommessa::accept()
     }
     m_nYear = year;
     m_nNumber = number;
-    std::vector<bool> ticked;
-    std::vector<QString> codes;
-    for (int row = 0; row < m_grid->rowCount(); ++row) {
-        ticked.push_back(m_grid->item(row, kTick)->checkState() == Qt::Checked);
-        codes.push_back(m_grid->item(row, kOrderCode)->text());
+    std::vector<bool> ticked(m_units.size(), false);
+    std::vector<QString> codes(m_units.size());
+    for (int row = 0; row < m_grid->Model()->rowCount(); ++row) {
+        const QStandardItem* tick = m_grid->Model()->item(row, kTick);
+        const auto unit = static_cast<size_t>(tick->data(kUnitIndexRole).toInt());
+        ticked[unit] = tick->checkState() == Qt::Checked;
+        codes[unit] = m_grid->Model()->item(row, kOrderCode)->text();
     }
     JobOrderSelection::Apply(m_units, ticked, codes);
     m_nDestination = m_destination->currentIndex() < 0 ? -1 : m_destination->currentData().toInt();

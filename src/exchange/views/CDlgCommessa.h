@@ -11,7 +11,7 @@
 
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
+class CGenGridWnd;
 
 class CDlgCommessa : public QDialog
 {
@@ -43,5 +43,5 @@ private:
     QLineEdit* m_year = nullptr;
     QLineEdit* m_number = nullptr;
     QComboBox* m_destination = nullptr;
-    QTableWidget* m_grid = nullptr;
+    CGenGridWnd* m_grid = nullptr;   // the grids' common base: standard font, find, sort by header
 };
