@@ -46,8 +46,9 @@ SectionPicture PictureOf(CBaseSect& s)
     return p;
 }
 
-// For every accessory of `s`, its first value in catalogue order that is not the default; the
-// number of accessories changed. A steam humidifier keeps its type: every other type is valid
+// For every accessory of `s`, its first value in catalogue order that is not the default, chosen
+// as the section's grid chooses it (the section is told, as a reload tells it); the number of
+// accessories changed. A steam humidifier keeps its type: every other type is valid
 // only once it is sized (HumidifierUnitTest sizes, saves and reopens each of them).
 int ChooseOtherValues(CBaseSect& s)
 {
@@ -58,6 +59,7 @@ int ChooseOtherValues(CBaseSect& s)
             (s.GetKind() == kSteamHumidifier && row.IDAccessorio == CUmidifVapore::kTypeAccessory))
             continue;
         EXPECT_EQ(s.SetAccessoryValue(row.IDAccessorio, row.IDValAccessorio), 0);
+        s.OnAccessoryChanged(row.IDAccessorio, row.IDValAccessorio);   // as the section's grid tells it
         ++changed;
     }
     return changed;

@@ -425,6 +425,8 @@ double CFiltri::StageDrop(double clean, double final) const
 
 std::optional<CFiltri::Drops> CFiltri::ComputeDrops() const
 {
+    if (m_bSenzaFiltri)   // no cells, no drop
+        return Drops();
     if (!IsValid())
         return std::nullopt;
     const double velocity = GetFilterVelocity();
@@ -448,6 +450,8 @@ double CFiltri::GetPressureDrop()
 {
     ArrangeCells();
     m_dPerditaPulito = m_dPerditaFinale = m_dPerditaPulito2 = m_dPerditaFinale2 = 0.0;
+    if (m_bSenzaFiltri)
+        return 0.0;
     const std::optional<Drops> d = ComputeDrops();
     if (!d) {
         if (IsValid())
@@ -462,6 +466,40 @@ double CFiltri::GetPressureDrop()
     return StageDrop(d->clean, d->final) + StageDrop(d->clean2, d->final2);
 }
 
+int CFiltri::DescriptionCode(int marker, const QString& templ)
+{
+    qsizetype end = marker + 2;
+    while (end < templ.size() && templ[end].isDigit())
+        ++end;
+    return templ.mid(marker + 2, end - marker - 2).toInt();
+}
+
+QString CFiltri::PrintText(int textId) { return textId > 0 ? g_PrintLanguage.GetText(textId) : QString(); }
+
+QString CFiltri::FillText(int textId, const QString& v1, const QString& v2, const QString& v3)
+{
+    if (textId <= 0)
+        return Blank();
+    QString text = g_PrintLanguage.GetText(textId);
+    ReplaceFirst(text, QStringLiteral("(V1)"), v1);
+    ReplaceFirst(text, QStringLiteral("(V2)"), v2);
+    ReplaceFirst(text, QStringLiteral("(V3)"), v3);
+    return text;
+}
+
+QString CFiltri::GetRowText(int row) const
+{
+    constexpr int kTextRows = 6;
+    return row >= 0 && row < kTextRows ? Rows()[static_cast<size_t>(row)].sizeText : QString();
+}
+
+QString CFiltri::GetClassText(bool) const { return QString(); }
+
+std::optional<double> CFiltri::SumAccessoryTotals()
+{
+    return m_bSenzaFiltri ? std::optional<double>(0.0) : CBaseSect::SumAccessoryTotals();
+}
+
 QString CFiltri::GetDescriptionValues(int marker, const QString& templ) const
 {
     constexpr int kNameCode = 3;
@@ -473,10 +511,7 @@ QString CFiltri::GetDescriptionValues(int marker, const QString& templ) const
     constexpr int kFinalCode = 8002;
     constexpr int kDropsTextId = 80400;
     constexpr int kPrefilterDropsTextId = 80410;
-    qsizetype end = marker + 2;
-    while (end < templ.size() && templ[end].isDigit())
-        ++end;
-    const int code = templ.mid(marker + 2, end - marker - 2).toInt();
+    const int code = DescriptionCode(marker, templ);
     if (code == kNameCode || code == kNameCode2)
         return g_PrintLanguage.GetText(m_nNameTextId);
     const Drops d = ComputeDrops().value_or(Drops());
@@ -510,7 +545,7 @@ double CFiltri::GetWeight()
     if (!IsValid())
         return 0.0;
     double cells = 0.0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < (m_bSenzaFiltri ? 0 : 4); ++i) {
         const RigaFiltro& r = m_aRighe[static_cast<size_t>(i)];
         cells += (r.cellWeight + r.frameWeight) * r.count;
     }
@@ -558,6 +593,8 @@ void CFiltri::BuildPriceItems()
     ArrangeCells();
     std::vector<priceInfo>& items = m_aPriceItems.Items();
     items.clear();
+    if (m_bSenzaFiltri)
+        return;
     const bool anyCells = std::any_of(m_aRighe.begin(), m_aRighe.begin() + 4, [](const RigaFiltro& r) { return r.InUse(); });
     if (!anyCells) {
         items.emplace_back(Currency::Invalid());

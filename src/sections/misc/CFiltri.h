@@ -92,6 +92,15 @@ public:
     const QString& GetFilterError() const { return m_strFilterError; }
     int GetEfficiencyCode() const { return m_nEfficienza; }
     bool HasPrefilter() const { return m_bPrefiltro; }
+    // Prepared only: the section is built ready for its cells without them, so its cells are
+    // neither priced, weighed nor drop-rated and its accessories add nothing.
+    bool IsPreparedOnly() const { return m_bSenzaFiltri; }
+    std::optional<double> SumAccessoryTotals() override;
+    // The size text of cell rows 0 to 5; empty for the others.
+    QString GetRowText(int row) const;
+    // The class text of the prefilter stage (`prefilter`) or of the main stage, in the print
+    // language; empty where the kind names none.
+    virtual QString GetClassText(bool prefilter) const;
 
     void OnAccessoryChanged(int accessory, int value) override;
 
@@ -104,6 +113,13 @@ protected:
     void TakeEfficiencyAndCurve(int value);
     // A value's VAL1 as the frame option; nothing for a value the catalogue does not list.
     void TakeFrameOption(int value);
+    // The code after the "/v" marker at `marker` in `templ`.
+    static int DescriptionCode(int marker, const QString& templ);
+    // The print-language text `textId` with "(V1)", "(V2)" and "(V3)" each replaced once; a
+    // single blank for text 0.
+    static QString FillText(int textId, const QString& v1, const QString& v2 = QString(), const QString& v3 = QString());
+    static QString PrintText(int textId);
+    static QString Blank() { return QStringLiteral(" "); }
     // Appends the kind's title row (the title in the text column) to a quotation; nothing for
     // an empty title.
     static void AddTitleRow(SheetGrid& grid, const QString& title);
@@ -145,6 +161,7 @@ protected:
     int m_nEfficienzaPrefiltro = 0;
     int m_nIdPerditePrefiltro = -1; // pressure-drop curve of the prefilter stage
     int m_nValoreTelaio = 1;        // frame option: suffix of the frames' price codes
+    bool m_bSenzaFiltri = false;    // prepared only: built without cells
 
 private:
     struct Drops
@@ -154,8 +171,8 @@ private:
         double clean2 = 0.0;    // Pa, prefilter stage
         double final2 = 0.0;
     };
-    // The drops at the face velocity through the filtering area; empty when the section is not
-    // valid or no air passes.
+    // The drops at the face velocity through the filtering area (all 0 when prepared only); empty
+    // when the section is not valid or no air passes.
     std::optional<Drops> ComputeDrops() const;
     static constexpr double kStandardAirPressureRatio = 84134.05;   // 287 x 293.15
     static constexpr double kStandardDensity = 1.20433;             // kg/m³ at 20 °C, 101325 Pa

@@ -29,6 +29,8 @@ public:
     // A new machine: the remaining height is unknown again and the catalogue data are loaded;
     // the same machine with valid data loads nothing.
     bool LoadCatalogData() override;
+    // The bank is not a section of the unit: no deck, door or lamp rule; the catalogue length.
+    double GetLength() const override { return CBaseSect::GetLength(); }
 
     bool IsTopMounted() const { return m_bTopMounted; }
     bool HasSideStrip() const { return m_bSideStrip; }
