@@ -25,7 +25,8 @@ namespace {
 
 // Section lengths of the demo catalogue (table SEZIONI, column LEN), mm.
 constexpr double kMixingBoxLength = 500.0;
-constexpr double kCellFilterLength = 200.0;
+// The panel filter behind the one-damper box: the Serie 2 corner (30 mm) and 280 mm.
+constexpr double kCellFilterLength = 310.0;
 constexpr double kBagFilterLength = 700.0;
 constexpr double kCoolingCoilLength = 600.0;
 constexpr double kHeatingCoilLength = 400.0;
@@ -94,8 +95,8 @@ TEST_F(MainWindowFlowTest, PaletteDragDeleteViewsAndRecalculation)
     ExpectViewsFollowTheSections();
     const double added = kMixingBoxLength + kCellFilterLength + kBagFilterLength + kCoolingCoilLength +
                          kHeatingCoilLength + kFanLength + kFanPlenumLength + 2 * kPanelProfile;
-    EXPECT_DOUBLE_EQ(Unit().m_dLength, added);   // 3700 mm
-    EXPECT_TRUE(BarText(CInfoBarModel::DimensionsItem).endsWith(QStringLiteral("x3700 mm")))
+    EXPECT_DOUBLE_EQ(Unit().m_dLength, added);   // 3810 mm
+    EXPECT_TRUE(BarText(CInfoBarModel::DimensionsItem).endsWith(QStringLiteral("x3810 mm")))
         << BarText(CInfoBarModel::DimensionsItem).toStdString();
     EXPECT_TRUE(m_doc->IsModified());
 

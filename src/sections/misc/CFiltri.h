@@ -10,6 +10,7 @@
 #include "data/FilterSectionRow.h"
 #include "sections/core/CBaseSectGrid.h"
 #include "sections/misc/FilterCellArrangement.h"
+#include "sections/misc/FilterFreeArrangement.h"
 #include "sections/misc/RigaFiltro.h"
 
 #include <array>
@@ -76,6 +77,10 @@ public:
     // rows, the filtering area and the bank size; on failure the rows are empty, the area 0 and
     // the reason is in GetFilterError().
     void SelectFilterLayout() { ArrangeCells(); }
+    // Free arrangement: the cells are not the catalogue's for the machine size but the best of
+    // every active cell of the section's type and class (FilterFreeArrangement); its owner sets
+    // it for a filter bank it sizes. No catalogue row is needed then.
+    void SetFreeArrangement(bool free) { m_bFreeArrangement = free; }
 
     const std::array<RigaFiltro, kRowCount>& Rows() const { EnsureLayout(); return m_aRighe; }
     double GetFilterArea() const { EnsureLayout(); return m_dSuperficieFiltrante; }   // m²
@@ -136,6 +141,8 @@ protected:
     int GetAvailableWidth() const;
     // The air flow through the cells, m³/h: that of the section's part.
     virtual double GetFilterAirFlow() const;
+    // How the free arrangement chooses: the part's face as the face to cover.
+    virtual FilterFreeArrangement::Choice FreeChoice() const;
     // The cell ids the arrangement of a face of `height` x `width` mm uses: the machine's.
     virtual std::array<int, kIdCount> CandidateIds(double height, double width) const;
     const std::array<int, kIdCount>& MachineIds() const { return m_aIdFiltri; }
@@ -199,12 +206,19 @@ private:
         bool prefilter = false;
         int prefilterType = 0;
         int prefilterEfficiency = 0;
+        bool free = false;
         unsigned long long cellsGeneration = 0;
         unsigned long long framesGeneration = 0;
         bool operator==(const LayoutInputs&) const = default;
     };
     LayoutInputs InputsOf(const FilterCellArrangement::Face& face, const std::array<int, kIdCount>& ids) const;
     void LayCells(const FilterCellArrangement::Face& face, const std::array<int, kIdCount>& ids) const;
+    // The free arrangement's candidate, or the reason in m_strFilterError.
+    std::optional<FilterLayoutCandidate> ArrangeFreely(const FilterCellArrangement::Face& face) const;
+    // The catalogue's cells of the kind's type and class (rows of at most the face's height for a
+    // roll filter) that the arrangement may take.
+    std::vector<FilterCellSize> FreeCells(const FilterCellArrangement::Face& face) const;
+    void WriteCandidate(const FilterLayoutCandidate& c) const;
     void ClearRows() const;
     std::optional<FilterCellSize> CellOf(const std::array<int, kIdCount>& ids, int index) const;
     void WriteRow(int row, const FilterCellSize& cell, int count, int rows, int columns) const;
@@ -220,6 +234,7 @@ private:
     std::array<int, kIdCount> m_aIdFiltri{};
     int m_nTappo = 0;
     bool m_bCatalogueRow = false;       // SEZIONI_FILTRANTI has the machine's row
+    bool m_bFreeArrangement = false;
     mutable bool m_bLayoutStale = true;
     mutable std::optional<LayoutInputs> m_lastLayout;   // of the rows below
     mutable QString m_strLayoutError;                   // the reason the last arrangement gave
