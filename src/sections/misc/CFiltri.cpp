@@ -85,6 +85,8 @@ bool CFiltri::HasSideWithdrawal() const
            GetAccessoryValue(m_nWithdrawalAccessory) == m_nSideWithdrawal;
 }
 
+bool CFiltri::AcceptsInspectionDoor() const { return !HasSideWithdrawal() && CBaseSectGrid::AcceptsInspectionDoor(); }
+
 void CFiltri::InitInspectionNeed()
 {
     m_nInspectionNeed = HasSideWithdrawal() ? FilterServiceSide::SideWithdrawalNeed(*this, false) : m_nOwnInspectionNeed;

@@ -30,6 +30,8 @@ public:
     // (FilterServiceSide).
     void InitInspectionNeed() override;
     void UpdateInspectionNeed() override;
+    // A filter whose cells are drawn out sideways takes no inspection door; else the base rule.
+    bool AcceptsInspectionDoor() const override;
 
     // The base data, then the kind's cell ids of the machine size. When SEZIONI_FILTRANTI has
     // no row for the size the section stays in the unit, not valid, with the reason (naming the

@@ -8,6 +8,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
+#include "sections/misc/PlenumDoorRule.h"
 #include "sections/misc/PlenumLengthRule.h"
 
 #include <algorithm>
@@ -43,7 +44,8 @@ double CPlenum::GetLength() const
         length = LengthOfValue(value);
         if (fanPlenum && length <= kMinFanPlenumLength && value != PlenumLengthRule::kEqualiseDecks)
             length = kMinFanPlenumLength;
-        if (rule.shortenBeforeTunnel)
+        // a fan's plenum, or one with a door, two sections before a tunnel
+        if (rule.tunnelTwoOn && (fanPlenum || HasInspectionAccess(1)))
             length -= PlenumLengthRule::kTunnelShortening;
     }
     // The plenum's lengths are exact (305, 915 mm): no rounding up to the next 10 mm.
@@ -177,4 +179,43 @@ void CPlenum::MarkModulePanels(IPanelModule& module)
             return;
         }
     }
+}
+
+// --- door, split and module limit ----------------------------------------------------------------
+
+bool CPlenum::HasInspectionAccess(int) const
+{
+    return m_pUnitGeometry && PlenumDoorRule(*this, *m_pUnitGeometry, m_dLength, m_nCatalogMachineId).HasDoor();
+}
+
+bool CPlenum::IsSplitPlenum() const
+{
+    return m_pUnitGeometry && m_pUnitGeometry->IsSplitAtPlenum() && m_nPlenumType == kUserPlenumType &&
+           GetAccessoryValue(kSplitAccessory) == kSplitHere;
+}
+
+double CPlenum::GetDimensionByUnitKind() const
+{
+    const double base = CBaseSectGrid::GetDimensionByUnitKind();
+    const bool production = m_pUnit && m_pUnit->IsProductionMode();
+    return !production && IsSplitPlenum() ? 2.0 * base : base;
+}
+
+bool CPlenum::CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const
+{
+    constexpr double kShortFanPlenum = 50.0;   // mm
+    constexpr int kSectionsBefore = 2;
+    if (m_nPlenumType != kFanPlenumType || !m_pUnitGeometry || moduleLength <= maxModuleLength || pass <= kSectionsBefore)
+        return CBaseSectGrid::CheckNextSectionLimit(moduleLength, pass, maxModuleLength);
+    const double length = GetLength();
+    if (length > kShortFanPlenum)
+        return true;
+    const CBaseSect* next = m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1);
+    const CBaseSect* before = m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, 1);
+    if (before && before->GetKind() == kJunction)
+        before = m_pUnitGeometry->FindPrevSectionOfGroup(before->GetPosition(), 1);
+    if (length < kShortFanPlenum && next && next->GetKind() != kJunction && before && before->GetKind() == kFan &&
+        (!before->GetReturnPartFlag() || !m_pUnitGeometry->IsStacked()))
+        return true;
+    return CBaseSectGrid::CheckNextSectionLimit(moduleLength, pass, maxModuleLength);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Plenum: beside a fan (kind 24) or chosen by the user (kind 16). Its door reaches the
-// sections beside it.
+// Plenum: beside a fan (kind 24) or chosen by the user (kind 16). Its door (PlenumDoorRule)
+// reaches the sections beside it.
 // Owned by its unit; UI thread only.
 #include "sections/core/CBaseSectGrid.h"
 
@@ -9,6 +9,14 @@ class CPlenum : public CBaseSectGrid
 public:
     CPlenum(ISectionUnit* unit, int kind);
     bool GivesAccess(int) const override { return true; }
+    // Its own inspection door, on either side, by PlenumDoorRule.
+    bool HasInspectionAccess(int side) const override;
+    // The base dimension; twice that for the plenum where the unit splits.
+    double GetDimensionByUnitKind() const override;
+    // A fan's plenum longer than 50 mm ends the module once the module exceeds its limit after
+    // more than two sections; a shorter one does too when a section follows it and the fan in
+    // front belongs to the supply part or the unit is not stacked. Else the base rule.
+    bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
     // 1 for the plenum the user chose, 2 for a fan's plenum.
     int GetPlenumFlag() const override { return m_nPlenumType; }
     // Its length by the rules of PlenumLengthRule: the first number (VAL1) of the chosen value
@@ -48,6 +56,7 @@ private:
 
     static constexpr int kSplitAccessory = 232;
     static constexpr int kSplitHere = 616;
+    bool IsSplitPlenum() const;
     static constexpr double kReinforcementLength = 580.0;   // mm
     static constexpr int kTopWall = 4;
     static constexpr int kBottomWall = 5;
