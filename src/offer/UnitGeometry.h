@@ -29,7 +29,7 @@ public:
     int GetLevelSplitIndex() const override { return m_nLevelSplit; }
     int GetSplitSectionIndex() const override { return m_nSplitIndex; }
     bool IsSplitAtFan() const override { return m_bSplitAtFan; }
-    bool IsSplitAtPlenum() const override { return m_bSplitAtPlenum; }
+    bool IsSplitAtPlenum() const { return m_bSplitAtPlenum; }
     // Index of the fan that asks for a split but lies in the return part (-1 none): it is
     // marked instead of splitting the unit.
     int GetMarkedSplitFan() const { return m_nMarkedSplitFan; }

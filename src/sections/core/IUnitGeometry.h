@@ -21,8 +21,6 @@ public:
     // 0-based index of the section where the drawing continues on a second row; -1 none.
     virtual int GetSplitSectionIndex() const = 0;
     virtual bool IsSplitAtFan() const = 0;
-    // The unit splits at a plenum the user chose to be the split point.
-    virtual bool IsSplitAtPlenum() const = 0;
     virtual bool IsStacked() const = 0;                        // ISVERT
     virtual const DeckIndices& GetDeckIndices() const = 0;
     virtual int GetSerie() const = 0;                          // 1 to 4

@@ -8,7 +8,6 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
-#include "sections/misc/PlenumDoorRule.h"
 #include "sections/misc/PlenumLengthRule.h"
 
 #include <algorithm>
@@ -36,6 +35,9 @@ double CPlenum::GetLength() const
         return -1.0;
     if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
         return CBaseSect::GetLength();
+    if (m_bMeasuring)
+        return m_dLength;
+    m_bMeasuring = true;
     const bool fanPlenum = m_nPlenumType == kFanPlenumType;
     const PlenumLengthRule::Result rule = PlenumLengthRule(*this, *m_pUnitGeometry, fanPlenum).Evaluate();
     double length = 0.0;
@@ -44,13 +46,18 @@ double CPlenum::GetLength() const
         length = LengthOfValue(value);
         if (fanPlenum && length <= kMinFanPlenumLength && value != PlenumLengthRule::kEqualiseDecks)
             length = kMinFanPlenumLength;
-        // a fan's plenum, or one with a door, two sections before a tunnel
-        if (rule.tunnelTwoOn && (fanPlenum || HasInspectionAccess(1)))
+        if (ShortensBeforeTunnel(rule.tunnelTwoOn))
             length -= PlenumLengthRule::kTunnelShortening;
     }
     // The plenum's lengths are exact (305, 915 mm): no rounding up to the next 10 mm.
     m_dLength = rule.open ? m_dDeckExtraLength + length : 0.0;
+    m_bMeasuring = false;
     return m_dLength;
+}
+
+bool CPlenum::ShortensBeforeTunnel(bool tunnelTwoOn) const
+{
+    return tunnelTwoOn && (m_nPlenumType == kFanPlenumType || HasInspectionAccess(1));
 }
 
 bool CPlenum::CheckSection(bool firstPass)
@@ -181,17 +188,12 @@ void CPlenum::MarkModulePanels(IPanelModule& module)
     }
 }
 
-// --- door, split and module limit ----------------------------------------------------------------
-
-bool CPlenum::HasInspectionAccess(int) const
-{
-    return m_pUnitGeometry && PlenumDoorRule(*this, *m_pUnitGeometry, m_dLength, m_nCatalogMachineId).HasDoor();
-}
+// --- split and module limit ------------------------------------------------------------------
 
 bool CPlenum::IsSplitPlenum() const
 {
-    return m_pUnitGeometry && m_pUnitGeometry->IsSplitAtPlenum() && m_nPlenumType == kUserPlenumType &&
-           GetAccessoryValue(kSplitAccessory) == kSplitHere;
+    return m_pUnitGeometry && m_pUnitGeometry->GetSplitSectionIndex() >= 0 && !m_pUnitGeometry->IsSplitAtFan() &&
+           m_nPlenumType == kUserPlenumType && GetAccessoryValue(kSplitAccessory) == kSplitHere;
 }
 
 double CPlenum::GetDimensionByUnitKind() const

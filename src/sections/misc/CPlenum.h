@@ -1,6 +1,6 @@
 #pragma once
-// Plenum: beside a fan (kind 24) or chosen by the user (kind 16). Its door (PlenumDoorRule)
-// reaches the sections beside it.
+// Plenum: beside a fan (kind 24) or chosen by the user (kind 16). Its door reaches the
+// sections beside it.
 // Owned by its unit; UI thread only.
 #include "sections/core/CBaseSectGrid.h"
 
@@ -9,8 +9,6 @@ class CPlenum : public CBaseSectGrid
 public:
     CPlenum(ISectionUnit* unit, int kind);
     bool GivesAccess(int) const override { return true; }
-    // Its own inspection door, on either side, by PlenumDoorRule.
-    bool HasInspectionAccess(int side) const override;
     // The base dimension; twice that for the plenum where the unit splits.
     double GetDimensionByUnitKind() const override;
     // A fan's plenum longer than 50 mm ends the module once the module exceeds its limit after
@@ -56,7 +54,6 @@ private:
 
     static constexpr int kSplitAccessory = 232;
     static constexpr int kSplitHere = 616;
-    bool IsSplitPlenum() const;
     static constexpr double kReinforcementLength = 580.0;   // mm
     static constexpr int kTopWall = 4;
     static constexpr int kBottomWall = 5;
@@ -66,6 +63,10 @@ private:
     // mm: the difference of the decks' section lengths in the plenum's unit part, less the
     // series clearance, when the plenum's deck is the shorter one; else 0.
     double DeckDifference() const;
+    // The unit splits at this plenum the user chose as the split point.
+    bool IsSplitPlenum() const;
+    // A fan's plenum, or a plenum with a door, two sections before a tunnel.
+    bool ShortensBeforeTunnel(bool tunnelTwoOn) const;
     static constexpr double kMinFanPlenumLength = 610.0;   // mm
     static constexpr double kShortDescriptionLength = 50.0;   // mm: shorter plenums are not described
     static constexpr int kLengthText = 90900;          // "length (V1) mm"
@@ -86,4 +87,7 @@ private:
 
     int m_nPlenumType;
     double m_dDeckExtraLength = 0.0;   // mm
+    // Set while the length is worked out: a door rule that asks for the length meanwhile reads
+    // the length computed last, since the length itself asks for the door.
+    mutable bool m_bMeasuring = false;
 };

@@ -39,7 +39,6 @@ public:
     int GetLevelSplitIndex() const override { return m_layout.levelSplit; }
     int GetSplitSectionIndex() const override { return m_layout.splitSection; }
     bool IsSplitAtFan() const override { return m_layout.splitAtFan; }
-    bool IsSplitAtPlenum() const override { return false; }
     bool IsStacked() const override { return m_layout.stacked; }
     const DeckIndices& GetDeckIndices() const override { return m_deck; }
     int GetSerie() const override { return m_layout.serie; }

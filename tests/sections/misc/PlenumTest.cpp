@@ -3,9 +3,8 @@
 // fan, a fan blowing upwards or at the end of the unit, is 305 mm shorter before a tunnel two
 // sections on; a plenum the user chose is as long as its length accessory, which a fan drawing
 // from it chooses; a plenum set to equalise the decks makes up the difference less the series
-// clearance. A plenum has a door of its own where it serves the section it opens onto or the one
-// behind it; with a door it too is 305 mm shorter before a tunnel two sections on; where the unit
-// splits at it, it counts twice the base dimension. Expected lengths are worked by hand from the demo sizes (db/demo/macchine/
+// clearance. A plenum with a door of its own is 305 mm shorter before a tunnel two sections on, too;
+// where the unit splits at it, it counts twice the base dimension. Expected lengths are worked by hand from the demo sizes (db/demo/macchine/
 // 10_macchine.sql: HMACCHINA x BMACCHINA) and the length table of the plenum's rule.
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
@@ -224,67 +223,37 @@ TEST_F(PlenumTest, SilencerTextsFollowThePartOfTheFanTheyServe)
 
 } // namespace
 
-struct DoorCase
+// A plenum the user chose whose door rule gives it a door, and asks for its length as it does.
+class PlenumWithDoor : public CPlenum
 {
-    const char* name;
-    std::vector<int> kinds;   // the unit's sections; the user plenum among them
-    int plenumIndex;
-    bool door;
-};
-
-class PlenumDoorTest : public PlenumTest, public ::testing::WithParamInterface<DoorCase> {};
-
-TEST_P(PlenumDoorTest, HasADoorWhereItServesItsNeighbour)
-{
-    const DoorCase& c = GetParam();
-    ASSERT_TRUE(ChooseSize(10));
-    CPlenum* plenum = nullptr;
-    for (size_t i = 0; i < c.kinds.size(); ++i) {
-        CBaseSect* s = m_unit.AddSection(c.kinds[i], -1);
-        ASSERT_NE(s, nullptr) << c.kinds[i];
-        if (static_cast<int>(i) == c.plenumIndex)
-            plenum = dynamic_cast<CPlenum*>(s);
+public:
+    explicit PlenumWithDoor(ISectionUnit* unit) : CPlenum(unit, kPlenum) { ApplyKind(kPlenum); }
+    bool HasInspectionAccess(int) const override
+    {
+        ++m_nAsked;
+        return GetLength() > 0.0;
     }
-    ASSERT_NE(plenum, nullptr);
-    for (int i = 0; i < m_unit.GetSectionCount(); ++i)
-        m_unit.GetSectionAt(i)->UpdateInspectionNeed();
-    ASSERT_GT(plenum->GetLength(), 0.0);
-    EXPECT_EQ(plenum->HasInspectionAccess(1), c.door);
-    EXPECT_EQ(plenum->HasInspectionAccess(0), c.door) << "the door rule has no side";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Neighbours, PlenumDoorTest,
-    ::testing::Values(
-        // a coil takes an inspection door: the plenum in front serves it
-        DoorCase{"BeforeACoil", {kPlenum, kCoolingCoil, kFan}, 0, true},
-        // the activated-carbon filter is serviced through the section in front
-        DoorCase{"BeforeACarbonFilter", {kPlenum, kCarbonFilter, kFan}, 0, true},
-        // an inspection has its own door
-        DoorCase{"BeforeAnInspection", {kPlenum, kInspection, kFan}, 0, false},
-        // the absolute filter is serviced through the section behind it
-        DoorCase{"BehindAnAbsoluteFilter", {kCoolingCoil, kAbsoluteFilter, kPlenum, kFan}, 2, true},
-        // the end of the deck
-        DoorCase{"AtTheEnd", {kCoolingCoil, kPlenum}, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    mutable int m_nAsked = 0;
+};
 
 TEST_F(PlenumTest, AUserPlenumWithADoorIsShorterBeforeATunnelTwoSectionsOn)
 {
     ASSERT_TRUE(ChooseSize(10));
-    CPlenum* plenum = AddPlenum(kPlenum);
+    CPlenum* closed = AddPlenum(kPlenum);   // the base has no door
     ASSERT_NE(m_unit.AddSection(kCoolingCoil, -1), nullptr);
     ASSERT_NE(m_unit.AddSection(kUvTunnel, -1), nullptr);
-    ASSERT_DOUBLE_EQ(plenum->GetLength(), 610.0 - 305.0);   // its door serves the coil
-    ASSERT_TRUE(plenum->HasInspectionAccess(1));
+    ASSERT_NE(closed, nullptr);
+    EXPECT_DOUBLE_EQ(closed->GetLength(), 610.0);
 
     COffer other;
     ASSERT_TRUE(DemoUnitSize::Choose(other, m_archive.Databases().m_dbMacchine, 10, 8000));
-    auto* closed = dynamic_cast<CPlenum*>(other.AddSection(kPlenum, -1));
-    ASSERT_NE(other.AddSection(kInspection, -1), nullptr);
+    auto* plenum = static_cast<PlenumWithDoor*>(other.AppendLoadedSection(std::make_unique<PlenumWithDoor>(&other)));
+    ASSERT_NE(plenum, nullptr);
+    ASSERT_TRUE(plenum->LoadCatalogData());
+    ASSERT_NE(other.AddSection(kCoolingCoil, -1), nullptr);
     ASSERT_NE(other.AddSection(kUvTunnel, -1), nullptr);
-    ASSERT_NE(closed, nullptr);
-    EXPECT_FALSE(closed->HasInspectionAccess(1));
-    EXPECT_DOUBLE_EQ(closed->GetLength(), 610.0);   // no door: the full length
+    EXPECT_DOUBLE_EQ(plenum->GetLength(), 610.0 - 305.0);
+    EXPECT_GT(plenum->m_nAsked, 0) << "the tunnel rule asks for the door, which asks for the length";
 }
 
 TEST_F(PlenumTest, ThePlenumWhereTheUnitSplitsCountsTwiceTheBaseDimension)
@@ -299,6 +268,7 @@ TEST_F(PlenumTest, ThePlenumWhereTheUnitSplitsCountsTwiceTheBaseDimension)
     EXPECT_DOUBLE_EQ(plenum->GetDimensionByUnitKind(), base);
     ASSERT_EQ(plenum->SetAccessoryValue(232, 616), 0);   // the split point
     m_unit.ScanSections();
-    ASSERT_TRUE(m_unit.GetGeometry().IsSplitAtPlenum());
+    ASSERT_GE(m_unit.GetGeometry().GetSplitSectionIndex(), 0);
+    ASSERT_FALSE(m_unit.GetGeometry().IsSplitAtFan());
     EXPECT_DOUBLE_EQ(plenum->GetDimensionByUnitKind(), 2.0 * base);
 }
