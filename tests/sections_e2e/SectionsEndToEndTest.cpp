@@ -84,7 +84,10 @@ protected:
     {
         unit.m_header.Cliente = QStringLiteral("Demo customer");
         unit.m_row.portatarip = 2000;
-        return DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, size, 3000);
+        if (!DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, size, 3000))
+            return false;
+        unit.LoadStructurePrices();   // the size's values (the damper panel among them), as sizing reads them
+        return true;
     }
 
     CatalogueArchive m_archive;

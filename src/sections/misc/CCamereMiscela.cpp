@@ -8,6 +8,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/DamperMaterial.h"
+#include "sections/misc/MixingBoxLength.h"
 #include "sections/misc/MixingBoxPriceItems.h"
 #include "sections/misc/MixingBoxQuotationRows.h"
 
@@ -110,6 +111,23 @@ bool CCamereMiscela::IsTransportSplitBox(const CBaseSect& section)
 {
     const int value = section.GetAccessoryValue(kLocationAccessory);
     return section.GetKind() == kOneDamperBox && (value == kSplitThroughValue || value == kSplitThroughValue2);
+}
+
+double CCamereMiscela::GetLength() const
+{
+    if (!m_bCatalogLoaded)
+        return -1.0;
+    if (m_pOwner || !m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
+        return CBaseSect::GetLength();
+    if (m_bMeasuring)
+        return m_dLength;
+    m_bMeasuring = true;
+    double length = MixingBoxLength(*this, *m_pUnitGeometry).Compute();
+    if (HasInspectionAccess(1))
+        length = std::max(length, MixingBoxLength::kDoorLength);
+    m_dLength = length;
+    m_bMeasuring = false;
+    return CBaseSect::GetLength();
 }
 
 double CCamereMiscela::SplitPart() const

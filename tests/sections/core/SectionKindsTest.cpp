@@ -171,10 +171,10 @@ TEST_P(SectionKindsTest, LoadsItsCatalogueDataAndIsValid)
     ASSERT_EQ(length.size(), 1);
     RatedCoils::Adopt(m_unit);   // a water coil counts as valid once rated
     // the tunnel (TunnelTest), the multizone (MultizoneTest), the silencer (SilencerTest), the
-    // plenums (PlenumTest) and the panel filter (PanelFilterLengthTest) follow length rules of
-    // their own
+    // plenums (PlenumTest), the panel filter (PanelFilterLengthTest) and the mixing boxes
+    // (MixingBoxLengthTest) follow length rules of their own
     if (c.kind != kUvTunnel && c.kind != kMultizone && c.kind != kSilencer && c.kind != kPlenum && c.kind != kFanPlenum &&
-        c.kind != kCellFilter) {
+        c.kind != kCellFilter && c.kind != kMixingBox1 && c.kind != kMixingBox2 && c.kind != kMixingBox3) {
         EXPECT_DOUBLE_EQ(s->GetLength(), length.first());
     }
     SelectedRecoveries::Adopt(m_unit);   // a recovery section once calculated (its length is then the exchanger's)

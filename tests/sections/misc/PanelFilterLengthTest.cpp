@@ -3,16 +3,10 @@
 // its catalogue length (200 mm in the demo); serviced through the door of the section in front
 // it has no length of its own; UV lamps add two corners and 250 mm. Lengths are raised to a
 // multiple of 10.
-#include "offer/COffer.h"
+#include "SectionRowTest.h"
+
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CFiltriACella.h"
-#include "support/AppSessions.h"
-#include "support/CatalogueArchive.h"
-#include "support/DemoUnitSize.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
 
 namespace {
 
@@ -26,18 +20,8 @@ struct LengthCase
     double length;            // mm, hand calculation
 };
 
-class PanelFilterLengthTest : public ::testing::TestWithParam<LengthCase>
+class PanelFilterLengthTest : public SectionRowTest, public ::testing::WithParamInterface<LengthCase>
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
-        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
-    }
-
-    CatalogueArchive m_archive;
-    AppSessions m_appSessions{m_archive};
-    COffer m_unit;
 };
 
 } // namespace
@@ -45,15 +29,7 @@ protected:
 TEST_P(PanelFilterLengthTest, FollowsItsDoorItsDeckRunAndItsLamps)
 {
     const LengthCase& c = GetParam();
-    ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 8000));
-    m_unit.m_row.Serie = static_cast<short>(c.serie);
-    CBaseSect* filter = nullptr;
-    for (size_t i = 0; i < c.kinds.size(); ++i) {
-        CBaseSect* s = m_unit.AddSection(c.kinds[i], -1);
-        ASSERT_NE(s, nullptr) << c.kinds[i];
-        if (static_cast<int>(i) == c.filterIndex)
-            filter = s;
-    }
+    CBaseSect* filter = Build(c.kinds, c.filterIndex, c.serie);
     ASSERT_NE(filter, nullptr);
     filter->UpdateInspectionNeed();
     if (c.lamps) {
