@@ -18,6 +18,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
+#include "sections/core/SectionPictureNames.h"
 
 #include <QDebug>
 #include <cmath>
@@ -883,4 +884,14 @@ TreatmentStep CBatteriaSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::S
     if (m_pUnit)
         m_pUnit->SetSeasonOutlet(season, step.outlet.temp, step.outlet.humidity);
     return step;
+}
+
+QString CBatteriaSect::GetPictureBaseName(const QString& kindBaseName) const
+{
+    return SectionPictureNames::CoilBaseName(m_nKind, kindBaseName, m_row.PREDISP != 0, m_row.Separatore != 0);
+}
+
+QString CBatteriaSect::GetPictureSuffix() const
+{
+    return SectionPictureNames::LampSuffix(m_nKind, m_row.SEZGER != 0);
 }

@@ -9,6 +9,7 @@
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SectionPictureNames.h"
 #include "sections/fans/FanListPrice.h"
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
@@ -487,4 +488,10 @@ void CVentMandata::CalcPanelDivisions(IPanelModule& module)
     if (IsLevelEnd())
         module.SetEndMark(2, true);
     CalcStandardDivisions(module, m_dPanelLength, false);
+}
+
+QString CVentMandata::GetPictureBaseName(const QString&) const
+{
+    return SectionPictureNames::FanBaseName(GetFanType() == FanDutyPoint::kPlugFan,
+                                            m_chosen ? m_chosen->designation : QString());
 }

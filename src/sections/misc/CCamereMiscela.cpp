@@ -11,6 +11,7 @@
 #include "sections/misc/MixingBoxLength.h"
 #include "sections/misc/MixingBoxPriceItems.h"
 #include "sections/misc/MixingBoxQuotationRows.h"
+#include "sections/misc/MixingBoxPictureOverlays.h"
 
 #include <QDebug>
 #include <array>
@@ -561,4 +562,26 @@ QString CCamereMiscela::GetDescriptionValues(int marker, const QString& templ) c
     default:
         return CBaseSect::GetDescriptionValues(marker, templ);
     }
+}
+
+PictureOverlays CCamereMiscela::GetPictureOverlays(const PictureSizeOf& sizeOf) const
+{
+    return MixingBoxPictureOverlays::Of(*this, sizeOf);
+}
+
+bool CCamereMiscela::IsOpeningEnabled() const
+{
+    return !(m_nKind == kOneDamperBox && GetAccessoryValue(kLocationAccessory) == kFrontWallValue);
+}
+
+// The front face closes the run where the box ends it (not as the unit's first section), or
+// where it starts the supply part of a stacked unit.
+bool CCamereMiscela::IsClosingEnabled() const
+{
+    if (m_nKind != kOneDamperBox || GetAccessoryValue(kLocationAccessory) != kFrontWallValue)
+        return true;
+    const IUnitGeometry* unit = GetUnitGeometry();
+    const int p = GetPosition();
+    const bool endsInFace = (IsLevelEnd() && p > 1) || (IsLevelStart() && unit && unit->IsStacked() && p == 1);
+    return !endsInFace;
 }

@@ -1,6 +1,7 @@
 #include "sections/misc/CFiltriAssoluti.h"
 
 #include "data/CLanguage.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/FilterComposition.h"
 #include "sections/misc/FilterOptionTable.h"
@@ -60,8 +61,8 @@ void CFiltriAssoluti::GetQuotationRows(SheetGrid& grid, int idValuta) const
     if (m_bSenzaFiltri)
         AddTitleRow(grid, QString::fromUtf8(FilterOptionTable::kPreparedOnlyTitle));
     else if (const int grade = GetAccessoryValue(kGradeAccessory); grade != -1)
-        AddTitleRow(grid, grade == kE10 ? QStringLiteral("Efficienza di filtrazione E10")
-                                        : QStringLiteral("Efficienza di filtrazione H13"));
+        AddTitleRow(grid, grade == kE10 ? g_PrintLanguage.GetText(QuotationTexts::kGradeE10)
+                                        : g_PrintLanguage.GetText(QuotationTexts::kGradeH13));
     CFiltri::GetQuotationRows(grid, idValuta);
 }
 

@@ -1,6 +1,7 @@
 #include "sections/misc/CFiltriCarboneAttivo.h"
 
 #include "data/CLanguage.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/FilterComposition.h"
 #include "sections/misc/FilterOptionTable.h"
@@ -43,8 +44,8 @@ void CFiltriCarboneAttivo::GetQuotationRows(SheetGrid& grid, int idValuta) const
     if (m_bSenzaFiltri)
         AddTitleRow(grid, QString::fromUtf8(FilterOptionTable::kPreparedOnlyTitle));
     else if (const int type = GetAccessoryValue(kCartridgeAccessory); type != -1)
-        AddTitleRow(grid, type == kCarbonCartridges ? QStringLiteral("A cartuccie")
-                                                    : QStringLiteral("A cartuccie di cristalli di permenganato di potassio"));
+        AddTitleRow(grid, type == kCarbonCartridges ? g_PrintLanguage.GetText(QuotationTexts::kCarbonCartridges)
+                                                    : g_PrintLanguage.GetText(QuotationTexts::kPermanganateCartridges));
     CFiltri::GetQuotationRows(grid, idValuta);
 }
 
