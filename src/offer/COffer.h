@@ -92,6 +92,7 @@ public:
     // Structure components of the casing with their prices, the unit's Ecodesign check, and its
     // weight and part lengths (see each class).
     StructurePrices& GetStructurePrices() { return m_structurePrices; }
+    const StructurePrices& GetStructurePrices() const { return m_structurePrices; }
     // Rebuilds the component codes from the unit row and reloads the component prices; false
     // when some could not be loaded (reported).
     bool LoadStructurePrices() { return m_structurePrices.Load(m_row); }

@@ -66,6 +66,8 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("TEMPLIMMIN"), [](const COffer& u, int) { return u.m_size.tempLimitMin; }},
         {QStringLiteral("TEMPLIMMAX"), [](const COffer& u, int) { return u.m_size.tempLimitMax; }},
         {QStringLiteral("VANOTECNICO"), [](const COffer& u, int) { return u.m_row.vanotecnico; }},
+        // The damper panel of a three-damper box, mm (MACCHINE of the unit size).
+        {QStringLiteral("PANNELLO3SERR"), [](const COffer& u, int) { return u.GetStructurePrices().PANNELLO3SERR; }},
         {QStringLiteral("SPESPAN"), [](const COffer&, int) { return 1.5; }},
         {QStringLiteral("ALTBAC"), [](const COffer&, int) { return 45.0; }},
         // Design air states (°C, %) that the heat-recovery sections take as their inlet states.

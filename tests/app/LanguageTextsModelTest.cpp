@@ -14,7 +14,7 @@ protected:
         // Two interface texts of this test in two groups, one print text, none in English for 99002.
         ASSERT_TRUE(Exec("INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (-2, 99001, 'Primo')"));
         ASSERT_TRUE(Exec("INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (-3, 99002, 'Secondo')"));
-        ASSERT_TRUE(Exec("INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (-3, 100001, 'Stampa')"));
+        ASSERT_TRUE(Exec("INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (-3, 171499, 'Stampa')"));
         ASSERT_TRUE(Exec("INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (-2, 99001, 'First')"));
     }
 
@@ -48,7 +48,7 @@ TEST_F(LanguageTextsModelTest, ItalianoShowsTheInterfaceTextsWithTheirEnglishWor
     EXPECT_EQ(model.columnCount(), 4);
     EXPECT_EQ(model.headerData(LanguageTextsModel::ColItaliano, Qt::Horizontal).toString(), "Italiano");
     EXPECT_EQ(model.headerData(LanguageTextsModel::ColEnglish, Qt::Horizontal).toString(), "English");
-    EXPECT_EQ(RowOf(100001), -1);                 // texts of printed documents are not listed
+    EXPECT_EQ(RowOf(171499), -1);                 // texts of printed documents are not listed
     EXPECT_LT(RowOf(99002), RowOf(99001));        // group -3 before group -2
     EXPECT_EQ(Cell(99001, LanguageTextsModel::ColEnglish), "First");
     EXPECT_EQ(Cell(99002, LanguageTextsModel::ColEnglish), "");

@@ -46,8 +46,9 @@ SectionPicture PictureOf(CBaseSect& s)
     return p;
 }
 
-// For every accessory of `s`, its first value in catalogue order that is not the default; the
-// number of accessories changed. A steam humidifier keeps its type: every other type is valid
+// For every accessory of `s`, its first value in catalogue order that is not the default, chosen
+// as the section's grid chooses it (the section is told, as a reload tells it); the number of
+// accessories changed. A steam humidifier keeps its type: every other type is valid
 // only once it is sized (HumidifierUnitTest sizes, saves and reopens each of them).
 int ChooseOtherValues(CBaseSect& s)
 {
@@ -58,6 +59,7 @@ int ChooseOtherValues(CBaseSect& s)
             (s.GetKind() == kSteamHumidifier && row.IDAccessorio == CUmidifVapore::kTypeAccessory))
             continue;
         EXPECT_EQ(s.SetAccessoryValue(row.IDAccessorio, row.IDValAccessorio), 0);
+        s.OnAccessoryChanged(row.IDAccessorio, row.IDValAccessorio);   // as the section's grid tells it
         ++changed;
     }
     return changed;
@@ -82,7 +84,10 @@ protected:
     {
         unit.m_header.Cliente = QStringLiteral("Demo customer");
         unit.m_row.portatarip = 2000;
-        return DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, size, 3000);
+        if (!DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, size, 3000))
+            return false;
+        unit.LoadStructurePrices();   // the size's values (the damper panel among them), as sizing reads them
+        return true;
     }
 
     CatalogueArchive m_archive;

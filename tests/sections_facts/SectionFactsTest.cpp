@@ -118,7 +118,7 @@ struct DamperTypeCase
 {
     int value;           // of accessory 26, the damper type
     bool closed;
-    double splitLength;  // of a 3000 mm box, mm
+    double splitLength;  // of a box whose damper is 3000 mm high, mm
 };
 
 void PrintTo(const DamperTypeCase& c, std::ostream* os) { *os << c.value << " " << c.closed << " " << c.splitLength; }
@@ -127,20 +127,22 @@ class OneDamperBox : public SectionFactsFixture, public ::testing::WithParamInte
 {
 };
 
-// A long box whose damper type lets a transport split pass through it is carried in halves.
+// A long box whose damper type lets a transport split pass through it is carried in halves. A
+// box with its damper on a wall is as long as its damper is high; with the damper on the front,
+// alone in the unit, it has no length (the damper is the unit's end wall).
 TEST_P(OneDamperBox, DamperTypeDecidesDoorAndSplit)
 {
     const DamperTypeCase& c = GetParam();
     CBaseSect& box = Added(6);
     ASSERT_EQ(box.SetAccessoryValue(26, c.value), 0);
-    box.SetLength(3000.0);
+    box.GetPanelDivision().m_dFirstSize = 3000.0;
     EXPECT_EQ(box.IsClosed(), c.closed);
     EXPECT_EQ(box.GetSplitLengthBefore(), c.splitLength);
     EXPECT_EQ(box.GetSplitLengthAfter(), c.splitLength);
 }
 
 INSTANTIATE_TEST_SUITE_P(DamperTypes, OneDamperBox,
-                         ::testing::Values(DamperTypeCase{63, true, 3000.0}, DamperTypeCase{61, false, 3000.0},
+                         ::testing::Values(DamperTypeCase{63, true, 0.0}, DamperTypeCase{61, false, 3000.0},
                                            DamperTypeCase{62, false, 1500.0}, DamperTypeCase{473, false, 1500.0},
                                            DamperTypeCase{477, true, 3000.0}));
 
@@ -148,7 +150,7 @@ TEST_F(SectionFactsFixture, ShortSplitBoxCountsWhole)
 {
     CBaseSect& box = Added(6);
     ASSERT_EQ(box.SetAccessoryValue(26, 62), 0);
-    box.SetLength(2400.0);
+    box.GetPanelDivision().m_dFirstSize = 2400.0;   // a side damper: the box is as long
     EXPECT_EQ(box.GetSplitLengthBefore(), 2400.0);
 }
 

@@ -24,8 +24,12 @@
 namespace {
 
 // Section lengths of the demo catalogue (table SEZIONI, column LEN), mm.
-constexpr double kMixingBoxLength = 500.0;
-constexpr double kCellFilterLength = 200.0;
+// A one-damper box with its damper on the front at the start of its deck run: 280 mm before a
+// filter of a unit of size 14 at most, none before an inspection (the damper is in the end wall).
+constexpr double kMixingBoxBeforeFilterLength = 280.0;
+constexpr double kMixingBoxBeforeInspectionLength = 0.0;
+// The panel filter behind the one-damper box: the Serie 2 corner (30 mm) and 280 mm.
+constexpr double kCellFilterLength = 310.0;
 constexpr double kBagFilterLength = 700.0;
 constexpr double kCoolingCoilLength = 600.0;
 constexpr double kHeatingCoilLength = 400.0;
@@ -92,10 +96,10 @@ TEST_F(MainWindowFlowTest, PaletteDragDeleteViewsAndRecalculation)
     ASSERT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kCellFilter, kBagFilter, kCoolingCoil, kHeatingCoil, kFan,
                                          kFanPlenum}));
     ExpectViewsFollowTheSections();
-    const double added = kMixingBoxLength + kCellFilterLength + kBagFilterLength + kCoolingCoilLength +
+    const double added = kMixingBoxBeforeFilterLength + kCellFilterLength + kBagFilterLength + kCoolingCoilLength +
                          kHeatingCoilLength + kFanLength + kFanPlenumLength + 2 * kPanelProfile;
-    EXPECT_DOUBLE_EQ(Unit().m_dLength, added);   // 3700 mm
-    EXPECT_TRUE(BarText(CInfoBarModel::DimensionsItem).endsWith(QStringLiteral("x3700 mm")))
+    EXPECT_DOUBLE_EQ(Unit().m_dLength, added);   // 3590 mm
+    EXPECT_TRUE(BarText(CInfoBarModel::DimensionsItem).endsWith(QStringLiteral("x3590 mm")))
         << BarText(CInfoBarModel::DimensionsItem).toStdString();
     EXPECT_TRUE(m_doc->IsModified());
 
@@ -148,12 +152,12 @@ TEST_F(MainWindowFlowTest, PaletteDragDeleteViewsAndRecalculation)
     ASSERT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kInspection, kBagFilter, kHeatingCoil, kCoolingCoil, kFan,
                                          kFanPlenum}));
     ExpectViewsFollowTheSections();
-    const double length = kMixingBoxLength + kInspectionLength + kBagFilterLength + kHeatingCoilLength +
+    const double length = kMixingBoxBeforeInspectionLength + kInspectionLength + kBagFilterLength + kHeatingCoilLength +
                           kCoolingCoilBehindCoilLength + kFanLength + kFanPlenumLength + 2 * kEndClearance + 2 * kPanelProfile;
-    EXPECT_DOUBLE_EQ(Unit().m_dLength, length);   // 4000 mm
+    EXPECT_DOUBLE_EQ(Unit().m_dLength, length);   // 3500 mm
     const QString dimensions = BarText(CInfoBarModel::DimensionsItem);
     EXPECT_TRUE(dimensions.startsWith(kDemo07Width + QLatin1Char('x'))) << dimensions.toStdString();
-    EXPECT_TRUE(dimensions.endsWith(QStringLiteral("x4000 mm"))) << dimensions.toStdString();
+    EXPECT_TRUE(dimensions.endsWith(QStringLiteral("x3500 mm"))) << dimensions.toStdString();
     EXPECT_EQ(BarText(CInfoBarModel::SizeItem), QStringLiteral("DEMO 07"));
     EXPECT_EQ(BarText(CInfoBarModel::AirFlowItem), QStringLiteral("3000 m\u00B3/h"));
     EXPECT_EQ(BarText(CInfoBarModel::CustomerItem), QStringLiteral("Ospedale Civile di Ancona"));

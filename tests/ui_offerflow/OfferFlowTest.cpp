@@ -189,7 +189,7 @@ protected:
 
     // The sections through the frame's add-section message, as the palette sends it (the unit
     // adds its automatic sections); the first section's first accessory that offers another
-    // value takes it, as its view would set it. Save asks for a priced unit: the price command
+    // value the section accepts on the unit's size takes it, as its view would set it. Save asks for a priced unit: the price command
     // (F3) prices it and its sheet is confirmed.
     void AddSections(const std::vector<int>& kinds = kSectionKinds)
     {
@@ -199,17 +199,22 @@ protected:
                 << "kind " << kind;
         RatedCoils::Adopt(Unit());   // the coils rated as their views would rate them
         CBaseSect& first = *Unit().GetSectionAt(0);
-        for (const CValAccessorioInfo& value : first.AccessoryValues())
-            if (first.GetAccessoryValue(value.IDAccessorio) != value.IDValAccessorio &&
-                first.SetAccessoryValue(value.IDAccessorio, value.IDValAccessorio) == 0) {
-                m_changedAccessory = value.IDAccessorio;
-                m_changedValue = value.IDValAccessorio;
-                m_doc->UpdateAllViews(nullptr, HINT_RELOAD_VIEWS);   // the section's view shows it
-                m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
-                Run(ID_CALC_PRICE);
-                ASSERT_TRUE(Unit().HasPrice()) << m_sink.shown.join("; ").toStdString();
-                return;
+        for (const CValAccessorioInfo& value : first.AccessoryValues()) {
+            const int held = first.GetAccessoryValue(value.IDAccessorio);
+            if (held == value.IDValAccessorio || first.SetAccessoryValue(value.IDAccessorio, value.IDValAccessorio) != 0)
+                continue;
+            if (!first.IsValid()) {   // an option the unit's size refuses (UV lamps above size 12)
+                first.SetAccessoryValue(value.IDAccessorio, held);
+                continue;
             }
+            m_changedAccessory = value.IDAccessorio;
+            m_changedValue = value.IDValAccessorio;
+            m_doc->UpdateAllViews(nullptr, HINT_RELOAD_VIEWS);   // the section's view shows it
+            m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+            Run(ID_CALC_PRICE);
+            ASSERT_TRUE(Unit().HasPrice()) << m_sink.shown.join("; ").toStdString();
+            return;
+        }
         ADD_FAILURE() << "no accessory value to choose";
     }
 

@@ -13,6 +13,7 @@
 #include "sections/misc/DamperMaterial.h"
 #include "sections/misc/MixingBoxDoors.h"
 #include "sections/misc/MixingBoxPanels.h"
+#include "sections/misc/MixingBoxLength.h"
 #include "sections/misc/MixingBoxPriceItems.h"
 #include "sections/misc/MixingBoxQuotationRows.h"
 #include "sections/misc/MixingBoxPictureOverlays.h"
@@ -116,6 +117,23 @@ bool CCamereMiscela::IsTransportSplitBox(const CBaseSect& section)
 {
     const int value = section.GetAccessoryValue(kLocationAccessory);
     return section.GetKind() == kOneDamperBox && (value == kSplitThroughValue || value == kSplitThroughValue2);
+}
+
+double CCamereMiscela::GetLength() const
+{
+    if (!m_bCatalogLoaded)
+        return -1.0;
+    if (m_pOwner || !m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
+        return CBaseSect::GetLength();
+    if (m_bMeasuring)
+        return m_dLength;
+    m_bMeasuring = true;
+    double length = MixingBoxLength(*this, *m_pUnitGeometry).Compute();
+    if (HasInspectionAccess(1))
+        length = std::max(length, MixingBoxLength::kDoorLength);
+    m_dLength = length;
+    m_bMeasuring = false;
+    return CBaseSect::GetLength();
 }
 
 double CCamereMiscela::SplitPart() const

@@ -18,6 +18,7 @@ public:
     static constexpr int kDamperTypeAccessory = 21;   // kinds 6 and 7: 52 no damper, 475 internal
     static constexpr int kNoDamperValue = 52;
     static constexpr int kLocationAccessory = 26;     // kinds 6 and 7: top, side or front wall
+    static constexpr int kFrontLocation = 63;
     static constexpr int kThreeBoxTypeAccessory = 176;   // kind 8: 479 no damper
     static constexpr int kThreeBoxNoDamperValue = 479;
     static constexpr int kThreeBoxLocationAccessory = 41;
@@ -64,6 +65,9 @@ public:
     bool IsClosingEnabled() const override;
     std::vector<const PanelDivisionInfo*> GetTestDampers() const override;
 
+    // MixingBoxLength's length, at least 610 mm with a door, raised to a multiple of 10; an inner
+    // part's is the base one. -1 while the catalogue data are not loaded.
+    double GetLength() const override;
     // Around a transport split the box counts with its length, or with half of it on either
     // side when it is a long transport-split box.
     double GetSplitLengthBefore() const override { return SplitPart(); }
@@ -157,4 +161,7 @@ private:
     std::unique_ptr<CCamereMiscela> m_pEspulsione;  // exhaust-air damper part (kind 8)
     CCamereMiscela* m_pOwner = nullptr;             // on an inner part, its box
     int m_nParte = 0;                               // on an inner part, 2 or 3
+    // Set while the length is worked out: a neighbour's door rule that asks for the box's length
+    // meanwhile reads the length computed last.
+    mutable bool m_bMeasuring = false;
 };

@@ -30,6 +30,18 @@ constexpr int kThickPanelType = 12;
 
 bool IsFramelessKind(int kind) { return kind == kCarbonFilter || kind == kElectrostaticFilter; }
 
+// The faces a prefilter panel is made for: 305 and 610 mm with a frame (or for the kinds that
+// never take one), 287 and 592 mm without.
+bool IsPrefilterFace(const FilterCellSize& cell)
+{
+    const bool framed = cell.frameId != 0;
+    const int small = framed ? 305 : 287;
+    const int large = framed ? 610 : 592;
+    const int h = cell.outerHeight;
+    const int w = cell.outerWidth;
+    return (h == small && w == large) || (h == large && w == small) || (h == large && w == large);
+}
+
 QString SizeText(int width, int height, int depth)
 {
     return QStringLiteral("%1 x %2 x %3").arg(width).arg(height).arg(depth);
@@ -80,6 +92,8 @@ bool CFiltri::HasSideWithdrawal() const
            GetAccessoryValue(m_nWithdrawalAccessory) == m_nSideWithdrawal;
 }
 
+bool CFiltri::AcceptsInspectionDoor() const { return !HasSideWithdrawal() && CBaseSectGrid::AcceptsInspectionDoor(); }
+
 void CFiltri::InitInspectionNeed()
 {
     m_nInspectionNeed = HasSideWithdrawal() ? FilterServiceSide::SideWithdrawalNeed(*this, false) : m_nOwnInspectionNeed;
@@ -97,7 +111,8 @@ bool CFiltri::LoadCatalogData()
     m_strFilterError.clear();
     if (!CBaseSect::LoadCatalogData())
         return false;
-    m_bCatalogueRow = ReadFilterIds(m_pUnit->GetMachineId());
+    // The free arrangement takes its cells from the whole catalogue, not from the machine's row.
+    m_bCatalogueRow = m_bFreeArrangement || ReadFilterIds(m_pUnit->GetMachineId());
     if (FilterOptionTable::LampsOf(m_nKind).accessory >= 0)
         SetMessageText(LampsAllowed() ? QString() : g_Language.GetText(FilterOptionTable::kLampsRefusedTextId));
     return true;
@@ -217,10 +232,11 @@ void CFiltri::ArrangeCells() const
 {
     m_bLayoutStale = false;
     ChooseCells();
-    if (!m_bCatalogueRow || !m_pUnitGeometry) {
+    const bool cellsKnown = m_bCatalogueRow || m_bFreeArrangement;
+    if (!cellsKnown || !m_pUnitGeometry) {
         m_lastLayout.reset();
         ClearRows();
-        if (m_bCatalogueRow)   // else the reason stays from the catalogue load
+        if (cellsKnown)   // else the reason stays from the catalogue load
             m_strFilterError = QStringLiteral("The filter section is not in a unit.");
         return;
     }
@@ -255,6 +271,7 @@ CFiltri::LayoutInputs CFiltri::InputsOf(const FilterCellArrangement::Face& face,
     inputs.prefilter = m_bPrefiltro;
     inputs.prefilterType = m_nTipoPrefiltro;
     inputs.prefilterEfficiency = m_nEfficienzaPrefiltro;
+    inputs.free = m_bFreeArrangement;
     inputs.cellsGeneration = catalogue.Filtri().Generation();
     inputs.framesGeneration = catalogue.Telai().Generation();
     return inputs;
@@ -263,32 +280,70 @@ CFiltri::LayoutInputs CFiltri::InputsOf(const FilterCellArrangement::Face& face,
 void CFiltri::LayCells(const FilterCellArrangement::Face& face, const std::array<int, kIdCount>& ids) const
 {
     ClearRows();
-    FilterCellArrangement::Cells cells;
-    const bool mainMissing = m_nIdxPrincipale < 0 || ids[static_cast<size_t>(m_nIdxPrincipale)] <= 0;
-    cells.main = CellOf(ids, mainMissing ? m_nIdxSecondario : m_nIdxPrincipale);
-    cells.second = CellOf(ids, m_nIdxSecondario);
-    if (TakesStripCells()) {
-        cells.strip = CellOf(ids, m_nIdxStriscia);
-        cells.corner = CellOf(ids, m_nIdxAngolo);
+    std::optional<FilterLayoutCandidate> c;
+    if (m_bFreeArrangement) {
+        c = ArrangeFreely(face);
+    } else {
+        FilterCellArrangement::Cells cells;
+        const bool mainMissing = m_nIdxPrincipale < 0 || ids[static_cast<size_t>(m_nIdxPrincipale)] <= 0;
+        cells.main = CellOf(ids, mainMissing ? m_nIdxSecondario : m_nIdxPrincipale);
+        cells.second = CellOf(ids, m_nIdxSecondario);
+        if (TakesStripCells()) {
+            cells.strip = CellOf(ids, m_nIdxStriscia);
+            cells.corner = CellOf(ids, m_nIdxAngolo);
+        }
+        c = FilterCellArrangement::Arrange(face, cells);
     }
-    const std::optional<FilterLayoutCandidate> c = FilterCellArrangement::Arrange(face, cells);
     if (!c || c->count1 + c->count2 <= 0) {
         m_strFilterError = g_Language.GetText(kNoCellsTextId);
         return;
     }
-    WriteRow(0, c->main, c->count1, c->rows1 + c->rows2 + (c->strip ? c->stripRows : 0), c->cols1 + c->cols2);
-    if (c->second && c->count2 > 0)
-        WriteRow(1, *c->second, c->count2, c->rows2, c->cols2);
-    if (c->strip && c->stripCount > 0)
-        WriteRow(kStripRow, *c->strip, c->stripCount, c->stripRows, c->cols1);
-    if (c->corner && c->cornerCount > 0)
-        WriteRow(kCornerRow, *c->corner, c->cornerCount, c->stripRows, c->cornerCols);
+    WriteCandidate(*c);
+}
+
+std::optional<FilterLayoutCandidate> CFiltri::ArrangeFreely(const FilterCellArrangement::Face& face) const
+{
+    return FilterFreeArrangement::Choose(FilterFreeArrangement::Candidates(face, FreeCells(face)), FreeChoice());
+}
+
+std::vector<FilterCellSize> CFiltri::FreeCells(const FilterCellArrangement::Face& face) const
+{
+    std::vector<FilterCellSize> cells;
+    for (const FilterCellRow& row : CCatalogue::Instance().Filtri().Rows()) {
+        if (row.TIPO != m_nTipo || row.EFFICIENZA != m_nEfficienza || (m_nKind == kRotaryFilter && row.DIMA > face.height))
+            continue;
+        const FilterCellSize cell = FilterCellSize::FromRow(row, IsFramelessKind(m_nKind));
+        if (!m_bPrefiltro || IsPrefilterFace(cell))
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+FilterFreeArrangement::Choice CFiltri::FreeChoice() const
+{
+    constexpr double kSquareMm = 1.0e6;
+    FilterFreeArrangement::Choice choice;
+    if (m_pUnitGeometry)
+        choice.requiredFace = m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition) *
+                              m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition) / kSquareMm;
+    return choice;
+}
+
+void CFiltri::WriteCandidate(const FilterLayoutCandidate& c) const
+{
+    WriteRow(0, c.main, c.count1, c.rows1 + c.rows2 + (c.strip ? c.stripRows : 0), c.cols1 + c.cols2);
+    if (c.second && c.count2 > 0)
+        WriteRow(1, *c.second, c.count2, c.rows2, c.cols2);
+    if (c.strip && c.stripCount > 0)
+        WriteRow(kStripRow, *c.strip, c.stripCount, c.stripRows, c.cols1);
+    if (c.corner && c.cornerCount > 0)
+        WriteRow(kCornerRow, *c.corner, c.cornerCount, c.stripRows, c.cornerCols);
     if (m_bPrefiltro) {
         FillPrefilterRow(2, m_aRighe[0]);
         if (m_aRighe[1].InUse())
             FillPrefilterRow(3, m_aRighe[1]);
     }
-    const FilterCellArrangement::Bank bank = FilterCellArrangement::Measure(*c, m_bPrefiltro);
+    const FilterCellArrangement::Bank bank = FilterCellArrangement::Measure(c, m_bPrefiltro);
     m_dSuperficieFiltrante = bank.area;
     m_dBaseFiltri = bank.width;
     m_dAltFiltri = bank.height;
@@ -432,6 +487,8 @@ double CFiltri::StageDrop(double clean, double final) const
 
 std::optional<CFiltri::Drops> CFiltri::ComputeDrops() const
 {
+    if (m_bSenzaFiltri)   // no cells, no drop
+        return Drops();
     if (!IsValid())
         return std::nullopt;
     const double velocity = GetFilterVelocity();
@@ -455,6 +512,8 @@ double CFiltri::GetPressureDrop()
 {
     ArrangeCells();
     m_dPerditaPulito = m_dPerditaFinale = m_dPerditaPulito2 = m_dPerditaFinale2 = 0.0;
+    if (m_bSenzaFiltri)
+        return 0.0;
     const std::optional<Drops> d = ComputeDrops();
     if (!d) {
         if (IsValid())
@@ -469,6 +528,40 @@ double CFiltri::GetPressureDrop()
     return StageDrop(d->clean, d->final) + StageDrop(d->clean2, d->final2);
 }
 
+int CFiltri::DescriptionCode(int marker, const QString& templ)
+{
+    qsizetype end = marker + 2;
+    while (end < templ.size() && templ[end].isDigit())
+        ++end;
+    return templ.mid(marker + 2, end - marker - 2).toInt();
+}
+
+QString CFiltri::PrintText(int textId) { return textId > 0 ? g_PrintLanguage.GetText(textId) : QString(); }
+
+QString CFiltri::FillText(int textId, const QString& v1, const QString& v2, const QString& v3)
+{
+    if (textId <= 0)
+        return Blank();
+    QString text = g_PrintLanguage.GetText(textId);
+    ReplaceFirst(text, QStringLiteral("(V1)"), v1);
+    ReplaceFirst(text, QStringLiteral("(V2)"), v2);
+    ReplaceFirst(text, QStringLiteral("(V3)"), v3);
+    return text;
+}
+
+QString CFiltri::GetRowText(int row) const
+{
+    constexpr int kTextRows = 6;
+    return row >= 0 && row < kTextRows ? Rows()[static_cast<size_t>(row)].sizeText : QString();
+}
+
+QString CFiltri::GetClassText(bool) const { return QString(); }
+
+std::optional<double> CFiltri::SumAccessoryTotals()
+{
+    return m_bSenzaFiltri ? std::optional<double>(0.0) : CBaseSect::SumAccessoryTotals();
+}
+
 QString CFiltri::GetDescriptionValues(int marker, const QString& templ) const
 {
     constexpr int kNameCode = 3;
@@ -480,10 +573,7 @@ QString CFiltri::GetDescriptionValues(int marker, const QString& templ) const
     constexpr int kFinalCode = 8002;
     constexpr int kDropsTextId = 80400;
     constexpr int kPrefilterDropsTextId = 80410;
-    qsizetype end = marker + 2;
-    while (end < templ.size() && templ[end].isDigit())
-        ++end;
-    const int code = templ.mid(marker + 2, end - marker - 2).toInt();
+    const int code = DescriptionCode(marker, templ);
     if (code == kNameCode || code == kNameCode2)
         return g_PrintLanguage.GetText(m_nNameTextId);
     const Drops d = ComputeDrops().value_or(Drops());
@@ -517,7 +607,7 @@ double CFiltri::GetWeight()
     if (!IsValid())
         return 0.0;
     double cells = 0.0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < (m_bSenzaFiltri ? 0 : 4); ++i) {
         const RigaFiltro& r = m_aRighe[static_cast<size_t>(i)];
         cells += (r.cellWeight + r.frameWeight) * r.count;
     }
@@ -565,6 +655,8 @@ void CFiltri::BuildPriceItems()
     ArrangeCells();
     std::vector<priceInfo>& items = m_aPriceItems.Items();
     items.clear();
+    if (m_bSenzaFiltri)
+        return;
     const bool anyCells = std::any_of(m_aRighe.begin(), m_aRighe.begin() + 4, [](const RigaFiltro& r) { return r.InUse(); });
     if (!anyCells) {
         items.emplace_back(Currency::Invalid());

@@ -10,6 +10,7 @@
 #include "data/FilterSectionRow.h"
 #include "sections/core/CBaseSectGrid.h"
 #include "sections/misc/FilterCellArrangement.h"
+#include "sections/misc/FilterFreeArrangement.h"
 #include "sections/misc/RigaFiltro.h"
 
 #include <array>
@@ -29,6 +30,8 @@ public:
     // (FilterServiceSide).
     void InitInspectionNeed() override;
     void UpdateInspectionNeed() override;
+    // A filter whose cells are drawn out sideways takes no inspection door; else the base rule.
+    bool AcceptsInspectionDoor() const override;
 
     // The base data, then the kind's cell ids of the machine size. When SEZIONI_FILTRANTI has
     // no row for the size the section stays in the unit, not valid, with the reason (naming the
@@ -76,6 +79,10 @@ public:
     // rows, the filtering area and the bank size; on failure the rows are empty, the area 0 and
     // the reason is in GetFilterError().
     void SelectFilterLayout() { ArrangeCells(); }
+    // Free arrangement: the cells are not the catalogue's for the machine size but the best of
+    // every active cell of the section's type and class (FilterFreeArrangement); its owner sets
+    // it for a filter bank it sizes. No catalogue row is needed then.
+    void SetFreeArrangement(bool free) { m_bFreeArrangement = free; }
     // The same with main cells of efficiency class `efficiency` (INFOFILTRI EFFICIENZA) given
     // from outside instead of the class the section's accessories chose: a reference filter of a
     // stated class laid out in the unit's face.
@@ -96,6 +103,15 @@ public:
     const QString& GetFilterError() const { return m_strFilterError; }
     int GetEfficiencyCode() const { return m_nEfficienza; }
     bool HasPrefilter() const { return m_bPrefiltro; }
+    // Prepared only: the section is built ready for its cells without them, so its cells are
+    // neither priced, weighed nor drop-rated and its accessories add nothing.
+    bool IsPreparedOnly() const { return m_bSenzaFiltri; }
+    std::optional<double> SumAccessoryTotals() override;
+    // The size text of cell rows 0 to 5; empty for the others.
+    QString GetRowText(int row) const;
+    // The class text of the prefilter stage (`prefilter`) or of the main stage, in the print
+    // language; empty where the kind names none.
+    virtual QString GetClassText(bool prefilter) const;
 
     void OnAccessoryChanged(int accessory, int value) override;
 
@@ -108,6 +124,13 @@ protected:
     void TakeEfficiencyAndCurve(int value);
     // A value's VAL1 as the frame option; nothing for a value the catalogue does not list.
     void TakeFrameOption(int value);
+    // The code after the "/v" marker at `marker` in `templ`.
+    static int DescriptionCode(int marker, const QString& templ);
+    // The print-language text `textId` with "(V1)", "(V2)" and "(V3)" each replaced once; a
+    // single blank for text 0.
+    static QString FillText(int textId, const QString& v1, const QString& v2 = QString(), const QString& v3 = QString());
+    static QString PrintText(int textId);
+    static QString Blank() { return QStringLiteral(" "); }
     // Appends the kind's title row (the title in the text column) to a quotation; nothing for
     // an empty title.
     static void AddTitleRow(SheetGrid& grid, const QString& title);
@@ -124,6 +147,8 @@ protected:
     int GetAvailableWidth() const;
     // The air flow through the cells, m³/h: that of the section's part.
     virtual double GetFilterAirFlow() const;
+    // How the free arrangement chooses: the part's face as the face to cover.
+    virtual FilterFreeArrangement::Choice FreeChoice() const;
     // The cell ids the arrangement of a face of `height` x `width` mm uses: the machine's.
     virtual std::array<int, kIdCount> CandidateIds(double height, double width) const;
     const std::array<int, kIdCount>& MachineIds() const { return m_aIdFiltri; }
@@ -149,6 +174,7 @@ protected:
     int m_nEfficienzaPrefiltro = 0;
     int m_nIdPerditePrefiltro = -1; // pressure-drop curve of the prefilter stage
     int m_nValoreTelaio = 1;        // frame option: suffix of the frames' price codes
+    bool m_bSenzaFiltri = false;    // prepared only: built without cells
 
 private:
     struct Drops
@@ -158,8 +184,8 @@ private:
         double clean2 = 0.0;    // Pa, prefilter stage
         double final2 = 0.0;
     };
-    // The drops at the face velocity through the filtering area; empty when the section is not
-    // valid or no air passes.
+    // The drops at the face velocity through the filtering area (all 0 when prepared only); empty
+    // when the section is not valid or no air passes.
     std::optional<Drops> ComputeDrops() const;
     static constexpr double kStandardAirPressureRatio = 84134.05;   // 287 x 293.15
     static constexpr double kStandardDensity = 1.20433;             // kg/m³ at 20 °C, 101325 Pa
@@ -186,12 +212,19 @@ private:
         bool prefilter = false;
         int prefilterType = 0;
         int prefilterEfficiency = 0;
+        bool free = false;
         unsigned long long cellsGeneration = 0;
         unsigned long long framesGeneration = 0;
         bool operator==(const LayoutInputs&) const = default;
     };
     LayoutInputs InputsOf(const FilterCellArrangement::Face& face, const std::array<int, kIdCount>& ids) const;
     void LayCells(const FilterCellArrangement::Face& face, const std::array<int, kIdCount>& ids) const;
+    // The free arrangement's candidate, or the reason in m_strFilterError.
+    std::optional<FilterLayoutCandidate> ArrangeFreely(const FilterCellArrangement::Face& face) const;
+    // The catalogue's cells of the kind's type and class (rows of at most the face's height for a
+    // roll filter) that the arrangement may take.
+    std::vector<FilterCellSize> FreeCells(const FilterCellArrangement::Face& face) const;
+    void WriteCandidate(const FilterLayoutCandidate& c) const;
     void ClearRows() const;
     std::optional<FilterCellSize> CellOf(const std::array<int, kIdCount>& ids, int index) const;
     void WriteRow(int row, const FilterCellSize& cell, int count, int rows, int columns) const;
@@ -207,6 +240,7 @@ private:
     std::array<int, kIdCount> m_aIdFiltri{};
     int m_nTappo = 0;
     bool m_bCatalogueRow = false;       // SEZIONI_FILTRANTI has the machine's row
+    bool m_bFreeArrangement = false;
     mutable bool m_bLayoutStale = true;
     mutable std::optional<LayoutInputs> m_lastLayout;   // of the rows below
     mutable QString m_strLayoutError;                   // the reason the last arrangement gave

@@ -1,11 +1,14 @@
 #include "sections/misc/CFiltriACella.h"
 
 #include "data/CLanguage.h"
+#include "data/StartupTables.h"
+#include "sections/core/ISectionUnit.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
+#include "sections/misc/FilterComposition.h"
 #include "sections/misc/FilterOptionTable.h"
 #include "sections/misc/FilterServiceSide.h"
 
@@ -14,6 +17,16 @@
 namespace {
 constexpr int kAnyMachine = std::numeric_limits<int>::max();   // the panel filter's door has no size limit
 constexpr int kPlateUnitDeck = -1;   // GetLevelValue(1): a plate-recovery unit with only simple sections on top
+constexpr int kMediaCode = 1;
+constexpr int kFamilyCode = 3;
+constexpr int kClassCode = 5004;
+constexpr int kThicknessCode = 5005;
+constexpr int kCellsCode = 5006;
+constexpr int kSyntheticFamilyTextId = 100017;   // media 1 and 2
+constexpr int kMetalG2FamilyTextId = 100015;     // media 3 and 630
+constexpr int kFineMetalFamilyTextId = 100019;   // the fine metal media, or none
+constexpr int kStainlessG2 = 3;
+constexpr int kAluminiumG2 = 630;
 } // namespace
 
 // G4 synthetic panel cells 48 mm, with strip and corner cells where the machine names them.
@@ -76,4 +89,68 @@ void CFiltriACella::GetQuotationRows(SheetGrid& grid, int idValuta) const
     const FilterOptionTable::Media& media = FilterOptionTable::MediaOf(GetAccessoryValue(FilterOptionTable::kMediaAccessory));
     AddTitleRow(grid, QString::fromUtf8(media.title));
     CFiltri::GetQuotationRows(grid, idValuta);
+}
+
+double CFiltriACella::GetLength() const
+{
+    if (!m_bCatalogLoaded)
+        return -1.0;
+    if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
+        return CBaseSect::GetLength();
+    if (!IsValid()) {
+        m_dLength = 0.0;
+        return -1.0;
+    }
+    m_dLength = ComputedLength();
+    return CBaseSect::GetLength();
+}
+
+double CFiltriACella::ComputedLength() const
+{
+    const double corner = SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie());
+    double length = 0.0;
+    if (HasInspectionAccess(1)) {
+        const CBaseSect* previous = m_pUnitGeometry->FindPrevSectionOfGroup(GetPosition(), 1);
+        const bool shortRun = (previous && previous->GetKind() == kMixingBox1) || IsLevelStart() || IsLevelEnd();
+        const infoCfgSezione* row = g_aInfoCfgSezione.Find(m_nKind);
+        length = corner + (shortRun ? kShortRunLength : (row ? row->LEN : 0.0));
+    }
+    if (GetAccessoryValue(kLampAccessory) == kLampsFitted)
+        length += 2.0 * corner + kLampLength;
+    return length;
+}
+
+QString CFiltriACella::GetClassText(bool prefilter) const
+{
+    if (prefilter)
+        return QString();
+    return PrintText(FilterOptionTable::MediaOf(GetAccessoryValue(FilterOptionTable::kMediaAccessory)).classTextId);
+}
+
+QString CFiltriACella::GetDescriptionValues(int marker, const QString& templ) const
+{
+    const int value = GetAccessoryValue(FilterOptionTable::kMediaAccessory);
+    const FilterOptionTable::Media& media = FilterOptionTable::MediaOf(value);
+    const QString thickness = QString::number(media.thickness);
+    const auto cells = [this] { return FilterComposition::Cells(Rows(), {0, 1, 2, 3, 4, 5}); };
+    switch (DescriptionCode(marker, templ)) {
+    case kMediaCode:
+        return media.descriptionTextId > 0 ? FillText(media.descriptionTextId, GetClassText(false), cells(), thickness)
+                                           : QString();
+    case kFamilyCode: {
+        const bool synthetic = value == 1 || value == 2;
+        const bool metalG2 = value == kStainlessG2 || value == kAluminiumG2;
+        return PrintText(synthetic ? kSyntheticFamilyTextId : metalG2 ? kMetalG2FamilyTextId : kFineMetalFamilyTextId);
+    }
+    case kClassCode: {
+        const QString text = GetClassText(false);
+        return text.isEmpty() ? PrintText(FilterOptionTable::kG4ClassTextId) : text;
+    }
+    case kThicknessCode:
+        return thickness;
+    case kCellsCode:
+        return QStringLiteral("N\u00B0 ") + cells();
+    default:
+        return CFiltri::GetDescriptionValues(marker, templ);
+    }
 }

@@ -25,4 +25,22 @@ public:
     void GetShortDescription(QStringList& lines) const override;
     // The media's title row, then the filter's rows.
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    // With a door of its own, the corner plus 280 mm at the start or end of its deck run or
+    // behind a one-damper mixing box, else the corner plus the kind's catalogue length; without
+    // one 0 (it is mounted in the section in front). UV lamps add two corners and 250 mm.
+    // -1 while not valid; raised to a multiple of 10.
+    double GetLength() const override;
+    // The media's class text (the filter has no prefilter stage).
+    QString GetClassText(bool prefilter) const override;
+    // Codes 1 (media with cells and thickness), 3 (media family), 5004 (class), 5005
+    // (thickness) and 5006 (cells); the others as every filter.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
+
+    static constexpr double kShortRunLength = 280.0;   // mm beside the corner at a run's end
+    static constexpr double kLampLength = 250.0;       // mm the UV lamps add beside two corners
+    static constexpr int kLampAccessory = 248;
+    static constexpr int kLampsFitted = 670;
+
+private:
+    double ComputedLength() const;   // mm, before rounding
 };

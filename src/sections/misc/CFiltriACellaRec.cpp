@@ -28,7 +28,7 @@ const QString kNotFound = QStringLiteral("Banco filtrante recuperatore non selez
 
 } // namespace
 
-CFiltriACellaRec::CFiltriACellaRec(ISectionUnit* unit) : CFiltriACella(unit) {}
+CFiltriACellaRec::CFiltriACellaRec(ISectionUnit* unit) : CFiltriACella(unit) { SetFreeArrangement(true); }
 
 void CFiltriACellaRec::SetCellType(int type, int efficiency, int idPerdite)
 {

@@ -1,9 +1,11 @@
 #pragma once
 // The panel-filter bank built into a heat recovery, one per air stream. It is a panel filter
 // whose face, air flow and drawing offsets come from the opening its heat recovery leaves for
-// it, and whose cells may be replaced, for an opening of 457.5 mm or more, by the cells that
-// FILTRIREC names for the opening's height and width. It is not a section of the unit: its heat
-// recovery owns it, gives it its position, unit geometry and inputs before each selection
+// it. Its cells are arranged freely from every panel cell of its type and class
+// (FilterFreeArrangement: the largest face of the fewest cells); the cells FILTRIREC names for an
+// opening of 457.5 mm or more are looked up as for every arrangement (CandidateIds) but only a
+// catalogue arrangement would lay them. It is not a section of the unit: its heat recovery owns
+// it, gives it its position, unit geometry and inputs before each selection
 // (SelectFilterLayout), then reads its cells, area, drops, weight and price. UI thread only.
 #include "sections/misc/CFiltriACella.h"
 
@@ -29,6 +31,8 @@ public:
     // A new machine: the remaining height is unknown again and the catalogue data are loaded;
     // the same machine with valid data loads nothing.
     bool LoadCatalogData() override;
+    // The bank is not a section of the unit: no deck, door or lamp rule; the catalogue length.
+    double GetLength() const override { return CBaseSect::GetLength(); }
 
     bool IsTopMounted() const { return m_bTopMounted; }
     bool HasSideStrip() const { return m_bSideStrip; }
@@ -44,6 +48,8 @@ public:
 protected:
     int GetAvailableHeight() const override { return static_cast<int>(m_dAvailableHeight); }
     double GetFilterAirFlow() const override;
+    // The recovery bank's choice: the largest face of no more cells, at least 0.1 m².
+    FilterFreeArrangement::Choice FreeChoice() const override { return {0.0, true}; }
     // The FILTRIREC cells for the opening: the row of the tallest opening not above `height` of
     // width `width` - 40; without one, of the width of the tallest machine not above `height`.
     std::array<int, kIdCount> CandidateIds(double height, double width) const override;

@@ -3,10 +3,12 @@
 #include "data/CLanguage.h"
 #include "sections/core/QuotationTexts.h"
 #include "sections/core/SectionKind.h"
+#include "sections/misc/FilterComposition.h"
 
 namespace {
 
 constexpr int kShortTextId = 102830;
+constexpr int kDescriptionTextId = 100095;
 
 } // namespace
 
@@ -34,4 +36,19 @@ void CFiltriRotativi::GetQuotationRows(SheetGrid& grid, int idValuta) const
 {
     AddTitleRow(grid, g_PrintLanguage.GetText(QuotationTexts::kRollFilter));
     CFiltri::GetQuotationRows(grid, idValuta);
+}
+
+QString CFiltriRotativi::GetDescriptionValues(int marker, const QString& templ) const
+{
+    constexpr int kRollCode = 1;
+    constexpr int kCellsCode = 5006;
+    const auto cells = [this] { return FilterComposition::Cells(Rows(), {0, 1, 2, 3}, QStringLiteral(" N\u00B0")); };
+    switch (DescriptionCode(marker, templ)) {
+    case kRollCode:
+        return FillText(kDescriptionTextId, cells());
+    case kCellsCode:
+        return cells();
+    default:
+        return CFiltri::GetDescriptionValues(marker, templ);
+    }
 }

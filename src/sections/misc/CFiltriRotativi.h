@@ -15,6 +15,8 @@ public:
     bool IsValid() const override;
     void GetShortDescription(QStringList& lines) const override;
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    // Codes 1 (text 100095 with the cells) and 5006 (the cells); the others as every filter.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
 
 private:
     bool SizeAllowed() const;

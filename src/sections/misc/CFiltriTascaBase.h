@@ -13,12 +13,26 @@ public:
     void OnAccessoryChanged(int accessory, int value) override;
     // The bag stage's line, then the prefilter's class when there is one.
     void GetShortDescription(QStringList& lines) const override;
-    // The bag class's title row (the carbon cells' when chosen), then the filter's rows.
+    // The bag class's title row (the carbon cells' when chosen, "Solo predisposizione" when
+    // prepared only), then the filter's rows.
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    // The prefilter's class (G4 or M6; empty without one) or the bag class.
+    QString GetClassText(bool prefilter) const override;
+    // Codes 1 (prefilter stage), 2 (bag stage), 5004 to 5006 (bag class, cells), 6004 to 6006
+    // (prefilter class, thickness, cells) and 10 (frames); the others as every filter.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
+    // The kind's attenuation; none for a section prepared only.
+    void FindTableRow(int key, bool add) override;
 
 private:
     const FilterOptionTable::BagOptions& Options() const { return FilterOptionTable::BagOptionsOf(m_nKind); }
     void ApplyPrefilter(int value);
+    bool HasChosenPrefilter() const;
+    bool IsCarbon() const;
+    QString PrefilterThickness() const;
+    QString PrefilterStage() const;
+    QString BagStage() const;
+    QString FrameStage() const;
     // The type changed: the bag class, frame and prefilter follow again; the carbon cells then
     // take their own efficiency and curve.
     void ApplyType(int value);

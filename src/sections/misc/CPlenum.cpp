@@ -35,6 +35,9 @@ double CPlenum::GetLength() const
         return -1.0;
     if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
         return CBaseSect::GetLength();
+    if (m_bMeasuring)
+        return m_dLength;
+    m_bMeasuring = true;
     const bool fanPlenum = m_nPlenumType == kFanPlenumType;
     const PlenumLengthRule::Result rule = PlenumLengthRule(*this, *m_pUnitGeometry, fanPlenum).Evaluate();
     double length = 0.0;
@@ -43,12 +46,18 @@ double CPlenum::GetLength() const
         length = LengthOfValue(value);
         if (fanPlenum && length <= kMinFanPlenumLength && value != PlenumLengthRule::kEqualiseDecks)
             length = kMinFanPlenumLength;
-        if (rule.shortenBeforeTunnel)
+        if (ShortensBeforeTunnel(rule.tunnelTwoOn))
             length -= PlenumLengthRule::kTunnelShortening;
     }
     // The plenum's lengths are exact (305, 915 mm): no rounding up to the next 10 mm.
     m_dLength = rule.open ? m_dDeckExtraLength + length : 0.0;
+    m_bMeasuring = false;
     return m_dLength;
+}
+
+bool CPlenum::ShortensBeforeTunnel(bool tunnelTwoOn) const
+{
+    return tunnelTwoOn && (m_nPlenumType == kFanPlenumType || HasInspectionAccess(1));
 }
 
 bool CPlenum::CheckSection(bool firstPass)
@@ -223,4 +232,38 @@ bool CPlenum::HasInspectionAccess(int) const
     }
     const CBaseSect* previous = m_nPosition == 1 ? served : unit->FindPrevSectionOfGroup(m_nPosition, 1);
     return previous && previous->GetInspectionNeed() == kInspectionBehind;
+}
+
+// --- split and module limit ------------------------------------------------------------------
+
+bool CPlenum::IsSplitPlenum() const
+{
+    return m_pUnitGeometry && m_pUnitGeometry->GetSplitSectionIndex() >= 0 && !m_pUnitGeometry->IsSplitAtFan() &&
+           m_nPlenumType == kUserPlenumType && GetAccessoryValue(kSplitAccessory) == kSplitHere;
+}
+
+double CPlenum::GetDimensionByUnitKind() const
+{
+    const double base = CBaseSectGrid::GetDimensionByUnitKind();
+    const bool production = m_pUnit && m_pUnit->IsProductionMode();
+    return !production && IsSplitPlenum() ? 2.0 * base : base;
+}
+
+bool CPlenum::CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const
+{
+    constexpr double kShortFanPlenum = 50.0;   // mm
+    constexpr int kSectionsBefore = 2;
+    if (m_nPlenumType != kFanPlenumType || !m_pUnitGeometry || moduleLength <= maxModuleLength || pass <= kSectionsBefore)
+        return CBaseSectGrid::CheckNextSectionLimit(moduleLength, pass, maxModuleLength);
+    const double length = GetLength();
+    if (length > kShortFanPlenum)
+        return true;
+    const CBaseSect* next = m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1);
+    const CBaseSect* before = m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, 1);
+    if (before && before->GetKind() == kJunction)
+        before = m_pUnitGeometry->FindPrevSectionOfGroup(before->GetPosition(), 1);
+    if (length < kShortFanPlenum && next && next->GetKind() != kJunction && before && before->GetKind() == kFan &&
+        (!before->GetReturnPartFlag() || !m_pUnitGeometry->IsStacked()))
+        return true;
+    return CBaseSectGrid::CheckNextSectionLimit(moduleLength, pass, maxModuleLength);
 }

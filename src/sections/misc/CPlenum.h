@@ -9,6 +9,12 @@ class CPlenum : public CBaseSectGrid
 public:
     CPlenum(ISectionUnit* unit, int kind);
     bool GivesAccess(int) const override { return true; }
+    // The base dimension; twice that for the plenum where the unit splits.
+    double GetDimensionByUnitKind() const override;
+    // A fan's plenum longer than 50 mm ends the module once the module exceeds its limit after
+    // more than two sections; a shorter one does too when a section follows it and the fan in
+    // front belongs to the supply part or the unit is not stacked. Else the base rule.
+    bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
     // 1 for the plenum the user chose, 2 for a fan's plenum.
     int GetPlenumFlag() const override { return m_nPlenumType; }
     // Its length by the rules of PlenumLengthRule: the first number (VAL1) of the chosen value
@@ -71,6 +77,10 @@ private:
     // mm: the difference of the decks' section lengths in the plenum's unit part, less the
     // series clearance, when the plenum's deck is the shorter one; else 0.
     double DeckDifference() const;
+    // The unit splits at this plenum the user chose as the split point.
+    bool IsSplitPlenum() const;
+    // A fan's plenum, or a plenum with a door, two sections before a tunnel.
+    bool ShortensBeforeTunnel(bool tunnelTwoOn) const;
     static constexpr double kMinFanPlenumLength = 610.0;   // mm
     static constexpr double kShortDescriptionLength = 50.0;   // mm: shorter plenums are not described
     static constexpr int kLengthText = 90900;          // "length (V1) mm"
@@ -91,4 +101,7 @@ private:
 
     int m_nPlenumType;
     double m_dDeckExtraLength = 0.0;   // mm
+    // Set while the length is worked out: a door rule that asks for the length meanwhile reads
+    // the length computed last, since the length itself asks for the door.
+    mutable bool m_bMeasuring = false;
 };

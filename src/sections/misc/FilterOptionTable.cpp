@@ -14,16 +14,16 @@ constexpr int kThickPanelType = 12;
 // Synthetic G4 and metal G2 cells of 48 mm take the standard panel cells with strip and corner
 // cells; the 98 mm and the fine metal cells have their own ids, the fine ones without strips.
 const std::array<FilterOptionTable::Media, 10> kMedia{{
-    {1, "Filtro sintetico G4 ISO Coarse 60% Spess. 98", 102020, 12, 13, 14, 15, kThickPanelType},
-    {2, "Filtro sintetico G4 ISO Coarse 60% Spess. 48", 102020, 2, 3, 10, 11, kPanelType},
-    {3, "Filtro metallico G2 ISO Coarse 30% Inox Spess. 48", 102030, 2, 3, 10, 11, kPanelType},
-    {630, "Filtro metallico G2 ISO Coarse 30% Al Spess. 48", 102035, 2, 3, 10, 11, kPanelType},
-    {745, "Filtro metallico M6 ePM10 80% Al Spess. 48", 102041, 22, 23, kNoCell, kNoCell, kPanelType},
-    {746, "Filtro metallico M6 ePM10 80% Al Spess. 98", 102044, 24, 25, kNoCell, kNoCell, kThickPanelType},
-    {747, "Filtro metallico F7 ePM1 50% Al Spess. 48", 102042, 22, 23, kNoCell, kNoCell, kPanelType},
-    {748, "Filtro metallico F7 ePM1 50% Al Spess. 98", 102045, 24, 25, kNoCell, kNoCell, kThickPanelType},
-    {749, "Filtro metallico F9 ePM1 85% Al Spess. 48", 102043, 22, 23, kNoCell, kNoCell, kPanelType},
-    {750, "Filtro metallico F9 ePM1 85% Al Spess. 98", 102046, 24, 25, kNoCell, kNoCell, kThickPanelType},
+    {1, "Filtro sintetico G4 ISO Coarse 60% Spess. 98", 102020, 12, 13, 14, 15, kThickPanelType, 95601, 171401, 98},
+    {2, "Filtro sintetico G4 ISO Coarse 60% Spess. 48", 102020, 2, 3, 10, 11, kPanelType, 95601, 171401, 48},
+    {3, "Filtro metallico G2 ISO Coarse 30% Inox Spess. 48", 102030, 2, 3, 10, 11, kPanelType, 95600, 100012, 48},
+    {630, "Filtro metallico G2 ISO Coarse 30% Al Spess. 48", 102035, 2, 3, 10, 11, kPanelType, 95600, 100010, 48},
+    {745, "Filtro metallico M6 ePM10 80% Al Spess. 48", 102041, 22, 23, kNoCell, kNoCell, kPanelType, 95602, 100043, 48},
+    {746, "Filtro metallico M6 ePM10 80% Al Spess. 98", 102044, 24, 25, kNoCell, kNoCell, kThickPanelType, 95602, 100043, 98},
+    {747, "Filtro metallico F7 ePM1 50% Al Spess. 48", 102042, 22, 23, kNoCell, kNoCell, kPanelType, 95603, 100044, 48},
+    {748, "Filtro metallico F7 ePM1 50% Al Spess. 98", 102045, 24, 25, kNoCell, kNoCell, kThickPanelType, 95603, 100044, 98},
+    {749, "Filtro metallico F9 ePM1 85% Al Spess. 48", 102043, 22, 23, kNoCell, kNoCell, kPanelType, 95604, 171402, 48},
+    {750, "Filtro metallico F9 ePM1 85% Al Spess. 98", 102046, 24, 25, kNoCell, kNoCell, kThickPanelType, 95604, 171402, 98},
 }};
 const FilterOptionTable::Media kOtherMedia{};
 
@@ -31,6 +31,10 @@ FilterOptionTable::BagOptions MakeBagOptions()
 {
     FilterOptionTable::BagOptions o;
     o.typeAccessory = 2;
+    o.preparedValue = 4;
+    o.bagDescriptionTextId = 100030;
+    o.thickPrefilters = {632, 752};
+    o.frames = {{10, 98160}, {11, 98170}, {12, 98150}};
     o.shortTextId = 102080;
     o.prefilterAccessory = 3;
     o.noPrefilter = 7;
@@ -51,6 +55,10 @@ FilterOptionTable::BagOptions MakeCompactBagOptions()
     o.carbonValue = 626;
     o.carbonTitle = " filtro multidiedro a carbone ";
     o.carbonShortTextId = 102061;
+    o.carbonDescriptionTextId = 100891;
+    o.bagDescriptionTextId = 100040;
+    o.thickPrefilters = {633, 754};
+    o.frames = {{23, 98160}, {24, 98170}, {25, 98150}};
     o.shortTextId = 102040;
     o.prefilterAccessory = 8;
     o.noPrefilter = 20;

@@ -21,6 +21,9 @@ public:
         const char* title = "";   // quotation title row; empty: none
         int shortTextId = 0;      // 0: an empty line
         int main = 12, second = 13, strip = 14, corner = 15, type = 12;
+        int classTextId = 0;         // the media's class; 0: none
+        int descriptionTextId = 0;   // description code 1; 0: an empty text
+        int thickness = 48;          // mm, as description code 5005 prints it
     };
     static constexpr int kMediaAccessory = 1;
     static constexpr int kPanelFrameAccessory = 5;
@@ -48,10 +51,26 @@ public:
         int noPrefilter = -1;
         std::vector<int> g4Prefilters;      // the others are M6
         std::vector<int> type1Prefilters;   // INFOFILTRI TIPO 1; the others 12
+        int preparedValue = -1;     // of the type: the section is built without cells; -1 none
+        int carbonDescriptionTextId = 0;
+        int bagDescriptionTextId = 0;    // description code 2 of the bag stage
+        std::vector<int> thickPrefilters;   // 98 mm; the others 48 mm
         int frameAccessory = -1;
+        std::vector<Choice> frames;       // the frame's text by its value
         int bagAccessory = -1;
         std::vector<Choice> bags;
     };
+    // The prefilters' texts: class by G4 or M6, description code 1 by G4 or M6.
+    static constexpr int kG4ClassTextId = 95601;
+    static constexpr int kM6ClassTextId = 95602;
+    static constexpr int kG4PrefilterTextId = 100000;
+    static constexpr int kM6PrefilterTextId = 100001;
+    // Description code 10: the frames' text, with their material and sizes.
+    static constexpr int kFrameTextId = 100880;
+    // "prepared only" in the descriptions of the kinds that can be built without cells.
+    static constexpr int kPreparedOnlyTextId = 171400;
+    static constexpr const char* kPreparedOnlyTitle = "Solo predisposizione";
+    static constexpr int kPreparedOnlyShortTextId = 102070;   // of the bag filter
     static const BagOptions& BagOptionsOf(int kind);
     static constexpr int kPrefilterShortTextId = 102050;
     // The bag class of `value` in `choices`; a default Choice when it is not listed.

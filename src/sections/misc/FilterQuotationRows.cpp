@@ -73,7 +73,7 @@ void FilterQuotationRows::Write()
     m_filter.GetAccessoryRows(m_grid);
     const std::array<RigaFiltro, CFiltri::kRowCount>& rows = m_filter.Rows();
     const bool anyCells = std::any_of(rows.begin(), rows.begin() + 4, [](const RigaFiltro& r) { return r.InUse(); });
-    if (anyCells)
+    if (anyCells && !m_filter.IsPreparedOnly())
         m_grid.SetText(AddRow(), kTextColumn, g_PrintLanguage.GetText(QuotationTexts::kFilterGrid).arg(rows[0].rows).arg(rows[0].columns));
     for (int i = 0; i < kPricedRows; ++i) {
         const RigaFiltro& cells = rows[static_cast<size_t>(i)];

@@ -50,7 +50,7 @@ PlenumLengthRule::PlenumLengthRule(const CBaseSect& plenum, const IUnitGeometry&
 PlenumLengthRule::Result PlenumLengthRule::Evaluate() const
 {
     Result result = m_bFanPlenum ? EvaluateFanPlenum() : EvaluateUserPlenum();
-    result.shortenBeforeTunnel = result.open && m_bFanPlenum && HasTunnelTwoOn();
+    result.tunnelTwoOn = result.open && HasTunnelTwoOn();
     return result;
 }
 

@@ -5,7 +5,7 @@
 // inspection or a tunnel, at a deck end, after a plug fan (accessory 51 at 650) or a reversed fan
 // it has no length. A plenum the user chose (kind 16) is as long as its length accessory (227)
 // says, which a fan after it chooses when that fan draws from it. Before a germicidal tunnel two
-// sections on, a fan's plenum is 305 mm shorter.
+// sections on, a fan's plenum, or a plenum with a door, is 305 mm shorter.
 // A value object computed on demand from the plenum and its unit's geometry; UI thread only.
 #include <optional>
 
@@ -28,7 +28,8 @@ public:
     {
         bool open = true;                  // false: the plenum has no length (0 mm)
         std::optional<int> chosenValue;    // the value of accessory 227 the rule chooses
-        bool shortenBeforeTunnel = false;  // a tunnel two sections on takes 305 mm off
+        bool tunnelTwoOn = false;          // a tunnel two sections on: a fan's plenum, or one with a
+                                           // door, is 305 mm shorter
     };
 
     // `fanPlenum`: kind 24 (else the plenum the user chose).

@@ -170,9 +170,11 @@ TEST_P(SectionKindsTest, LoadsItsCatalogueDataAndIsValid)
     const QList<int> length = CatalogueInts("SELECT LEN FROM SEZIONI WHERE IDSEZIONE = ?", {c.kind});
     ASSERT_EQ(length.size(), 1);
     RatedCoils::Adopt(m_unit);   // a water coil counts as valid once rated
-    // the tunnel (TunnelTest), the multizone (MultizoneTest), the silencer (SilencerTest) and
-    // the plenums (PlenumTest) follow length rules of their own
-    if (c.kind != kUvTunnel && c.kind != kMultizone && c.kind != kSilencer && c.kind != kPlenum && c.kind != kFanPlenum) {
+    // the tunnel (TunnelTest), the multizone (MultizoneTest), the silencer (SilencerTest), the
+    // plenums (PlenumTest), the panel filter (PanelFilterLengthTest) and the mixing boxes
+    // (MixingBoxLengthTest) follow length rules of their own
+    if (c.kind != kUvTunnel && c.kind != kMultizone && c.kind != kSilencer && c.kind != kPlenum && c.kind != kFanPlenum &&
+        c.kind != kCellFilter && c.kind != kMixingBox1 && c.kind != kMixingBox2 && c.kind != kMixingBox3) {
         EXPECT_DOUBLE_EQ(s->GetLength(), length.first());
     }
     SelectedRecoveries::Adopt(m_unit);   // a recovery section once calculated (its length is then the exchanger's)

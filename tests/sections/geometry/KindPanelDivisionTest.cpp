@@ -393,12 +393,13 @@ TEST(InspectionPanels, DoorSidePanelsOfItsDoorLengthTakeTheirOwnMark)
 
 namespace {
 
-// A panel filter whose cell layout counts as made.
+// A panel filter whose cell layout counts as made, of the length it is given.
 class LaidOutCellFilter : public CFiltriACella
 {
 public:
     LaidOutCellFilter() : CFiltriACella(nullptr) { m_bCatalogLoaded = true; }
     bool IsValid() const override { return true; }
+    double GetLength() const override { return m_dLength; }
 };
 
 struct CellFilterCase

@@ -238,18 +238,19 @@ TEST_F(FilterSectionTest, AnOutdoorUnitPricesTheDripTrayUnderTheFilter)
     ASSERT_FALSE(price.IsInvalidPrice()) << f->GetPriceError().toStdString();
     const auto& items = f->PriceItems().Items();
     ASSERT_EQ(items.size(), size_t(CFiltri::kTrayItem + 1));
-    // hand calculation: section 200 mm long, part 1140 mm wide, 30 mm upstands:
-    // (200 x 1140 + 2 x 30 x 1140 + 2 x 30 x 200) / 10^6 = 0.3084 m²
-    EXPECT_NEAR(items[CFiltri::kTrayItem].Qta, 0.3084, 1e-12);
+    // hand calculation: the filter alone starts its deck run, so it is 30 + 280 = 310 mm long;
+    // part 1140 mm wide, 30 mm upstands:
+    // (310 x 1140 + 2 x 30 x 1140 + 2 x 30 x 310) / 10^6 = 0.4404 m²
+    EXPECT_NEAR(items[CFiltri::kTrayItem].Qta, 0.4404, 1e-12);
     EXPECT_EQ(items[CFiltri::kTrayItem].Prezzo, Currency::FromDouble(85.0));   // demo BACINELLAFILTRI per m²
 
     SheetGrid grid;
     f->GetQuotationRows(grid, 0);
     bool found = false;
     for (int row = 0; row < grid.RowCount(); ++row) {
-        if (grid.Text(row, 3) == QStringLiteral("Bacinella Inox304 mq 0.31")) {
+        if (grid.Text(row, 3) == QStringLiteral("Bacinella Inox304 mq 0.44")) {
             found = true;
-            EXPECT_EQ(grid.Text(row, 18), QStringLiteral("\u20AC ") + FormatCurrency(Currency::FromDouble(26.214)));   // 85 x 0.3084
+            EXPECT_EQ(grid.Text(row, 18), QStringLiteral("\u20AC ") + FormatCurrency(Currency::FromDouble(37.434)));   // 85 x 0.4404
         }
     }
     EXPECT_TRUE(found);

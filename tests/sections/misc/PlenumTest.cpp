@@ -3,7 +3,8 @@
 // fan, a fan blowing upwards or at the end of the unit, is 305 mm shorter before a tunnel two
 // sections on; a plenum the user chose is as long as its length accessory, which a fan drawing
 // from it chooses; a plenum set to equalise the decks makes up the difference less the series
-// clearance. Expected lengths are worked by hand from the demo sizes (db/demo/macchine/
+// clearance. A plenum with a door of its own is 305 mm shorter before a tunnel two sections on, too;
+// where the unit splits at it, it counts twice the base dimension. Expected lengths are worked by hand from the demo sizes (db/demo/macchine/
 // 10_macchine.sql: HMACCHINA x BMACCHINA) and the length table of the plenum's rule.
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
@@ -221,3 +222,53 @@ TEST_F(PlenumTest, SilencerTextsFollowThePartOfTheFanTheyServe)
 }
 
 } // namespace
+
+// A plenum the user chose whose door rule gives it a door, and asks for its length as it does.
+class PlenumWithDoor : public CPlenum
+{
+public:
+    explicit PlenumWithDoor(ISectionUnit* unit) : CPlenum(unit, kPlenum) { ApplyKind(kPlenum); }
+    bool HasInspectionAccess(int) const override
+    {
+        ++m_nAsked;
+        return GetLength() > 0.0;
+    }
+    mutable int m_nAsked = 0;
+};
+
+TEST_F(PlenumTest, AUserPlenumWithADoorIsShorterBeforeATunnelTwoSectionsOn)
+{
+    ASSERT_TRUE(ChooseSize(10));
+    CPlenum* closed = AddPlenum(kPlenum);   // the base has no door
+    ASSERT_NE(m_unit.AddSection(kCoolingCoil, -1), nullptr);
+    ASSERT_NE(m_unit.AddSection(kUvTunnel, -1), nullptr);
+    ASSERT_NE(closed, nullptr);
+    EXPECT_DOUBLE_EQ(closed->GetLength(), 610.0);
+
+    COffer other;
+    ASSERT_TRUE(DemoUnitSize::Choose(other, m_archive.Databases().m_dbMacchine, 10, 8000));
+    auto* plenum = static_cast<PlenumWithDoor*>(other.AppendLoadedSection(std::make_unique<PlenumWithDoor>(&other)));
+    ASSERT_NE(plenum, nullptr);
+    ASSERT_TRUE(plenum->LoadCatalogData());
+    ASSERT_NE(other.AddSection(kCoolingCoil, -1), nullptr);
+    ASSERT_NE(other.AddSection(kUvTunnel, -1), nullptr);
+    EXPECT_DOUBLE_EQ(plenum->GetLength(), 610.0 - 305.0);
+    EXPECT_GT(plenum->m_nAsked, 0) << "the tunnel rule asks for the door, which asks for the length";
+}
+
+TEST_F(PlenumTest, ThePlenumWhereTheUnitSplitsCountsTwiceTheBaseDimension)
+{
+    ASSERT_TRUE(ChooseSize(10));
+    ASSERT_NE(m_unit.AddSection(kCoolingCoil, -1), nullptr);
+    CPlenum* plenum = AddPlenum(kPlenum);
+    ASSERT_NE(m_unit.AddSection(kFan, -1), nullptr);
+    ASSERT_NE(plenum, nullptr);
+    const double base = plenum->CBaseSect::GetDimensionByUnitKind();
+    ASSERT_GT(base, 0.0);
+    EXPECT_DOUBLE_EQ(plenum->GetDimensionByUnitKind(), base);
+    ASSERT_EQ(plenum->SetAccessoryValue(232, 616), 0);   // the split point
+    m_unit.ScanSections();
+    ASSERT_GE(m_unit.GetGeometry().GetSplitSectionIndex(), 0);
+    ASSERT_FALSE(m_unit.GetGeometry().IsSplitAtFan());
+    EXPECT_DOUBLE_EQ(plenum->GetDimensionByUnitKind(), 2.0 * base);
+}

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kDemoSize = 10;
@@ -79,9 +81,12 @@ TEST_F(RecoveryFilterBankTest, ARowOfTheOpeningsWidthLessFortyIsTakenFirst)
 TEST_F(RecoveryFilterBankTest, TheBanksOwnAirFlowSetsItsFaceVelocity)
 {
     m_bank.SetAvailableHeight(700.0);
+    m_bank.SetCellType(12, 7, 102);   // as its heat recovery sets it: the 98 mm G4 cells
     m_bank.SelectFilterLayout();
     ASSERT_GT(m_bank.GetFilterArea(), 0.0) << m_bank.GetFilterError().toStdString();
-    EXPECT_EQ(m_bank.Rows()[0].IDFILTRO, kDemoRowIds[0]);
+    // laid freely from the catalogue's cells of the bank's type and class
+    EXPECT_EQ(m_bank.Rows()[0].cellDepth, 98);
+    EXPECT_NE(std::find(kDemoRowIds.begin(), kDemoRowIds.end(), m_bank.Rows()[0].IDFILTRO), kDemoRowIds.end());
     const double partFlowVelocity = m_bank.GetFilterVelocity();
     ASSERT_GT(partFlowVelocity, 0.0);
     m_bank.SetAirFlow(kAirFlow / 2.0);

@@ -306,12 +306,15 @@ TEST_F(RecoveryFilterBankOfTallUnitTest, ARecoveryFilterChosenOnADamperIsLaidOut
     EXPECT_FALSE(second.contains(QLatin1String("M5"))) << second.toStdString();
 }
 
-TEST_F(RecoveryDamperTest, AFilterThatFindsNoCellsInTheOpeningMakesThePriceInvalid)
+TEST_F(RecoveryDamperTest, AFilterInALowOpeningFindsCellsOfItsClass)
 {
-    // DEMO 10's parts are too low for a first row of the bank's cells.
+    // DEMO 10's parts take no row of the machine's own bank cells; the bank, arranged freely from
+    // every 98 mm G4 cell of the catalogue, finds cells for its opening and is priced.
     Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFilterAccessory, Codes::kFilterFitted);
-    EXPECT_TRUE(m_plate->CalcPrice().IsInvalidPrice());
-    EXPECT_TRUE(m_plate->GetPriceError().contains(QLatin1String("recovery filter bank"))) << m_plate->GetPriceError().toStdString();
+    EXPECT_FALSE(m_plate->CalcPrice().IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    const CFiltriACellaRec& bank = m_plate->FilterBanks().Get(RecoveryFilterBanks::kExhaustBank);
+    ASSERT_TRUE(bank.Rows()[0].InUse());
+    EXPECT_EQ(bank.Rows()[0].cellDepth, 98);
 }
 
 TEST_F(RecoveryFilterBankOfTallUnitTest, TheSupplyAirPathCarriesTheExchangerTheFilterAndTheDamper)
