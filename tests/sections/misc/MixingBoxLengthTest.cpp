@@ -65,8 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         // on the side wall before a section with a door: 700 + 150
         BoxCase{"SideDamperBeforeAnInspection", {kMixingBox1, kInspection, kCoolingCoil}, 0, {{kLocation, 62}}, 700, 0,
                 0, 850.0},
-        // two dampers, the return damper on top: its height
-        BoxCase{"TwoDampersReturnOnTop", {kMixingBox2, kCoolingCoil}, 0, {}, 700, 600, 0, 600.0},
+        // two dampers, the return damper on top: its height, raised to 610 by the door the box
+        // has before the coil
+        BoxCase{"TwoDampersReturnOnTop", {kMixingBox2, kCoolingCoil}, 0, {}, 700, 600, 0, 610.0},
         // two dampers, the box's on top: the taller of the two
         BoxCase{"TwoDampersBoxOnTop", {kMixingBox2, kCoolingCoil}, 0, {{kLocation, 61}}, 700, 600, 0, 700.0},
         // three dampers in a row: box 500 + exhaust 400 + damper panel 345 = 1245, raised to 1250

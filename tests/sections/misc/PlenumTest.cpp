@@ -239,11 +239,12 @@ public:
 TEST_F(PlenumTest, AUserPlenumWithADoorIsShorterBeforeATunnelTwoSectionsOn)
 {
     ASSERT_TRUE(ChooseSize(10));
-    CPlenum* closed = AddPlenum(kPlenum);   // the base has no door
+    CPlenum* served = AddPlenum(kPlenum);   // the door rule gives it a door: it serves the coil
     ASSERT_NE(m_unit.AddSection(kCoolingCoil, -1), nullptr);
     ASSERT_NE(m_unit.AddSection(kUvTunnel, -1), nullptr);
-    ASSERT_NE(closed, nullptr);
-    EXPECT_DOUBLE_EQ(closed->GetLength(), 610.0);
+    ASSERT_NE(served, nullptr);
+    ASSERT_TRUE(served->HasInspectionAccess(0));
+    EXPECT_DOUBLE_EQ(served->GetLength(), 610.0 - 305.0);
 
     COffer other;
     ASSERT_TRUE(DemoUnitSize::Choose(other, m_archive.Databases().m_dbMacchine, 10, 8000));
