@@ -17,6 +17,7 @@ public:
     static constexpr int kVariableSpeedValue = 455;
     static constexpr int kBomKind = 109;
     static constexpr double kCasingAllowance = 300.0;   // mm of section beyond the wheel depth
+    static constexpr double kEcodesignWheelMinEfficiency = 73.0;   // %, the Ecodesign minimum of wheels
     static constexpr double kFitAllowance = 100.0;      // mm: a wheel fits when D − 100 > count × casing
 
     explicit CRecupRotativoSect(ISectionUnit* unit);
@@ -34,6 +35,7 @@ public:
     static int RotorTypeOf(int accessoryValue);
 
     int UserEfficiencyType() const override;
+    double EcodesignMinEfficiency() const override { return kEcodesignWheelMinEfficiency; }
     RecoveryChoice ChosenSummary() const override;
     // Its damper pictures over the exchanger (RecoveryPictureOverlays).
     PictureOverlays GetPictureOverlays(const PictureSizeOf& sizeOf) const override;

@@ -20,9 +20,11 @@ public:
     static constexpr int kBypassAccessory = 89;        // 237 or 525: by-pass beside the pack
     static constexpr int kBypassValue = 237;
     static constexpr int kBypassValue2 = 525;
+    static constexpr int kNoBypassValue = 236;
     static constexpr int kBomKind = 108;
     static constexpr double kSmallestBypassPack = 300.0;   // mm; smaller packs take no by-pass
     static constexpr double kDefaultMinEfficiency = 50.0;  // %
+    static constexpr double kEcodesignPlateMinEfficiency = 70.0;  // %, the Ecodesign minimum of plate packs
 
     explicit CRecupStaticoSect(ISectionUnit* unit);
 
@@ -54,6 +56,7 @@ public:
     void MarkModulePanels(IPanelModule& module) override;
 
     int UserEfficiencyType() const override;
+    double EcodesignMinEfficiency() const override { return kEcodesignPlateMinEfficiency; }
     RecoveryChoice ChosenSummary() const override;
     // Its damper pictures over the exchanger (RecoveryPictureOverlays).
     PictureOverlays GetPictureOverlays(const PictureSizeOf& sizeOf) const override;

@@ -198,6 +198,16 @@ double CRecuperatoreSect::PartFlow(int position) const
     return m_pUnitGeometry ? std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, position)) : 0.0;
 }
 
+bool CRecuperatoreSect::IsEcodesignUnit() const { return UnitValue("ECO").value_or(0.0) != 0.0; }
+
+void CRecuperatoreSect::TakeEcodesignMinEfficiency()
+{
+    if (IsEcodesignUnit())
+        m_inputs.RENDIMENTO = EcodesignMinEfficiency();
+}
+
+double CRecuperatoreSect::SupplyFlow() const { return PartFlow(PartValue::kSupplyPart); }
+
 double CRecuperatoreSect::SitePressure() const
 {
     const double p = UnitValue("PRESSIONESITO").value_or(SitePressure::kSeaLevel);

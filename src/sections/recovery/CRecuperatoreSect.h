@@ -79,6 +79,15 @@ public:
     virtual void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) = 0;
     // TIPOREND of the smallest efficiency the user asks (the kinds number it differently).
     virtual int UserEfficiencyType() const = 0;
+    // True when the unit follows the Ecodesign rules.
+    bool IsEcodesignUnit() const;
+    // The smallest efficiency an Ecodesign unit starts its selection with, %.
+    virtual double EcodesignMinEfficiency() const = 0;
+    // For an Ecodesign unit the smallest efficiency becomes EcodesignMinEfficiency; other
+    // units keep theirs. Called each time the selection page opens.
+    void TakeEcodesignMinEfficiency();
+    // The supply part's air flow, m³/h, whole number.
+    double SupplyFlow() const;
     // mm of the chosen exchanger's by-pass beside the pack; 0 without one.
     virtual int GetBypassWidth() const { return 0; }
     // The chosen exchanger at the summer check states; all 0 while not rated.

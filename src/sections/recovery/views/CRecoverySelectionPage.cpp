@@ -3,6 +3,8 @@
 #include "app/COvuDoc.h"
 #include "data/CLanguage.h"
 #include "platform/TextUtil.h"
+#include "platform/MessageSink.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/RecoveryTextIds.h"
 #include "sections/recovery/views/RecoveryFanHints.h"
@@ -27,13 +29,15 @@ constexpr double kHighestField = 70.0;
 constexpr int kLargestImposedSize = 5000;   // mm
 const QString kOurMakerName = QStringLiteral("RECUPERATOR");
 const QString kEcodesignTypeName = QStringLiteral("Min.Eff. Ecodesign");
+const QString kEcodesignCaption = QStringLiteral("Ecodesign");
 
 } // namespace
 
 CRecoverySelectionPage::CRecoverySelectionPage(COvuDoc* doc, CRecuperatoreSect& section, QWidget* parent)
-    : QWidget(parent), m_pDoc(doc), m_section(section)
+    : QWidget(parent), m_pDoc(doc), m_section(section), m_pPlate(dynamic_cast<CRecupStaticoSect*>(&section))
 {
     setObjectName(QStringLiteral("recoverySelectionPage"));
+    m_section.TakeEcodesignMinEfficiency();
     auto* form = new QFormLayout;
     m_pOutdoorFlow = AddField(form, RecoveryTextIds::kTextOutdoorFlow, "outdoorFlow", 0.0, kLargestFlow, 0);
     m_pExhaustFlow = AddField(form, RecoveryTextIds::kTextExhaustFlow, "exhaustFlow", 0.0, kLargestFlow, 0);
@@ -144,6 +148,50 @@ void CRecoverySelectionPage::AddImposedSizes(QFormLayout* form)
     m_pBypass = new QLabel;
     m_pBypass->setObjectName(QStringLiteral("bypassWidth"));
     form->addRow(m_pBypass);
+    AddBypassDampers(form);
+}
+
+void CRecoverySelectionPage::AddBypassDampers(QFormLayout* form)
+{
+    m_pBypassDampers = new QCheckBox(g_Language.GetText(RecoveryTextIds::kTextBypassDampers));
+    m_pBypassDampers->setObjectName(QStringLiteral("bypassDampers"));
+    m_pBypassDampers->setVisible(false);
+    form->addRow(m_pBypassDampers);
+    connect(m_pBypassDampers, &QCheckBox::clicked, this, [this](bool on) { OnBypassDampersToggled(on); });
+}
+
+void CRecoverySelectionPage::ShowBypassDampers()
+{
+    const bool ecodesign = m_section.IsEcodesignUnit();
+    m_pBypassDampers->setVisible(m_pPlate != nullptr && ecodesign);
+    if (!m_pPlate)
+        return;
+    if (!ecodesign)
+        m_pPlate->BYPASSDUMPER = 0;
+    // The exchanger's outdoor stream against the supply: without a stream beside it there is
+    // nothing for dampers to by-pass.
+    const bool sideStream = m_pPlate->SupplyFlow() - m_section.GetInputs().PORTESPULSA != 0.0;
+    if (!sideStream)
+        m_pPlate->BYPASSDUMPER = 0;
+    m_pBypassDampers->setChecked(m_pPlate->BYPASSDUMPER != 0);
+    m_pBypassDampers->setEnabled(
+        sideStream && m_pPlate->GetAccessoryValue(CRecupStaticoSect::kBypassAccessory) == CRecupStaticoSect::kNoBypassValue);
+}
+
+void CRecoverySelectionPage::OnBypassDampersToggled(bool on)
+{
+    if (!m_pPlate)
+        return;
+    m_pPlate->BYPASSDUMPER = on ? 1 : 0;
+    if (m_pDoc)
+        m_pDoc->SetModifiedFlag();
+    if (!m_section.IsEcodesignUnit())
+        return;
+    if (m_pPlate->GetAccessoryValue(CRecupStaticoSect::kBypassAccessory) == CRecupStaticoSect::kNoBypassValue &&
+        m_pPlate->BYPASSDUMPER == 0)
+        ShowWarning(g_Language.GetText(RecoveryTextIds::kTextEcodesignNeedsBypass), kEcodesignCaption);
+    if (m_pDoc)
+        m_pDoc->UpdateAllViews(nullptr, HINT_REDRAW_UNIT);
 }
 
 void CRecoverySelectionPage::AddSummerCheck(QFormLayout* form)
@@ -204,6 +252,7 @@ void CRecoverySelectionPage::Reload()
         m_imposed[i].size->setValue(sizes[i].size);
         m_imposed[i].size->setEnabled(sizes[i].fixed);
     }
+    ShowBypassDampers();
     ShowChosen();
 }
 
@@ -287,6 +336,7 @@ bool CRecoverySelectionPage::OnCalculate()
     const RecoverySelection selection = m_section.Calculate();
     m_model.SetSelection(selection);
     m_pMessage->setText(selection.message);
+    ShowBypassDampers();
     if (selection.Failed())
         return false;
     const int automatic = m_model.GridRow(selection.AutomaticChoice());

@@ -4,7 +4,9 @@
 // grid with the automatic choice marked, and "Apply" (the marked solution becomes the section's
 // exchanger). The summer check (its states, and the chosen exchanger's summer figures) and the
 // dimensions the kind lets the user impose (the plate's length and side, the wheel's diameter)
-// sit beside the inputs; a plate shows its by-pass width. Turning the summer check on or off is
+// sit beside the inputs; a plate shows its by-pass width and, on an Ecodesign unit, whether its
+// by-pass is made with dampers (an Ecodesign unit left without any by-pass is warned). Each
+// opening of the page gives an Ecodesign unit the Ecodesign smallest efficiency. Turning the summer check on or off is
 // stored at once and the fans are told, since the larger of the two drops then counts. A refusal or an engine failure is shown in the page's message line; the section
 // keeps its former exchanger. Widgets carry object names for tests. UI thread only.
 #include "sections/recovery/RecoveryInputs.h"
@@ -15,6 +17,7 @@
 
 class COvuDoc;
 class CRecuperatoreSect;
+class CRecupStaticoSect;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -56,6 +59,11 @@ private:
     RecoveryInputs InputsOfFields() const;
     void TakeImposedSizes();
     void OnSummerCheckToggled(bool on);
+    void AddBypassDampers(QFormLayout* form);
+    // Shown for a plate of an Ecodesign unit; another unit's plate has no damper by-pass. The box
+    // is edited while the exchanger carries a stream beside the supply and has no by-pass.
+    void ShowBypassDampers();
+    void OnBypassDampersToggled(bool on);
     void ShowChosen();
     void ShowSummerFigures();
 
@@ -80,6 +88,8 @@ private:
     QLabel* m_pSummerResult = nullptr;
     std::vector<ImposedRow> m_imposed;
     QLabel* m_pBypass = nullptr;
+    CRecupStaticoSect* m_pPlate = nullptr;   // the section when it is a plate
+    QCheckBox* m_pBypassDampers = nullptr;
     QPushButton* m_pCalculate = nullptr;
     QPushButton* m_pApply = nullptr;
     QTableView* m_pGrid = nullptr;

@@ -10,6 +10,7 @@
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/views/CRecupSerrandeTab.h"
+#include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/RecoveryTextIds.h"
 #include "sections/recovery/views/CRecoverySelectionPage.h"
@@ -17,6 +18,7 @@
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
+#include "support/RecordingSink.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -297,3 +299,84 @@ TEST_P(RecoveryChoicesTest, TheMakerAndTheEfficiencyCriterionDriveTheSelection)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryChoicesTest, ::testing::Values(kPlateRecovery, kRotaryRecovery),
                          [](const auto& info) { return info.param == kPlateRecovery ? "Plate" : "Wheel"; });
+
+TEST_F(CRecuperatoreViewTest, EcodesignPlateOffersTheDamperBypassAndWarnsWithoutAnyBypass)
+{
+    m_unit.m_row.ECO = 1;
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
+    ASSERT_NE(plate, nullptr);
+    ASSERT_EQ(plate->SetAccessoryValue(CRecupStaticoSect::kBypassAccessory, CRecupStaticoSect::kNoBypassValue), 0);
+    RecoveryInputs in = plate->GetInputs();
+    in.RENDIMENTO = 55.0;
+    in.PORTESPULSA = plate->SupplyFlow() - 1000.0;   // a stream beside the exchanger's
+    plate->SetInputs(in);
+    RecordingSink sink;
+
+    auto* grid = new CBaseView;
+    grid->SetSection(plate);
+    CRecuperatoreView view(nullptr, *plate, grid);
+    view.resize(900, 620);
+    view.show();
+    CRecoverySelectionPage& page = *view.Selection();
+    EXPECT_DOUBLE_EQ(page.findChild<QDoubleSpinBox*>("minEfficiency")->value(), 70.0);
+    auto* box = page.findChild<QCheckBox*>("bypassDampers");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(box->text(), g_Language.GetText(RecoveryTextIds::kTextBypassDampers));
+    EXPECT_TRUE(box->text().contains(QStringLiteral("By-pass"))) << box->text().toStdString();
+    EXPECT_FALSE(box->isChecked());
+
+    Tick(box);
+    EXPECT_EQ(plate->BYPASSDUMPER, 1);
+    EXPECT_TRUE(sink.shown.isEmpty());
+    Tick(box);
+    EXPECT_EQ(plate->BYPASSDUMPER, 0);
+    ASSERT_EQ(sink.shown.size(), 1);
+    EXPECT_EQ(sink.shown.front(), QStringLiteral("Ecodesign: ") + g_Language.GetText(RecoveryTextIds::kTextEcodesignNeedsBypass));
+
+    // With a by-pass beside the pack the dampers have nothing to replace.
+    ASSERT_EQ(plate->SetAccessoryValue(CRecupStaticoSect::kBypassAccessory, CRecupStaticoSect::kBypassValue), 0);
+    page.Reload();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isEnabled());
+}
+
+TEST_F(CRecuperatoreViewTest, PlateOfAnotherUnitHasNoDamperBypassAndKeepsItsMinimum)
+{
+    m_unit.m_row.ECO = 0;
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
+    ASSERT_NE(plate, nullptr);
+    plate->BYPASSDUMPER = 1;
+    RecoveryInputs in = plate->GetInputs();
+    in.RENDIMENTO = 55.0;
+    plate->SetInputs(in);
+
+    auto* grid = new CBaseView;
+    grid->SetSection(plate);
+    CRecuperatoreView view(nullptr, *plate, grid);
+    view.show();
+    CRecoverySelectionPage& page = *view.Selection();
+    EXPECT_FALSE(page.findChild<QCheckBox*>("bypassDampers")->isVisible());
+    EXPECT_EQ(plate->BYPASSDUMPER, 0);
+    EXPECT_DOUBLE_EQ(page.findChild<QDoubleSpinBox*>("minEfficiency")->value(), 55.0);
+}
+
+TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpening)
+{
+    m_unit.m_row.ECO = 1;
+    CRecuperatoreSect* wheel = Add(kRotaryRecovery);
+    ASSERT_NE(wheel, nullptr);
+    for (int opening = 0; opening < 2; ++opening) {
+        RecoveryInputs in = wheel->GetInputs();
+        in.RENDIMENTO = 60.0;
+        wheel->SetInputs(in);
+        auto* grid = new CBaseView;
+        grid->SetSection(wheel);
+        CRecuperatoreView view(nullptr, *wheel, grid);
+        view.show();
+        EXPECT_DOUBLE_EQ(view.Selection()->findChild<QDoubleSpinBox*>("minEfficiency")->value(), 73.0);
+        EXPECT_DOUBLE_EQ(wheel->GetInputs().RENDIMENTO, 73.0);
+        EXPECT_FALSE(view.Selection()->findChild<QCheckBox*>("bypassDampers")->isVisible());
+    }
+}
