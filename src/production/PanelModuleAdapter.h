@@ -8,7 +8,12 @@
 class PanelModuleAdapter : public IPanelModule
 {
 public:
-    explicit PanelModuleAdapter(infoPannelliSezione& module) : m_module(module) {}
+    // `objectCounter` is the unit's drawing-object counter, kept across modules; without one the
+    // adapter numbers the objects of its own pass from 1.
+    explicit PanelModuleAdapter(infoPannelliSezione& module, int* objectCounter = nullptr)
+        : m_module(module), m_pObjectCounter(objectCounter ? objectCounter : &m_nOwnCounter)
+    {
+    }
 
     double GetSectionStart() const override { return m_module.sectionStart; }
     int GetVariantCode() const override { return m_module.piece; }
@@ -27,8 +32,13 @@ public:
     double GetPanelHeight(int wall, int index) const override;
     int GetPanelMark(int wall, int index) const override;
     void SetPanelMark(int wall, int index, int mark) override;
+    void AddCadEntity(const infoOggettiCad& entity) override;
+    void AddFinBlock(int wall, double x, double y, double rotation, int sectionNo, int objectNo) override;
+    int NextObjectNumber() override { return ++*m_pObjectCounter; }
+    double GetHeightOverride() const override { return m_module.heightOverride; }
 
     static constexpr int kDimensionEntity = 6;
+    static inline const QString kFinBlock = QStringLiteral("Aletta");
 
 private:
     // The panel `index` of interface wall `wall`; null (logged) outside the lists.
@@ -36,4 +46,6 @@ private:
     bool IsWall(int wall) const { return wall >= 0 && wall < GetWallCount(); }
 
     infoPannelliSezione& m_module;
+    int m_nOwnCounter = 0;
+    int* m_pObjectCounter;
 };

@@ -105,6 +105,11 @@ public:
     // own plenum, when the two together are longer than the transport limit; otherwise the
     // base rule.
     bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
+    // The production drawing of a housed fan: its support frame in the side view and in plan
+    // (with accessory 1 chosen), the two base rails in plan, and the flexible joint at its outlet:
+    // upwards, with the duct to the roof, for a top outlet, else at the section's end. A plug fan
+    // and a fan not yet chosen add nothing.
+    void AddProductionEntities(IPanelModule& module) override;
 
 private:
     // The end marks a fan sets on its module: the first section of a longer unit, a deck end.
@@ -113,6 +118,10 @@ private:
     void AddFanEndRing(IPanelModule& module) const;
     static constexpr int kOutletAccessory = 52;
     static constexpr int kTopOutletValue = 149;
+    static constexpr int kTopOutletValue2 = 150;
+    static constexpr int kTopOutletValue3 = 619;
+    static constexpr int kFrameAccessory = 1;   // any value: the fan stands on a support frame
+    bool HasTopOutlet() const;
     // Motor and belt drive of a belt-driven fan (the motor given in `motor`, else the catalogue's
     // choice); false with a message when there is none.
     bool FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor>& motor, std::optional<BeltDrive>& drive,

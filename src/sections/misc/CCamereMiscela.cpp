@@ -3,11 +3,13 @@
 #include "data/CLanguage.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "platform/Profile.h"
 #include "platform/TextUtil.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/DamperMaterial.h"
+#include "sections/misc/MixingBoxEntities.h"
 #include "sections/misc/MixingBoxPriceItems.h"
 #include "sections/misc/MixingBoxQuotationRows.h"
 
@@ -543,4 +545,10 @@ QString CCamereMiscela::GetDescriptionValues(int marker, const QString& templ) c
     default:
         return CBaseSect::GetDescriptionValues(marker, templ);
     }
+}
+
+void CCamereMiscela::AddProductionEntities(IPanelModule& module)
+{
+    const bool drawOpenings = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) == 0;
+    MixingBoxEntities::Add(*this, module, drawOpenings);
 }

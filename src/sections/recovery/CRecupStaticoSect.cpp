@@ -7,6 +7,8 @@
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/RowBinding.h"
+#include "sections/core/CadEntityWriter.h"
+#include "sections/core/DamperDimensions.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
@@ -309,4 +311,31 @@ bool CRecupStaticoSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& e
     // Rows of earlier versions hold the chosen pack in these columns only.
     m_bCalculated = POS >= 0 && w.rALTEZZA > 0 && w.rPREZZO > 0.0;
     return true;
+}
+
+void CRecupStaticoSect::AddProductionEntities(IPanelModule& module)
+{
+    if (!m_pUnitGeometry)
+        return;
+    constexpr int kEndFaceDamper = 2;
+    CadEntityWriter out(module, m_nPosition);
+    const DamperDimensions dimensions(*this, *m_pUnitGeometry, out);
+    const double start = module.GetSectionStart();
+    std::vector<CSerrandeSect*> sized;
+    for (int which = kOutdoorDamper; which < kDamperCount; ++which) {
+        CSerrandeSect& damper = GetDamper(static_cast<Damper>(which));
+        const PanelDivisionInfo& info = damper.GetPanelDivision();
+        if (info.m_dFirstSize <= 0.0 || info.m_dSecondSize <= 0.0)
+            continue;
+        DRect place(start, start + GetLength(), 0.0, 0.0);
+        if (dimensions.GetPlacement(damper, DamperDimensions::kSideWall, place, kEndFaceDamper, -1) !=
+            DamperDimensions::kNoPlacement)
+            sized.push_back(&damper);
+    }
+    for (size_t i = 0; i < sized.size(); ++i) {
+        const CSerrandeSect& damper = *sized[i];
+        const CSerrandeSect& beside = *sized[(i + 1) % sized.size()];
+        dimensions.DrawDamperDimensions(damper.GetPanelDivision().m_rcPlaced, DamperDimensions::kSideWall, damper);
+        dimensions.DrawRecuperatorDamperDimensions(start, DamperDimensions::kSideWall, damper, beside);
+    }
 }

@@ -56,6 +56,9 @@ public:
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     double GetEcodesignEfficiency() const override;
     double GetLength() const override;
+    // The dimensions of its dampers in the production drawing: each sized damper placed in the
+    // end face, its own sizes and the span of the next sized damper beside it.
+    void AddProductionEntities(IPanelModule& module) override;
 
 protected:
     void RunEngine(RecoverySelection& selection) override;
