@@ -98,7 +98,8 @@ TEST_F(SectionEntitiesPanelisationTest, TheModuleHoldsTheDamperAndFanEntitiesOnT
     EXPECT_TRUE(Has(box, 4, 1, QStringLiteral("ASSI"))) << "its axis";
     EXPECT_TRUE(Has(box, 0, 2, dampers)) << "the damper in the inlet face of the module";
     EXPECT_TRUE(Has(box, 1, 5, QStringLiteral("QUOTE"))) << "its place in the section";
-    EXPECT_TRUE(Has(box, 1, 7, QStringLiteral("QUOTESERRANDE"))) << "its own size";
+    const std::vector<infoOggettiCad> all(module.cadObjects.begin(), module.cadObjects.end());
+    EXPECT_TRUE(Has(all, 1, 7, QStringLiteral("QUOTESERRANDE"))) << "its own size, of no section on a single deck";
     const auto fins = std::count_if(module.drawRecords.begin(), module.drawRecords.end(), [](const infoDwg& block) {
         return block.Blocco == PanelModuleAdapter::kFinBlock && block.Num2 == 1;
     });
