@@ -1,8 +1,9 @@
-// The panelisation of a demo unit (size 12 at 8000 m³/h) with a one-damper mixing box, its damper
-// in the front face, and a housed fan: after its panel divisions every section adds its
-// production-drawing entities to its module, so that the module then holds the box's damper
-// frame on the two side walls with its fins, the damper's dimensions on "QUOTE" and
-// "QUOTESERRANDE", its plan and axis on the roof, and the fan's outlet joint in the side view.
+// The panelisation of a demo unit (size 12 at 8000 m³/h, 6000 m³/h of return air) with a mixing
+// box and a housed fan: after its panel divisions every section adds its production-drawing
+// entities to its module. A one-damper box with its damper in the front face leaves its damper
+// frame on the two side walls with its fins, its plan and axis on the roof and the damper in the
+// module's inlet face; a three-damper box also dimensions its dampers on "QUOTE" and
+// "QUOTESERRANDE"; the fan leaves its outlet joint in the side view and its base rails in plan.
 // A second panelisation rebuilds the same entities instead of adding to them.
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
@@ -36,9 +37,16 @@ protected:
         const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
         ASSERT_TRUE(m_engines.Load(share, share + QStringLiteral("fans"), m_charts.path()).isEmpty());
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 8000));
-        auto* box = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox1, -1));
+        m_unit.m_row.portatarip = 6000;
+    }
+
+    void Build(int boxKind)
+    {
+        auto* box = static_cast<CCamereMiscela*>(m_unit.AddSection(boxKind, -1));
         ASSERT_NE(box, nullptr);
-        ASSERT_EQ(box->SetAccessoryValue(CCamereMiscela::kLocationAccessory, kFrontWall), 0);
+        if (boxKind == kMixingBox1) {
+            ASSERT_EQ(box->SetAccessoryValue(CCamereMiscela::kLocationAccessory, kFrontWall), 0);
+        }
         ASSERT_TRUE(box->CheckSection(false));
         auto* fan = static_cast<CVentMandata*>(m_unit.AddSection(kFan, -1));
         ASSERT_NE(fan, nullptr);
@@ -68,6 +76,13 @@ protected:
                      [&](const infoOggettiCad& e) { return e.Num4 == section; });
         return out;
     }
+    static std::vector<infoOggettiCad> OnLayers(const infoPannelliSezione& module, const QStringList& layers)
+    {
+        std::vector<infoOggettiCad> out;
+        std::copy_if(module.cadObjects.begin(), module.cadObjects.end(), std::back_inserter(out),
+                     [&](const infoOggettiCad& e) { return layers.contains(e.Testo); });
+        return out;
+    }
     static bool Has(const std::vector<infoOggettiCad>& list, int wall, int type, const QString& layer)
     {
         return std::any_of(list.begin(), list.end(),
@@ -85,6 +100,7 @@ protected:
 
 TEST_F(SectionEntitiesPanelisationTest, TheModuleHoldsTheDamperAndFanEntitiesOnTheirWallsAndLayers)
 {
+    Build(kMixingBox1);
     const std::vector<infoPannelliSezione>& modules = Panelise();
     ASSERT_FALSE(modules.empty());
     const infoPannelliSezione& module = modules.front();
@@ -97,9 +113,8 @@ TEST_F(SectionEntitiesPanelisationTest, TheModuleHoldsTheDamperAndFanEntitiesOnT
     EXPECT_TRUE(Has(box, 4, 2, dampers)) << "its plan on the roof";
     EXPECT_TRUE(Has(box, 4, 1, QStringLiteral("ASSI"))) << "its axis";
     EXPECT_TRUE(Has(box, 0, 2, dampers)) << "the damper in the inlet face of the module";
-    EXPECT_TRUE(Has(box, 1, 5, QStringLiteral("QUOTE"))) << "its place in the section";
-    const std::vector<infoOggettiCad> all(module.cadObjects.begin(), module.cadObjects.end());
-    EXPECT_TRUE(Has(all, 1, 7, QStringLiteral("QUOTESERRANDE"))) << "its own size, of no section on a single deck";
+    EXPECT_TRUE(OnLayers(module, {QStringLiteral("QUOTE"), QStringLiteral("QUOTESERRANDE")}).empty())
+        << "a one-damper box is not dimensioned";
     const auto fins = std::count_if(module.drawRecords.begin(), module.drawRecords.end(), [](const infoDwg& block) {
         return block.Blocco == PanelModuleAdapter::kFinBlock && block.Num2 == 1;
     });
@@ -114,8 +129,20 @@ TEST_F(SectionEntitiesPanelisationTest, TheModuleHoldsTheDamperAndFanEntitiesOnT
         EXPECT_TRUE(e.Num1 >= 0 && e.Num1 < infoPannelliSezione::kWallCount) << e.Num1;
 }
 
+TEST_F(SectionEntitiesPanelisationTest, AThreeDamperBoxDimensionsItsDampers)
+{
+    Build(kMixingBox3);
+    const infoPannelliSezione& module = Panelise().front();
+    const std::vector<infoOggettiCad> all(module.cadObjects.begin(), module.cadObjects.end());
+    EXPECT_TRUE(Has(all, 4, 5, QStringLiteral("QUOTE"))) << "its roof damper's place in the section";
+    EXPECT_TRUE(Has(all, 1, 7, QStringLiteral("QUOTESERRANDE"))) << "its own size in the side view";
+    EXPECT_TRUE(Has(all, 4, 5, QStringLiteral("QUOTESERRANDE"))) << "and in plan";
+    EXPECT_TRUE(Has(all, 4, 1, QStringLiteral("ASSI")));
+}
+
 TEST_F(SectionEntitiesPanelisationTest, ASecondPanelisationRebuildsTheSameEntities)
 {
+    Build(kMixingBox1);
     const CArrayCad first = Panelise().front().cadObjects;
     const std::vector<infoDwg> firstBlocks = UnitProductionData::Of(m_unit).modules.front().drawRecords;
     const infoPannelliSezione& again = Panelise().front();

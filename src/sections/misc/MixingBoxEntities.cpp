@@ -35,19 +35,20 @@ void MixingBoxEntities::Add(CCamereMiscela& box, IPanelModule& module, bool draw
 {
     const int ownLocation = box.GetAccessoryValue(box.GetKind() == kMixingBox3 ? CCamereMiscela::kThreeBoxLocationAccessory
                                                                                : CCamereMiscela::kLocationAccessory);
-    AddDamper(box, box, ownLocation, module, drawOpenings);
+    const bool withDimensions = box.GetKind() == kMixingBox3;
+    AddDamper(box, box, ownLocation, module, drawOpenings, withDimensions);
     if (CCamereMiscela* ret = box.GetReturnDamper()) {
         const int location = ret->GetKind() == kMixingBox3 ? ret->GetAccessoryValue(CCamereMiscela::kThreeBoxLocationAccessory)
                                                            : kNoLocation;
-        AddDamper(box, *ret, location, module, drawOpenings);
+        AddDamper(box, *ret, location, module, drawOpenings, withDimensions);
     }
     if (CCamereMiscela* exhaust = box.GetExhaustDamper())
         AddDamper(box, *exhaust, exhaust->GetAccessoryValue(CCamereMiscela::kThreeBoxLocationAccessory), module,
-                  drawOpenings);
+                  drawOpenings, withDimensions);
 }
 
 void MixingBoxEntities::AddDamper(CCamereMiscela& box, CBaseSect& damper, int location, IPanelModule& module,
-                                  bool drawOpenings)
+                                  bool drawOpenings, bool withDimensions)
 {
     const IUnitGeometry* unit = box.GetUnitGeometry();
     PanelDivisionInfo& info = damper.GetPanelDivision();
@@ -58,25 +59,20 @@ void MixingBoxEntities::AddDamper(CCamereMiscela& box, CBaseSect& damper, int lo
     const DamperFrameEntities frames(box, *unit, out, drawOpenings);
     const double start = module.GetSectionStart();
     const double length = box.GetLength();
-    const int selector = DamperDimensions::kSideWall;
+    DRect rect;
     switch (FaceOf(location)) {
-    case Face::Roof: {
+    case Face::Roof:
         frames.DrawDamperAxes(damper, info.m_bInnerDamper, DamperDimensions::kRoof, start, DamperFrameEntities::kNoHeight);
-        const DRect placed = info.m_rcPlaced;
-        dimensions.DrawDimensions(placed, DamperDimensions::kRoof, damper);
-        dimensions.DrawDamperDimensions(placed, DamperDimensions::kRoof, damper);
-        return;
-    }
+        rect = info.m_rcPlaced;
+        break;
     case Face::SideWall: {
         DRect place(start + (length - info.m_dSecondSize) / 2.0, start + (length + info.m_dSecondSize) / 2.0, 0.0, 0.0);
         if (dimensions.GetPlacement(damper, DamperDimensions::kSideWall, place, kSideWallDamper, -1) ==
             DamperDimensions::kNoPlacement)
             return;
         frames.DrawDamperPanels(damper, info.m_bInnerDamper, kFirstSide, place.x1);
-        const DRect placed = info.m_rcPlaced;
-        dimensions.DrawDimensions(placed, selector, damper);
-        dimensions.DrawDamperDimensions(placed, selector, damper);
-        return;
+        rect = info.m_rcPlaced;
+        break;
     }
     case Face::EndFace: {
         DRect place(start, start + length, 0.0, 0.0);
@@ -85,11 +81,16 @@ void MixingBoxEntities::AddDamper(CCamereMiscela& box, CBaseSect& damper, int lo
             return;
         frames.DrawDamperFrame(damper, false, start);
         const DRect& frame = info.m_rcPlaced;
-        const DRect rect(frame.x1, frame.x1 + unit->GetDamperSettings().depth, frame.y1, frame.y2);
-        dimensions.DrawDimensions(rect, selector, damper);
-        dimensions.DrawDamperDimensions(rect, selector, damper);
-        dimensions.DrawDamperEndFaceDimensions(rect, box.IsModuleStart() ? 1 : 2, damper, info.m_dFirstSize, false);
+        rect = DRect(frame.x1, frame.x1 + unit->GetDamperSettings().depth, frame.y1, frame.y2);
+        if (withDimensions)
+            dimensions.DrawDamperEndFaceDimensions(rect, box.IsModuleStart() ? 1 : 2, damper, info.m_dFirstSize, false);
+        break;
+    }
+    }
+    if (!withDimensions)
         return;
-    }
-    }
+    const int selector = FaceOf(location) == Face::Roof ? DamperDimensions::kRoof : DamperDimensions::kSideWall;
+    dimensions.DrawDimensions(rect, selector, damper);
+    dimensions.DrawDamperDimensions(rect, DamperDimensions::kSideWall, damper);
+    dimensions.DrawDamperDimensions(rect, DamperDimensions::kRoof, damper);
 }

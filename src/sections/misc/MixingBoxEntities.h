@@ -1,7 +1,9 @@
 #pragma once
-// The production-drawing entities of a mixing box's dampers (its own and those of its inner
-// parts): each damper is placed on its wall, drawn where its location accessory puts it (an end
-// face, a side wall or the roof) and dimensioned. A damper without both sizes is skipped.
+// The production-drawing entities of a mixing box's dampers, the box's own first, then its
+// return-air and its exhaust-air part's: each damper is placed on its wall and drawn where its
+// location accessory puts it (its frame in an end face, its panels in a side wall, its axes on
+// the roof); a three-damper box also dimensions each damper in the section and its own sizes in
+// the side and the roof view. A damper without both sizes is skipped.
 // Keeps nothing; UI thread only.
 class CBaseSect;
 class CCamereMiscela;
@@ -20,5 +22,5 @@ public:
 
 private:
     static void AddDamper(CCamereMiscela& box, CBaseSect& damper, int location, IPanelModule& module,
-                          bool drawOpenings);
+                          bool drawOpenings, bool withDimensions);
 };
