@@ -520,14 +520,6 @@ void CVentMandata::AddProductionEntities(IPanelModule& module)
     const double x = start + (length - W) / 2.0;
     CadEntityWriter out(module, m_nPosition);
     out.SetLayer(QString());
-    if (GetAccessoryValue(kFrameAccessory) != -1) {
-        const double base = c.F + c.k;
-        JointEntities::DrawFanFrame1(out, {x, W, base, base + kFanFrameHeight, 1, 0.0, c.P, c.S});
-        JointEntities::DrawFanFrame1(out, {x, W, (c.innerWidth - B) / 2.0, 0.0, 4, B, c.P, c.S});
-    }
-    const double railLow = c.P + (c.innerWidth - B) / 2.0;
-    ProfileEntities::DrawRoundedProfile(out, 4, x, railLow, W, kBaseRailWidth);
-    ProfileEntities::DrawRoundedProfile(out, 4, x, railLow + B - kBaseRailWidth, W, kBaseRailWidth);
     if (HasTopOutlet()) {
         const double roof = c.F + c.innerHeight;
         const double Y0 = roof - JointEntities::kJointSpan - kDuctAboveJoint;
@@ -536,4 +528,12 @@ void CVentMandata::AddProductionEntities(IPanelModule& module)
     } else {
         JointEntities::DrawFlexibleJoint(out, 1, static_cast<int>(B), c.F + (c.innerHeight + B) / 2.0, start + length);
     }
+    if (GetAccessoryValue(kFrameAccessory) != -1) {
+        const double base = c.F + c.k;
+        JointEntities::DrawFanFrame1(out, {x, W, base, base + kFanFrameHeight, 1, 0.0, c.P, c.S});
+        JointEntities::DrawFanFrame1(out, {x, W, (c.innerWidth - B) / 2.0, 0.0, 4, B, c.P, c.S});
+    }
+    const double railLow = c.P + (c.innerWidth - B) / 2.0;
+    ProfileEntities::DrawRoundedProfile(out, 4, x, railLow, W, kBaseRailWidth);
+    ProfileEntities::DrawRoundedProfile(out, 4, x, railLow + B - kBaseRailWidth, W, kBaseRailWidth);
 }

@@ -105,10 +105,10 @@ public:
     // own plenum, when the two together are longer than the transport limit; otherwise the
     // base rule.
     bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
-    // The production drawing of a housed fan: its support frame in the side view and in plan
-    // (with accessory 1 chosen), the two base rails in plan, and the flexible joint at its outlet:
-    // upwards, with the duct to the roof, for a top outlet, else at the section's end. A plug fan
-    // and a fan not yet chosen add nothing.
+    // The production drawing of a housed fan, side view first: the flexible joint at its outlet
+    // (upwards, with the duct to the roof, for a top outlet, else at the section's end), its
+    // support frame (with accessory 1 chosen) in the side view and in plan, then its two base
+    // rails in plan. A plug fan and a fan not yet chosen add nothing.
     void AddProductionEntities(IPanelModule& module) override;
 
 private:
