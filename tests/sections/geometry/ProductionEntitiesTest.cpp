@@ -201,6 +201,22 @@ TEST_F(EntityTest, APlacementWithoutTheOffsetItNeedsIsRefused)
     EXPECT_DOUBLE_EQ(place.y1, -5.0);
 }
 
+// Three sections of 600 mm in one module: the reference is the first section's rectangle, the
+// offset t 35 plus the lengths before the section (with `second`, its own too).
+TEST_F(EntityTest, PositionsCountFromTheModulesFirstSection)
+{
+    for (int i = 0; i < 3; ++i)
+        Add(kMixingBox1, 600.0);
+    ASSERT_TRUE(m_unit.At(1)->IsModuleStart());
+    ASSERT_FALSE(m_unit.At(2)->IsModuleStart());
+    ASSERT_FALSE(m_unit.At(3)->IsModuleStart());
+    m_unit.At(1)->SetDrawingRectangles(DRect(0.0, 600.0, 5.0, 1100.0), DRect(0.0, 600.0, 7.0, 1230.0));
+    CadEntityWriter out(m_module, 3);
+    const DamperDimensions dimensions(*m_unit.At(3), m_unit, out);
+    EXPECT_EQ(dimensions.CalcPositions(false, 1), (std::array<double, 4>{0.0, 600.0, 5.0, 35.0 + 1200.0}));
+    EXPECT_EQ(dimensions.CalcPositions(true, 1), (std::array<double, 4>{0.0, 600.0, 7.0, 35.0 + 1800.0}));
+}
+
 // --- dimensions beside the section ---------------------------------------------------------------
 
 struct MarginCase
