@@ -46,9 +46,11 @@ infoOggettiCad CadEntityWriter::Make(int wall, int type) const
     return e;
 }
 
-void CadEntityWriter::Line(int wall, double x1, double y1, double x2, double y2)
+// A line from (x1, y1) to (x2, y2), or a rectangle with its corner at (x1, y1), the width in x2
+// and the second y in y2: the record holds both the same way.
+void CadEntityWriter::AddShape(int wall, int type, double x1, double y1, double x2, double y2)
 {
-    infoOggettiCad e = Make(wall, kLine);
+    infoOggettiCad e = Make(wall, type);
     e.Coord1 = x1;
     e.Coord3 = y1;
     e.Coord2 = x2;
@@ -56,14 +58,11 @@ void CadEntityWriter::Line(int wall, double x1, double y1, double x2, double y2)
     m_module.AddCadEntity(e);
 }
 
+void CadEntityWriter::Line(int wall, double x1, double y1, double x2, double y2) { AddShape(wall, kLine, x1, y1, x2, y2); }
+
 void CadEntityWriter::Rect(int wall, double x, double y, double width, double y2)
 {
-    infoOggettiCad e = Make(wall, kRectangle);
-    e.Coord1 = x;
-    e.Coord3 = y;
-    e.Coord2 = width;
-    e.Coord4 = y2;
-    m_module.AddCadEntity(e);
+    AddShape(wall, kRectangle, x, y, width, y2);
 }
 
 void CadEntityWriter::Dimension(int wall, double X, double y1, double y2, double second, double first)

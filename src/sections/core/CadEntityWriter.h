@@ -54,6 +54,7 @@ public:
 
 private:
     static int FinCount(int extent);
+    void AddShape(int wall, int type, double x1, double y1, double x2, double y2);
 
     IPanelModule& m_module;
     QString m_layer = kDefaultLayer;
