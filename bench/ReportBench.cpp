@@ -183,7 +183,7 @@ bool BuildOffer(const COffer& unit, ReportDocument& doc, QString& error)
     options.printMollier = false;
     OfferReport report(InstallLayout::ShareFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("rpt/"), options);
     for (int i = 0; i < kOfferUnits; ++i)
-        if (!report.AddUnit(unit, QString(), {}, error))
+        if (!report.AddUnit(unit, {}, {}, error))
             return false;
     return report.Finish(doc, error);
 }

@@ -1,11 +1,41 @@
 #include "app/OfferPrintJob.h"
 
+#include "app/ProductionSheetSetup.h"
+#include "app/WorkingFolders.h"
 #include "offer/COffer.h"
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadRenderer.h"
+#include "platform/cad/DxfWriter.h"
+#include "production/ProductionSheet.h"
 #include "platform/report/ReportDocument.h"
 #include "pricing/OfferReport.h"
 #include "pricing/ReportFileName.h"
 #include "app/PrintedModules.h"
 #include "ui/UnitPictureWriter.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+// The production sheet page's picture: landscape, about 200 dpi over the page.
+constexpr int kSheetPictureWidth = 2200;
+constexpr int kSheetPictureHeight = 1550;
+constexpr double kSheetPictureMargin = 10.0;
+
+bool WritePicture(const CadDrawing& drawing, const QString& path)
+{
+    QImage image(kSheetPictureWidth, kSheetPictureHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    CadRenderer::Paint(painter, drawing, CadRenderer::FitTransform(drawing.Extents(), image.rect(), kSheetPictureMargin));
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+} // namespace
 
 OfferPrintJob::OfferPrintJob(PriceDetailReport::Folders folders, QString pictureFolder, int rowHeight)
     : m_folders(std::move(folders)), m_pictureFolder(std::move(pictureFolder)), m_rowHeight(rowHeight)
@@ -21,6 +51,49 @@ QString OfferPrintJob::WriteDrawing(const COffer& unit, QString& error) const
     }
     UnitPictureWriter writer(m_pictureFolder, m_rowHeight);
     return writer.WriteDrawingBitmap(unit, m_drawings.path(), path, error) ? path : QString();
+}
+
+QString OfferPrintJob::SavedCadSheetPath(const COffer& unit, const QString& folder)
+{
+    const QString offer = QStringLiteral("%1-Off%2%3")
+                              .arg(unit.m_header.Cliente)
+                              .arg(unit.m_header.ANNO)
+                              .arg(unit.m_header.PROGR, 4, 10, QLatin1Char('0'));
+    QString subfolder = offer;
+    QString name = QStringLiteral("%1-%2-%3").arg(offer, unit.m_row.Riferimento).arg(unit.m_row.IDOfferRighe);
+    COffer::MakeFileNameSafe(subfolder, false);
+    COffer::MakeFileNameSafe(name, false);
+    return folder + subfolder + QLatin1Char('/') + name + QStringLiteral(".dxf");
+}
+
+QString OfferPrintJob::WriteCadSheet(const COffer& unit, bool picture, bool save) const
+{
+    if (!picture && !save)
+        return QString();
+    ProductionSheet sheet(unit, ProductionSheetSetup::Sources(unit, true));
+    QString error;
+    const std::unique_ptr<CadDrawing> drawing = sheet.Build(error);
+    if (!drawing) {
+        qWarning("printed offer: no production sheet of unit %s: %s", qUtf8Printable(unit.m_row.Riferimento),
+                 qUtf8Printable(error));
+        return QString();
+    }
+    for (const QString& problem : sheet.Problems())
+        qWarning("printed offer: production sheet of unit %s: %s", qUtf8Printable(unit.m_row.Riferimento),
+                 qUtf8Printable(problem));
+    if (save) {
+        const QString path =
+            SavedCadSheetPath(unit, m_cadSheetFolder.isEmpty() ? ProductionSheetSetup::DxfFolder() : m_cadSheetFolder);
+        if (!WorkingFolders::EnsureFolder(QFileInfo(path).path()) || !DxfWriter::Write(*drawing, path, error))
+            qWarning("printed offer: production sheet not saved as %s: %s", qUtf8Printable(path), qUtf8Printable(error));
+    }
+    if (!picture || !m_drawings.isValid())
+        return QString();
+    const QString path = m_drawings.filePath(QStringLiteral("dwg%1.png").arg(unit.m_row.IDOfferRighe));
+    if (WritePicture(*drawing, path))
+        return path;
+    qWarning("printed offer: the production sheet picture %s cannot be written", qUtf8Printable(path));
+    return QString();
 }
 
 bool OfferPrintJob::Build(const std::vector<const COffer*>& units, const PrintChoices& choices, ReportDocument& doc,
@@ -39,7 +112,8 @@ bool OfferPrintJob::Build(const std::vector<const COffer*>& units, const PrintCh
         if (choices.drawing && drawing.isEmpty())
             qWarning("printed offer: no drawing of unit %s: %s", qUtf8Printable(unit->m_row.Riferimento),
                      qUtf8Printable(drawingError));
-        if (!report.AddUnit(*unit, drawing, PrintedModules::Of(*unit), error))
+        const OfferReport::UnitPictures pictures{drawing, WriteCadSheet(*unit, choices.cadSheet, choices.saveCadSheet)};
+        if (!report.AddUnit(*unit, pictures, PrintedModules::Of(*unit), error))
             return false;
     }
     return report.Finish(doc, error);

@@ -1,6 +1,7 @@
 #pragma once
 // One print of the offer as the print commands run it, without a window: the drawing of
-// every unit written into a temporary folder of the job (deleted with it), the report of
+// every unit, and its production sheet when asked for, written into a temporary folder of the
+// job (deleted with it), each production sheet also saved as DXF when asked for, the report of
 // the units in order (OfferReport), the file it goes to in the PDF or RTF folder, and
 // writing it there whole. The units are only read. Lives for one command; UI thread.
 #include "offer/PrintChoices.h"
@@ -29,12 +30,22 @@ public:
     QString OutputPath(const COffer& first, bool wholeOffer, const PrintChoices& choices, const QString& user) const;
     // Writes `doc` to `path` as the chosen output; false with a message for the user.
     static bool Write(const ReportDocument& doc, const PrintChoices& choices, const QString& path, QString& error);
+    // Where saved production sheets go: "<folder><customer>-Off<year><number>/"; by default the
+    // user's DWG folder.
+    void SetCadSheetFolder(const QString& folder) { m_cadSheetFolder = folder; }
+    // The file a saved production sheet of `unit` takes in `folder`.
+    static QString SavedCadSheetPath(const COffer& unit, const QString& folder);
 
 private:
     QString WriteDrawing(const COffer& unit, QString& error) const;
+    // The production sheet of `unit` as a picture for its "/Z" page (when `picture`), saved as
+    // DXF (when `save`); the picture's path, empty when none was asked for or the sheet could
+    // not be made (then the page is left out and the print goes on).
+    QString WriteCadSheet(const COffer& unit, bool picture, bool save) const;
 
     PriceDetailReport::Folders m_folders;
     QString m_pictureFolder;
     int m_rowHeight;
     QTemporaryDir m_drawings;
+    QString m_cadSheetFolder;
 };

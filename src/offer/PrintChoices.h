@@ -25,6 +25,8 @@ struct PrintChoices
     // none: each unit keeps its own.
     std::optional<std::array<double, 3>> discounts;
     bool showGeometry = false;   // "Visualizza Geometria": the coils print their geometry
+    bool cadSheet = false;       // each unit's production sheet on a page of its own
+    bool saveCadSheet = false;   // each unit's production sheet also saved as a DXF file
 
     Output GetOutput() const { return exportRtf ? Output::Rtf : exportPdf ? Output::Pdf : Output::Preview; }
 };

@@ -47,6 +47,8 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("EXTRAMATSERRANDE"), [](const COffer& u, int) { return Code(u.m_row.EXTRAMATSERRANDE); }},
         {QStringLiteral("ECO"), [](const COffer& u, int) { return Code(u.m_row.ECO); }},
         {QStringLiteral("EUROVENT"), [](const COffer& u, int) { return u.m_row.EUROVENT.value_or(0); }},
+        // The mixing share the unit's last Eurovent evaluation read, a fraction.
+        {QStringLiteral("RAPPEUROVENT"), [](const COffer& u, int) { return u.GetUnitPrice().euroventAirRatio; }},
         {QStringLiteral("PRESSIONESITO"), [](const COffer& u, int) { return u.GetPressure(); }},
         {QStringLiteral("FILTRIMEDI"), [](const COffer& u, int) { return u.m_row.OFFERTAFILTRIMEDI.value_or(0) != 0 ? 1.0 : 0.0; }},
         {QStringLiteral("ALTITUDINE"), [](const COffer& u, int) { return u.m_row.Altitudine; }},

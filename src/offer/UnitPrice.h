@@ -6,6 +6,7 @@
 // for it and, for an invalid price, the reason.
 // A plain value, copied field by field.
 #include "platform/Currency.h"
+#include "sections/core/SheetMetalRow.h"
 #include "sections/core/riepilogo.h"
 
 #include <QString>
@@ -25,6 +26,7 @@ struct UnitPrice
     {
         QString label;
         Currency price;
+        std::vector<SheetMetalRow> sheetMetal{};   // a section's sheet-metal parts as priced
     };
 
     std::vector<Line> sections;

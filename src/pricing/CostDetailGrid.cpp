@@ -37,8 +37,11 @@ void AddRow(SheetGrid& grid, const QString& text, const QString& value)
 void AddLines(SheetGrid& grid, int captionId, const std::vector<UnitPrice::Line>& lines)
 {
     AddRow(grid, g_Language.GetText(captionId), QString());
-    for (const UnitPrice::Line& line : lines)
+    for (const UnitPrice::Line& line : lines) {
         AddRow(grid, line.label, CostDetailGrid::AmountText(line.price));
+        for (const SheetMetalRow& part : line.sheetMetal)
+            AddRow(grid, part.label, part.value);
+    }
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 // The cost-detail grid of a unit's costing, as the dump file keeps it: one row per section and
-// structure line, then the labour (hours and amount), the cost, the multiplier, the list price,
+// structure line (a section's followed by its sheet-metal rows), then the labour (hours and amount), the cost, the multiplier, the list price,
 // the extras, the net price, the price in the offer's currency, the transport, the weight, the
 // sound totals and the Ecodesign and Eurovent results. Column 1 the text, column 2 the value;
 // amounts written from their cents with a "." decimal point, whatever the locale. Stateless.

@@ -44,6 +44,7 @@ const QString kEuroventLogo = QStringLiteral("LogoEurovent.json");
 const QString kEcodesign = QStringLiteral("Eco.json");
 const QString kNoEcodesign = QStringLiteral("EcoNO.json");
 const QString kDiagram = QStringLiteral("diagramma.json");
+const QString kCadSheetPage = QStringLiteral("DWG.json");
 const QString kSummaryHead = QStringLiteral("RiepPrezziHead.json");
 const QString kSummaryLine = QStringLiteral("riepprezzi.json");
 const QString kSummaryFoot = QStringLiteral("RiepPrezziFoot.json");
@@ -65,6 +66,7 @@ public:
         return m_current ? m_current->PictureFile(cellText, name) : QString();
     }
     QString UnitDrawingFile() const override { return m_current ? m_current->UnitDrawingFile() : QString(); }
+    QString CadDrawingFile() const override { return m_current ? m_current->CadDrawingFile() : QString(); }
     bool PrintMollier() const override { return m_current && m_current->PrintMollier(); }
     std::shared_ptr<const ReportChart> Chart(ChartKind kind) const override
     {
@@ -106,14 +108,15 @@ bool OfferReport::AppendChecked(const QString& name, QString& error)
     return true;
 }
 
-bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, std::vector<PrintedModule> modules,
+bool OfferReport::AddUnit(const COffer& unit, const UnitPictures& pictures, std::vector<PrintedModule> modules,
                           QString& error)
 {
     OfferReportValues::Options values;
     values.printPrices = m_options.printPrices;
     values.printMollier = m_options.printMollier;
     values.pictureFolder = m_options.pictureFolder;
-    values.drawingFile = drawingFile;
+    values.drawingFile = pictures.drawing;
+    values.cadDrawingFile = pictures.cadSheet;
     const bool first = !m_values;
     m_values = std::make_unique<OfferReportValues>(unit, values);
     m_values->SetModules(std::move(modules));
@@ -140,20 +143,28 @@ bool OfferReport::AddUnit(const COffer& unit, const QString& drawingFile, std::v
         return false;
     if (!AppendChecked(unit.GetUnitPrice().ecodesignLevel > 0 ? kEcodesign : kNoEcodesign, error))
         return false;
-    if (m_options.printMollier) {
-        ReportGrid page;
-        QString detail;
-        if (!m_builder->LoadExpanded(kDiagram, page, detail)) {
-            error = g_Language.GetText(kTextTemplateMissing).arg(detail);
-            return false;
-        }
-        m_builder->AddPageBreak(true);
-        m_builder->AppendFullPage(page, true);
-    }
+    if (m_options.printMollier && !AppendLandscapePage(kDiagram, error))
+        return false;
+    if (!pictures.cadSheet.isEmpty() && !AppendLandscapePage(kCadSheetPage, error))
+        return false;
     cip1 summary = m_values->Summary();
     summary.Num2 = m_builder->Document().grid.RowCount();
     m_summaries.push_back(std::move(summary));
     m_builder->AddPageBreak(true);
+    return true;
+}
+
+// A page of its own, landscape, after a page break.
+bool OfferReport::AppendLandscapePage(const QString& name, QString& error)
+{
+    ReportGrid page;
+    QString detail;
+    if (!m_builder->LoadExpanded(name, page, detail)) {
+        error = g_Language.GetText(kTextTemplateMissing).arg(detail);
+        return false;
+    }
+    m_builder->AddPageBreak(true);
+    m_builder->AppendFullPage(page, true);
     return true;
 }
 

@@ -9,7 +9,8 @@
 // rows when prices are printed, a fan section with its fan curves), the extra price lines and
 // glossary items, the certification block of a Eurovent unit, the Ecodesign block (verdict,
 // SFPint and limit, heat-recovery efficiency, each fan's power, pressure and SFP category), the psychrometric
-// chart page (landscape); then a page break. The price summary lists every unit's reference,
+// chart page (landscape), the production sheet page ("DWG.json", landscape) when the unit has
+// one; then a page break. The price summary lists every unit's reference,
 // designation, quantity and price, the totals, and closes at the foot of its page.
 // Templates come from the report folder ("OffertaHead.json", "FoglioStampaEuro.json", ...);
 // a missing or malformed one stops the report with a message naming the file, and nothing is
@@ -30,6 +31,13 @@ class OfferReport
 public:
     static constexpr int kSummaryFootRows = ReportBuilder::kSummaryFootRows;
 
+    // The pictures of a unit: its drawing ("/w") and its production sheet ("/Z"); empty: none.
+    struct UnitPictures
+    {
+        QString drawing;
+        QString cadSheet;
+    };
+
     struct Options
     {
         bool printPrices = true;
@@ -42,11 +50,11 @@ public:
     OfferReport(QString templateFolder, Options options);
     ~OfferReport();
 
-    // Appends the pages of `unit`; `drawingFile` is its drawing (empty: none); `modules` the
+    // Appends the pages of `unit` with its `pictures`; `modules` the
     // modules of a panelised unit, each printed as a block before its sections (none: the
     // sections follow each other). False with a message for the user naming the template that
     // is missing or malformed.
-    bool AddUnit(const COffer& unit, const QString& drawingFile, std::vector<PrintedModule> modules, QString& error);
+    bool AddUnit(const COffer& unit, const UnitPictures& pictures, std::vector<PrintedModule> modules, QString& error);
     // The report so far with the price summary (when asked for) and the footer of the first
     // unit's offer; false with a message as AddUnit.
     bool Finish(ReportDocument& doc, QString& error);
@@ -64,6 +72,7 @@ private:
     bool AddPriceSummary(QString& error);
     bool Append(const QString& name, QString& error);
     bool AppendChecked(const QString& name, QString& error);
+    bool AppendLandscapePage(const QString& name, QString& error);
 
     QString m_folder;
     Options m_options;

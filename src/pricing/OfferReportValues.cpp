@@ -6,6 +6,7 @@
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "platform/charts/FanChartCell.h"
+#include "pricing/AccessoryCountCodes.h"
 #include "pricing/CasingTextCodes.h"
 #include "pricing/EuroventClass.h"
 #include "pricing/ListPriceRules.h"
@@ -65,6 +66,8 @@ QString OfferReportValues::Value(int code, const QString&) const
         return *unit;
     if (std::optional<QString> air = UnitAirCodes(m_unit, Fan(false), Fan(true)).Value(code))
         return *air;
+    if (std::optional<QString> count = AccessoryCountCodes(Sections()).Value(code))
+        return *count;
     if (std::optional<QString> setting = SettingReportCodes(CDatabases::App().m_dbLanguage).Value(code))
         return *setting;
     QString out;
@@ -231,6 +234,14 @@ QString OfferReportValues::SoundValue(int code) const
 }
 
 int OfferReportValues::IdValuta() const { return m_unit.m_row.IDValuta; }
+
+std::vector<const CBaseSect*> OfferReportValues::Sections() const
+{
+    std::vector<const CBaseSect*> sections;
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i)
+        sections.push_back(m_unit.GetSectionAt(i));
+    return sections;
+}
 
 const CVentMandata* OfferReportValues::Fan(bool returnSide) const
 {

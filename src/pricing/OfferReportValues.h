@@ -90,6 +90,7 @@ public:
         bool printMollier = true;
         QString pictureFolder;        // "/b" pictures (ends with "/")
         QString drawingFile;          // the unit drawing of "/w"; empty: none
+        QString cadDrawingFile;       // the production sheet of "/Z"; empty: none
         QString currencySymbol = QStringLiteral("\u20AC");
     };
 
@@ -103,6 +104,7 @@ public:
     // not); any other name is the picture of that name.
     QString PictureFile(const QString& cellText, const QString& name) const override;
     QString UnitDrawingFile() const override { return m_options.drawingFile; }
+    QString CadDrawingFile() const override { return m_options.cadDrawingFile; }
     bool PrintMollier() const override { return m_options.printMollier; }
     std::shared_ptr<const ReportChart> Chart(ChartKind kind) const override;
 
@@ -124,6 +126,7 @@ public:
     int IdValuta() const;
     // The first fan of the supply part (`returnSide` false) or of the return part; null when none.
     const CVentMandata* Fan(bool returnSide) const;
+    std::vector<const CBaseSect*> Sections() const;
 
 private:
     QString OfferValue(int code) const;

@@ -1,6 +1,7 @@
 #include "pricing/PriceDetailReport.h"
 
 #include "data/CLanguage.h"
+#include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "platform/report/ReportBuilder.h"
 #include "platform/report/ReportDocument.h"
@@ -102,6 +103,12 @@ bool PriceDetailReport::Build(ReportDocument& doc, QString& error)
     doc.title = g_PrintLanguage.GetText(kTextCaption) + QLatin1Char(' ') + m_offer.reference;
     ReportFooter::Fill(doc, m_offer.number, m_offer.reference, m_offer.date);
     return true;
+}
+
+PriceDetailReport::Offer PriceDetailReport::OfferOf(const COffer& unit, const QString& user)
+{
+    return {unit.m_header.PROGRS, unit.m_row.Riferimento, unit.m_header.DataOfferta,
+            user, unit.m_row.POSMACCHINA, unit.m_row.IDMacchina};
 }
 
 QString PriceDetailReport::OutputPath(Format format) const

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 
+class COffer;
 class ReportBuilder;
 struct ReportDocument;
 
@@ -47,6 +48,8 @@ public:
     };
 
     PriceDetailReport(const UnitPrice& price, Offer offer, Folders folders);
+    // The offer data of `unit`'s price detail, printed for `user`.
+    static Offer OfferOf(const COffer& unit, const QString& user);
 
     // Fills `doc`; false with a message for the user naming the template that is missing or
     // malformed (nothing is built then).

@@ -16,6 +16,8 @@ constexpr int kTextVentilationUnit = 911101;
 constexpr int kTextUnidirectional = 911102;
 constexpr int kTextBidirectional = 911103;
 constexpr int kTextOtherRecovery = 911108;
+constexpr int kTextVariableSpeedDrive = 911106;
+constexpr int kTextDriveToInstall = 911107;
 constexpr int kTextEnergyClass = 17035;
 constexpr int kTextNotApplicable = 65529;
 constexpr int kTextCriterion3 = 90102;
@@ -63,7 +65,30 @@ std::optional<QString> UnitAirCodes::Value(int code) const
         return recovery;
     if (auto eurovent = EuroventValue(code))
         return eurovent;
+    if (auto drive = DriveValue(code))
+        return drive;
     return SoundValue(code);
+}
+
+// The kind of drive of the Ecodesign information: a variable speed drive when the fan's motor
+// controls its speed itself, when an inverter is chosen or with the "AMblue" motor; otherwise one
+// that is still to be installed.
+std::optional<QString> UnitAirCodes::DriveValue(int code) const
+{
+    const auto drive = [](const CVentMandata* fan) {
+        if (!fan)
+            return QString();
+        const FanMotorTechnology technology = fan->GetMotorTechnology();
+        const FanMaker maker = fan->GetChosenFan() ? fan->GetChosenFan()->maker : fan->GetSettings().maker;
+        if (technology.ControlsSpeed(maker) || fan->GetSettings().inverter || technology.amBlue)
+            return Text(kTextVariableSpeedDrive);
+        return Text(kTextDriveToInstall);
+    };
+    switch (code) {
+    case 9112: return drive(m_supply);
+    case 9113: return m_unit.HasReturnPart() ? drive(m_exhaust) : QString();
+    default: return std::nullopt;
+    }
 }
 
 std::optional<QString> UnitAirCodes::FanValue(int code) const

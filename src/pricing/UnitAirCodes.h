@@ -1,7 +1,7 @@
 #pragma once
 // The value codes of the printed offer about the unit's air side beside those of OfferReportValues:
 // the fans' external, internal and selection pressures and efficiencies, the air flows in m³/s, the
-// face velocities, the bidirectional-unit texts and the heat-recovery class, SFPint against its
+// face velocities, the fans' kind of drive, the bidirectional-unit texts and the heat-recovery class, SFPint against its
 // limit, the Eurovent energy class with the inputs and figures behind it, and the A-weighted sound
 // pressure the unit radiates per octave band. Borrows the unit and its two first fans (either may
 // be null); only reads them. UI thread (the print language).
@@ -28,6 +28,7 @@ private:
     std::optional<QString> RecoveryValue(int code) const;
     std::optional<QString> SoundValue(int code) const;
     std::optional<QString> EuroventValue(int code) const;
+    std::optional<QString> DriveValue(int code) const;
     bool IsCertified() const;
     double SupplyVelocity() const;    // m/s
     double ExhaustVelocity() const;

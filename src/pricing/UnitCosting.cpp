@@ -144,6 +144,7 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
             continue;
         }
         line.price = section.CalcPrice();
+        line.sheetMetal = section.GetSheetMetalList();
         const std::optional<double> hours = section.SumAccessoryTotals();
         if (!hours)
             line.price = Currency::Invalid();

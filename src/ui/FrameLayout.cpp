@@ -70,7 +70,8 @@ std::vector<FrameMenuPopup> BuildMenuBar()
     bar.push_back(Popup("&Visualizza", 12610,
                         {Item(ID_VIEW_TOOLBAR, "Barra degli st&rumenti", 12620),
                          Item(ID_VIEW_STATUS_BAR, "Barra di st&ato", 12630), Separator(),
-                         Item(ID_VIEW_CAD_DRAWING, "&Disegno DXF...", 12635)}));
+                         Item(ID_VIEW_CAD_DRAWING, "&Disegno DXF...", 12635),
+                         Item(ID_PRODUCTION_32848, "Disegno di &produzione", 13390)}));
     bar.push_back(Popup("&?", -1, {Item(ID_APP_ABOUT, "Infor&mazioni su OVU...", 12640)}));
     return bar;
 }

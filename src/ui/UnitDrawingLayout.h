@@ -6,6 +6,7 @@
 // a small description of the unit (UnitDrawingInput): the screen view, the report pictures and
 // the tests share it; painting is UnitDrawingPainter's. Coordinates are device pixels, x to the
 // right, y downwards.
+#include "sections/core/PictureOverlay.h"
 #include "sections/core/SectionPictureNames.h"
 
 #include <QRectF>
@@ -24,7 +25,11 @@ struct DrawingSection
     bool marked = false;
     bool selectable = true;
     double lift = 0.0;          // vertical offset of the picture's mark, px
+    bool opensRun = false;      // the opening picture stands left of it
+    bool closesRun = false;     // the closing picture stands right of it (mirrored in an upper row)
+    bool closesOnTop = false;   // ... or, on top of a column over a split fan, above it
     QString pictureFile;        // full path of its picture; empty: none
+    PictureOverlays overlays;   // drawn over and beside its picture (dampers and their options)
 };
 
 // The unit as the drawing sees it; indices 0-based, -1 none.

@@ -42,6 +42,7 @@ void UnitDrawingPainter::Paint(QPainter& painter, const UnitDrawingInput& unit, 
             picture->render(&painter, placed.picture);
         else
             painter.drawRect(placed.picture);
+        PaintOverlays(painter, unit.sections[k].overlays, placed.picture);
         PaintNumber(painter, placed.picture, static_cast<int>(k) + 1);
         if (placed.mark && !Mark(placed.markKind).isNull())
             painter.drawImage(*placed.mark, Mark(placed.markKind));
@@ -58,28 +59,57 @@ void UnitDrawingPainter::Paint(QPainter& painter, const UnitDrawingInput& unit, 
 void UnitDrawingPainter::PaintEndPictures(QPainter& painter, const UnitDrawingInput& unit,
                                           const UnitDrawingResult& drawing)
 {
-    const DrawnSection& first = drawing.sections.front();
-    const DrawnSection& last = drawing.sections.back();
-    if (QSvgRenderer* opening = Picture(SectionPictureNames::Resolve(m_folder, SectionPictureNames::OpeningName()));
-        opening && !unit.sections.front().upper && !first.inUpperRow) {
-        const QSizeF size = opening->defaultSize();
-        const double w = first.picture.height() * size.width() / size.height();
-        opening->render(&painter, QRectF(first.picture.left() - w, first.picture.top(), w, first.picture.height()));
+    const size_t count = std::min(unit.sections.size(), drawing.sections.size());
+    for (size_t k = 0; k < count; ++k) {
+        const DrawingSection& section = unit.sections[k];
+        const DrawnSection& placed = drawing.sections[k];
+        if (section.opensRun && !placed.inUpperRow && !placed.inColumn)
+            PaintOpening(painter, placed.picture);
+        if (section.closesRun)
+            PaintClosing(painter, placed, section.closesOnTop);
     }
-    SectionPictureNames::Placement place;
-    place.position = static_cast<int>(drawing.sections.size());
-    place.sectionCount = place.position;
-    place.splitIndex = unit.splitIndex;
-    place.splitAtPlenum = unit.splitAtPlenum;
-    QSvgRenderer* closing = Picture(SectionPictureNames::Resolve(m_folder, SectionPictureNames::ClosingName(place)));
-    if (!closing || unit.sections.back().upper)
+}
+
+// The overlays' nominal frame is the section picture kNominalHeight high: scaled with the
+// picture and moved to its top-left corner.
+void UnitDrawingPainter::PaintOverlays(QPainter& painter, const PictureOverlays& overlays, const QRectF& pic)
+{
+    const double scale = pic.height() / PictureOverlay::kNominalHeight;
+    for (const PictureOverlay& overlay : overlays) {
+        QSvgRenderer* picture = Picture(SectionPictureNames::Resolve(m_folder, overlay.name));
+        if (!picture)
+            continue;
+        const QRectF& r = overlay.rect;
+        picture->render(&painter, QRectF(pic.left() + r.left() * scale, pic.top() + r.top() * scale,
+                                         r.width() * scale, r.height() * scale));
+    }
+}
+
+// The opening picture stands left of the section, at its height.
+void UnitDrawingPainter::PaintOpening(QPainter& painter, const QRectF& pic)
+{
+    QSvgRenderer* opening = Picture(SectionPictureNames::Resolve(m_folder, SectionPictureNames::OpeningName()));
+    if (!opening)
+        return;
+    const QSizeF size = opening->defaultSize();
+    const double w = pic.height() * size.width() / size.height();
+    opening->render(&painter, QRectF(pic.left() - w, pic.top(), w, pic.height()));
+}
+
+// The closing picture stands right of the section at its height; on top of a column over a
+// split fan it stands above the section at its width; in a row drawn from right to left it is
+// mirrored to the section's left.
+void UnitDrawingPainter::PaintClosing(QPainter& painter, const DrawnSection& placed, bool onTop)
+{
+    QSvgRenderer* closing = Picture(SectionPictureNames::Resolve(m_folder, SectionPictureNames::ClosingName(onTop)));
+    if (!closing)
         return;
     const QSizeF size = closing->defaultSize();
-    const QRectF& pic = last.picture;
-    if (last.inColumn) {
+    const QRectF& pic = placed.picture;
+    if (onTop) {
         const double h = pic.width() * size.height() / size.width();
         closing->render(&painter, QRectF(pic.left(), pic.top() - h, pic.width(), h));
-    } else if (last.inUpperRow) {
+    } else if (placed.inUpperRow) {
         const double w = pic.height() * size.width() / size.height();
         painter.save();
         painter.translate(pic.left(), pic.top());

@@ -1,9 +1,10 @@
 #pragma once
 // Paints a laid-out unit drawing (UnitDrawingLayout) with a QPainter: each section's SVG
-// picture, the opening picture before the first section and the closing picture after the
-// last, the position number under each picture, the status marks, and on screen the frames of
-// the selected section (red) and of the drop target of a drag (blue). Works on any paint device
-// (widget, image, SVG generator), so the view and the report pictures draw the same.
+// picture with the pictures it draws over and beside it, the opening picture before each section
+// that opens a run of sections, the closing picture after each one that closes a run, the
+// position number under each picture, the status marks, and on screen the frames of the selected
+// section (red) and of the drop target of a drag (blue). Works on any paint device (widget,
+// image, SVG generator), so the view and the report pictures draw the same.
 // Keeps the pictures it has loaded; UI thread only.
 #include "ui/UnitDrawingLayout.h"
 
@@ -37,6 +38,9 @@ private:
     QSvgRenderer* Picture(const QString& path);
     const QImage& Mark(SectionPictureNames::StatusMark mark);
     void PaintEndPictures(QPainter& painter, const UnitDrawingInput& unit, const UnitDrawingResult& drawing);
+    void PaintOverlays(QPainter& painter, const PictureOverlays& overlays, const QRectF& pic);
+    void PaintOpening(QPainter& painter, const QRectF& pic);
+    void PaintClosing(QPainter& painter, const DrawnSection& placed, bool onTop);
     static void PaintNumber(QPainter& painter, const QRectF& picture, int position);
     static void Frame(QPainter& painter, const QRectF& rect, const QColor& colour, double grow);
 

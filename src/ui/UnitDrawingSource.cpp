@@ -2,9 +2,12 @@
 
 #include "data/StartupTables.h"
 #include "offer/COffer.h"
+#include "sections/core/RunEndRules.h"
 #include "sections/core/SectionKind.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QSvgRenderer>
 
 UnitDrawingInput UnitDrawingSource::Describe(const COffer& unit, const QString& pictureFolder)
 {
@@ -23,10 +26,23 @@ UnitDrawingInput UnitDrawingSource::Describe(const COffer& unit, const QString& 
         d.upper = s->IsOnTop();
         d.valid = s->IsValid();
         d.marked = s->GetMark();
+        d.opensRun = s->IsOpeningEnabled() && RunEndRules::DrawsOpening(*s);
+        d.closesRun = s->IsClosingEnabled() && RunEndRules::ClosesRun(*s);
+        d.closesOnTop = d.closesRun && RunEndRules::ClosesOnTop(*s);
         input.sections.push_back(d);
     }
-    for (int k = 0; k < unit.GetSectionCount(); ++k)
-        input.sections[static_cast<size_t>(k)].pictureFile = PictureFile(unit, k, input, pictureFolder);
+    QHash<QString, QSizeF> sizes;
+    const PictureSizeOf sizeOf = [&sizes, &pictureFolder](const QString& name) {
+        auto it = sizes.find(name);
+        if (it == sizes.end())
+            it = sizes.insert(name, NominalSize(SectionPictureNames::Resolve(pictureFolder, name)));
+        return it.value();
+    };
+    for (int k = 0; k < unit.GetSectionCount(); ++k) {
+        DrawingSection& d = input.sections[static_cast<size_t>(k)];
+        d.pictureFile = PictureFile(unit, k, input, pictureFolder);
+        d.overlays = unit.GetSectionAt(k)->GetPictureOverlays(sizeOf);
+    }
     return input;
 }
 
@@ -48,7 +64,8 @@ QString UnitDrawingSource::PictureFile(const COffer& unit, int index, const Unit
     if (!base || base->isEmpty())
         return {};
     SectionPictureNames::SectionInput picture;
-    picture.baseName = *base;
+    picture.baseName = s->GetPictureBaseName(*base);
+    picture.suffix = s->GetPictureSuffix();
     for (const CAccessorioInfo& chosen : s->Accessories()) {
         const auto value = s->AccessoryValues().constFind(chosen.IDValAccessorio);
         if (value != s->AccessoryValues().cend())
@@ -74,4 +91,12 @@ QString UnitDrawingSource::PictureFile(const COffer& unit, int index, const Unit
     if (found.isEmpty() && QFileInfo::exists(plain))
         found = plain;
     return found;
+}
+
+QSizeF UnitDrawingSource::NominalSize(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    const QSvgRenderer picture(path);
+    return picture.isValid() ? QSizeF(picture.defaultSize()) : QSizeF();
 }

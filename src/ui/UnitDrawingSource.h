@@ -2,7 +2,8 @@
 // Describes a unit (COffer) for its side drawing: each section's kind, deck, picture width,
 // validity and picture file (its kind's picture with the parts its chosen accessory values add,
 // the "vert" variant in a column over a split fan), the junction of the two parts, the stacked
-// layout and the section where the drawing turns into a second row. UI thread only.
+// layout and the section where the drawing turns into a second row, and the pictures each
+// section draws over and beside its own (its dampers). UI thread only.
 #include "ui/UnitDrawingLayout.h"
 
 class COffer;
@@ -21,6 +22,9 @@ public:
     static int FindFoldingPlenum(const COffer& unit);
 
 private:
+    // The picture's own size (its size in a row PictureOverlay::kNominalHeight high); empty when
+    // the file is missing or is no picture.
+    static QSizeF NominalSize(const QString& path);
     static QString PictureFile(const COffer& unit, int index, const UnitDrawingInput& input,
                                const QString& pictureFolder);
 };

@@ -5,6 +5,7 @@
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
+#include "support/EzdxfAudit.h"
 #include "support/ExternalReader.h"
 #include "support/RatedCoils.h"
 #include "support/RecordingSink.h"
@@ -19,6 +20,7 @@
 #include "pricing/UnitCosting.h"
 #include "app/PrintedModules.h"
 #include "production/UnitPanelisation.h"
+#include "production/UnitProductionData.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SheetGrid.h"
 
@@ -316,6 +318,39 @@ TEST_F(OfferPrintTest, APanelisedUnitPrintsItsModuleBlocks)
         const QString title = QStringLiteral("%1 - %2").arg(i + 1).arg(unit.GetSectionAt(i)->GetStoredText());
         EXPECT_EQ(text.count(title), 1) << title.toStdString();
     }
+}
+
+// With the CAD sheet options each panelised unit gets its production sheet on a landscape page
+// of its own after its chart page, and the sheet is saved as DXF in the offer's folder; a unit
+// that is not panelised prints without that page, and the print goes on.
+TEST_F(OfferPrintTest, TheCadSheetOptionsPrintAndSaveEachPanelisedUnitsProductionSheet)
+{
+    COffer& panelised = *m_units.front();
+    panelised.m_header.ANNO = 2026;
+    panelised.m_header.PROGR = 31;
+    panelised.m_row.IDOfferRighe = 7;
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(panelised).RecalcStructure(true, error)) << error.toStdString();
+    UnitProductionData::Of(*m_units.back()).Clear();   // as a unit that could not be panelised
+    PrintChoices choices = ToPdf();
+    choices.cadSheet = true;
+    choices.saveCadSheet = true;
+    OfferPrintJob job(m_folders, QString(), 60);
+    const QString folder = m_out.filePath(QStringLiteral("DWG/"));
+    job.SetCadSheetFolder(folder);
+    ReportDocument doc;
+    ASSERT_TRUE(job.Build(Units(), choices, doc, m_error)) << m_error.toStdString();
+    const QString text = ReportTextWriter::Render(doc);
+    EXPECT_EQ(text.count(QStringLiteral("Production drawing")), 1) << text.toStdString();
+    EXPECT_EQ(doc.landscapeRows.size(), 3u);   // two chart pages and one production sheet page
+
+    const QString saved = OfferPrintJob::SavedCadSheetPath(panelised, folder);
+    EXPECT_EQ(saved, folder + QStringLiteral("Demo Hospital-Off20260031/Demo Hospital-Off20260031-AHU roof north-7.dxf"));
+    ASSERT_TRUE(QFileInfo::exists(saved)) << saved.toStdString();
+    const EzdxfReport audit = RunEzdxfAudit(saved);
+    ASSERT_TRUE(audit.ran) << audit.problem.toStdString();
+    EXPECT_TRUE(audit.errors.isEmpty()) << audit.errors.join("; ").toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);   // the other unit saved none
 }
 
 } // namespace

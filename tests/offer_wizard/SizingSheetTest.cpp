@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -297,6 +298,26 @@ TEST_F(SizingOptionsTest, OkWritesCompartmentMaterialsApplicationAndFlags)
     EXPECT_EQ(row.arrotondato, 1);
     EXPECT_EQ(row.ANODIZZAZIONE, 1);
     EXPECT_EQ(row.FONDIDRENANTI, 1u);
+}
+
+// The plan picture follows the two side choices: "a" connections, "i" inspection, "dx" right,
+// "sx" left.
+TEST_F(SizingSheetTest, TheSidePictureFollowsTheConnectionAndInspectionSides)
+{
+    auto sheet = OpenSheet();
+    QWidget& page = *sheet->SizingPage();
+    auto* picture = page.findChild<QLabel*>(QStringLiteral("sidePicture"));
+    ASSERT_NE(picture, nullptr);
+    Choose(Child<QComboBox>(page, "connection"), texts.GetText(26390));   // left
+    Choose(Child<QComboBox>(page, "inspection"), texts.GetText(26380));   // right
+    EXPECT_EQ(picture->property("pictureName").toString(), "asxidx");
+    EXPECT_FALSE(picture->pixmap().isNull()) << "the shipped picture is shown";
+    Choose(Child<QComboBox>(page, "connection"), texts.GetText(26380));
+    EXPECT_EQ(picture->property("pictureName").toString(), "adxidx");
+    Choose(Child<QComboBox>(page, "inspection"), texts.GetText(26390));
+    EXPECT_EQ(picture->property("pictureName").toString(), "adxisx");
+    Choose(Child<QComboBox>(page, "connection"), texts.GetText(26390));
+    EXPECT_EQ(picture->property("pictureName").toString(), "asxisx");
 }
 
 TEST_F(SizingOptionsTest, OtherDamperMaterialsAndPanelsClearTheirOptions)

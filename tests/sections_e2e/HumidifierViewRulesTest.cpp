@@ -8,6 +8,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/CUmidifUgelli.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sizing/UnitTreatmentPass.h"
 
@@ -167,3 +168,35 @@ TEST_F(HumidifierViewRulesTest, TheDataSheetCountsTheIdenticalUnitsAndCaptionsTh
     EXPECT_EQ(code("/v402"), g_PrintLanguage.GetText(90770));
     EXPECT_TRUE(code("/v403").startsWith(QStringLiteral("€ "))) << code("/v403").toStdString();
 }
+
+// Below size 7 a spray-nozzle section's water connections may not lie on the inspection side: a
+// reloaded view moves them to the other side; elsewhere the unit's sides stay as chosen.
+struct NozzleSidesCase
+{
+    const char* name;
+    int size;
+    short inspection;
+    short connection;
+    short expected;
+};
+
+class NozzleSidesTest : public HumidifierViewRulesTest, public ::testing::WithParamInterface<NozzleSidesCase> {};
+
+TEST_P(NozzleSidesTest, TheConnectionsMoveOffTheInspectionSideBelowSize7)
+{
+    const NozzleSidesCase& c = GetParam();
+    ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, c.size, 3000));
+    auto& nozzles = Add<CUmidifUgelli>(kSprayHumidifier);
+    m_unit.m_row.latoispezione = c.inspection;
+    m_unit.m_row.latoattacchi = c.connection;
+    EXPECT_EQ(nozzles.ReloadMessage(), 0);
+    EXPECT_EQ(m_unit.m_row.latoattacchi, c.expected);
+    EXPECT_EQ(m_unit.m_row.latoispezione.value_or(-1), c.inspection);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NozzleSidesTest, ::testing::Values(
+    NozzleSidesCase{"BothRightOnSize6", 6, 1, 1, 0},
+    NozzleSidesCase{"BothLeftOnSize3", 3, 0, 0, 1},
+    NozzleSidesCase{"AlreadyOppositeOnSize6", 6, 1, 0, 0},
+    NozzleSidesCase{"BothRightOnSize7", 7, 1, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -192,7 +192,7 @@ TEST_F(RecoveryPairUnitTest, TheOfferTextsNameTheSideAndShowTheSummerCaseOfIt)
     SheetGrid grid;
     m_exhaust->GetQuotationRows(grid, 1);
     ASSERT_GT(grid.RowCount(), 1);
-    EXPECT_EQ(grid.Text(0, 2), QStringLiteral("Batteria di recupero su espulsione"));
+    EXPECT_EQ(grid.Text(0, 2), QStringLiteral("Run-around coil on the exhaust air"));
     QStringList lines;
     m_supply->GetShortDescription(lines);
     ASSERT_EQ(lines.size(), 1);

@@ -102,10 +102,55 @@ TEST_F(PictureFixture, EverySectionFindsAShippedPicture)
         EXPECT_TRUE(QFile::exists(s.pictureFile)) << "kind " << s.kind << ": " << s.pictureFile.toStdString();
 }
 
+std::string RunEnds(const UnitDrawingInput& input)
+{
+    std::string ends;
+    for (const DrawingSection& s : input.sections)
+        ends += s.opensRun ? (s.closesRun ? 'B' : 'O') : (s.closesRun ? 'C' : '.');
+    return ends;
+}
+
+TEST_F(PictureFixture, EachRunOfSectionsGetsItsOpeningAndClosingPicture)
+{
+    EXPECT_EQ(RunEnds(UnitDrawingSource::Describe(Unit(), PictureFolder())), "........C")
+        << "the box's front damper is the run's opening";
+    ASSERT_EQ(Unit().GetSectionAt(0)->SetAccessoryValue(26, 61), 0);
+    EXPECT_EQ(RunEnds(UnitDrawingSource::Describe(Unit(), PictureFolder())), "O.......C");
+    Unit().GetSectionAt(4)->SetOnTop(true);
+    Unit().ScanSections();
+    EXPECT_EQ(RunEnds(UnitDrawingSource::Describe(Unit(), PictureFolder())), "O...B...C")
+        << "the upper-deck section is a run of its own";
+}
+
+// The box opens its run with its damper in front: the rain grille beside the box, the joint
+// beyond it, over the upper 48 % of the box (grille 14 x 100 and joint 12 x 100 scaled to 48).
+TEST_F(PictureFixture, MixingBoxDrawsItsGrilleAndJointBesideItsFrontDamper)
+{
+    CBaseSect* box = Unit().GetSectionAt(0);
+    ASSERT_EQ(box->SetAccessoryValue(22, 53), 0);
+    ASSERT_EQ(box->SetAccessoryValue(23, 55), 0);
+    const UnitDrawingInput input = UnitDrawingSource::Describe(Unit(), PictureFolder());
+    const PictureOverlays& overlays = input.sections.front().overlays;
+    ASSERT_EQ(overlays.size(), 2u);
+    EXPECT_EQ(overlays[0].name, "grigliap");
+    EXPECT_EQ(overlays[0].rect, QRectF(-6.72, 0, 6.72, 48));
+    EXPECT_EQ(overlays[1].name, "giuntov");
+    EXPECT_EQ(overlays[1].rect, QRectF(-6.72 - 5.76, 0, 5.76, 48));
+    ASSERT_EQ(box->SetAccessoryValue(26, 61), 0);
+    const PictureOverlays top = UnitDrawingSource::Describe(Unit(), PictureFolder()).sections.front().overlays;
+    ASSERT_EQ(top.size(), 1u) << "a damper on the top wall carries its joint above it";
+    EXPECT_EQ(top[0].name, "giunto");
+    EXPECT_LT(top[0].rect.bottom(), 0.01);
+}
+
 TEST_F(PictureFixture, ViewOfNineSectionsIsReadable)
 {
     for (int k = 0; k < Unit().GetSectionCount(); ++k)
         Unit().GetSectionAt(k)->LoadCatalogData();
+    // The box's front damper with its rain grille and flexible joint beside it.
+    ASSERT_EQ(Unit().GetSectionAt(0)->SetAccessoryValue(22, 53), 0);
+    ASSERT_EQ(Unit().GetSectionAt(0)->SetAccessoryValue(23, 55), 0);
+    Unit().ValidateSections(true);
     COvuView view(&m_doc, PictureFolder(), 190);
     view.resize(960, 380);
     view.SetSelectedSection(3);
@@ -115,6 +160,7 @@ TEST_F(PictureFixture, ViewOfNineSectionsIsReadable)
     ASSERT_EQ(drawing.sections.size(), 9u);
     EXPECT_GE(drawing.sections.front().picture.height(), 190.0);
     EXPECT_LE(drawing.sections.back().picture.right(), shot.width()) << "the whole unit is in the window";
+    EXPECT_GE(drawing.sections.front().picture.left() - 0.25 * 190, 0.0) << "the grille and joint are in the window";
     if (qEnvironmentVariableIsSet("OVU_WRITE_SCREENSHOTS")) {
         const QString file = QStringLiteral(OVU_SOURCE_DIR "/docs/screenshots/unit-drawing.png");
         EXPECT_TRUE(shot.save(file, "PNG")) << file.toStdString();

@@ -85,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"ProductionPricedNoSections", ID_TOGGLE_PRODUCTION_MODE, true, true},
         RuleCase{"ProductionPanelShown", ID_TOGGLE_PRODUCTION_MODE, true, false, false, true},
         RuleCase{"ProductionDrawingOutsidePanel", ID_PRODUCTION_32848, false, true},
-        RuleCase{"ProductionDrawingInPanel", ID_PRODUCTION_32848, true, false, false, true}),
+        RuleCase{"ProductionDrawingInPanel", ID_PRODUCTION_32848, true, false, false, true},
+        RuleCase{"DrawingExportOutsidePanel", ID_PRODUCTION_32886, false, true},
+        RuleCase{"DrawingExportInPanel", ID_PRODUCTION_32886, true, false, false, true}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 TEST(OfferCommandRulesOther, CommandWithoutRuleHasNoAnswer)

@@ -3,7 +3,8 @@
 // unit in memory stays the one the user works on), the preview shown instead of a file, an
 // existing file replaced only when the user says so; the information sheet in its print modes
 // offers the print options and no save choice; the print-all dialog's discounts go to the
-// printed units only; the standard print command prints the last preview again.
+// printed units only; the standard print command prints the last preview again; the price
+// detail button recalculates and prices the unit, then previews its price detail.
 #include "OfferCommandsFixture.h"
 #include "support/ExternalReader.h"
 #include "support/DemoUnitSize.h"
@@ -183,6 +184,7 @@ TEST_F(PrintCommandsTest, InformationSheetInPrintModeOffersThePrintOptionsAndNoS
     sheet.findChild<QCheckBox*>(QStringLiteral("exportPdf"))->setChecked(true);
     sheet.findChild<QCheckBox*>(QStringLiteral("exportRtf"))->setChecked(true);   // one file output at a time
     sheet.findChild<QCheckBox*>(QStringLiteral("prices"))->setChecked(false);
+    sheet.findChild<QCheckBox*>(QStringLiteral("cadSheet"))->setChecked(true);
     sheet.findChild<QComboBox*>(QStringLiteral("printLanguage"))->setCurrentText(QStringLiteral("Italiano"));
     const bool newOffer = Unit().m_bNewOffer;
     sheet.accept();
@@ -190,6 +192,8 @@ TEST_F(PrintCommandsTest, InformationSheetInPrintModeOffersThePrintOptionsAndNoS
     EXPECT_EQ(chosen.GetOutput(), PrintChoices::Output::Rtf);
     EXPECT_FALSE(chosen.exportPdf);
     EXPECT_FALSE(chosen.prices);
+    EXPECT_TRUE(chosen.cadSheet);
+    EXPECT_FALSE(chosen.saveCadSheet);
     EXPECT_EQ(chosen.language, QStringLiteral("Italiano"));
     EXPECT_EQ(Unit().m_bNewOffer, newOffer);
 
@@ -227,6 +231,24 @@ TEST_F(PrintCommandsTest, StandardPrintCommandPrintsTheLastPreviewAgain)
     EXPECT_FALSE(m_asked[1].first);
     EXPECT_FALSE(m_asked[1].second);
     EXPECT_TRUE(QFileInfo::exists(m_print->LastFile())) << m_sink.shown.join("; ").toStdString();
+}
+
+TEST_F(PrintCommandsTest, PriceDetailButtonPricesTheUnitAndPreviewsItsDetail)
+{
+    MakeRatedUnit(QStringLiteral("Detailed unit"));
+    Unit().InvalidatePrice();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_RECALC_PRICE_DETAIL)) << m_sink.errors.join("; ").toStdString();
+    EXPECT_TRUE(Unit().HasPrice()) << "the unit is priced again before its detail";
+    EXPECT_TRUE(m_asked.empty()) << "the price detail asks no print options";
+    EXPECT_GT(m_previewRows, 0);
+    EXPECT_TRUE(m_print->LastFile().isEmpty());
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_STD_FILE_PRINT));
+    const QString path = m_print->LastFile();
+    ASSERT_TRUE(QFileInfo::exists(path)) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(path.contains(QStringLiteral("/PDF/"))) << path.toStdString();
+    const QString text = PdfText(path);
+    EXPECT_TRUE(text.contains(FormatCurrency(Unit().GetUnitPrice().total))) << text.toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
 // The discounts are offered with the summary only; taking the summary off clears the first one;

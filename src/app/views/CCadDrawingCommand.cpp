@@ -1,5 +1,6 @@
 #include "app/views/CCadDrawingCommand.h"
 
+#include "app/ProductionSheetSetup.h"
 #include "app/views/CMainFrame.h"
 #include "platform/MessageSink.h"
 #include "platform/cad/DxfReader.h"
@@ -36,6 +37,7 @@ bool CCadDrawingCommand::OpenFile(const QString& path)
         ShowWarning(warnings.join(QLatin1Char('\n')));
     auto* window = new CCadDrawingWindow(std::move(drawing), QFileInfo(path).fileName(), &m_frame);
     window->setWindowFlag(Qt::Window);
+    window->SetSaveTarget(ProductionSheetSetup::DxfFolder(), QFileInfo(path).fileName());   // never over a shipped file
     window->show();
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The frame command that opens a drawing file (DXF) in a drawing window: it asks for the file,
 // starting in the folder of the block libraries and drawing template that ship with the
-// program, reads it and shows it; a file that cannot be read is reported. A child of the
-// frame, which owns it. UI thread only.
+// program, reads it and shows it (saved again as DXF, it goes to the user's DWG folder); a
+// file that cannot be read is reported. A child of the frame, which owns it. UI thread only.
 #include <QObject>
 #include <QString>
 

@@ -21,9 +21,12 @@
 #include "platform/WorkFeedback.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/views/ReportPreview.h"
+#include "pricing/PriceDetailReport.h"
 #include "pricing/UnitCosting.h"
 #include "sizing/UnitSizeReload.h"
 #include "ui/OvuMessages.h"
+#include "ui/UnitPictureWriter.h"
+#include "ui/views/CInfoOfferPage3.h"
 #include "ui/views/CWaitDialog.h"
 
 #include <QDir>
@@ -75,9 +78,10 @@ PrintChoices InitialChoices()
     return choices;
 }
 
-// The default dialogs: the offer information sheet in its print modes for the unit, the
-// print-all dialog for the whole offer.
-std::optional<PrintChoices> DefaultChoices(COffer& unit, bool wholeOffer, bool preview, QWidget* parent)
+// The default dialogs: the offer information sheet in its print modes for the unit (printing
+// adds the drawing page, drawn with `writer`), the print-all dialog for the whole offer.
+std::optional<PrintChoices> DefaultChoices(COffer& unit, bool wholeOffer, bool preview, QWidget* parent,
+                                           const UnitPictureWriter& writer)
 {
     if (wholeOffer) {
         CDlgStampaTutti dialog(InitialChoices(), PrintLanguages(), g_bPdfExportAvailable, g_bRtfExportAvailable,
@@ -89,6 +93,11 @@ std::optional<PrintChoices> DefaultChoices(COffer& unit, bool wholeOffer, bool p
     CInfoOfferSheet sheet(unit, preview ? CInfoOfferSheet::PreviewMode : CInfoOfferSheet::PrintMode, CDatabases::App(),
                           g_Language, g_strLanguage, parent);
     sheet.AddPrintPage(InitialChoices(), PrintLanguages(), g_bPdfExportAvailable, g_bRtfExportAvailable);
+    if (!preview) {
+        auto* drawing = new CInfoOfferPage3(unit, writer, g_Language, &sheet);
+        sheet.AddPage(drawing, g_Language.GetText(CInfoOfferPage3::kTextTab),
+                      [drawing](COffer& target) { drawing->Store(target); });
+    }
     if (sheet.exec() != QDialog::Accepted)
         return std::nullopt;
     return sheet.Choices();
@@ -99,7 +108,11 @@ CPrintCommands::CPrintCommands(CMainFrame& frame, COvuDoc& doc, CDatabases& data
                                int rowHeight)
     : QObject(&frame), m_frame(frame), m_doc(doc), m_databases(databases),
       m_store(std::make_unique<COfferStore>(databases)), m_pictureFolder(std::move(pictureFolder)),
-      m_rowHeight(rowHeight), m_choices(DefaultChoices), m_preview(ReportPreview::Exec)
+      m_rowHeight(rowHeight),
+      m_choices([this](COffer& unit, bool wholeOffer, bool preview, QWidget* parent) {
+          return DefaultChoices(unit, wholeOffer, preview, parent, UnitPictureWriter(m_pictureFolder, m_rowHeight));
+      }),
+      m_preview(ReportPreview::Exec)
 {
     Register();
 }
@@ -113,6 +126,7 @@ void CPrintCommands::Register()
     m_frame.Commands().SetHandler(ID_PRINT_COMPLETE_OFFER, [this] { PrintAllOffer(false); });
     m_frame.Commands().SetHandler(ID_PRINT_COMPLETE_OFFER2, [this] { PrintAllOffer(true); });
     m_frame.Commands().SetHandler(ID_STD_FILE_PRINT, [this] { Reprint(); });
+    m_frame.Commands().SetHandler(ID_RECALC_PRICE_DETAIL, [this] { ShowPriceDetail(true); });
 }
 
 std::optional<PrintChoices> CPrintCommands::AskChoices(COffer& unit, bool wholeOffer, bool preview)
@@ -240,6 +254,7 @@ bool CPrintCommands::Reprint()
     switch (m_lastPreview) {
     case LastPreview::UnitSheet: return PrintUnit(false);
     case LastPreview::WholeOffer: return PrintAllOffer(false);
+    case LastPreview::PriceDetail: return ShowPriceDetail(false);
     default: return false;
     }
 }
@@ -271,6 +286,12 @@ bool CPrintCommands::Output(const std::vector<const COffer*>& units, const Print
         return true;
     }
     const QString path = job.OutputPath(*units.front(), wholeOffer, choices, g_strUserName);
+    return WriteFile(path, [&](QString& writeError) { return OfferPrintJob::Write(doc, choices, path, writeError); });
+}
+
+bool CPrintCommands::WriteFile(const QString& path, const std::function<bool(QString& error)>& write)
+{
+    m_lastFile.clear();
     if (path.isEmpty()) {
         ShowError(g_Language.GetText(kTextBadFileName));
         return false;
@@ -278,11 +299,41 @@ bool CPrintCommands::Output(const std::vector<const COffer*>& units, const Print
     const QString shown = QDir::toNativeSeparators(path);
     if (QFileInfo::exists(path) && !MessageSink::Current().Ask(QString(), g_Language.GetText(kTextFileExists).arg(shown), false))
         return false;
-    if (!OfferPrintJob::Write(doc, choices, path, error)) {
+    QString error;
+    if (!write(error)) {
         ShowError(error);
         return false;
     }
     m_lastFile = path;
     m_frame.statusBar()->showMessage(g_Language.GetText(kTextFileWritten).arg(shown), kFileMessageMs);
     return true;
+}
+
+// The price detail shows the unit as it stands: the full recalculation and the price come first,
+// and the information bar shows the new price.
+bool CPrintCommands::ShowPriceDetail(bool preview)
+{
+    const bool priced = PriceCurrentUnit();
+    m_frame.UpdateInfoTexts();
+    if (!priced)
+        return false;
+    const COffer& unit = *m_doc.GetOffer();
+    PriceDetailReport report(unit.GetUnitPrice(), PriceDetailReport::OfferOf(unit, g_strUserName),
+                             ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()));
+    ReportDocument doc;
+    QString error;
+    if (!report.Build(doc, error)) {
+        ShowError(error);
+        return false;
+    }
+    if (preview) {
+        m_lastFile.clear();
+        m_preview(doc, &m_frame);
+        m_lastPreview = LastPreview::PriceDetail;
+        return true;
+    }
+    const QString path = report.OutputPath(PriceDetailReport::Format::Pdf);
+    return WriteFile(path, [&](QString& writeError) {
+        return PriceDetailReport::Write(PriceDetailReport::Format::Pdf, doc, path, writeError);
+    });
 }

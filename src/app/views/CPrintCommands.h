@@ -3,7 +3,8 @@
 // stampa") or printed ("Stampa...", to the print preview's printer or to a PDF or RTF file),
 // and the whole offer ("Stampa offerta completa", and its preview on the toolbar): every unit
 // of the offer in list order followed by the price summary, with the dialog's offer discounts
-// given to the printed units; the standard print command prints the last preview again.
+// given to the printed units; the price detail of the unit ("Dettaglio prezzi", a toolbar
+// button), previewed; the standard print command prints the last preview again.
 // Before a print the unit is recalculated and priced; the other units of the offer are loaded into objects of their own,
 // recalculated and priced there, so the unit in memory stays the one the user works on. The
 // report pass itself never changes a unit. Files land in the PDF or RTF folder under names
@@ -48,7 +49,10 @@ public:
     bool PrintUnit(bool preview);
     // The whole offer; false when nothing was shown or written.
     bool PrintAllOffer(bool preview);
-    // The document last previewed (unit data sheet or whole offer), printed this time; false
+    // The price detail of the unit after its full recalculation and pricing: previewed
+    // (`preview`) or written as PDF into the PDF folder; false when nothing was shown or written.
+    bool ShowPriceDetail(bool preview);
+    // The document last previewed (unit data sheet, whole offer or price detail), printed this time; false
     // when nothing was previewed yet or nothing was written.
     bool Reprint();
     // The file the last print wrote; empty after a preview.
@@ -61,6 +65,9 @@ private:
     bool LoadOtherUnits(const PrintChoices& choices, std::vector<std::unique_ptr<COffer>>& units);
     bool PrintAllPriced(COffer& current, const PrintChoices& choices);
     bool Output(const std::vector<const COffer*>& units, const PrintChoices& choices, bool wholeOffer);
+    // Writes a report file at `path` by `write`, after asking before an existing file is
+    // replaced; false (reported) when the path is unusable, the user declined or writing failed.
+    bool WriteFile(const QString& path, const std::function<bool(QString& error)>& write);
     bool BuildReport(OfferPrintJob& job, const std::vector<const COffer*>& units, const PrintChoices& choices,
                      ReportDocument& doc, QString& error);
 
@@ -73,6 +80,6 @@ private:
     ChoiceDialog m_choices;
     Preview m_preview;
     QString m_lastFile;
-    enum class LastPreview { None, UnitSheet, WholeOffer };
+    enum class LastPreview { None, UnitSheet, WholeOffer, PriceDetail };
     LastPreview m_lastPreview = LastPreview::None;
 };

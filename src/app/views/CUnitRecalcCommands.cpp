@@ -164,8 +164,7 @@ void CUnitRecalcCommands::OnCalcPrice()
         ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + unit.GetUnitPrice().error);
         return;
     }
-    const PriceDetailReport::Offer offer{unit.m_header.PROGRS, unit.m_row.Riferimento, unit.m_header.DataOfferta,
-                                         g_strUserName, unit.m_row.POSMACCHINA, unit.m_row.IDMacchina};
+    const PriceDetailReport::Offer offer = PriceDetailReport::OfferOf(unit, g_strUserName);
     PriceSession session(unit);   // outlives the sheet, whose page borrows it
     CDlgPrezziSheet sheet(unit.GetUnitPrice(), offer,
                           ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()), &m_frame);

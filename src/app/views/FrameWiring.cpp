@@ -4,6 +4,8 @@
 #include "sections/core/views/CSelSectionView.h"
 #include "app/views/CAirTreatmentCommand.h"
 #include "app/views/CCadDrawingCommand.h"
+#include "app/views/CProductionSheetCommand.h"
+#include "app/ProductionSheetSetup.h"
 #include "app/views/CCostBreakdownCommand.h"
 #include "app/views/CExchangeCommands.h"
 #include "app/views/CMainFrame.h"
@@ -16,12 +18,10 @@
 #include "ui/views/COvuView.h"
 #include "app/views/CUnitRecalcCommands.h"
 #include "app/views/CWorkspaceBar1.h"
-#include "platform/InstallLayout.h"
 #include "platform/MessageSink.h"
 #include "production/ProductionSession.h"
 #include "production/UnitProductionData.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -55,6 +55,7 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     new CUnitRecalcCommands(frame, doc);   // owned by the frame
     new CPrintCommands(frame, doc, databases, pictureFolder, rowHeight);   // a child of the frame
     new CProductionCommands(frame, doc, *offerCommands);   // a child of the frame
+    new CProductionSheetCommand(frame, doc);               // a child of the frame
     new CCostBreakdownCommand(frame, doc, databases);   // a child of the frame
     frame.Palette()->SetPaletteView(new CSelSectionView(&doc, pictureFolder));
     new CAirTreatmentCommand(frame, doc);   // a child of the frame
@@ -63,7 +64,7 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     new CRemoteProjectCommands(frame, doc, databases, *offerCommands, *exchange,
                                CCloudSetup::App().Manager());   // a child of the frame
     // The dialog starts in the folder of the demo block libraries and drawing template.
-    new CCadDrawingCommand(frame, InstallLayout::ShareFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("cad"));
+    new CCadDrawingCommand(frame, ProductionSheetSetup::CadFolder());
     return offerCommands;
 }
 

@@ -71,6 +71,12 @@ void CInfoOfferSheet::AddPrintPage(const PrintChoices& initial, const QStringLis
     connect(m_print, &CPrintOptionsBox::languageChanged, this, &CInfoOfferSheet::OnPrintLanguageChanged);
 }
 
+void CInfoOfferSheet::AddPage(QWidget* page, const QString& title, std::function<void(COffer&)> store)
+{
+    m_tabs->addTab(page, title);
+    m_extraStores.push_back(std::move(store));
+}
+
 // A unit not saved yet whose terms are still the defaults of the language chosen before takes
 // the defaults of the new print language; terms the user changed, and a saved unit's, stay.
 // The new terms reach the unit with the sheet's OK, like every other edit of the terms page.
@@ -97,6 +103,8 @@ void CInfoOfferSheet::accept()
     }
     if (m_page2)
         m_page2->Store(m_unit);
+    for (const auto& store : m_extraStores)
+        store(m_unit);
     QDialog::accept();
 }
 

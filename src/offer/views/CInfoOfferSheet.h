@@ -8,6 +8,8 @@
 #include "offer/PrintChoices.h"
 
 #include <QDialog>
+#include <functional>
+#include <vector>
 
 class CDatabases;
 class CInfoOfferPage1;
@@ -32,6 +34,9 @@ public:
     // The print options page of the print modes, started from `initial`; `languages` lists the
     // print languages, `pdf` and `rtf` whether those outputs are available.
     void AddPrintPage(const PrintChoices& initial, const QStringList& languages, bool pdf, bool rtf);
+    // A further page built above this folder (the drawing page of the print mode); `store`
+    // writes it into the unit with the other pages on OK.
+    void AddPage(QWidget* page, const QString& title, std::function<void(COffer&)> store);
     // What the print options page holds (the initial choices when there is none).
     PrintChoices Choices() const;
 
@@ -54,4 +59,5 @@ private:
     CInfoOfferPage2* m_page2 = nullptr;
     CPrintOptionsBox* m_print = nullptr;
     PrintChoices m_initialChoices;
+    std::vector<std::function<void(COffer&)>> m_extraStores;
 };

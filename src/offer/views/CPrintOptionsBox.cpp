@@ -22,6 +22,8 @@ constexpr int kTextRtf = 169371;
 constexpr int kTextDiscounts = 169474;
 constexpr double kMaxDiscount = 100.0;   // %
 constexpr int kTextShowGeometry = 167900;
+constexpr int kTextCadSheet = 80420;
+constexpr int kTextSaveCadSheet = 80430;
 } // namespace
 
 CPrintOptionsBox::CPrintOptionsBox(const PrintChoices& initial, const QStringList& languages, Offered offered,
@@ -51,7 +53,10 @@ CPrintOptionsBox::CPrintOptionsBox(const PrintChoices& initial, const QStringLis
     m_pdf = AddCheck("exportPdf", kTextPdf, initial.exportPdf && offered.pdf);
     m_rtf = AddCheck("exportRtf", kTextRtf, initial.exportRtf && offered.rtf && !m_pdf->isChecked());
     m_geometry = AddCheck("showGeometry", kTextShowGeometry, initial.showGeometry || offered.geometryFixed);
-    for (QCheckBox* check : {m_prices, m_diagram, m_drawing, m_summary, m_summaryOnly, m_pdf, m_rtf, m_geometry})
+    m_cadSheet = AddCheck("cadSheet", kTextCadSheet, initial.cadSheet);
+    m_saveCadSheet = AddCheck("saveCadSheet", kTextSaveCadSheet, initial.saveCadSheet);
+    for (QCheckBox* check : {m_prices, m_diagram, m_drawing, m_summary, m_summaryOnly, m_pdf, m_rtf, m_geometry,
+                             m_cadSheet, m_saveCadSheet})
         form->addRow(check);
     AddDiscounts(*form, initial);
     m_geometry->setVisible(offered.geometry);
@@ -127,6 +132,8 @@ PrintChoices CPrintOptionsBox::Choices() const
     out.showGeometry = m_offered.geometry && m_geometry->isChecked();
     out.exportPdf = m_offered.pdf && m_pdf->isChecked();
     out.exportRtf = m_offered.rtf && m_rtf->isChecked();
+    out.cadSheet = m_cadSheet->isChecked();
+    out.saveCadSheet = m_saveCadSheet->isChecked();
     out.discounts.reset();
     std::array<double, 3> discounts{};
     for (size_t i = 0; i < discounts.size(); ++i)

@@ -57,6 +57,8 @@ private:
     QCheckBox* m_rtf = nullptr;
     std::array<QDoubleSpinBox*, 3> m_discounts{};
     QCheckBox* m_geometry = nullptr;
+    QCheckBox* m_cadSheet = nullptr;
+    QCheckBox* m_saveCadSheet = nullptr;
     const CLanguage& m_texts;
     QString m_shownLanguage;   // the language the combo showed last
 };

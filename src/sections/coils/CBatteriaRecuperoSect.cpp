@@ -1,5 +1,6 @@
 #include "sections/coils/CBatteriaRecuperoSect.h"
 
+#include "data/CLanguage.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/NumberUtil.h"
 #include "platform/SitePressure.h"
@@ -12,6 +13,7 @@
 #include "sections/coils/CoilQuotationText.h"
 #include "sections/coils/RecoveryCoilDescriptionValues.h"
 #include "sections/coils/RecoveryComponentLists.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/core/SheetGrid.h"
 #include "sections/coils/WaterCoilRating.h"
 #include "sections/core/IUnitGeometry.h"
@@ -515,8 +517,8 @@ void CBatteriaRecuperoSect::GetQuotationRows(SheetGrid& grid, int idValuta) cons
     const int heading = grid.RowCount();
     grid.InsertRows(heading);
     grid.SetText(heading, kHeadingColumn,
-                 m_pair.side == kExhaustSide ? QStringLiteral("Batteria di recupero su espulsione")
-                                             : QStringLiteral("Batteria di recupero su mandata"));
+                 m_pair.side == kExhaustSide ? g_PrintLanguage.GetText(QuotationTexts::kRecoveryCoilExhaust)
+                                             : g_PrintLanguage.GetText(QuotationTexts::kRecoveryCoilSupply));
     CoilQuotationText::QuotationRows(*this, grid, idValuta);
 }
 

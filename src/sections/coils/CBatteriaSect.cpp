@@ -19,6 +19,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/TreatmentEntities.h"
+#include "sections/core/SectionPictureNames.h"
 
 #include <QDebug>
 #include <cmath>
@@ -890,4 +891,14 @@ void CBatteriaSect::AddProductionEntities(IPanelModule& module)
 {
     const bool separator = m_nModo == kCoolingMode && m_row.Separatore != 0;
     TreatmentEntities::Add(module, *this, separator ? std::optional<double>(GetComponentDepth()) : std::nullopt);
+}
+
+QString CBatteriaSect::GetPictureBaseName(const QString& kindBaseName) const
+{
+    return SectionPictureNames::CoilBaseName(m_nKind, kindBaseName, m_row.PREDISP != 0, m_row.Separatore != 0);
+}
+
+QString CBatteriaSect::GetPictureSuffix() const
+{
+    return SectionPictureNames::LampSuffix(m_nKind, m_row.SEZGER != 0);
 }

@@ -109,6 +109,9 @@ public:
 
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;
+    // The coil's picture variants: prepared only, with a drop eliminator, with a germicidal lamp.
+    QString GetPictureBaseName(const QString& kindBaseName) const override;
+    QString GetPictureSuffix() const override;
     bool LoadCatalogData() override;
     // Takes the face and the air flow of the unit part it now stands in.
     void OnPlaced() override;

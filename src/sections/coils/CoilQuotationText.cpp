@@ -5,6 +5,7 @@
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/CoilListItem.h"
 #include "sections/coils/CoilPriceText.h"
+#include "sections/core/QuotationTexts.h"
 
 #include <QHash>
 
@@ -115,20 +116,20 @@ void CoilQuotationText::QuotationRows(const CBatteriaSect& coil, SheetGrid& grid
     const int first = grid.RowCount();
     grid.InsertRows(first, 6);
     const std::vector<priceInfo>& items = coil.PriceItems().Items();
-    const QString price = r.PREDISP != 0 ? QStringLiteral("Solo predisposizione")
+    const QString price = r.PREDISP != 0 ? g_PrintLanguage.GetText(QuotationTexts::kCoilPreparedOnly)
                           : items.size() > kCoilItem
                               ? CoilPriceText::FormatAmount(items[kCoilItem].Prezzo, idValuta)
                               : QString();
-    Put(grid, first, kLabelColumn, QStringLiteral("Batteria "));
+    Put(grid, first, kLabelColumn, g_PrintLanguage.GetText(QuotationTexts::kCoil));
     Put(grid, first, kValueColumn, r.Sigla);
     Put(grid, first, kPriceColumn, price);
-    Put(grid, first + 1, kLabelColumn, QStringLiteral("Spessore mm"));
+    Put(grid, first + 1, kLabelColumn, g_PrintLanguage.GetText(QuotationTexts::kCoilDepth));
     Put(grid, first + 1, kValueColumn, QString::number(r.Spessore));
     Put(grid, first + 2, kLabelColumn, TubeLine(coil));
     Put(grid, first + 3, kLabelColumn, FinLine(coil));
-    Put(grid, first + 4, kLabelColumn, QStringLiteral("Numero batterie "));
+    Put(grid, first + 4, kLabelColumn, g_PrintLanguage.GetText(QuotationTexts::kCoilCount));
     Put(grid, first + 4, kCountColumn, QString::number(r.NBatt));
-    Put(grid, first + 5, kLabelColumn, QStringLiteral("Carp. interna mq %1").arg(coil.GetSheetMetalTotal(), 0, 'f', 2));
+    Put(grid, first + 5, kLabelColumn, g_PrintLanguage.GetText(QuotationTexts::kSheetMetalShort).arg(coil.GetSheetMetalTotal(), 0, 'f', 2));
     coil.DescribeDropEliminator(grid, r.Separatore, r.PIEGHE, first + 5, kEliminatorItem,
                                 coil.DropEliminatorPressureDrop());
 }

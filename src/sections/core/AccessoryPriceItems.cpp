@@ -5,6 +5,7 @@
 #include "platform/NumberUtil.h"
 #include "platform/TextUtil.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/core/SheetGrid.h"
 
 #include <algorithm>
@@ -267,6 +268,6 @@ void AccessoryPriceItems::WriteRows(const CBaseSect& section, SheetGrid& grid)
         AppendRow(grid, WithQuantity(70080, section.m_nFittingQty2), items[fittingsStart + (handles ? 2 : 0)]);
     if (handles && fittingsStart + 1 < items.size()) {
         AppendRow(grid, WithQuantity(70070, section.m_nFittingQty1), items[fittingsStart + 1]);
-        AppendRow(grid, QStringLiteral("Microinterruttore"), items[fittingsStart]);
+        AppendRow(grid, g_PrintLanguage.GetText(QuotationTexts::kMicroswitch), items[fittingsStart]);
     }
 }

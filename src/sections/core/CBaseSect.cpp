@@ -22,6 +22,7 @@
 #include "sections/core/ISectionFrame.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PriceItemBuilder.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/core/SectionLabour.h"
 #include "sections/core/SectionPriceCalculator.h"
 #include "sections/core/SectionKind.h"
@@ -1040,6 +1041,8 @@ std::optional<double> CBaseSect::GetArticlePrice(bool record) { return SectionLa
 
 Currency CBaseSect::BuildCarpentrySheets(int defaultMaterial) { return CarpentrySheetBuilder::Build(*this, defaultMaterial); }
 
+std::vector<SheetMetalRow> CBaseSect::GetSheetMetalList() const { return CarpentrySheetBuilder::List(*this); }
+
 namespace {
 
 struct DropEliminatorKind
@@ -1083,13 +1086,13 @@ void CBaseSect::DescribeDropEliminator(SheetGrid& grid, int type, int bends, int
     const int first = row + 1;
     grid.SetText(first, 3, text);
     grid.SetText(first, 18, QStringLiteral("\u20AC ") + FormatCurrency(item.Prezzo));
-    grid.SetText(first, 22, QStringLiteral("Listino "));
+    grid.SetText(first, 22, g_PrintLanguage.GetText(QuotationTexts::kListPrice));
     grid.SetText(first, 25, QStringLiteral("\u20AC ") + FormatCurrency(listPrice));
-    grid.SetText(first, 30, QStringLiteral("Sconto "));
+    grid.SetText(first, 30, g_PrintLanguage.GetText(QuotationTexts::kDiscount));
     grid.SetText(first, 34, QString::asprintf("%.2f%s", discount * 100.0, "%"));
     grid.SetText(first, 40, item.CodArt);
     grid.InsertRows(first + 1, 1);
-    grid.SetText(first + 1, 3, QStringLiteral("Perdita di carico separatore"));
+    grid.SetText(first + 1, 3, g_PrintLanguage.GetText(QuotationTexts::kEliminatorDrop));
     grid.SetText(first + 1, 25, QString::asprintf("%.2f Pa", pressureDrop));
 }
 
@@ -1164,7 +1167,7 @@ bool CBaseSect::FormatUnitPrice(SheetGrid& grid, int& row, const QString& text, 
     grid.SetText(row, 3, text);
     grid.SetText(row, 18, QStringLiteral("\u20AC ") + FormatCurrency(MultiplyCurrency(item.Prezzo, item.Qta)));
     if (item.Qta != 1.0)
-        grid.SetText(row, 30, QStringLiteral("Prezzo unit. \u20AC%1").arg(FormatCurrency(item.Prezzo)));
+        grid.SetText(row, 30, g_PrintLanguage.GetText(QuotationTexts::kUnitPrice).arg(FormatCurrency(item.Prezzo)));
     ++itemIndex;
     grid.SetText(row, 40, item.CodArt);
     return true;
@@ -1327,3 +1330,5 @@ void CBaseSect::SetDrawingRectangles(const DRect& a, const DRect& b)
     m_dRightMargin = 0.0;
     m_dLeftMargin = 0.0;
 }
+
+PictureOverlays CBaseSect::GetPictureOverlays(const PictureSizeOf&) const { return {}; }

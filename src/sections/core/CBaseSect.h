@@ -19,9 +19,11 @@
 #include "sections/core/IUnitFormulaValues.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/PanelDivisionInfo.h"
+#include "sections/core/PictureOverlay.h"
 #include "sections/core/SectionDoor.h"
 #include "sections/core/SectionUnitValues.h"
 #include "sections/core/SheetGrid.h"
+#include "sections/core/SheetMetalRow.h"
 #include "sections/core/TreatmentStep.h"
 #include "sections/core/riepilogo.h"
 #include "sections/core/priceInfo.h"
@@ -413,6 +415,17 @@ public:
     virtual double GetWeight();
 
     // --- pictures ---------------------------------------------------------------------------
+    // The pictures drawn over or beside the section's own picture (dampers and their options),
+    // in the nominal frame of PictureOverlay; the base draws none.
+    virtual PictureOverlays GetPictureOverlays(const PictureSizeOf& sizeOf) const;
+    // Whether the unit drawing may draw the opening / closing picture at the section's run ends;
+    // a section whose own picture shows its end (a damper in its front face) answers false.
+    // The base name of the section's picture: its kind's (`kindBaseName`) or the variant its
+    // own choices make (SectionPictureNames); and the part appended outside a column.
+    virtual QString GetPictureBaseName(const QString& kindBaseName) const { return kindBaseName; }
+    virtual QString GetPictureSuffix() const { return {}; }
+    virtual bool IsOpeningEnabled() const { return m_bOpening; }
+    virtual bool IsClosingEnabled() const { return m_bClosing; }
     virtual bool AdjustFanEndFlag(bool fanEnd) const { return fanEnd; }
     int GetClosingOffset() const { return static_cast<int>(m_dClosingOffset); }
     bool IsFanEnd() const override { return m_bFanEnd; }
@@ -455,6 +468,9 @@ public:
     std::optional<double> EvaluatePriceFormula();
     std::vector<CQuotaLamiera>& SheetMetalParts() { return m_aSheetMetalParts; }
     double GetSheetMetalTotal() const { return m_dSheetMetalTotal; }
+    // The rows of the section's sheet-metal parts for the cost detail, as its last price
+    // calculation priced them (CarpentrySheetBuilder::List); kinds with inner parts add theirs.
+    virtual std::vector<SheetMetalRow> GetSheetMetalList() const;
 
     // --- formula context: the section and its neighbours on the same deck ------------------
     const IFormulaContext* FindNextOnDeck(int n) const override;

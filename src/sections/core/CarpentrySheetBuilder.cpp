@@ -82,23 +82,72 @@ Currency CarpentrySheetBuilder::Build(CBaseSect& section, int defaultMaterial)
     return valid ? total : Currency::Invalid();
 }
 
+std::optional<int> CarpentrySheetBuilder::PartMaterial(const CBaseSect& section, const CQuotaLamiera& part,
+                                                       int defaultMaterial)
+{
+    const auto value = section.EvaluateFormula(part.MaterialeTesto);
+    if (!value)
+        return std::nullopt;
+    const int material = static_cast<int>(*value);
+    if (material == -1)
+        return defaultMaterial == -1 ? section.m_unitValues.defaultMaterial : defaultMaterial;
+    if (material == -2)
+        return section.m_unitValues.secondMaterial;
+    return material;
+}
+
+double CarpentrySheetBuilder::PartThickness(const CQuotaLamiera& part, int material)
+{
+    return material == kAluminium ? 2.0 : (part.Spessore == -1.0 ? 1.5 : part.Spessore);
+}
+
+std::vector<SheetMetalRow> CarpentrySheetBuilder::List(const CBaseSect& section)
+{
+    std::vector<SheetMetalRow> rows;
+    for (const CQuotaLamiera& part : section.m_aSheetMetalParts) {
+        const double pieces = PiecesOf(part);
+        if (pieces <= 0.0)
+            continue;
+        SheetMetalRow row;
+        row.label = QStringLiteral("%1 %2x%3 mm").arg(part.Nome).arg(part.Dim1, 0, 'f', 0).arg(part.Dim2, 0, 'f', 0);
+        if (part.Articolo) {
+            row.value = QStringLiteral("€ %1 - Qty %2 PRICECOD:%3 %4 kg")
+                            .arg(FormatCurrency(part.Prezzo))
+                            .arg(pieces, 0, 'f', 2)
+                            .arg(part.CodicePrezzo)
+                            .arg(part.Peso, 0, 'f', 2);
+        } else {
+            const int material = PartMaterial(section, part, -1).value_or(0);
+            const double multiplier = part.Moltiplicatore <= 0.0 ? 1.0 : part.Moltiplicatore;
+            const Currency own = DoubleToCurrency(multiplier * part.PrezzoUnitario);
+            row.value = QStringLiteral("N°%1 - mq %2 Mat:%3 Thick %4mm %5kg SFR.%6 molt %7(%8+%9€)")
+                            .arg(pieces, 0, 'f', 2)
+                            .arg(part.Area, 0, 'f', 2)
+                            .arg(material)
+                            .arg(PartThickness(part, material), 0, 'f', 2)
+                            .arg(part.Peso, 0, 'f', 2)
+                            .arg(part.Sfrido, 0, 'f', 2)
+                            .arg(multiplier, 0, 'f', 2)
+                            .arg(FormatCurrency(part.Prezzo - own), FormatCurrency(own));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 std::optional<CarpentrySheetBuilder::CarpentryRow> CarpentrySheetBuilder::PricePart(CBaseSect& section,
                                                                                     CQuotaLamiera& part,
                                                                                     int defaultMaterial)
 {
     const SectionUnitValues& unit = section.m_unitValues;
-    const auto value = section.EvaluateFormula(part.MaterialeTesto);
-    if (!value) {
+    const std::optional<int> resolved = PartMaterial(section, part, defaultMaterial);
+    if (!resolved) {
         section.NotePriceProblem(QStringLiteral("material formula \"%1\" of part \"%2\" has no usable value")
                                      .arg(part.MaterialeTesto, part.Nome));
         return std::nullopt;
     }
-    int material = static_cast<int>(*value);
-    if (material == -1)
-        material = defaultMaterial == -1 ? unit.defaultMaterial : defaultMaterial;
-    if (material == -2)
-        material = unit.secondMaterial;
-    const double thickness = material == kAluminium ? 2.0 : (part.Spessore == -1.0 ? 1.5 : part.Spessore);
+    const int material = *resolved;
+    const double thickness = PartThickness(part, material);
     const double scrap = 1.0 + part.Sfrido / 100.0;
     const double multiplier = part.Moltiplicatore <= 0.0 ? 1.0 : part.Moltiplicatore;
     const Currency cost = unit.sheetMetalCost ? unit.sheetMetalCost(scrap * part.Area, material, thickness)

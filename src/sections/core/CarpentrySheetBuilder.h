@@ -3,6 +3,7 @@
 // materials: one row per material and thickness ("CARPENTERIA LAM ZN    15/10"), one per
 // component part, all marked "LAMDB". UI thread only (it evaluates material formulas).
 #include "platform/Currency.h"
+#include "sections/core/SheetMetalRow.h"
 
 #include <QString>
 #include <optional>
@@ -18,6 +19,11 @@ public:
     // has no unit, a material formula fails, a sheet has no price or a component row has no
     // whole piece.
     static Currency Build(CBaseSect& section, int defaultMaterial);
+    // The section's sheet-metal parts that have pieces, as the last Build priced them: the name
+    // and size, then "N°… - mq … Mat:… Thick …mm …kg SFR.… molt …(sheet+part€)", or for a part
+    // bought as an article "€ … - Qty … PRICECOD:… … kg". A part whose material formula fails
+    // shows material 0.
+    static std::vector<SheetMetalRow> List(const CBaseSect& section);
     // The suffix of a material code in the row text ("ZN", "AL", ...; empty when unknown).
     static QString MaterialSuffix(int material);
     // "CARPENTERIA LAM %s    %2d/10" with the suffix and the thickness in tenths of a mm.
@@ -39,6 +45,10 @@ private:
         int subgroup = 0;
     };
 
+    // The material code of a part (its formula; -1 and -2 the unit's two materials, -1 first
+    // `defaultMaterial` when set) and its thickness, mm; empty when the formula fails.
+    static std::optional<int> PartMaterial(const CBaseSect& section, const CQuotaLamiera& part, int defaultMaterial);
+    static double PartThickness(const CQuotaLamiera& part, int material);
     // Prices one part (stored on it) and gives its row; empty when it cannot be priced (noted).
     static std::optional<CarpentryRow> PricePart(CBaseSect& section, CQuotaLamiera& part, int defaultMaterial);
     // Adds a sheet to the row of its material and thickness; a component part gets its own row.

@@ -41,4 +41,16 @@ public:
     // The unit's base-frame option; a section whose component needs a frame of its own asks for
     // it; a unit that keeps no such option ignores it.
     virtual void SetBaseFrameOption(int /*option*/) {}
+    // The unit's inspection side (its doors) and the side of its connections, 0 or 1 as the
+    // unit stores them; a section whose connections must not face its doors moves them.
+    struct UnitSides
+    {
+        int inspection = 1;
+        int connection = 0;
+    };
+    virtual UnitSides GetSides() const { return {}; }
+    virtual void SetConnectionSide(int /*side*/) {}
+    // The longest module the factory builds and ships for the unit, mm, as its last full
+    // recalculation set it; -1 before one.
+    virtual int GetMaxModuleLength() const { return -1; }
 };

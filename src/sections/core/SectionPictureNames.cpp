@@ -15,6 +15,9 @@ constexpr int kJointFitted = 55;         // accessory 23
 constexpr int kSecondJointFitted = 89; // accessory 39
 constexpr int kFullFaceOpening = 713;    // accessory 268
 constexpr int kRaisedSourceOffset = 11;
+constexpr int kCoolingCoilKind = 3;
+constexpr int kHeatingCoilKind = 4;
+constexpr int kRecoveryCoilKind = 29;
 const QString kPictureExtension = QStringLiteral(".svg");
 const QString kMarkExtension = QStringLiteral(".png");
 const QString kVertical = QStringLiteral("vert");
@@ -71,6 +74,8 @@ QStringList SectionPictureNames::Candidates(const SectionInput& input)
     const QString name = ComposeName(input.baseName, ReadParts(input.pictureTexts));
     if (IsAfterSplit(input.placement) && !input.placement.splitAtPlenum)
         return {name + kVertical, name};
+    if (!input.suffix.isEmpty())
+        return {name + input.suffix, name};
     return {name};
 }
 
@@ -84,6 +89,34 @@ QString SectionPictureNames::LoadPicture(const QString& folder, const SectionInp
             break;
     }
     return tried;
+}
+
+QString SectionPictureNames::CoilBaseName(int kind, const QString& kindBase, bool prepared, bool dropEliminator)
+{
+    const QString separator = dropEliminator ? QStringLiteral("sep") : QString();
+    switch (kind) {
+    case kCoolingCoilKind:
+        return (prepared ? QStringLiteral("FreddaPr") : kindBase) + separator;
+    case kHeatingCoilKind:
+        return prepared ? QStringLiteral("CaldaPr") : kindBase;
+    case kRecoveryCoilKind:
+        return QStringLiteral("FreddaRec") + (prepared ? QStringLiteral("Pr") : QString()) + separator;
+    default:
+        return kindBase;
+    }
+}
+
+QString SectionPictureNames::FanBaseName(bool plugFan, const QString& designation)
+{
+    if (!plugFan)
+        return QStringLiteral("vent");
+    return designation.contains(QStringLiteral("RDP")) ? QStringLiteral("rdpvent") : QStringLiteral("ventplugFan");
+}
+
+QString SectionPictureNames::LampSuffix(int kind, bool lampFitted)
+{
+    const bool lampKind = kind == kCoolingCoilKind || kind == kHeatingCoilKind;
+    return lampKind && lampFitted ? QStringLiteral("Lampada") : QString();
 }
 
 int SectionPictureNames::SourceOffsetY(const Placement& placement)
@@ -106,7 +139,12 @@ QString SectionPictureNames::ClosingName(const Placement& placement)
     const bool endOfColumn = placement.splitIndex != -1 && !placement.splitAtPlenum
                              && placement.position == placement.sectionCount
                              && placement.position - 1 != placement.splitIndex;
-    return endOfColumn ? QStringLiteral("chiudeVert") : QStringLiteral("chiude");
+    return ClosingName(endOfColumn);
+}
+
+QString SectionPictureNames::ClosingName(bool onTopOfColumn)
+{
+    return onTopOfColumn ? QStringLiteral("chiudeVert") : QStringLiteral("chiude");
 }
 
 QString SectionPictureNames::TopDamperName(const DamperInput& input)

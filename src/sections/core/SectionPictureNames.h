@@ -45,6 +45,7 @@ public:
         QString baseName;             // the kind's FILEGEN, as BaseName cuts it
         QStringList pictureTexts;     // picture texts of the chosen accessory values, map order
         Placement placement;
+        QString suffix;               // appended where the section is not in a column ("Lampada")
     };
 
     // The mixing box whose damper pictures are drawn.
@@ -81,6 +82,15 @@ public:
     // The base name followed by the slots 0 to 9 when any was set.
     static QString ComposeName(const QString& baseName, const Parts& parts);
     static bool IsAfterSplit(const Placement& placement);
+    // The variants a section's own choices make of its kind's picture. Coils: a cooling coil
+    // (kind 3) "FreddaPr" when only prepared, followed by "sep" with a drop eliminator; a heating
+    // coil (kind 4) "CaldaPr" when only prepared; the recovery coil (kind 29) "FreddaRec", "Pr",
+    // "sep"; other kinds keep `kindBase`. Fans: "vent" for a housed fan, "rdpvent" for a plug
+    // fan whose designation holds "RDP", else "ventplugFan". A fitted germicidal lamp adds the
+    // suffix "Lampada" to the picture of a cooling or heating coil.
+    static QString CoilBaseName(int kind, const QString& kindBase, bool prepared, bool dropEliminator);
+    static QString FanBaseName(bool plugFan, const QString& designation);
+    static QString LampSuffix(int kind, bool lampFitted);
     // The names to load in order: with "vert" first for a section after a split not made at a
     // plenum (the column over a split fan), then without. Empty for an empty base name.
     static QStringList Candidates(const SectionInput& input);
@@ -93,6 +103,8 @@ public:
 
     static QString OpeningName();
     static QString ClosingName(const Placement& placement);
+    // The closing panel standing on top of a column ("chiudeVert") or at the end of a row.
+    static QString ClosingName(bool onTopOfColumn);
     // The damper drawn over the box (with the recuperator hole, the opening beside the recovery).
     static QString TopDamperName(const DamperInput& input);
     // The damper drawn beside the box.

@@ -13,6 +13,7 @@
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SectionPictureNames.h"
 #include "sections/fans/FanListPrice.h"
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
@@ -536,4 +537,10 @@ void CVentMandata::AddProductionEntities(IPanelModule& module)
     const double railLow = c.P + (c.innerWidth - B) / 2.0;
     ProfileEntities::DrawRoundedProfile(out, 4, x, railLow, W, kBaseRailWidth);
     ProfileEntities::DrawRoundedProfile(out, 4, x, railLow + B - kBaseRailWidth, W, kBaseRailWidth);
+}
+
+QString CVentMandata::GetPictureBaseName(const QString&) const
+{
+    return SectionPictureNames::FanBaseName(GetFanType() == FanDutyPoint::kPlugFan,
+                                            m_chosen ? m_chosen->designation : QString());
 }

@@ -12,6 +12,7 @@
 #include "sections/fans/BeltDrive.h"
 #include "sections/fans/FanDutyPoint.h"
 #include "sections/fans/FanMotor.h"
+#include "sections/fans/FanMotorTechnology.h"
 #include "sections/fans/FanPowers.h"
 #include "sections/fans/FanSectionSettings.h"
 #include "sections/fans/FanSelection.h"
@@ -29,6 +30,8 @@ public:
 
     explicit CVentMandata(ISectionUnit* unit);
     bool GivesAccess(int) const override { return true; }
+    // "vent", "rdpvent" or "ventplugFan" by the fan family and the chosen fan's designation.
+    QString GetPictureBaseName(const QString& kindBaseName) const override;
     // 1: the unit is split at this fan; 0: it is not.
     int GetFanSplitOption() const override { return m_nSplitOption; }
     void SetFanSplitOption(int option) { m_nSplitOption = option; }
@@ -58,6 +61,8 @@ public:
     // motor that drives it: the section then keeps its previous fan.
     bool ChooseFan(const FanCandidate& fan, QStringList& messages);
     const std::optional<FanCandidate>& GetChosenFan() const { return m_chosen; }
+    // The chosen fan's motor technology; none while no fan is chosen.
+    FanMotorTechnology GetMotorTechnology() const { return m_chosen ? FanMotorTechnology::Of(*m_chosen) : FanMotorTechnology{}; }
     // The duty point differs from the one the fan was chosen for (flow or pressure by more than 0.5).
     bool IsDutyChanged() const;
     // What a reopened section found wrong with its stored fan (empty when nothing).

@@ -1,5 +1,7 @@
 #include "sections/humidifiers/AdiabaticQuotationRows.h"
 
+#include "data/CLanguage.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifUgelli.h"
 
@@ -18,7 +20,7 @@ void AdiabaticQuotationRows::WritePack(const CUmidifPacco& section)
     section.GetAccessoryRows(m_grid);
     // Only the thin pack's value names the 100 mm pack here; any other reads as 200 mm.
     const bool thin = section.GetAccessoryValue(CUmidifPacco::kDepthAccessory) == CUmidifPacco::kThinPack;
-    const int row = NewRow(thin ? QStringLiteral("Mq pacco 100 mm ") : QStringLiteral("Mq pacco 200 mm "));
+    const int row = NewRow(thin ? g_PrintLanguage.GetText(QuotationTexts::kPack100) : g_PrintLanguage.GetText(QuotationTexts::kPack200));
     m_grid.SetText(row, kValueColumn, QString::number(section.PackArea(), 'f', 2));
     Separator(row);
     TrayRow();
@@ -28,12 +30,12 @@ void AdiabaticQuotationRows::WritePack(const CUmidifPacco& section)
 void AdiabaticQuotationRows::WriteNozzles(const CUmidifUgelli& section)
 {
     section.GetAccessoryRows(m_grid);
-    int row = NewRow(QStringLiteral("Portata acqua %1 l/h eff %2%").arg(section.WaterFlow(), 0, 'f', 0)
+    int row = NewRow(g_PrintLanguage.GetText(QuotationTexts::kWaterFlow).arg(section.WaterFlow(), 0, 'f', 0)
                          .arg(section.SprayEfficiency()));
-    QStringList texts{QStringLiteral("Ugelli PNY1850 N°%1").arg(section.nozzleCount),
-                      QStringLiteral("Rampe ugelli N°%1").arg(section.rampCount), QStringLiteral("Collettore")};
+    QStringList texts{g_PrintLanguage.GetText(QuotationTexts::kNozzles).arg(section.nozzleCount),
+                      g_PrintLanguage.GetText(QuotationTexts::kNozzleRamps).arg(section.rampCount), g_PrintLanguage.GetText(QuotationTexts::kManifold)};
     if (section.GetAccessoryValue(CUmidifUgelli::kPumpAccessory) == CUmidifUgelli::kWithPump)
-        texts << QStringLiteral("Pompa");
+        texts << g_PrintLanguage.GetText(QuotationTexts::kPump);
     int item = 0;
     for (const QString& text : texts)
         if (!section.FormatUnitPrice(m_grid, row, text, item))

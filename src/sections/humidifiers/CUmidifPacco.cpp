@@ -50,15 +50,21 @@ void CUmidifPacco::OnAccessoryChanged(int accessory, int value)
     if (accessory == kDepthAccessory)
         sovrCurve = value == kThickPack ? kThickEfficiency : kThinEfficiency;
     CUmidificatore::OnAccessoryChanged(accessory, value);
-    QString message;
-    if (accessory == kFoldAccessory && value != kNoSeparator && !CheckFaceVelocity(message))
-        SetMessageText(g_Language.GetText(kTextSlowFaceSeparator));
-    else if (accessory == kPumpAccessory && value == kFirstPump && m_pUnit && m_pUnit->GetMachineId() > kFirstPumpLastSize)
-        SetMessageText(g_Language.GetText(kTextSecondPumpOnly));
-    else if (accessory == kPumpAccessory && value == kFirstPump && m_pUnit) {
+    if (accessory == kPumpAccessory && value == kFirstPump && m_pUnit && m_pUnit->GetMachineId() <= kFirstPumpLastSize)
         m_pUnit->SetBaseFrameOption(kPumpBaseFrame);
-        SetMessageText(g_Language.GetText(kTextPumpBaseFrame));
-    }
+}
+
+std::vector<int> CUmidifPacco::KindAccessoryMessages(int accessory, int value) const
+{
+    std::vector<int> texts;
+    QString slow;
+    if (accessory == kFoldAccessory && value != kNoSeparator && !CheckFaceVelocity(slow))
+        texts.push_back(kTextSlowFaceSeparator);
+    if (value == kFirstPump && m_pUnit && m_pUnit->GetMachineId() > kFirstPumpLastSize)
+        texts.push_back(kTextSecondPumpOnly);
+    if (GetAccessoryValue(kPumpAccessory) == kFirstPump)
+        texts.push_back(kTextPumpBaseFrame);
+    return texts;
 }
 
 int CUmidifPacco::KindReloadMessage()

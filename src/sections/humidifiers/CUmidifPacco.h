@@ -33,9 +33,8 @@ public:
     static constexpr int kPumpBaseFrame = 3;   // the unit's base-frame option that carries the pump
 
     bool LoadCatalogData() override;
-    // The pack's depth sets its saturation efficiency; a separator chosen at a face velocity below
-    // 2.4 m/s and the first pump on sizes above 13 say why (texts 30320, 30340); the first pump
-    // on a size that takes it sets the unit's base frame that carries it (text 30330).
+    // The pack's depth sets its saturation efficiency; the first pump on a size that takes it
+    // sets the unit's base frame that carries it.
     void OnAccessoryChanged(int accessory, int value) override;
     // A 200 mm pack with its pump takes a one-fold separator instead of two folds; sizes above 13
     // take the second pump instead of the first.
@@ -62,4 +61,8 @@ protected:
     // Below 2.4 m/s a separator is chosen (text 30320); at 2.4 m/s or more the section without a
     // separator takes the one-fold separator.
     int KindReloadMessage() override;
+    // A separator chosen at a face velocity below 2.4 m/s (30320), the first pump chosen on a
+    // size above 13, which takes the second (30340), and the first pump, which stands on the
+    // unit's base frame (30330).
+    std::vector<int> KindAccessoryMessages(int accessory, int value) const override;
 };

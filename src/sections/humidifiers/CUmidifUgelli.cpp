@@ -133,6 +133,17 @@ bool CUmidifUgelli::LoadCatalogData()
     return true;
 }
 
+int CUmidifUgelli::KindReloadMessage()
+{
+    const int size = m_pUnit ? m_pUnit->GetMachineId() : 0;
+    if (size < 1 || size >= kOppositeSidesBelowSize)   // no size chosen yet, or a large one
+        return 0;
+    const ISectionUnit::UnitSides sides = m_pUnit->GetSides();
+    if (sides.connection == sides.inspection)
+        m_pUnit->SetConnectionSide(sides.inspection != 1 ? 1 : 0);
+    return 0;
+}
+
 bool CUmidifUgelli::ComputeTreatmentOutlet(QString& message)
 {
     if (CalcOutletState(false))

@@ -21,6 +21,8 @@ public:
     static constexpr int kWithPump = 193;
     static constexpr int kNoPump = 192;
     static constexpr double kNozzleWater = 420.0;   // l/h per nozzle
+    // Below this size the water connections must not lie on the inspection side.
+    static constexpr int kOppositeSidesBelowSize = 7;
 
     int nozzleCount = 0;
     int rampCount = 0;
@@ -64,6 +66,9 @@ public:
 
 protected:
     bool ComputeTreatmentOutlet(QString& message) override;
+    // Below size 7 the nozzles' connections cannot share the inspection side: when the unit
+    // puts them there, they move to the other side. No message.
+    int KindReloadMessage() override;
 
 private:
     void AddStraightenerItem();

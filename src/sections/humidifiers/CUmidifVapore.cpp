@@ -425,6 +425,13 @@ int CUmidifVapore::TakeInletAndCompute()
     }
 }
 
+std::vector<int> CUmidifVapore::KindAccessoryMessages(int accessory, int value) const
+{
+    if (accessory == kTypeAccessory && value == kHighPressure && !AtomiserSizeAllowed())
+        return {kTextAtomiserSize};
+    return {};
+}
+
 int CUmidifVapore::KindReloadMessage()
 {
     return Type() == kProducer && UnitValue("VANOTECNICO", 0.0) == 0.0 ? kTextNoTechnicalRoom : 0;

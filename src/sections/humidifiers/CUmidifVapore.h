@@ -178,6 +178,8 @@ protected:
     bool IsSized() const override;
     // A steam producer without the unit's technical compartment says so (text 10520).
     int KindReloadMessage() override;
+    // Choosing the high-pressure atomiser on a supply part outside its sizes (101073).
+    std::vector<int> KindAccessoryMessages(int accessory, int value) const override;
     bool ComputeTreatmentOutlet(QString& message) override;
     QVariantList RowValues() const override;
     void ReadRow(const DbQuery& row) override;

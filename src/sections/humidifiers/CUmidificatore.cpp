@@ -88,11 +88,17 @@ bool CUmidificatore::LampsAllowed() const
         || m_pUnit->GetMachineId() <= GermicidalLamp::kLastLampSize;
 }
 
-void CUmidificatore::OnAccessoryChanged(int accessory, int value)
+QString CUmidificatore::AccessoryChangeMessage(int accessory, int value)
 {
-    if (accessory == lampAccessory)
-        SetMessageText(LampsAllowed() ? QString() : g_Language.GetText(kTextLampsRefused));
-    CBaseSectGrid::OnAccessoryChanged(accessory, value);
+    QStringList texts;
+    if (accessory == lampAccessory && !LampsAllowed()) {
+        texts << g_Language.GetText(kTextLampsRefused);
+    } else {
+        for (int textId : KindAccessoryMessages(accessory, value))
+            texts << g_Language.GetText(textId);
+    }
+    SetMessageText(texts.join(QLatin1Char(' ')));
+    return GetMessageText();
 }
 
 AdiabaticOutlet CUmidificatore::OutletFor(const AdiabaticFigures& figures, bool fixedIncrease) const

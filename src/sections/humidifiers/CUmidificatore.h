@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <vector>
 
 class CUmidificatore : public CBaseSectGrid
 {
@@ -68,14 +69,17 @@ public:
     // The checks of a reloaded view: the section's message (0 for none) after lamps on a size
     // above 12 (the section then invalid, kTextLampsRefused) and the kind's own checks.
     int ReloadMessage();
+    // The message of a choice of `value` for `accessory` in the view's grid, once its coupled
+    // choices are made: lamps on a size above 12 (kTextLampsRefused, which ends the list), then
+    // the kind's own, each text appended. It becomes the section's message text, empty for none.
+    QString AccessoryChangeMessage(int accessory, int value);
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     // Germicidal lamps are offered up to size 12 only: a section with lamps chosen on a larger
-    // size is not valid, and the accessory change says so (text 168013).
+    // size is not valid, and choosing them says so (text 168013).
     bool LampsAllowed() const;
     bool IsValid() const override { return CBaseSectGrid::IsValid() && LampsAllowed(); }
-    void OnAccessoryChanged(int accessory, int value) override;
     // Pressure drop of the droplet separator by the kind's table (0 without a separator).
     double SeparatorDrop();
     double GetHeight() const override { return 100.0; }
@@ -106,6 +110,8 @@ protected:
     virtual bool IsSized() const { return true; }
     // The kind's checks of a reloaded view, after the lamps passed: the message, 0 for none.
     virtual int KindReloadMessage() { return 0; }
+    // The kind's messages of a choice in the grid (AccessoryChangeMessage), as text ids.
+    virtual std::vector<int> KindAccessoryMessages(int /*accessory*/, int /*value*/) const { return {}; }
     // The kind's outlet for the inlet just taken; false with `message` when it cannot humidify.
     virtual bool ComputeTreatmentOutlet(QString& message) = 0;
     // The values of the SEZIONE_UMIDVAPORE columns after IDOffer and IDSezOfferta, in table order.

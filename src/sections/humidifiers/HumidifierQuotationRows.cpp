@@ -1,7 +1,9 @@
 #include "sections/humidifiers/HumidifierQuotationRows.h"
 
+#include "data/CLanguage.h"
 #include "platform/NumberUtil.h"
 #include "sections/coils/CoilPriceText.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/humidifiers/CUmidificatore.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 
@@ -46,5 +48,5 @@ void HumidifierQuotationRows::TrayRow()
 
 void HumidifierQuotationRows::CarpentryRow()
 {
-    NewRow(QStringLiteral("Carp. interna mq. %1 ").arg(m_humidifier.GetSheetMetalTotal(), 0, 'f', 2));
+    NewRow(g_PrintLanguage.GetText(QuotationTexts::kSheetMetalShortDot).arg(m_humidifier.GetSheetMetalTotal(), 0, 'f', 2));
 }

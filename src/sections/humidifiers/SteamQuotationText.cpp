@@ -1,5 +1,7 @@
 #include "sections/humidifiers/SteamQuotationText.h"
 
+#include "data/CLanguage.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 
 namespace {
@@ -10,15 +12,14 @@ constexpr int kRoomProbe = 1;
 constexpr int kDuctProbe = 2;
 constexpr int kAluminiumLances = 1;
 constexpr int kItemsAfterCabinets = 2;   // the head item, then the carpentry
-const QString kListed = QStringLiteral("Listino");
 
 QString TypeText(int type)
 {
     switch (type) {
-    case CUmidifVapore::kPrepared: return QStringLiteral("Predisposizione per umidificazione");
-    case CUmidifVapore::kProducer: return QStringLiteral("Umidificazione con produttore");
-    case CUmidifVapore::kMainsSteam: return QStringLiteral("Umidificazione a vapore di rete ULTIMATESAM");
-    case CUmidifVapore::kCompressedAir: return QStringLiteral("Umidificazione ad aria compressa/acqua di rete");
+    case CUmidifVapore::kPrepared: return g_PrintLanguage.GetText(QuotationTexts::kSteamPrepared);
+    case CUmidifVapore::kProducer: return g_PrintLanguage.GetText(QuotationTexts::kSteamProducer);
+    case CUmidifVapore::kMainsSteam: return g_PrintLanguage.GetText(QuotationTexts::kSteamMains);
+    case CUmidifVapore::kCompressedAir: return g_PrintLanguage.GetText(QuotationTexts::kSteamCompressedAir);
     default: return QString();
     }
 }
@@ -38,12 +39,12 @@ void SteamQuotationText::Write()
     m_section.GetAccessoryRows(m_grid);
     const int first = NewRow(TypeText(type));
     if (type == CUmidifVapore::kProducer) {
-        const int row = NewRow(QStringLiteral("Potenza assorbita"));
+        const int row = NewRow(g_PrintLanguage.GetText(QuotationTexts::kPowerInput));
         m_grid.SetText(row, kPriceColumn,
                        QStringLiteral("%1 x %2 kw").arg(m_section.numUnita).arg(m_section.potenzaElettrica, 0, 'f', 2));
     }
     if (m_section.GetAccessoryValue(kAntifreezeAccessory) == kAntifreezeValue)
-        PricedRow(QStringLiteral("Antigelo"), ItemAt(0), 1.0, false);
+        PricedRow(g_PrintLanguage.GetText(QuotationTexts::kAntifreeze), ItemAt(0), 1.0, false);
     if (type == CUmidifVapore::kCompressedAir)
         CompressedAirRows();
     else
@@ -65,7 +66,7 @@ void SteamQuotationText::PricedRow(const QString& text, const priceInfo* item, d
     const int row = NewRow(text);
     m_grid.SetText(row, kPriceColumn, Amount(item, quantity));
     if (listed)
-        m_grid.SetText(row, kListColumn, kListed);
+        m_grid.SetText(row, kListColumn, g_PrintLanguage.GetText(QuotationTexts::kListed));
     if (item)
         m_grid.SetText(row, kCodeColumn, item->CodArt);
 }
@@ -74,30 +75,30 @@ void SteamQuotationText::CompressedAirRows()
 {
     const CUmidifVapore& s = m_section;
     const priceInfo* supports = ItemOf(QStringLiteral("SUPPRAMPAH2O"));
-    PricedRow(QStringLiteral("N° %1 supporti interni").arg(s.nUgelli), supports, supports ? supports->Qta : 0.0, false);
-    PricedRow(QStringLiteral("Sonda di regolazione"), ItemOf(QStringLiteral("SONDAREGOLAZIONE")), 1.0, false);
-    PricedRow(QStringLiteral("Sonda di limite"), ItemOf(QStringLiteral("SONDALIMITE")), 1.0, false);
-    PricedRow(QStringLiteral("Cartuccia filtro acqua"), ItemOf(QStringLiteral("CARTUCCIAH2O")), 1.0, false);
-    PricedRow(QStringLiteral("Contenitore cartuccia"), ItemOf(QStringLiteral("CARTUCCIAH2OCONTENITORE")), 1.0, false);
-    PricedRow(QStringLiteral("Kit elettrovalvola"), ItemOf(QStringLiteral("KITELETT")), 1.0, false);
+    PricedRow(g_PrintLanguage.GetText(QuotationTexts::kInternalSupports).arg(s.nUgelli), supports, supports ? supports->Qta : 0.0, false);
+    PricedRow(g_PrintLanguage.GetText(QuotationTexts::kControlProbe), ItemOf(QStringLiteral("SONDAREGOLAZIONE")), 1.0, false);
+    PricedRow(g_PrintLanguage.GetText(QuotationTexts::kLimitProbe), ItemOf(QStringLiteral("SONDALIMITE")), 1.0, false);
+    PricedRow(g_PrintLanguage.GetText(QuotationTexts::kFilterCartridge), ItemOf(QStringLiteral("CARTUCCIAH2O")), 1.0, false);
+    PricedRow(g_PrintLanguage.GetText(QuotationTexts::kCartridgeHousing), ItemOf(QStringLiteral("CARTUCCIAH2OCONTENITORE")), 1.0, false);
+    PricedRow(g_PrintLanguage.GetText(QuotationTexts::kSolenoidKit), ItemOf(QStringLiteral("KITELETT")), 1.0, false);
     Separator(m_grid.RowCount() - 1);
     const int items = static_cast<int>(s.PriceItems().Items().size());
     const int cabinets = items - 1 - kItemsAfterCabinets;
     QString text;
     if (s.nCabinet230 != 0)
-        text += QStringLiteral("N° %1 Cabinet 230 l/h per acqua di rete").arg(s.nCabinet230);
+        text += g_PrintLanguage.GetText(QuotationTexts::kCabinets230).arg(s.nCabinet230);
     if (s.nCabinet60 != 0)
-        text += QStringLiteral("N° %1 Cabinet 60 l/h per acqua di rete").arg(s.nCabinet60);
+        text += g_PrintLanguage.GetText(QuotationTexts::kCabinets60).arg(s.nCabinet60);
     PricedRow(text, ItemAt(cabinets), 1.0, false);
     double flow = s.portata;
     const double perHead = flow > 0.0 ? s.portataUgello : s.deltax / 1000.0 * s.AirMass() / 1.2;
     if (flow <= 0.0)
         flow = perHead;
-    NewRow(QStringLiteral("Collettore in acciaio inox assemblato, lunghezza 1120 rnm, completo di n° %1 ugelli da %2 l/h cad.")
+    NewRow(g_PrintLanguage.GetText(QuotationTexts::kNozzleManifold)
                .arg(s.nUgelli)
                .arg(perHead, 0, 'f', 2));
     const priceInfo* heads = ItemAt(cabinets + 1);
-    PricedRow(QStringLiteral("Portata totale %1 kg/h").arg(flow - s.fattsic * flow / 100.0, 0, 'f', 2), heads,
+    PricedRow(g_PrintLanguage.GetText(QuotationTexts::kTotalFlow).arg(flow - s.fattsic * flow / 100.0, 0, 'f', 2), heads,
               heads ? heads->Qta : 0.0, false);
 }
 
@@ -105,13 +106,13 @@ void SteamQuotationText::MainsSteamRows()
 {
     const CUmidifVapore& s = m_section;
     const QString lances = s.materialeLance == kAluminiumLances
-                               ? QStringLiteral("ULTIMATESAM N° %1 lance L %2 in alluminio")
-                               : QStringLiteral("ULTIMATESAM  N° %1 lance L %2 in inox");
+                               ? g_PrintLanguage.GetText(QuotationTexts::kMainsLancesAluminium)
+                               : g_PrintLanguage.GetText(QuotationTexts::kMainsLancesStainless);
     const QStringList codes = s.PriceCodes();
     const int first = codes.isEmpty() ? -1 : static_cast<int>(codes.size()) - 2;   // distributor, then cover kit
     const priceInfo* distributor = ItemAt(first);
     PricedRow(lances.arg(s.nLance).arg(s.lunghezzaLance), distributor, distributor ? distributor->Qta : 0.0, true);
-    PricedRow(QStringLiteral("Kit Copertura centrale"), ItemAt(first + 1), 1.0, true);
+    PricedRow(g_PrintLanguage.GetText(QuotationTexts::kCoverKit), ItemAt(first + 1), 1.0, true);
 }
 
 void SteamQuotationText::ProducerRows()
@@ -119,22 +120,22 @@ void SteamQuotationText::ProducerRows()
     const CUmidifVapore& s = m_section;
     const priceInfo* producer = ItemOf(s.codiceProduttore);
     const int at = static_cast<int>(s.PriceCodes().indexOf(s.codiceProduttore));
-    const QString text = QStringLiteral("Produttore %1 x %2 kg/h").arg(s.numUnita).arg(s.potenzaProduttore);
+    const QString text = g_PrintLanguage.GetText(QuotationTexts::kProducer).arg(s.numUnita).arg(s.potenzaProduttore);
     PricedRow(text, producer, s.numUnita, true);
     m_grid.SetText(m_grid.RowCount() - 1, kRepeatColumn, text);
-    const QString lances = s.materialeLance == kAluminiumLances ? QStringLiteral("N° %1 lance L %2 in alluminio")
-                                                                : QStringLiteral("N° %1 lance L %2 in inox");
+    const QString lances = s.materialeLance == kAluminiumLances ? g_PrintLanguage.GetText(QuotationTexts::kLancesAluminium)
+                                                                : g_PrintLanguage.GetText(QuotationTexts::kLancesStainless);
     const priceInfo* distributor = ItemAt(at + 1);
     PricedRow(lances.arg(s.nLanceProduttore).arg(s.lunghezzaLanceProduttore), distributor,
               distributor ? distributor->Qta : 0.0, true);
     if (s.marca == CUmidifVapore::kListBrand)
-        PricedRow(QStringLiteral("Kit Copertura centrale"), ItemAt(at + 2), 1.0, true);
+        PricedRow(g_PrintLanguage.GetText(QuotationTexts::kCoverKit), ItemAt(at + 2), 1.0, true);
     const priceInfo* hose = ItemAt(at + 3);
-    PricedRow(QStringLiteral("Tubo m %1").arg(s.lunghezzaTubo), hose, hose ? hose->Qta : 0.0, false);
+    PricedRow(g_PrintLanguage.GetText(QuotationTexts::kHose).arg(s.lunghezzaTubo), hose, hose ? hose->Qta : 0.0, false);
     const priceInfo* condensate = ItemAt(at + 4);
-    PricedRow(QStringLiteral("Tubo condensa m %1").arg(s.lunghezzaTubo), condensate, condensate ? condensate->Qta : 0.0,
+    PricedRow(g_PrintLanguage.GetText(QuotationTexts::kCondensateHose).arg(s.lunghezzaTubo), condensate, condensate ? condensate->Qta : 0.0,
               false);
     if (s.tipoControllo == kRoomProbe || s.tipoControllo == kDuctProbe)
-        PricedRow(s.tipoControllo == kRoomProbe ? QStringLiteral("Sonda da ambiente") : QStringLiteral("Sonda da canale"),
+        PricedRow(s.tipoControllo == kRoomProbe ? g_PrintLanguage.GetText(QuotationTexts::kRoomProbe) : g_PrintLanguage.GetText(QuotationTexts::kDuctProbe),
                   ItemAt(at + 5), 1.0, false);
 }

@@ -12,6 +12,7 @@
 #include "sections/misc/MixingBoxEntities.h"
 #include "sections/misc/MixingBoxPriceItems.h"
 #include "sections/misc/MixingBoxQuotationRows.h"
+#include "sections/misc/MixingBoxPictureOverlays.h"
 
 #include <QDebug>
 #include <array>
@@ -551,4 +552,26 @@ void CCamereMiscela::AddProductionEntities(IPanelModule& module)
 {
     const bool drawOpenings = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) == 0;
     MixingBoxEntities::Add(*this, module, drawOpenings);
+}
+
+PictureOverlays CCamereMiscela::GetPictureOverlays(const PictureSizeOf& sizeOf) const
+{
+    return MixingBoxPictureOverlays::Of(*this, sizeOf);
+}
+
+bool CCamereMiscela::IsOpeningEnabled() const
+{
+    return !(m_nKind == kOneDamperBox && GetAccessoryValue(kLocationAccessory) == kFrontWallValue);
+}
+
+// The front face closes the run where the box ends it (not as the unit's first section), or
+// where it starts the supply part of a stacked unit.
+bool CCamereMiscela::IsClosingEnabled() const
+{
+    if (m_nKind != kOneDamperBox || GetAccessoryValue(kLocationAccessory) != kFrontWallValue)
+        return true;
+    const IUnitGeometry* unit = GetUnitGeometry();
+    const int p = GetPosition();
+    const bool endsInFace = (IsLevelEnd() && p > 1) || (IsLevelStart() && unit && unit->IsStacked() && p == 1);
+    return !endsInFace;
 }

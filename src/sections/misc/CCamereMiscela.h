@@ -43,6 +43,11 @@ public:
     CCamereMiscela* GetExhaustDamper() const { return m_pEspulsione.get(); }
     CCamereMiscela* GetOwner() const { return m_pOwner; }
     void SetOnTop(bool onTop) override;
+    // The joints, grilles and recirculation damper beside its picture (MixingBoxPictureOverlays).
+    PictureOverlays GetPictureOverlays(const PictureSizeOf& sizeOf) const override;
+    // A one-damper box with its damper in front shows the run's end in its own face.
+    bool IsOpeningEnabled() const override;
+    bool IsClosingEnabled() const override;
     std::vector<const PanelDivisionInfo*> GetTestDampers() const override;
 
     // Around a transport split the box counts with its length, or with half of it on either

@@ -8,6 +8,7 @@
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/PriceItemBuilder.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/FilterOptionTable.h"
 #include "sections/misc/FilterQuotationRows.h"
@@ -602,10 +603,10 @@ QString CFiltri::GetTrayMaterialText() const
     const std::optional<double> material =
         m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("MATBAC"), m_nPosition) : std::nullopt;
     switch (static_cast<int>(material.value_or(1.0))) {
-    case 2: return QStringLiteral("Alluminio");
-    case 3: return QStringLiteral("Inox304");
-    case 4: return QStringLiteral("Inox316");
-    default: return QStringLiteral("Lam. zincata");
+    case 2: return g_PrintLanguage.GetText(QuotationTexts::kTrayAluminium);
+    case 3: return g_PrintLanguage.GetText(QuotationTexts::kTrayInox304);
+    case 4: return g_PrintLanguage.GetText(QuotationTexts::kTrayInox316);
+    default: return g_PrintLanguage.GetText(QuotationTexts::kTrayGalvanised);
     }
 }
 

@@ -68,8 +68,8 @@ public:
     // m² of the drip tray under the section in an outdoor unit (TIPOESEC 1): the section's
     // length by its part's width with 30 mm upstands; 0 elsewhere.
     double GetTrayArea() const;
-    // The tray's sheet by the unit's drip-tray material (MATBAC 1 galvanised, 2 aluminium,
-    // 3 stainless 304, 4 stainless 316).
+    // The tray's sheet, in the print language, by the unit's drip-tray material (MATBAC 1
+    // galvanised, 2 aluminium, 3 stainless 304, 4 stainless 316).
     QString GetTrayMaterialText() const;
 
     // Lays the catalogue's cells into the free face of the unit's supply part and writes the

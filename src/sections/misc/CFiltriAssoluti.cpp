@@ -1,6 +1,7 @@
 #include "sections/misc/CFiltriAssoluti.h"
 
 #include "data/CLanguage.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/core/SectionKind.h"
 
 namespace {
@@ -41,7 +42,7 @@ void CFiltriAssoluti::GetShortDescription(QStringList& lines) const
 void CFiltriAssoluti::GetQuotationRows(SheetGrid& grid, int idValuta) const
 {
     if (const int grade = GetAccessoryValue(kGradeAccessory); grade != -1)
-        AddTitleRow(grid, grade == kE10 ? QStringLiteral("Efficienza di filtrazione E10")
-                                        : QStringLiteral("Efficienza di filtrazione H13"));
+        AddTitleRow(grid, grade == kE10 ? g_PrintLanguage.GetText(QuotationTexts::kGradeE10)
+                                        : g_PrintLanguage.GetText(QuotationTexts::kGradeH13));
     CFiltri::GetQuotationRows(grid, idValuta);
 }

@@ -1,6 +1,7 @@
 #include "sections/misc/CFiltriCarboneAttivo.h"
 
 #include "data/CLanguage.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/core/SectionKind.h"
 
 namespace {
@@ -34,7 +35,7 @@ void CFiltriCarboneAttivo::GetShortDescription(QStringList& lines) const
 void CFiltriCarboneAttivo::GetQuotationRows(SheetGrid& grid, int idValuta) const
 {
     if (const int type = GetAccessoryValue(kCartridgeAccessory); type != -1)
-        AddTitleRow(grid, type == kCarbonCartridges ? QStringLiteral("A cartuccie")
-                                                    : QStringLiteral("A cartuccie di cristalli di permenganato di potassio"));
+        AddTitleRow(grid, type == kCarbonCartridges ? g_PrintLanguage.GetText(QuotationTexts::kCarbonCartridges)
+                                                    : g_PrintLanguage.GetText(QuotationTexts::kPermanganateCartridges));
     CFiltri::GetQuotationRows(grid, idValuta);
 }

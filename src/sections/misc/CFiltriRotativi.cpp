@@ -1,6 +1,7 @@
 #include "sections/misc/CFiltriRotativi.h"
 
 #include "data/CLanguage.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/core/SectionKind.h"
 
 namespace {
@@ -31,6 +32,6 @@ void CFiltriRotativi::GetShortDescription(QStringList& lines) const { lines << g
 
 void CFiltriRotativi::GetQuotationRows(SheetGrid& grid, int idValuta) const
 {
-    AddTitleRow(grid, QStringLiteral("Filtro Rotativo"));
+    AddTitleRow(grid, g_PrintLanguage.GetText(QuotationTexts::kRollFilter));
     CFiltri::GetQuotationRows(grid, idValuta);
 }

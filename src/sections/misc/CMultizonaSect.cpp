@@ -10,6 +10,7 @@
 #include "sections/core/IPartPrices.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/SheetGrid.h"
@@ -295,10 +296,10 @@ void CMultizonaSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
 {
     int row = grid.RowCount();
     grid.InsertRows(row, 3);
-    grid.SetText(row, kTextColumn, QStringLiteral("Sezione multizona"));
+    grid.SetText(row, kTextColumn, g_PrintLanguage.GetText(QuotationTexts::kMultizone));
     ++row;
-    grid.SetText(row, kTextColumn, QStringLiteral("Serrande dim: ") + m_panelDivision.m_strText);
-    grid.SetText(row, kCountColumn, QStringLiteral("numero : 2 serrande"));
+    grid.SetText(row, kTextColumn, g_PrintLanguage.GetText(QuotationTexts::kMultizoneDampers) + m_panelDivision.m_strText);
+    grid.SetText(row, kCountColumn, g_PrintLanguage.GetText(QuotationTexts::kMultizoneDamperCount));
     const std::vector<priceInfo>& items = m_aPriceItems.Items();
     if (!items.empty())
         grid.SetText(row, kPriceColumn, QStringLiteral("\u20AC ") + FormatCurrency(items.back().Prezzo));

@@ -7,6 +7,7 @@
 #include "platform/TextUtil.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SheetGrid.h"
 
@@ -256,12 +257,12 @@ void CSilenziatore::GetQuotationRows(SheetGrid& grid, int) const
     if (items.size() < 2)
         return;
     const int first = grid.RowCount();
-    InsertRow(grid, first, QStringLiteral("Setto 200 mm mq %1").arg(items[1].Qta, 0, 'f', 2), Amount(items[1]));
-    InsertRow(grid, first + 1, QStringLiteral("Carpenteria interna mq %1").arg(m_dSheetMetalTotal, 0, 'f', 2));
-    InsertRow(grid, first + 2, QStringLiteral("Setto 100 mm mq %1").arg(items[0].Qta, 0, 'f', 2), Amount(items[0]));
+    InsertRow(grid, first, g_PrintLanguage.GetText(QuotationTexts::kSplitter200).arg(items[1].Qta, 0, 'f', 2), Amount(items[1]));
+    InsertRow(grid, first + 1, g_PrintLanguage.GetText(QuotationTexts::kSheetMetal).arg(m_dSheetMetalTotal, 0, 'f', 2));
+    InsertRow(grid, first + 2, g_PrintLanguage.GetText(QuotationTexts::kSplitter100).arg(items[0].Qta, 0, 'f', 2), Amount(items[0]));
     const int construction = GetAccessoryValue(kConstructionAccessory);
     InsertRow(grid, first + 3,
-              construction == kWashableInox  ? QStringLiteral("Esecuzione lavabile con cornice in INOX")
-              : construction == kStandardInox ? QStringLiteral("Esecuzione standard con cornice inox")
-                                              : QStringLiteral("Esecuzione standard con cornice zincata"));
+              construction == kWashableInox  ? g_PrintLanguage.GetText(QuotationTexts::kSilencerWashableInox)
+              : construction == kStandardInox ? g_PrintLanguage.GetText(QuotationTexts::kSilencerStandardInox)
+                                              : g_PrintLanguage.GetText(QuotationTexts::kSilencerStandardZinc));
 }

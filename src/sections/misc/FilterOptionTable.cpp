@@ -99,3 +99,13 @@ FilterOptionTable::Lamps FilterOptionTable::LampsOf(int kind)
     default: return {};
     }
 }
+
+FilterOptionTable::Lamps FilterOptionTable::LampPanelOf(int kind)
+{
+    switch (kind) {
+    case kCellFilter: return {249, 672};
+    case kBagFilter: return {251, 676};
+    case kCellBagFilter: return {253, 680};
+    default: return {};
+    }
+}

@@ -66,4 +66,7 @@ public:
         int fitted = -1;
     };
     static Lamps LampsOf(int kind);
+    // The lamps' control-panel accessory of a filter kind and its "panel fitted" value; -1, -1
+    // for a kind without lamps.
+    static Lamps LampPanelOf(int kind);
 };

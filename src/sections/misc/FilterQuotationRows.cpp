@@ -4,6 +4,7 @@
 #include "platform/NumberUtil.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/core/SheetGrid.h"
 #include "sections/misc/CFiltri.h"
 
@@ -61,7 +62,7 @@ void FilterQuotationRows::AddCellRow(int index, const RigaFiltro& cells, int cou
         return;
     const int frameRow = AddRow();
     m_grid.SetText(frameRow, kTextColumn,
-                   QStringLiteral("Telaio %1 - ID%2")
+                   g_PrintLanguage.GetText(QuotationTexts::kFilterFrame)
                        .arg(g_PrintLanguage.GetText(kPrefilterText + kFrameTextStep * m_filter.GetFrameOption()))
                        .arg(cells.frameId));
     AddPrices(frameRow, index + kPricedRows, count);
@@ -73,7 +74,7 @@ void FilterQuotationRows::Write()
     const std::array<RigaFiltro, CFiltri::kRowCount>& rows = m_filter.Rows();
     const bool anyCells = std::any_of(rows.begin(), rows.begin() + 4, [](const RigaFiltro& r) { return r.InUse(); });
     if (anyCells)
-        m_grid.SetText(AddRow(), kTextColumn, QStringLiteral("Numero righe %1 colonne %2").arg(rows[0].rows).arg(rows[0].columns));
+        m_grid.SetText(AddRow(), kTextColumn, g_PrintLanguage.GetText(QuotationTexts::kFilterGrid).arg(rows[0].rows).arg(rows[0].columns));
     for (int i = 0; i < kPricedRows; ++i) {
         const RigaFiltro& cells = rows[static_cast<size_t>(i)];
         // a prefilter row shows the count of the row it fronts
@@ -87,10 +88,10 @@ void FilterQuotationRows::Write()
         const IUnitGeometry* unit = m_filter.GetUnitGeometry();
         const double flow = unit ? std::trunc(unit->GetPartValue(PartValue::kAirFlow, m_filter.GetPosition())) : 0.0;
         m_grid.SetText(AddRow(), kTextColumn,
-                       QStringLiteral("Velocità aria attraversamento filtri %1 m/s").arg(flow / area / 3600.0, 0, 'f', 2));
+                       g_PrintLanguage.GetText(QuotationTexts::kFilterVelocity).arg(flow / area / 3600.0, 0, 'f', 2));
     }
     m_grid.SetText(AddRow(), kTextColumn,
-                   QStringLiteral("Carpenteria interna mq %1").arg(m_filter.GetSheetMetalTotal(), 0, 'f', 2));
+                   g_PrintLanguage.GetText(QuotationTexts::kSheetMetal).arg(m_filter.GetSheetMetalTotal(), 0, 'f', 2));
     AddTrayRow();
 }
 
@@ -100,7 +101,7 @@ void FilterQuotationRows::AddTrayRow()
     if (area <= 0.0)
         return;
     const int row = AddRow();
-    m_grid.SetText(row, kTextColumn, QStringLiteral("Bacinella %1 mq %2").arg(m_filter.GetTrayMaterialText()).arg(area, 0, 'f', 2));
+    m_grid.SetText(row, kTextColumn, g_PrintLanguage.GetText(QuotationTexts::kFilterTray).arg(m_filter.GetTrayMaterialText()).arg(area, 0, 'f', 2));
     const std::vector<priceInfo>& items = m_filter.PriceItems().Items();
     if (items.size() > static_cast<size_t>(CFiltri::kTrayItem))
         m_grid.SetText(row, kAmountColumn, Euro(MultiplyCurrency(items[static_cast<size_t>(CFiltri::kTrayItem)].Prezzo, items[static_cast<size_t>(CFiltri::kTrayItem)].Qta)));

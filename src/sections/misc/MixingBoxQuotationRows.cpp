@@ -2,6 +2,7 @@
 
 #include "data/CLanguage.h"
 #include "platform/NumberUtil.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SheetGrid.h"
 #include "sections/misc/CCamereMiscela.h"
@@ -46,10 +47,10 @@ const PanelDivisionInfo& Damper(const CCamereMiscela& part)
     return const_cast<CCamereMiscela&>(part).GetPanelDivision();
 }
 
-QString LocationOf(int location, const QHash<int, const char*>& texts)
+QString LocationOf(int location, const QHash<int, int>& texts)
 {
     const auto it = texts.constFind(location);
-    return it == texts.constEnd() ? QString() : QString::fromUtf8(it.value());
+    return it == texts.constEnd() ? QString() : g_PrintLanguage.GetText(it.value());
 }
 
 } // namespace
@@ -114,11 +115,11 @@ void MixingBoxQuotationRows::AddOptionRows(const CCamereMiscela& part, int joint
 {
     const PanelDivisionInfo& damper = Damper(part);
     if (part.GetAccessoryValue(jointAccessory) == jointValue)
-        AddRow(QStringLiteral("Giunto antivibrante m %1").arg(MixingBoxPriceItems::JointLength(damper), 0, 'f', 2));
+        AddRow(g_PrintLanguage.GetText(QuotationTexts::kFlexibleJoint).arg(MixingBoxPriceItems::JointLength(damper), 0, 'f', 2));
     if (part.GetAccessoryValue(meshAccessory) == meshValue)
-        AddRow(QStringLiteral("Rete antivolatile ") + damper.m_strText);
+        AddRow(g_PrintLanguage.GetText(QuotationTexts::kBirdScreen) + damper.m_strText);
     if (part.GetAccessoryValue(grilleAccessory) == grilleValue) {
-        const int row = AddRow(QStringLiteral("Griglia parapioggia ") + damper.m_strText);
+        const int row = AddRow(g_PrintLanguage.GetText(QuotationTexts::kRainLouvre) + damper.m_strText);
         if (grilleItem >= 0)
             m_grid.SetText(row, kOptionCodeColumn, Code(grilleItem));
     }
@@ -129,11 +130,11 @@ void MixingBoxQuotationRows::AddOwnOptionRows()
     const PanelDivisionInfo& damper = Damper(m_box);
     const int type = m_box.GetAccessoryValue(CCamereMiscela::kDamperTypeAccessory);
     if (type == CCamereMiscela::kNoDamperValue) {
-        AddRow(QStringLiteral("Senza Serranda"));
+        AddRow(g_PrintLanguage.GetText(QuotationTexts::kNoDamper));
     } else {
         AddRow(g_PrintLanguage.GetText(kDamperOpeningText) + QStringLiteral("N°%1  %2)").arg(damper.m_nCount).arg(damper.m_strText));
         if (type == kWithDamperValue && m_box.GetAccessoryValue(kOwnControlAccessory) == kOwnControlValue) {
-            const int row = AddRow(QStringLiteral("Comando manuale"));
+            const int row = AddRow(g_PrintLanguage.GetText(QuotationTexts::kManualControl));
             m_grid.SetText(row, kOptionCodeColumn, Code(MixingBoxPriceItems::ManualControlItem(MixingBoxPriceItems::Area(damper))));
         }
     }
@@ -145,11 +146,11 @@ void MixingBoxQuotationRows::AddPartOptionRows(const CCamereMiscela& part)
 {
     const PanelDivisionInfo& damper = Damper(part);
     if (part.GetAccessoryValue(CCamereMiscela::kThreeBoxTypeAccessory) == CCamereMiscela::kThreeBoxNoDamperValue) {
-        AddRow(QStringLiteral("Senza serranda "));
+        AddRow(g_PrintLanguage.GetText(QuotationTexts::kNoPartDamper));
     } else {
         AddRow(g_PrintLanguage.GetText(kDamperOpeningText) + damper.m_strText);
         if (part.GetAccessoryValue(kPartControlAccessory) == kPartControlValue) {
-            const int row = AddRow(QStringLiteral("Comando manuale"));
+            const int row = AddRow(g_PrintLanguage.GetText(QuotationTexts::kManualControl));
             m_grid.SetText(row, kOptionCodeColumn, Code(MixingBoxPriceItems::ManualControlItem(MixingBoxPriceItems::Area(damper))));
         }
     }
@@ -166,8 +167,8 @@ void MixingBoxQuotationRows::AddReturnRowsOfThreeDamperBox()
     if (!ret)
         return;
     const PanelDivisionInfo& damper = Damper(*ret);
-    AddRow(QStringLiteral("Serranda Ripresa ") + damper.m_strText);
-    const int row = AddRow(QStringLiteral("Serranda Ripresa"));
+    AddRow(g_PrintLanguage.GetText(QuotationTexts::kReturnDamperSize) + damper.m_strText);
+    const int row = AddRow(g_PrintLanguage.GetText(QuotationTexts::kReturnDamper));
     m_grid.SetText(row, kVelocityColumn, CountAndVelocity(damper));
     if (const priceInfo* item = Item(Items::kItemReturnDamper)) {
         AddAmount(row, kPriceColumn, *item, 1.0);
@@ -178,7 +179,7 @@ void MixingBoxQuotationRows::AddReturnRowsOfThreeDamperBox()
         return;
     const bool manual = ret->GetAccessoryValue(kReturnControlAccessory) == kReturnControlValue;
     const int index = manual ? MixingBoxPriceItems::ManualControlItem(MixingBoxPriceItems::Area(damper)) : Items::kItemReturnControl;
-    const int controlRow = AddRow(manual ? QStringLiteral("Comando manuale") : QString());
+    const int controlRow = AddRow(manual ? g_PrintLanguage.GetText(QuotationTexts::kManualControl) : QString());
     if (const priceInfo* item = Item(index)) {
         AddAmount(controlRow, kTotalColumn, *item, damper.m_nCount);
         m_grid.SetText(controlRow, kOptionCodeColumn, item->CodArt);
@@ -187,10 +188,10 @@ void MixingBoxQuotationRows::AddReturnRowsOfThreeDamperBox()
 
 void MixingBoxQuotationRows::AddTotals()
 {
-    for (const auto& [text, index] : {std::pair{"Totale giunti antivibranti", int(Items::kItemJoints)},
-                                      std::pair{"Totale reti antivolatile", int(Items::kItemBirdMesh)},
-                                      std::pair{"Totale griglie", int(Items::kItemOwnGrille)}}) {
-        const int row = AddRow(QString::fromUtf8(text));
+    for (const auto& [text, index] : {std::pair{QuotationTexts::kTotalJoints, int(Items::kItemJoints)},
+                                      std::pair{QuotationTexts::kTotalBirdScreens, int(Items::kItemBirdMesh)},
+                                      std::pair{QuotationTexts::kTotalLouvres, int(Items::kItemOwnGrille)}}) {
+        const int row = AddRow(g_PrintLanguage.GetText(text));
         if (const priceInfo* item = Item(index)) {
             AddAmount(row, kTotalColumn, *item, item->Qta);
             m_grid.SetText(row, kOptionCodeColumn, item->CodArt);
@@ -202,7 +203,7 @@ void MixingBoxQuotationRows::Write()
 {
     m_box.GetAccessoryRows(m_grid);
     const PanelDivisionInfo& own = Damper(m_box);
-    AddRow(QStringLiteral("SERRANDE ") + m_box.MaterialText(own.m_nDamperType));
+    AddRow(g_PrintLanguage.GetText(QuotationTexts::kDampers) + m_box.MaterialText(own.m_nDamperType));
     const CCamereMiscela* ret = m_box.GetReturnDamper();
     const CCamereMiscela* exhaust = m_box.GetExhaustDamper();
     switch (m_box.GetKind()) {
@@ -212,37 +213,37 @@ void MixingBoxQuotationRows::Write()
             AddRow(g_Language.GetText(kExtraDamperText));
         break;
     case kMixingBox2:
-        AddRow(QStringLiteral("Aria esterna"));
+        AddRow(g_PrintLanguage.GetText(QuotationTexts::kOutdoorAir));
         AddDamperRow(OwnLocation(), m_box, Items::kItemOwnDamper);
         AddOwnOptionRows();
-        AddRow(QStringLiteral("Ripresa"));
+        AddRow(g_PrintLanguage.GetText(QuotationTexts::kReturnAir));
         if (ret) {
             AddDamperRow(LocationOf(ret->GetAccessoryValue(CCamereMiscela::kThreeBoxLocationAccessory),
-                                    {{kLocationTop, "Serranda ripresa superiore"},
-                                     {kLocationSide, "Serranda ripresa laterale"},
-                                     {kLocationSideOpposite, "Serranda ripresa laterale opposta ispezione"}}),
+                                    {{kLocationTop, QuotationTexts::kReturnDamperTop},
+                                     {kLocationSide, QuotationTexts::kReturnDamperSide},
+                                     {kLocationSideOpposite, QuotationTexts::kReturnDamperOpposite}}),
                          *ret, Items::kItemReturnDamper);
             AddPartOptionRows(*ret);
         }
         break;
     case kMixingBox3:
-        AddRow(QStringLiteral("Aria esterna"));
+        AddRow(g_PrintLanguage.GetText(QuotationTexts::kOutdoorAir));
         AddDamperRow(LocationOf(m_box.GetAccessoryValue(CCamereMiscela::kThreeBoxLocationAccessory),
-                                {{kLocationTop, "Serranda P.A.E. superiore"},
-                                 {kLocationSide, "Serranda P.A.E. laterale"},
-                                 {kLocationFront, "Serranda P.A.E. frontale"},
-                                 {kLocationSideOpposite, "Serranda P.A.E. laterale opposta isp."}}),
+                                {{kLocationTop, QuotationTexts::kOutdoorDamperTop},
+                                 {kLocationSide, QuotationTexts::kOutdoorDamperSide},
+                                 {kLocationFront, QuotationTexts::kOutdoorDamperFront},
+                                 {kLocationSideOpposite, QuotationTexts::kOutdoorDamperOpposite}}),
                      m_box, Items::kItemOwnDamper);
         AddPartOptionRows(m_box);
-        AddRow(QStringLiteral("Ripresa"));
+        AddRow(g_PrintLanguage.GetText(QuotationTexts::kReturnAir));
         AddReturnRowsOfThreeDamperBox();
-        AddRow(QStringLiteral("Aria espulsa"));
+        AddRow(g_PrintLanguage.GetText(QuotationTexts::kExhaustAir));
         if (exhaust) {
             AddDamperRow(LocationOf(exhaust->GetAccessoryValue(CCamereMiscela::kThreeBoxLocationAccessory),
-                                    {{kLocationTop, "Serranda Espulsione superiore"},
-                                     {kLocationSide, "Serranda Espulsione laterale"},
-                                     {kLocationFront, "Serranda Espulsione frontale"},
-                                     {kLocationSideOpposite, "Serranda Espulsione laterale opposta"}}),
+                                    {{kLocationTop, QuotationTexts::kExhaustDamperTop},
+                                     {kLocationSide, QuotationTexts::kExhaustDamperSide},
+                                     {kLocationFront, QuotationTexts::kExhaustDamperFront},
+                                     {kLocationSideOpposite, QuotationTexts::kExhaustDamperOpposite}}),
                          *exhaust, Items::kItemExhaustDamper);
             AddPartOptionRows(*exhaust);
         }
@@ -251,5 +252,5 @@ void MixingBoxQuotationRows::Write()
         break;
     }
     AddTotals();
-    AddRow(QStringLiteral("Carpenteria Interna mq %1").arg(m_box.GetSheetMetalTotal(), 0, 'f', 2));
+    AddRow(g_PrintLanguage.GetText(QuotationTexts::kSheetMetalCapital).arg(m_box.GetSheetMetalTotal(), 0, 'f', 2));
 }

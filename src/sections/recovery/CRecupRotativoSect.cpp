@@ -11,6 +11,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/RecoveryTextIds.h"
+#include "sections/recovery/RecoveryPictureOverlays.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,6 +154,8 @@ RecoverySummerFigures CRecupRotativoSect::SummerFigures() const
             w.SummerRecoveryPower, w.SummerTemperatureEfficiency};
 }
 
+int CRecupRotativoSect::UserEfficiencyType() const { return kUserCriterion; }
+
 RecoveryChoice CRecupRotativoSect::ChosenSummary() const
 {
     return m_bCalculated ? ChoiceOf(m_winter, POSIZIONE) : RecoveryChoice();
@@ -243,4 +246,9 @@ bool CRecupRotativoSect::LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& 
     // user calculates; until then the section has no wheel.
     m_bCalculated = false;
     return true;
+}
+
+PictureOverlays CRecupRotativoSect::GetPictureOverlays(const PictureSizeOf& sizeOf) const
+{
+    return RecoveryPictureOverlays::Rotary(*this, sizeOf);
 }

@@ -31,7 +31,10 @@ public:
     double LargestWheel() const;
     static int RotorTypeOf(int accessoryValue);
 
+    int UserEfficiencyType() const override;
     RecoveryChoice ChosenSummary() const override;
+    // Its damper pictures over the exchanger (RecoveryPictureOverlays).
+    PictureOverlays GetPictureOverlays(const PictureSizeOf& sizeOf) const override;
     // The wheel's diameter (DIAM, imposed with DIAMEFF).
     std::vector<RecoveryImposedSize> GetImposedSizes() const override;
     void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;

@@ -1,5 +1,6 @@
 #include "sections/recovery/CRecupStaticoSect.h"
 
+#include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "makers/recovery/RecoveryAir.h"
 #include "makers/recovery/RecoveryStatus.h"
@@ -9,13 +10,17 @@
 #include "platform/RowBinding.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/DamperDimensions.h"
+#include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/RecoveryTextIds.h"
+#include "sections/recovery/RecoveryPictureOverlays.h"
 
+#include <QDebug>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -30,6 +35,19 @@ constexpr double kWidthAllowance = 120.0;     // mm of the outer width the pack 
 constexpr int kEcodesignType = 5;
 constexpr int kUserType = 2;
 constexpr int kUserEfficiencyType = kUserType;   // stored rows without a type
+// The reference height of the pack's casing.
+constexpr double kSmallStreamShare = 0.66;     // streams at most this share of the supply flow
+constexpr double kTallSupplyPart = 1260.0;     // mm; a taller supply part is lowered by 305 mm
+constexpr double kTallLowering = 305.0;
+constexpr double kLowering = 152.5;
+constexpr int kSizeNotLowered = 2;             // the one catalogue size never lowered
+constexpr double kPackClearance = 100.0;       // mm above the pack's half diagonal
+constexpr double kCasingDiagonal = 1.414;
+constexpr int kNoFirstLevel = -1;
+// The length before the module split.
+constexpr double kLongestUnsplit = 2400.0;     // mm
+constexpr double kTallestUnsplit = 2600.0;     // mm of section height
+constexpr double kDamperSplitAllowance = 100.0;
 
 // A whole number, halves away from zero (1000 × 1.41 × 0.5 / 10 = 70.5 gives 71).
 double R(double x) { return std::round(x); }
@@ -130,6 +148,8 @@ RecoveryChoice CRecupStaticoSect::ChoiceOf(const PlateExchangerSolution& s, int 
 
 void CRecupStaticoSect::RunEngine(RecoverySelection& selection)
 {
+    if (m_pUnitGeometry)
+        m_dReferenceHeight = m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart);
     PlateExchangerRequest request = MakeRequest();
     int code = m_engine.Calculate(request);
     const auto& first = m_engine.Solutions();
@@ -219,6 +239,8 @@ RecoverySummerFigures CRecupStaticoSect::SummerFigures() const
             static_cast<double>(w.SummerOutdoorPressureDrop), w.SummerPower, w.SummerTemperatureRatio};
 }
 
+int CRecupStaticoSect::UserEfficiencyType() const { return kUserType; }
+
 RecoveryChoice CRecupStaticoSect::ChosenSummary() const
 {
     return m_bCalculated ? ChoiceOf(m_winter, POS) : RecoveryChoice();
@@ -259,6 +281,88 @@ double CRecupStaticoSect::GetLength() const
         m_dLength = PackSectionLength(m_winter.rALTEZZA, layout);
     }
     return CBaseSect::GetLength();
+}
+
+double CRecupStaticoSect::GetLengthBeforeSplit() const
+{
+    using namespace RecoveryDamperCodes;
+    const double length = GetLength();
+    if (length <= kLongestUnsplit || !m_pUnitGeometry)
+        return length;
+    const CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
+    const int arrangement = recirculation.GetAccessoryValue(kRecirculationAccessory);
+    const double damperHeight = recirculation.Record().m_dFirstSize;
+    if (m_pUnitGeometry->IsStacked()) {
+        if (arrangement == kNoRecirculation)
+            return GetDimensionByUnitKind() > kTallestUnsplit ? length / 2.0 : length;
+        return length - damperHeight - kDamperSplitAllowance;
+    }
+    if (arrangement == kRecirculationAtStart || arrangement == kRecirculationAtEnd) {
+        const int serie = m_pUnitGeometry->GetSerie();
+        const double profiles = 2.0 * SeriesConstants::PanelProfileWidth(serie);
+        const double damper = 2.0 * SeriesConstants::Clearance(serie) + damperHeight;
+        return arrangement == kRecirculationAtStart ? profiles + damper : length - damper - profiles;
+    }
+    const int longest = m_pUnit ? m_pUnit->GetMaxModuleLength() : -1;
+    return longest > 0 ? longest : length;
+}
+
+bool CRecupStaticoSect::CheckSection(bool firstPass)
+{
+    const bool valid = CRecuperatoreSect::CheckSection(firstPass);
+    if (!firstPass)
+        FixReferenceHeight();
+    return valid;
+}
+
+void CRecupStaticoSect::FixReferenceHeight()
+{
+    if (!m_pUnitGeometry)
+        return;
+    const double panels = SeriesConstants::DoublePanelThickness(m_pUnitGeometry->GetPanelThicknessCode());
+    const double supplyHeight = m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart);
+    m_dReferenceHeight = supplyHeight;   // as a calculation leaves it
+    const double larger = std::max(m_inputs.PORTESPULSA, m_inputs.PORTESTERNA);
+    const double supplyFlow = PartFlow(PartValue::kSupplyPart);
+    if (supplyFlow > 0.0 && larger / supplyFlow <= kSmallStreamShare) {
+        if (const double height = HeightForFaceVelocity(larger); height > 0.0)
+            m_dReferenceHeight = height + panels;
+        return;
+    }
+    if (GetLevelValue(1) != kNoFirstLevel)
+        return;
+    m_dReferenceHeight = supplyHeight + panels;
+    if (supplyHeight > kTallSupplyPart)
+        m_dReferenceHeight -= kTallLowering;
+    else if (m_nCatalogMachineId != kSizeNotLowered)
+        m_dReferenceHeight -= kLowering;
+    // The lowered casing must still hold the turned pack.
+    if (m_winter.rALTEZZA * kCasingDiagonal * 0.5 + kPackClearance > m_dReferenceHeight - panels)
+        m_dReferenceHeight = supplyHeight + panels;
+}
+
+double CRecupStaticoSect::FilterBankHeight(bool outdoor) const
+{
+    const bool oneLevel = m_pUnitGeometry && !m_pUnitGeometry->IsStacked() &&
+                          m_pUnitGeometry->GetDeckIndices().S.firstUpper == -1 &&
+                          m_pUnitGeometry->GetDeckIndices().R.firstUpper == -1;
+    if (oneLevel && m_dReferenceHeight > 0.0)
+        return m_dReferenceHeight;
+    return CRecuperatoreSect::FilterBankHeight(outdoor);
+}
+
+double CRecupStaticoSect::HeightForFaceVelocity(double flow)
+{
+    DbQuery q;
+    // m³/h over the face in mm², as m/s.
+    if (!CDatabases::App().m_dbMacchine.OpenQuery(q, QStringLiteral("SELECT HMACCHINA FROM MACCHINE "
+                                                                    "WHERE ? / HMACCHINA / BMACCHINA * 1000 * 1000 / 3600 <= 3.0 "
+                                                                    "ORDER BY IDMACCHINA"),
+                                                  {flow})) {
+        qWarning().noquote() << QStringLiteral("The catalogue sizes cannot be read for the plate's reference height");
+        return 0.0;
+    }
+    return q.IsEOF() ? 0.0 : q.GetDouble(1);
 }
 
 int CRecupStaticoSect::DescriptionTextId() const { return RecoveryTextIds::kTextPlateDescription; }
@@ -338,4 +442,9 @@ void CRecupStaticoSect::AddProductionEntities(IPanelModule& module)
         dimensions.DrawDamperDimensions(damper.GetPanelDivision().m_rcPlaced, DamperDimensions::kSideWall, damper);
         dimensions.DrawRecuperatorDamperDimensions(start, DamperDimensions::kSideWall, damper, beside);
     }
+}
+
+PictureOverlays CRecupStaticoSect::GetPictureOverlays(const PictureSizeOf& sizeOf) const
+{
+    return RecoveryPictureOverlays::Plate(*this, sizeOf);
 }

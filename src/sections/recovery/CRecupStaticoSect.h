@@ -43,7 +43,10 @@ public:
     // Length of the section for plate side `side` and pack layout `layout` (mm, before rounding).
     static double PackSectionLength(double side, int layout);
 
+    int UserEfficiencyType() const override;
     RecoveryChoice ChosenSummary() const override;
+    // Its damper pictures over the exchanger (RecoveryPictureOverlays).
+    PictureOverlays GetPictureOverlays(const PictureSizeOf& sizeOf) const override;
     // The pack's length (pack and by-pass, LATO) and its side (ALT).
     std::vector<RecoveryImposedSize> GetImposedSizes() const override;
     void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;
@@ -56,6 +59,21 @@ public:
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     double GetEcodesignEfficiency() const override;
     double GetLength() const override;
+    // Up to 2400 mm the whole length. A longer section of a stacked unit splits before its
+    // recirculation damper (or at half its length without one, when taller than 2600 mm); on
+    // a unit that is not stacked, after or before a recirculation damper beside the pack, else
+    // at the unit's longest module.
+    double GetLengthBeforeSplit() const override;
+    // The height the pack's casing is measured from, mm: the supply part's height at the last
+    // calculation, which the unit's section check replaces when the exchanger's streams are
+    // small beside the supply flow (the first catalogue size that carries the larger stream at
+    // 3 m/s) or when the unit has no first level (the supply part lowered by 305 or 152.5 mm,
+    // as long as the pack still fits).
+    double GetReferenceHeight() const { return m_dReferenceHeight; }
+    // The unit's section check: its second pass also fixes the reference height.
+    bool CheckSection(bool firstPass) override;
+    // On a unit with one level and nothing above the pack the banks take the reference height.
+    double FilterBankHeight(bool outdoor) const override;
     // The dimensions of its dampers in the production drawing: each sized damper placed in the
     // end face, its own sizes and the span of the next sized damper beside it.
     void AddProductionEntities(IPanelModule& module) override;
@@ -79,10 +97,14 @@ protected:
     int BomKind() const override { return kBomKind; }
 
 private:
+    void FixReferenceHeight();
+    // mm: the height of the first catalogue size that carries `flow` m³/h at 3 m/s; 0 for none.
+    static double HeightForFaceVelocity(double flow);
     RecoveryChoice ChoiceOf(const PlateExchangerSolution& s, int index) const;
     bool HasBypass() const;
     double FreeHeight() const;   // mm the pack may take, turned by 45°
 
     PlateExchangerEngine m_engine;
     PlateExchangerSolution m_winter;
+    double m_dReferenceHeight = 0.0;
 };

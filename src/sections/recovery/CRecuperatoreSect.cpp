@@ -1,15 +1,19 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 
+#include "sections/core/CDamperDivisions.h"
+
 #include "data/CLanguage.h"
 #include "makers/recovery/RecoveryAir.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/SitePressure.h"
+#include "sections/core/CDamperDivisions.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "platform/TextUtil.h"
 #include "sections/coils/CoilPriceText.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/RecoveryDamperItems.h"
@@ -73,6 +77,20 @@ CRecuperatoreSect::~CRecuperatoreSect() = default;
 std::vector<CBaseSect*> CRecuperatoreSect::GetNestedParts() const
 {
     return {m_dampers[kOutdoorDamper].get(), m_dampers[kRecirculationDamper].get(), m_dampers[kExhaustDamper].get()};
+}
+
+std::vector<SheetMetalRow> CRecuperatoreSect::GetSheetMetalList() const
+{
+    static const std::array<QString, kDamperCount> headings{QStringLiteral("Serranda presa aria esterna "),
+                                                            QStringLiteral("Serranda di ricircolo "),
+                                                            QStringLiteral("Serranda di espulsione ")};
+    std::vector<SheetMetalRow> rows = CBaseSect::GetSheetMetalList();
+    for (Damper which : {kOutdoorDamper, kRecirculationDamper, kExhaustDamper}) {
+        rows.push_back({headings[which], QString()});
+        const std::vector<SheetMetalRow> own = m_dampers[which]->GetSheetMetalList();
+        rows.insert(rows.end(), own.begin(), own.end());
+    }
+    return rows;
 }
 
 void CRecuperatoreSect::SizeDampers()
@@ -150,9 +168,24 @@ double CRecuperatoreSect::DamperWeight() const
 void CRecuperatoreSect::SetInputs(const RecoveryInputs& inputs)
 {
     m_inputs = inputs;
-    m_inputs.MARCA = 1;
+    m_inputs.MARCA = kOurMaker;
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
+}
+
+double CRecuperatoreSect::FilterBankHeight(bool outdoor) const
+{
+    const int part = outdoor ? PartValue::kSupplyPart : PartValue::kReturnPart;
+    return m_pUnitGeometry ? m_pUnitGeometry->GetInnerHeight(part) : 0.0;
+}
+
+double CRecuperatoreSect::GetPartitionHeight() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    return unit.GetInnerHeight(PartValue::kSupplyPart) +
+           2.0 * CDamperDivisions::FrameOffset(unit.GetSerie(), unit.GetPanelThicknessCode());
 }
 
 std::optional<double> CRecuperatoreSect::UnitValue(const char* name) const
@@ -416,7 +449,7 @@ bool CRecuperatoreSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& er
         error = QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName, error);
         return false;
     }
-    m_inputs.MARCA = 1;
+    m_inputs.MARCA = kOurMaker;
     return true;
 }
 
@@ -539,10 +572,13 @@ std::optional<QString> CRecuperatoreSect::EuroventDescription(int code) const
 {
     constexpr int kSupplyPathCode = 6023, kExhaustPathCode = 6024;
     constexpr int kOutdoorDamperDropCode = 6025, kExhaustDamperDropCode = 6026, kRecirculationDropCode = 6027;
-    if (code < kSupplyPathCode || code > kRecirculationDropCode)
+    constexpr int kRatioCode = 132;
+    if (code != kRatioCode && (code < kSupplyPathCode || code > kRecirculationDropCode))
         return std::nullopt;
     if (UnitValue("EUROVENT").value_or(0.0) == 0.0)
         return QStringLiteral(" ");
+    if (code == kRatioCode)
+        return QString::number(UnitValue("RAPPEUROVENT").value_or(0.0) * 100.0, 'f', 1);
     const auto filled = [](int textId, double value) {
         QString text = g_PrintLanguage.GetText(textId);
         ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(RoundTo(0, value), 'f', 0));
@@ -592,7 +628,7 @@ void CRecuperatoreSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
         }
     }
     ++row;
-    grid.SetText(row, kLabelColumn, QStringLiteral("SERRANDE ") + m_dampers[kOutdoorDamper]->MaterialText());
+    grid.SetText(row, kLabelColumn, g_PrintLanguage.GetText(QuotationTexts::kDampers) + m_dampers[kOutdoorDamper]->MaterialText());
     for (const RecoveryDamperLine& line : m_damperLines) {
         ++row;
         grid.SetText(row, kLabelColumn, line.text);

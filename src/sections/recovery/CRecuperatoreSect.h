@@ -30,6 +30,8 @@ public:
     static constexpr int kStateNotCalculated = 0;
     static constexpr int kStateCalculated = 1;
     static constexpr double kNoRecoveryValue = 100000.0;
+    static constexpr int kOurMaker = 1;                  // MARCA of our exchanger engines
+    static constexpr int kEcodesignEfficiencyType = 5;   // TIPOREND: the Ecodesign minimum decides
 
     enum Damper : int { kOutdoorDamper, kRecirculationDamper, kExhaustDamper, kDamperCount };
     static constexpr int kFirstDamperPart = 2;   // part numbers 2, 3, 4 in the order above
@@ -44,6 +46,9 @@ public:
     void SizeDampers();
     // kg of the three dampers.
     double DamperWeight() const;
+    // The height a recovery-side filter bank of the outdoor (`outdoor`) or the exhaust stream
+    // may take, mm: the inner height of its stream's part of the unit.
+    virtual double FilterBankHeight(bool outdoor) const;
     // The recovery filter banks of the two streams (fitted through the dampers' filter choice).
     RecoveryFilterBanks& FilterBanks() const { return *m_filterBanks; }
     // The quotation rows of the dampers and filter banks from the last price calculation.
@@ -72,6 +77,8 @@ public:
     // Takes what the user imposed (in the order of GetImposedSizes); a chosen exchanger stays
     // until the user calculates again.
     virtual void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) = 0;
+    // TIPOREND of the smallest efficiency the user asks (the kinds number it differently).
+    virtual int UserEfficiencyType() const = 0;
     // mm of the chosen exchanger's by-pass beside the pack; 0 without one.
     virtual int GetBypassWidth() const { return 0; }
     // The chosen exchanger at the summer check states; all 0 while not rated.
@@ -82,6 +89,14 @@ public:
     // 0 and 1: the Ecodesign reference pressure drops (outdoor, exhaust); 2 and 3: the design
     // pressure drops (supply, exhaust side), Pa; -1 while not calculated; another index 100000.
     double GetRecoveryValue(int index) const;
+
+    // The height of the section's horizontal partition between its supply and its return part,
+    // mm: the supply part's inner height and the casing's frame offset above and below it. The
+    // panel divisions and the drawings of the section read it.
+    double GetPartitionHeight() const;
+    // The section's length up to the unit's module split that falls inside it, mm (the panel
+    // divisions and the drawings read it); the base: the whole length.
+    virtual double GetLengthBeforeSplit() const { return GetLength(); }
 
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;
@@ -112,6 +127,9 @@ public:
     // the mixture after the section follows them. Empty for air that is all outdoor air.
     std::vector<TreatmentAir> ChartPath(const TreatmentAir& inlet, TreatmentAir::Season season) const;
     std::vector<CBaseSect*> GetNestedParts() const override;
+    // The section's own sheet-metal rows, then each damper's under its heading (outdoor,
+    // recirculation, exhaust).
+    std::vector<SheetMetalRow> GetSheetMetalList() const override;
     // The exchanger, the sheet metal, the dampers and the fitted filter banks, kg; 0 while not
     // valid.
     double GetWeight() override;
@@ -191,7 +209,8 @@ private:
     // The drop of one stream's path: the exchanger, the stream's fitted filter bank and 50 Pa
     // for its fitted damper.
     double StreamPressureDrop(bool supply) const;
-    // The Eurovent data-sheet codes (the two streams' drops, the dampers'); empty for another.
+    // The Eurovent data-sheet codes (the unit's mixing share, the two streams' drops, the
+    // dampers'); empty for another.
     std::optional<QString> EuroventDescription(int code) const;
     std::optional<double> UnitValue(const char* name) const;
 };

@@ -3,7 +3,6 @@
 #include "data/CLanguage.h"
 #include "platform/TextUtil.h"
 #include "sections/core/IUnitGeometry.h"
-#include "sections/core/PartValueCodes.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
@@ -86,9 +85,7 @@ bool RecoveryFilterBanks::PrepareBank(Bank which, double airFlow)
 
 double RecoveryFilterBanks::OpeningHeight(Bank which) const
 {
-    const IUnitGeometry* geometry = m_section.GetUnitGeometry();
-    const int part = which == kOutdoorBank ? PartValue::kSupplyPart : PartValue::kReturnPart;
-    return geometry ? geometry->GetInnerHeight(part) : 0.0;
+    return m_section.FilterBankHeight(which == kOutdoorBank);
 }
 
 std::vector<RecoveryDamperLine> RecoveryFilterBanks::AddPriceItems()

@@ -1,9 +1,9 @@
 #pragma once
 // The two panel-filter banks of a heat-recovery section, one in each air stream (outdoor air
 // and exhaust), fitted when the stream's damper chooses a recovery filter (accessory 238). Each
-// bank is laid out for its stream's flow in the inner height of its stream's part of the unit
-// (the supply part for the outdoor air, the return part for the exhaust), then priced; its cells and pressure drops give the section's data-sheet codes. Owned by its
-// section; UI thread only.
+// bank is laid out for its stream's flow in the height the section gives it (the inner height
+// of its stream's part, or the plate's reference height), then priced; its cells and pressure
+// drops give the section's data-sheet codes. Owned by its section; UI thread only.
 #include "sections/misc/CFiltriACellaRec.h"
 #include "sections/recovery/RecoveryDamperLine.h"
 

@@ -52,6 +52,10 @@ constexpr int kTextBypassShown = 39508;          // "(V1)": the by-pass width, m
 constexpr int kTextEuroventSupplyDrop = 39509;
 constexpr int kTextEuroventExhaustDrop = 39510;
 constexpr int kTextEuroventDamperDrop = 39511;
+// The maker and efficiency-type choices of the page.
+constexpr int kTextMakerCaption = 171201;
+constexpr int kTextEfficiencyTypeCaption = 171202;
+constexpr int kTextUserEfficiencyType = 171200;   // the smallest efficiency the user asks
 // Section descriptions in the print language.
 constexpr int kTextPlateDescription = 30226;     // "(V1)": model, "(V2)": efficiency
 constexpr int kTextWheelDescription = 30221;

@@ -3,12 +3,19 @@
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
 #include "platform/MessageSink.h"
+#include "sections/core/SectionPictureNames.h"
 #include "sizing/ClimateTable.h"
 #include "sizing/FormNumber.h"
+#include "sizing/SidePicture.h"
 #include "sizing/SizingForm.h"
 #include "sizing/views/CSizeGrid.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QFormLayout>
@@ -117,6 +124,10 @@ QWidget* CSelAHUDlgPage1::BuildCasing()
                                    {{26372, "", 1}, {26375, "", 2}, {26377, "", 3}, {26378, "", 8}});
     m_inspection = AddCombo(f, "inspection", m_texts.GetText(26410), {{26380, "", 1}, {26390, "", 0}});
     m_connection = AddCombo(f, "connection", m_texts.GetText(26420), {{26380, "", 1}, {26390, "", 0}});
+    m_sidePicture = new QLabel(box);
+    m_sidePicture->setObjectName(QStringLiteral("sidePicture"));
+    m_sidePicture->setAlignment(Qt::AlignCenter);
+    f->addRow(m_sidePicture);
     m_eurovent = AddCheck(f, "eurovent", m_texts.GetText(265012));
     m_thermalBreak = AddCheck(f, "thermalBreak", m_texts.GetText(83300));
     m_halfDirty = AddCheck(f, "halfDirty", m_texts.GetText(93043));
@@ -283,9 +294,15 @@ void CSelAHUDlgPage1::Connect()
     ConnectCombo(m_place, [this](int code) { OnPlace(code); });
     ConnectCombo(m_country, [this](int code) { OnCountry(code); });
     connect(m_inspection, &QComboBox::activated, this,
-            [this] { m_form.latoIspezione = static_cast<short>(m_inspection->currentData().toInt()); });
+            [this] {
+                m_form.latoIspezione = static_cast<short>(m_inspection->currentData().toInt());
+                RefreshSidePicture();
+            });
     connect(m_connection, &QComboBox::activated, this,
-            [this] { m_form.latoAttacchi = static_cast<short>(m_connection->currentData().toInt()); });
+            [this] {
+                m_form.latoAttacchi = static_cast<short>(m_connection->currentData().toInt());
+                RefreshSidePicture();
+            });
     connect(m_eurovent, &QCheckBox::clicked, this, [this](bool on) {
         m_form.SetEurovent(on);
         if (m_form.eurovent)
@@ -387,6 +404,7 @@ void CSelAHUDlgPage1::Refresh()
     m_baseFrameMaterial->setEnabled(m_form.basamento != 1);
     ShowData(m_inspection, m_form.latoIspezione);
     ShowData(m_connection, m_form.latoAttacchi);
+    RefreshSidePicture();
     m_eurovent->setChecked(m_form.eurovent != 0);
     m_eurovent->setEnabled(m_form.EuroventAllowed());
     m_thermalBreak->setChecked(m_form.taglioTermico != 0);
@@ -483,4 +501,23 @@ void CSelAHUDlgPage1::OnClimateCheck(bool on)
     else if (m_country->currentIndex() >= 0)
         OnCountry(m_country->currentData().toInt());
     Refresh();
+}
+
+void CSelAHUDlgPage1::RefreshSidePicture()
+{
+    constexpr QSize kPictureSize(160, 100);
+    const QString name = SidePicture::Name(m_form.latoAttacchi, m_form.latoIspezione);
+    m_sidePicture->setProperty("pictureName", name);
+    QSvgRenderer picture(SectionPictureNames::Resolve(
+        SectionPictureNames::DefaultFolder(QCoreApplication::applicationDirPath()), name));
+    if (!picture.isValid()) {
+        m_sidePicture->setText(name);   // the installation lacks the picture: its name at least
+        return;
+    }
+    QPixmap pixmap(kPictureSize);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    picture.render(&painter);
+    painter.end();
+    m_sidePicture->setPixmap(pixmap);
 }

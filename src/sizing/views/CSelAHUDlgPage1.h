@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QRadioButton;
 class QFormLayout;
+class QLabel;
 class QLineEdit;
 class SizingForm;
 
@@ -30,6 +31,8 @@ public:
     // Reads the numeric edits into the form; false, with a message, when one holds no number.
     bool ReadControls();
     void Refresh();
+    // The plan picture of the connection and inspection sides now chosen.
+    QLabel* SidePictureLabel() const { return m_sidePicture; }
 
 private:
     struct Item;
@@ -64,6 +67,7 @@ private:
     void OnCountry(int id);
     void OnClimateCheck(bool on);
     void EnableClimate(bool on);
+    void RefreshSidePicture();
     static void ShowData(QComboBox* combo, int data);
 
     const CLanguage& m_texts;
@@ -89,6 +93,7 @@ private:
     QComboBox* m_baseFrameMaterial = nullptr;
     QComboBox* m_inspection = nullptr;
     QComboBox* m_connection = nullptr;
+    QLabel* m_sidePicture = nullptr;
     QCheckBox* m_eurovent = nullptr;
     QCheckBox* m_thermalBreak = nullptr;
     QCheckBox* m_halfDirty = nullptr;

@@ -1,15 +1,23 @@
 #include "ui/views/CCadDrawingWindow.h"
 
+#include "data/CLanguage.h"
+#include "platform/MessageSink.h"
 #include "platform/cad/CadDrawing.h"
+#include "platform/cad/DxfWriter.h"
 #include "ui/views/CCadDrawingView.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace {
+
+constexpr int kTextSave = 171003;
+constexpr int kTextDxfFilter = 171004;
+constexpr int kTextNotSaved = 171005;
 
 QString KindName(CadEntityKind kind)
 {
@@ -46,6 +54,8 @@ CCadDrawingWindow::CCadDrawingWindow(std::unique_ptr<CadDrawing> drawing, const 
     fit->setObjectName(QStringLiteral("FitAction"));
     QAction* print = bar->addAction(QStringLiteral("Stampa..."), this, &CCadDrawingWindow::PrintWithDialog);
     print->setObjectName(QStringLiteral("PrintAction"));
+    QAction* save = bar->addAction(g_Language.GetText(kTextSave), this, &CCadDrawingWindow::SaveWithDialog);
+    save->setObjectName(QStringLiteral("SaveDxfAction"));
     connect(m_pView, &CCadDrawingView::Picked, this, &CCadDrawingWindow::ShowPicked);
     statusBar()->showMessage(QStringLiteral("Rotella: zoom; clic: scelta; trascinamento: selezione a finestra"));
 }
@@ -57,6 +67,33 @@ void CCadDrawingWindow::PrintWithDialog()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         m_pView->Print(printer);
+}
+
+void CCadDrawingWindow::SetSaveTarget(const QString& folder, const QString& fileName)
+{
+    m_saveFolder = folder;
+    m_saveName = fileName;
+}
+
+void CCadDrawingWindow::SaveWithDialog()
+{
+    const QString path = QFileDialog::getSaveFileName(this, g_Language.GetText(kTextSave).remove(QStringLiteral("...")),
+                                                      ProposedPath(), g_Language.GetText(kTextDxfFilter));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!SaveTo(path, error))
+        ShowError(g_Language.GetText(kTextNotSaved).arg(error));
+}
+
+bool CCadDrawingWindow::SaveTo(const QString& path, QString& error) const
+{
+    const CadDrawing* drawing = m_pView->Drawing();
+    if (!drawing) {
+        error = path;
+        return false;
+    }
+    return DxfWriter::Write(*drawing, path, error);
 }
 
 void CCadDrawingWindow::ShowPicked(int id)

@@ -1,6 +1,7 @@
 #include "ui/views/CDisegnoCtl.h"
 
 #include "ui/PreviewPlacement.h"
+#include "ui/UnitPictureWriter.h"
 
 #include <QPainter>
 
@@ -15,6 +16,24 @@ bool CDisegnoCtl::ShowDrawing(const QString& path)
     const bool ok = m_picture.Reload(path);
     update();
     return ok;
+}
+
+bool CDisegnoCtl::RenderUnitDrawing(const COffer& unit, const UnitPictureWriter& writer, QString& error)
+{
+    if (!m_folder)
+        m_folder = std::make_unique<QTemporaryDir>();
+    if (!m_folder->isValid()) {
+        error = m_folder->errorString();
+        return false;
+    }
+    QString path;
+    if (!writer.WriteTemplatePicture(unit, m_folder->path(), path, error))
+        return false;
+    if (!ShowDrawing(path)) {
+        error = QStringLiteral("Unable to read %1").arg(path);
+        return false;
+    }
+    return true;
 }
 
 void CDisegnoCtl::SetZoom(int zoom)

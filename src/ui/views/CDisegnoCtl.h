@@ -5,6 +5,11 @@
 #include "ui/CEMF.h"
 
 #include <QFrame>
+#include <QTemporaryDir>
+#include <memory>
+
+class COffer;
+class UnitPictureWriter;
 
 class CDisegnoCtl : public QFrame
 {
@@ -15,6 +20,9 @@ public:
     // Shows the drawing of `path`, read again even when the same file was shown before
     // (the drawing is rewritten on disk at every rendering). False when it cannot be read.
     bool ShowDrawing(const QString& path);
+    // Draws `unit` into a picture file in a folder of the control's own and shows it; false
+    // with `error` when the picture cannot be written.
+    bool RenderUnitDrawing(const COffer& unit, const UnitPictureWriter& writer, QString& error);
     // A zoom outside 1..100 becomes 100; a ratio of 0 or below becomes 1.
     void SetZoom(int zoom);
     void SetScaleRatio(double ratio);
@@ -27,6 +35,7 @@ protected:
 
 private:
     CEMF m_picture;
+    std::unique_ptr<QTemporaryDir> m_folder;
     int m_zoom = 100;
     double m_ratio = 1.0;
 };

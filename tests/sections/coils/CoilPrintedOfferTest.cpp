@@ -78,13 +78,13 @@ TEST_F(CoilPrintedOfferTest, QuotationRowsFollowTheGridsLastRow)
     grid.InsertRows(0, 2);   // the rows the quotation holds already
     Rated(kHeatingCoil, 4, 0, 1)->GetQuotationRows(grid, 1);
     ASSERT_EQ(grid.RowCount(), 8);
-    EXPECT_EQ(grid.Text(2, 3), QStringLiteral("Batteria "));
+    EXPECT_EQ(grid.Text(2, 3), QStringLiteral("Coil "));   // the rows follow the print language
     EXPECT_EQ(grid.Text(2, 11), QStringLiteral("DEMO-P60-4R"));
-    EXPECT_EQ(grid.Text(2, 30), QStringLiteral("Solo predisposizione"));
+    EXPECT_EQ(grid.Text(2, 30), QStringLiteral("Prepared only"));
     EXPECT_EQ(grid.Text(3, 11), QStringLiteral("130"));
     EXPECT_TRUE(grid.Text(4, 3).contains(QStringLiteral("16.45 x")));
     EXPECT_EQ(grid.Text(6, 18), QStringLiteral("1"));
-    EXPECT_EQ(grid.Text(7, 3), QStringLiteral("Carp. interna mq 0.00"));
+    EXPECT_EQ(grid.Text(7, 3), QStringLiteral("Internal sheet metal m\u00B2 0.00"));
 }
 
 TEST_F(CoilPrintedOfferTest, TheCheckIsPrintedOnItsOwnSheetOnlyOnceRated)

@@ -46,6 +46,7 @@ TEST_F(AccessoryPriceItemsTest, TheDoorIsPricedByPanelThicknessAndDoubledWithADo
 
 TEST_F(AccessoryPriceItemsTest, DoorFittingsFollowTheAccessoriesAndFormulasComeLast)
 {
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
     PricingTestSection s(&m_unit, 9);
     s.SetUnitValues(Unit(1, 1200.0));
     s.SetDoorOptions(true, true);
@@ -108,6 +109,7 @@ TEST_F(AccessoryPriceItemsTest, ABoughtPartWhoseConditionFailsIsNotPriced)
 
 TEST_F(AccessoryPriceItemsTest, DropEliminatorShowsListPriceAndDiscount)
 {
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
     PricingTestSection s(&m_unit, 3);
     s.PriceItems().Add(priceInfo(Currency(65, 0)));
     g_adSconti[12] = 0.35;   // column 13 of the discounts: zinc-sheet eliminators
@@ -119,7 +121,7 @@ TEST_F(AccessoryPriceItemsTest, DropEliminatorShowsListPriceAndDiscount)
     // hand calculation: 65.00 / (1 - 0.35) = 100.00
     EXPECT_EQ(grid.Text(1, 25), QStringLiteral("\u20AC ") + FormatCurrency(Currency(100, 0)));
     EXPECT_EQ(grid.Text(1, 34), QStringLiteral("35.00%"));
-    EXPECT_EQ(grid.Text(2, 3), QStringLiteral("Perdita di carico separatore"));
+    EXPECT_EQ(grid.Text(2, 3), QStringLiteral("Drop eliminator pressure drop"));
     EXPECT_EQ(grid.Text(2, 25), QStringLiteral("42.50 Pa"));
 }
 

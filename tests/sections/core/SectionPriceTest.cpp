@@ -224,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Options, VariantCodeTest,
 
 TEST_F(SectionPriceTest, AQuotationRowShowsTheUnitPriceOnlyForQuantitiesOtherThanOne)
 {
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
     PricingTestSection s(&m_unit, 9);
     priceInfo single(Currency(10, 0));
     single.CodArt = QStringLiteral("A1");

@@ -115,7 +115,7 @@ TEST_F(FilterOptionsTest, AbsoluteFilterNamesItsGrade)
     SheetGrid grid;
     filter->GetQuotationRows(grid, 0);
     ASSERT_GT(grid.RowCount(), 0);
-    EXPECT_EQ(grid.Text(0, 3), QStringLiteral("Efficienza di filtrazione H13"));
+    EXPECT_EQ(grid.Text(0, 3), QStringLiteral("Filtration efficiency H13"));
     QStringList lines;
     filter->GetShortDescription(lines);
     EXPECT_EQ(lines, QStringList{QStringLiteral("Absolute filter H13")});

@@ -225,6 +225,7 @@ TEST_F(FilterSectionTest, QuotationRowsListTheCellsFramesAndVelocity)
 
 TEST_F(FilterSectionTest, AnOutdoorUnitPricesTheDripTrayUnderTheFilter)
 {
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
     CFiltri* f = Add(kCellFilter);
     ASSERT_NE(f, nullptr);
     ASSERT_FALSE(SectionPriceCalculator::Price(*f).IsInvalidPrice()) << f->GetPriceError().toStdString();

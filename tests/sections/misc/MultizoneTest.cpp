@@ -119,12 +119,13 @@ TEST_F(MultizoneTest, PricesBothCoilsAndTwoRowsOfZoneDampers)
     EXPECT_DOUBLE_EQ(zone->GetPressureDrop(), zone->HotCoil().GetPressureDrop() + zone->ColdCoil().GetPressureDrop());
     EXPECT_GT(zone->GetWeight(), zone->HotCoil().GetWeight() + zone->ColdCoil().GetWeight());
 
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
     SheetGrid grid;
     zone->GetQuotationRows(grid, 0);
     ASSERT_GE(grid.RowCount(), 3);
-    EXPECT_EQ(grid.Text(0, 3), QStringLiteral("Sezione multizona"));
-    EXPECT_EQ(grid.Text(1, 3), QStringLiteral("Serrande dim: ") + zone->GetPanelDivision().m_strText);
-    EXPECT_EQ(grid.Text(1, 13), QStringLiteral("numero : 2 serrande"));
+    EXPECT_EQ(grid.Text(0, 3), QStringLiteral("Multizone section"));
+    EXPECT_EQ(grid.Text(1, 3), QStringLiteral("Dampers size: ") + zone->GetPanelDivision().m_strText);
+    EXPECT_EQ(grid.Text(1, 13), QStringLiteral("number: 2 dampers"));
     EXPECT_TRUE(grid.Text(1, 26).startsWith(QStringLiteral("\u20AC ")));
 }
 

@@ -172,9 +172,9 @@ TEST_F(SilencerTest, TextsAndQuotationRows)
     grid.InsertRows(0);
     silencer->GetQuotationRows(grid, 0);
     ASSERT_EQ(grid.RowCount(), 5);
-    EXPECT_EQ(grid.Text(1, 3), QStringLiteral("Setto 200 mm mq 0.00"));
-    EXPECT_TRUE(grid.Text(2, 3).startsWith(QStringLiteral("Carpenteria interna mq ")));
-    EXPECT_TRUE(grid.Text(3, 3).startsWith(QStringLiteral("Setto 100 mm mq ")));
+    EXPECT_EQ(grid.Text(1, 3), QStringLiteral("Splitter 200 mm m\u00B2 0.00"));
+    EXPECT_TRUE(grid.Text(2, 3).startsWith(QStringLiteral("Internal sheet metal m\u00B2 ")));
+    EXPECT_TRUE(grid.Text(3, 3).startsWith(QStringLiteral("Splitter 100 mm m\u00B2 ")));
     EXPECT_TRUE(grid.Text(3, 20).startsWith(QStringLiteral("\u20AC ")));
-    EXPECT_EQ(grid.Text(4, 3), QStringLiteral("Esecuzione standard con cornice zincata"));
+    EXPECT_EQ(grid.Text(4, 3), QStringLiteral("Standard construction with galvanised frame"));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
@@ -150,6 +151,48 @@ TEST(SectionPictureFiles, DamperPositionsOfTheMixingBoxesHavePictures)
             for (const QString& name : two + one + three)
                 EXPECT_TRUE(QFileInfo::exists(Names::Resolve(PicturesFolder(), name))) << name.toStdString();
         }
+    }
+}
+
+// The variants the coil and fan sections choose by their own settings, in line and in the
+// column over a split fan, each with its own picture.
+TEST(SectionPictureFiles, EveryVariantTheSectionsChooseHasItsPicture)
+{
+    const QList<std::pair<int, QString>> coils{{1, "battdx"}, {2, "battcond"}, {3, "battfredda"},
+                                               {4, "battcalda"}, {5, "battelettrica"}, {29, "battrecupero"}};
+    QStringList names;
+    for (const auto& [kind, base] : coils) {
+        for (int flags = 0; flags < 8; ++flags) {
+            const QString variant = Names::CoilBaseName(kind, base, flags & 1, flags & 2);
+            for (const Names::Placement& placement : Placements())
+                names << Names::Candidates({variant, {}, placement, Names::LampSuffix(kind, flags & 4)});
+        }
+    }
+    for (bool plug : {false, true}) {
+        for (const char* designation : {"", "RDP 400 DEMO", "GXLF 400 DEMO"}) {
+            for (const Names::Placement& placement : Placements())
+                names << Names::Candidates({Names::FanBaseName(plug, designation), {}, placement});
+        }
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 38) << names.join(QLatin1Char(' ')).toStdString();
+    for (const QString& name : names)
+        EXPECT_TRUE(QFileInfo::exists(Names::Resolve(PicturesFolder(), name))) << name.toStdString();
+}
+
+TEST(SectionPictureFiles, VariantsAreTheirOwnPictures)
+{
+    // Each variant draws something of its own: no two variant files are the same picture.
+    const QStringList variants{"battfredda", "battfreddasep", "FreddaPr", "FreddaPrsep", "battfreddaLampada",
+                               "battcalda", "CaldaPr", "battcaldaLampada", "FreddaRec", "FreddaRecsep",
+                               "FreddaRecPr", "FreddaRecPrsep", "vent", "rdpvent", "ventplugFan"};
+    QSet<QByteArray> contents;
+    for (const QString& name : variants) {
+        QFile file(Names::Resolve(PicturesFolder(), name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_FALSE(contents.contains(file.readAll())) << name.toStdString() << " repeats another variant";
+        file.seek(0);
+        contents.insert(file.readAll());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "offer/COffer.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/NumberUtil.h"
+#include "pricing/CostDetailGrid.h"
 #include "pricing/UnitPartPrices.h"
 #include "sections/coils/CoilPriceText.h"
 #include "sections/core/SectionKind.h"
@@ -480,9 +481,13 @@ TEST_F(RecoveryDamperTest, AEuroventUnitsDataSheetCarriesThePathDrops)
     Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kNoRecirculation);
     const auto value = [this](const char* code) { return m_plate->GetDescriptionValues(0, QString::fromLatin1(code)); };
     m_unit.m_row.EUROVENT = 0;
-    for (const char* code : {"/v6023", "/v6024", "/v6025", "/v6026", "/v6027"})
+    for (const char* code : {"/v132", "/v6023", "/v6024", "/v6025", "/v6026", "/v6027"})
         EXPECT_EQ(value(code), QStringLiteral(" ")) << code;   // not a Eurovent unit
     m_unit.m_row.EUROVENT = 1;
+    UnitPrice rated;
+    rated.euroventAirRatio = 0.6667;   // the mixing share of the last Eurovent evaluation
+    m_unit.SetCosting(rated, {});
+    EXPECT_EQ(value("/v132"), QStringLiteral("66.7"));
     const QString supply = QString::number(RoundTo(0, m_plate->GetPressureDrop()), 'f', 0);
     const QString exhaust = QString::number(RoundTo(0, m_plate->GetOtherPartPressureDrop()), 'f', 0);
     EXPECT_TRUE(value("/v6023").contains(supply + QLatin1String(" Pa"))) << value("/v6023").toStdString();
@@ -520,4 +525,35 @@ TEST_F(RecoveryDamperTest, CasingFormulasReadThePackAndItsDampers)
     EXPECT_EQ(value("LSERR3"), exhaust.m_dSecondSize);
     EXPECT_EQ(value("ACSX221"), static_cast<double>(kSideDamper));
     EXPECT_EQ(value("ACSR121"), static_cast<double>(DamperOf(CRecuperatoreSect::kRecirculationDamper).GetAccessoryValue(Codes::kRecirculationAccessory)));
+}
+
+// The cost detail lists the plate's sheet-metal parts as its price calculation priced them, then
+// each damper's under its heading, in the order outdoor, recirculation, exhaust.
+TEST_F(RecoveryDamperTest, TheCostDetailListsTheSheetMetalUnderEachDamper)
+{
+    ASSERT_FALSE(m_plate->CalcPrice().IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    const std::vector<SheetMetalRow> rows = m_plate->GetSheetMetalList();
+    std::vector<QString> headings;
+    for (const SheetMetalRow& row : rows) {
+        if (row.value.isEmpty()) {
+            headings.push_back(row.label);
+            continue;
+        }
+        EXPECT_TRUE(row.label.endsWith(QLatin1String(" mm"))) << row.label.toStdString();
+        EXPECT_TRUE(row.value.startsWith(QStringLiteral("N°")) || row.value.startsWith(QStringLiteral("€ ")))
+            << row.value.toStdString();
+    }
+    EXPECT_EQ(headings, (std::vector<QString>{QStringLiteral("Serranda presa aria esterna "),
+                                              QStringLiteral("Serranda di ricircolo "),
+                                              QStringLiteral("Serranda di espulsione ")}));
+    const size_t ownParts = static_cast<size_t>(std::count_if(
+        m_plate->SheetMetalParts().begin(), m_plate->SheetMetalParts().end(),
+        [](const CQuotaLamiera& p) { return p.Valori4.size() > 14 && p.Valori4[14] > 0.0; }));
+    ASSERT_GE(rows.size(), ownParts + 3);
+    EXPECT_EQ(rows[ownParts].label, headings.front());
+
+    UnitPrice price;
+    price.sections = {{QStringLiteral("1 Plate"), Currency(100, 0), rows}};
+    const SheetGrid grid = CostDetailGrid::Build(price);
+    EXPECT_EQ(grid.Text(2 + static_cast<int>(ownParts), CostDetailGrid::kTextColumn), headings.front());
 }

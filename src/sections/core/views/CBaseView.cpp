@@ -67,7 +67,11 @@ qint64 CBaseView::OnPaneMessage(int message, qint64, qint64 lParam)
 
 void CBaseView::OnAccessoryChosen(int row)
 {
+    const AccessoryGridRow* chosen = m_pGrid->Model().RowAt(row);
+    const int accessory = chosen ? chosen->accessoryId : 0;
+    const int value = chosen ? chosen->valueId : -1;
     m_pGrid->Model().ApplyCoupledRules(row);
+    emit AccessoryChoiceMade(accessory, value);
     RefreshTitle();
     SendFrameMessage(WM_OVU_RECALC_REQUEST, row, 0);
 }

@@ -33,6 +33,11 @@ public:
     QWidget* PaneWidget() override { return this; }
     qint64 OnPaneMessage(int message, qint64 wParam, qint64 lParam) override;
 
+signals:
+    // A person chose `value` for `accessory` and the coupled rules have run; the title is
+    // refreshed right after, so a handler may still set the section's message.
+    void AccessoryChoiceMade(int accessory, int value);
+
 private:
     void OnAccessoryChosen(int row);
     // The section's name, followed by its message when it refuses a choice (then highlighted).

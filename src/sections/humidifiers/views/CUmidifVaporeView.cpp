@@ -8,6 +8,7 @@
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/humidifiers/views/CDlgUmAriaComp.h"
 #include "sections/humidifiers/views/CDlgUmH2OPress.h"
+#include "sections/humidifiers/views/HumidifierAccessoryMessages.h"
 #include "sections/humidifiers/views/HumidifierLimitsWarning.h"
 #include "ui/OvuMessages.h"
 
@@ -85,6 +86,7 @@ CUmidifVaporeView::CUmidifVaporeView(CUmidifVapore& section, CBaseView* grid, QW
     layout->addStretch();
     connect(m_pCalc, &QPushButton::clicked, this, &CUmidifVaporeView::OnCalcola);
     connect(inlet, &QPushButton::clicked, this, &CUmidifVaporeView::OnInletState);
+    HumidifierAccessoryMessages::Connect(*grid, section);
     connect(m_pProducers, &QComboBox::activated, this, &CUmidifVaporeView::OnProducerChosen);
     connect(m_pBrand, &QComboBox::activated, this, &CUmidifVaporeView::OnCalcola);
     connect(m_pControl, &QComboBox::activated, this, &CUmidifVaporeView::OnCalcola);

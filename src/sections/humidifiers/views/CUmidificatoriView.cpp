@@ -4,6 +4,7 @@
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/humidifiers/CUmidificatore.h"
+#include "sections/humidifiers/views/HumidifierAccessoryMessages.h"
 #include "sections/humidifiers/views/HumidifierLimitsWarning.h"
 #include "ui/OvuMessages.h"
 
@@ -56,6 +57,7 @@ CUmidificatoriView::CUmidificatoriView(CUmidificatore& section, CBaseView* grid,
     layout->addStretch();
     connect(calc, &QPushButton::clicked, this, &CUmidificatoriView::OnCalcola);
     connect(inlet, &QPushButton::clicked, this, &CUmidificatoriView::OnInletState);
+    HumidifierAccessoryMessages::Connect(*grid, section);
     ShowSection();
 }
 

@@ -8,6 +8,7 @@
 #include "sections/recovery/views/RecoveryFanHints.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -24,6 +25,8 @@ constexpr double kLargestFlow = 200000.0;   // m³/h the fields take
 constexpr double kLowestField = -40.0;      // °C; the checks refuse what lies outside the unit's limits
 constexpr double kHighestField = 70.0;
 constexpr int kLargestImposedSize = 5000;   // mm
+const QString kOurMakerName = QStringLiteral("RECUPERATOR");
+const QString kEcodesignTypeName = QStringLiteral("Min.Eff. Ecodesign");
 
 } // namespace
 
@@ -40,6 +43,7 @@ CRecoverySelectionPage::CRecoverySelectionPage(COvuDoc* doc, CRecuperatoreSect& 
     m_pExhaustHumidity = AddField(form, RecoveryTextIds::kTextExhaustHumidity, "exhaustHumidity", 0.0, 100.0, 1);
     m_pMaxDrop = AddField(form, RecoveryTextIds::kTextMaxDrop, "maxDrop", 0.0, 1000.0, 0);
     m_pMinEfficiency = AddField(form, RecoveryTextIds::kTextMinEfficiencyCaption, "minEfficiency", 0.0, 100.0, 1);
+    AddChoices(form);
     // The imposed dimensions and the summer check beside the design inputs.
     auto* side = new QFormLayout;
     AddImposedSizes(side);
@@ -51,6 +55,7 @@ CRecoverySelectionPage::CRecoverySelectionPage(COvuDoc* doc, CRecuperatoreSect& 
 
     m_pCalculate = new QPushButton(g_Language.GetText(RecoveryTextIds::kTextCalculate));
     m_pCalculate->setObjectName(QStringLiteral("calculate"));
+    m_pCalculate->setEnabled(false);   // until the page shows its section
     m_pApply = new QPushButton(g_Language.GetText(RecoveryTextIds::kTextApply));
     m_pApply->setObjectName(QStringLiteral("apply"));
     auto* buttons = new QHBoxLayout;
@@ -92,6 +97,30 @@ QDoubleSpinBox* CRecoverySelectionPage::AddField(QFormLayout* form, int textId, 
     field->setDecimals(decimals);
     form->addRow(g_Language.GetText(textId), field);
     return field;
+}
+
+void CRecoverySelectionPage::AddChoices(QFormLayout* form)
+{
+    // Our engines are the one maker the section is selected at.
+    m_pMaker = new QComboBox;
+    m_pMaker->setObjectName(QStringLiteral("maker"));
+    m_pMaker->addItem(kOurMakerName, CRecuperatoreSect::kOurMaker);
+    form->insertRow(0, g_Language.GetText(RecoveryTextIds::kTextMakerCaption), m_pMaker);
+    m_pEfficiencyType = new QComboBox;
+    m_pEfficiencyType->setObjectName(QStringLiteral("efficiencyType"));
+    m_pEfficiencyType->addItem(g_Language.GetText(RecoveryTextIds::kTextUserEfficiencyType), m_section.UserEfficiencyType());
+    m_pEfficiencyType->addItem(kEcodesignTypeName, CRecuperatoreSect::kEcodesignEfficiencyType);
+    form->addRow(g_Language.GetText(RecoveryTextIds::kTextEfficiencyTypeCaption), m_pEfficiencyType);
+    connect(m_pMaker, &QComboBox::activated, this, [this] { OnCalculate(); });
+    connect(m_pEfficiencyType, &QComboBox::activated, this, [this] {
+        EnableMinEfficiency();
+        OnCalculate();
+    });
+}
+
+void CRecoverySelectionPage::EnableMinEfficiency()
+{
+    m_pMinEfficiency->setEnabled(m_pEfficiencyType->currentData().toInt() != CRecuperatoreSect::kEcodesignEfficiencyType);
 }
 
 void CRecoverySelectionPage::AddImposedSizes(QFormLayout* form)
@@ -158,6 +187,10 @@ void CRecoverySelectionPage::Reload()
     m_pExhaustHumidity->setValue(in.URESPULSA);
     m_pMaxDrop->setValue(in.DPIMPOSTATA);
     m_pMinEfficiency->setValue(in.RENDIMENTO);
+    m_pMaker->setCurrentIndex(m_pMaker->findData(in.MARCA));
+    m_pEfficiencyType->setCurrentIndex(m_pEfficiencyType->findData(in.TIPOREND));
+    EnableMinEfficiency();
+    m_pCalculate->setEnabled(true);
     m_pSummerCheck->setChecked(in.STAMPAVERIFICA != 0);
     m_pSummerOutdoorTemp->setValue(in.TEMPESTE);
     m_pSummerOutdoorHumidity->setValue(in.UMESTE);
@@ -225,6 +258,8 @@ RecoveryInputs CRecoverySelectionPage::InputsOfFields() const
     in.URESPULSA = m_pExhaustHumidity->value();
     in.DPIMPOSTATA = m_pMaxDrop->value();
     in.RENDIMENTO = m_pMinEfficiency->value();
+    if (m_pEfficiencyType->currentIndex() >= 0)
+        in.TIPOREND = m_pEfficiencyType->currentData().toInt();
     in.STAMPAVERIFICA = m_pSummerCheck->isChecked() ? 1 : 0;
     in.TEMPESTE = m_pSummerOutdoorTemp->value();
     in.UMESTE = m_pSummerOutdoorHumidity->value();

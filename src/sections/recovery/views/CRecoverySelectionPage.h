@@ -16,6 +16,7 @@
 class COvuDoc;
 class CRecuperatoreSect;
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
@@ -49,6 +50,9 @@ private:
     QDoubleSpinBox* AddField(QFormLayout* form, int textId, const char* name, double lo, double hi, int decimals);
     void AddSummerCheck(QFormLayout* form);
     void AddImposedSizes(QFormLayout* form);
+    void AddChoices(QFormLayout* form);
+    // The smallest-efficiency field is edited only while the user's efficiency decides.
+    void EnableMinEfficiency();
     RecoveryInputs InputsOfFields() const;
     void TakeImposedSizes();
     void OnSummerCheckToggled(bool on);
@@ -66,6 +70,8 @@ private:
     QDoubleSpinBox* m_pExhaustHumidity = nullptr;
     QDoubleSpinBox* m_pMaxDrop = nullptr;
     QDoubleSpinBox* m_pMinEfficiency = nullptr;
+    QComboBox* m_pMaker = nullptr;
+    QComboBox* m_pEfficiencyType = nullptr;
     QCheckBox* m_pSummerCheck = nullptr;
     QDoubleSpinBox* m_pSummerOutdoorTemp = nullptr;
     QDoubleSpinBox* m_pSummerOutdoorHumidity = nullptr;

@@ -5,8 +5,10 @@
 // on its copy and commits its options on OK only. The steam view is written to OVU_SCREENSHOT_DIR as steam-humidifier-view.png when set.
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "sections/core/SectionAccessoryGridModel.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/views/CBaseView.h"
+#include "sections/core/views/CSectionGrid.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/humidifiers/CompressedAirForm.h"
 #include "sections/humidifiers/HighPressureForm.h"
@@ -297,4 +299,20 @@ TEST_F(SteamViewTest, TheInletButtonTakesTheTreatedAirAndAnAddedHeaterFitsTheSep
     ASSERT_NE(m_unit.AddSection(kElectricCoil, -1), nullptr);
     view.OnUpdate(nullptr, HINT_SECTION_ADDED, nullptr);
     EXPECT_EQ(m_steam->GetAccessoryValue(CUmidifVapore::kSeparatorAccessory), CUmidifVapore::kHeaterSeparator);
+}
+
+// Choosing the high-pressure atomiser where the supply part is wider than its sizes (DEMO 21 is
+// 3350 mm wide, the atomiser goes to 2868 mm) says so in the view's title.
+TEST_F(SteamViewTest, TheAtomiserChosenOnAWidePartIsRefusedInTheTitle)
+{
+    ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 21, 40000));
+    CUmidifVaporeView view(*m_steam, m_grid);
+    SectionAccessoryGridModel& model = m_grid->Grid()->Model();
+    const int row = model.RowOfAccessory(CUmidifVapore::kTypeAccessory);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(model.ChooseValue(row, CUmidifVapore::kHighPressure));
+    EXPECT_TRUE(m_grid->Title()->text().contains(g_Language.GetText(CUmidifVapore::kTextAtomiserSize)))
+        << m_grid->Title()->text().toStdString();
+    ASSERT_TRUE(model.ChooseValue(row, CUmidifVapore::kPrepared));
+    EXPECT_EQ(m_grid->Title()->text(), m_steam->GetName());
 }

@@ -19,6 +19,7 @@
 #include "support/DemoUnitSize.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -66,6 +67,17 @@ protected:
         field->selectAll();
         QTest::keyClicks(field, value);
         field->interpretText();
+    }
+
+    // Picks the item carrying `code` in the combo `name`, as a person does.
+    static void Choose(CRecoverySelectionPage& page, const char* name, int code)
+    {
+        auto* combo = page.findChild<QComboBox*>(QString::fromLatin1(name));
+        ASSERT_NE(combo, nullptr) << name;
+        const int index = combo->findData(code);
+        ASSERT_GE(index, 0) << name << " " << code;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
     }
 
     static void Save(QWidget& view, const char* name)
@@ -184,10 +196,8 @@ TEST_F(CRecuperatoreViewTest, RotaryViewShowsTheEngineFailureWithItsCode)
     EXPECT_TRUE(wheel->IsCalculated());
     Save(view, "recovery-rotary-view.png");
 
+    Choose(page, "efficiencyType", wheel->UserEfficiencyType());   // the user's minimum decides
     Type(page, "minEfficiency", "99");
-    RecoveryInputs in = wheel->GetInputs();
-    in.TIPOREND = 1;   // the user's minimum decides
-    wheel->SetInputs(in);
     Click(page, "calculate");
     EXPECT_TRUE(page.findChild<QLabel*>("message")->text().contains(QStringLiteral("Err:105")))
         << page.findChild<QLabel*>("message")->text().toStdString();
@@ -247,3 +257,43 @@ TEST_F(CRecuperatoreViewTest, PlateDampersTabSelectsAgainWhenTheRecirculationDam
     EXPECT_FALSE(view.Selection()->Model().Selection().rows.empty());   // the plate was selected again
     EXPECT_FALSE(plate->GetDamper(CRecuperatoreSect::kRecirculationDamper).IsFitted());
 }
+
+// The page's two choices: our engines are the one maker, selected and chosen again on a pick;
+// the efficiency criterion decides whether the smallest efficiency is edited and asked.
+class RecoveryChoicesTest : public CRecuperatoreViewTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RecoveryChoicesTest, TheMakerAndTheEfficiencyCriterionDriveTheSelection)
+{
+    CRecuperatoreSect* section = Add(GetParam());
+    ASSERT_NE(section, nullptr);
+    auto* grid = new CBaseView;
+    grid->SetSection(section);
+    CRecuperatoreView view(nullptr, *section, grid);
+    view.show();
+    CRecoverySelectionPage& page = *view.Selection();
+    EXPECT_TRUE(page.findChild<QPushButton*>("calculate")->isEnabled());   // the page shows its section
+    auto* maker = page.findChild<QComboBox*>("maker");
+    ASSERT_NE(maker, nullptr);
+    ASSERT_EQ(maker->count(), 1);
+    EXPECT_EQ(maker->currentText(), QStringLiteral("RECUPERATOR"));
+    auto* minimum = page.findChild<QDoubleSpinBox*>("minEfficiency");
+    EXPECT_EQ(section->GetInputs().TIPOREND, CRecuperatoreSect::kEcodesignEfficiencyType);
+    EXPECT_FALSE(minimum->isEnabled());   // the Ecodesign minimum decides
+
+    Choose(page, "maker", CRecuperatoreSect::kOurMaker);
+    EXPECT_GT(page.Grid()->model()->rowCount(), 0) << page.findChild<QLabel*>("message")->text().toStdString();
+    EXPECT_EQ(section->GetInputs().MARCA, CRecuperatoreSect::kOurMaker);
+
+    Choose(page, "efficiencyType", section->UserEfficiencyType());
+    EXPECT_TRUE(minimum->isEnabled());
+    EXPECT_EQ(section->GetInputs().TIPOREND, section->UserEfficiencyType());
+    Type(page, "minEfficiency", "0");
+    Click(page, "calculate");
+    EXPECT_EQ(page.findChild<QLabel*>("message")->text(), g_Language.GetText(RecoveryTextIds::kTextMinEfficiency));
+    Choose(page, "efficiencyType", CRecuperatoreSect::kEcodesignEfficiencyType);
+    EXPECT_FALSE(minimum->isEnabled());
+    EXPECT_GT(page.Grid()->model()->rowCount(), 0) << "the Ecodesign minimum ignores the field";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryChoicesTest, ::testing::Values(kPlateRecovery, kRotaryRecovery),
+                         [](const auto& info) { return info.param == kPlateRecovery ? "Plate" : "Wheel"; });

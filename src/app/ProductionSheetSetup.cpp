@@ -1,0 +1,80 @@
+#include "app/ProductionSheetSetup.h"
+
+#include "app/WorkingFolders.h"
+#include "data/CCatalogue.h"
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "platform/InstallLayout.h"
+#include "pricing/OfferReportValues.h"
+#include "sections/core/CBaseSect.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace {
+
+constexpr int kTextModule = 31040;
+const QString kDxfFolder = QStringLiteral("DWG/");
+
+// The values of a title-area block as the printed offer resolves them, for `section` (null: the
+// unit's). A section block's "/d0" is the section's position in the unit. Both resolvers hold
+// the report's values alive.
+CadBlockTextValues BlockValues(const std::shared_ptr<OfferReportValues>& values, const CBaseSect* section)
+{
+    const CadBlockTextValues report = CadBlockTexts::UnitValues(*values);
+    CadBlockTextValues block;
+    block.value = [values, section, value = report.value](int at, const QString& text) {
+        values->SetSection(section);
+        return value(at, text);
+    };
+    block.codeText = [values, section, codeText = report.codeText](int at, const QString& text) {
+        if (section && ValueCodes::NumberAfter(text, at) == 0)
+            return QString::number(section->GetPosition());
+        return codeText(at, text);
+    };
+    block.section = section != nullptr;
+    return block;
+}
+
+} // namespace
+
+namespace ProductionSheetSetup {
+
+QString CadFolder()
+{
+    return InstallLayout::ShareFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("cad");
+}
+
+ProductionSheetSources Sources(const COffer& unit, bool printRendering)
+{
+    ProductionSheetSources sources;
+    sources.cadFolder = CadFolder();
+    sources.findBlockFile = [](const QString& name) { return CCatalogue::Instance().FileDwg().Seek(name); };
+    sources.moduleText = g_Language.GetText(kTextModule);
+    sources.printRendering = printRendering;
+    OfferReportValues::Options options;
+    options.printPrices = false;
+    options.printMollier = false;
+    auto values = std::make_shared<OfferReportValues>(unit, options);
+    sources.blockValues = [values](const CBaseSect* section) { return BlockValues(values, section); };
+    return sources;
+}
+
+QString FileName(const COffer& unit)
+{
+    const QChar face = QLatin1Char('A' + ProductionSheet::kSideViewFace);
+    QString name = QStringLiteral("%1-Off%2-%3-%4.dxf")
+                       .arg(unit.m_header.Cliente, unit.m_header.PROGRS, unit.m_row.Riferimento, face);
+    COffer::MakeFileNameSafe(name, false);
+    return name;
+}
+
+QString DxfFolder()
+{
+    const QString folder = WorkingFolders::ForApplication().DataFolder() + kDxfFolder;
+    WorkingFolders::EnsureFolder(folder);   // a folder that cannot be made fails the save, which says so
+    return folder;
+}
+
+} // namespace ProductionSheetSetup

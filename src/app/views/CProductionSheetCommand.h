@@ -1,0 +1,29 @@
+#pragma once
+// The production drawing commands of the CAD bar (production mode only): 32848 (also in the
+// View menu) builds the production sheet of the unit under a wait dialog and shows it in a
+// drawing window, which proposes the user's DWG folder and the sheet's file name when it is
+// saved as DXF; 32886 (export) and 32842 (print) show it the same way and open the window's
+// save or print dialog at once. A unit that cannot be panelised is reported and no window opens; problems of a sheet
+// that was made (a missing block or layer) are listed in a warning. A child of the frame, which
+// owns it; the document outlives the frame. UI thread only.
+#include <QObject>
+
+class CCadDrawingWindow;
+class CMainFrame;
+class COvuDoc;
+
+class CProductionSheetCommand : public QObject
+{
+    Q_OBJECT
+public:
+    CProductionSheetCommand(CMainFrame& frame, COvuDoc& doc);
+
+    // The window that shows the sheet; null (after a message) when it could not be made.
+    CCadDrawingWindow* Open();
+    void Export();
+    void Print();
+
+private:
+    CMainFrame& m_frame;
+    COvuDoc& m_doc;
+};

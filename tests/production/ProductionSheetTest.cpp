@@ -1,0 +1,264 @@
+// The production sheet of panelised units made from the demo drawing template and block
+// libraries: module frames where the panelisation puts the modules, the side-wall panels, the
+// module dimension chains with their prefix, the sections' own entities moved to their module,
+// the title block with its tables, and the problems of a unit whose blocks are missing.
+// Series 2 casing (hand values): profile 50 mm, joint profile 36 at a junction, clearance 20,
+// double panel 70 (code 1), corner offset 70 / 2 - 20 = 15 mm, walls 1040 - 70 + 40 = 1010 mm high.
+#include "support/DemoBlockFiles.h"
+
+#include "offer/COffer.h"
+#include "platform/cad/CadDrawing.h"
+#include "platform/ValueCodes.h"
+#include "production/PanelisationUnits.h"
+#include "production/ProductionSheet.h"
+#include "production/UnitPanelisation.h"
+#include "production/UnitProductionData.h"
+#include "sections/core/SectionKind.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr double kProfile = 50.0;
+constexpr double kJoint = 36.0;
+constexpr double kCornerOffset = 15.0;
+constexpr double kGap = 1.5;
+
+class ProductionSheetTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<CadDrawing> Build(const std::vector<PanelSectionSpec>& sections, QString& error)
+    {
+        FillPanelUnit(m_unit, 2, sections);
+        if (!ProductionSheet::EnsurePanelised(m_unit, error))
+            return nullptr;
+        ProductionSheet sheet(m_unit, Sources());
+        auto drawing = sheet.Build(error);
+        m_problems = sheet.Problems();
+        return drawing;
+    }
+    ProductionSheetSources Sources() const
+    {
+        ProductionSheetSources sources;
+        sources.cadFolder = DemoBlockFiles::Folder();
+        sources.findBlockFile = [this](const QString& n) { return m_files.Find(n); };
+        sources.moduleText = QStringLiteral("Modulo");
+        sources.blockValues = BlockValues;
+        return sources;
+    }
+    // Unit code n shows "U<n>"; a section's code "S<position>.<n>"; a text id "T<n>".
+    static CadBlockTextValues BlockValues(const CBaseSect* section)
+    {
+        const int position = section ? section->GetPosition() : 0;
+        CadBlockTextValues values;
+        values.value = [position](int at, const QString& text) {
+            const int code = ValueCodes::NumberAfter(text, at);
+            return position ? QStringLiteral("S%1.%2").arg(position).arg(code) : QStringLiteral("U%1").arg(code);
+        };
+        values.codeText = [position](int at, const QString& text) {
+            const int id = ValueCodes::NumberAfter(text, at);
+            return id == 0 ? QString::number(position) : QStringLiteral("T%1").arg(id);
+        };
+        values.section = section != nullptr;
+        return values;
+    }
+    static std::vector<const CadEntity*> OnLayer(const CadDrawing& drawing, const QString& layer, CadEntityKind kind)
+    {
+        std::vector<const CadEntity*> found;
+        for (const auto& e : drawing.Entities()) {
+            if (e->Kind() == kind && e->Layer().compare(layer, Qt::CaseInsensitive) == 0)
+                found.push_back(e.get());
+        }
+        return found;
+    }
+    static bool HasPoint(const std::vector<const CadEntity*>& entities, QPointF p)
+    {
+        for (const CadEntity* e : entities) {
+            for (QPointF q : e->Points()) {
+                if (std::abs(q.x() - p.x()) < 1e-6 && std::abs(q.y() - p.y()) < 1e-6)
+                    return true;
+            }
+        }
+        return false;
+    }
+    // Every text of the drawing, groups included.
+    static QStringList Texts(const CadDrawing& drawing)
+    {
+        QStringList texts;
+        std::function<void(const CadEntity&)> walk = [&](const CadEntity& e) {
+            if (e.Kind() == CadEntityKind::Text)
+                texts << e.TextValue();
+            for (const auto& child : e.Children())
+                walk(*child);
+        };
+        for (const auto& e : drawing.Entities())
+            walk(*e);
+        return texts;
+    }
+
+    DemoBlockFiles m_files;
+    COffer m_unit;
+    QStringList m_problems;
+};
+
+} // namespace
+
+TEST_F(ProductionSheetTest, ModulesStandWhereThePanelisationPutsThemWithTheirPanels)
+{
+    QString error;
+    auto drawing = Build({{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}}, error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    const auto profiles = OnLayer(*drawing, QStringLiteral("profili"), CadEntityKind::Line);
+    // module 1: 1100 mm from x 0, ending in the joint profile; module 2 where the panelisation
+    // starts it, 1100 + 2 x 50 = 1200, beginning with the joint profile
+    EXPECT_TRUE(HasPoint(profiles, {0.0, kCornerOffset}));                                // start profile, outer
+    EXPECT_TRUE(HasPoint(profiles, {1100.0 + kProfile + kJoint, kCornerOffset}));         // end profile, outer
+    EXPECT_TRUE(HasPoint(profiles, {1200.0, kCornerOffset}));                             // module 2 starts
+    EXPECT_TRUE(HasPoint(profiles, {1200.0 + 1200.0 + kJoint + kProfile, kCornerOffset})); // and ends
+    // one panel per side wall: 1100 - 3 by 1010 - 3, inside the frame and its edge gap
+    const auto panels = OnLayer(*drawing, QStringLiteral("PANNELLIP"), CadEntityKind::Polyline);
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_TRUE(HasPoint(panels, {kProfile + kGap, kCornerOffset + kGap}));
+    EXPECT_TRUE(HasPoint(panels, {kProfile + kGap + 1097.0, kCornerOffset + kGap + 1007.0}));
+    EXPECT_TRUE(HasPoint(panels, {1200.0 + kJoint + kGap, kCornerOffset + kGap}));
+    EXPECT_TRUE(m_problems.isEmpty()) << m_problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ProductionSheetTest, EachModuleHasItsSectionChainAndItsPrefixedLength)
+{
+    QString error;
+    auto drawing = Build({{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}}, error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    QStringList prefixes;
+    std::vector<double> lengths;
+    for (const CadEntity* d : OnLayer(*drawing, QStringLiteral("QUOTEPANNELLI"), CadEntityKind::Dimension)) {
+        lengths.push_back(std::abs(d->Points()[1].x() - d->Points()[0].x()));
+        prefixes << d->Properties().Value(QStringLiteral("$DIMPREFIX")).toString();
+    }
+    // sections 600 and 500, module 1100 + 50 + 36; the fan 1200, module 1200 + 36 + 50
+    EXPECT_EQ(lengths, (std::vector<double>{600.0, 500.0, 1186.0, 1200.0, 1286.0}));
+    EXPECT_EQ(prefixes, (QStringList{"", "", "Modulo 1 ", "", "Modulo 2 "}));
+}
+
+TEST_F(ProductionSheetTest, TheSectionsOwnEntitiesMoveWithTheirModuleAndAMissingLayerIsReported)
+{
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    infoOggettiCad frame;
+    frame.Tipo = 2;   // a rectangle: its corner, its width (Coord2) and the y of its far side
+    frame.Coord1 = 100.0;
+    frame.Coord3 = 200.0;
+    frame.Coord2 = 400.0;
+    frame.Coord4 = 500.0;
+    frame.Testo = QStringLiteral("int");
+    frame.Num4 = 1;
+    frame.Num1 = ProductionSheet::kSideViewFace;
+    UnitProductionData::Of(m_unit).modules.at(1).cadObjects.push_back(frame);
+    infoOggettiCad roof = frame;   // drawn in the roof view, not in the side view
+    roof.Num1 = 4;
+    roof.Coord1 = 3000.0;
+    UnitProductionData::Of(m_unit).modules.at(1).cadObjects.push_back(roof);
+    infoOggettiCad lost = frame;
+    lost.Testo = QStringLiteral("NOSUCHLAYER");
+    UnitProductionData::Of(m_unit).modules.at(0).cadObjects.push_back(lost);
+    ProductionSheet sheet(m_unit, Sources());
+    auto drawing = sheet.Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    EXPECT_EQ(sheet.Problems(), QStringList{QStringLiteral("Layer NOSUCHLAYER non trovato")});
+    // module 2 starts at 600 + 2 x 50
+    const auto shapes = OnLayer(*drawing, QStringLiteral("int"), CadEntityKind::Polyline);
+    EXPECT_TRUE(HasPoint(shapes, {700.0 + 100.0, 200.0}));
+    EXPECT_TRUE(HasPoint(shapes, {700.0 + 100.0 + 400.0, 500.0}));
+    EXPECT_FALSE(HasPoint(shapes, {700.0 + 3000.0, 200.0}));
+}
+
+TEST_F(ProductionSheetTest, TheTitleBlockFramesTheUnitAndListsItsSections)
+{
+    QString error;
+    auto drawing = Build({{kCellFilter, 600.0}, {kFan, 1200.0}}, error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    const QStringList texts = Texts(*drawing);
+    // a 1900 mm unit needs at least 1900 + 3500 of title area + 2 x 400 of margin = 6200 mm:
+    // more than the A4 sheet at 1:20 (5940), less than A3 (8400)
+    EXPECT_TRUE(texts.contains(QStringLiteral("Formato A3 - Scala 1:20")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Sezione dimostrativa 10")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Sezione dimostrativa 21")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("CARATTERISTICHE COSTRUTTIVE")));
+    // the frame's offer number and the construction table's profiles take the unit's values,
+    // each section block its position and its kind's name
+    EXPECT_TRUE(texts.contains(QStringLiteral("U1")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("U17")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("2")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("T10400")));
+    EXPECT_FALSE(texts.join(QString()).contains(QStringLiteral("/v")));
+}
+
+TEST_F(ProductionSheetTest, AMissingBlockIsReportedAndTheSheetIsStillMade)
+{
+    constexpr int kKindWithoutBlock = 27;
+    QString error;
+    auto drawing = Build({{kCellFilter, 600.0}, {kKindWithoutBlock, 500.0}}, error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    ASSERT_EQ(m_problems.size(), 1);
+    EXPECT_TRUE(m_problems[0].contains(QStringLiteral("SEZ27"))) << m_problems[0].toStdString();
+    EXPECT_EQ(OnLayer(*drawing, QStringLiteral("PANNELLIP"), CadEntityKind::Polyline).size(), 1u);
+}
+
+TEST_F(ProductionSheetTest, AUnitThatCannotBePanelisedGivesThePanelisationsMessage)
+{
+    QString error;
+    EXPECT_FALSE(Build({}, error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(ProductionSheetTest, AUnitNotPanelisedGivesNoSheet)
+{
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}});
+    QString error;
+    EXPECT_FALSE(ProductionSheet(m_unit, Sources()).Build(error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(ProductionSheetRules, ModulePrefixOnlyInTheSideViews)
+{
+    EXPECT_EQ(ProductionSheet::GetModuleDimensionPrefix(QStringLiteral("Modulo"), 1, 1), QStringLiteral("Modulo 2 "));
+    EXPECT_EQ(ProductionSheet::GetModuleDimensionPrefix(QStringLiteral("Modulo"), 0, 3), QStringLiteral("Modulo 1 "));
+    EXPECT_TRUE(ProductionSheet::GetModuleDimensionPrefix(QStringLiteral("Modulo"), 0, 0).isEmpty());
+    EXPECT_DOUBLE_EQ(ProductionSheet::GetBottomDimensionOffset(false), 200.0);
+    EXPECT_DOUBLE_EQ(ProductionSheet::GetBottomDimensionOffset(true), 300.0);
+}
+
+struct TextHeightCase
+{
+    int sections;
+    double length;
+    double expected;
+};
+
+class DimensionTextHeightTest : public ::testing::TestWithParam<TextHeightCase> {};
+
+TEST_P(DimensionTextHeightTest, FollowsSectionCountAndLength)
+{
+    EXPECT_DOUBLE_EQ(ProductionSheet::DimensionTextHeight(GetParam().sections, GetParam().length), GetParam().expected);
+}
+
+// Worked values: 58 + 10 + 10, 63, 70 + 10.
+INSTANTIATE_TEST_SUITE_P(WorkedValues, DimensionTextHeightTest,
+                         ::testing::Values(TextHeightCase{4, 7500.0, 78.0}, TextHeightCase{7, 3000.0, 63.0},
+                                           TextHeightCase{8, 4500.0, 80.0}));
+
+TEST(ProductionSheetRules, RowsStartAtTheirFirstModule)
+{
+    std::vector<infoPannelliSezione> modules(3);
+    modules[0].startX = 2500.0;
+    modules[1].startX = 3700.0;
+    modules[2].startX = 300.0;
+    modules[2].upperLine = true;
+    EXPECT_EQ(ProductionSheet::ComputeStartPositions(modules), std::make_pair(2500.0, 300.0));
+    modules.resize(2);
+    EXPECT_EQ(ProductionSheet::ComputeStartPositions(modules), std::make_pair(2500.0, 0.0));
+}

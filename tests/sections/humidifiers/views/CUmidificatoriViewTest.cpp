@@ -1,0 +1,116 @@
+// The evaporative-pack view on the offscreen platform: a value chosen in its accessory grid, as
+// a person chooses it, shows in the view's title what the choice means once the grid has made
+// its coupled choices; a later choice without a message clears it.
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "sections/core/SectionAccessoryGridModel.h"
+#include "sections/core/SectionKind.h"
+#include "sections/core/views/CBaseView.h"
+#include "sections/core/views/CSectionGrid.h"
+#include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/CUmidificatore.h"
+#include "sections/humidifiers/views/CUmidificatoriView.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kLampAccessory = 254;
+constexpr int kLampValue = 682;
+
+struct PackChoiceCase
+{
+    const char* name;
+    int size;
+    int flow;
+    int accessory;
+    int value;
+    std::vector<int> texts;   // the messages the title shows, in order
+    int pumpAfter;            // the pump the section keeps after the coupled choices; 0: as before
+};
+
+class PackViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+    }
+
+    CUmidificatoriView& OpenView(int size, int flow)
+    {
+        EXPECT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, size, flow));
+        m_unit.m_row.Serie = 1;
+        m_unit.m_row.Basamento = 2;
+        m_pack = dynamic_cast<CUmidifPacco*>(m_unit.AddSection(kPackHumidifier, -1));
+        EXPECT_NE(m_pack, nullptr);
+        m_grid = new CBaseView;
+        m_grid->SetSection(m_pack);
+        m_view = std::make_unique<CUmidificatoriView>(*m_pack, m_grid);
+        m_view->show();
+        return *m_view;
+    }
+
+    void Choose(int accessory, int value)
+    {
+        SectionAccessoryGridModel& model = m_grid->Grid()->Model();
+        const int row = model.RowOfAccessory(accessory);
+        ASSERT_GE(row, 0) << "accessory " << accessory;
+        ASSERT_TRUE(model.ChooseValue(row, value)) << "accessory " << accessory << " value " << value;
+    }
+
+    QString Title() const { return m_grid->Title()->text(); }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    COffer m_unit;
+    CUmidifPacco* m_pack = nullptr;
+    CBaseView* m_grid = nullptr;   // owned by the view
+    std::unique_ptr<CUmidificatoriView> m_view;
+};
+
+class PackViewMessagesTest : public PackViewTest, public ::testing::WithParamInterface<PackChoiceCase> {};
+
+} // namespace
+
+TEST_P(PackViewMessagesTest, TheTitleSaysWhatTheChoiceMeans)
+{
+    const PackChoiceCase& c = GetParam();
+    OpenView(c.size, c.flow);
+    const int pumpBefore = m_pack->GetAccessoryValue(CUmidifPacco::kPumpAccessory);
+    Choose(c.accessory, c.value);
+    QStringList expected;
+    for (int id : c.texts)
+        expected << g_Language.GetText(id);
+    EXPECT_EQ(m_pack->GetMessageText(), expected.join(QLatin1Char(' ')));
+    for (const QString& text : expected)
+        EXPECT_TRUE(Title().contains(text)) << Title().toStdString();
+    EXPECT_EQ(m_pack->GetAccessoryValue(CUmidifPacco::kPumpAccessory), c.pumpAfter ? c.pumpAfter : pumpBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PackViewMessagesTest, ::testing::Values(
+    PackChoiceCase{"SeparatorOnASlowFace", 12, 3000, CUmidifPacco::kFoldAccessory, CUmidifPacco::kTwoFolds,
+                   {CUmidifPacco::kTextSlowFaceSeparator}, 0},
+    PackChoiceCase{"FirstPumpOnSize14TakesTheSecond", 14, 20000, CUmidifPacco::kPumpAccessory, CUmidifPacco::kFirstPump,
+                   {CUmidifPacco::kTextSecondPumpOnly}, CUmidifPacco::kSecondPump},
+    PackChoiceCase{"FirstPumpStandsOnTheBaseFrame", 12, 10000, CUmidifPacco::kPumpAccessory, CUmidifPacco::kFirstPump,
+                   {CUmidifPacco::kTextPumpBaseFrame}, CUmidifPacco::kFirstPump},
+    PackChoiceCase{"LampsOnSize14", 14, 20000, kLampAccessory, kLampValue, {CUmidificatore::kTextLampsRefused}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PackViewTest, AChoiceWithoutAMessageClearsTheFormerOne)
+{
+    OpenView(12, 3000);
+    Choose(CUmidifPacco::kFoldAccessory, CUmidifPacco::kTwoFolds);
+    ASSERT_FALSE(m_pack->GetMessageText().isEmpty());
+    Choose(CUmidifPacco::kFoldAccessory, CUmidifPacco::kNoSeparator);
+    EXPECT_TRUE(m_pack->GetMessageText().isEmpty()) << m_pack->GetMessageText().toStdString();
+    EXPECT_EQ(Title(), m_pack->GetName());
+}

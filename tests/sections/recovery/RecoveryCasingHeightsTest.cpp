@@ -1,0 +1,156 @@
+// The heights and lengths the casing, the panel divisions and the drawings read of a recovery
+// section, on units of the demo archive: the partition between the two parts, the plate's
+// reference height fixed by the unit's section check (and the filter banks' height it gives),
+// and the plate's length before a module split. Expected values are hand calculations from the
+// demo size table (db/demo/macchine/10_macchine.sql) and the casing constants of the series.
+#include "offer/COffer.h"
+#include "sections/core/PartValueCodes.h"
+#include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kDoublePanel = 70.0;   // mm, panel-thickness code 1
+
+class RecoveryCasingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+    }
+
+    CRecupStaticoSect& AddPlate(int size, int flow, double outdoor, double exhaust)
+    {
+        EXPECT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, size, flow));
+        m_unit.m_row.Serie = 1;
+        m_unit.m_row.SpessorePannelli = 1;
+        auto* plate = dynamic_cast<CRecupStaticoSect*>(m_unit.AddSection(kPlateRecovery, -1));
+        EXPECT_NE(plate, nullptr);
+        RecoveryInputs in = plate->GetInputs();
+        in.PORTESTERNA = outdoor;
+        in.PORTESPULSA = exhaust;
+        plate->SetInputs(in);
+        m_unit.ValidateSections(true);
+        return *plate;
+    }
+
+    double SupplyHeight() const
+    {
+        return m_unit.GetGeometry().GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart);
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    COffer m_unit;
+};
+
+struct PartitionCase
+{
+    const char* name;
+    int serie;
+    int panelCode;
+    double frameOffset;   // mm
+};
+
+class PartitionHeightTest : public RecoveryCasingTest, public ::testing::WithParamInterface<PartitionCase> {};
+
+// The frame offset: the profile width for series 3 and 4 (40, 60), else half the double panel
+// less the series clearance: 70 / 2 − 15 = 20 (series 1), 100 / 2 − 20 = 30 (series 2).
+TEST_P(PartitionHeightTest, IsTheSupplyPartsInnerHeightAndTheFrameOffsetAboveAndBelow)
+{
+    const PartitionCase& c = GetParam();
+    CRecupStaticoSect& plate = AddPlate(10, 5000, 5000, 4000);
+    m_unit.m_row.Serie = static_cast<short>(c.serie);
+    m_unit.m_row.SpessorePannelli = static_cast<short>(c.panelCode);
+    const double inner = m_unit.GetGeometry().GetInnerHeight(PartValue::kSupplyPart);
+    EXPECT_DOUBLE_EQ(plate.GetPartitionHeight(), inner + 2.0 * c.frameOffset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, PartitionHeightTest, ::testing::Values(
+    PartitionCase{"Series1", 1, 1, 20.0}, PartitionCase{"Series2", 2, 2, 30.0},
+    PartitionCase{"Series3", 3, 1, 40.0}, PartitionCase{"Series4", 4, 4, 60.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Streams at half the supply flow: 5000 m³/h at 3 m/s need 5000 / 3600 / 3 = 0.463 m² of face;
+// the first demo size with as much is DEMO 07 (590 × 880 = 0.519 m²; DEMO 06 has 0.440 m²).
+TEST_F(RecoveryCasingTest, SmallStreamsTakeTheHeightOfTheFirstSizeThatCarriesThemAt3MetresASecond)
+{
+    CRecupStaticoSect& plate = AddPlate(12, 10000, 5000, 5000);
+    EXPECT_DOUBLE_EQ(plate.GetReferenceHeight(), 590.0 + kDoublePanel);
+    EXPECT_DOUBLE_EQ(plate.FilterBankHeight(true), plate.GetReferenceHeight());
+    EXPECT_DOUBLE_EQ(plate.FilterBankHeight(false), plate.GetReferenceHeight());
+}
+
+// A unit whose only upper parts are the plate's has no first level: the casing is lowered by
+// 152.5 mm, or by 305 mm over a supply part taller than 1260 mm.
+TEST_F(RecoveryCasingTest, WithoutAFirstLevelTheCasingIsLowered)
+{
+    CRecupStaticoSect& plate = AddPlate(12, 10000, 10000, 8000);
+    ASSERT_EQ(plate.GetLevelValue(1), -1);
+    ASSERT_LE(SupplyHeight(), 1260.0);
+    EXPECT_DOUBLE_EQ(plate.GetReferenceHeight(), SupplyHeight() + kDoublePanel - 152.5);
+}
+
+TEST_F(RecoveryCasingTest, OverATallSupplyPartTheCasingIsLoweredBy305)
+{
+    CRecupStaticoSect& plate = AddPlate(18, 20000, 20000, 16000);
+    ASSERT_GT(SupplyHeight(), 1260.0);
+    EXPECT_DOUBLE_EQ(plate.GetReferenceHeight(), SupplyHeight() + kDoublePanel - 305.0);
+}
+
+struct SplitCase
+{
+    const char* name;
+    double length;
+    int recirculation;   // accessory 121 of the recirculation damper
+    int longestModule;   // mm; -1 before the unit's first full recalculation
+    double expected;     // mm
+};
+
+class LengthBeforeSplitTest : public RecoveryCasingTest, public ::testing::WithParamInterface<SplitCase> {};
+
+// Up to 2400 mm the section is not split; a longer one on a unit that is not stacked, with its
+// recirculation damper in front of the pack or without one, splits at the unit's longest module
+// (2175 mm here), or whole before the unit knows that length. (The demo catalogue offers no
+// recirculation damper beside the pack.)
+TEST_P(LengthBeforeSplitTest, FollowsTheRecirculationDamper)
+{
+    const SplitCase& c = GetParam();
+    CRecupStaticoSect& plate = AddPlate(10, 5000, 5000, 4000);
+    m_unit.GetMeasures().MaxModuleLength = c.longestModule;
+    CSerrandeSect& recirculation = plate.GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    recirculation.LoadAccessories();
+    ASSERT_EQ(recirculation.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, c.recirculation), 0);
+    plate.SetLength(c.length);
+    EXPECT_DOUBLE_EQ(plate.GetLengthBeforeSplit(), c.expected);
+}
+
+// On a stacked unit a long section splits 100 mm before its recirculation damper: L − Hd − 100.
+TEST_F(RecoveryCasingTest, OnAStackedUnitTheSplitFallsBeforeTheRecirculationDamper)
+{
+    CRecupStaticoSect& plate = AddPlate(10, 5000, 5000, 4000);
+    m_unit.m_row.verticale = 1;
+    plate.SizeDampers();
+    const double damperHeight = plate.GetDamper(CRecuperatoreSect::kRecirculationDamper).Record().m_dFirstSize;
+    ASSERT_GT(damperHeight, 0.0);
+    plate.SetLength(3000.0);
+    EXPECT_DOUBLE_EQ(plate.GetLengthBeforeSplit(), 3000.0 - damperHeight - 100.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LengthBeforeSplitTest, ::testing::Values(
+    SplitCase{"Short", 2400.0, RecoveryDamperCodes::kRecirculationFitted, 2175, 2400.0},
+    SplitCase{"FrontalDamper", 3000.0, RecoveryDamperCodes::kRecirculationFitted, 2175, 2175.0},
+    SplitCase{"NoRecirculationDamper", 3000.0, RecoveryDamperCodes::kNoRecirculation, 2175, 2175.0},
+    SplitCase{"BeforeTheFirstRecalculation", 2410.0, RecoveryDamperCodes::kNoRecirculation, -1, 2410.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

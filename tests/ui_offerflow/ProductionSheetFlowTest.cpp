@@ -1,0 +1,181 @@
+// The production drawing in the real main window: a unit of the sample offer is opened, the
+// frame goes into production mode and the production drawing command shows the unit's sheet in
+// a drawing window (module frames, panels, dimension chains and the filled title block); the
+// sheet saved as DXF under the proposed name passes ezdxf's audit; the export command asks
+// where to save it. Written to OVU_SCREENSHOT_DIR
+// as production-sheet.png when it is set.
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/EzdxfAudit.h"
+#include "support/RecordingSink.h"
+
+#include "app/COvuDoc.h"
+#include "app/views/CMainFrame.h"
+#include "app/views/COfferCommands.h"
+#include "app/views/CProductionCommands.h"
+#include "app/views/CProductionSheetCommand.h"
+#include "app/views/CUnitRecalcCommands.h"
+#include "offer/COffer.h"
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadRenderer.h"
+#include "platform/cad/DxfReader.h"
+#include "ui/OvuMessages.h"
+#include "ui/views/CCadDrawingView.h"
+#include "ui/views/CCadDrawingWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class ProductionSheetFlowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
+        CDatabases& db = m_archive.Databases();
+        m_doc = std::make_unique<COvuDoc>();
+        m_frame = std::make_unique<CMainFrame>();
+        m_frame->SetDocument(m_doc.get());
+        m_commands = std::make_unique<COfferCommands>(*m_frame, *m_doc, db);
+        new CUnitRecalcCommands(*m_frame, *m_doc);                   // children of the frame
+        new CProductionCommands(*m_frame, *m_doc, *m_commands);
+        new CProductionSheetCommand(*m_frame, *m_doc);
+    }
+
+    void TearDown() override
+    {
+        m_commands.reset();
+        m_frame.reset();
+        m_doc.reset();
+    }
+
+    // The sample offer written into the archive and opened on its first priced unit.
+    bool OpenPricedSampleUnit()
+    {
+        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
+        if (!sample.open(QIODevice::ReadOnly | QIODevice::Text))
+            return false;
+        CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
+        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("INSERT")) && !offers.ExecuteSQL(line))
+                return false;
+        }
+        m_doc->ReplaceOffer(nullptr);
+        if (!m_commands->OnFileOpen(1))
+            return false;
+        QComboBox* units = m_frame->OfferCombo();
+        for (int i = 0; i < units->count(); ++i) {
+            if (i > 0 && !m_commands->OnOfferComboSelChange(i))
+                return false;
+            if (m_doc->GetOffer()->HasPrice())
+                return true;
+        }
+        return false;
+    }
+
+    static int CountOnLayer(const CadDrawing& drawing, const QString& layer)
+    {
+        int n = 0;
+        for (const auto& e : drawing.Entities())
+            n += e->Layer().compare(layer, Qt::CaseInsensitive) == 0 ? 1 : 0;
+        return n;
+    }
+
+    static QStringList Texts(const CadDrawing& drawing)
+    {
+        QStringList texts;
+        std::function<void(const CadEntity&)> walk = [&](const CadEntity& e) {
+            if (e.Kind() == CadEntityKind::Text)
+                texts << e.TextValue();
+            for (const auto& child : e.Children())
+                walk(*child);
+        };
+        for (const auto& e : drawing.Entities())
+            walk(*e);
+        return texts;
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};
+    RecordingSink m_sink;
+    std::unique_ptr<COvuDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<COfferCommands> m_commands;
+};
+
+TEST_F(ProductionSheetFlowTest, ProductionModeShowsTheUnitsSheetWhichSavesAsAuditedDxf)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->UpdateCommandStates();
+    EXPECT_FALSE(m_frame->Commands().IsEnabled(ID_PRODUCTION_32848));   // design mode
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    m_frame->UpdateCommandStates();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32848));
+    const auto windows = m_frame->findChildren<CCadDrawingWindow*>();
+    ASSERT_EQ(windows.size(), 1) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing* drawing = windows.front()->View()->Drawing();
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_GE(CountOnLayer(*drawing, QStringLiteral("profili")), 8);      // one module's frame at least
+    EXPECT_GE(CountOnLayer(*drawing, QStringLiteral("PANNELLIP")), 1);
+    EXPECT_GE(CountOnLayer(*drawing, QStringLiteral("QUOTEPANNELLI")), 2);
+    const QStringList texts = Texts(*drawing);
+    EXPECT_TRUE(texts.contains(QStringLiteral("CARATTERISTICHE COSTRUTTIVE")));
+    EXPECT_TRUE(texts.contains(m_doc->GetOffer()->m_row.Riferimento)) << m_doc->GetOffer()->m_row.Riferimento.toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+    if (const QString shots = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        QImage image(1600, 1130, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        CadRenderer::Paint(painter, *drawing, CadRenderer::FitTransform(drawing->Extents(), image.rect(), 10.0));
+        painter.end();
+        image.save(QDir(shots).filePath(QStringLiteral("production-sheet.png")));
+    }
+
+    const QFileInfo proposed(windows.front()->ProposedPath());
+    EXPECT_TRUE(proposed.fileName().endsWith(QStringLiteral("-B.dxf"))) << proposed.fileName().toStdString();
+    EXPECT_EQ(proposed.dir().dirName(), QStringLiteral("DWG"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(proposed.fileName());
+    QString error;
+    ASSERT_TRUE(windows.front()->SaveTo(path, error)) << error.toStdString();
+    const EzdxfReport report = RunEzdxfAudit(path);
+    ASSERT_TRUE(report.ran) << report.problem.toStdString();
+    EXPECT_TRUE(report.errors.isEmpty()) << report.errors.join("; ").toStdString();
+    EXPECT_TRUE(report.types.contains(QStringLiteral("DIMENSION")));
+    const auto reread = DxfReader::Read(path, error);   // and the drawing command opens it again
+    ASSERT_TRUE(reread) << error.toStdString();
+    EXPECT_EQ(CountOnLayer(*reread, QStringLiteral("PANNELLIP")), CountOnLayer(*drawing, QStringLiteral("PANNELLIP")));
+
+    // The CAD bar's export shows the sheet again and asks where to save it; cancelled, nothing is written.
+    // The wait dialog pumps events before the file dialog opens, so the watch waits for it.
+    QString asked;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&asked, &watch] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && dialog->inherits("QFileDialog")) {
+            asked = QString::fromLatin1(dialog->metaObject()->className());
+            watch.stop();
+            dialog->close();
+        }
+    });
+    watch.start(20);
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32886));
+    EXPECT_EQ(asked, QStringLiteral("QFileDialog"));
+    EXPECT_EQ(m_frame->findChildren<CCadDrawingWindow*>().size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(proposed.filePath()));
+}
+
+} // namespace
