@@ -1,6 +1,7 @@
 #include "ui/UnitPictureWriter.h"
 
 #include "offer/COffer.h"
+#include "ui/PreviewPlacement.h"
 #include "ui/UnitDrawingPainter.h"
 #include "ui/UnitDrawingSource.h"
 
@@ -11,6 +12,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,6 +28,20 @@ QRectF DrawnBounds(const UnitDrawingResult& drawing)
     }
     const double endPicture = drawing.sections.front().picture.height();
     return bounds.adjusted(-endPicture, -endPicture / 4, endPicture, 0);
+}
+
+// The printed drawing at the unit's drawing zoom (%), its heights divided by the unit's Y/X
+// scale ratio (the values the print sheet's drawing page sets).
+QImage ScaledForPrint(const QImage& image, const COffer& unit)
+{
+    const int zoom = PreviewPlacement::ValidZoom(unit.m_row.zoomFactor);
+    const double ratio = PreviewPlacement::ValidRatio(unit.m_row.rappYX);
+    if (image.isNull() || (zoom == 100 && ratio == 1.0))
+        return image;
+    const double scale = zoom / 100.0;
+    const QSize size(std::max(1, static_cast<int>(std::lround(image.width() * scale))),
+                     std::max(1, static_cast<int>(std::lround(image.height() * scale / ratio))));
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -73,7 +89,7 @@ bool UnitPictureWriter::WriteDrawingBitmap(const COffer& unit, const QString& fo
     if (!CheckFolder(folder, error))
         return false;
     path = QDir(folder).filePath(DrawingFileName(unit.m_row.IDOfferRighe));
-    const QImage image = Render(UnitDrawingSource::Describe(unit, m_pictureFolder));
+    const QImage image = ScaledForPrint(Render(UnitDrawingSource::Describe(unit, m_pictureFolder)), unit);
     if (image.isNull()) {
         error = QStringLiteral("Unable to create bitmap");
         return false;

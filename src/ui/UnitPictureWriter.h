@@ -26,7 +26,8 @@ public:
     // for a unit without sections).
     QImage Render(const UnitDrawingInput& input, bool drawMarks = false) const;
 
-    // Writes DrawingFileName(rowId of the unit) into `folder`; false with the message in
+    // Writes DrawingFileName(rowId of the unit) into `folder`, scaled by the unit's drawing zoom
+    // and Y/X scale ratio; false with the message in
     // `error` when the folder is missing or the file cannot be written. `path` gets the file.
     bool WriteDrawingBitmap(const COffer& unit, const QString& folder, QString& path, QString& error) const;
     // Writes TemplateFileName(rowId of the unit) into `folder`, as a scalable picture.

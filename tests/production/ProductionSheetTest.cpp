@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -30,9 +31,9 @@ constexpr double kGap = 1.5;
 class ProductionSheetTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<CadDrawing> Build(const std::vector<PanelSectionSpec>& sections, QString& error)
+    std::unique_ptr<CadDrawing> Build(const std::vector<PanelSectionSpec>& sections, QString& error, int serie = 2)
     {
-        FillPanelUnit(m_unit, 2, sections);
+        FillPanelUnit(m_unit, serie, sections);
         if (!ProductionSheet::EnsurePanelised(m_unit, error))
             return nullptr;
         ProductionSheet sheet(m_unit, Sources());
@@ -125,6 +126,29 @@ TEST_F(ProductionSheetTest, ModulesStandWhereThePanelisationPutsThemWithTheirPan
     EXPECT_TRUE(HasPoint(panels, {kProfile + kGap + 1097.0, kCornerOffset + kGap + 1007.0}));
     EXPECT_TRUE(HasPoint(panels, {1200.0 + kJoint + kGap, kCornerOffset + kGap}));
     EXPECT_TRUE(m_problems.isEmpty()) << m_problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Series 1 (profile 40, corner offset 70 / 2 - 15 = 20): the return part of a stacked unit
+// stands on the upper line (2 x 20 + 1030 = 1070 mm up) and both rows start at the junction end,
+// x 0; the return module's chain lies above it.
+TEST_F(ProductionSheetTest, BothRowsOfAStackedUnitStartAtTheJunctionEnd)
+{
+    m_unit.m_row.verticale = 1;
+    QString error;
+    auto drawing = Build({{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}}, error, 1);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    const auto profiles = OnLayer(*drawing, QStringLiteral("profili"), CadEntityKind::Line);
+    EXPECT_TRUE(HasPoint(profiles, {0.0, 20.0}));                    // supply module, start profile
+    EXPECT_TRUE(HasPoint(profiles, {0.0, 1070.0 + 20.0}));           // return module, start profile
+    EXPECT_TRUE(HasPoint(profiles, {1800.0 + 2 * 40.0, 1070.0 + 20.0}));
+    double lowest = 0.0;
+    double highest = 0.0;
+    for (const CadEntity* d : OnLayer(*drawing, QStringLiteral("QUOTEPANNELLI"), CadEntityKind::Dimension)) {
+        lowest = std::min(lowest, d->Points()[0].y());
+        highest = std::max(highest, d->Points()[0].y());
+    }
+    EXPECT_LT(lowest, 0.0);             // the supply chain below the unit
+    EXPECT_GT(highest, 1070.0 + 1040.0);   // the return chain above it
 }
 
 TEST_F(ProductionSheetTest, EachModuleHasItsSectionChainAndItsPrefixedLength)

@@ -5,6 +5,7 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "pricing/UnitCosting.h"
+#include "sections/core/GermicidalLamp.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/CUmidifPacco.h"
@@ -167,6 +168,29 @@ TEST_F(HumidifierViewRulesTest, TheDataSheetCountsTheIdenticalUnitsAndCaptionsTh
     m_unit.m_row.sconto = 10.0;
     EXPECT_EQ(code("/v402"), g_PrintLanguage.GetText(90770));
     EXPECT_TRUE(code("/v403").startsWith(QStringLiteral("€ "))) << code("/v403").toStdString();
+}
+
+// The germicidal-lamp line of a pack humidifier's data sheet prints the lamp text with the lamps'
+// count, code and sizes filled in, in both languages; the master-stick line (whose accessory the
+// demo catalogue lacks) has a text of its own. Neither is a text of the price page, whose ids
+// once overlapped them.
+TEST_F(HumidifierViewRulesTest, TheLampLinesOfTheDataSheetsPrintTheLampTexts)
+{
+    constexpr int kPriceDiscount = 171800, kPriceCompute = 171801, kMasterStick = 168030;
+    auto& pack = Add<CUmidifPacco>(kPackHumidifier);
+    ASSERT_EQ(pack.SetAccessoryValue(254, 682), 0);   // lamps in the section
+    pack.sectionLamps = GermicidalLamp{2, QStringLiteral("EL25"), 846.0, 25.0, 0.3};
+
+    for (const char* language : {"Italiano", "English"}) {
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language), m_archive.Databases().m_dbLanguage));
+        const QString lampLine = pack.GetDescriptionValues(0, QStringLiteral("/v11"));
+        EXPECT_TRUE(lampLine.contains(QStringLiteral("2 ")) && lampLine.contains(QStringLiteral("EL25 846 mm 25 W")))
+            << language << ": " << lampLine.toStdString();
+        EXPECT_NE(lampLine, g_PrintLanguage.GetText(kPriceDiscount)) << language;
+        const QString master = g_PrintLanguage.GetText(kMasterStick);
+        EXPECT_TRUE(master.contains(QStringLiteral("Master stick"))) << language << ": " << master.toStdString();
+        EXPECT_NE(master, g_PrintLanguage.GetText(kPriceCompute)) << language;
+    }
 }
 
 // Below size 7 a spray-nozzle section's water connections may not lie on the inspection side: a

@@ -55,6 +55,23 @@ TEST_F(PictureFixture, BitmapIsNamedByTheRowAndReplacesTheOldOne)
     EXPECT_TRUE(path.endsWith("disegno43.bmp")) << "two units, two files";
 }
 
+// The print sheet's zoom and Y/X ratio scale the printed bitmap: 50 % halves both sides, a
+// ratio of 2 then halves the height once more.
+TEST_F(PictureFixture, PrintedBitmapFollowsTheDrawingZoomAndRatio)
+{
+    UnitPictureWriter writer(PictureFolder(), 100);
+    QString path;
+    QString error;
+    ASSERT_TRUE(writer.WriteDrawingBitmap(Unit(), m_out.path(), path, error)) << error.toStdString();
+    const QSize full = QImage(path, "BMP").size();
+    Unit().m_row.zoomFactor = 50;
+    Unit().m_row.rappYX = 2.0;
+    ASSERT_TRUE(writer.WriteDrawingBitmap(Unit(), m_out.path(), path, error)) << error.toStdString();
+    const QSize scaled = QImage(path, "BMP").size();
+    EXPECT_NEAR(scaled.width(), full.width() / 2.0, 1.0);
+    EXPECT_NEAR(scaled.height(), full.height() / 4.0, 1.0);
+}
+
 TEST_F(PictureFixture, TemplatePictureIsScalable)
 {
     Unit().m_row.IDOfferRighe = 7;
@@ -150,7 +167,6 @@ TEST_F(PictureFixture, ViewOfNineSectionsIsReadable)
     // The box's front damper with its rain grille and flexible joint beside it.
     ASSERT_EQ(Unit().GetSectionAt(0)->SetAccessoryValue(22, 53), 0);
     ASSERT_EQ(Unit().GetSectionAt(0)->SetAccessoryValue(23, 55), 0);
-    Unit().ValidateSections(true);
     COvuView view(&m_doc, PictureFolder(), 190);
     view.resize(960, 380);
     view.SetSelectedSection(3);

@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTextDiscount1 = 168020;
+constexpr int kTextDiscount1 = 171800;
 constexpr int kTextDiscount2 = 168021;
 constexpr int kTextDiscount3 = 168022;
 constexpr int kTextCurrency = 168023;
@@ -31,7 +31,7 @@ constexpr int kTextDescription = 168026;
 constexpr int kTextPrice = 168027;
 constexpr int kTextAdd = 168028;
 constexpr int kTextDelete = 168029;
-constexpr int kTextCompute = 168030;
+constexpr int kTextCompute = 171801;
 constexpr int kTextUnitPrice = 168031;
 constexpr int kTextNetPrice = 168032;
 constexpr int kTextListPrice = 168033;

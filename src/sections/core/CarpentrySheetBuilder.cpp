@@ -132,6 +132,9 @@ std::vector<SheetMetalRow> CarpentrySheetBuilder::List(const CBaseSect& section)
         }
         rows.push_back(row);
     }
+    // Then the working times the parts took, by cost centre.
+    for (const tempi& time : section.SheetMetalTimes())
+        rows.push_back({QStringLiteral("CC %1").arg(time.IDCC), QStringLiteral("%1 min").arg(time.Minuti, 0, 'f', 2)});
     return rows;
 }
 

@@ -21,8 +21,8 @@ public:
     static Currency Build(CBaseSect& section, int defaultMaterial);
     // The section's sheet-metal parts that have pieces, as the last Build priced them: the name
     // and size, then "N°… - mq … Mat:… Thick …mm …kg SFR.… molt …(sheet+part€)", or for a part
-    // bought as an article "€ … - Qty … PRICECOD:… … kg". A part whose material formula fails
-    // shows material 0.
+    // bought as an article "€ … - Qty … PRICECOD:… … kg" (a part whose material formula fails
+    // shows material 0); then the working times of the parts ("CC <cost centre>", "… min").
     static std::vector<SheetMetalRow> List(const CBaseSect& section);
     // The suffix of a material code in the row text ("ZN", "AL", ...; empty when unknown).
     static QString MaterialSuffix(int material);

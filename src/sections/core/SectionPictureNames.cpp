@@ -106,11 +106,13 @@ QString SectionPictureNames::CoilBaseName(int kind, const QString& kindBase, boo
     }
 }
 
-QString SectionPictureNames::FanBaseName(bool plugFan, const QString& designation)
+QString SectionPictureNames::FanBaseName(bool plugFan, const QString& designation, bool ecMotor)
 {
     if (!plugFan)
         return QStringLiteral("vent");
-    return designation.contains(QStringLiteral("RDP")) ? QStringLiteral("rdpvent") : QStringLiteral("ventplugFan");
+    if (designation.contains(QStringLiteral("RDP")))
+        return QStringLiteral("rdpvent");
+    return ecMotor ? QStringLiteral("ventplugFanEC") : QStringLiteral("ventplugFan");
 }
 
 QString SectionPictureNames::LampSuffix(int kind, bool lampFitted)

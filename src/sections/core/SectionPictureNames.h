@@ -89,7 +89,7 @@ public:
     // fan whose designation holds "RDP", else "ventplugFan". A fitted germicidal lamp adds the
     // suffix "Lampada" to the picture of a cooling or heating coil.
     static QString CoilBaseName(int kind, const QString& kindBase, bool prepared, bool dropEliminator);
-    static QString FanBaseName(bool plugFan, const QString& designation);
+    static QString FanBaseName(bool plugFan, const QString& designation, bool ecMotor);
     static QString LampSuffix(int kind, bool lampFitted);
     // The names to load in order: with "vert" first for a section after a split not made at a
     // plenum (the column over a split fan), then without. Empty for an empty base name.

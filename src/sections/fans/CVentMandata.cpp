@@ -542,5 +542,5 @@ void CVentMandata::AddProductionEntities(IPanelModule& module)
 QString CVentMandata::GetPictureBaseName(const QString&) const
 {
     return SectionPictureNames::FanBaseName(GetFanType() == FanDutyPoint::kPlugFan,
-                                            m_chosen ? m_chosen->designation : QString());
+                                            m_chosen ? m_chosen->designation : QString(), GetMotorTechnology().ec);
 }

@@ -30,7 +30,7 @@ public:
 
     explicit CVentMandata(ISectionUnit* unit);
     bool GivesAccess(int) const override { return true; }
-    // "vent", "rdpvent" or "ventplugFan" by the fan family and the chosen fan's designation.
+    // "vent", "rdpvent", "ventplugFan" or "ventplugFanEC" by the fan family and the chosen fan.
     QString GetPictureBaseName(const QString& kindBaseName) const override;
     // 1: the unit is split at this fan; 0: it is not.
     int GetFanSplitOption() const override { return m_nSplitOption; }

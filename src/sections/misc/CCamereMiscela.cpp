@@ -465,7 +465,11 @@ int CCamereMiscela::DamperMaterialCode() const
 QString CCamereMiscela::MaterialText(int damperType) const
 {
     const int id = DamperMaterial::Of(DamperMaterialCode(), damperType).textId;
-    return id != 0 ? g_PrintLanguage.GetText(id) : QString();
+    if (id == 0)
+        return QString();
+    const std::optional<double> option =
+        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("EXTRAMATSERRANDE"), m_nPosition) : std::nullopt;
+    return DamperMaterial::WithOption(g_PrintLanguage.GetText(id), static_cast<int>(option.value_or(0.0)));
 }
 
 void CCamereMiscela::GetShortDescription(QStringList& lines) const

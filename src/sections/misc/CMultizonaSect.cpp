@@ -261,7 +261,10 @@ QString CMultizonaSect::DamperDescription() const
     const std::optional<double> material =
         m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("MATSERR"), m_nPosition) : std::nullopt;
     const int textId = DamperMaterial::Of(material ? static_cast<int>(*material) : 1, m_panelDivision.m_nDamperType).textId;
-    const QString materialText = textId != 0 ? g_PrintLanguage.GetText(textId) : QString();
+    const std::optional<double> option =
+        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("EXTRAMATSERRANDE"), m_nPosition) : std::nullopt;
+    const QString materialText =
+        textId != 0 ? DamperMaterial::WithOption(g_PrintLanguage.GetText(textId), static_cast<int>(option.value_or(0.0))) : QString();
     QString text = g_PrintLanguage.GetText(kDamperTemplate);
     ReplaceFirst(text, QStringLiteral("(V1)"), materialText);
     ReplaceFirst(text, QStringLiteral("(V2)"), m_panelDivision.m_strText);

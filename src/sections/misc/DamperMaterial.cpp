@@ -1,5 +1,8 @@
 #include "sections/misc/DamperMaterial.h"
 
+#include "data/CLanguage.h"
+#include "platform/TextUtil.h"
+
 #include <array>
 #include <cstddef>
 
@@ -8,6 +11,8 @@ namespace {
 constexpr int kGalvanisedGroup = 11800;
 constexpr int kAluminiumGroup = 11810;
 constexpr int kHeatedText = 168326;
+constexpr int kFirstOptionText = 83275;   // + the unit's damper material option
+constexpr int kLastOption = 2;
 
 } // namespace
 
@@ -23,4 +28,11 @@ DamperMaterial DamperMaterial::Of(int materialCode, int damperType)
     if (damperType == kHeatedDamperType)
         return {"RISCALDATA ZN/AL", "SE0RI", kHeatedText, group};
     return known ? materials[static_cast<std::size_t>(materialCode - 1)] : DamperMaterial{};
+}
+
+QString DamperMaterial::WithOption(QString materialText, int option)
+{
+    if (option >= 0 && option <= kLastOption)
+        ReplaceFirst(materialText, QStringLiteral("(V1)"), g_PrintLanguage.GetText(kFirstOptionText + option));
+    return materialText;
 }

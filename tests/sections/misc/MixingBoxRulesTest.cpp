@@ -154,7 +154,8 @@ TEST_F(MixingBoxSectionTest, AttenuationByDamperAndGrille)
 }
 
 // The damper's description in the print language, from the demo texts: material of the unit's
-// damper material code, count and size, sizing air flow; a blank without a damper.
+// damper material code with its material option, count and size, sizing air flow; a blank
+// without a damper.
 TEST_F(MixingBoxSectionTest, DamperDescriptionInThePrintLanguage)
 {
     ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
@@ -163,13 +164,16 @@ TEST_F(MixingBoxSectionTest, DamperDescriptionInThePrintLanguage)
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->CheckSection(false));
     const PanelDivisionInfo& d = box->GetPanelDivision();
-    const QString expected = QStringLiteral("Damper in aluminium N°%1 %2, air flow %3 m³/h")
+    const QString expected = QStringLiteral("Damper in aluminium (standard) N°%1 %2, air flow %3 m³/h")
                                  .arg(d.m_nCount)
                                  .arg(d.m_strText)
                                  .arg(QString::number(box->m_air.sizingFlow, 'f', 0));
     EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v1")), expected);
     EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v1")), expected) << "rendering twice gives the same";
     EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v11")), QStringLiteral("ready for an actuator"));
+    m_unit.m_row.EXTRAMATSERRANDE = 2;   // the unit's damper material option shows in the material
+    EXPECT_TRUE(box->GetDescriptionValues(0, QStringLiteral("/v1")).startsWith(QStringLiteral("Damper in aluminium (painted) N°")))
+        << box->GetDescriptionValues(0, QStringLiteral("/v1")).toStdString();
     ASSERT_EQ(box->SetAccessoryValue(CCamereMiscela::kDamperTypeAccessory, CCamereMiscela::kNoDamperValue), 0);
     EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v1")), QStringLiteral(" "));
 }

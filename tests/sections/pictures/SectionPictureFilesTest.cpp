@@ -170,12 +170,14 @@ TEST(SectionPictureFiles, EveryVariantTheSectionsChooseHasItsPicture)
     }
     for (bool plug : {false, true}) {
         for (const char* designation : {"", "RDP 400 DEMO", "GXLF 400 DEMO"}) {
-            for (const Names::Placement& placement : Placements())
-                names << Names::Candidates({Names::FanBaseName(plug, designation), {}, placement});
+            for (bool ec : {false, true}) {
+                for (const Names::Placement& placement : Placements())
+                    names << Names::Candidates({Names::FanBaseName(plug, designation, ec), {}, placement});
+            }
         }
     }
     names.removeDuplicates();
-    EXPECT_EQ(names.size(), 38) << names.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(names.size(), 40) << names.join(QLatin1Char(' ')).toStdString();
     for (const QString& name : names)
         EXPECT_TRUE(QFileInfo::exists(Names::Resolve(PicturesFolder(), name))) << name.toStdString();
 }
@@ -185,7 +187,7 @@ TEST(SectionPictureFiles, VariantsAreTheirOwnPictures)
     // Each variant draws something of its own: no two variant files are the same picture.
     const QStringList variants{"battfredda", "battfreddasep", "FreddaPr", "FreddaPrsep", "battfreddaLampada",
                                "battcalda", "CaldaPr", "battcaldaLampada", "FreddaRec", "FreddaRecsep",
-                               "FreddaRecPr", "FreddaRecPrsep", "vent", "rdpvent", "ventplugFan"};
+                               "FreddaRecPr", "FreddaRecPrsep", "vent", "rdpvent", "ventplugFan", "ventplugFanEC"};
     QSet<QByteArray> contents;
     for (const QString& name : variants) {
         QFile file(Names::Resolve(PicturesFolder(), name));

@@ -298,6 +298,12 @@ TEST_F(RecoveryFilterBankOfTallUnitTest, ARecoveryFilterChosenOnADamperIsLaidOut
     const QString drops = m_plate->GetDescriptionValues(0, QStringLiteral("/v501"));
     EXPECT_TRUE(drops.contains(QString::number(bank.GetCleanDrop(), 'f', 0))) << drops.toStdString();
     EXPECT_EQ(m_plate->GetDescriptionValues(0, QStringLiteral("/v51")), QStringLiteral(" "));   // no exhaust filter
+    // The second filter variant prints the class of the M6 filter row, as its choice names it.
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFilterAccessory, Codes::kSecondFilterFitted);
+    ASSERT_FALSE(m_plate->CalcPrice().IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    const QString second = m_plate->GetDescriptionValues(0, QStringLiteral("/v50"));
+    EXPECT_TRUE(second.contains(QLatin1String("M6"))) << second.toStdString();
+    EXPECT_FALSE(second.contains(QLatin1String("M5"))) << second.toStdString();
 }
 
 TEST_F(RecoveryDamperTest, AFilterThatFindsNoCellsInTheOpeningMakesThePriceInvalid)
@@ -539,9 +545,10 @@ TEST_F(RecoveryDamperTest, TheCostDetailListsTheSheetMetalUnderEachDamper)
             headings.push_back(row.label);
             continue;
         }
-        EXPECT_TRUE(row.label.endsWith(QLatin1String(" mm"))) << row.label.toStdString();
-        EXPECT_TRUE(row.value.startsWith(QStringLiteral("N°")) || row.value.startsWith(QStringLiteral("€ ")))
-            << row.value.toStdString();
+        const bool time = row.label.startsWith(QLatin1String("CC ")) && row.value.endsWith(QLatin1String(" min"));
+        const bool part = row.label.endsWith(QLatin1String(" mm")) &&
+                          (row.value.startsWith(QStringLiteral("N°")) || row.value.startsWith(QStringLiteral("€ ")));
+        EXPECT_TRUE(time || part) << row.label.toStdString() << " | " << row.value.toStdString();
     }
     EXPECT_EQ(headings, (std::vector<QString>{QStringLiteral("Serranda presa aria esterna "),
                                               QStringLiteral("Serranda di ricircolo "),
@@ -549,11 +556,12 @@ TEST_F(RecoveryDamperTest, TheCostDetailListsTheSheetMetalUnderEachDamper)
     const size_t ownParts = static_cast<size_t>(std::count_if(
         m_plate->SheetMetalParts().begin(), m_plate->SheetMetalParts().end(),
         [](const CQuotaLamiera& p) { return p.Valori4.size() > 14 && p.Valori4[14] > 0.0; }));
-    ASSERT_GE(rows.size(), ownParts + 3);
-    EXPECT_EQ(rows[ownParts].label, headings.front());
+    const size_t ownRows = ownParts + m_plate->SheetMetalTimes().size();
+    ASSERT_GE(rows.size(), ownRows + 3);
+    EXPECT_EQ(rows[ownRows].label, headings.front());
 
     UnitPrice price;
     price.sections = {{QStringLiteral("1 Plate"), Currency(100, 0), rows}};
     const SheetGrid grid = CostDetailGrid::Build(price);
-    EXPECT_EQ(grid.Text(2 + static_cast<int>(ownParts), CostDetailGrid::kTextColumn), headings.front());
+    EXPECT_EQ(grid.Text(2 + static_cast<int>(ownRows), CostDetailGrid::kTextColumn), headings.front());
 }
