@@ -8,6 +8,7 @@
 #include "offer/UnitRowRules.h"
 #include "data/CLanguage.h"
 #include "sections/SectionFactory.h"
+#include "sections/core/UnitDeckWalk.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/PartValueCodes.h"
@@ -686,3 +687,10 @@ ISectionUnit::QuotationTerms COffer::GetQuotationTerms() const
     // A row of an earlier build may hold no number of units: it offers one.
     return {std::max<int>(1, m_row.NMACCHINE), m_bHasPrice, m_row.sconto};
 }
+
+int COffer::GetReturnSplitPosition() const
+{
+    return m_row.posRipresa != -1 ? m_row.posRipresa : m_geometry.GetSplitSectionIndex();
+}
+
+const CBaseSect* COffer::FindPreviousFan(int position) const { return ::FindPreviousFan(m_geometry, position); }

@@ -66,10 +66,23 @@ void ModuleDivision::CloseModule(Deck& deck, bool upperDeck, int position, CBase
     deck = Deck{infoPannelliSezione(), next};
 }
 
+// The section's drawing rectangles span it in its module: on the side wall from the base line
+// to the outer height, on the roof across the outer width; its dimension margins start empty.
+void ModuleDivision::AddProductionEntities(CBaseSect& section, IPanelModule& module, double start) const
+{
+    const IUnitGeometry& geometry = m_unit.GetGeometry();
+    const int position = section.GetPosition();
+    const double end = start + section.GetLength();
+    section.SetDrawingRectangles(DRect(start, end, 0.0, geometry.GetOuterHeight(position)),
+                                 DRect(start, end, 0.0, geometry.GetOuterWidth(position)));
+    section.AddProductionEntities(module);
+}
+
 bool ModuleDivision::CalcPanels(QString& error)
 {
     m_data.modules.clear();
     m_data.SetPanelised(false);
+    m_nObjectCounter = 0;
     if (m_unit.GetSectionCount() == 0 || !m_unit.AllSectionsValid()) {
         error = QStringLiteral("The unit has no valid sections: no panels calculation.");
         return false;
@@ -101,8 +114,9 @@ bool ModuleDivision::CalcPanels(QString& error)
             // The section adds its omega profiles at its start in the module.
             deck.module.sectionStart = deck.run;
             deck.module.length = deck.run;
-            PanelModuleAdapter divisions(deck.module);
+            PanelModuleAdapter divisions(deck.module, &m_nObjectCounter);
             section->CalcPanelDivisions(divisions);
+            AddProductionEntities(*section, divisions, deck.run);
             deck.module.sections.push_back(section);
             if (m_unit.GetPosRipresa() >= 0 && k == m_unit.GetPosRipresa() + 2)
                 deck.module.supplyStart = true;
@@ -161,6 +175,6 @@ void ModuleDivision::AppendTechCompartment()
     module.startProfile = ProductionCasing::kTechCompartmentProfile;
     module.thicknessCode = ProductionCasing::kTechCompartmentThickness;
     module.wallShown.fill(false);
-    module.wallShown[m_unit.m_row.latoattacchi == 1 ? 1 : 3] = true;
+    module.wallShown[m_unit.GetConnectionSide() == 1 ? 1 : 3] = true;
     m_data.modules.push_back(module);
 }

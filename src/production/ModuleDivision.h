@@ -10,6 +10,7 @@
 #include <QString>
 
 class CBaseSect;
+class IPanelModule;
 class COffer;
 
 class ModuleDivision
@@ -40,9 +41,13 @@ private:
     // fixed layout is released.
     void ApplyFixedLayout();
     void AppendTechCompartment();
+    // Hands the section its drawing rectangles at `start` (mm into the module) and lets it add
+    // its production-drawing entities to `module`.
+    void AddProductionEntities(CBaseSect& section, IPanelModule& module, double start) const;
     double UpperLineY() const;
 
     COffer& m_unit;
     UnitProductionData& m_data;
     ProductionCasing m_casing;
+    int m_nObjectCounter = 0;   // the drawing objects numbered in this division
 };

@@ -43,6 +43,34 @@ void PanelModuleAdapter::AddDimension(const CadDimensionRecord& d)
     m_module.cadObjects.push_back(entity);
 }
 
+void PanelModuleAdapter::AddCadEntity(const infoOggettiCad& entity)
+{
+    if (!IsWall(entity.Num1)) {
+        qWarning("A section drew an entity on wall %d, which a module does not have: it is left out.", entity.Num1);
+        return;
+    }
+    m_module.cadObjects.push_back(entity);
+}
+
+// The fin block keeps its wall in the first code, its section in the second, its drawing object
+// in the reference and its turn in the rotation field.
+void PanelModuleAdapter::AddFinBlock(int wall, double x, double y, double rotation, int sectionNo, int objectNo)
+{
+    if (!IsWall(wall)) {
+        qWarning("A section placed a fin on wall %d, which a module does not have: it is left out.", wall);
+        return;
+    }
+    infoDwg fin;
+    fin.Blocco = kFinBlock;
+    fin.Num1 = static_cast<short>(wall);
+    fin.Num2 = static_cast<short>(sectionNo);
+    fin.Num11 = objectNo;
+    fin.Pos1 = x;
+    fin.Pos2 = y;
+    fin.Valore7 = rotation;
+    m_module.drawRecords.push_back(fin);
+}
+
 const svilPann* PanelModuleAdapter::Panel(int wall, int index) const
 {
     if (!IsWall(wall) || index < 0 || index >= GetPanelCount(wall)) {

@@ -10,7 +10,12 @@
 class PanelModuleAdapter : public IPanelModule, public IPanelWallRecord
 {
 public:
-    explicit PanelModuleAdapter(infoPannelliSezione& module) : m_module(module) {}
+    // `objectCounter` is the unit's drawing-object counter, kept across modules; without one the
+    // adapter numbers the objects of its own pass from 1.
+    explicit PanelModuleAdapter(infoPannelliSezione& module, int* objectCounter = nullptr)
+        : m_module(module), m_pObjectCounter(objectCounter ? objectCounter : &m_nOwnCounter)
+    {
+    }
 
     double GetSectionStart() const override { return m_module.sectionStart; }
     int GetVariantCode() const override { return m_module.piece; }
@@ -37,8 +42,13 @@ public:
     void SetOpeningPosition(double position) override { m_module.openingPosition = position; }
     void SetDamperDivisionFlag(int damper, bool set) override;
     void SetJunctionFlag(bool set) override { m_module.junctionFlag = set; }
+    void AddCadEntity(const infoOggettiCad& entity) override;
+    void AddFinBlock(int wall, double x, double y, double rotation, int sectionNo, int objectNo) override;
+    int NextObjectNumber() override { return ++*m_pObjectCounter; }
+    double GetHeightOverride() const override { return m_module.heightOverride; }
 
     static constexpr int kDimensionEntity = 6;
+    static inline const QString kFinBlock = QStringLiteral("Aletta");
 
 private:
     // The panel `index` of interface wall `wall`; null (logged) outside the lists.
@@ -46,4 +56,6 @@ private:
     bool IsWall(int wall) const { return wall >= 0 && wall < GetWallCount(); }
 
     infoPannelliSezione& m_module;
+    int m_nOwnCounter = 0;
+    int* m_pObjectCounter;
 };

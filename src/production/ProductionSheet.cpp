@@ -161,7 +161,8 @@ void ProductionSheet::DrawModule(ProductionDrawingBuilder& builder, const infoPa
     DrawOmegas(builder, wall, innerX, innerY);
     DrawDimensionChain(builder, module, index, x0, y, p1, p2);
     for (const infoOggettiCad& entity : module.cadObjects)
-        builder.DrawEntity(entity, x0, y);
+        if (entity.Num1 == kSideViewFace)   // the entities of the other walls belong to their own views
+            builder.DrawEntity(entity, x0, y);
 }
 
 // The frame profiles of the viewed face as lines: inner and outer lines of the start and end

@@ -151,7 +151,7 @@ bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error)
     }
     if (m_unit.HasTechnicalCompartment() && !m_data.modules.empty()) {
         infoPannelliSezione& compartment = m_data.modules.back();
-        for (infoOmega& post : compartment.Wall(m_unit.m_row.latoattacchi == 1 ? 2 : 4).Omega)
+        for (infoOmega& post : compartment.Wall(m_unit.GetConnectionSide() == 1 ? 2 : 4).Omega)
             post.TIPOPROFILO = kCompartmentPostKind;
     }
     for (infoPannelliSezione& module : m_data.modules) {

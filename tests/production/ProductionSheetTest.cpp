@@ -180,7 +180,12 @@ TEST_F(ProductionSheetTest, TheSectionsOwnEntitiesMoveWithTheirModuleAndAMissing
     frame.Coord4 = 500.0;
     frame.Testo = QStringLiteral("int");
     frame.Num4 = 1;
+    frame.Num1 = ProductionSheet::kSideViewFace;
     UnitProductionData::Of(m_unit).modules.at(1).cadObjects.push_back(frame);
+    infoOggettiCad roof = frame;   // drawn in the roof view, not in the side view
+    roof.Num1 = 4;
+    roof.Coord1 = 3000.0;
+    UnitProductionData::Of(m_unit).modules.at(1).cadObjects.push_back(roof);
     infoOggettiCad lost = frame;
     lost.Testo = QStringLiteral("NOSUCHLAYER");
     UnitProductionData::Of(m_unit).modules.at(0).cadObjects.push_back(lost);
@@ -192,6 +197,7 @@ TEST_F(ProductionSheetTest, TheSectionsOwnEntitiesMoveWithTheirModuleAndAMissing
     const auto shapes = OnLayer(*drawing, QStringLiteral("int"), CadEntityKind::Polyline);
     EXPECT_TRUE(HasPoint(shapes, {700.0 + 100.0, 200.0}));
     EXPECT_TRUE(HasPoint(shapes, {700.0 + 100.0 + 400.0, 500.0}));
+    EXPECT_FALSE(HasPoint(shapes, {700.0 + 3000.0, 200.0}));
 }
 
 TEST_F(ProductionSheetTest, TheTitleBlockFramesTheUnitAndListsItsSections)

@@ -18,6 +18,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
+#include "sections/core/TreatmentEntities.h"
 #include "sections/core/SectionPictureNames.h"
 
 #include <QDebug>
@@ -884,6 +885,12 @@ TreatmentStep CBatteriaSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::S
     if (m_pUnit)
         m_pUnit->SetSeasonOutlet(season, step.outlet.temp, step.outlet.humidity);
     return step;
+}
+
+void CBatteriaSect::AddProductionEntities(IPanelModule& module)
+{
+    const bool separator = m_nModo == kCoolingMode && m_row.Separatore != 0;
+    TreatmentEntities::Add(module, *this, separator ? std::optional<double>(GetComponentDepth()) : std::nullopt);
 }
 
 QString CBatteriaSect::GetPictureBaseName(const QString& kindBaseName) const

@@ -119,6 +119,9 @@ public:
     double GetHeight() const override;
     double GetComponentDepth() const override { return GetHeight(); }
     double GetComponentMargin() const override { return 40.0; }
+    // The drop separator of a cooling coil that has one, behind the coil, and the outline of the
+    // drain pan of a coil that stands over one.
+    void AddProductionEntities(IPanelModule& module) override;
     double GetWeight() override;
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;

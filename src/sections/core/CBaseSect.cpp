@@ -1324,4 +1324,12 @@ double CBaseSect::GetUnitHeightValue() const
     return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart) : 0.0;
 }
 
+void CBaseSect::SetDrawingRectangles(const DRect& a, const DRect& b)
+{
+    m_rcDrawA = a;
+    m_rcDrawB = b;
+    m_dRightMargin = 0.0;
+    m_dLeftMargin = 0.0;
+}
+
 PictureOverlays CBaseSect::GetPictureOverlays(const PictureSizeOf&) const { return {}; }

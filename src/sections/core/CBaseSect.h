@@ -203,6 +203,8 @@ public:
     virtual double GetSpanLength() const { return GetLength(); }
     virtual double GetComponentDepth() const { return 100.0; }
     virtual double GetComponentMargin() const { return 30.0; }
+    // mm from the section start to its internal component (its drain pan) in the drawing.
+    virtual double GetComponentOffset() const { return 0.0; }
     virtual double GetComponentFrame() const { return 45.0; }
     virtual double GetFrameDepth() const { return 65.0; }
     virtual double GetDoorProfileOffset() const { return 0.0; }
@@ -432,6 +434,20 @@ public:
     void SetFanEnd(bool fanEnd) { m_bFanEnd = fanEnd; }
 
     // --- production -------------------------------------------------------------------------
+    // Adds the section's production-drawing entities (frames, joints, dampers, dimensions) to
+    // the module the panelisation hands it, after its panel divisions; the base adds none.
+    virtual void AddProductionEntities(IPanelModule&) {}
+    // The section's drawing rectangles in its module (A on the side wall 1, B on the roof, wall
+    // 4), set by the panelisation before it asks for the entities; the dimension margins beside
+    // the section start at 0 and grow by the damper depth for each dimension put there.
+    void SetDrawingRectangles(const DRect& a, const DRect& b);
+    const DRect& GetDrawingRectA() const { return m_rcDrawA; }
+    const DRect& GetDrawingRectB() const { return m_rcDrawB; }
+    double& RightDimensionMargin() { return m_dRightMargin; }
+    double& LeftDimensionMargin() { return m_dLeftMargin; }
+    // Where the section stands in its module when it holds the module's reference (its first
+    // value above 0: the x start, then two further values); the base answers zeros.
+    virtual std::array<double, 3> GetModulePosition() const { return {0.0, 0.0, 0.0}; }
     virtual int GetAuxIntD() const { return 0; }
     virtual double GetAuxValueR(int) const { return 0.0; }
     virtual bool IsAuxFlagW() const { return false; }
@@ -613,4 +629,8 @@ protected:
     std::vector<double> m_adValues;
     double m_dDivisionStart = 0.0;     // mm: the section start in its module at the last division run
     double m_dDoorPanelHeight = 0.0;   // mm: the inner height kept beside m_dPanelLength
+    DRect m_rcDrawA;                   // production drawing rectangles, mm
+    DRect m_rcDrawB;
+    double m_dRightMargin = 0.0;       // mm, dimension margins beside the section
+    double m_dLeftMargin = 0.0;
 };

@@ -38,21 +38,6 @@ constexpr double kMiddleStrip = 345.0;        // mm between two dampers side by 
 constexpr double kWideSideBySide = 1800.0;    // mm of the part's base
 constexpr double kOpeningMargin = 100.0;      // mm: a narrower top opening needs no division
 
-// Serie allowance at the module end of a side-wall opening's start height; 3000 (never added)
-// for other series.
-double EndAllowance(int serie)
-{
-    switch (serie) {
-    case 1: return 30.0;
-    case 2:
-    case 4: return 40.0;
-    case 3: return 10.0;
-    default: return 3000.0;
-    }
-}
-
-double HeightAllowance(int serie) { return serie == 3 ? 80.0 : serie == 4 ? 120.0 : 60.0; }
-
 } // namespace
 
 // A top or bottom opening of the calling section.
@@ -149,7 +134,7 @@ bool CDamperDivisions::BuildOmegaProfile(IPanelModule& module, CBaseSect& damper
     if (nextHasDivider || atEnd)
         m_section.GetLength();   // keeps the length rounded up to a multiple of 10
     double start = m_dIH99 - d1 - m_dK - 5.0;
-    const double allowance = EndAllowance(m_unit.GetSerie());
+    const double allowance = SeriesConstants::FreeHeight(m_unit.GetSerie());
     if (atEnd && std::fabs(allowance) < 50.0)
         start += allowance;
     damperSect.GetPanelDivision().m_rcPlaced.y1 = start;
@@ -174,7 +159,7 @@ double CDamperDivisions::EndWallReference(PanelDivisionInfo& info) const
     const double height = atSplit->GetUnitHeightValue();
     if (info.m_adOpeningHeights.empty())
         info.m_adOpeningHeights.push_back(0.0);
-    info.m_adOpeningHeights.front() = height + HeightAllowance(m_unit.GetSerie()) - 2.0 * m_dF;
+    info.m_adOpeningHeights.front() = height + SeriesConstants::DamperGap(m_unit.GetSerie()) - 2.0 * m_dF;
     return height - 2.0 * m_dF;
 }
 

@@ -7,6 +7,7 @@
 // for one call; UI thread only.
 #include "sections/core/CadDimensionRecord.h"
 #include "sections/core/OmegaProfileRecord.h"
+#include "sections/core/infoOggettiCad.h"
 
 class IPanelModule
 {
@@ -47,4 +48,13 @@ public:
     virtual double GetPanelHeight(int wall, int index) const = 0;
     virtual int GetPanelMark(int wall, int index) const = 0;   // 0: not marked
     virtual void SetPanelMark(int wall, int index, int mark) = 0;
+    // The production drawing's entities of the module: appends `entity` to its entity list.
+    virtual void AddCadEntity(const infoOggettiCad& entity) = 0;
+    // Appends a fin block ("Aletta") on module wall `wall` (0 to 5) at (x, y) mm, turned by
+    // `rotation` radians, for section `sectionNo` and drawing object `objectNo`.
+    virtual void AddFinBlock(int wall, double x, double y, double rotation, int sectionNo, int objectNo) = 0;
+    // The next number of the unit's drawing-object counter (one per drawn object).
+    virtual int NextObjectNumber() = 0;
+    // mm: the height reference of the module's damper drawings; 0 when none is set.
+    virtual double GetHeightOverride() const = 0;
 };

@@ -53,4 +53,16 @@ int PanelThickness(int code)
     }
 }
 
+int FreeHeight(int serie)
+{
+    switch (serie) {
+    case 1: return 30;
+    case 2: case 4: return 40;
+    case 3: return 10;
+    default: return 3000;
+    }
+}
+
+int DamperGap(int serie) { return serie == 3 ? 80 : serie == 4 ? 120 : 60; }
+
 } // namespace SeriesConstants

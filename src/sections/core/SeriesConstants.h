@@ -14,4 +14,11 @@ int DoublePanelThickness(int code);
 // Panel thickness: 35, 50, 25, 60 for codes 1 to 4, else 30.
 int PanelThickness(int code);
 
+// Free height kept at the top of the casing (above a drop separator, at a side opening's end):
+// 30 (Serie 1), 40 (2 and 4), 10 (3), else 3000.
+int FreeHeight(int serie);
+// Room between two dampers side by side on the roof, and the height allowance of a damper
+// opening at a two-level split: 80 (Serie 3), 120 (4), else 60.
+int DamperGap(int serie);
+
 } // namespace SeriesConstants

@@ -2,6 +2,7 @@
 
 #include "sections/core/CBaseSect.h"
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/SectionKind.h"
 
 namespace {
 
@@ -23,4 +24,13 @@ const CBaseSect* WalkDeck(const IUnitGeometry& unit, int position, int k, int st
             return s;
     }
     return nullptr;
+}
+
+const CBaseSect* FindPreviousFan(const IUnitGeometry& unit, int position)
+{
+    for (int k = 1;; ++k) {
+        const CBaseSect* s = unit.FindPrevSectionOfGroup(position, k);
+        if (!s || s->GetKind() == kFan)
+            return s;
+    }
 }

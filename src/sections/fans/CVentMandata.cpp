@@ -6,7 +6,11 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/SitePressure.h"
 #include "sections/core/IPanelWallRecord.h"
+#include "sections/core/CadEntityWriter.h"
+#include "sections/core/DrawingCasing.h"
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/JointEntities.h"
+#include "sections/core/ProfileEntities.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
@@ -15,6 +19,7 @@
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -517,6 +522,50 @@ void CVentMandata::CalcPanelDivisions(IPanelModule& module)
     if (IsLevelEnd())
         module.SetEndMark(2, true);
     CalcStandardDivisions(module, m_dPanelLength, false);
+}
+
+// --- production drawing ----------------------------------------------------------------------------
+
+namespace {
+constexpr double kFanFrameHeight = 100.0;   // mm, the support frame's profile in the side view
+constexpr double kBaseRailWidth = 60.0;     // mm, the base rails in plan
+constexpr double kDuctAboveJoint = JointEntities::kJointSpan;   // mm of duct between joint and roof
+} // namespace
+
+bool CVentMandata::HasVerticalOutlet() const
+{
+    const int outlet = GetAccessoryValue(kOutletAccessory);
+    return outlet == kTopOutletValue || outlet == kTopOutletValue2 || outlet == kBottomOutletValue;
+}
+
+void CVentMandata::AddProductionEntities(IPanelModule& module)
+{
+    if (!m_pUnitGeometry || !m_chosen || GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan)
+        return;
+    const DrawingCasing c = DrawingCasing::At(*m_pUnitGeometry, m_nPosition);
+    const double start = module.GetSectionStart();
+    const double length = GetLength();
+    const double B = std::min<double>(m_chosen->diameter, std::min(c.innerWidth, c.innerHeight));
+    const double W = std::min(B, length - 2.0 * c.P);
+    const double x = start + (length - W) / 2.0;
+    CadEntityWriter out(module, m_nPosition);
+    out.SetLayer(QString());
+    if (HasVerticalOutlet()) {
+        const double roof = c.F + c.innerHeight;
+        const double Y0 = roof - JointEntities::kJointSpan - kDuctAboveJoint;
+        const int top = JointEntities::FanJointTop(Y0, roof, c.innerHeight, c.serie, true);
+        JointEntities::DrawFanFrame2(out, start + (length + B) / 2.0, Y0, B, roof, top, true);
+    } else {
+        JointEntities::DrawFlexibleJoint(out, 1, static_cast<int>(B), c.F + (c.innerHeight + B) / 2.0, start + length);
+    }
+    if (GetAccessoryValue(kFrameAccessory) != -1) {
+        const double base = c.F + c.k;
+        JointEntities::DrawFanFrame1(out, {x, W, base, base + kFanFrameHeight, 1, 0.0, c.P, c.S});
+        JointEntities::DrawFanFrame1(out, {x, W, (c.innerWidth - B) / 2.0, 0.0, 4, B, c.P, c.S});
+    }
+    const double railLow = c.P + (c.innerWidth - B) / 2.0;
+    ProfileEntities::DrawRoundedProfile(out, 4, x, railLow, W, kBaseRailWidth);
+    ProfileEntities::DrawRoundedProfile(out, 4, x, railLow + B - kBaseRailWidth, W, kBaseRailWidth);
 }
 
 QString CVentMandata::GetPictureBaseName(const QString&) const

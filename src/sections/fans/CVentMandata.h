@@ -115,6 +115,11 @@ public:
     // own plenum, when the two together are longer than the transport limit; otherwise the
     // base rule.
     bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
+    // The production drawing of a housed fan, side view first: the flexible joint at its outlet
+    // (upwards, with the duct to the roof, for a top outlet, else at the section's end), its
+    // support frame (with accessory 1 chosen) in the side view and in plan, then its two base
+    // rails in plan. A plug fan and a fan not yet chosen add nothing.
+    void AddProductionEntities(IPanelModule& module) override;
 
 private:
     // The end marks a fan sets on its module: the first section of a longer unit, a deck end.
@@ -128,6 +133,9 @@ private:
     static constexpr double kLargeImpeller = 1000.0;   // mm: from this size the assembly replaces a panel
     static constexpr double kAssemblyPanel = 1310.0;   // mm
     static constexpr double kAssemblyHeightAllowance = 805.0;   // mm below the inner height
+    static constexpr int kFrameAccessory = 1;   // any value: the fan stands on a support frame
+    // The outlet leaves through the roof or the floor (149, 619 on top, 150 below).
+    bool HasVerticalOutlet() const;
     // Motor and belt drive of a belt-driven fan (the motor given in `motor`, else the catalogue's
     // choice); false with a message when there is none.
     bool FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor>& motor, std::optional<BeltDrive>& drive,

@@ -13,6 +13,7 @@
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/DripTray.h"
+#include "sections/core/TreatmentEntities.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 #include "sections/humidifiers/HumidifierSheetText.h"
 
@@ -356,4 +357,12 @@ QString CUmidificatore::GetDescriptionValues(int marker, const QString& templ) c
     default:
         return CBaseSectGrid::GetDescriptionValues(marker, templ);
     }
+}
+
+void CUmidificatore::AddProductionEntities(IPanelModule& module)
+{
+    const HumidifierSeparator& separator = HumidifierSeparator::ForKind(m_nKind);
+    const std::optional<double> depth =
+        separator.IsPresent(*this) ? std::optional<double>(separator.Depth(*this)) : std::nullopt;
+    TreatmentEntities::Add(module, *this, depth);
 }

@@ -83,6 +83,8 @@ public:
     // Pressure drop of the droplet separator by the kind's table (0 without a separator).
     double SeparatorDrop();
     double GetHeight() const override { return 100.0; }
+    // Its drop separator, when it has one, at the outlet end, and the outline of its drain pan.
+    void AddProductionEntities(IPanelModule& module) override;
     // Positions in the price items of the last price calculation: the droplet separator's and
     // the drip tray's (-1 without one), and the separator's pressure drop then, Pa.
     int SeparatorItem() const { return m_nSeparatorItem; }

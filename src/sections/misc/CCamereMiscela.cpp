@@ -3,6 +3,7 @@
 #include "data/CLanguage.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "platform/Profile.h"
 #include "platform/TextUtil.h"
 #include "sections/core/CPanelDivisions.h"
 #include "sections/core/IPanelModule.h"
@@ -14,6 +15,7 @@
 #include "sections/misc/MixingBoxDoors.h"
 #include "sections/misc/MixingBoxPanels.h"
 #include "sections/misc/MixingBoxLength.h"
+#include "sections/misc/MixingBoxEntities.h"
 #include "sections/misc/MixingBoxPriceItems.h"
 #include "sections/misc/MixingBoxQuotationRows.h"
 #include "sections/misc/MixingBoxPictureOverlays.h"
@@ -699,6 +701,12 @@ void CCamereMiscela::MarkModulePanels(IPanelModule& module)
         panels.MarkOpening(module, *m_pRipresa, MixingBoxPanels::kThreeDamperFrontPart);
     }
     CBaseSectGrid::MarkModulePanels(module);
+}
+
+void CCamereMiscela::AddProductionEntities(IPanelModule& module)
+{
+    const bool drawOpenings = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) == 0;
+    MixingBoxEntities::Add(*this, module, drawOpenings);
 }
 
 PictureOverlays CCamereMiscela::GetPictureOverlays(const PictureSizeOf& sizeOf) const

@@ -133,6 +133,9 @@ public:
     void FindTableRow(int key, bool add) override;
     // The price items of the box and its parts (MixingBoxPriceItems).
     void BuildPriceItems() override;
+    // The production-drawing entities of the box's dampers (MixingBoxEntities), with the panel
+    // openings unless the profile's PANNELLIPAR option leaves them to the parametric panels.
+    void AddProductionEntities(IPanelModule& module) override;
 
 private:
     friend class MixingBoxPriceItems;   // sizes the dampers before it prices them

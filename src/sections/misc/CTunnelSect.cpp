@@ -1,6 +1,9 @@
 #include "sections/misc/CTunnelSect.h"
 
 #include "sections/core/CPanelDivisions.h"
+#include "sections/core/CadEntityWriter.h"
+#include "sections/core/DrawingCasing.h"
+#include "sections/core/ProfileEntities.h"
 
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
@@ -164,4 +167,17 @@ void CTunnelSect::MarkModulePanels(IPanelModule& module)
             module.SetPanelMark(wall, i, kOwnDoorPanelMark);
     }
     CBaseSect::MarkModulePanels(module);
+}
+
+void CTunnelSect::AddProductionEntities(IPanelModule& module)
+{
+    if (!m_pUnitGeometry || m_lamps.count < 1)
+        return;
+    constexpr double kLampStart = 150.0;   // mm, then the series' offset
+    const int serie = m_pUnitGeometry->GetSerie();
+    const double offset = kLampStart + (serie == 3 ? 490.0 : serie == 4 ? 510.0 : 480.0);
+    const DrawingCasing casing = DrawingCasing::At(*m_pUnitGeometry, m_nPosition);
+    CadEntityWriter out(module, m_nPosition);
+    ProfileEntities::DrawGermicidalLamps(out, m_lamps, module.GetSectionStart() + offset, casing.F, casing.innerWidth,
+                                         casing.innerHeight);
 }

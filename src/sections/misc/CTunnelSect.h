@@ -26,6 +26,8 @@ public:
     double GetLength() const override;
     // Its door gives access unless the tunnel stands at a module split.
     bool HasInspectionAccess(int) const override { return !IsAtModuleSplit(); }
+    // Its UV lamps in the production drawing, 150 mm plus the series' lamp offset into it.
+    void AddProductionEntities(IPanelModule& module) override;
     // Sheet metal plus the lamps; 0 while not valid.
     double GetWeight() override;
     double GetPressureDrop() override { return IsValid() ? 0.0 : -1.0; }

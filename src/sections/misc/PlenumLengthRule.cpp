@@ -4,6 +4,7 @@
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/UnitDeckWalk.h"
 
 #include <array>
 
@@ -132,13 +133,7 @@ const CBaseSect* PlenumLengthRule::PrevSkippingJunction() const
     return IsKind(previous, kJunction) ? m_unit.FindPrevSectionOfGroup(m_plenum.GetPosition(), 2) : previous;
 }
 
-const CBaseSect* PlenumLengthRule::FindPreviousFan() const
-{
-    for (int i = m_plenum.GetPosition() - 2; i >= 0; --i)
-        if (const CBaseSect* s = m_unit.GetSectionAt(i); IsKind(s, kFan))
-            return s;
-    return nullptr;
-}
+const CBaseSect* PlenumLengthRule::FindPreviousFan() const { return ::FindPreviousFan(m_unit, m_plenum.GetPosition()); }
 
 const CBaseSect* PlenumLengthRule::SectionAtLevelSplit() const
 {

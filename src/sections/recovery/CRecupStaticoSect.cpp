@@ -9,6 +9,8 @@
 #include "platform/NumberUtil.h"
 #include "platform/RowBinding.h"
 #include "sections/core/IPanelWallRecord.h"
+#include "sections/core/CadEntityWriter.h"
+#include "sections/core/DamperDimensions.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
@@ -448,6 +450,33 @@ void CRecupStaticoSect::MarkModulePanels(IPanelModule& module)
     if (!IsValid() || !m_pUnitGeometry || !wall || (!IsOnTop() && POS == -1))
         return;
     PlatePanelRules(*this, *m_pUnitGeometry, module, *wall, PanelMeasures()).MarkOpenings();
+}
+
+void CRecupStaticoSect::AddProductionEntities(IPanelModule& module)
+{
+    if (!m_pUnitGeometry)
+        return;
+    constexpr int kEndFaceDamper = 2;
+    CadEntityWriter out(module, m_nPosition);
+    const DamperDimensions dimensions(*this, *m_pUnitGeometry, out);
+    const double start = module.GetSectionStart();
+    std::vector<CSerrandeSect*> sized;
+    for (int which = kOutdoorDamper; which < kDamperCount; ++which) {
+        CSerrandeSect& damper = GetDamper(static_cast<Damper>(which));
+        const PanelDivisionInfo& info = damper.GetPanelDivision();
+        if (info.m_dFirstSize <= 0.0 || info.m_dSecondSize <= 0.0)
+            continue;
+        DRect place(start, start + GetLength(), 0.0, 0.0);
+        if (dimensions.GetPlacement(damper, DamperDimensions::kSideWall, place, kEndFaceDamper, -1) !=
+            DamperDimensions::kNoPlacement)
+            sized.push_back(&damper);
+    }
+    for (size_t i = 0; i < sized.size(); ++i) {
+        const CSerrandeSect& damper = *sized[i];
+        const CSerrandeSect& beside = *sized[(i + 1) % sized.size()];
+        dimensions.DrawDamperDimensions(damper.GetPanelDivision().m_rcPlaced, DamperDimensions::kSideWall, damper);
+        dimensions.DrawRecuperatorDamperDimensions(start, DamperDimensions::kSideWall, damper, beside);
+    }
 }
 
 PictureOverlays CRecupStaticoSect::GetPictureOverlays(const PictureSizeOf& sizeOf) const

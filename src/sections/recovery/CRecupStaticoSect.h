@@ -87,6 +87,9 @@ public:
     bool CheckSection(bool firstPass) override;
     // On a unit with one level and nothing above the pack the banks take the reference height.
     double FilterBankHeight(bool outdoor) const override;
+    // The dimensions of its dampers in the production drawing: each sized damper placed in the
+    // end face, its own sizes and the span of the next sized damper beside it.
+    void AddProductionEntities(IPanelModule& module) override;
 
 protected:
     void RunEngine(RecoverySelection& selection) override;

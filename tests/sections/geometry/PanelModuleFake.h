@@ -31,6 +31,13 @@ public:
     {
         m_panels.at(static_cast<size_t>(wall)).at(static_cast<size_t>(index)).mark = mark;
     }
+    void AddCadEntity(const infoOggettiCad& entity) override { m_entities.push_back(entity); }
+    void AddFinBlock(int wall, double x, double y, double rotation, int sectionNo, int objectNo) override
+    {
+        m_fins.push_back({wall, x, y, rotation, sectionNo, objectNo});
+    }
+    int NextObjectNumber() override { return ++m_nObjects; }
+    double GetHeightOverride() const override { return m_dHeightOverride; }
 
     void SetSectionStart(double start) override { m_dStart = start; }
     double GetReferenceHeight() const override { return m_dReference; }
@@ -74,4 +81,18 @@ public:
     std::array<std::vector<OmegaProfileRecord>, kWallCount> m_walls;
     std::array<std::vector<Panel>, kWallCount> m_panels;
     std::vector<CadDimensionRecord> m_dimensions;
+
+    struct Fin
+    {
+        int wall;
+        double x;
+        double y;
+        double rotation;
+        int sectionNo;
+        int objectNo;
+    };
+    std::vector<infoOggettiCad> m_entities;
+    std::vector<Fin> m_fins;
+    int m_nObjects = 0;
+    double m_dHeightOverride = 0.0;
 };

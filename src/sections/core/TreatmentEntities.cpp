@@ -1,0 +1,22 @@
+#include "sections/core/TreatmentEntities.h"
+
+#include "data/CDatabases.h"
+#include "sections/core/CBaseSect.h"
+#include "sections/core/CadEntityWriter.h"
+#include "sections/core/DrainPanOutline.h"
+#include "sections/core/IPanelModule.h"
+#include "sections/core/SeparatorEntities.h"
+
+void TreatmentEntities::Add(IPanelModule& module, const CBaseSect& section, std::optional<double> separatorDepth)
+{
+    const IUnitGeometry* unit = section.GetUnitGeometry();
+    if (!unit)
+        return;
+    CadEntityWriter out(module, section.GetPosition());
+    if (separatorDepth && *separatorDepth > 0.0) {
+        const double x = module.GetSectionStart() + section.GetLength() - *separatorDepth;
+        SeparatorEntities::BuildSeparators(out, section, *unit, CDatabases::App().m_dbMacchine, x, *separatorDepth, false);
+    }
+    if (DrainPanOutline::IsDrainPanKind(section.GetKind()))
+        DrainPanOutline::DrawExecutiveDimensions(out, section, *unit, 0.0);
+}
