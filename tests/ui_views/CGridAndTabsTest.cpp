@@ -80,8 +80,8 @@ TEST(CGenGridWndTest, FindNextGoesFromCellToCellAndWraps)
 TEST(CMailReportCtrlTest, EveryColumnCanBeDraggedToAnotherPlace)
 {
     CMailReportCtrl report;
-    QStandardItemModel model(2, 3);
-    report.setModel(&model);
+    report.setRowCount(2);
+    report.setColumnCount(3);
     EXPECT_TRUE(report.horizontalHeader()->sectionsMovable());
     report.horizontalHeader()->moveSection(0, 2);
     EXPECT_EQ(report.horizontalHeader()->logicalIndex(2), 0);

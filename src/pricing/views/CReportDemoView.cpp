@@ -10,6 +10,7 @@
 #include "pricing/CostBreakdownReport.h"
 #include "production/UnitProductionData.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/CMailReportCtrl.h"
 
 #include <QAction>
 #include <QDir>
@@ -80,7 +81,7 @@ CReportDemoView::CReportDemoView(std::function<COffer*()> unit, CDBCmdBase& cata
     preview->setData(kPrintPreview);
     QAction* pdf = bar->addAction(QStringLiteral("PDF"), this, [this] { WritePdf(); });
     pdf->setObjectName(QStringLiteral("writePdf"));
-    m_table = new QTableWidget(this);
+    m_table = new CMailReportCtrl(this);   // its columns can be dragged to another place
     m_table->setObjectName(QStringLiteral("costBreakdownTable"));
     m_table->verticalHeader()->hide();
     auto* layout = new QVBoxLayout(this);

@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-CMailReportCtrl::CMailReportCtrl(QWidget* parent) : QTableView(parent)
+CMailReportCtrl::CMailReportCtrl(QWidget* parent) : QTableWidget(parent)
 {
     horizontalHeader()->setSectionsMovable(true);
     horizontalHeader()->setFirstSectionMovable(true);

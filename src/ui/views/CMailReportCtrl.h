@@ -1,9 +1,9 @@
 #pragma once
 // The report control of the offer's cost breakdown view: a table whose every column can be
 // dragged to another place by its header. UI thread only.
-#include <QTableView>
+#include <QTableWidget>
 
-class CMailReportCtrl : public QTableView
+class CMailReportCtrl : public QTableWidget
 {
     Q_OBJECT
 public:

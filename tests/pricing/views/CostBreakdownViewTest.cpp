@@ -18,6 +18,7 @@
 #include "ui/OvuMessages.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -126,3 +127,10 @@ TEST_F(CostBreakdownViewTest, PdfButtonWritesWhatIsShownAndOrderTransferIsPassed
 }
 
 } // namespace
+
+TEST_F(CostBreakdownViewTest, ItsColumnsCanBeDraggedToAnotherPlace)
+{
+    ASSERT_TRUE(Table().horizontalHeader()->sectionsMovable());
+    Table().horizontalHeader()->moveSection(0, 1);
+    EXPECT_EQ(Table().horizontalHeader()->logicalIndex(1), 0);
+}
