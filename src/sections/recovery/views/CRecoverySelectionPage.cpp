@@ -187,11 +187,25 @@ void CRecoverySelectionPage::OnBypassDampersToggled(bool on)
         m_pDoc->SetModifiedFlag();
     if (!m_section.IsEcodesignUnit())
         return;
-    if (m_pPlate->GetAccessoryValue(CRecupStaticoSect::kBypassAccessory) == CRecupStaticoSect::kNoBypassValue &&
-        m_pPlate->BYPASSDUMPER == 0)
+    if (LacksEveryBypass())
         ShowWarning(g_Language.GetText(RecoveryTextIds::kTextEcodesignNeedsBypass), kEcodesignCaption);
     if (m_pDoc)
         m_pDoc->UpdateAllViews(nullptr, HINT_REDRAW_UNIT);
+}
+
+bool CRecoverySelectionPage::LacksEveryBypass() const
+{
+    return m_pPlate && m_pPlate->GetAccessoryValue(CRecupStaticoSect::kBypassAccessory) == CRecupStaticoSect::kNoBypassValue &&
+           m_pPlate->BYPASSDUMPER == 0;
+}
+
+void CRecoverySelectionPage::OnAccessoryChosen(int accessory, int value)
+{
+    if (!m_pPlate || !m_section.IsEcodesignUnit() || accessory != CRecupStaticoSect::kBypassAccessory ||
+        value != CRecupStaticoSect::kNoBypassValue)
+        return;
+    if (LacksEveryBypass())
+        ShowWarning(g_Language.GetText(RecoveryTextIds::kTextEcodesignNeedsBypass));
 }
 
 void CRecoverySelectionPage::AddSummerCheck(QFormLayout* form)

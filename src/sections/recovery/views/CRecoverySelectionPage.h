@@ -39,6 +39,9 @@ public:
     bool OnCalculate();
     // Makes the marked grid row the section's exchanger; false when none is marked.
     bool OnApply();
+    // An accessory chosen in the section's grid: leaving an Ecodesign plate without any by-pass
+    // (no by-pass beside the pack, none made with dampers) is warned of.
+    void OnAccessoryChosen(int accessory, int value);
 
     QTableView* Grid() const { return m_pGrid; }
     const RecoverySolutionGridModel& Model() const { return m_model; }
@@ -64,6 +67,7 @@ private:
     // is edited while the exchanger carries a stream beside the supply and has no by-pass.
     void ShowBypassDampers();
     void OnBypassDampersToggled(bool on);
+    bool LacksEveryBypass() const;
     void ShowChosen();
     void ShowSummerFigures();
 

@@ -32,6 +32,7 @@ CRecuperatoreView::CRecuperatoreView(COvuDoc* doc, CRecuperatoreSect& section, C
     AddTabView(m_pDampers, dampers, dampers);
     connect(m_pDampers, &CRecupSerrandeTab::PlateReselectionRequested, m_pSelection,
             [this] { m_pSelection->OnCalculate(); });
+    connect(m_pGrid, &CBaseView::AccessoryChoiceMade, m_pSelection, &CRecoverySelectionPage::OnAccessoryChosen);
 }
 
 qint64 CRecuperatoreView::OnPaneMessage(int message, qint64 wParam, qint64 lParam)

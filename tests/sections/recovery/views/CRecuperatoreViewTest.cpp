@@ -335,6 +335,16 @@ TEST_F(CRecuperatoreViewTest, EcodesignPlateOffersTheDamperBypassAndWarnsWithout
     ASSERT_EQ(sink.shown.size(), 1);
     EXPECT_EQ(sink.shown.front(), QStringLiteral("Ecodesign: ") + g_Language.GetText(RecoveryTextIds::kTextEcodesignNeedsBypass));
 
+    // Choosing "no by-pass" in the section's grid again warns, without the caption.
+    emit grid->AccessoryChoiceMade(CRecupStaticoSect::kBypassAccessory, CRecupStaticoSect::kNoBypassValue);
+    ASSERT_EQ(sink.shown.size(), 2);
+    EXPECT_EQ(sink.shown.back(), g_Language.GetText(RecoveryTextIds::kTextEcodesignNeedsBypass));
+    Tick(box);
+    emit grid->AccessoryChoiceMade(CRecupStaticoSect::kBypassAccessory, CRecupStaticoSect::kNoBypassValue);
+    EXPECT_EQ(sink.shown.size(), 2) << "the dampers make the by-pass";
+    Tick(box);
+    sink.shown.clear();
+
     // With a by-pass beside the pack the dampers have nothing to replace.
     ASSERT_EQ(plate->SetAccessoryValue(CRecupStaticoSect::kBypassAccessory, CRecupStaticoSect::kBypassValue), 0);
     page.Reload();
