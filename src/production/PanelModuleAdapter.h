@@ -35,7 +35,6 @@ public:
     int GetPanelMark(int wall, int index) const override;
     void SetPanelMark(int wall, int index, int mark) override;
     void SetSectionStart(double start) override { m_module.sectionStart = start; }
-    double GetReferenceHeight() const override { return m_module.heightOverride; }
     void SetReferenceHeight(double height) override { m_module.heightOverride = height; }
     bool IsOpeningFlag(int which) const override;
     void SetOpeningFlag(int which, bool set) override;

@@ -22,8 +22,7 @@ public:
     // mm from the module start at which the section's divisions are measured.
     virtual void SetSectionStart(double start) = 0;
     // mm: the height of the wall's partition that the damper and filter drawings refer to;
-    // 0 none.
-    virtual double GetReferenceHeight() const = 0;
+    // 0 none. The module answers it as its height override (IPanelModule::GetHeightOverride).
     virtual void SetReferenceHeight(double height) = 0;
     // The first (1) and the second (2) opening flag of the wall.
     virtual bool IsOpeningFlag(int which) const = 0;

@@ -396,7 +396,7 @@ bool PlatePanelRules::AddUpperPieceProfiles()
             m_plate.CalcOmegaProfiles(m_module, m_plate, 0, exhaust.GetPanelDivision(), -exhaust.GetPanelDivision().m_dFirstSize);
         }
     }
-    const double reference = m_wall.GetReferenceHeight() - 2.0 * m_casing.F();
+    const double reference = m_module.GetHeightOverride() - 2.0 * m_casing.F();
     const CBaseSect* n1 = N1();
     const bool hasN1 = RecoveryCasing::IsPlain(n1);
     if (hasN1 && n1->GetLength() > kShortN1) {
@@ -430,8 +430,8 @@ void PlatePanelRules::AddFilterProfiles(bool hasN1)
     const double s = SectionOffset();
     const double k = m_casing.K();
     const double f2 = 2.0 * m_casing.F();
-    const double r0 = m_wall.GetReferenceHeight() - f2;
-    const double r1 = m_wall.GetReferenceHeight() - kFilterPanelLength - k - f2;
+    const double r0 = m_module.GetHeightOverride() - f2;
+    const double r1 = m_module.GetHeightOverride() - kFilterPanelLength - k - f2;
     const double g = hasN1 ? s - k : s;
     const int w = OmegaWall();
     const double panel = kFilterPanelLength;

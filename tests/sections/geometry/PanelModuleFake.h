@@ -40,8 +40,7 @@ public:
     double GetHeightOverride() const override { return m_dHeightOverride; }
 
     void SetSectionStart(double start) override { m_dStart = start; }
-    double GetReferenceHeight() const override { return m_dReference; }
-    void SetReferenceHeight(double height) override { m_dReference = height; }
+    void SetReferenceHeight(double height) override { m_dHeightOverride = height; }
     bool IsOpeningFlag(int which) const override { return m_abOpening.at(static_cast<size_t>(which - 1)); }
     void SetOpeningFlag(int which, bool set) override { m_abOpening.at(static_cast<size_t>(which - 1)) = set; }
     void SetOpeningPosition(double position) override { m_dOpening = position; }
@@ -73,7 +72,6 @@ public:
     bool m_bSplit = false;
     double m_dModuleLength = 0.0;
     double m_dHalf = 0.0;
-    double m_dReference = 0.0;
     std::array<bool, 2> m_abOpening{};
     double m_dOpening = 0.0;
     std::array<bool, 2> m_abDamperDivisions{};

@@ -86,7 +86,7 @@ TEST(WheelPanelDivisions, AShortWheelBesideTheSupplyPartTakesThePartitionAsRefer
     module.m_dStart = 500.0;
     u.wheel->CalcPanelDivisions(module);
     EXPECT_TRUE(module.m_bComplete);
-    EXPECT_DOUBLE_EQ(module.m_dReference, kPartition);
+    EXPECT_DOUBLE_EQ(module.m_dHeightOverride, kPartition);
     EXPECT_DOUBLE_EQ(module.m_dStart, 500.0);
 }
 
@@ -112,7 +112,7 @@ TEST(WheelPanelDivisions, TheUpperPieceOpensBothSidesAboveTheSupplyPart)
     EXPECT_TRUE(module.m_abOpening[1]);
     // No section on an upper deck: the end flag goes; supply part Altezza 900 + double panel 70.
     EXPECT_FALSE(module.m_abEndMarks[1]);
-    EXPECT_DOUBLE_EQ(module.m_dReference, 970.0);
+    EXPECT_DOUBLE_EQ(module.m_dHeightOverride, 970.0);
     EXPECT_DOUBLE_EQ(module.m_dStart, 2000.0);
 }
 
@@ -209,7 +209,7 @@ TEST(PlatePanelDivisions, TheSupplyPieceTakesThePartitionAsReferenceHeight)
     PanelModuleFake module;
     u.plate->CalcPanelDivisions(module);
     EXPECT_TRUE(module.m_bComplete);
-    EXPECT_DOUBLE_EQ(module.m_dReference, kPartition);
+    EXPECT_DOUBLE_EQ(module.m_dHeightOverride, kPartition);
 }
 
 TEST(PlatePanelDivisions, AShortSectionLeavesOutThePiecesOfASplit)
@@ -249,7 +249,7 @@ TEST(PlatePanelDivisions, OnAStackedUnitTheSupplyPieceFollowsItsNeighbourWithFou
     module.m_dStart = 300.0;
     u.plate->CalcPanelDivisions(module);
     // Supply part Altezza 900 + double panel 70.
-    EXPECT_DOUBLE_EQ(module.m_dReference, 970.0);
+    EXPECT_DOUBLE_EQ(module.m_dHeightOverride, 970.0);
     EXPECT_TRUE(module.m_abDamperDivisions[0]);
     EXPECT_FALSE(module.m_abDamperDivisions[1]);
     const auto placed = module.All();
