@@ -1,6 +1,7 @@
 #include "production/ModuleDivision.h"
 
 #include "offer/COffer.h"
+#include "production/FixedModuleDimensions.h"
 #include "production/PanelModuleAdapter.h"
 #include "production/TechCompartment.h"
 #include "sections/core/SectionKind.h"
@@ -66,6 +67,16 @@ void ModuleDivision::CloseModule(Deck& deck, bool upperDeck, int position, CBase
     deck = Deck{infoPannelliSezione(), next};
 }
 
+// With a fixed layout the section sees the unit at the size of the module it falls in.
+void ModuleDivision::AddSectionDivisions(CBaseSect& section, infoPannelliSezione& module, double start, int position)
+{
+    FixedModuleDimensions fixed(m_unit, m_data, m_casing);
+    fixed.Apply(module.piece, m_data.modules.size(), position);
+    PanelModuleAdapter divisions(module, &m_nObjectCounter);
+    section.CalcPanelDivisions(divisions);
+    AddProductionEntities(section, divisions, start);
+}
+
 // The section's drawing rectangles span it in its module: on the side wall from the base line
 // to the outer height, on the roof across the outer width; its dimension margins start empty.
 void ModuleDivision::AddProductionEntities(CBaseSect& section, IPanelModule& module, double start) const
@@ -114,9 +125,7 @@ bool ModuleDivision::CalcPanels(QString& error)
             // The section adds its omega profiles at its start in the module.
             deck.module.sectionStart = deck.run;
             deck.module.length = deck.run;
-            PanelModuleAdapter divisions(deck.module, &m_nObjectCounter);
-            section->CalcPanelDivisions(divisions);
-            AddProductionEntities(*section, divisions, deck.run);
+            AddSectionDivisions(*section, deck.module, deck.run, k);
             deck.module.sections.push_back(section);
             if (m_unit.GetPosRipresa() >= 0 && k == m_unit.GetPosRipresa() + 2)
                 deck.module.supplyStart = true;

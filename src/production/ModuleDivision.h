@@ -41,6 +41,9 @@ private:
     // fixed layout is released.
     void ApplyFixedLayout();
     void AppendTechCompartment();
+    // Lets `section` (at 1-based `position`, `start` mm into `module`) add its panel divisions
+    // and production-drawing entities to `module`.
+    void AddSectionDivisions(CBaseSect& section, infoPannelliSezione& module, double start, int position);
     // Hands the section its drawing rectangles at `start` (mm into the module) and lets it add
     // its production-drawing entities to `module`.
     void AddProductionEntities(CBaseSect& section, IPanelModule& module, double start) const;
