@@ -12,13 +12,13 @@ BasamentoInfo BasamentoInfo::FromPiece(const infoBasamento& piece, int num1)
     info.Materiale = piece.Materiale;
     info.Classe = piece.Classe;
     info.Traverso = piece.Traverso;
-    info.Flag2 = piece.Flag2;
-    info.Pos1 = piece.Pos1;
+    info.Trasversale = piece.Trasversale;
+    info.Posizione = piece.Posizione;
     info.Pos2 = piece.Pos2;
     info.Num2 = piece.Num2;
     info.Quota1 = piece.Quota1;
     info.Quota2 = piece.Quota2;
-    info.Num3 = piece.Num3;
+    info.Estremo = piece.Estremo;
     info.Testo1 = piece.Testo1;
     info.Testo2 = piece.Testo2;
     info.Testo3 = piece.Testo3;
@@ -29,7 +29,7 @@ BasamentoInfo BasamentoInfo::FromPiece(const infoBasamento& piece, int num1)
 bool BasamentoInfo::SamePiece(const BasamentoInfo& other) const
 {
     if (Lunghezza != other.Lunghezza || Num1 != other.Num1 || Fattore != other.Fattore ||
-        Traverso != other.Traverso || Flag2 != other.Flag2)
+        Traverso != other.Traverso || Trasversale != other.Trasversale)
         return false;
     std::vector<int> mine = Indici;
     std::vector<int> theirs = other.Indici;

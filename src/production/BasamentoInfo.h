@@ -24,20 +24,20 @@ struct BasamentoInfo
     int Materiale = 0;
     double Classe = 0.0;
     std::vector<profModulo> Moduli;  // merged list: the modules the piece occurs in
-    bool Traverso = false;
-    bool Flag2 = false;
-    double Pos1 = 0.0;
+    bool Traverso = false;      // a reinforcement
+    bool Trasversale = false;   // runs across the module
+    double Posizione = 0.0;     // mm, where it starts along its run
     double Pos2 = 0.0;
     int Num2 = -1;
     double Quota1 = -1.0;
     double Quota2 = -1.0;
-    short Num3 = -1;
+    short Estremo = -1;         // 0 the start side, 1 the far side, -1 none
     std::vector<double> Valori;
     QString Testo1;
     QString Testo2;
     QString Testo3;
     QString Testo4;
-    std::vector<int> Indici;    // indexes of the related pieces within the same module
+    std::vector<int> Indici;    // the reinforcements it meets: their indexes in the module's base frame
     QString Testo5;
 
     // The listed form of a module's piece, with `num1` as its Num1.

@@ -18,6 +18,10 @@ constexpr double kShortPieceCut = 100.0;     // the two cross pieces are this mu
 constexpr double kSeries1BaseCut = 20.0;
 constexpr double kFullEndBaseCut = 25.0;
 constexpr double kJointEndBaseCut = 10.0;
+constexpr double kReinforcementInset = 40.0;   // mm: a reinforcement starts inside the first rail
+constexpr short kStartSide = 0;
+constexpr short kFarSide = 1;
+constexpr short kNoSide = -1;
 constexpr int kOneReinforcementMachine = 16;
 constexpr int kTwoReinforcementsMachine = 19;
 constexpr int kHeavyReinforcedMachine = 15;
@@ -253,10 +257,44 @@ void FrameStructure::AddBaseFrame(size_t m)
     const double d = module.length + start + end - (m_casing.serie == 1 ? kSeries1BaseCut : endCut(start) + endCut(end));
     const double d2 = d - kShortPieceCut;
     const double factor = aluminium ? 1.0 : h + kSheetFold;
-    for (double length : {d, d, d2, d2})
-        AddBaseFramePiece(factor, static_cast<int>(m), false, length);
+    // The two rails along the module, the two cross pieces at its ends, then the reinforcements
+    // across it, which start inside the first rail.
+    for (short side : {kStartSide, kFarSide})
+        AddPlacedPiece(m, factor, false, d, {false, side, 0.0});
+    for (short side : {kStartSide, kFarSide})
+        AddPlacedPiece(m, factor, false, d2, {true, side, 0.0});
     for (int r = Reinforcements(module); r > 0; --r)
-        AddBaseFramePiece(factor, static_cast<int>(m), true, d2);
+        AddPlacedPiece(m, factor, true, d2, {true, kNoSide, kReinforcementInset});
+}
+
+void FrameStructure::AddPlacedPiece(size_t m, double factor, bool reinforcement, double length, const Placement& place)
+{
+    AddBaseFramePiece(factor, static_cast<int>(m), reinforcement, length);
+    infoBasamento& piece = m_data.modules[m].baseFrame.back();
+    piece.Trasversale = place.crosswise;
+    piece.Estremo = place.side;
+    piece.Posizione = place.position;
+}
+
+void FrameStructure::LinkReinforcements(size_t m, BasamentoInfo& element) const
+{
+    element.Indici.clear();
+    if (m >= m_data.modules.size() || element.Traverso)
+        return;
+    const infoPannelliSezione& module = m_data.modules[m];
+    const double start = module.startProfile > 0.0 ? module.startProfile : m_casing.profileWidth;
+    for (size_t i = 0; i < module.baseFrame.size(); ++i) {
+        const infoBasamento& r = module.baseFrame[i];
+        if (!r.Traverso || r.Trasversale == element.Trasversale)
+            continue;
+        // A piece across the module spans its width, one along it its length.
+        const double farEnd = 2.0 * start + (r.Trasversale ? module.width : module.length) - kReinforcementInset;
+        const bool meets = element.Estremo == kStartSide ? std::abs(r.Posizione - kReinforcementInset) < kSameCut
+                                                         : element.Estremo == kFarSide &&
+                                                               std::abs(r.Posizione + r.Lunghezza - farEnd) < kSameCut;
+        if (meets)
+            element.Indici.push_back(static_cast<int>(i));
+    }
 }
 
 void FrameStructure::AddBaseFramePiece(double developedWidth, int module, bool reinforcement, double length)
@@ -286,8 +324,11 @@ void FrameStructure::BuildUnitBaseFrameList()
 {
     m_data.baseFrameList.clear();
     for (size_t m = 0; m < m_data.modules.size(); ++m) {
-        for (const infoBasamento& piece : m_data.modules[m].baseFrame)
-            m_data.baseFrameList.AddMerged(BasamentoInfo::FromPiece(piece, 1), static_cast<short>(m));
+        for (const infoBasamento& piece : m_data.modules[m].baseFrame) {
+            BasamentoInfo element = BasamentoInfo::FromPiece(piece, 1);
+            LinkReinforcements(m, element);
+            m_data.baseFrameList.AddMerged(element, static_cast<short>(m));
+        }
     }
 }
 

@@ -29,8 +29,14 @@ public:
     void CalcModuleWeights();
     // Appends a base-frame piece of `length` mm to module `module`.
     void AddBaseFramePiece(double developedWidth, int module, bool reinforcement, double length);
-    // The unit's base-frame list: every module's pieces merged over the unit.
+    // The unit's base-frame list: every module's pieces, each with the reinforcements it meets,
+    // merged over the unit.
     void BuildUnitBaseFrameList();
+    // The reinforcements of module `module` of the other orientation than `element` (a piece
+    // that is not a reinforcement) that meet it go into its Indici: for a piece on the start
+    // side those that start 40 mm in, for one on the far side those that end 40 mm before the
+    // module's outer size along their run (2 x start profile + width across, + length along).
+    void LinkReinforcements(size_t module, BasamentoInfo& element) const;
 
     static int Corners(short jointType);
 
@@ -48,6 +54,13 @@ private:
     void AddCut(int kind, const QString& code, double length, int count, bool exact);
     void SetProfileWidths(infoPannelliSezione& module) const;
     void AddBaseFrame(size_t module);
+    struct Placement
+    {
+        bool crosswise = false;
+        short side = -1;         // 0 the start side, 1 the far side, -1 none
+        double position = 0.0;   // mm along its run
+    };
+    void AddPlacedPiece(size_t module, double factor, bool reinforcement, double length, const Placement& place);
     int Reinforcements(const infoPannelliSezione& module) const;
     void AddOmegaPieces(const infoPannelliSezione& module);
 

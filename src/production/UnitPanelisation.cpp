@@ -161,6 +161,7 @@ bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error)
     FrameStructure frame(m_unit, m_data, *casing);
     frame.Calc();
     frame.CalcModuleWeights();
+    frame.BuildUnitBaseFrameList();
     const PanelList panels(m_unit.m_row);
     panels.Build(m_data.modules, m_unit.HasTechnicalCompartment(), m_data.panelList, m_data.summary);
     PanelList::BuildTexts(m_data.panelList);

@@ -12,15 +12,15 @@ struct infoBasamento
     double Lunghezza = 0.0;     // mm
     int Materiale = -3;         // the unit's MATBASAMENTO
     int Numero = 0;             // number of pieces
-    bool Traverso = false;      // an additional cross piece of the larger sizes
-    bool Flag2 = false;
-    double Pos1 = 0.0;
+    bool Traverso = false;      // a reinforcement: an additional cross piece of the longer modules
+    bool Trasversale = false;   // runs across the module (along its width), else along its length
+    double Posizione = 0.0;     // mm from the module's outer edge where the piece starts, along its run
     double Pos2 = 0.0;
     short Num1 = 0;
     int Num2 = -1;
     double Quota1 = -1.0;       // the two values by which base-frame lists are sorted
     double Quota2 = -1.0;
-    short Num3 = -1;
+    short Estremo = -1;         // the side the piece lies on: 0 the start, 1 the far side; -1 none
     double Scala = 1.0;
     std::vector<double> Valori;
     QString Testo1;

@@ -122,4 +122,21 @@ TEST_F(ProductionPanelTest, ADoubleClickOnAPanelOpensItsCutOutsAndReportsTheChan
     EXPECT_EQ(panel.machining[0].sx, 100);
 }
 
+TEST_F(ProductionPanelTest, TheProductionPanelListsTheUnitsBaseFrame)
+{
+    m_unit.m_row.Basamento = 2;
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    CProduzioneInfoView view([this] { return &m_unit; }, [](CProduzioneInfoView::Change) {});
+    view.Refill();
+    QTreeWidget* tree = view.Tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    QTreeWidgetItem* baseFrame = tree->topLevelItem(2);
+    EXPECT_EQ(baseFrame->text(0), QStringLiteral("Base frame"));
+    ASSERT_EQ(baseFrame->childCount(), static_cast<int>(m_data->baseFrameList.size()));
+    EXPECT_TRUE(baseFrame->child(0)->text(0).endsWith(QStringLiteral("(modules 1)")))
+        << baseFrame->child(0)->text(0).toStdString();
+    EXPECT_EQ(baseFrame->data(0, CProduzioneInfoView::kModuleRole).toInt(), -1) << "no module dialog for it";
+}
+
 } // namespace

@@ -29,6 +29,9 @@ constexpr int kTextModule = 31040;
 constexpr int kTextNotPanelised = 21506;
 constexpr int kTextDoor = 600120;
 constexpr int kTextRemovableDoor = 600125;
+constexpr int kTextBaseFrame = 172500;
+constexpr int kTextReinforcement = 172501;
+constexpr int kTextModules = 172502;
 
 QString PanelText(const svilPann& panel)
 {
@@ -55,6 +58,29 @@ QTreeWidgetItem* Entry(const QString& text, int module, int wall, int panel)
     item->setData(0, CProduzioneInfoView::kWallRole, wall);
     item->setData(0, CProduzioneInfoView::kPanelRole, panel);
     return item;
+}
+
+// One line of the unit's base-frame list: length, count, reinforcement and the modules holding it.
+QString BaseFrameText(const BasamentoInfo& piece)
+{
+    QString text = QStringLiteral("L=%1 mm x %2").arg(FormatMinDecimals(1, piece.Lunghezza)).arg(piece.Numero);
+    if (piece.Traverso)
+        text += QStringLiteral(" - ") + Text(kTextReinforcement, "Rinforzo");
+    QStringList modules;
+    for (const profModulo& m : piece.Moduli)
+        modules << QString::number(m.Modulo + 1);
+    return text + QStringLiteral(" (%1 %2)").arg(Text(kTextModules, "moduli"), modules.join(QStringLiteral(", ")));
+}
+
+// The unit's base-frame pieces, merged over its modules; null when the unit has no base frame.
+QTreeWidgetItem* BaseFrameEntry(const CSortingBasamentoArray& list)
+{
+    if (list.empty())
+        return nullptr;
+    QTreeWidgetItem* group = Entry(Text(kTextBaseFrame, "Basamento"), -1, 0, -1);
+    for (const BasamentoInfo& piece : list)
+        group->addChild(Entry(BaseFrameText(piece), -1, 0, -1));
+    return group;
 }
 
 } // namespace
@@ -124,6 +150,8 @@ void CProduzioneInfoView::Refill()
             }
             m_pTree->addTopLevelItem(moduleItem);
         }
+        if (QTreeWidgetItem* baseFrame = BaseFrameEntry(data->baseFrameList))
+            m_pTree->addTopLevelItem(baseFrame);
     }
     UpdateButtons();
 }
