@@ -59,6 +59,7 @@ public:
     UnitSides GetSides() const override { return {m_row.latoispezione.value_or(1), m_row.latoattacchi}; }
     void SetConnectionSide(int side) override { m_row.latoattacchi = static_cast<short>(side); }
     int GetMaxModuleLength() const override { return m_measures.MaxModuleLength; }
+    int GetConstructionOption() const override { return m_row.Costruzione; }
     void SetPartPrices(const IPartPrices* prices) { m_pPartPrices = prices; }
     // Builds a section of `kind`, loads its catalogue data and inserts it before the
     // section at 0-based `position` (-1, or any position outside 0..count, appends); the

@@ -1,5 +1,7 @@
 #include "production/PanelModuleAdapter.h"
 
+#include "production/ProductionCasing.h"
+
 #include <QtGlobal>
 
 void PanelModuleAdapter::SetEndMark(int which, bool set)
@@ -95,6 +97,18 @@ double PanelModuleAdapter::GetPanelHeight(int wall, int index) const
 {
     const svilPann* panel = Panel(wall, index);
     return panel ? panel->y : 0.0;
+}
+
+double PanelModuleAdapter::GetPanelStart(int wall, int index) const
+{
+    const svilPann* panel = Panel(wall, index);
+    return panel ? panel->posx : 0.0;
+}
+
+double PanelModuleAdapter::GetPanelOpening(int wall, int index, bool along) const
+{
+    const svilPann* panel = Panel(wall, index);
+    return panel ? (along ? panel->x : panel->y) + 2.0 * ProductionCasing::kPanelEdgeGap : 0.0;
 }
 
 int PanelModuleAdapter::GetPanelMark(int wall, int index) const

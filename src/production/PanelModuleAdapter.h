@@ -45,6 +45,8 @@ public:
     void AddFinBlock(int wall, double x, double y, double rotation, int sectionNo, int objectNo) override;
     int NextObjectNumber() override { return ++*m_pObjectCounter; }
     double GetHeightOverride() const override { return m_module.heightOverride; }
+    double GetPanelStart(int wall, int index) const override;
+    double GetPanelOpening(int wall, int index, bool along) const override;
 
     static constexpr int kDimensionEntity = 6;
     static inline const QString kFinBlock = QStringLiteral("Aletta");

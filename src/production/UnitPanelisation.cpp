@@ -120,8 +120,12 @@ void UnitPanelisation::MarkSectionPanels()
 {
     for (infoPannelliSezione& module : m_data.modules) {
         PanelModuleAdapter panels(module);
-        for (CBaseSect* section : module.sections)
+        // Each section marks its panels knowing where it starts in the module.
+        module.sectionStart = 0.0;
+        for (CBaseSect* section : module.sections) {
             section->MarkModulePanels(panels);
+            module.sectionStart += section->GetLength();
+        }
     }
 }
 

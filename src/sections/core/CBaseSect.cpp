@@ -18,6 +18,7 @@
 #include "sections/core/CPressureDropTable.h"
 #include "sections/core/CPressureSide.h"
 #include "sections/core/DataSheetFiller.h"
+#include "sections/core/DoorPanelMarks.h"
 #include "sections/core/FormulaVariables.h"
 #include "sections/core/ISectionFrame.h"
 #include "sections/core/IUnitGeometry.h"
@@ -1274,6 +1275,42 @@ void CBaseSect::CalcPanelDivisions(IPanelModule& module)
         m_dPanelLength = GetPanelLength();
         m_dDoorPanelHeight = m_pUnitGeometry->GetInnerHeight(m_nPosition);
     }
+}
+
+namespace {
+
+constexpr int kAtomiserTypeAccessory = 78;
+constexpr int kHighPressureAtomiser = 606;
+constexpr int kConstructionWithoutSpanMarks = 3;
+
+// Kinds whose door panels are marked even without an inspection access of their own.
+bool MarksDoorsAlways(int kind)
+{
+    return kind == kSteamHumidifier || kind == kPackHumidifier || kind == kSprayHumidifier || kind == kFan ||
+           kind == kPlateRecovery;
+}
+
+} // namespace
+
+void CBaseSect::MarkModulePanels(IPanelModule& module)
+{
+    if (!IsValid() || !m_pUnitGeometry)
+        return;
+    const DoorPanelMarks marks(module);
+    const bool atomiser = m_nKind == kSteamHumidifier && GetAccessoryValue(kAtomiserTypeAccessory) == kHighPressureAtomiser;
+    if (atomiser && (!m_pUnit || m_pUnit->GetConstructionOption() != kConstructionWithoutSpanMarks)) {
+        const bool split = IsAtModuleSplit();
+        const double start = split ? 0.0 : module.GetSectionStart();
+        marks.MarkSpan(start, start + GetLength(), split, kAtomiserPanelMark);
+    }
+    if (!HasInspectionAccess(1) && !MarksDoorsAlways(m_nKind))
+        return;
+    const CPanelDivisions divisions(*this, *m_pUnitGeometry);
+    const DoorPanelMarks::Door door{m_dPanelLength, m_pUnitGeometry->GetInnerHeight(m_nPosition), m_dMinPanelWidth,
+                                    m_bPanelFlag ? kOwnDoorPanelMark : kDoorPanelMark};
+    marks.MarkDoor(divisions.WallOfFace(CPanelDivisions::kDoorSideFace), door);
+    if (HasDoubleDoor(false))
+        marks.MarkDoor(divisions.WallOfFace(CPanelDivisions::kOtherSideFace), door);
 }
 
 bool CBaseSect::HasPanelDivisionAtEnd() const

@@ -509,9 +509,14 @@ public:
     void CalcStandardDivisions(IPanelModule& module, double profileLength, bool addEndProfile);
     // The ring at the neighbour: `value` -1 the section start, -2 its end, > 0 mm from its start.
     void AddNeighbourOmega(IPanelModule& module, double value) const;
-    // Marks the panels of the section's doors and openings in the module's panel lists; the
-    // base marks none, the kinds with their own doors and openings override it.
-    virtual void MarkModulePanels(IPanelModule&) {}
+    // Marks the panels of the section's doors and openings in the module's panel lists: the
+    // base marks the door panels on the door side (and the other side of a double door), and
+    // the panels a high-pressure atomiser spans; the kinds with their own openings override it
+    // and call it last.
+    virtual void MarkModulePanels(IPanelModule& module);
+    static constexpr int kDoorPanelMark = 1;
+    static constexpr int kOwnDoorPanelMark = 2;
+    static constexpr int kAtomiserPanelMark = 3;
     // The divisions around a damper opening (see CDamperDivisions): in a side wall, of
     // `damperSect`'s damper `info` starting `e` mm into the section; in an end wall or several
     // side by side on the top (mode 4); across the top or the bottom wall. False for a damper

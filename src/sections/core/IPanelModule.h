@@ -57,4 +57,8 @@ public:
     virtual int NextObjectNumber() = 0;
     // mm: the height reference of the module's damper drawings; 0 when none is set.
     virtual double GetHeightOverride() const = 0;
+    // mm: where panel `index` of wall `wall` starts along the wall, and its clear opening (the
+    // panel with its edge gaps) along the wall or across it.
+    virtual double GetPanelStart(int wall, int index) const = 0;
+    virtual double GetPanelOpening(int wall, int index, bool along) const = 0;
 };

@@ -53,4 +53,6 @@ public:
     // The longest module the factory builds and ships for the unit, mm, as its last full
     // recalculation set it; -1 before one.
     virtual int GetMaxModuleLength() const { return -1; }
+    // The unit's construction option (its roof code, Costruzione), 0 none.
+    virtual int GetConstructionOption() const { return 0; }
 };

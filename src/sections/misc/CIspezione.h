@@ -39,7 +39,6 @@ public:
     bool CheckSection(bool firstPass) override;
     // The panels of its door length on the door side are door panels of its own length (mark 2).
     void MarkModulePanels(IPanelModule& module) override;
-    static constexpr int kOwnDoorPanelMark = 2;
 
 private:
     static constexpr int kDoubleDoorAccessory = 241;

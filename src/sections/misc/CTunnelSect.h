@@ -46,7 +46,6 @@ public:
     void MarkModulePanels(IPanelModule& module) override;
     static constexpr double kDoorPanelLength = 300.0;       // mm
     static constexpr double kReinforcementLength = 580.0;   // mm
-    static constexpr int kOwnDoorPanelMark = 2;
 
     const GermicidalLamp& GetLamps() const { return m_lamps; }
     const QString& GetTunnelError() const { return m_strTunnelError; }

@@ -450,6 +450,7 @@ void CRecupStaticoSect::MarkModulePanels(IPanelModule& module)
     if (!IsValid() || !m_pUnitGeometry || !wall || (!IsOnTop() && POS == -1))
         return;
     PlatePanelRules(*this, *m_pUnitGeometry, module, *wall, PanelMeasures()).MarkOpenings();
+    CBaseSect::MarkModulePanels(module);
 }
 
 void CRecupStaticoSect::AddProductionEntities(IPanelModule& module)

@@ -38,6 +38,13 @@ public:
     }
     int NextObjectNumber() override { return ++m_nObjects; }
     double GetHeightOverride() const override { return m_dHeightOverride; }
+    double GetPanelStart(int wall, int index) const override { return Panels(wall).at(static_cast<size_t>(index)).start; }
+    double GetPanelOpening(int wall, int index, bool along) const override
+    {
+        const Panel& panel = Panels(wall).at(static_cast<size_t>(index));
+        return (along ? panel.length : panel.height) + kEdgeGaps;
+    }
+    static constexpr double kEdgeGaps = 3.0;   // mm: 1.5 each side, as the panelisation leaves them
 
     void SetSectionStart(double start) override { m_dStart = start; }
     void SetReferenceHeight(double height) override { m_dHeightOverride = height; }
@@ -60,6 +67,7 @@ public:
         double length;
         double height;
         int mark = 0;
+        double start = 0.0;   // mm along the wall
     };
     const std::vector<Panel>& Panels(int wall) const { return m_panels.at(static_cast<size_t>(wall)); }
 
