@@ -2,8 +2,10 @@
 
 #include "offer/COffer.h"
 #include "production/FixedModuleDimensions.h"
+#include "production/ModuleMerge.h"
 #include "production/PanelModuleAdapter.h"
 #include "production/TechCompartment.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 
 #include <QtGlobal>
@@ -36,13 +38,23 @@ bool ModuleDivision::EndsModule(const CBaseSect& section, int position) const
     return section.IsLevelEnd() && kind != kFan && position != 1;
 }
 
+std::array<infoPannelliSezione, ModuleDivision::kPieceCount> ModuleDivision::NumberedPieces()
+{
+    std::array<infoPannelliSezione, kPieceCount> pieces;
+    for (int p = 0; p < kPieceCount; ++p)
+        pieces[static_cast<size_t>(p)].piece = p;
+    return pieces;
+}
+
 void ModuleDivision::CloseModule(Deck& deck, bool upperDeck, int position, CBaseSect* junction)
 {
-    if (deck.first < 0 || deck.module.sections.empty()) {
-        deck = Deck{infoPannelliSezione(), deck.start};
+    const double start = deck.start;
+    if (deck.first < 0 || deck.pieces[0].sections.empty()) {
+        deck = Deck();
+        deck.start = start;
         return;
     }
-    infoPannelliSezione& module = deck.module;
+    infoPannelliSezione& module = deck.pieces[0];
     const bool stacked = m_unit.GetGeometry().IsStacked();
     const int junctionPosition = m_unit.GetPosRipresa() + 1;   // 1-based; 0 without a return part
     const bool returnOfStacked = stacked && junctionPosition > 0 && upperDeck;
@@ -63,18 +75,90 @@ void ModuleDivision::CloseModule(Deck& deck, bool upperDeck, int position, CBase
     for (infoPareteSezione& wall : module.walls)
         wall.Omega.Sort(&infoOmega::PositionBefore);
     m_data.modules.push_back(module);
-    const double next = deck.start + deck.run + 2.0 * m_casing.profileWidth;
-    deck = Deck{infoPannelliSezione(), next};
+    const double next = AppendPieces(deck, m_data.modules.size() - 1, deck.start + deck.run + 2.0 * m_casing.profileWidth);
+    deck = Deck();
+    deck.start = next;
+}
+
+double ModuleDivision::AppendPieces(const Deck& deck, size_t zero, double next)
+{
+    const IUnitGeometry& geometry = m_unit.GetGeometry();
+    const bool stacked = geometry.IsStacked();
+    const bool hasReturn = m_unit.GetPosRipresa() >= 0;
+    CBaseSect* last = deck.pieces[0].sections.back();
+    const int kind = last->GetKind();
+    const bool recovery = kind == kPlateRecovery || kind == kRotaryRecovery;
+    const bool overJunction = (kind == kMixingBox3 && stacked) || (recovery && !stacked);
+    const int split = geometry.GetSplitSectionIndex();   // 0-based, -1 none
+    const bool atSplit = split >= 0 && last->GetPosition() == split + 1;
+    std::array<size_t, kPieceCount> appended{zero, zero, zero, zero};
+    for (int p = 1; p < kPieceCount; ++p) {
+        const infoPannelliSezione& working = deck.pieces[static_cast<size_t>(p)];
+        if (!working.completed)
+            break;
+        const infoPannelliSezione& base = m_data.modules[appended[static_cast<size_t>(p % 2 == 1 ? 0 : p - 2)]];
+        infoPannelliSezione piece = working;
+        if (overJunction)
+            piece.sections = {last};
+        double span = 0.0;
+        for (const CBaseSect* section : piece.sections)
+            span += section->GetLength();
+        // An odd piece stands on the other line, over the part of the unit there.
+        piece.upperLine = p % 2 == 1 ? !m_data.modules[zero].upperLine : m_data.modules[zero].upperLine;
+        const int part = piece.upperLine && hasReturn ? PartValue::kReturnPart : PartValue::kSupplyPart;
+        piece.height = geometry.GetOuterHeight(part) + m_casing.doublePanel;
+        piece.width = geometry.GetInnerWidth(part);
+        piece.length = deck.ownLength[static_cast<size_t>(p)] ? working.length : span;
+        piece.startX = p < 2 ? base.startX + base.length - span : base.startX + base.length + 2.0 * m_casing.profileWidth;
+        piece.startY = piece.upperLine ? UpperLineY() : 0.0;
+        piece.returnPart = stacked && piece.upperLine;
+        piece.weight = 0.0;   // the sections' weights are the first piece's
+        piece.firstSection = static_cast<short>(piece.sections.front()->GetPosition());
+        piece.lastSection = static_cast<short>(piece.sections.back()->GetPosition());
+        piece.startProfile = piece.endProfile = m_casing.profileWidth;
+        piece.thicknessCode = m_casing.thicknessCode;
+        for (infoPareteSezione& wall : piece.walls)
+            wall.Omega.Sort(&infoOmega::PositionBefore);
+        m_data.modules.push_back(piece);
+        appended[static_cast<size_t>(p)] = m_data.modules.size() - 1;
+        if (overJunction && hasReturn)
+            m_junctionPieces.push_back(m_data.modules.size() - 1);
+        else if (atSplit && !hasReturn)
+            m_splitPieces.push_back(m_data.modules.size() - 1);
+        if (p >= 2)
+            next = std::max(next, piece.startX + piece.length + 2.0 * m_casing.profileWidth);
+    }
+    return next;
 }
 
 // With a fixed layout the section sees the unit at the size of the module it falls in.
-void ModuleDivision::AddSectionDivisions(CBaseSect& section, infoPannelliSezione& module, double start, int position)
+void ModuleDivision::AddSectionDivisions(CBaseSect& section, infoPannelliSezione& module, double start, int position,
+                                         size_t fixedIndex)
 {
     FixedModuleDimensions fixed(m_unit, m_data, m_casing);
-    fixed.Apply(module.piece, m_data.modules.size(), position);
+    fixed.Apply(module.piece, fixedIndex, position);
     PanelModuleAdapter divisions(module, &m_nObjectCounter);
     section.CalcPanelDivisions(divisions);
-    AddProductionEntities(section, divisions, start);
+    if (module.piece == 0)
+        AddProductionEntities(section, divisions, start);
+}
+
+// Every piece notes the deck's running length and takes the section; a piece above 0 is
+// active only while the section keeps it so.
+void ModuleDivision::AddToPieces(Deck& deck, CBaseSect& section, int position)
+{
+    for (int p = 0; p < kPieceCount; ++p) {
+        infoPannelliSezione& piece = deck.pieces[static_cast<size_t>(p)];
+        piece.sectionStart = deck.run;
+        piece.length = deck.run;
+        if (p > 0)
+            piece.completed = false;
+        piece.sections.push_back(&section);
+        if (m_unit.GetPosRipresa() >= 0 && position == m_unit.GetPosRipresa() + 2)
+            piece.supplyStart = true;
+        AddSectionDivisions(section, piece, deck.run, position, m_data.modules.size() + static_cast<size_t>(p));
+        deck.ownLength[static_cast<size_t>(p)] = p > 0 && piece.length != deck.run;
+    }
 }
 
 // The section's drawing rectangles span it in its module: on the side wall from the base line
@@ -94,6 +178,8 @@ bool ModuleDivision::CalcPanels(QString& error)
     m_data.modules.clear();
     m_data.SetPanelised(false);
     m_nObjectCounter = 0;
+    m_junctionPieces.clear();
+    m_splitPieces.clear();
     if (m_unit.GetSectionCount() == 0 || !m_unit.AllSectionsValid()) {
         error = QStringLiteral("The unit has no valid sections: no panels calculation.");
         return false;
@@ -123,12 +209,7 @@ bool ModuleDivision::CalcPanels(QString& error)
         const bool junction = section->GetKind() == kJunction;
         if (!junction) {
             // The section adds its omega profiles at its start in the module.
-            deck.module.sectionStart = deck.run;
-            deck.module.length = deck.run;
-            AddSectionDivisions(*section, deck.module, deck.run, k);
-            deck.module.sections.push_back(section);
-            if (m_unit.GetPosRipresa() >= 0 && k == m_unit.GetPosRipresa() + 2)
-                deck.module.supplyStart = true;
+            AddToPieces(deck, *section, k);
             deck.weight += section->GetWeight();
             deck.run += length;
             deck.height = std::max(deck.height, section->GetDimensionByUnitKind());
@@ -140,6 +221,7 @@ bool ModuleDivision::CalcPanels(QString& error)
     }
     for (size_t d = 0; d < decks.size(); ++d)
         CloseModule(decks[d], d == 1, count, nullptr);
+    MergePieces();
     ApplyFixedLayout();
     m_unit.CalcLength();
     if (stacked) {
@@ -152,6 +234,28 @@ bool ModuleDivision::CalcPanels(QString& error)
     if (m_unit.HasTechnicalCompartment())
         AppendTechCompartment();
     return true;
+}
+
+void ModuleDivision::MergePieces()
+{
+    ModuleMerge merge(m_data.modules, m_casing);
+    // From the last noted piece back, so that the indexes still to merge stay in place.
+    for (auto it = m_splitPieces.rbegin(); it != m_splitPieces.rend(); ++it) {
+        if (*it + 1 >= m_data.modules.size() || !merge.Merge(*it, *it + 1, false))
+            continue;
+        infoPannelliSezione& merged = m_data.modules[*it];
+        merged.upperLine = true;
+        merged.startY = UpperLineY();
+    }
+    for (auto it = m_junctionPieces.rbegin(); it != m_junctionPieces.rend(); ++it) {
+        const bool line = m_data.modules[*it].upperLine;
+        for (size_t next = *it + 1; next < m_data.modules.size(); ++next) {
+            if (m_data.modules[next].upperLine != line || !merge.Merge(*it, next, true))
+                continue;
+            m_data.modules[next - 1].piece = 0;
+            break;
+        }
+    }
 }
 
 void ModuleDivision::ApplyFixedLayout()

@@ -8,6 +8,8 @@
 #include "production/UnitProductionData.h"
 
 #include <QString>
+#include <array>
+#include <vector>
 
 class CBaseSect;
 class IPanelModule;
@@ -25,25 +27,41 @@ public:
     bool CalcPanels(QString& error);
 
 private:
+    static constexpr int kPieceCount = 4;
+
     struct Deck
     {
-        infoPannelliSezione module;
+        // Piece 0 the ordinary module; 1 the piece on the other line over the section; 2 and 3
+        // the pieces after a split of the section, on the line of pieces 0 and 1.
+        std::array<infoPannelliSezione, kPieceCount> pieces = NumberedPieces();
+        std::array<bool, kPieceCount> ownLength{};   // the last section set the piece's length
         double start = 0.0;        // x of the next module, mm
         double run = 0.0;          // length of the module being built, mm
         double weight = 0.0;
         double height = 0.0;       // largest outer height of its sections, mm
         short first = -1;          // first section of the module being built
     };
+    static std::array<infoPannelliSezione, kPieceCount> NumberedPieces();
 
     bool EndsModule(const CBaseSect& section, int position) const;
+    // Hands every piece of the deck the section at 1-based `position`.
+    void AddToPieces(Deck& deck, CBaseSect& section, int position);
     void CloseModule(Deck& deck, bool upperDeck, int position, CBaseSect* junction);
+    // Appends the pieces above 0 that the module's last section keeps active, each over the part
+    // of the unit on its line; answers where the next module of the deck starts, mm.
+    double AppendPieces(const Deck& deck, size_t zero, double next);
+    // The pieces next to a heat recovery or a three-damper box that joins the return part, and
+    // those at a one-part unit's split, each merged with the next module of its line.
+    void MergePieces();
     // The module dimensions of a fixed layout, while the unit still has its modules; else the
     // fixed layout is released.
     void ApplyFixedLayout();
     void AppendTechCompartment();
     // Lets `section` (at 1-based `position`, `start` mm into `module`) add its panel divisions
     // and production-drawing entities to `module`.
-    void AddSectionDivisions(CBaseSect& section, infoPannelliSezione& module, double start, int position);
+    // `fixedIndex` is the fixed module the piece becomes; only piece 0 adds drawing entities.
+    void AddSectionDivisions(CBaseSect& section, infoPannelliSezione& module, double start, int position,
+                             size_t fixedIndex);
     // Hands the section its drawing rectangles at `start` (mm into the module) and lets it add
     // its production-drawing entities to `module`.
     void AddProductionEntities(CBaseSect& section, IPanelModule& module, double start) const;
@@ -53,4 +71,6 @@ private:
     UnitProductionData& m_data;
     ProductionCasing m_casing;
     int m_nObjectCounter = 0;   // the drawing objects numbered in this division
+    std::vector<size_t> m_junctionPieces;   // module indexes of pieces to merge beside the junction
+    std::vector<size_t> m_splitPieces;      // module indexes of pieces at the split section
 };

@@ -7,6 +7,7 @@
 #include "production/PanelisationUnits.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
+#include "sections/core/IPanelModule.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 
@@ -21,6 +22,8 @@ public:
     SizeProbe() : PanelSection(kCellFilter, 600.0, kSectionHeight, false) {}
     void CalcPanelDivisions(IPanelModule& module) override
     {
+        if (module.GetVariantCode() != 0)
+            return;
         base = GetUnitGeometry()->GetPartValue(PartValue::kBase, GetPosition());
         height = GetUnitGeometry()->GetPartValue(PartValue::kAltezza, GetPosition());
         PanelSection::CalcPanelDivisions(module);

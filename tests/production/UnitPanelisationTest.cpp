@@ -296,10 +296,17 @@ TEST_P(RecoveryPanelisationTest, TheRecoverySectionGivesItsModuleThePartitionAsR
     QString error;
     ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
     const UnitProductionData& data = UnitProductionData::Of(m_unit);
-    ASSERT_EQ(data.modules.size(), 2u);   // the recovery ends its module: no junction follows it
+    // The recovery ends its module (no junction follows it) and builds its upper piece over it.
+    ASSERT_EQ(data.modules.size(), 3u);
+    const infoPannelliSezione& upper = data.modules[1];
+    EXPECT_EQ(upper.piece, 1);
+    EXPECT_TRUE(upper.upperLine);
+    ASSERT_EQ(upper.sections.size(), 1u);
+    EXPECT_EQ(upper.sections[0]->GetPosition(), 2);
+    EXPECT_DOUBLE_EQ(upper.startX, 600.0);
     // Series 1, panel code 1: profile offset 70 / 2 - 15 = 20 mm above and below the partition.
     EXPECT_DOUBLE_EQ(data.modules[0].heightOverride, m_unit.GetGeometry().GetInnerHeight(99) + 2.0 * 20.0);
-    EXPECT_DOUBLE_EQ(data.modules[1].heightOverride, 0.0);
+    EXPECT_DOUBLE_EQ(data.modules[2].heightOverride, 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryPanelisationTest, ::testing::Values(

@@ -1,0 +1,87 @@
+#include "production/ModuleMerge.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+namespace {
+
+// Drawing entities that stand at fixed places of the drawing, not along the module.
+constexpr std::array<int, 3> kUnshiftedEntities{2, 5, 9};
+constexpr int kFrontWall = 1;
+constexpr int kRearWall = 3;
+
+bool IsEndWall(const infoPareteSezione& wall) { return wall.NumParete == kFrontWall || wall.NumParete == kRearWall; }
+
+} // namespace
+
+ModuleMerge::ModuleMerge(std::vector<infoPannelliSezione>& modules, const ProductionCasing& casing)
+    : m_modules(modules), m_casing(casing)
+{
+}
+
+void ModuleMerge::Shift(infoPannelliSezione& module, double dx)
+{
+    for (infoPareteSezione& wall : module.walls) {
+        if (IsEndWall(wall))
+            continue;
+        for (infoOmega& omega : wall.Omega)
+            omega.POSXOMEGA += dx;
+    }
+    for (infoDwg& record : module.drawRecords)
+        record.Pos1 += dx;
+    for (infoOggettiCad& entity : module.cadObjects) {
+        if (std::find(kUnshiftedEntities.begin(), kUnshiftedEntities.end(), entity.Tipo) != kUnshiftedEntities.end())
+            continue;
+        entity.Coord1 += dx;
+        entity.Coord2 += dx;
+    }
+}
+
+void ModuleMerge::Join(const infoPannelliSezione& first, const infoPannelliSezione& second, infoPannelliSezione& target)
+{
+    infoPannelliSezione joined = first;
+    for (size_t w = 0; w < joined.walls.size(); ++w) {
+        for (const infoOmega& omega : second.walls[w].Omega)
+            AddOmegaProfile(joined.walls[w], omega);
+    }
+    joined.drawRecords.insert(joined.drawRecords.end(), second.drawRecords.begin(), second.drawRecords.end());
+    for (const infoOggettiCad& entity : second.cadObjects)
+        joined.cadObjects.push_back(entity);
+    for (CBaseSect* section : second.sections) {
+        if (std::find(joined.sections.begin(), joined.sections.end(), section) == joined.sections.end())
+            joined.sections.push_back(section);
+    }
+    target.walls = std::move(joined.walls);
+    target.drawRecords = std::move(joined.drawRecords);
+    target.cadObjects = std::move(joined.cadObjects);
+    target.sections = std::move(joined.sections);
+}
+
+bool ModuleMerge::Merge(size_t from, size_t into, bool keepCorners)
+{
+    if (from >= m_modules.size() || into >= m_modules.size() || from == into)
+        return false;
+    infoPannelliSezione source = m_modules[from];
+    infoPannelliSezione& target = m_modules[into];
+    const bool fromAfter = source.startX >= target.startX;
+    const double corner = keepCorners ? m_casing.corner : 0.0;
+    if (fromAfter) {
+        Shift(source, target.length + corner);
+        Join(target, source, target);
+        target.startY = source.startY;
+    } else {
+        infoPannelliSezione shifted = target;
+        Shift(shifted, source.length + corner);
+        Join(source, shifted, target);
+        target.startX = source.startX;
+    }
+    target.length += source.length;
+    target.weight += source.weight;
+    const auto firstOf = [](const infoPannelliSezione& m) { return m.firstSection < 0 ? SHRT_MAX : m.firstSection; };
+    target.firstSection = static_cast<short>(std::min(firstOf(target), firstOf(source)));
+    target.lastSection = std::max(target.lastSection, source.lastSection);
+    target.supplyStart = target.supplyStart || source.supplyStart;
+    m_modules.erase(m_modules.begin() + static_cast<std::ptrdiff_t>(from));
+    return true;
+}
