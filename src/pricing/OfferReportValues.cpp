@@ -341,7 +341,7 @@ QString OfferReportValues::PictureFile(const QString& cellText, const QString& n
 ReportValueSource::ChartCell OfferReportValues::Chart(ChartKind kind, int number) const
 {
     switch (kind) {
-    case ChartKind::Mollier: return MollierChartCell::Of(TreatmentPoints());
+    case ChartKind::Mollier: return MollierChartCell::Of(DesignStatePoints());
     case ChartKind::SoundSpectrum: return SoundSpectrum(number);
     case ChartKind::FanCurves: break;
     }
@@ -353,7 +353,7 @@ ReportValueSource::ChartCell OfferReportValues::Chart(ChartKind kind, int number
                                                    fan->GetDutyPoint().Density()));
 }
 
-PointList OfferReportValues::TreatmentPoints() const
+PointList OfferReportValues::DesignStatePoints() const
 {
     const auto point = [](const DesignAirState& state, bool winter, bool penUp) {
         return pnt{state.dTemp, state.dHumidity, winter, penUp, QString()};

@@ -140,7 +140,7 @@ private:
     QString SoundValue(int code) const;
     // The unit's treatment lines as the psychrometric chart draws them: per season outdoor air,
     // mixture and (when there is one) the outlet state.
-    PointList TreatmentPoints() const;
+    PointList DesignStatePoints() const;
     ChartCell SoundSpectrum(int number) const;
     QString SectionValue(int code) const;
     QString Designation() const;

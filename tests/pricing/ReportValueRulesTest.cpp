@@ -124,7 +124,8 @@ TEST_F(OfferValueCodesTest, SoundSpectrumCellsDrawTheBandsOfTheirGroup)
     EXPECT_EQ(bands.second, (std::vector<double>{72, 75, 79, 81, 80, 77, 71, 64}));   // the total is no band
     EXPECT_TRUE(values.Chart(ReportValueSource::ChartKind::SoundSpectrum, 1).valueText.isEmpty());   // never computed
     EXPECT_EQ(values.Chart(ReportValueSource::ChartKind::SoundSpectrum, 0).control, nullptr);
-    EXPECT_EQ(values.Chart(ReportValueSource::ChartKind::SoundSpectrum, OfferReportValues::kSpectra + 1).control, nullptr);
+    const int beyond = OfferReportValues::kSpectra + 1;
+    EXPECT_EQ(values.Chart(ReportValueSource::ChartKind::SoundSpectrum, beyond).control, nullptr);
 }
 
 TEST_F(OfferValueCodesTest, UnknownCodesAndCodeZeroAreEmpty)

@@ -34,8 +34,9 @@ TEST(MollierChartCellTest, TheValueTextDrawsTheTreatmentThePointsDraw)
 {
     // Winter: outdoor air heated and humidified; summer: cooled and reheated (two decimals, as the
     // value text keeps them).
-    const PointList points{{-5.0, 80.0, true, true, {}},   {18.25, 14.5, true, false, {}}, {22.0, 52.0, true, false, {}},
-                           {32.0, 50.0, false, true, {}},  {13.0, 95.0, false, false, {}}, {18.0, 68.75, false, false, {}}};
+    const PointList points{{-5.0, 80.0, true, true, {}},  {18.25, 14.5, true, false, {}},
+                           {22.0, 52.0, true, false, {}}, {32.0, 50.0, false, true, {}},
+                           {13.0, 95.0, false, false, {}}, {18.0, 68.75, false, false, {}}};
     const QSize size(700, 400);
     QImage direct = White(size);
     QPainter painter(&direct);

@@ -47,8 +47,8 @@ void PolylinePainter::Draw(QPainter& painter, const QRectF& rect, std::vector<do
     painter.setFont(font);
     painter.setPen(Qt::black);
     for (int i = 0; i < kBands; ++i)
-        painter.drawText(QRectF(left + i * w / (kBands - 1) - 20 * u, rect.bottom() - 18 * u, 40 * u, 14 * u), Qt::AlignCenter,
-                         QString::number(62.5 * (1 << i), 'f', 0));
+        painter.drawText(QRectF(left + i * w / (kBands - 1) - 20 * u, rect.bottom() - 18 * u, 40 * u, 14 * u),
+                         Qt::AlignCenter, QString::number(62.5 * (1 << i), 'f', 0));
     std::vector<QPointF> points;
     for (size_t j : order)
         points.emplace_back(left + (x[j] - *xmin) * w / (*xmax - *xmin), top + h - (y[j] - lo) * h / (hi - lo));

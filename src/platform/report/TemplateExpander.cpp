@@ -76,7 +76,8 @@ TemplateExpander::CellOutcome TemplateExpander::ExpandCell(ReportCell& cell) con
     else if (mollier)
         cell.text.clear();
     if (const qsizetype at = work.indexOf(kSoundSpectrum); at >= 0)
-        MakeChart(cell, m_source.Chart(ReportValueSource::ChartKind::SoundSpectrum, NumberAt(work, at + kSoundSpectrum.size())));
+        MakeChart(cell, m_source.Chart(ReportValueSource::ChartKind::SoundSpectrum,
+                                       NumberAt(work, at + kSoundSpectrum.size())));
     if (const qsizetype at = Take(work, kValueCode); at >= 0) {
         cell.text = m_source.Value(NumberAt(work, at), work);
         outcome.resolved = true;

@@ -106,9 +106,11 @@ TEST(FanChartCellTest, TheValueTextOfAPrintedCellDrawsTheChartTheWindowDraws)
 
 TEST(FanChartCellTest, ATextWithoutCurvesLeavesTheCellWhite)
 {
-    const QImage image = ReportCellImage::Render(
-        ReportCell{QStringLiteral("0;0;"), 0, 1, 1, false, ReportCell::Kind::Chart, {}, std::make_shared<FanChartCell>()},
-        QSize(200, 100));
+    ReportCell cell;
+    cell.kind = ReportCell::Kind::Chart;
+    cell.chart = std::make_shared<FanChartCell>();
+    cell.text = QStringLiteral("0;0;");
+    const QImage image = ReportCellImage::Render(cell, QSize(200, 100));
     QImage white(image.size(), image.format());
     white.fill(Qt::white);
     EXPECT_EQ(image, white);

@@ -282,11 +282,13 @@ TEST_F(FanSectionTest, TheDataSheetDrawsTheOutletSpectrumThroughItsBands)
     const double w = size.width() - 30.0, h = size.height() - 40.0;
     std::vector<QPointF> points;
     for (size_t j = 0; j < levels.size(); ++j)
-        points.emplace_back(20.0 + static_cast<double>(j) * w / 7.0, 20.0 + h - (levels[j] - (*low - 5.0)) * h / (*high - *low + 10.0));
+        points.emplace_back(20.0 + static_cast<double>(j) * w / 7.0,
+                            20.0 + h - (levels[j] - (*low - 5.0)) * h / (*high - *low + 10.0));
     for (size_t j = 0; j < points.size(); ++j) {
         EXPECT_GT(DarkAround(image, points[j]), 0) << "band " << j;
-        if (j > 0)
+        if (j > 0) {
             EXPECT_GT(DarkAround(image, (points[j - 1] + points[j]) / 2.0), 0) << "line into band " << j;
+        }
     }
     // Nothing is drawn above the level labels of the highest band's point.
     EXPECT_EQ(DarkAround(image, QPointF(points.back().x(), 3.0)), 0);
