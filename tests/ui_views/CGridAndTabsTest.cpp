@@ -1,6 +1,6 @@
 // The grid base sorts its rows when the user double-clicks a column header; the tabbed form
 // view tells the page being left before the page entered.
-#include "ui/views/CGenGridWnd.h"
+#include "platform/views/CGenGridWnd.h"
 #include "ui/views/CMailReportCtrl.h"
 #include "ui/views/CTabFormView.h"
 
