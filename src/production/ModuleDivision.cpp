@@ -248,14 +248,26 @@ void ModuleDivision::MergePieces()
         merged.startY = UpperLineY();
     }
     for (auto it = m_junctionPieces.rbegin(); it != m_junctionPieces.rend(); ++it) {
-        const bool line = m_data.modules[*it].upperLine;
-        for (size_t next = *it + 1; next < m_data.modules.size(); ++next) {
-            if (m_data.modules[next].upperLine != line || !merge.Merge(*it, next, true))
-                continue;
-            m_data.modules[next - 1].piece = 0;
-            break;
-        }
+        const std::optional<size_t> into = NeighbourOnLine(*it);
+        if (!into || !merge.Merge(*it, *into, true))
+            continue;
+        m_data.modules[*into > *it ? *into - 1 : *into].piece = 0;
     }
+}
+
+// The next module of the same line as module `module`, else the last one before it.
+std::optional<size_t> ModuleDivision::NeighbourOnLine(size_t module) const
+{
+    const bool line = m_data.modules[module].upperLine;
+    for (size_t next = module + 1; next < m_data.modules.size(); ++next) {
+        if (m_data.modules[next].upperLine == line)
+            return next;
+    }
+    for (size_t before = module; before-- > 0;) {
+        if (m_data.modules[before].upperLine == line)
+            return before;
+    }
+    return std::nullopt;
 }
 
 void ModuleDivision::ApplyFixedLayout()

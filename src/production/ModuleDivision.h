@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 class CBaseSect;
@@ -53,6 +54,7 @@ private:
     // The pieces next to a heat recovery or a three-damper box that joins the return part, and
     // those at a one-part unit's split, each merged with the next module of its line.
     void MergePieces();
+    std::optional<size_t> NeighbourOnLine(size_t module) const;
     // The module dimensions of a fixed layout, while the unit still has its modules; else the
     // fixed layout is released.
     void ApplyFixedLayout();
