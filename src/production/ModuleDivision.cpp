@@ -84,7 +84,8 @@ double ModuleDivision::AppendPieces(const Deck& deck, size_t zero, double next)
 {
     const IUnitGeometry& geometry = m_unit.GetGeometry();
     const bool stacked = geometry.IsStacked();
-    const bool hasReturn = m_unit.GetPosRipresa() >= 0;
+    // The unit answers its split section as PosRipresa when it has no return part.
+    const bool hasReturn = m_unit.m_row.posRipresa >= 0;
     CBaseSect* last = deck.pieces[0].sections.back();
     const int kind = last->GetKind();
     const bool recovery = kind == kPlateRecovery || kind == kRotaryRecovery;
@@ -98,7 +99,8 @@ double ModuleDivision::AppendPieces(const Deck& deck, size_t zero, double next)
             break;
         const infoPannelliSezione& base = m_data.modules[appended[static_cast<size_t>(p % 2 == 1 ? 0 : p - 2)]];
         infoPannelliSezione piece = working;
-        if (overJunction)
+        // A piece of a junction or of the split section covers that section alone.
+        if (overJunction || atSplit)
             piece.sections = {last};
         double span = 0.0;
         for (const CBaseSect* section : piece.sections)
@@ -109,7 +111,14 @@ double ModuleDivision::AppendPieces(const Deck& deck, size_t zero, double next)
         piece.height = geometry.GetOuterHeight(part) + m_casing.doublePanel;
         piece.width = geometry.GetInnerWidth(part);
         piece.length = deck.ownLength[static_cast<size_t>(p)] ? working.length : span;
-        piece.startX = p < 2 ? base.startX + base.length - span : base.startX + base.length + 2.0 * m_casing.profileWidth;
+        if (p < 2) {
+            // Over its sections: its records move from the first piece's start to its own.
+            const double offset = base.length - span;
+            piece.startX = base.startX + offset;
+            ModuleMerge::Shift(piece, -offset);
+        } else {
+            piece.startX = base.startX + base.length + 2.0 * m_casing.profileWidth;
+        }
         piece.startY = piece.upperLine ? UpperLineY() : 0.0;
         piece.returnPart = stacked && piece.upperLine;
         piece.weight = 0.0;   // the sections' weights are the first piece's

@@ -18,11 +18,11 @@ public:
     // Merges module `from` into module `into` (indexes of the list); false, nothing changed,
     // when either is outside the list or both are the same.
     bool Merge(size_t from, size_t into, bool keepCorners);
-
-private:
     // Shifts the records of `module` along the unit by `dx` mm: the omega profiles of the walls
     // along it (side walls, roof, floor), its drawing records and its drawing entities.
     static void Shift(infoPannelliSezione& module, double dx);
+
+private:
     // Adds the omega profiles, drawing records, entities and sections of `second` after those
     // of `first`, into `target`.
     static void Join(const infoPannelliSezione& first, const infoPannelliSezione& second, infoPannelliSezione& target);

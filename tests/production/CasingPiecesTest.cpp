@@ -114,3 +114,45 @@ TEST_F(CasingPiecesTest, APieceBesideARecoveryJunctionJoinsTheReturnPartsModule)
         shifted |= std::abs(omega.POSXOMEGA - 1130.0) < 1e-6;
     EXPECT_TRUE(shifted);
 }
+
+namespace {
+
+// A plenum where the unit splits into two lines, keeping its second piece.
+class SplitPlenum : public TwoPieceSection
+{
+public:
+    static constexpr int kSplitAccessory = 232;
+    static constexpr int kSplitHere = 616;
+    SplitPlenum() : TwoPieceSection(kPlenum, false) { m_mapAccessories[kSplitAccessory].IDValAccessorio = kSplitHere; }
+};
+
+} // namespace
+
+TEST_F(CasingPiecesTest, ThePieceAtTheSplitOfAOnePartUnitJoinsTheNextModuleOnTheUpperLine)
+{
+    FillPanelUnit(m_unit, 1, {{kCellFilter, 600.0}});
+    m_unit.AppendLoadedSection(std::make_unique<SplitPlenum>());
+    m_unit.AppendLoadedSection(std::make_unique<PanelSection>(kCellFilter, 700.0, kSectionHeight, false));
+    m_unit.AppendLoadedSection(std::make_unique<PanelSection>(kFan, 1200.0, kSectionHeight, false));
+    const UnitProductionData& data = Panelise();
+    ASSERT_EQ(m_unit.GetGeometry().GetSplitSectionIndex(), 1);
+    ASSERT_EQ(data.modules.size(), 2u);
+    EXPECT_FALSE(data.modules[0].upperLine);
+    EXPECT_DOUBLE_EQ(data.modules[0].length, 2600.0);
+    // the plenum's piece (600 to 2600) followed by the 700 + 1200 mm after the split
+    const infoPannelliSezione& upper = data.modules[1];
+    EXPECT_TRUE(upper.upperLine);
+    EXPECT_DOUBLE_EQ(upper.startY, 2 * 20.0 + 1030.0);
+    EXPECT_DOUBLE_EQ(upper.startX, 600.0);
+    EXPECT_DOUBLE_EQ(upper.length, 2000.0 + 1900.0);
+    EXPECT_EQ(upper.firstSection, 2);
+    EXPECT_EQ(upper.lastSection, 4);
+    EXPECT_EQ(upper.sections.size(), 3u);
+    // the plenum's roof profile, 500 mm into it, where the merged module starts; no corner is
+    // kept at a split, so the next module's records follow at 2000 mm
+    bool kept = false;
+    for (const infoOmega& omega : upper.Wall(5).Omega)
+        kept |= std::abs(omega.POSXOMEGA - 500.0) < 1e-6;
+    EXPECT_TRUE(kept);
+}
+
