@@ -99,8 +99,9 @@ double ModuleDivision::AppendPieces(const Deck& deck, size_t zero, double next)
             break;
         const infoPannelliSezione& base = m_data.modules[appended[static_cast<size_t>(p % 2 == 1 ? 0 : p - 2)]];
         infoPannelliSezione piece = working;
-        // A piece of a junction or of the split section covers that section alone.
-        if (overJunction || atSplit)
+        // A piece of a junction, of the split section or a multizone's box on top covers that
+        // section alone.
+        if (overJunction || atSplit || kind == kMultizone)
             piece.sections = {last};
         double span = 0.0;
         for (const CBaseSect* section : piece.sections)
@@ -111,6 +112,12 @@ double ModuleDivision::AppendPieces(const Deck& deck, size_t zero, double next)
         piece.height = geometry.GetOuterHeight(part) + m_casing.doublePanel;
         piece.width = geometry.GetInnerWidth(part);
         piece.length = deck.ownLength[static_cast<size_t>(p)] ? working.length : span;
+        if (kind == kMultizone && deck.ownLength[static_cast<size_t>(p)]) {
+            // The multizone's second piece is its zone-damper box on top: what it sets is the
+            // box's height, and the box runs over the section.
+            piece.height = working.length;
+            piece.length = span;
+        }
         if (p < 2) {
             // Over its sections: its records move from the first piece's start to its own.
             const double offset = base.length - span;

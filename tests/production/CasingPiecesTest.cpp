@@ -156,3 +156,37 @@ TEST_F(CasingPiecesTest, ThePieceAtTheSplitOfAOnePartUnitJoinsTheNextModuleOnThe
     EXPECT_TRUE(kept);
 }
 
+namespace {
+
+// A multizone section: its second piece is the zone-damper box on top, 375 mm high.
+class ZoneSection : public PanelSection
+{
+public:
+    ZoneSection() : PanelSection(kMultizone, 1500.0, kSectionHeight, false) {}
+    void CalcPanelDivisions(IPanelModule& module) override
+    {
+        const int piece = module.GetVariantCode();
+        module.SetCompletionFlag(piece < 2);
+        if (piece == 1)
+            module.SetModuleLength(375.0);
+    }
+};
+
+} // namespace
+
+TEST_F(CasingPiecesTest, AMultizoneBoxOnTopIsAsLongAsItsSectionAndAsHighAsItSays)
+{
+    FillPanelUnit(m_unit, 1, {{kFan, 1200.0}});
+    m_unit.AppendLoadedSection(std::make_unique<ZoneSection>());
+    const UnitProductionData& data = Panelise();
+    ASSERT_EQ(data.modules.size(), 2u);
+    const infoPannelliSezione& box = data.modules[1];
+    EXPECT_EQ(box.piece, 1);
+    EXPECT_DOUBLE_EQ(box.height, 375.0);
+    EXPECT_DOUBLE_EQ(box.length, 1500.0) << "over the multizone alone";
+    EXPECT_DOUBLE_EQ(box.startX, 1200.0);
+    // its side walls: 1500 x (375 - 70 + 30) less the edge gaps
+    ASSERT_EQ(box.Wall(2).Sviluppi.size(), 1u);
+    EXPECT_DOUBLE_EQ(box.Wall(2).Sviluppi[0].y, 335.0 - 3.0);
+}
+
