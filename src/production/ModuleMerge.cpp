@@ -64,7 +64,7 @@ bool ModuleMerge::Merge(size_t from, size_t into, bool keepCorners)
         return false;
     infoPannelliSezione source = m_modules[from];
     infoPannelliSezione& target = m_modules[into];
-    const bool fromAfter = source.startX >= target.startX;
+    const bool fromAfter = from > into;
     const double corner = keepCorners ? m_casing.corner : 0.0;
     if (fromAfter) {
         Shift(source, target.length + corner);

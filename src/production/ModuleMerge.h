@@ -1,6 +1,6 @@
 #pragma once
 // Merges one module of a unit into its neighbour on the same line: the records of the module
-// that comes second are shifted by the length of the first (and by the corner size when the
+// that comes second in the list are shifted by the length of the first (and by the corner size when the
 // corners are kept), then the walls' omega profiles, the drawing records and entities and the
 // sections of both go to the module that stays; its length and weight are the sums and its
 // section range spans both. The merged module leaves the list. Works on the unit's module

@@ -107,12 +107,14 @@ TEST_F(CasingPiecesTest, APieceBesideARecoveryJunctionJoinsTheReturnPartsModule)
     EXPECT_EQ(merged.firstSection, 1);
     EXPECT_EQ(merged.lastSection, 2);
     ASSERT_EQ(merged.sections.size(), 2u);
-    // the recovery's roof profile, 500 mm into its piece, follows the return module's 600 mm
-    // and the kept corner: 600 + 30 + 500
-    bool shifted = false;
+    EXPECT_EQ(merged.sections[0]->GetKind(), kPlateRecovery) << "the piece beside the junction comes first";
+    EXPECT_DOUBLE_EQ(merged.startX, 0.0);
+    // the recovery's roof profile stays 500 mm in; the filter's records would follow at
+    // 2000 + 30 (the kept corner)
+    bool kept = false;
     for (const infoOmega& omega : merged.Wall(5).Omega)
-        shifted |= std::abs(omega.POSXOMEGA - 1130.0) < 1e-6;
-    EXPECT_TRUE(shifted);
+        kept |= std::abs(omega.POSXOMEGA - 500.0) < 1e-6;
+    EXPECT_TRUE(kept);
 }
 
 namespace {
