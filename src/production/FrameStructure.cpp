@@ -115,7 +115,32 @@ void FrameStructure::SetJointTypes()
     for (size_t m = 0; m < count; ++m) {
         infoPannelliSezione& module = m_data.modules[m];
         module.jointType = closedSeries || count == 1 ? kTwoFrames : JointTypeOf(module);
+        if (!closedSeries && count > 1)
+            module.jointType = UpperPieceJointType(module, module.jointType);
     }
+}
+
+// An upper-line second piece that is no end module closes its frames by the unit's decks: both
+// ends without any upper-deck section beside a return part, one end with upper-deck sections
+// in one part only, joints with them in both. A lone plate recovery up there beside a return
+// part without upper-deck sections is closed at both ends.
+short FrameStructure::UpperPieceJointType(const infoPannelliSezione& module, short type) const
+{
+    if (!module.upperLine)
+        return type;
+    const DeckIndices& decks = m_unit.GetGeometry().GetDeckIndices();
+    const bool supplyUpper = decks.S.firstUpper >= 0;
+    const bool returnUpper = decks.R.firstUpper >= 0;
+    const bool hasReturn = m_unit.m_row.posRipresa >= 0;
+    const bool lonePlate = module.sections.size() == 1 && module.sections.front() &&
+                           module.sections.front()->GetKind() == kPlateRecovery;
+    if (lonePlate && hasReturn && !supplyUpper && !returnUpper)
+        return kTwoFrames;
+    if (type != kJoints || module.piece != 1)
+        return type;
+    if (hasReturn && !supplyUpper && !returnUpper)
+        return kTwoFrames;
+    return supplyUpper != returnUpper ? kUpperPiece : kJoints;
 }
 
 short FrameStructure::JointTypeOf(const infoPannelliSezione& module) const

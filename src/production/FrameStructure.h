@@ -44,6 +44,7 @@ private:
     bool IsTechCompartment(size_t module) const;
     void SetJointTypes();
     short JointTypeOf(const infoPannelliSezione& module) const;
+    short UpperPieceJointType(const infoPannelliSezione& module, short type) const;
     struct DeckEnd
     {
         bool first = false;

@@ -192,3 +192,20 @@ TEST_F(CasingPiecesTest, AMultizoneBoxOnTopIsAsLongAsItsSectionAndAsHighAsItSays
     EXPECT_DOUBLE_EQ(box.Wall(2).Sviluppi[0].y, 335.0 - 3.0);
 }
 
+TEST_F(CasingPiecesTest, AnUpperPieceInTheMiddleOfASeries2UnitClosesItsFramesByTheDecks)
+{
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}});
+    m_unit.AppendLoadedSection(std::make_unique<TwoPieceSection>(kRotaryRecovery, false));
+    m_unit.AppendLoadedSection(std::make_unique<PanelSection>(kFan, 1200.0, kSectionHeight, false));
+    const UnitProductionData& data = Panelise();
+    ASSERT_EQ(m_unit.GetPosRipresa(), 1) << "the wheel joins the return part";
+    ASSERT_EQ(data.modules.size(), 3u) << "no upper-deck module to join";
+    EXPECT_EQ(data.modules[0].jointType, 1);
+    EXPECT_EQ(data.modules[2].jointType, 1);
+    // the wheel is neither first nor last of its deck, but its upper piece beside a return part
+    // without upper-deck sections is closed at both ends
+    const infoPannelliSezione& upper = data.modules[1];
+    EXPECT_EQ(upper.piece, 1);
+    EXPECT_EQ(upper.jointType, 2);
+}
+
