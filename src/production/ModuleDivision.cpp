@@ -103,36 +103,8 @@ double ModuleDivision::AppendPieces(const Deck& deck, size_t zero, double next)
         // section alone.
         if (overJunction || atSplit || kind == kMultizone)
             piece.sections = {last};
-        double span = 0.0;
-        for (const CBaseSect* section : piece.sections)
-            span += section->GetLength();
-        // An odd piece stands on the other line, over the part of the unit there.
         piece.upperLine = p % 2 == 1 ? !m_data.modules[zero].upperLine : m_data.modules[zero].upperLine;
-        const int part = piece.upperLine && hasReturn ? PartValue::kReturnPart : PartValue::kSupplyPart;
-        piece.height = geometry.GetOuterHeight(part) + m_casing.doublePanel;
-        piece.width = geometry.GetInnerWidth(part);
-        piece.length = deck.ownLength[static_cast<size_t>(p)] ? working.length : span;
-        if (kind == kMultizone && deck.ownLength[static_cast<size_t>(p)]) {
-            // The multizone's second piece is its zone-damper box on top: what it sets is the
-            // box's height, and the box runs over the section.
-            piece.height = working.length;
-            piece.length = span;
-        }
-        if (p < 2) {
-            // Over its sections: its records move from the first piece's start to its own.
-            const double offset = base.length - span;
-            piece.startX = base.startX + offset;
-            ModuleMerge::Shift(piece, -offset);
-        } else {
-            piece.startX = base.startX + base.length + 2.0 * m_casing.profileWidth;
-        }
-        piece.startY = piece.upperLine ? UpperLineY() : 0.0;
-        piece.returnPart = stacked && piece.upperLine;
-        piece.weight = 0.0;   // the sections' weights are the first piece's
-        piece.firstSection = static_cast<short>(piece.sections.front()->GetPosition());
-        piece.lastSection = static_cast<short>(piece.sections.back()->GetPosition());
-        piece.startProfile = piece.endProfile = m_casing.profileWidth;
-        piece.thicknessCode = m_casing.thicknessCode;
+        ShapePiece(piece, base, kind == kMultizone, deck.ownLength[static_cast<size_t>(p)]);
         for (infoPareteSezione& wall : piece.walls)
             wall.Omega.Sort(&infoOmega::PositionBefore);
         m_data.modules.push_back(piece);
@@ -145,6 +117,44 @@ double ModuleDivision::AppendPieces(const Deck& deck, size_t zero, double next)
             next = std::max(next, piece.startX + piece.length + 2.0 * m_casing.profileWidth);
     }
     return next;
+}
+
+// Sizes and places piece `piece` (its line and sections set) over the unit part on its line:
+// pieces 1 over their sections of `base`, pieces 2 and 3 after `base`.
+void ModuleDivision::ShapePiece(infoPannelliSezione& piece, const infoPannelliSezione& base, bool multizone,
+                                bool ownLength) const
+{
+    const IUnitGeometry& geometry = m_unit.GetGeometry();
+    double span = 0.0;
+    for (const CBaseSect* section : piece.sections)
+        span += section->GetLength();
+    const bool hasReturn = m_unit.m_row.posRipresa >= 0;
+    const int part = piece.upperLine && hasReturn ? PartValue::kReturnPart : PartValue::kSupplyPart;
+    piece.height = geometry.GetOuterHeight(part) + m_casing.doublePanel;
+    piece.width = geometry.GetInnerWidth(part);
+    if (multizone && ownLength) {
+        // The multizone's second piece is its zone-damper box on top: what it sets is the
+        // box's height, and the box runs over the section.
+        piece.height = piece.length;
+        piece.length = span;
+    } else if (!ownLength) {
+        piece.length = span;
+    }
+    if (piece.piece < 2) {
+        // Over its sections: its records move from the first piece's start to its own.
+        const double offset = base.length - span;
+        piece.startX = base.startX + offset;
+        ModuleMerge::Shift(piece, -offset);
+    } else {
+        piece.startX = base.startX + base.length + 2.0 * m_casing.profileWidth;
+    }
+    piece.startY = piece.upperLine ? UpperLineY() : 0.0;
+    piece.returnPart = geometry.IsStacked() && piece.upperLine;
+    piece.weight = 0.0;   // the sections' weights are the first piece's
+    piece.firstSection = static_cast<short>(piece.sections.front()->GetPosition());
+    piece.lastSection = static_cast<short>(piece.sections.back()->GetPosition());
+    piece.startProfile = piece.endProfile = m_casing.profileWidth;
+    piece.thicknessCode = m_casing.thicknessCode;
 }
 
 // With a fixed layout the section sees the unit at the size of the module it falls in.

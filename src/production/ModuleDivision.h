@@ -51,6 +51,7 @@ private:
     // Appends the pieces above 0 that the module's last section keeps active, each over the part
     // of the unit on its line; answers where the next module of the deck starts, mm.
     double AppendPieces(const Deck& deck, size_t zero, double next);
+    void ShapePiece(infoPannelliSezione& piece, const infoPannelliSezione& base, bool multizone, bool ownLength) const;
     // The pieces next to a heat recovery or a three-damper box that joins the return part, and
     // those at a one-part unit's split, each merged with the next module of its line.
     void MergePieces();
