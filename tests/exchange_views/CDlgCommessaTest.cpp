@@ -2,7 +2,7 @@
 #include "exchange/views/CDlgCommessa.h"
 #include "pricing/OrderCode.h"
 #include "support/RecordingSink.h"
-#include "ui/views/CGenGridWnd.h"
+#include "platform/views/CGenGridWnd.h"
 
 #include <QComboBox>
 #include <QLineEdit>

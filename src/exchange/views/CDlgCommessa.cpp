@@ -2,8 +2,8 @@
 
 #include "exchange/JobOrderSelection.h"
 #include "platform/MessageSink.h"
+#include "platform/views/CGenGridWnd.h"
 #include "pricing/OrderCode.h"
-#include "ui/views/CGenGridWnd.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
