@@ -18,6 +18,7 @@
 
 class CBatteriaRecuperoSect;
 class COvuDoc;
+class CSelEdit;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -114,6 +115,7 @@ private:
     std::vector<RecoveryUnitModel> m_models;
     Construction m_own;
     Construction m_other;
+    CSelEdit* m_pGlycolKind = nullptr;
     QDoubleSpinBox* m_pGlycol = nullptr;
     QDoubleSpinBox* m_pLoopFlow = nullptr;
     QDoubleSpinBox* m_pMinEfficiency = nullptr;
