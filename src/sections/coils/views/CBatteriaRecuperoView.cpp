@@ -38,11 +38,6 @@ constexpr int kTextGeometry = 47000;
 constexpr int kTextPitch = 47010;
 constexpr int kTextRows = 47831;
 constexpr int kTextGlycol = 29230;
-constexpr int kTextEthylene = 47300;
-constexpr int kTextPropylene = 47320;
-// Glycol kinds of the loop (by mass).
-constexpr int kGlycolEthylene = 0;
-constexpr int kGlycolPropylene = 2;
 // The air flow is in the program's default flow unit.
 constexpr int kDefaultFlowUnit = -1;
 constexpr int kTextLoopFlow = 29240;
@@ -315,8 +310,6 @@ void CBatteriaRecuperoView::BuildControls()
     m_own = AddConstruction("recovery", "recoveryOther", m_other);
     m_pGlycolKind = new CSelEdit(this);
     m_pGlycolKind->setObjectName(QStringLiteral("recoveryGlycolKind"));
-    m_pGlycolKind->addItem(g_Language.GetText(kTextEthylene), kGlycolEthylene);
-    m_pGlycolKind->addItem(g_Language.GetText(kTextPropylene), kGlycolPropylene);
     connect(m_pGlycolKind, &QComboBox::currentIndexChanged, this, &CBatteriaRecuperoView::OnEdited);
     m_pGlycol = AddNumber("recoveryGlycol", 0.0, 50.0, 0);
     AddRow(kTextGlycol, m_pGlycolKind, m_pGlycol, nullptr, nullptr);
@@ -551,6 +544,14 @@ void CBatteriaRecuperoView::OnOtherModelChosen()
     ShowResults();
 }
 
+void CBatteriaRecuperoView::ShowGlycolKinds()
+{
+    m_pGlycolKind->clear();
+    for (const RecoveryComponentLists::GlycolKind& g : RecoveryComponentLists::GlycolKinds(m_section.Row().MARCA))
+        m_pGlycolKind->addItem(g_Language.GetText(g.textId), g.kind);
+    SelectData(m_pGlycolKind, m_section.Row().TipoGlic);
+}
+
 void CBatteriaRecuperoView::ShowSection()
 {
     m_bFilling = true;
@@ -561,7 +562,7 @@ void CBatteriaRecuperoView::ShowSection()
     m_pInletRh->setValue(r.Umgin);
     ShowValues(m_own, {r.TipoBatt, r.PassoAlette, r.SELTUBO, r.SELALETTA, r.MATTELAIO, r.Ranghi});
     ShowOther();
-    SelectData(m_pGlycolKind, r.TipoGlic);
+    ShowGlycolKinds();
     m_pGlycol->setValue(r.PercGlicole);
     m_pLoopFlow->setValue(pair.loopFlow);
     m_pMinEfficiency->setValue(pair.minEfficiency);

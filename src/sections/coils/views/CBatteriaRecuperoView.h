@@ -74,6 +74,8 @@ private:
     // the Ecodesign warning.
     void BuildOptionControls();
     void ShowOptions();
+    // The glycol kinds of the coil's series, the section's selected (else the first).
+    void ShowGlycolKinds();
     // A maker comes with its own geometry list; the coils take its first geometry when theirs
     // is not in it.
     void OnMakerChanged();

@@ -314,6 +314,25 @@ TEST_F(RecoveryViewTest, TheGlycolKindIsAFixedChoiceListSharedByThePairsLoop)
     EXPECT_EQ(m_supply->Row().TipoGlic, 2);
 }
 
+TEST_F(RecoveryViewTest, ASeries88CoilChoosesItsGlycolByVolume)
+{
+    m_view.reset();
+    CoilSectionRow row = m_exhaust->Row();
+    row.MARCA = RecoveryComponentLists::kSeries88;
+    row.TipoGlic = 3;
+    m_exhaust->SetPairInputs(row, m_exhaust->Pair());
+    m_view = std::make_unique<CBatteriaRecuperoView>(*m_exhaust);
+    auto* kind = m_view->findChild<CSelEdit*>(QStringLiteral("recoveryGlycolKind"));
+    ASSERT_NE(kind, nullptr);
+    // ethylene and propylene glycol by volume; the stored propylene is shown
+    ASSERT_EQ(kind->count(), 2);
+    EXPECT_EQ(kind->itemData(0).toInt(), 1);
+    EXPECT_EQ(kind->itemData(1).toInt(), 3);
+    EXPECT_EQ(kind->currentIndex(), 1);
+    kind->setCurrentIndex(0);
+    EXPECT_EQ(m_exhaust->Row().TipoGlic, 1);
+}
+
 TEST_F(RecoveryViewTest, TheOtherCoilsAirFlowIsShownAndKeptInWholeCubicMetresAnHour)
 {
     m_view.reset();
