@@ -74,6 +74,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     // production mode the production session's modules stand. A failure makes the price not
     // valid, with the panelisation's reason, once the weight is taken.
     SizeSheetMetal(price);
+    m_unit.ClearCostTotals();
     QString panelError;
     const bool panelised = m_unit.IsProductionMode() || UnitPanelisation(m_unit).RecalcStructure(true, panelError);
     PriceSections(price, bom);
@@ -280,11 +281,15 @@ void UnitCosting::AddCostRow(UnitPrice& price, int id, const Currency& amount) c
 
 void UnitCosting::FillCategories(UnitPrice& price) const
 {
-    price.categoryCosts.fill(Currency());
+    price.categoryCosts = m_unit.GetCostTotals();
     price.categoryCosts[UnitPrice::kMaterialsCategory] = m_materials;
     price.categoryCosts[UnitPrice::kRoofCategory] = m_roofAndPallet;
     price.categoryCosts[UnitPrice::kLabourCategory] = price.labour;
-    price.categoryCosts[UnitPrice::kSectionsCategory] = price.cost - m_materials - m_roofAndPallet - price.labour;
+    price.categoryCosts[UnitPrice::kSectionsCategory] = Currency();
+    Currency others;
+    for (const Currency& amount : price.categoryCosts)
+        others += amount;
+    price.categoryCosts[UnitPrice::kSectionsCategory] = price.cost - others;
 }
 
 double UnitCosting::CasingMinutes() const
