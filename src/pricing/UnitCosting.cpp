@@ -64,7 +64,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     m_extraMinutes = 0.0;
     m_casingMinutes = 0.0;
     m_techCompartmentHours = m_techCompartmentWeight = 0.0;
-    m_materials = m_roofAndPallet = Currency();
+    m_materials = m_roofAndPallet = m_carpentry = Currency();
     // The sections read their dampers' grid prices through the unit while it is priced.
     const UnitPartPrices partPrices(m_unit);
     const IPartPrices* previous = m_unit.GetPartPrices();
@@ -133,6 +133,8 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
             continue;
         }
         line.price = section.CalcPrice();
+        if (!line.price.IsInvalidPrice() && !section.GetCarpentryTotal().IsInvalidPrice())
+            m_carpentry += section.GetCarpentryTotal();
         line.sheetMetal = section.GetSheetMetalList();
         const std::optional<double> hours = section.SumAccessoryTotals();
         if (!hours)
@@ -285,6 +287,7 @@ void UnitCosting::FillCategories(UnitPrice& price) const
     price.categoryCosts[UnitPrice::kMaterialsCategory] = m_materials;
     price.categoryCosts[UnitPrice::kRoofCategory] = m_roofAndPallet;
     price.categoryCosts[UnitPrice::kLabourCategory] = price.labour;
+    price.categoryCosts[CostCategory::kCarpentry] = m_carpentry;
     price.categoryCosts[UnitPrice::kSectionsCategory] = Currency();
     Currency others;
     for (const Currency& amount : price.categoryCosts)

@@ -1,8 +1,8 @@
 // The unit's cost totals of its fans, drives, motors, dampers and filters as the costing sums
 // them up: a unit of a two-damper mixing box, a panel filter and a belt-driven fan, priced on the
 // demo archive. Each total is the sum of the amounts (price x quantity) of those items of the
-// priced sections, summed here from the items; the categories add up to the cost; a second
-// costing gives the same totals, not twice them.
+// priced sections, summed here from the items (the carpentry from the sections' sheets); the
+// categories add up to the cost; a second costing gives the same totals, not twice them.
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
@@ -117,6 +117,8 @@ TEST_F(UnitCostTotalsTest, AreTheSumsOfTheirItemsOnceEachCosting)
         filters += AmountOf(filterItems[i]);
     EXPECT_GT(filters, Currency());
     EXPECT_EQ(first.categoryCosts[CostCategory::kFilters], filters);
+    EXPECT_EQ(first.categoryCosts[CostCategory::kCarpentry],
+              m_box->GetCarpentryTotal() + m_filter->GetCarpentryTotal() + m_fan->GetCarpentryTotal());
     Currency all;
     for (const Currency& amount : first.categoryCosts)
         all += amount;
