@@ -16,6 +16,7 @@
 #include "platform/SitePressure.h"
 
 #include <QDate>
+#include <QDebug>
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +27,19 @@ CBaseSect* COffer::GetSectionAt(int index) const
     if (index < 0 || index >= GetSectionCount())
         return nullptr;
     return m_sections[static_cast<size_t>(index)].get();
+}
+
+void COffer::AddToCostTotal(int category, const Currency& amount)
+{
+    if (category < 0 || category >= CostCategory::kCount) {
+        qWarning().noquote() << QStringLiteral("Cost total %1 does not exist: an amount of %2 is not counted")
+                                    .arg(category)
+                                    .arg(static_cast<double>(amount.TenThousandths()) / Currency::kScale, 0, 'f', 2);
+        return;
+    }
+    // An item without a valid price makes its section's price invalid, which the section reports.
+    if (!amount.IsInvalidPrice())
+        m_costTotals[static_cast<size_t>(category)] += amount;
 }
 
 CBaseSect* COffer::AddSection(int kind, int position)

@@ -20,12 +20,14 @@
 #include "offer/przgloss.h"
 #include "data/CDatabases.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/CostCategory.h"
 #include "sections/core/ISectionUnit.h"
 #include "platform/CGas.h"
 #include "data/MachineSizeRow.h"
 #include "data/SizeListEntry.h"
 
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -62,6 +64,11 @@ public:
     int GetMaxModuleLength() const override { return m_measures.MaxModuleLength; }
     int GetConstructionOption() const override { return m_row.Costruzione; }
     void SetPartPrices(const IPartPrices* prices) { m_pPartPrices = prices; }
+    // The cost totals the sections add to while they are priced (CostCategory); an invalid
+    // amount or an unknown category is reported and not added.
+    void AddToCostTotal(int category, const Currency& amount) override;
+    void ClearCostTotals() { m_costTotals.fill(Currency()); }
+    const std::array<Currency, CostCategory::kCount>& GetCostTotals() const { return m_costTotals; }
     // Builds a section of `kind`, loads its catalogue data and inserts it before the
     // section at 0-based `position` (-1, or any position outside 0..count, appends); the
     // sections are then numbered 1 to n. The new section stands on the lower deck. Null when
@@ -255,6 +262,7 @@ public:
     bool m_bSizeChosen = false;    // a unit size has been applied
     bool m_bHasPrice = false;      // the unit carries a calculated price
     const IPartPrices* m_pPartPrices = nullptr;
+    std::array<Currency, CostCategory::kCount> m_costTotals{};
     bool m_bNewOffer = true;       // the next save inserts a new offer
     bool m_bNewUnit = true;        // the next save inserts a new unit row (else replaces it)
     bool m_bTemplateMode = false;  // read from and written to the templates database

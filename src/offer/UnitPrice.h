@@ -6,6 +6,7 @@
 // for it and, for an invalid price, the reason.
 // A plain value, copied field by field.
 #include "platform/Currency.h"
+#include "sections/core/CostCategory.h"
 #include "sections/core/SheetMetalRow.h"
 #include "sections/core/riepilogo.h"
 
@@ -16,11 +17,11 @@
 
 struct UnitPrice
 {
-    static constexpr int kCostCategories = 14;
-    static constexpr int kMaterialsCategory = 0;    // casing materials
-    static constexpr int kSectionsCategory = 7;     // the sections' costs (what the others leave)
-    static constexpr int kRoofCategory = 9;         // roof and pallet
-    static constexpr int kLabourCategory = 13;
+    static constexpr int kCostCategories = CostCategory::kCount;
+    static constexpr int kMaterialsCategory = CostCategory::kMaterials;
+    static constexpr int kSectionsCategory = CostCategory::kSections;   // what the others leave
+    static constexpr int kRoofCategory = CostCategory::kRoof;
+    static constexpr int kLabourCategory = CostCategory::kLabour;
 
     struct Line
     {
@@ -68,7 +69,9 @@ struct UnitPrice
     // Sound power leaving the unit, dB per octave 63 ... 8000 Hz and the dB(A) total: supply fan
     // inlet and outlet side, return fan inlet and outlet side, the loudest fan's own outlet.
     std::array<std::array<double, 9>, 5> soundLevels{};
-    // Cost by category (see the k...Category constants), adding up to `cost`.
+    // Cost by category (CostCategory), adding up to `cost`: the sections' own totals (fans,
+    // drives, motors, dampers, exchangers), the casing materials, the roof and pallet, the
+    // labour, and in kSectionsCategory the rest.
     std::array<Currency, kCostCategories> categoryCosts{};
     // The costing's own cost rows for the cost breakdown (roof and pallet, panels, technical
     // compartment, transport, labour).

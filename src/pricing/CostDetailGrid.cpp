@@ -25,6 +25,7 @@ constexpr int kTextMultiplier = 168053;
 constexpr int kTextSfpInt = 168054;
 constexpr int kTextSfpIntLimit = 168055;
 constexpr int kTextEcodesignLevel = 168056;
+constexpr int kTextFirstCategory = 155250;   // the cost totals' names follow in category order
 constexpr qint64 kCentsPerUnit = 100;
 
 void AddRow(SheetGrid& grid, const QString& text, const QString& value)
@@ -83,6 +84,10 @@ SheetGrid CostDetailGrid::Build(const UnitPrice& price)
     if (price.euroventDesignClass >= 0)
         AddRow(grid, g_Language.GetText(kTextEuroventDesign),
                QString::fromLatin1(EuroventClass::ClassText(price.euroventDesignClass)).trimmed());
+    AddRow(grid, QStringLiteral("DATI CONSUNTIVO"), QString());
+    for (int category = 0; category < UnitPrice::kCostCategories; ++category)
+        AddRow(grid, g_Language.GetText(kTextFirstCategory + category),
+               AmountText(price.categoryCosts[static_cast<size_t>(category)]));
     for (int evaluation : {EuroventBlock::kFirst, EuroventBlock::kDesignClimate})
         for (const EuroventBlock::Row& row : EuroventBlock::Rows(price, evaluation))
             AddRow(grid, row.text, row.value);

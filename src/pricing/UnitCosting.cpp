@@ -64,7 +64,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     m_extraMinutes = 0.0;
     m_casingMinutes = 0.0;
     m_techCompartmentHours = m_techCompartmentWeight = 0.0;
-    m_materials = m_roofAndPallet = Currency();
+    m_materials = m_roofAndPallet = m_carpentry = Currency();
     // The sections read their dampers' grid prices through the unit while it is priced.
     const UnitPartPrices partPrices(m_unit);
     const IPartPrices* previous = m_unit.GetPartPrices();
@@ -74,6 +74,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     // production mode the production session's modules stand. A failure makes the price not
     // valid, with the panelisation's reason, once the weight is taken.
     SizeSheetMetal(price);
+    m_unit.ClearCostTotals();
     QString panelError;
     const bool panelised = m_unit.IsProductionMode() || UnitPanelisation(m_unit).RecalcStructure(true, panelError);
     PriceSections(price, bom);
@@ -132,6 +133,8 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
             continue;
         }
         line.price = section.CalcPrice();
+        if (!line.price.IsInvalidPrice() && !section.GetCarpentryTotal().IsInvalidPrice())
+            m_carpentry += section.GetCarpentryTotal();
         line.sheetMetal = section.GetSheetMetalList();
         const std::optional<double> hours = section.SumAccessoryTotals();
         if (!hours)
@@ -280,11 +283,16 @@ void UnitCosting::AddCostRow(UnitPrice& price, int id, const Currency& amount) c
 
 void UnitCosting::FillCategories(UnitPrice& price) const
 {
-    price.categoryCosts.fill(Currency());
+    price.categoryCosts = m_unit.GetCostTotals();
     price.categoryCosts[UnitPrice::kMaterialsCategory] = m_materials;
     price.categoryCosts[UnitPrice::kRoofCategory] = m_roofAndPallet;
     price.categoryCosts[UnitPrice::kLabourCategory] = price.labour;
-    price.categoryCosts[UnitPrice::kSectionsCategory] = price.cost - m_materials - m_roofAndPallet - price.labour;
+    price.categoryCosts[CostCategory::kCarpentry] = m_carpentry;
+    price.categoryCosts[UnitPrice::kSectionsCategory] = Currency();
+    Currency others;
+    for (const Currency& amount : price.categoryCosts)
+        others += amount;
+    price.categoryCosts[UnitPrice::kSectionsCategory] = price.cost - others;
 }
 
 double UnitCosting::CasingMinutes() const

@@ -54,6 +54,8 @@ private:
     // Frame, corners, gasket and panels from the production records of the panelisation.
     void PriceCasing(UnitPrice& price);
     void AddCostRow(UnitPrice& price, int id, const Currency& amount) const;
+    // The cost totals: the sections' own (kept by the unit while they were priced), the casing
+    // materials, the sections' carpentry, the roof and pallet, the labour, and the rest.
     void FillCategories(UnitPrice& price) const;
     void PriceLabour(UnitPrice& price, const PriceMultipliers& factors) const;
     void PriceOffer(UnitPrice& price) const;
@@ -76,4 +78,5 @@ private:
     double m_techCompartmentWeight = 0.0;   // kg
     Currency m_materials;          // casing materials: structure items but the roof and pallet
     Currency m_roofAndPallet;
+    Currency m_carpentry;          // the priced sections' carpentry sheets
 };

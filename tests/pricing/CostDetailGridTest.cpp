@@ -1,6 +1,8 @@
 // The cost-detail grid as the dump file keeps it: amounts from their cents with a "." decimal
-// point in any locale, the invalid price as "-", and one row per line before the sums.
+// point in any locale, the invalid price as "-", one row per line before the sums, and the
+// fourteen cost totals in category order after "DATI CONSUNTIVO".
 #include "pricing/CostDetailGrid.h"
+#include "sections/core/CostCategory.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -33,6 +35,24 @@ TEST(CostDetailGrid, LinesThenSums)
     for (int r = 0; r < grid.RowCount(); ++r)
         total = total || grid.Text(r, CostDetailGrid::kValueColumn) == QStringLiteral("3410.00");
     EXPECT_TRUE(total);
+}
+
+TEST(CostDetailGrid, TheCostTotalsFollowInCategoryOrder)
+{
+    UnitPrice price;
+    for (int i = 0; i < UnitPrice::kCostCategories; ++i)
+        price.categoryCosts[static_cast<size_t>(i)] = Currency(100 + i, 0);
+    price.categoryCosts[CostCategory::kDampers] = Currency(123, 4500);
+    const SheetGrid grid = CostDetailGrid::Build(price);
+    int caption = -1;
+    for (int r = 0; r < grid.RowCount() && caption < 0; ++r)
+        if (grid.Text(r, CostDetailGrid::kTextColumn) == QStringLiteral("DATI CONSUNTIVO"))
+            caption = r;
+    ASSERT_GE(caption, 0);
+    ASSERT_GT(grid.RowCount(), caption + UnitPrice::kCostCategories);
+    EXPECT_EQ(grid.Text(caption + 1 + CostCategory::kMaterials, CostDetailGrid::kValueColumn), QStringLiteral("100.00"));
+    EXPECT_EQ(grid.Text(caption + 1 + CostCategory::kDampers, CostDetailGrid::kValueColumn), QStringLiteral("123.45"));
+    EXPECT_EQ(grid.Text(caption + 1 + CostCategory::kLabour, CostDetailGrid::kValueColumn), QStringLiteral("113.00"));
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "sections/core/DoorPanelMarks.h"
 #include "sections/core/FormulaVariables.h"
 #include "sections/core/ISectionFrame.h"
+#include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/QuotationTexts.h"
@@ -941,6 +942,12 @@ void CBaseSect::NotePriceProblem(const QString& text)
     if (!m_strPriceError.isEmpty())
         m_strPriceError += QLatin1Char('\n');
     m_strPriceError += text;
+}
+
+void CBaseSect::AddToCostTotal(int category, const priceInfo& item) const
+{
+    if (m_pUnit && !item.Prezzo.IsInvalidPrice())
+        m_pUnit->AddToCostTotal(category, MultiplyCurrency(item.Prezzo, item.Qta));
 }
 
 Currency CBaseSect::CalcPrice()

@@ -316,6 +316,9 @@ public:
     // --- pricing ----------------------------------------------------------------------------
     // The kind's own price items; the base has none.
     virtual void BuildPriceItems() {}
+    // Adds the amount of `item` (price × quantity) to the unit's cost total `category`
+    // (CostCategory); nothing without a unit.
+    void AddToCostTotal(int category, const priceInfo& item) const;
     virtual int GetExtraPrintCount() const { return 0; }
     const Currency& GetPrice() const { return m_curPrice; }
     CArrayPrezzi& PriceItems() { return m_aPriceItems; }

@@ -7,6 +7,7 @@
 // holds; the air a coil hands on at a design or check point becomes the season's outlet state.
 // The unit (COffer) implements it and hands itself to each section it builds; tests
 // implement it with small fakes. Borrowed by the sections; UI thread only.
+#include "platform/Currency.h"
 #include "sections/core/IUnitFormulaValues.h"
 #include "sections/core/TreatmentAir.h"
 
@@ -55,4 +56,8 @@ public:
     virtual int GetMaxModuleLength() const { return -1; }
     // The unit's construction option (its roof code, Costruzione), 0 none.
     virtual int GetConstructionOption() const { return 0; }
+    // The unit's cost totals by category (CostCategory): a section adds the amounts of its fan,
+    // drive, motor, damper and exchanger items when it builds its price items; the costing
+    // clears them before it prices the sections. A unit that keeps no totals ignores it.
+    virtual void AddToCostTotal(int /*category*/, const Currency& /*amount*/) {}
 };

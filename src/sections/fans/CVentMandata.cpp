@@ -7,6 +7,7 @@
 #include "platform/SitePressure.h"
 #include "sections/core/IPanelWallRecord.h"
 #include "sections/core/CadEntityWriter.h"
+#include "sections/core/CostCategory.h"
 #include "sections/core/DrawingCasing.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/JointEntities.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -59,6 +61,18 @@ QString Text(int id)
 QString PrintText(int id)
 {
     return g_PrintLanguage.GetText(id);
+}
+
+// The unit's cost total of a fan section's price item: the fan, its motor and its drive
+// (pulleys and belt); the other items count among the section's other costs.
+std::optional<int> CostCategoryOfItem(int textId)
+{
+    switch (textId) {
+    case kTextFanItem: return CostCategory::kFans;
+    case kTextMotorItem: return CostCategory::kMotors;
+    case kTextDriveItem: return CostCategory::kDrives;
+    default: return std::nullopt;
+    }
 }
 
 priceInfo PriceListItem(const QString& code, double quantity, int textId)
@@ -336,6 +350,9 @@ void CVentMandata::BuildPriceItems()
             NotePriceProblem(QStringLiteral("price code \"%1\" is not in the price list").arg(item.Testo2));
         m_aPriceItems.Add(item);
     }
+    for (const priceInfo& item : m_aPriceItems.Items())
+        if (const std::optional<int> category = CostCategoryOfItem(item.CodiceRiepilogo))
+            AddToCostTotal(*category, item);
 }
 
 QStringList CVentMandata::GetFanDescription() const

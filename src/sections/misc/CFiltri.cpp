@@ -2,8 +2,10 @@
 
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
+#include "data/ParamMaps.h"
 #include "platform/TextUtil.h"
 #include "platform/SitePressure.h"
+#include "sections/core/CostCategory.h"
 #include "sections/core/DripTray.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
@@ -272,6 +274,7 @@ CFiltri::LayoutInputs CFiltri::InputsOf(const FilterCellArrangement::Face& face,
     inputs.prefilterType = m_nTipoPrefiltro;
     inputs.prefilterEfficiency = m_nEfficienzaPrefiltro;
     inputs.free = m_bFreeArrangement;
+    inputs.prefilterFlow = RequiredPrefilterFlow();
     inputs.cellsGeneration = catalogue.Filtri().Generation();
     inputs.framesGeneration = catalogue.Telai().Generation();
     return inputs;
@@ -299,6 +302,37 @@ void CFiltri::LayCells(const FilterCellArrangement::Face& face, const std::array
         return;
     }
     WriteCandidate(*c);
+    if (m_bPrefiltro && !FitPrefilterCells(RequiredPrefilterFlow())) {
+        ClearRows();
+        m_strFilterError = g_Language.GetText(kNoCellsTextId);
+    }
+}
+
+double CFiltri::RequiredPrefilterFlow() const
+{
+    double check = 0.0;
+    const bool checkOff = LookupParamNumber(QStringLiteral("CONTROLLALIMITIFILTRI"), check) && check == 0.0;
+    if (!m_bPrefiltro || !m_bFreeArrangement || checkOff || !m_pUnitGeometry)
+        return 0.0;
+    return std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition));
+}
+
+bool CFiltri::FitPrefilterCells(double requiredFlow) const
+{
+    int depth = m_nTipoPrefiltro == kThickPanelType ? kThickPrefilterDepth : kThinPrefilterDepth;
+    for (;;) {
+        m_aRighe[2] = RigaFiltro();
+        m_aRighe[3] = RigaFiltro();
+        FillPrefilterRow(2, m_aRighe[0], depth);
+        if (m_aRighe[1].InUse())
+            FillPrefilterRow(3, m_aRighe[1], depth);
+        const double carried = m_aRighe[2].count * m_aRighe[2].nominalFlow + m_aRighe[3].count * m_aRighe[3].nominalFlow;
+        if (requiredFlow <= 0.0 || carried >= requiredFlow)
+            return true;
+        if (depth == kThickPrefilterDepth)
+            return false;
+        depth = kThickPrefilterDepth;
+    }
 }
 
 std::optional<FilterLayoutCandidate> CFiltri::ArrangeFreely(const FilterCellArrangement::Face& face) const
@@ -338,11 +372,6 @@ void CFiltri::WriteCandidate(const FilterLayoutCandidate& c) const
         WriteRow(kStripRow, *c.strip, c.stripCount, c.stripRows, c.cols1);
     if (c.corner && c.cornerCount > 0)
         WriteRow(kCornerRow, *c.corner, c.cornerCount, c.stripRows, c.cornerCols);
-    if (m_bPrefiltro) {
-        FillPrefilterRow(2, m_aRighe[0]);
-        if (m_aRighe[1].InUse())
-            FillPrefilterRow(3, m_aRighe[1]);
-    }
     const FilterCellArrangement::Bank bank = FilterCellArrangement::Measure(c, m_bPrefiltro);
     m_dSuperficieFiltrante = bank.area;
     m_dBaseFiltri = bank.width;
@@ -376,9 +405,8 @@ void CFiltri::WriteRow(int row, const FilterCellSize& cell, int count, int rows,
 
 // The prefilter cell of the same face as the row it fronts, in either orientation; false and the
 // row left empty when the catalogue has none.
-bool CFiltri::FillPrefilterRow(int row, const RigaFiltro& front) const
+bool CFiltri::FillPrefilterRow(int row, const RigaFiltro& front, int depth) const
 {
-    const int depth = m_nTipoPrefiltro == kThickPanelType ? kThickPrefilterDepth : kThinPrefilterDepth;
     const QString withDepth = QStringLiteral("TIPO = %1 and EFFICIENZA = %2 and DIMA = %3 and DIMB = %4 and DIMC = %5");
     const QStringList conditions{
         withDepth.arg(m_nTipoPrefiltro).arg(m_nEfficienzaPrefiltro).arg(front.cellHeight).arg(front.cellWidth).arg(depth),
@@ -677,6 +705,8 @@ void CFiltri::BuildPriceItems()
         items[static_cast<size_t>(kPricedRows + i)].Qta = std::max(r.count, 1);
     }
     AddPriceItem(codes, false);
+    for (size_t i = 0; i < 2 * kPricedRows; ++i)   // the cells and their frames
+        AddToCostTotal(CostCategory::kFilters, items[i]);
     priceInfo carpentry(BuildCarpentrySheets(m_unitValues.defaultMaterial));
     items.push_back(carpentry);
     if (const double tray = GetTrayArea(); tray > 0.0) {

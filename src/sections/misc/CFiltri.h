@@ -213,6 +213,7 @@ private:
         int prefilterType = 0;
         int prefilterEfficiency = 0;
         bool free = false;
+        double prefilterFlow = 0.0;   // m³/h the prefilter cells must carry; 0: not checked
         unsigned long long cellsGeneration = 0;
         unsigned long long framesGeneration = 0;
         bool operator==(const LayoutInputs&) const = default;
@@ -228,7 +229,13 @@ private:
     void ClearRows() const;
     std::optional<FilterCellSize> CellOf(const std::array<int, kIdCount>& ids, int index) const;
     void WriteRow(int row, const FilterCellSize& cell, int count, int rows, int columns) const;
-    bool FillPrefilterRow(int row, const RigaFiltro& front) const;
+    bool FillPrefilterRow(int row, const RigaFiltro& front, int depth) const;
+    // The prefilter rows in front of the main and second cells. A free arrangement, unless the
+    // parameter CONTROLLALIMITIFILTRI is 0, checks that they carry the part's air flow, trying
+    // thick (98 mm) cells when thin ones do not; false when none do.
+    bool FitPrefilterCells(double requiredFlow) const;
+    // m³/h the prefilter cells must carry (the part's air flow); 0 when nothing is checked.
+    double RequiredPrefilterFlow() const;
 
     double SiteAirPressure() const;
     bool UsesMediumDirt() const;

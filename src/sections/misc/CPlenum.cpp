@@ -9,6 +9,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/misc/PlenumLengthRule.h"
+#include "sections/misc/PlenumModuleAllowance.h"
 
 #include <algorithm>
 
@@ -38,21 +39,28 @@ double CPlenum::GetLength() const
     if (m_bMeasuring)
         return m_dLength;
     m_bMeasuring = true;
-    const bool fanPlenum = m_nPlenumType == kFanPlenumType;
-    const PlenumLengthRule::Result rule = PlenumLengthRule(*this, *m_pUnitGeometry, fanPlenum).Evaluate();
-    double length = 0.0;
-    if (rule.open) {
-        const int value = rule.chosenValue.value_or(GetAccessoryValue(PlenumLengthRule::kLengthAccessory));
-        length = LengthOfValue(value);
-        if (fanPlenum && length <= kMinFanPlenumLength && value != PlenumLengthRule::kEqualiseDecks)
-            length = kMinFanPlenumLength;
-        if (ShortensBeforeTunnel(rule.tunnelTwoOn))
-            length -= PlenumLengthRule::kTunnelShortening;
-    }
+    const PlenumLengthRule::Result rule =
+        PlenumLengthRule(*this, *m_pUnitGeometry, m_nPlenumType == kFanPlenumType).Evaluate();
     // The plenum's lengths are exact (305, 915 mm): no rounding up to the next 10 mm.
-    m_dLength = rule.open ? m_dDeckExtraLength + length : 0.0;
+    if (!rule.open)
+        m_dLength = 0.0;
+    else if (rule.finalLength)
+        m_dLength = *rule.finalLength;
+    else
+        m_dLength = m_dDeckExtraLength + WorkingLength(rule);
     m_bMeasuring = false;
     return m_dLength;
+}
+
+double CPlenum::WorkingLength(const PlenumLengthRule::Result& rule) const
+{
+    const int value = rule.chosenValue.value_or(GetAccessoryValue(PlenumLengthRule::kLengthAccessory));
+    double length = LengthOfValue(value);
+    if (m_nPlenumType == kFanPlenumType && length <= kMinFanPlenumLength && value != PlenumLengthRule::kEqualiseDecks)
+        length = kMinFanPlenumLength;
+    if (ShortensBeforeTunnel(rule.tunnelTwoOn))
+        length -= PlenumLengthRule::kTunnelShortening;
+    return PlenumModuleAllowance(*this, *m_pUnitGeometry).Apply(length);
 }
 
 bool CPlenum::ShortensBeforeTunnel(bool tunnelTwoOn) const

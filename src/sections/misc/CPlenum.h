@@ -3,6 +3,7 @@
 // sections beside it.
 // Owned by its unit; UI thread only.
 #include "sections/core/CBaseSectGrid.h"
+#include "sections/misc/PlenumLengthRule.h"
 
 class CPlenum : public CBaseSectGrid
 {
@@ -19,7 +20,8 @@ public:
     int GetPlenumFlag() const override { return m_nPlenumType; }
     // Its length by the rules of PlenumLengthRule: the first number (VAL1) of the chosen value
     // of its length accessory, plus the extra length that equalises the decks; a fan's plenum
-    // is at least 610 mm long unless it equalises the decks; 0 where the rule closes it. The
+    // is at least 610 mm long unless it equalises the decks; the corners and clearances of its
+    // module (PlenumModuleAllowance); 0 where the rule closes it. The
     // stored length in production mode, -1 while the catalogue data are not loaded.
     double GetLength() const override;
     // First pass: stores the length value the rule chooses in accessory 227, then, when that
@@ -79,6 +81,9 @@ private:
     double DeckDifference() const;
     // The unit splits at this plenum the user chose as the split point.
     bool IsSplitPlenum() const;
+    // mm: VAL1 of the chosen length value (at least 610 mm for a fan's plenum that does not
+    // equalise the decks), less the tunnel's 305 mm, with the module's corners and clearances.
+    double WorkingLength(const PlenumLengthRule::Result& rule) const;
     // A fan's plenum, or a plenum with a door, two sections before a tunnel.
     bool ShortensBeforeTunnel(bool tunnelTwoOn) const;
     static constexpr double kMinFanPlenumLength = 610.0;   // mm

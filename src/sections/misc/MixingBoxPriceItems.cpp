@@ -2,6 +2,7 @@
 
 #include "data/StartupTables.h"
 #include "platform/NumberUtil.h"
+#include "sections/core/CostCategory.h"
 #include "sections/core/IPartPrices.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CCamereMiscela.h"
@@ -135,6 +136,8 @@ void MixingBoxPriceItems::Build()
     priceInfo& carpentry = ItemAt(kItemCarpentry);
     carpentry.Prezzo = m_box.BuildCarpentrySheets(m_box.GetUnitValues().defaultMaterial);
     carpentry.Qta = std::max(carpentry.Qta, 1.0);
+    for (int damper : {kItemOwnDamper, kItemReturnDamper, kItemExhaustDamper})
+        m_box.AddToCostTotal(CostCategory::kDampers, ItemAt(damper));
 }
 
 void MixingBoxPriceItems::PriceDamper(Damper& d)

@@ -51,7 +51,7 @@ PlenumLengthRule::PlenumLengthRule(const CBaseSect& plenum, const IUnitGeometry&
 PlenumLengthRule::Result PlenumLengthRule::Evaluate() const
 {
     Result result = m_bFanPlenum ? EvaluateFanPlenum() : EvaluateUserPlenum();
-    result.tunnelTwoOn = result.open && HasTunnelTwoOn();
+    result.tunnelTwoOn = result.open && !result.finalLength && HasTunnelTwoOn();
     return result;
 }
 
@@ -112,8 +112,10 @@ PlenumLengthRule::Result PlenumLengthRule::EvaluateUserPlenum() const
         return {true, kLength610, false};
     const CBaseSect* previous = PrevSkippingJunction();
     const CBaseSect* rotary = previous ? previous : SectionAtLevelSplit();
-    if (IsKind(rotary, kRotaryRecovery))
-        return {true, rotary->GetAccessoryValue(kRotaryDamperAccessory) == kShortRotaryOutlet ? kLength305 : kLength610, false};
+    if (IsKind(rotary, kRotaryRecovery)) {
+        const bool shortOutlet = rotary->GetAccessoryValue(kRotaryDamperAccessory) == kShortRotaryOutlet;
+        return {true, shortOutlet ? kLength305 : kLength610, false, shortOutlet ? kShortLength : kStandardLength};
+    }
     if (!previous)
         return {true, kLength610, false};
     const int position = m_plenum.GetPosition();

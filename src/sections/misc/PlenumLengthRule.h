@@ -5,7 +5,8 @@
 // inspection or a tunnel, at a deck end, after a plug fan (accessory 51 at 650) or a reversed fan
 // it has no length. A plenum the user chose (kind 16) is as long as its length accessory (227)
 // says, which a fan after it chooses when that fan draws from it. Before a germicidal tunnel two
-// sections on, a fan's plenum, or a plenum with a door, is 305 mm shorter.
+// sections on, a fan's plenum, or a plenum with a door, is 305 mm shorter. A plenum the user
+// chose behind a rotary recovery, drawn from by a fan, is 305 or 610 mm by the recovery's outlet.
 // A value object computed on demand from the plenum and its unit's geometry; UI thread only.
 #include <optional>
 
@@ -30,6 +31,9 @@ public:
         std::optional<int> chosenValue;    // the value of accessory 227 the rule chooses
         bool tunnelTwoOn = false;          // a tunnel two sections on: a fan's plenum, or one with a
                                            // door, is 305 mm shorter
+        // mm: the length itself, taken as it stands (no tunnel, module or deck allowance); a
+        // plenum after a rotary recovery has it.
+        std::optional<double> finalLength = std::nullopt;
     };
 
     // `fanPlenum`: kind 24 (else the plenum the user chose).
@@ -39,6 +43,8 @@ public:
     // The value of accessory 227 for a fan's plenum in a part of `height` by `width` mm.
     static int ValueForPartSize(double height, double width);
     static constexpr double kTunnelShortening = 305.0;   // mm
+    static constexpr double kShortLength = 305.0;        // mm of value 604
+    static constexpr double kStandardLength = 610.0;     // mm of value 603
 
 private:
     Result EvaluateFanPlenum() const;

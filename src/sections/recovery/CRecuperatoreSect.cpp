@@ -9,6 +9,7 @@
 #include "platform/NumberUtil.h"
 #include "platform/SitePressure.h"
 #include "sections/core/CDamperDivisions.h"
+#include "sections/core/CostCategory.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "platform/TextUtil.h"
@@ -389,8 +390,12 @@ void CRecuperatoreSect::BuildPriceItems()
     exchanger.CodArt = BomCode();
     AddBomRow(QStringLiteral("REC %1 ;").arg(ChosenSummary().model), exchanger.Prezzo, BomCode(), BomCode(), 1, BomKind());
     exchanger.RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
+    AddToCostTotal(CostCategory::kHeatExchangers, exchanger);
     SizeDampers();
     m_damperLines = RecoveryDamperItems(*this).Build();
+    // The outdoor, recirculation and exhaust damper items follow one another.
+    for (int damper = RecoveryPriceSlots::kOutdoorDamper; damper < RecoveryPriceSlots::kOutdoorLouvre; ++damper)
+        AddToCostTotal(CostCategory::kDampers, m_aPriceItems.Items()[static_cast<size_t>(damper)]);
     if (m_filterBanks->Prepare()) {
         const std::vector<RecoveryDamperLine> banks = m_filterBanks->AddPriceItems();
         m_damperLines.insert(m_damperLines.end(), banks.begin(), banks.end());

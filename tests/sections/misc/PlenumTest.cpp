@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int kFanTypeAccessory = 51;
@@ -113,7 +115,8 @@ TEST_P(FanPlenumTest, OpensOnlyAfterAHousedFanBlowingIntoIt)
 
 INSTANTIATE_TEST_SUITE_P(
     DemoSizes, FanPlenumTest,
-    ::testing::Values(FanPlenumCase{"Size10FrontOutlet", 10, kHousedFan, kFrontOutlet, 610.0},   // 750 x 1140
+    // Size 10: no door of its own before the filter's front door: 610 + 15 + 30 (Serie 1).
+    ::testing::Values(FanPlenumCase{"Size10FrontOutlet", 10, kHousedFan, kFrontOutlet, 655.0},   // 750 x 1140
                       FanPlenumCase{"Size15RearOutlet", 15, kHousedFan, kRearOutlet, 915.0},     // 1150 x 1770
                       FanPlenumCase{"Size20", 20, kHousedFan, kFrontOutlet, 1220.0},             // 1660 x 3050
                       FanPlenumCase{"Size22TooHighFor1220", 22, kHousedFan, kFrontOutlet, 610.0}, // 1990 x 3690
@@ -149,7 +152,8 @@ TEST_F(PlenumTest, AFanPlenumIsShorterBeforeATunnelTwoSectionsOn)
     CPlenum* plenum = AddPlenum(kFanPlenum);
     ASSERT_NE(m_unit.AddSection(kCellFilter, -1), nullptr);
     ASSERT_NE(m_unit.AddSection(kUvTunnel, -1), nullptr);
-    EXPECT_DOUBLE_EQ(plenum->GetLength(), 610.0 - 305.0);
+    // no door of its own before the filter's front door: + 15 + 30 (Serie 1)
+    EXPECT_DOUBLE_EQ(plenum->GetLength(), 610.0 - 305.0 + 15.0 + 30.0);
 }
 
 TEST_F(PlenumTest, AUserPlenumTakesItsChosenLengthOrTheOneAPlugFanAfterItChooses)
@@ -244,7 +248,8 @@ TEST_F(PlenumTest, AUserPlenumWithADoorIsShorterBeforeATunnelTwoSectionsOn)
     ASSERT_NE(m_unit.AddSection(kUvTunnel, -1), nullptr);
     ASSERT_NE(served, nullptr);
     ASSERT_TRUE(served->HasInspectionAccess(0));
-    EXPECT_DOUBLE_EQ(served->GetLength(), 610.0 - 305.0);
+    // a door at the start of its module: less the clearance (Serie 1: 15 mm)
+    EXPECT_DOUBLE_EQ(served->GetLength(), 610.0 - 305.0 - 15.0);
 
     COffer other;
     ASSERT_TRUE(DemoUnitSize::Choose(other, m_archive.Databases().m_dbMacchine, 10, 8000));
@@ -253,7 +258,7 @@ TEST_F(PlenumTest, AUserPlenumWithADoorIsShorterBeforeATunnelTwoSectionsOn)
     ASSERT_TRUE(plenum->LoadCatalogData());
     ASSERT_NE(other.AddSection(kCoolingCoil, -1), nullptr);
     ASSERT_NE(other.AddSection(kUvTunnel, -1), nullptr);
-    EXPECT_DOUBLE_EQ(plenum->GetLength(), 610.0 - 305.0);
+    EXPECT_DOUBLE_EQ(plenum->GetLength(), 610.0 - 305.0 - 20.0);   // the demo unit's Serie 2: clearance 20 mm
     EXPECT_GT(plenum->m_nAsked, 0) << "the tunnel rule asks for the door, which asks for the length";
 }
 
@@ -273,3 +278,53 @@ TEST_F(PlenumTest, ThePlenumWhereTheUnitSplitsCountsTwiceTheBaseDimension)
     ASSERT_FALSE(m_unit.GetGeometry().IsSplitAtFan());
     EXPECT_DOUBLE_EQ(plenum->GetDimensionByUnitKind(), 2.0 * base);
 }
+
+// The corners and clearances of the plenum's module, worked by hand from the Serie constants
+// (Serie 1: corner 30, clearance 15 mm; Serie 2: 30 and 20; Serie 4: 60 and 20) and the facts the
+// neighbours give in each unit: where its module starts and ends, its door, the next section's
+// door and what stands before it.
+struct AllowanceCase
+{
+    const char* name;
+    int size;
+    int serie;
+    std::vector<int> kinds;   // the unit in order; the plenum is kPlenum
+    double length;            // mm
+};
+
+class PlenumModuleAllowanceTest : public PlenumTest, public ::testing::WithParamInterface<AllowanceCase> {};
+
+TEST_P(PlenumModuleAllowanceTest, TakesTheCornersAndClearancesOfItsModule)
+{
+    const AllowanceCase& c = GetParam();
+    ASSERT_TRUE(ChooseSize(c.size, c.serie));
+    CBaseSect* plenum = nullptr;
+    for (int kind : c.kinds) {
+        CBaseSect* section = m_unit.AddSection(kind, -1);
+        ASSERT_NE(section, nullptr) << kind;
+        if (kind == kPlenum)
+            plenum = section;
+    }
+    m_unit.ValidateSections(false);
+    EXPECT_DOUBLE_EQ(plenum->GetLength(), c.length);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandWorked, PlenumModuleAllowanceTest,
+    ::testing::Values(
+        // a module of its own, no divider next to it: the 610 mm of its length value
+        AllowanceCase{"AModuleOfItsOwn", 10, 1, {kPlenum}, 610.0},
+        // last of the unit after a coil (nothing with a door before it): 610 - 15 - 30
+        AllowanceCase{"EndsItsModuleAfterACoil", 10, 1, {kCoolingCoil, kPlenum}, 565.0},
+        AllowanceCase{"EndsItsModuleAfterACoilSerie2", 10, 2, {kCoolingCoil, kPlenum}, 560.0},
+        // last after a panel filter (what stands before it reads as a run start): unchanged
+        AllowanceCase{"EndsItsModuleAfterAFilter", 10, 1, {kCellFilter, kPlenum}, 610.0},
+        // no door of its own (the filter of a small machine needs none) before a filter with a
+        // front door: 610 + 15 + 30; Serie 4: 610 + 20 + 60
+        AllowanceCase{"NoDoorBeforeADoor", 10, 1, {kCoolingCoil, kPlenum, kCellFilter}, 655.0},
+        AllowanceCase{"NoDoorBeforeADoorSerie4", 10, 4, {kCoolingCoil, kPlenum, kCellFilter}, 690.0},
+        // with a door (the filter of a machine above size 12), inside its module: unchanged
+        AllowanceCase{"ADoorInsideItsModule", 15, 1, {kCoolingCoil, kPlenum, kCellFilter}, 610.0},
+        // with a door at the start of its module (behind the two-damper box): 610 - 15
+        AllowanceCase{"ADoorStartingItsModule", 10, 1, {kMixingBox2, kPlenum, kCoolingCoil}, 595.0}),
+    [](const auto& info) { return std::string(info.param.name); });
