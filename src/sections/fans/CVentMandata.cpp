@@ -16,6 +16,8 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPictureNames.h"
 #include "sections/fans/FanListPrice.h"
+#include "sections/fans/FanOutletSizes.h"
+#include "sections/fans/FanPanelDividers.h"
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
 
@@ -230,6 +232,7 @@ bool CVentMandata::ChooseFan(const FanCandidate& fan, QStringList& messages)
     if (!FitDriveTrain(fan, motor, drive, messages))
         return false;
     m_chosen = fan;
+    FanOutletSizes::Complete(*m_chosen);
     m_loadMessages.clear();
     m_motor = motor;
     m_drive = drive;
@@ -289,13 +292,65 @@ double CVentMandata::GetWeight()
     return weight;
 }
 
+bool CVentMandata::HasInstallationLength() const
+{
+    return m_chosen && !m_chosen->beltDriven && m_chosen->length > 0;
+}
+
 void CVentMandata::UpdateLength()
 {
-    if (m_dNominalLength <= 0.0)
-        return;
-    m_dLength = m_dNominalLength;
-    if (m_chosen && !m_chosen->beltDriven && m_chosen->length > 0)
-        m_dLength = std::max(m_dNominalLength, m_chosen->length + kPlugLengthAllowance + m_chosen->diameter);
+    m_nOutletOffset = 0;
+    if (HasInstallationLength())
+        m_dLength = PlugFanLength();
+    else if (m_dNominalLength > 0.0)
+        m_dLength = m_dNominalLength;
+}
+
+double CVentMandata::PlugFanLength()
+{
+    constexpr double kPlugAllowance = 110.0;      // mm beside the installation length and half impeller
+    constexpr double kOwnMotorAllowance = 50.0;   // mm more for a plug fan without an EC motor
+    constexpr int kLargeEbmImpeller = 630;        // mm: from this size an ebm-papst fan counts as without EC
+    constexpr int kSmallImpeller = 340;           // mm: below it the neighbour must divide its panels
+    const FanCandidate& fan = *m_chosen;
+    const double half = fan.diameter * 0.5;
+    const double e = fan.length + half + kPlugAllowance;
+    const IUnitGeometry* unit = m_pUnitGeometry;
+    const auto neighbour = [unit, this](bool forwards) -> const CBaseSect* {
+        if (!unit)
+            return nullptr;
+        // Forwards the fan's own plenum comes first; a junction is passed over.
+        const int k = forwards ? 2 : 1;
+        const CBaseSect* s = forwards ? unit->FindNextSectionOfGroup(m_nPosition, k) : unit->FindPrevSectionOfGroup(m_nPosition, k);
+        if (s && s->GetKind() == kJunction)
+            s = forwards ? unit->FindNextSectionOfGroup(m_nPosition, k + 1) : unit->FindPrevSectionOfGroup(m_nPosition, k + 1);
+        return s;
+    };
+    const CBaseSect* next = neighbour(true);
+    const CBaseSect* prev = neighbour(false);
+    const auto plenum = [](const CBaseSect* s) { return s && s->GetKind() == kPlenum; };
+    bool forwards = IsFanEnd();
+    const int split = unit ? unit->GetLevelSplitIndex() : -1;
+    if (GetReturnPartFlag() && m_nPosition - 1 <= split)
+        forwards = !forwards;
+    const bool ec = GetMotorTechnology().ec && !(fan.maker == FanMaker::EbmPapst && fan.diameter >= kLargeEbmImpeller);
+    if (ec) {
+        m_nOutletOffset = fan.maker == FanMaker::Gebhardt ? 0 : static_cast<int>(half);
+        const bool beside = forwards ? (!next || plenum(next)) : plenum(prev);
+        return beside ? e - half : e;
+    }
+    m_nOutletOffset = static_cast<int>(half);
+    const double length = e + kOwnMotorAllowance;
+    if (fan.designation.contains(QLatin1String("RDP")))
+        return length + m_nOutletOffset;
+    const CBaseSect* side = forwards ? next : prev;
+    const bool keeps = (!forwards && !side) ||
+                       (side && !plenum(side) &&
+                        (fan.diameter >= kSmallImpeller || side->HasPanelDivision(forwards ? 1 : 2) != 0));
+    if (keeps)
+        return length;
+    m_nOutletOffset = 0;
+    return length - half;
 }
 
 void CVentMandata::BuildPriceItems()
@@ -405,6 +460,8 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     m_dDutyFlow = row.dutyFlow;
     m_dDutyPressure = row.dutyPressure;
     m_chosen = row.fan;
+    if (m_chosen)
+        FanOutletSizes::Complete(*m_chosen);
     m_motor.reset();
     m_drive.reset();
     if (m_chosen) {
@@ -514,14 +571,106 @@ void CVentMandata::CalcPanelDivisions(IPanelModule& module)
         return;
     }
     SetModuleEndMarks(module);
+    SetPlugOpening();
+    m_dFanPanelLength = HasInstallationLength() ? PlugFanRules::DivisionPanelLength(PanelPlace()) : 0.0;
     CBaseSect::CalcPanelDivisions(module);
-    if (GetAccessoryValue(kFanTypeAccessory) != FanDutyPoint::kPlugFan) {
-        AddFanEndRing(module);
+    const int fanType = GetAccessoryValue(kFanTypeAccessory);
+    if (fanType != FanDutyPoint::kPlugFan) {
+        if (fanType != kFanWallModule)
+            AddFanEndRing(module);
+        AddPanelDividers(module);
         return;
     }
     if (IsLevelEnd())
         module.SetEndMark(2, true);
     CalcStandardDivisions(module, m_dPanelLength, false);
+}
+
+double CVentMandata::GetPanelLength() const
+{
+    return m_bOwnPanelLength && m_dFanPanelLength > 0.0 ? m_dFanPanelLength : CBaseSect::GetPanelLength();
+}
+
+PlugFanRules::Place CVentMandata::PanelPlace() const
+{
+    PlugFanRules::Place p;
+    p.length = GetLength();
+    p.corner = m_pUnitGeometry ? SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie()) : 0.0;
+    p.plugLength = m_chosen ? PlugFanRules::PlugLength(m_chosen->length) : 0.0;
+    p.plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
+    p.upperDeck = m_bOnTop;
+    p.startsModule = IsModuleStart();
+    p.endsModule = IsModuleEnd();
+    p.outletOffset = m_nOutletOffset != 0;
+    return p;
+}
+
+void CVentMandata::SetPlugOpening()
+{
+    m_dPlugOpening = 0.0;
+    m_dPlugOffset = 0.0;
+    const int fanType = GetAccessoryValue(kFanTypeAccessory);
+    if (!m_chosen || (fanType != FanDutyPoint::kPlugFan && fanType != kFanWallModule))
+        return;
+    m_dPlugOpening = PlugFanRules::BulkheadOpening(m_chosen->diameter);
+    if (fanType == kFanWallModule) {
+        const FanCandidate& fan = *m_chosen;
+        m_dPlugOpening = fan.outletHeight;
+        m_dPlugOffset = (fan.height - fan.width) + (fan.width - fan.outletHeight) * 0.5;
+    }
+}
+
+void CVentMandata::AddPanelDividers(IPanelModule& module) const
+{
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    if (unit.GetPartValue(PartValue::kBase, m_nPosition) < FanPanelDividers::kLeastPartWidth || !m_pUnitValues)
+        return;
+    const auto value = [this](const char* name) {
+        return m_pUnitValues->GetUnitFormulaValue(QLatin1String(name), m_nPosition).value_or(0.0);
+    };
+    const double limit1 = value("LIMITEPANNELLO1");
+    const double limit2 = value("LIMITEPANNELLO2");
+    FanPanelDividers::Input in;
+    in.outlet = GetAccessoryValue(kOutletAccessory);
+    in.diameter = m_chosen ? m_chosen->diameter : 0;
+    in.corner = SeriesConstants::CornerSize(unit.GetSerie());
+    in.firstPanel = value("PANNELLO1");
+    in.minPanel = std::min(limit1, limit2);
+    in.maxPanel = std::max(limit1, limit2);
+    in.supplyInnerWidth = unit.GetInnerWidth(PartValue::kSupplyPart);
+    in.supplyInnerHeight = unit.GetInnerHeight(PartValue::kSupplyPart);
+    in.partInnerWidth = unit.GetInnerWidth(m_nPosition);
+    in.partInnerHeight = unit.GetInnerHeight(m_nPosition);
+    in.endWallHeight = GetDimensionByUnitKind() - 2.0 * SeriesConstants::PanelProfileWidth(unit.GetSerie());
+    in.length = GetLength();
+    in.sectionStart = module.GetSectionStart();
+    in.startsModule = IsModuleStart();
+    in.levelEnd = IsLevelEnd();
+    FanPanelDividers::Add(module, in);
+}
+
+std::optional<double> CVentMandata::GetFormulaVariable(const QString& name) const
+{
+    constexpr double kPlugFanCode = 4.0;   // TIPOFAN / TIPOFANLEN: a plug fan (or a door panel of the whole length)
+    constexpr double kHousedFanCode = 1.0;
+    const QString n = name.toUpper();
+    const bool plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
+    if (n == QLatin1String("TIPOFAN"))
+        return plug ? kPlugFanCode : kHousedFanCode;
+    if (n == QLatin1String("TIPOFANLEN"))
+        return plug || m_dFanPanelLength == GetLength() ? kPlugFanCode : kHousedFanCode;
+    if (n == QLatin1String("ABOCCA"))
+        return m_chosen ? m_chosen->outletHeight : 0.0;
+    if (n == QLatin1String("LBOCCA"))
+        return m_chosen ? m_chosen->outletWidth : 0.0;
+    const PlugFanRules::Place place = PanelPlace();
+    if (n == QLatin1String("LENPORTA"))
+        return PlugFanRules::DoorPanelLength(place);
+    if (n == QLatin1String("LENPANNPEAF"))
+        return place.corner + place.plugLength;
+    if (n == QLatin1String("LENPANNPEAF2"))
+        return place.plugLength;
+    return CBaseSectGrid::GetFormulaVariable(name);
 }
 
 // --- production drawing ----------------------------------------------------------------------------

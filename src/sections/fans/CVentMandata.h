@@ -17,6 +17,7 @@
 #include "sections/fans/FanSectionSettings.h"
 #include "sections/fans/FanSelection.h"
 #include "sections/fans/FanSwitchgear.h"
+#include "sections/fans/PlugFanRules.h"
 
 #include <optional>
 
@@ -26,7 +27,6 @@ class CVentMandata : public CBaseSectGrid
 {
 public:
     static constexpr int kFanTypeAccessory = 51;   // accessory holding the fan family (plug or housed)
-    static constexpr double kPlugLengthAllowance = 160.0;   // mm beside the plug fan's own length and impeller
 
     explicit CVentMandata(ISectionUnit* unit);
     bool GivesAccess(int) const override { return true; }
@@ -100,9 +100,24 @@ public:
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
 
     // --- panel divisions ----------------------------------------------------------------------
-    // The module's end marks, the base divisions, then a housed fan's ring at its own length
-    // (towards the side its air leaves) or a plug fan's door reinforcements.
+    // The module's end marks, the plug fan's bulkhead opening and its panel length, the base
+    // divisions, then a housed fan's ring at its own length (towards the side its air leaves)
+    // and, in a part 1800 mm wide or more, its divider profiles; or a plug fan's door
+    // reinforcements.
     void CalcPanelDivisions(IPanelModule& module) override;
+    // The panel length the last panel divisions computed from the plug fan's plug length; the
+    // base rule before the first divisions, for a housed fan and while the length is kept.
+    double GetPanelLength() const override;
+    // The plug fan's bulkhead opening and its offset, mm, as the last panel divisions set them
+    // (0 for a housed fan).
+    double GetPlugOpening() const { return m_dPlugOpening; }
+    double GetPlugOffset() const { return m_dPlugOffset; }
+    // mm the outlet stands off the plug fan's end: half the impeller, or 0 where the length
+    // rule takes that half away beside a plenum.
+    int GetOutletOffset() const { return m_nOutletOffset; }
+    // The fan's own names of the catalogue formulas (the fan type, its outlet and door panel
+    // lengths); any other name as the base answers it.
+    std::optional<double> GetFormulaVariable(const QString& name) const override;
     // A plug fan is reached through its door on side 1 and not on side 0; a housed fan the
     // other way round.
     bool HasInspectionAccess(int side) const override;
@@ -126,6 +141,19 @@ private:
     void SetModuleEndMarks(IPanelModule& module) const;
     // A housed fan's ring at its own length, where a neighbour on its air's side takes it.
     void AddFanEndRing(IPanelModule& module) const;
+    // The bulkhead opening and offset of a plug fan or a fan-wall module.
+    void SetPlugOpening();
+    // A fan that is not a plug fan, in a part 1800 mm wide or more: its divider profiles.
+    void AddPanelDividers(IPanelModule& module) const;
+    // The section's place in its module as the plug fan's panel lengths read it.
+    PlugFanRules::Place PanelPlace() const;
+    // The plug fan's length by its installation length and impeller, with the outlet offset
+    // its neighbours leave it; sets m_nOutletOffset.
+    double PlugFanLength();
+    // A direct-driven fan whose installation length is known: its length and panel lengths
+    // follow the plug-fan rules.
+    bool HasInstallationLength() const;
+    static constexpr int kFanWallModule = 99999999;   // fan type: a fan-wall module
     static constexpr int kOutletAccessory = 52;
     static constexpr int kTopOutletValue = 149;
     static constexpr int kTopOutletValue2 = 619;
@@ -155,4 +183,8 @@ private:
     double m_dDutyFlow = 0.0;        // m³/h and Pa the chosen fan was selected for
     double m_dDutyPressure = 0.0;
     QStringList m_loadMessages;
+    int m_nOutletOffset = 0;          // mm
+    double m_dPlugOpening = 0.0;      // mm
+    double m_dPlugOffset = 0.0;       // mm
+    double m_dFanPanelLength = 0.0;   // mm, 0 until the first panel divisions
 };
