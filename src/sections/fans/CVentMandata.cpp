@@ -663,13 +663,13 @@ std::optional<double> CVentMandata::GetFormulaVariable(const QString& name) cons
         return m_chosen ? m_chosen->outletHeight : 0.0;
     if (n == QLatin1String("LBOCCA"))
         return m_chosen ? m_chosen->outletWidth : 0.0;
-    const PlugFanRules::Place place = PanelPlace();
     if (n == QLatin1String("LENPORTA"))
-        return PlugFanRules::DoorPanelLength(place);
-    if (n == QLatin1String("LENPANNPEAF"))
-        return place.corner + place.plugLength;
-    if (n == QLatin1String("LENPANNPEAF2"))
-        return place.plugLength;
+        return PlugFanRules::DoorPanelLength(PanelPlace());
+    if (n == QLatin1String("LENPANNPEAF") || n == QLatin1String("LENPANNPEAF2")) {
+        const double plugLength = m_chosen ? PlugFanRules::PlugLength(m_chosen->length) : 0.0;
+        const double corner = m_pUnitGeometry ? SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie()) : 0.0;
+        return n == QLatin1String("LENPANNPEAF") ? corner + plugLength : plugLength;
+    }
     return CBaseSectGrid::GetFormulaVariable(name);
 }
 
