@@ -113,3 +113,104 @@ TEST_F(MixingBoxPanelsTest, TheSpecialModulesOfASplitTakeNoProfiles)
     for (const infoPareteSezione& wall : m_module.walls)
         EXPECT_EQ(wall.Omega.size(), 0u);
 }
+
+// --- the inner damper, the end wall of one panel, the long three-damper box -----------------------
+
+namespace {
+
+constexpr int kFrontWall = 63;            // accessory 26: the damper in the box's front
+constexpr int kInnerDamper = 475;         // accessory 21
+constexpr int kStartWall = 0;             // interface wall of the module's start (module wall 1)
+constexpr double kSeries1Profile = 40.0;  // mm
+
+} // namespace
+
+TEST_F(MixingBoxPanelsTest, AnInnerDamperStandsAgainstTheFarSideWithTheFirstSideOption)
+{
+    ASSERT_EQ(m_box->SetAccessoryValue(CCamereMiscela::kDamperTypeAccessory, kInnerDamper), 0);
+    m_box->GetPanelDivision().Parse(QStringLiteral("600x400"));
+    m_unit.m_row.latoispezione = 0;
+    m_unit.ScanSections();
+    PanelModuleAdapter left(m_module);
+    m_box->CalcPanelDivisions(left);
+    EXPECT_DOUBLE_EQ(m_box->GetPanelDivision().m_adHorzOffsets.front(), 0.0) << "option 0 keeps the sized offset";
+    m_unit.m_row.latoispezione = 1;
+    m_unit.ScanSections();
+    infoPannelliSezione module;
+    PanelModuleAdapter right(module);
+    m_box->CalcPanelDivisions(right);
+    // inner width of the supply part - damper width 600 - 40 - the series' profile 40
+    EXPECT_DOUBLE_EQ(m_box->GetPanelDivision().m_adHorzOffsets.front(),
+                     m_unit.GetGeometry().GetInnerWidth(99) - 600.0 - 40.0 - kSeries1Profile);
+}
+
+TEST_F(MixingBoxPanelsTest, AFrontOpeningNoPanelMatchesIsCutOutOfAnEndWallOfOnePanel)
+{
+    ASSERT_EQ(m_box->SetAccessoryValue(MixingBoxDoors::kLocationAccessory, kFrontWall), 0);
+    m_box->GetPanelDivision().Parse(QStringLiteral("600x400"));
+    const double innerHeight = m_unit.GetGeometry().GetInnerHeight(1);
+    svilPann whole;
+    whole.x = m_innerWidth;
+    whole.y = innerHeight;
+    m_module.Wall(kStartWall + 1).Sviluppi = {whole};
+    PanelModuleAdapter module(m_module);
+    m_box->MarkModulePanels(module);
+    const svilPann& panel = m_module.Wall(kStartWall + 1).Sviluppi.front();
+    ASSERT_EQ(panel.machining.size(), 1u);
+    const lavPann& cut = panel.machining.front();
+    EXPECT_EQ(cut.tipo, 2);   // rectangular
+    EXPECT_EQ(cut.sx, 600);
+    EXPECT_EQ(cut.sy, 400);
+    EXPECT_DOUBLE_EQ(cut.x, (m_innerWidth - 600.0) / 2.0);   // centred across the inner width
+    EXPECT_DOUBLE_EQ(cut.y, innerHeight - 100.0 - 400.0);    // its top 100 mm below the inner height
+
+    // A wall of two panels, neither of the opening's size, is left alone.
+    m_module.Wall(kStartWall + 1).Sviluppi = {whole, whole};
+    m_box->MarkModulePanels(module);
+    for (const svilPann& p : m_module.Wall(kStartWall + 1).Sviluppi)
+        EXPECT_TRUE(p.machining.empty());
+}
+
+TEST(ThreeDamperBoxPanels, ALongBoxInAWidePartAlsoTakesThe1870mmRoofPanels)
+{
+    CatalogueArchive archive;
+    AppSessions sessions{archive};
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 20, 30000));   // 3050 mm wide
+    unit.m_row.portatarip = 30000;
+    auto* box = dynamic_cast<CCamereMiscela*>(unit.AddSection(kMixingBox3, -1));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->GetExhaustDamper(), nullptr);
+    ASSERT_GT(unit.GetGeometry().GetPartValue(5, box->GetPosition()), 2480.0);
+    unit.SetProductionMode(true);   // the production layout's lengths hold
+    box->SetProductionLayout(2800.0, 0.0, 0.0, 0.0);
+    ASSERT_TRUE(box->IsValid());
+    CCamereMiscela& exhaust = *box->GetExhaustDamper();
+    ASSERT_EQ(exhaust.SetAccessoryValue(CCamereMiscela::kThreeBoxLocationAccessory, 93), 0);   // on the roof
+    exhaust.GetPanelDivision().Parse(QStringLiteral("1200x600"));
+    const double innerWidth = unit.GetGeometry().GetInnerWidth(box->GetPosition());
+    infoPannelliSezione record;
+    for (double width : {1200.0, 1870.0, innerWidth - 1870.0, 1000.0}) {
+        svilPann panel;
+        panel.x = width;
+        panel.y = 600.0;
+        record.Wall(kTopWall + 1).Sviluppi.push_back(panel);
+    }
+    PanelModuleAdapter module(record);
+    box->MarkModulePanels(module);
+    const auto& roof = record.Wall(kTopWall + 1).Sviluppi;
+    EXPECT_EQ(roof[0].mark, IPanelWallRecord::kOpeningMark);   // the damper's own opening
+    EXPECT_EQ(roof[1].mark, IPanelWallRecord::kOpeningMark);   // 1870 mm
+    EXPECT_EQ(roof[2].mark, IPanelWallRecord::kOpeningMark);   // the rest of the inner width
+    EXPECT_EQ(roof[3].mark, 0);
+
+    // 2780 mm long: only the damper's own opening.
+    for (svilPann& panel : record.Wall(kTopWall + 1).Sviluppi)
+        panel.mark = 0;
+    box->SetProductionLayout(2780.0, 0.0, 0.0, 0.0);
+    box->MarkModulePanels(module);
+    EXPECT_EQ(roof[0].mark, IPanelWallRecord::kOpeningMark);
+    EXPECT_EQ(roof[1].mark, 0);
+    EXPECT_EQ(roof[2].mark, 0);
+}
