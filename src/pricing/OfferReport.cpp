@@ -68,9 +68,9 @@ public:
     QString UnitDrawingFile() const override { return m_current ? m_current->UnitDrawingFile() : QString(); }
     QString CadDrawingFile() const override { return m_current ? m_current->CadDrawingFile() : QString(); }
     bool PrintMollier() const override { return m_current && m_current->PrintMollier(); }
-    std::shared_ptr<const ReportChart> Chart(ChartKind kind) const override
+    ChartCell Chart(ChartKind kind, int number) const override
     {
-        return m_current ? m_current->Chart(kind) : nullptr;
+        return m_current ? m_current->Chart(kind, number) : ChartCell{};
     }
 
 private:
@@ -215,7 +215,7 @@ bool OfferReport::AddSection(const CBaseSect& section, OfferReportValues& values
     if (!AppendDataSheet(section, error) || !AppendExtraDataSheets(section, error))
         return false;
     AppendQuotationRows(section);
-    if (section.GetKind() == kFanKind && values.Chart(ReportValueSource::ChartKind::FanCurves))
+    if (section.GetKind() == kFanKind && values.Chart(ReportValueSource::ChartKind::FanCurves, 0).control)
         return Append(kFanCurves, error);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "platform/charts/FanChartCell.h"
+#include "platform/charts/PolylineCell.h"
 #include "pricing/AccessoryCountCodes.h"
 #include "pricing/CasingTextCodes.h"
 #include "pricing/EuroventClass.h"
@@ -337,28 +338,43 @@ QString OfferReportValues::PictureFile(const QString& cellText, const QString& n
     return ReportValueSource::PictureFile(cellText, picture);
 }
 
-std::shared_ptr<const ReportChart> OfferReportValues::Chart(ChartKind kind) const
+ReportValueSource::ChartCell OfferReportValues::Chart(ChartKind kind, int number) const
 {
-    if (kind == ChartKind::Mollier) {
-        const auto point = [](const DesignAirState& state, bool winter, bool penUp) {
-            return pnt{state.dTemp, state.dHumidity, winter, penUp, QString()};
-        };
-        PointList points;
-        for (const bool winter : {true, false}) {
-            const DesignAirState outdoor = winter ? m_unit.GetWinterOutdoor() : m_unit.GetSummerOutdoor();
-            const DesignAirState& mixture = winter ? m_unit.GetWinterMixture() : m_unit.GetSummerMixture();
-            const DesignAirState& outlet = winter ? m_unit.GetWinterOutlet() : m_unit.GetSummerOutlet();
-            points.push_back(point(outdoor, winter, true));
-            points.push_back(point(mixture, winter, false));
-            if (outlet.dTemp != 0.0 || outlet.dHumidity != 0.0)
-                points.push_back(point(outlet, winter, false));
-        }
-        return std::make_shared<MollierChartCell>(std::move(points));
+    switch (kind) {
+    case ChartKind::Mollier: return MollierChartCell::Of(DesignStatePoints());
+    case ChartKind::SoundSpectrum: return SoundSpectrum(number);
+    case ChartKind::FanCurves: break;
     }
     const auto* fan = dynamic_cast<const CVentMandata*>(m_section);
     if (!fan || !fan->GetChosenFan())
-        return nullptr;
+        return {};
     const FanCandidate& chosen = *fan->GetChosenFan();
-    return std::make_shared<FanChartCell>(FanChartBuilder::Build(FanChartBuilder::FindModel(CMakerEngines::App(), chosen),
-                                                                 chosen, fan->GetDutyPoint().Density()));
+    return FanChartCell::Of(FanChartBuilder::Build(FanChartBuilder::FindModel(CMakerEngines::App(), chosen), chosen,
+                                                   fan->GetDutyPoint().Density()));
+}
+
+PointList OfferReportValues::DesignStatePoints() const
+{
+    const auto point = [](const DesignAirState& state, bool winter, bool penUp) {
+        return pnt{state.dTemp, state.dHumidity, winter, penUp, QString()};
+    };
+    PointList points;
+    for (const bool winter : {true, false}) {
+        const DesignAirState outdoor = winter ? m_unit.GetWinterOutdoor() : m_unit.GetSummerOutdoor();
+        const DesignAirState& mixture = winter ? m_unit.GetWinterMixture() : m_unit.GetSummerMixture();
+        const DesignAirState& outlet = winter ? m_unit.GetWinterOutlet() : m_unit.GetSummerOutlet();
+        points.push_back(point(outdoor, winter, true));
+        points.push_back(point(mixture, winter, false));
+        if (outlet.dTemp != 0.0 || outlet.dHumidity != 0.0)
+            points.push_back(point(outlet, winter, false));
+    }
+    return points;
+}
+
+ReportValueSource::ChartCell OfferReportValues::SoundSpectrum(int number) const
+{
+    if (number < 1 || number > kSpectra)
+        return {};
+    const auto& group = m_unit.GetUnitPrice().soundLevels[static_cast<size_t>(number - 1)];
+    return PolylineCell::Spectrum(std::vector<double>(group.begin(), group.begin() + kBands));
 }

@@ -11,6 +11,7 @@
 #include "platform/report/ReportValueSource.h"
 #include "pricing/PrintedModule.h"
 #include "pricing/cip1.h"
+#include "sizing/pnt.h"
 
 #include <QString>
 #include <memory>
@@ -106,7 +107,9 @@ public:
     QString UnitDrawingFile() const override { return m_options.drawingFile; }
     QString CadDrawingFile() const override { return m_options.cadDrawingFile; }
     bool PrintMollier() const override { return m_options.printMollier; }
-    std::shared_ptr<const ReportChart> Chart(ChartKind kind) const override;
+    // "/M" the unit's treatment lines, "/Y" the chart of the section's fan, "/S"n the sound
+    // spectrum n (1 to 5, the groups of the sound values).
+    ChartCell Chart(ChartKind kind, int number) const override;
 
     // The section, line and summary the templates read now (null / empty / -1: none).
     void SetSection(const CBaseSect* section) { m_section = section; }
@@ -135,6 +138,10 @@ private:
     QString SummaryValue(int code) const;
     QString EcodesignValue(int code) const;
     QString SoundValue(int code) const;
+    // The unit's treatment lines as the psychrometric chart draws them: per season outdoor air,
+    // mixture and (when there is one) the outlet state.
+    PointList DesignStatePoints() const;
+    ChartCell SoundSpectrum(int number) const;
     QString SectionValue(int code) const;
     QString Designation() const;
     QString Money(const Currency& amount) const;

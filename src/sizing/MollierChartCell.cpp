@@ -1,8 +1,18 @@
 #include "sizing/MollierChartCell.h"
 
 #include "sizing/CMollierPainter.h"
+#include "sizing/MollierValueText.h"
 
-void MollierChartCell::Paint(QPainter& painter, const QRectF& area) const
+#include <memory>
+
+ReportValueSource::ChartCell MollierChartCell::Of(const PointList& points)
 {
-    CMollierPainter::Paint(painter, area, m_points, CMollierPainter::Setting::Cell);
+    return {std::make_shared<MollierChartCell>(), MollierValueText::Write(points)};
+}
+
+void MollierChartCell::Paint(QPainter& painter, const QRectF& area, const QString& valueText) const
+{
+    PointList points;
+    if (MollierValueText::Read(valueText, points))
+        CMollierPainter::Paint(painter, area, points, CMollierPainter::Setting::Cell);
 }

@@ -1,10 +1,15 @@
 #include "ui/UnitDrawingPainter.h"
 
+#include "ui/SectionStatusPictures.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgRenderer>
 
-UnitDrawingPainter::UnitDrawingPainter(const QString& pictureFolder) : m_folder(pictureFolder) {}
+UnitDrawingPainter::UnitDrawingPainter(const QString& pictureFolder)
+    : m_folder(pictureFolder), m_statusPictures(SectionStatusPictures::ForPictureFolder(pictureFolder))
+{
+}
 
 UnitDrawingPainter::~UnitDrawingPainter() = default;
 
@@ -18,15 +23,6 @@ QSvgRenderer* UnitDrawingPainter::Picture(const QString& path)
         it = m_pictures.insert(path, renderer->isValid() ? renderer : nullptr);
     }
     return it.value().get();
-}
-
-const QImage& UnitDrawingPainter::Mark(SectionPictureNames::StatusMark mark)
-{
-    const int key = static_cast<int>(mark);
-    auto it = m_marks.find(key);
-    if (it == m_marks.end())
-        it = m_marks.insert(key, QImage(SectionPictureNames::ResolveMark(m_folder, mark)));
-    return it.value();
 }
 
 void UnitDrawingPainter::Paint(QPainter& painter, const UnitDrawingInput& unit, const UnitDrawingResult& drawing,
@@ -44,8 +40,8 @@ void UnitDrawingPainter::Paint(QPainter& painter, const UnitDrawingInput& unit, 
             painter.drawRect(placed.picture);
         PaintOverlays(painter, unit.sections[k].overlays, placed.picture);
         PaintNumber(painter, placed.picture, static_cast<int>(k) + 1);
-        if (placed.mark && !Mark(placed.markKind).isNull())
-            painter.drawImage(*placed.mark, Mark(placed.markKind));
+        if (placed.mark)
+            m_statusPictures->Draw(painter, placed.markKind, *placed.mark);
     }
     PaintEndPictures(painter, unit, drawing);
     if (highlights.selected >= 0 && static_cast<size_t>(highlights.selected) < count)

@@ -8,13 +8,14 @@
 // Keeps the pictures it has loaded; UI thread only.
 #include "ui/UnitDrawingLayout.h"
 
+#include <QColor>
 #include <QHash>
-#include <QImage>
 #include <QString>
 #include <memory>
 
 class QPainter;
 class QSvgRenderer;
+class SectionStatusPictures;
 
 // The sections framed on screen (-1 none).
 struct DrawingHighlights
@@ -27,7 +28,8 @@ class UnitDrawingPainter
 {
 public:
 
-    // `pictureFolder` holds the opening, closing and status-mark pictures.
+    // `pictureFolder` holds the section, opening and closing pictures; the status marks are the
+    // bitmaps beside it (SectionPictureNames::ResolveMark).
     explicit UnitDrawingPainter(const QString& pictureFolder);
     ~UnitDrawingPainter();
 
@@ -36,7 +38,6 @@ public:
 
 private:
     QSvgRenderer* Picture(const QString& path);
-    const QImage& Mark(SectionPictureNames::StatusMark mark);
     void PaintEndPictures(QPainter& painter, const UnitDrawingInput& unit, const UnitDrawingResult& drawing);
     void PaintOverlays(QPainter& painter, const PictureOverlays& overlays, const QRectF& pic);
     void PaintOpening(QPainter& painter, const QRectF& pic);
@@ -46,5 +47,5 @@ private:
 
     QString m_folder;
     QHash<QString, std::shared_ptr<QSvgRenderer>> m_pictures;
-    QHash<int, QImage> m_marks;
+    std::shared_ptr<const SectionStatusPictures> m_statusPictures;
 };

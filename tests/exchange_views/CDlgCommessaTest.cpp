@@ -1,7 +1,7 @@
 #include "exchange/JobOrderSelection.h"
 #include "exchange/views/CDlgCommessa.h"
 #include "support/RecordingSink.h"
-#include "ui/views/CGenGridWnd.h"
+#include "platform/views/CGenGridWnd.h"
 
 #include <QComboBox>
 #include <QLineEdit>

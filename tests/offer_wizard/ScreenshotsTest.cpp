@@ -67,8 +67,8 @@ TEST(StartSheetScreenshots, HeaderPageAndSizeList)
     Type(*sheet.SizePage(), "airFlow", QStringLiteral("12000"));
     Click(*sheet.SizePage(), "select");
     auto& grid = *sheet.SizePage()->findChild<CSizeGrid*>();
-    ASSERT_EQ(grid.rowCount(), 5);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(2, CSizeGrid::kMark)).center());
+    ASSERT_EQ(grid.RowCount(), 5);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.Cell(2, CSizeGrid::kMark)->index()).center());
     SaveGrab(sheet, folder, "size-list.png");
     EXPECT_TRUE(sink.errors.isEmpty());
 }

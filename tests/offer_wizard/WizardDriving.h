@@ -38,10 +38,10 @@ inline void Click(QWidget& parent, const char* button)
 
 inline void MarkSize(CSizeGrid& grid, const QString& sigla)
 {
-    for (int r = 0; r < grid.rowCount(); ++r)
-        if (grid.item(r, CSizeGrid::kSigla)->text() == sigla) {
+    for (int r = 0; r < grid.RowCount(); ++r)
+        if (grid.Cell(r, CSizeGrid::kSigla)->text() == sigla) {
             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
-                              grid.visualItemRect(grid.item(r, CSizeGrid::kMark)).center());
+                              grid.visualRect(grid.Cell(r, CSizeGrid::kMark)->index()).center());
             return;
         }
     ADD_FAILURE() << "size not listed: " << sigla.toStdString();
@@ -50,16 +50,16 @@ inline void MarkSize(CSizeGrid& grid, const QString& sigla)
 inline QStringList Column(CSizeGrid& grid, int column)
 {
     QStringList cells;
-    for (int r = 0; r < grid.rowCount(); ++r)
-        cells << grid.item(r, column)->text();
+    for (int r = 0; r < grid.RowCount(); ++r)
+        cells << grid.Cell(r, column)->text();
     return cells;
 }
 
 inline QString MarkedSize(CSizeGrid& grid)
 {
-    for (int r = 0; r < grid.rowCount(); ++r)
-        if (grid.item(r, CSizeGrid::kMark)->checkState() == Qt::Checked)
-            return grid.item(r, CSizeGrid::kSigla)->text();
+    for (int r = 0; r < grid.RowCount(); ++r)
+        if (grid.Cell(r, CSizeGrid::kMark)->checkState() == Qt::Checked)
+            return grid.Cell(r, CSizeGrid::kSigla)->text();
     return {};
 }
 

@@ -1,8 +1,10 @@
 // The rules behind the printed offer's value codes: the EN 13053 classes of face velocity and
 // fan power, the option price by size and the designation completed by the panel thickness;
-// and the codes as a unit answers them, without changing the unit.
+// and the codes as a unit answers them (a sound spectrum cell: the bands of its group), without
+// changing the unit.
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
+#include "platform/charts/PolylineText.h"
 #include "pricing/OfferReportValues.h"
 #include "pricing/ReportValueRules.h"
 
@@ -107,6 +109,23 @@ TEST_F(OfferValueCodesTest, ReturnCodesAreEmptyWithoutAReturnPart)
     EXPECT_TRUE(Value(OfferReportValues::kValueReturnFlow).isEmpty());
     EXPECT_TRUE(Value(OfferReportValues::kValueReturnVelocityClass).isEmpty());
     EXPECT_TRUE(Value(OfferReportValues::kValueReturnPowerClass).isEmpty());
+}
+
+TEST_F(OfferValueCodesTest, SoundSpectrumCellsDrawTheBandsOfTheirGroup)
+{
+    UnitPrice price;
+    price.soundLevels[1] = {72.0, 75.0, 79.0, 81.0, 80.0, 77.0, 71.0, 64.0, 85.6};
+    m_unit.SetCosting(price, {});
+    const OfferReportValues values(m_unit, {});
+    const auto spectrum = values.Chart(ReportValueSource::ChartKind::SoundSpectrum, 2);
+    ASSERT_NE(spectrum.control, nullptr);
+    const PolylineText::Values bands = PolylineText::Read(spectrum.valueText);
+    EXPECT_EQ(bands.first, (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(bands.second, (std::vector<double>{72, 75, 79, 81, 80, 77, 71, 64}));   // the total is no band
+    EXPECT_TRUE(values.Chart(ReportValueSource::ChartKind::SoundSpectrum, 1).valueText.isEmpty());   // never computed
+    EXPECT_EQ(values.Chart(ReportValueSource::ChartKind::SoundSpectrum, 0).control, nullptr);
+    const int beyond = OfferReportValues::kSpectra + 1;
+    EXPECT_EQ(values.Chart(ReportValueSource::ChartKind::SoundSpectrum, beyond).control, nullptr);
 }
 
 TEST_F(OfferValueCodesTest, UnknownCodesAndCodeZeroAreEmpty)

@@ -6,6 +6,7 @@
 #include "sections/core/views/CBaseView.h"
 #include "sections/core/views/CSectionGrid.h"
 #include "support/CatalogueArchive.h"
+#include "support/GridFinding.h"
 #include "support/RecordingFrameMessages.h"
 #include "ui/OvuMessages.h"
 
@@ -121,6 +122,35 @@ TEST_F(CBaseViewTest, GridWithoutSectionIsHidden)
     m_view.SetSection(nullptr);
     m_view.show();
     EXPECT_FALSE(m_view.Grid()->isVisible());
+}
+
+// The grid base's find command reaches the value texts; its header sort leaves the accessories
+// in the catalogue's order, which the coupled rules and the printed offer follow.
+TEST_F(CBaseViewTest, CtrlFFindsAValueTextAndTheHeaderKeepsTheCatalogueOrder)
+{
+    ShowSection(6);
+    CSectionGrid& grid = *m_view.Grid();
+    SectionAccessoryGridModel& model = grid.Model();
+    QStringList texts;
+    std::vector<int> accessories;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        texts << model.index(r, 0).data().toString();
+        accessories.push_back(model.RowAt(r)->accessoryId);
+    }
+    int unique = -1;
+    for (int r = model.rowCount() - 1; r > 0 && unique < 0; --r)
+        if (!texts[r].isEmpty() && texts.filter(texts[r], Qt::CaseInsensitive).size() == 1)
+            unique = r;
+    ASSERT_GT(unique, 0) << "a mixing box has a value text shown in one row only";
+
+    ASSERT_TRUE(GridFinding::FindWithCtrlF(grid, texts[unique].toUpper()));
+    EXPECT_EQ(grid.currentIndex().row(), unique);
+
+    GridFinding::DoubleClickHeader(grid, 0);
+    std::vector<int> after;
+    for (int r = 0; r < model.rowCount(); ++r)
+        after.push_back(model.RowAt(r)->accessoryId);
+    EXPECT_EQ(after, accessories);
 }
 
 // Value column width at 96 dpi is the given width; otherwise it scales by dpi / 110.

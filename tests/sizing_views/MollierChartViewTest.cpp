@@ -1,15 +1,12 @@
-// The Mollier chart drawn as a window and as a grid cell: what reaches the pixels.
+// The Mollier chart drawn as a window and by its painter: what reaches the pixels.
 #include "sizing/CMollierChart.h"
 #include "sizing/CMollierPainter.h"
 #include "sizing/MollierValueText.h"
 #include "sizing/views/CGXMollierControl.h"
-#include "sizing/views/CMollierDelegate.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QStandardItemModel>
-#include <QStyleOptionViewItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,46 +72,6 @@ TEST(MollierChartViewTest, ARectangleOfOnePixelDrawsNothing)
     CMollierPainter::Paint(painter, QRectF(0, 0, 1, 10), WinterAndSummer(), CMollierPainter::Setting::Cell);
     painter.end();
     EXPECT_EQ(CountPixels(image, image.rect(), qRgb(255, 255, 255)), 100);
-}
-
-class MollierDelegateTest : public ::testing::Test
-{
-protected:
-    QImage PaintCell(const QString& value)
-    {
-        QStandardItemModel model(1, 1);
-        model.setData(model.index(0, 0), value);
-        QImage image(600, 360, QImage::Format_RGB32);
-        image.fill(qRgb(10, 200, 10));
-        QPainter painter(&image);
-        QStyleOptionViewItem option;
-        option.rect = image.rect();
-        option.state = QStyle::State_Enabled;
-        option.palette.setColor(QPalette::Base, QColor(10, 200, 10));
-        option.backgroundBrush = QBrush(QColor(10, 200, 10));
-        delegate.paint(&painter, option, model.index(0, 0));
-        painter.end();
-        return image;
-    }
-
-    CMollierDelegate delegate;
-};
-
-TEST_F(MollierDelegateTest, DrawsTheChartFromTheValueText)
-{
-    const QImage image = PaintCell(MollierValueText::Write(WinterAndSummer()));
-    EXPECT_GT(CountPixels(image, image.rect(), qRgb(255, 0, 0)), 50);
-    EXPECT_GT(CountPixels(image, image.rect(), qRgb(0, 0, 255)), 50);
-    EXPECT_GT(CountPixels(image, image.rect(), qRgb(255, 255, 255)), 600 * 360 / 2);
-}
-
-TEST_F(MollierDelegateTest, AnEmptyCountLeavesOnlyTheBackground)
-{
-    for (const QString& value : {QString(), QStringLiteral("0;")}) {
-        const QImage image = PaintCell(value);
-        EXPECT_EQ(CountPixels(image, image.rect(), qRgb(255, 255, 255)), 0) << value.toStdString();
-        EXPECT_EQ(CountPixels(image, image.rect(), qRgb(255, 0, 0)), 0) << value.toStdString();
-    }
 }
 
 TEST(CGXMollierControlTest, PaintsTheAttachedPointsAndHandsThemOverAsValueText)

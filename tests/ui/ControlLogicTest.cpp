@@ -1,7 +1,6 @@
-// The headless parts of the shared controls: the long-work feedback, row order of the grids,
-// the colour table of the picker and the placement of the drawing preview.
+// The headless parts of the shared controls: the long-work feedback, the colour table of the
+// picker and the placement of the drawing preview.
 #include "ui/ColourTable.h"
-#include "ui/GridRowOrder.h"
 #include "ui/PreviewPlacement.h"
 #include "platform/WorkFeedback.h"
 
@@ -69,36 +68,6 @@ TEST(WorkFeedbackTest, CountedStepsFillTheLowerBar)
     EXPECT_EQ(feedback.LowerPercent(), 100);
     EXPECT_EQ(feedback.StepsDone(), 3);
     EXPECT_EQ(feedback.SecondLine(), QStringLiteral("Fan section"));
-}
-
-struct OrderCase
-{
-    const char* a;
-    const char* b;
-    int sign;
-};
-
-std::ostream& operator<<(std::ostream& os, const OrderCase& c) { return os << '"' << c.a << "\" vs \"" << c.b << '"'; }
-
-class GridRowOrderTest : public ::testing::TestWithParam<OrderCase> {};
-
-TEST_P(GridRowOrderTest, Compares)
-{
-    const int r = GridRowOrder::Compare(QString::fromUtf8(GetParam().a), QString::fromUtf8(GetParam().b));
-    EXPECT_EQ((r > 0) - (r < 0), GetParam().sign) << GetParam().a << " / " << GetParam().b;
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, GridRowOrderTest,
-                         ::testing::Values(OrderCase{"9", "10", -1}, OrderCase{"100", "20", 1},
-                                           OrderCase{"-3,5", "-3.4", -1}, OrderCase{"1.25", "1,25", 0},
-                                           OrderCase{"Filtro", "filtro", 0}, OrderCase{"abc", "ABD", -1},
-                                           OrderCase{"5", "abc", -1}, OrderCase{"", "a", -1},
-                                           OrderCase{"Ventilatore plug fan 1000", "Ventilatore plug fan 999", -1}));
-
-TEST(GridRowOrderSortTest, StableWithNumbersFirst)
-{
-    const std::vector<int> order = GridRowOrder::SortedPositions({"b", "A", "a", "10", "9", "x"});
-    EXPECT_EQ(order, (std::vector<int>{4, 3, 1, 2, 0, 5}));
 }
 
 TEST(ColourTableTest, FindsColoursRowByRow)

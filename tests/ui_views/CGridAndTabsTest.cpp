@@ -1,6 +1,7 @@
 // The grid base sorts its rows when the user double-clicks a column header; the tabbed form
 // view tells the page being left before the page entered.
-#include "ui/views/CGenGridWnd.h"
+#include "platform/views/CGenGridWnd.h"
+#include "support/GridFinding.h"
 #include "ui/views/CMailReportCtrl.h"
 #include "ui/views/CTabFormView.h"
 
@@ -13,12 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void DoubleClickHeader(QHeaderView* header, int section)
-{
-    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
-    QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-}
 
 QStringList Column(const QStandardItemModel& model, int column)
 {
@@ -43,11 +38,11 @@ TEST(CGenGridWndTest, DoubleClickOnAHeaderSortsTheRowsByThatColumn)
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
 
-    DoubleClickHeader(grid.horizontalHeader(), 1);
+    GridFinding::DoubleClickHeader(grid, 1);
     EXPECT_EQ(Column(*model, 1), (QStringList{"9", "9", "20", "100"}));
     EXPECT_EQ(Column(*model, 0), (QStringList{"batteria", "filtro", "Attenuatore", "Filtro"}));
 
-    DoubleClickHeader(grid.horizontalHeader(), 0);
+    GridFinding::DoubleClickHeader(grid, 0);
     EXPECT_EQ(Column(*model, 0), (QStringList{"Attenuatore", "batteria", "filtro", "Filtro"}));
     EXPECT_EQ(Column(*model, 1), (QStringList{"20", "9", "9", "100"}));
 }

@@ -2,7 +2,7 @@
 
 #include "exchange/JobOrderSelection.h"
 #include "platform/MessageSink.h"
-#include "ui/views/CGenGridWnd.h"
+#include "platform/views/CGenGridWnd.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

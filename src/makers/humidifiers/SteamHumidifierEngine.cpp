@@ -65,16 +65,13 @@ int LanceDiameter(double steamPerLance)
     return steamPerLance <= kThinLanceLoad ? 25 : 40;
 }
 
-std::vector<infoproduttore> SelectProducers(const SteamRequest& request, const std::vector<ProducerRow>& rows,
-                                            int family, int& error)
+std::vector<infoproduttore> ProducersFor(double steam, const std::vector<ProducerRow>& rows, int family)
 {
     std::vector<infoproduttore> found;
-    if (!RequestUsable(request, error))
-        return found;
     for (const ProducerRow& row : rows) {
         if (row.family != family || row.output <= 0.0)
             continue;
-        const double units = std::ceil(request.steamFlow / row.output);
+        const double units = std::ceil(steam / row.output);
         if (units > kMaxUnits)
             continue;
         infoproduttore p;
@@ -89,32 +86,49 @@ std::vector<infoproduttore> SelectProducers(const SteamRequest& request, const s
     std::stable_sort(found.begin(), found.end(), [](const infoproduttore& a, const infoproduttore& b) {
         return a.numUnita * a.potenza < b.numUnita * b.potenza;
     });
+    return found;
+}
+
+std::vector<infoproduttore> SelectProducers(const SteamRequest& request, const std::vector<ProducerRow>& rows,
+                                            int family, int& error)
+{
+    if (!RequestUsable(request, error))
+        return {};
+    std::vector<infoproduttore> found = ProducersFor(request.steamFlow, rows, family);
     if (found.empty())
         error = kTooLarge;
     return found;
 }
 
-std::vector<infodistributore> SelectDistributors(const SteamRequest& request, int& error)
+std::vector<infodistributore> DistributorsFor(double steam, double width, double height)
 {
     std::vector<infodistributore> found;
-    if (!RequestUsable(request, error))
-        return found;
-    const double length = LanceLength(request.partWidth);
-    const int fewest = std::max(1, static_cast<int>(std::ceil(request.partHeight / kMaxPitch)) - 1);
-    const int most = std::max(fewest, static_cast<int>(std::floor(request.partHeight / kMinPitch)) - 1);
-    const double velocity = DuctVelocity(request.airFlow, request.partWidth, request.partHeight);
+    const double length = LanceLength(width);
+    const int fewest = std::max(1, static_cast<int>(std::ceil(height / kMaxPitch)) - 1);
+    const int most = std::max(fewest, static_cast<int>(std::floor(height / kMinPitch)) - 1);
     for (int lances = fewest; length > 0.0 && lances <= most; ++lances) {
-        const double metres = lances * length / 1000.0;
-        const double capacity = std::round(metres * kCapacityPerMetre);
-        if (capacity < request.steamFlow)
+        const double capacity = std::round(lances * length / 1000.0 * kCapacityPerMetre);
+        if (capacity < steam)
             continue;
         infodistributore d;
         d.codice = QStringLiteral("DISTRL-%1").arg(static_cast<int>(length));
         d.lunghezza = length;
         d.capacita = capacity;
         d.numLance = lances;
-        d.distanzaAssorbimento = std::round(AbsorptionDistance(request.steamFlow / metres, velocity, request.outletRh));
         found.push_back(d);
+    }
+    return found;
+}
+
+std::vector<infodistributore> SelectDistributors(const SteamRequest& request, int& error)
+{
+    if (!RequestUsable(request, error))
+        return {};
+    std::vector<infodistributore> found = DistributorsFor(request.steamFlow, request.partWidth, request.partHeight);
+    const double velocity = DuctVelocity(request.airFlow, request.partWidth, request.partHeight);
+    for (infodistributore& d : found) {
+        const double metres = d.numLance * d.lunghezza / 1000.0;
+        d.distanzaAssorbimento = std::round(AbsorptionDistance(request.steamFlow / metres, velocity, request.outletRh));
     }
     if (found.empty())
         error = kTooLarge;

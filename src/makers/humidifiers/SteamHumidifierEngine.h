@@ -66,10 +66,16 @@ double AbsorptionDistance(double steamPerMetre, double velocity, double outletRh
 // The lance diameter (mm) of a distributor carrying `steamPerLance` kg/h in each lance.
 int LanceDiameter(double steamPerLance);
 
+// The producers among `rows` of family `family` whose units, up to kMaxUnits of one model, make
+// `steam` kg/h, by installed output.
+std::vector<infoproduttore> ProducersFor(double steam, const std::vector<ProducerRow>& rows, int family);
 // The producers among `rows` of family `family` that cover the request, by installed output;
 // `error` is kOk, or a code above when none can be offered.
 std::vector<infoproduttore> SelectProducers(const SteamRequest& request, const std::vector<ProducerRow>& rows,
                                             int family, int& error);
+// The distributors whose lances carry `steam` kg/h across a duct of `width` x `height` mm,
+// fewest lances first; their absorption distance is left 0.
+std::vector<infodistributore> DistributorsFor(double steam, double width, double height);
 // The distributors that carry the request's steam across its duct, fewest lances first.
 std::vector<infodistributore> SelectDistributors(const SteamRequest& request, int& error);
 

@@ -1,9 +1,23 @@
 #include "platform/charts/PolylinePainter.h"
 
 #include <QFont>
+#include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <numeric>
+
+namespace {
+
+constexpr double kScreenDpi = 96.0;   // the distances below are pixels of a screen of this density
+
+// Device pixels per screen pixel, so the chart keeps its proportions on a printed page.
+double PixelUnit(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    return device ? std::max(1.0, device->logicalDpiX() / kScreenDpi) : 1.0;
+}
+
+} // namespace
 
 void PolylinePainter::Draw(QPainter& painter, const QRectF& rect, std::vector<double> x, std::vector<double> y)
 {
@@ -18,29 +32,31 @@ void PolylinePainter::Draw(QPainter& painter, const QRectF& rect, std::vector<do
     if (*xmax <= *xmin)
         return;
     painter.save();
-    const double left = rect.left() + 20, right = rect.right() - 10, top = rect.top() + 20, bottom = rect.bottom() - 20;
-    const double w = rect.width() - 30, h = rect.height() - 40;
+    const double u = PixelUnit(painter);
+    const double left = rect.left() + 20 * u, right = rect.right() - 10 * u, top = rect.top() + 20 * u,
+                 bottom = rect.bottom() - 20 * u;
+    const double w = rect.width() - 30 * u, h = rect.height() - 40 * u;
     const double lo = *ymin - 5.0, hi = *ymax + 5.0;
-    painter.setPen(QColor(192, 192, 192));
+    painter.setPen(QPen(QColor(192, 192, 192), u));
     for (int i = 0; i < kBands; ++i)
         painter.drawLine(QPointF(left + i * w / (kBands - 1), top), QPointF(left + i * w / (kBands - 1), bottom));
     for (int i = 1; i < 6; ++i)
-        painter.drawLine(QPointF(left - 6, top + i * h / 6), QPointF(right, top + i * h / 6));
+        painter.drawLine(QPointF(left - 6 * u, top + i * h / 6), QPointF(right, top + i * h / 6));
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPointSizeF(7);
     painter.setFont(font);
     painter.setPen(Qt::black);
     for (int i = 0; i < kBands; ++i)
-        painter.drawText(QRectF(left + i * w / (kBands - 1) - 20, rect.bottom() - 18, 40, 14), Qt::AlignCenter,
-                         QString::number(62.5 * (1 << i), 'f', 0));
+        painter.drawText(QRectF(left + i * w / (kBands - 1) - 20 * u, rect.bottom() - 18 * u, 40 * u, 14 * u),
+                         Qt::AlignCenter, QString::number(62.5 * (1 << i), 'f', 0));
     std::vector<QPointF> points;
     for (size_t j : order)
         points.emplace_back(left + (x[j] - *xmin) * w / (*xmax - *xmin), top + h - (y[j] - lo) * h / (hi - lo));
-    painter.setPen(QPen(Qt::black, 2.0));
+    painter.setPen(QPen(Qt::black, 2.0 * u));
     painter.drawPolyline(points.data(), static_cast<int>(points.size()));
     painter.setPen(Qt::black);
     for (size_t i = 0; i < points.size(); ++i)
-        painter.drawText(QRectF(points[i].x() - 20, points[i].y() - 22, 40, 14), Qt::AlignCenter,
+        painter.drawText(QRectF(points[i].x() - 20 * u, points[i].y() - 22 * u, 40 * u, 14 * u), Qt::AlignCenter,
                          QString::number(y[order[i]], 'f', 0));
     painter.restore();
 }

@@ -43,6 +43,6 @@ QImage ReportCellImage::Render(const ReportCell& cell, const QSize& size)
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    cell.chart->Paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    cell.chart->Paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), cell.text);
     return image;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// A chart drawn into a report cell (the psychrometric chart, fan curves, a polyline): the
-// report only knows that it paints itself into a rectangle. Shared between a template's
-// cells and the report it is appended to; immutable once made, so any writer may paint it.
+// A chart cell control (the psychrometric chart, fan curves, a sound-spectrum polyline): it draws
+// the chart that a cell's value text serialises, the whole chart and nothing else, so a cell
+// carries only its text and any writer (PDF, print preview, RTF pictures) draws it the same way.
+// One control serves every cell of its kind; immutable once made, so it may be shared.
 #include <QRectF>
+#include <QString>
 
 class QPainter;
 
@@ -10,6 +12,7 @@ class ReportChart
 {
 public:
     virtual ~ReportChart() = default;
-    // Paints the chart into `area` (device units of the painter).
-    virtual void Paint(QPainter& painter, const QRectF& area) const = 0;
+    // Paints the chart of `valueText` into `area` (device units of the painter); a text that
+    // holds no chart leaves the area as it is.
+    virtual void Paint(QPainter& painter, const QRectF& area, const QString& valueText) const = 0;
 };

@@ -118,7 +118,7 @@ void ReportPainter::PaintCell(QPainter& painter, const ReportCell& cell, const Q
         if (cell.chart) {
             painter.save();
             painter.setClipRect(rect);
-            cell.chart->Paint(painter, inner);
+            cell.chart->Paint(painter, inner, cell.text);
             painter.restore();
         }
         break;

@@ -5,4 +5,4 @@ QString ReportValueSource::PictureFile(const QString&, const QString& name) cons
     return name.isEmpty() ? QString() : PictureFolder() + name;
 }
 
-std::shared_ptr<const ReportChart> ReportValueSource::Chart(ChartKind) const { return nullptr; }
+ReportValueSource::ChartCell ReportValueSource::Chart(ChartKind, int) const { return {}; }

@@ -1,7 +1,7 @@
 #pragma once
 // What a report asks of the object it prints while a template's markers are expanded: texts
 // of the print language ("/d"), values ("/v"), picture names ("/b"), the unit drawing ("/w"),
-// the production drawing ("/Z") and charts ("/M", "/Y"). Each document that prints (a unit,
+// the production drawing ("/Z") and chart cells ("/M", "/Y", "/S"). Each document that prints (a unit,
 // a price sheet, a fan data sheet) gives its own; a report pass only reads through it.
 #include "platform/report/ReportChart.h"
 
@@ -11,7 +11,15 @@
 class ReportValueSource
 {
 public:
-    enum class ChartKind { Mollier, FanCurves };
+    // "/M", "/Y", and "/S" followed by the number of a sound spectrum.
+    enum class ChartKind { Mollier, FanCurves, SoundSpectrum };
+
+    // A chart cell: the control that draws it and its value text.
+    struct ChartCell
+    {
+        std::shared_ptr<const ReportChart> control;
+        QString valueText;
+    };
 
     virtual ~ReportValueSource() = default;
     // Text `id` in the print language.
@@ -30,6 +38,7 @@ public:
     virtual QString CadDrawingFile() const { return QString(); }
     // Whether "/M" cells show the psychrometric chart (else they are emptied).
     virtual bool PrintMollier() const { return false; }
-    // The chart of a "/M" or "/Y" cell; null when the object has none (an empty cell).
-    virtual std::shared_ptr<const ReportChart> Chart(ChartKind kind) const;
+    // The chart of a "/M", "/Y" or "/S" cell; `number` is the number after "/S" (0 for the
+    // others). No control when the object has no such chart (an empty cell); by default none.
+    virtual ChartCell Chart(ChartKind kind, int number) const;
 };

@@ -12,6 +12,7 @@ const QString kRunEnd = QStringLiteral("/e");
 const QString kRemovable = QStringLiteral("/n");
 const QString kTextCode = QStringLiteral("/d");
 const QString kMollier = QStringLiteral("/M");
+const QString kSoundSpectrum = QStringLiteral("/S");
 const QString kValueCode = QStringLiteral("/v");
 const QString kPicture = QStringLiteral("/b");
 const QString kRichTextMark = QStringLiteral("{\\");
@@ -42,11 +43,11 @@ void MakePicture(ReportCell& cell, const QString& file)
     cell.text.clear();
 }
 
-void MakeChart(ReportCell& cell, std::shared_ptr<const ReportChart> chart)
+void MakeChart(ReportCell& cell, ReportValueSource::ChartCell chart)
 {
     cell.kind = ReportCell::Kind::Chart;
-    cell.chart = std::move(chart);
-    cell.text.clear();
+    cell.chart = std::move(chart.control);
+    cell.text = std::move(chart.valueText);
 }
 } // namespace
 
@@ -56,7 +57,7 @@ TemplateExpander::CellOutcome TemplateExpander::ExpandCell(ReportCell& cell) con
     QString work = cell.text;
     outcome.startsRun = Take(work, kRunStart) >= 0;
     if (work.contains(kFanChart))
-        MakeChart(cell, m_source.Chart(ReportValueSource::ChartKind::FanCurves));
+        MakeChart(cell, m_source.Chart(ReportValueSource::ChartKind::FanCurves, 0));
     if (work.contains(kCadDrawing))
         MakePicture(cell, m_source.CadDrawingFile());
     if (work.contains(kUnitDrawing)) {
@@ -71,9 +72,12 @@ TemplateExpander::CellOutcome TemplateExpander::ExpandCell(ReportCell& cell) con
     }
     const bool mollier = work.contains(kMollier);
     if (mollier && m_source.PrintMollier())
-        MakeChart(cell, m_source.Chart(ReportValueSource::ChartKind::Mollier));
+        MakeChart(cell, m_source.Chart(ReportValueSource::ChartKind::Mollier, 0));
     else if (mollier)
         cell.text.clear();
+    if (const qsizetype at = work.indexOf(kSoundSpectrum); at >= 0)
+        MakeChart(cell, m_source.Chart(ReportValueSource::ChartKind::SoundSpectrum,
+                                       NumberAt(work, at + kSoundSpectrum.size())));
     if (const qsizetype at = Take(work, kValueCode); at >= 0) {
         cell.text = m_source.Value(NumberAt(work, at), work);
         outcome.resolved = true;

@@ -8,7 +8,9 @@
 //   "/n" the cell may be empty: a row holding "/n" whose resolved cells all came out empty
 //        (or whose "/n" cells came out empty and that resolves nothing else) is removed;
 //   "/d"n the print-language text n, "/M" the psychrometric chart (emptied when it is not
-//        printed), "/v"n value n of the printed object, "/b"name a picture.
+//        printed), "/S"n the polyline of sound spectrum n, "/v"n value n of the printed
+//        object, "/b"name a picture.
+// A chart cell takes its control and its value text from the source.
 // "/i", "/e", "/n", "/d" and "/v" are taken out of the working copy when found, so one cell
 // may combine them ("/n/v12", "/i/d300"). A text holding "{\" is rich text (RTF).
 // Works on one grid for one pass; the source is only read.

@@ -2,6 +2,7 @@
 
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
+#include "platform/TextFieldReaders.h"
 
 #include <QLoggingCategory>
 
@@ -391,8 +392,8 @@ double CFormulaParser::ParseFunction(int code)
     const char* name = kNames[code];
     Arguments args;
     switch (code) {
-    case PRTABLE: return TakeArguments(name, 3, args) ? TableLookup(args) : 0.0;
-    case DBTABLE: return TakeArguments(name, 3, args) ? DbTableLookup(args) : 0.0;
+    case PRTABLE: return TakeArguments(name, 3, args, ArgumentFields::EverySemicolon) ? TableLookup(args) : 0.0;
+    case DBTABLE: return TakeArguments(name, 3, args, ArgumentFields::EverySemicolon) ? DbTableLookup(args) : 0.0;
     case TMTABLE: return TakeArguments(name, 3, args) ? TimeTable(args) : 0.0;
     case GETSEZDATO: return TakeArguments(name, 4, args) ? SectionData(args) : 0.0;
     case IF:
@@ -419,7 +420,7 @@ double CFormulaParser::ParseFunction(int code)
     return code <= INT ? MathFunction(code, a) : SectionTest(code, a);
 }
 
-bool CFormulaParser::TakeArguments(const char* function, int minimum, Arguments& out)
+bool CFormulaParser::TakeArguments(const char* function, int minimum, Arguments& out, ArgumentFields fields)
 {
     if (m_atEnd || m_ch != QLatin1Char('(')) {
         Raise(QStringLiteral(" (\"(\" expected after %1)").arg(QLatin1String(function)));
@@ -438,9 +439,22 @@ bool CFormulaParser::TakeArguments(const char* function, int minimum, Arguments&
         Raise(QStringLiteral(" (missing \")\" after %1)").arg(QLatin1String(function)));
         close = m_text.size();
     }
+    out = fields == ArgumentFields::EverySemicolon ? TableFields(open, close) : ListArguments(open, close);
+    m_nPos = static_cast<quint16>(close + 1);   // on the ")" (or the last character)
+    NextChar();
+    if (out.size() < minimum) {
+        Raise(QStringLiteral(" (%1 needs %2 arguments)").arg(QLatin1String(function)).arg(minimum));
+        return false;
+    }
+    return true;
+}
+
+CFormulaParser::Arguments CFormulaParser::ListArguments(qsizetype open, qsizetype close) const
+{
     // Split at the ";" outside nested parentheses.
+    Arguments out;
     qsizetype start = open + 1;
-    depth = 0;
+    int depth = 0;
     for (qsizetype i = open + 1; i <= close; ++i) {
         const QChar c = i < close ? m_text.at(i) : QLatin1Char(';');
         if (c == QLatin1Char('('))
@@ -452,13 +466,19 @@ bool CFormulaParser::TakeArguments(const char* function, int minimum, Arguments&
             start = i + 1;
         }
     }
-    m_nPos = static_cast<quint16>(close + 1);   // on the ")" (or the last character)
-    NextChar();
-    if (out.size() < minimum) {
-        Raise(QStringLiteral(" (%1 needs %2 arguments)").arg(QLatin1String(function)).arg(minimum));
-        return false;
+    return out;
+}
+
+CFormulaParser::Arguments CFormulaParser::TableFields(qsizetype open, qsizetype close) const
+{
+    // Every ";" ends a field: table names, conditions and column numbers hold no nested list.
+    const QString inner = m_text.mid(open + 1, close - open - 1);
+    Arguments out;
+    for (qsizetype pos = 0; pos < inner.size();) {
+        const qsizetype start = pos;
+        out.append({NextSemicolonField(inner, pos), open + 1 + start});
     }
-    return true;
+    return out;
 }
 
 int CFormulaParser::PlaceholdersBefore(qsizetype offset) const

@@ -77,6 +77,8 @@ public:
 private:
     struct Argument { QString text; qsizetype start = 0; };   // start: 0-based offset in the formula
     using Arguments = QList<Argument>;
+    // How a list function's text splits: at the ";" outside nested parentheses, or at every ";".
+    enum class ArgumentFields { OutsideParentheses, EverySemicolon };
 
     void NextChar();
     double ParseExpression();
@@ -91,7 +93,10 @@ private:
     void Leave() { --m_depth; }
 
     int MatchFunction() const;
-    bool TakeArguments(const char* function, int minimum, Arguments& out);
+    bool TakeArguments(const char* function, int minimum, Arguments& out,
+                       ArgumentFields fields = ArgumentFields::OutsideParentheses);
+    Arguments ListArguments(qsizetype open, qsizetype close) const;
+    Arguments TableFields(qsizetype open, qsizetype close) const;
     int PlaceholdersBefore(qsizetype offset) const;
     QStringList TextsOf(const Argument& argument) const;
     QString Expanded(const Argument& argument) const;

@@ -3,6 +3,8 @@
 #include "data/SectionConfigTable.h"
 #include "platform/InstallLayout.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace
@@ -19,7 +21,8 @@ constexpr int kCoolingCoilKind = 3;
 constexpr int kHeatingCoilKind = 4;
 constexpr int kRecoveryCoilKind = 29;
 const QString kPictureExtension = QStringLiteral(".svg");
-const QString kMarkExtension = QStringLiteral(".png");
+const QString kMarkFolder = QStringLiteral("../bmp/");   // beside the pictures folder
+const QString kMarkExtension = QStringLiteral(".bmp");
 const QString kVertical = QStringLiteral("vert");
 }
 
@@ -232,7 +235,7 @@ QString SectionPictureNames::Resolve(const QString& folder, const QString& name)
 
 QString SectionPictureNames::ResolveMark(const QString& folder, StatusMark mark)
 {
-    return WithSeparator(folder) + StatusMarkName(mark) + kMarkExtension;
+    return QDir::cleanPath(WithSeparator(folder) + kMarkFolder + StatusMarkName(mark) + kMarkExtension);
 }
 
 QString SectionPictureNames::WithSeparator(const QString& folder)

@@ -119,6 +119,8 @@ public:
     // The pictures shipped with the program: share/pictures/ of the installation folder.
     static QString DefaultFolder(const QString& installationFolder);
     static QString Resolve(const QString& folder, const QString& name);
+    // The status marks are bitmaps of the share folder's bmp/ folder, beside the pictures folder
+    // `folder`: "bmp/sectok.bmp", "bmp/sectko.bmp", "bmp/sectkol.bmp".
     static QString ResolveMark(const QString& folder, StatusMark mark);
 
 private:

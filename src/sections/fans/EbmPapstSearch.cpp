@@ -3,6 +3,7 @@
 #include "data/CPrezzi.h"
 #include "makers/fans/EbmPapstLibrary.h"
 #include "makers/fans/FanText.h"
+#include "platform/TextFieldReaders.h"
 #include "sections/fans/FanMakerCalls.h"
 
 #include <QStringList>
@@ -14,23 +15,42 @@ using FanText::Format;
 
 constexpr size_t kProductFields = 8;
 constexpr size_t kDutyFields = 27;
+constexpr size_t kTechnicalFields = 5;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kWattsPerKilowatt = 1000.0;
 
 enum DutyField { kSpeed = 0, kShaftW = 1, kInputW = 2, kStaticEta = 3, kTipSpeed = 4, kLwaInlet = 8,
                  kLwaOutlet = 9, kInletBands = 10, kOutletBands = 18, kTotalPressure = 26 };
 
+// Up to `count` ";"-separated fields from `pos` on; fewer when the text ends first.
+QStringList NextFields(const QString& text, qsizetype& pos, size_t count)
+{
+    static const QString separator = QStringLiteral(";");
+    QStringList fields;
+    while (static_cast<size_t>(fields.size()) < count && pos < text.size())
+        fields << NextField(text, pos, separator);
+    return fields;
+}
+
+// The fields of an answer whose numbers may carry a decimal comma.
+QStringList AnswerFields(const std::string& answer, size_t count)
+{
+    qsizetype pos = 0;
+    return NextFields(QString::fromStdString(answer).replace(QLatin1Char(','), QLatin1Char('.')), pos, count);
+}
+
 std::optional<std::vector<double>> Numbers(const std::string& answer)
 {
+    const QStringList fields = AnswerFields(answer, kDutyFields);
+    if (static_cast<size_t>(fields.size()) < kDutyFields)
+        return std::nullopt;
     std::vector<double> values;
-    for (const std::string& field : FanText::Split(answer, ';')) {
-        const auto n = FanText::Number(field);
+    for (const QString& field : fields) {
+        const auto n = FanText::Number(field.toStdString());
         if (!n)
             return std::nullopt;
         values.push_back(*n);
     }
-    if (values.size() < kDutyFields)
-        return std::nullopt;
     return values;
 }
 
@@ -96,10 +116,12 @@ std::string EbmPapstSearch::BuildSearchRequest(const FanDutyPoint& duty)
 std::vector<EbmPapstSearch::Product> EbmPapstSearch::ParseProducts(const std::string& answer)
 {
     std::vector<Product> products;
-    const std::vector<std::string> fields = FanText::Split(answer, ';');
-    for (size_t i = 0; i + kProductFields <= fields.size(); i += kProductFields)
-        if (!fields[i].empty())
-            products.push_back({fields[i], fields[i + 1]});
+    const QString text = QString::fromStdString(answer);
+    for (qsizetype pos = 0; pos < text.size();) {
+        const QStringList fields = NextFields(text, pos, kProductFields);
+        if (static_cast<size_t>(fields.size()) == kProductFields && !fields[0].isEmpty())
+            products.push_back({fields[0].toStdString(), fields[1].toStdString()});
+    }
     return products;
 }
 
@@ -163,11 +185,11 @@ std::vector<FanCandidate> EbmPapstSearch::Search(EbmPapstLibrary& library, const
         if (!fan || library.GetTechnicalDataPc(product.code, technical) != 0)
             continue;
         // Technical data: supply; motor power W; current A; maximum speed rpm; type designation.
-        const auto data = FanText::Split(technical, ';');
-        if (data.size() > 4) {
-            fan->motorPower = FanText::Number(data[1]).value_or(0.0) / kWattsPerKilowatt;
-            fan->maxSpeed = FanText::Number(data[3]).value_or(0.0);
-            fan->designation = QString::fromStdString(data[4]);
+        const QStringList data = AnswerFields(technical, kTechnicalFields);
+        if (static_cast<size_t>(data.size()) == kTechnicalFields) {
+            fan->motorPower = FanText::Number(data[1].toStdString()).value_or(0.0) / kWattsPerKilowatt;
+            fan->maxSpeed = FanText::Number(data[3].toStdString()).value_or(0.0);
+            fan->designation = data[4];
         }
         if (CompleteFromCatalogue(*fan, offered))
             fans.push_back(*fan);

@@ -1,6 +1,7 @@
 #include "sections/fans/FanChartReport.h"
 
 #include "platform/charts/FanChartCell.h"
+#include "platform/charts/PolylineCell.h"
 #include "sections/fans/CVentMandata.h"
 
 namespace {
@@ -11,6 +12,16 @@ void AddText(ReportGrid& grid, const QString& text, int style)
     grid.InsertRows(row, 1);
     grid.SetText(row, 0, text);
     grid.CellAt(row, 0)->style = style;
+}
+
+void AddChart(ReportGrid& grid, double height, ReportValueSource::ChartCell chart)
+{
+    const int row = grid.RowCount();
+    grid.InsertRows(row, 1, height);
+    ReportCell* cell = grid.CellAt(row, 0);
+    cell->kind = ReportCell::Kind::Chart;
+    cell->chart = std::move(chart.control);
+    cell->text = std::move(chart.valueText);
 }
 
 } // namespace
@@ -29,14 +40,12 @@ ReportDocument FanChartReport::Build(const CVentMandata& fan, const FanChart& ch
     AddText(grid, doc.title, titleStyle);
     for (const QString& line : fan.GetFanDescription())
         AddText(grid, line, 0);
-    const int chartRow = grid.RowCount();
-    grid.InsertRows(chartRow, 1, kChartHeight);
-    ReportCell* cell = grid.CellAt(chartRow, 0);
-    cell->kind = ReportCell::Kind::Chart;
-    cell->chart = std::make_shared<FanChartCell>(chart);
+    AddChart(grid, kChartHeight, FanChartCell::Of(chart));
+    const FanSound::Bands outlet = fan.GetSoundOutlet();
     QStringList bands;
-    for (double b : fan.GetSoundOutlet())
+    for (double b : outlet)
         bands << QString::number(b, 'f', 1);
     AddText(grid, QStringLiteral("Lw 63-8000 Hz: ") + bands.join(QLatin1Char(' ')), 0);
+    AddChart(grid, kSpectrumHeight, PolylineCell::Spectrum(std::vector<double>(outlet.begin(), outlet.end())));
     return doc;
 }

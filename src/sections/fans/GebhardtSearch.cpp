@@ -2,6 +2,7 @@
 
 #include "makers/fans/FanText.h"
 #include "makers/fans/GebhardtService.h"
+#include "platform/TextFieldReaders.h"
 #include "sections/fans/FanMakerCalls.h"
 
 #include <array>
@@ -15,6 +16,7 @@ constexpr int kHousedVariants = 8;
 constexpr int kPlugVariants = 6;
 constexpr int kMarathonVariant = 5;    // housed: the variant with the second motor maker
 constexpr double kHousedMinMargin = 10.0;   // %, housed fans get at least this motor margin
+constexpr size_t kMaxCandidatesPerResult = 30;
 const char* const kOctaves[] = {"63", "125", "250", "500", "1000", "2000", "4000", "8000"};
 
 bool IsDirectPlug(int variant)
@@ -68,63 +70,51 @@ GebhardtSearch::Call PlugCall(const FanDutyPoint& duty, int variant, bool produc
     return {mother, a};
 }
 
-std::map<std::string, std::string> Fields(const std::string& record)
+// The number of the value that follows `key` in a record line; 0 when the key or a number is missing.
+double Number(const QString& line, const char* key)
 {
-    std::map<std::string, std::string> fields;
-    for (const std::string& field : FanText::Split(record, ';')) {
-        const size_t tab = field.find('\t');
-        if (tab != std::string::npos)
-            fields.emplace(field.substr(0, tab), field.substr(tab + 1));
-    }
-    return fields;
+    return FanText::Number(GetValueAfterKey(line, QLatin1String(key)).toStdString()).value_or(0.0);
 }
 
-double Number(const std::map<std::string, std::string>& f, const std::string& key)
+QString Text(const QString& line, const char* key)
 {
-    const auto it = f.find(key);
-    return it == f.end() ? 0.0 : FanText::Number(it->second).value_or(0.0);
+    return GetValueAfterKey(line, QLatin1String(key));
 }
 
-QString Text(const std::map<std::string, std::string>& f, const std::string& key)
-{
-    const auto it = f.find(key);
-    return it == f.end() ? QString() : QString::fromStdString(it->second);
-}
-
-void ReadBands(const std::map<std::string, std::string>& f, const std::string& prefix, FanSound::Bands& bands)
+void ReadBands(const QString& line, const std::string& prefix, FanSound::Bands& bands)
 {
     for (size_t i = 0; i < bands.size(); ++i)
-        bands[i] = Number(f, prefix + kOctaves[i]);
+        bands[i] = Number(line, (prefix + kOctaves[i]).c_str());
 }
 
-std::optional<FanCandidate> ReadFan(const std::map<std::string, std::string>& f, const FanDutyPoint& duty)
+std::optional<FanCandidate> ReadFan(const QString& line, const FanDutyPoint& duty)
 {
     FanCandidate c;
     c.maker = FanMaker::Gebhardt;
-    c.series = Text(f, "TYP");
-    c.designation = Text(f, "BEZEICHNUNG");
+    c.series = Text(line, "TYP");
+    c.designation = Text(line, "BEZEICHNUNG");
     c.beltDriven = !duty.IsPlugFan();
-    c.diameter = static_cast<int>(Number(f, "D2_LR"));
-    c.speed = Number(f, "DREHZAHL");
-    c.maxSpeed = Number(f, "NV_MAX");
+    c.diameter = static_cast<int>(Number(line, "D2_LR"));
+    c.speed = Number(line, "DREHZAHL");
+    c.maxSpeed = Number(line, "NV_MAX");
     c.flow = duty.FlowPerFan();
-    c.staticPressure = Number(f, "DPFA_X");
-    c.totalPressure = Number(f, "DPT_X");
+    c.staticPressure = Number(line, "DPFA_X");
+    c.totalPressure = Number(line, "DPT_X");
     c.dynamicPressure = c.totalPressure - c.staticPressure;
-    c.staticEfficiency = Number(f, "ETA_FA");
-    c.shaftPower = Number(f, "PW");
-    c.tipSpeed = Number(f, "U2");
-    c.lwaOutlet = Number(f, "LWA_DRUCK");
-    c.lwaInlet = Number(f, "LWA_SAUG");
-    ReadBands(f, "LWOKT_DRUCK_", c.octavesOutlet);
-    ReadBands(f, "LWOKT_SAUG_", c.octavesInlet);
-    c.width = static_cast<int>(Number(f, "B_MAX"));
-    c.height = static_cast<int>(Number(f, "H_MAX"));
-    c.weight = Number(f, "MASSE_VENTI");
-    c.makerPrice = Number(f, "PREIS");
+    c.staticEfficiency = Number(line, "ETA_FA ");   // the blank keeps longer ETA_FA keys out
+    c.shaftPower = Number(line, "PW");
+    c.tipSpeed = Number(line, "U2");
+    c.lwaOutlet = Number(line, "LWA_DRUCK");
+    c.lwaInlet = Number(line, "LWA_SAUG");
+    ReadBands(line, "LWOKT_DRUCK_", c.octavesOutlet);
+    ReadBands(line, "LWOKT_SAUG_", c.octavesInlet);
+    c.width = static_cast<int>(Number(line, "B_MAX"));
+    c.height = static_cast<int>(Number(line, "H_MAX"));
+    c.weight = Number(line, "MASSE_VENTI");
+    c.makerPrice = Number(line, "PREIS");
     if (duty.IsPlugFan()) {
-        c.makerInputPower = Number(f, "P1S");
-        c.motorPower = Number(f, "NENNLEISTUNG");
+        c.makerInputPower = Number(line, "P1S");
+        c.motorPower = Number(line, "NENNLEISTUNG");
         c.motorEfficiency = c.makerInputPower > 0.0 ? c.shaftPower / c.makerInputPower * 100.0 : 0.0;
     }
     const bool runs = c.speed > 0.0 && c.flow > 0.0 && c.shaftPower > 0.0 && (c.maxSpeed <= 0.0 || c.speed < c.maxSpeed);
@@ -168,17 +158,18 @@ GebhardtSearch::Call GebhardtSearch::BuildCall(const FanDutyPoint& duty, int var
 
 std::vector<FanCandidate> GebhardtSearch::ParseResult(const std::string& result, const FanDutyPoint& duty)
 {
+    // One record a line, its key and value joined by " = " and its fields by ",".
+    QString text = QString::fromStdString(result);
+    text.replace(QLatin1Char('\t'), QLatin1String(" = ")).replace(QLatin1String(";;"), QLatin1String("\r\n\r\n"));
+    if (!text.contains(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
     std::vector<FanCandidate> fans;
-    size_t start = 0;
-    while (start < result.size()) {
-        size_t end = result.find(";;", start);
-        if (end == std::string::npos)
-            end = result.size();
-        const auto fields = Fields(result.substr(start, end - start));
-        if (!fields.empty())
-            if (auto fan = ReadFan(fields, duty))
-                fans.push_back(*fan);
-        start = end + 2;
+    qsizetype pos = 0;
+    for (QString line = NextLine(text, pos); !line.isEmpty() && fans.size() < kMaxCandidatesPerResult;
+         line = NextLine(text, pos)) {
+        line.replace(QLatin1Char(';'), QLatin1Char(','));
+        if (auto fan = ReadFan(line, duty))
+            fans.push_back(*fan);
     }
     return fans;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Fan selection at the second maker: the 34 arguments of each calculation variant (eight for
 // housed belt-driven fans, six for plug fans) built as the maker's service reads them, and its
-// result text read record by record, field by field (key and value split at the tab), so that no
-// blank record becomes a candidate, a key never matches inside another key and a decimal comma
-// is read as a point. Stateless.
+// result text read one record a line, each value found after the first occurrence of its key and
+// read up to the next field separator (so values carry decimal points, as the service writes
+// them). Records that do not describe a running fan, blank ones included, give no candidate.
+// Stateless.
 #include "sections/fans/FanCandidate.h"
 #include "sections/fans/FanDutyPoint.h"
 
@@ -24,8 +25,8 @@ int VariantCount(const FanDutyPoint& duty);
 // The call of `variant`; `productive` says whether an earlier variant found fans (the plug-fan
 // variants then widen the supply and drop the size limit of the direct-driven series).
 Call BuildCall(const FanDutyPoint& duty, int variant, bool productive);
-// The candidates of one result text: records that run (speed and flow above 0, speed below the
-// maximum), and, for plug fans, have their motor.
+// The candidates of one result text, at most 30: records that run (speed and flow above 0, speed
+// below the maximum), and, for plug fans, have their motor.
 std::vector<FanCandidate> ParseResult(const std::string& result, const FanDutyPoint& duty);
 // Runs every variant with polynomials off and lists their candidates.
 std::vector<FanCandidate> Search(GebhardtService& service, const FanDutyPoint& duty);

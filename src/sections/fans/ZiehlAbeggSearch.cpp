@@ -2,11 +2,9 @@
 
 #include "makers/fans/FanText.h"
 #include "makers/fans/ZiehlAbeggSelector.h"
+#include "platform/TextFieldReaders.h"
 #include "sections/fans/FanMakerCalls.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -56,23 +54,33 @@ bool IsFlag(const std::string& key)
     return key == "insert_nominal_values" || key == "full_octave_band" || key == "insert_motor_data";
 }
 
-double Value(const QJsonObject& o, const char* key)
+// The value text of `key` in one answer object; "TYPE" is searched with its leading quote, so
+// that no longer key ending in TYPE answers for it, and the two electrical values are taken only
+// where the key is whole up to its ":".
+QString Text(const QString& object, const char* key)
 {
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isDouble())
-        return v.toDouble();
-    return FanText::Number(v.toString().toStdString()).value_or(0.0);
+    const QString k = QLatin1String(key);
+    if (k == QLatin1String("TYPE"))
+        return JsonGetValue(object, QLatin1Char('"') + k);
+    if (k == QLatin1String("ZA_I") || k == QLatin1String("ZA_U"))
+        return JsonGetValue(object, k, QStringLiteral(":"));
+    return JsonGetValue(object, k);
 }
 
-double Either(const QJsonObject& o, const char* key, const char* fallback)
+double Value(const QString& object, const char* key)
 {
-    const double first = Value(o, key);
-    return first != 0.0 ? first : Value(o, fallback);
+    return FanText::Number(Text(object, key).toStdString()).value_or(0.0);
 }
 
-bool ReadBands(const QJsonObject& o, const char* key, FanSound::Bands& bands)
+double Either(const QString& object, const char* key, const char* fallback)
 {
-    const std::vector<std::string> fields = FanText::Split(o.value(QLatin1String(key)).toString().toStdString(), ',');
+    const double first = Value(object, key);
+    return first != 0.0 ? first : Value(object, fallback);
+}
+
+bool ReadBands(const QString& object, const char* key, FanSound::Bands& bands)
+{
+    const std::vector<std::string> fields = FanText::Split(Text(object, key).toStdString(), ',');
     if (fields.size() != bands.size())
         return false;
     for (size_t i = 0; i < bands.size(); ++i) {
@@ -84,14 +92,14 @@ bool ReadBands(const QJsonObject& o, const char* key, FanSound::Bands& bands)
     return true;
 }
 
-std::optional<FanCandidate> ReadFan(const QJsonObject& o, const FanDutyPoint& duty, int pass)
+std::optional<FanCandidate> ReadFan(const QString& o, const FanDutyPoint& duty, int pass)
 {
-    if (o.contains(QLatin1String("ERROR_JSON")) || o.value(QLatin1String("IS_VALID")).toString() != QLatin1String("1"))
+    if (o.contains(QLatin1String("ERROR_JSON")) || Text(o, "IS_VALID") != QLatin1String("1"))
         return std::nullopt;
     FanCandidate c;
     c.maker = FanMaker::ZiehlAbegg;
-    c.article = o.value(QLatin1String("ARTICLE_NO")).toString();
-    c.designation = o.value(QLatin1String("TYPE")).toString();
+    c.article = Text(o, "ARTICLE_NO");
+    c.designation = Text(o, "TYPE");
     c.series = c.designation.left(2);
     c.diameter = static_cast<int>(Value(o, "ZA_BG"));
     c.speed = Value(o, "ZA_N");
@@ -147,15 +155,15 @@ std::string ZiehlAbeggSearch::BuildRequest(const FanDutyPoint& duty, int pass, c
 
 std::vector<FanCandidate> ZiehlAbeggSearch::ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass)
 {
-    return ParseAnswer(QByteArray::fromStdString(answer), duty, pass);
+    return ParseAnswer(QString::fromStdString(answer), duty, pass);
 }
 
-std::vector<FanCandidate> ZiehlAbeggSearch::ParseAnswer(const QByteArray& answer, const FanDutyPoint& duty, int pass)
+std::vector<FanCandidate> ZiehlAbeggSearch::ParseAnswer(const QString& answer, const FanDutyPoint& duty, int pass)
 {
     std::vector<FanCandidate> fans;
-    const QJsonDocument doc = QJsonDocument::fromJson(answer);
-    for (const QJsonValue& item : doc.array())
-        if (auto fan = ReadFan(item.toObject(), duty, pass))
+    qsizetype pos = 0;
+    for (QString object = JsonNextObject(answer, pos); pos != -1; object = JsonNextObject(answer, pos))
+        if (auto fan = ReadFan(object, duty, pass))
             fans.push_back(*fan);
     return fans;
 }
@@ -170,7 +178,7 @@ std::vector<FanCandidate> ZiehlAbeggSearch::Search(ZiehlAbeggSelector& library, 
     for (int pass = firstPass; pass < kPassCount; ++pass) {
         const std::u16string request = QString::fromStdString(BuildRequest(duty, pass, account)).toStdU16String();
         FanMakerCalls::Count();
-        const QByteArray answer = QString::fromStdU16String(library.Call(request)).toUtf8();
+        const QString answer = QString::fromStdU16String(library.Call(request));
         for (const FanCandidate& fan : ParseAnswer(answer, duty, pass)) {
             const Key key{fan.diameter, fan.designation.left(2), fan.article.contains(QLatin1String("A4"))};
             const auto it = kept.find(key);

@@ -1,13 +1,14 @@
 #pragma once
 // Fan selection at the first maker: the "search" request of each of the three product passes
 // (AC and AMblue plug fans, ECblue, PMblue IE4) built as the maker's library reads it, and its
-// answer read field by field into candidates. The account, when configured, comes from the
+// answer read object by object ("{" to the next "}") and key by key (the first occurrence of the
+// key and its closing quote) into candidates. The account, when configured, comes from the
 // environment (OVU_ZA_USERNAME, OVU_ZA_PASSWORD); it goes into the request only, never into a log.
 // Stateless.
 #include "sections/fans/FanCandidate.h"
 #include "sections/fans/FanDutyPoint.h"
 
-#include <QByteArray>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,9 @@ struct Account
 std::string BuildRequest(const FanDutyPoint& duty, int pass, const Account& account);
 // The candidates of one pass's answer: objects that are valid (IS_VALID 1, no ERROR_JSON), run
 // (speed and flow above 0, speed not above the maximum), have their motor efficiency and nozzle
-// factor, and fit (size, voltage). An answer that is no JSON array gives none.
-std::vector<FanCandidate> ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass);
-std::vector<FanCandidate> ParseAnswer(const QByteArray& answer, const FanDutyPoint& duty, int pass);   // UTF-8
+// factor, and fit (size, voltage). An answer without objects gives none.
+std::vector<FanCandidate> ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass);   // UTF-8
+std::vector<FanCandidate> ParseAnswer(const QString& answer, const FanDutyPoint& duty, int pass);
 // Runs the passes (the first one is left out for walls of more than two fans) and keeps, of the
 // fans alike (size, type family, voltage, motor line), the one with the smallest motor.
 std::vector<FanCandidate> Search(ZiehlAbeggSelector& library, const FanDutyPoint& duty, const Account& account);

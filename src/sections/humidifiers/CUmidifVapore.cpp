@@ -3,6 +3,7 @@
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "makers/humidifiers/AtomiserHeads.h"
+#include "makers/humidifiers/DevatecLibrary.h"
 #include "makers/humidifiers/ProducerCatalogue.h"
 #include "makers/humidifiers/SteamHumidifierEngine.h"
 #include "platform/CDBCmdBase.h"
@@ -16,6 +17,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/DripTray.h"
+#include "sections/humidifiers/DevatecSolution.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 #include "sections/humidifiers/HumidifierShortText.h"
 #include "sections/humidifiers/SteamQuotationText.h"
@@ -41,6 +43,9 @@ constexpr int kLampValue = 694;
 constexpr int kAntifreezeAccessory = 82;
 constexpr int kAntifreezeValue = 221;
 constexpr int kHoseDefaultLength = 3;          // m of the single-solution brand
+constexpr int kSecondBrandFamilies = 10;       // PRODUTTORI families of that brand are its producer family + 10
+constexpr int kThinLance = 25;                 // mm, the lance diameter that takes the thin hose
+constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kLanceFrameWeight = 30.0;      // kg per m² of the lance frame across the part
 constexpr int kSeparatorAccessory = 80;
 constexpr int kFoldAccessory = 210;
@@ -195,28 +200,52 @@ bool CUmidifVapore::SelectSingleBrand(QString& message)
     listaDistributori.clear();
     QString error;
     const std::vector<ProducerRow>* rows = ProducerRows(error);
-    int code = SteamHumidifierEngine::kOk;
-    std::vector<infoproduttore> producers;
-    if (rows)
-        producers = SteamHumidifierEngine::SelectProducers(*m_request, *rows, kListBrand + 10, code);
-    std::vector<infodistributore> distributors = SteamHumidifierEngine::SelectDistributors(*m_request, code);
-    if (producers.empty() || distributors.empty()) {
-        message = rows ? g_Language.GetText(kTextNoProducer) : error;
+    if (!rows) {
+        message = error;
         ResetSelection();
         return false;
     }
-    infoproduttore p = producers.front();
-    infodistributore d = distributors.front();
-    const int diameter = SteamHumidifierEngine::LanceDiameter(portataVapore / d.numLance);
-    d.codice = QStringLiteral("DISTRELMC-%1-%2").arg(static_cast<int>(d.lunghezza)).arg(diameter);
+    // The library takes whole kg/h: rounding up keeps the producer from falling short of the steam.
+    const DevatecLibrary library(*rows);
+    const QString solution = library.getHumidifierSolution(static_cast<int>(std::ceil(portataVapore)));
+    DevatecSolution s;
+    s.ReadHumidifier(solution);
+    s.ReadManifold(library.getManifoldSolution(solution, m_request->partHeight, m_request->partWidth));
+    const auto row = s.IsComplete() ? ProducerCatalogue::Find(*rows, DevatecLibrary::kFamilyRows, s.output, false)
+                                    : std::nullopt;
+    if (!row) {
+        message = g_Language.GetText(kTextNoProducer);
+        ResetSelection();
+        return false;
+    }
+    TakeSingleBrand(*row, s);
+    return true;
+}
+
+void CUmidifVapore::TakeSingleBrand(const ProducerRow& row, const DevatecSolution& s)
+{
+    const double velocity = SteamHumidifierEngine::DuctVelocity(m_request->airFlow, m_request->partWidth,
+                                                                m_request->partHeight);
+    infodistributore d;
+    d.codice = QStringLiteral("DISTRELMC-%1-%2").arg(static_cast<int>(s.length)).arg(static_cast<int>(s.diameter));
+    d.lunghezza = s.length;
+    d.capacita = s.capacity;
+    d.numLance = s.lances;
+    d.distanzaAssorbimento = std::round(
+        DevatecLibrary::getMixingLenght(portataVapore, velocity, outletRelHum, s.length * s.lances) * kMillimetresPerMetre);
+    infoproduttore p;
+    p.codice = row.code;
+    p.numUnita = s.units;
+    p.potenzaKw = row.electricPower;
+    p.potenza = s.output;
+    p.tipoProduttore = DevatecLibrary::kFamilyRows - kSecondBrandFamilies;
     p.codiceDistributore = d.codice;
-    p.codiceTubo = diameter == 25 ? QStringLiteral("TUBO25") : QStringLiteral("TUBO40");
+    p.codiceTubo = s.diameter == kThinLance ? QStringLiteral("TUBO25") : QStringLiteral("TUBO40");
     p.lunghezzaTubo = kHoseDefaultLength;
     ApplyVoltage(p.codice);
     listaProduttori.push_back(p);
     listaDistributori.push_back(d);
-    const auto row = ProducerCatalogue::Find(*rows, kListBrand + 10, p.potenza, false);
-    pesoProduttore = row ? row->weight : 0.0;
+    pesoProduttore = row.weight;
     codiceProduttore = p.codice;
     numUnita = static_cast<int>(p.numUnita);
     potenzaElettrica = p.potenzaKw;
@@ -226,7 +255,6 @@ bool CUmidifVapore::SelectSingleBrand(QString& message)
     IdProduttore = posComboProduttori = 0;
     TakeDistributor(d);
     selezioneValida = true;
-    return true;
 }
 
 void CUmidifVapore::ApplyVoltage(QString& code)

@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+struct DevatecSolution;
+
 class CUmidifVapore : public CUmidificatore
 {
 public:
@@ -187,6 +189,7 @@ protected:
 private:
     bool SelectListBrand(QString& message);
     bool SelectSingleBrand(QString& message);
+    void TakeSingleBrand(const ProducerRow& row, const DevatecSolution& solution);
     // The 230 V model code of `code`; other models fall back to 400 V.
     void ApplyVoltage(QString& code);
     void TakeDistributor(const infodistributore& d);

@@ -1,13 +1,17 @@
 #pragma once
 // The grid of the size list: one row per listed size with its mark, designation, face velocity
 // and inner dimensions. A click in the mark column chooses that size; the grid then tells its
-// page the size's catalogue key, and the page marks it through the list model. UI thread.
-#include <QTableWidget>
+// page the size's catalogue key, and the page marks it through the list model. A grid of the
+// program's grid base: standard font, Ctrl+F finds a size, a double-click on a column's header
+// sorts the sizes by it (each row keeps its size's key). UI thread.
+#include "platform/views/CGenGridWnd.h"
+
+#include <QStandardItem>
 
 class CLanguage;
 class CSizeList;
 
-class CSizeGrid : public QTableWidget
+class CSizeGrid : public CGenGridWnd
 {
     Q_OBJECT
 public:
@@ -17,6 +21,9 @@ public:
 
     // Shows the sizes of `list`, the chosen one marked and highlighted.
     void Show(const CSizeList& list);
+    int RowCount() const;
+    // The cell of `row` and `column`; null outside the grid.
+    QStandardItem* Cell(int row, int column) const;
     // The key of the size shown in `row`, -1 outside the list.
     int KeyAt(int row) const;
 
@@ -24,5 +31,5 @@ signals:
     void sizeChosen(int idMacchina);
 
 private:
-    void OnCellClicked(int row, int column);
+    void OnCellClicked(const QModelIndex& index);
 };

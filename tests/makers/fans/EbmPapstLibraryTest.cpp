@@ -3,7 +3,7 @@
 // type text cut 6-4-2 for the catalogue look-up, and the fan-wall variant.
 #include "FanDataFolder.h"
 #include "GoldenText.h"
-#include "NaiveReaders.h"
+#include "StdStringReaders.h"
 
 #include "makers/fans/EbmPapstLibrary.h"
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using NaiveReaders::NextField;
+using StdStringReaders::NextField;
 
 std::string F(const char* format, double v)
 {

@@ -3,7 +3,7 @@
 // ";" to ",", then the first plain occurrence of each key in the line.
 #include "FanDataFolder.h"
 #include "GoldenText.h"
-#include "NaiveReaders.h"
+#include "StdStringReaders.h"
 
 #include "makers/fans/FanCatalogue.h"
 #include "makers/fans/GebhardtService.h"
@@ -159,7 +159,7 @@ protected:
             const std::string text = Converted(result);
             long pos = 0;
             int read = 0;
-            for (std::string line = NaiveReaders::NextLine(text, pos); !line.empty(); line = NaiveReaders::NextLine(text, pos)) {
+            for (std::string line = StdStringReaders::NextLine(text, pos); !line.empty(); line = StdStringReaders::NextLine(text, pos)) {
                 if (line == "\r")
                     continue;   // the blank line the record separator leaves
                 lines.push_back(line);
@@ -178,10 +178,10 @@ protected:
     {
         const auto fields = Fields(record);
         for (const auto& key : kKeys)
-            EXPECT_EQ(NaiveReaders::GetValueAfterKey(line, key), fields.at(key)) << key << " in " << line;
+            EXPECT_EQ(StdStringReaders::GetValueAfterKey(line, key), fields.at(key)) << key << " in " << line;
         for (const auto& key : plug ? kPlugKeys : kHousedKeys)
-            EXPECT_EQ(NaiveReaders::GetValueAfterKey(line, key), fields.at(key)) << key << " in " << line;
-        EXPECT_EQ(NaiveReaders::GetValueAfterKey(line, "ETA_FA "), fields.at("ETA_FA"));
+            EXPECT_EQ(StdStringReaders::GetValueAfterKey(line, key), fields.at(key)) << key << " in " << line;
+        EXPECT_EQ(StdStringReaders::GetValueAfterKey(line, "ETA_FA "), fields.at("ETA_FA"));
         EXPECT_EQ(record.find(','), std::string::npos);
     }
 
@@ -195,7 +195,7 @@ TEST_F(GebhardtServiceTest, HousedFansAnswerEveryKeyAtItsOwnField)
         const auto lines = Search(t, Duty{}, t == 147);
         ASSERT_FALSE(lines.empty()) << t;
         for (const auto& line : lines) {
-            using NaiveReaders::GetValueAfterKey;
+            using StdStringReaders::GetValueAfterKey;
             const std::string serie = GetValueAfterKey(line, "TYP").substr(0, 3);
             EXPECT_EQ(serie, t == 146 ? "ADH" : (t == 147 ? "RDH" : "RDA"));
             const std::string tipo = GetValueAfterKey(line, "BEZEICHNUNG").substr(0, 15);
@@ -218,7 +218,7 @@ TEST_F(GebhardtServiceTest, PlugFansFollowTheDesignationRules)
     ASSERT_FALSE(lines.empty());
     std::set<std::string> series;
     for (const auto& line : lines) {
-        using NaiveReaders::GetValueAfterKey;
+        using StdStringReaders::GetValueAfterKey;
         const std::string d = GetValueAfterKey(line, "BEZEICHNUNG").substr(0, 31);
         const std::string serie = GetValueAfterKey(line, "TYP").substr(0, 3);
         series.insert(serie);

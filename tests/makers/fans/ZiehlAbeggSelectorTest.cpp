@@ -3,7 +3,7 @@
 // scanner the selection uses: every key it reads must give that key's own value.
 #include "FanDataFolder.h"
 #include "GoldenText.h"
-#include "NaiveReaders.h"
+#include "StdStringReaders.h"
 
 #include "makers/fans/ZiehlAbeggSelector.h"
 
@@ -113,13 +113,13 @@ protected:
         const auto proper = nlohmann::json::parse(answer);
         std::vector<std::string> objects;
         long pos = 0;
-        for (std::string o = NaiveReaders::JsonNextObject(answer, pos); pos != -1; o = NaiveReaders::JsonNextObject(answer, pos))
+        for (std::string o = StdStringReaders::JsonNextObject(answer, pos); pos != -1; o = StdStringReaders::JsonNextObject(answer, pos))
             objects.push_back(o);
         EXPECT_EQ(objects.size(), proper.size());
         for (size_t i = 0; i < objects.size() && i < proper.size(); ++i) {
             for (const auto& [key, marker] : kKeys)
-                EXPECT_EQ(NaiveReaders::JsonGetValue(objects[i], key, marker), ProperValue(proper[i], key)) << key << " in " << objects[i];
-            EXPECT_EQ(NaiveReaders::JsonGetValue(objects[i], "\"TYPE"), proper[i].at("TYPE").get<std::string>());
+                EXPECT_EQ(StdStringReaders::JsonGetValue(objects[i], key, marker), ProperValue(proper[i], key)) << key << " in " << objects[i];
+            EXPECT_EQ(StdStringReaders::JsonGetValue(objects[i], "\"TYPE"), proper[i].at("TYPE").get<std::string>());
             EXPECT_EQ(objects[i].find("ERROR_JSON"), std::string::npos);
         }
         return objects;
@@ -137,7 +137,7 @@ TEST_F(ZiehlAbeggSelectorTest, EachPassAnswersObjectsTheScannerReadsKeyByKey)
         const auto objects = CheckAnswer(answer);
         ASSERT_FALSE(objects.empty()) << "pass " << pass;
         for (const auto& o : objects) {
-            using NaiveReaders::JsonGetValue;
+            using StdStringReaders::JsonGetValue;
             const std::string article = JsonGetValue(o, "ARTICLE_NO"), type = JsonGetValue(o, "\"TYPE");
             EXPECT_EQ(JsonGetValue(o, "IS_VALID"), "1");
             EXPECT_LE(Num(JsonGetValue(o, "ZA_N")), Num(JsonGetValue(o, "ZA_NMAX")));
@@ -195,13 +195,13 @@ TEST_F(ZiehlAbeggSelectorTest, ChartOfAnArticleIsAnSvgFileInTheChartFolder)
 {
     const std::string answer = Utf8(m_za.Call(Utf16(SearchRequest(0))));
     long pos = 0;
-    std::string article = NaiveReaders::JsonGetValue(NaiveReaders::JsonNextObject(answer, pos), "ARTICLE_NO");
+    std::string article = StdStringReaders::JsonGetValue(StdStringReaders::JsonNextObject(answer, pos), "ARTICLE_NO");
     // The chart request writes "2F" as "2Z" in the article number.
     const std::string asked = QString::fromStdString(article).replace("2F", "2Z").toStdString();
     const std::string request = ChartRequest(asked);
     const std::string chart = Utf8(m_za.Call(Utf16(request)));
     pos = 0;
-    const std::string file = NaiveReaders::JsonGetValue(NaiveReaders::JsonNextObject(chart, pos), "CHART_FILE");
+    const std::string file = StdStringReaders::JsonGetValue(StdStringReaders::JsonNextObject(chart, pos), "CHART_FILE");
     ASSERT_FALSE(file.empty()) << chart;
     EXPECT_TRUE(QString::fromStdString(file).startsWith(m_charts.path()));
     QFile svg(QString::fromStdString(file));

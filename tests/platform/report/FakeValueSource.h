@@ -1,6 +1,7 @@
 #pragma once
 // A printed object for the report tests: "/d" n gives "T<n>", "/v" n the value set for n
-// (empty when none), pictures from a fixed folder, a chart that draws one diagonal line.
+// (empty when none), pictures from a fixed folder, chart cells whose value text names the kind
+// and number ("<kind>;<number>;") and whose control draws one diagonal line for any text.
 #include "platform/report/ReportChart.h"
 #include "platform/report/ReportValueSource.h"
 
@@ -10,8 +11,10 @@
 class DiagonalChart : public ReportChart
 {
 public:
-    void Paint(QPainter& painter, const QRectF& area) const override
+    void Paint(QPainter& painter, const QRectF& area, const QString& valueText) const override
     {
+        if (valueText.isEmpty())
+            return;
         painter.setPen(Qt::blue);
         painter.drawLine(area.bottomLeft(), area.topRight());
     }
@@ -25,7 +28,10 @@ public:
     QString PictureFolder() const override { return QStringLiteral("/pictures/"); }
     QString UnitDrawingFile() const override { return QStringLiteral("/tmp/disegno7.png"); }
     bool PrintMollier() const override { return mollier; }
-    std::shared_ptr<const ReportChart> Chart(ChartKind) const override { return std::make_shared<DiagonalChart>(); }
+    ChartCell Chart(ChartKind kind, int number) const override
+    {
+        return {std::make_shared<DiagonalChart>(), QStringLiteral("%1;%2;").arg(static_cast<int>(kind)).arg(number)};
+    }
 
     QHash<int, QString> values;
     bool mollier = false;

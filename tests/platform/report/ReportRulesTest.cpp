@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkerCase{"PictureFromTheFolder", "/bPROFILO40.png", ReportCell::Kind::Picture, "",
                                  "/pictures/PROFILO40.png"},
                       MarkerCase{"UnitDrawingIsNotStretched", "/w", ReportCell::Kind::Picture, "", "/tmp/disegno7.png#N"},
-                      MarkerCase{"FanChart", "/Y", ReportCell::Kind::Chart, "", ""},
+                      MarkerCase{"FanChart", "/Y", ReportCell::Kind::Chart, "1;0;", ""},
+                      MarkerCase{"SoundSpectrumTakesItsNumber", "/S3", ReportCell::Kind::Chart, "2;3;", ""},
                       MarkerCase{"RichText", "{\\rtf1 {\\b bold} text}", ReportCell::Kind::RichText,
                                  "{\\rtf1 {\\b bold} text}", ""}),
     [](const ::testing::TestParamInfo<MarkerCase>& info) { return std::string(info.param.name); });

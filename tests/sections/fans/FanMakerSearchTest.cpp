@@ -1,7 +1,8 @@
 // The fan selection's calling code for the three makers, against the golden request and answer
 // texts of tests/makers/fans/golden/: the requests it builds must be the stored ones, and its
 // readers must list the stored answers' fans. Then the readers' edge cases: blank records,
-// invalid objects, decimal commas, zero speeds, keys that are the tail of other keys.
+// invalid objects, decimal commas, zero speeds, keys that are the tail of other keys, and empty
+// or broken answers.
 #include "sections/fans/EbmPapstSearch.h"
 #include "sections/fans/GebhardtSearch.h"
 #include "sections/fans/ZiehlAbeggSearch.h"
@@ -121,6 +122,27 @@ INSTANTIATE_TEST_SUITE_P(
         ZaObjectCase{"Blank", "{}", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ZiehlAbeggSearchTest, TypeIsTheKeyNamedExactlyType)
+{
+    const std::string answer = "[" ZA_FAN("\"FAN_TYPE\":\"XX\",\"IS_VALID\":\"1\",\"ZA_N\":\"3501\","
+                                           "\"NOMINAL_IECMOTOR_EFFICIENCY\":\"87.7\"") "]";
+    const auto fans = ZiehlAbeggSearch::ParseAnswer(answer, Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan), 0);
+    ASSERT_EQ(fans.size(), 1u);
+    EXPECT_EQ(fans[0].designation, QStringLiteral("ER31C"));
+    EXPECT_EQ(fans[0].series, QStringLiteral("ER"));
+    EXPECT_EQ(fans[0].diameter, 315);
+    EXPECT_DOUBLE_EQ(fans[0].speed, 3501.0);
+    EXPECT_DOUBLE_EQ(fans[0].kFactor, 159.1);
+    EXPECT_DOUBLE_EQ(fans[0].motorEfficiency, 87.7);
+}
+
+TEST(ZiehlAbeggSearchTest, EmptyOrBrokenAnswersGiveNoCandidate)
+{
+    const FanDutyPoint duty = Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan);
+    for (const char* answer : {"", "[]", "ERROR_JSONG", "[{\"ARTICLE_NO\":\"110007/2F01\"", "}{", "[{}]"})
+        EXPECT_TRUE(ZiehlAbeggSearch::ParseAnswer(std::string(answer), duty, 0).empty()) << answer;
+}
+
 TEST(GebhardtSearchTest, CallsOfEveryVariantAreTheStoredOnes)
 {
     const FanDutyPoint housed = Duty(8000.0, 500.0, 1.2043, FanDutyPoint::kHousedFan);
@@ -152,15 +174,43 @@ TEST(GebhardtSearchTest, StoredResultGivesOneCandidatePerRecord)
     EXPECT_TRUE(fans[0].beltDriven);
 }
 
-TEST(GebhardtSearchTest, BlankRecordsZeroSpeedsAndDecimalCommas)
+TEST(GebhardtSearchTest, BlankRecordsAndZeroSpeedsGiveNoCandidate)
 {
     const FanDutyPoint duty = Duty(8000.0, 500.0, 1.2, FanDutyPoint::kHousedFan);
-    const std::string fan = "TYP\tRDH 00;BEZEICHNUNG\tRDH E2-0710;D2_LR\t710;DREHZAHL\t864,5;PW\t1,465;NENNDREHZAHL\t1450;";
+    const std::string fan = "TYP\tRDH 00;BEZEICHNUNG\tRDH E2-0710;D2_LR\t710;DREHZAHL\t864.5;PW\t1.465;NENNDREHZAHL\t1450;";
     const std::string stopped = "TYP\tRDH 00;BEZEICHNUNG\tRDH E2-0630;D2_LR\t630;DREHZAHL\t0;PW\t1.2;";
     const auto fans = GebhardtSearch::ParseResult(fan + ";\r\n;;" + stopped + ";;", duty);
     ASSERT_EQ(fans.size(), 1u);
+    EXPECT_EQ(fans[0].designation, QStringLiteral("RDH E2-0710"));
+    EXPECT_EQ(fans[0].diameter, 710);
     EXPECT_DOUBLE_EQ(fans[0].speed, 864.5);
     EXPECT_DOUBLE_EQ(fans[0].shaftPower, 1.465);
+}
+
+TEST(GebhardtSearchTest, ValuesAreReadAtTheFirstOccurrenceOfTheirKeyUpToTheNextSeparator)
+{
+    const FanDutyPoint duty = Duty(8000.0, 500.0, 1.2, FanDutyPoint::kHousedFan);
+    const auto fans = GebhardtSearch::ParseResult(
+        "TYP\tRDH 00;BEZEICHNUNG\tRDH E2-0710;D2_LR\t710;ETA_FA_MAX\t80.1;ETA_FA\t75.9;DREHZAHL\t864,5;PW\t1.465;", duty);
+    ASSERT_EQ(fans.size(), 1u);
+    EXPECT_DOUBLE_EQ(fans[0].staticEfficiency, 75.9);   // "ETA_FA " is whole: ETA_FA_MAX is not it
+    EXPECT_DOUBLE_EQ(fans[0].speed, 864.0);             // a decimal comma ends the value
+    EXPECT_DOUBLE_EQ(fans[0].shaftPower, 1.465);
+}
+
+TEST(GebhardtSearchTest, EmptyOrBrokenResultsGiveNoCandidate)
+{
+    const FanDutyPoint duty = Duty(8000.0, 500.0, 1.2, FanDutyPoint::kHousedFan);
+    for (const char* result : {"", "\n", ";;;;", "TYP", "TYP\t;DREHZAHL\t", "garbage without keys"})
+        EXPECT_TRUE(GebhardtSearch::ParseResult(result, duty).empty()) << result;
+}
+
+TEST(GebhardtSearchTest, OneResultGivesAtMostThirtyCandidates)
+{
+    std::string result;
+    for (int i = 0; i < 35; ++i)
+        result += "TYP\tRDH 00;BEZEICHNUNG\tRDH E2-0710;D2_LR\t710;DREHZAHL\t864;PW\t1.465;;";
+    EXPECT_EQ(GebhardtSearch::ParseResult(result, Duty(8000.0, 500.0, 1.2, FanDutyPoint::kHousedFan)).size(), 30u);
 }
 
 TEST(EbmPapstSearchTest, RequestsAreTheStoredOnesAndAnswersAreRead)
@@ -192,4 +242,22 @@ TEST(EbmPapstSearchTest, AShortOrBrokenDutyAnswerIsNoCandidate)
     comma.replace(0, comma.find(';'), "2906,55");
     ASSERT_TRUE(EbmPapstSearch::ParseDuty(comma, duty, p));
     EXPECT_DOUBLE_EQ(EbmPapstSearch::ParseDuty(comma, duty, p)->speed, 2906.55);
+}
+
+TEST(EbmPapstSearchTest, ProductListGivesCodeAndTypeOfEveryCompleteProduct)
+{
+    const auto products = EbmPapstSearch::ParseProducts("EP0355 150-PA1;K3G355PA3401;355;2907;2055;40.5;81.3;3330;"
+                                                        ";K3G000;0;0;0;0;0;0;"
+                                                        "EP0400 112-PA1;K3G400PA3601;400;2206;1605;51.9;79.4;2960");
+    ASSERT_EQ(products.size(), 2u);
+    EXPECT_EQ(products[0].code, "EP0355 150-PA1");
+    EXPECT_EQ(products[0].type, "K3G355PA3401");
+    EXPECT_EQ(products[1].code, "EP0400 112-PA1");
+    EXPECT_EQ(products[1].type, "K3G400PA3601");
+}
+
+TEST(EbmPapstSearchTest, EmptyOrTruncatedProductListsGiveNoProduct)
+{
+    for (const char* answer : {"", ";", "EP0355 150-PA1", "EP0355 150-PA1;K3G355PA3401;355;2907;"})
+        EXPECT_TRUE(EbmPapstSearch::ParseProducts(answer).empty()) << answer;
 }

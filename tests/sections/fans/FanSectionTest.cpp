@@ -2,7 +2,8 @@
 // demo archive: selected at the makers, chosen, priced, saved and reopened with the same fans and
 // no maker call; the duty point from the unit's drops; the bad inputs of the selection (a duty
 // point outside every fan, an unreadable stored row); the motor, belt, inverter and isolator
-// choices from the demo catalogue against hand-checked values.
+// choices from the demo catalogue against hand-checked values; the fan data sheet's outlet sound
+// spectrum drawn where its bands are; a plug fan's outlet and length from the plug-fan catalogue.
 #include "data/CPrezzi.h"
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
@@ -11,7 +12,9 @@
 #include "offer/storage/COfferStore.h"
 #include "sections/fans/BeltDrive.h"
 #include "sections/fans/CVentMandata.h"
+#include "platform/report/ReportCellImage.h"
 #include "sections/fans/FanChartBuilder.h"
+#include "sections/fans/FanChartReport.h"
 #include "sections/fans/FanMakerCalls.h"
 #include "sections/fans/FanMotor.h"
 #include "sections/fans/FanSwitchgear.h"
@@ -20,7 +23,9 @@
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
 
+#include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -64,6 +69,16 @@ protected:
         QStringList messages;
         EXPECT_TRUE(fan.ChooseFan(rows.front().fan, messages)) << messages.join("; ").toStdString();
         return rows.front().fan.Title();
+    }
+
+    // Dark pixels in the 7 x 7 square around `p`.
+    static int DarkAround(const QImage& image, const QPointF& p)
+    {
+        int n = 0;
+        for (int y = static_cast<int>(p.y()) - 3; y <= static_cast<int>(p.y()) + 3; ++y)
+            for (int x = static_cast<int>(p.x()) - 3; x <= static_cast<int>(p.x()) + 3; ++x)
+                n += image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        return n;
     }
 
     CatalogueArchive m_archive;
@@ -275,4 +290,36 @@ TEST_F(FanSectionTest, ARecalculationNamesAFanWhoseDutyPointChanged)
     EXPECT_TRUE(g_bFanRecheck);
     recalc.Recalculate();
     EXPECT_EQ(recalc.FansToRecheck(), std::vector<int>{fan.GetPosition()});
+}
+
+TEST_F(FanSectionTest, TheDataSheetDrawsTheOutletSpectrumThroughItsBands)
+{
+    CVentMandata& fan = AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
+    SelectFirst(fan);
+    ASSERT_TRUE(fan.IsValid());
+    const ReportDocument sheet = FanChartReport::Build(fan, FanChart{});
+    const ReportCell& cell = *sheet.grid.CellAt(sheet.grid.RowCount() - 1, 0);
+    ASSERT_EQ(cell.kind, ReportCell::Kind::Chart);
+    const QSize size(560, 200);
+    const QImage image = ReportCellImage::Render(cell, size);
+    ASSERT_FALSE(image.isNull());
+
+    // The plot spans (20, 20) to (width − 10, height − 20); band j sits at x = 20 + j · (width − 30) / 7
+    // and a level L at y = 20 + (height − 40) − (L − (min − 5)) · (height − 40) / (max − min + 10).
+    const FanSound::Bands levels = fan.GetSoundOutlet();
+    const auto [low, high] = std::minmax_element(levels.begin(), levels.end());
+    ASSERT_GT(*high, 0.0);
+    const double w = size.width() - 30.0, h = size.height() - 40.0;
+    std::vector<QPointF> points;
+    for (size_t j = 0; j < levels.size(); ++j)
+        points.emplace_back(20.0 + static_cast<double>(j) * w / 7.0,
+                            20.0 + h - (levels[j] - (*low - 5.0)) * h / (*high - *low + 10.0));
+    for (size_t j = 0; j < points.size(); ++j) {
+        EXPECT_GT(DarkAround(image, points[j]), 0) << "band " << j;
+        if (j > 0) {
+            EXPECT_GT(DarkAround(image, (points[j - 1] + points[j]) / 2.0), 0) << "line into band " << j;
+        }
+    }
+    // Nothing is drawn above the level labels of the highest band's point.
+    EXPECT_EQ(DarkAround(image, QPointF(points.back().x(), 3.0)), 0);
 }

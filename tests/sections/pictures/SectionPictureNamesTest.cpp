@@ -292,6 +292,9 @@ TEST(SectionPictureNames, PathsAreFolderNameAndExtension)
               QStringLiteral("/opt/ovu/share/pictures/camera1F.svg"));
     EXPECT_EQ(Names::Resolve(QStringLiteral("/data/disegni"), QStringLiteral("apre")),
               QStringLiteral("/data/disegni/apre.svg"));
-    EXPECT_EQ(Names::ResolveMark(QStringLiteral("/p/"), Names::StatusMark::Ko), QStringLiteral("/p/sectko.png"));
+    EXPECT_EQ(Names::ResolveMark(QStringLiteral("/opt/ovu/share/pictures/"), Names::StatusMark::Ko),
+              QStringLiteral("/opt/ovu/share/bmp/sectko.bmp"));
+    EXPECT_EQ(Names::ResolveMark(QStringLiteral("/opt/ovu/share/pictures"), Names::StatusMark::KoLocked),
+              QStringLiteral("/opt/ovu/share/bmp/sectkol.bmp"));
     EXPECT_EQ(Names::DefaultFolder(QStringLiteral("/opt/ovu")), QStringLiteral("/opt/ovu/share/pictures/"));
 }

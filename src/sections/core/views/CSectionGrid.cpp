@@ -4,7 +4,7 @@
 
 #include <QHeaderView>
 
-CSectionGrid::CSectionGrid(QWidget* parent) : QTableView(parent)
+CSectionGrid::CSectionGrid(QWidget* parent) : CGenGridWnd(parent)
 {
     setModel(&m_model);
     setItemDelegate(new CSectionGridDelegate(this));

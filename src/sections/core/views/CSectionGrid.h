@@ -1,14 +1,15 @@
 #pragma once
 // The accessory grid of a section view: one column of values under a header with the section's
 // name, a drop-down list or a check box per accessory. The width scales with the screen's
-// logical resolution; the grid hides itself when the section has no accessories.
+// logical resolution; the grid hides itself when the section has no accessories. A grid of the
+// program's grid base: Ctrl+F finds a value text; its rows keep the catalogue's order of the
+// accessories, as the grid shows its own model (the base sorts standard item models only).
+#include "platform/views/CGenGridWnd.h"
 #include "sections/core/SectionAccessoryGridModel.h"
-
-#include <QTableView>
 
 class CBaseSect;
 
-class CSectionGrid : public QTableView
+class CSectionGrid : public CGenGridWnd
 {
     Q_OBJECT
 public:

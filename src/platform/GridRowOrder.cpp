@@ -1,4 +1,4 @@
-#include "ui/GridRowOrder.h"
+#include "platform/GridRowOrder.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
-#include "ui/views/CGenGridWnd.h"
+#include "platform/views/CGenGridWnd.h"
 
-#include "ui/GridRowOrder.h"
+#include "platform/GridRowOrder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +13,7 @@ CGenGridWnd::CGenGridWnd(QWidget* parent) : QTableView(parent)
     QFont standard(QStringLiteral("Arial"));
     standard.setPointSize(8);
     setFont(standard);
-    SetModel(new QStandardItemModel(this));
+    setModel(new QStandardItemModel(this));
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &CGenGridWnd::SortRowsByColumn);
     auto* find = new QAction(this);
     find->setShortcut(QKeySequence::Find);
@@ -36,8 +36,9 @@ void CGenGridWnd::AskAndFind()
 
 bool CGenGridWnd::FindNext(const QString& text)
 {
-    const int rows = m_model->rowCount();
-    const int columns = m_model->columnCount();
+    const QAbstractItemModel* shown = model();
+    const int rows = shown ? shown->rowCount() : 0;
+    const int columns = shown ? shown->columnCount() : 0;
     const int cells = rows * columns;
     if (cells == 0 || text.isEmpty())
         return false;
@@ -45,7 +46,9 @@ bool CGenGridWnd::FindNext(const QString& text)
     const int start = current.isValid() ? current.row() * columns + current.column() + 1 : 0;
     for (int k = 0; k < cells; ++k) {
         const int cell = (start + k) % cells;
-        const QModelIndex index = m_model->index(cell / columns, cell % columns);
+        const QModelIndex index = shown->index(cell / columns, cell % columns);
+        if (isRowHidden(index.row()) || isColumnHidden(index.column()))
+            continue;
         if (index.data().toString().contains(text, Qt::CaseInsensitive)) {
             setCurrentIndex(index);
             scrollTo(index);
@@ -55,14 +58,16 @@ bool CGenGridWnd::FindNext(const QString& text)
     return false;
 }
 
-void CGenGridWnd::SetModel(QStandardItemModel* model)
+void CGenGridWnd::setModel(QAbstractItemModel* model)
 {
-    m_model = model;
-    setModel(model);
+    m_model = qobject_cast<QStandardItemModel*>(model);
+    QTableView::setModel(model);
 }
 
 void CGenGridWnd::SortRowsByColumn(int column)
 {
+    if (!m_model)
+        return;
     const int first = std::max(0, m_nFirstSortRow);
     const int rows = m_model->rowCount();
     if (column < 0 || column >= m_model->columnCount() || rows - first < 2)

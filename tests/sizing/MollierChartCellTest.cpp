@@ -1,0 +1,52 @@
+// The Mollier chart cell of a printed report: its value text carries the treatment points and
+// its control draws from it what the chart's painter draws from the points themselves; a text
+// without a valid point count (no treatment) leaves the cell as it is.
+#include "platform/report/ReportCell.h"
+#include "platform/report/ReportCellImage.h"
+#include "sizing/CMollierPainter.h"
+#include "sizing/MollierChartCell.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+ReportCell CellOf(ReportValueSource::ChartCell chart)
+{
+    ReportCell cell;
+    cell.kind = ReportCell::Kind::Chart;
+    cell.chart = std::move(chart.control);
+    cell.text = std::move(chart.valueText);
+    return cell;
+}
+
+QImage White(const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+TEST(MollierChartCellTest, TheValueTextDrawsTheTreatmentThePointsDraw)
+{
+    // Winter: outdoor air heated and humidified; summer: cooled and reheated (two decimals, as the
+    // value text keeps them).
+    const PointList points{{-5.0, 80.0, true, true, {}},  {18.25, 14.5, true, false, {}},
+                           {22.0, 52.0, true, false, {}}, {32.0, 50.0, false, true, {}},
+                           {13.0, 95.0, false, false, {}}, {18.0, 68.75, false, false, {}}};
+    const QSize size(700, 400);
+    QImage direct = White(size);
+    QPainter painter(&direct);
+    CMollierPainter::Paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), points, CMollierPainter::Setting::Cell);
+    painter.end();
+    EXPECT_EQ(ReportCellImage::Render(CellOf(MollierChartCell::Of(points)), size), direct);
+}
+
+TEST(MollierChartCellTest, NoTreatmentLeavesTheCellWhite)
+{
+    const QSize size(300, 200);
+    EXPECT_EQ(ReportCellImage::Render(CellOf(MollierChartCell::Of({})), size), White(size));
+}
