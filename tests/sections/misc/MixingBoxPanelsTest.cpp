@@ -214,3 +214,51 @@ TEST(ThreeDamperBoxPanels, ALongBoxInAWidePartAlsoTakesThe1870mmRoofPanels)
     EXPECT_EQ(roof[1].mark, 0);
     EXPECT_EQ(roof[2].mark, 0);
 }
+
+struct EndProfileCase
+{
+    const char* name;
+    double nextLength;     // mm, of the heating coil after the box
+    size_t endProfiles;    // door profiles at the box's end on the door wall
+};
+
+class ThreeDamperEndProfileTest : public ::testing::TestWithParam<EndProfileCase> {};
+
+// The box starts its deck (and so its module): its door is framed at its end only, where the
+// next section leaves room for a profile of its own.
+TEST_P(ThreeDamperEndProfileTest, ADoorIsFramedAtTheBoxEndUnlessTheNextSectionLeavesNoRoom)
+{
+    CatalogueArchive archive;
+    AppSessions sessions{archive};
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 8000));
+    unit.m_row.portatarip = 8000;
+    unit.AddSection(kCellFilter, -1);
+    auto* box = dynamic_cast<CCamereMiscela*>(unit.AddSection(kMixingBox3, -1));
+    CBaseSect* next = unit.AddSection(kHeatingCoil, -1);   // takes an inspection door
+    unit.AddSection(kCellFilter, -1);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->GetExhaustDamper(), nullptr);
+    // The box's own damper on the door side, the exhaust damper on the other side wall.
+    ASSERT_EQ(box->GetExhaustDamper()->SetAccessoryValue(CCamereMiscela::kThreeBoxLocationAccessory, 474), 0);
+    unit.SetProductionMode(true);   // the lengths of the production layout hold
+    next->SetProductionLayout(GetParam().nextLength, 0.0, 0.0, 0.0);
+    box->SetProductionLayout(1200.0, 0.0, 0.0, 0.0);
+    ASSERT_TRUE(box->HasInspectionAccess(1));
+    ASSERT_FALSE(box->IsAtModuleSplit());
+    infoPannelliSezione record;
+    record.sectionStart = 600.0;
+    PanelModuleAdapter module(record);
+    box->CalcPanelDivisions(module);
+    size_t atEnd = 0;
+    for (const infoOmega& omega : record.Wall(2).Omega)   // the door wall of the right-hand side
+        atEnd += omega.POSXOMEGA == 1800.0 && omega.LUNGHEZZA == unit.GetGeometry().GetInnerHeight(2) ? 1 : 0;
+    EXPECT_EQ(atEnd, GetParam().endProfiles);
+}
+
+// Series 1: a section of 15 mm or less stands within the clearance.
+INSTANTIATE_TEST_SUITE_P(Neighbours, ThreeDamperEndProfileTest, ::testing::Values(
+    EndProfileCase{"BeforeACoil", 600.0, 1u},
+    EndProfileCase{"BeforeASectionWithinTheClearance", 10.0, 0u}),
+    [](const auto& info) { return std::string(info.param.name); });
