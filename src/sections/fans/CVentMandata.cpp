@@ -21,6 +21,8 @@
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -649,16 +651,47 @@ void CVentMandata::AddPanelDividers(IPanelModule& module) const
     FanPanelDividers::Add(module, in);
 }
 
+bool CVentMandata::HasDoubleDoor(bool) const
+{
+    constexpr int kPartitionAccessory = 245;
+    constexpr int kSecondPartition = 663;   // a second plug-fan partition: a door on both sides
+    return GetAccessoryValue(kPartitionAccessory) == kSecondPartition;
+}
+
+int CVentMandata::MakerCode() const
+{
+    // The makers' codes of the catalogue formulas (COSTRUTTORE): 0, 2 and 3.
+    constexpr int kGebhardtCode = 0, kZiehlAbeggCode = 2, kEbmPapstCode = 3;
+    switch (m_settings.maker) {
+    case FanMaker::ZiehlAbegg: return kZiehlAbeggCode;
+    case FanMaker::EbmPapst: return kEbmPapstCode;
+    case FanMaker::Gebhardt: break;
+    }
+    return kGebhardtCode;
+}
+
 std::optional<double> CVentMandata::GetFormulaVariable(const QString& name) const
 {
     constexpr double kPlugFanCode = 4.0;   // TIPOFAN / TIPOFANLEN: a plug fan (or a door panel of the whole length)
     constexpr double kHousedFanCode = 1.0;
     const QString n = name.toUpper();
     const bool plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
+    if (n == QLatin1String("COSTRUTTORE"))
+        return MakerCode();
+    if (n == QLatin1String("EC"))
+        return GetMotorTechnology().ec ? 1.0 : 0.0;
+    if (n == QLatin1String("DIAM"))
+        return GetFanNominalSize();
+    if (n == QLatin1String("NGIRI"))
+        return m_chosen ? m_chosen->speed : 0.0;
+    if (n == QLatin1String("NUMFAN"))   // the stand-by fans are counted among the section's fans
+        return m_settings.fanCount;
+    if (n == QLatin1String("RISERVA"))
+        return m_settings.standby > 0 ? 1.0 : 0.0;
     if (n == QLatin1String("TIPOFAN"))
         return plug ? kPlugFanCode : kHousedFanCode;
     if (n == QLatin1String("TIPOFANLEN"))
-        return plug || m_dFanPanelLength == GetLength() ? kPlugFanCode : kHousedFanCode;
+        return plug || PlugFanRules::DivisionPanelLength(PanelPlace()) == GetLength() ? kPlugFanCode : kHousedFanCode;
     if (n == QLatin1String("ABOCCA"))
         return m_chosen ? m_chosen->outletHeight : 0.0;
     if (n == QLatin1String("LBOCCA"))
@@ -670,7 +703,46 @@ std::optional<double> CVentMandata::GetFormulaVariable(const QString& name) cons
         const double corner = m_pUnitGeometry ? SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie()) : 0.0;
         return n == QLatin1String("LENPANNPEAF") ? corner + plugLength : plugLength;
     }
+    if (n.startsWith(QLatin1String("CONDOMEGA")) && m_pUnitGeometry)
+        return PanelCondition(n);
     return CBaseSectGrid::GetFormulaVariable(name);
+}
+
+std::optional<double> CVentMandata::PanelCondition(const QString& n) const
+{
+    constexpr double kWidePart = 1800.0;   // mm
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const bool plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
+    const double length = GetLength();
+    const double corner = SeriesConstants::CornerSize(unit.GetSerie());
+    const double clearance = SeriesConstants::Clearance(unit.GetSerie());
+    const double plugLength = m_chosen ? PlugFanRules::PlugLength(m_chosen->length) : 0.0;
+    const CBaseSect* prev = unit.FindPrevSectionOfGroup(m_nPosition, 1);
+    const bool afterJunction = prev && prev->GetKind() == kJunction;
+    const bool afterBox = prev && prev->GetKind() == kOneDamperBox;
+    const bool ownPanel = PlugFanRules::DivisionPanelLength(PanelPlace()) != length;   // the door panel is not the whole section
+    const bool wide = unit.GetPartValue(PartValue::kBase, m_nPosition) > kWidePart;
+    const bool doubleDoor = plug && HasDoubleDoor(false);
+    const bool plugDoor = plug && !(afterJunction && m_nOutletOffset == 0);
+    const double rest = length - (corner + plugLength) - corner;      // L - LENPANNPEAF - c
+    const double rest2 = length - plugLength - corner + clearance;    // L - LENPANNPEAF2 - c + clearance
+    const auto flag = [](bool set) { return set ? 1.0 : 0.0; };
+    static const QHash<QString, int> kNames{{"CONDOMEGA1", 1}, {"CONDOMEGA2", 2}, {"CONDOMEGA3", 3}, {"CONDOMEGA4", 4},
+                                            {"CONDOMEGA5", 5}, {"CONDOMEGA6", 6}, {"CONDOMEGA7", 7}, {"CONDOMEGA8", 8},
+                                            {"CONDOMEGA9", 9}, {"CONDOMEGA10", 10}};
+    switch (kNames.value(n, 0)) {
+    case 1: return flag(ownPanel && (!prev || (!afterJunction && !afterBox) || (afterBox && prev->GetLength() > clearance)));
+    case 2: return flag(ownPanel && afterJunction && !plug);
+    case 3: return flag(!afterJunction && wide);
+    case 4: return flag(afterJunction && wide);
+    case 5: return flag(ownPanel && afterBox && !plug && prev->GetLength() <= clearance);
+    case 6: return flag(doubleDoor);
+    case 7: return flag(plugDoor && rest > 0.0);
+    case 8: return flag(plugDoor && rest2 > 0.0);
+    case 9: return flag(doubleDoor && rest > 0.0);
+    case 10: return flag(doubleDoor && rest2 > 0.0);
+    default: return CBaseSectGrid::GetFormulaVariable(n);
+    }
 }
 
 // --- production drawing ----------------------------------------------------------------------------

@@ -115,9 +115,12 @@ public:
     // mm the outlet stands off the plug fan's end: half the impeller, or 0 where the length
     // rule takes that half away beside a plenum.
     int GetOutletOffset() const { return m_nOutletOffset; }
-    // The fan's own names of the catalogue formulas (the fan type, its outlet and door panel
-    // lengths); any other name as the base answers it.
+    // The fan's own names of the catalogue formulas (maker, motor, fan type and count, its
+    // outlet, door panel lengths and the panel conditions CONDOMEGA1 to 10); any other name as
+    // the base answers it.
     std::optional<double> GetFormulaVariable(const QString& name) const override;
+    // A second plug-fan partition (accessory 245 = 663) gives the fan a door on both sides.
+    bool HasDoubleDoor(bool) const override;
     // A plug fan is reached through its door on side 1 and not on side 0; a housed fan the
     // other way round.
     bool HasInspectionAccess(int side) const override;
@@ -154,6 +157,11 @@ private:
     // follow the plug-fan rules.
     bool HasInstallationLength() const;
     static constexpr int kFanWallModule = 99999999;   // fan type: a fan-wall module
+    // CONDOMEGA1 to CONDOMEGA10: the conditions of the fan's panel-division rows on its
+    // door panel, the section before it, the part's width and the plug length.
+    std::optional<double> PanelCondition(const QString& upperName) const;
+    // The maker as the catalogue formulas number it (0 Gebhardt, 2 Ziehl-Abegg, 3 ebm-papst).
+    int MakerCode() const;
     static constexpr int kOutletAccessory = 52;
     static constexpr int kTopOutletValue = 149;
     static constexpr int kTopOutletValue2 = 619;

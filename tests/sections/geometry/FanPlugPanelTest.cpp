@@ -250,3 +250,59 @@ INSTANTIATE_TEST_SUITE_P(PartWidths, FanDividerWidthTest, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// --- the panel conditions of the fan's division rows ------------------------------------------------
+
+namespace {
+
+struct ConditionCase
+{
+    const char* name;
+    int previousKind;
+    double partWidth;   // mm, Base of the fan's part
+    std::vector<std::pair<const char*, double>> expected;
+};
+
+class FanPanelConditionTest : public ::testing::TestWithParam<ConditionCase> {};
+
+TEST_P(FanPanelConditionTest, FollowThePlugLengthNeighbourAndWidth)
+{
+    const ConditionCase& c = GetParam();
+    GeometryUnit unit{UnitLayout{}};
+    unit.m_dBase = c.partWidth;
+    unit.Append(std::make_unique<DivisionSection>(c.previousKind, 600.0));
+    unit.Append(std::make_unique<LoadedFan>(kPlugFan));
+    auto* fan = static_cast<CVentMandata*>(unit.At(2));
+    QStringList messages;
+    ASSERT_TRUE(fan->ChooseFan(PlugCandidate("RDP 400", 400), messages));
+    for (const auto& [name, value] : c.expected)
+        EXPECT_DOUBLE_EQ(*fan->GetFormulaVariable(QString::fromLatin1(name)), value) << name;
+}
+
+// RDP 400 mm fan, 1020 mm long, Lp 570, c 30, clearance 15, at its module's end: door panel
+// c + Lp = 600 (not the whole section); L - (c + Lp) - c = 390 and L - Lp - c + 15 = 435.
+INSTANTIATE_TEST_SUITE_P(Neighbours, FanPanelConditionTest, ::testing::Values(
+    ConditionCase{"AfterACoilInANarrowPart", kCoil, 1200.0,
+                  {{"CONDOMEGA1", 1.0}, {"CONDOMEGA2", 0.0}, {"CONDOMEGA3", 0.0}, {"CONDOMEGA4", 0.0},
+                   {"CONDOMEGA6", 0.0}, {"CONDOMEGA7", 1.0}, {"CONDOMEGA8", 1.0}, {"CONDOMEGA9", 0.0},
+                   {"TIPOFANLEN", 4.0}, {"LENPANNPEAF2", 570.0}}},
+    // 1800 mm itself is not wide; 1801 is.
+    ConditionCase{"ExactlyAt1800", kCoil, 1800.0, {{"CONDOMEGA3", 0.0}}},
+    ConditionCase{"AfterAJunctionInAWidePart", kJunction, 1900.0,
+                  {{"CONDOMEGA1", 0.0}, {"CONDOMEGA3", 0.0}, {"CONDOMEGA4", 1.0}, {"CONDOMEGA7", 1.0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FanFormulaNames, TheMakerIsNumberedAsTheCatalogueFormulasRead)
+{
+    LoadedFan fan(kPlugFan);
+    FanSectionSettings settings = fan.GetSettings();
+    settings.maker = FanMaker::EbmPapst;
+    fan.SetSettings(settings);
+    EXPECT_DOUBLE_EQ(*fan.GetFormulaVariable(QStringLiteral("COSTRUTTORE")), 3.0);
+    settings.maker = FanMaker::ZiehlAbegg;
+    fan.SetSettings(settings);
+    EXPECT_DOUBLE_EQ(*fan.GetFormulaVariable(QStringLiteral("costruttore")), 2.0);
+    EXPECT_DOUBLE_EQ(*fan.GetFormulaVariable(QStringLiteral("TIPOFAN")), 4.0);
+}
+
+} // namespace
