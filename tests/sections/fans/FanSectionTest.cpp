@@ -172,6 +172,15 @@ TEST_F(FanSectionTest, AnEbmPapstPlugFanTakesItsOutletAndLengthFromThePlugFanCat
     EXPECT_EQ(back.GetChosenFan()->outletHeight, mouth);
 }
 
+TEST_F(FanSectionTest, TheDividersReadTheFirstPanelAndThePanelLimitsOfTheUnit)
+{
+    // Demo size 12: PANNELLO1 1260 mm of its MACCHINE row; the panel type's limits 2400 and 1260.
+    m_unit.FinishSizing();   // reads the size's structure values as the sizing wizard leaves them
+    EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("PANNELLO1"), 1), 1260.0);
+    EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("LIMITEPANNELLO1"), 1), 2400.0);
+    EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("LIMITEPANNELLO2"), 1), 1260.0);
+}
+
 TEST_F(FanSectionTest, ADutyPointOutsideEveryFanListsNoneAndKeepsTheChosenFan)
 {
     CVentMandata& fan = AddFan(FanMaker::ZiehlAbegg, FanDutyPoint::kPlugFan);
