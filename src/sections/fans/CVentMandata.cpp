@@ -308,7 +308,17 @@ void CVentMandata::UpdateLength()
         m_dLength = m_dNominalLength;
 }
 
-double CVentMandata::PlugFanLength()
+double CVentMandata::GetLength() const
+{
+    if (m_bMeasuring || !m_bCatalogLoaded || !HasInstallationLength() || (m_pUnit && m_pUnit->IsProductionMode()))
+        return CBaseSectGrid::GetLength();
+    m_bMeasuring = true;
+    m_dLength = PlugFanLength();
+    m_bMeasuring = false;
+    return CBaseSectGrid::GetLength();
+}
+
+double CVentMandata::PlugFanLength() const
 {
     constexpr double kPlugAllowance = 110.0;      // mm beside the installation length and half impeller
     constexpr double kOwnMotorAllowance = 50.0;   // mm more for a plug fan without an EC motor

@@ -80,6 +80,9 @@ public:
     // Sound power of the running fans, dB per octave 63 ... 8000 Hz: one fan's + 10 lg n.
     FanSound::Bands GetSoundInlet() const;
     FanSound::Bands GetSoundOutlet() const;
+    // A plug fan of known installation length measures itself against its neighbours at every
+    // call, as they may have changed since it was chosen; any other fan as the base.
+    double GetLength() const override;
     // Fans, motors, rails and base frame, kg; no casing term.
     double GetWeight() override;
     void BuildPriceItems() override;
@@ -152,7 +155,7 @@ private:
     PlugFanRules::Place PanelPlace() const;
     // The plug fan's length by its installation length and impeller, with the outlet offset
     // its neighbours leave it; sets m_nOutletOffset.
-    double PlugFanLength();
+    double PlugFanLength() const;
     // A direct-driven fan whose installation length is known: its length and panel lengths
     // follow the plug-fan rules.
     bool HasInstallationLength() const;
@@ -191,7 +194,8 @@ private:
     double m_dDutyFlow = 0.0;        // m³/h and Pa the chosen fan was selected for
     double m_dDutyPressure = 0.0;
     QStringList m_loadMessages;
-    int m_nOutletOffset = 0;          // mm
+    mutable int m_nOutletOffset = 0;  // mm
+    mutable bool m_bMeasuring = false;   // a neighbour asked back while the length is measured
     double m_dPlugOpening = 0.0;      // mm
     double m_dPlugOffset = 0.0;       // mm
     double m_dFanPanelLength = 0.0;   // mm, 0 until the first panel divisions

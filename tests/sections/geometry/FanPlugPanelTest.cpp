@@ -108,6 +108,26 @@ INSTANTIATE_TEST_SUITE_P(Neighbours, PlugFanLengthTest, ::testing::Values(
     PlugLengthCase{"MirroredEcFanAtTheUnitEnd", "PFP 400", 400, kCoil, true, 570.0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PlugFanLength, FollowsItsNeighboursAfterTheFanWasChosen)
+{
+    GeometryUnit unit{UnitLayout{}};
+    unit.Append(std::make_unique<DivisionSection>(kCoil, 600.0));
+    unit.Append(std::make_unique<LoadedFan>(kPlugFan));
+    auto* fan = static_cast<CVentMandata*>(unit.At(2));
+    unit.Append(std::make_unique<DivisionSection>(kFanPlenum, 0.0));
+    QStringList messages;
+    ASSERT_TRUE(fan->ChooseFan(PlugCandidate("RLM 400", 400), messages));
+    EXPECT_DOUBLE_EQ(fan->GetLength(), 820.0);   // 455 + 200 + 160, the coil keeps the offset
+    // Its outlet now looks forwards, where nothing follows its own plenum: 815 - 200.
+    fan->SetFanEnd(true);
+    EXPECT_DOUBLE_EQ(fan->GetLength(), 620.0);
+    EXPECT_EQ(fan->GetOutletOffset(), 0);
+    // A coil added after its plenum gives the offset back.
+    unit.Append(std::make_unique<DivisionSection>(kCoil, 600.0));
+    EXPECT_DOUBLE_EQ(fan->GetLength(), 820.0);
+    EXPECT_EQ(fan->GetOutletOffset(), 200);
+}
+
 TEST(PlugFanPanels, TheDivisionsSetTheBulkheadOpeningAndThePlugPanelLength)
 {
     GeometryUnit unit{UnitLayout{}};
