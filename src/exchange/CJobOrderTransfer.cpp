@@ -1,6 +1,7 @@
 #include "exchange/CJobOrderTransfer.h"
 
 #include "platform/CDBCmdBase.h"
+#include "platform/NumberUtil.h"
 #include "platform/TextUtil.h"
 
 #include <QDate>
@@ -26,6 +27,9 @@ void SplitDescription(const QString& text, QString& description, QString& note)
     description = parts.value(0);
     note = parts.size() > 1 ? parts[1] : QString();
 }
+
+// Delivery is asked for and agreed a fixed number of days after the order is written.
+QDate DeliveryDate() { return QDate::currentDate().addDays(kDeliveryDays); }
 
 QString WithoutTrailingBlanks(const QString& text)
 {
@@ -91,7 +95,8 @@ qint64 CJobOrderTransfer::FindHeader(int year, int number, QString& error)
     return q.IsEOF() ? 0 : q.GetInt64(1);
 }
 
-bool CJobOrderTransfer::Transfer(const JobOrder& order, qint64 existingHeader, JobOrderResult& result, QString& error)
+bool CJobOrderTransfer::Transfer(const JobOrder& order, const std::vector<ord>& records, qint64 existingHeader,
+                                 JobOrderResult& result, QString& error)
 {
     result = JobOrderResult{};
     m_error.clear();
@@ -99,7 +104,7 @@ bool CJobOrderTransfer::Transfer(const JobOrder& order, qint64 existingHeader, J
         error = m_db.LastError();
         return false;
     }
-    if (WriteAll(order, existingHeader, result) && m_db.CommitTransaction())
+    if (WriteAll(order, records, existingHeader, result) && m_db.CommitTransaction())
         return true;
     error = m_error.isEmpty() ? m_db.LastError() : m_error;
     if (m_db.InTransaction())
@@ -108,15 +113,16 @@ bool CJobOrderTransfer::Transfer(const JobOrder& order, qint64 existingHeader, J
     return false;
 }
 
-bool CJobOrderTransfer::WriteAll(const JobOrder& order, qint64 existingHeader, JobOrderResult& result)
+bool CJobOrderTransfer::WriteAll(const JobOrder& order, const std::vector<ord>& records, qint64 existingHeader,
+                                 JobOrderResult& result)
 {
     result.header = existingHeader > 0 ? existingHeader : InsertHeader(order, result);
     if (result.header <= 0)
         return false;
     if (existingHeader > 0)
         result.number = order.number;
-    for (const JobOrderUnit& unit : order.units)
-        if (!InsertRow(unit, result.header, result))
+    for (const ord& record : records)
+        if (!InsertRow(record, result.header, result))
             return false;
     return RunProcedures(result.header);
 }
@@ -138,78 +144,81 @@ qint64 CJobOrderTransfer::InsertHeader(const JobOrder& order, JobOrderResult& re
         QStringLiteral("idcommessa"));
 }
 
-bool CJobOrderTransfer::InsertRow(const JobOrderUnit& unit, qint64 header, JobOrderResult& result)
+bool CJobOrderTransfer::InsertRow(const ord& record, qint64 header, JobOrderResult& result)
 {
     const qint64 row = m_db.InsertAndGetMaxId(
         QStringLiteral("INSERT INTO dbo_comrighe (qta, riferimento, modello, idcommessa, val, datains, commessariga, "
                        "attivaf, terzista) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {unit.quantity, NotNullText(unit.reference), NotNullText(unit.model), header, unit.price,
-         QDateTime::currentDateTime(), NotNullText(unit.orderCode), kActiveRow, unit.destination},
+        {record.Qta, NotNullText(record.Riferimento), NotNullText(record.Modello), header,
+         CurrencyToDouble(record.Prezzo), QDateTime::currentDateTime(), NotNullText(record.NComm), kActiveRow,
+         record.IDTerzista},
         QStringLiteral("idcomm23"));
     if (row <= 0)
         return false;
-    const QDate delivery = QDate::currentDate().addDays(kDeliveryDays);
-    for (const JobOrderComponent& component : unit.components) {
-        if (component.quantity <= 0.0)
-            continue;
-        int category = 0;
-        const qint64 article = ArticleForComponent(component, category, result);
-        if (article <= 0 ||
-            m_db.InsertAndGetMaxId(
-                QStringLiteral("INSERT INTO dbo_dbase (componentestd, idcategoria, idarticolo, qtarichiesta, idcomm23, "
-                               "idcommessa, consegnarichiesta, consegnaconcordata, prezzocompnostd) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {kStructureComponent, category, article, component.quantity, row, header, delivery, delivery,
-                 component.price},
-                QStringLiteral("indice")) <= 0)
+    for (const infoCompStrut& component : record.Componenti)
+        if (component.Qta > 0.0 && !InsertComponent(component, row, header, result))
             return false;
-    }
-    for (const JobOrderLine& line : unit.bom) {
-        if (line.quantity == 0.0)
-            continue;
-        int category = 0;
-        const qint64 article = ArticleForLine(line, category, result);
-        if (article <= 0)
+    for (const elemdistbase& line : record.Righe)
+        if (line.Qta != 0.0 && !InsertLine(line, row, header, result))
             return false;
-        const int standard = category == 0 ? kStandardMaterial : CategoryStandard(category);
-        if (standard < 0 ||
-            m_db.InsertAndGetMaxId(
-                QStringLiteral("INSERT INTO dbo_dbase (componentestd, idcategoria, idarticolo, qtarichiesta, idcomm23, "
-                               "idcommessa, daordinare, prezzocompnostd, consegnarichiesta, consegnaconcordata) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {standard, category, article, line.quantity, row, header,
-                 category != 0 && standard == kOrderedMaterial ? kToOrder : 0, line.price, delivery, delivery},
-                QStringLiteral("indice")) <= 0)
-            return false;
-    }
     return true;
 }
 
-qint64 CJobOrderTransfer::ArticleForComponent(const JobOrderComponent& component, int& category,
-                                              JobOrderResult& result)
+bool CJobOrderTransfer::InsertComponent(const infoCompStrut& component, qint64 row, qint64 header,
+                                        JobOrderResult& result)
 {
-    const QString code = WithoutTrailingBlanks(component.code);
+    int category = 0;
+    const qint64 article = ArticleForComponent(component, category, result);
+    return article > 0 &&
+           m_db.InsertAndGetMaxId(
+               QStringLiteral("INSERT INTO dbo_dbase (componentestd, idcategoria, idarticolo, qtarichiesta, idcomm23, "
+                              "idcommessa, consegnarichiesta, consegnaconcordata, prezzocompnostd) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {kStructureComponent, category, article, component.Qta, row, header, DeliveryDate(), DeliveryDate(),
+                CurrencyToDouble(component.Prezzo)},
+               QStringLiteral("indice")) > 0;
+}
+
+bool CJobOrderTransfer::InsertLine(const elemdistbase& line, qint64 row, qint64 header, JobOrderResult& result)
+{
+    int category = 0;
+    const qint64 article = ArticleForLine(line, category, result);
+    if (article <= 0)
+        return false;
+    const int standard = category == 0 ? kStandardMaterial : CategoryStandard(category);
+    return standard >= 0 &&
+           m_db.InsertAndGetMaxId(
+               QStringLiteral("INSERT INTO dbo_dbase (componentestd, idcategoria, idarticolo, qtarichiesta, idcomm23, "
+                              "idcommessa, daordinare, prezzocompnostd, consegnarichiesta, consegnaconcordata) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {standard, category, article, line.Qta, row, header,
+                category != 0 && standard == kOrderedMaterial ? kToOrder : 0, CurrencyToDouble(line.Prezzo),
+                DeliveryDate(), DeliveryDate()},
+               QStringLiteral("indice")) > 0;
+}
+
+// A structure component carries no unit of measure and no category: a new article gets neither.
+qint64 CJobOrderTransfer::ArticleForComponent(const infoCompStrut& component, int& category, JobOrderResult& result)
+{
+    const QString code = WithoutTrailingBlanks(component.Codice);
     DbQuery q;
     if (!m_db.OpenQuery(q, QStringLiteral("SELECT idarticolo, idcategoria FROM dbo_articolo WHERE codiceint = ?"), {code}))
         return -1;
-    if (!q.IsEOF() && !code.isEmpty() && !component.forceNew) {
+    if (!q.IsEOF() && !code.isEmpty() && !component.Flag) {
         category = q.GetInt(2);
         return q.GetInt64(1);
     }
     ++result.newArticles;
     category = 0;
-    int found = 0;
-    if (!component.categoryCode.isEmpty() && !FindCategory(component.categoryCode, found) && !m_error.isEmpty())
-        return -1;
-    return InsertArticle(code, component.description, found, component.unit, component.price, QString());
+    return InsertArticle(code, component.Descr, 0, QString(), CurrencyToDouble(component.Prezzo), QString());
 }
 
-qint64 CJobOrderTransfer::ArticleForLine(const JobOrderLine& line, int& category, JobOrderResult& result)
+qint64 CJobOrderTransfer::ArticleForLine(const elemdistbase& line, int& category, JobOrderResult& result)
 {
     QString description;
     QString note;
-    SplitDescription(WithoutTrailingBlanks(line.description), description, note);
-    const QString code = WithoutTrailingBlanks(line.articleCode);
+    SplitDescription(WithoutTrailingBlanks(line.Descr), description, note);
+    const QString code = WithoutTrailingBlanks(line.CodArt);
     DbQuery q;
     const bool byCode = !code.isEmpty();
     if (!m_db.OpenQuery(q,
@@ -229,12 +238,12 @@ qint64 CJobOrderTransfer::ArticleForLine(const JobOrderLine& line, int& category
     }
     ++result.newArticles;
     category = 0;
-    if (line.categoryCode.isEmpty() || !FindCategory(line.categoryCode, category)) {
+    if (line.CodCategoria.isEmpty() || !FindCategory(line.CodCategoria, category)) {
         if (!m_error.isEmpty())
             return -1;
         ++result.articlesWithoutCategory;
     }
-    return InsertArticle(code, description, category, line.unit, line.price, note);
+    return InsertArticle(code, description, category, line.UM, CurrencyToDouble(line.Prezzo), note);
 }
 
 qint64 CJobOrderTransfer::InsertArticle(const QString& code, const QString& description, int category,

@@ -1,37 +1,58 @@
 #include "exchange/JobOrderUnits.h"
 
 #include "offer/COffer.h"
+#include "production/UnitProductionData.h"
 
 namespace {
 
 // The fifth structure component is not part of an order.
 constexpr size_t kComponentLeftOut = 4;
+// A panel line whose flag is set is sent as an article of its own.
+constexpr int kOrderedPanel = 1;
+const QLatin1String kPanelCategory("PAN");
 
-double Amount(const Currency& value) { return static_cast<double>(value.TenThousandths()) / Currency::kScale; }
+void AppendOrderedPanels(const COffer& unit, std::vector<elemdistbase>& rows)
+{
+    const UnitProductionData* data = UnitProductionData::Find(unit);
+    if (!data)
+        return;
+    for (const PannelliDim& panel : data->panelList) {
+        if (panel.flag != kOrderedPanel)
+            continue;
+        elemdistbase row;
+        row.CodArt = panel.code;
+        row.Descr = panel.description;
+        row.Qta = panel.count;
+        row.Prezzo = panel.price;
+        row.CodCategoria = kPanelCategory;
+        rows.push_back(row);
+    }
+}
 
 } // namespace
 
 namespace JobOrderUnits {
 
-JobOrderUnit FromUnit(COffer& unit, const QString& orderCode, int destination)
+ord FromUnit(const COffer& unit, const QString& orderCode, int destination)
 {
-    JobOrderUnit row;
-    row.quantity = unit.m_row.NMACCHINE;
-    row.reference = unit.m_row.Riferimento;
-    row.model = unit.m_row.Sigla;
-    row.price = Amount(unit.GetUnitPrice().total);
-    row.orderCode = orderCode;
-    row.destination = destination;
-    for (const elemdistbase& line : unit.m_aBillOfMaterials)
-        row.bom.push_back({line.Descr, line.Qta, line.UM, Amount(line.Prezzo), line.CodArt, QString()});
+    ord record;
+    record.Righe = unit.GetBillOfMaterials();
+    AppendOrderedPanels(unit, record.Righe);
     const auto& components = unit.GetStructurePrices().StructureComponents;
-    for (size_t i = 0; i < components.size(); ++i) {
-        if (i == kComponentLeftOut)
-            continue;
-        const infoCompStrut& c = components[i];
-        row.components.push_back({c.Codice, c.Descr, QString(), QString(), Amount(c.Prezzo), c.Qta, c.Flag});
-    }
-    return row;
+    for (size_t i = 0; i < components.size(); ++i)
+        if (i != kComponentLeftOut)
+            record.Componenti.push_back(components[i]);
+    record.IDOfferRighe = unit.m_row.IDOfferRighe;
+    record.Qta = unit.m_row.NMACCHINE;
+    record.Riferimento = unit.m_row.Riferimento;
+    record.Serie = unit.m_row.Serie;
+    if (unit.m_header.DataOfferta.isValid())
+        record.DataOfferta = unit.m_header.DataOfferta;
+    record.Prezzo = unit.GetUnitPrice().total;
+    record.Modello = unit.m_row.Sigla;
+    record.NComm = orderCode;
+    record.IDTerzista = destination;
+    return record;
 }
 
 } // namespace JobOrderUnits

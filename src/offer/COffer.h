@@ -15,6 +15,7 @@
 #include "offer/UnitMeasures.h"
 #include "offer/UnitPrice.h"
 #include "offer/UnitSizeData.h"
+#include "offer/ord.h"
 #include "offer/przextra.h"
 #include "offer/przgloss.h"
 #include "data/CDatabases.h"
@@ -264,6 +265,7 @@ public:
     std::vector<RigheOffertaS> m_unitRows;       // the units of the open offer, by POSMACCHINA
     std::vector<przextra> m_aExtraPrices;
     std::vector<elemdistbase> m_aBillOfMaterials;  // the section rows of the last costing
+    std::vector<ord> m_aJobOrders;               // one record per unit of the last order sent
     std::vector<przgloss> m_aGlossaryRows;       // priced glossary lines: printed and saved with the unit
     std::vector<short> m_aJunctionPositions;     // user junctions by section position (1-based)
     std::vector<short> m_aInspectionPositions;   // user inspections by section position

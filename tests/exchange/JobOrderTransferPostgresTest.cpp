@@ -56,21 +56,50 @@ protected:
         order.customer = QString(60, u'C');   // longer than the header's 50 characters
         order.customerReference = "Rif. l'ala \"est\"";
         order.user = "mario";
-        JobOrderUnit unit;
-        unit.quantity = 2;
-        unit.reference = "UTA 1";
-        unit.model = "T10";
-        unit.price = 8250.5;
-        unit.orderCode = "C-1";
-        unit.destination = 3;
-        unit.bom = {{"Pannello sandwich;lato servizio;terzo", 4, "Mq", 35.5, "", "PAN"},
-                    {"Ventilatore", 1, "N.", 900, "VEN-500", "VEN"},
-                    {"Guarnizione", -2, "m", 1.5, "", ""},
-                    {"Vite", 0, "N.", 0.1, "V-1", ""}};
-        unit.components = {{"STR-1", "Angolare", "N.", "STR", 2.5, 8, false}, {"STR-2", "Omega", "m", "", 1.0, 0, false}};
-        order.units = {unit, unit};
-        order.units[1].reference = "UTA 2";
         return order;
+    }
+
+    static elemdistbase Line(const char* description, double quantity, const char* unit, Currency price,
+                             const char* article, const char* category)
+    {
+        elemdistbase line;
+        line.Descr = description;
+        line.Qta = quantity;
+        line.UM = unit;
+        line.Prezzo = price;
+        line.CodArt = article;
+        line.CodCategoria = category;
+        return line;
+    }
+
+    static infoCompStrut Component(const char* code, const char* description, Currency price, double quantity)
+    {
+        infoCompStrut component;
+        component.Codice = code;
+        component.Descr = description;
+        component.Prezzo = price;
+        component.Qta = quantity;
+        return component;
+    }
+
+    // Two units' job-order records, as the send-order command keeps them in the unit.
+    static std::vector<ord> Records()
+    {
+        ord record;
+        record.Qta = 2;
+        record.Riferimento = "UTA 1";
+        record.Modello = "T10";
+        record.Prezzo = Currency(8250, 5000);
+        record.NComm = "C-1";
+        record.IDTerzista = 3;
+        record.Righe = {Line("Pannello sandwich;lato servizio;terzo", 4, "Mq", Currency(35, 5000), "", "PAN"),
+                        Line("Ventilatore", 1, "N.", Currency(900, 0), "VEN-500", "VEN"),
+                        Line("Guarnizione", -2, "m", Currency(1, 5000), "", ""),
+                        Line("Vite", 0, "N.", Currency(0, 1000), "V-1", "")};
+        record.Componenti = {Component("STR-1", "Angolare", Currency(2, 5000), 8), Component("STR-2", "Omega", Currency(1, 0), 0)};
+        std::vector<ord> records = {record, record};
+        records[1].Riferimento = "UTA 2";
+        return records;
     }
 
     CDBCmdBase m_db{"gestioneovu-test"};
@@ -84,7 +113,7 @@ TEST_F(JobOrderTransferPostgresTest, RowsBillOfMaterialsAndArticlesArrive)
     QString error;
     EXPECT_EQ(transfer.ProposeNumber(QDate::currentDate().year(), error), 1);
     JobOrderResult result;
-    ASSERT_TRUE(transfer.Transfer(Order(), 0, result, error)) << error.toStdString();
+    ASSERT_TRUE(transfer.Transfer(Order(), Records(), 0, result, error)) << error.toStdString();
     EXPECT_EQ(result.number, 1);
     EXPECT_EQ(Count("dbo_comtesta"), 1);
     EXPECT_EQ(Count("dbo_comrighe", "aggiornata = 1"), 2);   // the first procedure ran
@@ -102,6 +131,15 @@ TEST_F(JobOrderTransferPostgresTest, RowsBillOfMaterialsAndArticlesArrive)
     ASSERT_TRUE(m_db.OpenQuery(q, "SELECT cliente, rifcliente FROM dbo_comtesta"));
     EXPECT_EQ(q.GetString(1), QString(50, u'C'));
     EXPECT_EQ(q.GetString(2), "Rif. l'ala \"est\"");
+    // Each record's own values make its row.
+    ASSERT_TRUE(m_db.OpenQuery(q, "SELECT qta, riferimento, modello, val, commessariga, terzista FROM dbo_comrighe "
+                                  "ORDER BY riferimento"));
+    EXPECT_EQ(q.GetInt(1), 2);
+    EXPECT_EQ(q.GetString(2), "UTA 1");
+    EXPECT_EQ(q.GetString(3), "T10");
+    EXPECT_DOUBLE_EQ(q.GetDouble(4), 8250.5);
+    EXPECT_EQ(q.GetString(5), "C-1");
+    EXPECT_EQ(q.GetInt(6), 3);
 }
 
 TEST_F(JobOrderTransferPostgresTest, AddingToAnExistingOrderWritesNoNewHeader)
@@ -109,12 +147,12 @@ TEST_F(JobOrderTransferPostgresTest, AddingToAnExistingOrderWritesNoNewHeader)
     CJobOrderTransfer transfer(m_db);
     QString error;
     JobOrderResult first;
-    ASSERT_TRUE(transfer.Transfer(Order(), 0, first, error)) << error.toStdString();
+    ASSERT_TRUE(transfer.Transfer(Order(), Records(), 0, first, error)) << error.toStdString();
     EXPECT_EQ(transfer.FindHeader(QDate::currentDate().year(), first.number, error), first.header);
     JobOrder more = Order();
     more.number = first.number;
     JobOrderResult second;
-    ASSERT_TRUE(transfer.Transfer(more, first.header, second, error)) << error.toStdString();
+    ASSERT_TRUE(transfer.Transfer(more, Records(), first.header, second, error)) << error.toStdString();
     EXPECT_EQ(second.header, first.header);
     EXPECT_EQ(Count("dbo_comtesta"), 1);
     EXPECT_EQ(Count("dbo_comrighe"), 4);
@@ -141,7 +179,7 @@ TEST_F(JobOrderTransferPostgresTest, TwoTransfersAtOnceGetDifferentJobNumbers)
             return;
         CJobOrderTransfer concurrent(session);
         QString failure;
-        otherOk = concurrent.Transfer(Order(), 0, other, failure);
+        otherOk = concurrent.Transfer(Order(), Records(), 0, other, failure);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_TRUE(m_db.ExecuteSQL("INSERT INTO dbo_comtesta (anno, commessa) VALUES (?, ?)",
@@ -160,7 +198,7 @@ TEST_F(JobOrderTransferPostgresTest, AFailingProcedureRollsEverythingBackAndIsTo
     CJobOrderTransfer transfer(m_db);
     QString error;
     JobOrderResult result;
-    EXPECT_FALSE(transfer.Transfer(Order(), 0, result, error));
+    EXPECT_FALSE(transfer.Transfer(Order(), Records(), 0, result, error));
     EXPECT_TRUE(error.contains("sommaqtamateriali")) << error.toStdString();
     EXPECT_TRUE(error.contains("injected failure")) << error.toStdString();
     for (const char* table : {"dbo_comtesta", "dbo_comrighe", "dbo_dbase", "dbo_articolo", "dbo_fabbisogno"})

@@ -1,5 +1,6 @@
 #include "exchange/JobOrderSelection.h"
 #include "exchange/views/CDlgCommessa.h"
+#include "pricing/OrderCode.h"
 #include "support/RecordingSink.h"
 #include "platform/views/CGenGridWnd.h"
 
@@ -27,6 +28,7 @@ std::vector<RigheOffertaS> ThreeUnits()
     return units;
 }
 
+constexpr int kOffer = 41;
 const std::vector<std::pair<int, QString>> kDestinations = {{1, "Nord"}, {3, "Interna"}, {5, "Da definire"}};
 
 class CDlgCommessaTest : public ::testing::Test
@@ -35,7 +37,7 @@ protected:
     template <class T> T* Child(const char* name) { return m_dialog->findChild<T*>(QString::fromLatin1(name)); }
     void Open(int offerDestination)
     {
-        m_dialog = std::make_unique<CDlgCommessa>(m_units, "57", 2024, 2025, 12, kDestinations, offerDestination);
+        m_dialog = std::make_unique<CDlgCommessa>(m_units, kOffer, "57", 2024, 2025, 12, kDestinations, offerDestination);
         m_dialog->show();
     }
     QStandardItemModel& Grid() { return *Child<CGenGridWnd>("units")->Model(); }
@@ -79,6 +81,21 @@ TEST_F(CDlgCommessaTest, KeepsTheCodeOfATickedUnitOnly)
     EXPECT_EQ(m_units[1].NComm, "C-22");
     EXPECT_FALSE(m_units[2].Flag);
     EXPECT_EQ(m_units[2].NComm, "");
+}
+
+TEST_F(CDlgCommessaTest, AUnitWithoutACodeIsOfferedThePrefixAndOneWithACodeKeepsIt)
+{
+    m_units[0].NComm = "C-7";
+    Open(3);
+    EXPECT_EQ(Grid().item(0, CDlgCommessa::kOrderCode)->text(), "C-7");
+    EXPECT_EQ(Grid().item(1, CDlgCommessa::kOrderCode)->text(), OrderCode::Make(kOffer, m_units[1].IDOFFERRIGHE));
+    EXPECT_EQ(Grid().item(2, CDlgCommessa::kOrderCode)->text(), "NN");
+    QTest::mouseClick(Child<QPushButton>("selectAll"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>("ok"), Qt::LeftButton);
+    ASSERT_EQ(m_dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(m_units[0].NComm, "C-7");
+    EXPECT_EQ(m_units[1].NComm, "NN");   // the prefix left as it was goes into the order
+    EXPECT_EQ(m_units[2].NComm, "NN");
 }
 
 TEST_F(CDlgCommessaTest, SelectAllAndDeselectAllTickEveryRow)

@@ -122,6 +122,18 @@ TEST_F(SendOrderPostgresTest, TheTickedUnitArrivesAsAJobOrderWithItsBillOfMateri
     EXPECT_EQ(Count("dbo_comrighe"), 1);
     EXPECT_GT(Count("dbo_dbase"), 0);
     EXPECT_GT(Count("dbo_fabbisogno"), 0);
+    // The unit keeps the record it sent; the row was written from it.
+    const COffer& unit = *m_doc.GetOffer();
+    ASSERT_EQ(unit.m_aJobOrders.size(), 1u);
+    const ord& record = unit.m_aJobOrders.front();
+    EXPECT_EQ(record.IDOfferRighe, unit.m_row.IDOfferRighe);
+    EXPECT_EQ(record.Riferimento, "Unit A");
+    EXPECT_EQ(record.NComm, "NN");   // the unit had no order code: the dialog's prefix went in
+    EXPECT_EQ(record.Righe, unit.GetBillOfMaterials());
+    DbQuery q;
+    ASSERT_TRUE(m_management.OpenQuery(q, "SELECT riferimento, commessariga FROM dbo_comrighe"));
+    EXPECT_EQ(q.GetString(1), "Unit A");
+    EXPECT_EQ(q.GetString(2), "NN");
 }
 
 } // namespace

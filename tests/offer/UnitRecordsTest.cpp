@@ -11,7 +11,7 @@
 #include "offer/infoCompStrut.h"
 #include "production/infoDwg.h"
 #include "production/infoPareteSezione.h"
-#include "production/ord.h"
+#include "offer/ord.h"
 
 #include <gtest/gtest.h>
 

@@ -206,7 +206,7 @@ std::vector<std::pair<int, QString>> CExchangeCommands::Destinations() const
     return destinations;
 }
 
-bool CExchangeCommands::CollectUnits(JobOrder& order, int destination)
+bool CExchangeCommands::CollectUnits(int destination)
 {
     COffer& current = *m_doc.GetOffer();
     WorkFeedback feedback;
@@ -214,6 +214,7 @@ bool CExchangeCommands::CollectUnits(JobOrder& order, int destination)
     CWaitDialog wait(feedback, QString(), g_Language.GetText(kTextOrderWait), &m_frame);
     COfferStore store(m_databases);
     const std::vector<RigheOffertaS> units = current.m_unitRows;
+    current.m_aJobOrders.clear();
     for (size_t i = 0; i < units.size(); ++i) {
         if (!units[i].Flag)
             continue;
@@ -232,7 +233,7 @@ bool CExchangeCommands::CollectUnits(JobOrder& order, int destination)
             ShowError(QStringLiteral("Errore nel calcolo del prezzo macchina n. %1").arg(i + 1));
             return false;
         }
-        order.units.push_back(JobOrderUnits::FromUnit(*unit, units[i].NComm, destination));
+        current.m_aJobOrders.push_back(JobOrderUnits::FromUnit(*unit, units[i].NComm, destination));
     }
     return feedback.KeepGoing();
 }
@@ -248,11 +249,14 @@ bool CExchangeCommands::OnSendOrder()
     JobOrder order;
     qint64 existing = 0;
     int destination = 0;
-    if (!AskOrder(transfer, order, existing, destination) || !CollectUnits(order, destination) || order.units.empty())
+    if (!AskOrder(transfer, order, existing, destination) || !CollectUnits(destination))
+        return false;
+    const std::vector<ord>& records = m_doc.GetOffer()->m_aJobOrders;
+    if (records.empty())
         return false;
     JobOrderResult result;
     QString error;
-    if (!transfer.Transfer(order, existing, result, error)) {
+    if (!transfer.Transfer(order, records, existing, result, error)) {
         ShowError(QStringLiteral("Errore nell'inserimento\n") + error);
         return false;
     }
@@ -280,7 +284,7 @@ bool CExchangeCommands::AskOrder(CJobOrderTransfer& transfer, JobOrder& order, q
         ShowError(QString::fromUtf8(kNoServer) + QStringLiteral("\n") + error);
         return false;
     }
-    CDlgCommessa dialog(unit.m_unitRows, unit.m_header.PROGRS, unit.m_header.ANNO,
+    CDlgCommessa dialog(unit.m_unitRows, unit.m_header.IDOffer, unit.m_header.PROGRS, unit.m_header.ANNO,
                         unit.m_header.AComm > 0 ? unit.m_header.AComm : year, proposed, Destinations(),
                         unit.m_header.CComm, &m_frame);
     if (dialog.exec() != QDialog::Accepted)

@@ -46,9 +46,10 @@ private:
     void Register();
     void OfferMail(const QString& path);
     std::vector<std::pair<int, QString>> Destinations() const;
-    // Loads and prices each ticked unit of the open offer into `order`; false when the user
-    // cancelled or a unit could not be loaded or priced (told).
-    bool CollectUnits(JobOrder& order, int destination);
+    // Loads and prices each ticked unit of the open offer and takes its job-order record into
+    // the open unit's job-order list, emptied first; false when the user cancelled or a unit
+    // could not be loaded or priced (told).
+    bool CollectUnits(int destination);
     bool OpenManagement(CDBCmdBase& management);
     // The order dialog and the question about an existing order; false when the user stopped.
     bool AskOrder(CJobOrderTransfer& transfer, JobOrder& order, qint64& existing, int& destination);

@@ -3,6 +3,7 @@
 #include "exchange/JobOrderSelection.h"
 #include "platform/MessageSink.h"
 #include "platform/views/CGenGridWnd.h"
+#include "pricing/OrderCode.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -36,9 +37,9 @@ QLineEdit* NumberEdit(int value, const char* name, QWidget* parent)
 
 } // namespace
 
-CDlgCommessa::CDlgCommessa(std::vector<RigheOffertaS>& units, const QString& offerNumber, int offerYear, int year,
-                           int number, const std::vector<std::pair<int, QString>>& destinations, int offerDestination,
-                           QWidget* parent)
+CDlgCommessa::CDlgCommessa(std::vector<RigheOffertaS>& units, int idOffer, const QString& offerNumber, int offerYear,
+                           int year, int number, const std::vector<std::pair<int, QString>>& destinations,
+                           int offerDestination, QWidget* parent)
     : QDialog(parent), m_units(units), m_nYear(year), m_nNumber(number)
 {
     setWindowTitle(QStringLiteral("Richiesta inserimento ordine"));
@@ -70,7 +71,8 @@ CDlgCommessa::CDlgCommessa(std::vector<RigheOffertaS>& units, const QString& off
         model.setItem(row, kReference, StaticCell(unit.Riferimento));
         model.setItem(row, kSize, StaticCell(unit.Sigla));
         model.setItem(row, kKey, StaticCell(QString::number(unit.IDOFFERRIGHE)));
-        model.setItem(row, kOrderCode, new QStandardItem(unit.NComm));
+        model.setItem(row, kOrderCode,
+                      new QStandardItem(unit.NComm.isEmpty() ? OrderCode::Make(idOffer, unit.IDOFFERRIGHE) : unit.NComm));
         SetTicked(row, false);
         m_units[i].Flag = false;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // "Richiesta inserimento ordine": before a job order is written the user confirms its year and
 // number, the destination, which units of the offer go into it, and may give each ticked unit
-// its own order code. OK writes the ticks and codes into the offer's unit list (a code typed
+// its own order code; a unit without a code of its own is offered the fixed order-code prefix
+// (OrderCode). OK writes the ticks and codes into the offer's unit list (a code typed
 // for a unit left unticked is not kept). Borrows the unit list; UI thread.
 #include "offer/RigheOffertaS.h"
 
@@ -19,9 +20,10 @@ class CDlgCommessa : public QDialog
 public:
     enum Column { kTick, kNumber, kReference, kSize, kKey, kOrderCode, kColumns };
 
-    // `destinations`: key and text of each destination; `offerDestination` the offer's own.
-    CDlgCommessa(std::vector<RigheOffertaS>& units, const QString& offerNumber, int offerYear, int year, int number,
-                 const std::vector<std::pair<int, QString>>& destinations, int offerDestination,
+    // `idOffer`: the offer's key; `destinations`: key and text of each destination;
+    // `offerDestination` the offer's own.
+    CDlgCommessa(std::vector<RigheOffertaS>& units, int idOffer, const QString& offerNumber, int offerYear, int year,
+                 int number, const std::vector<std::pair<int, QString>>& destinations, int offerDestination,
                  QWidget* parent = nullptr);
 
     int Year() const { return m_nYear; }

@@ -36,6 +36,7 @@ struct elemdistbase
     QString TestoAgg2;
     Currency Prezzo2;
     double Valore = 0.0;
+    QString CodCategoria;       // article category in the factory's management database; empty: none
 
     // Fills a newly made row from the arguments and returns a copy of it; the further values
     // get their defaults (IDDescrizione, IDRif and IDRif2 -1, Fattore 1, Ordine 0, Ordine2 -1).

@@ -1,7 +1,8 @@
 #pragma once
 // One job-order record: a snapshot of a unit taken when its production order is sent, with
-// the unit's bill of materials and structure components. The unit keeps them in JobOrders
-// (as COffer::ord). A plain value: copies are deep.
+// the unit's bill of materials (its ordered panels included) and the structure components
+// that go into the order. The sending unit keeps one per unit sent in its job-order list
+// (COffer::m_aJobOrders), which the order rows writer reads. A plain value: copies are deep.
 #include "sections/core/elemdistbase.h"
 #include "offer/infoCompStrut.h"
 #include "platform/Currency.h"
@@ -22,7 +23,7 @@ struct ord
     Currency Prezzo;
     QString Modello;                        // the unit's size designation
     QString NComm;                          // order number of the unit's row
-    int IDTerzista = 0;                     // subcontractor ([TERZISTA])
+    int IDTerzista = 0;                     // subcontractor ([TERZISTA]): the destination chosen
 
     bool operator==(const ord&) const = default;
 };
