@@ -19,6 +19,15 @@ constexpr int kTubeNeedingFrame2 = 3;
 constexpr int kFrameForTube2 = 1;
 constexpr int kFrameForTube3 = 2;
 constexpr int kTextHeaderSizeFirst = 29400;   // the six header sizes of series 88, 29400 to 29405
+// Glycol kinds of the loop and their texts.
+constexpr int kEthyleneByMass = 0;
+constexpr int kEthyleneByVolume = 1;
+constexpr int kPropyleneByMass = 2;
+constexpr int kPropyleneByVolume = 3;
+constexpr int kTextEthyleneByMass = 47300;
+constexpr int kTextEthyleneByVolume = 47311;
+constexpr int kTextPropyleneByMass = 47320;
+constexpr int kTextPropyleneByVolume = 47331;
 
 bool IsSeries88(int series) { return series == RecoveryComponentLists::kSeries88; }
 
@@ -184,6 +193,13 @@ std::vector<RecoveryComponentLists::Pitch> RecoveryComponentLists::Pitches(int s
     else if (geometry == CoilGeometryLists::kP60)
         values.insert(values.end(), {7.0, 8.0, 10.0});
     return MillimetrePitches(values);
+}
+
+std::vector<RecoveryComponentLists::GlycolKind> RecoveryComponentLists::GlycolKinds(int series)
+{
+    if (IsSeries88(series))
+        return {{kTextEthyleneByVolume, kEthyleneByVolume}, {kTextPropyleneByVolume, kPropyleneByVolume}};
+    return {{kTextEthyleneByMass, kEthyleneByMass}, {kTextPropyleneByMass, kPropyleneByMass}};
 }
 
 std::vector<int> RecoveryComponentLists::HeaderSizes()

@@ -35,6 +35,15 @@ public:
     static std::vector<Pitch> Pitches(int series, int geometry);
     // Text ids of the frame types; the position is the frame type.
     static std::vector<int> Frames(int series);
+    // A glycol kind of the loop: its text id and the kind stored (0 ethylene and 2 propylene by
+    // mass, 1 ethylene and 3 propylene by volume).
+    struct GlycolKind
+    {
+        int textId = 0;
+        int kind = 0;
+    };
+    // Series 88 gives glycol by volume, the others by mass.
+    static std::vector<GlycolKind> GlycolKinds(int series);
     // Text ids of the header sizes a series-88 coil may have; the position is the size stored.
     static std::vector<int> HeaderSizes();
     // The frame a coil with tubes of `tubeCode` needs: tube code 2 takes frame 1 and tube code 3

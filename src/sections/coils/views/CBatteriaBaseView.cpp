@@ -11,6 +11,7 @@
 #include "ui/IFrameMessages.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CClrButton.h"
+#include "ui/views/CSelEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,6 +143,13 @@ QComboBox* CBatteriaBaseView::AddList(const char* name)
     return box;
 }
 
+CSelEdit* CBatteriaBaseView::AddChoiceList(const char* name)
+{
+    auto* box = new CSelEdit(this);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
 QDoubleSpinBox* CBatteriaBaseView::AddNumber(const char* name, double minimum, double maximum, int decimals)
 {
     auto* edit = new QDoubleSpinBox(this);
@@ -195,8 +203,8 @@ void CBatteriaBaseView::BuildControls()
     m_pFrame = AddList("coilFrame");
     m_pEliminator = AddList("coilEliminator");
     m_pBends = AddList("coilBends");
-    m_pHumidityForm = AddList("coilHumidityForm");
-    m_pTarget = AddList("coilTarget");
+    m_pHumidityForm = AddChoiceList("coilHumidityForm");
+    m_pTarget = AddChoiceList("coilTarget");
     m_pGlycolType = AddList("coilGlycolType");
     m_pLiquidForm = AddList("coilLiquidForm");
     m_pCircuitMode = AddList("coilCircuitMode");
@@ -268,8 +276,8 @@ void CBatteriaBaseView::BuildControls()
     connect(m_pTube, &QComboBox::currentIndexChanged, this, &CBatteriaBaseView::OnFinOrTubeChanged);
     connect(m_pFin, &QComboBox::currentIndexChanged, this, &CBatteriaBaseView::OnFinOrTubeChanged);
     connect(m_pSelectionMode, &QComboBox::currentIndexChanged, this, &CBatteriaBaseView::OnSelectionModeChanged);
-    for (QComboBox* box : {m_pFrame, m_pEliminator, m_pBends, m_pHumidityForm, m_pTarget, m_pGlycolType, m_pLiquidForm,
-                           m_pCircuitMode})
+    for (QComboBox* box : std::initializer_list<QComboBox*>{m_pFrame, m_pEliminator, m_pBends, m_pHumidityForm, m_pTarget,
+                                                            m_pGlycolType, m_pLiquidForm, m_pCircuitMode})
         connect(box, &QComboBox::currentIndexChanged, this, &CBatteriaBaseView::OnInputEdited);
 }
 

@@ -16,6 +16,7 @@
 class CBatteriaSect;
 class CCoilSaturationPanel;
 class ICoilRatingEngine;
+class CSelEdit;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -50,6 +51,8 @@ private:
     // Hides a result label and its caption (the label to its left in the grid).
     void HideResult(QLabel* result);
     QComboBox* AddList(const char* name);
+    // A drop-down list of fixed choices, each added with its item data.
+    CSelEdit* AddChoiceList(const char* name);
     QDoubleSpinBox* AddNumber(const char* name, double minimum, double maximum, int decimals);
     QLabel* AddResult(const char* name);
     QCheckBox* AddCheck(const char* name, const QString& text);
@@ -81,8 +84,8 @@ private:
     QComboBox* m_pFrame = nullptr;
     QComboBox* m_pEliminator = nullptr;
     QComboBox* m_pBends = nullptr;
-    QComboBox* m_pHumidityForm = nullptr;
-    QComboBox* m_pTarget = nullptr;
+    CSelEdit* m_pHumidityForm = nullptr;
+    CSelEdit* m_pTarget = nullptr;
     QComboBox* m_pGlycolType = nullptr;
     QComboBox* m_pLiquidForm = nullptr;
     QComboBox* m_pCircuitMode = nullptr;

@@ -4,6 +4,7 @@
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "makers/coil/CoilErrorProtocol.h"
+#include "offer/AirFlowText.h"
 #include "platform/MessageSink.h"
 #include "sections/coils/AppRecoveryCoilEngine.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
@@ -14,6 +15,7 @@
 #include "ui/IFrameMessages.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CClrButton.h"
+#include "ui/views/CSelEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +38,8 @@ constexpr int kTextGeometry = 47000;
 constexpr int kTextPitch = 47010;
 constexpr int kTextRows = 47831;
 constexpr int kTextGlycol = 29230;
+// The air flow is in the program's default flow unit.
+constexpr int kDefaultFlowUnit = -1;
 constexpr int kTextLoopFlow = 29240;
 constexpr int kTextMinEfficiency = 29250;
 constexpr int kTextTolerance = 29260;
@@ -111,6 +115,25 @@ QString DescribeSummer(const CBatteriaRecuperoSect& coil)
         .arg(coil.GetSummerOutletRh(), 0, 'f', 1)
         .arg(coil.GetSummerOtherOutletTemp(), 0, 'f', 1)
         .arg(coil.GetSummerOtherOutletRh(), 0, 'f', 1);
+}
+
+// The air flow as the view keeps it: whole m³/h (0 without a flow).
+double WholeAirFlow(double flow)
+{
+    double whole = 0.0;
+    int extra = 0;
+    AirFlowText::Format(kDefaultFlowUnit, kDefaultFlowUnit, flow, whole, extra);
+    return whole;
+}
+
+// The air flow shown in whole m³/h with its unit beside it.
+void ShowAirFlow(QDoubleSpinBox* edit, double flow)
+{
+    double whole = 0.0;
+    int extra = 0;
+    const QString unit = AirFlowText::Format(kDefaultFlowUnit, kDefaultFlowUnit, flow, whole, extra);
+    edit->setSuffix(unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+    edit->setValue(whole);
 }
 
 void SelectData(QComboBox* box, int data)
@@ -285,8 +308,11 @@ void CBatteriaRecuperoView::BuildControls()
     connect(m_pOtherModel, &QComboBox::activated, this, &CBatteriaRecuperoView::OnOtherModelChosen);
     AddRow(kTextUnitModel, nullptr, nullptr, m_pOtherModel, nullptr);
     m_own = AddConstruction("recovery", "recoveryOther", m_other);
+    m_pGlycolKind = new CSelEdit(this);
+    m_pGlycolKind->setObjectName(QStringLiteral("recoveryGlycolKind"));
+    connect(m_pGlycolKind, &QComboBox::currentIndexChanged, this, &CBatteriaRecuperoView::OnEdited);
     m_pGlycol = AddNumber("recoveryGlycol", 0.0, 50.0, 0);
-    AddRow(kTextGlycol, m_pGlycol, nullptr, nullptr, nullptr);
+    AddRow(kTextGlycol, m_pGlycolKind, m_pGlycol, nullptr, nullptr);
     m_pLoopFlow = AddNumber("recoveryLoopFlow", 0.0, 1.0e6, 0);
     AddRow(kTextLoopFlow, m_pLoopFlow, nullptr, nullptr, nullptr);
     m_pMinEfficiency = AddNumber("recoveryMinEfficiency", 0.0, 90.0, 0);
@@ -424,6 +450,7 @@ void CBatteriaRecuperoView::StoreControls()
     row.TipoAletta = PositionOr(m_own.fin, 0, row.TipoAletta);
     row.MATTELAIO = static_cast<short>(std::max(0, own.frame));
     row.Ranghi = static_cast<short>(own.rows);
+    row.TipoGlic = static_cast<short>(m_pGlycolKind->currentData().toInt());
     row.PercGlicole = m_pGlycol->value();
     CBatteriaRecuperoSect::PairInputs pair = m_section.Pair();
     pair.side = m_pSide->currentData().toInt();
@@ -459,7 +486,7 @@ RecoveryPartnerCoil CBatteriaRecuperoView::ReadOther() const
     o.rows = static_cast<short>(v.rows);
     o.inletTemp = m_pOtherTemp->value();
     o.inletRh = m_pOtherRh->value();
-    o.airFlow = m_pOtherFlow->value();
+    o.airFlow = WholeAirFlow(m_pOtherFlow->value());
     o.base = m_pOtherBase->value();
     o.height = m_pOtherHeight->value();
     return o;
@@ -478,7 +505,7 @@ void CBatteriaRecuperoView::ShowOther()
     ShowValues(m_other, {o.geometry, o.finPitch, o.tubeChoice, o.finChoice, o.frame, o.rows});
     m_pOtherTemp->setValue(o.inletTemp);
     m_pOtherRh->setValue(o.inletRh);
-    m_pOtherFlow->setValue(o.airFlow);
+    ShowAirFlow(m_pOtherFlow, o.airFlow);
     m_pOtherBase->setValue(o.base);
     m_pOtherHeight->setValue(o.height);
     SelectOtherModel();
@@ -517,6 +544,14 @@ void CBatteriaRecuperoView::OnOtherModelChosen()
     ShowResults();
 }
 
+void CBatteriaRecuperoView::ShowGlycolKinds()
+{
+    m_pGlycolKind->clear();
+    for (const RecoveryComponentLists::GlycolKind& g : RecoveryComponentLists::GlycolKinds(m_section.Row().MARCA))
+        m_pGlycolKind->addItem(g_Language.GetText(g.textId), g.kind);
+    SelectData(m_pGlycolKind, m_section.Row().TipoGlic);
+}
+
 void CBatteriaRecuperoView::ShowSection()
 {
     m_bFilling = true;
@@ -527,6 +562,7 @@ void CBatteriaRecuperoView::ShowSection()
     m_pInletRh->setValue(r.Umgin);
     ShowValues(m_own, {r.TipoBatt, r.PassoAlette, r.SELTUBO, r.SELALETTA, r.MATTELAIO, r.Ranghi});
     ShowOther();
+    ShowGlycolKinds();
     m_pGlycol->setValue(r.PercGlicole);
     m_pLoopFlow->setValue(pair.loopFlow);
     m_pMinEfficiency->setValue(pair.minEfficiency);

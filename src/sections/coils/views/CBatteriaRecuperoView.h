@@ -18,6 +18,7 @@
 
 class CBatteriaRecuperoSect;
 class COvuDoc;
+class CSelEdit;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -73,6 +74,8 @@ private:
     // the Ecodesign warning.
     void BuildOptionControls();
     void ShowOptions();
+    // The glycol kinds of the coil's series, the section's selected (else the first).
+    void ShowGlycolKinds();
     // A maker comes with its own geometry list; the coils take its first geometry when theirs
     // is not in it.
     void OnMakerChanged();
@@ -114,6 +117,7 @@ private:
     std::vector<RecoveryUnitModel> m_models;
     Construction m_own;
     Construction m_other;
+    CSelEdit* m_pGlycolKind = nullptr;
     QDoubleSpinBox* m_pGlycol = nullptr;
     QDoubleSpinBox* m_pLoopFlow = nullptr;
     QDoubleSpinBox* m_pMinEfficiency = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/IFrameMessages.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CClrButton.h"
+#include "ui/views/CSelEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +29,9 @@ constexpr int kTextPrintCheck = 16060;
 constexpr int kTextCalcola = 47090;
 constexpr int kTextLiquidOutletForm = 18050;
 constexpr int kTextLiquidFlowForm = 18090;
+// Item data of the liquid-quantity forms: the outlet temperature, the flow.
+constexpr int kLiquidOutletForm = 0;
+constexpr int kLiquidFlowForm = 1;
 // The kinds of the check's required value, in the order of TIPOPOTENZAVER.
 constexpr int kTextTargetKcal = 47230;
 constexpr int kTextTargetKw = 47240;
@@ -74,16 +78,17 @@ void CBatteriaVerificaPage::BuildControls()
     m_pInletTemp = AddNumber("checkInletTemp", -60.0, 200.0);
     m_pInletHumidity = AddNumber("checkInletHumidity", 0.0, 100.0);
     m_pLiquidIn = AddNumber("checkLiquidIn", -40.0, 300.0);
-    m_pLiquidForm = new QComboBox(this);
+    m_pLiquidForm = new CSelEdit(this);
     m_pLiquidForm->setObjectName(QStringLiteral("checkLiquidForm"));
-    m_pLiquidForm->addItem(g_Language.GetText(kTextLiquidOutletForm));
-    m_pLiquidForm->addItem(g_Language.GetText(kTextLiquidFlowForm));
+    m_pLiquidForm->addItem(g_Language.GetText(kTextLiquidOutletForm), kLiquidOutletForm);
+    m_pLiquidForm->addItem(g_Language.GetText(kTextLiquidFlowForm), kLiquidFlowForm);
     m_pLiquidValue = AddNumber("checkLiquidValue", -1.0, 1000000.0);
     // The required value of the check and its kind: kept with the coil, not shown.
-    m_pTargetKind = new QComboBox(this);
+    m_pTargetKind = new CSelEdit(this);
     m_pTargetKind->setObjectName(QStringLiteral("checkTargetKind"));
+    int kind = 0;
     for (int id : {kTextTargetKcal, kTextTargetKw, kTextTargetOutletTemp})
-        m_pTargetKind->addItem(g_Language.GetText(id));
+        m_pTargetKind->addItem(g_Language.GetText(id), kind++);
     m_pTargetKind->hide();
     m_pTargetValue = AddNumber("checkTargetValue", -1000000.0, 1000000.0);
     m_pTargetValue->hide();

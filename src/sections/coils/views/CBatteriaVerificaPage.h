@@ -10,9 +10,9 @@
 #include <QWidget>
 
 class CBatteriaSect;
+class CSelEdit;
 class ICoilRatingEngine;
 class QCheckBox;
-class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
@@ -52,8 +52,8 @@ private:
     QDoubleSpinBox* m_pInletTemp = nullptr;
     QDoubleSpinBox* m_pInletHumidity = nullptr;
     QDoubleSpinBox* m_pLiquidIn = nullptr;
-    QComboBox* m_pLiquidForm = nullptr;
-    QComboBox* m_pTargetKind = nullptr;          // hidden: TIPOPOTENZAVER
+    CSelEdit* m_pLiquidForm = nullptr;
+    CSelEdit* m_pTargetKind = nullptr;          // hidden: TIPOPOTENZAVER
     QDoubleSpinBox* m_pTargetValue = nullptr;    // hidden: TEMPUSCITAFREDDAVER
     QDoubleSpinBox* m_pLiquidValue = nullptr;
     QCheckBox* m_pPrint = nullptr;

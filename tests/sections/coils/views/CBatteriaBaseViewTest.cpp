@@ -12,6 +12,7 @@
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/views/CBatteriaBaseView.h"
 #include "sections/core/SectionKind.h"
+#include "ui/views/CSelEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,4 +128,25 @@ TEST_F(CoilViewTest, AGermicidalLampTheUnitSizeDoesNotOfferRefusesTheRating)
     view.findChild<QPushButton*>("coilRate")->click();
     EXPECT_FALSE(coil->IsRated());
     ASSERT_FALSE(m_sink.shown.isEmpty());
+}
+
+// The humidity form (relative humidity, moisture content, wet bulb) and the calculation target
+// (capacity, outlet temperature, rows) are kept as their position plus one.
+TEST_F(CoilViewTest, TheHumidityFormAndTargetAreFixedChoiceListsKeptAsTheirPositionPlusOne)
+{
+    const std::pair<const char*, short CoilSectionRow::*> lists[] = {
+        {"coilHumidityForm", &CoilSectionRow::TipoUmgin},
+        {"coilTarget", &CoilSectionRow::TipoPotenza},
+    };
+    for (const auto& [name, member] : lists) {
+        auto* list = m_view->findChild<CSelEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(list, nullptr) << name;
+        ASSERT_EQ(list->count(), 3) << name;
+        for (int position = 0; position < list->count(); ++position) {
+            EXPECT_EQ(list->itemData(position).toInt(), position + 1) << name;
+            list->setCurrentIndex(position);
+            m_view->StoreControls();
+            EXPECT_EQ(m_coil->Row().*member, position + 1) << name;
+        }
+    }
 }

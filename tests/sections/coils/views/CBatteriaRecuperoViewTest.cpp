@@ -14,6 +14,7 @@
 #include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/views/CBatteriaRecuperoView.h"
 #include "sections/core/SectionKind.h"
+#include "ui/views/CSelEdit.h"
 
 #include "data/CLanguage.h"
 #include "sections/coils/CoilGeometryLists.h"
@@ -298,4 +299,60 @@ TEST(RecoveryPairViews, AnEditInOneCoilsViewShowsInThePartnersViewAndMarksTheDoc
     EXPECT_DOUBLE_EQ(supplyView.findChild<QDoubleSpinBox*>(QStringLiteral("recoveryOtherInletTemp"))->value(), 23.5);
     doc.RemoveView(&exhaustView);
     doc.RemoveView(&supplyView);
+}
+
+TEST_F(RecoveryViewTest, TheGlycolKindIsAFixedChoiceListSharedByThePairsLoop)
+{
+    auto* kind = m_view->findChild<CSelEdit*>(QStringLiteral("recoveryGlycolKind"));
+    ASSERT_NE(kind, nullptr);
+    // ethylene and propylene glycol by mass
+    ASSERT_EQ(kind->count(), 2);
+    EXPECT_EQ(kind->itemData(0).toInt(), 0);
+    EXPECT_EQ(kind->itemData(1).toInt(), 2);
+    kind->setCurrentIndex(1);
+    EXPECT_EQ(m_exhaust->Row().TipoGlic, 2);
+    EXPECT_EQ(m_supply->Row().TipoGlic, 2);
+}
+
+TEST_F(RecoveryViewTest, ASeries88CoilChoosesItsGlycolByVolume)
+{
+    m_view.reset();
+    CoilSectionRow row = m_exhaust->Row();
+    row.MARCA = RecoveryComponentLists::kSeries88;
+    row.TipoGlic = 3;
+    m_exhaust->SetPairInputs(row, m_exhaust->Pair());
+    m_view = std::make_unique<CBatteriaRecuperoView>(*m_exhaust);
+    auto* kind = m_view->findChild<CSelEdit*>(QStringLiteral("recoveryGlycolKind"));
+    ASSERT_NE(kind, nullptr);
+    // ethylene and propylene glycol by volume; the stored propylene is shown
+    ASSERT_EQ(kind->count(), 2);
+    EXPECT_EQ(kind->itemData(0).toInt(), 1);
+    EXPECT_EQ(kind->itemData(1).toInt(), 3);
+    EXPECT_EQ(kind->currentIndex(), 1);
+    kind->setCurrentIndex(0);
+    EXPECT_EQ(m_exhaust->Row().TipoGlic, 1);
+}
+
+TEST_F(RecoveryViewTest, TheOtherCoilsAirFlowIsShownAndKeptInWholeCubicMetresAnHour)
+{
+    m_view.reset();
+    ASSERT_TRUE(m_unit.RemoveSection(0));   // the exhaust coil is alone and describes the other
+    m_supply = nullptr;
+    RecoveryPartnerCoil other = m_exhaust->PartnerCoil();
+    other.airFlow = 4999.6;
+    m_exhaust->SetPartnerCoil(other);
+    m_view = std::make_unique<CBatteriaRecuperoView>(*m_exhaust);
+    m_view->show();
+    QDoubleSpinBox* flow = Child<QDoubleSpinBox>("recoveryOtherAirFlow");
+    EXPECT_DOUBLE_EQ(flow->value(), 5000.0);
+    EXPECT_EQ(flow->suffix(), QString::fromUtf8(" m³/h"));
+    Type("recoveryOtherInletTemp", -5);
+    EXPECT_DOUBLE_EQ(m_exhaust->PartnerCoil().airFlow, 5000.0);
+    // without a flow there is no unit beside it
+    other = m_exhaust->PartnerCoil();
+    other.airFlow = 0.0;
+    m_exhaust->SetPartnerCoil(other);
+    m_view->ShowSection();
+    EXPECT_DOUBLE_EQ(flow->value(), 0.0);
+    EXPECT_TRUE(flow->suffix().isEmpty());
 }

@@ -17,6 +17,7 @@
 #include "sections/coils/views/CBatteriaVerificaPage.h"
 #include "sections/core/SectionKind.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/CSelEdit.h"
 
 #include <QDir>
 #include <QComboBox>
@@ -165,4 +166,25 @@ TEST_F(CoilTabViewTest, APrintedCheckIsRatedAgainWhenTheCoilIsRatedWithoutEnteri
     ASSERT_EQ(m_coil->Row().VERIFICA, 1) << m_sink.shown.join("; ").toStdString();
     EXPECT_DOUBLE_EQ(m_coil->Row().PORTATALIQVER, std::round(m_coil->Row().PortataLiq));
     EXPECT_DOUBLE_EQ(m_unit.GetWinterOutlet().dTemp, m_coil->Row().TGOUTVER);
+}
+
+TEST_F(CoilTabViewTest, TheChecksLiquidFormAndTargetKindAreFixedChoiceListsWithTheirItemData)
+{
+    m_view->setCurrentIndex(1);
+    auto* liquid = m_view->findChild<CSelEdit*>(QStringLiteral("checkLiquidForm"));
+    auto* target = m_view->findChild<CSelEdit*>(QStringLiteral("checkTargetKind"));
+    ASSERT_NE(liquid, nullptr);
+    ASSERT_NE(target, nullptr);
+    // liquid outlet temperature 0, liquid flow 1; capacity in kcal/h 0, in kW 1, air outlet 2
+    ASSERT_EQ(liquid->count(), 2);
+    ASSERT_EQ(target->count(), 3);
+    for (int position = 0; position < target->count(); ++position)
+        EXPECT_EQ(target->itemData(position).toInt(), position);
+    EXPECT_EQ(liquid->itemData(1).toInt(), 1);
+    liquid->setCurrentIndex(0);
+    target->setCurrentIndex(2);
+    Type("checkInletTemp", -7);
+    m_view->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
+    EXPECT_EQ(m_coil->Row().TIPOPOTENZAVER, 2);
+    EXPECT_EQ(m_coil->GetCheckLiquidForm(), CoilCheckRating::LiquidForm::OutletTemp);
 }
