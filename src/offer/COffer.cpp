@@ -702,9 +702,4 @@ ISectionUnit::QuotationTerms COffer::GetQuotationTerms() const
     return {std::max<int>(1, m_row.NMACCHINE), m_bHasPrice, m_row.sconto};
 }
 
-int COffer::GetReturnSplitPosition() const
-{
-    return m_row.posRipresa != -1 ? m_row.posRipresa : m_geometry.GetSplitSectionIndex();
-}
-
 const CBaseSect* COffer::FindPreviousFan(int position) const { return ::FindPreviousFan(m_geometry, position); }

@@ -240,9 +240,6 @@ public:
 
     int GetPosRipresa() const { return m_row.posRipresa; }
     bool HasReturnPart() const { return m_row.posRipresa != -1; }
-    // The return part's split position: posRipresa, or without a return part the split section
-    // index of the deck scan (-1 none).
-    int GetReturnSplitPosition() const;
     // The side of the unit that the connections are on (latoattacchi: 0 left, 1 right).
     int GetConnectionSide() const { return m_row.latoattacchi; }
     // The nearest fan before 1-based `position` on the deck of the section there; null when none.

@@ -68,6 +68,11 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("VANOTECNICO"), [](const COffer& u, int) { return u.m_row.vanotecnico; }},
         // The damper panel of a three-damper box, mm (MACCHINE of the unit size).
         {QStringLiteral("PANNELLO3SERR"), [](const COffer& u, int) { return u.GetStructurePrices().PANNELLO3SERR; }},
+        // The first panel length of the unit size and the two panel-size limits of its panel
+        // type, mm, which the fan's divider profiles read.
+        {QStringLiteral("PANNELLO1"), [](const COffer& u, int) { return u.GetStructurePrices().PANNELLO1; }},
+        {QStringLiteral("LIMITEPANNELLO1"), [](const COffer& u, int) { return u.GetStructurePrices().PanelSizeLimit1; }},
+        {QStringLiteral("LIMITEPANNELLO2"), [](const COffer& u, int) { return u.GetStructurePrices().PanelSizeLimit2; }},
         {QStringLiteral("SPESPAN"), [](const COffer&, int) { return 1.5; }},
         {QStringLiteral("ALTBAC"), [](const COffer&, int) { return 45.0; }},
         // Design air states (°C, %) that the heat-recovery sections take as their inlet states.

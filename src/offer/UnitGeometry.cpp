@@ -52,6 +52,9 @@ void UnitGeometry::Scan()
     m_unit.m_row.posRipresa = m_nLevelSplit;
     m_deck = ScanDeckIndices(list, m_nLevelSplit);
     m_damper.machineId = m_unit.m_row.IDMacchina;
+    // The first side option follows the unit's inspection side: the doors and the side dampers
+    // of the panel-division rows stand on wall 1 (the right-hand side) when it is 1.
+    m_damper.firstSideOption = m_unit.GetSides().inspection == 1 ? 1 : 0;
     LocateSplitSection();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <cmath>
+
 void PanelModuleAdapter::SetEndMark(int which, bool set)
 {
     (which == 1 ? m_module.endMark1 : m_module.endMark2) = set;
@@ -121,6 +123,23 @@ void PanelModuleAdapter::SetPanelMark(int wall, int index, int mark)
 {
     if (Panel(wall, index))
         m_module.walls[static_cast<size_t>(wall)].Sviluppi[static_cast<size_t>(index)].mark = static_cast<short>(mark);
+}
+
+void PanelModuleAdapter::AddOpeningCutOut(int wall, int index, double x, double y, double width, double height,
+                                          int sectionNo)
+{
+    constexpr int kRectangular = 2;
+    if (!Panel(wall, index))
+        return;
+    lavPann cut;
+    cut.tipo = kRectangular;
+    cut.x = x;
+    cut.y = y;
+    cut.sx = static_cast<int>(std::lround(width));
+    cut.sy = static_cast<int>(std::lround(height));
+    cut.section = static_cast<short>(sectionNo);
+    cut.wall = static_cast<short>(wall);
+    m_module.walls[static_cast<size_t>(wall)].Sviluppi[static_cast<size_t>(index)].machining.push_back(cut);
 }
 
 bool PanelModuleAdapter::IsOpeningFlag(int which) const

@@ -41,6 +41,8 @@ public:
     void SetOpeningPosition(double position) override { m_module.openingPosition = position; }
     void SetDamperDivisionFlag(int damper, bool set) override;
     void SetJunctionFlag(bool set) override { m_module.junctionFlag = set; }
+    void AddOpeningCutOut(int wall, int index, double x, double y, double width, double height,
+                          int sectionNo) override;
     void AddCadEntity(const infoOggettiCad& entity) override;
     void AddFinBlock(int wall, double x, double y, double rotation, int sectionNo, int objectNo) override;
     int NextObjectNumber() override { return ++*m_pObjectCounter; }

@@ -3,6 +3,7 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/cad/DxfReader.h"
+#include "production/DoorFrameProfiles.h"
 #include "production/ProductionDrawingBuilder.h"
 #include "production/TitleAreaLayout.h"
 #include "production/UnitPanelisation.h"
@@ -160,9 +161,11 @@ void ProductionSheet::DrawModule(ProductionDrawingBuilder& builder, const infoPa
     DrawPanels(wall, innerX, innerY);
     DrawOmegas(builder, wall, innerX, innerY);
     DrawDimensionChain(builder, module, index, x0, y, p1, p2);
-    for (const infoOggettiCad& entity : module.cadObjects)
-        if (entity.Num1 == kSideViewFace)   // the entities of the other walls belong to their own views
-            builder.DrawEntity(entity, x0, y);
+    const CArrayCad doors = DoorFrameProfiles::Make(module, m_casing.profileWidth, m_unit.GetSides().inspection);
+    for (const CArrayCad* list : {&module.cadObjects, &doors})
+        for (const infoOggettiCad& entity : *list)
+            if (entity.Num1 == kSideViewFace)   // the entities of the other walls belong to their own views
+                builder.DrawEntity(entity, x0, y);
 }
 
 // The frame profiles of the viewed face as lines: inner and outer lines of the start and end

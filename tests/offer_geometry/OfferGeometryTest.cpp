@@ -178,6 +178,16 @@ TEST_F(OfferGeometryTest, LoadedSectionsAnswerFromTheUnit)
     EXPECT_EQ(m_unit.m_row.posRipresa, 1);
 }
 
+TEST_F(OfferGeometryTest, TheFirstSideOptionFollowsTheInspectionSide)
+{
+    m_unit.m_row.latoispezione = 0;   // left-hand side
+    Build({{kMixing}});
+    EXPECT_EQ(m_unit.GetGeometry().GetDamperSettings().firstSideOption, 0);
+    m_unit.m_row.latoispezione = 1;   // right-hand side: the doors on wall 1
+    m_unit.ScanSections();
+    EXPECT_EQ(m_unit.GetGeometry().GetDamperSettings().firstSideOption, 1);
+}
+
 TEST_F(OfferGeometryTest, DamperDefaultsAndMachine)
 {
     m_unit.m_row.IDMacchina = 12;

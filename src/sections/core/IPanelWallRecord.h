@@ -32,4 +32,8 @@ public:
     // The division flag of the outdoor (kOutdoorDamper) or the exhaust (kExhaustDamper) damper.
     virtual void SetDamperDivisionFlag(int damper, bool set) = 0;
     virtual void SetJunctionFlag(bool set) = 0;
+    // Adds to panel `index` of wall `wall` (0 to 5) the rectangular cut-out of a damper opening,
+    // `width` x `height` mm with its corner at (x, y) on the panel, for section `sectionNo`.
+    virtual void AddOpeningCutOut(int wall, int index, double x, double y, double width, double height,
+                                  int sectionNo) = 0;
 };

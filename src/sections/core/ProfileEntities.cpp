@@ -18,11 +18,6 @@ constexpr double kBallast = 300.0;     // mm, the lamps' ballast box in the side
 constexpr double kHalfTurn = 2.0 * ProfileEntities::kQuarterTurn;
 } // namespace
 
-void ProfileEntities::DrawProfile(CadEntityWriter& out, int wall, double x, double y, bool vertical, bool panel)
-{
-    DrawProfileShape(out, wall, x, y, vertical, panel, kProfileSize);
-}
-
 void ProfileEntities::DrawProfileShape(CadEntityWriter& out, int wall, double x, double y, bool vertical, bool panel,
                                        double size)
 {

@@ -17,11 +17,9 @@ public:
     static constexpr int kArc = 15;                   // entity type: arc by centre, radius, angles
     static constexpr int kText = 14;                  // entity type: text at (x1, y2), height x2
 
-    // A frame profile at (x, y) on `wall`: its shape of side kProfileSize, for the door-wall
-    // orientation `vertical` and the section's panel flag.
-    static void DrawProfile(CadEntityWriter& out, int wall, double x, double y, bool vertical, bool panel);
-    // The profile's cross section of side `size` at (x, y): the square and, with `panel`, the
-    // panel's seat across its middle (vertical or horizontal by the wall's orientation).
+    // A frame profile's cross section of side `size` at (x, y) on `wall`: the square and, with
+    // `panel`, the panel's seat across its middle (vertical or horizontal by the door wall's
+    // orientation). The production sheet draws the door panels' frames with it.
     static void DrawProfileShape(CadEntityWriter& out, int wall, double x, double y, bool vertical, bool panel,
                                  double size);
     // The outline of a profile `width` x `height` from (x, y) with its four corners rounded by

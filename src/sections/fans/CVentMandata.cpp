@@ -17,8 +17,12 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPictureNames.h"
 #include "sections/fans/FanListPrice.h"
+#include "sections/fans/FanOutletSizes.h"
+#include "sections/fans/FanPanelDividers.h"
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -244,6 +248,7 @@ bool CVentMandata::ChooseFan(const FanCandidate& fan, QStringList& messages)
     if (!FitDriveTrain(fan, motor, drive, messages))
         return false;
     m_chosen = fan;
+    FanOutletSizes::Complete(*m_chosen);
     m_loadMessages.clear();
     m_motor = motor;
     m_drive = drive;
@@ -303,13 +308,75 @@ double CVentMandata::GetWeight()
     return weight;
 }
 
+bool CVentMandata::HasInstallationLength() const
+{
+    return m_chosen && !m_chosen->beltDriven && m_chosen->length > 0;
+}
+
 void CVentMandata::UpdateLength()
 {
-    if (m_dNominalLength <= 0.0)
-        return;
-    m_dLength = m_dNominalLength;
-    if (m_chosen && !m_chosen->beltDriven && m_chosen->length > 0)
-        m_dLength = std::max(m_dNominalLength, m_chosen->length + kPlugLengthAllowance + m_chosen->diameter);
+    m_nOutletOffset = 0;
+    if (HasInstallationLength())
+        m_dLength = PlugFanLength();
+    else if (m_dNominalLength > 0.0)
+        m_dLength = m_dNominalLength;
+}
+
+double CVentMandata::GetLength() const
+{
+    if (m_bMeasuring || !m_bCatalogLoaded || !HasInstallationLength() || (m_pUnit && m_pUnit->IsProductionMode()))
+        return CBaseSectGrid::GetLength();
+    m_bMeasuring = true;
+    m_dLength = PlugFanLength();
+    m_bMeasuring = false;
+    return CBaseSectGrid::GetLength();
+}
+
+double CVentMandata::PlugFanLength() const
+{
+    constexpr double kPlugAllowance = 110.0;      // mm beside the installation length and half impeller
+    constexpr double kOwnMotorAllowance = 50.0;   // mm more for a plug fan without an EC motor
+    constexpr int kLargeEbmImpeller = 630;        // mm: from this size an ebm-papst fan counts as without EC
+    constexpr int kSmallImpeller = 340;           // mm: below it the neighbour must divide its panels
+    const FanCandidate& fan = *m_chosen;
+    const double half = fan.diameter * 0.5;
+    const double e = fan.length + half + kPlugAllowance;
+    const IUnitGeometry* unit = m_pUnitGeometry;
+    const auto neighbour = [unit, this](bool forwards) -> const CBaseSect* {
+        if (!unit)
+            return nullptr;
+        // Forwards the fan's own plenum comes first; a junction is passed over.
+        const int k = forwards ? 2 : 1;
+        const CBaseSect* s = forwards ? unit->FindNextSectionOfGroup(m_nPosition, k) : unit->FindPrevSectionOfGroup(m_nPosition, k);
+        if (s && s->GetKind() == kJunction)
+            s = forwards ? unit->FindNextSectionOfGroup(m_nPosition, k + 1) : unit->FindPrevSectionOfGroup(m_nPosition, k + 1);
+        return s;
+    };
+    const CBaseSect* next = neighbour(true);
+    const CBaseSect* prev = neighbour(false);
+    const auto plenum = [](const CBaseSect* s) { return s && s->GetKind() == kPlenum; };
+    bool forwards = IsFanEnd();
+    const int split = unit ? unit->GetLevelSplitIndex() : -1;
+    if (GetReturnPartFlag() && m_nPosition - 1 <= split)
+        forwards = !forwards;
+    const bool ec = GetMotorTechnology().ec && !(fan.maker == FanMaker::EbmPapst && fan.diameter >= kLargeEbmImpeller);
+    if (ec) {
+        m_nOutletOffset = fan.maker == FanMaker::Gebhardt ? 0 : static_cast<int>(half);
+        const bool beside = forwards ? (!next || plenum(next)) : plenum(prev);
+        return beside ? e - half : e;
+    }
+    m_nOutletOffset = static_cast<int>(half);
+    const double length = e + kOwnMotorAllowance;
+    if (fan.designation.contains(QLatin1String("RDP")))
+        return length + m_nOutletOffset;
+    const CBaseSect* side = forwards ? next : prev;
+    const bool keeps = (!forwards && !side) ||
+                       (side && !plenum(side) &&
+                        (fan.diameter >= kSmallImpeller || side->HasPanelDivision(forwards ? 1 : 2) != 0));
+    if (keeps)
+        return length;
+    m_nOutletOffset = 0;
+    return length - half;
 }
 
 void CVentMandata::BuildPriceItems()
@@ -422,6 +489,8 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     m_dDutyFlow = row.dutyFlow;
     m_dDutyPressure = row.dutyPressure;
     m_chosen = row.fan;
+    if (m_chosen)
+        FanOutletSizes::Complete(*m_chosen);
     m_motor.reset();
     m_drive.reset();
     if (m_chosen) {
@@ -531,14 +600,176 @@ void CVentMandata::CalcPanelDivisions(IPanelModule& module)
         return;
     }
     SetModuleEndMarks(module);
+    SetPlugOpening();
+    m_dFanPanelLength = HasInstallationLength() ? PlugFanRules::DivisionPanelLength(PanelPlace()) : 0.0;
     CBaseSect::CalcPanelDivisions(module);
-    if (GetAccessoryValue(kFanTypeAccessory) != FanDutyPoint::kPlugFan) {
-        AddFanEndRing(module);
+    const int fanType = GetAccessoryValue(kFanTypeAccessory);
+    if (fanType != FanDutyPoint::kPlugFan) {
+        if (fanType != kFanWallModule)
+            AddFanEndRing(module);
+        AddPanelDividers(module);
         return;
     }
     if (IsLevelEnd())
         module.SetEndMark(2, true);
     CalcStandardDivisions(module, m_dPanelLength, false);
+}
+
+double CVentMandata::GetPanelLength() const
+{
+    return m_bOwnPanelLength && m_dFanPanelLength > 0.0 ? m_dFanPanelLength : CBaseSect::GetPanelLength();
+}
+
+PlugFanRules::Place CVentMandata::PanelPlace() const
+{
+    PlugFanRules::Place p;
+    p.length = GetLength();
+    p.corner = m_pUnitGeometry ? SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie()) : 0.0;
+    p.plugLength = m_chosen ? PlugFanRules::PlugLength(m_chosen->length) : 0.0;
+    p.plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
+    p.upperDeck = m_bOnTop;
+    p.startsModule = IsModuleStart();
+    p.endsModule = IsModuleEnd();
+    p.outletOffset = m_nOutletOffset != 0;
+    return p;
+}
+
+void CVentMandata::SetPlugOpening()
+{
+    m_dPlugOpening = 0.0;
+    m_dPlugOffset = 0.0;
+    const int fanType = GetAccessoryValue(kFanTypeAccessory);
+    if (!m_chosen || (fanType != FanDutyPoint::kPlugFan && fanType != kFanWallModule))
+        return;
+    m_dPlugOpening = PlugFanRules::BulkheadOpening(m_chosen->diameter);
+    if (fanType == kFanWallModule) {
+        const FanCandidate& fan = *m_chosen;
+        m_dPlugOpening = fan.outletHeight;
+        m_dPlugOffset = (fan.height - fan.width) + (fan.width - fan.outletHeight) * 0.5;
+    }
+}
+
+void CVentMandata::AddPanelDividers(IPanelModule& module) const
+{
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    if (unit.GetPartValue(PartValue::kBase, m_nPosition) < FanPanelDividers::kLeastPartWidth || !m_pUnitValues)
+        return;
+    const auto value = [this](const char* name) {
+        return m_pUnitValues->GetUnitFormulaValue(QLatin1String(name), m_nPosition).value_or(0.0);
+    };
+    const double limit1 = value("LIMITEPANNELLO1");
+    const double limit2 = value("LIMITEPANNELLO2");
+    FanPanelDividers::Input in;
+    in.outlet = GetAccessoryValue(kOutletAccessory);
+    in.diameter = m_chosen ? m_chosen->diameter : 0;
+    in.corner = SeriesConstants::CornerSize(unit.GetSerie());
+    in.firstPanel = value("PANNELLO1");
+    in.minPanel = std::min(limit1, limit2);
+    in.maxPanel = std::max(limit1, limit2);
+    in.supplyInnerWidth = unit.GetInnerWidth(PartValue::kSupplyPart);
+    in.supplyInnerHeight = unit.GetInnerHeight(PartValue::kSupplyPart);
+    in.partInnerWidth = unit.GetInnerWidth(m_nPosition);
+    in.partInnerHeight = unit.GetInnerHeight(m_nPosition);
+    in.endWallHeight = GetDimensionByUnitKind() - 2.0 * SeriesConstants::PanelProfileWidth(unit.GetSerie());
+    in.length = GetLength();
+    in.sectionStart = module.GetSectionStart();
+    in.startsModule = IsModuleStart();
+    in.levelEnd = IsLevelEnd();
+    FanPanelDividers::Add(module, in);
+}
+
+bool CVentMandata::HasDoubleDoor(bool) const
+{
+    constexpr int kPartitionAccessory = 245;
+    constexpr int kSecondPartition = 663;   // a second plug-fan partition: a door on both sides
+    return GetAccessoryValue(kPartitionAccessory) == kSecondPartition;
+}
+
+int CVentMandata::MakerCode() const
+{
+    // The makers' codes of the catalogue formulas (COSTRUTTORE): 0, 2 and 3.
+    constexpr int kGebhardtCode = 0, kZiehlAbeggCode = 2, kEbmPapstCode = 3;
+    switch (m_settings.maker) {
+    case FanMaker::ZiehlAbegg: return kZiehlAbeggCode;
+    case FanMaker::EbmPapst: return kEbmPapstCode;
+    case FanMaker::Gebhardt: break;
+    }
+    return kGebhardtCode;
+}
+
+std::optional<double> CVentMandata::GetFormulaVariable(const QString& name) const
+{
+    constexpr double kPlugFanCode = 4.0;   // TIPOFAN / TIPOFANLEN: a plug fan (or a door panel of the whole length)
+    constexpr double kHousedFanCode = 1.0;
+    const QString n = name.toUpper();
+    const bool plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
+    if (n == QLatin1String("COSTRUTTORE"))
+        return MakerCode();
+    if (n == QLatin1String("EC"))
+        return GetMotorTechnology().ec ? 1.0 : 0.0;
+    if (n == QLatin1String("DIAM"))
+        return GetFanNominalSize();
+    if (n == QLatin1String("NGIRI"))
+        return m_chosen ? m_chosen->speed : 0.0;
+    if (n == QLatin1String("NUMFAN"))   // the stand-by fans are counted among the section's fans
+        return m_settings.fanCount;
+    if (n == QLatin1String("RISERVA"))
+        return m_settings.standby > 0 ? 1.0 : 0.0;
+    if (n == QLatin1String("TIPOFAN"))
+        return plug ? kPlugFanCode : kHousedFanCode;
+    if (n == QLatin1String("TIPOFANLEN"))
+        return plug || PlugFanRules::DivisionPanelLength(PanelPlace()) == GetLength() ? kPlugFanCode : kHousedFanCode;
+    if (n == QLatin1String("ABOCCA"))
+        return m_chosen ? m_chosen->outletHeight : 0.0;
+    if (n == QLatin1String("LBOCCA"))
+        return m_chosen ? m_chosen->outletWidth : 0.0;
+    if (n == QLatin1String("LENPORTA"))
+        return PlugFanRules::DoorPanelLength(PanelPlace());
+    if (n == QLatin1String("LENPANNPEAF") || n == QLatin1String("LENPANNPEAF2")) {
+        const double plugLength = m_chosen ? PlugFanRules::PlugLength(m_chosen->length) : 0.0;
+        const double corner = m_pUnitGeometry ? SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie()) : 0.0;
+        return n == QLatin1String("LENPANNPEAF") ? corner + plugLength : plugLength;
+    }
+    if (n.startsWith(QLatin1String("CONDOMEGA")) && m_pUnitGeometry)
+        return PanelCondition(n);
+    return CBaseSectGrid::GetFormulaVariable(name);
+}
+
+std::optional<double> CVentMandata::PanelCondition(const QString& n) const
+{
+    constexpr double kWidePart = 1800.0;   // mm
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const bool plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
+    const double length = GetLength();
+    const double corner = SeriesConstants::CornerSize(unit.GetSerie());
+    const double clearance = SeriesConstants::Clearance(unit.GetSerie());
+    const double plugLength = m_chosen ? PlugFanRules::PlugLength(m_chosen->length) : 0.0;
+    const CBaseSect* prev = unit.FindPrevSectionOfGroup(m_nPosition, 1);
+    const bool afterJunction = prev && prev->GetKind() == kJunction;
+    const bool afterBox = prev && prev->GetKind() == kOneDamperBox;
+    const bool ownPanel = PlugFanRules::DivisionPanelLength(PanelPlace()) != length;   // the door panel is not the whole section
+    const bool wide = unit.GetPartValue(PartValue::kBase, m_nPosition) > kWidePart;
+    const bool doubleDoor = plug && HasDoubleDoor(false);
+    const bool plugDoor = plug && !(afterJunction && m_nOutletOffset == 0);
+    const double rest = length - (corner + plugLength) - corner;      // L - LENPANNPEAF - c
+    const double rest2 = length - plugLength - corner + clearance;    // L - LENPANNPEAF2 - c + clearance
+    const auto flag = [](bool set) { return set ? 1.0 : 0.0; };
+    static const QHash<QString, int> kNames{{"CONDOMEGA1", 1}, {"CONDOMEGA2", 2}, {"CONDOMEGA3", 3}, {"CONDOMEGA4", 4},
+                                            {"CONDOMEGA5", 5}, {"CONDOMEGA6", 6}, {"CONDOMEGA7", 7}, {"CONDOMEGA8", 8},
+                                            {"CONDOMEGA9", 9}, {"CONDOMEGA10", 10}};
+    switch (kNames.value(n, 0)) {
+    case 1: return flag(ownPanel && (!prev || (!afterJunction && !afterBox) || (afterBox && prev->GetLength() > clearance)));
+    case 2: return flag(ownPanel && afterJunction && !plug);
+    case 3: return flag(!afterJunction && wide);
+    case 4: return flag(afterJunction && wide);
+    case 5: return flag(ownPanel && afterBox && !plug && prev->GetLength() <= clearance);
+    case 6: return flag(doubleDoor);
+    case 7: return flag(plugDoor && rest > 0.0);
+    case 8: return flag(plugDoor && rest2 > 0.0);
+    case 9: return flag(doubleDoor && rest > 0.0);
+    case 10: return flag(doubleDoor && rest2 > 0.0);
+    default: return CBaseSectGrid::GetFormulaVariable(n);
+    }
 }
 
 // --- production drawing ----------------------------------------------------------------------------

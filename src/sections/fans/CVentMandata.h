@@ -17,6 +17,7 @@
 #include "sections/fans/FanSectionSettings.h"
 #include "sections/fans/FanSelection.h"
 #include "sections/fans/FanSwitchgear.h"
+#include "sections/fans/PlugFanRules.h"
 
 #include <optional>
 
@@ -26,7 +27,6 @@ class CVentMandata : public CBaseSectGrid
 {
 public:
     static constexpr int kFanTypeAccessory = 51;   // accessory holding the fan family (plug or housed)
-    static constexpr double kPlugLengthAllowance = 160.0;   // mm beside the plug fan's own length and impeller
 
     explicit CVentMandata(ISectionUnit* unit);
     bool GivesAccess(int) const override { return true; }
@@ -80,6 +80,9 @@ public:
     // Sound power of the running fans, dB per octave 63 ... 8000 Hz: one fan's + 10 lg n.
     FanSound::Bands GetSoundInlet() const;
     FanSound::Bands GetSoundOutlet() const;
+    // A plug fan of known installation length measures itself against its neighbours at every
+    // call, as they may have changed since it was chosen; any other fan as the base.
+    double GetLength() const override;
     // Fans, motors, rails and base frame, kg; no casing term.
     double GetWeight() override;
     void BuildPriceItems() override;
@@ -100,9 +103,27 @@ public:
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
 
     // --- panel divisions ----------------------------------------------------------------------
-    // The module's end marks, the base divisions, then a housed fan's ring at its own length
-    // (towards the side its air leaves) or a plug fan's door reinforcements.
+    // The module's end marks, the plug fan's bulkhead opening and its panel length, the base
+    // divisions, then a housed fan's ring at its own length (towards the side its air leaves)
+    // and, in a part 1800 mm wide or more, its divider profiles; or a plug fan's door
+    // reinforcements.
     void CalcPanelDivisions(IPanelModule& module) override;
+    // The panel length the last panel divisions computed from the plug fan's plug length; the
+    // base rule before the first divisions, for a housed fan and while the length is kept.
+    double GetPanelLength() const override;
+    // The plug fan's bulkhead opening and its offset, mm, as the last panel divisions set them
+    // (0 for a housed fan).
+    double GetPlugOpening() const { return m_dPlugOpening; }
+    double GetPlugOffset() const { return m_dPlugOffset; }
+    // mm the outlet stands off the plug fan's end: half the impeller, or 0 where the length
+    // rule takes that half away beside a plenum.
+    int GetOutletOffset() const { return m_nOutletOffset; }
+    // The fan's own names of the catalogue formulas (maker, motor, fan type and count, its
+    // outlet, door panel lengths and the panel conditions CONDOMEGA1 to 10); any other name as
+    // the base answers it.
+    std::optional<double> GetFormulaVariable(const QString& name) const override;
+    // A second plug-fan partition (accessory 245 = 663) gives the fan a door on both sides.
+    bool HasDoubleDoor(bool) const override;
     // A plug fan is reached through its door on side 1 and not on side 0; a housed fan the
     // other way round.
     bool HasInspectionAccess(int side) const override;
@@ -126,6 +147,24 @@ private:
     void SetModuleEndMarks(IPanelModule& module) const;
     // A housed fan's ring at its own length, where a neighbour on its air's side takes it.
     void AddFanEndRing(IPanelModule& module) const;
+    // The bulkhead opening and offset of a plug fan or a fan-wall module.
+    void SetPlugOpening();
+    // A fan that is not a plug fan, in a part 1800 mm wide or more: its divider profiles.
+    void AddPanelDividers(IPanelModule& module) const;
+    // The section's place in its module as the plug fan's panel lengths read it.
+    PlugFanRules::Place PanelPlace() const;
+    // The plug fan's length by its installation length and impeller, with the outlet offset
+    // its neighbours leave it; sets m_nOutletOffset.
+    double PlugFanLength() const;
+    // A direct-driven fan whose installation length is known: its length and panel lengths
+    // follow the plug-fan rules.
+    bool HasInstallationLength() const;
+    static constexpr int kFanWallModule = 99999999;   // fan type: a fan-wall module
+    // CONDOMEGA1 to CONDOMEGA10: the conditions of the fan's panel-division rows on its
+    // door panel, the section before it, the part's width and the plug length.
+    std::optional<double> PanelCondition(const QString& upperName) const;
+    // The maker as the catalogue formulas number it (0 Gebhardt, 2 Ziehl-Abegg, 3 ebm-papst).
+    int MakerCode() const;
     static constexpr int kOutletAccessory = 52;
     static constexpr int kTopOutletValue = 149;
     static constexpr int kTopOutletValue2 = 619;
@@ -155,4 +194,9 @@ private:
     double m_dDutyFlow = 0.0;        // m³/h and Pa the chosen fan was selected for
     double m_dDutyPressure = 0.0;
     QStringList m_loadMessages;
+    mutable int m_nOutletOffset = 0;  // mm
+    mutable bool m_bMeasuring = false;   // a neighbour asked back while the length is measured
+    double m_dPlugOpening = 0.0;      // mm
+    double m_dPlugOffset = 0.0;       // mm
+    double m_dFanPanelLength = 0.0;   // mm, 0 until the first panel divisions
 };

@@ -35,6 +35,7 @@ struct FanCandidate
     double motorEfficiency = 0.0;     // % of a plug fan's own motor (with its electronics)
     double kFactor = 0.0;             // inlet nozzle factor, q [m³/h] = K √Δp [Pa]; 0 none
     int width = 0, height = 0, length = 0;   // installation sizes, mm
+    int outletWidth = 0, outletHeight = 0;   // outlet mouth (LBocca, ABocca), mm; 0 unknown
     double weight = 0.0;              // kg of one fan
     double makerPrice = 0.0;          // catalogue price the second maker answers; 0 for the others
 

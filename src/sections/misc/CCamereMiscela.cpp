@@ -11,6 +11,7 @@
 #include "sections/core/OmegaProfileRecord.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SeriesConstants.h"
 #include "sections/misc/DamperMaterial.h"
 #include "sections/misc/MixingBoxDoors.h"
 #include "sections/misc/MixingBoxPanels.h"
@@ -599,6 +600,30 @@ constexpr int kDamperOnJoint = 713;
 constexpr double kDoorPanelLength = 580.0;   // mm
 constexpr int kStartMark = 1;
 constexpr int kEndMark = 2;
+constexpr int kInnerDamper = 475;                 // accessory 21
+constexpr double kInnerDamperAllowance = 40.0;    // mm between an inner damper and the far profile
+
+// With the unit's first side option 1 an inner damper of a one-damper box stands against the far
+// side: its first division is measured from there.
+void PlaceInnerDamperAtFarSide(CCamereMiscela& box, const IUnitGeometry& unit)
+{
+    if (box.GetAccessoryValue(CCamereMiscela::kDamperTypeAccessory) != kInnerDamper ||
+        unit.GetDamperSettings().firstSideOption != 1)
+        return;
+    PanelDivisionInfo& damper = box.GetPanelDivision();
+    if (damper.m_adHorzOffsets.empty())
+        damper.m_adHorzOffsets.push_back(0.0);
+    damper.m_adHorzOffsets.front() = unit.GetInnerWidth(PartValue::kSupplyPart) - damper.m_dSecondSize -
+                                     kInnerDamperAllowance - SeriesConstants::PanelProfileWidth(unit.GetSerie());
+}
+
+// A neighbour that leaves no room for a door profile of its own beside the box: a junction, or
+// a section no longer than the unit's clearance.
+bool LeavesNoDoorProfile(const CBaseSect* neighbour, const IUnitGeometry& unit)
+{
+    return neighbour && (neighbour->GetKind() == kJunction ||
+                         neighbour->GetLength() <= SeriesConstants::Clearance(unit.GetSerie()));
+}
 
 } // namespace
 
@@ -656,6 +681,7 @@ void CCamereMiscela::CalcPanelDivisions(IPanelModule& module)
         m_dPanelLength = kDoorPanelLength;
     const int location = GetAccessoryValue(kLocationAccessory);
     if (m_nKind == kMixingBox1) {
+        PlaceInnerDamperAtFarSide(*this, *m_pUnitGeometry);
         if (!onJoint)
             panels.AddDamperDivisions(module, *this, location);
         CalcStandardDivisions(module, kDoorPanelLength, true);
@@ -678,7 +704,20 @@ void CCamereMiscela::CalcPanelDivisions(IPanelModule& module)
     } else {
         panels.AddDamperDivisions(module, *m_pRipresa, MixingBoxPanels::kThreeDamperFrontPart);
         panels.AddDamperDivisions(module, *m_pEspulsione, m_pEspulsione->GetAccessoryValue(kThreeBoxLocationAccessory));
+        AddThreeDamperEndProfiles(module);
     }
+}
+
+void CCamereMiscela::AddThreeDamperEndProfiles(IPanelModule& module) const
+{
+    if (!HasInspectionAccess(1))
+        return;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const double start = module.GetSectionStart();
+    if (!IsModuleStart() && !LeavesNoDoorProfile(unit.FindPrevSectionOfGroup(m_nPosition, 1), unit))
+        AddFrontDoorProfiles(module, start);
+    if (!IsAtModuleSplit() && !LeavesNoDoorProfile(unit.FindNextSectionOfGroup(m_nPosition, 1), unit))
+        AddFrontDoorProfiles(module, start + GetLength());
 }
 
 void CCamereMiscela::MarkModulePanels(IPanelModule& module)

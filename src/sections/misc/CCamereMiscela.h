@@ -159,6 +159,9 @@ private:
     bool TakesDivisions(const IPanelModule& module) const;
     void SetLevelMarks(IPanelModule& module) const;
     void AddFrontDoorProfiles(IPanelModule& module, double x) const;
+    // A three-damper box with a door: the door profiles at its start and its end, each left out
+    // at a module start or split and beside a junction or a section within the clearance.
+    void AddThreeDamperEndProfiles(IPanelModule& module) const;
 
     std::unique_ptr<CCamereMiscela> m_pRipresa;     // return-air damper part (kinds 7 and 8)
     std::unique_ptr<CCamereMiscela> m_pEspulsione;  // exhaust-air damper part (kind 8)

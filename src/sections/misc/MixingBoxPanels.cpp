@@ -5,6 +5,7 @@
 #include "sections/core/IPanelWallRecord.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PanelDivisionInfo.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/MixingBoxDoors.h"
@@ -29,6 +30,8 @@ constexpr double kWideLeafPanel = 1565.0;  // mm
 constexpr double kWiderLeafPanel = 1870.0; // mm, when the rest beside 1565 exceeds 1260
 constexpr double kWiderLeafRest = 1260.0;  // mm
 constexpr double kNearFirstSize = 40.0;    // mm
+constexpr double kLongThreeDamperBox = 2785.0;   // mm: its top damper also takes the 1870 mm panels
+constexpr double kCutOutBelowTop = 100.0;  // mm between an end wall's cut-out and the inner height
 
 bool IsTop(int location)
 {
@@ -128,10 +131,43 @@ void MixingBoxPanels::MarkOpening(IPanelModule& module, const CCamereMiscela& pa
     }
     const double largest = m_unit.GetDamperSettings().largestPanelSide;
     const double nearFirst = largest > 0.0 && width > largest ? damper.m_dFirstSize : 0.0;
-    for (int leaf = 0; leaf < leaves; ++leaf) {
+    int marked = 0;
+    for (; marked < leaves; ++marked) {
         const int index = FindPanel(module, wall, width, height, nearFirst);
         if (index < 0)
-            return;
+            break;
         module.SetPanelMark(wall, index, IPanelWallRecord::kOpeningMark);
     }
+    if (IsTop(location) && IsLongWideThreeDamperBox())
+        MarkLongBoxTopPanels(module, wall, height);
+    if (marked == 0 && (wall == kStartWall || wall == kEndWall) && module.GetPanelCount(wall) == 1)
+        CutOutOpening(module, wall, width, height);
+}
+
+bool MixingBoxPanels::IsLongWideThreeDamperBox() const
+{
+    const int position = m_box.GetPosition();
+    return m_box.GetKind() == kMixingBox3 && m_box.GetLength() >= kLongThreeDamperBox &&
+           m_unit.GetPartValue(PartValue::kBase, position) > kWideLeaf;
+}
+
+void MixingBoxPanels::MarkLongBoxTopPanels(IPanelModule& module, int wall, double height) const
+{
+    const double innerWidth = m_unit.GetInnerWidth(m_box.GetPosition());
+    for (double width : {kWiderLeafPanel, innerWidth - kWiderLeafPanel}) {
+        const int index = FindPanel(module, wall, width, height, 0.0);
+        if (index >= 0)
+            module.SetPanelMark(wall, index, IPanelWallRecord::kOpeningMark);
+    }
+}
+
+void MixingBoxPanels::CutOutOpening(IPanelModule& module, int wall, double width, double height) const
+{
+    IPanelWallRecord* record = IPanelWallRecord::Of(module);
+    if (!record)
+        return;
+    const int position = m_box.GetPosition();
+    const double x = (m_unit.GetInnerWidth(position) - width) / 2.0;
+    const double y = m_unit.GetInnerHeight(position) - kCutOutBelowTop - height;
+    record->AddOpeningCutOut(wall, 0, x, y, width, height, position);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The panel side of a mixing box (kinds 6, 7 and 8) in its module: the omega profiles around
 // the openings of its dampers (by where each damper stands: a side wall, the top or the bottom
-// wall, the front) and the marks on the wall panels that those openings replace. Works on a
+// wall, the front) and the marks on the wall panels that those openings replace (or the cut-out
+// of an opening in an end wall of one panel). Works on a
 // borrowed box and its unit for one call; keeps nothing. UI thread only.
 class CCamereMiscela;
 class IPanelModule;
@@ -27,6 +28,13 @@ private:
     // with `nearFirst` > 0, whose one size lies within 40 mm of it and the other equals b;
     // -1 when none.
     static int FindPanel(const IPanelModule& module, int wall, double a, double b, double nearFirst);
+    // A three-damper box 2785 mm long or more in a part wider than 2480 mm.
+    bool IsLongWideThreeDamperBox() const;
+    // Such a box's top damper also takes the panels of 1870 mm and of the rest of the inner width.
+    void MarkLongBoxTopPanels(IPanelModule& module, int wall, double height) const;
+    // An end wall of one panel that no panel matched: the opening is cut out of that panel,
+    // centred across the inner width, 100 mm below the inner height.
+    void CutOutOpening(IPanelModule& module, int wall, double width, double height) const;
 
     CCamereMiscela& m_box;
     const IUnitGeometry& m_unit;

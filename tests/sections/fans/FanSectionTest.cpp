@@ -3,7 +3,8 @@
 // no maker call; the duty point from the unit's drops; the bad inputs of the selection (a duty
 // point outside every fan, an unreadable stored row); the motor, belt, inverter and isolator
 // choices from the demo catalogue against hand-checked values; the fan data sheet's outlet sound
-// spectrum drawn where its bands are.
+// spectrum drawn where its bands are; a plug fan's outlet and length from the plug-fan catalogue.
+#include "data/CPrezzi.h"
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
 #include "offer/FanRecheckPause.h"
@@ -25,6 +26,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,6 +142,43 @@ TEST_F(FanSectionTest, PlugAndBeltFansAreChosenPricedSavedAndReopenedWithoutAMak
                                                       *fan->GetChosenFan(), 1.2);
         EXPECT_EQ(chart.curves.size(), FanChartBuilder::kSpeedCurves + 3u) << fan->GetChosenFan()->Title().toStdString();
     }
+}
+
+TEST_F(FanSectionTest, AnEbmPapstPlugFanTakesItsOutletAndLengthFromThePlugFanCatalogue)
+{
+    CVentMandata& plug = AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
+    SelectFirst(plug);
+    ASSERT_TRUE(plug.GetChosenFan().has_value());
+    const FanCandidate fan = *plug.GetChosenFan();
+    CPrezzi q;
+    ASSERT_TRUE(q.Open(QStringLiteral("SELECT BOCCA FROM [VENTILATORI EBM] WHERE CODE = ?"), CPrezzi::Catalogue, {fan.article}));
+    const int mouth = q.Query().GetInt(1);
+    EXPECT_GT(mouth, 0);
+    EXPECT_EQ(fan.outletWidth, mouth);
+    EXPECT_EQ(fan.outletHeight, mouth);
+    // An EC plug fan first in the unit: installation length + half its impeller + 110 mm,
+    // rounded up to 10 mm; the outlet stands half the impeller off.
+    ASSERT_LT(fan.diameter, 630);
+    const double length = fan.length + fan.diameter * 0.5 + 110.0;
+    EXPECT_DOUBLE_EQ(plug.GetLength(), std::ceil(std::trunc(length) / 10.0) * 10.0);
+    EXPECT_EQ(plug.GetOutletOffset(), fan.diameter / 2);
+
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    const auto& back = static_cast<const CVentMandata&>(*reopened.GetSectionAt(plug.GetPosition() - 1));
+    ASSERT_TRUE(back.GetChosenFan().has_value());
+    EXPECT_EQ(back.GetChosenFan()->outletHeight, mouth);
+}
+
+TEST_F(FanSectionTest, TheDividersReadTheFirstPanelAndThePanelLimitsOfTheUnit)
+{
+    // Demo size 12: PANNELLO1 1260 mm of its MACCHINE row; the panel type's limits 2400 and 1260.
+    m_unit.FinishSizing();   // reads the size's structure values as the sizing wizard leaves them
+    EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("PANNELLO1"), 1), 1260.0);
+    EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("LIMITEPANNELLO1"), 1), 2400.0);
+    EXPECT_EQ(m_unit.GetUnitFormulaValue(QStringLiteral("LIMITEPANNELLO2"), 1), 1260.0);
 }
 
 TEST_F(FanSectionTest, ADutyPointOutsideEveryFanListsNoneAndKeepsTheChosenFan)

@@ -53,6 +53,10 @@ public:
     void SetOpeningPosition(double position) override { m_dOpening = position; }
     void SetDamperDivisionFlag(int damper, bool set) override { m_abDamperDivisions.at(static_cast<size_t>(damper)) = set; }
     void SetJunctionFlag(bool set) override { m_bJunction = set; }
+    void AddOpeningCutOut(int wall, int index, double x, double y, double width, double height, int) override
+    {
+        m_cutOuts.push_back({wall, index, x, y, width, height});
+    }
 
     // Every profile with the wall it stands on, walls in order.
     struct Placed
@@ -84,6 +88,13 @@ public:
     double m_dOpening = 0.0;
     std::array<bool, 2> m_abDamperDivisions{};
     bool m_bJunction = false;
+    struct CutOut
+    {
+        int wall;
+        int index;
+        double x, y, width, height;
+    };
+    std::vector<CutOut> m_cutOuts;
     std::array<std::vector<OmegaProfileRecord>, kWallCount> m_walls;
     std::array<std::vector<Panel>, kWallCount> m_panels;
     std::vector<CadDimensionRecord> m_dimensions;

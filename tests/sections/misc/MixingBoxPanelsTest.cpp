@@ -113,3 +113,152 @@ TEST_F(MixingBoxPanelsTest, TheSpecialModulesOfASplitTakeNoProfiles)
     for (const infoPareteSezione& wall : m_module.walls)
         EXPECT_EQ(wall.Omega.size(), 0u);
 }
+
+// --- the inner damper, the end wall of one panel, the long three-damper box -----------------------
+
+namespace {
+
+constexpr int kFrontWall = 63;            // accessory 26: the damper in the box's front
+constexpr int kInnerDamper = 475;         // accessory 21
+constexpr int kStartWall = 0;             // interface wall of the module's start (module wall 1)
+constexpr double kSeries1Profile = 40.0;  // mm
+
+} // namespace
+
+TEST_F(MixingBoxPanelsTest, AnInnerDamperStandsAgainstTheFarSideWithTheFirstSideOption)
+{
+    ASSERT_EQ(m_box->SetAccessoryValue(CCamereMiscela::kDamperTypeAccessory, kInnerDamper), 0);
+    m_box->GetPanelDivision().Parse(QStringLiteral("600x400"));
+    m_unit.m_row.latoispezione = 0;
+    m_unit.ScanSections();
+    PanelModuleAdapter left(m_module);
+    m_box->CalcPanelDivisions(left);
+    EXPECT_DOUBLE_EQ(m_box->GetPanelDivision().m_adHorzOffsets.front(), 0.0) << "option 0 keeps the sized offset";
+    m_unit.m_row.latoispezione = 1;
+    m_unit.ScanSections();
+    infoPannelliSezione module;
+    PanelModuleAdapter right(module);
+    m_box->CalcPanelDivisions(right);
+    // inner width of the supply part - damper width 600 - 40 - the series' profile 40
+    EXPECT_DOUBLE_EQ(m_box->GetPanelDivision().m_adHorzOffsets.front(),
+                     m_unit.GetGeometry().GetInnerWidth(99) - 600.0 - 40.0 - kSeries1Profile);
+}
+
+TEST_F(MixingBoxPanelsTest, AFrontOpeningNoPanelMatchesIsCutOutOfAnEndWallOfOnePanel)
+{
+    ASSERT_EQ(m_box->SetAccessoryValue(MixingBoxDoors::kLocationAccessory, kFrontWall), 0);
+    m_box->GetPanelDivision().Parse(QStringLiteral("600x400"));
+    const double innerHeight = m_unit.GetGeometry().GetInnerHeight(1);
+    svilPann whole;
+    whole.x = m_innerWidth;
+    whole.y = innerHeight;
+    m_module.Wall(kStartWall + 1).Sviluppi = {whole};
+    PanelModuleAdapter module(m_module);
+    m_box->MarkModulePanels(module);
+    const svilPann& panel = m_module.Wall(kStartWall + 1).Sviluppi.front();
+    ASSERT_EQ(panel.machining.size(), 1u);
+    const lavPann& cut = panel.machining.front();
+    EXPECT_EQ(cut.tipo, 2);   // rectangular
+    EXPECT_EQ(cut.sx, 600);
+    EXPECT_EQ(cut.sy, 400);
+    EXPECT_DOUBLE_EQ(cut.x, (m_innerWidth - 600.0) / 2.0);   // centred across the inner width
+    EXPECT_DOUBLE_EQ(cut.y, innerHeight - 100.0 - 400.0);    // its top 100 mm below the inner height
+
+    // A wall of two panels, neither of the opening's size, is left alone.
+    m_module.Wall(kStartWall + 1).Sviluppi = {whole, whole};
+    m_box->MarkModulePanels(module);
+    for (const svilPann& p : m_module.Wall(kStartWall + 1).Sviluppi)
+        EXPECT_TRUE(p.machining.empty());
+}
+
+TEST(ThreeDamperBoxPanels, ALongBoxInAWidePartAlsoTakesThe1870mmRoofPanels)
+{
+    CatalogueArchive archive;
+    AppSessions sessions{archive};
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 20, 30000));   // 3050 mm wide
+    unit.m_row.portatarip = 30000;
+    auto* box = dynamic_cast<CCamereMiscela*>(unit.AddSection(kMixingBox3, -1));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->GetExhaustDamper(), nullptr);
+    ASSERT_GT(unit.GetGeometry().GetPartValue(5, box->GetPosition()), 2480.0);
+    unit.SetProductionMode(true);   // the production layout's lengths hold
+    box->SetProductionLayout(2800.0, 0.0, 0.0, 0.0);
+    ASSERT_TRUE(box->IsValid());
+    CCamereMiscela& exhaust = *box->GetExhaustDamper();
+    ASSERT_EQ(exhaust.SetAccessoryValue(CCamereMiscela::kThreeBoxLocationAccessory, 93), 0);   // on the roof
+    exhaust.GetPanelDivision().Parse(QStringLiteral("1200x600"));
+    const double innerWidth = unit.GetGeometry().GetInnerWidth(box->GetPosition());
+    infoPannelliSezione record;
+    for (double width : {1200.0, 1870.0, innerWidth - 1870.0, 1000.0}) {
+        svilPann panel;
+        panel.x = width;
+        panel.y = 600.0;
+        record.Wall(kTopWall + 1).Sviluppi.push_back(panel);
+    }
+    PanelModuleAdapter module(record);
+    box->MarkModulePanels(module);
+    const auto& roof = record.Wall(kTopWall + 1).Sviluppi;
+    EXPECT_EQ(roof[0].mark, IPanelWallRecord::kOpeningMark);   // the damper's own opening
+    EXPECT_EQ(roof[1].mark, IPanelWallRecord::kOpeningMark);   // 1870 mm
+    EXPECT_EQ(roof[2].mark, IPanelWallRecord::kOpeningMark);   // the rest of the inner width
+    EXPECT_EQ(roof[3].mark, 0);
+
+    // 2780 mm long: only the damper's own opening.
+    for (svilPann& panel : record.Wall(kTopWall + 1).Sviluppi)
+        panel.mark = 0;
+    box->SetProductionLayout(2780.0, 0.0, 0.0, 0.0);
+    box->MarkModulePanels(module);
+    EXPECT_EQ(roof[0].mark, IPanelWallRecord::kOpeningMark);
+    EXPECT_EQ(roof[1].mark, 0);
+    EXPECT_EQ(roof[2].mark, 0);
+}
+
+struct EndProfileCase
+{
+    const char* name;
+    double nextLength;     // mm, of the heating coil after the box
+    size_t endProfiles;    // door profiles at the box's end on the door wall
+};
+
+class ThreeDamperEndProfileTest : public ::testing::TestWithParam<EndProfileCase> {};
+
+// The box starts its deck (and so its module): its door is framed at its end only, where the
+// next section leaves room for a profile of its own.
+TEST_P(ThreeDamperEndProfileTest, ADoorIsFramedAtTheBoxEndUnlessTheNextSectionLeavesNoRoom)
+{
+    CatalogueArchive archive;
+    AppSessions sessions{archive};
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 8000));
+    unit.m_row.portatarip = 8000;
+    unit.AddSection(kCellFilter, -1);
+    auto* box = dynamic_cast<CCamereMiscela*>(unit.AddSection(kMixingBox3, -1));
+    CBaseSect* next = unit.AddSection(kHeatingCoil, -1);   // takes an inspection door
+    unit.AddSection(kCellFilter, -1);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->GetExhaustDamper(), nullptr);
+    // The box's own damper on the door side, the exhaust damper on the other side wall.
+    ASSERT_EQ(box->GetExhaustDamper()->SetAccessoryValue(CCamereMiscela::kThreeBoxLocationAccessory, 474), 0);
+    unit.SetProductionMode(true);   // the lengths of the production layout hold
+    next->SetProductionLayout(GetParam().nextLength, 0.0, 0.0, 0.0);
+    box->SetProductionLayout(1200.0, 0.0, 0.0, 0.0);
+    ASSERT_TRUE(box->HasInspectionAccess(1));
+    ASSERT_FALSE(box->IsAtModuleSplit());
+    infoPannelliSezione record;
+    record.sectionStart = 600.0;
+    PanelModuleAdapter module(record);
+    box->CalcPanelDivisions(module);
+    size_t atEnd = 0;
+    for (const infoOmega& omega : record.Wall(2).Omega)   // the door wall of the right-hand side
+        atEnd += omega.POSXOMEGA == 1800.0 && omega.LUNGHEZZA == unit.GetGeometry().GetInnerHeight(2) ? 1 : 0;
+    EXPECT_EQ(atEnd, GetParam().endProfiles);
+}
+
+// Series 1: a section of 15 mm or less stands within the clearance.
+INSTANTIATE_TEST_SUITE_P(Neighbours, ThreeDamperEndProfileTest, ::testing::Values(
+    EndProfileCase{"BeforeACoil", 600.0, 1u},
+    EndProfileCase{"BeforeASectionWithinTheClearance", 10.0, 0u}),
+    [](const auto& info) { return std::string(info.param.name); });
