@@ -14,16 +14,25 @@ constexpr std::array<int, 4> kWallsAlongModule{1, 3, 4, 5};
 
 bool DoorPanelMarks::Same(double a, double b) { return std::abs(a - b) < kMatch; }
 
+bool DoorPanelMarks::OpeningFits(const IPanelModule& module, int wall, int index, double a, double b)
+{
+    const double along = module.GetPanelOpening(wall, index, true);
+    const double across = module.GetPanelOpening(wall, index, false);
+    return (Same(along, a) && Same(across, b)) || (Same(along, b) && Same(across, a));
+}
+
+bool DoorPanelMarks::OpeningAlongIs(const IPanelModule& module, int wall, int index, double length)
+{
+    return Same(module.GetPanelOpening(wall, index, true), length);
+}
+
 bool DoorPanelMarks::MarkDoor(int wall, const Door& door) const
 {
     for (int i = 0; i < m_module.GetPanelCount(wall); ++i) {
         if (m_module.GetPanelMark(wall, i) != 0)
             continue;
-        const double along = m_module.GetPanelOpening(wall, i, true);
-        const double across = m_module.GetPanelOpening(wall, i, false);
-        const bool fits = (Same(along, door.panelLength) && Same(across, door.height)) ||
-                          (Same(along, door.height) && Same(across, door.panelLength));
-        if (fits && along >= door.minWidth) {
+        const bool fits = OpeningFits(m_module, wall, i, door.panelLength, door.height);
+        if (fits && m_module.GetPanelOpening(wall, i, true) >= door.minWidth) {
             m_module.SetPanelMark(wall, i, door.mark);
             return true;
         }

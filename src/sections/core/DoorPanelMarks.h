@@ -28,8 +28,13 @@ public:
     // `end` mm into the module, or every panel of those walls when `whole` is set.
     void MarkSpan(double start, double end, bool whole, int mark) const;
 
-private:
+    // True when two sizes match within kMatch.
     static bool Same(double a, double b);
+    // True when panel `index` of `wall` has a clear opening of `a` by `b` mm, either way round.
+    static bool OpeningFits(const IPanelModule& module, int wall, int index, double a, double b);
+    // True when panel `index` of `wall` has a clear opening of `length` mm along the wall.
+    static bool OpeningAlongIs(const IPanelModule& module, int wall, int index, double length);
 
+private:
     IPanelModule& m_module;
 };

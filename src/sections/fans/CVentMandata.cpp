@@ -5,6 +5,7 @@
 #include "makers/fans/FanText.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/SitePressure.h"
+#include "sections/core/DoorPanelMarks.h"
 #include "sections/core/IPanelWallRecord.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/CostCategory.h"
@@ -569,10 +570,10 @@ void CVentMandata::MarkModulePanels(IPanelModule& module)
         const double height = unit->GetInnerHeight(PartValue::kSupplyPart) - kAssemblyHeightAllowance;
         const double length = GetLength() + (IsModuleEnd() ? SeriesConstants::Clearance(unit->GetSerie()) : 0.0);
         for (int i = 0; i < module.GetPanelCount(wall); ++i) {
-            const double x = module.GetPanelLength(wall, i);
-            const double y = module.GetPanelHeight(wall, i);
-            const bool assembly = (x == kAssemblyPanel && y == height) || (x == height && y == kAssemblyPanel);
-            if (assembly || ((top || bottom) && x == length && y == kAssemblyPanel)) {
+            const bool assembly = DoorPanelMarks::OpeningFits(module, wall, i, kAssemblyPanel, height);
+            const bool run = DoorPanelMarks::Same(module.GetPanelOpening(wall, i, true), length) &&
+                             DoorPanelMarks::Same(module.GetPanelOpening(wall, i, false), kAssemblyPanel);
+            if (assembly || ((top || bottom) && run)) {
                 module.SetPanelMark(wall, i, IPanelWallRecord::kOpeningMark);
                 break;
             }

@@ -2,6 +2,7 @@
 
 #include "data/CLanguage.h"
 #include "sections/core/CPanelDivisions.h"
+#include "sections/core/DoorPanelMarks.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
@@ -94,7 +95,7 @@ void CIspezione::MarkModulePanels(IPanelModule& module)
         return;
     const int wall = CPanelDivisions(*this, *GetUnitGeometry()).WallOfFace(CPanelDivisions::kDoorSideFace);
     for (int i = 0; i < module.GetPanelCount(wall); ++i) {
-        if (module.GetPanelLength(wall, i) == door)
+        if (DoorPanelMarks::OpeningAlongIs(module, wall, i, door))
             module.SetPanelMark(wall, i, kOwnDoorPanelMark);
     }
 }

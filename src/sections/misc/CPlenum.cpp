@@ -3,6 +3,7 @@
 #include "data/CLanguage.h"
 #include "platform/TextUtil.h"
 #include "sections/core/CPanelDivisions.h"
+#include "sections/core/DoorPanelMarks.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
@@ -186,10 +187,7 @@ void CPlenum::MarkModulePanels(IPanelModule& module)
     const double width = GetUnitGeometry()->GetInnerWidth(PartValue::kSupplyPart);
     const double length = SplitPanelLength(splitFlag);
     for (int i = 0; i < module.GetPanelCount(wall); ++i) {
-        const double a = module.GetPanelLength(wall, i);
-        const double b = module.GetPanelHeight(wall, i);
-        const bool matches = (a == width && b == length) || (a == length && b == width);
-        if (matches && module.GetPanelMark(wall, i) == 0) {
+        if (DoorPanelMarks::OpeningFits(module, wall, i, width, length) && module.GetPanelMark(wall, i) == 0) {
             module.SetPanelMark(wall, i, kMarked);
             return;
         }

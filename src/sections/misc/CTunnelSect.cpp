@@ -2,6 +2,7 @@
 
 #include "sections/core/CPanelDivisions.h"
 #include "sections/core/CadEntityWriter.h"
+#include "sections/core/DoorPanelMarks.h"
 #include "sections/core/DrawingCasing.h"
 #include "sections/core/ProfileEntities.h"
 
@@ -163,7 +164,7 @@ void CTunnelSect::MarkModulePanels(IPanelModule& module)
         return;
     const int wall = CPanelDivisions(*this, *GetUnitGeometry()).WallOfFace(CPanelDivisions::kDoorSideFace);
     for (int i = 0; i < module.GetPanelCount(wall); ++i) {
-        if (module.GetPanelLength(wall, i) == kDoorPanelLength)
+        if (DoorPanelMarks::OpeningAlongIs(module, wall, i, kDoorPanelLength))
             module.SetPanelMark(wall, i, kOwnDoorPanelMark);
     }
     CBaseSect::MarkModulePanels(module);

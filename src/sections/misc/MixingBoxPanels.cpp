@@ -1,6 +1,7 @@
 #include "sections/misc/MixingBoxPanels.h"
 
 #include "sections/core/CPanelDivisions.h"
+#include "sections/core/DoorPanelMarks.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IPanelWallRecord.h"
 #include "sections/core/IUnitGeometry.h"
@@ -95,12 +96,12 @@ int MixingBoxPanels::FindPanel(const IPanelModule& module, int wall, double a, d
     for (int i = 0; i < module.GetPanelCount(wall); ++i) {
         if (module.GetPanelMark(wall, i) != 0)
             continue;
-        const double x = module.GetPanelLength(wall, i);
-        const double y = module.GetPanelHeight(wall, i);
-        if ((x == a && y == b) || (x == b && y == a))
+        if (DoorPanelMarks::OpeningFits(module, wall, i, a, b))
             return i;
-        if (nearFirst > 0.0 && ((std::fabs(x - nearFirst) <= kNearFirstSize && y == b) ||
-                                (std::fabs(y - nearFirst) <= kNearFirstSize && x == b)))
+        const double x = module.GetPanelOpening(wall, i, true);
+        const double y = module.GetPanelOpening(wall, i, false);
+        if (nearFirst > 0.0 && ((std::fabs(x - nearFirst) <= kNearFirstSize && DoorPanelMarks::Same(y, b)) ||
+                                (std::fabs(y - nearFirst) <= kNearFirstSize && DoorPanelMarks::Same(x, b))))
             return i;
     }
     return -1;

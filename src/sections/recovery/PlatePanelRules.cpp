@@ -1,5 +1,6 @@
 #include "sections/recovery/PlatePanelRules.h"
 
+#include "sections/core/DoorPanelMarks.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IPanelWallRecord.h"
 #include "sections/core/IUnitGeometry.h"
@@ -575,9 +576,7 @@ void PlatePanelRules::MarkDamperPanel(const CSerrandeSect& damper)
     for (int i = 0; i < m_module.GetPanelCount(wall) && marks < wanted; ++i) {
         if (l <= largest && m_module.GetPanelMark(wall, i) != 0)
             continue;
-        const double x = m_module.GetPanelLength(wall, i);
-        const double y = m_module.GetPanelHeight(wall, i);
-        if (!((x == l && y == q) || (x == q && y == l)))
+        if (!DoorPanelMarks::OpeningFits(m_module, wall, i, l, q))
             continue;
         m_module.SetPanelMark(wall, i, IPanelWallRecord::kOpeningMark);
         ++marks;

@@ -2,6 +2,7 @@
 
 #include "sections/core/CBaseSect.h"
 #include "sections/core/CDamperDivisions.h"
+#include "sections/core/DoorPanelMarks.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IPanelWallRecord.h"
 #include "sections/core/IUnitGeometry.h"
@@ -48,9 +49,7 @@ bool RecoveryCasing::MarkOpening(IPanelModule& module, int wall, double a, doubl
     for (int i = 0; i < module.GetPanelCount(wall); ++i) {
         if (module.GetPanelMark(wall, i) != 0)
             continue;
-        const double x = module.GetPanelLength(wall, i);
-        const double y = module.GetPanelHeight(wall, i);
-        if ((x == a && y == b) || (x == b && y == a)) {
+        if (DoorPanelMarks::OpeningFits(module, wall, i, a, b)) {
             module.SetPanelMark(wall, i, IPanelWallRecord::kOpeningMark);
             return true;
         }

@@ -35,8 +35,8 @@ TEST(TunnelPanels, DoorSidePanelsOfTheDoorLengthTakeTheirOwnMark)
     GeometryUnit unit{UnitLayout{}};
     unit.Append(std::make_unique<Loaded<CTunnelSect>>());
     PanelModuleFake module;
-    module.m_panels[3] = {{300.0, 1000.0}, {640.0, 1000.0}, {300.0, 1000.0}};
-    module.m_panels[1] = {{300.0, 1000.0}};
+    module.m_panels[3] = {{297.0, 997.0}, {302.0, 997.0}, {297.0, 997.0}};
+    module.m_panels[1] = {{297.0, 997.0}};
     unit.At(1)->MarkModulePanels(module);
     EXPECT_EQ(module.m_panels[3][0].mark, 2);
     EXPECT_EQ(module.m_panels[3][1].mark, 0);
@@ -225,7 +225,7 @@ TEST(PlenumPanels, MarksTheFirstUnmarkedPanelOfItsSize)
     GeometryUnit unit{UnitLayout{}};
     unit.Append(std::make_unique<SplitPlenum>(616));
     PanelModuleFake module;
-    module.m_panels[4] = {{1160.0, 700.0}, {800.0, 1160.0, 3}, {1160.0, 800.0}, {800.0, 1160.0}};
+    module.m_panels[4] = {{1157.0, 802.0}, {797.0, 1157.0, 3}, {1157.0, 797.0}, {797.0, 1157.0}};
     unit.At(1)->MarkModulePanels(module);
     EXPECT_EQ(module.m_panels[4][0].mark, 0);
     EXPECT_EQ(module.m_panels[4][1].mark, 3);   // already marked: passed over
@@ -332,10 +332,10 @@ TEST_P(FanAssemblyPanelTest, ALargeFanMarksThePanelItsAssemblyReplaces)
 // The supply part's inner height 1000 less 805 leaves 195 mm. The fan, 1000 mm long, stands
 // before the unit's last section and so ends its module: its length takes the 15 mm clearance.
 INSTANTIATE_TEST_SUITE_P(Outlets, FanAssemblyPanelTest, ::testing::Values(
-    AssemblyCase{"FrontOutletOnTheEndWall", 1000.0, 0, 2, {{600.0, 195.0}, {1310.0, 195.0}, {195.0, 1310.0}}, 1},
-    AssemblyCase{"BottomOutletByTheFansLength", 1000.0, 150, 5, {{1000.0, 1310.0}, {1015.0, 1310.0}}, 1},
-    AssemblyCase{"TopOutletEitherOrder", 1120.0, 619, 4, {{195.0, 1310.0}, {1015.0, 1310.0}}, 0},
-    AssemblyCase{"SmallerImpellerMarksNothing", 900.0, 0, 2, {{1310.0, 195.0}}, -1}),
+    AssemblyCase{"FrontOutletOnTheEndWall", 1000.0, 0, 2, {{597.0, 192.0}, {1307.0, 192.0}, {192.0, 1307.0}}, 1},
+    AssemblyCase{"BottomOutletByTheFansLength", 1000.0, 150, 5, {{997.0, 1307.0}, {1012.0, 1307.0}}, 1},
+    AssemblyCase{"TopOutletEitherOrder", 1120.0, 619, 4, {{192.0, 1307.0}, {1012.0, 1307.0}}, 0},
+    AssemblyCase{"SmallerImpellerMarksNothing", 900.0, 0, 2, {{1307.0, 192.0}}, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FanPanels, FirstSectionOfALongerUnitMarksTheModuleStart)
@@ -385,7 +385,7 @@ TEST(InspectionPanels, DoorSidePanelsOfItsDoorLengthTakeTheirOwnMark)
     EXPECT_TRUE(inspection.CheckSection(true));
     EXPECT_DOUBLE_EQ(inspection.DivisionOffset(), 470.0);   // the door length is its division offset
     PanelModuleFake module;
-    module.m_panels[3] = {{470.0, 1000.0}, {580.0, 1000.0}};
+    module.m_panels[3] = {{467.0, 997.0}, {472.0, 997.0}};
     inspection.MarkModulePanels(module);
     EXPECT_EQ(module.m_panels[3][0].mark, CIspezione::kOwnDoorPanelMark);
     EXPECT_EQ(module.m_panels[3][1].mark, 0);

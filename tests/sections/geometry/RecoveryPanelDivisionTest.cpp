@@ -172,7 +172,7 @@ TEST(WheelDamperOpening, TheDampersOwnSizeMarksOneBottomPanelNotMarkedYet)
     u.wheel->SetExhaustDamper(QStringLiteral("800x600"));
     PanelModuleFake module;
     module.m_abOpening = {false, true};
-    module.m_panels[5] = {{570.0, 830.0, 2}, {400.0, 830.0}, {830.0, 570.0}, {570.0, 830.0}};
+    module.m_panels[5] = {{567.0, 827.0, 2}, {572.0, 827.0}, {827.0, 567.0}, {567.0, 827.0}};
     u.wheel->MarkDamperOpening(module, CRecupRotativoSect::kBottomFace);
     EXPECT_EQ(module.m_panels[5][0].mark, 2);
     EXPECT_EQ(module.m_panels[5][1].mark, 0);
@@ -186,7 +186,7 @@ TEST(WheelDamperOpening, OnTheSupplyPieceTheTopOpeningSpansTheSectionLessTheNeig
     WheelUnit u(2000.0, false, kPlenum, kPlenum);
     u.wheel->SetExhaustDamper(QStringLiteral("800x600"));
     PanelModuleFake module;
-    module.m_panels[4] = {{830.0, 570.0}, {1940.0, 1160.0}};
+    module.m_panels[4] = {{827.0, 567.0}, {1937.0, 1157.0}};
     u.wheel->MarkModulePanels(module);
     EXPECT_EQ(module.m_panels[4][0].mark, 0);
     EXPECT_EQ(module.m_panels[4][1].mark, IPanelWallRecord::kOpeningMark);
@@ -197,7 +197,7 @@ TEST(WheelDamperOpening, ANeighbourJunctionKeepsItsCorner)
     WheelUnit u(2000.0, false, kPlenum, kJunction);
     u.wheel->SetExhaustDamper(QStringLiteral("800x600"));
     PanelModuleFake module;
-    module.m_panels[4] = {{1940.0, 1160.0}, {1970.0, 1160.0}};
+    module.m_panels[4] = {{1937.0, 1157.0}, {1967.0, 1157.0}};
     u.wheel->MarkModulePanels(module);
     EXPECT_EQ(module.m_panels[4][0].mark, 0);
     EXPECT_EQ(module.m_panels[4][1].mark, IPanelWallRecord::kOpeningMark);
@@ -282,7 +282,7 @@ TEST(PlateDamperOpening, TheTopOpeningSpansTheSectionLessTheCornersOfLongNeighbo
     PlateUnit u(2000.0, false, kPlenum, kPlenum);
     u.plate->SetExhaustDamper(QStringLiteral("800x600"));
     PanelModuleFake module;
-    module.m_panels[4] = {{1970.0, 1160.0}, {1940.0, 1160.0}};
+    module.m_panels[4] = {{1942.0, 1157.0}, {1937.0, 1157.0}};
     u.plate->MarkModulePanels(module);
     EXPECT_EQ(module.m_panels[4][0].mark, 0);
     EXPECT_EQ(module.m_panels[4][1].mark, IPanelWallRecord::kOpeningMark);
@@ -293,7 +293,7 @@ TEST(PlateDamperOpening, ASectionWithoutSolutionMarksNothing)
     PlateUnit u(2000.0, false, kPlenum, kPlenum);
     u.plate->POS = -1;
     PanelModuleFake module;
-    module.m_panels[4] = {{1940.0, 1160.0}};
+    module.m_panels[4] = {{1937.0, 1157.0}};
     u.plate->MarkModulePanels(module);
     EXPECT_EQ(module.m_panels[4][0].mark, 0);
 }
@@ -317,7 +317,7 @@ TEST_P(PlateUprightPanelTest, TheExhaustDamperMarksItsPanelsOnTheStartWall)
     u.plate->SetExhaustDamper(QStringLiteral("800x600"));
     u.unit.m_damper.largestPanelSide = u.unit.m_damper.largestShortPanelSide = GetParam().largestPanel;
     PanelModuleFake module;
-    module.m_panels[0] = {{1160.0, 600.0, 2}, {600.0, 1160.0}, {1160.0, 600.0}};
+    module.m_panels[0] = {{1157.0, 597.0, 2}, {597.0, 1157.0}, {1157.0, 597.0}};
     u.plate->MarkModulePanels(module);
     for (size_t i = 0; i < module.m_panels[0].size(); ++i)
         EXPECT_EQ(module.m_panels[0][i].mark, GetParam().marks[i]) << i;

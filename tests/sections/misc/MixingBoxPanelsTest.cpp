@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kTopWall = 4;   // interface wall of the roof (module wall 5)
+constexpr double kEdgeGaps = 3.0;   // mm: a panel is its clear opening less 1.5 mm each side
 
 class MixingBoxPanelsTest : public ::testing::Test
 {
@@ -35,13 +36,14 @@ protected:
         ASSERT_TRUE(m_box->IsValid());
         m_innerWidth = m_unit.GetGeometry().GetInnerWidth(1);
     }
-    // The roof of the module: panels of the given sizes (mm), none marked.
+    // The roof of the module: panels of the given clear openings (mm), none marked; each
+    // panel is its opening less its two 1.5 mm edge gaps.
     void SetRoof(const std::vector<std::pair<double, double>>& sizes)
     {
         for (const auto& [x, y] : sizes) {
             svilPann panel;
-            panel.x = x;
-            panel.y = y;
+            panel.x = x - kEdgeGaps;
+            panel.y = y - kEdgeGaps;
             m_module.Wall(kTopWall + 1).Sviluppi.push_back(panel);
         }
     }
@@ -193,8 +195,8 @@ TEST(ThreeDamperBoxPanels, ALongBoxInAWidePartAlsoTakesThe1870mmRoofPanels)
     infoPannelliSezione record;
     for (double width : {1200.0, 1870.0, innerWidth - 1870.0, 1000.0}) {
         svilPann panel;
-        panel.x = width;
-        panel.y = 600.0;
+        panel.x = width - kEdgeGaps;
+        panel.y = 600.0 - kEdgeGaps;
         record.Wall(kTopWall + 1).Sviluppi.push_back(panel);
     }
     PanelModuleAdapter module(record);
