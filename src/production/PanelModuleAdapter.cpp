@@ -89,18 +89,6 @@ int PanelModuleAdapter::GetPanelCount(int wall) const
     return IsWall(wall) ? static_cast<int>(m_module.walls[static_cast<size_t>(wall)].Sviluppi.size()) : 0;
 }
 
-double PanelModuleAdapter::GetPanelLength(int wall, int index) const
-{
-    const svilPann* panel = Panel(wall, index);
-    return panel ? panel->x : 0.0;
-}
-
-double PanelModuleAdapter::GetPanelHeight(int wall, int index) const
-{
-    const svilPann* panel = Panel(wall, index);
-    return panel ? panel->y : 0.0;
-}
-
 double PanelModuleAdapter::GetPanelStart(int wall, int index) const
 {
     const svilPann* panel = Panel(wall, index);

@@ -30,8 +30,6 @@ public:
     void AddOmegaProfile(int wall, const OmegaProfileRecord& omega) override;
     void AddDimension(const CadDimensionRecord& dimension) override;
     int GetPanelCount(int wall) const override;
-    double GetPanelLength(int wall, int index) const override;
-    double GetPanelHeight(int wall, int index) const override;
     int GetPanelMark(int wall, int index) const override;
     void SetPanelMark(int wall, int index, int mark) override;
     void SetSectionStart(double start) override { m_module.sectionStart = start; }

@@ -40,12 +40,10 @@ public:
     // Adds a dimension entity to the module's entity list.
     virtual void AddDimension(const CadDimensionRecord& dimension) = 0;
 
-    // The panels of a wall once it is split into panels: count, the two sizes (mm) of panel
-    // `index`, and its mark (1 a door panel, 2 a door panel of its own length, other values
-    // as the panel list reads them).
+    // The panels of a wall once it is split into panels: count and the mark of panel `index`
+    // (1 a door panel, 2 a door panel of its own length, other values as the panel list reads
+    // them); their sizes are read as clear openings (GetPanelOpening).
     virtual int GetPanelCount(int wall) const = 0;
-    virtual double GetPanelLength(int wall, int index) const = 0;
-    virtual double GetPanelHeight(int wall, int index) const = 0;
     virtual int GetPanelMark(int wall, int index) const = 0;   // 0: not marked
     virtual void SetPanelMark(int wall, int index, int mark) = 0;
     // The production drawing's entities of the module: appends `entity` to its entity list.

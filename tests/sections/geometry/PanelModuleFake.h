@@ -24,8 +24,6 @@ public:
     void AddOmegaProfile(int wall, const OmegaProfileRecord& omega) override;
     void AddDimension(const CadDimensionRecord& dimension) override { m_dimensions.push_back(dimension); }
     int GetPanelCount(int wall) const override { return static_cast<int>(Panels(wall).size()); }
-    double GetPanelLength(int wall, int index) const override { return Panels(wall).at(static_cast<size_t>(index)).length; }
-    double GetPanelHeight(int wall, int index) const override { return Panels(wall).at(static_cast<size_t>(index)).height; }
     int GetPanelMark(int wall, int index) const override { return Panels(wall).at(static_cast<size_t>(index)).mark; }
     void SetPanelMark(int wall, int index, int mark) override
     {
