@@ -138,6 +138,14 @@ bool FilterCellArrangement::PlaceStacked(const Face& face, FilterLayoutCandidate
         }
     }
     c.rows2 = (face.height - c.rows1 * RowPitch(m)) / RowPitch(s);
+    SetStackedLeftovers(face, c);
+    return true;
+}
+
+void FilterCellArrangement::SetStackedLeftovers(const Face& face, FilterLayoutCandidate& c)
+{
+    const FilterCellSize& m = c.main;
+    const FilterCellSize& s = *c.second;
     c.count2 = c.rows2 * c.cols1;
     c.leftWidth = face.width - m.outerWidth * c.cols1;
     c.leftHeight = face.height - (RowPitch(s) * c.rows2 + RowPitch(m) * c.rows1);
@@ -146,7 +154,6 @@ bool FilterCellArrangement::PlaceStacked(const Face& face, FilterLayoutCandidate
         c.count2 += c.rows1;
         c.leftWidth -= s.outerHeight + s.gap;
     }
-    return true;
 }
 
 FilterCellArrangement::Bank FilterCellArrangement::Measure(const FilterLayoutCandidate& c, bool prefilter)

@@ -39,6 +39,9 @@ public:
     static std::optional<FilterLayoutCandidate> Arrange(const Face& face, const Cells& cells);
     // Filtering area and bank size of `c`; a prefilter stage in front hides the strip cells.
     static Bank Measure(const FilterLayoutCandidate& c, bool prefilter);
+    // Counts and leftovers of `c` with `c.rows2` rows of its second size stacked above the main
+    // cells, turning second-size cells beside the main rows where the face keeps room for them.
+    static void SetStackedLeftovers(const Face& face, FilterLayoutCandidate& c);
 
 private:
     static void SetMainColumns(FilterLayoutCandidate& c, int columns);

@@ -101,14 +101,7 @@ std::optional<FilterLayoutCandidate> FilterFreeArrangement::Stacked(const Filter
     FilterLayoutCandidate c = base;
     c.second = s;
     c.rows2 = rows;
-    c.count2 = c.rows2 * c.cols1;
-    c.leftWidth = face.width - m.outerWidth * c.cols1;
-    c.leftHeight = face.height - (RowPitch(s) * c.rows2 + RowPitch(m) * c.rows1);
-    if (face.fillResidue && c.leftWidth >= s.outerHeight + s.gap && m.outerHeight == s.outerWidth) {
-        c.turnedBeside = c.rows1;
-        c.count2 += c.rows1;
-        c.leftWidth -= s.outerHeight + s.gap;
-    }
+    FilterCellArrangement::SetStackedLeftovers(face, c);
     return c;
 }
 
