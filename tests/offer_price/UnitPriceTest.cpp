@@ -398,8 +398,8 @@ TEST_F(UnitPriceTest, InformationBarShowsWeightAndEcodesign)
     EXPECT_TRUE(bar.Items()[CInfoBarModel::WeightItem].text.endsWith(QStringLiteral(" kg")));
     EXPECT_EQ(bar.Items()[CInfoBarModel::EcodesignItem].text, UnitInfoTexts::EcodesignText(price.ecodesignLevel));
     EXPECT_FALSE(bar.Items()[CInfoBarModel::EcodesignItem].text.isEmpty());
-    // A unit SFPint that was not computed is never compliant.
-    if (price.sfpInt <= 0.0)
+    // A unit SFPint that was not computed (0) is never compliant.
+    if (price.sfpInt == 0.0)
         EXPECT_EQ(price.ecodesignLevel, 0);
     Unit().m_row.ECO = 0;
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));

@@ -763,8 +763,11 @@ bool CBaseSect::IsUnitVertical() const
 
 double CBaseSect::GetPanelClearance() const
 {
-    MarkUnanswered();
-    return 0.0;
+    if (!m_pUnitGeometry) {
+        MarkUnanswered();
+        return 0.0;
+    }
+    return SeriesConstants::Clearance(m_pUnitGeometry->GetSerie());
 }
 
 // --- catalogue formulas ----------------------------------------------------------------------

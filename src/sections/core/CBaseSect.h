@@ -89,6 +89,12 @@ public:
     // Whether the section has dampers whose material the printed offer names.
     virtual bool HasExtraDampers() const { return false; }
     virtual bool IsRecoveryCoil() const { return false; }
+    // A run-around recovery coil's air-side drop when it works on `side` (0 supply, 1 exhaust),
+    // Pa; not positive on the other side or while it cannot be computed; 0 for other sections.
+    virtual double GetRecoveryCoilPressureDrop(int) { return 0.0; }
+    // The share of the part's air flow that the section mixes in or lets by (a mixing box's
+    // recirculation damper, a recuperator's recirculation), at most 0.85; -1 when it has none.
+    virtual double GetAirRatio() const { return -1.0; }
     // Loads the catalogue data of the kind for the unit's machine size: the accessories at their
     // default values, the kind's SEZIONI row (nominal length, pressure-drop curve), its labour
     // rows and its sound attenuation; then the section counts as loaded. A kind with data of its

@@ -320,7 +320,7 @@ TEST_F(RecoveryDamperTest, AFilterInALowOpeningFindsCellsOfItsClass)
 TEST_F(RecoveryFilterBankOfTallUnitTest, TheSupplyAirPathCarriesTheExchangerTheFilterAndTheDamper)
 {
     Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, Codes::kOpeningOnly);
-    const double exchanger = m_plate->GetRecoveryValue(2);
+    const double exchanger = m_plate->GetSidePressureDrop(2);
     ASSERT_GT(exchanger, 0.0);
     EXPECT_DOUBLE_EQ(m_plate->GetPressureDrop(), exchanger);
     constexpr int kSideDamper = 585;
@@ -358,8 +358,8 @@ TEST_F(RecoveryDamperTest, EachFanCarriesTheExchangerPathOfItsOwnStream)
     constexpr int kSideDamper = 585;
     Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, Codes::kOpeningOnly);
     Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFittedAccessory, kSideDamper);
-    const double supply = m_plate->GetRecoveryValue(2);
-    const double exhaust = m_plate->GetRecoveryValue(3);
+    const double supply = m_plate->GetSidePressureDrop(2);
+    const double exhaust = m_plate->GetSidePressureDrop(3);
     ASSERT_GT(exhaust, 0.0);
     // The exhaust stream crosses the exchanger and its damper (50 Pa) on its way to the return
     // part's fan; the supply fan sees only the exchanger, the intake being an opening.

@@ -244,7 +244,9 @@ void CFanSelectionPage::ShowDuty()
     m_pInternal->setText(Number(duty.internalDrop, 0) + QStringLiteral(" Pa"));
     m_pSelection->setText(Number(duty.SelectionPressure(), 0) + QStringLiteral(" Pa"));
     QStringList status = m_fan.GetLoadMessages();
-    if (m_fan.IsDutyChanged())
+    if (!duty.IsPressureKnown())
+        status << duty.dropProblem;
+    else if (m_fan.IsDutyChanged())
         status << Text(kTextDutyChanged);
     m_pStatus->setText(status.join(QLatin1Char(' ')));
 }
