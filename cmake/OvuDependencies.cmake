@@ -25,7 +25,7 @@ file(GLOB OVU_OCCT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/st
 ovu_use_occt_headers(${OVU_OCCT_SOURCES})
 # The libraries by file, not by OpenCASCADE's imported targets, whose compile definitions would
 # reach every file of the core.
-foreach(tk TKernel TKMath TKG3d TKBRep TKGeomBase TKTopAlgo TKPrim TKBO TKMesh TKLCAF TKCAF TKXCAF TKXSBase
+foreach(tk TKernel TKMath TKG2d TKG3d TKBRep TKGeomBase TKGeomAlgo TKTopAlgo TKPrim TKBO TKMesh TKCDF TKLCAF TKCAF TKXCAF TKXSBase
         TKSTEP TKXDESTEP)
   target_link_libraries(ovu_core PUBLIC ${OpenCASCADE_LIBRARY_DIR}/lib${tk}.so)
 endforeach()

@@ -2,6 +2,9 @@
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
 #include <Quantity_Color.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <TCollection_ExtendedString.hxx>
@@ -119,6 +122,9 @@ bool StepDocument::Write(const QString& path, QString& error)
     temporary.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     temporary.close();
     m->shapes->UpdateAssemblies();
+    // The writer's statistics go to the messenger's printers: keep only its failures.
+    for (Message_SequenceOfPrinters::Iterator p(Message::DefaultMessenger()->Printers()); p.More(); p.Next())
+        p.Value()->SetTraceLevel(Message_Fail);
     STEPCAFControl_Writer writer;
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     Interface_Static::SetCVal("write.step.unit", "MM");

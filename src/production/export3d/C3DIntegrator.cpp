@@ -32,6 +32,21 @@ double PanelOffset(const ProductionCasing& casing)
     return casing.serie <= 2 ? casing.doublePanel / 2.0 - casing.clearance : casing.profileWidth;
 }
 
+// Each line of modules (the lower and the upper) runs from x = 0 of the unit: the smallest start
+// of its modules.
+double RowStart(const std::vector<infoPannelliSezione>& modules, bool upperLine)
+{
+    double start = 0.0;
+    bool first = true;
+    for (const infoPannelliSezione& m : modules) {
+        if (m.upperLine != upperLine)
+            continue;
+        start = first ? m.startX : std::min(start, m.startX);
+        first = false;
+    }
+    return start;
+}
+
 QString ErrText(int code) { return QStringLiteral("Err %1").arg(code); }
 
 } // namespace
@@ -63,10 +78,11 @@ std::vector<MyModule> C3DIntegrator::ModuleTable(const COffer& unit)
         const double start = module.startProfile > 0.0 ? module.startProfile : casing->profileWidth;
         const double end = module.endProfile > 0.0 ? module.endProfile : casing->profileWidth;
         m.profileWidth = casing->profileWidth;
+        m.startProfile = start;
         m.L = module.length + start + end;
         m.H = module.height;
         m.P = module.width + 2.0 * casing->profileWidth;
-        m.x = module.startX;
+        m.x = module.startX - RowStart(data->modules, module.upperLine);
         m.y = module.startY;
         m.z = module.crossOffset;
         m.panelOffset = PanelOffset(*casing);

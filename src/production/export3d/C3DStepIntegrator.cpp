@@ -81,7 +81,7 @@ double Extent(const MyModule& m, int axis) { return axis == kX ? m.L : axis == k
 std::array<double, 2> WallOrigin(const MyModule& m, int wall)
 {
     const WallFrame f = FrameOf(wall);
-    return {m.profileWidth, f.up == kY ? m.panelOffset : m.profileWidth};
+    return {f.along == kX ? m.startProfile : m.profileWidth, f.up == kY ? m.panelOffset : m.profileWidth};
 }
 
 // The module point of a part's lowest corner: (u, v) on the wall, `depth` its size along the
@@ -420,7 +420,7 @@ int C3DStepIntegrator::AddSectionComponents(int moduleIndex, const CBaseSect& se
                                    name, c.colour, [&] {
                                        return c.round ? PartShapes::Cylinder(kX, c.size[1], c.size[0]) : PartShapes::Box(c.size);
                                    });
-        if (!PlaceAt(moduleIndex, part, m.profileWidth + offset + c.at[0], m.panelOffset + c.at[1], m.profileWidth + c.at[2]))
+        if (!PlaceAt(moduleIndex, part, m.startProfile + offset + c.at[0], m.panelOffset + c.at[1], m.profileWidth + c.at[2]))
             return kErrPlacement;
     }
     return kOk;
