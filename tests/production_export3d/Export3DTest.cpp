@@ -10,6 +10,7 @@
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "production/export3d/C3DStepIntegrator.h"
+#include "production_export3d/StepModelPicture.h"
 #include "production_export3d/StepModelReader.h"
 #include "sections/core/SectionKind.h"
 
@@ -174,6 +175,30 @@ TEST_F(Export3DTest, ATechnicalCompartmentIsAModuleOfItsOwnWithThinnerPanels)
     EXPECT_GT(thin, 0);
     const double unitLength = 600.0 + 900.0 + 1200.0 + 2 * kProfile;
     ExpectBox(model.modules[0].box, {0, 0, 0}, {unitLength, kHeight, kDepth}, "unit module");
+}
+
+// A picture of a model for the README, written to OVU_SCREENSHOT_DIR when it is set: a unit of
+// two modules over a junction on its base frame, the walls towards the viewer (the inlet end,
+// the side of wall 2 and the roof) left open to show the components.
+TEST_F(Export3DTest, APictureOfAModelShowsItsParts)
+{
+    if (qEnvironmentVariable("OVU_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "OVU_SCREENSHOT_DIR not set";
+    UnitProductionData& data = Panelise({{kMixingBox2, 800.0}, {kBagFilter, 700.0}, {kCoolingCoil, 700.0},
+                                         {kJunction, 0.0}, {kSilencer, 900.0}, {kFan, 1300.0}});
+    for (infoPannelliSezione& module : data.modules) {
+        module.wallShown = {false, false, true, true, false, true};
+        for (int wall : {1, 2, 5})
+            module.Wall(wall).Sviluppi.clear();
+    }
+    UnitPanelisation(m_unit).BuildWallPanels(-1, -1);
+    C3DStepIntegrator engine(m_path);
+    engine.options.baseFrame = true;
+    ASSERT_TRUE(engine.ExportUnit(m_unit, nullptr).written);
+    const QImage picture = StepModelPicture(m_path, 1400, 800);
+    ASSERT_FALSE(picture.isNull());
+    const QString file = QDir(qEnvironmentVariable("OVU_SCREENSHOT_DIR")).filePath(QStringLiteral("step-model.png"));
+    EXPECT_TRUE(picture.save(file, "PNG")) << file.toStdString();
 }
 
 TEST_F(Export3DTest, AModuleShorterThanTwoCornersFailsAndWritesNothing)
