@@ -42,12 +42,16 @@ CadDrawing Sample()
     return drawing;
 }
 
+// ezdxf reads the code page's bytes itself; its own decoder turns the \U+XXXX escapes into
+// characters (two escaped surrogates into their one character).
 const char* const kReadTexts = R"(
 import sys, ezdxf
+from ezdxf.lldxf.encoding import decode_dxf_unicode
 doc = ezdxf.readfile(sys.argv[1])
 print('CODEPAGE', doc.header.get('$DWGCODEPAGE', ''))
 for e in doc.modelspace().query('TEXT'):
-    print('TEXT', e.dxf.text.encode('unicode_escape').decode('ascii'))
+    text = decode_dxf_unicode(e.dxf.text).encode('utf-16', 'surrogatepass').decode('utf-16')
+    print('TEXT', text.encode('unicode_escape').decode('ascii'))
 )";
 
 class DxfTextEncodingTest : public ::testing::Test
