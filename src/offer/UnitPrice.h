@@ -44,7 +44,7 @@ struct UnitPrice
     Currency transport;                 // delivery to the offer's region; not in the price
     double weight = 0.0;                // kg
     int ecodesignLevel = -1;            // 0 not compliant, 1 the 2016, 2 the 2018 requirements; -1 not asked
-    double sfpInt = 0.0;                // W/(m³/s) of the Ecodesign check; not above 0: not computed
+    double sfpInt = 0.0;                // W/(m³/s) of the Ecodesign check; 0 not computed, -1 none required (no filters)
     double sfpIntLimit = 0.0;           // W/(m³/s), the 2018 limit
     int euroventClass = -1;             // 0 A+ ... 5 E, 6 N.A.; -1 not asked
     // What the Eurovent evaluation behind euroventClass read and found: the winter design air
