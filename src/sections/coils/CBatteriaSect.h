@@ -95,6 +95,17 @@ public:
     bool IsSecondPostHeater() const { return m_bPostRisc2; }
     // No fan between the start of the coil's part of the unit and the coil.
     bool HasNoFanUpstream() const;
+    // The season whose air treatment sizes the coil: summer for a cooling coil and for a
+    // post-heater that the summer treatment sizes, winter for the other heaters; none for a
+    // second post-heater sized in winter (it follows the first one) and for a coil of the return
+    // part behind the unit's recovery.
+    std::optional<TreatmentAir::Season> DesignSeason() const;
+    // Takes `inlet`, the air the section before hands on in the coil's design season, as the
+    // design inlet (°C and % RH to 2 decimals), and the treatment's target for its place (the
+    // preheater's, the second heater's, the post-heater's or the cooling coil's outlet
+    // temperature or power) when the treatment gives one; a rating that no longer matches is
+    // dropped. True when the inputs changed.
+    bool TakeDesignPoint(const TreatmentAir& inlet);
     // The advice on the face velocity shown with the results (text id, 0 none).
     int FaceVelocityAdvice() const;
     // Width on the connection side, mm: the next multiple of 10 above
@@ -198,6 +209,7 @@ private:
     bool m_bLampRefused = false;
     bool m_bPostRisc = false;
     bool m_bPostRisc2 = false;
+    bool m_bDopoRecupero = false;     // in the return part, behind the unit's heat recovery
     GermicidalLamp m_lamp;
     CoilCheckRating::LiquidForm m_checkLiquidForm = CoilCheckRating::LiquidForm::Flow;
     double m_dPortataLiqVerifica = 0.0;      // l/h, liquid flow of the last check (no column)

@@ -1,0 +1,19 @@
+#pragma once
+// Sizes the unit's water coils for its air treatment: the treatment walks the unit in winter and
+// in summer from the season's mixture, and each coil of that season takes the air the section
+// before it hands on as its design inlet and the treatment's target for its place; a coil that
+// was rated is rated again where its design point changed, so a new climate re-sizes the coils.
+// The outlets of the walk become the unit's outlet states and its chart points follow.
+// UI thread only (the coils rate themselves).
+#include <QStringList>
+
+class COffer;
+class ICoilRatingEngine;
+
+namespace UnitTreatmentDesign {
+
+// Returns the messages of the coils that could not be rated at their new design point (they
+// stay unrated until the user rates them).
+QStringList Run(COffer& unit, const ICoilRatingEngine& engine);
+
+} // namespace UnitTreatmentDesign
