@@ -16,6 +16,39 @@ bool IsWaterCoil(const CBaseSect& section)
     return section.GetKind() == kCoolingCoil || section.GetKind() == kHeatingCoil;
 }
 
+QString Describe(const CBatteriaSect& coil, const std::vector<CoilRatingMessage>& messages)
+{
+    QStringList why;
+    for (const CoilRatingMessage& message : messages)
+        why << CoilErrorProtocol::Compose(g_Language.GetText(message.textId), message);
+    return QStringLiteral("%1 %2: %3").arg(coil.GetPosition()).arg(coil.GetName(), why.join(QStringLiteral(" ")));
+}
+
+// The checks the treatment asks for in `season`, on the air the walk just handed each coil: the
+// cooling coil's winter check (VERIFICAFREDDA) and the winter-sized post-heater's summer check
+// (VERIFICAPOST). A cooling coil whose check is no longer asked for drops it.
+void RunChecks(COffer& unit, TreatmentAir::Season season, const ICoilRatingEngine& engine, QStringList& messages)
+{
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        auto* coil = dynamic_cast<CBatteriaSect*>(unit.GetSectionAt(i));
+        if (!coil || !IsWaterCoil(*coil) || !coil->IsRated())
+            continue;
+        coil->ClassifyByUpstreamSections(false);
+        if (!coil->HasCheckPoint() || coil->CheckSeason() != season)
+            continue;
+        const bool cooling = coil->GetMode() == CBatteriaSect::kCoolingMode;
+        const bool asked = cooling ? unit.m_row.VerificaFredda != 0 : unit.m_row.VERIFICAPOST != 0;
+        if (!asked) {
+            if (cooling)
+                coil->DropCheck();
+            continue;
+        }
+        const std::optional<CoilCheckRating::Answer> answer = coil->RunTreatmentCheck(engine);
+        if (answer && answer->status != CoilCheckRating::Status::Rated && answer->status != CoilCheckRating::Status::Skipped)
+            messages << Describe(*coil, {answer->message});
+    }
+}
+
 } // namespace
 
 QStringList Run(COffer& unit, const ICoilRatingEngine& engine)
@@ -38,15 +71,12 @@ QStringList Run(COffer& unit, const ICoilRatingEngine& engine)
             if (!coil->TakeDesignPoint(air) || !rated)
                 return;
             const CoilRatingOutcome outcome = coil->Rate(engine);
-            if (outcome.IsAccepted())
-                return;
-            QStringList why;
-            for (const CoilRatingMessage& message : outcome.messages)
-                why << CoilErrorProtocol::Compose(g_Language.GetText(message.textId), message);
-            messages << QStringLiteral("%1 %2: %3").arg(coil->GetPosition()).arg(coil->GetName(), why.join(QStringLiteral(" ")));
+            if (!outcome.IsAccepted())
+                messages << Describe(*coil, outcome.messages);
         };
         UnitTreatmentPass::Run(unit, season, mixture,
                                unit.IsRecoveryInMixture(season, unit.m_row.CALCOLOREC != 0, roomFlow), design);
+        RunChecks(unit, season, engine, messages);
     }
     return messages;
 }

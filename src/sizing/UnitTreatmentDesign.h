@@ -3,8 +3,9 @@
 // in summer from the season's mixture, and each coil of that season takes the air the section
 // before it hands on as its design inlet and the treatment's target for its place; a coil that
 // was rated is rated again where its design point changed, so a new climate re-sizes the coils.
-// The outlets of the walk become the unit's outlet states and its chart points follow.
-// UI thread only (the coils rate themselves).
+// The checks the treatment asks for (the cooling coil in winter, the winter-sized post-heater in
+// summer) are rated on the air the walk hands those coils in the check season. The outlets of the
+// walk become the unit's outlet states. UI thread only (the coils rate themselves).
 #include <QStringList>
 
 class COffer;
@@ -13,7 +14,7 @@ class ICoilRatingEngine;
 namespace UnitTreatmentDesign {
 
 // Returns the messages of the coils that could not be rated at their new design point (they
-// stay unrated until the user rates them).
+// stay unrated until the user rates them) or whose check failed.
 QStringList Run(COffer& unit, const ICoilRatingEngine& engine);
 
 } // namespace UnitTreatmentDesign

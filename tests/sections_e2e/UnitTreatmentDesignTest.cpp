@@ -112,3 +112,25 @@ TEST_F(UnitTreatmentDesignTest, AnUnchangedTreatmentLeavesTheRatingsAsTheyAre)
     EXPECT_EQ(m_cool->Row(), cool);
     EXPECT_EQ(m_post->Row(), post);
 }
+
+// The checks the treatment asks for are rated on the air the walk hands the coil in the check
+// season: the cooling coil in winter behind the preheater, the winter-sized post-heater in
+// summer behind the cooling coil. Not asked for, the cooling coil's check stops counting.
+TEST_F(UnitTreatmentDesignTest, TheChecksAskedForAreRatedOnTheAirThatReachesTheCoil)
+{
+    m_unit.m_row.VerificaFredda = 1;
+    m_unit.m_row.tlinFreddaVer = 45.0;
+    m_unit.m_row.VERIFICAPOST = 1;
+    const QStringList unrated = UnitTreatmentDesign::Run(m_unit, AppCoilRatingEngine::Instance());
+    EXPECT_TRUE(unrated.isEmpty()) << unrated.join("; ").toStdString();
+    EXPECT_EQ(m_cool->Row().VERIFICA, 1);
+    EXPECT_NEAR(m_cool->Row().TGINVER, m_pre->Row().Tgout, 0.05);
+    EXPECT_DOUBLE_EQ(m_cool->Row().TLINVER, 45.0);
+    EXPECT_GT(m_cool->Row().TGOUTVER, m_cool->Row().TGINVER);   // hot water warms the winter air
+    EXPECT_EQ(m_post->Row().VERIFICA, 1);
+    EXPECT_NEAR(m_post->Row().TGINVER, m_cool->Row().Tgout, 0.05);
+
+    m_unit.m_row.VerificaFredda = 0;
+    UnitTreatmentDesign::Run(m_unit, AppCoilRatingEngine::Instance());
+    EXPECT_EQ(m_cool->Row().VERIFICA, 0);
+}

@@ -19,7 +19,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21440, 'Calco
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21451, 'Reset trattamento', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21460, 'Diagramma di Mollier', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21470, 'Inserire un numero valido.', '');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21474, 'Batterie da ricalcolare (il nuovo punto di progetto non dà una soluzione):', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21474, 'Batterie che il nuovo trattamento non ha potuto calcolare:', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 26430, 'Trattamento aria', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 110110, 'Pannelli', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 31040, 'Modulo', '');
@@ -46,7 +46,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21440, 'Calcul
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21451, 'Reset treatment', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21460, 'Mollier chart', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21470, 'Please enter a valid number.', '');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21474, 'Coils to rate again (their new design point gives no solution):', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21474, 'Coils the new treatment could not rate:', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 26430, 'Air treatment', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 110110, 'Panels', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 31040, 'Module', '');

@@ -236,7 +236,18 @@ bool CBatteriaSect::RestoreProductData(const ICoilRatingEngine& engine)
 
 bool CBatteriaSect::HasCheckPoint() const
 {
+    if (m_nKind != kCoolingCoil && m_nKind != kHeatingCoil)
+        return false;
     return m_nModo == kCoolingMode || (m_bPostRisc && !m_bPostRisc2);
+}
+
+std::optional<CoilCheckRating::Answer> CBatteriaSect::RunTreatmentCheck(const ICoilRatingEngine& engine)
+{
+    if (m_row.PORTATALIQVER == kCheckLiquidNotGiven && m_checkLiquidForm == CoilCheckRating::LiquidForm::Flow)
+        TakeDesignFlowForCheck();
+    if (!PrepareCheck())
+        return std::nullopt;
+    return RunCheck(engine);
 }
 
 TreatmentAir::Season CBatteriaSect::CheckSeason() const

@@ -61,8 +61,10 @@ public:
     bool RestoreProductData(const ICoilRatingEngine& engine);
 
     // --- check point ------------------------------------------------------------------------
-    // The coil has a check point: a cooling coil (its winter point with hot water) or a
-    // post-heating coil with no post-heating coil before it (the season it is not sized in).
+    // The coil has a check point: a water cooling coil (its winter point with hot water) or a
+    // water post-heating coil with no post-heating coil before it (the season it is not sized
+    // in). Condensing and direct-expansion coils have none: the steam post-heater is rated at
+    // the summer point by the treatment itself.
     bool HasCheckPoint() const;
     // The season of the check: summer for a post-heating coil sized in winter, else winter (a
     // cooling coil's winter check fills the winter outlet state).
@@ -83,6 +85,12 @@ public:
     // Rates the check point. Rated: the check results, VERIFICA set and the season's outlet
     // state written into the unit; refused: the results kept, VERIFICA clear; failed: results 0.
     CoilCheckRating::Answer RunCheck(const ICoilRatingEngine& engine);
+    // The check the air treatment asks for: the air that reached the coil in the check season,
+    // the design liquid flow where the check's liquid was never given as a flow; empty when the
+    // check cannot be prepared (PrepareCheck).
+    std::optional<CoilCheckRating::Answer> RunTreatmentCheck(const ICoilRatingEngine& engine);
+    // The treatment no longer asks for the check: its results stop counting (VERIFICA clear).
+    void DropCheck() { m_row.VERIFICA = 0; }
     // The check falls short of the unit's check target TEMPUSCITAFREDDAVER, read in the sense of
     // TIPOPOTENZAVER (0 kcal/h, 1 kW, 2 air outlet °C).
     bool CheckMissesTarget() const;

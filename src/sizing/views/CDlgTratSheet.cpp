@@ -94,7 +94,7 @@ void CDlgTratSheet::NotifyViews()
     m_model.Calculate();
     unit.SetTreatmentPoints(m_model.ChartPoints());
     if (!unrated.isEmpty())
-        ShowWarning(CTreatmentPage::Text(kTextCoilsNotRated, "Batterie da ricalcolare:") + QLatin1Char('\n') +
+        ShowWarning(CTreatmentPage::Text(kTextCoilsNotRated, "Batterie non calcolate:") + QLatin1Char('\n') +
                     unrated.join(QLatin1Char('\n')));
     m_doc.UpdateAllViews(this, HINT_TREATMENT_RESET);
     m_doc.UpdateAllViews(this, HINT_TREATMENT_WINTER);
