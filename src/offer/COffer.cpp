@@ -412,8 +412,6 @@ DesignAirState COffer::SeasonMixture(TreatmentAir::Season season, const DesignAi
                                      const DesignAirState& recirculated,
                                      const std::optional<DesignAirState>& recovered) const
 {
-    if (!HasMixingOrRecovery(0))
-        return outdoor;
     const bool winter = season == TreatmentAir::Season::Winter;
     const bool outdoorOnly = recirculated.dAirFlow == 0.0;
     if (!recovered || (!winter && outdoorOnly))

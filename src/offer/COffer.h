@@ -186,9 +186,9 @@ public:
     // `outdoor` in `season` after the junction's heat recovery: the plate's humidity as the
     // whole percent it reports, the wheel's as it comes. Empty without a valid one.
     std::optional<DesignAirState> RecoveredOutdoor(TreatmentAir::Season season, const DesignAirState& outdoor) const;
-    // The air entering the supply part in `season` from these outdoor and recirculated states:
-    // the outdoor state without mixing box or recovery; otherwise their mixture, the outdoor
-    // air taken after the junction's recovery (`recovered`, as RecoveredOutdoor gives it). In
+    // The air entering the supply part in `season` from these outdoor and recirculated states
+    // when the supply part mixes or recovers heat: their mixture, the outdoor air taken after
+    // the junction's recovery (`recovered`, as RecoveredOutdoor gives it). In
     // summer, outdoor air alone enters as it is: a cooling coil behind the recovery takes the
     // recovery's outlet itself when the recovery runs in summer.
     DesignAirState SeasonMixture(TreatmentAir::Season season, const DesignAirState& outdoor,

@@ -161,11 +161,14 @@ void AirTreatmentSheetModel::Calculate()
         const TreatmentInput& s = m_values.states;
         const DesignAirState summerOutdoor{s.tempEstEsterna, s.umEstEsterna, s.portEstEsterna};
         const DesignAirState summerRoom{s.tempEstRicir, s.umEstRicir, s.portEstRicir};
-        // A unit that mixes or recovers heat runs its winter treatment on the summer flows.
-        const bool summerFlows = m_pUnit->HasMixingOrRecovery(0);
+        // A unit that mixes or recovers heat runs its winter treatment on the summer flows;
+        // without either, the outdoor air enters as it is.
+        const bool summerFlows = m_sections.mixingOrRecovery;
         const DesignAirState winterOutdoor{s.tempInvEsterna, s.umInvEsterna, summerFlows ? s.portEstEsterna : s.portInvEsterna};
         const DesignAirState winterRoom{s.tempInvRicir, s.umInvRicir, summerFlows ? s.portEstRicir : s.portInvRicir};
         const auto mixture = [this](TreatmentAir::Season season, const DesignAirState& outdoor, const DesignAirState& room) {
+            if (!m_sections.mixingOrRecovery)
+                return outdoor;
             const auto recovered = m_values.calcoloRec ? m_pUnit->RecoveredOutdoor(season, outdoor) : std::nullopt;
             return m_pUnit->SeasonMixture(season, outdoor, room, recovered);
         };

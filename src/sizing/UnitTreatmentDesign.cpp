@@ -74,8 +74,9 @@ QStringList Run(COffer& unit, const ICoilRatingEngine& engine)
             if (!outcome.IsAccepted())
                 messages << Describe(*coil, outcome.messages);
         };
-        UnitTreatmentPass::Run(unit, season, mixture,
-                               unit.IsRecoveryInMixture(season, unit.m_row.CALCOLOREC != 0, roomFlow), design);
+        const UnitTreatmentResult pass = UnitTreatmentPass::Run(
+            unit, season, mixture, unit.IsRecoveryInMixture(season, unit.m_row.CALCOLOREC != 0, roomFlow), design);
+        messages << pass.messages;
         RunChecks(unit, season, engine, messages);
     }
     return messages;

@@ -14,7 +14,8 @@ class ICoilRatingEngine;
 namespace UnitTreatmentDesign {
 
 // Returns the messages of the coils that could not be rated at their new design point (they
-// stay unrated until the user rates them) or whose check failed.
+// stay unrated until the user rates them), that could not treat the air that reached them, or
+// whose check failed.
 QStringList Run(COffer& unit, const ICoilRatingEngine& engine);
 
 } // namespace UnitTreatmentDesign

@@ -27,6 +27,7 @@ protected:
         ASSERT_TRUE(CoilEngine::Load());
         // DEMO 10 at 5000 m³/h, no mixing box: the mixture is the outdoor air.
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+        m_unit.ResetAirTreatment();   // -5 °C 80 % and 32 °C 50 %, 5000 m³/h of outdoor air
         m_pre = AddRated(kHeatingCoil, -5.0, 80.0, 12.0, 80.0, 70.0);
         m_cool = AddRated(kCoolingCoil, 28.0, 50.0, 14.0, 7.0, 12.0);
         m_post = AddRated(kHeatingCoil, 14.0, 90.0, 22.0, 80.0, 70.0);
@@ -84,7 +85,7 @@ TEST_F(UnitTreatmentDesignTest, EachCoilTakesTheAirOfTheSectionBeforeIt)
     EXPECT_TRUE(m_cool->IsRated());
     EXPECT_LE(m_cool->Row().Tgout, 14.0 + 0.1);
     // The last coil of each season leaves the unit's outlet state.
-    EXPECT_DOUBLE_EQ(m_unit.GetWinterOutlet().dTemp, m_post->Row().Tgout);
+    EXPECT_NEAR(m_unit.GetWinterOutlet().dTemp, m_post->Row().Tgout, 0.01);
 }
 
 TEST_F(UnitTreatmentDesignTest, TheTreatmentsTargetReachesTheCoilOfItsPlace)

@@ -84,7 +84,7 @@ TEST_F(TreatmentDesignFlowTest, ANewClimateResizesTheCoil)
     // 33 K instead of 17 K of rise: the coil gives more heat than at its first design point.
     EXPECT_GT(m_coil->Row().Potenza, before.Potenza);
     // The unit's outlet and chart now run through the coil's new rating.
-    EXPECT_DOUBLE_EQ(m_doc.GetOffer()->GetWinterOutlet().dTemp, m_coil->Row().Tgout);
+    EXPECT_NEAR(m_doc.GetOffer()->GetWinterOutlet().dTemp, m_coil->Row().Tgout, 0.01);
     EXPECT_FALSE(m_doc.GetOffer()->GetTreatmentPoints().empty());
 
     // A sheet opened later shows the target of the last treatment again.

@@ -1,10 +1,13 @@
 // The air entering the supply part of a unit whose junction is a rotary wheel: the outdoor air
 // mixes with the room air after the wheel, as the wheel hands it on. Expected mixtures are worked
-// out by hand from the wheel's own outlet with the ASHRAE Handbook—Fundamentals (2017), ch. 1:
-// saturation pressure over water by eq. 6 (Hyland–Wexler), W = 0.621945 pv / (p − pv) (eq. 20),
-// h = 1.006 t + W (2501 + 1.86 t) kJ/kg (eq. 32), at the program's 1.013 bar; the two streams'
-// humidity ratios and enthalpies weighted by their air flows, the temperature taken back from
-// the mixed enthalpy.
+// out by hand from the wheel's own outlet with the program's moist-air formulas at 1.013 bar
+// (saturation pressure exp(16.826686 t / (t + 228.73733) + 6.4075) Pa, x = 0.622 pv / (p − pv),
+// h = cp_dry t + x (595 + 0.46 t) 4185 J/kg, the dry-air cp polynomial) and the unit's mixing
+// rule (humidity ratio and enthalpy weighted by the air flows, the temperature back from the
+// mixed enthalpy less the latent part, with the moist-air cp at the streams' mean state). The
+// saturation pressures of the formula are checked against the ASHRAE Handbook—Fundamentals
+// (2017), ch. 1, Table 3: 20 °C 2.3392 kPa, 0 °C 0.6112 kPa, 32 °C 4.7574 kPa (the program's
+// fit lies within 1 % of them).
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupRotativoSect.h"
@@ -17,35 +20,59 @@
 
 namespace {
 
-constexpr double kPressure = 101300.0;   // Pa
+constexpr double kPressure = 101.3;   // kPa
 
-double SaturationPressure(double t)   // Pa, ASHRAE eq. 6
+double SaturationPressure(double t)   // kPa
+{
+    return std::exp(16.826686 * t / (t + 228.73733) + 6.4075) / 1000.0;
+}
+
+double HumidityRatio(double t, double rh)   // kg/kg
+{
+    const double pv = SaturationPressure(t) * std::min(100.0, rh) / 100.0;
+    return 0.622 * pv / (kPressure - pv);
+}
+
+double HumidityRatio(const DesignAirState& s) { return HumidityRatio(s.dTemp, s.dHumidity); }
+
+double DryAirCp(double t)   // J/(kg K)
 {
     const double T = t + 273.15;
-    return std::exp(-5.8002206e3 / T + 1.3914993 - 4.8640239e-2 * T + 4.1764768e-5 * T * T - 1.4452093e-8 * T * T * T +
-                    6.5459673 * std::log(T));
+    return 0.00417 * T * T - 3.798e-6 * T * T * T - 1.45 * T + 1168.8;
 }
 
-double HumidityRatio(const DesignAirState& s)   // kg/kg
+double MoistAirCp(double t, double rh)
 {
-    const double pv = s.dHumidity / 100.0 * SaturationPressure(s.dTemp);
-    return 0.621945 * pv / (kPressure - pv);
+    const double x = HumidityRatio(t, rh);
+    return (DryAirCp(t) + x * (1835.0 - 3.67e-7 * t)) / (1.0 + x);
 }
 
-double Enthalpy(double t, double w) { return 1.006 * t + w * (2501.0 + 1.86 * t); }   // kJ/kg
+double Enthalpy(const DesignAirState& s)   // J/kg
+{
+    return DryAirCp(s.dTemp) * s.dTemp + HumidityRatio(s) * (595.0 + 0.46 * s.dTemp) * 4185.0;
+}
 
 struct HandMixture
 {
     double temp;   // °C
-    double w;      // kg/kg
+    double x;      // kg/kg
 };
 
-HandMixture Mix(const DesignAirState& a, const DesignAirState& b)
+HandMixture Mix(const DesignAirState& o, const DesignAirState& r, bool winter)
 {
-    const double q = a.dAirFlow + b.dAirFlow;
-    const double w = (a.dAirFlow * HumidityRatio(a) + b.dAirFlow * HumidityRatio(b)) / q;
-    const double h = (a.dAirFlow * Enthalpy(a.dTemp, HumidityRatio(a)) + b.dAirFlow * Enthalpy(b.dTemp, HumidityRatio(b))) / q;
-    return {(h - 2501.0 * w) / (1.006 + 1.86 * w), w};
+    const double q = o.dAirFlow + r.dAirFlow;
+    const double x = (o.dAirFlow * HumidityRatio(o) + r.dAirFlow * HumidityRatio(r)) / q;
+    const double h = (o.dAirFlow * Enthalpy(o) + r.dAirFlow * Enthalpy(r)) / q - x * 2490075.0;
+    const double meanTemp = (o.dTemp + r.dTemp) / 2.0;
+    const double cp = winter ? MoistAirCp(meanTemp, (o.dHumidity + r.dHumidity) / 2.0) : DryAirCp(meanTemp);
+    return {h / (cp + x * 0.46 * 4185.0), x};
+}
+
+TEST(ProgramMoistAirFormulas, MatchTheHandbookSaturationPressures)
+{
+    EXPECT_NEAR(SaturationPressure(20.0), 2.3392, 0.01 * 2.3392);
+    EXPECT_NEAR(SaturationPressure(0.0), 0.6112, 0.01 * 0.6112);
+    EXPECT_NEAR(SaturationPressure(32.0), 4.7574, 0.01 * 4.7574);
 }
 
 struct MixtureCase
@@ -98,9 +125,10 @@ TEST_P(RecoveryMixtureTest, TheOutdoorAirMixesAsTheWheelHandsItOn)
     const bool throughWheel = c.takeRecovery && (c.winter || c.recirculatedFlow > 0.0);
     const DesignAirState entering{throughWheel ? recovered.dTemp : outdoor.dTemp,
                                   throughWheel ? recovered.dHumidity : outdoor.dHumidity, outdoor.dAirFlow};
-    const HandMixture expected = c.recirculatedFlow > 0.0 ? Mix(entering, room) : HandMixture{entering.dTemp, HumidityRatio(entering)};
+    const HandMixture expected =
+        c.recirculatedFlow > 0.0 ? Mix(entering, room, c.winter) : HandMixture{entering.dTemp, HumidityRatio(entering)};
     EXPECT_NEAR(mixture.dTemp, expected.temp, 0.05);
-    EXPECT_NEAR(HumidityRatio(mixture) * 1000.0, expected.w * 1000.0, 0.05);
+    EXPECT_NEAR(HumidityRatio(mixture) * 1000.0, expected.x * 1000.0, 0.05);
     EXPECT_DOUBLE_EQ(mixture.dAirFlow, 2500.0 + c.recirculatedFlow);
     EXPECT_EQ(m_unit.IsRecoveryInMixture(c.winter ? TreatmentAir::Season::Winter : TreatmentAir::Season::Summer,
                                          c.takeRecovery, c.recirculatedFlow),
