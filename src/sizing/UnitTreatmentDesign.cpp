@@ -5,11 +5,14 @@
 #include "offer/COffer.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecuperatoreSect.h"
 #include "sizing/UnitTreatmentPass.h"
 
 namespace UnitTreatmentDesign {
 
 namespace {
+
+constexpr int kTextRecoveryNotListed = 21475;
 
 bool IsWaterCoil(const CBaseSect& section)
 {
@@ -54,6 +57,15 @@ void RunChecks(COffer& unit, TreatmentAir::Season season, const ICoilRatingEngin
 QStringList Run(COffer& unit, const ICoilRatingEngine& engine)
 {
     QStringList messages;
+    if (unit.IsLoading())
+        return messages;
+    // The recoveries first: the mixture takes the outdoor air as the junction's recovery gives it.
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        auto* recovery = dynamic_cast<CRecuperatoreSect*>(unit.GetSectionAt(i));
+        if (recovery && !recovery->TakeNewDesignStates())
+            messages << QStringLiteral("%1 %2: %3").arg(recovery->GetPosition()).arg(recovery->GetName(),
+                                                        g_Language.GetText(kTextRecoveryNotListed));
+    }
     if (!unit.UpdateAirStates())
         return messages;
     for (const TreatmentAir::Season season : {TreatmentAir::Season::Winter, TreatmentAir::Season::Summer}) {

@@ -1,5 +1,6 @@
 #pragma once
-// Sizes the unit's water coils for its air treatment: the treatment walks the unit in winter and
+// Sizes the unit for its air treatment. The heat recoveries take the new design states of both
+// streams and rate their chosen exchanger at them. Then the treatment walks the unit in winter and
 // in summer from the season's mixture, and each coil of that season takes the air the section
 // before it hands on as its design inlet and the treatment's target for its place; a coil that
 // was rated is rated again where its design point changed, so a new climate re-sizes the coils.
@@ -13,7 +14,8 @@ class ICoilRatingEngine;
 
 namespace UnitTreatmentDesign {
 
-// Returns the messages of the coils that could not be rated at their new design point (they
+// Returns the messages of the recoveries whose exchanger is no longer a solution, of the coils
+// that could not be rated at their new design point (they
 // stay unrated until the user rates them), that could not treat the air that reached them, or
 // whose check failed.
 QStringList Run(COffer& unit, const ICoilRatingEngine& engine);

@@ -14,6 +14,10 @@
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
+#include "sections/coils/AppCoilRatingEngine.h"
+#include "sizing/UnitTreatmentDesign.h"
+
+#include "platform/NumberUtil.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -83,7 +87,7 @@ struct MixtureCase
     double recirculatedFlow;     // m³/h of room air in both seasons
 };
 
-class RecoveryMixtureTest : public ::testing::TestWithParam<MixtureCase>
+class WheelUnitTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -104,6 +108,10 @@ protected:
     AppSessions m_sessions{m_archive};
     COffer m_unit;
     CRecupRotativoSect* m_wheel = nullptr;
+};
+
+class RecoveryMixtureTest : public WheelUnitTest, public ::testing::WithParamInterface<MixtureCase>
+{
 };
 
 TEST_P(RecoveryMixtureTest, TheOutdoorAirMixesAsTheWheelHandsItOn)
@@ -143,5 +151,25 @@ INSTANTIATE_TEST_SUITE_P(
                       MixtureCase{"SummerOutdoorAirOnly", false, true, 0.0},
                       MixtureCase{"WinterRecoveryLeftOut", true, false, 1000.0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A new climate: the wheel takes the unit's new design states and rates the same wheel at them;
+// the mixture follows its new outlet. Hand calculation of the outlet: t = t_o + η_t (t_r − t_o)
+// with the wheel's own temperature efficiency at the new states.
+TEST_F(WheelUnitTest, ANewClimateRatesTheChosenWheelAgain)
+{
+    const QString model = m_wheel->ChosenSummary().model;
+    m_unit.SetWinterOutdoor({-15.0, 90.0, 2500.0});
+    m_unit.SetSummerOutdoor({35.0, 40.0, 2500.0});
+    m_unit.SetSummerRecirculated({26.0, 50.0, 0.0});
+    EXPECT_TRUE(UnitTreatmentDesign::Run(m_unit, AppCoilRatingEngine::Instance()).isEmpty());
+    EXPECT_DOUBLE_EQ(m_wheel->GetInputs().TEMPESTERNA, -15.0);
+    EXPECT_DOUBLE_EQ(m_wheel->GetInputs().URESTERNA, 90.0);
+    EXPECT_DOUBLE_EQ(m_wheel->GetInputs().TEMPESTE, 35.0);
+    ASSERT_TRUE(m_wheel->IsValid());
+    EXPECT_EQ(m_wheel->ChosenSummary().model, model);
+    const double eta = m_wheel->GetWinterResult().TemperatureEfficiency / 100.0;
+    EXPECT_NEAR(m_unit.GetWinterRecoveryOutlet().dTemp, -15.0 + eta * (20.0 + 15.0), 0.05);
+    EXPECT_NEAR(m_unit.GetWinterMixture().dTemp, RoundTo(2, m_unit.GetWinterRecoveryOutlet().dTemp), 1e-9);
+}
 
 } // namespace
