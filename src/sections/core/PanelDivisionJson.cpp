@@ -1,0 +1,76 @@
+#include "sections/core/PanelDivisionJson.h"
+
+#include <QJsonArray>
+
+namespace {
+
+QJsonValue ToValue(const QString& v) { return v; }
+QJsonValue ToValue(double v) { return v; }
+QJsonValue ToValue(int v) { return v; }
+QJsonValue ToValue(bool v) { return v; }
+QJsonValue ToValue(const std::vector<double>& v)
+{
+    QJsonArray array;
+    for (double d : v)
+        array.append(d);
+    return array;
+}
+void FromValue(const QJsonValue& v, QString& f) { f = v.toString(f); }
+void FromValue(const QJsonValue& v, double& f) { f = v.toDouble(f); }
+void FromValue(const QJsonValue& v, int& f) { f = v.toInt(f); }
+void FromValue(const QJsonValue& v, bool& f) { f = v.toBool(f); }
+void FromValue(const QJsonValue& v, std::vector<double>& f)
+{
+    if (!v.isArray())
+        return;
+    f.clear();
+    for (const QJsonValue& d : v.toArray())
+        f.push_back(d.toDouble());
+}
+
+// Each kept field by name; `R` may be const (writing) or not (reading).
+template <class R, class V>
+void Fields(R& r, V&& v)
+{
+    v("firstSize", r.m_dFirstSize);
+    v("secondSize", r.m_dSecondSize);
+    v("count", r.m_nCount);
+    v("text", r.m_strText);
+    v("airFlow", r.m_dAirFlow);
+    v("dialogValue", r.m_dDialogValue);
+    v("horzOffsets", r.m_adHorzOffsets);
+    v("vertOffsets", r.m_adVertOffsets);
+    v("openingWidths", r.m_adOpeningWidths);
+    v("openingHeights", r.m_adOpeningHeights);
+    v("preset", r.m_bPreset);
+    v("dialogFlag", r.m_bDialogFlag);
+    v("horzMode", r.m_nHorzMode);
+    v("vertMode", r.m_nVertMode);
+    v("endFlag", r.m_bEndFlag);
+    v("layoutCode", r.m_nLayoutCode);
+    v("innerDamper", r.m_bInnerDamper);
+    v("damperType", r.m_nDamperType);
+    v("dialogSetValue", r.m_dDialogSetValue);
+    v("linkCode", r.m_nLinkCode);
+}
+
+} // namespace
+
+namespace PanelDivisionJson {
+
+QJsonObject Write(const PanelDivisionInfo& record)
+{
+    QJsonObject object;
+    Fields(record, [&object](const char* name, const auto& value) { object.insert(QLatin1String(name), ToValue(value)); });
+    return object;
+}
+
+bool Read(const QJsonObject& object, PanelDivisionInfo& record)
+{
+    if (!object.contains(QLatin1String("firstSize")))
+        return false;
+    Fields(record, [&object](const char* name, auto& value) { FromValue(object.value(QLatin1String(name)), value); });
+    return true;
+}
+
+} // namespace PanelDivisionJson
