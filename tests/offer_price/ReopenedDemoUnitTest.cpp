@@ -214,3 +214,4 @@ TEST_F(ReopenedDemoUnitTest, AFanWhoseDutyPointChangedIsNotValidUntilChosenAgain
     EXPECT_TRUE(fan.IsValid());
     EXPECT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
 }
+

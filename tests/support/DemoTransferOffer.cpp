@@ -32,6 +32,8 @@ const std::vector<KindTable>& KindTables()
         {"SEZIONE_VENTILATORI", "IDOfferRighe", "NomVent", QStringLiteral("Fan 12\" \\ x\nrow"), {}},
         {"SEZIONE_BATTERIERECUPERO", "IDOffer", "APPSPEC", QString(), {}},
         {"SEZIONE_RECUP_SOLUZIONE", "IDOfferRighe", "SOLUZIONE", QStringLiteral("{\"model\": \"P-600\"}"), {{"STATO", 1}}},
+        {"SEZIONE_RISULTATI", "IDOfferRighe", "RISULTATO", QStringLiteral("{\"valoreRichiesto\": 14.5}"),
+         {{"CATALOGO", QStringLiteral("{\"materials.json tube 1 price\": 9.5}")}}},
     };
     return tables;
 }

@@ -674,11 +674,11 @@ bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     bool kept = false;
     if (!LoadKeptResult(db, idSezOfferta, kept, error))
         return false;
-    if (kept)
-        return true;
-    const bool restored = RestoreProductData(AppCoilRatingEngine::Instance());
+    const bool restored = kept || RestoreProductData(AppCoilRatingEngine::Instance());
     if (secondConnection)
         m_product.COLLOUT = *secondConnection;
+    if (kept)
+        return true;
     if (!restored) {
         qWarning().noquote() << QStringLiteral("The stored rating of %1 cannot be repeated: its cost and sizes stay "
                                                "unknown until the coil is rated again.")

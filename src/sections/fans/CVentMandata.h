@@ -67,6 +67,9 @@ public:
     bool IsDutyChanged() const;
     // A chosen fan whose duty point has changed since is no longer valid until it is chosen again.
     bool IsValid() const override;
+    // Valid but for a changed duty point: the section may take part in the full recalculation,
+    // which places the automatic sections the fan is to be chosen again with.
+    bool IsValidApartFromDuty() const { return CBaseSectGrid::IsValid(); }
     // What a reopened section found wrong with its stored fan (empty when nothing).
     const QStringList& GetLoadMessages() const { return m_loadMessages; }
 
