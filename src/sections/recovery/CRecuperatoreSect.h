@@ -109,6 +109,9 @@ public:
 
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;
+    // The base data, and the dampers' accessories with their catalogue defaults where the damper
+    // holds no choice, as their grids show them: a damper's figures do not wait for its view.
+    bool LoadCatalogData() override;
     // Takes the unit's design states and part flows while both flows are still 0.
     bool CheckSection(bool firstPass) override;
     // The supply-side drop of the air path through the section, Pa: the exchanger's design drop,
