@@ -152,6 +152,9 @@ bool Make(const QString& archive, const QString& share, const QString& output, Q
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The user's own profile stays out of the sample: the program reads a fresh one.
+    const QTemporaryDir profile;
+    qputenv("XDG_CONFIG_HOME", profile.path().toLocal8Bit());
     QGuiApplication app(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr, "usage: ovu_mksample <built demo archive folder> <share folder> <output .sql file>\n");

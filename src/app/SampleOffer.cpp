@@ -44,8 +44,7 @@ struct UnitRecipe
 const std::vector<UnitRecipe>& Recipes()
 {
     // Face velocities: DEMO 12 (1230 x 770 mm) at 8000 m³/h 2.35 m/s, DEMO 10 (1020 x 630 mm)
-    // at 4500 m³/h 1.95 m/s, within the coil rater's 3.0 m/s; the multizone's hot-deck coil
-    // (1020 x 300 mm) takes the whole flow, 2.7 m/s at 3000 m³/h.
+    // at 4500 m³/h 1.95 m/s, within the coil rater's 3.0 m/s.
     static const std::vector<UnitRecipe> recipes{
         {"UTA 1 - Sale operatorie: recupero, riscaldamento, raffreddamento, vapore", 12, 8000,
          {kMixingBox2, kCellFilter, kBagFilter, kPlateRecovery, kHeatingCoil, kCoolingCoil, kSteamHumidifier, kFan}},
@@ -53,7 +52,7 @@ const std::vector<UnitRecipe>& Recipes()
          {kCellFilter, kElectricCoil, kFan, kAbsoluteFilter}},
         {"UTA 3 - Laboratori: batteria a vapore, espansione diretta, filtri a carbone", 10, 4500,
          {kMixingBox2, kCarbonFilter, kCondensingCoil, kEvaporatingCoil, kFan}},
-        {"UTA 4 - Zone: multizona", 10, 3000, {kMixingBox1, kCellBagFilter, kMultizone, kFan}},
+        {"UTA 4 - Zone: filtri a tasche, riscaldamento", 10, 3000, {kMixingBox1, kCellBagFilter, kHeatingCoil, kFan}},
     };
     return recipes;
 }
@@ -198,6 +197,7 @@ bool BuildUnit(const UnitRecipe& recipe, CDBCmdBase& catalogue, COffer& unit, QS
     unit.m_header.Cliente = QStringLiteral("Cliente dimostrativo S.r.l.");
     unit.m_header.Riferimento = QStringLiteral("Offerta di esempio (dati dimostrativi)");
     unit.m_header.LOCALITA = QStringLiteral("Verona");
+    unit.m_header.Oper = QStringLiteral("User");   // the operator a new installation starts with
     unit.m_row.Riferimento = QString::fromUtf8(recipe.reference);
     if (!Size(unit, catalogue, recipe, why))
         return Fail(error, recipe, why);

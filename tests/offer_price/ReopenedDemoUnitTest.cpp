@@ -26,6 +26,7 @@
 #include "support/SelectedRecoveries.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -215,3 +216,33 @@ TEST_F(ReopenedDemoUnitTest, AFanWhoseDutyPointChangedIsNotValidUntilChosenAgain
     EXPECT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
 }
 
+
+// The demo unit's price from its parts, by hand: the cost is the sections' prices, the casing's
+// structure lines and the labour; it is multiplied once, by the demo price list's 3.25
+// (MOLTIPLICATORI_PREZZO), and rounded up to the next ten (a multiple of ten gains ten). The
+// bought-out parts enter the cost at their purchase price: the fan at its maker's price less the
+// demo purchase discount of 40 % ([SCONTI] S21), not at our list price (maker's price × 3.25),
+// which would count the multiplier twice; the plate exchanger at the price its maker answers.
+TEST_F(ReopenedDemoUnitTest, ThePriceDecomposesIntoItsCostsAndOneMultiplier)
+{
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+    const UnitPrice& price = m_unit.GetUnitPrice();
+    Currency cost;
+    for (const UnitPrice::Line& line : price.sections)
+        cost += line.price;
+    for (const UnitPrice::Line& line : price.structure)
+        cost += line.price;
+    cost += price.labour;
+    EXPECT_EQ(price.cost, cost);
+    EXPECT_DOUBLE_EQ(price.multiplier, 3.25);
+    const double listed = CurrencyToDouble(price.cost) * 3.25;
+    const double rounded = (std::floor(listed / 10.0) + 1.0) * 10.0;   // hand rounding: the next ten up
+    EXPECT_DOUBLE_EQ(CurrencyToDouble(price.listPrice), rounded);
+    EXPECT_EQ(price.total, price.listPrice) << "no discounts, no extras, the price list's currency";
+
+    const auto& fan = Section<CVentMandata>(kFan);
+    ASSERT_TRUE(fan.GetChosenFan());
+    const priceInfo& fanItem = fan.PriceItems().Items().front();
+    EXPECT_NEAR(CurrencyToDouble(fanItem.Prezzo), fan.GetChosenFan()->makerPrice * 0.60, 0.01)
+        << "maker's price " << fan.GetChosenFan()->makerPrice;
+}

@@ -1,5 +1,7 @@
 #include "sections/coils/CoilResultJson.h"
 
+#include "platform/JsonFieldValues.h"
+
 namespace {
 
 constexpr const char* kTarget = "valoreRichiesto";
@@ -31,12 +33,9 @@ void Fields(K& k, V&& v)
     v("condensa", k.condensate);
 }
 
-QJsonValue ToValue(const QString& v) { return v; }
-QJsonValue ToValue(double v) { return v; }
-QJsonValue ToValue(short v) { return static_cast<int>(v); }
-void FromValue(const QJsonValue& v, QString& f) { f = v.toString(f); }
-void FromValue(const QJsonValue& v, double& f) { f = v.toDouble(f); }
-void FromValue(const QJsonValue& v, short& f) { f = static_cast<short>(v.toInt(f)); }
+
+using JsonFieldValues::FromValue;
+using JsonFieldValues::ToValue;
 
 } // namespace
 

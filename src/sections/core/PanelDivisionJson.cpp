@@ -1,32 +1,11 @@
 #include "sections/core/PanelDivisionJson.h"
 
-#include <QJsonArray>
+#include "platform/JsonFieldValues.h"
 
 namespace {
 
-QJsonValue ToValue(const QString& v) { return v; }
-QJsonValue ToValue(double v) { return v; }
-QJsonValue ToValue(int v) { return v; }
-QJsonValue ToValue(bool v) { return v; }
-QJsonValue ToValue(const std::vector<double>& v)
-{
-    QJsonArray array;
-    for (double d : v)
-        array.append(d);
-    return array;
-}
-void FromValue(const QJsonValue& v, QString& f) { f = v.toString(f); }
-void FromValue(const QJsonValue& v, double& f) { f = v.toDouble(f); }
-void FromValue(const QJsonValue& v, int& f) { f = v.toInt(f); }
-void FromValue(const QJsonValue& v, bool& f) { f = v.toBool(f); }
-void FromValue(const QJsonValue& v, std::vector<double>& f)
-{
-    if (!v.isArray())
-        return;
-    f.clear();
-    for (const QJsonValue& d : v.toArray())
-        f.push_back(d.toDouble());
-}
+using JsonFieldValues::FromValue;
+using JsonFieldValues::ToValue;
 
 // Each kept field by name; `R` may be const (writing) or not (reading).
 template <class R, class V>
