@@ -74,15 +74,14 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     // transferred unit is measured as the unit it is.
     m_unit.ValidateSections(false);
     m_unit.CalcLength();
-    // The sections' price and sheet-metal formulas read the unit's panels (NPANNELLI and the
-    // like), so the unit is panelised (modules, walls, frame, panel list) before its sections'
-    // formulas are evaluated and they are priced; in production mode the production session's
-    // modules stand. A failure makes the price not valid, with the panelisation's reason, once
-    // the weight is taken.
+    // The sections' price formulas read the unit's panels (NPANNELLI and the like), so the unit
+    // is panelised (modules, walls, frame, panel list) before its sections are priced; in
+    // production mode the production session's modules stand. A failure makes the price not
+    // valid, with the panelisation's reason, once the weight is taken.
+    SizeSheetMetal(price);
     m_unit.ClearCostTotals();
     QString panelError;
     const bool panelised = m_unit.IsProductionMode() || UnitPanelisation(m_unit).RecalcStructure(true, panelError);
-    SizeSheetMetal(price);
     PriceSections(price, bom);
     m_unit.SetPartPrices(previous);
     PriceStructure(price);

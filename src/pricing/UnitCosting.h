@@ -39,7 +39,7 @@ public:
 
 private:
     // Hands every section the sheet prices and sizes its sheet-metal parts from their formulas,
-    // after the panelisation and before the sections are priced.
+    // before the panelisation weighs the modules and the sections are priced.
     void SizeSheetMetal(UnitPrice& price);
     void PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom);
     void PriceStructure(UnitPrice& price);
