@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 constexpr double kThinPen = 0.2;     // mm
@@ -93,11 +94,15 @@ void ReportPainter::PaintPage(QPainter& painter, int index) const
     m_pxPerMm = device.logicalDpiX() / 25.4;
     const ReportPage& page = m_pages[static_cast<size_t>(index)];
     double top = m_doc.margins.top * ReportPagination::kMmPerPoint;
+    const double right = Mm(ReportPagination::PrintableRight(m_doc, page.landscape));
     for (int row = page.firstRow; row < page.endRow; ++row) {
         for (int column = 0; column < m_doc.grid.ColumnCount(); ++column) {
             const ReportCell& cell = *m_doc.grid.CellAt(row, column);
-            if (!cell.covered)
-                PaintCell(painter, cell, CellRect(row, column, page, top));
+            QRectF rect = CellRect(row, column, page, top);
+            if (cell.covered || rect.left() >= right)
+                continue;
+            rect.setRight(std::min(rect.right(), right));
+            PaintCell(painter, cell, rect);
         }
         top += m_doc.grid.RowHeight(row);
     }
@@ -115,12 +120,7 @@ void ReportPainter::PaintCell(QPainter& painter, const ReportCell& cell, const Q
     case ReportCell::Kind::RichText: PaintRichText(painter, cell, inner); break;
     case ReportCell::Kind::Picture: PaintPicture(painter, cell, inner); break;
     case ReportCell::Kind::Chart:
-        if (cell.chart) {
-            painter.save();
-            painter.setClipRect(rect);
-            cell.chart->Paint(painter, inner, cell.text);
-            painter.restore();
-        }
+        PaintChart(painter, cell, inner);
         break;
     }
     PaintFrame(painter, style, rect);
@@ -133,7 +133,24 @@ void ReportPainter::PaintText(QPainter& painter, const ReportCell& cell, const R
     painter.setFont(FontOf(style));
     painter.setPen(style.colour);
     const int flags = static_cast<int>(AlignmentOf(style)) | (style.wrap ? Qt::TextWordWrap : 0);
-    painter.drawText(rect, flags, cell.text);
+    // A line longer than its cell is cut at the cell's end, so no text runs off the page.
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    QString text = cell.text;
+    if (!style.wrap && metrics.horizontalAdvance(text) > rect.width())
+        text = metrics.elidedText(text, Qt::ElideRight, rect.width());
+    painter.drawText(rect, flags, text);
+}
+
+// The chart as the window draws it, at the page's size and in the device's resolution (up to
+// kChartDpi), so its labels and lines keep their proportions on paper.
+void ReportPainter::PaintChart(QPainter& painter, const ReportCell& cell, const QRectF& rect) const
+{
+    if (!cell.chart || rect.isEmpty())
+        return;
+    const double dpi = std::min(m_pxPerMm * 25.4, kChartDpi);
+    const QImage image = ReportCellImage::RenderAt(cell, rect.size() / m_pxPerMm, dpi);
+    if (!image.isNull())
+        painter.drawImage(rect, image);
 }
 
 void ReportPainter::PaintRichText(QPainter& painter, const ReportCell& cell, const QRectF& rect) const

@@ -20,6 +20,7 @@ public:
     static constexpr double kFooterInsetPoints = 15.0;   // the footer line stops short of the margins
     static constexpr double kFooterPoints = 7.0;
     static constexpr double kCellPadding = 0.6;          // mm
+    static constexpr double kChartDpi = 300.0;           // finest resolution charts are drawn in
 
     ReportPainter(const ReportDocument& doc, const std::vector<ReportPage>& pages);
 
@@ -36,6 +37,7 @@ private:
     void PaintText(QPainter& painter, const ReportCell& cell, const ReportStyle& style, const QRectF& rect) const;
     void PaintRichText(QPainter& painter, const ReportCell& cell, const QRectF& rect) const;
     void PaintPicture(QPainter& painter, const ReportCell& cell, const QRectF& rect) const;
+    void PaintChart(QPainter& painter, const ReportCell& cell, const QRectF& rect) const;
     void PaintFrame(QPainter& painter, const ReportStyle& style, const QRectF& rect) const;
     void PaintFooter(QPainter& painter, int index, const QSizeF& pageSize) const;
     double Mm(double mm) const { return mm * m_pxPerMm; }
