@@ -95,6 +95,7 @@ void ReportPainter::PaintPage(QPainter& painter, int index) const
     const ReportPage& page = m_pages[static_cast<size_t>(index)];
     double top = m_doc.margins.top * ReportPagination::kMmPerPoint;
     const double right = Mm(ReportPagination::PrintableRight(m_doc, page.landscape));
+    m_pageRight = right;
     for (int row = page.firstRow; row < page.endRow; ++row) {
         for (int column = 0; column < m_doc.grid.ColumnCount(); ++column) {
             const ReportCell& cell = *m_doc.grid.CellAt(row, column);
@@ -133,11 +134,12 @@ void ReportPainter::PaintText(QPainter& painter, const ReportCell& cell, const R
     painter.setFont(FontOf(style));
     painter.setPen(style.colour);
     const int flags = static_cast<int>(AlignmentOf(style)) | (style.wrap ? Qt::TextWordWrap : 0);
-    // A line longer than its cell is cut at the cell's end, so no text runs off the page.
+    // A line may run on over the empty cells beside it, but it is cut where the page ends.
     const QFontMetricsF metrics(painter.font(), painter.device());
+    const double room = m_pageRight - rect.left();
     QString text = cell.text;
-    if (!style.wrap && metrics.horizontalAdvance(text) > rect.width())
-        text = metrics.elidedText(text, Qt::ElideRight, rect.width());
+    if (!style.wrap && metrics.horizontalAdvance(text) > room)
+        text = metrics.elidedText(text, Qt::ElideRight, room);
     painter.drawText(rect, flags, text);
 }
 

@@ -45,4 +45,5 @@ private:
     const ReportDocument& m_doc;
     const std::vector<ReportPage>& m_pages;
     mutable double m_pxPerMm = 1.0;
+    mutable double m_pageRight = 0.0;   // device pixels where the page's printed area ends
 };

@@ -137,6 +137,33 @@ TEST_F(ReportOutputTest, PdfHoldsTheTextsAndAFooterOnEveryPage)
     EXPECT_FALSE(all.contains(QStringLiteral("/v")));
 }
 
+// A cell that starts beyond the page's right edge is written neither to the PDF nor to the RTF
+// (a customer could copy it out of the file); a line running over the edge is cut there.
+TEST_F(ReportOutputTest, NothingIsWrittenBeyondThePagesRightEdge)
+{
+    ReportDocument doc;
+    doc.grid.SetColumnWidths({150.0, 60.0, 40.0});   // 7 mm margin + 150 + 60 passes the 210 mm of A4
+    doc.grid.InsertRows(0, 1, 8.0);
+    doc.grid.SetText(0, 0, QStringLiteral("On the page"));
+    doc.grid.SetText(0, 1, QStringLiteral("Across the edge ") + QString(40, QLatin1Char('x')) + QStringLiteral(" tail"));
+    doc.grid.SetText(0, 2, QStringLiteral("Beyond the edge"));
+    const QString pdf = m_dir.filePath(QStringLiteral("edge.pdf"));
+    const QString rtf = m_dir.filePath(QStringLiteral("edge.rtf"));
+    QString error;
+    ASSERT_TRUE(ReportPdfWriter::Write(doc, pdf, error)) << error.toStdString();
+    ASSERT_TRUE(ReportRtfWriter(doc).Write(rtf, error)) << error.toStdString();
+    const QString text = ReaderOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("On the page"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Across the edge"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("tail"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Beyond the edge"))) << text.toStdString();
+    QFile file(rtf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral("On the page")));
+    EXPECT_FALSE(written.contains(QStringLiteral("Beyond the edge")));
+}
+
 TEST_F(ReportOutputTest, RtfReadByUnrtfHoldsTheSameTextsAndAFooterPerPage)
 {
     const ReportDocument doc = Build();
