@@ -1,5 +1,7 @@
 #include "sizing/CMollierPainter.h"
 
+#include "platform/charts/ChartFont.h"
+
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainterPath>
@@ -43,9 +45,7 @@ void CMollierPainter::Paint(QPainter& painter, const QRectF& rect, const PointLi
     chart.SetPlotRect(rect);
     painter.save();
     painter.setClipRect(rect);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(7.0);
-    painter.setFont(font);
+    painter.setFont(ChartFont::Of(QStringLiteral("Arial"), 7.0, painter));
     DrawAxes(painter, chart);
     DrawSaturation(painter, chart);
     DrawTemperatureLines(painter, chart);

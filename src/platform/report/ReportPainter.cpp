@@ -143,16 +143,20 @@ void ReportPainter::PaintText(QPainter& painter, const ReportCell& cell, const R
     painter.drawText(rect, flags, text);
 }
 
-// The chart as the window draws it, at the page's size and in the device's resolution (up to
-// kChartDpi), so its labels and lines keep their proportions on paper.
+// The chart as the window draws it, in screen pixels of the cell's size under a scale that
+// maps them onto the page: its labels and lines keep their proportions on paper and its texts
+// stay texts.
 void ReportPainter::PaintChart(QPainter& painter, const ReportCell& cell, const QRectF& rect) const
 {
     if (!cell.chart || rect.isEmpty())
         return;
-    const double dpi = std::min(m_pxPerMm * 25.4, kChartDpi);
-    const QImage image = ReportCellImage::RenderAt(cell, rect.size() / m_pxPerMm, dpi);
-    if (!image.isNull())
-        painter.drawImage(rect, image);
+    const double scale = m_pxPerMm * 25.4 / ReportCellImage::kScreenDpi;
+    painter.save();
+    painter.setClipRect(rect);
+    painter.translate(rect.topLeft());
+    painter.scale(scale, scale);
+    cell.chart->Paint(painter, QRectF(QPointF(0, 0), rect.size() / scale), cell.text);
+    painter.restore();
 }
 
 void ReportPainter::PaintRichText(QPainter& painter, const ReportCell& cell, const QRectF& rect) const

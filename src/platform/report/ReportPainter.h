@@ -20,7 +20,6 @@ public:
     static constexpr double kFooterInsetPoints = 15.0;   // the footer line stops short of the margins
     static constexpr double kFooterPoints = 7.0;
     static constexpr double kCellPadding = 0.6;          // mm
-    static constexpr double kChartDpi = 300.0;           // finest resolution charts are drawn in
 
     ReportPainter(const ReportDocument& doc, const std::vector<ReportPage>& pages);
 
