@@ -4,7 +4,7 @@
 // two decimals and a point as decimal separator, flags 0 or 1; when a point has a label, the
 // labels of all points follow, "<label>;" each.
 // Example: "2;20.00;50.00;1;1;-5.00;80.00;1;0;", with labels "2;20.00;50.00;1;1;-5.00;80.00;1;0;E;;".
-#include "sizing/pnt.h"
+#include "offer/pnt.h"
 
 #include <QString>
 

@@ -61,6 +61,12 @@ public:
     // The design states of the unit for both streams (winter outdoor and room air, summer check
     // states) and the air flows of its supply and return parts.
     void TakeInletAirStates();
+    // The air treatment changed the unit's design states: the section takes them for both
+    // streams (its flows stay as they are) and, when it holds an exchanger, rates the same
+    // exchanger at them (it does not change its choice). False when that exchanger is no longer
+    // among the engine's solutions for the new states (the section is then not calculated, and
+    // the user chooses again); true when nothing changed or the exchanger was rated again.
+    bool TakeNewDesignStates();
 
     // Asks the engine for the inputs. Inputs that fail their checks are refused before anything
     // is asked (the selection's messageTextId); an engine failure comes back with its code. The
@@ -111,6 +117,9 @@ public:
     bool IsValid() const override;
     // Takes the unit's design states and part flows while both flows are still 0.
     bool CheckSection(bool firstPass) override;
+    // A new section takes the unit's design states and part flows at once, so that its page
+    // opens with the streams of the unit it now stands in.
+    void OnPlaced() override;
     // The supply-side drop of the air path through the section, Pa: the exchanger's design drop,
     // the outdoor filter bank's mean drop and 50 Pa for an outdoor-air damper; -1 while not valid.
     double GetPressureDrop() override;
@@ -213,6 +222,8 @@ private:
     void SizeRecirculationDamper(double returnFlow);
     // The share of `inlet` that is the outdoor stream through the exchanger, 0…1.
     double OutdoorShare(const TreatmentAir& inlet) const;
+    // The unit's design states and part flows while both flows are still 0 (a new section).
+    void TakeStreamsOnce();
     // The season's outdoor (or, with `exhaust`, extract) state at the exchanger's inlet.
     RecoveryAirState SeasonState(const RecoveryAir& air, TreatmentAir::Season season, bool exhaust) const;
     // The drop of one stream's path: the exchanger, the stream's fitted filter bank and 50 Pa
