@@ -9,11 +9,13 @@
 #include "production/ProductionSheet.h"
 #include "platform/report/ReportDocument.h"
 #include "pricing/OfferReport.h"
+#include "pricing/PrintedText.h"
 #include "pricing/ReportFileName.h"
 #include "app/PrintedModules.h"
 #include "ui/UnitPictureWriter.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QImage>
 #include <QPainter>
 
@@ -106,6 +108,17 @@ bool OfferPrintJob::Build(const std::vector<const COffer*>& units, const PrintCh
     options.summaryOnly = options.priceSummary && choices.summaryOnly;
     options.pictureFolder = m_pictureFolder;
     OfferReport report(m_folders.templates, options);
+    // Amounts are written in the print language's own way for the whole report.
+    const QLocale interfaceLocale;
+    QLocale::setDefault(PrintedText::LocaleOf(choices.language));
+    const bool built = BuildUnits(report, units, choices, error) && report.Finish(doc, error);
+    QLocale::setDefault(interfaceLocale);
+    return built;
+}
+
+bool OfferPrintJob::BuildUnits(OfferReport& report, const std::vector<const COffer*>& units,
+                               const PrintChoices& choices, QString& error)
+{
     for (const COffer* unit : units) {
         QString drawingError;
         const QString drawing = choices.drawing ? WriteDrawing(*unit, drawingError) : QString();
@@ -116,7 +129,7 @@ bool OfferPrintJob::Build(const std::vector<const COffer*>& units, const PrintCh
         if (!report.AddUnit(*unit, pictures, PrintedModules::Of(*unit), error))
             return false;
     }
-    return report.Finish(doc, error);
+    return true;
 }
 
 QString OfferPrintJob::OutputPath(const COffer& first, bool wholeOffer, const PrintChoices& choices,

@@ -12,6 +12,7 @@
 #include <vector>
 
 class COffer;
+class OfferReport;
 struct ReportDocument;
 
 class OfferPrintJob
@@ -37,6 +38,8 @@ public:
     static QString SavedCadSheetPath(const COffer& unit, const QString& folder);
 
 private:
+    bool BuildUnits(OfferReport& report, const std::vector<const COffer*>& units, const PrintChoices& choices,
+                    QString& error);
     QString WriteDrawing(const COffer& unit, QString& error) const;
     // The production sheet of `unit` as a picture for its "/Z" page (when `picture`), saved as
     // DXF (when `save`); the picture's path, empty when none was asked for or the sheet could

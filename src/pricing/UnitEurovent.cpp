@@ -140,8 +140,10 @@ EuroventClass::Inputs UnitEurovent::Inputs() const
             const int side = supply ? CBatteriaRecuperoSect::kSupplySide : CBatteriaRecuperoSect::kExhaustSide;
             (supply ? in.supply : in.exhaust).recoveryDrop = std::max(0.0, s.GetRecoveryCoilPressureDrop(side));
         }
+        // A fan section whose fan is not chosen yet has no power to rate: the unit is rated as
+        // one without fans (N.A.) rather than on a power of 0 (which would always give A+).
         const auto* fan = s.GetKind() == kFan ? dynamic_cast<const CVentMandata*>(&s) : nullptr;
-        if (!fan)
+        if (!fan || !fan->GetChosenFan())
             continue;
         const int position = s.GetPosition();
         const bool supply = static_cast<int>(geometry.GetPartValue(PartValue::kPartNumber, position)) == kSupplyPart;

@@ -27,6 +27,8 @@
 #include <optional>
 
 namespace {
+constexpr int kTextMoveOnTop = 195102;
+constexpr int kTextMoveBottom = 195103;
 
 constexpr qint64 kPalettePosition = 65000;
 constexpr qint64 kFirstPositionCode = -2;
@@ -291,8 +293,8 @@ void COvuView::contextMenuEvent(QContextMenuEvent* event)
     const QString deleteText = g_Language.GetText(kDeleteTextId).trimmed();
     const std::pair<int, QString> items[] = {
         {ID_DELETE_SECTION, deleteText.isEmpty() ? QStringLiteral("&Elimina sezione") : deleteText},
-        {ID_MOVE_ON_TOP, QStringLiteral("Move on top")},
-        {ID_MOVE_BOTTOM, QStringLiteral("Move bottom")},
+        {ID_MOVE_ON_TOP, g_Language.GetText(kTextMoveOnTop)},
+        {ID_MOVE_BOTTOM, g_Language.GetText(kTextMoveBottom)},
     };
     for (const auto& [command, text] : items) {
         QAction* action = menu.addAction(text);
