@@ -12,7 +12,7 @@
 class CDlgTratGraph;
 class CDlgTratPage1;
 class CDlgTratPage2;
-class COvuDoc;
+class IOvuDocument;
 class CTreatmentPage;
 class QTabWidget;
 
@@ -22,7 +22,7 @@ class CDlgTratSheet : public QDialog, public CDocView
 public:
     // `coilTargets` (borrowed, may be null) carries the coil targets the unit does not store
     // from one opening to the next; OK updates it.
-    CDlgTratSheet(COvuDoc& doc, AirTreatmentValues* coilTargets, QWidget* parent = nullptr);
+    CDlgTratSheet(IOvuDocument& doc, AirTreatmentValues* coilTargets, QWidget* parent = nullptr);
     ~CDlgTratSheet() override;
 
     void OnUpdate(CDocView* sender, int hint, CHintObj* hintObject) override;
@@ -40,7 +40,7 @@ private:
     void NotifyViews();
     CTreatmentPage* PageAt(int index) const;
 
-    COvuDoc& m_doc;
+    IOvuDocument& m_doc;
     AirTreatmentValues* m_pCoilTargets = nullptr;
     AirTreatmentSheetModel m_model;
     QTabWidget* m_pTabs = nullptr;
