@@ -24,6 +24,7 @@
 #include "production/UnitProductionData.h"
 #include "sections/core/PartValueCodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -114,6 +115,11 @@ void UnitCosting::SizeSheetMetal(UnitPrice& price)
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         CBaseSect& section = *m_unit.GetSectionAt(i);
         SectionSheetPrices::Give(section);
+        // The bill of materials is for every identical unit of the offer row.
+        SectionUnitValues values = section.GetUnitValues();
+        values.offerRowKey = m_unit.m_row.IDOfferRighe;
+        values.identicalUnits = std::max<int>(1, m_unit.m_row.NMACCHINE);
+        section.SetUnitValues(values);
         if (!section.EvaluatePriceFormula())
             Fail(price, SectionLabel(section) + QStringLiteral(": the formulas of its sheet-metal parts cannot be evaluated"));
     }
@@ -142,6 +148,16 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         if (line.price.IsInvalidPrice())
             Fail(price, line.label + QStringLiteral(": ") + section.GetPriceError());
         m_sectionHours += hours.value_or(0.0);
+        // The sheet-metal working time, recorded as the section's labour rows and carried into
+        // the prices of its sheet-metal bill-of-materials rows.
+        if (hours && !line.price.IsInvalidPrice()) {
+            const std::optional<double> sheetHours = section.GetArticlePrice(true);
+            if (!sheetHours) {
+                line.price = Currency::Invalid();
+                Fail(price, line.label + QStringLiteral(": ") + section.GetPriceError());
+            }
+            price.carpentryHours += sheetHours.value_or(0.0);
+        }
         Add(price, price.sections, line);
         for (const elemdistbase& own : section.BomRows()) {
             elemdistbase& row = bom.emplace_back(own);

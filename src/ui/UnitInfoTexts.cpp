@@ -2,14 +2,16 @@
 
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "offer/EcodesignCheck.h"
 #include "platform/NumberUtil.h"
+#include "pricing/UnitEcodesign.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SeriesConstants.h"
 #include "ui/CInfoBarModel.h"
 
 #include <QColor>
 
-void UnitInfoTexts::Fill(const COffer& unit, CInfoBarModel& bar)
+void UnitInfoTexts::Fill(COffer& unit, CInfoBarModel& bar)
 {
     if (unit.m_bLoading)
         return;
@@ -18,25 +20,32 @@ void UnitInfoTexts::Fill(const COffer& unit, CInfoBarModel& bar)
     bar.SetCustomerText(unit.m_header.Cliente);
     bar.SetDimensionsText(DimensionsText(unit));
     bar.SetWeightText(WeightText(unit));
-    const int level = unit.HasPrice() ? unit.GetUnitPrice().ecodesignLevel : -1;
-    bar.SetEcodesignText(EcodesignText(level), level > 0 ? QColor(Qt::darkGreen) : QColor(Qt::red));
+    FillEcodesign(unit, bar);
 }
 
 QString UnitInfoTexts::WeightText(const COffer& unit)
 {
     return unit.HasPrice() && unit.GetUnitPrice().weight > 0.0
-               ? QStringLiteral("%1 kg").arg(FormatMinDecimals(1, RoundTo(1, unit.GetUnitPrice().weight)))
+               ? QStringLiteral("%1kg").arg(unit.GetUnitPrice().weight, 0, 'f', 0)
                : QString();
 }
 
-QString UnitInfoTexts::EcodesignText(int level)
+// Only a unit with the Ecodesign option whose sections are all valid shows the item: green
+// when SFPint is within its 2018 limit, dark red when not, with both figures once SFPint is known.
+void UnitInfoTexts::FillEcodesign(COffer& unit, CInfoBarModel& bar)
 {
-    constexpr int kTextEcodesign2018 = 168041;
-    constexpr int kTextEcodesign2016 = 168042;
-    constexpr int kTextEcodesignNo = 168043;
-    if (level < 0)
-        return {};
-    return g_Language.GetText(level == 2 ? kTextEcodesign2018 : level == 1 ? kTextEcodesign2016 : kTextEcodesignNo);
+    if (unit.m_row.ECO.value_or(0) == 0 || !unit.AllSectionsValid()) {
+        bar.SetEcodesignText(QString(), QColor());
+        return;
+    }
+    const UnitEcodesign source(unit);
+    EcodesignCheck check;
+    const bool passes = check.CheckSfpIntLimit(unit.GetGeometry(), source);
+    const QString text = check.SfpInt > 0.0 ? QStringLiteral("SFPINT2018 %1 W/(m\u00B3/s) - LIM. : %2")
+                                                  .arg(check.SfpInt, 0, 'f', 2)
+                                                  .arg(check.SfpIntLimit, 0, 'f', 2)
+                                            : QString();
+    bar.SetEcodesignText(text, passes ? QColor(0, 128, 0) : QColor(128, 0, 0));
 }
 
 QString UnitInfoTexts::AirFlowText(const COffer& unit)
