@@ -12,7 +12,7 @@ int Side(int width, int height, int side) { return width == side || height == si
 
 } // namespace
 
-CFiltriElettrostatici::CFiltriElettrostatici(ISectionUnit* unit) : CFiltri(unit, kElectrostaticFilter, kInspectionInFront)
+CFiltriElettrostatici::CFiltriElettrostatici(ISectionUnit* unit) : CFiltri(unit, kElectrostaticFilter, kInspectionBehind)
 {
     ApplyKind(kElectrostaticFilter);
     ChooseCells();
