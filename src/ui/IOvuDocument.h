@@ -31,4 +31,9 @@ public:
 
     // The report templates and the PDF, RTF and export folders of this installation.
     virtual PriceDetailReport::Folders OutputFolders() const = 0;
+
+    // Tells the fan views that the air path of the part holding section `position` changed
+    // (HINT_FAN_CHANGED with a CVentHint naming that part); kSupplyPart and kReturnPart name
+    // the parts themselves.
+    void BroadcastVentHint(int position);
 };
