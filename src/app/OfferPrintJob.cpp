@@ -85,11 +85,14 @@ QString OfferPrintJob::WriteCadSheet(const COffer& unit, bool picture, bool save
     if (save) {
         const QString path =
             SavedCadSheetPath(unit, m_cadSheetFolder.isEmpty() ? ProductionSheetSetup::DxfFolder() : m_cadSheetFolder);
+        QString saveError;
         if (!WorkingFolders::EnsureFolder(QFileInfo(path).path()))
-            error = QStringLiteral("the folder cannot be made");
-        if (!error.isEmpty() || !DxfWriter::Write(*drawing, path, error))
+            saveError = QStringLiteral("the folder cannot be made");
+        else if (!DxfWriter::Write(*drawing, path, saveError) && saveError.isEmpty())
+            saveError = QStringLiteral("the file cannot be written");
+        if (!saveError.isEmpty())
             m_problems << QStringLiteral("The production sheet of unit %1 could not be saved as %2: %3")
-                              .arg(unit.m_row.Riferimento, QDir::toNativeSeparators(path), error);
+                              .arg(unit.m_row.Riferimento, QDir::toNativeSeparators(path), saveError);
     }
     if (!picture || !m_drawings.isValid())
         return QString();
