@@ -369,8 +369,12 @@ TEST_F(OfferPrintTest, AProductionSheetThatCannotBeSavedIsToldToTheUser)
     job.SetCadSheetFolder(m_out.filePath(QStringLiteral("DWG/")));
     ReportDocument doc;
     ASSERT_TRUE(job.Build(Units(), choices, doc, m_error)) << m_error.toStdString();
+    UnitProductionData::Of(*m_units.back()).Clear();   // as a unit that could not be panelised: no sheet to save
+    ReportDocument second;
+    ASSERT_TRUE(job.Build(Units(), choices, second, m_error)) << m_error.toStdString();
     ASSERT_EQ(job.Problems().size(), 1) << job.Problems().join("; ").toStdString();
     EXPECT_TRUE(job.Problems().front().contains(panelised.m_row.Riferimento)) << job.Problems().front().toStdString();
+    EXPECT_TRUE(job.Problems().front().contains(QStringLiteral("cannot be made"))) << job.Problems().front().toStdString();
 }
 
 } // namespace
