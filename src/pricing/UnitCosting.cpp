@@ -24,7 +24,6 @@
 #include "production/UnitProductionData.h"
 #include "sections/core/PartValueCodes.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -115,11 +114,6 @@ void UnitCosting::SizeSheetMetal(UnitPrice& price)
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         CBaseSect& section = *m_unit.GetSectionAt(i);
         SectionSheetPrices::Give(section);
-        // The bill of materials is for every identical unit of the offer row.
-        SectionUnitValues values = section.GetUnitValues();
-        values.offerRowKey = m_unit.m_row.IDOfferRighe;
-        values.identicalUnits = std::max<int>(1, m_unit.m_row.NMACCHINE);
-        section.SetUnitValues(values);
         if (!section.EvaluatePriceFormula())
             Fail(price, SectionLabel(section) + QStringLiteral(": the formulas of its sheet-metal parts cannot be evaluated"));
     }

@@ -2,16 +2,14 @@
 
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
-#include "offer/EcodesignCheck.h"
 #include "platform/NumberUtil.h"
-#include "pricing/UnitEcodesign.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SeriesConstants.h"
 #include "ui/CInfoBarModel.h"
 
 #include <QColor>
 
-void UnitInfoTexts::Fill(COffer& unit, CInfoBarModel& bar)
+void UnitInfoTexts::Fill(const COffer& unit, CInfoBarModel& bar)
 {
     if (unit.m_bLoading)
         return;
@@ -30,21 +28,20 @@ QString UnitInfoTexts::WeightText(const COffer& unit)
                : QString();
 }
 
-// Only a unit with the Ecodesign option whose sections are all valid shows the item: green
-// when SFPint is within its 2018 limit, dark red when not, with both figures once SFPint is known.
-void UnitInfoTexts::FillEcodesign(COffer& unit, CInfoBarModel& bar)
+// Only a unit with the Ecodesign option whose sections are all valid shows the item, with the
+// figures of its last costing: green when SFPint is within its 2018 limit, dark red when not
+// (an SFPint that was not computed never is), the figures once SFPint is known.
+void UnitInfoTexts::FillEcodesign(const COffer& unit, CInfoBarModel& bar)
 {
     if (unit.m_row.ECO.value_or(0) == 0 || !unit.AllSectionsValid()) {
         bar.SetEcodesignText(QString(), QColor());
         return;
     }
-    const UnitEcodesign source(unit);
-    EcodesignCheck check;
-    const bool passes = check.CheckSfpIntLimit(unit.GetGeometry(), source);
-    const QString text = check.SfpInt > 0.0 ? QStringLiteral("SFPINT2018 %1 W/(m\u00B3/s) - LIM. : %2")
-                                                  .arg(check.SfpInt, 0, 'f', 2)
-                                                  .arg(check.SfpIntLimit, 0, 'f', 2)
-                                            : QString();
+    const double sfp = unit.HasPrice() ? unit.GetUnitPrice().sfpInt : 0.0;
+    const double limit = unit.GetUnitPrice().sfpIntLimit;
+    const bool passes = sfp > 0.0 && RoundTo(2, sfp) <= RoundTo(2, limit);
+    const QString text = sfp > 0.0 ? QStringLiteral("SFPINT2018 %1 W/(m\u00B3/s) - LIM. : %2").arg(sfp, 0, 'f', 2).arg(limit, 0, 'f', 2)
+                                   : QString();
     bar.SetEcodesignText(text, passes ? QColor(0, 128, 0) : QColor(128, 0, 0));
 }
 

@@ -21,7 +21,7 @@ public:
 
     // Writes the size, air-flow, dimensions, customer, weight and Ecodesign items; nothing while
     // the unit loads.
-    static void Fill(COffer& unit, CInfoBarModel& bar);
+    static void Fill(const COffer& unit, CInfoBarModel& bar);
     static QString AirFlowText(const COffer& unit);
     static QString SizeText(const COffer& unit);
     static QString DimensionsText(const COffer& unit);
@@ -35,5 +35,5 @@ public:
     static std::vector<ComboEntry> ComboEntries(const COffer& unit, int& selected);
 
 private:
-    static void FillEcodesign(COffer& unit, CInfoBarModel& bar);
+    static void FillEcodesign(const COffer& unit, CInfoBarModel& bar);
 };

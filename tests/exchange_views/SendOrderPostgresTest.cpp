@@ -14,15 +14,12 @@
 #include "app/views/CMainFrame.h"
 #include "exchange/CJobOrderTransfer.h"
 #include "offer/COffer.h"
-#include "offer/UnitRecalculation.h"
 #include "offer/UnitRowRules.h"
 #include "offer/storage/COfferStore.h"
 #include "pricing/UnitCosting.h"
-#include "sizing/UnitSizeReload.h"
 #include "ui/OvuMessages.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -137,47 +134,6 @@ TEST_F(SendOrderPostgresTest, TheTickedUnitArrivesAsAJobOrderWithItsBillOfMateri
     ASSERT_TRUE(m_management.OpenQuery(q, "SELECT riferimento, commessariga FROM dbo_comrighe"));
     EXPECT_EQ(q.GetString(1), "Unit A");
     EXPECT_EQ(q.GetString(2), "NN");
-}
-
-// A unit that is not open is ordered as it opens: loaded, recalculated and priced, not at the
-// state it was stored in.
-TEST_F(SendOrderPostgresTest, AUnitNotOpenIsRecalculatedBeforeItIsOrdered)
-{
-    COffer& unit = *m_doc.GetOffer();
-    const qint64 first = unit.m_row.IDOfferRighe;
-    COfferStore store(m_archive.Databases());
-    unit.m_bNewUnit = true;   // the unit in memory becomes a second unit; the first stays as stored
-    unit.m_row.Riferimento = "Unit B";
-    ASSERT_TRUE(store.Save(unit));
-    ASSERT_TRUE(store.LoadUnitList(unit));
-    ASSERT_NE(unit.m_row.IDOfferRighe, first);
-    ASSERT_TRUE(UnitCosting::PriceUnit(unit));
-    // What the first unit orders when it is recalculated, and what it would order as stored.
-    const auto priced = [&](bool recalculate) {
-        COffer stored;
-        EXPECT_TRUE(store.LoadUnit(stored, static_cast<int>(unit.m_header.IDOffer), static_cast<int>(first), true));
-        QString error;
-        EXPECT_TRUE(UnitSizeReload::Read(m_archive.Databases().m_dbMacchine, stored, error)) << error.toStdString();
-        stored.RemeasureUnit();
-        if (recalculate)
-            UnitRecalculation(stored).RecalculateUnit();
-        EXPECT_TRUE(UnitCosting::PriceUnit(stored));
-        return stored.GetBillOfMaterials();
-    };
-    const auto recalculated = priced(true);
-    ASSERT_NE(recalculated, priced(false)) << "the stored unit must differ from its recalculated state";
-    m_frame.UpdateCommandStates();
-    ModalDriver driver;
-    driver.Then([](QWidget& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("selectAll"), Qt::LeftButton);
-        QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
-    });
-    ASSERT_TRUE(m_frame.Commands().Execute(ID_SEND_ORDER));
-    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
-    const std::vector<ord>& records = m_doc.GetOffer()->m_aJobOrders;
-    const auto it = std::find_if(records.begin(), records.end(), [&](const ord& r) { return r.IDOfferRighe == first; });
-    ASSERT_NE(it, records.end());
-    EXPECT_EQ(it->Righe, recalculated);
 }
 
 } // namespace

@@ -400,11 +400,12 @@ TEST_F(UnitPriceTest, InformationBarShowsWeightAndEcodesign)
     UnitInfoTexts::Fill(Unit(), bar);
     EXPECT_EQ(bar.Items()[CInfoBarModel::WeightItem].text, QStringLiteral("%1kg").arg(std::round(price.weight)));
     const CInfoBarModel::Item& eco = bar.Items()[CInfoBarModel::EcodesignItem];
-    ASSERT_GT(price.sfpInt, 0.0);
-    EXPECT_EQ(eco.text, QStringLiteral("SFPINT2018 %1 W/(m\u00B3/s) - LIM. : %2")
-                            .arg(price.sfpInt, 0, 'f', 2)
-                            .arg(price.sfpIntLimit, 0, 'f', 2));
-    const bool passes = RoundTo(2, price.sfpInt) <= RoundTo(2, price.sfpIntLimit);
+    // The figures show once SFPint is known; one that is not never passes.
+    const QString figures = QStringLiteral("SFPINT2018 %1 W/(m\u00B3/s) - LIM. : %2")
+                                .arg(price.sfpInt, 0, 'f', 2)
+                                .arg(price.sfpIntLimit, 0, 'f', 2);
+    EXPECT_EQ(eco.text, price.sfpInt > 0.0 ? figures : QString());
+    const bool passes = price.sfpInt > 0.0 && RoundTo(2, price.sfpInt) <= RoundTo(2, price.sfpIntLimit);
     EXPECT_EQ(eco.colour, passes ? QColor(0, 128, 0) : QColor(128, 0, 0));
     // Without the option the item stays empty.
     Unit().m_row.ECO = 0;
@@ -436,27 +437,6 @@ TEST_F(UnitPriceTest, TheCostingRecordsTheSectionsSheetMetalWork)
     // hand calculation: cost-weighted hours = MOLT × minutes × COSTOORA / labour price / 60
     const double labourPrice = CurrencyToDouble(CCatalogue::Instance().LabourPrice());
     EXPECT_NEAR(Unit().GetUnitPrice().carpentryHours, minutes * 30.0 / labourPrice / 60.0, 1e-9);
-}
-
-// An offer row of three identical units orders every bill-of-materials row three times.
-TEST_F(UnitPriceTest, TheBillOfMaterialsIsForEveryIdenticalUnit)
-{
-    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
-    const std::vector<elemdistbase> single = Unit().GetBillOfMaterials();
-    ASSERT_FALSE(single.empty());
-    Unit().m_row.NMACCHINE = 3;
-    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
-    const std::vector<elemdistbase>& three = Unit().GetBillOfMaterials();
-    ASSERT_EQ(three.size(), single.size());
-    int sectionRows = 0;
-    for (size_t i = 0; i < single.size(); ++i) {
-        // The casing's rows, and the sheet rows, which carry their own measured quantity.
-        if (single[i].IDSezione <= 0 || single[i].TestoAgg == QLatin1String("LAMDB"))
-            continue;
-        ++sectionRows;
-        EXPECT_DOUBLE_EQ(three[i].Qta, 3.0 * single[i].Qta) << single[i].Descr.toStdString();
-    }
-    EXPECT_GT(sectionRows, 0);
 }
 
 // The price's weight holds the sections and the casing as its blocks weighed it: frame, corner

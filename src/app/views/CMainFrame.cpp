@@ -541,7 +541,7 @@ void CMainFrame::UpdateInfoTexts()
 {
     if (!m_pDoc || m_pDoc->GetOffer()->m_bLoading)
         return;
-    COffer& unit = *m_pDoc->GetOffer();
+    const COffer& unit = *m_pDoc->GetOffer();
     UnitInfoTexts::Fill(unit, m_infoBar);
     const QSignalBlocker quiet(m_pOfferCombo);   // filling the list is no choice of another unit
     m_pOfferCombo->clear();

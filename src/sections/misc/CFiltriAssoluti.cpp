@@ -18,7 +18,7 @@ constexpr int kStainlessTextId = 98150;
 } // namespace
 
 // Its cells are changed from the clean side, behind it.
-CFiltriAssoluti::CFiltriAssoluti(ISectionUnit* unit) : CFiltri(unit, kAbsoluteFilter, kInspectionInFront)
+CFiltriAssoluti::CFiltriAssoluti(ISectionUnit* unit) : CFiltri(unit, kAbsoluteFilter, kInspectionBehind)
 {
     ApplyKind(kAbsoluteFilter);
     SetCells(4, 5, -1, -1, 5, 11);

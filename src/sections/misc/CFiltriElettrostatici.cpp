@@ -12,7 +12,7 @@ int Side(int width, int height, int side) { return width == side || height == si
 
 } // namespace
 
-CFiltriElettrostatici::CFiltriElettrostatici(ISectionUnit* unit) : CFiltri(unit, kElectrostaticFilter, kInspectionBehind)
+CFiltriElettrostatici::CFiltriElettrostatici(ISectionUnit* unit) : CFiltri(unit, kElectrostaticFilter, kInspectionInFront)
 {
     ApplyKind(kElectrostaticFilter);
     ChooseCells();

@@ -12,7 +12,7 @@ constexpr int kDescriptionTextId = 100095;
 
 } // namespace
 
-CFiltriRotativi::CFiltriRotativi(ISectionUnit* unit) : CFiltri(unit, kRotaryFilter, kInspectionInFront)
+CFiltriRotativi::CFiltriRotativi(ISectionUnit* unit) : CFiltri(unit, kRotaryFilter, kInspectionOneSide)
 {
     ApplyKind(kRotaryFilter);
     SetCells(16, 17, -1, -1, 6, 6);
