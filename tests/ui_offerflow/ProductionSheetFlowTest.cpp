@@ -178,4 +178,40 @@ TEST_F(ProductionSheetFlowTest, ProductionModeShowsTheUnitsSheetWhichSavesAsAudi
     EXPECT_FALSE(QFileInfo::exists(proposed.filePath()));
 }
 
+// The window's face choice shows each face of the unit's modules and the sheet of all faces:
+// the top view shows the panels of the roof, the inlet front the module frames across the unit,
+// the sheet of all faces stands taller than any one face; each passes ezdxf's audit.
+TEST_F(ProductionSheetFlowTest, TheFaceChoiceShowsEveryFaceOfTheModules)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    m_frame->UpdateCommandStates();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32848));
+    const auto windows = m_frame->findChildren<CCadDrawingWindow*>();
+    ASSERT_EQ(windows.size(), 1) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow& window = *windows.front();
+    auto* faces = window.findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    ASSERT_NE(faces, nullptr);
+    ASSERT_EQ(faces->count(), 7);
+    EXPECT_EQ(faces->currentIndex(), 1);
+    const double sideHeight = window.View()->Drawing()->Extents().Height();
+    QTemporaryDir dir;
+    for (int index = 0; index < faces->count(); ++index) {
+        faces->setCurrentIndex(index);
+        const CadDrawing* drawing = window.View()->Drawing();
+        ASSERT_NE(drawing, nullptr);
+        EXPECT_GE(CountOnLayer(*drawing, QStringLiteral("profili")), 8) << faces->itemText(index).toStdString();
+        EXPECT_GE(CountOnLayer(*drawing, QStringLiteral("Struttura")), 4) << faces->itemText(index).toStdString();
+        const QString path = dir.filePath(QStringLiteral("face%1.dxf").arg(index));
+        QString error;
+        ASSERT_TRUE(window.SaveTo(path, error)) << error.toStdString();
+        const EzdxfReport report = RunEzdxfAudit(path);
+        ASSERT_TRUE(report.ran) << report.problem.toStdString();
+        EXPECT_TRUE(report.errors.isEmpty()) << report.errors.join("; ").toStdString();
+    }
+    EXPECT_GT(window.View()->Drawing()->Extents().Height(), sideHeight);   // the sheet of all faces
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();   // no block or layer missing
+}
+
 } // namespace

@@ -8,16 +8,24 @@
 #include "platform/MessageSink.h"
 #include "platform/WorkFeedback.h"
 #include "platform/cad/CadDrawing.h"
+#include "production/ModuleFace.h"
 #include "production/ProductionSheet.h"
+#include "production/views/ProductionTexts.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/CCadDrawingView.h"
 #include "ui/views/CCadDrawingWindow.h"
 #include "ui/views/CWaitDialog.h"
+
+#include <QComboBox>
+#include <QToolBar>
 
 namespace {
 
 constexpr int kTextCaption = 13390;
 constexpr int kTextPreparing = 171001;
 constexpr int kTextProblems = 171002;
+constexpr int kTextAllFaces = 171008;
+constexpr int kTextFace = 171009;
 
 } // namespace
 
@@ -29,7 +37,7 @@ CProductionSheetCommand::CProductionSheetCommand(CMainFrame& frame, COvuDoc& doc
     frame.Commands().SetHandler(ID_PRODUCTION_32842, [this] { Print(); });
 }
 
-CCadDrawingWindow* CProductionSheetCommand::Open()
+std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
 {
     COffer& unit = *m_doc.GetOffer();
     QString error;
@@ -37,7 +45,9 @@ CCadDrawingWindow* CProductionSheetCommand::Open()
         ShowError(error);
         return nullptr;
     }
-    ProductionSheet sheet(unit, ProductionSheetSetup::Sources(unit, false));
+    ProductionSheetSources sources = ProductionSheetSetup::Sources(unit, false);
+    sources.viewFace = face;
+    ProductionSheet sheet(unit, std::move(sources));
     std::unique_ptr<CadDrawing> drawing;
     {
         WorkFeedback feedback;
@@ -51,12 +61,44 @@ CCadDrawingWindow* CProductionSheetCommand::Open()
     }
     if (!sheet.Problems().isEmpty())
         ShowWarning(g_Language.GetText(kTextProblems) + QLatin1Char('\n') + sheet.Problems().join(QLatin1Char('\n')));
+    return drawing;
+}
+
+CCadDrawingWindow* CProductionSheetCommand::Open()
+{
+    std::unique_ptr<CadDrawing> drawing = BuildSheet(ProductionSheet::kSideViewFace);
+    if (!drawing)
+        return nullptr;
+    const COffer& unit = *m_doc.GetOffer();
     const QString title = g_Language.GetText(kTextCaption) + QStringLiteral(" - ") + unit.m_row.Riferimento;
     auto* window = new CCadDrawingWindow(std::move(drawing), title, &m_frame);
     window->setWindowFlag(Qt::Window);
     window->SetSaveTarget(ProductionSheetSetup::DxfFolder(), ProductionSheetSetup::FileName(unit));
+    AddFaceChoice(*window);
     window->show();
     return window;
+}
+
+// The face the drawing shows: each of the six module faces, or the sheet of all of them; a
+// sheet that cannot be made leaves the window's drawing as it was.
+void CProductionSheetCommand::AddFaceChoice(CCadDrawingWindow& window)
+{
+    QToolBar* bar = window.addToolBar(g_Language.GetText(kTextFace));
+    bar->setObjectName(QStringLiteral("ProductionFaceBar"));
+    auto* faces = new QComboBox(bar);
+    faces->setObjectName(QStringLiteral("ProductionFaceCombo"));
+    faces->setToolTip(g_Language.GetText(kTextFace));
+    for (int face = 0; face < ModuleFace::kCount; ++face)
+        faces->addItem(ProductionTexts::WallName(ModuleFace::WallOf(face)), face);
+    faces->addItem(g_Language.GetText(kTextAllFaces), ProductionSheet::kAllFaces);
+    faces->setCurrentIndex(ProductionSheet::kSideViewFace);
+    bar->addWidget(faces);
+    connect(faces, &QComboBox::currentIndexChanged, &window, [this, &window, faces](int index) {
+        if (std::unique_ptr<CadDrawing> drawing = BuildSheet(faces->itemData(index).toInt())) {
+            window.View()->SetDrawing(std::move(drawing));
+            window.View()->ZoomToExtents();
+        }
+    });
 }
 
 void CProductionSheetCommand::Export()

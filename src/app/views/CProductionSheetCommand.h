@@ -1,13 +1,17 @@
 #pragma once
 // The production drawing commands of the CAD bar (production mode only): 32848 (also in the
 // View menu) builds the production sheet of the unit under a wait dialog and shows it in a
-// drawing window, which proposes the user's DWG folder and the sheet's file name when it is
+// drawing window (the right side first; the window's face choice shows any of the six module
+// faces or the sheet of all of them), which proposes the user's DWG folder and the sheet's file name when it is
 // saved as DXF; 32886 (export) and 32842 (print) show it the same way and open the window's
 // save or print dialog at once. A unit that cannot be panelised is reported and no window opens; problems of a sheet
 // that was made (a missing block or layer) are listed in a warning. A child of the frame, which
 // owns it; the document outlives the frame. UI thread only.
 #include <QObject>
 
+#include <memory>
+
+class CadDrawing;
 class CCadDrawingWindow;
 class CMainFrame;
 class COvuDoc;
@@ -24,6 +28,10 @@ public:
     void Print();
 
 private:
+    // The sheet of `face` for the document's unit; null after a message.
+    std::unique_ptr<CadDrawing> BuildSheet(int face);
+    void AddFaceChoice(CCadDrawingWindow& window);
+
     CMainFrame& m_frame;
     COvuDoc& m_doc;
 };
