@@ -1,6 +1,7 @@
 #include "production/ModuleFaceDrawer.h"
 
 #include "production/PanelModuleAdapter.h"
+#include "production/PanelPlaceEdit.h"
 #include "production/ProductionDrawingBuilder.h"
 
 #include <algorithm>
@@ -145,13 +146,14 @@ CadEntity* ModuleFaceDrawer::InsertBlock(const QString& name, QPointF at, double
     return block;
 }
 
-void ModuleFaceDrawer::DrawViewedFace(const infoPannelliSezione& module, int face, const FaceFrame& frame)
+void ModuleFaceDrawer::DrawViewedFace(const infoPannelliSezione& module, int moduleIndex, int face,
+                                      const FaceFrame& frame)
 {
     DrawCorners(face, frame);
     DrawProfiles(face, frame);
     const QPointF origin(frame.x0 + frame.p1, frame.y + CornerOffset(m_casing, face, frame.p1));
     const infoPareteSezione& wall = module.Wall(ModuleFace::WallOf(face));
-    DrawPanels(wall, origin);
+    DrawPanels(wall, moduleIndex, origin);
     DrawOmegas(wall, origin);
     DrawFins(module, face, origin);
 }
@@ -215,16 +217,23 @@ void ModuleFaceDrawer::DrawProfiles(int face, const FaceFrame& f)
         AddOnLayer(kProfileLayer, CadEntity::Line(a, b));
 }
 
-// Each panel of the wall as its outline, inside its opening (the edge gap all round); an
-// opening without a panel, and a panel the user removed, stay empty.
-void ModuleFaceDrawer::DrawPanels(const infoPareteSezione& wall, QPointF origin)
+// Each panel of the wall as its outline, inside its opening (the edge gap all round), tagged
+// with its place; an opening without a panel (or whose panel the user removed) dashed.
+void ModuleFaceDrawer::DrawPanels(const infoPareteSezione& wall, int moduleIndex, QPointF origin)
 {
     const double gap = ProductionCasing::kPanelEdgeGap;
-    for (const svilPann& panel : wall.Sviluppi) {
-        if (panel.bEmpty)
-            continue;
+    for (size_t i = 0; i < wall.Sviluppi.size(); ++i) {
+        const svilPann& panel = wall.Sviluppi[i];
         const QPointF a = origin + QPointF(panel.posx + gap, panel.posy + gap);
-        AddOnLayer(kPanelLayer, CadEntity::Rectangle(a, a + QPointF(panel.x, panel.y)));
+        CadEntity* outline = AddOnLayer(kPanelLayer, CadEntity::Rectangle(a, a + QPointF(panel.x, panel.y)));
+        if (!outline)
+            continue;
+        CadProperties& tags = outline->Properties();
+        tags.Set(QString::fromLatin1(PanelPlaceEdit::kModuleTag), moduleIndex);
+        tags.Set(QString::fromLatin1(PanelPlaceEdit::kWallTag), wall.NumParete);
+        tags.Set(QString::fromLatin1(PanelPlaceEdit::kPanelTag), static_cast<int>(i));
+        if (panel.bEmpty)
+            tags.Set(QStringLiteral("PENSTYLE"), QStringLiteral("DASHED"));
     }
 }
 

@@ -45,7 +45,9 @@ public:
     ModuleFaceDrawer(CadDrawing& drawing, ProductionDrawingBuilder& builder, CatalogueBlockPlacer& placer,
                      const ProductionCasing& casing, ModuleFaceUnit unit, Report report);
 
-    void DrawViewedFace(const infoPannelliSezione& module, int face, const FaceFrame& frame);
+    // The panels of the viewed face carry the tags of their place (PanelPlaceEdit), so that a
+    // panel picked in the drawing is known; an empty place is drawn dashed.
+    void DrawViewedFace(const infoPannelliSezione& module, int moduleIndex, int face, const FaceFrame& frame);
     void DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame);
     // The base frame's section under the module, top at the frame's y (side and front views).
     void DrawBaseFrame(const FaceFrame& frame);
@@ -64,7 +66,7 @@ public:
 private:
     void DrawCorners(int face, const FaceFrame& f);
     void DrawProfiles(int face, const FaceFrame& f);
-    void DrawPanels(const infoPareteSezione& wall, QPointF origin);
+    void DrawPanels(const infoPareteSezione& wall, int moduleIndex, QPointF origin);
     void DrawOmegas(const infoPareteSezione& wall, QPointF origin);
     void DrawFins(const infoPannelliSezione& module, int face, QPointF origin);
     void DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n, const FaceFrame& f);

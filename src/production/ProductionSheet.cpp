@@ -434,7 +434,7 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
     FaceFrame frame;
     if (!ModuleFrameOf(module, face, sheetY, frame))
         return;
-    pass.faces.DrawViewedFace(module, face, frame);
+    pass.faces.DrawViewedFace(module, index, face, frame);
     if (neighbours)
         pass.faces.DrawNeighbours(module, face, frame);
     if (!ModuleFace::IsPlan(face) && !module.upperLine && !module.baseFrame.empty())
