@@ -34,6 +34,7 @@ struct UnitPrice
     std::vector<Line> structure;
     double labourHours = 0.0;           // h of the unit's labour: the sections' and the casing's
     double techCompartmentHours = 0.0;  // h of assembling the technical compartment, within labourHours
+    double carpentryHours = 0.0;        // h of working the sections' sheet-metal parts (priced with the sections)
     Currency labour;                    // their price at the labour rate and factor
     Currency cost;                      // sections, structure and labour
     double multiplier = 0.0;            // price multiplier applied to the cost

@@ -355,4 +355,28 @@ TEST_F(OfferPrintTest, TheCadSheetOptionsPrintAndSaveEachPanelisedUnitsProductio
     EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);   // the other unit saved none
 }
 
+// A production sheet that cannot be saved does not stop the print, and the job says so for the
+// user instead of only logging it.
+TEST_F(OfferPrintTest, AProductionSheetThatCannotBeSavedIsToldToTheUser)
+{
+    COffer& panelised = *m_units.front();
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(panelised).RecalcStructure(true, error)) << error.toStdString();
+    PrintChoices choices = ToPdf();
+    choices.saveCadSheet = true;
+    OfferPrintJob job(m_folders, QString(), 60);
+    QFile blocker(m_out.filePath(QStringLiteral("DWG")));   // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    job.SetCadSheetFolder(m_out.filePath(QStringLiteral("DWG/")));
+    ReportDocument doc;
+    ASSERT_TRUE(job.Build(Units(), choices, doc, m_error)) << m_error.toStdString();
+    UnitProductionData::Of(*m_units.back()).Clear();   // as a unit that could not be panelised: no sheet to save
+    ReportDocument second;
+    ASSERT_TRUE(job.Build(Units(), choices, second, m_error)) << m_error.toStdString();
+    ASSERT_EQ(job.Problems().size(), 1) << job.Problems().join("; ").toStdString();
+    EXPECT_TRUE(job.Problems().front().contains(panelised.m_row.Riferimento)) << job.Problems().front().toStdString();
+    EXPECT_TRUE(job.Problems().front().contains(QStringLiteral("cannot be made"))) << job.Problems().front().toStdString();
+}
+
 } // namespace

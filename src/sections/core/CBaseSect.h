@@ -325,7 +325,6 @@ public:
     // Adds the amount of `item` (price × quantity) to the unit's cost total `category`
     // (CostCategory); nothing without a unit.
     void AddToCostTotal(int category, const priceInfo& item) const;
-    virtual int GetExtraPrintCount() const { return 0; }
     const Currency& GetPrice() const { return m_curPrice; }
     CArrayPrezzi& PriceItems() { return m_aPriceItems; }
     const CArrayPrezzi& PriceItems() const { return m_aPriceItems; }
@@ -345,8 +344,6 @@ public:
     // Prices the items of one list (the extra list when `extra`) from the price-list codes, item
     // i from code i; a code missing from the price list gives the item the invalid price.
     void AddPriceItem(const QStringList& codes, bool extra);
-    // Adds the price of every item to the cost-summary row of its code (appended when missing).
-    void AddItemSummaries(std::vector<riepilogo>& summary) const;
     // The two article-code variants of `base` by the unit's variant option ("-1" when none);
     // a heavy damper (type 6) prices the first as "S" + base + "RISC".
     void MakeVariantCode(QString& first, QString& second, const QString& base, const PanelDivisionInfo& damper) const;

@@ -1,6 +1,6 @@
 #include "ui/views/COvuView.h"
 
-#include "app/COvuDoc.h"
+#include "ui/IOvuDocument.h"
 #include "data/CLanguage.h"
 #include "offer/FanRecheckPause.h"
 #include "platform/MessageSink.h"
@@ -37,7 +37,7 @@ bool IsJoiningKind(int kind) { return kind == kMixingBox3 || kind == kPlateRecov
 
 } // namespace
 
-COvuView::COvuView(COvuDoc* doc, const QString& pictureFolder, int rowHeight, QWidget* parent)
+COvuView::COvuView(IOvuDocument* doc, const QString& pictureFolder, int rowHeight, QWidget* parent)
     : QAbstractScrollArea(parent), m_pDoc(doc), m_pictureFolder(pictureFolder), m_nRowHeight(rowHeight),
       m_painter(std::make_unique<UnitDrawingPainter>(pictureFolder))
 {

@@ -172,13 +172,14 @@ TEST_F(RecoveryDamperTest, TheOptionsArePricedFromTheirListPrices)
     ASSERT_NE(control, nullptr);
     EXPECT_NEAR(CurrencyToDouble(*control->amount),
                 CurrencyToDouble(ListPrice(qPrintable(RecoveryDamperItems::ManualControlCode(area)))) * count, 0.01);
+    const double manualControl = CurrencyToDouble(*control->amount);   // the lines go with the next price
 
     // The actuator is shown with its price but priced with the unit's controls.
     Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kControlAccessory, Codes::kActuator);
     const Currency withActuator = m_plate->CalcPrice();
     ASSERT_NE(Line(QStringLiteral("Servocomando aria esterna")), nullptr);
     EXPECT_EQ(Line(QStringLiteral("Comando manuale aria esterna")), nullptr);
-    EXPECT_NEAR(CurrencyToDouble(plain) - CurrencyToDouble(withActuator), CurrencyToDouble(*control->amount), 0.05);
+    EXPECT_NEAR(CurrencyToDouble(plain) - CurrencyToDouble(withActuator), manualControl, 0.05);
 }
 
 TEST_F(RecoveryDamperTest, AHeatedDamperIsPricedAndDescribedAsHeated)
