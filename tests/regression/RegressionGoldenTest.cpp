@@ -1,0 +1,106 @@
+// The regression run over the committed test offers (the sample offers of the demo archive):
+// every figure equals its golden result, a serial and a parallel run agree, and a deliberate
+// change of one price row is found on exactly the rows it touches.
+#include "regression/RegressionArchive.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Lines of `a` that `b` lacks, for a readable failure.
+QStringList Missing(const QStringList& a, const QStringList& b)
+{
+    QStringList out;
+    for (const QString& line : a) {
+        if (!b.contains(line))
+            out << line;
+    }
+    return out;
+}
+
+class RegressionGolden : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(world.IsReady()) << world.Error().toStdString(); }
+    RegressionArchive world;
+};
+
+TEST_F(RegressionGolden, EveryFigureEqualsItsGoldenResult)
+{
+    QString error;
+    const int run = world.RunTest({}, error);
+    ASSERT_GE(run, 0) << error.toStdString();
+    ASSERT_GT(world.Results().CountRows(run), 0);
+    if (qEnvironmentVariableIsSet("OVU_REGENERATE_GOLDEN")) {
+        ASSERT_TRUE(world.WriteGolden(run, error)) << error.toStdString();
+        GTEST_SKIP() << "golden results written to " << RegressionArchive::GoldenFile().toStdString();
+    }
+    const int golden = world.LoadGolden(error);
+    ASSERT_GE(golden, 0) << error.toStdString() << "\nwrite them with: "
+                         << RegressionArchive::RegenerateCommand().toStdString();
+
+    const QStringList expected = world.FiguresOf(golden);
+    const QStringList found = world.FiguresOf(run);
+    EXPECT_EQ(found, expected) << "Figures differ from the golden results "
+                               << RegressionArchive::GoldenFile().toStdString() << "\n--- golden only:\n"
+                               << Missing(expected, found).join('\n').toStdString() << "\n+++ this build only:\n"
+                               << Missing(found, expected).join('\n').toStdString()
+                               << "\nIf the change of these figures is intended, regenerate with:\n  "
+                               << RegressionArchive::RegenerateCommand().toStdString();
+    bool ok = false;
+    EXPECT_TRUE(world.Results().Compare(golden, run, true, ok).empty());
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(RegressionGolden, ParallelRunGivesTheFiguresOfASerialOne)
+{
+    QString error;
+    RegressionOptions serial;
+    serial.threads = 1;
+    RegressionOptions parallel;
+    parallel.threads = 4;
+    const int one = world.RunTest(serial, error);
+    ASSERT_GE(one, 0) << error.toStdString();
+    const int four = world.RunTest(parallel, error);
+    ASSERT_GE(four, 0) << error.toStdString();
+    EXPECT_EQ(world.FiguresOf(four), world.FiguresOf(one));
+}
+
+} // namespace
+
+namespace {
+
+// The silencer's baffle price (demo price list, one row) is read by the silencer of the sample
+// offer's first unit only: a run after a change of that row differs from one before it in that
+// unit's price and that section's price, and nowhere else.
+TEST_F(RegressionGolden, AChangedPriceRowShowsOnExactlyTheRowsItTouches)
+{
+    QString error;
+    const int before = world.RunTest({}, error);
+    ASSERT_GE(before, 0) << error.toStdString();
+    QSqlQuery change(world.Archive().Databases().m_dbPrezzi.Database());
+    ASSERT_TRUE(change.exec(QStringLiteral("UPDATE PREZZI SET PREZZO = PREZZO * 2 WHERE CODINTERNO = 'SETTO100'")));
+    ASSERT_EQ(change.numRowsAffected(), 1);
+    QStringList problems;
+    ASSERT_TRUE(world.Archive().ReloadCatalogue(problems)) << problems.join("; ").toStdString();
+    const int after = world.RunTest({}, error);
+    ASSERT_GE(after, 0) << error.toStdString();
+
+    const QStringList changed = Missing(world.FiguresOf(after), world.FiguresOf(before));
+    ASSERT_EQ(changed.size(), 2) << changed.join('\n').toStdString();
+    EXPECT_TRUE(changed[0].startsWith(QStringLiteral("unit 1-1 "))) << changed[0].toStdString();
+    EXPECT_TRUE(changed[1].contains(QStringLiteral("TEST ROWS - SEZIONI"))) << changed[1].toStdString();
+    EXPECT_TRUE(changed[1].contains(QStringLiteral("IDSEZ=20 "))) << changed[1].toStdString();
+
+    bool ok = false;
+    const std::vector<TestResultsDb::Difference> differences = world.Results().Compare(before, after, true, ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(differences.size(), 1u);
+    EXPECT_EQ(differences[0].idOffer, 1);
+    EXPECT_EQ(differences[0].idRow, 1);
+    EXPECT_GT(differences[0].compared.price, differences[0].reference.price);
+    EXPECT_EQ(differences[0].compared.weight, differences[0].reference.weight);
+}
+
+} // namespace
