@@ -20,7 +20,9 @@ std::optional<int> WholePercent(double test, double reference)
     const std::optional<double> percent = Percent(test, reference);
     if (!percent)
         return std::nullopt;
-    return static_cast<int>(std::trunc(*percent));
+    // The percentage is first rounded to a millionth, so that 12 / 10 reads 20 % and not 19.999...
+    constexpr double kResolution = 1e6;
+    return static_cast<int>(std::trunc(std::round(*percent * kResolution) / kResolution));
 }
 
 QColor BandColour(int d)

@@ -29,6 +29,9 @@ QDateTime DateOf(const QVariant& v)
     return date.toLocalTime();
 }
 
+// A text column that holds no NULL: an absent text is stored empty.
+QString NotNull(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
 using UnitKey = std::tuple<int, int, int, int>;
 UnitKey KeyOf(const TestResultsDb::UnitRow& r) { return {r.idOffer, r.idRow, r.idMacchina, r.airFlow}; }
 
@@ -77,7 +80,7 @@ int TestResultsDb::CreateRun(const QString& version, const QString& customer, co
     const qint64 id = m_db.InsertAndGetMaxId(
         QStringLiteral("INSERT INTO [TEST MAIN] (IDCLIENTE, IDPROGRAMMA, VERSIONE, CLIENTE, USERNAME) "
                        "VALUES (?, ?, ?, ?, ?)"),
-        {idCliente, idProgramma, version, customer, userName}, QStringLiteral("IDTEST"));
+        {idCliente, idProgramma, NotNull(version), NotNull(customer), NotNull(userName)}, QStringLiteral("IDTEST"));
     return static_cast<int>(id);
 }
 
@@ -179,7 +182,7 @@ bool TestResultsDb::WriteUnit(int idTest, const TestUnitResult& u)
                        "ISVALIDSTATUS, PESO, IDMACCHINA, TIPOPANNELLO, LUNGHEZZA, IDTEMPLATE, NPANNELLI, PORTATA, "
                        "CLASSEE, ALTEZZA, BASE, TOTORE, COSTOORE, MQPANNELLI) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {idTest, u.idOffer, u.idRow, u.sigla, RoundTo(5, u.price), u.modules, u.valid ? 1 : 0, RoundTo(2, u.weight),
+        {idTest, u.idOffer, u.idRow, NotNull(u.sigla), RoundTo(5, u.price), u.modules, u.valid ? 1 : 0, RoundTo(2, u.weight),
          u.idMacchina, u.panelThickness, RoundTo(2, u.length), u.idRow, u.panels, u.airFlow, u.energyClass, u.height,
          u.width, RoundTo(2, u.hours), RoundTo(2, u.labourCost), RoundTo(2, u.panelArea)},
         QStringLiteral("IDTESTROW"));

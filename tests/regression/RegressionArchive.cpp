@@ -3,6 +3,7 @@
 #include "app/OffersUpgrade.h"
 #include "data/DemoArchive.h"
 #include "platform/SqlScript.h"
+#include "support/CoilEngine.h"
 
 #include "BuildInfo.h"
 
@@ -78,6 +79,11 @@ QString InsertOf(const QString& table, const QSqlRecord& record, const QHash<QSt
 
 RegressionArchive::RegressionArchive()
 {
+    // The makers' engines, as start-up loads them.
+    if (!CoilEngine::Load()) {
+        m_error = QStringLiteral("the makers' engines cannot be loaded");
+        return;
+    }
     if (!m_archive.IsReady() || !m_sessions.IsOpen()) {
         m_error = m_archive.IsReady() ? m_sessions.Error() : m_archive.Error();
         return;

@@ -29,16 +29,18 @@ protected:
 TEST_F(RegressionGolden, EveryFigureEqualsItsGoldenResult)
 {
     QString error;
-    const int run = world.RunTest({}, error);
-    ASSERT_GE(run, 0) << error.toStdString();
-    ASSERT_GT(world.Results().CountRows(run), 0);
     if (qEnvironmentVariableIsSet("OVU_REGENERATE_GOLDEN")) {
+        const int run = world.RunTest({}, error);
+        ASSERT_GE(run, 0) << error.toStdString();
         ASSERT_TRUE(world.WriteGolden(run, error)) << error.toStdString();
         GTEST_SKIP() << "golden results written to " << RegressionArchive::GoldenFile().toStdString();
     }
     const int golden = world.LoadGolden(error);
     ASSERT_GE(golden, 0) << error.toStdString() << "\nwrite them with: "
                          << RegressionArchive::RegenerateCommand().toStdString();
+    const int run = world.RunTest({}, error);
+    ASSERT_GE(run, 0) << error.toStdString();
+    ASSERT_GT(world.Results().CountRows(run), 0);
 
     const QStringList expected = world.FiguresOf(golden);
     const QStringList found = world.FiguresOf(run);
@@ -71,16 +73,17 @@ TEST_F(RegressionGolden, ParallelRunGivesTheFiguresOfASerialOne)
 
 namespace {
 
-// The silencer's baffle price (demo price list, one row) is read by the silencer of the sample
-// offer's first unit only: a run after a change of that row differs from one before it in that
-// unit's price and that section's price, and nowhere else.
+// The price of one electrostatic cell (demo price list, one row: 400 x 592 x 287 mm) is read by
+// the electrostatic filter of the sample offer's second unit only (the only section of that kind
+// in the test offers, holding one such cell): a run after a change of that row differs from one
+// before it in that unit's price and that section's price, and nowhere else.
 TEST_F(RegressionGolden, AChangedPriceRowShowsOnExactlyTheRowsItTouches)
 {
     QString error;
     const int before = world.RunTest({}, error);
     ASSERT_GE(before, 0) << error.toStdString();
     QSqlQuery change(world.Archive().Databases().m_dbPrezzi.Database());
-    ASSERT_TRUE(change.exec(QStringLiteral("UPDATE PREZZI SET PREZZO = PREZZO * 2 WHERE CODINTERNO = 'SETTO100'")));
+    ASSERT_TRUE(change.exec(QStringLiteral("UPDATE PREZZI SET PREZZO = PREZZO * 2 WHERE CODINTERNO = 'ESP400592X287'")));
     ASSERT_EQ(change.numRowsAffected(), 1);
     QStringList problems;
     ASSERT_TRUE(world.Archive().ReloadCatalogue(problems)) << problems.join("; ").toStdString();
@@ -89,16 +92,16 @@ TEST_F(RegressionGolden, AChangedPriceRowShowsOnExactlyTheRowsItTouches)
 
     const QStringList changed = Missing(world.FiguresOf(after), world.FiguresOf(before));
     ASSERT_EQ(changed.size(), 2) << changed.join('\n').toStdString();
-    EXPECT_TRUE(changed[0].startsWith(QStringLiteral("unit 1-1 "))) << changed[0].toStdString();
+    EXPECT_TRUE(changed[0].startsWith(QStringLiteral("unit 1-2 "))) << changed[0].toStdString();
     EXPECT_TRUE(changed[1].contains(QStringLiteral("TEST ROWS - SEZIONI"))) << changed[1].toStdString();
-    EXPECT_TRUE(changed[1].contains(QStringLiteral("IDSEZ=20 "))) << changed[1].toStdString();
+    EXPECT_TRUE(changed[1].contains(QStringLiteral("IDSEZ=31 "))) << changed[1].toStdString();
 
     bool ok = false;
     const std::vector<TestResultsDb::Difference> differences = world.Results().Compare(before, after, true, ok);
     ASSERT_TRUE(ok);
     ASSERT_EQ(differences.size(), 1u);
     EXPECT_EQ(differences[0].idOffer, 1);
-    EXPECT_EQ(differences[0].idRow, 1);
+    EXPECT_EQ(differences[0].idRow, 2);
     EXPECT_GT(differences[0].compared.price, differences[0].reference.price);
     EXPECT_EQ(differences[0].compared.weight, differences[0].reference.weight);
 }
