@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -39,30 +41,36 @@ TEST_F(AutoTestFlowTest, F9RunsATestOnTheDemoArchiveAndAUnitsDetailOpens)
     int detailSections = 0;
     QString detailPrice;
     QString status;
+    // The detail opens inside the auto-test dialog's step: it is handled from there.
+    auto handleDetails = [&] {
+        auto* details = qobject_cast<CDlgTestDetails*>(QApplication::activeModalWidget());
+        if (!details)
+            return;   // the double-click opened nothing: told by the expectations below
+        detailSections = details->findChild<QTableView*>(QStringLiteral("sectionGrid"))->model()->rowCount();
+        detailPrice = details->IndicatorLabel(0);
+        details->reject();
+    };
     ModalDriver driver;
     driver.Then([&](QWidget& w) {
         auto* dialog = qobject_cast<CDlgAutoTestCommon*>(&w);
         ASSERT_NE(dialog, nullptr);
-        QTest::mouseClick(dialog->findChild<QCheckBox*>(QStringLiteral("saveResults")), Qt::LeftButton);
+        auto* save = dialog->findChild<QCheckBox*>(QStringLiteral("saveResults"));
+        QTest::mouseClick(save, Qt::LeftButton, {}, QPoint(6, save->height() / 2));   // on its box
+        ASSERT_TRUE(save->isChecked());
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("runTest")), Qt::LeftButton);
         status = dialog->StatusText();
         auto* grid = dialog->findChild<QTableView*>(QStringLiteral("validTestGrid"));
         validRows = grid->model()->rowCount();
         if (validRows > 0) {
-            const QModelIndex first = grid->model()->index(0, 2);
+            const QModelIndex first = grid->model()->index(1, 2);   // the priced unit
             grid->scrollTo(first);
             const QRect cell = grid->visualRect(first);
+            ASSERT_FALSE(cell.isEmpty());
+            QTimer::singleShot(0, dialog, handleDetails);
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         }
         dialog->reject();
-    });
-    driver.Then([&](QWidget& w) {
-        auto* details = qobject_cast<CDlgTestDetails*>(&w);
-        ASSERT_NE(details, nullptr);
-        detailSections = details->findChild<QTableView*>(QStringLiteral("sectionGrid"))->model()->rowCount();
-        detailPrice = details->IndicatorLabel(0);
-        details->reject();
     });
     ASSERT_TRUE(m_frame->Commands().Execute(ID_AUTOTEST));
     EXPECT_EQ(driver.Pending(), 0u);
