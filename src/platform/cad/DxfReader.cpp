@@ -1,5 +1,6 @@
 #include "platform/cad/DxfReader.h"
 
+#include "platform/cad/DxfText.h"
 #include "platform/cad/DxfWriter.h"
 
 #include <QFile>
@@ -37,8 +38,6 @@ long long Int(std::string_view s)
     std::from_chars(s.data(), s.data() + s.size(), value);
     return value;
 }
-
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Splits the file into its code and value pairs; false when a code line is not a number.
 bool Split(std::string_view text, std::vector<Pair>& pairs)
@@ -95,10 +94,14 @@ struct Record
 class Reader
 {
 public:
-    Reader(std::vector<Pair>& pairs, QStringList* warnings) : m_pairs(pairs), m_warnings(warnings) {}
+    Reader(std::vector<Pair>& pairs, DxfText::Encoding encoding, QStringList* warnings)
+        : m_pairs(pairs), m_encoding(encoding), m_warnings(warnings)
+    {
+    }
     std::unique_ptr<CadDrawing> Run(QString& error);
 
 private:
+    QString Text(std::string_view s) const { return DxfText::Decode(s, m_encoding); }
     bool AtEnd() const { return m_at >= m_pairs.size(); }
     Record NextRecord();
     void Header(const Record& section);
@@ -114,6 +117,7 @@ private:
     void SkipSection();
 
     std::vector<Pair>& m_pairs;
+    DxfText::Encoding m_encoding;
     QStringList* m_warnings;
     size_t m_at = 0;
     std::unique_ptr<CadDrawing> m_drawing = std::make_unique<CadDrawing>();
@@ -392,6 +396,23 @@ void Reader::ReadExtendedData(const Record& r, CadEntity& e)
     }
 }
 
+// A header variable's value: the pair after "$NAME" (code 9), empty when the header has none.
+std::string_view HeaderValue(const std::vector<Pair>& pairs, std::string_view name)
+{
+    for (size_t i = 0; i + 1 < pairs.size(); ++i) {
+        if (pairs[i].code == 0 && pairs[i].value == "ENDSEC")
+            break;
+        if (pairs[i].code == 9 && Trim(pairs[i].value) == name)
+            return Trim(pairs[i + 1].value);
+    }
+    return {};
+}
+
+DxfText::Encoding Encoding(const std::vector<Pair>& pairs, std::string_view text)
+{
+    return DxfText::FromHeader(HeaderValue(pairs, "$ACADVER"), HeaderValue(pairs, "$DWGCODEPAGE"), text);
+}
+
 } // namespace
 
 namespace DxfReader {
@@ -403,7 +424,7 @@ std::unique_ptr<CadDrawing> FromText(std::string_view text, QString& error, QStr
         error = QStringLiteral("Il file non è un disegno DXF");
         return nullptr;
     }
-    return Reader(pairs, warnings).Run(error);
+    return Reader(pairs, Encoding(pairs, text), warnings).Run(error);
 }
 
 std::unique_ptr<CadDrawing> Read(const QString& path, QString& error, QStringList* warnings)

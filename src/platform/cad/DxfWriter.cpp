@@ -2,6 +2,7 @@
 
 #include "platform/cad/CadDimensionGeometry.h"
 #include "platform/cad/CadHatchPatterns.h"
+#include "platform/cad/DxfText.h"
 
 #include <QSaveFile>
 
@@ -41,13 +42,7 @@ public:
         text += '\n';
     }
     void Str(int code, const char* value) { Str(code, std::string_view(value)); }
-    // A value is one line of the file: line breaks inside it become blanks.
-    void Str(int code, const QString& value)
-    {
-        QByteArray utf8 = value.toUtf8();
-        utf8.replace('\n', ' ').replace('\r', ' ');
-        Str(code, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
-    }
+    void Str(int code, const QString& value) { Str(code, DxfText::Encode(value)); }
     void Int(int code, long long value)
     {
         Code(code);
@@ -176,6 +171,8 @@ void Writer::Header(Out& out) const
     out.Str(2, "HEADER");
     out.Str(9, "$ACADVER");
     out.Str(1, "AC1015");
+    out.Str(9, "$DWGCODEPAGE");
+    out.Str(3, DxfText::kCodePage);
     out.Str(9, "$HANDSEED");
     out.Handle(5, m_next);
     out.Str(9, "$INSUNITS");
