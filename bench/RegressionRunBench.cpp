@@ -38,6 +38,8 @@ struct RegressionFixture
     ~RegressionFixture() { databases.CloseAll(); }
     QString TestOffers() const { return QDir(dir.path()).filePath(QStringLiteral("offertetest.db")); }
 
+    QString error;   // why the last run failed
+
     // Recomputes every job on `threads` workers; the units recomputed, 0 when the run failed.
     int Run(int threads)
     {
@@ -45,8 +47,10 @@ struct RegressionFixture
         options.allSizes = true;
         options.threads = threads;
         RegressionRun run({dir.path(), TestOffers()}, options);
-        if (!run.Prepare(databases.m_dbMacchine) || run.Compute({}) != RegressionRun::Outcome::Done)
+        if (!run.Prepare(databases.m_dbMacchine) || run.Compute({}) != RegressionRun::Outcome::Done) {
+            error = run.Error();
             return 0;
+        }
         return static_cast<int>(run.Results().size());
     }
 };
@@ -66,7 +70,7 @@ void BM_RegressionRunOnEightThreads(benchmark::State& state)
         sides.Ours([&] { parallel = f.Run(8); });
         sides.Plain([&] { serial = f.Run(1); });
         if (parallel == 0 || parallel != serial) {
-            state.SkipWithError("the run failed");
+            state.SkipWithError(("the run failed: " + f.error).toStdString().c_str());
             break;
         }
         units = parallel;

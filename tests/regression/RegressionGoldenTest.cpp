@@ -107,3 +107,59 @@ TEST_F(RegressionGolden, AChangedPriceRowShowsOnExactlyTheRowsItTouches)
 }
 
 } // namespace
+
+namespace {
+
+// The air flows a run tests a unit at (unit 2 of the sample offers, demo size 3: coil face
+// B1 510 x H1 320 mm). Hand calculation: v x 3600 x 0.510 x 0.320 m² = 1468.8, 1615.68 and
+// 1762.56 m³/h at 2.5, 2.75 and 3.0 m/s, whole m³/h.
+TEST_F(RegressionGolden, FlowFromTheCoilStepsTheFaceVelocity)
+{
+    struct Case
+    {
+        double from;
+        double to;
+        std::vector<int> flows;
+    };
+    const Case cases[] = {{2.5, 3.0, {1468, 1615, 1762}}, {3.0, 2.5, {}}, {2.5, 2.5, {1468}}};
+    for (const Case& c : cases) {
+        RegressionOptions options;
+        options.flowFromCoil = true;
+        options.velocityFrom = c.from;
+        options.velocityTo = c.to;
+        options.filterUnitId = 2;
+        RegressionRun run(world.Source(), options);
+        ASSERT_TRUE(run.Prepare(world.Archive().Databases().m_dbMacchine)) << run.Error().toStdString();
+        ASSERT_EQ(run.Compute({}), RegressionRun::Outcome::Done) << run.Error().toStdString();
+        std::vector<int> flows;
+        for (const TestUnitResult& r : run.Results()) {
+            EXPECT_EQ(r.idMacchina, 3);
+            flows.push_back(r.airFlow);
+        }
+        EXPECT_EQ(flows, c.flows) << c.from << " to " << c.to;
+    }
+}
+
+// Every size of the unit's series, each at 2.5 m/s through its own coil face.
+TEST_F(RegressionGolden, AllSizesTestsEverySizeOfTheSeries)
+{
+    QSqlQuery sizes(world.Archive().Databases().m_dbMacchine.Database());
+    ASSERT_TRUE(sizes.exec(QStringLiteral("SELECT IDMACCHINA, B1, H1 FROM MACCHINE WHERE IDSERIE = 2 ORDER BY IDMACCHINA")));
+    std::vector<std::pair<int, int>> expected;
+    while (sizes.next())
+        expected.emplace_back(sizes.value(0).toInt(),
+                              static_cast<int>(2.5 * 3600.0 * sizes.value(1).toInt() * sizes.value(2).toInt() / 1e6));
+    ASSERT_GT(expected.size(), 1u);
+    RegressionOptions options;
+    options.allSizes = true;
+    options.filterUnitId = 2;   // stored with series 2
+    RegressionRun run(world.Source(), options);
+    ASSERT_TRUE(run.Prepare(world.Archive().Databases().m_dbMacchine)) << run.Error().toStdString();
+    ASSERT_EQ(run.Compute({}), RegressionRun::Outcome::Done) << run.Error().toStdString();
+    std::vector<std::pair<int, int>> tested;
+    for (const TestUnitResult& r : run.Results())
+        tested.emplace_back(r.idMacchina, r.airFlow);
+    EXPECT_EQ(tested, expected);
+}
+
+} // namespace
