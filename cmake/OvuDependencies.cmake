@@ -12,3 +12,20 @@ target_link_libraries(ovu_core PUBLIC ${OVU_MINIZIP_LIBRARY})
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
 target_link_libraries(ovu_core PUBLIC CURL::libcurl OpenSSL::Crypto)
+# The 3D export: solids, an XCAF assembly with names and colours, written as STEP (OpenCASCADE).
+find_package(OpenCASCADE REQUIRED CONFIG)
+# Only the sources that build or read shapes see its headers, so that the other files' compile
+# lines (and their cached objects) stay as they were.
+function(ovu_use_occt_headers)
+  set_property(SOURCE ${ARGN} DIRECTORY ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}
+               APPEND PROPERTY COMPILE_OPTIONS -isystem${OpenCASCADE_INCLUDE_DIR})
+endfunction()
+file(GLOB OVU_OCCT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/step/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/production/export3d/*.cpp)
+ovu_use_occt_headers(${OVU_OCCT_SOURCES})
+# The libraries by file, not by OpenCASCADE's imported targets, whose compile definitions would
+# reach every file of the core.
+foreach(tk TKernel TKMath TKG2d TKG3d TKBRep TKGeomBase TKGeomAlgo TKTopAlgo TKPrim TKBO TKMesh TKCDF TKLCAF TKCAF TKXCAF TKXSBase
+        TKSTEP TKXDESTEP)
+  target_link_libraries(ovu_core PUBLIC ${OpenCASCADE_LIBRARY_DIR}/lib${tk}.so)
+endforeach()

@@ -43,7 +43,7 @@ constexpr LayerDef kLayers[] = {
     {"OMEGA", 5, "CONTINUOUS"},        {"BASAMENTO", 8, "CONTINUOUS"},   {"PANNELLIP", 4, "CONTINUOUS"},
     {"SEZIONI", 1, "CONTINUOUS"},      {"TABELLA", 7, "CONTINUOUS"},     {"Struttura", 7, "CONTINUOUS"},
     {"ANGOLO", 6, "CONTINUOUS"},       {"ANGOLI", 6, "CONTINUOUS"},      {"TESTOOVU", 7, "CONTINUOUS"},
-    {"FLANGES", 2, "DASHED"},
+    {"FLANGES", 2, "DASHED"},          {"QUOTESERRANDE", 3, "CONTINUOUS"},
 };
 
 void AddLayers(CadDrawing& d)
@@ -265,6 +265,10 @@ Parts PanelBlock(double length, double thickness)
     return p;
 }
 
+// The corner sizes of the frames: the corner offsets of the panel codes on series 1 and 2 and
+// the profile widths.
+constexpr int kCornerSizes[] = {5, 10, 15, 20, 25, 30, 35, 36, 40, 45, 50, 60};
+
 Parts CornerBlock(double size)
 {
     Parts p;
@@ -302,6 +306,15 @@ Parts HandleBlock()
     Parts p;
     Rect(p, 0, 0, 30, 120);
     p.push_back(CadEntity::Circle({15, 60}, 8));
+    return p;
+}
+
+// A coil fin as the production drawings show it, 70.28 mm wide.
+Parts FinBlock()
+{
+    Parts p;
+    Rect(p, 0, 0, 70.28, 8);
+    Line(p, 0, 4, 70.28, 4);
     return p;
 }
 
@@ -363,8 +376,10 @@ CadDrawing PanelLibrary()
         d.AddBlock(QStringLiteral("PAN%1").arg(length), QPointF(), PanelBlock(length, 50));
         d.AddBlock(QStringLiteral("PAN50_%1").arg(length), QPointF(), PanelBlock(length, 60));
     }
-    for (int size : {30, 40, 60})
+    for (int size : kCornerSizes)
         d.AddBlock(QStringLiteral("ANG%1").arg(size), QPointF(), CornerBlock(size));
+    d.AddBlock(QStringLiteral("ANGS36"), QPointF(), CornerBlock(36));
+    d.AddBlock(QStringLiteral("ANG40G"), QPointF(), CornerBlock(40));
     for (int height : {80, 100, 120})
         d.AddBlock(QStringLiteral("BASAMENTO%1").arg(height), QPointF(), BaseFrameBlock(height));
     return d;
@@ -386,6 +401,7 @@ CadDrawing ComponentLibrary()
     d.AddBlock(QStringLiteral("PORTA"), QPointF(), DoorBlock());
     d.AddBlock(QStringLiteral("MANIGLIA"), QPointF(), HandleBlock());
     d.AddBlock(QStringLiteral("CERNIERA"), QPointF(), HingeBlock());
+    d.AddBlock(QStringLiteral("Aletta"), QPointF(), FinBlock());
     return d;
 }
 

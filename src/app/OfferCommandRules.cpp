@@ -12,7 +12,8 @@ constexpr int kRuled[] = {ID_FILE_SAVE,          ID_SAVE_AS_TEMPLATE,     ID_RES
                           ID_DELETE_MACHINE,     ID_START_WIZARD,         ID_PRINT_COMPLETE_OFFER,
                           ID_PRINT_COMPLETE_OFFER2, ID_RECALC_PRICE_DETAIL, ID_SELECT_SIZE,
                           ID_SELECT_SIZE_TREATMENT, ID_TOGGLE_PRODUCTION_MODE, ID_PRODUCTION_32842,
-                          ID_PRODUCTION_32845,   ID_PRODUCTION_32848,     ID_PRODUCTION_32886};
+                          ID_PRODUCTION_32845,   ID_PRODUCTION_32848,     ID_PRODUCTION_32886,
+                          ID_PRODUCTION_32843,   ID_PRODUCTION_32858,     ID_PRODUCTION_32844};
 
 // Supply air flow, and the return air flow when the unit has a return part, both above 0.
 bool HasAirFlows(const COffer& unit)
@@ -63,6 +64,9 @@ std::optional<bool> OfferCommandRules::Enabled(int command, const COffer& unit, 
     case ID_PRODUCTION_32845:
     case ID_PRODUCTION_32848:
     case ID_PRODUCTION_32886:
+    case ID_PRODUCTION_32843:
+    case ID_PRODUCTION_32858:
+    case ID_PRODUCTION_32844:
         return panel;
     default:
         return std::nullopt;

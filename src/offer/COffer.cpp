@@ -14,6 +14,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "offer/NewUnitDefaults.h"
 #include "platform/SitePressure.h"
+#include "platform/NumberUtil.h"
 
 #include <QDate>
 #include <QDebug>
@@ -368,27 +369,78 @@ bool COffer::UpdateAirStates()
     }
     m_row.portinvricir = m_row.portestricir;
     m_row.portinvesterna = m_row.portestesterna;
-    m_winterMix = DesignAirMixing::Mix(GetWinterOutdoor(), GetWinterRecirculated(), true, m_gas);
-    m_summerMix = DesignAirMixing::Mix(GetSummerOutdoor(), GetSummerRecirculated(), false, m_gas);
+    const bool recovers = m_row.CALCOLOREC != 0 && GetJunctionRecovery();
+    const auto recovered = [recovers](const DesignAirState& outlet) {
+        return recovers ? std::optional<DesignAirState>(outlet) : std::nullopt;
+    };
+    m_winterMix = SeasonMixture(TreatmentAir::Season::Winter, GetWinterOutdoor(), GetWinterRecirculated(),
+                                recovered(GetWinterRecoveryOutlet()));
+    m_summerMix = SeasonMixture(TreatmentAir::Season::Summer, GetSummerOutdoor(), GetSummerRecirculated(),
+                                recovered(GetSummerRecoveryOutlet()));
     return true;
+}
+
+CBaseSect* COffer::GetJunctionRecovery() const
+{
+    CBaseSect* section = GetSectionAt(std::max(0, GetPosRipresa()));
+    if (!section || (section->GetKind() != kPlateRecovery && section->GetKind() != kRotaryRecovery))
+        return nullptr;
+    return section->IsValid() ? section : nullptr;
+}
+
+namespace {
+
+// The outdoor air leaving `recovery` in `season`; the plate reports its humidity in whole percent.
+DesignAirState RecoveryOutlet(CBaseSect& recovery, TreatmentAir::Season season, const DesignAirState& outdoor)
+{
+    const TreatmentStep step = recovery.TreatAir({outdoor.dTemp, outdoor.dHumidity, outdoor.dAirFlow}, season);
+    const double humidity = recovery.GetKind() == kPlateRecovery ? std::trunc(step.outlet.humidity) : step.outlet.humidity;
+    return {step.outlet.temp, humidity, outdoor.dAirFlow};
+}
+
+} // namespace
+
+std::optional<DesignAirState> COffer::RecoveredOutdoor(TreatmentAir::Season season, const DesignAirState& outdoor) const
+{
+    CBaseSect* recovery = GetJunctionRecovery();
+    if (!recovery)
+        return std::nullopt;
+    return RecoveryOutlet(*recovery, season, outdoor);
+}
+
+DesignAirState COffer::SeasonMixture(TreatmentAir::Season season, const DesignAirState& outdoor,
+                                     const DesignAirState& recirculated,
+                                     const std::optional<DesignAirState>& recovered) const
+{
+    const bool winter = season == TreatmentAir::Season::Winter;
+    const bool outdoorOnly = recirculated.dAirFlow == 0.0;
+    if (!recovered || (!winter && outdoorOnly))
+        return DesignAirMixing::Mix(outdoor, recirculated, winter, m_gas);
+    DesignAirState air{recovered->dTemp, recovered->dHumidity, outdoor.dAirFlow};
+    const CBaseSect* recovery = GetJunctionRecovery();
+    if (outdoorOnly && recovery && recovery->GetKind() == kRotaryRecovery) {
+        air.dTemp = RoundTo(2, air.dTemp);
+        air.dHumidity = std::min(100.0, RoundTo(2, air.dHumidity));
+    }
+    return DesignAirMixing::Mix(air, recirculated, winter, m_gas);
+}
+
+bool COffer::IsRecoveryInMixture(TreatmentAir::Season season, bool takeRecovery, double recirculatedFlow) const
+{
+    if (!takeRecovery || !GetJunctionRecovery() || !HasMixingOrRecovery(0))
+        return false;
+    return season == TreatmentAir::Season::Winter || recirculatedFlow != 0.0;
 }
 
 void COffer::UpdateRecoveryOutlets()
 {
     m_winterRecovery = GetWinterOutdoor();
     m_summerRecovery = GetSummerOutdoor();
-    for (const auto& section : m_sections) {
-        const int kind = section->GetKind();
-        if ((kind != kPlateRecovery && kind != kRotaryRecovery) || !section->IsValid())
-            continue;
-        const auto treat = [&section](const DesignAirState& in, TreatmentAir::Season season) {
-            const TreatmentStep step = section->TreatAir({in.dTemp, in.dHumidity, in.dAirFlow}, season);
-            return DesignAirState{step.outlet.temp, step.outlet.humidity, in.dAirFlow};
-        };
-        m_winterRecovery = treat(m_winterRecovery, TreatmentAir::Season::Winter);
-        m_summerRecovery = treat(m_summerRecovery, TreatmentAir::Season::Summer);
+    CBaseSect* recovery = GetJunctionRecovery();
+    if (!recovery)
         return;
-    }
+    m_winterRecovery = RecoveryOutlet(*recovery, TreatmentAir::Season::Winter, m_winterRecovery);
+    m_summerRecovery = RecoveryOutlet(*recovery, TreatmentAir::Season::Summer, m_summerRecovery);
 }
 
 void COffer::Reset(bool newOffer, bool keepTerms)
@@ -514,6 +566,8 @@ void COffer::ResetAirTreatment()
     m_summerMix = DesignAirState();
     m_winterOut = DesignAirState();
     m_summerOut = DesignAirState();
+    m_treatmentTargets = TreatmentTargets();
+    m_treatmentPoints.clear();
 }
 
 void COffer::SetSeasonOutlet(TreatmentAir::Season season, double temp, double humidity)

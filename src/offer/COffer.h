@@ -11,6 +11,8 @@
 #include "offer/IUnitProductionData.h"
 #include "offer/RigheOffertaS.h"
 #include "offer/StructurePrices.h"
+#include "offer/TreatmentTargets.h"
+#include "offer/pnt.h"
 #include "offer/UnitGeometry.h"
 #include "offer/UnitMeasures.h"
 #include "offer/UnitPrice.h"
@@ -176,8 +178,26 @@ public:
     // mixture with the recirculated air when the supply part mixes or recovers heat (then the
     // winter flows follow the summer ones). False, nothing computed, while loading.
     bool UpdateAirStates();
-    // The recovery outlets of UpdateAirStates from the first valid plate or wheel section.
+    // The recovery outlets of UpdateAirStates from the junction's heat recovery.
     void UpdateRecoveryOutlets();
+    // The plate or wheel section at the unit's junction (PosRipresa) when it is valid; null
+    // otherwise. Only that section changes the outdoor air before it mixes.
+    CBaseSect* GetJunctionRecovery() const;
+    // `outdoor` in `season` after the junction's heat recovery: the plate's humidity as the
+    // whole percent it reports, the wheel's as it comes. Empty without a valid one.
+    std::optional<DesignAirState> RecoveredOutdoor(TreatmentAir::Season season, const DesignAirState& outdoor) const;
+    // The air entering the supply part in `season` from these outdoor and recirculated states
+    // when the supply part mixes or recovers heat: their mixture, the outdoor air taken after
+    // the junction's recovery (`recovered`, as RecoveredOutdoor gives it). In
+    // summer, outdoor air alone enters as it is: a cooling coil behind the recovery takes the
+    // recovery's outlet itself when the recovery runs in summer.
+    DesignAirState SeasonMixture(TreatmentAir::Season season, const DesignAirState& outdoor,
+                                 const DesignAirState& recirculated,
+                                 const std::optional<DesignAirState>& recovered) const;
+    // The junction's recovery has already changed the air that SeasonMixture gives in `season`
+    // (with the recovery taken into the treatment as `takeRecovery` says and `recirculatedFlow`
+    // m³/h of room air), so that the treatment walk must not pass it through the exchanger again.
+    bool IsRecoveryInMixture(TreatmentAir::Season season, bool takeRecovery, double recirculatedFlow) const;
     const DesignAirState& GetWinterMixture() const { return m_winterMix; }
     const DesignAirState& GetSummerMixture() const { return m_summerMix; }
     // The supply air leaving the unit in winter and summer as its coils last rated it (flow 0);
@@ -191,6 +211,14 @@ public:
     // recovery section.
     const DesignAirState& GetWinterRecoveryOutlet() const { return m_winterRecovery; }
     const DesignAirState& GetSummerRecoveryOutlet() const { return m_summerRecovery; }
+    // The coil targets and humidification of the last air treatment; defaults after
+    // ResetAirTreatment.
+    const TreatmentTargets& GetTreatmentTargets() const { return m_treatmentTargets; }
+    void SetTreatmentTargets(const TreatmentTargets& targets) { m_treatmentTargets = targets; }
+    // The chart points of the last air treatment (its lines for both seasons, then the mixing
+    // lines), as the printed offer draws them; empty before one and after ResetAirTreatment.
+    const PointList& GetTreatmentPoints() const { return m_treatmentPoints; }
+    void SetTreatmentPoints(const PointList& points) { m_treatmentPoints = points; }
     bool HasPrice() const { return m_bHasPrice; }
     // The print option "Visualizza Geometria": the coils' data sheets and designations show
     // their whole geometry. Off unless the print dialog sets it; not stored.
@@ -318,6 +346,8 @@ private:
     DesignAirState m_summerOut;
     DesignAirState m_winterRecovery;
     DesignAirState m_summerRecovery;
+    TreatmentTargets m_treatmentTargets;
+    PointList m_treatmentPoints;
     UnitGeometry m_geometry{*this};
     StructurePrices m_structurePrices{CDatabases::App()};
     EcodesignCheck m_ecodesign;

@@ -61,6 +61,17 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("VERIFICAPOST"), [](const COffer& u, int) { return u.m_row.VERIFICAPOST; }},
         {QStringLiteral("TLINFREDDAVER"), [](const COffer& u, int) { return u.m_row.tlinFreddaVer; }},
         {QStringLiteral("TEMPUSCITAFREDDAVER"), [](const COffer& u, int) { return u.m_row.tempuscitafreddaver; }},
+        // The coil targets of the last air treatment: outlet temperature (°C) or power (kW).
+        {QStringLiteral("HEATCOILTEMP"), [](const COffer& u, int) { return u.GetTreatmentTargets().heatCoilTemp; }},
+        {QStringLiteral("HEATCOILPOWER"), [](const COffer& u, int) { return u.GetTreatmentTargets().heatCoilPower; }},
+        {QStringLiteral("HEATCOIL2TEMP"), [](const COffer& u, int) { return u.GetTreatmentTargets().heatCoil2Temp; }},
+        {QStringLiteral("HEATCOIL2POWER"), [](const COffer& u, int) { return u.GetTreatmentTargets().heatCoil2Power; }},
+        {QStringLiteral("COOLCOILTEMP"), [](const COffer& u, int) { return u.GetTreatmentTargets().coolCoilTemp; }},
+        {QStringLiteral("COOLCOILPOWER"), [](const COffer& u, int) { return u.GetTreatmentTargets().coolCoilPower; }},
+        {QStringLiteral("TEMPPOST"), [](const COffer& u, int) { return u.m_row.tempPost; }},
+        {QStringLiteral("POTPOST"), [](const COffer& u, int) { return u.m_row.potPost; }},
+        {QStringLiteral("TEMPPOST2"), [](const COffer& u, int) { return u.m_row.tempPost2; }},
+        {QStringLiteral("POTPOST2"), [](const COffer& u, int) { return u.m_row.potPost2; }},
         {QStringLiteral("VISUALIZZAGEOMETRIA"), [](const COffer& u, int) { return u.IsGeometryShown() ? 1.0 : 0.0; }},
         // Fixed panel parameters: sheet thickness of a panel and drain-pan height, mm.
         {QStringLiteral("TEMPLIMMIN"), [](const COffer& u, int) { return u.m_size.tempLimitMin; }},

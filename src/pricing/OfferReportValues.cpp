@@ -355,6 +355,9 @@ ReportValueSource::ChartCell OfferReportValues::Chart(ChartKind kind, int number
 
 PointList OfferReportValues::DesignStatePoints() const
 {
+    // The lines of the unit's last air treatment; before one, its design states.
+    if (!m_unit.GetTreatmentPoints().empty())
+        return m_unit.GetTreatmentPoints();
     const auto point = [](const DesignAirState& state, bool winter, bool penUp) {
         return pnt{state.dTemp, state.dHumidity, winter, penUp, QString()};
     };

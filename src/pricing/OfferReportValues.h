@@ -11,7 +11,7 @@
 #include "platform/report/ReportValueSource.h"
 #include "pricing/PrintedModule.h"
 #include "pricing/cip1.h"
-#include "sizing/pnt.h"
+#include "offer/pnt.h"
 
 #include <QString>
 #include <memory>

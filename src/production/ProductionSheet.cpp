@@ -8,56 +8,68 @@
 #include "production/TitleAreaLayout.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
+#include "offer/UnitMeasures.h"
 #include "sections/core/CBaseSect.h"
 
 #include <QDir>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
 
 constexpr const char* kProfileLayer = "profili";
-constexpr const char* kPanelLayer = "PANNELLIP";
-constexpr const char* kOmegaLayer = "PROFILIOMEGA";
 constexpr const char* kModuleDimensionLayer = "QUOTEPANNELLI";
+constexpr const char* kLabelLayer = "SEZIONI";
 constexpr const char* kConstructionBlock = "CarattCostruttive";
-constexpr int kPenByLayer = -3;
 constexpr int kTextNoCasing = 171000;
 constexpr int kTextNotPanelised = 171007;
-constexpr int kSideWall = ProductionSheet::kSideViewFace + 1;   // walls are numbered from 1
-constexpr int kOtherSideFace = 3;
-constexpr double kJointProfile = 36.0;
-constexpr double kJointShift = 14.0;
-constexpr double kInnerOffsetSerie34 = 12.9;
-// Title blocks from the smallest sheet (A4) to the largest (A0), landscape.
+constexpr int kPlacedBelow = 3;
+constexpr int kPlacedPanel = 4;
+constexpr int kVerticalSideCode = 2;
+constexpr double kLabelArrow = 30.0;
+constexpr int kLabelMode = 1;
+constexpr double kBaseLineOverhang = 50.0;
+constexpr double kBaseLineTick = 30.0;
+constexpr double kViewGapStacked = 1000.0;   // between the rows of a plan view: stacked units
+constexpr double kViewGapSingle = 1300.0;
+constexpr double kOtherLayerOffset = 150.0;
+constexpr double kPanelLayerOffset = 300.0;
+// Paper sizes A0 to A4 (short and long side, mm) and the title strips below and beside.
+constexpr double kPaper[5][2] = {{841, 1189}, {594, 841}, {420, 594}, {297, 420}, {210, 297}};
+constexpr double kBottomStrip = 63.0;
+constexpr double kSideStrip = 170.0;
 constexpr int kSmallestFormat = 4;
-constexpr int kLargestFormat = 0;
+// The sheet of all faces: the fronts, the sides, the top, then the bottom, one above the other.
+constexpr int kSheetOrder[] = {ModuleFace::kInletFront, ModuleFace::kOutletFront, ModuleFace::kRightSide,
+                               ModuleFace::kLeftSide, ModuleFace::kTop, ModuleFace::kBottom};
 
 // The value of a module's start or end profile: its own when given, else the series'.
 double ProfileOr(double own, double series) { return own > 0.0 ? own : series; }
+
+bool IsCompartment(const infoPannelliSezione& m) { return m.name == infoPannelliSezione::kTechCompartmentName; }
 
 // The length of the lower row: its modules with their start and end profiles, mm.
 double LowerRowLength(const std::vector<infoPannelliSezione>& modules, double seriesProfile)
 {
     double length = 0.0;
     for (const infoPannelliSezione& m : modules) {
-        if (!m.upperLine && m.name != infoPannelliSezione::kTechCompartmentName)
+        if (!m.upperLine && !IsCompartment(m))
             length += ProfileOr(m.startProfile, seriesProfile) + m.length + ProfileOr(m.endProfile, seriesProfile);
     }
     return length;
 }
 
-// The corner offset of the side faces: half the double panel less the clearance on series 1
-// and 2, else the profile width.
-double CornerOffset(const ProductionCasing& casing)
-{
-    return casing.serie <= 2 ? casing.doublePanel / 2.0 - casing.clearance : casing.profileWidth;
-}
-
-double InnerOffset(const ProductionCasing& casing) { return casing.serie >= 3 ? kInnerOffsetSerie34 : 0.0; }
-
 } // namespace
+
+struct ProductionSheet::Pass
+{
+    ProductionDrawingBuilder& builder;
+    CatalogueBlockPlacer& placer;
+    ModuleFaceDrawer& faces;
+};
+
 
 ProductionSheet::ProductionSheet(const COffer& unit, ProductionSheetSources sources)
     : m_unit(unit), m_sources(std::move(sources))
@@ -80,7 +92,7 @@ std::pair<double, double> ProductionSheet::ComputeStartPositions(const std::vect
 
 QString ProductionSheet::GetModuleDimensionPrefix(const QString& moduleText, int moduleIndex, int viewFace)
 {
-    if (viewFace != kSideViewFace && viewFace != kOtherSideFace)
+    if (!ModuleFace::IsSide(viewFace))
         return QString();
     return QStringLiteral("%1 %2 ").arg(moduleText).arg(moduleIndex + 1);
 }
@@ -122,144 +134,348 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
         error = g_Language.GetText(casing ? kTextNotPanelised : kTextNoCasing);
         return nullptr;
     }
+    const int face = m_sources.viewFace;
+    if (face != kAllFaces && (face < 0 || face >= ModuleFace::kCount)) {
+        error = QStringLiteral("Faccia %1 inesistente: le facce vanno da 0 a 5").arg(face);
+        return nullptr;
+    }
     m_casing = *casing;
+    m_modules = &data->modules;
+    m_baseFrameHeight = BaseFrameHeight();
     std::unique_ptr<CadDrawing> drawing =
         DxfReader::Read(QDir(m_sources.cadFolder).filePath(QString::fromLatin1(kTemplateFile)), error);
     if (!drawing)
         return nullptr;
     m_drawing = drawing.get();
-    ProductionDrawingContext context;
-    context.viewTextHeight = DimensionTextHeight(m_unit.GetSectionCount(), LowerRowLength(data->modules, m_casing.profileWidth));
-    context.hatchWidth = m_unit.GetGeometry().GetInnerWidth(m_unit.GetSectionCount());
-    context.report = [this](const QString& m) { Problem(m); };
+    ProductionDrawingContext context = Context(face);
     ProductionDrawingBuilder builder(*drawing, context);
-    m_rowStarts = ComputeStartPositions(data->modules);
-    for (size_t m = 0; m < data->modules.size(); ++m)
-        DrawModule(builder, data->modules[m], static_cast<int>(m));
     CadBlockLibrary libraries;
-    CatalogueBlockPlacer placer(*drawing, libraries, m_sources.findBlockFile, m_sources.cadFolder, 0,
-                                [this](const QString& m) { Problem(m); });
+    const auto report = [this](const QString& m) { Problem(m); };
+    CatalogueBlockPlacer placer(*drawing, libraries, m_sources.findBlockFile, m_sources.cadFolder, 0, report);
+    ModuleFaceDrawer faces(*drawing, builder, placer, m_casing,
+                           {m_unit.m_row.SpessorePannelli, m_baseFrameHeight}, report);
+    Pass pass{builder, placer, faces};
+    m_rowStarts = ComputeStartPositions(data->modules);
+    if (face == kAllFaces) {
+        // each face drawn at y 0, then moved to stand one view spacing above the faces before it
+        double top = -std::numeric_limits<double>::infinity();
+        for (const int f : kSheetOrder) {
+            const int first = drawing->Count();
+            DrawFace(pass, f, 0.0, false);
+            StackAbove(first, top);
+        }
+    } else {
+        DrawFace(pass, face, 0.0, true);
+    }
     PlaceTitleBlock(placer);
     m_drawing = nullptr;
+    m_modules = nullptr;
     return drawing;
 }
 
-// The side view of module `index`, each row drawn from x 0 (the junction end of a stacked unit);
-// the technical compartment shows in the plan views only.
-void ProductionSheet::DrawModule(ProductionDrawingBuilder& builder, const infoPannelliSezione& module, int index)
+// The dimension text height by the unit, the lengths no dimension shows (the corner offset and
+// the profile width) and the offsets of the placed dimensions.
+ProductionDrawingContext ProductionSheet::Context(int face)
 {
-    if (module.name == infoPannelliSezione::kTechCompartmentName || !module.active)
+    ProductionDrawingContext context;
+    context.viewTextHeight = DimensionTextHeight(m_unit.GetSectionCount(), LowerRowLength(*m_modules, m_casing.profileWidth));
+    context.hatchWidth = m_unit.GetGeometry().GetInnerWidth(m_unit.GetSectionCount());
+    const bool cornerOffset = m_casing.serie <= 2 && (face == kAllFaces || !ModuleFace::IsPlan(face));
+    context.profileLengthA = cornerOffset ? ModuleFaceDrawer::CornerOffset(m_casing, ModuleFace::kRightSide, 0.0)
+                                          : m_casing.profileWidth;
+    context.profileLengthB = m_casing.profileWidth;
+    const bool plan = face != kAllFaces && ModuleFace::IsPlan(face);
+    const double baseFrame = m_baseFrameHeight;
+    context.dimensionOffset = [plan, baseFrame](int code, const QString& layer, double y) {
+        if (layer.compare(QLatin1String(kModuleDimensionLayer), Qt::CaseInsensitive) != 0)
+            return kOtherLayerOffset;
+        if (code == kPlacedPanel)
+            return 0.0;
+        if (code == kPlacedBelow && !plan && y < 0.0)
+            return baseFrame + kPanelLayerOffset;
+        return kPanelLayerOffset;
+    };
+    context.report = [this](const QString& m) { Problem(m); };
+    return context;
+}
+
+// The base frame's height: that of the first module that has one (0 without a base frame).
+double ProductionSheet::BaseFrameHeight() const
+{
+    const short basamento = m_unit.m_row.Basamento.value_or(0);
+    for (const infoPannelliSezione& m : *m_modules) {
+        if (!m.baseFrame.empty())
+            return UnitMeasures::GetBaseFrameHeight(m_unit.GetGeometry(), basamento, m_unit.m_row.matbasamento.value_or(0));
+    }
+    return 0.0;
+}
+
+double ProductionSheet::ViewGap() const { return m_unit.GetGeometry().IsStacked() ? kViewGapStacked : kViewGapSingle; }
+
+// The width of the lower row in the plan views: its widest module.
+double ProductionSheet::LowerRowWidth() const
+{
+    double width = 0.0;
+    for (const infoPannelliSezione& m : *m_modules) {
+        if (!m.upperLine && !IsCompartment(m))
+            width = std::max(width, m.width);
+    }
+    return width;
+}
+
+// Moves the graphics from index `first` on so that their box starts one view spacing above
+// `top` (the first face, below an infinite `top`, stays where it is), and raises `top` to their box's top.
+void ProductionSheet::StackAbove(int first, double& top)
+{
+    CadDrawing& drawing = *m_drawing;
+    drawing.ClearSelection();
+    for (int i = first; i < drawing.Count(); ++i)
+        drawing.Select(drawing.Item(i)->Id());
+    const CadExtents box = drawing.SelectionExtents();
+    if (!box.IsEmpty()) {
+        const double dy = std::isinf(top) ? 0.0 : top + kViewSpacing - box.Min().y();
+        drawing.MoveSelection(0.0, dy);
+        top = box.Max().y() + dy;
+    }
+    drawing.ClearSelection();
+}
+
+// The height a face takes on the sheet of all faces.
+double ProductionSheet::FaceHeight(int face) const
+{
+    double top = 0.0;
+    for (const infoPannelliSezione& m : *m_modules) {
+        if (IsCompartment(m))
+            continue;
+        const double y = ModuleFace::IsPlan(face) ? (m.upperLine ? LowerRowWidth() + ViewGap() : 0.0) + m.width
+                                                  : m.startY + m.height;
+        top = std::max(top, y);
+    }
+    return top + m_baseFrameHeight;
+}
+
+void ProductionSheet::DrawFace(Pass& pass, int face, double sheetY, bool neighbours)
+{
+    for (const int m : ModulesShown(face))
+        DrawModule(pass, (*m_modules)[static_cast<size_t>(m)], m, face, sheetY, neighbours);
+    if (ModuleFace::IsSide(face))
+        DrawSectionLabels(pass.builder, sheetY);
+    if (!ModuleFace::IsPlan(face)) {
+        const double length = ModuleFace::IsFront(face) ? MaxModuleWidth() : LowerRowLength(*m_modules, m_casing.profileWidth);
+        DrawBaseLine(0.0, length, sheetY - m_baseFrameHeight);
+    }
+    DrawUnitDimensions(pass.builder, face, sheetY);
+}
+
+double ProductionSheet::MaxModuleWidth() const
+{
+    double width = 0.0;
+    for (const infoPannelliSezione& m : *m_modules) {
+        if (!IsCompartment(m))
+            width = std::max(width, m.width);
+    }
+    return width;
+}
+
+// One label per section on the side views: a leader with the section's position, above the
+// unit for a unit without a return part, below it for the supply row of a unit with one, and
+// over the top of the upper row.
+void ProductionSheet::DrawSectionLabels(ProductionDrawingBuilder& builder, double sheetY)
+{
+    double unitTop = 0.0;
+    for (const infoPannelliSezione& m : *m_modules) {
+        if (!IsCompartment(m))
+            unitTop = std::max(unitTop, m.startY + m.height);
+    }
+    const CadLayer* panels = m_drawing->Layer(QString::fromLatin1(kModuleDimensionLayer));
+    const double lift = !panels || panels->hidden ? 100.0 : 0.0;
+    const double p = m_casing.profileWidth;
+    std::vector<const CBaseSect*> labelled;
+    for (const infoPannelliSezione& module : *m_modules) {
+        if (IsCompartment(module) || !module.active || module.piece >= 2)
+            continue;
+        double a = ProfileOr(module.startProfile, p);
+        const double x0 = module.startX - (module.upperLine ? m_rowStarts.second : m_rowStarts.first);
+        for (const CBaseSect* section : module.sections) {
+            const double drawn = section->GetDrawnLength();
+            const double x = x0 + a + drawn / 2.0;
+            a += drawn;
+            if (drawn <= 0.0 || std::find(labelled.begin(), labelled.end(), section) != labelled.end())
+                continue;
+            labelled.push_back(section);
+            double n = 0.0;
+            double t = 0.0;
+            if (module.upperLine) {
+                t = unitTop - 50.0 + lift;
+                n = unitTop - 2.0 * p - 30.0;
+            } else if (m_unit.HasReturnPart()) {
+                n = -150.0;
+                t = -380.0;
+            } else {
+                t = unitTop - 20.0 + lift;
+                n = std::max(t - 160.0 - 2.0 * p, unitTop - 150.0);
+            }
+            builder.AddLeader(x, sheetY + n, x + 2.0, sheetY + t, QString::number(section->GetPosition()), kLabelArrow,
+                              kLabelMode, QString::fromLatin1(kLabelLayer));
+        }
+    }
+}
+
+// A base line under the unit, 50 mm longer at both ends, with a short tick at each end.
+void ProductionSheet::DrawBaseLine(double x, double length, double y)
+{
+    const double a = x - kBaseLineOverhang;
+    const double b = x + length + kBaseLineOverhang;
+    AddOnLayer(kProfileLayer, CadEntity::Line({a, y}, {b, y}));
+    AddOnLayer(kProfileLayer, CadEntity::Line({a, y}, {a, y - kBaseLineTick}));
+    AddOnLayer(kProfileLayer, CadEntity::Line({b, y}, {b, y - kBaseLineTick}));
+}
+
+// The overall dimensions beyond the module chains: the unit's length (more than one module in
+// the lower row) and, for a stacked unit in the side views, its height beside the end.
+void ProductionSheet::DrawUnitDimensions(ProductionDrawingBuilder& builder, int face, double sheetY)
+{
+    if (ModuleFace::IsFront(face))
         return;
-    const double x0 = module.startX - (module.upperLine ? m_rowStarts.second : m_rowStarts.first);
-    const double y = module.startY;
-    const double p1 = ProfileOr(module.startProfile, m_casing.profileWidth);
-    const double p2 = ProfileOr(module.endProfile, m_casing.profileWidth);
-    DrawFrame(x0, y, module.length, module.height - 2.0 * m_casing.profileOffset - 2.0 * m_casing.clearance, p1, p2);
-    const double innerX = x0 + p1;
-    const double innerY = y + CornerOffset(m_casing);
-    const infoPareteSezione& wall = module.Wall(kSideWall);
-    DrawPanels(wall, innerX, innerY);
-    DrawOmegas(builder, wall, innerX, innerY);
-    DrawDimensionChain(builder, module, index, x0, y, p1, p2);
+    const double s = kDimensionSpacing;
+    int lower = 0;
+    for (const infoPannelliSezione& m : *m_modules)
+        lower += !m.upperLine && !IsCompartment(m) && m.active ? 1 : 0;
+    const QString layer = QString::fromLatin1(kModuleDimensionLayer);
+    const double length = LowerRowLength(*m_modules, m_casing.profileWidth);
+    const double lowest = sheetY - m_baseFrameHeight - 4.0 * s - GetBottomDimensionOffset(m_sources.printRendering);
+    if (lower > 1)
+        builder.AddHorizontalDimension(0.0, lowest, length, lowest, -1.0, layer, QString());
+    if (ModuleFace::IsSide(face) && m_unit.GetGeometry().IsStacked()) {
+        const double x = length + 2.0 * ModuleFaceDrawer::kChainOffset + s;
+        builder.AddVerticalDimension(x, sheetY, x, sheetY + FaceHeight(face) - m_baseFrameHeight, kVerticalSideCode,
+                                     -1.0, layer, QString());
+    }
+}
+
+// The modules a face shows, in the module order: every module of the rows in the side and plan
+// views (the technical compartment in the plan views only); in a front view the module at the
+// viewed end of each row (the one holding the first section for the inlet front, the last for
+// the outlet front, and the module at the same end of the other row).
+std::vector<int> ProductionSheet::ModulesShown(int face) const
+{
+    const std::vector<infoPannelliSezione>& modules = *m_modules;
+    std::vector<int> shown;
+    const auto isCompartment = [](const infoPannelliSezione& m) { return m.name == infoPannelliSezione::kTechCompartmentName; };
+    if (!ModuleFace::IsFront(face)) {
+        for (size_t m = 0; m < modules.size(); ++m) {
+            if (modules[m].active && (!isCompartment(modules[m]) || ModuleFace::IsPlan(face)))
+                shown.push_back(static_cast<int>(m));
+        }
+        return shown;
+    }
+    const int count = m_unit.GetSectionCount();
+    int target = -1;
+    for (size_t m = 0; m < modules.size() && target < 0; ++m) {
+        const infoPannelliSezione& module = modules[m];
+        if (module.active && !isCompartment(module) &&
+            (face == ModuleFace::kInletFront ? module.firstSection == 1 : module.lastSection == count))
+            target = static_cast<int>(m);
+    }
+    if (target < 0)
+        return shown;
+    // which end of its row the target stands at: the start (smallest x) or the end
+    const infoPannelliSezione& t = modules[static_cast<size_t>(target)];
+    const double rowStart = t.upperLine ? m_rowStarts.second : m_rowStarts.first;
+    const bool atStart = t.startX <= rowStart;
+    shown.push_back(target);
+    int other = -1;
+    for (size_t m = 0; m < modules.size(); ++m) {
+        const infoPannelliSezione& module = modules[m];
+        if (!module.active || isCompartment(module) || module.upperLine == t.upperLine)
+            continue;
+        if (other < 0 || (atStart ? module.startX < modules[static_cast<size_t>(other)].startX
+                                  : module.startX > modules[static_cast<size_t>(other)].startX))
+            other = static_cast<int>(m);
+    }
+    if (other >= 0)
+        shown.push_back(other);
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+// Where the viewed face of `module` stands: in the side views along the unit at its row; in
+// the plan views along the unit, the upper row one module width and the view gap further up,
+// the technical compartment beside the lower row; in the front views across the unit from x 0.
+bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face, double sheetY, FaceFrame& frame) const
+{
+    const double k = m_casing.clearance;
+    frame.p1 = ProfileOr(module.startProfile, m_casing.profileWidth);
+    frame.p2 = ProfileOr(module.endProfile, m_casing.profileWidth);
+    frame.x0 = module.startX - (module.upperLine ? m_rowStarts.second : m_rowStarts.first);
+    frame.length = module.length;
+    frame.y = sheetY + module.startY;
+    frame.span = module.height - 2.0 * m_casing.profileOffset - 2.0 * k;
+    if (ModuleFace::IsPlan(face)) {
+        frame.span = module.width - 2.0 * k;
+        frame.y = sheetY;
+        if (module.name == infoPannelliSezione::kTechCompartmentName) {
+            frame.x0 = module.startX - m_rowStarts.first;
+            frame.y = sheetY - module.width - 2.0 * frame.p1;
+        } else if (module.upperLine) {
+            frame.y = sheetY + LowerRowWidth() + ViewGap();
+        }
+    } else if (ModuleFace::IsFront(face)) {
+        frame.p1 = frame.p2 = m_casing.profileWidth;
+        frame.x0 = 0.0;
+        frame.length = module.width - frame.p1 - frame.p2;
+    }
+    return frame.span > 0.0 && frame.length > 0.0;
+}
+
+void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, int index, int face, double sheetY,
+                                 bool neighbours)
+{
+    FaceFrame frame;
+    if (!ModuleFrameOf(module, face, sheetY, frame))
+        return;
+    pass.faces.DrawViewedFace(module, index, face, frame);
+    if (neighbours)
+        pass.faces.DrawNeighbours(module, face, frame);
+    if (!ModuleFace::IsPlan(face) && !module.upperLine && !module.baseFrame.empty())
+        pass.faces.DrawBaseFrame(frame);
+    DrawDimensionChain(pass.builder, module, index, face, frame);
     const CArrayCad doors = DoorFrameProfiles::Make(module, m_casing.profileWidth, m_unit.GetSides().inspection);
     for (const CArrayCad* list : {&module.cadObjects, &doors})
         for (const infoOggettiCad& entity : *list)
-            if (entity.Num1 == kSideViewFace)   // the entities of the other walls belong to their own views
-                builder.DrawEntity(entity, x0, y);
-}
-
-// The frame profiles of the viewed face as lines: inner and outer lines of the start and end
-// profiles, of the bottom and of the top (series 2 has a third line at both).
-void ProductionSheet::DrawFrame(double x0, double y, double length, double span, double p1, double p2)
-{
-    const double k = m_casing.clearance;
-    const double h = CornerOffset(m_casing);
-    const double z = InnerOffset(m_casing);
-    const double w = m_casing.profileWidth;
-    const double x1 = x0 + length;
-    const double j = y + h + k;
-    const double u = p2 == kJointProfile ? kJointShift : 0.0;
-    const double v = p1 == kJointProfile ? kJointShift : 0.0;
-    const double top = y + 2.0 * (k + h) + span;
-    std::vector<std::pair<QPointF, QPointF>> lines = {
-        {{x1 + p1 + z, j}, {x1 + p1 + z, j + span}},
-        {{x1 + p1 + p2, j - k}, {x1 + p1 + p2, j + span + k}},
-        {{x0 + p1 - z, j}, {x0 + p1 - z, j + span}},
-        {{x0, j - k}, {x0, j + span + k}},
-        {{x0 + w - v, y}, {x1 + w + u, y}},
-        {{x0 + w + k - v, y + h - z}, {x1 + w - k + u, y + h - z}},
-        {{x0 + w - v, top}, {x1 + w + u, top}},
-        {{x0 + w + k - v, top - h + z}, {x1 + w - k + u, top - h + z}},
-    };
-    if (m_casing.serie == 2) {
-        lines.push_back({{x0 + w - v, j}, {x1 + w + u, j}});
-        lines.push_back({{x0 + w - v, y + h + span + k}, {x1 + w + u, y + h + span + k}});
-    }
-    for (const auto& [a, b] : lines)
-        AddOnLayer(kProfileLayer, CadEntity::Line(a, b));
-}
-
-// Each panel of the wall as its outline, inside its opening (the edge gap all round); an
-// opening without a panel stays empty.
-void ProductionSheet::DrawPanels(const infoPareteSezione& wall, double x, double y)
-{
-    const double gap = ProductionCasing::kPanelEdgeGap;
-    for (const svilPann& panel : wall.Sviluppi) {
-        if (panel.bEmpty)
-            continue;
-        const QPointF a(x + panel.posx + gap, y + panel.posy + gap);
-        AddOnLayer(kPanelLayer, CadEntity::Rectangle(a, a + QPointF(panel.x, panel.y)));
-    }
-}
-
-// The omega profiles of the wall: a double line of the omega width, or a single line for a
-// division without a profile; profiles the panelisation ignores are not drawn.
-void ProductionSheet::DrawOmegas(ProductionDrawingBuilder& builder, const infoPareteSezione& wall, double x, double y)
-{
-    const double width = m_casing.corner;
-    const QString layer = QString::fromLatin1(kOmegaLayer);
-    for (const infoOmega& r : wall.Omega) {
-        if (r.ESCLUDI)
-            continue;
-        QPointF a;
-        QPointF b;
-        const double centre = r.SOLODIVISIONE ? 0.0 : width / 2.0;
-        if (r.ORIZZONTALE) {
-            a = QPointF(x + r.POSXOMEGA, y + r.POSYOMEGA + centre);
-            b = a + QPointF(r.LUNGHEZZA, 0.0);
-        } else {
-            a = QPointF(x + r.POSXOMEGA + centre, y + r.POSYOMEGA);
-            b = a + QPointF(0.0, r.LUNGHEZZA);
-        }
-        if (!r.SOLODIVISIONE) {
-            builder.AddDoubleLine(a.x(), a.y(), b.x(), b.y(), width, layer);
-            continue;
-        }
-        if (CadEntity* line = m_drawing->AddOnLayer(layer, CadEntity::Line(a, b)))
-            ProductionDrawingBuilder::SetGraphicPenColor(line, kPenByLayer);
-        else
-            Problem(QStringLiteral("Layer %1 non trovato").arg(layer));
-    }
+            if (entity.Num1 == face)   // the entities of the other faces belong to their own views
+                pass.builder.DrawEntity(entity, frame.x0, frame.y);
 }
 
 // Below a lower-row module (above an upper-row one): the chain of its sections next to the
-// unit, then the module length with its prefix one spacing further out.
+// unit, then the module length with its prefix one spacing further out. The front views
+// dimension the module's width below it (above it on the upper row).
 void ProductionSheet::DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module,
-                                         int index, double x0, double y, double p1, double p2)
+                                         int index, int face, const FaceFrame& frame)
 {
     const double s = kDimensionSpacing;
-    const double sectionLine = module.upperLine ? y + module.height + s
-                                                : y - 2.0 * s - GetBottomDimensionOffset(m_sources.printRendering);
-    const double moduleLine = module.upperLine ? sectionLine + s : sectionLine - s;
     const QString layer = QString::fromLatin1(kModuleDimensionLayer);
-    double x = x0 + p1;
+    const double end = ModuleFaceDrawer::OuterEnd(frame);
+    const double below = frame.y - m_baseFrameHeight - 2.0 * s - GetBottomDimensionOffset(m_sources.printRendering);
+    if (ModuleFace::IsFront(face)) {
+        const double line = module.upperLine ? frame.y + module.height + s : below;
+        builder.AddHorizontalDimension(frame.x0, line, end, line, -1.0, layer, QString());
+        return;
+    }
+    const double top = frame.y + (ModuleFace::IsPlan(face) ? module.width : module.height);
+    const bool above = module.upperLine;
+    const double sectionLine = above ? top + s : below;
+    const double moduleLine = above ? sectionLine + s : sectionLine - s;
+    double x = frame.x0 + frame.p1;
     for (const CBaseSect* section : module.sections) {
         const double length = section->GetLength();
         builder.AddHorizontalDimension(x, sectionLine, x + length, sectionLine, -1.0, layer, QString());
         x += length;
     }
-    const QString prefix = GetModuleDimensionPrefix(m_sources.moduleText, index, kSideViewFace);
-    builder.AddHorizontalDimension(x0, moduleLine, x0 + p1 + module.length + p2, moduleLine, -1.0, layer, prefix);
+    const QString prefix = module.name == infoPannelliSezione::kTechCompartmentName
+                               ? module.name + QLatin1Char(' ')
+                               : GetModuleDimensionPrefix(m_sources.moduleText, index, face);
+    builder.AddHorizontalDimension(frame.x0, moduleLine, end, moduleLine, -1.0, layer, prefix);
 }
 
 // The sources' values of a block; without them every code is left empty.
@@ -271,28 +487,51 @@ CadBlockTextValues ProductionSheet::BlockValues(const CBaseSect* section) const
     return {empty, empty, section != nullptr};
 }
 
-// The smallest landscape title block whose drawing area (left of the title area) holds the
-// unit's drawing with a margin, placed around it and filled; the largest when none holds it.
+QString ProductionSheet::TitleBlockName(double width, double height, bool* sideStrip)
+{
+    const bool landscape = width > height;
+    const double w = width / kSheetScale;
+    const double h = height / kSheetScale;
+    int format = kSmallestFormat;
+    bool side = true;
+    for (; format >= 0; --format) {
+        const double shortSide = kPaper[format][0];
+        const double longSide = kPaper[format][1];
+        const double across = landscape ? shortSide : longSide;   // the paper's height
+        const double along = landscape ? longSide : shortSide;    // its width
+        if (across - kBottomStrip >= h && along >= w) {
+            side = false;
+            break;
+        }
+        if (along - kSideStrip >= w && across >= h)
+            break;
+    }
+    if (sideStrip)
+        *sideStrip = side;
+    return QStringLiteral("%1%2").arg(landscape ? QLatin1String("CartiglioOA") : QLatin1String("CartiglioVA"))
+        .arg(std::max(format, 0));
+}
+
+// The title block that holds the drawing at 1:20, centred on it with its title strip clear of
+// the drawing, and filled.
 void ProductionSheet::PlaceTitleBlock(CatalogueBlockPlacer& placer)
 {
     CadDrawing& drawing = *m_drawing;
     const CadExtents box = drawing.Extents();
-    const double x = box.IsEmpty() ? 0.0 : box.Min().x() - kFrameMargin;
-    const double y = box.IsEmpty() ? 0.0 : box.Min().y() - kFrameMargin;
-    CadEntity* frame = nullptr;
-    for (int format = kSmallestFormat; format >= kLargestFormat && !frame; --format) {
-        frame = placer.InsertCatalogueBlock({QStringLiteral("CartiglioOA%1").arg(format), x, y});
-        if (!frame || format == kLargestFormat)
-            continue;
-        const CadExtents area = drawing.Extents(*frame);
-        if (area.Width() < box.Width() + TitleAreaLayout::kFirstColumn + 2.0 * kFrameMargin ||
-            area.Height() < box.Height() + 2.0 * kFrameMargin) {
-            drawing.Remove(frame->Id());
-            frame = nullptr;
-        }
-    }
+    bool sideStrip = true;
+    const QString name = TitleBlockName(box.IsEmpty() ? 0.0 : box.Width(), box.IsEmpty() ? 0.0 : box.Height(), &sideStrip);
+    CadEntity* frame = placer.InsertCatalogueBlock({name, 0.0, 0.0});
     if (!frame)
         return;
+    if (!box.IsEmpty()) {
+        const CadExtents area = drawing.Extents(*frame);
+        QPointF centre = box.Centre();
+        if (sideStrip)
+            centre.rx() += kSideStrip * kSheetScale / 2.0;
+        else
+            centre.ry() -= kBottomStrip * kSheetScale / 2.0;
+        frame->Move(centre.x() - area.Centre().x(), centre.y() - area.Centre().y());
+    }
     const CadBlockTextValues unitValues = BlockValues(nullptr);
     std::vector<TitleAreaBlock> blocks;
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {

@@ -1,19 +1,24 @@
 #pragma once
-// The production sheet of a unit: a drawing made from the drawing template with the side view
-// (view face 1) of every module of the unit's panelisation, lower and upper rows as the
-// panelisation placed them (module lengths plus twice the panel profile width per gap), each
-// row from x 0, so that the return row of a stacked unit lines up at the junction: the
-// module frame, the panels and omega profiles of its side wall, the module dimension chain
-// (module length, then its sections) below the unit, and every drawing entity its sections put
-// into the module's `cadObjects`, offset to the module's position (x from the outer edge of its
-// start profile, y from its row). Around the drawing the
-// smallest title block that holds it is placed, and its title area is filled with the unit's
+// The production drawing of a unit, made from the drawing template: the unit seen from one of
+// the six module faces (0 inlet front, 1 right side, 2 outlet front, 3 left side, 4 top,
+// 5 bottom), or the sheet of all faces one above the other. Every module shown stands where
+// the panelisation placed it (each row from x 0, so that the return row of a stacked unit
+// lines up at the junction; the technical compartment only in the plan views, beside the
+// unit; the front views show the module at the viewed end of each row): the viewed face with
+// its corner blocks, frame, omega profiles, panels and fins, the four faces around it edge-on
+// with their panel chains (not on the sheet of all faces), the base-frame section, the module
+// chain (module length, then its sections), the sections' own drawing entities of that face
+// offset to the module, the section labels and base lines of the side views and the unit's
+// overall dimensions. Around the drawing the smallest title block that holds it at 1:20 is
+// placed (landscape or portrait as the drawing), and its title area is filled with the unit's
 // values, one table block per section ("SEZ<kind>") and the construction table.
 // The unit must be panelised (EnsurePanelised). Problems that leave the sheet usable
 // (a missing block or layer) are collected in Problems(); the sheet is still made.
 // Borrows the unit and only reads it; UI thread only (texts, font metrics).
 #include "platform/cad/CadBlockTexts.h"
 #include "production/CatalogueBlockPlacer.h"
+#include "production/ProductionDrawingBuilder.h"
+#include "production/ModuleFaceDrawer.h"
 #include "production/ProductionCasing.h"
 #include "production/infoPannelliSezione.h"
 
@@ -28,7 +33,6 @@
 class CBaseSect;
 class COffer;
 class CadDrawing;
-class ProductionDrawingBuilder;
 
 struct ProductionSheetSources
 {
@@ -38,6 +42,7 @@ struct ProductionSheetSources
     // The value codes of a title-area block: the unit's for a null section, else the section's.
     std::function<CadBlockTextValues(const CBaseSect* section)> blockValues;
     bool printRendering = false;                         // drawn for the printed offer
+    int viewFace = 1;                                    // 0 to 5, or ProductionSheet::kAllFaces
 };
 
 class ProductionSheet
@@ -45,8 +50,10 @@ class ProductionSheet
 public:
     static constexpr const char* kTemplateFile = "template.dxf";
     static constexpr int kSideViewFace = 1;              // "Laterale DX"
+    static constexpr int kAllFaces = -1;                 // the sheet of every face
+    static constexpr double kViewSpacing = 300.0;        // mm between the views of the sheet of all faces
+    static constexpr double kSheetScale = 20.0;          // drawing mm per paper mm
     static constexpr double kDimensionSpacing = 120.0;   // mm between dimension lines
-    static constexpr double kFrameMargin = 400.0;        // mm between the drawing and the title block's frame
 
     ProductionSheet(const COffer& unit, ProductionSheetSources sources);
 
@@ -67,14 +74,31 @@ public:
     // The dimension text height: 70, 63 below 8 sections, 58 below 5, plus 10 above 4000 mm of
     // unit length and 10 more above 7000 mm.
     static double DimensionTextHeight(int sectionCount, double unitLength);
+    // The title block of a drawing `width` x `height` mm: the smallest paper (A4 = 4 up to
+    // A0 = 0) that holds it at 1:20 with the title strip below (63 mm) or beside it (170 mm),
+    // A0 when none does; "CartiglioVA<n>" when the drawing is not wider than high, else
+    // "CartiglioOA<n>". `sideStrip` tells which strip the drawing leaves free.
+    static QString TitleBlockName(double width, double height, bool* sideStrip = nullptr);
 
 private:
-    void DrawModule(ProductionDrawingBuilder& builder, const infoPannelliSezione& module, int index);
-    void DrawFrame(double x0, double y, double length, double span, double p1, double p2);
-    void DrawPanels(const infoPareteSezione& wall, double x, double y);
-    void DrawOmegas(ProductionDrawingBuilder& builder, const infoPareteSezione& wall, double x, double y);
-    void DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module, int index,
-                            double x0, double y, double p1, double p2);
+    struct Pass;   // the tools of one drawing: builder, block placer, face drawer
+
+    void DrawFace(Pass& pass, int face, double sheetY, bool neighbours);
+    ProductionDrawingContext Context(int face);
+    double BaseFrameHeight() const;
+    double ViewGap() const;
+    double LowerRowWidth() const;
+    double MaxModuleWidth() const;
+    std::vector<int> ModulesShown(int face) const;
+    bool ModuleFrameOf(const infoPannelliSezione& module, int face, double sheetY, FaceFrame& frame) const;
+    void DrawModule(Pass& pass, const infoPannelliSezione& module, int index, int face, double sheetY, bool neighbours);
+    void DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module, int index, int face,
+                            const FaceFrame& frame);
+    void DrawSectionLabels(ProductionDrawingBuilder& builder, double sheetY);
+    void DrawBaseLine(double x, double length, double y);
+    void DrawUnitDimensions(ProductionDrawingBuilder& builder, int face, double sheetY);
+    double FaceHeight(int face) const;
+    void StackAbove(int first, double& top);
     void PlaceTitleBlock(CatalogueBlockPlacer& placer);
     CadBlockTextValues BlockValues(const CBaseSect* section) const;
     void AddOnLayer(const char* layer, std::unique_ptr<CadEntity> entity);
@@ -83,7 +107,9 @@ private:
     const COffer& m_unit;
     ProductionSheetSources m_sources;
     CadDrawing* m_drawing = nullptr;   // the sheet being built
+    const std::vector<infoPannelliSezione>* m_modules = nullptr;   // the unit's, while the sheet is built
     ProductionCasing m_casing;         // of the unit, while the sheet is built
+    double m_baseFrameHeight = 0.0;
     std::pair<double, double> m_rowStarts;   // the panelisation's start of the lower and upper row
     QStringList m_problems;
 };

@@ -87,11 +87,10 @@ void AddPoint(SeasonTreatment& line, const Air& a, bool winter, const CGas& gas,
     line.outlet = s;
 }
 
-SeasonTreatment Start(const DesignAirState& outdoor, const DesignAirState& room, bool winter, const CGas& gas,
-                      double p, Air& air)
+SeasonTreatment Start(const DesignAirState& mixture, bool winter, const CGas& gas, double p, Air& air)
 {
     SeasonTreatment line;
-    line.mixture = Mix(outdoor, room, gas, p);
+    line.mixture = mixture;
     air = FromState(line.mixture, gas, p);
     AddPoint(line, air, winter, gas, p);
     return line;
@@ -134,9 +133,22 @@ double TemperatureAt(double h, double xGkg, const CGas& gas, double p)
 SeasonTreatment Winter(const AirTreatmentValues& v, const TreatmentSections& s, const CGas& gas, double p)
 {
     const TreatmentInput& in = v.states;
+    return Winter(v, s, Mix({in.tempInvEsterna, in.umInvEsterna, in.portInvEsterna}, {in.tempInvRicir, in.umInvRicir, in.portInvRicir}, gas, p),
+                  gas, p);
+}
+
+SeasonTreatment Summer(const AirTreatmentValues& v, const TreatmentSections& s, const CGas& gas, double p)
+{
+    const TreatmentInput& in = v.states;
+    return Summer(v, s, Mix({in.tempEstEsterna, in.umEstEsterna, in.portEstEsterna}, {in.tempEstRicir, in.umEstRicir, in.portEstRicir}, gas, p),
+                  gas, p);
+}
+
+SeasonTreatment Winter(const AirTreatmentValues& v, const TreatmentSections& s, const DesignAirState& mixture,
+                       const CGas& gas, double p)
+{
     Air air;
-    SeasonTreatment line = Start({in.tempInvEsterna, in.umInvEsterna, in.portInvEsterna},
-                                 {in.tempInvRicir, in.umInvRicir, in.portInvRicir}, true, gas, p, air);
+    SeasonTreatment line = Start(mixture, true, gas, p, air);
     if (s.preHeating && Given(v.heatCoilTemp, v.heatCoilPower)) {
         air = Heat(air, v.heatCoilTemp, v.heatCoilPower, line.coilPower, gas, p);
         AddPoint(line, air, true, gas, p);
@@ -157,12 +169,11 @@ SeasonTreatment Winter(const AirTreatmentValues& v, const TreatmentSections& s, 
     return line;
 }
 
-SeasonTreatment Summer(const AirTreatmentValues& v, const TreatmentSections& s, const CGas& gas, double p)
+SeasonTreatment Summer(const AirTreatmentValues& v, const TreatmentSections& s, const DesignAirState& mixture,
+                       const CGas& gas, double p)
 {
-    const TreatmentInput& in = v.states;
     Air air;
-    SeasonTreatment line = Start({in.tempEstEsterna, in.umEstEsterna, in.portEstEsterna},
-                                 {in.tempEstRicir, in.umEstRicir, in.portEstRicir}, false, gas, p, air);
+    SeasonTreatment line = Start(mixture, false, gas, p, air);
     if (s.cooling && Given(v.coolCoilTemp, v.coolCoilPower)) {
         air = Cool(air, v.coolCoilTemp, v.coolCoilPower, line.coilPower, gas, p);
         AddPoint(line, air, false, gas, p);

@@ -8,7 +8,7 @@
 #include "offer/DesignAirState.h"
 #include "sizing/AirTreatmentValues.h"
 #include "sizing/TreatmentSections.h"
-#include "sizing/pnt.h"
+#include "offer/pnt.h"
 
 class CGas;
 
@@ -35,5 +35,10 @@ double TemperatureAt(double h, double xGkg, const CGas& gas, double pressure);
 
 SeasonTreatment Winter(const AirTreatmentValues& v, const TreatmentSections& s, const CGas& gas, double pressure);
 SeasonTreatment Summer(const AirTreatmentValues& v, const TreatmentSections& s, const CGas& gas, double pressure);
+// The same lines from a `mixture` that the unit worked out (after its heat recovery).
+SeasonTreatment Winter(const AirTreatmentValues& v, const TreatmentSections& s, const DesignAirState& mixture,
+                       const CGas& gas, double pressure);
+SeasonTreatment Summer(const AirTreatmentValues& v, const TreatmentSections& s, const DesignAirState& mixture,
+                       const CGas& gas, double pressure);
 
 } // namespace AirTreatmentCalc

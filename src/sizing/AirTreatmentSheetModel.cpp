@@ -47,13 +47,25 @@ void WriteOptions(const AirTreatmentValues& v, COfferteRigheRowAccessor& row)
     row.tempuscitafreddaver = v.tempUscitaFreddaVer;
 }
 
+void ReadTargets(const TreatmentTargets& t, AirTreatmentValues& v)
+{
+    v.heatCoilTemp = t.heatCoilTemp, v.heatCoilPower = t.heatCoilPower;
+    v.heatCoil2Temp = t.heatCoil2Temp, v.heatCoil2Power = t.heatCoil2Power;
+    v.humidifierX = t.humidifierX;
+    v.coolCoilTemp = t.coolCoilTemp, v.coolCoilPower = t.coolCoilPower;
+}
+
+TreatmentTargets TargetsOf(const AirTreatmentValues& v)
+{
+    return {v.heatCoilTemp, v.heatCoilPower, v.heatCoil2Temp, v.heatCoil2Power, v.humidifierX, v.coolCoilTemp, v.coolCoilPower};
+}
+
 } // namespace
 
-AirTreatmentSheetModel AirTreatmentSheetModel::FromUnit(const COffer& unit, const AirTreatmentValues* coilTargets)
+AirTreatmentSheetModel AirTreatmentSheetModel::FromUnit(const COffer& unit)
 {
     AirTreatmentSheetModel model;
-    if (coilTargets)
-        model.m_values = *coilTargets;
+    ReadTargets(unit.GetTreatmentTargets(), model.m_values);
     ReadStates(unit, model.m_values.states);
     ReadOptions(unit.m_row, model.m_values);
     model.m_sections = TreatmentSections::Scan(unit);
@@ -142,11 +154,33 @@ void TakeUnitPass(const UnitTreatmentResult& pass, bool winter, SeasonTreatment&
 void AirTreatmentSheetModel::Calculate()
 {
     const CGas gas;
-    m_winter = AirTreatmentCalc::Winter(m_values, m_sections, gas, m_dPressure);
-    m_summer = AirTreatmentCalc::Summer(m_values, m_sections, gas, m_dPressure);
-    if (m_pUnit) {
-        TakeUnitPass(UnitTreatmentPass::Run(*m_pUnit, TreatmentAir::Season::Winter, m_winter.mixture), true, m_winter);
-        TakeUnitPass(UnitTreatmentPass::Run(*m_pUnit, TreatmentAir::Season::Summer, m_summer.mixture), false, m_summer);
+    if (!m_pUnit) {
+        m_winter = AirTreatmentCalc::Winter(m_values, m_sections, gas, m_dPressure);
+        m_summer = AirTreatmentCalc::Summer(m_values, m_sections, gas, m_dPressure);
+    } else {
+        const TreatmentInput& s = m_values.states;
+        const DesignAirState summerOutdoor{s.tempEstEsterna, s.umEstEsterna, s.portEstEsterna};
+        const DesignAirState summerRoom{s.tempEstRicir, s.umEstRicir, s.portEstRicir};
+        // A unit that mixes or recovers heat runs its winter treatment on the summer flows;
+        // without either, the outdoor air enters as it is.
+        const bool summerFlows = m_sections.mixingOrRecovery;
+        const DesignAirState winterOutdoor{s.tempInvEsterna, s.umInvEsterna, summerFlows ? s.portEstEsterna : s.portInvEsterna};
+        const DesignAirState winterRoom{s.tempInvRicir, s.umInvRicir, summerFlows ? s.portEstRicir : s.portInvRicir};
+        const auto mixture = [this](TreatmentAir::Season season, const DesignAirState& outdoor, const DesignAirState& room) {
+            if (!m_sections.mixingOrRecovery)
+                return outdoor;
+            const auto recovered = m_values.calcoloRec ? m_pUnit->RecoveredOutdoor(season, outdoor) : std::nullopt;
+            return m_pUnit->SeasonMixture(season, outdoor, room, recovered);
+        };
+        const auto pass = [this](TreatmentAir::Season season, const DesignAirState& mix, double roomFlow) {
+            return UnitTreatmentPass::Run(*m_pUnit, season, mix, m_pUnit->IsRecoveryInMixture(season, m_values.calcoloRec, roomFlow));
+        };
+        m_winter = AirTreatmentCalc::Winter(m_values, m_sections, mixture(TreatmentAir::Season::Winter, winterOutdoor, winterRoom),
+                                            gas, m_dPressure);
+        m_summer = AirTreatmentCalc::Summer(m_values, m_sections, mixture(TreatmentAir::Season::Summer, summerOutdoor, summerRoom),
+                                            gas, m_dPressure);
+        TakeUnitPass(pass(TreatmentAir::Season::Winter, m_winter.mixture, winterRoom.dAirFlow), true, m_winter);
+        TakeUnitPass(pass(TreatmentAir::Season::Summer, m_summer.mixture, summerRoom.dAirFlow), false, m_summer);
     }
     m_chartPoints = m_winter.points;
     m_chartPoints.insert(m_chartPoints.end(), m_summer.points.begin(), m_summer.points.end());
@@ -163,5 +197,7 @@ std::optional<InputProblem> AirTreatmentSheetModel::Apply(COffer& unit) const
     unit.SetSummerOutdoor({s.tempEstEsterna, s.umEstEsterna, s.portEstEsterna});
     unit.SetSummerRecirculated({s.tempEstRicir, s.umEstRicir, s.portEstRicir});
     WriteOptions(m_values, unit.m_row);
+    unit.SetTreatmentTargets(TargetsOf(m_values));
+    unit.SetTreatmentPoints(m_chartPoints);
     return std::nullopt;
 }

@@ -22,9 +22,8 @@ public:
     enum class Pair { HeatCoil, WinterPost, CoolCoil, SummerPost };
 
     AirTreatmentSheetModel() = default;
-    // The unit's stored values; `coilTargets` carries the coil targets that the unit does not
-    // store (preheating, second heating coil, humidification, cooling) from an earlier opening.
-    static AirTreatmentSheetModel FromUnit(const COffer& unit, const AirTreatmentValues* coilTargets = nullptr);
+    // The unit's design states, treatment options and the coil targets of its last treatment.
+    static AirTreatmentSheetModel FromUnit(const COffer& unit);
 
     AirTreatmentValues& Values() { return m_values; }
     const AirTreatmentValues& Values() const { return m_values; }

@@ -10,7 +10,7 @@
 #include "platform/CGas.h"
 #include "sizing/EnthalpyLine.h"
 #include "sizing/TreatmentRun.h"
-#include "sizing/pnt.h"
+#include "offer/pnt.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -3,7 +3,7 @@
 // a QImage, a PDF page. The window shows the plain chart; a report cell adds the wet-bulb lines
 // and the enthalpy scale line. Stateless; any thread with its own painter.
 #include "sizing/CMollierChart.h"
-#include "sizing/pnt.h"
+#include "offer/pnt.h"
 
 #include <QPainter>
 #include <QRectF>

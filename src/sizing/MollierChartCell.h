@@ -5,7 +5,7 @@
 // one control serves every Mollier cell.
 #include "platform/report/ReportChart.h"
 #include "platform/report/ReportValueSource.h"
-#include "sizing/pnt.h"
+#include "offer/pnt.h"
 
 class MollierChartCell : public ReportChart
 {

@@ -3,7 +3,7 @@
 // "<count>;" then "<temp>;<rh>;<winter>;<penUp>;" per point, temperatures and humidities with
 // two decimals and a point as decimal separator, flags 0 or 1.
 // Example: "2;20.00;50.00;1;1;-5.00;80.00;1;0;".
-#include "sizing/pnt.h"
+#include "offer/pnt.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // recovery: the return part holds a three-damper mixing box, or heat recovery is not
 // considered in the treatment.
 #include "sizing/TreatmentInput.h"
-#include "sizing/pnt.h"
+#include "offer/pnt.h"
 
 namespace TreatmentMixingLines {
 

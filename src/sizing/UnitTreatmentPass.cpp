@@ -21,18 +21,19 @@ pnt PointOf(const TreatmentAir& air, bool winter, bool penUp)
 
 namespace UnitTreatmentPass {
 
-UnitTreatmentResult Run(const COffer& unit, TreatmentAir::Season season, const DesignAirState& mixture)
+UnitTreatmentResult Run(const COffer& unit, TreatmentAir::Season season, const DesignAirState& mixture,
+                        bool recoveryInMixture, const BeforeSection& before)
 {
     std::vector<CBaseSect*> sections;
     for (int i = std::max(0, unit.GetPosRipresa()); i < unit.GetSectionCount(); ++i) {
         if (CBaseSect* section = unit.GetSectionAt(i))
             sections.push_back(section);
     }
-    return Run(sections, season, mixture);
+    return Run(sections, season, mixture, recoveryInMixture ? unit.GetJunctionRecovery() : nullptr, before);
 }
 
 UnitTreatmentResult Run(const std::vector<CBaseSect*>& sections, TreatmentAir::Season season,
-                        const DesignAirState& mixture)
+                        const DesignAirState& mixture, const CBaseSect* mixed, const BeforeSection& before)
 {
     const bool winter = season == TreatmentAir::Season::Winter;
     UnitTreatmentResult result;
@@ -48,6 +49,17 @@ UnitTreatmentResult Run(const std::vector<CBaseSect*>& sections, TreatmentAir::S
             if (i == 0)
                 result.points.back().label = QStringLiteral("E");
         }
+        if (section == mixed) {
+            // The mixture entering the walk is already the one the recovery gives.
+            if (!path.empty()) {
+                result.points.push_back(PointOf(air, winter, false));
+                result.points.back().label = QStringLiteral("M");
+            }
+            result.steps.push_back(TreatmentStep::PassThrough(air));
+            continue;
+        }
+        if (before)
+            before(*section, air);
         TreatmentStep step = section->TreatAir(air, season);
         if (!step.ok)
             result.messages << step.message;

@@ -6,9 +6,10 @@
 // UI thread only (the sections rate themselves).
 #include "offer/DesignAirState.h"
 #include "sections/core/TreatmentStep.h"
-#include "sizing/pnt.h"
+#include "offer/pnt.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class CBaseSect;
@@ -28,11 +29,19 @@ struct UnitTreatmentResult
 
 namespace UnitTreatmentPass {
 
+// Called with each section and the air that reaches it, before the section treats it.
+using BeforeSection = std::function<void(CBaseSect&, const TreatmentAir&)>;
+
 // Walks the sections from the start of the supply treatment (the unit's return position, the
-// first section without a return part) to the last, starting from `mixture`.
-UnitTreatmentResult Run(const COffer& unit, TreatmentAir::Season season, const DesignAirState& mixture);
-// The same walk over `sections` (borrowed, in air order).
+// first section without a return part) to the last, starting from `mixture`. With
+// `recoveryInMixture` the mixture already holds the junction's heat recovery: the recovery
+// then draws its chart path but leaves the air as it comes.
+UnitTreatmentResult Run(const COffer& unit, TreatmentAir::Season season, const DesignAirState& mixture,
+                        bool recoveryInMixture = false, const BeforeSection& before = {});
+// The same walk over `sections` (borrowed, in air order); `mixed` (may be null) is a section
+// whose treatment the mixture already holds.
 UnitTreatmentResult Run(const std::vector<CBaseSect*>& sections, TreatmentAir::Season season,
-                        const DesignAirState& mixture);
+                        const DesignAirState& mixture, const CBaseSect* mixed = nullptr,
+                        const BeforeSection& before = {});
 
 } // namespace UnitTreatmentPass

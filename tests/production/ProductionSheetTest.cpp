@@ -27,6 +27,11 @@ constexpr double kProfile = 50.0;
 constexpr double kJoint = 36.0;
 constexpr double kCornerOffset = 15.0;
 constexpr double kGap = 1.5;
+constexpr double kPanelThickness = 35.0;
+// The module chains lie between the panel chain of the bottom face (the panel thickness and
+// 300 mm below the unit) and the unit's overall length (four spacings and 200 mm below).
+constexpr double kFloorChain = -(kPanelThickness + 300.0);
+constexpr double kOverallLength = -(4 * 120.0 + 200.0);
 
 class ProductionSheetTest : public ::testing::Test
 {
@@ -75,6 +80,18 @@ protected:
         }
         return found;
     }
+    // The panels of the viewed side wall: the faces around it show theirs edge-on, as strips of
+    // the panel thickness (35 mm).
+    static std::vector<const CadEntity*> SideWallPanels(const CadDrawing& drawing)
+    {
+        std::vector<const CadEntity*> panels;
+        for (const CadEntity* p : OnLayer(drawing, QStringLiteral("PANNELLIP"), CadEntityKind::Polyline)) {
+            const CadExtents box = drawing.Extents(*p);
+            if (box.Width() > kPanelThickness && box.Height() > kPanelThickness)
+                panels.push_back(p);
+        }
+        return panels;
+    }
     static bool HasPoint(const std::vector<const CadEntity*>& entities, QPointF p)
     {
         for (const CadEntity* e : entities) {
@@ -120,7 +137,7 @@ TEST_F(ProductionSheetTest, ModulesStandWhereThePanelisationPutsThemWithTheirPan
     EXPECT_TRUE(HasPoint(profiles, {1200.0, kCornerOffset}));                             // module 2 starts
     EXPECT_TRUE(HasPoint(profiles, {1200.0 + 1200.0 + kJoint + kProfile, kCornerOffset})); // and ends
     // one panel per side wall: 1100 - 3 by 1010 - 3, inside the frame and its edge gap
-    const auto panels = OnLayer(*drawing, QStringLiteral("PANNELLIP"), CadEntityKind::Polyline);
+    const auto panels = SideWallPanels(*drawing);
     ASSERT_EQ(panels.size(), 2u);
     EXPECT_TRUE(HasPoint(panels, {kProfile + kGap, kCornerOffset + kGap}));
     EXPECT_TRUE(HasPoint(panels, {kProfile + kGap + 1097.0, kCornerOffset + kGap + 1007.0}));
@@ -159,6 +176,9 @@ TEST_F(ProductionSheetTest, EachModuleHasItsSectionChainAndItsPrefixedLength)
     QStringList prefixes;
     std::vector<double> lengths;
     for (const CadEntity* d : OnLayer(*drawing, QStringLiteral("QUOTEPANNELLI"), CadEntityKind::Dimension)) {
+        const double y = d->Points()[0].y();
+        if (y >= kFloorChain || y <= kOverallLength)
+            continue;
         lengths.push_back(std::abs(d->Points()[1].x() - d->Points()[0].x()));
         prefixes << d->Properties().Value(QStringLiteral("$DIMPREFIX")).toString();
     }
@@ -206,9 +226,9 @@ TEST_F(ProductionSheetTest, TheTitleBlockFramesTheUnitAndListsItsSections)
     auto drawing = Build({{kCellFilter, 600.0}, {kFan, 1200.0}}, error);
     ASSERT_TRUE(drawing) << error.toStdString();
     const QStringList texts = Texts(*drawing);
-    // a 1900 mm unit needs at least 1900 + 3500 of title area + 2 x 400 of margin = 6200 mm:
-    // more than the A4 sheet at 1:20 (5940), less than A3 (8400)
-    EXPECT_TRUE(texts.contains(QStringLiteral("Formato A3 - Scala 1:20")));
+    // the drawing of a 1900 mm unit with its dimensions, under 2940 mm high and 5940 mm wide,
+    // fits A4 at 1:20 with the title strip below (210 - 63 = 147 mm high, 297 mm wide)
+    EXPECT_TRUE(texts.contains(QStringLiteral("Formato A4 - Scala 1:20")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Sezione dimostrativa 10")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Sezione dimostrativa 21")));
     EXPECT_TRUE(texts.contains(QStringLiteral("CARATTERISTICHE COSTRUTTIVE")));
@@ -229,7 +249,7 @@ TEST_F(ProductionSheetTest, AMissingBlockIsReportedAndTheSheetIsStillMade)
     ASSERT_TRUE(drawing) << error.toStdString();
     ASSERT_EQ(m_problems.size(), 1);
     EXPECT_TRUE(m_problems[0].contains(QStringLiteral("SEZ27"))) << m_problems[0].toStdString();
-    EXPECT_EQ(OnLayer(*drawing, QStringLiteral("PANNELLIP"), CadEntityKind::Polyline).size(), 1u);
+    EXPECT_EQ(SideWallPanels(*drawing).size(), 1u);
 }
 
 TEST_F(ProductionSheetTest, AUnitThatCannotBePanelisedGivesThePanelisationsMessage)

@@ -1,9 +1,16 @@
 // The air-treatment sheet driven as a user would: typing, OK and Cancel, refused values, the
 // hints the views receive, one sheet at a time, and a picture of a winter and summer treatment.
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/CoilEngine.h"
+#include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
 
 #include "app/COvuDoc.h"
 #include "app/views/CAirTreatmentCommand.h"
+#include "sections/coils/AppCoilRatingEngine.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/core/SectionKind.h"
 #include "sizing/views/CDlgTratGraph.h"
 #include "sizing/views/CDlgTratPage1.h"
 #include "sizing/views/CDlgTratPage2.h"
@@ -257,6 +264,67 @@ TEST_F(DlgTratSheetTest, PictureOfAWinterAndASummerTreatment)
     if (!docs.isEmpty()) {
         ASSERT_TRUE(picture.save(QDir(docs).filePath("air-treatment.png")));
     }
+}
+
+// The sheet of a unit with a rated preheating coil: a new climate typed on the winter page and
+// OK re-size the coil from the air that reaches it, the target typed for the heating coil reaches
+// it, and a sheet opened later shows the targets of the last treatment again.
+class TreatmentDesignFlowTest : public DlgTratSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(CoilEngine::Load());
+        COffer& unit = *doc.GetOffer();
+        ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+        unit.ResetAirTreatment();
+        m_coil = dynamic_cast<CBatteriaSect*>(unit.AddSection(kHeatingCoil, -1));
+        ASSERT_NE(m_coil, nullptr);
+        CoilSectionRow row = m_coil->Row();
+        row.TIPOSELEZIONE = 0;
+        row.TipoPotenza = 2;
+        row.Tgin = -5.0;
+        row.Umgin = 80.0;
+        row.Tlin = 80.0;
+        row.Tlout = 70.0;
+        m_coil->SetInputs(row, 12.0);
+        ASSERT_TRUE(m_coil->Rate(AppCoilRatingEngine::Instance()).IsAccepted());
+    }
+
+    static void Ok(CDlgTratSheet& sheet)
+    {
+        QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    CBatteriaSect* m_coil = nullptr;
+};
+
+TEST_F(TreatmentDesignFlowTest, ANewClimateResizesTheCoil)
+{
+    const CoilSectionRow before = m_coil->Row();
+    CDlgTratSheet sheet(doc, nullptr);
+    sheet.show();
+    Type(sheet.WinterPage()->Edit("TEMPINVESTERNA"), "-15");
+    Type(sheet.WinterPage()->Edit("HeatCoilTemp"), "18");
+    Ok(sheet);
+    ASSERT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(m_coil->Row().Tgin, -15.0);
+    EXPECT_DOUBLE_EQ(m_coil->GetRequiredValue(), 18.0);
+    ASSERT_TRUE(m_coil->IsRated()) << sink.messages.join("; ").toStdString();
+    EXPECT_GE(m_coil->Row().Tgout, 18.0 - 0.1);
+    // 33 K instead of 17 K of rise: the coil gives more heat than at its first design point.
+    EXPECT_GT(m_coil->Row().Potenza, before.Potenza);
+    // The unit's outlet and chart now run through the coil's new rating.
+    EXPECT_NEAR(doc.GetOffer()->GetWinterOutlet().dTemp, m_coil->Row().Tgout, 0.01);
+    EXPECT_FALSE(doc.GetOffer()->GetTreatmentPoints().empty());
+
+    // A sheet opened later shows the target of the last treatment again.
+    CDlgTratSheet again(doc, nullptr);
+    again.show();
+    EXPECT_DOUBLE_EQ(again.WinterPage()->Edit("HeatCoilTemp")->text().toDouble(), 18.0);
 }
 
 } // namespace

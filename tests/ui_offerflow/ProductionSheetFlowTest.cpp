@@ -16,6 +16,8 @@
 #include "app/views/CProductionSheetCommand.h"
 #include "app/views/CUnitRecalcCommands.h"
 #include "offer/COffer.h"
+#include "production/PanelPlaceEdit.h"
+#include "production/UnitProductionData.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadRenderer.h"
 #include "platform/cad/DxfReader.h"
@@ -25,6 +27,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -176,6 +180,110 @@ TEST_F(ProductionSheetFlowTest, ProductionModeShowsTheUnitsSheetWhichSavesAsAudi
     EXPECT_EQ(asked, QStringLiteral("QFileDialog"));
     EXPECT_EQ(m_frame->findChildren<CCadDrawingWindow*>().size(), 2);
     EXPECT_FALSE(QFileInfo::exists(proposed.filePath()));
+}
+
+// The window's face choice shows each face of the unit's modules and the sheet of all faces:
+// the top view shows the panels of the roof, the inlet front the module frames across the unit,
+// the sheet of all faces stands taller than any one face; each passes ezdxf's audit.
+TEST_F(ProductionSheetFlowTest, TheFaceChoiceShowsEveryFaceOfTheModules)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    m_frame->UpdateCommandStates();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32848));
+    const auto windows = m_frame->findChildren<CCadDrawingWindow*>();
+    ASSERT_EQ(windows.size(), 1) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow& window = *windows.front();
+    auto* faces = window.findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    ASSERT_NE(faces, nullptr);
+    ASSERT_EQ(faces->count(), 7);
+    EXPECT_EQ(faces->currentIndex(), 1);
+    const double sideHeight = window.View()->Drawing()->Extents().Height();
+    QTemporaryDir dir;
+    for (int index = 0; index < faces->count(); ++index) {
+        faces->setCurrentIndex(index);
+        const CadDrawing* drawing = window.View()->Drawing();
+        ASSERT_NE(drawing, nullptr);
+        EXPECT_GE(CountOnLayer(*drawing, QStringLiteral("profili")), 8) << faces->itemText(index).toStdString();
+        EXPECT_GE(CountOnLayer(*drawing, QStringLiteral("Struttura")), 4) << faces->itemText(index).toStdString();
+        const QString path = dir.filePath(QStringLiteral("face%1.dxf").arg(index));
+        QString error;
+        ASSERT_TRUE(window.SaveTo(path, error)) << error.toStdString();
+        const EzdxfReport report = RunEzdxfAudit(path);
+        ASSERT_TRUE(report.ran) << report.problem.toStdString();
+        EXPECT_TRUE(report.errors.isEmpty()) << report.errors.join("; ").toStdString();
+    }
+    EXPECT_GT(window.View()->Drawing()->Extents().Height(), sideHeight);   // the sheet of all faces
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();   // no block or layer missing
+}
+
+// A right click on a panel of the drawing: its menu takes the panel out of its place (drawn
+// dashed afterwards, the unit's module panel marked empty) and a second right click puts it
+// back; the CAD bar's zoom buttons zoom the production drawing.
+TEST_F(ProductionSheetFlowTest, APanelIsTakenOutAndPutBackInTheDrawing)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    m_frame->UpdateCommandStates();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32848));
+    const auto windows = m_frame->findChildren<CCadDrawingWindow*>();
+    ASSERT_EQ(windows.size(), 1);
+    CCadDrawingWindow& window = *windows.front();
+    window.resize(1200, 800);
+    window.View()->ZoomToExtents();
+    const auto placeTag = QString::fromLatin1(PanelPlaceEdit::kPanelTag);
+    const auto firstPanel = [&]() -> const CadEntity* {
+        for (const auto& e : window.View()->Drawing()->Entities())
+            if (e->Properties().Has(placeTag))
+                return e.get();
+        return nullptr;
+    };
+    const CadEntity* panel = firstPanel();
+    ASSERT_NE(panel, nullptr);
+    const int module = panel->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kModuleTag)).toInt();
+    const int wall = panel->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kWallTag)).toInt();
+    const int index = panel->Properties().Value(placeTag).toInt();
+    const auto placeOf = [&]() -> const svilPann& {
+        return UnitProductionData::Of(*m_doc->GetOffer()).modules[static_cast<size_t>(module)].Wall(wall).Sviluppi[static_cast<size_t>(index)];
+    };
+    ASSERT_FALSE(placeOf().bEmpty);
+    // right click in the middle of the panel and choose `action` in the menu that opens
+    const auto choose = [&](const char* action) {
+        const CadEntity* target = firstPanel();
+        const QPointF centre = window.View()->WorldToWindow(window.View()->Drawing()->Extents(*target).Centre());
+        bool chosen = false;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions()) {
+                if (a->objectName() == QLatin1String(action) && a->isEnabled()) {
+                    chosen = true;
+                    a->trigger();
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre.toPoint(), window.View()->mapToGlobal(centre.toPoint()));
+        QApplication::sendEvent(window.View(), &event);
+        return chosen;
+    };
+    ASSERT_TRUE(choose("PanelRemoveAction")) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(placeOf().bEmpty);
+    EXPECT_TRUE(m_doc->IsModified());
+    EXPECT_EQ(firstPanel()->Properties().Text(QStringLiteral("PENSTYLE")), QStringLiteral("DASHED"));
+    EXPECT_FALSE(choose("PanelRemoveAction"));   // an empty place offers no removal
+    ASSERT_TRUE(choose("PanelAddAction"));
+    EXPECT_FALSE(placeOf().bEmpty);
+    EXPECT_FALSE(firstPanel()->Properties().Has(QStringLiteral("PENSTYLE")));
+
+    const double zoom = window.View()->Zoom();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32843));
+    EXPECT_GT(window.View()->Zoom(), zoom);   // magnified
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32858));
+    EXPECT_DOUBLE_EQ(window.View()->Zoom(), zoom);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
 } // namespace

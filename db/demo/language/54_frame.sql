@@ -29,9 +29,9 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 12640, 'Infor&mazion
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 12505, 'Nuova macchina nell''offerta');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13380, 'Modalità produzione');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13390, 'Disegno di produzione');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13410, 'Disegno di produzione: pannelli');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13420, 'Disegno di produzione: struttura');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13430, 'Disegno di produzione: basamento');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13410, 'Disegno di produzione: zoom avanti');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13420, 'Disegno di produzione: zoom indietro');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13430, 'Disegno di produzione: anteprima di stampa');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13440, 'Disegno di produzione: stampa');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 150020, 'Distinta base');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 55000, 'Nuova macchina vuota');
@@ -71,9 +71,9 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 12640, '&About OVU...
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 12505, 'New unit in the offer');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13380, 'Production mode');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13390, 'Production drawing');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13410, 'Production drawing: panels');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13420, 'Production drawing: frame');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13430, 'Production drawing: base frame');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13410, 'Production drawing: zoom in');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13420, 'Production drawing: zoom out');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13430, 'Production drawing: print preview');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 13440, 'Production drawing: print');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 150020, 'Bill of materials');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 55000, 'New empty unit');

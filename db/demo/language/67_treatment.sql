@@ -19,6 +19,8 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21440, 'Calco
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21451, 'Reset trattamento', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21460, 'Diagramma di Mollier', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21470, 'Inserire un numero valido.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21474, 'Batterie che il nuovo trattamento non ha potuto calcolare:', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21475, 'lo scambiatore scelto non è più una soluzione per il nuovo trattamento: sceglierne un altro.', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 26430, 'Trattamento aria', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 110110, 'Pannelli', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 31040, 'Modulo', '');
@@ -45,6 +47,8 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21440, 'Calcul
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21451, 'Reset treatment', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21460, 'Mollier chart', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21470, 'Please enter a valid number.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21474, 'Coils the new treatment could not rate:', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 21475, 'the chosen exchanger is no longer a solution for the new treatment: choose another.', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 26430, 'Air treatment', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 110110, 'Panels', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 31040, 'Module', '');

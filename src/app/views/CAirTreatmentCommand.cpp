@@ -18,7 +18,7 @@ void CAirTreatmentCommand::Open()
         m_pSheet->activateWindow();
         return;
     }
-    m_pSheet = new CDlgTratSheet(m_doc, &m_coilTargets, &m_frame);
+    m_pSheet = new CDlgTratSheet(m_doc, &m_frame);
     m_pSheet->setAttribute(Qt::WA_DeleteOnClose);
     m_pSheet->show();
 }

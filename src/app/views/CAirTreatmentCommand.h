@@ -1,10 +1,7 @@
 #pragma once
 // The frame command that opens the air-treatment sheet. Only one sheet exists at a time: the
-// command raises the open one instead of opening a second. Keeps, for the whole run, the coil
-// targets that the unit does not store, so the next sheet shows them again. A child of the
-// frame, which owns it. UI thread only.
-#include "sizing/AirTreatmentValues.h"
-
+// command raises the open one instead of opening a second. A child of the frame, which owns it.
+// UI thread only.
 #include <QObject>
 #include <QPointer>
 
@@ -26,5 +23,4 @@ private:
     CMainFrame& m_frame;
     COvuDoc& m_doc;
     QPointer<CDlgTratSheet> m_pSheet;
-    AirTreatmentValues m_coilTargets;
 };

@@ -38,6 +38,7 @@ CProductionCommands::CProductionCommands(CMainFrame& frame, COvuDoc& doc, COffer
     m_strExports = folders.exports;
     m_pPanel = new CProduzioneInfoView([this] { return m_doc.GetOffer(); },
                                        [this](CProduzioneInfoView::Change change) { OnPanelChanged(change); }, &frame);
+    m_pPanel->SetExportFolder(m_strExports);
     m_pPanel->hide();
     frame.SetProductionPanel(m_pPanel);
     offerCommands.SetProductionStart([this] { return StartProduction(); });
@@ -62,6 +63,7 @@ void CProductionCommands::SetOutputFolders(QString templateFolder, QString expor
 {
     m_strTemplates = std::move(templateFolder);
     m_strExports = std::move(exportFolder);
+    m_pPanel->SetExportFolder(m_strExports);
 }
 
 bool CProductionCommands::InProductionMode() const { return !m_frame.FolderBar()->isHidden(); }

@@ -4,6 +4,7 @@
 #include "platform/NumberUtil.h"
 #include "production/ProductionLimits.h"
 #include "production/UnitProductionData.h"
+#include "production/views/CDlg3DIntegration.h"
 #include "production/views/CDlgDimModulo.h"
 #include "production/views/CDlgLavorazioni.h"
 #include "production/views/CDlgPannModulo.h"
@@ -32,6 +33,7 @@ constexpr int kTextRemovableDoor = 600125;
 constexpr int kTextBaseFrame = 172500;
 constexpr int kTextReinforcement = 172501;
 constexpr int kTextModules = 172502;
+constexpr int kText3D = 173914;
 
 QString PanelText(const svilPann& panel)
 {
@@ -100,10 +102,13 @@ CProduzioneInfoView::CProduzioneInfoView(UnitSource unit, Changed changed, QWidg
     m_pModuleSize->setObjectName(QStringLiteral("moduleSize"));
     m_pModuleWalls = new QPushButton(Text(kTextModuleWalls, "Pannelli del modulo"), this);
     m_pModuleWalls->setObjectName(QStringLiteral("moduleWalls"));
+    m_p3D = new QPushButton(Text(kText3D, "Modello 3D..."), this);
+    m_p3D->setObjectName(QStringLiteral("export3d"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_pUnitSize);
     buttons->addWidget(m_pModuleSize);
     buttons->addWidget(m_pModuleWalls);
+    buttons->addWidget(m_p3D);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
@@ -112,6 +117,7 @@ CProduzioneInfoView::CProduzioneInfoView(UnitSource unit, Changed changed, QWidg
     connect(m_pUnitSize, &QPushButton::clicked, this, [this] { EditUnitSize(); });
     connect(m_pModuleSize, &QPushButton::clicked, this, [this] { EditModuleSize(SelectedModule()); });
     connect(m_pModuleWalls, &QPushButton::clicked, this, [this] { EditModuleWalls(SelectedModule()); });
+    connect(m_p3D, &QPushButton::clicked, this, &CProduzioneInfoView::Export3D);
     connect(m_pTree, &QTreeWidget::itemActivated, this, &CProduzioneInfoView::OnItemActivated);
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, &CProduzioneInfoView::UpdateButtons);
     UpdateButtons();
@@ -168,6 +174,9 @@ void CProduzioneInfoView::UpdateButtons()
     m_pModuleSize->setEnabled(hasModule);
     m_pModuleWalls->setEnabled(hasModule);
     m_pUnitSize->setEnabled(m_unit() != nullptr);
+    COffer* unit = m_unit();
+    const UnitProductionData* data = unit ? UnitProductionData::Find(*unit) : nullptr;
+    m_p3D->setEnabled(data && data->IsPanelised() && !data->modules.empty());
 }
 
 void CProduzioneInfoView::OnItemActivated(QTreeWidgetItem* item)
@@ -251,4 +260,13 @@ bool CProduzioneInfoView::EditPanel(int module, int wall, int panel)
         return false;
     Report(Change::Panel);
     return true;
+}
+
+void CProduzioneInfoView::Export3D()
+{
+    COffer* unit = m_unit();
+    if (!unit || !UnitProductionData::Find(*unit))
+        return;
+    CDlg3DIntegration dialog(*unit, m_strExportFolder, this);
+    dialog.exec();
 }

@@ -7,6 +7,7 @@
 // filled again. UI thread only.
 #include "ui/views/IPaneView.h"
 
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -41,6 +42,9 @@ public:
     bool EditModuleSize(int module);
     bool EditModuleWalls(int module);
     bool EditPanel(int module, int wall, int panel);
+    // The 3D export dialog over the panelised unit; its file is proposed in the export folder.
+    void Export3D();
+    void SetExportFolder(const QString& folder) { m_strExportFolder = folder; }
 
     QTreeWidget* Tree() const { return m_pTree; }
     // The module of the selected entry, -1 when none is selected.
@@ -60,4 +64,6 @@ private:
     QPushButton* m_pUnitSize = nullptr;
     QPushButton* m_pModuleSize = nullptr;
     QPushButton* m_pModuleWalls = nullptr;
+    QPushButton* m_p3D = nullptr;
+    QString m_strExportFolder;
 };

@@ -236,7 +236,18 @@ bool CBatteriaSect::RestoreProductData(const ICoilRatingEngine& engine)
 
 bool CBatteriaSect::HasCheckPoint() const
 {
+    if (m_nKind != kCoolingCoil && m_nKind != kHeatingCoil)
+        return false;
     return m_nModo == kCoolingMode || (m_bPostRisc && !m_bPostRisc2);
+}
+
+std::optional<CoilCheckRating::Answer> CBatteriaSect::RunTreatmentCheck(const ICoilRatingEngine& engine)
+{
+    if (m_row.PORTATALIQVER == kCheckLiquidNotGiven && m_checkLiquidForm == CoilCheckRating::LiquidForm::Flow)
+        TakeDesignFlowForCheck();
+    if (!PrepareCheck())
+        return std::nullopt;
+    return RunCheck(engine);
 }
 
 TreatmentAir::Season CBatteriaSect::CheckSeason() const
@@ -350,11 +361,16 @@ void CBatteriaSect::ClassifyByUpstreamSections(bool anyMode)
 {
     m_bPostRisc = false;
     m_bPostRisc2 = false;
+    m_bDopoRecupero = false;
     if (!m_pUnitGeometry)
         return;
     const int returnStart = std::max(0, m_pUnitGeometry->GetLevelSplitIndex());
-    if (m_pUnitGeometry->GetLevelSplitIndex() >= 0 && m_nPosition - 1 <= returnStart)
+    if (m_pUnitGeometry->GetLevelSplitIndex() >= 0 && m_nPosition - 1 <= returnStart) {
+        const CBaseSect* junction = m_pUnitGeometry->GetSectionAt(returnStart);
+        const int kind = junction ? junction->GetKind() : 0;
+        m_bDopoRecupero = (kind == kPlateRecovery && IsOnTop()) || (kind == kRotaryRecovery && !IsOnTop());
         return;
+    }
     for (int n = 1; n < m_nPosition; ++n) {
         const CBaseSect* before = m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, n);
         if (!before)
@@ -382,6 +398,57 @@ bool CBatteriaSect::HasNoFanUpstream() const
             break;
     }
     return true;
+}
+
+std::optional<TreatmentAir::Season> CBatteriaSect::DesignSeason() const
+{
+    if (m_bDopoRecupero)
+        return std::nullopt;
+    if (m_nModo == kCoolingMode)
+        return TreatmentAir::Season::Summer;
+    const bool sizedInWinter = UnitValue("CALCOLOPOST", 1.0) != 0.0;
+    if ((m_bPostRisc || m_bPostRisc2) && !sizedInWinter)
+        return TreatmentAir::Season::Summer;
+    if (m_bPostRisc2)
+        return std::nullopt;
+    return TreatmentAir::Season::Winter;
+}
+
+bool CBatteriaSect::TakeDesignPoint(const TreatmentAir& inlet)
+{
+    ClassifyByUpstreamSections(false);
+    const std::optional<TreatmentAir::Season> season = DesignSeason();
+    if (!season)
+        return false;
+    CoilSectionRow edited = m_row;
+    edited.Tgin = RoundTo(2, inlet.temp);
+    edited.Umgin = RoundTo(2, inlet.humidity);
+    edited.TipoUmgin = 1;
+    edited.TRATINVERNO = *season == TreatmentAir::Season::Winter ? 1 : 0;
+    // The treatment's outlet temperature and power for the coil's place; a power given wins.
+    const char* target[2] = {"COOLCOILTEMP", "COOLCOILPOWER"};
+    if (m_bPostRisc2)
+        target[0] = "TEMPPOST2", target[1] = "POTPOST2";
+    else if (m_bPostRisc)
+        target[0] = "TEMPPOST", target[1] = "POTPOST";
+    else if (m_nModo == kHeatingMode) {
+        const CBaseSect* before = PreviousOnDeck();
+        const bool second = before && (before->GetKind() == kCondensingCoil || before->GetKind() == kHeatingCoil ||
+                                       before->GetKind() == kElectricCoil);
+        target[0] = second ? "HEATCOIL2TEMP" : "HEATCOILTEMP";
+        target[1] = second ? "HEATCOIL2POWER" : "HEATCOILPOWER";
+    }
+    const double power = UnitValue(target[1], 0.0);
+    const double temp = UnitValue(target[0], 0.0);
+    double required = m_dValoreRichiesto;
+    if (power != 0.0)
+        edited.TipoPotenza = 1, required = power;
+    else if (temp != 0.0)
+        edited.TipoPotenza = 2, required = temp;
+    const bool changed = !(edited == m_row) || required != m_dValoreRichiesto;
+    if (changed)
+        SetInputs(edited, required);
+    return changed;
 }
 
 int CBatteriaSect::FaceVelocityAdvice() const

@@ -61,8 +61,10 @@ public:
     bool RestoreProductData(const ICoilRatingEngine& engine);
 
     // --- check point ------------------------------------------------------------------------
-    // The coil has a check point: a cooling coil (its winter point with hot water) or a
-    // post-heating coil with no post-heating coil before it (the season it is not sized in).
+    // The coil has a check point: a water cooling coil (its winter point with hot water) or a
+    // water post-heating coil with no post-heating coil before it (the season it is not sized
+    // in). Condensing and direct-expansion coils have none: the steam post-heater is rated at
+    // the summer point by the treatment itself.
     bool HasCheckPoint() const;
     // The season of the check: summer for a post-heating coil sized in winter, else winter (a
     // cooling coil's winter check fills the winter outlet state).
@@ -83,6 +85,12 @@ public:
     // Rates the check point. Rated: the check results, VERIFICA set and the season's outlet
     // state written into the unit; refused: the results kept, VERIFICA clear; failed: results 0.
     CoilCheckRating::Answer RunCheck(const ICoilRatingEngine& engine);
+    // The check the air treatment asks for: the air that reached the coil in the check season,
+    // the design liquid flow where the check's liquid was never given as a flow; empty when the
+    // check cannot be prepared (PrepareCheck).
+    std::optional<CoilCheckRating::Answer> RunTreatmentCheck(const ICoilRatingEngine& engine);
+    // The treatment no longer asks for the check: its results stop counting (VERIFICA clear).
+    void DropCheck() { m_row.VERIFICA = 0; }
     // The check falls short of the unit's check target TEMPUSCITAFREDDAVER, read in the sense of
     // TIPOPOTENZAVER (0 kcal/h, 1 kW, 2 air outlet °C).
     bool CheckMissesTarget() const;
@@ -95,6 +103,17 @@ public:
     bool IsSecondPostHeater() const { return m_bPostRisc2; }
     // No fan between the start of the coil's part of the unit and the coil.
     bool HasNoFanUpstream() const;
+    // The season whose air treatment sizes the coil: summer for a cooling coil and for a
+    // post-heater that the summer treatment sizes, winter for the other heaters; none for a
+    // second post-heater sized in winter (it follows the first one) and for a coil of the return
+    // part behind the unit's recovery.
+    std::optional<TreatmentAir::Season> DesignSeason() const;
+    // Takes `inlet`, the air the section before hands on in the coil's design season, as the
+    // design inlet (°C and % RH to 2 decimals), and the treatment's target for its place (the
+    // preheater's, the second heater's, the post-heater's or the cooling coil's outlet
+    // temperature or power) when the treatment gives one; a rating that no longer matches is
+    // dropped. True when the inputs changed.
+    bool TakeDesignPoint(const TreatmentAir& inlet);
     // The advice on the face velocity shown with the results (text id, 0 none).
     int FaceVelocityAdvice() const;
     // Width on the connection side, mm: the next multiple of 10 above
@@ -198,6 +217,7 @@ private:
     bool m_bLampRefused = false;
     bool m_bPostRisc = false;
     bool m_bPostRisc2 = false;
+    bool m_bDopoRecupero = false;     // in the return part, behind the unit's heat recovery
     GermicidalLamp m_lamp;
     CoilCheckRating::LiquidForm m_checkLiquidForm = CoilCheckRating::LiquidForm::Flow;
     double m_dPortataLiqVerifica = 0.0;      // l/h, liquid flow of the last check (no column)

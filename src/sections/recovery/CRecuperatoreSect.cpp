@@ -215,22 +215,55 @@ double CRecuperatoreSect::SitePressure() const
     return p > 0.0 ? p : SitePressure::kSeaLevel;
 }
 
-void CRecuperatoreSect::TakeInletAirStates()
+namespace {
+
+// `inputs` with the unit's design states of both streams, as `value` answers them by name.
+template <typename Value>
+void TakeDesignStates(RecoveryInputs& inputs, const Value& value)
 {
-    const auto take = [this](const char* name, double& field) {
-        if (const std::optional<double> v = UnitValue(name))
+    const auto take = [&value](const char* name, double& field) {
+        if (const std::optional<double> v = value(name))
             field = *v;
     };
-    take("TEMPINVESTERNA", m_inputs.TEMPESTERNA);
-    take("UMINVESTERNA", m_inputs.URESTERNA);
-    take("TEMPINVRICIR", m_inputs.TEMPESPULSA);
-    take("UMINVRICIR", m_inputs.URESPULSA);
-    take("TEMPESTESTERNA", m_inputs.TEMPESTE);
-    take("UMESTESTERNA", m_inputs.UMESTE);
-    take("TEMPESTRICIR", m_inputs.TEMPESTR);
-    take("UMESTRICIR", m_inputs.UMESTR);
+    take("TEMPINVESTERNA", inputs.TEMPESTERNA);
+    take("UMINVESTERNA", inputs.URESTERNA);
+    take("TEMPINVRICIR", inputs.TEMPESPULSA);
+    take("UMINVRICIR", inputs.URESPULSA);
+    take("TEMPESTESTERNA", inputs.TEMPESTE);
+    take("UMESTESTERNA", inputs.UMESTE);
+    take("TEMPESTRICIR", inputs.TEMPESTR);
+    take("UMESTRICIR", inputs.UMESTR);
+}
+
+} // namespace
+
+void CRecuperatoreSect::TakeInletAirStates()
+{
+    TakeDesignStates(m_inputs, [this](const char* name) { return UnitValue(name); });
     m_inputs.PORTESTERNA = PartFlow(PartValue::kSupplyPart);
     m_inputs.PORTESPULSA = PartFlow(PartValue::kReturnPart);
+}
+
+bool CRecuperatoreSect::TakeNewDesignStates()
+{
+    RecoveryInputs inputs = m_inputs;
+    TakeDesignStates(inputs, [this](const char* name) { return UnitValue(name); });
+    if (inputs == m_inputs)
+        return true;
+    const bool calculated = m_bCalculated;
+    const QString model = calculated ? ChosenSummary().model : QString();
+    m_inputs = inputs;
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+    if (!calculated)
+        return true;
+    const RecoverySelection selection = Calculate();
+    for (int row : selection.ListedRows()) {
+        if (selection.rows[row].model == model)
+            return ApplySolution(selection, row);
+    }
+    m_bCalculated = false;
+    return false;
 }
 
 bool CRecuperatoreSect::CheckSection(bool firstPass)

@@ -61,6 +61,12 @@ public:
     // The design states of the unit for both streams (winter outdoor and room air, summer check
     // states) and the air flows of its supply and return parts.
     void TakeInletAirStates();
+    // The air treatment changed the unit's design states: the section takes them for both
+    // streams (its flows stay as they are) and, when it holds an exchanger, rates the same
+    // exchanger at them (it does not change its choice). False when that exchanger is no longer
+    // among the engine's solutions for the new states (the section is then not calculated, and
+    // the user chooses again); true when nothing changed or the exchanger was rated again.
+    bool TakeNewDesignStates();
 
     // Asks the engine for the inputs. Inputs that fail their checks are refused before anything
     // is asked (the selection's messageTextId); an engine failure comes back with its code. The

@@ -19,4 +19,6 @@ struct RecoveryInputs
     double UMESTR = 50.0;
     int STAMPAVERIFICA = 0;      // 1: the summer check is rated, shown and printed
     int MARCA = 1;               // exchanger maker: 1 our engines (any stored code reads as 1)
+
+    bool operator==(const RecoveryInputs&) const = default;
 };

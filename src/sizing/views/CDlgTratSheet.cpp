@@ -6,17 +6,19 @@
 #include "sizing/views/CDlgTratPage2.h"
 #include "ui/IFrameMessages.h"
 #include "offer/OvuHints.h"
+#include "platform/MessageSink.h"
+#include "sections/coils/AppCoilRatingEngine.h"
+#include "sizing/UnitTreatmentDesign.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-CDlgTratSheet::CDlgTratSheet(COvuDoc& doc, AirTreatmentValues* coilTargets, QWidget* parent)
+CDlgTratSheet::CDlgTratSheet(COvuDoc& doc, QWidget* parent)
     : QDialog(parent),
       m_doc(doc),
-      m_pCoilTargets(coilTargets),
-      m_model(AirTreatmentSheetModel::FromUnit(*doc.GetOffer(), coilTargets))
+      m_model(AirTreatmentSheetModel::FromUnit(*doc.GetOffer()))
 {
     setModal(false);
     setWindowTitle(CTreatmentPage::Text(21430, "Trattamento aria"));
@@ -78,8 +80,6 @@ void CDlgTratSheet::accept()
         return;
     }
     NotifyViews();
-    if (m_pCoilTargets)
-        *m_pCoilTargets = m_model.Values();
     QDialog::accept();
 }
 
@@ -87,7 +87,15 @@ void CDlgTratSheet::NotifyViews()
 {
     // Views store their controls first, then reload the new states and compute each season.
     m_doc.UpdateAllViews(this, HINT_TREATMENT_START);
-    m_model.Apply(*m_doc.GetOffer());
+    COffer& unit = *m_doc.GetOffer();
+    m_model.Apply(unit);
+    // The coils take their design points from the new treatment; the lines then run through them.
+    const QStringList unrated = UnitTreatmentDesign::Run(unit, AppCoilRatingEngine::Instance());
+    m_model.Calculate();
+    unit.SetTreatmentPoints(m_model.ChartPoints());
+    if (!unrated.isEmpty())
+        ShowWarning(CTreatmentPage::Text(kTextCoilsNotRated, "Batterie non calcolate:") + QLatin1Char('\n') +
+                    unrated.join(QLatin1Char('\n')));
     m_doc.UpdateAllViews(this, HINT_TREATMENT_RESET);
     m_doc.UpdateAllViews(this, HINT_TREATMENT_WINTER);
     m_doc.UpdateAllViews(this, HINT_TREATMENT_SUMMER);

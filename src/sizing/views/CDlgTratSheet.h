@@ -20,9 +20,9 @@ class CDlgTratSheet : public QDialog, public CDocView
 {
     Q_OBJECT
 public:
-    // `coilTargets` (borrowed, may be null) carries the coil targets the unit does not store
-    // from one opening to the next; OK updates it.
-    CDlgTratSheet(COvuDoc& doc, AirTreatmentValues* coilTargets, QWidget* parent = nullptr);
+    static constexpr int kTextCoilsNotRated = 21474;
+
+    CDlgTratSheet(COvuDoc& doc, QWidget* parent = nullptr);
     ~CDlgTratSheet() override;
 
     void OnUpdate(CDocView* sender, int hint, CHintObj* hintObject) override;
@@ -41,7 +41,6 @@ private:
     CTreatmentPage* PageAt(int index) const;
 
     COvuDoc& m_doc;
-    AirTreatmentValues* m_pCoilTargets = nullptr;
     AirTreatmentSheetModel m_model;
     QTabWidget* m_pTabs = nullptr;
     CDlgTratPage1* m_pWinter = nullptr;

@@ -2,7 +2,7 @@
 // The Mollier chart as a window: draws the chart and the treatment points of a list that the
 // unit owns (the chart page attaches the unit's chart points). The list is borrowed and must
 // outlive the attachment. UI thread only.
-#include "sizing/pnt.h"
+#include "offer/pnt.h"
 
 #include <QWidget>
 

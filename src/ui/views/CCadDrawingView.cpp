@@ -2,6 +2,7 @@
 
 #include "platform/cad/CadRenderer.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPageLayout>
@@ -163,6 +164,12 @@ void CCadDrawingView::mousePressEvent(QMouseEvent* event)
         return;
     m_pressAt = m_dragTo = event->position().toPoint();
     m_dragging = false;
+}
+
+void CCadDrawingView::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit ContextRequested(event->pos(), event->globalPos());
+    event->accept();
 }
 
 void CCadDrawingView::mouseMoveEvent(QMouseEvent* event)

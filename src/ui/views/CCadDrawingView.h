@@ -3,7 +3,7 @@
 // or the + and - keys by steps of 0.95 about the cursor (between 0.57 and 3.2 times the fitted
 // size), Home fits again; a click picks the graphic under the cursor, a drag with the left
 // button selects the graphics that lie wholly in the window; picked and selected graphics are
-// drawn highlighted. Prints the drawing on one landscape page, fitted to its extents.
+// drawn highlighted; a right click (or the menu key) asks its owner for a context menu. Prints the drawing on one landscape page, fitted to its extents.
 // The drawing is owned by the view. UI thread only.
 #include "platform/cad/CadDrawing.h"
 
@@ -42,6 +42,8 @@ public:
 
 signals:
     void Picked(int id);   // 0 when a click hit nothing
+    // A context menu is asked for at `device` (view pixels); `global` is where it opens.
+    void ContextRequested(QPointF device, QPoint global);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +52,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QTransform Map(QSizeF size) const;

@@ -1,0 +1,387 @@
+#include "production/ModuleFaceDrawer.h"
+
+#include "production/PanelModuleAdapter.h"
+#include "production/PanelPlaceEdit.h"
+#include "production/ProductionDrawingBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr const char* kProfileLayer = "profili";
+constexpr const char* kPanelLayer = "PANNELLIP";
+constexpr const char* kOmegaProfileLayer = "PROFILIOMEGA";
+constexpr const char* kOmegaLayer = "OMEGA";
+constexpr const char* kStructureLayer = "Struttura";
+constexpr const char* kBaseFrameLayer = "BASAMENTO";
+constexpr const char* kPanelDimensionLayer = "QUOTEPANNELLI";
+constexpr int kPenByLayer = -3;
+constexpr double kJointProfile = 36.0;
+constexpr double kJointShift = 14.0;
+constexpr double kSerie4Joint = 40.0;
+constexpr double kInnerOffsetSerie34 = 12.9;
+constexpr double kRowTolerance = 0.5;   // mm: panels and profiles this close to the edge touch it
+constexpr int kVerticalSideCode = 2;    // the vertical dimension's line right of its points
+
+double InnerOffset(const ProductionCasing& casing) { return casing.serie >= 3 ? kInnerOffsetSerie34 : 0.0; }
+
+// The clearance of the frame: the series', 20 beside a profile of 50 or a joint profile.
+double FrameClearance(const ProductionCasing& casing, double p1)
+{
+    return p1 == 50.0 || p1 == kJointProfile ? 20.0 : casing.clearance;
+}
+
+QString Corner(double value) { return QStringLiteral("ANG%1").arg(std::lround(value)); }
+
+// The base frame's cross-section values by its height: lifting-hole and fixing-hole offsets.
+struct BaseFrameSection
+{
+    double a, b, e1, hy, e2, s;
+};
+
+std::optional<BaseFrameSection> SectionOf(double height, double o)
+{
+    if (height == 80.0)
+        return BaseFrameSection{120, 60, o + 65, 40, o + 105, 20};
+    if (height == 100.0)
+        return BaseFrameSection{140, 70, o + 75, 50, o + 115, 30};
+    if (height == 120.0)
+        return BaseFrameSection{160, 90, o + 107, 60, o + 147, 30};
+    return std::nullopt;
+}
+
+// The stretch of the edge (from, to) that a panel or a profile covers, in the wall's own axis.
+struct Stretch
+{
+    double from;
+    double to;
+};
+
+} // namespace
+
+ModuleFaceDrawer::ModuleFaceDrawer(CadDrawing& drawing, ProductionDrawingBuilder& builder, CatalogueBlockPlacer& placer,
+                                   const ProductionCasing& casing, ModuleFaceUnit unit, Report report)
+    : m_drawing(drawing), m_builder(builder), m_placer(placer), m_casing(casing), m_unit(unit),
+      m_report(std::move(report))
+{
+}
+
+QString ModuleFaceDrawer::OmegaBlockName(int serie, int thicknessCode)
+{
+    static constexpr int kProfile[] = {40, 50, 40, 60};
+    static constexpr int kThickness[] = {35, 50, 25, 60};
+    const int profile = serie >= 1 && serie <= 4 ? kProfile[serie - 1] : 0;
+    const int thickness = thicknessCode >= 1 && thicknessCode <= 4 ? kThickness[thicknessCode - 1] : 30;
+    return QStringLiteral("OM%1%2").arg(profile).arg(thickness);
+}
+
+double ModuleFaceDrawer::CornerOffset(const ProductionCasing& casing, int face, double p1)
+{
+    if (ModuleFace::IsPlan(face))
+        return p1 > 0.0 ? p1 : casing.profileWidth;
+    return casing.serie <= 2 ? casing.doublePanel / 2.0 - casing.clearance : casing.profileWidth;
+}
+
+std::pair<QString, QString> ModuleFaceDrawer::CornerBlockNames(const ProductionCasing& casing, int face, double p1,
+                                                              double p2)
+{
+    const double w = ModuleFace::IsPlan(face) && p1 > 0.0 ? p1 : casing.profileWidth;
+    const double h = CornerOffset(casing, face, p1);
+    QString start;
+    QString end;
+    if (ModuleFace::IsPlan(face)) {
+        start = p1 == kJointProfile ? QStringLiteral("ANGS%1").arg(std::lround(p1)) : Corner(w);
+        end = p2 == kJointProfile ? QStringLiteral("ANGS%1").arg(std::lround(p2)) : Corner(p2 == 50.0 ? p2 : w);
+    } else {
+        const bool side = ModuleFace::IsSide(face);
+        start = Corner(p1 == kJointProfile && side ? p1 : h);
+        end = Corner(p2 == kJointProfile && side ? p2 : h);
+    }
+    if (casing.serie == 4) {
+        const bool grooved = !ModuleFace::IsFront(face);
+        const auto serie4 = [grooved](double p, QString& name) {
+            if (p == 60.0)
+                name = Corner(60.0);
+            else if (p == kSerie4Joint && grooved)
+                name = Corner(kSerie4Joint) + QLatin1Char('G');
+        };
+        serie4(p1, start);
+        serie4(p2, end);
+    }
+    start.replace(QLatin1String("63"), QLatin1String("60"));
+    end.replace(QLatin1String("63"), QLatin1String("60"));
+    return {start, end};
+}
+
+double ModuleFaceDrawer::Top(const FaceFrame& f, int face) const
+{
+    const double k = FrameClearance(m_casing, f.p1);
+    return f.y + 2.0 * (k + CornerOffset(m_casing, face, f.p1)) + f.span;
+}
+
+CadEntity* ModuleFaceDrawer::AddOnLayer(const char* layer, std::unique_ptr<CadEntity> entity)
+{
+    CadEntity* added = m_drawing.AddOnLayer(QString::fromLatin1(layer), std::move(entity));
+    if (!added && m_report)
+        m_report(QStringLiteral("Layer %1 non trovato").arg(QString::fromLatin1(layer)));
+    return added;
+}
+
+// A library block with the lower-left corner of its turned extents on `at`, on `layer` when
+// given (else the catalogue's layer).
+CadEntity* ModuleFaceDrawer::InsertBlock(const QString& name, QPointF at, double rotation, const char* layer)
+{
+    CadEntity* block = m_placer.InsertCatalogueBlock({name, at.x(), at.y(), {1.0, 1.0}, rotation});
+    if (block && layer) {
+        if (m_drawing.Layer(QString::fromLatin1(layer)))
+            block->SetLayer(QString::fromLatin1(layer));
+        else if (m_report)
+            m_report(QStringLiteral("Layer %1 non trovato").arg(QString::fromLatin1(layer)));
+    }
+    return block;
+}
+
+void ModuleFaceDrawer::DrawViewedFace(const infoPannelliSezione& module, int moduleIndex, int face,
+                                      const FaceFrame& frame)
+{
+    DrawCorners(face, frame);
+    DrawProfiles(face, frame);
+    const QPointF origin(frame.x0 + frame.p1, frame.y + CornerOffset(m_casing, face, frame.p1));
+    const infoPareteSezione& wall = module.Wall(ModuleFace::WallOf(face));
+    DrawPanels(wall, moduleIndex, origin);
+    DrawOmegas(wall, origin);
+    DrawFins(module, face, origin);
+}
+
+// The four corner pieces: the start corner below as drawn, the end corner below mirrored left
+// to right, the end corner above turned half a turn, the start corner above mirrored top to
+// bottom.
+void ModuleFaceDrawer::DrawCorners(int face, const FaceFrame& f)
+{
+    const auto [start, end] = CornerBlockNames(m_casing, face, f.p1, f.p2);
+    const double h = CornerOffset(m_casing, face, f.p1);
+    const double x1 = f.x0 + f.p1 + f.length;
+    const double top = Top(f, face);
+    const auto mirrored = [this](CadEntity* block, bool aboutVerticalAxis) {
+        if (!block)
+            return;
+        m_drawing.ClearSelection();
+        m_drawing.Select(block->Id());
+        m_drawing.MirrorSelection(aboutVerticalAxis);
+        m_drawing.ClearSelection();
+    };
+    const double turned = std::numbers::pi;
+    InsertBlock(start, {f.x0, f.y}, 0.0, kStructureLayer);
+    mirrored(InsertBlock(end, {x1 + f.p2 - h, f.y}, 0.0, kStructureLayer), true);
+    InsertBlock(end, {x1 + f.p2 - h, top - h}, turned, kStructureLayer);
+    mirrored(InsertBlock(start, {f.x0, top - h}, 0.0, kStructureLayer), false);
+}
+
+// The frame profiles as lines: inner and outer lines of the start and end profiles, of the
+// bottom and of the top (series 2 has a third line at both in the faces 0 to 3).
+void ModuleFaceDrawer::DrawProfiles(int face, const FaceFrame& f)
+{
+    const double k = FrameClearance(m_casing, f.p1);
+    const double h = CornerOffset(m_casing, face, f.p1);
+    const double z = InnerOffset(m_casing);
+    const double w = ModuleFace::IsPlan(face) && f.p1 > 0.0 ? f.p1 : m_casing.profileWidth;
+    const double x0 = f.x0;
+    const double x1 = f.x0 + f.length;
+    const double p1 = f.p1;
+    const double p2 = f.p2;
+    const double j = f.y + h + k;
+    const double s = f.span;
+    const double u = p2 == kJointProfile ? kJointShift : 0.0;
+    const double v = p1 == kJointProfile ? kJointShift : 0.0;
+    const double top = Top(f, face);
+    std::vector<std::pair<QPointF, QPointF>> lines = {
+        {{x1 + p1 + z, j}, {x1 + p1 + z, j + s}},
+        {{x1 + p1 + p2, j - k}, {x1 + p1 + p2, j + s + k}},
+        {{x0 + p1 - z, j}, {x0 + p1 - z, j + s}},
+        {{x0, j - k}, {x0, j + s + k}},
+        {{x0 + w - v, f.y}, {x1 + w + u, f.y}},
+        {{x0 + w + k - v, f.y + h - z}, {x1 + w - k + u, f.y + h - z}},
+        {{x0 + w - v, top}, {x1 + w + u, top}},
+        {{x0 + w + k - v, top - h + z}, {x1 + w - k + u, top - h + z}},
+    };
+    if (m_casing.serie == 2 && !ModuleFace::IsPlan(face)) {
+        lines.push_back({{x0 + w - v, j}, {x1 + w + u, j}});
+        lines.push_back({{x0 + w - v, f.y + h + s + k}, {x1 + w + u, f.y + h + s + k}});
+    }
+    for (const auto& [a, b] : lines)
+        AddOnLayer(kProfileLayer, CadEntity::Line(a, b));
+}
+
+// Each panel of the wall as its outline, inside its opening (the edge gap all round), tagged
+// with its place; an opening without a panel (or whose panel the user removed) dashed.
+void ModuleFaceDrawer::DrawPanels(const infoPareteSezione& wall, int moduleIndex, QPointF origin)
+{
+    const double gap = ProductionCasing::kPanelEdgeGap;
+    for (size_t i = 0; i < wall.Sviluppi.size(); ++i) {
+        const svilPann& panel = wall.Sviluppi[i];
+        const QPointF a = origin + QPointF(panel.posx + gap, panel.posy + gap);
+        CadEntity* outline = AddOnLayer(kPanelLayer, CadEntity::Rectangle(a, a + QPointF(panel.x, panel.y)));
+        if (!outline)
+            continue;
+        CadProperties& tags = outline->Properties();
+        tags.Set(QString::fromLatin1(PanelPlaceEdit::kModuleTag), moduleIndex);
+        tags.Set(QString::fromLatin1(PanelPlaceEdit::kWallTag), wall.NumParete);
+        tags.Set(QString::fromLatin1(PanelPlaceEdit::kPanelTag), static_cast<int>(i));
+        if (panel.bEmpty)
+            tags.Set(QStringLiteral("PENSTYLE"), QStringLiteral("DASHED"));
+    }
+}
+
+// The omega profiles of the wall: a double line of the omega width, or a single line for a
+// division without a profile; profiles the panelisation ignores are not drawn.
+void ModuleFaceDrawer::DrawOmegas(const infoPareteSezione& wall, QPointF origin)
+{
+    const double width = m_casing.corner;
+    const QString layer = QString::fromLatin1(kOmegaProfileLayer);
+    for (const infoOmega& r : wall.Omega) {
+        if (r.ESCLUDI)
+            continue;
+        const double centre = r.SOLODIVISIONE ? 0.0 : width / 2.0;
+        const QPointF a = r.ORIZZONTALE ? origin + QPointF(r.POSXOMEGA, r.POSYOMEGA + centre)
+                                        : origin + QPointF(r.POSXOMEGA + centre, r.POSYOMEGA);
+        const QPointF b = a + (r.ORIZZONTALE ? QPointF(r.LUNGHEZZA, 0.0) : QPointF(0.0, r.LUNGHEZZA));
+        if (!r.SOLODIVISIONE) {
+            m_builder.AddDoubleLine(a.x(), a.y(), b.x(), b.y(), width, layer);
+            continue;
+        }
+        if (CadEntity* line = AddOnLayer(kOmegaProfileLayer, CadEntity::Line(a, b)))
+            ProductionDrawingBuilder::SetGraphicPenColor(line, kPenByLayer);
+    }
+}
+
+// The fins the coil sections put on this wall, as the fin block at their place and turn.
+void ModuleFaceDrawer::DrawFins(const infoPannelliSezione& module, int face, QPointF origin)
+{
+    for (const infoDwg& record : module.drawRecords) {
+        if (record.Blocco != PanelModuleAdapter::kFinBlock || record.Num1 != face)
+            continue;
+        const QPointF at = origin + QPointF(record.Pos1, record.Pos2);
+        InsertBlock(record.Blocco, at, record.Valore7, nullptr);
+    }
+}
+
+void ModuleFaceDrawer::DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame)
+{
+    for (const ModuleFace::Neighbour& n : ModuleFace::Neighbours(viewFace))
+        DrawNeighbour(module, viewFace, n, frame);
+}
+
+// One adjacent face seen edge-on along an edge of the viewed face: the panels that touch the
+// edge as strips of the panel thickness, the omega profiles that meet the edge as omega
+// blocks turned outwards, the joints as lines across the strip, and the chain of the stretches
+// between them one chain offset beyond the strip.
+void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n,
+                                     const FaceFrame& f)
+{
+    using ModuleFace::Edge;
+    const infoPareteSezione& wall = module.Wall(ModuleFace::WallOf(n.face));
+    if (wall.Sviluppi.empty() && wall.Omega.empty())
+        return;
+    const bool alongX = ModuleFace::EdgeAlongFirstAxis(viewFace, n.face);
+    const bool horizontal = n.edge == Edge::Above || n.edge == Edge::Below;
+    const double t = m_casing.doublePanel / 2.0;
+    const double gap = ProductionCasing::kPanelEdgeGap;
+    const QPointF origin(f.x0 + f.p1, f.y + CornerOffset(m_casing, viewFace, f.p1));
+    const double outer = n.edge == Edge::Above ? Top(f, viewFace)
+                         : n.edge == Edge::Below ? f.y
+                         : n.edge == Edge::Start ? f.x0
+                                                 : OuterEnd(f);
+    const double outwards = n.edge == Edge::Above || n.edge == Edge::End ? 1.0 : -1.0;
+    // (along the edge, away from the face) to the sheet
+    const auto at = [&](double along, double away) {
+        const double base = horizontal ? origin.x() : origin.y();
+        return horizontal ? QPointF(base + along, outer + outwards * away) : QPointF(outer + outwards * away, base + along);
+    };
+
+    double nearest = std::numeric_limits<double>::max();
+    for (const svilPann& p : wall.Sviluppi)
+        nearest = std::min(nearest, alongX ? p.posy : p.posx);
+    std::vector<double> breaks;
+    for (const svilPann& p : wall.Sviluppi) {
+        if (p.bEmpty || std::abs((alongX ? p.posy : p.posx) - nearest) > kRowTolerance)
+            continue;
+        const Stretch s{(alongX ? p.posx : p.posy) + gap, (alongX ? p.posx + p.x : p.posy + p.y) + gap};
+        AddOnLayer(kPanelLayer, CadEntity::Rectangle(at(s.from, 0.0), at(s.to, t)));
+    }
+    const QString omegaBlock = OmegaBlockName(m_casing.serie, m_unit.panelThicknessCode);
+    const double rotation = n.edge == Edge::Above ? 0.0
+                            : n.edge == Edge::Below ? std::numbers::pi
+                            : n.edge == Edge::Start ? std::numbers::pi / 2.0
+                                                    : -std::numbers::pi / 2.0;
+    for (const infoOmega& r : wall.Omega) {
+        // the profiles that cross the edge: across it, starting at its row
+        if (r.ESCLUDI || r.ORIZZONTALE == alongX || (alongX ? r.POSYOMEGA : r.POSXOMEGA) > nearest + kRowTolerance)
+            continue;
+        const double position = alongX ? r.POSXOMEGA : r.POSYOMEGA;
+        breaks.push_back(position);
+        if (r.SOLODIVISIONE) {
+            if (CadEntity* line = AddOnLayer(kOmegaLayer, CadEntity::Line(at(position, 0.0), at(position, t))))
+                ProductionDrawingBuilder::SetGraphicPenColor(line, kPenByLayer);
+            continue;
+        }
+        const QPointF a = at(position, 0.0);
+        const QPointF b = at(position + m_casing.corner, t);
+        InsertBlock(omegaBlock, {std::min(a.x(), b.x()), std::min(a.y(), b.y())}, rotation, kOmegaLayer);
+    }
+    // the chain: the outer start, each profile, the outer end of the edge
+    const double edgeLength = horizontal ? f.length : f.span + 2.0 * FrameClearance(m_casing, f.p1);
+    std::sort(breaks.begin(), breaks.end());
+    breaks.insert(breaks.begin(), horizontal ? -f.p1 : -CornerOffset(m_casing, viewFace, f.p1));
+    breaks.push_back(edgeLength + (horizontal ? f.p2 : CornerOffset(m_casing, viewFace, f.p1)));
+    const QString layer = QString::fromLatin1(kPanelDimensionLayer);
+    const double line = t + kChainOffset;
+    for (size_t i = 0; i + 1 < breaks.size(); ++i) {
+        const QPointF a = at(breaks[i], line);
+        const QPointF b = at(breaks[i + 1], line);
+        if (horizontal)
+            m_builder.AddHorizontalDimension(a.x(), a.y(), b.x(), b.y(), -1.0, layer, QString());
+        else
+            m_builder.AddVerticalDimension(a.x(), a.y(), b.x(), b.y(), kVerticalSideCode, -1.0, layer, QString());
+    }
+}
+
+// The base frame's cross-section: the lower edge, the two lifting holes, eight fixing holes,
+// four stiffeners and the two ends, under the frame from its start to its end profile.
+void ModuleFaceDrawer::DrawBaseFrame(const FaceFrame& f)
+{
+    const double h = m_unit.baseFrameHeight;
+    double t = m_unit.panelThicknessCode == 1 ? 10.0 : 25.0;
+    double xr0 = f.x0 + f.length;
+    if (f.p1 == kJointProfile) {
+        t = 5.0;
+        xr0 -= 34.0;
+    }
+    if (f.p2 == kJointProfile)
+        xr0 += 6.0;
+    const double o = t + 50.0;
+    const std::optional<BaseFrameSection> v = SectionOf(h, o);
+    if (!v)
+        return;
+    const double c = o + 32.5;
+    const double p = m_casing.profileWidth;
+    const double y = f.y;
+    const double x0 = f.x0;
+    const double xl = x0 + t;
+    const double xr = xr0 + 2.0 * p;
+    const double xr2 = xr - t;
+    AddOnLayer(kBaseFrameLayer, CadEntity::Line({xl, y - h}, {xr2, y - h}));
+    AddOnLayer(kBaseFrameLayer, CadEntity::Circle({x0 + c, y - v->hy}, 22.5));
+    AddOnLayer(kBaseFrameLayer, CadEntity::Circle({xr - c, y - v->hy}, 22.5));
+    for (const double level : {y - v->s, y - v->b})
+        for (const double x : {x0 + v->e1, xr - v->e1, x0 + v->e2, xr - v->e2})
+            AddOnLayer(kBaseFrameLayer, CadEntity::Circle({x, level}, 2.75));
+    for (const double x : {xl + 50.0, xl + v->a + 50.0, xr2 - 50.0, xr2 - v->a - 50.0})
+        AddOnLayer(kBaseFrameLayer, CadEntity::Line({x, y - h}, {x, y}));
+    AddOnLayer(kBaseFrameLayer, CadEntity::Line({xl, y - h}, {xl, y}));
+    AddOnLayer(kBaseFrameLayer, CadEntity::Line({xr2, y - h}, {xr2, y}));
+}

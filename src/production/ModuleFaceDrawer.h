@@ -1,0 +1,82 @@
+#pragma once
+// Draws one module of the production drawing seen from one of its six faces: the viewed face
+// in place (its corner blocks, frame profiles, omega profiles, panels, the sections' fins on it)
+// and the four faces around it edge-on (their panels as strips of the panel thickness, their
+// omega profiles as the unit's omega block "OM<profile><thickness>", their joints as lines)
+// with the chain of their panel dimensions, and the base-frame section under the side and
+// front views. Writes into the drawing only; problems (a missing block or layer) go to the
+// report. Borrows the drawing, the builder and the block placer; UI thread only.
+#include "production/CatalogueBlockPlacer.h"
+#include "production/ModuleFace.h"
+#include "production/ProductionCasing.h"
+#include "production/infoPannelliSezione.h"
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class ProductionDrawingBuilder;
+
+// Where the viewed face of a module stands on the sheet.
+struct FaceFrame
+{
+    double x0 = 0.0;       // outer edge of the start profile
+    double y = 0.0;        // the row's y
+    double length = 0.0;   // between the profiles: the end profile starts at x0 + p1 + length
+    double span = 0.0;     // across the row, between the clearances
+    double p1 = 0.0;       // start and end profile widths
+    double p2 = 0.0;
+};
+
+struct ModuleFaceUnit
+{
+    int panelThicknessCode = 0;   // the unit's SpessorePannelli
+    double baseFrameHeight = 0.0; // mm; 0 without a base frame
+};
+
+class ModuleFaceDrawer
+{
+public:
+    using Report = std::function<void(const QString& message)>;
+
+    static constexpr double kChainOffset = 300.0;      // panel chains beyond the strips, mm
+
+    ModuleFaceDrawer(CadDrawing& drawing, ProductionDrawingBuilder& builder, CatalogueBlockPlacer& placer,
+                     const ProductionCasing& casing, ModuleFaceUnit unit, Report report);
+
+    // The panels of the viewed face carry the tags of their place (PanelPlaceEdit), so that a
+    // panel picked in the drawing is known; an empty place is drawn dashed.
+    void DrawViewedFace(const infoPannelliSezione& module, int moduleIndex, int face, const FaceFrame& frame);
+    void DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame);
+    // The base frame's section under the module, top at the frame's y (side and front views).
+    void DrawBaseFrame(const FaceFrame& frame);
+
+    // "OM<profile width><panel thickness>": 40, 50, 40, 60 by series 1 to 4 (else 0); 35, 50,
+    // 25, 60 mm by panel-thickness code 1 to 4 (else 30).
+    static QString OmegaBlockName(int serie, int thicknessCode);
+    // The corner blocks of the start and the end corners of `face`.
+    static std::pair<QString, QString> CornerBlockNames(const ProductionCasing& casing, int face, double p1, double p2);
+    // Half the double panel less the clearance in the faces 0 to 3 of series 1 and 2, else the
+    // profile width (the start profile in the plan faces): the frame's corner offset.
+    static double CornerOffset(const ProductionCasing& casing, int face, double p1);
+    static double OuterEnd(const FaceFrame& f) { return f.x0 + f.p1 + f.length + f.p2; }
+    double Top(const FaceFrame& f, int face) const;
+
+private:
+    void DrawCorners(int face, const FaceFrame& f);
+    void DrawProfiles(int face, const FaceFrame& f);
+    void DrawPanels(const infoPareteSezione& wall, int moduleIndex, QPointF origin);
+    void DrawOmegas(const infoPareteSezione& wall, QPointF origin);
+    void DrawFins(const infoPannelliSezione& module, int face, QPointF origin);
+    void DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n, const FaceFrame& f);
+    CadEntity* AddOnLayer(const char* layer, std::unique_ptr<CadEntity> entity);
+    CadEntity* InsertBlock(const QString& name, QPointF at, double rotation, const char* layer);
+
+    CadDrawing& m_drawing;
+    ProductionDrawingBuilder& m_builder;
+    CatalogueBlockPlacer& m_placer;
+    ProductionCasing m_casing;
+    ModuleFaceUnit m_unit;
+    Report m_report;
+};

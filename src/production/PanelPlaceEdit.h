@@ -1,0 +1,22 @@
+#pragma once
+// Takes a panel out of its place in a module wall, or puts one back at an empty place, as the
+// engineer picks it in the production drawing: the unit's panel list and texts follow, and the
+// layout its next save stores is the edited one. A place given by indexes outside the unit's
+// modules, walls or panels, or already in the state asked for, changes nothing and says why.
+// UI thread only.
+#include <QString>
+
+class COffer;
+
+namespace PanelPlaceEdit {
+
+// The drawing's tags of a panel place: its module (index in the unit's module list), its
+// wall (1 to 6) and its index among the wall's panels.
+inline constexpr const char* kModuleTag = "MODULO";
+inline constexpr const char* kWallTag = "PARETE";
+inline constexpr const char* kPanelTag = "PANNELLO";
+
+// `empty` true takes the panel out, false puts it back. False with `error` when nothing changed.
+bool SetPlaceEmpty(COffer& unit, int module, int wall, int panel, bool empty, QString& error);
+
+} // namespace PanelPlaceEdit

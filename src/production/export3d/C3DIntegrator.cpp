@@ -1,0 +1,202 @@
+#include "production/export3d/C3DIntegrator.h"
+
+#include "offer/COffer.h"
+#include "platform/WorkFeedback.h"
+#include "production/ProductionCasing.h"
+#include "production/StandardPanelCodes.h"
+#include "production/UnitProductionData.h"
+#include "sections/core/CBaseSect.h"
+#include "sections/core/SectionKind.h"
+
+#include <algorithm>
+
+namespace {
+
+// Omega profiles of these kinds are built even where they only divide panels.
+constexpr int kDividerKindsBuilt[] = {12, 15, 16, 17, 18, 19};
+const QString kUnitAssembly = QStringLiteral("centrale1");
+
+bool OmegaBuilt(const infoOmega& omega)
+{
+    if (omega.ESCLUDI)
+        return false;
+    return !omega.SOLODIVISIONE ||
+           std::find(std::begin(kDividerKindsBuilt), std::end(kDividerKindsBuilt), omega.TIPOPROFILO) !=
+               std::end(kDividerKindsBuilt);
+}
+
+// Where the panels of the upright walls start above the module's floor: half the double panel
+// less the clearance on series 1 and 2, else the profile width.
+double PanelOffset(const ProductionCasing& casing)
+{
+    return casing.serie <= 2 ? casing.doublePanel / 2.0 - casing.clearance : casing.profileWidth;
+}
+
+// Each line of modules (the lower and the upper) runs from x = 0 of the unit: the smallest start
+// of its modules.
+double RowStart(const std::vector<infoPannelliSezione>& modules, bool upperLine)
+{
+    double start = 0.0;
+    bool first = true;
+    for (const infoPannelliSezione& m : modules) {
+        if (m.upperLine != upperLine)
+            continue;
+        start = first ? m.startX : std::min(start, m.startX);
+        first = false;
+    }
+    return start;
+}
+
+QString ErrText(int code) { return QStringLiteral("Err %1").arg(code); }
+
+} // namespace
+
+double C3DIntegrator::PanelThickness(int code)
+{
+    switch (code) {
+    case 1: return 35.0;
+    case 2: return 50.0;
+    case 3: return 25.0;
+    case 4: return 60.0;
+    default: return 30.0;
+    }
+}
+
+std::vector<MyModule> C3DIntegrator::ModuleTable(const COffer& unit)
+{
+    std::vector<MyModule> table;
+    const UnitProductionData* data = UnitProductionData::Find(unit);
+    const std::optional<ProductionCasing> casing = ProductionCasing::Of(unit);
+    if (!data || !casing)
+        return table;
+    const bool stacked = unit.GetGeometry().IsStacked();
+    CModuleInfo working;
+    for (size_t i = 0; i < data->modules.size(); ++i) {
+        const infoPannelliSezione& module = data->modules[i];
+        MyModule m;
+        m.number = static_cast<int>(i) + 1;
+        const double start = module.startProfile > 0.0 ? module.startProfile : casing->profileWidth;
+        const double end = module.endProfile > 0.0 ? module.endProfile : casing->profileWidth;
+        m.profileWidth = casing->profileWidth;
+        m.startProfile = start;
+        m.L = module.length + start + end;
+        m.H = module.height;
+        m.P = module.width + 2.0 * casing->profileWidth;
+        m.x = module.startX - RowStart(data->modules, module.upperLine);
+        m.y = module.startY;
+        m.z = module.crossOffset;
+        m.panelOffset = PanelOffset(*casing);
+        m.omegaWidth = casing->corner;
+        m.upperLevel = stacked && module.upperLine;
+        m.technicalCompartment = module.name == infoPannelliSezione::kTechCompartmentName;
+        StandardPartRecord record = working.Record();
+        StandardPanelCodes::Fill(record, static_cast<int>(casing->profileWidth), unit.GetGeometry().GetSerie());
+        working.Take(record);
+        m.info = working;
+        for (int w = 1; w <= infoPannelliSezione::kWallCount; ++w) {
+            const infoPareteSezione& wall = module.Wall(w);
+            for (const infoOmega& omega : wall.Omega) {
+                if (OmegaBuilt(omega))
+                    m.omegas.push_back({omega, w});
+            }
+            if (!module.IsWallShown(w))
+                continue;
+            for (const svilPann& panel : wall.Sviluppi) {
+                if (panel.bEmpty || panel.x <= 0.0 || panel.y <= 0.0)
+                    continue;
+                const int code = panel.spessore < 0.0 ? unit.GetGeometry().GetPanelThicknessCode()
+                                                      : static_cast<int>(panel.spessore);
+                m.panels.push_back({panel, w, PanelThickness(code)});
+            }
+        }
+        m.sections.assign(module.sections.begin(), module.sections.end());
+        table.push_back(std::move(m));
+    }
+    return table;
+}
+
+Export3DResult C3DIntegrator::ExportUnit(COffer& unit, WorkFeedback* feedback)
+{
+    Export3DResult result;
+    modules = ModuleTable(unit);
+    const int count = static_cast<int>(modules.size());
+    const int first = chosenModule < 0 ? 0 : chosenModule;
+    const int last = chosenModule < 0 ? count : std::min(chosenModule + 1, count);
+    // Begin, open, then per module: frame, base, omegas, panels, sections; end.
+    if (feedback)
+        feedback->SetStepCount(2 + 5 * std::max(0, last - first));
+    auto step = [&](const QString& what) {
+        if (!feedback)
+            return true;
+        feedback->StepIt(what);
+        return feedback->KeepGoing();
+    };
+    auto fail = [&](const QString& message) {
+        QString ignored;
+        EndUnit(false, ignored);
+        result.message = message;
+        return result;
+    };
+    auto cancel = [&] {
+        QString ignored;
+        EndUnit(false, ignored);
+        result.cancelled = true;
+        return result;
+    };
+    BeginUnit();
+    if (int code = OpenUnitAssembly(kUnitAssembly); code != kOk)
+        return fail(ErrText(code));
+    if (!step(kUnitAssembly))
+        return cancel();
+    const auto moduleName = [](int i) { return QStringLiteral("modulo_%1").arg(i + 1, 2, 10, QLatin1Char('0')); };
+    for (int i = first; i < last; ++i) {
+        if (int code = BuildModuleAssembly(i); code != kOk)
+            return fail(ErrText(code));
+        if (!step(moduleName(i)))
+            return cancel();
+    }
+    for (int i = first; i < last; ++i) {
+        if (modules[static_cast<size_t>(i)].y <= 0.0) {
+            if (int code = BuildUnitBase(i); code != kOk)
+                return fail(QStringLiteral("Unit base Err %1").arg(code));
+        }
+        if (!step(moduleName(i)))
+            return cancel();
+    }
+    for (int i = first; i < last; ++i) {
+        if (options.omegas) {
+            if (int code = AddOmegaProfiles(i); code != kOk)
+                return fail(ErrText(code));
+        }
+        if (!step(moduleName(i)))
+            return cancel();
+    }
+    for (int i = first; i < last; ++i) {
+        if (options.panels) {
+            if (int code = AddPanels(i); code != kOk)
+                return fail(ErrText(code));
+        }
+        if (!step(moduleName(i)))
+            return cancel();
+    }
+    for (int i = first; i < last; ++i) {
+        if (options.components) {
+            double offset = 0.0;
+            for (const CBaseSect* section : modules[static_cast<size_t>(i)].sections) {
+                if (int code = AddSectionComponents(i, *section, offset); code != kOk)
+                    return fail(ErrText(code));
+                offset = section->GetKind() == kJunction ? 0.0 : offset + section->GetLength();
+            }
+        }
+        if (!step(moduleName(i)))
+            return cancel();
+    }
+    QString error;
+    if (EndUnit(true, error) != kOk) {
+        result.message = error;
+        return result;
+    }
+    step(QString());
+    result.written = true;
+    return result;
+}

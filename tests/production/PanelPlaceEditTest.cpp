@@ -1,0 +1,80 @@
+// Taking a panel out of its place and putting it back: the unit's panel list follows, and
+// indexes outside the unit's modules, walls or panels change nothing and say why.
+#include "offer/COffer.h"
+#include "production/PanelPlaceEdit.h"
+#include "production/PanelisationUnits.h"
+#include "production/ProductionSheet.h"
+#include "production/UnitProductionData.h"
+#include "sections/core/SectionKind.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <ostream>
+
+namespace {
+
+int PanelCount(const COffer& unit)
+{
+    const auto& list = UnitProductionData::Find(unit)->panelList;
+    return std::accumulate(list.begin(), list.end(), 0, [](int n, const PannelliDim& p) { return n + p.count; });
+}
+
+class PanelPlaceEditTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FillPanelUnit(m_unit, 1, {{kCellFilter, 600.0}, {kFan, 1200.0}});
+        QString error;
+        ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    }
+    const svilPann& Place(int module, int wall, int panel)
+    {
+        return UnitProductionData::Of(m_unit).modules[static_cast<size_t>(module)].Wall(wall).Sviluppi[static_cast<size_t>(panel)];
+    }
+    COffer m_unit;
+};
+
+TEST_F(PanelPlaceEditTest, APanelTakenOutLeavesThePanelListAndComesBack)
+{
+    const int before = PanelCount(m_unit);
+    QString error;
+    ASSERT_TRUE(PanelPlaceEdit::SetPlaceEmpty(m_unit, 0, 2, 0, true, error)) << error.toStdString();
+    EXPECT_TRUE(Place(0, 2, 0).bEmpty);
+    EXPECT_EQ(PanelCount(m_unit), before - 1);
+    EXPECT_FALSE(PanelPlaceEdit::SetPlaceEmpty(m_unit, 0, 2, 0, true, error));   // already empty
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(PanelPlaceEdit::SetPlaceEmpty(m_unit, 0, 2, 0, false, error)) << error.toStdString();
+    EXPECT_FALSE(Place(0, 2, 0).bEmpty);
+    EXPECT_EQ(PanelCount(m_unit), before);
+}
+
+struct BadPlace
+{
+    const char* name;
+    int module;
+    int wall;
+    int panel;
+};
+
+void PrintTo(const BadPlace& c, std::ostream* os) { *os << c.name; }
+
+class PanelPlaceEditBadIndexTest : public PanelPlaceEditTest, public ::testing::WithParamInterface<BadPlace> {};
+
+TEST_P(PanelPlaceEditBadIndexTest, KeepsTheLayoutAndSaysWhy)
+{
+    const auto before = UnitProductionData::Of(m_unit).modules;
+    QString error;
+    EXPECT_FALSE(PanelPlaceEdit::SetPlaceEmpty(m_unit, GetParam().module, GetParam().wall, GetParam().panel, true, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(UnitProductionData::Of(m_unit).modules, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, PanelPlaceEditBadIndexTest,
+                         ::testing::Values(BadPlace{"NegativeModule", -1, 2, 0}, BadPlace{"ModuleBeyond", 99, 2, 0},
+                                           BadPlace{"WallZero", 0, 0, 0}, BadPlace{"WallSeven", 0, 7, 0},
+                                           BadPlace{"NegativePanel", 0, 2, -1}, BadPlace{"PanelBeyond", 0, 2, 999}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

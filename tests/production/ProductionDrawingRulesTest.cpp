@@ -1,0 +1,98 @@
+// The naming and sizing rules of the production drawing: the omega block of a unit, the corner
+// blocks of a frame and the title block of a drawing, with worked values.
+#include "production/ModuleFaceDrawer.h"
+#include "production/ProductionSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+struct OmegaCase
+{
+    int serie;
+    int thicknessCode;
+    const char* name;
+};
+
+void PrintTo(const OmegaCase& c, std::ostream* os) { *os << c.serie << "/" << c.thicknessCode << " " << c.name; }
+
+class OmegaBlockNameTest : public ::testing::TestWithParam<OmegaCase> {};
+
+TEST_P(OmegaBlockNameTest, ProfileWidthBySeriesThenPanelThickness)
+{
+    EXPECT_EQ(ModuleFaceDrawer::OmegaBlockName(GetParam().serie, GetParam().thicknessCode),
+              QString::fromLatin1(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedValues, OmegaBlockNameTest,
+                         ::testing::Values(OmegaCase{1, 2, "OM4050"}, OmegaCase{4, 4, "OM6060"}, OmegaCase{2, 1, "OM5035"},
+                                           OmegaCase{3, 3, "OM4025"}, OmegaCase{5, 0, "OM030"}));
+
+struct CornerCase
+{
+    int serie;
+    int face;
+    double p1;
+    double p2;
+    const char* start;
+    const char* end;
+};
+
+void PrintTo(const CornerCase& c, std::ostream* os) { *os << "serie " << c.serie << " face " << c.face << " " << c.start; }
+
+class CornerBlockNameTest : public ::testing::TestWithParam<CornerCase> {};
+
+TEST_P(CornerBlockNameTest, FollowsFaceProfilesAndSeries)
+{
+    const CornerCase& c = GetParam();
+    const auto casing = ProductionCasing::Make(c.serie, 1);
+    ASSERT_TRUE(casing);
+    const auto [start, end] = ModuleFaceDrawer::CornerBlockNames(*casing, c.face, c.p1, c.p2);
+    EXPECT_EQ(start, QString::fromLatin1(c.start));
+    EXPECT_EQ(end, QString::fromLatin1(c.end));
+}
+
+// Series 1, code 1: corner offset 70 / 2 - 15 = 20 in the faces 0 to 3; series 2: 35 - 20 = 15.
+INSTANTIATE_TEST_SUITE_P(WorkedValues, CornerBlockNameTest,
+                         ::testing::Values(CornerCase{1, 1, 40, 40, "ANG20", "ANG20"},
+                                           CornerCase{2, 1, 36, 50, "ANG36", "ANG15"},   // a joint profile at the start
+                                           CornerCase{2, 0, 36, 50, "ANG15", "ANG15"},   // not in the front faces
+                                           CornerCase{2, 4, 36, 50, "ANGS36", "ANG50"},  // plan: the joint's own corner
+                                           CornerCase{1, 5, 40, 40, "ANG40", "ANG40"},
+                                           CornerCase{4, 1, 40, 60, "ANG40G", "ANG60"},  // series 4: grooved 40
+                                           CornerCase{4, 2, 40, 60, "ANG60", "ANG60"}));
+
+struct TitleCase
+{
+    double width;
+    double height;
+    const char* name;
+    bool sideStrip;
+};
+
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.width << " x " << c.height << " " << c.name; }
+
+class TitleBlockNameTest : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(TitleBlockNameTest, SmallestPaperThatHoldsTheDrawingAtOneToTwenty)
+{
+    bool side = false;
+    EXPECT_EQ(ProductionSheet::TitleBlockName(GetParam().width, GetParam().height, &side),
+              QString::fromLatin1(GetParam().name));
+    EXPECT_EQ(side, GetParam().sideStrip);
+}
+
+// 4000 x 2400 is 200 x 120 at 1:20: A4 landscape with the bottom strip (210 - 63 = 147 >= 120,
+// 297 >= 200). 4900 x 4800 (245 x 240): A4 has no room below (147 < 240) nor beside
+// (297 - 170 = 127 < 245); A3 has none below (297 - 63 = 234 < 240) but beside
+// (420 - 170 = 250 >= 245, 297 >= 240). 5000 x 3800 (250 x 190): A3 with the strip below.
+INSTANTIATE_TEST_SUITE_P(WorkedValues, TitleBlockNameTest,
+                         ::testing::Values(TitleCase{4000, 2400, "CartiglioOA4", false},
+                                           TitleCase{4900, 4800, "CartiglioOA3", true},
+                                           TitleCase{5000, 3800, "CartiglioOA3", false},
+                                           TitleCase{2400, 4000, "CartiglioVA4", false},
+                                           TitleCase{60000, 20000, "CartiglioOA0", true}));
+
+} // namespace
