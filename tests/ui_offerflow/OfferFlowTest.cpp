@@ -20,8 +20,10 @@
 #include "offer/wizard/views/CDlgStartPage3.h"
 #include "offer/views/CTemplateTree.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/SectionKind.h"
 #include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
+#include "ui/views/IPaneView.h"
 #include "app/views/CMainFrame.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CSizeSelectionCommands.h"
@@ -44,6 +46,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -793,6 +796,36 @@ TEST_F(OfferFlowTest, AGlossaryLinePickedOnThePriceSheetIsPricedSavedAndReopened
     ASSERT_EQ(Unit().m_aGlossaryRows.size(), 1u);
     EXPECT_EQ(Unit().m_aGlossaryRows.front().Amount(), Currency(425, 5000));
     EXPECT_TRUE(Unit().m_aGlossaryRows.front().Glossario.contains(QStringLiteral("molla")));
+}
+
+// A plate added from the palette to a new unit opens its page with the streams of the unit it
+// now stands in: the supply and return flows typed on the size page, not 0 m³/h.
+TEST_F(OfferFlowTest, AnAddedPlateOpensItsPageWithTheUnitsStreams)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"), [](CDlgStart& sheet) {
+        Type(*sheet.SizePage(), "returnAirFlow", QStringLiteral("11000"));
+        Click(*sheet.SizePage(), "select");
+        MarkSize(*sheet.SizePage()->findChild<CSizeGrid*>(), QStringLiteral("DEMO 14"));
+    });
+    ASSERT_EQ(Unit().m_row.portatarip, 11000);
+    ASSERT_EQ(m_frame->SendMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | quint32(kPlateRecovery)),
+                                   kPaletteAppend),
+              1);
+    int plate = -1;
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        if (Unit().GetSectionAt(i)->GetKind() == kPlateRecovery)
+            plate = i;
+    ASSERT_GE(plate, 0);
+    ASSERT_LT(plate, static_cast<int>(m_frame->SectionViews().size()));
+    IPaneView* view = m_frame->SectionViews()[static_cast<size_t>(plate)];
+    view->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
+    QWidget* page = view->PaneWidget();
+    ASSERT_NE(page, nullptr);
+    const auto* outdoor = page->findChild<QDoubleSpinBox*>(QStringLiteral("outdoorFlow"));
+    const auto* exhaust = page->findChild<QDoubleSpinBox*>(QStringLiteral("exhaustFlow"));
+    ASSERT_TRUE(outdoor && exhaust);
+    EXPECT_DOUBLE_EQ(outdoor->value(), 12000.0);
+    EXPECT_DOUBLE_EQ(exhaust->value(), 11000.0);
 }
 
 } // namespace

@@ -266,11 +266,22 @@ bool CRecuperatoreSect::TakeNewDesignStates()
     return false;
 }
 
+void CRecuperatoreSect::TakeStreamsOnce()
+{
+    if (m_pUnit && !m_pUnit->IsLoading() && m_pUnitGeometry && m_inputs.PORTESTERNA <= 0.0 && m_inputs.PORTESPULSA <= 0.0)
+        TakeInletAirStates();
+}
+
+void CRecuperatoreSect::OnPlaced()
+{
+    CBaseSect::OnPlaced();
+    TakeStreamsOnce();
+}
+
 bool CRecuperatoreSect::CheckSection(bool firstPass)
 {
     // A new section takes the unit's design states and part flows once it stands in the unit.
-    if (m_pUnit && !m_pUnit->IsLoading() && m_pUnitGeometry && m_inputs.PORTESTERNA <= 0.0 && m_inputs.PORTESPULSA <= 0.0)
-        TakeInletAirStates();
+    TakeStreamsOnce();
     if (!firstPass)
         SizeDampers();
     return firstPass || IsValid();

@@ -117,6 +117,9 @@ public:
     bool IsValid() const override;
     // Takes the unit's design states and part flows while both flows are still 0.
     bool CheckSection(bool firstPass) override;
+    // A new section takes the unit's design states and part flows at once, so that its page
+    // opens with the streams of the unit it now stands in.
+    void OnPlaced() override;
     // The supply-side drop of the air path through the section, Pa: the exchanger's design drop,
     // the outdoor filter bank's mean drop and 50 Pa for an outdoor-air damper; -1 while not valid.
     double GetPressureDrop() override;
@@ -219,6 +222,8 @@ private:
     void SizeRecirculationDamper(double returnFlow);
     // The share of `inlet` that is the outdoor stream through the exchanger, 0…1.
     double OutdoorShare(const TreatmentAir& inlet) const;
+    // The unit's design states and part flows while both flows are still 0 (a new section).
+    void TakeStreamsOnce();
     // The season's outdoor (or, with `exhaust`, extract) state at the exchanger's inlet.
     RecoveryAirState SeasonState(const RecoveryAir& air, TreatmentAir::Season season, bool exhaust) const;
     // The drop of one stream's path: the exchanger, the stream's fitted filter bank and 50 Pa
