@@ -40,7 +40,6 @@ bool SetPlaceEmpty(COffer& unit, int module, int wall, int panel, bool empty, QS
     PanelList::BuildTexts(data->panelList);
     data->stored.edited = true;
     ProductionSession::KeepLayout(unit);
-    unit.InvalidatePrice();
     return true;
 }
 

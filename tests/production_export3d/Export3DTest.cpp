@@ -7,12 +7,14 @@
 // outer height 1040 mm a module height of 1040 mm).
 #include "offer/COffer.h"
 #include "production/PanelisationUnits.h"
+#include "platform/WorkFeedback.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "production/export3d/C3DStepIntegrator.h"
 #include "production_export3d/StepModelPicture.h"
 #include "production_export3d/StepModelReader.h"
 #include "sections/core/SectionKind.h"
+#include "support/TestArchive.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -201,6 +203,37 @@ TEST_F(Export3DTest, APictureOfAModelShowsItsParts)
     EXPECT_TRUE(picture.save(file, "PNG")) << file.toStdString();
 }
 
+// The demo catalogue's [assembly info] rows place the damper frames of a mixing box: reference 1
+// 20 mm into the section, upright across the unit with its 1.5 mm sheet towards the inlet, on
+// the slot's floor (the panel offset of 20 mm) and against its side (the 40 mm profile).
+TEST_F(Export3DTest, TheCatalogueRowsPlaceASectionsSheetMetalParts)
+{
+    TestArchive archive;
+    ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
+    FillPanelUnit(m_unit, 1, {{kMixingBox1, 800.0}, {kFan, 1200.0}});
+    CQuotaLamiera frame;
+    frame.Nome = QStringLiteral("TELAIO SERRANDA");
+    frame.TipoParte = 3;
+    frame.Spessore = 1.5;
+    frame.Valori4.assign(21, 0.0);
+    frame.Valori4[0] = 1500.0;    // BASE
+    frame.Valori4[1] = 1000.0;    // ALT
+    frame.Valori4[14] = 1.0;      // one piece: reference 1
+    m_unit.GetSectionAt(0)->SheetMetalParts().push_back(frame);
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    C3DStepIntegrator engine(m_path);
+    engine.catalogue = &archive.Databases().m_dbMacchine;
+    const ReadModel model = Export(engine);
+    ASSERT_TRUE(model.ok);
+    ASSERT_EQ(model.modules.size(), 1u);
+    const ReadPart* placed = nullptr;
+    for (const ReadPart& p : model.modules[0].parts)
+        placed = p.name == QStringLiteral("TELAIO SERRANDA00_1500X1000") ? &p : placed;
+    ASSERT_NE(placed, nullptr);
+    ExpectBox(placed->box, {40.0 + 20.0 - 1.5, 20.0, 40.0}, {40.0 + 20.0, 20.0 + 1000.0, 40.0 + 1500.0}, "damper frame");
+}
+
 TEST_F(Export3DTest, AModuleShorterThanTwoCornersFailsAndWritesNothing)
 {
     UnitProductionData& data = Panelise({{kCellFilter, 600.0}, {kFan, 1200.0}});
@@ -211,6 +244,22 @@ TEST_F(Export3DTest, AModuleShorterThanTwoCornersFailsAndWritesNothing)
     EXPECT_EQ(result.message, QStringLiteral("Err 31"));
     EXPECT_FALSE(QFileInfo::exists(m_path));
     EXPECT_TRUE(QDir(QFileInfo(m_path).absolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(Export3DTest, CancelStopsTheExportAndWritesNothing)
+{
+    Panelise({{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    C3DStepIntegrator engine(m_path);
+    WorkFeedback feedback;
+    QObject::connect(&feedback, &WorkFeedback::Changed, [&feedback] {
+        if (feedback.StepsDone() == 3)   // the unit assembly and both module frames
+            feedback.Cancel();
+    });
+    const Export3DResult result = engine.ExportUnit(m_unit, &feedback);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_FALSE(result.written);
+    EXPECT_TRUE(result.message.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(m_path));
 }
 
 TEST_F(Export3DTest, ChoosingOneModuleBuildsThatModuleOnly)

@@ -1,20 +1,38 @@
 #include "production/export3d/C3DIntegrator.h"
 
 #include "offer/COffer.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/DbQuery.h"
 #include "platform/WorkFeedback.h"
 #include "production/ProductionCasing.h"
 #include "production/StandardPanelCodes.h"
+#include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/CQuotaLamiera.h"
 #include "sections/core/SectionKind.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 // Omega profiles of these kinds are built even where they only divide panels.
 constexpr int kDividerKindsBuilt[] = {12, 15, 16, 17, 18, 19};
 const QString kUnitAssembly = QStringLiteral("centrale1");
+// Sheet-metal parts: kinds left out of the model, the value holding the number of pieces and
+// the [assembly info] rows that place a sheet-metal part.
+constexpr int kPartNotAssembled = 6;
+constexpr size_t kPieceCountValue = 14;
+constexpr int kPlacedSheetPart = 2;
+
+bool SheetPartPlaced(const CQuotaLamiera& part)
+{
+    if (!part.Testo2.isEmpty() || part.TipoParte == kPartNotAssembled || part.Valori4.size() <= kPieceCountValue)
+        return false;
+    // A part of no flat size (its formulas give nothing for this section) has nothing to show.
+    return part.Valori4[0] > 0.0 && part.Valori4[1] > 0.0 && (part.Spessore > 0.0 || part.Spessore == -1.0);
+}
 
 bool OmegaBuilt(const infoOmega& omega)
 {
@@ -79,7 +97,8 @@ std::vector<MyModule> C3DIntegrator::ModuleTable(const COffer& unit)
         const double end = module.endProfile > 0.0 ? module.endProfile : casing->profileWidth;
         m.profileWidth = casing->profileWidth;
         m.startProfile = start;
-        m.L = module.length + start + end;
+        // A further casing piece of a stacked unit without a length of its own runs as its base.
+        m.L = UnitPanelisation::WallSize(unit, *data, static_cast<int>(i), 2).first + start + end;
         m.H = module.height;
         m.P = module.width + 2.0 * casing->profileWidth;
         m.x = module.startX - RowStart(data->modules, module.upperLine);
@@ -149,47 +168,28 @@ Export3DResult C3DIntegrator::ExportUnit(COffer& unit, WorkFeedback* feedback)
     if (!step(kUnitAssembly))
         return cancel();
     const auto moduleName = [](int i) { return QStringLiteral("modulo_%1").arg(i + 1, 2, 10, QLatin1Char('0')); };
-    for (int i = first; i < last; ++i) {
-        if (int code = BuildModuleAssembly(i); code != kOk)
-            return fail(ErrText(code));
-        if (!step(moduleName(i)))
-            return cancel();
-    }
-    for (int i = first; i < last; ++i) {
-        if (modules[static_cast<size_t>(i)].y <= 0.0) {
-            if (int code = BuildUnitBase(i); code != kOk)
-                return fail(QStringLiteral("Unit base Err %1").arg(code));
+    // The stages in their order, each over every module of the range; a stage answers what went
+    // wrong, empty when nothing did.
+    using Stage = std::function<QString(int)>;
+    const auto coded = [](int code, const QString& format) { return code == kOk ? QString() : format.arg(code); };
+    const QString err = QStringLiteral("Err %1");
+    const Stage stages[] = {
+        [&](int i) { return coded(BuildModuleAssembly(i), err); },
+        [&](int i) {
+            return modules[static_cast<size_t>(i)].y <= 0.0 ? coded(BuildUnitBase(i), QStringLiteral("Unit base Err %1"))
+                                                            : QString();
+        },
+        [&](int i) { return options.omegas ? coded(AddOmegaProfiles(i), err) : QString(); },
+        [&](int i) { return options.panels ? coded(AddPanels(i), err) : QString(); },
+        [&](int i) { return AddSections(i); },
+    };
+    for (const Stage& stage : stages) {
+        for (int i = first; i < last; ++i) {
+            if (const QString problem = stage(i); !problem.isEmpty())
+                return fail(problem);
+            if (!step(moduleName(i)))
+                return cancel();
         }
-        if (!step(moduleName(i)))
-            return cancel();
-    }
-    for (int i = first; i < last; ++i) {
-        if (options.omegas) {
-            if (int code = AddOmegaProfiles(i); code != kOk)
-                return fail(ErrText(code));
-        }
-        if (!step(moduleName(i)))
-            return cancel();
-    }
-    for (int i = first; i < last; ++i) {
-        if (options.panels) {
-            if (int code = AddPanels(i); code != kOk)
-                return fail(ErrText(code));
-        }
-        if (!step(moduleName(i)))
-            return cancel();
-    }
-    for (int i = first; i < last; ++i) {
-        if (options.components) {
-            double offset = 0.0;
-            for (const CBaseSect* section : modules[static_cast<size_t>(i)].sections) {
-                if (int code = AddSectionComponents(i, *section, offset); code != kOk)
-                    return fail(ErrText(code));
-                offset = section->GetKind() == kJunction ? 0.0 : offset + section->GetLength();
-            }
-        }
-        if (!step(moduleName(i)))
-            return cancel();
     }
     QString error;
     if (EndUnit(true, error) != kOk) {
@@ -199,4 +199,61 @@ Export3DResult C3DIntegrator::ExportUnit(COffer& unit, WorkFeedback* feedback)
     step(QString());
     result.written = true;
     return result;
+}
+
+QString C3DIntegrator::AddSections(int moduleIndex)
+{
+    if (!options.components && !options.sheetMetal)
+        return QString();
+    double offset = 0.0;
+    for (CBaseSect* section : modules[static_cast<size_t>(moduleIndex)].sections) {
+        QString error;
+        if (options.sheetMetal && catalogue && !PlaceSectionParts(moduleIndex, *section, offset, error))
+            return error;
+        if (options.components) {
+            if (int code = AddSectionComponents(moduleIndex, *section, offset); code != kOk)
+                return ErrText(code);
+        }
+        offset = section->GetKind() == kJunction ? 0.0 : offset + section->GetLength();
+    }
+    return QString();
+}
+
+bool C3DIntegrator::PlaceSectionParts(int moduleIndex, CBaseSect& section, double offset, QString& error)
+{
+    const MyModule& m = modules[static_cast<size_t>(moduleIndex)];
+    int number = 0;
+    for (const CQuotaLamiera& part : section.SheetMetalParts()) {
+        if (!SheetPartPlaced(part))
+            continue;
+        const int pieces = static_cast<int>(part.Valori4[kPieceCountValue]);
+        for (int reference = 1; reference <= pieces; ++reference) {
+            DbQuery q;
+            if (!catalogue->OpenQuery(q, QStringLiteral("SELECT POSX, POSY, POSZ, ORIZ, ROTX, ROTY, TIPO FROM [assembly info] "
+                                                        "WHERE idsezione = ? AND partname = ? AND reference = ?"),
+                                      {section.GetKind(), part.Nome.trimmed(), QString::number(reference)})) {
+                error = QStringLiteral("The placements of the sheet-metal part \"%1\" cannot be read.").arg(part.Nome.trimmed());
+                return false;
+            }
+            for (; !q.IsEOF(); q.MoveNext()) {
+                if (q.GetInt(7) != kPlacedSheetPart)
+                    continue;
+                // Positions are formulas of the section, from the lowest corner of its slot.
+                PlacedSheetPart placed;
+                placed.part = &part;
+                placed.x = m.startProfile + offset + section.EvaluateFormula(q.GetString(1)).value_or(0.0);
+                placed.y = m.panelOffset + section.EvaluateFormula(q.GetString(2)).value_or(0.0);
+                placed.z = m.profileWidth + section.EvaluateFormula(q.GetString(3)).value_or(0.0);
+                placed.family = q.GetInt(4);
+                placed.code = q.GetInt(5);
+                placed.rotY = q.GetDouble(6);
+                placed.number = number++;
+                if (int code = AddPlacedPart(moduleIndex, placed); code != kOk) {
+                    error = ErrText(code);
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
 }

@@ -15,6 +15,7 @@ class COffer;
 class CBaseSect;
 struct CQuotaLamiera;
 class WorkFeedback;
+class CDBCmdBase;
 
 struct Export3DOptions
 {
@@ -60,6 +61,7 @@ public:
     Export3DOptions options;
     int chosenModule = -1;                 // 0-based; -1 the complete unit
     std::vector<MyModule> modules;         // every module of the unit, whatever was chosen
+    CDBCmdBase* catalogue = nullptr;       // where the sections' parts are placed ([assembly info]); borrowed
 
     // The export driver: fills the module table from the unit's panelisation and calls the
     // operations; steps and Cancel go through `feedback` (may be null).
@@ -81,4 +83,12 @@ public:
     virtual int AddPlacedPart(int moduleIndex, const PlacedSheetPart& placed) = 0;
     // The components of `section`, which starts `offset` mm after the module's inner start.
     virtual int AddSectionComponents(int moduleIndex, const CBaseSect& section, double offset) = 0;
+
+private:
+    // The sheet-metal parts and the components of the module's sections; what went wrong, empty
+    // when nothing did.
+    QString AddSections(int moduleIndex);
+    // The sheet-metal parts of `section` that the catalogue places in the 3D model; false, with
+    // `error`, when the catalogue cannot be read.
+    bool PlaceSectionParts(int moduleIndex, CBaseSect& section, double offset, QString& error);
 };

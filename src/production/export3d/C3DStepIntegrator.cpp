@@ -373,7 +373,8 @@ int C3DStepIntegrator::AddPlacedPart(int moduleIndex, const PlacedSheetPart& pla
 {
     if (!placed.part || moduleIndex < 0 || moduleIndex >= static_cast<int>(modules.size()))
         return kErrPlacement;
-    return PlaceSheet(moduleIndex, placed.part->Nome.trimmed(), placed.number, placed.part->Valori4, placed.part->Spessore,
+    const double thickness = placed.part->Spessore == -1.0 ? 1.5 : placed.part->Spessore;   // -1: the catalogue's 1.5 mm
+    return PlaceSheet(moduleIndex, placed.part->Nome.trimmed(), placed.number, placed.part->Valori4, thickness,
                       SheetMetalPlacement(placed.family, placed.code, placed.rotY, placed.x, placed.y, placed.z));
 }
 

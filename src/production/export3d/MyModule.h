@@ -44,5 +44,5 @@ struct MyModule
     CModuleInfo info;
     std::vector<ModuleOmega> omegas;
     std::vector<ModulePanel> panels;
-    std::vector<const CBaseSect*> sections; // in unit order; borrowed
+    std::vector<CBaseSect*> sections;       // in unit order; borrowed
 };

@@ -1,5 +1,6 @@
 #include "production/views/CDlg3DIntegration.h"
 
+#include "data/CDatabases.h"
 #include "offer/COffer.h"
 #include "platform/WorkFeedback.h"
 #include "production/UnitProductionData.h"
@@ -162,6 +163,7 @@ Export3DResult CDlg3DIntegration::OnCreateModel()
     C3DStepIntegrator engine(path);
     engine.options = Options();
     engine.chosenModule = m_pModules->currentIndex() - 1;
+    engine.catalogue = &CDatabases::App().m_dbMacchine;
     WorkFeedback feedback;
     {
         CWaitDialog wait(feedback, windowTitle(), Text(kTextBuilding, "Costruzione del modello solido"), this);
