@@ -8,6 +8,7 @@
 #include "offer/UnitRowRules.h"
 #include "data/CLanguage.h"
 #include "sections/SectionFactory.h"
+#include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/core/UnitDeckWalk.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
@@ -425,11 +426,17 @@ DesignAirState COffer::SeasonMixture(TreatmentAir::Season season, const DesignAi
     return DesignAirMixing::Mix(air, recirculated, winter, m_gas);
 }
 
-bool COffer::IsRecoveryInMixture(TreatmentAir::Season season, bool takeRecovery, double recirculatedFlow) const
+COffer::RecoveryInWalk COffer::JunctionRecoveryInWalk(TreatmentAir::Season season, bool takeRecovery,
+                                                      double recirculatedFlow) const
 {
-    if (!takeRecovery || !GetJunctionRecovery() || !HasMixingOrRecovery(0))
-        return false;
-    return season == TreatmentAir::Season::Winter || recirculatedFlow != 0.0;
+    const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(GetJunctionRecovery());
+    if (!recovery)
+        return RecoveryInWalk::Treats;
+    if (!takeRecovery)
+        return RecoveryInWalk::LeftOut;
+    if (season == TreatmentAir::Season::Winter || recirculatedFlow != 0.0)
+        return RecoveryInWalk::InMixture;
+    return recovery->GetInputs().STAMPAVERIFICA != 0 ? RecoveryInWalk::Treats : RecoveryInWalk::LeftOut;
 }
 
 void COffer::UpdateRecoveryOutlets()

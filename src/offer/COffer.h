@@ -194,10 +194,14 @@ public:
     DesignAirState SeasonMixture(TreatmentAir::Season season, const DesignAirState& outdoor,
                                  const DesignAirState& recirculated,
                                  const std::optional<DesignAirState>& recovered) const;
-    // The junction's recovery has already changed the air that SeasonMixture gives in `season`
-    // (with the recovery taken into the treatment as `takeRecovery` says and `recirculatedFlow`
-    // m³/h of room air), so that the treatment walk must not pass it through the exchanger again.
-    bool IsRecoveryInMixture(TreatmentAir::Season season, bool takeRecovery, double recirculatedFlow) const;
+    // What the junction's recovery does in the treatment walk of `season` (with the recovery taken
+    // into the treatment as `takeRecovery` says and `recirculatedFlow` m³/h of room air):
+    // InMixture, SeasonMixture already holds it (the walk must not pass the air through the
+    // exchanger again); LeftOut, the treatment leaves it out (not taken in, or summer outdoor air
+    // alone while the recovery does not run in summer); Treats, the walk passes the air through it
+    // (summer outdoor air alone, the recovery running in summer), and without a junction recovery.
+    enum class RecoveryInWalk { Treats, InMixture, LeftOut };
+    RecoveryInWalk JunctionRecoveryInWalk(TreatmentAir::Season season, bool takeRecovery, double recirculatedFlow) const;
     const DesignAirState& GetWinterMixture() const { return m_winterMix; }
     const DesignAirState& GetSummerMixture() const { return m_summerMix; }
     // The supply air leaving the unit in winter and summer as its coils last rated it (flow 0);

@@ -173,7 +173,7 @@ void AirTreatmentSheetModel::Calculate()
             return m_pUnit->SeasonMixture(season, outdoor, room, recovered);
         };
         const auto pass = [this](TreatmentAir::Season season, const DesignAirState& mix, double roomFlow) {
-            return UnitTreatmentPass::Run(*m_pUnit, season, mix, m_pUnit->IsRecoveryInMixture(season, m_values.calcoloRec, roomFlow));
+            return UnitTreatmentPass::Run(*m_pUnit, season, mix, m_pUnit->JunctionRecoveryInWalk(season, m_values.calcoloRec, roomFlow));
         };
         m_winter = AirTreatmentCalc::Winter(m_values, m_sections, mixture(TreatmentAir::Season::Winter, winterOutdoor, winterRoom),
                                             gas, m_dPressure);

@@ -87,7 +87,7 @@ QStringList Run(COffer& unit, const ICoilRatingEngine& engine)
                 messages << Describe(*coil, outcome.messages);
         };
         const UnitTreatmentResult pass = UnitTreatmentPass::Run(
-            unit, season, mixture, unit.IsRecoveryInMixture(season, unit.m_row.CALCOLOREC != 0, roomFlow), design);
+            unit, season, mixture, unit.JunctionRecoveryInWalk(season, unit.m_row.CALCOLOREC != 0, roomFlow), design);
         messages << pass.messages;
         RunChecks(unit, season, engine, messages);
     }

@@ -22,24 +22,31 @@ pnt PointOf(const TreatmentAir& air, bool winter, bool penUp)
 namespace UnitTreatmentPass {
 
 UnitTreatmentResult Run(const COffer& unit, TreatmentAir::Season season, const DesignAirState& mixture,
-                        bool recoveryInMixture, const BeforeSection& before)
+                        COffer::RecoveryInWalk recovery, const BeforeSection& before)
 {
     std::vector<CBaseSect*> sections;
     for (int i = std::max(0, unit.GetPosRipresa()); i < unit.GetSectionCount(); ++i) {
         if (CBaseSect* section = unit.GetSectionAt(i))
             sections.push_back(section);
     }
-    return Run(sections, season, mixture, recoveryInMixture ? unit.GetJunctionRecovery() : nullptr, before);
+    const CBaseSect* junction = unit.GetJunctionRecovery();
+    return Run(sections, season, mixture, recovery == COffer::RecoveryInWalk::InMixture ? junction : nullptr, before,
+               recovery == COffer::RecoveryInWalk::LeftOut ? junction : nullptr);
 }
 
 UnitTreatmentResult Run(const std::vector<CBaseSect*>& sections, TreatmentAir::Season season,
-                        const DesignAirState& mixture, const CBaseSect* mixed, const BeforeSection& before)
+                        const DesignAirState& mixture, const CBaseSect* mixed, const BeforeSection& before,
+                        const CBaseSect* leftOut)
 {
     const bool winter = season == TreatmentAir::Season::Winter;
     UnitTreatmentResult result;
     TreatmentAir air{mixture.dTemp, mixture.dHumidity, mixture.dAirFlow};
     result.points.push_back(PointOf(air, winter, true));
     for (CBaseSect* section : sections) {
+        if (section == leftOut) {
+            result.steps.push_back(TreatmentStep::PassThrough(air));
+            continue;
+        }
         // A heat recovery that receives mixed air draws the outdoor stream's own line ("E" to
         // the exchanger's outlet) before the mixture ("M") it gives.
         const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(section);

@@ -4,6 +4,7 @@
 // season to the supply air. Sections with a model of their own (water coils) rate themselves;
 // the others pass the air on. The chart points follow every section that treated the air.
 // UI thread only (the sections rate themselves).
+#include "offer/COffer.h"
 #include "offer/DesignAirState.h"
 #include "sections/core/TreatmentStep.h"
 #include "offer/pnt.h"
@@ -13,7 +14,6 @@
 #include <vector>
 
 class CBaseSect;
-class COffer;
 
 struct UnitTreatmentResult
 {
@@ -33,15 +33,16 @@ namespace UnitTreatmentPass {
 using BeforeSection = std::function<void(CBaseSect&, const TreatmentAir&)>;
 
 // Walks the sections from the start of the supply treatment (the unit's return position, the
-// first section without a return part) to the last, starting from `mixture`. With
-// `recoveryInMixture` the mixture already holds the junction's heat recovery: the recovery
-// then draws its chart path but leaves the air as it comes.
+// first section without a return part) to the last, starting from `mixture`. `recovery` says
+// what the junction's heat recovery does (COffer::JunctionRecoveryInWalk): held in the mixture,
+// it draws its chart path but leaves the air as it comes; left out, it passes the air on.
 UnitTreatmentResult Run(const COffer& unit, TreatmentAir::Season season, const DesignAirState& mixture,
-                        bool recoveryInMixture = false, const BeforeSection& before = {});
+                        COffer::RecoveryInWalk recovery = COffer::RecoveryInWalk::Treats,
+                        const BeforeSection& before = {});
 // The same walk over `sections` (borrowed, in air order); `mixed` (may be null) is a section
-// whose treatment the mixture already holds.
+// whose treatment the mixture already holds, `leftOut` (may be null) one the treatment leaves out.
 UnitTreatmentResult Run(const std::vector<CBaseSect*>& sections, TreatmentAir::Season season,
                         const DesignAirState& mixture, const CBaseSect* mixed = nullptr,
-                        const BeforeSection& before = {});
+                        const BeforeSection& before = {}, const CBaseSect* leftOut = nullptr);
 
 } // namespace UnitTreatmentPass

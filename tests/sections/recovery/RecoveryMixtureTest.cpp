@@ -138,9 +138,11 @@ TEST_P(RecoveryMixtureTest, TheOutdoorAirMixesAsTheWheelHandsItOn)
     EXPECT_NEAR(mixture.dTemp, expected.temp, 0.05);
     EXPECT_NEAR(HumidityRatio(mixture) * 1000.0, expected.x * 1000.0, 0.05);
     EXPECT_DOUBLE_EQ(mixture.dAirFlow, 2500.0 + c.recirculatedFlow);
-    EXPECT_EQ(m_unit.IsRecoveryInMixture(c.winter ? TreatmentAir::Season::Winter : TreatmentAir::Season::Summer,
-                                         c.takeRecovery, c.recirculatedFlow),
-              throughWheel);
+    // The treatment walk: the wheel held in the mixture, left out, or treating summer outdoor air
+    // only when it runs in summer (its summer check on; off in this unit).
+    const COffer::RecoveryInWalk walk = m_unit.JunctionRecoveryInWalk(
+        c.winter ? TreatmentAir::Season::Winter : TreatmentAir::Season::Summer, c.takeRecovery, c.recirculatedFlow);
+    EXPECT_EQ(walk, throughWheel ? COffer::RecoveryInWalk::InMixture : COffer::RecoveryInWalk::LeftOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,6 +172,19 @@ TEST_F(WheelUnitTest, ANewClimateRatesTheChosenWheelAgain)
     const double eta = m_wheel->GetWinterResult().TemperatureEfficiency / 100.0;
     EXPECT_NEAR(m_unit.GetWinterRecoveryOutlet().dTemp, -15.0 + eta * (20.0 + 15.0), 0.05);
     EXPECT_NEAR(m_unit.GetWinterMixture().dTemp, RoundTo(2, m_unit.GetWinterRecoveryOutlet().dTemp), 1e-9);
+}
+
+// A wheel that runs in summer (its summer check on) treats summer outdoor air in the walk; with
+// room air in the mixture it is held there already.
+TEST_F(WheelUnitTest, InSummerTheWalkPassesOutdoorAirThroughAWheelThatRunsInSummer)
+{
+    RecoveryInputs inputs = m_wheel->GetInputs();
+    inputs.STAMPAVERIFICA = 1;
+    m_wheel->SetInputs(inputs);
+    ASSERT_EQ(m_unit.GetJunctionRecovery(), m_wheel);
+    EXPECT_EQ(m_unit.JunctionRecoveryInWalk(TreatmentAir::Season::Summer, true, 0.0), COffer::RecoveryInWalk::Treats);
+    EXPECT_EQ(m_unit.JunctionRecoveryInWalk(TreatmentAir::Season::Summer, true, 1000.0), COffer::RecoveryInWalk::InMixture);
+    EXPECT_EQ(m_unit.JunctionRecoveryInWalk(TreatmentAir::Season::Summer, false, 0.0), COffer::RecoveryInWalk::LeftOut);
 }
 
 } // namespace
