@@ -165,7 +165,10 @@ CREATE TABLE OFFERTE_RIGHE (
   SPESPANEST INTEGER,
   TAGLIOTERMICO INTEGER,
   FONDIDRENANTI BIGINT,
-  TEMPWDry DOUBLE PRECISION
+  TEMPWDry DOUBLE PRECISION,
+  -- The air treatment's results (coil targets, mixtures, outlets, chart points) as JSON; a short
+  -- text, so that the transfer file carries it inline beside the row's one long text (Note).
+  TRATTAMENTO VARCHAR(8000)
 );
 CREATE INDEX OFFERTE_RIGHE_IDOFFER ON OFFERTE_RIGHE (IDOffer, POSMACCHINA);
 
@@ -626,6 +629,22 @@ CREATE TABLE SEZIONE_RECUP_SOLUZIONE (
   SOLUZIONE TEXT
 );
 CREATE INDEX SEZIONE_RECUP_SOLUZIONE_IDSEZOFFERTA ON SEZIONE_RECUP_SOLUZIONE (IDSezOfferta);
+
+-- What a section computed when it was rated or chosen (a coil's construction data, a
+-- multizone's coils, a mixing box's damper sizes), as a JSON object, so that a reopened unit
+-- shows, prices and prints the same figures without a new calculation. CATALOGO (a short text,
+-- so that the transfer file carries it inline beside its one long text) names the
+-- catalogue and price rows the result was computed from, with their values, as a JSON object:
+-- a row that has changed since asks for the section to be calculated again.
+CREATE TABLE SEZIONE_RISULTATI (
+  IDRisultato @AUTOKEY@,
+  IDOfferRighe INTEGER NOT NULL REFERENCES OFFERTE_RIGHE (IDOfferRighe) ON DELETE CASCADE DEFERRABLE INITIALLY DEFERRED,
+  IDSezOfferta INTEGER NOT NULL REFERENCES OFFERTA_SEZIONI (IDSezOfferta) ON DELETE CASCADE DEFERRABLE INITIALLY DEFERRED,
+  RISULTATO TEXT NOT NULL,
+  CATALOGO VARCHAR(4000)
+);
+CREATE INDEX SEZIONE_RISULTATI_IDOFFERRIGHE ON SEZIONE_RISULTATI (IDOfferRighe);
+CREATE INDEX SEZIONE_RISULTATI_IDSEZOFFERTA ON SEZIONE_RISULTATI (IDSezOfferta);
 
 -- Humidifiers (kinds 17 to 19); the steam kind reads the row by position.
 CREATE TABLE SEZIONE_UMIDVAPORE (

@@ -40,6 +40,18 @@ const std::vector<OffersMigrationStep>& BuiltIn()
         // Rows stored before hold none: their section chooses again when it is opened.
         {QStringLiteral("2.0.1.3"), QStringLiteral("2.0.1.4"),
          {QStringLiteral("ALTER TABLE SEZIONE_UMIDVAPORE ADD COLUMN SELEZIONE TEXT")}},
+        // What a section computed (a coil's construction data, a multizone's coils, a mixing
+        // box's damper sizes) is kept with it, and the air treatment's results with the unit, so
+        // that a reopened unit is the same unit. Rows stored before hold none: their sections
+        // rate themselves again when they are opened, as they did.
+        {QStringLiteral("2.0.1.4"), QStringLiteral("2.0.1.5"),
+         {QStringLiteral("CREATE TABLE IF NOT EXISTS SEZIONE_RISULTATI (IDRisultato @AUTOKEY@, IDOfferRighe INTEGER NOT "
+                         "NULL REFERENCES OFFERTE_RIGHE (IDOfferRighe) ON DELETE CASCADE DEFERRABLE INITIALLY DEFERRED, "
+                         "IDSezOfferta INTEGER NOT NULL REFERENCES OFFERTA_SEZIONI (IDSezOfferta) ON DELETE CASCADE "
+                         "DEFERRABLE INITIALLY DEFERRED, RISULTATO TEXT NOT NULL, CATALOGO VARCHAR(4000))"),
+          QStringLiteral("CREATE INDEX IF NOT EXISTS SEZIONE_RISULTATI_IDOFFERRIGHE ON SEZIONE_RISULTATI (IDOfferRighe)"),
+          QStringLiteral("CREATE INDEX IF NOT EXISTS SEZIONE_RISULTATI_IDSEZOFFERTA ON SEZIONE_RISULTATI (IDSezOfferta)"),
+          QStringLiteral("ALTER TABLE OFFERTE_RIGHE ADD COLUMN TRATTAMENTO VARCHAR(8000)")}},
     };
     return steps;
 }

@@ -1,6 +1,6 @@
 #include "data/TransferTables.h"
 
-const std::array<TransferTable, 19> g_aTransferTables = {{
+const std::array<TransferTable, 20> g_aTransferTables = {{
     {"OFFERTE_RIGHE", "IDOFFERRIGHE", 1},
     {"OFFERTA_SEZIONI", "IDOFFERRIGHE", 1},
     {"EXTRA_GIUNZIONI", "idofferrighe", 2},
@@ -20,4 +20,5 @@ const std::array<TransferTable, 19> g_aTransferTables = {{
     {"SEZIONE_VENTILATORI", "IDOFFERRIGHE", 1},
     {"SEZIONE_BATTERIERECUPERO", "IDOFFER", 1},
     {"SEZIONE_RECUP_SOLUZIONE", "IDOFFERRIGHE", 1},
+    {"SEZIONE_RISULTATI", "IDOFFERRIGHE", 1},
 }};

@@ -14,4 +14,4 @@ struct TransferTable
     int keyPosition;
 };
 
-extern const std::array<TransferTable, 19> g_aTransferTables;
+extern const std::array<TransferTable, 20> g_aTransferTables;

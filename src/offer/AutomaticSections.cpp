@@ -6,6 +6,7 @@
 #include "platform/MessageSink.h"
 #include "offer/OvuHints.h"
 #include "sections/core/PartValueCodes.h"
+#include "sections/fans/CVentMandata.h"
 
 #include <algorithm>
 
@@ -247,6 +248,12 @@ void AutomaticSections::AddSprayJunctions()
         Insert(kJunction, spray->GetPosition() - 1, false);
 }
 
+bool AutomaticSections::IsPlaceable(const CBaseSect& section)
+{
+    const auto* fan = dynamic_cast<const CVentMandata*>(&section);
+    return fan ? fan->IsValidApartFromDuty() : section.IsValid();
+}
+
 bool AutomaticSections::BuildModules(bool upper, std::vector<Module>& modules) const
 {
     Module module;
@@ -256,7 +263,7 @@ bool AutomaticSections::BuildModules(bool upper, std::vector<Module>& modules) c
         const CBaseSect* section = m_unit.GetSectionAt(i);
         if (section->IsOnTop() != upper)
             continue;
-        if (!section->IsValid())
+        if (!IsPlaceable(*section))
             return false;
         if (module.start < 0)
             module.start = i;

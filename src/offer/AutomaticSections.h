@@ -52,6 +52,9 @@ public:
     int MaxModuleLength() const { return m_nMaxModuleLength; }
 
     static int EndClearance(int serie);
+    // Whether `section` may take part in the placement: valid, or a fan valid but for a duty
+    // point that moved (it is chosen again once the automatic sections are in place).
+    static bool IsPlaceable(const CBaseSect& section);
 
 private:
     struct Module

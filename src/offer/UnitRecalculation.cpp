@@ -23,6 +23,18 @@ std::vector<std::pair<int, bool>> Layout(const COffer& unit)
     return layout;
 }
 
+// Every section is valid, a fan whose duty point moved aside: it is chosen again once the
+// automatic sections are in place.
+bool ReadyToRecalculate(const COffer& unit)
+{
+    if (unit.GetSectionCount() == 0)
+        return false;
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        if (!AutomaticSections::IsPlaceable(*unit.GetSectionAt(i)))
+            return false;
+    return true;
+}
+
 int CountOf(const std::vector<std::pair<int, bool>>& layout, int kind)
 {
     return static_cast<int>(std::count_if(layout.begin(), layout.end(), [kind](const auto& s) { return s.first == kind; }));
@@ -75,7 +87,7 @@ UnitRecalculation::Outcome UnitRecalculation::RecalculateUnit()
     m_bChangedSections = false;
     m_nInspectionChange = 0;
     m_nJunctionChange = 0;
-    if (!m_unit.AllSectionsValid())
+    if (!ReadyToRecalculate(m_unit))
         return Outcome::NotRun;
     const std::vector<std::pair<int, bool>> before = Layout(m_unit);
     // No addition or removal inside starts a light recalculation of its own.

@@ -69,6 +69,11 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     const UnitPartPrices partPrices(m_unit);
     const IPartPrices* previous = m_unit.GetPartPrices();
     m_unit.SetPartPrices(&partPrices);
+    // The sizes the casing is measured with come first: the sections' own checks size what
+    // depends on the unit (a mixing box's dampers, which give its length), so that a reopened or
+    // transferred unit is measured as the unit it is.
+    m_unit.ValidateSections(false);
+    m_unit.CalcLength();
     // The sections' price formulas read the unit's panels (NPANNELLI and the like), so the unit
     // is panelised (modules, walls, frame, panel list) before its sections are priced; in
     // production mode the production session's modules stand. A failure makes the price not
@@ -181,9 +186,10 @@ void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
     const COfferteRigheRowAccessor& row = m_unit.m_row;
     if (row.Costruzione == 0 || m_unit.GetSectionCount() == 0)
         return;
-    const IUnitGeometry& geometry = m_unit.GetGeometry();
+    const UnitGeometry& geometry = m_unit.GetGeometry();
     const int first = m_unit.GetSectionAt(0)->GetPosition();
-    const double area = (m_unit.m_dLength + kRoofAllowance) * (geometry.GetOuterWidth(first) + kRoofAllowance) /
+    // The roof covers the frame, which stands out beyond the panels' outer width.
+    const double area = (m_unit.m_dLength + kRoofAllowance) * (geometry.GetFrameWidth(first) + kRoofAllowance) /
                         kSquareMmPerSquareMetre;
     StructurePrices& structure = m_unit.GetStructurePrices();
     Currency roof = structure.CalcCarpentrySheetPrice(row.IDMacchina, row.Costruzione, false, area);

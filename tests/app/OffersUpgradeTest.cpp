@@ -424,3 +424,28 @@ TEST_F(OffersUpgradeTest, TheBuiltInStepsGiveSteamHumidifiersTheirStoredSelectio
     EXPECT_EQ(Query(file, QStringLiteral("SELECT portataVapore || ':' || COALESCE(SELEZIONE, 'none') FROM SEZIONE_UMIDVAPORE")),
               QStringLiteral("48.5:none"));
 }
+
+// An archive of the version before the kept section results: the built-in step adds the results
+// table and the unit row's treatment column; the stored rows stay as they were, with no kept
+// result (their sections calculate again when they are opened).
+TEST_F(OffersUpgradeTest, TheBuiltInStepsKeepSectionResultsAndTheTreatmentWithTheUnit)
+{
+    QString error;
+    ASSERT_TRUE(MakeDatabase(file, {
+        QStringLiteral("CREATE TABLE VERSIONE (VERSIONE TEXT NOT NULL)"),
+        QStringLiteral("INSERT INTO VERSIONE (VERSIONE) VALUES ('2.0.1.4')"),
+        QStringLiteral("CREATE TABLE OFFERTE_RIGHE (IDOfferRighe INTEGER PRIMARY KEY, Portata INTEGER)"),
+        QStringLiteral("CREATE TABLE OFFERTA_SEZIONI (IDSezOfferta INTEGER PRIMARY KEY, IDOfferRighe INTEGER)"),
+        QStringLiteral("INSERT INTO OFFERTE_RIGHE (IDOfferRighe, Portata) VALUES (7, 8000)"),
+        QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDSezOfferta, IDOfferRighe) VALUES (12, 7)"),
+    }, error)) << error.toStdString();
+    const OffersUpgrade::Result result =
+        OffersUpgrade(file, QStringLiteral("English"), QStringLiteral("2.0.1.5")).Run();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(Query(file, kVersionSql), QStringLiteral("2.0.1.5"));
+    EXPECT_EQ(Query(file, QStringLiteral("SELECT Portata || ':' || COALESCE(TRATTAMENTO, 'none') FROM OFFERTE_RIGHE")),
+              QStringLiteral("8000:none"));
+    EXPECT_EQ(Query(file, QStringLiteral("SELECT COUNT(*) FROM SEZIONE_RISULTATI")), QStringLiteral("0"));
+    EXPECT_EQ(Query(file, QStringLiteral("SELECT group_concat(name, ',') FROM pragma_table_info('SEZIONE_RISULTATI')")),
+              QStringLiteral("IDRisultato,IDOfferRighe,IDSezOfferta,RISULTATO,CATALOGO"));
+}

@@ -52,12 +52,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, TransferTablesTest, ::testing::Values(
     TransferCase{5, "OFFERTE GLOSSARIO", "IDSEZOFFERTA", 1},
     TransferCase{7, "SEZIONE_BATTELETTRICA", "IDOFFER", 1},
     TransferCase{17, "SEZIONE_BATTERIERECUPERO", "IDOFFER", 1},
-    TransferCase{18, "SEZIONE_RECUP_SOLUZIONE", "IDOFFERRIGHE", 1}));
+    TransferCase{18, "SEZIONE_RECUP_SOLUZIONE", "IDOFFERRIGHE", 1},
+    TransferCase{19, "SEZIONE_RISULTATI", "IDOFFERRIGHE", 1}));
 
-TEST(TransferTablesListTest, NineteenDifferentTables)
+TEST(TransferTablesListTest, TwentyDifferentTables)
 {
     QSet<QString> names;
     for (const TransferTable& t : g_aTransferTables)
         names.insert(QString::fromLatin1(t.table).toUpper());
-    EXPECT_EQ(names.size(), 19);
+    EXPECT_EQ(names.size(), 20);
 }

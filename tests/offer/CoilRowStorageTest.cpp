@@ -66,7 +66,7 @@ TEST_P(CoilRowStorageTest, EveryMemberComesBack)
     EXPECT_FALSE(m_saved.Row().COLLIN.isEmpty());
     EXPECT_EQ(loaded.Row(), m_saved.Row());
     EXPECT_EQ(loaded.Product(), m_saved.Product());
-    EXPECT_DOUBLE_EQ(loaded.GetRequiredValue(), m_saved.Row().Tgout);
+    EXPECT_DOUBLE_EQ(loaded.GetRequiredValue(), m_saved.GetRequiredValue()) << "the target as entered, not the result";
     EXPECT_TRUE(loaded.IsValid());
 }
 

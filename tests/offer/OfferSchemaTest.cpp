@@ -43,6 +43,7 @@ const DependentTable kDependentTables[] = {
     {"SEZIONE_RECUP_ROTATIVO", "IDOffer", "IDSezOfferta", "MODELLO", "''"},
     {"SEZIONE_RECUP_STATICO", "IDOfferRighe", "IDSezOfferta", "rCODICE", "' '"},
     {"SEZIONE_RECUP_SOLUZIONE", "IDOfferRighe", "IDSezOfferta", "STATO", "1"},
+    {"SEZIONE_RISULTATI", "IDOfferRighe", "IDSezOfferta", "RISULTATO", "'{}'"},
     {"SEZIONE_UMIDVAPORE", "IDOffer", "IDSezOfferta", "umrel", "90"},
     {"SEZIONE_VENTILATORI", "IDOfferRighe", "IDSezOfferta", "Palava", "1001"},
     {"OFFERTA_PANNELLI", "IDOfferRighe", "", "codice", "'P1'"},
@@ -242,7 +243,7 @@ TEST(OfferSchema, TemplatesDatabaseHasTheOffersTablesAndAVersion)
         return names;
     };
     const QStringList offers = tablesOf(archive.Databases().m_dbOfferte);
-    EXPECT_EQ(offers.size(), 27);
+    EXPECT_EQ(offers.size(), 28);
     EXPECT_EQ(tablesOf(archive.Databases().m_dbTemplate), offers);
     for (CDBCmdBase* session : {&archive.Databases().m_dbOfferte, &archive.Databases().m_dbTemplate}) {
         ASSERT_TRUE(session->OpenQuery("SELECT VERSIONE FROM VERSIONE"));

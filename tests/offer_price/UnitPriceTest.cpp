@@ -514,7 +514,8 @@ TEST_F(UnitPriceTest, RoofCoversTheTechnicalCompartment)
     ASSERT_NE(data, nullptr);
     const infoPannelliSezione& compartment = data->modules.back();
     const int first = Unit().GetSectionAt(0)->GetPosition();
-    const double unitRoof = (Unit().m_dLength + 100) * (Unit().GetGeometry().GetOuterWidth(first) + 100) / 1e6;
+    // The roof covers the frame width (the inner width and the frame), not the panels' outer width.
+    const double unitRoof = (Unit().m_dLength + 100) * (Unit().GetGeometry().GetFrameWidth(first) + 100) / 1e6;
     const double compartmentRoof = (compartment.length + 100) * (compartment.width + 80 + 100) / 1e6;
     const UnitPrice::Line* roof = FindLine(Unit().GetUnitPrice(), 155315);
     ASSERT_NE(roof, nullptr);

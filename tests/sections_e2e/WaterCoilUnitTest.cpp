@@ -19,6 +19,8 @@
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -219,5 +221,76 @@ TEST_F(WaterCoilUnitTest, ANewCoilTakesItsPartsFaceAndFlowAndItsRatedCoilFitsThe
     for (const CBatteriaSect* rated : m_coils) {
         EXPECT_NE(rated->GetSectionMessage(), 102815) << rated->GetPosition();   // "coil above the casing"
         EXPECT_LE(rated->Product().LarghezzaTotale, m_unit.GetGeometry().GetOuterWidth(rated->GetPosition()) - 25.0);
+    }
+}
+
+// A reopened coil is the coil that was saved: its construction data, its check flow and the
+// target the user entered come back as they were kept, without a new rating. Here the stored
+// inlet is moved where the rater refuses the coil, so a rating on load could not give them back.
+TEST_F(WaterCoilUnitTest, AReopenedCoilKeepsItsRatingAndItsEnteredTargetWithoutRatingAgain)
+{
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
+    ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("UPDATE SEZIONE_BATTERIE SET Tgin = 95")));
+    COffer reloaded;
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    ASSERT_EQ(reloaded.GetSectionCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const auto* loaded = dynamic_cast<CBatteriaSect*>(reloaded.GetSectionAt(i));
+        const CBatteriaSect& saved = *m_coils[static_cast<size_t>(i)];
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->Product(), saved.Product()) << i;
+        EXPECT_GT(loaded->Product().CostoBatteria, 0.0) << i;
+        EXPECT_TRUE(loaded->IsValid()) << i;
+        EXPECT_DOUBLE_EQ(loaded->GetRequiredValue(), saved.GetRequiredValue()) << i;
+    }
+    // The entered outlet targets (12, 14 and 22 °C), not the outlets the ratings gave.
+    EXPECT_DOUBLE_EQ(dynamic_cast<CBatteriaSect*>(reloaded.GetSectionAt(0))->GetRequiredValue(), 12.0);
+    EXPECT_NE(dynamic_cast<CBatteriaSect*>(reloaded.GetSectionAt(0))->Row().Tgout, 12.0);
+    EXPECT_DOUBLE_EQ(dynamic_cast<CBatteriaSect*>(reloaded.GetSectionAt(2))->GetRequiredValue(), 22.0);
+}
+
+// A catalogue figure a kept rating was priced from has changed since: the coil asks to be rated
+// again and the user is told which coil and which row. A row saved before results were kept
+// rates its stored construction again, as it always did.
+TEST_F(WaterCoilUnitTest, AChangedCatalogueFigureAsksForTheCoilToBeRatedAgainAndSaysWhich)
+{
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
+    DbQuery q;
+    ASSERT_TRUE(offers.OpenQuery(q, QStringLiteral("SELECT IDRisultato, CATALOGO FROM SEZIONE_RISULTATI ORDER BY IDRisultato")));
+    ASSERT_FALSE(q.IsEOF());
+    const int first = q.GetInt(1);
+    QJsonObject catalogue = QJsonDocument::fromJson(q.GetString(2).toUtf8()).object();
+    q.Close();
+    QString priceFigure;
+    for (const QString& name : catalogue.keys())
+        if (name.startsWith(QStringLiteral("materials.json tube")) && name.endsWith(QStringLiteral("price")))
+            priceFigure = name;
+    ASSERT_FALSE(priceFigure.isEmpty()) << QJsonDocument(catalogue).toJson().toStdString();
+    catalogue.insert(priceFigure, catalogue.value(priceFigure).toDouble() + 1.0);   // as rated at another price
+    ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("UPDATE SEZIONE_RISULTATI SET CATALOGO = ? WHERE IDRisultato = ?"),
+                                  {QString::fromUtf8(QJsonDocument(catalogue).toJson(QJsonDocument::Compact)), first}));
+    COffer reloaded;
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    const auto* changed = dynamic_cast<CBatteriaSect*>(reloaded.GetSectionAt(0));
+    ASSERT_NE(changed, nullptr);
+    EXPECT_FALSE(changed->IsValid());
+    EXPECT_EQ(changed->GetChangedCatalogue(), QStringList{priceFigure});
+    EXPECT_TRUE(reloaded.GetSectionAt(1)->IsValid());
+    EXPECT_TRUE(m_sink.Said(priceFigure)) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.Said(QStringLiteral("Section 1"))) << m_sink.shown.join("; ").toStdString();
+
+    ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_RISULTATI")));
+    COffer earlier;
+    ASSERT_TRUE(store.LoadUnit(earlier, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    for (int i = 0; i < 3; ++i) {
+        const auto* loaded = dynamic_cast<CBatteriaSect*>(earlier.GetSectionAt(i));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(loaded->IsValid()) << i;
+        EXPECT_EQ(loaded->Product(), m_coils[static_cast<size_t>(i)]->Product()) << i;
     }
 }

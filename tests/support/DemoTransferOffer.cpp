@@ -75,7 +75,12 @@ qint64 WriteUnit(CDBCmdBase& db, qint64 idOffer, int place, int sections)
         row.insert(kind.unitColumn, unit);
         row.insert(QStringLiteral("IDSezOfferta"), section);
         row.insert(kind.valueColumn, kind.value);
-        if (DemoTransferOffer::Insert(db, kind.table, row, QString()) < 0)
+        if (DemoTransferOffer::Insert(db, kind.table, row, QString()) < 0 ||
+            DemoTransferOffer::Insert(db, "SEZIONE_RISULTATI",
+                                      {{"IDOfferRighe", unit}, {"IDSezOfferta", section},
+                                       {"RISULTATO", QStringLiteral("{\"valoreRichiesto\": %1.5}").arg(s)},
+                                       {"CATALOGO", QStringLiteral("{\"materials.json tube 1 price\": 9.5}")}},
+                                      QString()) < 0)
             return -1;
     }
     const bool extras =

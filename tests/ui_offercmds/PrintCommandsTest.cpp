@@ -9,6 +9,7 @@
 #include "support/ExternalReader.h"
 #include "support/DemoUnitSize.h"
 #include "support/RatedCoils.h"
+#include "support/CoilEngine.h"
 
 #include "app/views/CPrintCommands.h"
 #include "data/CLanguage.h"
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -163,6 +165,35 @@ TEST_F(PrintCommandsTest, WholeOfferHoldsBothUnitsAndThePriceSummaryAndKeepsTheU
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
     EXPECT_EQ(Unit().m_row.IDOfferRighe, current);
     EXPECT_EQ(Unit().m_row.Riferimento, QStringLiteral("Unit A"));
+}
+
+// The sample offer of the demo archive (made by the program itself) prints whole through
+// "Stampa offerta completa": every unit with its data sheet and the price summary; opened again
+// it prints the same text, every figure as it was.
+TEST_F(PrintCommandsTest, TheSampleOfferPrintsWholeAndTheSameOnceReopened)
+{
+    ASSERT_TRUE(CoilEngine::Load());   // the makers' engines, as start-up loads them
+    QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
+    CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
+    for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("INSERT")))
+            ASSERT_TRUE(offers.ExecuteSQL(line)) << offers.LastError().toStdString();
+    m_choices->summary = true;
+    const auto printed = [this] {
+        m_doc->ReplaceOffer(nullptr);
+        EXPECT_TRUE(m_commands->OnFileOpen(1)) << m_sink.shown.join("; ").toStdString();
+        m_sink.answers = {true};   // replace the file of the first print
+        EXPECT_TRUE(m_frame->Commands().Execute(ID_PRINT_COMPLETE_OFFER));
+        return QFileInfo::exists(m_print->LastFile()) ? PdfText(m_print->LastFile()) : QString();
+    };
+    const QString first = printed();
+    ASSERT_FALSE(first.isEmpty()) << m_sink.shown.join("; ").toStdString();
+    for (const RigheOffertaS& row : Unit().m_unitRows)
+        EXPECT_TRUE(first.contains(row.Riferimento.left(30))) << row.Riferimento.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("Price summary")));
+    EXPECT_EQ(printed(), first);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
 TEST_F(PrintCommandsTest, CancelledOptionsPrintNothing)

@@ -9,6 +9,7 @@
 #include "support/RatedCoils.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
+#include "support/CoilEngine.h"
 
 #include "app/COvuDoc.h"
 #include "data/CCatalogue.h"
@@ -713,12 +714,13 @@ TEST_F(OfferFlowTest, ReloadOfferLoadsTheTemplateUnitTheUnitNamesAsANewUnitOfThe
 
 namespace {
 
-// The sample offer a new user's archive starts with: every unit opens through the frame's
-// unit list with all its sections, recalculated. A unit without coils to rate is priced and can
-// be saved again at once; a coil's or a multizone's calculation is not stored, so a unit with
-// one names the section to calculate again, as every reopened unit does.
-TEST_F(OfferFlowTest, EveryUnitOfTheSampleOfferOpensPriced)
+// The sample offer a new user's archive starts with (made by the program itself): every unit
+// opens through the frame's unit list with all its sections, recalculated and priced at the price
+// it was saved with, without a section to calculate again; saved and reopened through the frame
+// it prices the same again.
+TEST_F(OfferFlowTest, EveryUnitOfTheSampleOfferOpensPricedAndPricesTheSameOnceSavedAndReopened)
 {
+    ASSERT_TRUE(CoilEngine::Load());   // the makers' engines, as start-up loads them
     QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
     ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
     CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
@@ -728,9 +730,6 @@ TEST_F(OfferFlowTest, EveryUnitOfTheSampleOfferOpensPriced)
         }
     }
     ASSERT_NO_FATAL_FAILURE(Reopen(1));
-    // Water and direct-expansion coils, the recovery coil and the multizone.
-    const std::set<int> kCalculatedOnOpening{1, 2, 3, 4, 15, 29};
-    int priced = 0;
     QComboBox* units = m_frame->OfferCombo();
     ASSERT_EQ(units->count(), 4);
     for (int i = 0; i < units->count(); ++i) {
@@ -738,20 +737,27 @@ TEST_F(OfferFlowTest, EveryUnitOfTheSampleOfferOpensPriced)
             ASSERT_TRUE(m_commands->OnOfferComboSelChange(i)) << m_sink.shown.join("; ").toStdString();
         }
         const std::string name = units->itemText(i).toStdString();
-        EXPECT_GE(Unit().GetSectionCount(), 6) << name;
-        bool toCalculate = false;
-        for (int s = 0; s < Unit().GetSectionCount(); ++s)
-            toCalculate = toCalculate || kCalculatedOnOpening.count(Unit().GetSectionAt(s)->GetKind()) > 0;
+        EXPECT_GE(Unit().GetSectionCount(), 4) << name;
         m_frame->UpdateCommandStates();
-        if (toCalculate) {
-            EXPECT_FALSE(Unit().GetUnitPrice().error.isEmpty()) << name;
-            continue;
-        }
-        ++priced;
-        EXPECT_TRUE(Unit().HasPrice()) << name << ": " << Unit().GetUnitPrice().error.toStdString();
+        ASSERT_TRUE(Unit().HasPrice()) << name << ": " << Unit().GetUnitPrice().error.toStdString();
+        EXPECT_TRUE(Unit().AllSectionsValid()) << name;
+        const Currency opened = Unit().GetUnitPrice().total;
+        EXPECT_EQ(CurrencyToDouble(opened), Unit().m_row.PREZZOPREC) << name << ": the price it was saved with";
         EXPECT_TRUE(m_frame->Commands().IsEnabled(ID_FILE_SAVE)) << name;
+        m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+        Run(ID_CALC_PRICE);
+        EXPECT_EQ(Unit().GetUnitPrice().total, opened) << name;
+        QueueInfoSheet(Unit().m_row.Riferimento);
+        Run(ID_FILE_SAVE);
+        EXPECT_FALSE(m_doc->IsModified()) << name;
+        ASSERT_NO_FATAL_FAILURE(Reopen(1));
+        if (i > 0) {
+            ASSERT_TRUE(m_commands->OnOfferComboSelChange(i)) << m_sink.shown.join("; ").toStdString();
+        }
+        ASSERT_TRUE(Unit().HasPrice()) << name << ": " << Unit().GetUnitPrice().error.toStdString();
+        EXPECT_EQ(Unit().GetUnitPrice().total, opened) << name << " reopened";
     }
-    EXPECT_GE(priced, 1);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
 // The price command's sheet, glossary page: an item taken in the glossary picker is added with

@@ -14,6 +14,7 @@
 #include "exchange/views/CDlgCommessa.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/DataSource.h"
+#include "offer/UnitRecalculation.h"
 #include "pricing/UnitCosting.h"
 #include "exchange/TransferFileReader.h"
 #include "exchange/views/CDlgImportOfferta.h"
@@ -229,6 +230,9 @@ bool CExchangeCommands::CollectUnits(int destination)
                 return false;
             unit = loaded.get();
         }
+        // Priced as the price command and the print price it: after the full recalculation.
+        if (loaded)
+            UnitRecalculation(*unit).RecalculateUnit();
         if (!UnitCosting::PriceUnit(*unit) || unit->GetUnitPrice().total.IsInvalidPrice()) {
             ShowError(QStringLiteral("Errore nel calcolo del prezzo macchina n. %1").arg(i + 1));
             return false;

@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/COvuDoc.h"
+#include "offer/COffer.h"
 #include "app/ReportOutputFolders.h"
 #include "app/WorkingFolders.h"
 #include "platform/Profile.h"
@@ -27,6 +28,7 @@
 
 namespace {
 constexpr int kTextPriceInvalid = 168010;
+constexpr int kTextSectionNotValid = 168011;
 constexpr int kTextInspectionsAdded = 71010;
 constexpr int kTextFanRecheck = 71030;
 constexpr int kTextInspectionsRemoved = 71011;
@@ -134,6 +136,20 @@ void CUnitRecalcCommands::OnChangeRequest()
         m_frame.UpdateInfoTexts();
 }
 
+// One line per section that keeps the unit from being recalculated and priced.
+QString CUnitRecalcCommands::InvalidSections() const
+{
+    QStringList lines;
+    const COffer& unit = *m_doc.GetOffer();
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        const CBaseSect& section = *unit.GetSectionAt(i);
+        if (!section.IsValid())
+            lines << QStringLiteral("%1 %2: %3").arg(section.GetPosition()).arg(section.GetName(),
+                                                                            g_Language.GetText(kTextSectionNotValid));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 // The full recalculation and the price under the wait dialog; the costing has no step at
 // which it could stop, so Cancel only closes the dialog. Whether the unit was priced; nothing
 // when the recalculation did not end.
@@ -153,8 +169,10 @@ std::optional<bool> CUnitRecalcCommands::RecalculateAndPrice()
 void CUnitRecalcCommands::OnCalcPrice()
 {
     const std::optional<bool> outcome = RecalculateAndPrice();
-    if (!outcome)
+    if (!outcome) {
+        ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + InvalidSections());
         return;
+    }
     const bool priced = *outcome;
     COffer& unit = *m_doc.GetOffer();
     m_doc.SetModifiedFlag();

@@ -33,6 +33,7 @@ private:
     void OnChangeRequest();
     void OnCalcPrice();
     std::optional<bool> RecalculateAndPrice();
+    QString InvalidSections() const;
 
     CMainFrame& m_frame;
     COvuDoc& m_doc;

@@ -16,6 +16,7 @@
 #include "platform/Profile.h"
 #include "platform/ReadSnapshot.h"
 #include "sections/SectionFactory.h"
+#include "sections/coils/CBatteriaSect.h"
 
 #include <QDate>
 
@@ -31,6 +32,7 @@ double PriceAtSaving(const COffer& unit)
 // Texts of a failed save, in the interface language.
 constexpr int kTextOfferNotWritable = 97120;   // the save cannot start
 constexpr int kTextUnitNotSaved = 30000;       // the unit's rows could not be written
+constexpr int kTextCatalogueChanged = 71040;   // a kept calculation's catalogue rows have changed
 const QString kTemplateLoadFailed = QStringLiteral("The sections of the chosen template could not be read.");
 const QString kLoadFailed = QStringLiteral("The unit could not be opened; the current unit is unchanged.");
 
@@ -382,7 +384,31 @@ bool COfferStore::LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader
         unit.LoadStructurePrices();
     }
     unit.UpdateAirStates();
+    TellChangedCatalogue(unit);
     return true;
+}
+
+// Sections whose kept calculation used catalogue or price figures that have changed since are
+// to be calculated again: the user is told which, and why.
+void COfferStore::TellChangedCatalogue(const COffer& unit)
+{
+    QStringList lines;
+    const auto add = [&lines](const CBaseSect& section) {
+        const auto* coil = dynamic_cast<const CBatteriaSect*>(&section);
+        const QStringList changed = coil ? coil->GetChangedCatalogue() : QStringList();
+        if (!changed.isEmpty())
+            lines << g_Language.GetText(kTextCatalogueChanged)
+                         .arg(section.GetPosition())
+                         .arg(section.GetName(), changed.join(QStringLiteral(", ")));
+    };
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        const CBaseSect& section = *unit.GetSectionAt(i);
+        add(section);
+        for (const CBaseSect* part : section.GetNestedParts())
+            add(*part);
+    }
+    if (!lines.isEmpty())
+        ShowWarning(lines.join(QLatin1Char('\n')));
 }
 
 bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)

@@ -104,6 +104,7 @@ private:
                        const std::vector<CSectionAccessoryRecord>& accessoryRows,
                        const std::vector<OffertaSezioniRow>& partRows);
     void Step(int percent, const QString& text) const;
+    static void TellChangedCatalogue(const COffer& unit);
 
     CDatabases& m_databases;
     Progress m_progress;

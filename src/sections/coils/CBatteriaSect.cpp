@@ -8,15 +8,18 @@
 #include "makers/coil/CoilErrorProtocol.h"
 #include "makers/CMakerEngines.h"
 #include "sections/coils/AppCoilRatingEngine.h"
+#include "sections/coils/CoilCatalogueFigures.h"
 #include "sections/coils/CoilConnectionDiameter.h"
 #include "sections/coils/CoilDescriptionValues.h"
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/CoilQuotationText.h"
+#include "sections/coils/CoilResultJson.h"
 #include "sections/coils/WaterCoilRating.h"
 #include "sections/core/IPartPrices.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SectionResultStore.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/TreatmentEntities.h"
 #include "sections/core/SectionPictureNames.h"
@@ -182,6 +185,7 @@ void CBatteriaSect::TakeOutcome(const CoilRatingRequest& request, const CoilRati
     if (outcome.status == CoilRatingOutcome::Status::Refused)
         return;
     if (outcome.IsAccepted()) {
+        m_changedCatalogue.clear();
         m_dPortataAria = request.airFlow;
         m_twoPhase = outcome.twoPhase;
         AdoptRating(outcome.row, outcome.product);
@@ -512,7 +516,7 @@ bool CBatteriaSect::IsValid() const
 {
     if (!GetPolicy())
         return CBaseSect::IsValid();
-    return CBaseSect::IsValid() && IsRated() && !m_bLampRefused;
+    return CBaseSect::IsValid() && IsRated() && !m_bLampRefused && m_changedCatalogue.isEmpty();
 }
 
 bool CBatteriaSect::LoadCatalogData()
@@ -661,7 +665,48 @@ bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& 
             + QStringList{QString::fromLatin1(kSecondConnectionColumn)});
     QVariantList values{idOfferRighe, idSezOfferta};
     values << m_row.Values() << m_product.COLLOUT.left(CoilSectionRow::kConnectionWidth);
-    return db.ExecuteSQL(sql, values);
+    return db.ExecuteSQL(sql, values) && SaveKeptResult(idOfferRighe, idSezOfferta, db);
+}
+
+bool CBatteriaSect::SaveKeptResult(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) const
+{
+    CoilKeptResult kept;
+    kept.target = m_dValoreRichiesto;
+    kept.rated = IsRated();
+    kept.product = m_product;
+    kept.checkLiquidFlow = m_dPortataLiqVerifica;
+    kept.checkLiquidVelocity = m_dVelLiqVerifica;
+    kept.TakeRow(m_row);
+    return SectionResultStore::Write(db, idOfferRighe, idSezOfferta,
+                                     {CoilResultJson::Write(kept), kept.rated ? CatalogueFigures() : QJsonObject{}});
+}
+
+QJsonObject CBatteriaSect::CatalogueFigures() const
+{
+    return CoilCatalogueFigures::Of(CMakerEngines::App().Coils(), WaterCoilRating::BuildInput(MakeRequest(), m_row));
+}
+
+bool CBatteriaSect::LoadKeptResult(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error)
+{
+    restored = false;
+    m_changedCatalogue.clear();
+    std::optional<StoredSectionResult> stored;
+    if (!SectionResultStore::Read(db, idSezOfferta, stored, error))
+        return false;
+    CoilKeptResult kept;
+    kept.TakeRow(m_row);
+    if (!stored || !CoilResultJson::Read(stored->result, kept))
+        return true;
+    m_dValoreRichiesto = kept.target;
+    if (!kept.rated || !IsRated())
+        return true;
+    m_product = kept.product;
+    m_dPortataLiqVerifica = kept.checkLiquidFlow;
+    m_dVelLiqVerifica = kept.checkLiquidVelocity;
+    kept.GiveRow(m_row);
+    m_changedCatalogue = SectionResultStore::ChangedFigures(stored->catalogue, CatalogueFigures());
+    restored = true;
+    return true;
 }
 
 bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
@@ -693,9 +738,14 @@ bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     m_dPortataAria = PartAirFlow();
     ApplyLegacyRules(fuoriTuttoMissing, stampaMissing);
     LoadLamp();
-    const bool restored = RestoreProductData(AppCoilRatingEngine::Instance());
+    bool kept = false;
+    if (!LoadKeptResult(db, idSezOfferta, kept, error))
+        return false;
+    const bool restored = kept || RestoreProductData(AppCoilRatingEngine::Instance());
     if (secondConnection)
         m_product.COLLOUT = *secondConnection;
+    if (kept)
+        return true;
     if (!restored) {
         qWarning().noquote() << QStringLiteral("The stored rating of %1 cannot be repeated: its cost and sizes stay "
                                                "unknown until the coil is rated again.")

@@ -142,8 +142,14 @@ public:
     // drain pan of a coil that stands over one.
     void AddProductionEntities(IPanelModule& module) override;
     double GetWeight() override;
+    // The coil row, and with a rating the figures it kept (SEZIONE_RISULTATI).
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
+    // The coil row and its kept figures, which restore the rating as it was; a row saved before
+    // figures were kept rates its stored construction again.
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    // The coil catalogue figures the kept rating used that differ now (a reopened coil): until
+    // it is rated again the coil is not valid.
+    const QStringList& GetChangedCatalogue() const { return m_changedCatalogue; }
     void BuildPriceItems() override;
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     QString GetDescriptionValues(int code, const QString& templ) const override;
@@ -180,11 +186,19 @@ protected:
     // Old and incomplete rows: makers, fin pitches, tube codes, drop eliminators and heights
     // read as the current program writes them; the value to reach from the stored target.
     void ApplyLegacyRules(bool fuoriTuttoMissing, bool stampaMissing);
+    // Writes the kept figures of a rated coil beside its row; true without a rating.
+    bool SaveKeptResult(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) const;
+    // Restores the kept figures of section row `idSezOfferta` into a rated coil: `restored` is
+    // false when none are stored (the caller rates the construction again). False with `error`
+    // when they cannot be read.
+    bool LoadKeptResult(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error);
 
 private:
     const CBaseSect* PreviousOnDeck() const;
     double DropEliminatorAllowance() const;
     void TakeOutcome(const CoilRatingRequest& request, const CoilRatingOutcome& outcome);
+    // The coil catalogue figures the coil's construction is rated and priced from, now.
+    QJsonObject CatalogueFigures() const;
     // CONDB of the price formulas: 1 for a short coil (with a coil before it) of a small face.
     double CondensateDrainVariable() const;
     // Item 0: the drop eliminator from the unit's part prices, with its bill-of-materials row.
@@ -215,6 +229,7 @@ private:
     int m_nSectionMessage = 0;
     QString m_strDescrSeparatore;     // size text of the priced drop eliminator
     bool m_bLampRefused = false;
+    QStringList m_changedCatalogue;   // catalogue figures changed since the kept rating
     bool m_bPostRisc = false;
     bool m_bPostRisc2 = false;
     bool m_bDopoRecupero = false;     // in the return part, behind the unit's heat recovery

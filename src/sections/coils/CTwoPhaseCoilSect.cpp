@@ -39,7 +39,8 @@ bool CTwoPhaseCoilSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBa
     columns << TwoPhaseCoilRow::Columns(m_table);
     QVariantList values{idOfferRighe, idSezOfferta};
     values << row.Values(m_table);
-    return db.ExecuteSQL(RowBinding::InsertSql(QString::fromLatin1(TwoPhaseCoilRow::TableName(m_table)), columns), values);
+    return db.ExecuteSQL(RowBinding::InsertSql(QString::fromLatin1(TwoPhaseCoilRow::TableName(m_table)), columns), values)
+        && SaveKeptResult(idOfferRighe, idSezOfferta, db);
 }
 
 bool CTwoPhaseCoilSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
@@ -69,6 +70,11 @@ bool CTwoPhaseCoilSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& er
     m_twoPhase = row.side;
     m_dPortataAria = PartAirFlow();
     ApplyLegacyRules(fuoriTuttoMissing, false);
+    bool kept = false;
+    if (!LoadKeptResult(db, idSezOfferta, kept, error))
+        return false;
+    if (kept)
+        return true;
     if (!RestoreStoredRating())
         qWarning().noquote() << QStringLiteral("The stored rating of section %1 cannot be repeated: its cost and sizes "
                                                "stay unknown until the coil is rated again.")

@@ -3,8 +3,9 @@
 // refrigerant) and the direct-expansion coil. Beside the water coil's members they hold the
 // saturation side (TwoPhaseSide) and keep their own offer table (TwoPhaseCoilRow), which is
 // always written, so that a coil not yet rated is not lost, and whose missing row fails the
-// load. A loaded coil rates its stored construction again for the data the table has no column
-// for. Owned by its unit; UI thread only.
+// load. A loaded coil takes the figures the table has no column for from its kept result, or,
+// for a row saved before results were kept, by rating its stored construction again.
+// Owned by its unit; UI thread only.
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/TwoPhaseCoilRow.h"
 

@@ -2,7 +2,8 @@
 // The results of a coil rating that SEZIONE_BATTERIE has no column for: the second connection
 // text, cost and weight, dry pressure drop, internal volume, finned and overall sizes, tube-pack
 // depth, header and connection dimensions and the tube and fin thicknesses the rating used.
-// A loaded coil gets them back by rating its stored construction again. A plain value.
+// A loaded coil gets them back as they were kept with it (CoilResultJson); a row saved before
+// they were kept, by rating its stored construction again. A plain value.
 #include <QString>
 
 struct CoilProductData

@@ -272,6 +272,11 @@ bool CVentMandata::IsDutyChanged() const
         || std::abs(duty.SelectionPressure() - m_dDutyPressure) > kDutyTolerance;
 }
 
+bool CVentMandata::IsValid() const
+{
+    return CBaseSectGrid::IsValid() && !IsDutyChanged();
+}
+
 int CVentMandata::RunningFans() const
 {
     return std::max(1, m_settings.fanCount - m_settings.standby);
@@ -392,7 +397,7 @@ void CVentMandata::BuildPriceItems()
     fan.CodiceRiepilogo = kTextFanItem;
     fan.Testo2 = m_chosen->Title();
     fan.CodArt = FanListPrice::PriceCode(*m_chosen);
-    const auto price = FanListPrice::Of(*m_chosen, reason);
+    const auto price = FanListPrice::Cost(*m_chosen, GetFanType() == FanDutyPoint::kPlugFan, reason);
     fan.Prezzo = price ? *price : Currency::Invalid();
     if (!price)
         NotePriceProblem(reason);

@@ -65,6 +65,11 @@ public:
     FanMotorTechnology GetMotorTechnology() const { return m_chosen ? FanMotorTechnology::Of(*m_chosen) : FanMotorTechnology{}; }
     // The duty point differs from the one the fan was chosen for (flow or pressure by more than 0.5).
     bool IsDutyChanged() const;
+    // A chosen fan whose duty point has changed since is no longer valid until it is chosen again.
+    bool IsValid() const override;
+    // Valid but for a changed duty point: the section may take part in the full recalculation,
+    // which places the automatic sections the fan is to be chosen again with.
+    bool IsValidApartFromDuty() const { return CBaseSectGrid::IsValid(); }
     // What a reopened section found wrong with its stored fan (empty when nothing).
     const QStringList& GetLoadMessages() const { return m_loadMessages; }
 

@@ -2,6 +2,9 @@
 
 #include "data/CCatalogue.h"
 #include "data/CPrezzi.h"
+#include "data/StartupTables.h"
+#include "platform/NumberUtil.h"
+#include "sections/fans/FanMotorTechnology.h"
 
 namespace {
 
@@ -28,7 +31,41 @@ std::optional<Currency> FromMultiplier(const FanCandidate& fan, QString& reason,
     return Currency::FromDouble(fan.makerPrice * *multiplier);
 }
 
+// [SCONTI] entries (0-based) of the fans' purchase discounts.
+constexpr size_t kHousedFanDiscount = 3;        // housed fans of the first and third makers
+constexpr size_t kSecondMakerDiscount = 20;     // housed fans of the second maker
+constexpr size_t kPlugFanFactor = 30;           // plug fans of the first and third makers: a price factor
+constexpr size_t kPlugFanDiscount = 31;         // plug fans of the second maker
+constexpr size_t kPermanentMagnetDiscount = 32;
+constexpr size_t kEcPlugFanDiscount = 33;
+
+// The factor the fan's price is multiplied by for its cost.
+double CostFactor(const FanCandidate& fan, bool plug)
+{
+    if (fan.maker != FanMaker::Gebhardt)
+        return plug ? g_adSconti[kPlugFanFactor] : 1.0 - g_adSconti[kHousedFanDiscount];
+    if (!plug)
+        return 1.0 - g_adSconti[kSecondMakerDiscount];
+    const FanMotorTechnology motor = FanMotorTechnology::Of(fan);
+    return 1.0 - g_adSconti[motor.ec ? kEcPlugFanDiscount : motor.permanentMagnet ? kPermanentMagnetDiscount
+                                                                                   : kPlugFanDiscount];
+}
+
 } // namespace
+
+std::optional<Currency> FanListPrice::Cost(const FanCandidate& fan, bool plug, QString& reason)
+{
+    const QString code = PriceCode(fan);
+    if (code.isEmpty() && fan.makerPrice <= 0.0) {
+        reason = QStringLiteral("the maker gives no price for the fan %1").arg(fan.designation);
+        return std::nullopt;
+    }
+    const std::optional<Currency> price = code.isEmpty() ? std::optional(Currency::FromDouble(fan.makerPrice))
+                                                         : FromPriceList(code, reason);
+    if (!price)
+        return std::nullopt;
+    return MultiplyCurrency(*price, CostFactor(fan, plug));
+}
 
 QString FanListPrice::PriceCode(const FanCandidate& fan)
 {

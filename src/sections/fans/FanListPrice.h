@@ -3,6 +3,7 @@
 // article code and the third maker's type ("EBM-" + type) are rows of the price list; the second
 // maker answers a catalogue price that the price multiplier (first row of MOLTIPLICATORI_PREZZO)
 // turns into our list price. Without a row or a multiplier there is no price and `reason` says why.
+// The selection shows that list price; the unit's costing counts the fan at its cost (Cost).
 #include "platform/Currency.h"
 #include "sections/fans/FanCandidate.h"
 
@@ -17,5 +18,10 @@ std::optional<Currency> Of(const FanCandidate& fan, QString& reason);
 std::optional<double> Multiplier();
 // The price-list code of the fan; empty for a maker that prices by multiplier.
 QString PriceCode(const FanCandidate& fan);
+// What the fan costs the unit, as its costing counts it before the unit's price multiplier: the
+// price-list row of the first and third makers, and the second maker's own price (not our list
+// price, which holds the multiplier already), each with the purchase discount of [SCONTI] for
+// the maker and the fan's construction (`plug`: a plug fan). None, with `reason`, as Of.
+std::optional<Currency> Cost(const FanCandidate& fan, bool plug, QString& reason);
 
 } // namespace FanListPrice

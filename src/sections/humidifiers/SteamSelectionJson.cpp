@@ -1,5 +1,6 @@
 #include "sections/humidifiers/SteamSelectionJson.h"
 
+#include "platform/JsonFieldValues.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 
 #include <QJsonArray>
@@ -8,14 +9,8 @@
 
 namespace {
 
-QJsonValue ToValue(const QString& v) { return v; }
-QJsonValue ToValue(double v) { return v; }
-QJsonValue ToValue(int v) { return v; }
-QJsonValue ToValue(bool v) { return v; }
-void FromValue(const QJsonValue& v, QString& f) { f = v.toString(f); }
-void FromValue(const QJsonValue& v, double& f) { f = v.toDouble(f); }
-void FromValue(const QJsonValue& v, int& f) { f = v.toInt(f); }
-void FromValue(const QJsonValue& v, bool& f) { f = v.toBool(f); }
+using JsonFieldValues::FromValue;
+using JsonFieldValues::ToValue;
 
 // Each record's fields by name; `P` may be const (writing) or not (reading).
 template <class P, class V>

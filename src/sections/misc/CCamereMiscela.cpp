@@ -9,8 +9,10 @@
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/OmegaProfileRecord.h"
+#include "sections/core/PanelDivisionJson.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SectionResultStore.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/misc/DamperMaterial.h"
 #include "sections/misc/MixingBoxDoors.h"
@@ -22,6 +24,7 @@
 #include "sections/misc/MixingBoxPictureOverlays.h"
 
 #include <QDebug>
+#include <QJsonObject>
 #include <array>
 #include <algorithm>
 #include <cmath>
@@ -254,7 +257,19 @@ bool CCamereMiscela::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase&
         return false;
     return db.ExecuteSQL(QStringLiteral("INSERT INTO SEZIONE_CAMEREMISCELA (IDOfferRighe, IDSezOfferta, Portata, "
                                         "Portatadim) VALUES (?, ?, ?, ?)"),
-                         {idOfferRighe, idSezOfferta, std::round(m_air.airFlow), std::round(m_air.sizingFlow)});
+                         {idOfferRighe, idSezOfferta, std::round(m_air.airFlow), std::round(m_air.sizingFlow)})
+        && SectionResultStore::Write(db, idOfferRighe, idSezOfferta,
+                                     {QJsonObject{{QLatin1String(kKeptDampers), PanelDivisionJson::Write(m_panelDivision)}}, {}});
+}
+
+bool CCamereMiscela::LoadKeptDampers(CDBCmdBase& db, int idSezOfferta, QString& error)
+{
+    std::optional<StoredSectionResult> stored;
+    if (!SectionResultStore::Read(db, idSezOfferta, stored, error))
+        return false;
+    if (stored)
+        PanelDivisionJson::Read(stored->result.value(QLatin1String(kKeptDampers)).toObject(), m_panelDivision);
+    return true;
 }
 
 bool CCamereMiscela::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
@@ -267,12 +282,12 @@ bool CCamereMiscela::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error
     }
     if (q.IsEOF()) {
         qWarning().noquote() << QStringLiteral("Mixing box %1: no stored air flows, the part's are taken").arg(m_nPosition);
-        return true;
+        return LoadKeptDampers(db, idSezOfferta, error);
     }
     m_air.airFlow = q.GetDouble(1);
     const double sizing = q.GetDouble(2);
     m_air.sizingFlow = sizing > 0.0 ? sizing : m_air.airFlow;
-    return true;
+    return LoadKeptDampers(db, idSezOfferta, error);
 }
 
 bool CCamereMiscela::CheckSection(bool firstPass)

@@ -80,11 +80,14 @@ public:
     // takes them from the part again.
     bool LoadCatalogData() override;
     // The accessories, then the box's row of SEZIONE_CAMEREMISCELA (air flow and sizing air flow),
-    // written whether or not the box is valid so that its settings come back.
+    // written whether or not the box is valid so that its settings come back, and its damper
+    // sizes kept beside it (SEZIONE_RISULTATI).
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     // The box's flows from its SEZIONE_CAMEREMISCELA row; a sizing flow that is empty or 0 is the
     // air flow. Without a row (a box stored while it was not valid, by earlier versions) the flows
     // stay empty and come from the part; false, with `error`, only when the table cannot be read.
+    // The damper sizes kept with the box come back as they were sized (earlier rows keep none:
+    // the next check sizes them).
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
 
     // Valid only while the supply part carries air, and for a three-damper box the return part.
@@ -155,6 +158,8 @@ private:
     QString DamperText(int templateId, const CCamereMiscela& part) const;
     QString ControlText(bool manual) const;
     void SizeDampers();
+    bool LoadKeptDampers(CDBCmdBase& db, int idSezOfferta, QString& error);
+    static constexpr const char* kKeptDampers = "dampers";   // the damper record in the kept result
     void SizePart(CCamereMiscela& part, int location, int type, int mode, double flow);
     bool TakesDivisions(const IPanelModule& module) const;
     void SetLevelMarks(IPanelModule& module) const;

@@ -24,6 +24,7 @@
 #include "sections/recovery/RecoveryTextIds.h"
 
 #include <QDebug>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -242,6 +243,21 @@ void CRecuperatoreSect::TakeInletAirStates()
     TakeDesignStates(m_inputs, [this](const char* name) { return UnitValue(name); });
     m_inputs.PORTESTERNA = PartFlow(PartValue::kSupplyPart);
     m_inputs.PORTESPULSA = PartFlow(PartValue::kReturnPart);
+}
+
+bool CRecuperatoreSect::LoadCatalogData()
+{
+    const bool loaded = CBaseSect::LoadCatalogData();
+    for (const auto& damper : m_dampers) {
+        QHash<int, int> held;
+        for (auto it = damper->Accessories().cbegin(); it != damper->Accessories().cend(); ++it)
+            if (it.value().IDValAccessorio >= 0)
+                held.insert(it.key(), it.value().IDValAccessorio);
+        damper->LoadAccessories();
+        for (auto it = held.cbegin(); it != held.cend(); ++it)
+            damper->SetAccessoryValue(it.key(), it.value());
+    }
+    return loaded;
 }
 
 bool CRecuperatoreSect::TakeNewDesignStates()

@@ -115,6 +115,9 @@ public:
 
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;
+    // The base data, and the dampers' accessories with their catalogue defaults where the damper
+    // holds no choice, as their grids show them: a damper's figures do not wait for its view.
+    bool LoadCatalogData() override;
     // Takes the unit's design states and part flows while both flows are still 0.
     bool CheckSection(bool firstPass) override;
     // A new section takes the unit's design states and part flows at once, so that its page

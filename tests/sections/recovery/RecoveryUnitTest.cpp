@@ -8,6 +8,7 @@
 #include "platform/SqlScript.h"
 #include "pricing/UnitPartPrices.h"
 #include "sizing/UnitTreatmentPass.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupRotativoSect.h"
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr int kFittedDamper = 584;   // accessory 221: a damper, not only its opening
 
 struct RecoveryFacts
 {
@@ -98,6 +101,9 @@ protected:
         for (int i = 0; i < unit.GetSectionCount(); ++i) {
             auto* s = dynamic_cast<CRecuperatoreSect*>(unit.GetSectionAt(i));
             ASSERT_NE(s, nullptr);
+            // The outdoor damper fitted, as chosen in its grid (the catalogue default is the opening only).
+            ASSERT_EQ(s->GetDamper(CRecuperatoreSect::kOutdoorDamper)
+                          .SetAccessoryValue(RecoveryDamperCodes::kFittedAccessory, kFittedDamper), 0);
             EXPECT_DOUBLE_EQ(s->GetInputs().PORTESTERNA, 5000.0);
             EXPECT_DOUBLE_EQ(s->GetInputs().PORTESPULSA, 4000.0);
             const RecoverySelection selection = s->Calculate();

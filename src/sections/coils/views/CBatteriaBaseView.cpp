@@ -379,7 +379,24 @@ void CBatteriaBaseView::OnInputEdited()
     }
 }
 
+// Controls that still show what ShowSection put there (a value rounded to the control's
+// decimals included) are no edit: the section, and its rating, stay as they are.
 void CBatteriaBaseView::StoreControls()
+{
+    const CoilSectionRow row = RowFromControls();
+    const double target = m_pTargetValue->value();
+    auto* twoPhase = dynamic_cast<CTwoPhaseCoilSect*>(&m_section);
+    const std::optional<TwoPhaseSide> saturation =
+        twoPhase && m_pSaturation ? std::optional(m_pSaturation->Inputs(twoPhase->TwoPhase())) : std::nullopt;
+    if (row == m_shown.row && target == m_shown.target && saturation == m_shown.saturation)
+        return;
+    m_section.SetInputs(row, target);
+    if (twoPhase && saturation)
+        twoPhase->SetTwoPhaseInputs(*saturation);
+    m_shown = {row, target, saturation};
+}
+
+CoilSectionRow CBatteriaBaseView::RowFromControls() const
 {
     CoilSectionRow row = m_section.Row();
     row.TIPOSELEZIONE = m_pSelectionMode->currentData().toInt();
@@ -411,9 +428,7 @@ void CBatteriaBaseView::StoreControls()
     row.FUORITUTTO = m_pOverall->isChecked() ? 1 : 0;
     if (m_pSaturation)
         row.TipoLiq = m_pSaturation->Fluid();
-    m_section.SetInputs(row, m_pTargetValue->value());
-    if (auto* twoPhase = dynamic_cast<CTwoPhaseCoilSect*>(&m_section); twoPhase && m_pSaturation)
-        twoPhase->SetTwoPhaseInputs(m_pSaturation->Inputs(twoPhase->TwoPhase()));
+    return row;
 }
 
 void CBatteriaBaseView::ShowSection()
@@ -454,6 +469,9 @@ void CBatteriaBaseView::ShowSection()
     m_pHeight->setEnabled(r.FUORITUTTO == 0);
     SetManualControlsVisible(r.TIPOSELEZIONE == 0);
     m_bFilling = false;
+    const auto* twoPhase = dynamic_cast<const CTwoPhaseCoilSect*>(&m_section);
+    m_shown = {RowFromControls(), m_pTargetValue->value(),
+               twoPhase && m_pSaturation ? std::optional(m_pSaturation->Inputs(twoPhase->TwoPhase())) : std::nullopt};
     ShowResults();
 }
 

@@ -7,11 +7,14 @@
 // CoilGeometryLists; the rating and its messages are the section's. Any edit drops the rating
 // until the next one. Hidden, it stores its controls; shown, it reloads them. Borrows the section
 // and the engine, which outlive it. UI thread only.
+#include "sections/coils/CoilSectionRow.h"
+#include "sections/coils/TwoPhaseSide.h"
 #include "sections/coils/CoilChoice.h"
 #include "ui/CDocView.h"
 #include "ui/views/IPaneView.h"
 
 #include <QWidget>
+#include <optional>
 
 class CBatteriaSect;
 class CCoilSaturationPanel;
@@ -48,6 +51,8 @@ signals:
 
 private:
     void BuildControls();
+    // The section's row with the inputs the controls hold.
+    CoilSectionRow RowFromControls() const;
     // Hides a result label and its caption (the label to its left in the grid).
     void HideResult(QLabel* result);
     QComboBox* AddList(const char* name);
@@ -73,6 +78,14 @@ private:
     const ICoilRatingEngine& m_engine;
     int m_nIdValuta = 0;
     bool m_bFilling = false;
+    // What the controls showed when the section was last shown or stored.
+    struct Shown
+    {
+        CoilSectionRow row;
+        double target = 0.0;
+        std::optional<TwoPhaseSide> saturation;
+    };
+    Shown m_shown;
 
     QLabel* m_pTitle = nullptr;
     QLabel* m_pMessage = nullptr;

@@ -17,6 +17,7 @@
 #include "sections/fans/FanChartReport.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/views/CFanCurveChart.h"
+#include "ui/IFrameMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -271,6 +272,9 @@ void CFanSelectionPage::ShowChosen()
 
 void CFanSelectionPage::Search()
 {
+    // The automatic sections (inspections, plenums) go in first, so that the duty point the fan
+    // is chosen for is the one the price command's recalculation finds again.
+    SendFrameMessage(WM_OVU_RECALC_ALL);
     QString message;
     m_rows = m_fan.SelectFans(CMakerEngines::App(), message);
     FillResults();

@@ -1,0 +1,4 @@
+-- Demo archive: the warning of a reopened unit whose kept calculation used catalogue rows that have changed.
+
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (71, 71040, 'Sezione %1 (%2): il catalogo è cambiato dopo il calcolo salvato (%3); calcolare di nuovo la sezione.');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (71, 71040, 'Section %1 (%2): the catalogue has changed since the stored calculation (%3); calculate the section again.');
