@@ -1,6 +1,9 @@
 #include "app/COvuDoc.h"
 
+#include "app/ReportOutputFolders.h"
+#include "app/WorkingFolders.h"
 #include "platform/MessageSink.h"
+#include "platform/Profile.h"
 
 #include <algorithm>
 
@@ -48,6 +51,11 @@ void COvuDoc::UpdateAllViews(CDocView* sender, int hint, CHintObj* hintObject)
     const std::vector<CDocView*> views = m_views;   // a view may unregister while being told
     for (CDocView* view : views)
         view->OnUpdate(sender, hint, hintObject);
+}
+
+PriceDetailReport::Folders COvuDoc::OutputFolders() const
+{
+    return ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication());
 }
 
 CBaseSect* COvuDoc::AddSection(int kind, int position)

@@ -6,12 +6,13 @@
 // UI thread only.
 #include "offer/COffer.h"
 #include "ui/CDocView.h"
+#include "ui/IOvuDocument.h"
 
 #include <QObject>
 #include <memory>
 #include <vector>
 
-class COvuDoc : public QObject
+class COvuDoc : public QObject, public IOvuDocument
 {
     Q_OBJECT
 public:
@@ -19,20 +20,23 @@ public:
     explicit COvuDoc(std::unique_ptr<COffer> offer = nullptr, QObject* parent = nullptr);
     ~COvuDoc() override;
 
-    COffer* GetOffer() const { return m_pOffer.get(); }
+    COffer* GetOffer() const override { return m_pOffer.get(); }
     // Puts `offer` in place of the current unit (null: a new empty unit), clears the modified
     // flag and tells every view (HINT_OFFER_REPLACED). The old unit is destroyed.
-    void ReplaceOffer(std::unique_ptr<COffer> offer);
+    void ReplaceOffer(std::unique_ptr<COffer> offer) override;
 
     // True while the unit holds changes that were not saved; whoever would drop the unit (New,
     // Open, switching unit, closing) asks first when it is set.
-    bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true);
+    bool IsModified() const override { return m_bModified; }
+    void SetModifiedFlag(bool modified = true) override;
 
-    void AddView(CDocView* view);
-    void RemoveView(CDocView* view);
+    void AddView(CDocView* view) override;
+    void RemoveView(CDocView* view) override;
     // Calls OnUpdate of every registered view, in registration order.
-    void UpdateAllViews(CDocView* sender, int hint, CHintObj* hintObject = nullptr);
+    void UpdateAllViews(CDocView* sender, int hint, CHintObj* hintObject = nullptr) override;
+
+    // As the profile and the user's data folder name them.
+    PriceDetailReport::Folders OutputFolders() const override;
 
     // Adds a section of `kind` at `position` (-1 appends); null, with the message
     // "Impossibile aggiungere nuova sezione", when the unit refuses it.

@@ -9,11 +9,14 @@
 #include "production/ProductionSheet.h"
 #include "platform/report/ReportDocument.h"
 #include "pricing/OfferReport.h"
+#include "pricing/PrintedText.h"
 #include "pricing/ReportFileName.h"
 #include "app/PrintedModules.h"
 #include "ui/UnitPictureWriter.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QImage>
 #include <QPainter>
 
@@ -66,7 +69,7 @@ QString OfferPrintJob::SavedCadSheetPath(const COffer& unit, const QString& fold
     return folder + subfolder + QLatin1Char('/') + name + QStringLiteral(".dxf");
 }
 
-QString OfferPrintJob::WriteCadSheet(const COffer& unit, bool picture, bool save) const
+QString OfferPrintJob::WriteCadSheet(const COffer& unit, bool picture, bool save)
 {
     if (!picture && !save)
         return QString();
@@ -84,8 +87,14 @@ QString OfferPrintJob::WriteCadSheet(const COffer& unit, bool picture, bool save
     if (save) {
         const QString path =
             SavedCadSheetPath(unit, m_cadSheetFolder.isEmpty() ? ProductionSheetSetup::DxfFolder() : m_cadSheetFolder);
-        if (!WorkingFolders::EnsureFolder(QFileInfo(path).path()) || !DxfWriter::Write(*drawing, path, error))
-            qWarning("printed offer: production sheet not saved as %s: %s", qUtf8Printable(path), qUtf8Printable(error));
+        QString saveError;
+        if (!WorkingFolders::EnsureFolder(QFileInfo(path).path()))
+            saveError = QStringLiteral("the folder cannot be made");
+        else if (!DxfWriter::Write(*drawing, path, saveError) && saveError.isEmpty())
+            saveError = QStringLiteral("the file cannot be written");
+        if (!saveError.isEmpty())
+            m_problems << QStringLiteral("The production sheet of unit %1 could not be saved as %2: %3")
+                              .arg(unit.m_row.Riferimento, QDir::toNativeSeparators(path), saveError);
     }
     if (!picture || !m_drawings.isValid())
         return QString();
@@ -99,6 +108,7 @@ QString OfferPrintJob::WriteCadSheet(const COffer& unit, bool picture, bool save
 bool OfferPrintJob::Build(const std::vector<const COffer*>& units, const PrintChoices& choices, ReportDocument& doc,
                           QString& error)
 {
+    m_problems.clear();
     OfferReport::Options options;
     options.printPrices = choices.prices;
     options.printMollier = choices.diagram;
@@ -106,6 +116,17 @@ bool OfferPrintJob::Build(const std::vector<const COffer*>& units, const PrintCh
     options.summaryOnly = options.priceSummary && choices.summaryOnly;
     options.pictureFolder = m_pictureFolder;
     OfferReport report(m_folders.templates, options);
+    // Amounts are written in the print language's own way for the whole report.
+    const QLocale interfaceLocale;
+    QLocale::setDefault(PrintedText::LocaleOf(choices.language));
+    const bool built = BuildUnits(report, units, choices, error) && report.Finish(doc, error);
+    QLocale::setDefault(interfaceLocale);
+    return built;
+}
+
+bool OfferPrintJob::BuildUnits(OfferReport& report, const std::vector<const COffer*>& units,
+                               const PrintChoices& choices, QString& error)
+{
     for (const COffer* unit : units) {
         QString drawingError;
         const QString drawing = choices.drawing ? WriteDrawing(*unit, drawingError) : QString();
@@ -116,7 +137,7 @@ bool OfferPrintJob::Build(const std::vector<const COffer*>& units, const PrintCh
         if (!report.AddUnit(*unit, pictures, PrintedModules::Of(*unit), error))
             return false;
     }
-    return report.Finish(doc, error);
+    return true;
 }
 
 QString OfferPrintJob::OutputPath(const COffer& first, bool wholeOffer, const PrintChoices& choices,

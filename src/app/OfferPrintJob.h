@@ -8,10 +8,12 @@
 #include "pricing/PriceDetailReport.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <vector>
 
 class COffer;
+class OfferReport;
 struct ReportDocument;
 
 class OfferPrintJob
@@ -28,6 +30,9 @@ public:
     // The file of the chosen output (empty for the preview, and when the offer's texts would
     // lead out of the output folder).
     QString OutputPath(const COffer& first, bool wholeOffer, const PrintChoices& choices, const QString& user) const;
+    // What the last Build could not do although the report was made (a production sheet that
+    // could not be saved), one message for the user each.
+    const QStringList& Problems() const { return m_problems; }
     // Writes `doc` to `path` as the chosen output; false with a message for the user.
     static bool Write(const ReportDocument& doc, const PrintChoices& choices, const QString& path, QString& error);
     // Where saved production sheets go: "<folder><customer>-Off<year><number>/"; by default the
@@ -37,15 +42,18 @@ public:
     static QString SavedCadSheetPath(const COffer& unit, const QString& folder);
 
 private:
+    bool BuildUnits(OfferReport& report, const std::vector<const COffer*>& units, const PrintChoices& choices,
+                    QString& error);
     QString WriteDrawing(const COffer& unit, QString& error) const;
     // The production sheet of `unit` as a picture for its "/Z" page (when `picture`), saved as
     // DXF (when `save`); the picture's path, empty when none was asked for or the sheet could
     // not be made (then the page is left out and the print goes on).
-    QString WriteCadSheet(const COffer& unit, bool picture, bool save) const;
+    QString WriteCadSheet(const COffer& unit, bool picture, bool save);
 
     PriceDetailReport::Folders m_folders;
     QString m_pictureFolder;
     int m_rowHeight;
     QTemporaryDir m_drawings;
     QString m_cadSheetFolder;
+    QStringList m_problems;
 };

@@ -134,15 +134,15 @@ bool ChooseHeater(CBatteriaElettricaSect& heater, QString& why)
     return chosen == 0;
 }
 
-// The first fan of the selection that can be fitted, housed and belt-driven by the demo's maker.
-bool ChooseFan(CVentMandata& fan, QString& why)
+// The first fan of the selection of `maker`'s fans of `fanType` that can be fitted.
+bool ChooseFanOf(CVentMandata& fan, FanMaker maker, int fanType, QString& why)
 {
-    if (fan.SetAccessoryValue(CVentMandata::kFanTypeAccessory, FanDutyPoint::kHousedFan) != 0) {
-        why = QStringLiteral("the housed fan is not offered");
+    if (fan.SetAccessoryValue(CVentMandata::kFanTypeAccessory, fanType) != 0) {
+        why = QStringLiteral("the fan type %1 is not offered").arg(fanType);
         return false;
     }
     FanSectionSettings settings = fan.GetSettings();
-    settings.maker = FanMaker::Gebhardt;
+    settings.maker = maker;
     settings.usefulStatic = 250.0;   // Pa for the ducts
     fan.SetSettings(settings);
     const std::vector<FanSelectionRow> rows = fan.SelectFans(CMakerEngines::App(), why);
@@ -153,6 +153,14 @@ bool ChooseFan(CVentMandata& fan, QString& why)
     if (why.isEmpty())
         why = QStringLiteral("no fan of the selection can be fitted: ") + messages.join(QStringLiteral("; "));
     return false;
+}
+
+// A housed, belt-driven fan of the demo's maker; where the unit's drops ask more pressure than
+// those reach, an EC plug fan.
+bool ChooseFan(CVentMandata& fan, QString& why)
+{
+    return ChooseFanOf(fan, FanMaker::Gebhardt, FanDutyPoint::kHousedFan, why) ||
+           ChooseFanOf(fan, FanMaker::EbmPapst, FanDutyPoint::kPlugFan, why);
 }
 
 // Each section calculated as its view calculates it; the fans come last (Build).

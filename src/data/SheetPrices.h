@@ -18,4 +18,9 @@ public:
     static std::optional<Currency> Price(double thickness, int material);
     // The price-list code of that sheet; empty when the table has none.
     static QString PriceCode(double thickness, int material);
+    // The article code a bill-of-materials row of that sheet carries: a list of its own, which
+    // knows fewer thicknesses than the prices do; kNoCode for a sheet it does not list.
+    static QString ArticleCode(double thickness, int material);
+
+    static constexpr const char* kNoCode = "NOCODE";
 };

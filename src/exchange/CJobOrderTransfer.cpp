@@ -28,6 +28,14 @@ void SplitDescription(const QString& text, QString& description, QString& note)
     note = parts.size() > 1 ? parts[1] : QString();
 }
 
+// The description an article is looked up by: the text before its first ";", unless the text
+// starts with one (an empty description would find any article without one).
+QString LookupDescription(const QString& text)
+{
+    const qsizetype cut = text.indexOf(u';');
+    return cut > 0 ? text.left(cut) : text;
+}
+
 // Delivery is asked for and agreed a fixed number of days after the order is written.
 QDate DeliveryDate() { return QDate::currentDate().addDays(kDeliveryDays); }
 
@@ -217,14 +225,15 @@ qint64 CJobOrderTransfer::ArticleForLine(const elemdistbase& line, int& category
 {
     QString description;
     QString note;
-    SplitDescription(WithoutTrailingBlanks(line.Descr), description, note);
+    const QString text = WithoutTrailingBlanks(line.Descr);
+    SplitDescription(text, description, note);
     const QString code = WithoutTrailingBlanks(line.CodArt);
     DbQuery q;
     const bool byCode = !code.isEmpty();
     if (!m_db.OpenQuery(q,
                         byCode ? QStringLiteral("SELECT codiceint, idarticolo, idcategoria FROM dbo_articolo WHERE codiceint = ?")
                                : QStringLiteral("SELECT codiceint, idarticolo, idcategoria FROM dbo_articolo WHERE descr = ?"),
-                        {byCode ? code : description}))
+                        {byCode ? code : LookupDescription(text)}))
         return -1;
     if (!q.IsEOF()) {
         const qint64 article = q.GetInt64(2);

@@ -4,14 +4,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-namespace {
-
-constexpr int kLaunchTimeoutMs = 30000;
-// xdg-email's exit code when no mail program or tool it needs is present.
-constexpr int kToolMissing = 3;
-
-} // namespace
-
 CMailSender::CMailSender(QString program) : m_program(std::move(program)) {}
 
 CMailSender::Result CMailSender::Send(const QString& subject, const QString& attachment, const QString& recipient,
@@ -26,19 +18,16 @@ CMailSender::Result CMailSender::Send(const QString& subject, const QString& att
     // A recipient that looks like an option would be taken as one.
     if (!recipient.trimmed().isEmpty() && !recipient.trimmed().startsWith(u'-'))
         arguments << recipient.trimmed();
+    // The launcher may stay until the user closes the compose window: it runs on its own, and
+    // only a failure to start it is a failure here.
     QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForStarted() || !process.waitForFinished(kLaunchTimeoutMs)) {
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    if (!process.startDetached()) {
         error = process.errorString();
-        process.kill();
         return Result::Failed;
     }
-    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        return Result::Started;
-    if (process.exitCode() == kToolMissing)
-        return Result::NoMailProgram;
-    error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-    if (error.isEmpty())
-        error = QStringLiteral("the mail program ended with code %1").arg(process.exitCode());
-    return Result::Failed;
+    return Result::Started;
 }

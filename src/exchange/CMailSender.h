@@ -3,7 +3,7 @@
 // user completes and sends there: `xdg-email --subject S --attach FILE [RECIPIENT]`, started
 // with an argument vector (no shell). There is no default recipient: one is added only when
 // the installation names it. Where no mail program can be started the caller tells the user
-// where the file is. UI thread; waits for the mail program's launcher, not for the message.
+// where the file is. UI thread; the launcher is started on its own and not waited for.
 #include <QString>
 
 class CMailSender

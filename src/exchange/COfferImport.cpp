@@ -18,6 +18,8 @@ constexpr int kPercent = 100;
 constexpr int kFirstSectionTable = 7;
 const QLatin1String kUnitTable("OFFERTE_RIGHE");
 const QLatin1String kSectionTable("OFFERTA_SEZIONI");
+constexpr int kOwnOffer = -1;   // LOCKED of an offer that belongs to the user of this archive
+constexpr int kOwnAgency = 1;   // IDAGENZIA of the installation's own agency in AGENZIE
 
 QString Invalid(int line, const QString& what)
 {
@@ -106,9 +108,10 @@ bool COfferImport::ImportOffer(const TransferDocument& document, const OfferImpo
     } else {
         offer.Set(table, QStringLiteral("REMOTEPROGRS"), NotNullText(QString()));
     }
-    // The sending archive's sharing state does not travel with the offer.
+    // The sending archive's sharing state does not travel with the offer: an imported offer is
+    // the importing user's own (locked -1), not a copy taken from another user's project.
     offer.Set(table, QStringLiteral("export"), 0);
-    offer.Set(table, QStringLiteral("locked"), 0);
+    offer.Set(table, QStringLiteral("locked"), kOwnOffer);
     offer.Set(table, QStringLiteral("BLOBNAME"), NotNullText(QString()));
     offer.Set(table, QStringLiteral("REVISIONE"), 0);
     offer.Set(table, QStringLiteral("IDAGENZIA"), request.idAgency);
@@ -117,6 +120,17 @@ bool COfferImport::ImportOffer(const TransferDocument& document, const OfferImpo
         return false;
     m_newOffer = Insert(table, offer, error);
     return m_newOffer > 0;
+}
+
+bool COfferImport::OwnAgency(CDBCmdBase& catalogue, int& agency, QString& error)
+{
+    DbQuery q;
+    if (!catalogue.OpenQuery(q, QStringLiteral("SELECT IDAGENZIA FROM AGENZIE WHERE IDAGENZIA = ?"), {kOwnAgency})) {
+        error = catalogue.LastError();
+        return false;
+    }
+    agency = q.IsEOF() ? 0 : q.GetInt(1);
+    return true;
 }
 
 bool COfferImport::NumberNewOffer(const OfferImportRequest& request, Row& offer, QString& error)

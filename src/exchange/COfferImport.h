@@ -34,6 +34,10 @@ public:
     Result Import(const TransferDocument& document, const OfferImportRequest& request, WorkFeedback* feedback,
                   QString& error);
     qint64 NewOfferKey() const { return m_newOffer; }
+    // The agency an offer imported by hand belongs to: this installation's own row of the
+    // catalogue's AGENZIE (key 1); 0 when the catalogue has none. False, with `error`, when the
+    // table cannot be read.
+    static bool OwnAgency(CDBCmdBase& catalogue, int& agency, QString& error);
 
 private:
     // One row ready to insert: a value for every column of its table that it sets.

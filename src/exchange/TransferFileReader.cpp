@@ -2,6 +2,7 @@
 
 #include "exchange/TransferFormat.h"
 #include "exchange/TransferValuesLine.h"
+#include "platform/RtfCodePage.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -325,11 +326,12 @@ Outcome ReadBytes(const QByteArray& bytes, TransferDocument& document, QString& 
         }
         return ReadText(wide, document, error);
     }
-    // Files of older versions: 8-bit text, in the Western code page of the writing installation;
-    // a file that is valid UTF-8 throughout (edited with a tool of this system) is taken as such.
+    // Files of older versions: 8-bit text, in the Western Windows code page (1252) of the writing
+    // installation; a file that is valid UTF-8 throughout (edited with a tool of this system) is
+    // taken as such.
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString narrow = utf8.decode(bytes);
-    return ReadText(utf8.hasError() ? QString::fromLatin1(bytes) : narrow, document, error);
+    return ReadText(utf8.hasError() ? RtfCodePage::ToUnicode(bytes) : narrow, document, error);
 }
 
 Outcome ReadFile(const QString& path, TransferDocument& document, QString& error)

@@ -14,6 +14,7 @@ constexpr int kPlate = 22;
 constexpr int kWheel = 23;
 constexpr int kPlateAccessory = 89;
 constexpr int kPlateAccessoryValue = 236;
+constexpr double kNoSfpInt = -1.0;
 
 bool IsPlateOrWheel(const CBaseSect& s) { return s.GetKind() == kPlate || s.GetKind() == kWheel; }
 
@@ -44,15 +45,16 @@ bool JunctionIsThreeDamperBox(const IUnitGeometry& unit)
 
 bool EcodesignCheck::IsBidirectional(const IUnitGeometry& unit)
 {
-    bool recovery = false;
     RunAroundCoilCount = 0;
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
         const CBaseSect& s = *unit.GetSectionAt(i);
-        recovery = recovery || IsPlateOrWheel(s);
+        // A plate or wheel decides at once; the coils before it stay counted.
+        if (IsPlateOrWheel(s))
+            return true;
         if (s.IsRecoveryCoil())
             ++RunAroundCoilCount;
     }
-    return recovery || RunAroundCoilCount == 2;
+    return RunAroundCoilCount == 2;
 }
 
 bool EcodesignCheck::CheckSfpIntLimit(const IUnitGeometry& unit, const EcodesignSource& source)
@@ -89,8 +91,9 @@ bool EcodesignCheck::CheckSfpIntLimit(const IUnitGeometry& unit, const Ecodesign
         SfpIntLimit = qnom < 2.0 ? e + 1600.0 - 150.0 * qnom - f : e + 1300.0 - f;
     }
     SfpInt = source.CalcSfpInt(fineDp, mediumDp);
-    // An SFPint of -1 (or any value not above 0) was not computed: not compliant.
-    return SfpInt > 0.0 && RoundTo(2, SfpInt) <= RoundTo(2, SfpIntLimit);
+    // -1: a supply-only unit without filters, which has no SFPint to meet; any other value not
+    // above 0 was not computed and does not comply.
+    return (SfpInt > 0.0 || SfpInt == kNoSfpInt) && RoundTo(2, SfpInt) <= RoundTo(2, SfpIntLimit);
 }
 
 int EcodesignCheck::GetEcodesignLevel(const IUnitGeometry& unit, bool eco, const EcodesignSource& source)

@@ -2,8 +2,9 @@
 // The Ecodesign check of a unit against the ventilation-unit requirements (EU 1253/2014): the
 // 2018 limit of the internal specific fan power SFPint, from the heat-recovery efficiency, the
 // nominal air flow and the reference filters, and the compliance level of the unit. An SFPint
-// that could not be computed never passes. Holds the values of the last check; the unit keeps
-// one. UI thread only.
+// that could not be computed never passes; a supply-only unit without filters has none to meet
+// and is judged on its fans' efficiency. Holds the values of the last check; the unit keeps one.
+// UI thread only.
 class CBaseSect;
 class EcodesignSource;
 class IUnitGeometry;
@@ -18,7 +19,7 @@ public:
     // 0 not compliant (or `eco` off), 1 the 2016 requirements met, 2 the 2018 requirements met.
     int GetEcodesignLevel(const IUnitGeometry& unit, bool eco, const EcodesignSource& source);
     // A unit with a plate or wheel heat recovery or two run-around recovery coils; counts the
-    // coils into RunAroundCoilCount.
+    // coils before the first plate or wheel into RunAroundCoilCount.
     bool IsBidirectional(const IUnitGeometry& unit);
 
     double RecoveryEfficiency = 0.0;   // %

@@ -13,7 +13,7 @@ public:
     // Pressure drops of the reference fine and medium filters, Pa; 0 when the unit has none.
     virtual double GetFineFilterDp() const = 0;
     virtual double GetMediumFilterDp() const = 0;
-    // SFPint of the unit, W/(m³/s); -1 when it cannot be computed.
+    // SFPint of the unit, W/(m³/s); -1 for a supply-only unit without filters, which has none.
     virtual double CalcSfpInt(double fineFilterDp, double mediumFilterDp) const = 0;
     // The 2016 requirements on SFPint are met.
     virtual bool CalcSfpIntLimit() const = 0;

@@ -55,7 +55,7 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("ISVERT"), [](const COffer& u, int) { return u.GetGeometry().IsStacked() ? 1.0 : 0.0; }},
         {QStringLiteral("ALTITUDINE"), [](const COffer& u, int) { return u.m_row.Altitudine.value_or(0.0); }},
         {QStringLiteral("SIZECLASS"),
-         [](const COffer& u, int) { return CBatteriaSect::UnitSizeClass(u.m_row.IDMacchina, u.m_row.Portata); }},
+         [](const COffer& u, int) { return CBatteriaSect::UnitSizeClass(u.m_row.IDMacchina, u.m_dLength); }},
         // The air treatment's choices and check values that the coils read.
         {QStringLiteral("CALCOLOPOST"), [](const COffer& u, int) { return u.m_row.CALCOLOPOST; }},
         {QStringLiteral("VERIFICAPOST"), [](const COffer& u, int) { return u.m_row.VERIFICAPOST; }},

@@ -34,6 +34,7 @@ struct UnitPrice
     std::vector<Line> structure;
     double labourHours = 0.0;           // h of the unit's labour: the sections' and the casing's
     double techCompartmentHours = 0.0;  // h of assembling the technical compartment, within labourHours
+    double carpentryHours = 0.0;        // h of working the sections' sheet-metal parts (priced with the sections)
     Currency labour;                    // their price at the labour rate and factor
     Currency cost;                      // sections, structure and labour
     double multiplier = 0.0;            // price multiplier applied to the cost
@@ -44,7 +45,7 @@ struct UnitPrice
     Currency transport;                 // delivery to the offer's region; not in the price
     double weight = 0.0;                // kg
     int ecodesignLevel = -1;            // 0 not compliant, 1 the 2016, 2 the 2018 requirements; -1 not asked
-    double sfpInt = 0.0;                // W/(m³/s) of the Ecodesign check; not above 0: not computed
+    double sfpInt = 0.0;                // W/(m³/s) of the Ecodesign check; 0 not computed, -1 none required (no filters)
     double sfpIntLimit = 0.0;           // W/(m³/s), the 2018 limit
     int euroventClass = -1;             // 0 A+ ... 5 E, 6 N.A.; -1 not asked
     // What the Eurovent evaluation behind euroventClass read and found: the winter design air

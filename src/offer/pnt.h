@@ -1,8 +1,8 @@
 #pragma once
 // One air state of a treatment line on the Mollier chart: dry-bulb temperature (°C) and
 // relative humidity (%), drawn red for winter and blue for summer. `penUp` starts a new line
-// at this point. The label travels with the point but is neither drawn nor written into the
-// chart's value text.
+// at this point. The label travels with the point and its chart cell: the printed chart marks
+// each state with it (or, without one, with the state's number in its season).
 #include <QString>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "platform/RtfCodePage.h"
 
+#include <QByteArray>
+
 namespace {
 
 // 0x80..0x9F; 0 marks a byte the code page leaves undefined.
@@ -14,6 +16,15 @@ QChar RtfCodePage::ToUnicode(unsigned char byte)
     if (byte >= 0x80 && byte <= 0x9F)
         return kHigh[byte - 0x80] ? QChar(kHigh[byte - 0x80]) : QChar(QChar::ReplacementCharacter);
     return QChar(byte);
+}
+
+QString RtfCodePage::ToUnicode(const QByteArray& bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (char byte : bytes)
+        text += ToUnicode(static_cast<unsigned char>(byte));
+    return text;
 }
 
 std::optional<unsigned char> RtfCodePage::FromUnicode(QChar c)

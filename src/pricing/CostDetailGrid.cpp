@@ -11,6 +11,7 @@ constexpr int kTextSections = 168002;
 constexpr int kTextStructure = 168003;
 constexpr int kTextLabour = 168039;
 constexpr int kTextLabourHours = 168035;
+constexpr int kTextCarpentryMinutes = 168070;
 constexpr int kTextCost = 168036;
 constexpr int kTextListPrice = 168033;
 constexpr int kTextExtras = 168037;
@@ -62,6 +63,7 @@ SheetGrid CostDetailGrid::Build(const UnitPrice& price)
     AddLines(grid, kTextStructure, price.structure);
     const auto number = [](double value, int decimals) { return QString::number(value, 'f', decimals); };
     AddRow(grid, g_Language.GetText(kTextLabourHours), number(price.labourHours, 2));
+    AddRow(grid, g_Language.GetText(kTextCarpentryMinutes), number(price.carpentryHours * 60.0, 2));
     AddRow(grid, g_Language.GetText(kTextLabour), AmountText(price.labour));
     AddRow(grid, g_Language.GetText(kTextCost), AmountText(price.cost));
     AddRow(grid, g_Language.GetText(kTextMultiplier), number(price.multiplier, 4));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include "platform/NumberUtil.h"
+#include "pricing/PrintedText.h"
 #include "pricing/FanSheetValues.h"
 #include "pricing/ReportFooter.h"
 #include "pricing/SectionSheetValues.h"
@@ -23,6 +24,7 @@ constexpr int kTextTitle = 169300;
 constexpr double kSummaryPaddingHeight = 4.5;
 // mm: the width of the section blocks (the data-sheet templates' columns).
 constexpr double kSectionBlockWidth = 190.0;
+constexpr int kPageColumns = 19;   // the columns of the offer's templates across the page
 constexpr double kQuotationPoints = 8.0;
 
 const QString kHead = QStringLiteral("OffertaHead.json");
@@ -286,7 +288,7 @@ bool OfferReport::AppendSectionSheet(const CBaseSect& section, const QString& na
 }
 
 // The section's own quotation rows (its options and accessories with their prices), when prices
-// are printed.
+// are printed: only what stands in the page's columns.
 void OfferReport::AppendQuotationRows(const CBaseSect& section)
 {
     if (!m_options.printPrices)
@@ -297,7 +299,10 @@ void OfferReport::AppendQuotationRows(const CBaseSect& section)
         return;
     ReportStyle style;
     style.points = kQuotationPoints;
-    const ReportGrid block = SheetGridBlock::Build(quotation, kSectionBlockWidth, style);
+    // The quotation's columns are the page's: those of the report's own templates.
+    const int pageColumns = m_builder->Document().grid.ColumnCount();
+    const ReportGrid block = SheetGridBlock::Build(quotation, kSectionBlockWidth, style,
+                                                   pageColumns > 0 ? pageColumns : kPageColumns);
     if (block.RowCount() > 0)
         m_builder->AppendBlock(block, true);
 }
@@ -324,6 +329,7 @@ bool OfferReport::Finish(ReportDocument& doc, QString& error)
     if (m_values && m_options.priceSummary && !AddPriceSummary(error))
         return false;
     doc = m_builder->Document();
+    PrintedText::Localise(doc.grid, PrintedText::LocaleOf(g_PrintLanguage.LanguageName()));
     doc.title = g_PrintLanguage.GetText(kTextTitle) + QLatin1Char(' ') + m_offerNumber;
     ReportFooter::Fill(doc, m_offerNumber, m_firstReference, m_offerDate);
     if (!m_options.summaryOnly)

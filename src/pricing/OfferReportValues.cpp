@@ -8,6 +8,7 @@
 #include "platform/charts/FanChartCell.h"
 #include "platform/charts/PolylineCell.h"
 #include "pricing/AccessoryCountCodes.h"
+#include "pricing/PrintedText.h"
 #include "pricing/CasingTextCodes.h"
 #include "pricing/EuroventClass.h"
 #include "pricing/ListPriceRules.h"
@@ -33,6 +34,10 @@ constexpr int kTextEuroventUnits = 90081;    // "(V1)" Eurovent certified units
 constexpr int kTextVatExcluded = 102570;
 constexpr int kTextEcodesignMet = 168413;
 constexpr int kTextEcodesignNotMet = 168414;
+constexpr int kTextNoSupplyFan = 168480;
+constexpr int kTextNoExhaustFan = 168481;
+constexpr int kTextRecoveryBelowMinimum = 168482;
+constexpr int kTextSfpIntAboveLimit = 168483;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kMmPerM = 1000.0;
 const QString kPictureSuffix = QStringLiteral(".svg");   // the demo pictures are drawings
@@ -54,7 +59,9 @@ void OfferReportValues::SetSummaries(const std::vector<cip1>* summaries, int cur
     m_currentSummary = current;
 }
 
-QString OfferReportValues::Value(int code, const QString&) const
+QString OfferReportValues::Value(int code, const QString& cellText) const { return PrintedText::Value(CodeValue(code, cellText)); }
+
+QString OfferReportValues::CodeValue(int code, const QString&) const
 {
     const auto text = [](int id) { return g_PrintLanguage.GetText(id); };
     if (std::optional<QString> module =
@@ -293,8 +300,7 @@ QString OfferReportValues::EcodesignValue(int code) const
     case kValueReturnPowerClass: return PowerClass(true);
     case kValueEcodesignVerdict:
         return price.ecodesignLevel < 0 ? QString() : Text(price.ecodesignLevel > 0 ? kTextEcodesignMet : kTextEcodesignNotMet);
-    case kValueSfpInt:
-        return price.sfpInt > 0.0 ? QStringLiteral("%1 / %2").arg(Whole(price.sfpInt), Whole(price.sfpIntLimit)) : QString();
+    case kValueSfpInt: return SfpIntText(supply, exhaust);
     case kValueRecoveryEfficiency: return Positive(m_unit.GetEcodesign().RecoveryEfficiency, 1);
     case kValueSupplyFanPower: return supply ? Positive(supply->GetPowers().totalInputPower, 2) : QString();
     case kValueReturnFanPower: return exhaust ? Positive(exhaust->GetPowers().totalInputPower, 2) : QString();
@@ -306,6 +312,25 @@ QString OfferReportValues::EcodesignValue(int code) const
     }
     qWarning("printed offer: unknown value code %d in a report template", code);
     return QString();
+}
+
+// SFPint against its limit, with the reason of a verdict against the unit; or, where SFPint
+// cannot be computed, why not.
+QString OfferReportValues::SfpIntText(const CVentMandata* supply, const CVentMandata* exhaust) const
+{
+    const UnitPrice& price = m_unit.GetUnitPrice();
+    if (price.ecodesignLevel < 0)
+        return QString();
+    if (price.sfpInt > 0.0) {
+        const QString figures = QStringLiteral("%1 / %2").arg(Whole(price.sfpInt), Whole(price.sfpIntLimit));
+        return price.sfpIntLimit > 0.0 && price.sfpInt > price.sfpIntLimit
+                   ? figures + QStringLiteral(" - ") + Text(kTextSfpIntAboveLimit) : figures;
+    }
+    if (!supply || !supply->GetChosenFan())
+        return Text(kTextNoSupplyFan);
+    if (!exhaust || !exhaust->GetChosenFan())
+        return Text(kTextNoExhaustFan);
+    return price.ecodesignLevel == 0 ? Text(kTextRecoveryBelowMinimum) : QString();
 }
 
 QString OfferReportValues::SectionValue(int code) const

@@ -132,6 +132,8 @@ public:
     std::vector<const CBaseSect*> Sections() const;
 
 private:
+    QString CodeValue(int code, const QString& cellText) const;
+    QString SfpIntText(const CVentMandata* supply, const CVentMandata* exhaust) const;
     QString OfferValue(int code) const;
     QString UnitValue(int code) const;
     QString PriceValue(int code) const;

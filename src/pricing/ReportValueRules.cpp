@@ -1,5 +1,7 @@
 #include "pricing/ReportValueRules.h"
 
+#include "platform/AWeighting.h"
+
 #include <array>
 #include <cmath>
 #include <utility>
@@ -20,8 +22,6 @@ constexpr std::array<std::pair<int, int>, 11> kOptionPrices{{{1, 250}, {2, 300},
 constexpr int kLargestOptionPrice = 900;
 // Lower efficiency limits of the heat-recovery classes H1 to H5, %.
 constexpr std::array<double, 5> kRecoveryLimits{71.0, 64.0, 55.0, 45.0, 36.0};
-// dB taken off each octave band for its A-weighting, 63 Hz to 8000 Hz.
-constexpr std::array<double, 8> kAWeighting{26.2, 16.1, 8.6, 3.2, 0.0, -1.2, -1.1, 1.1};
 constexpr double kHemisphere = 6.2831854;   // 2 pi, m² of a hemisphere of 1 m radius
 
 template <size_t N>
@@ -83,6 +83,6 @@ QString ReportValueRules::RecoveryClass(double efficiency)
 
 double ReportValueRules::RadiatedLevel(double level, int band, double faceArea)
 {
-    const double weighting = band < 0 ? 0.0 : kAWeighting[static_cast<size_t>(band)];
-    return level - (weighting + 10.0 * std::log10(kHemisphere / faceArea));
+    const double weighting = band < 0 ? 0.0 : AWeighting::kOctaveBands[static_cast<size_t>(band)];
+    return level + weighting - 10.0 * std::log10(kHemisphere / faceArea);
 }

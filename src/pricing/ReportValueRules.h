@@ -24,8 +24,8 @@ int OptionPrice(int idMacchina, bool eurovent);
 // "H3" from 55, "H4" from 45, "H5" from 36, "H6" below; "-" for none (0 or less).
 QString RecoveryClass(double efficiency);
 // The A-weighted sound pressure of octave band `band` (0: 63 Hz ... 7: 8000 Hz) radiated by a
-// part of face area `faceArea` m² whose band sound power is `level` dB: the level less the
-// A-weighting and 10 log10(2 pi / S). `band` -1 takes the dB(A) total, without A-weighting.
+// part of face area `faceArea` m² whose band sound power is `level` dB: the level with the
+// band's A-weighting, less 10 log10(2 pi / S). `band` -1 takes the dB(A) total, without A-weighting.
 double RadiatedLevel(double level, int band, double faceArea);
 // A designation ending in "-" takes the panel thickness text without its first character
 // ("AHU-" with "50" gives "AHU-0"); any other designation stays as it is.

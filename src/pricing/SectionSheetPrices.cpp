@@ -25,7 +25,7 @@ void SectionSheetPrices::Give(CBaseSect& section)
 {
     SectionUnitValues values = section.GetUnitValues();
     values.sheetPrice = &SheetPrice;
-    values.sheetCode = &SheetPrices::PriceCode;
+    values.sheetCode = &SheetPrices::ArticleCode;
     values.sheetMetalCost = &SheetCost;
     section.SetUnitValues(values);
 }

@@ -2,14 +2,16 @@
 
 #include "sections/core/SheetGrid.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double kRowHeight = 4.5;   // mm
 
 bool HasText(const SheetGrid& sheet, int row, int column) { return !sheet.Text(row, column).trimmed().isEmpty(); }
 
-bool RowHasText(const SheetGrid& sheet, int row)
+bool RowHasText(const SheetGrid& sheet, int row, int columns)
 {
-    for (int column = 0; column < sheet.ColumnCount(); ++column)
+    for (int column = 0; column < columns; ++column)
         if (HasText(sheet, row, column))
             return true;
     return false;
@@ -18,11 +20,11 @@ bool RowHasText(const SheetGrid& sheet, int row)
 // Copies the texts of sheet row `row` into block row `target`, each spanning to the next text.
 void CopyRow(const SheetGrid& sheet, int row, ReportGrid& block, int target, int style)
 {
-    for (int column = 0; column < sheet.ColumnCount(); ++column) {
+    for (int column = 0; column < block.ColumnCount(); ++column) {
         if (!HasText(sheet, row, column))
             continue;
         int end = column + 1;
-        while (end < sheet.ColumnCount() && !HasText(sheet, row, end))
+        while (end < block.ColumnCount() && !HasText(sheet, row, end))
             ++end;
         block.SetText(target, column, sheet.Text(row, column).trimmed());
         block.CellAt(target, column)->style = style;
@@ -32,16 +34,16 @@ void CopyRow(const SheetGrid& sheet, int row, ReportGrid& block, int target, int
 }
 } // namespace
 
-ReportGrid SheetGridBlock::Build(const SheetGrid& sheet, double width, const ReportStyle& style)
+ReportGrid SheetGridBlock::Build(const SheetGrid& sheet, double width, const ReportStyle& style, int printedColumns)
 {
     ReportGrid block;
-    const int columns = sheet.ColumnCount();
+    const int columns = std::min(sheet.ColumnCount(), printedColumns);
     if (columns <= 0)
         return block;
     block.SetColumnWidths(std::vector<double>(static_cast<size_t>(columns), width / columns));
     const int styleIndex = block.AddStyle(style);
     for (int row = 0; row < sheet.RowCount(); ++row) {
-        if (!RowHasText(sheet, row))
+        if (!RowHasText(sheet, row, columns))
             continue;
         const int target = block.RowCount();
         block.InsertRows(target, 1, kRowHeight);

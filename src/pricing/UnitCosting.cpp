@@ -147,6 +147,16 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         if (line.price.IsInvalidPrice())
             Fail(price, line.label + QStringLiteral(": ") + section.GetPriceError());
         m_sectionHours += hours.value_or(0.0);
+        // The sheet-metal working time, recorded as the section's labour rows and carried into
+        // the prices of its sheet-metal bill-of-materials rows.
+        if (hours && !line.price.IsInvalidPrice()) {
+            const std::optional<double> sheetHours = section.GetArticlePrice(true);
+            if (!sheetHours) {
+                line.price = Currency::Invalid();
+                Fail(price, line.label + QStringLiteral(": ") + section.GetPriceError());
+            }
+            price.carpentryHours += sheetHours.value_or(0.0);
+        }
         Add(price, price.sections, line);
         for (const elemdistbase& own : section.BomRows()) {
             elemdistbase& row = bom.emplace_back(own);

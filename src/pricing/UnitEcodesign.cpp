@@ -5,6 +5,7 @@
 #include "sections/core/CBaseSect.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/CFiltriACella.h"
 #include "sections/misc/CFiltriATasca.h"
 #include "sections/recovery/CSerrandeSect.h"
@@ -33,7 +34,10 @@ constexpr double kNoExhaustPower = 9999.0;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kWattsPerKilowatt = 1000.0;
 constexpr double kFanPowerLimit = 30.0;          // kW
-constexpr double kMinEfficiencyAbove = 63.1;     // %
+constexpr double kMinEfficiencyAbove = 63.1;     // %, from 2018
+constexpr double kMinEfficiency2016Above = 56.1; // %, from 2016
+constexpr double kNoSfpInt = -1.0;               // a supply-only unit without filters
+constexpr int kThreeDamperBox = 8;
 constexpr double kUnidirectionalLimit = 250.0;   // W/(m³/s)
 constexpr double kNoFineFilter = 200.0;          // W/(m³/s) filter corrections
 constexpr double kNoMediumFilter = 160.0;
@@ -133,13 +137,17 @@ void UnitEcodesign::RecoveryDrops(double& supply, double& exhaust) const
         if (!s || !s->IsValid())
             continue;
         if (IsPlateOrWheel(*s)) {
-            supply = exhaust = std::max(0.0, s->GetPressureDrop());
+            const auto& recovery = static_cast<const CRecuperatoreSect&>(*s);
+            supply = std::max(0.0, recovery.GetSidePressureDrop(CRecuperatoreSect::kSupplySideDrop));
+            exhaust = std::max(0.0, recovery.GetSidePressureDrop(CRecuperatoreSect::kExhaustSideDrop));
             return;
         }
         if (bidirectional && s->IsRecoveryCoil()) {
-            const double drop = s->GetPressureDrop();
-            if (drop > 0.0)
-                (PartOf(*s) == kSupply ? supply : exhaust) = drop;
+            // Each coil gives the drop of the side it works on, a later coil the last word.
+            if (const double drop = s->GetRecoveryCoilPressureDrop(kSupply); drop > 0.0)
+                supply = drop;
+            if (const double drop = s->GetRecoveryCoilPressureDrop(kReturn); drop > 0.0)
+                exhaust = drop;
         }
     }
 }
@@ -154,8 +162,10 @@ double UnitEcodesign::CalcSfpInt(double fineFilterDp, double mediumFilterDp) con
     RecoveryDrops(recoverySupply, recoveryExhaust);
     const double fine = fineFilterDp > 0.0 ? fineFilterDp : GetFineFilterDp();
     bool filters = false;
+    bool combined = false;           // the exhaust fan's air all goes on to the supply fan
     double supplyPower = 0.0;
     double exhaustPower = 0.0;
+    double exhaustPressure = 0.0;    // Pa the exhaust fan adds for the ducts
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         CBaseSect* s = m_unit.GetSectionAt(i);
         if (!s)
@@ -165,15 +175,20 @@ double UnitEcodesign::CalcSfpInt(double fineFilterDp, double mediumFilterDp) con
         if (!fan || !fan->IsValid())
             continue;
         const double power = fan->GetPowers().totalInputPower;          // kW
-        const double pressure = fan->GetDutyPoint().SelectionPressure();   // Pa
+        const FanDutyPoint duty = fan->GetDutyPoint();
+        const double pressure = duty.SelectionPressure();                 // Pa
         if (PartOf(*s) == kSupply) {
-            supplyPower = power;
-            const double efficiency = FanEfficiency(Flow(kSupply), pressure, power);
-            m_figures.supplyPower = power;
+            // Combined with an exhaust fan before it, the supply fan counts both fans' power
+            // for the pressure both make.
+            supplyPower = combined ? power + exhaustPower : power;
+            const double efficiency = FanEfficiency(Flow(kSupply), combined ? pressure + exhaustPressure : pressure, supplyPower);
+            m_figures.supplyPower = supplyPower;
             m_figures.supplyEfficiency = efficiency;
             m_figures.sfpSupply = efficiency > 0.0 ? (recoverySupply + fine) / efficiency : 0.0;
         } else {
             exhaustPower = power;
+            exhaustPressure = duty.usefulStatic + duty.extraPressure;
+            combined = combined || ExhaustJoinsSupply();
             const double medium = mediumFilterDp > 0.0 ? mediumFilterDp : GetMediumFilterDp();
             const double efficiency = FanEfficiency(Flow(kReturn), pressure, power);
             m_figures.exhaustPower = power;
@@ -182,7 +197,7 @@ double UnitEcodesign::CalcSfpInt(double fineFilterDp, double mediumFilterDp) con
         }
     }
     const bool notStated = supplyPower > 0.0 && !filters && exhaustPower <= 0.0;
-    m_figures.sfpInt = notStated ? -1.0 : m_figures.sfpSupply + m_figures.sfpExhaust;
+    m_figures.sfpInt = notStated ? kNoSfpInt : m_figures.sfpSupply + m_figures.sfpExhaust;
     return m_figures.sfpInt;
 }
 
@@ -231,13 +246,27 @@ bool UnitEcodesign::CalcSfpIntLimit() const
     const double medium = GetMediumFilterDp();
     m_figures.limit = Limit2016(bidirectional, probe.RunAroundCoilCount == 2, efficiency, qnom, FilterCorrection(fine, medium));
     const double sfp = CalcSfpInt(fine, medium);
-    // An SFPint that cannot be stated (-1) meets no limit.
-    return sfp > 0.0 && m_figures.limit > sfp;
+    // A supply-only unit without filters has no SFPint to meet (-1); one not computed (0) fails.
+    return (sfp > 0.0 || sfp == kNoSfpInt) && m_figures.limit > sfp;
+}
+
+bool UnitEcodesign::ExhaustJoinsSupply() const
+{
+    const auto* box = dynamic_cast<const CCamereMiscela*>(m_unit.GetSectionAt(m_unit.GetPosRipresa()));
+    if (!box || box->GetKind() != kThreeDamperBox)
+        return false;
+    const CCamereMiscela* exhaust = box->GetExhaustDamper();
+    return !exhaust || exhaust->m_air.airFlow == 0.0;
 }
 
 double UnitEcodesign::MinimumFanEfficiency(double power)
 {
     return power <= kFanPowerLimit ? 6.2 * std::log(power) + 42.0 : kMinEfficiencyAbove;
+}
+
+double UnitEcodesign::MinimumFanEfficiency2016(double power)
+{
+    return power <= kFanPowerLimit ? 6.2 * std::log(power) + 35.0 : kMinEfficiency2016Above;
 }
 
 int UnitEcodesign::CheckFanEfficiencyErP(const CBaseSect& fan) const
@@ -249,7 +278,11 @@ int UnitEcodesign::CheckFanEfficiencyErP(const CBaseSect& fan) const
     const double power = powers.inputPower > 0.0 ? powers.inputPower : powers.erpInputPower;   // kW per fan
     if (power <= 0.0)
         return 0;
-    return powers.overallEfficiency >= MinimumFanEfficiency(power) ? 2 : 0;
+    // The fan's own efficiency: a speed control's compensation factor counts only for the fan's
+    // own ErP tier, not for the ventilation unit.
+    if (powers.ownEfficiency >= MinimumFanEfficiency(power))
+        return 2;
+    return powers.ownEfficiency >= MinimumFanEfficiency2016(power) ? 1 : 0;
 }
 
 int UnitEcodesign::GetFanErpYear(const CBaseSect& fan) const

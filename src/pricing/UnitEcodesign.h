@@ -6,9 +6,9 @@
 // filtering area, when the part has a filter of its own or a plate recovery's filter bank in
 // that stream), the SFPint from the fans' input
 // powers, pressures and the parts' internal drops, the 2016 limit, the minimum fan efficiency
-// and the SFP category. An SFPint that cannot be stated (-1: a supply-only unit without filters)
-// never meets a limit. The heat recovery's drop counts on both air sides (its own pressure drop
-// at the part's face velocity). Borrows the unit for one check (the unit does not change while
+// and the SFP category. A supply-only unit without filters has no SFPint requirement (-1: met);
+// one that could not be computed (0) meets none. The heat recovery's drop counts on each air
+// side with that side's own drop. Borrows the unit for one check (the unit does not change while
 // it is used); keeps the figures of its last SFPint and the reference drops it laid out.
 // UI thread only.
 #include "offer/EcodesignSource.h"
@@ -27,13 +27,18 @@ public:
     double GetMediumFilterDp() const override;
     double CalcSfpInt(double fineFilterDp, double mediumFilterDp) const override;
     bool CalcSfpIntLimit() const override;
+    // Efficiency test of a fan section: 2 when its own efficiency (without the compensation
+    // factor of a speed control) reaches the 2018 minimum, 1 the 2016 one, else 0 (also
+    // without power).
     int CheckFanEfficiencyErP(const CBaseSect& fan) const override;
     int GetFanErpYear(const CBaseSect& fan) const override;
     // No plate recovery of the unit offers its Ecodesign option yet: never ticked.
     bool IsPlateEcodesignOn(const CBaseSect&) const override { return false; }
 
-    // Minimum fan efficiency, %, of a fan of `power` kW: 6.2 ln P + 42 up to 30 kW, else 63.1.
+    // Minimum fan efficiency, %, of a fan of `power` kW from 2018: 6.2 ln P + 42 up to 30 kW,
+    // else 63.1; and from 2016: 6.2 ln P + 35, else 56.1.
     static double MinimumFanEfficiency(double power);
+    static double MinimumFanEfficiency2016(double power);
     // SFP category of `sfp` W/(m³/s): 2 below 750 ... 6 below 4500, else 7; 1 below 500.
     static int SfpCategory(double sfp);
     // The 2016 SFPint limit, W/(m³/s), of a bidirectional unit (or of a pair of run-around
@@ -66,8 +71,12 @@ private:
     static bool HasRecoveryFilter(const CRecuperatoreSect& plate, CRecuperatoreSect::Damper damper);
     double Flow(int part) const;
     int PartOf(const CBaseSect& section) const;
-    // The recovery's drop on the supply and on the exhaust side, Pa.
+    // The recovery's drop on the supply and on the exhaust side, Pa: a plate's or wheel's own
+    // side drops, or the drop of each run-around coil on its side.
     void RecoveryDrops(double& supply, double& exhaust) const;
+    // The level split is a three-damper box that exhausts no air: the return fan's air all
+    // goes on to the supply fan, and the two fans count as one.
+    bool ExhaustJoinsSupply() const;
     // W/(m³/s) for the reference filters the unit lacks, from their drops `fine` and `medium`.
     double FilterCorrection(double fine, double medium) const;
 

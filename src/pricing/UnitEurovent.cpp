@@ -3,10 +3,12 @@
 #include "offer/COffer.h"
 #include "offer/UnitPrice.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/misc/CCamereMiscela.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include <algorithm>
@@ -24,7 +26,10 @@ constexpr int kRunAroundPair = 2;
 constexpr int kFirstEvaluation = 0;
 constexpr int kDesignEvaluation = 1;
 
+constexpr double kAirRatioLimit = 0.85;
+
 bool IsPlateOrWheel(const CBaseSect& s) { return s.GetKind() == kPlateRecovery || s.GetKind() == kRotaryRecovery; }
+bool IsMixingBox(const CBaseSect& s) { return s.GetKind() == kMixingBox2 || s.GetKind() == kMixingBox3; }
 
 void KeepLeast(std::optional<double>& least, std::optional<double> value)
 {
@@ -75,6 +80,16 @@ double UnitEurovent::RecoveryAirRatio() const
     return 0.0;
 }
 
+double UnitEurovent::FallbackAirRatio(const CBaseSect& s) const
+{
+    if (IsPlateOrWheel(s))
+        return RecoveryAirRatio();
+    const auto* box = dynamic_cast<const CCamereMiscela*>(&s);
+    const CCamereMiscela* damper = box ? box->GetReturnDamper() : nullptr;
+    const double supply = PartFlow(PartValue::kSupplyPart);
+    return damper && supply > 0.0 ? damper->m_air.airFlow / supply : 0.0;
+}
+
 double UnitEurovent::RunAroundRecovery(int index, int coilCount) const
 {
     const CBaseSect& coil = *m_unit.GetSectionAt(index);
@@ -103,19 +118,32 @@ EuroventClass::Inputs UnitEurovent::Inputs() const
         CBaseSect& s = *m_unit.GetSectionAt(i);
         if (s.GetKind() == kElectricCoil)
             in.supply.heaterCorrection = in.exhaust.heaterCorrection = kElectricHeaterCorrection;
-        if (IsPlateOrWheel(s) && !plateOrWheel) {
+        if (IsPlateOrWheel(s) || IsMixingBox(s)) {
+            // A mixing box or recuperator without an air ratio of its own: its damper's flow, or
+            // the recuperator's return flow, over the supply flow.
+            const double ratio = s.GetAirRatio();
+            in.airRatio = std::min(ratio < 0.0 ? FallbackAirRatio(s) : ratio, kAirRatioLimit);
+        }
+        if (s.GetKind() == kMixingBox3) {
+            in.supply.recoveryDrop = in.exhaust.recoveryDrop = std::max(0.0, s.GetPressureDrop());
+        } else if (IsPlateOrWheel(s) && !plateOrWheel) {
             // The recuperators answer one efficiency: it serves the summer of the design climate too.
             plateOrWheel = true;
+            const auto& recovery = static_cast<const CRecuperatoreSect&>(s);
             in.recovery = in.summerRecovery = s.GetRecoveryEfficiency(0);
-            in.supply.recoveryDrop = in.exhaust.recoveryDrop = std::max(0.0, s.GetPressureDrop());
+            in.supply.recoveryDrop = std::max(0.0, recovery.GetSidePressureDrop(CRecuperatoreSect::kSupplySideDrop));
+            in.exhaust.recoveryDrop = std::max(0.0, recovery.GetSidePressureDrop(CRecuperatoreSect::kExhaustSideDrop));
         } else if (s.GetKind() == kRecoveryCoil && !plateOrWheel) {
-            // Each run-around coil gives the recovery value and its side's drop, the later the last.
+            // Each run-around coil gives the recovery value and its own side's drop, the later the last.
             in.recovery = in.summerRecovery = RunAroundRecovery(i, coils);
             const bool supply = static_cast<int>(geometry.GetPartValue(PartValue::kPartNumber, s.GetPosition())) == kSupplyPart;
-            (supply ? in.supply : in.exhaust).recoveryDrop = std::max(0.0, s.GetPressureDrop());
+            const int side = supply ? CBatteriaRecuperoSect::kSupplySide : CBatteriaRecuperoSect::kExhaustSide;
+            (supply ? in.supply : in.exhaust).recoveryDrop = std::max(0.0, s.GetRecoveryCoilPressureDrop(side));
         }
+        // A fan section whose fan is not chosen yet has no power to rate: the unit is rated as
+        // one without fans (N.A.) rather than on a power of 0 (which would always give A+).
         const auto* fan = s.GetKind() == kFan ? dynamic_cast<const CVentMandata*>(&s) : nullptr;
-        if (!fan)
+        if (!fan || !fan->GetChosenFan())
             continue;
         const int position = s.GetPosition();
         const bool supply = static_cast<int>(geometry.GetPartValue(PartValue::kPartNumber, position)) == kSupplyPart;

@@ -33,6 +33,9 @@ private:
     // most 1 read as percent, and for the exhaust coil of a pair the flow correction b^0.5.
     double RunAroundRecovery(int index, int coilCount) const;
     double PartFlow(int position) const;   // whole m³/h
+    // The air ratio of a mixing box or recuperator that answers none of its own: the flow of
+    // a box's recirculation damper, or the recuperator's RecoveryAirRatio, over the supply flow.
+    double FallbackAirRatio(const CBaseSect& section) const;
 
     const COffer& m_unit;
 };

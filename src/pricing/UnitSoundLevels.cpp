@@ -3,6 +3,7 @@
 #include "data/StartupTables.h"
 #include "makers/fans/FanSound.h"
 #include "offer/COffer.h"
+#include "platform/AWeighting.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/fans/CVentMandata.h"
 
@@ -99,7 +100,7 @@ double UnitSoundLevels::TotalA(const std::array<double, 8>& bands)
 {
     double sum = 0.0;
     for (size_t i = 0; i < kBands; ++i)
-        sum += std::pow(10.0, (bands[i] + FanSound::kAWeighting[i]) / 10.0);
+        sum += std::pow(10.0, (bands[i] + AWeighting::kOctaveBands[i]) / 10.0);
     const double total = sum > 0.0 ? 10.0 * std::log10(sum) : 0.0;
     return total > kAudibleTotal ? total : 0.0;
 }

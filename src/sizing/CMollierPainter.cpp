@@ -1,5 +1,7 @@
 #include "sizing/CMollierPainter.h"
 
+#include "platform/charts/ChartFont.h"
+
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainterPath>
@@ -14,6 +16,7 @@ const QColor kEnthalpy(218, 171, 165);
 const QColor kWinter(255, 0, 0);
 const QColor kSummer(0, 0, 255);
 constexpr double kScale = CMollierChart::kScalePerGram;
+constexpr double kStateRadius = 3.0;   // pixels
 
 QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
 {
@@ -42,9 +45,7 @@ void CMollierPainter::Paint(QPainter& painter, const QRectF& rect, const PointLi
     chart.SetPlotRect(rect);
     painter.save();
     painter.setClipRect(rect);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(7.0);
-    painter.setFont(font);
+    painter.setFont(ChartFont::Of(QStringLiteral("Arial"), 7.0, painter));
     DrawAxes(painter, chart);
     DrawSaturation(painter, chart);
     DrawTemperatureLines(painter, chart);
@@ -57,6 +58,8 @@ void CMollierPainter::Paint(QPainter& painter, const QRectF& rect, const PointLi
     if (setting == Setting::Cell)
         DrawScaleLine(painter, chart);
     DrawTreatment(painter, chart, points);
+    if (setting == Setting::Cell)
+        DrawStates(painter, chart, points);
     painter.restore();
 }
 
@@ -217,6 +220,30 @@ void CMollierPainter::DrawTreatment(QPainter& painter, const CMollierChart& char
         for (size_t i = 1; i < run.points.size(); ++i)
             painter.drawLine(run.points[i - 1], run.points[i]);
     }
+}
+
+// Each air state as a dot in its season's colour, with its label (or its number among the
+// states of its season) beside it.
+void CMollierPainter::DrawStates(QPainter& painter, const CMollierChart& chart, const PointList& points)
+{
+    int winter = 0;
+    int summer = 0;
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    for (const pnt& p : points) {
+        const int number = p.winter ? ++winter : ++summer;
+        const QColor colour = p.winter ? kWinter : kSummer;
+        const QPointF at = chart.MapState(p.temp, p.rh);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(at, kStateRadius, kStateRadius);
+        painter.setPen(colour);
+        const QString label = p.label.isEmpty() ? QString::number(number) : p.label;
+        DrawText(painter, at + QPointF(kStateRadius + 1.0, p.winter ? kStateRadius : -kStateRadius),
+                 p.winter ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignBottom, label);
+    }
+    painter.setBrush(Qt::NoBrush);
 }
 
 void CMollierPainter::DrawText(QPainter& painter, const QPointF& anchor, Qt::Alignment align, const QString& text)

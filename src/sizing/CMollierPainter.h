@@ -1,7 +1,7 @@
 #pragma once
 // Draws the Mollier chart and its treatment lines with QPainter on any paint device: a widget,
-// a QImage, a PDF page. The window shows the plain chart; a report cell adds the wet-bulb lines
-// and the enthalpy scale line. Stateless; any thread with its own painter.
+// a QImage, a PDF page. The window shows the plain chart; a report cell adds the wet-bulb lines,
+// the enthalpy scale line and each air state marked and labelled. Stateless; any thread with its own painter.
 #include "sizing/CMollierChart.h"
 #include "offer/pnt.h"
 
@@ -33,5 +33,6 @@ private:
     static void DrawEnthalpyLines(QPainter& painter, const CMollierChart& chart, size_t pointCount);
     static void DrawScaleLine(QPainter& painter, const CMollierChart& chart);
     static void DrawTreatment(QPainter& painter, const CMollierChart& chart, const PointList& points);
+    static void DrawStates(QPainter& painter, const CMollierChart& chart, const PointList& points);
     static void DrawText(QPainter& painter, const QPointF& anchor, Qt::Alignment align, const QString& text);
 };

@@ -23,4 +23,13 @@ QString Format(double value, int decimals)
     return QString::number(value, 'f', decimals).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
 }
 
+QString FieldMessage(const QString& message, const QString& label)
+{
+    QString field = label.trimmed();
+    field.remove(QLatin1Char('&'));
+    if (field.endsWith(QLatin1Char(':')))
+        field.chop(1);
+    return field.isEmpty() ? message : message + QLatin1Char('\n') + field;
+}
+
 } // namespace FormNumber

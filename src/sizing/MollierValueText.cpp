@@ -33,6 +33,10 @@ QString Write(const PointList& points)
         text += QLatin1String(p.winter ? "1;" : "0;");
         text += QLatin1String(p.penUp ? "1;" : "0;");
     }
+    // The labels follow the points, only when one is set (a ";" in a label would split it).
+    if (std::any_of(points.begin(), points.end(), [](const pnt& p) { return !p.label.isEmpty(); }))
+        for (const pnt& p : points)
+            text += QString(p.label).remove(QLatin1Char(';')) + QLatin1Char(';');
     return text;
 }
 
@@ -53,6 +57,7 @@ bool Read(const QString& text, PointList& points)
         p.rh = NumberToken(tokens, first + 1);
         p.winter = FlagToken(tokens, first + 2);
         p.penUp = FlagToken(tokens, first + 3);
+        p.label = Token(tokens, 1 + 4 * static_cast<qsizetype>(used) + i);
         points.push_back(p);
     }
     return true;

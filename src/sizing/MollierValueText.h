@@ -1,8 +1,9 @@
 #pragma once
 // The value text that carries a Mollier chart's treatment points in a grid or report cell:
 // "<count>;" then "<temp>;<rh>;<winter>;<penUp>;" per point, temperatures and humidities with
-// two decimals and a point as decimal separator, flags 0 or 1.
-// Example: "2;20.00;50.00;1;1;-5.00;80.00;1;0;".
+// two decimals and a point as decimal separator, flags 0 or 1; when a point has a label, the
+// labels of all points follow, "<label>;" each.
+// Example: "2;20.00;50.00;1;1;-5.00;80.00;1;0;", with labels "2;20.00;50.00;1;1;-5.00;80.00;1;0;E;;".
 #include "offer/pnt.h"
 
 #include <QString>

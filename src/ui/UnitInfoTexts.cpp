@@ -18,25 +18,31 @@ void UnitInfoTexts::Fill(const COffer& unit, CInfoBarModel& bar)
     bar.SetCustomerText(unit.m_header.Cliente);
     bar.SetDimensionsText(DimensionsText(unit));
     bar.SetWeightText(WeightText(unit));
-    const int level = unit.HasPrice() ? unit.GetUnitPrice().ecodesignLevel : -1;
-    bar.SetEcodesignText(EcodesignText(level), level > 0 ? QColor(Qt::darkGreen) : QColor(Qt::red));
+    FillEcodesign(unit, bar);
 }
 
 QString UnitInfoTexts::WeightText(const COffer& unit)
 {
     return unit.HasPrice() && unit.GetUnitPrice().weight > 0.0
-               ? QStringLiteral("%1 kg").arg(FormatMinDecimals(1, RoundTo(1, unit.GetUnitPrice().weight)))
+               ? QStringLiteral("%1kg").arg(unit.GetUnitPrice().weight, 0, 'f', 0)
                : QString();
 }
 
-QString UnitInfoTexts::EcodesignText(int level)
+// Only a unit with the Ecodesign option whose sections are all valid shows the item, with the
+// figures of its last costing: green when SFPint is within its 2018 limit, dark red when not
+// (an SFPint that was not computed never is), the figures once SFPint is known.
+void UnitInfoTexts::FillEcodesign(const COffer& unit, CInfoBarModel& bar)
 {
-    constexpr int kTextEcodesign2018 = 168041;
-    constexpr int kTextEcodesign2016 = 168042;
-    constexpr int kTextEcodesignNo = 168043;
-    if (level < 0)
-        return {};
-    return g_Language.GetText(level == 2 ? kTextEcodesign2018 : level == 1 ? kTextEcodesign2016 : kTextEcodesignNo);
+    if (unit.m_row.ECO.value_or(0) == 0 || !unit.AllSectionsValid()) {
+        bar.SetEcodesignText(QString(), QColor());
+        return;
+    }
+    const double sfp = unit.HasPrice() ? unit.GetUnitPrice().sfpInt : 0.0;
+    const double limit = unit.GetUnitPrice().sfpIntLimit;
+    const bool passes = sfp > 0.0 && RoundTo(2, sfp) <= RoundTo(2, limit);
+    const QString text = sfp > 0.0 ? QStringLiteral("SFPINT2018 %1 W/(m\u00B3/s) - LIM. : %2").arg(sfp, 0, 'f', 2).arg(limit, 0, 'f', 2)
+                                   : QString();
+    bar.SetEcodesignText(text, passes ? QColor(0, 128, 0) : QColor(128, 0, 0));
 }
 
 QString UnitInfoTexts::AirFlowText(const COffer& unit)

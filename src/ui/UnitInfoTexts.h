@@ -25,14 +25,15 @@ public:
     static QString AirFlowText(const COffer& unit);
     static QString SizeText(const COffer& unit);
     static QString DimensionsText(const COffer& unit);
-    // "<kg> kg" of a priced unit; empty without a price.
+    // "<kg>kg" of a priced unit, whole kilograms; empty without a price.
     static QString WeightText(const COffer& unit);
-    // The Ecodesign result of level 0 to 2; empty for -1 (the unit does not ask for it).
-    static QString EcodesignText(int level);
     // The letters of the unit at 1-based place `position` in its offer: "A" to "Z", then "AA"
     // to "AZ", "AAA" to "AAZ" and so on; empty below 1.
     static QString UnitLetters(int position);
     // One entry per unit of the offer, in list order; `selected` becomes the entry of the unit
     // being edited, -1 when none matches.
     static std::vector<ComboEntry> ComboEntries(const COffer& unit, int& selected);
+
+private:
+    static void FillEcodesign(const COffer& unit, CInfoBarModel& bar);
 };

@@ -38,6 +38,7 @@ namespace {
 // Cooling coil, cell filter and fan section of the demo line; a heating coil and a filter.
 const std::vector<int> kFirstKinds{10, 3, 21};
 const std::vector<int> kSecondKinds{10, 1, 21};
+constexpr int kPageColumns = 19;   // the columns of the offer's templates across the page
 
 // Every stored field of a unit row as text, by column name, so two rows compare field by field.
 template <class T>
@@ -161,7 +162,7 @@ TEST_F(OfferPrintTest, PdfHoldsEveryUnitSectionAndNetPrice)
                                 FormatCurrency(Currency(250, 0)),
                                 QStringLiteral("Price summary"), QStringLiteral("Psychrometric chart"),
                                 QStringLiteral("Sound power per octave band"), QStringLiteral("Off. N° 2026/31"),
-                                QStringLiteral("Casing construction"), QStringLiteral(" / 2016"),
+                                QStringLiteral("Casing construction"), QStringLiteral("Eurovent energy class N.A."),
                                 QStringLiteral("Page 1/")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
     const QString pages = ReaderOutput(QStringLiteral("pdfinfo"), {path});
@@ -274,13 +275,14 @@ TEST_F(OfferPrintTest, EachKindPrintsItsDataSheetAndItsQuotationRows)
                                  QStringLiteral("Attenuation 63-500 Hz"), QStringLiteral("MILANO/LINATE"),
                                  QStringLiteral("Summer dry bulb (°C)\t33.0")})
         EXPECT_TRUE(text.contains(label)) << label.toStdString() << "\n" << text.toStdString();
+    // The amounts in the page's columns print (what a kind keeps beyond them is internal).
     QStringList quoted;
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
         SheetGrid rows;
         unit.GetSectionAt(i)->GetQuotationRows(rows, unit.m_row.IDValuta);
         for (int row = 0; row < rows.RowCount(); ++row)
             for (int column = 0; column < rows.ColumnCount(); ++column)
-                if (rows.Text(row, column).contains(QStringLiteral("\u20AC ")))
+                if (column < kPageColumns && rows.Text(row, column).contains(QStringLiteral("\u20AC ")))
                     quoted << rows.Text(row, column).trimmed();
     }
     ASSERT_FALSE(quoted.isEmpty());
@@ -351,6 +353,30 @@ TEST_F(OfferPrintTest, TheCadSheetOptionsPrintAndSaveEachPanelisedUnitsProductio
     ASSERT_TRUE(audit.ran) << audit.problem.toStdString();
     EXPECT_TRUE(audit.errors.isEmpty()) << audit.errors.join("; ").toStdString();
     EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);   // the other unit saved none
+}
+
+// A production sheet that cannot be saved does not stop the print, and the job says so for the
+// user instead of only logging it.
+TEST_F(OfferPrintTest, AProductionSheetThatCannotBeSavedIsToldToTheUser)
+{
+    COffer& panelised = *m_units.front();
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(panelised).RecalcStructure(true, error)) << error.toStdString();
+    PrintChoices choices = ToPdf();
+    choices.saveCadSheet = true;
+    OfferPrintJob job(m_folders, QString(), 60);
+    QFile blocker(m_out.filePath(QStringLiteral("DWG")));   // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    job.SetCadSheetFolder(m_out.filePath(QStringLiteral("DWG/")));
+    ReportDocument doc;
+    ASSERT_TRUE(job.Build(Units(), choices, doc, m_error)) << m_error.toStdString();
+    UnitProductionData::Of(*m_units.back()).Clear();   // as a unit that could not be panelised: no sheet to save
+    ReportDocument second;
+    ASSERT_TRUE(job.Build(Units(), choices, second, m_error)) << m_error.toStdString();
+    ASSERT_EQ(job.Problems().size(), 1) << job.Problems().join("; ").toStdString();
+    EXPECT_TRUE(job.Problems().front().contains(panelised.m_row.Riferimento)) << job.Problems().front().toStdString();
+    EXPECT_TRUE(job.Problems().front().contains(QStringLiteral("cannot be made"))) << job.Problems().front().toStdString();
 }
 
 } // namespace

@@ -32,6 +32,28 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetCase{2.5, 8, "LAMZM25"}, SheetCase{2.0, 6, "LAMPREV15"}, SheetCase{1.0, 10, "LAMPREPLAST"},
                       SheetCase{2.0, 7, ""}));
 
+// The article code of a sheet's bill-of-materials row comes from a list of its own that knows
+// fewer thicknesses than the price entries.
+class SheetArticleCodes : public ::testing::TestWithParam<SheetCase>
+{
+};
+
+TEST_P(SheetArticleCodes, FollowTheirOwnList)
+{
+    EXPECT_EQ(SheetPrices::ArticleCode(GetParam().thickness, GetParam().material), QLatin1String(GetParam().code));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByMaterial, SheetArticleCodes,
+    ::testing::Values(SheetCase{1.2, 1, "NOCODE"},        // priced as LAMZN125, but not coded
+                      SheetCase{1.25, 1, "LAMZN125"}, SheetCase{3.0, 1, "LAMZN30"}, SheetCase{5.0, 2, "LAMAL20"},
+                      SheetCase{1.5, 3, "LAMINOX15"}, SheetCase{3.0, 3, "NOCODE"},
+                      SheetCase{-1.0, 3, "NOCODE"},       // -1 means 1.5 mm for the price only
+                      SheetCase{3.0, 4, "NOCODE"}, SheetCase{2.0, 4, "LAMINOX31620"},
+                      SheetCase{2.5, 8, "LAMZM20"},       // the second entry coded LAMZM20
+                      SheetCase{1.2, 8, "LAMZM125"}, SheetCase{2.0, 6, "LAMPREV15"},
+                      SheetCase{1.0, 10, "LAMPREPLAST"}, SheetCase{2.0, 7, "NOCODE"}));
+
 class SheetPricesTest : public ::testing::Test
 {
 protected:

@@ -1,21 +1,28 @@
 #include "exchange/CMailSender.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A stand-in for xdg-email that writes its arguments, one a line, and ends with `code`.
-QString FakeLauncher(const QTemporaryDir& dir, int code)
+// A stand-in for xdg-email that writes its arguments, one a line, then stays `seconds` (as a
+// launcher does while the compose window is open) and ends with `code`. It runs on its own, so
+// the arguments appear in "args" only once it has written them all.
+QString FakeLauncher(const QTemporaryDir& dir, int code, int seconds = 0)
 {
     const QString path = QDir(dir.path()).filePath("fake-email");
     QFile f(path);
     f.open(QIODevice::WriteOnly);
-    f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"%1/args\"\nexit %2\n")
+    f.write(QStringLiteral("#!/bin/sh\necho $$ > \"%1/pid\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"%1/args.tmp\"\n"
+                           "mv \"%1/args.tmp\" \"%1/args\"\nsleep %3\nexit %2\n")
                 .arg(dir.path())
                 .arg(code)
+                .arg(seconds)
                 .toUtf8());
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -25,9 +32,12 @@ QString FakeLauncher(const QTemporaryDir& dir, int code)
 QStringList Arguments(const QTemporaryDir& dir)
 {
     QFile f(QDir(dir.path()).filePath("args"));
+    for (QDeadlineTimer wait(10000); !f.exists() && !wait.hasExpired();)
+        QThread::msleep(10);
     f.open(QIODevice::ReadOnly);
     QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
     lines.removeAll(QString());
+    f.remove();
     return lines;
 }
 
@@ -52,16 +62,34 @@ TEST(CMailSenderTest, AddsARecipientOnlyWhenOneIsSetAndItIsNoOption)
     EXPECT_EQ(Arguments(dir).last(), "/tmp/a.txp");
 }
 
-TEST(CMailSenderTest, TellsAMissingMailProgramApartFromAFailure)
+TEST(CMailSenderTest, TellsAMissingMailProgramApartFromAFailureToStart)
 {
     QTemporaryDir dir;
     QString error;
     EXPECT_EQ(CMailSender(QDir(dir.path()).filePath("none")).Send("S", "/tmp/a.txp", QString(), error),
               CMailSender::Result::NoMailProgram);
-    EXPECT_EQ(CMailSender(FakeLauncher(dir, 3)).Send("S", "/tmp/a.txp", QString(), error),
-              CMailSender::Result::NoMailProgram);
-    EXPECT_EQ(CMailSender(FakeLauncher(dir, 4)).Send("S", "/tmp/a.txp", QString(), error), CMailSender::Result::Failed);
+    // A launcher whose interpreter is gone cannot be started.
+    const QString broken = QDir(dir.path()).filePath("broken-email");
+    QFile f(broken);
+    f.open(QIODevice::WriteOnly);
+    f.write("#!/nonexistent/interpreter\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(CMailSender(broken).Send("S", "/tmp/a.txp", QString(), error), CMailSender::Result::Failed);
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(CMailSenderTest, AStartedLauncherIsNotWaitedFor)
+{
+    // The launcher stays while the compose window is open and its end is not the message's fate.
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_EQ(CMailSender(FakeLauncher(dir, 4, 60)).Send("S", "/tmp/a.txp", QString(), error),
+              CMailSender::Result::Started);
+    EXPECT_EQ(Arguments(dir).size(), 4);
+    QFile pid(QDir(dir.path()).filePath("pid"));
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    ::kill(pid.readAll().trimmed().toInt(), SIGTERM);
 }
 
 } // namespace

@@ -158,6 +158,25 @@ TEST_F(JobOrderTransferPostgresTest, AddingToAnExistingOrderWritesNoNewHeader)
     EXPECT_EQ(Count("dbo_comrighe"), 4);
 }
 
+TEST_F(JobOrderTransferPostgresTest, ADescriptionStartingWithASemicolonFindsNoArticleWithoutDescription)
+{
+    // An article of the management database that has no description and a note of its own.
+    ASSERT_TRUE(m_db.ExecuteSQL("INSERT INTO dbo_articolo (codiceint, descr, idcategoria, idcategoria2, qtascorta, "
+                                "unitaprezzo, codforstd, inseritogest, prezzo, note) "
+                                "VALUES ('ALTRO', '', 0, 0, 0, 0, 0, 0, 0, 'da tenere')"));
+    std::vector<ord> records = Records();
+    records.resize(1);
+    records[0].Componenti.clear();
+    records[0].Righe = {Line(";solo nota", 1, "N.", Currency(5, 0), "", "")};
+    CJobOrderTransfer transfer(m_db);
+    QString error;
+    JobOrderResult result;
+    ASSERT_TRUE(transfer.Transfer(Order(), records, 0, result, error)) << error.toStdString();
+    EXPECT_EQ(Count("dbo_articolo", "codiceint = 'ALTRO' AND note = 'da tenere'"), 1);
+    EXPECT_EQ(result.newArticles, 1);
+    EXPECT_EQ(Count("dbo_articolo", "note = 'solo nota'"), 1);
+}
+
 TEST_F(JobOrderTransferPostgresTest, TwoTransfersAtOnceGetDifferentJobNumbers)
 {
     // Both users were proposed the same number; the database hands out two.

@@ -166,7 +166,7 @@ TEST_F(OfferTransferTest, ImportedOfferEqualsTheOriginalFieldByField)
     EXPECT_EQ(q.GetString("REMOTEPROGRS"), "57/B");
     EXPECT_EQ(q.GetString("Oper"), "importer");
     EXPECT_EQ(q.GetInt("export"), 0);
-    EXPECT_EQ(q.GetInt("locked"), 0);
+    EXPECT_EQ(q.GetInt("locked"), -1);   // the importer's own offer, not a taken copy
     EXPECT_EQ(q.GetString("BLOBNAME"), "");
     EXPECT_EQ(q.GetInt("REVISIONE"), 0);
     EXPECT_DOUBLE_EQ(q.GetDouble("totale"), 1234.5678);
@@ -307,6 +307,33 @@ TEST_P(GoldenFileTest, Version014FileImports)
 
 INSTANTIATE_TEST_SUITE_P(Encodings, GoldenFileTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Utf16" : "EightBit"; });
+
+TEST_F(OfferTransferTest, EightBitFileIsReadInTheWesternWindowsCodePage)
+{
+    // Quotes, dash and euro sign of code page 1252 lie in 0x80..0x9F, where Latin-1 has controls.
+    QByteArray bytes = Golden014().toLatin1();
+    bytes.replace("'Verdi, Neri & C.'", "'Caff\xE8 \x93" "Aria\x94 \x96 5 \x80'");
+    QString error;
+    ASSERT_EQ(Import(bytes, "G-3", error), COfferImport::Result::Imported) << error.toStdString();
+    DbQuery q;
+    ASSERT_TRUE(Offers().OpenQuery(q, "SELECT Cliente FROM OFFERTE WHERE IDOffer = ?", {m_imported}));
+    EXPECT_EQ(q.GetString(1), QStringLiteral(u"Caffè “Aria” – 5 €"));
+}
+
+TEST_F(OfferTransferTest, AnOfferImportedByHandTakesTheInstallationsAgencyFromTheCatalogue)
+{
+    CDBCmdBase& catalogue = m_archive.Databases().m_dbMacchine;
+    int agency = -1;
+    QString error;
+    ASSERT_TRUE(COfferImport::OwnAgency(catalogue, agency, error)) << error.toStdString();
+    EXPECT_EQ(agency, 1);
+    ASSERT_TRUE(catalogue.ExecuteSQL("DELETE FROM AGENZIE WHERE IDAGENZIA = 1"));
+    ASSERT_TRUE(COfferImport::OwnAgency(catalogue, agency, error)) << error.toStdString();
+    EXPECT_EQ(agency, 0);   // no own agency: none is claimed
+    ASSERT_TRUE(catalogue.ExecuteSQL("DROP TABLE AGENZIE"));
+    EXPECT_FALSE(COfferImport::OwnAgency(catalogue, agency, error));
+    EXPECT_FALSE(error.isEmpty());
+}
 
 TEST_F(OfferTransferTest, Version012FileCarriesNoOriginValues)
 {

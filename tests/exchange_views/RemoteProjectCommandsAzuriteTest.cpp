@@ -24,6 +24,7 @@
 #include "ui/OvuMessages.h"
 
 #include <QDir>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 
@@ -178,6 +179,22 @@ TEST_F(RemoteProjectCommandsAzurite, AnOfferTakenFromAnotherUserIsNotUploadedAft
     m_commands->WaitForUploads();
     CRemoteOfferTable table(m_cloud);
     EXPECT_EQ(table.Query(QStringLiteral("0001"), 12, -1, false), 0);
+}
+
+TEST_F(RemoteProjectCommandsAzurite, AnOfferWithoutPriceIsNotUploadedAndTheUserIsToldWhy)
+{
+    m_doc.GetOffer()->m_bHasPrice = false;
+    emit m_offerCommands->UnitSaved();
+    m_commands->WaitForUploads();
+    CRemoteOfferTable table(m_cloud);
+    EXPECT_EQ(table.Query(QStringLiteral("0001"), 12, -1, false), 0);
+    EXPECT_EQ(m_frame.statusBar()->currentMessage(),
+              g_Language.GetText(190250) + QStringLiteral(": ") + g_Language.GetText(190270));
+    // Giving the project back says it too, in a message.
+    m_sink.answers = {true};
+    EXPECT_FALSE(m_commands->OnCloseRemoteProject());
+    ASSERT_FALSE(m_sink.shown.isEmpty());
+    EXPECT_TRUE(m_sink.shown.last().contains(g_Language.GetText(190270))) << m_sink.shown.join('\n').toStdString();
 }
 
 TEST_F(RemoteProjectCommandsAzurite, WithoutCloudProjectsTheCommandsDoNothing)

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Checks the include graph of src/: no folder includes a folder that includes it back
-(directly or through others), and no file outside a views/ folder includes a widget header.
+(directly or through others), no file outside a views/ folder includes a widget header, and
+no subsystem view (a views/ folder outside app/) and no shared control (ui/) includes anything
+of app/: they reach the frame and the document through the interfaces in ui/.
 
 Usage: check_layout.py SRC_DIR   (exit 1 and a report of each fault when the layout is broken)
 """
@@ -36,7 +38,10 @@ def collect(src):
             in_views = '/views' in '/' + here or here == 'views'
             with open(path, encoding='utf-8', errors='replace') as f:
                 text = f.read()
+            below_app = here != 'app' and not here.startswith('app/') and (in_views or here.split('/')[0] == 'ui')
             for inc in INCLUDE.findall(text):
+                if below_app and inc.startswith('app/'):
+                    faults.append(f'{os.path.relpath(path, src)}: includes "{inc}" of app/ from below the frame')
                 target = os.path.join(src, inc)
                 if os.path.isfile(target):
                     there = os.path.dirname(inc) or '.'

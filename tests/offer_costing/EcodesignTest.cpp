@@ -101,14 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"WheelBelow73", kWheel, 72.0, 3600, 50, 30, false, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SfpIntCompliance, AnSfpIntNeverComputedIsNotCompliant)
+TEST(SfpIntCompliance, AnSfpIntNeverComputedIsNotCompliantAndNoneRequiredIsMet)
 {
     COffer unit;
     BuildUnit(unit, kWheel, 75.0, 3600);
     FakeEcodesign source;
     EcodesignCheck check;
-    source.sfpInt = -1.0;
+    source.sfpInt = 0.0;
     EXPECT_FALSE(check.CheckSfpIntLimit(unit.GetGeometry(), source));
+    // EU 1253/2014, Annex III: the SFPint limit binds only a unit intended to be used with a
+    // filter; -1 is the SFPint of a supply-only unit without filters.
+    source.sfpInt = -1.0;
+    EXPECT_TRUE(check.CheckSfpIntLimit(unit.GetGeometry(), source));
     source.sfpInt = 1010.004;   // equal to the limit at 2 decimals
     EXPECT_TRUE(check.CheckSfpIntLimit(unit.GetGeometry(), source));
     source.sfpInt = 1010.02;
@@ -158,7 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"Fails2016", kWheel, 75.0, 900.0, false, 2, 2015, true, 0},
                       LevelCase{"FanWithoutErpYear", kWheel, 75.0, 900.0, true, 2, -99, true, 0},
                       LevelCase{"UnidirectionalWithin230", 0, 0.0, 200.0, true, 2, 2015, true, 2},
-                      LevelCase{"UnidirectionalSfpNotComputed", 0, 0.0, -1.0, true, 2, 2015, true, 1},
+                      // A supply-only unit without filters is judged on its fans' efficiency alone
+                      // (EU 1253/2014, Annex III): the 2018 line gives 2, the 2016 line 1.
+                      LevelCase{"UnidirectionalWithoutFilterOnThe2018FanLine", 0, 0.0, -1.0, true, 2, 2015, true, 2},
+                      LevelCase{"UnidirectionalWithoutFilterOnThe2016FanLine", 0, 0.0, -1.0, true, 1, 2015, true, 1},
+                      LevelCase{"UnidirectionalSfpNotComputed", 0, 0.0, 0.0, false, 2, 2015, true, 0},
                       LevelCase{"UnidirectionalFanFails", 0, 0.0, 200.0, true, 0, 2015, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

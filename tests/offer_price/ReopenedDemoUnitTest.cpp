@@ -123,7 +123,9 @@ protected:
         ASSERT_EQ(fan.SetAccessoryValue(CVentMandata::kFanTypeAccessory, kHousedFan), 0);
         FanSectionSettings settings = fan.GetSettings();
         settings.maker = FanMaker::Gebhardt;   // the demo's maker of housed, belt-driven fans
-        settings.usefulStatic = 250.0;
+        // The coils' rated drops (the cooling coil's with its eliminator) leave the demo's housed
+        // fans 50 Pa for the ducts at 8000 m³/h.
+        settings.usefulStatic = 50.0;
         fan.SetSettings(settings);
         QString message;
         const auto rows = fan.SelectFans(CMakerEngines::App(), message);

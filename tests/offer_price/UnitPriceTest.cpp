@@ -20,6 +20,7 @@
 #include "sections/fans/CVentMandata.h"
 #include "sections/misc/CSilenziatore.h"
 #include "pricing/UnitCosting.h"
+#include "data/CCatalogue.h"
 #include "data/CDatabases.h"
 #include "offer/przextra.h"
 #include "pricing/views/CDlgPrezziSheet.h"
@@ -39,6 +40,8 @@
 
 #include <QTreeWidget>
 #include <functional>
+#include <QColor>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -384,8 +387,9 @@ TEST_F(UnitPriceTest, CostDetailAddsUpToTheListPrice)
     EXPECT_GT(price.weight, 0.0);
 }
 
-// The information bar shows the priced unit's weight and, for a unit that asks for it, its
-// Ecodesign result; the demo unit is supply-only with a filter, so its SFPint is computed.
+// The information bar shows the priced unit's weight in whole kilograms and, for a unit that
+// asks for it, its SFPint against the 2018 limit; the demo unit is supply-only with a filter,
+// so its SFPint is computed.
 TEST_F(UnitPriceTest, InformationBarShowsWeightAndEcodesign)
 {
     Unit().m_row.ECO = 1;
@@ -394,17 +398,48 @@ TEST_F(UnitPriceTest, InformationBarShowsWeightAndEcodesign)
     ASSERT_GE(price.ecodesignLevel, 0);
     CInfoBarModel bar(1.0);
     UnitInfoTexts::Fill(Unit(), bar);
-    EXPECT_EQ(bar.Items()[CInfoBarModel::WeightItem].text, UnitInfoTexts::WeightText(Unit()));
-    EXPECT_TRUE(bar.Items()[CInfoBarModel::WeightItem].text.endsWith(QStringLiteral(" kg")));
-    EXPECT_EQ(bar.Items()[CInfoBarModel::EcodesignItem].text, UnitInfoTexts::EcodesignText(price.ecodesignLevel));
-    EXPECT_FALSE(bar.Items()[CInfoBarModel::EcodesignItem].text.isEmpty());
-    // A unit SFPint that was not computed is never compliant.
-    if (price.sfpInt <= 0.0)
+    EXPECT_EQ(bar.Items()[CInfoBarModel::WeightItem].text, QStringLiteral("%1kg").arg(std::round(price.weight)));
+    const CInfoBarModel::Item& eco = bar.Items()[CInfoBarModel::EcodesignItem];
+    // The figures show once SFPint is known; one that is not never passes.
+    const QString figures = QStringLiteral("SFPINT2018 %1 W/(m\u00B3/s) - LIM. : %2")
+                                .arg(price.sfpInt, 0, 'f', 2)
+                                .arg(price.sfpIntLimit, 0, 'f', 2);
+    EXPECT_EQ(eco.text, price.sfpInt > 0.0 ? figures : QString());
+    const bool passes = price.sfpInt > 0.0 && RoundTo(2, price.sfpInt) <= RoundTo(2, price.sfpIntLimit);
+    EXPECT_EQ(eco.colour, passes ? QColor(0, 128, 0) : QColor(128, 0, 0));
+    // A unit SFPint that was not computed (0) is never compliant.
+    if (price.sfpInt == 0.0)
         EXPECT_EQ(price.ecodesignLevel, 0);
+    // Without the option the item stays empty.
     Unit().m_row.ECO = 0;
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));
     UnitInfoTexts::Fill(Unit(), bar);
     EXPECT_TRUE(bar.Items()[CInfoBarModel::EcodesignItem].text.isEmpty());
+}
+
+// The costing records each section's sheet-metal work: the fan's motor base plate (one class-3
+// part, LAMZN30 in the demo catalogue) given a component time here is counted in the sheet-metal
+// hours and recorded as the fan's labour row.
+TEST_F(UnitPriceTest, TheCostingRecordsTheSectionsSheetMetalWork)
+{
+    ASSERT_TRUE(m_archive.Databases().m_dbMacchine.ExecuteSQL(QStringLiteral(
+        "INSERT INTO [TEMPI COMPONENTI] (IDTEMPICOMP, CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, ESPR, COND, "
+        "MOLT, COSTOORA) VALUES (9001, 'LAMZN30', 2, 0, 0, 0, 0, 0, 0, '12', '1', 1, 30)")));
+    QStringList problems;
+    ASSERT_TRUE(m_archive.ReloadCatalogue(problems)) << problems.join("; ").toStdString();
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const CBaseSect* fan = nullptr;
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        if (Unit().GetSectionAt(i)->GetKind() == 21)
+            fan = Unit().GetSectionAt(i);
+    ASSERT_NE(fan, nullptr);
+    ASSERT_EQ(fan->SheetMetalTimes().size(), 1u);
+    const double minutes = fan->SheetMetalTimes()[0].Minuti;
+    EXPECT_GT(minutes, 0.0);
+    EXPECT_EQ(fan->SheetMetalTimes()[0].IDCC, 2);
+    // hand calculation: cost-weighted hours = MOLT × minutes × COSTOORA / labour price / 60
+    const double labourPrice = CurrencyToDouble(CCatalogue::Instance().LabourPrice());
+    EXPECT_NEAR(Unit().GetUnitPrice().carpentryHours, minutes * 30.0 / labourPrice / 60.0, 1e-9);
 }
 
 // The price's weight holds the sections and the casing as its blocks weighed it: frame, corner

@@ -10,6 +10,7 @@
 #include "support/AppSessions.h"
 #include "support/TestArchive.h"
 #include "WizardDriving.h"
+#include "sizing/FormNumber.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -168,6 +169,7 @@ struct RefusedCase
     const char* field;   // edit on the size page, or "date" on the header page
     const char* text;
     int textId;
+    int labelId = 0;     // the label of the field the message names; 0: it names none
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << (c.name ? c.name : "null") << " " << (c.field ? c.field : "null") << " " << (c.text ? c.text : "null") << " " << c.textId; }
@@ -186,7 +188,9 @@ TEST_P(StartSheetRefusalTest, RefusedWithItsMessageAndNothingApplied)
     PressOk(*sheet);
 
     EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(sink.errors, QStringList{texts.GetText(c.textId)});
+    const QString expected = c.labelId ? FormNumber::FieldMessage(texts.GetText(c.textId), texts.GetText(c.labelId))
+                                       : texts.GetText(c.textId);
+    EXPECT_EQ(sink.errors, QStringList{expected});
     ExpectUnitUnchanged(original);
 }
 
@@ -195,9 +199,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{"NegativeFlow", "airFlow", "-12000", 264030},
                       RefusedCase{"NegativeReturnFlow", "returnAirFlow", "-1", 264030},
                       RefusedCase{"ZeroVelocity", "velMax", "0", 264033},
-                      RefusedCase{"FlowNotANumber", "airFlow", "12 mila", 265002},
+                      RefusedCase{"FlowNotANumber", "airFlow", "12 mila", 265002, 26000},
                       RefusedCase{"ImpossibleDate", "date", "31022026", 265001}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// "Seleziona" lists sizes only for a usable flow: an empty or negative supply flow, a negative
+// return flow or a field that holds no number is refused with a message naming the field.
+TEST_F(StartSheetTest, SelectNamesTheFieldOfAFlowItCannotUse)
+{
+    struct Case
+    {
+        const char* field;
+        const char* text;
+        int textId;
+        int labelId;
+    };
+    for (const Case& c : {Case{"airFlow", "", 195107, 26000}, Case{"airFlow", "-3000", 195107, 26000},
+                          Case{"returnAirFlow", "-1", 264030, 26270}, Case{"velMax", "tre", 265002, 26010}}) {
+        auto sheet = OpenSheet();
+        FillNewOffer(*sheet);
+        QLineEdit* edit = Child<QLineEdit>(*sheet->SizePage(), c.field);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromUtf8(c.text));
+        sink.errors.clear();
+        QTest::mouseClick(Child<QPushButton>(*sheet->SizePage(), "select"), Qt::LeftButton);
+        EXPECT_EQ(sink.errors, QStringList{FormNumber::FieldMessage(texts.GetText(c.textId), texts.GetText(c.labelId))})
+            << c.field << " " << c.text;
+        sheet->reject();
+    }
+}
 
 TEST_F(StartSheetTest, FurtherUnitKeepsTheOfferHeaderAndSizesTheUnitAnew)
 {

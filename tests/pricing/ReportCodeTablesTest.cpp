@@ -111,6 +111,8 @@ TEST(RadiatedLevel, TakesTheAWeightingAndTheFaceArea)
     EXPECT_NEAR(ReportValueRules::RadiatedLevel(80.0, 0, 1.0), 45.818, 1e-3);
     EXPECT_NEAR(ReportValueRules::RadiatedLevel(70.0, -1, 6.2831854), 70.0, 1e-9);
     EXPECT_NEAR(ReportValueRules::RadiatedLevel(70.0, 7, 6.2831854), 68.9, 1e-9);
+    // IEC 61672-1 gives +1.0 dB at 4000 Hz (the table of the printed levels once held +1.1).
+    EXPECT_NEAR(ReportValueRules::RadiatedLevel(70.0, 6, 6.2831854), 71.0, 1e-9);
 }
 
 class UnitCodesTest : public ::testing::Test

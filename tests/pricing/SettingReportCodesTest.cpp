@@ -58,13 +58,14 @@ TEST_F(SettingReportCodesTest, DamperMaterialOnlyWithADamper)
     ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 8000));
     m_unit.m_row.PrintScaledPrn = 4;
     m_unit.m_row.EXTRAMATSERRANDE = 1;
-    EXPECT_EQ(Value(400), QStringLiteral("//")) << "no section has dampers";
+    // Without dampers the code's placeholder ("//") prints nothing.
+    EXPECT_TRUE(Value(400).isEmpty()) << "no section has dampers";
     auto* box = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox1, -1));
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->SetAccessoryValue(CCamereMiscela::kDamperTypeAccessory, 475), 0);
     EXPECT_EQ(Value(400), QStringLiteral("Galvanised steel dampers with gear wheels, variant 1"));
     ASSERT_EQ(box->SetAccessoryValue(CCamereMiscela::kDamperTypeAccessory, CCamereMiscela::kNoDamperValue), 0);
-    EXPECT_EQ(Value(400), QStringLiteral("//"));
+    EXPECT_TRUE(Value(400).isEmpty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/report/ReportCell.h"
 #include "platform/report/ReportCellImage.h"
 #include "sizing/CMollierPainter.h"
+#include "sizing/CMollierChart.h"
 #include "sizing/MollierChartCell.h"
 
 #include <QImage>
@@ -43,6 +44,26 @@ TEST(MollierChartCellTest, TheValueTextDrawsTheTreatmentThePointsDraw)
     CMollierPainter::Paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), points, CMollierPainter::Setting::Cell);
     painter.end();
     EXPECT_EQ(ReportCellImage::Render(CellOf(MollierChartCell::Of(points)), size), direct);
+}
+
+// The printed chart marks every state with a dot in its season's colour: red for winter, blue
+// for summer, where the chart maps the state.
+TEST(MollierChartCellTest, EveryStateIsMarkedInItsSeasonsColour)
+{
+    const PointList points{{-5.0, 80.0, true, true, {}}, {22.0, 52.0, true, false, {}},
+                           {32.0, 50.0, false, true, {}}, {13.0, 95.0, false, false, {}}};
+    const QSize size(700, 400);
+    const QImage image = ReportCellImage::Render(CellOf(MollierChartCell::Of(points)), size);
+    CMollierChart chart;
+    chart.SetPlotRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    for (const pnt& p : points) {
+        const QPoint at = chart.MapState(p.temp, p.rh).toPoint();
+        const QColor colour = image.pixelColor(at);
+        if (p.winter)
+            EXPECT_TRUE(colour.red() > 200 && colour.blue() < 80) << p.temp << " " << colour.name().toStdString();
+        else
+            EXPECT_TRUE(colour.blue() > 200 && colour.red() < 80) << p.temp << " " << colour.name().toStdString();
+    }
 }
 
 TEST(MollierChartCellTest, NoTreatmentLeavesTheCellWhite)

@@ -15,6 +15,20 @@ TEST(MollierValueTextTest, WritesTheDocumentedExample)
     EXPECT_EQ(MollierValueText::Write(points), QStringLiteral("2;20.00;50.00;1;1;-5.00;80.00;1;0;"));
 }
 
+// The labels travel after the points once any point has one; a ";" in a label is dropped.
+TEST(MollierValueTextTest, LabelsFollowThePointsAndReadBack)
+{
+    PointList points{Point(20.0, 50.0, true, true), Point(-5.0, 80.0, true, false)};
+    points[0].label = QStringLiteral("E;");
+    const QString text = MollierValueText::Write(points);
+    EXPECT_EQ(text, QStringLiteral("2;20.00;50.00;1;1;-5.00;80.00;1;0;E;;"));
+    PointList read;
+    ASSERT_TRUE(MollierValueText::Read(text, read));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].label, QStringLiteral("E"));
+    EXPECT_EQ(read[1].label, QString());
+}
+
 TEST(MollierValueTextTest, WritesAPointAsDecimalSeparatorWhateverTheLocale)
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

@@ -3,8 +3,10 @@
 // reloads), so a section never reloads stale controls of its own view.
 #include "ui/OvuMessages.h"
 #include "app/views/CWorkspaceBar.h"
+#include "ui/views/CEmptyView.h"
 #include "ui/views/IPaneView.h"
 
+#include <QImage>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
@@ -125,6 +127,27 @@ TEST(CWorkspaceBarLifetime, ViewDestroyedWhileShownLeavesTheBlankViewCurrent)
     log.clear();
     pane.SwitchView(&other, 1);   // nothing is sent to the destroyed view
     EXPECT_EQ(log.front().view, &other);
+}
+
+// The blank view carries the program's banner: a band across its top in the button colour with
+// the program's line in dark blue.
+TEST(CEmptyViewTest, ShowsTheBannerAcrossItsTop)
+{
+    CEmptyView view;
+    view.resize(600, 200);
+    QImage image(view.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    view.render(&image);
+    const QRect band = view.BannerRect();
+    ASSERT_GT(band.height(), 0);
+    EXPECT_EQ(band.width(), 600);
+    const QColor face = view.palette().color(QPalette::Button);
+    EXPECT_EQ(image.pixelColor(2, band.height() / 2), face);
+    bool text = false;
+    for (int x = 0; x < band.width() && !text; ++x)
+        for (int y = 0; y < band.height() && !text; ++y)
+            text = image.pixelColor(x, y) != face;
+    EXPECT_TRUE(text) << "no banner text drawn";
 }
 
 } // namespace

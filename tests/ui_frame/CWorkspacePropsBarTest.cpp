@@ -1,10 +1,15 @@
-// The unit property list shows what its model holds, keeps the unit group, and keeps a group
-// that the user collapsed collapsed when the unit changes.
+// The unit property list shows what its model holds under column titles of the interface
+// language, keeps the unit group, and keeps a group that the user collapsed collapsed when the
+// unit changes.
+#include "support/CatalogueArchive.h"
+
+#include "data/CLanguage.h"
 #include "ui/CUnitPropertiesModel.h"
 #include "app/views/CWorkspacePropsBar.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -19,17 +24,25 @@ CUnitPropertiesModel::Group Modules(int count)
 class CWorkspacePropsBarTest : public ::testing::Test
 {
 protected:
-    QTreeWidget* List() const { return m_pane.List(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+        m_pane = std::make_unique<CWorkspacePropsBar>(m_model);
+    }
 
+    QTreeWidget* List() const { return m_pane->List(); }
+
+    CatalogueArchive m_archive;
     CUnitPropertiesModel m_model;
-    CWorkspacePropsBar m_pane{m_model};
+    std::unique_ptr<CWorkspacePropsBar> m_pane;
 };
 
 TEST_F(CWorkspacePropsBarTest, ShowsTheUnitGroupAndTheModelsGroups)
 {
     ASSERT_EQ(List()->columnCount(), 2);
-    EXPECT_EQ(List()->headerItem()->text(0), "Property");
-    EXPECT_EQ(List()->headerItem()->text(1), "Value");
+    EXPECT_EQ(List()->headerItem()->text(0), QStringLiteral("Proprietà"));
+    EXPECT_EQ(List()->headerItem()->text(1), QStringLiteral("Valore"));
     m_model.SetUnitValues("Rossi S.r.l.", "12.345,00 €");
     m_model.SetGroups({Modules(2), {"Ecodesign", {{"SFPInt", "- W/(m³/s)", 0}}}});
     ASSERT_EQ(List()->topLevelItemCount(), 3);

@@ -28,6 +28,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (71, 190230, 'Impossibile
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (71, 190240, 'Progetto condiviso inviato al cloud');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (71, 190250, 'Invio del progetto al cloud non riuscito');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (71, 190260, 'Comunicazione con il cloud in corso');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (71, 190270, 'L''offerta non ha un prezzo: calcolare il prezzo prima di inviarla al cloud');
 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (71, 190000, 'Year');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (71, 190010, 'Agency');
@@ -57,3 +58,4 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (71, 190230, 'The project 
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (71, 190240, 'Shared project sent to the cloud');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (71, 190250, 'Sending the project to the cloud failed');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (71, 190260, 'Talking to the cloud');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (71, 190270, 'The offer has no price: price it before it is sent to the cloud');

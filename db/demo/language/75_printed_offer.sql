@@ -6,6 +6,10 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 90081, '(V1) unità 
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 102570, 'IVA esclusa');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 168413, 'Unità conforme ai requisiti di progettazione ecocompatibile (Regolamento (UE) 1253/2014)');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 168414, 'Unità non conforme ai requisiti di progettazione ecocompatibile (Regolamento (UE) 1253/2014)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 168480, 'Ventilatore di mandata non scelto: SFPint non calcolabile');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 168481, 'Nessun ventilatore di ripresa: SFPint non calcolabile');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 168482, 'Efficienza del recupero di calore inferiore al minimo richiesto');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 168483, 'SFPint superiore al limite');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169300, 'Offerta tecnica');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169301, 'Cliente');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169302, 'Data');
@@ -85,6 +89,10 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 90081, '(V1) Eurovent
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 102570, 'VAT excluded');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 168413, 'Unit compliant with the ecodesign requirements (Regulation (EU) 1253/2014)');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 168414, 'Unit not compliant with the ecodesign requirements (Regulation (EU) 1253/2014)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 168480, 'Supply fan not chosen: SFPint cannot be computed');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 168481, 'No exhaust fan: SFPint cannot be computed');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 168482, 'Heat recovery efficiency below the required minimum');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 168483, 'SFPint above its limit');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169300, 'Technical offer');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169301, 'Customer');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169302, 'Date');

@@ -16,9 +16,11 @@
 #include "platform/DataSource.h"
 #include "offer/UnitRecalculation.h"
 #include "pricing/UnitCosting.h"
+#include "sizing/UnitSizeReload.h"
 #include "exchange/TransferFileReader.h"
 #include "exchange/views/CDlgImportOfferta.h"
 #include "offer/COffer.h"
+#include "offer/UnitRecalculation.h"
 #include "platform/MessageSink.h"
 #include "platform/Profile.h"
 #include "platform/WorkFeedback.h"
@@ -160,6 +162,10 @@ bool CExchangeCommands::OnImportOffer()
         return false;
     }
     OfferImportRequest request;
+    if (!COfferImport::OwnAgency(m_databases.m_dbMacchine, request.idAgency, error)) {
+        ShowError(error);
+        return false;
+    }
     request.numberText = dialog.Number();
     request.userName = g_strUserName;
     request.filePath = QFileInfo(dialog.File()).absoluteFilePath();
@@ -225,9 +231,17 @@ bool CExchangeCommands::CollectUnits(int destination)
         std::unique_ptr<COffer> loaded;
         COffer* unit = &current;
         if (units[i].IDOFFERRIGHE != current.m_row.IDOfferRighe) {
+            // A unit that is not open is ordered as it would open: loaded and recalculated.
             loaded = std::make_unique<COffer>();
+            QString error;
             if (!store.LoadUnit(*loaded, current.m_header.IDOffer, units[i].IDOFFERRIGHE, true))
                 return false;
+            if (!UnitSizeReload::Read(m_databases.m_dbMacchine, *loaded, error)) {
+                ShowError(error);
+                return false;
+            }
+            loaded->RemeasureUnit();
+            UnitRecalculation(*loaded).RecalculateUnit();
             unit = loaded.get();
         }
         // Priced as the price command and the print price it: after the full recalculation.

@@ -281,6 +281,8 @@ bool CPrintCommands::Output(const std::vector<const COffer*>& units, const Print
         ShowError(error);
         return false;
     }
+    if (!job.Problems().isEmpty())
+        ShowWarning(job.Problems().join(u'\n'));
     if (choices.GetOutput() == PrintChoices::Output::Preview) {
         m_preview(doc, &m_frame);
         return true;

@@ -42,6 +42,7 @@ constexpr int kTextReleaseFailed = 190230;
 constexpr int kTextUploaded = 190240;
 constexpr int kTextUploadFailedStatus = 190250;
 constexpr int kTextTalking = 190260;
+constexpr int kTextNoPrice = 190270;
 constexpr int kStatusMessageMs = 8000;
 constexpr int kPollMs = 20;
 constexpr double kRemoteProjectsOn = 1.0;
@@ -108,6 +109,16 @@ QString CRemoteProjectCommands::ProfileAgency()
 
 bool CRemoteProjectCommands::PrepareUpload(int job, RemoteUploadTicket& ticket)
 {
+    // An offer without a price cannot be exported: say so rather than send nothing in silence;
+    // after a save in the status bar, as the outcome of that upload would be.
+    if (!m_exchange.CanExport()) {
+        const QString reason = g_Language.GetText(kTextUploadFailedStatus) + QStringLiteral(": ") + g_Language.GetText(kTextNoPrice);
+        if (job == CRemoteUpload::kOwnUpload)
+            m_frame.statusBar()->showMessage(reason, kStatusMessageMs);
+        else
+            ShowError(reason);
+        return false;
+    }
     if (!m_exchange.OnExportOffer(false))
         return false;   // the export has told why
     CRemoteUpload upload(m_databases.m_dbOfferte);

@@ -5,6 +5,7 @@
 #include "app/views/CWorkspaceBar.h"
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "sections/core/PartValueCodes.h"
 #include "offer/OvuHints.h"
 #include "sizing/views/CSelAHUDlgSheet.h"
 #include "ui/OvuMessages.h"
@@ -59,13 +60,9 @@ void CSizeSelectionCommands::FollowNewSize()
     CHintObj reload;
     reload.m_nValue = kReloadAfterSizing;
     m_doc.UpdateAllViews(nullptr, HINT_RELOAD_VIEWS, &reload);
-    CVentHint supply;
-    m_doc.UpdateAllViews(nullptr, HINT_FAN_CHANGED, &supply);
-    if (unit.HasReturnPart()) {
-        CVentHint returnFan;
-        returnFan.m_bReturnPart = true;
-        m_doc.UpdateAllViews(nullptr, HINT_FAN_CHANGED, &returnFan);
-    }
+    m_doc.BroadcastVentHint(PartValue::kSupplyPart);
+    if (unit.HasReturnPart())
+        m_doc.BroadcastVentHint(PartValue::kReturnPart);
     unit.RemeasureUnit();
     m_frame.UpdateInfoTexts();
     if (m_frame.Dispatcher().HasHandler(WM_OVU_RECALC_ALL))

@@ -26,7 +26,13 @@ CWorkspaceBar::CWorkspaceBar(QWidget* parent) : QDockWidget(BlankCaption(), pare
 
 IPaneView* CWorkspaceBar::BlankView() const { return m_pBlank; }
 
-CWorkspaceBar::~CWorkspaceBar() { m_pCurrentWidget = nullptr; }
+// The views in the stack are destroyed with the bar's widgets, after this body: by then the bar
+// is no CWorkspaceBar any more, so it stops hearing of their end first.
+CWorkspaceBar::~CWorkspaceBar()
+{
+    for (int i = 0; i < m_pStack->count(); ++i)
+        m_pStack->widget(i)->disconnect(this);
+}
 
 void CWorkspaceBar::SwitchView(IPaneView* view, int index)
 {

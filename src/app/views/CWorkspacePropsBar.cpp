@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 
 namespace {
+constexpr int kTextProperty = 195100;
+constexpr int kTextValue = 195101;
 
 // The language text of `id`, or `fallback` when the table has none (or none is open).
 QString TextOr(const CLanguage& language, int id, const QString& fallback)
@@ -24,7 +26,7 @@ CWorkspacePropsBar::CWorkspacePropsBar(CUnitPropertiesModel& model, QWidget* par
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);   // no close button
     m_pList = new QTreeWidget(this);
     m_pList->setColumnCount(2);
-    m_pList->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+    m_pList->setHeaderLabels({g_Language.GetText(kTextProperty), g_Language.GetText(kTextValue)});
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pUnitGroup = new QTreeWidgetItem(m_pList, {QStringLiteral("Macchina")});
     new QTreeWidgetItem(m_pUnitGroup, {QStringLiteral("Cliente"), QString()});

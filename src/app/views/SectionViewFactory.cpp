@@ -84,7 +84,7 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         return {fanView, fanView};
     }
     if (kind == kSteamHumidifier) {
-        auto* steamView = new CUmidifVaporeView(static_cast<CUmidifVapore&>(section), view);
+        auto* steamView = new CUmidifVaporeView(static_cast<CUmidifVapore&>(section), view, nullptr, &doc);
         return {steamView, steamView};
     }
     if (kind == kPackHumidifier || kind == kSprayHumidifier) {

@@ -18,7 +18,7 @@ double EnergySum(const Bands& bands, const Bands& weights)
 
 Bands OctaveBands(double lwa, const Bands& shape)
 {
-    const double shift = lwa - EnergySum(shape, kAWeighting);
+    const double shift = lwa - EnergySum(shape, AWeighting::kOctaveBands);
     return Raised(shape, shift);
 }
 

@@ -3,6 +3,10 @@
 #include "data/CLanguage.h"
 #include "platform/CDBCmdBase.h"
 
+namespace {
+constexpr int kTextRemoteColumn = 195105;   // the column of a remote project's unit
+}
+
 COfferListModel::COfferListModel(const CLanguage& texts, bool templateMode, QObject* parent)
     : QAbstractTableModel(parent), m_texts(texts), m_bTemplateMode(templateMode)
 {
@@ -95,6 +99,6 @@ QVariant COfferListModel::headerData(int section, Qt::Orientation orientation, i
     case Cliente: return m_texts.GetText(28020);
     case Riferimento: return m_texts.GetText(27020);
     case Data: return m_texts.GetText(27160);
-    default: return QStringLiteral("REMOTE");
+    default: return m_texts.GetText(kTextRemoteColumn);
     }
 }

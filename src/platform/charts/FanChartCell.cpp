@@ -7,10 +7,6 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-constexpr double kWindowWidth = 600.0;   // pixels of the chart window the margins are made for
-}
-
 ReportValueSource::ChartCell FanChartCell::Of(const FanChart& chart)
 {
     FanChart kept = chart;
@@ -24,12 +20,5 @@ void FanChartCell::Paint(QPainter& painter, const QRectF& area, const QString& v
 {
     FanChart chart = FanChartText::Read(valueText);
     chart.totalPressure = m_totalPressure;
-    // The window's margins are in screen pixels: scale them to the painter's device.
-    const double scale = area.width() / kWindowWidth;
-    FanChartPainter::Margins margins;
-    margins.left *= scale;
-    margins.bottom *= scale;
-    margins.top *= scale;
-    margins.right *= scale;
-    FanChartPainter::Draw(painter, area, chart, margins);
+    FanChartPainter::Draw(painter, area, chart);
 }

@@ -1,5 +1,7 @@
 #include "platform/charts/FanChartPainter.h"
 
+#include "platform/charts/ChartFont.h"
+
 #include "platform/NumberUtil.h"
 
 #include <QFont>
@@ -62,7 +64,7 @@ void DrawGrid(QPainter& p, const Plot& plot, const FanChart& chart)
             p.drawLine(QPointF(plot.frame.left() - 6, y), QPointF(plot.frame.right(), y));
     }
     p.setPen(Qt::black);
-    const QFontMetricsF fm(p.font());
+    const QFontMetricsF fm(p.font(), p.device());
     for (int k = 0; k <= FanChartPainter::kGridDivisions; ++k) {
         const double v = plot.axes.xlo + k * (plot.axes.xhi - plot.axes.xlo) / FanChartPainter::kGridDivisions;
         const double flow = chart.logScale ? std::exp(v) : v;
@@ -94,7 +96,7 @@ QPointF LabelAnchor(const FanChartCurve& c, const std::vector<QPointF>& mapped)
 
 void DrawCurves(QPainter& p, const Plot& plot, const FanChart& chart)
 {
-    const QFontMetricsF fm(p.font());
+    const QFontMetricsF fm(p.font(), p.device());
     QPointF lastLabel(-1e9, -1e9);
     int lastKind = -1;
     for (const FanChartCurve& c : chart.curves) {
@@ -177,9 +179,7 @@ void FanChartPainter::Draw(QPainter& painter, const QRectF& rect, const FanChart
     const bool empty = chart.curves.empty() || plot.width <= 0 || plot.height <= 0 || plot.axes.xhi <= plot.axes.xlo
         || plot.axes.yhi <= plot.axes.ylo;
     if (!empty) {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPointSizeF(8);
-        painter.setFont(font);
+        painter.setFont(ChartFont::Of(QStringLiteral("Liberation Sans"), 8.0, painter));
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::black);
         painter.drawRect(plot.frame);

@@ -1,23 +1,13 @@
 #include "platform/charts/PolylinePainter.h"
 
+#include "platform/charts/ChartFont.h"
+
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <numeric>
 
-namespace {
-
-constexpr double kScreenDpi = 96.0;   // the distances below are pixels of a screen of this density
-
-// Device pixels per screen pixel, so the chart keeps its proportions on a printed page.
-double PixelUnit(const QPainter& painter)
-{
-    const QPaintDevice* device = painter.device();
-    return device ? std::max(1.0, device->logicalDpiX() / kScreenDpi) : 1.0;
-}
-
-} // namespace
 
 void PolylinePainter::Draw(QPainter& painter, const QRectF& rect, std::vector<double> x, std::vector<double> y)
 {
@@ -32,7 +22,7 @@ void PolylinePainter::Draw(QPainter& painter, const QRectF& rect, std::vector<do
     if (*xmax <= *xmin)
         return;
     painter.save();
-    const double u = PixelUnit(painter);
+    const double u = 1.0;   // a screen pixel: the page's scale maps it onto paper
     const double left = rect.left() + 20 * u, right = rect.right() - 10 * u, top = rect.top() + 20 * u,
                  bottom = rect.bottom() - 20 * u;
     const double w = rect.width() - 30 * u, h = rect.height() - 40 * u;
@@ -42,9 +32,7 @@ void PolylinePainter::Draw(QPainter& painter, const QRectF& rect, std::vector<do
         painter.drawLine(QPointF(left + i * w / (kBands - 1), top), QPointF(left + i * w / (kBands - 1), bottom));
     for (int i = 1; i < 6; ++i)
         painter.drawLine(QPointF(left - 6 * u, top + i * h / 6), QPointF(right, top + i * h / 6));
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setPointSizeF(7);
-    painter.setFont(font);
+    painter.setFont(ChartFont::Of(QStringLiteral("Liberation Serif"), 7.0, painter));
     painter.setPen(Qt::black);
     for (int i = 0; i < kBands; ++i)
         painter.drawText(QRectF(left + i * w / (kBands - 1) - 20 * u, rect.bottom() - 18 * u, 40 * u, 14 * u),

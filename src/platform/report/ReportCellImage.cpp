@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 const QString ReportCellImage::kNotStretched = QStringLiteral("#N");
 
@@ -32,7 +33,7 @@ QImage ReportCellImage::LoadPicture(const QString& file)
     return QImage(file);
 }
 
-QImage ReportCellImage::Render(const ReportCell& cell, const QSize& size)
+QImage ReportCellImage::Render(const ReportCell& cell, const QSize& size, double pixelRatio)
 {
     if (size.isEmpty())
         return QImage();
@@ -40,9 +41,19 @@ QImage ReportCellImage::Render(const ReportCell& cell, const QSize& size)
         return LoadPicture(PictureFile(cell.picture));
     if (cell.kind != ReportCell::Kind::Chart || !cell.chart)
         return QImage();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const double ratio = std::max(pixelRatio, 1.0);
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, ratio > 1.0);
+    painter.setRenderHint(QPainter::TextAntialiasing, ratio > 1.0);
     cell.chart->Paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), cell.text);
     return image;
+}
+
+QImage ReportCellImage::RenderAt(const ReportCell& cell, const QSizeF& sizeMm, double dpi)
+{
+    const QSize logical = (sizeMm / 25.4 * kScreenDpi).toSize();
+    return Render(cell, logical, dpi / kScreenDpi);
 }

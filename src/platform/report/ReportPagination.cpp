@@ -8,6 +8,12 @@ double ReportPagination::BodyHeight(const ReportDocument& doc, bool landscape)
     return height - (doc.margins.top + doc.margins.bottom) * kMmPerPoint;
 }
 
+double ReportPagination::PrintableRight(const ReportDocument& doc, bool landscape)
+{
+    const double width = landscape ? kPageLongSide : kPageShortSide;
+    return width - doc.margins.right * kMmPerPoint;
+}
+
 std::vector<ReportPage> ReportPagination::Paginate(const ReportDocument& doc)
 {
     std::vector<ReportPage> pages;

@@ -25,4 +25,7 @@ public:
     static std::vector<ReportPage> Paginate(const ReportDocument& doc);
     // Height in mm that rows may fill on a page of that orientation.
     static double BodyHeight(const ReportDocument& doc, bool landscape);
+    // Where the printed area of a page of that orientation ends, in mm from the paper's left
+    // edge: a cell beyond it is not written, a cell across it is cut there.
+    static double PrintableRight(const ReportDocument& doc, bool landscape);
 };

@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 constexpr double kThinPen = 0.2;     // mm
@@ -93,11 +94,16 @@ void ReportPainter::PaintPage(QPainter& painter, int index) const
     m_pxPerMm = device.logicalDpiX() / 25.4;
     const ReportPage& page = m_pages[static_cast<size_t>(index)];
     double top = m_doc.margins.top * ReportPagination::kMmPerPoint;
+    const double right = Mm(ReportPagination::PrintableRight(m_doc, page.landscape));
+    m_pageRight = right;
     for (int row = page.firstRow; row < page.endRow; ++row) {
         for (int column = 0; column < m_doc.grid.ColumnCount(); ++column) {
             const ReportCell& cell = *m_doc.grid.CellAt(row, column);
-            if (!cell.covered)
-                PaintCell(painter, cell, CellRect(row, column, page, top));
+            QRectF rect = CellRect(row, column, page, top);
+            if (cell.covered || rect.left() >= right)
+                continue;
+            rect.setRight(std::min(rect.right(), right));
+            PaintCell(painter, cell, rect);
         }
         top += m_doc.grid.RowHeight(row);
     }
@@ -115,12 +121,7 @@ void ReportPainter::PaintCell(QPainter& painter, const ReportCell& cell, const Q
     case ReportCell::Kind::RichText: PaintRichText(painter, cell, inner); break;
     case ReportCell::Kind::Picture: PaintPicture(painter, cell, inner); break;
     case ReportCell::Kind::Chart:
-        if (cell.chart) {
-            painter.save();
-            painter.setClipRect(rect);
-            cell.chart->Paint(painter, inner, cell.text);
-            painter.restore();
-        }
+        PaintChart(painter, cell, inner);
         break;
     }
     PaintFrame(painter, style, rect);
@@ -133,7 +134,29 @@ void ReportPainter::PaintText(QPainter& painter, const ReportCell& cell, const R
     painter.setFont(FontOf(style));
     painter.setPen(style.colour);
     const int flags = static_cast<int>(AlignmentOf(style)) | (style.wrap ? Qt::TextWordWrap : 0);
-    painter.drawText(rect, flags, cell.text);
+    // A line may run on over the empty cells beside it, but it is cut where the page ends.
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double room = m_pageRight - rect.left();
+    QString text = cell.text;
+    if (!style.wrap && metrics.horizontalAdvance(text) > room)
+        text = metrics.elidedText(text, Qt::ElideRight, room);
+    painter.drawText(rect, flags, text);
+}
+
+// The chart as the window draws it, in screen pixels of the cell's size under a scale that
+// maps them onto the page: its labels and lines keep their proportions on paper and its texts
+// stay texts.
+void ReportPainter::PaintChart(QPainter& painter, const ReportCell& cell, const QRectF& rect) const
+{
+    if (!cell.chart || rect.isEmpty())
+        return;
+    const double scale = m_pxPerMm * 25.4 / ReportCellImage::kScreenDpi;
+    painter.save();
+    painter.setClipRect(rect);
+    painter.translate(rect.topLeft());
+    painter.scale(scale, scale);
+    cell.chart->Paint(painter, QRectF(QPointF(0, 0), rect.size() / scale), cell.text);
+    painter.restore();
 }
 
 void ReportPainter::PaintRichText(QPainter& painter, const ReportCell& cell, const QRectF& rect) const

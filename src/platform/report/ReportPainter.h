@@ -36,6 +36,7 @@ private:
     void PaintText(QPainter& painter, const ReportCell& cell, const ReportStyle& style, const QRectF& rect) const;
     void PaintRichText(QPainter& painter, const ReportCell& cell, const QRectF& rect) const;
     void PaintPicture(QPainter& painter, const ReportCell& cell, const QRectF& rect) const;
+    void PaintChart(QPainter& painter, const ReportCell& cell, const QRectF& rect) const;
     void PaintFrame(QPainter& painter, const ReportStyle& style, const QRectF& rect) const;
     void PaintFooter(QPainter& painter, int index, const QSizeF& pageSize) const;
     double Mm(double mm) const { return mm * m_pxPerMm; }
@@ -43,4 +44,5 @@ private:
     const ReportDocument& m_doc;
     const std::vector<ReportPage>& m_pages;
     mutable double m_pxPerMm = 1.0;
+    mutable double m_pageRight = 0.0;   // device pixels where the page's printed area ends
 };

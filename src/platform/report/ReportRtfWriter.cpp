@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -145,8 +146,7 @@ QString ReportRtfWriter::CellDefinition(int row, int column, const ReportPage& p
 
 QString ReportRtfWriter::Picture(const ReportCell& cell, double widthMm, double heightMm) const
 {
-    const QSize pixels(static_cast<int>(widthMm / 25.4 * kPictureDpi), static_cast<int>(heightMm / 25.4 * kPictureDpi));
-    const QImage image = ReportCellImage::Render(cell, pixels);
+    const QImage image = ReportCellImage::RenderAt(cell, QSizeF(widthMm, heightMm), kPictureDpi);
     if (image.isNull())
         return QString();
     QByteArray png;
@@ -184,14 +184,19 @@ QString ReportRtfWriter::Row(int row, const ReportPage& page) const
     QString definition = QStringLiteral("\\trowd\\trgaph%1\\trleft0\\trrh-%2")
                              .arg(kCellGapTwips).arg(Twips(grid.RowHeight(row)));
     QString content;
+    // Cells end at the page's printed width: one across it is narrowed (its text wraps), those
+    // beyond it are not written.
+    const double printable = ReportPagination::PrintableRight(m_doc, page.landscape) -
+                             m_doc.margins.left * ReportPagination::kMmPerPoint;
     double right = 0.0;
-    for (int column = 0; column < grid.ColumnCount();) {
+    for (int column = 0; column < grid.ColumnCount() && right < printable;) {
         const ReportCell* cell = grid.CellAt(row, column);
         const ReportCell* anchor = cell->covered ? AnchorOf(row, column) : cell;
         const int span = anchor ? anchor->colSpan : 1;
         double width = 0.0;
         for (int c = column; c < column + span && c < grid.ColumnCount(); ++c)
             width += grid.ColumnWidth(c);
+        width = std::min(width, printable - right);
         right += width;
         definition += CellDefinition(row, column, page, Twips(right));
         QString body = cell->covered ? QStringLiteral("\\pard\\intbl{}") : CellContent(*cell);

@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <optional>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -59,6 +61,17 @@ lxw_format* FormatOf(lxw_workbook* book, const ReportStyle& style)
     return format;
 }
 
+// The number a cell's text shows: plain ("1234.5") or as the program's locale writes amounts,
+// with grouped thousands ("11,001.73", "11.001,73"); nothing when the text is not a number.
+std::optional<double> NumberOf(const QString& text)
+{
+    bool number = false;
+    double value = text.toDouble(&number);
+    if (!number)
+        value = QLocale().toDouble(text, &number);
+    return number ? std::optional<double>(value) : std::nullopt;
+}
+
 lxw_error WriteCell(lxw_worksheet* sheet, int row, int column, const ReportCell& cell, lxw_format* format)
 {
     const QString text = cell.kind == ReportCell::Kind::Text || cell.kind == ReportCell::Kind::RichText
@@ -66,13 +79,16 @@ lxw_error WriteCell(lxw_worksheet* sheet, int row, int column, const ReportCell&
     const QByteArray utf8 = text.toUtf8();
     const auto r = static_cast<lxw_row_t>(row);
     const auto c = static_cast<lxw_col_t>(column);
-    if (cell.rowSpan > 1 || cell.colSpan > 1)
-        return worksheet_merge_range(sheet, r, c, static_cast<lxw_row_t>(row + cell.rowSpan - 1),
-                                     static_cast<lxw_col_t>(column + cell.colSpan - 1), utf8.constData(), format);
-    bool number = false;
-    const double value = text.toDouble(&number);
-    if (number)
-        return worksheet_write_number(sheet, r, c, value, format);
+    const std::optional<double> value = NumberOf(text);
+    if (cell.rowSpan > 1 || cell.colSpan > 1) {
+        const lxw_error merged = worksheet_merge_range(sheet, r, c, static_cast<lxw_row_t>(row + cell.rowSpan - 1),
+                                                       static_cast<lxw_col_t>(column + cell.colSpan - 1),
+                                                       value ? "" : utf8.constData(), format);
+        // A merged range holds its number in its first cell.
+        return merged == LXW_NO_ERROR && value ? worksheet_write_number(sheet, r, c, *value, format) : merged;
+    }
+    if (value)
+        return worksheet_write_number(sheet, r, c, *value, format);
     if (text.isEmpty())
         return worksheet_write_blank(sheet, r, c, format);
     return worksheet_write_string(sheet, r, c, utf8.constData(), format);

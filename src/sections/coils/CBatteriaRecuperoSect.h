@@ -81,6 +81,8 @@ public:
     // exhaust coil's air is not the supply air and passes untreated.
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
     bool IsRecoveryCoil() const override { return true; }
+    // The coil's air-side drop (GetPressureDrop) on its own side, -1 on the other.
+    double GetRecoveryCoilPressureDrop(int side) override { return side == m_pair.side ? GetPressureDrop() : -1.0; }
     // "Batteria di recupero su mandata" or "... su espulsione", then the coil's rows.
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
     void GetShortDescription(QStringList& lines) const override;

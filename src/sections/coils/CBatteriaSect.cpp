@@ -498,14 +498,14 @@ std::optional<double> CBatteriaSect::GetConnectionDiameter(bool first) const
     return CoilConnectionDiameter::Of(text, CMakerEngines::App().Coils());
 }
 
-int CBatteriaSect::UnitSizeClass(int machineId, double supplyAirFlow)
+int CBatteriaSect::UnitSizeClass(int machineId, double unitLength)
 {
-    const int q = static_cast<int>(std::trunc(supplyAirFlow));
-    if (machineId == 5 && q >= 2500 && q <= 3500)
+    const int length = static_cast<int>(std::trunc(unitLength));
+    if (machineId == 5 && length >= 2500 && length <= 3500)
         return 1;
-    if (machineId == 8 && q >= 4700 && q <= 5300)
+    if (machineId == 8 && length >= 4700 && length <= 5300)
         return 2;
-    if (machineId == 9 && q >= 4700 && q <= 5300)
+    if (machineId == 9 && length >= 4700 && length <= 5300)
         return 3;
     return 0;
 }
@@ -953,7 +953,14 @@ double CBatteriaSect::DropEliminatorPressureDrop() const
     if (type == 0)
         return 0.0;
     const bool blades = type == 1 || type == 3 || type == 5 || type == 6;
-    return LookupPressureDrop(blades ? kEliminatorDropId : kEliminatorDropBase + m_row.PIEGHE, m_row.Velgas);
+    return std::trunc(LookupPressureDrop(blades ? kEliminatorDropId : kEliminatorDropBase + m_row.PIEGHE, m_row.Velgas));
+}
+
+double CBatteriaSect::GetPressureDrop()
+{
+    if (!IsValid())
+        return -1.0;
+    return m_nModo == kCoolingMode ? m_row.DpAir + DropEliminatorPressureDrop() : m_row.DpAir;
 }
 
 // --- air treatment ------------------------------------------------------------------------------

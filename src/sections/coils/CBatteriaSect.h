@@ -123,8 +123,9 @@ public:
     // Outside diameter of the first (inlet) or second connection, mm; empty when its text names
     // no known size (no connection is drawn). An empty second text is the first one.
     std::optional<double> GetConnectionDiameter(bool first) const;
-    // 1, 2 or 3 for the three unit sizes whose coils are derated, else 0.
-    static int UnitSizeClass(int machineId, double supplyAirFlow);
+    // 1, 2 or 3 for the three unit sizes whose coils are derated, else 0: size key 5 of an
+    // overall length (`unitLength`, mm) of 2500 to 3500 mm, keys 8 and 9 of 4700 to 5300 mm.
+    static int UnitSizeClass(int machineId, double unitLength);
 
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;
@@ -168,8 +169,11 @@ public:
     // A cooling coil's check is printed with it: asked for, rated, and not a second post-heater.
     bool IsCheckPrinted() const;
     const QString& GetDropEliminatorText() const { return m_strDescrSeparatore; }
-    // Pa, of the drop eliminator at the coil's face velocity; 0 without one.
+    // Pa, of the drop eliminator at the coil's face velocity, whole pascals; 0 without one.
     double DropEliminatorPressureDrop() const;
+    // The air-side drop of the rated coil, Pa: its rated drop, and in cooling mode its drop
+    // eliminator's as well; -1 while the coil is not valid (not rated).
+    double GetPressureDrop() override;
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
 
 protected:

@@ -31,11 +31,11 @@ QString CoilPriceText::Format(double cost, int idValuta, bool sizeChosen)
     const OfferCurrency currency = CurrencyOf(idValuta);
     const double multiplier = sizeChosen ? PriceMultiplier() : kDefaultMultiplier;
     return QStringLiteral("%1 %2").arg(currency.symbol,
-                                       QString::number(RoundTo(2, cost * multiplier * currency.rate), 'f', 2));
+                                       QString::number(RoundTo(2, cost * multiplier / currency.rate), 'f', 2));
 }
 
 QString CoilPriceText::FormatAmount(const Currency& amount, int idValuta)
 {
     const OfferCurrency currency = CurrencyOf(idValuta);
-    return QStringLiteral("%1 %2").arg(currency.symbol, FormatCurrency(MultiplyCurrency(amount, currency.rate)));
+    return QStringLiteral("%1 %2").arg(currency.symbol, FormatCurrency(MultiplyCurrency(amount, 1.0 / currency.rate)));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The coil price a coil view shows beside its results: the rated coil cost times the price-list
 // multiplier (MOLTIPLICATORI_PREZZO; 3.4 when the list has none or no unit size is chosen),
-// converted into the offer's currency and written with its symbol (VALUTE). Reads the program's
+// converted into the offer's currency as the unit price is (divided by the currency's rate) and
+// written with its symbol (VALUTE). Reads the program's
 // price and language sessions. UI thread.
 #include "platform/Currency.h"
 
@@ -23,7 +24,7 @@ private:
     struct OfferCurrency
     {
         QString symbol;
-        double rate = 1.0;   // offer currency per price-list unit
+        double rate = 1.0;   // price-list units per unit of the offer currency
     };
     static OfferCurrency CurrencyOf(int idValuta);
 };

@@ -5,7 +5,6 @@
 #include "platform/NumberUtil.h"
 #include "platform/TextUtil.h"
 #include "sections/core/CBaseSect.h"
-#include "sections/core/QuotationTexts.h"
 #include "sections/core/SheetGrid.h"
 
 #include <algorithm>
@@ -257,17 +256,12 @@ void AccessoryPriceItems::WriteRows(const CBaseSect& section, SheetGrid& grid)
         }
     };
     writeAccessories(false);
+    // The door fittings (hinges, handles and their micro-switch) are part of the section's cost,
+    // shown in the internal cost detail only: the customer's rows skip their items.
     const bool handles = section.m_abOptions[kHandlesOption];
     const bool hinges = section.m_abOptions[kHingesOption];
     const size_t bought = static_cast<size_t>(std::count_if(section.m_aSheetMetalParts.begin(), section.m_aSheetMetalParts.end(),
                                                             [](const CQuotaLamiera& p) { return p.TipoParte == 1 && p.Articolo; }));
-    const size_t fittingsStart = next + bought;
-    next = fittingsStart + (handles ? 2 : 0) + (hinges ? 1 : 0);
+    next += bought + (handles ? 2 : 0) + (hinges ? 1 : 0);
     writeAccessories(true);
-    if (hinges && fittingsStart + (handles ? 2 : 0) < items.size())
-        AppendRow(grid, WithQuantity(70080, section.m_nFittingQty2), items[fittingsStart + (handles ? 2 : 0)]);
-    if (handles && fittingsStart + 1 < items.size()) {
-        AppendRow(grid, WithQuantity(70070, section.m_nFittingQty1), items[fittingsStart + 1]);
-        AppendRow(grid, g_PrintLanguage.GetText(QuotationTexts::kMicroswitch), items[fittingsStart]);
-    }
 }

@@ -773,8 +773,11 @@ bool CBaseSect::IsUnitVertical() const
 
 double CBaseSect::GetPanelClearance() const
 {
-    MarkUnanswered();
-    return 0.0;
+    if (!m_pUnitGeometry) {
+        MarkUnanswered();
+        return 0.0;
+    }
+    return SeriesConstants::Clearance(m_pUnitGeometry->GetSerie());
 }
 
 // --- catalogue formulas ----------------------------------------------------------------------
@@ -980,24 +983,6 @@ Currency CBaseSect::CalcPrice()
 void CBaseSect::AddPriceItem(const QStringList& codes, bool extra)
 {
     PriceItemBuilder::Price(*this, codes, extra ? m_aExtraPriceItems : m_aPriceItems.Items());
-}
-
-void CBaseSect::AddItemSummaries(std::vector<riepilogo>& summary) const
-{
-    const auto add = [&summary](const priceInfo& item) {
-        const auto it = std::find_if(summary.begin(), summary.end(),
-                                     [&](const riepilogo& r) { return r.IDDescr == item.CodiceRiepilogo; });
-        if (it != summary.end()) {
-            it->Importo += item.Prezzo;
-            return;
-        }
-        riepilogo row;
-        row.IDDescr = item.CodiceRiepilogo;
-        row.Importo = item.Prezzo;
-        summary.push_back(row);
-    };
-    std::for_each(m_aPriceItems.Items().begin(), m_aPriceItems.Items().end(), add);
-    std::for_each(m_aExtraPriceItems.begin(), m_aExtraPriceItems.end(), add);
 }
 
 void CBaseSect::MakeVariantCode(QString& first, QString& second, const QString& base,

@@ -89,6 +89,12 @@ public:
     // Whether the section has dampers whose material the printed offer names.
     virtual bool HasExtraDampers() const { return false; }
     virtual bool IsRecoveryCoil() const { return false; }
+    // A run-around recovery coil's air-side drop when it works on `side` (0 supply, 1 exhaust),
+    // Pa; not positive on the other side or while it cannot be computed; 0 for other sections.
+    virtual double GetRecoveryCoilPressureDrop(int) { return 0.0; }
+    // The share of the part's air flow that the section mixes in or lets by (a mixing box's
+    // recirculation damper, a recuperator's recirculation), at most 0.85; -1 when it has none.
+    virtual double GetAirRatio() const { return -1.0; }
     // Loads the catalogue data of the kind for the unit's machine size: the accessories at their
     // default values, the kind's SEZIONI row (nominal length, pressure-drop curve), its labour
     // rows and its sound attenuation; then the section counts as loaded. A kind with data of its
@@ -333,7 +339,6 @@ public:
     // Adds the amount of `item` (price × quantity) to the unit's cost total `category`
     // (CostCategory); nothing without a unit.
     void AddToCostTotal(int category, const priceInfo& item) const;
-    virtual int GetExtraPrintCount() const { return 0; }
     const Currency& GetPrice() const { return m_curPrice; }
     CArrayPrezzi& PriceItems() { return m_aPriceItems; }
     const CArrayPrezzi& PriceItems() const { return m_aPriceItems; }
@@ -353,8 +358,6 @@ public:
     // Prices the items of one list (the extra list when `extra`) from the price-list codes, item
     // i from code i; a code missing from the price list gives the item the invalid price.
     void AddPriceItem(const QStringList& codes, bool extra);
-    // Adds the price of every item to the cost-summary row of its code (appended when missing).
-    void AddItemSummaries(std::vector<riepilogo>& summary) const;
     // The two article-code variants of `base` by the unit's variant option ("-1" when none);
     // a heavy damper (type 6) prices the first as "S" + base + "RISC".
     void MakeVariantCode(QString& first, QString& second, const QString& base, const PanelDivisionInfo& damper) const;

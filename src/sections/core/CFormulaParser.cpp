@@ -75,7 +75,6 @@ CFormulaParser::CFormulaParser(IFormulaTables& tables) : m_tables(tables) {}
 void CFormulaParser::ResetErrors()
 {
     m_errorText.clear();
-    m_note.clear();
     m_warning.clear();
     m_hasError = false;
     m_errorPosition = 0;
@@ -95,13 +94,6 @@ void CFormulaParser::Warn(const QString& text)
 {
     if (m_warning.isEmpty())
         m_warning = text;
-}
-
-void CFormulaParser::Note(const QString& text)
-{
-    m_hasError = true;
-    if (m_note.isEmpty())
-        m_note = text;
 }
 
 double CFormulaParser::Calculation(const QString& formula, quint16& errorPosition, QString& errorText,
@@ -131,7 +123,7 @@ double CFormulaParser::Calculation(const QString& formula, quint16& errorPositio
             if (!std::isfinite(value))
                 Raise(QStringLiteral(" (the result is not a finite number)"));
             if (m_atEnd) {
-                m_resultText = m_errorText.isEmpty() ? m_note : m_errorText;
+                m_resultText = m_errorText;
             } else {
                 m_hasError = true;
                 m_errorPosition = m_nPos;
@@ -286,8 +278,10 @@ double CFormulaParser::ParseFactor()
     if (!Enter())
         return 0.0;
     double v = 0.0;
+    // An operand missing ("--5", "5+", "(1+)") reads as 0 and consumes nothing: the program
+    // always gave such formulas that value, so a catalogue may rely on it.
     if (m_atEnd) {
-        Note(QStringLiteral(" (operand missing at the end)"));
+        Warn(QStringLiteral(" (operand missing at the end read as 0)"));
     } else if (IsDigit(m_ch) || m_ch == QLatin1Char('.')) {
         v = ParseNumber();
     } else if (m_ch == QLatin1Char('(')) {
@@ -311,8 +305,8 @@ double CFormulaParser::ParseFactor()
             ++end;
         Raise(QStringLiteral(" (unknown name \"%1\")").arg(m_text.mid(m_nPos - 1, end - m_nPos + 1)));
     } else if (m_ch != QLatin1Char('+') || m_nPos != m_expressionStart) {
-        // A leading "+" reads as 0 + ...; anywhere else a missing operand gives a wrong value.
-        Note(QStringLiteral(" (operand missing at position %1)").arg(m_nPos));
+        // A leading "+" reads as 0 + ... as it was meant; elsewhere it is worth a warning.
+        Warn(QStringLiteral(" (operand missing at position %1 read as 0)").arg(m_nPos));
     }
     Leave();
     return v;

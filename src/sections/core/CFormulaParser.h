@@ -117,7 +117,6 @@ private:
     const IFormulaContext* Neighbour(int n) const;
 
     void Raise(const QString& text);
-    void Note(const QString& text);
     void Warn(const QString& text);
     void ResetErrors();
 
@@ -136,7 +135,6 @@ private:
     bool m_aborted = false;           // nesting too deep: the parse unwinds without consuming
 
     QString m_errorText;              // the first error raised while parsing
-    QString m_note;                   // a syntax remark shown when nothing else went wrong
     QString m_warning;                // the first form read leniently
     bool m_hasError = false;
     quint16 m_errorPosition = 0;

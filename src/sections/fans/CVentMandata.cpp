@@ -96,10 +96,40 @@ priceInfo PriceListItem(const QString& code, double quantity, int textId)
     return item;
 }
 
-bool SameSide(const IUnitGeometry& unit, int a, int b)
+constexpr double kThreeDamperBoxDrop = 50.0;   // Pa the return fan meets in a three-damper box
+constexpr int kThreeBoxTypeAccessory = 176;
+constexpr int kThreeBoxWithoutDamper = 479;
+
+bool IsReturnPart(const IUnitGeometry& unit, int position)
 {
-    const int split = unit.GetLevelSplitIndex();
-    return split < 0 || (a < split) == (b < split);
+    return unit.GetPartValue(PartValue::kPartNumber, position) != 0.0;
+}
+
+int FanCount(const ISectionUnit& unit)
+{
+    int fans = 0;
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        fans += unit.GetSectionAt(i) && unit.GetSectionAt(i)->GetKind() == kFan ? 1 : 0;
+    return fans;
+}
+
+// What the section at the level split puts on the air of the return (`returnFan`) or the
+// supply part, Pa; -1 when it cannot be computed.
+double SplitShare(CBaseSect& junction, bool returnFan)
+{
+    if (!junction.IsValid())
+        return -1.0;
+    switch (junction.GetKind()) {
+    case kPlateRecovery:
+    case kRotaryRecovery:
+        return returnFan ? junction.GetOtherPartPressureDrop() : junction.GetPressureDrop();
+    case kMixingBox3:
+        if (!returnFan)
+            return junction.GetPressureDrop();
+        return junction.GetAccessoryValue(kThreeBoxTypeAccessory) == kThreeBoxWithoutDamper ? 0.0 : kThreeDamperBoxDrop;
+    default:
+        return junction.GetPressureDrop();
+    }
 }
 
 } // namespace
@@ -137,20 +167,40 @@ int CVentMandata::GetFanType() const
     return value > 0 ? value : FanDutyPoint::kPlugFan;
 }
 
-double CVentMandata::GetInternalPressureDrop() const
+bool CVentMandata::CountsSection(int index, bool returnFan, int fans) const
+{
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    if (unit.GetLevelSplitIndex() < 0 && fans < 2)
+        return true;
+    return IsReturnPart(unit, index + 1) == returnFan;
+}
+
+double CVentMandata::GetInternalPressureDrop(QString* problem) const
 {
     if (!m_pUnit || !m_pUnitGeometry)
         return 0.0;
-    const int self = m_nPosition - 1;
+    const int split = m_pUnitGeometry->GetLevelSplitIndex();
+    const bool returnFan = IsReturnPart(*m_pUnitGeometry, m_nPosition);
+    const int fans = FanCount(*m_pUnit);
     double sum = 0.0;
     for (int i = 0; i < m_pUnit->GetSectionCount(); ++i) {
         CBaseSect* s = m_pUnit->GetSectionAt(i);
         if (!s || s == this || s->GetKind() == kFan)
             continue;
-        const double drop = SameSide(*m_pUnitGeometry, i, self) ? s->GetPressureDrop() : s->GetOtherPartPressureDrop();
-        if (drop > 0.0)
-            sum += drop;
+        double drop = 0.0;
+        if (i == split)
+            drop = SplitShare(*s, returnFan);
+        else if (CountsSection(i, returnFan, fans))
+            drop = s->GetPressureDrop();
+        if (drop < 0.0) {
+            if (problem)
+                *problem = Text(kTextDropUnknown).arg(s->GetPosition()).arg(s->GetName());
+            return -1.0;
+        }
+        sum += drop;
     }
+    if (problem)
+        problem->clear();
     return std::round(sum);
 }
 
@@ -158,11 +208,11 @@ bool CVentMandata::CheckSection(bool firstPass)
 {
     if (!firstPass || !m_pUnit || !m_pUnitGeometry)
         return true;
-    const bool returnFan = m_pUnitGeometry->GetPartValue(PartValue::kPartNumber, m_nPosition) != 0.0;
-    const int self = m_nPosition - 1;
+    const bool returnFan = IsReturnPart(*m_pUnitGeometry, m_nPosition);
+    const int fans = FanCount(*m_pUnit);
     for (int i = 0; i < m_pUnit->GetSectionCount(); ++i) {
         CBaseSect* s = m_pUnit->GetSectionAt(i);
-        if (s && s != this && s->GetKind() != kFan && SameSide(*m_pUnitGeometry, i, self))
+        if (s && s != this && s->GetKind() != kFan && CountsSection(i, returnFan, fans))
             s->SetFanEnd(returnFan);
     }
     return true;
@@ -178,7 +228,7 @@ FanDutyPoint CVentMandata::GetDutyPoint() const
     duty.motorMargin = m_settings.motorMargin;
     duty.fanCount = m_settings.fanCount;
     duty.standby = m_settings.standby;
-    duty.internalDrop = GetInternalPressureDrop();
+    duty.internalDrop = std::max(0.0, GetInternalPressureDrop(&duty.dropProblem));
     if (m_pUnitGeometry) {
         duty.flow = m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition);
         duty.partWidth = m_pUnitGeometry->GetOuterWidth(m_nPosition);
@@ -198,6 +248,10 @@ std::vector<FanSelectionRow> CVentMandata::SelectFans(CMakerEngines& engines, QS
         return {};
     }
     const FanDutyPoint duty = GetDutyPoint();
+    if (!duty.IsPressureKnown()) {
+        message = duty.dropProblem;
+        return {};
+    }
     if (!duty.IsTemperatureAccepted()) {
         message = Text(kTextTemperatureOutOfRange);
         return {};
@@ -268,7 +322,7 @@ bool CVentMandata::IsDutyChanged() const
     if (!m_chosen)
         return false;
     const FanDutyPoint duty = GetDutyPoint();
-    return std::abs(duty.flow - m_dDutyFlow) > kDutyTolerance
+    return !duty.IsPressureKnown() || std::abs(duty.flow - m_dDutyFlow) > kDutyTolerance
         || std::abs(duty.SelectionPressure() - m_dDutyPressure) > kDutyTolerance;
 }
 

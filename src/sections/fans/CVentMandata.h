@@ -50,9 +50,12 @@ public:
     // The duty point of the section now: its part's flow and size, the drops of the sections on
     // its side of the unit, the settings and the unit's altitude.
     FanDutyPoint GetDutyPoint() const;
-    // Pa: the pressure drops of the other sections of the fan's part (supply or return), and
-    // what sections of the other part put on this part's air (a heat-recovery exhaust side).
-    double GetInternalPressureDrop() const;
+    // Pa, whole: the pressure drops of the other sections of the fan's part of the unit (supply
+    // or return; every section of a single-part unit with fewer than two fans), and the share of
+    // the section at the level split on this part's air (a recovery's stream, a three-damper
+    // box's 50 Pa for the return fan). -1 when a counted section's drop cannot be computed:
+    // `problem` then names that section.
+    double GetInternalPressureDrop(QString* problem = nullptr) const;
     // The candidates of the duty point at the chosen maker; `message` says why there are none.
     // Nothing in the section changes. A selection started while one runs gives none.
     std::vector<FanSelectionRow> SelectFans(CMakerEngines& engines, QString& message) const;
@@ -148,6 +151,10 @@ public:
     void AddProductionEntities(IPanelModule& module) override;
 
 private:
+    // The section at 0-based `index` is on the air of the return (`returnFan`) or the supply
+    // part: its part by the unit's deck rule, or any section of a single-part unit with fewer
+    // than two fans (`fans`).
+    bool CountsSection(int index, bool returnFan, int fans) const;
     // The end marks a fan sets on its module: the first section of a longer unit, a deck end.
     void SetModuleEndMarks(IPanelModule& module) const;
     // A housed fan's ring at its own length, where a neighbour on its air's side takes it.

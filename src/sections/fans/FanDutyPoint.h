@@ -3,6 +3,8 @@
 // make (the unit's internal drops on the fan's side, the useful static pressure and an extra
 // allowance), the air state, the fan-wall and stand-by options and the space of the unit part.
 // Plain value, filled from the fan section by its selection command.
+#include <QString>
+
 struct FanDutyPoint
 {
     static constexpr int kHousedFan = 147;   // fan type: housed fan driven by a belt
@@ -22,6 +24,9 @@ struct FanDutyPoint
     double motorMargin = 10.0;     // %, power margin of the motor over the shaft power
     double partWidth = 0.0;        // mm, outer width of the unit part
     double partHeight = 0.0;       // mm, outer height
+    // Why the unit's drops on the fan's side cannot be summed (the section whose drop is not
+    // known); empty when they can. A duty point with a problem has no pressure to select for.
+    QString dropProblem;
 
     // Pa: internal drops + useful static pressure + extra allowance.
     double SelectionPressure() const { return internalDrop + usefulStatic + extraPressure; }
@@ -32,5 +37,6 @@ struct FanDutyPoint
     int RunningFans() const { return fanCount - standby > 0 ? fanCount - standby : 1; }
     // The temperature lies within the limits the fans are selected for (both included).
     bool IsTemperatureAccepted() const;
+    bool IsPressureKnown() const { return dropProblem.isEmpty(); }
     bool IsPlugFan() const { return fanType == kPlugFan; }
 };

@@ -38,7 +38,8 @@ FanPowers FanPowers::Compute(const FanCandidate& fan, bool speedControl, int run
     const double cc = controlled ? ErpEfficiency::CompensationFactor(p.inputPower) : 1.0;
     p.erpInputPower = p.inputPower / cc;
     const double airPower = fan.flow / kSecondsPerHour * fan.staticPressure / kWattsPerKilowatt;
-    p.overallEfficiency = airPower / p.inputPower * cc * kPercent;
+    p.ownEfficiency = airPower / p.inputPower * kPercent;
+    p.overallEfficiency = p.ownEfficiency * cc;
     p.erpTier = ErpEfficiency::CompliantTier(CategoryOf(fan), p.overallEfficiency, p.inputPower);
     return p;
 }

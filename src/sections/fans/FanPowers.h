@@ -17,6 +17,9 @@ struct FanPowers
     double totalInputPower = 0.0;    // kW of the running fans
     double erpInputPower = 0.0;      // kW per fan, the input over Cc when a speed control is fitted
     double overallEfficiency = 0.0;  // %, static air power / input power (with Cc when controlled)
+    // %, static air power / input power as the fan runs, without Cc: the fan efficiency of a
+    // ventilation unit (EU 1253/2014), which no speed control raises.
+    double ownEfficiency = 0.0;
     int erpTier = 0;                 // 2015, 2013 or 0 (below both targets or outside the Regulation)
 
     // Empty result (all 0) when the fan has no shaft power or no motor efficiency.

@@ -11,6 +11,7 @@ constexpr int kTextNoIsolator = 104075;             // no isolator switch large 
 constexpr int kTextNoBaseFrame = 168340;            // no base frame for the fan and motor
 constexpr int kTextFanGone = 104080;                // the stored fan is no longer in the fan data
 constexpr int kTextDutyChanged = 104085;            // the duty point changed since the fan was chosen
+constexpr int kTextDropUnknown = 104141;            // a section's drop on the fan's side cannot be computed
 constexpr int kTextFanChosen = 104090;              // fan chosen (status)
 constexpr int kTextNoFanChosen = 104095;            // the section has no fan yet
 constexpr int kTextFanItem = 104100;                // price row: fan

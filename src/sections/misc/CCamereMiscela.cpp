@@ -358,6 +358,15 @@ double CCamereMiscela::GetPressureDrop()
     }
 }
 
+double CCamereMiscela::GetAirRatio() const
+{
+    constexpr double kLimit = 0.85;
+    const double part = m_pUnitGeometry ? PartFlow(m_nPosition) : 0.0;
+    if (m_pOwner || !m_pRipresa || part <= 0.0)
+        return -1.0;
+    return std::min(m_pRipresa->m_air.airFlow / part, kLimit);
+}
+
 std::optional<double> CCamereMiscela::GetFormulaVariable(const QString& name) const
 {
     const QString n = name.toUpper();

@@ -101,6 +101,9 @@ public:
     // 50 Pa through a one-damper box with a damper and a three-damper box with an exhaust
     // damper, 75 Pa through a two-damper box unless it has neither damper; 0 for inner parts.
     double GetPressureDrop() override;
+    // Two- and three-damper boxes: the recirculation damper's air flow over the flow of the
+    // box's part, at most 0.85; -1 for a box without one or a part without air.
+    double GetAirRatio() const override;
     // SERR50 (the box's flow is below 55 % of 2.75 m/s through the supply face), HSERR1..3 and
     // LSERR1..3 (its dampers' heights and widths, mm), ACSEn/ACSRn/ACSXn (accessory n of the box
     // or its parts), SUPERIORE and FRONTALE (where a one-damper box's damper sits), then the

@@ -356,7 +356,7 @@ double CRecuperatoreSect::GetBalanceValue() const
     return m_inputs.PORTESTERNA > 0.0 ? m_inputs.PORTESPULSA / m_inputs.PORTESTERNA : -1.0;
 }
 
-double CRecuperatoreSect::GetRecoveryValue(int index) const
+double CRecuperatoreSect::GetSidePressureDrop(int index) const
 {
     if (!m_bCalculated)
         return -1.0;

@@ -101,9 +101,12 @@ public:
     // The efficiency of the Ecodesign checks, %: the engine's reference figure (EN 308, balanced
     // dry flows); 0 while not calculated.
     virtual double GetEcodesignEfficiency() const = 0;
-    // 0 and 1: the Ecodesign reference pressure drops (outdoor, exhaust); 2 and 3: the design
-    // pressure drops (supply, exhaust side), Pa; -1 while not calculated; another index 100000.
-    double GetRecoveryValue(int index) const;
+    // The exchanger's drop of one air side, Pa, by `type`: 0 and 1 the Ecodesign reference drops
+    // (outdoor, exhaust), 2 and 3 the design drops of the supply and the exhaust side (what the
+    // Eurovent and Ecodesign figures take); -1 while not calculated; another type 100000.
+    double GetSidePressureDrop(int type) const;
+    static constexpr int kSupplySideDrop = 2;
+    static constexpr int kExhaustSideDrop = 3;
 
     // The height of the section's horizontal partition between its supply and its return part,
     // mm: the supply part's inner height and the casing's frame offset above and below it. The

@@ -1,6 +1,6 @@
 #include "sizing/views/CDlgTratSheet.h"
 
-#include "app/COvuDoc.h"
+#include "ui/IOvuDocument.h"
 #include "sizing/views/CDlgTratGraph.h"
 #include "sizing/views/CDlgTratPage1.h"
 #include "sizing/views/CDlgTratPage2.h"
@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-CDlgTratSheet::CDlgTratSheet(COvuDoc& doc, QWidget* parent)
+CDlgTratSheet::CDlgTratSheet(IOvuDocument& doc, QWidget* parent)
     : QDialog(parent),
       m_doc(doc),
       m_model(AirTreatmentSheetModel::FromUnit(*doc.GetOffer()))

@@ -12,7 +12,7 @@
 class CDlgTratGraph;
 class CDlgTratPage1;
 class CDlgTratPage2;
-class COvuDoc;
+class IOvuDocument;
 class CTreatmentPage;
 class QTabWidget;
 
@@ -22,7 +22,7 @@ class CDlgTratSheet : public QDialog, public CDocView
 public:
     static constexpr int kTextCoilsNotRated = 21474;
 
-    CDlgTratSheet(COvuDoc& doc, QWidget* parent = nullptr);
+    CDlgTratSheet(IOvuDocument& doc, QWidget* parent = nullptr);
     ~CDlgTratSheet() override;
 
     void OnUpdate(CDocView* sender, int hint, CHintObj* hintObject) override;
@@ -40,7 +40,7 @@ private:
     void NotifyViews();
     CTreatmentPage* PageAt(int index) const;
 
-    COvuDoc& m_doc;
+    IOvuDocument& m_doc;
     AirTreatmentSheetModel m_model;
     QTabWidget* m_pTabs = nullptr;
     CDlgTratPage1* m_pWinter = nullptr;

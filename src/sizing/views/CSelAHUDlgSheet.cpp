@@ -1,6 +1,6 @@
 #include "sizing/views/CSelAHUDlgSheet.h"
 
-#include "app/COvuDoc.h"
+#include "ui/IOvuDocument.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "platform/MessageSink.h"
@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-CSelAHUDlgSheet::CSelAHUDlgSheet(COvuDoc& doc, CDatabases& databases, const CLanguage& texts, int mode,
+CSelAHUDlgSheet::CSelAHUDlgSheet(IOvuDocument& doc, CDatabases& databases, const CLanguage& texts, int mode,
                                  QWidget* parent)
     : QDialog(parent), m_doc(doc), m_databases(databases), m_texts(texts), m_nMode(mode),
       m_climate(databases.m_dbMacchine)
@@ -45,7 +45,7 @@ CSelAHUDlgSheet::CSelAHUDlgSheet(COvuDoc& doc, CDatabases& databases, const CLan
     layout->addWidget(buttons);
 }
 
-bool CSelAHUDlgSheet::Run(COvuDoc& doc, int mode, QWidget* parent, int* chosenMachine)
+bool CSelAHUDlgSheet::Run(IOvuDocument& doc, int mode, QWidget* parent, int* chosenMachine)
 {
     CSelAHUDlgSheet sheet(doc, CDatabases::App(), g_Language, mode, parent);
     if (!sheet.Open() || sheet.exec() != QDialog::Accepted)

@@ -13,7 +13,7 @@
 
 class CDatabases;
 class CLanguage;
-class COvuDoc;
+class IOvuDocument;
 class CSelAHUDlgPage1;
 class CSelAHUDlgPageTrat;
 
@@ -23,11 +23,11 @@ class CSelAHUDlgSheet : public QDialog
 public:
     enum Mode { kSizing = 0, kTreatment = 1 };
 
-    CSelAHUDlgSheet(COvuDoc& doc, CDatabases& databases, const CLanguage& texts, int mode, QWidget* parent = nullptr);
+    CSelAHUDlgSheet(IOvuDocument& doc, CDatabases& databases, const CLanguage& texts, int mode, QWidget* parent = nullptr);
 
     // Shows the sheet on the program's sessions and texts; true when the unit took its values.
     // `chosenMachine` receives the key of the chosen size in sizing mode.
-    static bool Run(COvuDoc& doc, int mode, QWidget* parent, int* chosenMachine = nullptr);
+    static bool Run(IOvuDocument& doc, int mode, QWidget* parent, int* chosenMachine = nullptr);
 
     // Reads the catalogue sizes and the climate lists; false (shown) when they cannot be read.
     bool Open();
@@ -42,7 +42,7 @@ private:
     bool CommitSizing();
     bool CommitTreatment();
 
-    COvuDoc& m_doc;
+    IOvuDocument& m_doc;
     CDatabases& m_databases;
     const CLanguage& m_texts;
     const int m_nMode;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kTextPanelTab = 195104;
 
 constexpr int kItemDataRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
@@ -65,7 +66,7 @@ CFolderListBar::CFolderListBar(const QString& caption, CFrameCommands* commands,
     m_pTree->setHeaderHidden(true);
     m_pTree->setRootIsDecorated(true);
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_pTabs->addTab(m_pTree, QStringLiteral("PANEL"));
+    m_pTabs->addTab(m_pTree, g_Language.GetText(kTextPanelTab));
     layout->addWidget(toolbar);
     layout->addWidget(m_pTabs);
     setWidget(body);

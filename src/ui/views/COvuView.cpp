@@ -1,6 +1,6 @@
 #include "ui/views/COvuView.h"
 
-#include "app/COvuDoc.h"
+#include "ui/IOvuDocument.h"
 #include "data/CLanguage.h"
 #include "offer/FanRecheckPause.h"
 #include "platform/MessageSink.h"
@@ -27,6 +27,8 @@
 #include <optional>
 
 namespace {
+constexpr int kTextMoveOnTop = 195102;
+constexpr int kTextMoveBottom = 195103;
 
 constexpr qint64 kPalettePosition = 65000;
 constexpr qint64 kFirstPositionCode = -2;
@@ -35,7 +37,7 @@ bool IsJoiningKind(int kind) { return kind == kMixingBox3 || kind == kPlateRecov
 
 } // namespace
 
-COvuView::COvuView(COvuDoc* doc, const QString& pictureFolder, int rowHeight, QWidget* parent)
+COvuView::COvuView(IOvuDocument* doc, const QString& pictureFolder, int rowHeight, QWidget* parent)
     : QAbstractScrollArea(parent), m_pDoc(doc), m_pictureFolder(pictureFolder), m_nRowHeight(rowHeight),
       m_painter(std::make_unique<UnitDrawingPainter>(pictureFolder))
 {
@@ -291,8 +293,8 @@ void COvuView::contextMenuEvent(QContextMenuEvent* event)
     const QString deleteText = g_Language.GetText(kDeleteTextId).trimmed();
     const std::pair<int, QString> items[] = {
         {ID_DELETE_SECTION, deleteText.isEmpty() ? QStringLiteral("&Elimina sezione") : deleteText},
-        {ID_MOVE_ON_TOP, QStringLiteral("Move on top")},
-        {ID_MOVE_BOTTOM, QStringLiteral("Move bottom")},
+        {ID_MOVE_ON_TOP, g_Language.GetText(kTextMoveOnTop)},
+        {ID_MOVE_BOTTOM, g_Language.GetText(kTextMoveBottom)},
     };
     for (const auto& [command, text] : items) {
         QAction* action = menu.addAction(text);

@@ -16,7 +16,7 @@
 #include <memory>
 
 class COffer;
-class COvuDoc;
+class IOvuDocument;
 class QMimeData;
 class UnitDrawingPainter;
 
@@ -35,7 +35,7 @@ public:
 
     // `doc` (borrowed) holds the unit; pictures come from `pictureFolder`; `rowHeight` is the
     // height of one row of section pictures at 96 dpi.
-    COvuView(COvuDoc* doc, const QString& pictureFolder, int rowHeight = kDefaultRowHeight,
+    COvuView(IOvuDocument* doc, const QString& pictureFolder, int rowHeight = kDefaultRowHeight,
              QWidget* parent = nullptr);
     ~COvuView() override;
 
@@ -102,7 +102,7 @@ private:
     static constexpr double kColumnRoom = 30.0;    // px around a column rising over a split fan
     static constexpr double kMaxFitScale = 2.0;    // the drawing grows at most to twice its size
 
-    COvuDoc* m_pDoc;
+    IOvuDocument* m_pDoc;
     QString m_pictureFolder;
     int m_nRowHeight;
     std::unique_ptr<UnitDrawingPainter> m_painter;

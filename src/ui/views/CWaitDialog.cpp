@@ -1,5 +1,6 @@
 #include "ui/views/CWaitDialog.h"
 
+#include "data/CLanguage.h"
 #include "platform/WorkFeedback.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kTextCancel = 195106;
 
 QWidget* MainWindow()
 {
@@ -45,7 +47,7 @@ CWaitDialog::CWaitDialog(WorkFeedback& feedback, const QString& caption, const Q
         line->setAlignment(Qt::AlignCenter);
     m_upper = NewBar("upperBar");
     m_lower = NewBar("lowerBar");
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
+    m_cancel = new QPushButton(g_Language.GetText(kTextCancel));
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
 
     auto* frame = new QFrame;

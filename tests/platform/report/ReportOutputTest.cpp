@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -136,6 +137,33 @@ TEST_F(ReportOutputTest, PdfHoldsTheTextsAndAFooterOnEveryPage)
     EXPECT_FALSE(all.contains(QStringLiteral("/v")));
 }
 
+// A cell that starts beyond the page's right edge is written neither to the PDF nor to the RTF
+// (a customer could copy it out of the file); a line running over the edge is cut there.
+TEST_F(ReportOutputTest, NothingIsWrittenBeyondThePagesRightEdge)
+{
+    ReportDocument doc;
+    doc.grid.SetColumnWidths({150.0, 60.0, 40.0});   // 7 mm margin + 150 + 60 passes the 210 mm of A4
+    doc.grid.InsertRows(0, 1, 8.0);
+    doc.grid.SetText(0, 0, QStringLiteral("On the page"));
+    doc.grid.SetText(0, 1, QStringLiteral("Across the edge ") + QString(40, QLatin1Char('x')) + QStringLiteral(" tail"));
+    doc.grid.SetText(0, 2, QStringLiteral("Beyond the edge"));
+    const QString pdf = m_dir.filePath(QStringLiteral("edge.pdf"));
+    const QString rtf = m_dir.filePath(QStringLiteral("edge.rtf"));
+    QString error;
+    ASSERT_TRUE(ReportPdfWriter::Write(doc, pdf, error)) << error.toStdString();
+    ASSERT_TRUE(ReportRtfWriter(doc).Write(rtf, error)) << error.toStdString();
+    const QString text = ReaderOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("On the page"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Across the edge"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("tail"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Beyond the edge"))) << text.toStdString();
+    QFile file(rtf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral("On the page")));
+    EXPECT_FALSE(written.contains(QStringLiteral("Beyond the edge")));
+}
+
 TEST_F(ReportOutputTest, RtfReadByUnrtfHoldsTheSameTextsAndAFooterPerPage)
 {
     const ReportDocument doc = Build();
@@ -182,6 +210,43 @@ TEST_F(ReportOutputTest, XlsxReadByOpenpyxlGivesTheCellMap)
                                QStringLiteral("merged=A1:C1,A74:B74"), QStringLiteral("bold=True fill=FFDDE7F0"),
                                QStringLiteral("align=right border=thin")};
     EXPECT_EQ(out.trimmed().split(QLatin1Char('\n')), expected) << out.toStdString();
+}
+
+// Amounts are written as the program's locale shows them, thousands grouped: the workbook still
+// holds them as numbers, in a merged range too; a text that is no number stays text.
+TEST_F(ReportOutputTest, XlsxStoresGroupedAmountsAsNumbers)
+{
+    struct Case
+    {
+        QLocale::Language language;
+        QString amount;
+        QString merged;
+    };
+    for (const Case& c : {Case{QLocale::English, QStringLiteral("11,001.73"), QStringLiteral("2,500.00")},
+                          Case{QLocale::Italian, QStringLiteral("11.001,73"), QStringLiteral("2.500,00")}}) {
+        const QLocale before;
+        QLocale::setDefault(QLocale(c.language));
+        ReportGrid grid;
+        grid.SetColumnWidths({20, 20, 20, 20});
+        grid.InsertRows(0, 1);
+        grid.SetText(0, 0, c.amount);
+        grid.SetText(0, 1, QStringLiteral("12.5"));
+        grid.SetText(0, 2, c.merged);
+        grid.SetSpan(0, 2, 1, 2);
+        grid.InsertRows(1, 1);
+        grid.SetText(1, 0, QStringLiteral("Line 7"));
+        const QString path = m_dir.filePath(QStringLiteral("amounts.xlsx"));
+        QString error;
+        const bool written = XlsxGridWriter::Write(grid, QStringLiteral("Amounts"), path, error);
+        QLocale::setDefault(before);
+        ASSERT_TRUE(written) << error.toStdString();
+        const QString out = ReaderOutput(kDebianPython, {QStringLiteral("-c"),
+                                                         QStringLiteral("import sys, openpyxl\n"
+                                                                        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                                                        "print(repr([ws['A1'].value, ws['B1'].value, ws['C1'].value, ws['A2'].value]))\n"),
+                                                         path});
+        EXPECT_EQ(out.trimmed(), QStringLiteral("[11001.73, 12.5, 2500, 'Line 7']")) << c.amount.toStdString();
+    }
 }
 
 TEST_F(ReportOutputTest, TextDumpSeparatesPagesAndExpandsTheFooter)

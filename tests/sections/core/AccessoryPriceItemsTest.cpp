@@ -62,18 +62,13 @@ TEST_F(AccessoryPriceItemsTest, DoorFittingsFollowTheAccessoriesAndFormulasComeL
     EXPECT_DOUBLE_EQ(items[2].Qta, 2.0);
     EXPECT_EQ(items[3].Prezzo, Currency(12, 5000));
 
+    // The customer's rows: the formula-priced accessory with its own price; the fittings are
+    // internal costs and print no row.
     SheetGrid grid;
     s.GetAccessoryRows(grid);
-    ASSERT_EQ(grid.RowCount(), 4);
-    EXPECT_EQ(grid.Text(0, 3), g_Language.GetText(70720));   // the formula-priced accessory
+    ASSERT_EQ(grid.RowCount(), 1);
+    EXPECT_EQ(grid.Text(0, 3), g_Language.GetText(70720));
     EXPECT_EQ(grid.Text(0, 18), QStringLiteral("\u20AC ") + FormatCurrency(Currency(12, 5000)));
-    QString hinges = g_Language.GetText(70080);
-    ReplaceFirst(hinges, QStringLiteral("(V1)"), QStringLiteral("2"));
-    EXPECT_EQ(grid.Text(1, 3), hinges);
-    EXPECT_EQ(grid.Text(1, 40), QStringLiteral("NEWCERN"));
-    EXPECT_EQ(grid.Text(2, 40), QStringLiteral("NEWMAN"));
-    EXPECT_EQ(grid.Text(3, 3), QStringLiteral("Microinterruttore"));
-    EXPECT_EQ(grid.Text(3, 40), QStringLiteral("ACC06"));
 }
 
 TEST_F(AccessoryPriceItemsTest, AnAccessoryWithoutPriceConsumesItsItemSoTheNextRowKeepsItsPrice)

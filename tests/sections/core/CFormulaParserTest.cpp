@@ -62,8 +62,6 @@ INSTANTIATE_TEST_SUITE_P(Numbers, WorkedValues, ::testing::Values(
     WorkedCase{".5", 0.5, false},
     WorkedCase{"5.", 5, false},
     WorkedCase{"+5", 5, false},              // no unary plus: 0 + 5
-    WorkedCase{"--5", -5, true},             // reads as -0 - 5: not the -(-5) it looks like
-    WorkedCase{"2*+3", 3, true},             // reads as 2*0 + 3
     WorkedCase{"1e3", 1, true},              // no exponent notation: stops at the "e"
     WorkedCase{"\t 12.25 \n", 12.25, false}));
 
@@ -95,13 +93,10 @@ INSTANTIATE_TEST_SUITE_P(Functions, WorkedValues, ::testing::Values(
     WorkedCase{"MAX 3", 0, true}));
 
 INSTANTIATE_TEST_SUITE_P(Malformed, WorkedValues, ::testing::Values(
-    WorkedCase{"(1+)", 1, true},
     WorkedCase{"(1+2]", 3, true},            // a ")" missing inside the text is an error
     WorkedCase{".", 0, true},                // a dot without digits is no number
-    WorkedCase{"1+", 1, true},
     WorkedCase{"2*X+1", 0, true},            // unknown name
     WorkedCase{"ABSOLUTE(1)", 0, true},
-    WorkedCase{"4 5+", 4, true},
     WorkedCase{"3)", 3, true},
     WorkedCase{"2*?", 0, true},              // a text placeholder with no text
     WorkedCase{"1\x01+2", 1, true}));
@@ -138,7 +133,15 @@ INSTANTIATE_TEST_SUITE_P(AsTheProgramReadThem, LenientForms, ::testing::Values(
     LenientCase{"1..5", 1},
     LenientCase{"1 2", 1},                   // a blank inside a number ends it
     LenientCase{"2*(3+1.5.5", 9},
-    LenientCase{"   ", 0}));                 // a formula of blanks
+    LenientCase{"   ", 0},                   // a formula of blanks
+    // An operand missing reads as 0 and consumes nothing.
+    LenientCase{"--5", -5},                  // -0 - 5: not the -(-5) it looks like
+    LenientCase{"(--3)", -3},
+    LenientCase{"5+", 5},
+    LenientCase{"1+", 1},
+    LenientCase{"(1+)", 1},
+    LenientCase{"2*+3", 3},                  // 2*0 + 3
+    LenientCase{"4 5+", 4}));
 
 TEST(CFormulaParser, AnOrdinaryFormulaGivesNoWarning)
 {

@@ -166,26 +166,6 @@ TEST_F(SectionPriceTest, ATextRowBelongsToTheLastItemAndNeedsOne)
     EXPECT_EQ(s.BomRows()[0].IDSubGruppoN, 155272);
 }
 
-TEST_F(SectionPriceTest, CostSummaryRowsCollectTheItemsByCode)
-{
-    PricingTestSection s(&m_unit, 9);
-    priceInfo a(Currency(10, 0));
-    a.CodiceRiepilogo = 5;
-    priceInfo b(Currency(4, 0));
-    b.CodiceRiepilogo = 5;
-    priceInfo c(Currency(1, 0));
-    c.CodiceRiepilogo = 7;
-    s.PriceItems().Add(a);
-    s.PriceItems().Add(c);
-    s.ExtraPriceItems() = {b};
-    std::vector<riepilogo> summary;
-    s.AddItemSummaries(summary);
-    ASSERT_EQ(summary.size(), 2u);
-    EXPECT_EQ(summary[0].IDDescr, 5);
-    EXPECT_EQ(summary[0].Importo, Currency(14, 0));
-    EXPECT_EQ(summary[1].Importo, Currency(1, 0));
-}
-
 struct VariantCase
 {
     int option;

@@ -123,8 +123,8 @@ TEST_F(SectionArchiveFixture, ModuleNamesAnswerFromTheSectionsPlaceInItsModule)
     CBaseSect* last = m_unit.AddSection(16, -1);
     ASSERT_NE(last, nullptr);
     // The last section ends its module; two places back stands a plug fan: the flange is the
-    // panel clearance, which only the panelisation gives.
-    EXPECT_FALSE(last->EvaluateFormula("@ALETTAULTIMA@").has_value());
+    // series clearance, 20 mm for Serie 2.
+    EXPECT_EQ(last->EvaluateFormula("@ALETTAULTIMA@"), 20.0);
     ASSERT_EQ(fan->SetAccessoryValue(51, 146), 0);
     EXPECT_EQ(last->EvaluateFormula("@ALETTAULTIMA@"), 0.0);
 }

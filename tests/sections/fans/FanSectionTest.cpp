@@ -6,7 +6,9 @@
 // spectrum drawn where its bands are; a plug fan's outlet and length from the plug-fan catalogue.
 #include "data/CPrezzi.h"
 #include "makers/CMakerEngines.h"
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "offer/ChosenSize.h"
 #include "offer/FanRecheckPause.h"
 #include "offer/UnitRecalculation.h"
 #include "offer/storage/COfferStore.h"
@@ -18,6 +20,8 @@
 #include "sections/fans/FanMakerCalls.h"
 #include "sections/fans/FanMotor.h"
 #include "sections/fans/FanSwitchgear.h"
+#include "sections/fans/FanTextIds.h"
+#include "sections/core/SectionKind.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -202,10 +206,68 @@ TEST_F(FanSectionTest, TheInternalDropIsTheSumOfTheOtherSectionsDrops)
     ASSERT_NE(filter, nullptr);
     CVentMandata& fan = AddFan(FanMaker::Gebhardt, FanDutyPoint::kPlugFan);
     const double drop = filter->GetPressureDrop();
-    EXPECT_DOUBLE_EQ(fan.GetInternalPressureDrop(), std::round(std::max(drop, 0.0)));
+    ASSERT_GT(drop, 0.0);
+    EXPECT_DOUBLE_EQ(fan.GetInternalPressureDrop(), std::round(drop));
     const FanDutyPoint duty = fan.GetDutyPoint();
     EXPECT_DOUBLE_EQ(duty.SelectionPressure(), duty.internalDrop + 300.0);
     EXPECT_DOUBLE_EQ(duty.flow, 8000.0);
+}
+
+// A unit without a junction whose return part runs on the upper deck: each fan sums the filter
+// of its own deck only.
+TEST_F(FanSectionTest, EachFanOfTwoDecksWithoutAJunctionSumsItsOwnDeck)
+{
+    ChosenSize::CopyToReturn(6000, m_unit.m_row, m_unit.m_size);
+    m_unit.UpdateFaceVelocities();
+    CBaseSect* lower = m_unit.AddSection(kCellFilter, -1);
+    CVentMandata& supply = AddFan(FanMaker::Gebhardt, FanDutyPoint::kPlugFan);
+    CBaseSect* upper = m_unit.AddSection(kBagFilter, -1);
+    CVentMandata& exhaust = AddFan(FanMaker::Gebhardt, FanDutyPoint::kPlugFan);
+    ASSERT_NE(lower, nullptr);
+    ASSERT_NE(upper, nullptr);
+    upper->SetOnTop(true);
+    exhaust.SetOnTop(true);
+    m_unit.ScanSections();
+    const double lowerDrop = lower->GetPressureDrop();
+    const double upperDrop = upper->GetPressureDrop();
+    ASSERT_GT(lowerDrop, 0.0);
+    ASSERT_GT(upperDrop, 0.0);
+    EXPECT_DOUBLE_EQ(supply.GetInternalPressureDrop(), std::round(lowerDrop));
+    EXPECT_DOUBLE_EQ(exhaust.GetInternalPressureDrop(), std::round(upperDrop));
+}
+
+// The return fan before a three-damper box meets its 50 Pa, unless the box has no damper of its
+// own (accessory 176 = 479); the supply fan after it takes the box's own drop.
+TEST_F(FanSectionTest, TheReturnFanCountsTheThreeDamperBoxsFiftyPascals)
+{
+    ChosenSize::CopyToReturn(6000, m_unit.m_row, m_unit.m_size);
+    m_unit.UpdateFaceVelocities();
+    CVentMandata& exhaust = AddFan(FanMaker::Gebhardt, FanDutyPoint::kPlugFan);
+    CBaseSect* box = m_unit.AddSection(kMixingBox3, -1);
+    CVentMandata& supply = AddFan(FanMaker::Gebhardt, FanDutyPoint::kPlugFan);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(m_unit.GetPosRipresa(), 1);
+    ASSERT_TRUE(box->CheckSection(false));
+    EXPECT_DOUBLE_EQ(exhaust.GetInternalPressureDrop(), 50.0);
+    EXPECT_DOUBLE_EQ(supply.GetInternalPressureDrop(), std::round(box->GetPressureDrop()));
+    ASSERT_EQ(box->SetAccessoryValue(176, 479), 0);
+    EXPECT_DOUBLE_EQ(exhaust.GetInternalPressureDrop(), 0.0);
+}
+
+// A section whose drop cannot be computed (an unrated coil) is never skipped: the fan's duty
+// point has no pressure, and the message names the section.
+TEST_F(FanSectionTest, ASectionWithoutADropLeavesTheDutyPointWithoutPressure)
+{
+    CBaseSect* coil = m_unit.AddSection(kHeatingCoil, -1);
+    ASSERT_NE(coil, nullptr);
+    CVentMandata& fan = AddFan(FanMaker::Gebhardt, FanDutyPoint::kPlugFan);
+    ASSERT_LT(coil->GetPressureDrop(), 0.0);
+    const FanDutyPoint duty = fan.GetDutyPoint();
+    EXPECT_FALSE(duty.IsPressureKnown());
+    EXPECT_EQ(duty.dropProblem, g_Language.GetText(FanTextIds::kTextDropUnknown).arg(1).arg(coil->GetName()));
+    QString message;
+    EXPECT_TRUE(fan.SelectFans(m_engines, message).empty());
+    EXPECT_EQ(message, duty.dropProblem);
 }
 
 TEST_F(FanSectionTest, AStoredFanThePriceListNoLongerHoldsIsKeptAndReported)

@@ -169,3 +169,16 @@ TEST_F(MultizoneTest, ASizeWithoutACatalogueRowLeavesItInTheUnitNotValid)
     EXPECT_DOUBLE_EQ(zone->GetWeight(), 0.0);
     EXPECT_DOUBLE_EQ(zone->GetPressureDrop(), -1.0);
 }
+
+// Between two sections of its module the multizone opens onto the next one: its 915 mm base
+// length, one Serie 1 corner (30 mm) and the series clearance (15 mm) on both sides.
+TEST_F(MultizoneTest, BetweenTwoSectionsItTakesTheCornerAndTheSeriesClearance)
+{
+    ASSERT_NE(m_unit.AddSection(kCellFilter, -1), nullptr);
+    CMultizonaSect* zone = AddRated();
+    ASSERT_NE(zone, nullptr);
+    ASSERT_NE(m_unit.AddSection(kCellFilter, -1), nullptr);
+    ASSERT_FALSE(zone->IsModuleStart());
+    ASSERT_FALSE(zone->IsModuleEnd());
+    EXPECT_DOUBLE_EQ(zone->GetLength(), 915.0 + 30.0 + 2.0 * 15.0);
+}

@@ -172,13 +172,14 @@ TEST_F(RecoveryDamperTest, TheOptionsArePricedFromTheirListPrices)
     ASSERT_NE(control, nullptr);
     EXPECT_NEAR(CurrencyToDouble(*control->amount),
                 CurrencyToDouble(ListPrice(qPrintable(RecoveryDamperItems::ManualControlCode(area)))) * count, 0.01);
+    const double manualControl = CurrencyToDouble(*control->amount);   // the lines go with the next price
 
     // The actuator is shown with its price but priced with the unit's controls.
     Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kControlAccessory, Codes::kActuator);
     const Currency withActuator = m_plate->CalcPrice();
     ASSERT_NE(Line(QStringLiteral("Servocomando aria esterna")), nullptr);
     EXPECT_EQ(Line(QStringLiteral("Comando manuale aria esterna")), nullptr);
-    EXPECT_NEAR(CurrencyToDouble(plain) - CurrencyToDouble(withActuator), CurrencyToDouble(*control->amount), 0.05);
+    EXPECT_NEAR(CurrencyToDouble(plain) - CurrencyToDouble(withActuator), manualControl, 0.05);
 }
 
 TEST_F(RecoveryDamperTest, AHeatedDamperIsPricedAndDescribedAsHeated)
@@ -320,7 +321,7 @@ TEST_F(RecoveryDamperTest, AFilterInALowOpeningFindsCellsOfItsClass)
 TEST_F(RecoveryFilterBankOfTallUnitTest, TheSupplyAirPathCarriesTheExchangerTheFilterAndTheDamper)
 {
     Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, Codes::kOpeningOnly);
-    const double exchanger = m_plate->GetRecoveryValue(2);
+    const double exchanger = m_plate->GetSidePressureDrop(2);
     ASSERT_GT(exchanger, 0.0);
     EXPECT_DOUBLE_EQ(m_plate->GetPressureDrop(), exchanger);
     constexpr int kSideDamper = 585;
@@ -358,8 +359,8 @@ TEST_F(RecoveryDamperTest, EachFanCarriesTheExchangerPathOfItsOwnStream)
     constexpr int kSideDamper = 585;
     Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, Codes::kOpeningOnly);
     Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFittedAccessory, kSideDamper);
-    const double supply = m_plate->GetRecoveryValue(2);
-    const double exhaust = m_plate->GetRecoveryValue(3);
+    const double supply = m_plate->GetSidePressureDrop(2);
+    const double exhaust = m_plate->GetSidePressureDrop(3);
     ASSERT_GT(exhaust, 0.0);
     // The exhaust stream crosses the exchanger and its damper (50 Pa) on its way to the return
     // part's fan; the supply fan sees only the exchanger, the intake being an opening.

@@ -1,6 +1,6 @@
 #include "offer/wizard/views/CDlgStart.h"
 
-#include "app/COvuDoc.h"
+#include "ui/IOvuDocument.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
@@ -21,7 +21,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-CDlgStart::CDlgStart(COvuDoc& doc, CDatabases& databases, const CLanguage& texts, int mode, QWidget* parent)
+CDlgStart::CDlgStart(IOvuDocument& doc, CDatabases& databases, const CLanguage& texts, int mode, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_databases(databases), m_texts(texts), m_nMode(mode)
 {
     setObjectName(QStringLiteral("startSheet"));
@@ -57,9 +57,9 @@ CDlgStart::CDlgStart(COvuDoc& doc, CDatabases& databases, const CLanguage& texts
     resize(640, 520);
 }
 
-int CDlgStart::Run(COvuDoc& doc, int mode, QWidget* parent) { return Run(doc, CDatabases::App(), mode, parent); }
+int CDlgStart::Run(IOvuDocument& doc, int mode, QWidget* parent) { return Run(doc, CDatabases::App(), mode, parent); }
 
-int CDlgStart::Run(COvuDoc& doc, CDatabases& databases, int mode, QWidget* parent)
+int CDlgStart::Run(IOvuDocument& doc, CDatabases& databases, int mode, QWidget* parent)
 {
     CDlgStart sheet(doc, databases, g_Language, mode, parent);
     if (!sheet.Open())

@@ -15,7 +15,7 @@ class CDatabases;
 class CDlgStartPage2;
 class CDlgStartPage3;
 class CLanguage;
-class COvuDoc;
+class IOvuDocument;
 class QListWidget;
 class QStackedWidget;
 
@@ -26,16 +26,16 @@ public:
     enum Mode { kNewOffer = 0, kFurtherUnit = 2 };
     enum Result { kCancelled = 0, kOfferStarted = 1, kUnitSized = 3 };
 
-    CDlgStart(COvuDoc& doc, CDatabases& databases, const CLanguage& texts, int mode, QWidget* parent = nullptr);
+    CDlgStart(IOvuDocument& doc, CDatabases& databases, const CLanguage& texts, int mode, QWidget* parent = nullptr);
 
     // Shows the sheet on the program's sessions and texts; returns the Result.
-    static int Run(COvuDoc& doc, int mode, QWidget* parent);
+    static int Run(IOvuDocument& doc, int mode, QWidget* parent);
     // The same on `databases`.
-    static int Run(COvuDoc& doc, CDatabases& databases, int mode, QWidget* parent);
+    static int Run(IOvuDocument& doc, CDatabases& databases, int mode, QWidget* parent);
     // File New: true when a new offer was started (header and size in the document's unit).
-    static bool RunNewOffer(COvuDoc& doc, QWidget* parent) { return Run(doc, kNewOffer, parent) == kOfferStarted; }
+    static bool RunNewOffer(IOvuDocument& doc, QWidget* parent) { return Run(doc, kNewOffer, parent) == kOfferStarted; }
     // The new unit of the open offer: true when the document's unit was emptied and sized anew.
-    static bool RunFurtherUnit(COvuDoc& doc, QWidget* parent) { return Run(doc, kFurtherUnit, parent) == kUnitSized; }
+    static bool RunFurtherUnit(IOvuDocument& doc, QWidget* parent) { return Run(doc, kFurtherUnit, parent) == kUnitSized; }
 
     // Reads the catalogue sizes and the transport regions; false (shown) without the sizes.
     bool Open();
@@ -53,7 +53,7 @@ private:
     bool AcceptHeader();
     bool Commit();
 
-    COvuDoc& m_doc;
+    IOvuDocument& m_doc;
     CDatabases& m_databases;
     const CLanguage& m_texts;
     const int m_nMode;

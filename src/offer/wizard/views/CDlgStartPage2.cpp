@@ -4,6 +4,7 @@
 #include "offer/wizard/StartSizeForm.h"
 #include "platform/MessageSink.h"
 #include "sizing/FormNumber.h"
+#include "sizing/SizingInputValidator.h"
 #include "sizing/views/CSizeGrid.h"
 
 #include <QFormLayout>
@@ -13,6 +14,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kTextFlowNotPositive = 195107;
 
 QLineEdit* MakeEdit(const char* name, QWidget* parent)
 {
@@ -37,9 +40,8 @@ CDlgStartPage2::CDlgStartPage2(const CLanguage& texts, StartSizeForm& form, QWid
     m_templates->setObjectName(QStringLiteral("templates"));
     m_templates->setFixedWidth(165);
     auto* fields = new QFormLayout;
-    fields->addRow(m_texts.GetText(26000), m_airFlow);
-    fields->addRow(m_texts.GetText(26270), m_returnAirFlow);
-    fields->addRow(m_texts.GetText(26010), m_velMax);
+    for (const auto& [edit, label] : Fields())
+        fields->addRow(m_texts.GetText(label), edit);
     fields->addRow(QString(), select);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
@@ -54,17 +56,31 @@ CDlgStartPage2::CDlgStartPage2(const CLanguage& texts, StartSizeForm& form, QWid
 
 bool CDlgStartPage2::ReadControls()
 {
-    const auto flow = FormNumber::Parse(m_airFlow->text());
-    const auto returnFlow = FormNumber::Parse(m_returnAirFlow->text());
-    const auto velMax = FormNumber::Parse(m_velMax->text());
-    if (!flow || !returnFlow || !velMax) {
-        ShowError(m_texts.GetText(FormNumber::kTextNotANumber));
-        return false;
+    std::array<double, kFieldCount> values{};
+    for (size_t i = 0; i < kFieldCount; ++i) {
+        const std::optional<double> value = FormNumber::Parse(Fields()[i].first->text());
+        if (!value)
+            return Refuse(i, FormNumber::kTextNotANumber);
+        values[i] = *value;
     }
-    m_form.airFlow = static_cast<int>(*flow);
-    m_form.returnAirFlow = static_cast<int>(*returnFlow);
-    m_form.velMaxAir = *velMax;
+    m_form.airFlow = static_cast<int>(values[0]);
+    m_form.returnAirFlow = static_cast<int>(values[1]);
+    m_form.velMaxAir = values[2];
     return true;
+}
+
+std::array<std::pair<QLineEdit*, int>, CDlgStartPage2::kFieldCount> CDlgStartPage2::Fields() const
+{
+    return {{{m_airFlow, kTextAirFlow}, {m_returnAirFlow, kTextReturnAirFlow}, {m_velMax, kTextVelMax}}};
+}
+
+bool CDlgStartPage2::Refuse(size_t field, int textId)
+{
+    const auto [edit, label] = Fields()[field];
+    ShowError(FormNumber::FieldMessage(m_texts.GetText(textId), m_texts.GetText(label)));
+    edit->setFocus();
+    edit->selectAll();
+    return false;
 }
 
 void CDlgStartPage2::Refresh()
@@ -75,10 +91,24 @@ void CDlgStartPage2::Refresh()
     m_grid->Show(m_form.List());
 }
 
+// The sizes are listed for a supply flow above 0, a return flow that is not negative and a
+// velocity above 0; a field that breaks this is named.
 void CDlgStartPage2::OnSelect()
 {
     if (!ReadControls())
         return;
+    if (m_form.airFlow <= 0) {
+        Refuse(0, kTextFlowNotPositive);
+        return;
+    }
+    if (m_form.returnAirFlow < 0) {
+        Refuse(1, SizingInputValidator::kTextNegativeFlow);
+        return;
+    }
+    if (m_form.velMaxAir <= 0.0) {
+        Refuse(2, SizingInputValidator::kTextVelocityNotPositive);
+        return;
+    }
     m_form.Select();
     Refresh();
 }

@@ -8,6 +8,9 @@
 
 #include <QWidget>
 
+#include <array>
+#include <utility>
+
 class CDBCmdBase;
 class CLanguage;
 class CSizeGrid;
@@ -20,7 +23,8 @@ class CDlgStartPage2 : public QWidget
 public:
     CDlgStartPage2(const CLanguage& texts, StartSizeForm& form, QWidget* parent = nullptr);
 
-    // Reads the edits into the form; false, with a message, when one holds no number.
+    // Reads the edits into the form; false, with a message naming the field, when one holds no
+    // number.
     bool ReadControls();
     // Shows the form's values and its size list.
     void Refresh();
@@ -30,6 +34,15 @@ public:
     CTemplateTree::Choice TemplateChoice() const { return m_templates->CurrentChoice(); }
 
 private:
+    static constexpr size_t kFieldCount = 3;
+    static constexpr int kTextAirFlow = 26000;
+    static constexpr int kTextReturnAirFlow = 26270;
+    static constexpr int kTextVelMax = 26010;
+
+    // The edits with the text ids of their labels: supply flow, return flow, maximum velocity.
+    std::array<std::pair<QLineEdit*, int>, kFieldCount> Fields() const;
+    // Shows message `textId` naming field `field`, which takes the focus; false.
+    bool Refuse(size_t field, int textId);
     void OnSelect();
     void OnSizeChosen(int idMacchina);
 

@@ -1,6 +1,6 @@
 #include "sections/coils/views/CBatteriaRecuperoView.h"
 
-#include "app/COvuDoc.h"
+#include "ui/IOvuDocument.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "makers/coil/CoilErrorProtocol.h"
@@ -155,7 +155,7 @@ short PositionOr(const QComboBox* box, int base, short kept)
 
 } // namespace
 
-CBatteriaRecuperoView::CBatteriaRecuperoView(CBatteriaRecuperoSect& section, QWidget* parent, COvuDoc* doc)
+CBatteriaRecuperoView::CBatteriaRecuperoView(CBatteriaRecuperoSect& section, QWidget* parent, IOvuDocument* doc)
     : QWidget(parent), m_section(section), m_pDoc(doc)
 {
     setObjectName(QStringLiteral("CBatteriaRecuperoView"));

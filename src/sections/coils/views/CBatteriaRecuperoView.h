@@ -17,7 +17,7 @@
 #include <vector>
 
 class CBatteriaRecuperoSect;
-class COvuDoc;
+class IOvuDocument;
 class CSelEdit;
 class QCheckBox;
 class QComboBox;
@@ -32,7 +32,7 @@ class CBatteriaRecuperoView : public QWidget, public IPaneView, public CDocView
     Q_OBJECT
 public:
     // With `doc`, its edits mark the document modified and tell the views of its pair.
-    explicit CBatteriaRecuperoView(CBatteriaRecuperoSect& section, QWidget* parent = nullptr, COvuDoc* doc = nullptr);
+    explicit CBatteriaRecuperoView(CBatteriaRecuperoSect& section, QWidget* parent = nullptr, IOvuDocument* doc = nullptr);
 
     void StoreControls();
     void ShowSection();
@@ -101,7 +101,7 @@ private:
     void OnOtherModelChosen();
 
     CBatteriaRecuperoSect& m_section;
-    COvuDoc* m_pDoc = nullptr;
+    IOvuDocument* m_pDoc = nullptr;
     bool m_bFilling = false;
     QGridLayout* m_pGrid = nullptr;
     int m_nRow = 0;

@@ -1,6 +1,6 @@
 #include "sections/core/views/CSelSectionView.h"
 
-#include "app/COvuDoc.h"
+#include "ui/IOvuDocument.h"
 #include "data/CLanguage.h"
 #include "platform/MessageSink.h"
 #include "sections/core/SectionKind.h"
@@ -85,7 +85,7 @@ const std::vector<CSelSectionView::PaletteRow>& CSelSectionView::Rows()
     return rows;
 }
 
-CSelSectionView::CSelSectionView(COvuDoc* doc, const QString& pictureFolder, QWidget* parent)
+CSelSectionView::CSelSectionView(IOvuDocument* doc, const QString& pictureFolder, QWidget* parent)
     : QWidget(parent), m_pDoc(doc), m_pictureFolder(pictureFolder)
 {
     setObjectName(QStringLiteral("SectionPalette"));

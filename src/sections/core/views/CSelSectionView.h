@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <vector>
 
-class COvuDoc;
+class IOvuDocument;
 class CTrackLookButton;
 class QLabel;
 class QPushButton;
@@ -39,7 +39,7 @@ public:
 
     // `doc` (borrowed, may be null) is asked for the unit's sections by the junction check and
     // tells the palette of option changes; the button pictures are read from `pictureFolder`.
-    CSelSectionView(COvuDoc* doc, const QString& pictureFolder, QWidget* parent = nullptr);
+    CSelSectionView(IOvuDocument* doc, const QString& pictureFolder, QWidget* parent = nullptr);
     ~CSelSectionView() override;
 
     CTrackLookButton* Button(int control) const;
@@ -60,7 +60,7 @@ private:
     // False, with the message, for a second section joining the unit's parts.
     bool MayAdd(const PaletteRow& row) const;
 
-    COvuDoc* m_pDoc;
+    IOvuDocument* m_pDoc;
     QString m_pictureFolder;
     std::vector<QLabel*> m_captions;
     std::vector<std::pair<const PaletteRow*, CTrackLookButton*>> m_buttons;

@@ -1,14 +1,11 @@
 #include "sections/fans/views/CFanSelectionPage.h"
 
-#include "app/COvuDoc.h"
-#include "app/ReportOutputFolders.h"
-#include "app/WorkingFolders.h"
+#include "ui/IOvuDocument.h"
 #include "data/CLanguage.h"
 #include "makers/CMakerEngines.h"
 #include "offer/OvuHints.h"
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
-#include "platform/Profile.h"
 #include "platform/report/ReportPdfWriter.h"
 #include "platform/report/views/ReportPreview.h"
 #include "pricing/ReportFileName.h"
@@ -72,7 +69,7 @@ QStringList RowTexts(const FanSelectionRow& r)
 
 } // namespace
 
-CFanSelectionPage::CFanSelectionPage(COvuDoc* doc, CVentMandata& fan, QWidget* parent)
+CFanSelectionPage::CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidget* parent)
     : QWidget(parent), m_pDoc(doc), m_fan(fan)
 {
     auto* layout = new QVBoxLayout(this);
@@ -120,7 +117,7 @@ CFanSelectionPage::CFanSelectionPage(COvuDoc* doc, CVentMandata& fan, QWidget* p
     connect(m_pChoose, &QPushButton::clicked, this, [this] { Choose(m_pResults->currentRow()); });
     connect(m_pResults, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Choose(row); });
     connect(m_pPdf, &QPushButton::clicked, this, [this] {
-        WriteChartPdf(ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()).pdf);
+        WriteChartPdf(m_pDoc ? m_pDoc->OutputFolders().pdf : QString());
     });
     connect(m_pPreview, &QPushButton::clicked, this, &CFanSelectionPage::PreviewChart);
     Reload();
@@ -245,7 +242,9 @@ void CFanSelectionPage::ShowDuty()
     m_pInternal->setText(Number(duty.internalDrop, 0) + QStringLiteral(" Pa"));
     m_pSelection->setText(Number(duty.SelectionPressure(), 0) + QStringLiteral(" Pa"));
     QStringList status = m_fan.GetLoadMessages();
-    if (m_fan.IsDutyChanged())
+    if (!duty.IsPressureKnown())
+        status << duty.dropProblem;
+    else if (m_fan.IsDutyChanged())
         status << Text(kTextDutyChanged);
     m_pStatus->setText(status.join(QLatin1Char(' ')));
 }

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 class CFanCurveChart;
-class COvuDoc;
+class IOvuDocument;
 class CVentMandata;
 class QCheckBox;
 class QComboBox;
@@ -28,7 +28,7 @@ class CFanSelectionPage : public QWidget
 public:
     enum Column { kFan, kDiameter, kSpeed, kShaft, kInput, kEfficiency, kSound, kErp, kPrice, kColumnCount };
 
-    CFanSelectionPage(COvuDoc* doc, CVentMandata& fan, QWidget* parent = nullptr);
+    CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidget* parent = nullptr);
 
     // Shows the section's settings, duty point, chosen fan and chart again.
     void Reload();
@@ -52,7 +52,7 @@ private:
     void Changed(int hint);
     void PreviewChart();
 
-    COvuDoc* m_pDoc;
+    IOvuDocument* m_pDoc;
     CVentMandata& m_fan;
     std::vector<FanSelectionRow> m_rows;
     bool m_bFilling = false;

@@ -9,7 +9,7 @@
 
 #include <QDockWidget>
 
-CVentilatoreView::CVentilatoreView(COvuDoc* doc, CVentMandata& fan, CBaseView* grid, QWidget* parent)
+CVentilatoreView::CVentilatoreView(IOvuDocument* doc, CVentMandata& fan, CBaseView* grid, QWidget* parent)
     : CTabFormView(parent), m_fan(fan), m_pGrid(grid), m_pSelection(new CFanSelectionPage(doc, fan))
 {
     setObjectName(QStringLiteral("fanView"));

@@ -10,7 +10,7 @@
 
 class CBaseView;
 class CFanSelectionPage;
-class COvuDoc;
+class IOvuDocument;
 class CVentMandata;
 
 class CVentilatoreView : public CTabFormView, public IPaneView, public CDocView
@@ -18,7 +18,7 @@ class CVentilatoreView : public CTabFormView, public IPaneView, public CDocView
     Q_OBJECT
 public:
     // `grid` is the section's accessory-grid view (taken over) shown on the first tab.
-    CVentilatoreView(COvuDoc* doc, CVentMandata& fan, CBaseView* grid, QWidget* parent = nullptr);
+    CVentilatoreView(IOvuDocument* doc, CVentMandata& fan, CBaseView* grid, QWidget* parent = nullptr);
 
     CFanSelectionPage* Selection() const { return m_pSelection; }
     CBaseView* GridView() const { return m_pGrid; }

@@ -10,6 +10,8 @@
 #include "sections/humidifiers/views/CDlgUmH2OPress.h"
 #include "sections/humidifiers/views/HumidifierAccessoryMessages.h"
 #include "sections/humidifiers/views/HumidifierLimitsWarning.h"
+#include "ui/IFrameMessages.h"
+#include "ui/IOvuDocument.h"
 #include "ui/OvuMessages.h"
 
 #include <QComboBox>
@@ -32,8 +34,8 @@ constexpr int kControlTexts[] = {10460, 10470, 10480, 10485};
 const QString kInletButton = QStringLiteral("?");
 } // namespace
 
-CUmidifVaporeView::CUmidifVaporeView(CUmidifVapore& section, CBaseView* grid, QWidget* parent)
-    : QWidget(parent), m_section(section), m_pGrid(grid)
+CUmidifVaporeView::CUmidifVaporeView(CUmidifVapore& section, CBaseView* grid, QWidget* parent, IOvuDocument* doc)
+    : QWidget(parent), m_section(section), m_pGrid(grid), m_pDoc(doc)
 {
     auto* layout = new QVBoxLayout(this);
     grid->setParent(this);
@@ -200,8 +202,9 @@ void CUmidifVaporeView::OnCalcola()
     QString message;
     switch (m_section.Type()) {
     case CUmidifVapore::kCompressedAir:
-        if (RunAtomiserDialog())
-            m_section.SizeAtomisingHeads();
+        if (!RunAtomiserDialog())
+            return;
+        m_section.SizeAtomisingHeads();
         break;
     case CUmidifVapore::kHighPressure:
         message = SizeHighPressure();
@@ -214,6 +217,9 @@ void CUmidifVaporeView::OnCalcola()
         unit->InvalidatePrice();
     ShowMessage(message);
     ShowSection();
+    SendFrameMessage(WM_OVU_REDRAW_UNIT);
+    if (m_pDoc)
+        m_pDoc->BroadcastVentHint(m_section.GetPosition());
 }
 
 void CUmidifVaporeView::OnProducerChosen(int index)

@@ -6,9 +6,10 @@
 // compressed-air atomiser it opens its dialog and sizes the heads, for the high-pressure
 // atomiser it opens its dialog and sizes the system. "?" and the winter air treatment's hint take
 // the air that reached the section at the last treatment; a reloaded view shows the section's
-// checks; an electric heater added right after it fits its separator. The rules are the
-// section's; the view shows and forwards. Borrows the section and the grid view, which it owns
-// as a child. UI thread only.
+// checks; an electric heater added right after it fits its separator. After "Calcola" the unit
+// is redrawn and the fan views of the humidifier's part hear of it (its drop counts in their duty
+// points). The rules are the section's; the view shows and forwards. Borrows the section, the
+// document (may be null) and the grid view, which it owns as a child. UI thread only.
 #include "ui/CDocView.h"
 #include "ui/views/IPaneView.h"
 
@@ -16,6 +17,7 @@
 
 class CBaseView;
 class CUmidifVapore;
+class IOvuDocument;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -25,7 +27,7 @@ class CUmidifVaporeView : public QWidget, public IPaneView, public CDocView
 {
     Q_OBJECT
 public:
-    CUmidifVaporeView(CUmidifVapore& section, CBaseView* grid, QWidget* parent = nullptr);
+    CUmidifVaporeView(CUmidifVapore& section, CBaseView* grid, QWidget* parent = nullptr, IOvuDocument* doc = nullptr);
 
     void OnCalcola();
     void OnProducerChosen(int index);
@@ -55,6 +57,7 @@ private:
 
     CUmidifVapore& m_section;
     CBaseView* m_pGrid;
+    IOvuDocument* m_pDoc;
     class QFormLayout* m_pForm = nullptr;
     QDoubleSpinBox* m_pTempIn = nullptr;
     QDoubleSpinBox* m_pRhIn = nullptr;

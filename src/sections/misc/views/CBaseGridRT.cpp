@@ -1,6 +1,6 @@
 #include "sections/misc/views/CBaseGridRT.h"
 
-#include "app/COvuDoc.h"
+#include "ui/IOvuDocument.h"
 #include "data/CLanguage.h"
 #include "platform/MessageSink.h"
 #include "sections/core/SectionKind.h"
@@ -56,7 +56,7 @@ COffer* CBaseGridRT::Unit() const
     return m_pDoc ? m_pDoc->GetOffer() : nullptr;
 }
 
-CBaseGridRT::CBaseGridRT(COvuDoc* doc, CCamereMiscela& box, const SectionAccessoryGridModel::UnitContext& unit,
+CBaseGridRT::CBaseGridRT(IOvuDocument* doc, CCamereMiscela& box, const SectionAccessoryGridModel::UnitContext& unit,
                          QWidget* parent)
     : QWidget(parent), m_pDoc(doc), m_box(box)
 {

@@ -13,7 +13,7 @@
 class CCamereMiscela;
 class CEditH;
 class COffer;
-class COvuDoc;
+class IOvuDocument;
 class CSectionGrid;
 class QCheckBox;
 class QLabel;
@@ -25,7 +25,7 @@ public:
     static constexpr int kTempOutsideLimitsTextId = 90153;
 
     // `doc` (borrowed, may be null) is marked modified when typing changes the box.
-    CBaseGridRT(COvuDoc* doc, CCamereMiscela& box, const SectionAccessoryGridModel::UnitContext& unit,
+    CBaseGridRT(IOvuDocument* doc, CCamereMiscela& box, const SectionAccessoryGridModel::UnitContext& unit,
                 QWidget* parent = nullptr);
 
     // Unit to page; false without a box.
@@ -59,7 +59,7 @@ private:
     void OnAccessoryChosen(int row);
     bool ExchangesStates() const;
 
-    COvuDoc* m_pDoc;
+    IOvuDocument* m_pDoc;
     CCamereMiscela& m_box;
     CSectionGrid* m_pGrid = nullptr;
     CEditH* m_pLength = nullptr;

@@ -1,6 +1,6 @@
 #include "sections/misc/views/CCameraMiscelaView.h"
 
-#include "app/COvuDoc.h"
+#include "ui/IOvuDocument.h"
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
@@ -10,7 +10,7 @@
 
 #include <QDockWidget>
 
-CCameraMiscelaView::CCameraMiscelaView(COvuDoc* doc, CBaseSect& section,
+CCameraMiscelaView::CCameraMiscelaView(IOvuDocument* doc, CBaseSect& section,
                                        const SectionAccessoryGridModel::UnitContext& unit, QWidget* parent)
     : CTabFormView(parent), m_section(section)
 {

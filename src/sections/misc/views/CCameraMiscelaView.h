@@ -12,14 +12,14 @@
 class CBaseGridRT;
 class CBaseSect;
 class CCamereMiscela;
-class COvuDoc;
+class IOvuDocument;
 
 class CCameraMiscelaView : public CTabFormView, public IPaneView, public CDocView
 {
     Q_OBJECT
 public:
     // `section` must be a mixing box (kinds 6, 7, 8); the box and the parts linked to it get a page.
-    CCameraMiscelaView(COvuDoc* doc, CBaseSect& section, const SectionAccessoryGridModel::UnitContext& unit,
+    CCameraMiscelaView(IOvuDocument* doc, CBaseSect& section, const SectionAccessoryGridModel::UnitContext& unit,
                        QWidget* parent = nullptr);
 
     CBaseGridRT* Page(int index) const;

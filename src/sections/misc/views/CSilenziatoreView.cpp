@@ -1,6 +1,6 @@
 #include "sections/misc/views/CSilenziatoreView.h"
 
-#include "app/COvuDoc.h"
+#include "ui/IOvuDocument.h"
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
 #include "offer/OvuHints.h"
@@ -29,7 +29,7 @@ const std::array<const char*, CSilenziatoreView::kBandCount> kBands{"63", "125",
 
 } // namespace
 
-CSilenziatoreView::CSilenziatoreView(COvuDoc* doc, CSilenziatore& section, CBaseView* grid, QWidget* parent)
+CSilenziatoreView::CSilenziatoreView(IOvuDocument* doc, CSilenziatore& section, CBaseView* grid, QWidget* parent)
     : QWidget(parent), m_pDoc(doc), m_section(section), m_pGrid(grid)
 {
     auto* layout = new QVBoxLayout(this);

@@ -10,7 +10,7 @@
 #include <array>
 
 class CBaseView;
-class COvuDoc;
+class IOvuDocument;
 class CSilenziatore;
 class QLineEdit;
 
@@ -21,7 +21,7 @@ public:
     static constexpr int kBandCount = 8;
 
     // `doc` may be null (no fan view to tell).
-    CSilenziatoreView(COvuDoc* doc, CSilenziatore& section, CBaseView* grid, QWidget* parent = nullptr);
+    CSilenziatoreView(IOvuDocument* doc, CSilenziatore& section, CBaseView* grid, QWidget* parent = nullptr);
 
     // Fills the fields from the section; they stay empty without one of the three lengths.
     void ShowSection();
@@ -33,7 +33,7 @@ private:
     void OnAccessoryChosen(int row);
     QLineEdit* AddReadOnlyField(const QString& objectName);
 
-    COvuDoc* m_pDoc;
+    IOvuDocument* m_pDoc;
     CSilenziatore& m_section;
     CBaseView* m_pGrid;
     QLineEdit* m_pLength = nullptr;

@@ -1,6 +1,6 @@
 #include "sections/recovery/views/CRecoverySelectionPage.h"
 
-#include "app/COvuDoc.h"
+#include "ui/IOvuDocument.h"
 #include "data/CLanguage.h"
 #include "platform/TextUtil.h"
 #include "platform/MessageSink.h"
@@ -33,7 +33,7 @@ const QString kEcodesignCaption = QStringLiteral("Ecodesign");
 
 } // namespace
 
-CRecoverySelectionPage::CRecoverySelectionPage(COvuDoc* doc, CRecuperatoreSect& section, QWidget* parent)
+CRecoverySelectionPage::CRecoverySelectionPage(IOvuDocument* doc, CRecuperatoreSect& section, QWidget* parent)
     : QWidget(parent), m_pDoc(doc), m_section(section), m_pPlate(dynamic_cast<CRecupStaticoSect*>(&section))
 {
     setObjectName(QStringLiteral("recoverySelectionPage"));

@@ -15,7 +15,7 @@
 #include <QWidget>
 #include <vector>
 
-class COvuDoc;
+class IOvuDocument;
 class CRecuperatoreSect;
 class CRecupStaticoSect;
 class QCheckBox;
@@ -31,7 +31,7 @@ class CRecoverySelectionPage : public QWidget
 {
     Q_OBJECT
 public:
-    CRecoverySelectionPage(COvuDoc* doc, CRecuperatoreSect& section, QWidget* parent = nullptr);
+    CRecoverySelectionPage(IOvuDocument* doc, CRecuperatoreSect& section, QWidget* parent = nullptr);
 
     // Shows the section's inputs and its chosen exchanger.
     void Reload();
@@ -71,7 +71,7 @@ private:
     void ShowChosen();
     void ShowSummerFigures();
 
-    COvuDoc* m_pDoc;
+    IOvuDocument* m_pDoc;
     CRecuperatoreSect& m_section;
     RecoverySolutionGridModel m_model;
     QDoubleSpinBox* m_pOutdoorFlow = nullptr;

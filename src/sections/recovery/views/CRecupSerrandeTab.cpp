@@ -1,6 +1,6 @@
 #include "sections/recovery/views/CRecupSerrandeTab.h"
 
-#include "app/COvuDoc.h"
+#include "ui/IOvuDocument.h"
 #include "data/CLanguage.h"
 #include "offer/OvuHints.h"
 #include "sections/recovery/views/RecoveryFanHints.h"
@@ -38,7 +38,7 @@ void FillKeeping(CSectionGrid& grid, CSerrandeSect& damper)
 
 } // namespace
 
-CRecupSerrandeTab::CRecupSerrandeTab(COvuDoc* doc, CRecuperatoreSect& section, QWidget* parent)
+CRecupSerrandeTab::CRecupSerrandeTab(IOvuDocument* doc, CRecuperatoreSect& section, QWidget* parent)
     : QWidget(parent), m_pDoc(doc), m_section(section)
 {
     setObjectName(QStringLiteral("dampersPage"));

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <array>
 
-class COvuDoc;
+class IOvuDocument;
 class CSectionGrid;
 class QLabel;
 
@@ -21,7 +21,7 @@ class CRecupSerrandeTab : public QWidget, public CDocView
 public:
     static constexpr int kGridWidth = 250;
 
-    CRecupSerrandeTab(COvuDoc* doc, CRecuperatoreSect& section, QWidget* parent = nullptr);
+    CRecupSerrandeTab(IOvuDocument* doc, CRecuperatoreSect& section, QWidget* parent = nullptr);
 
     CSectionGrid* Grid(CRecuperatoreSect::Damper which) const { return m_grids[which]; }
     QLabel* Caption(CRecuperatoreSect::Damper which) const { return m_captions[which]; }
@@ -37,7 +37,7 @@ signals:
 private:
     void OnChosen(CRecuperatoreSect::Damper which, int row);
 
-    COvuDoc* m_pDoc;
+    IOvuDocument* m_pDoc;
     CRecuperatoreSect& m_section;
     std::array<CSectionGrid*, CRecuperatoreSect::kDamperCount> m_grids{};
     std::array<QLabel*, CRecuperatoreSect::kDamperCount> m_captions{};

@@ -19,7 +19,7 @@ constexpr int kTextDampersTab = 15050;
 
 } // namespace
 
-CRecuperatoreView::CRecuperatoreView(COvuDoc* doc, CRecuperatoreSect& section, CBaseView* grid, QWidget* parent)
+CRecuperatoreView::CRecuperatoreView(IOvuDocument* doc, CRecuperatoreSect& section, CBaseView* grid, QWidget* parent)
     : CTabFormView(parent), m_section(section), m_pGrid(grid), m_pSelection(new CRecoverySelectionPage(doc, section)),
       m_pDampers(new CRecupSerrandeTab(doc, section))
 {

@@ -9,7 +9,7 @@
 #include "ui/views/IPaneView.h"
 
 class CBaseView;
-class COvuDoc;
+class IOvuDocument;
 class CRecoverySelectionPage;
 class CRecupSerrandeTab;
 class CRecuperatoreSect;
@@ -19,7 +19,7 @@ class CRecuperatoreView : public CTabFormView, public IPaneView, public CDocView
     Q_OBJECT
 public:
     // `grid` is the section's accessory-grid view (taken over) shown on the second tab.
-    CRecuperatoreView(COvuDoc* doc, CRecuperatoreSect& section, CBaseView* grid, QWidget* parent = nullptr);
+    CRecuperatoreView(IOvuDocument* doc, CRecuperatoreSect& section, CBaseView* grid, QWidget* parent = nullptr);
 
     CRecoverySelectionPage* Selection() const { return m_pSelection; }
     CBaseView* GridView() const { return m_pGrid; }

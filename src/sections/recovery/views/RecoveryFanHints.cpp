@@ -1,11 +1,11 @@
 #include "sections/recovery/views/RecoveryFanHints.h"
 
-#include "app/COvuDoc.h"
+#include "ui/IOvuDocument.h"
 #include "offer/OvuHints.h"
 
 namespace RecoveryFanHints {
 
-void Send(COvuDoc* doc)
+void Send(IOvuDocument* doc)
 {
     if (!doc)
         return;

@@ -2,10 +2,10 @@
 // Tells the views of both parts' fans that the air path through a heat-recovery section changed
 // (its drops count in their duty points): one fan hint for the return part, one for the supply
 // part. UI thread only.
-class COvuDoc;
+class IOvuDocument;
 
 namespace RecoveryFanHints {
 
-void Send(COvuDoc* doc);
+void Send(IOvuDocument* doc);
 
 } // namespace RecoveryFanHints

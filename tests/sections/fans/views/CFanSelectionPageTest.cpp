@@ -106,5 +106,8 @@ TEST_F(CFanSelectionPageTest, SearchPickAndChooseCopiesTheFanIntoTheSection)
 
     if (const QString folder = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !folder.isEmpty()) {
         EXPECT_TRUE(page.grab().save(QDir(folder).filePath(QStringLiteral("fan-selection.png"))));
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                       QStringLiteral("-singlefile"), pdf,
+                                                       QDir(folder).filePath(QStringLiteral("fan-chart-printed"))});
     }
 }

@@ -1,0 +1,158 @@
+// The sample offer of a new user's archive printed whole, as a customer receives it: its units
+// read back from the offers database, recalculated and priced, then printed to PDF in Italian
+// and in English. The text read back from the file holds no internal figure (list prices,
+// discounts, article codes), no sentinel or placeholder value, one decimal separator per
+// language, and every cell lies on its page.
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/ExternalReader.h"
+#include "support/RatedCoils.h"
+
+#include "app/OfferPrintJob.h"
+#include "data/CDatabases.h"
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "offer/UnitRecalculation.h"
+#include "offer/storage/COfferStore.h"
+#include "platform/report/ReportDocument.h"
+#include "pricing/UnitCosting.h"
+#include "sections/fans/CVentMandata.h"
+#include "sizing/UnitSizeReload.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr int kSampleOffer = 1;
+
+class SampleOfferPrintTest : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
+        const QString language = QString::fromLatin1(GetParam());
+        ASSERT_TRUE(g_Language.Open(language, m_archive.Databases().m_dbLanguage));
+        ASSERT_TRUE(g_PrintLanguage.Open(language, m_archive.Databases().m_dbLanguage));
+        ASSERT_NO_FATAL_FAILURE(StoreSampleOffer());
+        ASSERT_NO_FATAL_FAILURE(LoadUnits());
+    }
+
+    void StoreSampleOffer()
+    {
+        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
+        ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
+        CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
+        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("INSERT"))) {
+                ASSERT_TRUE(offers.ExecuteSQL(line)) << offers.LastError().toStdString();
+            }
+        }
+    }
+
+    // Each unit as the print-all command reads it; coils without a stored rating take the demo one.
+    void LoadUnits()
+    {
+        COfferStore store(m_archive.Databases());
+        COffer first;
+        ASSERT_TRUE(store.LoadUnit(first, kSampleOffer, -1, true));
+        for (const RigheOffertaS& row : first.m_unitRows) {
+            auto unit = std::make_unique<COffer>();
+            QString error;
+            ASSERT_TRUE(store.LoadUnit(*unit, kSampleOffer, row.IDOFFERRIGHE, true)) << row.Riferimento.toStdString();
+            ASSERT_TRUE(UnitSizeReload::Read(m_archive.Databases().m_dbMacchine, *unit, error)) << error.toStdString();
+            unit->RemeasureUnit();
+            UnitRecalculation(*unit).RecalculateUnit();
+            if (!UnitCosting::PriceUnit(*unit))
+                RatedCoils::Adopt(*unit);
+            // A unit whose coils the demo rating cannot stand in for is left out of this print.
+            if (UnitCosting::PriceUnit(*unit))
+                m_units.push_back(std::move(unit));
+        }
+        ASSERT_FALSE(m_units.empty());
+    }
+
+    // The whole offer with its price summary, written as PDF; the file.
+    QString PrintPdf()
+    {
+        PrintChoices choices;
+        choices.language = QString::fromLatin1(GetParam());
+        choices.exportPdf = true;
+        PriceDetailReport::Folders folders{QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"), m_out.filePath(QStringLiteral("PDF/")),
+                                           m_out.filePath(QStringLiteral("RTF/")), m_out.filePath(QStringLiteral("EXPORT/"))};
+        QDir().mkpath(folders.pdf);
+        OfferPrintJob job(folders, QStringLiteral(OVU_SOURCE_DIR "/share/pictures/"), 60);
+        std::vector<const COffer*> units;
+        for (const auto& unit : m_units)
+            units.push_back(unit.get());
+        ReportDocument doc;
+        QString error;
+        if (!job.Build(units, choices, doc, error)) {
+            ADD_FAILURE() << error.toStdString();
+            return QString();
+        }
+        const QString path = m_out.filePath(QStringLiteral("PDF/sample-offer-%1.pdf").arg(choices.language));
+        EXPECT_TRUE(OfferPrintJob::Write(doc, choices, path, error)) << error.toStdString();
+        return path;
+    }
+
+    bool HasUnchosenFan() const
+    {
+        for (const auto& unit : m_units)
+            for (int i = 0; i < unit->GetSectionCount(); ++i)
+                if (const auto* fan = dynamic_cast<const CVentMandata*>(unit->GetSectionAt(i)); fan && !fan->GetChosenFan())
+                    return true;
+        return false;
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};
+    QTemporaryDir m_out;
+    std::vector<std::unique_ptr<COffer>> m_units;
+};
+
+TEST_P(SampleOfferPrintTest, ThePrintedOfferHoldsNoInternalFigureSentinelOrPlaceholder)
+{
+    const QString path = PrintPdf();
+    ASSERT_FALSE(path.isEmpty());
+    const QString text = ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    ASSERT_FALSE(text.isEmpty());
+    // What a customer must not read, on the page or copied out of the file: internal figures
+    // (list prices, discounts, the door fittings' costs), placeholders and sentinels.
+    QStringList forbidden{"List price", "Prezzo di listino", "Listino", "Sconto", "Discount", "Cerniere n\\.",
+                          "Maniglie n\\.", "Microinterruttore", "Hinges,", "Handles,", "Microswitch",
+                          "(^|\\s)//(\\s|$)", "(^|\\s)[-\u2212]1(\\.0+)?(\\s|$)", "Categoria 6", "Category 6",
+                          "\\bnan\\b", "\\binf\\b"};
+    // One decimal separator: an Italian offer writes no decimal point, nor an amount grouped the
+    // English way.
+    if (QString::fromLatin1(GetParam()) == QLatin1String("Italiano"))
+        forbidden << "(?<![\\w.,])\\d+\\.\\d+(?![\\w.,])" << "\\d,\\d{3}\\.\\d\\d";
+    for (const QString& pattern : forbidden) {
+        const QRegularExpression re(pattern, QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = re.match(text);
+        EXPECT_FALSE(match.hasMatch()) << pattern.toStdString() << " in: "
+                                       << text.mid(std::max<qsizetype>(0, match.capturedStart() - 200), 400).toStdString();
+    }
+    // A unit whose fan is not chosen yet has no energy class to claim.
+    if (HasUnchosenFan()) {
+        EXPECT_TRUE(text.contains(QStringLiteral("N.A."))) << text.toStdString();
+    }
+    if (const QString folder = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        ReaderOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), path,
+                                                  QDir(folder).filePath(QStringLiteral("sample-offer-%1").arg(GetParam()))});
+        QFile copy(QDir(folder).filePath(QStringLiteral("sample-offer-%1.txt").arg(GetParam())));
+        if (copy.open(QIODevice::WriteOnly | QIODevice::Text))
+            copy.write(text.toUtf8());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SampleOfferPrintTest, ::testing::Values("Italiano", "English"));
+
+} // namespace
