@@ -73,17 +73,17 @@ TEST_F(RegressionGolden, ParallelRunGivesTheFiguresOfASerialOne)
 
 namespace {
 
-// The price of one electrostatic cell (demo price list, one row: 400 x 592 x 287 mm) is read by
-// the electrostatic filter of the sample offer's second unit only (the only section of that kind
-// in the test offers, holding one such cell): a run after a change of that row differs from one
-// before it in that unit's price and that section's price, and nowhere else.
+// The price per kW of an electric heater (demo price list, one row) is read by the electric coil
+// of the sample offer's second unit only (the only section of that kind in the test offers): a
+// run after a change of that row differs from one before it in that unit's price and that
+// section's price, and nowhere else.
 TEST_F(RegressionGolden, AChangedPriceRowShowsOnExactlyTheRowsItTouches)
 {
     QString error;
     const int before = world.RunTest({}, error);
     ASSERT_GE(before, 0) << error.toStdString();
     QSqlQuery change(world.Archive().Databases().m_dbPrezzi.Database());
-    ASSERT_TRUE(change.exec(QStringLiteral("UPDATE PREZZI SET PREZZO = PREZZO * 2 WHERE CODINTERNO = 'ESP400592X287'")));
+    ASSERT_TRUE(change.exec(QStringLiteral("UPDATE PREZZI SET PREZZO = PREZZO * 2 WHERE CODINTERNO = 'BATTELKW'")));
     ASSERT_EQ(change.numRowsAffected(), 1);
     QStringList problems;
     ASSERT_TRUE(world.Archive().ReloadCatalogue(problems)) << problems.join("; ").toStdString();
@@ -94,7 +94,7 @@ TEST_F(RegressionGolden, AChangedPriceRowShowsOnExactlyTheRowsItTouches)
     ASSERT_EQ(changed.size(), 2) << changed.join('\n').toStdString();
     EXPECT_TRUE(changed[0].startsWith(QStringLiteral("unit 1-2 "))) << changed[0].toStdString();
     EXPECT_TRUE(changed[1].contains(QStringLiteral("TEST ROWS - SEZIONI"))) << changed[1].toStdString();
-    EXPECT_TRUE(changed[1].contains(QStringLiteral("IDSEZ=31 "))) << changed[1].toStdString();
+    EXPECT_TRUE(changed[1].contains(QStringLiteral("IDSEZ=5 "))) << changed[1].toStdString();
 
     bool ok = false;
     const std::vector<TestResultsDb::Difference> differences = world.Results().Compare(before, after, true, ok);
@@ -110,9 +110,9 @@ TEST_F(RegressionGolden, AChangedPriceRowShowsOnExactlyTheRowsItTouches)
 
 namespace {
 
-// The air flows a run tests a unit at (unit 2 of the sample offers, demo size 3: coil face
-// B1 510 x H1 320 mm). Hand calculation: v x 3600 x 0.510 x 0.320 m² = 1468.8, 1615.68 and
-// 1762.56 m³/h at 2.5, 2.75 and 3.0 m/s, whole m³/h.
+// The air flows a run tests a unit at (unit 2 of the sample offers, demo size 10: coil face
+// B1 1020 x H1 630 mm). Hand calculation: v x 3600 x 1.020 x 0.630 m² = 5783.4, 6361.74 and
+// 6940.08 m³/h at 2.5, 2.75 and 3.0 m/s, whole m³/h.
 TEST_F(RegressionGolden, FlowFromTheCoilStepsTheFaceVelocity)
 {
     struct Case
@@ -121,7 +121,7 @@ TEST_F(RegressionGolden, FlowFromTheCoilStepsTheFaceVelocity)
         double to;
         std::vector<int> flows;
     };
-    const Case cases[] = {{2.5, 3.0, {1468, 1615, 1762}}, {3.0, 2.5, {}}, {2.5, 2.5, {1468}}};
+    const Case cases[] = {{2.5, 3.0, {5783, 6361, 6940}}, {3.0, 2.5, {}}, {2.5, 2.5, {5783}}};
     for (const Case& c : cases) {
         RegressionOptions options;
         options.flowFromCoil = true;
@@ -133,7 +133,7 @@ TEST_F(RegressionGolden, FlowFromTheCoilStepsTheFaceVelocity)
         ASSERT_EQ(run.Compute({}), RegressionRun::Outcome::Done) << run.Error().toStdString();
         std::vector<int> flows;
         for (const TestUnitResult& r : run.Results()) {
-            EXPECT_EQ(r.idMacchina, 3);
+            EXPECT_EQ(r.idMacchina, 10);
             flows.push_back(r.airFlow);
         }
         EXPECT_EQ(flows, c.flows) << c.from << " to " << c.to;
