@@ -5,6 +5,7 @@
 // language, and every cell lies on its page.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
+#include "support/CoilEngine.h"
 #include "support/ExternalReader.h"
 #include "support/RatedCoils.h"
 
@@ -38,6 +39,7 @@ protected:
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
+        ASSERT_TRUE(CoilEngine::Load());   // the sample's coils keep ratings made with the coil data
         const QString language = QString::fromLatin1(GetParam());
         ASSERT_TRUE(g_Language.Open(language, m_archive.Databases().m_dbLanguage));
         ASSERT_TRUE(g_PrintLanguage.Open(language, m_archive.Databases().m_dbLanguage));
