@@ -132,10 +132,10 @@ TEST_P(SampleOfferPrintTest, ThePrintedOfferHoldsNoInternalFigureSentinelOrPlace
                           "Maniglie n\\.", "Microinterruttore", "Hinges,", "Handles,", "Microswitch",
                           "(^|\\s)//(\\s|$)", "(^|\\s)[-\u2212]1(\\.0+)?(\\s|$)", "Categoria 6", "Category 6",
                           "\\bnan\\b", "\\binf\\b"};
-    // One decimal separator: an Italian offer writes no decimal point, nor an amount grouped the
-    // English way.
+    // One decimal separator: an Italian offer writes no decimal point (the fan curves' flow axis
+    // included), nor an amount grouped the English way; its pages are numbered in Italian.
     if (QString::fromLatin1(GetParam()) == QLatin1String("Italiano"))
-        forbidden << "(?<![\\w.,])\\d+\\.\\d+(?![\\w.,])" << "\\d,\\d{3}\\.\\d\\d";
+        forbidden << "(?<![\\w.,])\\d+\\.\\d+(?![\\w.,])" << "\\d,\\d{3}\\.\\d\\d" << "\\bPage \\d";
     for (const QString& pattern : forbidden) {
         const QRegularExpression re(pattern, QRegularExpression::MultilineOption);
         const QRegularExpressionMatch match = re.match(text);
