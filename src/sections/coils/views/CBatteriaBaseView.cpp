@@ -482,7 +482,7 @@ void CBatteriaBaseView::ShowResults()
     const bool rated = m_section.IsRated();
     const auto show = [rated](QLabel* label, const QString& text) { label->setText(rated ? text : QString()); };
     show(m_pDesignation, r.Sigla);
-    show(m_pRows, QStringLiteral("NR %1").arg(r.Ranghi));
+    show(m_pRows, QStringLiteral("NR %1 (%2%)").arg(r.Ranghi).arg(p.PercentualeRanghi, 0, 'f', 1));
     show(m_pCapacity, QStringLiteral("%1 kW").arg(r.Potenza / kKcalPerKw, 0, 'f', 2));
     show(m_pOutletTemp, QStringLiteral("%1 \u00B0C").arg(r.Tgout, 0, 'f', 1));
     show(m_pOutletHumidity, QStringLiteral("%1 %").arg(r.Umgout, 0, 'f', 1));
