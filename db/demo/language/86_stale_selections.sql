@@ -13,3 +13,5 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30296, 'L''a
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30296, 'The air cannot absorb %1 g/kg of the steam asked (%2 kg/h): at %3 °C it saturates at %4 g/kg.', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30297, 'Il tipo di umidificatore è cambiato: dimensionarlo di nuovo.', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30297, 'The humidifier type changed: size it again.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47523, 'Condensa (kg/h)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47523, 'Condensate (kg/h)', '');
