@@ -6,6 +6,7 @@
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/ICoilRatingEngine.h"
 #include "sections/coils/TwoPhaseCoilRules.h"
+#include "platform/NumberUtil.h"
 
 #include <algorithm>
 #include <vector>
@@ -434,7 +435,7 @@ CoilProductData WaterCoilRating::ProductOf(const CoilRatingResults& r, const Coi
     p.QuotaAttacchi = v(r.connectionDistance);
     p.SpessoreAletta = v(r.finThicknessUsed);
     p.SpessoreTubo = v(r.tubeThicknessUsed);
-    p.PercentualeRanghi = v(r.rowsPercentage);
+    p.PercentualeRanghi = RoundTo(1, v(r.rowsPercentage));
     p.LarghezzaTotale = v(r.overallWidth);
     p.AltezzaTotale = v(r.overallHeight);
     p.AltezzaAlettata = v(r.finnedHeight);
