@@ -404,6 +404,25 @@ void ChooseAccessory(CBaseView& grid, int accessory, int value)
     ASSERT_TRUE(model.ChooseValue(row, value)) << accessory << " " << value;
 }
 
+// The section's view, open, with the exchanger the user calculated and applied in it.
+struct ChosenInView
+{
+    explicit ChosenInView(CRecuperatoreSect& section) : grid(new CBaseView), view(nullptr, section, Grid(grid, section))
+    {
+        view.show();
+        QTest::mouseClick(view.Selection()->findChild<QPushButton*>(QStringLiteral("calculate")), Qt::LeftButton);
+        QTest::mouseClick(view.Selection()->findChild<QPushButton*>(QStringLiteral("apply")), Qt::LeftButton);
+    }
+    static CBaseView* Grid(CBaseView* grid, CRecuperatoreSect& section)
+    {
+        grid->SetSection(&section);
+        return grid;
+    }
+
+    CBaseView* grid;   // owned by the view
+    CRecuperatoreView view;
+};
+
 } // namespace
 
 // A wheel whose rotor or speed control changes after its choice loses it (not valid, no price,
@@ -448,17 +467,11 @@ TEST_F(CRecuperatoreViewTest, PlateIsChosenAgainWhenItsBypassChanges)
 {
     auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
     ASSERT_NE(plate, nullptr);
-    auto* grid = new CBaseView;
-    grid->SetSection(plate);
-    CRecuperatoreView view(nullptr, *plate, grid);
-    view.show();
-    CRecoverySelectionPage& page = *view.Selection();
-    Click(page, "calculate");
-    Click(page, "apply");
+    ChosenInView chosen(*plate);
     ASSERT_TRUE(plate->IsValid());
     ASSERT_EQ(plate->GetBypassWidth(), 0);
 
-    ChooseAccessory(*grid, CRecupStaticoSect::kBypassAccessory, CRecupStaticoSect::kBypassValue);
+    ChooseAccessory(*chosen.grid, CRecupStaticoSect::kBypassAccessory, CRecupStaticoSect::kBypassValue);
     if (plate->IsCalculated()) {
         EXPECT_GT(plate->GetBypassWidth(), 0);
         EXPECT_TRUE(plate->GetMessageText().isEmpty());
@@ -473,13 +486,7 @@ TEST_F(CRecuperatoreViewTest, PlateChosenAtOneFlowIsNotValidAfterTheUnitFlowChan
 {
     auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
     ASSERT_NE(plate, nullptr);
-    auto* grid = new CBaseView;
-    grid->SetSection(plate);
-    CRecuperatoreView view(nullptr, *plate, grid);
-    view.show();
-    CRecoverySelectionPage& page = *view.Selection();
-    Click(page, "calculate");
-    Click(page, "apply");
+    ChosenInView chosen(*plate);
     ASSERT_TRUE(plate->IsValid());
     m_unit.ValidateSections(false);
     ASSERT_TRUE(plate->IsValid());   // the unit's check alone changes nothing
@@ -491,6 +498,7 @@ TEST_F(CRecuperatoreViewTest, PlateChosenAtOneFlowIsNotValidAfterTheUnitFlowChan
     EXPECT_EQ(plate->GetInputs().PORTESTERNA, 6500.0);
     EXPECT_EQ(plate->GetMessageText(), g_Language.GetText(RecoveryTextIds::kTextFlowsChanged));
 
+    CRecoverySelectionPage& page = *chosen.view.Selection();
     page.Reload();
     Click(page, "calculate");
     Click(page, "apply");
