@@ -84,19 +84,24 @@ TEST_F(ProductionLayoutEditTest, ALengthChangeMovesTheOmegaAtItsFarEnd)
 }
 
 // The vertical omega at X 500 of the right side that reaches the roof moves by +20 with the
-// roof's omega at X 500 across the width and the left side's omega at X 500 from the roof
-// down; each wall moves once (the right side's other omega at X 500 on the floor side stays).
+// roof's omega at X 500 across the width, from there the left side's omega at X 500 from the
+// roof down to the floor, and from there the floor's omega at X 500; each wall moves once: the
+// right side's other omega at X 500, which the floor's omega would reach, stays.
 TEST_F(ProductionLayoutEditTest, AMoveGoesRoundTheModuleEdgesOnce)
 {
     OmegasOf(2).push_back(Omega(500.0, 200.0, m_height - 200.0, false));   // reaches the roof
+    OmegasOf(2).push_back(Omega(500.0, 0.0, 150.0, false));                // on the floor, same wall
     OmegasOf(5).push_back(Omega(500.0, 0.0, m_width, false));              // across the roof
-    OmegasOf(4).push_back(Omega(500.0, 0.0, m_height, false));             // left side, up to the roof
-    OmegasOf(6).push_back(Omega(500.0, 0.0, m_width, false));              // floor: not reached from the roof
+    OmegasOf(4).push_back(Omega(500.0, 0.0, m_height, false));             // left side, floor to roof
+    OmegasOf(6).push_back(Omega(500.0, 0.0, m_width, false));              // across the floor
+    OmegasOf(1).push_back(Omega(500.0, 0.0, m_height, false));             // inlet front: no edge with it at X 500
     OmegaMoves(m_unit, Data(), 0).Apply(2, 0, Omega(520.0, 200.0, m_height - 200.0, false));
     EXPECT_DOUBLE_EQ(OmegasOf(5)[0].POSXOMEGA, 520.0);
     EXPECT_DOUBLE_EQ(OmegasOf(4)[0].POSXOMEGA, 520.0);
+    EXPECT_DOUBLE_EQ(OmegasOf(6)[0].POSXOMEGA, 520.0);
     EXPECT_DOUBLE_EQ(OmegasOf(2)[0].POSXOMEGA, 500.0);   // the caller sets it
-    EXPECT_DOUBLE_EQ(OmegasOf(6)[0].POSXOMEGA, 500.0);
+    EXPECT_DOUBLE_EQ(OmegasOf(2)[1].POSXOMEGA, 500.0);
+    EXPECT_DOUBLE_EQ(OmegasOf(1)[0].POSXOMEGA, 500.0);
 }
 
 // The omega grid read back: a repeated row adds nothing, the walls are rebuilt around the rows;
@@ -142,6 +147,35 @@ TEST_F(ProductionLayoutEditTest, TheStructureRecalculationRefusesAModuleTooLong)
     EXPECT_FALSE(ProductionLayoutEdit::RecalcStructure(m_unit, rows, error));
     EXPECT_EQ(error, message);
     EXPECT_EQ(Data().modules, before);
+}
+
+// An omega picked on a panel of the drawing: a vertical one through the middle of a panel's
+// width, centred by the profile width (series 1: 30 mm), over the panel's height; a horizontal
+// cut through the middle of its height over its width, without a profile.
+TEST_F(ProductionLayoutEditTest, AnOmegaPickedOnAPanelCrossesItsMiddle)
+{
+    QString error;
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error));
+    UnitPanelisation(m_unit).RecalcStructure(true, error);
+    const svilPann panel = Module().Wall(2).Sviluppi.at(0);
+    ASSERT_TRUE(ProductionLayoutEdit::AddOmegaAtPanel(m_unit, 0, 2, 0, false, false, error)) << error.toStdString();
+    const auto found = [&](auto match) {
+        const CSortingArray& list = OmegasOf(2);
+        return std::find_if(list.begin(), list.end(), match) != list.end();
+    };
+    EXPECT_TRUE(found([&](const infoOmega& o) {
+        return !o.ORIZZONTALE && !o.SOLODIVISIONE && o.POSXOMEGA == panel.posx + panel.x / 2.0 - m_corner / 2.0 &&
+               o.POSYOMEGA == panel.posy && o.LUNGHEZZA == panel.y;
+    }));
+    ASSERT_TRUE(ProductionLayoutEdit::AddOmegaAtPanel(m_unit, 0, 2, 0, true, true, error)) << error.toStdString();
+    const svilPann first = Module().Wall(2).Sviluppi.at(0);   // the left half now
+    EXPECT_TRUE(found([&](const infoOmega& o) {
+        return o.ORIZZONTALE && o.SOLODIVISIONE && o.POSXOMEGA == first.posx &&
+               o.POSYOMEGA == first.posy + first.y / 2.0 - m_corner / 2.0 && o.LUNGHEZZA == first.x;
+    }));
+    EXPECT_GT(Module().Wall(2).Sviluppi.size(), 2u);   // the panels are divided at them
+    EXPECT_FALSE(ProductionLayoutEdit::AddOmegaAtPanel(m_unit, 0, 2, 999, false, false, error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 TEST(ProductionLayoutPanelRules, DimensionTextHeightBySectionsAndLength)

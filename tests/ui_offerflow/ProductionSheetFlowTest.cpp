@@ -505,4 +505,41 @@ TEST_F(ProductionSheetFlowTest, LeavingProductionModeOffersToStoreAnEditedLayout
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
+// Edits picked in the drawing: a vertical omega added on a panel through its menu (the control
+// panel's omega grid lists it), and a double click on a panel of the inspection side that cycles
+// its door kind; the unit counts as modified.
+TEST_F(ProductionSheetFlowTest, AnOmegaAndADoorArePickedInTheDrawing)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr);
+    const int inspectionFace = m_doc->GetOffer()->m_row.latoispezione.value_or(0) == 1 ? 1 : 3;
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(inspectionFace));
+    window->resize(1200, 800);
+    window->View()->ZoomToExtents();
+    auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
+    ASSERT_NE(panel, nullptr);
+
+    const PanelPlace place = PlaceOf(*FirstPanel(*window));
+    const auto omegaCount = [&] {
+        return UnitProductionData::Of(*m_doc->GetOffer()).modules[static_cast<size_t>(place.module)].Wall(place.wall).Omega.size();
+    };
+    const size_t omegas = omegaCount();
+    const int gridRows = panel->OmegaGrid()->rowCount();
+    ASSERT_TRUE(ChoosePanelAction(*window, "OmegaVerticalAction")) << m_sink.shown.join("; ").toStdString();
+    EXPECT_EQ(omegaCount(), omegas + 1);
+    EXPECT_EQ(panel->OmegaGrid()->rowCount(), gridRows + 1);
+    EXPECT_TRUE(m_doc->IsModified());
+
+    const PanelPlace door = PlaceOf(*FirstPanel(*window));
+    const short kind = Place(door).bDoor;
+    const QPointF centre = window->View()->WorldToWindow(window->View()->Drawing()->Extents(*FirstPanel(*window)).Centre());
+    QTest::mouseDClick(window->View(), Qt::LeftButton, {}, centre.toPoint());
+    EXPECT_EQ(Place(door).bDoor, (kind + 1) % 3) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
 } // namespace
