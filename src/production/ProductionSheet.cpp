@@ -164,6 +164,13 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
             DrawFace(pass, f, 0.0, false);
             StackAbove(first, top);
         }
+    } else if (m_sources.plan && ModuleFace::IsSide(face)) {
+        double top = -std::numeric_limits<double>::infinity();
+        for (const int f : {face, static_cast<int>(ModuleFace::kTop)}) {
+            const int first = drawing->Count();
+            DrawFace(pass, f, 0.0, false);
+            StackAbove(first, top);
+        }
     } else {
         DrawFace(pass, face, 0.0, true);
     }

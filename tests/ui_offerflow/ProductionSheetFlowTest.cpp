@@ -542,4 +542,35 @@ TEST_F(ProductionSheetFlowTest, AnOmegaAndADoorArePickedInTheDrawing)
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
+// The control panel's display switches reach the open drawing: the wall chosen in the panel is
+// the face drawn, "Mostra cartiglio" cleared leaves the title area out, "Mostra Pianta" adds the
+// plan above a side face.
+TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr);
+    auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
+    ASSERT_NE(panel, nullptr);
+    const auto click = [&](const char* name) {
+        QCheckBox* check = panel->findChild<QCheckBox*>(QString::fromLatin1(name));
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
+    };
+    ASSERT_TRUE(Texts(*window->View()->Drawing()).contains(QStringLiteral("CARATTERISTICHE COSTRUTTIVE")));
+
+    auto* walls = panel->findChild<QComboBox*>(QStringLiteral("wall"));
+    walls->setCurrentIndex(3);   // "Laterale SX"
+    EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"))->currentData().toInt(), 3);
+    const double sideHeight = window->View()->Drawing()->Extents().Height();
+    click("titleBlock");
+    EXPECT_FALSE(Texts(*window->View()->Drawing()).contains(QStringLiteral("CARATTERISTICHE COSTRUTTIVE")));
+    const double withoutTitle = window->View()->Drawing()->Extents().Height();
+    EXPECT_LE(withoutTitle, sideHeight);
+    click("plan");
+    EXPECT_GT(window->View()->Drawing()->Extents().Height(), withoutTitle + 500.0);   // the plan stands above
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
 } // namespace

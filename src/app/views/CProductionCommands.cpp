@@ -78,10 +78,11 @@ void CProductionCommands::WireLayoutPanel(COfferCommands& offerCommands)
         m_pPanel->Refill();
         m_doc.UpdateAllViews(this, ProductionDisplayHint::kRedraw);
     };
-    hooks.display = [this](int display, double textHeight) {
+    hooks.display = [this](int display, double textHeight, bool offerDimensions) {
         ProductionDisplayHint hint;
         hint.m_nValue = display;
         hint.textHeight = textHeight;
+        hint.offerDimensions = offerDimensions;
         m_doc.UpdateAllViews(this, ProductionDisplayHint::kDisplay, &hint);
     };
     hooks.layer = [this](int mode, bool shown) { m_frame.SendMessage(WM_OVU_PRODUCTION_DRAWING, mode, shown ? 1 : 0); };

@@ -85,6 +85,8 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
 {
     if (hint == HINT_OFFER_REPLACED) {
         m_bTitleBlock = true;
+        m_bPlan = false;
+        m_bOfferDimensions = false;
         m_dTextHeight = 0.0;
         m_hiddenLayers.clear();
         return;
@@ -94,6 +96,8 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
     if (const auto* display = dynamic_cast<const ProductionDisplayHint*>(hintObject);
         display && hint == ProductionDisplayHint::kDisplay) {
         m_bTitleBlock = display->TitleBlock();
+        m_bPlan = display->Plan();
+        m_bOfferDimensions = display->offerDimensions;
         m_dTextHeight = display->textHeight;
         if (auto* faces = m_window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"))) {
             const QSignalBlocker quiet(faces);
@@ -165,6 +169,8 @@ std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
     ProductionSheetSources sources = ProductionSheetSetup::Sources(unit, false);
     sources.viewFace = face;
     sources.titleBlock = m_bTitleBlock;
+    sources.plan = m_bPlan;
+    sources.printRendering = sources.printRendering || m_bOfferDimensions;
     sources.dimensionTextHeight = m_dTextHeight;
     ProductionSheet sheet(unit, std::move(sources));
     std::unique_ptr<CadDrawing> drawing;

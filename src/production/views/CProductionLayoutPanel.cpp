@@ -33,7 +33,6 @@ constexpr int kTextOfferDimensions = 13455;
 constexpr int kTextDisplay = 172510;
 constexpr int kTextPlan = 172511;
 constexpr int kTextTitleBlock = 172512;
-constexpr int kTextTechOnly = 172513;
 constexpr int kTextLayerDimensions = 172514;
 constexpr int kTextLayerPanelDimensions = 172515;
 constexpr int kTextLayerOmegaProfiles = 172516;
@@ -107,7 +106,6 @@ CProductionLayoutPanel::CProductionLayoutPanel(Hooks hooks, QWidget* parent) : Q
     m_pPlan = AddCheck("plan", kTextPlan, "Mostra Pianta");
     m_pTitleBlock = AddCheck("titleBlock", kTextTitleBlock, "Mostra cartiglio");
     m_pOfferDimensions = AddCheck("offerDimensions", kTextOfferDimensions, "Mostra quote preventivo");
-    m_pTechOnly = AddCheck("techOnly", kTextTechOnly, "Mostra solo vano tecnico");
     m_pLayerDimensions = AddCheck("layerDimensions", kTextLayerDimensions, "Layer quote");
     m_pLayerPanelDimensions = AddCheck("layerPanelDimensions", kTextLayerPanelDimensions, "Layer quote pannelli");
     m_pLayerOmegaProfiles = AddCheck("layerOmegaProfiles", kTextLayerOmegaProfiles, "Layer prof. omega");
@@ -115,7 +113,7 @@ CProductionLayoutPanel::CProductionLayoutPanel(Hooks hooks, QWidget* parent) : Q
     m_pMoveAdjacent = AddCheck("moveAdjacent", kTextMoveAdjacent, "Sposta omega adiacenti");
     m_pAutoRecalc = AddCheck("autoRecalc", kTextAutoRecalc, "Ricalcolo automatico struttura");
     int column = 1;
-    for (QCheckBox* check : {m_pPlan, m_pTitleBlock, m_pOfferDimensions, m_pTechOnly})
+    for (QCheckBox* check : {m_pPlan, m_pTitleBlock, m_pOfferDimensions})
         display->addWidget(check, 0, column++);
     column = 1;
     for (QCheckBox* check : {m_pLayerDimensions, m_pLayerPanelDimensions, m_pLayerOmegaProfiles, m_pLayerOmega})
@@ -155,6 +153,7 @@ CProductionLayoutPanel::CProductionLayoutPanel(Hooks hooks, QWidget* parent) : Q
     layout->addLayout(commands);
     layout->addLayout(grids);
     m_pAutoRecalc->setChecked(true);
+    m_pTitleBlock->setChecked(true);   // as the drawing window first shows it
     ConnectControls();
 }
 
@@ -188,7 +187,7 @@ void CProductionLayoutPanel::BuildGrids()
 
 void CProductionLayoutPanel::ConnectControls()
 {
-    for (QCheckBox* check : {m_pPlan, m_pTitleBlock, m_pTechOnly, m_pOfferDimensions})
+    for (QCheckBox* check : {m_pPlan, m_pTitleBlock, m_pOfferDimensions})
         connect(check, &QCheckBox::toggled, this, &CProductionLayoutPanel::ApplyDisplayOptions);
     connect(m_pWall, &QComboBox::currentIndexChanged, this, [this] {
         FillOmegaGrid();
@@ -224,10 +223,6 @@ void CProductionLayoutPanel::ConnectControls()
 void CProductionLayoutPanel::Activate()
 {
     COffer* unit = m_hooks.unit ? m_hooks.unit() : nullptr;
-    const bool compartment = unit && unit->HasTechnicalCompartment();
-    m_pTechOnly->setEnabled(compartment);
-    if (!compartment)
-        m_pTechOnly->setChecked(false);
     double length = 0.0;
     if (const UnitProductionData* data = unit ? UnitProductionData::Find(*unit) : nullptr) {
         for (const infoPannelliSezione& module : data->modules)
@@ -246,23 +241,27 @@ void CProductionLayoutPanel::Deactivate()
     if (data && !data->layoutSaved &&
         MessageSink::Current().Ask(QString(), Text(kTextSaveQuestion, "Salvare le modifiche apportate all'esecutivo?"), true))
         SaveLayout();
-    for (QCheckBox* check : {m_pPlan, m_pTitleBlock, m_pTechOnly, m_pMoveAdjacent, m_pOfferDimensions, m_pLayerDimensions,
-                             m_pLayerPanelDimensions, m_pLayerOmegaProfiles, m_pLayerOmega}) {
+    for (QCheckBox* check : {m_pPlan, m_pMoveAdjacent, m_pOfferDimensions}) {
         const QSignalBlocker quiet(check);
         check->setChecked(false);
     }
+    {
+        const QSignalBlocker quiet(m_pTitleBlock);
+        m_pTitleBlock->setChecked(true);
+    }
+    // the hidden layers are shown again
+    for (QCheckBox* check : {m_pLayerDimensions, m_pLayerPanelDimensions, m_pLayerOmegaProfiles, m_pLayerOmega})
+        check->setChecked(false);
     m_pAutoRecalc->setChecked(true);
     m_pLayerDimensions->setEnabled(true);
     m_pLayerPanelDimensions->setEnabled(true);
     m_bOmegasChanged = false;
 }
 
-int CProductionLayoutPanel::DisplayValue(bool withTechOnly) const
+int CProductionLayoutPanel::DisplayValue() const
 {
-    int high = (m_pPlan->isChecked() ? ProductionDisplayHint::kPlan : 0) +
-               (m_pTitleBlock->isChecked() ? ProductionDisplayHint::kTitleBlock : 0);
-    if (withTechOnly && m_pTechOnly->isChecked())
-        high += ProductionDisplayHint::kTechOnly;
+    const int high = (m_pPlan->isChecked() ? ProductionDisplayHint::kPlan : 0) +
+                     (m_pTitleBlock->isChecked() ? ProductionDisplayHint::kTitleBlock : 0);
     return (high << 16) | m_pWall->currentIndex();
 }
 
@@ -271,7 +270,7 @@ int CProductionLayoutPanel::ShownWall() const { return m_pWall->currentIndex() +
 void CProductionLayoutPanel::ApplyDisplayOptions()
 {
     if (m_hooks.display)
-        m_hooks.display(DisplayValue(), m_pTextHeight->value());
+        m_hooks.display(DisplayValue(), m_pTextHeight->value(), m_pOfferDimensions->isChecked());
 }
 
 void CProductionLayoutPanel::FillGrids()
