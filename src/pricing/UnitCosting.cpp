@@ -17,6 +17,7 @@
 #include "pricing/UnitEcodesign.h"
 #include "pricing/UnitEurovent.h"
 #include "pricing/SectionSheetPrices.h"
+#include "pricing/SectionSummaryRows.h"
 #include "pricing/UnitCasingPrice.h"
 #include "pricing/UnitPartPrices.h"
 #include "pricing/UnitSoundLevels.h"
@@ -140,6 +141,7 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         line.price = section.CalcPrice();
         if (!line.price.IsInvalidPrice() && !section.GetCarpentryTotal().IsInvalidPrice())
             m_carpentry += section.GetCarpentryTotal();
+        line.summary = SectionSummaryRows::Of(section, m_unit.GetGeometry().GetFrameWidth(m_unit.GetSectionCount()));
         line.sheetMetal = section.GetSheetMetalList();
         const std::optional<double> hours = section.SumAccessoryTotals();
         if (!hours)
