@@ -141,7 +141,6 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         line.price = section.CalcPrice();
         if (!line.price.IsInvalidPrice() && !section.GetCarpentryTotal().IsInvalidPrice())
             m_carpentry += section.GetCarpentryTotal();
-        line.summary = SectionSummaryRows::Of(section, m_unit.GetGeometry().GetFrameWidth(m_unit.GetSectionCount()));
         line.sheetMetal = section.GetSheetMetalList();
         const std::optional<double> hours = section.SumAccessoryTotals();
         if (!hours)
@@ -159,6 +158,8 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
             }
             price.carpentryHours += sheetHours.value_or(0.0);
         }
+        // After the accessory totals, which give the section its labour minutes.
+        line.summary = SectionSummaryRows::Of(section, m_unit.GetGeometry().GetFrameWidth(m_unit.GetSectionCount()));
         Add(price, price.sections, line);
         for (const elemdistbase& own : section.BomRows()) {
             elemdistbase& row = bom.emplace_back(own);

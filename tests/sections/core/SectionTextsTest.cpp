@@ -53,7 +53,7 @@ TEST_F(SectionTextsTest, DataSheetFillsCodesRemovesEmptyMarkedRowsAndPacksBlocks
     SheetGrid grid(3);
     grid.InsertRows(0, 5);
     grid.SetText(0, 0, QStringLiteral("Pos /d0"));
-    grid.SetText(1, 1, QStringLiteral("/i/n/v6023"));   // empty value in a test cell: row removed
+    grid.SetText(1, 1, QStringLiteral("/i/n/v6099"));   // empty value in a test cell: row removed
     grid.SetText(1, 0, QStringLiteral("kept?"));
     grid.SetText(2, 1, QString());
     grid.SetText(2, 0, QStringLiteral("x"));
