@@ -13,6 +13,7 @@
 #include "platform/MessageSink.h"
 #include "platform/WorkFeedback.h"
 #include "pricing/UnitCosting.h"
+#include "production/UnitProductionData.h"
 #include "sizing/MachineSizeReader.h"
 #include "sizing/UnitSizeReload.h"
 #include "offer/OvuHints.h"
@@ -193,6 +194,7 @@ bool COfferCommands::LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow)
 {
     auto fresh = std::make_unique<COffer>();
     fresh->m_bTemplateMode = templateMode;
+    UnitProductionData::Of(*fresh);   // the load reads the panels and production layout stored with the unit
     if (!LoadWithProgress(*fresh, idOffer, idRow)) {
         ShowError(kCannotOpen);
         RestoreComboSelection();

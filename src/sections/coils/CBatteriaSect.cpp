@@ -248,6 +248,7 @@ bool CBatteriaSect::RestoreProductData(const ICoilRatingEngine& engine)
                                             std::nullopt);
     if (!point.results)
         return false;
+    // Rated with its rows fixed: the rows' margin over the target was not kept by such a row.
     m_product = WaterCoilRating::ProductOf(*point.results, m_row);
     return true;
 }
