@@ -1,6 +1,7 @@
 #include "platform/report/ReportPainter.h"
 
 #include "platform/RtfReader.h"
+#include "platform/ScopedDefaultLocale.h"
 #include "platform/report/ReportCellImage.h"
 #include "platform/report/ReportDocument.h"
 
@@ -155,6 +156,8 @@ void ReportPainter::PaintChart(QPainter& painter, const ReportCell& cell, const 
     painter.setClipRect(rect);
     painter.translate(rect.topLeft());
     painter.scale(scale, scale);
+    // The chart writes its numbers as the document's language does ("1,4" in an Italian offer).
+    const ScopedDefaultLocale language(m_doc.locale);
     cell.chart->Paint(painter, QRectF(QPointF(0, 0), rect.size() / scale), cell.text);
     painter.restore();
 }
