@@ -13,6 +13,7 @@
 #include "production/ProductionDisplayHint.h"
 #include "production/ProductionLayoutEdit.h"
 #include "production/ProductionSheet.h"
+#include "production/views/CProduzioneInfoView.h"
 #include "production/views/ProductionTexts.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CCadDrawingView.h"
@@ -42,6 +43,7 @@ constexpr int kTextVerticalOmega = 25850;
 constexpr int kTextHorizontalOmega = 25860;
 constexpr int kTextVerticalCut = 25870;
 constexpr int kTextHorizontalCut = 25880;
+constexpr int kTextMachining = 25920;
 
 // The tags of the panel place under a drawing point: the smallest tagged panel whose box holds it.
 const CadEntity* PanelPlaceAt(const CadDrawing& drawing, QPointF world)
@@ -295,12 +297,18 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
     addItem("PanelAddAction", kTextAddPanel, empty, [=](COffer& unit, QString& error) {
         return PanelPlaceEdit::SetPlaceEmpty(unit, module, wall, panel, false, error);
     });
+    // the panel's machining dialog of the production pane (cancelled: nothing changed, nothing said)
+    auto* pane = m_frame.findChild<CProduzioneInfoView*>();
+    addItem("PanelMachiningAction", kTextMachining, !empty && pane, [=](COffer&, QString&) {
+        return pane->EditPanel(module, wall, panel);
+    });
     menu.exec(global);
     if (!edit)
         return;
     QString error;
     if (!edit(*m_doc.GetOffer(), error)) {
-        ShowError(error);
+        if (!error.isEmpty())
+            ShowError(error);
         return;
     }
     PanelsEdited();
