@@ -2,8 +2,9 @@
 // frame goes into production mode and the production drawing command shows the unit's sheet in
 // a drawing window (module frames, panels, dimension chains and the filled title block); the
 // sheet saved as DXF under the proposed name passes ezdxf's audit; the export command asks
-// where to save it. Written to OVU_SCREENSHOT_DIR
-// as production-sheet.png when it is set.
+// where to save it. The production control panel's grids, commands and switches, the layout
+// stored and opened again, and the edits picked in the drawing. Written to OVU_SCREENSHOT_DIR
+// as production-sheet.png and production-control-panel.png when it is set.
 #include "ModalDriver.h"
 #include "offer_wizard/WizardDriving.h"
 #include "support/AppSessions.h"
@@ -570,6 +571,10 @@ TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
     EXPECT_LE(withoutTitle, sideHeight);
     click("plan");
     EXPECT_GT(window->View()->Drawing()->Extents().Height(), withoutTitle + 500.0);   // the plan stands above
+    if (const QString shots = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        m_frame->resize(1400, 900);
+        m_frame->grab().save(QDir(shots).filePath(QStringLiteral("production-control-panel.png")));
+    }
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
