@@ -543,8 +543,8 @@ TEST_F(ProductionSheetFlowTest, AnOmegaAndADoorArePickedInTheDrawing)
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
-// The control panel's display switches reach the open drawing: the wall chosen in the panel is
-// the face drawn, "Mostra cartiglio" cleared leaves the title area out, "Mostra Pianta" adds the
+// The control panel's display switches reach the open drawing: a click on an omega row selects
+// the omega in the drawing, the wall chosen in the panel is the face drawn, "Mostra cartiglio" cleared leaves the title area out, "Mostra Pianta" adds the
 // plan above a side face.
 TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
 {
@@ -560,6 +560,17 @@ TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
     };
     ASSERT_TRUE(Texts(*window->View()->Drawing()).contains(QStringLiteral("CARATTERISTICHE COSTRUTTIVE")));
+
+    // a click on an omega row of the shown wall selects that omega's graphics in the drawing
+    QTableWidget& omegas = *panel->OmegaGrid();
+    const int row = FirstVerticalOmegaRow(omegas);
+    ASSERT_GE(row, 0);
+    const QRect cell = omegas.visualItemRect(omegas.item(row, CProductionLayoutPanel::kOmegaX));
+    QTest::mouseClick(omegas.viewport(), Qt::LeftButton, {}, cell.center());
+    const auto selected = window->View()->Drawing()->Selection();
+    ASSERT_FALSE(selected.empty());
+    for (const CadEntity* e : selected)
+        EXPECT_EQ(e->Layer().compare(QStringLiteral("PROFILIOMEGA"), Qt::CaseInsensitive), 0) << e->Layer().toStdString();
 
     auto* walls = panel->findChild<QComboBox*>(QStringLiteral("wall"));
     walls->setCurrentIndex(3);   // "Laterale SX"

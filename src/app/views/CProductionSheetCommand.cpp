@@ -11,6 +11,7 @@
 #include "production/ModuleFace.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionDisplayHint.h"
+#include "production/ProductionOmegaHint.h"
 #include "production/ProductionLayoutEdit.h"
 #include "production/ProductionSheet.h"
 #include "production/views/CProduzioneInfoView.h"
@@ -93,6 +94,11 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
         m_hiddenLayers.clear();
         return;
     }
+    if (hint == ProductionOmegaHint::kSelectOmega && m_window) {
+        if (const auto* omega = dynamic_cast<const ProductionOmegaHint*>(hintObject))
+            SelectOmega(*omega);
+        return;
+    }
     if ((hint != ProductionDisplayHint::kDisplay && hint != ProductionDisplayHint::kRedraw) || !m_window)
         return;
     if (const auto* display = dynamic_cast<const ProductionDisplayHint*>(hintObject);
@@ -107,6 +113,24 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
         }
     }
     Redraw(*m_window);
+}
+
+// The graphics of the omega the control panel's grid points at are selected (none when the
+// drawing does not show its wall).
+void CProductionSheetCommand::SelectOmega(const ProductionOmegaHint& omega)
+{
+    CadDrawing* drawing = m_window->View()->Drawing();
+    if (!drawing)
+        return;
+    drawing->ClearSelection();
+    const auto tag = [](const CadEntity& e, const char* name) { return e.Properties().Value(QString::fromLatin1(name)).toInt(); };
+    for (const auto& e : drawing->Entities()) {
+        if (e->Properties().Has(QString::fromLatin1(PanelPlaceEdit::kOmegaTag)) &&
+            tag(*e, PanelPlaceEdit::kModuleTag) == omega.module && tag(*e, PanelPlaceEdit::kWallTag) == omega.wall &&
+            tag(*e, PanelPlaceEdit::kOmegaTag) == omega.index)
+            drawing->Select(e->Id());
+    }
+    m_window->View()->update();
 }
 
 // The control panel's layer switch `mode` (0 omega, 1 panel dimensions, 2 dimensions, 3 omega
