@@ -835,3 +835,15 @@ TEST_F(OfferFlowTest, AnAddedPlateOpensItsPageWithTheUnitsStreams)
 }
 
 } // namespace
+
+// Sections the rules insert on their own are told in a message, not only on the status bar: a
+// bag filter at the head of the unit needs an inspection section in front of it.
+TEST_F(OfferFlowTest, AnInspectionTheRulesInsertIsToldInAMessage)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    ASSERT_NO_FATAL_FAILURE(AddSections({kBagFilter, kSilencer}));
+    m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+    Run(ID_CALC_PRICE);
+    ASSERT_EQ(Unit().GetSectionAt(0)->GetKind(), kInspection);
+    EXPECT_TRUE(m_sink.Said(g_Language.GetText(71010).arg(1))) << m_sink.shown.join("; ").toStdString();
+}
