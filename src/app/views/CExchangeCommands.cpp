@@ -34,6 +34,9 @@
 namespace {
 
 constexpr int kTextExportFailed = 60000;
+constexpr int kTextOfferNotSaved = 195114;
+constexpr int kTextPriceFirst = 195115;
+constexpr int kTextNoBillOfMaterials = 195116;
 constexpr int kTextMailQuestion = 60020;
 constexpr int kTextNoTransferFile = 60060;
 constexpr int kTextImportUnit = 60070;
@@ -68,6 +71,8 @@ void CExchangeCommands::Register()
     c.SetHandler(ID_SEND_ORDER, [this] { OnSendOrder(); });
     c.SetRule(ID_EXPORT_OFFER, [this] { return CanExport(); });
     c.SetRule(ID_SEND_ORDER, [this] { return CanSendOrder(); });
+    c.SetReason(ID_EXPORT_OFFER, [this] { return UnavailableReason(false); });
+    c.SetReason(ID_SEND_ORDER, [this] { return UnavailableReason(true); });
     m_frame.UpdateCommandStates();
 }
 
@@ -187,6 +192,20 @@ bool CExchangeCommands::OnImportOffer()
         return false;
     ShowInfo(g_Language.GetText(kTextImported));
     return true;
+}
+
+// Why the export (or the order) cannot be made of the unit now: it is not saved, not priced, or
+// (the order) has no bill of materials yet.
+QString CExchangeCommands::UnavailableReason(bool order) const
+{
+    const COffer* unit = m_doc.GetOffer();
+    if (!unit)
+        return QString();
+    if (unit->m_header.IDOffer == -1)
+        return g_Language.GetText(kTextOfferNotSaved);
+    if (!unit->HasPrice())
+        return g_Language.GetText(kTextPriceFirst);
+    return order && unit->m_aBillOfMaterials.empty() ? g_Language.GetText(kTextNoBillOfMaterials) : QString();
 }
 
 bool CExchangeCommands::CanSendOrder() const
