@@ -24,6 +24,7 @@ struct FanDutyPoint
     double motorMargin = 10.0;     // %, power margin of the motor over the shaft power
     double partWidth = 0.0;        // mm, outer width of the unit part
     double partHeight = 0.0;       // mm, outer height
+    double partBase = 0.0;         // mm, the part's width (Base, or Baserip for the return part) a fan wall stands across
     // Why the unit's drops on the fan's side cannot be summed (the section whose drop is not
     // known); empty when they can. A duty point with a problem has no pressure to select for.
     QString dropProblem;

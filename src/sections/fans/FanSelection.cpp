@@ -2,7 +2,10 @@
 
 #include "makers/CMakerEngines.h"
 #include "sections/fans/EbmPapstSearch.h"
+#include "makers/fans/ErpEfficiency.h"
+#include "sections/fans/FanChartBuilder.h"
 #include "sections/fans/FanListPrice.h"
+#include "sections/fans/FanWallFit.h"
 #include "sections/fans/GebhardtSearch.h"
 #include "sections/fans/ZiehlAbeggSearch.h"
 
@@ -23,12 +26,29 @@ std::vector<FanCandidate> Search(CMakerEngines& engines, const FanDutyPoint& dut
     return GebhardtSearch::Search(engines.FanService(), duty);
 }
 
-bool Fits(const FanCandidate& fan, const FanDutyPoint& duty)
+// A fan with stand-by fans needs 3.2 impeller diameters of the part's outer width; the fans of a
+// wall must fit their share of the part. A fitting candidate keeps its wall's rows and columns.
+bool Fits(FanCandidate& fan, const FanDutyPoint& duty)
 {
-    return duty.standby == 0 || FanSelection::kStandbyWidthFactor * fan.diameter <= duty.partWidth;
+    if (duty.standby > 0 && FanSelection::kStandbyWidthFactor * fan.diameter > duty.partWidth)
+        return false;
+    if (duty.fanCount <= 1)
+        return true;
+    const FanWallLayout wall = FanWallFit::Check(duty.fanCount, fan, duty.partBase, duty.partHeight, fan.diameter);
+    fan.wallRows = wall.rows;
+    fan.wallColumns = wall.columns;
+    return wall.Fits();
 }
 
 } // namespace
+
+void FanSelection::JudgeErp(const CMakerEngines& engines, FanCandidate& fan)
+{
+    if (fan.erpYear != FanCandidate::kErpNotJudged)
+        return;
+    if (const FanModel* model = FanChartBuilder::FindModel(engines, fan))
+        fan.erpYear = ErpEfficiency::OptimumTier(*model);
+}
 
 FanSelectionRow FanSelection::RowOf(const FanCandidate& fan, const FanDutyPoint& duty, std::optional<double> multiplier)
 {
@@ -46,9 +66,10 @@ std::vector<FanSelectionRow> FanSelection::Run(CMakerEngines& engines, const Fan
         return rows;
     // Only the second maker's prices go through the multiplier.
     const std::optional<double> multiplier = maker == FanMaker::Gebhardt ? FanListPrice::Multiplier() : std::nullopt;
-    for (const FanCandidate& fan : Search(engines, duty, maker)) {
+    for (FanCandidate& fan : Search(engines, duty, maker)) {
         if (!Fits(fan, duty))
             continue;
+        FanSelection::JudgeErp(engines, fan);
         FanSelectionRow row = RowOf(fan, duty, multiplier);
         // The first maker's fans are offered only with a price of the price list.
         if (maker == FanMaker::ZiehlAbegg && !row.price)
