@@ -25,6 +25,7 @@
 #include "sections/fans/FanPanelDividers.h"
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
+#include "sections/fans/FanWallFit.h"
 
 #include <QHash>
 
@@ -343,6 +344,16 @@ bool CVentMandata::IsValid() const
     return CBaseSectGrid::IsValid() && HasFan() && !IsDutyChanged();
 }
 
+void CVentMandata::FitWall(FanCandidate& fan)
+{
+    const FanDutyPoint duty = GetDutyPoint();
+    const FanWallLayout wall = FanWallFit::Check(m_settings.fanCount, fan, duty.partBase, duty.partHeight, fan.diameter);
+    fan.wallRows = m_settings.fanCount > 1 ? wall.rows : 0;
+    fan.wallColumns = m_settings.fanCount > 1 ? wall.columns : 0;
+    if (m_settings.fanCount > 1 && !wall.Fits())
+        m_loadMessages << Text(kTextWallDoesNotFit);
+}
+
 int CVentMandata::RunningFans() const
 {
     return std::max(1, m_settings.fanCount - m_settings.standby);
@@ -611,6 +622,7 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
         FanOutletSizes::Complete(*m_chosen);
         FanHousingSizes::Complete(*m_chosen);
         FanSelection::JudgeErp(CMakerEngines::App(), *m_chosen);
+        FitWall(*m_chosen);
     }
     m_motor.reset();
     m_drive.reset();

@@ -206,6 +206,8 @@ private:
     bool FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor>& motor, std::optional<BeltDrive>& drive,
                        QStringList& messages) const;
     void FitParts(QStringList& messages);
+    // A stored fan's wall as it fits the part now; a wall that no longer fits is reported.
+    void FitWall(FanCandidate& fan);
     void UpdateLength();
     int RunningFans() const;
 
