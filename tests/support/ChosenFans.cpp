@@ -41,7 +41,7 @@ bool ChosenFans::Adopt(COffer& unit)
     bool all = true;
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
         auto* fan = dynamic_cast<CVentMandata*>(unit.GetSectionAt(i));
-        if (!fan || fan->HasFan())
+        if (!fan || fan->IsValid())
             continue;
         const FanMaker own = fan->GetSettings().maker;
         bool chosen = ChooseAt(*fan, own);

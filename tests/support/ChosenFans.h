@@ -1,5 +1,6 @@
 #pragma once
-// Gives every fan section of a test unit its fan as the user's selection would: the first
+// Gives every fan section of a test unit that is not valid (no fan yet, or its duty point
+// moved) its fan as the user's selection would: the first
 // candidate of the section's maker for its duty point (the shipped demo fan data, loaded once),
 // or, when that maker has none, of the next maker that has. For tests whose subject is not the
 // fan itself (validity of every kind, prices, printing) and that need the unit complete.

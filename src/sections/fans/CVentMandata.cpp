@@ -239,9 +239,15 @@ FanDutyPoint CVentMandata::GetDutyPoint() const
         duty.partHeight = m_pUnitGeometry->GetOuterHeight(m_nPosition);
         duty.partBase = m_pUnitGeometry->GetPartValue(PartValue::kBase, m_nPosition);
     }
-    if (m_pUnitValues)
-        duty.airPressure = SitePressure::FromAltitude(
-            m_pUnitValues->GetUnitFormulaValue(QStringLiteral("ALTITUDINE"), m_nPosition).value_or(0.0));
+    if (m_pUnitValues) {
+        const auto value = [this](const char* name) {
+            return m_pUnitValues->GetUnitFormulaValue(QLatin1String(name), m_nPosition).value_or(0.0);
+        };
+        duty.airPressure = SitePressure::FromAltitude(value("ALTITUDINE"));
+        const auto size = [&value](const char* name) { return static_cast<int>(value(name)); };
+        duty.sizeLimits = {size("VENTMAX"), size("VENTMAXPF"), size("VENTMAXPFEC"),
+                           size("VENTMAXRISERVA"), size("VENTMAXRISERVAPF"), size("VENTMAXRISERVAPFE")};
+    }
     return duty;
 }
 
@@ -294,8 +300,8 @@ void CVentMandata::FitParts(QStringList& messages)
     if (m_settings.isolator && !m_isolator)
         messages << Text(kTextNoIsolator);
     const double partWidth = m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kBase, m_nPosition) : 0.0;
-    // A plug fan stands on its own frame: it takes no base frame.
-    const bool framed = m_settings.baseFrame && m_chosen && GetFanType() != FanDutyPoint::kPlugFan;
+    // A plug fan (a fan without a belt drive) stands on its own frame: it takes no base frame.
+    const bool framed = m_settings.baseFrame && m_chosen && m_chosen->beltDriven;
     m_baseFrame = framed ? FanSwitchgear::BaseFrame(m_chosen->diameter, partWidth) : std::nullopt;
     if (framed && !m_baseFrame)
         messages << Text(kTextNoBaseFrame);

@@ -5,6 +5,7 @@
 #include "makers/fans/ErpEfficiency.h"
 #include "sections/fans/FanChartBuilder.h"
 #include "sections/fans/FanListPrice.h"
+#include "sections/fans/FanMotorTechnology.h"
 #include "sections/fans/FanWallFit.h"
 #include "sections/fans/GebhardtSearch.h"
 #include "sections/fans/ZiehlAbeggSearch.h"
@@ -24,6 +25,35 @@ std::vector<FanCandidate> Search(CMakerEngines& engines, const FanDutyPoint& dut
         break;
     }
     return GebhardtSearch::Search(engines.FanService(), duty);
+}
+
+// The largest impeller the unit size takes for `fan`: a housed fan's limit, a plug fan's, or the
+// EC plug fans' for the third maker's fans and the first maker's EC ("GR") and PMblue IE4 fans;
+// the second maker's plug fans 20 mm more (40 mm with stand-by fans). 0: no limit known.
+int SizeLimit(const FanCandidate& fan, const FanDutyPoint& duty)
+{
+    constexpr int kSecondMakerAllowance = 20, kSecondMakerStandbyAllowance = 40;   // mm
+    const FanDutyPoint::SizeLimits& l = duty.sizeLimits;
+    const bool standby = duty.standby > 0;
+    if (fan.beltDriven)
+        return standby ? l.housedStandby : l.housed;
+    const FanMotorTechnology motor = FanMotorTechnology::Of(fan);
+    const bool ec = fan.maker == FanMaker::EbmPapst ||
+                    (fan.maker == FanMaker::ZiehlAbegg && (fan.designation.contains(QLatin1String("GR")) || motor.permanentMagnet));
+    if (ec)
+        return standby ? l.plugEcStandby : l.plugEc;
+    const int plug = standby ? l.plugStandby : l.plug;
+    if (fan.maker == FanMaker::Gebhardt && plug > 0)
+        return plug + (standby ? kSecondMakerStandbyAllowance : kSecondMakerAllowance);
+    return plug;
+}
+
+// A fan the unit size cannot take (an impeller above its limit), or that would run at or above
+// its highest speed, is not offered.
+bool Buildable(const FanCandidate& fan, const FanDutyPoint& duty)
+{
+    const int limit = SizeLimit(fan, duty);
+    return (limit <= 0 || fan.diameter <= limit) && (fan.maxSpeed <= 0.0 || fan.speed < fan.maxSpeed);
 }
 
 // A fan with stand-by fans needs 3.2 impeller diameters of the part's outer width; the fans of a
@@ -67,7 +97,7 @@ std::vector<FanSelectionRow> FanSelection::Run(CMakerEngines& engines, const Fan
     // Only the second maker's prices go through the multiplier.
     const std::optional<double> multiplier = maker == FanMaker::Gebhardt ? FanListPrice::Multiplier() : std::nullopt;
     for (FanCandidate& fan : Search(engines, duty, maker)) {
-        if (!Fits(fan, duty))
+        if (!Buildable(fan, duty) || !Fits(fan, duty))
             continue;
         FanSelection::JudgeErp(engines, fan);
         FanSelectionRow row = RowOf(fan, duty, multiplier);

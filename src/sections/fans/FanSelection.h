@@ -2,8 +2,10 @@
 // The fan selection of a section's duty point at one maker: the maker's search through its
 // library, then for every candidate its list price and its input powers and ErP check, sorted by
 // falling static efficiency. Candidates are copies: the section is not touched. A candidate is
-// kept only when it fits the part: with stand-by fans 3.2 impeller diameters of the part's width,
-// in a fan wall each fan its share of the part's face (FanWallFit).
+// kept only when the unit size takes it (its impeller within the size's limit for the fan's kind,
+// VENTMAX and the like; a speed below the fan's highest) and it fits the part: with stand-by fans
+// 3.2 impeller diameters of the part's width, in a fan wall each fan its share of the part's face
+// (FanWallFit).
 // Stateless; UI thread (the makers' libraries are called synchronously).
 #include "platform/Currency.h"
 #include "sections/fans/FanCandidate.h"
