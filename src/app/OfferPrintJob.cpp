@@ -3,6 +3,7 @@
 #include "app/ProductionSheetSetup.h"
 #include "app/WorkingFolders.h"
 #include "offer/COffer.h"
+#include "platform/ScopedDefaultLocale.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadRenderer.h"
 #include "platform/cad/DxfWriter.h"
@@ -117,11 +118,8 @@ bool OfferPrintJob::Build(const std::vector<const COffer*>& units, const PrintCh
     options.pictureFolder = m_pictureFolder;
     OfferReport report(m_folders.templates, options);
     // Amounts are written in the print language's own way for the whole report.
-    const QLocale interfaceLocale;
-    QLocale::setDefault(PrintedText::LocaleOf(choices.language));
-    const bool built = BuildUnits(report, units, choices, error) && report.Finish(doc, error);
-    QLocale::setDefault(interfaceLocale);
-    return built;
+    const ScopedDefaultLocale language(PrintedText::LocaleOf(choices.language));
+    return BuildUnits(report, units, choices, error) && report.Finish(doc, error);
 }
 
 bool OfferPrintJob::BuildUnits(OfferReport& report, const std::vector<const COffer*>& units,

@@ -69,6 +69,11 @@ CBaseSect* COffer::InsertSection(int kind, int position)
     m_sections.insert(m_sections.begin() + index, std::move(section));
     ShiftUserPositions(index + 1, 1);
     ScanSections();
+    // A section that splits the unit (a recuperator, a three-damper box) makes the sections
+    // before it a return part; one sized before it had none takes the supply part's size, as a
+    // size chosen with a return part gives it, instead of a casing 0 mm wide and high.
+    if (HasReturnPart() && m_row.NumeroMacchinaRip < 1 && m_row.BASERIP <= 0.0 && m_row.alt1 > 0)
+        ChosenSize::CopyToReturn(m_row.portatarip, m_row, m_size);
     added->OnPlaced();
     return added;
 }

@@ -329,7 +329,8 @@ bool OfferReport::Finish(ReportDocument& doc, QString& error)
     if (m_values && m_options.priceSummary && !AddPriceSummary(error))
         return false;
     doc = m_builder->Document();
-    PrintedText::Localise(doc.grid, PrintedText::LocaleOf(g_PrintLanguage.LanguageName()));
+    doc.locale = PrintedText::LocaleOf(g_PrintLanguage.LanguageName());
+    PrintedText::Localise(doc.grid, doc.locale);
     doc.title = g_PrintLanguage.GetText(kTextTitle) + QLatin1Char(' ') + m_offerNumber;
     ReportFooter::Fill(doc, m_offerNumber, m_firstReference, m_offerDate);
     if (!m_options.summaryOnly)

@@ -6,12 +6,13 @@
 
 namespace {
 constexpr int kTextContactFirst = 169020;   // the manufacturer's three contact lines
+constexpr int kTextPage = 195110;           // "Page $p/$n" in the print language
 } // namespace
 
 void ReportFooter::Fill(ReportDocument& doc, const QString& offerNumber, const QString& reference, const QDateTime& offerDate)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    doc.footer[0] = {QStringLiteral("Page $p/$n"), QStringLiteral("OVU ") + QStringLiteral(OVU_VERSION_TEXT),
+    doc.footer[0] = {g_PrintLanguage.GetText(kTextPage), QStringLiteral("OVU ") + QStringLiteral(OVU_VERSION_TEXT),
                      QStringLiteral("%1-%2-%3 %4:%5").arg(now.date().day()).arg(now.date().month()).arg(now.date().year())
                          .arg(now.time().hour()).arg(now.time().minute())};
     for (int line = 0; line < ReportDocument::kFooterLines; ++line)

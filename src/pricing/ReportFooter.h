@@ -1,8 +1,8 @@
 #pragma once
-// The three-by-three page footer of the printed documents: "Page $p/$n", the program and its
-// version, the time of printing; the manufacturer's three contact lines in the print language;
-// "Off. N° ..." with the offer number, the unit's reference and the offer date. Stateless;
-// UI thread (the print language).
+// The three-by-three page footer of the printed documents: the page and the page count ("Page
+// $p/$n"), the program and its version, the time of printing; the manufacturer's three contact
+// lines; "Off. N° ..." with the offer number, the unit's reference and the offer date. Texts in
+// the print language. Stateless; UI thread (the print language).
 #include <QDateTime>
 #include <QString>
 #include <array>

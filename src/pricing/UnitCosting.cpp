@@ -74,14 +74,20 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     // transferred unit is measured as the unit it is.
     m_unit.ValidateSections(false);
     m_unit.CalcLength();
-    // The sections' price formulas read the unit's panels (NPANNELLI and the like), so the unit
-    // is panelised (modules, walls, frame, panel list) before its sections are priced; in
-    // production mode the production session's modules stand. A failure makes the price not
-    // valid, with the panelisation's reason, once the weight is taken.
+    // The sections' sheet-metal formulas read the unit's panels (NPANNELLI and the like), so the
+    // unit is panelised (modules, walls, frame, panel list) before its sheet metal is sized; the
+    // modules weigh their sections, so they are weighed again once the sheet metal is sized (a
+    // second panelisation: the panels come out the same, the weights from this costing's sheet
+    // metal, never from the previous one). In production mode the production session's modules
+    // stand. A failure makes the price not valid, with the panelisation's reason, once the
+    // weight is taken.
+    const bool production = m_unit.IsProductionMode();
+    QString panelError;
+    bool panelised = production || UnitPanelisation(m_unit).RecalcStructure(true, panelError);
     SizeSheetMetal(price);
     m_unit.ClearCostTotals();
-    QString panelError;
-    const bool panelised = m_unit.IsProductionMode() || UnitPanelisation(m_unit).RecalcStructure(true, panelError);
+    if (!production && panelised)
+        panelised = UnitPanelisation(m_unit).RecalcStructure(true, panelError);
     PriceSections(price, bom);
     m_unit.SetPartPrices(previous);
     PriceStructure(price);

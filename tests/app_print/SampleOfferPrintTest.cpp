@@ -5,6 +5,7 @@
 // language, and every cell lies on its page.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
+#include "support/CoilEngine.h"
 #include "support/ExternalReader.h"
 #include "support/RatedCoils.h"
 
@@ -38,6 +39,7 @@ protected:
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
+        ASSERT_TRUE(CoilEngine::Load());   // the sample's coils keep ratings made with the coil data
         const QString language = QString::fromLatin1(GetParam());
         ASSERT_TRUE(g_Language.Open(language, m_archive.Databases().m_dbLanguage));
         ASSERT_TRUE(g_PrintLanguage.Open(language, m_archive.Databases().m_dbLanguage));
@@ -130,10 +132,10 @@ TEST_P(SampleOfferPrintTest, ThePrintedOfferHoldsNoInternalFigureSentinelOrPlace
                           "Maniglie n\\.", "Microinterruttore", "Hinges,", "Handles,", "Microswitch",
                           "(^|\\s)//(\\s|$)", "(^|\\s)[-\u2212]1(\\.0+)?(\\s|$)", "Categoria 6", "Category 6",
                           "\\bnan\\b", "\\binf\\b"};
-    // One decimal separator: an Italian offer writes no decimal point, nor an amount grouped the
-    // English way.
+    // One decimal separator: an Italian offer writes no decimal point (the fan curves' flow axis
+    // included), nor an amount grouped the English way; its pages are numbered in Italian.
     if (QString::fromLatin1(GetParam()) == QLatin1String("Italiano"))
-        forbidden << "(?<![\\w.,])\\d+\\.\\d+(?![\\w.,])" << "\\d,\\d{3}\\.\\d\\d";
+        forbidden << "(?<![\\w.,])\\d+\\.\\d+(?![\\w.,])" << "\\d,\\d{3}\\.\\d\\d" << "\\bPage \\d";
     for (const QString& pattern : forbidden) {
         const QRegularExpression re(pattern, QRegularExpression::MultilineOption);
         const QRegularExpressionMatch match = re.match(text);

@@ -408,6 +408,53 @@ TEST_F(RecoveryPairUnitTest, APairComesBackFromTheOffersDatabaseRatedAsItWas)
     }
 }
 
+// The pair's rating is kept with the coils: reopened, both coils show the figures of the saved
+// rating (a scripted one the program's rater would not give), summer case included, with no
+// new run; coils saved before ratings were kept (no result row) are rated again.
+TEST_F(RecoveryPairUnitTest, AReopenedPairKeepsItsRatingWithoutANewRun)
+{
+    CBatteriaRecuperoSect::PairInputs pair = m_supply->Pair();
+    pair.summerCase = 1;
+    pair.summerTemp = 32.0;
+    pair.summerRh = 45.0;
+    pair.summerRecTemp = 26.0;
+    pair.summerRecRh = 50.0;
+    m_supply->SetPairInputs(m_supply->Row(), pair);
+    ScriptedRecoveryEngine engine(0);
+    ASSERT_TRUE(m_exhaust->RatePair(engine).rated);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reloaded;
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    const std::vector<const CBatteriaRecuperoSect*> saved{m_supply, m_exhaust};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto* loaded = dynamic_cast<const CBatteriaRecuperoSect*>(reloaded.GetSectionAt(i));
+        const CBatteriaRecuperoSect& was = *saved[static_cast<size_t>(i)];
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(loaded->IsValid());
+        EXPECT_EQ(loaded->Row(), was.Row());
+        EXPECT_EQ(loaded->Product(), was.Product());
+        EXPECT_EQ(loaded->PartnerCoil(), was.PartnerCoil());
+        EXPECT_DOUBLE_EQ(loaded->GetEfficiency(), 0.55);
+        EXPECT_DOUBLE_EQ(loaded->GetSummerOutletTemp(), was.GetSummerOutletTemp());
+        EXPECT_DOUBLE_EQ(loaded->GetSummerOtherOutletRh(), was.GetSummerOtherOutletRh());
+        ASSERT_TRUE(loaded->GetSummerResults().has_value());
+        EXPECT_EQ(loaded->GetSummerResults()->exhaust.airOutletTemp, was.GetSummerResults()->exhaust.airOutletTemp);
+        EXPECT_EQ(loaded->GetSummerResults()->supply.capacityKw, 20.0);
+    }
+    EXPECT_DOUBLE_EQ(reloaded.GetSectionAt(0)->GetPressureDrop(), 90.0);
+
+    auto& offers = m_archive.Databases().m_dbOfferte;
+    ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_RISULTATI")));
+    COffer older;
+    ASSERT_TRUE(store.LoadUnit(older, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    const auto* rated = dynamic_cast<const CBatteriaRecuperoSect*>(older.GetSectionAt(0));
+    ASSERT_NE(rated, nullptr);
+    EXPECT_NE(rated->Row().Tgout, 8.0) << "rated again by the program's rater";
+}
+
 TEST_F(RecoveryPairUnitTest, TheSupplyCoilWarmsTheWinterAirByItsEfficiency)
 {
     AppRecoveryCoilEngine engine;

@@ -18,3 +18,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195104, 'PANEL');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195105, 'REMOTE');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195106, 'Cancel');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195107, 'Enter an air flow greater than zero.');
+
+-- The page number of a printed page ($p the page, $n the page count).
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 195110, 'Pagina $p/$n');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 195110, 'Page $p/$n');

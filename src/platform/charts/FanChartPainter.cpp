@@ -5,6 +5,7 @@
 #include "platform/NumberUtil.h"
 
 #include <QFont>
+#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -68,7 +69,7 @@ void DrawGrid(QPainter& p, const Plot& plot, const FanChart& chart)
     for (int k = 0; k <= FanChartPainter::kGridDivisions; ++k) {
         const double v = plot.axes.xlo + k * (plot.axes.xhi - plot.axes.xlo) / FanChartPainter::kGridDivisions;
         const double flow = chart.logScale ? std::exp(v) : v;
-        const QString label = FormatMinDecimals(1, RoundTo(1, flow / 1000.0));
+        const QString label = FormatMinDecimals(1, RoundTo(1, flow / 1000.0)).replace(QLatin1Char('.'), QLocale().decimalPoint());
         const double x = plot.x0 + k * stepX;
         p.drawText(QRectF(x - 40, plot.frame.bottom() + 5, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop, label);
     }

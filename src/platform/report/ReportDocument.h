@@ -3,9 +3,11 @@
 // begin, the rows that begin landscape pages (diagram and drawing pages), the page margins
 // and the three-by-three footer ("$p" and "$n" in a footer text become the page number and
 // the page count). A report of several units shows in its last footer column the lines of the
-// unit that the page belongs to. A value type.
+// unit that the page belongs to. The numbers that charts draw take the document's locale. A
+// value type.
 #include "platform/report/ReportGrid.h"
 
+#include <QLocale>
 #include <QString>
 #include <array>
 #include <set>
@@ -27,6 +29,7 @@ struct ReportDocument
     };
 
     QString title;                    // document title of the PDF and RTF files
+    QLocale locale;                   // the language the document is written in (chart numbers)
     ReportGrid grid;
     std::set<int> pageBreaks;         // rows (0-based) that begin a new page
     std::set<int> landscapeRows;      // rows that begin a landscape page

@@ -2,6 +2,7 @@
 
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "platform/ScopedDefaultLocale.h"
 #include "platform/report/ReportCellImage.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPagination.h"
@@ -146,6 +147,7 @@ QString ReportRtfWriter::CellDefinition(int row, int column, const ReportPage& p
 
 QString ReportRtfWriter::Picture(const ReportCell& cell, double widthMm, double heightMm) const
 {
+    const ScopedDefaultLocale language(m_doc.locale);   // the chart's numbers in the document's language
     const QImage image = ReportCellImage::RenderAt(cell, QSizeF(widthMm, heightMm), kPictureDpi);
     if (image.isNull())
         return QString();

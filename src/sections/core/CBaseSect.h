@@ -155,9 +155,23 @@ public:
     // accessories; false with `error` when the row cannot be read. The base keeps no such row.
     virtual bool LoadOwnRow(CDBCmdBase&, int, QString&) { return true; }
     int GetIdSezOfferta() const { return m_nIdSezOfferta; }
+    // The detail values of the regression test: for each damper of GetTestDampers its text and
+    // six values (first and second size, the first element of each division list). Empty when
+    // the kind has none, or when a damper's division lists are empty (the row then keeps only
+    // its ids).
+    struct TestDetails
+    {
+        QStringList texts;
+        std::vector<double> values;
+    };
+    TestDetails GetTestDetails() const;
     // Writes the section's row of the regression-test details; returns the last update built
     // (empty when the kind has none). `ok` is false when a statement failed.
     QString WriteTestDetails(int idTest, int idTestRow, int idMod, int idSez, int idNum, CDBCmdBase& testDb, bool& ok);
+    // The same for details taken earlier (a regression run takes them on the thread that
+    // computed the unit and writes them on the thread that holds the results database).
+    static QString WriteTestDetails(const TestDetails& details, int idTest, int idTestRow, int idMod, int idSez,
+                                    int idNum, CDBCmdBase& testDb, bool& ok);
     // The damper records of the test details: a mixing box's own, then its embedded dampers'.
     virtual std::vector<const PanelDivisionInfo*> GetTestDampers() const;
     // The damper record of the section's face (sized by the damper rules, read by the drawings).

@@ -68,6 +68,7 @@ template <class S, class V>
 void SectionFields(S& s, V&& v)
 {
     v("selezioneValida", s.selezioneValida);
+    v("tipoSelezionato", s.tipoSelezionato);
     v("outletTemp", s.outletTemp);
     v("outletRelHum", s.outletRelHum);
     v("nLance", s.nLance);

@@ -402,3 +402,8 @@ PictureOverlays CRecupRotativoSect::GetPictureOverlays(const PictureSizeOf& size
 {
     return RecoveryPictureOverlays::Rotary(*this, sizeOf);
 }
+
+void CRecupRotativoSect::SelectionAccessoryChanged(int)
+{
+    ClearSelection(RecoveryTextIds::kTextOptionsChanged);
+}

@@ -63,6 +63,9 @@ public:
     static constexpr double kLongSection = 2400.0;   // mm: the wheel section is split beyond this
 
 protected:
+    // Any change of the wheel's own accessories (rotor, drive, speed control, sector...) after its
+    // choice clears it: the engine answers another wheel and price for them.
+    void SelectionAccessoryChanged(int accessory) override;
     void RunEngine(RecoverySelection& selection) override;
     bool TakeSolution(int engineIndex) override;
     double DesignPressureDrop(bool supply) const override;

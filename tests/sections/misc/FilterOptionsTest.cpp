@@ -249,3 +249,33 @@ TEST_F(FilterOptionsTest, BagFilterDataSheetNamesBothStages)
     Choose(*filter, 3, 7);   // no prefilter
     EXPECT_EQ(filter->GetDescriptionValues(0, QStringLiteral("/v1")), QStringLiteral(" "));
 }
+
+// A new bag filter takes its catalogue class (the demo's F7 bags) and prints it in its data sheet
+// and its quotation title: a customer reads which bags are offered.
+struct BagClassCase
+{
+    const char* name;
+    int kind;
+    const char* classText;
+    const char* stageStart;
+};
+
+class BagClassTest : public FilterOptionsTest, public ::testing::WithParamInterface<BagClassCase>
+{
+};
+
+TEST_P(BagClassTest, ANewBagFilterPrintsItsClass)
+{
+    const BagClassCase& c = GetParam();
+    CFiltri* filter = Add(10, c.kind);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->GetDescriptionValues(0, QStringLiteral("/v5004")), QString::fromUtf8(c.classText));
+    EXPECT_TRUE(filter->GetDescriptionValues(0, QStringLiteral("/v2")).startsWith(QString::fromUtf8(c.stageStart)))
+        << filter->GetDescriptionValues(0, QStringLiteral("/v2")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BagClassTest,
+                         ::testing::Values(BagClassCase{"BagFilter", kBagFilter, "F7 ePM1 60%", "Bag filter F7 ePM1 60%, cells "},
+                                           BagClassCase{"PanelAndBagFilter", kCellBagFilter, "F7 ePM1 55%",
+                                                        "Rigid bag filter F7 ePM1 55%, cells "}),
+                         [](const auto& info) { return std::string(info.param.name); });
