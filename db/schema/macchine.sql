@@ -523,8 +523,8 @@ CREATE TABLE SEZIONATORE (
   PESO REAL NOT NULL DEFAULT 0
 );
 
--- Fan base frames by impeller diameter (mm) and the motor's rail base (mm; 0 for a plug fan):
--- the frame's two lengths (mm), frame type, price code, weight (kg).
+-- Fan base frames by impeller diameter (mm) and the width of the unit part the fan stands in
+-- (mm): the frame's two lengths (mm), frame type (2 and 3 raise the fan), price code, weight (kg).
 CREATE TABLE [BASAMENTO VENTILATORE] (
   DIAM INTEGER NOT NULL,
   BASE REAL NOT NULL DEFAULT 0,

@@ -84,6 +84,14 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("PANNELLO1"), [](const COffer& u, int) { return u.GetStructurePrices().PANNELLO1; }},
         {QStringLiteral("LIMITEPANNELLO1"), [](const COffer& u, int) { return u.GetStructurePrices().PanelSizeLimit1; }},
         {QStringLiteral("LIMITEPANNELLO2"), [](const COffer& u, int) { return u.GetStructurePrices().PanelSizeLimit2; }},
+        // The largest impeller a fan of the unit size may have, mm (MACCHINE of the unit size): a
+        // housed fan, a plug fan, an EC plug fan, and each with a stand-by fan.
+        {QStringLiteral("VENTMAX"), [](const COffer& u, int) { return u.GetStructurePrices().VENTMAX; }},
+        {QStringLiteral("VENTMAXPF"), [](const COffer& u, int) { return u.GetStructurePrices().VENTMAXPF; }},
+        {QStringLiteral("VENTMAXPFEC"), [](const COffer& u, int) { return u.GetStructurePrices().VENTMAXPFEC; }},
+        {QStringLiteral("VENTMAXRISERVA"), [](const COffer& u, int) { return u.GetStructurePrices().VENTMAXRISERVA; }},
+        {QStringLiteral("VENTMAXRISERVAPF"), [](const COffer& u, int) { return u.GetStructurePrices().VENTMAXRISERVAPF; }},
+        {QStringLiteral("VENTMAXRISERVAPFE"), [](const COffer& u, int) { return u.GetStructurePrices().VENTMAXRISERVAPFE; }},
         {QStringLiteral("SPESPAN"), [](const COffer&, int) { return 1.5; }},
         {QStringLiteral("ALTBAC"), [](const COffer&, int) { return 45.0; }},
         // Design air states (°C, %) that the heat-recovery sections take as their inlet states.

@@ -7,6 +7,7 @@
 #include "support/DemoUnitSize.h"
 #include "support/EzdxfAudit.h"
 #include "support/ExternalReader.h"
+#include "support/ChosenFans.h"
 #include "support/RatedCoils.h"
 #include "support/RecordingSink.h"
 
@@ -89,6 +90,7 @@ protected:
         for (int kind : kinds)
             ASSERT_NE(unit->AddSection(kind, -1), nullptr) << kind;
         RatedCoils::Adopt(*unit);
+        ASSERT_TRUE(ChosenFans::Adopt(*unit));
         unit->RemeasureUnit();
         unit->m_header.PROGRS = QStringLiteral("2026/31");
         unit->m_header.Cliente = QStringLiteral("Demo Hospital");
@@ -162,7 +164,7 @@ TEST_F(OfferPrintTest, PdfHoldsEveryUnitSectionAndNetPrice)
                                 FormatCurrency(Currency(250, 0)),
                                 QStringLiteral("Price summary"), QStringLiteral("Psychrometric chart"),
                                 QStringLiteral("Sound power per octave band"), QStringLiteral("Off. N° 2026/31"),
-                                QStringLiteral("Casing construction"), QStringLiteral("Eurovent energy class N.A."),
+                                QStringLiteral("Casing construction"), QStringLiteral("Eurovent energy class"),
                                 QStringLiteral("Page 1/")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
     const QString pages = ReaderOutput(QStringLiteral("pdfinfo"), {path});

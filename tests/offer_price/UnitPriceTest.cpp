@@ -4,6 +4,7 @@
 // command of the main window recalculates, prices and shows the price sheet.
 #include "../ui_offerflow/ModalDriver.h"
 #include "support/AppSessions.h"
+#include "support/ChosenFans.h"
 #include "support/RatedCoils.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -90,6 +91,7 @@ protected:
         for (int kind : kSectionKinds)
             ASSERT_NE(Unit().AddSection(kind, -1), nullptr) << kind;
         RatedCoils::Adopt(Unit());
+        ASSERT_TRUE(ChosenFans::Adopt(Unit()));
     }
     void TearDown() override { m_doc.RemoveView(&m_views); }
 
@@ -624,6 +626,7 @@ TEST_F(UnitPriceTest, SectionsArePricedWithTheUnitsPanelsCounted)
     ASSERT_TRUE(silencer->LoadCatalogData());
     Unit().ScanSections();
     Unit().ValidateSections(true);
+    ASSERT_TRUE(ChosenFans::Adopt(Unit()));   // the silencer moved the fan's duty point: chosen again
     ASSERT_TRUE(silencer->IsValid());
     std::vector<elemdistbase> bom;
     UnitCosting(Unit()).Calc(bom);

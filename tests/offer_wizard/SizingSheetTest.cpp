@@ -6,6 +6,7 @@
 #include "data/StartupTables.h"
 #include "data/StartupTablesLoader.h"
 #include "sections/core/SectionKind.h"
+#include "sections/fans/CVentMandata.h"
 #include "sizing/views/CSelAHUDlgPage1.h"
 #include "sizing/views/CSelAHUDlgPageTrat.h"
 #include "sizing/views/CSelAHUDlgSheet.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -375,7 +377,13 @@ TEST_F(SizingSheetWithSectionsTest, OkKeepsTheUnitsSections)
     ASSERT_EQ(doc.GetOffer()->GetSectionCount(), 2);
     EXPECT_EQ(doc.GetOffer()->GetSectionAt(0), mixing);
     EXPECT_EQ(doc.GetOffer()->m_row.IDMacchina, 14);
-    EXPECT_TRUE(doc.GetOffer()->AllSectionsValid()) << "the sections followed the new size";
+    // The sections followed the new size; the fan, which has no fan chosen yet, waits for its
+    // selection (a fan section without a fan is not valid).
+    EXPECT_TRUE(mixing->IsValid()) << "the sections followed the new size";
+    const auto* fan = dynamic_cast<const CVentMandata*>(doc.GetOffer()->GetSectionAt(1));
+    ASSERT_NE(fan, nullptr);
+    EXPECT_TRUE(fan->IsValidApartFromDuty()) << "the sections followed the new size";
+    EXPECT_FALSE(fan->IsValid());
     const COffer& unit = *doc.GetOffer();
     EXPECT_DOUBLE_EQ(unit.GetSummerMixture().dAirFlow, unit.m_row.portestesterna + unit.m_row.portestricir)
         << "the air mixtures follow the new flows";

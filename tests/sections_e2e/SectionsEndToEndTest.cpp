@@ -11,6 +11,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "support/RecordingSink.h"
+#include "support/ChosenFans.h"
 #include "support/SelectedRecoveries.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -113,6 +114,7 @@ TEST_P(SectionsEndToEndTest, PricedSavedAndReloadedWithTheSameChoicesPriceAndTex
     CBaseSect* added = unit.AddSection(kind, -1);
     ASSERT_NE(added, nullptr);
     ASSERT_TRUE(SelectedRecoveries::Adopt(unit));   // a recovery section counts as valid once calculated
+    ASSERT_TRUE(ChosenFans::Adopt(unit));   // a fan section once its fan is chosen
     ASSERT_TRUE(added->IsValid());
     const Currency defaultPrice = added->CalcPrice();
     EXPECT_FALSE(defaultPrice.IsInvalidPrice()) << added->GetPriceError().toStdString();

@@ -3,6 +3,7 @@
 // preview; the ratio keeps its 0.01 floor), the keep-proportions switch only while printing to
 // scale is off, and the values written into the unit on OK. The print preview has no such page.
 #include "OfferCommandsFixture.h"
+#include "support/ChosenFans.h"
 #include "support/RatedCoils.h"
 
 #include "app/views/CPrintCommands.h"
@@ -64,6 +65,7 @@ TEST_F(DrawingPageTest, SlidersScaleThePreviewAndOkStoresThem)
 TEST_F(DrawingPageTest, ThePrintCommandsSheetCarriesTheDrawingPageAndThePreviewsDoesNot)
 {
     RatedCoils::Adopt(Unit());
+    ASSERT_TRUE(ChosenFans::Adopt(Unit()));   // the fans chosen as their views would choose them
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     new CPrintCommands(*m_frame, *m_doc, m_archive.Databases(), kPictures, 60);
     m_frame->UpdateCommandStates();

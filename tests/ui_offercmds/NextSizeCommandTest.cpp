@@ -42,7 +42,7 @@ TEST_F(NextSizeCommandTest, AfterTheLastSizeTheUnitStays)
     CountFullRecalculations();
     m_frame->Commands().Execute(ID_MACHINE_DATA);
     EXPECT_EQ(Unit().m_row.IDMacchina, 22);
-    EXPECT_EQ(Unit().m_row.Portata, 4000);
+    EXPECT_EQ(Unit().m_row.Portata, 1400);
     EXPECT_FALSE(m_doc->IsModified());
     EXPECT_EQ(m_nFullRecalculations, 0);
 }

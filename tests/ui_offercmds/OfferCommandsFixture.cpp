@@ -57,7 +57,7 @@ void OfferCommandsFixture::TearDown()
 void OfferCommandsFixture::MakeUnit(const QString& reference)
 {
     COffer& unit = Unit();
-    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 2, 4000));
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 2, 1400));
     COfferteRigheRowAccessor& r = unit.m_row;
     r.Riferimento = reference;
     UnitRowRules::ApplyLoadRules(r);

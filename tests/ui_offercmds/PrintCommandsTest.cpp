@@ -8,6 +8,7 @@
 #include "OfferCommandsFixture.h"
 #include "support/ExternalReader.h"
 #include "support/DemoUnitSize.h"
+#include "support/ChosenFans.h"
 #include "support/RatedCoils.h"
 #include "support/CoilEngine.h"
 
@@ -61,6 +62,7 @@ protected:
     void PriceRated()
     {
         RatedCoils::Adopt(Unit());
+        ASSERT_TRUE(ChosenFans::Adopt(Unit()));   // the fans chosen as their views would choose them
         ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
         m_frame->UpdateCommandStates();
     }
@@ -139,7 +141,7 @@ TEST_F(PrintCommandsTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 TEST_F(PrintCommandsTest, WholeOfferHoldsBothUnitsAndThePriceSummaryAndKeepsTheUnitInMemory)
 {
     // Filter and fan: units that price again as they are read back, without a coil rating.
-    ASSERT_TRUE(DemoUnitSize::Choose(Unit(), m_archive.Databases().m_dbMacchine, 2, 4000));
+    ASSERT_TRUE(DemoUnitSize::Choose(Unit(), m_archive.Databases().m_dbMacchine, 2, 1400));
     Unit().m_row.Riferimento = QStringLiteral("Unit A");
     UnitRowRules::ApplyLoadRules(Unit().m_row);
     Unit().UpdateFaceVelocities();
@@ -268,6 +270,7 @@ TEST_F(PrintCommandsTest, WholeOfferDiscountsGoToThePrintedUnitsOnly)
     const double ownDiscount = Unit().m_row.sconto;
     m_choices->summary = true;
     m_choices->discounts = std::array<double, 3>{10.0, 0.0, 0.0};
+    m_sink.answers = {true};   // the same file name an earlier print of the run may have left: replace it
     ASSERT_TRUE(m_print->PrintAllOffer(false)) << m_sink.shown.join("; ").toStdString();
     const QString text = PdfText(m_print->LastFile());
     EXPECT_TRUE(text.contains(FormatCurrency(MultiplyCurrency(own, 0.9)))) << text.toStdString();

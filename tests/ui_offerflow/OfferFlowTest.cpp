@@ -6,6 +6,7 @@
 #include "ModalDriver.h"
 #include "offer_wizard/WizardDriving.h"
 #include "support/RecordingSink.h"
+#include "support/ChosenFans.h"
 #include "support/RatedCoils.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -202,6 +203,7 @@ protected:
                                            kPaletteAppend), 1)
                 << "kind " << kind;
         RatedCoils::Adopt(Unit());   // the coils rated as their views would rate them
+        ASSERT_TRUE(ChosenFans::Adopt(Unit()));   // the fans chosen as their views would choose them
         CBaseSect& first = *Unit().GetSectionAt(0);
         for (const CValAccessorioInfo& value : first.AccessoryValues()) {
             const int held = first.GetAccessoryValue(value.IDAccessorio);
@@ -598,9 +600,10 @@ TEST_F(OfferFlowTest, ThePropertyPaneListsTheEcodesignFiguresOfAUnitWithTheOptio
     }
     EXPECT_TRUE(names.contains(QStringLiteral("Max SFPInt 2018"))) << names.join("|").toStdString();
     EXPECT_TRUE(names.last().endsWith(QStringLiteral(" F7"))) << "a supply-only unit lists the fine filter last";
-    // The fan is not selected yet, so neither the costing nor the pane can state an SFPint.
-    EXPECT_LE(Unit().GetUnitPrice().sfpInt, 0.0);
-    EXPECT_EQ(sfp, QStringLiteral("- W/(m³/s)"));
+    // The fan is chosen: the costing and the pane state an SFPint.
+    EXPECT_GT(Unit().GetUnitPrice().sfpInt, 0.0);
+    EXPECT_TRUE(sfp.endsWith(QStringLiteral(" W/(m³/s)"))) << sfp.toStdString();
+    EXPECT_NE(sfp, QStringLiteral("- W/(m³/s)"));
 
     Unit().m_row.ECO = 0;
     m_frame->SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);

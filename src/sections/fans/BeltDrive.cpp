@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kLastMotorType = 7;       // the type that takes the column of type 4
 constexpr int kStandInMotorType = 4;
-const char* const kPulleyColumns = "SELECT IDPULEGGIA, DIAMETRO, GOLE, TIPO, CODICE, PESO FROM PULEGGE ";
+const char* const kPulleyColumns = "SELECT IDPULEGGIA, DIAMETRO, GOLE, TIPO, CODICE, BUSSOLA, PESO FROM PULEGGE ";
 
 Pulley ReadPulley(const DbQuery& q)
 {
@@ -18,6 +18,7 @@ Pulley ReadPulley(const DbQuery& q)
     p.grooves = q.GetInt(QStringLiteral("GOLE"));
     p.section = q.GetString(QStringLiteral("TIPO"));
     p.priceCode = q.GetString(QStringLiteral("CODICE"));
+    p.bush = q.GetString(QStringLiteral("BUSSOLA"));
     p.weight = q.GetDouble(QStringLiteral("PESO"));
     return p;
 }

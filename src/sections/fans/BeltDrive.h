@@ -15,6 +15,7 @@ struct Pulley
     int grooves = 0;
     QString section;         // belt section ("SPZ", "SPA", ...)
     QString priceCode;
+    QString bush;            // taper bush size the pulley takes ("TB1610"), its bore by the shaft
     double weight = 0.0;     // kg
 };
 

@@ -3,6 +3,7 @@
 
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
+#include "makers/CMakerEngines.h"
 #include "makers/fans/FanText.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/SitePressure.h"
@@ -18,11 +19,14 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPictureNames.h"
+#include "sections/fans/FanHousingSizes.h"
 #include "sections/fans/FanListPrice.h"
 #include "sections/fans/FanOutletSizes.h"
+#include "sections/fans/FanPriceCodes.h"
 #include "sections/fans/FanPanelDividers.h"
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
+#include "sections/fans/FanWallFit.h"
 
 #include <QHash>
 
@@ -235,10 +239,17 @@ FanDutyPoint CVentMandata::GetDutyPoint() const
         duty.flow = m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition);
         duty.partWidth = m_pUnitGeometry->GetOuterWidth(m_nPosition);
         duty.partHeight = m_pUnitGeometry->GetOuterHeight(m_nPosition);
+        duty.partBase = m_pUnitGeometry->GetPartValue(PartValue::kBase, m_nPosition);
     }
-    if (m_pUnitValues)
-        duty.airPressure = SitePressure::FromAltitude(
-            m_pUnitValues->GetUnitFormulaValue(QStringLiteral("ALTITUDINE"), m_nPosition).value_or(0.0));
+    if (m_pUnitValues) {
+        const auto value = [this](const char* name) {
+            return m_pUnitValues->GetUnitFormulaValue(QLatin1String(name), m_nPosition).value_or(0.0);
+        };
+        duty.airPressure = SitePressure::FromAltitude(value("ALTITUDINE"));
+        const auto size = [&value](const char* name) { return static_cast<int>(value(name)); };
+        duty.sizeLimits = {size("VENTMAX"), size("VENTMAXPF"), size("VENTMAXPFEC"),
+                           size("VENTMAXRISERVA"), size("VENTMAXRISERVAPF"), size("VENTMAXRISERVAPFE")};
+    }
     return duty;
 }
 
@@ -290,9 +301,11 @@ void CVentMandata::FitParts(QStringList& messages)
     m_isolator = m_settings.isolator ? FanSwitchgear::Isolator(motorPower) : std::nullopt;
     if (m_settings.isolator && !m_isolator)
         messages << Text(kTextNoIsolator);
-    const double railBase = m_motor ? m_motor->railBase : 0.0;
-    m_baseFrame = m_settings.baseFrame && m_chosen ? FanSwitchgear::BaseFrame(m_chosen->diameter, railBase) : std::nullopt;
-    if (m_settings.baseFrame && m_chosen && !m_baseFrame)
+    const double partWidth = m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kBase, m_nPosition) : 0.0;
+    // A plug fan (a fan without a belt drive) stands on its own frame: it takes no base frame.
+    const bool framed = m_settings.baseFrame && m_chosen && m_chosen->beltDriven;
+    m_baseFrame = framed ? FanSwitchgear::BaseFrame(m_chosen->diameter, partWidth) : std::nullopt;
+    if (framed && !m_baseFrame)
         messages << Text(kTextNoBaseFrame);
     if (m_chosen)
         m_powers = FanPowers::Compute(*m_chosen, m_inverter.has_value(), RunningFans());
@@ -306,6 +319,7 @@ bool CVentMandata::ChooseFan(const FanCandidate& fan, QStringList& messages)
         return false;
     m_chosen = fan;
     FanOutletSizes::Complete(*m_chosen);
+    FanHousingSizes::Complete(*m_chosen);
     m_loadMessages.clear();
     m_motor = motor;
     m_drive = drive;
@@ -328,9 +342,24 @@ bool CVentMandata::IsDutyChanged() const
         || std::abs(duty.SelectionPressure() - m_dDutyPressure) > kDutyTolerance;
 }
 
+bool CVentMandata::HasFan() const
+{
+    return m_chosen && (!m_chosen->beltDriven || m_motor);
+}
+
 bool CVentMandata::IsValid() const
 {
-    return CBaseSectGrid::IsValid() && !IsDutyChanged();
+    return CBaseSectGrid::IsValid() && HasFan() && !IsDutyChanged();
+}
+
+void CVentMandata::FitWall(FanCandidate& fan)
+{
+    const FanDutyPoint duty = GetDutyPoint();
+    const FanWallLayout wall = FanWallFit::Check(m_settings.fanCount, fan, duty.partBase, duty.partHeight, fan.diameter);
+    fan.wallRows = m_settings.fanCount > 1 ? wall.rows : 0;
+    fan.wallColumns = m_settings.fanCount > 1 ? wall.columns : 0;
+    if (m_settings.fanCount > 1 && !wall.Fits())
+        m_loadMessages << Text(kTextWallDoesNotFit);
 }
 
 int CVentMandata::RunningFans() const
@@ -357,10 +386,11 @@ FanSound::Bands CVentMandata::GetSoundOutlet() const
 
 double CVentMandata::GetWeight()
 {
-    if (!m_chosen)
-        return CBaseSectGrid::GetWeight();
+    const double casing = CBaseSectGrid::GetWeight();
+    if (!m_chosen || casing < 0.0)
+        return casing;
     const int fans = m_settings.fanCount;
-    double weight = m_chosen->weight * fans;
+    double weight = casing + m_chosen->weight * fans;
     if (m_motor)
         weight += (m_motor->weight + m_motor->railWeight) * fans;
     if (m_drive)
@@ -375,23 +405,60 @@ bool CVentMandata::HasInstallationLength() const
     return m_chosen && !m_chosen->beltDriven && m_chosen->length > 0;
 }
 
+bool CVentMandata::MeasuresItself() const
+{
+    return HasInstallationLength() || (m_chosen && m_chosen->beltDriven);
+}
+
+double CVentMandata::FanLength() const
+{
+    return HasInstallationLength() ? PlugFanLength() : HousedFanLength();
+}
+
 void CVentMandata::UpdateLength()
 {
     m_nOutletOffset = 0;
-    if (HasInstallationLength())
-        m_dLength = PlugFanLength();
+    if (MeasuresItself())
+        m_dLength = FanLength();
     else if (m_dNominalLength > 0.0)
         m_dLength = m_dNominalLength;
 }
 
 double CVentMandata::GetLength() const
 {
-    if (m_bMeasuring || !m_bCatalogLoaded || !HasInstallationLength() || (m_pUnit && m_pUnit->IsProductionMode()))
+    if (m_bMeasuring || !m_bCatalogLoaded || !MeasuresItself() || (m_pUnit && m_pUnit->IsProductionMode()))
         return CBaseSectGrid::GetLength();
     m_bMeasuring = true;
-    m_dLength = PlugFanLength();
+    m_dLength = FanLength();
     m_bMeasuring = false;
     return CBaseSectGrid::GetLength();
+}
+
+bool CVentMandata::HasHighBaseFrame() const
+{
+    constexpr int kHighFrame = 2, kHighFrame2 = 3;   // TIPOBAS of the base frames the fan stands high on
+    return m_baseFrame && (m_baseFrame->id == kHighFrame || m_baseFrame->id == kHighFrame2);
+}
+
+double CVentMandata::HousedFanLength() const
+{
+    constexpr int kEndOutlet = 148, kEndOutlet2 = 176;   // motor positions that lay housing dimension A along the unit
+    constexpr double kEndAllowance = 220.0, kSideAllowance = 180.0;          // mm beside motor and housing
+    constexpr double kEndBaseAllowance = 120.0, kSideBaseAllowance = 80.0;   // mm beside half impeller and housing
+    constexpr double kAfterCoolingCoil = 100.0;   // mm more for the condensate a cooling coil before it drips
+    const FanCandidate& fan = *m_chosen;
+    const int outlet = GetAccessoryValue(kOutletAccessory);
+    const bool alongA = outlet == kEndOutlet || outlet == kEndOutlet2;
+    const double housing = alongA ? fan.housingA : fan.housingB;
+    double length = HasHighBaseFrame() ? fan.diameter * 0.5 + housing + (alongA ? kEndBaseAllowance : kSideBaseAllowance)
+                                       : (m_motor ? m_motor->railLength : 0) + housing + (alongA ? kEndAllowance : kSideAllowance);
+    const IUnitGeometry* unit = m_pUnitGeometry;
+    const CBaseSect* prev = unit ? unit->FindPrevSectionOfGroup(m_nPosition, 1) : nullptr;
+    if (prev && prev->GetKind() == kJunction)
+        prev = unit->FindPrevSectionOfGroup(m_nPosition, 2);
+    if (prev && (prev->GetKind() == kCoolingCoil || prev->GetKind() == kEvaporatingCoil))
+        length += kAfterCoolingCoil;
+    return length;
 }
 
 double CVentMandata::PlugFanLength() const
@@ -460,13 +527,20 @@ void CVentMandata::BuildPriceItems()
     m_aPriceItems.Add(fan);
     std::vector<priceInfo> parts;
     if (m_motor) {
-        parts.push_back(PriceListItem(m_motor->priceCode, fans, kTextMotorItem));
+        parts.push_back(PriceListItem(FanPriceCodes::MotorCode(*m_motor), fans, kTextMotorItem));
         if (!m_motor->railPriceCode.isEmpty())
             parts.push_back(PriceListItem(m_motor->railPriceCode, fans, kTextBaseItem));
     }
     if (m_drive) {
-        parts.push_back(PriceListItem(m_drive->motorPulley.priceCode, fans, kTextDriveItem));
-        parts.push_back(PriceListItem(m_drive->fanPulley.priceCode, fans, kTextDriveItem));
+        // Each pulley with the taper bush for the shaft it sits on.
+        const std::pair<const Pulley*, double> pulleys[] = {{&m_drive->motorPulley, m_motor ? m_motor->shaft : 0.0},
+                                                            {&m_drive->fanPulley, double(m_chosen->shaftDiameter)}};
+        for (const auto& [pulley, bore] : pulleys) {
+            parts.push_back(PriceListItem(pulley->priceCode, fans, kTextDriveItem));
+            const QString bush = FanPriceCodes::BushCode(pulley->bush, bore);
+            if (!bush.isEmpty())
+                parts.push_back(PriceListItem(bush, fans, kTextDriveItem));
+        }
         parts.push_back(PriceListItem(m_drive->beltCode, fans * m_drive->motorPulley.grooves, kTextDriveItem));
     }
     const std::pair<const std::optional<FanPart>*, int> fitted[] = {
@@ -482,6 +556,7 @@ void CVentMandata::BuildPriceItems()
     for (const priceInfo& item : m_aPriceItems.Items())
         if (const std::optional<int> category = CostCategoryOfItem(item.CodiceRiepilogo))
             AddToCostTotal(*category, item);
+    m_aPriceItems.Items().emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
 }
 
 QStringList CVentMandata::GetFanDescription() const
@@ -551,8 +626,12 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     m_dDutyFlow = row.dutyFlow;
     m_dDutyPressure = row.dutyPressure;
     m_chosen = row.fan;
-    if (m_chosen)
+    if (m_chosen) {
         FanOutletSizes::Complete(*m_chosen);
+        FanHousingSizes::Complete(*m_chosen);
+        FanSelection::JudgeErp(CMakerEngines::App(), *m_chosen);
+        FitWall(*m_chosen);
+    }
     m_motor.reset();
     m_drive.reset();
     if (m_chosen) {

@@ -68,7 +68,10 @@ public:
     FanMotorTechnology GetMotorTechnology() const { return m_chosen ? FanMotorTechnology::Of(*m_chosen) : FanMotorTechnology{}; }
     // The duty point differs from the one the fan was chosen for (flow or pressure by more than 0.5).
     bool IsDutyChanged() const;
-    // A chosen fan whose duty point has changed since is no longer valid until it is chosen again.
+    // A fan is chosen, with its motor when it is belt-driven.
+    bool HasFan() const;
+    // Valid with a fan (HasFan) whose duty point has not changed since it was chosen: a section
+    // without a fan, or whose fan's duty point has moved, is not valid until a fan is chosen.
     bool IsValid() const override;
     // Valid but for a changed duty point: the section may take part in the full recalculation,
     // which places the automatic sections the fan is to be chosen again with.
@@ -88,8 +91,9 @@ public:
     // Sound power of the running fans, dB per octave 63 ... 8000 Hz: one fan's + 10 lg n.
     FanSound::Bands GetSoundInlet() const;
     FanSound::Bands GetSoundOutlet() const;
-    // A plug fan of known installation length measures itself against its neighbours at every
-    // call, as they may have changed since it was chosen; any other fan as the base.
+    // A chosen fan measures itself (plug fan: installation length and its neighbours; housed
+    // fan: housing, motor and the coil before it) at every call, as its neighbours may have
+    // changed since it was chosen; a section without a fan as the base.
     double GetLength() const override;
     // Fans, motors, rails and base frame, kg; no casing term.
     double GetWeight() override;
@@ -171,6 +175,16 @@ private:
     // A direct-driven fan whose installation length is known: its length and panel lengths
     // follow the plug-fan rules.
     bool HasInstallationLength() const;
+    // The chosen fan gives the section its length: a plug fan of known installation length, or
+    // a housed fan by its housing and motor.
+    bool MeasuresItself() const;
+    double FanLength() const;
+    // A housed fan's length: its motor's rail length, the housing dimension along the unit (A
+    // with the motor at the end, 148 or 176, else B) and its allowance; on a high base frame half
+    // the impeller instead of the motor; 100 mm more behind a cooling coil.
+    double HousedFanLength() const;
+    // The base frame raises the fan (its TIPOBAS 2 or 3).
+    bool HasHighBaseFrame() const;
     static constexpr int kFanWallModule = 99999999;   // fan type: a fan-wall module
     // CONDOMEGA1 to CONDOMEGA10: the conditions of the fan's panel-division rows on its
     // door panel, the section before it, the part's width and the plug length.
@@ -192,6 +206,8 @@ private:
     bool FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor>& motor, std::optional<BeltDrive>& drive,
                        QStringList& messages) const;
     void FitParts(QStringList& messages);
+    // A stored fan's wall as it fits the part now; a wall that no longer fits is reported.
+    void FitWall(FanCandidate& fan);
     void UpdateLength();
     int RunningFans() const;
 

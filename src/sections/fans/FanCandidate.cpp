@@ -17,3 +17,10 @@ QString FanCandidate::Title() const
 {
     return designation.isEmpty() ? article : designation;
 }
+
+int FanCandidate::ErpYearOf(const QString& makerClass)
+{
+    if (makerClass.contains(QLatin1String("2013")))
+        return 2013;
+    return makerClass.contains(QLatin1String("2015")) ? 2015 : 0;
+}

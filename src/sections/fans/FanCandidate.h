@@ -37,7 +37,18 @@ struct FanCandidate
     int width = 0, height = 0, length = 0;   // installation sizes, mm
     int outletWidth = 0, outletHeight = 0;   // outlet mouth (LBocca, ABocca), mm; 0 unknown
     double weight = 0.0;              // kg of one fan
+    int housingA = 0, housingB = 0;   // housing dimensions of a housed fan (FanHousingSizes), mm; 0 unknown
+    int shaftDiameter = 0;            // fan shaft, mm; 0 unknown
     double makerPrice = 0.0;          // catalogue price the second maker answers; 0 for the others
+    // ErP tier of Regulation (EU) 327/2011 the fan meets at its optimum point: 2015, 2013 or 0
+    // (neither), as the maker classes it or as its curve gives; -1 while nobody has judged it.
+    int erpYear = kErpNotJudged;
+    int wallRows = 0, wallColumns = 0;   // the fan wall the fan stands in, as fitted to its part; 0 for a single fan
+
+    static constexpr int kErpNotJudged = -1;
+    // The tier a maker's ErP class text names: 2013 when it names 2013 (also beside 2015), 2015
+    // when it names 2015, else 0.
+    static int ErpYearOf(const QString& makerClass);
 
     // Total efficiency at the duty point, %: Q · pt / P.
     double TotalEfficiency() const;

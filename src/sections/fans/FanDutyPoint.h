@@ -24,6 +24,15 @@ struct FanDutyPoint
     double motorMargin = 10.0;     // %, power margin of the motor over the shaft power
     double partWidth = 0.0;        // mm, outer width of the unit part
     double partHeight = 0.0;       // mm, outer height
+    double partBase = 0.0;         // mm, the part's width (Base, or Baserip for the return part) a fan wall stands across
+    // The largest impellers the unit size takes, mm (0: no limit known): housed fans, plug fans,
+    // plug fans with an EC or permanent-magnet motor; and the same with stand-by fans.
+    struct SizeLimits
+    {
+        int housed = 0, plug = 0, plugEc = 0;
+        int housedStandby = 0, plugStandby = 0, plugEcStandby = 0;
+    };
+    SizeLimits sizeLimits;
     // Why the unit's drops on the fan's side cannot be summed (the section whose drop is not
     // known); empty when they can. A duty point with a problem has no pressure to select for.
     QString dropProblem;

@@ -7,8 +7,8 @@ namespace {
 constexpr int kCatalogueMaker = 1;
 const char* const kMotorColumns =
     "SELECT M.IDMOTORE AS IDMOTORE, M.DESCR AS DESCR, M.KW AS KW, M.POLI AS POLI, M.GIRI AS GIRI, M.TIPO AS TIPO, "
-    "M.CODICEPREZZO AS CODICEPREZZO, M.PESO AS PESO, S.CODICEPREZZO AS RAILCODE, S.PESO AS RAILWEIGHT, "
-    "S.LUNGHEZZA AS RAILLENGTH, S.BASE AS RAILBASE FROM MOTORI M LEFT JOIN SLITTE S ON M.IDSLITTA = S.IDSLITTA ";
+    "M.CODICEPREZZO AS CODICEPREZZO, M.PESO AS PESO, M.DIAMETROALBERO AS SHAFT, S.CODICEPREZZO AS RAILCODE, S.PESO AS RAILWEIGHT, "
+    "S.LUNGHEZZA AS RAILLENGTH FROM MOTORI M LEFT JOIN SLITTE S ON M.IDSLITTA = S.IDSLITTA ";
 
 FanMotor Read(const DbQuery& q)
 {
@@ -21,10 +21,10 @@ FanMotor Read(const DbQuery& q)
     m.type = q.GetInt(QStringLiteral("TIPO"));
     m.priceCode = q.GetString(QStringLiteral("CODICEPREZZO"));
     m.weight = q.GetDouble(QStringLiteral("PESO"));
+    m.shaft = q.GetDouble(QStringLiteral("SHAFT"));
     m.railPriceCode = q.GetString(QStringLiteral("RAILCODE"));
     m.railWeight = q.GetDouble(QStringLiteral("RAILWEIGHT"));
     m.railLength = q.GetInt(QStringLiteral("RAILLENGTH"));
-    m.railBase = q.GetDouble(QStringLiteral("RAILBASE"));
     return m;
 }
 

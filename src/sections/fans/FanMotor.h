@@ -15,9 +15,9 @@ struct FanMotor
     int type = 0;              // motor type column of the pulley table (0 two, 1 four, 2 six, 6 eight poles)
     QString priceCode;
     double weight = 0.0;       // kg
+    double shaft = 0.0;        // mm, shaft diameter (the motor pulley's bush bore)
     QString railPriceCode;
     double railWeight = 0.0;   // kg
-    double railBase = 0.0;     // mm, width of the rails (the base frame's key)
     int railLength = 0;        // mm
 
     static constexpr double kLargestBeltMotor = 45.0;   // kW; above it a belt drive is flagged

@@ -1,6 +1,7 @@
 #include "sections/fans/FanOutletSizes.h"
 
 #include "data/CPrezzi.h"
+#include "sections/fans/FanHousingSizes.h"
 
 #include <array>
 
@@ -12,15 +13,6 @@ struct SizeRow
     int width;
     int height;
 };
-
-// Gebhardt housed fans: outlet width and height by impeller size.
-constexpr std::array<SizeRow, 28> kGebhardtHousings{{
-    {160, 205, 205}, {180, 229, 229}, {200, 256, 256}, {225, 288, 288}, {250, 322, 322}, {280, 361, 361},
-    {315, 404, 404}, {355, 453, 453}, {400, 507, 507}, {450, 569, 569}, {500, 638, 638}, {560, 715, 715},
-    {630, 801, 801}, {710, 898, 898}, {800, 1007, 1007}, {900, 1130, 1130}, {1000, 1267, 1267},
-    {198, 232, 208}, {253, 232, 262}, {283, 265, 289}, {333, 309, 341}, {393, 373, 404}, {470, 430, 478},
-    {1253, 298, 262}, {1283, 331, 289}, {1333, 395, 341}, {1393, 471, 404}, {1470, 557, 478},
-}};
 
 // Ziehl-Abegg plug fans: a square outlet by impeller size.
 constexpr std::array<SizeRow, 15> kZiehlAbeggPlugs{{
@@ -54,7 +46,8 @@ std::optional<FanOutletSizes::Outlet> EbmPapstPlug(const QString& article)
 
 std::optional<FanOutletSizes::Outlet> FanOutletSizes::GebhardtHousing(int diameter)
 {
-    return Find(kGebhardtHousings, diameter);
+    const std::optional<FanHousing> housing = FanHousingSizes::Gebhardt(diameter);
+    return housing ? std::optional<Outlet>(Outlet{housing->outletWidth, housing->outletHeight}) : std::nullopt;
 }
 
 std::optional<FanOutletSizes::Outlet> FanOutletSizes::ZiehlAbeggPlug(int diameter)

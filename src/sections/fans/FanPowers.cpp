@@ -40,6 +40,9 @@ FanPowers FanPowers::Compute(const FanCandidate& fan, bool speedControl, int run
     const double airPower = fan.flow / kSecondsPerHour * fan.staticPressure / kWattsPerKilowatt;
     p.ownEfficiency = airPower / p.inputPower * kPercent;
     p.overallEfficiency = p.ownEfficiency * cc;
-    p.erpTier = ErpEfficiency::CompliantTier(CategoryOf(fan), p.overallEfficiency, p.inputPower);
+    // The tier is the fan's own, judged at its optimum point; a fan nobody judged so far is
+    // judged at its duty point.
+    p.erpTier = fan.erpYear != FanCandidate::kErpNotJudged
+        ? fan.erpYear : ErpEfficiency::CompliantTier(CategoryOf(fan), p.overallEfficiency, p.inputPower);
     return p;
 }

@@ -2,7 +2,11 @@
 
 #include "makers/CMakerEngines.h"
 #include "sections/fans/EbmPapstSearch.h"
+#include "makers/fans/ErpEfficiency.h"
+#include "sections/fans/FanChartBuilder.h"
 #include "sections/fans/FanListPrice.h"
+#include "sections/fans/FanMotorTechnology.h"
+#include "sections/fans/FanWallFit.h"
 #include "sections/fans/GebhardtSearch.h"
 #include "sections/fans/ZiehlAbeggSearch.h"
 
@@ -23,12 +27,58 @@ std::vector<FanCandidate> Search(CMakerEngines& engines, const FanDutyPoint& dut
     return GebhardtSearch::Search(engines.FanService(), duty);
 }
 
-bool Fits(const FanCandidate& fan, const FanDutyPoint& duty)
+// The largest impeller the unit size takes for `fan`: a housed fan's limit, a plug fan's, or the
+// EC plug fans' for the third maker's fans and the first maker's EC ("GR") and PMblue IE4 fans;
+// the second maker's plug fans 20 mm more (40 mm with stand-by fans). 0: no limit known.
+int SizeLimit(const FanCandidate& fan, const FanDutyPoint& duty)
 {
-    return duty.standby == 0 || FanSelection::kStandbyWidthFactor * fan.diameter <= duty.partWidth;
+    constexpr int kSecondMakerAllowance = 20, kSecondMakerStandbyAllowance = 40;   // mm
+    const FanDutyPoint::SizeLimits& l = duty.sizeLimits;
+    const bool standby = duty.standby > 0;
+    if (fan.beltDriven)
+        return standby ? l.housedStandby : l.housed;
+    const FanMotorTechnology motor = FanMotorTechnology::Of(fan);
+    const bool ec = fan.maker == FanMaker::EbmPapst ||
+                    (fan.maker == FanMaker::ZiehlAbegg && (fan.designation.contains(QLatin1String("GR")) || motor.permanentMagnet));
+    if (ec)
+        return standby ? l.plugEcStandby : l.plugEc;
+    const int plug = standby ? l.plugStandby : l.plug;
+    if (fan.maker == FanMaker::Gebhardt && plug > 0)
+        return plug + (standby ? kSecondMakerStandbyAllowance : kSecondMakerAllowance);
+    return plug;
+}
+
+// A fan the unit size cannot take (an impeller above its limit), or that would run at or above
+// its highest speed, is not offered.
+bool Buildable(const FanCandidate& fan, const FanDutyPoint& duty)
+{
+    const int limit = SizeLimit(fan, duty);
+    return (limit <= 0 || fan.diameter <= limit) && (fan.maxSpeed <= 0.0 || fan.speed < fan.maxSpeed);
+}
+
+// A fan with stand-by fans needs 3.2 impeller diameters of the part's outer width; the fans of a
+// wall must fit their share of the part. A fitting candidate keeps its wall's rows and columns.
+bool Fits(FanCandidate& fan, const FanDutyPoint& duty)
+{
+    if (duty.standby > 0 && FanSelection::kStandbyWidthFactor * fan.diameter > duty.partWidth)
+        return false;
+    if (duty.fanCount <= 1)
+        return true;
+    const FanWallLayout wall = FanWallFit::Check(duty.fanCount, fan, duty.partBase, duty.partHeight, fan.diameter);
+    fan.wallRows = wall.rows;
+    fan.wallColumns = wall.columns;
+    return wall.Fits();
 }
 
 } // namespace
+
+void FanSelection::JudgeErp(const CMakerEngines& engines, FanCandidate& fan)
+{
+    if (fan.erpYear != FanCandidate::kErpNotJudged)
+        return;
+    if (const FanModel* model = FanChartBuilder::FindModel(engines, fan))
+        fan.erpYear = ErpEfficiency::OptimumTier(*model);
+}
 
 FanSelectionRow FanSelection::RowOf(const FanCandidate& fan, const FanDutyPoint& duty, std::optional<double> multiplier)
 {
@@ -46,9 +96,10 @@ std::vector<FanSelectionRow> FanSelection::Run(CMakerEngines& engines, const Fan
         return rows;
     // Only the second maker's prices go through the multiplier.
     const std::optional<double> multiplier = maker == FanMaker::Gebhardt ? FanListPrice::Multiplier() : std::nullopt;
-    for (const FanCandidate& fan : Search(engines, duty, maker)) {
-        if (!Fits(fan, duty))
+    for (FanCandidate& fan : Search(engines, duty, maker)) {
+        if (!Buildable(fan, duty) || !Fits(fan, duty))
             continue;
+        FanSelection::JudgeErp(engines, fan);
         FanSelectionRow row = RowOf(fan, duty, multiplier);
         // The first maker's fans are offered only with a price of the price list.
         if (maker == FanMaker::ZiehlAbegg && !row.price)

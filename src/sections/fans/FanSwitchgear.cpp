@@ -32,9 +32,9 @@ std::optional<FanPart> FanSwitchgear::Isolator(double motorPower)
                  {motorPower});
 }
 
-std::optional<FanPart> FanSwitchgear::BaseFrame(int diameter, double railBase)
+std::optional<FanPart> FanSwitchgear::BaseFrame(int diameter, double partWidth)
 {
     return First(QStringLiteral("SELECT TIPOBAS AS ID, CODICEPREZZO, PESO, 0 AS RATING FROM [BASAMENTO VENTILATORE] WHERE DIAM = ? AND "
                                 "BASE = ?"),
-                 {diameter, railBase});
+                 {diameter, partWidth});
 }

@@ -2,8 +2,8 @@
 // The electrical and mounting parts of a fan section picked from the catalogue by the motor: the
 // inverter (INVERTER, the smallest whose power in the column of the chosen supply is at least the
 // motor's), the isolator switch (SEZIONATORE, the smallest at least the motor's power) and the
-// fan's base frame (BASAMENTO VENTILATORE, by impeller diameter and the motor's rail base). Each
-// is empty when the catalogue has none large enough; the caller tells the user. Stateless.
+// fan's base frame (BASAMENTO VENTILATORE, by impeller diameter and the width of the unit part, as
+// wide as the part). Each is empty when the catalogue has none large enough; the caller tells the user. Stateless.
 #include <QString>
 #include <optional>
 
@@ -21,6 +21,7 @@ constexpr int kPowerColumns = 4;   // inverter power columns by supply (POTENZA,
 
 std::optional<FanPart> Inverter(double motorPower, int supplyColumn);
 std::optional<FanPart> Isolator(double motorPower);
-std::optional<FanPart> BaseFrame(int diameter, double railBase);
+// `id` of a base frame is its type (TIPOBAS).
+std::optional<FanPart> BaseFrame(int diameter, double partWidth);
 
 } // namespace FanSwitchgear

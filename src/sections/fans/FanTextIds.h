@@ -10,6 +10,7 @@ constexpr int kTextNoInverter = 104070;             // no inverter large enough 
 constexpr int kTextNoIsolator = 104075;             // no isolator switch large enough
 constexpr int kTextNoBaseFrame = 168340;            // no base frame for the fan and motor
 constexpr int kTextFanGone = 104080;                // the stored fan is no longer in the fan data
+constexpr int kTextWallDoesNotFit = 104086;         // the stored fan wall no longer fits its part
 constexpr int kTextDutyChanged = 104085;            // the duty point changed since the fan was chosen
 constexpr int kTextDropUnknown = 104141;            // a section's drop on the fan's side cannot be computed
 constexpr int kTextFanChosen = 104090;              // fan chosen (status)

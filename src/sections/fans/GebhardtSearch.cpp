@@ -112,6 +112,7 @@ std::optional<FanCandidate> ReadFan(const QString& line, const FanDutyPoint& dut
     c.height = static_cast<int>(Number(line, "H_MAX"));
     c.weight = Number(line, "MASSE_VENTI");
     c.makerPrice = Number(line, "PREIS");
+    c.erpYear = FanCandidate::ErpYearOf(Text(line, "ERP"));
     if (duty.IsPlugFan()) {
         c.makerInputPower = Number(line, "P1S");
         c.motorPower = Number(line, "NENNLEISTUNG");

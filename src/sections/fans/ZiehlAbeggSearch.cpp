@@ -122,6 +122,7 @@ std::optional<FanCandidate> ReadFan(const QString& o, const FanDutyPoint& duty, 
     c.height = static_cast<int>(Value(o, "INSTALLATION_HEIGHT_MM"));
     c.length = static_cast<int>(Value(o, "INSTALLATION_LENGTH_MM"));
     c.weight = Value(o, "ZA_WEIGHT");
+    c.erpYear = FanCandidate::ErpYearOf(Text(o, "ERP_CLASS"));
     const bool runs = c.speed > 0.0 && c.flow > 0.0 && (c.maxSpeed <= 0.0 || c.speed <= c.maxSpeed);
     const bool complete = c.motorEfficiency > 0.0 && c.kFactor > 0.0 && !c.article.isEmpty()
         && ReadBands(o, "CALC_LW6_OKT", c.octavesOutlet) && ReadBands(o, "CALC_LW5_OKT", c.octavesInlet);

@@ -6,6 +6,7 @@
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 #include "support/ExternalReader.h"
+#include "support/ChosenFans.h"
 #include "support/RatedCoils.h"
 #include "support/RecordingSink.h"
 #include "app/COvuDoc.h"
@@ -39,6 +40,7 @@ protected:
         for (int kind : kSectionKinds)
             ASSERT_NE(Unit().AddSection(kind, -1), nullptr) << kind;
         RatedCoils::Adopt(Unit());
+        ASSERT_TRUE(ChosenFans::Adopt(Unit()));   // the fans chosen as their views would choose them
         ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
         m_view = std::make_unique<CReportDemoView>([this] { return &Unit(); }, CDatabases::App().m_dbMacchineReadOnly,
                                                    CReportDemoView::Folders{QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"),

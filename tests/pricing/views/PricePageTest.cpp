@@ -6,6 +6,7 @@
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
+#include "support/ChosenFans.h"
 #include "support/RatedCoils.h"
 #include "support/RecordingSink.h"
 
@@ -52,6 +53,7 @@ protected:
         for (int kind : kSectionKinds)
             ASSERT_NE(Unit().AddSection(kind, -1), nullptr) << kind;
         RatedCoils::Adopt(Unit());
+        ASSERT_TRUE(ChosenFans::Adopt(Unit()));   // the fans chosen as their views would choose them
         ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
         m_before = Unit().GetUnitPrice();
         std::vector<CurrencyList::Item> currencies;

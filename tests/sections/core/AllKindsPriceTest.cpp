@@ -2,6 +2,7 @@
 // their defaults and its door fittings find their price-list rows, and the price is positive.
 #include "SectionArchiveFixture.h"
 
+#include "support/ChosenFans.h"
 #include "support/RatedCoils.h"
 #include "support/SelectedRecoveries.h"
 
@@ -57,6 +58,7 @@ TEST_P(AllKindsPriceTest, OnceLoadedByTheUnitItsPriceIsValidAndPositive)
     ASSERT_NE(s, nullptr);
     RatedCoils::Adopt(m_unit);
     SelectedRecoveries::Adopt(m_unit);   // a recovery section prices once calculated
+    EXPECT_TRUE(ChosenFans::Adopt(m_unit));   // a fan section once its fan is chosen
     const Currency price = s->CalcPrice();
     EXPECT_FALSE(price.IsInvalidPrice()) << s->GetPriceError().toStdString();
     EXPECT_GT(price, Currency());

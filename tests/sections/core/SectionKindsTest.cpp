@@ -3,6 +3,7 @@
 #include "SectionArchiveFixture.h"
 #include "support/DemoUnitSize.h"
 
+#include "support/ChosenFans.h"
 #include "support/RatedCoils.h"
 #include "support/SelectedRecoveries.h"
 
@@ -178,6 +179,7 @@ TEST_P(SectionKindsTest, LoadsItsCatalogueDataAndIsValid)
         EXPECT_DOUBLE_EQ(s->GetLength(), length.first());
     }
     SelectedRecoveries::Adopt(m_unit);   // a recovery section once calculated (its length is then the exchanger's)
+    EXPECT_TRUE(ChosenFans::Adopt(m_unit));   // a fan section once its fan is chosen
     EXPECT_TRUE(s->IsValid());
     const QList<int> labourRows = CatalogueInts("SELECT IDTEMPO FROM [TEMPI MANODOPERA] WHERE IDSEZIONE = ?", {c.kind});
     EXPECT_EQ(s->LabourTimes().size(), static_cast<size_t>(labourRows.size()));

@@ -4,6 +4,7 @@
 // invalid objects, decimal commas, zero speeds, keys that are the tail of other keys, and empty
 // or broken answers.
 #include "sections/fans/EbmPapstSearch.h"
+#include "sections/fans/FanPowers.h"
 #include "sections/fans/GebhardtSearch.h"
 #include "sections/fans/ZiehlAbeggSearch.h"
 
@@ -120,6 +121,33 @@ INSTANTIATE_TEST_SUITE_P(
                      ZA_FAN("\"IS_VALID\":\"1\",\"ZA_N\":\"3800\",\"NOMINAL_IECMOTOR_EFFICIENCY\":\"87.7\""), false},
         ZaObjectCase{"NoMotorEfficiency", ZA_FAN("\"IS_VALID\":\"1\",\"ZA_N\":\"3501\""), false},
         ZaObjectCase{"Blank", "{}", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ErpClassCase
+{
+    const char* name;
+    const char* makerClass;   // the ERP_CLASS text of the answer object
+    int year;
+};
+
+class ZiehlAbeggErpClassTest : public ::testing::TestWithParam<ErpClassCase> {};
+
+// The maker's own class is the fan's tier, whatever its efficiency at the duty point: the tier
+// of Regulation (EU) 327/2011 is judged at the fan's optimum point, which the maker knows.
+TEST_P(ZiehlAbeggErpClassTest, TheMakersClassIsTheFansTier)
+{
+    std::string object = ZA_FAN("\"IS_VALID\":\"1\",\"ZA_N\":\"3501\",\"NOMINAL_IECMOTOR_EFFICIENCY\":\"87.7\"");
+    object.insert(object.size() - 1, std::string(",\"ERP_CLASS\":\"") + GetParam().makerClass + "\"");
+    const auto fans = ZiehlAbeggSearch::ParseAnswer("[" + object + "]", Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan), 0);
+    ASSERT_EQ(fans.size(), 1u);
+    EXPECT_EQ(fans[0].erpYear, GetParam().year);
+    EXPECT_EQ(FanPowers::Compute(fans[0], false, 1).erpTier, GetParam().year);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, ZiehlAbeggErpClassTest,
+    ::testing::Values(ErpClassCase{"Tier2015", "ErP 2015", 2015}, ErpClassCase{"Tier2013", "ErP 2013", 2013},
+                      ErpClassCase{"BothYearsGive2013", "ErP 2013/2015", 2013}, ErpClassCase{"NoClass", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZiehlAbeggSearchTest, TypeIsTheKeyNamedExactlyType)

@@ -19,6 +19,7 @@
 #include "sections/fans/FanChartReport.h"
 #include "sections/fans/FanMakerCalls.h"
 #include "sections/fans/FanMotor.h"
+#include "sections/fans/FanPriceCodes.h"
 #include "sections/fans/FanSwitchgear.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/core/SectionKind.h"
@@ -421,3 +422,148 @@ TEST_F(FanSectionTest, TheDataSheetDrawsTheOutletSpectrumThroughItsBands)
     // Nothing is drawn above the level labels of the highest band's point.
     EXPECT_EQ(DarkAround(image, QPointF(points.back().x(), 3.0)), 0);
 }
+
+namespace {
+
+// A housed fan of the second maker as its service answers one: impeller 710 mm at 900 rpm.
+FanCandidate Housed710()
+{
+    FanCandidate fan;
+    fan.maker = FanMaker::Gebhardt;
+    fan.designation = QStringLiteral("RER 13-0710");
+    fan.series = QStringLiteral("RER");
+    fan.beltDriven = true;
+    fan.diameter = 710;
+    fan.speed = 900.0;
+    fan.maxSpeed = 1600.0;
+    fan.flow = 8000.0;
+    fan.staticPressure = 600.0;
+    fan.totalPressure = 650.0;
+    fan.shaftPower = 2.5;
+    fan.staticEfficiency = 53.3;
+    fan.weight = 90.0;   // the service's own figure; the housing table's 135 kg stands for the housing
+    fan.makerPrice = 1500.0;
+    return fan;
+}
+
+struct HousedLengthCase
+{
+    const char* name;
+    int outlet;              // accessory 52
+    bool coolingCoilBefore;
+    int housing;             // mm, A or B of the 710 housing (housing table)
+    int allowance;           // mm
+};
+
+class HousedFanLengthTest : public FanSectionTest, public ::testing::WithParamInterface<HousedLengthCase> {};
+
+} // namespace
+
+// Hand rule: motor rail length + housing dimension along the unit + allowance (A and 220 mm with
+// the motor at the end, 148 or 176; B and 180 mm otherwise), 100 mm more behind a cooling coil,
+// rounded up to 10 mm. The 710 housing is 1117 mm (A) by 1303 mm (B).
+TEST_P(HousedFanLengthTest, TheSectionIsAsLongAsHousingMotorAndAllowance)
+{
+    const HousedLengthCase& c = GetParam();
+    if (c.coolingCoilBefore) {
+        ASSERT_NE(m_unit.AddSection(kCoolingCoil, -1), nullptr);
+    }
+    CVentMandata& fan = AddFan(FanMaker::Gebhardt, kHoused);
+    ASSERT_EQ(fan.SetAccessoryValue(52, c.outlet), 0);
+    QStringList messages;
+    ASSERT_TRUE(fan.ChooseFan(Housed710(), messages)) << messages.join("; ").toStdString();
+    ASSERT_TRUE(fan.GetMotor().has_value());
+    const int rail = fan.GetMotor()->railLength;
+    const double raw = rail + c.housing + c.allowance + (c.coolingCoilBefore ? 100 : 0);
+    EXPECT_DOUBLE_EQ(fan.GetLength(), std::ceil(raw / 10.0) * 10.0) << "rail " << rail;
+    EXPECT_GT(fan.GetLength(), 1200.0);   // the kind's catalogue length a housed fan had whatever its size
+    // The housing table's weight (135 kg for a 710) in place of the service's figure.
+    EXPECT_DOUBLE_EQ(fan.GetChosenFan()->weight, 135.0);
+    EXPECT_EQ(fan.GetChosenFan()->shaftDiameter, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, HousedFanLengthTest, ::testing::Values(
+    HousedLengthCase{"MotorAtTheEnd", 148, false, 1117, 220},
+    HousedLengthCase{"MotorAtTheEnd176", 176, false, 1117, 220},
+    HousedLengthCase{"MotorAtTheSide", 150, false, 1303, 180},
+    HousedLengthCase{"BehindACoolingCoil", 148, true, 1117, 220}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A fan section counts in the unit only with a fan: without one it is not valid (the unit is not
+// priced), and it becomes valid when a fan is chosen.
+TEST_F(FanSectionTest, AFanSectionWithoutAChosenFanIsNotValid)
+{
+    CVentMandata& fan = AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
+    EXPECT_FALSE(fan.HasFan());
+    EXPECT_FALSE(fan.IsValid());
+    EXPECT_TRUE(fan.IsValidApartFromDuty());   // the automatic sections may still be placed around it
+    SelectFirst(fan);
+    EXPECT_TRUE(fan.HasFan());
+    EXPECT_TRUE(fan.IsValid());
+}
+
+// A plug fan stands on its own frame: the base-frame option gives it none (and no message).
+TEST_F(FanSectionTest, APlugFanTakesNoBaseFrame)
+{
+    CVentMandata& fan = AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
+    ASSERT_TRUE(fan.GetSettings().baseFrame);
+    QString message;
+    const auto rows = fan.SelectFans(m_engines, message);
+    ASSERT_FALSE(rows.empty()) << message.toStdString();
+    QStringList messages;
+    ASSERT_TRUE(fan.ChooseFan(rows.front().fan, messages));
+    EXPECT_FALSE(fan.GetBaseFrame().has_value());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+}
+
+// A housed fan's drive is priced part by part: the motor under the code of its efficiency class
+// (a four-pole motor of 0.75 to 7.4 kW "-EFF1", 7.4 kW or more "-EFF3"), each pulley with the taper
+// bush for its shaft (the motor's, and the fan's 50 mm for a 710 housing), all from the price list.
+TEST_F(FanSectionTest, AHousedFansDriveIsPricedWithItsMotorClassAndBushes)
+{
+    CVentMandata& fan = AddFan(FanMaker::Gebhardt, kHoused);
+    QStringList messages;
+    ASSERT_TRUE(fan.ChooseFan(Housed710(), messages)) << messages.join("; ").toStdString();
+    ASSERT_TRUE(fan.GetMotor().has_value());
+    ASSERT_TRUE(fan.GetDrive().has_value());
+    const FanMotor& motor = *fan.GetMotor();
+    fan.BuildPriceItems();
+    QStringList codes;
+    for (const priceInfo& item : fan.PriceItems().Items()) {
+        codes << item.Testo2;
+        EXPECT_FALSE(item.Prezzo.IsInvalidPrice()) << item.Testo2.toStdString();
+    }
+    const QString suffix = motor.power >= 7.4 ? QStringLiteral("-EFF3") : QStringLiteral("-EFF1");
+    ASSERT_GE(motor.power, 0.75);
+    EXPECT_TRUE(codes.contains(motor.priceCode + suffix)) << codes.join(", ").toStdString();
+    EXPECT_TRUE(codes.contains(QStringLiteral("BUS_%1-%2").arg(fan.GetDrive()->motorPulley.bush).arg(motor.shaft)))
+        << codes.join(", ").toStdString();
+    EXPECT_TRUE(codes.contains(QStringLiteral("BUS_%1-50").arg(fan.GetDrive()->fanPulley.bush))) << codes.join(", ").toStdString();
+}
+
+struct SuffixCase
+{
+    const char* name;
+    int type;       // motor type: 0 two, 1 four, 2 six, 6 eight poles
+    double power;   // kW
+    int suffixClass;
+};
+
+class MotorSuffixTest : public ::testing::TestWithParam<SuffixCase> {};
+
+TEST_P(MotorSuffixTest, TheClassFollowsPolesAndPower)
+{
+    FanMotor motor;
+    motor.type = GetParam().type;
+    motor.power = GetParam().power;
+    motor.priceCode = QStringLiteral("MOT");
+    EXPECT_EQ(FanPriceCodes::EfficiencySuffixClass(motor), GetParam().suffixClass);
+    const char* codes[] = {"MOT", "MOT-EFF1", "MOT-EFF3"};
+    EXPECT_EQ(FanPriceCodes::MotorCode(motor), QLatin1String(codes[GetParam().suffixClass]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motors, MotorSuffixTest, ::testing::Values(
+    SuffixCase{"SmallTwoPole", 0, 0.55, 0}, SuffixCase{"FirstClassFrom075", 1, 0.75, 1},
+    SuffixCase{"JustBelow74", 2, 7.3, 1}, SuffixCase{"SecondClassFrom74", 1, 7.5, 2},
+    SuffixCase{"EightPolesHaveNoClassCode", 6, 11.0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -11,6 +11,8 @@
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanPanelDividers.h"
 
+#include "support/ChosenFans.h"
+
 #include <QHash>
 #include <gtest/gtest.h>
 
@@ -259,6 +261,7 @@ TEST_P(FanDividerWidthTest, AHousedFanAsksForDividersFrom1800mm)
     unit.m_dBase = GetParam().partWidth;
     unit.m_dInnerWidth = 2500.0;
     unit.Append(std::make_unique<LoadedFan>(kHousedFan, &values));
+    ChosenFans::GiveDirectFan(static_cast<CVentMandata&>(*unit.At(1)));   // a fan section divides its panels once its fan is chosen
     PanelModuleFake module;
     unit.At(1)->CalcPanelDivisions(module);
     EXPECT_EQ(module.m_walls[4].size(), GetParam().roofProfiles);

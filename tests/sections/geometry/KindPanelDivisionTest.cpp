@@ -18,6 +18,8 @@
 #include "sections/misc/PlenumLengthRule.h"
 #include "sections/misc/CTunnelSect.h"
 
+#include "support/ChosenFans.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,6 +246,7 @@ public:
         CAccessorioInfo entry;
         entry.IDValAccessorio = fanType;
         m_mapAccessories.insert(kFanTypeAccessory, entry);
+        ChosenFans::GiveDirectFan(*this);   // a fan section divides its panels once its fan is chosen
     }
 };
 

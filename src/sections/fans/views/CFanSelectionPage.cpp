@@ -13,6 +13,7 @@
 #include "sections/fans/FanChartBuilder.h"
 #include "sections/fans/FanChartReport.h"
 #include "sections/fans/FanTextIds.h"
+#include "sections/fans/FanWallFit.h"
 #include "sections/fans/views/CFanCurveChart.h"
 #include "ui/IFrameMessages.h"
 
@@ -29,6 +30,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -158,9 +161,10 @@ QWidget* CFanSelectionPage::BuildOptionsBox()
     m_pMaker->addItem(QStringLiteral("Gebhardt"), static_cast<int>(FanMaker::Gebhardt));
     m_pMaker->addItem(QStringLiteral("Ziehl-Abegg"), static_cast<int>(FanMaker::ZiehlAbegg));
     m_pMaker->addItem(QStringLiteral("ebm-papst"), static_cast<int>(FanMaker::EbmPapst));
-    m_pCount = new QSpinBox;
+    m_pCount = new QComboBox;
     m_pCount->setObjectName(QStringLiteral("fanCount"));
-    m_pCount->setRange(1, kMaxWallFans);
+    for (int fans : FanWallFit::OfferedCounts())
+        m_pCount->addItem(QString::number(fans), fans);
     m_pStandby = new QSpinBox;
     m_pStandby->setObjectName(QStringLiteral("standby"));
     m_pStandby->setRange(0, kMaxWallFans - 1);
@@ -180,8 +184,8 @@ QWidget* CFanSelectionPage::BuildOptionsBox()
     form->addRow(m_pBase);
     form->addRow(m_pSplit);
     connect(m_pMaker, &QComboBox::currentIndexChanged, this, &CFanSelectionPage::StoreSettings);
-    for (QSpinBox* spin : {m_pCount, m_pStandby})
-        connect(spin, &QSpinBox::valueChanged, this, &CFanSelectionPage::StoreSettings);
+    connect(m_pCount, &QComboBox::currentIndexChanged, this, &CFanSelectionPage::StoreSettings);
+    connect(m_pStandby, &QSpinBox::valueChanged, this, &CFanSelectionPage::StoreSettings);
     for (QCheckBox* check : {m_pInverter, m_pIsolator, m_pBase})
         connect(check, &QCheckBox::toggled, this, &CFanSelectionPage::StoreSettings);
     connect(m_pSplit, &QCheckBox::toggled, this, [this](bool on) {
@@ -202,7 +206,7 @@ void CFanSelectionPage::Reload()
     m_pTemperature->setValue(s.temperature);
     m_pMargin->setValue(s.motorMargin);
     m_pMaker->setCurrentIndex(m_pMaker->findData(static_cast<int>(s.maker)));
-    m_pCount->setValue(s.fanCount);
+    m_pCount->setCurrentIndex(std::max(0, m_pCount->findData(s.fanCount)));
     m_pStandby->setValue(s.standby);
     m_pInverter->setChecked(s.inverter);
     m_pIsolator->setChecked(s.isolator);
@@ -223,7 +227,7 @@ void CFanSelectionPage::StoreSettings()
     s.temperature = m_pTemperature->value();
     s.motorMargin = m_pMargin->value();
     s.maker = static_cast<FanMaker>(m_pMaker->currentData().toInt());
-    s.fanCount = m_pCount->value();
+    s.fanCount = m_pCount->currentData().toInt();
     s.standby = m_pStandby->value();
     s.inverter = m_pInverter->isChecked();
     s.isolator = m_pIsolator->isChecked();
@@ -242,6 +246,8 @@ void CFanSelectionPage::ShowDuty()
     m_pInternal->setText(Number(duty.internalDrop, 0) + QStringLiteral(" Pa"));
     m_pSelection->setText(Number(duty.SelectionPressure(), 0) + QStringLiteral(" Pa"));
     QStringList status = m_fan.GetLoadMessages();
+    if (!m_fan.HasFan())
+        status << Text(kTextNoFanChosen);
     if (!duty.IsPressureKnown())
         status << duty.dropProblem;
     else if (m_fan.IsDutyChanged())

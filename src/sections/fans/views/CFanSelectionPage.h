@@ -64,7 +64,7 @@ private:
     QDoubleSpinBox* m_pTemperature = nullptr;
     QDoubleSpinBox* m_pMargin = nullptr;
     QComboBox* m_pMaker = nullptr;
-    QSpinBox* m_pCount = nullptr;
+    QComboBox* m_pCount = nullptr;   // fans of the wall: the counts a wall is built with
     QSpinBox* m_pStandby = nullptr;
     QCheckBox* m_pInverter = nullptr;
     QCheckBox* m_pIsolator = nullptr;

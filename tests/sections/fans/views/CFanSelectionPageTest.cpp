@@ -5,8 +5,14 @@
 // OVU_SCREENSHOT_DIR as fan-selection.png when it is set.
 #include "app/COvuDoc.h"
 #include "app/views/SectionViewFactory.h"
+#include "data/CLanguage.h"
+#include "offer/storage/COfferStore.h"
 #include "makers/CMakerEngines.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanMakerCalls.h"
+#include "sections/fans/FanTextIds.h"
+#include "sections/fans/FanWallFit.h"
+#include "sections/fans/ZiehlAbeggSearch.h"
 #include "sections/fans/views/CFanCurveChart.h"
 #include "sections/fans/views/CFanSelectionPage.h"
 #include "sections/fans/views/CVentilatoreView.h"
@@ -110,4 +116,61 @@ TEST_F(CFanSelectionPageTest, SearchPickAndChooseCopiesTheFanIntoTheSection)
                                                        QStringLiteral("-singlefile"), pdf,
                                                        QDir(folder).filePath(QStringLiteral("fan-chart-printed"))});
     }
+}
+
+// A fan wall through the page: in the 1940 mm wide, 1260 mm high part of DEMO 16 the user picks
+// a wall of four fans, searches at the first maker and sees only fans whose wall fits the part
+// (fewer than the maker answers); a section without a fan says so and is not valid; the chosen
+// wall fan makes it valid, and the reopened unit holds the same fan in the same two by two wall
+// without asking the maker again.
+TEST_F(CFanSelectionPageTest, AFanWallListsOnlyFansThatFitAndReopensAsChosen)
+{
+    auto unit = std::make_unique<COffer>();
+    ASSERT_TRUE(DemoUnitSize::Choose(*unit, m_archive.Databases().m_dbMacchine, 16, 16000));
+    COvuDoc doc(std::move(unit));
+    auto* fan = static_cast<CVentMandata*>(doc.GetOffer()->AddSection(21, -1));
+    ASSERT_NE(fan, nullptr);
+    CFanSelectionPage page(&doc, *fan);
+    page.show();
+    EXPECT_FALSE(fan->IsValid());
+    EXPECT_TRUE(page.findChild<QLabel*>("status")->text().contains(g_Language.GetText(FanTextIds::kTextNoFanChosen)));
+
+    auto* maker = page.findChild<QComboBox*>("maker");
+    maker->setCurrentIndex(maker->findText(QStringLiteral("Ziehl-Abegg")));
+    auto* count = page.findChild<QComboBox*>("fanCount");
+    count->setCurrentIndex(count->findText(QStringLiteral("4")));
+    ASSERT_EQ(fan->GetSettings().fanCount, 4);
+    QTest::mouseClick(page.findChild<QPushButton*>("search"), Qt::LeftButton);
+    ASSERT_FALSE(page.Candidates().empty()) << page.findChild<QLabel*>("status")->text().toStdString();
+
+    const FanDutyPoint duty = fan->GetDutyPoint();
+    const auto answered = ZiehlAbeggSearch::Search(CMakerEngines::App().FanSelect(), duty, ZiehlAbeggSearch::Account{});
+    EXPECT_LT(page.Candidates().size(), answered.size());
+    for (const FanSelectionRow& row : page.Candidates())
+        EXPECT_TRUE(FanWallFit::Check(4, row.fan, duty.partBase, duty.partHeight, row.fan.diameter).Fits())
+            << row.fan.article.toStdString();
+
+    auto* results = page.findChild<QTableWidget*>("results");
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(results->item(0, 0)).center());
+    QTest::mouseClick(page.findChild<QPushButton*>("choose"), Qt::LeftButton);
+    ASSERT_TRUE(fan->HasFan());
+    EXPECT_TRUE(fan->IsValid());
+    EXPECT_EQ(fan->GetChosenFan()->wallRows, 2);
+    EXPECT_EQ(fan->GetChosenFan()->wallColumns, 2);
+    EXPECT_FALSE(fan->CalcPrice().IsInvalidPrice()) << fan->GetPriceError().toStdString();
+
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(*doc.GetOffer())) << m_sink.errors.join("; ").toStdString();
+    const int calls = FanMakerCalls::Total();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, doc.GetOffer()->m_header.IDOffer, doc.GetOffer()->m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    EXPECT_EQ(FanMakerCalls::Total(), calls);
+    const auto& back = static_cast<const CVentMandata&>(*reopened.GetSectionAt(fan->GetPosition() - 1));
+    ASSERT_TRUE(back.GetChosenFan().has_value());
+    EXPECT_EQ(back.GetChosenFan()->article, fan->GetChosenFan()->article);
+    EXPECT_EQ(back.GetChosenFan()->wallRows, 2);
+    EXPECT_EQ(back.GetChosenFan()->wallColumns, 2);
+    EXPECT_EQ(back.GetSettings().fanCount, 4);
+    EXPECT_TRUE(back.GetLoadMessages().isEmpty()) << back.GetLoadMessages().join("; ").toStdString();
 }
