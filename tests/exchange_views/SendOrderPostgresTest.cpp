@@ -1,6 +1,7 @@
 // The send-order command from the main window against the PostgreSQL test server: a saved,
 // priced unit, the order dialog driven as a person would (select all, OK), and the job order
 // found in a management database of its own.
+#include "support/ChosenFans.h"
 #include "support/CatalogueArchive.h"
 #include "support/RatedCoils.h"
 #include "support/AppSessions.h"
@@ -40,13 +41,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeManagementDatabase());
         g_strUserName = "tester";
         COffer& unit = *m_doc.GetOffer();
-        ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 2, 4000));
+        ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 2, 1200));
         unit.m_row.Riferimento = "Unit A";
         UnitRowRules::ApplyLoadRules(unit.m_row);
         unit.UpdateFaceVelocities();
         for (int kind : {10, 3, 21})
             ASSERT_NE(m_doc.AddSection(kind, -1), nullptr);
         RatedCoils::Adopt(unit);   // the cooling coil rated as its view would rate it
+        ASSERT_TRUE(ChosenFans::Adopt(unit));
         unit.m_header.PROGRS = "77";
         unit.m_header.Cliente = "Demo customer";
         COfferStore store(m_archive.Databases());
@@ -150,7 +152,7 @@ TEST_F(SendOrderPostgresTest, AUnitNotOpenIsOrderedAfterItsRecalculation)
     COffer other;
     other.m_header = current.m_header;
     other.m_bNewOffer = false;
-    ASSERT_TRUE(DemoUnitSize::Choose(other, m_archive.Databases().m_dbMacchine, 2, 4000));
+    ASSERT_TRUE(DemoUnitSize::Choose(other, m_archive.Databases().m_dbMacchine, 2, 1200));
     other.m_row.IDOffer = current.m_header.IDOffer;
     other.m_row.Riferimento = "Unit B";
     UnitRowRules::ApplyLoadRules(other.m_row);
