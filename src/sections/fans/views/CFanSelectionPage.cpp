@@ -12,6 +12,7 @@
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanChartBuilder.h"
 #include "sections/fans/FanChartReport.h"
+#include "sections/fans/FanRowColour.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
 #include "sections/fans/views/CFanCurveChart.h"
@@ -295,6 +296,8 @@ void CFanSelectionPage::FillResults()
         const QStringList texts = RowTexts(m_rows[static_cast<size_t>(r)]);
         for (int c = 0; c < kColumnCount; ++c)
             m_pResults->setItem(r, c, new QTableWidgetItem(texts[c]));
+        if (const std::optional<QColor> colour = FanRowColour::Of(m_rows[static_cast<size_t>(r)]))
+            m_pResults->item(r, kFan)->setForeground(*colour);
     }
     if (!m_rows.empty())
         m_pResults->selectRow(0);
