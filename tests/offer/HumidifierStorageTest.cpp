@@ -135,7 +135,7 @@ TEST_P(HumidifierStorageTest, TheChosenSelectionReopensWithoutChoosingAgain)
     steam.selezioneValida = true;
     steam.outletTemp = 21.0;
     steam.outletRelHum = 55.55;
-    steam.codiceProduttore = QStringLiteral("UE045X 'demo'");
+    steam.codiceProduttore = QStringLiteral("DSG48X-DEMO 'demo'");
     steam.numUnita = 2;
     steam.potenzaProduttore = 20;
     steam.potenzaElettrica = 15.25;
@@ -185,7 +185,7 @@ TEST_P(HumidifierStorageTest, ARowWithoutSelectionChoosesAgainAndABrokenOneFails
     CUmidifVapore steam(nullptr);
     steam.portataVapore = 40.0;
     steam.selezioneValida = true;
-    steam.codiceProduttore = QStringLiteral("UE045");
+    steam.codiceProduttore = QStringLiteral("DSG48X-DEMO");
     const int id = Save(steam, 0);
 
     // A row of an earlier archive: nothing is taken from it (the section chooses again, which

@@ -943,6 +943,10 @@ QString CBatteriaSect::GetLayoutFile() const
                                                     : QStringLiteral("bRaffreddamento.ogl");
 }
 
+int CBatteriaSect::DrainPanMaterial() const { return static_cast<int>(UnitValue("MATBAC", 0.0)); }
+
+bool CBatteriaSect::IsEuroventUnit() const { return UnitValue("EUROVENT", 0.0) != 0.0; }
+
 bool CBatteriaSect::IsGeometryShown() const
 {
     return UnitValue("VISUALIZZAGEOMETRIA", 0.0) != 0.0;

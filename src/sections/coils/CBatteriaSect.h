@@ -163,6 +163,8 @@ public:
     // Geometria" is set, the reduced one otherwise. Reading it changes nothing.
     QString GetLayoutFile() const override;
     bool IsGeometryShown() const;   // the unit's print option "Visualizza Geometria"
+    int DrainPanMaterial() const;   // the unit's drain-pan material code (MATBAC), 0 none
+    bool IsEuroventUnit() const;    // the unit's Eurovent option
     // The part of the designation the printed offer shows (codes 35 and 36, the latter
     // `withNextWord`).
     QString GetDesignationPart(bool withNextWord) const;

@@ -5,6 +5,7 @@
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/CoilQuotationText.h"
+#include "sections/core/SectionKind.h"
 
 #include <QHash>
 #include <functional>
@@ -111,12 +112,135 @@ const QHash<int, Answer>& CheckAnswers()
     return answers;
 }
 
+QString PrintText(int id) { return g_PrintLanguage.GetText(id); }
+
+QString TextOf(const QHash<int, int>& texts, int code)
+{
+    const auto it = texts.constFind(code);
+    return it == texts.constEnd() ? QString() : PrintText(it.value());
+}
+
+// Rule T: the tube and fin materials, "Cu0.4/Al 0.15".
+QString TubeAndFin(const CBatteriaSect& c)
+{
+    static const QStringList fins{QStringLiteral("Al"), QStringLiteral("AlPr"), QStringLiteral("Cu"), QStringLiteral("CuSn")};
+    const CoilSectionRow& r = c.Row();
+    const int finCode = r.TipoAletta >= 4 && r.TipoAletta <= 7 ? r.TipoAletta - 4 : r.TipoAletta;
+    const QString fin = finCode >= 0 && finCode < fins.size() ? fins[finCode] : QString();
+    QString format;
+    if (r.MARCA == 2) {
+        format = QStringLiteral("Cu/%1");
+    } else if (r.TipoBatt == CoilGeometryLists::kP3012) {
+        format = r.TipoTubo == 2 ? QStringLiteral("Cu0.40/%1") : r.TipoTubo == 3 ? QStringLiteral("Cu0.60/%1") : QStringLiteral("Cu0.35/%1");
+    } else if (r.TipoTubo >= 1 && r.TipoTubo <= 3) {
+        format = QStringList{QStringLiteral("Cu0.4/%1"), QStringLiteral("Cu0.75/%1"), QStringLiteral("Cu1.00/%1")}[r.TipoTubo - 1];
+    } else if (r.TipoBatt != CoilGeometryLists::kP30) {
+        const bool stainless = r.TipoTubo == 5 || (r.TipoTubo == 4 && c.GetKind() == kEvaporatingCoil);
+        format = stainless ? QStringLiteral("Inox304 1.0/%1") : QStringLiteral("Fe1.5/%1");
+    }
+    QString value = format.isEmpty() ? QString() : format.arg(fin);
+    if (c.Product().SpessoreAletta > 0.12)
+        value += QStringLiteral(" %1").arg(c.Product().SpessoreAletta, 0, 'f', 2);
+    return value;
+}
+
+// Rule D: the drop eliminator, its material and bends; a single blank without one.
+QString DropEliminator(const CBatteriaSect& c)
+{
+    static const QHash<int, int> materials{{1, 165970}, {2, 98150}, {4, 98170}, {6, 165990}, {16, 98152}, {17, 98181}};
+    const CoilSectionRow& r = c.Row();
+    if (r.Separatore == 0)
+        return QStringLiteral(" ");
+    QString text = r.PIEGHE == 1 ? PrintText(100810) : PrintText(100811).replace(QStringLiteral("(V1)"), QString::number(r.PIEGHE));
+    return text.replace(QStringLiteral("(V10)"), TextOf(materials, r.Separatore));
+}
+
+QString EliminatorFrame(int separator)
+{
+    switch (separator) {
+    case 1: case 4: return QStringLiteral("Alluminio");
+    case 2: case 6: return QStringLiteral("Inox");
+    case 16: case 17: return QStringLiteral("Inox316");
+    default: return QString();
+    }
+}
+
+QString EliminatorBlades(int separator)
+{
+    switch (separator) {
+    case 1: case 6: return QStringLiteral("PVC");
+    case 2: return QStringLiteral("Inox");
+    case 4: return QStringLiteral("Alluminio");
+    case 16: case 17: return QStringLiteral("Inox316");
+    default: return QString();
+    }
+}
+
+// The lamp, master-stick and material codes, and those that give a value only on a condition
+// (no value, the template's text stays, when it fails).
+const QHash<int, std::function<std::optional<QString>(const CBatteriaSect&)>>& ConditionalAnswers()
+{
+    using Value = std::optional<QString>;
+    static const QHash<int, std::function<Value(const CBatteriaSect&)>> answers{
+        {0, [](const CBatteriaSect& c) -> Value { return TubeAndFin(c); }},
+        {9, [](const CBatteriaSect&) -> Value { return PrintText(97130); }},
+        {20, [](const CBatteriaSect&) -> Value { return PrintText(100510); }},
+        {23, [](const CBatteriaSect&) -> Value { return PrintText(100190); }},
+        {24, [](const CBatteriaSect&) -> Value { return PrintText(100520); }},
+        {25, [](const CBatteriaSect& c) -> Value {
+             const double face = c.Row().ALT * c.Row().BASE / 1.0e6;
+             return face > 0.0 ? Fixed(c.GetAirFlow() / face / 3600.0, 2) : Value{};
+         }},
+        {100, [](const CBatteriaSect& c) -> Value { return DropEliminator(c); }},
+        {102, [](const CBatteriaSect& c) -> Value {
+             static const QHash<int, int> pans{{1, 98160}, {2, 98170}, {3, 98150}, {4, 99263}};
+             if (c.GetMode() != CBatteriaSect::kCoolingMode)
+                 return std::nullopt;
+             return PrintText(100910).replace(QStringLiteral("(V1)"), TextOf(pans, c.DrainPanMaterial()));
+         }},
+        {104, [](const CBatteriaSect& c) -> Value {
+             static const QHash<int, int> frames{{0, 47736}, {1, 47737}, {2, 47738}, {3, 47734}};
+             return TextOf(frames, c.Row().MATTELAIO);
+         }},
+        {105, [](const CBatteriaSect& c) -> Value {
+             return QStringLiteral("%1 %2 mm").arg(PrintText(167860), FormatMinDecimals(0, c.Row().Spessore));
+         }},
+        {180, [](const CBatteriaSect& c) -> Value { return c.Row().PREDISP != 0 ? Value(PrintText(102165)) : std::nullopt; }},
+        {218, [](const CBatteriaSect& c) -> Value {
+             if (c.Row().SEZGER == 0)
+                 return std::nullopt;
+             const GermicidalLamp& lamp = c.GetLamp();
+             return PrintText(168020)
+                 .replace(QStringLiteral("(V1)"), QString::number(lamp.count))
+                 .replace(QStringLiteral("(V2)"), lamp.code)
+                 .replace(QStringLiteral("(V3)"), Fixed(lamp.size1, 0))
+                 .replace(QStringLiteral("(V4)"), Fixed(lamp.size2, 0));
+         }},
+        {219, [](const CBatteriaSect& c) -> Value { return c.Row().MASTERSTICK != 0 ? Value(PrintText(168030)) : std::nullopt; }},
+        {220, [](const CBatteriaSect& c) -> Value { return c.Row().SEZGER != 0 ? Value(PrintText(168250)) : std::nullopt; }},
+        {221, [](const CBatteriaSect& c) -> Value { return c.Row().MASTERSTICK != 0 ? Value(PrintText(168260)) : std::nullopt; }},
+        {222, [](const CBatteriaSect& c) -> Value { return CoilQuotationText::FinDescription(c); }},
+        {5028, [](const CBatteriaSect& c) -> Value { return EliminatorFrame(c.Row().Separatore); }},
+        {5029, [](const CBatteriaSect& c) -> Value { return c.GetDropEliminatorText(); }},
+        {5030, [](const CBatteriaSect& c) -> Value { return EliminatorBlades(c.Row().Separatore); }},
+        {6025, [](const CBatteriaSect& c) -> Value {
+             const double drop = c.DropEliminatorPressureDrop();
+             if (!c.IsEuroventUnit() || drop <= 0.0)
+                 return std::nullopt;
+             return PrintText(23697).replace(QStringLiteral("(V1)"), QString::number(RoundTo(1, drop), 'f', 1));
+         }},
+    };
+    return answers;
+}
+
 } // namespace
 
 std::optional<QString> CoilDescriptionValues::Value(const CBatteriaSect& coil, int code)
 {
     if (const auto check = CheckAnswers().constFind(code); check != CheckAnswers().constEnd())
         return coil.Row().VERIFICA != 0 ? std::optional<QString>((*check)(coil)) : std::nullopt;
+    if (const auto conditional = ConditionalAnswers().constFind(code); conditional != ConditionalAnswers().constEnd())
+        return (*conditional)(coil);
     const auto it = Answers().constFind(code);
     if (it == Answers().constEnd())
         return std::nullopt;

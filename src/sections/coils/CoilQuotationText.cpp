@@ -20,6 +20,7 @@ constexpr int kTextRows = 98140;
 constexpr int kTextWithEliminator = 102400;
 constexpr int kTextTube = 99253;
 constexpr int kTextFin = 99254;
+constexpr int kTextFinThickness = 168280;   // "fins (V1) mm" of the data sheet
 constexpr int kTextTubeP3012 = 47660;
 constexpr int kTextTubeOther = 47220;
 constexpr int kCoilItem = 1;
@@ -108,6 +109,18 @@ QString CoilQuotationText::FinLine(const CBatteriaSect& coil)
                                                              : QString();
     return QStringLiteral("%1 %2 %3 mm").arg(g_Language.GetText(kTextFin), material)
         .arg(coil.Product().SpessoreAletta, 0, 'f', 2);
+}
+
+QString CoilQuotationText::FinDescription(const CBatteriaSect& coil)
+{
+    const CoilSectionRow& r = coil.Row();
+    if (r.MARCA != CoilGeometryLists::kMakerZod)
+        return FinLine(coil);
+    const CoilListItem fin{0, r.SELALETTA < 0 ? 0 : r.SELALETTA};
+    const int material = FinMaterialText(fin.Material());
+    QString text = g_PrintLanguage.GetText(kTextFinThickness);
+    text.replace(QStringLiteral("(V1)"), QString::number(coil.Product().SpessoreAletta, 'f', 2));
+    return text + QLatin1Char(' ') + (material ? g_Language.GetText(material) : QString());
 }
 
 void CoilQuotationText::QuotationRows(const CBatteriaSect& coil, SheetGrid& grid, int idValuta)

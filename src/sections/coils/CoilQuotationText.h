@@ -26,4 +26,7 @@ public:
     static QString TubeLine(const CBatteriaSect& coil);
     // The fin line of the quotation: "<fin> <material> 0.12 mm" for the coil maker.
     static QString FinLine(const CBatteriaSect& coil);
+    // The fin line of the data sheet: "fins 0.12 mm <material>" for the coil maker, the
+    // quotation's fin line for the others.
+    static QString FinDescription(const CBatteriaSect& coil);
 };

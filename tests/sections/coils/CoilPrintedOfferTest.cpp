@@ -12,6 +12,7 @@
 #include "sections/core/SheetGrid.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -131,3 +132,58 @@ TEST_F(CoilPrintedOfferTest, TheLayoutAndTheDesignationFollowTheGeometryPrintOpt
     EXPECT_EQ(heater->GetDesignationPart(false), row.Sigla);
     EXPECT_EQ(heater->Row(), before);
 }
+
+// The description codes of the data sheets, each against the value its rule gives for one coil:
+// P60, copper 0.4 mm tubes (TipoTubo 1), aluminium fins 0.15 mm, stainless frame (MATTELAIO 1),
+// drop eliminator 2 with two bends, 130 mm deep, a provision-only coil. Conditional codes print nothing when their condition fails.
+struct CodeCase
+{
+    const char* name;
+    int code;
+    std::function<QString()> expected;   // empty: nothing is printed
+};
+
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
+
+class CoilDescriptionCodeTest : public CoilPrintedOfferTest, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(CoilDescriptionCodeTest, GivesTheValueOfItsRule)
+{
+    auto coil = std::make_unique<CBatteriaSect>(nullptr, kCoolingCoil);
+    CoilSectionRow row = coil->Row();
+    row.Ranghi = 4;
+    row.TipoBatt = 1;
+    row.TipoTubo = 1;
+    row.TipoAletta = 0;
+    row.MATTELAIO = 1;
+    row.Separatore = 2;
+    row.PIEGHE = 2;
+    row.PREDISP = 1;
+    row.Spessore = 130;
+    row.BASE = 1200;
+    row.ALT = 1000;
+    CoilProductData product;
+    product.SpessoreAletta = 0.15;
+    coil->AdoptRating(row, product);
+    const QString templ = QStringLiteral("/v%1").arg(GetParam().code);
+    const QString expected = GetParam().expected ? GetParam().expected() : QString();
+    EXPECT_EQ(coil->GetDescriptionValues(0, templ), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CoilDescriptionCodeTest, ::testing::Values(
+    CodeCase{"TubeAndFinMaterials", 0, [] { return QStringLiteral("Cu0.4/Al 0.15"); }},
+    CodeCase{"CoilText", 9, [] { return g_PrintLanguage.GetText(97130); }},
+    CodeCase{"Captions", 23, [] { return g_PrintLanguage.GetText(100190); }},
+    CodeCase{"DropEliminatorWithTwoBends", 100, [] {
+        return g_PrintLanguage.GetText(100811).replace(QStringLiteral("(V1)"), QStringLiteral("2"))
+            .replace(QStringLiteral("(V10)"), g_PrintLanguage.GetText(98150));
+    }},
+    CodeCase{"StainlessFrame", 104, [] { return g_PrintLanguage.GetText(47737); }},
+    CodeCase{"Depth", 105, [] { return g_PrintLanguage.GetText(167860) + QStringLiteral(" 130 mm"); }},
+    CodeCase{"ProvisionOnly", 180, [] { return g_PrintLanguage.GetText(102165); }},
+    CodeCase{"NoLampNoLampText", 218, nullptr},
+    CodeCase{"NoMasterStickNoText", 219, nullptr},
+    CodeCase{"EliminatorFrame", 5028, [] { return QStringLiteral("Inox"); }},
+    CodeCase{"EliminatorBlades", 5030, [] { return QStringLiteral("Inox"); }},
+    CodeCase{"EuroventLineOnlyOnEuroventUnits", 6025, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
