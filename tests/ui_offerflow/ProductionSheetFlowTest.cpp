@@ -560,6 +560,9 @@ TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
     };
     ASSERT_TRUE(Texts(*window->View()->Drawing()).contains(QStringLiteral("CARATTERISTICHE COSTRUTTIVE")));
+    // only a unit with a technical compartment offers to show it alone
+    EXPECT_EQ(panel->findChild<QCheckBox*>(QStringLiteral("techOnly"))->isEnabled(),
+              m_doc->GetOffer()->HasTechnicalCompartment());
 
     // a click on an omega row of the shown wall selects that omega's graphics in the drawing
     QTableWidget& omegas = *panel->OmegaGrid();

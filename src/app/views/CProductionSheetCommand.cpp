@@ -89,6 +89,7 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
     if (hint == HINT_OFFER_REPLACED) {
         m_bTitleBlock = true;
         m_bPlan = false;
+        m_bTechOnly = false;
         m_bOfferDimensions = false;
         m_dTextHeight = 0.0;
         m_hiddenLayers.clear();
@@ -105,6 +106,7 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
         display && hint == ProductionDisplayHint::kDisplay) {
         m_bTitleBlock = display->TitleBlock();
         m_bPlan = display->Plan();
+        m_bTechOnly = display->TechOnly();
         m_bOfferDimensions = display->offerDimensions;
         m_dTextHeight = display->textHeight;
         if (auto* faces = m_window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"))) {
@@ -196,6 +198,7 @@ std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
     sources.viewFace = face;
     sources.titleBlock = m_bTitleBlock;
     sources.plan = m_bPlan;
+    sources.techCompartmentOnly = m_bTechOnly;
     sources.printRendering = sources.printRendering || m_bOfferDimensions;
     sources.dimensionTextHeight = m_dTextHeight;
     ProductionSheet sheet(unit, std::move(sources));
