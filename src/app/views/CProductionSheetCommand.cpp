@@ -88,6 +88,7 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
 {
     if (hint == HINT_OFFER_REPLACED) {
         m_bTitleBlock = true;
+        m_nPanelFace = -1;
         m_bPlan = false;
         m_bTechOnly = false;
         m_bOfferDimensions = false;
@@ -109,10 +110,14 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
         m_bTechOnly = display->TechOnly();
         m_bOfferDimensions = display->offerDimensions;
         m_dTextHeight = display->textHeight;
-        if (auto* faces = m_window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"))) {
+        // the panel's wall drives the window when it changes; otherwise the face chosen in the
+        // window (the sheet of all faces too) stays
+        auto* faces = m_window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+        if (faces && display->Face() != m_nPanelFace) {
             const QSignalBlocker quiet(faces);
             faces->setCurrentIndex(faces->findData(display->Face()));
         }
+        m_nPanelFace = display->Face();
     }
     Redraw(*m_window);
 }

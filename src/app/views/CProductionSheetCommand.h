@@ -68,6 +68,7 @@ private:
     COvuDoc& m_doc;
     QPointer<CCadDrawingWindow> m_window;   // the production drawing window last opened
     bool m_bTitleBlock = true;              // as the control panel last asked
+    int m_nPanelFace = -1;                  // the wall the control panel last showed, -1 none
     bool m_bPlan = false;
     bool m_bTechOnly = false;
     bool m_bOfferDimensions = false;
