@@ -266,6 +266,13 @@ double ProductionSheet::FaceHeight(int face) const
 
 void ProductionSheet::DrawFace(Pass& pass, int face, double sheetY, bool neighbours)
 {
+    if (m_sources.techCompartmentOnly && m_unit.HasTechnicalCompartment()) {
+        // the compartment alone, without the unit's labels, base line and overall dimensions
+        for (size_t m = 0; m < m_modules->size(); ++m)
+            if (IsCompartment((*m_modules)[m]))
+                DrawModule(pass, (*m_modules)[m], static_cast<int>(m), face, sheetY, neighbours);
+        return;
+    }
     for (const int m : ModulesShown(face))
         DrawModule(pass, (*m_modules)[static_cast<size_t>(m)], m, face, sheetY, neighbours);
     if (ModuleFace::IsSide(face))

@@ -45,6 +45,7 @@ struct ProductionSheetSources
     int viewFace = 1;                                    // 0 to 5, or ProductionSheet::kAllFaces
     bool titleBlock = true;                              // the title block around the drawing
     bool plan = false;                                   // a side face with the unit's plan (top face) above it
+    bool techCompartmentOnly = false;                    // only the technical compartment's module (when the unit has one)
     double dimensionTextHeight = 0.0;                    // mm of the dimension texts; 0 by the unit's rule
 };
 

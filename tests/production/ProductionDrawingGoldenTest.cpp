@@ -13,6 +13,7 @@
 #include "platform/cad/DxfWriter.h"
 #include "production/PanelisationUnits.h"
 #include "production/ProductionSheet.h"
+#include "production/UnitProductionData.h"
 #include "sections/core/SectionKind.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <set>
 
 namespace {
 
@@ -204,3 +206,39 @@ INSTANTIATE_TEST_SUITE_P(DemoUnits, ProductionDrawingGoldenTest, ::testing::Valu
                                      ch = '_';
                              return n;
                          });
+
+// "Mostra solo vano tecnico": the top face of the unit with a technical compartment shows the
+// compartment's module alone, where the plan puts it (beside the supply row, below y 0), without
+// the unit's modules and dimensions; a unit without a compartment ignores the switch.
+TEST(ProductionDrawingSwitches, TheTechnicalCompartmentAlone)
+{
+    DemoBlockFiles files;
+    const auto build = [&files](COffer& unit, bool techOnly) {
+        QString error;
+        EXPECT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
+        ProductionSheetSources sources;
+        sources.cadFolder = DemoBlockFiles::Folder();
+        sources.findBlockFile = [&files](const QString& n) { return files.Find(n); };
+        sources.moduleText = QStringLiteral("Modulo");
+        sources.viewFace = 4;
+        sources.titleBlock = false;
+        sources.techCompartmentOnly = techOnly;
+        auto drawing = ProductionSheet(unit, sources).Build(error);
+        EXPECT_TRUE(drawing) << error.toStdString();
+        return drawing;
+    };
+    COffer unit;
+    WithTechCompartment(unit);
+    const auto whole = build(unit, false);
+    const auto alone = build(unit, true);
+    ASSERT_TRUE(whole && alone);
+    ASSERT_EQ(UnitProductionData::Of(unit).modules.back().name, infoPannelliSezione::kTechCompartmentName);
+    ASSERT_GT(alone->Entities().size(), 4u);   // its frame at least
+    EXPECT_LT(alone->Entities().size(), whole->Entities().size());
+    EXPECT_LT(alone->Extents().Max().y(), 1.0);
+    EXPECT_GT(whole->Extents().Max().y(), 500.0);   // the unit's roofs stand above y 0
+
+    COffer plain;
+    SingleDeck(plain);
+    EXPECT_EQ(EntityList(*build(plain, true)), EntityList(*build(plain, false)));
+}

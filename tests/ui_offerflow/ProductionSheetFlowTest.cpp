@@ -20,6 +20,7 @@
 #include "app/views/CUnitRecalcCommands.h"
 #include "offer/COffer.h"
 #include "production/PanelPlaceEdit.h"
+#include "production/ProductionSheet.h"
 #include "production/views/CProductionLayoutPanel.h"
 #include "platform/DbQuery.h"
 #include "production/UnitProductionData.h"
@@ -560,6 +561,9 @@ TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
     };
     ASSERT_TRUE(Texts(*window->View()->Drawing()).contains(QStringLiteral("CARATTERISTICHE COSTRUTTIVE")));
+    // only a unit with a technical compartment offers to show it alone
+    EXPECT_EQ(panel->findChild<QCheckBox*>(QStringLiteral("techOnly"))->isEnabled(),
+              m_doc->GetOffer()->HasTechnicalCompartment());
 
     // a click on an omega row of the shown wall selects that omega's graphics in the drawing
     QTableWidget& omegas = *panel->OmegaGrid();
@@ -582,6 +586,11 @@ TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
     EXPECT_LE(withoutTitle, sideHeight);
     click("plan");
     EXPECT_GT(window->View()->Drawing()->Extents().Height(), withoutTitle + 500.0);   // the plan stands above
+    // the sheet of all faces chosen in the window stays when the panel applies a text height
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(ProductionSheet::kAllFaces));
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("apply")), Qt::LeftButton);
+    EXPECT_EQ(faces->currentData().toInt(), ProductionSheet::kAllFaces);
     if (const QString shots = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !shots.isEmpty()) {
         m_frame->resize(1400, 900);
         m_frame->grab().save(QDir(shots).filePath(QStringLiteral("production-control-panel.png")));

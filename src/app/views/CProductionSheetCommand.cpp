@@ -88,7 +88,9 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
 {
     if (hint == HINT_OFFER_REPLACED) {
         m_bTitleBlock = true;
+        m_nPanelFace = -1;
         m_bPlan = false;
+        m_bTechOnly = false;
         m_bOfferDimensions = false;
         m_dTextHeight = 0.0;
         m_hiddenLayers.clear();
@@ -105,12 +107,17 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
         display && hint == ProductionDisplayHint::kDisplay) {
         m_bTitleBlock = display->TitleBlock();
         m_bPlan = display->Plan();
+        m_bTechOnly = display->TechOnly();
         m_bOfferDimensions = display->offerDimensions;
         m_dTextHeight = display->textHeight;
-        if (auto* faces = m_window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"))) {
+        // the panel's wall drives the window when it changes; otherwise the face chosen in the
+        // window (the sheet of all faces too) stays
+        auto* faces = m_window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+        if (faces && display->Face() != m_nPanelFace) {
             const QSignalBlocker quiet(faces);
             faces->setCurrentIndex(faces->findData(display->Face()));
         }
+        m_nPanelFace = display->Face();
     }
     Redraw(*m_window);
 }
@@ -196,6 +203,7 @@ std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
     sources.viewFace = face;
     sources.titleBlock = m_bTitleBlock;
     sources.plan = m_bPlan;
+    sources.techCompartmentOnly = m_bTechOnly;
     sources.printRendering = sources.printRendering || m_bOfferDimensions;
     sources.dimensionTextHeight = m_dTextHeight;
     ProductionSheet sheet(unit, std::move(sources));

@@ -9,8 +9,8 @@
 // the drawing offers to take it out of its place or to put it back. 32843 and 32858 zoom the
 // production drawing in and out, 32844 shows its print preview (opening it when none is open). A child of the frame, which
 // owns it; the document outlives the frame. The production control panel drives the open
-// drawing: hint 1056 shows its wall and switches (plan, title block, offer dimensions, dimension
-// text height), hint 1057
+// drawing: hint 1056 shows its wall and switches (plan, title block, offer dimensions, technical
+// compartment only, dimension text height), hint 1057
 // makes the drawing again after a layout edit, hint 1058 selects the omega of the panel's grid
 // row, WM_OVU_PRODUCTION_DRAWING shows or hides a layer.
 // UI thread only.
@@ -68,7 +68,9 @@ private:
     COvuDoc& m_doc;
     QPointer<CCadDrawingWindow> m_window;   // the production drawing window last opened
     bool m_bTitleBlock = true;              // as the control panel last asked
+    int m_nPanelFace = -1;                  // the wall the control panel last showed, -1 none
     bool m_bPlan = false;
+    bool m_bTechOnly = false;
     bool m_bOfferDimensions = false;
     double m_dTextHeight = 0.0;             // mm; 0 by the unit's rule
     std::vector<QString> m_hiddenLayers;    // hidden by the control panel's layer switches

@@ -33,6 +33,7 @@ constexpr int kTextOfferDimensions = 13455;
 constexpr int kTextDisplay = 172510;
 constexpr int kTextPlan = 172511;
 constexpr int kTextTitleBlock = 172512;
+constexpr int kTextTechOnly = 172513;
 constexpr int kTextLayerDimensions = 172514;
 constexpr int kTextLayerPanelDimensions = 172515;
 constexpr int kTextLayerOmegaProfiles = 172516;
@@ -106,6 +107,7 @@ CProductionLayoutPanel::CProductionLayoutPanel(Hooks hooks, QWidget* parent) : Q
     m_pPlan = AddCheck("plan", kTextPlan, "Mostra Pianta");
     m_pTitleBlock = AddCheck("titleBlock", kTextTitleBlock, "Mostra cartiglio");
     m_pOfferDimensions = AddCheck("offerDimensions", kTextOfferDimensions, "Mostra quote preventivo");
+    m_pTechOnly = AddCheck("techOnly", kTextTechOnly, "Mostra solo vano tecnico");
     m_pLayerDimensions = AddCheck("layerDimensions", kTextLayerDimensions, "Layer quote");
     m_pLayerPanelDimensions = AddCheck("layerPanelDimensions", kTextLayerPanelDimensions, "Layer quote pannelli");
     m_pLayerOmegaProfiles = AddCheck("layerOmegaProfiles", kTextLayerOmegaProfiles, "Layer prof. omega");
@@ -113,7 +115,7 @@ CProductionLayoutPanel::CProductionLayoutPanel(Hooks hooks, QWidget* parent) : Q
     m_pMoveAdjacent = AddCheck("moveAdjacent", kTextMoveAdjacent, "Sposta omega adiacenti");
     m_pAutoRecalc = AddCheck("autoRecalc", kTextAutoRecalc, "Ricalcolo automatico struttura");
     int column = 1;
-    for (QCheckBox* check : {m_pPlan, m_pTitleBlock, m_pOfferDimensions})
+    for (QCheckBox* check : {m_pPlan, m_pTitleBlock, m_pOfferDimensions, m_pTechOnly})
         display->addWidget(check, 0, column++);
     column = 1;
     for (QCheckBox* check : {m_pLayerDimensions, m_pLayerPanelDimensions, m_pLayerOmegaProfiles, m_pLayerOmega})
@@ -187,7 +189,7 @@ void CProductionLayoutPanel::BuildGrids()
 
 void CProductionLayoutPanel::ConnectControls()
 {
-    for (QCheckBox* check : {m_pPlan, m_pTitleBlock, m_pOfferDimensions})
+    for (QCheckBox* check : {m_pPlan, m_pTitleBlock, m_pOfferDimensions, m_pTechOnly})
         connect(check, &QCheckBox::toggled, this, &CProductionLayoutPanel::ApplyDisplayOptions);
     connect(m_pWall, &QComboBox::currentIndexChanged, this, [this] {
         FillOmegaGrid();
@@ -228,6 +230,13 @@ void CProductionLayoutPanel::ConnectControls()
 void CProductionLayoutPanel::Activate()
 {
     COffer* unit = m_hooks.unit ? m_hooks.unit() : nullptr;
+    // only a unit with a technical compartment can show it alone
+    const bool compartment = unit && unit->HasTechnicalCompartment();
+    if (!compartment) {
+        const QSignalBlocker quiet(m_pTechOnly);
+        m_pTechOnly->setChecked(false);
+    }
+    m_pTechOnly->setEnabled(compartment);
     double length = 0.0;
     if (const UnitProductionData* data = unit ? UnitProductionData::Find(*unit) : nullptr) {
         for (const infoPannelliSezione& module : data->modules)
@@ -246,7 +255,7 @@ void CProductionLayoutPanel::Deactivate()
     if (data && !data->layoutSaved &&
         MessageSink::Current().Ask(QString(), Text(kTextSaveQuestion, "Salvare le modifiche apportate all'esecutivo?"), true))
         SaveLayout();
-    for (QCheckBox* check : {m_pPlan, m_pMoveAdjacent, m_pOfferDimensions}) {
+    for (QCheckBox* check : {m_pPlan, m_pMoveAdjacent, m_pOfferDimensions, m_pTechOnly}) {
         const QSignalBlocker quiet(check);
         check->setChecked(false);
     }
@@ -266,7 +275,8 @@ void CProductionLayoutPanel::Deactivate()
 int CProductionLayoutPanel::DisplayValue() const
 {
     const int high = (m_pPlan->isChecked() ? ProductionDisplayHint::kPlan : 0) +
-                     (m_pTitleBlock->isChecked() ? ProductionDisplayHint::kTitleBlock : 0);
+                     (m_pTitleBlock->isChecked() ? ProductionDisplayHint::kTitleBlock : 0) +
+                     (m_pTechOnly->isChecked() ? ProductionDisplayHint::kTechOnly : 0);
     return (high << 16) | m_pWall->currentIndex();
 }
 

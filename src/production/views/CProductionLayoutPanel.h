@@ -1,7 +1,7 @@
 #pragma once
 // The production control panel's layout part, below the module tree of the production pane:
-// the display switches of the production drawing (plan, title block, offer dimensions, the
-// four layer switches, the wall shown, the dimension text
+// the display switches of the production drawing (plan, title block, offer dimensions,
+// technical compartment only, the four layer switches, the wall shown, the dimension text
 // height with its apply button), the section grid (each section's production length, height
 // and offsets), the omega grid (the omega profiles of the shown wall of every module), and the
 // commands "Lunghezze standard", "Omega standard", "Elimina omega", "Ricalcolo struttura",
@@ -62,8 +62,8 @@ public:
     void Deactivate();
     void FillGrids();
 
-    // The display value of the switches: plan + 1000 x title block in the high 16 bits, the
-    // wall index in the low 16 bits.
+    // The display value of the switches: plan + 1000 x title block (+ 10000 technical
+    // compartment only) in the high 16 bits, the wall index in the low 16 bits.
     int DisplayValue() const;
 
     bool RecalcStructure();
@@ -98,6 +98,7 @@ private:
     QCheckBox* m_pPlan = nullptr;
     QCheckBox* m_pTitleBlock = nullptr;
     QCheckBox* m_pOfferDimensions = nullptr;
+    QCheckBox* m_pTechOnly = nullptr;
     QCheckBox* m_pLayerDimensions = nullptr;
     QCheckBox* m_pLayerPanelDimensions = nullptr;
     QCheckBox* m_pLayerOmegaProfiles = nullptr;
