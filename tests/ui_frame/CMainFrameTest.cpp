@@ -315,6 +315,7 @@ TEST_F(TranslatedFrameTest, TheStatusBarIdlesInTheInterfaceLanguage)
     ASSERT_TRUE(italian.Open("Italiano", m_archive.Databases().m_dbLanguage));
     m_frame.ApplyLanguage(italian);
     EXPECT_EQ(m_frame.statusBar()->currentMessage(), "Pronto");
+    EXPECT_EQ(m_frame.ToolbarButtonToolTipText(ID_APP_ABOUT, italian), "Informazioni su TESSORA - OVU");
     m_frame.ApplyLanguage(m_english);
 }
 
