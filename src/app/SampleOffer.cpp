@@ -38,21 +38,24 @@ struct UnitRecipe
     const char* reference;   // at most the 80 characters of the unit row's reference
     int size;            // IDMACCHINA of the demo line
     int airFlow;         // m³/h
+    int returnFlow;      // m³/h of the return part, which the sections before a recuperator form; 0 none
     std::vector<int> kinds;
 };
 
 const std::vector<UnitRecipe>& Recipes()
 {
     // Face velocities: DEMO 12 (1230 x 770 mm) at 8000 m³/h 2.35 m/s, DEMO 10 (1020 x 630 mm)
-    // at 4500 m³/h 1.95 m/s, within the coil rater's 3.0 m/s.
+    // at 4500 m³/h 1.95 m/s, within the coil rater's 3.0 m/s. The first unit takes all outdoor air
+    // and returns 7200 m³/h (2.11 m/s) through its own filter and fan to the plate recuperator.
     static const std::vector<UnitRecipe> recipes{
-        {"UTA 1 - Sale operatorie: recupero, riscaldamento, raffreddamento, vapore", 12, 8000,
-         {kMixingBox2, kCellFilter, kBagFilter, kPlateRecovery, kHeatingCoil, kCoolingCoil, kSteamHumidifier, kFan}},
-        {"UTA 2 - Uffici: batteria elettrica, filtri assoluti", 10, 4500,
+        {"UTA 1 - Sale operatorie: recupero, riscaldamento, raffreddamento, vapore", 12, 8000, 7200,
+         {kCellFilter, kFan, kPlateRecovery, kCellFilter, kBagFilter, kHeatingCoil, kCoolingCoil, kSteamHumidifier,
+          kFan}},
+        {"UTA 2 - Uffici: batteria elettrica, filtri assoluti", 10, 4500, 0,
          {kCellFilter, kElectricCoil, kFan, kAbsoluteFilter}},
-        {"UTA 3 - Laboratori: batteria a vapore, espansione diretta, filtri a carbone", 10, 4500,
+        {"UTA 3 - Laboratori: batteria a vapore, espansione diretta, filtri a carbone", 10, 4500, 0,
          {kMixingBox2, kCarbonFilter, kCondensingCoil, kEvaporatingCoil, kFan}},
-        {"UTA 4 - Zone: filtri a tasche, riscaldamento", 10, 3000, {kMixingBox1, kCellBagFilter, kHeatingCoil, kFan}},
+        {"UTA 4 - Zone: filtri a tasche, riscaldamento", 10, 3000, 0, {kMixingBox1, kCellBagFilter, kHeatingCoil, kFan}},
     };
     return recipes;
 }
@@ -101,7 +104,7 @@ bool SelectRecovery(CRecuperatoreSect& recovery, const COffer& unit, QString& wh
     if (inputs.PORTESTERNA <= 0.0)
         inputs.PORTESTERNA = unit.m_row.Portata;   // a unit without parts of its own: its supply flow
     if (inputs.PORTESPULSA <= 0.0)
-        inputs.PORTESPULSA = inputs.PORTESTERNA;
+        inputs.PORTESPULSA = unit.m_row.portatarip > 0 ? unit.m_row.portatarip : inputs.PORTESTERNA;
     recovery.SetInputs(inputs);
     const RecoverySelection selection = recovery.Calculate();
     if (!recovery.ApplySolution(selection, selection.AutomaticChoice())) {
@@ -191,6 +194,7 @@ bool Size(COffer& unit, CDBCmdBase& catalogue, const UnitRecipe& recipe, QString
         return false;
     }
     unit.m_row.Portata = recipe.airFlow;
+    unit.m_row.portatarip = recipe.returnFlow;   // the return part a recuperator makes takes the size with it
     unit.ApplyMachineSize({*size, recipe.airFlow / 3600.0 / (size->b1 * size->h1 / 1.0e6)});
     unit.FinishSizing();
     unit.ResetAirTreatment();

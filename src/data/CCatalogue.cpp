@@ -25,8 +25,36 @@ void LoadRecordset(CDBCmdBase& db, const QStringList& tables, const QString& sql
 
 } // namespace
 
+namespace {
+thread_local CCatalogue* t_threadCatalogue = nullptr;
+}
+
+void CCatalogue::UseForThisThread(CCatalogue* catalogue) { t_threadCatalogue = catalogue; }
+
+void CCatalogue::CopyFrom(const CCatalogue& other)
+{
+    m_accessori.CopyFrom(other.m_accessori);
+    m_perdite.CopyFrom(other.m_perdite);
+    m_prezzi.CopyFrom(other.m_prezzi);
+    m_pannelli.CopyFrom(other.m_pannelli);
+    m_lamierati.CopyFrom(other.m_lamierati);
+    m_tempiManodopera.CopyFrom(other.m_tempiManodopera);
+    m_tempiComponenti.CopyFrom(other.m_tempiComponenti);
+    m_fileDwg.CopyFrom(other.m_fileDwg);
+    m_infoDivisioni.CopyFrom(other.m_infoDivisioni);
+    m_filtri.CopyFrom(other.m_filtri);
+    m_filterMatches.clear();
+    m_telai.CopyFrom(other.m_telai);
+    m_sezioniFiltranti.CopyFrom(other.m_sezioniFiltranti);
+    m_curLabourPrice = other.m_curLabourPrice;
+    m_hasLabourPrice = other.m_hasLabourPrice;
+    m_missingSheetCodes = other.m_missingSheetCodes;
+}
+
 CCatalogue& CCatalogue::Instance()
 {
+    if (t_threadCatalogue)
+        return *t_threadCatalogue;
     static CCatalogue catalogue;
     return catalogue;
 }

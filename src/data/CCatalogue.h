@@ -4,7 +4,8 @@
 // index where the program seeks, one shared cursor for readers that move and filter), and the
 // start-up tables and parameter maps are filled alongside. The fan makers' table is loaded by
 // the fan selection, not here.
-// One instance for the run (Instance()); tests may make their own. UI thread only.
+// One instance for the run (Instance()); a worker thread works on a copy of its own
+// (CopyFrom, UseForThisThread); tests may make their own. Each instance is used on one thread.
 #include "data/AccessoryRow.h"
 #include "data/ComponentTimeRow.h"
 #include "data/DrawingFileRow.h"
@@ -32,6 +33,12 @@ class CCatalogue
 {
 public:
     static CCatalogue& Instance();
+    // Makes `catalogue` (borrowed; nullptr: the process-wide one again) what Instance() answers
+    // on the calling thread, so that a worker's cursors and kept filter matches are its own.
+    static void UseForThisThread(CCatalogue* catalogue);
+    // Takes the rows of `other`, a loaded catalogue, without reading any database and without
+    // touching the start-up tables and parameter maps that its load filled.
+    void CopyFrom(const CCatalogue& other);
 
     // Reads everything from the open catalogue session (macchine) and price session (prezzi),
     // in the start-up order, and seeds the parameter maps first. Every source is tried; the

@@ -4,8 +4,16 @@
 
 #include <QDir>
 
+namespace {
+thread_local CDatabases* t_threadDatabases = nullptr;
+}
+
+void CDatabases::UseForThisThread(CDatabases* databases) { t_threadDatabases = databases; }
+
 CDatabases& CDatabases::App()
 {
+    if (t_threadDatabases)
+        return *t_threadDatabases;
     static CDatabases databases;
     return databases;
 }

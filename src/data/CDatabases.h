@@ -2,7 +2,8 @@
 // The program's database sessions, one per database of the archive, open for the whole run.
 // Read-only sessions on the catalogue and the price list serve every query that only reads
 // them on the user's behalf (price look-ups, catalogue formulas), so such text can never write.
-// Process-wide through App(); tests make their own on a temporary archive. UI thread only.
+// Process-wide through App() (a worker thread installs its own set with UseForThisThread);
+// tests make their own on a temporary archive. Each set is used on one thread only.
 #include "platform/CDBCmdBase.h"
 
 #include <QString>
@@ -15,6 +16,9 @@ public:
     CDatabases& operator=(const CDatabases&) = delete;
 
     static CDatabases& App();
+    // Makes `databases` (borrowed; nullptr: the process-wide ones again) what App() answers on
+    // the calling thread: a worker thread works on sessions of its own, opened on that thread.
+    static void UseForThisThread(CDatabases* databases);
 
     // Opens the databases of `folder` in the program's order (macchine, offerte, template,
     // prezzi, language, then the read-only sessions). On failure `failed` names the database

@@ -1,6 +1,7 @@
 #include "data/DemoArchive.h"
 
 #include "platform/SqlScript.h"
+#include "platform/SqliteStatement.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@ const QString kDemoRows = QStringLiteral("demo");
 const QString kSampleRows = QStringLiteral("sample");
 const QString kOffers = QStringLiteral("offerte");
 const QString kSampleOffersFile = QStringLiteral("offerte-esempio.db");   // the offers with the sample offer
+const QString kTestResults = QStringLiteral("testdb");                     // the empty regression-test results
 
 // template.db holds the same tables as offerte.db: it is built from that schema when it has none.
 QString SchemaFile(const QString& sqlDir, const QString& database)
@@ -48,6 +50,7 @@ bool BuildOne(const QString& sqlDir, const QString& database, const QStringList&
     const QString connection = QStringLiteral("ovu_demo_archive_") + database;
     bool ok = true;
     {
+        SqliteStatement::ConfigureLibrary();
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
         db.setDatabaseName(target);
         if (!db.open()) {
@@ -113,8 +116,13 @@ bool Build(const QString& sqlDir, const QString& targetDir, QString& error)
         if (!BuildOne(sqlDir, database, {kDemoRows}, QDir(targetDir).filePath(FileName(database)), error))
             return false;
     }
-    return BuildOne(sqlDir, kOffers, {kDemoRows, kSampleRows}, QDir(targetDir).filePath(kSampleOffersFile), error);
+    return BuildOne(sqlDir, kOffers, {kDemoRows, kSampleRows}, QDir(targetDir).filePath(kSampleOffersFile), error) &&
+           BuildOne(sqlDir, kTestResults, {}, QDir(targetDir).filePath(TestResultsFile()), error);
 }
+
+QString SampleOffersFile() { return kSampleOffersFile; }
+
+QString TestResultsFile() { return FileName(kTestResults); }
 
 bool InstallSampleOffers(const QString& fromDir, const QString& toDir, QString& error)
 {

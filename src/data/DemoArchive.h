@@ -15,9 +15,14 @@ QString FileName(const QString& database);
 
 // Builds every database of `sqlDir` (the project's db/ folder) into `targetDir`, replacing what
 // is there, and beside them the offers database that also holds the sample offer
-// (db/sample/offerte/*.sql). Returns false and fills `error` naming the file and statement
-// that failed.
+// (db/sample/offerte/*.sql) and the empty regression-test results database
+// (db/schema/testdb.sql). Returns false and fills `error` naming the file and statement that
+// failed.
 bool Build(const QString& sqlDir, const QString& targetDir, QString& error);
+// File names in a built archive folder: the offers with the sample offer (also the test offers
+// of the regression test's demo), and the empty regression-test results database.
+QString SampleOffersFile();
+QString TestResultsFile();
 
 // Copies the databases of a built archive from `fromDir` into `toDir`; with `overwrite` false an
 // existing file is kept. The copies of the databases holding customer data are readable by the

@@ -29,6 +29,12 @@ public:
         m_cursor.ClearFilter();
     }
     // Changes with every Assign: what was found among the rows stays true while it is the same.
+    // The rows and the key of `other`, indexed anew; the cursor starts unfiltered.
+    void CopyFrom(const LookupRecordset& other)
+    {
+        m_keyOf = other.m_keyOf;
+        Assign(other.m_rows);
+    }
     unsigned long long Generation() const { return m_generation; }
     // Indexes the rows on the text `keyOf` gives (compared without regard to case).
     void SetKey(KeyOf keyOf)

@@ -54,7 +54,14 @@ CBaseSect* COffer::AddSection(int kind, int position)
     return added;
 }
 
-CBaseSect* COffer::InsertAutomaticSection(int kind, int position) { return InsertSection(kind, position); }
+CBaseSect* COffer::InsertAutomaticSection(int kind, int position)
+{
+    CBaseSect* added = InsertSection(kind, position);
+    // An inspection the unit puts in by itself stays beside the section it serves.
+    if (added && kind == kInspection)
+        added->SetMovable(false);
+    return added;
+}
 
 CBaseSect* COffer::InsertSection(int kind, int position)
 {
@@ -69,6 +76,11 @@ CBaseSect* COffer::InsertSection(int kind, int position)
     m_sections.insert(m_sections.begin() + index, std::move(section));
     ShiftUserPositions(index + 1, 1);
     ScanSections();
+    // A section that splits the unit (a recuperator, a three-damper box) makes the sections
+    // before it a return part; one sized before it had none takes the supply part's size, as a
+    // size chosen with a return part gives it, instead of a casing 0 mm wide and high.
+    if (HasReturnPart() && m_row.NumeroMacchinaRip < 1 && m_row.BASERIP <= 0.0 && m_row.alt1 > 0)
+        ChosenSize::CopyToReturn(m_row.portatarip, m_row, m_size);
     added->OnPlaced();
     return added;
 }
@@ -633,6 +645,8 @@ CBaseSect* COffer::AppendLoadedSection(std::unique_ptr<CBaseSect> section)
     CBaseSect* added = section.get();
     m_sections.push_back(std::move(section));
     ScanSections();
+    if (added->GetKind() == kInspection && !IsUserSection(GetSectionCount() - 1))
+        added->SetMovable(false);
     return added;
 }
 

@@ -298,6 +298,13 @@ public:
     bool m_bUnitReady = false;     // loaded or sized: the price command is enabled
     bool m_bStoredInTemplates = false;  // the stored keys are keys of the templates database
     bool m_bShowGeometry = false;  // print option "Visualizza Geometria"
+    // Regression test: a test run computes this unit (its messages go to the run's log and its
+    // documents into m_strTestFolder); the unit is being read from the test offers archive; the
+    // run changes its size and air flow (the coil and fan sections prepare for a new size).
+    bool m_bAutoTest = false;
+    bool m_bFromTemplate = false;
+    bool m_bAutoSizing = false;
+    QString m_strTestFolder;
 
     // Stored fields: the offer header (OFFERTE) and the unit row (OFFERTE_RIGHE) with its
     // terms; m_row.IDOfferRighe and m_header.IDOffer are the stored keys, -1 while unsaved.

@@ -31,6 +31,7 @@ public:
 
 LogSink g_logSink;
 MessageSink* g_current = &g_logSink;
+thread_local MessageSink* t_threadSink = nullptr;
 
 } // namespace
 
@@ -39,7 +40,9 @@ MessageSink::Choice MessageSink::AskYesNoCancel(const QString& caption, const QS
     return Ask(caption, text, defaultChoice == Choice::Yes) ? Choice::Yes : Choice::No;
 }
 
-MessageSink& MessageSink::Current() { return *g_current; }
+MessageSink& MessageSink::Current() { return t_threadSink ? *t_threadSink : *g_current; }
+
+void MessageSink::InstallForThread(MessageSink* sink) { t_threadSink = sink; }
 
 void MessageSink::Install(MessageSink* sink) { g_current = sink ? sink : &g_logSink; }
 

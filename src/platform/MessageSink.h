@@ -2,7 +2,8 @@
 // Where the core's messages for the user go. The headless core never opens a window: it hands
 // each message to the installed sink. The program installs one that shows message boxes; the
 // default writes to the log; tests install one that records what was said.
-// Process-wide; installed once on the UI thread before start-up.
+// Process-wide; installed once on the UI thread before start-up. A worker thread may install
+// one of its own (InstallForThread), which then answers Current() on that thread.
 #include <QString>
 
 class MessageSink
@@ -22,6 +23,9 @@ public:
     static MessageSink& Current();
     // Installs `sink` (borrowed, must outlive its use); nullptr restores the logging default.
     static void Install(MessageSink* sink);
+    // Installs `sink` for the calling thread only (borrowed; nullptr: the process-wide one
+    // again). A worker thread gives its messages to a sink of its own, never to a window.
+    static void InstallForThread(MessageSink* sink);
 };
 
 // Shorthands for the current sink.

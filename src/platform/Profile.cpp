@@ -41,6 +41,7 @@ QString Profile::NormalisePath(const QString& path)
 
 QString Profile::StoredKey(const QString& section, const QString& key) const
 {
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     const QString wanted = KeyOf(section, key);
     if (m_settings->contains(wanted))
         return wanted;
@@ -55,6 +56,7 @@ QString Profile::StoredKey(const QString& section, const QString& key) const
 
 int Profile::GetProfileInt(const QString& section, const QString& key, int defaultValue) const
 {
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     bool ok = false;
     const int value = m_settings->value(StoredKey(section, key)).toInt(&ok);
     return ok ? value : defaultValue;
@@ -62,6 +64,7 @@ int Profile::GetProfileInt(const QString& section, const QString& key, int defau
 
 QString Profile::GetProfileString(const QString& section, const QString& key, const QString& defaultValue) const
 {
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     const QVariant v = m_settings->value(StoredKey(section, key));
     const QString value = v.isValid() ? v.toString() : defaultValue;
     return IsPathSection(section) ? NormalisePath(value) : value;
@@ -69,29 +72,34 @@ QString Profile::GetProfileString(const QString& section, const QString& key, co
 
 void Profile::WriteProfileInt(const QString& section, const QString& key, int value)
 {
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     Remove(section, key);
     m_settings->setValue(KeyOf(section, key), value);
 }
 
 void Profile::WriteProfileString(const QString& section, const QString& key, const QString& value)
 {
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     Remove(section, key);
     m_settings->setValue(KeyOf(section, key), IsPathSection(section) ? NormalisePath(value) : value);
 }
 
 bool Profile::Contains(const QString& section, const QString& key) const
 {
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     return m_settings->contains(StoredKey(section, key));
 }
 
 void Profile::Remove(const QString& section, const QString& key)
 {
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     for (QString stored = StoredKey(section, key); m_settings->contains(stored); stored = StoredKey(section, key))
         m_settings->remove(stored);
 }
 
 bool Profile::Sync()
 {
+    const std::lock_guard<std::recursive_mutex> hold(m_lock);
     QDir().mkpath(QFileInfo(m_settings->fileName()).absolutePath());
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;

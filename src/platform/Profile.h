@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QString>
 #include <memory>
+#include <mutex>
 
 class Profile
 {
@@ -40,4 +41,7 @@ private:
     static bool IsPathSection(const QString& section);
 
     std::unique_ptr<QSettings> m_settings;
+    // Worker threads (the regression run's units, the diagnostic log) read the profile while
+    // the UI thread may write it: every access to the settings object takes this lock.
+    mutable std::recursive_mutex m_lock;
 };

@@ -142,4 +142,26 @@ TEST_F(MachineKey, WithoutSectionsNothingChanges)
     EXPECT_EQ(m_unit.m_row.IDMacchina, 3);
 }
 
+// A recuperator added to a unit sized without a return part makes the sections before it a
+// return part: it takes the supply part's size (DEMO 03, Serie 1: inner width 630 + 30 mm), not a
+// casing 30 mm wide. A return part sized on its own keeps its size.
+TEST_F(UnitFixture, ASplitAddedAfterSizingGivesTheReturnPartTheSupplySize)
+{
+    m_unit.m_row.Serie = 1;
+    m_unit.ApplyMachineSize({DemoSize(3), 2.5});
+    Build({{kCellFilter}, {kPlateRecovery}, {kCellFilter}});
+    const UnitGeometry& g = m_unit.GetGeometry();
+    ASSERT_EQ(m_unit.m_row.posRipresa, 1);   // the filter before the recuperator is the return part
+    EXPECT_EQ(m_unit.m_row.NumeroMacchinaRip, m_unit.m_row.NumeroMacchina);
+    EXPECT_DOUBLE_EQ(g.GetInnerWidth(1), 660.0);
+    EXPECT_DOUBLE_EQ(g.GetOuterHeight(1), 440.0);
+    EXPECT_DOUBLE_EQ(g.GetInnerWidth(3), 660.0);
+
+    m_unit.m_row.BASERIP = 500.0;
+    m_unit.m_row.NumeroMacchinaRip = 2;
+    Build({{kCellFilter}});
+    EXPECT_DOUBLE_EQ(m_unit.m_row.BASERIP, 500.0);
+    EXPECT_EQ(m_unit.m_row.NumeroMacchinaRip, 2);
+}
+
 } // namespace

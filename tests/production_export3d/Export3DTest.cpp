@@ -241,7 +241,7 @@ TEST_F(Export3DTest, AModuleShorterThanTwoCornersFailsAndWritesNothing)
     data.modules[0].length = 20.0;   // 20 + 80 < 2 x 60
     const Export3DResult result = engine.ExportUnit(m_unit, nullptr);
     EXPECT_FALSE(result.written);
-    EXPECT_EQ(result.message, QStringLiteral("Err 31"));
+    EXPECT_EQ(result.message, QStringLiteral("modulo_01: the module is shorter than its two corner pieces."));
     EXPECT_FALSE(QFileInfo::exists(m_path));
     EXPECT_TRUE(QDir(QFileInfo(m_path).absolutePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -11,6 +11,7 @@
 #include "pricing/SectionSheetValues.h"
 #include "pricing/UnitCosting.h"
 #include "pricing/UnitPartPrices.h"
+#include "sections/core/CSectionAccessoryRecord.h"
 #include "sections/core/SectionKind.h"
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifUgelli.h"
@@ -141,6 +142,80 @@ TEST_F(HumidifierUnitTest, SteamHumidificationKeepsTheMassBalance)
     EXPECT_DOUBLE_EQ(steam.GetLength(),
                      std::ceil(std::max(steam.listaDistributori.front().distanzaAssorbimento + 150.0, 650.0) / 10.0) * 10.0);
     EXPECT_TRUE(steam.IsValid());
+}
+
+// Steam beyond saturation: at 20 °C / 90 % the air takes at most 14.73 − 13.24 = 1.49 g/kg
+// (program's formula, ps(20 °C) = 2.339 kPa as ASHRAE Fundamentals 2017 ch. 1 Table 3 gives:
+// x_sat = 0.622 × 2.339 / (101.3 − 2.339) = 14.70 g/kg, x_in = 0.622 × 2.105 / (101.3 − 2.105)
+// = 13.20 g/kg); a 5 g/kg rise (60 kg/h on 12000 kg/h of air) leaves about 3.5 g/kg, 42 kg/h,
+// unabsorbed. The selection refuses it and the treatment pass does not report it as treated.
+TEST_F(HumidifierUnitTest, SteamTheAirCannotAbsorbIsRefusedAndSaysHowMuch)
+{
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    steam.tempin = 20.0;
+    steam.umrel = 90.0;
+    steam.portataVapore = 60.0;
+    QString message;
+    EXPECT_FALSE(steam.Calculate(message));
+    EXPECT_FALSE(steam.IsValid());
+    EXPECT_NEAR(steam.UnabsorbedRise(), 5.0 - (14.70 - 13.20), 0.05);
+    const double unabsorbed = steam.UnabsorbedRise() * 12000.0 / 1000.0;   // kg/h on 12000 kg/h of air
+    EXPECT_NEAR(unabsorbed, 42.0, 0.3);
+    EXPECT_TRUE(message.contains(QString::number(unabsorbed, 'f', 1) + QStringLiteral(" kg/h"))) << message.toStdString();
+
+    TreatmentAir inlet;
+    inlet.temp = 20.0;
+    inlet.humidity = 90.0;
+    steam.tempin = 20.0;
+    steam.umrel = 30.0;
+    ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+    const TreatmentStep step = steam.TreatAir(inlet, TreatmentAir::Season::Winter);
+    EXPECT_FALSE(step.ok);
+    EXPECT_FALSE(step.treated);
+    EXPECT_TRUE(step.message.contains(QStringLiteral("3.5"))) << step.message.toStdString();
+}
+
+// A steam humidifier switched to another type after its selection is no longer sized: it loses
+// its producer and price until it is sized again for the new type, and its title says why.
+TEST_F(HumidifierUnitTest, ASteamHumidifierSwitchedToAnotherTypeLosesItsSelection)
+{
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    steam.tempin = 20.0;
+    steam.umrel = 30.0;
+    steam.portataVapore = 60.0;
+    QString message;
+    ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+    ASSERT_TRUE(steam.IsValid());
+    CSectionAccessoryRecord record;
+    record.IDAccessorio = CUmidifVapore::kTypeAccessory;
+    record.IDValAccessorio = CUmidifVapore::kMainsSteam;
+    size_t cursor = 0;
+    ASSERT_TRUE(steam.LoadFromOffer({record}, cursor, record.IDSezOfferta));   // as the accessory grid stores a choice
+    EXPECT_FALSE(steam.selezioneValida);
+    EXPECT_FALSE(steam.IsValid());
+    EXPECT_TRUE(steam.codiceProduttore.isEmpty());
+    EXPECT_EQ(steam.GetMessageText(), g_Language.GetText(CUmidifVapore::kTextTypeChanged));
+    ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+    EXPECT_TRUE(steam.IsValid());
+}
+
+// The pack's drop follows its depth: the 200 mm pack's demo curve is twice the 100 mm one at
+// every velocity, so at the unit's face velocity its own drop (the separator's apart) doubles.
+TEST_F(HumidifierUnitTest, ThePacksDropFollowsItsDepth)
+{
+    auto& pack = Add<CUmidifPacco>(kPackHumidifier);
+    ASSERT_TRUE(pack.IsValid());
+    const auto ownDrop = [&pack] { return pack.GetPressureDrop() - pack.separatorPressureDrop; };
+    const double thin = ownDrop();
+    ASSERT_GT(thin, 0.0);
+    CSectionAccessoryRecord record;
+    record.IDAccessorio = CUmidifPacco::kDepthAccessory;
+    record.IDValAccessorio = CUmidifPacco::kThickPack;
+    size_t cursor = 0;
+    ASSERT_TRUE(pack.LoadFromOffer({record}, cursor, record.IDSezOfferta));   // as the accessory grid stores a choice
+    EXPECT_NEAR(ownDrop(), 2.0 * thin, 0.01);
 }
 
 TEST_F(HumidifierUnitTest, OnlyTheTwoSmallestSingleBrandProducersRunOn230Volt)

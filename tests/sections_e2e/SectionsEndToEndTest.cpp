@@ -119,6 +119,8 @@ TEST_P(SectionsEndToEndTest, PricedSavedAndReloadedWithTheSameChoicesPriceAndTex
     EXPECT_GT(defaultPrice, Currency());
 
     ASSERT_GT(ChooseOtherValues(*added), 0) << "kind " << kind << " offers no other accessory value";
+    // A recovery whose accessories changed after its choice is chosen again, as its view asks.
+    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
     const SectionPicture saved = PictureOf(*added);
     EXPECT_FALSE(saved.price.IsInvalidPrice()) << added->GetPriceError().toStdString();
     EXPECT_GT(saved.price, Currency());

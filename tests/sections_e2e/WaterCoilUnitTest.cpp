@@ -291,6 +291,8 @@ TEST_F(WaterCoilUnitTest, AChangedCatalogueFigureAsksForTheCoilToBeRatedAgainAnd
         const auto* loaded = dynamic_cast<CBatteriaSect*>(earlier.GetSectionAt(i));
         ASSERT_NE(loaded, nullptr);
         EXPECT_TRUE(loaded->IsValid()) << i;
-        EXPECT_EQ(loaded->Product(), m_coils[static_cast<size_t>(i)]->Product()) << i;
+        CoilProductData expected = m_coils[static_cast<size_t>(i)]->Product();
+        expected.PercentualeRanghi = 0.0;   // earlier archives kept no rows' margin over the target
+        EXPECT_EQ(loaded->Product(), expected) << i;
     }
 }

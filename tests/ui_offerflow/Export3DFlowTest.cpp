@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,7 +79,7 @@ protected:
 // Disabled: the remade sample offer's first unit does not export yet (the export stops with a
 // warning box, which this test does not answer, so it would wait for ever). To be mended with the
 // export of that unit's sections; the export tests of production_export3d cover the command's path.
-TEST_F(Export3DFlowTest, DISABLED_TheProductionPanelsCommandWritesTheUnitAsStep)
+TEST_F(Export3DFlowTest, TheProductionPanelsCommandWritesTheUnitAsStep)
 {
     ASSERT_TRUE(OpenSampleUnit()) << m_sink.shown.join("; ").toStdString();
     ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
@@ -109,8 +110,21 @@ TEST_F(Export3DFlowTest, DISABLED_TheProductionPanelsCommandWritesTheUnitAsStep)
         state = dialog->findChild<QLabel*>(QStringLiteral("state"))->text();
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("close")), Qt::LeftButton);
     });
+    // A warning box of the export is answered and kept, so that a failed export fails the test
+    // with its message instead of waiting for a click.
+    QString warning;
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            warning = box->text();
+            box->accept();
+        }
+    });
     watch.start(20);
+    boxes.start(20);
     QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
 
     EXPECT_TRUE(proposed.endsWith(QStringLiteral("EXPORT/centrale1.step"))) << proposed.toStdString();
     EXPECT_GE(modules, 2);   // "Complete unit" and one line per module

@@ -250,7 +250,8 @@ bool CExchangeCommands::CollectUnits(int destination)
         std::unique_ptr<COffer> loaded;
         COffer* unit = &current;
         if (units[i].IDOFFERRIGHE != current.m_row.IDOfferRighe) {
-            // A unit that is not open is ordered as it would open: loaded and recalculated.
+            // A unit that is not open is ordered as it would open: loaded and recalculated, as
+            // the whole-offer print prices it.
             loaded = std::make_unique<COffer>();
             QString error;
             if (!store.LoadUnit(*loaded, current.m_header.IDOffer, units[i].IDOFFERRIGHE, true))
@@ -263,9 +264,6 @@ bool CExchangeCommands::CollectUnits(int destination)
             UnitRecalculation(*loaded).RecalculateUnit();
             unit = loaded.get();
         }
-        // Priced as the price command and the print price it: after the full recalculation.
-        if (loaded)
-            UnitRecalculation(*unit).RecalculateUnit();
         if (!UnitCosting::PriceUnit(*unit) || unit->GetUnitPrice().total.IsInvalidPrice()) {
             ShowError(QStringLiteral("Errore nel calcolo del prezzo macchina n. %1").arg(i + 1));
             return false;

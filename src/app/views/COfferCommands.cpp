@@ -13,6 +13,7 @@
 #include "platform/MessageSink.h"
 #include "platform/WorkFeedback.h"
 #include "pricing/UnitCosting.h"
+#include "production/UnitProductionData.h"
 #include "sizing/MachineSizeReader.h"
 #include "sizing/UnitSizeReload.h"
 #include "offer/OvuHints.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStatusBar>
+#include <utility>
 
 namespace {
 
@@ -196,11 +198,18 @@ bool COfferCommands::LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow)
 {
     auto fresh = std::make_unique<COffer>();
     fresh->m_bTemplateMode = templateMode;
+    UnitProductionData::Of(*fresh);   // the load reads the panels and production layout stored with the unit
     if (!LoadWithProgress(*fresh, idOffer, idRow)) {
         ShowError(kCannotOpen);
         RestoreComboSelection();
         return false;
     }
+    AdoptLoadedUnit(std::move(fresh), templateMode);
+    return true;
+}
+
+void COfferCommands::AdoptLoadedUnit(std::unique_ptr<COffer> fresh, bool templateMode)
+{
     QString error;
     if (!UnitSizeReload::Read(m_databases.m_dbMacchine, *fresh, error))
         ShowWarning(error);   // the unit opens; what its size adds is missing until it is sized again
@@ -209,6 +218,29 @@ bool COfferCommands::LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow)
     if (!templateMode)
         RecalculateLoaded();
     AfterUnitChanged();
+}
+
+bool COfferCommands::OpenDetachedUnit(CDatabases& source, qint64 idOffer, qint64 idRow)
+{
+    if (!MayDropUnit())
+        return false;
+    auto fresh = std::make_unique<COffer>();
+    fresh->m_bFromTemplate = true;
+    std::unique_ptr<COfferStore> own = std::exchange(m_store, std::make_unique<COfferStore>(source));
+    const bool loaded = LoadWithProgress(*fresh, idOffer, idRow);
+    m_store = std::move(own);
+    fresh->m_bFromTemplate = false;
+    if (!loaded) {
+        ShowError(QStringLiteral("Can't open selected template"));
+        return false;
+    }
+    // Not linked to the archive it came from: a save makes it a new offer of the program's own.
+    fresh->m_header.IDOffer = -1;
+    fresh->m_row.IDOfferRighe = -1;
+    fresh->m_bNewOffer = true;
+    fresh->m_bNewUnit = true;
+    fresh->m_unitRows.clear();
+    AdoptLoadedUnit(std::move(fresh), false);
     return true;
 }
 

@@ -52,6 +52,7 @@ public:
     void SetOpenSheet(OpenSheet sheet);
     void SetNumberDialog(NumberDialog dialog);
     void SetProductionStart(ProductionStart start);
+    CDatabases& Databases() const { return m_databases; }
 
     void OnFileNew();
     // A new unit in the open offer through the further-unit sheet.
@@ -74,6 +75,12 @@ public:
     // WM_OVU_RELOAD_OFFER: the unit row of the templates archive the unit names, loaded with
     // its sections; with `refresh` it becomes a new unit of the offer. False when it failed.
     bool OnReloadOffer(bool refresh);
+
+    // Opens unit row `idRow` of offer `idOffer` read through `source` (another offers archive:
+    // the regression test's) in place of the unit held, as a new unit of a new offer: a later
+    // save stores it in the program's own archive, never back into `source`. False (the user
+    // told) when it cannot be read; the unit held then stays.
+    bool OpenDetachedUnit(CDatabases& source, qint64 idOffer, qint64 idRow);
 
     // Asks to save a modified unit: true when the caller may drop it (saved or discarded).
     bool MayDropUnit();
@@ -99,6 +106,8 @@ private:
     void RemoveTemplatePicture(int idRow);
     bool LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow);
     void RecalculateLoaded();
+    // The steps after a load: the size data, the unit in the document, the recalculation.
+    void AdoptLoadedUnit(std::unique_ptr<COffer> fresh, bool templateMode);
     void RestoreComboSelection();
     // An empty unit of a new offer, or an empty further unit of the open offer, in place of
     // the unit held (its changes are dropped: the caller has asked).

@@ -8,6 +8,7 @@
 #include "app/ProductionSheetSetup.h"
 #include "app/views/CCostBreakdownCommand.h"
 #include "app/views/CExchangeCommands.h"
+#include "app/views/CRegressionCommands.h"
 #include "app/views/CMainFrame.h"
 #include "app/views/CRemoteProjectCommands.h"
 #include "exchange/CCloudSetup.h"
@@ -63,6 +64,7 @@ std::unique_ptr<COfferCommands> Wire(CMainFrame& frame, COvuDoc& doc, CDatabases
     auto* exchange = new CExchangeCommands(frame, doc, databases);   // a child of the frame
     new CRemoteProjectCommands(frame, doc, databases, *offerCommands, *exchange,
                                CCloudSetup::App().Manager());   // a child of the frame
+    new CRegressionCommands(frame, doc, databases, *offerCommands, *exchange);   // a child of the frame
     // The dialog starts in the folder of the demo block libraries and drawing template.
     new CCadDrawingCommand(frame, ProductionSheetSetup::CadFolder());
     return offerCommands;

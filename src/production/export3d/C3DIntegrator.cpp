@@ -65,9 +65,12 @@ double RowStart(const std::vector<infoPannelliSezione>& modules, bool upperLine)
     return start;
 }
 
-QString ErrText(int code) { return QStringLiteral("Err %1").arg(code); }
-
 } // namespace
+
+QString C3DIntegrator::ErrorText(int code) const
+{
+    return QStringLiteral("The 3D engine failed with error %1.").arg(code);
+}
 
 double C3DIntegrator::PanelThickness(int code)
 {
@@ -164,29 +167,27 @@ Export3DResult C3DIntegrator::ExportUnit(COffer& unit, WorkFeedback* feedback)
     };
     BeginUnit();
     if (int code = OpenUnitAssembly(kUnitAssembly); code != kOk)
-        return fail(ErrText(code));
+        return fail(ErrorText(code));
     if (!step(kUnitAssembly))
         return cancel();
     const auto moduleName = [](int i) { return QStringLiteral("modulo_%1").arg(i + 1, 2, 10, QLatin1Char('0')); };
     // The stages in their order, each over every module of the range; a stage answers what went
     // wrong, empty when nothing did.
     using Stage = std::function<QString(int)>;
-    const auto coded = [](int code, const QString& format) { return code == kOk ? QString() : format.arg(code); };
-    const QString err = QStringLiteral("Err %1");
+    const auto coded = [this](int code) { return code == kOk ? QString() : ErrorText(code); };
     const Stage stages[] = {
-        [&](int i) { return coded(BuildModuleAssembly(i), err); },
+        [&](int i) { return coded(BuildModuleAssembly(i)); },
         [&](int i) {
-            return modules[static_cast<size_t>(i)].y <= 0.0 ? coded(BuildUnitBase(i), QStringLiteral("Unit base Err %1"))
-                                                            : QString();
+            return modules[static_cast<size_t>(i)].y <= 0.0 ? coded(BuildUnitBase(i)) : QString();
         },
-        [&](int i) { return options.omegas ? coded(AddOmegaProfiles(i), err) : QString(); },
-        [&](int i) { return options.panels ? coded(AddPanels(i), err) : QString(); },
+        [&](int i) { return options.omegas ? coded(AddOmegaProfiles(i)) : QString(); },
+        [&](int i) { return options.panels ? coded(AddPanels(i)) : QString(); },
         [&](int i) { return AddSections(i); },
     };
     for (const Stage& stage : stages) {
         for (int i = first; i < last; ++i) {
             if (const QString problem = stage(i); !problem.isEmpty())
-                return fail(problem);
+                return fail(moduleName(i) + QStringLiteral(": ") + problem);
             if (!step(moduleName(i)))
                 return cancel();
         }
@@ -212,7 +213,7 @@ QString C3DIntegrator::AddSections(int moduleIndex)
             return error;
         if (options.components) {
             if (int code = AddSectionComponents(moduleIndex, *section, offset); code != kOk)
-                return ErrText(code);
+                return ErrorText(code);
         }
         offset = section->GetKind() == kJunction ? 0.0 : offset + section->GetLength();
     }
@@ -249,7 +250,7 @@ bool C3DIntegrator::PlaceSectionParts(int moduleIndex, CBaseSect& section, doubl
                 placed.rotY = q.GetDouble(6);
                 placed.number = number++;
                 if (int code = AddPlacedPart(moduleIndex, placed); code != kOk) {
-                    error = ErrText(code);
+                    error = ErrorText(code);
                     return false;
                 }
             }

@@ -83,6 +83,8 @@ public:
     virtual int AddPlacedPart(int moduleIndex, const PlacedSheetPart& placed) = 0;
     // The components of `section`, which starts `offset` mm after the module's inner start.
     virtual int AddSectionComponents(int moduleIndex, const CBaseSect& section, double offset) = 0;
+    // What an operation's answer `code` means, for the user.
+    virtual QString ErrorText(int code) const;
 
 private:
     // The sheet-metal parts and the components of the module's sections; what went wrong, empty

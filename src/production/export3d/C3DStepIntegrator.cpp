@@ -197,6 +197,18 @@ bool C3DStepIntegrator::PlaceAt(int moduleIndex, int part, double x, double y, d
     return Place(moduleIndex, part, Translation(x, y, z));
 }
 
+QString C3DStepIntegrator::ErrorText(int code) const
+{
+    switch (code) {
+    case kErrModuleTooShort: return QStringLiteral("the module is shorter than its two corner pieces.");
+    case kErrModuleTooLow: return QStringLiteral("the module is lower than its two corner pieces.");
+    case kErrModuleTooNarrow: return QStringLiteral("the module is narrower than its two corner pieces.");
+    case kErrNoUnitAssembly: return QStringLiteral("the unit's assembly is not open.");
+    case kErrPlacement: return QStringLiteral("a part cannot be placed in its assembly.");
+    default: return C3DIntegrator::ErrorText(code);
+    }
+}
+
 int C3DStepIntegrator::BuildModuleAssembly(int moduleIndex)
 {
     if (!m_doc || m_unit < 0 || moduleIndex < 0 || moduleIndex >= static_cast<int>(modules.size()))

@@ -41,6 +41,7 @@ public:
     int AddPanels(int moduleIndex) override;
     int AddPlacedPart(int moduleIndex, const PlacedSheetPart& placed) override;
     int AddSectionComponents(int moduleIndex, const CBaseSect& section, double offset) override;
+    QString ErrorText(int code) const override;
 
     // Distinct parts and placements made so far (for the export's report and its tests).
     int PartCount() const;

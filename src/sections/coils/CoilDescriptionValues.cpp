@@ -22,6 +22,8 @@ constexpr int kTextCheckWinter = 92310;
 
 using Answer = std::function<QString(const CBatteriaSect&)>;
 
+constexpr int kCondensateCode = 5033;   // kg/h of condensate a cooling coil drains
+
 QString Fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 const QHash<int, Answer>& Answers()
@@ -78,6 +80,7 @@ const QHash<int, Answer>& Answers()
         {103, [](const CBatteriaSect& c) { return CoilQuotationText::TubeLine(c); }},
         {5031, [](const CBatteriaSect& c) { return QStringLiteral("%1 mm").arg(Fixed(c.GetHeight(), 0)); }},
         {5032, [](const CBatteriaSect&) { return QStringLiteral("1"); }},
+        {kCondensateCode, [](const CBatteriaSect& c) { return FormatMinDecimals(1, c.Row().Condensa); }},
     };
     return answers;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The results of a coil rating that SEZIONE_BATTERIE has no column for: the second connection
 // text, cost and weight, dry pressure drop, internal volume, finned and overall sizes, tube-pack
-// depth, header and connection dimensions and the tube and fin thicknesses the rating used.
+// depth, header and connection dimensions, the tube and fin thicknesses the rating used and the
+// rows' margin over the target.
 // A loaded coil gets them back as they were kept with it (CoilResultJson); a row saved before
 // they were kept, by rating its stored construction again. A plain value.
 #include <QString>
@@ -22,6 +23,7 @@ struct CoilProductData
     double QuotaAttacchi = 0.0;       // mm, distance between the two liquid connections
     double SpessoreTubo = 0.0;        // mm, tube wall used
     double SpessoreAletta = 0.0;      // mm, fin thickness used
+    double PercentualeRanghi = 0.0;   // % of the duty the rows give above the target (shown beside them)
 
     bool operator==(const CoilProductData&) const = default;
 };

@@ -24,6 +24,7 @@ void Fields(K& k, V&& v)
     v("quotaAttacchi", k.product.QuotaAttacchi);
     v("spessoreTubo", k.product.SpessoreTubo);
     v("spessoreAletta", k.product.SpessoreAletta);
+    v("percentualeRanghi", k.product.PercentualeRanghi);
     v("portataLiqVerifica", k.checkLiquidFlow);
     v("velLiqVerifica", k.checkLiquidVelocity);
     v("spessore", k.depth);

@@ -2,9 +2,11 @@
 
 #include "makers/coil/CoilErrorProtocol.h"
 #include "makers/coil/CoilFillingRules.h"
+#include "makers/coil/CoilRatingCodes.h"
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/ICoilRatingEngine.h"
 #include "sections/coils/TwoPhaseCoilRules.h"
+#include "platform/NumberUtil.h"
 
 #include <algorithm>
 #include <vector>
@@ -215,6 +217,12 @@ int WaterCoilRating::CheckInput(const CoilRatingRequest& q, CoilSectionRow& row)
     return row.MARCA == CoilGeometryLists::kMakerZod ? ApplyHotWaterTubeRules(row) : 0;
 }
 
+bool WaterCoilRating::ExceedsSetPoint(const CoilSectionRow& row, const CoilRatingResults& results)
+{
+    const bool dutyTarget = row.TipoPotenza != kTargetRows;
+    return dutyTarget && results.rowsPercentage && *results.rowsPercentage > kSetPointMargin;
+}
+
 bool WaterCoilRating::CapsHotOutlet(const CoilRatingRequest& q)
 {
     if (!q.policy->IsHeating())
@@ -341,12 +349,14 @@ bool WaterCoilRating::ChooseGeometry(const CoilRatingRequest& q, CoilSectionRow&
         const Attempt attempt = RateWithCircuitSearch(q, row);
         outcome.ratings += attempt.ratings;
         saved[i].row = row;
-        if (Stands(attempt, outcome, false)) {
+        // In the choice a geometry stands only with a plain rating: one whose liquid drop stays
+        // above the limit (2008) counts as not rated, so that it cannot win.
+        const CoilErrorProtocol::Reading r = CoilErrorProtocol::ReadSingle(attempt.returnValue, attempt.results);
+        if (Stands(attempt, outcome, false) && r.outcome == CoilErrorProtocol::Outcome::Stand) {
             saved[i].results = attempt.results;
             saved[i].cost = *attempt.results.cost;
             saved[i].rows = *attempt.results.rows;
         } else {
-            const CoilErrorProtocol::Reading r = CoilErrorProtocol::ReadSingle(attempt.returnValue, attempt.results);
             lastError = r.code == 0 ? kFailedReported : r.code;
         }
     }
@@ -358,7 +368,8 @@ bool WaterCoilRating::ChooseGeometry(const CoilRatingRequest& q, CoilSectionRow&
     const bool lastTooDeep = q.policy->rowLimitInChoice && last.rows > kMaxRows;
     const Saved& best = (last.cost > cheapest->cost || lastTooDeep) ? *cheapest : last;
     if (best.cost >= kEmptyCost) {
-        outcome.messages.push_back(CoilErrorProtocol::MessageOf(lastError));
+        outcome.messages.push_back(lastError == CoilRatingCodes::kDpAboveMaximum ? CoilRatingMessage{kTextDropAboveLimit, false}
+                                                                                : CoilErrorProtocol::MessageOf(lastError));
         outcome.status = CoilRatingOutcome::Status::Failed;
         return false;
     }
@@ -424,6 +435,7 @@ CoilProductData WaterCoilRating::ProductOf(const CoilRatingResults& r, const Coi
     p.QuotaAttacchi = v(r.connectionDistance);
     p.SpessoreAletta = v(r.finThicknessUsed);
     p.SpessoreTubo = v(r.tubeThicknessUsed);
+    p.PercentualeRanghi = RoundTo(1, v(r.rowsPercentage));
     p.LarghezzaTotale = v(r.overallWidth);
     p.AltezzaTotale = v(r.overallHeight);
     p.AltezzaAlettata = v(r.finnedHeight);
@@ -479,6 +491,11 @@ CoilRatingOutcome WaterCoilRating::Rate(const CoilRatingRequest& q) const
         ApplySizeClassDerating(*q.policy, row);
     if (results.warningCode && *results.warningCode > 0.0)
         outcome.sectionMessage = CoilErrorProtocol::WarningOf(static_cast<int>(*results.warningCode)).textId;
+    if (ExceedsSetPoint(row, results)) {
+        outcome.messages.push_back({kTextAboveSetPoint, false});
+        if (outcome.sectionMessage == 0)
+            outcome.sectionMessage = kTextAboveSetPoint;
+    }
     if (row.Tgout >= kHotAirLimit && q.noFanUpstream && !ReachesHotOutletAtLevelEnd(q)) {
         outcome.messages.push_back({kTextHotOutletNoFan, false});
         outcome.status = CoilRatingOutcome::Status::Failed;

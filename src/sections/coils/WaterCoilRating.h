@@ -45,6 +45,12 @@ public:
     static constexpr int kTextTubeNotOffered = 47497;
     static constexpr int kTextTargetNotReached = 47498;
     static constexpr int kTextPressureUnsettled = 47516;
+    static constexpr int kTextAboveSetPoint = 47521;
+    static constexpr int kTextDropAboveLimit = 47522;
+
+    // % of the duty by which the rated coil may exceed an outlet-temperature or capacity target
+    // without a word: rows come in whole steps, and a coil further above its target is told of.
+    static constexpr double kSetPointMargin = 10.0;
 
     explicit WaterCoilRating(const ICoilRatingEngine& engine) : m_engine(engine) {}
 
@@ -54,6 +60,9 @@ public:
     // Whether a heating target outlet temperature is capped at kHotAirLimit: water coils with no
     // fan before them, condensing coils that are not the last section of their level.
     static bool CapsHotOutlet(const CoilRatingRequest& request);
+    // Whether the rated coil gives more than kSetPointMargin % above its outlet-temperature or
+    // capacity target (the rows' margin of the rating).
+    static bool ExceedsSetPoint(const CoilSectionRow& row, const CoilRatingResults& results);
     // A condensing coil that ends its level may heat the air to kHotAirLimit or above.
     static bool ReachesHotOutletAtLevelEnd(const CoilRatingRequest& request);
 

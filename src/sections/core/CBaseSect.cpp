@@ -6,6 +6,7 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
+#include "platform/TextUtil.h"
 #include "sections/core/AccessoryPriceItems.h"
 #include "sections/core/CarpentrySheetBuilder.h"
 #include "sections/core/CDamperDivisions.h"
@@ -38,12 +39,22 @@
 
 namespace {
 
-ISectionFrame* s_frame = nullptr;
+thread_local ISectionFrame* s_frame = nullptr;   // set on the UI thread; a worker has none
 // Deck and module questions asked during the evaluation in progress that no section can
-// answer yet; UI thread only, like g_FormulaParser.
-int s_unanswered = 0;
+// answer yet; one count per thread, like g_FormulaParser.
+thread_local int s_unanswered = 0;
 
 constexpr int kDoubleDoorFactor = 2;
+
+// Description codes of the Eurovent drop texts and their print texts.
+constexpr int kPressureDropCode = 6023;
+constexpr int kDamperDropCode = 6024;
+constexpr int kPressureDropText = 23694;      // "... (V1) Pa"
+constexpr int kBoxPressureDropText = 23695;   // the three-damper box's own
+constexpr int kDamperDropText = 23696;        // the recirculation damper's
+constexpr int kSecondDamperAccessory = 176;
+constexpr int kNoSecondDamper = 479;
+constexpr double kRecirculationDamperDrop = 50.0;   // Pa of a fitted second damper
 
 } // namespace
 
@@ -276,19 +287,9 @@ std::optional<TestDamperValues> TestValuesOf(const PanelDivisionInfo& damper)
 
 } // namespace
 
-QString CBaseSect::WriteTestDetails(int idTest, int idTestRow, int idMod, int idSez, int idNum, CDBCmdBase& testDb,
-                                    bool& ok)
+CBaseSect::TestDetails CBaseSect::GetTestDetails() const
 {
-    const qint64 rowId = testDb.InsertAndGetMaxId(
-        QStringLiteral("INSERT INTO [TEST ROWS - SECTDETAILS] (IDTEST, IDTESTROW, IDMOD, IDSEZ, IDNUM) "
-                       "VALUES (?, ?, ?, ?, ?)"),
-        {idTest, idTestRow, idMod, idSez, idNum}, QStringLiteral("IDTESTROWSEZDET"));
-    ok = rowId >= 0;
-    if (!ok)
-        return {};
-
-    // The dampers of a mixing box: the box's own, then its embedded ones. A damper whose
-    // division lists are empty has no values: the row then keeps only its ids.
+    TestDetails details;
     std::vector<TestDamperValues> dampers;
     for (const PanelDivisionInfo* damper : GetTestDampers()) {
         const auto values = TestValuesOf(*damper);
@@ -296,20 +297,40 @@ QString CBaseSect::WriteTestDetails(int idTest, int idTestRow, int idMod, int id
             return {};
         dampers.push_back(*values);
     }
-    if (dampers.empty())
+    for (const TestDamperValues& damper : dampers)
+        details.texts << damper.text;
+    for (const TestDamperValues& damper : dampers)
+        details.values.insert(details.values.end(), damper.values.begin(), damper.values.end());
+    return details;
+}
+
+QString CBaseSect::WriteTestDetails(int idTest, int idTestRow, int idMod, int idSez, int idNum, CDBCmdBase& testDb,
+                                    bool& ok)
+{
+    return WriteTestDetails(GetTestDetails(), idTest, idTestRow, idMod, idSez, idNum, testDb, ok);
+}
+
+QString CBaseSect::WriteTestDetails(const TestDetails& details, int idTest, int idTestRow, int idMod, int idSez,
+                                    int idNum, CDBCmdBase& testDb, bool& ok)
+{
+    constexpr int kFirstValueColumn = 26;
+    const qint64 rowId = testDb.InsertAndGetMaxId(
+        QStringLiteral("INSERT INTO [TEST ROWS - SECTDETAILS] (IDTEST, IDTESTROW, IDMOD, IDSEZ, IDNUM) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        {idTest, idTestRow, idMod, idSez, idNum}, QStringLiteral("IDTESTROWSEZDET"));
+    ok = rowId >= 0;
+    if (!ok || details.texts.isEmpty())
         return {};
 
     QStringList sets;
     QVariantList values;
-    for (size_t d = 0; d < dampers.size(); ++d) {
-        sets << QStringLiteral("val%1 = ?").arg(d + 1);
-        values << dampers[d].text;
+    for (qsizetype t = 0; t < details.texts.size(); ++t) {
+        sets << QStringLiteral("val%1 = ?").arg(t + 1);
+        values << details.texts[t];
     }
-    for (size_t d = 0; d < dampers.size(); ++d) {
-        for (size_t v = 0; v < dampers[d].values.size(); ++v) {
-            sets << QStringLiteral("val%1 = ?").arg(26 + d * 6 + v);
-            values << dampers[d].values[v];
-        }
+    for (size_t v = 0; v < details.values.size(); ++v) {
+        sets << QStringLiteral("val%1 = ?").arg(kFirstValueColumn + static_cast<int>(v));
+        values << details.values[v];
     }
     const QString sql = QStringLiteral("UPDATE [TEST ROWS - SECTDETAILS] SET ") + sets.join(QStringLiteral(", ")) +
                         QStringLiteral(" WHERE IDTEST = ? AND IDTESTROW = ? AND IDTESTROWSEZDET = ?");
@@ -1184,6 +1205,29 @@ int CBaseSect::CodeNumber(int marker, const QString& templ)
     while (end < templ.size() && templ[end].isDigit())
         ++end;
     return templ.mid(marker + 2, end - marker - 2).toInt();
+}
+
+QString CBaseSect::GetDescriptionValues(int marker, const QString& templ) const
+{
+    const int code = CodeNumber(marker, templ);
+    if (code != kPressureDropCode && code != kDamperDropCode)
+        return QString();
+    const bool eurovent = m_pUnitValues && m_pUnitValues->GetUnitFormulaValue(QStringLiteral("EUROVENT"), m_nPosition).value_or(0.0) != 0.0;
+    if (!eurovent)
+        return QString();
+    const bool box = m_nKind == kThreeDamperBox;
+    double drop = 0.0;
+    int textId = kDamperDropText;
+    if (code == kPressureDropCode) {
+        // The drop as the section last worked it out (the look-up only caches its table id).
+        drop = RoundTo(0, const_cast<CBaseSect*>(this)->GetPressureDrop());
+        textId = box ? kBoxPressureDropText : kPressureDropText;
+    } else if (box && GetAccessoryValue(kSecondDamperAccessory) != kNoSecondDamper) {
+        drop = kRecirculationDamperDrop;
+    }
+    QString text = g_PrintLanguage.GetText(textId);
+    ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(drop, 'f', 0));
+    return text;
 }
 
 QString CBaseSect::GetCodeText(int marker, const QString& templ) const

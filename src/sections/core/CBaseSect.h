@@ -68,6 +68,16 @@ public:
     virtual void SetSelected(bool selected) { m_bValid = selected; }
     bool IsOnTop() const { return m_bOnTop; }
     virtual void SetOnTop(bool onTop) { m_bOnTop = onTop; }
+    // Option bytes: the unit drawing lets the user drag a movable section and delete a
+    // deletable one; the door fittings of the accessory price items are priced with the
+    // handles option (door handles and micro-switch) and the hinges option.
+    static constexpr int kMovableOption = 0;
+    static constexpr int kDeletableOption = 1;
+    static constexpr int kHandlesOption = 2;
+    static constexpr int kHingesOption = 3;
+    bool IsMovable() const { return m_abOptions[kMovableOption]; }
+    void SetMovable(bool movable) { m_abOptions[kMovableOption] = movable; }
+    bool IsDeletable() const { return m_abOptions[kDeletableOption]; }
     bool GetMark() const { return m_bMark; }
     void SetMark(bool mark) { m_bMark = mark; }
     void SetMessageText(const QString& text) { m_strMessage = text; }
@@ -155,9 +165,23 @@ public:
     // accessories; false with `error` when the row cannot be read. The base keeps no such row.
     virtual bool LoadOwnRow(CDBCmdBase&, int, QString&) { return true; }
     int GetIdSezOfferta() const { return m_nIdSezOfferta; }
+    // The detail values of the regression test: for each damper of GetTestDampers its text and
+    // six values (first and second size, the first element of each division list). Empty when
+    // the kind has none, or when a damper's division lists are empty (the row then keeps only
+    // its ids).
+    struct TestDetails
+    {
+        QStringList texts;
+        std::vector<double> values;
+    };
+    TestDetails GetTestDetails() const;
     // Writes the section's row of the regression-test details; returns the last update built
     // (empty when the kind has none). `ok` is false when a statement failed.
     QString WriteTestDetails(int idTest, int idTestRow, int idMod, int idSez, int idNum, CDBCmdBase& testDb, bool& ok);
+    // The same for details taken earlier (a regression run takes them on the thread that
+    // computed the unit and writes them on the thread that holds the results database).
+    static QString WriteTestDetails(const TestDetails& details, int idTest, int idTestRow, int idMod, int idSez,
+                                    int idNum, CDBCmdBase& testDb, bool& ok);
     // The damper records of the test details: a mixing box's own, then its embedded dampers'.
     virtual std::vector<const PanelDivisionInfo*> GetTestDampers() const;
     // The damper record of the section's face (sized by the damper rules, read by the drawings).
@@ -403,7 +427,9 @@ public:
     QString GetCodeTextEx(int marker, const QString& templ) const;
     QString GetStoredText() const;
     virtual QString GetTextById(int, const QString&) const { return QStringLiteral(" "); }
-    virtual QString GetDescriptionValues(int, const QString&) const { return QString(); }
+    // The base's description codes: 6023 and 6024, the section's pressure drop and the
+    // recirculation damper's on a Eurovent unit; every other code an empty text.
+    virtual QString GetDescriptionValues(int marker, const QString& templ) const;
     // Fills the markers of a data-sheet grid (see DataSheetFiller); false for an empty grid.
     bool FillDataSheet(SheetGrid& grid) const;
     // The section in the printed offer: the one-line description lines it appends to `lines`,

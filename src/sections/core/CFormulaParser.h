@@ -146,5 +146,6 @@ private:
     int m_lastPriceId = 0;
 };
 
-// The program's parser, on the read-only sessions of the application's databases.
-extern CFormulaParser g_FormulaParser;
+// The program's parser, on the read-only sessions of the application's databases; one per
+// thread, so that a worker thread evaluates on its own parser and its own sessions.
+extern thread_local CFormulaParser g_FormulaParser;

@@ -3,7 +3,7 @@
 #include "sections/core/CFormulaParser.h"
 
 namespace {
-CFormulaDbTables s_applicationTables;
+thread_local CFormulaDbTables s_applicationTables;
 }
 
-CFormulaParser g_FormulaParser(s_applicationTables);
+thread_local CFormulaParser g_FormulaParser(s_applicationTables);

@@ -111,6 +111,24 @@ bool CUmidifVapore::ComputeSteamOutletState()
     return true;
 }
 
+double CUmidifVapore::UnabsorbedRise() const
+{
+    const CGas gas;
+    const double xOut = gas.GetHumidityRatio(tempin, umrel, kRowPressure) + deltax * (1.0 - fattsic / 100.0);
+    return std::max(0.0, xOut - gas.GetHumidityRatio(tempin, 100.0, kRowPressure));
+}
+
+QString CUmidifVapore::UnabsorbedMessage() const
+{
+    const CGas gas;
+    const double excess = UnabsorbedRise();
+    return g_Language.GetText(kTextSteamNotAbsorbed)
+        .arg(excess, 0, 'f', 1)
+        .arg(excess / 1000.0 * AirMass(), 0, 'f', 1)
+        .arg(tempin, 0, 'f', 1)
+        .arg(gas.GetHumidityRatio(tempin, 100.0, kRowPressure), 0, 'f', 1);
+}
+
 void CUmidifVapore::ResetSelection()
 {
     codiceProduttore.clear();
@@ -146,7 +164,7 @@ bool CUmidifVapore::Calculate(QString& message)
     if (!CheckSteamFlow(message))
         return false;
     if (!ComputeSteamOutletState()) {
-        message = g_Language.GetText(kTextOutletOutOfRange);
+        message = g_Language.GetText(kTextOutletOutOfRange) + QLatin1Char('\n') + UnabsorbedMessage();
         return false;
     }
     // One request serves the calls of this calculation.
@@ -255,6 +273,7 @@ void CUmidifVapore::TakeSingleBrand(const ProducerRow& row, const DevatecSolutio
     IdProduttore = posComboProduttori = 0;
     TakeDistributor(d);
     selezioneValida = true;
+    tipoSelezionato = Type();
 }
 
 void CUmidifVapore::ApplyVoltage(QString& code)
@@ -308,6 +327,7 @@ bool CUmidifVapore::SelectDistributors()
     int code = SteamHumidifierEngine::kOk;
     listaDistributori = SteamHumidifierEngine::SelectDistributors(m_request ? *m_request : MakeRequest(), code);
     selezioneValida = !listaDistributori.empty();
+    tipoSelezionato = Type();
     if (selezioneValida)
         TakeDistributor(listaDistributori.front());
     return selezioneValida;
@@ -346,6 +366,7 @@ void CUmidifVapore::SizeAtomisingHeads()
     const std::optional<int> heads = AtomiserHeads::HeadCount(portata, portataUgello);
     nUgelli = heads.value_or(0);
     selezioneValida = heads.has_value() && nUgelli > 0;
+    tipoSelezionato = Type();
 }
 
 bool CUmidifVapore::AtomiserSizeAllowed() const
@@ -392,6 +413,7 @@ bool CUmidifVapore::SizeHumiFog()
         return false;
     risultatiHumifog = *result;
     selezioneValida = risultatiHumifog.code == HighPressureAtomiser::kOk;
+    tipoSelezionato = Type();
     return selezioneValida;
 }
 
@@ -411,11 +433,9 @@ bool CUmidifVapore::ComputeTreatmentOutlet(QString& message)
     default:
         if (ComputeSteamOutletState())
             return true;
-        // The steam the air cannot take stays out: the outlet is limited to saturation.
-        outletTemp = tempin;
-        outletRelHum = 100.0;
-        message = g_Language.GetText(kTextOutletOutOfRange);
-        return true;
+        // Steam the air cannot absorb is no treatment: the pass is refused and says how much.
+        message = UnabsorbedMessage();
+        return false;
     }
 }
 
@@ -427,6 +447,13 @@ void CUmidifVapore::OnAccessoryChanged(int accessory, int value)
     if ((accessory == kSeparatorAccessory || accessory == kFoldAccessory) && pvc
         && GetAccessoryValue(kFoldAccessory) == kThreeFolds)
         SetAccessoryValue(kFoldAccessory, kTwoFolds);
+    const bool loading = !m_pUnit || m_pUnit->IsLoading();
+    if (accessory == kTypeAccessory && !loading && selezioneValida && tipoSelezionato >= 0 && value != tipoSelezionato) {
+        selezioneValida = false;
+        ResetSelection();
+        SetMessageText(g_Language.GetText(kTextTypeChanged));
+        m_pUnit->InvalidatePrice();
+    }
     CUmidificatore::OnAccessoryChanged(accessory, value);
 }
 
@@ -475,7 +502,7 @@ bool CUmidifVapore::FitSeparatorToFollowingHeater()
 
 bool CUmidifVapore::IsSized() const
 {
-    return !NeedsSelection() || selezioneValida;
+    return !NeedsSelection() || (selezioneValida && (tipoSelezionato < 0 || tipoSelezionato == Type()));
 }
 
 bool CUmidifVapore::IsValid() const

@@ -40,9 +40,12 @@ public:
     static constexpr int kTextNoProducer = 30170;
     static constexpr int kTextOutletOutOfRange = 30290;
     static constexpr int kTextAtomiserSize = 101073;
+    static constexpr int kTextSteamNotAbsorbed = 30296;
+    static constexpr int kTextTypeChanged = 30297;
 
     // Selection state.
     bool selezioneValida = false;
+    int tipoSelezionato = -1;          // the type (accessory 78) the selection was made for; -1 not known
     double portataVapore = 0.0;        // kg/h
     int nLance = 0;
     int nLanceProduttore = 0;
@@ -93,6 +96,11 @@ public:
     bool CheckSteamFlow(QString& message);
     // x_out = x_in + deltax·(1 − fattsic/100) at the inlet temperature; false above saturation.
     bool ComputeSteamOutletState();
+    // g/kg of the rise that the air at the inlet state cannot absorb (beyond saturation); 0 when
+    // it takes it all.
+    double UnabsorbedRise() const;
+    // What the air cannot absorb, in g/kg and kg/h, with its saturation at the inlet temperature.
+    QString UnabsorbedMessage() const;
     void ResetSelection();
     // The steam calculation of types 306 and 210 for `portataVapore`: the rise, the outlet
     // state, the producers and distributors. False with `message` when nothing can be chosen;
@@ -127,7 +135,8 @@ public:
 
     bool IsValid() const override;
     bool NeedsSelection() const;
-    // A separator with PVC fins takes at most two folds: three folds become two.
+    // A separator with PVC fins takes at most two folds: three folds become two. Another type
+    // than the one sized (not while the unit loads) loses the selection, and the title says so.
     void OnAccessoryChanged(int accessory, int value) override;
     double GetLength() const override;
     double GetWeight() override;

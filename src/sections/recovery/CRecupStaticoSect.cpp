@@ -484,3 +484,10 @@ PictureOverlays CRecupStaticoSect::GetPictureOverlays(const PictureSizeOf& sizeO
 {
     return RecoveryPictureOverlays::Plate(*this, sizeOf);
 }
+
+void CRecupStaticoSect::SelectionAccessoryChanged(int accessory)
+{
+    if (accessory == kPlateAccessory || accessory == kConstructionAccessory || accessory == kBypassAccessory ||
+        accessory == kPackOptionAccessory)
+        Reselect(RecoveryTextIds::kTextOptionsChanged);
+}

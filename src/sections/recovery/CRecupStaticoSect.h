@@ -17,6 +17,8 @@ public:
     static constexpr int kLayoutUpright = 231;
     static constexpr int kPlateAccessory = 87;         // 233: coated plates
     static constexpr int kCoatedPlates = 233;
+    static constexpr int kConstructionAccessory = 88;   // the pack's construction
+    static constexpr int kPackOptionAccessory = 284;    // a further option of the pack
     static constexpr int kBypassAccessory = 89;        // 237 or 525: by-pass beside the pack
     static constexpr int kBypassValue = 237;
     static constexpr int kBypassValue2 = 525;
@@ -92,6 +94,10 @@ public:
     void AddProductionEntities(IPanelModule& module) override;
 
 protected:
+    // The plate coating (87), its construction (88), the by-pass (89) and accessory 284 change the
+    // pack: the plate is chosen again (the same model when still listed); other accessories leave
+    // the choice as it is.
+    void SelectionAccessoryChanged(int accessory) override;
     void RunEngine(RecoverySelection& selection) override;
     bool TakeSolution(int engineIndex) override;
     double DesignPressureDrop(bool supply) const override;

@@ -159,6 +159,11 @@ void CRecuperatoreSect::SizeRecirculationDamper(double returnFlow)
     settings.aspectLimit = usual;
 }
 
+double CRecuperatoreSect::GetAirRatio() const
+{
+    return m_inputs.PORTESTERNA > 0.0 ? m_inputs.PORTESPULSA / m_inputs.PORTESTERNA : -1.0;
+}
+
 double CRecuperatoreSect::DamperWeight() const
 {
     double kg = 0.0;
@@ -282,6 +287,55 @@ bool CRecuperatoreSect::TakeNewDesignStates()
     return false;
 }
 
+bool CRecuperatoreSect::Reselect(int textId)
+{
+    const QString model = ChosenSummary().model;
+    const RecoverySelection selection = Calculate();
+    int row = selection.AutomaticChoice();
+    for (int listed : selection.ListedRows())
+        if (selection.rows[listed].model == model)
+            row = listed;
+    if (row >= 0 && ApplySolution(selection, row))
+        return true;
+    ClearSelection(textId);
+    return false;
+}
+
+void CRecuperatoreSect::ClearSelection(int textId)
+{
+    m_bCalculated = false;
+    m_basis.reset();
+    SetMessageText(g_Language.GetText(textId));
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+}
+
+void CRecuperatoreSect::RememberSelectionBasis()
+{
+    RecoverySelectionBasis basis;
+    basis.supplyPartFlow = PartFlow(PartValue::kSupplyPart);
+    basis.returnPartFlow = PartFlow(PartValue::kReturnPart);
+    for (auto it = Accessories().cbegin(); it != Accessories().cend(); ++it)
+        basis.accessories.insert(it.key(), it.value().IDValAccessorio);
+    m_basis = basis;
+}
+
+bool CRecuperatoreSect::FlowsChangedSinceSelection() const
+{
+    return m_basis && (PartFlow(PartValue::kSupplyPart) != m_basis->supplyPartFlow ||
+                       PartFlow(PartValue::kReturnPart) != m_basis->returnPartFlow);
+}
+
+void CRecuperatoreSect::OnAccessoryChanged(int accessory, int value)
+{
+    CBaseSect::OnAccessoryChanged(accessory, value);
+    if (!m_pUnit || m_pUnit->IsLoading() || !m_bCalculated || !m_basis || !m_basis->AccessoryChanged(accessory, value))
+        return;
+    SelectionAccessoryChanged(accessory);
+    if (m_bCalculated)
+        RememberSelectionBasis();
+}
+
 void CRecuperatoreSect::TakeStreamsOnce()
 {
     if (m_pUnit && !m_pUnit->IsLoading() && m_pUnitGeometry && m_inputs.PORTESTERNA <= 0.0 && m_inputs.PORTESPULSA <= 0.0)
@@ -298,6 +352,15 @@ bool CRecuperatoreSect::CheckSection(bool firstPass)
 {
     // A new section takes the unit's design states and part flows once it stands in the unit.
     TakeStreamsOnce();
+    if (m_bCalculated && m_pUnit && !m_pUnit->IsLoading()) {
+        if (!m_basis) {
+            RememberSelectionBasis();   // a loaded unit: its exchanger was chosen for what it holds
+        } else if (FlowsChangedSinceSelection()) {
+            m_inputs.PORTESTERNA = PartFlow(PartValue::kSupplyPart);
+            m_inputs.PORTESPULSA = PartFlow(PartValue::kReturnPart);
+            ClearSelection(RecoveryTextIds::kTextFlowsChanged);
+        }
+    }
     if (!firstPass)
         SizeDampers();
     return firstPass || IsValid();
@@ -322,12 +385,17 @@ bool CRecuperatoreSect::ApplySolution(const RecoverySelection& selection, int ro
     if (!TakeSolution(selection.rows[row].engineIndex))
         return false;
     m_bCalculated = true;
+    SetMessageText(QString());
+    RememberSelectionBasis();
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
     return true;
 }
 
-bool CRecuperatoreSect::IsValid() const { return CBaseSect::IsValid() && m_bCalculated; }
+bool CRecuperatoreSect::IsValid() const
+{
+    return CBaseSect::IsValid() && m_bCalculated && !FlowsChangedSinceSelection();
+}
 
 double CRecuperatoreSect::GetPressureDrop() { return IsValid() ? StreamPressureDrop(true) : -1.0; }
 
@@ -519,6 +587,7 @@ bool CRecuperatoreSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBa
 bool CRecuperatoreSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
 {
     m_bCalculated = false;
+    m_basis.reset();
     m_nIdSezOfferta = idSezOfferta;
     if (!LoadKindRow(db, idSezOfferta, error) || !LoadSolutionRow(db, idSezOfferta, error)) {
         error = QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName, error);

@@ -13,10 +13,12 @@
 #include "sections/recovery/RecoveryImposedSize.h"
 #include "sections/recovery/RecoveryInputs.h"
 #include "sections/recovery/RecoverySelection.h"
+#include "sections/recovery/RecoverySelectionBasis.h"
 #include "sections/recovery/RecoverySummerFigures.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class CSerrandeSect;
 class DbQuery;
@@ -76,6 +78,15 @@ public:
     // listed or out of range.
     bool ApplySolution(const RecoverySelection& selection, int row);
     bool IsCalculated() const { return m_bCalculated; }
+    // Whether the unit's supply or return part flow differs from the one the chosen exchanger was
+    // selected for (false while that is not known, before the first check of a loaded unit).
+    bool FlowsChangedSinceSelection() const;
+    // The chosen exchanger no longer holds: the section is not calculated, the unit's price no
+    // longer holds and the section's title says why (`textId`).
+    void ClearSelection(int textId);
+    // Calculates again and keeps the same exchanger model when the engine still lists it, else
+    // the automatic choice; false (the selection cleared with `textId`) when none is listed.
+    bool Reselect(int textId);
     // The chosen solution as the grid shows it; empty model while not calculated.
     virtual RecoveryChoice ChosenSummary() const = 0;
     // The dimensions the kind lets the user impose on the selection, in the page's order.
@@ -107,6 +118,9 @@ public:
     double GetSidePressureDrop(int type) const;
     static constexpr int kSupplySideDrop = 2;
     static constexpr int kExhaustSideDrop = 3;
+    // The exchanger's own air ratio: the exhaust air through it over the outdoor air through it,
+    // as its streams stand (the Eurovent class limits it); -1 while it carries no outdoor air.
+    double GetAirRatio() const override;
 
     // The height of the section's horizontal partition between its supply and its return part,
     // mm: the supply part's inner height and the casing's frame offset above and below it. The
@@ -121,8 +135,13 @@ public:
     // The base data, and the dampers' accessories with their catalogue defaults where the damper
     // holds no choice, as their grids show them: a damper's figures do not wait for its view.
     bool LoadCatalogData() override;
-    // Takes the unit's design states and part flows while both flows are still 0.
+    // Takes the unit's design states and part flows while both flows are still 0. A chosen
+    // exchanger whose unit part flows changed since its choice is cleared (the streams take the
+    // new part flows, the title says why).
     bool CheckSection(bool firstPass) override;
+    // An accessory changed by the user after the choice (not while the unit loads): the kind's
+    // rule (SelectionAccessoryChanged) decides what becomes of the chosen exchanger.
+    void OnAccessoryChanged(int accessory, int value) override;
     // A new section takes the unit's design states and part flows at once, so that its page
     // opens with the streams of the unit it now stands in.
     void OnPlaced() override;
@@ -172,6 +191,9 @@ public:
     void GetShortDescription(QStringList& lines) const override;
 
 protected:
+    // A changed accessory of a section holding a chosen exchanger: wheels lose the choice, plates
+    // choose again where the accessory changes the pack.
+    virtual void SelectionAccessoryChanged(int accessory) = 0;
     // The kind's engine run and the rows it gives; `selection` holds the checked inputs' result.
     virtual void RunEngine(RecoverySelection& selection) = 0;
     // Takes solution `engineIndex` of the last engine run as the chosen one.
@@ -217,6 +239,8 @@ protected:
     bool m_bCalculated = false;
 
 private:
+    void RememberSelectionBasis();
+    std::optional<RecoverySelectionBasis> m_basis;   // empty while not known
     std::array<std::unique_ptr<CSerrandeSect>, kDamperCount> m_dampers;
     std::unique_ptr<RecoveryFilterBanks> m_filterBanks;
     std::vector<RecoveryDamperLine> m_damperLines;

@@ -225,6 +225,74 @@ TEST(GeometryChoice, AllThreeFailingReportsTheLastFailure)
     EXPECT_TRUE(outcome.messages[0].withVelocityLimits);
 }
 
+// A geometry whose liquid drop stays above the limit (2008) cannot win the choice, even when it
+// is the cheapest; when every geometry stays above it, the choice fails and says why.
+TEST(GeometryChoice, AGeometryAboveTheLiquidDropLimitCannotWin)
+{
+    const auto answer = [](bool p3012Over, bool othersOver) {
+        return [=](const CoilRatingInput& in, CoilRatingResults& r, int) {
+            const bool p3012 = static_cast<int>(in.geometryCode) == CoilGeometryLists::kP3012;
+            Answer(r, CompleteResults(4, p3012 ? 700 : 900));
+            if (p3012 ? p3012Over : othersOver) {
+                r.errorCode = 2008.0;
+                return 0;
+            }
+            return 1;
+        };
+    };
+    CoilRatingRequest q = HeatingRequest();
+    q.row.TIPOSELEZIONE = 1;
+    ScriptedCoilEngine cheapestOver(answer(true, false));
+    const CoilRatingOutcome kept = WaterCoilRating(cheapestOver).Rate(q);
+    ASSERT_TRUE(kept.IsAccepted());
+    EXPECT_NE(kept.row.TipoBatt, CoilGeometryLists::kP3012);
+    EXPECT_TRUE(kept.messages.empty());
+
+    ScriptedCoilEngine allOver(answer(true, true));
+    const CoilRatingOutcome refused = WaterCoilRating(allOver).Rate(q);
+    EXPECT_EQ(refused.status, CoilRatingOutcome::Status::Failed);
+    ASSERT_EQ(refused.messages.size(), 1u);
+    EXPECT_EQ(refused.messages[0].textId, WaterCoilRating::kTextDropAboveLimit);
+    EXPECT_EQ(refused.row.Ranghi, 0);
+}
+
+// Rows come in whole steps: a coil that exceeds its target by more than the margin is accepted
+// and the user is told; within the margin, or with the rows given, nothing is said.
+struct SetPointCase
+{
+    const char* name;
+    int target;
+    double percentage;   // result 12
+    bool told;
+};
+
+class SetPointMarginTest : public ::testing::TestWithParam<SetPointCase> {};
+
+TEST_P(SetPointMarginTest, ACoilWellAboveItsTargetIsToldOf)
+{
+    const SetPointCase& c = GetParam();
+    ScriptedCoilEngine engine([c](const CoilRatingInput&, CoilRatingResults& r, int) {
+        Answer(r, CompleteResults(3, 900));
+        r.rowsPercentage = c.percentage;
+        return 1;
+    });
+    CoilRatingRequest q = HeatingRequest();
+    q.row.TipoPotenza = static_cast<short>(c.target);
+    q.requiredValue = c.target == kTargetRows ? 3.0 : 25.0;
+    const CoilRatingOutcome outcome = WaterCoilRating(engine).Rate(q);
+    ASSERT_TRUE(outcome.IsAccepted());
+    EXPECT_EQ(outcome.sectionMessage == WaterCoilRating::kTextAboveSetPoint, c.told);
+    EXPECT_EQ(outcome.messages.size(), c.told ? 1u : 0u);
+    EXPECT_DOUBLE_EQ(outcome.product.PercentualeRanghi, c.percentage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Margins, SetPointMarginTest, ::testing::Values(
+    SetPointCase{"OutletTargetExceededBy37Percent", kTargetOutletTemp, 37.0, true},
+    SetPointCase{"OutletTargetWithinTheMargin", kTargetOutletTemp, 8.0, false},
+    SetPointCase{"CapacityTargetExceeded", 1, 15.0, true},
+    SetPointCase{"RowsGivenSayNothing", kTargetRows, 0.0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- the rater's answer ------------------------------------------------------------------------
 
 TEST(RaterAnswer, AFailureWithoutResultsIsNoRating)

@@ -23,6 +23,7 @@
 
 namespace {
 
+constexpr int kTextCondensate = 47523;
 constexpr int kTextGeometry = 47000;
 constexpr int kTextPitch = 47010;
 constexpr int kTextTube = 47020;
@@ -482,7 +483,7 @@ void CBatteriaBaseView::ShowResults()
     const bool rated = m_section.IsRated();
     const auto show = [rated](QLabel* label, const QString& text) { label->setText(rated ? text : QString()); };
     show(m_pDesignation, r.Sigla);
-    show(m_pRows, QStringLiteral("NR %1").arg(r.Ranghi));
+    show(m_pRows, QStringLiteral("NR %1 (%2%)").arg(r.Ranghi).arg(p.PercentualeRanghi, 0, 'f', 1));
     show(m_pCapacity, QStringLiteral("%1 kW").arg(r.Potenza / kKcalPerKw, 0, 'f', 2));
     show(m_pOutletTemp, QStringLiteral("%1 \u00B0C").arg(r.Tgout, 0, 'f', 1));
     show(m_pOutletHumidity, QStringLiteral("%1 %").arg(r.Umgout, 0, 'f', 1));
@@ -497,7 +498,12 @@ void CBatteriaBaseView::ShowResults()
     show(m_pLiquidFlow, QStringLiteral("%1 %2").arg(r.PortataLiq, 0, 'f', 0).arg(flowUnit));
     show(m_pLiquidDrop, QStringLiteral("%1 kPa").arg(r.DpLiq, 0, 'f', 1));
     show(m_pSurface, QStringLiteral("%1 m\u00B2").arg(r.Superficie, 0, 'f', 1));
-    show(m_pSensibleRatio, QStringLiteral("S/T %1").arg(r.RappST, 0, 'f', 2));
+    const bool cooling = m_section.GetMode() == CBatteriaSect::kCoolingMode;
+    show(m_pSensibleRatio, cooling ? QStringLiteral("S/T %1 - %2 %3 kg/h")
+                                         .arg(r.RappST, 0, 'f', 2)
+                                         .arg(g_Language.GetText(kTextCondensate))
+                                         .arg(r.Condensa, 0, 'f', 1)
+                                   : QStringLiteral("S/T %1").arg(r.RappST, 0, 'f', 2));
     const std::optional<double> diameter = m_section.GetConnectionDiameter(true);
     show(m_pConnection, diameter ? QStringLiteral("%1 (\u00D8 %2 mm)").arg(r.COLLIN).arg(*diameter, 0, 'f', 1)
                                  : g_Language.GetText(kTextUnknownConnection).arg(r.COLLIN));

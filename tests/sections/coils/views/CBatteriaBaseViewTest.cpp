@@ -90,7 +90,7 @@ TEST_F(CoilViewTest, RowsAndPitchChosenByHandAreRatedAndShown)
     EXPECT_DOUBLE_EQ(m_coil->Row().PassoAlette, 3.0);
     EXPECT_EQ(m_coil->Row().TipoBatt, 1);
     EXPECT_TRUE(m_coil->IsValid());
-    EXPECT_EQ(Text("coilRows"), QStringLiteral("NR 6"));
+    EXPECT_EQ(Text("coilRows"), QStringLiteral("NR 6 (0.0%)"));
     EXPECT_EQ(Text("coilDesignation"), m_coil->Row().Sigla);
     EXPECT_FALSE(m_coil->Row().Sigla.isEmpty());
     EXPECT_EQ(Text("coilCapacity"), QStringLiteral("%1 kW").arg(m_coil->Row().Potenza / 860.0, 0, 'f', 2));

@@ -390,3 +390,118 @@ TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpeni
         EXPECT_FALSE(view.Selection()->findChild<QCheckBox*>("bypassDampers")->isVisible());
     }
 }
+
+// --- a chosen exchanger that no longer holds ---------------------------------------------------
+
+namespace {
+
+// Chooses `value` for `accessory` in the section's accessory grid, as a person picks it.
+void ChooseAccessory(CBaseView& grid, int accessory, int value)
+{
+    SectionAccessoryGridModel& model = grid.Grid()->Model();
+    const int row = model.RowOfAccessory(accessory);
+    ASSERT_GE(row, 0) << accessory;
+    ASSERT_TRUE(model.ChooseValue(row, value)) << accessory << " " << value;
+}
+
+// The section's view, open, with the exchanger the user calculated and applied in it.
+struct ChosenInView
+{
+    explicit ChosenInView(CRecuperatoreSect& section) : grid(new CBaseView), view(nullptr, section, Grid(grid, section))
+    {
+        view.show();
+        QTest::mouseClick(view.Selection()->findChild<QPushButton*>(QStringLiteral("calculate")), Qt::LeftButton);
+        QTest::mouseClick(view.Selection()->findChild<QPushButton*>(QStringLiteral("apply")), Qt::LeftButton);
+    }
+    static CBaseView* Grid(CBaseView* grid, CRecuperatoreSect& section)
+    {
+        grid->SetSection(&section);
+        return grid;
+    }
+
+    CBaseView* grid;   // owned by the view
+    CRecuperatoreView view;
+};
+
+} // namespace
+
+// A wheel whose rotor or speed control changes after its choice loses it (not valid, no price,
+// its title says why) until it is calculated and applied again, which prices the new wheel.
+TEST_F(CRecuperatoreViewTest, WheelLosesItsChoiceWhenItsRotorOrDriveChanges)
+{
+    for (const auto& [accessory, value] : {std::pair{CRecupRotativoSect::kRotorAccessory, 452},
+                                           std::pair{CRecupRotativoSect::kSpeedAccessory, CRecupRotativoSect::kVariableSpeedValue}}) {
+        CRecuperatoreSect* wheel = Add(kRotaryRecovery);
+        ASSERT_NE(wheel, nullptr);
+        {
+        auto* grid = new CBaseView;
+        grid->SetSection(wheel);
+        CRecuperatoreView view(nullptr, *wheel, grid);
+        view.show();
+        CRecoverySelectionPage& page = *view.Selection();
+        Click(page, "calculate");
+        Click(page, "apply");
+        ASSERT_TRUE(wheel->IsValid()) << page.findChild<QLabel*>("message")->text().toStdString();
+        const RecoveryChoice before = wheel->ChosenSummary();
+
+        ChooseAccessory(*grid, accessory, value);
+        EXPECT_FALSE(wheel->IsCalculated()) << accessory;
+        EXPECT_FALSE(wheel->IsValid());
+        EXPECT_LT(wheel->GetPressureDrop(), 0.0);
+        EXPECT_EQ(wheel->GetMessageText(), g_Language.GetText(RecoveryTextIds::kTextOptionsChanged));
+
+        Click(page, "calculate");
+        Click(page, "apply");
+        ASSERT_TRUE(wheel->IsValid());
+        EXPECT_TRUE(wheel->GetMessageText().isEmpty());
+        if (accessory == CRecupRotativoSect::kRotorAccessory)
+            EXPECT_NE(wheel->ChosenSummary().price, before.price);   // a hygroscopic rotor costs more
+        }
+        m_unit.RemoveSection(wheel->GetPosition() - 1);
+    }
+}
+
+// A plate whose by-pass changes after its choice is chosen again for it (the pack with its
+// by-pass, or no plate and the reason when none fits).
+TEST_F(CRecuperatoreViewTest, PlateIsChosenAgainWhenItsBypassChanges)
+{
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
+    ASSERT_NE(plate, nullptr);
+    ChosenInView chosen(*plate);
+    ASSERT_TRUE(plate->IsValid());
+    ASSERT_EQ(plate->GetBypassWidth(), 0);
+
+    ChooseAccessory(*chosen.grid, CRecupStaticoSect::kBypassAccessory, CRecupStaticoSect::kBypassValue);
+    if (plate->IsCalculated()) {
+        EXPECT_GT(plate->GetBypassWidth(), 0);
+        EXPECT_TRUE(plate->GetMessageText().isEmpty());
+    } else {
+        EXPECT_EQ(plate->GetMessageText(), g_Language.GetText(RecoveryTextIds::kTextOptionsChanged));
+    }
+}
+
+// A plate chosen at 5000 m³/h is not valid once the unit carries 6500 m³/h: the unit's check
+// clears it, its streams take the new flows and its title says why.
+TEST_F(CRecuperatoreViewTest, PlateChosenAtOneFlowIsNotValidAfterTheUnitFlowChanges)
+{
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
+    ASSERT_NE(plate, nullptr);
+    ChosenInView chosen(*plate);
+    ASSERT_TRUE(plate->IsValid());
+    m_unit.ValidateSections(false);
+    ASSERT_TRUE(plate->IsValid());   // the unit's check alone changes nothing
+
+    ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 6500));
+    EXPECT_FALSE(plate->IsValid());
+    m_unit.ValidateSections(false);
+    EXPECT_FALSE(plate->IsCalculated());
+    EXPECT_EQ(plate->GetInputs().PORTESTERNA, 6500.0);
+    EXPECT_EQ(plate->GetMessageText(), g_Language.GetText(RecoveryTextIds::kTextFlowsChanged));
+
+    CRecoverySelectionPage& page = *chosen.view.Selection();
+    page.Reload();
+    Click(page, "calculate");
+    Click(page, "apply");
+    EXPECT_TRUE(plate->IsValid());
+    EXPECT_EQ(plate->GetInputs().PORTESTERNA, 6500.0);
+}

@@ -1,0 +1,387 @@
+#include "regression/RegressionRun.h"
+
+#include "data/CCatalogue.h"
+#include "data/CDatabases.h"
+#include "offer/COffer.h"
+#include "offer/ChosenSize.h"
+#include "offer/UnitRecalculation.h"
+#include "offer/storage/COfferStore.h"
+#include "platform/DbQuery.h"
+#include "platform/MessageSink.h"
+#include "pricing/UnitCosting.h"
+#include "regression/RegressionWorkers.h"
+#include "regression/TestResultsDb.h"
+#include "regression/UnitTestFigures.h"
+#include "sizing/MachineSizeReader.h"
+#include "sizing/UnitSizeReload.h"
+
+#include <QDir>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+constexpr double kVelocityTolerance = 1e-9;   // m/s: the last step of a range is taken
+
+// The air flow through the coil face W x H (mm) at face velocity `v` (m/s), whole m³/h.
+int FlowAt(double v, int w, int h) { return static_cast<int>(v * 3600.0 * w * h / 1000.0 / 1000.0); }
+
+// What a worker's units say: kept for the run's log, never shown in a window.
+class RecordingSink : public MessageSink
+{
+public:
+    void Show(Level, const QString& caption, const QString& text) override
+    {
+        lines << (caption.isEmpty() ? text : caption + QStringLiteral(": ") + text);
+    }
+    bool Ask(const QString& caption, const QString& text, bool defaultAnswer) override
+    {
+        Show(Level::Info, caption, text);
+        return defaultAnswer;
+    }
+    QStringList lines;
+};
+
+} // namespace
+
+struct RegressionRun::JobResult
+{
+    std::vector<TestUnitResult> units;
+    QStringList messages;
+    QString error;
+};
+
+// A worker thread's work on the run's jobs, with the thread's kept sessions and catalogue copy
+// and a message sink of its own, installed for its thread while it computes jobs.
+class RegressionRun::Worker
+{
+public:
+    Worker(const RegressionRun& run, RegressionWorkers::Sessions& sessions) : m_run(run), m_sessions(sessions) {}
+
+    // Reads the sizes of the catalogue; false and `error` when they cannot be read.
+    bool ReadSizes(QString& error) { return MachineSizeReader::Read(m_sessions.databases.m_dbMacchine, m_sizes, error); }
+
+    void Install(bool on)
+    {
+        CDatabases::UseForThisThread(on ? &m_sessions.databases : nullptr);
+        CCatalogue::UseForThisThread(on ? &m_sessions.catalogue : nullptr);
+        MessageSink::InstallForThread(on ? &m_sink : nullptr);
+    }
+
+    JobResult Compute(const Job& job)
+    {
+        m_sink.lines.clear();
+        JobResult result;
+        COffer unit;
+        if (!Load(unit, job, result.error)) {
+            result.messages = m_sink.lines;
+            return result;
+        }
+        const RegressionOptions& o = m_run.m_options;
+        const bool flowFromV = o.allSizes || o.flowFromCoil;
+        const MachineSizeRow* size = job.size ? &*job.size : OwnSize(unit);
+        const int ownMachine = unit.m_row.IDMacchina;
+        for (double v = o.velocityFrom; v <= (o.flowFromCoil ? o.velocityTo : o.velocityFrom) + kVelocityTolerance;
+             v += RegressionOptions::kVelocityStep) {
+            if (flowFromV && size)
+                ApplySize(unit, *size, v, ownMachine);
+            Recompute(unit);
+            result.units.push_back(UnitTestFigures::Take(unit, job.idOffer, job.idRow, unit.m_row.Portata));
+        }
+        result.messages = m_sink.lines;
+        return result;
+    }
+
+private:
+    // Opens the stored unit as the program opens a unit of an offer; the loaded unit is detached
+    // from the test archive (a later save would make it a new offer).
+    bool Load(COffer& unit, const Job& job, QString& error)
+    {
+        unit.m_bAutoTest = true;
+        unit.m_bFromTemplate = true;
+        COfferStore store(m_sessions.databases);
+        const bool loaded = store.LoadUnit(unit, job.idOffer, job.idRow, true);
+        unit.m_bFromTemplate = false;
+        if (!loaded) {
+            error = QStringLiteral("Errore nel caricamento dell'offerta (ID %1-%2)").arg(job.idOffer).arg(job.idRow);
+            return false;
+        }
+        QString sizeError;
+        if (!UnitSizeReload::Read(m_sessions.databases.m_dbMacchine, unit, sizeError))
+            m_sink.lines << sizeError;
+        unit.m_unitRows.clear();
+        unit.m_bNewUnit = true;
+        unit.m_bNewOffer = true;
+        unit.m_row.Riferimento.clear();
+        unit.m_bAutoSizing = m_run.m_options.flowFromCoil;
+        unit.RemeasureUnit();
+        return true;
+    }
+
+    const MachineSizeRow* OwnSize(const COffer& unit) const
+    {
+        const auto found = std::find_if(m_sizes.begin(), m_sizes.end(), [&](const MachineSizeRow& s) {
+            return s.idMacchina == unit.m_row.IDMacchina;
+        });
+        return found == m_sizes.end() ? nullptr : &*found;
+    }
+
+    // The size and the air flow of face velocity `v` for both parts, as the next-size command
+    // applies a size; the sections take the catalogue data of a size other than the unit's own.
+    static void ApplySize(COffer& unit, const MachineSizeRow& size, double v, int ownMachine)
+    {
+        unit.InvalidatePrice();
+        const int flow = FlowAt(v, size.b1, size.h1);
+        unit.m_row.Portata = flow;
+        unit.ApplyMachineSize({size, v});
+        if (unit.HasReturnPart())
+            ChosenSize::CopyToReturn(flow, unit.m_row, unit.m_size);
+        unit.FinishSizing();
+        unit.UpdateAirStates();
+        if (size.idMacchina != ownMachine || unit.m_row.IDMacchina != size.idMacchina)
+            unit.SetMachine(size.idMacchina);
+    }
+
+    // The full recalculation and the price, as before a print of the offer.
+    static void Recompute(COffer& unit)
+    {
+        unit.ValidateSections(true);
+        UnitRecalculation(unit).RecalculateUnit();
+        unit.UpdateAirStates();
+        if (!UnitCosting::PriceUnit(unit))
+            ShowWarning(unit.GetUnitPrice().error);
+    }
+
+    const RegressionRun& m_run;
+    RegressionWorkers::Sessions& m_sessions;
+    RecordingSink m_sink;
+    std::vector<MachineSizeRow> m_sizes;
+};
+
+RegressionRun::RegressionRun(Source source, RegressionOptions options)
+    : m_source(std::move(source)), m_options(options)
+{
+}
+
+RegressionRun::~RegressionRun() = default;
+
+bool RegressionRun::Prepare(CDBCmdBase& catalogue)
+{
+    m_jobs.clear();
+    m_results.clear();
+    m_error.clear();
+    CDBCmdBase archive(QStringLiteral("offertetest"));
+    DataSource source;
+    if (!OpenDataSource(m_source.testArchiveFile, source, m_error)) {
+        m_error = QStringLiteral("Unable to open OFFERTE TEST MDB\n") + m_error;
+        return false;
+    }
+    source.readOnly = true;
+    if (!archive.OpenSession(source)) {
+        m_error = QStringLiteral("Unable to open OFFERTE TEST MDB\n") + archive.LastError();
+        return false;
+    }
+    return ReadJobs(archive, catalogue);
+}
+
+bool RegressionRun::ReadJobs(CDBCmdBase& archive, CDBCmdBase& catalogue)
+{
+    DbQuery offers;
+    if (!archive.OpenQuery(offers, QStringLiteral("SELECT IDOffer FROM OFFERTE ORDER BY IDOffer"))) {
+        m_error = archive.LastError();
+        return false;
+    }
+    if (offers.IsEOF()) {
+        m_error = QStringLiteral("Nessuna offerta salvata per effettuare il test. Operazione annullata");
+        return false;
+    }
+    const int firstOffer = offers.GetInt(1);
+    const int from = m_options.filterOfferFrom != 0 ? m_options.filterOfferFrom : firstOffer;
+    QString where;
+    QVariantList values;
+    if (m_options.filterUnitId != 0) {
+        where = QStringLiteral("IDOfferRighe = ?");
+        values = {m_options.filterUnitId};
+    } else if (m_options.filterOfferTo > 0) {
+        where = QStringLiteral("IDOffer >= ? AND IDOffer <= ?");
+        values = {from, m_options.filterOfferTo};
+    } else if (m_options.filterOfferFrom != 0) {
+        where = QStringLiteral("IDOffer = ?");
+        values = {from};
+    } else {
+        where = QStringLiteral("1 = 1");
+    }
+    DbQuery rows;
+    if (!archive.OpenQuery(rows,
+                           QStringLiteral("SELECT IDOffer, IDOfferRighe, Serie FROM OFFERTE_RIGHE WHERE ") + where +
+                               QStringLiteral(" ORDER BY IDOffer, IDOfferRighe"),
+                           values)) {
+        m_error = archive.LastError();
+        return false;
+    }
+    if (m_options.allSizes && !MachineSizeReader::Read(catalogue, m_allSizes, m_error))
+        return false;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        const int idOffer = rows.GetInt(1);
+        const int idRow = rows.GetInt(2);
+        if (!m_options.allSizes) {
+            m_jobs.push_back({idOffer, idRow, std::nullopt});
+            continue;
+        }
+        std::vector<MachineSizeRow> sizes;
+        if (!SizesOfSeries(catalogue, rows.GetInt(3), sizes))
+            return false;
+        for (const MachineSizeRow& size : sizes)
+            m_jobs.push_back({idOffer, idRow, size});
+    }
+    return true;
+}
+
+bool RegressionRun::SizesOfSeries(CDBCmdBase& catalogue, int serie, std::vector<MachineSizeRow>& sizes)
+{
+    DbQuery q;
+    if (!catalogue.OpenQuery(q, QStringLiteral("SELECT IDMACCHINA FROM MACCHINE WHERE IDSERIE = ? ORDER BY IDMACCHINA"),
+                             {serie})) {
+        m_error = catalogue.LastError();
+        return false;
+    }
+    for (; !q.IsEOF(); q.MoveNext()) {
+        const int id = q.GetInt(1);
+        const auto found = std::find_if(m_allSizes.begin(), m_allSizes.end(),
+                                        [id](const MachineSizeRow& s) { return s.idMacchina == id; });
+        if (found != m_allSizes.end())
+            sizes.push_back(*found);
+    }
+    return true;
+}
+
+int RegressionRun::ThreadCount() const
+{
+    const int wanted = m_options.threads > 0 ? m_options.threads
+                                             : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return std::clamp(wanted, 1, std::max(1, static_cast<int>(m_jobs.size())));
+}
+
+RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
+{
+    m_results.assign(m_jobs.size(), JobResult{});
+    m_messages.clear();
+    m_error.clear();
+    const int total = static_cast<int>(m_jobs.size());
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    std::mutex lock;
+    std::condition_variable changed;
+    int done = 0;
+    int last = -1;              // the job started last, for the progress text
+    QStringList openErrors;
+
+    auto work = [&](RegressionWorkers::Sessions* sessions, const QString& openError) {
+        QString error = openError;
+        std::optional<Worker> worker;
+        if (sessions)
+            worker.emplace(*this, *sessions);
+        const bool opened = worker && worker->ReadSizes(error);
+        if (worker)
+            worker->Install(true);
+        while (opened && !stop.load()) {
+            const int job = next.fetch_add(1);
+            if (job >= total)
+                break;
+            {
+                const std::lock_guard<std::mutex> hold(lock);
+                last = job;
+            }
+            JobResult result = worker->Compute(m_jobs[static_cast<size_t>(job)]);
+            if (!result.error.isEmpty())
+                stop.store(true);
+            const std::lock_guard<std::mutex> hold(lock);
+            m_results[static_cast<size_t>(job)] = std::move(result);
+            ++done;
+            changed.notify_all();
+        }
+        if (worker)
+            worker->Install(false);
+        const std::lock_guard<std::mutex> hold(lock);
+        if (!opened) {
+            openErrors << error;
+            stop.store(true);
+        }
+        changed.notify_all();
+    };
+
+    RegressionWorkers ownWorkers;
+    RegressionWorkers& workers = m_workers ? *m_workers : ownWorkers;
+    workers.Start(ThreadCount(), m_source.archiveFolder, m_source.testArchiveFile, CCatalogue::Instance(), work);
+
+    bool cancelled = false;
+    for (;;) {
+        int seen = 0;
+        QString text;
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            changed.wait_for(hold, std::chrono::milliseconds(50));
+            seen = done;
+            if (last >= 0)
+                text = QStringLiteral("ID %1-%2").arg(m_jobs[static_cast<size_t>(last)].idOffer)
+                           .arg(m_jobs[static_cast<size_t>(last)].idRow);
+        }
+        if (progress && !progress(seen, total, text) && !cancelled) {
+            cancelled = true;
+            stop.store(true);
+        }
+        if (seen >= total || stop.load())
+            break;
+    }
+    workers.Wait();
+
+    for (const JobResult& r : m_results) {
+        m_messages << r.messages;
+        if (m_error.isEmpty() && !r.error.isEmpty())
+            m_error = r.error;
+    }
+    if (m_error.isEmpty() && !openErrors.isEmpty())
+        m_error = openErrors.front();
+    if (!m_error.isEmpty())
+        return Outcome::Failed;
+    if (cancelled)
+        return Outcome::Cancelled;
+    return Outcome::Done;
+}
+
+std::vector<TestUnitResult> RegressionRun::Results() const
+{
+    std::vector<TestUnitResult> all;
+    for (const JobResult& r : m_results)
+        all.insert(all.end(), r.units.begin(), r.units.end());
+    return all;
+}
+
+bool RegressionRun::Write(TestResultsDb& results, int idTest)
+{
+    if (!results.BeginResults()) {
+        m_error = results.LastError();
+        return false;
+    }
+    for (const JobResult& r : m_results) {
+        for (const TestUnitResult& unit : r.units) {
+            if (!results.WriteUnit(idTest, unit)) {
+                m_error = results.LastError();
+                results.AbortResults();
+                return false;
+            }
+        }
+    }
+    if (!results.CommitResults()) {
+        m_error = results.LastError();
+        results.AbortResults();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The automatic recalculation of the test offers: reads the unit rows the options select from
+// the test offers archive (an offers database of its own, opened as an explicit source: the
+// program's own sessions are never swapped), recomputes each unit as the program does after
+// opening it (at its own size and air flow, or at every size of its series and every step of
+// the face-velocity range), prices it and takes its figures; then writes them as the rows of
+// one test run, in one transaction.
+// The units are computed on worker threads, each with its own database sessions, its own copy
+// of the catalogue and its own message sink (the messages of a unit go to the run's log, never
+// to a window); the results come back in the order of the unit rows, whatever the threads.
+// The threads are the caller's kept workers (UseWorkers), else threads of the run's own.
+// Owned by its caller; Prepare, Compute and Write are called on the caller's thread (which
+// holds the loaded catalogue), and Compute's progress callback runs there too.
+#include "data/MachineSizeRow.h"
+#include "regression/RegressionOptions.h"
+#include "regression/TestUnitResult.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CDBCmdBase;
+class RegressionWorkers;
+class TestResultsDb;
+
+class RegressionRun
+{
+public:
+    // Where the run reads: the program's archive folder (catalogue, prices, texts) and the file
+    // of the test offers archive.
+    struct Source
+    {
+        QString archiveFolder;
+        QString testArchiveFile;
+    };
+
+    // One unit row at one size: the work of one worker step.
+    struct Job
+    {
+        int idOffer = -1;
+        int idRow = -1;
+        std::optional<MachineSizeRow> size;   // with all sizes: the size to test
+    };
+
+    // Told the units done, the units in all and the unit being computed ("ID 3-12"); false
+    // cancels the run (the units being computed finish, no further one starts).
+    using Progress = std::function<bool(int done, int total, const QString& text)>;
+
+    enum class Outcome { Done, Cancelled, Failed };
+
+    RegressionRun(Source source, RegressionOptions options);
+    ~RegressionRun();
+    RegressionRun(const RegressionRun&) = delete;
+    RegressionRun& operator=(const RegressionRun&) = delete;
+
+    // Reads the unit rows to test (and with all sizes the sizes of their series) from the test
+    // archive and the catalogue session `catalogue`. False and Error() when the test archive
+    // cannot be read or holds no offer.
+    bool Prepare(CDBCmdBase& catalogue);
+    // Computes on `workers` (borrowed, outliving the run) instead of threads of its own.
+    void UseWorkers(RegressionWorkers& workers) { m_workers = &workers; }
+    const std::vector<Job>& Jobs() const { return m_jobs; }
+    // Recomputes every job; the figures in Results(), in job order (a job gives one result per
+    // velocity step). Failed: Error() names the unit that could not be computed.
+    Outcome Compute(const Progress& progress);
+    // Every result, in job order.
+    std::vector<TestUnitResult> Results() const;
+    // Writes the results as the rows of run `idTest` in one transaction; false and Error()
+    // when a statement failed (nothing of the run's rows is then stored).
+    bool Write(TestResultsDb& results, int idTest);
+
+    const QString& Error() const { return m_error; }
+    // What the sections and the costing said while the units were computed, unit by unit.
+    const QStringList& Messages() const { return m_messages; }
+
+private:
+    struct JobResult;
+    class Worker;
+
+    bool ReadJobs(CDBCmdBase& archive, CDBCmdBase& catalogue);
+    bool SizesOfSeries(CDBCmdBase& catalogue, int serie, std::vector<MachineSizeRow>& sizes);
+    int ThreadCount() const;
+
+    Source m_source;
+    RegressionOptions m_options;
+    std::vector<Job> m_jobs;
+    std::vector<JobResult> m_results;
+    std::vector<MachineSizeRow> m_allSizes;
+    QString m_error;
+    QStringList m_messages;
+    RegressionWorkers* m_workers = nullptr;
+};

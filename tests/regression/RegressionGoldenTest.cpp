@@ -1,0 +1,165 @@
+// The regression run over the committed test offers (the sample offers of the demo archive):
+// every figure equals its golden result, a serial and a parallel run agree, and a deliberate
+// change of one price row is found on exactly the rows it touches.
+#include "regression/RegressionArchive.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Lines of `a` that `b` lacks, for a readable failure.
+QStringList Missing(const QStringList& a, const QStringList& b)
+{
+    QStringList out;
+    for (const QString& line : a) {
+        if (!b.contains(line))
+            out << line;
+    }
+    return out;
+}
+
+class RegressionGolden : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(world.IsReady()) << world.Error().toStdString(); }
+    RegressionArchive world;
+};
+
+TEST_F(RegressionGolden, EveryFigureEqualsItsGoldenResult)
+{
+    QString error;
+    if (qEnvironmentVariableIsSet("OVU_REGENERATE_GOLDEN")) {
+        const int run = world.RunTest({}, error);
+        ASSERT_GE(run, 0) << error.toStdString();
+        ASSERT_TRUE(world.WriteGolden(run, error)) << error.toStdString();
+        GTEST_SKIP() << "golden results written to " << RegressionArchive::GoldenFile().toStdString();
+    }
+    const int golden = world.LoadGolden(error);
+    ASSERT_GE(golden, 0) << error.toStdString() << "\nwrite them with: "
+                         << RegressionArchive::RegenerateCommand().toStdString();
+    const int run = world.RunTest({}, error);
+    ASSERT_GE(run, 0) << error.toStdString();
+    ASSERT_GT(world.Results().CountRows(run), 0);
+
+    const QStringList expected = world.FiguresOf(golden);
+    const QStringList found = world.FiguresOf(run);
+    EXPECT_EQ(found, expected) << "Figures differ from the golden results "
+                               << RegressionArchive::GoldenFile().toStdString() << "\n--- golden only:\n"
+                               << Missing(expected, found).join('\n').toStdString() << "\n+++ this build only:\n"
+                               << Missing(found, expected).join('\n').toStdString()
+                               << "\nIf the change of these figures is intended, regenerate with:\n  "
+                               << RegressionArchive::RegenerateCommand().toStdString();
+    bool ok = false;
+    EXPECT_TRUE(world.Results().Compare(golden, run, true, ok).empty());
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(RegressionGolden, ParallelRunGivesTheFiguresOfASerialOne)
+{
+    QString error;
+    RegressionOptions serial;
+    serial.threads = 1;
+    RegressionOptions parallel;
+    parallel.threads = 4;
+    const int one = world.RunTest(serial, error);
+    ASSERT_GE(one, 0) << error.toStdString();
+    const int four = world.RunTest(parallel, error);
+    ASSERT_GE(four, 0) << error.toStdString();
+    EXPECT_EQ(world.FiguresOf(four), world.FiguresOf(one));
+}
+
+} // namespace
+
+namespace {
+
+// The price per kW of an electric heater (demo price list, one row) is read by the electric coil
+// of the sample offer's second unit only (the only section of that kind in the test offers): a
+// run after a change of that row differs from one before it in that unit's price and that
+// section's price, and nowhere else.
+TEST_F(RegressionGolden, AChangedPriceRowShowsOnExactlyTheRowsItTouches)
+{
+    QString error;
+    const int before = world.RunTest({}, error);
+    ASSERT_GE(before, 0) << error.toStdString();
+    QSqlQuery change(world.Archive().Databases().m_dbPrezzi.Database());
+    ASSERT_TRUE(change.exec(QStringLiteral("UPDATE PREZZI SET PREZZO = PREZZO * 2 WHERE CODINTERNO = 'BATTELKW'")));
+    ASSERT_EQ(change.numRowsAffected(), 1);
+    QStringList problems;
+    ASSERT_TRUE(world.Archive().ReloadCatalogue(problems)) << problems.join("; ").toStdString();
+    const int after = world.RunTest({}, error);
+    ASSERT_GE(after, 0) << error.toStdString();
+
+    const QStringList changed = Missing(world.FiguresOf(after), world.FiguresOf(before));
+    ASSERT_EQ(changed.size(), 2) << changed.join('\n').toStdString();
+    EXPECT_TRUE(changed[0].startsWith(QStringLiteral("unit 1-2 "))) << changed[0].toStdString();
+    EXPECT_TRUE(changed[1].contains(QStringLiteral("TEST ROWS - SEZIONI"))) << changed[1].toStdString();
+    EXPECT_TRUE(changed[1].contains(QStringLiteral("IDSEZ=5 "))) << changed[1].toStdString();
+
+    bool ok = false;
+    const std::vector<TestResultsDb::Difference> differences = world.Results().Compare(before, after, true, ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(differences.size(), 1u);
+    EXPECT_EQ(differences[0].idOffer, 1);
+    EXPECT_EQ(differences[0].idRow, 2);
+    EXPECT_GT(differences[0].compared.price, differences[0].reference.price);
+    EXPECT_EQ(differences[0].compared.weight, differences[0].reference.weight);
+}
+
+} // namespace
+
+namespace {
+
+// The air flows a run tests a unit at (unit 2 of the sample offers, demo size 10: coil face
+// B1 1020 x H1 630 mm). Hand calculation: v x 3600 x 1.020 x 0.630 m² = 5783.4, 6361.74 and
+// 6940.08 m³/h at 2.5, 2.75 and 3.0 m/s, whole m³/h.
+TEST_F(RegressionGolden, FlowFromTheCoilStepsTheFaceVelocity)
+{
+    struct Case
+    {
+        double from;
+        double to;
+        std::vector<int> flows;
+    };
+    const Case cases[] = {{2.5, 3.0, {5783, 6361, 6940}}, {3.0, 2.5, {}}, {2.5, 2.5, {5783}}};
+    for (const Case& c : cases) {
+        RegressionOptions options;
+        options.flowFromCoil = true;
+        options.velocityFrom = c.from;
+        options.velocityTo = c.to;
+        options.filterUnitId = 2;
+        RegressionRun run(world.Source(), options);
+        ASSERT_TRUE(run.Prepare(world.Archive().Databases().m_dbMacchine)) << run.Error().toStdString();
+        ASSERT_EQ(run.Compute({}), RegressionRun::Outcome::Done) << run.Error().toStdString();
+        std::vector<int> flows;
+        for (const TestUnitResult& r : run.Results()) {
+            EXPECT_EQ(r.idMacchina, 10);
+            flows.push_back(r.airFlow);
+        }
+        EXPECT_EQ(flows, c.flows) << c.from << " to " << c.to;
+    }
+}
+
+// Every size of the unit's series, each at 2.5 m/s through its own coil face.
+TEST_F(RegressionGolden, AllSizesTestsEverySizeOfTheSeries)
+{
+    QSqlQuery sizes(world.Archive().Databases().m_dbMacchine.Database());
+    ASSERT_TRUE(sizes.exec(QStringLiteral("SELECT IDMACCHINA, B1, H1 FROM MACCHINE WHERE IDSERIE = 2 ORDER BY IDMACCHINA")));
+    std::vector<std::pair<int, int>> expected;
+    while (sizes.next())
+        expected.emplace_back(sizes.value(0).toInt(),
+                              static_cast<int>(2.5 * 3600.0 * sizes.value(1).toInt() * sizes.value(2).toInt() / 1e6));
+    ASSERT_GT(expected.size(), 1u);
+    RegressionOptions options;
+    options.allSizes = true;
+    options.filterUnitId = 2;   // stored with series 2
+    RegressionRun run(world.Source(), options);
+    ASSERT_TRUE(run.Prepare(world.Archive().Databases().m_dbMacchine)) << run.Error().toStdString();
+    ASSERT_EQ(run.Compute({}), RegressionRun::Outcome::Done) << run.Error().toStdString();
+    std::vector<std::pair<int, int>> tested;
+    for (const TestUnitResult& r : run.Results())
+        tested.emplace_back(r.idMacchina, r.airFlow);
+    EXPECT_EQ(tested, expected);
+}
+
+} // namespace
