@@ -31,6 +31,10 @@ constexpr size_t kCriterion = 1;
 constexpr size_t kClassIndex = 2;
 constexpr size_t kHeatRecoveryWeight = 3;
 constexpr int kRecoveryCriterion = 1;
+constexpr int kTextYes = 195117;
+constexpr int kTextNo = 195118;
+constexpr int kTextSupplyHeaterCorrection = 195119;
+constexpr int kTextExhaustHeaterCorrection = 195120;
 
 QString Number(double value) { return FormatMinDecimals(kMaxDecimals, value); }
 
@@ -43,9 +47,9 @@ void AddInputs(std::vector<EuroventBlock::Row>& rows, const std::array<double, 1
         rows.push_back({Text(kTextFirstInput + i * kTextStep), Number(inputs[static_cast<size_t>(i)])});
     const double ratio = inputs[kAirRatio];
     rows.push_back({Text(kTextAirRatio), QStringLiteral("%1 (%2%)").arg(ratio, 0, 'f', 2).arg(ratio * 100.0, 0, 'f', 0)});
-    const auto yesNo = [](double correction) { return correction != 0.0 ? QStringLiteral("Yes") : QStringLiteral("No"); };
-    rows.push_back({QStringLiteral("Supply electric heater correction"), yesNo(inputs[kSupplyHeater])});
-    rows.push_back({QStringLiteral("Exhaust electric heater correction"), yesNo(inputs[kExhaustHeater])});
+    const auto yesNo = [](double correction) { return Text(correction != 0.0 ? kTextYes : kTextNo); };
+    rows.push_back({Text(kTextSupplyHeaterCorrection), yesNo(inputs[kSupplyHeater])});
+    rows.push_back({Text(kTextExhaustHeaterCorrection), yesNo(inputs[kExhaustHeater])});
 }
 
 void AddFigures(std::vector<EuroventBlock::Row>& rows, const std::array<double, 13>& figures, int euroventClass)

@@ -141,7 +141,7 @@ const std::vector<FrameTooltip>& Tooltips()
         {ID_BILL_OF_MATERIALS, 150020, {}}, {ID_PRODUCTION_32858, 13420, {}},
         {ID_SAVE_AS_TEMPLATE, 55020, {}},  {ID_RESET_UNIT, 55000, {}},
         {ID_OPEN_FROM_TEMPLATE_BAR, 55030, {}}, {ID_RESET_UNIT_KEEP_ID, 55010, {}},
-        {ID_APP_ABOUT, -1, QStringLiteral("About TESSORA - OVU")},
+        {ID_APP_ABOUT, 195122, {}},
     };
     return tips;
 }

@@ -34,6 +34,7 @@ protected:
 TEST_F(CAboutDlgTest, ShowsReleaseVersionDateAndNotConnected)
 {
     CAboutDlg dlg(profile, texts, false, {});
+    EXPECT_EQ(dlg.windowTitle(), "Informazioni su OVU");   // the interface language's title
     EXPECT_EQ(Line(dlg, "product"), "OVU Rel. 3.0.7.1 15-02-2023");
     EXPECT_TRUE(Line(dlg, "version").startsWith("Rel. 3.0.7.1 15-02-2023 - Internal Release: 2.0.1.0 Date "));
     EXPECT_EQ(Line(dlg, "cloud"), "Non connesso al cloud");

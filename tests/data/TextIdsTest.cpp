@@ -46,3 +46,22 @@ TEST(TextIds, EveryIdTheCodeUsesExistsInBothLanguages)
         EXPECT_TRUE(english.contains(it.key())) << it.key() << " (" << it.value().toStdString() << ") is missing in English";
     }
 }
+
+// Labels carry their accents and units: no Italian text writes an accented word without its
+// accent ("Umidita", "Velocita", "puo", "piu"), and no label ends in a bare "C" for degrees.
+TEST(TextIds, TextsCarryTheirAccentsAndDegreeSigns)
+{
+    const QString languageDb = QDir(OVU_ARCHIVE_DIR).filePath(DemoArchive::FileName("language"));
+    static const QRegularExpression unaccented(QStringLiteral(R"(\b(Umidita|Velocita|Quantita|puo|piu|perche)\b)"));
+    static const QRegularExpression bareDegrees(QStringLiteral(R"(\s(T|temperatura|temperature|outlet)?\s?C$)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    for (const char* language : {"Italiano", "English"}) {
+        const QHash<int, QString> texts = LanguageTableTexts(languageDb, language);
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+            if (QLatin1String(language) == QLatin1String("Italiano"))
+                EXPECT_FALSE(unaccented.match(it.value()).hasMatch()) << it.key() << ": " << it.value().toStdString();
+            EXPECT_FALSE(bareDegrees.match(it.value()).hasMatch()) << language << " " << it.key() << ": "
+                                                                   << it.value().toStdString();
+        }
+    }
+}

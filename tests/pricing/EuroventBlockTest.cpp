@@ -99,6 +99,19 @@ TEST_F(EuroventBlockTest, AirRatioAndHeaterCorrections)
     EXPECT_EQ(exhaust->value, QStringLiteral("No"));
 }
 
+// In an Italian interface the corrections and their answers are Italian too.
+TEST_F(EuroventBlockTest, HeaterCorrectionsSpeakTheInterfaceLanguage)
+{
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+    const auto rows = EuroventBlock::Rows(Priced(0, 1), EuroventBlock::kFirst);
+    const EuroventBlock::Row* supply = Find(rows, QStringLiteral("Correzione batteria elettrica di mandata"));
+    const EuroventBlock::Row* exhaust = Find(rows, QStringLiteral("Correzione batteria elettrica di ripresa"));
+    ASSERT_NE(supply, nullptr);
+    ASSERT_NE(exhaust, nullptr);
+    EXPECT_EQ(supply->value, QStringLiteral("S\u00EC"));
+    EXPECT_EQ(exhaust->value, QStringLiteral("No"));
+}
+
 TEST_F(EuroventBlockTest, DesignClimateBlockIsMarked)
 {
     UnitPrice price = Priced(1, 1);

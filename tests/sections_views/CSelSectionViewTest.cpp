@@ -14,12 +14,15 @@
 #include "sections/core/views/CSelSectionView.h"
 #include "offer/OvuHints.h"
 #include "app/views/CMainFrame.h"
+#include "ui/FrameLayout.h"
 #include "ui/views/CTrackLookButton.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +66,40 @@ TEST_F(PaletteFixture, EveryVisibleButtonAsksForItsKindWithThePaletteCode)
         EXPECT_EQ(s.lParam, 65000);
     }
     EXPECT_EQ(clicked, 27);
+}
+
+// The palette lists the sections in the order of the "Elenco sezioni" menu: the kinds of its
+// visible buttons, read top to bottom, are the menu's kinds item by item.
+TEST_F(PaletteFixture, ButtonsFollowTheOrderOfTheSectionsMenu)
+{
+    std::vector<int> menu;
+    for (const FrameMenuPopup& group : FrameLayout::MenuBar().at(FrameLayout::kSectionsPopup).submenus)
+        for (const FrameMenuItem& item : group.items)
+            if (const int kind = FrameLayout::SectionKindOfMenuId(item.command); kind != 0)
+                menu.push_back(kind);
+    std::vector<int> palette;
+    for (const CSelSectionView::PaletteRow& row : CSelSectionView::Rows())
+        if (!row.hidden)
+            palette.push_back(row.kind);
+    EXPECT_EQ(palette, menu);
+}
+
+// Pointing at a button shows the section's name at once.
+TEST_F(PaletteFixture, PointingAtAButtonShowsItsNameAtOnce)
+{
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    CSelSectionView palette(&m_doc, m_noPictures.path());
+    palette.UpdateTexts();
+    palette.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&palette));
+    CTrackLookButton* fan = palette.Button(1094);
+    ASSERT_NE(fan, nullptr);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(fan, &enter);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), g_Language.GetText(10400));
+    EXPECT_EQ(fan->statusTip(), g_Language.GetText(10400));
+    QToolTip::hideText();
 }
 
 TEST_F(PaletteFixture, MultizoneButtonExistsButNeverShows)

@@ -79,7 +79,7 @@ TEST(FrameLayout, FixedTooltipsAndCommandsWithoutOne)
 {
     ASSERT_NE(FrameLayout::TooltipOf(ID_RECALC_PRICE_DETAIL), nullptr);
     EXPECT_EQ(FrameLayout::TooltipOf(ID_RECALC_PRICE_DETAIL)->fixedText, "Dettaglio prezzi");
-    EXPECT_EQ(FrameLayout::TooltipOf(ID_APP_ABOUT)->fixedText, "About TESSORA - OVU");
+    EXPECT_EQ(FrameLayout::TooltipOf(ID_APP_ABOUT)->textId, 195122);   // "About TESSORA - OVU" in the interface language
     EXPECT_EQ(FrameLayout::TooltipOf(ID_BILL_OF_MATERIALS)->textId, 150020);
     EXPECT_EQ(FrameLayout::TooltipOf(ID_PRODUCTION_32886), nullptr);
     EXPECT_EQ(FrameLayout::TooltipOf(ID_OPEN_REMOTE_PROJECT), nullptr);

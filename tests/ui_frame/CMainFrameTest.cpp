@@ -22,7 +22,13 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
+#include <QApplication>
+#include <QWheelEvent>
+#include <QSpinBox>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -315,6 +321,7 @@ TEST_F(TranslatedFrameTest, TheStatusBarIdlesInTheInterfaceLanguage)
     ASSERT_TRUE(italian.Open("Italiano", m_archive.Databases().m_dbLanguage));
     m_frame.ApplyLanguage(italian);
     EXPECT_EQ(m_frame.statusBar()->currentMessage(), "Pronto");
+    EXPECT_EQ(m_frame.ToolbarButtonToolTipText(ID_APP_ABOUT, italian), "Informazioni su TESSORA - OVU");
     m_frame.ApplyLanguage(m_english);
 }
 
@@ -377,3 +384,87 @@ TEST(CMainFrame, ClosingRemembersThePlacementAndTheNextStartKeepsItOnTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+// The section editor pane can be dragged tall enough for a section's view: it takes well over
+// half the window's height when asked to.
+TEST(CMainFramePane, TheEditorPaneCanBeMadeTallEnoughForAView)
+{
+    TestArchive archive;
+    ASSERT_TRUE(archive.IsReady());
+    CMainFrame frame;
+    frame.resize(1600, 1000);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    auto* pane = frame.findChild<CWorkspaceBar*>();
+    ASSERT_NE(pane, nullptr);
+    frame.resizeDocks({pane}, {frame.height() * 3 / 4}, Qt::Vertical);
+    QCoreApplication::processEvents();
+    EXPECT_GE(pane->height(), frame.height() * 3 / 5) << "pane " << pane->height() << " of " << frame.height();
+}
+
+} // namespace
+
+namespace {
+
+// A tall view with a spin box near its top, as a section's editing view is.
+class TallView : public QWidget, public IPaneView
+{
+public:
+    TallView()
+    {
+        setMinimumHeight(2000);
+        spin = new QSpinBox(this);
+        spin->setRange(0, 100);
+        spin->setValue(50);
+        spin->move(10, 10);
+    }
+    QWidget* PaneWidget() override { return this; }
+    qint64 OnPaneMessage(int, qint64, qint64) override { return 0; }
+    QSpinBox* spin = nullptr;
+};
+
+void Wheel(QWidget* target)
+{
+    QWheelEvent wheel(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+}
+
+// The wheel over a spin box the user has not clicked into scrolls the pane and leaves the value;
+// a view shown again is where it was left.
+TEST(CMainFramePane, TheWheelScrollsThePaneAndEachViewKeepsItsScroll)
+{
+    CMainFrame frame;
+    frame.resize(1200, 800);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    TallView first;
+    TallView second;
+    frame.SectionViews() = {&first, &second};
+    ASSERT_EQ(frame.SendMessage(WM_OVU_SHOW_VIEW, 0, 0), 1);
+    QCoreApplication::processEvents();
+    auto* bar = frame.Workspace()->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+
+    Wheel(first.spin);
+    EXPECT_EQ(first.spin->value(), 50) << "an unfocused spin box keeps its value";
+    const int scrolled = bar->value();
+    EXPECT_GT(scrolled, 0) << "the pane scrolled instead";
+
+    ASSERT_EQ(frame.SendMessage(WM_OVU_SHOW_VIEW, 1, 0), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0) << "the other view starts at its top";
+    ASSERT_EQ(frame.SendMessage(WM_OVU_SHOW_VIEW, 0, 0), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), scrolled) << "the first view is where it was left";
+
+    first.spin->setFocus();
+    ASSERT_TRUE(first.spin->hasFocus());
+    Wheel(first.spin);
+    EXPECT_NE(first.spin->value(), 50) << "the focused spin box takes the wheel";
+}
+
+} // namespace
+

@@ -880,3 +880,36 @@ TEST_F(OfferFlowTest, DisabledCommandsSayWhy)
     else
         EXPECT_TRUE(tip(ID_SEND_ORDER).isEmpty());
 }
+
+// The order year the user typed stays what it is through saves and reopenings: a save that asks
+// nothing of it leaves it as it was.
+TEST_F(OfferFlowTest, TheOrderYearTypedIsKeptThroughSaves)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    ASSERT_NO_FATAL_FAILURE(AddSections({kBagFilter, kSilencer}));
+    m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+    Run(ID_CALC_PRICE);
+    m_driver.Then([=](QWidget& sheet) {
+        Type(sheet, "unitReference", QStringLiteral("AHU sala 1"));
+        Type(sheet, "commissionYear", QStringLiteral("2019"));
+        Press(dynamic_cast<QDialog&>(sheet), QDialogButtonBox::Ok);
+    });
+    m_driver.Then([](QWidget& numberDialog) { Click(numberDialog, "ok"); });
+    Run(ID_FILE_SAVE);
+    ASSERT_FALSE(m_doc->IsModified());
+    const qint64 offer = Unit().m_header.IDOffer;
+    EXPECT_EQ(Unit().m_header.AComm, 2019);
+    ASSERT_NO_FATAL_FAILURE(Reopen(offer));
+    EXPECT_EQ(Unit().m_header.AComm, 2019);
+
+    // Saved again with the sheet as it opens.
+    QString shown;
+    m_driver.Then([&](QWidget& sheet) {
+        shown = Child<QLineEdit>(sheet, "commissionYear")->text();
+        Press(dynamic_cast<QDialog&>(sheet), QDialogButtonBox::Ok);
+    });
+    Run(ID_FILE_SAVE);
+    EXPECT_EQ(shown, QStringLiteral("2019"));
+    ASSERT_NO_FATAL_FAILURE(Reopen(offer));
+    EXPECT_EQ(Unit().m_header.AComm, 2019);
+}

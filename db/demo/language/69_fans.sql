@@ -7,9 +7,9 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104065, 'Moto
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104070, 'Nessun inverter adatto al motore: nessun inverter.', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104075, 'Nessun sezionatore adatto al motore: nessun sezionatore.', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 168340, 'Basamento ventilatore non trovato.', '');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104080, 'Il ventilatore memorizzato non e'' piu'' nei dati:', '');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104085, 'Il punto di lavoro e'' cambiato: ripetere la selezione.', '');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104086, 'La parete di ventilatori non entra piu'' nella sezione: ripetere la selezione.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104080, 'Il ventilatore memorizzato non è più nei dati:', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104085, 'Il punto di lavoro è cambiato: ripetere la selezione.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104086, 'La parete di ventilatori non entra più nella sezione: ripetere la selezione.', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104090, 'Ventilatore scelto.', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104095, 'Nessun ventilatore scelto.', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104100, 'Ventilatore', '');

@@ -1,10 +1,10 @@
 -- Demo texts of the heat-recovery selection page: the summer check, the imposed dimensions of the
 -- exchanger and the plate's by-pass width; the Eurovent data-sheet rows of the recovery sections.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30258, 'Verifica estiva (calcolata, mostrata e stampata)', '');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30259, 'Temperatura esterna estiva C', '');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39500, 'Umidita esterna estiva %', '');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39501, 'Temperatura ambiente estiva C', '');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39502, 'Umidita ambiente estiva %', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30259, 'Temperatura esterna estiva °C', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39500, 'Umidità esterna estiva %', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39501, 'Temperatura ambiente estiva °C', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39502, 'Umidità ambiente estiva %', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39503, 'Verifica estiva: uscita (V1) C, (V2) %, perdita di carico (V3) Pa, potenza (V4) kW, rendimento (V5) %', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39504, 'Effettivo', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39505, 'Lunghezza', '');
@@ -12,9 +12,9 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39506, 'Lato
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39507, 'Diametro', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39508, 'Larghezza by-pass: (V1) mm', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30258, 'Summer check (rated, shown and printed)', '');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30259, 'Summer outdoor temperature C', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30259, 'Summer outdoor temperature °C', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39500, 'Summer outdoor humidity %', '');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39501, 'Summer room temperature C', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39501, 'Summer room temperature °C', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39502, 'Summer room humidity %', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39503, 'Summer check: outlet (V1) C, (V2) %, pressure drop (V3) Pa, power (V4) kW, efficiency (V5) %', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 39504, 'Imposed', '');

@@ -36,3 +36,21 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195113, 'The offer ha
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195114, 'Save the offer first');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195115, 'Price the unit first (F3)');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195116, 'The unit has no bill of materials yet');
+
+-- The answers of a question box.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195117, 'Sì');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195118, 'No');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195117, 'Yes');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195118, 'No');
+
+-- The electric-heater corrections of the Eurovent evaluation (price sheet, cost detail).
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195119, 'Correzione batteria elettrica di mandata');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195120, 'Correzione batteria elettrica di ripresa');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195119, 'Supply electric heater correction');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195120, 'Exhaust electric heater correction');
+
+-- The program's information window and its toolbar button.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195121, 'Informazioni su OVU');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195122, 'Informazioni su TESSORA - OVU');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195121, 'About OVU');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195122, 'About TESSORA - OVU');

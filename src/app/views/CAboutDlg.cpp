@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "app/AboutInfo.h"
+#include "data/CLanguage.h"
 #include "ui/views/CStaticLink.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kTextTitle = 195121;   // "About OVU" in the interface language
 
 QLabel* AddLine(QVBoxLayout* layout, const QString& text, const char* name)
 {
@@ -26,7 +29,8 @@ CAboutDlg::CAboutDlg(const Profile& profile, const CLanguage& texts, bool cloudC
                      QWidget* parent)
     : QDialog(parent), m_showVersions(std::move(showVersions))
 {
-    setWindowTitle(QStringLiteral("About OVU"));
+    const QString title = texts.GetText(kTextTitle);
+    setWindowTitle(title.isEmpty() ? QStringLiteral("About OVU") : title);
     const QString programFile = QCoreApplication::applicationFilePath();
     const AboutInfo info = AboutInfo::Build(profile, texts, QStringLiteral(OVU_VERSION_TEXT), programFile,
                                             cloudConnected);

@@ -3,6 +3,7 @@
 #include "app/ProductionSheetSetup.h"
 #include "app/views/CMainFrame.h"
 #include "platform/MessageSink.h"
+#include "platform/cad/CadBlockSheet.h"
 #include "platform/cad/DxfReader.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CCadDrawingWindow.h"
@@ -35,6 +36,7 @@ bool CCadDrawingCommand::OpenFile(const QString& path)
     }
     if (!warnings.isEmpty())
         ShowWarning(warnings.join(QLatin1Char('\n')));
+    CadBlockSheet::LayOut(*drawing);   // a block library shows its blocks, each with its name
     auto* window = new CCadDrawingWindow(std::move(drawing), QFileInfo(path).fileName(), &m_frame);
     window->setWindowFlag(Qt::Window);
     window->SetSaveTarget(ProductionSheetSetup::DxfFolder(), QFileInfo(path).fileName());   // never over a shipped file

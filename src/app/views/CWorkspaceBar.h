@@ -2,12 +2,15 @@
 // The section editor pane, docked at the bottom: shows one view at a time (a section's editing
 // view, the blank view, the bill of materials or the production panel). Switching tells the
 // hidden view first, so it stores its controls into its section, and then the shown view, so
-// it reloads from its section. The pane does not own the views it shows beyond parenting their
-// widgets. UI thread only.
+// it reloads from its section. Each view keeps its own scroll position in the pane; the mouse
+// wheel over a spin box or a list that has no focus scrolls the pane instead of changing the
+// value. The pane does not own the views it shows beyond parenting their widgets. UI thread only.
 #include <QDockWidget>
+#include <QHash>
 
 class CEmptyView;
 class IPaneView;
+class QScrollArea;
 class QStackedWidget;
 
 class CWorkspaceBar : public QDockWidget
@@ -30,8 +33,13 @@ public:
     IPaneView* CurrentView() const { return m_pCurrent; }
     IPaneView* BlankView() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QScrollArea* m_pScroller = nullptr;
     QStackedWidget* m_pStack = nullptr;
+    QHash<const QObject*, int> m_scrollOf;   // the vertical scroll position each view was left at
     CEmptyView* m_pBlank = nullptr;
     IPaneView* m_pCurrent = nullptr;
     const QObject* m_pCurrentWidget = nullptr;   // the current view's widget, to notice its destruction

@@ -1,7 +1,8 @@
 #pragma once
 // Shows the core's messages to the user in message boxes (the program's one place that turns
 // an error into a box). With OVU_NONINTERACTIVE set (batch runs, tests of the program itself)
-// messages go to standard error and questions take their default answer.
+// messages go to standard error and questions take their default answer. The buttons of a
+// question speak the interface language.
 #include "platform/MessageSink.h"
 
 class CMessageBoxSink : public MessageSink

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,17 +27,18 @@ constexpr int kColumns = 3;
 constexpr int kButtonSide = 32;
 constexpr int kTipChars = 79;   // tooltips are cut to what the tip's buffer always held
 
-// The caption ids and their text ids, in the palette's order from top to bottom.
+// The caption ids and their text ids, in the palette's order from top to bottom: the order of
+// the "Elenco sezioni" menu's submenus.
 struct GroupCaption
 {
     int control;
     int textId;
 };
 constexpr GroupCaption kGroups[] = {
-    {1116, 10040},   // mixing boxes
-    {1113, 10010},   // filters
     {1114, 10020},   // coils
+    {1113, 10010},   // filters
     {1115, 10030},   // humidifiers
+    {1116, 10040},   // mixing boxes
     {1118, 10050},   // heat recovery
     {1117, 10100},   // others
 };
@@ -52,31 +54,32 @@ bool JoinsParts(int kind)
 
 const std::vector<CSelSectionView::PaletteRow>& CSelSectionView::Rows()
 {
+    // Group by group and within each group in the order of the "Elenco sezioni" menu.
     static const std::vector<PaletteRow> rows = {
-        {1089, kMixingBox1, 10250, 0, "camera1"},
-        {1153, kMixingBox2, 10260, 0, "camera2"},
-        {1090, kMixingBox3, 10270, 0, "camera3"},
+        {1081, kHeatingCoil, 10230, 0, "battcalda"},
+        {1086, kCondensingCoil, 10210, 0, "battcond"},
+        {1147, kCoolingCoil, 10220, 0, "battfredda"},
+        {1148, kEvaporatingCoil, 10200, 0, "battdx"},
+        {1085, kElectricCoil, 10240, 0, "battelettrica"},
+        {1080, kRecoveryCoil, 10440, 0, "battrecupero"},
         {1092, kCellFilter, 10290, 1, "filtrocelle"},
-        {1093, kBagFilter, 10310, 1, "filtrotasche"},
         {1083, kCellBagFilter, 10300, 1, "filtrocelletasche"},
+        {1093, kBagFilter, 10310, 1, "filtrotasche"},
         {1084, kAbsoluteFilter, 10320, 1, "filtroassoluto"},
         {1146, kCarbonFilter, 10280, 1, "filtrocarbone"},
         {1145, kRotaryFilter, 10330, 1, "filtrorotativo"},
         {1149, kElectrostaticFilter, 10446, 1, "filtroelettrostatico"},
-        {1081, kHeatingCoil, 10230, 2, "battcalda"},
-        {1147, kCoolingCoil, 10220, 2, "battfredda"},
-        {1085, kElectricCoil, 10240, 2, "battelettrica"},
-        {1086, kCondensingCoil, 10210, 2, "battcond"},
-        {1148, kEvaporatingCoil, 10200, 2, "battdx"},
-        {1080, kRecoveryCoil, 10440, 2, "battrecupero"},
-        {1088, kSteamHumidifier, 10360, 3, "umidvapore"},
-        {1151, kSprayHumidifier, 10380, 3, "umidugelli"},
-        {1152, kPackHumidifier, 10370, 3, "umidpacco"},
+        {1152, kPackHumidifier, 10370, 2, "umidpacco"},
+        {1151, kSprayHumidifier, 10380, 2, "umidugelli"},
+        {1088, kSteamHumidifier, 10360, 2, "umidvapore"},
+        {1089, kMixingBox1, 10250, 3, "camera1"},
+        {1153, kMixingBox2, 10260, 3, "camera2"},
+        {1090, kMixingBox3, 10270, 3, "camera3"},
         {1097, kPlateRecovery, 10410, 4, "recstatico"},
         {1159, kRotaryRecovery, 10415, 4, "recrotativo"},
         {1155, kPlenum, 10350, 5, "plenum"},
-        {1094, kFan, 10400, 5, "ventilatore"},
         {1096, kSilencer, 10390, 5, "silenziatore"},
+        {1094, kFan, 10400, 5, "ventilatore"},
         {1095, kJunction, 10420, 5, "giunzione"},
         {1098, kInspection, 10430, 5, "ispezione"},
         {1099, kUvTunnel, 10445, 5, "tunneluv"},
@@ -167,6 +170,7 @@ void CSelSectionView::UpdateTexts()
     for (const auto& [row, button] : m_buttons) {
         const QString name = g_Language.GetText(row->nameTextId).left(kTipChars);
         button->setToolTip(name);
+        button->setStatusTip(name);
         if (button->icon().isNull())
             button->setText(name);
     }
@@ -187,6 +191,10 @@ bool CSelSectionView::eventFilter(QObject* watched, QEvent* event)
                                     [watched](const auto& entry) { return entry.second == watched; });
     if (found == m_buttons.end())
         return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Enter) {   // the section's name at once, not after the tip's delay
+        CTrackLookButton* button = found->second;
+        QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), button->toolTip(), button);
+    }
     if (event->type() == QEvent::MouseButtonPress)
         m_pressPos = static_cast<QMouseEvent*>(event)->position().toPoint();
     if (event->type() != QEvent::MouseMove || !(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton))
