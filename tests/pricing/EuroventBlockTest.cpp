@@ -85,32 +85,46 @@ INSTANTIATE_TEST_SUITE_P(Classes, EuroventBlockWeight,
                                            WeightCase{"NotApplicable", 6, 3, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EuroventBlockTest, AirRatioAndHeaterCorrections)
+TEST_F(EuroventBlockTest, AirRatio)
 {
     const auto rows = EuroventBlock::Rows(Priced(0, 1), EuroventBlock::kFirst);
     const EuroventBlock::Row* ratio = Find(rows, g_Language.GetText(kTextAirRatio));
     ASSERT_NE(ratio, nullptr);
     EXPECT_EQ(ratio->value, QStringLiteral("0.25 (25%)"));
-    const EuroventBlock::Row* supply = Find(rows, QStringLiteral("Supply electric heater correction"));
-    const EuroventBlock::Row* exhaust = Find(rows, QStringLiteral("Exhaust electric heater correction"));
+}
+
+// The heater corrections and their answers in the interface language.
+struct CorrectionCase
+{
+    const char* language;
+    const char* supply;
+    const char* exhaust;
+    const char* yes;
+};
+
+class EuroventBlockCorrections : public EuroventBlockTest, public ::testing::WithParamInterface<CorrectionCase>
+{
+};
+
+TEST_P(EuroventBlockCorrections, HeaterCorrectionsSpeakTheInterfaceLanguage)
+{
+    const CorrectionCase& c = GetParam();
+    ASSERT_TRUE(g_Language.Open(QString::fromLatin1(c.language), m_archive.Databases().m_dbLanguage));
+    const auto rows = EuroventBlock::Rows(Priced(0, 1), EuroventBlock::kFirst);
+    const EuroventBlock::Row* supply = Find(rows, QString::fromUtf8(c.supply));
+    const EuroventBlock::Row* exhaust = Find(rows, QString::fromUtf8(c.exhaust));
     ASSERT_NE(supply, nullptr);
     ASSERT_NE(exhaust, nullptr);
-    EXPECT_EQ(supply->value, QStringLiteral("Yes"));
+    EXPECT_EQ(supply->value, QString::fromUtf8(c.yes));
     EXPECT_EQ(exhaust->value, QStringLiteral("No"));
 }
 
-// In an Italian interface the corrections and their answers are Italian too.
-TEST_F(EuroventBlockTest, HeaterCorrectionsSpeakTheInterfaceLanguage)
-{
-    ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
-    const auto rows = EuroventBlock::Rows(Priced(0, 1), EuroventBlock::kFirst);
-    const EuroventBlock::Row* supply = Find(rows, QStringLiteral("Correzione batteria elettrica di mandata"));
-    const EuroventBlock::Row* exhaust = Find(rows, QStringLiteral("Correzione batteria elettrica di ripresa"));
-    ASSERT_NE(supply, nullptr);
-    ASSERT_NE(exhaust, nullptr);
-    EXPECT_EQ(supply->value, QStringLiteral("S\u00EC"));
-    EXPECT_EQ(exhaust->value, QStringLiteral("No"));
-}
+INSTANTIATE_TEST_SUITE_P(Languages, EuroventBlockCorrections,
+                         ::testing::Values(CorrectionCase{"English", "Supply electric heater correction",
+                                                          "Exhaust electric heater correction", "Yes"},
+                                           CorrectionCase{"Italiano", "Correzione batteria elettrica di mandata",
+                                                          "Correzione batteria elettrica di ripresa", "S\u00EC"}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 TEST_F(EuroventBlockTest, DesignClimateBlockIsMarked)
 {
