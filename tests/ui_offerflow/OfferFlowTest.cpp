@@ -844,7 +844,8 @@ TEST_F(OfferFlowTest, AnAddedPlateOpensItsPageWithTheUnitsStreams)
 TEST_F(OfferFlowTest, AnInspectionTheRulesInsertIsToldInAMessage)
 {
     NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
-    ASSERT_NO_FATAL_FAILURE(AddSections({kBagFilter, kSilencer}));
+    // A rotary filter needs a door on one side, and a silencer behind it has none.
+    ASSERT_NO_FATAL_FAILURE(AddSections({kRotaryFilter, kSilencer}));
     m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
     Run(ID_CALC_PRICE);
     ASSERT_EQ(Unit().GetSectionAt(0)->GetKind(), kInspection);
