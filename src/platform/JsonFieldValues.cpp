@@ -1,6 +1,8 @@
 #include "platform/JsonFieldValues.h"
 
 #include <QJsonArray>
+#include <cmath>
+#include <limits>
 
 namespace JsonFieldValues {
 
@@ -31,6 +33,36 @@ void FromValue(const QJsonValue& v, std::vector<double>& field)
     field.clear();
     for (const QJsonValue& d : v.toArray())
         field.push_back(d.toDouble());
+}
+
+namespace {
+
+template <class Whole>
+bool FitsWhole(const QJsonValue& v)
+{
+    if (!v.isDouble())
+        return false;
+    const double d = v.toDouble();
+    return std::isfinite(d) && d == std::trunc(d) && d >= std::numeric_limits<Whole>::min()
+        && d <= std::numeric_limits<Whole>::max();
+}
+
+} // namespace
+
+bool Fits(const QJsonValue& v, const QString&) { return v.isString(); }
+bool Fits(const QJsonValue& v, double) { return v.isDouble() && std::isfinite(v.toDouble()); }
+bool Fits(const QJsonValue& v, int) { return FitsWhole<int>(v); }
+bool Fits(const QJsonValue& v, short) { return FitsWhole<short>(v); }
+bool Fits(const QJsonValue& v, bool) { return v.isBool(); }
+
+bool Fits(const QJsonValue& v, const std::vector<double>&)
+{
+    if (!v.isArray())
+        return false;
+    for (const QJsonValue& d : v.toArray())
+        if (!Fits(d, 0.0))
+            return false;
+    return true;
 }
 
 } // namespace JsonFieldValues

@@ -17,6 +17,7 @@
 #include "pricing/UnitEcodesign.h"
 #include "pricing/UnitEurovent.h"
 #include "pricing/SectionSheetPrices.h"
+#include "pricing/SectionSummaryRows.h"
 #include "pricing/UnitCasingPrice.h"
 #include "pricing/UnitPartPrices.h"
 #include "pricing/UnitSoundLevels.h"
@@ -163,6 +164,8 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
             }
             price.carpentryHours += sheetHours.value_or(0.0);
         }
+        // After the accessory totals, which give the section its labour minutes.
+        line.summary = SectionSummaryRows::Of(section, m_unit.GetGeometry().GetFrameWidth(m_unit.GetSectionCount()));
         Add(price, price.sections, line);
         for (const elemdistbase& own : section.BomRows()) {
             elemdistbase& row = bom.emplace_back(own);

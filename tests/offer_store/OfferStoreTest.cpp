@@ -4,6 +4,7 @@
 #include "OfferStoreFixture.h"
 
 #include "offer/UnitContents.h"
+#include "sections/core/SectionKind.h"
 
 #include <QDate>
 #include <array>
@@ -481,3 +482,34 @@ TEST_F(OfferStoreTest, EachSectionIsShownWhileItIsSaved)
         names << unit.GetSectionAt(i)->GetName();
     EXPECT_EQ(texts, names);
 }
+
+namespace {
+
+// An inspection the unit put in by itself cannot be dragged away from the section it serves,
+// also after the unit is reopened; one the user added can.
+TEST_F(OfferStoreTest, AnAutomaticInspectionStaysUnmovableWhenTheUnitIsReopened)
+{
+    COffer unit;
+    FillUnit(unit, 0);
+    unit.m_aInspectionPositions.clear();
+    ASSERT_NE(unit.InsertAutomaticSection(kInspection, 1), nullptr);
+    ASSERT_NE(unit.AddSection(kInspection, 0), nullptr);   // the user's, in front: the other moves to 3
+    ASSERT_TRUE(unit.IsUserSection(0));
+    ASSERT_FALSE(unit.IsUserSection(2));
+    EXPECT_TRUE(unit.GetSectionAt(0)->IsMovable());
+    EXPECT_FALSE(unit.GetSectionAt(2)->IsMovable());
+    ASSERT_TRUE(m_store->Save(unit)) << m_sink.errors.join("; ").toStdString();
+
+    COffer reopened;
+    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    ASSERT_EQ(reopened.GetSectionCount(), unit.GetSectionCount());
+    for (int i = 0; i < reopened.GetSectionCount(); ++i) {
+        SCOPED_TRACE("section " + std::to_string(i));
+        EXPECT_EQ(reopened.GetSectionAt(i)->GetKind(), unit.GetSectionAt(i)->GetKind());
+        EXPECT_EQ(reopened.GetSectionAt(i)->IsMovable(), i != 2);
+        EXPECT_TRUE(reopened.GetSectionAt(i)->IsDeletable());
+    }
+}
+
+} // namespace

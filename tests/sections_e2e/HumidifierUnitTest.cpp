@@ -201,6 +201,23 @@ TEST_F(HumidifierUnitTest, ASteamHumidifierSwitchedToAnotherTypeLosesItsSelectio
     EXPECT_TRUE(steam.IsValid());
 }
 
+// The pack's drop follows its depth: the 200 mm pack's demo curve is twice the 100 mm one at
+// every velocity, so at the unit's face velocity its own drop (the separator's apart) doubles.
+TEST_F(HumidifierUnitTest, ThePacksDropFollowsItsDepth)
+{
+    auto& pack = Add<CUmidifPacco>(kPackHumidifier);
+    ASSERT_TRUE(pack.IsValid());
+    const auto ownDrop = [&pack] { return pack.GetPressureDrop() - pack.separatorPressureDrop; };
+    const double thin = ownDrop();
+    ASSERT_GT(thin, 0.0);
+    CSectionAccessoryRecord record;
+    record.IDAccessorio = CUmidifPacco::kDepthAccessory;
+    record.IDValAccessorio = CUmidifPacco::kThickPack;
+    size_t cursor = 0;
+    ASSERT_TRUE(pack.LoadFromOffer({record}, cursor, record.IDSezOfferta));   // as the accessory grid stores a choice
+    EXPECT_NEAR(ownDrop(), 2.0 * thin, 0.01);
+}
+
 TEST_F(HumidifierUnitTest, OnlyTheTwoSmallestSingleBrandProducersRunOn230Volt)
 {
     auto& steam = Add<CUmidifVapore>(kSteamHumidifier);

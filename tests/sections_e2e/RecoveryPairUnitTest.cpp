@@ -102,6 +102,18 @@ protected:
         coil.SetPairInputs(row, pair);
     }
 
+    // The pair's summer case at 32 °C / 45 % outdoors and 26 °C / 50 % extract air.
+    void AskForTheSummerCase()
+    {
+        CBatteriaRecuperoSect::PairInputs pair = m_supply->Pair();
+        pair.summerCase = 1;
+        pair.summerTemp = 32.0;
+        pair.summerRh = 45.0;
+        pair.summerRecTemp = 26.0;
+        pair.summerRecRh = 50.0;
+        m_supply->SetPairInputs(m_supply->Row(), pair);
+    }
+
     CatalogueArchive m_archive;
     AppSessions m_sessions{m_archive};
     RecordingSink m_sink;
@@ -132,13 +144,7 @@ TEST_F(RecoveryPairUnitTest, OneRunFillsBothCoilsWithTheSupplyCoilFirst)
 
 TEST_F(RecoveryPairUnitTest, TheSummerCaseGivesBothCoilsTheOutletsOfBothSides)
 {
-    CBatteriaRecuperoSect::PairInputs pair = m_supply->Pair();
-    pair.summerCase = 1;
-    pair.summerTemp = 32.0;
-    pair.summerRh = 45.0;
-    pair.summerRecTemp = 26.0;
-    pair.summerRecRh = 50.0;
-    m_supply->SetPairInputs(m_supply->Row(), pair);
+    AskForTheSummerCase();
     // the loop and the summer case are the pair's: the exhaust coil has them too
     EXPECT_DOUBLE_EQ(m_exhaust->Pair().summerRecTemp, 26.0);
     ScriptedRecoveryEngine engine(0);
@@ -160,13 +166,7 @@ TEST_F(RecoveryPairUnitTest, TheSummerCaseGivesBothCoilsTheOutletsOfBothSides)
 TEST_F(RecoveryPairUnitTest, TheOfferTextsNameTheSideAndShowTheSummerCaseOfIt)
 {
     ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
-    CBatteriaRecuperoSect::PairInputs pair = m_supply->Pair();
-    pair.summerCase = 1;
-    pair.summerTemp = 32.0;
-    pair.summerRh = 45.0;
-    pair.summerRecTemp = 26.0;
-    pair.summerRecRh = 50.0;
-    m_supply->SetPairInputs(m_supply->Row(), pair);
+    AskForTheSummerCase();
     ScriptedRecoveryEngine engine(0);
     ASSERT_TRUE(m_supply->RatePair(engine).rated);
     EXPECT_TRUE(m_exhaust->IsValid());
@@ -413,13 +413,7 @@ TEST_F(RecoveryPairUnitTest, APairComesBackFromTheOffersDatabaseRatedAsItWas)
 // new run; coils saved before ratings were kept (no result row) are rated again.
 TEST_F(RecoveryPairUnitTest, AReopenedPairKeepsItsRatingWithoutANewRun)
 {
-    CBatteriaRecuperoSect::PairInputs pair = m_supply->Pair();
-    pair.summerCase = 1;
-    pair.summerTemp = 32.0;
-    pair.summerRh = 45.0;
-    pair.summerRecTemp = 26.0;
-    pair.summerRecRh = 50.0;
-    m_supply->SetPairInputs(m_supply->Row(), pair);
+    AskForTheSummerCase();
     ScriptedRecoveryEngine engine(0);
     ASSERT_TRUE(m_exhaust->RatePair(engine).rated);
     COfferStore store(m_archive.Databases());

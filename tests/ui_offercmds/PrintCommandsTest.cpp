@@ -175,7 +175,7 @@ TEST_F(PrintCommandsTest, WholeOfferHoldsBothUnitsAndThePriceSummaryAndKeepsTheU
 // The sample offer prints whole and the same when opened again; every unit, saved through the
 // Save command and reopened, is the same unit: each opens priced at the price it was saved
 // with, valid, with nothing to calculate or choose again and no warning, and the offer printed
-// again shows every price line it showed before.
+// again is the same text, every price line and every figure.
 TEST_F(PrintCommandsTest, TheSampleOfferPrintsWholeAndTheSameOnceSavedAndReopened)
 {
     ASSERT_TRUE(CoilEngine::Load());   // the makers' engines, as start-up loads them
@@ -213,12 +213,12 @@ TEST_F(PrintCommandsTest, TheSampleOfferPrintsWholeAndTheSameOnceSavedAndReopene
         EXPECT_EQ(CurrencyToDouble(Unit().GetUnitPrice().total), Unit().m_row.PREZZOPREC) << name;
         ASSERT_TRUE(SaveThroughCommand(QStringLiteral("modifyUnit"))) << name << ": " << m_sink.shown.join("; ").toStdString();
     }
-    // Printed again, every unit keeps its price (each unit's price stands in the price summary).
     const QString again = printed();
     const QStringList priceLines = first.split(QLatin1Char('\n')).filter(QStringLiteral("€"));
     EXPECT_GT(priceLines.size(), 20);
     for (const QString& line : priceLines)
         EXPECT_TRUE(again.contains(line)) << line.toStdString();
+    EXPECT_EQ(again, first) << "every printed figure and text";
     EXPECT_TRUE(m_sink.messages.filter(QStringLiteral("again")).isEmpty()) << m_sink.messages.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }

@@ -2,8 +2,9 @@
 // frame goes into production mode and the production drawing command shows the unit's sheet in
 // a drawing window (module frames, panels, dimension chains and the filled title block); the
 // sheet saved as DXF under the proposed name passes ezdxf's audit; the export command asks
-// where to save it. Written to OVU_SCREENSHOT_DIR
-// as production-sheet.png when it is set.
+// where to save it. The production control panel's grids, commands and switches, the layout
+// stored and opened again, and the edits picked in the drawing. Written to OVU_SCREENSHOT_DIR
+// as production-sheet.png and production-control-panel.png when it is set.
 #include "ModalDriver.h"
 #include "offer_wizard/WizardDriving.h"
 #include "support/AppSessions.h"
@@ -542,8 +543,8 @@ TEST_F(ProductionSheetFlowTest, AnOmegaAndADoorArePickedInTheDrawing)
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
-// The control panel's display switches reach the open drawing: the wall chosen in the panel is
-// the face drawn, "Mostra cartiglio" cleared leaves the title area out, "Mostra Pianta" adds the
+// The control panel's display switches reach the open drawing: a click on an omega row selects
+// the omega in the drawing, the wall chosen in the panel is the face drawn, "Mostra cartiglio" cleared leaves the title area out, "Mostra Pianta" adds the
 // plan above a side face.
 TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
 {
@@ -560,6 +561,17 @@ TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
     };
     ASSERT_TRUE(Texts(*window->View()->Drawing()).contains(QStringLiteral("CARATTERISTICHE COSTRUTTIVE")));
 
+    // a click on an omega row of the shown wall selects that omega's graphics in the drawing
+    QTableWidget& omegas = *panel->OmegaGrid();
+    const int row = FirstVerticalOmegaRow(omegas);
+    ASSERT_GE(row, 0);
+    const QRect cell = omegas.visualItemRect(omegas.item(row, CProductionLayoutPanel::kOmegaX));
+    QTest::mouseClick(omegas.viewport(), Qt::LeftButton, {}, cell.center());
+    const auto selected = window->View()->Drawing()->Selection();
+    ASSERT_FALSE(selected.empty());
+    for (const CadEntity* e : selected)
+        EXPECT_EQ(e->Layer().compare(QStringLiteral("PROFILIOMEGA"), Qt::CaseInsensitive), 0) << e->Layer().toStdString();
+
     auto* walls = panel->findChild<QComboBox*>(QStringLiteral("wall"));
     walls->setCurrentIndex(3);   // "Laterale SX"
     EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"))->currentData().toInt(), 3);
@@ -570,6 +582,10 @@ TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
     EXPECT_LE(withoutTitle, sideHeight);
     click("plan");
     EXPECT_GT(window->View()->Drawing()->Extents().Height(), withoutTitle + 500.0);   // the plan stands above
+    if (const QString shots = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        m_frame->resize(1400, 900);
+        m_frame->grab().save(QDir(shots).filePath(QStringLiteral("production-control-panel.png")));
+    }
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 

@@ -130,6 +130,10 @@ void COfferCommands::Register()
             const OfferCommandState state{static_cast<int>(m_frame.SectionViews().size())};
             return OfferCommandRules::Enabled(command, Unit(), state).value_or(true);
         });
+        c.SetReason(command, [this, command] {
+            const int text = OfferCommandRules::DisabledReason(command, Unit());
+            return text != 0 ? g_Language.GetText(text) : QString();
+        });
     }
     m_frame.Dispatcher().SetHandler(WM_OVU_NEW_OFFER, [this](qint64, qint64) {
         OnFileNew();

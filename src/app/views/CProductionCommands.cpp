@@ -15,6 +15,7 @@
 #include "production/PanelList.h"
 #include "exchange/PanelListSheet.h"
 #include "production/ProductionDisplayHint.h"
+#include "production/ProductionOmegaHint.h"
 #include "production/ProductionSession.h"
 #include "production/views/CProductionLayoutPanel.h"
 #include "data/CDatabases.h"
@@ -84,6 +85,13 @@ void CProductionCommands::WireLayoutPanel(COfferCommands& offerCommands)
         hint.textHeight = textHeight;
         hint.offerDimensions = offerDimensions;
         m_doc.UpdateAllViews(this, ProductionDisplayHint::kDisplay, &hint);
+    };
+    hooks.omegaPicked = [this](int module, int wall, int index) {
+        ProductionOmegaHint hint;
+        hint.module = module;
+        hint.wall = wall;
+        hint.index = index;
+        m_doc.UpdateAllViews(this, ProductionOmegaHint::kSelectOmega, &hint);
     };
     hooks.layer = [this](int mode, bool shown) { m_frame.SendMessage(WM_OVU_PRODUCTION_DRAWING, mode, shown ? 1 : 0); };
     m_pPanel->LayoutPanel()->SetHooks(std::move(hooks));

@@ -11,8 +11,10 @@
 #include "production/ModuleFace.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionDisplayHint.h"
+#include "production/ProductionOmegaHint.h"
 #include "production/ProductionLayoutEdit.h"
 #include "production/ProductionSheet.h"
+#include "production/views/CProduzioneInfoView.h"
 #include "production/views/ProductionTexts.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CCadDrawingView.h"
@@ -42,6 +44,7 @@ constexpr int kTextVerticalOmega = 25850;
 constexpr int kTextHorizontalOmega = 25860;
 constexpr int kTextVerticalCut = 25870;
 constexpr int kTextHorizontalCut = 25880;
+constexpr int kTextMachining = 25920;
 
 // The tags of the panel place under a drawing point: the smallest tagged panel whose box holds it.
 const CadEntity* PanelPlaceAt(const CadDrawing& drawing, QPointF world)
@@ -91,6 +94,11 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
         m_hiddenLayers.clear();
         return;
     }
+    if (hint == ProductionOmegaHint::kSelectOmega && m_window) {
+        if (const auto* omega = dynamic_cast<const ProductionOmegaHint*>(hintObject))
+            SelectOmega(*omega);
+        return;
+    }
     if ((hint != ProductionDisplayHint::kDisplay && hint != ProductionDisplayHint::kRedraw) || !m_window)
         return;
     if (const auto* display = dynamic_cast<const ProductionDisplayHint*>(hintObject);
@@ -105,6 +113,24 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
         }
     }
     Redraw(*m_window);
+}
+
+// The graphics of the omega the control panel's grid points at are selected (none when the
+// drawing does not show its wall).
+void CProductionSheetCommand::SelectOmega(const ProductionOmegaHint& omega)
+{
+    CadDrawing* drawing = m_window->View()->Drawing();
+    if (!drawing)
+        return;
+    drawing->ClearSelection();
+    const auto tag = [](const CadEntity& e, const char* name) { return e.Properties().Value(QString::fromLatin1(name)).toInt(); };
+    for (const auto& e : drawing->Entities()) {
+        if (e->Properties().Has(QString::fromLatin1(PanelPlaceEdit::kOmegaTag)) &&
+            tag(*e, PanelPlaceEdit::kModuleTag) == omega.module && tag(*e, PanelPlaceEdit::kWallTag) == omega.wall &&
+            tag(*e, PanelPlaceEdit::kOmegaTag) == omega.index)
+            drawing->Select(e->Id());
+    }
+    m_window->View()->update();
 }
 
 // The control panel's layer switch `mode` (0 omega, 1 panel dimensions, 2 dimensions, 3 omega
@@ -295,12 +321,18 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
     addItem("PanelAddAction", kTextAddPanel, empty, [=](COffer& unit, QString& error) {
         return PanelPlaceEdit::SetPlaceEmpty(unit, module, wall, panel, false, error);
     });
+    // the panel's machining dialog of the production pane (cancelled: nothing changed, nothing said)
+    auto* pane = m_frame.findChild<CProduzioneInfoView*>();
+    addItem("PanelMachiningAction", kTextMachining, !empty && pane, [=](COffer&, QString&) {
+        return pane->EditPanel(module, wall, panel);
+    });
     menu.exec(global);
     if (!edit)
         return;
     QString error;
     if (!edit(*m_doc.GetOffer(), error)) {
-        ShowError(error);
+        if (!error.isEmpty())
+            ShowError(error);
         return;
     }
     PanelsEdited();

@@ -11,7 +11,8 @@
 // owns it; the document outlives the frame. The production control panel drives the open
 // drawing: hint 1056 shows its wall and switches (plan, title block, offer dimensions, dimension
 // text height), hint 1057
-// makes the drawing again after a layout edit, WM_OVU_PRODUCTION_DRAWING shows or hides a layer.
+// makes the drawing again after a layout edit, hint 1058 selects the omega of the panel's grid
+// row, WM_OVU_PRODUCTION_DRAWING shows or hides a layer.
 // UI thread only.
 #include "ui/CDocView.h"
 
@@ -26,6 +27,7 @@
 #include <vector>
 
 class CadDrawing;
+class ProductionOmegaHint;
 class CCadDrawingWindow;
 class CMainFrame;
 class COvuDoc;
@@ -60,6 +62,7 @@ private:
     void Zoom(bool in);
     void PrintPreview();
     void SwitchLayer(int mode, bool shown);
+    void SelectOmega(const ProductionOmegaHint& omega);
 
     CMainFrame& m_frame;
     COvuDoc& m_doc;

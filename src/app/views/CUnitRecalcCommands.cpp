@@ -117,7 +117,8 @@ UnitRecalculation::Outcome CUnitRecalcCommands::RecalculateUnit()
     return outcome;
 }
 
-// The status bar says what the rules added or removed, and why, for a while.
+// The rules added or removed sections the user did not ask for: a message says which and why,
+// and the status bar keeps it for a while.
 void CUnitRecalcCommands::TellAutomaticSections(const UnitRecalculation& recalc)
 {
     QStringList said;
@@ -127,8 +128,10 @@ void CUnitRecalcCommands::TellAutomaticSections(const UnitRecalculation& recalc)
     };
     add(recalc.InspectionChange(), kTextInspectionsAdded, kTextInspectionsRemoved);
     add(recalc.JunctionChange(), kTextJunctionsAdded, kTextJunctionsRemoved);
-    if (!said.isEmpty())
-        m_frame.statusBar()->showMessage(said.join(QStringLiteral("; ")), kAutomaticSectionsMessageMs);
+    if (said.isEmpty())
+        return;
+    m_frame.statusBar()->showMessage(said.join(QStringLiteral("; ")), kAutomaticSectionsMessageMs);
+    ShowInfo(said.join(QLatin1Char('\n')));
 }
 
 void CUnitRecalcCommands::OnToggleAutoRecalc()

@@ -1,5 +1,7 @@
 #include "makers/recovery/RecoveryDemoData.h"
 
+#include "makers/recovery/RotaryWheelEngine.h"
+
 #include <array>
 #include <algorithm>
 #include <cmath>
@@ -26,8 +28,8 @@ constexpr double kWheelPricePerMm = 0.9;          // DEMO
 constexpr double kWheelPricePerMm2 = 0.00045;     // DEMO
 constexpr double kDrivePrice = 350.0;             // DEMO, variable-speed drive
 constexpr double kWheelCasingKgPerMetre = 14.0;   // DEMO, steel casing per m of side
-constexpr double kSmallestWheel = 500.0;          // mm
-constexpr double kLargestWheel = 5000.0;          // mm
+constexpr double kSmallestWheel = RotaryWheelEngine::kSmallestWheel;   // mm
+constexpr double kLargestWheel = RotaryWheelEngine::kLargestWheel;     // mm
 constexpr double kSmallDrive = 40.0;              // W
 constexpr double kLargeDrive = 370.0;             // W
 constexpr double kSinglePhaseLimit = 2500.0;      // mm

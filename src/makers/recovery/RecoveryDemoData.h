@@ -28,7 +28,7 @@ public:
     // 5 and 7 sorption), with a variable-speed drive when `variableSpeed`.
     static double WheelPrice(double diameter, int rotorType, bool variableSpeed);
     static double WheelCasingWeight(double casingSide);   // kg
-    static double WheelDrivePower(double diameter);       // W, 40 W at 500 mm to 370 W at 5000 mm
+    static double WheelDrivePower(double diameter);       // W, 40 W at 400 mm to 370 W at 5000 mm
     static int WheelDriveVoltage(double diameter);        // V: 230 single-phase up to 2500 mm, else 400
     static int WheelDrivePhases(double diameter);
 };

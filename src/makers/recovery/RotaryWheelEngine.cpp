@@ -58,8 +58,12 @@ std::vector<double> RotaryWheelEngine::Diameters(const WheelRequest& r) const
         return {(r.DiameterCode + kDiameterCodeOffset) * kDiameterStep};
     const double limit = r.MaxWheelSize > 0.0 ? std::min(r.MaxWheelSize, kLargestWheel) : kLargestWheel;
     std::vector<double> values;
-    for (double d = kSmallestWheel; d <= limit + 1e-9; d += kDiameterStep)
+    for (double d = kSmallestWheel; d <= limit + 1e-9; d += kDiameterStep) {
+        // The wheel's casing must leave more than kFitMargin of the largest size free.
+        if (r.MaxWheelSize > 0.0 && r.MaxWheelSize - kFitMargin <= CasingSizeOf(d))
+            break;
         values.push_back(d);
+    }
     return values;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Our rotary-wheel selection engine: for a request it rates the demo wheels from 500 to 5000 mm in
-// 100 mm steps (or the imposed diameter) within the largest size allowed (WheelMatrix), keeps
+// Our rotary-wheel selection engine: for a request it rates the demo wheels from 400 to 5000 mm in
+// 100 mm steps (or the imposed diameter) whose casing leaves kFitMargin of the largest size
+// allowed free (WheelMatrix), keeps
 // those within the pressure drop on both streams that reach the efficiency asked (the design
 // temperature efficiency, or the Ecodesign one: balanced dry flows at 5 °C / 25 °C, EN 308 and
 // EU 1253/2014), and answers the three smallest (the cheapest), each with its reference figures,
@@ -17,9 +18,12 @@ class RotaryWheelEngine
 {
 public:
     static constexpr int kMaxSolutions = 3;
-    static constexpr double kSmallestWheel = 500.0;   // mm
+    static constexpr double kSmallestWheel = 400.0;   // mm, the smallest demo wheel
     static constexpr double kLargestWheel = 5000.0;
     static constexpr double kDiameterStep = 100.0;
+    // mm of the largest size a wheel's casing must leave free: wheels whose casing does not are
+    // not rated (the unit could not take them).
+    static constexpr double kFitMargin = 100.0;
     static constexpr double kDiameterCodeOffset = 4.0;   // D = (code + 4) × 100 mm
     static constexpr double kMaxPressureDropLimit = 450.0;   // Pa
     static constexpr double kReferenceOutdoor = 5.0;   // °C

@@ -218,6 +218,11 @@ void CProductionLayoutPanel::ConnectControls()
     connect(m_pOmegas, &QTableWidget::cellChanged, this, [this](int row, int) { OnOmegaCellChanged(row); },
             Qt::QueuedConnection);
     connect(m_pSections, &QTableWidget::cellChanged, this, [this] { OnSectionCellChanged(); });
+    connect(m_pOmegas, &QTableWidget::cellClicked, this, [this](int row, int) {
+        const QTableWidgetItem* tags = m_pOmegas->item(row, kOmegaModule);
+        if (tags && m_hooks.omegaPicked)
+            m_hooks.omegaPicked(tags->data(kModuleRole).toInt(), tags->data(kWallRole).toInt(), tags->data(kIndexRole).toInt());
+    });
 }
 
 void CProductionLayoutPanel::Activate()

@@ -48,6 +48,8 @@ public:
         // the drawing shows the switches
         std::function<void(int display, double textHeight, bool offerDimensions)> display;
         std::function<void(int mode, bool shown)> layer;               // a layer switch
+        // the omega of the current grid row (wall 1..6), for the drawing to select
+        std::function<void(int module, int wall, int index)> omegaPicked;
     };
 
     explicit CProductionLayoutPanel(Hooks hooks, QWidget* parent = nullptr);

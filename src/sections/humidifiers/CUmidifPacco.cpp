@@ -32,6 +32,7 @@ bool CUmidifPacco::LoadCatalogData()
 {
     if (!CUmidificatore::LoadCatalogData())
         return false;
+    TakePackPressureDropRow();
     QString message;
     m_nMessageTextId = CheckFaceVelocity(message) ? 0 : kTextSlowFace;
     return true;
@@ -45,10 +46,26 @@ bool CUmidifPacco::CheckFaceVelocity(QString& message) const
     return false;
 }
 
+void CUmidifPacco::TakePackPressureDropRow()
+{
+    // Each value of the depth and the material names its drop curve (VAL2); their sum is the
+    // section's curve. Without either, the kind's own curve stands.
+    int row = 0;
+    for (int accessory : {kDepthAccessory, kMaterialAccessory}) {
+        const auto it = AccessoryValues().constFind(GetAccessoryValue(accessory));
+        if (it != AccessoryValues().constEnd())
+            row += static_cast<int>(it->VAL2);
+    }
+    if (row > 0)
+        m_nIdPerdite = row;
+}
+
 void CUmidifPacco::OnAccessoryChanged(int accessory, int value)
 {
     if (accessory == kDepthAccessory)
         sovrCurve = value == kThickPack ? kThickEfficiency : kThinEfficiency;
+    if (accessory == kDepthAccessory || accessory == kMaterialAccessory)
+        TakePackPressureDropRow();
     CUmidificatore::OnAccessoryChanged(accessory, value);
     if (accessory == kPumpAccessory && value == kFirstPump && m_pUnit && m_pUnit->GetMachineId() <= kFirstPumpLastSize)
         m_pUnit->SetBaseFrameOption(kPumpBaseFrame);

@@ -14,6 +14,7 @@ public:
     static constexpr int kDepthAccessory = 118;
     static constexpr int kThickPack = 309;
     static constexpr int kThinPack = 308;
+    static constexpr int kMaterialAccessory = 290;   // the pack's material (efficiency group)
     static constexpr int kPumpAccessory = 66;
     static constexpr int kNoPump = 179;
     static constexpr double kThinEfficiency = 0.65;
@@ -32,6 +33,7 @@ public:
     static constexpr int kTextPumpBaseFrame = 30330;
     static constexpr int kPumpBaseFrame = 3;   // the unit's base-frame option that carries the pump
 
+    // The catalogue data, then the pack's drop curve by its depth and material.
     bool LoadCatalogData() override;
     // The pack's depth sets its saturation efficiency; the first pump on a size that takes it
     // sets the unit's base frame that carries it.
@@ -65,4 +67,8 @@ protected:
     // size above 13, which takes the second (30340), and the first pump, which stands on the
     // unit's base frame (30330).
     std::vector<int> KindAccessoryMessages(int accessory, int value) const override;
+
+private:
+    // The drop curve of the pack: the sum of the curves its depth and material values name.
+    void TakePackPressureDropRow();
 };

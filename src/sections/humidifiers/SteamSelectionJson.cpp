@@ -9,6 +9,7 @@
 
 namespace {
 
+using JsonFieldValues::Fits;
 using JsonFieldValues::FromValue;
 using JsonFieldValues::ToValue;
 
@@ -100,14 +101,19 @@ QJsonObject ObjectOf(const R& record, Fields fields)
     return o;
 }
 
+// False when a field's stored value cannot be the field's (Fits); the others are still read.
 template <class R, class Fields>
-void ReadInto(const QJsonObject& o, R& record, Fields fields)
+bool ReadInto(const QJsonObject& o, R& record, Fields fields)
 {
-    fields(record, [&o](const char* name, auto& f) {
+    bool ok = true;
+    fields(record, [&o, &ok](const char* name, auto& f) {
         const QJsonValue v = o.value(QLatin1String(name));
-        if (!v.isUndefined())
-            FromValue(v, f);
+        if (v.isUndefined())
+            return;
+        ok = Fits(v, f) && ok;
+        FromValue(v, f);
     });
+    return ok;
 }
 
 template <class R, class Fields>
@@ -120,12 +126,14 @@ QJsonArray ArrayOf(const std::vector<R>& records, Fields fields)
 }
 
 template <class R, class Fields>
-std::vector<R> ListOf(const QJsonValue& value, Fields fields)
+std::vector<R> ListOf(const QJsonValue& value, Fields fields, bool& ok)
 {
     std::vector<R> list;
+    if (!value.isUndefined() && !value.isArray())
+        ok = false;
     for (const QJsonValue& v : value.toArray()) {
         R r;
-        ReadInto(v.toObject(), r, fields);
+        ok = v.isObject() && ReadInto(v.toObject(), r, fields) && ok;
         list.push_back(r);
     }
     return list;
@@ -153,11 +161,11 @@ bool SteamSelectionJson::Read(const QString& text, CUmidifVapore& section)
     if (!doc.isObject())
         return false;
     const QJsonObject o = doc.object();
-    ReadInto(o, section, kSection);
-    section.listaProduttori = ListOf<infoproduttore>(o.value(QStringLiteral("produttori")), kProducer);
-    section.listaDistributori = ListOf<infodistributore>(o.value(QStringLiteral("distributori")), kDistributor);
+    bool ok = ReadInto(o, section, kSection);
+    section.listaProduttori = ListOf<infoproduttore>(o.value(QStringLiteral("produttori")), kProducer, ok);
+    section.listaDistributori = ListOf<infodistributore>(o.value(QStringLiteral("distributori")), kDistributor, ok);
     AtomiserResult atomiser;
-    ReadInto(o.value(QStringLiteral("humifog")).toObject(), atomiser, kAtomiser);
+    ok = ReadInto(o.value(QStringLiteral("humifog")).toObject(), atomiser, kAtomiser) && ok;
     section.risultatiHumifog = atomiser;
-    return true;
+    return ok;
 }

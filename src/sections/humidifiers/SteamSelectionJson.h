@@ -7,7 +7,8 @@
 // compressed-air cabinets and heads, and the high-pressure atomiser's result. A reopened section
 // takes them as they were chosen, without asking the engines again. Reading takes the fields it
 // finds and leaves the others at their defaults; a text that is no JSON object is refused and the
-// section left as it was. Pure functions.
+// section left as it was, and a field whose value cannot be the field's (a text for a number, a
+// count that is no whole number, a number that is not finite) makes the reading fail. Pure functions.
 #include <QString>
 
 class CUmidifVapore;

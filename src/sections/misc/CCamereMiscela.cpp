@@ -243,27 +243,12 @@ void CCamereMiscela::TakeDefaultFlows()
     const double own = PartFlow(m_nPosition);
     const double returnFlow = PartFlow(PartValue::kReturnPart);
     const bool threeDampers = m_nKind == kMixingBox3 && m_pEspulsione;
-    // A two-damper box mixes the unit's recirculated air into its part's flow: its recirculation
-    // part carries that (0 m³/h in a unit of outdoor air only), its outdoor damper the rest. The
-    // dampers stay sized for the part's flow.
-    const double recirculated = m_nKind == kMixingBox2 ? RecirculatedFlow(own) : 0.0;
-    if (m_air.airFlow <= 0.0) {
-        m_air.sizingFlow = threeDampers ? returnFlow : own;
-        m_air.airFlow = threeDampers ? returnFlow : own - recirculated;
-    }
+    if (m_air.airFlow <= 0.0)
+        m_air.airFlow = m_air.sizingFlow = threeDampers ? returnFlow : own;
     if (m_pEspulsione && m_pEspulsione->m_air.airFlow <= 0.0)
         m_pEspulsione->m_air.airFlow = m_pEspulsione->m_air.sizingFlow = own;
-    if (m_pRipresa && m_pRipresa->m_air.airFlow <= 0.0) {
-        m_pRipresa->m_air.sizingFlow = m_nKind == kMixingBox3 ? returnFlow : own;
-        m_pRipresa->m_air.airFlow = m_nKind == kMixingBox3 ? returnFlow : m_nKind == kMixingBox2 ? recirculated : own;
-    }
-}
-
-double CCamereMiscela::RecirculatedFlow(double partFlow) const
-{
-    const std::optional<double> flow =
-        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("PORTESTRICIR"), m_nPosition) : std::nullopt;
-    return std::clamp(std::trunc(flow.value_or(0.0)), 0.0, partFlow);
+    if (m_pRipresa && m_pRipresa->m_air.airFlow <= 0.0)
+        m_pRipresa->m_air.airFlow = m_pRipresa->m_air.sizingFlow = m_nKind == kMixingBox3 ? returnFlow : own;
 }
 
 bool CCamereMiscela::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)

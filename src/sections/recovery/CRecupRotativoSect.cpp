@@ -16,6 +16,7 @@
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryCasing.h"
 #include "sections/recovery/RecoveryTextIds.h"
+#include "sections/core/SeriesConstants.h"
 #include "sections/recovery/RecoveryPictureOverlays.h"
 
 #include <algorithm>
@@ -206,8 +207,15 @@ double CRecupRotativoSect::GetLength() const
 {
     if (!m_bCatalogLoaded)
         return -1.0;
-    if (m_bCalculated && m_winter.WheelDepth > 0.0)
+    if (m_bCalculated && m_winter.WheelDepth > 0.0) {
         m_dLength = m_winter.WheelDepth + kCasingAllowance;
+        // A fitted recirculation damper stands beside the wheel: its height, its frame on both
+        // sides and a casing corner.
+        const CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
+        if (recirculation.IsFitted() && m_pUnitGeometry)
+            m_dLength += SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie()) + 2.0 * m_nDamperCorner1 +
+                         recirculation.Record().m_dFirstSize;
+    }
     return CBaseSect::GetLength();
 }
 

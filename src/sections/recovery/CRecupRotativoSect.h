@@ -18,7 +18,8 @@ public:
     static constexpr int kBomKind = 109;
     static constexpr double kCasingAllowance = 300.0;   // mm of section beyond the wheel depth
     static constexpr double kEcodesignWheelMinEfficiency = 73.0;   // %, the Ecodesign minimum of wheels
-    static constexpr double kFitAllowance = 100.0;      // mm: a wheel fits when D − 100 > count × casing
+    // mm: a wheel fits when D − 100 > count × casing (the engine rates only such wheels)
+    static constexpr double kFitAllowance = RotaryWheelEngine::kFitMargin;
 
     explicit CRecupRotativoSect(ISectionUnit* unit);
 
@@ -44,6 +45,8 @@ public:
     void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;
     RecoverySummerFigures SummerFigures() const override;
     double GetEcodesignEfficiency() const override;
+    // The wheel's depth and its casing allowance, and beside it a fitted recirculation damper
+    // (its height, its frame on both sides and a casing corner), mm rounded up to 10.
     double GetLength() const override;
 
     // --- panelisation ------------------------------------------------------------------------

@@ -1,0 +1,100 @@
+// The rotary wheels of every demo size at its smallest and its largest flow: the engine rates only
+// wheels whose casing the unit takes (D − 100 mm > casing, D the smaller of the inner width and
+// twice the inner height), so that a selection either lists wheels or says why it lists none —
+// never an empty grid without a word.
+// And the wheel section's length with and without its recirculation damper.
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "platform/DbQuery.h"
+#include "sections/core/SectionKind.h"
+#include "sections/core/SeriesConstants.h"
+#include "sections/recovery/CRecupRotativoSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+#include "support/SelectedRecoveries.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class WheelRangeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString(); }
+
+    // A unit of demo size `size` at `share` of its largest flow, with a wheel.
+    CRecupRotativoSect* WheelUnit(COffer& unit, int size, double share)
+    {
+        DbQuery q;
+        EXPECT_TRUE(m_archive.Databases().m_dbMacchine.OpenQuery(q, QStringLiteral("SELECT PORTATAMAX FROM MACCHINE WHERE IDMACCHINA = ?"), {size}));
+        const int flow = static_cast<int>(q.GetDouble(1) * share);
+        unit.m_row.portatarip = flow;
+        if (!DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, size, flow))
+            return nullptr;
+        auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
+        unit.ValidateSections(true);
+        return wheel;
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+};
+
+TEST_F(WheelRangeTest, EverySizeListsWheelsThatFitOrSaysWhyNone)
+{
+    int sizesWithWheels = 0;
+    for (int size = 1; size <= 22; ++size) {
+        for (double share : {1.0, 0.5}) {
+            COffer unit;
+            CRecupRotativoSect* wheel = WheelUnit(unit, size, share);
+            ASSERT_NE(wheel, nullptr);
+            const RecoverySelection selection = wheel->Calculate();
+            const std::vector<int> listed = selection.ListedRows();
+            if (listed.empty()) {
+                EXPECT_TRUE(selection.Failed()) << "size " << size << " at " << share << ": an empty grid without a word";
+                EXPECT_FALSE(selection.message.isEmpty()) << size;
+            } else if (share < 1.0) {
+                ++sizesWithWheels;
+            }
+            for (const RecoveryChoice& row : selection.rows)
+                EXPECT_TRUE(row.listed) << "size " << size << ": the engine answered a wheel the unit cannot take, " << row.model.toStdString();
+        }
+    }
+    // Wheels pass within 250 Pa at 73 % where the face leaves them room: at 80 % of the flow.
+    // At its smallest flow every size takes a wheel (the demo range starts at 400 mm for the
+    // smallest sizes); at its largest the wheels that fit are too small for 73 % within 250 Pa.
+    EXPECT_EQ(sizesWithWheels, 22);
+}
+
+// Length: the wheel's depth + 300 mm, and with a fitted recirculation damper its height, its
+// frame on both sides and a casing corner, rounded up to 10 mm.
+TEST_F(WheelRangeTest, TheRecirculationDamperLengthensTheWheelSection)
+{
+    COffer unit;
+    CRecupRotativoSect* wheel = WheelUnit(unit, 10, 0.7);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
+    CSerrandeSect& recirculation = wheel->GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    const double depth = wheel->GetWinterResult().WheelDepth;
+    ASSERT_GT(depth, 0.0);
+
+    ASSERT_EQ(recirculation.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kNoRecirculation), 0);
+    EXPECT_DOUBLE_EQ(wheel->GetLength(), std::ceil((depth + 300.0) / 10.0) * 10.0);
+
+    ASSERT_EQ(recirculation.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationFitted), 0);
+    unit.ValidateSections(false);   // the dampers are sized
+    const double damperHeight = recirculation.Record().m_dFirstSize;
+    ASSERT_GT(damperHeight, 0.0);
+    const double withDamper = wheel->GetLength();
+    const double corner = SeriesConstants::CornerSize(unit.m_row.Serie);
+    EXPECT_GE(withDamper, depth + 300.0 + corner + damperHeight);
+    EXPECT_LT(withDamper, depth + 300.0 + corner + damperHeight + 10.0 + 2.0 * 100.0);
+    EXPECT_EQ(std::fmod(withDamper, 10.0), 0.0);
+}
+
+} // namespace
