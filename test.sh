@@ -5,10 +5,11 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh"
-# The formula parser on arbitrary text for a minute and the offer transfer-file reader for half
-# a minute (libFuzzer); a crash or hang fails the run.
-echo "Fuzzing the catalogue formula parser (60 s) and the transfer-file reader (30 s)..."
-if ! bash "$here/scripts/fuzz.sh" 60 30 > "$here/build/fuzz.log" 2>&1; then
+# The formula parser on arbitrary text for a minute, the offer transfer-file reader for half a
+# minute, and the DXF reader, the RTF reader and the stored exchanger solutions for 20 s each
+# (libFuzzer); a crash or hang fails the run.
+echo "Fuzzing the formula parser (60 s), the transfer-file reader (30 s), the DXF and RTF readers and the stored solutions (20 s each)..."
+if ! bash "$here/scripts/fuzz.sh" 60 30 20 > "$here/build/fuzz.log" 2>&1; then
   tail -50 "$here/build/fuzz.log"
   echo "A fuzzer found a crash (input kept in build-fuzz/artifacts/)" >&2
   exit 1

@@ -2,17 +2,27 @@
 // of each unit's series, about 50 unit recomputations: on 8 worker threads ("ours") against the
 // same run on one thread ("plain") in the same round. "speedup" is one thread's time over eight
 // threads' (the goal: at least 6 on a machine with 8 free cores); "units" the recomputations.
+// On a machine shared with other work the threads may not get a core each: the same run on 2
+// and 4 threads gives "speedup2" and "speedup4", "cores" the cores the program may use and
+// "load" the machine's load average (runnable tasks) when the benchmark started.
+// The runs compute on kept workers, as the auto-test dialog's runs do: a first, untimed run
+// opens their sessions and copies the catalogue, the timed runs find them open.
 #include "data/CCatalogue.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "data/DemoArchive.h"
 #include "regression/RegressionRun.h"
+#include "regression/RegressionWorkers.h"
 #include "support/SideBySide.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTextStream>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -39,6 +49,7 @@ struct RegressionFixture
     QString TestOffers() const { return QDir(dir.path()).filePath(QStringLiteral("offertetest.db")); }
 
     QString error;   // why the last run failed
+    RegressionWorkers workers;
 
     // Recomputes every job on `threads` workers; the units recomputed, 0 when the run failed.
     int Run(int threads)
@@ -47,6 +58,7 @@ struct RegressionFixture
         options.allSizes = true;
         options.threads = threads;
         RegressionRun run({dir.path(), TestOffers()}, options);
+        run.UseWorkers(workers);
         if (!run.Prepare(databases.m_dbMacchine) || run.Compute({}) != RegressionRun::Outcome::Done) {
             error = run.Error();
             return 0;
@@ -55,21 +67,50 @@ struct RegressionFixture
     }
 };
 
+// The machine's load average over the last minute; 0 where the system does not tell it.
+double LoadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0.0;
+    return QTextStream(&file).readLine().section(QLatin1Char(' '), 0, 0).toDouble();
+}
+
+double Seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_RegressionRunOnEightThreads(benchmark::State& state)
 {
+    state.counters["load"] = LoadAverage();
+    state.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
     RegressionFixture f;
     if (!f.ready) {
         state.SkipWithError("demo archive not available");
         return;
     }
+    if (f.Run(8) == 0) {
+        state.SkipWithError(("the run failed: " + f.error).toStdString().c_str());
+        return;
+    }
     SideBySide sides;
     int units = 0;
+    double onTwo = 0.0;
+    double onFour = 0.0;
+    double onOne = 0.0;
     for (auto _ : state) {
         int parallel = 0;
         int serial = 0;
+        int two = 0;
+        int four = 0;
         sides.Ours([&] { parallel = f.Run(8); });
-        sides.Plain([&] { serial = f.Run(1); });
-        if (parallel == 0 || parallel != serial) {
+        sides.Plain([&] { onOne += Seconds([&] { serial = f.Run(1); }); });
+        onTwo += Seconds([&] { two = f.Run(2); });
+        onFour += Seconds([&] { four = f.Run(4); });
+        if (parallel == 0 || parallel != serial || two != serial || four != serial) {
             state.SkipWithError(("the run failed: " + f.error).toStdString().c_str());
             break;
         }
@@ -79,6 +120,8 @@ void BM_RegressionRunOnEightThreads(benchmark::State& state)
     const double ratio = state.counters["ratio"];
     state.counters["speedup"] = ratio > 0.0 ? 1.0 / ratio : 0.0;
     state.counters["units"] = units;
+    state.counters["speedup2"] = onTwo > 0.0 ? onOne / onTwo : 0.0;
+    state.counters["speedup4"] = onFour > 0.0 ? onOne / onFour : 0.0;
 }
 BENCHMARK(BM_RegressionRunOnEightThreads)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -15,6 +15,11 @@ constexpr int kRuled[] = {ID_FILE_SAVE,          ID_SAVE_AS_TEMPLATE,     ID_RES
                           ID_PRODUCTION_32845,   ID_PRODUCTION_32848,     ID_PRODUCTION_32886,
                           ID_PRODUCTION_32843,   ID_PRODUCTION_32858,     ID_PRODUCTION_32844};
 
+constexpr int kTextPriceBeforeSaving = 195111;
+constexpr int kTextProductionDataOpen = 195112;
+constexpr int kTextOneUnitOnly = 195113;
+constexpr int kTextOfferNotSaved = 195114;
+
 // Supply air flow, and the return air flow when the unit has a return part, both above 0.
 bool HasAirFlows(const COffer& unit)
 {
@@ -70,5 +75,21 @@ std::optional<bool> OfferCommandRules::Enabled(int command, const COffer& unit, 
         return panel;
     default:
         return std::nullopt;
+    }
+}
+
+int OfferCommandRules::DisabledReason(int command, const COffer& unit)
+{
+    const bool panel = unit.m_bProduction;
+    switch (command) {
+    case ID_FILE_SAVE:
+        return panel ? kTextProductionDataOpen : kTextPriceBeforeSaving;
+    case ID_PRINT_COMPLETE_OFFER:
+    case ID_PRINT_COMPLETE_OFFER2:
+        if (panel || unit.m_bTemplateMode)
+            return 0;
+        return unit.m_bNewOffer || unit.m_header.IDOffer == -1 ? kTextOfferNotSaved : kTextOneUnitOnly;
+    default:
+        return 0;
     }
 }

@@ -19,5 +19,8 @@ namespace OfferCommandRules {
 const int* Commands(int& count);
 // Whether `command` is enabled; no value for a command without a rule here.
 std::optional<bool> Enabled(int command, const COffer& unit, const OfferCommandState& frame);
+// The text id that says why `command` is disabled for `unit` (save before pricing, the
+// whole-offer print with one unit or before the offer is saved); 0 when there is none to give.
+int DisabledReason(int command, const COffer& unit);
 
 } // namespace OfferCommandRules

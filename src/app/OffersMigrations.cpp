@@ -52,6 +52,11 @@ const std::vector<OffersMigrationStep>& BuiltIn()
           QStringLiteral("CREATE INDEX IF NOT EXISTS SEZIONE_RISULTATI_IDOFFERRIGHE ON SEZIONE_RISULTATI (IDOfferRighe)"),
           QStringLiteral("CREATE INDEX IF NOT EXISTS SEZIONE_RISULTATI_IDSEZOFFERTA ON SEZIONE_RISULTATI (IDSezOfferta)"),
           QStringLiteral("ALTER TABLE OFFERTE_RIGHE ADD COLUMN TRATTAMENTO VARCHAR(8000)")}},
+        // A coil's check point keeps the form its liquid quantity was given in (an outlet
+        // temperature or a flow). Rows stored before hold none: the form is told from the
+        // stored quantity, as those archives were always read.
+        {QStringLiteral("2.0.1.5"), QStringLiteral("2.0.1.6"),
+         {QStringLiteral("ALTER TABLE SEZIONE_BATTERIE ADD COLUMN TIPOPORTLIQVER SMALLINT")}},
     };
     return steps;
 }

@@ -1,6 +1,7 @@
 #include "app/UpgradeConnection.h"
 
 #include "platform/SqlScript.h"
+#include "platform/SqliteStatement.h"
 
 #include <QAtomicInt>
 #include <QDebug>
@@ -17,6 +18,7 @@ UpgradeConnection::UpgradeConnection(const QString& file)
 {
     static QAtomicInt counter;
     m_name = QStringLiteral("ovu_offers_upgrade_%1").arg(counter.fetchAndAddRelaxed(1));
+    SqliteStatement::ConfigureLibrary();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));

@@ -1,6 +1,7 @@
 #include "data/DemoArchive.h"
 
 #include "platform/SqlScript.h"
+#include "platform/SqliteStatement.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,7 @@ bool BuildOne(const QString& sqlDir, const QString& database, const QStringList&
     const QString connection = QStringLiteral("ovu_demo_archive_") + database;
     bool ok = true;
     {
+        SqliteStatement::ConfigureLibrary();
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
         db.setDatabaseName(target);
         if (!db.open()) {

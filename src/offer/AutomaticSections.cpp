@@ -7,6 +7,8 @@
 #include "offer/OvuHints.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanDutyPoint.h"
+#include "sections/misc/CPlenum.h"
 
 #include <algorithm>
 
@@ -15,6 +17,14 @@ namespace {
 constexpr double kWideRecuperatorWidth = 2300.0;   // mm of inner width
 constexpr double kWideFrameWidth = 2275.0;         // mm of frame width
 constexpr double kShortestSplitSection = 20.0;     // mm
+constexpr int kFanPlenumPasses = 2;
+// A one-damper box's damper wall (accessory 26): with its damper on the top or a side wall the
+// box gives a fan's outlet the room a plenum would.
+constexpr int kDamperWallAccessory = 26;
+constexpr int kTopWall = 61;
+constexpr int kSideWall = 62;
+constexpr int kSideWallAlt = 473;
+constexpr int kTopWallAlt = 477;
 
 bool IsKind(const CBaseSect* section, int kind) { return section && section->GetKind() == kind; }
 
@@ -246,6 +256,71 @@ void AutomaticSections::AddSprayJunctions()
         Insert(kJunction, spray->GetPosition(), false);
     if (spray->GetPosition() > 1 && !IsJunctionAt(spray->GetPosition() - 2))
         Insert(kJunction, spray->GetPosition() - 1, false);
+}
+
+void AutomaticSections::AddFanPlenums()
+{
+    if (m_unit.GetGeometry().IsStacked())
+        return;
+    for (int pass = 0; pass < kFanPlenumPasses; ++pass)
+        if (!FanPlenumPass())
+            return;
+}
+
+bool AutomaticSections::GivesTheAirRoom(const CBaseSect& section)
+{
+    switch (section.GetKind()) {
+    case kMultizone:
+    case kMixingBox2:
+    case kMixingBox3:
+    case kPlenum:
+    case kInspection:
+    case kPlateRecovery: return true;
+    case kMixingBox1: {
+        const int wall = section.GetAccessoryValue(kDamperWallAccessory);
+        return wall == kTopWall || wall == kSideWall || wall == kTopWallAlt || wall == kSideWallAlt;
+    }
+    default: return false;
+    }
+}
+
+const CBaseSect* AutomaticSections::BeforeFan(int index) const
+{
+    if (const CBaseSect* before = ThroughJunction(index, -1))
+        return before;
+    // The first fan of its deck, with at most a junction in front: the air comes from the
+    // section where the unit turns (the return part's last section).
+    const DeckIndices& deck = m_unit.GetGeometry().GetDeckIndices();
+    const int turn = m_unit.GetPosRipresa() < 0 ? -1 : deck.S.firstUpper + 1;
+    const int position = index + 1;
+    const bool junctionOnly = index > 0 && IsJunctionAt(index - 1);
+    if (position == turn || (junctionOnly && position - 1 == turn))
+        return m_unit.GetSectionAt(m_unit.GetPosRipresa());
+    return nullptr;
+}
+
+bool AutomaticSections::FanPlenumPass()
+{
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        const CBaseSect* fan = m_unit.GetSectionAt(i);
+        if (!IsKind(fan, kFan) || fan->GetAccessoryValue(CVentMandata::kFanTypeAccessory) == FanDutyPoint::kPlugFan)
+            continue;
+        const CBaseSect* before = BeforeFan(i);
+        if (fan->IsFanEnd()) {
+            if (!before || GivesTheAirRoom(*before))
+                continue;
+            auto* plenum = dynamic_cast<CPlenum*>(Insert(kPlenum, before->GetPosition(), fan->IsOnTop()));
+            if (plenum)
+                plenum->SetAutoAdded(true);
+            return plenum != nullptr;
+        }
+        const auto* plenum = dynamic_cast<const CPlenum*>(before);
+        if (plenum && plenum->GetKind() == kPlenum && plenum->IsAutoAdded()) {
+            Remove(plenum->GetPosition() - 1);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AutomaticSections::IsPlaceable(const CBaseSect& section)

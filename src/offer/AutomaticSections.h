@@ -42,6 +42,13 @@ public:
     void SetEndAllowances();
     // Junctions on both sides of the first spray humidifier.
     void AddSprayJunctions();
+    // In a unit whose return part is not stacked: a plenum in front of every housed fan whose
+    // picture is drawn mirrored (its outlet faces the section before it), unless that section
+    // gives the air room itself (a multizone, a two- or three-damper box, a plenum, an
+    // inspection, a plate recuperator, a one-damper box with its damper on the top or side
+    // wall); the plenum added so is removed again once its fan no longer needs it. Two passes,
+    // each ending at its first change.
+    void AddFanPlenums();
     // Splits every deck into modules no longer than the transport limit by junctions, at most
     // kMaxModulePasses passes. False, at once, when a section is not valid.
     bool SplitModules();
@@ -85,6 +92,11 @@ private:
     // pass `pass` (CBaseSect::CheckNextSectionLimit); -1 none.
     int FirstAskingForJunction(const Module& module, int pass) const;
     bool IsJunctionAt(int index) const;
+    // One pass of AddFanPlenums; whether it added or removed a plenum.
+    bool FanPlenumPass();
+    // The section in front of the fan at `index` that a fan plenum would follow; null when none.
+    const CBaseSect* BeforeFan(int index) const;
+    static bool GivesTheAirRoom(const CBaseSect& section);
     // Inserts an automatic section of `kind` in front of the section at `index` on the given
     // deck; null, with the user told, when the unit refuses it.
     CBaseSect* Insert(int kind, int index, bool upper);

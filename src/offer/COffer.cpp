@@ -54,7 +54,14 @@ CBaseSect* COffer::AddSection(int kind, int position)
     return added;
 }
 
-CBaseSect* COffer::InsertAutomaticSection(int kind, int position) { return InsertSection(kind, position); }
+CBaseSect* COffer::InsertAutomaticSection(int kind, int position)
+{
+    CBaseSect* added = InsertSection(kind, position);
+    // An inspection the unit puts in by itself stays beside the section it serves.
+    if (added && kind == kInspection)
+        added->SetMovable(false);
+    return added;
+}
 
 CBaseSect* COffer::InsertSection(int kind, int position)
 {
@@ -638,6 +645,8 @@ CBaseSect* COffer::AppendLoadedSection(std::unique_ptr<CBaseSect> section)
     CBaseSect* added = section.get();
     m_sections.push_back(std::move(section));
     ScanSections();
+    if (added->GetKind() == kInspection && !IsUserSection(GetSectionCount() - 1))
+        added->SetMovable(false);
     return added;
 }
 

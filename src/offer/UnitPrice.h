@@ -28,6 +28,7 @@ struct UnitPrice
         QString label;
         Currency price;
         std::vector<SheetMetalRow> sheetMetal{};   // a section's sheet-metal parts as priced
+        std::vector<SheetMetalRow> summary{};      // a section's length, size, weight, hours and drop
     };
 
     std::vector<Line> sections;

@@ -6,6 +6,7 @@
 #include "offer/OvuHints.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanReselection.h"
 
 #include <algorithm>
 
@@ -74,11 +75,23 @@ void UnitRecalculation::Recalculate()
 void UnitRecalculation::RecheckFans()
 {
     m_fansToRecheck.clear();
+    m_fansReselected.clear();
     if (!g_bFanRecheck)
         return;
-    for (int i = 0; i < m_unit.GetSectionCount(); ++i)
-        if (const auto* fan = dynamic_cast<const CVentMandata*>(m_unit.GetSectionAt(i)); fan && fan->IsDutyChanged())
-            m_fansToRecheck.push_back(fan->GetPosition());
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        auto* fan = dynamic_cast<CVentMandata*>(m_unit.GetSectionAt(i));
+        if (!fan || !fan->IsDutyChanged())
+            continue;
+        QString why;
+        const bool reselected = m_pFanEngines
+                                && FanReselection::Reselect(*fan, *m_pFanEngines, why)
+                                       == FanReselection::Outcome::Reselected;
+        (reselected ? m_fansReselected : m_fansToRecheck).push_back(fan->GetPosition());
+    }
+    if (!m_fansReselected.empty()) {
+        m_unit.m_bHasPrice = false;
+        Tell(HINT_FAN_CHANGED);
+    }
 }
 
 UnitRecalculation::Outcome UnitRecalculation::RecalculateUnit()
@@ -101,6 +114,7 @@ UnitRecalculation::Outcome UnitRecalculation::RecalculateUnit()
     rules.AddPartJunctions();
     rules.AddTunnelJunctions();
     rules.SetEndAllowances();
+    rules.AddFanPlenums();
     rules.AddSprayJunctions();
     bool complete = true;
     if (m_unit.m_row.AUTOGIUNZIONE.value_or(1) == 0 && m_unit.m_row.IDMacchina >= 0)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class CMakerEngines;
 class COffer;
 
 class UnitRecalculation
@@ -44,9 +45,15 @@ public:
     // (< 0) on balance, so that the user can be told what the rules did.
     int InspectionChange() const { return m_nInspectionChange; }
     int JunctionChange() const { return m_nJunctionChange; }
+    // With the makers' engines, the light recalculation chooses again the fans whose duty point
+    // moved (FanReselection); without, it only names them.
+    void SetFanEngines(CMakerEngines* engines) { m_pFanEngines = engines; }
     // The positions of the fan sections whose duty point the last light recalculation found
-    // changed since their fan was chosen (only while g_bFanRecheck is set).
+    // changed since their fan was chosen and which are to be chosen again by the user (only
+    // while g_bFanRecheck is set).
     const std::vector<int>& FansToRecheck() const { return m_fansToRecheck; }
+    // The positions of the fan sections the last light recalculation chose again.
+    const std::vector<int>& FansReselected() const { return m_fansReselected; }
 
 private:
     void Tell(int hint) const;
@@ -61,4 +68,6 @@ private:
     int m_nInspectionChange = 0;
     int m_nJunctionChange = 0;
     std::vector<int> m_fansToRecheck;
+    std::vector<int> m_fansReselected;
+    CMakerEngines* m_pFanEngines = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/MessageSink.h"
 #include "platform/SqlScript.h"
+#include "platform/SqliteStatement.h"
 
 #include <QAtomicInt>
 #include <QDebug>
@@ -38,6 +39,7 @@ bool CDBCmdBase::OpenSession(const DataSource& source)
     const bool sqlite = source.dialect == SqlDialect::SQLite;
     QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? "QSQLITE" : "QPSQL", m_connection);
     if (sqlite) {
+        SqliteStatement::ConfigureLibrary();
         db.setDatabaseName(source.file);
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
         if (source.readOnly)

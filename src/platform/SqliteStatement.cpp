@@ -67,6 +67,13 @@ int BindValue(sqlite3_stmt* statement, int position, const QVariant& value)
 
 } // namespace
 
+void SqliteStatement::ConfigureLibrary()
+{
+    // Refused (SQLITE_MISUSE) once the library runs, which only keeps the statistics on.
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(configured);
+}
+
 std::shared_ptr<SqliteStatement> SqliteStatement::Prepare(const QSqlDatabase& db, const QString& text, QString& error)
 {
     sqlite3* handle = HandleOf(db);

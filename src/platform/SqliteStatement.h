@@ -20,6 +20,10 @@ class SqliteStatement
 public:
     // Prepares `text` on `db`'s handle; null, with SQLite's message in `error`, when it does not.
     static std::shared_ptr<SqliteStatement> Prepare(const QSqlDatabase& db, const QString& text, QString& error);
+    // Sets up the SQLite library before its first connection opens: without the library-wide
+    // memory statistics, which take one global lock on every allocation of every connection
+    // and so serialise sessions working on several threads. Later calls do nothing.
+    static void ConfigureLibrary();
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;

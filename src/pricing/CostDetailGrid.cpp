@@ -42,6 +42,8 @@ void AddLines(SheetGrid& grid, int captionId, const std::vector<UnitPrice::Line>
     AddRow(grid, g_Language.GetText(captionId), QString());
     for (const UnitPrice::Line& line : lines) {
         AddRow(grid, line.label, CostDetailGrid::AmountText(line.price));
+        for (const SheetMetalRow& row : line.summary)
+            AddRow(grid, row.label, row.value);
         for (const SheetMetalRow& part : line.sheetMetal)
             AddRow(grid, part.label, part.value);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The cost-detail grid of a unit's costing, as the dump file keeps it: one row per section and
-// structure line (a section's followed by its sheet-metal rows), then the labour (hours and amount), the cost, the multiplier, the list price,
+// structure line (a section's followed by its summary and its sheet-metal rows), then the labour (hours and amount), the cost, the multiplier, the list price,
 // the extras, the net price, the price in the offer's currency, the transport, the weight, the
 // sound totals, the Ecodesign and Eurovent results, the fourteen cost totals ("DATI
 // CONSUNTIVO") and the blocks of the Eurovent evaluations

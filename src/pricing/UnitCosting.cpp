@@ -17,6 +17,7 @@
 #include "pricing/UnitEcodesign.h"
 #include "pricing/UnitEurovent.h"
 #include "pricing/SectionSheetPrices.h"
+#include "pricing/SectionSummaryRows.h"
 #include "pricing/UnitCasingPrice.h"
 #include "pricing/UnitPartPrices.h"
 #include "pricing/UnitSoundLevels.h"
@@ -74,14 +75,20 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     // transferred unit is measured as the unit it is.
     m_unit.ValidateSections(false);
     m_unit.CalcLength();
-    // The sections' price formulas read the unit's panels (NPANNELLI and the like), so the unit
-    // is panelised (modules, walls, frame, panel list) before its sections are priced; in
-    // production mode the production session's modules stand. A failure makes the price not
-    // valid, with the panelisation's reason, once the weight is taken.
+    // The sections' sheet-metal formulas read the unit's panels (NPANNELLI and the like), so the
+    // unit is panelised (modules, walls, frame, panel list) before its sheet metal is sized; the
+    // modules weigh their sections, so they are weighed again once the sheet metal is sized (a
+    // second panelisation: the panels come out the same, the weights from this costing's sheet
+    // metal, never from the previous one). In production mode the production session's modules
+    // stand. A failure makes the price not valid, with the panelisation's reason, once the
+    // weight is taken.
+    const bool production = m_unit.IsProductionMode();
+    QString panelError;
+    bool panelised = production || UnitPanelisation(m_unit).RecalcStructure(true, panelError);
     SizeSheetMetal(price);
     m_unit.ClearCostTotals();
-    QString panelError;
-    const bool panelised = m_unit.IsProductionMode() || UnitPanelisation(m_unit).RecalcStructure(true, panelError);
+    if (!production && panelised)
+        panelised = UnitPanelisation(m_unit).RecalcStructure(true, panelError);
     PriceSections(price, bom);
     m_unit.SetPartPrices(previous);
     PriceStructure(price);
@@ -157,6 +164,8 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
             }
             price.carpentryHours += sheetHours.value_or(0.0);
         }
+        // After the accessory totals, which give the section its labour minutes.
+        line.summary = SectionSummaryRows::Of(section, m_unit.GetGeometry().GetFrameWidth(m_unit.GetSectionCount()));
         Add(price, price.sections, line);
         for (const elemdistbase& own : section.BomRows()) {
             elemdistbase& row = bom.emplace_back(own);

@@ -74,6 +74,8 @@ double UnitEurovent::RecoveryAirRatio() const
         const CBaseSect& s = *m_unit.GetSectionAt(i);
         if (!IsPlateOrWheel(s) || !s.IsValid())
             continue;
+        if (const double own = s.GetAirRatio(); own >= 0.0)
+            return own;
         const double returnFlow = hasReturn ? geometry.GetPartValue(PartValue::kAirFlow, PartValue::kReturnPartEnd) : 0.0;
         return EuroventClass::RecoveryAirRatio(returnFlow, 0.0, geometry.GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart));
     }

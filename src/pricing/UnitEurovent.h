@@ -23,7 +23,8 @@ public:
     // run-around coils and plate and wheel recoveries (their winter outdoor air); none when no
     // section gives one.
     std::optional<double> RatedTemperature() const;
-    // The air ratio of the unit's first valid plate or wheel recovery: its return flow over the
+    // The air ratio of the unit's first valid plate or wheel recovery: its own (its exhaust
+    // stream over its outdoor stream), or, when it answers none, the unit's return flow over the
     // supply flow (no recovery keeps a by-pass flow of its own).
     double RecoveryAirRatio() const;
 

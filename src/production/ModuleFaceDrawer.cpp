@@ -154,7 +154,7 @@ void ModuleFaceDrawer::DrawViewedFace(const infoPannelliSezione& module, int mod
     const QPointF origin(frame.x0 + frame.p1, frame.y + CornerOffset(m_casing, face, frame.p1));
     const infoPareteSezione& wall = module.Wall(ModuleFace::WallOf(face));
     DrawPanels(wall, moduleIndex, origin);
-    DrawOmegas(wall, origin);
+    DrawOmegas(wall, moduleIndex, origin);
     DrawFins(module, face, origin);
 }
 
@@ -239,23 +239,29 @@ void ModuleFaceDrawer::DrawPanels(const infoPareteSezione& wall, int moduleIndex
 
 // The omega profiles of the wall: a double line of the omega width, or a single line for a
 // division without a profile; profiles the panelisation ignores are not drawn.
-void ModuleFaceDrawer::DrawOmegas(const infoPareteSezione& wall, QPointF origin)
+void ModuleFaceDrawer::DrawOmegas(const infoPareteSezione& wall, int moduleIndex, QPointF origin)
 {
     const double width = m_casing.corner;
     const QString layer = QString::fromLatin1(kOmegaProfileLayer);
-    for (const infoOmega& r : wall.Omega) {
+    for (size_t i = 0; i < wall.Omega.size(); ++i) {
+        const infoOmega& r = wall.Omega[i];
         if (r.ESCLUDI)
             continue;
         const double centre = r.SOLODIVISIONE ? 0.0 : width / 2.0;
         const QPointF a = r.ORIZZONTALE ? origin + QPointF(r.POSXOMEGA, r.POSYOMEGA + centre)
                                         : origin + QPointF(r.POSXOMEGA + centre, r.POSYOMEGA);
         const QPointF b = a + (r.ORIZZONTALE ? QPointF(r.LUNGHEZZA, 0.0) : QPointF(0.0, r.LUNGHEZZA));
-        if (!r.SOLODIVISIONE) {
-            m_builder.AddDoubleLine(a.x(), a.y(), b.x(), b.y(), width, layer);
+        CadEntity* drawn = r.SOLODIVISIONE ? AddOnLayer(kOmegaProfileLayer, CadEntity::Line(a, b))
+                                           : m_builder.AddDoubleLine(a.x(), a.y(), b.x(), b.y(), width, layer);
+        if (!drawn)
             continue;
-        }
-        if (CadEntity* line = AddOnLayer(kOmegaProfileLayer, CadEntity::Line(a, b)))
-            ProductionDrawingBuilder::SetGraphicPenColor(line, kPenByLayer);
+        if (r.SOLODIVISIONE)
+            ProductionDrawingBuilder::SetGraphicPenColor(drawn, kPenByLayer);
+        // the control panel's omega grid finds the profile by these
+        CadProperties& tags = drawn->Properties();
+        tags.Set(QString::fromLatin1(PanelPlaceEdit::kModuleTag), moduleIndex);
+        tags.Set(QString::fromLatin1(PanelPlaceEdit::kWallTag), wall.NumParete);
+        tags.Set(QString::fromLatin1(PanelPlaceEdit::kOmegaTag), static_cast<int>(i));
     }
 }
 

@@ -67,7 +67,7 @@ private:
     void DrawCorners(int face, const FaceFrame& f);
     void DrawProfiles(int face, const FaceFrame& f);
     void DrawPanels(const infoPareteSezione& wall, int moduleIndex, QPointF origin);
-    void DrawOmegas(const infoPareteSezione& wall, QPointF origin);
+    void DrawOmegas(const infoPareteSezione& wall, int moduleIndex, QPointF origin);
     void DrawFins(const infoPannelliSezione& module, int face, QPointF origin);
     void DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n, const FaceFrame& f);
     CadEntity* AddOnLayer(const char* layer, std::unique_ptr<CadEntity> entity);

@@ -7,19 +7,24 @@
 
 namespace PanelPlaceEdit {
 
-bool SetPlaceEmpty(COffer& unit, int module, int wall, int panel, bool empty, QString& error)
+namespace {
+
+constexpr short kDoorKinds = 3;   // plain, door, removable door
+
+// The panel at the place; null with `error` when the unit is not panelised or has no such place.
+svilPann* PlaceOf(COffer& unit, int module, int wall, int panel, QString& error)
 {
     UnitProductionData* data = UnitProductionData::Find(unit) ? &UnitProductionData::Of(unit) : nullptr;
     if (!data || !data->IsPanelised()) {
         error = QStringLiteral("La macchina non è pannellizzata: il pannello non è stato cambiato.");
-        return false;
+        return nullptr;
     }
     if (module < 0 || module >= static_cast<int>(data->modules.size()) || wall < 1 ||
         wall > infoPannelliSezione::kWallCount) {
         error = QStringLiteral("Il modulo %1 o la parete %2 non esiste: il pannello non è stato cambiato.")
                     .arg(module + 1)
                     .arg(wall);
-        return false;
+        return nullptr;
     }
     std::vector<svilPann>& panels = data->modules[static_cast<size_t>(module)].Wall(wall).Sviluppi;
     if (panel < 0 || panel >= static_cast<int>(panels.size())) {
@@ -27,19 +32,49 @@ bool SetPlaceEmpty(COffer& unit, int module, int wall, int panel, bool empty, QS
                     .arg(panel + 1)
                     .arg(wall)
                     .arg(module + 1);
-        return false;
+        return nullptr;
     }
-    svilPann& place = panels[static_cast<size_t>(panel)];
-    if (place.bEmpty == empty) {
+    return &panels[static_cast<size_t>(panel)];
+}
+
+// The panel list and texts follow the edited panels; the next save stores the edited layout.
+void PanelsEdited(COffer& unit)
+{
+    UnitProductionData& data = UnitProductionData::Of(unit);
+    const PanelList list(unit.m_row);
+    list.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
+    PanelList::BuildTexts(data.panelList);
+    data.stored.edited = true;
+    ProductionSession::KeepLayout(unit);
+}
+
+} // namespace
+
+bool SetPlaceEmpty(COffer& unit, int module, int wall, int panel, bool empty, QString& error)
+{
+    svilPann* place = PlaceOf(unit, module, wall, panel, error);
+    if (!place)
+        return false;
+    if (place->bEmpty == empty) {
         error = empty ? QStringLiteral("Il posto è già senza pannello.") : QStringLiteral("Il posto ha già il suo pannello.");
         return false;
     }
-    place.bEmpty = empty;
-    const PanelList list(unit.m_row);
-    list.Build(data->modules, unit.HasTechnicalCompartment(), data->panelList, data->summary);
-    PanelList::BuildTexts(data->panelList);
-    data->stored.edited = true;
-    ProductionSession::KeepLayout(unit);
+    place->bEmpty = empty;
+    PanelsEdited(unit);
+    return true;
+}
+
+bool CycleDoor(COffer& unit, int module, int wall, int panel, QString& error)
+{
+    svilPann* place = PlaceOf(unit, module, wall, panel, error);
+    if (!place)
+        return false;
+    if (place->bEmpty) {
+        error = QStringLiteral("Il posto è senza pannello: non può avere una porta.");
+        return false;
+    }
+    place->bDoor = static_cast<short>((place->bDoor + 1) % kDoorKinds);
+    PanelsEdited(unit);
     return true;
 }
 

@@ -15,8 +15,14 @@ namespace PanelPlaceEdit {
 inline constexpr const char* kModuleTag = "MODULO";
 inline constexpr const char* kWallTag = "PARETE";
 inline constexpr const char* kPanelTag = "PANNELLO";
+// The tag of an omega profile drawn on the viewed wall: its index in the wall's list (with the
+// module and wall tags above).
+inline constexpr const char* kOmegaTag = "OMEGA";
 
 // `empty` true takes the panel out, false puts it back. False with `error` when nothing changed.
 bool SetPlaceEmpty(COffer& unit, int module, int wall, int panel, bool empty, QString& error);
+// The door kind of the panel cycles: plain, door, removable door, plain again. An empty place
+// has no panel to make a door of: false with `error`, as for a place outside the unit.
+bool CycleDoor(COffer& unit, int module, int wall, int panel, QString& error);
 
 } // namespace PanelPlaceEdit

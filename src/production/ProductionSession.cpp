@@ -75,6 +75,7 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
     } else if (!saved.modules.empty()) {
         data.FixModuleLayout();
     }
+    data.omegasEdited = moduleRows && !saved.omegas.empty() && !data.layout.IsEmpty();
     QString panelWarning;
     if (!data.stored.panels.empty() &&
         !ProductionInfoStore::Apply(data.stored, data.modules, unit.m_row.latoispezione.value_or(0), panelWarning))
@@ -83,6 +84,7 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
     panels.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
     PanelList::BuildTexts(data.panelList);
     data.stored.edited = true;
+    data.layoutSaved = true;
     return true;
 }
 
@@ -90,4 +92,5 @@ void ProductionSession::KeepLayout(COffer& unit)
 {
     UnitProductionData& data = UnitProductionData::Of(unit);
     data.layout = ProductionLayoutStore::FromUnit(unit, data, data.modulesEdited);
+    data.layoutSaved = false;
 }

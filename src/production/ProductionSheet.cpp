@@ -164,10 +164,18 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
             DrawFace(pass, f, 0.0, false);
             StackAbove(first, top);
         }
+    } else if (m_sources.plan && ModuleFace::IsSide(face)) {
+        double top = -std::numeric_limits<double>::infinity();
+        for (const int f : {face, static_cast<int>(ModuleFace::kTop)}) {
+            const int first = drawing->Count();
+            DrawFace(pass, f, 0.0, false);
+            StackAbove(first, top);
+        }
     } else {
         DrawFace(pass, face, 0.0, true);
     }
-    PlaceTitleBlock(placer);
+    if (m_sources.titleBlock)
+        PlaceTitleBlock(placer);
     m_drawing = nullptr;
     m_modules = nullptr;
     return drawing;
@@ -178,7 +186,9 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
 ProductionDrawingContext ProductionSheet::Context(int face)
 {
     ProductionDrawingContext context;
-    context.viewTextHeight = DimensionTextHeight(m_unit.GetSectionCount(), LowerRowLength(*m_modules, m_casing.profileWidth));
+    context.viewTextHeight = m_sources.dimensionTextHeight > 0.0
+                                 ? m_sources.dimensionTextHeight
+                                 : DimensionTextHeight(m_unit.GetSectionCount(), LowerRowLength(*m_modules, m_casing.profileWidth));
     context.hatchWidth = m_unit.GetGeometry().GetInnerWidth(m_unit.GetSectionCount());
     const bool cornerOffset = m_casing.serie <= 2 && (face == kAllFaces || !ModuleFace::IsPlan(face));
     context.profileLengthA = cornerOffset ? ModuleFaceDrawer::CornerOffset(m_casing, ModuleFace::kRightSide, 0.0)

@@ -43,6 +43,9 @@ struct ProductionSheetSources
     std::function<CadBlockTextValues(const CBaseSect* section)> blockValues;
     bool printRendering = false;                         // drawn for the printed offer
     int viewFace = 1;                                    // 0 to 5, or ProductionSheet::kAllFaces
+    bool titleBlock = true;                              // the title block around the drawing
+    bool plan = false;                                   // a side face with the unit's plan (top face) above it
+    double dimensionTextHeight = 0.0;                    // mm of the dimension texts; 0 by the unit's rule
 };
 
 class ProductionSheet

@@ -57,6 +57,8 @@ public:
     StoredLayout layout;                             // production layout: as read, or as last taken in production mode
     bool modulesEdited = false;                      // module dimensions were edited (or stored edited)
     bool layoutAsked = false;                        // the engineer chose whether to take the stored layout
+    bool layoutSaved = true;                         // the layout as it stands is the one stored with the unit
+    bool omegasEdited = false;                       // the omega profiles were edited (or taken from the stored layout)
     double returnLength = 0.0;                       // stacked unit: length of the return part, mm
     int currentPanel = -1;                           // line of the panel list (LPANN, HPANN)
     double trayLength = 0.0;                         // drip tray under the coils, mm

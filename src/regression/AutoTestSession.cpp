@@ -1,5 +1,6 @@
 #include "regression/AutoTestSession.h"
 
+#include "regression/RegressionWorkers.h"
 #include "regression/TestDeviation.h"
 
 #include <QDir>
@@ -23,7 +24,12 @@ const QString kFirstValidQuestion = QStringLiteral("Non esiste un test valido pe
 
 } // namespace
 
-AutoTestSession::AutoTestSession(Settings settings) : m_settings(std::move(settings)) {}
+AutoTestSession::AutoTestSession(Settings settings)
+    : m_settings(std::move(settings)), m_workers(std::make_unique<RegressionWorkers>())
+{
+}
+
+AutoTestSession::~AutoTestSession() = default;
 
 bool AutoTestSession::Open(QString& error)
 {
@@ -54,6 +60,7 @@ AutoTestSession::Report AutoTestSession::Run(const RegressionOptions& options, b
     if (verify)
         report.validTest = ValidTest();
     RegressionRun run({m_settings.archiveFolder, TestArchiveFile()}, options);
+    run.UseWorkers(*m_workers);
     if (!run.Prepare(catalogue)) {
         report.error = run.Error();
         return report;

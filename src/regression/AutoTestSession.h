@@ -5,14 +5,18 @@
 // the valid-test grid (its row and column -> the deviation of the compared run in whole percent).
 // A run that has no valid test to be compared with stays "not compared" (RESULT empty): the
 // absence of a comparison is never reported as a pass; the user may make it the first valid test.
-// Owned by the dialog; UI thread (the run's own workers are hidden in RegressionRun).
+// Owned by the dialog; UI thread. Its runs compute on worker threads it keeps from one run to
+// the next (RegressionWorkers).
 #include "regression/RegressionRun.h"
 #include "regression/TestResultsDb.h"
 
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class RegressionWorkers;
 
 class AutoTestSession
 {
@@ -49,6 +53,9 @@ public:
     };
 
     explicit AutoTestSession(Settings settings);
+    ~AutoTestSession();
+    AutoTestSession(const AutoTestSession&) = delete;
+    AutoTestSession& operator=(const AutoTestSession&) = delete;
 
     // Opens the results database and takes the customer's folders (the first customer row of
     // COMPANY; without one the archive folder holds the test offers). False and `error`.
@@ -90,4 +97,5 @@ private:
     QString m_resultFolder;
     std::vector<TestResultsDb::UnitRow> m_validRows;
     QHash<QString, int> m_marks;
+    std::unique_ptr<RegressionWorkers> m_workers;
 };

@@ -9,8 +9,8 @@
 #include "platform/DbQuery.h"
 #include "platform/MessageSink.h"
 #include "pricing/UnitCosting.h"
+#include "regression/RegressionWorkers.h"
 #include "regression/TestResultsDb.h"
-#include "regression/TestSources.h"
 #include "regression/UnitTestFigures.h"
 #include "sizing/MachineSizeReader.h"
 #include "sizing/UnitSizeReload.h"
@@ -22,6 +22,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -56,26 +57,20 @@ struct RegressionRun::JobResult
     QString error;
 };
 
-// One worker thread's own sessions, catalogue copy and message sink, installed for its thread
-// while it computes jobs.
+// A worker thread's work on the run's jobs, with the thread's kept sessions and catalogue copy
+// and a message sink of its own, installed for its thread while it computes jobs.
 class RegressionRun::Worker
 {
 public:
-    Worker(const RegressionRun& run, const CCatalogue& catalogue) : m_run(run), m_mainCatalogue(catalogue) {}
+    Worker(const RegressionRun& run, RegressionWorkers::Sessions& sessions) : m_run(run), m_sessions(sessions) {}
 
-    // Opens the sessions and takes the catalogue; false and `error` when a database cannot be opened.
-    bool Open(QString& error)
-    {
-        if (!TestSources::Open(m_databases, m_run.m_source.archiveFolder, m_run.m_source.testArchiveFile, error))
-            return false;
-        m_catalogue.CopyFrom(m_mainCatalogue);
-        return MachineSizeReader::Read(m_databases.m_dbMacchine, m_sizes, error);
-    }
+    // Reads the sizes of the catalogue; false and `error` when they cannot be read.
+    bool ReadSizes(QString& error) { return MachineSizeReader::Read(m_sessions.databases.m_dbMacchine, m_sizes, error); }
 
     void Install(bool on)
     {
-        CDatabases::UseForThisThread(on ? &m_databases : nullptr);
-        CCatalogue::UseForThisThread(on ? &m_catalogue : nullptr);
+        CDatabases::UseForThisThread(on ? &m_sessions.databases : nullptr);
+        CCatalogue::UseForThisThread(on ? &m_sessions.catalogue : nullptr);
         MessageSink::InstallForThread(on ? &m_sink : nullptr);
     }
 
@@ -103,8 +98,6 @@ public:
         return result;
     }
 
-    void Close() { m_databases.CloseAll(); }
-
 private:
     // Opens the stored unit as the program opens a unit of an offer; the loaded unit is detached
     // from the test archive (a later save would make it a new offer).
@@ -112,7 +105,7 @@ private:
     {
         unit.m_bAutoTest = true;
         unit.m_bFromTemplate = true;
-        COfferStore store(m_databases);
+        COfferStore store(m_sessions.databases);
         const bool loaded = store.LoadUnit(unit, job.idOffer, job.idRow, true);
         unit.m_bFromTemplate = false;
         if (!loaded) {
@@ -120,7 +113,7 @@ private:
             return false;
         }
         QString sizeError;
-        if (!UnitSizeReload::Read(m_databases.m_dbMacchine, unit, sizeError))
+        if (!UnitSizeReload::Read(m_sessions.databases.m_dbMacchine, unit, sizeError))
             m_sink.lines << sizeError;
         unit.m_unitRows.clear();
         unit.m_bNewUnit = true;
@@ -166,9 +159,7 @@ private:
     }
 
     const RegressionRun& m_run;
-    const CCatalogue& m_mainCatalogue;
-    CDatabases m_databases;
-    CCatalogue m_catalogue;
+    RegressionWorkers::Sessions& m_sessions;
     RecordingSink m_sink;
     std::vector<MachineSizeRow> m_sizes;
 };
@@ -290,13 +281,15 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
     int done = 0;
     int last = -1;              // the job started last, for the progress text
     QStringList openErrors;
-    const CCatalogue& catalogue = CCatalogue::Instance();
 
-    auto work = [&] {
-        Worker worker(*this, catalogue);
-        QString error;
-        const bool opened = worker.Open(error);
-        worker.Install(true);
+    auto work = [&](RegressionWorkers::Sessions* sessions, const QString& openError) {
+        QString error = openError;
+        std::optional<Worker> worker;
+        if (sessions)
+            worker.emplace(*this, *sessions);
+        const bool opened = worker && worker->ReadSizes(error);
+        if (worker)
+            worker->Install(true);
         while (opened && !stop.load()) {
             const int job = next.fetch_add(1);
             if (job >= total)
@@ -305,7 +298,7 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
                 const std::lock_guard<std::mutex> hold(lock);
                 last = job;
             }
-            JobResult result = worker.Compute(m_jobs[static_cast<size_t>(job)]);
+            JobResult result = worker->Compute(m_jobs[static_cast<size_t>(job)]);
             if (!result.error.isEmpty())
                 stop.store(true);
             const std::lock_guard<std::mutex> hold(lock);
@@ -313,8 +306,8 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
             ++done;
             changed.notify_all();
         }
-        worker.Install(false);
-        worker.Close();
+        if (worker)
+            worker->Install(false);
         const std::lock_guard<std::mutex> hold(lock);
         if (!opened) {
             openErrors << error;
@@ -323,11 +316,9 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
         changed.notify_all();
     };
 
-    const int threads = ThreadCount();
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<size_t>(threads));
-    for (int t = 0; t < threads; ++t)
-        pool.emplace_back(work);
+    RegressionWorkers ownWorkers;
+    RegressionWorkers& workers = m_workers ? *m_workers : ownWorkers;
+    workers.Start(ThreadCount(), m_source.archiveFolder, m_source.testArchiveFile, CCatalogue::Instance(), work);
 
     bool cancelled = false;
     for (;;) {
@@ -348,8 +339,7 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
         if (seen >= total || stop.load())
             break;
     }
-    for (std::thread& t : pool)
-        t.join();
+    workers.Wait();
 
     for (const JobResult& r : m_results) {
         m_messages << r.messages;

@@ -8,6 +8,7 @@
 // The units are computed on worker threads, each with its own database sessions, its own copy
 // of the catalogue and its own message sink (the messages of a unit go to the run's log, never
 // to a window); the results come back in the order of the unit rows, whatever the threads.
+// The threads are the caller's kept workers (UseWorkers), else threads of the run's own.
 // Owned by its caller; Prepare, Compute and Write are called on the caller's thread (which
 // holds the loaded catalogue), and Compute's progress callback runs there too.
 #include "data/MachineSizeRow.h"
@@ -21,6 +22,7 @@
 #include <vector>
 
 class CDBCmdBase;
+class RegressionWorkers;
 class TestResultsDb;
 
 class RegressionRun
@@ -57,6 +59,8 @@ public:
     // archive and the catalogue session `catalogue`. False and Error() when the test archive
     // cannot be read or holds no offer.
     bool Prepare(CDBCmdBase& catalogue);
+    // Computes on `workers` (borrowed, outliving the run) instead of threads of its own.
+    void UseWorkers(RegressionWorkers& workers) { m_workers = &workers; }
     const std::vector<Job>& Jobs() const { return m_jobs; }
     // Recomputes every job; the figures in Results(), in job order (a job gives one result per
     // velocity step). Failed: Error() names the unit that could not be computed.
@@ -86,4 +90,5 @@ private:
     std::vector<MachineSizeRow> m_allSizes;
     QString m_error;
     QStringList m_messages;
+    RegressionWorkers* m_workers = nullptr;
 };

@@ -16,6 +16,22 @@ void CFrameCommands::SetRule(int command, Rule rule)
         m_rules.erase(command);
 }
 
+void CFrameCommands::SetReason(int command, Reason reason)
+{
+    if (reason)
+        m_reasons[command] = std::move(reason);
+    else
+        m_reasons.erase(command);
+}
+
+QString CFrameCommands::DisabledReason(int command) const
+{
+    if (IsEnabled(command))
+        return QString();
+    const auto reason = m_reasons.find(command);
+    return reason == m_reasons.end() ? QString() : reason->second();
+}
+
 bool CFrameCommands::HasHandler(int command) const { return m_handlers.count(command) != 0; }
 
 bool CFrameCommands::IsEnabled(int command) const

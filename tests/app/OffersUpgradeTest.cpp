@@ -449,3 +449,25 @@ TEST_F(OffersUpgradeTest, TheBuiltInStepsKeepSectionResultsAndTheTreatmentWithTh
     EXPECT_EQ(Query(file, QStringLiteral("SELECT group_concat(name, ',') FROM pragma_table_info('SEZIONE_RISULTATI')")),
               QStringLiteral("IDRisultato,IDOfferRighe,IDSezOfferta,RISULTATO,CATALOGO"));
 }
+
+// An archive of the version before the check's liquid form was kept: the built-in step adds the
+// column, null on the stored coils (their form is told from the stored quantity when they load).
+TEST_F(OffersUpgradeTest, TheBuiltInStepsKeepTheCheckLiquidFormOfCoils)
+{
+    QString error;
+    ASSERT_TRUE(MakeDatabase(file, {
+        QStringLiteral("CREATE TABLE VERSIONE (VERSIONE TEXT NOT NULL)"),
+        QStringLiteral("INSERT INTO VERSIONE (VERSIONE) VALUES ('2.0.1.5')"),
+        QStringLiteral("CREATE TABLE SEZIONE_BATTERIE (IDBatteria INTEGER PRIMARY KEY, IDOffer INTEGER NOT NULL, "
+                       "IDSezOfferta INTEGER NOT NULL, PORTATALIQVER DOUBLE PRECISION)"),
+        QStringLiteral("INSERT INTO SEZIONE_BATTERIE (IDBatteria, IDOffer, IDSezOfferta, PORTATALIQVER) "
+                       "VALUES (1, 3, 12, 45.0)"),
+    }, error)) << error.toStdString();
+    const OffersUpgrade::Result result =
+        OffersUpgrade(file, QStringLiteral("English"), QStringLiteral("2.0.1.6")).Run();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(Query(file, kVersionSql), QStringLiteral("2.0.1.6"));
+    EXPECT_EQ(Query(file, QStringLiteral("SELECT PORTATALIQVER || ':' || COALESCE(TIPOPORTLIQVER, 'none') "
+                                         "FROM SEZIONE_BATTERIE")),
+              QStringLiteral("45.0:none"));
+}

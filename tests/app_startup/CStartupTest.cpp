@@ -236,7 +236,8 @@ void MakeEarlierOffers(const QString& offersFile, const QString& version)
                             "DROP TABLE OFFERTA_SEZIONI", "ALTER TABLE EARLIER_SEZIONI RENAME TO OFFERTA_SEZIONI",
                             "ALTER TABLE SEZIONE_BATTERIE DROP COLUMN COLLOUT",
                             "ALTER TABLE SEZIONE_UMIDVAPORE DROP COLUMN SELEZIONE", "DROP TABLE SEZIONE_RISULTATI",
-                            "ALTER TABLE OFFERTE_RIGHE DROP COLUMN TRATTAMENTO"})
+                            "ALTER TABLE OFFERTE_RIGHE DROP COLUMN TRATTAMENTO",
+                            "ALTER TABLE SEZIONE_BATTERIE DROP COLUMN TIPOPORTLIQVER"})
         ASSERT_TRUE(offers.ExecuteSQL(sql)) << sql;
 }
 

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUuid>
+#include <algorithm>
 
 namespace {
 
@@ -134,6 +135,55 @@ TEST_F(SendOrderPostgresTest, TheTickedUnitArrivesAsAJobOrderWithItsBillOfMateri
     ASSERT_TRUE(m_management.OpenQuery(q, "SELECT riferimento, commessariga FROM dbo_comrighe"));
     EXPECT_EQ(q.GetString(1), "Unit A");
     EXPECT_EQ(q.GetString(2), "NN");
+}
+
+} // namespace
+
+namespace {
+
+// A ticked unit that is not open goes into the order as the full recalculation leaves it: unit B
+// is saved with an absolute filter and no inspection behind it, and its ordered rows hold the
+// inspection the recalculation puts there.
+TEST_F(SendOrderPostgresTest, AUnitNotOpenIsOrderedAfterItsRecalculation)
+{
+    COffer& current = *m_doc.GetOffer();
+    COffer other;
+    other.m_header = current.m_header;
+    other.m_bNewOffer = false;
+    ASSERT_TRUE(DemoUnitSize::Choose(other, m_archive.Databases().m_dbMacchine, 2, 4000));
+    other.m_row.IDOffer = current.m_header.IDOffer;
+    other.m_row.Riferimento = "Unit B";
+    UnitRowRules::ApplyLoadRules(other.m_row);
+    other.UpdateFaceVelocities();
+    for (int kind : {13, 20})   // absolute filter, silencer
+        ASSERT_NE(other.AddSection(kind, -1), nullptr);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(other)) << m_sink.errors.join("; ").toStdString();
+    ASSERT_NE(other.m_row.IDOfferRighe, current.m_row.IDOfferRighe);
+    COffer stored;
+    ASSERT_TRUE(store.LoadUnit(stored, current.m_header.IDOffer, other.m_row.IDOfferRighe, true));
+    ASSERT_EQ(stored.GetSectionCount(), 2) << "stored without the inspection";
+    ASSERT_TRUE(store.LoadUnitList(current));
+    ASSERT_EQ(current.m_unitRows.size(), 2u);
+
+    ModalDriver driver;
+    driver.Then([](QWidget& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("selectAll"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
+    });
+    ASSERT_TRUE(m_frame.Commands().Execute(ID_SEND_ORDER));
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+    EXPECT_EQ(Count("dbo_comrighe"), 2);
+    const ord* ordered = nullptr;
+    for (const ord& record : m_doc.GetOffer()->m_aJobOrders)
+        if (record.IDOfferRighe == other.m_row.IDOfferRighe)
+            ordered = &record;
+    ASSERT_NE(ordered, nullptr);
+    EXPECT_EQ(ordered->Riferimento, "Unit B");
+    const auto inspectionRows = std::count_if(ordered->Righe.begin(), ordered->Righe.end(),
+                                              [](const elemdistbase& row) { return row.IDSezione == 26; });
+    EXPECT_GT(inspectionRows, 0) << "the inspection behind the absolute filter is ordered";
+    EXPECT_EQ(m_doc.GetOffer()->m_row.IDOfferRighe, current.m_row.IDOfferRighe) << "the open unit stays open";
 }
 
 } // namespace

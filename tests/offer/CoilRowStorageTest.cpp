@@ -108,6 +108,35 @@ TEST_P(CoilRowStorageTest, TheSecondConnectionComesBackAsStored)
     EXPECT_EQ(older.Product().COLLOUT, m_saved.Product().COLLOUT);
 }
 
+// The check point's liquid given as an outlet temperature stays an outlet temperature once
+// reopened (the check would otherwise read 40 as a flow of 40 l/h). A row written before the
+// column existed tells the form by its quantity: below 100 an outlet temperature, a flow
+// otherwise; a quantity never given (-1) starts as a flow.
+TEST_P(CoilRowStorageTest, TheCheckLiquidFormComesBackAsGiven)
+{
+    using Form = CoilCheckRating::LiquidForm;
+    CoilSectionRow edited = m_saved.Row();
+    edited.PORTATALIQVER = 40.0;
+    m_saved.SetCheckInputs(edited, Form::OutletTemp);
+    const qint64 idSez = m_db.AddSection(m_idRow, kCoolingCoil, 1);
+    ASSERT_TRUE(m_saved.SaveToOffer(static_cast<int>(m_idRow), static_cast<int>(idSez), m_db.Session()));
+    StoredCoil loaded;
+    QString error;
+    ASSERT_TRUE(loaded.LoadOwnRow(m_db.Session(), static_cast<int>(idSez), error)) << error.toStdString();
+    EXPECT_EQ(loaded.GetCheckLiquidForm(), Form::OutletTemp);
+    EXPECT_DOUBLE_EQ(loaded.Row().PORTATALIQVER, 40.0);
+
+    struct OlderRow { double quantity; Form form; };
+    for (const OlderRow& c : {OlderRow{50.0, Form::OutletTemp}, OlderRow{150.0, Form::Flow}, OlderRow{-1.0, Form::Flow}}) {
+        ASSERT_TRUE(m_db.Session().ExecuteSQL(
+            QStringLiteral("UPDATE SEZIONE_BATTERIE SET TIPOPORTLIQVER = NULL, PORTATALIQVER = ? WHERE IDSezOfferta = ?"),
+            {c.quantity, idSez}));
+        StoredCoil older;
+        ASSERT_TRUE(older.LoadOwnRow(m_db.Session(), static_cast<int>(idSez), error)) << error.toStdString();
+        EXPECT_EQ(older.GetCheckLiquidForm(), c.form) << "stored quantity " << c.quantity;
+    }
+}
+
 TEST_P(CoilRowStorageTest, AMissingRowFailsAndLeavesTheCoilAsItWas)
 {
     StoredCoil loaded;

@@ -21,6 +21,7 @@ public:
         m_row.BASE = 920;
         m_row.ALT = 570;
     }
+    void SetAirFlow(double flow) { m_dPortataAria = flow; }
 };
 
 class ElectricHeaterStorageTest : public ::testing::TestWithParam<SqlDialect>
@@ -75,6 +76,34 @@ TEST_P(ElectricHeaterStorageTest, AStoredHeaterLoadsComputedAndIsWrittenBackAsIt
     EXPECT_EQ(back.Heater().posCombo, heater.Heater().posCombo);
     EXPECT_EQ(back.Heater().idBatteria, heater.Heater().idBatteria);
     EXPECT_EQ(back.Row(), heater.Row());
+}
+
+// A saved heater keeps what it computed: reopened where the air flow reads otherwise, it shows
+// the saved rise and outlet with no new computation; a row saved before that was kept is
+// computed again at the air flow it finds (5000 -> 2500 m³/h doubles the rise: Δt = P / (ρ cp V)).
+TEST_P(ElectricHeaterStorageTest, ASavedHeaterKeepsItsComputationOnceReopened)
+{
+    InsertRow(5.0, 80.0);
+    StoredHeater heater;
+    QString error;
+    ASSERT_TRUE(heater.LoadOwnRow(m_db.Session(), static_cast<int>(m_idSez), error)) << error.toStdString();
+    ASSERT_DOUBLE_EQ(heater.GetDeltaT(), 10.75);
+    const qint64 second = m_db.AddSection(m_idRow, 5, 1);
+    ASSERT_TRUE(heater.SaveToOffer(static_cast<int>(m_idRow), static_cast<int>(second), m_db.Session()));
+
+    StoredHeater halfFlow;
+    halfFlow.SetAirFlow(2500.0);
+    ASSERT_TRUE(halfFlow.LoadOwnRow(m_db.Session(), static_cast<int>(second), error)) << error.toStdString();
+    EXPECT_TRUE(halfFlow.IsValid());
+    EXPECT_DOUBLE_EQ(halfFlow.GetDeltaT(), 10.75);
+    EXPECT_DOUBLE_EQ(halfFlow.Row().Tgout, heater.Row().Tgout);
+    EXPECT_DOUBLE_EQ(halfFlow.Row().Umgout, heater.Row().Umgout);
+
+    ASSERT_TRUE(m_db.Session().ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_RISULTATI WHERE IDSezOfferta = ?"), {second}));
+    StoredHeater older;
+    older.SetAirFlow(2500.0);
+    ASSERT_TRUE(older.LoadOwnRow(m_db.Session(), static_cast<int>(second), error)) << error.toStdString();
+    EXPECT_NEAR(older.GetDeltaT(), 21.5, 0.02);
 }
 
 TEST_P(ElectricHeaterStorageTest, NullInletAirKeepsTheSectionsInlet)

@@ -133,6 +133,10 @@ TEST_P(WholeUnitDropsTest, EuroventTakesEachSidesExchangerDropTheFanSumsAndTheMi
     const double ratio = std::min(recirculation->m_air.airFlow / WholeUnitFixture::kSupplyFlow, 0.85);
     EXPECT_GT(in.airRatio, 0.0);
     EXPECT_DOUBLE_EQ(in.airRatio, ratio);
+    // The plate's own air ratio: the 6000 m³/h of exhaust air through it over the 7000 m³/h of
+    // outdoor air, the recovery section's figure of the evaluation (unlimited).
+    EXPECT_DOUBLE_EQ(plate.GetAirRatio(), 6000.0 / 7000.0);
+    EXPECT_DOUBLE_EQ(UnitEurovent(m_f.Unit()).RecoveryAirRatio(), 6000.0 / 7000.0);
 }
 
 TEST_P(WholeUnitDropsTest, SfpIntFromEachSidesDropsAndFans)

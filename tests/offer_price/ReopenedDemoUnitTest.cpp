@@ -5,6 +5,7 @@
 // costing), saved and reopened, it prices the same through the path a reopened unit, a print and
 // an order transfer take (the recalculation, then the costing), and the costing alone gives the
 // same price and damper sizes: every section still valid, no fan to choose again.
+#include "data/CCatalogue.h"
 #include "data/CLanguage.h"
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
@@ -236,6 +237,22 @@ TEST_F(ReopenedDemoUnitTest, ThePriceDecomposesIntoItsCostsAndOneMultiplier)
         cost += line.price;
     cost += price.labour;
     EXPECT_EQ(price.cost, cost);
+    // Each section's line is its own components: every price item at its quantity, the extra
+    // items, and its sheet-metal labour at the price list's hourly rate (MDP).
+    ASSERT_EQ(price.sections.size(), static_cast<size_t>(m_unit.GetSectionCount()));
+    const Currency hourly = CCatalogue::Instance().LabourPrice();
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        CBaseSect& section = *m_unit.GetSectionAt(i);
+        Currency own;
+        for (const std::vector<priceInfo>* items : {&section.PriceItems().Items(), &section.ExtraPriceItems()})
+            for (const priceInfo& item : *items)
+                own += MultiplyCurrency(item.Prezzo, item.Qta);
+        const std::optional<double> hours = section.GetArticlePrice(false);
+        ASSERT_TRUE(hours.has_value()) << section.GetName().toStdString();
+        own += MultiplyCurrency(hourly, *hours);
+        EXPECT_NEAR(CurrencyToDouble(price.sections[static_cast<size_t>(i)].price), CurrencyToDouble(own), 0.0001)
+            << section.GetName().toStdString();
+    }
     EXPECT_DOUBLE_EQ(price.multiplier, 3.25);
     const double listed = CurrencyToDouble(price.cost) * 3.25;
     const double rounded = (std::floor(listed / 10.0) + 1.0) * 10.0;   // hand rounding: the next ten up

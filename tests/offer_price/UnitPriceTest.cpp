@@ -442,6 +442,38 @@ TEST_F(UnitPriceTest, TheCostingRecordsTheSectionsSheetMetalWork)
     EXPECT_NEAR(Unit().GetUnitPrice().carpentryHours, minutes * 30.0 / labourPrice / 60.0, 1e-9);
 }
 
+// Under each section's price row the cost detail shows its length, its size (the supply part's
+// frame width by its height), its weight, its labour hours and its pressure drop, before its
+// sheet-metal rows.
+TEST_F(UnitPriceTest, TheCostDetailSummarisesEachSectionUnderItsPrice)
+{
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    ASSERT_EQ(price.sections.size(), static_cast<size_t>(Unit().GetSectionCount()));
+    const double frameWidth = Unit().GetGeometry().GetFrameWidth(Unit().GetSectionCount());
+    const SheetGrid grid = CostDetailGrid::Build(price);
+    int row = 1;   // after the sections' caption
+    for (int i = 0; i < Unit().GetSectionCount(); ++i) {
+        CBaseSect& section = *Unit().GetSectionAt(i);
+        SCOPED_TRACE(section.GetName().toStdString());
+        const std::vector<SheetMetalRow>& summary = price.sections[static_cast<size_t>(i)].summary;
+        ASSERT_EQ(summary.size(), 5u);
+        EXPECT_EQ(summary[0].label, g_Language.GetText(70000));
+        EXPECT_EQ(summary[0].value, QString::number(section.GetLength(), 'f', 1));
+        EXPECT_EQ(summary[1].value, QStringLiteral("%1 x %2").arg(QString::number(frameWidth, 'f', 1),
+                                                                 QString::number(section.GetDimensionByUnitKind(), 'f', 1)));
+        EXPECT_EQ(summary[2].label, g_Language.GetText(70020));
+        EXPECT_EQ(summary[2].value, QString::number(section.GetWeight(), 'f', 2));
+        EXPECT_EQ(summary[3].value, QString::number(section.GetLabourMinutes() / 60.0, 'f', 2));
+        EXPECT_EQ(summary[4].label, g_Language.GetText(70060));
+        EXPECT_EQ(summary[4].value, QString::number(section.GetPressureDrop(), 'f', 1));
+        EXPECT_EQ(grid.Text(row, CostDetailGrid::kTextColumn), price.sections[static_cast<size_t>(i)].label);
+        EXPECT_EQ(grid.Text(row + 1, CostDetailGrid::kTextColumn), summary[0].label);
+        EXPECT_EQ(grid.Text(row + 5, CostDetailGrid::kValueColumn), summary[4].value);
+        row += 1 + 5 + static_cast<int>(price.sections[static_cast<size_t>(i)].sheetMetal.size());
+    }
+}
+
 // The price's weight holds the sections and the casing as its blocks weighed it: frame, corner
 // and joint pieces, panels and the standard base frame of a new unit (no roof).
 TEST_F(UnitPriceTest, WeightHoldsTheSectionsAndTheCasing)

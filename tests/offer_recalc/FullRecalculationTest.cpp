@@ -95,7 +95,71 @@ INSTANTIATE_TEST_SUITE_P(
                    2400.0},
         LayoutCase{"NarrowRecuperatorNeedsNone",
                    {{kSilencer}, {kPlateRecovery}, {kSilencer}},
-                   {kSilencer, kPlateRecovery, kSilencer}}),
+                   {kSilencer, kPlateRecovery, kSilencer}},
+        // A plug fan needs no plenum in front, mirrored on the upper deck behind the split or not.
+        LayoutCase{"MirroredPlugFanNeedsNone",
+                   {{kSilencer}, {kPlateRecovery}, {kSilencer, false, 500.0, true}, {kFan, false, 500.0, true}},
+                   {kSilencer, kPlateRecovery, kSilencer, kFan}}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+constexpr int kHousedFan = 147;   // accessory 51: a fan in its housing (650 is a plug fan)
+
+class FanPlenumTest : public RecalcFixture, public ::testing::Test
+{
+protected:
+    // The unit of `layout` with its fans housed; the kinds after a full recalculation.
+    std::vector<int> Recalculated(const std::vector<LaidSection>& layout)
+    {
+        m_unit.DeleteAllSections();
+        Build(layout);
+        for (int i = 0; i < m_unit.GetSectionCount(); ++i)
+            if (m_unit.GetSectionAt(i)->GetKind() == kFan)
+                EXPECT_EQ(m_unit.GetSectionAt(i)->SetAccessoryValue(51, kHousedFan), 0);
+        EXPECT_EQ(m_recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
+        return Kinds();
+    }
+
+    UnitRecalculation m_recalc{m_unit};
+};
+
+} // namespace
+
+// A housed fan on the upper deck behind the level split is drawn mirrored, its outlet facing the
+// section before it: a plenum goes in front of it, and stays there at the next recalculation,
+// unless that section gives the air room itself (an inspection, a plenum, a mixing box, a
+// plate); in line no fan is mirrored.
+TEST_F(FanPlenumTest, AMirroredHousedFanGetsAPlenumInFront)
+{
+    ASSERT_TRUE(IsReady());
+    const std::vector<LaidSection> upper{{kSilencer}, {kPlateRecovery}, {kSilencer, false, 500.0, true},
+                                         {kFan, false, 500.0, true}};
+    EXPECT_EQ(Recalculated(upper), (std::vector<int>{kSilencer, kPlateRecovery, kSilencer, kPlenum, kFan}));
+    ASSERT_EQ(m_recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
+    EXPECT_EQ(Kinds(), (std::vector<int>{kSilencer, kPlateRecovery, kSilencer, kPlenum, kFan})) << "second recalculation";
+    EXPECT_EQ(Recalculated({{kSilencer}, {kPlateRecovery}, {kInspection, false, 500.0, true}, {kFan, false, 500.0, true}}),
+              (std::vector<int>{kSilencer, kPlateRecovery, kInspection, kFan}));
+    EXPECT_EQ(Recalculated({{kSilencer}, {kPlateRecovery}, {kSilencer}, {kFan}}),
+              (std::vector<int>{kSilencer, kPlateRecovery, kSilencer, kFan}));
+}
+
+// The plenum the recalculation put in front of a mirrored fan goes again once the fan no longer
+// needs it (here: the upper deck moved down in line, where no fan is mirrored); a plenum the
+// user put there stays.
+TEST_F(FanPlenumTest, AnAddedPlenumGoesWhenItsFanNoLongerNeedsItAndTheUsersStays)
+{
+    ASSERT_TRUE(IsReady());
+    ASSERT_EQ(Recalculated({{kSilencer}, {kPlateRecovery}, {kSilencer, false, 500.0, true}, {kFan, false, 500.0, true}}),
+              (std::vector<int>{kSilencer, kPlateRecovery, kSilencer, kPlenum, kFan}));
+    for (int i = 2; i < m_unit.GetSectionCount(); ++i)
+        m_unit.GetSectionAt(i)->SetOnTop(false);
+    m_unit.ScanSections();
+    ASSERT_EQ(m_recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);
+    EXPECT_EQ(Kinds(), (std::vector<int>{kSilencer, kPlateRecovery, kSilencer, kFan}));
+
+    EXPECT_EQ(Recalculated({{kSilencer}, {kPlateRecovery}, {kSilencer}, {kPlenum}, {kFan}}),
+              (std::vector<int>{kSilencer, kPlateRecovery, kSilencer, kPlenum, kFan}));
+}

@@ -4,6 +4,7 @@
 #include "OfferStoreFixture.h"
 
 #include "offer/UnitContents.h"
+#include "sections/core/SectionKind.h"
 
 #include <QDate>
 #include <array>
@@ -234,6 +235,84 @@ INSTANTIATE_TEST_SUITE_P(Causes, FailingLoadTest,
                                            FailingLoadCase{"UnknownSectionKind", false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --- the air treatment kept with the unit -----------------------------------------------------
+
+namespace {
+
+// A treatment as the treatment sheet leaves it: targets, two lines of chart points, outlets.
+void GiveTreatment(COffer& unit)
+{
+    TreatmentTargets targets;
+    targets.heatCoilTemp = 22.5;
+    targets.heatCoil2Power = 12.25;
+    targets.humidifierX = 6.5;
+    targets.coolCoilTemp = 13.0;
+    unit.SetTreatmentTargets(targets);
+    unit.SetTreatmentPoints({pnt{-5.0, 80.0, true, true, QStringLiteral("E")},
+                             pnt{12.3456789, 41.0, true, false, QStringLiteral("M")},
+                             pnt{32.0, 50.0, false, true, QString()},
+                             pnt{14.2, 95.5, false, false, QStringLiteral("° U")}});
+    unit.SetSeasonOutlet(TreatmentAir::Season::Winter, 22.5, 38.25);
+    unit.SetSeasonOutlet(TreatmentAir::Season::Summer, 14.2, 95.5);
+}
+
+void ExpectSameTreatment(const COffer& saved, const COffer& loaded)
+{
+    EXPECT_EQ(loaded.GetTreatmentTargets(), saved.GetTreatmentTargets());
+    ASSERT_EQ(loaded.GetTreatmentPoints().size(), saved.GetTreatmentPoints().size());
+    for (size_t i = 0; i < saved.GetTreatmentPoints().size(); ++i) {
+        const pnt& a = saved.GetTreatmentPoints()[i];
+        const pnt& b = loaded.GetTreatmentPoints()[i];
+        EXPECT_TRUE(a.temp == b.temp && a.rh == b.rh && a.winter == b.winter && a.penUp == b.penUp && a.label == b.label)
+            << "point " << i;
+    }
+    for (const auto& [a, b] : {std::pair{saved.GetWinterOutlet(), loaded.GetWinterOutlet()},
+                               std::pair{saved.GetSummerOutlet(), loaded.GetSummerOutlet()}}) {
+        EXPECT_EQ(b.dTemp, a.dTemp);
+        EXPECT_EQ(b.dHumidity, a.dHumidity);
+    }
+}
+
+} // namespace
+
+// A reopened unit has the treatment it was saved with, with no new treatment; a unit saved
+// without one opens with none, whatever the unit opened before held; a load that fails leaves
+// the current unit's treatment; a text that cannot be read opens the unit without it.
+TEST_F(OfferStoreTest, TheLastAirTreatmentReopensAsItWas)
+{
+    COffer unit;
+    FillUnit(unit, 0);
+    GiveTreatment(unit);
+    ASSERT_TRUE(m_store->Save(unit)) << m_sink.errors.join("; ").toStdString();
+    const int idOffer = unit.m_header.IDOffer;
+    const int treatedRow = unit.m_row.IDOfferRighe;
+    COffer treated;
+    ASSERT_TRUE(m_store->LoadUnit(treated, idOffer, treatedRow, false));
+    ExpectSameTreatment(unit, treated);
+    FillUnit(unit, 1);
+    unit.ResetAirTreatment();
+    ASSERT_TRUE(m_store->Save(unit)) << m_sink.errors.join("; ").toStdString();
+    const int plainRow = unit.m_row.IDOfferRighe;
+    ASSERT_NE(plainRow, treatedRow);
+
+    COffer reopened;
+    ASSERT_TRUE(m_store->LoadUnit(reopened, idOffer, treatedRow, false));
+    ExpectSameTreatment(treated, reopened);
+
+    EXPECT_FALSE(m_store->LoadUnit(reopened, idOffer, plainRow + 100, false));
+    ExpectSameTreatment(treated, reopened);
+
+    ASSERT_TRUE(m_store->LoadUnit(reopened, idOffer, plainRow, false));
+    EXPECT_EQ(reopened.GetTreatmentTargets(), TreatmentTargets());
+    EXPECT_TRUE(reopened.GetTreatmentPoints().empty());
+    EXPECT_EQ(reopened.GetWinterOutlet().dTemp, 0.0);
+
+    Exec(Offers(), "UPDATE OFFERTE_RIGHE SET TRATTAMENTO = '{not a record' WHERE IDOfferRighe = ?", {treatedRow});
+    ASSERT_TRUE(m_store->LoadUnit(reopened, idOffer, treatedRow, false));
+    EXPECT_EQ(reopened.GetTreatmentTargets(), TreatmentTargets());
+    EXPECT_TRUE(reopened.GetTreatmentPoints().empty());
+}
+
 // --- texts -------------------------------------------------------------------------------------
 
 TEST_F(OfferStoreTest, TextsAreStoredExactlyAsTyped)
@@ -403,3 +482,34 @@ TEST_F(OfferStoreTest, EachSectionIsShownWhileItIsSaved)
         names << unit.GetSectionAt(i)->GetName();
     EXPECT_EQ(texts, names);
 }
+
+namespace {
+
+// An inspection the unit put in by itself cannot be dragged away from the section it serves,
+// also after the unit is reopened; one the user added can.
+TEST_F(OfferStoreTest, AnAutomaticInspectionStaysUnmovableWhenTheUnitIsReopened)
+{
+    COffer unit;
+    FillUnit(unit, 0);
+    unit.m_aInspectionPositions.clear();
+    ASSERT_NE(unit.InsertAutomaticSection(kInspection, 1), nullptr);
+    ASSERT_NE(unit.AddSection(kInspection, 0), nullptr);   // the user's, in front: the other moves to 3
+    ASSERT_TRUE(unit.IsUserSection(0));
+    ASSERT_FALSE(unit.IsUserSection(2));
+    EXPECT_TRUE(unit.GetSectionAt(0)->IsMovable());
+    EXPECT_FALSE(unit.GetSectionAt(2)->IsMovable());
+    ASSERT_TRUE(m_store->Save(unit)) << m_sink.errors.join("; ").toStdString();
+
+    COffer reopened;
+    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    ASSERT_EQ(reopened.GetSectionCount(), unit.GetSectionCount());
+    for (int i = 0; i < reopened.GetSectionCount(); ++i) {
+        SCOPED_TRACE("section " + std::to_string(i));
+        EXPECT_EQ(reopened.GetSectionAt(i)->GetKind(), unit.GetSectionAt(i)->GetKind());
+        EXPECT_EQ(reopened.GetSectionAt(i)->IsMovable(), i != 2);
+        EXPECT_TRUE(reopened.GetSectionAt(i)->IsDeletable());
+    }
+}
+
+} // namespace

@@ -50,6 +50,22 @@ TEST_F(PanelPlaceEditTest, APanelTakenOutLeavesThePanelListAndComesBack)
     EXPECT_EQ(PanelCount(m_unit), before);
 }
 
+// Three door changes bring a panel back to plain: plain, door, removable door, plain; an
+// empty place gets no door.
+TEST_F(PanelPlaceEditTest, TheDoorKindCyclesAndAnEmptyPlaceHasNone)
+{
+    QString error;
+    const short start = Place(0, 2, 0).bDoor;
+    for (const short expected : {1, 2, 0}) {
+        ASSERT_TRUE(PanelPlaceEdit::CycleDoor(m_unit, 0, 2, 0, error)) << error.toStdString();
+        EXPECT_EQ(Place(0, 2, 0).bDoor, (start + expected) % 3);
+    }
+    ASSERT_TRUE(PanelPlaceEdit::SetPlaceEmpty(m_unit, 0, 2, 0, true, error));
+    EXPECT_FALSE(PanelPlaceEdit::CycleDoor(m_unit, 0, 2, 0, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(PanelPlaceEdit::CycleDoor(m_unit, 0, 9, 0, error));
+}
+
 struct BadPlace
 {
     const char* name;

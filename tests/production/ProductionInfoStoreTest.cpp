@@ -6,6 +6,7 @@
 #include "offer/storage/COfferStore.h"
 #include "platform/SqlScript.h"
 #include "production/ProductionInfoStore.h"
+#include "production/ProductionLayoutEdit.h"
 #include "production/ProductionLayoutStore.h"
 #include "production/ProductionSession.h"
 #include "production/UnitPanelisation.h"
@@ -304,6 +305,48 @@ TEST_P(ProductionInfoStoreTest, AnEditedLayoutTravelsWithTheOfferAndReopensProdu
     EXPECT_EQ(reopened.Wall(2).Sviluppi.size(), first.Wall(2).Sviluppi.size());
     ASSERT_TRUE(m_store->Save(loaded));   // saved twice: still one set of rows
     EXPECT_EQ(Count(QStringLiteral("OFFERTE_ESECUTIVO"), loaded.m_row.IDOfferRighe), unit.GetSectionCount());
+}
+
+// The control panel's own save and load of the layout ("Salva/Carica info esecutivo"): a unit
+// never saved stores nothing and says so; a saved unit without stored layout loads nothing and
+// says so; saved twice, one set of rows; an omega deleted after the save comes back with the load.
+TEST_P(ProductionInfoStoreTest, TheControlPanelsSaveAndLoadOfTheLayout)
+{
+    COffer unit;
+    BuildUnit(unit);
+    QString error;
+    QString warning;
+    ASSERT_TRUE(ProductionSession::Open(unit, error, warning)) << error.toStdString();
+    EXPECT_FALSE(ProductionLayoutEdit::Save(Offers(), unit, error));   // never saved: no row key
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(ProductionLayoutEdit::Load(Offers(), unit, error, warning));
+    EXPECT_FALSE(error.isEmpty());
+
+    ASSERT_TRUE(m_store->Save(unit));
+    const int id = unit.m_row.IDOfferRighe;
+    ASSERT_EQ(Count(QStringLiteral("OFFERTE_ESECUTIVO"), id), 0);   // no layout taken yet
+    error.clear();
+    EXPECT_FALSE(ProductionLayoutEdit::Load(Offers(), unit, error, warning));
+    EXPECT_FALSE(error.isEmpty());
+
+    ASSERT_TRUE(ProductionLayoutEdit::AddOmegaAtPanel(unit, 0, 2, 0, false, false, error)) << error.toStdString();
+    UnitProductionData& data = UnitProductionData::Of(unit);
+    const size_t omegas = data.modules.at(0).Wall(2).Omega.size();
+    ASSERT_GT(omegas, 0u);
+    ASSERT_TRUE(ProductionLayoutEdit::Save(Offers(), unit, error)) << error.toStdString();
+    ASSERT_TRUE(ProductionLayoutEdit::Save(Offers(), unit, error)) << error.toStdString();
+    EXPECT_TRUE(data.layoutSaved);
+    EXPECT_EQ(Count(QStringLiteral("OFFERTE_ESECUTIVO"), id), unit.GetSectionCount());
+    EXPECT_EQ(Count(QStringLiteral("[OFFERTE RIGHE - MODULI ESECUTIVO]"), id),
+              static_cast<int>(ProductionLayoutEdit::OmegaRows(data).size()));
+
+    ASSERT_TRUE(ProductionLayoutEdit::DeleteOmega(unit, 0, 2, 0, error)) << error.toStdString();
+    ASSERT_EQ(UnitProductionData::Of(unit).modules.at(0).Wall(2).Omega.size(), omegas - 1);
+    EXPECT_FALSE(UnitProductionData::Of(unit).layoutSaved);
+    ASSERT_TRUE(ProductionLayoutEdit::Load(Offers(), unit, error, warning)) << error.toStdString();
+    EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
+    EXPECT_EQ(UnitProductionData::Of(unit).modules.at(0).Wall(2).Omega.size(), omegas);
+    EXPECT_TRUE(UnitProductionData::Of(unit).layoutSaved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, ProductionInfoStoreTest,

@@ -114,6 +114,7 @@ RegressionRun::Source RegressionArchive::Source() const { return {m_archive.Fold
 int RegressionArchive::RunTest(const RegressionOptions& options, QString& error)
 {
     RegressionRun run(Source(), options);
+    run.UseWorkers(m_workers);
     if (!run.Prepare(m_archive.Databases().m_dbMacchine) || run.Compute({}) != RegressionRun::Outcome::Done) {
         error = run.Error();
         return -1;

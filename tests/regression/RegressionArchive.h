@@ -4,6 +4,7 @@
 // offers upgrade) and an empty results database beside it; and the golden results of the test
 // offers, a committed SQL text loaded as the customer's valid test.
 #include "regression/RegressionRun.h"
+#include "regression/RegressionWorkers.h"
 #include "regression/TestResultsDb.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -25,8 +26,8 @@ public:
     RegressionRun::Source Source() const;
     QString TestOffersFile() const;
 
-    // Runs the recalculation with `options` and stores it as a new run; its IDTEST, or -1 with
-    // the reason in `error`.
+    // Runs the recalculation with `options` on the world's kept workers (as the auto-test
+    // session runs it) and stores it as a new run; its IDTEST, or -1 with the reason in `error`.
     int RunTest(const RegressionOptions& options, QString& error);
 
     // The golden results file in the source tree, and the command that writes it anew.
@@ -46,4 +47,5 @@ private:
     TestResultsDb m_results;
     bool m_ready = false;
     QString m_error;
+    RegressionWorkers m_workers;   // last: its threads close their sessions before the archive goes
 };

@@ -102,6 +102,18 @@ protected:
         coil.SetPairInputs(row, pair);
     }
 
+    // The pair's summer case at 32 °C / 45 % outdoors and 26 °C / 50 % extract air.
+    void AskForTheSummerCase()
+    {
+        CBatteriaRecuperoSect::PairInputs pair = m_supply->Pair();
+        pair.summerCase = 1;
+        pair.summerTemp = 32.0;
+        pair.summerRh = 45.0;
+        pair.summerRecTemp = 26.0;
+        pair.summerRecRh = 50.0;
+        m_supply->SetPairInputs(m_supply->Row(), pair);
+    }
+
     CatalogueArchive m_archive;
     AppSessions m_sessions{m_archive};
     RecordingSink m_sink;
@@ -132,13 +144,7 @@ TEST_F(RecoveryPairUnitTest, OneRunFillsBothCoilsWithTheSupplyCoilFirst)
 
 TEST_F(RecoveryPairUnitTest, TheSummerCaseGivesBothCoilsTheOutletsOfBothSides)
 {
-    CBatteriaRecuperoSect::PairInputs pair = m_supply->Pair();
-    pair.summerCase = 1;
-    pair.summerTemp = 32.0;
-    pair.summerRh = 45.0;
-    pair.summerRecTemp = 26.0;
-    pair.summerRecRh = 50.0;
-    m_supply->SetPairInputs(m_supply->Row(), pair);
+    AskForTheSummerCase();
     // the loop and the summer case are the pair's: the exhaust coil has them too
     EXPECT_DOUBLE_EQ(m_exhaust->Pair().summerRecTemp, 26.0);
     ScriptedRecoveryEngine engine(0);
@@ -160,13 +166,7 @@ TEST_F(RecoveryPairUnitTest, TheSummerCaseGivesBothCoilsTheOutletsOfBothSides)
 TEST_F(RecoveryPairUnitTest, TheOfferTextsNameTheSideAndShowTheSummerCaseOfIt)
 {
     ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
-    CBatteriaRecuperoSect::PairInputs pair = m_supply->Pair();
-    pair.summerCase = 1;
-    pair.summerTemp = 32.0;
-    pair.summerRh = 45.0;
-    pair.summerRecTemp = 26.0;
-    pair.summerRecRh = 50.0;
-    m_supply->SetPairInputs(m_supply->Row(), pair);
+    AskForTheSummerCase();
     ScriptedRecoveryEngine engine(0);
     ASSERT_TRUE(m_supply->RatePair(engine).rated);
     EXPECT_TRUE(m_exhaust->IsValid());
@@ -406,6 +406,47 @@ TEST_F(RecoveryPairUnitTest, APairComesBackFromTheOffersDatabaseRatedAsItWas)
         EXPECT_DOUBLE_EQ(loaded->Pair().loopFlow, saved[static_cast<size_t>(i)]->Pair().loopFlow) << i;
         EXPECT_DOUBLE_EQ(loaded->GetEfficiency(), saved[static_cast<size_t>(i)]->GetEfficiency()) << i;
     }
+}
+
+// The pair's rating is kept with the coils: reopened, both coils show the figures of the saved
+// rating (a scripted one the program's rater would not give), summer case included, with no
+// new run; coils saved before ratings were kept (no result row) are rated again.
+TEST_F(RecoveryPairUnitTest, AReopenedPairKeepsItsRatingWithoutANewRun)
+{
+    AskForTheSummerCase();
+    ScriptedRecoveryEngine engine(0);
+    ASSERT_TRUE(m_exhaust->RatePair(engine).rated);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reloaded;
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    const std::vector<const CBatteriaRecuperoSect*> saved{m_supply, m_exhaust};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto* loaded = dynamic_cast<const CBatteriaRecuperoSect*>(reloaded.GetSectionAt(i));
+        const CBatteriaRecuperoSect& was = *saved[static_cast<size_t>(i)];
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(loaded->IsValid());
+        EXPECT_EQ(loaded->Row(), was.Row());
+        EXPECT_EQ(loaded->Product(), was.Product());
+        EXPECT_EQ(loaded->PartnerCoil(), was.PartnerCoil());
+        EXPECT_DOUBLE_EQ(loaded->GetEfficiency(), 0.55);
+        EXPECT_DOUBLE_EQ(loaded->GetSummerOutletTemp(), was.GetSummerOutletTemp());
+        EXPECT_DOUBLE_EQ(loaded->GetSummerOtherOutletRh(), was.GetSummerOtherOutletRh());
+        ASSERT_TRUE(loaded->GetSummerResults().has_value());
+        EXPECT_EQ(loaded->GetSummerResults()->exhaust.airOutletTemp, was.GetSummerResults()->exhaust.airOutletTemp);
+        EXPECT_EQ(loaded->GetSummerResults()->supply.capacityKw, 20.0);
+    }
+    EXPECT_DOUBLE_EQ(reloaded.GetSectionAt(0)->GetPressureDrop(), 90.0);
+
+    auto& offers = m_archive.Databases().m_dbOfferte;
+    ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_RISULTATI")));
+    COffer older;
+    ASSERT_TRUE(store.LoadUnit(older, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    const auto* rated = dynamic_cast<const CBatteriaRecuperoSect*>(older.GetSectionAt(0));
+    ASSERT_NE(rated, nullptr);
+    EXPECT_NE(rated->Row().Tgout, 8.0) << "rated again by the program's rater";
 }
 
 TEST_F(RecoveryPairUnitTest, TheSupplyCoilWarmsTheWinterAirByItsEfficiency)

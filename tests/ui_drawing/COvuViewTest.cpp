@@ -87,6 +87,30 @@ TEST_F(ViewFixture, ReleasingADragWhereItStartedOnlySelects)
     EXPECT_FALSE(m_doc.IsModified());
 }
 
+// An inspection the unit put in by itself stays where it is: pressing on it starts no drag, and
+// the release on another section only selects that one. One the user added can be dragged.
+TEST_F(ViewFixture, AnAutomaticInspectionCannotBeDragged)
+{
+    ASSERT_NE(Unit().InsertAutomaticSection(kInspection, 2), nullptr);
+    ASSERT_NE(Unit().AddSection(kInspection, 0), nullptr);
+    // user inspection, box, filter, automatic inspection, coil, silencer
+    const std::vector<int> before{kInspection, kMixingBox1, kCellFilter, kInspection, kHeatingCoil, kSilencer};
+    ASSERT_EQ(Kinds(), before);
+    const auto drag = [this](int from, int to) {
+        const QPoint start = Centre(from);
+        const QPoint end = Centre(to);
+        QTest::mousePress(m_view->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(m_view->viewport(), end);
+        QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, end);
+    };
+    drag(3, 5);
+    EXPECT_EQ(Kinds(), before);
+    EXPECT_EQ(m_view->SelectedSection(), 5) << "the release still selects";
+    EXPECT_FALSE(m_doc.IsModified());
+    drag(0, 2);
+    EXPECT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kCellFilter, kInspection, kInspection, kHeatingCoil, kSilencer}));
+}
+
 TEST_F(ViewFixture, DeleteKeyRemovesTheSelectedSection)
 {
     QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, Centre(1));

@@ -170,7 +170,11 @@ TEST_F(PrintCommandsTest, WholeOfferHoldsBothUnitsAndThePriceSummaryAndKeepsTheU
 // The sample offer of the demo archive (made by the program itself) prints whole through
 // "Stampa offerta completa": every unit with its data sheet and the price summary; opened again
 // it prints the same text, every figure as it was.
-TEST_F(PrintCommandsTest, TheSampleOfferPrintsWholeAndTheSameOnceReopened)
+// The sample offer prints whole and the same when opened again; every unit, saved through the
+// Save command and reopened, is the same unit: each opens priced at the price it was saved
+// with, valid, with nothing to calculate or choose again and no warning, and the offer printed
+// again is the same text, every price line and every figure.
+TEST_F(PrintCommandsTest, TheSampleOfferPrintsWholeAndTheSameOnceSavedAndReopened)
 {
     ASSERT_TRUE(CoilEngine::Load());   // the makers' engines, as start-up loads them
     QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
@@ -193,6 +197,27 @@ TEST_F(PrintCommandsTest, TheSampleOfferPrintsWholeAndTheSameOnceReopened)
         EXPECT_TRUE(first.contains(row.Riferimento.left(30))) << row.Riferimento.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("Price summary")));
     EXPECT_EQ(printed(), first);
+
+    m_sink.shown.clear();
+    ASSERT_TRUE(m_commands->OnFileOpen(1));
+    QComboBox* units = m_frame->OfferCombo();
+    ASSERT_EQ(units->count(), 4);
+    for (int i = 0; i < units->count(); ++i) {
+        if (i > 0)
+            ASSERT_TRUE(m_commands->OnOfferComboSelChange(i)) << m_sink.shown.join("; ").toStdString();
+        const std::string name = units->itemText(i).toStdString();
+        ASSERT_TRUE(Unit().HasPrice()) << name << ": " << Unit().GetUnitPrice().error.toStdString();
+        EXPECT_TRUE(Unit().AllSectionsValid()) << name;
+        EXPECT_EQ(CurrencyToDouble(Unit().GetUnitPrice().total), Unit().m_row.PREZZOPREC) << name;
+        ASSERT_TRUE(SaveThroughCommand(QStringLiteral("modifyUnit"))) << name << ": " << m_sink.shown.join("; ").toStdString();
+    }
+    const QString again = printed();
+    const QStringList priceLines = first.split(QLatin1Char('\n')).filter(QStringLiteral("€"));
+    EXPECT_GT(priceLines.size(), 20);
+    for (const QString& line : priceLines)
+        EXPECT_TRUE(again.contains(line)) << line.toStdString();
+    EXPECT_EQ(again, first) << "every printed figure and text";
+    EXPECT_TRUE(m_sink.messages.filter(QStringLiteral("again")).isEmpty()) << m_sink.messages.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 

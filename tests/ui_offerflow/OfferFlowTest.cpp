@@ -835,3 +835,45 @@ TEST_F(OfferFlowTest, AnAddedPlateOpensItsPageWithTheUnitsStreams)
 }
 
 } // namespace
+
+// Sections the rules insert on their own are told in a message, not only on the status bar: a
+// bag filter at the head of the unit needs an inspection section in front of it.
+TEST_F(OfferFlowTest, AnInspectionTheRulesInsertIsToldInAMessage)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    ASSERT_NO_FATAL_FAILURE(AddSections({kBagFilter, kSilencer}));
+    m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+    Run(ID_CALC_PRICE);
+    ASSERT_EQ(Unit().GetSectionAt(0)->GetKind(), kInspection);
+    EXPECT_TRUE(m_sink.Said(g_Language.GetText(71010).arg(1))) << m_sink.shown.join("; ").toStdString();
+}
+
+// A disabled command says why on its status tip (and its button's tooltip): saving before the
+// unit is priced, printing the whole offer while it holds one unit, the order before the unit
+// has its bill of materials.
+TEST_F(OfferFlowTest, DisabledCommandsSayWhy)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    const auto tip = [this](int command) {
+        m_frame->UpdateCommandStates();
+        return m_frame->CommandAction(command)->statusTip();
+    };
+    ASSERT_FALSE(Unit().HasPrice());
+    EXPECT_EQ(tip(ID_FILE_SAVE), g_Language.GetText(195111));
+    EXPECT_FALSE(m_frame->CommandAction(ID_FILE_SAVE)->isEnabled());
+    EXPECT_TRUE(m_frame->CommandAction(ID_FILE_SAVE)->toolTip().contains(g_Language.GetText(195111)));
+
+    ASSERT_NO_FATAL_FAILURE(AddSections({kBagFilter, kSilencer}));
+    m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+    Run(ID_CALC_PRICE);
+    EXPECT_TRUE(tip(ID_FILE_SAVE).isEmpty());
+    EXPECT_FALSE(m_frame->CommandAction(ID_FILE_SAVE)->toolTip().contains(g_Language.GetText(195111)));
+    ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
+    EXPECT_EQ(tip(ID_PRINT_COMPLETE_OFFER), g_Language.GetText(195113));
+    EXPECT_FALSE(m_frame->CommandAction(ID_PRINT_COMPLETE_OFFER)->isEnabled());
+    EXPECT_TRUE(tip(ID_EXPORT_OFFER).isEmpty());
+    if (Unit().m_aBillOfMaterials.empty())
+        EXPECT_EQ(tip(ID_SEND_ORDER), g_Language.GetText(195116));
+    else
+        EXPECT_TRUE(tip(ID_SEND_ORDER).isEmpty());
+}

@@ -2,8 +2,11 @@
 // frame goes into production mode and the production drawing command shows the unit's sheet in
 // a drawing window (module frames, panels, dimension chains and the filled title block); the
 // sheet saved as DXF under the proposed name passes ezdxf's audit; the export command asks
-// where to save it. Written to OVU_SCREENSHOT_DIR
-// as production-sheet.png when it is set.
+// where to save it. The production control panel's grids, commands and switches, the layout
+// stored and opened again, and the edits picked in the drawing. Written to OVU_SCREENSHOT_DIR
+// as production-sheet.png and production-control-panel.png when it is set.
+#include "ModalDriver.h"
+#include "offer_wizard/WizardDriving.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/EzdxfAudit.h"
@@ -17,6 +20,8 @@
 #include "app/views/CUnitRecalcCommands.h"
 #include "offer/COffer.h"
 #include "production/PanelPlaceEdit.h"
+#include "production/views/CProductionLayoutPanel.h"
+#include "platform/DbQuery.h"
 #include "production/UnitProductionData.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadRenderer.h"
@@ -26,7 +31,12 @@
 #include "ui/views/CCadDrawingWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QDir>
@@ -84,10 +94,95 @@ protected:
         for (int i = 0; i < units->count(); ++i) {
             if (i > 0 && !m_commands->OnOfferComboSelChange(i))
                 return false;
-            if (m_doc->GetOffer()->HasPrice())
+            if (m_doc->GetOffer()->HasPrice()) {
+                m_unitIndex = i;
                 return true;
+            }
         }
         return false;
+    }
+
+    // Saves the open unit through the frame's command, the information sheet taken as it stands.
+    bool SaveThroughSheet()
+    {
+        ModalDriver driver;
+        driver.Then([](QWidget& sheet) { WizardDriving::Press(dynamic_cast<QDialog&>(sheet), QDialogButtonBox::Ok); });
+        return m_commands->OnFileSave() && !m_doc->IsModified() && driver.Pending() == 0;
+    }
+
+    // Closes the open unit and opens it again from the offers archive.
+    bool ReopenUnit()
+    {
+        const qint64 idOffer = m_doc->GetOffer()->m_header.IDOffer;
+        m_doc->ReplaceOffer(nullptr);
+        return m_commands->OnFileOpen(idOffer) && (m_unitIndex == 0 || m_commands->OnOfferComboSelChange(m_unitIndex));
+    }
+
+    // The production drawing window the frame opened last.
+    CCadDrawingWindow* OpenDrawing()
+    {
+        m_frame->UpdateCommandStates();
+        if (!m_frame->Commands().Execute(ID_PRODUCTION_32848))
+            return nullptr;
+        const auto windows = m_frame->findChildren<CCadDrawingWindow*>();
+        return windows.isEmpty() ? nullptr : windows.back();
+    }
+
+    struct PanelPlace
+    {
+        int module = -1;
+        int wall = -1;
+        int index = -1;
+    };
+
+    // The first panel place drawn in the window's drawing.
+    static const CadEntity* FirstPanel(CCadDrawingWindow& window)
+    {
+        const auto placeTag = QString::fromLatin1(PanelPlaceEdit::kPanelTag);
+        for (const auto& e : window.View()->Drawing()->Entities())
+            if (e->Properties().Has(placeTag))
+                return e.get();
+        return nullptr;
+    }
+
+    static PanelPlace PlaceOf(const CadEntity& panel)
+    {
+        const CadProperties& p = panel.Properties();
+        return {p.Value(QString::fromLatin1(PanelPlaceEdit::kModuleTag)).toInt(),
+                p.Value(QString::fromLatin1(PanelPlaceEdit::kWallTag)).toInt(),
+                p.Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt()};
+    }
+
+    const svilPann& Place(const PanelPlace& place)
+    {
+        return UnitProductionData::Of(*m_doc->GetOffer())
+            .modules[static_cast<size_t>(place.module)]
+            .Wall(place.wall)
+            .Sviluppi[static_cast<size_t>(place.index)];
+    }
+
+    // Right click in the middle of the first panel and `action` chosen in the menu that opens;
+    // false when the menu does not offer it.
+    static bool ChoosePanelAction(CCadDrawingWindow& window, const char* action)
+    {
+        const CadEntity* target = FirstPanel(window);
+        const QPointF centre = window.View()->WorldToWindow(window.View()->Drawing()->Extents(*target).Centre());
+        bool chosen = false;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions()) {
+                if (a->objectName() == QLatin1String(action) && a->isEnabled()) {
+                    chosen = true;
+                    a->trigger();
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre.toPoint(), window.View()->mapToGlobal(centre.toPoint()));
+        QApplication::sendEvent(window.View(), &event);
+        return chosen;
     }
 
     static int CountOnLayer(const CadDrawing& drawing, const QString& layer)
@@ -115,6 +210,7 @@ protected:
     CatalogueArchive m_archive;
     AppSessions m_appSessions{m_archive};
     RecordingSink m_sink;
+    int m_unitIndex = 0;
     std::unique_ptr<COvuDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<COfferCommands> m_commands;
@@ -232,57 +328,264 @@ TEST_F(ProductionSheetFlowTest, APanelIsTakenOutAndPutBackInTheDrawing)
     CCadDrawingWindow& window = *windows.front();
     window.resize(1200, 800);
     window.View()->ZoomToExtents();
-    const auto placeTag = QString::fromLatin1(PanelPlaceEdit::kPanelTag);
-    const auto firstPanel = [&]() -> const CadEntity* {
-        for (const auto& e : window.View()->Drawing()->Entities())
-            if (e->Properties().Has(placeTag))
-                return e.get();
-        return nullptr;
-    };
-    const CadEntity* panel = firstPanel();
+    const CadEntity* panel = FirstPanel(window);
     ASSERT_NE(panel, nullptr);
-    const int module = panel->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kModuleTag)).toInt();
-    const int wall = panel->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kWallTag)).toInt();
-    const int index = panel->Properties().Value(placeTag).toInt();
-    const auto placeOf = [&]() -> const svilPann& {
-        return UnitProductionData::Of(*m_doc->GetOffer()).modules[static_cast<size_t>(module)].Wall(wall).Sviluppi[static_cast<size_t>(index)];
-    };
+    const PanelPlace place = PlaceOf(*panel);
+    const auto placeOf = [&]() -> const svilPann& { return Place(place); };
     ASSERT_FALSE(placeOf().bEmpty);
-    // right click in the middle of the panel and choose `action` in the menu that opens
-    const auto choose = [&](const char* action) {
-        const CadEntity* target = firstPanel();
-        const QPointF centre = window.View()->WorldToWindow(window.View()->Drawing()->Extents(*target).Centre());
-        bool chosen = false;
-        QTimer::singleShot(50, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* a : menu->actions()) {
-                if (a->objectName() == QLatin1String(action) && a->isEnabled()) {
-                    chosen = true;
-                    a->trigger();
-                }
-            }
-            menu->close();
-        });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, centre.toPoint(), window.View()->mapToGlobal(centre.toPoint()));
-        QApplication::sendEvent(window.View(), &event);
-        return chosen;
-    };
+    const auto choose = [&](const char* action) { return ChoosePanelAction(window, action); };
     ASSERT_TRUE(choose("PanelRemoveAction")) << m_sink.shown.join("; ").toStdString();
     EXPECT_TRUE(placeOf().bEmpty);
     EXPECT_TRUE(m_doc->IsModified());
-    EXPECT_EQ(firstPanel()->Properties().Text(QStringLiteral("PENSTYLE")), QStringLiteral("DASHED"));
+    EXPECT_EQ(FirstPanel(window)->Properties().Text(QStringLiteral("PENSTYLE")), QStringLiteral("DASHED"));
     EXPECT_FALSE(choose("PanelRemoveAction"));   // an empty place offers no removal
     ASSERT_TRUE(choose("PanelAddAction"));
     EXPECT_FALSE(placeOf().bEmpty);
-    EXPECT_FALSE(firstPanel()->Properties().Has(QStringLiteral("PENSTYLE")));
+    EXPECT_FALSE(FirstPanel(window)->Properties().Has(QStringLiteral("PENSTYLE")));
 
     const double zoom = window.View()->Zoom();
     ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32843));
     EXPECT_GT(window.View()->Zoom(), zoom);   // magnified
     ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32858));
     EXPECT_DOUBLE_EQ(window.View()->Zoom(), zoom);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// A panel taken out in the drawing is saved with the unit: the unit opened again from the archive
+// enters production mode on the saved layout (the question answered Yes) and draws the place
+// empty; the other places stay as they were.
+TEST_F(ProductionSheetFlowTest, ARemovedPanelIsSavedAndReopenedWithTheUnit)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    window->resize(1200, 800);
+    window->View()->ZoomToExtents();
+    const PanelPlace place = PlaceOf(*FirstPanel(*window));
+    ASSERT_TRUE(ChoosePanelAction(*window, "PanelRemoveAction")) << m_sink.shown.join("; ").toStdString();
+    const size_t panelLines = UnitProductionData::Of(*m_doc->GetOffer()).panelList.size();
+    ASSERT_TRUE(SaveThroughSheet()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode() == false);   // back to design mode
+    window->close();
+
+    ASSERT_TRUE(ReopenUnit()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_doc->GetOffer()->HasPrice()) << m_sink.shown.join("; ").toStdString();
+    const UnitProductionData* stored = UnitProductionData::Find(*m_doc->GetOffer());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(stored->stored.panels.empty());   // the saved panel rows came back with the unit
+    m_sink.answers = {true};                        // take the saved production layout
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(Place(place).bEmpty);
+    EXPECT_EQ(UnitProductionData::Of(*m_doc->GetOffer()).panelList.size(), panelLines);
+    CCadDrawingWindow* reopened = OpenDrawing();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(FirstPanel(*reopened)->Properties().Text(QStringLiteral("PENSTYLE")), QStringLiteral("DASHED"));
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// Types `value` into cell (row, column) of `grid` as a person would: the cell's editor opened,
+// its text replaced, Enter.
+void TypeInCell(QTableWidget& grid, int row, int column, double value)
+{
+    grid.setCurrentCell(row, column);
+    grid.editItem(grid.item(row, column));
+    auto* editor = grid.viewport()->findChild<QDoubleSpinBox*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QString::number(value, 'f', 0));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();   // the delegate commits the typed value on the next turn of the loop,
+    QApplication::processEvents();   // and the grid's edit is applied on the turn after
+}
+
+// The first row of the omega grid shown (the shown wall's profiles) of a vertical omega.
+int FirstVerticalOmegaRow(const QTableWidget& grid)
+{
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (!grid.isRowHidden(r) && grid.item(r, CProductionLayoutPanel::kOmegaHorizontal)->checkState() == Qt::Unchecked)
+            return r;
+    return -1;
+}
+
+int StoredLayoutRows(CDBCmdBase& offers, int idRow)
+{
+    DbQuery q;
+    if (!offers.OpenQuery(q, QStringLiteral("SELECT COUNT(*) AS N FROM OFFERTE_ESECUTIVO WHERE IDOFFERRIGHE = ?"), {idRow}))
+        return -1;
+    return q.GetInt(QStringLiteral("N"));
+}
+
+// The production control panel through the real windows: its omega grid moves an omega of the
+// shown wall (typed into the grid, recalculated at once), the drawing is made again and the
+// omega layer switch hides its layer; a module length typed too long is refused by
+// "Ricalcolo struttura" with the module and its length; "Salva info esecutivo" stores the
+// layout with the unit row, so that leaving production mode asks nothing; the unit opened again
+// takes the stored layout with the omega where it was moved to.
+TEST_F(ProductionSheetFlowTest, TheControlPanelMovesAnOmegaAndStoresTheLayout)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
+    ASSERT_NE(panel, nullptr);
+    CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing* first = window->View()->Drawing();
+
+    QTableWidget& omegas = *panel->OmegaGrid();
+    const int row = FirstVerticalOmegaRow(omegas);
+    ASSERT_GE(row, 0);
+    const QTableWidgetItem* tags = omegas.item(row, CProductionLayoutPanel::kOmegaModule);
+    const int module = tags->data(CProductionLayoutPanel::kModuleRole).toInt();
+    const int wall = tags->data(CProductionLayoutPanel::kWallRole).toInt();
+    const double x = omegas.item(row, CProductionLayoutPanel::kOmegaX)->data(Qt::EditRole).toDouble();
+    const double moved = x + 20.0;
+    const auto hasOmegaAt = [&](double at) {
+        const auto& list = UnitProductionData::Of(*m_doc->GetOffer()).modules[static_cast<size_t>(module)].Wall(wall).Omega;
+        return std::any_of(list.begin(), list.end(), [at](const infoOmega& o) { return !o.ORIZZONTALE && std::abs(o.POSXOMEGA - at) < 0.01; });
+    };
+    ASSERT_FALSE(hasOmegaAt(moved));
+    TypeInCell(omegas, row, CProductionLayoutPanel::kOmegaX, moved);
+    EXPECT_TRUE(hasOmegaAt(moved)) << m_sink.shown.join("; ").toStdString();
+    EXPECT_NE(window->View()->Drawing(), first);   // made again
+    EXPECT_TRUE(m_doc->IsModified());
+
+    QCheckBox* layerOmega = panel->findChild<QCheckBox*>(QStringLiteral("layerOmega"));
+    QTest::mouseClick(layerOmega, Qt::LeftButton, {}, QPoint(8, layerOmega->height() / 2));   // on its box
+    ASSERT_TRUE(layerOmega->isChecked());
+    ASSERT_NE(window->View()->Drawing()->Layer(QStringLiteral("OMEGA")), nullptr);
+    EXPECT_TRUE(window->View()->Drawing()->Layer(QStringLiteral("OMEGA"))->hidden);
+
+    QTableWidget& sections = *panel->SectionGrid();
+    ASSERT_GT(sections.rowCount(), 0);
+    const double length = sections.item(0, CProductionLayoutPanel::kSectionLength)->data(Qt::EditRole).toDouble();
+    TypeInCell(sections, 0, CProductionLayoutPanel::kSectionLength, 9000.0);
+    m_sink.shown.clear();
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("recalcStructure")), Qt::LeftButton);
+    EXPECT_TRUE(m_sink.Said(QStringLiteral("[Module: "))) << m_sink.shown.join("; ").toStdString();
+    EXPECT_DOUBLE_EQ(m_doc->GetOffer()->GetSectionAt(0)->GetLength(), length);   // nothing recalculated
+    EXPECT_TRUE(hasOmegaAt(moved));
+
+    const int idRow = m_doc->GetOffer()->m_row.IDOfferRighe;
+    CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("saveLayout")), Qt::LeftButton);
+    EXPECT_EQ(StoredLayoutRows(offers, idRow), m_doc->GetOffer()->GetSectionCount());
+    // the section grid typed 9000 was refused, not stored: the save took the unit as it stands
+    m_sink.questions.clear();
+    ASSERT_FALSE(m_commands->OnToggleProductionMode());
+    EXPECT_TRUE(m_sink.questions.isEmpty()) << m_sink.questions.join("; ").toStdString();
+
+    m_doc->SetModifiedFlag(false);   // the offer itself is not saved: the layout was stored on its own
+    ASSERT_TRUE(ReopenUnit()) << m_sink.shown.join("; ").toStdString();
+    m_sink.answers = {true};   // take the stored layout
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(hasOmegaAt(moved));
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// Leaving production mode after an edit that was not stored asks whether to store it; Yes
+// writes the layout with the unit row.
+TEST_F(ProductionSheetFlowTest, LeavingProductionModeOffersToStoreAnEditedLayout)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
+    ASSERT_NE(panel, nullptr);
+    m_sink.questions.clear();
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("standardOmegas")), Qt::LeftButton);
+    ASSERT_FALSE(UnitProductionData::Of(*m_doc->GetOffer()).layoutSaved);
+    const int idRow = m_doc->GetOffer()->m_row.IDOfferRighe;
+    CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
+    ASSERT_EQ(StoredLayoutRows(offers, idRow), 0);
+    m_sink.answers = {true};
+    ASSERT_FALSE(m_commands->OnToggleProductionMode());
+    ASSERT_EQ(m_sink.questions.size(), 1) << m_sink.questions.join("; ").toStdString();
+    EXPECT_EQ(StoredLayoutRows(offers, idRow), m_doc->GetOffer()->GetSectionCount());
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// Edits picked in the drawing: a vertical omega added on a panel through its menu (the control
+// panel's omega grid lists it), and a double click on a panel of the inspection side that cycles
+// its door kind; the unit counts as modified.
+TEST_F(ProductionSheetFlowTest, AnOmegaAndADoorArePickedInTheDrawing)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr);
+    const int inspectionFace = m_doc->GetOffer()->m_row.latoispezione.value_or(0) == 1 ? 1 : 3;
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(inspectionFace));
+    window->resize(1200, 800);
+    window->View()->ZoomToExtents();
+    auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
+    ASSERT_NE(panel, nullptr);
+
+    const PanelPlace place = PlaceOf(*FirstPanel(*window));
+    const auto omegaCount = [&] {
+        return UnitProductionData::Of(*m_doc->GetOffer()).modules[static_cast<size_t>(place.module)].Wall(place.wall).Omega.size();
+    };
+    const size_t omegas = omegaCount();
+    const int gridRows = panel->OmegaGrid()->rowCount();
+    ASSERT_TRUE(ChoosePanelAction(*window, "OmegaVerticalAction")) << m_sink.shown.join("; ").toStdString();
+    EXPECT_EQ(omegaCount(), omegas + 1);
+    EXPECT_EQ(panel->OmegaGrid()->rowCount(), gridRows + 1);
+    EXPECT_TRUE(m_doc->IsModified());
+
+    const PanelPlace door = PlaceOf(*FirstPanel(*window));
+    const short kind = Place(door).bDoor;
+    const QPointF centre = window->View()->WorldToWindow(window->View()->Drawing()->Extents(*FirstPanel(*window)).Centre());
+    QTest::mouseDClick(window->View(), Qt::LeftButton, {}, centre.toPoint());
+    EXPECT_EQ(Place(door).bDoor, (kind + 1) % 3) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// The control panel's display switches reach the open drawing: a click on an omega row selects
+// the omega in the drawing, the wall chosen in the panel is the face drawn, "Mostra cartiglio" cleared leaves the title area out, "Mostra Pianta" adds the
+// plan above a side face.
+TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr);
+    auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
+    ASSERT_NE(panel, nullptr);
+    const auto click = [&](const char* name) {
+        QCheckBox* check = panel->findChild<QCheckBox*>(QString::fromLatin1(name));
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
+    };
+    ASSERT_TRUE(Texts(*window->View()->Drawing()).contains(QStringLiteral("CARATTERISTICHE COSTRUTTIVE")));
+
+    // a click on an omega row of the shown wall selects that omega's graphics in the drawing
+    QTableWidget& omegas = *panel->OmegaGrid();
+    const int row = FirstVerticalOmegaRow(omegas);
+    ASSERT_GE(row, 0);
+    const QRect cell = omegas.visualItemRect(omegas.item(row, CProductionLayoutPanel::kOmegaX));
+    QTest::mouseClick(omegas.viewport(), Qt::LeftButton, {}, cell.center());
+    const auto selected = window->View()->Drawing()->Selection();
+    ASSERT_FALSE(selected.empty());
+    for (const CadEntity* e : selected)
+        EXPECT_EQ(e->Layer().compare(QStringLiteral("PROFILIOMEGA"), Qt::CaseInsensitive), 0) << e->Layer().toStdString();
+
+    auto* walls = panel->findChild<QComboBox*>(QStringLiteral("wall"));
+    walls->setCurrentIndex(3);   // "Laterale SX"
+    EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"))->currentData().toInt(), 3);
+    const double sideHeight = window->View()->Drawing()->Extents().Height();
+    click("titleBlock");
+    EXPECT_FALSE(Texts(*window->View()->Drawing()).contains(QStringLiteral("CARATTERISTICHE COSTRUTTIVE")));
+    const double withoutTitle = window->View()->Drawing()->Extents().Height();
+    EXPECT_LE(withoutTitle, sideHeight);
+    click("plan");
+    EXPECT_GT(window->View()->Drawing()->Extents().Height(), withoutTitle + 500.0);   // the plan stands above
+    if (const QString shots = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        m_frame->resize(1400, 900);
+        m_frame->grab().save(QDir(shots).filePath(QStringLiteral("production-control-panel.png")));
+    }
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 

@@ -22,3 +22,17 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195107, 'Enter an air
 -- The page number of a printed page ($p the page, $n the page count).
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 195110, 'Pagina $p/$n');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 195110, 'Page $p/$n');
+
+-- Why a command of the frame is disabled (its status tip).
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195111, 'Salva: calcolare prima il prezzo dell''unità (F3)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195112, 'Salva: chiudere prima i dati di produzione');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195113, 'L''offerta ha una sola unità: stampare l''unità');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195114, 'Salvare prima l''offerta');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195115, 'Calcolare prima il prezzo dell''unità (F3)');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195116, 'L''unità non ha ancora una distinta base');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195111, 'Save: price the unit first (F3)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195112, 'Save: close the production data first');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195113, 'The offer has one unit only: print the unit');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195114, 'Save the offer first');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195115, 'Price the unit first (F3)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195116, 'The unit has no bill of materials yet');

@@ -34,6 +34,9 @@
 namespace {
 
 constexpr int kTextExportFailed = 60000;
+constexpr int kTextOfferNotSaved = 195114;
+constexpr int kTextPriceFirst = 195115;
+constexpr int kTextNoBillOfMaterials = 195116;
 constexpr int kTextMailQuestion = 60020;
 constexpr int kTextNoTransferFile = 60060;
 constexpr int kTextImportUnit = 60070;
@@ -68,6 +71,8 @@ void CExchangeCommands::Register()
     c.SetHandler(ID_SEND_ORDER, [this] { OnSendOrder(); });
     c.SetRule(ID_EXPORT_OFFER, [this] { return CanExport(); });
     c.SetRule(ID_SEND_ORDER, [this] { return CanSendOrder(); });
+    c.SetReason(ID_EXPORT_OFFER, [this] { return UnavailableReason(false); });
+    c.SetReason(ID_SEND_ORDER, [this] { return UnavailableReason(true); });
     m_frame.UpdateCommandStates();
 }
 
@@ -189,6 +194,20 @@ bool CExchangeCommands::OnImportOffer()
     return true;
 }
 
+// Why the export (or the order) cannot be made of the unit now: it is not saved, not priced, or
+// (the order) has no bill of materials yet.
+QString CExchangeCommands::UnavailableReason(bool order) const
+{
+    const COffer* unit = m_doc.GetOffer();
+    if (!unit)
+        return QString();
+    if (unit->m_header.IDOffer == -1)
+        return g_Language.GetText(kTextOfferNotSaved);
+    if (!unit->HasPrice())
+        return g_Language.GetText(kTextPriceFirst);
+    return order && unit->m_aBillOfMaterials.empty() ? g_Language.GetText(kTextNoBillOfMaterials) : QString();
+}
+
 bool CExchangeCommands::CanSendOrder() const
 {
     const COffer* unit = m_doc.GetOffer();
@@ -231,7 +250,8 @@ bool CExchangeCommands::CollectUnits(int destination)
         std::unique_ptr<COffer> loaded;
         COffer* unit = &current;
         if (units[i].IDOFFERRIGHE != current.m_row.IDOfferRighe) {
-            // A unit that is not open is ordered as it would open: loaded and recalculated.
+            // A unit that is not open is ordered as it would open: loaded and recalculated, as
+            // the whole-offer print prices it.
             loaded = std::make_unique<COffer>();
             QString error;
             if (!store.LoadUnit(*loaded, current.m_header.IDOffer, units[i].IDOFFERRIGHE, true))
@@ -244,9 +264,6 @@ bool CExchangeCommands::CollectUnits(int destination)
             UnitRecalculation(*loaded).RecalculateUnit();
             unit = loaded.get();
         }
-        // Priced as the price command and the print price it: after the full recalculation.
-        if (loaded)
-            UnitRecalculation(*unit).RecalculateUnit();
         if (!UnitCosting::PriceUnit(*unit) || unit->GetUnitPrice().total.IsInvalidPrice()) {
             ShowError(QStringLiteral("Errore nel calcolo del prezzo macchina n. %1").arg(i + 1));
             return false;

@@ -35,6 +35,7 @@ public:
     // false when nothing was written.
     bool OnSendOrder();
     bool CanSendOrder() const;
+    QString UnavailableReason(bool order) const;
     // The data-link file of the management database: the profile's Options GESTIONELINK, else
     // gestioneovu.udl in the user's data folder.
     static QString ManagementLink();

@@ -46,6 +46,7 @@
 #include <cmath>
 
 namespace {
+const char* const kBaseToolTip = "ovuBaseToolTip";   // the toolbar button's tooltip in the interface language
 const QString kPlacementSection = QStringLiteral("Settings");
 const QString kPlacementKey = QStringLiteral("MainFramePlacement");   // the frame's saved geometry, base64
 
@@ -513,7 +514,7 @@ void CMainFrame::ApplyLanguage(const CLanguage& language)
     for (QToolBar* bar : m_toolbars) {
         for (QAction* action : bar->actions()) {
             if (const int command = action->data().toInt(); command != 0)
-                action->setToolTip(ToolbarButtonToolTipText(command, language));
+                action->setProperty(kBaseToolTip, ToolbarButtonToolTipText(command, language));
         }
     }
     if (const QString caption = MenuText(language, FrameLayout::kTextPaletteCaption); !caption.isEmpty()) {
@@ -521,6 +522,7 @@ void CMainFrame::ApplyLanguage(const CLanguage& language)
         m_pFolderBar->setWindowTitle(caption);   // the folder pane stands in the palette's place
     }
     m_pPropsBar->ApplyLanguage(language);
+    UpdateCommandStates();
     const bool idleShown = statusBar()->currentMessage() == CProgressBar::IdleText();
     if (const QString idle = MenuText(language, FrameLayout::kTextIdle); !idle.isEmpty())
         CProgressBar::SetIdleText(idle);
@@ -530,8 +532,15 @@ void CMainFrame::ApplyLanguage(const CLanguage& language)
 
 void CMainFrame::UpdateCommandStates()
 {
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
-        it.value()->setEnabled(m_commands.IsEnabled(it.key()));
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        QAction& action = *it.value();
+        action.setEnabled(m_commands.IsEnabled(it.key()));
+        // A disabled command says why it cannot run now: on the status bar, and on its button.
+        const QString reason = m_commands.DisabledReason(it.key());
+        action.setStatusTip(reason);
+        const QString base = action.property(kBaseToolTip).toString();
+        action.setToolTip(base.isEmpty() || reason.isEmpty() ? base + reason : base + QLatin1Char('\n') + reason);
+    }
     m_actions.value(ID_VIEW_TOOLBAR)->setChecked(!m_toolbars.front()->isHidden());
     m_actions.value(ID_VIEW_STATUS_BAR)->setChecked(!statusBar()->isHidden());
     m_pOfferCombo->setEnabled(m_commands.HasHandler(ID_OFFER_COMBO));

@@ -13,6 +13,7 @@
 #include "platform/MessageSink.h"
 #include "platform/WorkFeedback.h"
 #include "pricing/UnitCosting.h"
+#include "production/UnitProductionData.h"
 #include "sizing/MachineSizeReader.h"
 #include "sizing/UnitSizeReload.h"
 #include "offer/OvuHints.h"
@@ -129,6 +130,10 @@ void COfferCommands::Register()
             const OfferCommandState state{static_cast<int>(m_frame.SectionViews().size())};
             return OfferCommandRules::Enabled(command, Unit(), state).value_or(true);
         });
+        c.SetReason(command, [this, command] {
+            const int text = OfferCommandRules::DisabledReason(command, Unit());
+            return text != 0 ? g_Language.GetText(text) : QString();
+        });
     }
     m_frame.Dispatcher().SetHandler(WM_OVU_NEW_OFFER, [this](qint64, qint64) {
         OnFileNew();
@@ -193,6 +198,7 @@ bool COfferCommands::LoadUnit(bool templateMode, qint64 idOffer, qint64 idRow)
 {
     auto fresh = std::make_unique<COffer>();
     fresh->m_bTemplateMode = templateMode;
+    UnitProductionData::Of(*fresh);   // the load reads the panels and production layout stored with the unit
     if (!LoadWithProgress(*fresh, idOffer, idRow)) {
         ShowError(kCannotOpen);
         RestoreComboSelection();

@@ -52,6 +52,7 @@ public:
     void SetOpenSheet(OpenSheet sheet);
     void SetNumberDialog(NumberDialog dialog);
     void SetProductionStart(ProductionStart start);
+    CDatabases& Databases() const { return m_databases; }
 
     void OnFileNew();
     // A new unit in the open offer through the further-unit sheet.

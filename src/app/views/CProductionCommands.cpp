@@ -14,7 +14,11 @@
 #include "platform/report/XlsxGridWriter.h"
 #include "production/PanelList.h"
 #include "exchange/PanelListSheet.h"
+#include "production/ProductionDisplayHint.h"
+#include "production/ProductionOmegaHint.h"
 #include "production/ProductionSession.h"
+#include "production/views/CProductionLayoutPanel.h"
+#include "data/CDatabases.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "ui/FolderListSource.h"
@@ -42,8 +46,12 @@ CProductionCommands::CProductionCommands(CMainFrame& frame, COvuDoc& doc, COffer
     m_pPanel->hide();
     frame.SetProductionPanel(m_pPanel);
     offerCommands.SetProductionStart([this] { return StartProduction(); });
-    frame.Dispatcher().SetHandler(WM_OVU_TREE_REFRESH, [this](qint64, qint64) {
+    frame.Dispatcher().SetHandler(WM_OVU_TREE_REFRESH, [this](qint64 edited, qint64) {
         RefreshPanes();
+        if (edited == 1) {   // the production data were edited: the production pane shows them
+            m_pPanel->Refill();
+            m_pPanel->LayoutPanel()->FillGrids();
+        }
         return qint64(1);
     });
     CFrameCommands& commands = frame.Commands();
@@ -52,12 +60,47 @@ CProductionCommands::CProductionCommands(CMainFrame& frame, COvuDoc& doc, COffer
     commands.SetHandler(CFolderListBar::kCommandExportPanels, [this] { ExportPanelList(); });
     for (int command : {kCommandModuleSize, kCommandModuleWalls, CFolderListBar::kCommandExportPanels})
         commands.SetRule(command, [this] { return InProductionMode(); });
+    WireLayoutPanel(offerCommands);
     connect(frame.FolderBar(), &CFolderListBar::UnitActivated, &offerCommands,
             [&offerCommands](int index) { offerCommands.OnOfferComboSelChange(index); });
     doc.AddView(this);
 }
 
 CProductionCommands::~CProductionCommands() { m_doc.RemoveView(this); }
+
+void CProductionCommands::WireLayoutPanel(COfferCommands& offerCommands)
+{
+    CProductionLayoutPanel::Hooks hooks;
+    hooks.unit = [this] { return m_doc.GetOffer(); };
+    hooks.offersDatabase = [&offerCommands]() -> CDBCmdBase* { return &offerCommands.Databases().m_dbOfferte; };
+    hooks.layoutChanged = [this] {
+        m_doc.SetModifiedFlag(true);
+        RefreshPanes();
+        m_pPanel->Refill();
+        m_doc.UpdateAllViews(this, ProductionDisplayHint::kRedraw);
+    };
+    hooks.display = [this](int display, double textHeight, bool offerDimensions) {
+        ProductionDisplayHint hint;
+        hint.m_nValue = display;
+        hint.textHeight = textHeight;
+        hint.offerDimensions = offerDimensions;
+        m_doc.UpdateAllViews(this, ProductionDisplayHint::kDisplay, &hint);
+    };
+    hooks.omegaPicked = [this](int module, int wall, int index) {
+        ProductionOmegaHint hint;
+        hint.module = module;
+        hint.wall = wall;
+        hint.index = index;
+        m_doc.UpdateAllViews(this, ProductionOmegaHint::kSelectOmega, &hint);
+    };
+    hooks.layer = [this](int mode, bool shown) { m_frame.SendMessage(WM_OVU_PRODUCTION_DRAWING, mode, shown ? 1 : 0); };
+    m_pPanel->LayoutPanel()->SetHooks(std::move(hooks));
+    // The offer's save stores the production layout with the unit.
+    connect(&offerCommands, &COfferCommands::UnitSaved, this, [this] {
+        if (UnitProductionData::Find(*m_doc.GetOffer()))
+            UnitProductionData::Of(*m_doc.GetOffer()).layoutSaved = true;
+    });
+}
 
 void CProductionCommands::SetOutputFolders(QString templateFolder, QString exportFolder)
 {
@@ -74,6 +117,7 @@ void CProductionCommands::OnUpdate(CDocView*, int hint, CHintObj*)
         return;
     StartProduction();   // the unit taken is panelised as well
     m_pPanel->Refill();
+    m_pPanel->LayoutPanel()->Activate();
     RefreshPanes();
 }
 
@@ -121,6 +165,8 @@ void CProductionCommands::OnPanelChanged(CProduzioneInfoView::Change change)
     ProductionSession::KeepLayout(unit);   // the next save stores the edited layout
     m_doc.SetModifiedFlag(true);
     RefreshPanes();
+    m_pPanel->LayoutPanel()->FillGrids();
+    m_doc.UpdateAllViews(this, ProductionDisplayHint::kRedraw);
 }
 
 QString CProductionCommands::ExportPanelList()

@@ -46,6 +46,8 @@ public:
 
 private:
     void OnPanelChanged(CProduzioneInfoView::Change change);
+    // The control panel's layout part: its edits redraw and refresh, its switches reach the drawing.
+    void WireLayoutPanel(COfferCommands& offerCommands);
     bool InProductionMode() const;
 
     CMainFrame& m_frame;

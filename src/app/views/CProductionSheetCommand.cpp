@@ -10,7 +10,11 @@
 #include "platform/cad/CadDrawing.h"
 #include "production/ModuleFace.h"
 #include "production/PanelPlaceEdit.h"
+#include "production/ProductionDisplayHint.h"
+#include "production/ProductionOmegaHint.h"
+#include "production/ProductionLayoutEdit.h"
 #include "production/ProductionSheet.h"
+#include "production/views/CProduzioneInfoView.h"
 #include "production/views/ProductionTexts.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CCadDrawingView.h"
@@ -24,7 +28,7 @@
 #include <QPrinter>
 #include <QToolBar>
 
-#include <optional>
+#include <functional>
 
 namespace {
 
@@ -36,6 +40,11 @@ constexpr int kTextFace = 171009;
 constexpr int kTextNoPanel = 25890;
 constexpr int kTextAddPanel = 25900;
 constexpr int kTextPanelInfo = 171010;
+constexpr int kTextVerticalOmega = 25850;
+constexpr int kTextHorizontalOmega = 25860;
+constexpr int kTextVerticalCut = 25870;
+constexpr int kTextHorizontalCut = 25880;
+constexpr int kTextMachining = 25920;
 
 // The tags of the panel place under a drawing point: the smallest tagged panel whose box holds it.
 const CadEntity* PanelPlaceAt(const CadDrawing& drawing, QPointF world)
@@ -66,6 +75,79 @@ CProductionSheetCommand::CProductionSheetCommand(CMainFrame& frame, COvuDoc& doc
     frame.Commands().SetHandler(ID_PRODUCTION_32843, [this] { Zoom(true); });
     frame.Commands().SetHandler(ID_PRODUCTION_32858, [this] { Zoom(false); });
     frame.Commands().SetHandler(ID_PRODUCTION_32844, [this] { PrintPreview(); });
+    frame.Dispatcher().SetHandler(WM_OVU_PRODUCTION_DRAWING, [this](qint64 mode, qint64 shown) {
+        SwitchLayer(static_cast<int>(mode), shown != 0);
+        return qint64(1);
+    });
+    doc.AddView(this);
+}
+
+CProductionSheetCommand::~CProductionSheetCommand() { m_doc.RemoveView(this); }
+
+void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject)
+{
+    if (hint == HINT_OFFER_REPLACED) {
+        m_bTitleBlock = true;
+        m_bPlan = false;
+        m_bOfferDimensions = false;
+        m_dTextHeight = 0.0;
+        m_hiddenLayers.clear();
+        return;
+    }
+    if (hint == ProductionOmegaHint::kSelectOmega && m_window) {
+        if (const auto* omega = dynamic_cast<const ProductionOmegaHint*>(hintObject))
+            SelectOmega(*omega);
+        return;
+    }
+    if ((hint != ProductionDisplayHint::kDisplay && hint != ProductionDisplayHint::kRedraw) || !m_window)
+        return;
+    if (const auto* display = dynamic_cast<const ProductionDisplayHint*>(hintObject);
+        display && hint == ProductionDisplayHint::kDisplay) {
+        m_bTitleBlock = display->TitleBlock();
+        m_bPlan = display->Plan();
+        m_bOfferDimensions = display->offerDimensions;
+        m_dTextHeight = display->textHeight;
+        if (auto* faces = m_window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"))) {
+            const QSignalBlocker quiet(faces);
+            faces->setCurrentIndex(faces->findData(display->Face()));
+        }
+    }
+    Redraw(*m_window);
+}
+
+// The graphics of the omega the control panel's grid points at are selected (none when the
+// drawing does not show its wall).
+void CProductionSheetCommand::SelectOmega(const ProductionOmegaHint& omega)
+{
+    CadDrawing* drawing = m_window->View()->Drawing();
+    if (!drawing)
+        return;
+    drawing->ClearSelection();
+    const auto tag = [](const CadEntity& e, const char* name) { return e.Properties().Value(QString::fromLatin1(name)).toInt(); };
+    for (const auto& e : drawing->Entities()) {
+        if (e->Properties().Has(QString::fromLatin1(PanelPlaceEdit::kOmegaTag)) &&
+            tag(*e, PanelPlaceEdit::kModuleTag) == omega.module && tag(*e, PanelPlaceEdit::kWallTag) == omega.wall &&
+            tag(*e, PanelPlaceEdit::kOmegaTag) == omega.index)
+            drawing->Select(e->Id());
+    }
+    m_window->View()->update();
+}
+
+// The control panel's layer switch `mode` (0 omega, 1 panel dimensions, 2 dimensions, 3 omega
+// profiles) shows or hides its layer in the open drawing and in the drawings made after.
+void CProductionSheetCommand::SwitchLayer(int mode, bool shown)
+{
+    if (mode < 0 || mode >= static_cast<int>(std::size(kSwitchedLayers)))
+        return;
+    const QString name = QString::fromLatin1(kSwitchedLayers[mode]);
+    std::erase(m_hiddenLayers, name);
+    if (!shown)
+        m_hiddenLayers.push_back(name);
+    if (!m_window)
+        return;
+    if (CadLayer* layer = m_window->View()->Drawing() ? m_window->View()->Drawing()->Layer(name) : nullptr)
+        layer->hidden = !shown;
+    m_window->View()->update();
 }
 
 // The production drawing window last opened that is still open; a new one when there is none.
@@ -112,6 +194,10 @@ std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
     }
     ProductionSheetSources sources = ProductionSheetSetup::Sources(unit, false);
     sources.viewFace = face;
+    sources.titleBlock = m_bTitleBlock;
+    sources.plan = m_bPlan;
+    sources.printRendering = sources.printRendering || m_bOfferDimensions;
+    sources.dimensionTextHeight = m_dTextHeight;
     ProductionSheet sheet(unit, std::move(sources));
     std::unique_ptr<CadDrawing> drawing;
     {
@@ -124,6 +210,9 @@ std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
         ShowError(error);
         return nullptr;
     }
+    for (const QString& name : m_hiddenLayers)
+        if (CadLayer* layer = drawing->Layer(name))
+            layer->hidden = true;
     if (!sheet.Problems().isEmpty())
         ShowWarning(g_Language.GetText(kTextProblems) + QLatin1Char('\n') + sheet.Problems().join(QLatin1Char('\n')));
     return drawing;
@@ -142,6 +231,8 @@ CCadDrawingWindow* CProductionSheetCommand::Open()
     AddFaceChoice(*window);
     connect(window->View(), &CCadDrawingView::ContextRequested, window,
             [this, window](QPointF device, QPoint global) { ShowPanelMenu(*window, device, global); });
+    connect(window->View(), &CCadDrawingView::DoubleClicked, window,
+            [this, window](QPointF device) { CycleDoor(*window, device); });
     m_window = window;
     window->show();
     return window;
@@ -201,25 +292,83 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
                                        .arg(box.Width(), 0, 'f', 0)
                                        .arg(box.Height(), 0, 'f', 0));
     info->setEnabled(false);
-    QAction* remove = menu.addAction(g_Language.GetText(kTextNoPanel));
-    remove->setObjectName(QStringLiteral("PanelRemoveAction"));
-    remove->setEnabled(!empty);
-    QAction* add = menu.addAction(g_Language.GetText(kTextAddPanel));
-    add->setObjectName(QStringLiteral("PanelAddAction"));
-    add->setEnabled(empty);
-    std::optional<bool> takeOut;
-    connect(remove, &QAction::triggered, &menu, [&takeOut] { takeOut = true; });
-    connect(add, &QAction::triggered, &menu, [&takeOut] { takeOut = false; });
+    // What the chosen item does to the unit; false with `error` when nothing changed.
+    std::function<bool(COffer&, QString&)> edit;
+    const auto addItem = [&](const char* name, int text, bool enabled, std::function<bool(COffer&, QString&)> action) {
+        QAction* item = menu.addAction(g_Language.GetText(text));
+        item->setObjectName(QString::fromLatin1(name));
+        item->setEnabled(enabled);
+        connect(item, &QAction::triggered, &menu, [&edit, action] { edit = action; });
+    };
+    const struct
+    {
+        const char* name;
+        int text;
+        bool horizontal;
+        bool cutOnly;
+    } omegaItems[] = {{"OmegaVerticalAction", kTextVerticalOmega, false, false},
+                      {"OmegaHorizontalAction", kTextHorizontalOmega, true, false},
+                      {"CutVerticalAction", kTextVerticalCut, false, true},
+                      {"CutHorizontalAction", kTextHorizontalCut, true, true}};
+    for (const auto& item : omegaItems) {
+        addItem(item.name, item.text, !empty, [=](COffer& unit, QString& error) {
+            return ProductionLayoutEdit::AddOmegaAtPanel(unit, module, wall, panel, item.horizontal, item.cutOnly, error);
+        });
+    }
+    addItem("PanelRemoveAction", kTextNoPanel, !empty, [=](COffer& unit, QString& error) {
+        return PanelPlaceEdit::SetPlaceEmpty(unit, module, wall, panel, true, error);
+    });
+    addItem("PanelAddAction", kTextAddPanel, empty, [=](COffer& unit, QString& error) {
+        return PanelPlaceEdit::SetPlaceEmpty(unit, module, wall, panel, false, error);
+    });
+    // the panel's machining dialog of the production pane (cancelled: nothing changed, nothing said)
+    auto* pane = m_frame.findChild<CProduzioneInfoView*>();
+    addItem("PanelMachiningAction", kTextMachining, !empty && pane, [=](COffer&, QString&) {
+        return pane->EditPanel(module, wall, panel);
+    });
     menu.exec(global);
-    if (!takeOut)
+    if (!edit)
         return;
     QString error;
-    if (!PanelPlaceEdit::SetPlaceEmpty(*m_doc.GetOffer(), module, wall, panel, *takeOut, error)) {
+    if (!edit(*m_doc.GetOffer(), error)) {
+        if (!error.isEmpty())
+            ShowError(error);
+        return;
+    }
+    PanelsEdited();
+}
+
+// A double click on a panel of the inspection side cycles its door kind.
+void CProductionSheetCommand::CycleDoor(CCadDrawingWindow& window, QPointF device)
+{
+    const COffer& unit = *m_doc.GetOffer();
+    const int inspectionFace = unit.m_row.latoispezione.value_or(0) == 1 ? ModuleFace::kRightSide : ModuleFace::kLeftSide;
+    const CadDrawing* drawing = window.View()->Drawing();
+    const CadEntity* place = drawing && FaceOf(window) == inspectionFace
+                                 ? PanelPlaceAt(*drawing, window.View()->WindowToWorld(device))
+                                 : nullptr;
+    if (!place)
+        return;
+    const CadProperties& tags = place->Properties();
+    QString error;
+    if (!PanelPlaceEdit::CycleDoor(*m_doc.GetOffer(), tags.Value(QString::fromLatin1(PanelPlaceEdit::kModuleTag)).toInt(),
+                                   tags.Value(QString::fromLatin1(PanelPlaceEdit::kWallTag)).toInt(),
+                                   tags.Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt(), error)) {
         ShowError(error);
         return;
     }
+    PanelsEdited();
+}
+
+// After an edit picked in the drawing: the unit counts as modified, the panes and the
+// control panel show the edited layout, and the drawing is made again.
+void CProductionSheetCommand::PanelsEdited()
+{
     m_doc.SetModifiedFlag();
-    Redraw(window);
+    if (m_frame.Dispatcher().HasHandler(WM_OVU_TREE_REFRESH))
+        m_frame.SendMessage(WM_OVU_TREE_REFRESH, 1, 0);
+    if (m_window)
+        Redraw(*m_window);
 }
 
 void CProductionSheetCommand::Export()

@@ -8,24 +8,41 @@
 // that was made (a missing block or layer) are listed in a warning. A right click on a panel of
 // the drawing offers to take it out of its place or to put it back. 32843 and 32858 zoom the
 // production drawing in and out, 32844 shows its print preview (opening it when none is open). A child of the frame, which
-// owns it; the document outlives the frame. UI thread only.
+// owns it; the document outlives the frame. The production control panel drives the open
+// drawing: hint 1056 shows its wall and switches (plan, title block, offer dimensions, dimension
+// text height), hint 1057
+// makes the drawing again after a layout edit, hint 1058 selects the omega of the panel's grid
+// row, WM_OVU_PRODUCTION_DRAWING shows or hides a layer.
+// UI thread only.
+#include "ui/CDocView.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
 
+#include <QString>
+
 #include <memory>
+#include <vector>
 
 class CadDrawing;
+class ProductionOmegaHint;
 class CCadDrawingWindow;
 class CMainFrame;
 class COvuDoc;
 
-class CProductionSheetCommand : public QObject
+class CProductionSheetCommand : public QObject, public CDocView
 {
     Q_OBJECT
 public:
+    // The layers the control panel's layer switches show or hide, by the message's mode.
+    static constexpr const char* kSwitchedLayers[] = {"OMEGA", "QUOTEPANNELLI", "QUOTEESECUTIVO", "PROFILIOMEGA"};
+
     CProductionSheetCommand(CMainFrame& frame, COvuDoc& doc);
+    ~CProductionSheetCommand() override;
+
+    void OnUpdate(CDocView* sender, int hint, CHintObj* hintObject) override;
 
     // The window that shows the sheet; null (after a message) when it could not be made.
     CCadDrawingWindow* Open();
@@ -39,11 +56,20 @@ private:
     static int FaceOf(const CCadDrawingWindow& window);
     void Redraw(CCadDrawingWindow& window);
     void ShowPanelMenu(CCadDrawingWindow& window, QPointF device, QPoint global);
+    void CycleDoor(CCadDrawingWindow& window, QPointF device);
+    void PanelsEdited();
     CCadDrawingWindow* CurrentWindow();
     void Zoom(bool in);
     void PrintPreview();
+    void SwitchLayer(int mode, bool shown);
+    void SelectOmega(const ProductionOmegaHint& omega);
 
     CMainFrame& m_frame;
     COvuDoc& m_doc;
     QPointer<CCadDrawingWindow> m_window;   // the production drawing window last opened
+    bool m_bTitleBlock = true;              // as the control panel last asked
+    bool m_bPlan = false;
+    bool m_bOfferDimensions = false;
+    double m_dTextHeight = 0.0;             // mm; 0 by the unit's rule
+    std::vector<QString> m_hiddenLayers;    // hidden by the control panel's layer switches
 };

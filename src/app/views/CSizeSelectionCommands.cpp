@@ -67,6 +67,10 @@ void CSizeSelectionCommands::FollowNewSize()
     m_frame.UpdateInfoTexts();
     if (m_frame.Dispatcher().HasHandler(WM_OVU_RECALC_ALL))
         m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0);
+    // With the automatic sections in place, the fans whose duty point the new size moved are
+    // chosen again (the light recalculation).
+    if (m_frame.Dispatcher().HasHandler(WM_OVU_RECALC))
+        m_frame.SendMessage(WM_OVU_RECALC, 0, 0);
     unit.UpdateAirStates();
     m_frame.UpdateInfoTexts();
 }

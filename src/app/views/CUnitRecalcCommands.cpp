@@ -8,6 +8,7 @@
 #include "platform/Profile.h"
 #include "data/CLanguage.h"
 #include "data/CDatabases.h"
+#include "makers/CMakerEngines.h"
 #include "pricing/CurrencyList.h"
 #include "pricing/PriceSession.h"
 #include "pricing/PriceTerms.h"
@@ -31,6 +32,7 @@ constexpr int kTextPriceInvalid = 168010;
 constexpr int kTextSectionNotValid = 168011;
 constexpr int kTextInspectionsAdded = 71010;
 constexpr int kTextFanRecheck = 71030;
+constexpr int kTextFansReselected = 71031;
 constexpr int kTextInspectionsRemoved = 71011;
 constexpr int kTextJunctionsAdded = 71012;
 constexpr int kTextJunctionsRemoved = 71013;
@@ -71,6 +73,7 @@ UnitRecalculation CUnitRecalcCommands::Make() const
         m_doc.UpdateAllViews(nullptr, hint, hint == HINT_RELOAD_VIEWS ? &reload : nullptr);
     });
     recalc.SetAutoRecalc(m_bAutoRecalc);
+    recalc.SetFanEngines(&CMakerEngines::App());
     return recalc;
 }
 
@@ -82,15 +85,23 @@ void CUnitRecalcCommands::Recalculate()
     m_frame.UpdateInfoTexts();
 }
 
-// The status bar names the fans whose duty point moved away from the one they were chosen for.
+// The status bar names the fans chosen again for their new duty point, and those whose duty
+// point moved away from the one they were chosen for and that the user is to choose again.
 void CUnitRecalcCommands::TellFansToRecheck(const UnitRecalculation& recalc)
 {
-    QStringList positions;
-    for (int position : recalc.FansToRecheck())
-        positions << QString::number(position);
-    if (!positions.isEmpty())
-        m_frame.statusBar()->showMessage(g_Language.GetText(kTextFanRecheck).arg(positions.join(QStringLiteral(", "))),
-                                         kAutomaticSectionsMessageMs);
+    const auto listed = [](const std::vector<int>& positions) {
+        QStringList texts;
+        for (int position : positions)
+            texts << QString::number(position);
+        return texts.join(QStringLiteral(", "));
+    };
+    QStringList said;
+    if (!recalc.FansReselected().empty())
+        said << g_Language.GetText(kTextFansReselected).arg(listed(recalc.FansReselected()));
+    if (!recalc.FansToRecheck().empty())
+        said << g_Language.GetText(kTextFanRecheck).arg(listed(recalc.FansToRecheck()));
+    if (!said.isEmpty())
+        m_frame.statusBar()->showMessage(said.join(QStringLiteral("; ")), kAutomaticSectionsMessageMs);
 }
 
 UnitRecalculation::Outcome CUnitRecalcCommands::RecalculateUnit()
@@ -106,7 +117,8 @@ UnitRecalculation::Outcome CUnitRecalcCommands::RecalculateUnit()
     return outcome;
 }
 
-// The status bar says what the rules added or removed, and why, for a while.
+// The rules added or removed sections the user did not ask for: a message says which and why,
+// and the status bar keeps it for a while.
 void CUnitRecalcCommands::TellAutomaticSections(const UnitRecalculation& recalc)
 {
     QStringList said;
@@ -116,8 +128,10 @@ void CUnitRecalcCommands::TellAutomaticSections(const UnitRecalculation& recalc)
     };
     add(recalc.InspectionChange(), kTextInspectionsAdded, kTextInspectionsRemoved);
     add(recalc.JunctionChange(), kTextJunctionsAdded, kTextJunctionsRemoved);
-    if (!said.isEmpty())
-        m_frame.statusBar()->showMessage(said.join(QStringLiteral("; ")), kAutomaticSectionsMessageMs);
+    if (said.isEmpty())
+        return;
+    m_frame.statusBar()->showMessage(said.join(QStringLiteral("; ")), kAutomaticSectionsMessageMs);
+    ShowInfo(said.join(QLatin1Char('\n')));
 }
 
 void CUnitRecalcCommands::OnToggleAutoRecalc()

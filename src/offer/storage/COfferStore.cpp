@@ -8,6 +8,7 @@
 #include "offer/OffertaSezioniRow.h"
 #include "offer/storage/NestedPartStore.h"
 #include "offer/StoredUnit.h"
+#include "offer/TreatmentRecord.h"
 #include "offer/UnitContents.h"
 #include "offer/UnitRowRules.h"
 #include "platform/CDBCmdBase.h"
@@ -19,6 +20,7 @@
 #include "sections/coils/CBatteriaSect.h"
 
 #include <QDate>
+#include <QDebug>
 
 namespace {
 
@@ -49,6 +51,43 @@ private:
     COffer& m_unit;
     bool m_previous;
 };
+
+// The unit's last air treatment as the unit row keeps it.
+TreatmentRecord TreatmentOf(const COffer& unit)
+{
+    TreatmentRecord record;
+    record.targets = unit.GetTreatmentTargets();
+    record.points = unit.GetTreatmentPoints();
+    record.winterOutlet = {unit.GetWinterOutlet().dTemp, unit.GetWinterOutlet().dHumidity, 0.0};
+    record.summerOutlet = {unit.GetSummerOutlet().dTemp, unit.GetSummerOutlet().dHumidity, 0.0};
+    return record;
+}
+
+void GiveTreatment(COffer& unit, const TreatmentRecord& record)
+{
+    unit.SetTreatmentTargets(record.targets);
+    unit.SetTreatmentPoints(record.points);
+    unit.SetSeasonOutlet(TreatmentAir::Season::Winter, record.winterOutlet.dTemp, record.winterOutlet.dHumidity);
+    unit.SetSeasonOutlet(TreatmentAir::Season::Summer, record.summerOutlet.dTemp, record.summerOutlet.dHumidity);
+}
+
+// The treatment the unit row keeps; an empty record for a row that keeps none (written before
+// the column existed, or by a unit never treated) or whose text cannot be read.
+bool ReadTreatment(CDBCmdBase& db, int idRow, TreatmentRecord& record)
+{
+    DbQuery q;
+    if (!db.OpenQuery(q, QStringLiteral("SELECT TRATTAMENTO FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?"), {idRow}))
+        return false;
+    record = TreatmentRecord();
+    if (q.IsEOF() || q.IsNull(1))
+        return true;
+    if (const std::optional<TreatmentRecord> stored = TreatmentRecord::Read(q.GetString(1)))
+        record = *stored;
+    else
+        qWarning().noquote() << QStringLiteral("The air treatment kept with unit row %1 cannot be read; the unit "
+                                               "opens without it.").arg(idRow);
+    return true;
+}
 
 // The header columns that an existing offer's header update writes, and their values.
 QStringList HeaderUpdateColumns()
@@ -305,7 +344,10 @@ bool COfferStore::WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, P
     const qint64 key = db.InsertAndGetMaxId(templates ? TemplateRowInsertSql() : UnitRowInsertSql(), values,
                                             COfferteRigheRowAccessor::kKey);
     keys.idRow = static_cast<int>(key);
-    return key >= 0;
+    // The treatment's results are written beside the row's own columns.
+    return key >= 0
+           && db.ExecuteSQL(QStringLiteral("UPDATE OFFERTE_RIGHE SET TRATTAMENTO = ? WHERE IDOfferRighe = ?"),
+                            {RowBinding::ToVariant(TreatmentOf(unit).Write(), 0), keys.idRow});
 }
 
 bool COfferStore::WriteSections(const COffer& unit, CDBCmdBase& db, int idRow)
@@ -420,23 +462,25 @@ bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)
         previous.productionData = production->MakeEmpty();
     unit.SwapContents(previous);
     unit.m_bNewUnit = previous.bNewUnit;
+    const TreatmentRecord previousTreatment = TreatmentOf(unit);
     const std::vector<OffertaSezioniRow> sectionRows = std::move(stored.sectionRows);
     const std::vector<CSectionAccessoryRecord> accessoryRows = std::move(stored.accessoryRows);
     const std::vector<OffertaSezioniRow> partRows = std::move(stored.partRows);
+    GiveTreatment(unit, stored.treatment);
     unit.AdoptStored(std::move(stored));
     unit.m_bStoredInTemplates = unit.m_bTemplateMode;
-    if (!BuildSections(unit, DatabaseOf(unit.m_bTemplateMode), sectionRows, accessoryRows, partRows)) {
+    const auto fail = [&](const QString& error) {
         unit.SwapContents(previous);
-        ShowError(kLoadFailed);
-        return false;
-    }
-    QString error;
-    IUnitProductionData* production = unit.GetProductionData();
-    if (production && !unit.m_bTemplateMode && !production->Load(DatabaseOf(false), unit.m_row.IDOfferRighe, error)) {
-        unit.SwapContents(previous);
+        GiveTreatment(unit, previousTreatment);
         ShowError(error);
         return false;
-    }
+    };
+    if (!BuildSections(unit, DatabaseOf(unit.m_bTemplateMode), sectionRows, accessoryRows, partRows))
+        return fail(kLoadFailed);
+    QString error;
+    IUnitProductionData* production = unit.GetProductionData();
+    if (production && !unit.m_bTemplateMode && !production->Load(DatabaseOf(false), unit.m_row.IDOfferRighe, error))
+        return fail(error);
     return true;
 }
 
@@ -471,7 +515,8 @@ bool COfferStore::ReadStored(const COffer& unit, CDBCmdBase& db, int idOffer, in
         return false;
     }
     const int id = idRow == -1 ? stored.unitRows.front().IDOFFERRIGHE : idRow;
-    return ReadRow(unit, db, idOffer, id, stored.row) && ReadUnitExtras(db, id, unit.m_bTemplateMode, stored);
+    return ReadRow(unit, db, idOffer, id, stored.row) && ReadTreatment(db, id, stored.treatment)
+           && ReadUnitExtras(db, id, unit.m_bTemplateMode, stored);
 }
 
 // The offer row; in template mode the unit keeps its own header but for the template's

@@ -1,6 +1,7 @@
 #include "platform/report/ReportBuilder.h"
 
 #include "platform/report/ReportTemplate.h"
+#include "platform/report/ReportTextFit.h"
 #include "platform/report/TemplateExpander.h"
 
 #include <QDir>
@@ -36,7 +37,9 @@ bool ReportBuilder::AppendTemplate(const QString& name, QString& error)
 void ReportBuilder::Append(const ReportGrid& block)
 {
     const int first = m_document.grid.RowCount();
-    m_document.grid.AppendRows(block);
+    ReportGrid fitted = block;
+    ReportTextFit::Fit(fitted);
+    m_document.grid.AppendRows(fitted);
     m_blocks.emplace_back(first, m_document.grid.RowCount() - 1);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ScopedDefaultLocale.h"
 #include "platform/report/ReportCellImage.h"
 #include "platform/report/ReportDocument.h"
+#include "platform/report/ReportTextFit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -56,14 +57,6 @@ QPageLayout::Orientation OrientationOf(const ReportPage& page)
     return page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-QFont FontOf(const ReportStyle& style)
-{
-    QFont font(style.family);
-    font.setPointSizeF(style.points);
-    font.setBold(style.bold);
-    font.setItalic(style.italic);
-    return font;
-}
 } // namespace
 
 ReportPainter::ReportPainter(const ReportDocument& doc, const std::vector<ReportPage>& pages)
@@ -132,7 +125,7 @@ void ReportPainter::PaintText(QPainter& painter, const ReportCell& cell, const R
 {
     if (cell.text.trimmed().isEmpty())
         return;
-    painter.setFont(FontOf(style));
+    painter.setFont(ReportTextFit::FontOf(style));
     painter.setPen(style.colour);
     const int flags = static_cast<int>(AlignmentOf(style)) | (style.wrap ? Qt::TextWordWrap : 0);
     // A line may run on over the empty cells beside it, but it is cut where the page ends.

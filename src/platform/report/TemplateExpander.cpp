@@ -81,6 +81,7 @@ TemplateExpander::CellOutcome TemplateExpander::ExpandCell(ReportCell& cell) con
     if (const qsizetype at = Take(work, kValueCode); at >= 0) {
         cell.text = m_source.Value(NumberAt(work, at), work);
         outcome.resolved = true;
+        outcome.value = true;
     }
     if (const qsizetype at = work.indexOf(kPicture); at >= 0)
         MakePicture(cell, m_source.PictureFile(work, work.mid(at + kPicture.size()).trimmed()));
@@ -117,7 +118,9 @@ void TemplateExpander::Expand(ReportGrid& grid)
                 continue;
             const CellOutcome outcome = ExpandCell(cell);
             rowRemovable = rowRemovable || outcome.removable;
-            if (outcome.resolved && !(outcome.removable && cell.text.isEmpty()))
+            // A removable text ("/n/d") is the label of a removable row: it goes with the row.
+            const bool label = outcome.removable && !outcome.value;
+            if (outcome.resolved && !label && !(outcome.removable && cell.text.isEmpty()))
                 allEmpty = false;
             if (outcome.startsRun) {
                 m_runColumn = column;

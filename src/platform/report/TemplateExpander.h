@@ -6,7 +6,8 @@
 //   "/Y" fan-curve chart, "/Z" production drawing, "/w" unit drawing (drawn unstretched);
 //   "/e" ends the packing run;
 //   "/n" the cell may be empty: a row holding "/n" whose resolved cells all came out empty
-//        (or whose "/n" cells came out empty and that resolves nothing else) is removed;
+//        (or whose "/n" cells came out empty and that resolves nothing else) is removed; a
+//        "/n" text ("/n/d"n) is that row's label and goes with it;
 //   "/d"n the print-language text n, "/M" the psychrometric chart (emptied when it is not
 //        printed), "/S"n the polyline of sound spectrum n, "/v"n value n of the printed
 //        object, "/b"name a picture.
@@ -30,6 +31,7 @@ private:
     {
         bool removable = false;   // carried "/n"
         bool resolved = false;    // resolved a "/d" or "/v"
+        bool value = false;       // resolved a "/v"
         bool startsRun = false;
         bool endsRun = false;
     };

@@ -9,6 +9,7 @@
 #include "production/views/CDlgLavorazioni.h"
 #include "production/views/CDlgPannModulo.h"
 #include "production/views/CDlgSetDimOvu.h"
+#include "production/views/CProductionLayoutPanel.h"
 #include "production/views/ProductionTexts.h"
 #include "sections/core/SeriesConstants.h"
 #include "ui/OvuMessages.h"
@@ -110,10 +111,14 @@ CProduzioneInfoView::CProduzioneInfoView(UnitSource unit, Changed changed, QWidg
     buttons->addWidget(m_pModuleWalls);
     buttons->addWidget(m_p3D);
     buttons->addStretch();
+    CProductionLayoutPanel::Hooks hooks;
+    hooks.unit = m_unit;
+    m_pLayout = new CProductionLayoutPanel(std::move(hooks), this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(m_pState);
     layout->addWidget(m_pTree);
+    layout->addWidget(m_pLayout);
     connect(m_pUnitSize, &QPushButton::clicked, this, [this] { EditUnitSize(); });
     connect(m_pModuleSize, &QPushButton::clicked, this, [this] { EditModuleSize(SelectedModule()); });
     connect(m_pModuleWalls, &QPushButton::clicked, this, [this] { EditModuleWalls(SelectedModule()); });
@@ -125,9 +130,14 @@ CProduzioneInfoView::CProduzioneInfoView(UnitSource unit, Changed changed, QWidg
 
 qint64 CProduzioneInfoView::OnPaneMessage(int message, qint64, qint64)
 {
+    if (message == WM_OVU_VIEW_DEACTIVATE) {
+        m_pLayout->Deactivate();
+        return 1;
+    }
     if (message != WM_OVU_VIEW_ACTIVATE)
         return 0;
     Refill();
+    m_pLayout->Activate();
     return 1;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 class COffer;
+class CProductionLayoutPanel;
 struct infoPannelliSezione;
 class QLabel;
 class QPushButton;
@@ -33,7 +34,8 @@ public:
     CProduzioneInfoView(UnitSource unit, Changed changed, QWidget* parent = nullptr);
 
     QWidget* PaneWidget() override { return this; }
-    // WM_OVU_VIEW_ACTIVATE fills the tree again.
+    // WM_OVU_VIEW_ACTIVATE fills the tree and the layout grids again; WM_OVU_VIEW_DEACTIVATE
+    // (leaving production mode) offers to store an edited layout.
     qint64 OnPaneMessage(int message, qint64 wParam, qint64 lParam) override;
 
     void Refill();
@@ -47,6 +49,7 @@ public:
     void SetExportFolder(const QString& folder) { m_strExportFolder = folder; }
 
     QTreeWidget* Tree() const { return m_pTree; }
+    CProductionLayoutPanel* LayoutPanel() const { return m_pLayout; }
     // The module of the selected entry, -1 when none is selected.
     int SelectedModule() const;
 
@@ -65,5 +68,6 @@ private:
     QPushButton* m_pModuleSize = nullptr;
     QPushButton* m_pModuleWalls = nullptr;
     QPushButton* m_p3D = nullptr;
+    CProductionLayoutPanel* m_pLayout = nullptr;
     QString m_strExportFolder;
 };

@@ -3,11 +3,13 @@
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "platform/CDBCmdBase.h"
+#include "platform/JsonFieldValues.h"
 #include "platform/NumberUtil.h"
 #include "sections/coils/ElectricHeaterCatalogue.h"
 #include "sections/coils/ElectricHeating.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
+#include "sections/core/SectionResultStore.h"
 #include "sections/core/SectionKind.h"
 
 #include <QDebug>
@@ -29,6 +31,47 @@ constexpr double kElementKgPerKw = 0.35;
 constexpr double kFrameKgPerSquareMetre = 9.0;
 constexpr double kMinTemp = -40.0;   // °C, the unit's design temperature limits
 constexpr double kMaxTemp = 70.0;
+
+// What the last computation gave, kept beside the heater row so that a reopened heater is the
+// one that was saved: the outlet state, the temperature rise and the air flow it heated.
+struct KeptHeating
+{
+    bool computed = false;
+    double deltaT = 0.0;    // K
+    double tgout = 0.0;     // °C
+    double umgout = 0.0;    // %
+    double airFlow = 0.0;   // m³/h
+
+    template <class K, class V>
+    static void Fields(K& k, V&& v)
+    {
+        v("computed", k.computed);
+        v("deltaT", k.deltaT);
+        v("tgout", k.tgout);
+        v("umgout", k.umgout);
+        v("airFlow", k.airFlow);
+    }
+};
+
+QJsonObject WriteKept(const KeptHeating& kept)
+{
+    QJsonObject object;
+    KeptHeating::Fields(kept, [&object](const char* name, const auto& field) {
+        object.insert(QLatin1String(name), JsonFieldValues::ToValue(field));
+    });
+    return object;
+}
+
+std::optional<KeptHeating> ReadKept(const QJsonObject& object)
+{
+    if (!object.contains(QLatin1String("computed")))
+        return std::nullopt;
+    KeptHeating kept;
+    KeptHeating::Fields(kept, [&object](const char* name, auto& field) {
+        JsonFieldValues::FromValue(object.value(QLatin1String(name)), field);
+    });
+    return kept;
+}
 
 } // namespace
 
@@ -194,7 +237,28 @@ bool CBatteriaElettricaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDB
     columns << ElectricHeaterRow::Columns();
     QVariantList values{idOfferRighe, idSezOfferta};
     values << row.Values();
-    return db.ExecuteSQL(RowBinding::InsertSql(QString::fromLatin1(ElectricHeaterRow::kTable), columns), values);
+    const KeptHeating kept{m_bComputed, m_dDeltaT, m_row.Tgout, m_row.Umgout, m_dPortataAria};
+    return db.ExecuteSQL(RowBinding::InsertSql(QString::fromLatin1(ElectricHeaterRow::kTable), columns), values)
+           && SectionResultStore::Write(db, idOfferRighe, idSezOfferta, {WriteKept(kept), QJsonObject{}});
+}
+
+bool CBatteriaElettricaSect::RestoreKept(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error)
+{
+    restored = false;
+    std::optional<StoredSectionResult> stored;
+    if (!SectionResultStore::Read(db, idSezOfferta, stored, error))
+        return false;
+    const std::optional<KeptHeating> kept = stored ? ReadKept(stored->result) : std::nullopt;
+    if (!kept || !kept->computed || m_heater.potenza <= 0.0)
+        return true;
+    m_dPortataAria = kept->airFlow;
+    m_row.UMGIN1 = m_row.Umgin;
+    m_product.LunghezzaAlettata = m_row.BASE;
+    m_product.AltezzaAlettata = m_row.ALT;
+    ShowOutlet(kept->deltaT, kept->tgout, kept->umgout);
+    m_bComputed = true;
+    restored = true;
+    return true;
 }
 
 bool CBatteriaElettricaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
@@ -217,9 +281,12 @@ bool CBatteriaElettricaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QStrin
         m_row.Tgin = *row.tgin;
     if (row.umin)
         m_row.Umgin = *row.umin;
-    // The outlet state follows from the stored heater and inlet air: a chosen heater is
-    // computed again at the unit's air flow, so that a reopened heater is valid as it was saved.
-    if (m_heater.potenza > 0.0 && Compute() != 0)
+    // A heater keeps what it computed; one saved before that was kept is computed again from
+    // the stored heater and inlet air at the unit's air flow.
+    bool restored = false;
+    if (!RestoreKept(db, idSezOfferta, restored, error))
+        return false;
+    if (!restored && m_heater.potenza > 0.0 && Compute() != 0)
         qWarning().noquote() << QStringLiteral("The stored electric heater of section %1 cannot be computed again at "
                                                "the unit's air flow: it must be chosen again.")
                                     .arg(m_nPosition);

@@ -4,8 +4,9 @@
 // heater and inlet air (ElectricHeaterRow, stored in SEZIONE_BATTELETTRICA), the temperature
 // rise and outlet state of the last computation, and the heater face (catalogue face less the
 // 50 mm frame on each side and 60 mm in the height). It counts as valid only when computed after
-// its last change; its row is always stored, so an unfinished heater is not lost, and a loaded
-// heater is computed again from it. Owned by its unit; UI thread only.
+// its last change; its row is always stored, so an unfinished heater is not lost, and what it
+// computed is kept with it (SEZIONE_RISULTATI), so a reopened heater is the one saved (a row
+// saved without it is computed again). Owned by its unit; UI thread only.
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/ElectricHeaterRow.h"
 #include "sections/coils/ElectricHeaterType.h"
@@ -66,6 +67,8 @@ public:
 private:
     int CheckInletTemperature(double temp) const;
     void ShowOutlet(double deltaT, double temp, double humidity);
+    // The kept computation of section row `idSezOfferta`; `restored` false when there is none.
+    bool RestoreKept(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error);
 
     ElectricHeaterRow m_heater;
     std::vector<ElectricHeaterType> m_types;

@@ -19,6 +19,7 @@
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SectionResultStore.h"
 
 #include <QDebug>
 #include <cmath>
@@ -434,7 +435,50 @@ bool CBatteriaRecuperoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBC
     columns << RecoveryCoilRow::Columns();
     QVariantList values{idOfferRighe, idSezOfferta};
     values << row.Values();
-    return db.ExecuteSQL(RowBinding::InsertSql(QString::fromLatin1(RecoveryCoilRow::kTable), columns), values);
+    return db.ExecuteSQL(RowBinding::InsertSql(QString::fromLatin1(RecoveryCoilRow::kTable), columns), values)
+           && (!m_bCalcolata
+               || SectionResultStore::Write(db, idOfferRighe, idSezOfferta,
+                                            {RecoveryCoilResultJson::Write(Kept()), QJsonObject{}}));
+}
+
+RecoveryCoilKeptResult CBatteriaRecuperoSect::Kept() const
+{
+    RecoveryCoilKeptResult kept;
+    kept.row = m_row;
+    kept.product = m_product;
+    kept.partner = m_partner;
+    kept.efficiency = m_dEfficiency;
+    kept.efficiencyAlt = m_dEfficiencyAlt;
+    kept.summerOutletTemp = m_dTgOutSummer;
+    kept.summerOutletRh = m_dUmOutSummer;
+    kept.summerOtherOutletTemp = m_dTgOutSummerOther;
+    kept.summerOtherOutletRh = m_dUmOutSummerOther;
+    kept.summer = m_summerResults;
+    return kept;
+}
+
+bool CBatteriaRecuperoSect::RestoreKept(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error)
+{
+    restored = false;
+    std::optional<StoredSectionResult> stored;
+    if (!SectionResultStore::Read(db, idSezOfferta, stored, error))
+        return false;
+    RecoveryCoilKeptResult kept = Kept();
+    if (!stored || !RecoveryCoilResultJson::Read(stored->result, kept))
+        return true;
+    m_row = kept.row;
+    m_product = kept.product;
+    m_partner = kept.partner;
+    m_dEfficiency = kept.efficiency;
+    m_dEfficiencyAlt = kept.efficiencyAlt;
+    m_dTgOutSummer = kept.summerOutletTemp;
+    m_dUmOutSummer = kept.summerOutletRh;
+    m_dTgOutSummerOther = kept.summerOtherOutletTemp;
+    m_dUmOutSummerOther = kept.summerOtherOutletRh;
+    m_summerResults = kept.summer;
+    m_bCalcolata = true;
+    restored = true;
+    return true;
 }
 
 RecoveryCoilLoadRules::Context CBatteriaRecuperoSect::LoadContext() const
@@ -476,8 +520,14 @@ bool CBatteriaRecuperoSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString
     m_bCalcolata = false;
     if (m_row.Ranghi == 0)
         return true;
-    // The pair is rated once both coils are in: by the second of a pair, or by a coil alone
-    // (the first of a pair rated alone is rated again with its partner).
+    // A coil keeps its pair's rating; one saved before ratings were kept rates the pair again
+    // once both coils are in: by the second of a pair, or by a coil alone (the first of a pair
+    // rated alone is rated again with its partner).
+    bool restored = false;
+    if (!RestoreKept(db, idSezOfferta, restored, error))
+        return false;
+    if (restored)
+        return true;
     CBatteriaRecuperoSect* partner = FindPartner();
     if (partner && partner->GetPosition() > GetPosition())
         return true;

@@ -9,6 +9,7 @@
 // Owned by its unit; UI thread only.
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/RecoveryCoilLoadRules.h"
+#include "sections/coils/RecoveryCoilResultJson.h"
 #include "sections/coils/RecoveryPairInputs.h"
 #include "sections/coils/RecoveryPairRating.h"
 #include "sections/coils/RecoveryPartnerCoil.h"
@@ -73,7 +74,9 @@ public:
     bool ShowsEcodesignWarning() const;
 
     // --- CBaseSect --------------------------------------------------------------------------
-    // The coil's inputs are always stored; the second coil of a pair loaded rates the pair again.
+    // The coil's inputs are always stored, and the pair's rating with a rated coil; a coil
+    // loaded without a kept rating (saved before they were kept) has the pair rated again by the
+    // second coil of the pair.
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     // The supply coil of a rated pair warms (winter) or cools (summer case) the supply air by its
@@ -115,6 +118,9 @@ private:
     void ApplyFrameRule();
     RecoveryCoilLoadRules::Context LoadContext() const;
     void DropPairRating();
+    RecoveryCoilKeptResult Kept() const;
+    // The kept rating of section row `idSezOfferta`; `restored` false when there is none.
+    bool RestoreKept(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error);
 
     PairInputs m_pair;
     RecoveryPartnerCoil m_partner;

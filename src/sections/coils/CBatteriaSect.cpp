@@ -53,6 +53,22 @@ const QString kFiveInch = QStringLiteral("5\"");
 constexpr int kEliminatorDropId = 1006;      // [PERDITE DI CARICO] of blade eliminators
 constexpr int kEliminatorDropBase = 1000;    // + bends, of the other eliminators
 constexpr double kCheckLiquidNotGiven = -1.0;   // PORTATALIQVER until the check's liquid is given
+const QString kCheckLiquidFormColumn = QStringLiteral("TIPOPORTLIQVER");
+constexpr double kLowestCheckFlow = 100.0;      // l/h; a smaller stored quantity is an outlet °C
+
+// The form of the check's liquid quantity as stored; a row written before the column existed
+// tells it by the quantity: below 100 it is an outlet temperature, a flow otherwise (and a
+// quantity never given starts as a flow, taken from the design flow).
+CoilCheckRating::LiquidForm StoredCheckLiquidForm(const DbQuery& q, double quantity)
+{
+    const int column = q.ColumnIndex(kCheckLiquidFormColumn);
+    if (column != 0 && !q.IsNull(column))
+        return q.GetInt(column) == static_cast<int>(CoilCheckRating::LiquidForm::OutletTemp)
+                   ? CoilCheckRating::LiquidForm::OutletTemp
+                   : CoilCheckRating::LiquidForm::Flow;
+    const bool outlet = quantity != kCheckLiquidNotGiven && quantity < kLowestCheckFlow;
+    return outlet ? CoilCheckRating::LiquidForm::OutletTemp : CoilCheckRating::LiquidForm::Flow;
+}
 
 bool IsCoilKind(int kind)
 {
@@ -663,9 +679,10 @@ bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& 
     static const QString sql = RowBinding::InsertSql(
         QString::fromLatin1(CoilSectionRow::kTable),
         QStringList{QStringLiteral("IDOffer"), QStringLiteral("IDSezOfferta")} + CoilSectionRow::Columns()
-            + QStringList{QString::fromLatin1(kSecondConnectionColumn)});
+            + QStringList{QString::fromLatin1(kSecondConnectionColumn), kCheckLiquidFormColumn});
     QVariantList values{idOfferRighe, idSezOfferta};
-    values << m_row.Values() << m_product.COLLOUT.left(CoilSectionRow::kConnectionWidth);
+    values << m_row.Values() << m_product.COLLOUT.left(CoilSectionRow::kConnectionWidth)
+           << static_cast<short>(m_checkLiquidForm);
     return db.ExecuteSQL(sql, values) && SaveKeptResult(idOfferRighe, idSezOfferta, db);
 }
 
@@ -736,6 +753,7 @@ bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     const std::optional<QString> secondConnection = StoredSecondConnection(q);
     m_nIdSezOfferta = idSezOfferta;
     m_row = row;
+    m_checkLiquidForm = StoredCheckLiquidForm(q, row.PORTATALIQVER);
     m_dPortataAria = PartAirFlow();
     ApplyLegacyRules(fuoriTuttoMissing, stampaMissing);
     LoadLamp();

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr size_t kPieces = 14;
-constexpr int kHandlesOption = 2;
-constexpr int kHingesOption = 3;
 const QString kDoorCode = QStringLiteral("ACC02");
 const QString kMicroswitchCode = QStringLiteral("ACC06");
 const QString kHingeCode = QStringLiteral("NEWCERN");
@@ -82,8 +80,8 @@ QString WithQuantity(int textId, double quantity)
 void AccessoryPriceItems::Build(CBaseSect& section)
 {
     section.m_aExtraPriceItems.clear();
-    const bool handles = section.m_abOptions[kHandlesOption];
-    const bool hinges = section.m_abOptions[kHingesOption];
+    const bool handles = section.m_abOptions[CBaseSect::kHandlesOption];
+    const bool hinges = section.m_abOptions[CBaseSect::kHingesOption];
     if (section.m_mapAccessories.isEmpty() && !handles && !hinges && section.m_aSheetMetalParts.empty())
         return;
     if (handles || hinges)
@@ -258,8 +256,8 @@ void AccessoryPriceItems::WriteRows(const CBaseSect& section, SheetGrid& grid)
     writeAccessories(false);
     // The door fittings (hinges, handles and their micro-switch) are part of the section's cost,
     // shown in the internal cost detail only: the customer's rows skip their items.
-    const bool handles = section.m_abOptions[kHandlesOption];
-    const bool hinges = section.m_abOptions[kHingesOption];
+    const bool handles = section.m_abOptions[CBaseSect::kHandlesOption];
+    const bool hinges = section.m_abOptions[CBaseSect::kHingesOption];
     const size_t bought = static_cast<size_t>(std::count_if(section.m_aSheetMetalParts.begin(), section.m_aSheetMetalParts.end(),
                                                             [](const CQuotaLamiera& p) { return p.TipoParte == 1 && p.Articolo; }));
     next += bought + (handles ? 2 : 0) + (hinges ? 1 : 0);

@@ -6,6 +6,7 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
+#include "platform/TextUtil.h"
 #include "sections/core/AccessoryPriceItems.h"
 #include "sections/core/CarpentrySheetBuilder.h"
 #include "sections/core/CDamperDivisions.h"
@@ -44,6 +45,16 @@ thread_local ISectionFrame* s_frame = nullptr;   // set on the UI thread; a work
 thread_local int s_unanswered = 0;
 
 constexpr int kDoubleDoorFactor = 2;
+
+// Description codes of the Eurovent drop texts and their print texts.
+constexpr int kPressureDropCode = 6023;
+constexpr int kDamperDropCode = 6024;
+constexpr int kPressureDropText = 23694;      // "... (V1) Pa"
+constexpr int kBoxPressureDropText = 23695;   // the three-damper box's own
+constexpr int kDamperDropText = 23696;        // the recirculation damper's
+constexpr int kSecondDamperAccessory = 176;
+constexpr int kNoSecondDamper = 479;
+constexpr double kRecirculationDamperDrop = 50.0;   // Pa of a fitted second damper
 
 } // namespace
 
@@ -1194,6 +1205,29 @@ int CBaseSect::CodeNumber(int marker, const QString& templ)
     while (end < templ.size() && templ[end].isDigit())
         ++end;
     return templ.mid(marker + 2, end - marker - 2).toInt();
+}
+
+QString CBaseSect::GetDescriptionValues(int marker, const QString& templ) const
+{
+    const int code = CodeNumber(marker, templ);
+    if (code != kPressureDropCode && code != kDamperDropCode)
+        return QString();
+    const bool eurovent = m_pUnitValues && m_pUnitValues->GetUnitFormulaValue(QStringLiteral("EUROVENT"), m_nPosition).value_or(0.0) != 0.0;
+    if (!eurovent)
+        return QString();
+    const bool box = m_nKind == kThreeDamperBox;
+    double drop = 0.0;
+    int textId = kDamperDropText;
+    if (code == kPressureDropCode) {
+        // The drop as the section last worked it out (the look-up only caches its table id).
+        drop = RoundTo(0, const_cast<CBaseSect*>(this)->GetPressureDrop());
+        textId = box ? kBoxPressureDropText : kPressureDropText;
+    } else if (box && GetAccessoryValue(kSecondDamperAccessory) != kNoSecondDamper) {
+        drop = kRecirculationDamperDrop;
+    }
+    QString text = g_PrintLanguage.GetText(textId);
+    ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(drop, 'f', 0));
+    return text;
 }
 
 QString CBaseSect::GetCodeText(int marker, const QString& templ) const

@@ -68,6 +68,16 @@ public:
     virtual void SetSelected(bool selected) { m_bValid = selected; }
     bool IsOnTop() const { return m_bOnTop; }
     virtual void SetOnTop(bool onTop) { m_bOnTop = onTop; }
+    // Option bytes: the unit drawing lets the user drag a movable section and delete a
+    // deletable one; the door fittings of the accessory price items are priced with the
+    // handles option (door handles and micro-switch) and the hinges option.
+    static constexpr int kMovableOption = 0;
+    static constexpr int kDeletableOption = 1;
+    static constexpr int kHandlesOption = 2;
+    static constexpr int kHingesOption = 3;
+    bool IsMovable() const { return m_abOptions[kMovableOption]; }
+    void SetMovable(bool movable) { m_abOptions[kMovableOption] = movable; }
+    bool IsDeletable() const { return m_abOptions[kDeletableOption]; }
     bool GetMark() const { return m_bMark; }
     void SetMark(bool mark) { m_bMark = mark; }
     void SetMessageText(const QString& text) { m_strMessage = text; }
@@ -417,7 +427,9 @@ public:
     QString GetCodeTextEx(int marker, const QString& templ) const;
     QString GetStoredText() const;
     virtual QString GetTextById(int, const QString&) const { return QStringLiteral(" "); }
-    virtual QString GetDescriptionValues(int, const QString&) const { return QString(); }
+    // The base's description codes: 6023 and 6024, the section's pressure drop and the
+    // recirculation damper's on a Eurovent unit; every other code an empty text.
+    virtual QString GetDescriptionValues(int marker, const QString& templ) const;
     // Fills the markers of a data-sheet grid (see DataSheetFiller); false for an empty grid.
     bool FillDataSheet(SheetGrid& grid) const;
     // The section in the printed offer: the one-line description lines it appends to `lines`,

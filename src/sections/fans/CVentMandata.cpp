@@ -1,4 +1,5 @@
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanMirrorRule.h"
 
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
@@ -215,6 +216,7 @@ bool CVentMandata::CheckSection(bool firstPass)
         if (s && s != this && s->GetKind() != kFan && CountsSection(i, returnFan, fans))
             s->SetFanEnd(returnFan);
     }
+    SetFanEnd(FanMirrorRule::IsMirrored(*m_pUnitGeometry, *this));
     return true;
 }
 

@@ -29,6 +29,10 @@ public:
     // deck of its unit part to the other deck's length less the series clearance. Always true.
     bool CheckSection(bool firstPass) override;
     double GetDeckExtraLength() const { return m_dDeckExtraLength; }   // mm
+    // Added in front of a fan by the full recalculation, which may remove it again; a plenum the
+    // user added (or one reopened from the offers database) is never removed by it.
+    bool IsAutoAdded() const { return m_bAutoAdded; }
+    void SetAutoAdded(bool autoAdded) { m_bAutoAdded = autoAdded; }
 
     // --- texts, in the print language ------------------------------------------------------
     // 1 the length, 2 the floor (accessory 161), 3 the light (162), 4 the name, 5 the double
@@ -106,6 +110,7 @@ private:
 
     int m_nPlenumType;
     double m_dDeckExtraLength = 0.0;   // mm
+    bool m_bAutoAdded = false;
     // Set while the length is worked out: a door rule that asks for the length meanwhile reads
     // the length computed last, since the length itself asks for the door.
     mutable bool m_bMeasuring = false;

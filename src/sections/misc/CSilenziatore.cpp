@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kHandlesOption = 2;              // the base's door-handle and hinge items
-constexpr int kHingesOption = 3;
 constexpr int kPictureWidth = 40;              // % of the drawing height
 constexpr double kLengthAllowance = 40.0;      // mm added to the baffle length
 constexpr double kAfterSectionLength = 300.0;  // mm of casing unless a plenum stands before

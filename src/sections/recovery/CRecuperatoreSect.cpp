@@ -159,6 +159,11 @@ void CRecuperatoreSect::SizeRecirculationDamper(double returnFlow)
     settings.aspectLimit = usual;
 }
 
+double CRecuperatoreSect::GetAirRatio() const
+{
+    return m_inputs.PORTESTERNA > 0.0 ? m_inputs.PORTESPULSA / m_inputs.PORTESTERNA : -1.0;
+}
+
 double CRecuperatoreSect::DamperWeight() const
 {
     double kg = 0.0;

@@ -118,6 +118,9 @@ public:
     double GetSidePressureDrop(int type) const;
     static constexpr int kSupplySideDrop = 2;
     static constexpr int kExhaustSideDrop = 3;
+    // The exchanger's own air ratio: the exhaust air through it over the outdoor air through it,
+    // as its streams stand (the Eurovent class limits it); -1 while it carries no outdoor air.
+    double GetAirRatio() const override;
 
     // The height of the section's horizontal partition between its supply and its return part,
     // mm: the supply part's inner height and the casing's frame offset above and below it. The

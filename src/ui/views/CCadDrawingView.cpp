@@ -166,6 +166,13 @@ void CCadDrawingView::mousePressEvent(QMouseEvent* event)
     m_dragging = false;
 }
 
+void CCadDrawingView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit DoubleClicked(event->position());
+    event->accept();
+}
+
 void CCadDrawingView::contextMenuEvent(QContextMenuEvent* event)
 {
     emit ContextRequested(event->pos(), event->globalPos());

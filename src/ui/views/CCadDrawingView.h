@@ -44,6 +44,8 @@ signals:
     void Picked(int id);   // 0 when a click hit nothing
     // A context menu is asked for at `device` (view pixels); `global` is where it opens.
     void ContextRequested(QPointF device, QPoint global);
+    // A double click of the left button at `device` (view pixels).
+    void DoubleClicked(QPointF device);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +55,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QTransform Map(QSizeF size) const;

@@ -213,7 +213,8 @@ void COvuView::mousePressEvent(QMouseEvent* event)
     }
     m_nDragSource = -1;
     const int hit = HitTest(event->position().toPoint());
-    if (hit != -1) {
+    const CBaseSect* section = hit != -1 && Unit() ? Unit()->GetSectionAt(hit) : nullptr;
+    if (section && section->IsMovable()) {
         m_nLastDropTarget = -1;
         m_nDropTarget = hit;
         m_nDragSource = hit;
@@ -287,7 +288,8 @@ void COvuView::contextMenuEvent(QContextMenuEvent* event)
     const int hit = HitTest(event->pos());
     m_nSelected = hit;
     viewport()->update();
-    if (hit == -1)
+    const CBaseSect* section = hit != -1 && Unit() ? Unit()->GetSectionAt(hit) : nullptr;
+    if (!section || !section->IsDeletable())
         return;
     QMenu menu(this);
     const QString deleteText = g_Language.GetText(kDeleteTextId).trimmed();
@@ -307,7 +309,7 @@ void COvuView::contextMenuEvent(QContextMenuEvent* event)
 void COvuView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && m_nSelected != -1) {
-        OnDeleteSection();
+        ExecuteCommand(ID_DELETE_SECTION);
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
@@ -376,10 +378,11 @@ bool COvuView::HandlesCommand(int command) const
 bool COvuView::IsCommandEnabled(int command) const
 {
     const COffer* unit = Unit();
-    const bool selected = unit && unit->GetSectionAt(m_nSelected);
+    const CBaseSect* section = unit ? unit->GetSectionAt(m_nSelected) : nullptr;
+    const bool selected = section != nullptr;
     switch (command) {
     case ID_DELETE_SECTION:
-        return selected;
+        return selected && section->IsDeletable();
     case ID_MOVE_ON_TOP:
         return selected && CanMoveOnTop();
     case ID_MOVE_BOTTOM:
@@ -480,7 +483,7 @@ int COvuView::RemoveCoupledInspection(int index)
     else if (need == CBaseSect::kInspectionBehind)
         neighbour = index + 1;
     const CBaseSect* inspection = unit->GetSectionAt(neighbour);
-    if (!inspection || inspection->GetKind() != kInspection)
+    if (!inspection || inspection->GetKind() != kInspection || !inspection->IsDeletable())
         return index;
     m_nSelected = neighbour;
     OnDeleteSection();

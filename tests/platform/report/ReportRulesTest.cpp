@@ -74,6 +74,20 @@ TEST_F(TemplateExpanderTest, RemovesARowWhoseRemovableValueIsEmpty)
     EXPECT_EQ(grid.Text(1, 1), QStringLiteral("kept"));
 }
 
+// A removable row's label in the print language ("/n/d") goes with the row; a label without
+// "/n" keeps it.
+TEST_F(TemplateExpanderTest, RemovesTheLabelTextOfARemovableRowWithIt)
+{
+    m_source.values = {{2, QStringLiteral("kept")}};
+    ReportGrid grid = GridOf(2, {{QStringLiteral("/n/d10"), QStringLiteral("/n/v1")},
+                                 {QStringLiteral("/n/d11"), QStringLiteral("/n/v2")},
+                                 {QStringLiteral("/d12"), QStringLiteral("/n/v3")}});
+    TemplateExpander(m_source).Expand(grid);
+    ASSERT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.Text(0, 1), QStringLiteral("kept"));
+    EXPECT_EQ(grid.Text(1, 1), QString());
+}
+
 TEST_F(TemplateExpanderTest, KeepsARowWithAValueCellThatIsNotRemovable)
 {
     ReportGrid grid = GridOf(2, {{QStringLiteral("/n/v1"), QStringLiteral("/v2")}});

@@ -25,8 +25,8 @@ public:
     void SetName(const QString& name) { m_strName = name; }
     void SetDoorOptions(bool handles, bool hinges)
     {
-        m_abOptions[2] = handles;
-        m_abOptions[3] = hinges;
+        m_abOptions[kHandlesOption] = handles;
+        m_abOptions[kHingesOption] = hinges;
     }
     void SetCatalogLoaded(bool loaded) { m_bCatalogLoaded = loaded; }
     void ChooseAccessory(int id, const QString& priceCode, int value = 1, int textId = 0)

@@ -53,7 +53,7 @@ TEST_F(SectionTextsTest, DataSheetFillsCodesRemovesEmptyMarkedRowsAndPacksBlocks
     SheetGrid grid(3);
     grid.InsertRows(0, 5);
     grid.SetText(0, 0, QStringLiteral("Pos /d0"));
-    grid.SetText(1, 1, QStringLiteral("/i/n/v6023"));   // empty value in a test cell: row removed
+    grid.SetText(1, 1, QStringLiteral("/i/n/v6099"));   // empty value in a test cell: row removed
     grid.SetText(1, 0, QStringLiteral("kept?"));
     grid.SetText(2, 1, QString());
     grid.SetText(2, 0, QStringLiteral("x"));
@@ -71,3 +71,73 @@ TEST_F(SectionTextsTest, DataSheetFillsCodesRemovesEmptyMarkedRowsAndPacksBlocks
     SheetGrid empty;
     EXPECT_FALSE(s.FillDataSheet(empty));
 }
+
+namespace {
+
+// A section whose pressure drop the test gives.
+class DropSection : public PricingTestSection
+{
+public:
+    DropSection(ISectionUnit* unit, int kind, double drop) : PricingTestSection(unit, kind), m_dDrop(drop) {}
+    double GetPressureDrop() override { return m_dDrop; }
+
+private:
+    double m_dDrop;
+};
+
+struct DropTextCase
+{
+    const char* name;
+    int kind;
+    int secondDamper;      // value of accessory 176; 0 none chosen
+    bool eurovent;
+    const char* code;
+    int textId;            // 0: an empty text
+    const char* value;     // what "(V1)" becomes
+};
+
+void PrintTo(const DropTextCase& c, std::ostream* os) { *os << c.name; }
+
+class DropTextTest : public SectionTextsTest, public ::testing::WithParamInterface<DropTextCase>
+{
+};
+
+} // namespace
+
+// The base's codes 6023 and 6024 in a data sheet: on a Eurovent unit the section's pressure drop
+// (rounded) and the recirculation damper's 50 Pa of a three-damper box that has a second damper;
+// on any other unit nothing, so that a row testing for it goes.
+TEST_P(DropTextTest, FillsTheEuroventDropTexts)
+{
+    const DropTextCase& c = GetParam();
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    m_unit.m_row.EUROVENT = c.eurovent ? 1 : 0;
+    DropSection s(&m_unit, c.kind, 123.6);
+    s.SetPosition(1);
+    if (c.secondDamper != 0)
+        s.ChooseAccessory(176, QStringLiteral("-1"), c.secondDamper);
+    SheetGrid grid(2);
+    grid.InsertRows(0, 1);
+    grid.SetText(0, 0, QStringLiteral("x"));
+    grid.SetText(0, 1, QStringLiteral("/n/v") + QLatin1String(c.code));
+    ASSERT_TRUE(s.FillDataSheet(grid));
+    if (c.textId == 0) {
+        EXPECT_EQ(grid.RowCount(), 0) << "an empty tested value removes the row";
+        return;
+    }
+    ASSERT_EQ(grid.RowCount(), 1);
+    QString expected = g_PrintLanguage.GetText(c.textId);
+    expected.replace(QStringLiteral("(V1)"), QLatin1String(c.value));
+    EXPECT_EQ(grid.Text(0, 1), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, DropTextTest,
+    ::testing::Values(DropTextCase{"SectionDrop", 9, 0, true, "6023", 23694, "124"},
+                      DropTextCase{"BoxDrop", 8, 0, true, "6023", 23695, "124"},
+                      DropTextCase{"NotEurovent", 9, 0, false, "6023", 0, ""},
+                      DropTextCase{"BoxWithSecondDamper", 8, 478, true, "6024", 23696, "50"},
+                      DropTextCase{"BoxWithoutSecondDamper", 8, 479, true, "6024", 23696, "0"},
+                      DropTextCase{"OtherKindHasNoDamper", 9, 478, true, "6024", 23696, "0"},
+                      DropTextCase{"DamperNotEurovent", 8, 478, false, "6024", 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -363,6 +363,33 @@ TEST_F(FanSectionTest, ARecalculationNamesAFanWhoseDutyPointChanged)
     EXPECT_EQ(recalc.FansToRecheck(), std::vector<int>{fan.GetPosition()});
 }
 
+// With the makers' engines the light recalculation chooses again a fan whose duty point a new
+// filter raised: a housed fan and an ebm-papst plug fan are chosen for the new point (valid,
+// the same model while it still reaches it); a plug fan of another maker is left to the user,
+// named, and stays invalid until chosen.
+TEST_F(FanSectionTest, ARecalculationChoosesAgainTheFansWhoseDutyPointChanged)
+{
+    struct Case { FanMaker maker; int type; bool reselected; };
+    for (const Case& c : {Case{FanMaker::Gebhardt, kHoused, true}, Case{FanMaker::EbmPapst, FanDutyPoint::kPlugFan, true},
+                          Case{FanMaker::ZiehlAbegg, FanDutyPoint::kPlugFan, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.maker));
+        m_unit.DeleteAllSections();
+        CVentMandata& fan = AddFan(c.maker, c.type);
+        ASSERT_FALSE(SelectFirst(fan).isEmpty());
+        const double chosenFor = fan.GetDutyPoint().SelectionPressure();
+        ASSERT_NE(m_unit.AddSection(10, -1), nullptr);
+        ASSERT_TRUE(fan.IsDutyChanged());
+        UnitRecalculation recalc(m_unit);
+        recalc.SetFanEngines(&m_engines);
+        recalc.Recalculate();
+        const std::vector<int> position{fan.GetPosition()};
+        EXPECT_EQ(recalc.FansReselected(), c.reselected ? position : std::vector<int>{});
+        EXPECT_EQ(recalc.FansToRecheck(), c.reselected ? std::vector<int>{} : position);
+        EXPECT_EQ(fan.IsValid(), c.reselected);
+        EXPECT_GT(fan.GetDutyPoint().SelectionPressure(), chosenFor);
+    }
+}
+
 TEST_F(FanSectionTest, TheDataSheetDrawsTheOutletSpectrumThroughItsBands)
 {
     CVentMandata& fan = AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);

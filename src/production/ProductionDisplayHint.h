@@ -1,0 +1,22 @@
+#pragma once
+// The update hints by which the production control panel drives the production drawing, and
+// the object they carry: the display value (plan + 1000 x title block in the high 16 bits, the
+// wall shown, 0 to 5, in the low 16 bits), the dimension text height and whether the
+// dimensions stand as in the printed offer. A plain value.
+#include "offer/OvuHints.h"
+
+class ProductionDisplayHint : public CHintObj
+{
+public:
+    static constexpr int kDisplay = 1056;   // the switches changed: the drawing shows them
+    static constexpr int kRedraw = 1057;    // the layout changed: the drawing is made again
+    static constexpr int kPlan = 1;
+    static constexpr int kTitleBlock = 1000;
+
+    int Face() const { return m_nValue & 0xFFFF; }
+    bool Plan() const { return (m_nValue >> 16) % kTitleBlock == kPlan; }
+    bool TitleBlock() const { return (m_nValue >> 16) / kTitleBlock == 1; }
+
+    double textHeight = 0.0;        // mm; 0 by the unit's rule
+    bool offerDimensions = false;   // the dimensions as the printed offer places them
+};

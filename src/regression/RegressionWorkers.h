@@ -1,0 +1,57 @@
+#pragma once
+// The worker threads of the regression run, kept from one run to the next. Each thread owns its
+// database sessions on the test sources and its copy of the program's catalogue; opening them
+// (every session reads its database's schema anew) and copying the catalogue costs as much as
+// recomputing a few units, so a thread keeps them while the sources and the catalogue stay what
+// they were, and opens and copies them again when either changed (another archive or test
+// archive, a test archive written since, a catalogue loaded again).
+// Owned by the caller of the runs (the auto-test session); Start and Wait are called on the
+// thread that holds the program's catalogue, which must not change it between them. The
+// destructor closes every thread's sessions on that thread and ends the threads.
+#include "data/CCatalogue.h"
+#include "data/CDatabases.h"
+
+#include <QString>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class RegressionWorkers
+{
+public:
+    // What a worker thread computes with: its sessions and its catalogue copy.
+    struct Sessions
+    {
+        CDatabases databases;
+        CCatalogue catalogue;
+    };
+    // The work of one thread in one run: `sessions` null when they could not be opened, the
+    // reason then in `openError`.
+    using Task = std::function<void(Sessions* sessions, const QString& openError)>;
+
+    RegressionWorkers();
+    ~RegressionWorkers();
+    RegressionWorkers(const RegressionWorkers&) = delete;
+    RegressionWorkers& operator=(const RegressionWorkers&) = delete;
+
+    // Runs `task` on `threads` worker threads at once (started when first needed), each with
+    // its sessions open on `archiveFolder` and `testArchiveFile` and a copy of `catalogue`.
+    // Returns at once; Wait returns when every one has finished.
+    void Start(int threads, const QString& archiveFolder, const QString& testArchiveFile, CCatalogue& catalogue,
+               Task task);
+    void Wait();
+
+private:
+    class Thread;
+
+    // What the sessions and the catalogue copy of a thread were made from.
+    static QString SourceKey(const QString& archiveFolder, const QString& testArchiveFile, CCatalogue& catalogue);
+
+    std::vector<std::unique_ptr<Thread>> m_threads;
+    std::mutex m_lock;
+    std::condition_variable m_finished;
+    int m_running = 0;
+};

@@ -1,0 +1,31 @@
+#include "sections/fans/FanReselection.h"
+
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanDutyPoint.h"
+
+#include <algorithm>
+
+namespace FanReselection {
+
+Outcome Reselect(CVentMandata& fan, CMakerEngines& engines, QString& why)
+{
+    why.clear();
+    if (fan.GetFanType() == FanDutyPoint::kPlugFan && fan.GetSettings().maker != FanMaker::EbmPapst)
+        return Outcome::LeftToUser;
+    const std::vector<FanSelectionRow> rows = fan.SelectFans(engines, why);
+    if (rows.empty())
+        return Outcome::LeftToUser;
+    const QString model = fan.GetChosenFan() ? fan.GetChosenFan()->designation : QString();
+    const auto same = std::find_if(rows.begin(), rows.end(),
+                                   [&model](const FanSelectionRow& row) { return row.fan.designation == model; });
+    QStringList messages;
+    if (same != rows.end() && fan.ChooseFan(same->fan, messages))
+        return Outcome::Reselected;
+    for (const FanSelectionRow& row : rows)
+        if (fan.ChooseFan(row.fan, messages))
+            return Outcome::Reselected;
+    why = messages.join(QLatin1Char(' '));
+    return Outcome::LeftToUser;
+}
+
+} // namespace FanReselection
