@@ -176,8 +176,8 @@ TEST_F(HumidifierUnitTest, SteamTheAirCannotAbsorbIsRefusedAndSaysHowMuch)
     EXPECT_TRUE(step.message.contains(QStringLiteral("3.5"))) << step.message.toStdString();
 }
 
-// A steam humidifier switched to another type after its selection is no longer sized: it loses
-// its producer and price until it is sized again for the new type, and its title says why.
+// A steam humidifier switched to another type, or whose unit flow changed, after its selection is
+// no longer sized: it loses its producer and price until it is sized again, and its title says why.
 TEST_F(HumidifierUnitTest, ASteamHumidifierSwitchedToAnotherTypeLosesItsSelection)
 {
     auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
@@ -197,6 +197,13 @@ TEST_F(HumidifierUnitTest, ASteamHumidifierSwitchedToAnotherTypeLosesItsSelectio
     EXPECT_FALSE(steam.IsValid());
     EXPECT_TRUE(steam.codiceProduttore.isEmpty());
     EXPECT_EQ(steam.GetMessageText(), g_Language.GetText(CUmidifVapore::kTextTypeChanged));
+    ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+    EXPECT_TRUE(steam.IsValid());
+
+    // Sized at 10000 m³/h, it is not valid once the unit carries 9000 m³/h, and says so.
+    ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 9000));
+    EXPECT_FALSE(steam.IsValid());
+    EXPECT_EQ(steam.ReloadMessage(), CUmidifVapore::kTextFlowChanged);
     ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
     EXPECT_TRUE(steam.IsValid());
 }

@@ -41,3 +41,5 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47738, 'Tela
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47738, 'Stainless steel frame', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47734, 'Telaio in alluminio', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47734, 'Aluminium frame', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30298, 'La portata della macchina è cambiata dopo il dimensionamento dell''umidificatore: dimensionarlo di nuovo.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30298, 'The unit''s air flow changed after the humidifier was sized: size it again.', '');

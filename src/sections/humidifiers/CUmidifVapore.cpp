@@ -273,7 +273,7 @@ void CUmidifVapore::TakeSingleBrand(const ProducerRow& row, const DevatecSolutio
     IdProduttore = posComboProduttori = 0;
     TakeDistributor(d);
     selezioneValida = true;
-    tipoSelezionato = Type();
+    RecordSelectionBasis();
 }
 
 void CUmidifVapore::ApplyVoltage(QString& code)
@@ -327,7 +327,7 @@ bool CUmidifVapore::SelectDistributors()
     int code = SteamHumidifierEngine::kOk;
     listaDistributori = SteamHumidifierEngine::SelectDistributors(m_request ? *m_request : MakeRequest(), code);
     selezioneValida = !listaDistributori.empty();
-    tipoSelezionato = Type();
+    RecordSelectionBasis();
     if (selezioneValida)
         TakeDistributor(listaDistributori.front());
     return selezioneValida;
@@ -366,7 +366,7 @@ void CUmidifVapore::SizeAtomisingHeads()
     const std::optional<int> heads = AtomiserHeads::HeadCount(portata, portataUgello);
     nUgelli = heads.value_or(0);
     selezioneValida = heads.has_value() && nUgelli > 0;
-    tipoSelezionato = Type();
+    RecordSelectionBasis();
 }
 
 bool CUmidifVapore::AtomiserSizeAllowed() const
@@ -413,7 +413,7 @@ bool CUmidifVapore::SizeHumiFog()
         return false;
     risultatiHumifog = *result;
     selezioneValida = risultatiHumifog.code == HighPressureAtomiser::kOk;
-    tipoSelezionato = Type();
+    RecordSelectionBasis();
     return selezioneValida;
 }
 
@@ -489,7 +489,25 @@ std::vector<int> CUmidifVapore::KindAccessoryMessages(int accessory, int value) 
 
 int CUmidifVapore::KindReloadMessage()
 {
+    if (selezioneValida && !FlowHolds())
+        return kTextFlowChanged;
     return Type() == kProducer && UnitValue("VANOTECNICO", 0.0) == 0.0 ? kTextNoTechnicalRoom : 0;
+}
+
+double CUmidifVapore::PartFlow() const
+{
+    return m_pUnitGeometry ? std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition)) : 0.0;
+}
+
+void CUmidifVapore::RecordSelectionBasis()
+{
+    tipoSelezionato = Type();
+    portataSelezionata = PartFlow();
+}
+
+bool CUmidifVapore::FlowHolds() const
+{
+    return portataSelezionata <= 0.0 || portataSelezionata == PartFlow();
 }
 
 bool CUmidifVapore::FitSeparatorToFollowingHeater()
@@ -502,7 +520,7 @@ bool CUmidifVapore::FitSeparatorToFollowingHeater()
 
 bool CUmidifVapore::IsSized() const
 {
-    return !NeedsSelection() || (selezioneValida && (tipoSelezionato < 0 || tipoSelezionato == Type()));
+    return !NeedsSelection() || (selezioneValida && (tipoSelezionato < 0 || tipoSelezionato == Type()) && FlowHolds());
 }
 
 bool CUmidifVapore::IsValid() const

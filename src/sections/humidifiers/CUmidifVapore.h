@@ -42,10 +42,12 @@ public:
     static constexpr int kTextAtomiserSize = 101073;
     static constexpr int kTextSteamNotAbsorbed = 30296;
     static constexpr int kTextTypeChanged = 30297;
+    static constexpr int kTextFlowChanged = 30298;
 
     // Selection state.
     bool selezioneValida = false;
     int tipoSelezionato = -1;          // the type (accessory 78) the selection was made for; -1 not known
+    double portataSelezionata = 0.0;   // m³/h of the section's part the selection was made for; 0 not known
     double portataVapore = 0.0;        // kg/h
     int nLance = 0;
     int nLanceProduttore = 0;
@@ -133,6 +135,7 @@ public:
     // Whether the supply part's outer size admits the high-pressure atomiser.
     bool AtomiserSizeAllowed() const;
 
+    // Valid once sized for the type and the part's air flow it has now.
     bool IsValid() const override;
     bool NeedsSelection() const;
     // A separator with PVC fins takes at most two folds: three folds become two. Another type
@@ -196,6 +199,11 @@ protected:
     void ReadRow(const DbQuery& row) override;
 
 private:
+    double PartFlow() const;   // m³/h of the section's part, whole number; 0 without a unit
+    // The type and the part's air flow the selection is made for.
+    void RecordSelectionBasis();
+    // Whether the part's air flow is still the one the selection was made for (or not known).
+    bool FlowHolds() const;
     bool SelectListBrand(QString& message);
     bool SelectSingleBrand(QString& message);
     void TakeSingleBrand(const ProducerRow& row, const DevatecSolution& solution);

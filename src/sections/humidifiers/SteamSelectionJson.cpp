@@ -70,6 +70,7 @@ void SectionFields(S& s, V&& v)
 {
     v("selezioneValida", s.selezioneValida);
     v("tipoSelezionato", s.tipoSelezionato);
+    v("portataSelezionata", s.portataSelezionata);
     v("outletTemp", s.outletTemp);
     v("outletRelHum", s.outletRelHum);
     v("nLance", s.nLance);
