@@ -103,6 +103,7 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("UMESTESTERNA"), [](const COffer& u, int) { return u.GetSummerOutdoor().dHumidity; }},
         {QStringLiteral("TEMPESTRICIR"), [](const COffer& u, int) { return u.GetSummerRecirculated().dTemp; }},
         {QStringLiteral("UMESTRICIR"), [](const COffer& u, int) { return u.GetSummerRecirculated().dHumidity; }},
+        {QStringLiteral("PORTESTRICIR"), [](const COffer& u, int) { return u.GetSummerRecirculated().dAirFlow; }},
     };
     return answers;
 }

@@ -265,3 +265,30 @@ TEST_F(ReopenedDemoUnitTest, ThePriceDecomposesIntoItsCostsAndOneMultiplier)
     EXPECT_NEAR(CurrencyToDouble(fanItem.Prezzo), fan.GetChosenFan()->makerPrice * 0.60, 0.01)
         << "maker's price " << fan.GetChosenFan()->makerPrice;
 }
+
+// A unit of outdoor air only (no recirculated air) of the demo size at 8000 m³/h, a two-damper
+// box before a cell filter: the box's recirculation part carries 0 m³/h and its outdoor damper
+// the whole part's flow, 8000 - 0 = 8000 m³/h, both dampers sized for 8000 m³/h. Saved and
+// reopened, the box keeps both flows as stored, before and after a new recalculation.
+TEST_F(ReopenedDemoUnitTest, ATwoDamperBoxOfOutdoorAirOnlyRecirculatesNothingAndKeepsItOnceReopened)
+{
+    const auto flows = [](COffer& unit) {
+        for (int i = 0; i < unit.GetSectionCount(); ++i)
+            if (const auto* box = dynamic_cast<const CCamereMiscela*>(unit.GetSectionAt(i)); box && box->GetReturnDamper())
+                return std::vector<double>{box->m_air.airFlow, box->m_air.sizingFlow, box->GetReturnDamper()->m_air.airFlow,
+                                           box->GetReturnDamper()->m_air.sizingFlow};
+        ADD_FAILURE() << "no two-damper box";
+        return std::vector<double>{};
+    };
+    m_unit.DeleteAllSections();
+    for (int kind : {kMixingBox2, kCellFilter})
+        ASSERT_NE(m_unit.AddSection(kind, -1), nullptr) << kind;
+    UnitRecalculation(m_unit).RecalculateUnit();
+    ASSERT_DOUBLE_EQ(m_unit.GetSummerRecirculated().dAirFlow, 0.0);
+    const std::vector<double> expected{8000.0, 8000.0, 0.0, 8000.0};
+    EXPECT_EQ(flows(m_unit), expected) << "calculated";
+    const std::unique_ptr<COffer> loaded = Reopened();
+    EXPECT_EQ(flows(*loaded), expected) << "reopened";
+    UnitRecalculation(*loaded).RecalculateUnit();
+    EXPECT_EQ(flows(*loaded), expected) << "reopened and recalculated";
+}

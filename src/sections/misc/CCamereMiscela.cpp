@@ -218,8 +218,10 @@ bool CCamereMiscela::LoadCatalogData()
     const int previousMachine = m_nCatalogMachineId;
     if (!CBaseSect::LoadCatalogData())
         return false;
-    if (previousMachine != m_nCatalogMachineId)
+    if (previousMachine != m_nCatalogMachineId) {
         m_air.airFlow = m_air.sizingFlow = 0.0;
+        m_air.stored = false;
+    }
     LoadPartsCatalogData();
     FindTableRow(m_nKind, false);
     return true;
@@ -237,18 +239,36 @@ void CCamereMiscela::LoadPartsCatalogData()
 }
 
 // A box of three dampers carries the return air and its exhaust part the air of its own part;
-// every other box and part carries the air of its own part.
+// every other box and part carries the air of its own part, but for the split of a two-damper
+// box below.
 void CCamereMiscela::TakeDefaultFlows()
 {
     const double own = PartFlow(m_nPosition);
     const double returnFlow = PartFlow(PartValue::kReturnPart);
     const bool threeDampers = m_nKind == kMixingBox3 && m_pEspulsione;
-    if (m_air.airFlow <= 0.0)
-        m_air.airFlow = m_air.sizingFlow = threeDampers ? returnFlow : own;
+    // A two-damper box mixes the unit's recirculated air into its part's flow: its recirculation
+    // part carries that (0 m³/h in a unit of outdoor air only), its outdoor damper the rest. The
+    // dampers stay sized for the part's flow.
+    const double recirculated = m_nKind == kMixingBox2 ? RecirculatedFlow(own) : 0.0;
+    if (m_air.airFlow <= 0.0) {
+        m_air.sizingFlow = threeDampers ? returnFlow : own;
+        m_air.airFlow = threeDampers ? returnFlow : own - recirculated;
+    }
     if (m_pEspulsione && m_pEspulsione->m_air.airFlow <= 0.0)
         m_pEspulsione->m_air.airFlow = m_pEspulsione->m_air.sizingFlow = own;
-    if (m_pRipresa && m_pRipresa->m_air.airFlow <= 0.0)
-        m_pRipresa->m_air.airFlow = m_pRipresa->m_air.sizingFlow = m_nKind == kMixingBox3 ? returnFlow : own;
+    // A stored recirculation part keeps its flow, 0 m³/h (outdoor air only) included.
+    const bool keptRecirculation = m_nKind == kMixingBox2 && m_pRipresa && m_pRipresa->m_air.stored;
+    if (m_pRipresa && m_pRipresa->m_air.airFlow <= 0.0 && !keptRecirculation) {
+        m_pRipresa->m_air.sizingFlow = m_nKind == kMixingBox3 ? returnFlow : own;
+        m_pRipresa->m_air.airFlow = m_nKind == kMixingBox3 ? returnFlow : m_nKind == kMixingBox2 ? recirculated : own;
+    }
+}
+
+double CCamereMiscela::RecirculatedFlow(double partFlow) const
+{
+    const std::optional<double> flow =
+        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("PORTESTRICIR"), m_nPosition) : std::nullopt;
+    return std::clamp(std::trunc(flow.value_or(0.0)), 0.0, partFlow);
 }
 
 bool CCamereMiscela::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)
@@ -287,6 +307,7 @@ bool CCamereMiscela::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error
     m_air.airFlow = q.GetDouble(1);
     const double sizing = q.GetDouble(2);
     m_air.sizingFlow = sizing > 0.0 ? sizing : m_air.airFlow;
+    m_air.stored = true;
     return LoadKeptDampers(db, idSezOfferta, error);
 }
 

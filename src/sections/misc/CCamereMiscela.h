@@ -149,6 +149,8 @@ private:
     void SyncParts();
     void LoadPartsCatalogData();
     void TakeDefaultFlows();
+    // m³/h: the unit's recirculated air, at most `partFlow`.
+    double RecirculatedFlow(double partFlow) const;
     double SplitPart() const;
     double PartFlow(int position) const;
     bool HasOwnDamper() const;

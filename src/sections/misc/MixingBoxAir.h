@@ -18,6 +18,7 @@ struct MixingBoxAir
     CCamereMiscela* link2 = nullptr;
     CCamereMiscela* parent = nullptr;
     int damperOption = -1;       // 6: damper-frame option chosen, -1 none
+    bool stored = false;         // the flows were read from the box's stored row, 0 m³/h included
 
     bool operator==(const MixingBoxAir&) const = default;
 };
