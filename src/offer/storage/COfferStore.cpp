@@ -35,6 +35,7 @@ double PriceAtSaving(const COffer& unit)
 constexpr int kTextOfferNotWritable = 97120;   // the save cannot start
 constexpr int kTextUnitNotSaved = 30000;       // the unit's rows could not be written
 constexpr int kTextCatalogueChanged = 71040;   // a kept calculation's catalogue rows have changed
+constexpr int kTextCalculatedAgain = 71041;    // ... and the section was calculated again
 const QString kTemplateLoadFailed = QStringLiteral("The sections of the chosen template could not be read.");
 const QString kLoadFailed = QStringLiteral("The unit could not be opened; the current unit is unchanged.");
 
@@ -430,8 +431,8 @@ bool COfferStore::LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader
     return true;
 }
 
-// Sections whose kept calculation used catalogue or price figures that have changed since are
-// to be calculated again: the user is told which, and why.
+// Sections whose kept calculation used catalogue or price figures that have changed since were
+// calculated again while opened, or are to be calculated again: the user is told which, and why.
 void COfferStore::TellChangedCatalogue(const COffer& unit)
 {
     QStringList lines;
@@ -439,7 +440,7 @@ void COfferStore::TellChangedCatalogue(const COffer& unit)
         const auto* coil = dynamic_cast<const CBatteriaSect*>(&section);
         const QStringList changed = coil ? coil->GetChangedCatalogue() : QStringList();
         if (!changed.isEmpty())
-            lines << g_Language.GetText(kTextCatalogueChanged)
+            lines << g_Language.GetText(section.IsValid() ? kTextCalculatedAgain : kTextCatalogueChanged)
                          .arg(section.GetPosition())
                          .arg(section.GetName(), changed.join(QStringLiteral(", ")));
     };
