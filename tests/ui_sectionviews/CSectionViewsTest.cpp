@@ -274,6 +274,51 @@ TEST_F(SectionViewsTest, TheDocumentsStoreHintStoresEveryViewWithoutAMessage)
     EXPECT_TRUE(sink.shown.isEmpty());
 }
 
+// Opening a two-damper box's pages and leaving them changes nothing, nor does the document's
+// store hint: design states of two decimals are not rounded to the one the fields show, and a
+// page filled before its part's flow changed does not write the old flow back.
+TEST_F(SectionViewsTest, OpeningAndLeavingATwoDamperBoxsPagesChangesNothing)
+{
+    Unit().m_row.Portata = 9000;
+    const auto setFlows = [this](double recirculated) {
+        Unit().SetSummerOutdoor({32.45, 47.55, 9000.0 - recirculated});
+        Unit().SetWinterOutdoor({-5.25, 80.35, 9000.0 - recirculated});
+        Unit().SetSummerRecirculated({26.15, 50.45, recirculated});
+        Unit().SetWinterRecirculated({20.35, 45.65, recirculated});
+    };
+    setFlows(2500.0);
+    Add(7);
+    auto* box = static_cast<CCamereMiscela*>(Unit().GetSectionAt(0));
+    CCamereMiscela* part = box->GetReturnDamper();
+    ASSERT_NE(part, nullptr);
+    auto* view = static_cast<CCameraMiscelaView*>(Views()[0]->PaneWidget());
+    ASSERT_GE(view->count(), 2);
+    m_frame.SendMessage(WM_OVU_SHOW_VIEW, 0, 0);
+    // A recalculation after the pages were filled: 3000 m³/h recirculated.
+    setFlows(3000.0);
+    box->m_air.airFlow = 6000.0;
+    part->m_air.airFlow = 3000.0;
+    const MixingBoxAir boxAir = box->m_air;
+    const MixingBoxAir partAir = part->m_air;
+    const std::vector<DesignAirState> conditions{Unit().GetSummerOutdoor(), Unit().GetWinterOutdoor(),
+                                                 Unit().GetSummerRecirculated(), Unit().GetWinterRecirculated()};
+    m_doc.SetModifiedFlag(false);
+
+    m_doc.UpdateAllViews(nullptr, HINT_STORE_VIEWS);
+    EXPECT_EQ(box->m_air, boxAir) << "the store hint wrote the page's old fields back";
+    view->setCurrentIndex(1);
+    view->setCurrentIndex(0);
+    m_frame.SendMessage(WM_OVU_SHOW_VIEW, VIEW_INDEX_BLANK, 0);
+    m_doc.UpdateAllViews(nullptr, HINT_STORE_VIEWS);
+
+    EXPECT_EQ(box->m_air, boxAir);
+    EXPECT_EQ(part->m_air, partAir);
+    const std::vector<DesignAirState> after{Unit().GetSummerOutdoor(), Unit().GetWinterOutdoor(),
+                                            Unit().GetSummerRecirculated(), Unit().GetWinterRecirculated()};
+    EXPECT_EQ(after, conditions);
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
 struct DamperCase
 {
     int kind;

@@ -106,6 +106,10 @@ void CBaseGridRT::BuildFields()
     m_pVertical = new QCheckBox(g_Language.GetText(kVerticalTextId), this);
     m_pVertical->setObjectName(QStringLiteral("vertical"));
     form->addRow(m_pVertical);
+    m_aFields[0] = m_pAirFlow;
+    m_aFields[1] = m_pSizingFlow;
+    for (int i = 0; i < 4; ++i)
+        m_aFields[2 + i] = m_pStates[i];
     connect(m_pAirFlow, &CEditH::textChanged, this, &CBaseGridRT::OnAirFlowEdited);
     connect(m_pSizingFlow, &CEditH::textChanged, this, &CBaseGridRT::OnSizingFlowEdited);
     connect(m_pVertical, &QCheckBox::clicked, this, &CBaseGridRT::OnVerticalClicked);
@@ -126,19 +130,30 @@ void CBaseGridRT::ShowValues()
     const double states[4] = {a.temp1, a.humidity1, a.temp2, a.humidity2};
     for (int i = 0; i < 4; ++i)
         m_pStates[i]->setText(Number(states[i]));
+    for (int i = 0; i < kFieldCount; ++i)
+        m_aShown[i] = m_aFields[i]->text();
     m_pGrid->Model().Reload();
     m_bShowing = false;
+}
+
+void CBaseGridRT::TakeEdited(int field, double& member)
+{
+    const QString text = m_aFields[field]->text();
+    if (text == m_aShown[field])
+        return;
+    ReadNumber(m_aFields[field], member);
+    m_aShown[field] = text;
 }
 
 void CBaseGridRT::TakeValues()
 {
     MixingBoxAir& a = m_box.m_air;
-    ReadNumber(m_pAirFlow, a.airFlow);
-    ReadNumber(m_pSizingFlow, a.sizingFlow);
+    TakeEdited(0, a.airFlow);
+    TakeEdited(1, a.sizingFlow);
     if (ExchangesStates()) {
         double* states[4] = {&a.temp1, &a.humidity1, &a.temp2, &a.humidity2};
         for (int i = 0; i < 4; ++i)
-            ReadNumber(m_pStates[i], *states[i]);
+            TakeEdited(2 + i, *states[i]);
     }
     m_pGrid->Model().StoreAll();
 }
