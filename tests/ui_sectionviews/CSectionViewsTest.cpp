@@ -319,6 +319,32 @@ TEST_F(SectionViewsTest, OpeningAndLeavingATwoDamperBoxsPagesChangesNothing)
     EXPECT_FALSE(m_doc.IsModified());
 }
 
+// Through the two pages of a two-damper box, as a person picks: the recirculation part's damper
+// on a side wall, then the box's own on the opposite side: the two never share a wall, so the
+// box's damper goes in front; a part put on top under a box on top goes in front too.
+TEST_F(SectionViewsTest, ATwoDamperBoxsDampersNeverShareAWall)
+{
+    Add(7);
+    auto* box = static_cast<CCamereMiscela*>(Unit().GetSectionAt(0));
+    auto* view = static_cast<CCameraMiscelaView*>(Views()[0]->PaneWidget());
+    ASSERT_GE(view->count(), 2);
+    const auto pick = [view](int page, int accessory, int value) {
+        view->setCurrentIndex(page);
+        SectionAccessoryGridModel& grid = view->Page(page)->Grid()->Model();
+        const int row = grid.RowOfAccessory(accessory);
+        ASSERT_GE(row, 0) << accessory;
+        ASSERT_TRUE(grid.setData(grid.index(row, 0), value, SectionAccessoryGridModel::kValueIdRole));
+    };
+    m_frame.SendMessage(WM_OVU_SHOW_VIEW, 0, 0);
+    pick(1, 41, 94);
+    pick(0, 26, 473);
+    EXPECT_EQ(box->GetAccessoryValue(26), 63);
+    pick(0, 26, 61);
+    EXPECT_EQ(box->GetAccessoryValue(26), 61) << "a side part leaves the top wall free";
+    pick(1, 41, 93);
+    EXPECT_EQ(box->GetReturnDamper()->GetAccessoryValue(41), 229);
+}
+
 struct DamperCase
 {
     int kind;
