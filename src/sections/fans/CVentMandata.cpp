@@ -24,6 +24,8 @@
 #include "sections/fans/FanOutletSizes.h"
 #include "sections/fans/FanPriceCodes.h"
 #include "sections/fans/FanPanelDividers.h"
+#include "sections/fans/FanRecordJson.h"
+#include "sections/core/SectionResultStore.h"
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
@@ -609,9 +611,20 @@ bool CVentMandata::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& d
     row.dutyFlow = m_dDutyFlow;
     row.dutyPressure = m_dDutyPressure;
     QString error;
-    if (row.Write(db, idOfferRighe, idSezOfferta, error))
+    if (row.Write(db, idOfferRighe, idSezOfferta, error) && SaveKeptRecord(db, idOfferRighe, idSezOfferta, error))
         return true;
     qWarning().noquote() << QStringLiteral("Fan section %1 cannot be saved: %2").arg(m_nPosition).arg(error);
+    return false;
+}
+
+bool CVentMandata::SaveKeptRecord(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, QString& error) const
+{
+    if (!m_chosen)
+        return true;
+    const FanKeptRecord kept{*m_chosen, m_motor ? m_motor->id : 0};
+    if (SectionResultStore::Write(db, idOfferRighe, idSezOfferta, {FanRecordJson::Write(kept), QJsonObject{}}))
+        return true;
+    error = db.LastError();
     return false;
 }
 
@@ -620,6 +633,18 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     FanSectionRow row;
     if (!row.Read(db, idSezOfferta, error))
         return false;
+    std::optional<StoredSectionResult> stored;
+    if (!SectionResultStore::Read(db, idSezOfferta, stored, error))
+        return false;
+    std::optional<FanKeptRecord> kept;
+    if (stored && row.fan) {
+        kept = FanKeptRecord{*row.fan, 0};
+        if (!FanRecordJson::Read(stored->result, *kept)) {
+            error = QStringLiteral("the stored figures of the fan are damaged");
+            return false;
+        }
+        row.fan = kept->fan;
+    }
     m_loadMessages.clear();
     m_settings = row.settings;
     m_nSplitOption = row.splitOption;
@@ -629,7 +654,9 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     if (m_chosen) {
         FanOutletSizes::Complete(*m_chosen);
         FanHousingSizes::Complete(*m_chosen);
-        FanSelection::JudgeErp(CMakerEngines::App(), *m_chosen);
+        // A fan kept before its tier was stored is judged again from the fan data.
+        if (!kept)
+            FanSelection::JudgeErp(CMakerEngines::App(), *m_chosen);
         FitWall(*m_chosen);
     }
     m_motor.reset();
@@ -637,7 +664,7 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     if (m_chosen) {
         if (m_chosen->beltDriven) {
             // The stored motor is kept: a motor the catalogue no longer has is reported, not replaced.
-            m_motor = FanMotor::Find(row.motorPower, row.motorPoles);
+            m_motor = kept && kept->motorId > 0 ? FanMotor::ById(kept->motorId) : FanMotor::Find(row.motorPower, row.motorPoles);
             if (m_motor)
                 FitDriveTrain(*m_chosen, m_motor, m_drive, m_loadMessages);
             else

@@ -210,6 +210,8 @@ private:
     void FitWall(FanCandidate& fan);
     void UpdateLength();
     int RunningFans() const;
+    // The chosen fan's figures its row has no column for (SEZIONE_RISULTATI); true without a fan.
+    bool SaveKeptRecord(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, QString& error) const;
 
     int m_nSplitOption = 0;
     FanSectionSettings m_settings;
