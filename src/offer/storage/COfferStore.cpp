@@ -16,6 +16,7 @@
 #include "platform/NumberUtil.h"
 #include "platform/Profile.h"
 #include "platform/ReadSnapshot.h"
+#include "platform/Today.h"
 #include "sections/SectionFactory.h"
 #include "sections/coils/CBatteriaSect.h"
 
@@ -263,7 +264,7 @@ bool COfferStore::WriteHeader(const COffer& unit, CDBCmdBase& db, bool templates
 {
     COfferteRowAccessor& header = keys.header;
     header = unit.m_header;
-    header.DataOfferta = QDateTime((header.DataOfferta.isValid() ? header.DataOfferta.date() : QDate::currentDate()),
+    header.DataOfferta = QDateTime((header.DataOfferta.isValid() ? header.DataOfferta.date() : Today::Date()),
                                    QTime(0, 0));
     header.Oper = Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"), header.Oper);
     return unit.m_bNewOffer ? InsertHeader(db, templates, header) : UpdateHeader(db, header);
@@ -292,7 +293,7 @@ bool COfferStore::UpdateHeader(CDBCmdBase& db, const COfferteRowAccessor& header
 // transaction; UNIQUE (ANNO, PROGR) refuses a number another writer took meanwhile.
 bool COfferStore::InsertHeader(CDBCmdBase& db, bool templates, COfferteRowAccessor& header)
 {
-    header.ANNO = static_cast<short>(QDate::currentDate().year());
+    header.ANNO = static_cast<short>(Today::Date().year());
     DbQuery q;
     if (!db.OpenQuery(q, "SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?", {int(header.ANNO)}))
         return false;
@@ -545,7 +546,7 @@ bool COfferStore::ReadHeader(const COffer& unit, CDBCmdBase& db, int idOffer, bo
     h.IDOffer = idOffer;
     if (!unit.m_bTemplateMode) {
         if (h.AComm < 1)
-            h.AComm = QDate::currentDate().year();
+            h.AComm = Today::Date().year();
         if (h.CComm < 1)
             h.CComm = 5;
     }

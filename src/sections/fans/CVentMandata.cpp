@@ -14,6 +14,7 @@
 #include "sections/core/DrawingCasing.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/JointEntities.h"
+#include "sections/core/MeasureCache.h"
 #include "sections/core/ProfileEntities.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/PartValueCodes.h"
@@ -187,6 +188,22 @@ bool CVentMandata::CountsSection(int index, bool returnFan, int fans) const
 
 double CVentMandata::GetInternalPressureDrop(QString* problem) const
 {
+    // Every check of the duty point reads this sum: a costing pass sums it once.
+    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::InternalDrop)) {
+        if (problem)
+            *problem = known->problem;
+        return known->number;
+    }
+    MeasureCache::Value sum;
+    sum.number = SumInternalPressureDrop(sum.problem);
+    MeasureCache::Store(this, MeasureCache::Measure::InternalDrop, sum);
+    if (problem)
+        *problem = sum.problem;
+    return sum.number;
+}
+
+double CVentMandata::SumInternalPressureDrop(QString& problem) const
+{
     if (!m_pUnit || !m_pUnitGeometry)
         return 0.0;
     const int split = m_pUnitGeometry->GetLevelSplitIndex();
@@ -203,14 +220,11 @@ double CVentMandata::GetInternalPressureDrop(QString* problem) const
         else if (CountsSection(i, returnFan, fans))
             drop = s->GetPressureDrop();
         if (drop < 0.0) {
-            if (problem)
-                *problem = Text(kTextDropUnknown).arg(s->GetPosition()).arg(s->GetName());
+            problem = Text(kTextDropUnknown).arg(s->GetPosition()).arg(s->GetName());
             return -1.0;
         }
         sum += drop;
     }
-    if (problem)
-        problem->clear();
     return std::round(sum);
 }
 

@@ -162,6 +162,8 @@ private:
     // part: its part by the unit's deck rule, or any section of a single-part unit with fewer
     // than two fans (`fans`).
     bool CountsSection(int index, bool returnFan, int fans) const;
+    // GetInternalPressureDrop computed: `problem` names the section whose drop is unknown.
+    double SumInternalPressureDrop(QString& problem) const;
     // The end marks a fan sets on its module: the first section of a longer unit, a deck end.
     void SetModuleEndMarks(IPanelModule& module) const;
     // A housed fan's ring at its own length, where a neighbour on its air's side takes it.
