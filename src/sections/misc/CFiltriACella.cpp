@@ -115,9 +115,7 @@ double CFiltriACella::ComputedLength() const
         const infoCfgSezione* row = g_aInfoCfgSezione.Find(m_nKind);
         length = corner + (shortRun ? kShortRunLength : (row ? row->LEN : 0.0));
     }
-    if (GetAccessoryValue(kLampAccessory) == kLampsFitted)
-        length += 2.0 * corner + kLampLength;
-    return length;
+    return length + LampLength();
 }
 
 QString CFiltriACella::GetClassText(bool prefilter) const

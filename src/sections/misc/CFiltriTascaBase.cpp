@@ -189,3 +189,17 @@ QString CFiltriTascaBase::GetDescriptionValues(int marker, const QString& templ)
         return CFiltri::GetDescriptionValues(marker, templ);
     }
 }
+
+double CFiltriTascaBase::GetLength() const
+{
+    if (!m_bCatalogLoaded)
+        return -1.0;
+    if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
+        return CBaseSect::GetLength();
+    if (!IsValid()) {
+        m_dLength = 0.0;
+        return -1.0;
+    }
+    m_dLength = BagKindLength();
+    return CBaseSect::GetLength();
+}
