@@ -188,6 +188,20 @@ const CBaseSect* CFiltri::PreviousOnDeck(int k) const
     return m_pUnitGeometry ? m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, k) : nullptr;
 }
 
+double CFiltri::OwnLength(const std::function<double()>& computed) const
+{
+    if (!m_bCatalogLoaded)
+        return -1.0;
+    if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
+        return CBaseSect::GetLength();
+    if (!IsValid()) {
+        m_dLength = 0.0;
+        return -1.0;
+    }
+    m_dLength = computed();
+    return CBaseSect::GetLength();
+}
+
 double CFiltri::BagKindLength() const
 {
     constexpr double kBagsWithoutDoor = 640.0;          // mm

@@ -15,6 +15,7 @@
 #include "sections/misc/RigaFiltro.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class CFiltri : public CBaseSectGrid
@@ -190,6 +191,9 @@ protected:
     // the UV lamps.
     double BagKindLength() const;
     const CBaseSect* PreviousOnDeck(int k) const;
+    // The length of a kind that computes its own: the stored length in production, -1 while not
+    // valid, else `computed` raised to the next 10 mm.
+    double OwnLength(const std::function<double()>& computed) const;
 
 private:
     struct Drops

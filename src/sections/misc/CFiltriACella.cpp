@@ -93,16 +93,7 @@ void CFiltriACella::GetQuotationRows(SheetGrid& grid, int idValuta) const
 
 double CFiltriACella::GetLength() const
 {
-    if (!m_bCatalogLoaded)
-        return -1.0;
-    if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
-        return CBaseSect::GetLength();
-    if (!IsValid()) {
-        m_dLength = 0.0;
-        return -1.0;
-    }
-    m_dLength = ComputedLength();
-    return CBaseSect::GetLength();
+    return OwnLength([this] { return ComputedLength(); });
 }
 
 double CFiltriACella::ComputedLength() const

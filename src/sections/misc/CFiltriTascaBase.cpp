@@ -192,14 +192,5 @@ QString CFiltriTascaBase::GetDescriptionValues(int marker, const QString& templ)
 
 double CFiltriTascaBase::GetLength() const
 {
-    if (!m_bCatalogLoaded)
-        return -1.0;
-    if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
-        return CBaseSect::GetLength();
-    if (!IsValid()) {
-        m_dLength = 0.0;
-        return -1.0;
-    }
-    m_dLength = BagKindLength();
-    return CBaseSect::GetLength();
+    return OwnLength([this] { return BagKindLength(); });
 }
