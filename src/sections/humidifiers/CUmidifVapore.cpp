@@ -525,7 +525,9 @@ bool CUmidifVapore::IsSized() const
 
 bool CUmidifVapore::IsValid() const
 {
-    return CUmidificatore::IsValid() && IsSized() && WithinTemperatureLimits();
+    // The high-pressure atomiser on a part outside its sizes cannot be built (101073).
+    const bool buildable = Type() != kHighPressure || AtomiserSizeAllowed();
+    return CUmidificatore::IsValid() && buildable && IsSized() && WithinTemperatureLimits();
 }
 
 double CUmidifVapore::GetLength() const

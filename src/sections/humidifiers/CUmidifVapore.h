@@ -11,6 +11,7 @@
 #include "makers/humidifiers/SteamRequest.h"
 #include "makers/humidifiers/infodistributore.h"
 #include "makers/humidifiers/infoproduttore.h"
+#include "sections/core/HumidifierType.h"
 #include "sections/humidifiers/CUmidificatore.h"
 
 #include <optional>
@@ -23,12 +24,12 @@ class CUmidifVapore : public CUmidificatore
 public:
     explicit CUmidifVapore(ISectionUnit* unit);
 
-    static constexpr int kTypeAccessory = 78;
-    static constexpr int kPrepared = 209;
-    static constexpr int kMainsSteam = 210;
-    static constexpr int kProducer = 306;
-    static constexpr int kCompressedAir = 558;
-    static constexpr int kHighPressure = 606;
+    static constexpr int kTypeAccessory = HumidifierType::kAccessory;
+    static constexpr int kPrepared = HumidifierType::kPrepared;
+    static constexpr int kMainsSteam = HumidifierType::kMainsSteam;
+    static constexpr int kProducer = HumidifierType::kProducer;
+    static constexpr int kCompressedAir = HumidifierType::kCompressedAir;
+    static constexpr int kHighPressure = HumidifierType::kHighPressure;
     static constexpr int k400Volt = 0;        // `voltaggio`
     static constexpr int k230Volt = 1;
     static constexpr int kListBrand = 1;      // `marca`

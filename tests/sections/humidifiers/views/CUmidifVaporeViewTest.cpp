@@ -17,6 +17,7 @@
 #include "sections/humidifiers/views/CUmidifVaporeView.h"
 #include "sizing/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
+#include "support/HintDocument.h"
 #include "ui/IOvuDocument.h"
 #include "ui/OvuMessages.h"
 #include "support/CatalogueArchive.h"
@@ -67,30 +68,6 @@ protected:
     COffer m_unit;
     CUmidifVapore* m_steam = nullptr;
     QPointer<CBaseView> m_grid;
-};
-
-// A document over the fixture's unit that keeps the fan hints it is asked to send.
-class HintDocument : public IOvuDocument
-{
-public:
-    explicit HintDocument(COffer& unit) : m_unit(unit) {}
-    COffer* GetOffer() const override { return &m_unit; }
-    void ReplaceOffer(std::unique_ptr<COffer>) override {}
-    bool IsModified() const override { return false; }
-    void SetModifiedFlag(bool) override {}
-    void AddView(CDocView*) override {}
-    void RemoveView(CDocView*) override {}
-    void UpdateAllViews(CDocView*, int hint, CHintObj* object) override
-    {
-        if (hint == HINT_FAN_CHANGED)
-            returnParts.push_back(static_cast<CVentHint*>(object)->m_bReturnPart);
-    }
-    PriceDetailReport::Folders OutputFolders() const override { return {}; }
-
-    std::vector<bool> returnParts;   // one per fan hint
-
-private:
-    COffer& m_unit;
 };
 
 } // namespace
