@@ -90,6 +90,17 @@ protected:
         return *dynamic_cast<T*>(s);
     }
 
+    // A high-pressure atomiser sized for dry 30 °C air at 20 % and a 1 g/kg rise.
+    static void SizeAtomiser(CUmidifVapore& fog)
+    {
+        ASSERT_EQ(fog.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
+        fog.tempin = 30.0;
+        fog.umrel = 20.0;
+        fog.deltax = 1.0;
+        ASSERT_TRUE(fog.CalcOutletState(true));
+        ASSERT_TRUE(fog.SizeHumiFog()) << fog.risultatiHumifog.code;
+    }
+
     CatalogueArchive m_archive;
     AppSessions m_sessions{m_archive};
     RecordingSink m_sink;
@@ -271,12 +282,8 @@ TEST_F(HumidifierUnitTest, EveryKindIsSizedTreatsTheAirIsPricedSavedAndReopened)
     EXPECT_EQ(air.nCabinet230, 0);
 
     auto& fog = Add<CUmidifVapore>(kSteamHumidifier);
-    ASSERT_EQ(fog.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
-    fog.tempin = 30.0;
-    fog.umrel = 20.0;
-    fog.deltax = 1.0;
-    ASSERT_TRUE(fog.CalcOutletState(true));
-    ASSERT_TRUE(fog.SizeHumiFog()) << fog.risultatiHumifog.code;
+    SizeAtomiser(fog);
+    ASSERT_FALSE(HasFailure());
 
     auto& pack = Add<CUmidifPacco>(kPackHumidifier);
     ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThickPack), 0);
@@ -576,12 +583,8 @@ TEST_F(HumidifierUnitTest, AHighPressureAtomiserOutsideItsSizesIsNotValid)
 {
     ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 7, 2000));
     auto& fog = Add<CUmidifVapore>(kSteamHumidifier);
-    ASSERT_EQ(fog.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
-    fog.tempin = 30.0;
-    fog.umrel = 20.0;
-    fog.deltax = 1.0;
-    ASSERT_TRUE(fog.CalcOutletState(true));
-    ASSERT_TRUE(fog.SizeHumiFog()) << fog.risultatiHumifog.code;
+    SizeAtomiser(fog);
+    ASSERT_FALSE(HasFailure());
     EXPECT_TRUE(fog.IsValid());
     ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 6, 2000));
     EXPECT_FALSE(fog.IsValid());

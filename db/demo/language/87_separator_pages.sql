@@ -19,3 +19,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 169524, 'Stra
 -- The coil views' "?" command before any air treatment reached the coil.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47524, 'Nessun trattamento aria ha ancora raggiunto la batteria: calcolare prima il trattamento aria', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47524, 'No air treatment has reached the coil yet: calculate the air treatment first', '');
+
+-- The coil views' make list.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 165820, 'Marca', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 165820, 'Make', '');

@@ -66,6 +66,12 @@ CUmidifVapore::CUmidifVapore(ISectionUnit* unit) : CUmidificatore(unit, kSteamHu
     lampValue = kLampValue;
 }
 
+void CUmidifVapore::RefreshProducerWater()
+{
+    if (Type() == kProducer)
+        portata = RoundTo(0, AirMass() * deltax / 1000.0);
+}
+
 double CUmidifVapore::AirMass() const
 {
     if (!m_pUnitGeometry)

@@ -93,6 +93,9 @@ public:
     int Type() const { return GetAccessoryValue(kTypeAccessory); }
     // kg/h of air of the section's part (air flow × 1.2); 0 without a unit.
     double AirMass() const;
+    // A reloaded steam producer's water flow `portata` (kg/h) follows the part's air flow now:
+    // the air mass times the humidity rise, whole kilograms. Other types keep theirs.
+    void RefreshProducerWater();
     // The humidity rise (g/kg, 1 decimal) that `steam` kg/h give the part's air; empty without air.
     std::optional<double> RiseOf(double steam) const;
     // The rise of `portataVapore` within the type's limit: false with the message when above.

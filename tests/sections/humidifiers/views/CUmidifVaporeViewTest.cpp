@@ -328,3 +328,16 @@ TEST_F(SteamViewTest, TheAtomiserChosenOnAWidePartIsRefusedInTheTitle)
     ASSERT_TRUE(model.ChooseValue(row, CUmidifVapore::kPrepared));
     EXPECT_EQ(m_grid->Title()->text(), m_steam->GetName());
 }
+
+// A reloaded steam producer's water flow follows the part's air flow: 10,000 m³/h × 1.2 kg/m³
+// × 5 g/kg = 60 kg/h (hand calculation), and again after the unit goes to 12,000 m³/h (72 kg/h).
+TEST_F(SteamViewTest, AReloadedProducerTakesTheWaterFlowOfThePartsAirFlow)
+{
+    CUmidifVaporeView view(*m_steam, m_grid);
+    m_steam->deltax = 5.0;
+    view.OnUpdate(nullptr, HINT_RELOAD_VIEWS, nullptr);
+    EXPECT_DOUBLE_EQ(m_steam->portata, 60.0);
+    ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 12000));
+    view.OnUpdate(nullptr, HINT_RELOAD_VIEWS, nullptr);
+    EXPECT_DOUBLE_EQ(m_steam->portata, 72.0);
+}
