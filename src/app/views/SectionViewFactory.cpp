@@ -53,9 +53,11 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         coil->ClassifyByUpstreamSections(false);
         if (coil->HasCheckPoint()) {
             auto* tabs = new CBatteriaTabView(*coil, AppCoilRatingEngine::Instance(), currency);
+            tabs->CoilView()->SetDocument(&doc);
             return {tabs, tabs};
         }
         auto* view = new CBatteriaBaseView(*coil, AppCoilRatingEngine::Instance(), currency);
+        view->SetDocument(&doc);
         return {view, view};
     }
     if (kind == kRecoveryCoil) {
@@ -78,7 +80,7 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         return {steamView, steamView};
     }
     if (kind == kPackHumidifier || kind == kSprayHumidifier) {
-        auto* adiabaticView = new CUmidificatoriView(static_cast<CUmidificatore&>(section), view);
+        auto* adiabaticView = new CUmidificatoriView(static_cast<CUmidificatore&>(section), view, nullptr, &doc);
         return {adiabaticView, adiabaticView};
     }
     if (kind == kMultizone) {
