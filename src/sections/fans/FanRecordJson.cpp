@@ -34,6 +34,7 @@ void Fields(K& k, V&& v)
     v("presUgello", k.fan.nozzlePressure);
     v("annoErp", k.fan.erpYear);
     v("idMotore", k.motorId);
+    v("invertito", k.reversed);
 }
 
 } // namespace
