@@ -823,8 +823,10 @@ bool CVentMandata::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& d
 
 bool CVentMandata::SaveKeptRecord(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, QString& error) const
 {
+    if (!m_chosen && !m_bReversed)
+        return true;
     const FanKeptRecord kept{m_chosen.value_or(FanCandidate{}), m_motor ? m_motor->id : 0, m_bReversed};
-    if (SectionResultStore::Write(db, idOfferRighe, idSezOfferta, {FanRecordJson::Write(kept), QJsonObject{}}))
+    if (SectionResultStore::Write(db, idOfferRighe, idSezOfferta, {FanRecordJson::Write(kept, m_chosen.has_value()), QJsonObject{}}))
         return true;
     error = db.LastError();
     return false;
@@ -845,10 +847,14 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
             error = QStringLiteral("the stored figures of the fan are damaged");
             return false;
         }
-        if (row.fan)
+        m_bReversed = kept->reversed;
+        if (row.fan && FanRecordJson::HoldsFan(stored->result))
             row.fan = kept->fan;
+        else
+            kept.reset();
+    } else {
+        m_bReversed = false;
     }
-    m_bReversed = kept && kept->reversed;
     m_loadMessages.clear();
     m_settings = row.settings;
     m_nSplitOption = row.splitOption;

@@ -16,9 +16,12 @@ struct FanKeptRecord
 
 namespace FanRecordJson {
 
-QJsonObject Write(const FanKeptRecord& kept);
+// The fan's fields only `withFan` (a section with a chosen fan); the turned-round flag always.
+QJsonObject Write(const FanKeptRecord& kept, bool withFan = true);
 // `kept` is filled from what `object` holds. False when a value is of the wrong type (a damaged
 // record): `kept` is then left as it was.
 bool Read(const QJsonObject& object, FanKeptRecord& kept);
+// The object holds a chosen fan's fields (not only the turned-round flag).
+bool HoldsFan(const QJsonObject& object);
 
 } // namespace FanRecordJson
