@@ -12,10 +12,8 @@
 #include "sections/fans/FanTextIds.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
-#include "support/DemoUnitSize.h"
-#include "support/RecordingSink.h"
+#include "support/FanUnitFixture.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,31 +80,10 @@ TEST(FanCatalogueMotorTest, ATwoSpeedMotorIsChosenByItsHighSpeedsPower)
 namespace {
 
 constexpr int kForwardCurved = 146;
-constexpr int kHoused = 147;
 
-class FanMotorSectionTest : public ::testing::Test
+class FanMotorSectionTest : public FanUnitFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
-        const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
-        ASSERT_TRUE(m_engines.Load(share, share + QStringLiteral("fans"), m_charts.path()).isEmpty());
-        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 8000));
-    }
-
-    CVentMandata& AddFan(FanMaker maker, int fanType, double usefulStatic = 300.0)
-    {
-        auto* fan = static_cast<CVentMandata*>(m_unit.AddSection(21, -1));
-        EXPECT_EQ(fan->SetAccessoryValue(CVentMandata::kFanTypeAccessory, fanType), 0);
-        FanSectionSettings s = fan->GetSettings();
-        s.maker = maker;
-        s.usefulStatic = usefulStatic;
-        s.inverter = true;
-        fan->SetSettings(s);
-        return *fan;
-    }
-
     // A housed fan of the second maker: impeller 710 mm at `speed` rpm, highest speed `maxSpeed`.
     static FanCandidate Housed(double speed, double maxSpeed)
     {
@@ -128,13 +105,6 @@ protected:
         fan.erpYear = 2015;
         return fan;
     }
-
-    CatalogueArchive m_archive;
-    AppSessions m_appSessions{m_archive};
-    RecordingSink m_sink;
-    QTemporaryDir m_charts;
-    CMakerEngines m_engines;
-    COffer m_unit;
 };
 
 } // namespace
@@ -145,6 +115,9 @@ protected:
 TEST_F(FanMotorSectionTest, TheMotorTypeFollowsTheSpeedAndTheUsersChoice)
 {
     CVentMandata& fan = AddFan(FanMaker::Gebhardt, kHoused);
+    FanSectionSettings s = fan.GetSettings();
+    s.inverter = true;
+    fan.SetSettings(s);
     QStringList messages;
     ASSERT_TRUE(fan.ChooseFan(Housed(900.0, 1600.0), messages)) << messages.join("; ").toStdString();
     EXPECT_EQ(fan.GetMotorType(), FanMotor::kSixPoles);
@@ -203,8 +176,8 @@ TEST_P(FanWarningTest, HighPressureOnAForwardCurvedFanAndASpeedAboveTheHighestAr
 INSTANTIATE_TEST_SUITE_P(Cases, FanWarningTest, ::testing::Values(
     WarningCase{"ForwardCurvedAt1000Pa", kForwardCurved, 1000.0, 900.0, 1600.0, true, false},
     WarningCase{"ForwardCurvedBelow1000Pa", kForwardCurved, 500.0, 900.0, 1600.0, false, false},
-    WarningCase{"BackwardCurvedAt1200Pa", kHoused, 1200.0, 900.0, 1600.0, false, false},
-    WarningCase{"AboveItsHighestSpeed", kHoused, 500.0, 1700.0, 1600.0, false, true},
+    WarningCase{"BackwardCurvedAt1200Pa", FanUnitFixture::kHoused, 1200.0, 900.0, 1600.0, false, false},
+    WarningCase{"AboveItsHighestSpeed", FanUnitFixture::kHoused, 500.0, 1700.0, 1600.0, false, true},
     WarningCase{"Both", kForwardCurved, 1500.0, 1700.0, 1600.0, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -219,9 +192,8 @@ TEST_F(FanMotorSectionTest, MakerAndFanTypeChangesSetMarginConstructionAndDropTh
     EXPECT_DOUBLE_EQ(fan.GetSettings().motorMargin, 10.0);
     fan.ChangeMaker(FanMaker::EbmPapst);
     EXPECT_DOUBLE_EQ(fan.GetSettings().motorMargin, 5.0);
-    QString message;
-    const auto rows = fan.SelectFans(m_engines, message);
-    ASSERT_FALSE(rows.empty()) << message.toStdString();
+    const auto rows = Select(fan);
+    ASSERT_FALSE(rows.empty());
     QStringList messages;
     ASSERT_TRUE(fan.ChooseFan(rows.front().fan, messages));
 

@@ -12,18 +12,13 @@
 #include "sections/fans/FanSizeInfo.h"
 #include "sections/fans/FanTextIds.h"
 #include "data/CLanguage.h"
-#include "support/AppSessions.h"
-#include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
-#include "support/RecordingSink.h"
+#include "support/FanUnitFixture.h"
 
-#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kHoused = 147;
 
 struct RuleCase
 {
@@ -67,35 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FanSizeRuleTest, ::testing::Values(
 
 namespace {
 
-class FanStandTest : public ::testing::Test
+class FanStandTest : public FanUnitFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
-        const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
-        ASSERT_TRUE(m_engines.Load(share, share + QStringLiteral("fans"), m_charts.path()).isEmpty());
-    }
-
-    CVentMandata& AddFan(COffer& unit, FanMaker maker, int fanType)
-    {
-        auto* fan = static_cast<CVentMandata*>(unit.AddSection(21, -1));
-        EXPECT_EQ(fan->SetAccessoryValue(CVentMandata::kFanTypeAccessory, fanType), 0);
-        FanSectionSettings s = fan->GetSettings();
-        s.maker = maker;
-        s.usefulStatic = 300.0;
-        fan->SetSettings(s);
-        return *fan;
-    }
-
-    std::vector<FanSelectionRow> Select(CVentMandata& fan)
-    {
-        QString message;
-        auto rows = fan.SelectFans(m_engines, message);
-        EXPECT_FALSE(rows.empty()) << message.toStdString();
-        return rows;
-    }
-
     // The codes of the price items: the fan's article (CodArt) and the parts' price codes.
     static QStringList Codes(CVentMandata& fan)
     {
@@ -114,12 +83,6 @@ protected:
         QStringList problems;
         return written && m_archive.ReloadCatalogue(problems);
     }
-
-    CatalogueArchive m_archive;
-    AppSessions m_appSessions{m_archive};
-    RecordingSink m_sink;
-    QTemporaryDir m_charts;
-    CMakerEngines m_engines;
 };
 
 // DEMO 12's demo row: 50 mm mounts, four of them, 65 mm profile, a 60 mm motor support and base
@@ -150,9 +113,7 @@ TEST_F(FanStandTest, TheSizesRowIsReadAndASmallEbmPapstFanStandsOnItsOwnFrame)
 // base rails, two along the section (L - 5 mm) and two across (L - 130 - 50 mm), at 5.15 kg/m.
 TEST_F(FanStandTest, AHousedFanWeighsItsBaseRailsAndPricesItsMounts)
 {
-    COffer unit;
-    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 12, 8000));
-    CVentMandata& fan = AddFan(unit, FanMaker::Gebhardt, kHoused);
+    CVentMandata& fan = AddFan(FanMaker::Gebhardt, kHoused);
     const auto rows = Select(fan);
     ASSERT_FALSE(rows.empty());
     QStringList messages;
@@ -170,7 +131,9 @@ TEST_F(FanStandTest, AHousedFanWeighsItsBaseRailsAndPricesItsMounts)
     ASSERT_TRUE(m_archive.Databases().m_dbMacchine.ExecuteSQL(QStringLiteral("DELETE FROM [INFO VENTILATORI] WHERE IDTIPOVENT = 12")));
     COffer bare;
     ASSERT_TRUE(DemoUnitSize::Choose(bare, m_archive.Databases().m_dbMacchine, 12, 8000));
-    CVentMandata& same = AddFan(bare, FanMaker::Gebhardt, kHoused);
+    auto& same = static_cast<CVentMandata&>(*bare.AddSection(21, -1));
+    ASSERT_EQ(same.SetAccessoryValue(CVentMandata::kFanTypeAccessory, kHoused), 0);
+    same.SetSettings(fan.GetSettings());
     ASSERT_TRUE(same.ChooseFan(rows.front().fan, messages)) << messages.join("; ").toStdString();
     ASSERT_DOUBLE_EQ(same.GetLength(), L);
     const double rails = ((L - 5.0) * 2.0 + (L - 130.0 - 50.0) * 2.0) / 1000.0 * kDemo12RailKgPerMetre;
@@ -180,9 +143,7 @@ TEST_F(FanStandTest, AHousedFanWeighsItsBaseRailsAndPricesItsMounts)
 
 TEST_F(FanStandTest, AnEcPlugFanHasNoMountsNorRails)
 {
-    COffer unit;
-    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 12, 8000));
-    CVentMandata& fan = AddFan(unit, FanMaker::ZiehlAbegg, FanDutyPoint::kPlugFan);
+    CVentMandata& fan = AddFan(FanMaker::ZiehlAbegg, FanDutyPoint::kPlugFan);
     for (const FanSelectionRow& row : Select(fan)) {
         QStringList messages;
         if (!fan.ChooseFan(row.fan, messages) || !fan.GetMotorTechnology().ec)
@@ -198,9 +159,7 @@ TEST_F(FanStandTest, AnEcPlugFanHasNoMountsNorRails)
 // stands out by the rest over the part's Alt1 height, in steps of 10 mm and at least 50 mm.
 TEST_F(FanStandTest, TheExtraHeightAndWidthAreWhatTheFanNeedsBeyondItsPart)
 {
-    COffer unit;
-    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 12, 8000));
-    CVentMandata& fan = AddFan(unit, FanMaker::Gebhardt, kHoused);
+    CVentMandata& fan = AddFan(FanMaker::Gebhardt, kHoused);
     EXPECT_EQ(fan.GetExtraHeight(), 0);   // nothing to check without a fan
     EXPECT_EQ(fan.GetExtraWidth(), 0);
     const auto rows = Select(fan);
@@ -210,7 +169,7 @@ TEST_F(FanStandTest, TheExtraHeightAndWidthAreWhatTheFanNeedsBeyondItsPart)
         ASSERT_TRUE(fan.ChooseFan(row.fan, messages));
         const FanCandidate& f = *fan.GetChosenFan();
         const int total = 50 + 65 + 60 + f.housingA + 30;
-        const IUnitGeometry& g = unit.GetGeometry();
+        const IUnitGeometry& g = m_unit.GetGeometry();
         const int expected = g.GetInnerHeight(fan.GetPosition()) > total
             ? 0 : std::max(50, static_cast<int>(total - g.GetPartValue(PartValue::kAlt1, fan.GetPosition())) / 10 * 10 + 10);
         EXPECT_EQ(fan.GetExtraHeight(), expected) << f.designation.toStdString() << " A " << f.housingA;
@@ -238,9 +197,7 @@ class FanArticleTest : public FanStandTest, public ::testing::WithParamInterface
 TEST_P(FanArticleTest, APlugFanIsPricedUnderItsArticleOrItsIe1Variant)
 {
     const ArticleCase& c = GetParam();
-    COffer unit;
-    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 12, 8000));
-    CVentMandata& fan = AddFan(unit, FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
+    CVentMandata& fan = AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
     const auto rows = Select(fan);
     ASSERT_FALSE(rows.empty());
     const QString code = QStringLiteral("EBM-") + rows.front().fan.designation;
@@ -277,9 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, FanArticleTest, ::testing::Values(
 // an outlet through the roof refuses it; the reopened unit holds the fan turned round.
 TEST_F(FanStandTest, AFanTurnedRoundIsKeptAndAVerticalOutletRefusesIt)
 {
-    COffer unit;
-    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 12, 8000));
-    CVentMandata& fan = AddFan(unit, FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
+    CVentMandata& fan = AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
     fan.CheckSection(true);
     const bool before = fan.IsFanEnd();
     ASSERT_TRUE(fan.SetReversed(true));
@@ -287,9 +242,9 @@ TEST_F(FanStandTest, AFanTurnedRoundIsKeptAndAVerticalOutletRefusesIt)
     EXPECT_NE(fan.IsFanEnd(), before);
 
     COfferStore store(m_archive.Databases());
-    ASSERT_TRUE(store.Save(unit)) << m_sink.errors.join("; ").toStdString();
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
     const auto& back = static_cast<const CVentMandata&>(*reopened.GetSectionAt(fan.GetPosition() - 1));
     EXPECT_TRUE(back.IsReversed());
 
