@@ -27,7 +27,9 @@
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
+#include "sections/fans/FanDescriptionValues.h"
 #include "sections/fans/FanDriveAccessories.h"
+#include "sections/fans/FanQuotationText.h"
 #include "sections/fans/FanSwitchgearPrice.h"
 
 #include <QHash>
@@ -415,6 +417,36 @@ void CVentMandata::FitWall(FanCandidate& fan)
 int CVentMandata::RunningFans() const
 {
     return std::max(1, m_settings.fanCount - m_settings.standby);
+}
+
+bool CVentMandata::IsReturnFan() const
+{
+    return m_pUnitGeometry && IsReturnPart(*m_pUnitGeometry, m_nPosition);
+}
+
+QString CVentMandata::GetDescriptionValues(int marker, const QString& templ) const
+{
+    const std::optional<QString> value = FanDescriptionValues::Value(*this, CodeNumber(marker, templ));
+    return value ? *value : CBaseSectGrid::GetDescriptionValues(marker, templ);
+}
+
+QString CVentMandata::GetCodeText(int marker, const QString& templ) const
+{
+    constexpr int kLastAccessoryCode = 1000;
+    const int code = CodeNumber(marker, templ);
+    return code >= 1 && code <= kLastAccessoryCode ? GetCodeTextEx(marker, templ)
+                                                   : CBaseSectGrid::GetCodeText(marker, templ);
+}
+
+void CVentMandata::GetShortDescription(QStringList& lines) const
+{
+    FanQuotationText::ShortDescription(*this, lines);
+}
+
+void CVentMandata::GetQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    GetAccessoryRows(grid);
+    FanQuotationText::QuotationRows(*this, grid, idValuta);
 }
 
 double CVentMandata::GetMotorPower() const

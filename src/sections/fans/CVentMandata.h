@@ -88,6 +88,10 @@ public:
     const std::optional<FanPart>& GetBaseFrame() const { return m_baseFrame; }
     // kW of the motor of one fan: the catalogue motor, or the plug fan's own.
     double GetMotorPower() const;
+    // The section stands in the unit's return part.
+    bool IsReturnFan() const;
+    // The fans that run (a fan wall less its stand-by fans).
+    int GetRunningFans() const { return RunningFans(); }
     // Sound power of the running fans, dB per octave 63 ... 8000 Hz: one fan's + 10 lg n.
     FanSound::Bands GetSoundInlet() const;
     FanSound::Bands GetSoundOutlet() const;
@@ -116,6 +120,14 @@ public:
     // The inverter kind (214) and the isolator switch (269) chosen in the accessory grid: the
     // settings follow them and the chosen fan's parts are fitted again.
     void OnAccessoryChanged(int accessory, int value) override;
+    // --- printed offer ------------------------------------------------------------------------
+    // The description values of the data sheet (FanDescriptionValues); the base's for the others.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
+    // Codes 1 to 1000 name an accessory whose value text they print; the others a print text.
+    QString GetCodeText(int marker, const QString& templ) const override;
+    // The one-line description and the quotation rows (FanQuotationText), after the accessory rows.
+    void GetShortDescription(QStringList& lines) const override;
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
 
     // --- panel divisions ----------------------------------------------------------------------
     // The module's end marks, the plug fan's bulkhead opening and its panel length, the base
