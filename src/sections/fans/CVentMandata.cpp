@@ -29,6 +29,7 @@
 #include "sections/fans/FanWallFit.h"
 #include "sections/fans/FanDescriptionValues.h"
 #include "sections/fans/FanDriveAccessories.h"
+#include "sections/fans/FanFormulaNames.h"
 #include "sections/fans/FanQuotationText.h"
 #include "sections/fans/FanSwitchgearPrice.h"
 
@@ -929,14 +930,8 @@ bool CVentMandata::HasDoubleDoor(bool) const
 
 int CVentMandata::MakerCode() const
 {
-    // The makers' codes of the catalogue formulas (COSTRUTTORE): 0, 2 and 3.
-    constexpr int kGebhardtCode = 0, kZiehlAbeggCode = 2, kEbmPapstCode = 3;
-    switch (m_settings.maker) {
-    case FanMaker::ZiehlAbegg: return kZiehlAbeggCode;
-    case FanMaker::EbmPapst: return kEbmPapstCode;
-    case FanMaker::Gebhardt: break;
-    }
-    return kGebhardtCode;
+    // The catalogue formulas name the makers by their stored codes (COSTRUTTORE: 0, 2, 3).
+    return static_cast<int>(m_settings.maker);
 }
 
 std::optional<double> CVentMandata::GetFormulaVariable(const QString& name) const
@@ -945,6 +940,8 @@ std::optional<double> CVentMandata::GetFormulaVariable(const QString& name) cons
     constexpr double kHousedFanCode = 1.0;
     const QString n = name.toUpper();
     const bool plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
+    if (const std::optional<double> value = FanFormulaNames::Number(*this, n))
+        return value;
     if (n == QLatin1String("COSTRUTTORE"))
         return MakerCode();
     if (n == QLatin1String("EC"))
@@ -975,6 +972,12 @@ std::optional<double> CVentMandata::GetFormulaVariable(const QString& name) cons
     if (n.startsWith(QLatin1String("CONDOMEGA")) && m_pUnitGeometry)
         return PanelCondition(n);
     return CBaseSectGrid::GetFormulaVariable(name);
+}
+
+std::optional<QString> CVentMandata::GetTextVariable(const QString& text) const
+{
+    const std::optional<QString> value = FanFormulaNames::Text(*this, text);
+    return value ? value : CBaseSectGrid::GetTextVariable(text);
 }
 
 std::optional<double> CVentMandata::PanelCondition(const QString& n) const

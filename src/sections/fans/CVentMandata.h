@@ -149,6 +149,8 @@ public:
     // outlet, door panel lengths and the panel conditions CONDOMEGA1 to 10); any other name as
     // the base answers it.
     std::optional<double> GetFormulaVariable(const QString& name) const override;
+    // The article names of the fan's formulas (FanFormulaNames); "-1" for the others.
+    std::optional<QString> GetTextVariable(const QString& text) const override;
     // A second plug-fan partition (accessory 245 = 663) gives the fan a door on both sides.
     bool HasDoubleDoor(bool) const override;
     // A plug fan is reached through its door on side 1 and not on side 0; a housed fan the
