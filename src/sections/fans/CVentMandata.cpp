@@ -28,6 +28,7 @@
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
 #include "sections/fans/FanDescriptionValues.h"
+#include "sections/fans/FanAccessoryCoupling.h"
 #include "sections/fans/FanDriveAccessories.h"
 #include "sections/fans/FanFormulaNames.h"
 #include "sections/fans/FanQuotationText.h"
@@ -337,6 +338,11 @@ void CVentMandata::OnAccessoryChanged(int accessory, int value)
     }
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
+}
+
+std::vector<std::pair<int, int>> CVentMandata::CoupledAccessories(int accessory, int value) const
+{
+    return FanAccessoryCoupling::Of(*this, accessory, value);
 }
 
 void CVentMandata::FitParts(QStringList& messages)

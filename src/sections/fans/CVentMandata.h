@@ -120,6 +120,8 @@ public:
     // The inverter kind (214) and the isolator switch (269) chosen in the accessory grid: the
     // settings follow them and the chosen fan's parts are fitted again.
     void OnAccessoryChanged(int accessory, int value) override;
+    // The accessories the grid sets after a choice (FanAccessoryCoupling).
+    std::vector<std::pair<int, int>> CoupledAccessories(int accessory, int value) const override;
     // --- printed offer ------------------------------------------------------------------------
     // The description values of the data sheet (FanDescriptionValues); the base's for the others.
     QString GetDescriptionValues(int marker, const QString& templ) const override;
