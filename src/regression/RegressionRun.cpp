@@ -2,6 +2,7 @@
 
 #include "data/CCatalogue.h"
 #include "data/CDatabases.h"
+#include "data/CatalogueSnapshot.h"
 #include "offer/COffer.h"
 #include "offer/ChosenSize.h"
 #include "offer/UnitRecalculation.h"
@@ -77,6 +78,9 @@ public:
     JobResult Compute(const Job& job)
     {
         m_sink.lines.clear();
+        // The job reads one state of the catalogue and the prices under one lock of each: not a
+        // lock, a file check and a journal check per query, which every worker takes in turn.
+        const CatalogueSnapshot catalogue(m_sessions.databases);
         JobResult result;
         COffer unit;
         if (!Load(unit, job, result.error)) {
