@@ -515,9 +515,13 @@ bool CVentMandata::IsDutyChanged() const
 {
     if (!m_chosen)
         return false;
+    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::DutyChanged))
+        return known->number != 0.0;
     const FanDutyPoint duty = GetDutyPoint();
-    return !duty.IsPressureKnown() || std::abs(duty.flow - m_dDutyFlow) > kDutyTolerance
+    const bool changed = !duty.IsPressureKnown() || std::abs(duty.flow - m_dDutyFlow) > kDutyTolerance
         || std::abs(duty.SelectionPressure() - m_dDutyPressure) > kDutyTolerance;
+    MeasureCache::Store(this, MeasureCache::Measure::DutyChanged, {changed ? 1.0 : 0.0, {}});
+    return changed;
 }
 
 bool CVentMandata::HasFan() const
