@@ -3,6 +3,7 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/CDBCmdBase.h"
+#include "production/ModuleShift.h"
 #include "production/OmegaMoves.h"
 #include "production/ProductionCasing.h"
 #include "production/ProductionLayoutStore.h"
@@ -13,6 +14,8 @@
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -173,6 +176,75 @@ bool ProductionLayoutEdit::RecalcStructure(COffer& unit, const std::vector<Secti
     fresh.stored.edited = true;
     ProductionSession::KeepLayout(unit);
     return true;
+}
+
+int ProductionLayoutEdit::ModuleOfSection(const COffer& unit, int row)
+{
+    const UnitProductionData* data = UnitProductionData::Find(unit);
+    const CBaseSect* section = row >= 0 && row < unit.GetSectionCount() ? unit.GetSectionAt(row) : nullptr;
+    if (!data || !section)
+        return -1;
+    for (size_t m = 0; m < data->modules.size(); ++m) {
+        const std::vector<CBaseSect*>& sections = data->modules[m].sections;
+        if (std::find(sections.begin(), sections.end(), section) != sections.end())
+            return static_cast<int>(m);
+    }
+    return -1;
+}
+
+bool ProductionLayoutEdit::ApplyLengthChanges(COffer& unit, const std::vector<SectionRow>& rows, int module,
+                                              QString& error)
+{
+    UnitProductionData* data = PanelisedData(unit, error);
+    if (!data)
+        return false;
+    if (module < 0 || module >= static_cast<int>(data->modules.size()) ||
+        static_cast<int>(rows.size()) != unit.GetSectionCount()) {
+        error = QStringLiteral("Nessun modulo scelto o la tabella delle sezioni non corrisponde più alla macchina: "
+                               "nulla è stato cambiato.");
+        return false;
+    }
+    const infoPannelliSezione& edited = data->modules[static_cast<size_t>(module)];
+    const double profile = SeriesConstants::PanelProfileWidth(unit.m_row.Serie);
+    const double limit = unit.GetMaxModuleLength() > 0 ? unit.GetMaxModuleLength() : ProductionLimits::LengthLimit(unit);
+    const double length = ModuleLength(unit, edited, rows, limit, profile);
+    const int count = static_cast<int>(data->modules.size()) - (unit.HasTechnicalCompartment() ? 1 : 0);
+    const std::vector<double> moved = ModuleShift::Shifted(ModuleShift::PlacesOf(*data), module,
+                                                           ModuleShift::FirstSplit(unit, *data), edited.length - length, count);
+    std::vector<OmegaRow> kept;
+    if (data->omegasEdited) {
+        for (const OmegaRow& row : OmegaRows(*data))
+            if (row.module != module)
+                kept.push_back(row);
+    }
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        const SectionRow& row = rows[static_cast<size_t>(i)];
+        unit.GetSectionAt(i)->SetProductionLayout(row.length, row.height, row.offsetX, row.offsetY);
+    }
+    const size_t moduleCount = data->modules.size();
+    if (data->layoutFixed && static_cast<size_t>(module) < data->fixedModules.size())
+        data->fixedModules[static_cast<size_t>(module)].length = length;
+    if (!UnitPanelisation(unit).RecalcStructure(true, error))
+        return false;
+    UnitProductionData& fresh = UnitProductionData::Of(unit);
+    if (fresh.modules.size() != moduleCount) {
+        // another module division: the modules stand as the sections give them
+        fresh.omegasEdited = false;
+        ProductionSession::KeepLayout(unit);
+        return true;
+    }
+    for (size_t m = 0; m < moduleCount; ++m)
+        fresh.modules[m].startX = moved[m];
+    if (!kept.empty()) {
+        // the edited module's profiles are computed from its sections again
+        for (size_t m = 0; m < moduleCount; ++m)
+            if (static_cast<int>(m) != module)
+                for (infoPareteSezione& wall : fresh.modules[m].walls)
+                    wall.Omega.clear();
+        for (const OmegaRow& row : kept)
+            AddOmegaProfile(fresh.modules[static_cast<size_t>(row.module)].Wall(row.wall), row.omega);
+    }
+    return Rebuild(unit, error);
 }
 
 std::vector<ProductionLayoutEdit::OmegaRow> ProductionLayoutEdit::OmegaRows(const UnitProductionData& data)

@@ -61,6 +61,15 @@ public:
     // as the unit keeps its module count. False with `error` (nothing changed when the check fails).
     static bool RecalcStructure(COffer& unit, const std::vector<SectionRow>& rows, QString& error);
 
+    // The module that holds the section of section-grid row `row` (0-based); -1 none.
+    static int ModuleOfSection(const COffer& unit, int row);
+    // "Applica modifiche lunghezza" after a length edit of a section of module `module`: the
+    // rows go to the sections, the module takes the length of its sections again and the other
+    // modules move by its change (ModuleShift); the omega profiles edited by hand on the other
+    // modules stay. False with `error` (nothing changed for a module the unit does not have or
+    // rows that no longer match its sections).
+    static bool ApplyLengthChanges(COffer& unit, const std::vector<SectionRow>& rows, int module, QString& error);
+
     // The omega profiles of every wall of every module, in module, wall and list order.
     static std::vector<OmegaRow> OmegaRows(const UnitProductionData& data);
     // The omega profiles of the modules become `rows` (a row repeating a profile of its wall

@@ -20,6 +20,7 @@
 #include "app/views/CUnitRecalcCommands.h"
 #include "offer/COffer.h"
 #include "production/PanelPlaceEdit.h"
+#include "production/ProductionLayoutEdit.h"
 #include "production/ProductionSheet.h"
 #include "production/ReinforcementEdit.h"
 #include "production/views/CProductionLayoutPanel.h"
@@ -669,5 +670,42 @@ TEST_F(ProductionSheetFlowTest, AReinforcementPickedOnTheBaseFrameIsStoredAndReo
     EXPECT_DOUBLE_EQ(bars().back().x, added.x);
     EXPECT_DOUBLE_EQ(bars().back().length, added.length);
     EXPECT_EQ(panel->ReinforcementGrid()->rowCount(), rows + 1);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// "Applica modifiche lunghezza" through the control panel: a section of the first module typed
+// 100 mm shorter enables the command, which shortens that module by 100 mm (and moves a next
+// module on its line back by as much).
+TEST_F(ProductionSheetFlowTest, AShorterSectionShortensItsModule)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
+    ASSERT_NE(panel, nullptr);
+    const auto modules = [&] { return UnitProductionData::Of(*m_doc->GetOffer()).modules; };
+    const COffer& unit = *m_doc->GetOffer();
+    int row = -1;
+    for (int i = 0; i < unit.GetSectionCount() && row < 0; ++i)
+        if (ProductionLayoutEdit::ModuleOfSection(unit, i) == 0 && unit.GetSectionAt(i)->GetLength() > 400.0)
+            row = i;
+    ASSERT_GE(row, 0);
+    const std::vector<infoPannelliSezione> before = modules();
+    QPushButton* apply = panel->findChild<QPushButton*>(QStringLiteral("applyLengths"));
+    ASSERT_FALSE(apply->isEnabled());
+    QTableWidget& sections = *panel->SectionGrid();
+    const double section = sections.item(row, CProductionLayoutPanel::kSectionLength)->data(Qt::EditRole).toDouble();
+    TypeInCell(sections, row, CProductionLayoutPanel::kSectionLength, section - 100.0);
+    ASSERT_TRUE(apply->isEnabled());
+    QTest::mouseClick(apply, Qt::LeftButton);
+    EXPECT_FALSE(apply->isEnabled());
+    EXPECT_DOUBLE_EQ(m_doc->GetOffer()->GetSectionAt(row)->GetLength(), section - 100.0);
+    ASSERT_EQ(modules().size(), before.size());
+    EXPECT_DOUBLE_EQ(modules()[0].length, before[0].length - 100.0);
+    if (before.size() > 1 && before[1].upperLine == before[0].upperLine)
+        EXPECT_DOUBLE_EQ(modules()[1].startX, before[1].startX - 100.0);
+    EXPECT_DOUBLE_EQ(panel->SectionGrid()->item(row, CProductionLayoutPanel::kSectionLength)->data(Qt::EditRole).toDouble(),
+                     section - 100.0);
+    EXPECT_FALSE(UnitProductionData::Of(*m_doc->GetOffer()).layoutSaved);
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }

@@ -1,4 +1,4 @@
--- Demo texts: the base-frame reinforcements of the production control panel and the base-frame menu of the production drawing.
+-- Demo texts: the base-frame reinforcements of the production control panel and the base-frame menu of the production drawing; the command that applies edited section lengths.
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25855, 'Aggiungi rinforzo orizzontale', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25865, 'Aggiungi rinforzo verticale', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 172522, 'Rinforzi basamento', '');
@@ -7,3 +7,5 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25855, 'Add h
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25865, 'Add vertical reinforcement', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 172522, 'Base-frame reinforcements', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 172523, 'Delete reinforcement', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 172524, 'Applica modifiche lunghezza', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 172524, 'Apply length changes', '');
