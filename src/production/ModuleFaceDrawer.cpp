@@ -155,8 +155,25 @@ void ModuleFaceDrawer::DrawViewedFace(const infoPannelliSezione& module, int mod
     const QPointF origin(frame.x0 + frame.p1, frame.y + CornerOffset(m_casing, face, frame.p1));
     const infoPareteSezione& wall = module.Wall(ModuleFace::WallOf(face));
     DrawPanels(wall, moduleIndex, origin);
+    if (ModuleFace::IsFront(face) && !module.IsWallShown(wall.NumParete))
+        DrawEmptyEndWall(wall.NumParete, moduleIndex, face, origin, frame);
     DrawOmegas(wall, moduleIndex, origin);
     DrawFins(module, face, origin);
+}
+
+// An end wall built without panels: its opening dashed, tagged with the place of the whole
+// wall (PanelPlaceEdit::kInletEndWall or kOutletEndWall), so that panels can be given to it.
+void ModuleFaceDrawer::DrawEmptyEndWall(int wall, int moduleIndex, int face, QPointF origin, const FaceFrame& frame)
+{
+    CadEntity* opening = AddOnLayer(kPanelLayer, CadEntity::Rectangle(origin, origin + QPointF(frame.length, frame.span)));
+    if (!opening)
+        return;
+    CadProperties& tags = opening->Properties();
+    tags.Set(QString::fromLatin1(PanelPlaceEdit::kModuleTag), moduleIndex);
+    tags.Set(QString::fromLatin1(PanelPlaceEdit::kWallTag), wall);
+    tags.Set(QString::fromLatin1(PanelPlaceEdit::kPanelTag),
+             face == ModuleFace::kInletFront ? PanelPlaceEdit::kInletEndWall : PanelPlaceEdit::kOutletEndWall);
+    tags.Set(QStringLiteral("PENSTYLE"), QStringLiteral("DASHED"));
 }
 
 // The four corner pieces: the start corner below as drawn, the end corner below mirrored left

@@ -71,6 +71,7 @@ private:
     void DrawCorners(int face, const FaceFrame& f);
     void DrawProfiles(int face, const FaceFrame& f);
     void DrawPanels(const infoPareteSezione& wall, int moduleIndex, QPointF origin);
+    void DrawEmptyEndWall(int wall, int moduleIndex, int face, QPointF origin, const FaceFrame& frame);
     void DrawOmegas(const infoPareteSezione& wall, int moduleIndex, QPointF origin);
     void DrawFins(const infoPannelliSezione& module, int face, QPointF origin);
     void DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n, const FaceFrame& f);

@@ -3,6 +3,7 @@
 #include "offer/COffer.h"
 #include "production/PanelList.h"
 #include "production/ProductionSession.h"
+#include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 
 namespace PanelPlaceEdit {
@@ -10,6 +11,8 @@ namespace PanelPlaceEdit {
 namespace {
 
 constexpr short kDoorKinds = 3;   // plain, door, removable door
+constexpr int kInletWall = 1;
+constexpr int kOutletWall = 3;
 
 // The panel at the place; null with `error` when the unit is not panelised or has no such place.
 svilPann* PlaceOf(COffer& unit, int module, int wall, int panel, QString& error)
@@ -74,6 +77,28 @@ bool CycleDoor(COffer& unit, int module, int wall, int panel, QString& error)
         return false;
     }
     place->bDoor = static_cast<short>((place->bDoor + 1) % kDoorKinds);
+    PanelsEdited(unit);
+    return true;
+}
+
+bool AddEndWallPanels(COffer& unit, int module, int wall, QString& error)
+{
+    UnitProductionData* data = UnitProductionData::Find(unit) ? &UnitProductionData::Of(unit) : nullptr;
+    if (!data || !data->IsPanelised() || module < 0 || module >= static_cast<int>(data->modules.size()) ||
+        (wall != kInletWall && wall != kOutletWall)) {
+        error = QStringLiteral("Il modulo %1 o la parete di testa %2 non esiste: nulla è stato cambiato.")
+                    .arg(module + 1)
+                    .arg(wall);
+        return false;
+    }
+    infoPannelliSezione& target = data->modules[static_cast<size_t>(module)];
+    if (target.IsWallShown(wall)) {
+        error = QStringLiteral("La parete ha già i suoi pannelli.");
+        return false;
+    }
+    target.wallShown[static_cast<size_t>(wall - 1)] = true;
+    // only this wall is panelised: the edits of the other walls stay
+    UnitPanelisation(unit).BuildWallPanels(module, wall);
     PanelsEdited(unit);
     return true;
 }

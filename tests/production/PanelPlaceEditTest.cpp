@@ -78,6 +78,26 @@ void PrintTo(const BadPlace& c, std::ostream* os) { *os << c.name; }
 
 class PanelPlaceEditBadIndexTest : public PanelPlaceEditTest, public ::testing::WithParamInterface<BadPlace> {};
 
+// An end wall built without panels gets them as a whole: wall 1 of the module is panelised
+// between its profiles and joins the panel list; a side wall, a wall that has its panels and a
+// module outside the unit change nothing.
+TEST_F(PanelPlaceEditTest, AnEndWallWithoutPanelsGetsThem)
+{
+    ASSERT_FALSE(UnitProductionData::Of(m_unit).modules.at(0).IsWallShown(1));
+    const int before = PanelCount(m_unit);
+    const auto modules = UnitProductionData::Of(m_unit).modules;
+    QString error;
+    for (const auto& [module, wall] : {std::pair{0, 2}, std::pair{0, 4}, std::pair{-1, 1}, std::pair{9, 3}})
+        EXPECT_FALSE(PanelPlaceEdit::AddEndWallPanels(m_unit, module, wall, error)) << module << " " << wall;
+    EXPECT_EQ(UnitProductionData::Of(m_unit).modules, modules);
+    ASSERT_TRUE(PanelPlaceEdit::AddEndWallPanels(m_unit, 0, 1, error)) << error.toStdString();
+    const infoPannelliSezione& module = UnitProductionData::Of(m_unit).modules.at(0);
+    EXPECT_TRUE(module.IsWallShown(1));
+    EXPECT_FALSE(module.Wall(1).Sviluppi.empty());
+    EXPECT_EQ(PanelCount(m_unit), before + static_cast<int>(module.Wall(1).Sviluppi.size()));
+    EXPECT_FALSE(PanelPlaceEdit::AddEndWallPanels(m_unit, 0, 1, error)) << "it has them now";
+}
+
 TEST_P(PanelPlaceEditBadIndexTest, KeepsTheLayoutAndSaysWhy)
 {
     const auto before = UnitProductionData::Of(m_unit).modules;

@@ -702,10 +702,45 @@ TEST_F(ProductionSheetFlowTest, AShorterSectionShortensItsModule)
     EXPECT_DOUBLE_EQ(m_doc->GetOffer()->GetSectionAt(row)->GetLength(), section - 100.0);
     ASSERT_EQ(modules().size(), before.size());
     EXPECT_DOUBLE_EQ(modules()[0].length, before[0].length - 100.0);
-    if (before.size() > 1 && before[1].upperLine == before[0].upperLine)
+    if (before.size() > 1 && before[1].upperLine == before[0].upperLine) {
         EXPECT_DOUBLE_EQ(modules()[1].startX, before[1].startX - 100.0);
+    }
     EXPECT_DOUBLE_EQ(panel->SectionGrid()->item(row, CProductionLayoutPanel::kSectionLength)->data(Qt::EditRole).toDouble(),
                      section - 100.0);
     EXPECT_FALSE(UnitProductionData::Of(*m_doc->GetOffer()).layoutSaved);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// An end wall built without panels is drawn dashed on its front face; its menu offers only
+// "Aggiunge Pannello", which gives the wall its panels (the other walls keep their edits).
+TEST_F(ProductionSheetFlowTest, AnEmptyEndWallGetsItsPanelsFromTheDrawing)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr);
+    window->resize(1200, 800);
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(0));   // the inlet end
+    window->View()->ZoomToExtents();
+    const CadEntity* wall = nullptr;
+    for (const auto& e : window->View()->Drawing()->Entities())
+        if (e->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt() == PanelPlaceEdit::kInletEndWall &&
+            e->Properties().Has(QString::fromLatin1(PanelPlaceEdit::kPanelTag)))
+            wall = e.get();
+    ASSERT_NE(wall, nullptr) << "the sample unit's inlet end wall has no panels";
+    const int module = wall->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kModuleTag)).toInt();
+    const auto data = [&]() -> const UnitProductionData& { return UnitProductionData::Of(*m_doc->GetOffer()); };
+    ASSERT_FALSE(data().modules.at(static_cast<size_t>(module)).IsWallShown(1));
+    const size_t lines = data().panelList.size();
+    EXPECT_FALSE(ChooseActionAt(*window, window->View()->Drawing()->Extents(*wall).Centre(), "PanelRemoveAction"));
+    ASSERT_TRUE(ChooseActionAt(*window, window->View()->Drawing()->Extents(*wall).Centre(), "PanelAddAction"))
+        << m_sink.shown.join("; ").toStdString();
+    const infoPannelliSezione& built = data().modules.at(static_cast<size_t>(module));
+    EXPECT_TRUE(built.IsWallShown(1));
+    EXPECT_FALSE(built.Wall(1).Sviluppi.empty());
+    EXPECT_GT(data().panelList.size(), lines);
+    EXPECT_FALSE(data().layoutSaved);
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
