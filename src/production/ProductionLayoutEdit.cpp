@@ -3,8 +3,11 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/CDBCmdBase.h"
+#include "platform/MessageSink.h"
 #include "production/ModuleShift.h"
 #include "production/OmegaMoves.h"
+#include "production/PanelEdits.h"
+#include "production/PanelList.h"
 #include "production/ProductionCasing.h"
 #include "production/ProductionLayoutStore.h"
 #include "production/ProductionLimits.h"
@@ -102,9 +105,22 @@ UnitProductionData* ProductionLayoutEdit::PanelisedData(COffer& unit, QString& e
 
 bool ProductionLayoutEdit::Rebuild(COffer& unit, QString& error)
 {
+    const PanelEdits edits = PanelEdits::Take(UnitProductionData::Of(unit));
     if (!UnitPanelisation(unit).RecalcStructure(false, error))
         return false;
-    UnitProductionData::Of(unit).stored.edited = true;
+    UnitProductionData& data = UnitProductionData::Of(unit);
+    if (!edits.IsEmpty()) {
+        if (const int dropped = edits.Restore(data); dropped > 0) {
+            MessageSink::Current().Show(MessageSink::Level::Warning, QString(),
+                                        TextOr(g_Language, kTextCutOutsDropped,
+                                               "%1 lavorazioni non stanno più nel loro pannello e sono state tolte.")
+                                            .arg(dropped));
+        }
+        const PanelList panels(unit.m_row);
+        panels.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
+        PanelList::BuildTexts(data.panelList);
+    }
+    data.stored.edited = true;
     ProductionSession::KeepLayout(unit);
     return true;
 }

@@ -2,7 +2,8 @@
 // The edits of a unit's production layout that the production control panel offers: the
 // sections' production lengths, heights and offsets (the section grid) with the structure
 // recalculation and its module length check, the omega profiles of the module walls (the omega
-// grid) with their deletion and move rules, the standard omegas and lengths, and the storing
+// grid) with their deletion and move rules (the engineer's panel edits stay with the panels,
+// PanelEdits), the standard omegas and lengths, and the storing
 // and loading of the edited layout with the unit row. Every edit that changes the modules
 // recomputes what depends on them (walls, panels, frame, panel list) and takes the layout as
 // the one the next save stores. Indexes outside the unit's sections, modules, walls or omegas
@@ -26,6 +27,7 @@ public:
     static constexpr int kTextPanelsNotSaved = 710020;
     static constexpr int kTextLoadOfferFirst = 710030;
     static constexpr int kTextPanelsNotLoaded = 710090;
+    static constexpr int kTextCutOutsDropped = 172525;
 
     // One row of the section grid: a section's production values, mm.
     struct SectionRow
