@@ -2,9 +2,11 @@
 
 #include "offer/COffer.h"
 #include "production/PanelList.h"
+#include "production/PanelMachiningForm.h"
 #include "production/ProductionSession.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
+#include "sections/core/SeriesConstants.h"
 
 namespace PanelPlaceEdit {
 
@@ -76,7 +78,14 @@ bool CycleDoor(COffer& unit, int module, int wall, int panel, QString& error)
         error = QStringLiteral("Il posto è senza pannello: non può avere una porta.");
         return false;
     }
-    place->bDoor = static_cast<short>((place->bDoor + 1) % kDoorKinds);
+    const short kind = static_cast<short>((place->bDoor + 1) % kDoorKinds);
+    const infoPannelliSezione& owner = UnitProductionData::Of(unit).modules[static_cast<size_t>(module)];
+    const double profile = owner.startProfile > 0.0 ? owner.startProfile : SeriesConstants::PanelProfileWidth(unit.m_row.Serie);
+    // as the panel dialog does: on a side wall the section under the panel takes the door
+    PanelMachiningForm form(*place, wall - 1, owner.sections, profile);
+    form.SetDoorKind(kind);
+    form.Commit(*place);
+    place->bDoor = kind;
     PanelsEdited(unit);
     return true;
 }

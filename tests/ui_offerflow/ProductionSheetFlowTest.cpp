@@ -744,3 +744,59 @@ TEST_F(ProductionSheetFlowTest, AnEmptyEndWallGetsItsPanelsFromTheDrawing)
     EXPECT_FALSE(data().layoutSaved);
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
+
+// A door cycled by a double click in the drawing goes to the section under the panel; the unit
+// saved and opened again has the door on that panel and its section, and prices the same.
+TEST_F(ProductionSheetFlowTest, ADoorCycledInTheDrawingIsStoredWithItsSection)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    const Currency price = m_doc->GetOffer()->GetUnitPrice().total;
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr);
+    const int inspectionFace = m_doc->GetOffer()->m_row.latoispezione.value_or(0) == 1 ? 1 : 3;
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(inspectionFace));
+    window->resize(1200, 800);
+    window->View()->ZoomToExtents();
+    // a plain panel of the inspection side
+    const CadEntity* target = nullptr;
+    for (const auto& e : window->View()->Drawing()->Entities()) {
+        if (!target && e->Properties().Has(QString::fromLatin1(PanelPlaceEdit::kPanelTag)) &&
+            e->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt() >= 0) {
+            const PanelPlace p = PlaceOf(*e);
+            if (Place(p).bDoor == 0 && !Place(p).bEmpty)
+                target = e.get();
+        }
+    }
+    ASSERT_NE(target, nullptr);
+    const PanelPlace door = PlaceOf(*target);
+    const QPointF centre = window->View()->WorldToWindow(window->View()->Drawing()->Extents(*target).Centre());
+    QTest::mouseDClick(window->View(), Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_EQ(Place(door).bDoor, 1) << m_sink.shown.join("; ").toStdString();
+    const double doorStart = Place(door).posx;
+    const auto sectionDoor = [&] {
+        double end = 0.0;
+        for (const CBaseSect* s : UnitProductionData::Of(*m_doc->GetOffer()).modules.at(static_cast<size_t>(door.module)).sections) {
+            end += s->GetLength();
+            if (end > doorStart)
+                return s->Door();
+        }
+        return SectionDoor();
+    };
+    const SectionDoor cycled = sectionDoor();
+    ASSERT_GT(cycled.lenporta, 0.0);
+    ASSERT_TRUE(SaveThroughSheet()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_FALSE(m_commands->OnToggleProductionMode());
+    window->close();
+
+    ASSERT_TRUE(ReopenUnit()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_doc->GetOffer()->HasPrice()) << m_sink.shown.join("; ").toStdString();
+    EXPECT_EQ(m_doc->GetOffer()->GetUnitPrice().total, price) << "the door priced the same";
+    m_sink.answers = {true};   // take the stored layout
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    EXPECT_EQ(Place(door).bDoor, 1);
+    EXPECT_EQ(sectionDoor(), cycled);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
