@@ -12,6 +12,7 @@
 #include "production/ProductionLayoutStore.h"
 #include "production/ProductionLimits.h"
 #include "production/ProductionSession.h"
+#include "production/ReinforcementEdit.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/CBaseSect.h"
@@ -76,6 +77,24 @@ double ModuleLength(const COffer& unit, const infoPannelliSezione& module,
         }
     }
     return length;
+}
+
+// A vertical profile of the floor that starts at the module's edge carries the reinforcement
+// under its centre line along when it moves.
+void CarryFloorReinforcement(const COffer& unit, UnitProductionData& data, const ProductionLayoutEdit::OmegaRow& row)
+{
+    constexpr int kFloor = 6;
+    infoPannelliSezione& module = data.modules[static_cast<size_t>(row.module)];
+    const infoOmega& old = module.Wall(row.wall).Omega[static_cast<size_t>(row.index)];
+    if (row.wall != kFloor || old.ORIZZONTALE || old.SOLODIVISIONE || old.POSYOMEGA != 0.0)
+        return;
+    const std::optional<ProductionCasing> casing = ProductionCasing::Of(unit);
+    if (!casing)
+        return;
+    const double profile = module.startProfile > 0.0 ? module.startProfile : casing->profileWidth;
+    const double at = old.POSXOMEGA + profile + casing->corner / 2.0;
+    if (ReinforcementEdit::CarryWithOmega(module, at, row.omega.POSXOMEGA - old.POSXOMEGA))
+        data.reinforcementsEdited = true;
 }
 
 bool ValidOmegaPlace(const UnitProductionData& data, int module, int wall)
@@ -335,6 +354,7 @@ bool ProductionLayoutEdit::EditOmega(COffer& unit, const OmegaRow& row, bool mov
     }
     if (moveAdjacent)
         OmegaMoves(unit, *data, row.module).Apply(row.wall, row.index, row.omega);
+    CarryFloorReinforcement(unit, *data, row);
     infoOmega& edited = omegas[static_cast<size_t>(row.index)];
     edited.POSXOMEGA = row.omega.POSXOMEGA;
     edited.POSYOMEGA = row.omega.POSYOMEGA;

@@ -131,6 +131,23 @@ protected:
         return windows.isEmpty() ? nullptr : windows.back();
     }
 
+    // Production mode, the drawing window opened on `face` and fitted; null after a failure.
+    CCadDrawingWindow* OpenFace(int face)
+    {
+        m_frame->show();
+        if (!m_commands->OnToggleProductionMode())
+            return nullptr;
+        CCadDrawingWindow* window = OpenDrawing();
+        if (!window)
+            return nullptr;
+        auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+        faces->setCurrentIndex(faces->findData(face));
+        window->resize(1200, 800);
+        window->View()->ZoomToExtents();
+        return window;
+    }
+    int InspectionFace() const { return m_doc->GetOffer()->m_row.latoispezione.value_or(0) == 1 ? 1 : 3; }
+
     struct PanelPlace
     {
         int module = -1;
@@ -521,15 +538,8 @@ TEST_F(ProductionSheetFlowTest, LeavingProductionModeOffersToStoreAnEditedLayout
 TEST_F(ProductionSheetFlowTest, AnOmegaAndADoorArePickedInTheDrawing)
 {
     ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
-    m_frame->show();
-    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
-    CCadDrawingWindow* window = OpenDrawing();
-    ASSERT_NE(window, nullptr);
-    const int inspectionFace = m_doc->GetOffer()->m_row.latoispezione.value_or(0) == 1 ? 1 : 3;
-    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
-    faces->setCurrentIndex(faces->findData(inspectionFace));
-    window->resize(1200, 800);
-    window->View()->ZoomToExtents();
+    CCadDrawingWindow* window = OpenFace(InspectionFace());
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
     auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
     ASSERT_NE(panel, nullptr);
 
@@ -716,14 +726,8 @@ TEST_F(ProductionSheetFlowTest, AShorterSectionShortensItsModule)
 TEST_F(ProductionSheetFlowTest, AnEmptyEndWallGetsItsPanelsFromTheDrawing)
 {
     ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
-    m_frame->show();
-    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
-    CCadDrawingWindow* window = OpenDrawing();
-    ASSERT_NE(window, nullptr);
-    window->resize(1200, 800);
-    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
-    faces->setCurrentIndex(faces->findData(0));   // the inlet end
-    window->View()->ZoomToExtents();
+    CCadDrawingWindow* window = OpenFace(0);   // the inlet end
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
     const CadEntity* wall = nullptr;
     for (const auto& e : window->View()->Drawing()->Entities())
         if (e->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt() == PanelPlaceEdit::kInletEndWall &&
@@ -750,16 +754,9 @@ TEST_F(ProductionSheetFlowTest, AnEmptyEndWallGetsItsPanelsFromTheDrawing)
 TEST_F(ProductionSheetFlowTest, ADoorCycledInTheDrawingIsStoredWithItsSection)
 {
     ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
-    m_frame->show();
     const Currency price = m_doc->GetOffer()->GetUnitPrice().total;
-    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
-    CCadDrawingWindow* window = OpenDrawing();
-    ASSERT_NE(window, nullptr);
-    const int inspectionFace = m_doc->GetOffer()->m_row.latoispezione.value_or(0) == 1 ? 1 : 3;
-    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
-    faces->setCurrentIndex(faces->findData(inspectionFace));
-    window->resize(1200, 800);
-    window->View()->ZoomToExtents();
+    CCadDrawingWindow* window = OpenFace(InspectionFace());
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
     // a plain panel of the inspection side
     const CadEntity* target = nullptr;
     for (const auto& e : window->View()->Drawing()->Entities()) {
