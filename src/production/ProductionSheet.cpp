@@ -5,6 +5,7 @@
 #include "platform/cad/DxfReader.h"
 #include "production/DoorFrameProfiles.h"
 #include "production/ProductionDrawingBuilder.h"
+#include "production/SectionExtents.h"
 #include "production/TitleAreaLayout.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
@@ -453,7 +454,9 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
         return;
     pass.faces.DrawViewedFace(module, index, face, frame);
     if (neighbours)
-        pass.faces.DrawNeighbours(module, face, frame);
+        pass.faces.DrawNeighbours(module, face, frame,
+                                  SectionExtents(module, face, {frame.x0, frame.y})
+                                      .Above(pass.faces.Top(frame, face), kDimensionSpacing));
     if (!ModuleFace::IsPlan(face) && !module.upperLine && !module.baseFrame.empty())
         pass.faces.DrawBaseFrame(frame);
     if (m_sources.baseFramePlan && face == ModuleFace::kBottom && !module.baseFrame.empty())
