@@ -51,6 +51,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -620,8 +621,9 @@ TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
 
 // The base frame's reinforcements through the real windows: "Rinforzi basamento" shows the
 // floor face with the base frame and the reinforcement grid; a right click on the first
-// module's base frame adds a reinforcement across the free span there (the grid lists it);
-// "Salva info esecutivo" stores it, and the unit opened again takes it back with its layout.
+// module's base frame adds a reinforcement across the free span there (the grid lists it, and
+// a position typed into its row moves it); "Salva info esecutivo" stores it, and the unit
+// opened again takes it back with its layout.
 TEST_F(ProductionSheetFlowTest, AReinforcementPickedOnTheBaseFrameIsStoredAndReopened)
 {
     ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
@@ -666,6 +668,19 @@ TEST_F(ProductionSheetFlowTest, AReinforcementPickedOnTheBaseFrameIsStoredAndReo
         return n;
     };
     EXPECT_EQ(drawnBars(), static_cast<int>(ReinforcementEdit::Rows(UnitProductionData::Of(*m_doc->GetOffer())).size()));
+
+    // the new bar moved 100 mm along the unit in its grid row
+    QTableWidget& grid = *panel->ReinforcementGrid();
+    int row = -1;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        const QTableWidgetItem* tags = grid.item(r, CProductionLayoutPanel::kBarModule);
+        if (tags->data(CProductionLayoutPanel::kModuleRole).toInt() == module &&
+            tags->data(CProductionLayoutPanel::kIndexRole).toInt() == static_cast<int>(before))
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    TypeInCell(grid, row, CProductionLayoutPanel::kBarX, std::round(added.x) + 100.0);
+    ASSERT_DOUBLE_EQ(bars().back().x, std::round(added.x) + 100.0) << m_sink.shown.join("; ").toStdString();
     EXPECT_EQ(panel->ReinforcementGrid()->rowCount(), rows + 1);
     EXPECT_TRUE(m_doc->IsModified());
 
@@ -677,7 +692,7 @@ TEST_F(ProductionSheetFlowTest, AReinforcementPickedOnTheBaseFrameIsStoredAndReo
     m_sink.answers = {true};   // take the stored layout
     ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
     ASSERT_EQ(bars().size(), before + 1);
-    EXPECT_DOUBLE_EQ(bars().back().x, added.x);
+    EXPECT_DOUBLE_EQ(bars().back().x, std::round(added.x) + 100.0);
     EXPECT_DOUBLE_EQ(bars().back().length, added.length);
     EXPECT_EQ(panel->ReinforcementGrid()->rowCount(), rows + 1);
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
