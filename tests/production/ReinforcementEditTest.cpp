@@ -171,9 +171,9 @@ TEST_F(ReinforcementEditTest, AFloorOmegaMovedCarriesTheReinforcementUnderIt)
     EXPECT_EQ(bars, 1) << "the base frame follows";
 }
 
-// Every structure calculation makes the quantity summary's profile lines again: a second one
-// leaves them as the first made them (they used to add up).
-TEST_F(ReinforcementEditTest, TheProfileSummaryIsTheSameAfterASecondStructureCalculation)
+// Every structure calculation makes the quantity summary's profile lines and the module weights
+// again: a second one leaves them as the first made them (they used to add up).
+TEST_F(ReinforcementEditTest, SummaryAndWeightsAreTheSameAfterASecondStructureCalculation)
 {
     const auto lines = [this] {
         std::vector<ProfiliDim> summary = UnitProductionData::Of(m_unit).summary;
@@ -183,8 +183,11 @@ TEST_F(ReinforcementEditTest, TheProfileSummaryIsTheSameAfterASecondStructureCal
     };
     const std::vector<ProfiliDim> first = lines();
     ASSERT_FALSE(first.empty());
+    const double weight = Module().weight;
+    ASSERT_GT(weight, 10.0) << "the section's 10 kg and the casing";
     QString error;
     ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(false, error)) << error.toStdString();
     UnitPanelisation(m_unit).CalcModuleProfiles();
     EXPECT_EQ(lines(), first);
+    EXPECT_DOUBLE_EQ(Module().weight, weight) << "the casing is not weighed in twice";
 }
