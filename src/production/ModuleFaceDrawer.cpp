@@ -295,10 +295,10 @@ void ModuleFaceDrawer::DrawFins(const infoPannelliSezione& module, int face, QPo
 }
 
 void ModuleFaceDrawer::DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame,
-                                      double clearAbove)
+                                      ChainClearance clearance)
 {
     for (const ModuleFace::Neighbour& n : ModuleFace::Neighbours(viewFace))
-        DrawNeighbour(module, viewFace, n, frame, clearAbove);
+        DrawNeighbour(module, viewFace, n, frame, clearance);
 }
 
 // One adjacent face seen edge-on along an edge of the viewed face: the panels that touch the
@@ -306,7 +306,7 @@ void ModuleFaceDrawer::DrawNeighbours(const infoPannelliSezione& module, int vie
 // blocks turned outwards, the joints as lines across the strip, and the chain of the stretches
 // between them one chain offset beyond the strip.
 void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n,
-                                     const FaceFrame& f, double clearAbove)
+                                     const FaceFrame& f, ChainClearance clearance)
 {
     using ModuleFace::Edge;
     const infoPareteSezione& wall = module.Wall(ModuleFace::WallOf(n.face));
@@ -364,7 +364,9 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
     breaks.insert(breaks.begin(), horizontal ? -f.p1 : -CornerOffset(m_casing, viewFace, f.p1));
     breaks.push_back(edgeLength + (horizontal ? f.p2 : CornerOffset(m_casing, viewFace, f.p1)));
     const QString layer = QString::fromLatin1(kPanelDimensionLayer);
-    const double line = t + kChainOffset + (n.edge == Edge::Above ? clearAbove : 0.0);
+    const double line = t + kChainOffset + (n.edge == Edge::Above   ? clearance.above
+                                            : n.edge == Edge::Below ? clearance.below
+                                                                    : 0.0);
     for (size_t i = 0; i + 1 < breaks.size(); ++i) {
         const QPointF a = at(breaks[i], line);
         const QPointF b = at(breaks[i + 1], line);

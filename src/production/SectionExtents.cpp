@@ -32,3 +32,11 @@ double SectionExtents::Above(double top, double spacing) const
         highest = std::max(highest, extent.top);
     return highest > top ? highest - top + spacing : 0.0;
 }
+
+double SectionExtents::Below(double bottom) const
+{
+    double lowest = bottom;
+    for (const auto& [position, extent] : m_extents)
+        lowest = std::min(lowest, extent.bottom);
+    return bottom - lowest;
+}

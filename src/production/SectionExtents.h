@@ -2,8 +2,8 @@
 // The rectangles the sections of one module cover in one view of the production drawing: each
 // section's drawn entities (those of that view, by the section they carry), widened by the room
 // its kind keeps beyond them (a stacked unit's first mixing box with a damper on top or in the
-// front). From them, how far the sections' drawings reach above the module, so that the
-// dimension chain above it stays clear. Borrows nothing; UI thread only.
+// front). From them, how far the sections' drawings reach above and below the module, so that
+// the dimension chains there stay clear. Borrows nothing; UI thread only.
 #include "production/infoPannelliSezione.h"
 #include "sections/core/DrawnExtent.h"
 
@@ -23,6 +23,8 @@ public:
     // How far above `top` (the module's outer top on the sheet) the highest section drawing
     // reaches, plus `spacing` when it does; 0 when none does.
     double Above(double top, double spacing) const;
+    // How far below `bottom` the lowest section drawing reaches; 0 when none does.
+    double Below(double bottom) const;
 
 private:
     std::map<int, DrawnExtent> m_extents;

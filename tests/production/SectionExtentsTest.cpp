@@ -77,6 +77,8 @@ TEST_F(SectionExtentsTest, EachSectionCoversItsEntitiesOfTheView)
     // hand: the box reaches 1250, the module's top stands at 1050: 200 mm, one spacing of 120 more
     EXPECT_DOUBLE_EQ(extents.Above(1050.0, 120.0), 320.0);
     EXPECT_DOUBLE_EQ(extents.Above(1300.0, 120.0), 0.0) << "nothing above the top";
+    EXPECT_DOUBLE_EQ(extents.Below(100.0), 50.0) << "the box reaches down to 50";
+    EXPECT_DOUBLE_EQ(extents.Below(0.0), 0.0);
 }
 
 TEST_F(SectionExtentsTest, AStackedUnitsFirstBoxKeepsRoomForItsDamper)
@@ -101,35 +103,44 @@ TEST_F(SectionExtentsTest, AStackedUnitsFirstBoxKeepsRoomForItsDamper)
 
 // The sheet keeps the panel chain above a side view clear of a section drawing that reaches
 // above the module: one spacing (120 mm) beyond it.
-TEST(SectionExtentsSheetTest, ThePanelChainAboveStandsBeyondTheSectionsDrawings)
+TEST(SectionExtentsSheetTest, ThePanelChainsStandBeyondTheSectionsDrawings)
 {
     DemoBlockFiles files;
     COffer unit;
     FillPanelUnit(unit, 1, {{kCellFilter, 600.0}, {kFan, 1200.0}});
     QString error;
     ASSERT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
-    const auto highestChain = [&] {
+    // the highest (side view) or lowest (plan view) point of the panel chains
+    const auto chainReach = [&](int face, bool highest) {
         ProductionSheetSources sources;
         sources.cadFolder = DemoBlockFiles::Folder();
         sources.findBlockFile = [&files](const QString& n) { return files.Find(n); };
         sources.moduleText = QStringLiteral("Modulo");
-        sources.viewFace = kSide;
+        sources.viewFace = face;
         sources.titleBlock = false;
         ProductionSheet sheet(unit, sources);
         const auto drawing = sheet.Build(error);
         EXPECT_TRUE(drawing) << error.toStdString();
-        double top = -1e9;
+        double reach = highest ? -1e9 : 1e9;
         for (const auto& e : drawing->Entities())
             if (e->Kind() == CadEntityKind::Dimension && e->Layer().compare(QStringLiteral("QUOTEPANNELLI"), Qt::CaseInsensitive) == 0)
                 for (const QPointF p : e->Points())
-                    top = std::max(top, p.y());
-        return top;
+                    reach = highest ? std::max(reach, p.y()) : std::min(reach, p.y());
+        return reach;
     };
-    const double before = highestChain();
+    constexpr int kTop = 4;
+    const double above = chainReach(kSide, true);
+    const double below = chainReach(kTop, false);
     infoPannelliSezione& module = UnitProductionData::Of(unit).modules.at(0);
-    // a line of section 1 from the module's foot to 500 mm above its outer height
+    // a line of section 1 from the module's foot to 500 mm above its outer height (side view),
+    // and one of the plan view from 400 mm below the module's side
     module.cadObjects.push_back(Line(kSide, 1, 100.0, 100.0, 0.0, module.height + 500.0));
-    const double after = highestChain();
-    EXPECT_GT(after, before + 500.0);
-    EXPECT_LT(after, before + 500.0 + 120.0 + 100.0);
+    module.cadObjects.push_back(Line(kTop, 1, 100.0, 100.0, -400.0, 200.0));
+    const double aboveAfter = chainReach(kSide, true);
+    EXPECT_GT(aboveAfter, above + 500.0);
+    EXPECT_LT(aboveAfter, above + 500.0 + 120.0 + 100.0) << "one spacing beyond";
+    // the plan's lower side stands at y 0: its chain lies beyond the strip, 300 mm, and the 400 mm
+    const double belowAfter = chainReach(kTop, false);
+    EXPECT_LT(belowAfter, below);
+    EXPECT_LE(belowAfter, -(300.0 + 400.0)) << "the plan view's chain below stands past the drawing";
 }
