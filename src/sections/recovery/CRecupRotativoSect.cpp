@@ -18,6 +18,7 @@
 #include "sections/recovery/RecoveryTextIds.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/recovery/RecoveryPictureOverlays.h"
+#include "sections/recovery/WheelDescriptionCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -247,11 +248,19 @@ void CRecupRotativoSect::FindTableRow(int key, bool)
 
 QString CRecupRotativoSect::GetDescriptionValues(int code, const QString& templ) const
 {
-    constexpr int kBypassCode = 22;
-    constexpr int kTextBypass = 102490;
-    if (CodeNumber(code, templ) == kBypassCode)
-        return GetAccessoryValue(kBypassAccessory) == kBypassFitted ? g_PrintLanguage.GetText(kTextBypass) : QStringLiteral(" ");
+    if (std::optional<QString> value = WheelDescriptionCodes(*this).Value(CodeNumber(code, templ)))
+        return *value;
     return CRecuperatoreSect::GetDescriptionValues(code, templ);
+}
+
+void CRecupRotativoSect::ExchangerQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    constexpr int kHygroscopicRotor = 452;
+    AddExchangerQuotationRows(grid, idValuta, m_winter.SupplyPressureDrop, m_winter.ExhaustPressureDrop, m_winter.WheelCount);
+    AddQuotationRow(grid, GetAccessoryValue(kRotorAccessory) == kHygroscopicRotor ? RecoveryTextIds::kTextHygroscopicModel
+                                                                                  : RecoveryTextIds::kTextStandardModel);
+    AddQuotationRow(grid, GetAccessoryValue(kSpeedAccessory) == kVariableSpeedValue ? RecoveryTextIds::kTextWithSpeedDrive
+                                                                                    : RecoveryTextIds::kTextWithoutSpeedDrive);
 }
 
 int CRecupRotativoSect::DescriptionTextId() const { return RecoveryTextIds::kTextWheelDescription; }
