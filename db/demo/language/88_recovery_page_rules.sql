@@ -18,3 +18,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 860220, 'Damp
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 859220, 'Side wall', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 859584, 'Top wall', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 859586, 'Frontal', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47596, 'Condensa sul lato espulsione: (V1) kg/h', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47597, 'Brina sul lato espulsione: (V1) kg/h di acqua congelata', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47596, 'Condensate on the extract side: (V1) kg/h', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 47597, 'Frost on the extract side: (V1) kg/h of water freezing', '');

@@ -7,6 +7,7 @@
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/RowBinding.h"
+#include "platform/TextUtil.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IPanelWallRecord.h"
 #include "sections/core/IUnitGeometry.h"
@@ -261,6 +262,17 @@ void CRecupRotativoSect::ExchangerQuotationRows(SheetGrid& grid, int idValuta) c
                                                                                   : RecoveryTextIds::kTextStandardModel);
     AddQuotationRow(grid, GetAccessoryValue(kSpeedAccessory) == kVariableSpeedValue ? RecoveryTextIds::kTextWithSpeedDrive
                                                                                     : RecoveryTextIds::kTextWithoutSpeedDrive);
+}
+
+QString CRecupRotativoSect::ExtractSideRemark() const
+{
+    constexpr double kSmallestReported = 0.05;   // kg/h
+    if (!m_bCalculated || m_winter.ExhaustCondensate < kSmallestReported)
+        return QString();
+    QString text = g_Language.GetText(m_winter.ExhaustFrost != 0 ? RecoveryTextIds::kTextExtractFrost
+                                                                 : RecoveryTextIds::kTextExtractCondensate);
+    ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(m_winter.ExhaustCondensate, 'f', 1));
+    return text;
 }
 
 int CRecupRotativoSect::DescriptionTextId() const { return RecoveryTextIds::kTextWheelDescription; }

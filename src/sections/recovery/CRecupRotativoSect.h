@@ -49,6 +49,8 @@ public:
     void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;
     RecoverySummerFigures SummerFigures() const override;
     double DataSheetFigure() const override { return m_bCalculated ? m_winter.DataSheetFigure : 0.0; }
+    // The condensate (or frost) of the extract side at the design state, kg/h.
+    QString ExtractSideRemark() const override;
     double GetEcodesignEfficiency() const override;
     // The wheel's depth and its casing allowance, and beside it a fitted recirculation damper
     // (its height, its frame on both sides and a casing corner), mm rounded up to 10.

@@ -117,6 +117,9 @@ public:
     // The chosen exchanger's figure of the unit's data sheet (the wheel's supply face velocity,
     // m/s); 0 for a kind without one or while not calculated.
     virtual double DataSheetFigure() const { return 0.0; }
+    // What the chosen exchanger's extract side does with water it cannot carry (condenses,
+    // freezes) in the interface language; empty when nothing.
+    virtual QString ExtractSideRemark() const { return QString(); }
     // The factor the solution grid shows the engine's prices with: the price list's multiplier,
     // the default one while the unit has no size.
     double GridPriceMultiplier() const;

@@ -62,6 +62,9 @@ constexpr int kTextEfficiencyTypeCaption = 171202;
 constexpr int kTextUserEfficiencyType = 171200;   // the smallest efficiency the user asks
 // Packs below the by-pass's smallest side are left out of the list: "(V1)" that side, mm.
 constexpr int kTextSmallPacksHidden = 47595;
+// Water the wheel's extract side condenses or freezes at the design state: "(V1)" kg/h.
+constexpr int kTextExtractCondensate = 47596;
+constexpr int kTextExtractFrost = 47597;
 // The quotation rows of the exchanger and of its dampers, in the print language.
 constexpr int kTextOutdoorDamperRow = 171650;        // then "N°count size"
 constexpr int kTextOutdoorOpeningRow = 171651;

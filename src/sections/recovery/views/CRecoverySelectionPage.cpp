@@ -322,6 +322,8 @@ void CRecoverySelectionPage::ShowChosen()
                        .arg(m_section.GetEcodesignEfficiency(), 0, 'f', 1);
     if (RecoverySelection::IsBelowEcodesign(m_section.GetEcodesignEfficiency()))
         text += QLatin1Char('\n') + g_Language.GetText(RecoveryTextIds::kTextBelowEcodesign);
+    if (const QString remark = m_section.ExtractSideRemark(); !remark.isEmpty())
+        text += QLatin1Char('\n') + remark;
     m_pChosen->setText(text);
 }
 
