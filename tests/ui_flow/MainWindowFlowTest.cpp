@@ -16,6 +16,7 @@
 #include "app/views/CUnitRecalcCommands.h"
 #include "app/views/CWorkspaceBar.h"
 #include "ui/views/IPaneView.h"
+#include "data/CLanguage.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -163,6 +164,28 @@ TEST_F(MainWindowFlowTest, PaletteDragDeleteViewsAndRecalculation)
     EXPECT_EQ(BarText(CInfoBarModel::CustomerItem), QStringLiteral("Ospedale Civile di Ancona"));
     EXPECT_TRUE(m_doc->IsModified());
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// A section the rules put in front of the selected one: the full recalculation puts an
+// inspection in front of the bag filter the user has selected; the drawing keeps the bag filter
+// selected where it stands now, the pane keeps showing its view, and a message says what the
+// rules added.
+TEST_F(MainWindowFlowTest, TheSelectionStaysOnItsSectionWhenTheRulesInsertOneBeforeIt)
+{
+    StartOffer(QStringLiteral("Ospedale Civile di Ancona"), 3000, 7);
+    for (int kind : {kMixingBox1, kCellFilter, kBagFilter})
+        ClickPalette(kind);
+    ASSERT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kCellFilter, kBagFilter}));
+    ClickSection(2);
+    ASSERT_EQ(ShownView(), ViewOf(2));
+    const CBaseSect* bagFilter = Unit().GetSectionAt(2);
+
+    EXPECT_EQ(m_frame->SendMessage(WM_OVU_RECALC_ALL, 0, 0), -1);
+    ASSERT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kCellFilter, kInspection, kBagFilter}));
+    EXPECT_EQ(View().SelectedSection(), 3);
+    EXPECT_EQ(Unit().GetSectionAt(View().SelectedSection()), bagFilter);
+    EXPECT_EQ(ShownView(), ViewOf(3));
+    EXPECT_TRUE(m_sink.Said(g_Language.GetText(71010).arg(1))) << m_sink.shown.join("; ").toStdString();
 }
 
 } // namespace

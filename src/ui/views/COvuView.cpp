@@ -70,6 +70,7 @@ void COvuView::OnUpdate(CDocView*, int hint, CHintObj*)
         ResetUnitView();
     if (hint == HINT_SECTION_ADDED || hint == HINT_REDRAW_UNIT || hint == HINT_RELOAD_VIEWS
         || hint == HINT_SECTION_REMOVED || hint == HINT_OFFER_REPLACED) {
+        FollowSelection();
         Relayout();
         viewport()->update();
     }
@@ -82,13 +83,36 @@ void COvuView::ResetUnitView()
     m_nHeight = m_nRowHeight;
     m_nLastDropTarget = m_nDropTarget = m_nDragSource = -1;
     m_bDragging = false;
-    m_nSelected = -1;
+    Select(-1);
+}
+
+void COvuView::Select(int index)
+{
+    const COffer* unit = Unit();
+    m_nSelected = index;
+    m_pSelected = unit ? unit->GetSectionAt(index) : nullptr;
+}
+
+// Sections the unit put in or took out before the selected one move it: the selection stays on
+// its section (compared by address only, it may be gone), as the section editor pane does.
+void COvuView::FollowSelection()
+{
+    const COffer* unit = Unit();
+    if (!unit || !m_pSelected)
+        return;
+    for (int i = 0; i < unit->GetSectionCount(); ++i) {
+        if (unit->GetSectionAt(i) == m_pSelected) {
+            m_nSelected = i;
+            return;
+        }
+    }
+    Select(-1);
 }
 
 void COvuView::SetSelectedSection(int index)
 {
     const COffer* unit = Unit();
-    m_nSelected = unit && unit->GetSectionAt(index) ? index : -1;
+    Select(unit && unit->GetSectionAt(index) ? index : -1);
     viewport()->update();
 }
 
@@ -100,7 +124,7 @@ void COvuView::Relayout()
     const COffer* unit = Unit();
     m_input = unit ? UnitDrawingSource::Describe(*unit, m_pictureFolder) : UnitDrawingInput{};
     if (m_nSelected >= static_cast<int>(m_input.sections.size()))
-        m_nSelected = -1;
+        Select(-1);
     const int r = m_input.posRipresa;
     const int junctionKind = r != -1 ? m_input.sections[static_cast<size_t>(r)].kind : 0;
     m_nLeft = r != -1 && m_input.LastUpperReturn() != -1 ? 120 : 60;
@@ -257,12 +281,12 @@ void COvuView::EndDrag(int releasedOn)
     if (releasedOn == -1) {
         if (dragging)
             SendFrameMessage(WM_OVU_SHOW_VIEW, VIEW_INDEX_BLANK, 0);
-        m_nSelected = -1;
+        Select(-1);
         viewport()->update();
         SendFrameMessage(WM_OVU_REDRAW_UNIT);
         return;
     }
-    m_nSelected = releasedOn;
+    Select(releasedOn);
     if (dragging && releasedOn != m_nDragSource) {
         const CBaseSect* moved = Unit() ? Unit()->GetSectionAt(m_nDragSource) : nullptr;
         SendFrameMessage(WM_OVU_MOVE_SECTION, releasedOn, m_nDragSource);
@@ -272,12 +296,12 @@ void COvuView::EndDrag(int releasedOn)
         // The recalculation may have put sections in front of it: the moved section stays
         // selected wherever it stands now.
         if (moved)
-            m_nSelected = moved->GetPosition() - 1;
+            Select(moved->GetPosition() - 1);
     }
     if (CBaseSect* section = Unit() ? Unit()->GetSectionAt(m_nSelected) : nullptr)
         section->SetSelected(true);
     else
-        m_nSelected = -1;
+        Select(-1);
     SendFrameMessage(WM_OVU_SHOW_VIEW, m_nSelected, m_nSelected);
     Relayout();
     viewport()->update();
@@ -286,7 +310,7 @@ void COvuView::EndDrag(int releasedOn)
 void COvuView::contextMenuEvent(QContextMenuEvent* event)
 {
     const int hit = HitTest(event->pos());
-    m_nSelected = hit;
+    Select(hit);
     viewport()->update();
     const CBaseSect* section = hit != -1 && Unit() ? Unit()->GetSectionAt(hit) : nullptr;
     if (!section || !section->IsDeletable())
@@ -423,7 +447,7 @@ void COvuView::OnDeleteSection()
     // A section without a pressure drop leaves every fan's duty point as it was.
     const bool changesFans = static_cast<int>(unit->GetSectionAt(index)->GetPressureDrop()) > 0;
     SendFrameMessage(WM_OVU_REMOVE_SECTION, index, junction ? 1 : 0);
-    m_nSelected = -1;
+    Select(-1);
     m_pDoc->UpdateAllViews(this, HINT_SECTION_REMOVED);
     SendFrameMessage(WM_OVU_RECALC_ALL);
     {
@@ -485,9 +509,9 @@ int COvuView::RemoveCoupledInspection(int index)
     const CBaseSect* inspection = unit->GetSectionAt(neighbour);
     if (!inspection || inspection->GetKind() != kInspection || !inspection->IsDeletable())
         return index;
-    m_nSelected = neighbour;
+    Select(neighbour);
     OnDeleteSection();
-    m_nSelected = neighbour < index ? index - 1 : index;
+    Select(neighbour < index ? index - 1 : index);
     return m_nSelected;
 }
 
@@ -513,7 +537,7 @@ void COvuView::AfterDeckChange()
     SendFrameMessage(WM_OVU_RECALC_ALL);
     SendFrameMessage(WM_OVU_RECALC);
     SendFrameMessage(WM_OVU_REDRAW_UNIT);
-    m_nSelected = -1;
+    Select(-1);
     m_pDoc->UpdateAllViews(this, HINT_REDRAW_UNIT);
     Relayout();
     viewport()->update();
