@@ -56,3 +56,5 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195121, 'About OVU');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195122, 'About TESSORA - OVU');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195125, 'La lunghezza dell''unità è passata da %1 mm a %2 mm.');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195125, 'The unit''s length changed from %1 mm to %2 mm.');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195126, 'Accessori');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (72, 195126, 'Accessories');

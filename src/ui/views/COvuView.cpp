@@ -11,14 +11,17 @@
 #include "ui/UnitPictureWriter.h"
 
 #include <QContextMenuEvent>
+#include <QDataStream>
 #include <QDragEnterEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -208,9 +211,17 @@ int COvuView::HitTest(const QPoint& point)
     return UnitDrawingLayout::HitTest(m_drawing, m_input, point);
 }
 
-void COvuView::paintEvent(QPaintEvent*)
+void COvuView::paintEvent(QPaintEvent* event)
 {
     Relayout();
+    // A dialog over the window (the start sheet) may change the unit without telling the view:
+    // the part it uncovers must not show the new drawing beside the old one, so a drawing that
+    // differs from the one painted last is painted whole.
+    const QByteArray drawn = DrawingKey();
+    const bool whole = event->region() == QRegion(viewport()->rect());
+    if (drawn != m_paintedDrawing && !whole)
+        QTimer::singleShot(0, this, [this] { viewport()->update(); });   // once this paint is done
+    m_paintedDrawing = drawn;
     if (m_input.sections.empty())
         return;
     QPainter painter(viewport());
@@ -218,6 +229,18 @@ void COvuView::paintEvent(QPaintEvent*)
     highlights.selected = m_nSelected;
     highlights.dropTarget = m_bDragging && m_nDropTarget != m_nDragSource ? m_nDropTarget : -1;
     m_painter->Paint(painter, m_input, m_drawing, highlights);
+}
+
+// What the painted drawing shows: each section's kind, state, picture and place.
+QByteArray COvuView::DrawingKey() const
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    for (const DrawingSection& s : m_input.sections)
+        out << s.kind << s.valid << s.marked << s.upper << s.pictureFile;
+    for (const DrawnSection& d : m_drawing.sections)
+        out << d.placement << d.picture << d.mark.has_value() << static_cast<int>(d.markKind);
+    return key;
 }
 
 // The drawing is laid out again at the new scroll position and painted whole.

@@ -14,6 +14,7 @@
 #include "ui/UnitDrawingLayout.h"
 
 #include <QAbstractScrollArea>
+#include <QByteArray>
 #include <memory>
 
 class CBaseSect;
@@ -88,6 +89,7 @@ private:
     void Select(int index);
     void FollowSelection();
     void Relayout();
+    QByteArray DrawingKey() const;
     void UpdateScrollRanges(double right, double smallestLeft, double bottom);
     double FitScale(bool twoRows) const;
     void CentreHorizontally();
@@ -119,6 +121,7 @@ private:
     int m_nHeight = kDefaultRowHeight;
     int m_nSelected = -1;
     const CBaseSect* m_pSelected = nullptr;   // the section at m_nSelected when it was selected
+    QByteArray m_paintedDrawing;               // DrawingKey of the drawing painted last
     int m_nDragSource = -1;
     int m_nDropTarget = -1;
     int m_nLastDropTarget = -1;
