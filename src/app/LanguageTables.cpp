@@ -15,17 +15,6 @@ QString QuoteIdentifier(QString name)
 
 } // namespace
 
-bool LanguageTables::Listed(CDBCmdBase& session, QStringList& names)
-{
-    names.clear();
-    DbQuery rows;
-    if (!session.OpenQuery(rows, QStringLiteral("SELECT IDLANG, DESCR FROM LINGUAGGI ORDER BY IDLANG")))
-        return false;
-    for (; !rows.IsEOF(); rows.MoveNext())
-        names << rows.GetString(2);
-    return true;
-}
-
 QString LanguageTables::QuotedTable(CDBCmdBase& session, const QString& language)
 {
     if (!session.IsOpen()) {

@@ -1,7 +1,7 @@
 #pragma once
-// The languages of language.db: the names that LINGUAGGI lists and, for each, its table of
-// texts. A language name comes from the database or from the user: it reaches SQL as a table
-// name only through QuotedTable, once it is known to be listed and to have a table.
+// The tables of texts of language.db's languages (CLanguage::Listed gives their names). A
+// language name comes from the database or from the user: it reaches SQL as a table name only
+// through QuotedTable, once it is known to be listed and to have a table.
 // Stateless; UI thread only.
 #include "platform/CDBCmdBase.h"
 
@@ -11,10 +11,6 @@
 class LanguageTables
 {
 public:
-    // The names listed in LINGUAGGI, in IDLANG order. False (reported by the session) when the
-    // query fails; `names` is then empty.
-    static bool Listed(CDBCmdBase& session, QStringList& names);
-
     // The table of texts of `language` as a quoted identifier, ready to be put into SQL text.
     // Empty, with a message, when the language is not listed or has no table.
     static QString QuotedTable(CDBCmdBase& session, const QString& language);

@@ -1,7 +1,7 @@
 #include "app/OptionsModel.h"
 
-#include "app/LanguageTables.h"
 #include "app/WorkingFolders.h"
+#include "data/CLanguage.h"
 #include "data/DemoArchive.h"
 #include "offer/DefaultTerms.h"
 #include "platform/MessageSink.h"
@@ -64,7 +64,7 @@ void OptionsModel::Load(const Profile& profile, const OptionsTargets& run)
     m_nBottomMargin = profile.GetProfileInt(kOptions, "BottomMargin", 40);
     m_nRightMargin = profile.GetProfileInt(kOptions, "RightMargin", 0);
 
-    LanguageTables::Listed(run.languageSession, m_languages);
+    CLanguage::Listed(run.languageSession, m_languages);
 }
 
 bool OptionsModel::Accept(Profile& profile, OptionsTargets& run, const WorkingFolders& folders)

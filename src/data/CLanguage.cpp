@@ -72,3 +72,14 @@ QString CLanguage::CutToBuffer(const QString& text)
     const bool splitsPair = text.at(fits - 1).isHighSurrogate();
     return text.left(splitsPair ? fits - 1 : fits);
 }
+
+bool CLanguage::Listed(CDBCmdBase& session, QStringList& names)
+{
+    names.clear();
+    DbQuery rows;
+    if (!session.OpenQuery(rows, QStringLiteral("SELECT IDLANG, DESCR FROM LINGUAGGI ORDER BY IDLANG")))
+        return false;
+    for (; !rows.IsEOF(); rows.MoveNext())
+        names << rows.GetString(2);
+    return true;
+}

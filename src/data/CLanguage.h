@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 class CLanguage
 {
@@ -29,6 +30,10 @@ public:
     QString GetText(int id) const;
 
     bool IsOpen() const { return m_bOpen; }
+
+    // The language names that LINGUAGGI lists, in IDLANG order. False (reported by the session)
+    // when the query fails; `names` is then empty.
+    static bool Listed(CDBCmdBase& session, QStringList& names);
     const QString& LanguageName() const { return m_strLanguage; }
 
 private:

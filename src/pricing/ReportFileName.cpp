@@ -46,6 +46,14 @@ QString ReportFileName::WholeOffer(const QString& folder, QString user, QString 
     return Inside(folder, QStringLiteral("%1-%2%3.%4").arg(user, offerNumber, summaryOnly ? kSummarySuffix : QString(), extension));
 }
 
+QString ReportFileName::FanChart(const QString& folder, QString user, int year, QString offerNumber, bool returnPart)
+{
+    COffer::MakeFileNameSafe(user, false);
+    COffer::MakeFileNameSafe(offerNumber, false);
+    return Inside(folder, QStringLiteral("%1%2-%3%4")
+                              .arg(user).arg(year).arg(offerNumber, returnPart ? QStringLiteral("dVENT2.PDF") : QStringLiteral("VENT1.PDF")));
+}
+
 QString ReportFileName::Inside(const QString& folder, const QString& name)
 {
     const QString base = QDir::cleanPath(QDir(folder).absolutePath());

@@ -25,6 +25,9 @@ public:
     // alone) + "." + extension. Empty when it would leave `folder`.
     static QString WholeOffer(const QString& folder, QString user, QString offerNumber, bool summaryOnly,
                               const QString& extension);
+    // The fan data sheet of a fan section: folder + user + offer year + "-" + offer number +
+    // "VENT1.PDF", or "dVENT2.PDF" for a fan of the return part. Empty when it would leave `folder`.
+    static QString FanChart(const QString& folder, QString user, int year, QString offerNumber, bool returnPart);
     // `name` inside `folder`, or empty when the cleaned name would point outside it.
     static QString Inside(const QString& folder, const QString& name);
 };

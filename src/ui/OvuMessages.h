@@ -103,6 +103,10 @@ enum OvuIndicator : int
     ID_INDICATOR_CUSTOMER = 59147,          // the customer of the offer
 };
 
+// lParam of WM_OVU_RECALC_REQUEST when the frame asks for it after adding a section (not a
+// choice made in a section's view).
+constexpr long long kRecalcRequestAfterAdd = -1;
+
 // View indices of the section editor pane beyond the section views (0 to n-1).
 enum OvuPaneViewIndex : int
 {

@@ -69,3 +69,16 @@ TEST(ReportFileNameTest, RefusesANameThatLeavesTheFolder)
 }
 
 } // namespace
+
+// The fan data sheet: user, offer year and number, "VENT1.PDF"; a fan of the return part
+// "dVENT2.PDF"; the parts cleaned as every printed file's are.
+TEST(ReportFileNameTest, NamesTheFanChartByUserYearAndOfferNumber)
+{
+    const QString folder = QStringLiteral("/data/PDF/");
+    EXPECT_EQ(ReportFileName::FanChart(folder, QStringLiteral("AB"), 2024, QStringLiteral("0123"), false),
+              QStringLiteral("/data/PDF/AB2024-0123VENT1.PDF"));
+    EXPECT_EQ(ReportFileName::FanChart(folder, QStringLiteral("AB"), 2024, QStringLiteral("0123"), true),
+              QStringLiteral("/data/PDF/AB2024-0123dVENT2.PDF"));
+    EXPECT_EQ(ReportFileName::FanChart(folder, QStringLiteral("../x"), 2024, QStringLiteral("7/8"), false),
+              QStringLiteral("/data/PDF/..-x2024-7-8VENT1.PDF"));
+}

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QScrollBar>
+#include <QPaintEvent>
 #include <QTest>
 
 namespace {
@@ -270,6 +271,46 @@ TEST_F(ViewFixture, SavingAsTemplateWritesTheTemplatePictureIntoTheTemplateFolde
     const QFileInfo picture(QDir(folder.path()).filePath(QStringLiteral("Template42.svg")));
     ASSERT_TRUE(picture.exists());
     EXPECT_GT(picture.size(), 0);
+}
+
+// The rectangles of the paint events a widget receives.
+class PaintLog : public QObject
+{
+public:
+    std::vector<QRect> rects;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
+
+// A dialog over the window (the start sheet) changes the unit without telling the view: the
+// corner it uncovers is painted, and the whole drawing after it, never the new drawing beside
+// the old; an uncovered corner of an unchanged drawing is all that is painted.
+TEST_F(ViewFixture, AnUncoveredPartOfAChangedDrawingHasTheDrawingPaintedWhole)
+{
+    m_view->viewport()->repaint();
+    QTest::qWait(50);
+    PaintLog log;
+    m_view->viewport()->installEventFilter(&log);
+    const QRect corner(0, 0, 40, 40);
+
+    m_view->viewport()->repaint(corner);
+    QTest::qWait(50);
+    EXPECT_EQ(log.rects, (std::vector<QRect>{corner})) << "the unchanged drawing";
+
+    log.rects.clear();
+    CBaseSect& filter = *Unit().GetSectionAt(1);
+    filter.SetMark(!filter.GetMark());   // its mark changes, not the layout
+    m_view->viewport()->repaint(corner);
+    QTest::qWait(50);
+    ASSERT_EQ(log.rects.size(), 2u);
+    EXPECT_EQ(log.rects.front(), corner);
+    EXPECT_EQ(log.rects.back(), m_view->viewport()->rect());
 }
 
 class EditsFixture : public DrawingFixture {};

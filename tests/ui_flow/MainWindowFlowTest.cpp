@@ -16,10 +16,13 @@
 #include "app/views/CUnitRecalcCommands.h"
 #include "app/views/CWorkspaceBar.h"
 #include "ui/views/IPaneView.h"
+#include "data/CLanguage.h"
+#include "sections/misc/CSilenziatore.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -164,6 +167,59 @@ TEST_F(MainWindowFlowTest, PaletteDragDeleteViewsAndRecalculation)
     EXPECT_EQ(BarText(CInfoBarModel::CustomerItem), QStringLiteral("Ospedale Civile di Ancona"));
     EXPECT_TRUE(m_doc->IsModified());
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// A section the rules put in front of the selected one: the full recalculation puts an
+// inspection in front of the bag filter the user has selected; the drawing keeps the bag filter
+// selected where it stands now, the pane keeps showing its view, and a message says what the
+// rules added.
+TEST_F(MainWindowFlowTest, TheSelectionStaysOnItsSectionWhenTheRulesInsertOneBeforeIt)
+{
+    StartOffer(QStringLiteral("Ospedale Civile di Ancona"), 3000, 7);
+    for (int kind : {kMixingBox1, kCellFilter, kBagFilter})
+        ClickPalette(kind);
+    ASSERT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kCellFilter, kBagFilter}));
+    ClickSection(2);
+    ASSERT_EQ(ShownView(), ViewOf(2));
+    const CBaseSect* bagFilter = Unit().GetSectionAt(2);
+
+    EXPECT_EQ(m_frame->SendMessage(WM_OVU_RECALC_ALL, 0, 0), -1);
+    ASSERT_EQ(Kinds(), (std::vector<int>{kMixingBox1, kCellFilter, kInspection, kBagFilter}));
+    EXPECT_EQ(View().SelectedSection(), 3);
+    EXPECT_EQ(Unit().GetSectionAt(View().SelectedSection()), bagFilter);
+    EXPECT_EQ(ShownView(), ViewOf(3));
+    EXPECT_TRUE(m_sink.Said(g_Language.GetText(71010).arg(1))) << m_sink.shown.join("; ").toStdString();
+}
+
+// A choice in a section's view that changes the unit's length is told: another pack length of
+// a silencer, picked in its view's grid, lengthens or shortens the unit, and a message names
+// both lengths; choosing the length it already has says nothing.
+TEST_F(MainWindowFlowTest, AChoiceThatChangesTheUnitsLengthIsToldInAMessage)
+{
+    StartOffer(QStringLiteral("Ospedale Civile di Ancona"), 3000, 7);
+    ClickPalette(kSilencer);
+    ClickSection(0);
+    ASSERT_EQ(ShownView(), ViewOf(0));
+    auto* sectionGrid = ViewOf(0)->PaneWidget()->findChild<CSectionGrid*>();
+    ASSERT_NE(sectionGrid, nullptr);
+    SectionAccessoryGridModel& grid = sectionGrid->Model();
+    const int lengthRow = grid.RowOfAccessory(CSilenziatore::kLengthAccessory);
+    const AccessoryGridRow* row = grid.RowAt(lengthRow);
+    ASSERT_NE(row, nullptr);
+    ASSERT_GE(row->choices.size(), 2u);
+    const int held = row->valueId;
+    const int other = row->choices[0].valueId == held ? row->choices[1].valueId : row->choices[0].valueId;
+    const long before = std::lround(Unit().m_dLength);
+    m_sink.shown.clear();
+    ASSERT_TRUE(grid.setData(grid.index(lengthRow, 0), other, SectionAccessoryGridModel::kValueIdRole));
+    const long after = std::lround(Unit().m_dLength);
+    ASSERT_NE(after, before) << "another pack length makes another section length";
+    EXPECT_TRUE(m_sink.Said(g_Language.GetText(195125).arg(before).arg(after))) << m_sink.shown.join("; ").toStdString();
+
+    m_sink.shown.clear();
+    ASSERT_TRUE(grid.setData(grid.index(lengthRow, 0), other, SectionAccessoryGridModel::kValueIdRole));
+    EXPECT_EQ(std::lround(Unit().m_dLength), after);
+    EXPECT_TRUE(m_sink.shown.isEmpty()) << m_sink.shown.join("; ").toStdString();
 }
 
 } // namespace

@@ -57,6 +57,22 @@ TEST_F(CWorkspacePropsBarTest, ShowsTheUnitGroupAndTheModelsGroups)
     EXPECT_TRUE(modules->isExpanded());
 }
 
+// No name is cut: the names column is as wide as its longest name (indentation included), in
+// a pane as narrow as the frame gives it; a long value reads whole in its tooltip.
+TEST_F(CWorkspacePropsBarTest, NamesAreNotCutAndLongValuesShowWholeInTheirTooltip)
+{
+    m_pane->resize(220, 400);
+    m_pane->show();
+    const QString longValue = QStringLiteral("Ospedale Civile di Ancona, blocco operatorio nord");
+    m_model.SetUnitValues(longValue, "12.345,00 €");
+    m_model.SetGroups({Modules(2), {"Ecodesign", {{"Potenza specifica interna SFPint", "- W/(m³/s)", 0}}}});
+    QTreeWidget* list = List();
+    const QTreeWidgetItem* sfp = list->topLevelItem(2)->child(0);
+    const int needed = list->indentation() * 2 + list->fontMetrics().horizontalAdvance(sfp->text(0));
+    EXPECT_GE(list->columnWidth(0), needed);
+    EXPECT_EQ(list->topLevelItem(0)->child(0)->toolTip(1), longValue);
+}
+
 TEST_F(CWorkspacePropsBarTest, CollapsedModulesStayCollapsedAfterARefill)
 {
     m_model.SetGroups({Modules(2)});

@@ -1,6 +1,5 @@
 #include "app/views/CArLinguaggi.h"
 
-#include "app/LanguageTables.h"
 #include "data/CLanguage.h"
 
 #include <QComboBox>
@@ -45,7 +44,7 @@ CArLinguaggi::CArLinguaggi(CDBCmdBase& session, const CLanguage& texts, const QS
     if (!m_bReady)
         return;
     QStringList names;
-    LanguageTables::Listed(session, names);
+    CLanguage::Listed(session, names);
     m_languages->addItems(names);
     m_languages->setCurrentIndex(m_languages->findText(language, Qt::MatchFixedString));
     connect(m_languages, &QComboBox::activated, this, &CArLinguaggi::OnLanguageChanged);

@@ -414,7 +414,7 @@ qint64 CMainFrame::OnAddSectionMsg(qint64 wParam, qint64 lParam)
         PlaceBesideSelection(added->GetPosition() - 1);
     // The unit is recalculated at once while automatic recalculation is on.
     if (m_dispatcher.HasHandler(WM_OVU_RECALC_REQUEST))
-        SendMessage(WM_OVU_RECALC_REQUEST, 0, 0);
+        SendMessage(WM_OVU_RECALC_REQUEST, 0, kRecalcRequestAfterAdd);
     return 1;
 }
 

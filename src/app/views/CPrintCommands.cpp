@@ -2,7 +2,6 @@
 
 #include "app/AppGlobals.h"
 #include "app/COvuDoc.h"
-#include "app/LanguageTables.h"
 #include "app/OfferPrintJob.h"
 #include "app/OutputAvailability.h"
 #include "app/ReportOutputFolders.h"
@@ -67,7 +66,7 @@ void ApplyGeometryOption(COffer& unit)
 QStringList PrintLanguages()
 {
     QStringList names;
-    LanguageTables::Listed(CDatabases::App().m_dbLanguage, names);
+    CLanguage::Listed(CDatabases::App().m_dbLanguage, names);
     return names;
 }
 

@@ -25,6 +25,7 @@
 
 #include <QStatusBar>
 #include <QStringList>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -36,6 +37,7 @@ constexpr int kTextFansReselected = 71031;
 constexpr int kTextInspectionsRemoved = 71011;
 constexpr int kTextJunctionsAdded = 71012;
 constexpr int kTextJunctionsRemoved = 71013;
+constexpr int kTextLengthChanged = 195125;   // the unit's length went from %1 to %2 mm
 constexpr int kAutomaticSectionsMessageMs = 10000;
 constexpr int kTextPricingCaption = 71020;
 constexpr int kTextPricingMessage = 71021;
@@ -56,8 +58,8 @@ void CUnitRecalcCommands::Register()
         Recalculate();
         return qint64{1};
     });
-    m_frame.Dispatcher().SetHandler(WM_OVU_RECALC_REQUEST, [this](qint64, qint64) {
-        OnChangeRequest();
+    m_frame.Dispatcher().SetHandler(WM_OVU_RECALC_REQUEST, [this](qint64, qint64 lParam) {
+        OnChangeRequest(lParam != kRecalcRequestAfterAdd);
         return qint64{1};
     });
     m_frame.Dispatcher().SetHandler(WM_OVU_RECALC_ALL, [this](qint64, qint64) {
@@ -142,12 +144,27 @@ void CUnitRecalcCommands::OnToggleAutoRecalc()
         m_frame.UpdateInfoTexts();
 }
 
-void CUnitRecalcCommands::OnChangeRequest()
+void CUnitRecalcCommands::OnChangeRequest(bool choice)
 {
+    const double lengthBefore = m_doc.GetOffer()->m_dLength;
     Make().OnChangeRequest();
     m_doc.SetModifiedFlag();
     if (m_bAutoRecalc)
         m_frame.UpdateInfoTexts();
+    if (choice)
+        TellLengthChange(lengthBefore);
+}
+
+// A choice made in a section's view that lengthened or shortened the unit is told in a message
+// (and on the status bar): the user did not ask for another length.
+void CUnitRecalcCommands::TellLengthChange(double lengthBefore)
+{
+    const double length = m_doc.GetOffer()->m_dLength;
+    if (std::lround(length) == std::lround(lengthBefore))
+        return;
+    const QString said = g_Language.GetText(kTextLengthChanged).arg(std::lround(lengthBefore)).arg(std::lround(length));
+    m_frame.statusBar()->showMessage(said, kAutomaticSectionsMessageMs);
+    ShowInfo(said);
 }
 
 // One line per section that keeps the unit from being recalculated and priced.

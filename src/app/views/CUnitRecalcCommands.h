@@ -30,7 +30,9 @@ private:
     void TellFansToRecheck(const UnitRecalculation& recalc);
     void TellAutomaticSections(const UnitRecalculation& recalc);
     void OnToggleAutoRecalc();
-    void OnChangeRequest();
+    // `choice`: the request comes from a choice in a section's view (not from adding a section).
+    void OnChangeRequest(bool choice);
+    void TellLengthChange(double lengthBefore);
     void OnCalcPrice();
     std::optional<bool> RecalculateAndPrice();
     QString InvalidSections() const;

@@ -5,6 +5,7 @@
 #include "ui/FrameLayout.h"
 
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 constexpr int kTextProperty = 195100;
@@ -34,6 +35,7 @@ CWorkspacePropsBar::CWorkspacePropsBar(CUnitPropertiesModel& model, QWidget* par
     m_pUnitGroup->setExpanded(true);
     setWidget(m_pList);
     connect(&m_model, &CUnitPropertiesModel::Changed, this, &CWorkspacePropsBar::FillUnitProperties);
+    connect(m_pList, &QTreeWidget::itemExpanded, this, [this] { m_pList->resizeColumnToContents(0); });
     FillUnitProperties();
 }
 
@@ -44,6 +46,18 @@ void CWorkspacePropsBar::ApplyLanguage(const CLanguage& language)
     QTreeWidgetItem* price = m_pUnitGroup->child(1);
     customer->setText(0, TextOr(language, FrameLayout::kTextUnitCustomer, customer->text(0)));
     price->setText(0, TextOr(language, FrameLayout::kTextUnitPrice, price->text(0)));
+    FitTexts();
+}
+
+// The names column takes its longest name (indentation included); a value wider than what is
+// left of the pane shows whole in its tooltip.
+void CWorkspacePropsBar::FitTexts()
+{
+    for (QTreeWidgetItemIterator it(m_pList); *it; ++it) {
+        for (int column = 0; column < m_pList->columnCount(); ++column)
+            (*it)->setToolTip(column, (*it)->text(column));
+    }
+    m_pList->resizeColumnToContents(0);
 }
 
 void CWorkspacePropsBar::FillUnitProperties()
@@ -69,4 +83,5 @@ void CWorkspacePropsBar::FillUnitProperties()
         group->setExpanded(position < 2 ? expanded[position] : true);
         ++position;
     }
+    FitTexts();
 }

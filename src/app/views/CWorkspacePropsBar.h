@@ -23,6 +23,7 @@ public:
 
 private:
     void FillUnitProperties();
+    void FitTexts();
 
     CUnitPropertiesModel& m_model;
     QTreeWidget* m_pList = nullptr;

@@ -66,7 +66,10 @@ CDlgPrezziSheet::CDlgPrezziSheet(const UnitPrice& price, const PriceDetailReport
     m_list = new QTreeWidget;
     m_list->setColumnCount(2);
     m_list->setHeaderHidden(true);
-    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Both columns as wide as their texts (the Eurovent criteria are long): a narrow window
+    // scrolls the list instead of cutting them.
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setStretchLastSection(false);
     tabs->addTab(m_list, g_Language.GetText(kTextCaption));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -103,7 +106,6 @@ void CDlgPrezziSheet::Fill(const UnitPrice& price)
                                     QStringLiteral("%1 dB(A)").arg(price.soundLevels[i].back(), 0, 'f', 1)});
     for (int evaluation : {EuroventBlock::kFirst, EuroventBlock::kDesignClimate})
         AddEuroventBlock(EuroventBlock::Rows(price, evaluation));
-    m_list->resizeColumnToContents(1);
 }
 
 void CDlgPrezziSheet::AddEuroventBlock(const std::vector<EuroventBlock::Row>& rows)

@@ -273,7 +273,10 @@ QVariant SectionAccessoryGridModel::data(const QModelIndex& index, int role) con
     const bool changed = m_pSection && !m_pSection->IsDefaultAccessoryValue(row->accessoryId);
     switch (role) {
     case Qt::DisplayRole:
-        return row->IsCheckBox() ? QVariant() : QVariant(ValueText(*row));
+        // A check box is labelled with its accessory's text, beside the box.
+        if (row->IsCheckBox())
+            return row->choices.empty() ? QVariant() : QVariant(row->choices.front().text);
+        return ValueText(*row);
     case Qt::EditRole:
     case kValueIdRole:
         return row->valueId;

@@ -11,14 +11,17 @@
 #include "ui/UnitPictureWriter.h"
 
 #include <QContextMenuEvent>
+#include <QDataStream>
 #include <QDragEnterEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -70,6 +73,7 @@ void COvuView::OnUpdate(CDocView*, int hint, CHintObj*)
         ResetUnitView();
     if (hint == HINT_SECTION_ADDED || hint == HINT_REDRAW_UNIT || hint == HINT_RELOAD_VIEWS
         || hint == HINT_SECTION_REMOVED || hint == HINT_OFFER_REPLACED) {
+        FollowSelection();
         Relayout();
         viewport()->update();
     }
@@ -82,13 +86,36 @@ void COvuView::ResetUnitView()
     m_nHeight = m_nRowHeight;
     m_nLastDropTarget = m_nDropTarget = m_nDragSource = -1;
     m_bDragging = false;
-    m_nSelected = -1;
+    Select(-1);
+}
+
+void COvuView::Select(int index)
+{
+    const COffer* unit = Unit();
+    m_nSelected = index;
+    m_pSelected = unit ? unit->GetSectionAt(index) : nullptr;
+}
+
+// Sections the unit put in or took out before the selected one move it: the selection stays on
+// its section (compared by address only, it may be gone), as the section editor pane does.
+void COvuView::FollowSelection()
+{
+    const COffer* unit = Unit();
+    if (!unit || !m_pSelected)
+        return;
+    for (int i = 0; i < unit->GetSectionCount(); ++i) {
+        if (unit->GetSectionAt(i) == m_pSelected) {
+            m_nSelected = i;
+            return;
+        }
+    }
+    Select(-1);
 }
 
 void COvuView::SetSelectedSection(int index)
 {
     const COffer* unit = Unit();
-    m_nSelected = unit && unit->GetSectionAt(index) ? index : -1;
+    Select(unit && unit->GetSectionAt(index) ? index : -1);
     viewport()->update();
 }
 
@@ -100,7 +127,7 @@ void COvuView::Relayout()
     const COffer* unit = Unit();
     m_input = unit ? UnitDrawingSource::Describe(*unit, m_pictureFolder) : UnitDrawingInput{};
     if (m_nSelected >= static_cast<int>(m_input.sections.size()))
-        m_nSelected = -1;
+        Select(-1);
     const int r = m_input.posRipresa;
     const int junctionKind = r != -1 ? m_input.sections[static_cast<size_t>(r)].kind : 0;
     m_nLeft = r != -1 && m_input.LastUpperReturn() != -1 ? 120 : 60;
@@ -184,9 +211,17 @@ int COvuView::HitTest(const QPoint& point)
     return UnitDrawingLayout::HitTest(m_drawing, m_input, point);
 }
 
-void COvuView::paintEvent(QPaintEvent*)
+void COvuView::paintEvent(QPaintEvent* event)
 {
     Relayout();
+    // A dialog over the window (the start sheet) may change the unit without telling the view:
+    // the part it uncovers must not show the new drawing beside the old one, so a drawing that
+    // differs from the one painted last is painted whole.
+    const QByteArray drawn = DrawingKey();
+    const bool whole = event->region() == QRegion(viewport()->rect());
+    if (drawn != m_paintedDrawing && !whole)
+        QTimer::singleShot(0, this, [this] { viewport()->update(); });   // once this paint is done
+    m_paintedDrawing = drawn;
     if (m_input.sections.empty())
         return;
     QPainter painter(viewport());
@@ -194,6 +229,18 @@ void COvuView::paintEvent(QPaintEvent*)
     highlights.selected = m_nSelected;
     highlights.dropTarget = m_bDragging && m_nDropTarget != m_nDragSource ? m_nDropTarget : -1;
     m_painter->Paint(painter, m_input, m_drawing, highlights);
+}
+
+// What the painted drawing shows: each section's kind, state, picture and place.
+QByteArray COvuView::DrawingKey() const
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    for (const DrawingSection& s : m_input.sections)
+        out << s.kind << s.valid << s.marked << s.upper << s.pictureFile;
+    for (const DrawnSection& d : m_drawing.sections)
+        out << d.placement << d.picture << d.mark.has_value() << static_cast<int>(d.markKind);
+    return key;
 }
 
 // The drawing is laid out again at the new scroll position and painted whole.
@@ -257,12 +304,12 @@ void COvuView::EndDrag(int releasedOn)
     if (releasedOn == -1) {
         if (dragging)
             SendFrameMessage(WM_OVU_SHOW_VIEW, VIEW_INDEX_BLANK, 0);
-        m_nSelected = -1;
+        Select(-1);
         viewport()->update();
         SendFrameMessage(WM_OVU_REDRAW_UNIT);
         return;
     }
-    m_nSelected = releasedOn;
+    Select(releasedOn);
     if (dragging && releasedOn != m_nDragSource) {
         const CBaseSect* moved = Unit() ? Unit()->GetSectionAt(m_nDragSource) : nullptr;
         SendFrameMessage(WM_OVU_MOVE_SECTION, releasedOn, m_nDragSource);
@@ -272,12 +319,12 @@ void COvuView::EndDrag(int releasedOn)
         // The recalculation may have put sections in front of it: the moved section stays
         // selected wherever it stands now.
         if (moved)
-            m_nSelected = moved->GetPosition() - 1;
+            Select(moved->GetPosition() - 1);
     }
     if (CBaseSect* section = Unit() ? Unit()->GetSectionAt(m_nSelected) : nullptr)
         section->SetSelected(true);
     else
-        m_nSelected = -1;
+        Select(-1);
     SendFrameMessage(WM_OVU_SHOW_VIEW, m_nSelected, m_nSelected);
     Relayout();
     viewport()->update();
@@ -286,7 +333,7 @@ void COvuView::EndDrag(int releasedOn)
 void COvuView::contextMenuEvent(QContextMenuEvent* event)
 {
     const int hit = HitTest(event->pos());
-    m_nSelected = hit;
+    Select(hit);
     viewport()->update();
     const CBaseSect* section = hit != -1 && Unit() ? Unit()->GetSectionAt(hit) : nullptr;
     if (!section || !section->IsDeletable())
@@ -423,7 +470,7 @@ void COvuView::OnDeleteSection()
     // A section without a pressure drop leaves every fan's duty point as it was.
     const bool changesFans = static_cast<int>(unit->GetSectionAt(index)->GetPressureDrop()) > 0;
     SendFrameMessage(WM_OVU_REMOVE_SECTION, index, junction ? 1 : 0);
-    m_nSelected = -1;
+    Select(-1);
     m_pDoc->UpdateAllViews(this, HINT_SECTION_REMOVED);
     SendFrameMessage(WM_OVU_RECALC_ALL);
     {
@@ -485,9 +532,9 @@ int COvuView::RemoveCoupledInspection(int index)
     const CBaseSect* inspection = unit->GetSectionAt(neighbour);
     if (!inspection || inspection->GetKind() != kInspection || !inspection->IsDeletable())
         return index;
-    m_nSelected = neighbour;
+    Select(neighbour);
     OnDeleteSection();
-    m_nSelected = neighbour < index ? index - 1 : index;
+    Select(neighbour < index ? index - 1 : index);
     return m_nSelected;
 }
 
@@ -513,7 +560,7 @@ void COvuView::AfterDeckChange()
     SendFrameMessage(WM_OVU_RECALC_ALL);
     SendFrameMessage(WM_OVU_RECALC);
     SendFrameMessage(WM_OVU_REDRAW_UNIT);
-    m_nSelected = -1;
+    Select(-1);
     m_pDoc->UpdateAllViews(this, HINT_REDRAW_UNIT);
     Relayout();
     viewport()->update();

@@ -6,15 +6,18 @@
 // the context menu moves it between the decks; a section kind dropped from the palette is added
 // where it is dropped; hovering shows the section's label. The unit is changed through the
 // frame's section messages (WM_OVU_MOVE_SECTION, WM_OVU_REMOVE_SECTION, WM_OVU_ADD_SECTION),
-// so that the section views move with their sections. It is the frame's first command target.
+// so that the section views move with their sections; the selection stays on its section when
+// sections are put in or taken out before it. It is the frame's first command target.
 // Created by the application, shown as the frame's central widget. UI thread only.
 #include "ui/CDocView.h"
 #include "ui/ICommandTarget.h"
 #include "ui/UnitDrawingLayout.h"
 
 #include <QAbstractScrollArea>
+#include <QByteArray>
 #include <memory>
 
+class CBaseSect;
 class COffer;
 class IOvuDocument;
 class QMimeData;
@@ -82,7 +85,11 @@ protected:
 
 private:
     COffer* Unit() const;
+    // Selects section `index` (-1: none) and remembers which section that is.
+    void Select(int index);
+    void FollowSelection();
     void Relayout();
+    QByteArray DrawingKey() const;
     void UpdateScrollRanges(double right, double smallestLeft, double bottom);
     double FitScale(bool twoRows) const;
     void CentreHorizontally();
@@ -113,6 +120,8 @@ private:
     int m_nTop = 0;
     int m_nHeight = kDefaultRowHeight;
     int m_nSelected = -1;
+    const CBaseSect* m_pSelected = nullptr;   // the section at m_nSelected when it was selected
+    QByteArray m_paintedDrawing;               // DrawingKey of the drawing painted last
     int m_nDragSource = -1;
     int m_nDropTarget = -1;
     int m_nLastDropTarget = -1;

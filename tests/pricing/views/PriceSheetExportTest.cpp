@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,6 +176,31 @@ TEST_F(PriceSheetExportTest, AMissingTemplateIsNamedAndNothingIsWritten)
     ASSERT_EQ(m_sink.errors.size(), 1);
     EXPECT_TRUE(m_sink.errors.front().contains(QStringLiteral("DettaglioPrezziHead.json"))) << m_sink.errors.front().toStdString();
     EXPECT_FALSE(QDir(m_out.filePath(QStringLiteral("PDF"))).exists());
+}
+
+// The unit price tab cuts no text, even in a window made narrow: the Eurovent block's criteria
+// and notes, two levels deep, read whole (the list scrolls instead).
+TEST_F(PriceSheetExportTest, TheUnitPriceTabCutsNoText)
+{
+    m_price.euroventClass = 1;
+    m_price.euroventFigures[0][1] = 1.0;   // criterion 1
+    CDlgPrezziSheet sheet(m_price, m_offer, m_folders);
+    sheet.resize(360, 400);
+    sheet.show();
+    auto* list = sheet.findChild<QTreeWidget*>();
+    ASSERT_NE(list, nullptr);
+    list->expandAll();   // the user opens the Eurovent block to read it
+    bool criteria = false;
+    for (QTreeWidgetItemIterator it(list); *it; ++it) {
+        int depth = 0;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        criteria = criteria || (*it)->text(0) == g_Language.GetText(180240);
+        const int needed = list->indentation() * (depth + 1) + list->fontMetrics().horizontalAdvance((*it)->text(0));
+        EXPECT_GE(list->columnWidth(0), needed) << (*it)->text(0).toStdString();
+        EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance((*it)->text(1))) << (*it)->text(1).toStdString();
+    }
+    EXPECT_TRUE(criteria) << "the Eurovent block with its criteria is listed";
 }
 
 } // namespace

@@ -58,9 +58,14 @@ TEST_F(SectionAccessoryGridModelTest, CheckBoxRowsTakeTheirOnAndOffValues)
     EXPECT_EQ(Row(905).offValue, 9051);
     const QModelIndex cell = m_model.index(row, 0);
     EXPECT_EQ(m_model.data(cell, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    // The box is labelled with its text, whether ticked or not.
+    ASSERT_FALSE(Row(905).choices.empty());
+    EXPECT_FALSE(Row(905).choices.front().text.isEmpty());
+    EXPECT_EQ(m_model.data(cell, Qt::DisplayRole).toString(), Row(905).choices.front().text);
     EXPECT_TRUE(m_model.setData(cell, Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(m_section->GetAccessoryValue(905), 9052);
     EXPECT_EQ(m_model.data(cell, Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(m_model.data(cell, Qt::DisplayRole).toString(), Row(905).choices.front().text);
 }
 
 TEST_F(SectionAccessoryGridModelTest, ChoosingStoresTheValueWithItsPriceData)

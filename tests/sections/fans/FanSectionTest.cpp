@@ -12,11 +12,12 @@
 #include "offer/FanRecheckPause.h"
 #include "offer/UnitRecalculation.h"
 #include "offer/storage/COfferStore.h"
+#include "pricing/FanChartSheet.h"
 #include "sections/fans/BeltDrive.h"
 #include "sections/fans/CVentMandata.h"
 #include "platform/report/ReportCellImage.h"
+#include "platform/report/ReportDocument.h"
 #include "sections/fans/FanChartBuilder.h"
-#include "sections/fans/FanChartReport.h"
 #include "sections/fans/FanMakerCalls.h"
 #include "sections/fans/FanMotor.h"
 #include "sections/fans/FanPriceCodes.h"
@@ -396,9 +397,18 @@ TEST_F(FanSectionTest, TheDataSheetDrawsTheOutletSpectrumThroughItsBands)
     CVentMandata& fan = AddFan(FanMaker::EbmPapst, FanDutyPoint::kPlugFan);
     SelectFirst(fan);
     ASSERT_TRUE(fan.IsValid());
-    const ReportDocument sheet = FanChartReport::Build(fan, FanChart{});
-    const ReportCell& cell = *sheet.grid.CellAt(sheet.grid.RowCount() - 1, 0);
-    ASSERT_EQ(cell.kind, ReportCell::Kind::Chart);
+    ReportDocument sheet;
+    QString error;
+    ASSERT_TRUE(FanChartSheet(m_unit, fan).Build(QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"), sheet, error))
+        << error.toStdString();
+    // The spectrum is the sheet's last chart, below the fan curves.
+    const ReportCell* spectrum = nullptr;
+    for (int r = 0; r < sheet.grid.RowCount(); ++r)
+        for (int c = 0; c < sheet.grid.ColumnCount(); ++c)
+            if (const ReportCell* at = sheet.grid.CellAt(r, c); at->kind == ReportCell::Kind::Chart)
+                spectrum = at;
+    ASSERT_NE(spectrum, nullptr);
+    const ReportCell& cell = *spectrum;
     const QSize size(560, 200);
     const QImage image = ReportCellImage::Render(cell, size);
     ASSERT_FALSE(image.isNull());

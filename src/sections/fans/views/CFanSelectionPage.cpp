@@ -6,24 +6,21 @@
 #include "offer/OvuHints.h"
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
-#include "platform/report/ReportPdfWriter.h"
-#include "platform/report/views/ReportPreview.h"
-#include "pricing/ReportFileName.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanChartBuilder.h"
 #include "sections/fans/FanCandidateOrder.h"
-#include "sections/fans/FanChartReport.h"
+#include "sections/fans/FanChartTextIds.h"
 #include "sections/fans/FanGridTextIds.h"
 #include "sections/fans/FanRowCodes.h"
 #include "sections/fans/FanRowColour.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
+#include "sections/fans/views/CDlgVentGraph.h"
 #include "sections/fans/views/CFanCurveChart.h"
 #include "ui/IFrameMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -98,14 +95,11 @@ CFanSelectionPage::CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidg
     m_pChoose->setObjectName(QStringLiteral("choose"));
     m_pStatus = new QLabel;
     m_pStatus->setObjectName(QStringLiteral("status"));
-    m_pPdf = new QPushButton(Text(kTextChartPdf));
-    m_pPdf->setObjectName(QStringLiteral("chartPdf"));
-    m_pPreview = new QPushButton(Text(kTextChartPreview));
-    m_pPreview->setObjectName(QStringLiteral("chartPreview"));
+    m_pChartButton = new QPushButton(Text(FanChartTextIds::kTextOpenChart));
+    m_pChartButton->setObjectName(QStringLiteral("fanChart"));
     buttons->addWidget(m_pSearch);
     buttons->addWidget(m_pChoose);
-    buttons->addWidget(m_pPdf);
-    buttons->addWidget(m_pPreview);
+    buttons->addWidget(m_pChartButton);
     buttons->addWidget(m_pStatus, 1);
     layout->addLayout(buttons);
     m_pResults = new QTableWidget(0, kColumnCount);
@@ -138,10 +132,7 @@ CFanSelectionPage::CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidg
     connect(m_pSearch, &QPushButton::clicked, this, &CFanSelectionPage::Search);
     connect(m_pChoose, &QPushButton::clicked, this, [this] { Choose(m_pResults->currentRow()); });
     connect(m_pResults, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Choose(row); });
-    connect(m_pPdf, &QPushButton::clicked, this, [this] {
-        WriteChartPdf(m_pDoc ? m_pDoc->OutputFolders().pdf : QString());
-    });
-    connect(m_pPreview, &QPushButton::clicked, this, &CFanSelectionPage::PreviewChart);
+    connect(m_pChartButton, &QPushButton::clicked, this, &CFanSelectionPage::OpenChart);
     Reload();
 }
 
@@ -367,8 +358,7 @@ void CFanSelectionPage::ShowChosen()
     m_pChosen->setText(lines.join(QLatin1Char('\n')));
     ShowSupply();
     ShowMotor();
-    m_pPdf->setEnabled(chosen.has_value());
-    m_pPreview->setEnabled(chosen.has_value());
+    m_pChartButton->setEnabled(m_fan.IsValid());
     const CMakerEngines& engines = CMakerEngines::App();
     m_pChart->SetChart(chosen ? FanChartBuilder::Build(FanChartBuilder::FindModel(engines, *chosen), *chosen,
                                                        m_fan.GetDutyPoint().Density())
@@ -441,26 +431,11 @@ void CFanSelectionPage::Changed(int hint)
     m_pDoc->UpdateAllViews(nullptr, hint);
 }
 
-QString CFanSelectionPage::WriteChartPdf(const QString& folder)
+void CFanSelectionPage::OpenChart()
 {
-    if (!m_fan.GetChosenFan())
-        return {};
-    const COffer* unit = m_pDoc ? m_pDoc->GetOffer() : nullptr;
-    const QString name = QStringLiteral("%1-%2VENT1.PDF").arg(unit ? unit->m_row.IDOfferRighe : 0).arg(m_fan.GetPosition());
-    const QString path = ReportFileName::Inside(folder, name);
-    QString error = path.isEmpty() ? name : QString();
-    if (error.isEmpty() && !QDir().mkpath(folder))
-        error = QDir::toNativeSeparators(folder);
-    if (error.isEmpty() && ReportPdfWriter::Write(FanChartReport::Build(m_fan, m_pChart->Chart()), path, error)) {
-        ShowInfo(Text(kTextChartWritten).arg(QDir::toNativeSeparators(path)));
-        return path;
-    }
-    ShowError(Text(kTextChartNotWritten).arg(error));
-    return {};
-}
-
-void CFanSelectionPage::PreviewChart()
-{
-    if (m_fan.GetChosenFan())
-        ReportPreview::Exec(FanChartReport::Build(m_fan, m_pChart->Chart()), this);
+    // Only a valid section has a chart that stands for the unit as it is.
+    if (!m_fan.IsValid())
+        return;
+    CDlgVentGraph dialog(m_pDoc, m_fan, m_pChart->Chart(), this);
+    dialog.exec();
 }

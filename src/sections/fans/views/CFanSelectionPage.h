@@ -4,8 +4,9 @@
 // margin the user sets), the maker, the fan-wall and stand-by options, the inverter, isolator and
 // base-frame options and the split of the unit at the fan; Search lists the maker's candidates in
 // the results grid with their values and list prices, Choose copies the picked one into the
-// section, and the chart shows the chosen fan's curves. The settings go into the section as they
-// are edited; a selection runs only when the user asks. Widgets carry object names for tests.
+// section, the chart shows the chosen fan's curves and the fan chart button opens its dialog
+// (CDlgVentGraph). The settings go into the section as they are edited; a selection runs only
+// when the user asks. Widgets carry object names for tests.
 // Owned by its view; UI thread only.
 #include "sections/fans/FanSectionSettings.h"
 #include "sections/fans/FanSelection.h"
@@ -35,9 +36,8 @@ public:
     void Search();
     // Chooses the candidate in grid row `row`; false when there is none or it cannot be fitted.
     bool Choose(int row);
-    // Writes the chosen fan's chart as PDF into `folder` ("<unit row>-<position>VENT1.PDF"); the
-    // file written, or empty (and the user told why) when there is no fan or it cannot be written.
-    QString WriteChartPdf(const QString& folder);
+    // Opens the fan chart dialog of a valid section (modal); nothing for a section that is not.
+    void OpenChart();
     const std::vector<FanSelectionRow>& Candidates() const { return m_rows; }
     QTableWidget* Results() const { return m_pResults; }
     CFanCurveChart* ChartView() const { return m_pChart; }
@@ -60,7 +60,6 @@ private:
     void ShowSupply();
     void FillResults();
     void Changed(int hint);
-    void PreviewChart();
 
     IOvuDocument* m_pDoc;
     CVentMandata& m_fan;
@@ -86,8 +85,7 @@ private:
     QCheckBox* m_pSplit = nullptr;
     QPushButton* m_pSearch = nullptr;
     QPushButton* m_pChoose = nullptr;
-    QPushButton* m_pPdf = nullptr;
-    QPushButton* m_pPreview = nullptr;
+    QPushButton* m_pChartButton = nullptr;
     QTableWidget* m_pResults = nullptr;
     QLabel* m_pStatus = nullptr;
     QLabel* m_pChosen = nullptr;

@@ -29,7 +29,10 @@ CFiltriView::CFiltriView(QWidget* parent) : CBaseView(parent)
     m_pRows = new QTableWidget(0, 4, details);
     m_pRows->setObjectName(QStringLiteral("cellRows"));
     m_pRows->setHorizontalHeaderLabels(g_Language.GetText(kRowsHeaderTextId).split(QLatin1Char(';')));
-    m_pRows->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its widest text and no text wrapped into a row too low for it: a
+    // narrow pane scrolls the table instead of cutting its texts.
+    m_pRows->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pRows->setWordWrap(false);
     m_pRows->verticalHeader()->hide();
     m_pRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pArea = new QLabel(details);

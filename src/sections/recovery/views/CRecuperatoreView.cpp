@@ -20,6 +20,7 @@ namespace {
 constexpr int kTextPlateTab = 10410;
 constexpr int kTextWheelTab = 10415;
 constexpr int kTextDampersTab = 15050;
+constexpr int kTextAccessoriesTab = 195126;
 
 } // namespace
 
@@ -31,7 +32,8 @@ CRecuperatoreView::CRecuperatoreView(IOvuDocument* doc, CRecuperatoreSect& secti
     const QString selection =
         g_Language.GetText(section.GetKind() == kPlateRecovery ? kTextPlateTab : kTextWheelTab);
     AddTabView(m_pSelection, selection, g_Language.GetText(RecoveryTextIds::kTextSelectionTab));
-    AddTabView(m_pGrid, section.GetName(), section.GetName());
+    // The accessories have a tab title of their own: the selection tab already names the kind.
+    AddTabView(m_pGrid, g_Language.GetText(kTextAccessoriesTab), section.GetName());
     const QString dampers = g_Language.GetText(kTextDampersTab);
     AddTabView(m_pDampers, dampers, dampers);
     connect(m_pDampers, &CRecupSerrandeTab::PlateReselectionRequested, m_pSelection,

@@ -1,8 +1,9 @@
 // The fan section's view on the offscreen platform, driven as a person would: it is the view the
 // frame's factory makes for a fan; the duty point shows the part's flow; the user types the useful
 // static pressure, picks the maker, clicks Search, picks a row of the results grid and clicks
-// Choose, and the section holds that fan with its chart drawn, which it writes as PDF. Written to
-// OVU_SCREENSHOT_DIR as fan-selection.png when it is set.
+// Choose, and the section holds that fan with its chart drawn; the fan chart dialog writes its
+// data sheet as PDF and shows its preview. Written to OVU_SCREENSHOT_DIR as fan-selection.png,
+// fan-chart-dialog.png and the printed sheet fan-chart-printed.png when it is set.
 #include "app/COvuDoc.h"
 #include "app/views/SectionViewFactory.h"
 #include "data/CLanguage.h"
@@ -13,6 +14,9 @@
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
 #include "sections/fans/ZiehlAbeggSearch.h"
+#include "platform/Profile.h"
+#include "platform/report/ReportDocument.h"
+#include "sections/fans/views/CDlgVentGraph.h"
 #include "sections/fans/views/CFanCurveChart.h"
 #include "sections/fans/views/CFanSelectionPage.h"
 #include "sections/fans/views/CVentilatoreView.h"
@@ -21,15 +25,18 @@
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,16 +112,51 @@ TEST_F(CFanSelectionPageTest, SearchPickAndChooseCopiesTheFanIntoTheSection)
     EXPECT_GT(chosen.supply.nominalVoltage, 0.0);
     EXPECT_TRUE(page.findChild<QLabel*>("nozzle")->text().startsWith(QStringLiteral("K-factor: ")));
 
-    // The chart as PDF, read back with an independent reader (pdftotext of poppler-utils).
-    QTemporaryDir pdfFolder;
-    const QString pdf = page.WriteChartPdf(pdfFolder.path() + QStringLiteral("/PDF/"));
-    ASSERT_FALSE(pdf.isEmpty()) << m_sink.errors.join("; ").toStdString();
+    // The fan chart dialog, opened by its button: English as the print language, Export to PDF
+    // (the dialog stays open), then Print preview, which closes the dialog before it shows.
+    COffer& unit = *m_doc->GetOffer();
+    unit.m_header.ANNO = 2026;
+    unit.m_header.PROGRS = QStringLiteral("0042");
+    auto* chartButton = page.findChild<QPushButton*>("fanChart");
+    ASSERT_TRUE(chartButton->isEnabled());
+    QString previewTitle;
+    bool openAfterPdf = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CDlgVentGraph*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "the fan chart dialog did not open";
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        EXPECT_FALSE(dialog->findChild<CFanCurveChart*>("chart")->Chart().curves.empty());
+        auto* language = dialog->findChild<QComboBox*>("printLanguage");
+        language->setCurrentIndex(language->findText(QStringLiteral("English")));
+        if (const QString folder = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !folder.isEmpty())
+            EXPECT_TRUE(dialog->grab().save(QDir(folder).filePath(QStringLiteral("fan-chart-dialog.png"))));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("exportPdf"), Qt::LeftButton);
+        openAfterPdf = dialog->isVisible();
+        dialog->SetPreview([&previewTitle](const ReportDocument& doc, QWidget*) { previewTitle = doc.title; });
+        QTest::mouseClick(dialog->findChild<QPushButton*>("printPreview"), Qt::LeftButton);
+    });
+    QTest::mouseClick(chartButton, Qt::LeftButton);
+    EXPECT_TRUE(openAfterPdf);
+    EXPECT_TRUE(previewTitle.startsWith(g_PrintLanguage.GetText(13250))) << previewTitle.toStdString();
+    EXPECT_EQ(g_PrintLanguage.LanguageName(), QStringLiteral("English")) << "the print language stays as chosen";
+
+    // The PDF in the PDF folder, named by user, offer year and number; read back with an
+    // independent reader (pdftotext of poppler-utils).
+    const QString user = Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"), QString());
+    const QString pdf = QDir(m_doc->OutputFolders().pdf).filePath(user + QStringLiteral("2026-0042VENT1.PDF"));
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString() << " " << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.Said(QDir::toNativeSeparators(pdf)));
     QProcess reader;
     reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(reader.waitForFinished(30000));
     const QString text = QString::fromUtf8(reader.readAllStandardOutput());
     EXPECT_TRUE(text.contains(m_fan->GetChosenFan()->Title())) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("P Stat. [Pa]"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Fan chart"))) << text.toStdString();
 
     if (const QString folder = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !folder.isEmpty()) {
         EXPECT_TRUE(page.grab().save(QDir(folder).filePath(QStringLiteral("fan-selection.png"))));

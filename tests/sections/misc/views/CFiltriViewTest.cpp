@@ -10,6 +10,7 @@
 #include "support/DemoUnitSize.h"
 
 #include <QLabel>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,28 @@ TEST_F(CFiltriViewTest, ShowsTheArrangedRowsAndTheirArea)
         view.resize(460, 560);
         const QString file = dir + QStringLiteral("/filter-view.png");
         EXPECT_TRUE(view.grab().toImage().save(file, "PNG")) << file.toStdString();
+    }
+}
+
+// No text of the rows table is cut, in a pane narrower than the table: each column is as wide
+// as its widest text (header included), and no text wraps into a row too low for it.
+TEST_F(CFiltriViewTest, TheRowsTableCutsNoText)
+{
+    auto* filter = dynamic_cast<CFiltri*>(m_unit.AddSection(kCellFilter, -1));
+    ASSERT_NE(filter, nullptr);
+    CFiltriView view;
+    view.SetFilter(filter);
+    view.resize(300, 500);
+    view.show();
+    QTableWidget* rows = view.RowsTable();
+    ASSERT_EQ(rows->rowCount(), 2);
+    EXPECT_FALSE(rows->wordWrap());
+    for (int c = 0; c < rows->columnCount(); ++c) {
+        const int header = rows->horizontalHeader()->fontMetrics().horizontalAdvance(rows->horizontalHeaderItem(c)->text());
+        EXPECT_GE(rows->columnWidth(c), header) << "header " << c;
+        for (int r = 0; r < rows->rowCount(); ++r)
+            EXPECT_GE(rows->columnWidth(c), rows->fontMetrics().horizontalAdvance(rows->item(r, c)->text()))
+                << rows->item(r, c)->text().toStdString();
     }
 }
 

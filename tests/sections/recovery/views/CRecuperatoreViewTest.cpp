@@ -218,6 +218,9 @@ TEST_F(CRecuperatoreViewTest, RotaryDampersTabEditsOnlyTheRecirculationDamperAnd
     ASSERT_EQ(view.count(), 3);
     EXPECT_EQ(view.tabText(0), g_Language.GetText(10415));
     EXPECT_EQ(view.tabText(2), g_Language.GetText(15050));
+    // Three tabs, three titles: the accessories tab does not repeat the kind's name.
+    EXPECT_NE(view.tabText(1), view.tabText(0));
+    EXPECT_EQ(view.tabText(1), g_Language.GetText(195126));
     CRecupSerrandeTab& dampers = *view.Dampers();
     view.setCurrentIndex(2);
     EXPECT_FALSE(dampers.Grid(CRecuperatoreSect::kOutdoorDamper)->isVisible());
@@ -247,6 +250,7 @@ TEST_F(CRecuperatoreViewTest, PlateDampersTabSelectsAgainWhenTheRecirculationDam
     CRecuperatoreView view(nullptr, *plate, grid);
     view.show();
     EXPECT_EQ(view.tabText(0), g_Language.GetText(10410));
+    EXPECT_NE(view.tabText(1), view.tabText(0));
     CRecupSerrandeTab& dampers = *view.Dampers();
     EXPECT_EQ(exhaust.GetAccessoryValue(RecoveryDamperCodes::kJointAccessory), RecoveryDamperCodes::kJointFitted);
     for (int i = 0; i < CRecuperatoreSect::kDamperCount; ++i)
