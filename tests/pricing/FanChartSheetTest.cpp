@@ -66,7 +66,8 @@ TEST_F(FanChartSheetTest, CodesFromAThousandAreTheFansOwnAndLowerOnesTheUnits)
     const OfferReportValues unit(m_unit, OfferReportValues::Options{});
     EXPECT_EQ(sheet.Value(1005, QString()), fan.Value(5, QString()));
     EXPECT_FALSE(sheet.Value(1005, QString()).isEmpty());
-    EXPECT_EQ(sheet.Value(1001, QString()), m_fan->GetChosenFan()->Title());
+    EXPECT_EQ(sheet.Value(1009, QString()), fan.Value(9, QString()));
+    EXPECT_TRUE(sheet.Value(1009, QString()).contains(m_fan->GetChosenFan()->designation.trimmed()));
     EXPECT_EQ(sheet.Value(OfferReportValues::kValueUnitReference, QString()), QStringLiteral("AHU-7 demo"));
     EXPECT_EQ(sheet.Value(999, QString()), unit.Value(999, QString()));
 }

@@ -307,7 +307,8 @@ TEST_F(ViewFixture, AnUncoveredPartOfAChangedDrawingHasTheDrawingPaintedWhole)
     CBaseSect& filter = *Unit().GetSectionAt(1);
     filter.SetMark(!filter.GetMark());   // its mark changes, not the layout
     m_view->viewport()->repaint(corner);
-    QTest::qWait(50);
+    // The whole repaint is queued: on a loaded machine it may take longer than a few milliseconds.
+    QTest::qWaitFor([&log] { return log.rects.size() >= 2; }, 5000);
     ASSERT_EQ(log.rects.size(), 2u);
     EXPECT_EQ(log.rects.front(), corner);
     EXPECT_EQ(log.rects.back(), m_view->viewport()->rect());
