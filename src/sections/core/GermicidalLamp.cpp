@@ -1,5 +1,7 @@
 #include "sections/core/GermicidalLamp.h"
 
+#include "platform/TextUtil.h"
+
 #include "platform/CDBCmdBase.h"
 
 std::optional<GermicidalLamp> GermicidalLamp::Find(CDBCmdBase& catalogue, int machineId, int type, QString& error, bool basin)
@@ -34,4 +36,13 @@ double GermicidalLamp::PriceClass(const QString& code)
     constexpr double kEl25 = 25.0;
     constexpr double kOther = 48.0;
     return code == QLatin1String("EL25") ? kEl25 : kOther;
+}
+
+QString GermicidalLamp::Describe(QString text) const
+{
+    ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(count));
+    ReplaceFirst(text, QStringLiteral("(V2)"), code);
+    ReplaceFirst(text, QStringLiteral("(V3)"), QString::number(size1, 'f', 0));
+    ReplaceFirst(text, QStringLiteral("(V4)"), QString::number(size2, 'f', 0));
+    return text;
 }

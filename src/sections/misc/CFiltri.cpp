@@ -176,6 +176,12 @@ bool CFiltri::LampsFitted() const
     return lamps.accessory >= 0 && GetAccessoryValue(lamps.accessory) == lamps.fitted;
 }
 
+bool CFiltri::LampPanelFitted() const
+{
+    const FilterOptionTable::Lamps panel = FilterOptionTable::LampPanelOf(m_nKind);
+    return panel.accessory >= 0 && GetAccessoryValue(panel.accessory) == panel.fitted;
+}
+
 double CFiltri::LampLength() const
 {
     if (!LampsFitted() || !m_pUnitGeometry)
@@ -678,6 +684,8 @@ QString CFiltri::GetDescriptionValues(int marker, const QString& templ) const
         ReplaceFirst(text, QStringLiteral("(V3)"), whole(MediumDirtDrop(clean, final)));
         return text;
     };
+    if (const std::optional<QString> lamps = LampDescription(code))
+        return *lamps;
     switch (code) {
     case kDropsCode:
         return stage(kDropsTextId, d.clean, d.final);
@@ -749,6 +757,32 @@ std::optional<double> CFiltri::GetFormulaVariable(const QString& name) const
     return CBaseSect::GetFormulaVariable(name);
 }
 
+std::optional<QString> CFiltri::LampDescription(int code) const
+{
+    constexpr int kLampsCode = 19;          // the lamps: count, code, length and power
+    constexpr int kMasterCode = 20;
+    constexpr int kBallastCode = 21;
+    constexpr int kPanelCode = 22;
+    constexpr int kLampsTextId = 168020;
+    constexpr int kMasterTextId = 168030;
+    constexpr int kBallastTextId = 168250;
+    constexpr int kPanelTextId = 168260;
+    const QString blank = QStringLiteral(" ");
+    const bool master = LampPanelFitted();
+    switch (code) {
+    case kLampsCode:
+        return LampsFitted() && m_lamp ? m_lamp->Describe(g_PrintLanguage.GetText(kLampsTextId)) : blank;
+    case kMasterCode:
+        return master ? g_PrintLanguage.GetText(kMasterTextId) : blank;
+    case kBallastCode:
+        return LampsFitted() ? g_PrintLanguage.GetText(kBallastTextId) : blank;
+    case kPanelCode:
+        return master ? g_PrintLanguage.GetText(kPanelTextId) : blank;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<double> CFiltri::LampVariable(const QString& n) const
 {
     if (n == QLatin1String("PRZGERMIC") || n == QLatin1String("PRZMASTER"))
@@ -757,10 +791,8 @@ std::optional<double> CFiltri::LampVariable(const QString& n) const
         return m_lamp ? m_lamp->count : -1.0;
     if (n == QLatin1String("SEZGERMIC"))
         return LampsFitted() ? 1.0 : 0.0;
-    if (n == QLatin1String("MASTER")) {
-        const FilterOptionTable::Lamps panel = FilterOptionTable::LampPanelOf(m_nKind);
-        return panel.accessory >= 0 && GetAccessoryValue(panel.accessory) == panel.fitted ? 1.0 : 0.0;
-    }
+    if (n == QLatin1String("MASTER"))
+        return LampPanelFitted() ? 1.0 : 0.0;
     return std::nullopt;
 }
 

@@ -59,8 +59,8 @@ public:
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     // The value of the description code after the "/v" marker at `marker` in `templ`: the name
     // (3, 5001), the drops of the main stage (8 as text 80400, 8000 clean, 8001 medium, 8002
-    // final) and of the prefilter stage (9, text 80410), in the print language; empty for the
-    // other codes. Rendering changes nothing in the section or its unit.
+    // final), of the prefilter stage (9, text 80410) and of the UV lamps (19 to 22), in the print
+    // language; empty for the other codes. Rendering changes nothing in the section or its unit.
     QString GetDescriptionValues(int marker, const QString& templ) const override;
     // One item per cell row and frame of rows 0 to 5, then the internal carpentry (item 12)
     // and, in an outdoor unit (TIPOESEC 1), the drip tray by its area (item 13, code
@@ -213,6 +213,11 @@ private:
     bool ReadFilterIds(int machineId);
     // The UV lamps of a kind that carries them, for machine sizes up to 12 (SEZIONI_GERMICIDE).
     void ReadLamps(int machineId);
+    // The lamps' control panel is chosen (the kind's panel accessory at its "fitted" value).
+    bool LampPanelFitted() const;
+    // Description codes 19 to 22 (the lamps, their master stick, ballast and control panel); a
+    // blank when the option is not chosen; none for the other codes.
+    std::optional<QString> LampDescription(int code) const;
     // The formula variables of the UV lamps and of the neighbours on the deck; none for others.
     std::optional<double> LampVariable(const QString& upperName) const;
     std::optional<double> NeighbourVariable(const QString& upperName) const;

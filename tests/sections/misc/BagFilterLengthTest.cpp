@@ -2,6 +2,7 @@
 // bags) and the panel filter take from their place in the unit and from their UV lamps, on the
 // demo archive (size 10, series 1: corner 30 mm, panel clearance 15 mm; catalogue lengths 700
 // and 800 mm; lamp set of size 10: three EL40 lamps of 0.9 kg).
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CFiltri.h"
@@ -102,6 +103,24 @@ TEST_F(FilterPlaceTest, UvLampsWeighAndAnswerTheirFormulaVariables)
     EXPECT_EQ(filter->GetFormulaVariable(QStringLiteral("SEZGERMIC")), 1.0);
     EXPECT_EQ(filter->GetFormulaVariable(QStringLiteral("MASTER")), 1.0);
     EXPECT_NEAR(filter->GetWeight() - without, 2.7, 1e-9);
+}
+
+// The data sheet's lamp rows (codes 19 to 22) name the size's lamps when they are fitted and print
+// nothing (a blank) without them.
+TEST_F(FilterPlaceTest, TheDataSheetNamesTheUvLampsOnlyWhenFitted)
+{
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    CFiltri* filter = Build({kCellFilter}, kBagFilter);
+    ASSERT_NE(filter, nullptr);
+    const auto code = [filter](int c) { return filter->GetDescriptionValues(0, QStringLiteral("/v%1").arg(c)); };
+    for (int c : {19, 20, 21, 22})
+        EXPECT_EQ(code(c), QStringLiteral(" ")) << c;
+    ASSERT_EQ(filter->SetAccessoryValue(kBagLamps, kBagLampsFitted), 0);
+    ASSERT_EQ(filter->SetAccessoryValue(kBagLampPanel, kBagLampPanelFitted), 0);
+    EXPECT_EQ(code(19), QStringLiteral("3 germicidal lamps EL40 680 mm 40 W in the section"));
+    EXPECT_EQ(code(20), g_PrintLanguage.GetText(168030));
+    EXPECT_EQ(code(21), g_PrintLanguage.GetText(168250));
+    EXPECT_EQ(code(22), g_PrintLanguage.GetText(168260));
 }
 
 struct NeighbourCase
