@@ -11,7 +11,10 @@
 #include "pricing/ReportFileName.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanChartBuilder.h"
+#include "sections/fans/FanCandidateOrder.h"
 #include "sections/fans/FanChartReport.h"
+#include "sections/fans/FanGridTextIds.h"
+#include "sections/fans/FanRowCodes.h"
 #include "sections/fans/FanRowColour.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
@@ -39,8 +42,10 @@ namespace {
 using namespace FanTextIds;
 
 constexpr int kMaxWallFans = 16;
-constexpr int kHeaderIds[] = {kTextColumnFan, kTextColumnDiameter, kTextColumnSpeed, kTextColumnShaft, kTextColumnInput,
-                              kTextColumnEfficiency, kTextColumnSound, kTextColumnErp, kTextColumnPrice};
+constexpr int kHeaderIds[] = {kTextColumnFan,        kTextColumnDiameter, kTextColumnSpeed,
+                              kTextColumnShaft,      kTextColumnInput,    kTextColumnEfficiency,
+                              kTextColumnSound,      kTextColumnErp,      FanGridTextIds::kTextColumnMotor,
+                              kTextColumnPrice};
 
 QString Text(int id)
 {
@@ -61,14 +66,14 @@ QString Number(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-QStringList RowTexts(const FanSelectionRow& r)
+QStringList RowTexts(const FanSelectionRow& r, bool plugFans)
 {
     const QString name = r.fan.article.isEmpty() || r.fan.article == r.fan.designation
         ? r.fan.Title() : r.fan.designation + QStringLiteral(" / ") + r.fan.article;
     return {name, QString::number(r.fan.diameter), Number(r.fan.speed, 0), Number(r.fan.shaftPower, 2),
-            Number(r.powers.totalInputPower, 2), Number(r.fan.staticEfficiency, 1), Number(r.fan.lwaOutlet, 1),
-            r.powers.erpTier > 0 ? QString::number(r.powers.erpTier) : QStringLiteral("-"),
-            r.price ? FormatCurrency(*r.price) : QStringLiteral("-")};
+            Number(r.powers.totalInputPower, 2), Number(FanCandidateOrder::ListedEfficiency(r.fan, plugFans), 2),
+            Number(r.fan.lwaOutlet, 1), r.powers.erpTier > 0 ? QString::number(r.powers.erpTier) : QStringLiteral("-"),
+            FanRowCodes::MotorText(r.fan), r.price ? FormatCurrency(*r.price) : QStringLiteral("-")};
 }
 
 } // namespace
@@ -112,9 +117,17 @@ CFanSelectionPage::CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidg
     m_pChosen = new QLabel;
     m_pChosen->setObjectName(QStringLiteral("chosen"));
     m_pChosen->setWordWrap(true);
+    m_pSupply = new QLabel;
+    m_pSupply->setObjectName(QStringLiteral("supply"));
+    m_pNozzle = new QLabel;
+    m_pNozzle->setObjectName(QStringLiteral("nozzle"));
     m_pChart = new CFanCurveChart;
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_pChosen, 1);
+    auto* chosenColumn = new QVBoxLayout;
+    chosenColumn->addWidget(m_pChosen, 1);
+    chosenColumn->addWidget(m_pSupply);
+    chosenColumn->addWidget(m_pNozzle);
+    bottom->addLayout(chosenColumn, 1);
     bottom->addWidget(m_pChart, 2);
     layout->addLayout(bottom, 2);
     connect(m_pSearch, &QPushButton::clicked, this, &CFanSelectionPage::Search);
@@ -268,12 +281,26 @@ void CFanSelectionPage::ShowChosen()
         lines << QStringLiteral("Lw 63-8000 Hz: ") + octaves.join(QStringLiteral(" "));
     }
     m_pChosen->setText(lines.join(QLatin1Char('\n')));
+    ShowSupply();
     m_pPdf->setEnabled(chosen.has_value());
     m_pPreview->setEnabled(chosen.has_value());
     const CMakerEngines& engines = CMakerEngines::App();
     m_pChart->SetChart(chosen ? FanChartBuilder::Build(FanChartBuilder::FindModel(engines, *chosen), *chosen,
                                                        m_fan.GetDutyPoint().Density())
                               : FanChart{});
+}
+
+void CFanSelectionPage::ShowSupply()
+{
+    const auto& chosen = m_fan.GetChosenFan();
+    const FanSupply supply = chosen ? chosen->supply : FanSupply{};
+    m_pSupply->setText(supply.nominalVoltage > 0.0
+                           ? QStringLiteral("%1 ~ %2 Volt").arg(Number(supply.phases, 0), Number(supply.nominalVoltage, 0))
+                           : QString());
+    const bool nozzle = chosen && chosen->kFactor > 0.0;
+    m_pNozzle->setText(nozzle ? QStringLiteral("K-factor: %1  Psf nozzle: %2 (Pa)")
+                                    .arg(Number(chosen->kFactor, 0), Number(chosen->nozzlePressure, 0))
+                              : QString());
 }
 
 void CFanSelectionPage::Search()
@@ -292,8 +319,9 @@ void CFanSelectionPage::Search()
 void CFanSelectionPage::FillResults()
 {
     m_pResults->setRowCount(static_cast<int>(m_rows.size()));
+    const bool plugFans = m_fan.GetDutyPoint().IsPlugFan();
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
-        const QStringList texts = RowTexts(m_rows[static_cast<size_t>(r)]);
+        const QStringList texts = RowTexts(m_rows[static_cast<size_t>(r)], plugFans);
         for (int c = 0; c < kColumnCount; ++c)
             m_pResults->setItem(r, c, new QTableWidgetItem(texts[c]));
         if (const std::optional<QColor> colour = FanRowColour::Of(m_rows[static_cast<size_t>(r)]))
