@@ -34,26 +34,16 @@
 
 namespace {
 
-SectionAccessoryGridModel::UnitContext ContextOf(const COvuDoc& doc)
-{
-    SectionAccessoryGridModel::UnitContext context;
-    if (const COffer* unit = doc.GetOffer()) {
-        context.sizeNumber = unit->m_row.NumeroMacchina;
-        context.executionType = unit->m_row.Costruzione;
-    }
-    return context;
-}
-
 SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
 {
     const int kind = section.GetKind();
     if (kind == kMixingBox1 || kind == kMixingBox2 || kind == kMixingBox3) {
-        auto* view = new CCameraMiscelaView(&doc, section, ContextOf(doc));
+        auto* view = new CCameraMiscelaView(&doc, section, SectionViewFactory::UnitContextOf(doc));
         return {view, view};
     }
     if (auto* filter = dynamic_cast<CFiltri*>(&section)) {
         auto* view = new CFiltriView;
-        view->Grid()->Model().SetUnitContext(ContextOf(doc));
+        view->Grid()->Model().SetUnitContext(SectionViewFactory::UnitContextOf(doc));
         view->SetFilter(filter);
         return {view, view};
     }
@@ -79,7 +69,7 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         return {view, view};
     }
     auto* view = new CBaseView;
-    view->Grid()->Model().SetUnitContext(ContextOf(doc));
+    view->Grid()->Model().SetUnitContext(SectionViewFactory::UnitContextOf(doc));
     view->SetSection(&section);
     if (kind == kFan) {
         auto* fanView = new CVentilatoreView(&doc, static_cast<CVentMandata&>(section), view);
@@ -136,4 +126,14 @@ SectionViewFactory::Made SectionViewFactory::Make(COvuDoc& doc, CBaseSect& secti
     for (CSectionGrid* grid : made.widget->findChildren<CSectionGrid*>())
         grid->Model().Reload();
     return made;
+}
+
+SectionAccessoryGridModel::UnitContext SectionViewFactory::UnitContextOf(const COvuDoc& doc)
+{
+    SectionAccessoryGridModel::UnitContext context;
+    if (const COffer* unit = doc.GetOffer()) {
+        context.sizeNumber = unit->m_row.NumeroMacchina;
+        context.executionType = unit->m_row.Costruzione;
+    }
+    return context;
 }

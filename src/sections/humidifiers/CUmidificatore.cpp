@@ -373,6 +373,19 @@ QString CUmidificatore::GetDescriptionValues(int marker, const QString& templ) c
     }
 }
 
+QString CUmidificatore::AirStateValue(int code) const
+{
+    // Both states come from one calculation: before it the outlet humidity is 0, and nothing prints.
+    if (outletRelHum <= 0.0)
+        return QString();
+    switch (code) {
+    case kCodeInletTemp: return FormatMinDecimals(1, tempin);
+    case kCodeInletHumidity: return QString::number(umrel, 'f', 0);
+    case kCodeOutletTemp: return FormatMinDecimals(1, outletTemp);
+    default: return QString::number(outletRelHum, 'f', 0);
+    }
+}
+
 bool CUmidificatore::CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const
 {
     if (m_pUnitGeometry && pass > kLastJunctionFreePass && moduleLength > maxModuleLength) {
@@ -396,19 +409,6 @@ QStringList CUmidificatore::GetExtraDataSheetLayouts() const
 bool CUmidificatore::ChangesAirPath(int accessory) const
 {
     return HumidifierSeparator::ForKind(m_nKind).IsSeparatorAccessory(accessory);
-}
-
-QString CUmidificatore::AirStateValue(int code) const
-{
-    // Both states come from one calculation: before it the outlet humidity is 0, and nothing prints.
-    if (outletRelHum <= 0.0)
-        return QString();
-    switch (code) {
-    case kCodeInletTemp: return FormatMinDecimals(1, tempin);
-    case kCodeInletHumidity: return QString::number(umrel, 'f', 0);
-    case kCodeOutletTemp: return FormatMinDecimals(1, outletTemp);
-    default: return QString::number(outletRelHum, 'f', 0);
-    }
 }
 
 void CUmidificatore::AddProductionEntities(IPanelModule& module)
