@@ -88,8 +88,6 @@ TEST_P(CoilBlockTest, TheCoilsPlaceFollowsTheHumidifierBehindIt)
                                         : (c.joined && c.next == kSteamHumidifier ? P : (L - block) * 0.5 + P);
     EXPECT_DOUBLE_EQ(coil->GetComponentOffset(), offset);
     EXPECT_EQ(coil->HasPartition(), c.partition);
-    EXPECT_DOUBLE_EQ(coil->GetPartitionOffset(), c.partition ? 100.0 : 45.0);
-    EXPECT_DOUBLE_EQ(coil->GetPartitionHeight(), c.partition ? 100.0 : 65.0);
     EXPECT_DOUBLE_EQ(rules.SeparatorX(), block + offset - (c.partition ? 40.0 : 30.0) - coil->GetComponentDepth());
 }
 

@@ -118,8 +118,10 @@ TEST(HumidifierLampsTest, LampsAboveSizeTwelveMakeTheSectionInvalid)
     for (int size : {12, 13}) {
         COffer unit;
         ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, size, 10000));
+        unit.AddSection(kFan, -1);   // inside a module the pack keeps its nominal length
         auto* pack = dynamic_cast<CUmidifPacco*>(unit.AddSection(kPackHumidifier, -1));
         ASSERT_NE(pack, nullptr);
+        unit.AddSection(kFan, -1);
         pack->tempin = 25.0;
         pack->umrel = 30.0;
         ASSERT_TRUE(pack->CalcOutletState(false));

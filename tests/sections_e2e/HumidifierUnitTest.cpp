@@ -669,3 +669,31 @@ TEST_F(HumidifierUnitTest, TheSeparatorAndTheStraightenerPrintOnPagesOfTheirOwn)
     ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kSeparatorAccessory, CUmidifVapore::kNoSeparator), 0);
     EXPECT_TRUE(steam.GetExtraDataSheetLayouts().isEmpty());
 }
+
+// The pack's length where its panels meet the module's frame (DEMO 12, Serie 1: corner 30 mm,
+// clearance 15 mm; nominal 900 mm, 610 mm with lamps; the demo pack has no end divider): inside a
+// module as nominal; at a module start a clearance less; at a module end a clearance more behind
+// an inspection section, a corner and a clearance less behind a section without access; a pack
+// that is a module on its own loses the series' split allowance (60 mm). Not rounded to 10 mm.
+TEST_F(HumidifierUnitTest, ThePacksLengthFollowsItsPlaceInTheModule)
+{
+    struct Case { const char* name; int before; int after; bool lamps; double length; };
+    for (const Case& c : {Case{"InsideAModule", kFan, kFan, false, 900.0}, Case{"WithLampsInsideAModule", kFan, kFan, true, 610.0},
+                          Case{"AtAModuleStart", 0, kFan, false, 900.0 - 15.0},
+                          Case{"AtAModuleEndBehindACoil", kCoolingCoil, 0, false, 900.0 - 30.0 - 15.0},
+                          Case{"AtAModuleEndBehindAnInspection", kInspection, 0, false, 900.0 + 15.0},
+                          Case{"AModuleOnItsOwn", 0, 0, false, 900.0 - 60.0}}) {
+        COffer unit;
+        ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 12, kAirFlow));
+        unit.m_row.Serie = 1;
+        if (c.before != 0)
+            unit.AddSection(c.before, -1);
+        auto* pack = dynamic_cast<CUmidifPacco*>(unit.AddSection(kPackHumidifier, -1));
+        ASSERT_NE(pack, nullptr);
+        if (c.after != 0)
+            unit.AddSection(c.after, -1);
+        if (c.lamps)
+            ASSERT_EQ(pack->SetAccessoryValue(254, 682), 0);
+        EXPECT_DOUBLE_EQ(pack->GetLength(), c.length) << c.name;
+    }
+}

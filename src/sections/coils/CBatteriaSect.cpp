@@ -680,16 +680,6 @@ bool CBatteriaSect::HasPartition() const
     return m_pUnitGeometry && CoilBlockRules(*this, *m_pUnitGeometry).HasPartition();
 }
 
-double CBatteriaSect::GetPartitionOffset() const
-{
-    return HasPartition() ? CoilBlockRules::kPartitionOffset : CoilBlockRules::kNoPartitionOffset;
-}
-
-double CBatteriaSect::GetPartitionHeight() const
-{
-    return HasPartition() ? GetPartitionOffset() : CoilBlockRules::kNoPartitionHeight;
-}
-
 bool CBatteriaSect::CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const
 {
     if (m_pUnitGeometry && pass > kLastJunctionFreePass && moduleLength > maxModuleLength) {

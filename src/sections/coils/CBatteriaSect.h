@@ -146,10 +146,8 @@ public:
     double GetComponentMargin() const override { return 40.0; }
     // mm from the section start to the coil (CoilBlockRules); 0 outside a unit.
     double GetComponentOffset() const override;
-    // The partition at the coil's outlet and its offset and height, mm (CoilBlockRules).
+    // The partition at the coil's outlet (CoilBlockRules).
     bool HasPartition() const;
-    double GetPartitionOffset() const;
-    double GetPartitionHeight() const;
     // A cooling coil followed on its deck by another cooling coil asks for a junction between
     // them once the splitting has run past its seventh pass, unless a treatment section stands
     // before it; otherwise the framework's rule.

@@ -3,7 +3,7 @@
 // spray humidifier behind it in the same module, and with a steam humidifier behind it (one that
 // is not a high-pressure atomiser) when the coil has no drop eliminator: the block's length, the
 // coil's offset from the section start, the partition at its outlet and the x of its drop
-// eliminator follow from that block. Keeps nothing; asks the coil and its unit each time.
+// eliminator (closer to the partition than to an open outlet) follow from that block. Keeps nothing; asks the coil and its unit each time.
 class CBatteriaSect;
 class CBaseSect;
 class IUnitGeometry;
@@ -13,10 +13,7 @@ class CoilBlockRules
 public:
     CoilBlockRules(const CBatteriaSect& coil, const IUnitGeometry& unit) : m_coil(coil), m_unit(unit) {}
 
-    static constexpr double kThinCoil = 255.0;          // mm: a coil up to this depth shares the spray's casing
-    static constexpr double kPartitionOffset = 100.0;   // mm from the coil to its outlet partition
-    static constexpr double kNoPartitionOffset = 45.0;
-    static constexpr double kNoPartitionHeight = 65.0;
+    static constexpr double kThinCoil = 255.0;   // mm: a coil up to this depth shares the spray's casing
 
     // mm: the coil's length, plus the humidifier's when the two form one block.
     double BlockLength() const;
@@ -25,8 +22,6 @@ public:
     // A partition closes the coil's outlet: always for a heating coil; for a cooling coil unless a
     // spray humidifier follows a coil of at most 255 mm in the same module; never otherwise.
     bool HasPartition() const;
-    double PartitionOffset() const { return HasPartition() ? kPartitionOffset : kNoPartitionOffset; }
-    double PartitionHeight() const { return HasPartition() ? PartitionOffset() : kNoPartitionHeight; }
     // mm from the section start to the drop eliminator behind the coil.
     double SeparatorX() const;
 

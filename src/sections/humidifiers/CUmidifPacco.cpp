@@ -1,13 +1,16 @@
 #include "sections/humidifiers/CUmidifPacco.h"
 
 #include "data/CLanguage.h"
+#include "data/StartupTables.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/DripTray.h"
+#include "sections/core/MeasureCache.h"
 #include "sections/humidifiers/AdiabaticQuotationRows.h"
 #include "sections/humidifiers/AdiabaticSheetValues.h"
+#include "sections/humidifiers/PackLengthRule.h"
 #include "sections/humidifiers/HumidifierSeparator.h"
 #include "sections/humidifiers/HumidifierShortText.h"
 
@@ -146,9 +149,20 @@ double CUmidifPacco::GetLength() const
 {
     if (!m_bCatalogLoaded || (m_pUnit && m_pUnit->IsProductionMode()))
         return CUmidificatore::GetLength();
-    if (GetAccessoryValue(kLampAccessory) == kLampValue)
-        m_dLength = kLampLength;
-    return CUmidificatore::GetLength();
+    // The module questions the rule asks measure the pack again: they see its nominal length.
+    if (m_bMeasuring)
+        return m_dLength;
+    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::Length))
+        return m_dLength = known->number;
+    const infoCfgSezione* kind = g_aInfoCfgSezione.Find(m_nKind);
+    m_dLength = GetAccessoryValue(kLampAccessory) == kLampValue ? kLampLength : kind ? kind->LEN : m_dLength;
+    if (m_pUnitGeometry) {
+        m_bMeasuring = true;
+        m_dLength = PackLengthRule(*this, *m_pUnitGeometry).Apply(m_dLength);
+        m_bMeasuring = false;
+    }
+    MeasureCache::Store(this, MeasureCache::Measure::Length, {m_dLength, {}});
+    return m_dLength;
 }
 
 double CUmidifPacco::GetWeight()

@@ -49,6 +49,8 @@ public:
     // False with text 30302 when the face velocity of the part is below 2.4 m/s.
     bool CheckFaceVelocity(QString& message) const;
     bool IsValid() const override;
+    // The nominal length (610 mm with germicidal lamps) where its panels meet the module's frame
+    // (PackLengthRule); not rounded to 10 mm.
     double GetLength() const override;
     double GetWeight() override;
     double GetPressureDrop() override;
@@ -76,4 +78,6 @@ protected:
 private:
     // The drop curve of the pack: the sum of the curves its depth and material values name.
     void TakePackPressureDropRow();
+
+    mutable bool m_bMeasuring = false;   // GetLength runs its module rule
 };

@@ -173,9 +173,11 @@ TEST_P(SectionKindsTest, LoadsItsCatalogueDataAndIsValid)
     RatedCoils::Adopt(m_unit);   // a water coil counts as valid once rated
     // the tunnel (TunnelTest), the multizone (MultizoneTest), the silencer (SilencerTest), the
     // plenums (PlenumTest), the panel filter (PanelFilterLengthTest) and the mixing boxes
-    // (MixingBoxLengthTest) follow length rules of their own
+    // (MixingBoxLengthTest) and the evaporative pack (HumidifierUnitTest) follow length rules of
+    // their own
     if (c.kind != kUvTunnel && c.kind != kMultizone && c.kind != kSilencer && c.kind != kPlenum && c.kind != kFanPlenum &&
-        c.kind != kCellFilter && c.kind != kMixingBox1 && c.kind != kMixingBox2 && c.kind != kMixingBox3) {
+        c.kind != kCellFilter && c.kind != kMixingBox1 && c.kind != kMixingBox2 && c.kind != kMixingBox3 &&
+        c.kind != kPackHumidifier) {
         EXPECT_DOUBLE_EQ(s->GetLength(), length.first());
     }
     SelectedRecoveries::Adopt(m_unit);   // a recovery section once calculated (its length is then the exchanger's)
