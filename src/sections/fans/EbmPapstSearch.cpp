@@ -88,11 +88,12 @@ std::map<QString, CatalogueFan> OfferedFans(const std::vector<EbmPapstSearch::Pr
     return fans;
 }
 
-// A fan the table offers, with a nozzle factor, completed with its sizes.
+// A fan the table offers, completed with its sizes and its nozzle factor (0 when the table has
+// none: the factor gives only the nozzle pressure).
 bool CompleteFromCatalogue(FanCandidate& c, const std::map<QString, CatalogueFan>& offered)
 {
     const auto it = offered.find(c.article);
-    if (it == offered.end() || it->second.kFactor <= 0.0)
+    if (it == offered.end())
         return false;
     c.width = it->second.width;
     c.height = it->second.height;

@@ -18,6 +18,7 @@ void Fields(K& k, V&& v)
     auto& s = k.fan.supply;
     v("fasi", s.phases);
     v("tensioneNom", s.nominalVoltage);
+    v("tensioneGamma", s.ratedVoltage);
     v("tensione", s.voltage);
     v("corrente", s.current);
     v("correnteNom", s.nominalCurrent);
