@@ -462,6 +462,9 @@ bool CVentMandata::IsValid() const
 
 void CVentMandata::FitWall(FanCandidate& fan)
 {
+    // Only the third maker lays its walls out itself; the others' walls are fitted by the table.
+    if (fan.maker != FanMaker::EbmPapst)
+        fan.wallRows = fan.wallColumns = 0;
     const FanDutyPoint duty = GetDutyPoint();
     const FanWallLayout wall = FanWallFit::Check(m_settings.fanCount, fan, duty.partBase, duty.partHeight, fan.diameter);
     fan.wallRows = m_settings.fanCount > 1 ? wall.rows : 0;

@@ -37,6 +37,8 @@ void Fields(K& k, V&& v)
     v("kFactor", k.fan.kFactor);
     v("presUgello", k.fan.nozzlePressure);
     v(kErpYear, k.fan.erpYear);
+    v("righeGriglia", k.fan.wallRows);
+    v("colonneGriglia", k.fan.wallColumns);
     v("idMotore", k.motorId);
     v(kReversed, k.reversed);
 }

@@ -344,3 +344,29 @@ TEST(EbmPapstSearchTest, EmptyOrTruncatedProductListsGiveNoProduct)
     for (const char* answer : {"", ";", "EP0355 150-PA1", "EP0355 150-PA1;K3G355PA3401;355;2907;"})
         EXPECT_TRUE(EbmPapstSearch::ParseProducts(answer).empty()) << answer;
 }
+
+// The fan-wall search of the third maker: the stored request for 15000 m³/h at 450 Pa, one
+// stand-by fan of four, a 2400 x 2000 mm part, 1.20 kg/m³ at 20 °C; the stored answer's walls with
+// their rows and columns (fields 14 and 15 of each wall record) and type texts.
+TEST(EbmPapstSearchTest, TheFanWallSearchIsTheStoredOneAndItsWallsAreRead)
+{
+    FanDutyPoint duty = Duty(15000.0, 450.0, 1.20, FanDutyPoint::kPlugFan);
+    duty.fanCount = 4;
+    duty.standby = 1;
+    duty.partWidth = 2400.0;
+    duty.partHeight = 2000.0;
+    EXPECT_EQ(EbmPapstSearch::BuildWallRequest(duty), Golden("ebm-fangrid.request"));
+    const auto walls = EbmPapstSearch::ParseWallProducts(Golden("ebm-fangrid.answer"));
+    ASSERT_GE(walls.size(), 2u);
+    EXPECT_EQ(walls[0].product.code, "EP0310 150-PA1");
+    EXPECT_EQ(walls[0].product.type, "K3G310PA3201");
+    EXPECT_EQ(walls[0].rows, 2);
+    EXPECT_EQ(walls[0].columns, 2);
+    EXPECT_EQ(walls[1].product.code, "EP0310 150-PD2");
+    EXPECT_TRUE(EbmPapstSearch::ParseWallProducts("").empty());
+    EXPECT_TRUE(EbmPapstSearch::ParseWallProducts("EP0310 150-PA1;4;3;1;").empty());   // a cut record
+    // Four fans laid out two by three stand two by two; other layouts as laid out.
+    EXPECT_EQ(EbmPapstSearch::WallColumns(4, 2, 3), 2);
+    EXPECT_EQ(EbmPapstSearch::WallColumns(6, 2, 3), 3);
+    EXPECT_EQ(EbmPapstSearch::WallColumns(4, 1, 4), 4);
+}
