@@ -502,8 +502,9 @@ CREATE TABLE CINGHIE (
 );
 CREATE INDEX CINGHIE_TIPO_LUNGHEZZA ON CINGHIE (TIPO, LUNGHEZZA);
 
--- Inverters of the fan motors: rated motor power (kW) by supply (400 V three-phase, 230 V
--- single-phase, 230 V three-phase, 480 V three-phase), current (A), price code, weight (kg).
+-- Inverters of the fan motors: rated motor power (kW) by inverter kind, the fan section's
+-- accessory 214 (POTENZA IP20, POTENZA1 IP51, POTENZA2 with an isolator, POTENZA3 IP66), current
+-- (A), price code, weight (kg). Their prices are in the price list's [PREZZI INVERTER].
 CREATE TABLE INVERTER (
   IDINVERTER INTEGER PRIMARY KEY,
   POTENZA REAL NOT NULL DEFAULT 0,

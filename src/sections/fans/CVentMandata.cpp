@@ -15,6 +15,7 @@
 #include "sections/core/DrawingCasing.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/JointEntities.h"
+#include "sections/core/MeasureCache.h"
 #include "sections/core/ProfileEntities.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/PartValueCodes.h"
@@ -31,6 +32,8 @@
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
+#include "sections/fans/FanDriveAccessories.h"
+#include "sections/fans/FanSwitchgearPrice.h"
 
 #include <QHash>
 
@@ -165,6 +168,7 @@ void CVentMandata::SetSettings(const FanSectionSettings& settings)
     m_settings = settings;
     m_settings.fanCount = std::max(1, settings.fanCount);
     m_settings.standby = std::clamp(settings.standby, 0, m_settings.fanCount - 1);
+    MatchDriveAccessories();
     if (m_chosen) {
         QStringList ignored;
         FitParts(ignored);
@@ -244,6 +248,22 @@ bool CVentMandata::CountsSection(int index, bool returnFan, int fans) const
 
 double CVentMandata::GetInternalPressureDrop(QString* problem) const
 {
+    // Every check of the duty point reads this sum: a costing pass sums it once.
+    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::InternalDrop)) {
+        if (problem)
+            *problem = known->problem;
+        return known->number;
+    }
+    MeasureCache::Value sum;
+    sum.number = SumInternalPressureDrop(sum.problem);
+    MeasureCache::Store(this, MeasureCache::Measure::InternalDrop, sum);
+    if (problem)
+        *problem = sum.problem;
+    return sum.number;
+}
+
+double CVentMandata::SumInternalPressureDrop(QString& problem) const
+{
     if (!m_pUnit || !m_pUnitGeometry)
         return 0.0;
     const int split = m_pUnitGeometry->GetLevelSplitIndex();
@@ -260,14 +280,11 @@ double CVentMandata::GetInternalPressureDrop(QString* problem) const
         else if (CountsSection(i, returnFan, fans))
             drop = s->GetPressureDrop();
         if (drop < 0.0) {
-            if (problem)
-                *problem = Text(kTextDropUnknown).arg(s->GetPosition()).arg(s->GetName());
+            problem = Text(kTextDropUnknown).arg(s->GetPosition()).arg(s->GetName());
             return -1.0;
         }
         sum += drop;
     }
-    if (problem)
-        problem->clear();
     return std::round(sum);
 }
 
@@ -354,14 +371,61 @@ bool CVentMandata::FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor
     return true;
 }
 
+int CVentMandata::InverterKind() const
+{
+    const int kind = GetAccessoryValue(FanDriveAccessories::kInverterAccessory);
+    if (kind != -1)
+        return kind;
+    return m_settings.inverter ? FanDriveAccessories::kInverterIp20 : FanDriveAccessories::kNoInverter;
+}
+
+bool CVentMandata::WantsIsolator() const
+{
+    const int value = GetAccessoryValue(FanDriveAccessories::kIsolatorAccessory);
+    return value == -1 ? m_settings.isolator : value != FanDriveAccessories::kWithoutIsolator;
+}
+
+void CVentMandata::MatchDriveAccessories()
+{
+    using namespace FanDriveAccessories;
+    const int kind = GetAccessoryValue(kInverterAccessory);
+    if (kind != -1 && PowerColumn(kind).has_value() != m_settings.inverter)
+        SetAccessoryValue(kInverterAccessory, m_settings.inverter ? kInverterIp20 : kNoInverter);
+    if (GetAccessoryValue(kIsolatorAccessory) != -1)
+        SetAccessoryValue(kIsolatorAccessory, m_settings.isolator ? kWithIsolator : kWithoutIsolator);
+}
+
+void CVentMandata::OnAccessoryChanged(int accessory, int value)
+{
+    CBaseSectGrid::OnAccessoryChanged(accessory, value);
+    if (accessory == FanDriveAccessories::kInverterAccessory)
+        m_settings.inverter = FanDriveAccessories::PowerColumn(value).has_value();
+    else if (accessory == FanDriveAccessories::kIsolatorAccessory)
+        m_settings.isolator = value != FanDriveAccessories::kWithoutIsolator;
+    else
+        return;
+    if (m_chosen) {
+        QStringList ignored;
+        FitParts(ignored);
+    }
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+}
+
 void CVentMandata::FitParts(QStringList& messages)
 {
     const double motorPower = GetMotorPower();
-    m_inverter = m_settings.inverter ? FanSwitchgear::Inverter(motorPower, 0) : std::nullopt;
-    if (m_settings.inverter && !m_inverter)
+    // No inverter of the kind is large enough: the section goes without one, as the catalogue says.
+    const std::optional<int> column = FanDriveAccessories::PowerColumn(InverterKind());
+    m_inverter = column ? FanSwitchgear::Inverter(motorPower, *column) : std::nullopt;
+    if (column && !m_inverter) {
         messages << Text(kTextNoInverter);
-    m_isolator = m_settings.isolator ? FanSwitchgear::Isolator(motorPower) : std::nullopt;
-    if (m_settings.isolator && !m_isolator)
+        m_settings.inverter = false;
+        MatchDriveAccessories();
+    }
+    const bool isolator = WantsIsolator();
+    m_isolator = isolator ? FanSwitchgear::Isolator(motorPower) : std::nullopt;
+    if (isolator && !m_isolator)
         messages << Text(kTextNoIsolator);
     const double partWidth = m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kBase, m_nPosition) : 0.0;
     // A plug fan (a fan without a belt drive) stands on its own frame: it takes no base frame.
@@ -752,20 +816,37 @@ void CVentMandata::BuildPriceItems()
     }
     if (const std::optional<priceInfo> mounts = MountsItem())
         parts.push_back(*mounts);
-    const std::pair<const std::optional<FanPart>*, int> fitted[] = {
-        {&m_inverter, kTextInverterItem}, {&m_isolator, kTextIsolatorItem}, {&m_baseFrame, kTextBaseItem}};
-    for (const auto& [part, textId] : fitted)
-        if (*part)
-            parts.push_back(PriceListItem((*part)->priceCode, fans, textId));
+    if (m_baseFrame)
+        parts.push_back(PriceListItem(m_baseFrame->priceCode, fans, kTextBaseItem));
     for (const priceInfo& item : parts) {
         if (item.Prezzo.IsInvalidPrice())
             NotePriceProblem(QStringLiteral("price code \"%1\" is not in the price list").arg(item.Testo2));
         m_aPriceItems.Add(item);
     }
+    AddSwitchgearItems(fans);
     for (const priceInfo& item : m_aPriceItems.Items())
         if (const std::optional<int> category = CostCategoryOfItem(item.CodiceRiepilogo))
             AddToCostTotal(*category, item);
     m_aPriceItems.Items().emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
+}
+
+void CVentMandata::AddSwitchgearItems(double fans)
+{
+    std::vector<priceInfo> items;
+    if (m_inverter) {
+        items.push_back(FanSwitchgearPrice::Inverter(*m_inverter, InverterKind(), fans));
+        items.back().CodiceRiepilogo = kTextInverterItem;
+    }
+    if (m_isolator)
+        for (priceInfo& item : FanSwitchgearPrice::Isolator(*m_isolator, false, fans)) {
+            item.CodiceRiepilogo = kTextIsolatorItem;
+            items.push_back(item);
+        }
+    for (const priceInfo& item : items) {
+        if (item.Prezzo.IsInvalidPrice())
+            NotePriceProblem(QStringLiteral("the price list has no price for \"%1\"").arg(item.Testo2));
+        m_aPriceItems.Add(item);
+    }
 }
 
 QStringList CVentMandata::GetFanDescription() const
@@ -860,6 +941,8 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     }
     m_loadMessages.clear();
     m_settings = row.settings;
+    // Rows stored before the inverter and the isolator were accessories hold them as options only.
+    MatchDriveAccessories();
     m_nSplitOption = row.splitOption;
     m_dDutyFlow = row.dutyFlow;
     m_dDutyPressure = row.dutyPressure;

@@ -152,6 +152,9 @@ public:
     // The fan row; the stored fan is shown again without a maker call. A fan the fan data or the
     // catalogue no longer hold is kept, and GetLoadMessages says so.
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    // The inverter kind (214) and the isolator switch (269) chosen in the accessory grid: the
+    // settings follow them and the chosen fan's parts are fitted again.
+    void OnAccessoryChanged(int accessory, int value) override;
 
     // --- panel divisions ----------------------------------------------------------------------
     // The module's end marks, the plug fan's bulkhead opening and its panel length, the base
@@ -198,6 +201,8 @@ private:
     // part: its part by the unit's deck rule, or any section of a single-part unit with fewer
     // than two fans (`fans`).
     bool CountsSection(int index, bool returnFan, int fans) const;
+    // GetInternalPressureDrop computed: `problem` names the section whose drop is unknown.
+    double SumInternalPressureDrop(QString& problem) const;
     // The end marks a fan sets on its module: the first section of a longer unit, a deck end.
     void SetModuleEndMarks(IPanelModule& module) const;
     // A housed fan's ring at its own length, where a neighbour on its air's side takes it.
@@ -245,6 +250,15 @@ private:
     bool FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor>& motor, std::optional<BeltDrive>& drive,
                        QStringList& messages) const;
     void FitParts(QStringList& messages);
+    // The inverter kind (FanDriveAccessories): accessory 214 where the catalogue offers it, else
+    // an IP20 inverter when the settings ask for one.
+    int InverterKind() const;
+    bool WantsIsolator() const;
+    // Accessories 214 and 269 as the settings' inverter and isolator options say (an inverter
+    // keeps its kind, a new one is IP20).
+    void MatchDriveAccessories();
+    // The inverter and isolator switch items of `fans` fans from the price list's own tables.
+    void AddSwitchgearItems(double fans);
     // A stored fan's wall as it fits the part now; a wall that no longer fits is reported.
     void FitWall(FanCandidate& fan);
     void UpdateLength();

@@ -9,8 +9,10 @@
 
 #include <QString>
 
-// The makers a fan is selected at, as the section stores them (MARCAVENT).
-enum class FanMaker { Gebhardt = 0, ZiehlAbegg = 1, EbmPapst = 2 };
+// The makers a fan is selected at, as the section stores them (MARCAVENT). Code 1 belonged to a
+// maker no longer offered; databases of 2.0.1.6 and before stored the second and third makers as 1
+// and 2 (their upgrade moves them).
+enum class FanMaker { Gebhardt = 0, ZiehlAbegg = 2, EbmPapst = 3 };
 
 struct FanCandidate
 {
@@ -18,6 +20,7 @@ struct FanCandidate
     QString article;                  // maker's article / product code ("" for a designation-only maker)
     QString designation;              // maker's designation or type text
     QString series;                   // series or family text
+    QString variant;                  // the maker's design variant of a housed fan (AUSFUEHRUNG: "E2", "R", "K2"...)
     bool beltDriven = false;          // housed fan driven by a belt from a catalogue motor
     int diameter = 0;                 // impeller, mm
     double speed = 0.0;               // rpm at the duty point

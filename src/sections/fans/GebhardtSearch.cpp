@@ -130,6 +130,7 @@ std::optional<FanCandidate> ReadFan(const QString& line, const FanDutyPoint& dut
     c.maker = FanMaker::Gebhardt;
     c.series = Text(line, "TYP");
     c.designation = Text(line, "BEZEICHNUNG");
+    c.variant = Text(line, "AUSFUEHRUNG");
     c.beltDriven = !duty.IsPlugFan();
     c.diameter = static_cast<int>(Number(line, "D2_LR"));
     c.speed = Number(line, "DREHZAHL");

@@ -11,7 +11,10 @@
 #include "pricing/ReportFileName.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanChartBuilder.h"
+#include "sections/fans/FanCandidateOrder.h"
 #include "sections/fans/FanChartReport.h"
+#include "sections/fans/FanGridTextIds.h"
+#include "sections/fans/FanRowCodes.h"
 #include "sections/fans/FanRowColour.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
@@ -43,8 +46,10 @@ constexpr int kMaxStandby = 2;              // stand-by fans of a wall
 constexpr int kLeastFansForTwoSpares = 3;
 // Texts of the motor types, in the order of FanMotor::kOfferedTypes.
 constexpr int kMotorTypeTextIds[] = {14055, 14050, 14065, 14066, 14060, 14070, 14071, 14067};
-constexpr int kHeaderIds[] = {kTextColumnFan, kTextColumnDiameter, kTextColumnSpeed, kTextColumnShaft, kTextColumnInput,
-                              kTextColumnEfficiency, kTextColumnSound, kTextColumnErp, kTextColumnPrice};
+constexpr int kHeaderIds[] = {kTextColumnFan,        kTextColumnDiameter, kTextColumnSpeed,
+                              kTextColumnShaft,      kTextColumnInput,    kTextColumnEfficiency,
+                              kTextColumnSound,      kTextColumnErp,      FanGridTextIds::kTextColumnMotor,
+                              kTextColumnPrice};
 
 QString Text(int id)
 {
@@ -65,14 +70,14 @@ QString Number(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-QStringList RowTexts(const FanSelectionRow& r)
+QStringList RowTexts(const FanSelectionRow& r, bool plugFans)
 {
     const QString name = r.fan.article.isEmpty() || r.fan.article == r.fan.designation
         ? r.fan.Title() : r.fan.designation + QStringLiteral(" / ") + r.fan.article;
     return {name, QString::number(r.fan.diameter), Number(r.fan.speed, 0), Number(r.fan.shaftPower, 2),
-            Number(r.powers.totalInputPower, 2), Number(r.fan.staticEfficiency, 1), Number(r.fan.lwaOutlet, 1),
-            r.powers.erpTier > 0 ? QString::number(r.powers.erpTier) : QStringLiteral("-"),
-            r.price ? FormatCurrency(*r.price) : QStringLiteral("-")};
+            Number(r.powers.totalInputPower, 2), Number(FanCandidateOrder::ListedEfficiency(r.fan, plugFans), 2),
+            Number(r.fan.lwaOutlet, 1), r.powers.erpTier > 0 ? QString::number(r.powers.erpTier) : QStringLiteral("-"),
+            FanRowCodes::MotorText(r.fan), r.price ? FormatCurrency(*r.price) : QStringLiteral("-")};
 }
 
 } // namespace
@@ -399,8 +404,9 @@ void CFanSelectionPage::Search()
 void CFanSelectionPage::FillResults()
 {
     m_pResults->setRowCount(static_cast<int>(m_rows.size()));
+    const bool plugFans = m_fan.GetDutyPoint().IsPlugFan();
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
-        const QStringList texts = RowTexts(m_rows[static_cast<size_t>(r)]);
+        const QStringList texts = RowTexts(m_rows[static_cast<size_t>(r)], plugFans);
         for (int c = 0; c < kColumnCount; ++c)
             m_pResults->setItem(r, c, new QTableWidgetItem(texts[c]));
         if (const std::optional<QColor> colour = FanRowColour::Of(m_rows[static_cast<size_t>(r)]))

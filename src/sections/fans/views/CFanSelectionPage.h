@@ -26,7 +26,7 @@ class CFanSelectionPage : public QWidget
 {
     Q_OBJECT
 public:
-    enum Column { kFan, kDiameter, kSpeed, kShaft, kInput, kEfficiency, kSound, kErp, kPrice, kColumnCount };
+    enum Column { kFan, kDiameter, kSpeed, kShaft, kInput, kEfficiency, kSound, kErp, kMotor, kPrice, kColumnCount };
 
     CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidget* parent = nullptr);
 
