@@ -212,24 +212,23 @@ void CVentMandata::ChangeMaker(FanMaker maker)
     SetSettings(s);
 }
 
-void CVentMandata::OnAccessoryChanged(int accessory, int value)
+void CVentMandata::ApplyFanType(int value)
 {
-    if (accessory == kFanTypeAccessory && !(m_pUnit && m_pUnit->IsLoading())) {
-        FanSectionSettings s = m_settings;
-        if (value == FanDutyPoint::kPlugFan) {
-            s.motorMargin = PlugFanMargin(s.maker);
-            m_nSplitOption = 0;
-        } else {
-            s.maker = FanMaker::Gebhardt;
-            s.motorMargin = 0.0;
-            s.fanCount = 1;
-        }
-        // A fan chosen for the other construction (plug or housed) is no longer the section's.
-        if (m_chosen && m_chosen->beltDriven == (value == FanDutyPoint::kPlugFan))
-            DropFan();
-        SetSettings(s);
+    if (m_pUnit && m_pUnit->IsLoading())
+        return;
+    FanSectionSettings s = m_settings;
+    if (value == FanDutyPoint::kPlugFan) {
+        s.motorMargin = PlugFanMargin(s.maker);
+        m_nSplitOption = 0;
+    } else {
+        s.maker = FanMaker::Gebhardt;
+        s.motorMargin = 0.0;
+        s.fanCount = 1;
     }
-    CBaseSectGrid::OnAccessoryChanged(accessory, value);
+    // A fan chosen for the other construction (plug or housed) is no longer the section's.
+    if (m_chosen && m_chosen->beltDriven == (value == FanDutyPoint::kPlugFan))
+        DropFan();
+    SetSettings(s);
 }
 
 int CVentMandata::GetFanType() const
@@ -398,6 +397,10 @@ void CVentMandata::MatchDriveAccessories()
 void CVentMandata::OnAccessoryChanged(int accessory, int value)
 {
     CBaseSectGrid::OnAccessoryChanged(accessory, value);
+    if (accessory == kFanTypeAccessory) {
+        ApplyFanType(value);
+        return;
+    }
     if (accessory == FanDriveAccessories::kInverterAccessory)
         m_settings.inverter = FanDriveAccessories::PowerColumn(value).has_value();
     else if (accessory == FanDriveAccessories::kIsolatorAccessory)
@@ -459,8 +462,10 @@ bool CVentMandata::SetMotorType(int type, QStringList& messages)
         m_drive.reset();
     }
     // A two-speed motor runs without an inverter.
-    if (FanMotor::IsTwoSpeedType(type))
+    if (FanMotor::IsTwoSpeedType(type)) {
         m_settings.inverter = false;
+        MatchDriveAccessories();
+    }
     FitParts(messages);
     UpdateLength();
     if (m_pUnit)
