@@ -281,6 +281,8 @@ CREATE TABLE [DATISEZIONI] (
   IDSEZIONE INTEGER NOT NULL REFERENCES SEZIONI (IDSEZIONE),
   IDDATISEZIONE INTEGER PRIMARY KEY
 );
+-- Every price looks up its sections' smallest row that holds the face, kind by kind.
+CREATE INDEX DATISEZIONI_SEZIONE ON [DATISEZIONI] (IDSEZIONE, BASE, ALTEZZA);
 
 -- Drop separators by unit size and section kind: width, height (mm) and code.
 CREATE TABLE [SEPARATORI] (

@@ -1246,7 +1246,7 @@ QString CBaseSect::GetCodeTextEx(int marker, const QString& templ) const
 {
     const int number = CodeNumber(marker, templ);
     if (number >= 2000)
-        return GetCodeText(marker, templ);
+        return CBaseSect::GetCodeText(marker, templ);   // the kinds that answer through this one would loop
     const auto it = m_mapAccessories.constFind(number);
     if (it == m_mapAccessories.constEnd())
         return QStringLiteral("Err#3");

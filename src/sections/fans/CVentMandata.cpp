@@ -32,7 +32,11 @@
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
+#include "sections/fans/FanDescriptionValues.h"
+#include "sections/fans/FanAccessoryCoupling.h"
 #include "sections/fans/FanDriveAccessories.h"
+#include "sections/fans/FanFormulaNames.h"
+#include "sections/fans/FanQuotationText.h"
 #include "sections/fans/FanSwitchgearPrice.h"
 
 #include <QHash>
@@ -415,6 +419,11 @@ void CVentMandata::OnAccessoryChanged(int accessory, int value)
         m_pUnit->InvalidatePrice();
 }
 
+std::vector<std::pair<int, int>> CVentMandata::CoupledAccessories(int accessory, int value) const
+{
+    return FanAccessoryCoupling::Of(*this, accessory, value);
+}
+
 void CVentMandata::FitParts(QStringList& messages)
 {
     const double motorPower = GetMotorPower();
@@ -514,9 +523,13 @@ bool CVentMandata::IsDutyChanged() const
 {
     if (!m_chosen)
         return false;
+    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::DutyChanged))
+        return known->number != 0.0;
     const FanDutyPoint duty = GetDutyPoint();
-    return !duty.IsPressureKnown() || std::abs(duty.flow - m_dDutyFlow) > kDutyTolerance
+    const bool changed = !duty.IsPressureKnown() || std::abs(duty.flow - m_dDutyFlow) > kDutyTolerance
         || std::abs(duty.SelectionPressure() - m_dDutyPressure) > kDutyTolerance;
+    MeasureCache::Store(this, MeasureCache::Measure::DutyChanged, {changed ? 1.0 : 0.0, {}});
+    return changed;
 }
 
 bool CVentMandata::HasFan() const
@@ -545,6 +558,36 @@ void CVentMandata::FitWall(FanCandidate& fan)
 int CVentMandata::RunningFans() const
 {
     return std::max(1, m_settings.fanCount - m_settings.standby);
+}
+
+bool CVentMandata::IsReturnFan() const
+{
+    return m_pUnitGeometry && IsReturnPart(*m_pUnitGeometry, m_nPosition);
+}
+
+QString CVentMandata::GetDescriptionValues(int marker, const QString& templ) const
+{
+    const std::optional<QString> value = FanDescriptionValues::Value(*this, CodeNumber(marker, templ));
+    return value ? *value : CBaseSectGrid::GetDescriptionValues(marker, templ);
+}
+
+QString CVentMandata::GetCodeText(int marker, const QString& templ) const
+{
+    constexpr int kLastAccessoryCode = 1000;
+    const int code = CodeNumber(marker, templ);
+    return code >= 1 && code <= kLastAccessoryCode ? GetCodeTextEx(marker, templ)
+                                                   : CBaseSectGrid::GetCodeText(marker, templ);
+}
+
+void CVentMandata::GetShortDescription(QStringList& lines) const
+{
+    FanQuotationText::ShortDescription(*this, lines);
+}
+
+void CVentMandata::GetQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    GetAccessoryRows(grid);
+    FanQuotationText::QuotationRows(*this, grid, idValuta);
 }
 
 double CVentMandata::GetMotorPower() const
@@ -1157,14 +1200,8 @@ bool CVentMandata::HasDoubleDoor(bool) const
 
 int CVentMandata::MakerCode() const
 {
-    // The makers' codes of the catalogue formulas (COSTRUTTORE): 0, 2 and 3.
-    constexpr int kGebhardtCode = 0, kZiehlAbeggCode = 2, kEbmPapstCode = 3;
-    switch (m_settings.maker) {
-    case FanMaker::ZiehlAbegg: return kZiehlAbeggCode;
-    case FanMaker::EbmPapst: return kEbmPapstCode;
-    case FanMaker::Gebhardt: break;
-    }
-    return kGebhardtCode;
+    // The catalogue formulas name the makers by their stored codes (COSTRUTTORE: 0, 2, 3).
+    return static_cast<int>(m_settings.maker);
 }
 
 std::optional<double> CVentMandata::GetFormulaVariable(const QString& name) const
@@ -1173,6 +1210,8 @@ std::optional<double> CVentMandata::GetFormulaVariable(const QString& name) cons
     constexpr double kHousedFanCode = 1.0;
     const QString n = name.toUpper();
     const bool plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
+    if (const std::optional<double> value = FanFormulaNames::Number(*this, n))
+        return value;
     if (n == QLatin1String("COSTRUTTORE"))
         return MakerCode();
     if (n == QLatin1String("EC"))
@@ -1203,6 +1242,12 @@ std::optional<double> CVentMandata::GetFormulaVariable(const QString& name) cons
     if (n.startsWith(QLatin1String("CONDOMEGA")) && m_pUnitGeometry)
         return PanelCondition(n);
     return CBaseSectGrid::GetFormulaVariable(name);
+}
+
+std::optional<QString> CVentMandata::GetTextVariable(const QString& text) const
+{
+    const std::optional<QString> value = FanFormulaNames::Text(*this, text);
+    return value ? value : CBaseSectGrid::GetTextVariable(text);
 }
 
 std::optional<double> CVentMandata::PanelCondition(const QString& n) const

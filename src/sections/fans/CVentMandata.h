@@ -123,6 +123,10 @@ public:
     const std::optional<FanPart>& GetBaseFrame() const { return m_baseFrame; }
     // kW of the motor of one fan: the catalogue motor, or the plug fan's own.
     double GetMotorPower() const;
+    // The section stands in the unit's return part.
+    bool IsReturnFan() const;
+    // The fans that run (a fan wall less its stand-by fans).
+    int GetRunningFans() const { return RunningFans(); }
     // Sound power of the running fans, dB per octave 63 ... 8000 Hz: one fan's + 10 lg n.
     FanSound::Bands GetSoundInlet() const;
     FanSound::Bands GetSoundOutlet() const;
@@ -154,6 +158,16 @@ public:
     // at it; a housed fan goes to the second maker, without margin, as a single fan; a fan chosen
     // for the other construction (plug or housed) is dropped.
     void OnAccessoryChanged(int accessory, int value) override;
+    // The accessories the grid sets after a choice (FanAccessoryCoupling).
+    std::vector<std::pair<int, int>> CoupledAccessories(int accessory, int value) const override;
+    // --- printed offer ------------------------------------------------------------------------
+    // The description values of the data sheet (FanDescriptionValues); the base's for the others.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
+    // Codes 1 to 1000 name an accessory whose value text they print; the others a print text.
+    QString GetCodeText(int marker, const QString& templ) const override;
+    // The one-line description and the quotation rows (FanQuotationText), after the accessory rows.
+    void GetShortDescription(QStringList& lines) const override;
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
 
     // --- panel divisions ----------------------------------------------------------------------
     // The module's end marks, the plug fan's bulkhead opening and its panel length, the base
@@ -175,6 +189,8 @@ public:
     // outlet, door panel lengths and the panel conditions CONDOMEGA1 to 10); any other name as
     // the base answers it.
     std::optional<double> GetFormulaVariable(const QString& name) const override;
+    // The article names of the fan's formulas (FanFormulaNames); "-1" for the others.
+    std::optional<QString> GetTextVariable(const QString& text) const override;
     // A second plug-fan partition (accessory 245 = 663) gives the fan a door on both sides.
     bool HasDoubleDoor(bool) const override;
     // A plug fan is reached through its door on side 1 and not on side 0; a housed fan the

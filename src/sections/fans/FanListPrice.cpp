@@ -44,7 +44,7 @@ constexpr size_t kEcPlugFanDiscount = 33;
 double CostFactor(const FanCandidate& fan, bool plug)
 {
     if (fan.maker != FanMaker::Gebhardt)
-        return plug ? g_adSconti[kPlugFanFactor] : 1.0 - g_adSconti[kHousedFanDiscount];
+        return plug ? g_adSconti[kPlugFanFactor] : FanListPrice::HousedFanFactor();
     if (!plug)
         return 1.0 - g_adSconti[kSecondMakerDiscount];
     const FanMotorTechnology motor = FanMotorTechnology::Of(fan);
@@ -53,6 +53,11 @@ double CostFactor(const FanCandidate& fan, bool plug)
 }
 
 } // namespace
+
+double FanListPrice::HousedFanFactor()
+{
+    return 1.0 - g_adSconti[kHousedFanDiscount];
+}
 
 std::optional<Currency> FanListPrice::Cost(const FanCandidate& fan, bool plug, QString& reason)
 {

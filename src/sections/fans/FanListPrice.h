@@ -27,5 +27,7 @@ QString ArticleCode(const FanCandidate& fan);
 // price, which holds the multiplier already), each with the purchase discount of [SCONTI] for
 // the maker and the fan's construction (`plug`: a plug fan). None, with `reason`, as Of.
 std::optional<Currency> Cost(const FanCandidate& fan, bool plug, QString& reason);
+// The cost factor of a housed fan of the first and third makers: 1 less its [SCONTI] discount.
+double HousedFanFactor();
 
 } // namespace FanListPrice

@@ -10,6 +10,7 @@
 #include "makers/CMakerEngines.h"
 #include "sections/core/SectionAccessoryGridModel.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanAccessoryCoupling.h"
 #include "sections/fans/FanDriveAccessories.h"
 #include "sections/fans/FanSwitchgearPrice.h"
 #include "sections/fans/FanTextIds.h"
@@ -148,7 +149,10 @@ protected:
         const int row = m_grid.RowOfAccessory(accessory);
         ASSERT_GE(row, 0) << accessory;
         ASSERT_TRUE(m_grid.ChooseValue(row, value));
+        m_grid.ApplyCoupledRules(row);   // as the section's grid view does on every choice
     }
+
+    int Shown(int accessory) const { return m_grid.RowAt(m_grid.RowOfAccessory(accessory))->valueId; }
 
     const priceInfo* ItemOf(int label)
     {
@@ -212,8 +216,43 @@ TEST_F(FanSwitchgearSectionTest, AKindWithoutALargeEnoughInverterFallsBackToNone
     Choose(kInverterAccessory, kInverterIp51);
     EXPECT_FALSE(m_fan->GetInverter().has_value());
     EXPECT_EQ(m_fan->GetAccessoryValue(kInverterAccessory), kNoInverter);
+    EXPECT_EQ(Shown(kInverterAccessory), kNoInverter);
     EXPECT_FALSE(m_fan->GetSettings().inverter);
     EXPECT_EQ(ItemOf(FanTextIds::kTextInverterItem), nullptr);
+    // A kind that fits stays in the grid as chosen.
+    Choose(kInverterAccessory, kInverterIp20);
+    EXPECT_EQ(Shown(kInverterAccessory), kInverterIp20);
+}
+
+// The outlet through the floor needs the end of the level: with a section after the fan the grid
+// takes it back to the end outlet; at the level's end it stays.
+TEST_F(FanSwitchgearSectionTest, AFloorOutletInsideTheLevelFallsBackToTheEndOutlet)
+{
+    constexpr int kOutlet = 52, kEndOutlet = 148, kFloorOutlet = 150;
+    ASSERT_TRUE(m_fan->IsLevelEnd());
+    Choose(kOutlet, kFloorOutlet);
+    EXPECT_EQ(m_fan->GetAccessoryValue(kOutlet), kFloorOutlet);
+    // A fan still ends its level before its last neighbour (its plenum's place): two sections follow.
+    ASSERT_NE(m_unit.AddSection(10, -1), nullptr);
+    ASSERT_NE(m_unit.AddSection(10, -1), nullptr);
+    ASSERT_FALSE(m_fan->IsLevelEnd());
+    Choose(kOutlet, kEndOutlet);
+    Choose(kOutlet, kFloorOutlet);
+    EXPECT_EQ(m_fan->GetAccessoryValue(kOutlet), kEndOutlet);
+    EXPECT_EQ(Shown(kOutlet), kEndOutlet);
+}
+
+TEST(FanAccessoryCouplingTest, TheTerminalBoxOptionsSetTheirPartners)
+{
+    CatalogueArchive archive;
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 12, 8000));
+    auto* fan = static_cast<CVentMandata*>(unit.AddSection(21, -1));
+    ASSERT_NE(fan, nullptr);
+    using Pairs = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(FanAccessoryCoupling::Of(*fan, 999, 759), (Pairs{{285, 777}}));
+    EXPECT_EQ(FanAccessoryCoupling::Of(*fan, 999, 776), (Pairs{{277, 758}}));
+    EXPECT_EQ(FanAccessoryCoupling::Of(*fan, 999, 1), Pairs{});
 }
 
 TEST_F(FanSwitchgearSectionTest, TheIsolatorCheckBoxAndTheOptionAgree)
