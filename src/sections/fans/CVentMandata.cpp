@@ -216,36 +216,23 @@ void CVentMandata::ChangeMaker(FanMaker maker)
     SetSettings(s);
 }
 
-void CVentMandata::OnAccessoryChanged(int accessory, int value)
+void CVentMandata::ApplyFanType(int value)
 {
-    if (accessory == kFanTypeAccessory && !(m_pUnit && m_pUnit->IsLoading())) {
-        FanSectionSettings s = m_settings;
-        if (value == FanDutyPoint::kPlugFan) {
-            s.motorMargin = PlugFanMargin(s.maker);
-            m_nSplitOption = 0;
-        } else {
-            s.maker = FanMaker::Gebhardt;
-            s.motorMargin = 0.0;
-            s.fanCount = 1;
-        }
-        // A fan chosen for the other construction (plug or housed) is no longer the section's.
-        if (m_chosen && m_chosen->beltDriven == (value == FanDutyPoint::kPlugFan))
-            DropFan();
-        SetSettings(s);
-    }
-    CBaseSectGrid::OnAccessoryChanged(accessory, value);
-    if (accessory == FanDriveAccessories::kInverterAccessory)
-        m_settings.inverter = FanDriveAccessories::PowerColumn(value).has_value();
-    else if (accessory == FanDriveAccessories::kIsolatorAccessory)
-        m_settings.isolator = value != FanDriveAccessories::kWithoutIsolator;
-    else
+    if (m_pUnit && m_pUnit->IsLoading())
         return;
-    if (m_chosen) {
-        QStringList ignored;
-        FitParts(ignored);
+    FanSectionSettings s = m_settings;
+    if (value == FanDutyPoint::kPlugFan) {
+        s.motorMargin = PlugFanMargin(s.maker);
+        m_nSplitOption = 0;
+    } else {
+        s.maker = FanMaker::Gebhardt;
+        s.motorMargin = 0.0;
+        s.fanCount = 1;
     }
-    if (m_pUnit)
-        m_pUnit->InvalidatePrice();
+    // A fan chosen for the other construction (plug or housed) is no longer the section's.
+    if (m_chosen && m_chosen->beltDriven == (value == FanDutyPoint::kPlugFan))
+        DropFan();
+    SetSettings(s);
 }
 
 int CVentMandata::GetFanType() const
@@ -411,6 +398,27 @@ void CVentMandata::MatchDriveAccessories()
         SetAccessoryValue(kIsolatorAccessory, m_settings.isolator ? kWithIsolator : kWithoutIsolator);
 }
 
+void CVentMandata::OnAccessoryChanged(int accessory, int value)
+{
+    CBaseSectGrid::OnAccessoryChanged(accessory, value);
+    if (accessory == kFanTypeAccessory) {
+        ApplyFanType(value);
+        return;
+    }
+    if (accessory == FanDriveAccessories::kInverterAccessory)
+        m_settings.inverter = FanDriveAccessories::PowerColumn(value).has_value();
+    else if (accessory == FanDriveAccessories::kIsolatorAccessory)
+        m_settings.isolator = value != FanDriveAccessories::kWithoutIsolator;
+    else
+        return;
+    if (m_chosen) {
+        QStringList ignored;
+        FitParts(ignored);
+    }
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+}
+
 std::vector<std::pair<int, int>> CVentMandata::CoupledAccessories(int accessory, int value) const
 {
     return FanAccessoryCoupling::Of(*this, accessory, value);
@@ -536,6 +544,9 @@ bool CVentMandata::IsValid() const
 
 void CVentMandata::FitWall(FanCandidate& fan)
 {
+    // Only the third maker lays its walls out itself; the others' walls are fitted by the table.
+    if (fan.maker != FanMaker::EbmPapst)
+        fan.wallRows = fan.wallColumns = 0;
     const FanDutyPoint duty = GetDutyPoint();
     const FanWallLayout wall = FanWallFit::Check(m_settings.fanCount, fan, duty.partBase, duty.partHeight, fan.diameter);
     fan.wallRows = m_settings.fanCount > 1 ? wall.rows : 0;

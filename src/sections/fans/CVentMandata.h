@@ -52,11 +52,6 @@ public:
     // 51 becomes a plug fan) with their motor margin (10 %, the third maker's TOLERANCESTDEBM);
     // the second maker takes no margin and, for a housed fan, a single fan.
     void ChangeMaker(FanMaker maker);
-    // The fan type (accessory 51) changed: a plug fan takes its maker's margin and the unit is not
-    // split at it; a housed fan goes to the second maker, without margin, as a single fan. A fan
-    // chosen for the other construction (plug or housed) is dropped. The inverter kind (214) and
-    // the isolator switch (269): the settings follow them and the chosen fan's parts are fitted again.
-    void OnAccessoryChanged(int accessory, int value) override;
     int GetFanType() const;
     // The duty point of the section now: its part's flow and size, the drops of the sections on
     // its side of the unit, the settings and the unit's altitude.
@@ -157,6 +152,12 @@ public:
     // The fan row; the stored fan is shown again without a maker call. A fan the fan data or the
     // catalogue no longer hold is kept, and GetLoadMessages says so.
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    // The inverter kind (214) and the isolator switch (269) chosen in the accessory grid: the
+    // settings follow them and the chosen fan's parts are fitted again.
+    // The fan type (accessory 51): a plug fan takes its maker's margin and the unit is not split
+    // at it; a housed fan goes to the second maker, without margin, as a single fan; a fan chosen
+    // for the other construction (plug or housed) is dropped.
+    void OnAccessoryChanged(int accessory, int value) override;
     // The accessories the grid sets after a choice (FanAccessoryCoupling).
     std::vector<std::pair<int, int>> CoupledAccessories(int accessory, int value) const override;
     // --- printed offer ------------------------------------------------------------------------
@@ -277,6 +278,8 @@ private:
     void FitWall(FanCandidate& fan);
     void UpdateLength();
     int RunningFans() const;
+    // The rules of a new fan type (accessory 51), see OnAccessoryChanged.
+    void ApplyFanType(int value);
     // The section has no fan (and no motor, drive or parts) any more.
     void DropFan();
     // % of motor margin on a plug fan of `maker`.

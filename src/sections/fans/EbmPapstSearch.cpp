@@ -16,6 +16,8 @@ using FanText::Format;
 constexpr size_t kProductFields = 8;
 constexpr size_t kDutyFields = 27;
 constexpr size_t kTechnicalFields = 5;
+constexpr size_t kWallFields = 18;
+constexpr size_t kWallDetailFields = 40;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kWattsPerKilowatt = 1000.0;
 
@@ -88,11 +90,12 @@ std::map<QString, CatalogueFan> OfferedFans(const std::vector<EbmPapstSearch::Pr
     return fans;
 }
 
-// A fan the table offers, with a nozzle factor, completed with its sizes.
+// A fan the table offers, completed with its sizes and its nozzle factor (0 when the table has
+// none: the factor gives only the nozzle pressure).
 bool CompleteFromCatalogue(FanCandidate& c, const std::map<QString, CatalogueFan>& offered)
 {
     const auto it = offered.find(c.article);
-    if (it == offered.end() || it->second.kFactor <= 0.0)
+    if (it == offered.end())
         return false;
     c.width = it->second.width;
     c.height = it->second.height;
@@ -140,6 +143,45 @@ std::vector<EbmPapstSearch::Product> EbmPapstSearch::ParseProducts(const std::st
     return products;
 }
 
+std::string EbmPapstSearch::BuildWallRequest(const FanDutyPoint& duty)
+{
+    const std::string fans = std::to_string(duty.fanCount);
+    return Format("%.0f", duty.flow) + ";" + Format("%.0f", duty.SelectionPressure()) + ";100000;" + std::string(12, ';')
+        + std::to_string(duty.standby) + ";" + Format("%.0f", duty.partWidth) + ";" + Format("%.0f", duty.partHeight)
+        + ";T;" + fans + ";" + fans + ";" + fans + ";;F;T;T;" + Format("%.2f", duty.Density()) + ";0;"
+        + Format("%.2f", duty.temperature) + ";F;40000;;;;2;0;";
+}
+
+std::vector<EbmPapstSearch::WallProduct> EbmPapstSearch::ParseWallProducts(const std::string& answer)
+{
+    constexpr size_t kRowsField = 14, kColumnsField = 15;
+    std::vector<WallProduct> products;
+    const QString text = QString::fromStdString(answer).replace(QLatin1Char(','), QLatin1Char('.'));
+    qsizetype pos = 0;
+    QStringList code = NextFields(text, pos, 1);
+    while (!code.isEmpty() && pos < text.size()) {
+        const QStringList wall = NextFields(text, pos, kWallFields);
+        const QStringList details = NextFields(text, pos, kWallDetailFields);
+        ++pos;   // the line feed before the type text
+        const QStringList type = NextFields(text, pos, 1);
+        if (static_cast<size_t>(wall.size()) < kWallFields || static_cast<size_t>(details.size()) < kWallDetailFields
+            || type.isEmpty())
+            break;
+        const WallProduct p{{code[0].trimmed().toStdString(), type[0].trimmed().toStdString()},
+                            wall[kRowsField].toInt(), wall[kColumnsField].toInt()};
+        if (!p.product.code.empty())
+            products.push_back(p);
+        code = NextFields(text, pos, 1);
+    }
+    return products;
+}
+
+int EbmPapstSearch::WallColumns(int fans, int rows, int columns)
+{
+    constexpr int kFourFans = 4;
+    return fans == kFourFans && rows == 2 && columns == 3 ? 2 : columns;
+}
+
 std::string EbmPapstSearch::BuildDutyRequest(const FanDutyPoint& duty, const std::string& code)
 {
     // The library reads the density with a decimal comma.
@@ -181,36 +223,74 @@ std::optional<FanCandidate> EbmPapstSearch::ParseDuty(const std::string& answer,
     return c;
 }
 
+namespace {
+
+// The candidate of one product at the duty point with its technical data; empty when it does
+// not run there or its data are missing.
+std::optional<FanCandidate> RateProduct(EbmPapstLibrary& library, const FanDutyPoint& duty, const EbmPapstSearch::Product& product)
+{
+    std::string dutyAnswer, technical;
+    FanMakerCalls::Count();
+    if (library.GetCalculationFanAlonePc(EbmPapstSearch::BuildDutyRequest(duty, product.code), dutyAnswer) != 0)
+        return std::nullopt;
+    auto fan = EbmPapstSearch::ParseDuty(dutyAnswer, duty, product);
+    FanMakerCalls::Count();
+    if (!fan || library.GetTechnicalDataPc(product.code, technical) != 0)
+        return std::nullopt;
+    // Technical data: supply; motor power W; current A; maximum speed rpm; type designation.
+    const QStringList data = AnswerFields(technical, kTechnicalFields);
+    if (static_cast<size_t>(data.size()) == kTechnicalFields) {
+        fan->motorPower = FanText::Number(data[1].toStdString()).value_or(0.0) / kWattsPerKilowatt;
+        fan->maxSpeed = FanText::Number(data[3].toStdString()).value_or(0.0);
+        fan->designation = data[4];
+        ReadSupply(data[0], fan->supply);
+        fan->supply.nominalCurrent = FanText::Number(data[2].toStdString()).value_or(0.0);
+        fan->supply.motorMaxSpeed = fan->maxSpeed;
+    }
+    return fan;
+}
+
+std::vector<EbmPapstSearch::WallProduct> SearchWalls(EbmPapstLibrary& library, const FanDutyPoint& duty)
+{
+    std::string answer;
+    FanMakerCalls::Count();
+    if (library.CalculateFanGrid(EbmPapstSearch::BuildWallRequest(duty), answer) <= 0)
+        return {};
+    std::vector<EbmPapstSearch::WallProduct> walls = EbmPapstSearch::ParseWallProducts(answer);
+    for (EbmPapstSearch::WallProduct& wall : walls)
+        wall.columns = EbmPapstSearch::WallColumns(duty.fanCount, wall.rows, wall.columns);
+    return walls;
+}
+
+std::vector<EbmPapstSearch::WallProduct> SearchSingle(EbmPapstLibrary& library, const FanDutyPoint& duty)
+{
+    std::string answer;
+    FanMakerCalls::Count();
+    if (library.SearchProducts(EbmPapstSearch::BuildSearchRequest(duty), answer) <= 0)
+        return {};
+    std::vector<EbmPapstSearch::WallProduct> products;
+    for (const EbmPapstSearch::Product& product : EbmPapstSearch::ParseProducts(answer))
+        products.push_back({product, 0, 0});
+    return products;
+}
+
+} // namespace
+
 std::vector<FanCandidate> EbmPapstSearch::Search(EbmPapstLibrary& library, const FanDutyPoint& duty)
 {
     std::vector<FanCandidate> fans;
-    std::string answer;
-    FanMakerCalls::Count();
-    if (library.SearchProducts(BuildSearchRequest(duty), answer) <= 0)
-        return fans;
-    const std::vector<Product> products = ParseProducts(answer);
+    const std::vector<WallProduct> found = duty.fanCount > 1 ? SearchWalls(library, duty) : SearchSingle(library, duty);
+    std::vector<Product> products;
+    for (const WallProduct& w : found)
+        products.push_back(w.product);
     const std::map<QString, CatalogueFan> offered = OfferedFans(products);
-    for (const Product& product : products) {
-        std::string dutyAnswer, technical;
-        FanMakerCalls::Count();
-        if (library.GetCalculationFanAlonePc(BuildDutyRequest(duty, product.code), dutyAnswer) != 0)
+    for (const WallProduct& w : found) {
+        std::optional<FanCandidate> fan = RateProduct(library, duty, w.product);
+        if (!fan || !CompleteFromCatalogue(*fan, offered))
             continue;
-        auto fan = ParseDuty(dutyAnswer, duty, product);
-        FanMakerCalls::Count();
-        if (!fan || library.GetTechnicalDataPc(product.code, technical) != 0)
-            continue;
-        // Technical data: supply; motor power W; current A; maximum speed rpm; type designation.
-        const QStringList data = AnswerFields(technical, kTechnicalFields);
-        if (static_cast<size_t>(data.size()) == kTechnicalFields) {
-            fan->motorPower = FanText::Number(data[1].toStdString()).value_or(0.0) / kWattsPerKilowatt;
-            fan->maxSpeed = FanText::Number(data[3].toStdString()).value_or(0.0);
-            fan->designation = data[4];
-            ReadSupply(data[0], fan->supply);
-            fan->supply.nominalCurrent = FanText::Number(data[2].toStdString()).value_or(0.0);
-            fan->supply.motorMaxSpeed = fan->maxSpeed;
-        }
-        if (CompleteFromCatalogue(*fan, offered))
-            fans.push_back(*fan);
+        fan->wallRows = w.rows;
+        fan->wallColumns = w.columns;
+        fans.push_back(*fan);
     }
     return fans;
 }

@@ -18,6 +18,7 @@ void Fields(K& k, V&& v)
     auto& s = k.fan.supply;
     v("fasi", s.phases);
     v("tensioneNom", s.nominalVoltage);
+    v("tensioneGamma", s.ratedVoltage);
     v("tensione", s.voltage);
     v("corrente", s.current);
     v("correnteNom", s.nominalCurrent);
@@ -36,6 +37,8 @@ void Fields(K& k, V&& v)
     v("kFactor", k.fan.kFactor);
     v("presUgello", k.fan.nozzlePressure);
     v(kErpYear, k.fan.erpYear);
+    v("righeGriglia", k.fan.wallRows);
+    v("colonneGriglia", k.fan.wallColumns);
     v("idMotore", k.motorId);
     v(kReversed, k.reversed);
 }

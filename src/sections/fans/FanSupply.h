@@ -8,6 +8,7 @@ struct FanSupply
 {
     double phases = 0.0;
     double nominalVoltage = 0.0;     // V
+    double ratedVoltage = 0.0;       // V of the maker's range the fan is listed in (the first maker's ZA_UN)
     double voltage = 0.0;            // V at the duty point
     double current = 0.0;            // A at the duty point
     double nominalCurrent = 0.0;     // A

@@ -98,6 +98,7 @@ void ReadSupply(const QString& o, int pass, FanSupply& s)
 {
     s.phases = Value(o, "CURRENT_PHASE");
     s.nominalVoltage = Value(o, "NOMINAL_VOLTAGE");
+    s.ratedVoltage = Value(o, "ZA_UN");
     s.voltage = Value(o, "ZA_U");
     s.current = Value(o, "ZA_I");
     s.nominalCurrent = Either(o, "NOMINAL_CURRENT", "MAX_CURRENT");
@@ -144,13 +145,38 @@ std::optional<FanCandidate> ReadFan(const QString& o, const FanDutyPoint& duty, 
     c.weight = Value(o, "ZA_WEIGHT");
     c.erpYear = FanCandidate::ErpYearOf(Text(o, "ERP_CLASS"));
     const bool runs = c.speed > 0.0 && c.flow > 0.0 && (c.maxSpeed <= 0.0 || c.speed <= c.maxSpeed);
-    const bool complete = c.motorEfficiency > 0.0 && c.kFactor > 0.0 && !c.article.isEmpty()
+    // A fan without a nozzle factor is kept: the factor gives only the nozzle pressure.
+    const bool complete = c.motorEfficiency > 0.0 && !c.article.isEmpty()
         && ReadBands(o, "CALC_LW6_OKT", c.octavesOutlet) && ReadBands(o, "CALC_LW5_OKT", c.octavesInlet);
-    const bool voltageFits = pass == kEcPass || static_cast<int>(Value(o, "ZA_UN")) == kNominalVoltage;
+    const bool voltageFits = pass == kEcPass || static_cast<int>(c.supply.ratedVoltage) == kNominalVoltage;
     const bool sizeFits = c.diameter > 0 && c.diameter <= ZiehlAbeggSearch::kMaxDiameter;
-    if (!runs || !complete || !voltageFits || !sizeFits)
+    // The first pass lists the AC motors: an article of another motor line ("P") is not its.
+    const bool passFits = pass != 0 || !c.article.contains(QLatin1Char('P'));
+    if (!runs || !complete || !voltageFits || !sizeFits || !passFits)
         return std::nullopt;
     return c;
+}
+
+// Of the fans of one pass alike (size, type family, range voltage, "A4" motor line), the one with
+// the smallest motor, in the place of the first of them; a later one of the same motor or larger
+// is dropped.
+void KeepSmallestOfAlike(std::vector<FanCandidate>& fans)
+{
+    using Key = std::tuple<int, QString, int, bool>;
+    std::map<Key, size_t> kept;
+    std::vector<FanCandidate> out;
+    for (const FanCandidate& fan : fans) {
+        const Key key{fan.diameter, fan.designation.left(2), static_cast<int>(fan.supply.ratedVoltage),
+                      fan.article.contains(QLatin1String("A4"))};
+        const auto it = kept.find(key);
+        if (it == kept.end()) {
+            kept.emplace(key, out.size());
+            out.push_back(fan);
+        } else if (fan.motorPower < out[it->second].motorPower) {
+            out[it->second] = fan;
+        }
+    }
+    fans = std::move(out);
 }
 
 } // namespace
@@ -186,33 +212,21 @@ std::vector<FanCandidate> ZiehlAbeggSearch::ParseAnswer(const QString& answer, c
     for (QString object = JsonNextObject(answer, pos); pos != -1; object = JsonNextObject(answer, pos))
         if (auto fan = ReadFan(object, duty, pass))
             fans.push_back(*fan);
+    KeepSmallestOfAlike(fans);
     return fans;
 }
 
 std::vector<FanCandidate> ZiehlAbeggSearch::Search(ZiehlAbeggSelector& library, const FanDutyPoint& duty,
                                                    const Account& account)
 {
-    using Key = std::tuple<int, QString, bool>;
-    std::map<Key, FanCandidate> kept;
-    std::vector<Key> order;
+    std::vector<FanCandidate> fans;
     const int firstPass = duty.fanCount > kMaxWallForFirstPass ? 1 : 0;
     for (int pass = firstPass; pass < kPassCount; ++pass) {
         const std::u16string request = QString::fromStdString(BuildRequest(duty, pass, account)).toStdU16String();
         FanMakerCalls::Count();
         const QString answer = QString::fromStdU16String(library.Call(request));
-        for (const FanCandidate& fan : ParseAnswer(answer, duty, pass)) {
-            const Key key{fan.diameter, fan.designation.left(2), fan.article.contains(QLatin1String("A4"))};
-            const auto it = kept.find(key);
-            if (it == kept.end()) {
-                kept.emplace(key, fan);
-                order.push_back(key);
-            } else if (fan.motorPower < it->second.motorPower) {
-                it->second = fan;
-            }
-        }
+        for (const FanCandidate& fan : ParseAnswer(answer, duty, pass))
+            fans.push_back(fan);
     }
-    std::vector<FanCandidate> fans;
-    for (const Key& key : order)
-        fans.push_back(kept.at(key));
     return fans;
 }

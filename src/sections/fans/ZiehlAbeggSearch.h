@@ -29,12 +29,14 @@ struct Account
 // The request text of `pass` (0, 1, 2); every value JSON-escaped.
 std::string BuildRequest(const FanDutyPoint& duty, int pass, const Account& account);
 // The candidates of one pass's answer: objects that are valid (IS_VALID 1, no ERROR_JSON), run
-// (speed and flow above 0, speed not above the maximum), have their motor efficiency and nozzle
-// factor, and fit (size, voltage). An answer without objects gives none.
+// (speed and flow above 0, speed not above the maximum), have their motor efficiency, and fit
+// (size, voltage; the first pass's AC range takes no "P" article); of the fans alike (size, type
+// family, range voltage, "A4" motor line) the one with the smallest motor, in the first one's
+// place. An answer without objects gives none.
 std::vector<FanCandidate> ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass);   // UTF-8
 std::vector<FanCandidate> ParseAnswer(const QString& answer, const FanDutyPoint& duty, int pass);
-// Runs the passes (the first one is left out for walls of more than two fans) and keeps, of the
-// fans alike (size, type family, voltage, motor line), the one with the smallest motor.
+// Runs the passes (the first one is left out for walls of more than two fans), each pass's
+// candidates after the earlier passes'.
 std::vector<FanCandidate> Search(ZiehlAbeggSelector& library, const FanDutyPoint& duty, const Account& account);
 
 } // namespace ZiehlAbeggSearch

@@ -11,6 +11,7 @@
 #include "sections/fans/FanRecordJson.h"
 #include "sections/fans/GebhardtSearch.h"
 #include "sections/fans/ZiehlAbeggSearch.h"
+#include "support/DemoUnitSize.h"
 #include "support/FanUnitFixture.h"
 
 #include <gtest/gtest.h>
@@ -219,4 +220,33 @@ TEST_F(FanKeptRecordLoadTest, AFanKeptBeforeItsRecordIsJudgedAgainFromTheFanData
     ASSERT_TRUE(back.GetChosenFan().has_value());
     EXPECT_EQ(back.GetChosenFan()->erpYear, tier);
     EXPECT_DOUBLE_EQ(back.GetChosenFan()->supply.nominalVoltage, 0.0);
+}
+
+// A third-maker wall of four in DEMO 16 (1940 mm wide): the library lays each wall out itself; the
+// chosen fan keeps that layout through a save and a reopen.
+TEST_F(FanKeptRecordLoadTest, AThirdMakerWallKeepsTheLibrarysLayout)
+{
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 16, 16000));
+    auto& fan = static_cast<CVentMandata&>(*unit.AddSection(21, -1));
+    FanSectionSettings s = fan.GetSettings();
+    s.maker = FanMaker::EbmPapst;
+    s.fanCount = 4;
+    fan.SetSettings(s);
+    QString message;
+    const auto rows = fan.SelectFans(m_engines, message);
+    ASSERT_FALSE(rows.empty()) << message.toStdString();
+    for (const FanSelectionRow& row : rows)
+        EXPECT_EQ(row.fan.wallRows * row.fan.wallColumns, 4) << row.fan.article.toStdString();
+    QStringList messages;
+    ASSERT_TRUE(fan.ChooseFan(rows.front().fan, messages)) << messages.join("; ").toStdString();
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    const auto& back = static_cast<const CVentMandata&>(*reopened.GetSectionAt(fan.GetPosition() - 1));
+    ASSERT_TRUE(back.GetChosenFan().has_value());
+    EXPECT_EQ(back.GetChosenFan()->wallRows, rows.front().fan.wallRows);
+    EXPECT_EQ(back.GetChosenFan()->wallColumns, rows.front().fan.wallColumns);
+    EXPECT_TRUE(back.GetLoadMessages().isEmpty()) << back.GetLoadMessages().join("; ").toStdString();
 }

@@ -67,19 +67,25 @@ TEST(ZiehlAbeggSearchTest, AccountTextsAreEscapedInsideTheirQuotes)
 TEST(ZiehlAbeggSearchTest, StoredAnswersGiveRunningCandidatesWithTheirValues)
 {
     const FanDutyPoint duty = Duty(5000.0, 600.0, 1.2044, FanDutyPoint::kPlugFan);
-    const auto fans = ZiehlAbeggSearch::ParseAnswer(Golden("za-search-pass0.answer"), duty, 0);
+    const std::string answer = Golden("za-search-pass0.answer");
+    const auto fans = ZiehlAbeggSearch::ParseAnswer(answer, duty, 0);
     ASSERT_FALSE(fans.empty());
-    // First object of the stored answer: 110007/2F01, ER31C-2DN.H7.1R, 315 mm, 3501 rpm.
-    EXPECT_EQ(fans[0].article, QStringLiteral("110007/2F01"));
-    EXPECT_EQ(fans[0].diameter, 315);
-    EXPECT_DOUBLE_EQ(fans[0].speed, 3501.0);
-    EXPECT_DOUBLE_EQ(fans[0].shaftPower, 1.979);            // ZA_PL 1979 W
-    EXPECT_DOUBLE_EQ(fans[0].staticPressure, 791.0 - 191.0);   // ZA_PF − ZA_PD
-    EXPECT_DOUBLE_EQ(fans[0].octavesOutlet[0], 84.6);
+    // First object of the stored answer alone (the whole answer lists a smaller motor alike in
+    // its place): 110007/2F01, ER31C-2DN.H7.1R, 315 mm, 3501 rpm.
+    const size_t open = answer.find('{');
+    const auto first = ZiehlAbeggSearch::ParseAnswer(answer.substr(open, answer.find('}', open) - open + 1), duty, 0);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].article, QStringLiteral("110007/2F01"));
+    EXPECT_EQ(fans[0].diameter, first[0].diameter);
+    EXPECT_LE(fans[0].motorPower, first[0].motorPower);
+    EXPECT_EQ(first[0].diameter, 315);
+    EXPECT_DOUBLE_EQ(first[0].speed, 3501.0);
+    EXPECT_DOUBLE_EQ(first[0].shaftPower, 1.979);            // ZA_PL 1979 W
+    EXPECT_DOUBLE_EQ(first[0].staticPressure, 791.0 - 191.0);   // ZA_PF − ZA_PD
+    EXPECT_DOUBLE_EQ(first[0].octavesOutlet[0], 84.6);
     for (const FanCandidate& f : fans) {
         EXPECT_GT(f.speed, 0.0);
         EXPECT_GT(f.motorEfficiency, 0.0);
-        EXPECT_GT(f.kFactor, 0.0);
     }
 }
 
@@ -122,6 +128,55 @@ INSTANTIATE_TEST_SUITE_P(
         ZaObjectCase{"NoMotorEfficiency", ZA_FAN("\"IS_VALID\":\"1\",\"ZA_N\":\"3501\""), false},
         ZaObjectCase{"Blank", "{}", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Fans of one pass alike (size, type family, range voltage ZA_UN, "A4" motor line) leave the one
+// with the smallest motor, in the first one's place; a fan that differs in any of them stays.
+struct AlikeCase
+{
+    const char* name;
+    const char* second;      // the second object's differing keys
+    size_t candidates;
+    double firstMotor;       // kW of the first candidate listed
+};
+
+void PrintTo(const AlikeCase& c, std::ostream* os) { *os << c.name; }
+
+class ZiehlAbeggAlikeTest : public ::testing::TestWithParam<AlikeCase> {};
+
+#define ZA_ALIKE(article, type, size, voltage, power)                                                                  \
+    "{\"ARTICLE_NO\":\"" article "\",\"TYPE\":\"" type "\",\"ZA_BG\":\"" size "\",\"ZA_NMAX\":\"3750\","     \
+    "\"ZA_UN\":\"" voltage "\",\"POWER_OUTPUT_KW\":\"" power "\",\"ZA_PL\":\"1979\",\"ZA_PF\":\"791\","          \
+    "\"ZA_PD\":\"191\",\"IS_VALID\":\"1\",\"ZA_N\":\"3501\",\"NOMINAL_IECMOTOR_EFFICIENCY\":\"87.7\","           \
+    "\"CALC_LW6_OKT\":\"1,2,3,4,5,6,7,8\",\"CALC_LW5_OKT\":\"1,2,3,4,5,6,7,8\"}"
+
+TEST_P(ZiehlAbeggAlikeTest, OnlyTheSmallestMotorOfFansAlikeIsListed)
+{
+    const AlikeCase& c = GetParam();
+    const std::string answer = std::string("[") + ZA_ALIKE("150001/2F01", "ER56C", "560", "400", "3.0") + ","
+        + ZA_ALIKE("150002/2F01", "ER56C", "560", "400", "4.0") + "," + c.second + "]";
+    const auto fans = ZiehlAbeggSearch::ParseAnswer(answer, Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan), 1);
+    ASSERT_EQ(fans.size(), c.candidates);
+    EXPECT_DOUBLE_EQ(fans[0].motorPower, c.firstMotor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alike, ZiehlAbeggAlikeTest,
+    ::testing::Values(AlikeCase{"SmallerMotorTakesTheFirstsPlace", ZA_ALIKE("150003/2F01", "ER56C", "560", "400", "2.2"), 1, 2.2},
+                      AlikeCase{"EqualMotorIsDropped", ZA_ALIKE("150003/2F01", "ER56C", "560", "400", "3.0"), 1, 3.0},
+                      AlikeCase{"OtherSize", ZA_ALIKE("150003/2F01", "ER63C", "630", "400", "2.2"), 2, 3.0},
+                      AlikeCase{"OtherFamily", ZA_ALIKE("150003/2F01", "GR56C", "560", "400", "2.2"), 2, 3.0},
+                      AlikeCase{"OtherRangeVoltage", ZA_ALIKE("150003/2F01", "ER56C", "560", "230", "2.2"), 2, 3.0},
+                      AlikeCase{"OtherMotorLine", ZA_ALIKE("150003/2A41", "ER56C", "560", "400", "2.2"), 2, 3.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The first pass lists the AC motors only: an article of another line ("P") waits for its pass.
+TEST(ZiehlAbeggSearchTest, AnArticleWithAPIsLeftOutOfTheFirstPass)
+{
+    const std::string answer = std::string("[") + ZA_ALIKE("150001/2P61", "ER56C", "560", "400", "3.0") + "]";
+    const FanDutyPoint duty = Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan);
+    EXPECT_TRUE(ZiehlAbeggSearch::ParseAnswer(answer, duty, 0).empty());
+    EXPECT_EQ(ZiehlAbeggSearch::ParseAnswer(answer, duty, 2).size(), 1u);
+}
 
 struct ErpClassCase
 {
@@ -288,4 +343,30 @@ TEST(EbmPapstSearchTest, EmptyOrTruncatedProductListsGiveNoProduct)
 {
     for (const char* answer : {"", ";", "EP0355 150-PA1", "EP0355 150-PA1;K3G355PA3401;355;2907;"})
         EXPECT_TRUE(EbmPapstSearch::ParseProducts(answer).empty()) << answer;
+}
+
+// The fan-wall search of the third maker: the stored request for 15000 m³/h at 450 Pa, one
+// stand-by fan of four, a 2400 x 2000 mm part, 1.20 kg/m³ at 20 °C; the stored answer's walls with
+// their rows and columns (fields 14 and 15 of each wall record) and type texts.
+TEST(EbmPapstSearchTest, TheFanWallSearchIsTheStoredOneAndItsWallsAreRead)
+{
+    FanDutyPoint duty = Duty(15000.0, 450.0, 1.20, FanDutyPoint::kPlugFan);
+    duty.fanCount = 4;
+    duty.standby = 1;
+    duty.partWidth = 2400.0;
+    duty.partHeight = 2000.0;
+    EXPECT_EQ(EbmPapstSearch::BuildWallRequest(duty), Golden("ebm-fangrid.request"));
+    const auto walls = EbmPapstSearch::ParseWallProducts(Golden("ebm-fangrid.answer"));
+    ASSERT_GE(walls.size(), 2u);
+    EXPECT_EQ(walls[0].product.code, "EP0310 150-PA1");
+    EXPECT_EQ(walls[0].product.type, "K3G310PA3201");
+    EXPECT_EQ(walls[0].rows, 2);
+    EXPECT_EQ(walls[0].columns, 2);
+    EXPECT_EQ(walls[1].product.code, "EP0310 150-PD2");
+    EXPECT_TRUE(EbmPapstSearch::ParseWallProducts("").empty());
+    EXPECT_TRUE(EbmPapstSearch::ParseWallProducts("EP0310 150-PA1;4;3;1;").empty());   // a cut record
+    // Four fans laid out two by three stand two by two; other layouts as laid out.
+    EXPECT_EQ(EbmPapstSearch::WallColumns(4, 2, 3), 2);
+    EXPECT_EQ(EbmPapstSearch::WallColumns(6, 2, 3), 3);
+    EXPECT_EQ(EbmPapstSearch::WallColumns(4, 1, 4), 4);
 }

@@ -209,3 +209,19 @@ TEST_F(FanMotorSectionTest, MakerAndFanTypeChangesSetMarginConstructionAndDropTh
     fan.ChangeMaker(FanMaker::ZiehlAbegg);
     EXPECT_FALSE(fan.GetChosenFan().has_value());
 }
+
+// The results grid rates a belt-driven candidate with the motor its choice fits: the input power
+// it lists is the one the chosen section then has.
+TEST_F(FanMotorSectionTest, TheGridListsTheInputPowerTheChosenFanHas)
+{
+    CVentMandata& fan = AddFan(FanMaker::Gebhardt, kHoused);
+    const auto rows = Select(fan);
+    ASSERT_FALSE(rows.empty());
+    for (size_t i = 0; i < std::min<size_t>(rows.size(), 3); ++i) {
+        QStringList messages;
+        ASSERT_TRUE(fan.ChooseFan(rows[i].fan, messages)) << messages.join("; ").toStdString();
+        ASSERT_TRUE(fan.GetMotor().has_value());
+        EXPECT_GT(fan.GetMotor()->efficiency, 0.0);
+        EXPECT_DOUBLE_EQ(rows[i].powers.inputPower, fan.GetPowers().inputPower) << rows[i].fan.Title().toStdString();
+    }
+}
