@@ -1,6 +1,7 @@
 #include "sections/fans/FanDescriptionValues.h"
 
 #include "data/CLanguage.h"
+#include "data/CPrezzi.h"
 #include "makers/fans/ErpEfficiency.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/ISectionUnit.h"
@@ -154,6 +155,26 @@ std::optional<QString> FanFigures(const Facts& f, int code)
     }
 }
 
+// The supply of the motor: the third maker's own text from its catalogue row; EC and
+// permanent-magnet motors three-phase 400 V (the fan data give no phases); catalogue motors of
+// one speed 230-400 V up to 5.5 kW, 400-690 V above; other motors 400 V.
+QString Supply(const Facts& f)
+{
+    constexpr double kStarDeltaUpTo = 5.5;   // kW
+    constexpr int kLastSingleSpeedType = 2;
+    if (f.fan->maker == FanMaker::EbmPapst) {
+        CPrezzi q;
+        return q.Open(QStringLiteral("SELECT ALIMENTAZIONE FROM [VENTILATORI EBM] WHERE CODE = ? AND ATTIVO <> 0"),
+                      CPrezzi::Catalogue, {f.fan->article.trimmed()})
+                   ? q.Query().GetString(1)
+                   : QString();
+    }
+    const std::optional<FanMotor>& motor = f.s.GetMotor();
+    if (f.EcOrPm() || !motor || motor->type > kLastSingleSpeedType)
+        return QStringLiteral("400/3/50");
+    return motor->power <= kStarDeltaUpTo ? QStringLiteral("230-400/3/50") : QStringLiteral("400-690/3/50");
+}
+
 QString MotorLine(const Facts& f)
 {
     return f.s.GetMotor() ? f.s.GetMotor()->description : QString();
@@ -177,6 +198,7 @@ std::optional<QString> MotorFigures(const Facts& f, int code)
     case 89: return f.plug && !f.special ? T(kTextMaxFrequency) : kBlank;
     case 92: return f.plug && !f.special ? T(kTextSpeedAtMaxFrequency) : kBlank;
     case 94: return f.plug && !f.special ? QStringLiteral("Hz") : kBlank;
+    case 71: return Supply(f);
     case 711: return fan.maker == FanMaker::EbmPapst ? QString() : T(kTextMotorSupply);
     case 998:
         if (f.plug) {
