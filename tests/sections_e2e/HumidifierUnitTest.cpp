@@ -29,6 +29,7 @@
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -505,6 +506,14 @@ QString DataSheetText(const CBaseSect& section)
     return texts.join(u'|');
 }
 
+// Whether `sheet` holds a row of `label` followed by the cells `first` and `second`.
+bool Row(const QString& sheet, const QString& label, const QString& first, const QString& second)
+{
+    const QRegularExpression row(QRegularExpression::escape(label) + QStringLiteral("\\|+") + QRegularExpression::escape(first) +
+                                 QStringLiteral("\\|+") + QRegularExpression::escape(second) + QStringLiteral("\\|"));
+    return row.match(sheet).hasMatch();
+}
+
 } // namespace
 
 // The data sheets of the three kinds: the pack's depth, efficiency band and separator words; the
@@ -548,6 +557,41 @@ TEST_F(HumidifierUnitTest, EachKindFillsItsDataSheet)
     EXPECT_TRUE(steam.GetDescriptionValues(0, QStringLiteral("/v1")).contains(QString::number(steam.potenzaProduttore)));
     ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kPrepared), 0);
     EXPECT_TRUE(steam.GetDescriptionValues(0, QStringLiteral("/v1")).startsWith(g_PrintLanguage.GetText(101070).left(10)));
+}
+
+// The data sheet prints the air before and after the humidifier once its outlet is calculated,
+// and no air-state row before. Steam, 60 kg/h on 12000 kg/h of air at 20 °C / 30 %: 64 % at the
+// outlet (hand calculation of SteamHumidificationKeepsTheMassBalance, ASHRAE ps(20 °C)).
+TEST_F(HumidifierUnitTest, TheDataSheetPrintsTheInletAndOutletAirOnceCalculated)
+{
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kProducer), 0);
+    steam.marca = CUmidifVapore::kListBrand;
+    steam.tempin = 20.0;
+    steam.umrel = 30.0;
+    steam.portataVapore = 60.0;
+    const QString inletLabel = g_PrintLanguage.GetText(169382);
+    const QString outletLabel = g_PrintLanguage.GetText(169383);
+    const QString before = DataSheetText(steam);
+    EXPECT_FALSE(before.contains(inletLabel)) << before.toStdString();
+    EXPECT_FALSE(before.contains(outletLabel));
+    QString message;
+    ASSERT_TRUE(steam.Calculate(message)) << message.toStdString();
+    const QString after = DataSheetText(steam);
+    EXPECT_TRUE(Row(after, inletLabel, "20", "30")) << after.toStdString();
+    EXPECT_TRUE(Row(after, outletLabel, "20", "64")) << after.toStdString();
+
+    auto& pack = Add<CUmidifPacco>(kPackHumidifier);
+    pack.tempin = 30.0;
+    pack.umrel = 20.0;
+    EXPECT_FALSE(DataSheetText(pack).contains(outletLabel));
+    ASSERT_TRUE(pack.CalcOutletState(false));
+    const QString packSheet = DataSheetText(pack);
+    EXPECT_TRUE(Row(packSheet, inletLabel, "30", "20")) << packSheet.toStdString();
+    const QString packOutlet = FormatMinDecimals(1, pack.outletTemp);
+    EXPECT_TRUE(Row(packSheet, outletLabel, packOutlet, QString::number(std::lround(pack.outletRelHum))))
+        << packSheet.toStdString();
+    EXPECT_LT(pack.outletTemp, 30.0) << "adiabatic humidification cools the air";
 }
 
 // Basin lamps need the spray's pump: a single spray without pump drops them; the double spray

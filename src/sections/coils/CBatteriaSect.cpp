@@ -704,6 +704,12 @@ QJsonObject CBatteriaSect::CatalogueFigures() const
     return CoilCatalogueFigures::Of(CMakerEngines::App().Coils(), WaterCoilRating::BuildInput(MakeRequest(), m_row));
 }
 
+bool CBatteriaSect::FindChangedCatalogue(const QJsonObject& stored)
+{
+    m_changedCatalogue = SectionResultStore::ChangedFigures(stored, CatalogueFigures());
+    return !m_changedCatalogue.isEmpty();
+}
+
 bool CBatteriaSect::LoadKeptResult(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error)
 {
     restored = false;
@@ -722,7 +728,7 @@ bool CBatteriaSect::LoadKeptResult(CDBCmdBase& db, int idSezOfferta, bool& resto
     m_dPortataLiqVerifica = kept.checkLiquidFlow;
     m_dVelLiqVerifica = kept.checkLiquidVelocity;
     kept.GiveRow(m_row);
-    m_changedCatalogue = SectionResultStore::ChangedFigures(stored->catalogue, CatalogueFigures());
+    FindChangedCatalogue(stored->catalogue);
     restored = true;
     return true;
 }

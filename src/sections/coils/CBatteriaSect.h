@@ -148,8 +148,9 @@ public:
     // The coil row and its kept figures, which restore the rating as it was; a row saved before
     // figures were kept rates its stored construction again.
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
-    // The coil catalogue figures the kept rating used that differ now (a reopened coil): until
-    // it is rated again the coil is not valid.
+    // The catalogue figures the kept calculation used that differ now (a reopened section): a
+    // water coil is not valid until it is rated again; the kinds that calculate again at once
+    // keep the list as found when they were opened.
     const QStringList& GetChangedCatalogue() const { return m_changedCatalogue; }
     void BuildPriceItems() override;
     std::optional<double> GetFormulaVariable(const QString& name) const override;
@@ -198,13 +199,17 @@ protected:
     // false when none are stored (the caller rates the construction again). False with `error`
     // when they cannot be read.
     bool LoadKeptResult(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error);
+    // The catalogue figures the section's calculation is made from, now: the coil catalogue
+    // rows of the coil's construction; the kinds that calculate from other rows name those.
+    virtual QJsonObject CatalogueFigures() const;
+    // Notes the figures of `stored` (the figures a kept calculation used) that CatalogueFigures
+    // gives otherwise now (GetChangedCatalogue); true when there are any.
+    bool FindChangedCatalogue(const QJsonObject& stored);
 
 private:
     const CBaseSect* PreviousOnDeck() const;
     double DropEliminatorAllowance() const;
     void TakeOutcome(const CoilRatingRequest& request, const CoilRatingOutcome& outcome);
-    // The coil catalogue figures the coil's construction is rated and priced from, now.
-    QJsonObject CatalogueFigures() const;
     // CONDB of the price formulas: 1 for a short coil (with a coil before it) of a small face.
     double CondensateDrainVariable() const;
     // Item 0: the drop eliminator from the unit's part prices, with its bill-of-materials row.

@@ -14,6 +14,7 @@
 #include "sections/core/DrawingCasing.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/JointEntities.h"
+#include "sections/core/MeasureCache.h"
 #include "sections/core/ProfileEntities.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/PartValueCodes.h"
@@ -24,6 +25,8 @@
 #include "sections/fans/FanOutletSizes.h"
 #include "sections/fans/FanPriceCodes.h"
 #include "sections/fans/FanPanelDividers.h"
+#include "sections/fans/FanRecordJson.h"
+#include "sections/core/SectionResultStore.h"
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
@@ -192,6 +195,22 @@ bool CVentMandata::CountsSection(int index, bool returnFan, int fans) const
 
 double CVentMandata::GetInternalPressureDrop(QString* problem) const
 {
+    // Every check of the duty point reads this sum: a costing pass sums it once.
+    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::InternalDrop)) {
+        if (problem)
+            *problem = known->problem;
+        return known->number;
+    }
+    MeasureCache::Value sum;
+    sum.number = SumInternalPressureDrop(sum.problem);
+    MeasureCache::Store(this, MeasureCache::Measure::InternalDrop, sum);
+    if (problem)
+        *problem = sum.problem;
+    return sum.number;
+}
+
+double CVentMandata::SumInternalPressureDrop(QString& problem) const
+{
     if (!m_pUnit || !m_pUnitGeometry)
         return 0.0;
     const int split = m_pUnitGeometry->GetLevelSplitIndex();
@@ -208,14 +227,11 @@ double CVentMandata::GetInternalPressureDrop(QString* problem) const
         else if (CountsSection(i, returnFan, fans))
             drop = s->GetPressureDrop();
         if (drop < 0.0) {
-            if (problem)
-                *problem = Text(kTextDropUnknown).arg(s->GetPosition()).arg(s->GetName());
+            problem = Text(kTextDropUnknown).arg(s->GetPosition()).arg(s->GetName());
             return -1.0;
         }
         sum += drop;
     }
-    if (problem)
-        problem->clear();
     return std::round(sum);
 }
 
@@ -752,9 +768,20 @@ bool CVentMandata::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& d
     row.dutyFlow = m_dDutyFlow;
     row.dutyPressure = m_dDutyPressure;
     QString error;
-    if (row.Write(db, idOfferRighe, idSezOfferta, error))
+    if (row.Write(db, idOfferRighe, idSezOfferta, error) && SaveKeptRecord(db, idOfferRighe, idSezOfferta, error))
         return true;
     qWarning().noquote() << QStringLiteral("Fan section %1 cannot be saved: %2").arg(m_nPosition).arg(error);
+    return false;
+}
+
+bool CVentMandata::SaveKeptRecord(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, QString& error) const
+{
+    if (!m_chosen)
+        return true;
+    const FanKeptRecord kept{*m_chosen, m_motor ? m_motor->id : 0};
+    if (SectionResultStore::Write(db, idOfferRighe, idSezOfferta, {FanRecordJson::Write(kept), QJsonObject{}}))
+        return true;
+    error = db.LastError();
     return false;
 }
 
@@ -763,6 +790,18 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     FanSectionRow row;
     if (!row.Read(db, idSezOfferta, error))
         return false;
+    std::optional<StoredSectionResult> stored;
+    if (!SectionResultStore::Read(db, idSezOfferta, stored, error))
+        return false;
+    std::optional<FanKeptRecord> kept;
+    if (stored && row.fan) {
+        kept = FanKeptRecord{*row.fan, 0};
+        if (!FanRecordJson::Read(stored->result, *kept)) {
+            error = QStringLiteral("the stored figures of the fan are damaged");
+            return false;
+        }
+        row.fan = kept->fan;
+    }
     m_loadMessages.clear();
     m_settings = row.settings;
     // Rows stored before the inverter and the isolator were accessories hold them as options only.
@@ -774,7 +813,9 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     if (m_chosen) {
         FanOutletSizes::Complete(*m_chosen);
         FanHousingSizes::Complete(*m_chosen);
-        FanSelection::JudgeErp(CMakerEngines::App(), *m_chosen);
+        // A fan kept before its tier was stored is judged again from the fan data.
+        if (!kept)
+            FanSelection::JudgeErp(CMakerEngines::App(), *m_chosen);
         FitWall(*m_chosen);
     }
     m_motor.reset();
@@ -782,7 +823,7 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     if (m_chosen) {
         if (m_chosen->beltDriven) {
             // The stored motor is kept: a motor the catalogue no longer has is reported, not replaced.
-            m_motor = FanMotor::Find(row.motorPower, row.motorPoles);
+            m_motor = kept && kept->motorId > 0 ? FanMotor::ById(kept->motorId) : FanMotor::Find(row.motorPower, row.motorPoles);
             if (m_motor)
                 FitDriveTrain(*m_chosen, m_motor, m_drive, m_loadMessages);
             else

@@ -178,6 +178,8 @@ private:
     // part: its part by the unit's deck rule, or any section of a single-part unit with fewer
     // than two fans (`fans`).
     bool CountsSection(int index, bool returnFan, int fans) const;
+    // GetInternalPressureDrop computed: `problem` names the section whose drop is unknown.
+    double SumInternalPressureDrop(QString& problem) const;
     // The end marks a fan sets on its module: the first section of a longer unit, a deck end.
     void SetModuleEndMarks(IPanelModule& module) const;
     // A housed fan's ring at its own length, where a neighbour on its air's side takes it.
@@ -241,6 +243,8 @@ private:
     void FitWall(FanCandidate& fan);
     void UpdateLength();
     int RunningFans() const;
+    // The chosen fan's figures its row has no column for (SEZIONE_RISULTATI); true without a fan.
+    bool SaveKeptRecord(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, QString& error) const;
 
     int m_nSplitOption = 0;
     FanSectionSettings m_settings;

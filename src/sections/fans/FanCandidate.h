@@ -5,6 +5,7 @@
 // the catalogue price a maker answers. Plain value; candidates are rated and compared as copies, only the chosen one is
 // copied into the section.
 #include "makers/fans/FanSound.h"
+#include "sections/fans/FanSupply.h"
 
 #include <QString>
 
@@ -37,6 +38,8 @@ struct FanCandidate
     double motorPower = 0.0;          // kW of a plug fan's own motor; 0 for a belt-driven fan
     double motorEfficiency = 0.0;     // % of a plug fan's own motor (with its electronics)
     double kFactor = 0.0;             // inlet nozzle factor, q [m³/h] = K √Δp [Pa]; 0 none
+    double nozzlePressure = 0.0;      // Pa across the inlet nozzle at the duty point; 0 unknown
+    FanSupply supply;                 // supply and motor data as the maker answers them
     int width = 0, height = 0, length = 0;   // installation sizes, mm
     int outletWidth = 0, outletHeight = 0;   // outlet mouth (LBocca, ABocca), mm; 0 unknown
     double weight = 0.0;              // kg of one fan
@@ -52,6 +55,9 @@ struct FanCandidate
     // The tier a maker's ErP class text names: 2013 when it names 2013 (also beside 2015), 2015
     // when it names 2015, else 0.
     static int ErpYearOf(const QString& makerClass);
+
+    // Pa across the inlet nozzle of a fan with a K factor at `flow` m³/h: (q / K)²; 0 without one.
+    static double NozzlePressure(double flow, double kFactor);
 
     // Total efficiency at the duty point, %: Q · pt / P.
     double TotalEfficiency() const;

@@ -9,9 +9,15 @@ struct FanMotor
 {
     int id = 0;
     QString description;
-    double power = 0.0;        // kW rated
+    double power = 0.0;        // kW rated (of the low speed of a two-speed motor)
+    double power2 = 0.0;       // kW of the high speed of a two-speed motor; 0 for one speed
     int poles = 0;
+    QString polesText;         // "4", or the two pole counts of a two-speed motor ("4/8")
     double speed = 0.0;        // rpm
+    double speed2 = 0.0;       // rpm of the second speed; 0 for one speed
+    double current = 0.0;      // A nominal
+    double efficiency = 0.0;   // fraction the catalogue gives; 0 none
+    double driveEfficiency = 0.0;   // fraction of the belt drive the catalogue gives; 0 none
     int type = 0;              // motor type column of the pulley table (0 two, 1 four, 2 six, 6 eight poles)
     QString priceCode;
     double weight = 0.0;       // kg
@@ -31,4 +37,6 @@ struct FanMotor
     // The catalogue motor of `power` kW and `poles` (a stored choice); empty when the catalogue
     // no longer has it.
     static std::optional<FanMotor> Find(double power, int poles);
+    // The catalogue motor of key `id`; empty when the catalogue no longer has it.
+    static std::optional<FanMotor> ById(int id);
 };

@@ -31,6 +31,12 @@ constexpr double kDefaultUpperLimit = 70.0;  // °C
 constexpr double kDefaultLowerLimit = -40.0;
 constexpr int kTextSeparatorDrop = 23697;
 constexpr int kTextExtraDrop = 23698;
+// Data-sheet codes of the air states: inlet temperature (°C) and relative humidity (%), outlet
+// temperature and relative humidity.
+constexpr int kCodeInletTemp = 5060;
+constexpr int kCodeInletHumidity = 5061;
+constexpr int kCodeOutletTemp = 5062;
+constexpr int kCodeOutletHumidity = 5063;
 
 // "(V1)" of `id` with a pressure drop of 1 decimal; nothing for a drop that is not positive.
 QString DropText(int id, double drop)
@@ -350,12 +356,30 @@ QString CUmidificatore::GetDescriptionValues(int marker, const QString& templ) c
         return separatorText.isEmpty() ? QString::fromLatin1(HumidifierSheetText::kBlank) : separatorText;
     case 5031:
         return QStringLiteral("%1 mm").arg(GetHeight(), 0, 'f', 0);
+    case kCodeInletTemp:
+    case kCodeInletHumidity:
+    case kCodeOutletTemp:
+    case kCodeOutletHumidity:
+        return AirStateValue(CodeNumber(marker, templ));
     case 6025:
         return DropText(kTextSeparatorDrop, separatorPressureDrop);
     case 6026:
         return DropText(kTextExtraDrop, extraPressureDrop);
     default:
         return CBaseSectGrid::GetDescriptionValues(marker, templ);
+    }
+}
+
+QString CUmidificatore::AirStateValue(int code) const
+{
+    // Both states come from one calculation: before it the outlet humidity is 0, and nothing prints.
+    if (outletRelHum <= 0.0)
+        return QString();
+    switch (code) {
+    case kCodeInletTemp: return FormatMinDecimals(1, tempin);
+    case kCodeInletHumidity: return QString::number(umrel, 'f', 0);
+    case kCodeOutletTemp: return FormatMinDecimals(1, outletTemp);
+    default: return QString::number(outletRelHum, 'f', 0);
     }
 }
 

@@ -101,7 +101,8 @@ public:
     // The unit's formula value `name` at the section (materials, limits), `fallback` without one.
     double UnitValue(const char* name, double fallback) const;
     // The data-sheet values all humidifiers answer: the separator's description (5029, 5049), the
-    // section's height (5031) and the separator's and second component's pressure drops (6025,
+    // section's height (5031), the inlet and outlet air states (5060-5063: °C and %, once the
+    // outlet is calculated) and the separator's and second component's pressure drops (6025,
     // 6026, printed when above 0); other codes go to the base.
     QString GetDescriptionValues(int marker, const QString& templ) const override;
 
@@ -126,6 +127,7 @@ protected:
 
 private:
     void LoadLamps();
+    QString AirStateValue(int code) const;
     std::optional<TreatmentAir> m_winterInlet;   // air reaching the section at the last treatment
     int m_nSeparatorItem = -1;
     int m_nTrayItem = -1;

@@ -219,6 +219,41 @@ double CRecupRotativoSect::GetLength() const
     return CBaseSect::GetLength();
 }
 
+double CRecupRotativoSect::GetDimensionByUnitKind() const
+{
+    if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
+        return CBaseSect::GetDimensionByUnitKind();
+    if (!m_bCatalogLoaded)
+        return 0.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const double bottoms = m_pUnitValues
+                               ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("ALTFONDIDRENANTI"), m_nPosition).value_or(0.0)
+                               : 0.0;
+    return unit.GetOuterHeight(PartValue::kSupplyPart) + unit.GetOuterHeight(PartValue::kReturnPart) +
+           2.0 * SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode()) + bottoms;
+}
+
+double CRecupRotativoSect::ExtraSupplyPressureDrop() const
+{
+    return GetAccessoryValue(kBypassAccessory) == kBypassFitted ? LookupPressureDrop(kBypassDropCurve, 0.0) : 0.0;
+}
+
+void CRecupRotativoSect::FindTableRow(int key, bool)
+{
+    CBaseSect::FindTableRow(key, false);
+    if (GetAccessoryValue(kBypassAccessory) == kBypassFitted)
+        CBaseSect::FindTableRow(kBypassAttenuationRow, true);
+}
+
+QString CRecupRotativoSect::GetDescriptionValues(int code, const QString& templ) const
+{
+    constexpr int kBypassCode = 22;
+    constexpr int kTextBypass = 102490;
+    if (CodeNumber(code, templ) == kBypassCode)
+        return GetAccessoryValue(kBypassAccessory) == kBypassFitted ? g_PrintLanguage.GetText(kTextBypass) : QStringLiteral(" ");
+    return CRecuperatoreSect::GetDescriptionValues(code, templ);
+}
+
 int CRecupRotativoSect::DescriptionTextId() const { return RecoveryTextIds::kTextWheelDescription; }
 
 bool CRecupRotativoSect::SaveKindRow(int idOfferRighe, int idSezOfferta, CDBCmdBase& db)

@@ -8,6 +8,7 @@
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/RowBinding.h"
+#include "platform/TextUtil.h"
 #include "sections/core/IPanelWallRecord.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/DamperDimensions.h"
@@ -29,9 +30,6 @@
 
 namespace {
 
-constexpr double kDiagonal = 1.41;            // the pack's diagonal over its side, as the casing rules take it
-constexpr double kAcrossAllowance = 110.0;    // mm per half of a pack across both parts
-constexpr double kUprightAllowance = 200.0;   // mm
 constexpr double kWidthAllowance = 120.0;     // mm of the outer width the pack casing does not take
 constexpr int kEcodesignType = 5;
 constexpr int kUserType = 2;
@@ -50,9 +48,6 @@ constexpr double kLongestUnsplit = 2400.0;     // mm
 constexpr double kTallestUnsplit = 2600.0;     // mm of section height
 constexpr double kDamperSplitAllowance = 100.0;
 
-// A whole number, halves away from zero (1000 × 1.41 × 0.5 / 10 = 70.5 gives 71).
-double R(double x) { return std::round(x); }
-
 } // namespace
 
 CRecupStaticoSect::CRecupStaticoSect(ISectionUnit* unit) : CRecuperatoreSect(unit, kPlateRecovery)
@@ -64,13 +59,6 @@ CRecupStaticoSect::CRecupStaticoSect(ISectionUnit* unit) : CRecuperatoreSect(uni
 double CRecupStaticoSect::SideLimit(double freeHeight)
 {
     return std::floor(freeHeight / std::numbers::sqrt2 / 10.0) * 10.0;
-}
-
-double CRecupStaticoSect::PackSectionLength(double side, int layout)
-{
-    if (layout == kLayoutUpright)
-        return R(side * kDiagonal / 10.0) * 10.0 + kUprightAllowance;
-    return 2.0 * (R(side * kDiagonal * 0.5 / 10.0) * 10.0 + kAcrossAllowance);
 }
 
 bool CRecupStaticoSect::HasBypass() const
@@ -165,8 +153,16 @@ void CRecupStaticoSect::RunEngine(RecoverySelection& selection)
         selection.message = FailureMessage(code, textId);
         return;
     }
-    for (int i = 0; i < static_cast<int>(m_engine.Solutions().size()); ++i)
+    bool leftOut = false;
+    for (int i = 0; i < static_cast<int>(m_engine.Solutions().size()); ++i) {
         selection.rows.push_back(ChoiceOf(m_engine.Solutions()[i], i));
+        leftOut = leftOut || !selection.rows.back().listed;
+    }
+    if (leftOut && HasBypass()) {
+        QString notice = g_Language.GetText(RecoveryTextIds::kTextSmallPacksHidden);
+        ReplaceFirst(notice, QStringLiteral("(V1)"), FormatMinDecimals(2, kSmallestBypassPack));
+        selection.notice = notice;
+    }
 }
 
 bool CRecupStaticoSect::TakeSolution(int engineIndex)
@@ -277,11 +273,36 @@ double CRecupStaticoSect::GetLength() const
 {
     if (!m_bCatalogLoaded)
         return -1.0;
-    if (m_bCalculated && m_winter.rALTEZZA > 0) {
-        const int layout = GetAccessoryValue(kLayoutAccessory) == kLayoutUpright ? kLayoutUpright : kLayoutAcross;
-        m_dLength = PackSectionLength(m_winter.rALTEZZA, layout);
-    }
+    if (m_bCalculated && m_winter.rALTEZZA > 0)
+        m_dLength = PlateSectionLength::Of(LengthInputs());
     return CBaseSect::GetLength();
+}
+
+PlateSectionLength::Inputs CRecupStaticoSect::LengthInputs() const
+{
+    using namespace RecoveryDamperCodes;
+    const auto damper = [this](Damper which) {
+        const CSerrandeSect& d = GetDamper(which);
+        return PlateSectionLength::Damper{d.IsFitted(), d.GetAccessoryValue(kPositionAccessory),
+                                          d.GetAccessoryValue(kFittedAccessory), d.Record().m_dFirstSize};
+    };
+    PlateSectionLength::Inputs in;
+    in.side = m_winter.rALTEZZA;
+    in.layout = GetAccessoryValue(kLayoutAccessory) == kLayoutUpright ? kLayoutUpright : kLayoutAcross;
+    in.outdoor = damper(kOutdoorDamper);
+    in.exhaust = damper(kExhaustDamper);
+    const CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
+    in.recirculation = recirculation.GetAccessoryValue(kRecirculationAccessory);
+    in.recirculationHeight = recirculation.Record().m_dFirstSize;
+    in.damperFrame = m_nDamperCorner1;
+    if (m_pUnitGeometry) {
+        const int serie = m_pUnitGeometry->GetSerie();
+        in.corner = SeriesConstants::CornerSize(serie);
+        in.profileWidth = SeriesConstants::PanelProfileWidth(serie);
+        in.clearance = SeriesConstants::Clearance(serie);
+    }
+    in.previous = m_dLength;
+    return in;
 }
 
 double CRecupStaticoSect::GetLengthBeforeSplit() const

@@ -7,6 +7,7 @@
 #include "makers/recovery/PlateExchangerEngine.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/PlatePanelRules.h"
+#include "sections/recovery/PlateSectionLength.h"
 #include "sections/recovery/RecoverySolutionJson.h"
 
 class CRecupStaticoSect : public CRecuperatoreSect
@@ -46,8 +47,6 @@ public:
     PlateExchangerRequest MakeRequest() const;
     // Largest plate side that fits turned by 45° in the free height `freeHeight` (mm).
     static double SideLimit(double freeHeight);
-    // Length of the section for plate side `side` and pack layout `layout` (mm, before rounding).
-    static double PackSectionLength(double side, int layout);
 
     // --- panelisation (PlatePanelRules) ------------------------------------------------------
     // The section's divisions in the casing piece (view kind) of the module; with a recovery
@@ -73,6 +72,7 @@ public:
     // and ACSE…, ACSR…, ACSX… (an accessory of one of those dampers, read as ACC…).
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     double GetEcodesignEfficiency() const override;
+    // The pack and its dampers (PlateSectionLength), rounded up to 10 mm.
     double GetLength() const override;
     // Up to 2400 mm the whole length. A longer section of a stacked unit splits before its
     // recirculation damper (or at half its length without one, when taller than 2600 mm); on
@@ -117,6 +117,8 @@ protected:
 
 private:
     void FixReferenceHeight();
+    // What the section's length follows: the pack, its layout, the dampers and the casing.
+    PlateSectionLength::Inputs LengthInputs() const;
     // mm: the height of the first catalogue size that carries `flow` m³/h at 3 m/s; 0 for none.
     static double HeightForFaceVelocity(double flow);
     RecoveryChoice ChoiceOf(const PlateExchangerSolution& s, int index) const;

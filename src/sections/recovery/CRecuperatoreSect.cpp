@@ -108,6 +108,19 @@ void CRecuperatoreSect::SizeDampers()
         if (!damper->IsFitted())
             damper->GetPanelDivision().m_nCount = 0;
     }
+    FitRecirculationOpening();
+}
+
+void CRecuperatoreSect::FitRecirculationOpening()
+{
+    constexpr double kLongSection = 2400.0;   // mm: a longer section keeps the sized opening
+    constexpr double kOpeningAllowance = 100.0;
+    CSerrandeSect& recirculation = *m_dampers[kRecirculationDamper];
+    PanelDivisionInfo& record = recirculation.GetPanelDivision();
+    const double length = GetLength();
+    if (!recirculation.IsFitted() || length <= 0.0 || length >= kLongSection || record.m_adOpeningWidths.empty())
+        return;
+    record.m_adOpeningWidths.front() = length - kOpeningAllowance - record.m_dFirstSize;
 }
 
 void CRecuperatoreSect::SizeSideDampers()
@@ -209,8 +222,13 @@ bool CRecuperatoreSect::IsEcodesignUnit() const { return UnitValue("ECO").value_
 
 void CRecuperatoreSect::TakeEcodesignMinEfficiency()
 {
-    if (IsEcodesignUnit())
+    if (IsEcodesignUnit() && !m_bCalculated)
         m_inputs.RENDIMENTO = EcodesignMinEfficiency();
+}
+
+double CRecuperatoreSect::GridPriceMultiplier() const
+{
+    return m_pUnit && m_pUnit->GetMachineId() >= 0 ? CoilPriceText::PriceMultiplier() : CoilPriceText::kDefaultMultiplier;
 }
 
 double CRecuperatoreSect::SupplyFlow() const { return PartFlow(PartValue::kSupplyPart); }
@@ -320,10 +338,27 @@ void CRecuperatoreSect::RememberSelectionBasis()
     m_basis = basis;
 }
 
+bool CRecuperatoreSect::PartFlowsDiffer(double supply, double ret) const
+{
+    return PartFlow(PartValue::kSupplyPart) != supply || PartFlow(PartValue::kReturnPart) != ret;
+}
+
 bool CRecuperatoreSect::FlowsChangedSinceSelection() const
 {
-    return m_basis && (PartFlow(PartValue::kSupplyPart) != m_basis->supplyPartFlow ||
-                       PartFlow(PartValue::kReturnPart) != m_basis->returnPartFlow);
+    return m_basis && PartFlowsDiffer(m_basis->supplyPartFlow, m_basis->returnPartFlow);
+}
+
+double CRecuperatoreSect::CheckAirFlows() const
+{
+    return PartFlowsDiffer(m_inputs.PORTESTERNA, m_inputs.PORTESPULSA) ? -1.0 : 0.0;
+}
+
+bool CRecuperatoreSect::HasExtraDampers() const
+{
+    for (const auto& damper : m_dampers)
+        if (damper->IsFitted())
+            return true;
+    return false;
 }
 
 void CRecuperatoreSect::OnAccessoryChanged(int accessory, int value)
@@ -413,7 +448,7 @@ double CRecuperatoreSect::StreamPressureDrop(bool supply) const
     const bool filter = m_filterBanks->IsFitted(bank) && m_filterBanks->Prepare();
     const Damper damper = supply ? kOutdoorDamper : kExhaustDamper;
     return ExchangerPressureDrop(supply) + (filter ? m_filterBanks->PressureDrop(supply) : 0.0) +
-           (m_dampers[damper]->IsFitted() ? kDamperDrop : 0.0);
+           (m_dampers[damper]->IsFitted() ? kDamperDrop : 0.0) + (supply ? ExtraSupplyPressureDrop() : 0.0);
 }
 
 double CRecuperatoreSect::GetRecoveryEfficiency(int) const { return m_bCalculated ? GetEcodesignEfficiency() : 0.0; }

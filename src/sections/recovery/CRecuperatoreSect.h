@@ -81,6 +81,9 @@ public:
     // Whether the unit's supply or return part flow differs from the one the chosen exchanger was
     // selected for (false while that is not known, before the first check of a loaded unit).
     bool FlowsChangedSinceSelection() const;
+    // 0 when the section's two streams carry the air flows of the unit's supply and return parts
+    // (whole numbers), else -1.
+    double CheckAirFlows() const;
     // The chosen exchanger no longer holds: the section is not calculated, the unit's price no
     // longer holds and the section's title says why (`textId`).
     void ClearSelection(int textId);
@@ -100,13 +103,20 @@ public:
     bool IsEcodesignUnit() const;
     // The smallest efficiency an Ecodesign unit starts its selection with, %.
     virtual double EcodesignMinEfficiency() const = 0;
-    // For an Ecodesign unit the smallest efficiency becomes EcodesignMinEfficiency; other
-    // units keep theirs. Called each time the selection page opens.
+    // For an Ecodesign unit the smallest efficiency of an exchanger not calculated yet becomes
+    // EcodesignMinEfficiency; other units, and calculated exchangers (a reopened unit), keep
+    // theirs. Called each time the selection page opens.
     void TakeEcodesignMinEfficiency();
     // The supply part's air flow, m³/h, whole number.
     double SupplyFlow() const;
     // mm of the chosen exchanger's by-pass beside the pack; 0 without one.
     virtual int GetBypassWidth() const { return 0; }
+    // The chosen exchanger's figure of the unit's data sheet (the wheel's supply face velocity,
+    // m/s); 0 for a kind without one or while not calculated.
+    virtual double DataSheetFigure() const { return 0.0; }
+    // The factor the solution grid shows the engine's prices with: the price list's multiplier,
+    // the default one while the unit has no size.
+    double GridPriceMultiplier() const;
     // The chosen exchanger at the summer check states; all 0 while not rated.
     virtual RecoverySummerFigures SummerFigures() const = 0;
     // The efficiency of the Ecodesign checks, %: the engine's reference figure (EN 308, balanced
@@ -132,6 +142,9 @@ public:
 
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;
+    // False only when none of the three dampers is fitted (the outdoor and the exhaust damper
+    // only openings, no recirculation damper); the unit's printed damper material asks it.
+    bool HasExtraDampers() const override;
     // The base data, and the dampers' accessories with their catalogue defaults where the damper
     // holds no choice, as their grids show them: a damper's figures do not wait for its view.
     bool LoadCatalogData() override;
@@ -199,6 +212,8 @@ protected:
     // Takes solution `engineIndex` of the last engine run as the chosen one.
     virtual bool TakeSolution(int engineIndex) = 0;
     virtual double DesignPressureDrop(bool supply) const = 0;
+    // Pa the section adds to the supply stream's path beside its exchanger; the base none.
+    virtual double ExtraSupplyPressureDrop() const { return 0.0; }
     virtual double ReferencePressureDrop(bool supply) const = 0;
     // The chosen exchanger's drop at the summer check states, Pa; 0 when not rated.
     virtual double SummerPressureDrop(bool supply) const = 0;
@@ -250,6 +265,11 @@ private:
     void SizeSideDampers();
     void SizeStackedDampers();
     void SizeRecirculationDamper(double returnFlow);
+    // A fitted recirculation damper of a section shorter than 2400 mm opens along the section
+    // but for 100 mm and the damper's own height.
+    void FitRecirculationOpening();
+    // Whether part flows differ from `supply` and `ret`, m³/h.
+    bool PartFlowsDiffer(double supply, double ret) const;
     // The share of `inlet` that is the outdoor stream through the exchanger, 0…1.
     double OutdoorShare(const TreatmentAir& inlet) const;
     // The unit's design states and part flows while both flows are still 0 (a new section).

@@ -8,6 +8,7 @@
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/RecoveryPriceSlots.h"
+#include "sections/misc/DamperMaterial.h"
 
 #include <algorithm>
 #include <array>
@@ -130,7 +131,7 @@ void RecoveryDamperItems::SetUnchargedItem(int slot, const QString& code)
 }
 
 void RecoveryDamperItems::AddItem(int slot, const QString& line, const Currency& price, double quantity,
-                                  const QString& code, const QString& bomText)
+                                  const QString& code, const QString& bomText, const QString& bomCode)
 {
     std::vector<priceInfo>& items = m_section.PriceItems().Items();
     if (slot >= 0 && items[static_cast<size_t>(slot)].Qta > 0.0) {
@@ -145,21 +146,20 @@ void RecoveryDamperItems::AddItem(int slot, const QString& line, const Currency&
     item.Prezzo = price;
     item.Qta = quantity;
     item.CodArt = code;
-    m_section.AddBomRow(bomText, price, code, code, static_cast<int>(std::ceil(quantity)), kDamperBomKind);
+    m_section.AddBomRow(bomText, price, bomCode.isEmpty() ? code : bomCode, code, static_cast<int>(std::ceil(quantity)),
+                        kDamperBomKind);
     item.RigaDistinta = static_cast<short>(m_section.BomRows().size() - 1);
     m_lines.push_back({line, price.IsInvalidPrice() ? Currency::Invalid() : MultiplyCurrency(price, quantity), code});
 }
 
-QString RecoveryDamperItems::MaterialWord(const CSerrandeSect& damper) const
+DamperMaterial RecoveryDamperItems::MaterialOf(Damper which) const
 {
-    if (damper.IsHeated())
-        return QStringLiteral("RISCALDATA ZN/AL");
-    static const std::array<const char*, 5> words{"ZINCATA", "ALLUMINIO", "ALLUMINIO PROF ALARE CON GUARNIZIONE",
-                                                  "ZINCATA CON RUOTE", "ALLUMINIO CON RUOTE"};
+    const CSerrandeSect& damper = m_section.GetDamper(which);
     const IPartPrices* prices = m_section.GetUnit() ? m_section.GetUnit()->GetPartPrices() : nullptr;
-    const int code = prices ? prices->GetDamperMaterial() : 0;
-    return code >= 1 && code <= static_cast<int>(words.size()) ? QLatin1String(words[static_cast<size_t>(code - 1)])
-                                                               : QString();
+    // The recirculation damper is never made in the heated material.
+    const bool heated = damper.IsHeated() && which != CRecuperatoreSect::kRecirculationDamper;
+    return DamperMaterial::Of(prices ? prices->GetDamperMaterial() : 0,
+                              heated ? DamperMaterial::kHeatedDamperType : CSerrandeSect::kPlainDamperType);
 }
 
 void RecoveryDamperItems::AddDamper(Damper which)
@@ -182,8 +182,13 @@ void RecoveryDamperItems::AddDamper(Damper which)
     Currency price = FromDamperGrid(kDamperPriceList, record);
     if (which == CRecuperatoreSect::kRecirculationDamper && !price.IsInvalidPrice())
         price = MultiplyCurrency(price, 1.0 - g_adSconti[kRecirculationDiscount]);
-    AddItem(Slots::kOutdoorDamper + which, line, price, record.m_nCount, QStringLiteral("SERRANDA"),
-            QStringLiteral("SERRANDA %1 %2 mm").arg(MaterialWord(damper), record.m_strText));
+    QString code;
+    QString louvreCode;
+    m_section.MakeVariantCode(code, louvreCode, record.m_strText, record);
+    const DamperMaterial material = MaterialOf(which);
+    AddItem(Slots::kOutdoorDamper + which, line, price, record.m_nCount, code,
+            QStringLiteral("SERRANDA %1 %2 mm").arg(QLatin1String(material.blade), record.m_strText),
+            QLatin1String(material.code));
 }
 
 int RecoveryDamperItems::SameSizeItem(Damper which) const
@@ -229,9 +234,9 @@ void RecoveryDamperItems::AddOptions(Damper which)
     }
     if (damper.Has(Codes::kLouvreAccessory, Codes::kLouvreFitted)) {
         Currency price = FromDamperGrid(kLouvrePriceList, record);
-        if (which != CRecuperatoreSect::kOutdoorDamper && !price.IsInvalidPrice())
+        if (!price.IsInvalidPrice())
             price = MultiplyCurrency(price, 1.0 - g_adSconti[kLouvreDiscount]);
-        AddItem(Slots::kOutdoorLouvre + which, QLatin1String(texts.louvre), price, AtLeastOne(record), QStringLiteral("GR00R"),
+        AddItem(LouvreSlot(which), QLatin1String(texts.louvre), price, AtLeastOne(record), QStringLiteral("GR00R"),
                 QStringLiteral("GRIGLIA PARAPIOGGIA %1 MM").arg(record.m_strText));
     }
     if (damper.Has(Codes::kBirdScreenAccessory, Codes::kBirdScreenFitted)) {
@@ -270,6 +275,14 @@ void RecoveryDamperItems::AddControl(Damper which)
     }
     AddItem(ControlSlot(code), QLatin1String(texts.manual), control.price, record.m_nCount, control.code,
             QStringLiteral("%1 %2 MM").arg(code, record.m_strText));
+}
+
+int RecoveryDamperItems::LouvreSlot(Damper which) const
+{
+    const QString& size = m_section.GetDamper(which).Record().m_strText;
+    if (which == CRecuperatoreSect::kOutdoorDamper || size == m_section.GetDamper(CRecuperatoreSect::kOutdoorDamper).Record().m_strText)
+        return Slots::kOutdoorLouvre;
+    return Slots::kOutdoorLouvre + which;
 }
 
 int RecoveryDamperItems::BirdScreenSlot(const PanelDivisionInfo& damper) const

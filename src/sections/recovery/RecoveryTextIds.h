@@ -60,6 +60,8 @@ constexpr int kTextEuroventDamperDrop = 39511;
 constexpr int kTextMakerCaption = 171201;
 constexpr int kTextEfficiencyTypeCaption = 171202;
 constexpr int kTextUserEfficiencyType = 171200;   // the smallest efficiency the user asks
+// Packs below the by-pass's smallest side are left out of the list: "(V1)" that side, mm.
+constexpr int kTextSmallPacksHidden = 47595;
 // Section descriptions in the print language.
 constexpr int kTextPlateDescription = 30226;     // "(V1)": model, "(V2)": efficiency
 constexpr int kTextWheelDescription = 30221;

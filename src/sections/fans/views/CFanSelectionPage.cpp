@@ -117,9 +117,17 @@ CFanSelectionPage::CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidg
     m_pChosen = new QLabel;
     m_pChosen->setObjectName(QStringLiteral("chosen"));
     m_pChosen->setWordWrap(true);
+    m_pSupply = new QLabel;
+    m_pSupply->setObjectName(QStringLiteral("supply"));
+    m_pNozzle = new QLabel;
+    m_pNozzle->setObjectName(QStringLiteral("nozzle"));
     m_pChart = new CFanCurveChart;
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_pChosen, 1);
+    auto* chosenColumn = new QVBoxLayout;
+    chosenColumn->addWidget(m_pChosen, 1);
+    chosenColumn->addWidget(m_pSupply);
+    chosenColumn->addWidget(m_pNozzle);
+    bottom->addLayout(chosenColumn, 1);
     bottom->addWidget(m_pChart, 2);
     layout->addLayout(bottom, 2);
     connect(m_pSearch, &QPushButton::clicked, this, &CFanSelectionPage::Search);
@@ -273,12 +281,26 @@ void CFanSelectionPage::ShowChosen()
         lines << QStringLiteral("Lw 63-8000 Hz: ") + octaves.join(QStringLiteral(" "));
     }
     m_pChosen->setText(lines.join(QLatin1Char('\n')));
+    ShowSupply();
     m_pPdf->setEnabled(chosen.has_value());
     m_pPreview->setEnabled(chosen.has_value());
     const CMakerEngines& engines = CMakerEngines::App();
     m_pChart->SetChart(chosen ? FanChartBuilder::Build(FanChartBuilder::FindModel(engines, *chosen), *chosen,
                                                        m_fan.GetDutyPoint().Density())
                               : FanChart{});
+}
+
+void CFanSelectionPage::ShowSupply()
+{
+    const auto& chosen = m_fan.GetChosenFan();
+    const FanSupply supply = chosen ? chosen->supply : FanSupply{};
+    m_pSupply->setText(supply.nominalVoltage > 0.0
+                           ? QStringLiteral("%1 ~ %2 Volt").arg(Number(supply.phases, 0), Number(supply.nominalVoltage, 0))
+                           : QString());
+    const bool nozzle = chosen && chosen->kFactor > 0.0;
+    m_pNozzle->setText(nozzle ? QStringLiteral("K-factor: %1  Psf nozzle: %2 (Pa)")
+                                    .arg(Number(chosen->kFactor, 0), Number(chosen->nozzlePressure, 0))
+                              : QString());
 }
 
 void CFanSelectionPage::Search()

@@ -48,6 +48,8 @@ private:
     void StoreSettings();
     void ShowDuty();
     void ShowChosen();
+    // The chosen fan's supply ("3 ~ 400 Volt") and its inlet nozzle's K factor and pressure.
+    void ShowSupply();
     void FillResults();
     void Changed(int hint);
     void PreviewChart();
@@ -77,5 +79,7 @@ private:
     QTableWidget* m_pResults = nullptr;
     QLabel* m_pStatus = nullptr;
     QLabel* m_pChosen = nullptr;
+    QLabel* m_pSupply = nullptr;
+    QLabel* m_pNozzle = nullptr;
     CFanCurveChart* m_pChart = nullptr;
 };
