@@ -144,6 +144,7 @@ std::optional<QString> FanFigures(const Facts& f, int code)
     case 61: return Whole(fan.lwaOutlet);
     case 110:
         return Fixed(RoundTo(1, f.plug ? fan.staticEfficiency : fan.TotalEfficiency()), 1);
+    case 111: return f.plug ? Fixed(fan.nozzlePressure, 0) : kBlank;
     case 112: return f.plug ? Fixed(fan.kFactor, 0) : kBlank;
     case 113: return f.plug ? QStringLiteral("Pa") : kBlank;
     case 181: return f.plug ? kBlank : T(kTextOutletHeight);
@@ -156,8 +157,8 @@ std::optional<QString> FanFigures(const Facts& f, int code)
 }
 
 // The supply of the motor: the third maker's own text from its catalogue row; EC and
-// permanent-magnet motors three-phase 400 V (the fan data give no phases); catalogue motors of
-// one speed 230-400 V up to 5.5 kW, 400-690 V above; other motors 400 V.
+// permanent-magnet motors 230 V single-phase or 400 V three-phase by the maker's phases;
+// catalogue motors of one speed 230-400 V up to 5.5 kW, 400-690 V above; other motors 400 V.
 QString Supply(const Facts& f)
 {
     constexpr double kStarDeltaUpTo = 5.5;   // kW
@@ -169,8 +170,11 @@ QString Supply(const Facts& f)
                    ? q.Query().GetString(1)
                    : QString();
     }
+    constexpr double kSinglePhase = 1.0;
+    if (f.EcOrPm())
+        return f.fan->supply.phases == kSinglePhase ? QStringLiteral("230/1/50") : QStringLiteral("400/3/50");
     const std::optional<FanMotor>& motor = f.s.GetMotor();
-    if (f.EcOrPm() || !motor || motor->type > kLastSingleSpeedType)
+    if (!motor || motor->type > kLastSingleSpeedType)
         return QStringLiteral("400/3/50");
     return motor->power <= kStarDeltaUpTo ? QStringLiteral("230-400/3/50") : QStringLiteral("400-690/3/50");
 }
@@ -198,6 +202,13 @@ std::optional<QString> MotorFigures(const Facts& f, int code)
     case 89: return f.plug && !f.special ? T(kTextMaxFrequency) : kBlank;
     case 92: return f.plug && !f.special ? T(kTextSpeedAtMaxFrequency) : kBlank;
     case 94: return f.plug && !f.special ? QStringLiteral("Hz") : kBlank;
+    case 93: return f.plug && !f.special ? Fixed(fan.supply.maxFrequency, 0) : kBlank;
+    case 90: {
+        // The speed the fan reaches at its motor's largest frequency.
+        if (!f.plug || f.special || fan.maxSpeed <= 0.0)
+            return kBlank;
+        return Fixed(std::round(fan.speed * fan.supply.maxFrequency / fan.maxSpeed), 0);
+    }
     case 71: return Supply(f);
     case 711: return fan.maker == FanMaker::EbmPapst ? QString() : T(kTextMotorSupply);
     case 998:

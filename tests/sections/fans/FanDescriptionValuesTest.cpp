@@ -191,6 +191,14 @@ TEST_F(FanDescriptionValuesTest, TheThirdMakersSupplyAndFlowGridComeFromItsCatal
     EXPECT_TRUE(Code(71).endsWith(QLatin1String(" V"))) << Code(71).toStdString();
     EXPECT_TRUE(Code(71).contains(QLatin1Char('~'))) << Code(71).toStdString();
     EXPECT_EQ(Code(9997), QStringLiteral("EBM"));
+    // The inlet nozzle: (q / K)² at the fan's flow, as the maker's record keeps it.
+    const FanCandidate& fan = *m_fan->GetChosenFan();
+    ASSERT_GT(fan.kFactor, 0.0);
+    const double nozzle = (fan.flow / fan.kFactor) * (fan.flow / fan.kFactor);
+    EXPECT_NEAR(Code(111).toDouble(), nozzle, 0.5);
+    EXPECT_EQ(Code(113), QStringLiteral("Pa"));
+    // An EC fan prints no frequency lines.
+    EXPECT_EQ(Code(93), QStringLiteral(" "));
     EXPECT_EQ(m_fan->GetTextVariable(QStringLiteral("=@ACCFLOWGRID@")).value_or(QString()),
               QStringLiteral("FLOWGRID-%1").arg(m_fan->GetChosenFan()->diameter, 4, 10, QLatin1Char('0')));
 }
