@@ -1,4 +1,5 @@
 #include "offer/COffer.h"
+#include "offer/RecoveryUnitLinks.h"
 
 #include "offer/ChosenSize.h"
 #include "offer/DesignAirMixing.h"
@@ -595,6 +596,10 @@ void COffer::SetSeasonOutlet(TreatmentAir::Season season, double temp, double hu
     outlet.dTemp = temp;
     outlet.dHumidity = humidity;
 }
+
+void COffer::TakeRecoveryDesign(const RecoveryDesign& design) { RecoveryUnitLinks::TakeDesign(*this, design); }
+
+void COffer::LinkRecuperatorDampers(int index) { RecoveryUnitLinks::LinkDampers(*this, index); }
 
 void COffer::SetCoolingCheckLiquidInlet(double temp)
 {

@@ -397,6 +397,11 @@ void FrameStructure::CalcModuleWeights()
     const bool omegaEnds = !prices.CodeA3.isEmpty();
     const bool aluminiumBase = m_unit.m_row.matbasamento.value_or(0) == kAluminium;
     for (infoPannelliSezione& module : m_data.modules) {
+        // the casing is weighed afresh on the sections' weight (a second structure calculation
+        // on the same modules used to add it again)
+        if (module.sectionWeight < 0.0)
+            module.sectionWeight = module.weight;
+        module.weight = module.sectionWeight;
         const double w = (module.width - kCutAllowance) / 1000.0;
         const double g = (module.height - 2.0 * m_casing.profileOffset - 2.0 * m_casing.clearance) / 1000.0;
         const double l = (module.length - kCutAllowance) / 1000.0;

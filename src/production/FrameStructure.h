@@ -25,7 +25,7 @@ public:
 
     // Joint types, cut list, omega pieces, base frame and profile widths (nothing without sections).
     void Calc();
-    // Adds the casing weights (frame, corners, omegas, panels, base frame) to every module's weight.
+    // Every module's weight: its sections' and its casing's (frame, corners, omegas, panels, base frame).
     void CalcModuleWeights();
     // Appends a base-frame piece of `length` mm to module `module`.
     void AddBaseFramePiece(double developedWidth, int module, bool reinforcement, double length);

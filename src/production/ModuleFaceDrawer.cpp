@@ -155,8 +155,25 @@ void ModuleFaceDrawer::DrawViewedFace(const infoPannelliSezione& module, int mod
     const QPointF origin(frame.x0 + frame.p1, frame.y + CornerOffset(m_casing, face, frame.p1));
     const infoPareteSezione& wall = module.Wall(ModuleFace::WallOf(face));
     DrawPanels(wall, moduleIndex, origin);
+    if (ModuleFace::IsFront(face) && !module.IsWallShown(wall.NumParete))
+        DrawEmptyEndWall(wall.NumParete, moduleIndex, face, origin, frame);
     DrawOmegas(wall, moduleIndex, origin);
     DrawFins(module, face, origin);
+}
+
+// An end wall built without panels: its opening dashed, tagged with the place of the whole
+// wall (PanelPlaceEdit::kInletEndWall or kOutletEndWall), so that panels can be given to it.
+void ModuleFaceDrawer::DrawEmptyEndWall(int wall, int moduleIndex, int face, QPointF origin, const FaceFrame& frame)
+{
+    CadEntity* opening = AddOnLayer(kPanelLayer, CadEntity::Rectangle(origin, origin + QPointF(frame.length, frame.span)));
+    if (!opening)
+        return;
+    CadProperties& tags = opening->Properties();
+    tags.Set(QString::fromLatin1(PanelPlaceEdit::kModuleTag), moduleIndex);
+    tags.Set(QString::fromLatin1(PanelPlaceEdit::kWallTag), wall);
+    tags.Set(QString::fromLatin1(PanelPlaceEdit::kPanelTag),
+             face == ModuleFace::kInletFront ? PanelPlaceEdit::kInletEndWall : PanelPlaceEdit::kOutletEndWall);
+    tags.Set(QStringLiteral("PENSTYLE"), QStringLiteral("DASHED"));
 }
 
 // The four corner pieces: the start corner below as drawn, the end corner below mirrored left
@@ -277,10 +294,11 @@ void ModuleFaceDrawer::DrawFins(const infoPannelliSezione& module, int face, QPo
     }
 }
 
-void ModuleFaceDrawer::DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame)
+void ModuleFaceDrawer::DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame,
+                                      ChainClearance clearance)
 {
     for (const ModuleFace::Neighbour& n : ModuleFace::Neighbours(viewFace))
-        DrawNeighbour(module, viewFace, n, frame);
+        DrawNeighbour(module, viewFace, n, frame, clearance);
 }
 
 // One adjacent face seen edge-on along an edge of the viewed face: the panels that touch the
@@ -288,7 +306,7 @@ void ModuleFaceDrawer::DrawNeighbours(const infoPannelliSezione& module, int vie
 // blocks turned outwards, the joints as lines across the strip, and the chain of the stretches
 // between them one chain offset beyond the strip.
 void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n,
-                                     const FaceFrame& f)
+                                     const FaceFrame& f, ChainClearance clearance)
 {
     using ModuleFace::Edge;
     const infoPareteSezione& wall = module.Wall(ModuleFace::WallOf(n.face));
@@ -346,7 +364,9 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
     breaks.insert(breaks.begin(), horizontal ? -f.p1 : -CornerOffset(m_casing, viewFace, f.p1));
     breaks.push_back(edgeLength + (horizontal ? f.p2 : CornerOffset(m_casing, viewFace, f.p1)));
     const QString layer = QString::fromLatin1(kPanelDimensionLayer);
-    const double line = t + kChainOffset;
+    const double line = t + kChainOffset + (n.edge == Edge::Above   ? clearance.above
+                                            : n.edge == Edge::Below ? clearance.below
+                                                                    : 0.0);
     for (size_t i = 0; i + 1 < breaks.size(); ++i) {
         const QPointF a = at(breaks[i], line);
         const QPointF b = at(breaks[i + 1], line);

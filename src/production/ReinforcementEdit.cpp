@@ -7,6 +7,7 @@
 #include "production/UnitProductionData.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -156,4 +157,16 @@ bool ReinforcementEdit::Remove(COffer& unit, int module, int index, QString& err
     // kept inactive, so that the module keeps its edited list (stored too) without it
     bar->active = false;
     return Rebuild(unit, error);
+}
+
+bool ReinforcementEdit::CarryWithOmega(infoPannelliSezione& module, double at, double dx)
+{
+    constexpr double kSamePlace = 1e-3;   // mm
+    const auto bar = std::find_if(module.reinforcements.begin(), module.reinforcements.end(), [&](const infoRinforzo& r) {
+        return r.active && r.vertical && r.x > -1.0 && std::abs(r.x - at) < kSamePlace;
+    });
+    if (bar == module.reinforcements.end() || dx == 0.0)
+        return false;
+    bar->x += dx;
+    return true;
 }

@@ -61,6 +61,11 @@ public:
     // The reinforcement is no longer built (it stays in the module's list, inactive).
     static bool Remove(COffer& unit, int module, int index, QString& error);
 
+    // A floor omega profile moved along the unit by `dx` takes the reinforcement across the
+    // unit that sits under it, at `at` mm of the floor plan (its centre line): the first active
+    // one there moves with it. True when one moved.
+    static bool CarryWithOmega(infoPannelliSezione& module, double at, double dx);
+
 private:
     static infoRinforzo* Find(COffer& unit, int module, int index, QString& error);
     static bool Rebuild(COffer& unit, QString& error);

@@ -61,6 +61,7 @@ struct infoPannelliSezione
     double sectionSum = 0.0;
     double sectionSum2 = 0.0;
     double weight = 0.0;                    // kg: section weights, then casing (CalcModuleWeights)
+    double sectionWeight = -1.0;            // kg of its sections, kept by the first casing weights; -1 not yet
     int index = 0;
     int piece = 0;                          // 0 the ordinary module, 1..3 further casing pieces
     short firstSection = -1;                // 1-based positions in the unit, -1 empty

@@ -5,6 +5,7 @@
 // module 600 mm long, 1530 mm wide inside.
 #include "offer/COffer.h"
 #include "production/PanelisationUnits.h"
+#include "production/ProductionLayoutEdit.h"
 #include "production/ReinforcementEdit.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
@@ -139,9 +140,40 @@ TEST_F(ReinforcementEditTest, EditedBarsStayOverANewModuleDivisionAndARemovedOne
     EXPECT_EQ(BarPieces(), (std::vector<double>{500.0}));
 }
 
-// Every structure calculation makes the quantity summary's profile lines again: a second one
-// leaves them as the first made them (they used to add up).
-TEST_F(ReinforcementEditTest, TheProfileSummaryIsTheSameAfterASecondStructureCalculation)
+// A vertical floor profile moved along the unit takes the reinforcement under its centre line
+// with it (profile 40 mm, omega 30 mm: the centre line stands at X + 40 + 15 in the floor
+// plan); a reinforcement elsewhere stays.
+TEST_F(ReinforcementEditTest, AFloorOmegaMovedCarriesTheReinforcementUnderIt)
+{
+    QString error;
+    constexpr int kFloor = 6;
+    ASSERT_TRUE(ProductionLayoutEdit::AddOmegaAtPanel(m_unit, 0, kFloor, 0, false, false, error)) << error.toStdString();
+    const CSortingArray& omegas = Module().Wall(kFloor).Omega;
+    int index = -1;
+    for (size_t i = 0; i < omegas.size() && index < 0; ++i)
+        if (!omegas[i].ORIZZONTALE && omegas[i].POSYOMEGA == 0.0)
+            index = static_cast<int>(i);
+    ASSERT_GE(index, 0);
+    const double x = omegas[static_cast<size_t>(index)].POSXOMEGA;
+    ReinforcementEdit::Row under{0, 0, Module().reinforcements[0]};
+    under.bar.x = x + 40.0 + 15.0;
+    ASSERT_TRUE(ReinforcementEdit::Edit(m_unit, under, error)) << error.toStdString();
+    const double other = Module().reinforcements[1].x;
+
+    ProductionLayoutEdit::OmegaRow moved{0, kFloor, index, omegas[static_cast<size_t>(index)]};
+    moved.omega.POSXOMEGA = x + 30.0;
+    ASSERT_TRUE(ProductionLayoutEdit::EditOmega(m_unit, moved, false, error)) << error.toStdString();
+    EXPECT_DOUBLE_EQ(Module().reinforcements[0].x, x + 85.0);
+    EXPECT_DOUBLE_EQ(Module().reinforcements[1].x, other);
+    int bars = 0;
+    for (const infoBasamento& piece : Module().baseFrame)
+        bars += piece.Traverso && piece.Pos2 == x + 85.0 ? 1 : 0;
+    EXPECT_EQ(bars, 1) << "the base frame follows";
+}
+
+// Every structure calculation makes the quantity summary's profile lines and the module weights
+// again: a second one leaves them as the first made them (they used to add up).
+TEST_F(ReinforcementEditTest, SummaryAndWeightsAreTheSameAfterASecondStructureCalculation)
 {
     const auto lines = [this] {
         std::vector<ProfiliDim> summary = UnitProductionData::Of(m_unit).summary;
@@ -151,8 +183,11 @@ TEST_F(ReinforcementEditTest, TheProfileSummaryIsTheSameAfterASecondStructureCal
     };
     const std::vector<ProfiliDim> first = lines();
     ASSERT_FALSE(first.empty());
+    const double weight = Module().weight;
+    ASSERT_GT(weight, 10.0) << "the section's 10 kg and the casing";
     QString error;
     ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(false, error)) << error.toStdString();
     UnitPanelisation(m_unit).CalcModuleProfiles();
     EXPECT_EQ(lines(), first);
+    EXPECT_DOUBLE_EQ(Module().weight, weight) << "the casing is not weighed in twice";
 }

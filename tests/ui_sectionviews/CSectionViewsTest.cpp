@@ -345,6 +345,30 @@ TEST_F(SectionViewsTest, ATwoDamperBoxsDampersNeverShareAWall)
     EXPECT_EQ(box->GetReturnDamper()->GetAccessoryValue(41), 229);
 }
 
+// The views' reload applies the accessory rules of the unit's size as it is then: a bag filter
+// of a unit made larger than size 14 after its view was made gets accessory 291 at 793, the
+// cell-and-bag filter 292 at 795; at size 14 they keep their values.
+TEST_F(SectionViewsTest, TheViewsReloadAppliesTheSizeRulesOfTheUnitAsItIsNow)
+{
+    Unit().m_row.NumeroMacchina = 14;
+    Add(11);
+    Add(12);
+    CBaseSect* bag = Unit().GetSectionAt(0);
+    CBaseSect* cellBag = Unit().GetSectionAt(1);
+    GridOf(0).SetAccessoryCell(291, 794);   // cells drawn out sideways, as a small unit allows
+    GridOf(1).SetAccessoryCell(292, 796);
+    ASSERT_EQ(bag->GetAccessoryValue(291), 794);
+    ASSERT_EQ(cellBag->GetAccessoryValue(292), 796);
+    m_doc.UpdateAllViews(nullptr, HINT_RELOAD_VIEWS);
+    EXPECT_EQ(bag->GetAccessoryValue(291), 794);
+    EXPECT_EQ(cellBag->GetAccessoryValue(292), 796);
+    Unit().m_row.NumeroMacchina = 15;
+    m_doc.UpdateAllViews(nullptr, HINT_RELOAD_VIEWS);
+    EXPECT_EQ(bag->GetAccessoryValue(291), 793);
+    EXPECT_EQ(cellBag->GetAccessoryValue(292), 795);
+    EXPECT_EQ(ShownValue(0, 291), 793);
+}
+
 struct DamperCase
 {
     int kind;

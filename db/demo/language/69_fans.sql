@@ -1,7 +1,7 @@
 -- Demo archive: texts of the fan section, its selection view and its messages, in both
 -- languages (group 3, interface labels and messages).
 
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 30140, 'Nessun ventilatore trovato per il punto di lavoro.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 30140, 'Attenzione: ventilatore a pale avanti con pressione di 1000 Pa o più. ', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104060, 'Nessun motore o trasmissione adatti al ventilatore.', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104065, 'Motore oltre 45 kW su trasmissione a cinghia.', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104070, 'Nessun inverter adatto al motore: nessun inverter.', '');
@@ -59,7 +59,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104154, 'LwA 
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104155, 'ErP %1', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104156, 'ErP: requisiti non soddisfatti', '');
 
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 30140, 'No fan found for the duty point.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 30140, 'Warning: a forward-curved fan at a pressure of 1000 Pa or more. ', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104060, 'No motor or belt drive fits the fan.', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104065, 'Motor above 45 kW on a belt drive.', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104070, 'No inverter large enough for the motor: no inverter.', '');

@@ -32,7 +32,6 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 93041, 'in ba
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 93042, 'Nessuna classificazione energetica', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 93195, 'Livelli di potenza sonora', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 801701, 'Motore cablato a scatola morsetti esterna', '');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14110, 'Ventilatore di riserva', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 102560, 'Alimentazione motore', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 25696, 'Ventilatore EC', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 25697, 'Ventilatore plug a trasmissione diretta', '');
@@ -90,7 +89,6 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 93041, 'by Eur
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 93042, 'No energy rating', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 93195, 'Sound power levels', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 801701, 'Motor wired to an outside terminal box', '');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14110, 'Stand-by fan', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 102560, 'Motor supply', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 25696, 'EC fan', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 25697, 'Direct-driven plug fan', '');

@@ -44,6 +44,7 @@ constexpr int kTextFace = 171009;
 constexpr int kTextNoPanel = 25890;
 constexpr int kTextAddPanel = 25900;
 constexpr int kTextPanelInfo = 171010;
+constexpr int kTextEmptyWallInfo = 25915;
 constexpr int kTextVerticalOmega = 25850;
 constexpr int kTextHorizontalOmega = 25860;
 constexpr int kTextVerticalCut = 25870;
@@ -310,14 +311,13 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
     const int wall = tags.Value(QString::fromLatin1(PanelPlaceEdit::kWallTag)).toInt();
     const int panel = tags.Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt();
     const bool empty = tags.Text(QStringLiteral("PENSTYLE")) == QLatin1String("DASHED");
+    const bool endWall = panel == PanelPlaceEdit::kInletEndWall || panel == PanelPlaceEdit::kOutletEndWall;
     const CadExtents box = drawing->Extents(*place);
     QMenu menu(&window);
     menu.setObjectName(QStringLiteral("ProductionPanelMenu"));
-    QAction* info = menu.addAction(g_Language.GetText(kTextPanelInfo)
-                                       .arg(module + 1)
-                                       .arg(panel + 1)
-                                       .arg(box.Width(), 0, 'f', 0)
-                                       .arg(box.Height(), 0, 'f', 0));
+    const QString line = endWall ? g_Language.GetText(kTextEmptyWallInfo).arg(module + 1)
+                                 : g_Language.GetText(kTextPanelInfo).arg(module + 1).arg(panel + 1);
+    QAction* info = menu.addAction(line.arg(box.Width(), 0, 'f', 0).arg(box.Height(), 0, 'f', 0));
     info->setEnabled(false);
     // What the chosen item does to the unit; false with `error` when nothing changed.
     std::function<bool(COffer&, QString&)> edit;
@@ -346,7 +346,8 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
         return PanelPlaceEdit::SetPlaceEmpty(unit, module, wall, panel, true, error);
     });
     addItem("PanelAddAction", kTextAddPanel, empty, [=](COffer& unit, QString& error) {
-        return PanelPlaceEdit::SetPlaceEmpty(unit, module, wall, panel, false, error);
+        return endWall ? PanelPlaceEdit::AddEndWallPanels(unit, module, wall, error)
+                       : PanelPlaceEdit::SetPlaceEmpty(unit, module, wall, panel, false, error);
     });
     // the panel's machining dialog of the production pane (cancelled: nothing changed, nothing said)
     auto* pane = m_frame.findChild<CProduzioneInfoView*>();

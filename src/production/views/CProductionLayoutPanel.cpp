@@ -55,6 +55,7 @@ constexpr int kTextCutColumn = 43070;
 constexpr int kTextOmegaLengthColumn = 43080;
 constexpr int kTextBaseFrame = 172522;
 constexpr int kTextDeleteBar = 172523;
+constexpr int kTextApplyLengths = 172524;
 constexpr int kFloorWallIndex = 5;   // "Inferiore" in the wall combo
 
 QTableWidgetItem* NumberItem(double value)
@@ -145,9 +146,12 @@ CProductionLayoutPanel::CProductionLayoutPanel(Hooks hooks, QWidget* parent) : Q
     m_pDeleteBar = AddButton("deleteReinforcement", kTextDeleteBar, "Elimina rinforzo");
     m_pDeleteBar->hide();
     m_pRecalc = AddButton("recalcStructure", kTextRecalc, "Ricalcolo struttura");
+    m_pApplyLengths = AddButton("applyLengths", kTextApplyLengths, "Applica modifiche lunghezza");
+    m_pApplyLengths->setEnabled(false);
     m_pSave = AddButton("saveLayout", kTextSave, "Salva info esecutivo");
     m_pLoad = AddButton("loadLayout", kTextLoad, "Carica info esecutivo");
-    for (QPushButton* button : {m_pStandardLengths, m_pStandardOmegas, m_pDeleteOmega, m_pDeleteBar, m_pRecalc, m_pSave, m_pLoad})
+    for (QPushButton* button : {m_pStandardLengths, m_pStandardOmegas, m_pDeleteOmega, m_pDeleteBar, m_pRecalc, m_pApplyLengths,
+                                 m_pSave, m_pLoad})
         commands->addWidget(button);
     commands->addWidget(m_pMoveAdjacent);
     commands->addWidget(m_pAutoRecalc);
@@ -236,7 +240,8 @@ void CProductionLayoutPanel::ConnectControls()
     // Applied once the grid has closed its editor: the edit refills the grid.
     connect(m_pOmegas, &QTableWidget::cellChanged, this, [this](int row, int) { OnOmegaCellChanged(row); },
             Qt::QueuedConnection);
-    connect(m_pSections, &QTableWidget::cellChanged, this, [this] { OnSectionCellChanged(); });
+    connect(m_pSections, &QTableWidget::cellChanged, this, &CProductionLayoutPanel::OnSectionCellChanged);
+    connect(m_pApplyLengths, &QPushButton::clicked, this, &CProductionLayoutPanel::ApplyLengthChanges);
     connect(m_pOmegas, &QTableWidget::cellClicked, this, [this](int row, int) {
         const QTableWidgetItem* tags = m_pOmegas->item(row, kOmegaModule);
         if (tags && m_hooks.omegaPicked)
@@ -287,6 +292,8 @@ void CProductionLayoutPanel::Deactivate()
     m_pLayerDimensions->setEnabled(true);
     m_pLayerPanelDimensions->setEnabled(true);
     m_bOmegasChanged = false;
+    m_nLengthModule = -1;
+    m_pApplyLengths->setEnabled(false);
     ShowReinforcementGrid(false);
 }
 
@@ -499,10 +506,28 @@ void CProductionLayoutPanel::OnOmegaCellChanged(int row)
     Finish(ProductionLayoutEdit::EditOmega(*unit, edited, m_pMoveAdjacent->isChecked(), error), error);
 }
 
-void CProductionLayoutPanel::OnSectionCellChanged()
+void CProductionLayoutPanel::OnSectionCellChanged(int row, int column)
 {
-    if (COffer* unit = m_hooks.unit ? m_hooks.unit() : nullptr)
-        UnitProductionData::Of(*unit).layoutSaved = false;   // applied by "Ricalcolo struttura"
+    COffer* unit = m_hooks.unit ? m_hooks.unit() : nullptr;
+    if (!unit)
+        return;
+    UnitProductionData::Of(*unit).layoutSaved = false;   // applied by "Ricalcolo struttura"
+    if (column == kSectionLength) {
+        m_nLengthModule = ProductionLayoutEdit::ModuleOfSection(*unit, row);
+        m_pApplyLengths->setEnabled(m_nLengthModule >= 0);
+    }
+}
+
+bool CProductionLayoutPanel::ApplyLengthChanges()
+{
+    COffer* unit = m_hooks.unit ? m_hooks.unit() : nullptr;
+    if (!unit || m_nLengthModule < 0)
+        return false;
+    QString error;
+    const bool done = ProductionLayoutEdit::ApplyLengthChanges(*unit, ReadSectionGrid(), m_nLengthModule, error);
+    m_nLengthModule = -1;
+    m_pApplyLengths->setEnabled(false);
+    return Finish(done, error);
 }
 
 bool CProductionLayoutPanel::Finish(bool done, const QString& error)

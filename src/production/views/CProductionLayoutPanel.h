@@ -70,6 +70,9 @@ public:
     int DisplayValue() const;
 
     bool RecalcStructure();
+    // "Applica modifiche lunghezza": enabled by a length typed into the section grid, for the
+    // module of that section.
+    bool ApplyLengthChanges();
     bool StandardOmegas();
     bool StandardLengths();
     bool DeleteCurrentOmega();
@@ -100,7 +103,7 @@ private:
     bool ReadOmegaRow(int row, ProductionLayoutEdit::OmegaRow& out) const;
     std::vector<ProductionLayoutEdit::OmegaRow> ReadOmegaGrid() const;
     void OnOmegaCellChanged(int row);
-    void OnSectionCellChanged();
+    void OnSectionCellChanged(int row, int column);
     // After an edit: grids refilled, the caller told; `error` shown when the edit failed.
     bool Finish(bool done, const QString& error);
     int ShownWall() const;   // 1..6
@@ -125,6 +128,7 @@ private:
     QPushButton* m_pDeleteBar = nullptr;
     QCheckBox* m_pBaseFrame = nullptr;
     QPushButton* m_pRecalc = nullptr;
+    QPushButton* m_pApplyLengths = nullptr;
     QPushButton* m_pSave = nullptr;
     QPushButton* m_pLoad = nullptr;
     QTableWidget* m_pSections = nullptr;
@@ -132,4 +136,5 @@ private:
     QTableWidget* m_pBars = nullptr;
     bool m_bFilling = false;          // the grids are being filled: their edits are not the user's
     bool m_bOmegasChanged = false;    // omega rows edited and not applied yet
+    int m_nLengthModule = -1;         // the module of the section whose length was typed, -1 none
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Measures of sections that one costing pass reads many times and that do not change while it
 // runs (a mixing box's or a plenum's length, which walk their neighbours; a fan's internal
-// pressure drop, the sum over every section of its part). The pass opens a scope once its
+// pressure drop, the sum over every section of its part, and whether its duty point moved away
+// from the one its fan was chosen for, which every validity check of the fan asks). The pass opens a scope once its
 // sections are sized and the scope drops every value when the pass ends, so no edit of the unit
 // ever reads a value of it. Outside a scope nothing is kept and every measure is computed.
 // One cache per thread: a regression worker's pass and the window's own never share values.
@@ -12,7 +13,7 @@
 class MeasureCache
 {
 public:
-    enum class Measure { Length, InternalDrop };
+    enum class Measure { Length, InternalDrop, DutyChanged };
 
     struct Value
     {

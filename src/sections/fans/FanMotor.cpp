@@ -2,6 +2,9 @@
 
 #include "data/CPrezzi.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int kCatalogueMaker = 1;
@@ -38,13 +41,18 @@ FanMotor Read(const DbQuery& q)
 
 } // namespace
 
-int FanMotor::PolesForSpeed(double fanSpeed)
+int FanMotor::TypeForSpeed(double fanSpeed)
 {
     if (fanSpeed >= 1751.0)
-        return 2;
+        return kTwoPoles;
     if (fanSpeed >= 1101.0)
-        return 4;
-    return fanSpeed >= 751.0 ? 6 : 8;
+        return kFourPoles;
+    return fanSpeed >= 751.0 ? kSixPoles : kEightPoles;
+}
+
+bool FanMotor::IsTwoSpeedType(int type)
+{
+    return std::find(std::begin(kTwoSpeedTypes), std::end(kTwoSpeedTypes), type) != std::end(kTwoSpeedTypes);
 }
 
 double FanMotor::RequiredPower(double shaftPower, double marginPercent)
@@ -52,13 +60,14 @@ double FanMotor::RequiredPower(double shaftPower, double marginPercent)
     return (1.0 + marginPercent / 100.0) * shaftPower;
 }
 
-std::optional<FanMotor> FanMotor::Choose(double shaftPower, double marginPercent, double fanSpeed)
+std::optional<FanMotor> FanMotor::Choose(double shaftPower, double marginPercent, int type)
 {
     CPrezzi q;
     const QString sql = QString::fromLatin1(kMotorColumns)
-        + QStringLiteral("WHERE M.DITTA = ? AND M.POLI = ? AND M.KW > ? ORDER BY M.KW");
-    if (!q.Open(sql, CPrezzi::Catalogue,
-                {kCatalogueMaker, QString::number(PolesForSpeed(fanSpeed)), RequiredPower(shaftPower, marginPercent)}))
+        + QStringLiteral("WHERE M.DITTA = ? AND M.TIPO = ? AND ((M.POLI LIKE '%/%' AND M.KW2 > ?) "
+                         "OR (M.POLI NOT LIKE '%/%' AND M.KW > ?)) ORDER BY M.POLI, M.KW, M.KW2");
+    const double required = RequiredPower(shaftPower, marginPercent);
+    if (!q.Open(sql, CPrezzi::Catalogue, {kCatalogueMaker, type, required, required}))
         return std::nullopt;
     return Read(q.Query());
 }

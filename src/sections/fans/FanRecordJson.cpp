@@ -8,6 +8,9 @@ using JsonFieldValues::Fits;
 using JsonFieldValues::FromValue;
 using JsonFieldValues::ToValue;
 
+constexpr const char* kReversed = "invertito";
+constexpr const char* kErpYear = "annoErp";
+
 // Each field by name; `K` may be const (writing) or not (reading).
 template <class K, class V>
 void Fields(K& k, V&& v)
@@ -32,18 +35,21 @@ void Fields(K& k, V&& v)
     v("poli", s.motorPoles);
     v("kFactor", k.fan.kFactor);
     v("presUgello", k.fan.nozzlePressure);
-    v("annoErp", k.fan.erpYear);
+    v(kErpYear, k.fan.erpYear);
     v("idMotore", k.motorId);
+    v(kReversed, k.reversed);
 }
 
 } // namespace
 
 namespace FanRecordJson {
 
-QJsonObject Write(const FanKeptRecord& kept)
+QJsonObject Write(const FanKeptRecord& kept, bool withFan)
 {
     QJsonObject object;
-    Fields(kept, [&object](const char* name, const auto& value) { object.insert(QLatin1String(name), ToValue(value)); });
+    if (withFan)
+        Fields(kept, [&object](const char* name, const auto& value) { object.insert(QLatin1String(name), ToValue(value)); });
+    object.insert(QLatin1String(kReversed), kept.reversed);
     return object;
 }
 
@@ -58,6 +64,11 @@ bool Read(const QJsonObject& object, FanKeptRecord& kept)
         return false;
     Fields(kept, [&object](const char* name, auto& value) { FromValue(object.value(QLatin1String(name)), value); });
     return true;
+}
+
+bool HoldsFan(const QJsonObject& object)
+{
+    return object.contains(QLatin1String(kErpYear));
 }
 
 } // namespace FanRecordJson

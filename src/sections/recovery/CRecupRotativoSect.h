@@ -49,6 +49,8 @@ public:
     void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;
     RecoverySummerFigures SummerFigures() const override;
     double DataSheetFigure() const override { return m_bCalculated ? m_winter.DataSheetFigure : 0.0; }
+    // The condensate (or frost) of the extract side at the design state, kg/h.
+    QString ExtractSideRemark() const override;
     double GetEcodesignEfficiency() const override;
     // The wheel's depth and its casing allowance, and beside it a fitted recirculation damper
     // (its height, its frame on both sides and a casing corner), mm rounded up to 10.
@@ -58,7 +60,7 @@ public:
     double GetDimensionByUnitKind() const override;
     // The section's attenuation row, and with the by-pass damper (230 = 610) its row added.
     void FindTableRow(int key, bool add) override;
-    // Code 22: the by-pass damper's text when it is fitted; else the common codes.
+    // The wheel's own codes (WheelDescriptionCodes); else the common recovery codes.
     QString GetDescriptionValues(int code, const QString& templ) const override;
 
     // --- panelisation ------------------------------------------------------------------------
@@ -83,6 +85,8 @@ protected:
     void SelectionAccessoryChanged(int accessory) override;
     void RunEngine(RecoverySelection& selection) override;
     bool TakeSolution(int engineIndex) override;
+    // The drops, model and pieces, then the rotor (hygroscopic or standard) and the speed drive.
+    void ExchangerQuotationRows(SheetGrid& grid, int idValuta) const override;
     double DesignPressureDrop(bool supply) const override;
     // The by-pass damper's drop at the supply part's face velocity (230 = 610), Pa.
     double ExtraSupplyPressureDrop() const override;

@@ -19,7 +19,9 @@
 #include "sections/core/SeriesConstants.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/recovery/RecoveryPriceSlots.h"
 #include "sections/recovery/RecoveryTextIds.h"
+#include "sections/recovery/PlateDescriptionCodes.h"
 #include "sections/recovery/RecoveryPictureOverlays.h"
 
 #include <QDebug>
@@ -153,16 +155,18 @@ void CRecupStaticoSect::RunEngine(RecoverySelection& selection)
         selection.message = FailureMessage(code, textId);
         return;
     }
-    bool leftOut = false;
-    for (int i = 0; i < static_cast<int>(m_engine.Solutions().size()); ++i) {
+    for (int i = 0; i < static_cast<int>(m_engine.Solutions().size()); ++i)
         selection.rows.push_back(ChoiceOf(m_engine.Solutions()[i], i));
-        leftOut = leftOut || !selection.rows.back().listed;
-    }
-    if (leftOut && HasBypass()) {
-        QString notice = g_Language.GetText(RecoveryTextIds::kTextSmallPacksHidden);
-        ReplaceFirst(notice, QStringLiteral("(V1)"), FormatMinDecimals(2, kSmallestBypassPack));
-        selection.notice = notice;
-    }
+    selection.notice = LeftOutNotice(selection, HasBypass());
+}
+
+QString CRecupStaticoSect::LeftOutNotice(const RecoverySelection& selection, bool bypass)
+{
+    if (!bypass || selection.ListedRows().size() == selection.rows.size())
+        return QString();
+    QString notice = g_Language.GetText(RecoveryTextIds::kTextSmallPacksHidden);
+    ReplaceFirst(notice, QStringLiteral("(V1)"), FormatMinDecimals(2, kSmallestBypassPack));
+    return notice;
 }
 
 bool CRecupStaticoSect::TakeSolution(int engineIndex)
@@ -234,6 +238,27 @@ RecoverySummerFigures CRecupStaticoSect::SummerFigures() const
     const PlateExchangerSolution& w = m_winter;
     return {w.SummerSupplyTemperature, static_cast<double>(w.SummerSupplyHumidity),
             static_cast<double>(w.SummerOutdoorPressureDrop), w.SummerPower, w.SummerTemperatureRatio};
+}
+
+void CRecupStaticoSect::ExchangerQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    const std::vector<priceInfo>& items = m_aPriceItems.Items();
+    const double pieces = items.size() > RecoveryPriceSlots::kExchanger ? items[RecoveryPriceSlots::kExchanger].Qta : 1.0;
+    AddExchangerQuotationRows(grid, idValuta, m_winter.rDPESTERNA + PathExtraDrop(true),
+                              m_winter.rDPESPULSA + PathExtraDrop(false), static_cast<int>(pieces));
+}
+
+QString CRecupStaticoSect::GetDescriptionValues(int code, const QString& templ) const
+{
+    if (std::optional<QString> value = PlateDescriptionCodes(*this).Value(CodeNumber(code, templ)))
+        return *value;
+    return CRecuperatoreSect::GetDescriptionValues(code, templ);
+}
+
+int CRecupStaticoSect::TrayMaterial() const
+{
+    return m_pUnitValues ? static_cast<int>(m_pUnitValues->GetUnitFormulaValue(QStringLiteral("MATBAC"), m_nPosition).value_or(0.0))
+                         : 0;
 }
 
 int CRecupStaticoSect::UserEfficiencyType() const { return kUserType; }

@@ -42,12 +42,6 @@ constexpr int kCodeColumn = 40;
 constexpr double kDamperDrop = 50.0;   // Pa, a damper fully open
 // Data-sheet value codes ("/v" followed by the code) of the recovery sections.
 constexpr int kDescriptionCode = 1;   // the description in the print language
-constexpr int kOutdoorFlowCode = 2;
-constexpr int kExhaustFlowCode = 3;
-constexpr int kModelCode = 4;
-constexpr int kEfficiencyCode = 5;    // the Ecodesign efficiency, %
-constexpr int kSupplyDropCode = 6;    // Pa
-constexpr int kExhaustDropCode = 7;
 // The dampers' codes: each damper's description, its joint, louvre, bird screen and control.
 constexpr int kOutdoorDamperCode = 30;
 constexpr int kOutdoorJointCode = 32;
@@ -83,12 +77,12 @@ std::vector<CBaseSect*> CRecuperatoreSect::GetNestedParts() const
 
 std::vector<SheetMetalRow> CRecuperatoreSect::GetSheetMetalList() const
 {
-    static const std::array<QString, kDamperCount> headings{QStringLiteral("Serranda presa aria esterna "),
-                                                            QStringLiteral("Serranda di ricircolo "),
-                                                            QStringLiteral("Serranda di espulsione ")};
+    constexpr std::array<int, kDamperCount> headings{RecoveryTextIds::kTextOutdoorDamperHeading,
+                                                     RecoveryTextIds::kTextRecirculationDamperHeading,
+                                                     RecoveryTextIds::kTextExhaustDamperHeading};
     std::vector<SheetMetalRow> rows = CBaseSect::GetSheetMetalList();
     for (Damper which : {kOutdoorDamper, kRecirculationDamper, kExhaustDamper}) {
-        rows.push_back({headings[which], QString()});
+        rows.push_back({g_PrintLanguage.GetText(headings[which]), QString()});
         const std::vector<SheetMetalRow> own = m_dampers[which]->GetSheetMetalList();
         rows.insert(rows.end(), own.begin(), own.end());
     }
@@ -313,7 +307,7 @@ bool CRecuperatoreSect::Reselect(int textId)
     for (int listed : selection.ListedRows())
         if (selection.rows[listed].model == model)
             row = listed;
-    if (row >= 0 && ApplySolution(selection, row))
+    if (row >= 0 && ApplyToUnit(selection, row))
         return true;
     ClearSelection(textId);
     return false;
@@ -424,6 +418,24 @@ bool CRecuperatoreSect::ApplySolution(const RecoverySelection& selection, int ro
     RememberSelectionBasis();
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
+    return true;
+}
+
+bool CRecuperatoreSect::ApplyToUnit(const RecoverySelection& selection, int row)
+{
+    if (!ApplySolution(selection, row))
+        return false;
+    if (m_pUnit) {
+        ISectionUnit::RecoveryDesign design;
+        design.outdoorFlow = m_inputs.PORTESTERNA;
+        design.recirculatedFlow = SupplyFlow() - m_inputs.PORTESTERNA;
+        design.takeStates = true;
+        design.outdoorTemp = m_inputs.TEMPESTERNA;
+        design.outdoorHumidity = m_inputs.URESTERNA;
+        design.roomTemp = m_inputs.TEMPESPULSA;
+        design.roomHumidity = m_inputs.URESPULSA;
+        m_pUnit->TakeRecoveryDesign(design);
+    }
     return true;
 }
 
@@ -658,30 +670,14 @@ bool CRecuperatoreSect::LoadSolutionRow(CDBCmdBase& db, int idSezOfferta, QStrin
 
 QString CRecuperatoreSect::GetDescriptionValues(int marker, const QString& templ) const
 {
-    const RecoveryChoice chosen = ChosenSummary();
-    const QString efficiency = QString::number(RoundTo(1, GetEcodesignEfficiency()), 'f', 1);
-    switch (CodeNumber(marker, templ)) {
-    case kDescriptionCode:
+    const int code = CodeNumber(marker, templ);
+    if (code == kDescriptionCode)
         return Description();
-    case kOutdoorFlowCode:
-        return QString::number(m_inputs.PORTESTERNA, 'f', 0);
-    case kExhaustFlowCode:
-        return QString::number(m_inputs.PORTESPULSA, 'f', 0);
-    case kModelCode:
-        return m_bCalculated ? chosen.model : QStringLiteral(" ");
-    case kEfficiencyCode:
-        return m_bCalculated ? efficiency : QStringLiteral(" ");
-    case kSupplyDropCode:
-        return m_bCalculated ? QString::number(chosen.supplyDrop, 'f', 0) : QStringLiteral(" ");
-    case kExhaustDropCode:
-        return m_bCalculated ? QString::number(chosen.exhaustDrop, 'f', 0) : QStringLiteral(" ");
-    default:
-        if (std::optional<QString> damper = DamperDescription(CodeNumber(marker, templ)))
-            return *damper;
-        if (std::optional<QString> eurovent = EuroventDescription(CodeNumber(marker, templ)))
-            return *eurovent;
-        return m_filterBanks->Description(CodeNumber(marker, templ)).value_or(QStringLiteral(" "));
-    }
+    if (std::optional<QString> damper = DamperDescription(code))
+        return *damper;
+    if (std::optional<QString> eurovent = EuroventDescription(code))
+        return *eurovent;
+    return m_filterBanks->Description(code).value_or(QStringLiteral(" "));
 }
 
 std::optional<QString> CRecuperatoreSect::DamperDescription(int code) const
@@ -794,19 +790,15 @@ void CRecuperatoreSect::GetShortDescription(QStringList& lines) const { lines <<
 
 void CRecuperatoreSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
 {
-    int row = grid.RowCount();
-    grid.InsertRows(row, static_cast<int>(m_damperLines.size()) + 2);
-    // The exchanger at the price of its item.
-    grid.SetText(row, kLabelColumn, Description());
-    const std::vector<priceInfo>& items = m_aPriceItems.Items();
-    if (m_bCalculated && items.size() > RecoveryPriceSlots::kExchanger) {
-        const priceInfo& exchanger = items[RecoveryPriceSlots::kExchanger];
-        if (!exchanger.Prezzo.IsInvalidPrice()) {
-            grid.SetText(row, kAmountColumn, CoilPriceText::FormatAmount(exchanger.Prezzo, idValuta));
-            grid.SetText(row, kCodeColumn, exchanger.CodArt);
-        }
+    GetAccessoryRows(grid);
+    if (m_bCalculated) {
+        ExchangerQuotationRows(grid, idValuta);
+    } else {
+        AddQuotationRow(grid, RecoveryTextIds::kTextNotSized);
+        AddQuotationRow(grid, RecoveryTextIds::kTextSpaceOnly);
     }
-    ++row;
+    int row = grid.RowCount();
+    grid.InsertRows(row, static_cast<int>(m_damperLines.size()) + 1);
     grid.SetText(row, kLabelColumn, g_PrintLanguage.GetText(QuotationTexts::kDampers) + m_dampers[kOutdoorDamper]->MaterialText());
     for (const RecoveryDamperLine& line : m_damperLines) {
         ++row;
@@ -815,4 +807,46 @@ void CRecuperatoreSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
             grid.SetText(row, kAmountColumn, CoilPriceText::FormatAmount(*line.amount, idValuta));
         grid.SetText(row, kCodeColumn, line.code);
     }
+}
+
+QStringList CRecuperatoreSect::GetExtraDataSheetLayouts() const
+{
+    if (!m_bCalculated || m_inputs.STAMPAVERIFICA == 0)
+        return {};
+    return {QStringLiteral("RecuperoVerifica.ogl")};
+}
+
+double CRecuperatoreSect::PathExtraDrop(bool supply) const
+{
+    return StreamPressureDrop(supply) - ExchangerPressureDrop(supply);
+}
+
+int CRecuperatoreSect::AddQuotationRow(SheetGrid& grid, int textId)
+{
+    const int row = grid.RowCount();
+    grid.InsertRows(row, 1);
+    grid.SetText(row, kLabelColumn, g_PrintLanguage.GetText(textId));
+    return row;
+}
+
+void CRecuperatoreSect::AddExchangerQuotationRows(SheetGrid& grid, int idValuta, double supplyDrop, double exhaustDrop,
+                                                  int pieces) const
+{
+    constexpr int kDropColumn = 20;
+    constexpr int kModelColumn = 11;
+    constexpr int kPriceColumn = 26;
+    const auto pascal = [](double drop) { return QString::asprintf("%.0f Pa", drop); };
+    grid.SetText(AddQuotationRow(grid, RecoveryTextIds::kTextExhaustSideDrop), kDropColumn, pascal(exhaustDrop));
+    grid.SetText(AddQuotationRow(grid, RecoveryTextIds::kTextSupplySideDrop), kDropColumn, pascal(supplyDrop));
+    const int model = AddQuotationRow(grid, RecoveryTextIds::kTextSelectedModel);
+    grid.SetText(model, kModelColumn, ChosenSummary().model);
+    const std::vector<priceInfo>& items = m_aPriceItems.Items();
+    if (items.size() > RecoveryPriceSlots::kExchanger) {
+        const priceInfo& exchanger = items[RecoveryPriceSlots::kExchanger];
+        if (!exchanger.Prezzo.IsInvalidPrice()) {
+            grid.SetText(model, kPriceColumn, CoilPriceText::FormatAmount(MultiplyCurrency(exchanger.Prezzo, exchanger.Qta), idValuta));
+            grid.SetText(model, kCodeColumn, exchanger.CodArt);
+        }
+    }
+    grid.SetText(AddQuotationRow(grid, RecoveryTextIds::kTextPieceCount), kModelColumn, QString::number(pieces));
 }

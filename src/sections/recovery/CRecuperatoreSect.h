@@ -77,6 +77,10 @@ public:
     // Makes row `row` of the last Calculate the section's exchanger; false for a row that is not
     // listed or out of range.
     bool ApplySolution(const RecoverySelection& selection, int row);
+    // The user's choice of row `row`: ApplySolution, then the unit takes the exchanger's streams
+    // (its outdoor flow, the rest of the supply flow as recirculated air, the inlet states as the
+    // winter design states) and computes its design air states again.
+    bool ApplyToUnit(const RecoverySelection& selection, int row);
     bool IsCalculated() const { return m_bCalculated; }
     // Whether the unit's supply or return part flow differs from the one the chosen exchanger was
     // selected for (false while that is not known, before the first check of a loaded unit).
@@ -114,6 +118,9 @@ public:
     // The chosen exchanger's figure of the unit's data sheet (the wheel's supply face velocity,
     // m/s); 0 for a kind without one or while not calculated.
     virtual double DataSheetFigure() const { return 0.0; }
+    // What the chosen exchanger's extract side does with water it cannot carry (condenses,
+    // freezes) in the interface language; empty when nothing.
+    virtual QString ExtractSideRemark() const { return QString(); }
     // The factor the solution grid shows the engine's prices with: the price list's multiplier,
     // the default one while the unit has no size.
     double GridPriceMultiplier() const;
@@ -195,15 +202,27 @@ public:
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     QString GetDescriptionValues(int code, const QString& templ) const override;
-    // The exchanger's row (its description and price), then the dampers' rows: "SERRANDE " and
-    // their material, each damper, its options and its control, and the filter banks, at the
-    // prices of the last price calculation.
+    // The priced accessories, the exchanger's rows (the kind's; "not sized, space only" while
+    // not calculated), then the dampers' rows: "SERRANDE " and their material, each damper, its
+    // options and its control, and the filter banks, at the prices of the last price
+    // calculation; texts in the print language.
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    // With the summer check on a chosen exchanger, its summer data sheet.
+    QStringList GetExtraDataSheetLayouts() const override;
     // The description in the print language: model and Ecodesign efficiency, or "not calculated".
     QString Description() const;
     void GetShortDescription(QStringList& lines) const override;
 
 protected:
+    // The kind's rows of a chosen exchanger (AddExchangerQuotationRows and its own).
+    virtual void ExchangerQuotationRows(SheetGrid& grid, int idValuta) const = 0;
+    // The rows every exchanger has: the exhaust and the supply side drops (Pa), the chosen model
+    // with the exchanger item's amount, the number of pieces.
+    void AddExchangerQuotationRows(SheetGrid& grid, int idValuta, double supplyDrop, double exhaustDrop, int pieces) const;
+    // Pa of one stream's path beside the exchanger itself: its filter bank and its damper.
+    double PathExtraDrop(bool supply) const;
+    // A new last row with text `textId` of the print language; its row.
+    static int AddQuotationRow(SheetGrid& grid, int textId);
     // A changed accessory of a section holding a chosen exchanger: wheels lose the choice, plates
     // choose again where the accessory changes the pack.
     virtual void SelectionAccessoryChanged(int accessory) = 0;

@@ -82,7 +82,7 @@ TEST_F(FanDescriptionValuesTest, TheDutyPointCodesNeedNoFan)
         s.standby = 1;
     });
     EXPECT_EQ(Code(91), QStringLiteral("3 x 2667"));
-    EXPECT_EQ(Code(558), QStringLiteral("Stand-by fan"));
+    EXPECT_EQ(Code(558), QStringLiteral("With a stand-by fan"));
     // Codes of the fan are blank while none is chosen.
     EXPECT_EQ(Code(12), QStringLiteral(" "));
 }

@@ -2,7 +2,6 @@
 // makers' readers fill the supply fields from their answer texts (hand-made answers with known
 // values); a chosen fan of each maker keeps its supply, nozzle figures, ErP tier and motor through
 // a save and a reopen without a maker call; a damaged kept record fails the load.
-#include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/CDBCmdBase.h"
@@ -12,17 +11,11 @@
 #include "sections/fans/FanRecordJson.h"
 #include "sections/fans/GebhardtSearch.h"
 #include "sections/fans/ZiehlAbeggSearch.h"
-#include "support/AppSessions.h"
-#include "support/CatalogueArchive.h"
-#include "support/DemoUnitSize.h"
-#include "support/RecordingSink.h"
+#include "support/FanUnitFixture.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kHoused = 147;
 
 FanDutyPoint Duty(int fanType)
 {
@@ -91,7 +84,7 @@ TEST(FanSupplyReadingTest, TheSecondMakersPlugAndHousedRecordsGiveTheirMotorsApa
     const std::string housed = "TYP\tRDH 00;BEZEICHNUNG\tRDH E2-0710;D2_LR\t710;DREHZAHL\t864;PW\t1.465;"
                                "POLZAHL\t4;BAUGROESSE\t100L;NENNDREHZAHL\t1450;NENNSTROM\t5.1/2.9;ANLAUFZEIT\t2.3;"
                                "MAX_FREQUENZ\t87;FQMAX\t87;TEMPERATURBEREICH\t40;";
-    const auto housedFans = GebhardtSearch::ParseResult(housed, Duty(kHoused));
+    const auto housedFans = GebhardtSearch::ParseResult(housed, Duty(FanUnitFixture::kHoused));
     ASSERT_EQ(housedFans.size(), 1u);
     const FanSupply& h = housedFans[0].supply;
     EXPECT_DOUBLE_EQ(h.motorFrame, 100.0);
@@ -147,33 +140,17 @@ struct KeptCase
 
 void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
 
-class FanKeptRecordLoadTest : public ::testing::Test
+class FanKeptRecordLoadTest : public FanUnitFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
-        const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
-        // The program's own engines: a reopened fan kept without its record is judged with them.
-        ASSERT_TRUE(m_engines.Load(share, share + QStringLiteral("fans"), m_charts.path()).isEmpty());
-        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 8000));
-    }
-
     CVentMandata& ChosenFan(FanMaker maker, int fanType)
     {
-        auto* fan = static_cast<CVentMandata*>(m_unit.AddSection(21, -1));
-        EXPECT_EQ(fan->SetAccessoryValue(CVentMandata::kFanTypeAccessory, fanType), 0);
-        FanSectionSettings s = fan->GetSettings();
-        s.maker = maker;
-        s.usefulStatic = 300.0;
-        fan->SetSettings(s);
-        QString message;
-        const auto rows = fan->SelectFans(m_engines, message);
-        EXPECT_FALSE(rows.empty()) << message.toStdString();
+        CVentMandata& fan = AddFan(maker, fanType);
+        const auto rows = Select(fan);
         QStringList messages;
         if (!rows.empty())
-            EXPECT_TRUE(fan->ChooseFan(rows.front().fan, messages)) << messages.join("; ").toStdString();
-        return *fan;
+            EXPECT_TRUE(fan.ChooseFan(rows.front().fan, messages)) << messages.join("; ").toStdString();
+        return fan;
     }
 
     CVentMandata& Reopened(const CVentMandata& fan, COffer& reopened)
@@ -184,13 +161,6 @@ protected:
             << m_sink.errors.join("; ").toStdString();
         return static_cast<CVentMandata&>(*reopened.GetSectionAt(fan.GetPosition() - 1));
     }
-
-    CatalogueArchive m_archive;
-    AppSessions m_appSessions{m_archive};
-    RecordingSink m_sink;
-    QTemporaryDir m_charts;
-    CMakerEngines& m_engines = CMakerEngines::App();
-    COffer m_unit;
 };
 
 class FanKeptRecordTest : public FanKeptRecordLoadTest, public ::testing::WithParamInterface<KeptCase> {};
@@ -220,7 +190,7 @@ TEST_P(FanKeptRecordTest, TheChosenFansSupplyNozzleTierAndMotorComeBackWithoutAM
 INSTANTIATE_TEST_SUITE_P(Makers, FanKeptRecordTest,
                          ::testing::Values(KeptCase{"ZiehlAbeggPlug", FanMaker::ZiehlAbegg, 650},
                                            KeptCase{"GebhardtPlug", FanMaker::Gebhardt, 650},
-                                           KeptCase{"GebhardtHoused", FanMaker::Gebhardt, kHoused},
+                                           KeptCase{"GebhardtHoused", FanMaker::Gebhardt, FanUnitFixture::kHoused},
                                            KeptCase{"EbmPapstPlug", FanMaker::EbmPapst, 650}),
                          [](const auto& info) { return std::string(info.param.name); });
 

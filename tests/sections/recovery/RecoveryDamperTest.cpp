@@ -134,14 +134,33 @@ TEST_F(RecoveryDamperTest, WithoutDampersOnlyTheOpeningsAreQuoted)
     ASSERT_FALSE(price.IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
     SheetGrid grid;
     m_plate->GetQuotationRows(grid, 0);
-    ASSERT_EQ(grid.RowCount(), 4);
-    EXPECT_EQ(grid.Text(0, 3), m_plate->Description());   // the exchanger at its item's price
-    EXPECT_TRUE(grid.Text(0, 3).contains(m_plate->ChosenSummary().model)) << grid.Text(0, 3).toStdString();
-    EXPECT_EQ(grid.Text(0, 18),
+    // The exchanger's rows: both sides' drops (openings only add nothing), the model at its
+    // item's amount, the pieces; then the dampers' heading and the two openings.
+    const auto& chosen = dynamic_cast<const CRecupStaticoSect&>(*m_plate).GetWinterResult();
+    const int n = grid.RowCount();
+    ASSERT_GE(n, 7);
+    const int first = n - 7;
+    EXPECT_EQ(grid.Text(first, 3), QStringLiteral("Perdita di carico lato espulsione"));
+    EXPECT_EQ(grid.Text(first, 20), QStringLiteral("%1 Pa").arg(chosen.rDPESPULSA));
+    EXPECT_EQ(grid.Text(first + 1, 3), QStringLiteral("Perdita di carico lato mandata"));
+    EXPECT_EQ(grid.Text(first + 1, 20), QStringLiteral("%1 Pa").arg(chosen.rDPESTERNA));
+    EXPECT_EQ(grid.Text(first + 2, 3), QStringLiteral("Modello selezionato"));
+    EXPECT_EQ(grid.Text(first + 2, 11), m_plate->ChosenSummary().model);
+    EXPECT_EQ(grid.Text(first + 2, 26),
               CoilPriceText::FormatAmount(m_plate->PriceItems().Items()[RecoveryPriceSlots::kExchanger].Prezzo, 0));
-    EXPECT_TRUE(grid.Text(1, 3).startsWith(QLatin1String("SERRANDE "))) << grid.Text(1, 3).toStdString();
-    EXPECT_TRUE(grid.Text(2, 3).startsWith(QStringLiteral("Solo foro aria esterna N°0"))) << grid.Text(2, 3).toStdString();
-    EXPECT_TRUE(grid.Text(3, 3).startsWith(QStringLiteral("Solo foro per espulsione N°0"))) << grid.Text(3, 3).toStdString();
+    EXPECT_EQ(grid.Text(first + 3, 3), QStringLiteral("Numero di pezzi:"));
+    EXPECT_EQ(grid.Text(first + 3, 11), QStringLiteral("1"));
+    EXPECT_TRUE(grid.Text(first + 4, 3).startsWith(QLatin1String("SERRANDE "))) << grid.Text(first + 4, 3).toStdString();
+    EXPECT_TRUE(grid.Text(first + 5, 3).startsWith(QStringLiteral("Solo foro aria esterna N°0"))) << grid.Text(first + 5, 3).toStdString();
+    EXPECT_TRUE(grid.Text(first + 6, 3).startsWith(QStringLiteral("Solo foro per espulsione N°0"))) << grid.Text(first + 6, 3).toStdString();
+    // The English offer prints them in English.
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    ASSERT_FALSE(m_plate->CalcPrice().IsInvalidPrice());
+    SheetGrid english;
+    m_plate->GetQuotationRows(english, 0);
+    EXPECT_EQ(english.Text(english.RowCount() - 7, 3), QStringLiteral("Pressure drop, exhaust side"));
+    EXPECT_TRUE(english.Text(english.RowCount() - 2, 3).startsWith(QStringLiteral("Outdoor-air opening only N°0")));
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
     EXPECT_DOUBLE_EQ(m_plate->DamperWeight(), 0.0);
     EXPECT_EQ(DamperOf(CRecuperatoreSect::kOutdoorDamper).GetLayoutFile(), QString());
 }

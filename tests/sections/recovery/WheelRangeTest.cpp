@@ -6,6 +6,7 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/DbQuery.h"
+#include "pricing/UnitAirCodes.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
@@ -140,6 +141,21 @@ TEST_F(WheelRangeTest, TheWheelSectionIsAsHighAsBothParts)
     const double both = g.GetOuterHeight(PartValue::kSupplyPart) + g.GetOuterHeight(PartValue::kReturnPart) + panels;
     ASSERT_GT(g.GetOuterHeight(PartValue::kReturnPart), 0.0);
     EXPECT_DOUBLE_EQ(wheel->GetDimensionByUnitKind(), both + unit.GetBaseFrameExtraHeight());
+}
+
+// The unit's data-sheet code 9109 prints the applied wheel's figure (its supply face velocity)
+// half a unit up, with one decimal; nothing before a wheel is chosen.
+TEST_F(WheelRangeTest, TheUnitsDataSheetPrintsTheWheelsFigure)
+{
+    COffer unit;
+    CRecupRotativoSect* wheel = WheelUnit(unit, 10, 0.7);
+    ASSERT_NE(wheel, nullptr);
+    const UnitAirCodes codes(unit, nullptr, nullptr);
+    EXPECT_EQ(codes.Value(9109), QString());
+    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
+    const double figure = wheel->GetWinterResult().DataSheetFigure;
+    ASSERT_GT(figure, 0.0);
+    EXPECT_EQ(codes.Value(9109), QString::number(figure + 0.5, 'f', 1));
 }
 
 } // namespace

@@ -31,7 +31,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -41,7 +42,10 @@ namespace {
 
 using namespace FanTextIds;
 
-constexpr int kMaxWallFans = 16;
+constexpr int kMaxStandby = 2;              // stand-by fans of a wall
+constexpr int kLeastFansForTwoSpares = 3;
+// Texts of the motor types, in the order of FanMotor::kOfferedTypes.
+constexpr int kMotorTypeTextIds[] = {14055, 14050, 14065, 14066, 14060, 14070, 14071, 14067};
 constexpr int kHeaderIds[] = {kTextColumnFan,        kTextColumnDiameter, kTextColumnSpeed,
                               kTextColumnShaft,      kTextColumnInput,    kTextColumnEfficiency,
                               kTextColumnSound,      kTextColumnErp,      FanGridTextIds::kTextColumnMotor,
@@ -85,6 +89,7 @@ CFanSelectionPage::CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidg
     auto* top = new QHBoxLayout;
     top->addWidget(BuildDutyBox());
     top->addWidget(BuildOptionsBox());
+    top->addWidget(BuildMotorBox());
     layout->addLayout(top);
     auto* buttons = new QHBoxLayout;
     m_pSearch = new QPushButton(Text(kTextSearch));
@@ -179,9 +184,14 @@ QWidget* CFanSelectionPage::BuildOptionsBox()
     m_pCount->setObjectName(QStringLiteral("fanCount"));
     for (int fans : FanWallFit::OfferedCounts())
         m_pCount->addItem(QString::number(fans), fans);
-    m_pStandby = new QSpinBox;
+    m_pArrangement = new QComboBox;
+    m_pArrangement->setObjectName(QStringLiteral("arrangement"));
+    m_pArrangement->addItem(Text(kTextSingleFans), 0);
+    m_pArrangement->addItem(Text(kTextWithStandby), 1);
+    m_pStandby = new QComboBox;
     m_pStandby->setObjectName(QStringLiteral("standby"));
-    m_pStandby->setRange(0, kMaxWallFans - 1);
+    for (int spare = 1; spare <= kMaxStandby; ++spare)
+        m_pStandby->addItem(QString::number(spare), spare);
     m_pInverter = new QCheckBox(Text(kTextInverter));
     m_pInverter->setObjectName(QStringLiteral("inverter"));
     m_pIsolator = new QCheckBox(Text(kTextIsolator));
@@ -192,14 +202,15 @@ QWidget* CFanSelectionPage::BuildOptionsBox()
     m_pSplit->setObjectName(QStringLiteral("split"));
     form->addRow(Text(kTextMaker), m_pMaker);
     form->addRow(Text(kTextFanCount), m_pCount);
+    form->addRow(Text(kTextArrangement), m_pArrangement);
     form->addRow(Text(kTextStandby), m_pStandby);
     form->addRow(m_pInverter);
     form->addRow(m_pIsolator);
     form->addRow(m_pBase);
     form->addRow(m_pSplit);
-    connect(m_pMaker, &QComboBox::currentIndexChanged, this, &CFanSelectionPage::StoreSettings);
-    connect(m_pCount, &QComboBox::currentIndexChanged, this, &CFanSelectionPage::StoreSettings);
-    connect(m_pStandby, &QSpinBox::valueChanged, this, &CFanSelectionPage::StoreSettings);
+    connect(m_pMaker, &QComboBox::currentIndexChanged, this, &CFanSelectionPage::ChangeMaker);
+    for (QComboBox* combo : {m_pCount, m_pArrangement, m_pStandby})
+        connect(combo, &QComboBox::currentIndexChanged, this, &CFanSelectionPage::StoreSettings);
     for (QCheckBox* check : {m_pInverter, m_pIsolator, m_pBase})
         connect(check, &QCheckBox::toggled, this, &CFanSelectionPage::StoreSettings);
     connect(m_pSplit, &QCheckBox::toggled, this, [this](bool on) {
@@ -221,7 +232,8 @@ void CFanSelectionPage::Reload()
     m_pMargin->setValue(s.motorMargin);
     m_pMaker->setCurrentIndex(m_pMaker->findData(static_cast<int>(s.maker)));
     m_pCount->setCurrentIndex(std::max(0, m_pCount->findData(s.fanCount)));
-    m_pStandby->setValue(s.standby);
+    m_pArrangement->setCurrentIndex(s.standby > 0 ? 1 : 0);
+    m_pStandby->setCurrentIndex(std::max(0, m_pStandby->findData(std::max(1, s.standby))));
     m_pInverter->setChecked(s.inverter);
     m_pIsolator->setChecked(s.isolator);
     m_pBase->setChecked(s.baseFrame);
@@ -242,15 +254,86 @@ void CFanSelectionPage::StoreSettings()
     s.motorMargin = m_pMargin->value();
     s.maker = static_cast<FanMaker>(m_pMaker->currentData().toInt());
     s.fanCount = m_pCount->currentData().toInt();
-    s.standby = m_pStandby->value();
+    s.standby = ArrangementAllowed(s) && m_pArrangement->currentData().toInt() == 1 ? m_pStandby->currentData().toInt() : 0;
+    // A wall of fewer than three fans has one stand-by fan at most.
+    if (s.fanCount < kLeastFansForTwoSpares)
+        s.standby = std::min(s.standby, 1);
     s.inverter = m_pInverter->isChecked();
     s.isolator = m_pIsolator->isChecked();
     s.baseFrame = m_pBase->isChecked();
     m_fan.SetSettings(s);
-    ShowDuty();
-    ShowChosen();
+    Reload();
     if (m_pDoc)
         m_pDoc->SetModifiedFlag();
+}
+
+bool CFanSelectionPage::ArrangementAllowed(const FanSectionSettings& s)
+{
+    return s.maker == FanMaker::EbmPapst && s.fanCount > 1;
+}
+
+void CFanSelectionPage::ChangeMaker()
+{
+    if (m_bFilling)
+        return;
+    m_fan.ChangeMaker(static_cast<FanMaker>(m_pMaker->currentData().toInt()));
+    Reload();
+    Changed(HINT_FAN_CHANGED);
+}
+
+void CFanSelectionPage::ShowMotor()
+{
+    const QScopedValueRollback<bool> filling(m_bFilling, true);
+    const FanSectionSettings& s = m_fan.GetSettings();
+    const bool plug = m_fan.GetFanType() == FanDutyPoint::kPlugFan;
+    m_pCount->setEnabled(s.maker != FanMaker::Gebhardt || plug);
+    m_pArrangement->setEnabled(ArrangementAllowed(s));
+    m_pStandby->setVisible(ArrangementAllowed(s) && s.standby > 0);
+    const auto& chosen = m_fan.GetChosenFan();
+    const bool belt = chosen && chosen->beltDriven;
+    m_pMotorType->setEnabled(belt);
+    m_pMotorType->setCurrentIndex(belt ? m_pMotorType->findData(m_fan.GetMotorType()) : -1);
+    const auto& motor = m_fan.GetMotor();
+    m_pMotor->setText(motor ? QStringLiteral("%1 %2kW").arg(motor->description, FormatMinDecimals(2, motor->RatedPower())) : QString());
+    m_pReversed->setChecked(m_fan.IsReversed());
+}
+
+QWidget* CFanSelectionPage::BuildMotorBox()
+{
+    auto* box = new QGroupBox;
+    auto* form = new QFormLayout(box);
+    m_pMotorType = new QComboBox;
+    m_pMotorType->setObjectName(QStringLiteral("motorType"));
+    for (size_t i = 0; i < std::size(FanMotor::kOfferedTypes); ++i)
+        m_pMotorType->addItem(Text(kMotorTypeTextIds[i]), FanMotor::kOfferedTypes[i]);
+    m_pMotor = new QLabel;
+    m_pMotor->setObjectName(QStringLiteral("motor"));
+    m_pReversed = new QCheckBox(Text(kTextReversed));
+    m_pReversed->setObjectName(QStringLiteral("reversed"));
+    form->addRow(Text(kTextMotorType), m_pMotorType);
+    form->addRow(m_pMotor);
+    form->addRow(m_pReversed);
+    connect(m_pMotorType, &QComboBox::activated, this, [this](int index) {
+        QStringList messages;
+        if (!m_fan.SetMotorType(m_pMotorType->itemData(index).toInt(), messages))
+            messages.prepend(Text(kTextNoMotor));
+        if (!messages.isEmpty())
+            ShowWarning(messages.join(QLatin1Char('\n')));
+        Reload();
+        Changed(HINT_FAN_CHANGED);
+    });
+    connect(m_pReversed, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_bFilling)
+            return;
+        // An outlet through the roof or the floor is not turned round: the box stays clear.
+        if (!m_fan.SetReversed(on)) {
+            const QSignalBlocker block(m_pReversed);
+            m_pReversed->setChecked(false);
+            return;
+        }
+        Changed(HINT_REDRAW_UNIT);
+    });
+    return box;
 }
 
 void CFanSelectionPage::ShowDuty()
@@ -266,6 +349,7 @@ void CFanSelectionPage::ShowDuty()
         status << duty.dropProblem;
     else if (m_fan.IsDutyChanged())
         status << Text(kTextDutyChanged);
+    status << m_fan.GetWarnings();
     m_pStatus->setText(status.join(QLatin1Char(' ')));
 }
 
@@ -282,6 +366,7 @@ void CFanSelectionPage::ShowChosen()
     }
     m_pChosen->setText(lines.join(QLatin1Char('\n')));
     ShowSupply();
+    ShowMotor();
     m_pPdf->setEnabled(chosen.has_value());
     m_pPreview->setEnabled(chosen.has_value());
     const CMakerEngines& engines = CMakerEngines::App();
