@@ -134,3 +134,5 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169493, 'Sezionatore
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169493, 'Isolator switch');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169494, 'Classificazione');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 169494, 'Rating');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104107, 'Serrande dei ventilatori di riserva', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104107, 'Shut-off dampers of the stand-by fans', '');

@@ -32,6 +32,8 @@
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
+#include "sections/misc/DamperMaterial.h"
+#include "sections/core/IPartPrices.h"
 #include "sections/fans/FanDescriptionValues.h"
 #include "sections/fans/FanAccessoryCoupling.h"
 #include "sections/fans/FanDriveAccessories.h"
@@ -92,6 +94,7 @@ std::optional<int> CostCategoryOfItem(int textId)
     case kTextFanItem: return CostCategory::kFans;
     case kTextMotorItem: return CostCategory::kMotors;
     case kTextDriveItem: return CostCategory::kDrives;
+    case kTextStandbyDamperItem: return CostCategory::kDampers;
     default: return std::nullopt;
     }
 }
@@ -872,6 +875,7 @@ void CVentMandata::BuildPriceItems()
         m_aPriceItems.Add(item);
     }
     AddSwitchgearItems(fans);
+    AddStandbyDampers();
     for (const priceInfo& item : m_aPriceItems.Items())
         if (const std::optional<int> category = CostCategoryOfItem(item.CodiceRiepilogo))
             AddToCostTotal(*category, item);
@@ -895,6 +899,39 @@ void CVentMandata::AddSwitchgearItems(double fans)
             NotePriceProblem(QStringLiteral("the price list has no price for \"%1\"").arg(item.Testo2));
         m_aPriceItems.Add(item);
     }
+}
+
+void CVentMandata::AddStandbyDampers()
+{
+    constexpr int kDamperPriceList = 0;
+    constexpr int kDampersPerPair = 2;
+    constexpr int kDamperRowGroup = 155270;   // the bill of materials' damper group
+    if (m_settings.standby <= 0 || !m_chosen)
+        return;
+    priceInfo& item = m_aPriceItems.Items().emplace_back(Currency::Invalid());
+    item.CodiceRiepilogo = kTextStandbyDamperItem;
+    const IPartPrices* prices = m_pUnit ? m_pUnit->GetPartPrices() : nullptr;
+    if (!prices) {
+        NotePriceProblem(QStringLiteral("the damper price grids are not available"));
+        return;
+    }
+    const int side = m_chosen->height >= 1 ? m_chosen->height : m_chosen->diameter;
+    PanelDivisionInfo damper;
+    damper.m_nCount = kDampersPerPair;
+    damper.m_dFirstSize = damper.m_dSecondSize = side;
+    damper.m_strText = QStringLiteral("%1x%2x%2").arg(kDampersPerPair).arg(side);
+    QString reason;
+    item.Prezzo = prices->GetDamperPrice(kDamperPriceList, damper, side, side, reason);
+    item.Testo2 = damper.m_strText;
+    item.Qta = kDampersPerPair * damper.m_nCount * m_settings.standby;
+    if (item.Prezzo.IsInvalidPrice()) {
+        NotePriceProblem(QStringLiteral("stand-by dampers %1: %2").arg(damper.m_strText, reason));
+        return;
+    }
+    const DamperMaterial material = DamperMaterial::Of(prices->GetDamperMaterial(), damper.m_nDamperType);
+    AddBomRow(QStringLiteral("SERRANDA %1 %2 MM").arg(QLatin1String(material.blade), damper.m_strText), item.Prezzo,
+              QLatin1String(material.code), QString(), static_cast<int>(item.Qta), kDamperRowGroup);
+    item.RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
 }
 
 QStringList CVentMandata::GetFanDescription() const

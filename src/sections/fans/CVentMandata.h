@@ -274,6 +274,9 @@ private:
     void MatchDriveAccessories();
     // The inverter and isolator switch items of `fans` fans from the price list's own tables.
     void AddSwitchgearItems(double fans);
+    // The shut-off dampers of the stand-by fans: a pair as high as the fan per stand-by fan, from
+    // the unit's damper price grid in its damper material.
+    void AddStandbyDampers();
     // A stored fan's wall as it fits the part now; a wall that no longer fits is reported.
     void FitWall(FanCandidate& fan);
     void UpdateLength();

@@ -1,6 +1,7 @@
 #include "sections/fans/FanDescriptionValues.h"
 
 #include "data/CLanguage.h"
+#include "data/CPrezzi.h"
 #include "makers/fans/ErpEfficiency.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/ISectionUnit.h"
@@ -143,6 +144,7 @@ std::optional<QString> FanFigures(const Facts& f, int code)
     case 61: return Whole(fan.lwaOutlet);
     case 110:
         return Fixed(RoundTo(1, f.plug ? fan.staticEfficiency : fan.TotalEfficiency()), 1);
+    case 111: return f.plug ? Fixed(fan.nozzlePressure, 0) : kBlank;
     case 112: return f.plug ? Fixed(fan.kFactor, 0) : kBlank;
     case 113: return f.plug ? QStringLiteral("Pa") : kBlank;
     case 181: return f.plug ? kBlank : T(kTextOutletHeight);
@@ -152,6 +154,29 @@ std::optional<QString> FanFigures(const Facts& f, int code)
     case 93153: case 93154: return f.plug ? T(code) : kBlank;
     default: return std::nullopt;
     }
+}
+
+// The supply of the motor: the third maker's own text from its catalogue row; EC and
+// permanent-magnet motors 230 V single-phase or 400 V three-phase by the maker's phases;
+// catalogue motors of one speed 230-400 V up to 5.5 kW, 400-690 V above; other motors 400 V.
+QString Supply(const Facts& f)
+{
+    constexpr double kStarDeltaUpTo = 5.5;   // kW
+    constexpr int kLastSingleSpeedType = 2;
+    if (f.fan->maker == FanMaker::EbmPapst) {
+        CPrezzi q;
+        return q.Open(QStringLiteral("SELECT ALIMENTAZIONE FROM [VENTILATORI EBM] WHERE CODE = ? AND ATTIVO <> 0"),
+                      CPrezzi::Catalogue, {f.fan->article.trimmed()})
+                   ? q.Query().GetString(1)
+                   : QString();
+    }
+    constexpr double kSinglePhase = 1.0;
+    if (f.EcOrPm())
+        return f.fan->supply.phases == kSinglePhase ? QStringLiteral("230/1/50") : QStringLiteral("400/3/50");
+    const std::optional<FanMotor>& motor = f.s.GetMotor();
+    if (!motor || motor->type > kLastSingleSpeedType)
+        return QStringLiteral("400/3/50");
+    return motor->power <= kStarDeltaUpTo ? QStringLiteral("230-400/3/50") : QStringLiteral("400-690/3/50");
 }
 
 QString MotorLine(const Facts& f)
@@ -177,6 +202,14 @@ std::optional<QString> MotorFigures(const Facts& f, int code)
     case 89: return f.plug && !f.special ? T(kTextMaxFrequency) : kBlank;
     case 92: return f.plug && !f.special ? T(kTextSpeedAtMaxFrequency) : kBlank;
     case 94: return f.plug && !f.special ? QStringLiteral("Hz") : kBlank;
+    case 93: return f.plug && !f.special ? Fixed(fan.supply.maxFrequency, 0) : kBlank;
+    case 90: {
+        // The speed the fan reaches at its motor's largest frequency.
+        if (!f.plug || f.special || fan.maxSpeed <= 0.0)
+            return kBlank;
+        return Fixed(std::round(fan.speed * fan.supply.maxFrequency / fan.maxSpeed), 0);
+    }
+    case 71: return Supply(f);
     case 711: return fan.maker == FanMaker::EbmPapst ? QString() : T(kTextMotorSupply);
     case 998:
         if (f.plug) {

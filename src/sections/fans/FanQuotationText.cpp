@@ -133,4 +133,6 @@ void FanQuotationText::QuotationRows(const CVentMandata& fan, SheetGrid& grid, i
         if (!items.empty())
             rows.Add(items.front()->Testo2 + QStringLiteral(" ") + items.front()->Testo3, items.front());
     }
+    for (const priceInfo* dampers : ItemsOf(fan, FanTextIds::kTextStandbyDamperItem))
+        rows.Add(QStringLiteral("Serrande On-OFF N°%1 %2").arg(dampers->Qta, 0, 'f', 0).arg(dampers->Testo2), dampers);
 }

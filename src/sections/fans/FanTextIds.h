@@ -31,6 +31,7 @@ constexpr int kTextDriveItem = 104102;              // price row: pulleys and be
 constexpr int kTextInverterItem = 104103;           // price row: inverter
 constexpr int kTextIsolatorItem = 104104;           // price row: isolator switch
 constexpr int kTextBaseItem = 104105;               // price row: base frame and rails
+constexpr int kTextStandbyDamperItem = 104107;      // price row: shut-off dampers of the stand-by fans
 
 constexpr int kTextDutyGroup = 104110;             // view: "Duty point"
 constexpr int kTextAirFlow = 104111;                // view: air flow label

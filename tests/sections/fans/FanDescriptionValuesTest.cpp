@@ -118,6 +118,7 @@ TEST_F(FanDescriptionValuesTest, TheChosenHousedFansCodes)
         {110, QString::number(std::round(fan.TotalEfficiency() * 10.0) / 10.0, 'f', 1)},
         {181, QStringLiteral("Outlet height")},
         {1999, QStringLiteral("IP 55")},
+        {71, motor.power <= 5.5 ? QStringLiteral("230-400/3/50") : QStringLiteral("400-690/3/50")},
         {9996, QStringLiteral("AC")},
         {9997, QStringLiteral("ZIEHL")},
         {9998, motor.description},
@@ -174,6 +175,32 @@ TEST_F(FanDescriptionValuesTest, TheShortDescriptionAndTheQuotationRows)
     ASSERT_GE(motorRow, 0) << texts.join(" | ").toStdString();
     EXPECT_FALSE(grid.Text(motorRow, 18).trimmed().isEmpty());
     EXPECT_TRUE(texts.contains(m_fan->GetChosenFan()->series + QStringLiteral(" ") + m_fan->GetChosenFan()->designation));
+}
+
+} // namespace
+
+namespace {
+
+// The third maker's supply text and flow grid come from its catalogue row (demo rows: "1~ 200-277 V"
+// or "3~ 380-480 V", grids "FLOWGRID-<size>").
+TEST_F(FanDescriptionValuesTest, TheThirdMakersSupplyAndFlowGridComeFromItsCatalogueRow)
+{
+    ASSERT_EQ(m_fan->SetAccessoryValue(CVentMandata::kFanTypeAccessory, FanDutyPoint::kPlugFan), 0);
+    Set([](FanSectionSettings& s) { s.maker = FanMaker::EbmPapst; });
+    ChooseFirst();
+    EXPECT_TRUE(Code(71).endsWith(QLatin1String(" V"))) << Code(71).toStdString();
+    EXPECT_TRUE(Code(71).contains(QLatin1Char('~'))) << Code(71).toStdString();
+    EXPECT_EQ(Code(9997), QStringLiteral("EBM"));
+    // The inlet nozzle: (q / K)² at the fan's flow, as the maker's record keeps it.
+    const FanCandidate& fan = *m_fan->GetChosenFan();
+    ASSERT_GT(fan.kFactor, 0.0);
+    const double nozzle = (fan.flow / fan.kFactor) * (fan.flow / fan.kFactor);
+    EXPECT_NEAR(Code(111).toDouble(), nozzle, 0.5);
+    EXPECT_EQ(Code(113), QStringLiteral("Pa"));
+    // An EC fan prints no frequency lines.
+    EXPECT_EQ(Code(93), QStringLiteral(" "));
+    EXPECT_EQ(m_fan->GetTextVariable(QStringLiteral("=@ACCFLOWGRID@")).value_or(QString()),
+              QStringLiteral("FLOWGRID-%1").arg(m_fan->GetChosenFan()->diameter, 4, 10, QLatin1Char('0')));
 }
 
 } // namespace
