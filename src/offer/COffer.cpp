@@ -17,8 +17,8 @@
 #include "offer/NewUnitDefaults.h"
 #include "platform/SitePressure.h"
 #include "platform/NumberUtil.h"
+#include "platform/Today.h"
 
-#include <QDate>
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
@@ -483,7 +483,7 @@ void COffer::Reset(bool newOffer, bool keepTerms)
     m_header.IDOffer = -1;
     if (newOffer) {
         m_header = COfferteRowAccessor();
-        m_header.ANNO = static_cast<short>(QDate::currentDate().year());
+        m_header.ANNO = static_cast<short>(Today::Date().year());
         m_header.PROGR = 0;
         m_header.CComm = 5;
         m_unitRows.clear();

@@ -25,6 +25,7 @@
 #include "sizing/MollierChartCell.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -404,5 +405,7 @@ ReportValueSource::ChartCell OfferReportValues::SoundSpectrum(int number) const
     if (number < 1 || number > kSpectra)
         return {};
     const auto& group = m_unit.GetUnitPrice().soundLevels[static_cast<size_t>(number - 1)];
+    if (std::none_of(group.begin(), group.begin() + kBands, [](double band) { return band > 0.0; }))
+        return {};   // no fan on that side, or no sound data for it
     return PolylineCell::Spectrum(std::vector<double>(group.begin(), group.begin() + kBands));
 }

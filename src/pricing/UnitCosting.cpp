@@ -23,6 +23,7 @@
 #include "pricing/UnitSoundLevels.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
+#include "sections/core/MeasureCache.h"
 #include "sections/core/PartValueCodes.h"
 
 #include <cmath>
@@ -74,6 +75,9 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     // depends on the unit (a mixing box's dampers, which give its length), so that a reopened or
     // transferred unit is measured as the unit it is.
     m_unit.ValidateSections(false);
+    // From here on the costing only reads what the sections are: the lengths and fan drops its
+    // passes ask again and again are computed once and dropped when the costing ends.
+    const MeasureCache::Scope measures;
     m_unit.CalcLength();
     // The sections' sheet-metal formulas read the unit's panels (NPANNELLI and the like), so the
     // unit is panelised (modules, walls, frame, panel list) before its sheet metal is sized; the

@@ -63,6 +63,7 @@ private:
     };
     void AddPlacedPiece(size_t module, double factor, bool reinforcement, double length, const Placement& place);
     int Reinforcements(const infoPannelliSezione& module) const;
+    void SeedReinforcements(size_t module, double length);
     void AddOmegaPieces(const infoPannelliSezione& module);
 
     COffer& m_unit;

@@ -3,6 +3,7 @@
 #include "production/PanelModuleAdapter.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionDrawingBuilder.h"
+#include "production/ReinforcementEdit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -390,4 +391,39 @@ void ModuleFaceDrawer::DrawBaseFrame(const FaceFrame& f)
         AddOnLayer(kBaseFrameLayer, CadEntity::Line({x, y - h}, {x, y}));
     AddOnLayer(kBaseFrameLayer, CadEntity::Line({xl, y - h}, {xl, y}));
     AddOnLayer(kBaseFrameLayer, CadEntity::Line({xr2, y - h}, {xr2, y}));
+}
+
+void ModuleFaceDrawer::DrawBaseFramePlan(const infoPannelliSezione& module, int moduleIndex, const FaceFrame& f)
+{
+    const double rail = ReinforcementEdit::kRailInset;
+    const QPointF outer(OuterEnd(f) - f.x0, Top(f, ModuleFace::kBottom) - f.y);
+    const QPointF o(f.x0, f.y);
+    const auto tagged = [&](CadEntity* e) -> CadProperties* {
+        if (!e)
+            return nullptr;
+        e->Properties().Set(QString::fromLatin1(PanelPlaceEdit::kModuleTag), moduleIndex);
+        return &e->Properties();
+    };
+    if (CadProperties* tags = tagged(AddOnLayer(kBaseFrameLayer, CadEntity::Rectangle(o, o + outer))))
+        tags->Set(QString::fromLatin1(ReinforcementEdit::kBaseFrameTag), 1);
+    const std::pair<QPointF, QPointF> rails[] = {{{0.0, 0.0}, {outer.x(), rail}},
+                                                 {{0.0, outer.y() - rail}, {outer.x(), outer.y()}},
+                                                 {{0.0, rail}, {rail, outer.y() - rail}},
+                                                 {{outer.x() - rail, rail}, {outer.x(), outer.y() - rail}}};
+    for (const auto& [a, b] : rails)
+        AddOnLayer(kBaseFrameLayer, CadEntity::Rectangle(o + a, o + b));
+    for (size_t i = 0; i < module.reinforcements.size(); ++i) {
+        const infoRinforzo& bar = module.reinforcements[i];
+        if (!bar.active)
+            continue;
+        // drawn between the rails: a piece longer than the span it crosses is cut to it
+        const double limit = bar.vertical ? outer.y() : outer.x();
+        const double from = std::clamp(bar.vertical ? bar.y : bar.x, 0.0, limit);
+        const double to = std::clamp(from + bar.length, from, limit);
+        const double at = bar.vertical ? bar.x : bar.y;
+        const QPointF a = bar.vertical ? QPointF(at - rail / 2.0, from) : QPointF(from, at - rail / 2.0);
+        const QPointF b = bar.vertical ? QPointF(at + rail / 2.0, to) : QPointF(to, at + rail / 2.0);
+        if (CadProperties* tags = tagged(AddOnLayer(kBaseFrameLayer, CadEntity::Rectangle(o + a, o + b))))
+            tags->Set(QString::fromLatin1(ReinforcementEdit::kReinforcementTag), static_cast<int>(i));
+    }
 }

@@ -51,6 +51,10 @@ public:
     void DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame);
     // The base frame's section under the module, top at the frame's y (side and front views).
     void DrawBaseFrame(const FaceFrame& frame);
+    // The base frame seen from below on the floor face: its outline and rails, and its active
+    // reinforcements, tagged with their module (and reinforcement index) so that a span or a
+    // bar picked in the drawing is known (ReinforcementEdit).
+    void DrawBaseFramePlan(const infoPannelliSezione& module, int moduleIndex, const FaceFrame& frame);
 
     // "OM<profile width><panel thickness>": 40, 50, 40, 60 by series 1 to 4 (else 0); 35, 50,
     // 25, 60 mm by panel-thickness code 1 to 4 (else 30).

@@ -456,6 +456,8 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
         pass.faces.DrawNeighbours(module, face, frame);
     if (!ModuleFace::IsPlan(face) && !module.upperLine && !module.baseFrame.empty())
         pass.faces.DrawBaseFrame(frame);
+    if (m_sources.baseFramePlan && face == ModuleFace::kBottom && !module.baseFrame.empty())
+        pass.faces.DrawBaseFramePlan(module, index, frame);
     DrawDimensionChain(pass.builder, module, index, face, frame);
     const CArrayCad doors = DoorFrameProfiles::Make(module, m_casing.profileWidth, m_unit.GetSides().inspection);
     for (const CArrayCad* list : {&module.cadObjects, &doors})

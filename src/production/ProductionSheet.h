@@ -47,6 +47,7 @@ struct ProductionSheetSources
     bool plan = false;                                   // a side face with the unit's plan (top face) above it
     bool techCompartmentOnly = false;                    // only the technical compartment's module (when the unit has one)
     double dimensionTextHeight = 0.0;                    // mm of the dimension texts; 0 by the unit's rule
+    bool baseFramePlan = false;                          // the floor face shows the base frame with its reinforcements
 };
 
 class ProductionSheet

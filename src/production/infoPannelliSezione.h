@@ -11,6 +11,7 @@
 #include "production/infoCopertura.h"
 #include "production/infoDwg.h"
 #include "production/infoPareteSezione.h"
+#include "production/infoRinforzo.h"
 #include "sections/core/CQuotaLamiera.h"
 
 #include <QString>
@@ -38,6 +39,7 @@ struct infoPannelliSezione
     short jointType = 0;                    // frame joints, 0..4 (CalcFrameStructure)
     std::vector<infoPareteSezione> walls = NumberedWalls();   // always six
     std::vector<infoBasamento> baseFrame;
+    std::vector<infoRinforzo> reinforcements;   // the base frame's reinforcement bars
     std::vector<infoCopertura> roof;
     std::vector<CBaseSect*> sections;       // in unit order; borrowed
     std::vector<infoCompStrut> structure;

@@ -10,6 +10,7 @@
 #include "support/RatedCoils.h"
 
 #include "app/OfferPrintJob.h"
+#include "makers/CMakerEngines.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
@@ -25,12 +26,14 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
 constexpr int kSampleOffer = 1;
+constexpr int kTextReturnFanInlet = 169320;   // "Return fan, inlet side": a table row and a chart title
 
 class SampleOfferPrintTest : public ::testing::TestWithParam<const char*>
 {
@@ -40,11 +43,24 @@ protected:
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(CoilEngine::Load());   // the sample's coils keep ratings made with the coil data
+        ASSERT_TRUE(LoadFanDataAsStartUpDoes());
         const QString language = QString::fromLatin1(GetParam());
         ASSERT_TRUE(g_Language.Open(language, m_archive.Databases().m_dbLanguage));
         ASSERT_TRUE(g_PrintLanguage.Open(language, m_archive.Databases().m_dbLanguage));
         ASSERT_NO_FATAL_FAILURE(StoreSampleOffer());
         ASSERT_NO_FATAL_FAILURE(LoadUnits());
+    }
+
+    // Start-up reads the plug-fan data beside the other makers' (share/fans/), so that every
+    // chosen fan, the EC plug fan included, prints its curves.
+    static bool LoadFanDataAsStartUpDoes()
+    {
+        static const bool loaded = [] {
+            const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
+            const QStringList problems = CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), QDir::tempPath());
+            return std::none_of(problems.begin(), problems.end(), [](const QString& p) { return p.contains("fan", Qt::CaseInsensitive); });
+        }();
+        return loaded;
     }
 
     void StoreSampleOffer()
@@ -105,6 +121,26 @@ protected:
         return path;
     }
 
+    int ChosenFans() const
+    {
+        int count = 0;
+        for (const auto& unit : m_units)
+            for (int i = 0; i < unit->GetSectionCount(); ++i)
+                if (const auto* fan = dynamic_cast<const CVentMandata*>(unit->GetSectionAt(i)); fan && fan->GetChosenFan())
+                    ++count;
+        return count;
+    }
+
+    // Units whose return fan (or, `returnSide` false, supply fan) has sound figures at its inlet.
+    int UnitsWithSound(bool returnSide) const
+    {
+        const size_t group = returnSide ? 2 : 0;
+        return static_cast<int>(std::count_if(m_units.begin(), m_units.end(), [group](const auto& unit) {
+            const auto& bands = unit->GetUnitPrice().soundLevels[group];
+            return std::any_of(bands.begin(), bands.begin() + 8, [](double b) { return b > 0.0; });
+        }));
+    }
+
     bool HasUnchosenFan() const
     {
         for (const auto& unit : m_units)
@@ -142,6 +178,11 @@ TEST_P(SampleOfferPrintTest, ThePrintedOfferHoldsNoInternalFigureSentinelOrPlace
         EXPECT_FALSE(match.hasMatch()) << pattern.toStdString() << " in: "
                                        << text.mid(std::max<qsizetype>(0, match.capturedStart() - 200), 400).toStdString();
     }
+    // Every chosen fan prints its curves: the chart's pressure axis title, once per fan.
+    EXPECT_EQ(text.count(QStringLiteral("P Stat. [Pa]")), ChosenFans());
+    // A side without a fan prints no sound spectrum: no title of an empty chart is left.
+    const QString returnInlet = g_PrintLanguage.GetText(kTextReturnFanInlet);
+    EXPECT_EQ(text.count(returnInlet), 2 * UnitsWithSound(true)) << returnInlet.toStdString();
     // A unit whose fan is not chosen yet has no energy class to claim.
     if (HasUnchosenFan()) {
         EXPECT_TRUE(text.contains(QStringLiteral("N.A."))) << text.toStdString();

@@ -21,6 +21,7 @@
 #include "offer/COffer.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionSheet.h"
+#include "production/ReinforcementEdit.h"
 #include "production/views/CProductionLayoutPanel.h"
 #include "platform/DbQuery.h"
 #include "production/UnitProductionData.h"
@@ -167,7 +168,13 @@ protected:
     static bool ChoosePanelAction(CCadDrawingWindow& window, const char* action)
     {
         const CadEntity* target = FirstPanel(window);
-        const QPointF centre = window.View()->WorldToWindow(window.View()->Drawing()->Extents(*target).Centre());
+        return ChooseActionAt(window, window.View()->Drawing()->Extents(*target).Centre(), action);
+    }
+
+    // Right click on drawing point `world` and `action` chosen in the menu that opens.
+    static bool ChooseActionAt(CCadDrawingWindow& window, QPointF world, const char* action)
+    {
+        const QPointF centre = window.View()->WorldToWindow(world);
         bool chosen = false;
         QTimer::singleShot(50, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -599,3 +606,68 @@ TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
 }
 
 } // namespace
+
+// The base frame's reinforcements through the real windows: "Rinforzi basamento" shows the
+// floor face with the base frame and the reinforcement grid; a right click on the first
+// module's base frame adds a reinforcement across the free span there (the grid lists it);
+// "Salva info esecutivo" stores it, and the unit opened again takes it back with its layout.
+TEST_F(ProductionSheetFlowTest, AReinforcementPickedOnTheBaseFrameIsStoredAndReopened)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr);
+    window->resize(1200, 800);
+    auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
+    ASSERT_NE(panel, nullptr);
+    QCheckBox* baseFrame = panel->findChild<QCheckBox*>(QStringLiteral("baseFrame"));
+    QTest::mouseClick(baseFrame, Qt::LeftButton, {}, QPoint(8, baseFrame->height() / 2));
+    ASSERT_TRUE(baseFrame->isChecked());
+    EXPECT_TRUE(panel->ReinforcementGrid()->isVisibleTo(panel));
+    EXPECT_FALSE(panel->OmegaGrid()->isVisibleTo(panel));
+    EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"))->currentData().toInt(), 5);
+    window->View()->ZoomToExtents();
+
+    const CadEntity* outline = nullptr;
+    for (const auto& e : window->View()->Drawing()->Entities())
+        if (e->Properties().Has(QStringLiteral("BASAMENTO")) && !outline)
+            outline = e.get();
+    ASSERT_NE(outline, nullptr) << "the floor face shows the base frame";
+    const int module = outline->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kModuleTag)).toInt();
+    const auto bars = [&] { return UnitProductionData::Of(*m_doc->GetOffer()).modules.at(static_cast<size_t>(module)).reinforcements; };
+    const size_t before = bars().size();
+    const int rows = panel->ReinforcementGrid()->rowCount();
+    const CadExtents box = window->View()->Drawing()->Extents(*outline);
+    const QPointF pick(box.Min().x() + box.Width() / 8.0, box.Centre().y());
+    const ReinforcementEdit::Span span = ReinforcementEdit::SpanAt(
+        UnitProductionData::Of(*m_doc->GetOffer()).modules.at(static_cast<size_t>(module)), 50.0, pick - box.Min());
+    ASSERT_TRUE(ChooseActionAt(*window, pick, "ReinforcementVerticalAction")) << m_sink.shown.join("; ").toStdString();
+    ASSERT_EQ(bars().size(), before + 1) << m_sink.shown.join("; ").toStdString();
+    const infoRinforzo added = bars().back();
+    EXPECT_TRUE(added.vertical);
+    EXPECT_DOUBLE_EQ(added.x, (span.left + span.right) / 2.0) << "across the span picked, through its middle";
+    EXPECT_DOUBLE_EQ(added.length, span.upper - span.lower);
+    const auto drawnBars = [&] {
+        int n = 0;
+        for (const auto& e : window->View()->Drawing()->Entities())
+            n += e->Properties().Has(QStringLiteral("RINFORZO")) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(drawnBars(), static_cast<int>(ReinforcementEdit::Rows(UnitProductionData::Of(*m_doc->GetOffer())).size()));
+    EXPECT_EQ(panel->ReinforcementGrid()->rowCount(), rows + 1);
+    EXPECT_TRUE(m_doc->IsModified());
+
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("saveLayout")), Qt::LeftButton);
+    ASSERT_TRUE(UnitProductionData::Of(*m_doc->GetOffer()).layoutSaved) << m_sink.shown.join("; ").toStdString();
+    ASSERT_FALSE(m_commands->OnToggleProductionMode());
+    m_doc->SetModifiedFlag(false);   // the layout was stored on its own
+    ASSERT_TRUE(ReopenUnit()) << m_sink.shown.join("; ").toStdString();
+    m_sink.answers = {true};   // take the stored layout
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_EQ(bars().size(), before + 1);
+    EXPECT_DOUBLE_EQ(bars().back().x, added.x);
+    EXPECT_DOUBLE_EQ(bars().back().length, added.length);
+    EXPECT_EQ(panel->ReinforcementGrid()->rowCount(), rows + 1);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}

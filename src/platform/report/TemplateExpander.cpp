@@ -75,9 +75,16 @@ TemplateExpander::CellOutcome TemplateExpander::ExpandCell(ReportCell& cell) con
         MakeChart(cell, m_source.Chart(ReportValueSource::ChartKind::Mollier, 0));
     else if (mollier)
         cell.text.clear();
-    if (const qsizetype at = work.indexOf(kSoundSpectrum); at >= 0)
-        MakeChart(cell, m_source.Chart(ReportValueSource::ChartKind::SoundSpectrum,
-                                       NumberAt(work, at + kSoundSpectrum.size())));
+    if (const qsizetype at = work.indexOf(kSoundSpectrum); at >= 0) {
+        ReportValueSource::ChartCell spectrum =
+            m_source.Chart(ReportValueSource::ChartKind::SoundSpectrum, NumberAt(work, at + kSoundSpectrum.size()));
+        outcome.resolved = true;
+        outcome.value = true;
+        if (spectrum.control || !outcome.removable)
+            MakeChart(cell, std::move(spectrum));
+        else
+            cell.text.clear();   // a removable spectrum without data leaves an empty cell
+    }
     if (const qsizetype at = Take(work, kValueCode); at >= 0) {
         cell.text = m_source.Value(NumberAt(work, at), work);
         outcome.resolved = true;
@@ -109,15 +116,18 @@ void TemplateExpander::PackColumn(ReportGrid& grid, int row, int column)
 void TemplateExpander::Expand(ReportGrid& grid)
 {
     m_runColumn = -1;
+    int labelRow = -1;   // a row of removable labels only, waiting for the row it titles
     for (int row = 0; row < grid.RowCount();) {
         bool rowRemovable = false;
         bool allEmpty = true;
+        bool rowHasValue = false;
         for (int column = 0; column < grid.ColumnCount(); ++column) {
             ReportCell& cell = *grid.CellAt(row, column);
             if (cell.covered || cell.text.isEmpty())
                 continue;
             const CellOutcome outcome = ExpandCell(cell);
             rowRemovable = rowRemovable || outcome.removable;
+            rowHasValue = rowHasValue || outcome.value;
             // A removable text ("/n/d") is the label of a removable row: it goes with the row.
             const bool label = outcome.removable && !outcome.value;
             if (outcome.resolved && !label && !(outcome.removable && cell.text.isEmpty()))
@@ -131,9 +141,21 @@ void TemplateExpander::Expand(ReportGrid& grid)
             if (outcome.endsRun)
                 m_runColumn = -1;
         }
-        if (rowRemovable && allEmpty)
+        const bool titles = labelRow >= 0 && labelRow == row - 1;
+        if (rowRemovable && allEmpty && !rowHasValue) {
+            labelRow = row++;
+        } else if (rowRemovable && allEmpty) {
             grid.RemoveRow(row);
-        else
+            if (titles) {
+                grid.RemoveRow(labelRow);
+                --row;
+            }
+            labelRow = -1;
+        } else {
+            labelRow = -1;
             ++row;
+        }
     }
+    if (labelRow >= 0 && labelRow == grid.RowCount() - 1)
+        grid.RemoveRow(labelRow);   // labels of nothing
 }

@@ -7,9 +7,11 @@
 //   "/e" ends the packing run;
 //   "/n" the cell may be empty: a row holding "/n" whose resolved cells all came out empty
 //        (or whose "/n" cells came out empty and that resolves nothing else) is removed; a
-//        "/n" text ("/n/d"n) is that row's label and goes with it;
+//        "/n" text ("/n/d"n) is that row's label and goes with it; a row of "/n" labels only
+//        titles the row below it and goes with that row;
 //   "/d"n the print-language text n, "/M" the psychrometric chart (emptied when it is not
-//        printed), "/S"n the polyline of sound spectrum n, "/v"n value n of the printed
+//        printed), "/S"n the polyline of sound spectrum n (a removable one without data
+//        comes out empty), "/v"n value n of the printed
 //        object, "/b"name a picture.
 // A chart cell takes its control and its value text from the source.
 // "/i", "/e", "/n", "/d" and "/v" are taken out of the working copy when found, so one cell

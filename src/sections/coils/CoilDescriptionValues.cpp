@@ -4,6 +4,7 @@
 #include "platform/NumberUtil.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilGeometryLists.h"
+#include "sections/coils/CoilKindPolicy.h"
 #include "sections/coils/CoilQuotationText.h"
 #include "sections/core/SectionKind.h"
 
@@ -24,6 +25,20 @@ constexpr int kTextCheckWinter = 92310;
 using Answer = std::function<QString(const CBatteriaSect&)>;
 
 constexpr int kCondensateCode = 5033;   // kg/h of condensate a cooling coil drains
+constexpr int kLiquidDropLimitCode = 5034;   // kPa the liquid-side drop may reach, circuits chosen automatically
+constexpr int kTextLimitExceeded = 169393;
+
+// The largest liquid-side drop the automatic circuits were chosen for, and a warning when the
+// rated drop exceeds it; empty when the circuits were set by hand or the coil is not rated.
+QString LiquidDropLimit(const CBatteriaSect& c)
+{
+    const CoilSectionRow& r = c.Row();
+    const CoilKindPolicy* policy = c.GetPolicy();
+    if (r.TipoCircuiti != 0 || r.CIRCUITIDPMAX <= 0.0 || !c.IsRated() || (policy && policy->IsTwoPhase()))
+        return QString();
+    const QString limit = FormatMinDecimals(1, r.CIRCUITIDPMAX);
+    return r.DpLiq > r.CIRCUITIDPMAX ? limit + QStringLiteral(" - ") + g_PrintLanguage.GetText(kTextLimitExceeded) : limit;
+}
 
 QString Fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
@@ -82,6 +97,7 @@ const QHash<int, Answer>& Answers()
         {5031, [](const CBatteriaSect& c) { return QStringLiteral("%1 mm").arg(Fixed(c.GetHeight(), 0)); }},
         {5032, [](const CBatteriaSect&) { return QStringLiteral("1"); }},
         {kCondensateCode, [](const CBatteriaSect& c) { return FormatMinDecimals(1, c.Row().Condensa); }},
+        {kLiquidDropLimitCode, LiquidDropLimit},
     };
     return answers;
 }

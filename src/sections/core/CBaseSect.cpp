@@ -1035,6 +1035,12 @@ void CBaseSect::AddCodedBomRow(int textId, const Currency& price, const QString&
     AddBomRow(descr, price, codArt, priceCode, quantity, subgroup);
 }
 
+void CBaseSect::SetLastBomKind(int kind)
+{
+    if (!m_aBomRows.empty())
+        m_aBomRows.back().IDGruppoN = m_aBomRows.back().IDGruppoNSet = kind;
+}
+
 bool CBaseSect::AddBomRowFromText(const QString& descr, const QString& priceCode)
 {
     if (m_aPriceItems.Items().empty()) {

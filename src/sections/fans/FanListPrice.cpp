@@ -4,6 +4,7 @@
 #include "data/CPrezzi.h"
 #include "data/StartupTables.h"
 #include "platform/NumberUtil.h"
+#include "sections/fans/FanArticleCode.h"
 #include "sections/fans/FanMotorTechnology.h"
 
 namespace {
@@ -68,6 +69,15 @@ std::optional<Currency> FanListPrice::Cost(const FanCandidate& fan, bool plug, Q
 }
 
 QString FanListPrice::PriceCode(const FanCandidate& fan)
+{
+    const QString code = ArticleCode(fan);
+    if (code.isEmpty())
+        return code;
+    const FanArticleCode article = FanArticleCode::Resolve(code);
+    return article.IsFound() ? article.code : code;
+}
+
+QString FanListPrice::ArticleCode(const FanCandidate& fan)
 {
     switch (fan.maker) {
     case FanMaker::ZiehlAbegg:

@@ -83,6 +83,15 @@ public:
     // Pressure drop of the droplet separator by the kind's table (0 without a separator).
     double SeparatorDrop();
     double GetHeight() const override { return 100.0; }
+    // A humidifier followed in the unit (on whatever deck) by a heating coil asks for a junction
+    // between them once the splitting has run past its seventh pass over the module limit;
+    // otherwise the framework's rule.
+    bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
+    // The droplet separator's own page ("separatore.ogl") when the section has one.
+    QStringList GetExtraDataSheetLayouts() const override;
+    // A choice of `accessory` changes what the fans of the section's part must overcome (the
+    // separator's material and folds; the kinds add their own).
+    virtual bool ChangesAirPath(int accessory) const;
     // Its drop separator, when it has one, at the outlet end, and the outline of its drain pan.
     void AddProductionEntities(IPanelModule& module) override;
     // Positions in the price items of the last price calculation: the droplet separator's and
@@ -101,7 +110,8 @@ public:
     // The unit's formula value `name` at the section (materials, limits), `fallback` without one.
     double UnitValue(const char* name, double fallback) const;
     // The data-sheet values all humidifiers answer: the separator's description (5029, 5049), the
-    // section's height (5031) and the separator's and second component's pressure drops (6025,
+    // section's height (5031), the inlet and outlet air states (5060-5063: °C and %, once the
+    // outlet is calculated) and the separator's and second component's pressure drops (6025,
     // 6026, printed when above 0); other codes go to the base.
     QString GetDescriptionValues(int marker, const QString& templ) const override;
 
@@ -126,6 +136,7 @@ protected:
 
 private:
     void LoadLamps();
+    QString AirStateValue(int code) const;
     std::optional<TreatmentAir> m_winterInlet;   // air reaching the section at the last treatment
     int m_nSeparatorItem = -1;
     int m_nTrayItem = -1;

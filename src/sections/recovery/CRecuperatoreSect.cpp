@@ -216,7 +216,7 @@ bool CRecuperatoreSect::IsEcodesignUnit() const { return UnitValue("ECO").value_
 
 void CRecuperatoreSect::TakeEcodesignMinEfficiency()
 {
-    if (IsEcodesignUnit())
+    if (IsEcodesignUnit() && !m_bCalculated)
         m_inputs.RENDIMENTO = EcodesignMinEfficiency();
 }
 

@@ -107,8 +107,9 @@ public:
     bool IsEcodesignUnit() const;
     // The smallest efficiency an Ecodesign unit starts its selection with, %.
     virtual double EcodesignMinEfficiency() const = 0;
-    // For an Ecodesign unit the smallest efficiency becomes EcodesignMinEfficiency; other
-    // units keep theirs. Called each time the selection page opens.
+    // For an Ecodesign unit the smallest efficiency of an exchanger not calculated yet becomes
+    // EcodesignMinEfficiency; other units, and calculated exchangers (a reopened unit), keep
+    // theirs. Called each time the selection page opens.
     void TakeEcodesignMinEfficiency();
     // The supply part's air flow, m³/h, whole number.
     double SupplyFlow() const;

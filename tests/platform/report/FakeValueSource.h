@@ -1,11 +1,13 @@
 #pragma once
 // A printed object for the report tests: "/d" n gives "T<n>", "/v" n the value set for n
 // (empty when none), pictures from a fixed folder, chart cells whose value text names the kind
-// and number ("<kind>;<number>;") and whose control draws one diagonal line for any text.
+// and number ("<kind>;<number>;") and whose control draws one diagonal line for any text;
+// a number in `emptyCharts` gives a chart without data (no control).
 #include "platform/report/ReportChart.h"
 #include "platform/report/ReportValueSource.h"
 
 #include <QHash>
+#include <QSet>
 #include <QPainter>
 
 class DiagonalChart : public ReportChart
@@ -30,9 +32,12 @@ public:
     bool PrintMollier() const override { return mollier; }
     ChartCell Chart(ChartKind kind, int number) const override
     {
+        if (emptyCharts.contains(number))
+            return {};
         return {std::make_shared<DiagonalChart>(), QStringLiteral("%1;%2;").arg(static_cast<int>(kind)).arg(number)};
     }
 
     QHash<int, QString> values;
     bool mollier = false;
+    QSet<int> emptyCharts;   // chart numbers that have no data
 };

@@ -88,6 +88,30 @@ TEST_F(TemplateExpanderTest, RemovesTheLabelTextOfARemovableRowWithIt)
     EXPECT_EQ(grid.Text(1, 1), QString());
 }
 
+// Sound spectra of a side without a fan: the removable chart row and the row of labels that
+// titles it go; the spectra with data and their labels stay.
+TEST_F(TemplateExpanderTest, RemovesARemovableChartRowWithoutDataWithTheLabelsAboveIt)
+{
+    m_source.emptyCharts = {3, 4};
+    ReportGrid grid = GridOf(2, {{QStringLiteral("/d1"), QStringLiteral("/d2")},
+                                 {QStringLiteral("/S1"), QStringLiteral("/S2")},
+                                 {QStringLiteral("/n/d3"), QStringLiteral("/n/d4")},
+                                 {QStringLiteral("/n/S3"), QStringLiteral("/n/S4")},
+                                 {QStringLiteral("after")}});
+    TemplateExpander(m_source).Expand(grid);
+    EXPECT_EQ(Column(grid, 0), (QStringList{"T1", "2;1;", "after"}));
+    EXPECT_EQ(grid.CellAt(1, 1)->kind, ReportCell::Kind::Chart);
+
+    m_source.emptyCharts = {4};
+    ReportGrid halfFilled = GridOf(2, {{QStringLiteral("/n/d3"), QStringLiteral("/n/d4")},
+                                       {QStringLiteral("/n/S3"), QStringLiteral("/n/S4")}});
+    TemplateExpander(m_source).Expand(halfFilled);
+    ASSERT_EQ(halfFilled.RowCount(), 2);
+    EXPECT_EQ(halfFilled.Text(0, 0), QStringLiteral("T3"));
+    EXPECT_EQ(halfFilled.CellAt(1, 0)->kind, ReportCell::Kind::Chart);
+    EXPECT_EQ(halfFilled.Text(1, 1), QString());
+}
+
 TEST_F(TemplateExpanderTest, KeepsARowWithAValueCellThatIsNotRemovable)
 {
     ReportGrid grid = GridOf(2, {{QStringLiteral("/n/v1"), QStringLiteral("/v2")}});

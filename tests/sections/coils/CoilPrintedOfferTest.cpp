@@ -90,7 +90,7 @@ TEST_F(CoilPrintedOfferTest, QuotationRowsFollowTheGridsLastRow)
 
 TEST_F(CoilPrintedOfferTest, TheCheckIsPrintedOnItsOwnSheetOnlyOnceRated)
 {
-    auto coil = Rated(kCoolingCoil, 4, 1);
+    auto coil = Rated(kCoolingCoil, 4, 0);   // no drop eliminator: no page of its own
     CoilSectionRow row = coil->Row();
     row.STAMPAVERIFICA = 1;
     row.TGINVER = -5.0;
@@ -187,3 +187,34 @@ INSTANTIATE_TEST_SUITE_P(Codes, CoilDescriptionCodeTest, ::testing::Values(
     CodeCase{"EliminatorBlades", 5030, [] { return QStringLiteral("Inox"); }},
     CodeCase{"EuroventLineOnlyOnEuroventUnits", 6025, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The liquid-side drop limit the automatic circuits were chosen for (35 kPa asked of a cooling
+// coil): printed with a warning when the rated drop exceeds it, nothing when the circuits were
+// set by hand (the field then holds their number) or the coil is not rated.
+TEST_F(CoilPrintedOfferTest, TheLiquidDropLimitPrintsWithAWarningWhenTheRatedDropExceedsIt)
+{
+    struct Case
+    {
+        const char* name;
+        short rows;
+        int circuitChoice;   // TipoCircuiti: 0 automatic within the limit, 1 set by hand
+        double limit;        // CIRCUITIDPMAX, kPa (circuits when set by hand)
+        double drop;         // DpLiq, kPa
+        QString expected;
+    };
+    const QString exceeded = QStringLiteral("35 - ") + Text(169393);
+    const Case cases[] = {{"WithinTheLimit", 4, 0, 35.0, 21.4, QStringLiteral("35")},
+                          {"AboveTheLimit", 4, 0, 35.0, 83.9, exceeded},
+                          {"CircuitsSetByHand", 4, 1, 8.0, 83.9, QString()},
+                          {"NotRated", 0, 0, 35.0, 0.0, QString()}};
+    for (const Case& c : cases) {
+        auto coil = std::make_unique<CBatteriaSect>(nullptr, kCoolingCoil);
+        CoilSectionRow row = coil->Row();
+        row.Ranghi = c.rows;
+        row.TipoCircuiti = c.circuitChoice;
+        row.CIRCUITIDPMAX = c.limit;
+        row.DpLiq = c.drop;
+        coil->AdoptRating(row, CoilProductData());
+        EXPECT_EQ(coil->GetDescriptionValues(0, QStringLiteral("/v5034")), c.expected) << c.name;
+    }
+}

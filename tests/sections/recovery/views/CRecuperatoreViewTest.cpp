@@ -392,6 +392,38 @@ TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpeni
     }
 }
 
+// An Ecodesign unit's plate that has been calculated keeps the smallest efficiency it was
+// stored with when its page opens again (as the frame opens every view of a reopened unit), so
+// that saving the reopened unit writes back what was read; a plate not calculated yet starts
+// from the Ecodesign minimum.
+TEST_F(CRecuperatoreViewTest, ACalculatedEcodesignPlateKeepsItsStoredMinimumWhenItsPageOpensAgain)
+{
+    m_unit.m_row.ECO = 1;
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
+    ASSERT_NE(plate, nullptr);
+    {
+        auto* grid = new CBaseView;
+        grid->SetSection(plate);
+        CRecuperatoreView view(nullptr, *plate, grid);
+        view.show();
+        CRecoverySelectionPage& page = *view.Selection();
+        EXPECT_DOUBLE_EQ(plate->GetInputs().RENDIMENTO, CRecupStaticoSect::kEcodesignPlateMinEfficiency);
+        Click(page, "calculate");
+        Click(page, "apply");
+        ASSERT_TRUE(plate->IsCalculated()) << page.findChild<QLabel*>("message")->text().toStdString();
+    }
+    RecoveryInputs in = plate->GetInputs();
+    in.RENDIMENTO = 50.0;   // as the stored row holds it
+    plate->SetInputs(in);
+    ASSERT_TRUE(plate->IsCalculated());
+    auto* grid = new CBaseView;
+    grid->SetSection(plate);
+    CRecuperatoreView view(nullptr, *plate, grid);
+    view.show();
+    EXPECT_DOUBLE_EQ(plate->GetInputs().RENDIMENTO, 50.0);
+    EXPECT_DOUBLE_EQ(view.Selection()->findChild<QDoubleSpinBox*>("minEfficiency")->value(), 50.0);
+}
+
 // --- a chosen exchanger that no longer holds ---------------------------------------------------
 
 namespace {

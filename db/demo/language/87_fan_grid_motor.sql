@@ -1,0 +1,7 @@
+-- The fan selection's motor column: the second maker's arrangements and the column caption.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (3, 14090, 'Accoppiamento diretto');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (3, 14090, 'Direct drive');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (3, 14120, 'Trasmissione a cinghia');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (3, 14120, 'Belt drive');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (3, 104142, 'Motore');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (3, 104142, 'Motor');
