@@ -51,13 +51,12 @@ GlycolFit FitAt(const GlycolFit& cold, const GlycolFit& hot, double t)
 constexpr GlycolFit kEthyleneCold{1.5, 0.225, 0.625, 0.14, 0.0, 2.50};
 constexpr GlycolFit kEthyleneHot{85.0, 0.05, 0.5, 0.14, 0.0, 1.85};
 
-// Propylene glycol, heat capacity and density fitted to a chiller maker's published solution
-// table (20 to 40 % by mass, 0 to 45 °C; the values of the ASHRAE secondary-coolant tables):
-// the heat capacity is extended linearly up to 80 °C, as it keeps rising towards water's, and
-// held beyond; the density ratio stays at its value at the ends of the table. Viscosity ratio
-// e^(3.7 c).
-constexpr GlycolFit kPropyleneCold{0.0, 0.3265, 0.030, 0.1467, -0.0836, 3.7};
-constexpr GlycolFit kPropyleneHot{45.0, 0.1197, 0.299, 0.0949, -0.0353, 3.7};
+// Propylene glycol density fitted to a chiller maker's published solution table (20 to 40 % by
+// mass, 0 to 45 °C; the values of the ASHRAE secondary-coolant tables), the ratio held at its
+// value at the ends of the table. Viscosity ratio e^(3.7 c). Its heat capacity comes from the
+// table below.
+constexpr GlycolFit kPropyleneCold{0.0, 0.0, 0.0, 0.1467, -0.0836, 3.7};
+constexpr GlycolFit kPropyleneHot{45.0, 0.0, 0.0, 0.0949, -0.0353, 3.7};
 
 GlycolFit GlycolAt(LiquidProperties::Glycol glycol, double t)
 {
@@ -68,6 +67,56 @@ GlycolFit GlycolAt(LiquidProperties::Glycol glycol, double t)
     fit.d1 = tabulated.d1;
     fit.d2 = tabulated.d2;
     return fit;
+}
+
+// Heat capacity of aqueous propylene glycol, J/(kg·K), by temperature and mass fraction:
+// Melinder, Properties of Secondary Working Fluids for Indirect Systems (IIR, 2nd ed. 2010),
+// propylene glycol tables. 0 marks a state below the solution's freezing point. Beyond 40 °C the
+// last interval's slope is carried on up to 100 °C (the heat capacity keeps rising towards
+// water's); below 15 % the value lies between water's and the 15 % column.
+constexpr std::array<double, 9> kPropyleneFractions = {0.15, 0.22, 0.27, 0.32, 0.37, 0.42, 0.47, 0.52, 0.57};
+constexpr std::array<double, 10> kPropyleneTemps = {-40.0, -30.0, -20.0, -10.0, -5.0, 0.0, 10.0, 20.0, 30.0, 40.0};
+constexpr std::array<std::array<double, 9>, 10> kPropyleneCp = {{
+    {0, 0, 0, 0, 0, 0, 0, 0, 3265.45},
+    {0, 0, 0, 0, 0, 0, 0, 3413.97, 3290.62},
+    {0, 0, 0, 0, 0, 3665.35, 3550.58, 3436.21, 3317.01},
+    {0, 0, 3956.31, 3874.20, 3778.49, 3674.38, 3567.41, 3459.44, 3344.67},
+    {4099.06, 4015.49, 3950.97, 3872.38, 3780.39, 3679.97, 3576.45, 3471.47, 3358.99},
+    {4089.69, 4009.21, 3947.50, 3872.05, 3783.37, 3686.28, 3585.93, 3483.79, 3373.64},
+    {4077.26, 4002.55, 3945.69, 3875.55, 3792.44, 3701.03, 3606.25, 3509.37, 3403.94},
+    {4071.33, 4002.56, 3949.98, 3884.17, 3805.49, 3718.60, 3628.45, 3536.29, 3435.63},
+    {4069.62, 4007.82, 3959.41, 3897.36, 3822.26, 3738.97, 3652.63, 3564.66, 3468.75},
+    {4069.85, 4016.89, 3973.05, 3914.61, 3842.54, 3762.13, 3678.88, 3594.60, 3503.32},
+}};
+constexpr double kPropyleneHottest = 100.0;   // °C, the extension's end
+
+// The tabulated heat capacity of column `col` at `t` °C: interpolated between the rows, taken
+// at its coldest liquid row below it, extended above the last row.
+double PropyleneColumn(size_t col, double t)
+{
+    size_t first = 0;
+    while (kPropyleneCp[first][col] == 0.0)
+        ++first;
+    const double tc = std::clamp(t, kPropyleneTemps[first], kPropyleneHottest);
+    size_t i = first;
+    while (i + 2 < kPropyleneTemps.size() && tc > kPropyleneTemps[i + 1])
+        ++i;
+    const double f = (tc - kPropyleneTemps[i]) / (kPropyleneTemps[i + 1] - kPropyleneTemps[i]);
+    return kPropyleneCp[i][col] + f * (kPropyleneCp[i + 1][col] - kPropyleneCp[i][col]);
+}
+
+double PropyleneCp(double t, double c, double waterCp)
+{
+    if (c <= kPropyleneFractions.front()) {
+        const double f = c / kPropyleneFractions.front();
+        return waterCp + f * (PropyleneColumn(0, t) - waterCp);
+    }
+    size_t j = 0;
+    while (j + 2 < kPropyleneFractions.size() && c > kPropyleneFractions[j + 1])
+        ++j;
+    const double f = std::min(1.0, (c - kPropyleneFractions[j]) / (kPropyleneFractions[j + 1] - kPropyleneFractions[j]));
+    const double a = PropyleneColumn(j, t);
+    return a + f * (PropyleneColumn(j + 1, t) - a);
 }
 
 constexpr std::array<double, 7> kFractions = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6};
@@ -95,7 +144,8 @@ LiquidState LiquidProperties::At(double t) const
     if (m_glycol != Glycol::None) {
         const GlycolFit fit = GlycolAt(m_glycol, t);
         rhoFactor = 1.0 + fit.d1 * c + fit.d2 * c * c;
-        cpFactor = 1.0 - fit.a1 * c - fit.a2 * c * c;
+        cpFactor = m_glycol == Glycol::Propylene ? PropyleneCp(t, c, w.cp * 1000.0) / (w.cp * 1000.0)
+                                                 : 1.0 - fit.a1 * c - fit.a2 * c * c;
         muFactor = std::exp(fit.m * c);
         kFactor = m_glycol == Glycol::Ethylene ? 1.0 - 0.70 * c : 1.0 - 0.80 * c;
     }

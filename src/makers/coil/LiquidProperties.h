@@ -3,8 +3,9 @@
 // fraction and temperature. Water from the saturated-water table (Incropera, Fundamentals of
 // Heat and Mass Transfer, Table A.6, 0–200 °C); glycol solutions as factors on water: ethylene
 // glycol's heat capacity and viscosity by concentration and temperature from a published solution
-// table (within about 2 % for 15–40 % and 0–90 °C), its density and the propylene glycol factors
-// fitted to the ASHRAE Handbook Fundamentals (ch. 31) tables within about 5 % near 20 °C.
+// table (within about 2 % for 15–40 % and 0–90 °C), its density and the propylene glycol density
+// fitted to the ASHRAE Handbook Fundamentals (ch. 31) tables within about 5 % near 20 °C;
+// propylene glycol's heat capacity from Melinder's tables (IIR 2010), down to the freezing point.
 // A value object; any thread.
 struct LiquidState
 {

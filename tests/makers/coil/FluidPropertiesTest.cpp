@@ -172,34 +172,69 @@ TEST(EthyleneGlycolDensity, FollowsTheHandbookTable)
 }
 
 // Propylene glycol solutions by mass against a chiller maker's published glycol design data
-// (Airedale DeltaChill manual, "Propylene Glycol Specific Heat" and "Propylene Glycol Density",
-// 20 to 40 % with freezing points -7.1 to -21.1 °C, as in the ASHRAE secondary-coolant tables):
-// specific heat in kJ/(kg·K) within 1 %, density in kg/m³ within 0.2 %.
+// (Airedale DeltaChill manual, "Propylene Glycol Density", 20 to 40 % with freezing points -7.1
+// to -21.1 °C, as in the ASHRAE secondary-coolant tables): density in kg/m³ within 0.2 %. (The
+// heat capacity follows Melinder's tables, below.)
 struct PropyleneCase
 {
     const char* name;
     double fraction;
     double t;        // °C
-    double cp;       // kJ/(kg·K)
     double density;  // kg/m³
 };
 
+void PrintTo(const PropyleneCase& c, std::ostream* os) { *os << c.name; }
+
 class PropyleneGlycolTableTest : public ::testing::TestWithParam<PropyleneCase> {};
 
-TEST_P(PropyleneGlycolTableTest, HeatCapacityAndDensityFollowTheTable)
+TEST_P(PropyleneGlycolTableTest, DensityFollowsTheTable)
 {
     const PropyleneCase& c = GetParam();
     const LiquidState s = LiquidProperties(LiquidProperties::Glycol::Propylene, c.fraction).At(c.t);
-    EXPECT_NEAR(s.cp / 1000.0, c.cp, 0.01 * c.cp);
     EXPECT_NEAR(s.density, c.density, 0.002 * c.density);
 }
 
 INSTANTIATE_TEST_SUITE_P(MakerTable, PropyleneGlycolTableTest, ::testing::Values(
-    PropyleneCase{"P20At0", 0.20, 0.0, 3.93, 1025.8}, PropyleneCase{"P30At0", 0.30, 0.0, 3.79, 1036.2},
-    PropyleneCase{"P40At0", 0.40, 0.0, 3.64, 1045.1}, PropyleneCase{"P25At10", 0.25, 10.0, 3.89, 1027.6},
-    PropyleneCase{"P35At20", 0.35, 20.0, 3.78, 1032.3}, PropyleneCase{"P20At30", 0.20, 30.0, 3.99, 1014.8},
-    PropyleneCase{"P40At30", 0.40, 30.0, 3.74, 1031.0}, PropyleneCase{"P20At45", 0.20, 45.0, 4.03, 1007.6},
-    PropyleneCase{"P30At45", 0.30, 45.0, 3.92, 1015.6}, PropyleneCase{"P40At45", 0.40, 45.0, 3.78, 1022.2}),
+    PropyleneCase{"P20At0", 0.20, 0.0, 1025.8}, PropyleneCase{"P30At0", 0.30, 0.0, 1036.2},
+    PropyleneCase{"P40At0", 0.40, 0.0, 1045.1}, PropyleneCase{"P25At10", 0.25, 10.0, 1027.6},
+    PropyleneCase{"P35At20", 0.35, 20.0, 1032.3}, PropyleneCase{"P20At30", 0.20, 30.0, 1014.8},
+    PropyleneCase{"P40At30", 0.40, 30.0, 1031.0}, PropyleneCase{"P20At45", 0.20, 45.0, 1007.6},
+    PropyleneCase{"P30At45", 0.30, 45.0, 1015.6}, PropyleneCase{"P40At45", 0.40, 45.0, 1022.2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Propylene glycol's heat capacity against Melinder, Properties of Secondary Working Fluids for
+// Indirect Systems (IIR, 2nd ed. 2010), propylene glycol tables, J/(kg·K): tabulated points,
+// points between them (linear interpolation worked by hand), and a solution colder than its
+// freezing point held at its coldest liquid value.
+struct MelinderCase
+{
+    const char* name;
+    double fraction;
+    double t;    // °C
+    double cp;   // J/(kg·K)
+};
+
+void PrintTo(const MelinderCase& c, std::ostream* os) { *os << c.name; }
+
+class PropyleneGlycolHeatCapacityTest : public ::testing::TestWithParam<MelinderCase> {};
+
+TEST_P(PropyleneGlycolHeatCapacityTest, FollowsMelindersTable)
+{
+    const MelinderCase& c = GetParam();
+    EXPECT_NEAR(LiquidProperties(LiquidProperties::Glycol::Propylene, c.fraction).At(c.t).cp, c.cp, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Melinder, PropyleneGlycolHeatCapacityTest, ::testing::Values(
+    MelinderCase{"P32AtMinus10", 0.32, -10.0, 3874.20},
+    MelinderCase{"P42At20", 0.42, 20.0, 3718.60},
+    MelinderCase{"P22At40", 0.22, 40.0, 4016.89},
+    MelinderCase{"P52AtMinus30", 0.52, -30.0, 3413.97},
+    // 29.5 % at 0 °C: halfway between 27 % (3947.50) and 32 % (3872.05).
+    MelinderCase{"P29_5At0", 0.295, 0.0, 3909.775},
+    // 42 % at 5 °C: halfway between 0 °C (3686.28) and 10 °C (3701.03).
+    MelinderCase{"P42At5", 0.42, 5.0, 3693.655},
+    // 32 % freezes at about -14 °C: at -20 °C its value at -10 °C, the coldest tabulated row.
+    MelinderCase{"P32BelowItsFreezingPoint", 0.32, -20.0, 3874.20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Beyond the table the heat capacity keeps rising with temperature and stays below water's.
