@@ -5,6 +5,10 @@
 // On a machine shared with other work the threads may not get a core each: the same run on 2
 // and 4 threads gives "speedup2" and "speedup4", "cores" the cores the program may use and
 // "load" the machine's load average (runnable tasks) when the benchmark started.
+// "busy8" is the process's CPU time over the wall time of the eight-thread runs: the cores the
+// threads actually got (the speedup cannot exceed it), and "cpu8_over_cpu1" the CPU time of the
+// eight-thread runs over the one-thread runs' (above 1 by what the threads cost each other:
+// spinning, contended memory); both tell a loaded machine from contention in the program.
 // The runs compute on kept workers, as the auto-test dialog's runs do: a first, untimed run
 // opens their sessions and copies the catalogue, the timed runs find them open.
 #include "data/CCatalogue.h"
@@ -21,6 +25,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <thread>
 
@@ -83,6 +88,14 @@ double Seconds(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The CPU time of the whole process so far, s.
+double ProcessCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_RegressionRunOnEightThreads(benchmark::State& state)
 {
     state.counters["load"] = LoadAverage();
@@ -101,13 +114,20 @@ void BM_RegressionRunOnEightThreads(benchmark::State& state)
     double onTwo = 0.0;
     double onFour = 0.0;
     double onOne = 0.0;
+    double onEight = 0.0;
+    double cpuOne = 0.0;
+    double cpuEight = 0.0;
     for (auto _ : state) {
         int parallel = 0;
         int serial = 0;
         int two = 0;
         int four = 0;
-        sides.Ours([&] { parallel = f.Run(8); });
+        double cpu = ProcessCpuSeconds();
+        sides.Ours([&] { onEight += Seconds([&] { parallel = f.Run(8); }); });
+        cpuEight += ProcessCpuSeconds() - cpu;
+        cpu = ProcessCpuSeconds();
         sides.Plain([&] { onOne += Seconds([&] { serial = f.Run(1); }); });
+        cpuOne += ProcessCpuSeconds() - cpu;
         onTwo += Seconds([&] { two = f.Run(2); });
         onFour += Seconds([&] { four = f.Run(4); });
         if (parallel == 0 || parallel != serial || two != serial || four != serial) {
@@ -122,6 +142,8 @@ void BM_RegressionRunOnEightThreads(benchmark::State& state)
     state.counters["units"] = units;
     state.counters["speedup2"] = onTwo > 0.0 ? onOne / onTwo : 0.0;
     state.counters["speedup4"] = onFour > 0.0 ? onOne / onFour : 0.0;
+    state.counters["busy8"] = onEight > 0.0 ? cpuEight / onEight : 0.0;
+    state.counters["cpu8_over_cpu1"] = cpuOne > 0.0 ? cpuEight / cpuOne : 0.0;
 }
 BENCHMARK(BM_RegressionRunOnEightThreads)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -7,6 +7,7 @@
 #include "platform/DbQuery.h"
 #include "pricing/UnitCosting.h"
 #include "sections/core/CBaseSect.h"
+#include "support/ChosenFans.h"
 #include "support/DemoUnitFixture.h"
 #include "support/SideBySide.h"
 
@@ -19,9 +20,11 @@ constexpr int kRounds = 20;   // prices per timed side, so that each side takes 
 constexpr std::array<int, 12> kPricedKinds{10, 6, 16, 9, 21, 16, 9, 10, 26, 6, 21, 10};
 
 constexpr int kDemoSize = 5;   // a demo size whose filter cells fit its sections
+// m³/h: a flow at which the demo plug fans of that size overcome the twelve sections' drops.
+constexpr int kDemoFlow = 2000;
 
-// Gives the unit the casing dimensions of a catalogue size, so that its filters find a cell
-// arrangement; false when the catalogue has no such size.
+// Gives the unit the casing dimensions of a catalogue size and the bench's flow, so that its
+// filters find a cell arrangement; false when the catalogue has no such size.
 bool ChooseSize(COffer& unit, CDBCmdBase& catalogue, int idMacchina)
 {
     DbQuery q;
@@ -30,6 +33,7 @@ bool ChooseSize(COffer& unit, CDBCmdBase& catalogue, int idMacchina)
         q.IsEOF())
         return false;
     unit.m_row.IDMacchina = idMacchina;
+    unit.m_row.Portata = kDemoFlow;
     unit.m_row.BASE = q.GetDouble(1);
     unit.m_row.ALTEZZA = q.GetDouble(2);
     unit.m_row.base1 = static_cast<short>(q.GetInt(3));
@@ -46,6 +50,10 @@ void BM_RecalculateAndPriceUnit(benchmark::State& state)
         return;
     }
     UnitRecalculation(f.unit).RecalculateUnit();   // the automatic sections in place for both sides
+    if (!ChosenFans::Adopt(f.unit)) {
+        state.SkipWithError("no demo fan for the unit's fans");
+        return;
+    }
     SideBySide sides;
     for (auto _ : state) {
         bool priced = true;

@@ -281,6 +281,8 @@ CREATE TABLE [DATISEZIONI] (
   IDSEZIONE INTEGER NOT NULL REFERENCES SEZIONI (IDSEZIONE),
   IDDATISEZIONE INTEGER PRIMARY KEY
 );
+-- Every price looks up its sections' smallest row that holds the face, kind by kind.
+CREATE INDEX DATISEZIONI_SEZIONE ON [DATISEZIONI] (IDSEZIONE, BASE, ALTEZZA);
 
 -- Drop separators by unit size and section kind: width, height (mm) and code.
 CREATE TABLE [SEPARATORI] (
@@ -502,8 +504,9 @@ CREATE TABLE CINGHIE (
 );
 CREATE INDEX CINGHIE_TIPO_LUNGHEZZA ON CINGHIE (TIPO, LUNGHEZZA);
 
--- Inverters of the fan motors: rated motor power (kW) by supply (400 V three-phase, 230 V
--- single-phase, 230 V three-phase, 480 V three-phase), current (A), price code, weight (kg).
+-- Inverters of the fan motors: rated motor power (kW) by inverter kind, the fan section's
+-- accessory 214 (POTENZA IP20, POTENZA1 IP51, POTENZA2 with an isolator, POTENZA3 IP66), current
+-- (A), price code, weight (kg). Their prices are in the price list's [PREZZI INVERTER].
 CREATE TABLE INVERTER (
   IDINVERTER INTEGER PRIMARY KEY,
   POTENZA REAL NOT NULL DEFAULT 0,
@@ -535,6 +538,25 @@ CREATE TABLE [BASAMENTO VENTILATORE] (
   PESO REAL NOT NULL DEFAULT 0
 );
 CREATE INDEX BASAMENTO_VENTILATORE_DIAM_BASE ON [BASAMENTO VENTILATORE] (DIAM, BASE);
+
+-- How the fans stand in each unit size (IDTIPOVENT = IDMACCHINA), read by column position: 3 the
+-- anti-vibration mounts' height, 4 the mounts' offset, 7 their number, 8 the base profile's
+-- height, 9 the motor support's width, 10 a note, 11 the base rails' weight per metre (kg/m),
+-- 12 the motor support's height (mm unless said); 5 and 6 are kept for the drawing.
+CREATE TABLE [INFO VENTILATORI] (
+  IDINFO INTEGER PRIMARY KEY,
+  IDTIPOVENT INTEGER NOT NULL UNIQUE,
+  ALTEZZAANTIVIBRANTI INTEGER NOT NULL DEFAULT 0,
+  QUOTAANTIVIBRANTI INTEGER NOT NULL DEFAULT 0,
+  QUOTA2 INTEGER NOT NULL DEFAULT 0,
+  QUOTA5 INTEGER NOT NULL DEFAULT 0,
+  NUMANTIVIBRANTI INTEGER NOT NULL DEFAULT 0,
+  ALTEZZAPROFILO INTEGER NOT NULL DEFAULT 0,
+  LARGHEZZASUPPORTO INTEGER NOT NULL DEFAULT 0,
+  INFO TEXT NOT NULL DEFAULT '',
+  PESOMETROBASE REAL NOT NULL DEFAULT 0,
+  ALTEZZASUPPORTO INTEGER NOT NULL DEFAULT 0
+);
 
 -- Destinations of a job order (where the units are built), offered by the order dialog.
 CREATE TABLE DESTINAZIONE (

@@ -825,7 +825,9 @@ CREATE TABLE [OFFERTE ESECUTIVO - MODULI] (
 );
 CREATE INDEX OFFERTE_ESECUTIVO_MODULI_IDOFFERRIGHE ON [OFFERTE ESECUTIVO - MODULI] (IDOFFERRIGHE);
 
--- Omega profiles of the production layout: one row per profile of a module wall.
+-- Omega profiles of the production layout: one row per profile of a module wall (FACCIA 0 to
+-- 5). Rows with FACCIA 6 and TIPOPROFILO 30 are the edited reinforcements of the module's base
+-- frame (ORIZZONTALE: along the unit, ESCLUDI: not built); readers of the walls pass them over.
 CREATE TABLE [OFFERTE RIGHE - MODULI ESECUTIVO] (
   IDMODULIESECUTIVO @AUTOKEY@,
   IDOFFERRIGHE INTEGER NOT NULL REFERENCES OFFERTE_RIGHE (IDOfferRighe) ON DELETE CASCADE DEFERRABLE INITIALLY DEFERRED,

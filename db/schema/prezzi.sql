@@ -158,3 +158,33 @@ CREATE TABLE [PREZZI TESTE ATOMIZZATRICI] (
   PREZZO NUMERIC NOT NULL,
   CODICE TEXT NOT NULL
 );
+
+-- Inverter prices by inverter (IDINVERTER of the catalogue's INVERTER) and kind, columns in this
+-- order: IP20 price, IP51 price, IP20 model, IP51 model, price with isolator, its model, IP66
+-- price, its model.
+CREATE TABLE [PREZZI INVERTER] (
+  IDINVERTER INTEGER PRIMARY KEY,
+  PREZZOIP20 NUMERIC,
+  PREZZOIP51 NUMERIC,
+  MODELLOIP20 TEXT NOT NULL DEFAULT '',
+  MODELLOIP51 TEXT NOT NULL DEFAULT '',
+  PREZZOSEZ NUMERIC,
+  MODELLOSEZ TEXT NOT NULL DEFAULT '',
+  PREZZOIP66 NUMERIC,
+  MODELLOIP66 TEXT NOT NULL DEFAULT ''
+);
+
+-- Isolator switch prices by switch (IDSEZIONATORE of the catalogue's SEZIONATORE), columns in
+-- this order: price for a single-speed motor, its model, price for a two-speed motor, its model,
+-- then the two further parts the switch is built from (single speed, two speeds, alternately).
+CREATE TABLE [PREZZI SEZIONATORE] (
+  IDSEZIONATORE INTEGER PRIMARY KEY,
+  PREZZO NUMERIC,
+  MODELLO TEXT NOT NULL DEFAULT '',
+  PREZZO2V NUMERIC,
+  MODELLO2V TEXT NOT NULL DEFAULT '',
+  PARTE1 TEXT NOT NULL DEFAULT '',
+  PARTE1_2V TEXT NOT NULL DEFAULT '',
+  PARTE2 TEXT NOT NULL DEFAULT '',
+  PARTE2_2V TEXT NOT NULL DEFAULT ''
+);

@@ -57,6 +57,11 @@ const std::vector<OffersMigrationStep>& BuiltIn()
         // stored quantity, as those archives were always read.
         {QStringLiteral("2.0.1.5"), QStringLiteral("2.0.1.6"),
          {QStringLiteral("ALTER TABLE SEZIONE_BATTERIE ADD COLUMN TIPOPORTLIQVER SMALLINT")}},
+        // A fan section names its maker by the codes the program always gave them (0, 2 and 3;
+        // 1 a maker no longer offered). Rows stored before held 1 for the second maker and 2 for
+        // the third: they move up by one, so that the same fans open again.
+        {QStringLiteral("2.0.1.6"), QStringLiteral("2.0.1.7"),
+         {QStringLiteral("UPDATE SEZIONE_VENTILATORI SET MARCAVENT = MARCAVENT + 1 WHERE MARCAVENT IN (1, 2)")}},
     };
     return steps;
 }

@@ -17,23 +17,25 @@ namespace {
 constexpr int kTextModule = 31040;
 const QString kDxfFolder = QStringLiteral("DWG/");
 
-// The values of a title-area block as the printed offer resolves them, for `section` (null: the
-// unit's). A section block's "/d0" is the section's position in the unit. Both resolvers hold
-// the report's values alive.
+// The values of a title-area block: a section block's codes are the section's own (its
+// description values for "/v", its code texts for "/d": "/d0" its position in the unit); the
+// unit's blocks take them as the printed offer resolves them (the resolvers hold the report's
+// values alive).
 CadBlockTextValues BlockValues(const std::shared_ptr<OfferReportValues>& values, const CBaseSect* section)
 {
-    const CadBlockTextValues report = CadBlockTexts::UnitValues(*values);
     CadBlockTextValues block;
-    block.value = [values, section, value = report.value](int at, const QString& text) {
-        values->SetSection(section);
+    block.section = section != nullptr;
+    if (section) {
+        block.value = [section](int at, const QString& text) { return section->GetDescriptionValues(at, text); };
+        block.codeText = [section](int at, const QString& text) { return section->GetCodeText(at, text); };
+        return block;
+    }
+    const CadBlockTextValues report = CadBlockTexts::UnitValues(*values);
+    block.value = [values, value = report.value](int at, const QString& text) {
+        values->SetSection(nullptr);
         return value(at, text);
     };
-    block.codeText = [values, section, codeText = report.codeText](int at, const QString& text) {
-        if (section && ValueCodes::NumberAfter(text, at) == 0)
-            return QString::number(section->GetPosition());
-        return codeText(at, text);
-    };
-    block.section = section != nullptr;
+    block.codeText = [values, codeText = report.codeText](int at, const QString& text) { return codeText(at, text); };
     return block;
 }
 

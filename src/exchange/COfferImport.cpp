@@ -18,6 +18,7 @@ constexpr int kPercent = 100;
 constexpr int kFirstSectionTable = 7;
 const QLatin1String kUnitTable("OFFERTE_RIGHE");
 const QLatin1String kSectionTable("OFFERTA_SEZIONI");
+const QLatin1String kFanTable("SEZIONE_VENTILATORI");
 constexpr int kOwnOffer = -1;   // LOCKED of an offer that belongs to the user of this archive
 constexpr int kOwnAgency = 1;   // IDAGENZIA of the installation's own agency in AGENZIE
 
@@ -27,6 +28,18 @@ QString Invalid(int line, const QString& what)
 }
 
 bool Is(const QString& name, QLatin1String other) { return name.compare(other, Qt::CaseInsensitive) == 0; }
+
+// Files of version 015 name the second and third fan makers 1 and 2, where the older
+// installations and this program name them 2 and 3.
+void MendFanMaker(const TransferTableSchema& table, const TransferColumn& column, int version, QVariant& value)
+{
+    const bool written015 = version >= TransferFormat::kExactVersion && version < TransferFormat::kFanMakerCodesVersion;
+    if (!written015 || !Is(table.table, kFanTable) || !Is(column.name, QLatin1String("MARCAVENT")) || value.isNull())
+        return;
+    const int code = value.toInt();
+    if (code == 1 || code == 2)
+        value = code + 1;
+}
 
 } // namespace
 
@@ -250,6 +263,7 @@ bool COfferImport::ReadRow(const TransferTableSchema& table, const std::vector<i
             error = Invalid(row.line, problem);
             return false;
         }
+        MendFanMaker(table, column, version, value);
         if (unit && column.IsInteger() && TransferValueCodec::IsReferenceColumn(column.name) && !value.isNull() &&
             !MapReference(table, column, *unit, value, problem)) {
             error = Invalid(row.line, problem);

@@ -7,6 +7,8 @@
 //            ten-thousandth, dates as ISO date and time, an explicit NULL, texts with every
 //            character kept ('' for a quote, \n, \r and \\ for line breaks and backslashes),
 //            a long text as one such literal on the line after its MEMO tag.
+//   016:     as 015; a fan section names its maker by the codes of the older installations
+//            (MARCAVENT 0, 2, 3), where 015 named the second and third makers 1 and 2.
 // Files of 013 and later carry the origin values that the import puts into the offer row.
 #include <QString>
 
@@ -15,7 +17,8 @@ namespace TransferFormat {
 constexpr int kOldestVersion = 12;
 constexpr int kFirstOriginVersion = 13;   // the import writes origin values from here on
 constexpr int kExactVersion = 15;         // exact encodings
-constexpr int kWrittenVersion = 15;
+constexpr int kFanMakerCodesVersion = 16;   // fan makers by their codes 0, 2, 3 again
+constexpr int kWrittenVersion = 16;
 // A transfer file of one offer is a few hundred kilobytes; anything much larger is refused
 // before it is read into memory.
 constexpr qint64 kMaxFileBytes = 32LL * 1024 * 1024;

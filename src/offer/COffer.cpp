@@ -1,4 +1,5 @@
 #include "offer/COffer.h"
+#include "offer/RecoveryUnitLinks.h"
 
 #include "offer/ChosenSize.h"
 #include "offer/DesignAirMixing.h"
@@ -16,8 +17,8 @@
 #include "offer/NewUnitDefaults.h"
 #include "platform/SitePressure.h"
 #include "platform/NumberUtil.h"
+#include "platform/Today.h"
 
-#include <QDate>
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
@@ -482,7 +483,7 @@ void COffer::Reset(bool newOffer, bool keepTerms)
     m_header.IDOffer = -1;
     if (newOffer) {
         m_header = COfferteRowAccessor();
-        m_header.ANNO = static_cast<short>(QDate::currentDate().year());
+        m_header.ANNO = static_cast<short>(Today::Date().year());
         m_header.PROGR = 0;
         m_header.CComm = 5;
         m_unitRows.clear();
@@ -595,6 +596,10 @@ void COffer::SetSeasonOutlet(TreatmentAir::Season season, double temp, double hu
     outlet.dTemp = temp;
     outlet.dHumidity = humidity;
 }
+
+void COffer::TakeRecoveryDesign(const RecoveryDesign& design) { RecoveryUnitLinks::TakeDesign(*this, design); }
+
+void COffer::LinkRecuperatorDampers(int index) { RecoveryUnitLinks::LinkDampers(*this, index); }
 
 void COffer::SetCoolingCheckLiquidInlet(double temp)
 {

@@ -65,6 +65,8 @@ public:
     void SetConnectionSide(int side) override { m_row.latoattacchi = static_cast<short>(side); }
     int GetMaxModuleLength() const override { return m_measures.MaxModuleLength; }
     int GetConstructionOption() const override { return m_row.Costruzione; }
+    void TakeRecoveryDesign(const RecoveryDesign& design) override;
+    void LinkRecuperatorDampers(int index) override;
     void SetPartPrices(const IPartPrices* prices) { m_pPartPrices = prices; }
     // The cost totals the sections add to while they are priced (CostCategory); an invalid
     // amount or an unknown category is reported and not added.

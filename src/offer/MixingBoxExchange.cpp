@@ -62,6 +62,15 @@ bool IsThreeDamperPart(const CCamereMiscela& box)
 
 double Trunc(double v) { return std::trunc(v); }
 
+// The box's air flow from the mixing conditions; a sizing flow not given yet is that flow, as a
+// stored box reads it, so that the box is sized the same before it is saved and once reopened.
+void TakeFlow(MixingBoxAir& a, double flow)
+{
+    a.airFlow = flow;
+    if (a.sizingFlow <= 0.0)
+        a.sizingFlow = flow;
+}
+
 void TakeStates(MixingBoxAir& a, const DesignAirState& first, const DesignAirState& second)
 {
     a.temp1 = first.dTemp;
@@ -153,20 +162,20 @@ bool MixingBoxExchange::Load(CCamereMiscela* box, const COffer& unit)
     MixingBoxAir& a = box->m_air;
     if (IsSingle(*box) && !junction) {
         TakeStates(a, s.o1, s.o2);
-        a.airFlow = s.o2.dAirFlow;
+        TakeFlow(a, s.o2.dAirFlow);
     } else if (const Stream stream = StreamOf(*box); stream != Stream::None && !junction) {
         const bool r = stream == Stream::Recirculated;
         TakeStates(a, r ? s.r1 : s.o1, r ? s.r2 : s.o2);
-        a.airFlow = r ? s.r2.dAirFlow : s.o2.dAirFlow;
+        TakeFlow(a, r ? s.r2.dAirFlow : s.o2.dAirFlow);
     } else if (IsThreeDamperPart(*box)) {
         if (a.role == 3) {
             TakeStates(a, s.o1, s.o2);
-            a.airFlow = s.o2.dAirFlow;
+            TakeFlow(a, s.o2.dAirFlow);
         } else if (a.role == 2) {
             TakeStates(a, s.r1, s.r2);
-            a.airFlow = s.r2.dAirFlow;
+            TakeFlow(a, s.r2.dAirFlow);
         } else if (a.role == 1) {
-            a.airFlow = Trunc(unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kReturnPart)) - s.r2.dAirFlow;
+            TakeFlow(a, Trunc(unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kReturnPart)) - s.r2.dAirFlow);
         }
     }
     return true;

@@ -57,6 +57,28 @@ std::optional<double> RoundAwayFromHalf(int decimals, double a)
     return static_cast<double>(digits / unit) + static_cast<double>(digits % unit) / scale;
 }
 
+// `a` (not negative) rounded to `decimals` when a × 10^decimals lies exactly on a half, the half
+// going up; empty otherwise. The test is exact: a × 10^n = k + 1/2 exactly when 2a × 2^n is an
+// odd whole number (10^n = 2^n · 5^n with 5^n odd), and scaling by powers of two is exact.
+std::optional<double> RoundExactHalfUp(int decimals, double a)
+{
+    constexpr int kMaxDecimals = 15;
+    constexpr double kMaxScaled = 1.0e15;
+    if (decimals < 0 || decimals > kMaxDecimals || !std::isfinite(a) || a * std::pow(10.0, decimals) >= kMaxScaled)
+        return std::nullopt;
+    const double twice = std::ldexp(a, decimals + 1);   // 2a × 2^n
+    if (twice != std::trunc(twice) || std::fmod(twice, 2.0) != 1.0)
+        return std::nullopt;
+    qint64 fives = 1;
+    for (int i = 0; i < decimals; ++i)
+        fives *= 5;
+    // 2a × 10^n = twice × 5^n = 2k + 1; the result is (k + 1) / 10^n.
+    const qint64 digits = (static_cast<qint64>(twice) * fives + 1) / 2;
+    const double scale = std::pow(10.0, decimals);
+    const auto unit = static_cast<qint64>(scale);
+    return static_cast<double>(digits / unit) + static_cast<double>(digits % unit) / scale;
+}
+
 } // namespace
 
 double RoundTo(int decimals, double value)
@@ -65,6 +87,9 @@ double RoundTo(int decimals, double value)
     const double a = std::fabs(value);
     if (const std::optional<double> quick = RoundAwayFromHalf(decimals, a))
         return sign < 0 ? -*quick : *quick;
+    // An exact half goes away from zero (the decimal text would take it to the even digit).
+    if (const std::optional<double> half = RoundExactHalfUp(decimals, a))
+        return sign < 0 ? -*half : *half;
     char text[400];
     std::snprintf(text, sizeof text, "%.*f", decimals, a);
     const char* dot = std::strchr(text, '.');

@@ -8,7 +8,8 @@
 #include <QString>
 
 // `value` rounded to `decimals` decimals: the nearest decimal text of the exact binary value
-// decides, so 2.675 (stored just below the half) gives 2.67; ties go as printf rounds them.
+// decides, so 2.675 (stored just below the half) gives 2.67; a value exactly on a half goes away
+// from zero (70.5 gives 71, 0.25 gives 0.3, -2.5 gives -3).
 double RoundTo(int decimals, double value);
 
 // `value` with the fewest decimals (up to `maxDecimals`) that show it exactly: 12 -> "12",

@@ -25,6 +25,7 @@ constexpr int kTextCriterion1 = 90105;
 constexpr int kTextCriterion2 = 90106;
 constexpr int kTextAirRatio = 97113;
 constexpr int kPlateRecovery = 22;
+constexpr double kHalfUp = 0.5;   // the wheel's data-sheet figure is printed half a unit up
 constexpr int kRotaryRecovery = 23;
 constexpr int kBands = 8;
 constexpr int kRadiatedBands = 1940;
@@ -158,6 +159,15 @@ std::optional<QString> UnitAirCodes::RecoveryValue(int code) const
         const CBaseSect* split = m_unit.GetSectionAt(m_unit.GetPosRipresa() - 1);
         return IsRecovery(split) ? split->GetStoredText() : Text(kTextOtherRecovery);
     }
+    case 9109:
+        // The wheel's figure of the data sheet (its supply face velocity) on a unit with a return part.
+        if (!m_unit.HasReturnPart())
+            return QString();
+        for (int i = 0; i < m_unit.GetSectionCount(); ++i)
+            if (const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(m_unit.GetSectionAt(i));
+                recovery && recovery->DataSheetFigure() > 0.0)
+                return Fixed(recovery->DataSheetFigure() + kHalfUp, 1);
+        return QString();
     case 3016:
         for (int i = 0; i < m_unit.GetSectionCount(); ++i)
             if (const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(m_unit.GetSectionAt(i)); IsRecovery(recovery))

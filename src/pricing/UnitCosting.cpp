@@ -18,11 +18,13 @@
 #include "pricing/UnitEurovent.h"
 #include "pricing/SectionSheetPrices.h"
 #include "pricing/SectionSummaryRows.h"
+#include "pricing/SheetMetalSizes.h"
 #include "pricing/UnitCasingPrice.h"
 #include "pricing/UnitPartPrices.h"
 #include "pricing/UnitSoundLevels.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
+#include "sections/core/MeasureCache.h"
 #include "sections/core/PartValueCodes.h"
 
 #include <cmath>
@@ -74,20 +76,24 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     // depends on the unit (a mixing box's dampers, which give its length), so that a reopened or
     // transferred unit is measured as the unit it is.
     m_unit.ValidateSections(false);
+    // From here on the costing only reads what the sections are: the lengths and fan drops its
+    // passes ask again and again are computed once and dropped when the costing ends.
+    const MeasureCache::Scope measures;
     m_unit.CalcLength();
     // The sections' sheet-metal formulas read the unit's panels (NPANNELLI and the like), so the
     // unit is panelised (modules, walls, frame, panel list) before its sheet metal is sized; the
     // modules weigh their sections, so they are weighed again once the sheet metal is sized (a
     // second panelisation: the panels come out the same, the weights from this costing's sheet
-    // metal, never from the previous one). In production mode the production session's modules
-    // stand. A failure makes the price not valid, with the panelisation's reason, once the
-    // weight is taken.
+    // metal, never from the previous one) where the sizing changed the sections' sheet metal. In
+    // production mode the production session's modules stand. A failure makes the price not
+    // valid, with the panelisation's reason, once the weight is taken.
     const bool production = m_unit.IsProductionMode();
     QString panelError;
     bool panelised = production || UnitPanelisation(m_unit).RecalcStructure(true, panelError);
+    const SheetMetalSizes weighed = SheetMetalSizes::Of(m_unit);
     SizeSheetMetal(price);
     m_unit.ClearCostTotals();
-    if (!production && panelised)
+    if (!production && panelised && SheetMetalSizes::Of(m_unit) != weighed)
         panelised = UnitPanelisation(m_unit).RecalcStructure(true, panelError);
     PriceSections(price, bom);
     m_unit.SetPartPrices(previous);

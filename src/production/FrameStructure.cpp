@@ -28,6 +28,8 @@ constexpr int kHeavyReinforcedMachine = 15;
 constexpr int kModuleCorners = 8;
 constexpr int kBaseFrameCorners = 4;
 
+double ProfileOr(double profile, double series) { return profile < 0 ? series : profile; }
+
 // Structure rows (StructurePrices entries) the weights read.
 constexpr int kRowFrame = 0;
 constexpr int kRowOmega = 1;
@@ -92,7 +94,10 @@ void FrameStructure::Calc()
 {
     if (m_unit.GetSectionCount() == 0)
         return;
+    // The cut list and the profile lines of the summary are made again (the panel lines are
+    // the panel list's).
     m_data.cutList.clear();
+    std::erase_if(m_data.summary, [](const ProfiliDim& line) { return line.kind != ProfiliDim::kPanelArea; });
     SetJointTypes();
     for (size_t m = 0; m < m_data.modules.size(); ++m) {
         infoPannelliSezione& module = m_data.modules[m];
@@ -270,26 +275,54 @@ void FrameStructure::AddBaseFrame(size_t m)
     infoPannelliSezione& module = m_data.modules[m];
     module.baseFrame.clear();
     const bool drains = m_unit.m_row.FONDIDRENANTI.value_or(0) != 0;
-    if (basamento == kNoBaseFrame || !module.IsWallShown(6) || (module.upperLine && !drains))
+    if (basamento == kNoBaseFrame || !module.IsWallShown(6) || (module.upperLine && !drains)) {
+        module.reinforcements.clear();
         return;
+    }
     const bool aluminium = m_unit.m_row.matbasamento.value_or(0) == kAluminium;
     const double h = module.upperLine ? kUpperBaseFrameHeight
                                       : UnitMeasures::GetBaseFrameHeight(m_unit.GetGeometry(), basamento,
                                                                           m_unit.m_row.matbasamento.value_or(0));
     const auto endCut = [&](double profile) { return profile >= m_casing.profileWidth ? kFullEndBaseCut : kJointEndBaseCut; };
-    const double start = module.startProfile < 0 ? m_casing.profileWidth : module.startProfile;
-    const double end = module.endProfile < 0 ? m_casing.profileWidth : module.endProfile;
+    const double start = ProfileOr(module.startProfile, m_casing.profileWidth);
+    const double end = ProfileOr(module.endProfile, m_casing.profileWidth);
     const double d = module.length + start + end - (m_casing.serie == 1 ? kSeries1BaseCut : endCut(start) + endCut(end));
     const double d2 = d - kShortPieceCut;
     const double factor = aluminium ? 1.0 : h + kSheetFold;
-    // The two rails along the module, the two cross pieces at its ends, then the reinforcements
-    // across it, which start inside the first rail.
+    // The two rails along the module, the two cross pieces at its ends, then the module's
+    // reinforcements (computed unless the engineer edited them).
     for (short side : {kStartSide, kFarSide})
         AddPlacedPiece(m, factor, false, d, {false, side, 0.0});
     for (short side : {kStartSide, kFarSide})
         AddPlacedPiece(m, factor, false, d2, {true, side, 0.0});
-    for (int r = Reinforcements(module); r > 0; --r)
-        AddPlacedPiece(m, factor, true, d2, {true, kNoSide, kReinforcementInset});
+    if (!m_data.reinforcementsEdited)
+        SeedReinforcements(m, d2);
+    for (const infoRinforzo& r : module.reinforcements) {
+        if (!r.active)
+            continue;
+        AddPlacedPiece(m, factor, true, r.length, {r.vertical, kNoSide, r.vertical ? r.y : r.x});
+        module.baseFrame.back().Pos2 = r.vertical ? r.x : r.y;
+    }
+}
+
+// The computed reinforcements: bars of `length` mm across the module, starting inside the
+// first rail, spread evenly along the module's outer length.
+void FrameStructure::SeedReinforcements(size_t m, double length)
+{
+    infoPannelliSezione& module = m_data.modules[m];
+    module.reinforcements.clear();
+    const int count = Reinforcements(module);
+    const double outer = module.length + ProfileOr(module.startProfile, m_casing.profileWidth) +
+                         ProfileOr(module.endProfile, m_casing.profileWidth);
+    for (int r = 1; r <= count; ++r) {
+        infoRinforzo bar;
+        bar.x = outer * r / (count + 1);
+        bar.y = kReinforcementInset;
+        bar.length = length;
+        bar.module = static_cast<int>(m);
+        bar.index = r - 1;
+        module.reinforcements.push_back(bar);
+    }
 }
 
 void FrameStructure::AddPlacedPiece(size_t m, double factor, bool reinforcement, double length, const Placement& place)
@@ -364,6 +397,11 @@ void FrameStructure::CalcModuleWeights()
     const bool omegaEnds = !prices.CodeA3.isEmpty();
     const bool aluminiumBase = m_unit.m_row.matbasamento.value_or(0) == kAluminium;
     for (infoPannelliSezione& module : m_data.modules) {
+        // the casing is weighed afresh on the sections' weight (a second structure calculation
+        // on the same modules used to add it again)
+        if (module.sectionWeight < 0.0)
+            module.sectionWeight = module.weight;
+        module.weight = module.sectionWeight;
         const double w = (module.width - kCutAllowance) / 1000.0;
         const double g = (module.height - 2.0 * m_casing.profileOffset - 2.0 * m_casing.clearance) / 1000.0;
         const double l = (module.length - kCutAllowance) / 1000.0;

@@ -25,7 +25,7 @@ public:
 
     // Joint types, cut list, omega pieces, base frame and profile widths (nothing without sections).
     void Calc();
-    // Adds the casing weights (frame, corners, omegas, panels, base frame) to every module's weight.
+    // Every module's weight: its sections' and its casing's (frame, corners, omegas, panels, base frame).
     void CalcModuleWeights();
     // Appends a base-frame piece of `length` mm to module `module`.
     void AddBaseFramePiece(double developedWidth, int module, bool reinforcement, double length);
@@ -63,6 +63,7 @@ private:
     };
     void AddPlacedPiece(size_t module, double factor, bool reinforcement, double length, const Placement& place);
     int Reinforcements(const infoPannelliSezione& module) const;
+    void SeedReinforcements(size_t module, double length);
     void AddOmegaPieces(const infoPannelliSezione& module);
 
     COffer& m_unit;

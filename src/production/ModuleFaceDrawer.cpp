@@ -3,6 +3,7 @@
 #include "production/PanelModuleAdapter.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionDrawingBuilder.h"
+#include "production/ReinforcementEdit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,8 +155,25 @@ void ModuleFaceDrawer::DrawViewedFace(const infoPannelliSezione& module, int mod
     const QPointF origin(frame.x0 + frame.p1, frame.y + CornerOffset(m_casing, face, frame.p1));
     const infoPareteSezione& wall = module.Wall(ModuleFace::WallOf(face));
     DrawPanels(wall, moduleIndex, origin);
+    if (ModuleFace::IsFront(face) && !module.IsWallShown(wall.NumParete))
+        DrawEmptyEndWall(wall.NumParete, moduleIndex, face, origin, frame);
     DrawOmegas(wall, moduleIndex, origin);
     DrawFins(module, face, origin);
+}
+
+// An end wall built without panels: its opening dashed, tagged with the place of the whole
+// wall (PanelPlaceEdit::kInletEndWall or kOutletEndWall), so that panels can be given to it.
+void ModuleFaceDrawer::DrawEmptyEndWall(int wall, int moduleIndex, int face, QPointF origin, const FaceFrame& frame)
+{
+    CadEntity* opening = AddOnLayer(kPanelLayer, CadEntity::Rectangle(origin, origin + QPointF(frame.length, frame.span)));
+    if (!opening)
+        return;
+    CadProperties& tags = opening->Properties();
+    tags.Set(QString::fromLatin1(PanelPlaceEdit::kModuleTag), moduleIndex);
+    tags.Set(QString::fromLatin1(PanelPlaceEdit::kWallTag), wall);
+    tags.Set(QString::fromLatin1(PanelPlaceEdit::kPanelTag),
+             face == ModuleFace::kInletFront ? PanelPlaceEdit::kInletEndWall : PanelPlaceEdit::kOutletEndWall);
+    tags.Set(QStringLiteral("PENSTYLE"), QStringLiteral("DASHED"));
 }
 
 // The four corner pieces: the start corner below as drawn, the end corner below mirrored left
@@ -276,10 +294,11 @@ void ModuleFaceDrawer::DrawFins(const infoPannelliSezione& module, int face, QPo
     }
 }
 
-void ModuleFaceDrawer::DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame)
+void ModuleFaceDrawer::DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame,
+                                      ChainClearance clearance)
 {
     for (const ModuleFace::Neighbour& n : ModuleFace::Neighbours(viewFace))
-        DrawNeighbour(module, viewFace, n, frame);
+        DrawNeighbour(module, viewFace, n, frame, clearance);
 }
 
 // One adjacent face seen edge-on along an edge of the viewed face: the panels that touch the
@@ -287,7 +306,7 @@ void ModuleFaceDrawer::DrawNeighbours(const infoPannelliSezione& module, int vie
 // blocks turned outwards, the joints as lines across the strip, and the chain of the stretches
 // between them one chain offset beyond the strip.
 void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n,
-                                     const FaceFrame& f)
+                                     const FaceFrame& f, ChainClearance clearance)
 {
     using ModuleFace::Edge;
     const infoPareteSezione& wall = module.Wall(ModuleFace::WallOf(n.face));
@@ -345,7 +364,9 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
     breaks.insert(breaks.begin(), horizontal ? -f.p1 : -CornerOffset(m_casing, viewFace, f.p1));
     breaks.push_back(edgeLength + (horizontal ? f.p2 : CornerOffset(m_casing, viewFace, f.p1)));
     const QString layer = QString::fromLatin1(kPanelDimensionLayer);
-    const double line = t + kChainOffset;
+    const double line = t + kChainOffset + (n.edge == Edge::Above   ? clearance.above
+                                            : n.edge == Edge::Below ? clearance.below
+                                                                    : 0.0);
     for (size_t i = 0; i + 1 < breaks.size(); ++i) {
         const QPointF a = at(breaks[i], line);
         const QPointF b = at(breaks[i + 1], line);
@@ -390,4 +411,39 @@ void ModuleFaceDrawer::DrawBaseFrame(const FaceFrame& f)
         AddOnLayer(kBaseFrameLayer, CadEntity::Line({x, y - h}, {x, y}));
     AddOnLayer(kBaseFrameLayer, CadEntity::Line({xl, y - h}, {xl, y}));
     AddOnLayer(kBaseFrameLayer, CadEntity::Line({xr2, y - h}, {xr2, y}));
+}
+
+void ModuleFaceDrawer::DrawBaseFramePlan(const infoPannelliSezione& module, int moduleIndex, const FaceFrame& f)
+{
+    const double rail = ReinforcementEdit::kRailInset;
+    const QPointF outer(OuterEnd(f) - f.x0, Top(f, ModuleFace::kBottom) - f.y);
+    const QPointF o(f.x0, f.y);
+    const auto tagged = [&](CadEntity* e) -> CadProperties* {
+        if (!e)
+            return nullptr;
+        e->Properties().Set(QString::fromLatin1(PanelPlaceEdit::kModuleTag), moduleIndex);
+        return &e->Properties();
+    };
+    if (CadProperties* tags = tagged(AddOnLayer(kBaseFrameLayer, CadEntity::Rectangle(o, o + outer))))
+        tags->Set(QString::fromLatin1(ReinforcementEdit::kBaseFrameTag), 1);
+    const std::pair<QPointF, QPointF> rails[] = {{{0.0, 0.0}, {outer.x(), rail}},
+                                                 {{0.0, outer.y() - rail}, {outer.x(), outer.y()}},
+                                                 {{0.0, rail}, {rail, outer.y() - rail}},
+                                                 {{outer.x() - rail, rail}, {outer.x(), outer.y() - rail}}};
+    for (const auto& [a, b] : rails)
+        AddOnLayer(kBaseFrameLayer, CadEntity::Rectangle(o + a, o + b));
+    for (size_t i = 0; i < module.reinforcements.size(); ++i) {
+        const infoRinforzo& bar = module.reinforcements[i];
+        if (!bar.active)
+            continue;
+        // drawn between the rails: a piece longer than the span it crosses is cut to it
+        const double limit = bar.vertical ? outer.y() : outer.x();
+        const double from = std::clamp(bar.vertical ? bar.y : bar.x, 0.0, limit);
+        const double to = std::clamp(from + bar.length, from, limit);
+        const double at = bar.vertical ? bar.x : bar.y;
+        const QPointF a = bar.vertical ? QPointF(at - rail / 2.0, from) : QPointF(from, at - rail / 2.0);
+        const QPointF b = bar.vertical ? QPointF(at + rail / 2.0, to) : QPointF(to, at + rail / 2.0);
+        if (CadProperties* tags = tagged(AddOnLayer(kBaseFrameLayer, CadEntity::Rectangle(o + a, o + b))))
+            tags->Set(QString::fromLatin1(ReinforcementEdit::kReinforcementTag), static_cast<int>(i));
+    }
 }

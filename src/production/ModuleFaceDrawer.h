@@ -29,6 +29,14 @@ struct FaceFrame
     double p2 = 0.0;
 };
 
+// How much further out the panel chains above and below a face stand: beyond the sections'
+// drawings that reach past the module there, mm.
+struct ChainClearance
+{
+    double above = 0.0;
+    double below = 0.0;
+};
+
 struct ModuleFaceUnit
 {
     int panelThicknessCode = 0;   // the unit's SpessorePannelli
@@ -48,9 +56,14 @@ public:
     // The panels of the viewed face carry the tags of their place (PanelPlaceEdit), so that a
     // panel picked in the drawing is known; an empty place is drawn dashed.
     void DrawViewedFace(const infoPannelliSezione& module, int moduleIndex, int face, const FaceFrame& frame);
-    void DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame);
+    void DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame,
+                        ChainClearance clearance = {});
     // The base frame's section under the module, top at the frame's y (side and front views).
     void DrawBaseFrame(const FaceFrame& frame);
+    // The base frame seen from below on the floor face: its outline and rails, and its active
+    // reinforcements, tagged with their module (and reinforcement index) so that a span or a
+    // bar picked in the drawing is known (ReinforcementEdit).
+    void DrawBaseFramePlan(const infoPannelliSezione& module, int moduleIndex, const FaceFrame& frame);
 
     // "OM<profile width><panel thickness>": 40, 50, 40, 60 by series 1 to 4 (else 0); 35, 50,
     // 25, 60 mm by panel-thickness code 1 to 4 (else 30).
@@ -67,9 +80,11 @@ private:
     void DrawCorners(int face, const FaceFrame& f);
     void DrawProfiles(int face, const FaceFrame& f);
     void DrawPanels(const infoPareteSezione& wall, int moduleIndex, QPointF origin);
+    void DrawEmptyEndWall(int wall, int moduleIndex, int face, QPointF origin, const FaceFrame& frame);
     void DrawOmegas(const infoPareteSezione& wall, int moduleIndex, QPointF origin);
     void DrawFins(const infoPannelliSezione& module, int face, QPointF origin);
-    void DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n, const FaceFrame& f);
+    void DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n, const FaceFrame& f,
+                       ChainClearance clearance);
     CadEntity* AddOnLayer(const char* layer, std::unique_ptr<CadEntity> entity);
     CadEntity* InsertBlock(const QString& name, QPointF at, double rotation, const char* layer);
 

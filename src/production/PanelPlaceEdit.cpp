@@ -2,14 +2,19 @@
 
 #include "offer/COffer.h"
 #include "production/PanelList.h"
+#include "production/PanelMachiningForm.h"
 #include "production/ProductionSession.h"
+#include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
+#include "sections/core/SeriesConstants.h"
 
 namespace PanelPlaceEdit {
 
 namespace {
 
 constexpr short kDoorKinds = 3;   // plain, door, removable door
+constexpr int kInletWall = 1;
+constexpr int kOutletWall = 3;
 
 // The panel at the place; null with `error` when the unit is not panelised or has no such place.
 svilPann* PlaceOf(COffer& unit, int module, int wall, int panel, QString& error)
@@ -73,7 +78,36 @@ bool CycleDoor(COffer& unit, int module, int wall, int panel, QString& error)
         error = QStringLiteral("Il posto è senza pannello: non può avere una porta.");
         return false;
     }
-    place->bDoor = static_cast<short>((place->bDoor + 1) % kDoorKinds);
+    const short kind = static_cast<short>((place->bDoor + 1) % kDoorKinds);
+    const infoPannelliSezione& owner = UnitProductionData::Of(unit).modules[static_cast<size_t>(module)];
+    const double profile = owner.startProfile > 0.0 ? owner.startProfile : SeriesConstants::PanelProfileWidth(unit.m_row.Serie);
+    // as the panel dialog does: on a side wall the section under the panel takes the door
+    PanelMachiningForm form(*place, wall - 1, owner.sections, profile);
+    form.SetDoorKind(kind);
+    form.Commit(*place);
+    place->bDoor = kind;
+    PanelsEdited(unit);
+    return true;
+}
+
+bool AddEndWallPanels(COffer& unit, int module, int wall, QString& error)
+{
+    UnitProductionData* data = UnitProductionData::Find(unit) ? &UnitProductionData::Of(unit) : nullptr;
+    if (!data || !data->IsPanelised() || module < 0 || module >= static_cast<int>(data->modules.size()) ||
+        (wall != kInletWall && wall != kOutletWall)) {
+        error = QStringLiteral("Il modulo %1 o la parete di testa %2 non esiste: nulla è stato cambiato.")
+                    .arg(module + 1)
+                    .arg(wall);
+        return false;
+    }
+    infoPannelliSezione& target = data->modules[static_cast<size_t>(module)];
+    if (target.IsWallShown(wall)) {
+        error = QStringLiteral("La parete ha già i suoi pannelli.");
+        return false;
+    }
+    target.wallShown[static_cast<size_t>(wall - 1)] = true;
+    // only this wall is panelised: the edits of the other walls stay
+    UnitPanelisation(unit).BuildWallPanels(module, wall);
     PanelsEdited(unit);
     return true;
 }

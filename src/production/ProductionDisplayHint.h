@@ -1,8 +1,9 @@
 #pragma once
 // The update hints by which the production control panel drives the production drawing, and
 // the object they carry: the display value (plan + 1000 x title block, + 10000 technical
-// compartment only, in the high 16 bits; the wall shown, 0 to 5, in the low 16 bits), the dimension text height and whether the
-// dimensions stand as in the printed offer. A plain value.
+// compartment only, in the high 16 bits; the wall shown, 0 to 5, in the low 16 bits), the dimension text height, whether the
+// dimensions stand as in the printed offer and whether the base frame's reinforcements are
+// being edited. A plain value.
 #include "offer/OvuHints.h"
 
 class ProductionDisplayHint : public CHintObj
@@ -21,4 +22,5 @@ public:
 
     double textHeight = 0.0;        // mm; 0 by the unit's rule
     bool offerDimensions = false;   // the dimensions as the printed offer places them
+    bool baseFramePlan = false;     // reinforcement edit: the floor face shows the base frame, whose spans are picked
 };

@@ -3,16 +3,23 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/CDBCmdBase.h"
+#include "platform/MessageSink.h"
+#include "production/ModuleShift.h"
 #include "production/OmegaMoves.h"
+#include "production/PanelEdits.h"
+#include "production/PanelList.h"
 #include "production/ProductionCasing.h"
 #include "production/ProductionLayoutStore.h"
 #include "production/ProductionLimits.h"
 #include "production/ProductionSession.h"
+#include "production/ReinforcementEdit.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +79,24 @@ double ModuleLength(const COffer& unit, const infoPannelliSezione& module,
     return length;
 }
 
+// A vertical profile of the floor that starts at the module's edge carries the reinforcement
+// under its centre line along when it moves.
+void CarryFloorReinforcement(const COffer& unit, UnitProductionData& data, const ProductionLayoutEdit::OmegaRow& row)
+{
+    constexpr int kFloor = 6;
+    infoPannelliSezione& module = data.modules[static_cast<size_t>(row.module)];
+    const infoOmega& old = module.Wall(row.wall).Omega[static_cast<size_t>(row.index)];
+    if (row.wall != kFloor || old.ORIZZONTALE || old.SOLODIVISIONE || old.POSYOMEGA != 0.0)
+        return;
+    const std::optional<ProductionCasing> casing = ProductionCasing::Of(unit);
+    if (!casing)
+        return;
+    const double profile = module.startProfile > 0.0 ? module.startProfile : casing->profileWidth;
+    const double at = old.POSXOMEGA + profile + casing->corner / 2.0;
+    if (ReinforcementEdit::CarryWithOmega(module, at, row.omega.POSXOMEGA - old.POSXOMEGA))
+        data.reinforcementsEdited = true;
+}
+
 bool ValidOmegaPlace(const UnitProductionData& data, int module, int wall)
 {
     return module >= 0 && module < static_cast<int>(data.modules.size()) && wall >= 1 &&
@@ -99,9 +124,22 @@ UnitProductionData* ProductionLayoutEdit::PanelisedData(COffer& unit, QString& e
 
 bool ProductionLayoutEdit::Rebuild(COffer& unit, QString& error)
 {
+    const PanelEdits edits = PanelEdits::Take(UnitProductionData::Of(unit));
     if (!UnitPanelisation(unit).RecalcStructure(false, error))
         return false;
-    UnitProductionData::Of(unit).stored.edited = true;
+    UnitProductionData& data = UnitProductionData::Of(unit);
+    if (!edits.IsEmpty()) {
+        if (const int dropped = edits.Restore(data); dropped > 0) {
+            MessageSink::Current().Show(MessageSink::Level::Warning, QString(),
+                                        TextOr(g_Language, kTextCutOutsDropped,
+                                               "%1 lavorazioni non stanno più nel loro pannello e sono state tolte.")
+                                            .arg(dropped));
+        }
+        const PanelList panels(unit.m_row);
+        panels.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
+        PanelList::BuildTexts(data.panelList);
+    }
+    data.stored.edited = true;
     ProductionSession::KeepLayout(unit);
     return true;
 }
@@ -173,6 +211,75 @@ bool ProductionLayoutEdit::RecalcStructure(COffer& unit, const std::vector<Secti
     fresh.stored.edited = true;
     ProductionSession::KeepLayout(unit);
     return true;
+}
+
+int ProductionLayoutEdit::ModuleOfSection(const COffer& unit, int row)
+{
+    const UnitProductionData* data = UnitProductionData::Find(unit);
+    const CBaseSect* section = row >= 0 && row < unit.GetSectionCount() ? unit.GetSectionAt(row) : nullptr;
+    if (!data || !section)
+        return -1;
+    for (size_t m = 0; m < data->modules.size(); ++m) {
+        const std::vector<CBaseSect*>& sections = data->modules[m].sections;
+        if (std::find(sections.begin(), sections.end(), section) != sections.end())
+            return static_cast<int>(m);
+    }
+    return -1;
+}
+
+bool ProductionLayoutEdit::ApplyLengthChanges(COffer& unit, const std::vector<SectionRow>& rows, int module,
+                                              QString& error)
+{
+    UnitProductionData* data = PanelisedData(unit, error);
+    if (!data)
+        return false;
+    if (module < 0 || module >= static_cast<int>(data->modules.size()) ||
+        static_cast<int>(rows.size()) != unit.GetSectionCount()) {
+        error = QStringLiteral("Nessun modulo scelto o la tabella delle sezioni non corrisponde più alla macchina: "
+                               "nulla è stato cambiato.");
+        return false;
+    }
+    const infoPannelliSezione& edited = data->modules[static_cast<size_t>(module)];
+    const double profile = SeriesConstants::PanelProfileWidth(unit.m_row.Serie);
+    const double limit = unit.GetMaxModuleLength() > 0 ? unit.GetMaxModuleLength() : ProductionLimits::LengthLimit(unit);
+    const double length = ModuleLength(unit, edited, rows, limit, profile);
+    const int count = static_cast<int>(data->modules.size()) - (unit.HasTechnicalCompartment() ? 1 : 0);
+    const std::vector<double> moved = ModuleShift::Shifted(ModuleShift::PlacesOf(*data), module,
+                                                           ModuleShift::FirstSplit(unit, *data), edited.length - length, count);
+    std::vector<OmegaRow> kept;
+    if (data->omegasEdited) {
+        for (const OmegaRow& row : OmegaRows(*data))
+            if (row.module != module)
+                kept.push_back(row);
+    }
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        const SectionRow& row = rows[static_cast<size_t>(i)];
+        unit.GetSectionAt(i)->SetProductionLayout(row.length, row.height, row.offsetX, row.offsetY);
+    }
+    const size_t moduleCount = data->modules.size();
+    if (data->layoutFixed && static_cast<size_t>(module) < data->fixedModules.size())
+        data->fixedModules[static_cast<size_t>(module)].length = length;
+    if (!UnitPanelisation(unit).RecalcStructure(true, error))
+        return false;
+    UnitProductionData& fresh = UnitProductionData::Of(unit);
+    if (fresh.modules.size() != moduleCount) {
+        // another module division: the modules stand as the sections give them
+        fresh.omegasEdited = false;
+        ProductionSession::KeepLayout(unit);
+        return true;
+    }
+    for (size_t m = 0; m < moduleCount; ++m)
+        fresh.modules[m].startX = moved[m];
+    if (!kept.empty()) {
+        // the edited module's profiles are computed from its sections again
+        for (size_t m = 0; m < moduleCount; ++m)
+            if (static_cast<int>(m) != module)
+                for (infoPareteSezione& wall : fresh.modules[m].walls)
+                    wall.Omega.clear();
+        for (const OmegaRow& row : kept)
+            AddOmegaProfile(fresh.modules[static_cast<size_t>(row.module)].Wall(row.wall), row.omega);
+    }
+    return Rebuild(unit, error);
 }
 
 std::vector<ProductionLayoutEdit::OmegaRow> ProductionLayoutEdit::OmegaRows(const UnitProductionData& data)
@@ -247,6 +354,7 @@ bool ProductionLayoutEdit::EditOmega(COffer& unit, const OmegaRow& row, bool mov
     }
     if (moveAdjacent)
         OmegaMoves(unit, *data, row.module).Apply(row.wall, row.index, row.omega);
+    CarryFloorReinforcement(unit, *data, row);
     infoOmega& edited = omegas[static_cast<size_t>(row.index)];
     edited.POSXOMEGA = row.omega.POSXOMEGA;
     edited.POSYOMEGA = row.omega.POSYOMEGA;

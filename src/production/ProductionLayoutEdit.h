@@ -2,7 +2,8 @@
 // The edits of a unit's production layout that the production control panel offers: the
 // sections' production lengths, heights and offsets (the section grid) with the structure
 // recalculation and its module length check, the omega profiles of the module walls (the omega
-// grid) with their deletion and move rules, the standard omegas and lengths, and the storing
+// grid) with their deletion and move rules (the engineer's panel edits stay with the panels,
+// PanelEdits), the standard omegas and lengths, and the storing
 // and loading of the edited layout with the unit row. Every edit that changes the modules
 // recomputes what depends on them (walls, panels, frame, panel list) and takes the layout as
 // the one the next save stores. Indexes outside the unit's sections, modules, walls or omegas
@@ -26,6 +27,7 @@ public:
     static constexpr int kTextPanelsNotSaved = 710020;
     static constexpr int kTextLoadOfferFirst = 710030;
     static constexpr int kTextPanelsNotLoaded = 710090;
+    static constexpr int kTextCutOutsDropped = 172525;
 
     // One row of the section grid: a section's production values, mm.
     struct SectionRow
@@ -60,6 +62,15 @@ public:
     // structure is computed again from them; omega profiles edited by hand are put back as long
     // as the unit keeps its module count. False with `error` (nothing changed when the check fails).
     static bool RecalcStructure(COffer& unit, const std::vector<SectionRow>& rows, QString& error);
+
+    // The module that holds the section of section-grid row `row` (0-based); -1 none.
+    static int ModuleOfSection(const COffer& unit, int row);
+    // "Applica modifiche lunghezza" after a length edit of a section of module `module`: the
+    // rows go to the sections, the module takes the length of its sections again and the other
+    // modules move by its change (ModuleShift); the omega profiles edited by hand on the other
+    // modules stay. False with `error` (nothing changed for a module the unit does not have or
+    // rows that no longer match its sections).
+    static bool ApplyLengthChanges(COffer& unit, const std::vector<SectionRow>& rows, int module, QString& error);
 
     // The omega profiles of every wall of every module, in module, wall and list order.
     static std::vector<OmegaRow> OmegaRows(const UnitProductionData& data);

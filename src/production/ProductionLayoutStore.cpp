@@ -39,6 +39,21 @@ void ApplyDimensions(const StoredLayout::Module& row, infoPannelliSezione& modul
         module.startProfile = row.profile;
 }
 
+// A reinforcement stored as a row of the omega table under the base-frame face.
+StoredLayout::Reinforcement ReinforcementOf(const DbQuery& q)
+{
+    StoredLayout::Reinforcement row;
+    row.module = q.GetInt(QStringLiteral("MODULO"));
+    infoRinforzo& r = row.bar;
+    r.module = row.module;
+    r.x = q.GetDouble(QStringLiteral("POSXOMEGA"));
+    r.y = q.GetDouble(QStringLiteral("POSYOMEGA"));
+    r.length = q.GetDouble(QStringLiteral("LUNGHEZZA"));
+    r.vertical = q.GetInt(QStringLiteral("ORIZZONTALE")) == 0;
+    r.active = q.GetInt(QStringLiteral("ESCLUDI")) == 0;
+    return row;
+}
+
 } // namespace
 
 StoredLayout ProductionLayoutStore::FromUnit(const COffer& unit, const UnitProductionData& data, bool modulesEdited)
@@ -61,6 +76,10 @@ StoredLayout ProductionLayoutStore::FromUnit(const COffer& unit, const UnitProdu
                 layout.omegas.push_back({index, static_cast<int>(w), omega});
         }
         layout.walls.push_back({index, module.wallShown});
+        if (data.reinforcementsEdited) {
+            for (const infoRinforzo& bar : module.reinforcements)
+                layout.reinforcements.push_back({index, bar});
+        }
     }
     return layout;
 }
@@ -74,6 +93,15 @@ bool ProductionLayoutStore::WriteModuleRows(CDBCmdBase& db, int id, const Stored
                                           "ESCLUDI, SECTIONNO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                            {id, row.module, row.wall, o.POSXOMEGA, o.POSYOMEGA, o.LUNGHEZZA, int(o.ORIZZONTALE),
                             int(o.SOLODIVISIONE), o.TIPOPROFILO, int(o.ESCLUDI), int(o.SECTIONNO)}))
+            return false;
+    }
+    for (const StoredLayout::Reinforcement& row : layout.reinforcements) {
+        const infoRinforzo& r = row.bar;
+        if (!db.ExecuteSQL(QStringLiteral("INSERT INTO [OFFERTE RIGHE - MODULI ESECUTIVO] (IDOFFERRIGHE, MODULO, FACCIA, "
+                                          "POSXOMEGA, POSYOMEGA, LUNGHEZZA, ORIZZONTALE, SOLODIVISIONE, TIPOPROFILO, "
+                                          "ESCLUDI, SECTIONNO) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
+                           {id, row.module, StoredLayout::kBaseFrameFace, r.x, r.y, r.length, int(!r.vertical),
+                            StoredLayout::kReinforcementProfile, int(!r.active), kNoSection}))
             return false;
     }
     for (const StoredLayout::Module& m : layout.modules) {
@@ -155,6 +183,10 @@ bool ProductionLayoutStore::ReadOmegas(CDBCmdBase& db, int id, StoredLayout& out
                       {id}))
         return false;
     for (; !q.IsEOF(); q.MoveNext()) {
+        if (q.GetInt(QStringLiteral("FACCIA")) == StoredLayout::kBaseFrameFace) {
+            out.reinforcements.push_back(ReinforcementOf(q));
+            continue;
+        }
         StoredLayout::Omega row;
         row.module = q.GetInt(QStringLiteral("MODULO"));
         row.wall = q.GetInt(QStringLiteral("FACCIA"));
@@ -224,6 +256,7 @@ bool ProductionLayoutStore::Fits(const StoredLayout& layout, const UnitProductio
     const auto moduleFits = [&data](const auto& row) { return ValidModule(row.module, data); };
     return std::all_of(layout.modules.begin(), layout.modules.end(), moduleFits) &&
            std::all_of(layout.walls.begin(), layout.walls.end(), moduleFits) &&
+           std::all_of(layout.reinforcements.begin(), layout.reinforcements.end(), moduleFits) &&
            std::all_of(layout.omegas.begin(), layout.omegas.end(),
                        [&](const StoredLayout::Omega& row) { return moduleFits(row) && ValidWall(row.wall); });
 }
@@ -242,6 +275,16 @@ bool ProductionLayoutStore::ApplyToModules(const StoredLayout& layout, UnitProdu
     }
     for (const StoredLayout::Omega& row : layout.omegas)
         AddOmegaProfile(data.modules[static_cast<size_t>(row.module)].walls[static_cast<size_t>(row.wall)], row.omega);
+    if (!layout.reinforcements.empty()) {
+        for (infoPannelliSezione& module : data.modules)
+            module.reinforcements.clear();
+        for (const StoredLayout::Reinforcement& row : layout.reinforcements) {
+            std::vector<infoRinforzo>& bars = data.modules[static_cast<size_t>(row.module)].reinforcements;
+            bars.push_back(row.bar);
+            bars.back().index = static_cast<int>(bars.size()) - 1;
+        }
+        data.reinforcementsEdited = true;
+    }
     for (const StoredLayout::Walls& row : layout.walls) {
         infoPannelliSezione& module = data.modules[static_cast<size_t>(row.module)];
         module.wallShown = row.shown;

@@ -28,7 +28,8 @@ public:
     static bool ApplyToSections(const StoredLayout& layout, COffer& unit);
     // After the modules were built: the stored dimensions (values above 0 only, except the
     // height and position), the stored omega profiles in place of the computed ones, and the
-    // stored wall flags (a wall without panels loses its panels and profiles). All or nothing:
+    // stored wall flags (a wall without panels loses its panels and profiles), the stored
+    // reinforcements in place of the computed ones. All or nothing:
     // false, and the modules unchanged, when the stored rows do not fit the unit's modules
     // (another module count, a module or wall it does not have).
     static bool ApplyToModules(const StoredLayout& layout, UnitProductionData& data);

@@ -49,6 +49,7 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
     unit.SetProductionMode(true);
     UnitProductionData& data = UnitProductionData::Of(unit);
     data.ReleaseModuleLayout();   // fixed again below when the stored module sizes are taken
+    data.reinforcementsEdited = false;   // taken again below with the stored layout
     if (!data.layout.IsEmpty() && !data.layoutAsked && !TakeSavedLayout())
         DropLayout(data);
     data.layoutAsked = true;
@@ -60,7 +61,8 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
         return false;
     }
     // The stored module rows name modules of the stored section list: without it they are not taken.
-    const bool moduleRows = !saved.modules.empty() || !saved.omegas.empty() || !saved.walls.empty();
+    const bool moduleRows =
+        !saved.modules.empty() || !saved.omegas.empty() || !saved.walls.empty() || !saved.reinforcements.empty();
     if (!sectionsFit) {
         AddWarning(warning, QStringLiteral("The stored production layout no longer matches the unit's sections: "
                                            "it is computed again."));

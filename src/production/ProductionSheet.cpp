@@ -5,6 +5,7 @@
 #include "platform/cad/DxfReader.h"
 #include "production/DoorFrameProfiles.h"
 #include "production/ProductionDrawingBuilder.h"
+#include "production/SectionExtents.h"
 #include "production/TitleAreaLayout.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
@@ -445,6 +446,18 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
     return frame.span > 0.0 && frame.length > 0.0;
 }
 
+// Beyond the sections' drawings: above the side and front views one spacing past the highest;
+// in the plan views past their reach towards either side wall.
+ChainClearance ProductionSheet::ClearanceOf(const infoPannelliSezione& module, int face, const FaceFrame& frame,
+                                            const ModuleFaceDrawer& faces)
+{
+    const SectionExtents extents(module, face, {frame.x0, frame.y});
+    const double top = faces.Top(frame, face);
+    if (!ModuleFace::IsPlan(face))
+        return {extents.Above(top, kDimensionSpacing), 0.0};
+    return {extents.Above(top, 0.0), extents.Below(frame.y)};
+}
+
 void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, int index, int face, double sheetY,
                                  bool neighbours)
 {
@@ -453,9 +466,11 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
         return;
     pass.faces.DrawViewedFace(module, index, face, frame);
     if (neighbours)
-        pass.faces.DrawNeighbours(module, face, frame);
+        pass.faces.DrawNeighbours(module, face, frame, ClearanceOf(module, face, frame, pass.faces));
     if (!ModuleFace::IsPlan(face) && !module.upperLine && !module.baseFrame.empty())
         pass.faces.DrawBaseFrame(frame);
+    if (m_sources.baseFramePlan && face == ModuleFace::kBottom && !module.baseFrame.empty())
+        pass.faces.DrawBaseFramePlan(module, index, frame);
     DrawDimensionChain(pass.builder, module, index, face, frame);
     const CArrayCad doors = DoorFrameProfiles::Make(module, m_casing.profileWidth, m_unit.GetSides().inspection);
     for (const CArrayCad* list : {&module.cadObjects, &doors})

@@ -47,6 +47,7 @@ struct ProductionSheetSources
     bool plan = false;                                   // a side face with the unit's plan (top face) above it
     bool techCompartmentOnly = false;                    // only the technical compartment's module (when the unit has one)
     double dimensionTextHeight = 0.0;                    // mm of the dimension texts; 0 by the unit's rule
+    bool baseFramePlan = false;                          // the floor face shows the base frame with its reinforcements
 };
 
 class ProductionSheet
@@ -96,6 +97,8 @@ private:
     std::vector<int> ModulesShown(int face) const;
     bool ModuleFrameOf(const infoPannelliSezione& module, int face, double sheetY, FaceFrame& frame) const;
     void DrawModule(Pass& pass, const infoPannelliSezione& module, int index, int face, double sheetY, bool neighbours);
+    static ChainClearance ClearanceOf(const infoPannelliSezione& module, int face,
+                                                           const FaceFrame& frame, const ModuleFaceDrawer& faces);
     void DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module, int index, int face,
                             const FaceFrame& frame);
     void DrawSectionLabels(ProductionDrawingBuilder& builder, double sheetY);

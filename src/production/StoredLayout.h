@@ -2,10 +2,12 @@
 // The production layout stored with a unit: the production length, height and offsets of its
 // sections (OFFERTE_ESECUTIVO), the edited module dimensions ([OFFERTE ESECUTIVO - MODULI]),
 // the omega profiles of every module wall ([OFFERTE RIGHE - MODULI ESECUTIVO]) and which walls
-// carry panels ([OFFERTE ESECUTIVO - PARETI MODULI]). Taken from the unit when its production
+// carry panels ([OFFERTE ESECUTIVO - PARETI MODULI]) and, once edited, the reinforcements of
+// the modules' base frames (rows of the omega table under the base-frame face). Taken from the unit when its production
 // data change in production mode, written with every save, applied when production mode opens.
 // A plain value.
 #include "production/infoOmega.h"
+#include "production/infoRinforzo.h"
 
 #include <array>
 #include <vector>
@@ -13,6 +15,10 @@
 struct StoredLayout
 {
     static constexpr int kWallCount = 6;
+    // A reinforcement's row in [OFFERTE RIGHE - MODULI ESECUTIVO]: the face after the six walls
+    // (which a reader of the walls passes over) and its profile type.
+    static constexpr int kBaseFrameFace = 6;
+    static constexpr int kReinforcementProfile = 30;
 
     struct Section
     {
@@ -42,6 +48,12 @@ struct StoredLayout
         infoOmega omega;
         bool operator==(const Omega&) const = default;
     };
+    struct Reinforcement
+    {
+        int module = -1;
+        infoRinforzo bar;
+        bool operator==(const Reinforcement&) const = default;
+    };
     struct Walls
     {
         int module = -1;
@@ -53,7 +65,11 @@ struct StoredLayout
     std::vector<Module> modules;     // only when the module dimensions were edited
     std::vector<Omega> omegas;
     std::vector<Walls> walls;        // one per module
+    std::vector<Reinforcement> reinforcements;   // every module's, once edited (inactive ones too)
 
-    bool IsEmpty() const { return sections.empty() && modules.empty() && omegas.empty() && walls.empty(); }
+    bool IsEmpty() const
+    {
+        return sections.empty() && modules.empty() && omegas.empty() && walls.empty() && reinforcements.empty();
+    }
     bool operator==(const StoredLayout&) const = default;
 };

@@ -135,9 +135,21 @@ bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error)
         error = QStringLiteral("The unit has no size or no sections: no panels calculation.");
         return false;
     }
+    // Reinforcements the engineer edited stay with the modules rebuilt from the sections as
+    // long as the unit keeps its module count.
+    std::vector<std::vector<infoRinforzo>> edited;
+    if (calcPanels && m_data.reinforcementsEdited) {
+        for (const infoPannelliSezione& module : m_data.modules)
+            edited.push_back(module.reinforcements);
+    }
     if (calcPanels && !CalcPanels(error)) {
         m_unit.InvalidatePrice();
         return false;
+    }
+    if (calcPanels && m_data.reinforcementsEdited) {
+        m_data.reinforcementsEdited = edited.size() == m_data.modules.size();
+        for (size_t m = 0; m < edited.size() && m_data.reinforcementsEdited; ++m)
+            m_data.modules[m].reinforcements = edited[m];
     }
     const std::optional<ProductionCasing> casing = ProductionCasing::Of(m_unit);
     if (!casing)
@@ -172,4 +184,14 @@ bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error)
     m_data.SetCasingValues(casing->clearance, casing->doublePanel);
     m_data.SetPanelised(true);
     return true;
+}
+
+void UnitPanelisation::CalcModuleProfiles()
+{
+    const std::optional<ProductionCasing> casing = ProductionCasing::Of(m_unit);
+    if (!casing || !m_data.IsPanelised())
+        return;
+    FrameStructure frame(m_unit, m_data, *casing);
+    frame.Calc();
+    frame.BuildUnitBaseFrameList();
 }

@@ -18,6 +18,9 @@ public:
     // Modules (with `calcPanels`), walls, frame, weights, panel list and texts; false with
     // `error` (the unit keeps no panelisation) when the modules cannot be built.
     bool RecalcStructure(bool calcPanels, QString& error);
+    // The frame structure again (profiles, base frame and its reinforcements, the unit's
+    // base-frame list), the walls and panels left as they are; nothing before a panelisation.
+    void CalcModuleProfiles();
     // Rebuilds the panels of module `module` (0-based, -1 all) and wall `wall` (1..6, -1 all).
     void BuildWallPanels(int module, int wall);
 

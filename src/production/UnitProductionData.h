@@ -59,6 +59,7 @@ public:
     bool layoutAsked = false;                        // the engineer chose whether to take the stored layout
     bool layoutSaved = true;                         // the layout as it stands is the one stored with the unit
     bool omegasEdited = false;                       // the omega profiles were edited (or taken from the stored layout)
+    bool reinforcementsEdited = false;               // the base-frame reinforcements were edited (or taken as stored)
     double returnLength = 0.0;                       // stacked unit: length of the return part, mm
     int currentPanel = -1;                           // line of the panel list (LPANN, HPANN)
     double trayLength = 0.0;                         // drip tray under the coils, mm

@@ -11,6 +11,7 @@
 #include "production/infoCopertura.h"
 #include "production/infoDwg.h"
 #include "production/infoPareteSezione.h"
+#include "production/infoRinforzo.h"
 #include "sections/core/CQuotaLamiera.h"
 
 #include <QString>
@@ -38,6 +39,7 @@ struct infoPannelliSezione
     short jointType = 0;                    // frame joints, 0..4 (CalcFrameStructure)
     std::vector<infoPareteSezione> walls = NumberedWalls();   // always six
     std::vector<infoBasamento> baseFrame;
+    std::vector<infoRinforzo> reinforcements;   // the base frame's reinforcement bars
     std::vector<infoCopertura> roof;
     std::vector<CBaseSect*> sections;       // in unit order; borrowed
     std::vector<infoCompStrut> structure;
@@ -59,6 +61,7 @@ struct infoPannelliSezione
     double sectionSum = 0.0;
     double sectionSum2 = 0.0;
     double weight = 0.0;                    // kg: section weights, then casing (CalcModuleWeights)
+    double sectionWeight = -1.0;            // kg of its sections, kept by the first casing weights; -1 not yet
     int index = 0;
     int piece = 0;                          // 0 the ordinary module, 1..3 further casing pieces
     short firstSection = -1;                // 1-based positions in the unit, -1 empty

@@ -2,6 +2,7 @@
 
 #include "data/CCatalogue.h"
 #include "data/CDatabases.h"
+#include "data/CatalogueSnapshot.h"
 #include "offer/COffer.h"
 #include "offer/ChosenSize.h"
 #include "offer/UnitRecalculation.h"
@@ -64,9 +65,6 @@ class RegressionRun::Worker
 public:
     Worker(const RegressionRun& run, RegressionWorkers::Sessions& sessions) : m_run(run), m_sessions(sessions) {}
 
-    // Reads the sizes of the catalogue; false and `error` when they cannot be read.
-    bool ReadSizes(QString& error) { return MachineSizeReader::Read(m_sessions.databases.m_dbMacchine, m_sizes, error); }
-
     void Install(bool on)
     {
         CDatabases::UseForThisThread(on ? &m_sessions.databases : nullptr);
@@ -77,6 +75,9 @@ public:
     JobResult Compute(const Job& job)
     {
         m_sink.lines.clear();
+        // The job reads one state of the catalogue and the prices under one lock of each: not a
+        // lock, a file check and a journal check per query, which every worker takes in turn.
+        const CatalogueSnapshot catalogue(m_sessions.databases);
         JobResult result;
         COffer unit;
         if (!Load(unit, job, result.error)) {
@@ -85,7 +86,11 @@ public:
         }
         const RegressionOptions& o = m_run.m_options;
         const bool flowFromV = o.allSizes || o.flowFromCoil;
-        const MachineSizeRow* size = job.size ? &*job.size : OwnSize(unit);
+        const MachineSizeRow* size = job.size ? &*job.size : flowFromV ? OwnSize(unit, result.error) : nullptr;
+        if (!result.error.isEmpty()) {
+            result.messages = m_sink.lines;
+            return result;
+        }
         const int ownMachine = unit.m_row.IDMacchina;
         for (double v = o.velocityFrom; v <= (o.flowFromCoil ? o.velocityTo : o.velocityFrom) + kVelocityTolerance;
              v += RegressionOptions::kVelocityStep) {
@@ -124,8 +129,13 @@ private:
         return true;
     }
 
-    const MachineSizeRow* OwnSize(const COffer& unit) const
+    // The catalogue row of the unit's own size, the catalogue's sizes read at the first job that
+    // asks; null when the size is not there, and `error` when the sizes cannot be read.
+    const MachineSizeRow* OwnSize(const COffer& unit, QString& error)
     {
+        if (!m_sizesRead && !MachineSizeReader::Read(m_sessions.databases.m_dbMacchine, m_sizes, error))
+            return nullptr;
+        m_sizesRead = true;
         const auto found = std::find_if(m_sizes.begin(), m_sizes.end(), [&](const MachineSizeRow& s) {
             return s.idMacchina == unit.m_row.IDMacchina;
         });
@@ -162,6 +172,7 @@ private:
     RegressionWorkers::Sessions& m_sessions;
     RecordingSink m_sink;
     std::vector<MachineSizeRow> m_sizes;
+    bool m_sizesRead = false;
 };
 
 RegressionRun::RegressionRun(Source source, RegressionOptions options)
@@ -287,7 +298,7 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
         std::optional<Worker> worker;
         if (sessions)
             worker.emplace(*this, *sessions);
-        const bool opened = worker && worker->ReadSizes(error);
+        const bool opened = worker.has_value();
         if (worker)
             worker->Install(true);
         while (opened && !stop.load()) {

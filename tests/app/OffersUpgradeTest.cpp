@@ -471,3 +471,25 @@ TEST_F(OffersUpgradeTest, TheBuiltInStepsKeepTheCheckLiquidFormOfCoils)
                                          "FROM SEZIONE_BATTERIE")),
               QStringLiteral("45.0:none"));
 }
+
+// An archive of the version whose fan rows named the second and third makers 1 and 2: the
+// built-in step names them 2 and 3, and leaves the first maker's rows and every other column.
+TEST_F(OffersUpgradeTest, TheBuiltInStepsNameTheFanMakersByTheirCodes)
+{
+    QString error;
+    ASSERT_TRUE(MakeDatabase(file, {
+        QStringLiteral("CREATE TABLE VERSIONE (VERSIONE TEXT NOT NULL)"),
+        QStringLiteral("INSERT INTO VERSIONE (VERSIONE) VALUES ('2.0.1.6')"),
+        QStringLiteral("CREATE TABLE SEZIONE_VENTILATORI (IDVentilatore INTEGER PRIMARY KEY, IDSezOfferta INTEGER, "
+                       "modello VARCHAR(20), MARCAVENT INTEGER)"),
+        QStringLiteral("INSERT INTO SEZIONE_VENTILATORI (IDVentilatore, IDSezOfferta, modello, MARCAVENT) VALUES "
+                       "(1, 10, 'RDH E2-0450', 0), (2, 11, 'GR35C', 1), (3, 12, 'K3G500', 2), (4, 13, NULL, NULL)"),
+    }, error)) << error.toStdString();
+    const OffersUpgrade::Result result =
+        OffersUpgrade(file, QStringLiteral("English"), QStringLiteral("2.0.1.7")).Run();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(Query(file, kVersionSql), QStringLiteral("2.0.1.7"));
+    EXPECT_EQ(Query(file, QStringLiteral("SELECT IDSezOfferta || ':' || COALESCE(modello, '-') || ':' || "
+                                         "COALESCE(MARCAVENT, 'none') FROM SEZIONE_VENTILATORI ORDER BY IDVentilatore")),
+              QStringLiteral("10:RDH E2-0450:0|11:GR35C:2|12:K3G500:3|13:-:none"));
+}

@@ -123,7 +123,7 @@ TEST_F(OfferTransferTest, ExportImportExportGivesTheSameFileApartFromTheKeys)
     const QString second = Export(m_imported);
     ExpectSameLines(WithoutKeys(first), WithoutKeys(second));
     EXPECT_NE(first, second);   // the keys did change
-    EXPECT_TRUE(first.startsWith("[ID = 015]\n[VERSION = Rel. test]\n[USER = tester]\n[TABLE = OFFERTE]\n"));
+    EXPECT_TRUE(first.startsWith("[ID = 016]\n[VERSION = Rel. test]\n[USER = tester]\n[TABLE = OFFERTE]\n"));
     EXPECT_EQ(first.count("[MACCHINA = "), 3);
 }
 
@@ -217,6 +217,36 @@ TEST_F(OfferTransferTest, ImportingTwiceGivesTwoOffersWithNoSharedRows)
     EXPECT_NE(UnitsOf(Offers(), first), UnitsOf(Offers(), m_imported));
     EXPECT_EQ(Import(file, "A2", error), COfferImport::Result::Failed);   // the number is taken now
 }
+
+struct FanMakerCase { const char* name; const char* version; int stored; int imported; };
+
+class FanMakerCodeTest : public TransferFixture, public ::testing::WithParamInterface<FanMakerCase> {};
+
+// Version 015 files named the second and third fan makers 1 and 2; every other version names
+// them 2 and 3, as the offers database does.
+TEST_P(FanMakerCodeTest, TheImportNamesTheFansMakerByTheProgramsCode)
+{
+    const FanMakerCase& c = GetParam();
+    const qint64 offer = DemoTransferOffer::Write(Offers(), 1, 12);
+    ASSERT_TRUE(Offers().ExecuteSQL("UPDATE SEZIONE_VENTILATORI SET MARCAVENT = ?", {c.stored}));
+    QString text = Export(offer);
+    ASSERT_TRUE(text.startsWith("[ID = 016]"));
+    text.replace(0, 10, QStringLiteral("[ID = %1]").arg(QLatin1String(c.version)));
+    QString error;
+    ASSERT_EQ(Import(Utf16(text), c.name, error), COfferImport::Result::Imported) << error.toStdString();
+    DbQuery q;
+    ASSERT_TRUE(Offers().OpenQuery(q, "SELECT v.MARCAVENT FROM SEZIONE_VENTILATORI v JOIN OFFERTE_RIGHE r "
+                                      "ON v.IDOfferRighe = r.IDOfferRighe WHERE r.IDOffer = ?", {m_imported}));
+    ASSERT_FALSE(q.IsEOF());
+    EXPECT_EQ(q.GetInt(1), c.imported);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, FanMakerCodeTest,
+    ::testing::Values(FanMakerCase{"SecondMakerOf015", "015", 1, 2}, FanMakerCase{"ThirdMakerOf015", "015", 2, 3},
+                      FanMakerCase{"FirstMakerOf015", "015", 0, 0}, FanMakerCase{"SecondMakerOf016", "016", 2, 2},
+                      FanMakerCase{"ThirdMakerOf016", "016", 3, 3}),
+    [](const ::testing::TestParamInfo<FanMakerCase>& info) { return std::string(info.param.name); });
 
 // Written by hand from the format's worked example: an offer with one unit of two sections,
 // one of them a fan, as an installation of version 014 writes it.
@@ -388,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NegatedKeyOfNoUnit", "-900,-3002,'ADH 500'", "-901,-3002,'ADH 500'", "matches no unit"},
         BadInput{"NegatedKeyOfNoSection", "-900,-3002,'ADH 500'", "-900,-3009,'ADH 500'", "matches no section"},
         BadInput{"TooManyValues", "0.235,1450\n", "0.235,1450,7\n", "Not a valid file"},
-        BadInput{"UnknownVersion", "[ID = 014]", "[ID = 016]", "not an offer transfer file"},
+        BadInput{"UnknownVersion", "[ID = 014]", "[ID = 017]", "not an offer transfer file"},
         BadInput{"MissingIdValueTag", "[IDVALUE = 215]", "[IDVALUE 215", "Not a valid file"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return info.param.name; });
 

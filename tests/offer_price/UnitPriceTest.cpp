@@ -35,6 +35,7 @@
 #include "pricing/UnitPartPrices.h"
 #include "data/CLanguage.h"
 #include "production/ProductionCasing.h"
+#include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
@@ -493,6 +494,30 @@ TEST_F(UnitPriceTest, WeightHoldsTheSectionsAndTheCasing)
     EXPECT_GT(weights[5], 0.0) << "the base frame weighs";
     EXPECT_GT(sections, 0.0);
     EXPECT_NEAR(Unit().GetUnitPrice().weight, sections + casing, 1e-6);
+}
+
+std::vector<double> ModuleWeights(const COffer& unit)
+{
+    std::vector<double> weights;
+    if (const UnitProductionData* data = UnitProductionData::Find(unit))
+        for (const infoPannelliSezione& module : data->modules)
+            weights.push_back(module.weight);
+    return weights;
+}
+
+// The modules weigh the sections' sheet metal as this price sized it: on the first price (the
+// sheet metal sized anew) and on a price again (nothing sized anew, the panelisation not
+// repeated), as a panelisation of the priced unit weighs them.
+TEST_F(UnitPriceTest, ModulesWeighTheSheetMetalThisPriceSized)
+{
+    for (int price = 1; price <= 2; ++price) {
+        ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+        const std::vector<double> priced = ModuleWeights(Unit());
+        ASSERT_FALSE(priced.empty());
+        QString error;
+        ASSERT_TRUE(UnitPanelisation(Unit()).RecalcStructure(true, error)) << error.toStdString();
+        EXPECT_EQ(ModuleWeights(Unit()), priced) << "price " << price;
+    }
 }
 
 const UnitPrice::Line* FindLine(const UnitPrice& price, int textId)

@@ -23,6 +23,13 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, RoundToTest, ::testing::Values(
     RoundCase{2, 2.675, 2.67},      // stored just below the half
     RoundCase{2, 1.005, 1.0},       // likewise
     RoundCase{2, 2.678, 2.68},
+    // Exact halves go away from zero, not to the even digit.
+    RoundCase{0, 70.5, 71.0},
+    RoundCase{0, 2.5, 3.0},
+    RoundCase{0, -2.5, -3.0},
+    RoundCase{1, 0.25, 0.3},
+    RoundCase{2, 0.125, 0.13},
+    RoundCase{1, -0.75, -0.8},
     RoundCase{1, -3.46, -3.5},
     RoundCase{0, 7.0, 7.0},
     RoundCase{3, 0.0, 0.0},

@@ -78,6 +78,48 @@ void PrintTo(const BadPlace& c, std::ostream* os) { *os << c.name; }
 
 class PanelPlaceEditBadIndexTest : public PanelPlaceEditTest, public ::testing::WithParamInterface<BadPlace> {};
 
+// A door cycled on a side-wall panel goes to the section under the panel as the panel dialog
+// gives it: the panel's opening and start, the side wall; removable for the second kind; no
+// door again after the third step.
+TEST_F(PanelPlaceEditTest, TheSectionUnderTheCycledPanelTakesItsDoor)
+{
+    QString error;
+    const svilPann& panel = Place(0, 2, 0);
+    const CBaseSect& section = *UnitProductionData::Of(m_unit).modules.at(0).sections.front();
+    ASSERT_EQ(panel.bDoor, 0);
+    ASSERT_TRUE(PanelPlaceEdit::CycleDoor(m_unit, 0, 2, 0, error)) << error.toStdString();
+    EXPECT_DOUBLE_EQ(section.Door().lenporta, panel.lucex);
+    EXPECT_DOUBLE_EQ(section.Door().altporta, panel.lucey);
+    EXPECT_DOUBLE_EQ(section.Door().inizioispezione, panel.posx + 40.0);   // series 1 profile
+    EXPECT_EQ(section.Door().latoPortina, 1) << "wall 2: the right side";
+    EXPECT_FALSE(section.Door().removable);
+    ASSERT_TRUE(PanelPlaceEdit::CycleDoor(m_unit, 0, 2, 0, error)) << error.toStdString();
+    EXPECT_TRUE(section.Door().removable);
+    ASSERT_TRUE(PanelPlaceEdit::CycleDoor(m_unit, 0, 2, 0, error)) << error.toStdString();
+    EXPECT_DOUBLE_EQ(section.Door().lenporta, 0.0);
+    EXPECT_FALSE(section.Door().removable);
+}
+
+// An end wall built without panels gets them as a whole: wall 1 of the module is panelised
+// between its profiles and joins the panel list; a side wall, a wall that has its panels and a
+// module outside the unit change nothing.
+TEST_F(PanelPlaceEditTest, AnEndWallWithoutPanelsGetsThem)
+{
+    ASSERT_FALSE(UnitProductionData::Of(m_unit).modules.at(0).IsWallShown(1));
+    const int before = PanelCount(m_unit);
+    const auto modules = UnitProductionData::Of(m_unit).modules;
+    QString error;
+    for (const auto& [module, wall] : {std::pair{0, 2}, std::pair{0, 4}, std::pair{-1, 1}, std::pair{9, 3}})
+        EXPECT_FALSE(PanelPlaceEdit::AddEndWallPanels(m_unit, module, wall, error)) << module << " " << wall;
+    EXPECT_EQ(UnitProductionData::Of(m_unit).modules, modules);
+    ASSERT_TRUE(PanelPlaceEdit::AddEndWallPanels(m_unit, 0, 1, error)) << error.toStdString();
+    const infoPannelliSezione& module = UnitProductionData::Of(m_unit).modules.at(0);
+    EXPECT_TRUE(module.IsWallShown(1));
+    EXPECT_FALSE(module.Wall(1).Sviluppi.empty());
+    EXPECT_EQ(PanelCount(m_unit), before + static_cast<int>(module.Wall(1).Sviluppi.size()));
+    EXPECT_FALSE(PanelPlaceEdit::AddEndWallPanels(m_unit, 0, 1, error)) << "it has them now";
+}
+
 TEST_P(PanelPlaceEditBadIndexTest, KeepsTheLayoutAndSaysWhy)
 {
     const auto before = UnitProductionData::Of(m_unit).modules;

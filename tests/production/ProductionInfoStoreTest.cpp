@@ -9,6 +9,7 @@
 #include "production/ProductionLayoutEdit.h"
 #include "production/ProductionLayoutStore.h"
 #include "production/ProductionSession.h"
+#include "production/ReinforcementEdit.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "sections/core/SectionKind.h"
@@ -347,6 +348,67 @@ TEST_P(ProductionInfoStoreTest, TheControlPanelsSaveAndLoadOfTheLayout)
     EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
     EXPECT_EQ(UnitProductionData::Of(unit).modules.at(0).Wall(2).Omega.size(), omegas);
     EXPECT_TRUE(UnitProductionData::Of(unit).layoutSaved);
+}
+
+// Reinforcements edited in production mode are stored with the layout (rows of the omega table
+// under the base-frame face, the removed one as not built) and come back with it; a unit whose
+// reinforcements were not edited stores none and computes them again.
+TEST_P(ProductionInfoStoreTest, EditedReinforcementsAreStoredAndLoadedWithTheLayout)
+{
+    COffer unit;
+    BuildUnit(unit);
+    unit.m_row.Basamento = 2;
+    QString error;
+    QString warning;
+    ASSERT_TRUE(ProductionSession::Open(unit, error, warning)) << error.toStdString();
+    ASSERT_TRUE(m_store->Save(unit));
+    const int id = unit.m_row.IDOfferRighe;
+    const auto stored = [&] {
+        DbQuery q;
+        EXPECT_TRUE(Offers().OpenQuery(q,
+                                       "SELECT COUNT(*) FROM [OFFERTE RIGHE - MODULI ESECUTIVO] WHERE IDOFFERRIGHE = ? "
+                                       "AND FACCIA = 6 AND TIPOPROFILO = 30",
+                                       {id}));
+        return q.GetInt(1);
+    };
+    ASSERT_TRUE(ProductionLayoutEdit::Save(Offers(), unit, error)) << error.toStdString();
+    EXPECT_EQ(stored(), 0) << "computed reinforcements are not stored";
+
+    UnitProductionData& data = UnitProductionData::Of(unit);
+    const infoPannelliSezione& module = data.modules.at(0);
+    ASSERT_FALSE(module.baseFrame.empty());
+    const ReinforcementEdit::Span span = ReinforcementEdit::SpanAt(module, 40.0, {200.0, 300.0});
+    ASSERT_TRUE(ReinforcementEdit::Add(unit, 0, span, false, error)) << error.toStdString();
+    const std::vector<infoRinforzo> edited = data.modules.at(0).reinforcements;
+    if (edited.size() > 1) {
+        ASSERT_TRUE(ReinforcementEdit::Remove(unit, 0, 0, error)) << error.toStdString();
+    }
+    const std::vector<infoRinforzo> saved = data.modules.at(0).reinforcements;
+    ASSERT_TRUE(ProductionLayoutEdit::Save(Offers(), unit, error)) << error.toStdString();
+    int bars = 0;
+    for (const infoPannelliSezione& m : data.modules)
+        bars += static_cast<int>(m.reinforcements.size());
+    EXPECT_EQ(stored(), bars);
+
+    ASSERT_TRUE(ReinforcementEdit::Remove(unit, 0, static_cast<int>(saved.size()) - 1, error)) << error.toStdString();
+    ASSERT_TRUE(ProductionLayoutEdit::Load(Offers(), unit, error, warning)) << error.toStdString();
+    EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
+    const UnitProductionData& loaded = UnitProductionData::Of(unit);
+    EXPECT_TRUE(loaded.reinforcementsEdited);
+    ASSERT_EQ(loaded.modules.at(0).reinforcements.size(), saved.size());
+    for (size_t i = 0; i < saved.size(); ++i) {
+        const infoRinforzo& a = loaded.modules.at(0).reinforcements[i];
+        EXPECT_EQ(a.active, saved[i].active) << i;
+        EXPECT_EQ(a.vertical, saved[i].vertical) << i;
+        EXPECT_DOUBLE_EQ(a.x, saved[i].x) << i;
+        EXPECT_DOUBLE_EQ(a.y, saved[i].y) << i;
+        EXPECT_DOUBLE_EQ(a.length, saved[i].length) << i;
+    }
+    int pieces = 0;
+    for (const infoBasamento& piece : loaded.modules.at(0).baseFrame)
+        pieces += piece.Traverso ? 1 : 0;
+    EXPECT_EQ(pieces, std::count_if(saved.begin(), saved.end(), [](const infoRinforzo& r) { return r.active; }))
+        << "the base frame is built from the loaded bars";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, ProductionInfoStoreTest,

@@ -155,3 +155,54 @@ TEST_F(ElectricHeaterUnitTest, AMissingRowFailsTheLoadNamingTheSection)
     EXPECT_TRUE(m_sink.errors.front().startsWith(QStringLiteral("Section 1"))) << m_sink.errors.front().toStdString();
     EXPECT_TRUE(m_sink.errors.front().contains(QStringLiteral("SEZIONE_BATTELETTRICA")));
 }
+
+// A reopened heater keeps what it computed while its catalogue heater is as it was (a kept rise
+// the catalogue would not give comes back as saved, with no message); a heater whose catalogue
+// row has changed since is computed again from the row as it is now and the user is told which
+// section and row; one the size no longer offers stays as stored, not computed, to be chosen again.
+TEST_F(ElectricHeaterUnitTest, AReopenedHeaterIsComputedAgainOnlyWhenItsCatalogueRowHasChanged)
+{
+    Choose(18.0, 2);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
+    CDBCmdBase& catalogue = m_archive.Databases().m_dbMacchine;
+    const int id = m_heater->Heater().idBatteria;
+    const QString kwFigure = QStringLiteral("TIPI_BATTERIE_ELETTRICHE %1 KW").arg(id);
+    ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("UPDATE SEZIONE_RISULTATI SET RISULTATO = REPLACE(RISULTATO, "
+                                                 "'10.75', '9.99')")));
+    const auto reopen = [&](COffer& unit) {
+        m_sink.shown.clear();
+        EXPECT_TRUE(store.LoadUnit(unit, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+            << m_sink.errors.join("; ").toStdString();
+        return dynamic_cast<const CBatteriaElettricaSect*>(unit.GetSectionAt(0));
+    };
+
+    COffer same;
+    const CBatteriaElettricaSect* kept = reopen(same);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->IsValid());
+    EXPECT_DOUBLE_EQ(kept->GetDeltaT(), 9.99) << "computed again although nothing changed";
+    EXPECT_TRUE(kept->GetChangedCatalogue().isEmpty());
+    EXPECT_TRUE(m_sink.shown.isEmpty()) << m_sink.shown.join("; ").toStdString();
+
+    ASSERT_TRUE(catalogue.ExecuteSQL(QStringLiteral("UPDATE TIPI_BATTERIE_ELETTRICHE SET KW = 24 WHERE IDBATTERIA = ?"), {id}));
+    COffer changed;
+    const CBatteriaElettricaSect* again = reopen(changed);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->IsValid());
+    EXPECT_DOUBLE_EQ(again->Heater().potenza, 24.0);
+    EXPECT_DOUBLE_EQ(again->GetDeltaT(), 14.33);   // 24·860/(5000·1.2·0.24) = 14.333 K
+    EXPECT_EQ(again->GetChangedCatalogue(), QStringList{kwFigure});
+    EXPECT_TRUE(m_sink.Said(QStringLiteral("Section 1"))) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.Said(kwFigure)) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.Said(QStringLiteral("has been calculated again"))) << m_sink.shown.join("; ").toStdString();
+
+    ASSERT_TRUE(catalogue.ExecuteSQL(QStringLiteral("DELETE FROM BATTELETTRICHE_PER_MACCHINA WHERE IDBATTERIA = ?"), {id}));
+    COffer withdrawn;
+    const CBatteriaElettricaSect* gone = reopen(withdrawn);
+    ASSERT_NE(gone, nullptr);
+    EXPECT_FALSE(gone->IsValid());
+    EXPECT_DOUBLE_EQ(gone->Heater().potenza, 18.0) << "the stored choice is kept";
+    EXPECT_TRUE(m_sink.Said(QStringLiteral("calculate the section again"))) << m_sink.shown.join("; ").toStdString();
+}

@@ -91,6 +91,17 @@ protected:
         return *dynamic_cast<T*>(s);
     }
 
+    // A high-pressure atomiser sized for dry 30 °C air at 20 % and a 1 g/kg rise.
+    static void SizeAtomiser(CUmidifVapore& fog)
+    {
+        ASSERT_EQ(fog.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
+        fog.tempin = 30.0;
+        fog.umrel = 20.0;
+        fog.deltax = 1.0;
+        ASSERT_TRUE(fog.CalcOutletState(true));
+        ASSERT_TRUE(fog.SizeHumiFog()) << fog.risultatiHumifog.code;
+    }
+
     CatalogueArchive m_archive;
     AppSessions m_sessions{m_archive};
     RecordingSink m_sink;
@@ -272,12 +283,8 @@ TEST_F(HumidifierUnitTest, EveryKindIsSizedTreatsTheAirIsPricedSavedAndReopened)
     EXPECT_EQ(air.nCabinet230, 0);
 
     auto& fog = Add<CUmidifVapore>(kSteamHumidifier);
-    ASSERT_EQ(fog.SetAccessoryValue(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure), 0);
-    fog.tempin = 30.0;
-    fog.umrel = 20.0;
-    fog.deltax = 1.0;
-    ASSERT_TRUE(fog.CalcOutletState(true));
-    ASSERT_TRUE(fog.SizeHumiFog()) << fog.risultatiHumifog.code;
+    SizeAtomiser(fog);
+    ASSERT_FALSE(HasFailure());
 
     auto& pack = Add<CUmidifPacco>(kPackHumidifier);
     ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThickPack), 0);
@@ -491,13 +498,15 @@ TEST_F(HumidifierUnitTest, TheOfferRowsOfSprayNozzlesListTheirPartsAndStraighten
 namespace {
 
 // Every text of the section's data sheet, as the printed offer fills it.
-QString DataSheetText(const CBaseSect& section)
+// The texts of the section's data sheet, or of the page `layout` (a name in share/rpt).
+QString DataSheetText(const CBaseSect& section, const QString& layout = QString())
 {
     const SectionSheetValues values(section);
     ReportBuilder builder(QStringLiteral(OVU_SOURCE_DIR "/share/rpt"), values);
     ReportGrid grid;
     QString error;
-    EXPECT_TRUE(builder.LoadExpanded(QStringLiteral("SezioneDati%1.json").arg(section.GetKind()), grid, error))
+    const QString name = layout.isEmpty() ? QStringLiteral("SezioneDati%1.json").arg(section.GetKind()) : layout;
+    EXPECT_TRUE(builder.LoadExpanded(name, grid, error))
         << error.toStdString();
     QStringList texts;
     for (int r = 0; r < grid.RowCount(); ++r)
@@ -525,7 +534,8 @@ TEST_F(HumidifierUnitTest, EachKindFillsItsDataSheet)
     ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThickPack), 0);
     ASSERT_EQ(pack.SetAccessoryValue(68, 186), 0);
     ASSERT_EQ(pack.SetAccessoryValue(207, 553), 0);
-    const QString packSheet = DataSheetText(pack);
+    // The separator's frame and folds print on the separator's own page.
+    const QString packSheet = DataSheetText(pack, QStringLiteral("separatore.json"));
     EXPECT_EQ(pack.GetDescriptionValues(0, QStringLiteral("/v5014")), QStringLiteral("200"));
     EXPECT_EQ(pack.GetDescriptionValues(0, QStringLiteral("/v5028")), QStringLiteral("Inox"));
     EXPECT_EQ(pack.GetDescriptionValues(0, QStringLiteral("/v5032")), QStringLiteral("2"));
@@ -608,4 +618,54 @@ TEST_F(HumidifierUnitTest, TheSprayCouplesItsPumpAndBasinLamps)
     ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kSprayAccessory, CUmidifUgelli::kDoubleSpray), 0);
     EXPECT_EQ(spray.CoupledAccessories(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kNoPump),
               (Coupled{{CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kWithPump}}));
+}
+
+// The high-pressure atomiser is built for supply parts of 588 to 2868 mm by 578 to 2858 mm: a
+// sized atomiser on DEMO 07 (880 x 590 mm outside) is valid; the same unit at DEMO 06 (800 x
+// 550 mm) at the same flow is not, and choosing the atomiser there says why (101073).
+TEST_F(HumidifierUnitTest, AHighPressureAtomiserOutsideItsSizesIsNotValid)
+{
+    ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 7, 2000));
+    auto& fog = Add<CUmidifVapore>(kSteamHumidifier);
+    SizeAtomiser(fog);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_TRUE(fog.IsValid());
+    ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 6, 2000));
+    EXPECT_FALSE(fog.IsValid());
+    EXPECT_EQ(fog.AccessoryChangeMessage(CUmidifVapore::kTypeAccessory, CUmidifVapore::kHighPressure),
+              g_Language.GetText(CUmidifVapore::kTextAtomiserSize));
+}
+
+// A humidifier asks for a junction in front of a heater that follows it, late in the splitting
+// (pass 8 on) and over the module limit; a cooling coil behind it does not count.
+TEST_F(HumidifierUnitTest, AHumidifierPartsFromAHeaterBehindItOnlyLateAndOverTheLimit)
+{
+    struct Case { int humidifier; int next; int pass; double moduleLength; bool asks; };
+    for (const Case& c : {Case{kSteamHumidifier, kHeatingCoil, 8, 5000.0, true}, Case{kPackHumidifier, kElectricCoil, 8, 5000.0, true},
+                          Case{kSprayHumidifier, kCondensingCoil, 8, 5000.0, true}, Case{kSteamHumidifier, kHeatingCoil, 7, 5000.0, false},
+                          Case{kSteamHumidifier, kHeatingCoil, 8, 3000.0, false}, Case{kSteamHumidifier, kCoolingCoil, 8, 5000.0, false}}) {
+        COffer unit;
+        ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 12, kAirFlow));
+        const CBaseSect* humidifier = unit.AddSection(c.humidifier, -1);
+        unit.AddSection(c.next, -1);
+        ASSERT_NE(humidifier, nullptr);
+        EXPECT_EQ(humidifier->CheckNextSectionLimit(c.moduleLength, c.pass, 4000), c.asks)
+            << c.humidifier << " before " << c.next << ", pass " << c.pass << ", module " << c.moduleLength;
+    }
+}
+
+// The printed pages after a humidifier's data sheet: its droplet separator's, and for a spray
+// section whose separator has a matching straightener (PVC fins, galvanised frame: 200) the
+// straightener's; a stainless 316 separator (811) has none.
+TEST_F(HumidifierUnitTest, TheSeparatorAndTheStraightenerPrintOnPagesOfTheirOwn)
+{
+    auto& spray = Add<CUmidifUgelli>(kSprayHumidifier);
+    ASSERT_EQ(spray.SetAccessoryValue(73, 200), 0);
+    EXPECT_EQ(spray.GetExtraDataSheetLayouts(), (QStringList{QStringLiteral("separatore.ogl"), QStringLiteral("raddrizzatore.ogl")}));
+    EXPECT_TRUE(DataSheetText(spray, QStringLiteral("raddrizzatore.json")).contains(g_PrintLanguage.GetText(169522)));
+    ASSERT_EQ(spray.SetAccessoryValue(73, 811), 0);
+    EXPECT_EQ(spray.GetExtraDataSheetLayouts(), QStringList{QStringLiteral("separatore.ogl")});
+    auto& steam = Add<CUmidifVapore>(kSteamHumidifier);
+    ASSERT_EQ(steam.SetAccessoryValue(CUmidifVapore::kSeparatorAccessory, CUmidifVapore::kNoSeparator), 0);
+    EXPECT_TRUE(steam.GetExtraDataSheetLayouts().isEmpty());
 }

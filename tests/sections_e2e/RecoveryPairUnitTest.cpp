@@ -18,6 +18,8 @@
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -439,6 +441,7 @@ TEST_F(RecoveryPairUnitTest, AReopenedPairKeepsItsRatingWithoutANewRun)
         EXPECT_EQ(loaded->GetSummerResults()->supply.capacityKw, 20.0);
     }
     EXPECT_DOUBLE_EQ(reloaded.GetSectionAt(0)->GetPressureDrop(), 90.0);
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("catalogue"))) << m_sink.shown.join("; ").toStdString();
 
     auto& offers = m_archive.Databases().m_dbOfferte;
     ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_RISULTATI")));
@@ -447,6 +450,54 @@ TEST_F(RecoveryPairUnitTest, AReopenedPairKeepsItsRatingWithoutANewRun)
     const auto* rated = dynamic_cast<const CBatteriaRecuperoSect*>(older.GetSectionAt(0));
     ASSERT_NE(rated, nullptr);
     EXPECT_NE(rated->Row().Tgout, 8.0) << "rated again by the program's rater";
+}
+
+// A coil catalogue row either coil's kept rating used has changed since: the pair is rated again
+// (by the program's rater, so not the scripted figures that were saved) and the user is told which
+// section and which row; the other coil's kept rating does not hold alone either.
+TEST_F(RecoveryPairUnitTest, AChangedCatalogueRowRatesThePairAgainAndSaysWhich)
+{
+    for (const int changedSection : {1, 2}) {
+        SCOPED_TRACE(changedSection);
+        ScriptedRecoveryEngine engine(0);
+        ASSERT_TRUE(m_supply->RatePair(engine).rated);
+        COfferStore store(m_archive.Databases());
+        ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+        CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
+        DbQuery q;
+        ASSERT_TRUE(offers.OpenQuery(q, QStringLiteral("SELECT R.IDRisultato, R.CATALOGO FROM SEZIONE_RISULTATI R "
+                                                       "INNER JOIN OFFERTA_SEZIONI S ON S.IDSezOfferta = R.IDSezOfferta "
+                                                       "WHERE R.IDOfferRighe = ? ORDER BY S.IDSezOfferta"),
+                                     {m_unit.m_row.IDOfferRighe}));
+        for (int i = 1; i < changedSection; ++i)
+            q.MoveNext();
+        ASSERT_FALSE(q.IsEOF());
+        const int id = q.GetInt(1);
+        QJsonObject catalogue = QJsonDocument::fromJson(q.GetString(2).toUtf8()).object();
+        q.Close();
+        QString figure;
+        for (const QString& name : catalogue.keys())
+            if (name.startsWith(QStringLiteral("geometries.json")) && name.endsWith(QStringLiteral("fixedCost")))
+                figure = name;
+        ASSERT_FALSE(figure.isEmpty()) << QJsonDocument(catalogue).toJson().toStdString();
+        catalogue.insert(figure, catalogue.value(figure).toDouble() + 10.0);   // as rated at another cost
+        ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("UPDATE SEZIONE_RISULTATI SET CATALOGO = ? WHERE IDRisultato = ?"),
+                                      {QString::fromUtf8(QJsonDocument(catalogue).toJson(QJsonDocument::Compact)), id}));
+        m_sink.shown.clear();
+        COffer reloaded;
+        ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+            << m_sink.errors.join("; ").toStdString();
+        for (int i = 0; i < 2; ++i) {
+            const auto* coil = dynamic_cast<const CBatteriaRecuperoSect*>(reloaded.GetSectionAt(i));
+            ASSERT_NE(coil, nullptr);
+            EXPECT_TRUE(coil->IsValid()) << i;
+            EXPECT_NE(coil->GetEfficiency(), 0.55) << i << ": the scripted rating came back";
+            EXPECT_EQ(coil->GetChangedCatalogue().isEmpty(), i + 1 != changedSection) << i;
+        }
+        EXPECT_TRUE(m_sink.Said(QStringLiteral("Section %1").arg(changedSection))) << m_sink.shown.join("; ").toStdString();
+        EXPECT_TRUE(m_sink.Said(figure)) << m_sink.shown.join("; ").toStdString();
+        EXPECT_TRUE(m_sink.Said(QStringLiteral("has been calculated again"))) << m_sink.shown.join("; ").toStdString();
+    }
 }
 
 TEST_F(RecoveryPairUnitTest, TheSupplyCoilWarmsTheWinterAirByItsEfficiency)

@@ -123,6 +123,8 @@ TEST_P(SectionsEndToEndTest, PricedSavedAndReloadedWithTheSameChoicesPriceAndTex
     ASSERT_GT(ChooseOtherValues(*added), 0) << "kind " << kind << " offers no other accessory value";
     // A recovery whose accessories changed after its choice is chosen again, as its view asks.
     ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
+    // So is a fan whose type (plug or housed) changed under it.
+    ASSERT_TRUE(ChosenFans::Adopt(unit));
     const SectionPicture saved = PictureOf(*added);
     EXPECT_FALSE(saved.price.IsInvalidPrice()) << added->GetPriceError().toStdString();
     EXPECT_GT(saved.price, Currency());

@@ -5,6 +5,7 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "offer/storage/COfferStore.h"
+#include "pricing/UnitPartPrices.h"
 #include "sections/coils/AppCoilRatingEngine.h"
 #include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/CBatteriaEvapSect.h"
@@ -171,4 +172,33 @@ TEST_F(TwoPhaseCoilUnitTest, AWinterSizedPostHeaterIsCheckedInSummerWithoutChang
     EXPECT_DOUBLE_EQ(post->Row().Tgin, before.Tgin);
     EXPECT_DOUBLE_EQ(post->Row().Umgin, before.Umgin);
     EXPECT_EQ(post->Row(), before);
+}
+
+// The bill of materials: a direct-expansion coil is article "BA0ED" of kind 101, a condensing
+// coil "BA0" of kind 102, both under the coils' cost item (155289); a drop eliminator is "SEP" of
+// kind 100 under the separators' cost item (155291).
+TEST_F(TwoPhaseCoilUnitTest, TheCoilsBillOfMaterialsRowsNameTheirArticleAndCostItem)
+{
+    CoilSectionRow row = m_dx->Row();
+    row.Separatore = 1;
+    m_dx->SetInputs(row, m_dx->GetRequiredValue());
+    RateBoth();
+    const UnitPartPrices partPrices(m_unit);   // the grids, as the unit's costing hands them out
+    m_unit.SetPartPrices(&partPrices);
+    struct Expected { CTwoPhaseCoilSect* coil; const char* code; int kind; };
+    for (const Expected& e : {Expected{m_dx, "BA0ED", 101}, Expected{m_steam, "BA0", 102}}) {
+        EXPECT_FALSE(e.coil->CalcPrice().IsInvalidPrice()) << e.coil->GetPriceError().toStdString();
+        const auto& rows = e.coil->BomRows();
+        const auto coilRow = std::find_if(rows.begin(), rows.end(), [](const elemdistbase& r) { return r.Descr.startsWith("BAT "); });
+        ASSERT_NE(coilRow, rows.end()) << e.code;
+        EXPECT_EQ(coilRow->CodArt, QString::fromLatin1(e.code));
+        EXPECT_EQ(coilRow->IDGruppoN, e.kind);
+        EXPECT_EQ(coilRow->IDSubGruppoN, 155289);
+    }
+    const auto& rows = m_dx->BomRows();
+    const auto separator = std::find_if(rows.begin(), rows.end(), [](const elemdistbase& r) { return r.CodArt == "SEP"; });
+    ASSERT_NE(separator, rows.end());
+    EXPECT_EQ(separator->IDGruppoN, 100);
+    EXPECT_EQ(separator->IDSubGruppoN, 155291);
+    m_unit.SetPartPrices(nullptr);
 }

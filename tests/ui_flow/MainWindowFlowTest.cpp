@@ -33,7 +33,8 @@ constexpr double kMixingBoxBeforeFilterLength = 280.0;
 constexpr double kMixingBoxBeforeInspectionLength = 0.0;
 // The panel filter behind the one-damper box: the Serie 2 corner (30 mm) and 280 mm.
 constexpr double kCellFilterLength = 310.0;
-constexpr double kBagFilterLength = 700.0;
+// A bag filter without an inspection door of its own: 640 mm.
+constexpr double kBagFilterLength = 640.0;
 constexpr double kCoolingCoilLength = 600.0;
 constexpr double kHeatingCoilLength = 400.0;
 constexpr double kCoolingCoilBehindCoilLength = 560.0;   // 600 less the 45 mm a coil behind a coil saves, rounded up
@@ -101,8 +102,8 @@ TEST_F(MainWindowFlowTest, PaletteDragDeleteViewsAndRecalculation)
     ExpectViewsFollowTheSections();
     const double added = kMixingBoxBeforeFilterLength + kCellFilterLength + kBagFilterLength + kCoolingCoilLength +
                          kHeatingCoilLength + kFanLength + kFanPlenumLength + 2 * kPanelProfile;
-    EXPECT_DOUBLE_EQ(Unit().m_dLength, added);   // 3590 mm
-    EXPECT_TRUE(BarText(CInfoBarModel::DimensionsItem).endsWith(QStringLiteral("x3590 mm")))
+    EXPECT_DOUBLE_EQ(Unit().m_dLength, added);   // 3530 mm
+    EXPECT_TRUE(BarText(CInfoBarModel::DimensionsItem).endsWith(QStringLiteral("x3530 mm")))
         << BarText(CInfoBarModel::DimensionsItem).toStdString();
     EXPECT_TRUE(m_doc->IsModified());
 
@@ -157,10 +158,10 @@ TEST_F(MainWindowFlowTest, PaletteDragDeleteViewsAndRecalculation)
     ExpectViewsFollowTheSections();
     const double length = kMixingBoxBeforeInspectionLength + kInspectionLength + kBagFilterLength + kHeatingCoilLength +
                           kCoolingCoilBehindCoilLength + kFanLength + kFanPlenumLength + 2 * kEndClearance + 2 * kPanelProfile;
-    EXPECT_DOUBLE_EQ(Unit().m_dLength, length);   // 3500 mm
+    EXPECT_DOUBLE_EQ(Unit().m_dLength, length);   // 3440 mm
     const QString dimensions = BarText(CInfoBarModel::DimensionsItem);
     EXPECT_TRUE(dimensions.startsWith(kDemo07Width + QLatin1Char('x'))) << dimensions.toStdString();
-    EXPECT_TRUE(dimensions.endsWith(QStringLiteral("x3500 mm"))) << dimensions.toStdString();
+    EXPECT_TRUE(dimensions.endsWith(QStringLiteral("x3440 mm"))) << dimensions.toStdString();
     EXPECT_EQ(BarText(CInfoBarModel::SizeItem), QStringLiteral("DEMO 07"));
     EXPECT_EQ(BarText(CInfoBarModel::AirFlowItem), QStringLiteral("3000 m\u00B3/h"));
     EXPECT_EQ(BarText(CInfoBarModel::CustomerItem), QStringLiteral("Ospedale Civile di Ancona"));

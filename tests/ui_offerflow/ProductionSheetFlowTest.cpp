@@ -20,7 +20,9 @@
 #include "app/views/CUnitRecalcCommands.h"
 #include "offer/COffer.h"
 #include "production/PanelPlaceEdit.h"
+#include "production/ProductionLayoutEdit.h"
 #include "production/ProductionSheet.h"
+#include "production/ReinforcementEdit.h"
 #include "production/views/CProductionLayoutPanel.h"
 #include "platform/DbQuery.h"
 #include "production/UnitProductionData.h"
@@ -49,6 +51,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -129,6 +132,23 @@ protected:
         return windows.isEmpty() ? nullptr : windows.back();
     }
 
+    // Production mode, the drawing window opened on `face` and fitted; null after a failure.
+    CCadDrawingWindow* OpenFace(int face)
+    {
+        m_frame->show();
+        if (!m_commands->OnToggleProductionMode())
+            return nullptr;
+        CCadDrawingWindow* window = OpenDrawing();
+        if (!window)
+            return nullptr;
+        auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+        faces->setCurrentIndex(faces->findData(face));
+        window->resize(1200, 800);
+        window->View()->ZoomToExtents();
+        return window;
+    }
+    int InspectionFace() const { return m_doc->GetOffer()->m_row.latoispezione.value_or(0) == 1 ? 1 : 3; }
+
     struct PanelPlace
     {
         int module = -1;
@@ -167,7 +187,13 @@ protected:
     static bool ChoosePanelAction(CCadDrawingWindow& window, const char* action)
     {
         const CadEntity* target = FirstPanel(window);
-        const QPointF centre = window.View()->WorldToWindow(window.View()->Drawing()->Extents(*target).Centre());
+        return ChooseActionAt(window, window.View()->Drawing()->Extents(*target).Centre(), action);
+    }
+
+    // Right click on drawing point `world` and `action` chosen in the menu that opens.
+    static bool ChooseActionAt(CCadDrawingWindow& window, QPointF world, const char* action)
+    {
+        const QPointF centre = window.View()->WorldToWindow(world);
         bool chosen = false;
         QTimer::singleShot(50, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -513,15 +539,8 @@ TEST_F(ProductionSheetFlowTest, LeavingProductionModeOffersToStoreAnEditedLayout
 TEST_F(ProductionSheetFlowTest, AnOmegaAndADoorArePickedInTheDrawing)
 {
     ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
-    m_frame->show();
-    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
-    CCadDrawingWindow* window = OpenDrawing();
-    ASSERT_NE(window, nullptr);
-    const int inspectionFace = m_doc->GetOffer()->m_row.latoispezione.value_or(0) == 1 ? 1 : 3;
-    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
-    faces->setCurrentIndex(faces->findData(inspectionFace));
-    window->resize(1200, 800);
-    window->View()->ZoomToExtents();
+    CCadDrawingWindow* window = OpenFace(InspectionFace());
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
     auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
     ASSERT_NE(panel, nullptr);
 
@@ -599,3 +618,197 @@ TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
 }
 
 } // namespace
+
+// The base frame's reinforcements through the real windows: "Rinforzi basamento" shows the
+// floor face with the base frame and the reinforcement grid; a right click on the first
+// module's base frame adds a reinforcement across the free span there (the grid lists it, and
+// a position typed into its row moves it); "Salva info esecutivo" stores it, and the unit
+// opened again takes it back with its layout.
+TEST_F(ProductionSheetFlowTest, AReinforcementPickedOnTheBaseFrameIsStoredAndReopened)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr);
+    window->resize(1200, 800);
+    auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
+    ASSERT_NE(panel, nullptr);
+    QCheckBox* baseFrame = panel->findChild<QCheckBox*>(QStringLiteral("baseFrame"));
+    QTest::mouseClick(baseFrame, Qt::LeftButton, {}, QPoint(8, baseFrame->height() / 2));
+    ASSERT_TRUE(baseFrame->isChecked());
+    EXPECT_TRUE(panel->ReinforcementGrid()->isVisibleTo(panel));
+    EXPECT_FALSE(panel->OmegaGrid()->isVisibleTo(panel));
+    EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"))->currentData().toInt(), 5);
+    window->View()->ZoomToExtents();
+
+    const CadEntity* outline = nullptr;
+    for (const auto& e : window->View()->Drawing()->Entities())
+        if (e->Properties().Has(QStringLiteral("BASAMENTO")) && !outline)
+            outline = e.get();
+    ASSERT_NE(outline, nullptr) << "the floor face shows the base frame";
+    const int module = outline->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kModuleTag)).toInt();
+    const auto bars = [&] { return UnitProductionData::Of(*m_doc->GetOffer()).modules.at(static_cast<size_t>(module)).reinforcements; };
+    const size_t before = bars().size();
+    const int rows = panel->ReinforcementGrid()->rowCount();
+    const CadExtents box = window->View()->Drawing()->Extents(*outline);
+    const QPointF pick(box.Min().x() + box.Width() / 8.0, box.Centre().y());
+    const ReinforcementEdit::Span span = ReinforcementEdit::SpanAt(
+        UnitProductionData::Of(*m_doc->GetOffer()).modules.at(static_cast<size_t>(module)), 50.0, pick - box.Min());
+    ASSERT_TRUE(ChooseActionAt(*window, pick, "ReinforcementVerticalAction")) << m_sink.shown.join("; ").toStdString();
+    ASSERT_EQ(bars().size(), before + 1) << m_sink.shown.join("; ").toStdString();
+    const infoRinforzo added = bars().back();
+    EXPECT_TRUE(added.vertical);
+    EXPECT_DOUBLE_EQ(added.x, (span.left + span.right) / 2.0) << "across the span picked, through its middle";
+    EXPECT_DOUBLE_EQ(added.length, span.upper - span.lower);
+    const auto drawnBars = [&] {
+        int n = 0;
+        for (const auto& e : window->View()->Drawing()->Entities())
+            n += e->Properties().Has(QStringLiteral("RINFORZO")) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(drawnBars(), static_cast<int>(ReinforcementEdit::Rows(UnitProductionData::Of(*m_doc->GetOffer())).size()));
+
+    // the new bar moved 100 mm along the unit in its grid row
+    QTableWidget& grid = *panel->ReinforcementGrid();
+    int row = -1;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        const QTableWidgetItem* tags = grid.item(r, CProductionLayoutPanel::kBarModule);
+        if (tags->data(CProductionLayoutPanel::kModuleRole).toInt() == module &&
+            tags->data(CProductionLayoutPanel::kIndexRole).toInt() == static_cast<int>(before))
+            row = r;
+    }
+    ASSERT_GE(row, 0);
+    TypeInCell(grid, row, CProductionLayoutPanel::kBarX, std::round(added.x) + 100.0);
+    ASSERT_DOUBLE_EQ(bars().back().x, std::round(added.x) + 100.0) << m_sink.shown.join("; ").toStdString();
+    EXPECT_EQ(panel->ReinforcementGrid()->rowCount(), rows + 1);
+    EXPECT_TRUE(m_doc->IsModified());
+
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("saveLayout")), Qt::LeftButton);
+    ASSERT_TRUE(UnitProductionData::Of(*m_doc->GetOffer()).layoutSaved) << m_sink.shown.join("; ").toStdString();
+    ASSERT_FALSE(m_commands->OnToggleProductionMode());
+    m_doc->SetModifiedFlag(false);   // the layout was stored on its own
+    ASSERT_TRUE(ReopenUnit()) << m_sink.shown.join("; ").toStdString();
+    m_sink.answers = {true};   // take the stored layout
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_EQ(bars().size(), before + 1);
+    EXPECT_DOUBLE_EQ(bars().back().x, std::round(added.x) + 100.0);
+    EXPECT_DOUBLE_EQ(bars().back().length, added.length);
+    EXPECT_EQ(panel->ReinforcementGrid()->rowCount(), rows + 1);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// "Applica modifiche lunghezza" through the control panel: a section of the first module typed
+// 100 mm shorter enables the command, which shortens that module by 100 mm (and moves a next
+// module on its line back by as much).
+TEST_F(ProductionSheetFlowTest, AShorterSectionShortensItsModule)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
+    ASSERT_NE(panel, nullptr);
+    const auto modules = [&] { return UnitProductionData::Of(*m_doc->GetOffer()).modules; };
+    const COffer& unit = *m_doc->GetOffer();
+    int row = -1;
+    for (int i = 0; i < unit.GetSectionCount() && row < 0; ++i)
+        if (ProductionLayoutEdit::ModuleOfSection(unit, i) == 0 && unit.GetSectionAt(i)->GetLength() > 400.0)
+            row = i;
+    ASSERT_GE(row, 0);
+    const std::vector<infoPannelliSezione> before = modules();
+    QPushButton* apply = panel->findChild<QPushButton*>(QStringLiteral("applyLengths"));
+    ASSERT_FALSE(apply->isEnabled());
+    QTableWidget& sections = *panel->SectionGrid();
+    const double section = sections.item(row, CProductionLayoutPanel::kSectionLength)->data(Qt::EditRole).toDouble();
+    TypeInCell(sections, row, CProductionLayoutPanel::kSectionLength, section - 100.0);
+    ASSERT_TRUE(apply->isEnabled());
+    QTest::mouseClick(apply, Qt::LeftButton);
+    EXPECT_FALSE(apply->isEnabled());
+    EXPECT_DOUBLE_EQ(m_doc->GetOffer()->GetSectionAt(row)->GetLength(), section - 100.0);
+    ASSERT_EQ(modules().size(), before.size());
+    EXPECT_DOUBLE_EQ(modules()[0].length, before[0].length - 100.0);
+    if (before.size() > 1 && before[1].upperLine == before[0].upperLine) {
+        EXPECT_DOUBLE_EQ(modules()[1].startX, before[1].startX - 100.0);
+    }
+    EXPECT_DOUBLE_EQ(panel->SectionGrid()->item(row, CProductionLayoutPanel::kSectionLength)->data(Qt::EditRole).toDouble(),
+                     section - 100.0);
+    EXPECT_FALSE(UnitProductionData::Of(*m_doc->GetOffer()).layoutSaved);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// An end wall built without panels is drawn dashed on its front face; its menu offers only
+// "Aggiunge Pannello", which gives the wall its panels (the other walls keep their edits).
+TEST_F(ProductionSheetFlowTest, AnEmptyEndWallGetsItsPanelsFromTheDrawing)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(0);   // the inlet end
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadEntity* wall = nullptr;
+    for (const auto& e : window->View()->Drawing()->Entities())
+        if (e->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt() == PanelPlaceEdit::kInletEndWall &&
+            e->Properties().Has(QString::fromLatin1(PanelPlaceEdit::kPanelTag)))
+            wall = e.get();
+    ASSERT_NE(wall, nullptr) << "the sample unit's inlet end wall has no panels";
+    const int module = wall->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kModuleTag)).toInt();
+    const auto data = [&]() -> const UnitProductionData& { return UnitProductionData::Of(*m_doc->GetOffer()); };
+    ASSERT_FALSE(data().modules.at(static_cast<size_t>(module)).IsWallShown(1));
+    const size_t lines = data().panelList.size();
+    EXPECT_FALSE(ChooseActionAt(*window, window->View()->Drawing()->Extents(*wall).Centre(), "PanelRemoveAction"));
+    ASSERT_TRUE(ChooseActionAt(*window, window->View()->Drawing()->Extents(*wall).Centre(), "PanelAddAction"))
+        << m_sink.shown.join("; ").toStdString();
+    const infoPannelliSezione& built = data().modules.at(static_cast<size_t>(module));
+    EXPECT_TRUE(built.IsWallShown(1));
+    EXPECT_FALSE(built.Wall(1).Sviluppi.empty());
+    EXPECT_GT(data().panelList.size(), lines);
+    EXPECT_FALSE(data().layoutSaved);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// A door cycled by a double click in the drawing goes to the section under the panel; the unit
+// saved and opened again has the door on that panel and its section, and prices the same.
+TEST_F(ProductionSheetFlowTest, ADoorCycledInTheDrawingIsStoredWithItsSection)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    const Currency price = m_doc->GetOffer()->GetUnitPrice().total;
+    CCadDrawingWindow* window = OpenFace(InspectionFace());
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    // a plain panel of the inspection side
+    const CadEntity* target = nullptr;
+    for (const auto& e : window->View()->Drawing()->Entities()) {
+        if (!target && e->Properties().Has(QString::fromLatin1(PanelPlaceEdit::kPanelTag)) &&
+            e->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt() >= 0) {
+            const PanelPlace p = PlaceOf(*e);
+            if (Place(p).bDoor == 0 && !Place(p).bEmpty)
+                target = e.get();
+        }
+    }
+    ASSERT_NE(target, nullptr);
+    const PanelPlace door = PlaceOf(*target);
+    const QPointF centre = window->View()->WorldToWindow(window->View()->Drawing()->Extents(*target).Centre());
+    QTest::mouseDClick(window->View(), Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_EQ(Place(door).bDoor, 1) << m_sink.shown.join("; ").toStdString();
+    const double doorStart = Place(door).posx;
+    const auto sectionDoor = [&] {
+        double end = 0.0;
+        for (const CBaseSect* s : UnitProductionData::Of(*m_doc->GetOffer()).modules.at(static_cast<size_t>(door.module)).sections) {
+            end += s->GetLength();
+            if (end > doorStart)
+                return s->Door();
+        }
+        return SectionDoor();
+    };
+    const SectionDoor cycled = sectionDoor();
+    ASSERT_GT(cycled.lenporta, 0.0);
+    ASSERT_TRUE(SaveThroughSheet()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_FALSE(m_commands->OnToggleProductionMode());
+    window->close();
+
+    ASSERT_TRUE(ReopenUnit()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_doc->GetOffer()->HasPrice()) << m_sink.shown.join("; ").toStdString();
+    EXPECT_EQ(m_doc->GetOffer()->GetUnitPrice().total, price) << "the door priced the same";
+    m_sink.answers = {true};   // take the stored layout
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    EXPECT_EQ(Place(door).bDoor, 1);
+    EXPECT_EQ(sectionDoor(), cycled);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}

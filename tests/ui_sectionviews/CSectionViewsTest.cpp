@@ -274,6 +274,101 @@ TEST_F(SectionViewsTest, TheDocumentsStoreHintStoresEveryViewWithoutAMessage)
     EXPECT_TRUE(sink.shown.isEmpty());
 }
 
+// Opening a two-damper box's pages and leaving them changes nothing, nor does the document's
+// store hint: design states of two decimals are not rounded to the one the fields show, and a
+// page filled before its part's flow changed does not write the old flow back.
+TEST_F(SectionViewsTest, OpeningAndLeavingATwoDamperBoxsPagesChangesNothing)
+{
+    Unit().m_row.Portata = 9000;
+    const auto setFlows = [this](double recirculated) {
+        Unit().SetSummerOutdoor({32.45, 47.55, 9000.0 - recirculated});
+        Unit().SetWinterOutdoor({-5.25, 80.35, 9000.0 - recirculated});
+        Unit().SetSummerRecirculated({26.15, 50.45, recirculated});
+        Unit().SetWinterRecirculated({20.35, 45.65, recirculated});
+    };
+    setFlows(2500.0);
+    Add(7);
+    auto* box = static_cast<CCamereMiscela*>(Unit().GetSectionAt(0));
+    CCamereMiscela* part = box->GetReturnDamper();
+    ASSERT_NE(part, nullptr);
+    auto* view = static_cast<CCameraMiscelaView*>(Views()[0]->PaneWidget());
+    ASSERT_GE(view->count(), 2);
+    m_frame.SendMessage(WM_OVU_SHOW_VIEW, 0, 0);
+    // A recalculation after the pages were filled: 3000 m³/h recirculated.
+    setFlows(3000.0);
+    box->m_air.airFlow = 6000.0;
+    part->m_air.airFlow = 3000.0;
+    const MixingBoxAir boxAir = box->m_air;
+    const MixingBoxAir partAir = part->m_air;
+    const std::vector<DesignAirState> conditions{Unit().GetSummerOutdoor(), Unit().GetWinterOutdoor(),
+                                                 Unit().GetSummerRecirculated(), Unit().GetWinterRecirculated()};
+    m_doc.SetModifiedFlag(false);
+
+    m_doc.UpdateAllViews(nullptr, HINT_STORE_VIEWS);
+    EXPECT_EQ(box->m_air, boxAir) << "the store hint wrote the page's old fields back";
+    view->setCurrentIndex(1);
+    view->setCurrentIndex(0);
+    m_frame.SendMessage(WM_OVU_SHOW_VIEW, VIEW_INDEX_BLANK, 0);
+    m_doc.UpdateAllViews(nullptr, HINT_STORE_VIEWS);
+
+    EXPECT_EQ(box->m_air, boxAir);
+    EXPECT_EQ(part->m_air, partAir);
+    const std::vector<DesignAirState> after{Unit().GetSummerOutdoor(), Unit().GetWinterOutdoor(),
+                                            Unit().GetSummerRecirculated(), Unit().GetWinterRecirculated()};
+    EXPECT_EQ(after, conditions);
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+// Through the two pages of a two-damper box, as a person picks: the recirculation part's damper
+// on a side wall, then the box's own on the opposite side: the two never share a wall, so the
+// box's damper goes in front; a part put on top under a box on top goes in front too.
+TEST_F(SectionViewsTest, ATwoDamperBoxsDampersNeverShareAWall)
+{
+    Add(7);
+    auto* box = static_cast<CCamereMiscela*>(Unit().GetSectionAt(0));
+    auto* view = static_cast<CCameraMiscelaView*>(Views()[0]->PaneWidget());
+    ASSERT_GE(view->count(), 2);
+    const auto pick = [view](int page, int accessory, int value) {
+        view->setCurrentIndex(page);
+        SectionAccessoryGridModel& grid = view->Page(page)->Grid()->Model();
+        const int row = grid.RowOfAccessory(accessory);
+        ASSERT_GE(row, 0) << accessory;
+        ASSERT_TRUE(grid.setData(grid.index(row, 0), value, SectionAccessoryGridModel::kValueIdRole));
+    };
+    m_frame.SendMessage(WM_OVU_SHOW_VIEW, 0, 0);
+    pick(1, 41, 94);
+    pick(0, 26, 473);
+    EXPECT_EQ(box->GetAccessoryValue(26), 63);
+    pick(0, 26, 61);
+    EXPECT_EQ(box->GetAccessoryValue(26), 61) << "a side part leaves the top wall free";
+    pick(1, 41, 93);
+    EXPECT_EQ(box->GetReturnDamper()->GetAccessoryValue(41), 229);
+}
+
+// The views' reload applies the accessory rules of the unit's size as it is then: a bag filter
+// of a unit made larger than size 14 after its view was made gets accessory 291 at 793, the
+// cell-and-bag filter 292 at 795; at size 14 they keep their values.
+TEST_F(SectionViewsTest, TheViewsReloadAppliesTheSizeRulesOfTheUnitAsItIsNow)
+{
+    Unit().m_row.NumeroMacchina = 14;
+    Add(11);
+    Add(12);
+    CBaseSect* bag = Unit().GetSectionAt(0);
+    CBaseSect* cellBag = Unit().GetSectionAt(1);
+    GridOf(0).SetAccessoryCell(291, 794);   // cells drawn out sideways, as a small unit allows
+    GridOf(1).SetAccessoryCell(292, 796);
+    ASSERT_EQ(bag->GetAccessoryValue(291), 794);
+    ASSERT_EQ(cellBag->GetAccessoryValue(292), 796);
+    m_doc.UpdateAllViews(nullptr, HINT_RELOAD_VIEWS);
+    EXPECT_EQ(bag->GetAccessoryValue(291), 794);
+    EXPECT_EQ(cellBag->GetAccessoryValue(292), 796);
+    Unit().m_row.NumeroMacchina = 15;
+    m_doc.UpdateAllViews(nullptr, HINT_RELOAD_VIEWS);
+    EXPECT_EQ(bag->GetAccessoryValue(291), 793);
+    EXPECT_EQ(cellBag->GetAccessoryValue(292), 795);
+    EXPECT_EQ(ShownValue(0, 291), 793);
+}
+
 struct DamperCase
 {
     int kind;

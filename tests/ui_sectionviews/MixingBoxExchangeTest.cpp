@@ -49,3 +49,20 @@ TEST_F(MixingBoxExchangeTest, WithoutTreatmentDataNothingMoves)
     EXPECT_EQ(m_unit.GetSummerOutdoor(), before);
     EXPECT_FALSE(m_outdoor.GetMark());
 }
+
+// A box whose sizing flow was never given (a box stored with 0/0) takes the flow of its stream
+// as its sizing flow too, as a stored box reads an unset sizing flow: saved and reopened it is
+// sized the same. A sizing flow the user gave is kept.
+TEST_F(MixingBoxExchangeTest, ABoxWithoutASizingFlowTakesItsStreamsFlowForIt)
+{
+    m_unit.SetWinterOutdoor({-5.0, 80.0, 8000.0});
+    ASSERT_TRUE(MixingBoxExchange::Load(&m_outdoor, m_unit));
+    EXPECT_DOUBLE_EQ(m_outdoor.m_air.airFlow, 8000.0);
+    EXPECT_DOUBLE_EQ(m_outdoor.m_air.sizingFlow, 8000.0);
+
+    m_outdoor.m_air.sizingFlow = 6000.0;
+    m_unit.SetWinterOutdoor({-5.0, 80.0, 7000.0});
+    ASSERT_TRUE(MixingBoxExchange::Load(&m_outdoor, m_unit));
+    EXPECT_DOUBLE_EQ(m_outdoor.m_air.airFlow, 7000.0);
+    EXPECT_DOUBLE_EQ(m_outdoor.m_air.sizingFlow, 6000.0);
+}

@@ -1,7 +1,7 @@
 -- Demo archive: texts of the fan section, its selection view and its messages, in both
 -- languages (group 3, interface labels and messages).
 
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 30140, 'Nessun ventilatore trovato per il punto di lavoro.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 30140, 'Attenzione: ventilatore a pale avanti con pressione di 1000 Pa o più. ', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104060, 'Nessun motore o trasmissione adatti al ventilatore.', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104065, 'Motore oltre 45 kW su trasmissione a cinghia.', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104070, 'Nessun inverter adatto al motore: nessun inverter.', '');
@@ -41,7 +41,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104131, 'Diam
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104132, 'Giri (rpm)', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104133, 'Potenza all''asse (kW)', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104134, 'Potenza assorbita (kW)', '');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104135, 'Rendimento statico (%)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104135, 'Rendimento (%)', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104136, 'LwA mandata (dB(A))', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104137, 'ErP', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104138, 'Prezzo di listino', '');
@@ -59,7 +59,7 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104154, 'LwA 
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104155, 'ErP %1', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104156, 'ErP: requisiti non soddisfatti', '');
 
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 30140, 'No fan found for the duty point.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 30140, 'Warning: a forward-curved fan at a pressure of 1000 Pa or more. ', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104060, 'No motor or belt drive fits the fan.', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104065, 'Motor above 45 kW on a belt drive.', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104070, 'No inverter large enough for the motor: no inverter.', '');
@@ -99,7 +99,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104131, 'Diame
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104132, 'Speed (rpm)', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104133, 'Shaft power (kW)', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104134, 'Input power (kW)', '');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104135, 'Static efficiency (%)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104135, 'Efficiency (%)', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104136, 'LwA outlet (dB(A))', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104137, 'ErP', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104138, 'List price', '');

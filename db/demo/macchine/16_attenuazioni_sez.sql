@@ -1,5 +1,5 @@
 -- Demo catalogue: sound attenuation (dB) per octave band 63 to 8000 Hz, 59 rows. IDATT is the
--- key: a section kind (1 to 38), 50-52 dampers, 98/99 unit ends, 100 humidifier, 101-104 the
+-- key: a section kind (1 to 38), 50-52 evaporative packs (100 mm, 200 mm, other), 98/99 unit ends, 100 droplet separator (added to its coil or pack humidifier), 101-104 the
 -- casing's attenuation per metre of fan-side length for part cross-sections up to 1, 3, 6 and
 -- above 6 m² (demo values, dB/m), 200 + u / 300 + u the casing panels (u = 1, 2, 51, 52 for the panel thickness codes
 -- 1 to 4; 200 polyurethane, 300 mineral wool), 211/213 plug-fan corrections, 678 separators.
@@ -41,12 +41,12 @@ INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (36, 36, 0, 0, 0, 0, 0, 0, 0, 0, 'Reserved');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (37, 37, 0, 0, 0, 0, 0, 0, 0, 0, 'Reserved');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (38, 38, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 'Germicidal (UV) tunnel');
-INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (39, 50, 1, 1.8, 2.6, 3.4, 4.2, 5, 5.8, 6.6, 'Damper, blades open');
-INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (40, 51, 2, 3, 4, 5, 6, 7, 8, 9, 'Mixing box, return side');
-INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (41, 52, 2, 3.2, 4.4, 5.6, 6.8, 8, 9.2, 10.4, 'Mixing box, outdoor side');
+INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (39, 50, 1, 2, 3, 4, 5, 6, 7, 8, 'Demo: evaporative pack 100 mm');
+INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (40, 51, 1.5, 3, 4.5, 6, 7.5, 9, 10.5, 12, 'Demo: evaporative pack 200 mm');
+INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (41, 52, 1, 2, 3, 4, 5, 6, 7, 8, 'Demo: evaporative pack of another depth');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (42, 98, 0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 'Unit outlet, end reflection');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (43, 99, 6, 5.2, 4.4, 3.6, 2.8, 2, 1.2, 0.4, 'Unit inlet, end reflection');
-INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (44, 100, 0, 0.2, 0.4, 0.6, 0.8, 1, 1.2, 1.4, 'Steam humidifier');
+INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (44, 100, 0, 0.2, 0.4, 0.6, 0.8, 1, 1.2, 1.4, 'Droplet separator, added to its coil or humidifier');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (45, 101, 0.5, 1, 2, 3, 4, 4, 3, 2, 'Demo: casing per metre, part cross-section up to 1 m²');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (46, 102, 0.4, 0.8, 1.6, 2.4, 3.2, 3.2, 2.4, 1.6, 'Demo: casing per metre, part cross-section up to 3 m²');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (47, 103, 0.3, 0.6, 1.2, 1.8, 2.4, 2.4, 1.8, 1.2, 'Demo: casing per metre, part cross-section up to 6 m²');

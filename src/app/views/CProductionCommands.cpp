@@ -79,11 +79,7 @@ void CProductionCommands::WireLayoutPanel(COfferCommands& offerCommands)
         m_pPanel->Refill();
         m_doc.UpdateAllViews(this, ProductionDisplayHint::kRedraw);
     };
-    hooks.display = [this](int display, double textHeight, bool offerDimensions) {
-        ProductionDisplayHint hint;
-        hint.m_nValue = display;
-        hint.textHeight = textHeight;
-        hint.offerDimensions = offerDimensions;
+    hooks.display = [this](ProductionDisplayHint hint) {
         m_doc.UpdateAllViews(this, ProductionDisplayHint::kDisplay, &hint);
     };
     hooks.omegaPicked = [this](int module, int wall, int index) {

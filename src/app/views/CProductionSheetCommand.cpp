@@ -14,6 +14,9 @@
 #include "production/ProductionOmegaHint.h"
 #include "production/ProductionLayoutEdit.h"
 #include "production/ProductionSheet.h"
+#include "production/ReinforcementEdit.h"
+#include "production/UnitProductionData.h"
+#include "sections/core/SeriesConstants.h"
 #include "production/views/CProduzioneInfoView.h"
 #include "production/views/ProductionTexts.h"
 #include "ui/OvuMessages.h"
@@ -29,6 +32,7 @@
 #include <QToolBar>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -40,19 +44,23 @@ constexpr int kTextFace = 171009;
 constexpr int kTextNoPanel = 25890;
 constexpr int kTextAddPanel = 25900;
 constexpr int kTextPanelInfo = 171010;
+constexpr int kTextEmptyWallInfo = 25915;
 constexpr int kTextVerticalOmega = 25850;
 constexpr int kTextHorizontalOmega = 25860;
 constexpr int kTextVerticalCut = 25870;
 constexpr int kTextHorizontalCut = 25880;
 constexpr int kTextMachining = 25920;
+constexpr int kTextHorizontalBar = 25855;
+constexpr int kTextVerticalBar = 25865;
 
-// The tags of the panel place under a drawing point: the smallest tagged panel whose box holds it.
-const CadEntity* PanelPlaceAt(const CadDrawing& drawing, QPointF world)
+// The smallest entity carrying tag `tag` whose box holds a drawing point: a panel place, a
+// module's base frame.
+const CadEntity* TaggedAt(const CadDrawing& drawing, QPointF world, const char* tag)
 {
     const CadEntity* best = nullptr;
     double bestArea = 0.0;
     for (const auto& e : drawing.Entities()) {
-        if (!e->Properties().Has(QString::fromLatin1(PanelPlaceEdit::kPanelTag)))
+        if (!e->Properties().Has(QString::fromLatin1(tag)))
             continue;
         const CadExtents box = drawing.Extents(*e);
         const double area = box.Width() * box.Height();
@@ -62,6 +70,11 @@ const CadEntity* PanelPlaceAt(const CadDrawing& drawing, QPointF world)
         }
     }
     return best;
+}
+
+const CadEntity* PanelPlaceAt(const CadDrawing& drawing, QPointF world)
+{
+    return TaggedAt(drawing, world, PanelPlaceEdit::kPanelTag);
 }
 
 } // namespace
@@ -92,6 +105,7 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
         m_bPlan = false;
         m_bTechOnly = false;
         m_bOfferDimensions = false;
+        m_bBaseFramePlan = false;
         m_dTextHeight = 0.0;
         m_hiddenLayers.clear();
         return;
@@ -109,6 +123,7 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
         m_bPlan = display->Plan();
         m_bTechOnly = display->TechOnly();
         m_bOfferDimensions = display->offerDimensions;
+        m_bBaseFramePlan = display->baseFramePlan;
         m_dTextHeight = display->textHeight;
         // the panel's wall drives the window when it changes; otherwise the face chosen in the
         // window (the sheet of all faces too) stays
@@ -206,6 +221,7 @@ std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
     sources.techCompartmentOnly = m_bTechOnly;
     sources.printRendering = sources.printRendering || m_bOfferDimensions;
     sources.dimensionTextHeight = m_dTextHeight;
+    sources.baseFramePlan = m_bBaseFramePlan;
     ProductionSheet sheet(unit, std::move(sources));
     std::unique_ptr<CadDrawing> drawing;
     {
@@ -282,6 +298,10 @@ void CProductionSheetCommand::Redraw(CCadDrawingWindow& window)
 // the next save stores, and the drawing is made again.
 void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF device, QPoint global)
 {
+    if (m_bBaseFramePlan && FaceOf(window) == ModuleFace::kBottom) {
+        ShowBaseFrameMenu(window, device, global);
+        return;
+    }
     const CadDrawing* drawing = window.View()->Drawing();
     const CadEntity* place = drawing ? PanelPlaceAt(*drawing, window.View()->WindowToWorld(device)) : nullptr;
     if (!place)
@@ -291,14 +311,13 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
     const int wall = tags.Value(QString::fromLatin1(PanelPlaceEdit::kWallTag)).toInt();
     const int panel = tags.Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt();
     const bool empty = tags.Text(QStringLiteral("PENSTYLE")) == QLatin1String("DASHED");
+    const bool endWall = panel == PanelPlaceEdit::kInletEndWall || panel == PanelPlaceEdit::kOutletEndWall;
     const CadExtents box = drawing->Extents(*place);
     QMenu menu(&window);
     menu.setObjectName(QStringLiteral("ProductionPanelMenu"));
-    QAction* info = menu.addAction(g_Language.GetText(kTextPanelInfo)
-                                       .arg(module + 1)
-                                       .arg(panel + 1)
-                                       .arg(box.Width(), 0, 'f', 0)
-                                       .arg(box.Height(), 0, 'f', 0));
+    const QString line = endWall ? g_Language.GetText(kTextEmptyWallInfo).arg(module + 1)
+                                 : g_Language.GetText(kTextPanelInfo).arg(module + 1).arg(panel + 1);
+    QAction* info = menu.addAction(line.arg(box.Width(), 0, 'f', 0).arg(box.Height(), 0, 'f', 0));
     info->setEnabled(false);
     // What the chosen item does to the unit; false with `error` when nothing changed.
     std::function<bool(COffer&, QString&)> edit;
@@ -327,7 +346,8 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
         return PanelPlaceEdit::SetPlaceEmpty(unit, module, wall, panel, true, error);
     });
     addItem("PanelAddAction", kTextAddPanel, empty, [=](COffer& unit, QString& error) {
-        return PanelPlaceEdit::SetPlaceEmpty(unit, module, wall, panel, false, error);
+        return endWall ? PanelPlaceEdit::AddEndWallPanels(unit, module, wall, error)
+                       : PanelPlaceEdit::SetPlaceEmpty(unit, module, wall, panel, false, error);
     });
     // the panel's machining dialog of the production pane (cancelled: nothing changed, nothing said)
     auto* pane = m_frame.findChild<CProduzioneInfoView*>();
@@ -341,6 +361,43 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
     if (!edit(*m_doc.GetOffer(), error)) {
         if (!error.isEmpty())
             ShowError(error);
+        return;
+    }
+    PanelsEdited();
+}
+
+void CProductionSheetCommand::ShowBaseFrameMenu(CCadDrawingWindow& window, QPointF device, QPoint global)
+{
+    const CadDrawing* drawing = window.View()->Drawing();
+    const QPointF world = window.View()->WindowToWorld(device);
+    const CadEntity* frame = drawing ? TaggedAt(*drawing, world, ReinforcementEdit::kBaseFrameTag) : nullptr;
+    COffer& unit = *m_doc.GetOffer();
+    const UnitProductionData* data = UnitProductionData::Find(unit);
+    const int module = frame ? frame->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kModuleTag)).toInt() : -1;
+    if (!data || module < 0 || module >= static_cast<int>(data->modules.size()))
+        return;
+    const CadExtents box = drawing->Extents(*frame);
+    const ReinforcementEdit::Span span =
+        ReinforcementEdit::SpanAt(data->modules[static_cast<size_t>(module)],
+                                  SeriesConstants::PanelProfileWidth(unit.m_row.Serie), world - box.Min());
+    if (span.left <= 0.0 || span.lower <= 0.0)
+        return;
+    QMenu menu(&window);
+    menu.setObjectName(QStringLiteral("ProductionBaseFrameMenu"));
+    std::optional<bool> vertical;
+    const auto addItem = [&](const char* name, int text, bool across) {
+        QAction* item = menu.addAction(g_Language.GetText(text));
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, &menu, [&vertical, across] { vertical = across; });
+    };
+    addItem("ReinforcementHorizontalAction", kTextHorizontalBar, false);
+    addItem("ReinforcementVerticalAction", kTextVerticalBar, true);
+    menu.exec(global);
+    if (!vertical)
+        return;
+    QString error;
+    if (!ReinforcementEdit::Add(unit, module, span, *vertical, error)) {
+        ShowError(error);
         return;
     }
     PanelsEdited();

@@ -12,7 +12,9 @@
 // drawing: hint 1056 shows its wall and switches (plan, title block, offer dimensions, technical
 // compartment only, dimension text height), hint 1057
 // makes the drawing again after a layout edit, hint 1058 selects the omega of the panel's grid
-// row, WM_OVU_PRODUCTION_DRAWING shows or hides a layer.
+// row, WM_OVU_PRODUCTION_DRAWING shows or hides a layer. While the panel edits the base frame's
+// reinforcements, a right click on a module's base frame on the floor face offers to add one
+// across or along the free span there.
 // UI thread only.
 #include "ui/CDocView.h"
 
@@ -56,6 +58,8 @@ private:
     static int FaceOf(const CCadDrawingWindow& window);
     void Redraw(CCadDrawingWindow& window);
     void ShowPanelMenu(CCadDrawingWindow& window, QPointF device, QPoint global);
+    // The base-frame plan's menu: a reinforcement across or along the free span picked.
+    void ShowBaseFrameMenu(CCadDrawingWindow& window, QPointF device, QPoint global);
     void CycleDoor(CCadDrawingWindow& window, QPointF device);
     void PanelsEdited();
     CCadDrawingWindow* CurrentWindow();
@@ -72,6 +76,7 @@ private:
     bool m_bPlan = false;
     bool m_bTechOnly = false;
     bool m_bOfferDimensions = false;
+    bool m_bBaseFramePlan = false;          // the reinforcements are being edited on the floor face
     double m_dTextHeight = 0.0;             // mm; 0 by the unit's rule
     std::vector<QString> m_hiddenLayers;    // hidden by the control panel's layer switches
 };

@@ -1,6 +1,7 @@
 #include "app/views/CSectionViewSlot.h"
 
 #include "app/COvuDoc.h"
+#include "app/views/SectionViewFactory.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/views/CSectionGrid.h"
 #include "sections/misc/CCamereMiscela.h"
@@ -82,7 +83,21 @@ void CSectionViewSlot::Update(CDocView* sender, int hint, CHintObj* hintObject, 
         OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, shownIndex);
     } else if (hint == HINT_RELOAD_VIEWS) {
         OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, shownIndex);
+        ApplyReloadRules();
     }
+}
+
+// The accessory rules that follow the unit's size and execution, with the unit as it is now
+// (the size may have changed since the view was made).
+void CSectionViewSlot::ApplyReloadRules()
+{
+    Watched([this] {
+        for (CSectionGrid* grid : m_pWidget->findChildren<CSectionGrid*>()) {
+            grid->Model().SetUnitContext(SectionViewFactory::UnitContextOf(m_doc));
+            grid->Model().ApplyReloadRules();
+        }
+        return 0;
+    });
 }
 
 bool CSectionViewSlot::Snapshot::operator==(const Snapshot& other) const

@@ -52,6 +52,7 @@ private:
         bool operator==(const Snapshot&) const;
     };
     Snapshot Take() const;
+    void ApplyReloadRules();
     // Runs `store` and marks the document modified when it changed anything.
     template <typename Store>
     auto Watched(Store store);

@@ -34,26 +34,16 @@
 
 namespace {
 
-SectionAccessoryGridModel::UnitContext ContextOf(const COvuDoc& doc)
-{
-    SectionAccessoryGridModel::UnitContext context;
-    if (const COffer* unit = doc.GetOffer()) {
-        context.sizeNumber = unit->m_row.NumeroMacchina;
-        context.executionType = unit->m_row.Costruzione;
-    }
-    return context;
-}
-
 SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
 {
     const int kind = section.GetKind();
     if (kind == kMixingBox1 || kind == kMixingBox2 || kind == kMixingBox3) {
-        auto* view = new CCameraMiscelaView(&doc, section, ContextOf(doc));
+        auto* view = new CCameraMiscelaView(&doc, section, SectionViewFactory::UnitContextOf(doc));
         return {view, view};
     }
     if (auto* filter = dynamic_cast<CFiltri*>(&section)) {
         auto* view = new CFiltriView;
-        view->Grid()->Model().SetUnitContext(ContextOf(doc));
+        view->Grid()->Model().SetUnitContext(SectionViewFactory::UnitContextOf(doc));
         view->SetFilter(filter);
         return {view, view};
     }
@@ -63,9 +53,11 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         coil->ClassifyByUpstreamSections(false);
         if (coil->HasCheckPoint()) {
             auto* tabs = new CBatteriaTabView(*coil, AppCoilRatingEngine::Instance(), currency);
+            tabs->CoilView()->SetDocument(&doc);
             return {tabs, tabs};
         }
         auto* view = new CBatteriaBaseView(*coil, AppCoilRatingEngine::Instance(), currency);
+        view->SetDocument(&doc);
         return {view, view};
     }
     if (kind == kRecoveryCoil) {
@@ -77,7 +69,7 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         return {view, view};
     }
     auto* view = new CBaseView;
-    view->Grid()->Model().SetUnitContext(ContextOf(doc));
+    view->Grid()->Model().SetUnitContext(SectionViewFactory::UnitContextOf(doc));
     view->SetSection(&section);
     if (kind == kFan) {
         auto* fanView = new CVentilatoreView(&doc, static_cast<CVentMandata&>(section), view);
@@ -88,7 +80,7 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         return {steamView, steamView};
     }
     if (kind == kPackHumidifier || kind == kSprayHumidifier) {
-        auto* adiabaticView = new CUmidificatoriView(static_cast<CUmidificatore&>(section), view);
+        auto* adiabaticView = new CUmidificatoriView(static_cast<CUmidificatore&>(section), view, nullptr, &doc);
         return {adiabaticView, adiabaticView};
     }
     if (kind == kMultizone) {
@@ -134,4 +126,14 @@ SectionViewFactory::Made SectionViewFactory::Make(COvuDoc& doc, CBaseSect& secti
     for (CSectionGrid* grid : made.widget->findChildren<CSectionGrid*>())
         grid->Model().Reload();
     return made;
+}
+
+SectionAccessoryGridModel::UnitContext SectionViewFactory::UnitContextOf(const COvuDoc& doc)
+{
+    SectionAccessoryGridModel::UnitContext context;
+    if (const COffer* unit = doc.GetOffer()) {
+        context.sizeNumber = unit->m_row.NumeroMacchina;
+        context.executionType = unit->m_row.Costruzione;
+    }
+    return context;
 }

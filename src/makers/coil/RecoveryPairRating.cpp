@@ -18,6 +18,8 @@ constexpr double kPressure = 1.013;            // bar
 constexpr double kStandardDensity = 1.20433;   // kg/m³
 constexpr double kDesignLiquidVelocity = 1.0;  // m/s
 constexpr int kMaxPairRows = 12;
+constexpr double kReferenceOutdoor = 5.0;     // °C, EN 308 reference of the Ecodesign figure
+constexpr double kReferenceExhaust = 25.0;
 constexpr double kPi = std::numbers::pi;
 
 double Efficiency(double supplyIn, double supplyOut, double exhaustIn)
@@ -192,13 +194,15 @@ int RecoveryPairRating::Run()
         return code;
     m_winter = Collect(supply, exhaust, state, massFlow);
 
-    // Ecodesign figure: the same pair with dry air and the exhaust flow equal to the supply flow.
+    // Ecodesign figure (EN 308, as the plates and wheels are rated): the same pair with dry air at
+    // the reference 5 °C outdoor and 25 °C extract, the exhaust flow equal to the supply flow and
+    // the loop carrying the balanced flows' capacity.
     Side drySupply = supply, dryExhaust = exhaust;
     dryExhaust.airFlow = supply.airFlow;
-    SetAir(drySupply, supply.airTemp, 0.0);
-    SetAir(dryExhaust, exhaust.airTemp, 0.0);
-    if (const auto dry = SolveLoop(drySupply, dryExhaust, massFlow))
-        m_winter.secondEfficiency = Efficiency(supply.airTemp, dry->supply.airOutletTemp, exhaust.airTemp);
+    SetAir(drySupply, kReferenceOutdoor, 0.0);
+    SetAir(dryExhaust, kReferenceExhaust, 0.0);
+    if (const auto dry = SolveLoop(drySupply, dryExhaust, LoopMassFlow(drySupply, dryExhaust)))
+        m_winter.secondEfficiency = Efficiency(kReferenceOutdoor, dry->supply.airOutletTemp, kReferenceExhaust);
 
     if (m_in.summerCase == 1.0) {
         Side summerSupply = supply, summerExhaust = exhaust;

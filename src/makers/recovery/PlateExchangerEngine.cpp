@@ -21,6 +21,13 @@ int Truncated(double v) { return static_cast<int>(v); }
 PlateStream Outdoor(const PlateExchangerRequest& r) { return {r.OutdoorAirFlow, r.OutdoorTemperature, r.OutdoorHumidity}; }
 PlateStream Exhaust(const PlateExchangerRequest& r) { return {r.ExhaustAirFlow, r.ExhaustTemperature, r.ExhaustHumidity}; }
 
+// The plates of a pack `length` mm long: the stack between the casing frames at its two ends,
+// the one plated length the rating and the solution both give.
+PlateGeometry PlatedGeometry(double side, double length, double pitch)
+{
+    return {side, length - 2.0 * kFramePerSide, pitch, RecoveryDemoData::kPlateThickness};
+}
+
 } // namespace
 
 int PlateExchangerEngine::Validate(const PlateExchangerRequest& r) const
@@ -52,11 +59,11 @@ bool PlateExchangerEngine::Passes(const PlateExchangerRequest& r, const Recovery
                                   int& reason) const
 {
     const PlatePack pack(g, air);
-    const double meanOutdoor = (r.OutdoorTemperature + r.ExhaustTemperature) / 2.0;
-    if (pack.PressureDrop(r.OutdoorAirFlow, meanOutdoor, r.OutdoorHumidity) > r.MaxPressureDrop ||
-        pack.PressureDrop(r.ExhaustAirFlow, meanOutdoor, r.ExhaustHumidity) > r.MaxPressureDrop) {
+    // The drops at the mean temperatures of the dry rating, as the solution reports them (a wet
+    // rating leaves the exhaust colder, so its drop is not larger).
+    const PlatePackRating dry = pack.Rate(Outdoor(r), Exhaust(r), false);
+    if (dry.outdoorDrop > r.MaxPressureDrop || dry.exhaustDrop > r.MaxPressureDrop)
         return false;
-    }
     reason = std::max(reason, RecoveryStatus::kPlateEfficiency);
     double ratio = 0.0;
     if (r.EfficiencyType == 5) {
@@ -93,7 +100,7 @@ int PlateExchangerEngine::Calculate(const PlateExchangerRequest& request)
             for (double length : lengths) {
                 if (request.PlateLength <= 0.0 && length + BypassWidth(request, length) > lengthLimit + 1e-9)
                     break;
-                const PlateGeometry g{side, length, models[m].pitch, RecoveryDemoData::kPlateThickness};
+                const PlateGeometry g = PlatedGeometry(side, length, models[m].pitch);
                 if (!Passes(request, air, g, reason))
                     continue;
                 const double factor = models[m].priceFactor * (request.PlateOption == 2 ? RecoveryDemoData::kPlateCoatedFactor : 1.0);
@@ -121,7 +128,7 @@ int PlateExchangerEngine::Calculate(const PlateExchangerRequest& request)
 PlateExchangerSolution PlateExchangerEngine::Describe(const PlateExchangerRequest& r, const RecoveryAir& air,
                                                       const Candidate& c) const
 {
-    const PlateGeometry g{c.side, c.length, c.model->pitch, RecoveryDemoData::kPlateThickness};
+    const PlateGeometry g = PlatedGeometry(c.side, c.length, c.model->pitch);
     const PlatePack pack(g, air);
     const PlatePackRating d = pack.Rate(Outdoor(r), Exhaust(r), r.SecondPass == 1);
     PlateExchangerSolution s;
@@ -138,7 +145,7 @@ PlateExchangerSolution PlateExchangerEngine::Describe(const PlateExchangerReques
     s.rDPESPULSA = Truncated(d.exhaustDrop);
     s.rALTEZZA = Truncated(c.side);
     s.rLUNGHBYPASS = Truncated(BypassWidth(r, c.length));
-    s.rLUNGHALETTATA = Truncated(c.length - 2.0 * kFramePerSide);
+    s.rLUNGHALETTATA = Truncated(g.length);
     s.rLUNGHEZZA = Truncated(c.length) + s.rLUNGHBYPASS;
     const double plates = d.plateArea * RecoveryDemoData::kPlateKgPerM2;
     s.rPESO = Truncated(plates + RecoveryDemoData::PlateCasingWeight(c.side, c.length) + (r.AccessoryFlag284 == 1 ? kDripTrayKg : 0.0));

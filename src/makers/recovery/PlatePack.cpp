@@ -12,6 +12,8 @@ constexpr double kMm = 0.001;
 constexpr double kFreezing = 0.0;       // °C
 constexpr double kLowestOutdoor = -40.0;
 constexpr int kSearchSteps = 40;
+constexpr int kCondensateSteps = 4;
+constexpr double kWaterSpecificHeat = 4186.0;   // J/(kg·K), liquid water near 20 °C (Incropera, Table A.6)
 
 } // namespace
 
@@ -55,6 +57,32 @@ double PlatePack::PressureDrop(double flow, double temp, double humidity) const
                                         m_geometry.side * kMm, HydraulicDiameter(), m_air.Density(temp, humidity));
 }
 
+namespace {
+
+// One stream as the rating sees it: its inlet, mass flow (kg/s), capacity rate (W/K), film
+// coefficient (W/(m²·K)).
+struct Side
+{
+    RecoveryAirState in;
+    double m;
+    double c;
+    double film;
+};
+
+} // namespace
+
+RecoveryAirState PlatePack::WarmOutlet(const RecoveryAirState& in, double m, double q) const
+{
+    // The air gives up q; the water it condenses leaves as liquid at the outlet temperature and
+    // takes its own enthalpy with it: m (h_in − h_out) = q + m_w · cp_w · t_out.
+    RecoveryAirState out = m_air.CooledTo(in.h - q / m, in.x);
+    for (int i = 0; i < kCondensateSteps && out.x < in.x; ++i) {
+        const double water = (in.x - out.x) / 1000.0 * kWaterSpecificHeat * out.temp;   // J per kg of air
+        out = m_air.CooledTo(in.h - q / m - water, in.x);
+    }
+    return out;
+}
+
 PlatePackRating PlatePack::Rate(const PlateStream& outdoor, const PlateStream& exhaust, bool wet) const
 {
     PlatePackRating r;
@@ -65,35 +93,43 @@ PlatePackRating PlatePack::Rate(const PlateStream& outdoor, const PlateStream& e
     const double co = mo * m_air.SpecificHeat(outdoor.temp, outdoor.humidity);
     const double ce = me * m_air.SpecificHeat(exhaust.temp, exhaust.humidity);
     const double area = ExchangeArea();
-    const double ho = FilmCoefficient(outdoor.temp);
-    const double he = FilmCoefficient(exhaust.temp);
     const double cmin = std::min(co, ce);
     r.effectiveness = DryEffectiveness(co, ce, outdoor.temp, exhaust.temp);
     r.dryMaximum = cmin * (exhaust.temp - outdoor.temp);
-    double q = r.effectiveness * r.dryMaximum;
 
-    const double exhaustDryOut = exhaust.temp - q / ce;
-    r.coldCorner = (ho * outdoor.temp + he * exhaustDryOut) / (ho + he);
-    r.condenses = exhaust.temp > outdoor.temp && r.coldCorner < m_air.DewPoint(eIn.x);
+    // The warm stream (the exhaust in winter, the outdoor air in summer) gives the heat and
+    // condenses where the plates are below its dew point; the cold one is heated at its humidity.
+    const bool exhaustWarm = exhaust.temp >= outdoor.temp;
+    const Side o{oIn, mo, co, FilmCoefficient(outdoor.temp)};
+    const Side e{eIn, me, ce, FilmCoefficient(exhaust.temp)};
+    const Side& warm = exhaustWarm ? e : o;
+    const Side& cold = exhaustWarm ? o : e;
+    double q = r.effectiveness * cmin * (warm.in.temp - cold.in.temp);   // W, warm to cold
+    const double warmDryOut = warm.in.temp - q / warm.c;
+    r.coldCorner = (cold.film * cold.in.temp + warm.film * warmDryOut) / (cold.film + warm.film);
+    r.condenses = warm.in.temp > cold.in.temp && r.coldCorner < m_air.DewPoint(warm.in.x);
     if (wet && r.condenses) {
-        // Enthalpy potential: the exhaust as a stream of capacity ṁ_e on h, the outdoor side
+        // Enthalpy potential: the warm stream as a stream of capacity ṁ on h, the cold side
         // mapped onto it by the slope b of the saturation enthalpy over the wet plate.
-        const double t1 = r.coldCorner, t2 = m_air.DewPoint(eIn.x);
+        const double t1 = r.coldCorner, t2 = m_air.DewPoint(warm.in.x);
         const double hs1 = m_air.FromRatio(t1, m_air.SaturationRatio(t1)).h;
         const double hs2 = m_air.FromRatio(t2, m_air.SaturationRatio(t2)).h;
         const double b = t2 > t1 ? (hs2 - hs1) / (t2 - t1) : m_air.SpecificHeat(t1, 100.0);
-        const double cpe = ce / me;
-        const double uaWet = area / (cpe / he + b / ho);
-        const double cStarO = co / b;
-        const double cminWet = std::min(me, cStarO), cmaxWet = std::max(me, cStarO);
+        const double cpWarm = warm.c / warm.m;
+        const double uaWet = area / (cpWarm / warm.film + b / cold.film);
+        const double cStarCold = cold.c / b;
+        const double cminWet = std::min(warm.m, cStarCold), cmaxWet = std::max(warm.m, cStarCold);
         const double eps = HeatExchangerEffectiveness::CrossflowBothUnmixed(uaWet / cminWet, cminWet / cmaxWet);
-        const double hsOutdoor = m_air.FromRatio(outdoor.temp, m_air.SaturationRatio(outdoor.temp)).h;
-        q = std::max(q, eps * cminWet * (eIn.h - hsOutdoor));
+        const double hsCold = m_air.FromRatio(cold.in.temp, m_air.SaturationRatio(cold.in.temp)).h;
+        q = std::max(q, eps * cminWet * (warm.in.h - hsCold));
     }
-    r.power = q;
-    r.outdoorOut = m_air.FromRatio(m_air.TemperatureOf(oIn.h + q / mo, oIn.x), oIn.x);
-    r.exhaustOut = m_air.CooledTo(eIn.h - q / me, eIn.x);
-    r.condensate = me * (eIn.x - r.exhaustOut.x) / 1000.0 * 3600.0;
+    const RecoveryAirState warmOut = WarmOutlet(warm.in, warm.m, q);
+    const RecoveryAirState coldOut = m_air.FromRatio(m_air.TemperatureOf(cold.in.h + q / cold.m, cold.in.x), cold.in.x);
+    r.power = exhaustWarm ? q : -q;
+    r.outdoorOut = exhaustWarm ? coldOut : warmOut;
+    r.exhaustOut = exhaustWarm ? warmOut : coldOut;
+    r.condensate = warm.m * (warm.in.x - warmOut.x) / 1000.0 * 3600.0;
+    r.outdoorCondenses = !exhaustWarm && r.condensate > 0.0;
     r.temperatureRatio = exhaust.temp != outdoor.temp ? (r.outdoorOut.temp - outdoor.temp) / (exhaust.temp - outdoor.temp) : 0.0;
     r.outdoorDrop = PressureDrop(outdoor.flow, (outdoor.temp + r.outdoorOut.temp) / 2.0, outdoor.humidity);
     r.exhaustDrop = PressureDrop(exhaust.flow, (exhaust.temp + r.exhaustOut.temp) / 2.0, exhaust.humidity);

@@ -7,6 +7,9 @@
 // wet rating is asked, the exhaust side is rated on the enthalpy potential (Threlkeld's method)
 // and condenses. Frost onset: the outdoor temperature at which the coldest plate corner, where
 // the outdoor air enters and the exhaust leaves, reaches 0 °C while the exhaust condenses.
+// Whichever stream is the warm one condenses (the exhaust in winter, humid outdoor air in
+// summer); its condensate leaves as liquid at the outlet temperature, so that the energy of the
+// two streams and of the condensate balances.
 // Pure computation on plain values.
 #include "makers/recovery/RecoveryAir.h"
 
@@ -38,8 +41,9 @@ struct PlatePackRating
     double outdoorFaceVelocity = 0.0;   // m/s through the pack face (side × length)
     double exhaustFaceVelocity = 0.0;
     double coldCorner = 0.0;      // °C, plate at the outdoor inlet / exhaust outlet corner
-    bool condenses = false;       // the plates are below the exhaust dew point
-    double condensate = 0.0;      // kg/h
+    bool condenses = false;       // the plates are below the warm stream's dew point
+    bool outdoorCondenses = false;   // the warm stream is the outdoor air and it condenses
+    double condensate = 0.0;      // kg/h of the warm stream
     double plateArea = 0.0;       // m², of all plates
     double hydraulicDiameter = 0.0;   // m
 };
@@ -68,6 +72,8 @@ private:
     double ExchangeArea() const;              // m² between the streams
     double ChannelVelocity(double flow, double temp, double humidity) const;   // m/s
     double FilmCoefficient(double temp) const;   // W/(m²·K)
+    // The warm stream's outlet after giving up `q` W (m kg/s), its condensate's enthalpy counted.
+    RecoveryAirState WarmOutlet(const RecoveryAirState& in, double m, double q) const;
     // ε of the dry rating with the two capacity rates (W/K).
     double DryEffectiveness(double co, double ce, double outdoorTemp, double exhaustTemp) const;
 

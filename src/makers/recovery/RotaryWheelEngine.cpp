@@ -117,6 +117,8 @@ WheelSolution RotaryWheelEngine::Describe(const WheelRequest& r, const WheelMatr
     s.SupplyOutletHumidity = w.supplyOut.humidity;
     s.ExhaustOutletTemperature = w.exhaustOut.temp;
     s.ExhaustOutletHumidity = w.exhaustOut.humidity;
+    s.ExhaustCondensate = w.exhaustCondensate;
+    s.ExhaustFrost = w.exhaustFrost ? 1 : 0;
     s.SolutionCode = static_cast<int>(d / kDiameterStep - kDiameterCodeOffset);
     s.Model = QStringLiteral("DEMO RW-%1%2").arg(d, 0, 'f', 0).arg(RotorLetter(r.RotorType));
     s.WheelCount = 1;

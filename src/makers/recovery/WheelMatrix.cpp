@@ -14,6 +14,9 @@ constexpr double kHalf = 180.0;            // degrees of each stream's half
 constexpr double kFullTurn = 360.0;
 constexpr double kRotationConstant = 9.0;  // Kays–London
 constexpr double kRotationExponent = 1.93;
+constexpr int kCondensateSteps = 4;
+constexpr double kWaterSpecificHeat = 4186.0;   // J/(kg·K), liquid water near 20 °C (Incropera, Table A.6)
+constexpr double kSecondsPerHour = 3600.0;
 
 } // namespace
 
@@ -93,7 +96,15 @@ WheelRating WheelMatrix::Rate(const WheelStream& outdoor, const WheelStream& exh
     r.supplyOut = m_air.FromRatio(supplyTemp, supplyX);
     const double exhaustH = eIn.h - ms / me * (r.supplyOut.h - oIn.h);
     const double exhaustX = eIn.x - ms / me * (r.supplyOut.x - oIn.x);
+    // Water the exhaust cannot hold at its outlet condenses on the extract side (or freezes
+    // there below 0 °C) and leaves as liquid at the outlet temperature with its enthalpy.
     r.exhaustOut = m_air.CooledTo(exhaustH, exhaustX);
+    for (int i = 0; i < kCondensateSteps && r.exhaustOut.x < exhaustX; ++i) {
+        const double water = (exhaustX - r.exhaustOut.x) / 1000.0 * kWaterSpecificHeat * r.exhaustOut.temp;
+        r.exhaustOut = m_air.CooledTo(exhaustH - water, exhaustX);
+    }
+    r.exhaustCondensate = me * (exhaustX - r.exhaustOut.x) / 1000.0 * kSecondsPerHour;
+    r.exhaustFrost = r.exhaustCondensate > 0.0 && r.exhaustOut.temp < 0.0;
 
     const double dx = eIn.x - oIn.x;
     r.humidityEfficiency = dx != 0.0 ? (r.supplyOut.x - oIn.x) / dx : 0.0;

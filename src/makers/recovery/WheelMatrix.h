@@ -6,7 +6,9 @@
 // capacity rate M·c·N over the smaller stream's (Kays & London, Compact Heat Exchangers, ch. 2).
 // Moisture by rotor type: a condensation rotor carries only the water the exhaust condenses on
 // the cold matrix; a hygroscopic rotor 0.7, sorption rotors 0.9 (type 5) and 1.0 (type 7) of the
-// temperature efficiency. Outlets close the energy and moisture balances of the two streams.
+// temperature efficiency. Outlets close the energy and moisture balances of the two streams: water
+// the extract air cannot hold at its outlet condenses (or freezes below 0 °C) and is reported,
+// leaving as liquid with its enthalpy.
 // Pure computation on plain values.
 #include "makers/recovery/RecoveryAir.h"
 
@@ -31,6 +33,8 @@ struct WheelRating
     double supplyDrop = 0.0;             // Pa
     double exhaustDrop = 0.0;            // Pa
     double supplyFaceVelocity = 0.0;     // m/s
+    double exhaustCondensate = 0.0;      // kg/h the extract side cannot carry on (condensed)
+    bool exhaustFrost = false;           // that water freezes (extract outlet below 0 °C)
 };
 
 class WheelMatrix

@@ -51,6 +51,8 @@ struct WheelSolution
     double SummerExhaustHumidityEfficiency = 0.0;
     float SummerEfficiency1 = 0.0F;
     float SummerEfficiency2 = 0.0F;
+    double ExhaustCondensate = 0.0;        // kg/h condensed on the extract side at the design state
+    int ExhaustFrost = 0;                  // 1: it freezes there
 
     // Visits every field as v(name, field), in declaration order (storage and copies by name).
     template <class Record, class Visitor>
@@ -101,5 +103,7 @@ struct WheelSolution
         v("SummerExhaustHumidityEfficiency", r.SummerExhaustHumidityEfficiency);
         v("SummerEfficiency1", r.SummerEfficiency1);
         v("SummerEfficiency2", r.SummerEfficiency2);
+        v("ExhaustCondensate", r.ExhaustCondensate);
+        v("ExhaustFrost", r.ExhaustFrost);
     }
 };

@@ -16,6 +16,7 @@
 #include "platform/NumberUtil.h"
 #include "platform/Profile.h"
 #include "platform/ReadSnapshot.h"
+#include "platform/Today.h"
 #include "sections/SectionFactory.h"
 #include "sections/coils/CBatteriaSect.h"
 
@@ -35,6 +36,7 @@ double PriceAtSaving(const COffer& unit)
 constexpr int kTextOfferNotWritable = 97120;   // the save cannot start
 constexpr int kTextUnitNotSaved = 30000;       // the unit's rows could not be written
 constexpr int kTextCatalogueChanged = 71040;   // a kept calculation's catalogue rows have changed
+constexpr int kTextCalculatedAgain = 71041;    // ... and the section was calculated again
 const QString kTemplateLoadFailed = QStringLiteral("The sections of the chosen template could not be read.");
 const QString kLoadFailed = QStringLiteral("The unit could not be opened; the current unit is unchanged.");
 
@@ -262,7 +264,7 @@ bool COfferStore::WriteHeader(const COffer& unit, CDBCmdBase& db, bool templates
 {
     COfferteRowAccessor& header = keys.header;
     header = unit.m_header;
-    header.DataOfferta = QDateTime((header.DataOfferta.isValid() ? header.DataOfferta.date() : QDate::currentDate()),
+    header.DataOfferta = QDateTime((header.DataOfferta.isValid() ? header.DataOfferta.date() : Today::Date()),
                                    QTime(0, 0));
     header.Oper = Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"), header.Oper);
     return unit.m_bNewOffer ? InsertHeader(db, templates, header) : UpdateHeader(db, header);
@@ -291,7 +293,7 @@ bool COfferStore::UpdateHeader(CDBCmdBase& db, const COfferteRowAccessor& header
 // transaction; UNIQUE (ANNO, PROGR) refuses a number another writer took meanwhile.
 bool COfferStore::InsertHeader(CDBCmdBase& db, bool templates, COfferteRowAccessor& header)
 {
-    header.ANNO = static_cast<short>(QDate::currentDate().year());
+    header.ANNO = static_cast<short>(Today::Date().year());
     DbQuery q;
     if (!db.OpenQuery(q, "SELECT MAX(PROGR) FROM OFFERTE WHERE ANNO = ?", {int(header.ANNO)}))
         return false;
@@ -430,8 +432,8 @@ bool COfferStore::LoadUnit(COffer& unit, int idOffer, int idRow, bool keepHeader
     return true;
 }
 
-// Sections whose kept calculation used catalogue or price figures that have changed since are
-// to be calculated again: the user is told which, and why.
+// Sections whose kept calculation used catalogue or price figures that have changed since were
+// calculated again while opened, or are to be calculated again: the user is told which, and why.
 void COfferStore::TellChangedCatalogue(const COffer& unit)
 {
     QStringList lines;
@@ -439,7 +441,7 @@ void COfferStore::TellChangedCatalogue(const COffer& unit)
         const auto* coil = dynamic_cast<const CBatteriaSect*>(&section);
         const QStringList changed = coil ? coil->GetChangedCatalogue() : QStringList();
         if (!changed.isEmpty())
-            lines << g_Language.GetText(kTextCatalogueChanged)
+            lines << g_Language.GetText(section.IsValid() ? kTextCalculatedAgain : kTextCatalogueChanged)
                          .arg(section.GetPosition())
                          .arg(section.GetName(), changed.join(QStringLiteral(", ")));
     };
@@ -544,7 +546,7 @@ bool COfferStore::ReadHeader(const COffer& unit, CDBCmdBase& db, int idOffer, bo
     h.IDOffer = idOffer;
     if (!unit.m_bTemplateMode) {
         if (h.AComm < 1)
-            h.AComm = QDate::currentDate().year();
+            h.AComm = Today::Date().year();
         if (h.CComm < 1)
             h.CComm = 5;
     }

@@ -3,6 +3,7 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/MessageSink.h"
+#include "production/ReinforcementEdit.h"
 #include "production/UnitProductionData.h"
 #include "production/views/ProductionTexts.h"
 
@@ -52,6 +53,10 @@ constexpr int kTextWallColumn = 43050;
 constexpr int kTextHorizontalColumn = 43060;
 constexpr int kTextCutColumn = 43070;
 constexpr int kTextOmegaLengthColumn = 43080;
+constexpr int kTextBaseFrame = 172522;
+constexpr int kTextDeleteBar = 172523;
+constexpr int kTextApplyLengths = 172524;
+constexpr int kFloorWallIndex = 5;   // "Inferiore" in the wall combo
 
 QTableWidgetItem* NumberItem(double value)
 {
@@ -114,8 +119,9 @@ CProductionLayoutPanel::CProductionLayoutPanel(Hooks hooks, QWidget* parent) : Q
     m_pLayerOmega = AddCheck("layerOmega", kTextLayerOmega, "Layer omega");
     m_pMoveAdjacent = AddCheck("moveAdjacent", kTextMoveAdjacent, "Sposta omega adiacenti");
     m_pAutoRecalc = AddCheck("autoRecalc", kTextAutoRecalc, "Ricalcolo automatico struttura");
+    m_pBaseFrame = AddCheck("baseFrame", kTextBaseFrame, "Rinforzi basamento");
     int column = 1;
-    for (QCheckBox* check : {m_pPlan, m_pTitleBlock, m_pOfferDimensions, m_pTechOnly})
+    for (QCheckBox* check : {m_pPlan, m_pTitleBlock, m_pOfferDimensions, m_pTechOnly, m_pBaseFrame})
         display->addWidget(check, 0, column++);
     column = 1;
     for (QCheckBox* check : {m_pLayerDimensions, m_pLayerPanelDimensions, m_pLayerOmegaProfiles, m_pLayerOmega})
@@ -137,10 +143,15 @@ CProductionLayoutPanel::CProductionLayoutPanel(Hooks hooks, QWidget* parent) : Q
     m_pStandardLengths = AddButton("standardLengths", kTextStandardLengths, "Lunghezze standard");
     m_pStandardOmegas = AddButton("standardOmegas", kTextStandardOmegas, "Omega standard");
     m_pDeleteOmega = AddButton("deleteOmega", kTextDeleteOmega, "Elimina omega");
+    m_pDeleteBar = AddButton("deleteReinforcement", kTextDeleteBar, "Elimina rinforzo");
+    m_pDeleteBar->hide();
     m_pRecalc = AddButton("recalcStructure", kTextRecalc, "Ricalcolo struttura");
+    m_pApplyLengths = AddButton("applyLengths", kTextApplyLengths, "Applica modifiche lunghezza");
+    m_pApplyLengths->setEnabled(false);
     m_pSave = AddButton("saveLayout", kTextSave, "Salva info esecutivo");
     m_pLoad = AddButton("loadLayout", kTextLoad, "Carica info esecutivo");
-    for (QPushButton* button : {m_pStandardLengths, m_pStandardOmegas, m_pDeleteOmega, m_pRecalc, m_pSave, m_pLoad})
+    for (QPushButton* button : {m_pStandardLengths, m_pStandardOmegas, m_pDeleteOmega, m_pDeleteBar, m_pRecalc, m_pApplyLengths,
+                                 m_pSave, m_pLoad})
         commands->addWidget(button);
     commands->addWidget(m_pMoveAdjacent);
     commands->addWidget(m_pAutoRecalc);
@@ -149,6 +160,7 @@ CProductionLayoutPanel::CProductionLayoutPanel(Hooks hooks, QWidget* parent) : Q
     auto* grids = new QHBoxLayout;
     grids->addWidget(m_pSections);
     grids->addWidget(m_pOmegas);
+    grids->addWidget(m_pBars);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(display);
@@ -185,6 +197,11 @@ void CProductionLayoutPanel::BuildGrids()
     SetHeaders(*m_pOmegas, {Text(kTextModuleColumn, "Modulo"), Text(kTextWallColumn, "Parete"), QStringLiteral("Pos X"),
                             QStringLiteral("Pos Y"), Text(kTextOmegaLengthColumn, "Lunghezza"),
                             Text(kTextHorizontalColumn, "Orizzontale"), Text(kTextCutColumn, "Solo taglio")});
+    m_pBars = new QTableWidget(this);
+    m_pBars->setObjectName(QStringLiteral("reinforcementGrid"));
+    SetHeaders(*m_pBars, {Text(kTextModuleColumn, "Modulo"), QStringLiteral("Pos X"), QStringLiteral("Pos Y"),
+                          Text(kTextOmegaLengthColumn, "Lunghezza"), Text(kTextHorizontalColumn, "Orizzontale")});
+    m_pBars->hide();
 }
 
 void CProductionLayoutPanel::ConnectControls()
@@ -214,12 +231,17 @@ void CProductionLayoutPanel::ConnectControls()
     connect(m_pStandardOmegas, &QPushButton::clicked, this, &CProductionLayoutPanel::StandardOmegas);
     connect(m_pStandardLengths, &QPushButton::clicked, this, &CProductionLayoutPanel::StandardLengths);
     connect(m_pDeleteOmega, &QPushButton::clicked, this, &CProductionLayoutPanel::DeleteCurrentOmega);
+    connect(m_pDeleteBar, &QPushButton::clicked, this, &CProductionLayoutPanel::DeleteCurrentReinforcement);
+    connect(m_pBaseFrame, &QCheckBox::toggled, this, &CProductionLayoutPanel::SetReinforcementEdit);
+    connect(m_pBars, &QTableWidget::cellChanged, this, [this](int row, int) { OnReinforcementCellChanged(row); },
+            Qt::QueuedConnection);
     connect(m_pSave, &QPushButton::clicked, this, &CProductionLayoutPanel::SaveLayout);
     connect(m_pLoad, &QPushButton::clicked, this, &CProductionLayoutPanel::LoadLayout);
     // Applied once the grid has closed its editor: the edit refills the grid.
     connect(m_pOmegas, &QTableWidget::cellChanged, this, [this](int row, int) { OnOmegaCellChanged(row); },
             Qt::QueuedConnection);
-    connect(m_pSections, &QTableWidget::cellChanged, this, [this] { OnSectionCellChanged(); });
+    connect(m_pSections, &QTableWidget::cellChanged, this, &CProductionLayoutPanel::OnSectionCellChanged);
+    connect(m_pApplyLengths, &QPushButton::clicked, this, &CProductionLayoutPanel::ApplyLengthChanges);
     connect(m_pOmegas, &QTableWidget::cellClicked, this, [this](int row, int) {
         const QTableWidgetItem* tags = m_pOmegas->item(row, kOmegaModule);
         if (tags && m_hooks.omegaPicked)
@@ -255,7 +277,7 @@ void CProductionLayoutPanel::Deactivate()
     if (data && !data->layoutSaved &&
         MessageSink::Current().Ask(QString(), Text(kTextSaveQuestion, "Salvare le modifiche apportate all'esecutivo?"), true))
         SaveLayout();
-    for (QCheckBox* check : {m_pPlan, m_pMoveAdjacent, m_pOfferDimensions, m_pTechOnly}) {
+    for (QCheckBox* check : {m_pPlan, m_pMoveAdjacent, m_pOfferDimensions, m_pTechOnly, m_pBaseFrame}) {
         const QSignalBlocker quiet(check);
         check->setChecked(false);
     }
@@ -270,6 +292,9 @@ void CProductionLayoutPanel::Deactivate()
     m_pLayerDimensions->setEnabled(true);
     m_pLayerPanelDimensions->setEnabled(true);
     m_bOmegasChanged = false;
+    m_nLengthModule = -1;
+    m_pApplyLengths->setEnabled(false);
+    ShowReinforcementGrid(false);
 }
 
 int CProductionLayoutPanel::DisplayValue() const
@@ -284,14 +309,96 @@ int CProductionLayoutPanel::ShownWall() const { return m_pWall->currentIndex() +
 
 void CProductionLayoutPanel::ApplyDisplayOptions()
 {
-    if (m_hooks.display)
-        m_hooks.display(DisplayValue(), m_pTextHeight->value(), m_pOfferDimensions->isChecked());
+    if (!m_hooks.display)
+        return;
+    ProductionDisplayHint hint;
+    hint.m_nValue = DisplayValue();
+    hint.textHeight = m_pTextHeight->value();
+    hint.offerDimensions = m_pOfferDimensions->isChecked();
+    hint.baseFramePlan = m_pBaseFrame->isChecked();
+    m_hooks.display(hint);
 }
 
 void CProductionLayoutPanel::FillGrids()
 {
     FillSectionGrid();
     FillOmegaGrid();
+    FillReinforcementGrid();
+}
+
+void CProductionLayoutPanel::ShowReinforcementGrid(bool shown)
+{
+    m_pBars->setVisible(shown);
+    m_pDeleteBar->setVisible(shown);
+    m_pOmegas->setVisible(!shown);
+    m_pDeleteOmega->setVisible(!shown);
+}
+
+void CProductionLayoutPanel::SetReinforcementEdit(bool on)
+{
+    {
+        const QSignalBlocker quiet(m_pBaseFrame);
+        m_pBaseFrame->setChecked(on);
+    }
+    ShowReinforcementGrid(on);
+    if (on) {
+        FillReinforcementGrid();
+        const QSignalBlocker quiet(m_pWall);   // one display hint below, with the floor face
+        m_pWall->setCurrentIndex(kFloorWallIndex);
+        FillOmegaGrid();
+    }
+    ApplyDisplayOptions();
+}
+
+void CProductionLayoutPanel::FillReinforcementGrid()
+{
+    const QSignalBlocker quiet(m_pBars);
+    m_pBars->setRowCount(0);
+    COffer* unit = m_hooks.unit ? m_hooks.unit() : nullptr;
+    const UnitProductionData* data = unit ? UnitProductionData::Find(*unit) : nullptr;
+    if (!data)
+        return;
+    for (const ReinforcementEdit::Row& row : ReinforcementEdit::Rows(*data)) {
+        const int r = m_pBars->rowCount();
+        m_pBars->insertRow(r);
+        QTableWidgetItem* module = FixedItem(QStringLiteral("Sect. %1").arg(row.module + 1));
+        module->setData(kModuleRole, row.module);
+        module->setData(kIndexRole, row.index);
+        m_pBars->setItem(r, kBarModule, module);
+        m_pBars->setItem(r, kBarX, NumberItem(row.bar.x));
+        m_pBars->setItem(r, kBarY, NumberItem(row.bar.y));
+        m_pBars->setItem(r, kBarLength, NumberItem(row.bar.length));
+        m_pBars->setItem(r, kBarHorizontal, CheckItem(!row.bar.vertical, false));
+    }
+    if (m_pBars->rowCount() > 0)
+        m_pBars->setCurrentCell(0, kBarModule);
+}
+
+void CProductionLayoutPanel::OnReinforcementCellChanged(int row)
+{
+    COffer* unit = m_hooks.unit ? m_hooks.unit() : nullptr;
+    const QTableWidgetItem* tags = m_pBars->item(row, kBarModule);
+    if (!unit || !tags)
+        return;
+    ReinforcementEdit::Row edited;
+    edited.module = tags->data(kModuleRole).toInt();
+    edited.index = tags->data(kIndexRole).toInt();
+    edited.bar.x = NumberAt(*m_pBars, row, kBarX);
+    edited.bar.y = NumberAt(*m_pBars, row, kBarY);
+    edited.bar.length = NumberAt(*m_pBars, row, kBarLength);
+    QString error;
+    Finish(ReinforcementEdit::Edit(*unit, edited, error), error);
+}
+
+bool CProductionLayoutPanel::DeleteCurrentReinforcement()
+{
+    COffer* unit = m_hooks.unit ? m_hooks.unit() : nullptr;
+    const QTableWidgetItem* tags = m_pBars->currentRow() >= 0 ? m_pBars->item(m_pBars->currentRow(), kBarModule) : nullptr;
+    if (!unit || !tags)
+        return false;
+    QString error;
+    return Finish(ReinforcementEdit::Remove(*unit, tags->data(kModuleRole).toInt(), tags->data(kIndexRole).toInt(), error),
+                  error);
 }
 
 void CProductionLayoutPanel::FillSectionGrid()
@@ -399,10 +506,28 @@ void CProductionLayoutPanel::OnOmegaCellChanged(int row)
     Finish(ProductionLayoutEdit::EditOmega(*unit, edited, m_pMoveAdjacent->isChecked(), error), error);
 }
 
-void CProductionLayoutPanel::OnSectionCellChanged()
+void CProductionLayoutPanel::OnSectionCellChanged(int row, int column)
 {
-    if (COffer* unit = m_hooks.unit ? m_hooks.unit() : nullptr)
-        UnitProductionData::Of(*unit).layoutSaved = false;   // applied by "Ricalcolo struttura"
+    COffer* unit = m_hooks.unit ? m_hooks.unit() : nullptr;
+    if (!unit)
+        return;
+    UnitProductionData::Of(*unit).layoutSaved = false;   // applied by "Ricalcolo struttura"
+    if (column == kSectionLength) {
+        m_nLengthModule = ProductionLayoutEdit::ModuleOfSection(*unit, row);
+        m_pApplyLengths->setEnabled(m_nLengthModule >= 0);
+    }
+}
+
+bool CProductionLayoutPanel::ApplyLengthChanges()
+{
+    COffer* unit = m_hooks.unit ? m_hooks.unit() : nullptr;
+    if (!unit || m_nLengthModule < 0)
+        return false;
+    QString error;
+    const bool done = ProductionLayoutEdit::ApplyLengthChanges(*unit, ReadSectionGrid(), m_nLengthModule, error);
+    m_nLengthModule = -1;
+    m_pApplyLengths->setEnabled(false);
+    return Finish(done, error);
 }
 
 bool CProductionLayoutPanel::Finish(bool done, const QString& error)

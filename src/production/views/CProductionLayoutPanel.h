@@ -8,7 +8,9 @@
 // "Salva info esecutivo" and "Carica info esecutivo" with the switches "Sposta omega adiacenti"
 // and "Ricalcolo automatico struttura". An omega row edited with automatic recalculation moves
 // the profile (and, with the first switch, its neighbours) at once; without it, and for section
-// rows, the edit waits for "Ricalcolo struttura". Leaving production mode with an unsaved
+// rows, the edit waits for "Ricalcolo struttura". "Rinforzi basamento" shows the base frame on
+// the floor face and the reinforcement grid (each module's reinforcements, edited in place,
+// "Elimina rinforzo") instead of the omega grid. Leaving production mode with an unsaved
 // layout asks whether to save it. UI thread only.
 #include "production/ProductionDisplayHint.h"
 #include "production/ProductionLayoutEdit.h"
@@ -37,6 +39,7 @@ public:
     static constexpr int kOmegaRole = Qt::UserRole + 3;   // the row's place among ProductionLayoutEdit::OmegaRows
     enum OmegaColumn { kOmegaModule, kOmegaWall, kOmegaX, kOmegaY, kOmegaLength, kOmegaHorizontal, kOmegaCut };
     enum SectionColumn { kSectionName, kSectionLength, kSectionHeight, kSectionOffsetX, kSectionOffsetY };
+    enum ReinforcementColumn { kBarModule, kBarX, kBarY, kBarLength, kBarHorizontal };
     enum LayerMode { kLayerOmega = 0, kLayerPanelDimensions = 1, kLayerDimensions = 2, kLayerOmegaProfiles = 3 };
     static constexpr int kTextSaveQuestion = 13460;
 
@@ -46,7 +49,7 @@ public:
         std::function<CDBCmdBase*()> offersDatabase;
         std::function<void()> layoutChanged;                           // the modules changed: redraw, refresh
         // the drawing shows the switches
-        std::function<void(int display, double textHeight, bool offerDimensions)> display;
+        std::function<void(ProductionDisplayHint display)> display;
         std::function<void(int mode, bool shown)> layer;               // a layer switch
         // the omega of the current grid row (wall 1..6), for the drawing to select
         std::function<void(int module, int wall, int index)> omegaPicked;
@@ -67,14 +70,22 @@ public:
     int DisplayValue() const;
 
     bool RecalcStructure();
+    // "Applica modifiche lunghezza": enabled by a length typed into the section grid, for the
+    // module of that section.
+    bool ApplyLengthChanges();
     bool StandardOmegas();
     bool StandardLengths();
     bool DeleteCurrentOmega();
+    bool DeleteCurrentReinforcement();
+    // The reinforcement edit: the floor face shows the base frame, the reinforcement grid
+    // stands in place of the omega grid.
+    void SetReinforcementEdit(bool on);
     bool SaveLayout();
     bool LoadLayout();
 
     QTableWidget* SectionGrid() const { return m_pSections; }
     QTableWidget* OmegaGrid() const { return m_pOmegas; }
+    QTableWidget* ReinforcementGrid() const { return m_pBars; }
 
 private:
     QCheckBox* AddCheck(const char* name, int textId, const char* fallback);
@@ -84,12 +95,15 @@ private:
     void ApplyDisplayOptions();
     void FillSectionGrid();
     void FillOmegaGrid();
+    void FillReinforcementGrid();
+    void ShowReinforcementGrid(bool shown);
+    void OnReinforcementCellChanged(int row);
     std::vector<ProductionLayoutEdit::SectionRow> ReadSectionGrid() const;
     // The omega of grid row `row` as the grid shows it; false for a row without its tags.
     bool ReadOmegaRow(int row, ProductionLayoutEdit::OmegaRow& out) const;
     std::vector<ProductionLayoutEdit::OmegaRow> ReadOmegaGrid() const;
     void OnOmegaCellChanged(int row);
-    void OnSectionCellChanged();
+    void OnSectionCellChanged(int row, int column);
     // After an edit: grids refilled, the caller told; `error` shown when the edit failed.
     bool Finish(bool done, const QString& error);
     int ShownWall() const;   // 1..6
@@ -111,11 +125,16 @@ private:
     QPushButton* m_pStandardLengths = nullptr;
     QPushButton* m_pStandardOmegas = nullptr;
     QPushButton* m_pDeleteOmega = nullptr;
+    QPushButton* m_pDeleteBar = nullptr;
+    QCheckBox* m_pBaseFrame = nullptr;
     QPushButton* m_pRecalc = nullptr;
+    QPushButton* m_pApplyLengths = nullptr;
     QPushButton* m_pSave = nullptr;
     QPushButton* m_pLoad = nullptr;
     QTableWidget* m_pSections = nullptr;
     QTableWidget* m_pOmegas = nullptr;
+    QTableWidget* m_pBars = nullptr;
     bool m_bFilling = false;          // the grids are being filled: their edits are not the user's
     bool m_bOmegasChanged = false;    // omega rows edited and not applied yet
+    int m_nLengthModule = -1;         // the module of the section whose length was typed, -1 none
 };

@@ -239,7 +239,41 @@ bool CBatteriaElettricaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDB
     values << row.Values();
     const KeptHeating kept{m_bComputed, m_dDeltaT, m_row.Tgout, m_row.Umgout, m_dPortataAria};
     return db.ExecuteSQL(RowBinding::InsertSql(QString::fromLatin1(ElectricHeaterRow::kTable), columns), values)
-           && SectionResultStore::Write(db, idOfferRighe, idSezOfferta, {WriteKept(kept), QJsonObject{}});
+           && SectionResultStore::Write(db, idOfferRighe, idSezOfferta,
+                                        {WriteKept(kept), m_bComputed ? CatalogueFigures() : QJsonObject{}});
+}
+
+std::optional<size_t> CBatteriaElettricaSect::CatalogueIndex() const
+{
+    for (size_t i = 0; i < m_types.size(); ++i)
+        if (m_types[i].idBatteria == m_heater.idBatteria)
+            return i;
+    return std::nullopt;
+}
+
+QJsonObject CBatteriaElettricaSect::CatalogueFigures() const
+{
+    QJsonObject figures;
+    const std::optional<size_t> index = CatalogueIndex();
+    if (!index)
+        return figures;
+    const ElectricHeaterType& type = m_types[*index];
+    const QString row = QStringLiteral("TIPI_BATTERIE_ELETTRICHE %1 ").arg(type.idBatteria);
+    figures.insert(row + QStringLiteral("KW"), type.kw);
+    figures.insert(row + QStringLiteral("NSTADI"), type.stages);
+    return figures;
+}
+
+bool CBatteriaElettricaSect::TakeCatalogueHeater()
+{
+    const std::optional<size_t> index = CatalogueIndex();
+    if (!index)
+        return false;
+    const ElectricHeaterType& type = m_types[*index];
+    m_heater.potenza = type.kw;
+    m_heater.nstadi = static_cast<short>(type.stages);
+    m_heater.posCombo = static_cast<int>(*index);
+    return true;
 }
 
 bool CBatteriaElettricaSect::RestoreKept(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error)
@@ -249,7 +283,7 @@ bool CBatteriaElettricaSect::RestoreKept(CDBCmdBase& db, int idSezOfferta, bool&
     if (!SectionResultStore::Read(db, idSezOfferta, stored, error))
         return false;
     const std::optional<KeptHeating> kept = stored ? ReadKept(stored->result) : std::nullopt;
-    if (!kept || !kept->computed || m_heater.potenza <= 0.0)
+    if (!kept || !kept->computed || m_heater.potenza <= 0.0 || FindChangedCatalogue(stored->catalogue))
         return true;
     m_dPortataAria = kept->airFlow;
     m_row.UMGIN1 = m_row.Umgin;
@@ -282,11 +316,15 @@ bool CBatteriaElettricaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QStrin
     if (row.umin)
         m_row.Umgin = *row.umin;
     // A heater keeps what it computed; one saved before that was kept is computed again from
-    // the stored heater and inlet air at the unit's air flow.
+    // the stored heater and inlet air at the unit's air flow, and one whose catalogue heater has
+    // changed from the heater as the catalogue gives it now. A heater the unit size no longer
+    // offers stays as stored, not computed, to be chosen again.
     bool restored = false;
     if (!RestoreKept(db, idSezOfferta, restored, error))
         return false;
-    if (!restored && m_heater.potenza > 0.0 && Compute() != 0)
+    if (restored || (!GetChangedCatalogue().isEmpty() && !TakeCatalogueHeater()))
+        return true;
+    if (m_heater.potenza > 0.0 && Compute() != 0)
         qWarning().noquote() << QStringLiteral("The stored electric heater of section %1 cannot be computed again at "
                                                "the unit's air flow: it must be chosen again.")
                                     .arg(m_nPosition);

@@ -6,7 +6,8 @@
 // 50 mm frame on each side and 60 mm in the height). It counts as valid only when computed after
 // its last change; its row is always stored, so an unfinished heater is not lost, and what it
 // computed is kept with it (SEZIONE_RISULTATI), so a reopened heater is the one saved (a row
-// saved without it is computed again). Owned by its unit; UI thread only.
+// saved without it, or whose catalogue heater has changed since, is computed again). Owned by
+// its unit; UI thread only.
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/ElectricHeaterRow.h"
 #include "sections/coils/ElectricHeaterType.h"
@@ -64,8 +65,18 @@ public:
     QString GetDescriptionValues(int code, const QString& templ) const override;
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
 
+protected:
+    // The catalogue row of the chosen heater (TIPI_BATTERIE_ELETTRICHE: power and stages) as the
+    // unit size offers it now; none when the size no longer offers it.
+    QJsonObject CatalogueFigures() const override;
+
 private:
     int CheckInletTemperature(double temp) const;
+    // The position of the chosen heater in AvailableHeaters; none when the size does not offer it.
+    std::optional<size_t> CatalogueIndex() const;
+    // The chosen heater as the catalogue gives it now (power, stages, list position); false,
+    // the heater left as stored, when the unit size no longer offers it.
+    bool TakeCatalogueHeater();
     void ShowOutlet(double deltaT, double temp, double humidity);
     // The kept computation of section row `idSezOfferta`; `restored` false when there is none.
     bool RestoreKept(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error);

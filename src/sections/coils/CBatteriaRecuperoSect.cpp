@@ -1,6 +1,7 @@
 #include "sections/coils/CBatteriaRecuperoSect.h"
 
 #include "data/CLanguage.h"
+#include "makers/CMakerEngines.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/NumberUtil.h"
 #include "platform/SitePressure.h"
@@ -9,6 +10,7 @@
 #include "sections/coils/RecoveryCoilRow.h"
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/CoilListItem.h"
+#include "sections/coils/CoilCatalogueFigures.h"
 #include "sections/coils/CoilDescriptionValues.h"
 #include "sections/coils/CoilQuotationText.h"
 #include "sections/coils/RecoveryCoilDescriptionValues.h"
@@ -438,7 +440,7 @@ bool CBatteriaRecuperoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBC
     return db.ExecuteSQL(RowBinding::InsertSql(QString::fromLatin1(RecoveryCoilRow::kTable), columns), values)
            && (!m_bCalcolata
                || SectionResultStore::Write(db, idOfferRighe, idSezOfferta,
-                                            {RecoveryCoilResultJson::Write(Kept()), QJsonObject{}}));
+                                            {RecoveryCoilResultJson::Write(Kept()), CatalogueFigures()}));
 }
 
 RecoveryCoilKeptResult CBatteriaRecuperoSect::Kept() const
@@ -476,9 +478,18 @@ bool CBatteriaRecuperoSect::RestoreKept(CDBCmdBase& db, int idSezOfferta, bool& 
     m_dTgOutSummerOther = kept.summerOtherOutletTemp;
     m_dUmOutSummerOther = kept.summerOtherOutletRh;
     m_summerResults = kept.summer;
+    if (FindChangedCatalogue(stored->catalogue))
+        return true;
     m_bCalcolata = true;
     restored = true;
     return true;
+}
+
+QJsonObject CBatteriaRecuperoSect::CatalogueFigures() const
+{
+    const RecoveryPairSide own = SideOf();
+    const RecoveryPairSide other = FindPartner() ? own : PartnerSideOf();
+    return CoilCatalogueFigures::Of(CMakerEngines::App().Coils(), RecoveryPairRating::BuildInput(MakeRequest(own, other)));
 }
 
 RecoveryCoilLoadRules::Context CBatteriaRecuperoSect::LoadContext() const
@@ -520,15 +531,16 @@ bool CBatteriaRecuperoSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString
     m_bCalcolata = false;
     if (m_row.Ranghi == 0)
         return true;
-    // A coil keeps its pair's rating; one saved before ratings were kept rates the pair again
+    // A coil keeps its pair's rating; one saved before ratings were kept, or whose kept rating
+    // used catalogue rows that have changed (this coil's or its partner's), rates the pair again
     // once both coils are in: by the second of a pair, or by a coil alone (the first of a pair
     // rated alone is rated again with its partner).
     bool restored = false;
     if (!RestoreKept(db, idSezOfferta, restored, error))
         return false;
-    if (restored)
-        return true;
     CBatteriaRecuperoSect* partner = FindPartner();
+    if (restored && !(partner && !partner->GetChangedCatalogue().isEmpty()))
+        return true;
     if (partner && partner->GetPosition() > GetPosition())
         return true;
     AppRecoveryCoilEngine engine;

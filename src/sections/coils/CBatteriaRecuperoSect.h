@@ -75,8 +75,9 @@ public:
 
     // --- CBaseSect --------------------------------------------------------------------------
     // The coil's inputs are always stored, and the pair's rating with a rated coil; a coil
-    // loaded without a kept rating (saved before they were kept) has the pair rated again by the
-    // second coil of the pair.
+    // loaded without a kept rating (saved before they were kept), or whose kept rating used coil
+    // catalogue rows that have changed since (GetChangedCatalogue), has the pair rated again by
+    // the second coil of the pair.
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     // The supply coil of a rated pair warms (winter) or cools (summer case) the supply air by its
@@ -119,7 +120,10 @@ private:
     RecoveryCoilLoadRules::Context LoadContext() const;
     void DropPairRating();
     RecoveryCoilKeptResult Kept() const;
-    // The kept rating of section row `idSezOfferta`; `restored` false when there is none.
+    // The coil catalogue rows of this coil's construction and, alone, of the other coil.
+    QJsonObject CatalogueFigures() const override;
+    // The kept rating of section row `idSezOfferta`; `restored` false when there is none or its
+    // catalogue rows have changed.
     bool RestoreKept(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error);
 
     PairInputs m_pair;

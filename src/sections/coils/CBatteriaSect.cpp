@@ -8,6 +8,7 @@
 #include "makers/coil/CoilErrorProtocol.h"
 #include "makers/CMakerEngines.h"
 #include "sections/coils/AppCoilRatingEngine.h"
+#include "sections/coils/CoilBlockRules.h"
 #include "sections/coils/CoilCatalogueFigures.h"
 #include "sections/coils/CoilConnectionDiameter.h"
 #include "sections/coils/CoilDescriptionValues.h"
@@ -20,6 +21,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionResultStore.h"
+#include "sections/core/SeparatorEntities.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/TreatmentEntities.h"
 #include "sections/core/SectionPictureNames.h"
@@ -43,6 +45,8 @@ constexpr int kPriceItems = 4;
 constexpr size_t kEliminatorItem = 0;
 constexpr size_t kCoilItem = 1;
 constexpr int kEliminatorBomKind = 100;
+constexpr int kEliminatorCostItem = 155291;   // cost item (text) of the drop eliminators
+constexpr int kCoilCostItem = 155289;         // cost item (text) of the coils
 constexpr int kCoilSeparatorRow = 1;          // [SEPARATORI] row SEZ of the coils
 constexpr int kTextEliminatorNotPriced = 47494;
 constexpr size_t kCarpentryItem = 2;
@@ -54,7 +58,9 @@ constexpr int kEliminatorDropId = 1006;      // [PERDITE DI CARICO] of blade eli
 constexpr int kEliminatorDropBase = 1000;    // + bends, of the other eliminators
 constexpr double kCheckLiquidNotGiven = -1.0;   // PORTATALIQVER until the check's liquid is given
 const QString kCheckLiquidFormColumn = QStringLiteral("TIPOPORTLIQVER");
-constexpr double kLowestCheckFlow = 100.0;      // l/h; a smaller stored quantity is an outlet °C
+constexpr double kLowestCheckFlow = 100.0;
+constexpr int kEliminatorAttenuationRow = 100;   // ATTENUAZIONI_SEZ row of a drop eliminator
+constexpr int kLastJunctionFreePass = 7;         // splitting passes before two cooling coils part      // l/h; a smaller stored quantity is an outlet °C
 
 // The form of the check's liquid quantity as stored; a row written before the column existed
 // tells it by the quantity: below 100 it is an outlet temperature, a flow otherwise (and a
@@ -139,10 +145,13 @@ void CBatteriaSect::SetInputs(const CoilSectionRow& edited, double requiredValue
     next.Superficie = r.Superficie; next.PORTATALIQKG = r.PORTATALIQKG; next.UMGIN1 = r.UMGIN1; next.TLOUT1 = r.TLOUT1;
     const bool changed = !(next == m_row) || requiredValue != m_dValoreRichiesto;
     const bool lampChanged = next.SEZGER != m_row.SEZGER;
+    const bool eliminatorChanged = next.Separatore != m_row.Separatore;
     m_row = next;
     m_dValoreRichiesto = requiredValue;
     if (lampChanged && m_bCatalogLoaded)
         LoadLamp();
+    if (eliminatorChanged)
+        FindTableRow(m_nKind, false);
     if (changed)
         InvalidateRating();
 }
@@ -472,6 +481,19 @@ bool CBatteriaSect::TakeDesignPoint(const TreatmentAir& inlet)
     return changed;
 }
 
+bool CBatteriaSect::TakeLastDesignPoints()
+{
+    ClassifyByUpstreamSections(false);
+    if (!m_designInlet || !DesignSeason())
+        return false;
+    TakeDesignPoint(*m_designInlet);
+    if (HasCheckPoint() && m_checkInlet && CheckSeason() != *DesignSeason()) {
+        m_row.TGINVER = RoundTo(2, m_checkInlet->temp);
+        m_row.UMGINVER = RoundTo(2, m_checkInlet->humidity);
+    }
+    return true;
+}
+
 int CBatteriaSect::FaceVelocityAdvice() const
 {
     const bool fiveInch = m_row.COLLIN == kFiveInch;
@@ -646,6 +668,46 @@ double CBatteriaSect::GetHeight() const
     return m_row.PIEGHE == 2 ? 170.0 : 100.0;
 }
 
+double CBatteriaSect::GetComponentOffset() const
+{
+    if (!GetPolicy() || !m_pUnitGeometry)
+        return CBaseSect::GetComponentOffset();
+    return CoilBlockRules(*this, *m_pUnitGeometry).ComponentOffset();
+}
+
+bool CBatteriaSect::HasPartition() const
+{
+    return m_pUnitGeometry && CoilBlockRules(*this, *m_pUnitGeometry).HasPartition();
+}
+
+double CBatteriaSect::GetPartitionOffset() const
+{
+    return HasPartition() ? CoilBlockRules::kPartitionOffset : CoilBlockRules::kNoPartitionOffset;
+}
+
+double CBatteriaSect::GetPartitionHeight() const
+{
+    return HasPartition() ? GetPartitionOffset() : CoilBlockRules::kNoPartitionHeight;
+}
+
+bool CBatteriaSect::CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const
+{
+    if (m_pUnitGeometry && pass > kLastJunctionFreePass && moduleLength > maxModuleLength) {
+        const CBaseSect* next = m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1);
+        const CBaseSect* before = PreviousOnDeck();
+        if (next && next->GetKind() == kCoolingCoil && (!before || !SeparatorEntities::IsTreatmentKind(before->GetKind())))
+            return true;
+    }
+    return CBaseSect::CheckNextSectionLimit(moduleLength, pass, maxModuleLength);
+}
+
+void CBatteriaSect::FindTableRow(int key, bool add)
+{
+    CBaseSect::FindTableRow(key, add);
+    if (m_row.Separatore > 0)
+        CBaseSect::FindTableRow(kEliminatorAttenuationRow, true);
+}
+
 double CBatteriaSect::GetWeight()
 {
     if (!GetPolicy())
@@ -704,6 +766,12 @@ QJsonObject CBatteriaSect::CatalogueFigures() const
     return CoilCatalogueFigures::Of(CMakerEngines::App().Coils(), WaterCoilRating::BuildInput(MakeRequest(), m_row));
 }
 
+bool CBatteriaSect::FindChangedCatalogue(const QJsonObject& stored)
+{
+    m_changedCatalogue = SectionResultStore::ChangedFigures(stored, CatalogueFigures());
+    return !m_changedCatalogue.isEmpty();
+}
+
 bool CBatteriaSect::LoadKeptResult(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error)
 {
     restored = false;
@@ -722,7 +790,7 @@ bool CBatteriaSect::LoadKeptResult(CDBCmdBase& db, int idSezOfferta, bool& resto
     m_dPortataLiqVerifica = kept.checkLiquidFlow;
     m_dVelLiqVerifica = kept.checkLiquidVelocity;
     kept.GiveRow(m_row);
-    m_changedCatalogue = SectionResultStore::ChangedFigures(stored->catalogue, CatalogueFigures());
+    FindChangedCatalogue(stored->catalogue);
     restored = true;
     return true;
 }
@@ -757,6 +825,7 @@ bool CBatteriaSect::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     m_dPortataAria = PartAirFlow();
     ApplyLegacyRules(fuoriTuttoMissing, stampaMissing);
     LoadLamp();
+    FindTableRow(m_nKind, false);
     bool kept = false;
     if (!LoadKeptResult(db, idSezOfferta, kept, error))
         return false;
@@ -843,8 +912,9 @@ void CBatteriaSect::BuildPriceItems()
     const QString descr = QStringLiteral("BAT %1%2%3 H spalle mm %4")
                               .arg(m_row.Sigla, side, special ? QStringLiteral("SP") : QStringLiteral("  "))
                               .arg(30);
-    AddBomRow(descr, items[kCoilItem].Prezzo, QStringLiteral("BA0"), QStringLiteral("BA0"), 1,
-              GetPolicy()->bomKind ? GetPolicy()->bomKind : m_nModo == kCoolingMode ? kCoolingBomKind : kHeatingBomKind);
+    const QString code = m_nKind == kEvaporatingCoil ? QStringLiteral("BA0ED") : QStringLiteral("BA0");
+    AddBomRow(descr, items[kCoilItem].Prezzo, code, code, 1, kCoilCostItem);
+    SetLastBomKind(GetPolicy()->bomKind ? GetPolicy()->bomKind : m_nModo == kCoolingMode ? kCoolingBomKind : kHeatingBomKind);
     items[kCoilItem].RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
     items[kCarpentryItem].Prezzo = BuildCarpentrySheets(m_unitValues.defaultMaterial);
 }
@@ -889,7 +959,8 @@ void CBatteriaSect::PriceDropEliminator(priceInfo& item)
                               .arg(m_row.PIEGHE)
                               .arg(m_row.PIEGHE < 2 ? QStringLiteral("PIEGA") : QStringLiteral("PIEGHE"),
                                    m_strDescrSeparatore);
-    AddBomRow(descr, item.Prezzo, QStringLiteral("SEP"), QStringLiteral("SEP"), 1, kEliminatorBomKind);
+    AddBomRow(descr, item.Prezzo, QStringLiteral("SEP"), QStringLiteral("SEP"), 1, kEliminatorCostItem);
+    SetLastBomKind(kEliminatorBomKind);
     item.RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
 }
 
@@ -965,9 +1036,12 @@ QString CBatteriaSect::GetDesignationPart(bool withNextWord) const
 
 QStringList CBatteriaSect::GetExtraDataSheetLayouts() const
 {
-    if (!GetPolicy() || !IsCheckPrinted())
-        return CBaseSect::GetExtraDataSheetLayouts();
-    return {QStringLiteral("bRaffreddamentoVer.ogl")};
+    QStringList layouts = CBaseSect::GetExtraDataSheetLayouts();
+    if (GetPolicy() && IsCheckPrinted())
+        layouts << QStringLiteral("bRaffreddamentoVer.ogl");
+    if ((m_nKind == kCoolingCoil || m_nKind == kEvaporatingCoil) && m_row.Separatore != 0)
+        layouts << QStringLiteral("separatore.ogl");
+    return layouts;
 }
 
 double CBatteriaSect::DropEliminatorPressureDrop() const
@@ -1005,6 +1079,8 @@ TreatmentStep CBatteriaSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::S
     TreatmentStep step = TreatmentStep::PassThrough(inlet);
     if (season == CheckSeason())
         m_checkInlet = inlet;
+    if (season == DesignSeason())
+        m_designInlet = inlet;
     if (!WorksIn(season))
         return step;
     if (!IsValid()) {
@@ -1036,8 +1112,10 @@ TreatmentStep CBatteriaSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::S
 
 void CBatteriaSect::AddProductionEntities(IPanelModule& module)
 {
-    const bool separator = m_nModo == kCoolingMode && m_row.Separatore != 0;
-    TreatmentEntities::Add(module, *this, separator ? std::optional<double>(GetComponentDepth()) : std::nullopt);
+    std::optional<TreatmentEntities::Separator> separator;
+    if (m_nModo == kCoolingMode && m_row.Separatore != 0 && m_pUnitGeometry)
+        separator = TreatmentEntities::Separator{CoilBlockRules(*this, *m_pUnitGeometry).SeparatorX(), GetComponentDepth()};
+    TreatmentEntities::Add(module, *this, separator);
 }
 
 QString CBatteriaSect::GetPictureBaseName(const QString& kindBaseName) const

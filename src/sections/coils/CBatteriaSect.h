@@ -114,6 +114,11 @@ public:
     // temperature or power) when the treatment gives one; a rating that no longer matches is
     // dropped. True when the inputs changed.
     bool TakeDesignPoint(const TreatmentAir& inlet);
+    // The "?" command of the coil views: the design point (TakeDesignPoint) from the air that
+    // reached the coil in its design season at the unit's last treatment pass, and for a coil
+    // with a winter check the check's inlet air from that pass. False, nothing taken, when no
+    // treatment pass reached the coil in its design season.
+    bool TakeLastDesignPoints();
     // The advice on the face velocity shown with the results (text id, 0 none).
     int FaceVelocityAdvice() const;
     // Width on the connection side, mm: the next multiple of 10 above
@@ -139,6 +144,18 @@ public:
     double GetHeight() const override;
     double GetComponentDepth() const override { return GetHeight(); }
     double GetComponentMargin() const override { return 40.0; }
+    // mm from the section start to the coil (CoilBlockRules); 0 outside a unit.
+    double GetComponentOffset() const override;
+    // The partition at the coil's outlet and its offset and height, mm (CoilBlockRules).
+    bool HasPartition() const;
+    double GetPartitionOffset() const;
+    double GetPartitionHeight() const;
+    // A cooling coil followed on its deck by another cooling coil asks for a junction between
+    // them once the splitting has run past its seventh pass, unless a treatment section stands
+    // before it; otherwise the framework's rule.
+    bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
+    // The coil's attenuation row, and with a drop eliminator the eliminator's row on top of it.
+    void FindTableRow(int key, bool add) override;
     // The drop separator of a cooling coil that has one, behind the coil, and the outline of the
     // drain pan of a coil that stands over one.
     void AddProductionEntities(IPanelModule& module) override;
@@ -148,8 +165,9 @@ public:
     // The coil row and its kept figures, which restore the rating as it was; a row saved before
     // figures were kept rates its stored construction again.
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
-    // The coil catalogue figures the kept rating used that differ now (a reopened coil): until
-    // it is rated again the coil is not valid.
+    // The catalogue figures the kept calculation used that differ now (a reopened section): a
+    // water coil is not valid until it is rated again; the kinds that calculate again at once
+    // keep the list as found when they were opened.
     const QStringList& GetChangedCatalogue() const { return m_changedCatalogue; }
     void BuildPriceItems() override;
     std::optional<double> GetFormulaVariable(const QString& name) const override;
@@ -157,7 +175,9 @@ public:
     QString GetConnectionText() const override { return m_row.COLLIN; }
     void GetShortDescription(QStringList& lines) const override;
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
-    // The check sheet ("bRaffreddamentoVer.ogl") of a cooling coil whose check is printed.
+    // The check sheet ("bRaffreddamentoVer.ogl") of a cooling coil whose check is printed, and
+    // the drop eliminator's own page ("separatore.ogl") of a cooling or direct-expansion coil
+    // that has one.
     QStringList GetExtraDataSheetLayouts() const override;
     // Water coils: the full layout of their mode when the unit's print option "Visualizza
     // Geometria" is set, the reduced one otherwise. Reading it changes nothing.
@@ -198,13 +218,17 @@ protected:
     // false when none are stored (the caller rates the construction again). False with `error`
     // when they cannot be read.
     bool LoadKeptResult(CDBCmdBase& db, int idSezOfferta, bool& restored, QString& error);
+    // The catalogue figures the section's calculation is made from, now: the coil catalogue
+    // rows of the coil's construction; the kinds that calculate from other rows name those.
+    virtual QJsonObject CatalogueFigures() const;
+    // Notes the figures of `stored` (the figures a kept calculation used) that CatalogueFigures
+    // gives otherwise now (GetChangedCatalogue); true when there are any.
+    bool FindChangedCatalogue(const QJsonObject& stored);
 
 private:
     const CBaseSect* PreviousOnDeck() const;
     double DropEliminatorAllowance() const;
     void TakeOutcome(const CoilRatingRequest& request, const CoilRatingOutcome& outcome);
-    // The coil catalogue figures the coil's construction is rated and priced from, now.
-    QJsonObject CatalogueFigures() const;
     // CONDB of the price formulas: 1 for a short coil (with a coil before it) of a small face.
     double CondensateDrainVariable() const;
     // Item 0: the drop eliminator from the unit's part prices, with its bill-of-materials row.
@@ -244,5 +268,6 @@ private:
     double m_dPortataLiqVerifica = 0.0;      // l/h, liquid flow of the last check (no column)
     double m_dVelLiqVerifica = 0.0;          // m/s, liquid velocity of the last check
     std::optional<TreatmentAir> m_checkInlet;   // air reaching the coil in the check season
+    std::optional<TreatmentAir> m_designInlet;  // air reaching the coil in its design season
     int m_aHFuoriTutto[3] = {0, 0, 0};   // mm, overall coil heights of P60, P30/P3012, P40
 };

@@ -13,6 +13,8 @@ constexpr int kFourMillimetreEntry = 3;   // "4.0 mm" in every pitch list
 constexpr int kSeventhPitchEntry = 6;
 constexpr int kAluminium = 1;
 constexpr int kCopper = 2;
+constexpr double kR410aTube = 0.75;        // mm: thinner tubes do not hold R410a
+constexpr double kR410aTubeP3012 = 0.60;   // mm: the thickest P3012 tubes
 
 CoilListItem Item(int textId, int material, int micrometres)
 {
@@ -133,6 +135,23 @@ CoilChoice CoilGeometryLists::ApplyFinTubeRules(CoilChoice choice)
     if (IsP40(choice.geometry) && ((finMaterial == kAluminium && pitch > kP40AluminiumPitch) ||
                                    (finMaterial == kCopper && pitch > kWidePitch)))
         pick(true, kP40WideFin);
+    return choice;
+}
+
+CoilChoice CoilGeometryLists::ApplyFluidTubeRule(CoilChoice choice, int fluid)
+{
+    const std::vector<CoilListItem> tubes = Tubes(choice.geometry);
+    if (fluid != kR410a || choice.tubeIndex < 0 || choice.tubeIndex >= static_cast<int>(tubes.size()))
+        return choice;
+    const CoilListItem& tube = tubes[static_cast<size_t>(choice.tubeIndex)];
+    const auto rounded = [](double t) { return std::round(t * 100.0) / 100.0; };
+    if (rounded(tube.Thickness()) >= kR410aTube)
+        return choice;
+    const double wanted = choice.geometry == kP3012 ? kR410aTubeP3012 : kR410aTube;
+    const auto it = std::find_if(tubes.begin(), tubes.end(), [&](const CoilListItem& t) {
+        return t.Material() == tube.Material() && rounded(t.Thickness()) >= wanted;
+    });
+    choice.tubeIndex = it == tubes.end() ? -1 : static_cast<int>(it - tubes.begin());
     return choice;
 }
 

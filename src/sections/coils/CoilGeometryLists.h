@@ -43,6 +43,12 @@ public:
     // build: thin fins move to 0.2 mm for wide pitches and stainless or steel tubes, P60 and
     // P3012 copper fins stay below 0.2 mm at 4 mm at most, P40 takes 0.25 mm fins for wide pitches.
     static CoilChoice ApplyFinTubeRules(CoilChoice choice);
+    // The tube the refrigerant `fluid` needs: R410a (16) works at pressures that a tube under
+    // 0.75 mm does not hold, so such a tube moves to the first tube of its material 0.60 mm or
+    // thicker on P3012, 0.75 mm or thicker on the other geometries; none: the tube list is left
+    // without a choice (-1). Other fluids keep the choice.
+    static CoilChoice ApplyFluidTubeRule(CoilChoice choice, int fluid);
+    static constexpr int kR410a = 16;
 
     // The choice for `geometry` keeping, where the new lists hold them, the pitch and the tube
     // and fin texts of `previous` (their text ids; the pitch by value).

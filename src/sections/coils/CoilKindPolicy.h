@@ -27,6 +27,7 @@ struct CoilKindPolicy
     double outletSign = -1.0;
     int coilFamily = kWaterFamily;   // 1 water, 2 direct expansion, 3 condensing
     short defaultFluid = 1;          // TipoLiq of a new coil
+    static constexpr short kWaterFluid = 1;
     bool rowLimitInChoice = true;    // the automatic choice drops a geometry needing more than 12 rows
     int bomKind = 0;                 // bill-of-materials kind of the coil row; 0: by mode
 

@@ -339,7 +339,10 @@ bool WaterCoilRating::ChooseGeometry(const CoilRatingRequest& q, CoilSectionRow&
     CoilChoice choice = ChoiceOf(row);
     choice.pitchIndex = CoilGeometryLists::PitchIndex(choice.geometry, q.policy->autoFinPitch);
     for (size_t i = 0; i < order.size(); ++i) {
-        choice = CoilGeometryLists::ApplyFinTubeRules(CoilGeometryLists::Rebuild(choice, order[i]));
+        choice = CoilGeometryLists::Rebuild(choice, order[i]);
+        if (q.policy->IsTwoPhase() && row.MARCA == CoilGeometryLists::kMakerZod)
+            choice = CoilGeometryLists::ApplyFluidTubeRule(choice, row.TipoLiq);
+        choice = CoilGeometryLists::ApplyFinTubeRules(choice);
         ApplyChoice(choice, row);
         if (const int refused = CheckInput(q, row)) {
             outcome.messages.push_back({refused, false});

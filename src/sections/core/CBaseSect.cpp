@@ -1035,6 +1035,12 @@ void CBaseSect::AddCodedBomRow(int textId, const Currency& price, const QString&
     AddBomRow(descr, price, codArt, priceCode, quantity, subgroup);
 }
 
+void CBaseSect::SetLastBomKind(int kind)
+{
+    if (!m_aBomRows.empty())
+        m_aBomRows.back().IDGruppoN = m_aBomRows.back().IDGruppoNSet = kind;
+}
+
 bool CBaseSect::AddBomRowFromText(const QString& descr, const QString& priceCode)
 {
     if (m_aPriceItems.Items().empty()) {
@@ -1240,7 +1246,7 @@ QString CBaseSect::GetCodeTextEx(int marker, const QString& templ) const
 {
     const int number = CodeNumber(marker, templ);
     if (number >= 2000)
-        return GetCodeText(marker, templ);
+        return CBaseSect::GetCodeText(marker, templ);   // the kinds that answer through this one would loop
     const auto it = m_mapAccessories.constFind(number);
     if (it == m_mapAccessories.constEnd())
         return QStringLiteral("Err#3");

@@ -381,6 +381,8 @@ public:
                         int quantity, int subgroup);
     // A row for the last price item, linked to it; false when there is no price item.
     bool AddBomRowFromText(const QString& descr, const QString& priceCode);
+    // The last bill-of-materials row is of `kind` (its group number) instead of the section's kind.
+    void SetLastBomKind(int kind);
     bool AddTextBomRow();
     // Labour hours of the labour-time rows and the chosen accessories (0 for a section that is
     // not valid); empty when a formula has no usable value.

@@ -28,3 +28,10 @@ std::optional<GermicidalLamp> GermicidalLamp::Find(CDBCmdBase& catalogue, int ma
     lamp.weight = q.GetDouble(5);
     return lamp;
 }
+
+double GermicidalLamp::PriceClass(const QString& code)
+{
+    constexpr double kEl25 = 25.0;
+    constexpr double kOther = 48.0;
+    return code == QLatin1String("EL25") ? kEl25 : kOther;
+}

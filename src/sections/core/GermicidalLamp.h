@@ -22,6 +22,9 @@ struct GermicidalLamp
     // The lamps of type `type` for machine `machineId` on the catalogue session `catalogue`, those
     // of the water basin with `basin` (BACINO 1); empty, with `error` saying why, when the size
     // offers none or the query fails.
+    // The lamp price class the catalogue formulas read (PRZGERMIC): 25 for the EL25 lamp, else 48.
+    static double PriceClass(const QString& code);
+
     static std::optional<GermicidalLamp> Find(CDBCmdBase& catalogue, int machineId, int type, QString& error,
                                               bool basin = false);
 };

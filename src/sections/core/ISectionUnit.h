@@ -60,4 +60,24 @@ public:
     // drive, motor, damper and exchanger items when it builds its price items; the costing
     // clears them before it prices the sections. A unit that keeps no totals ignores it.
     virtual void AddToCostTotal(int /*category*/, const Currency& /*amount*/) {}
+    // A heat-recovery exchanger chosen for the unit: the unit's outdoor air (winter and summer)
+    // becomes `outdoorFlow` m³/h, its recirculated air `recirculatedFlow`; with `takeStates` its
+    // winter outdoor and room states become the exchanger's inlet states; the unit's design air
+    // states then follow. A unit that keeps no design states ignores it.
+    struct RecoveryDesign
+    {
+        double outdoorFlow = 0.0;
+        double recirculatedFlow = 0.0;
+        bool takeStates = false;
+        double outdoorTemp = 0.0;       // °C
+        double outdoorHumidity = 0.0;   // % RH
+        double roomTemp = 0.0;
+        double roomHumidity = 0.0;
+    };
+    virtual void TakeRecoveryDesign(const RecoveryDesign& /*design*/) {}
+    // The single-damper mixing boxes that carry a plate exchanger's dampers, counted back from
+    // 0-based `index`: the section there and the box before it go on the upper deck, the section
+    // before that opens towards them (227 = 604), the unit's length follows. Nothing unless the
+    // second and fourth sections of the run are single-damper boxes.
+    virtual void LinkRecuperatorDampers(int /*index*/) {}
 };

@@ -7,15 +7,15 @@
 #include "sections/core/IPanelModule.h"
 #include "sections/core/SeparatorEntities.h"
 
-void TreatmentEntities::Add(IPanelModule& module, const CBaseSect& section, std::optional<double> separatorDepth)
+void TreatmentEntities::Add(IPanelModule& module, const CBaseSect& section, std::optional<Separator> separator)
 {
     const IUnitGeometry* unit = section.GetUnitGeometry();
     if (!unit)
         return;
     CadEntityWriter out(module, section.GetPosition());
-    if (separatorDepth && *separatorDepth > 0.0) {
-        const double x = module.GetSectionStart() + section.GetLength() - *separatorDepth;
-        SeparatorEntities::BuildSeparators(out, section, *unit, CDatabases::App().m_dbMacchine, x, *separatorDepth, false);
+    if (separator && separator->depth > 0.0) {
+        const double x = module.GetSectionStart() + separator->x;
+        SeparatorEntities::BuildSeparators(out, section, *unit, CDatabases::App().m_dbMacchine, x, separator->depth, false);
     }
     if (DrainPanOutline::IsDrainPanKind(section.GetKind()))
         DrainPanOutline::DrawExecutiveDimensions(out, section, *unit, 0.0);

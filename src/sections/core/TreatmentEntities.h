@@ -1,6 +1,6 @@
 #pragma once
 // The production-drawing entities of a coil or humidifier section: its drop separator, when it
-// has one, at the section's outlet end, and the outline of the drain pan it stands over.
+// has one, where the section places it, and the outline of the drain pan it stands over.
 // Separator sizes come from the catalogue session. Keeps nothing; UI thread only.
 #include <optional>
 
@@ -10,7 +10,12 @@ class IPanelModule;
 class TreatmentEntities
 {
 public:
-    // Adds the entities of `section` to `module`; `separatorDepth` (mm along the air flow) when
-    // the section has a separator. Nothing for a section without its unit's geometry.
-    static void Add(IPanelModule& module, const CBaseSect& section, std::optional<double> separatorDepth);
+    struct Separator
+    {
+        double x = 0.0;       // mm from the section start to the separator's front edge
+        double depth = 0.0;   // mm along the air flow
+    };
+    // Adds the entities of `section` to `module`; `separator` when the section has one. Nothing
+    // for a section without its unit's geometry.
+    static void Add(IPanelModule& module, const CBaseSect& section, std::optional<Separator> separator);
 };

@@ -3,6 +3,7 @@
 
 #include "data/CCatalogue.h"
 #include "data/CLanguage.h"
+#include "data/ParamMaps.h"
 #include "makers/CMakerEngines.h"
 #include "makers/fans/FanText.h"
 #include "platform/CDBCmdBase.h"
@@ -14,19 +15,29 @@
 #include "sections/core/DrawingCasing.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/JointEntities.h"
+#include "sections/core/MeasureCache.h"
 #include "sections/core/ProfileEntities.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionPictureNames.h"
+#include "sections/fans/FanArticleCode.h"
 #include "sections/fans/FanHousingSizes.h"
 #include "sections/fans/FanListPrice.h"
 #include "sections/fans/FanOutletSizes.h"
 #include "sections/fans/FanPriceCodes.h"
 #include "sections/fans/FanPanelDividers.h"
+#include "sections/fans/FanRecordJson.h"
+#include "sections/core/SectionResultStore.h"
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
+#include "sections/fans/FanDescriptionValues.h"
+#include "sections/fans/FanAccessoryCoupling.h"
+#include "sections/fans/FanDriveAccessories.h"
+#include "sections/fans/FanFormulaNames.h"
+#include "sections/fans/FanQuotationText.h"
+#include "sections/fans/FanSwitchgearPrice.h"
 
 #include <QHash>
 
@@ -155,9 +166,80 @@ bool CVentMandata::LoadCatalogData()
 
 void CVentMandata::SetSettings(const FanSectionSettings& settings)
 {
+    // A fan of another maker is no longer the section's: a new selection chooses one.
+    if (m_chosen && settings.maker != m_settings.maker)
+        DropFan();
     m_settings = settings;
     m_settings.fanCount = std::max(1, settings.fanCount);
     m_settings.standby = std::clamp(settings.standby, 0, m_settings.fanCount - 1);
+    MatchDriveAccessories();
+    if (m_chosen) {
+        QStringList ignored;
+        FitParts(ignored);
+    }
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+}
+
+void CVentMandata::DropFan()
+{
+    m_chosen.reset();
+    m_motor.reset();
+    m_drive.reset();
+    m_inverter.reset();
+    m_isolator.reset();
+    m_baseFrame.reset();
+    m_powers = FanPowers{};
+    m_nMotorType = -1;
+    UpdateLength();
+}
+
+double CVentMandata::PlugFanMargin(FanMaker maker)
+{
+    constexpr double kPlugFanMargin = 10.0;   // % on the first maker's plug fans
+    return maker == FanMaker::EbmPapst ? std::max(0.0, GetParamNumber(QStringLiteral("TOLERANCESTDEBM"))) : kPlugFanMargin;
+}
+
+void CVentMandata::ChangeMaker(FanMaker maker)
+{
+    FanSectionSettings s = m_settings;
+    s.maker = maker;
+    if (maker == FanMaker::Gebhardt) {
+        s.motorMargin = 0.0;
+        if (GetFanType() != FanDutyPoint::kPlugFan)
+            s.fanCount = 1;
+    } else {
+        // The first and third makers offer plug fans only.
+        SetAccessoryValue(kFanTypeAccessory, FanDutyPoint::kPlugFan);
+        s.motorMargin = PlugFanMargin(maker);
+    }
+    SetSettings(s);
+}
+
+void CVentMandata::OnAccessoryChanged(int accessory, int value)
+{
+    if (accessory == kFanTypeAccessory && !(m_pUnit && m_pUnit->IsLoading())) {
+        FanSectionSettings s = m_settings;
+        if (value == FanDutyPoint::kPlugFan) {
+            s.motorMargin = PlugFanMargin(s.maker);
+            m_nSplitOption = 0;
+        } else {
+            s.maker = FanMaker::Gebhardt;
+            s.motorMargin = 0.0;
+            s.fanCount = 1;
+        }
+        // A fan chosen for the other construction (plug or housed) is no longer the section's.
+        if (m_chosen && m_chosen->beltDriven == (value == FanDutyPoint::kPlugFan))
+            DropFan();
+        SetSettings(s);
+    }
+    CBaseSectGrid::OnAccessoryChanged(accessory, value);
+    if (accessory == FanDriveAccessories::kInverterAccessory)
+        m_settings.inverter = FanDriveAccessories::PowerColumn(value).has_value();
+    else if (accessory == FanDriveAccessories::kIsolatorAccessory)
+        m_settings.isolator = value != FanDriveAccessories::kWithoutIsolator;
+    else
+        return;
     if (m_chosen) {
         QStringList ignored;
         FitParts(ignored);
@@ -182,6 +264,22 @@ bool CVentMandata::CountsSection(int index, bool returnFan, int fans) const
 
 double CVentMandata::GetInternalPressureDrop(QString* problem) const
 {
+    // Every check of the duty point reads this sum: a costing pass sums it once.
+    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::InternalDrop)) {
+        if (problem)
+            *problem = known->problem;
+        return known->number;
+    }
+    MeasureCache::Value sum;
+    sum.number = SumInternalPressureDrop(sum.problem);
+    MeasureCache::Store(this, MeasureCache::Measure::InternalDrop, sum);
+    if (problem)
+        *problem = sum.problem;
+    return sum.number;
+}
+
+double CVentMandata::SumInternalPressureDrop(QString& problem) const
+{
     if (!m_pUnit || !m_pUnitGeometry)
         return 0.0;
     const int split = m_pUnitGeometry->GetLevelSplitIndex();
@@ -198,14 +296,11 @@ double CVentMandata::GetInternalPressureDrop(QString* problem) const
         else if (CountsSection(i, returnFan, fans))
             drop = s->GetPressureDrop();
         if (drop < 0.0) {
-            if (problem)
-                *problem = Text(kTextDropUnknown).arg(s->GetPosition()).arg(s->GetName());
+            problem = Text(kTextDropUnknown).arg(s->GetPosition()).arg(s->GetName());
             return -1.0;
         }
         sum += drop;
     }
-    if (problem)
-        problem->clear();
     return std::round(sum);
 }
 
@@ -220,7 +315,7 @@ bool CVentMandata::CheckSection(bool firstPass)
         if (s && s != this && s->GetKind() != kFan && CountsSection(i, returnFan, fans))
             s->SetFanEnd(returnFan);
     }
-    SetFanEnd(FanMirrorRule::IsMirrored(*m_pUnitGeometry, *this));
+    SetFanEnd(FanMirrorRule::IsMirrored(*m_pUnitGeometry, *this) != IsReversed());
     return true;
 }
 
@@ -280,26 +375,61 @@ bool CVentMandata::FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor
     if (!fan.beltDriven)
         return true;
     if (!motor)
-        motor = FanMotor::Choose(fan.shaftPower, m_settings.motorMargin, fan.speed);
+        motor = FanMotor::Choose(fan.shaftPower, m_settings.motorMargin, FanMotor::TypeForSpeed(fan.speed));
     if (motor)
-        drive = BeltDrive::Choose(motor->power, motor->type, motor->speed, fan.speed);
+        drive = BeltDrive::Choose(motor->RatedPower(), motor->type, motor->DriveSpeed(), fan.speed);
     if (!motor || !drive) {
         messages << Text(kTextNoMotor);
         return false;
     }
-    if (motor->power > FanMotor::kLargestBeltMotor)
+    if (motor->RatedPower() > FanMotor::kLargestBeltMotor)
         messages << Text(kTextLargeMotor);
     return true;
+}
+
+int CVentMandata::InverterKind() const
+{
+    const int kind = GetAccessoryValue(FanDriveAccessories::kInverterAccessory);
+    if (kind != -1)
+        return kind;
+    return m_settings.inverter ? FanDriveAccessories::kInverterIp20 : FanDriveAccessories::kNoInverter;
+}
+
+bool CVentMandata::WantsIsolator() const
+{
+    const int value = GetAccessoryValue(FanDriveAccessories::kIsolatorAccessory);
+    return value == -1 ? m_settings.isolator : value != FanDriveAccessories::kWithoutIsolator;
+}
+
+void CVentMandata::MatchDriveAccessories()
+{
+    using namespace FanDriveAccessories;
+    const int kind = GetAccessoryValue(kInverterAccessory);
+    if (kind != -1 && PowerColumn(kind).has_value() != m_settings.inverter)
+        SetAccessoryValue(kInverterAccessory, m_settings.inverter ? kInverterIp20 : kNoInverter);
+    if (GetAccessoryValue(kIsolatorAccessory) != -1)
+        SetAccessoryValue(kIsolatorAccessory, m_settings.isolator ? kWithIsolator : kWithoutIsolator);
+}
+
+std::vector<std::pair<int, int>> CVentMandata::CoupledAccessories(int accessory, int value) const
+{
+    return FanAccessoryCoupling::Of(*this, accessory, value);
 }
 
 void CVentMandata::FitParts(QStringList& messages)
 {
     const double motorPower = GetMotorPower();
-    m_inverter = m_settings.inverter ? FanSwitchgear::Inverter(motorPower, 0) : std::nullopt;
-    if (m_settings.inverter && !m_inverter)
+    // No inverter of the kind is large enough: the section goes without one, as the catalogue says.
+    const std::optional<int> column = FanDriveAccessories::PowerColumn(InverterKind());
+    m_inverter = column ? FanSwitchgear::Inverter(motorPower, *column) : std::nullopt;
+    if (column && !m_inverter) {
         messages << Text(kTextNoInverter);
-    m_isolator = m_settings.isolator ? FanSwitchgear::Isolator(motorPower) : std::nullopt;
-    if (m_settings.isolator && !m_isolator)
+        m_settings.inverter = false;
+        MatchDriveAccessories();
+    }
+    const bool isolator = WantsIsolator();
+    m_isolator = isolator ? FanSwitchgear::Isolator(motorPower) : std::nullopt;
+    if (isolator && !m_isolator)
         messages << Text(kTextNoIsolator);
     const double partWidth = m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kBase, m_nPosition) : 0.0;
     // A plug fan (a fan without a belt drive) stands on its own frame: it takes no base frame.
@@ -307,17 +437,65 @@ void CVentMandata::FitParts(QStringList& messages)
     m_baseFrame = framed ? FanSwitchgear::BaseFrame(m_chosen->diameter, partWidth) : std::nullopt;
     if (framed && !m_baseFrame)
         messages << Text(kTextNoBaseFrame);
-    if (m_chosen)
-        m_powers = FanPowers::Compute(*m_chosen, m_inverter.has_value(), RunningFans());
+    if (!m_chosen)
+        return;
+    m_powers = FanPowers::Compute(*m_chosen, m_inverter.has_value(), RunningFans(), m_motor ? &*m_motor : nullptr);
+    // A two-speed motor takes the fan out of the 2015 tier.
+    if (m_motor && m_motor->IsTwoSpeed() && m_powers.erpTier == kErpYear)
+        m_powers.erpTier = 0;
+}
+
+int CVentMandata::GetMotorType() const
+{
+    return m_motor ? m_motor->type : m_nMotorType;
+}
+
+bool CVentMandata::SetMotorType(int type, QStringList& messages)
+{
+    if (!m_chosen || !m_chosen->beltDriven)
+        return false;
+    m_nMotorType = type;
+    m_motor = FanMotor::Choose(m_chosen->shaftPower, m_settings.motorMargin, type);
+    m_drive.reset();
+    const bool fitted = FitDriveTrain(*m_chosen, m_motor, m_drive, messages);
+    if (!fitted) {
+        m_motor.reset();
+        m_drive.reset();
+    }
+    // A two-speed motor runs without an inverter.
+    if (FanMotor::IsTwoSpeedType(type)) {
+        m_settings.inverter = false;
+        MatchDriveAccessories();
+    }
+    FitParts(messages);
+    UpdateLength();
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+    return fitted;
+}
+
+QStringList CVentMandata::GetWarnings() const
+{
+    constexpr double kHighPressure = 1000.0;   // Pa: a forward-curved fan is warned of from here
+    constexpr int kForwardCurved = 146;        // accessory 51: a forward-curved fan in a housing
+    QStringList warnings;
+    if (!m_chosen || !m_chosen->beltDriven || !m_motor || !m_drive || m_motor->RatedPower() > FanMotor::kLargestBeltMotor)
+        return warnings;
+    if (m_dDutyPressure >= kHighPressure && GetFanType() == kForwardCurved)
+        warnings << Text(kTextForwardCurvedPressure);
+    if (m_chosen->maxSpeed > 0.0 && m_chosen->speed > m_chosen->maxSpeed)
+        warnings << Text(kTextAboveMaxSpeed);
+    return warnings;
 }
 
 bool CVentMandata::ChooseFan(const FanCandidate& fan, QStringList& messages)
 {
     std::optional<FanMotor> motor;
     std::optional<BeltDrive> drive;
-    if (!FitDriveTrain(fan, motor, drive, messages))
+    if (!FitDriveTrain(fan, motor, drive, messages) || !CheckArticle(fan, messages))
         return false;
     m_chosen = fan;
+    m_nMotorType = motor ? motor->type : -1;
     FanOutletSizes::Complete(*m_chosen);
     FanHousingSizes::Complete(*m_chosen);
     m_loadMessages.clear();
@@ -337,9 +515,13 @@ bool CVentMandata::IsDutyChanged() const
 {
     if (!m_chosen)
         return false;
+    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::DutyChanged))
+        return known->number != 0.0;
     const FanDutyPoint duty = GetDutyPoint();
-    return !duty.IsPressureKnown() || std::abs(duty.flow - m_dDutyFlow) > kDutyTolerance
+    const bool changed = !duty.IsPressureKnown() || std::abs(duty.flow - m_dDutyFlow) > kDutyTolerance
         || std::abs(duty.SelectionPressure() - m_dDutyPressure) > kDutyTolerance;
+    MeasureCache::Store(this, MeasureCache::Measure::DutyChanged, {changed ? 1.0 : 0.0, {}});
+    return changed;
 }
 
 bool CVentMandata::HasFan() const
@@ -367,10 +549,40 @@ int CVentMandata::RunningFans() const
     return std::max(1, m_settings.fanCount - m_settings.standby);
 }
 
+bool CVentMandata::IsReturnFan() const
+{
+    return m_pUnitGeometry && IsReturnPart(*m_pUnitGeometry, m_nPosition);
+}
+
+QString CVentMandata::GetDescriptionValues(int marker, const QString& templ) const
+{
+    const std::optional<QString> value = FanDescriptionValues::Value(*this, CodeNumber(marker, templ));
+    return value ? *value : CBaseSectGrid::GetDescriptionValues(marker, templ);
+}
+
+QString CVentMandata::GetCodeText(int marker, const QString& templ) const
+{
+    constexpr int kLastAccessoryCode = 1000;
+    const int code = CodeNumber(marker, templ);
+    return code >= 1 && code <= kLastAccessoryCode ? GetCodeTextEx(marker, templ)
+                                                   : CBaseSectGrid::GetCodeText(marker, templ);
+}
+
+void CVentMandata::GetShortDescription(QStringList& lines) const
+{
+    FanQuotationText::ShortDescription(*this, lines);
+}
+
+void CVentMandata::GetQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    GetAccessoryRows(grid);
+    FanQuotationText::QuotationRows(*this, grid, idValuta);
+}
+
 double CVentMandata::GetMotorPower() const
 {
     if (m_motor)
-        return m_motor->power;
+        return m_motor->RatedPower();
     return m_chosen ? m_chosen->motorPower : 0.0;
 }
 
@@ -397,7 +609,103 @@ double CVentMandata::GetWeight()
         weight += (m_drive->motorPulley.weight + m_drive->fanPulley.weight) * fans;
     if (m_baseFrame)
         weight += m_baseFrame->weight * fans;
-    return weight;
+    return weight + BaseRailWeight();
+}
+
+double CVentMandata::BaseRailWeight() const
+{
+    constexpr double kRailEnd = 5.0;          // mm each rail along the section stops short of its ends
+    constexpr double kCrossAllowance = 50.0;  // mm more the rails across it stop short
+    constexpr double kRailDistance = 130.0;   // mm, the allowance of the base rails
+    constexpr int kLargeEbmImpeller = 630;
+    const FanSizeInfo& info = GetSizeInfo();
+    const bool ownFrameless = m_chosen->maker == FanMaker::EbmPapst && m_chosen->diameter >= kLargeEbmImpeller;
+    if (info.railWeightPerMetre <= 0.0 || !(ownFrameless || !GetMotorTechnology().ec))
+        return 0.0;
+    const double length = GetLength();
+    const double rails = (length - kRailEnd) * 2.0 + (length - kRailDistance - kCrossAllowance) * 2.0;
+    return rails / 1000.0 * info.railWeightPerMetre;
+}
+
+const FanSizeInfo& CVentMandata::GetSizeInfo() const
+{
+    const bool plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
+    const SizeInfoKey key{m_pUnit ? m_pUnit->GetMachineId() : -1, m_chosen ? m_chosen->diameter : 0,
+                          static_cast<int>(m_settings.maker), GetAccessoryValue(kOutletAccessory), plug};
+    if (!m_sizeInfo || !(m_sizeInfo->first == key))
+        m_sizeInfo.emplace(key, FanSizeInfo::Load(key.machine, key.diameter, m_settings.maker, plug, key.outlet));
+    return m_sizeInfo->second;
+}
+
+int CVentMandata::GetExtraHeight() const
+{
+    constexpr int kHousingAllowance = 30;   // mm above the housing unless the outlet leaves through the roof
+    constexpr int kStep = 10, kLeast = 50;
+    if (!m_chosen || !m_pUnitGeometry)
+        return 0;
+    const FanSizeInfo& info = GetSizeInfo();
+    const int profile = std::max(0, info.profileHeight);
+    int stand = info.MountHeightOrZero() + profile + std::max(0, info.supportHeight);
+    if (HasHighBaseFrame())
+        stand += profile;
+    const int outlet = GetAccessoryValue(kOutletAccessory);
+    const bool roof = outlet == kTopOutletValue || outlet == kTopOutletValue2;
+    const int housing = m_chosen->housingA + (roof ? 0 : kHousingAllowance);
+    if (m_pUnitGeometry->GetInnerHeight(m_nPosition) > stand + housing)
+        return 0;
+    const int over = static_cast<int>(stand + housing - m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition));
+    return std::max(kLeast, over / kStep * kStep + kStep);
+}
+
+int CVentMandata::GetExtraWidth() const
+{
+    constexpr int kStep = 10;
+    if (!m_chosen || !m_pUnitGeometry)
+        return 0;
+    // The fan's excess over its part (the width the outlet and the impeller take beside each other).
+    const double fan = m_chosen->outletWidth + m_chosen->diameter;
+    const int over = static_cast<int>(fan - m_pUnitGeometry->GetPartValue(PartValue::kBase, m_nPosition));
+    return over / kStep * kStep + kStep;
+}
+
+bool CVentMandata::SetReversed(bool reversed)
+{
+    if (reversed && HasVerticalOutlet())
+        return false;
+    m_bReversed = reversed;
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+    return true;
+}
+
+bool CVentMandata::CheckArticle(const FanCandidate& fan, QStringList& messages) const
+{
+    const QString code = FanListPrice::ArticleCode(fan);
+    if (fan.beltDriven || code.isEmpty())
+        return true;
+    const FanArticleCode article = FanArticleCode::Resolve(code);
+    if (article.IsFound())
+        return true;
+    messages << Text(article.status == FanArticleCode::Status::Missing ? kTextArticleMissing : kTextArticleWithoutPrice)
+                    .arg(code);
+    return false;
+}
+
+std::optional<priceInfo> CVentMandata::MountsItem() const
+{
+    constexpr int kMountTypeAccessory = 217;
+    constexpr int kRubberMounts = 578;
+    constexpr int kSmallEbmImpeller = 630;
+    const FanSizeInfo& info = GetSizeInfo();
+    const bool ownFrame = m_chosen->maker == FanMaker::EbmPapst && m_chosen->diameter < kSmallEbmImpeller;
+    if (ownFrame || GetMotorTechnology().ec || info.mounts <= 0 || info.mountHeight <= 0)
+        return std::nullopt;
+    const bool plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
+    const bool rubber = GetAccessoryValue(kMountTypeAccessory) == kRubberMounts;
+    const QString code = QStringLiteral("%1_%2_%3")
+                             .arg(plug ? QStringLiteral("AMMZ") : QStringLiteral("AMM"), rubber ? QStringLiteral("G") : QStringLiteral("M"))
+                             .arg(info.mountHeight);
+    return PriceListItem(code, info.mounts, kTextMountsItem);
 }
 
 bool CVentMandata::HasInstallationLength() const
@@ -543,20 +851,39 @@ void CVentMandata::BuildPriceItems()
         }
         parts.push_back(PriceListItem(m_drive->beltCode, fans * m_drive->motorPulley.grooves, kTextDriveItem));
     }
-    const std::pair<const std::optional<FanPart>*, int> fitted[] = {
-        {&m_inverter, kTextInverterItem}, {&m_isolator, kTextIsolatorItem}, {&m_baseFrame, kTextBaseItem}};
-    for (const auto& [part, textId] : fitted)
-        if (*part)
-            parts.push_back(PriceListItem((*part)->priceCode, fans, textId));
+    if (const std::optional<priceInfo> mounts = MountsItem())
+        parts.push_back(*mounts);
+    if (m_baseFrame)
+        parts.push_back(PriceListItem(m_baseFrame->priceCode, fans, kTextBaseItem));
     for (const priceInfo& item : parts) {
         if (item.Prezzo.IsInvalidPrice())
             NotePriceProblem(QStringLiteral("price code \"%1\" is not in the price list").arg(item.Testo2));
         m_aPriceItems.Add(item);
     }
+    AddSwitchgearItems(fans);
     for (const priceInfo& item : m_aPriceItems.Items())
         if (const std::optional<int> category = CostCategoryOfItem(item.CodiceRiepilogo))
             AddToCostTotal(*category, item);
     m_aPriceItems.Items().emplace_back(BuildCarpentrySheets(m_unitValues.defaultMaterial));
+}
+
+void CVentMandata::AddSwitchgearItems(double fans)
+{
+    std::vector<priceInfo> items;
+    if (m_inverter) {
+        items.push_back(FanSwitchgearPrice::Inverter(*m_inverter, InverterKind(), fans));
+        items.back().CodiceRiepilogo = kTextInverterItem;
+    }
+    if (m_isolator)
+        for (priceInfo& item : FanSwitchgearPrice::Isolator(*m_isolator, false, fans)) {
+            item.CodiceRiepilogo = kTextIsolatorItem;
+            items.push_back(item);
+        }
+    for (const priceInfo& item : items) {
+        if (item.Prezzo.IsInvalidPrice())
+            NotePriceProblem(QStringLiteral("the price list has no price for \"%1\"").arg(item.Testo2));
+        m_aPriceItems.Add(item);
+    }
 }
 
 QStringList CVentMandata::GetFanDescription() const
@@ -609,9 +936,20 @@ bool CVentMandata::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& d
     row.dutyFlow = m_dDutyFlow;
     row.dutyPressure = m_dDutyPressure;
     QString error;
-    if (row.Write(db, idOfferRighe, idSezOfferta, error))
+    if (row.Write(db, idOfferRighe, idSezOfferta, error) && SaveKeptRecord(db, idOfferRighe, idSezOfferta, error))
         return true;
     qWarning().noquote() << QStringLiteral("Fan section %1 cannot be saved: %2").arg(m_nPosition).arg(error);
+    return false;
+}
+
+bool CVentMandata::SaveKeptRecord(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, QString& error) const
+{
+    if (!m_chosen && !m_bReversed)
+        return true;
+    const FanKeptRecord kept{m_chosen.value_or(FanCandidate{}), m_motor ? m_motor->id : 0, m_bReversed};
+    if (SectionResultStore::Write(db, idOfferRighe, idSezOfferta, {FanRecordJson::Write(kept, m_chosen.has_value()), QJsonObject{}}))
+        return true;
+    error = db.LastError();
     return false;
 }
 
@@ -620,8 +958,28 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     FanSectionRow row;
     if (!row.Read(db, idSezOfferta, error))
         return false;
+    std::optional<StoredSectionResult> stored;
+    if (!SectionResultStore::Read(db, idSezOfferta, stored, error))
+        return false;
+    std::optional<FanKeptRecord> kept;
+    if (stored) {
+        kept = FanKeptRecord{row.fan.value_or(FanCandidate{}), 0, false};
+        if (!FanRecordJson::Read(stored->result, *kept)) {
+            error = QStringLiteral("the stored figures of the fan are damaged");
+            return false;
+        }
+        m_bReversed = kept->reversed;
+        if (row.fan && FanRecordJson::HoldsFan(stored->result))
+            row.fan = kept->fan;
+        else
+            kept.reset();
+    } else {
+        m_bReversed = false;
+    }
     m_loadMessages.clear();
     m_settings = row.settings;
+    // Rows stored before the inverter and the isolator were accessories hold them as options only.
+    MatchDriveAccessories();
     m_nSplitOption = row.splitOption;
     m_dDutyFlow = row.dutyFlow;
     m_dDutyPressure = row.dutyPressure;
@@ -629,7 +987,9 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     if (m_chosen) {
         FanOutletSizes::Complete(*m_chosen);
         FanHousingSizes::Complete(*m_chosen);
-        FanSelection::JudgeErp(CMakerEngines::App(), *m_chosen);
+        // A fan kept before its tier was stored is judged again from the fan data.
+        if (!kept)
+            FanSelection::JudgeErp(CMakerEngines::App(), *m_chosen);
         FitWall(*m_chosen);
     }
     m_motor.reset();
@@ -637,12 +997,13 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     if (m_chosen) {
         if (m_chosen->beltDriven) {
             // The stored motor is kept: a motor the catalogue no longer has is reported, not replaced.
-            m_motor = FanMotor::Find(row.motorPower, row.motorPoles);
+            m_motor = kept && kept->motorId > 0 ? FanMotor::ById(kept->motorId) : FanMotor::Find(row.motorPower, row.motorPoles);
             if (m_motor)
                 FitDriveTrain(*m_chosen, m_motor, m_drive, m_loadMessages);
             else
                 m_loadMessages << Text(kTextNoMotor);
         }
+        m_nMotorType = m_motor ? m_motor->type : -1;
         QString reason;
         if (!FanListPrice::Of(*m_chosen, reason))
             m_loadMessages << Text(kTextFanGone) + QStringLiteral(" ") + m_chosen->Title();
@@ -828,14 +1189,8 @@ bool CVentMandata::HasDoubleDoor(bool) const
 
 int CVentMandata::MakerCode() const
 {
-    // The makers' codes of the catalogue formulas (COSTRUTTORE): 0, 2 and 3.
-    constexpr int kGebhardtCode = 0, kZiehlAbeggCode = 2, kEbmPapstCode = 3;
-    switch (m_settings.maker) {
-    case FanMaker::ZiehlAbegg: return kZiehlAbeggCode;
-    case FanMaker::EbmPapst: return kEbmPapstCode;
-    case FanMaker::Gebhardt: break;
-    }
-    return kGebhardtCode;
+    // The catalogue formulas name the makers by their stored codes (COSTRUTTORE: 0, 2, 3).
+    return static_cast<int>(m_settings.maker);
 }
 
 std::optional<double> CVentMandata::GetFormulaVariable(const QString& name) const
@@ -844,6 +1199,8 @@ std::optional<double> CVentMandata::GetFormulaVariable(const QString& name) cons
     constexpr double kHousedFanCode = 1.0;
     const QString n = name.toUpper();
     const bool plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
+    if (const std::optional<double> value = FanFormulaNames::Number(*this, n))
+        return value;
     if (n == QLatin1String("COSTRUTTORE"))
         return MakerCode();
     if (n == QLatin1String("EC"))
@@ -874,6 +1231,12 @@ std::optional<double> CVentMandata::GetFormulaVariable(const QString& name) cons
     if (n.startsWith(QLatin1String("CONDOMEGA")) && m_pUnitGeometry)
         return PanelCondition(n);
     return CBaseSectGrid::GetFormulaVariable(name);
+}
+
+std::optional<QString> CVentMandata::GetTextVariable(const QString& text) const
+{
+    const std::optional<QString> value = FanFormulaNames::Text(*this, text);
+    return value ? value : CBaseSectGrid::GetTextVariable(text);
 }
 
 std::optional<double> CVentMandata::PanelCondition(const QString& n) const

@@ -16,6 +16,7 @@
 #include "sections/fans/FanPowers.h"
 #include "sections/fans/FanSectionSettings.h"
 #include "sections/fans/FanSelection.h"
+#include "sections/fans/FanSizeInfo.h"
 #include "sections/fans/FanSwitchgear.h"
 #include "sections/fans/PlugFanRules.h"
 
@@ -45,7 +46,17 @@ public:
 
     // --- selection ----------------------------------------------------------------------------
     const FanSectionSettings& GetSettings() const { return m_settings; }
+    // A change of maker drops a fan chosen at the other maker.
     void SetSettings(const FanSectionSettings& settings);
+    // The user picks another maker: the first and third makers offer plug fans only (accessory
+    // 51 becomes a plug fan) with their motor margin (10 %, the third maker's TOLERANCESTDEBM);
+    // the second maker takes no margin and, for a housed fan, a single fan.
+    void ChangeMaker(FanMaker maker);
+    // The fan type (accessory 51) changed: a plug fan takes its maker's margin and the unit is not
+    // split at it; a housed fan goes to the second maker, without margin, as a single fan. A fan
+    // chosen for the other construction (plug or housed) is dropped. The inverter kind (214) and
+    // the isolator switch (269): the settings follow them and the chosen fan's parts are fitted again.
+    void OnAccessoryChanged(int accessory, int value) override;
     int GetFanType() const;
     // The duty point of the section now: its part's flow and size, the drops of the sections on
     // its side of the unit, the settings and the unit's altitude.
@@ -76,6 +87,35 @@ public:
     // Valid but for a changed duty point: the section may take part in the full recalculation,
     // which places the automatic sections the fan is to be chosen again with.
     bool IsValidApartFromDuty() const { return CBaseSectGrid::IsValid(); }
+    // The motor type of a belt drive (FanMotor's types): by the fan's speed when the fan is
+    // chosen, or as the user picked it; -1 for a fan without a belt drive.
+    int GetMotorType() const;
+    // The catalogue motor of `type` and its belt drive for the chosen belt-driven fan; a two-speed
+    // type takes the inverter away. False with the message when the catalogue has no motor or
+    // drive of that type: the section then has no motor (and is not valid) until another type is
+    // picked.
+    bool SetMotorType(int type, QStringList& messages);
+    // Warnings on the chosen belt-driven fan: a forward-curved fan chosen for 1000 Pa or more, a
+    // fan turning faster than its highest speed. None while its drive is missing or its motor is
+    // above 45 kW (those are told by the choice).
+    QStringList GetWarnings() const;
+    // The fan turned round, its outlet towards the other end of the section: the picture, the
+    // plug fan's length rule and the ring at its end look the other way. A fan whose outlet
+    // leaves through the roof or the floor (accessory 52 at 149, 619 or 150) is not turned round.
+    bool IsReversed() const { return m_bReversed && !HasVerticalOutlet(); }
+    // False (and the fan stays as it was) when the outlet does not allow it.
+    bool SetReversed(bool reversed);
+    // How the chosen fan stands in the unit size (mounts, base profile, motor support, rails).
+    const FanSizeInfo& GetSizeInfo() const;
+    // mm the chosen fan on its mounts, profile and motor support stands above the part's inner
+    // height (0 when it fits), in steps of 10 mm and at least 50; 0 without a fan.
+    int GetExtraHeight() const override;
+    // mm the chosen fan's outlet and impeller are wider than the section's part, in steps of
+    // 10 mm with 10 mm to spare; 0 without a fan.
+    int GetExtraWidth() const override;
+    // The production size check reads the two above.
+    double GetWidthExcess() const override { return std::max(0, GetExtraWidth()); }
+    double GetHeightExcess() const override { return GetExtraHeight(); }
     // What a reopened section found wrong with its stored fan (empty when nothing).
     const QStringList& GetLoadMessages() const { return m_loadMessages; }
 
@@ -88,6 +128,10 @@ public:
     const std::optional<FanPart>& GetBaseFrame() const { return m_baseFrame; }
     // kW of the motor of one fan: the catalogue motor, or the plug fan's own.
     double GetMotorPower() const;
+    // The section stands in the unit's return part.
+    bool IsReturnFan() const;
+    // The fans that run (a fan wall less its stand-by fans).
+    int GetRunningFans() const { return RunningFans(); }
     // Sound power of the running fans, dB per octave 63 ... 8000 Hz: one fan's + 10 lg n.
     FanSound::Bands GetSoundInlet() const;
     FanSound::Bands GetSoundOutlet() const;
@@ -113,6 +157,16 @@ public:
     // The fan row; the stored fan is shown again without a maker call. A fan the fan data or the
     // catalogue no longer hold is kept, and GetLoadMessages says so.
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
+    // The accessories the grid sets after a choice (FanAccessoryCoupling).
+    std::vector<std::pair<int, int>> CoupledAccessories(int accessory, int value) const override;
+    // --- printed offer ------------------------------------------------------------------------
+    // The description values of the data sheet (FanDescriptionValues); the base's for the others.
+    QString GetDescriptionValues(int marker, const QString& templ) const override;
+    // Codes 1 to 1000 name an accessory whose value text they print; the others a print text.
+    QString GetCodeText(int marker, const QString& templ) const override;
+    // The one-line description and the quotation rows (FanQuotationText), after the accessory rows.
+    void GetShortDescription(QStringList& lines) const override;
+    void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
 
     // --- panel divisions ----------------------------------------------------------------------
     // The module's end marks, the plug fan's bulkhead opening and its panel length, the base
@@ -134,6 +188,8 @@ public:
     // outlet, door panel lengths and the panel conditions CONDOMEGA1 to 10); any other name as
     // the base answers it.
     std::optional<double> GetFormulaVariable(const QString& name) const override;
+    // The article names of the fan's formulas (FanFormulaNames); "-1" for the others.
+    std::optional<QString> GetTextVariable(const QString& text) const override;
     // A second plug-fan partition (accessory 245 = 663) gives the fan a door on both sides.
     bool HasDoubleDoor(bool) const override;
     // A plug fan is reached through its door on side 1 and not on side 0; a housed fan the
@@ -159,6 +215,8 @@ private:
     // part: its part by the unit's deck rule, or any section of a single-part unit with fewer
     // than two fans (`fans`).
     bool CountsSection(int index, bool returnFan, int fans) const;
+    // GetInternalPressureDrop computed: `problem` names the section whose drop is unknown.
+    double SumInternalPressureDrop(QString& problem) const;
     // The end marks a fan sets on its module: the first section of a longer unit, a deck end.
     void SetModuleEndMarks(IPanelModule& module) const;
     // A housed fan's ring at its own length, where a neighbour on its air's side takes it.
@@ -206,10 +264,34 @@ private:
     bool FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor>& motor, std::optional<BeltDrive>& drive,
                        QStringList& messages) const;
     void FitParts(QStringList& messages);
+    // The inverter kind (FanDriveAccessories): accessory 214 where the catalogue offers it, else
+    // an IP20 inverter when the settings ask for one.
+    int InverterKind() const;
+    bool WantsIsolator() const;
+    // Accessories 214 and 269 as the settings' inverter and isolator options say (an inverter
+    // keeps its kind, a new one is IP20).
+    void MatchDriveAccessories();
+    // The inverter and isolator switch items of `fans` fans from the price list's own tables.
+    void AddSwitchgearItems(double fans);
     // A stored fan's wall as it fits the part now; a wall that no longer fits is reported.
     void FitWall(FanCandidate& fan);
     void UpdateLength();
     int RunningFans() const;
+    // The section has no fan (and no motor, drive or parts) any more.
+    void DropFan();
+    // % of motor margin on a plug fan of `maker`.
+    static double PlugFanMargin(FanMaker maker);
+    // A plug fan of the first or third maker is priced under its article (or its "-IE1"
+    // variant): false with the message when the price list holds neither at a price.
+    bool CheckArticle(const FanCandidate& fan, QStringList& messages) const;
+    // kg of the base rails under a fan that is not EC (an ebm-papst fan from 630 mm counts):
+    // two rails along the section and two across it, at the size's weight per metre.
+    double BaseRailWeight() const;
+    // The anti-vibration mounts' price item ("AMM_G_<h>" rubber with accessory 217 at 578, else
+    // "AMM_M_<h>"; "AMMZ_..." under a plug fan); none for an EC fan or a small ebm-papst fan.
+    std::optional<priceInfo> MountsItem() const;
+    // The section's figures its row has no column for (SEZIONE_RISULTATI).
+    bool SaveKeptRecord(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, QString& error) const;
 
     int m_nSplitOption = 0;
     FanSectionSettings m_settings;
@@ -227,4 +309,13 @@ private:
     double m_dPlugOpening = 0.0;      // mm
     double m_dPlugOffset = 0.0;       // mm
     double m_dFanPanelLength = 0.0;   // mm, 0 until the first panel divisions
+    bool m_bReversed = false;
+    int m_nMotorType = -1;
+    struct SizeInfoKey
+    {
+        int machine = -1, diameter = -1, maker = -1, outlet = 0;
+        bool plug = false;
+        bool operator==(const SizeInfoKey&) const = default;
+    };
+    mutable std::optional<std::pair<SizeInfoKey, FanSizeInfo>> m_sizeInfo;   // read for its key
 };

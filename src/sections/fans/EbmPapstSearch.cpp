@@ -99,8 +99,23 @@ bool CompleteFromCatalogue(FanCandidate& c, const std::map<QString, CatalogueFan
     c.length = it->second.length;
     c.weight = it->second.weight;
     c.kFactor = it->second.kFactor;
+    c.nozzlePressure = FanCandidate::NozzlePressure(c.flow, c.kFactor);
     c.diameter = it->second.diameter;
     return true;
+}
+
+// Phases and nominal voltage by the supply text of the technical data: a later match replaces
+// an earlier one ("240" three-phase 230 V, "277" single-phase 230 V, "380" three-phase 400 V,
+// "200" single-phase 200 V).
+void ReadSupply(const QString& text, FanSupply& s)
+{
+    static const struct { const char* mark; double voltage; double phases; } kSupplies[] = {
+        {"240", 230.0, 3.0}, {"277", 230.0, 1.0}, {"380", 400.0, 3.0}, {"200", 200.0, 1.0}};
+    for (const auto& supply : kSupplies)
+        if (text.contains(QLatin1String(supply.mark))) {
+            s.nominalVoltage = supply.voltage;
+            s.phases = supply.phases;
+        }
 }
 
 } // namespace
@@ -190,6 +205,9 @@ std::vector<FanCandidate> EbmPapstSearch::Search(EbmPapstLibrary& library, const
             fan->motorPower = FanText::Number(data[1].toStdString()).value_or(0.0) / kWattsPerKilowatt;
             fan->maxSpeed = FanText::Number(data[3].toStdString()).value_or(0.0);
             fan->designation = data[4];
+            ReadSupply(data[0], fan->supply);
+            fan->supply.nominalCurrent = FanText::Number(data[2].toStdString()).value_or(0.0);
+            fan->supply.motorMaxSpeed = fan->maxSpeed;
         }
         if (CompleteFromCatalogue(*fan, offered))
             fans.push_back(*fan);

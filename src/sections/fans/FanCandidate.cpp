@@ -24,3 +24,11 @@ int FanCandidate::ErpYearOf(const QString& makerClass)
         return 2013;
     return makerClass.contains(QLatin1String("2015")) ? 2015 : 0;
 }
+
+double FanCandidate::NozzlePressure(double flow, double kFactor)
+{
+    if (kFactor <= 0.0)
+        return 0.0;
+    const double ratio = flow / kFactor;
+    return ratio * ratio;
+}

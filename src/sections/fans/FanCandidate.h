@@ -5,11 +5,14 @@
 // the catalogue price a maker answers. Plain value; candidates are rated and compared as copies, only the chosen one is
 // copied into the section.
 #include "makers/fans/FanSound.h"
+#include "sections/fans/FanSupply.h"
 
 #include <QString>
 
-// The makers a fan is selected at, as the section stores them (MARCAVENT).
-enum class FanMaker { Gebhardt = 0, ZiehlAbegg = 1, EbmPapst = 2 };
+// The makers a fan is selected at, as the section stores them (MARCAVENT). Code 1 belonged to a
+// maker no longer offered; databases of 2.0.1.6 and before stored the second and third makers as 1
+// and 2 (their upgrade moves them).
+enum class FanMaker { Gebhardt = 0, ZiehlAbegg = 2, EbmPapst = 3 };
 
 struct FanCandidate
 {
@@ -17,6 +20,7 @@ struct FanCandidate
     QString article;                  // maker's article / product code ("" for a designation-only maker)
     QString designation;              // maker's designation or type text
     QString series;                   // series or family text
+    QString variant;                  // the maker's design variant of a housed fan (AUSFUEHRUNG: "E2", "R", "K2"...)
     bool beltDriven = false;          // housed fan driven by a belt from a catalogue motor
     int diameter = 0;                 // impeller, mm
     double speed = 0.0;               // rpm at the duty point
@@ -34,6 +38,8 @@ struct FanCandidate
     double motorPower = 0.0;          // kW of a plug fan's own motor; 0 for a belt-driven fan
     double motorEfficiency = 0.0;     // % of a plug fan's own motor (with its electronics)
     double kFactor = 0.0;             // inlet nozzle factor, q [m³/h] = K √Δp [Pa]; 0 none
+    double nozzlePressure = 0.0;      // Pa across the inlet nozzle at the duty point; 0 unknown
+    FanSupply supply;                 // supply and motor data as the maker answers them
     int width = 0, height = 0, length = 0;   // installation sizes, mm
     int outletWidth = 0, outletHeight = 0;   // outlet mouth (LBocca, ABocca), mm; 0 unknown
     double weight = 0.0;              // kg of one fan
@@ -49,6 +55,9 @@ struct FanCandidate
     // The tier a maker's ErP class text names: 2013 when it names 2013 (also beside 2015), 2015
     // when it names 2015, else 0.
     static int ErpYearOf(const QString& makerClass);
+
+    // Pa across the inlet nozzle of a fan with a K factor at `flow` m³/h: (q / K)²; 0 without one.
+    static double NozzlePressure(double flow, double kFactor);
 
     // Total efficiency at the duty point, %: Q · pt / P.
     double TotalEfficiency() const;

@@ -4,6 +4,7 @@
 #include "data/CPrezzi.h"
 #include "data/StartupTables.h"
 #include "platform/NumberUtil.h"
+#include "sections/fans/FanArticleCode.h"
 #include "sections/fans/FanMotorTechnology.h"
 
 namespace {
@@ -43,7 +44,7 @@ constexpr size_t kEcPlugFanDiscount = 33;
 double CostFactor(const FanCandidate& fan, bool plug)
 {
     if (fan.maker != FanMaker::Gebhardt)
-        return plug ? g_adSconti[kPlugFanFactor] : 1.0 - g_adSconti[kHousedFanDiscount];
+        return plug ? g_adSconti[kPlugFanFactor] : FanListPrice::HousedFanFactor();
     if (!plug)
         return 1.0 - g_adSconti[kSecondMakerDiscount];
     const FanMotorTechnology motor = FanMotorTechnology::Of(fan);
@@ -52,6 +53,11 @@ double CostFactor(const FanCandidate& fan, bool plug)
 }
 
 } // namespace
+
+double FanListPrice::HousedFanFactor()
+{
+    return 1.0 - g_adSconti[kHousedFanDiscount];
+}
 
 std::optional<Currency> FanListPrice::Cost(const FanCandidate& fan, bool plug, QString& reason)
 {
@@ -68,6 +74,15 @@ std::optional<Currency> FanListPrice::Cost(const FanCandidate& fan, bool plug, Q
 }
 
 QString FanListPrice::PriceCode(const FanCandidate& fan)
+{
+    const QString code = ArticleCode(fan);
+    if (code.isEmpty())
+        return code;
+    const FanArticleCode article = FanArticleCode::Resolve(code);
+    return article.IsFound() ? article.code : code;
+}
+
+QString FanListPrice::ArticleCode(const FanCandidate& fan)
 {
     switch (fan.maker) {
     case FanMaker::ZiehlAbegg:

@@ -16,12 +16,18 @@ std::optional<Currency> Of(const FanCandidate& fan, QString& reason, std::option
 std::optional<Currency> Of(const FanCandidate& fan, QString& reason);
 // The first row of MOLTIPLICATORI_PREZZO; empty when there is none or it is not above 0.
 std::optional<double> Multiplier();
-// The price-list code of the fan; empty for a maker that prices by multiplier.
+// The price-list code of the fan: its article, or the article's "-IE1" variant where the
+// article's own row holds no price (FanArticleCode); empty for a maker that prices by multiplier.
 QString PriceCode(const FanCandidate& fan);
+// The fan's own article code in the price list (the maker's article, "EBM-" + type); empty for
+// a maker that prices by multiplier.
+QString ArticleCode(const FanCandidate& fan);
 // What the fan costs the unit, as its costing counts it before the unit's price multiplier: the
 // price-list row of the first and third makers, and the second maker's own price (not our list
 // price, which holds the multiplier already), each with the purchase discount of [SCONTI] for
 // the maker and the fan's construction (`plug`: a plug fan). None, with `reason`, as Of.
 std::optional<Currency> Cost(const FanCandidate& fan, bool plug, QString& reason);
+// The cost factor of a housed fan of the first and third makers: 1 less its [SCONTI] discount.
+double HousedFanFactor();
 
 } // namespace FanListPrice

@@ -2,11 +2,16 @@
 
 #include "data/CPrezzi.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int kCatalogueMaker = 1;
 const char* const kMotorColumns =
-    "SELECT M.IDMOTORE AS IDMOTORE, M.DESCR AS DESCR, M.KW AS KW, M.POLI AS POLI, M.GIRI AS GIRI, M.TIPO AS TIPO, "
+    "SELECT M.IDMOTORE AS IDMOTORE, M.DESCR AS DESCR, M.KW AS KW, M.KW2 AS KW2, M.POLI AS POLI, M.GIRI AS GIRI, "
+    "M.GIRI2 AS GIRI2, M.TIPO AS TIPO, M.CORRENTE AS CORRENTE, M.RENDIMENTO AS RENDIMENTO, "
+    "M.RENDTRASMISSIONE AS RENDTRASMISSIONE, "
     "M.CODICEPREZZO AS CODICEPREZZO, M.PESO AS PESO, M.DIAMETROALBERO AS SHAFT, S.CODICEPREZZO AS RAILCODE, S.PESO AS RAILWEIGHT, "
     "S.LUNGHEZZA AS RAILLENGTH FROM MOTORI M LEFT JOIN SLITTE S ON M.IDSLITTA = S.IDSLITTA ";
 
@@ -16,8 +21,14 @@ FanMotor Read(const DbQuery& q)
     m.id = q.GetInt(QStringLiteral("IDMOTORE"));
     m.description = q.GetString(QStringLiteral("DESCR"));
     m.power = q.GetDouble(QStringLiteral("KW"));
-    m.poles = q.GetString(QStringLiteral("POLI")).toInt();
+    m.power2 = q.GetDouble(QStringLiteral("KW2"));
+    m.polesText = q.GetString(QStringLiteral("POLI")).trimmed();
+    m.poles = m.polesText.section(QLatin1Char('/'), 0, 0).toInt();
     m.speed = q.GetDouble(QStringLiteral("GIRI"));
+    m.speed2 = q.GetDouble(QStringLiteral("GIRI2"));
+    m.current = q.GetDouble(QStringLiteral("CORRENTE"));
+    m.efficiency = q.GetDouble(QStringLiteral("RENDIMENTO"));
+    m.driveEfficiency = q.GetDouble(QStringLiteral("RENDTRASMISSIONE"));
     m.type = q.GetInt(QStringLiteral("TIPO"));
     m.priceCode = q.GetString(QStringLiteral("CODICEPREZZO"));
     m.weight = q.GetDouble(QStringLiteral("PESO"));
@@ -30,13 +41,18 @@ FanMotor Read(const DbQuery& q)
 
 } // namespace
 
-int FanMotor::PolesForSpeed(double fanSpeed)
+int FanMotor::TypeForSpeed(double fanSpeed)
 {
     if (fanSpeed >= 1751.0)
-        return 2;
+        return kTwoPoles;
     if (fanSpeed >= 1101.0)
-        return 4;
-    return fanSpeed >= 751.0 ? 6 : 8;
+        return kFourPoles;
+    return fanSpeed >= 751.0 ? kSixPoles : kEightPoles;
+}
+
+bool FanMotor::IsTwoSpeedType(int type)
+{
+    return std::find(std::begin(kTwoSpeedTypes), std::end(kTwoSpeedTypes), type) != std::end(kTwoSpeedTypes);
 }
 
 double FanMotor::RequiredPower(double shaftPower, double marginPercent)
@@ -44,13 +60,14 @@ double FanMotor::RequiredPower(double shaftPower, double marginPercent)
     return (1.0 + marginPercent / 100.0) * shaftPower;
 }
 
-std::optional<FanMotor> FanMotor::Choose(double shaftPower, double marginPercent, double fanSpeed)
+std::optional<FanMotor> FanMotor::Choose(double shaftPower, double marginPercent, int type)
 {
     CPrezzi q;
     const QString sql = QString::fromLatin1(kMotorColumns)
-        + QStringLiteral("WHERE M.DITTA = ? AND M.POLI = ? AND M.KW > ? ORDER BY M.KW");
-    if (!q.Open(sql, CPrezzi::Catalogue,
-                {kCatalogueMaker, QString::number(PolesForSpeed(fanSpeed)), RequiredPower(shaftPower, marginPercent)}))
+        + QStringLiteral("WHERE M.DITTA = ? AND M.TIPO = ? AND ((M.POLI LIKE '%/%' AND M.KW2 > ?) "
+                         "OR (M.POLI NOT LIKE '%/%' AND M.KW > ?)) ORDER BY M.POLI, M.KW, M.KW2");
+    const double required = RequiredPower(shaftPower, marginPercent);
+    if (!q.Open(sql, CPrezzi::Catalogue, {kCatalogueMaker, type, required, required}))
         return std::nullopt;
     return Read(q.Query());
 }
@@ -60,6 +77,15 @@ std::optional<FanMotor> FanMotor::Find(double power, int poles)
     CPrezzi q;
     const QString sql = QString::fromLatin1(kMotorColumns) + QStringLiteral("WHERE M.DITTA = ? AND M.POLI = ? AND M.KW = ?");
     if (!q.Open(sql, CPrezzi::Catalogue, {kCatalogueMaker, QString::number(poles), power}))
+        return std::nullopt;
+    return Read(q.Query());
+}
+
+std::optional<FanMotor> FanMotor::ById(int id)
+{
+    CPrezzi q;
+    const QString sql = QString::fromLatin1(kMotorColumns) + QStringLiteral("WHERE M.IDMOTORE = ?");
+    if (!q.Open(sql, CPrezzi::Catalogue, {id}))
         return std::nullopt;
     return Read(q.Query());
 }

@@ -17,15 +17,18 @@ ErpCategory FanPowers::CategoryOf(const FanCandidate& fan)
                                                        : ErpCategory::BackwardCurvedHoused;
 }
 
-FanPowers FanPowers::Compute(const FanCandidate& fan, bool speedControl, int runningFans)
+FanPowers FanPowers::Compute(const FanCandidate& fan, bool speedControl, int runningFans, const FanMotor* motor)
 {
     FanPowers p;
     if (fan.shaftPower <= 0.0)
         return p;
+    const auto own = [](double fraction) { return fraction > 0.0 && fraction < 1.0; };
     if (fan.beltDriven) {
-        p.driveEfficiency = ErpEfficiency::DefaultDriveEfficiency(fan.shaftPower);
+        p.driveEfficiency = motor && own(motor->driveEfficiency) ? motor->driveEfficiency
+                                                                 : ErpEfficiency::DefaultDriveEfficiency(fan.shaftPower);
         p.motorShaftPower = fan.shaftPower / p.driveEfficiency;
-        p.motorEfficiency = ErpEfficiency::DefaultMotorEfficiency(p.motorShaftPower);
+        p.motorEfficiency = motor && own(motor->efficiency) ? motor->efficiency
+                                                            : ErpEfficiency::DefaultMotorEfficiency(p.motorShaftPower);
     } else {
         p.motorShaftPower = fan.shaftPower;
         p.motorEfficiency = fan.motorEfficiency / kPercent;

@@ -11,7 +11,15 @@ namespace {
 constexpr int kInverterBit = 1;
 constexpr int kIsolatorBit = 2;
 constexpr int kBaseFrameBit = 4;
-constexpr int kLastMaker = static_cast<int>(FanMaker::EbmPapst);
+
+// The maker codes a stored row may name.
+bool IsStoredMaker(int code)
+{
+    for (FanMaker maker : {FanMaker::Gebhardt, FanMaker::ZiehlAbegg, FanMaker::EbmPapst})
+        if (code == static_cast<int>(maker))
+            return true;
+    return false;
+}
 
 // Octave columns, 8000 Hz first as the table orders them: "Db" the outlet, "Dc" the inlet.
 const QStringList kBandSuffixes = {"8000", "4000", "2000", "1000", "_500", "_250", "_125", "__63"};
@@ -144,7 +152,7 @@ bool FanSectionRow::Read(CDBCmdBase& db, int idSezOfferta, QString& error)
     if (q.IsEOF())
         return true;
     const int maker = q.GetInt(QStringLiteral("MARCAVENT"));
-    if (maker < 0 || maker > kLastMaker) {
+    if (!IsStoredMaker(maker)) {
         error = QStringLiteral("the fan row names maker %1, which this program does not know").arg(maker);
         return false;
     }

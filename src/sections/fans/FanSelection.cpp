@@ -3,6 +3,7 @@
 #include "makers/CMakerEngines.h"
 #include "sections/fans/EbmPapstSearch.h"
 #include "makers/fans/ErpEfficiency.h"
+#include "sections/fans/FanCandidateOrder.h"
 #include "sections/fans/FanChartBuilder.h"
 #include "sections/fans/FanListPrice.h"
 #include "sections/fans/FanMotorTechnology.h"
@@ -10,7 +11,6 @@
 #include "sections/fans/GebhardtSearch.h"
 #include "sections/fans/ZiehlAbeggSearch.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -106,8 +106,6 @@ std::vector<FanSelectionRow> FanSelection::Run(CMakerEngines& engines, const Fan
             continue;
         rows.push_back(std::move(row));
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const FanSelectionRow& a, const FanSelectionRow& b) {
-        return a.fan.staticEfficiency > b.fan.staticEfficiency;
-    });
+    FanCandidateOrder::Sort(rows, duty.IsPlugFan());
     return rows;
 }

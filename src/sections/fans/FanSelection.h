@@ -1,7 +1,7 @@
 #pragma once
 // The fan selection of a section's duty point at one maker: the maker's search through its
-// library, then for every candidate its list price and its input powers and ErP check, sorted by
-// falling static efficiency. Candidates are copies: the section is not touched. A candidate is
+// library, then for every candidate its list price and its input powers and ErP check, in the
+// order of FanCandidateOrder. Candidates are copies: the section is not touched. A candidate is
 // kept only when the unit size takes it (its impeller within the size's limit for the fan's kind,
 // VENTMAX and the like; a speed below the fan's highest) and it fits the part: with stand-by fans
 // 3.2 impeller diameters of the part's width, in a fan wall each fan its share of the part's face

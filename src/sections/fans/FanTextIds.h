@@ -3,7 +3,17 @@
 namespace FanTextIds {
 
 constexpr int kTextTemperatureOutOfRange = 90153;   // air temperature outside the fans' limits
-constexpr int kTextNoCandidate = 30140;             // no fan found for the duty point
+constexpr int kTextNoCandidate = 104088;            // no fan found for the duty point
+constexpr int kTextForwardCurvedPressure = 30140;   // warning: a forward-curved fan at 1000 Pa or more
+constexpr int kTextAboveMaxSpeed = 102770;          // warning: the fan turns faster than its maximum
+constexpr int kTextArticleMissing = 104087;         // the plug fan's article is not in the price list
+constexpr int kTextArticleWithoutPrice = 168350;    // neither the article nor its -IE1 variant has a price
+constexpr int kTextMountsItem = 104106;             // price row: anti-vibration mounts
+constexpr int kTextReversed = 166600;               // view: turn the fan round
+constexpr int kTextMotorType = 14655;               // view: motor type
+constexpr int kTextArrangement = 104089;            // view: fan arrangement
+constexpr int kTextSingleFans = 14100;              // view: arrangement without stand-by fans
+constexpr int kTextWithStandby = 14110;             // view: arrangement with stand-by fans
 constexpr int kTextNoMotor = 104060;                // no motor or no belt drive for the fan
 constexpr int kTextLargeMotor = 104065;             // motor above 45 kW on a belt drive
 constexpr int kTextNoInverter = 104070;             // no inverter large enough for the motor

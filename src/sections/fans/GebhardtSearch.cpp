@@ -87,12 +87,50 @@ void ReadBands(const QString& line, const std::string& prefix, FanSound::Bands& 
         bands[i] = Number(line, (prefix + kOctaves[i]).c_str());
 }
 
+// The number that begins the text before the first "/" of `text` (the star value of a
+// "star/delta" pair, the 90 of a "90L" frame), its decimal comma read as a point; 0 when there is
+// none.
+double FirstOfPair(const QString& text)
+{
+    QString first = text.section(QLatin1Char('/'), 0, 0).trimmed();
+    first.replace(QLatin1Char(','), QLatin1Char('.'));
+    qsizetype end = 0;
+    while (end < first.size() && (first[end].isDigit() || first[end] == QLatin1Char('.') || (end == 0 && first[end] == QLatin1Char('-'))))
+        ++end;
+    return FanText::Number(first.left(end).toStdString()).value_or(0.0);
+}
+
+// The supply and the motor of the answer: a plug fan names its supply ("3~400") and its motor's
+// frame and poles in one field ("112/4"); a housed fan's suggested motor names them apart, with
+// its start-up time, converter frequency and temperature class.
+void ReadSupply(const QString& line, bool plug, FanSupply& s)
+{
+    s.motorSpeed = s.motorMaxSpeed = Number(line, "NENNDREHZAHL");
+    s.nominalCurrent = FirstOfPair(Text(line, "NENNSTROM"));
+    s.maxFrequency = Number(line, "MAX_FREQUENZ");
+    if (plug) {
+        const QString supply = Text(line, "PHASEN_SPANNUNG_FREQUENZ").trimmed();
+        s.phases = FirstOfPair(supply.section(QLatin1Char('~'), 0, 0));
+        s.nominalVoltage = FirstOfPair(supply.section(QLatin1Char('~'), 1));
+        const QString framePoles = Text(line, "BAUGROESSE_POLZAHL").trimmed();
+        s.motorFrame = FirstOfPair(framePoles);
+        s.motorPoles = framePoles.contains(QLatin1Char('/')) ? FirstOfPair(framePoles.section(QLatin1Char('/'), 1)) : 0.0;
+        return;
+    }
+    s.motorFrame = FirstOfPair(Text(line, "BAUGROESSE"));
+    s.motorPoles = Number(line, "POLZAHL");
+    s.startTime = FirstOfPair(Text(line, "ANLAUFZEIT"));
+    s.motorMaxFrequency = Number(line, "FQMAX");
+    s.temperatureRange = Number(line, "TEMPERATURBEREICH");
+}
+
 std::optional<FanCandidate> ReadFan(const QString& line, const FanDutyPoint& duty)
 {
     FanCandidate c;
     c.maker = FanMaker::Gebhardt;
     c.series = Text(line, "TYP");
     c.designation = Text(line, "BEZEICHNUNG");
+    c.variant = Text(line, "AUSFUEHRUNG");
     c.beltDriven = !duty.IsPlugFan();
     c.diameter = static_cast<int>(Number(line, "D2_LR"));
     c.speed = Number(line, "DREHZAHL");
@@ -113,6 +151,7 @@ std::optional<FanCandidate> ReadFan(const QString& line, const FanDutyPoint& dut
     c.weight = Number(line, "MASSE_VENTI");
     c.makerPrice = Number(line, "PREIS");
     c.erpYear = FanCandidate::ErpYearOf(Text(line, "ERP"));
+    ReadSupply(line, duty.IsPlugFan(), c.supply);
     if (duty.IsPlugFan()) {
         c.makerInputPower = Number(line, "P1S");
         c.motorPower = Number(line, "NENNLEISTUNG");

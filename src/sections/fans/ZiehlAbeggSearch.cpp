@@ -92,6 +92,24 @@ bool ReadBands(const QString& object, const char* key, FanSound::Bands& bands)
     return true;
 }
 
+// The supply of the fan at the duty point and its motor's ratings. The operating frequency is
+// the first pass's (the AC motors on a converter); the EC passes run without one.
+void ReadSupply(const QString& o, int pass, FanSupply& s)
+{
+    s.phases = Value(o, "CURRENT_PHASE");
+    s.nominalVoltage = Value(o, "NOMINAL_VOLTAGE");
+    s.voltage = Value(o, "ZA_U");
+    s.current = Value(o, "ZA_I");
+    s.nominalCurrent = Either(o, "NOMINAL_CURRENT", "MAX_CURRENT");
+    s.maxCurrent = Either(o, "MAX_CURRENT", "NOMINAL_CURRENT");
+    s.frequency = pass == 0 ? Value(o, "ZA_FBP") : 0.0;
+    s.maxFrequency = Value(o, "MAX_FREQUENCY");
+    s.minTemperature = Value(o, "MIN_TEMPERATURE_C");
+    s.maxTemperature = Value(o, "MAX_TEMPERATURE_C");
+    s.motorSpeed = Value(o, "NOMINAL_SPEED");
+    s.motorMaxSpeed = Value(o, "ZA_NMAX");
+}
+
 std::optional<FanCandidate> ReadFan(const QString& o, const FanDutyPoint& duty, int pass)
 {
     if (o.contains(QLatin1String("ERROR_JSON")) || Text(o, "IS_VALID") != QLatin1String("1"))
@@ -118,6 +136,8 @@ std::optional<FanCandidate> ReadFan(const QString& o, const FanDutyPoint& duty, 
     c.motorPower = Either(o, "POWER_OUTPUT_KW", "POWER_INPUT_KW");
     c.motorEfficiency = Either(o, "NOMINAL_IECMOTOR_EFFICIENCY", "ZA_ETAF_SYS_MAINS_OPERATED");
     c.kFactor = Value(o, "KFACTOR");
+    c.nozzlePressure = Value(o, "CALC_NOZZLE_PRESSURE");
+    ReadSupply(o, pass, c.supply);
     c.width = static_cast<int>(Value(o, "INSTALLATION_WIDTH_MM"));
     c.height = static_cast<int>(Value(o, "INSTALLATION_HEIGHT_MM"));
     c.length = static_cast<int>(Value(o, "INSTALLATION_LENGTH_MM"));

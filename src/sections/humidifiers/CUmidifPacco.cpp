@@ -14,6 +14,10 @@
 namespace {
 constexpr int kLampAccessory = 254;
 constexpr int kLampValue = 682;
+constexpr int kThinPackAttenuation = 50;    // ATTENUAZIONI_SEZ rows of the 100 mm and 200 mm packs
+constexpr int kThickPackAttenuation = 51;
+constexpr int kOtherPackAttenuation = 52;
+constexpr int kSeparatorAttenuation = 100;  // the droplet separator's row, added to the pack's
 constexpr double kLampLength = 610.0;   // mm of a pack section with lamps
 constexpr int kLargeSize = 20;          // sizes above it take two pumps
 constexpr int kFirstPumpLastSize = 13;  // sizes above it take the second pump
@@ -60,12 +64,28 @@ void CUmidifPacco::TakePackPressureDropRow()
         m_nIdPerdite = row;
 }
 
+void CUmidifPacco::FindTableRow(int, bool)
+{
+    const int depth = GetAccessoryValue(kDepthAccessory);
+    CUmidificatore::FindTableRow(depth == kThinPack ? kThinPackAttenuation : depth == kThickPack ? kThickPackAttenuation
+                                                                                                : kOtherPackAttenuation,
+                                 false);
+    CUmidificatore::FindTableRow(kSeparatorAttenuation, true);
+}
+
+bool CUmidifPacco::ChangesAirPath(int accessory) const
+{
+    return accessory == kDepthAccessory || CUmidificatore::ChangesAirPath(accessory);
+}
+
 void CUmidifPacco::OnAccessoryChanged(int accessory, int value)
 {
     if (accessory == kDepthAccessory)
         sovrCurve = value == kThickPack ? kThickEfficiency : kThinEfficiency;
     if (accessory == kDepthAccessory || accessory == kMaterialAccessory)
         TakePackPressureDropRow();
+    if (accessory == kDepthAccessory)
+        FindTableRow(m_nKind, false);
     CUmidificatore::OnAccessoryChanged(accessory, value);
     if (accessory == kPumpAccessory && value == kFirstPump && m_pUnit && m_pUnit->GetMachineId() <= kFirstPumpLastSize)
         m_pUnit->SetBaseFrameOption(kPumpBaseFrame);

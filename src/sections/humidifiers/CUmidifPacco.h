@@ -35,6 +35,11 @@ public:
 
     // The catalogue data, then the pack's drop curve by its depth and material.
     bool LoadCatalogData() override;
+    // The pack's attenuation by its depth (rows 50, 51 or 52 for 100 mm, 200 mm, another depth),
+    // with its separator's (row 100) on top; `key` is the kind's and not used.
+    void FindTableRow(int key, bool add) override;
+    // Its depth too changes what the fans overcome.
+    bool ChangesAirPath(int accessory) const override;
     // The pack's depth sets its saturation efficiency; the first pump on a size that takes it
     // sets the unit's base frame that carries it.
     void OnAccessoryChanged(int accessory, int value) override;

@@ -238,6 +238,14 @@ int CUmidifUgelli::StraightenerType() const
     return s ? s->type : 0;
 }
 
+QStringList CUmidifUgelli::GetExtraDataSheetLayouts() const
+{
+    QStringList layouts = CUmidificatore::GetExtraDataSheetLayouts();
+    if (StraightenerOf(GetAccessoryValue(kSeparatorAccessory)))
+        layouts << QStringLiteral("raddrizzatore.ogl");
+    return layouts;
+}
+
 void CUmidifUgelli::AddStraightenerItem()
 {
     m_nStraightenerItem = -1;
@@ -254,7 +262,8 @@ void CUmidifUgelli::AddStraightenerItem()
     m_nStraightenerItem = static_cast<int>(items.size());
     items.push_back(item);
     AddBomRow(QStringLiteral("RADDRIZZATORE %1 1 PIEGA  %2 MM").arg(QLatin1String(straightener->bomName), size), item.Prezzo,
-              QStringLiteral("RAD"), QStringLiteral("RAD"), 1, HumidifierSeparator::kSeparatorBomKind);
+              QStringLiteral("RAD"), QStringLiteral("RAD"), 1, HumidifierSeparator::kSeparatorBomText);
+    SetLastBomKind(HumidifierSeparator::kSeparatorBomKind);
     items.back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
 }
 

@@ -62,6 +62,8 @@ public:
     // casing-item type (10 to 15; 0 without one) and its price item of the last price
     // calculation (-1 without one).
     int StraightenerType() const;
+    // The separator's page and, with a straightener, the straightener's ("raddrizzatore.ogl").
+    QStringList GetExtraDataSheetLayouts() const override;
     int StraightenerItem() const { return m_nStraightenerItem; }
 
 protected:

@@ -66,6 +66,12 @@ CUmidifVapore::CUmidifVapore(ISectionUnit* unit) : CUmidificatore(unit, kSteamHu
     lampValue = kLampValue;
 }
 
+void CUmidifVapore::RefreshProducerWater()
+{
+    if (Type() == kProducer)
+        portata = RoundTo(0, AirMass() * deltax / 1000.0);
+}
+
 double CUmidifVapore::AirMass() const
 {
     if (!m_pUnitGeometry)
@@ -525,7 +531,9 @@ bool CUmidifVapore::IsSized() const
 
 bool CUmidifVapore::IsValid() const
 {
-    return CUmidificatore::IsValid() && IsSized() && WithinTemperatureLimits();
+    // The high-pressure atomiser on a part outside its sizes cannot be built (101073).
+    const bool buildable = Type() != kHighPressure || AtomiserSizeAllowed();
+    return CUmidificatore::IsValid() && buildable && IsSized() && WithinTemperatureLimits();
 }
 
 double CUmidifVapore::GetLength() const

@@ -11,6 +11,7 @@
 #include "makers/humidifiers/SteamRequest.h"
 #include "makers/humidifiers/infodistributore.h"
 #include "makers/humidifiers/infoproduttore.h"
+#include "sections/core/HumidifierType.h"
 #include "sections/humidifiers/CUmidificatore.h"
 
 #include <optional>
@@ -23,12 +24,12 @@ class CUmidifVapore : public CUmidificatore
 public:
     explicit CUmidifVapore(ISectionUnit* unit);
 
-    static constexpr int kTypeAccessory = 78;
-    static constexpr int kPrepared = 209;
-    static constexpr int kMainsSteam = 210;
-    static constexpr int kProducer = 306;
-    static constexpr int kCompressedAir = 558;
-    static constexpr int kHighPressure = 606;
+    static constexpr int kTypeAccessory = HumidifierType::kAccessory;
+    static constexpr int kPrepared = HumidifierType::kPrepared;
+    static constexpr int kMainsSteam = HumidifierType::kMainsSteam;
+    static constexpr int kProducer = HumidifierType::kProducer;
+    static constexpr int kCompressedAir = HumidifierType::kCompressedAir;
+    static constexpr int kHighPressure = HumidifierType::kHighPressure;
     static constexpr int k400Volt = 0;        // `voltaggio`
     static constexpr int k230Volt = 1;
     static constexpr int kListBrand = 1;      // `marca`
@@ -92,6 +93,9 @@ public:
     int Type() const { return GetAccessoryValue(kTypeAccessory); }
     // kg/h of air of the section's part (air flow × 1.2); 0 without a unit.
     double AirMass() const;
+    // A reloaded steam producer's water flow `portata` (kg/h) follows the part's air flow now:
+    // the air mass times the humidity rise, whole kilograms. Other types keep theirs.
+    void RefreshProducerWater();
     // The humidity rise (g/kg, 1 decimal) that `steam` kg/h give the part's air; empty without air.
     std::optional<double> RiseOf(double steam) const;
     // The rise of `portataVapore` within the type's limit: false with the message when above.

@@ -26,6 +26,7 @@ const QString kColumns = QStringLiteral(
     "deltax, fattsic, ncircuiti, portataind, matpompa, smorzpompa, sovrCurve, tipoSonda, tipokit, portata, marca, "
     "voltaggio, SELEZIONE");
 constexpr int kColumnCount = 22;
+constexpr int kLastJunctionFreePass = 7;     // splitting passes before a humidifier parts from a heater
 constexpr int kSeparatorCostSummary = 10;   // the separators' row of the unit's cost summary
 constexpr double kDefaultUpperLimit = 70.0;  // °C
 constexpr double kDefaultLowerLimit = -40.0;
@@ -251,6 +252,7 @@ bool CUmidificatore::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error
         return true;
     }
     ReadRow(q);
+    FindTableRow(m_nKind, false);   // attenuation by the accessories the section was stored with
     return true;
 }
 
@@ -333,7 +335,8 @@ void CUmidificatore::AddSeparatorAndTrayItems()
         separatorItem.CodiceRiepilogo = kSeparatorCostSummary;
         items.push_back(separatorItem);
         AddBomRow(separator.BomText(*this, separatorText), separatorItem.Prezzo, QStringLiteral("SEP"),
-                  QStringLiteral("SEP"), 1, HumidifierSeparator::kSeparatorBomKind);
+                  QStringLiteral("SEP"), 1, HumidifierSeparator::kSeparatorBomText);
+        SetLastBomKind(HumidifierSeparator::kSeparatorBomKind);
         items.back().RigaDistinta = static_cast<short>(m_aBomRows.size() - 1);
     } else {
         items.push_back(separatorItem);
@@ -383,10 +386,38 @@ QString CUmidificatore::AirStateValue(int code) const
     }
 }
 
+bool CUmidificatore::CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const
+{
+    if (m_pUnitGeometry && pass > kLastJunctionFreePass && moduleLength > maxModuleLength) {
+        // The section after it in the unit's order, whatever its deck (positions are 1-based).
+        const CBaseSect* next = m_pUnitGeometry->GetSectionAt(m_nPosition);
+        const int kind = next ? next->GetKind() : 0;
+        if (kind == kCondensingCoil || kind == kHeatingCoil || kind == kElectricCoil || kind == kRecoveryCoil)
+            return true;
+    }
+    return CBaseSectGrid::CheckNextSectionLimit(moduleLength, pass, maxModuleLength);
+}
+
+QStringList CUmidificatore::GetExtraDataSheetLayouts() const
+{
+    QStringList layouts = CBaseSectGrid::GetExtraDataSheetLayouts();
+    if (HumidifierSeparator::ForKind(m_nKind).IsPresent(*this))
+        layouts << QStringLiteral("separatore.ogl");
+    return layouts;
+}
+
+bool CUmidificatore::ChangesAirPath(int accessory) const
+{
+    return HumidifierSeparator::ForKind(m_nKind).IsSeparatorAccessory(accessory);
+}
+
 void CUmidificatore::AddProductionEntities(IPanelModule& module)
 {
     const HumidifierSeparator& separator = HumidifierSeparator::ForKind(m_nKind);
-    const std::optional<double> depth =
-        separator.IsPresent(*this) ? std::optional<double>(separator.Depth(*this)) : std::nullopt;
-    TreatmentEntities::Add(module, *this, depth);
+    std::optional<TreatmentEntities::Separator> drawn;
+    if (separator.IsPresent(*this)) {
+        const double depth = separator.Depth(*this);
+        drawn = TreatmentEntities::Separator{GetLength() - depth, depth};
+    }
+    TreatmentEntities::Add(module, *this, drawn);
 }

@@ -83,6 +83,15 @@ public:
     // Pressure drop of the droplet separator by the kind's table (0 without a separator).
     double SeparatorDrop();
     double GetHeight() const override { return 100.0; }
+    // A humidifier followed in the unit (on whatever deck) by a heating coil asks for a junction
+    // between them once the splitting has run past its seventh pass over the module limit;
+    // otherwise the framework's rule.
+    bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
+    // The droplet separator's own page ("separatore.ogl") when the section has one.
+    QStringList GetExtraDataSheetLayouts() const override;
+    // A choice of `accessory` changes what the fans of the section's part must overcome (the
+    // separator's material and folds; the kinds add their own).
+    virtual bool ChangesAirPath(int accessory) const;
     // Its drop separator, when it has one, at the outlet end, and the outline of its drain pan.
     void AddProductionEntities(IPanelModule& module) override;
     // Positions in the price items of the last price calculation: the droplet separator's and

@@ -15,6 +15,8 @@ public:
     static const HumidifierSeparator& ForKind(int kind);
 
     bool IsPresent(const CBaseSect& section) const;
+    // The accessory holds the separator's material or its folds.
+    bool IsSeparatorAccessory(int accessory) const { return accessory == m_materialAccessory || accessory == m_foldAccessory; }
     // Fold class 1..5 of the chosen folds (6 when none is chosen).
     int FoldClass(const CBaseSect& section) const;
     // 1-based index of the material among the six that weight and pressure drop know (7 none).

@@ -8,6 +8,7 @@
 #include "sections/core/CPanelDivisions.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/MeasureCache.h"
 #include "sections/core/OmegaProfileRecord.h"
 #include "sections/core/PanelDivisionJson.h"
 #include "sections/core/PartValueCodes.h"
@@ -133,13 +134,17 @@ double CCamereMiscela::GetLength() const
         return CBaseSect::GetLength();
     if (m_bMeasuring)
         return m_dLength;
+    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::Length))
+        return m_dLength = known->number;
     m_bMeasuring = true;
     double length = MixingBoxLength(*this, *m_pUnitGeometry).Compute();
     if (HasInspectionAccess(1))
         length = std::max(length, MixingBoxLength::kDoorLength);
     m_dLength = length;
     m_bMeasuring = false;
-    return CBaseSect::GetLength();
+    const double rounded = CBaseSect::GetLength();
+    MeasureCache::Store(this, MeasureCache::Measure::Length, {rounded, {}});
+    return rounded;
 }
 
 double CCamereMiscela::SplitPart() const

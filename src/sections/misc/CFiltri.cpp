@@ -1,8 +1,10 @@
 #include "sections/misc/CFiltri.h"
 
 #include "data/CCatalogue.h"
+#include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "data/ParamMaps.h"
+#include "data/StartupTables.h"
 #include "platform/TextUtil.h"
 #include "platform/SitePressure.h"
 #include "sections/core/CostCategory.h"
@@ -12,6 +14,7 @@
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/QuotationTexts.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SeriesConstants.h"
 #include "sections/misc/FilterOptionTable.h"
 #include "sections/misc/FilterQuotationRows.h"
 #include "sections/misc/FilterServiceSide.h"
@@ -115,9 +118,21 @@ bool CFiltri::LoadCatalogData()
         return false;
     // The free arrangement takes its cells from the whole catalogue, not from the machine's row.
     m_bCatalogueRow = m_bFreeArrangement || ReadFilterIds(m_pUnit->GetMachineId());
+    ReadLamps(m_pUnit->GetMachineId());
     if (FilterOptionTable::LampsOf(m_nKind).accessory >= 0)
         SetMessageText(LampsAllowed() ? QString() : g_Language.GetText(FilterOptionTable::kLampsRefusedTextId));
     return true;
+}
+
+void CFiltri::ReadLamps(int machineId)
+{
+    m_lamp.reset();
+    if (FilterOptionTable::LampsOf(m_nKind).accessory < 0 || machineId > FilterOptionTable::kLastLampSize)
+        return;
+    QString error;
+    m_lamp = GermicidalLamp::Find(CDatabases::App().m_dbMacchine, machineId, GermicidalLamp::kCoilLamps, error);
+    if (!m_lamp)
+        qWarning().noquote() << error;
 }
 
 bool CFiltri::ReadFilterIds(int machineId)
@@ -152,9 +167,59 @@ bool CFiltri::IsValid() const
 
 bool CFiltri::LampsAllowed() const
 {
+    return !LampsFitted() || !m_pUnit || m_pUnit->GetMachineId() <= FilterOptionTable::kLastLampSize;
+}
+
+bool CFiltri::LampsFitted() const
+{
     const FilterOptionTable::Lamps lamps = FilterOptionTable::LampsOf(m_nKind);
-    return lamps.accessory < 0 || GetAccessoryValue(lamps.accessory) != lamps.fitted || !m_pUnit ||
-           m_pUnit->GetMachineId() <= FilterOptionTable::kLastLampSize;
+    return lamps.accessory >= 0 && GetAccessoryValue(lamps.accessory) == lamps.fitted;
+}
+
+double CFiltri::LampLength() const
+{
+    if (!LampsFitted() || !m_pUnitGeometry)
+        return 0.0;
+    return 2.0 * SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie()) + kLampLength;
+}
+
+const CBaseSect* CFiltri::PreviousOnDeck(int k) const
+{
+    return m_pUnitGeometry ? m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, k) : nullptr;
+}
+
+double CFiltri::OwnLength(const std::function<double()>& computed) const
+{
+    if (!m_bCatalogLoaded)
+        return -1.0;
+    if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
+        return CBaseSect::GetLength();
+    if (!IsValid()) {
+        m_dLength = 0.0;
+        return -1.0;
+    }
+    m_dLength = computed();
+    return CBaseSect::GetLength();
+}
+
+double CFiltri::BagKindLength() const
+{
+    constexpr double kBagsWithoutDoor = 640.0;          // mm
+    constexpr double kPanelsAndBagsWithoutDoor = 390.0;
+    constexpr double kPanelsAndBagsAtAnEnd = 450.0;
+    const infoCfgSezione* row = g_aInfoCfgSezione.Find(m_nKind);
+    double length = row ? row->LEN : 0.0;
+    if (!HasInspectionAccess(1) && m_nKind == kBagFilter)
+        length = kBagsWithoutDoor;
+    if (!HasInspectionAccess(1) && m_nKind == kCellBagFilter) {
+        const CBaseSect* inlet = PreviousOnDeck(1);
+        const bool fromJunction = inlet && inlet->GetKind() == kJunction;
+        const bool atAnEnd = m_bOnTop ? fromJunction : (!inlet || fromJunction);
+        length = atAnEnd ? kPanelsAndBagsAtAnEnd : kPanelsAndBagsWithoutDoor;
+    }
+    if (m_nKind == kCellBagFilter && !IsModuleStart())
+        length += 2.0 * GetPanelClearance();
+    return length + LampLength();
 }
 
 std::optional<double> CFiltri::ValueNumber1(int value) const
@@ -639,6 +704,8 @@ double CFiltri::GetWeight()
         const RigaFiltro& r = m_aRighe[static_cast<size_t>(i)];
         cells += (r.cellWeight + r.frameWeight) * r.count;
     }
+    if (LampsFitted() && m_lamp)
+        cells += m_lamp->count * m_lamp->weight;
     const std::optional<double> sheets = CalcSheetMetalWeight();
     return sheets ? cells + *sheets : -1.0;
 }
@@ -675,7 +742,66 @@ std::optional<double> CFiltri::GetFormulaVariable(const QString& name) const
     if (n == QLatin1String("BASEFILTRIEXTRA"))
         return oneHeight && !r1.InUse() ? m_dBaseFiltri * 1000.0
                                         : static_cast<double>(r0.columns - r1.columns) * r0.cellWidth;
+    if (const std::optional<double> lamps = LampVariable(n))
+        return lamps;
+    if (const std::optional<double> neighbours = NeighbourVariable(n))
+        return neighbours;
     return CBaseSect::GetFormulaVariable(name);
+}
+
+std::optional<double> CFiltri::LampVariable(const QString& n) const
+{
+    if (n == QLatin1String("PRZGERMIC") || n == QLatin1String("PRZMASTER"))
+        return GermicidalLamp::PriceClass(m_lamp ? m_lamp->code : QString());
+    if (n == QLatin1String("QTAGERMIC"))
+        return m_lamp ? m_lamp->count : -1.0;
+    if (n == QLatin1String("SEZGERMIC"))
+        return LampsFitted() ? 1.0 : 0.0;
+    if (n == QLatin1String("MASTER")) {
+        const FilterOptionTable::Lamps panel = FilterOptionTable::LampPanelOf(m_nKind);
+        return panel.accessory >= 0 && GetAccessoryValue(panel.accessory) == panel.fitted ? 1.0 : 0.0;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> CFiltri::NeighbourVariable(const QString& n) const
+{
+    constexpr int kFanArrangementAccessory = 51;
+    constexpr int kPlugFanValue = 650;
+    constexpr int kBoxDamperAccessory = 21;   // a one-damper box's damper
+    constexpr int kInnerDamper = 475;
+    constexpr int kBladeDamper = 51;
+    constexpr double kTallSupplyPart = 1500.0;   // mm
+    constexpr int kOpeningAccessory = 268;
+    constexpr int kStandardOpening = 712;
+    const CBaseSect* previous = PreviousOnDeck(1);
+    const CBaseSect* second = PreviousOnDeck(2);
+    if (n == QLatin1String("ISPEAF"))
+        return second && second->GetKind() == kFan && second->GetAccessoryValue(kFanArrangementAccessory) == kPlugFanValue
+                   ? 1.0 : 0.0;
+    if (n == QLatin1String("CONDOMEGAF")) {
+        if (!previous || previous->GetKind() != kMixingBox1 || !m_pUnitGeometry)
+            return -1.0;
+        const int damper = previous->GetAccessoryValue(kBoxDamperAccessory);
+        const bool tall = m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart) > kTallSupplyPart;
+        return damper == kInnerDamper || (damper == kBladeDamper && tall) ? 0.0 : -1.0;
+    }
+    if (n == QLatin1String("CONDTOP")) {
+        if (!previous || !m_bOnTop || !m_pUnitGeometry)
+            return 0.0;
+        const bool emptyFanPlenum = previous->GetKind() == kFanPlenum && previous->GetStoredLength() == 0.0;
+        const int split = m_pUnitGeometry->GetLevelSplitIndex();
+        const bool afterTheJunction = split >= 0 && m_nPosition > split + 1;
+        return emptyFanPlenum || (HasPanelDivision(2) == 0 && afterTheJunction) ? -1.0 : 0.0;
+    }
+    if (n == QLatin1String("CONDFILTROSINT")) {
+        const bool afterPanelFilter = previous && previous->GetKind() == kCellFilter;
+        const bool boxWithStandardOpening = second && second->GetAccessoryValue(kOpeningAccessory) == kStandardOpening
+                                            && (second->GetKind() == kMixingBox1 || second->GetKind() == kMixingBox2
+                                                || second->GetKind() == kMixingBox3);
+        return afterPanelFilter && !boxWithStandardOpening && IsModuleEnd() ? -1.0 : 0.0;
+    }
+    return std::nullopt;
 }
 
 void CFiltri::BuildPriceItems()

@@ -8,12 +8,14 @@
 // it) its kind decides. The rows are derived data, rebuilt from the catalogue at every check;
 // only the accessories are stored. Owned by its unit; UI thread only.
 #include "data/FilterSectionRow.h"
+#include "sections/core/GermicidalLamp.h"
 #include "sections/core/CBaseSectGrid.h"
 #include "sections/misc/FilterCellArrangement.h"
 #include "sections/misc/FilterFreeArrangement.h"
 #include "sections/misc/RigaFiltro.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class CFiltri : public CBaseSectGrid
@@ -43,12 +45,14 @@ public:
     // carries UV lamps, no lamps chosen on a machine size above 12 (the message says why).
     bool IsValid() const override;
     bool LampsAllowed() const;
+    // The kind's UV lamps are chosen (the lamp accessory at its "fitted" value).
+    bool LampsFitted() const;
     // Clean drop of the cells (Pa) at the face velocity through the filtering area, or the drop at
     // medium dirt when the unit asks for it; the stages of a prefilter are summed. -1 for a
     // section that is not valid or has no filtering area.
     double GetPressureDrop() override;
-    // Cells and frames of rows 0 to 3 plus the sheet-metal parts; 0 when not valid or without
-    // cells; negative when the sheet-metal weight cannot be computed.
+    // Cells and frames of rows 0 to 3, the UV lamps when fitted, plus the sheet-metal parts; 0
+    // when not valid or without cells; negative when the sheet-metal weight cannot be computed.
     double GetWeight() override;
     int GetExtraHeight() const override { return 0; }
     int GetExtraWidth() const override { return 0; }
@@ -176,6 +180,21 @@ protected:
     int m_nValoreTelaio = 1;        // frame option: suffix of the frames' price codes
     bool m_bSenzaFiltri = false;    // prepared only: built without cells
 
+protected:
+    static constexpr double kLampLength = 250.0;   // mm the UV lamps add beside two corners
+    // mm the fitted UV lamps add to the section: two corner sizes and the lamps; 0 without.
+    double LampLength() const;
+    // The length of a bag kind (11 bags, 12 panels and bags) before the step to 10 mm: the
+    // kind's catalogue length, or without an inspection door 640 mm for bags and 390 mm (450
+    // where the air comes in from a junction or from the unit's end) for panels and bags; a
+    // panels-and-bags section that does not start a module adds twice the panel clearance; then
+    // the UV lamps.
+    double BagKindLength() const;
+    const CBaseSect* PreviousOnDeck(int k) const;
+    // The length of a kind that computes its own: the stored length in production, -1 while not
+    // valid, else `computed` raised to the next 10 mm.
+    double OwnLength(const std::function<double()>& computed) const;
+
 private:
     struct Drops
     {
@@ -192,6 +211,11 @@ private:
 
     bool HasSideWithdrawal() const;
     bool ReadFilterIds(int machineId);
+    // The UV lamps of a kind that carries them, for machine sizes up to 12 (SEZIONI_GERMICIDE).
+    void ReadLamps(int machineId);
+    // The formula variables of the UV lamps and of the neighbours on the deck; none for others.
+    std::optional<double> LampVariable(const QString& upperName) const;
+    std::optional<double> NeighbourVariable(const QString& upperName) const;
     // The arrangement is derived from the catalogue, the accessories and the unit's face: the
     // check, the drop, the weight and the price rebuild it; the other readers rebuild it when a
     // load or an accessory change made it stale (a cache, hence the mutable members below).
@@ -247,6 +271,7 @@ private:
     std::array<int, kIdCount> m_aIdFiltri{};
     int m_nTappo = 0;
     bool m_bCatalogueRow = false;       // SEZIONI_FILTRANTI has the machine's row
+    std::optional<GermicidalLamp> m_lamp;   // the UV lamps of the machine size (up to size 12)
     bool m_bFreeArrangement = false;
     mutable bool m_bLayoutStale = true;
     mutable std::optional<LayoutInputs> m_lastLayout;   // of the rows below

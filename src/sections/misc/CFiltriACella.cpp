@@ -93,16 +93,7 @@ void CFiltriACella::GetQuotationRows(SheetGrid& grid, int idValuta) const
 
 double CFiltriACella::GetLength() const
 {
-    if (!m_bCatalogLoaded)
-        return -1.0;
-    if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
-        return CBaseSect::GetLength();
-    if (!IsValid()) {
-        m_dLength = 0.0;
-        return -1.0;
-    }
-    m_dLength = ComputedLength();
-    return CBaseSect::GetLength();
+    return OwnLength([this] { return ComputedLength(); });
 }
 
 double CFiltriACella::ComputedLength() const
@@ -115,9 +106,7 @@ double CFiltriACella::ComputedLength() const
         const infoCfgSezione* row = g_aInfoCfgSezione.Find(m_nKind);
         length = corner + (shortRun ? kShortRunLength : (row ? row->LEN : 0.0));
     }
-    if (GetAccessoryValue(kLampAccessory) == kLampsFitted)
-        length += 2.0 * corner + kLampLength;
-    return length;
+    return length + LampLength();
 }
 
 QString CFiltriACella::GetClassText(bool prefilter) const

@@ -37,7 +37,6 @@ public:
     QString GetDescriptionValues(int marker, const QString& templ) const override;
 
     static constexpr double kShortRunLength = 280.0;   // mm beside the corner at a run's end
-    static constexpr double kLampLength = 250.0;       // mm the UV lamps add beside two corners
     static constexpr int kLampAccessory = 248;
     static constexpr int kLampsFitted = 670;
 

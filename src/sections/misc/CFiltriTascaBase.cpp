@@ -189,3 +189,8 @@ QString CFiltriTascaBase::GetDescriptionValues(int marker, const QString& templ)
         return CFiltri::GetDescriptionValues(marker, templ);
     }
 }
+
+double CFiltriTascaBase::GetLength() const
+{
+    return OwnLength([this] { return BagKindLength(); });
+}

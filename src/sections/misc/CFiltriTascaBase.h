@@ -23,6 +23,8 @@ public:
     QString GetDescriptionValues(int marker, const QString& templ) const override;
     // The kind's attenuation; none for a section prepared only.
     void FindTableRow(int key, bool add) override;
+    // The stored length in production; -1 while not valid; else BagKindLength to the next 10 mm.
+    double GetLength() const override;
 
 private:
     const FilterOptionTable::BagOptions& Options() const { return FilterOptionTable::BagOptionsOf(m_nKind); }

@@ -6,6 +6,7 @@
 #include "sections/core/DoorPanelMarks.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/MeasureCache.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
@@ -39,6 +40,8 @@ double CPlenum::GetLength() const
         return CBaseSect::GetLength();
     if (m_bMeasuring)
         return m_dLength;
+    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::Length))
+        return m_dLength = known->number;
     m_bMeasuring = true;
     const PlenumLengthRule::Result rule =
         PlenumLengthRule(*this, *m_pUnitGeometry, m_nPlenumType == kFanPlenumType).Evaluate();
@@ -50,6 +53,7 @@ double CPlenum::GetLength() const
     else
         m_dLength = m_dDeckExtraLength + WorkingLength(rule);
     m_bMeasuring = false;
+    MeasureCache::Store(this, MeasureCache::Measure::Length, {m_dLength, {}});
     return m_dLength;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/RowBinding.h"
+#include "platform/TextUtil.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IPanelWallRecord.h"
 #include "sections/core/IUnitGeometry.h"
@@ -18,6 +19,7 @@
 #include "sections/recovery/RecoveryTextIds.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/recovery/RecoveryPictureOverlays.h"
+#include "sections/recovery/WheelDescriptionCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -217,6 +219,60 @@ double CRecupRotativoSect::GetLength() const
                          recirculation.Record().m_dFirstSize;
     }
     return CBaseSect::GetLength();
+}
+
+double CRecupRotativoSect::GetDimensionByUnitKind() const
+{
+    if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
+        return CBaseSect::GetDimensionByUnitKind();
+    if (!m_bCatalogLoaded)
+        return 0.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const double bottoms = m_pUnitValues
+                               ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("ALTFONDIDRENANTI"), m_nPosition).value_or(0.0)
+                               : 0.0;
+    return unit.GetOuterHeight(PartValue::kSupplyPart) + unit.GetOuterHeight(PartValue::kReturnPart) +
+           2.0 * SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode()) + bottoms;
+}
+
+double CRecupRotativoSect::ExtraSupplyPressureDrop() const
+{
+    return GetAccessoryValue(kBypassAccessory) == kBypassFitted ? LookupPressureDrop(kBypassDropCurve, 0.0) : 0.0;
+}
+
+void CRecupRotativoSect::FindTableRow(int key, bool)
+{
+    CBaseSect::FindTableRow(key, false);
+    if (GetAccessoryValue(kBypassAccessory) == kBypassFitted)
+        CBaseSect::FindTableRow(kBypassAttenuationRow, true);
+}
+
+QString CRecupRotativoSect::GetDescriptionValues(int code, const QString& templ) const
+{
+    if (std::optional<QString> value = WheelDescriptionCodes(*this).Value(CodeNumber(code, templ)))
+        return *value;
+    return CRecuperatoreSect::GetDescriptionValues(code, templ);
+}
+
+void CRecupRotativoSect::ExchangerQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    constexpr int kHygroscopicRotor = 452;
+    AddExchangerQuotationRows(grid, idValuta, m_winter.SupplyPressureDrop, m_winter.ExhaustPressureDrop, m_winter.WheelCount);
+    AddQuotationRow(grid, GetAccessoryValue(kRotorAccessory) == kHygroscopicRotor ? RecoveryTextIds::kTextHygroscopicModel
+                                                                                  : RecoveryTextIds::kTextStandardModel);
+    AddQuotationRow(grid, GetAccessoryValue(kSpeedAccessory) == kVariableSpeedValue ? RecoveryTextIds::kTextWithSpeedDrive
+                                                                                    : RecoveryTextIds::kTextWithoutSpeedDrive);
+}
+
+QString CRecupRotativoSect::ExtractSideRemark() const
+{
+    constexpr double kSmallestReported = 0.05;   // kg/h
+    if (!m_bCalculated || m_winter.ExhaustCondensate < kSmallestReported)
+        return QString();
+    QString text = g_Language.GetText(m_winter.ExhaustFrost != 0 ? RecoveryTextIds::kTextExtractFrost
+                                                                 : RecoveryTextIds::kTextExtractCondensate);
+    ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(m_winter.ExhaustCondensate, 'f', 1));
+    return text;
 }
 
 int CRecupRotativoSect::DescriptionTextId() const { return RecoveryTextIds::kTextWheelDescription; }

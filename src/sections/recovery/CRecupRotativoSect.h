@@ -15,6 +15,10 @@ public:
     static constexpr int kRotorAccessory = 168;     // 451 condensation, 452 hygroscopic, 766 and 453 sorption
     static constexpr int kSpeedAccessory = 169;     // 455: variable-speed drive
     static constexpr int kVariableSpeedValue = 455;
+    static constexpr int kBypassAccessory = 230;    // 610: a by-pass damper beside the wheel
+    static constexpr int kBypassFitted = 610;
+    static constexpr int kBypassDropCurve = 101;    // its pressure-drop curve
+    static constexpr int kBypassAttenuationRow = 10;   // its attenuation, added to the section's
     static constexpr int kBomKind = 109;
     static constexpr double kCasingAllowance = 300.0;   // mm of section beyond the wheel depth
     static constexpr double kEcodesignWheelMinEfficiency = 73.0;   // %, the Ecodesign minimum of wheels
@@ -44,10 +48,20 @@ public:
     std::vector<RecoveryImposedSize> GetImposedSizes() const override;
     void SetImposedSizes(const std::vector<RecoveryImposedSize>& sizes) override;
     RecoverySummerFigures SummerFigures() const override;
+    double DataSheetFigure() const override { return m_bCalculated ? m_winter.DataSheetFigure : 0.0; }
+    // The condensate (or frost) of the extract side at the design state, kg/h.
+    QString ExtractSideRemark() const override;
     double GetEcodesignEfficiency() const override;
     // The wheel's depth and its casing allowance, and beside it a fitted recirculation damper
     // (its height, its frame on both sides and a casing corner), mm rounded up to 10.
     double GetLength() const override;
+    // The section stands over both parts: their outer heights, the double panel of each and the
+    // draining bottoms under the unit; 0 while the catalogue data are not loaded.
+    double GetDimensionByUnitKind() const override;
+    // The section's attenuation row, and with the by-pass damper (230 = 610) its row added.
+    void FindTableRow(int key, bool add) override;
+    // The wheel's own codes (WheelDescriptionCodes); else the common recovery codes.
+    QString GetDescriptionValues(int code, const QString& templ) const override;
 
     // --- panelisation ------------------------------------------------------------------------
     // The omega profiles of the wheel section in casing piece (view kind) 0 or 1: its
@@ -71,7 +85,11 @@ protected:
     void SelectionAccessoryChanged(int accessory) override;
     void RunEngine(RecoverySelection& selection) override;
     bool TakeSolution(int engineIndex) override;
+    // The drops, model and pieces, then the rotor (hygroscopic or standard) and the speed drive.
+    void ExchangerQuotationRows(SheetGrid& grid, int idValuta) const override;
     double DesignPressureDrop(bool supply) const override;
+    // The by-pass damper's drop at the supply part's face velocity (230 = 610), Pa.
+    double ExtraSupplyPressureDrop() const override;
     double ReferencePressureDrop(bool supply) const override;
     double SummerPressureDrop(bool supply) const override;
     double TemperatureRatio(TreatmentAir::Season season) const override;

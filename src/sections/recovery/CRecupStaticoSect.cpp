@@ -8,6 +8,7 @@
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "platform/RowBinding.h"
+#include "platform/TextUtil.h"
 #include "sections/core/IPanelWallRecord.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/DamperDimensions.h"
@@ -18,7 +19,9 @@
 #include "sections/core/SeriesConstants.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/recovery/RecoveryPriceSlots.h"
 #include "sections/recovery/RecoveryTextIds.h"
+#include "sections/recovery/PlateDescriptionCodes.h"
 #include "sections/recovery/RecoveryPictureOverlays.h"
 
 #include <QDebug>
@@ -29,9 +32,6 @@
 
 namespace {
 
-constexpr double kDiagonal = 1.41;            // the pack's diagonal over its side, as the casing rules take it
-constexpr double kAcrossAllowance = 110.0;    // mm per half of a pack across both parts
-constexpr double kUprightAllowance = 200.0;   // mm
 constexpr double kWidthAllowance = 120.0;     // mm of the outer width the pack casing does not take
 constexpr int kEcodesignType = 5;
 constexpr int kUserType = 2;
@@ -50,9 +50,6 @@ constexpr double kLongestUnsplit = 2400.0;     // mm
 constexpr double kTallestUnsplit = 2600.0;     // mm of section height
 constexpr double kDamperSplitAllowance = 100.0;
 
-// A whole number, halves away from zero (1000 × 1.41 × 0.5 / 10 = 70.5 gives 71).
-double R(double x) { return std::round(x); }
-
 } // namespace
 
 CRecupStaticoSect::CRecupStaticoSect(ISectionUnit* unit) : CRecuperatoreSect(unit, kPlateRecovery)
@@ -64,13 +61,6 @@ CRecupStaticoSect::CRecupStaticoSect(ISectionUnit* unit) : CRecuperatoreSect(uni
 double CRecupStaticoSect::SideLimit(double freeHeight)
 {
     return std::floor(freeHeight / std::numbers::sqrt2 / 10.0) * 10.0;
-}
-
-double CRecupStaticoSect::PackSectionLength(double side, int layout)
-{
-    if (layout == kLayoutUpright)
-        return R(side * kDiagonal / 10.0) * 10.0 + kUprightAllowance;
-    return 2.0 * (R(side * kDiagonal * 0.5 / 10.0) * 10.0 + kAcrossAllowance);
 }
 
 bool CRecupStaticoSect::HasBypass() const
@@ -167,6 +157,16 @@ void CRecupStaticoSect::RunEngine(RecoverySelection& selection)
     }
     for (int i = 0; i < static_cast<int>(m_engine.Solutions().size()); ++i)
         selection.rows.push_back(ChoiceOf(m_engine.Solutions()[i], i));
+    selection.notice = LeftOutNotice(selection, HasBypass());
+}
+
+QString CRecupStaticoSect::LeftOutNotice(const RecoverySelection& selection, bool bypass)
+{
+    if (!bypass || selection.ListedRows().size() == selection.rows.size())
+        return QString();
+    QString notice = g_Language.GetText(RecoveryTextIds::kTextSmallPacksHidden);
+    ReplaceFirst(notice, QStringLiteral("(V1)"), FormatMinDecimals(2, kSmallestBypassPack));
+    return notice;
 }
 
 bool CRecupStaticoSect::TakeSolution(int engineIndex)
@@ -240,6 +240,27 @@ RecoverySummerFigures CRecupStaticoSect::SummerFigures() const
             static_cast<double>(w.SummerOutdoorPressureDrop), w.SummerPower, w.SummerTemperatureRatio};
 }
 
+void CRecupStaticoSect::ExchangerQuotationRows(SheetGrid& grid, int idValuta) const
+{
+    const std::vector<priceInfo>& items = m_aPriceItems.Items();
+    const double pieces = items.size() > RecoveryPriceSlots::kExchanger ? items[RecoveryPriceSlots::kExchanger].Qta : 1.0;
+    AddExchangerQuotationRows(grid, idValuta, m_winter.rDPESTERNA + PathExtraDrop(true),
+                              m_winter.rDPESPULSA + PathExtraDrop(false), static_cast<int>(pieces));
+}
+
+QString CRecupStaticoSect::GetDescriptionValues(int code, const QString& templ) const
+{
+    if (std::optional<QString> value = PlateDescriptionCodes(*this).Value(CodeNumber(code, templ)))
+        return *value;
+    return CRecuperatoreSect::GetDescriptionValues(code, templ);
+}
+
+int CRecupStaticoSect::TrayMaterial() const
+{
+    return m_pUnitValues ? static_cast<int>(m_pUnitValues->GetUnitFormulaValue(QStringLiteral("MATBAC"), m_nPosition).value_or(0.0))
+                         : 0;
+}
+
 int CRecupStaticoSect::UserEfficiencyType() const { return kUserType; }
 
 RecoveryChoice CRecupStaticoSect::ChosenSummary() const
@@ -277,11 +298,36 @@ double CRecupStaticoSect::GetLength() const
 {
     if (!m_bCatalogLoaded)
         return -1.0;
-    if (m_bCalculated && m_winter.rALTEZZA > 0) {
-        const int layout = GetAccessoryValue(kLayoutAccessory) == kLayoutUpright ? kLayoutUpright : kLayoutAcross;
-        m_dLength = PackSectionLength(m_winter.rALTEZZA, layout);
-    }
+    if (m_bCalculated && m_winter.rALTEZZA > 0)
+        m_dLength = PlateSectionLength::Of(LengthInputs());
     return CBaseSect::GetLength();
+}
+
+PlateSectionLength::Inputs CRecupStaticoSect::LengthInputs() const
+{
+    using namespace RecoveryDamperCodes;
+    const auto damper = [this](Damper which) {
+        const CSerrandeSect& d = GetDamper(which);
+        return PlateSectionLength::Damper{d.IsFitted(), d.GetAccessoryValue(kPositionAccessory),
+                                          d.GetAccessoryValue(kFittedAccessory), d.Record().m_dFirstSize};
+    };
+    PlateSectionLength::Inputs in;
+    in.side = m_winter.rALTEZZA;
+    in.layout = GetAccessoryValue(kLayoutAccessory) == kLayoutUpright ? kLayoutUpright : kLayoutAcross;
+    in.outdoor = damper(kOutdoorDamper);
+    in.exhaust = damper(kExhaustDamper);
+    const CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
+    in.recirculation = recirculation.GetAccessoryValue(kRecirculationAccessory);
+    in.recirculationHeight = recirculation.Record().m_dFirstSize;
+    in.damperFrame = m_nDamperCorner1;
+    if (m_pUnitGeometry) {
+        const int serie = m_pUnitGeometry->GetSerie();
+        in.corner = SeriesConstants::CornerSize(serie);
+        in.profileWidth = SeriesConstants::PanelProfileWidth(serie);
+        in.clearance = SeriesConstants::Clearance(serie);
+    }
+    in.previous = m_dLength;
+    return in;
 }
 
 double CRecupStaticoSect::GetLengthBeforeSplit() const

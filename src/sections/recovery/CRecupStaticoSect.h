@@ -7,6 +7,7 @@
 #include "makers/recovery/PlateExchangerEngine.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/PlatePanelRules.h"
+#include "sections/recovery/PlateSectionLength.h"
 #include "sections/recovery/RecoverySolutionJson.h"
 
 class CRecupStaticoSect : public CRecuperatoreSect
@@ -44,10 +45,12 @@ public:
 
     // The request of the section as it stands in its unit (for the first pass).
     PlateExchangerRequest MakeRequest() const;
+    // The remark on a selection of a plate with a by-pass (`bypass`) that left solutions out of
+    // its list (packs below 300 mm of side, none priced): text 47595 naming the 300 mm; empty
+    // otherwise.
+    static QString LeftOutNotice(const RecoverySelection& selection, bool bypass);
     // Largest plate side that fits turned by 45° in the free height `freeHeight` (mm).
     static double SideLimit(double freeHeight);
-    // Length of the section for plate side `side` and pack layout `layout` (mm, before rounding).
-    static double PackSectionLength(double side, int layout);
 
     // --- panelisation (PlatePanelRules) ------------------------------------------------------
     // The section's divisions in the casing piece (view kind) of the module; with a recovery
@@ -73,6 +76,11 @@ public:
     // and ACSE…, ACSR…, ACSX… (an accessory of one of those dampers, read as ACC…).
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     double GetEcodesignEfficiency() const override;
+    // The plate's own codes (PlateDescriptionCodes); else the common recovery codes.
+    QString GetDescriptionValues(int code, const QString& templ) const override;
+    // The unit's drip-tray material code (1 to 4), 0 when it has none.
+    int TrayMaterial() const;
+    // The pack and its dampers (PlateSectionLength), rounded up to 10 mm.
     double GetLength() const override;
     // Up to 2400 mm the whole length. A longer section of a stacked unit splits before its
     // recirculation damper (or at half its length without one, when taller than 2600 mm); on
@@ -98,6 +106,9 @@ protected:
     // pack: the plate is chosen again (the same model when still listed); other accessories leave
     // the choice as it is.
     void SelectionAccessoryChanged(int accessory) override;
+    // The drops of the two paths (the pack with the filter bank and damper of each stream), the
+    // model and the pieces of the exchanger item.
+    void ExchangerQuotationRows(SheetGrid& grid, int idValuta) const override;
     void RunEngine(RecoverySelection& selection) override;
     bool TakeSolution(int engineIndex) override;
     double DesignPressureDrop(bool supply) const override;
@@ -117,6 +128,8 @@ protected:
 
 private:
     void FixReferenceHeight();
+    // What the section's length follows: the pack, its layout, the dampers and the casing.
+    PlateSectionLength::Inputs LengthInputs() const;
     // mm: the height of the first catalogue size that carries `flow` m³/h at 3 m/s; 0 for none.
     static double HeightForFaceVelocity(double flow);
     RecoveryChoice ChoiceOf(const PlateExchangerSolution& s, int index) const;

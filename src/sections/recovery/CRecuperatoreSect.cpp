@@ -42,12 +42,6 @@ constexpr int kCodeColumn = 40;
 constexpr double kDamperDrop = 50.0;   // Pa, a damper fully open
 // Data-sheet value codes ("/v" followed by the code) of the recovery sections.
 constexpr int kDescriptionCode = 1;   // the description in the print language
-constexpr int kOutdoorFlowCode = 2;
-constexpr int kExhaustFlowCode = 3;
-constexpr int kModelCode = 4;
-constexpr int kEfficiencyCode = 5;    // the Ecodesign efficiency, %
-constexpr int kSupplyDropCode = 6;    // Pa
-constexpr int kExhaustDropCode = 7;
 // The dampers' codes: each damper's description, its joint, louvre, bird screen and control.
 constexpr int kOutdoorDamperCode = 30;
 constexpr int kOutdoorJointCode = 32;
@@ -83,12 +77,12 @@ std::vector<CBaseSect*> CRecuperatoreSect::GetNestedParts() const
 
 std::vector<SheetMetalRow> CRecuperatoreSect::GetSheetMetalList() const
 {
-    static const std::array<QString, kDamperCount> headings{QStringLiteral("Serranda presa aria esterna "),
-                                                            QStringLiteral("Serranda di ricircolo "),
-                                                            QStringLiteral("Serranda di espulsione ")};
+    constexpr std::array<int, kDamperCount> headings{RecoveryTextIds::kTextOutdoorDamperHeading,
+                                                     RecoveryTextIds::kTextRecirculationDamperHeading,
+                                                     RecoveryTextIds::kTextExhaustDamperHeading};
     std::vector<SheetMetalRow> rows = CBaseSect::GetSheetMetalList();
     for (Damper which : {kOutdoorDamper, kRecirculationDamper, kExhaustDamper}) {
-        rows.push_back({headings[which], QString()});
+        rows.push_back({g_PrintLanguage.GetText(headings[which]), QString()});
         const std::vector<SheetMetalRow> own = m_dampers[which]->GetSheetMetalList();
         rows.insert(rows.end(), own.begin(), own.end());
     }
@@ -108,6 +102,19 @@ void CRecuperatoreSect::SizeDampers()
         if (!damper->IsFitted())
             damper->GetPanelDivision().m_nCount = 0;
     }
+    FitRecirculationOpening();
+}
+
+void CRecuperatoreSect::FitRecirculationOpening()
+{
+    constexpr double kLongSection = 2400.0;   // mm: a longer section keeps the sized opening
+    constexpr double kOpeningAllowance = 100.0;
+    CSerrandeSect& recirculation = *m_dampers[kRecirculationDamper];
+    PanelDivisionInfo& record = recirculation.GetPanelDivision();
+    const double length = GetLength();
+    if (!recirculation.IsFitted() || length <= 0.0 || length >= kLongSection || record.m_adOpeningWidths.empty())
+        return;
+    record.m_adOpeningWidths.front() = length - kOpeningAllowance - record.m_dFirstSize;
 }
 
 void CRecuperatoreSect::SizeSideDampers()
@@ -209,8 +216,13 @@ bool CRecuperatoreSect::IsEcodesignUnit() const { return UnitValue("ECO").value_
 
 void CRecuperatoreSect::TakeEcodesignMinEfficiency()
 {
-    if (IsEcodesignUnit())
+    if (IsEcodesignUnit() && !m_bCalculated)
         m_inputs.RENDIMENTO = EcodesignMinEfficiency();
+}
+
+double CRecuperatoreSect::GridPriceMultiplier() const
+{
+    return m_pUnit && m_pUnit->GetMachineId() >= 0 ? CoilPriceText::PriceMultiplier() : CoilPriceText::kDefaultMultiplier;
 }
 
 double CRecuperatoreSect::SupplyFlow() const { return PartFlow(PartValue::kSupplyPart); }
@@ -295,7 +307,7 @@ bool CRecuperatoreSect::Reselect(int textId)
     for (int listed : selection.ListedRows())
         if (selection.rows[listed].model == model)
             row = listed;
-    if (row >= 0 && ApplySolution(selection, row))
+    if (row >= 0 && ApplyToUnit(selection, row))
         return true;
     ClearSelection(textId);
     return false;
@@ -320,10 +332,27 @@ void CRecuperatoreSect::RememberSelectionBasis()
     m_basis = basis;
 }
 
+bool CRecuperatoreSect::PartFlowsDiffer(double supply, double ret) const
+{
+    return PartFlow(PartValue::kSupplyPart) != supply || PartFlow(PartValue::kReturnPart) != ret;
+}
+
 bool CRecuperatoreSect::FlowsChangedSinceSelection() const
 {
-    return m_basis && (PartFlow(PartValue::kSupplyPart) != m_basis->supplyPartFlow ||
-                       PartFlow(PartValue::kReturnPart) != m_basis->returnPartFlow);
+    return m_basis && PartFlowsDiffer(m_basis->supplyPartFlow, m_basis->returnPartFlow);
+}
+
+double CRecuperatoreSect::CheckAirFlows() const
+{
+    return PartFlowsDiffer(m_inputs.PORTESTERNA, m_inputs.PORTESPULSA) ? -1.0 : 0.0;
+}
+
+bool CRecuperatoreSect::HasExtraDampers() const
+{
+    for (const auto& damper : m_dampers)
+        if (damper->IsFitted())
+            return true;
+    return false;
 }
 
 void CRecuperatoreSect::OnAccessoryChanged(int accessory, int value)
@@ -392,6 +421,24 @@ bool CRecuperatoreSect::ApplySolution(const RecoverySelection& selection, int ro
     return true;
 }
 
+bool CRecuperatoreSect::ApplyToUnit(const RecoverySelection& selection, int row)
+{
+    if (!ApplySolution(selection, row))
+        return false;
+    if (m_pUnit) {
+        ISectionUnit::RecoveryDesign design;
+        design.outdoorFlow = m_inputs.PORTESTERNA;
+        design.recirculatedFlow = SupplyFlow() - m_inputs.PORTESTERNA;
+        design.takeStates = true;
+        design.outdoorTemp = m_inputs.TEMPESTERNA;
+        design.outdoorHumidity = m_inputs.URESTERNA;
+        design.roomTemp = m_inputs.TEMPESPULSA;
+        design.roomHumidity = m_inputs.URESPULSA;
+        m_pUnit->TakeRecoveryDesign(design);
+    }
+    return true;
+}
+
 bool CRecuperatoreSect::IsValid() const
 {
     return CBaseSect::IsValid() && m_bCalculated && !FlowsChangedSinceSelection();
@@ -413,7 +460,7 @@ double CRecuperatoreSect::StreamPressureDrop(bool supply) const
     const bool filter = m_filterBanks->IsFitted(bank) && m_filterBanks->Prepare();
     const Damper damper = supply ? kOutdoorDamper : kExhaustDamper;
     return ExchangerPressureDrop(supply) + (filter ? m_filterBanks->PressureDrop(supply) : 0.0) +
-           (m_dampers[damper]->IsFitted() ? kDamperDrop : 0.0);
+           (m_dampers[damper]->IsFitted() ? kDamperDrop : 0.0) + (supply ? ExtraSupplyPressureDrop() : 0.0);
 }
 
 double CRecuperatoreSect::GetRecoveryEfficiency(int) const { return m_bCalculated ? GetEcodesignEfficiency() : 0.0; }
@@ -623,30 +670,14 @@ bool CRecuperatoreSect::LoadSolutionRow(CDBCmdBase& db, int idSezOfferta, QStrin
 
 QString CRecuperatoreSect::GetDescriptionValues(int marker, const QString& templ) const
 {
-    const RecoveryChoice chosen = ChosenSummary();
-    const QString efficiency = QString::number(RoundTo(1, GetEcodesignEfficiency()), 'f', 1);
-    switch (CodeNumber(marker, templ)) {
-    case kDescriptionCode:
+    const int code = CodeNumber(marker, templ);
+    if (code == kDescriptionCode)
         return Description();
-    case kOutdoorFlowCode:
-        return QString::number(m_inputs.PORTESTERNA, 'f', 0);
-    case kExhaustFlowCode:
-        return QString::number(m_inputs.PORTESPULSA, 'f', 0);
-    case kModelCode:
-        return m_bCalculated ? chosen.model : QStringLiteral(" ");
-    case kEfficiencyCode:
-        return m_bCalculated ? efficiency : QStringLiteral(" ");
-    case kSupplyDropCode:
-        return m_bCalculated ? QString::number(chosen.supplyDrop, 'f', 0) : QStringLiteral(" ");
-    case kExhaustDropCode:
-        return m_bCalculated ? QString::number(chosen.exhaustDrop, 'f', 0) : QStringLiteral(" ");
-    default:
-        if (std::optional<QString> damper = DamperDescription(CodeNumber(marker, templ)))
-            return *damper;
-        if (std::optional<QString> eurovent = EuroventDescription(CodeNumber(marker, templ)))
-            return *eurovent;
-        return m_filterBanks->Description(CodeNumber(marker, templ)).value_or(QStringLiteral(" "));
-    }
+    if (std::optional<QString> damper = DamperDescription(code))
+        return *damper;
+    if (std::optional<QString> eurovent = EuroventDescription(code))
+        return *eurovent;
+    return m_filterBanks->Description(code).value_or(QStringLiteral(" "));
 }
 
 std::optional<QString> CRecuperatoreSect::DamperDescription(int code) const
@@ -759,19 +790,15 @@ void CRecuperatoreSect::GetShortDescription(QStringList& lines) const { lines <<
 
 void CRecuperatoreSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
 {
-    int row = grid.RowCount();
-    grid.InsertRows(row, static_cast<int>(m_damperLines.size()) + 2);
-    // The exchanger at the price of its item.
-    grid.SetText(row, kLabelColumn, Description());
-    const std::vector<priceInfo>& items = m_aPriceItems.Items();
-    if (m_bCalculated && items.size() > RecoveryPriceSlots::kExchanger) {
-        const priceInfo& exchanger = items[RecoveryPriceSlots::kExchanger];
-        if (!exchanger.Prezzo.IsInvalidPrice()) {
-            grid.SetText(row, kAmountColumn, CoilPriceText::FormatAmount(exchanger.Prezzo, idValuta));
-            grid.SetText(row, kCodeColumn, exchanger.CodArt);
-        }
+    GetAccessoryRows(grid);
+    if (m_bCalculated) {
+        ExchangerQuotationRows(grid, idValuta);
+    } else {
+        AddQuotationRow(grid, RecoveryTextIds::kTextNotSized);
+        AddQuotationRow(grid, RecoveryTextIds::kTextSpaceOnly);
     }
-    ++row;
+    int row = grid.RowCount();
+    grid.InsertRows(row, static_cast<int>(m_damperLines.size()) + 1);
     grid.SetText(row, kLabelColumn, g_PrintLanguage.GetText(QuotationTexts::kDampers) + m_dampers[kOutdoorDamper]->MaterialText());
     for (const RecoveryDamperLine& line : m_damperLines) {
         ++row;
@@ -780,4 +807,46 @@ void CRecuperatoreSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
             grid.SetText(row, kAmountColumn, CoilPriceText::FormatAmount(*line.amount, idValuta));
         grid.SetText(row, kCodeColumn, line.code);
     }
+}
+
+QStringList CRecuperatoreSect::GetExtraDataSheetLayouts() const
+{
+    if (!m_bCalculated || m_inputs.STAMPAVERIFICA == 0)
+        return {};
+    return {QStringLiteral("RecuperoVerifica.ogl")};
+}
+
+double CRecuperatoreSect::PathExtraDrop(bool supply) const
+{
+    return StreamPressureDrop(supply) - ExchangerPressureDrop(supply);
+}
+
+int CRecuperatoreSect::AddQuotationRow(SheetGrid& grid, int textId)
+{
+    const int row = grid.RowCount();
+    grid.InsertRows(row, 1);
+    grid.SetText(row, kLabelColumn, g_PrintLanguage.GetText(textId));
+    return row;
+}
+
+void CRecuperatoreSect::AddExchangerQuotationRows(SheetGrid& grid, int idValuta, double supplyDrop, double exhaustDrop,
+                                                  int pieces) const
+{
+    constexpr int kDropColumn = 20;
+    constexpr int kModelColumn = 11;
+    constexpr int kPriceColumn = 26;
+    const auto pascal = [](double drop) { return QString::asprintf("%.0f Pa", drop); };
+    grid.SetText(AddQuotationRow(grid, RecoveryTextIds::kTextExhaustSideDrop), kDropColumn, pascal(exhaustDrop));
+    grid.SetText(AddQuotationRow(grid, RecoveryTextIds::kTextSupplySideDrop), kDropColumn, pascal(supplyDrop));
+    const int model = AddQuotationRow(grid, RecoveryTextIds::kTextSelectedModel);
+    grid.SetText(model, kModelColumn, ChosenSummary().model);
+    const std::vector<priceInfo>& items = m_aPriceItems.Items();
+    if (items.size() > RecoveryPriceSlots::kExchanger) {
+        const priceInfo& exchanger = items[RecoveryPriceSlots::kExchanger];
+        if (!exchanger.Prezzo.IsInvalidPrice()) {
+            grid.SetText(model, kPriceColumn, CoilPriceText::FormatAmount(MultiplyCurrency(exchanger.Prezzo, exchanger.Qta), idValuta));
+            grid.SetText(model, kCodeColumn, exchanger.CodArt);
+        }
+    }
+    grid.SetText(AddQuotationRow(grid, RecoveryTextIds::kTextPieceCount), kModelColumn, QString::number(pieces));
 }

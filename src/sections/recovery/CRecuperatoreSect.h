@@ -77,10 +77,17 @@ public:
     // Makes row `row` of the last Calculate the section's exchanger; false for a row that is not
     // listed or out of range.
     bool ApplySolution(const RecoverySelection& selection, int row);
+    // The user's choice of row `row`: ApplySolution, then the unit takes the exchanger's streams
+    // (its outdoor flow, the rest of the supply flow as recirculated air, the inlet states as the
+    // winter design states) and computes its design air states again.
+    bool ApplyToUnit(const RecoverySelection& selection, int row);
     bool IsCalculated() const { return m_bCalculated; }
     // Whether the unit's supply or return part flow differs from the one the chosen exchanger was
     // selected for (false while that is not known, before the first check of a loaded unit).
     bool FlowsChangedSinceSelection() const;
+    // 0 when the section's two streams carry the air flows of the unit's supply and return parts
+    // (whole numbers), else -1.
+    double CheckAirFlows() const;
     // The chosen exchanger no longer holds: the section is not calculated, the unit's price no
     // longer holds and the section's title says why (`textId`).
     void ClearSelection(int textId);
@@ -100,13 +107,23 @@ public:
     bool IsEcodesignUnit() const;
     // The smallest efficiency an Ecodesign unit starts its selection with, %.
     virtual double EcodesignMinEfficiency() const = 0;
-    // For an Ecodesign unit the smallest efficiency becomes EcodesignMinEfficiency; other
-    // units keep theirs. Called each time the selection page opens.
+    // For an Ecodesign unit the smallest efficiency of an exchanger not calculated yet becomes
+    // EcodesignMinEfficiency; other units, and calculated exchangers (a reopened unit), keep
+    // theirs. Called each time the selection page opens.
     void TakeEcodesignMinEfficiency();
     // The supply part's air flow, m³/h, whole number.
     double SupplyFlow() const;
     // mm of the chosen exchanger's by-pass beside the pack; 0 without one.
     virtual int GetBypassWidth() const { return 0; }
+    // The chosen exchanger's figure of the unit's data sheet (the wheel's supply face velocity,
+    // m/s); 0 for a kind without one or while not calculated.
+    virtual double DataSheetFigure() const { return 0.0; }
+    // What the chosen exchanger's extract side does with water it cannot carry (condenses,
+    // freezes) in the interface language; empty when nothing.
+    virtual QString ExtractSideRemark() const { return QString(); }
+    // The factor the solution grid shows the engine's prices with: the price list's multiplier,
+    // the default one while the unit has no size.
+    double GridPriceMultiplier() const;
     // The chosen exchanger at the summer check states; all 0 while not rated.
     virtual RecoverySummerFigures SummerFigures() const = 0;
     // The efficiency of the Ecodesign checks, %: the engine's reference figure (EN 308, balanced
@@ -132,6 +149,9 @@ public:
 
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;
+    // False only when none of the three dampers is fitted (the outdoor and the exhaust damper
+    // only openings, no recirculation damper); the unit's printed damper material asks it.
+    bool HasExtraDampers() const override;
     // The base data, and the dampers' accessories with their catalogue defaults where the damper
     // holds no choice, as their grids show them: a damper's figures do not wait for its view.
     bool LoadCatalogData() override;
@@ -182,15 +202,27 @@ public:
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& db) override;
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     QString GetDescriptionValues(int code, const QString& templ) const override;
-    // The exchanger's row (its description and price), then the dampers' rows: "SERRANDE " and
-    // their material, each damper, its options and its control, and the filter banks, at the
-    // prices of the last price calculation.
+    // The priced accessories, the exchanger's rows (the kind's; "not sized, space only" while
+    // not calculated), then the dampers' rows: "SERRANDE " and their material, each damper, its
+    // options and its control, and the filter banks, at the prices of the last price
+    // calculation; texts in the print language.
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
+    // With the summer check on a chosen exchanger, its summer data sheet.
+    QStringList GetExtraDataSheetLayouts() const override;
     // The description in the print language: model and Ecodesign efficiency, or "not calculated".
     QString Description() const;
     void GetShortDescription(QStringList& lines) const override;
 
 protected:
+    // The kind's rows of a chosen exchanger (AddExchangerQuotationRows and its own).
+    virtual void ExchangerQuotationRows(SheetGrid& grid, int idValuta) const = 0;
+    // The rows every exchanger has: the exhaust and the supply side drops (Pa), the chosen model
+    // with the exchanger item's amount, the number of pieces.
+    void AddExchangerQuotationRows(SheetGrid& grid, int idValuta, double supplyDrop, double exhaustDrop, int pieces) const;
+    // Pa of one stream's path beside the exchanger itself: its filter bank and its damper.
+    double PathExtraDrop(bool supply) const;
+    // A new last row with text `textId` of the print language; its row.
+    static int AddQuotationRow(SheetGrid& grid, int textId);
     // A changed accessory of a section holding a chosen exchanger: wheels lose the choice, plates
     // choose again where the accessory changes the pack.
     virtual void SelectionAccessoryChanged(int accessory) = 0;
@@ -199,6 +231,8 @@ protected:
     // Takes solution `engineIndex` of the last engine run as the chosen one.
     virtual bool TakeSolution(int engineIndex) = 0;
     virtual double DesignPressureDrop(bool supply) const = 0;
+    // Pa the section adds to the supply stream's path beside its exchanger; the base none.
+    virtual double ExtraSupplyPressureDrop() const { return 0.0; }
     virtual double ReferencePressureDrop(bool supply) const = 0;
     // The chosen exchanger's drop at the summer check states, Pa; 0 when not rated.
     virtual double SummerPressureDrop(bool supply) const = 0;
@@ -250,6 +284,11 @@ private:
     void SizeSideDampers();
     void SizeStackedDampers();
     void SizeRecirculationDamper(double returnFlow);
+    // A fitted recirculation damper of a section shorter than 2400 mm opens along the section
+    // but for 100 mm and the damper's own height.
+    void FitRecirculationOpening();
+    // Whether part flows differ from `supply` and `ret`, m³/h.
+    bool PartFlowsDiffer(double supply, double ret) const;
     // The share of `inlet` that is the outdoor stream through the exchanger, 0…1.
     double OutdoorShare(const TreatmentAir& inlet) const;
     // The unit's design states and part flows while both flows are still 0 (a new section).

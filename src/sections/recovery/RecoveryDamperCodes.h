@@ -6,6 +6,7 @@ namespace RecoveryDamperCodes {
 // Outdoor-air and exhaust dampers (kind 27).
 constexpr int kFittedAccessory = 221;     // the damper, or only an opening
 constexpr int kOpeningOnly = 588;
+constexpr int kDamperFitted = 587;
 constexpr int kPositionAccessory = 220;
 constexpr int kFrontPosition = 586;       // sized as a frontal opening
 constexpr int kControlAccessory = 157;
@@ -25,6 +26,11 @@ constexpr int kRecirculationAtEnd = 645;     // beside the pack, at the section'
 constexpr int kRecirculationControlAccessory = 158;
 constexpr int kRecirculationManual = 407;
 constexpr int kRecirculationActuator = 408;
+// The plate's damper set (accessory 240 of the section): frontal dampers with the outdoor
+// filter, or openings only.
+constexpr int kDamperSetAccessory = 240;
+constexpr int kFrontalDampers = 653;
+constexpr int kOpeningsOnly = 654;
 // Options of every damper.
 constexpr int kJointAccessory = 92;
 constexpr int kJointFitted = 244;

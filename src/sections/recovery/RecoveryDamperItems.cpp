@@ -1,6 +1,7 @@
 #include "sections/recovery/RecoveryDamperItems.h"
 
 #include "data/CCatalogue.h"
+#include "data/CLanguage.h"
 #include "data/StartupTables.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/IPartPrices.h"
@@ -8,6 +9,8 @@
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/RecoveryPriceSlots.h"
+#include "sections/recovery/RecoveryTextIds.h"
+#include "sections/misc/DamperMaterial.h"
 
 #include <algorithm>
 #include <array>
@@ -29,27 +32,32 @@ constexpr int kDamperBomKind = 27;
 constexpr int kSmallSizeClassBelow = 8;   // unit size numbers
 constexpr int kLargeSizeClassAbove = 14;
 
+// The print-language texts of one damper's quotation rows (RecoveryTextIds); 0: the damper has
+// no such row.
 struct DamperTexts
 {
-    const char* fitted;     // the damper's quotation text
-    const char* opening;    // the opening without a damper
-    const char* joint;
-    const char* louvre;
-    const char* actuator;
-    const char* manual;
-    const char* screen;
+    int fitted;     // the damper
+    int opening;    // the opening without a damper
+    int joint;
+    int louvre;
+    int actuator;
+    int manual;
+    int screen;
 };
 
 const std::array<DamperTexts, CRecuperatoreSect::kDamperCount> kTexts{{
-    {"Serranda aria esterna ", "Solo foro aria esterna ", "Giunto antivibrante per aria esterna",
-     "Griglia parapioggia per aria esterna", "Servocomando aria esterna", "Comando manuale aria esterna",
-     "Rete anti volatile  per aria esterna"},
-    {"Serranda di ripresa ", "", "Giunto antivibrante per ripresa", "Griglia parapioggia per ripresa",
-     "Servocomando ripresa", "Comando manuale ripresa", "Rete anti volatile  per ripresa"},
-    {"Serranda di espulsione ", "Solo foro per espulsione ", "Giunto antivibrante per aria espulsa",
-     "Griglia parapioggia per aria espulsa", "Servocomando aria espulsa", "Comando manuale aria espulsa",
-     "Rete anti volatile  per aria espulsa"},
+    {RecoveryTextIds::kTextOutdoorDamperRow, RecoveryTextIds::kTextOutdoorOpeningRow, RecoveryTextIds::kTextOutdoorJointRow,
+     RecoveryTextIds::kTextOutdoorLouvreRow, RecoveryTextIds::kTextOutdoorActuatorRow,
+     RecoveryTextIds::kTextOutdoorManualRow, RecoveryTextIds::kTextOutdoorScreenRow},
+    {RecoveryTextIds::kTextRecirculationDamperRow, 0, RecoveryTextIds::kTextRecirculationJointRow,
+     RecoveryTextIds::kTextRecirculationLouvreRow, RecoveryTextIds::kTextRecirculationActuatorRow,
+     RecoveryTextIds::kTextRecirculationManualRow, RecoveryTextIds::kTextRecirculationScreenRow},
+    {RecoveryTextIds::kTextExhaustDamperRow, RecoveryTextIds::kTextExhaustOpeningRow, RecoveryTextIds::kTextExhaustJointRow,
+     RecoveryTextIds::kTextExhaustLouvreRow, RecoveryTextIds::kTextExhaustActuatorRow,
+     RecoveryTextIds::kTextExhaustManualRow, RecoveryTextIds::kTextExhaustScreenRow},
 }};
+
+QString Text(int textId) { return g_PrintLanguage.GetText(textId); }
 
 QString CountAndSize(const PanelDivisionInfo& d) { return QStringLiteral("N°%1 %2").arg(d.m_nCount).arg(d.m_strText); }
 
@@ -130,7 +138,7 @@ void RecoveryDamperItems::SetUnchargedItem(int slot, const QString& code)
 }
 
 void RecoveryDamperItems::AddItem(int slot, const QString& line, const Currency& price, double quantity,
-                                  const QString& code, const QString& bomText)
+                                  const QString& code, const QString& bomText, const QString& bomCode)
 {
     std::vector<priceInfo>& items = m_section.PriceItems().Items();
     if (slot >= 0 && items[static_cast<size_t>(slot)].Qta > 0.0) {
@@ -145,21 +153,20 @@ void RecoveryDamperItems::AddItem(int slot, const QString& line, const Currency&
     item.Prezzo = price;
     item.Qta = quantity;
     item.CodArt = code;
-    m_section.AddBomRow(bomText, price, code, code, static_cast<int>(std::ceil(quantity)), kDamperBomKind);
+    m_section.AddBomRow(bomText, price, bomCode.isEmpty() ? code : bomCode, code, static_cast<int>(std::ceil(quantity)),
+                        kDamperBomKind);
     item.RigaDistinta = static_cast<short>(m_section.BomRows().size() - 1);
     m_lines.push_back({line, price.IsInvalidPrice() ? Currency::Invalid() : MultiplyCurrency(price, quantity), code});
 }
 
-QString RecoveryDamperItems::MaterialWord(const CSerrandeSect& damper) const
+DamperMaterial RecoveryDamperItems::MaterialOf(Damper which) const
 {
-    if (damper.IsHeated())
-        return QStringLiteral("RISCALDATA ZN/AL");
-    static const std::array<const char*, 5> words{"ZINCATA", "ALLUMINIO", "ALLUMINIO PROF ALARE CON GUARNIZIONE",
-                                                  "ZINCATA CON RUOTE", "ALLUMINIO CON RUOTE"};
+    const CSerrandeSect& damper = m_section.GetDamper(which);
     const IPartPrices* prices = m_section.GetUnit() ? m_section.GetUnit()->GetPartPrices() : nullptr;
-    const int code = prices ? prices->GetDamperMaterial() : 0;
-    return code >= 1 && code <= static_cast<int>(words.size()) ? QLatin1String(words[static_cast<size_t>(code - 1)])
-                                                               : QString();
+    // The recirculation damper is never made in the heated material.
+    const bool heated = damper.IsHeated() && which != CRecuperatoreSect::kRecirculationDamper;
+    return DamperMaterial::Of(prices ? prices->GetDamperMaterial() : 0,
+                              heated ? DamperMaterial::kHeatedDamperType : CSerrandeSect::kPlainDamperType);
 }
 
 void RecoveryDamperItems::AddDamper(Damper which)
@@ -168,13 +175,13 @@ void RecoveryDamperItems::AddDamper(Damper which)
     const PanelDivisionInfo& record = damper.Record();
     const DamperTexts& texts = kTexts[which];
     if (!damper.IsFitted()) {
-        if (*texts.opening)
-            m_lines.push_back({QLatin1String(texts.opening) + CountAndSize(record), std::nullopt, QString()});
+        if (texts.opening != 0)
+            m_lines.push_back({Text(texts.opening) + CountAndSize(record), std::nullopt, QString()});
         return;
     }
     if (record.m_nCount <= 0)
         return;
-    const QString line = QLatin1String(texts.fitted) + CountAndSize(record);
+    const QString line = Text(texts.fitted) + CountAndSize(record);
     if (const int item = SameSizeItem(which); item >= 0) {
         JoinItem(item, line, record.m_nCount);
         return;
@@ -182,8 +189,13 @@ void RecoveryDamperItems::AddDamper(Damper which)
     Currency price = FromDamperGrid(kDamperPriceList, record);
     if (which == CRecuperatoreSect::kRecirculationDamper && !price.IsInvalidPrice())
         price = MultiplyCurrency(price, 1.0 - g_adSconti[kRecirculationDiscount]);
-    AddItem(Slots::kOutdoorDamper + which, line, price, record.m_nCount, QStringLiteral("SERRANDA"),
-            QStringLiteral("SERRANDA %1 %2 mm").arg(MaterialWord(damper), record.m_strText));
+    QString code;
+    QString louvreCode;
+    m_section.MakeVariantCode(code, louvreCode, record.m_strText, record);
+    const DamperMaterial material = MaterialOf(which);
+    AddItem(Slots::kOutdoorDamper + which, line, price, record.m_nCount, code,
+            QStringLiteral("SERRANDA %1 %2 mm").arg(QLatin1String(material.blade), record.m_strText),
+            QLatin1String(material.code));
 }
 
 int RecoveryDamperItems::SameSizeItem(Damper which) const
@@ -224,14 +236,14 @@ void RecoveryDamperItems::AddOptions(Damper which)
         return;
     if (damper.Has(Codes::kJointAccessory, Codes::kJointFitted)) {
         const Listed joint = FromPriceList(QStringLiteral("GIUNTI"));
-        AddItem(Slots::kJoint, QLatin1String(texts.joint), joint.price, AtLeastOne(record) * JointLength(record), joint.code,
+        AddItem(Slots::kJoint, Text(texts.joint), joint.price, AtLeastOne(record) * JointLength(record), joint.code,
                 QStringLiteral("GIUNTO ANTIVIBRANTE %1 MM").arg(record.m_strText));
     }
     if (damper.Has(Codes::kLouvreAccessory, Codes::kLouvreFitted)) {
         Currency price = FromDamperGrid(kLouvrePriceList, record);
-        if (which != CRecuperatoreSect::kOutdoorDamper && !price.IsInvalidPrice())
+        if (!price.IsInvalidPrice())
             price = MultiplyCurrency(price, 1.0 - g_adSconti[kLouvreDiscount]);
-        AddItem(Slots::kOutdoorLouvre + which, QLatin1String(texts.louvre), price, AtLeastOne(record), QStringLiteral("GR00R"),
+        AddItem(LouvreSlot(which), Text(texts.louvre), price, AtLeastOne(record), QStringLiteral("GR00R"),
                 QStringLiteral("GRIGLIA PARAPIOGGIA %1 MM").arg(record.m_strText));
     }
     if (damper.Has(Codes::kBirdScreenAccessory, Codes::kBirdScreenFitted)) {
@@ -241,7 +253,7 @@ void RecoveryDamperItems::AddOptions(Damper which)
         const int slot = BirdScreenSlot(record);
         if (slot == Slots::kBirdScreen)
             m_screenSize = record.m_strText;
-        AddItem(slot, QLatin1String(texts.screen), perDamper, AtLeastOne(record), screen.code,
+        AddItem(slot, Text(texts.screen), perDamper, AtLeastOne(record), screen.code,
                 QStringLiteral("RETE ANTIVOLATILE %1 MM").arg(record.m_strText));
     }
 }
@@ -264,12 +276,20 @@ void RecoveryDamperItems::AddControl(Damper which)
         const std::optional<Currency> amount = control.price.IsInvalidPrice()
                                                    ? std::optional<Currency>()
                                                    : MultiplyCurrency(control.price, record.m_nCount);
-        m_lines.push_back({QLatin1String(texts.actuator), amount, control.code});
+        m_lines.push_back({Text(texts.actuator), amount, control.code});
         SetUnchargedItem(Slots::kActuator, code);
         return;
     }
-    AddItem(ControlSlot(code), QLatin1String(texts.manual), control.price, record.m_nCount, control.code,
+    AddItem(ControlSlot(code), Text(texts.manual), control.price, record.m_nCount, control.code,
             QStringLiteral("%1 %2 MM").arg(code, record.m_strText));
+}
+
+int RecoveryDamperItems::LouvreSlot(Damper which) const
+{
+    const QString& size = m_section.GetDamper(which).Record().m_strText;
+    if (which == CRecuperatoreSect::kOutdoorDamper || size == m_section.GetDamper(CRecuperatoreSect::kOutdoorDamper).Record().m_strText)
+        return Slots::kOutdoorLouvre;
+    return Slots::kOutdoorLouvre + which;
 }
 
 int RecoveryDamperItems::BirdScreenSlot(const PanelDivisionInfo& damper) const

@@ -1,23 +1,26 @@
 #pragma once
-// The price items of the three dampers of a heat-recovery section and of their options, with
-// their bill-of-materials rows and the quotation rows they give: each fitted damper at its grid
-// price (price list 0; the recirculation damper less discount 4; a heated damper in the heated
-// material), a manual control by the damper's face (COMMANSER1 up to 0.5 m², COMMANSER2 up to
-// 1.2 m², COMMANSER3 above) or an actuator (ACC01), flexible joints by the metre of damper
-// perimeter (GIUNTI), rain louvres at the damper grid's louvre price (price list 2; the other
-// dampers' less discount 5) and bird screens by the m² of damper face
-// (RETEANTIVOLATILIxSERRANDE). An exhaust damper of the size of the outdoor damper (or else of
-// the recirculation damper), heated alike, is carried by that damper's item and row at its
-// price, so that dampers of one size make one item. Options count a damper of count 0 as one.
-// The items fill the section's fixed positions (RecoveryPriceSlots): options of one price share
-// their position's item, a bird screen of another size is appended behind them. A price that
-// cannot be found leaves its item invalid with the reason noted on the section. Used by the
-// section for one price calculation, after it has laid out the fixed positions; UI thread only.
+// The price items of the three dampers of a heat-recovery section and of their options, with their
+// bill-of-materials rows and the quotation rows they give: each fitted damper at its grid price
+// (price list 0; the recirculation damper less discount 4) under the article code of its size
+// variant, its bill-of-materials row naming the blade material's article (SE00Z, SE00A, ...; SE0RI
+// for a heated outdoor or exhaust damper), a manual control by the damper's face (COMMANSER1 up to
+// 0.5 m², COMMANSER2 up to 1.2 m², COMMANSER3 above) or an actuator (ACC01), flexible joints by
+// the metre of damper perimeter (GIUNTI), rain louvres at the damper grid's louvre price less
+// discount 5 (price list 2; a damper of the outdoor damper's size shares the outdoor louvre's
+// item) and bird screens by the m² of damper face (RETEANTIVOLATILIxSERRANDE). An exhaust damper
+// of the size of the outdoor damper (or else of the recirculation damper), heated alike, is
+// carried by that damper's item and row at its price, so that dampers of one size make one item.
+// Options count a damper of count 0 as one. The items fill the section's fixed positions
+// (RecoveryPriceSlots): options of one price share their position's item, a bird screen of another
+// size is appended behind them. A price that cannot be found leaves its item invalid with the
+// reason noted on the section. Used by the section for one price calculation, after it has laid
+// out the fixed positions; UI thread only.
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/RecoveryDamperLine.h"
 
 #include <vector>
 
+struct DamperMaterial;
 struct priceInfo;
 
 class RecoveryDamperItems
@@ -58,9 +61,15 @@ private:
     Currency FromDamperGrid(int priceList, const PanelDivisionInfo& damper);
     // Fills the item at fixed position `slot` (or joins it when it is in use already); a slot
     // of -1 appends a further item.
+    // `bomCode` names the bill-of-materials row's article when it differs from the item's code.
     void AddItem(int slot, const QString& line, const Currency& price, double quantity, const QString& code,
-                 const QString& bomText);
-    QString MaterialWord(const CSerrandeSect& damper) const;
+                 const QString& bomText, const QString& bomCode = QString());
+    // The material of the damper's blades and its article code (the heated one for a heated
+    // outdoor or exhaust damper).
+    DamperMaterial MaterialOf(CRecuperatoreSect::Damper which) const;
+    // The louvre's position: the outdoor louvre's for the outdoor damper and for a damper of the
+    // outdoor damper's size, else the damper's own.
+    int LouvreSlot(CRecuperatoreSect::Damper which) const;
 
     CRecuperatoreSect& m_section;
     std::vector<RecoveryDamperLine> m_lines;

@@ -27,3 +27,20 @@ RecoveryDamperRules::Outcome RecoveryDamperRules::OnAccessoryChosen(CRecuperator
     }
     return outcome;
 }
+
+bool RecoveryDamperRules::ApplyDamperSet(CRecuperatoreSect& section, int value)
+{
+    if (value != Codes::kFrontalDampers && value != Codes::kOpeningsOnly)
+        return false;
+    const bool frontal = value == Codes::kFrontalDampers;
+    CSerrandeSect& outdoor = section.GetDamper(CRecuperatoreSect::kOutdoorDamper);
+    CSerrandeSect& exhaust = section.GetDamper(CRecuperatoreSect::kExhaustDamper);
+    const int fitted = frontal ? Codes::kDamperFitted : Codes::kOpeningOnly;
+    for (CSerrandeSect* damper : {&outdoor, &exhaust}) {
+        damper->SetAccessoryValue(Codes::kFittedAccessory, fitted);
+        if (frontal)
+            damper->SetAccessoryValue(Codes::kPositionAccessory, Codes::kFrontPosition);
+    }
+    outdoor.SetAccessoryValue(Codes::kFilterAccessory, frontal ? Codes::kFilterFitted : Codes::kNoFilter);
+    return true;
+}

@@ -19,4 +19,8 @@ public:
 
     static Outcome OnAccessoryChosen(CRecuperatoreSect& section, CRecuperatoreSect::Damper which, int accessory,
                                      int value);
+    // The plate's damper set `value` of accessory 240: 653 fits frontal outdoor and exhaust
+    // dampers and the outdoor filter bank, 654 leaves both openings without a filter. False for
+    // another value (nothing changed).
+    static bool ApplyDamperSet(CRecuperatoreSect& section, int value);
 };

@@ -17,6 +17,7 @@ public:
     int status = 0;          // the engine's status; 0 or a count of solutions when it answered
     int messageTextId = 0;   // a refusal of the inputs or the engine's failure; 0 none
     QString message;         // the full text to show; empty when the engine answered
+    QString notice;          // a remark on an answer (solutions left out of the list); empty none
 
     bool Failed() const { return messageTextId != 0 || !message.isEmpty(); }
     // Indices into `rows` of the listed rows, in engine order.

@@ -1,6 +1,7 @@
 #include "sections/recovery/RecoverySolutionGridModel.h"
 
 #include "data/CLanguage.h"
+#include "platform/NumberUtil.h"
 #include "sections/recovery/RecoveryTextIds.h"
 
 #include <QColor>
@@ -21,10 +22,11 @@ QString Number(double v, int decimals) { return QString::number(v, 'f', decimals
 
 RecoverySolutionGridModel::RecoverySolutionGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void RecoverySolutionGridModel::SetSelection(const RecoverySelection& selection)
+void RecoverySolutionGridModel::SetSelection(const RecoverySelection& selection, double priceMultiplier)
 {
     beginResetModel();
     m_selection = selection;
+    m_dPriceMultiplier = priceMultiplier;
     m_listed = selection.ListedRows();
     endResetModel();
 }
@@ -63,7 +65,7 @@ QVariant RecoverySolutionGridModel::data(const QModelIndex& index, int role) con
     case kModel:
         return c.model;
     case kPrice:
-        return Number(c.price, 0);
+        return Number(RoundTo(0, c.price * m_dPriceMultiplier), 0);
     case kSize:
         return Number(c.size, 0);
     case kLength:

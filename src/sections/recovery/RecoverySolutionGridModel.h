@@ -1,6 +1,7 @@
 #pragma once
 // The solution grid of a recovery section's view as a table model: the listed rows of a
-// selection (RecoverySelection), one per exchanger, with model, price, size, length,
+// selection (RecoverySelection), one per exchanger, with model, price (the engine's price times
+// the price list's multiplier, whole), size, length,
 // efficiencies, pressure drops, supply outlet and weight; an Ecodesign figure below 73 % (rounded
 // to one decimal) is shown on a yellow ground. Headless (QtCore/QtGui); UI thread only.
 #include "sections/recovery/RecoverySelection.h"
@@ -15,7 +16,8 @@ public:
 
     explicit RecoverySolutionGridModel(QObject* parent = nullptr);
 
-    void SetSelection(const RecoverySelection& selection);
+    // Shows `selection`, its prices times `priceMultiplier` (the price list's factor).
+    void SetSelection(const RecoverySelection& selection, double priceMultiplier = 1.0);
     const RecoverySelection& Selection() const { return m_selection; }
     // The selection row (index into its rows) shown at grid row `row`; -1 outside.
     int SelectionRow(int row) const;
@@ -30,4 +32,5 @@ public:
 private:
     RecoverySelection m_selection;
     std::vector<int> m_listed;
+    double m_dPriceMultiplier = 1.0;
 };

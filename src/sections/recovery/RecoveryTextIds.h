@@ -60,6 +60,46 @@ constexpr int kTextEuroventDamperDrop = 39511;
 constexpr int kTextMakerCaption = 171201;
 constexpr int kTextEfficiencyTypeCaption = 171202;
 constexpr int kTextUserEfficiencyType = 171200;   // the smallest efficiency the user asks
+// Packs below the by-pass's smallest side are left out of the list: "(V1)" that side, mm.
+constexpr int kTextSmallPacksHidden = 47595;
+// Water the wheel's extract side condenses or freezes at the design state: "(V1)" kg/h.
+constexpr int kTextExtractCondensate = 47596;
+constexpr int kTextExtractFrost = 47597;
+// The quotation rows of the exchanger and of its dampers, in the print language.
+constexpr int kTextOutdoorDamperRow = 171650;        // then "N°count size"
+constexpr int kTextOutdoorOpeningRow = 171651;
+constexpr int kTextOutdoorJointRow = 171652;
+constexpr int kTextOutdoorLouvreRow = 171653;
+constexpr int kTextOutdoorActuatorRow = 171654;
+constexpr int kTextOutdoorManualRow = 171655;
+constexpr int kTextOutdoorScreenRow = 171656;
+constexpr int kTextRecirculationDamperRow = 171657;
+constexpr int kTextRecirculationJointRow = 171659;
+constexpr int kTextRecirculationLouvreRow = 171660;
+constexpr int kTextRecirculationActuatorRow = 171661;
+constexpr int kTextRecirculationManualRow = 171662;
+constexpr int kTextRecirculationScreenRow = 171663;
+constexpr int kTextExhaustDamperRow = 171664;
+constexpr int kTextExhaustOpeningRow = 171665;
+constexpr int kTextExhaustJointRow = 171666;
+constexpr int kTextExhaustLouvreRow = 171667;
+constexpr int kTextExhaustActuatorRow = 171668;
+constexpr int kTextExhaustManualRow = 171669;
+constexpr int kTextExhaustScreenRow = 171670;
+constexpr int kTextExhaustSideDrop = 171671;
+constexpr int kTextSupplySideDrop = 171672;
+constexpr int kTextSelectedModel = 171673;
+constexpr int kTextPieceCount = 171674;
+constexpr int kTextHygroscopicModel = 171675;
+constexpr int kTextStandardModel = 171676;
+constexpr int kTextWithSpeedDrive = 171677;
+constexpr int kTextWithoutSpeedDrive = 171678;
+constexpr int kTextNotSized = 171679;
+constexpr int kTextSpaceOnly = 171680;
+// The headings of the dampers' sheet-metal rows in the cost detail.
+constexpr int kTextOutdoorDamperHeading = 171681;
+constexpr int kTextRecirculationDamperHeading = 171682;
+constexpr int kTextExhaustDamperHeading = 171683;
 // Section descriptions in the print language.
 constexpr int kTextPlateDescription = 30226;     // "(V1)": model, "(V2)": efficiency
 constexpr int kTextWheelDescription = 30221;

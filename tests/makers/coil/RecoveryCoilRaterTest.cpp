@@ -232,3 +232,29 @@ INSTANTIATE_TEST_SUITE_P(Statuses, RecoveryCoilRefusedTest, ::testing::Values(
     RefusedPair{"freezing_water_loop", [](RecoveryCoilInput& in) { in.glycolPercentB = 0.0; }, CoilRatingCodes::kFreezing}),
     [](const ::testing::TestParamInfo<RefusedPair>& info) { return std::string(info.param.name); });
 } // namespace
+
+// The pair's Ecodesign figure is its supply-side efficiency at the EN 308 reference, as the plates
+// and wheels are rated: dry air at 5 °C outdoor and 25 °C extract, balanced air flows, the loop
+// at the balanced capacity. Rating the same coils at exactly that point gives the same figure,
+// whatever the design states and the exhaust flow.
+TEST(RecoveryCoilRaterTest, TheEcodesignFigureIsTheDryBalancedReferenceRating)
+{
+    RecoveryCoilInput design = RecoveryPair();
+    design.exhaustAirFlow = 7000.0;   // unbalanced, humid, at -5 / 22 °C
+    design.supplyCircuits = 8.0;
+    design.exhaustCircuits = 8.0;
+    const PairRun run = RunPair(design);
+    ASSERT_EQ(run.read, 1);
+    ASSERT_TRUE(run.winter.secondEfficiency);
+
+    RecoveryCoilInput reference = design;
+    reference.supplyAirInletTemp = 5.0;
+    reference.supplyAirInletRh = 0.0;
+    reference.exhaustAirInletTemp = 25.0;
+    reference.exhaustAirInletRh = 0.0;
+    reference.exhaustAirFlow = design.supplyAirFlow;
+    const PairRun rated = RunPair(reference);
+    ASSERT_EQ(rated.read, 1);
+    ASSERT_TRUE(rated.winter.supply.efficiency);
+    EXPECT_NEAR(*run.winter.secondEfficiency, *rated.winter.supply.efficiency, 1e-3);
+}

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -152,7 +153,11 @@ TEST_F(FanCatalogueRowsTest, MotorQueryGivesOneSmallestMotorPerPoleGroupWithPric
             smallestAbove[poles] = kw;
     }
     EXPECT_GT(rows, 60);
-    EXPECT_EQ(smallestAbove.size(), 4u);
+    // Four single-speed pole groups and four two-speed groups ("4/8", ...).
+    EXPECT_EQ(smallestAbove.size(), 8u);
+    EXPECT_EQ(std::count_if(smallestAbove.begin(), smallestAbove.end(),
+                            [](const auto& group) { return group.first.contains(QLatin1Char('/')); }),
+              4);
     EXPECT_DOUBLE_EQ(smallestAbove["4"], 7.5);
 }
 

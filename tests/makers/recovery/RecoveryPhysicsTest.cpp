@@ -17,6 +17,10 @@ double StreamPower(double flow, const RecoveryAirState& in, const RecoveryAirSta
     return RecoveryAir::MassFlow(flow) * (out.h - in.h);
 }
 
+// Enthalpy the condensate takes away, W: liquid water of cp 4.186 kJ/(kg·K) (Incropera, Table
+// A.6) at the temperature it leaves with, `condensate` in kg/h.
+double CondensatePower(double condensate, double temp) { return condensate / 3600.0 * 4186.0 * temp; }
+
 } // namespace
 
 TEST(RecoveryAirTest, StandardDensityFactorAtSeaLevel)
@@ -67,19 +71,56 @@ TEST_P(PlateBalanceTest, HeatGivenEqualsHeatTaken)
     const RecoveryAir air(kSeaLevelBar);
     const PlatePack pack({900.0, 1200.0, 3.5, 0.15}, air);
     const PlatePackRating r = pack.Rate(c.outdoor, c.exhaust, c.wet);
-    const double gained = StreamPower(c.outdoor.flow, air.FromHumidity(c.outdoor.temp, c.outdoor.humidity), r.outdoorOut);
-    const double given = -StreamPower(c.exhaust.flow, air.FromHumidity(c.exhaust.temp, c.exhaust.humidity), r.exhaustOut);
-    EXPECT_NEAR(gained, given, 0.005 * std::abs(given));
-    EXPECT_NEAR(gained, r.power, 0.005 * std::abs(r.power));
-    // The plates pass no water: the outdoor stream keeps its humidity ratio.
-    EXPECT_NEAR(r.outdoorOut.x, air.FromHumidity(c.outdoor.temp, c.outdoor.humidity).x, 1e-9);
+    const RecoveryAirState oIn = air.FromHumidity(c.outdoor.temp, c.outdoor.humidity);
+    const RecoveryAirState eIn = air.FromHumidity(c.exhaust.temp, c.exhaust.humidity);
+    // Energy: what one stream gains the other gives, less what its condensate carries away.
+    const bool summer = c.outdoor.temp > c.exhaust.temp;
+    const double warmOutlet = summer ? r.outdoorOut.temp : r.exhaustOut.temp;
+    const double gained = StreamPower(c.outdoor.flow, oIn, r.outdoorOut);
+    const double balance = gained + StreamPower(c.exhaust.flow, eIn, r.exhaustOut) + CondensatePower(r.condensate, warmOutlet);
+    EXPECT_NEAR(balance, 0.0, 0.002 * std::abs(r.power));
+    EXPECT_NEAR(gained, r.power, 0.005 * std::abs(r.power) + (summer ? CondensatePower(r.condensate, warmOutlet) : 0.0));
+    // Water: the plates pass none; the warm stream loses what condenses, the cold one keeps its own.
+    const RecoveryAirState& coldIn = summer ? eIn : oIn;
+    const RecoveryAirState& coldOut = summer ? r.exhaustOut : r.outdoorOut;
+    EXPECT_NEAR(coldOut.x, coldIn.x, 1e-9);
+    const double warmFlow = summer ? c.outdoor.flow : c.exhaust.flow;
+    const double warmLost = RecoveryAir::MassFlow(warmFlow) * ((summer ? oIn.x - r.outdoorOut.x : eIn.x - r.exhaustOut.x)) / 1000.0 * 3600.0;
+    EXPECT_NEAR(warmLost, r.condensate, 1e-9 + 1e-6 * r.condensate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, PlateBalanceTest, ::testing::Values(
     PlateBalanceCase{"DryBalanced", {4000.0, 5.0, 0.0}, {4000.0, 25.0, 0.0}, false},
     PlateBalanceCase{"WinterUnbalanced", {4000.0, -5.0, 80.0}, {3000.0, 20.0, 50.0}, false},
-    PlateBalanceCase{"WinterWetExhaust", {4000.0, -10.0, 80.0}, {4000.0, 22.0, 60.0}, true}),
+    PlateBalanceCase{"WinterWetExhaust", {4000.0, -10.0, 80.0}, {4000.0, 22.0, 60.0}, true},
+    PlateBalanceCase{"SummerHumidOutdoor", {4000.0, 35.0, 70.0}, {4000.0, 24.0, 50.0}, true},
+    PlateBalanceCase{"SummerDryOutdoor", {4000.0, 32.0, 30.0}, {3000.0, 26.0, 50.0}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Humid summer air cooled below its dew point on the plates condenses on the outdoor side: at
+// 35 °C and 70 % the humidity ratio is 25.16 g/kg and the dew point 28.7 °C (ASHRAE Handbook —
+// Fundamentals 2017, ch. 1, Table 3: p_ws(35 °C) = 5.6291 kPa, p_w = 3.9404 kPa,
+// W = 0.621945 · 3.9404 / (101.325 − 3.9404) = 0.02516; p_ws(28 °C) = 3.7831 and p_ws(29 °C) =
+// 4.0078 kPa put 3.9404 kPa at 28.7 °C). Plates at the 24 °C room air's side run far below it.
+TEST(PlatePackTest, HumidOutdoorAirCondensesOnTheOutdoorSide)
+{
+    const RecoveryAir air(kSeaLevelBar);
+    const PlatePack pack({900.0, 1200.0, 3.5, 0.15}, air);
+    const PlateStream outdoor{4000.0, 35.0, 70.0}, exhaust{4000.0, 24.0, 50.0};
+    const RecoveryAirState oIn = air.FromHumidity(outdoor.temp, outdoor.humidity);
+    EXPECT_NEAR(oIn.x, 25.16, 0.15);   // the program's moist-air formulas, within 0.6 %
+    EXPECT_NEAR(air.DewPoint(oIn.x), 28.7, 0.15);
+    const PlatePackRating r = pack.Rate(outdoor, exhaust, true);
+    ASSERT_TRUE(r.condenses);
+    EXPECT_TRUE(r.outdoorCondenses);
+    EXPECT_LT(r.coldCorner, 28.7);
+    EXPECT_GT(r.condensate, 0.0);
+    EXPECT_LT(r.outdoorOut.x, oIn.x);
+    EXPECT_LE(r.outdoorOut.humidity, 100.0 + 1e-9);
+    EXPECT_LT(r.power, 0.0);   // the outdoor air is cooled
+    // The wet rating never recovers less than the dry one.
+    EXPECT_GE(-r.power, -pack.Rate(outdoor, exhaust, false).power);
+}
 
 TEST(PlatePackTest, CondensationRaisesTheRecoveredHeat)
 {
@@ -176,6 +217,44 @@ TEST(WheelMatrixTest, CondensationRotorPassesNoWaterFromADryExhaust)
     const WheelRating r = wheel.Rate({5000.0, 10.0, 60.0}, {5000.0, 24.0, 30.0}, 1, 15.0);
     EXPECT_NEAR(r.humidityEfficiency, 0.0, 1e-9);
 }
+
+struct WheelWaterCase
+{
+    const char* name;
+    int rotorType;
+    WheelStream outdoor;
+    WheelStream exhaust;
+};
+
+void PrintTo(const WheelWaterCase& c, std::ostream* os) { *os << c.name; }
+
+class WheelWaterBalanceTest : public ::testing::TestWithParam<WheelWaterCase> {};
+
+// Every gram of water the extract air gives is taken up by the supply or reported as condensate
+// (frost below 0 °C), and the condensate takes its enthalpy with it.
+TEST_P(WheelWaterBalanceTest, TheExtractsWaterIsTakenUpOrReported)
+{
+    const WheelWaterCase& c = GetParam();
+    const RecoveryAir air(kSeaLevelBar);
+    const WheelMatrix wheel(1800.0, 200.0, 0.0, air);
+    const WheelRating r = wheel.Rate(c.outdoor, c.exhaust, c.rotorType, 15.0);
+    const RecoveryAirState oIn = air.FromHumidity(c.outdoor.temp, c.outdoor.humidity);
+    const RecoveryAirState eIn = air.FromHumidity(c.exhaust.temp, c.exhaust.humidity);
+    const double waterGained = RecoveryAir::MassFlow(c.outdoor.flow) * (r.supplyOut.x - oIn.x) / 1000.0 * 3600.0;
+    const double waterGiven = RecoveryAir::MassFlow(c.exhaust.flow) * (eIn.x - r.exhaustOut.x) / 1000.0 * 3600.0;
+    EXPECT_GT(r.exhaustCondensate, 0.0);
+    EXPECT_NEAR(waterGiven, waterGained + r.exhaustCondensate, 1e-6 * waterGiven + 1e-9);
+    const double balance = StreamPower(c.outdoor.flow, oIn, r.supplyOut) + StreamPower(c.exhaust.flow, eIn, r.exhaustOut) +
+                           CondensatePower(r.exhaustCondensate, r.exhaustOut.temp);
+    EXPECT_NEAR(balance, 0.0, 0.002 * std::abs(r.supplyPower));
+    EXPECT_EQ(r.exhaustFrost, r.exhaustOut.temp < 0.0);
+    EXPECT_LE(r.exhaustOut.humidity, 100.0 + 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rotors, WheelWaterBalanceTest, ::testing::Values(
+    WheelWaterCase{"CondensationRotorHumidExtract", 1, {5000.0, -15.0, 80.0}, {5000.0, 22.0, 60.0}},
+    WheelWaterCase{"HygroscopicRotorDeepFrost", 2, {6000.0, -25.0, 90.0}, {4000.0, 22.0, 70.0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WheelMatrixTest, CondensationRotorCarriesTheCondensedWater)
 {

@@ -92,3 +92,33 @@ TEST(ThicknessReselection, MovesToTheUsedThicknessKeepingTheMaterial)
     EXPECT_EQ(L::ReselectByThickness(tubes, 3, 0.402, 0.0), 3);  // within 0.005 mm: unchanged
     EXPECT_EQ(L::ReselectByThickness(tubes, 3, 0.0, 0.0), 3);    // no thickness: unchanged
 }
+
+// R410a needs tubes of 0.75 mm (P3012: 0.60 mm, its thickest) of the same material; thicker
+// tubes and other refrigerants keep the choice; no such tube leaves the list without a choice.
+TEST(CoilLists, R410aMovesThinTubesToTheThicknessItNeeds)
+{
+    struct Case { const char* name; int geometry; int fluid; int tube; int material; int micrometres; };
+    const std::vector<Case> cases{
+        {"P60 copper 0.40 to 0.75", L::kP60, L::kR410a, 0, 0, 750},
+        {"P60 material 1 0.40 to 0.75", L::kP60, L::kR410a, 3, 1, 750},
+        {"P60 0.75 stays", L::kP60, L::kR410a, 1, 0, 750},
+        {"P60 1.00 stays", L::kP60, L::kR410a, 2, 0, 1000},
+        {"P60 material 2 0.60 to 1.00", L::kP60, L::kR410a, 7, 2, 1000},
+        {"P3012 0.35 to 0.60", L::kP3012, L::kR410a, 0, 0, 600},
+        {"P3012 material 1 0.40 to 0.60", L::kP3012, L::kR410a, 4, 1, 600},
+        {"R407c keeps 0.40", L::kP60, 12, 0, 0, 400},
+    };
+    for (const Case& c : cases) {
+        CoilChoice choice;
+        choice.geometry = c.geometry;
+        choice.tubeIndex = c.tube;
+        const CoilChoice ruled = L::ApplyFluidTubeRule(choice, c.fluid);
+        ASSERT_GE(ruled.tubeIndex, 0) << c.name;
+        EXPECT_EQ(L::Tubes(c.geometry)[static_cast<size_t>(ruled.tubeIndex)].data, CoilListItem::Pack(c.material, c.micrometres))
+            << c.name;
+    }
+    CoilChoice steel;   // P60 material 4 has only 1.50 mm: already enough
+    steel.geometry = L::kP60;
+    steel.tubeIndex = 6;
+    EXPECT_EQ(L::ApplyFluidTubeRule(steel, L::kR410a).tubeIndex, 6);
+}

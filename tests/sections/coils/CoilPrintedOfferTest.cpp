@@ -90,7 +90,7 @@ TEST_F(CoilPrintedOfferTest, QuotationRowsFollowTheGridsLastRow)
 
 TEST_F(CoilPrintedOfferTest, TheCheckIsPrintedOnItsOwnSheetOnlyOnceRated)
 {
-    auto coil = Rated(kCoolingCoil, 4, 1);
+    auto coil = Rated(kCoolingCoil, 4, 0);   // no drop eliminator: no page of its own
     CoilSectionRow row = coil->Row();
     row.STAMPAVERIFICA = 1;
     row.TGINVER = -5.0;

@@ -237,12 +237,13 @@ TEST_F(SectionArchiveFixture, DefaultValueCarriesItsPriceDataIntoTheChoice)
     EXPECT_EQ(s->ValueTexts().value(655), 850655);
 }
 
+// The base rule, on a plenum (kind 16), which keeps it; the fan measures its own.
 TEST(SectionWithoutUnit, HasNoExtraHeight)
 {
-    const auto alone = CreateSection(21, nullptr);
+    const auto alone = CreateSection(16, nullptr);
     ASSERT_NE(alone, nullptr);
     EXPECT_EQ(alone->GetExtraHeight(), 0);
     COffer unit;
-    const auto inUnit = CreateSection(21, &unit);
+    const auto inUnit = CreateSection(16, &unit);
     EXPECT_EQ(inUnit->GetExtraHeight(), 100);
 }

@@ -3,6 +3,10 @@
 #include "SectionArchiveFixture.h"
 
 #include "data/CLanguage.h"
+#include "sections/SectionFactory.h"
+#include "sections/core/SectionKind.h"
+
+#include <memory>
 
 namespace {
 
@@ -44,6 +48,18 @@ TEST_F(SectionTextsTest, CodeTextsGivePositionPrintTextsAndAccessoryValues)
     EXPECT_TRUE(s.GetCodeTextEx(0, QStringLiteral("/d952")).isEmpty());   // at its default: not printed
     s.ChooseAccessory(951, QStringLiteral("-1"), 8);
     EXPECT_EQ(s.GetCodeTextEx(0, QStringLiteral("/d951")), QStringLiteral("#Err 02"));
+}
+
+// The kinds whose code texts are the accessory form (inspection, silencer) give a print text for
+// a code of 2000 and above, as the base does (they used to call themselves without end).
+TEST_F(SectionTextsTest, AnAccessoryFormKindGivesPrintTextsForHighCodes)
+{
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    for (const int kind : {kInspection, kSilencer}) {
+        const std::unique_ptr<CBaseSect> s = CreateSection(kind, &m_unit);
+        ASSERT_NE(s, nullptr) << kind;
+        EXPECT_EQ(s->GetCodeText(0, QStringLiteral("/d70720")), g_PrintLanguage.GetText(70720)) << kind;
+    }
 }
 
 TEST_F(SectionTextsTest, DataSheetFillsCodesRemovesEmptyMarkedRowsAndPacksBlocks)

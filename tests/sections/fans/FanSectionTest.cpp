@@ -308,7 +308,7 @@ TEST_F(FanSectionTest, AnUnreadableStoredRowFailsTheLoadNamingTheSection)
 TEST_F(FanSectionTest, MotorBeltAndSwitchgearFromTheDemoCatalogue)
 {
     // 10 kW at the shaft with a 10 % margin needs more than 11 kW: the 11 kW motor is not enough.
-    const auto motor = FanMotor::Choose(10.0, 10.0, 1450.0);
+    const auto motor = FanMotor::Choose(10.0, 10.0, FanMotor::TypeForSpeed(1450.0));
     ASSERT_TRUE(motor.has_value());
     EXPECT_DOUBLE_EQ(motor->power, 15.0);
     EXPECT_EQ(motor->poles, 4);

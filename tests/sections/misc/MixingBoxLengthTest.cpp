@@ -3,6 +3,7 @@
 // heights are set by hand, so the lengths are hand calculations: raised to a multiple of 10.
 #include "SectionRowTest.h"
 
+#include "sections/core/MeasureCache.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CCamereMiscela.h"
 
@@ -76,3 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
         // steps of 10 to 1200 (not above the box's 1200); 2 x (40 + 15) + 2 x 1200 = 2510
         BoxCase{"ThreeDampersSymmetric", {kCoolingCoil, kMixingBox3, kFan}, 1, {}, 1200, 300, 1300, 2510.0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A costing pass keeps the box's length while it runs; once it ends a damper changed by the user
+// gives the box its new length (no value of the pass is left over).
+TEST_F(SectionRowTest, AMixingBoxMeasuresAfreshOnceTheCostingPassEnds)
+{
+    auto* box = dynamic_cast<CCamereMiscela*>(Build({kCoolingCoil, kMixingBox1, kHeatingCoil}, 1, 1));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->SetAccessoryValue(kType, 475), 0);   // an inner damper
+    box->GetPanelDivision().m_dFirstSize = 700;
+    {
+        const MeasureCache::Scope pass;
+        EXPECT_DOUBLE_EQ(box->GetLength(), 280.0);
+        box->GetPanelDivision().m_dFirstSize = 1200;
+        EXPECT_DOUBLE_EQ(box->GetLength(), 280.0) << "measured twice in one pass";
+    }
+    EXPECT_DOUBLE_EQ(box->GetLength(), 500.0);
+}

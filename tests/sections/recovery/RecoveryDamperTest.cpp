@@ -11,6 +11,7 @@
 #include "pricing/CostDetailGrid.h"
 #include "pricing/UnitPartPrices.h"
 #include "sections/coils/CoilPriceText.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -133,14 +134,33 @@ TEST_F(RecoveryDamperTest, WithoutDampersOnlyTheOpeningsAreQuoted)
     ASSERT_FALSE(price.IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
     SheetGrid grid;
     m_plate->GetQuotationRows(grid, 0);
-    ASSERT_EQ(grid.RowCount(), 4);
-    EXPECT_EQ(grid.Text(0, 3), m_plate->Description());   // the exchanger at its item's price
-    EXPECT_TRUE(grid.Text(0, 3).contains(m_plate->ChosenSummary().model)) << grid.Text(0, 3).toStdString();
-    EXPECT_EQ(grid.Text(0, 18),
+    // The exchanger's rows: both sides' drops (openings only add nothing), the model at its
+    // item's amount, the pieces; then the dampers' heading and the two openings.
+    const auto& chosen = dynamic_cast<const CRecupStaticoSect&>(*m_plate).GetWinterResult();
+    const int n = grid.RowCount();
+    ASSERT_GE(n, 7);
+    const int first = n - 7;
+    EXPECT_EQ(grid.Text(first, 3), QStringLiteral("Perdita di carico lato espulsione"));
+    EXPECT_EQ(grid.Text(first, 20), QStringLiteral("%1 Pa").arg(chosen.rDPESPULSA));
+    EXPECT_EQ(grid.Text(first + 1, 3), QStringLiteral("Perdita di carico lato mandata"));
+    EXPECT_EQ(grid.Text(first + 1, 20), QStringLiteral("%1 Pa").arg(chosen.rDPESTERNA));
+    EXPECT_EQ(grid.Text(first + 2, 3), QStringLiteral("Modello selezionato"));
+    EXPECT_EQ(grid.Text(first + 2, 11), m_plate->ChosenSummary().model);
+    EXPECT_EQ(grid.Text(first + 2, 26),
               CoilPriceText::FormatAmount(m_plate->PriceItems().Items()[RecoveryPriceSlots::kExchanger].Prezzo, 0));
-    EXPECT_TRUE(grid.Text(1, 3).startsWith(QLatin1String("SERRANDE "))) << grid.Text(1, 3).toStdString();
-    EXPECT_TRUE(grid.Text(2, 3).startsWith(QStringLiteral("Solo foro aria esterna N°0"))) << grid.Text(2, 3).toStdString();
-    EXPECT_TRUE(grid.Text(3, 3).startsWith(QStringLiteral("Solo foro per espulsione N°0"))) << grid.Text(3, 3).toStdString();
+    EXPECT_EQ(grid.Text(first + 3, 3), QStringLiteral("Numero di pezzi:"));
+    EXPECT_EQ(grid.Text(first + 3, 11), QStringLiteral("1"));
+    EXPECT_TRUE(grid.Text(first + 4, 3).startsWith(QLatin1String("SERRANDE "))) << grid.Text(first + 4, 3).toStdString();
+    EXPECT_TRUE(grid.Text(first + 5, 3).startsWith(QStringLiteral("Solo foro aria esterna N°0"))) << grid.Text(first + 5, 3).toStdString();
+    EXPECT_TRUE(grid.Text(first + 6, 3).startsWith(QStringLiteral("Solo foro per espulsione N°0"))) << grid.Text(first + 6, 3).toStdString();
+    // The English offer prints them in English.
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    ASSERT_FALSE(m_plate->CalcPrice().IsInvalidPrice());
+    SheetGrid english;
+    m_plate->GetQuotationRows(english, 0);
+    EXPECT_EQ(english.Text(english.RowCount() - 7, 3), QStringLiteral("Pressure drop, exhaust side"));
+    EXPECT_TRUE(english.Text(english.RowCount() - 2, 3).startsWith(QStringLiteral("Outdoor-air opening only N°0")));
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
     EXPECT_DOUBLE_EQ(m_plate->DamperWeight(), 0.0);
     EXPECT_EQ(DamperOf(CRecuperatoreSect::kOutdoorDamper).GetLayoutFile(), QString());
 }
@@ -407,8 +427,10 @@ TEST_F(RecoveryDamperTest, AnExhaustDamperOfTheOutdoorDampersSizeJoinsItsItem)
     int damperItems = 0;
     double quantity = 0.0;
     Currency unitPrice;
-    for (const priceInfo& item : m_plate->PriceItems().Items()) {
-        if (item.CodArt != QLatin1String("SERRANDA"))
+    const std::vector<priceInfo>& items = m_plate->PriceItems().Items();
+    for (int slot = RecoveryPriceSlots::kOutdoorDamper; slot < RecoveryPriceSlots::kOutdoorLouvre; ++slot) {
+        const priceInfo& item = items[static_cast<size_t>(slot)];
+        if (item.Qta <= 0.0)
             continue;
         ++damperItems;
         quantity = item.Qta;
@@ -568,4 +590,131 @@ TEST_F(RecoveryDamperTest, TheCostDetailListsTheSheetMetalUnderEachDamper)
     price.sections = {{QStringLiteral("1 Plate"), Currency(100, 0), rows}};
     const SheetGrid grid = CostDetailGrid::Build(price);
     EXPECT_EQ(grid.Text(2 + static_cast<int>(ownRows), CostDetailGrid::kTextColumn), headings.front());
+}
+
+namespace {
+
+struct FittedCase
+{
+    const char* name;
+    bool outdoor;
+    bool recirculation;
+    bool exhaust;
+    bool hasDampers;
+};
+
+void PrintTo(const FittedCase& c, std::ostream* os) { *os << c.name; }
+
+class RecoveryHasDampersTest : public RecoveryDamperTest, public ::testing::WithParamInterface<FittedCase> {};
+
+} // namespace
+
+// The unit's printed damper material asks whether the section has a damper at all: only three
+// absent dampers answer no.
+TEST_P(RecoveryHasDampersTest, OnlyThreeAbsentDampersHaveNone)
+{
+    constexpr int kSideDamper = 585;
+    const FittedCase& c = GetParam();
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, c.outdoor ? kSideDamper : Codes::kOpeningOnly);
+    Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFittedAccessory, c.exhaust ? kSideDamper : Codes::kOpeningOnly);
+    Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory,
+           c.recirculation ? Codes::kRecirculationFitted : Codes::kNoRecirculation);
+    EXPECT_EQ(m_plate->HasExtraDampers(), c.hasDampers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecoveryHasDampersTest,
+                         ::testing::Values(FittedCase{"None", false, false, false, false},
+                                           FittedCase{"OutdoorOnly", true, false, false, true},
+                                           FittedCase{"RecirculationOnly", false, true, false, true},
+                                           FittedCase{"ExhaustOnly", false, false, true, true},
+                                           FittedCase{"All", true, true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each damper item carries the article code of its size variant; its bill-of-materials row names
+// the blade material's article (a heated exhaust damper the heated one).
+TEST_F(RecoveryDamperTest, DamperRowsNameTheMaterialsArticle)
+{
+    namespace Slots = RecoveryPriceSlots;
+    constexpr int kHeatingAccessory = 262;
+    constexpr int kSideDamper = 585;
+    constexpr int kGalvanised = 1;   // the material the demo damper grids price
+    m_unit.m_row.PrintScaledPrn = kGalvanised;
+    Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, kSideDamper);
+    Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFittedAccessory, kSideDamper);
+    Choose(CRecuperatoreSect::kExhaustDamper, kHeatingAccessory, Codes::kHeatedValue);
+    Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kNoRecirculation);
+    ASSERT_FALSE(m_plate->CalcPrice().IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    const std::vector<priceInfo>& items = m_plate->PriceItems().Items();
+    const auto rowOf = [&](int slot) -> const elemdistbase& {
+        const short row = items[static_cast<size_t>(slot)].RigaDistinta;
+        EXPECT_GE(row, 0) << slot;
+        return m_plate->BomRows()[static_cast<size_t>(std::max<short>(row, 0))];
+    };
+    const PanelDivisionInfo& outdoor = DamperOf(CRecuperatoreSect::kOutdoorDamper).Record();
+    const PanelDivisionInfo& exhaust = DamperOf(CRecuperatoreSect::kExhaustDamper).Record();
+    const elemdistbase& outdoorRow = rowOf(Slots::kOutdoorDamper);
+    EXPECT_EQ(outdoorRow.CodArt, QStringLiteral("SE00Z"));
+    EXPECT_EQ(outdoorRow.Descr, QStringLiteral("SERRANDA ZINCATA %1 mm").arg(outdoor.m_strText));
+    // No variant option on the unit: the plain damper has no variant code.
+    EXPECT_EQ(items[Slots::kOutdoorDamper].CodArt, QStringLiteral("-1"));
+    // The heated exhaust damper keeps an item of its own with the heated variant and article.
+    const int exhaustSlot = Slots::kOutdoorDamper + CRecuperatoreSect::kExhaustDamper;
+    EXPECT_EQ(items[exhaustSlot].CodArt, QStringLiteral("S%1RISC").arg(exhaust.m_strText));
+    EXPECT_EQ(rowOf(exhaustSlot).CodArt, QStringLiteral("SE0RI"));
+    EXPECT_TRUE(rowOf(exhaustSlot).Descr.startsWith(QLatin1String("SERRANDA RISCALDATA ZN/AL ")));
+}
+
+// Rain louvres are priced at the damper grid's louvre price less discount 5; a louvre of the
+// outdoor damper's size joins the outdoor louvre's item.
+TEST_F(RecoveryDamperTest, LouvresOfOneSizeShareTheDiscountedItem)
+{
+    namespace Slots = RecoveryPriceSlots;
+    constexpr int kSideDamper = 585;
+    for (const auto which : {CRecuperatoreSect::kOutdoorDamper, CRecuperatoreSect::kExhaustDamper}) {
+        Choose(which, Codes::kFittedAccessory, kSideDamper);
+        Choose(which, Codes::kLouvreAccessory, Codes::kLouvreFitted);
+    }
+    Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kNoRecirculation);
+    RecoveryInputs inputs = m_plate->GetInputs();
+    inputs.PORTESPULSA = inputs.PORTESTERNA;
+    m_plate->SetInputs(inputs);
+    ASSERT_FALSE(m_plate->CalcPrice().IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
+    const PanelDivisionInfo& outdoor = DamperOf(CRecuperatoreSect::kOutdoorDamper).Record();
+    const PanelDivisionInfo& exhaust = DamperOf(CRecuperatoreSect::kExhaustDamper).Record();
+    ASSERT_EQ(outdoor.m_strText, exhaust.m_strText);
+    const std::vector<priceInfo>& items = m_plate->PriceItems().Items();
+    EXPECT_EQ(items[Slots::kOutdoorLouvre].Qta, std::max(outdoor.m_nCount, 1) + std::max(exhaust.m_nCount, 1));
+    EXPECT_EQ(items[Slots::kOutdoorLouvre + CRecuperatoreSect::kExhaustDamper].Qta, 0.0);
+    QString reason;
+    const Currency grid = m_prices.GetDamperPrice(2, outdoor, outdoor.m_dFirstSize, outdoor.m_dSecondSize, reason);
+    ASSERT_FALSE(grid.IsInvalidPrice()) << reason.toStdString();
+    // Discount 5 of the demo discount table is 0.30.
+    EXPECT_NEAR(CurrencyToDouble(items[Slots::kOutdoorLouvre].Prezzo), CurrencyToDouble(grid) * (1.0 - 0.30), 0.01);
+}
+
+// A fitted recirculation damper of a section shorter than 2400 mm opens along the section but for
+// 100 mm and its own height.
+TEST_F(RecoveryDamperTest, TheRecirculationOpeningFollowsAShortSection)
+{
+    Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kRecirculationFitted);
+    m_plate->SizeDampers();
+    const double length = m_plate->GetLength();
+    ASSERT_GT(length, 0.0);
+    ASSERT_LT(length, 2400.0);
+    const PanelDivisionInfo& recirculation = DamperOf(CRecuperatoreSect::kRecirculationDamper).Record();
+    ASSERT_FALSE(recirculation.m_adOpeningWidths.empty());
+    EXPECT_DOUBLE_EQ(recirculation.m_adOpeningWidths.front(), length - 100.0 - recirculation.m_dFirstSize);
+}
+
+// The section's streams against the unit's part flows.
+TEST_F(RecoveryDamperTest, TheAirFlowCheckComparesTheStreamsWithThePartFlows)
+{
+    RecoveryInputs inputs = m_plate->GetInputs();
+    inputs.PORTESTERNA = std::trunc(m_unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kSupplyPart));
+    inputs.PORTESPULSA = std::trunc(m_unit.GetGeometry().GetPartValue(PartValue::kAirFlow, PartValue::kReturnPart));
+    m_plate->SetInputs(inputs);
+    EXPECT_EQ(m_plate->CheckAirFlows(), 0.0);
+    inputs.PORTESPULSA -= 1.0;
+    m_plate->SetInputs(inputs);
+    EXPECT_EQ(m_plate->CheckAirFlows(), -1.0);
 }

@@ -2,6 +2,7 @@
 // limit, the Ecodesign rounding and the one criterion of the automatic choice.
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/PlateSectionLength.h"
 #include "sections/recovery/RecoverySelection.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ class PlateLengthTest : public ::testing::TestWithParam<PlateLengthCase> {};
 
 TEST_P(PlateLengthTest, FollowsThePackLayout)
 {
-    EXPECT_DOUBLE_EQ(CRecupStaticoSect::PackSectionLength(GetParam().side, GetParam().layout), GetParam().length);
+    EXPECT_DOUBLE_EQ(PlateSectionLength::PackLength(GetParam().side, GetParam().layout), GetParam().length);
 }
 
 // Hand calculations: across, R(1000 × 1.41 × 0.5 / 10) × 10 + 110 = 820 per half, 1640 in all;

@@ -6,6 +6,9 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/DbQuery.h"
+#include "pricing/UnitAirCodes.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/recovery/CRecupRotativoSect.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -95,6 +99,63 @@ TEST_F(WheelRangeTest, TheRecirculationDamperLengthensTheWheelSection)
     EXPECT_GE(withDamper, depth + 300.0 + corner + damperHeight);
     EXPECT_LT(withDamper, depth + 300.0 + corner + damperHeight + 10.0 + 2.0 * 100.0);
     EXPECT_EQ(std::fmod(withDamper, 10.0), 0.0);
+}
+
+// The by-pass damper beside the wheel (230 = 610): its curve's drop on the supply path at the
+// part's face velocity, its attenuation row added to the section's, its data-sheet line.
+TEST_F(WheelRangeTest, TheBypassDamperAddsItsDropAttenuationAndLine)
+{
+    COffer unit;
+    CRecupRotativoSect* wheel = WheelUnit(unit, 10, 0.7);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
+    const double plain = wheel->GetPressureDrop();
+    const double plainWheel = wheel->ExchangerPressureDrop(true);
+    wheel->FindTableRow(kRotaryRecovery, false);
+    const std::array<double, 8> plainAttenuation = wheel->GetAttenuation();
+    EXPECT_EQ(wheel->GetDescriptionValues(0, QStringLiteral("/v22")), QStringLiteral(" "));
+
+    ASSERT_EQ(wheel->SetAccessoryValue(CRecupRotativoSect::kBypassAccessory, CRecupRotativoSect::kBypassFitted), 0);
+    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
+    const double curve = wheel->LookupPressureDrop(CRecupRotativoSect::kBypassDropCurve, 0.0);
+    ASSERT_GT(curve, 0.0);
+    EXPECT_NEAR(wheel->GetPressureDrop(), plain - plainWheel + wheel->ExchangerPressureDrop(true) + curve, 1e-9);
+    wheel->FindTableRow(kRotaryRecovery, false);
+    wheel->CBaseSect::FindTableRow(CRecupRotativoSect::kBypassAttenuationRow, false);
+    const std::array<double, 8> bypassRow = wheel->GetAttenuation();
+    wheel->FindTableRow(kRotaryRecovery, false);
+    for (size_t band = 0; band < plainAttenuation.size(); ++band)
+        EXPECT_DOUBLE_EQ(wheel->GetAttenuation()[band], plainAttenuation[band] + bypassRow[band]) << band;
+    EXPECT_EQ(wheel->GetDescriptionValues(0, QStringLiteral("/v22")), g_PrintLanguage.GetText(102490));
+}
+
+// The wheel section stands over both parts: their outer heights, a double panel each and the
+// draining bottoms.
+TEST_F(WheelRangeTest, TheWheelSectionIsAsHighAsBothParts)
+{
+    COffer unit;
+    CRecupRotativoSect* wheel = WheelUnit(unit, 10, 0.7);
+    ASSERT_NE(wheel, nullptr);
+    const IUnitGeometry& g = unit.GetGeometry();
+    const double panels = 2.0 * SeriesConstants::DoublePanelThickness(g.GetPanelThicknessCode());
+    const double both = g.GetOuterHeight(PartValue::kSupplyPart) + g.GetOuterHeight(PartValue::kReturnPart) + panels;
+    ASSERT_GT(g.GetOuterHeight(PartValue::kReturnPart), 0.0);
+    EXPECT_DOUBLE_EQ(wheel->GetDimensionByUnitKind(), both + unit.GetBaseFrameExtraHeight());
+}
+
+// The unit's data-sheet code 9109 prints the applied wheel's figure (its supply face velocity)
+// half a unit up, with one decimal; nothing before a wheel is chosen.
+TEST_F(WheelRangeTest, TheUnitsDataSheetPrintsTheWheelsFigure)
+{
+    COffer unit;
+    CRecupRotativoSect* wheel = WheelUnit(unit, 10, 0.7);
+    ASSERT_NE(wheel, nullptr);
+    const UnitAirCodes codes(unit, nullptr, nullptr);
+    EXPECT_EQ(codes.Value(9109), QString());
+    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
+    const double figure = wheel->GetWinterResult().DataSheetFigure;
+    ASSERT_GT(figure, 0.0);
+    EXPECT_EQ(codes.Value(9109), QString::number(figure + 0.5, 'f', 1));
 }
 
 } // namespace

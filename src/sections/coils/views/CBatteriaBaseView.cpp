@@ -9,6 +9,7 @@
 #include "sections/coils/CTwoPhaseCoilSect.h"
 #include "sections/coils/views/CCoilSaturationPanel.h"
 #include "ui/IFrameMessages.h"
+#include "ui/IOvuDocument.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CClrButton.h"
 #include "ui/views/CSelEdit.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr int kTextCondensate = 47523;
+constexpr int kTextMake = 165820;
+constexpr int kTextWater = 47340;
 constexpr int kTextGeometry = 47000;
 constexpr int kTextPitch = 47010;
 constexpr int kTextTube = 47020;
@@ -119,13 +122,14 @@ void CBatteriaBaseView::AddSaturationPanel()
         return;
     m_pSaturation = new CCoilSaturationPanel(policy->coilFamily == CoilKindPolicy::kCondensingFamily, this);
     m_pGrid->addWidget(m_pSaturation, m_nGridRow++, 0, 1, 4);
-    for (QWidget* water : std::initializer_list<QWidget*>{m_pGlycolType, m_pGlycol, m_pLiquidForm, m_pLiquidValue,
+    for (QWidget* water : std::initializer_list<QWidget*>{m_pLiquidType, m_pGlycolType, m_pGlycol, m_pLiquidForm, m_pLiquidValue,
                                                            m_pCircuitMode, m_pCircuitValue})
         water->hide();
     // The fluid condenses or evaporates: it has no outlet temperature and its velocity is not shown.
     for (QLabel* result : {m_pLiquidOut, m_pLiquidVelocity})
         HideResult(result);
     connect(m_pSaturation, &CCoilSaturationPanel::edited, this, &CBatteriaBaseView::OnInputEdited);
+    connect(m_pSaturation, &CCoilSaturationPanel::fluidChanged, this, &CBatteriaBaseView::OnFinOrTubeChanged);
 }
 
 void CBatteriaBaseView::HideResult(QLabel* result)
@@ -196,6 +200,8 @@ void CBatteriaBaseView::BuildControls()
             m_pGrid->addWidget(second, m_nGridRow, 2);
         ++m_nGridRow;
     };
+    m_pMake = AddList("coilMake");
+    m_pLiquidType = AddList("coilLiquidType");
     m_pSelectionMode = AddList("coilSelectionMode");
     m_pGeometry = AddList("coilGeometry");
     m_pPitch = AddList("coilFinPitch");
@@ -222,6 +228,7 @@ void CBatteriaBaseView::BuildControls()
     m_pGermicidal = AddCheck("coilGermicidal", g_Language.GetText(kTextGermicidal));
     m_pMasterStick = AddCheck("coilMasterStick", g_Language.GetText(kTextMasterStick));
     m_pOverall = AddCheck("coilOverall", g_Language.GetText(kTextOverall));
+    row(g_Language.GetText(kTextMake), m_pMake);
     row(g_Language.GetText(kTextSelectionMode), m_pSelectionMode);
     row(g_Language.GetText(kTextGeometry), m_pGeometry);
     row(g_Language.GetText(kTextPitch), m_pPitch);
@@ -229,10 +236,14 @@ void CBatteriaBaseView::BuildControls()
     row(g_Language.GetText(kTextFin), m_pFin);
     row(g_Language.GetText(kTextFrame), m_pFrame);
     row(g_Language.GetText(kTextEliminator), m_pEliminator, m_pBends);
+    m_pDesignPoints = new QPushButton(QStringLiteral("?"), this);
+    m_pDesignPoints->setObjectName(QStringLiteral("coilDesignPoints"));
     row(g_Language.GetText(kTextInletAir), m_pInletTemp, m_pHumidityForm);
+    m_pGrid->addWidget(m_pDesignPoints, m_nGridRow - 1, 3);
     row(QString(), m_pInletHumidity);
     row(QString(), m_pTarget, m_pTargetValue);
-    row(g_Language.GetText(kTextLiquid), m_pGlycolType, m_pGlycol);
+    row(g_Language.GetText(kTextLiquid), m_pLiquidType);
+    row(QString(), m_pGlycolType, m_pGlycol);
     row(QString(), m_pLiquidIn);
     row(QString(), m_pLiquidForm, m_pLiquidValue);
     row(g_Language.GetText(kTextCircuits), m_pCircuitMode, m_pCircuitValue);
@@ -272,20 +283,24 @@ void CBatteriaBaseView::BuildControls()
     }
     m_pGrid->setRowStretch(m_nGridRow + 1, 1);
     connect(m_pRate, &QPushButton::clicked, this, &CBatteriaBaseView::OnCalcola);
+    connect(m_pDesignPoints, &QPushButton::clicked, this, &CBatteriaBaseView::OnDesignPoints);
     connect(m_pGeometry, &QComboBox::currentIndexChanged, this, &CBatteriaBaseView::OnGeometryChanged);
     connect(m_pPitch, &QComboBox::currentIndexChanged, this, &CBatteriaBaseView::OnGeometryChanged);
     connect(m_pTube, &QComboBox::currentIndexChanged, this, &CBatteriaBaseView::OnFinOrTubeChanged);
     connect(m_pFin, &QComboBox::currentIndexChanged, this, &CBatteriaBaseView::OnFinOrTubeChanged);
     connect(m_pSelectionMode, &QComboBox::currentIndexChanged, this, &CBatteriaBaseView::OnSelectionModeChanged);
-    for (QComboBox* box : std::initializer_list<QComboBox*>{m_pFrame, m_pEliminator, m_pBends, m_pHumidityForm, m_pTarget,
+    for (QComboBox* box : std::initializer_list<QComboBox*>{m_pMake, m_pLiquidType, m_pFrame, m_pEliminator, m_pBends, m_pHumidityForm, m_pTarget,
                                                             m_pGlycolType, m_pLiquidForm, m_pCircuitMode})
         connect(box, &QComboBox::currentIndexChanged, this, &CBatteriaBaseView::OnInputEdited);
 }
 
 void CBatteriaBaseView::FillFixedLists()
 {
+    const QSignalBlocker b11(m_pMake), b12(m_pLiquidType);
     const QSignalBlocker b1(m_pSelectionMode), b2(m_pGeometry), b3(m_pFrame), b4(m_pEliminator), b5(m_pBends),
         b6(m_pHumidityForm), b7(m_pTarget), b8(m_pGlycolType), b9(m_pLiquidForm), b10(m_pCircuitMode);
+    m_pMake->addItem(QStringLiteral("ZOD"), CoilGeometryLists::kMakerZod);
+    Fill(m_pLiquidType, {{kTextWater, CoilKindPolicy::kWaterFluid}});
     Fill(m_pSelectionMode, {{kTextManual, 0}, {kTextAutomatic, 1}});
     for (const CoilGeometryLists::Geometry& g : CoilGeometryLists::Geometries(m_section.Row().MARCA))
         m_pGeometry->addItem(g.name, g.code);
@@ -339,7 +354,7 @@ void CBatteriaBaseView::OnGeometryChanged()
     previous.geometry = m_section.Row().TipoBatt;
     if (CoilGeometryLists::PitchIndex(previous.geometry, m_pPitch->currentData().toDouble()) >= 0)
         previous.pitchIndex = CoilGeometryLists::PitchIndex(previous.geometry, m_pPitch->currentData().toDouble());
-    FillCoilLists(CoilGeometryLists::ApplyFinTubeRules(CoilGeometryLists::Rebuild(previous, geometry)));
+    FillCoilLists(WithRules(CoilGeometryLists::Rebuild(previous, geometry)));
     OnInputEdited();
 }
 
@@ -347,8 +362,15 @@ void CBatteriaBaseView::OnFinOrTubeChanged()
 {
     if (m_bFilling)
         return;
-    FillCoilLists(CoilGeometryLists::ApplyFinTubeRules(CurrentChoice()));
+    FillCoilLists(WithRules(CurrentChoice()));
     OnInputEdited();
+}
+
+CoilChoice CBatteriaBaseView::WithRules(CoilChoice choice) const
+{
+    if (m_pSaturation && m_section.Row().MARCA == CoilGeometryLists::kMakerZod)
+        choice = CoilGeometryLists::ApplyFluidTubeRule(choice, m_pSaturation->Fluid());
+    return CoilGeometryLists::ApplyFinTubeRules(choice);
 }
 
 void CBatteriaBaseView::OnSelectionModeChanged()
@@ -369,15 +391,41 @@ void CBatteriaBaseView::OnInputEdited()
     if (m_bFilling)
         return;
     const bool wasRated = m_section.IsRated();
+    const int eliminator = m_section.Row().Separatore;
+    const int bends = m_section.Row().PIEGHE;
     m_pLength->setEnabled(!m_pOverall->isChecked());
     m_pHeight->setEnabled(!m_pOverall->isChecked());
     m_pMasterStick->setEnabled(m_pGermicidal->isChecked());
     StoreControls();
     ShowMessage();
-    if (wasRated && !m_section.IsRated()) {
+    const bool dropped = wasRated && !m_section.IsRated();
+    if (dropped) {
         ShowResults();
         SendFrameMessage(WM_OVU_REDRAW_UNIT);
     }
+    if (dropped || eliminator != m_section.Row().Separatore || bends != m_section.Row().PIEGHE)
+        TellFans();
+}
+
+void CBatteriaBaseView::TellFans()
+{
+    if (m_pDoc)
+        m_pDoc->BroadcastVentHint(m_section.GetPosition());
+}
+
+void CBatteriaBaseView::OnDesignPoints()
+{
+    StoreControls();
+    const bool wasRated = m_section.IsRated();
+    if (!m_section.TakeLastDesignPoints()) {
+        ShowWarning(g_Language.GetText(kTextNoTreatment), m_section.GetName());
+        return;
+    }
+    ShowSection();
+    if (wasRated && !m_section.IsRated())
+        OnCalcola();
+    else if (wasRated != m_section.IsRated())
+        TellFans();
 }
 
 // Controls that still show what ShowSection put there (a value rounded to the control's
@@ -427,8 +475,12 @@ CoilSectionRow CBatteriaBaseView::RowFromControls() const
     row.SEZGER = m_pGermicidal->isChecked() ? 1 : 0;
     row.MASTERSTICK = m_pMasterStick->isChecked() ? 1 : 0;
     row.FUORITUTTO = m_pOverall->isChecked() ? 1 : 0;
+    if (m_pMake->currentIndex() >= 0)
+        row.MARCA = m_pMake->currentData().toInt();
     if (m_pSaturation)
         row.TipoLiq = m_pSaturation->Fluid();
+    else if (m_pLiquidType->currentIndex() >= 0)
+        row.TipoLiq = static_cast<short>(m_pLiquidType->currentData().toInt());
     return row;
 }
 
@@ -436,6 +488,8 @@ void CBatteriaBaseView::ShowSection()
 {
     m_bFilling = true;
     const CoilSectionRow& r = m_section.Row();
+    SelectData(m_pMake, r.MARCA);
+    SelectData(m_pLiquidType, r.TipoLiq);
     SelectData(m_pSelectionMode, r.TIPOSELEZIONE);
     CoilChoice choice;
     choice.geometry = r.TipoBatt;
@@ -532,6 +586,7 @@ void CBatteriaBaseView::OnCalcola()
     ShowSection();
     emit Rated();
     SendFrameMessage(WM_OVU_REDRAW_UNIT);
+    TellFans();
 }
 
 qint64 CBatteriaBaseView::OnPaneMessage(int message, qint64, qint64)

@@ -18,6 +18,7 @@
 
 class CBatteriaSect;
 class CCoilSaturationPanel;
+class IOvuDocument;
 class ICoilRatingEngine;
 class CSelEdit;
 class QCheckBox;
@@ -40,6 +41,15 @@ public:
     void ShowSection();
     // The rating command of the "Calcola" button.
     void OnCalcola();
+    // The "?" command: the coil takes the air that reached it at the unit's last air treatment
+    // as its design inlet (a cooling coil its check inlet too) and the treatment's target; a
+    // coil that was rated is rated again. Without a treatment pass it says so.
+    void OnDesignPoints();
+    // The document whose fan views hear when the coil's drop may have changed (its rating
+    // dropped or made again, its drop eliminator changed); none in a view without a document.
+    void SetDocument(IOvuDocument* doc) { m_pDoc = doc; }
+
+    static constexpr int kTextNoTreatment = 47524;
 
     QWidget* PaneWidget() override { return this; }
     qint64 OnPaneMessage(int message, qint64 wParam, qint64 lParam) override;
@@ -64,6 +74,9 @@ private:
     void FillFixedLists();
     void FillCoilLists(const CoilChoice& choice);
     CoilChoice CurrentChoice() const;
+    // `choice` with the tube its refrigerant needs (makers of list 1) and the fins its pitch and
+    // tube need.
+    CoilChoice WithRules(CoilChoice choice) const;
     void OnGeometryChanged();
     void OnFinOrTubeChanged();
     void OnSelectionModeChanged();
@@ -73,6 +86,8 @@ private:
     void SetManualControlsVisible(bool visible);
     // Condensing and direct-expansion coils: the saturation side in place of the water controls.
     void AddSaturationPanel();
+    // The fans of the coil's part must overcome another drop (HINT_FAN_CHANGED for its part).
+    void TellFans();
 
     CBatteriaSect& m_section;
     const ICoilRatingEngine& m_engine;
@@ -89,6 +104,10 @@ private:
 
     QLabel* m_pTitle = nullptr;
     QLabel* m_pMessage = nullptr;
+    QComboBox* m_pMake = nullptr;
+    QComboBox* m_pLiquidType = nullptr;
+    QPushButton* m_pDesignPoints = nullptr;
+    IOvuDocument* m_pDoc = nullptr;
     QComboBox* m_pSelectionMode = nullptr;
     QComboBox* m_pGeometry = nullptr;
     QComboBox* m_pPitch = nullptr;

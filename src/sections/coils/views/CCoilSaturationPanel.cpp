@@ -56,6 +56,7 @@ CCoilSaturationPanel::CCoilSaturationPanel(bool condensing, QWidget* parent) : Q
     grid->addWidget(caption(kTextSaturationResult), 4, 0);
     grid->addWidget(m_pResult, 4, 1);
     connect(m_pFluid, &QComboBox::currentIndexChanged, this, &CCoilSaturationPanel::edited);
+    connect(m_pFluid, &QComboBox::currentIndexChanged, this, &CCoilSaturationPanel::fluidChanged);
 }
 
 QDoubleSpinBox* CCoilSaturationPanel::AddNumber(const char* name, double maximum)

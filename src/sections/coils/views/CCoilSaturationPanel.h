@@ -26,6 +26,7 @@ public:
 
 signals:
     void edited();
+    void fluidChanged();   // after `edited`: the tube may have to follow the refrigerant
 
 private:
     QDoubleSpinBox* AddNumber(const char* name, double maximum);

@@ -8,7 +8,10 @@
 #include "platform/NumberUtil.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanChartBuilder.h"
+#include "sections/fans/FanCandidateOrder.h"
 #include "sections/fans/FanChartTextIds.h"
+#include "sections/fans/FanGridTextIds.h"
+#include "sections/fans/FanRowCodes.h"
 #include "sections/fans/FanRowColour.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
@@ -25,7 +28,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -35,9 +39,14 @@ namespace {
 
 using namespace FanTextIds;
 
-constexpr int kMaxWallFans = 16;
-constexpr int kHeaderIds[] = {kTextColumnFan, kTextColumnDiameter, kTextColumnSpeed, kTextColumnShaft, kTextColumnInput,
-                              kTextColumnEfficiency, kTextColumnSound, kTextColumnErp, kTextColumnPrice};
+constexpr int kMaxStandby = 2;              // stand-by fans of a wall
+constexpr int kLeastFansForTwoSpares = 3;
+// Texts of the motor types, in the order of FanMotor::kOfferedTypes.
+constexpr int kMotorTypeTextIds[] = {14055, 14050, 14065, 14066, 14060, 14070, 14071, 14067};
+constexpr int kHeaderIds[] = {kTextColumnFan,        kTextColumnDiameter, kTextColumnSpeed,
+                              kTextColumnShaft,      kTextColumnInput,    kTextColumnEfficiency,
+                              kTextColumnSound,      kTextColumnErp,      FanGridTextIds::kTextColumnMotor,
+                              kTextColumnPrice};
 
 QString Text(int id)
 {
@@ -58,14 +67,14 @@ QString Number(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-QStringList RowTexts(const FanSelectionRow& r)
+QStringList RowTexts(const FanSelectionRow& r, bool plugFans)
 {
     const QString name = r.fan.article.isEmpty() || r.fan.article == r.fan.designation
         ? r.fan.Title() : r.fan.designation + QStringLiteral(" / ") + r.fan.article;
     return {name, QString::number(r.fan.diameter), Number(r.fan.speed, 0), Number(r.fan.shaftPower, 2),
-            Number(r.powers.totalInputPower, 2), Number(r.fan.staticEfficiency, 1), Number(r.fan.lwaOutlet, 1),
-            r.powers.erpTier > 0 ? QString::number(r.powers.erpTier) : QStringLiteral("-"),
-            r.price ? FormatCurrency(*r.price) : QStringLiteral("-")};
+            Number(r.powers.totalInputPower, 2), Number(FanCandidateOrder::ListedEfficiency(r.fan, plugFans), 2),
+            Number(r.fan.lwaOutlet, 1), r.powers.erpTier > 0 ? QString::number(r.powers.erpTier) : QStringLiteral("-"),
+            FanRowCodes::MotorText(r.fan), r.price ? FormatCurrency(*r.price) : QStringLiteral("-")};
 }
 
 } // namespace
@@ -77,6 +86,7 @@ CFanSelectionPage::CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidg
     auto* top = new QHBoxLayout;
     top->addWidget(BuildDutyBox());
     top->addWidget(BuildOptionsBox());
+    top->addWidget(BuildMotorBox());
     layout->addLayout(top);
     auto* buttons = new QHBoxLayout;
     m_pSearch = new QPushButton(Text(kTextSearch));
@@ -106,9 +116,17 @@ CFanSelectionPage::CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidg
     m_pChosen = new QLabel;
     m_pChosen->setObjectName(QStringLiteral("chosen"));
     m_pChosen->setWordWrap(true);
+    m_pSupply = new QLabel;
+    m_pSupply->setObjectName(QStringLiteral("supply"));
+    m_pNozzle = new QLabel;
+    m_pNozzle->setObjectName(QStringLiteral("nozzle"));
     m_pChart = new CFanCurveChart;
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_pChosen, 1);
+    auto* chosenColumn = new QVBoxLayout;
+    chosenColumn->addWidget(m_pChosen, 1);
+    chosenColumn->addWidget(m_pSupply);
+    chosenColumn->addWidget(m_pNozzle);
+    bottom->addLayout(chosenColumn, 1);
     bottom->addWidget(m_pChart, 2);
     layout->addLayout(bottom, 2);
     connect(m_pSearch, &QPushButton::clicked, this, &CFanSelectionPage::Search);
@@ -157,9 +175,14 @@ QWidget* CFanSelectionPage::BuildOptionsBox()
     m_pCount->setObjectName(QStringLiteral("fanCount"));
     for (int fans : FanWallFit::OfferedCounts())
         m_pCount->addItem(QString::number(fans), fans);
-    m_pStandby = new QSpinBox;
+    m_pArrangement = new QComboBox;
+    m_pArrangement->setObjectName(QStringLiteral("arrangement"));
+    m_pArrangement->addItem(Text(kTextSingleFans), 0);
+    m_pArrangement->addItem(Text(kTextWithStandby), 1);
+    m_pStandby = new QComboBox;
     m_pStandby->setObjectName(QStringLiteral("standby"));
-    m_pStandby->setRange(0, kMaxWallFans - 1);
+    for (int spare = 1; spare <= kMaxStandby; ++spare)
+        m_pStandby->addItem(QString::number(spare), spare);
     m_pInverter = new QCheckBox(Text(kTextInverter));
     m_pInverter->setObjectName(QStringLiteral("inverter"));
     m_pIsolator = new QCheckBox(Text(kTextIsolator));
@@ -170,14 +193,15 @@ QWidget* CFanSelectionPage::BuildOptionsBox()
     m_pSplit->setObjectName(QStringLiteral("split"));
     form->addRow(Text(kTextMaker), m_pMaker);
     form->addRow(Text(kTextFanCount), m_pCount);
+    form->addRow(Text(kTextArrangement), m_pArrangement);
     form->addRow(Text(kTextStandby), m_pStandby);
     form->addRow(m_pInverter);
     form->addRow(m_pIsolator);
     form->addRow(m_pBase);
     form->addRow(m_pSplit);
-    connect(m_pMaker, &QComboBox::currentIndexChanged, this, &CFanSelectionPage::StoreSettings);
-    connect(m_pCount, &QComboBox::currentIndexChanged, this, &CFanSelectionPage::StoreSettings);
-    connect(m_pStandby, &QSpinBox::valueChanged, this, &CFanSelectionPage::StoreSettings);
+    connect(m_pMaker, &QComboBox::currentIndexChanged, this, &CFanSelectionPage::ChangeMaker);
+    for (QComboBox* combo : {m_pCount, m_pArrangement, m_pStandby})
+        connect(combo, &QComboBox::currentIndexChanged, this, &CFanSelectionPage::StoreSettings);
     for (QCheckBox* check : {m_pInverter, m_pIsolator, m_pBase})
         connect(check, &QCheckBox::toggled, this, &CFanSelectionPage::StoreSettings);
     connect(m_pSplit, &QCheckBox::toggled, this, [this](bool on) {
@@ -199,7 +223,8 @@ void CFanSelectionPage::Reload()
     m_pMargin->setValue(s.motorMargin);
     m_pMaker->setCurrentIndex(m_pMaker->findData(static_cast<int>(s.maker)));
     m_pCount->setCurrentIndex(std::max(0, m_pCount->findData(s.fanCount)));
-    m_pStandby->setValue(s.standby);
+    m_pArrangement->setCurrentIndex(s.standby > 0 ? 1 : 0);
+    m_pStandby->setCurrentIndex(std::max(0, m_pStandby->findData(std::max(1, s.standby))));
     m_pInverter->setChecked(s.inverter);
     m_pIsolator->setChecked(s.isolator);
     m_pBase->setChecked(s.baseFrame);
@@ -220,15 +245,86 @@ void CFanSelectionPage::StoreSettings()
     s.motorMargin = m_pMargin->value();
     s.maker = static_cast<FanMaker>(m_pMaker->currentData().toInt());
     s.fanCount = m_pCount->currentData().toInt();
-    s.standby = m_pStandby->value();
+    s.standby = ArrangementAllowed(s) && m_pArrangement->currentData().toInt() == 1 ? m_pStandby->currentData().toInt() : 0;
+    // A wall of fewer than three fans has one stand-by fan at most.
+    if (s.fanCount < kLeastFansForTwoSpares)
+        s.standby = std::min(s.standby, 1);
     s.inverter = m_pInverter->isChecked();
     s.isolator = m_pIsolator->isChecked();
     s.baseFrame = m_pBase->isChecked();
     m_fan.SetSettings(s);
-    ShowDuty();
-    ShowChosen();
+    Reload();
     if (m_pDoc)
         m_pDoc->SetModifiedFlag();
+}
+
+bool CFanSelectionPage::ArrangementAllowed(const FanSectionSettings& s)
+{
+    return s.maker == FanMaker::EbmPapst && s.fanCount > 1;
+}
+
+void CFanSelectionPage::ChangeMaker()
+{
+    if (m_bFilling)
+        return;
+    m_fan.ChangeMaker(static_cast<FanMaker>(m_pMaker->currentData().toInt()));
+    Reload();
+    Changed(HINT_FAN_CHANGED);
+}
+
+void CFanSelectionPage::ShowMotor()
+{
+    const QScopedValueRollback<bool> filling(m_bFilling, true);
+    const FanSectionSettings& s = m_fan.GetSettings();
+    const bool plug = m_fan.GetFanType() == FanDutyPoint::kPlugFan;
+    m_pCount->setEnabled(s.maker != FanMaker::Gebhardt || plug);
+    m_pArrangement->setEnabled(ArrangementAllowed(s));
+    m_pStandby->setVisible(ArrangementAllowed(s) && s.standby > 0);
+    const auto& chosen = m_fan.GetChosenFan();
+    const bool belt = chosen && chosen->beltDriven;
+    m_pMotorType->setEnabled(belt);
+    m_pMotorType->setCurrentIndex(belt ? m_pMotorType->findData(m_fan.GetMotorType()) : -1);
+    const auto& motor = m_fan.GetMotor();
+    m_pMotor->setText(motor ? QStringLiteral("%1 %2kW").arg(motor->description, FormatMinDecimals(2, motor->RatedPower())) : QString());
+    m_pReversed->setChecked(m_fan.IsReversed());
+}
+
+QWidget* CFanSelectionPage::BuildMotorBox()
+{
+    auto* box = new QGroupBox;
+    auto* form = new QFormLayout(box);
+    m_pMotorType = new QComboBox;
+    m_pMotorType->setObjectName(QStringLiteral("motorType"));
+    for (size_t i = 0; i < std::size(FanMotor::kOfferedTypes); ++i)
+        m_pMotorType->addItem(Text(kMotorTypeTextIds[i]), FanMotor::kOfferedTypes[i]);
+    m_pMotor = new QLabel;
+    m_pMotor->setObjectName(QStringLiteral("motor"));
+    m_pReversed = new QCheckBox(Text(kTextReversed));
+    m_pReversed->setObjectName(QStringLiteral("reversed"));
+    form->addRow(Text(kTextMotorType), m_pMotorType);
+    form->addRow(m_pMotor);
+    form->addRow(m_pReversed);
+    connect(m_pMotorType, &QComboBox::activated, this, [this](int index) {
+        QStringList messages;
+        if (!m_fan.SetMotorType(m_pMotorType->itemData(index).toInt(), messages))
+            messages.prepend(Text(kTextNoMotor));
+        if (!messages.isEmpty())
+            ShowWarning(messages.join(QLatin1Char('\n')));
+        Reload();
+        Changed(HINT_FAN_CHANGED);
+    });
+    connect(m_pReversed, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_bFilling)
+            return;
+        // An outlet through the roof or the floor is not turned round: the box stays clear.
+        if (!m_fan.SetReversed(on)) {
+            const QSignalBlocker block(m_pReversed);
+            m_pReversed->setChecked(false);
+            return;
+        }
+        Changed(HINT_REDRAW_UNIT);
+    });
+    return box;
 }
 
 void CFanSelectionPage::ShowDuty()
@@ -244,6 +340,7 @@ void CFanSelectionPage::ShowDuty()
         status << duty.dropProblem;
     else if (m_fan.IsDutyChanged())
         status << Text(kTextDutyChanged);
+    status << m_fan.GetWarnings();
     m_pStatus->setText(status.join(QLatin1Char(' ')));
 }
 
@@ -259,11 +356,26 @@ void CFanSelectionPage::ShowChosen()
         lines << QStringLiteral("Lw 63-8000 Hz: ") + octaves.join(QStringLiteral(" "));
     }
     m_pChosen->setText(lines.join(QLatin1Char('\n')));
+    ShowSupply();
+    ShowMotor();
     m_pChartButton->setEnabled(m_fan.IsValid());
     const CMakerEngines& engines = CMakerEngines::App();
     m_pChart->SetChart(chosen ? FanChartBuilder::Build(FanChartBuilder::FindModel(engines, *chosen), *chosen,
                                                        m_fan.GetDutyPoint().Density())
                               : FanChart{});
+}
+
+void CFanSelectionPage::ShowSupply()
+{
+    const auto& chosen = m_fan.GetChosenFan();
+    const FanSupply supply = chosen ? chosen->supply : FanSupply{};
+    m_pSupply->setText(supply.nominalVoltage > 0.0
+                           ? QStringLiteral("%1 ~ %2 Volt").arg(Number(supply.phases, 0), Number(supply.nominalVoltage, 0))
+                           : QString());
+    const bool nozzle = chosen && chosen->kFactor > 0.0;
+    m_pNozzle->setText(nozzle ? QStringLiteral("K-factor: %1  Psf nozzle: %2 (Pa)")
+                                    .arg(Number(chosen->kFactor, 0), Number(chosen->nozzlePressure, 0))
+                              : QString());
 }
 
 void CFanSelectionPage::Search()
@@ -282,8 +394,9 @@ void CFanSelectionPage::Search()
 void CFanSelectionPage::FillResults()
 {
     m_pResults->setRowCount(static_cast<int>(m_rows.size()));
+    const bool plugFans = m_fan.GetDutyPoint().IsPlugFan();
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
-        const QStringList texts = RowTexts(m_rows[static_cast<size_t>(r)]);
+        const QStringList texts = RowTexts(m_rows[static_cast<size_t>(r)], plugFans);
         for (int c = 0; c < kColumnCount; ++c)
             m_pResults->setItem(r, c, new QTableWidgetItem(texts[c]));
         if (const std::optional<QColor> colour = FanRowColour::Of(m_rows[static_cast<size_t>(r)]))

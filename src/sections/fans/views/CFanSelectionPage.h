@@ -8,6 +8,7 @@
 // (CDlgVentGraph). The settings go into the section as they are edited; a selection runs only
 // when the user asks. Widgets carry object names for tests.
 // Owned by its view; UI thread only.
+#include "sections/fans/FanSectionSettings.h"
 #include "sections/fans/FanSelection.h"
 
 #include <QWidget>
@@ -20,14 +21,13 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 class QTableWidget;
 
 class CFanSelectionPage : public QWidget
 {
     Q_OBJECT
 public:
-    enum Column { kFan, kDiameter, kSpeed, kShaft, kInput, kEfficiency, kSound, kErp, kPrice, kColumnCount };
+    enum Column { kFan, kDiameter, kSpeed, kShaft, kInput, kEfficiency, kSound, kErp, kMotor, kPrice, kColumnCount };
 
     CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidget* parent = nullptr);
 
@@ -45,9 +45,19 @@ public:
 private:
     QWidget* BuildDutyBox();
     QWidget* BuildOptionsBox();
+    // Motor type (for a belt drive), the motor chosen and the turned-round check box.
+    QWidget* BuildMotorBox();
+    // The maker combo: the section's maker-change rules, then the page shows them.
+    void ChangeMaker();
+    // The motor box and the options that follow the maker and the fan (walls, arrangement).
+    void ShowMotor();
+    // Stand-by fans are offered for the third maker's fan walls.
+    static bool ArrangementAllowed(const FanSectionSettings& s);
     void StoreSettings();
     void ShowDuty();
     void ShowChosen();
+    // The chosen fan's supply ("3 ~ 400 Volt") and its inlet nozzle's K factor and pressure.
+    void ShowSupply();
     void FillResults();
     void Changed(int hint);
 
@@ -64,7 +74,11 @@ private:
     QDoubleSpinBox* m_pMargin = nullptr;
     QComboBox* m_pMaker = nullptr;
     QComboBox* m_pCount = nullptr;   // fans of the wall: the counts a wall is built with
-    QSpinBox* m_pStandby = nullptr;
+    QComboBox* m_pArrangement = nullptr;   // single fans, or with stand-by fans
+    QComboBox* m_pStandby = nullptr;       // stand-by fans of the wall: 1 or 2
+    QComboBox* m_pMotorType = nullptr;
+    QLabel* m_pMotor = nullptr;
+    QCheckBox* m_pReversed = nullptr;
     QCheckBox* m_pInverter = nullptr;
     QCheckBox* m_pIsolator = nullptr;
     QCheckBox* m_pBase = nullptr;
@@ -75,5 +89,7 @@ private:
     QTableWidget* m_pResults = nullptr;
     QLabel* m_pStatus = nullptr;
     QLabel* m_pChosen = nullptr;
+    QLabel* m_pSupply = nullptr;
+    QLabel* m_pNozzle = nullptr;
     CFanCurveChart* m_pChart = nullptr;
 };

@@ -88,7 +88,7 @@ CUmidifVaporeView::CUmidifVaporeView(CUmidifVapore& section, CBaseView* grid, QW
     layout->addStretch();
     connect(m_pCalc, &QPushButton::clicked, this, &CUmidifVaporeView::OnCalcola);
     connect(inlet, &QPushButton::clicked, this, &CUmidifVaporeView::OnInletState);
-    HumidifierAccessoryMessages::Connect(*grid, section);
+    HumidifierAccessoryMessages::Connect(*grid, section, doc);
     connect(m_pProducers, &QComboBox::activated, this, &CUmidifVaporeView::OnProducerChosen);
     connect(m_pBrand, &QComboBox::activated, this, &CUmidifVaporeView::OnCalcola);
     connect(m_pControl, &QComboBox::activated, this, &CUmidifVaporeView::OnCalcola);
@@ -246,6 +246,7 @@ void CUmidifVaporeView::OnInletState()
 
 void CUmidifVaporeView::Reload()
 {
+    m_section.RefreshProducerWater();
     ShowTextId(m_section.ReloadMessage());
     m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
     ShowSection();

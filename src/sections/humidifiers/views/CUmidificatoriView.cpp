@@ -22,7 +22,7 @@ constexpr int kTextNoOutlet = 30145;
 const QString kInletButton = QStringLiteral("?");
 } // namespace
 
-CUmidificatoriView::CUmidificatoriView(CUmidificatore& section, CBaseView* grid, QWidget* parent)
+CUmidificatoriView::CUmidificatoriView(CUmidificatore& section, CBaseView* grid, QWidget* parent, IOvuDocument* doc)
     : QWidget(parent), m_section(section), m_pGrid(grid)
 {
     auto* layout = new QVBoxLayout(this);
@@ -57,7 +57,7 @@ CUmidificatoriView::CUmidificatoriView(CUmidificatore& section, CBaseView* grid,
     layout->addStretch();
     connect(calc, &QPushButton::clicked, this, &CUmidificatoriView::OnCalcola);
     connect(inlet, &QPushButton::clicked, this, &CUmidificatoriView::OnInletState);
-    HumidifierAccessoryMessages::Connect(*grid, section);
+    HumidifierAccessoryMessages::Connect(*grid, section, doc);
     ShowSection();
 }
 

@@ -11,6 +11,7 @@
 
 class CBaseView;
 class CUmidificatore;
+class IOvuDocument;
 class QDoubleSpinBox;
 class QLabel;
 
@@ -18,7 +19,8 @@ class CUmidificatoriView : public QWidget, public IPaneView, public CDocView
 {
     Q_OBJECT
 public:
-    CUmidificatoriView(CUmidificatore& section, CBaseView* grid, QWidget* parent = nullptr);
+    // `doc`, when given, hears of the choices that change what the part's fans overcome.
+    CUmidificatoriView(CUmidificatore& section, CBaseView* grid, QWidget* parent = nullptr, IOvuDocument* doc = nullptr);
 
     void OnCalcola();
     // The "?" command: the inlet from the last air treatment, then the outlet.

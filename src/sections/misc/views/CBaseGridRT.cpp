@@ -6,8 +6,10 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/views/CSectionGrid.h"
 #include "sections/misc/CCamereMiscela.h"
+#include "sections/misc/MixingBoxDamperRules.h"
 #include "offer/COffer.h"
 #include "offer/MixingBoxExchange.h"
+#include "offer/UnitGeometry.h"
 #include "ui/IFrameMessages.h"
 #include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
@@ -31,7 +33,6 @@ constexpr int kFirstStateTextId = 801813;   // the summer design state of the bo
 constexpr int kSecondStateTextId = 801814;  // the winter design state
 constexpr int kLargeSizeNumber = 18;
 constexpr int kFieldWidth = 56;               // px, room for a flow of six digits
-constexpr double kWideInnerWidth = 3350.0;   // mm
 constexpr int kHintReloadBox1 = 36;           // hints of the mixing-box views that reload the page
 constexpr int kHintReloadBox2 = 1060;
 
@@ -106,6 +107,10 @@ void CBaseGridRT::BuildFields()
     m_pVertical = new QCheckBox(g_Language.GetText(kVerticalTextId), this);
     m_pVertical->setObjectName(QStringLiteral("vertical"));
     form->addRow(m_pVertical);
+    m_aFields[0] = m_pAirFlow;
+    m_aFields[1] = m_pSizingFlow;
+    for (int i = 0; i < 4; ++i)
+        m_aFields[2 + i] = m_pStates[i];
     connect(m_pAirFlow, &CEditH::textChanged, this, &CBaseGridRT::OnAirFlowEdited);
     connect(m_pSizingFlow, &CEditH::textChanged, this, &CBaseGridRT::OnSizingFlowEdited);
     connect(m_pVertical, &QCheckBox::clicked, this, &CBaseGridRT::OnVerticalClicked);
@@ -126,19 +131,30 @@ void CBaseGridRT::ShowValues()
     const double states[4] = {a.temp1, a.humidity1, a.temp2, a.humidity2};
     for (int i = 0; i < 4; ++i)
         m_pStates[i]->setText(Number(states[i]));
+    for (int i = 0; i < kFieldCount; ++i)
+        m_aShown[i] = m_aFields[i]->text();
     m_pGrid->Model().Reload();
     m_bShowing = false;
+}
+
+void CBaseGridRT::TakeEdited(int field, double& member)
+{
+    const QString text = m_aFields[field]->text();
+    if (text == m_aShown[field])
+        return;
+    ReadNumber(m_aFields[field], member);
+    m_aShown[field] = text;
 }
 
 void CBaseGridRT::TakeValues()
 {
     MixingBoxAir& a = m_box.m_air;
-    ReadNumber(m_pAirFlow, a.airFlow);
-    ReadNumber(m_pSizingFlow, a.sizingFlow);
+    TakeEdited(0, a.airFlow);
+    TakeEdited(1, a.sizingFlow);
     if (ExchangesStates()) {
         double* states[4] = {&a.temp1, &a.humidity1, &a.temp2, &a.humidity2};
         for (int i = 0; i < 4; ++i)
-            ReadNumber(m_pStates[i], *states[i]);
+            TakeEdited(2 + i, *states[i]);
     }
     m_pGrid->Model().StoreAll();
 }
@@ -245,59 +261,15 @@ void CBaseGridRT::OnAccessoryChosen(int row)
     COffer* unit = Unit();
     if (!changed || !unit)
         return;
-    const int v = changed->valueId;
-    const int kind = m_box.GetKind();
     unit->InvalidatePrice();
-    auto is = [this](int accessory, int value) { return m_box.GetAccessoryValue(accessory) == value; };
-    auto set = [&grid](int accessory, int value) { grid.SetAccessoryCell(accessory, value); };
-    const double innerWidth = unit->GetGeometry().GetInnerWidth(m_box.GetPosition());
-    const bool large = unit->m_row.NumeroMacchina > kLargeSizeNumber;
-
-    if (kind == kMixingBox1 || kind == kMixingBox2) {
-        if (is(268, 713) && (large || kind == kMixingBox2))
-            set(268, 712);
-        if (v == 50 && !is(26, 63) && !is(26, 62) && !is(26, 473))
-            set(20, 49);
-        if (v == 51 && is(26, 477))
-            set(21, 475);
-        if (v == 475 && innerWidth > kWideInnerWidth)
-            set(21, 51);
-        if (v == 61 || v == 477) {
-            if (v == 61 && is(21, 475))
-                set(21, 51);
-            else if (v == 477 && is(21, 51))
-                set(21, 475);
-            if (is(20, 50))
-                set(20, 49);
-        }
-        if (v == 729 || v == 730)
-            m_box.m_air.damperOption = v == 729 ? 6 : -1;
-    }
-    if (kind == kMixingBox2 || kind == kMixingBox3) {
-        const bool vertical = unit->m_row.verticale != 0;
-        if (v == 84 && !is(41, 94) && !is(41, 229) && !is(41, 474))
-            set(36, 83);
-        if (v == 93) {
-            if (is(176, 480))
-                set(176, 478);
-            if (is(36, 84))
-                set(36, 83);
-        }
-        if (v == 478 && is(41, 482))
-            set(176, 480);
-        if (v == 480 && (innerWidth > kWideInnerWidth || is(41, 93)))
-            set(176, 478);
-        if (v == 482) {
-            if (!vertical && is(176, 478))
-                set(176, 480);
-            if (vertical)
-                set(41, 229);
-            if (is(36, 84))
-                set(36, 83);
-        }
-        if (v == 733 || v == 734)
-            m_box.m_air.damperOption = v == 733 ? 6 : -1;
-    }
+    const UnitGeometry& geometry = unit->GetGeometry();
+    const int split = geometry.GetSplitSectionIndex();
+    MixingBoxDamperRules::UnitFacts facts;
+    facts.innerWidth = geometry.GetInnerWidth(m_box.GetPosition());
+    facts.largeSize = unit->m_row.NumeroMacchina > kLargeSizeNumber;
+    facts.vertical = unit->m_row.verticale != 0;
+    facts.behindSplit = split >= 0 && split < m_box.GetPosition() - 1 && !geometry.IsSplitAtPlenum();
+    MixingBoxDamperRules::Apply(m_box, grid, changed->accessoryId, changed->valueId, facts);
     if (m_pDoc) {
         m_pDoc->SetModifiedFlag();
         m_pDoc->UpdateAllViews(nullptr, HINT_REDRAW_UNIT);

@@ -2,6 +2,8 @@
 // One page of the mixing-box view: the box's accessory grid with its section length, air flow,
 // sizing air flow and two design air states, and for a three-damper box without parent the
 // vertical-execution check box. Shown, it fills its fields from the unit's mixing conditions;
+// a field is taken into the box only when its text differs from what the page last showed or
+// took (a value shown rounded, or one that changed in the box since, is not written back);
 // left, it writes them back and checks the design temperatures against the unit's limits
 // (a message when one lies outside; the values stay stored, the box keeps its mark). A value
 // picked in the grid runs the damper rules and asks the frame to recalculate. UI thread only.
@@ -58,6 +60,9 @@ private:
     void OnVerticalClicked(bool checked);
     void OnAccessoryChosen(int row);
     bool ExchangesStates() const;
+    // Takes field `field` (of m_aFields) into `member` when its text is not the one last shown
+    // or taken there.
+    void TakeEdited(int field, double& member);
 
     IOvuDocument* m_pDoc;
     CCamereMiscela& m_box;
@@ -68,4 +73,7 @@ private:
     CEditH* m_pStates[4] = {};
     QCheckBox* m_pVertical = nullptr;
     bool m_bShowing = false;   // fields are being filled: their change signals are not edits
+    static constexpr int kFieldCount = 6;   // air flow, sizing flow, T1, H1, T2, H2
+    CEditH* m_aFields[kFieldCount] = {};
+    QString m_aShown[kFieldCount];           // the text each field last showed or gave
 };

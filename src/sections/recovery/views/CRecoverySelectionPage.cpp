@@ -4,7 +4,11 @@
 #include "data/CLanguage.h"
 #include "platform/TextUtil.h"
 #include "platform/MessageSink.h"
+#include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/recovery/RecoveryDamperRules.h"
+#include "offer/OvuHints.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/RecoveryTextIds.h"
 #include "sections/recovery/views/RecoveryFanHints.h"
@@ -201,10 +205,21 @@ bool CRecoverySelectionPage::LacksEveryBypass() const
 
 void CRecoverySelectionPage::OnAccessoryChosen(int accessory, int value)
 {
-    if (!m_pPlate || !m_section.IsEcodesignUnit() || accessory != CRecupStaticoSect::kBypassAccessory ||
-        value != CRecupStaticoSect::kNoBypassValue)
+    if (!m_pPlate) {
+        if (accessory == CRecupRotativoSect::kBypassAccessory)
+            RecoveryFanHints::SendSupply(m_pDoc);
         return;
-    if (LacksEveryBypass())
+    }
+    if (accessory == RecoveryDamperCodes::kDamperSetAccessory && RecoveryDamperRules::ApplyDamperSet(*m_pPlate, value)) {
+        if (m_pDoc) {
+            m_pDoc->SetModifiedFlag();
+            m_pDoc->UpdateAllViews(nullptr, HINT_REDRAW_UNIT);
+        }
+        RecoveryFanHints::Send(m_pDoc);
+        emit DampersChanged();
+    }
+    if (m_section.IsEcodesignUnit() && accessory == CRecupStaticoSect::kBypassAccessory &&
+        value == CRecupStaticoSect::kNoBypassValue && LacksEveryBypass())
         ShowWarning(g_Language.GetText(RecoveryTextIds::kTextEcodesignNeedsBypass));
 }
 
@@ -307,6 +322,8 @@ void CRecoverySelectionPage::ShowChosen()
                        .arg(m_section.GetEcodesignEfficiency(), 0, 'f', 1);
     if (RecoverySelection::IsBelowEcodesign(m_section.GetEcodesignEfficiency()))
         text += QLatin1Char('\n') + g_Language.GetText(RecoveryTextIds::kTextBelowEcodesign);
+    if (const QString remark = m_section.ExtractSideRemark(); !remark.isEmpty())
+        text += QLatin1Char('\n') + remark;
     m_pChosen->setText(text);
 }
 
@@ -348,8 +365,8 @@ bool CRecoverySelectionPage::OnCalculate()
     if (m_pDoc)
         m_pDoc->SetModifiedFlag();
     const RecoverySelection selection = m_section.Calculate();
-    m_model.SetSelection(selection);
-    m_pMessage->setText(selection.message);
+    m_model.SetSelection(selection, m_section.GridPriceMultiplier());
+    m_pMessage->setText(selection.Failed() ? selection.message : selection.notice);
     ShowBypassDampers();
     if (selection.Failed())
         return false;
@@ -364,7 +381,7 @@ bool CRecoverySelectionPage::OnApply()
     const QModelIndexList rows = m_pGrid->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return false;
-    if (!m_section.ApplySolution(m_model.Selection(), m_model.SelectionRow(rows.front().row())))
+    if (!m_section.ApplyToUnit(m_model.Selection(), m_model.SelectionRow(rows.front().row())))
         return false;
     Reload();
     if (m_pDoc) {

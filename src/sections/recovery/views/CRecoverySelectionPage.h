@@ -40,11 +40,17 @@ public:
     // Makes the marked grid row the section's exchanger; false when none is marked.
     bool OnApply();
     // An accessory chosen in the section's grid: leaving an Ecodesign plate without any by-pass
-    // (no by-pass beside the pack, none made with dampers) is warned of.
+    // (no by-pass beside the pack, none made with dampers) is warned of; a plate's damper set
+    // (240) sets its dampers, which the dampers tab then shows; the wheel's by-pass damper tells
+    // the supply fans.
     void OnAccessoryChosen(int accessory, int value);
 
     QTableView* Grid() const { return m_pGrid; }
     const RecoverySolutionGridModel& Model() const { return m_model; }
+
+signals:
+    // The dampers' choices changed from this page.
+    void DampersChanged();
 
 private:
     struct ImposedRow

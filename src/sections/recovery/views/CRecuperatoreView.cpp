@@ -3,7 +3,11 @@
 #include "data/CLanguage.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/RecoveryTextIds.h"
+#include "sections/core/ISectionUnit.h"
+#include "offer/OvuHints.h"
+#include "ui/IOvuDocument.h"
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/views/CRecoverySelectionPage.h"
 #include "sections/recovery/views/CRecupSerrandeTab.h"
@@ -21,7 +25,7 @@ constexpr int kTextAccessoriesTab = 195126;
 } // namespace
 
 CRecuperatoreView::CRecuperatoreView(IOvuDocument* doc, CRecuperatoreSect& section, CBaseView* grid, QWidget* parent)
-    : CTabFormView(parent), m_section(section), m_pGrid(grid), m_pSelection(new CRecoverySelectionPage(doc, section)),
+    : CTabFormView(parent), m_pDoc(doc), m_section(section), m_pGrid(grid), m_pSelection(new CRecoverySelectionPage(doc, section)),
       m_pDampers(new CRecupSerrandeTab(doc, section))
 {
     setObjectName(QStringLiteral("recoveryView"));
@@ -35,6 +39,7 @@ CRecuperatoreView::CRecuperatoreView(IOvuDocument* doc, CRecuperatoreSect& secti
     connect(m_pDampers, &CRecupSerrandeTab::PlateReselectionRequested, m_pSelection,
             [this] { m_pSelection->OnCalculate(); });
     connect(m_pGrid, &CBaseView::AccessoryChoiceMade, m_pSelection, &CRecoverySelectionPage::OnAccessoryChosen);
+    connect(m_pSelection, &CRecoverySelectionPage::DampersChanged, m_pDampers, &CRecupSerrandeTab::Reload);
 }
 
 qint64 CRecuperatoreView::OnPaneMessage(int message, qint64 wParam, qint64 lParam)
@@ -53,6 +58,19 @@ qint64 CRecuperatoreView::OnPaneMessage(int message, qint64 wParam, qint64 lPara
     }
 }
 
+void CRecuperatoreView::LinkDamperBoxes()
+{
+    // A plate whose dampers stand in single-damper boxes before it (damper set 653): the two
+    // sections before it go on the upper deck with the box that carries them.
+    ISectionUnit* unit = m_section.GetUnit();
+    if (!unit || m_section.GetKind() != kPlateRecovery ||
+        m_section.GetAccessoryValue(RecoveryDamperCodes::kDamperSetAccessory) != RecoveryDamperCodes::kFrontalDampers)
+        return;
+    unit->LinkRecuperatorDampers(m_section.GetPosition() - 2);
+    if (m_pDoc)
+        m_pDoc->UpdateAllViews(this, HINT_RELOAD_ACCESSORY_VALUES);
+}
+
 void CRecuperatoreView::OnUpdate(CDocView* sender, int hint, CHintObj* hintObject)
 {
     m_pDampers->OnUpdate(sender, hint, hintObject);
@@ -61,5 +79,6 @@ void CRecuperatoreView::OnUpdate(CDocView* sender, int hint, CHintObj* hintObjec
     if (hint == HINT_RELOAD_VIEWS) {
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
         m_pSelection->Reload();
+        LinkDamperBoxes();
     }
 }

@@ -12,6 +12,13 @@ void Send(IOvuDocument* doc)
     CVentHint returnPart;
     returnPart.m_bReturnPart = true;
     doc->UpdateAllViews(nullptr, HINT_FAN_CHANGED, &returnPart);
+    SendSupply(doc);
+}
+
+void SendSupply(IOvuDocument* doc)
+{
+    if (!doc)
+        return;
     CVentHint supplyPart;
     doc->UpdateAllViews(nullptr, HINT_FAN_CHANGED, &supplyPart);
 }

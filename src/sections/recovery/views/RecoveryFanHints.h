@@ -7,5 +7,7 @@ class IOvuDocument;
 namespace RecoveryFanHints {
 
 void Send(IOvuDocument* doc);
+// The supply part's fans only (a drop of the supply stream changed).
+void SendSupply(IOvuDocument* doc);
 
 } // namespace RecoveryFanHints

@@ -5,13 +5,16 @@
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"
 #include "support/DemoUnitSize.h"
+#include "support/HintDocument.h"
 #include "support/RecordingSink.h"
 
 #include "offer/COffer.h"
 #include "sections/coils/AppCoilRatingEngine.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/views/CBatteriaBaseView.h"
+#include "data/CLanguage.h"
 #include "sections/core/SectionKind.h"
+#include "sizing/UnitTreatmentPass.h"
 #include "ui/views/CSelEdit.h"
 
 #include <QCheckBox>
@@ -149,4 +152,47 @@ TEST_F(CoilViewTest, TheHumidityFormAndTargetAreFixedChoiceListsKeptAsTheirPosit
             EXPECT_EQ(m_coil->Row().*member, position + 1) << name;
         }
     }
+}
+
+// "?" takes the air that reached the coil at the unit's last summer treatment as its design
+// inlet and rates a rated coil again; before any treatment it says so and changes nothing. The
+// fans of the coil's part hear of every rating, of a dropped rating and of a new drop eliminator.
+TEST_F(CoilViewTest, TheDesignPointButtonTakesTheLastTreatmentAndTheFansHearOfTheDrop)
+{
+    HintDocument doc(m_unit);
+    m_view->SetDocument(&doc);
+    const CoilSectionRow before = m_coil->Row();
+    QTest::mouseClick(Child<QPushButton>("coilDesignPoints"), Qt::LeftButton);
+    ASSERT_FALSE(m_sink.shown.isEmpty());
+    EXPECT_TRUE(m_sink.shown.last().contains(g_Language.GetText(CBatteriaBaseView::kTextNoTreatment)))
+        << m_sink.shown.last().toStdString();
+    EXPECT_EQ(m_coil->Row(), before);
+
+    QTest::mouseClick(Child<QPushButton>("coilRate"), Qt::LeftButton);
+    ASSERT_TRUE(m_coil->IsRated()) << m_sink.shown.join("; ").toStdString();
+    EXPECT_EQ(doc.returnParts, std::vector<bool>{false});
+    UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Summer, {30.0, 45.0, 5000.0});
+    QTest::mouseClick(Child<QPushButton>("coilDesignPoints"), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(m_coil->Row().Tgin, 30.0);
+    EXPECT_DOUBLE_EQ(m_coil->Row().Umgin, 45.0);
+    EXPECT_TRUE(m_coil->IsRated()) << m_sink.shown.join("; ").toStdString();   // rated again at 30 °C
+    EXPECT_DOUBLE_EQ(Child<QDoubleSpinBox>("coilInletTemp")->value(), 30.0);
+    const size_t hints = doc.returnParts.size();
+    EXPECT_GE(hints, 2u);
+    Choose("coilEliminator", m_view->findChild<QComboBox*>("coilEliminator")->itemText(0));   // none
+    EXPECT_FALSE(m_coil->IsRated());
+    EXPECT_EQ(m_coil->Row().Separatore, 0);
+    EXPECT_EQ(doc.returnParts.size(), hints + 1);
+}
+
+// The make and liquid lists: the one make the program rates ("ZOD") and water.
+TEST_F(CoilViewTest, TheMakeAndLiquidListsHoldTheirOneEntry)
+{
+    QComboBox* make = Child<QComboBox>("coilMake");
+    ASSERT_EQ(make->count(), 1);
+    EXPECT_EQ(make->itemText(0), QStringLiteral("ZOD"));
+    EXPECT_EQ(make->currentData().toInt(), m_coil->Row().MARCA);
+    QComboBox* liquid = Child<QComboBox>("coilLiquidType");
+    ASSERT_EQ(liquid->count(), 1);
+    EXPECT_EQ(liquid->currentData().toInt(), m_coil->Row().TipoLiq);
 }

@@ -12,6 +12,7 @@
 #include "offer/COffer.h"
 #include "sections/coils/AppCoilRatingEngine.h"
 #include "sections/coils/CBatteriaEvapSect.h"
+#include "sections/coils/CoilListItem.h"
 #include "sections/coils/views/CBatteriaBaseView.h"
 #include "sections/core/SectionKind.h"
 
@@ -116,4 +117,22 @@ TEST_F(DxCoilViewTest, AnEvaporatingTemperatureAtTheCondensingOneIsRefused)
     QTest::mouseClick(Child<QPushButton>("coilRate"), Qt::LeftButton);
     EXPECT_FALSE(m_coil->IsRated());
     ASSERT_FALSE(m_sink.messages.isEmpty());
+}
+
+// Choosing R410a moves a thin tube to one that holds it, on the geometry chosen by hand and
+// again after the geometry changes.
+TEST_F(DxCoilViewTest, R410aTakesATubeThatHoldsIt)
+{
+    Choose("coilSelectionMode", Child<QComboBox>("coilSelectionMode")->itemText(
+                                    Child<QComboBox>("coilSelectionMode")->findData(0)));
+    Choose("coilGeometry", QStringLiteral("P60"));
+    QComboBox* tube = Child<QComboBox>("coilTube");
+    tube->setCurrentIndex(tube->findData(CoilListItem::Pack(0, 400)));
+    Choose("coilFluid", QStringLiteral("R410a"));
+    EXPECT_EQ(tube->currentData().toInt(), CoilListItem::Pack(0, 750));
+    Choose("coilGeometry", QStringLiteral("P3012"));
+    EXPECT_EQ(tube->currentData().toInt(), CoilListItem::Pack(0, 600));
+    tube->setCurrentIndex(tube->findData(CoilListItem::Pack(1, 350)));
+    EXPECT_EQ(tube->currentData().toInt(), CoilListItem::Pack(1, 600));
+    EXPECT_EQ(m_coil->Row().TipoTubo, tube->currentIndex() + 1);
 }

@@ -105,6 +105,12 @@ TEST_F(CFanSelectionPageTest, SearchPickAndChooseCopiesTheFanIntoTheSection)
     EXPECT_EQ(m_fan->GetChosenFan()->Title(), page.Candidates()[1].fan.Title());
     EXPECT_TRUE(m_doc->IsModified());
     EXPECT_FALSE(page.ChartView()->Chart().curves.empty());
+    // The maker's supply and the inlet nozzle of the chosen fan.
+    const FanCandidate& chosen = *m_fan->GetChosenFan();
+    EXPECT_EQ(page.findChild<QLabel*>("supply")->text(),
+              QStringLiteral("%1 ~ %2 Volt").arg(chosen.supply.phases).arg(chosen.supply.nominalVoltage));
+    EXPECT_GT(chosen.supply.nominalVoltage, 0.0);
+    EXPECT_TRUE(page.findChild<QLabel*>("nozzle")->text().startsWith(QStringLiteral("K-factor: ")));
 
     // The fan chart dialog, opened by its button: English as the print language, Export to PDF
     // (the dialog stays open), then Print preview, which closes the dialog before it shows.

@@ -17,6 +17,7 @@
 #include "sections/humidifiers/views/CUmidifVaporeView.h"
 #include "sizing/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
+#include "support/HintDocument.h"
 #include "ui/IOvuDocument.h"
 #include "ui/OvuMessages.h"
 #include "support/CatalogueArchive.h"
@@ -67,30 +68,6 @@ protected:
     COffer m_unit;
     CUmidifVapore* m_steam = nullptr;
     QPointer<CBaseView> m_grid;
-};
-
-// A document over the fixture's unit that keeps the fan hints it is asked to send.
-class HintDocument : public IOvuDocument
-{
-public:
-    explicit HintDocument(COffer& unit) : m_unit(unit) {}
-    COffer* GetOffer() const override { return &m_unit; }
-    void ReplaceOffer(std::unique_ptr<COffer>) override {}
-    bool IsModified() const override { return false; }
-    void SetModifiedFlag(bool) override {}
-    void AddView(CDocView*) override {}
-    void RemoveView(CDocView*) override {}
-    void UpdateAllViews(CDocView*, int hint, CHintObj* object) override
-    {
-        if (hint == HINT_FAN_CHANGED)
-            returnParts.push_back(static_cast<CVentHint*>(object)->m_bReturnPart);
-    }
-    PriceDetailReport::Folders OutputFolders() const override { return {}; }
-
-    std::vector<bool> returnParts;   // one per fan hint
-
-private:
-    COffer& m_unit;
 };
 
 } // namespace
@@ -350,4 +327,17 @@ TEST_F(SteamViewTest, TheAtomiserChosenOnAWidePartIsRefusedInTheTitle)
         << m_grid->Title()->text().toStdString();
     ASSERT_TRUE(model.ChooseValue(row, CUmidifVapore::kPrepared));
     EXPECT_EQ(m_grid->Title()->text(), m_steam->GetName());
+}
+
+// A reloaded steam producer's water flow follows the part's air flow: 10,000 m³/h × 1.2 kg/m³
+// × 5 g/kg = 60 kg/h (hand calculation), and again after the unit goes to 12,000 m³/h (72 kg/h).
+TEST_F(SteamViewTest, AReloadedProducerTakesTheWaterFlowOfThePartsAirFlow)
+{
+    CUmidifVaporeView view(*m_steam, m_grid);
+    m_steam->deltax = 5.0;
+    view.OnUpdate(nullptr, HINT_RELOAD_VIEWS, nullptr);
+    EXPECT_DOUBLE_EQ(m_steam->portata, 60.0);
+    ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 12000));
+    view.OnUpdate(nullptr, HINT_RELOAD_VIEWS, nullptr);
+    EXPECT_DOUBLE_EQ(m_steam->portata, 72.0);
 }

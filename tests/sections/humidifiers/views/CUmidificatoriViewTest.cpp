@@ -13,6 +13,7 @@
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
+#include "support/HintDocument.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -53,7 +54,7 @@ protected:
         EXPECT_NE(m_pack, nullptr);
         m_grid = new CBaseView;
         m_grid->SetSection(m_pack);
-        m_view = std::make_unique<CUmidificatoriView>(*m_pack, m_grid);
+        m_view = std::make_unique<CUmidificatoriView>(*m_pack, m_grid, nullptr, &m_doc);
         m_view->show();
         return *m_view;
     }
@@ -71,6 +72,7 @@ protected:
     CatalogueArchive m_archive;
     AppSessions m_sessions{m_archive};
     COffer m_unit;
+    HintDocument m_doc{m_unit};
     CUmidifPacco* m_pack = nullptr;
     CBaseView* m_grid = nullptr;   // owned by the view
     std::unique_ptr<CUmidificatoriView> m_view;
@@ -113,4 +115,27 @@ TEST_F(PackViewTest, AChoiceWithoutAMessageClearsTheFormerOne)
     Choose(CUmidifPacco::kFoldAccessory, CUmidifPacco::kNoSeparator);
     EXPECT_TRUE(m_pack->GetMessageText().isEmpty()) << m_pack->GetMessageText().toStdString();
     EXPECT_EQ(Title(), m_pack->GetName());
+}
+
+// The pack's depth and its separator change what the fans of its part overcome: choosing them
+// tells the fan views (supply part); the pump does not. The depth also sets the pack's sound
+// attenuation (demo rows 50 and 51, each with the separator's row 100 on top, 8000 Hz band:
+// 8 + 1.4 and 12 + 1.4 dB), and the separator's own printed page goes with the separator.
+TEST_F(PackViewTest, DepthAndSeparatorTellTheFansAndSetTheAttenuationAndThePage)
+{
+    OpenView(12, 10000);
+    Choose(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThinPack);
+    const std::array<double, 8> silence{};
+    EXPECT_DOUBLE_EQ(m_pack->SubtractOffsets(silence)[7], -(8.0 + 1.4));
+    Choose(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThickPack);
+    EXPECT_DOUBLE_EQ(m_pack->SubtractOffsets(silence)[7], -(12.0 + 1.4));
+    ASSERT_EQ(m_doc.returnParts.size(), 2u);
+    EXPECT_FALSE(m_doc.returnParts[0]);
+    Choose(CUmidifPacco::kPumpAccessory, CUmidifPacco::kNoPump);
+    EXPECT_EQ(m_doc.returnParts.size(), 2u);
+    Choose(CUmidifPacco::kFoldAccessory, CUmidifPacco::kOneFold);
+    EXPECT_EQ(m_doc.returnParts.size(), 3u);
+    EXPECT_TRUE(m_pack->GetExtraDataSheetLayouts().contains(QStringLiteral("separatore.ogl")));
+    Choose(CUmidifPacco::kFoldAccessory, CUmidifPacco::kNoSeparator);
+    EXPECT_FALSE(m_pack->GetExtraDataSheetLayouts().contains(QStringLiteral("separatore.ogl")));
 }

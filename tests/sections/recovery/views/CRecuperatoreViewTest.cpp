@@ -4,6 +4,7 @@
 // recovery-rotary-view.png when it is set.
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "platform/NumberUtil.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/core/views/CSectionGrid.h"
@@ -395,6 +396,38 @@ TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpeni
     }
 }
 
+// An Ecodesign unit's plate that has been calculated keeps the smallest efficiency it was
+// stored with when its page opens again (as the frame opens every view of a reopened unit), so
+// that saving the reopened unit writes back what was read; a plate not calculated yet starts
+// from the Ecodesign minimum.
+TEST_F(CRecuperatoreViewTest, ACalculatedEcodesignPlateKeepsItsStoredMinimumWhenItsPageOpensAgain)
+{
+    m_unit.m_row.ECO = 1;
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
+    ASSERT_NE(plate, nullptr);
+    {
+        auto* grid = new CBaseView;
+        grid->SetSection(plate);
+        CRecuperatoreView view(nullptr, *plate, grid);
+        view.show();
+        CRecoverySelectionPage& page = *view.Selection();
+        EXPECT_DOUBLE_EQ(plate->GetInputs().RENDIMENTO, CRecupStaticoSect::kEcodesignPlateMinEfficiency);
+        Click(page, "calculate");
+        Click(page, "apply");
+        ASSERT_TRUE(plate->IsCalculated()) << page.findChild<QLabel*>("message")->text().toStdString();
+    }
+    RecoveryInputs in = plate->GetInputs();
+    in.RENDIMENTO = 50.0;   // as the stored row holds it
+    plate->SetInputs(in);
+    ASSERT_TRUE(plate->IsCalculated());
+    auto* grid = new CBaseView;
+    grid->SetSection(plate);
+    CRecuperatoreView view(nullptr, *plate, grid);
+    view.show();
+    EXPECT_DOUBLE_EQ(plate->GetInputs().RENDIMENTO, 50.0);
+    EXPECT_DOUBLE_EQ(view.Selection()->findChild<QDoubleSpinBox*>("minEfficiency")->value(), 50.0);
+}
+
 // --- a chosen exchanger that no longer holds ---------------------------------------------------
 
 namespace {
@@ -508,4 +541,69 @@ TEST_F(CRecuperatoreViewTest, PlateChosenAtOneFlowIsNotValidAfterTheUnitFlowChan
     Click(page, "apply");
     EXPECT_TRUE(plate->IsValid());
     EXPECT_EQ(plate->GetInputs().PORTESTERNA, 6500.0);
+}
+
+// Applying an exchanger in the view makes its streams the unit's: the outdoor flow (winter and
+// summer), the rest of the supply flow as recirculated air, the inlet states typed on the page as
+// the winter design states; the grid shows the engine's prices times the price list's factor.
+TEST_F(CRecuperatoreViewTest, ApplyingAPlateGivesTheUnitItsStreamsAndStates)
+{
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
+    ASSERT_NE(plate, nullptr);
+    auto* grid = new CBaseView;
+    grid->SetSection(plate);
+    CRecuperatoreView view(nullptr, *plate, grid);
+    view.show();
+    CRecoverySelectionPage& page = *view.Selection();
+    Type(page, "outdoorFlow", "4000");
+    Type(page, "outdoorTemp", "-7");
+    Type(page, "exhaustTemp", "21");
+    Click(page, "calculate");
+    QTableView* solutions = page.Grid();
+    ASSERT_GT(solutions->model()->rowCount(), 0) << page.findChild<QLabel*>("message")->text().toStdString();
+    const double multiplier = plate->GridPriceMultiplier();
+    EXPECT_GT(multiplier, 1.0);
+    const int shown = page.Model().SelectionRow(0);
+    EXPECT_EQ(solutions->model()->index(0, RecoverySolutionGridModel::kPrice).data().toString(),
+              QString::number(RoundTo(0, page.Model().Selection().rows[shown].price * multiplier), 'f', 0));
+    Click(page, "apply");
+    ASSERT_TRUE(plate->IsCalculated());
+
+    EXPECT_DOUBLE_EQ(m_unit.GetWinterOutdoor().dAirFlow, 4000.0);
+    EXPECT_DOUBLE_EQ(m_unit.GetSummerOutdoor().dAirFlow, 4000.0);
+    EXPECT_DOUBLE_EQ(m_unit.GetWinterRecirculated().dAirFlow, plate->SupplyFlow() - 4000.0);
+    EXPECT_DOUBLE_EQ(m_unit.GetSummerRecirculated().dAirFlow, plate->SupplyFlow() - 4000.0);
+    EXPECT_DOUBLE_EQ(m_unit.GetWinterOutdoor().dTemp, -7.0);
+    EXPECT_DOUBLE_EQ(m_unit.GetWinterRecirculated().dTemp, 21.0);
+}
+
+// The plate's damper set chosen in its grid fills the dampers tab: frontal dampers with the
+// outdoor filter, or openings only.
+TEST_F(CRecuperatoreViewTest, ThePlatesDamperSetFillsTheDampersTab)
+{
+    namespace Codes = RecoveryDamperCodes;
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
+    ASSERT_NE(plate, nullptr);
+    ChosenInView chosen(*plate);
+    const auto shownValue = [&](const char* gridName, int accessory) {
+        auto* damperGrid = chosen.view.Dampers()->findChild<CSectionGrid*>(QString::fromLatin1(gridName));
+        EXPECT_NE(damperGrid, nullptr) << gridName;
+        const SectionAccessoryGridModel& model = damperGrid->Model();
+        const AccessoryGridRow* row = model.RowAt(model.RowOfAccessory(accessory));
+        return row ? row->valueId : -1;
+    };
+    ChooseAccessory(*chosen.grid, Codes::kDamperSetAccessory, Codes::kFrontalDampers);
+    EXPECT_EQ(shownValue("outdoorDamperGrid", Codes::kFittedAccessory), Codes::kDamperFitted);
+    EXPECT_EQ(shownValue("outdoorDamperGrid", Codes::kPositionAccessory), Codes::kFrontPosition);
+    EXPECT_EQ(shownValue("outdoorDamperGrid", Codes::kFilterAccessory), Codes::kFilterFitted);
+    EXPECT_EQ(shownValue("exhaustDamperGrid", Codes::kFittedAccessory), Codes::kDamperFitted);
+    EXPECT_EQ(shownValue("exhaustDamperGrid", Codes::kPositionAccessory), Codes::kFrontPosition);
+    EXPECT_TRUE(plate->GetDamper(CRecuperatoreSect::kOutdoorDamper).IsFitted());
+
+    ChooseAccessory(*chosen.grid, Codes::kDamperSetAccessory, Codes::kOpeningsOnly);
+    EXPECT_EQ(shownValue("outdoorDamperGrid", Codes::kFittedAccessory), Codes::kOpeningOnly);
+    EXPECT_EQ(shownValue("outdoorDamperGrid", Codes::kFilterAccessory), Codes::kNoFilter);
+    EXPECT_EQ(shownValue("exhaustDamperGrid", Codes::kFittedAccessory), Codes::kOpeningOnly);
+    EXPECT_EQ(shownValue("exhaustDamperGrid", Codes::kPositionAccessory), Codes::kFrontPosition);   // kept
+    EXPECT_FALSE(plate->GetDamper(CRecuperatoreSect::kOutdoorDamper).IsFitted());
 }

@@ -1,0 +1,38 @@
+-- Texts of the fan page's motor type, arrangement and turn-round controls, its warnings and
+-- the article and mounts messages.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104088, 'Nessun ventilatore trovato per il punto di lavoro.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 102770, 'Attenzione: il ventilatore gira oltre la sua velocità massima.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104087, 'L''articolo %1 del ventilatore non è nel listino prezzi.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 168350, 'L''articolo %1 del ventilatore e la sua variante -IE1 non hanno prezzo.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104106, 'Supporti antivibranti', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 166600, 'Inverti ventilatore', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14655, 'Tipo motore', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14050, '4 poli', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14055, '2 poli', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14060, '2 velocità 4/8 poli', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14065, '6 poli', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14066, '8 poli', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14067, '2 velocità 6/12 poli', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14070, '2 velocità 2/4 poli', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14071, '2 velocità 4/6 poli', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14100, 'Ventilatori singoli', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14110, 'Con ventilatore di riserva', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104089, 'Disposizione', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104088, 'No fan found for the duty point.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 102770, 'Warning: the fan turns faster than its highest speed.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104087, 'The fan''s article %1 is not in the price list.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 168350, 'Neither the fan''s article %1 nor its -IE1 variant has a price.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104106, 'Anti-vibration mounts', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 166600, 'Turn the fan round', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14655, 'Motor type', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14050, '4 poles', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14055, '2 poles', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14060, 'Two speeds 4/8 poles', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14065, '6 poles', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14066, '8 poles', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14067, 'Two speeds 6/12 poles', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14070, 'Two speeds 2/4 poles', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14071, 'Two speeds 4/6 poles', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14100, 'Single fans', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 14110, 'With a stand-by fan', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (3, 104089, 'Arrangement', '');

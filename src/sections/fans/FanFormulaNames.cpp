@@ -1,0 +1,126 @@
+#include "sections/fans/FanFormulaNames.h"
+
+#include "data/CPrezzi.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanListPrice.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr int kTerminalAccessory = 285, kOutsideTerminalValue = 776;
+constexpr int kOutletAccessory = 52, kOutletCond2Value = 176;
+constexpr double kLongDoorFrom = 1000.0, kShortDoor = 500.0;   // mm
+constexpr int kTeeDiameter = 711;   // the 710 "T" variant's own price row
+
+bool Plug(const CVentMandata& s) { return s.GetFanType() == FanDutyPoint::kPlugFan; }
+
+// The 710 fans of the "T" variant are priced and drawn as their own size.
+bool IsTeeVariant(const FanCandidate& fan)
+{
+    const QString type = fan.designation.trimmed();
+    return (type == QLatin1String("TLZ710") || type == QLatin1String("THLZ710")) && fan.variant == QLatin1String("T");
+}
+
+QString Joint(int diameter)
+{
+    static const std::array<std::pair<int, const char*>, 7> below = {{{280, "GIUNTO25Z"}, {350, "GIUNTO31Z"}, {450, "GIUNTO40Z"},
+                                                                      {560, "GIUNTO50Z"}, {710, "GIUNTO63Z"}, {900, "GIUNTO80Z"},
+                                                                      {1100, "GIUNTO10Z"}}};
+    for (const auto& [limit, code] : below)
+        if (diameter < limit)
+            return QLatin1String(code);
+    return QStringLiteral("GIUNTO11Z");
+}
+
+QString Wiring(int inverterId)
+{
+    constexpr int kFirstUpTo = 6, kSecondUpTo = 8;
+    return inverterId <= kFirstUpTo ? QStringLiteral("WRING1") : inverterId <= kSecondUpTo ? QStringLiteral("WRING2")
+                                                                                         : QStringLiteral("WRING3");
+}
+
+// The coating articles: the belt-drive arrangements ("E2", a variant with "R") are class 1.
+QString Coating(const CVentMandata& s, const FanCandidate& fan, const char* base)
+{
+    if (Plug(s))
+        return QStringLiteral("%1PF-%2").arg(QLatin1String(base)).arg(fan.diameter);
+    const bool first = fan.designation.contains(QLatin1String("E2")) || fan.variant.contains(QLatin1Char('R'));
+    return QStringLiteral("%1-%2-%3").arg(QLatin1String(base)).arg(fan.diameter).arg(first ? 1 : 2);
+}
+
+QString SmallParts(const CVentMandata& s, const FanCandidate& fan)
+{
+    if (Plug(s))
+        return QStringLiteral("MINUTERIAINOXPF%1").arg(fan.diameter);
+    const auto has = [&fan](const char* type, const char* variant) {
+        return fan.designation.contains(QLatin1String(type)) || fan.variant.contains(QLatin1String(variant));
+    };
+    const int grade = has("E7", "K2") ? 4 : has("E6", "K1") ? 3 : has("E4", "K") ? 2 : 1;
+    return QStringLiteral("MINUTERIAINOX-%1-%2").arg(fan.diameter).arg(grade);
+}
+
+QString FlowGrid(const FanCandidate& fan)
+{
+    CPrezzi q;
+    if (!q.Open(QStringLiteral("SELECT CODICEGRIGLIA FROM [VENTILATORI EBM] WHERE CODE = ? AND ATTIVO <> 0"),
+                CPrezzi::Catalogue, {fan.article.trimmed()}))
+        return QStringLiteral("-1");
+    const QString grid = q.Query().GetString(1);
+    return grid.isEmpty() ? QStringLiteral("-1") : grid;
+}
+
+} // namespace
+
+std::optional<double> FanFormulaNames::Number(const CVentMandata& s, const QString& n)
+{
+    const auto& fan = s.GetChosenFan();
+    const FanMotorTechnology motor = s.GetMotorTechnology();
+    const auto flag = [](bool set) { return set ? 1.0 : 0.0; };
+    if (n == QLatin1String("PFBR")) {
+        if (s.GetSettings().maker == FanMaker::ZiehlAbegg && (motor.ec || motor.permanentMagnet))
+            return 1.0;
+        return s.GetSettings().maker == FanMaker::EbmPapst ? 2.0 : 0.0;
+    }
+    if (n == QLatin1String("SCHEDAMOD"))
+        return flag(s.GetAccessoryValue(kTerminalAccessory) == kOutsideTerminalValue);
+    if (n == QLatin1String("LPORTA"))
+        return s.GetStoredLength() >= kLongDoorFrom ? kShortDoor : s.GetStoredLength();
+    if (n == QLatin1String("SCONTO1"))
+        return FanListPrice::HousedFanFactor();
+    if (n == QLatin1String("COND2"))
+        return flag((!fan || fan->series != QLatin1String("TZF")) && s.GetAccessoryValue(kOutletAccessory) == kOutletCond2Value);
+    if (!fan)
+        return std::nullopt;
+    if (n == QLatin1String("DIAM") && IsTeeVariant(*fan))
+        return kTeeDiameter;
+    if (n == QLatin1String("LALTO"))
+        return Plug(s) ? fan->height : fan->housingB;
+    if (n == QLatin1String("COND1"))
+        return flag(fan->series == QLatin1String("TZF") && fan->diameter == 800);
+    return std::nullopt;
+}
+
+std::optional<QString> FanFormulaNames::Text(const CVentMandata& s, const QString& text)
+{
+    const auto& fan = s.GetChosenFan();
+    if (!fan)
+        return std::nullopt;
+    const QString t = text.trimmed().toUpper();
+    if (t == QLatin1String("=@GIUNTOZ@"))
+        return Joint(fan->diameter);
+    if (t == QLatin1String("=@WRING@"))
+        return Wiring(s.GetInverter() ? s.GetInverter()->id : -1);
+    if (t == QLatin1String("=@EPOXYVERN60@"))
+        return Coating(s, *fan, "EPOXYVERN60");
+    if (t == QLatin1String("=@EPOXYVERN120@"))
+        return Coating(s, *fan, "EPOXYVERN120");
+    if (t == QLatin1String("=@EPOXYVERN80@"))
+        return QStringLiteral("VERNZ%1").arg(fan->diameter);
+    if (t == QLatin1String("=@ACCFLOWGRID@"))
+        return FlowGrid(*fan);
+    if (t == QLatin1String("=@MINUTERIAINOX@"))
+        return SmallParts(s, *fan);
+    return std::nullopt;
+}

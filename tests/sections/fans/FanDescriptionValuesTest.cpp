@@ -1,0 +1,179 @@
+// The fan section's description codes, short description and quotation rows on a supply fan of
+// the demo line (size 12): the duty-point codes (the extra allowance after a plus sign; a fan wall
+// with a stand-by fan shows its running fans and the flow of each), the chosen housed fan's
+// figures, motor and drive lines, the inverter and isolator lines, the pole texts, and an unknown
+// code; then the two lines of the short description and the rows of the quotation.
+#include "data/CLanguage.h"
+#include "makers/CMakerEngines.h"
+#include "offer/COffer.h"
+#include "sections/core/SheetGrid.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanDescriptionValues.h"
+#include "sections/fans/FanDriveAccessories.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace FanDriveAccessories;
+
+class FanDescriptionValuesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
+        ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+        const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
+        ASSERT_TRUE(m_engines.Load(share, share + QStringLiteral("fans"), m_charts.path()).isEmpty());
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 8000));
+        m_fan = static_cast<CVentMandata*>(m_unit.AddSection(21, -1));
+        ASSERT_NE(m_fan, nullptr);
+        ASSERT_EQ(m_fan->SetAccessoryValue(CVentMandata::kFanTypeAccessory, FanDutyPoint::kHousedFan), 0);
+        Set([](FanSectionSettings& s) { s.usefulStatic = 300.0; });
+    }
+
+    template <typename F>
+    void Set(F change)
+    {
+        FanSectionSettings s = m_fan->GetSettings();
+        change(s);
+        m_fan->SetSettings(s);
+    }
+
+    void ChooseFirst()
+    {
+        QString message;
+        const auto rows = m_fan->SelectFans(m_engines, message);
+        ASSERT_FALSE(rows.empty()) << message.toStdString();
+        QStringList messages;
+        ASSERT_TRUE(m_fan->ChooseFan(rows.front().fan, messages)) << messages.join("; ").toStdString();
+    }
+
+    QString Code(int code) const { return m_fan->GetDescriptionValues(0, QStringLiteral("/v%1").arg(code)); }
+
+    CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};
+    QTemporaryDir m_charts;
+    CMakerEngines m_engines;
+    COffer m_unit;
+    CVentMandata* m_fan = nullptr;
+};
+
+TEST_F(FanDescriptionValuesTest, TheDutyPointCodesNeedNoFan)
+{
+    EXPECT_EQ(Code(1), QStringLiteral("8000"));
+    EXPECT_EQ(Code(2), QStringLiteral("300"));
+    Set([](FanSectionSettings& s) { s.extraPressure = 30.0; });
+    EXPECT_EQ(Code(2), QStringLiteral("300+30"));
+    EXPECT_EQ(Code(0), QStringLiteral("Fan section"));
+    EXPECT_EQ(Code(11), QStringLiteral("Supply"));
+    EXPECT_EQ(Code(20), QStringLiteral("Supply"));
+    EXPECT_EQ(Code(91), QStringLiteral("8000"));
+    // Four fans, one of them on stand-by, share 8000 m³/h: three run with 2666.67 m³/h each,
+    // printed without decimals.
+    Set([](FanSectionSettings& s) {
+        s.fanCount = 4;
+        s.standby = 1;
+    });
+    EXPECT_EQ(Code(91), QStringLiteral("3 x 2667"));
+    EXPECT_EQ(Code(558), QStringLiteral("With a stand-by fan"));
+    // Codes of the fan are blank while none is chosen.
+    EXPECT_EQ(Code(12), QStringLiteral(" "));
+}
+
+struct PoleCase { int type; const char* text; };
+
+TEST(FanPoleTextTest, FollowsTheMotorTypes)
+{
+    for (const PoleCase& c : {PoleCase{0, "2"}, PoleCase{1, "4"}, PoleCase{2, "6"}, PoleCase{3, "4/6"}, PoleCase{4, "4/8"},
+                              PoleCase{5, "2/4"}, PoleCase{6, "8"}, PoleCase{7, "6/8"}, PoleCase{8, ""}, PoleCase{-1, ""}})
+        EXPECT_EQ(FanDescriptionValues::PoleText(c.type), QString::fromLatin1(c.text)) << c.type;
+}
+
+TEST_F(FanDescriptionValuesTest, TheChosenHousedFansCodes)
+{
+    ChooseFirst();
+    const FanCandidate& fan = *m_fan->GetChosenFan();
+    const FanMotor& motor = *m_fan->GetMotor();
+    struct Case { int code; QString text; };
+    const std::vector<Case> cases = {
+        {4, QString::number(static_cast<int>(fan.totalPressure))},
+        {12, QString::number(static_cast<int>(fan.speed))},
+        {13, QString::number(std::llround(fan.dynamicPressure))},
+        {14, FanDescriptionValues::PoleText(motor.type)},
+        {9, fan.designation},
+        {10, QStringLiteral("Backward-curved centrifugal fan-Direct drive")},
+        {30, QString::number(std::llround(fan.octavesOutlet[0]))},
+        {370, QString::number(std::llround(fan.octavesInlet[7]))},
+        {54, QStringLiteral("Three-phase asynchronous motor")},
+        {61, QString::number(std::llround(fan.lwaOutlet))},
+        {103, QStringLiteral("Belt drive with taper-bush pulleys")},
+        {100, QStringLiteral(" ")},
+        {110, QString::number(std::round(fan.TotalEfficiency() * 10.0) / 10.0, 'f', 1)},
+        {181, QStringLiteral("Outlet height")},
+        {1999, QStringLiteral("IP 55")},
+        {9996, QStringLiteral("AC")},
+        {9997, QStringLiteral("ZIEHL")},
+        {9998, motor.description},
+        {998, QStringLiteral("Standard motor ") + motor.description},
+        {5164, m_fan->GetDrive()->beltCode},
+        {5162, QStringLiteral("%1-%2").arg(m_fan->GetDrive()->motorPulley.bush).arg(motor.shaft, 0, 'f', 0)},
+        {98, QStringLiteral(" ")},
+        {214, QStringLiteral(" ")},
+        {12345, QStringLiteral("#Err 01")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Code(c.code), c.text) << c.code;
+}
+
+TEST_F(FanDescriptionValuesTest, TheInverterAndIsolatorLines)
+{
+    ChooseFirst();
+    ASSERT_LT(m_fan->GetMotorPower(), 7.5);
+    ASSERT_EQ(m_fan->SetAccessoryValue(kIsolatorAccessory, kWithIsolator), 0);
+    ASSERT_EQ(m_fan->SetAccessoryValue(kInverterAccessory, kInverterIp66), 0);
+    m_fan->OnAccessoryChanged(kInverterAccessory, kInverterIp66);
+    ASSERT_TRUE(m_fan->GetInverter().has_value());
+    EXPECT_EQ(Code(98), QStringLiteral("Safety isolator switch on the motor"));
+    EXPECT_TRUE(Code(214).startsWith(QStringLiteral("Inverter IP66 Mod. DEMO-VF66-"))) << Code(214).toStdString();
+    EXPECT_EQ(Code(9216), QString::number(m_fan->GetInverter()->rating, 'f', 2));
+}
+
+TEST_F(FanDescriptionValuesTest, TheShortDescriptionAndTheQuotationRows)
+{
+    QStringList lines;
+    m_fan->GetShortDescription(lines);
+    EXPECT_TRUE(lines.isEmpty());
+    ChooseFirst();
+    m_fan->GetShortDescription(lines);
+    const FanMotor& motor = *m_fan->GetMotor();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Supply fan - backward-curved"));
+    EXPECT_EQ(lines[1], QStringLiteral("Motor %1 poles, %2 kW").arg(FanDescriptionValues::PoleText(motor.type))
+                            .arg(motor.power, 0, 'f', 2));
+
+    m_fan->CalcPrice();
+    SheetGrid grid;
+    m_fan->GetQuotationRows(grid, 0);
+    QStringList texts;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        texts << grid.Text(r, 3);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Numero giri MOT: %1 - Numero giri VENT: %2")
+                                   .arg(static_cast<int>(motor.speed))
+                                   .arg(static_cast<int>(m_fan->GetChosenFan()->speed))))
+        << texts.join(" | ").toStdString();
+    const int motorRow = static_cast<int>(texts.indexOf(QStringLiteral("Motore Standard kW %1 %2 poli IE3")
+                                                            .arg(motor.power, 0, 'f', 2)
+                                                            .arg(FanDescriptionValues::PoleText(motor.type))));
+    ASSERT_GE(motorRow, 0) << texts.join(" | ").toStdString();
+    EXPECT_FALSE(grid.Text(motorRow, 18).trimmed().isEmpty());
+    EXPECT_TRUE(texts.contains(m_fan->GetChosenFan()->series + QStringLiteral(" ") + m_fan->GetChosenFan()->designation));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// The data-sheet values of both recovery kinds by their code, on a fresh demo archive (DEMO 10,
+// 5000 m³/h with 4000 m³/h of return air), each exchanger as its engine chose it: the formats of
+// the streams' figures, the wheel's count, drive and rotor speed, the plate's materials, by-pass
+// and frost lines, and the summer-check sheet that the summer check adds.
+#include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "platform/NumberUtil.h"
+#include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecupRotativoSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/DemoUnitSize.h"
+#include "support/SelectedRecoveries.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecoveryDescriptionCodesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
+        m_unit.m_row.portatarip = 4000;
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+    }
+
+    template <class Kind>
+    Kind* Chosen(int kind)
+    {
+        auto* section = dynamic_cast<Kind*>(m_unit.AddSection(kind, -1));
+        m_unit.ValidateSections(true);
+        EXPECT_TRUE(SelectedRecoveries::Adopt(m_unit));
+        return section;
+    }
+
+    static QString Value(const CBaseSect& section, int code)
+    {
+        return section.GetDescriptionValues(0, QStringLiteral("/v%1").arg(code));
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    COffer m_unit;
+};
+
+} // namespace
+
+TEST_F(RecoveryDescriptionCodesTest, TheWheelsCodesGiveItsStreamsDriveAndRotor)
+{
+    auto* wheel = Chosen<CRecupRotativoSect>(kRotaryRecovery);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(wheel->IsCalculated());
+    const WheelSolution& w = wheel->GetWinterResult();
+    const RecoveryInputs& in = wheel->GetInputs();
+    EXPECT_EQ(Value(*wheel, 2), QString::asprintf("%.0f", in.PORTESTERNA));
+    EXPECT_EQ(Value(*wheel, 3), FormatMinDecimals(2, in.TEMPESTERNA));   // -5 prints "-5"
+    EXPECT_EQ(Value(*wheel, 5), FormatMinDecimals(2, w.SupplyOutletTemperature));
+    EXPECT_EQ(Value(*wheel, 12), QString::asprintf("%.0f", w.ExhaustPressureDrop));
+    EXPECT_EQ(Value(*wheel, 17), w.WheelCount > 1 ? QStringLiteral("N°%1 %2").arg(w.WheelCount).arg(w.Model) : w.Model);
+    EXPECT_EQ(Value(*wheel, 356), QString::asprintf("Drive: %.2f W  %d~%.0f V  %.2f A", w.DrivePower, w.DrivePhases,
+                                                    w.DriveVoltage, w.DriveCurrent));
+    // The rotor turns at 15 rpm; the fast rotor (453) at 20.
+    EXPECT_TRUE(Value(*wheel, 357).endsWith(QLatin1String(" :15"))) << Value(*wheel, 357).toStdString();
+    ASSERT_EQ(wheel->SetAccessoryValue(CRecupRotativoSect::kRotorAccessory, 453), 0);
+    EXPECT_TRUE(Value(*wheel, 357).endsWith(QLatin1String(" :20")));
+    EXPECT_EQ(Value(*wheel, 34), QStringLiteral(" "));
+}
+
+TEST_F(RecoveryDescriptionCodesTest, ThePlatesCodesGiveItsPlatesBypassAndFrost)
+{
+    auto* plate = Chosen<CRecupStaticoSect>(kPlateRecovery);
+    ASSERT_NE(plate, nullptr);
+    ASSERT_TRUE(plate->IsCalculated());
+    const PlateExchangerSolution& w = plate->GetWinterResult();
+    EXPECT_EQ(Value(*plate, 1), g_PrintLanguage.GetText(100280).replace(QStringLiteral("(V1)"), g_PrintLanguage.GetText(98170)));
+    EXPECT_EQ(Value(*plate, 6), QString::number(w.rDPESTERNA));
+    EXPECT_EQ(Value(*plate, 13), QString::number(RoundTo(0, w.rRENDIMENTO), 'f', 0));
+    EXPECT_EQ(Value(*plate, 15), QStringLiteral(" "));   // no by-pass
+    EXPECT_EQ(Value(*plate, 236), QStringLiteral("%1 %2").arg(g_PrintLanguage.GetText(80181)).arg(w.PieceCount));
+    // The frost lines only when the engine found a frost onset (above -90 °C).
+    const bool frost = w.Aux4 > -90.0;
+    EXPECT_EQ(Value(*plate, 119), frost ? g_PrintLanguage.GetText(97116) : QStringLiteral(" "));
+    EXPECT_EQ(Value(*plate, 121), frost ? QStringLiteral("°C") : QStringLiteral(" "));
+    EXPECT_EQ(Value(*plate, 122), QStringLiteral(" "));   // by-pass figures need a by-pass
+    ASSERT_EQ(plate->SetAccessoryValue(CRecupStaticoSect::kPlateAccessory, CRecupStaticoSect::kCoatedPlates), 0);
+    EXPECT_TRUE(Value(*plate, 1).contains(g_PrintLanguage.GetText(98187)));
+}
+
+TEST_F(RecoveryDescriptionCodesTest, TheSummerCheckAddsItsSheet)
+{
+    auto* plate = Chosen<CRecupStaticoSect>(kPlateRecovery);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->GetExtraDataSheetLayouts().isEmpty());
+    RecoveryInputs in = plate->GetInputs();
+    in.STAMPAVERIFICA = 1;
+    plate->SetInputs(in);
+    EXPECT_EQ(plate->GetExtraDataSheetLayouts(), QStringList{QStringLiteral("RecuperoVerifica.ogl")});
+    EXPECT_EQ(Value(*plate, 52), FormatMinDecimals(2, in.TEMPESTE));
+    EXPECT_EQ(Value(*plate, 58), QString::asprintf("%.0f", in.UMESTR));
+}
