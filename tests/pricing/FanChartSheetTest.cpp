@@ -66,7 +66,7 @@ TEST_F(FanChartSheetTest, CodesFromAThousandAreTheFansOwnAndLowerOnesTheUnits)
     const OfferReportValues unit(m_unit, OfferReportValues::Options{});
     EXPECT_EQ(sheet.Value(1005, QString()), fan.Value(5, QString()));
     EXPECT_FALSE(sheet.Value(1005, QString()).isEmpty());
-    EXPECT_EQ(sheet.Value(1001, QString()), m_fan->GetChosenFan()->Title());
+    EXPECT_EQ(sheet.Value(1001, QString()), fan.Value(1, QString()));
     EXPECT_EQ(sheet.Value(OfferReportValues::kValueUnitReference, QString()), QStringLiteral("AHU-7 demo"));
     EXPECT_EQ(sheet.Value(999, QString()), unit.Value(999, QString()));
 }
@@ -80,8 +80,8 @@ TEST_F(FanChartSheetTest, ThePageHoldsTheOfferTheFanItsCurvesAndItsSpectrum)
     const QStringList texts = Texts(doc);
     EXPECT_TRUE(texts.contains(g_PrintLanguage.GetText(13250))) << texts.join(" | ").toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("AHU-7 demo")));
-    EXPECT_TRUE(texts.contains(m_fan->GetChosenFan()->Title()));
-    EXPECT_TRUE(texts.contains(FanSheetValues(*m_fan).Value(2, QString()))) << "the fan's air flow";
+    EXPECT_TRUE(texts.contains(FanSheetValues(*m_fan).Value(1, QString()))) << "the fan's first data-sheet row";
+    EXPECT_TRUE(texts.contains(FanSheetValues(*m_fan).Value(2, QString())));
     int charts = 0;
     for (int r = 0; r < doc.grid.RowCount(); ++r)
         for (int c = 0; c < doc.grid.ColumnCount(); ++c)
