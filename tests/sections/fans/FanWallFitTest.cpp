@@ -95,7 +95,9 @@ TEST(FanWallFit, AFourFanWallListsOnlyTheFansWhoseWallFitsThePart)
     duty.partHeight = 1200.0;
     const std::vector<FanCandidate> answered =
         ZiehlAbeggSearch::Search(engines.FanSelect(), duty, ZiehlAbeggSearch::Account{});
-    const std::vector<FanSelectionRow> listed = FanSelection::Run(engines, duty, FanMaker::ZiehlAbegg);
+    QString problem;
+    const std::vector<FanSelectionRow> listed = FanSelection::Run(engines, duty, FanMaker::ZiehlAbegg, problem);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
     ASSERT_FALSE(answered.empty());
     int fitting = 0;
     for (const FanCandidate& fan : answered)
