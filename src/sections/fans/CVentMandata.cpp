@@ -32,6 +32,7 @@
 #include "sections/fans/FanSectionRow.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
+#include "sections/fans/GebhardtSearch.h"
 #include "sections/misc/DamperMaterial.h"
 #include "sections/core/IPartPrices.h"
 #include "sections/fans/FanDescriptionValues.h"
@@ -232,9 +233,11 @@ void CVentMandata::ApplyFanType(int value)
         s.motorMargin = 0.0;
         s.fanCount = 1;
     }
-    // A fan chosen for the other construction (plug or housed) is no longer the section's.
+    // A fan chosen for the other construction (plug or housed) is no longer the section's; the
+    // selection a new fan type runs starts from the first row.
     if (m_chosen && m_chosen->beltDriven == (value == FanDutyPoint::kPlugFan))
         DropFan();
+    m_nRigaSelezionata = -1;
     SetSettings(s);
 }
 
@@ -305,8 +308,14 @@ bool CVentMandata::CheckSection(bool firstPass)
         if (s && s != this && s->GetKind() != kFan && CountsSection(i, returnFan, fans))
             s->SetFanEnd(returnFan);
     }
-    SetFanEnd(FanMirrorRule::IsMirrored(*m_pUnitGeometry, *this) != IsReversed());
+    UpdateMirrorFlag();
     return true;
+}
+
+void CVentMandata::UpdateMirrorFlag()
+{
+    if (m_pUnitGeometry)
+        SetFanEnd(FanMirrorRule::IsMirrored(*m_pUnitGeometry, *this) != IsReversed());
 }
 
 FanDutyPoint CVentMandata::GetDutyPoint() const
@@ -338,14 +347,16 @@ FanDutyPoint CVentMandata::GetDutyPoint() const
     return duty;
 }
 
-std::vector<FanSelectionRow> CVentMandata::SelectFans(CMakerEngines& engines, QString& message) const
+std::vector<FanSelectionRow> CVentMandata::SelectFans(CMakerEngines& engines, QString& message, bool* makerAsked)
 {
+    if (makerAsked)
+        *makerAsked = false;
     SelectionGuard guard;
     if (!guard.Owns()) {
         message = QStringLiteral("A fan selection is already running.");
         return {};
     }
-    const FanDutyPoint duty = GetDutyPoint();
+    FanDutyPoint duty = GetDutyPoint();
     if (!duty.IsPressureKnown()) {
         message = duty.dropProblem;
         return {};
@@ -354,9 +365,39 @@ std::vector<FanSelectionRow> CVentMandata::SelectFans(CMakerEngines& engines, QS
         message = Text(kTextTemperatureOutOfRange);
         return {};
     }
-    std::vector<FanSelectionRow> rows = FanSelection::Run(engines, duty, m_settings.maker);
-    message = rows.empty() ? Text(kTextNoCandidate) : QString();
+    // The second maker sizes a housed fan's motor with at least its own margin: the section takes
+    // it, so that the motor chosen with the fan is the one the maker rated.
+    if (m_settings.maker == FanMaker::Gebhardt)
+        m_settings.motorMargin = duty.motorMargin = GebhardtSearch::MotorMargin(duty);
+    QString problem;
+    std::vector<FanSelectionRow> rows = FanSelection::Run(engines, duty, m_settings.maker, problem);
+    if (makerAsked)
+        *makerAsked = problem.isEmpty();
+    message = !problem.isEmpty() ? problem : rows.empty() ? Text(kTextNoCandidate) : QString();
     return rows;
+}
+
+std::vector<FanSelectionRow> CVentMandata::SelectAgain(CMakerEngines& engines, QString& message, QStringList& messages)
+{
+    bool asked = false;
+    std::vector<FanSelectionRow> rows = SelectFans(engines, message, &asked);
+    if (!asked)
+        return rows;
+    if (rows.empty()) {
+        ClearFan();
+        return rows;
+    }
+    const int row = m_nRigaSelezionata >= 1 && m_nRigaSelezionata <= static_cast<int>(rows.size()) ? m_nRigaSelezionata : 1;
+    ChooseFan(rows[static_cast<size_t>(row - 1)].fan, messages, row);
+    return rows;
+}
+
+void CVentMandata::ClearFan()
+{
+    DropFan();
+    m_nRigaSelezionata = -1;
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
 }
 
 bool CVentMandata::FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor>& motor, std::optional<BeltDrive>& drive,
@@ -408,7 +449,8 @@ void CVentMandata::OnAccessoryChanged(int accessory, int value)
         ApplyFanType(value);
         return;
     }
-    if (accessory == FanDriveAccessories::kInverterAccessory)
+    const bool inverter = accessory == FanDriveAccessories::kInverterAccessory;
+    if (inverter)
         m_settings.inverter = FanDriveAccessories::PowerColumn(value).has_value();
     else if (accessory == FanDriveAccessories::kIsolatorAccessory)
         m_settings.isolator = value != FanDriveAccessories::kWithoutIsolator;
@@ -416,6 +458,8 @@ void CVentMandata::OnAccessoryChanged(int accessory, int value)
         return;
     if (m_chosen) {
         QStringList ignored;
+        if (inverter && !(m_pUnit && m_pUnit->IsLoading()))
+            ChooseMotorAgain(ignored);
         FitParts(ignored);
     }
     if (m_pUnit)
@@ -454,6 +498,23 @@ void CVentMandata::FitParts(QStringList& messages)
     // A two-speed motor takes the fan out of the 2015 tier.
     if (m_motor && m_motor->IsTwoSpeed() && m_powers.erpTier == kErpYear)
         m_powers.erpTier = 0;
+}
+
+void CVentMandata::ChooseMotorAgain(QStringList& messages)
+{
+    if (!m_chosen || !m_chosen->beltDriven)
+        return;
+    std::optional<FanMotor> motor;
+    std::optional<BeltDrive> drive;
+    if (FitDriveTrain(*m_chosen, motor, drive, messages)) {
+        m_motor = motor;
+        m_drive = drive;
+    } else {
+        m_motor.reset();
+        m_drive.reset();
+    }
+    m_nMotorType = m_motor ? m_motor->type : -1;
+    UpdateLength();
 }
 
 int CVentMandata::GetMotorType() const
@@ -499,13 +560,14 @@ QStringList CVentMandata::GetWarnings() const
     return warnings;
 }
 
-bool CVentMandata::ChooseFan(const FanCandidate& fan, QStringList& messages)
+bool CVentMandata::ChooseFan(const FanCandidate& fan, QStringList& messages, int row)
 {
     std::optional<FanMotor> motor;
     std::optional<BeltDrive> drive;
     if (!FitDriveTrain(fan, motor, drive, messages) || !CheckArticle(fan, messages))
         return false;
     m_chosen = fan;
+    m_nRigaSelezionata = row;
     m_nMotorType = motor ? motor->type : -1;
     FanOutletSizes::Complete(*m_chosen);
     FanHousingSizes::Complete(*m_chosen);
@@ -687,6 +749,7 @@ bool CVentMandata::SetReversed(bool reversed)
     if (reversed && HasVerticalOutlet())
         return false;
     m_bReversed = reversed;
+    UpdateMirrorFlag();
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
     return true;
@@ -979,6 +1042,7 @@ bool CVentMandata::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& d
     row.fanType = GetFanType();
     row.splitOption = m_nSplitOption;
     row.fan = m_chosen;
+    row.selectedRow = m_nRigaSelezionata;
     row.motorPower = m_motor ? m_motor->power : 0.0;
     row.motorPoles = m_motor ? m_motor->poles : 0;
     row.dutyFlow = m_dDutyFlow;
@@ -1032,6 +1096,7 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     m_dDutyFlow = row.dutyFlow;
     m_dDutyPressure = row.dutyPressure;
     m_chosen = row.fan;
+    m_nRigaSelezionata = m_chosen ? row.selectedRow : -1;
     if (m_chosen) {
         FanOutletSizes::Complete(*m_chosen);
         FanHousingSizes::Complete(*m_chosen);

@@ -62,13 +62,27 @@ public:
     // box's 50 Pa for the return fan). -1 when a counted section's drop cannot be computed:
     // `problem` then names that section.
     double GetInternalPressureDrop(QString* problem = nullptr) const;
-    // The candidates of the duty point at the chosen maker; `message` says why there are none.
-    // Nothing in the section changes. A selection started while one runs gives none.
-    std::vector<FanSelectionRow> SelectFans(CMakerEngines& engines, QString& message) const;
-    // Copies `fan` into the section with its motor, drive and parts; `messages` lists what could
-    // not be fitted (no motor, no inverter, no isolator, no base frame). False when the fan has no
-    // motor that drives it: the section then keeps its previous fan.
-    bool ChooseFan(const FanCandidate& fan, QStringList& messages);
+    // The candidates of the duty point at the chosen maker; `message` says why there are none and
+    // `makerAsked` whether the maker was asked (not for a duty point without its drops or outside
+    // the temperatures, a selection started while one runs, or a maker's service that does not
+    // answer). The fan is not touched; only the second maker raises the motor margin to the one
+    // it sizes a housed fan with (GebhardtSearch::MotorMargin).
+    std::vector<FanSelectionRow> SelectFans(CMakerEngines& engines, QString& message, bool* makerAsked = nullptr);
+    // The selection a changed setting runs (a combo of the fan page, the fan type, the outlet):
+    // the candidates for the settings now, of which the row chosen last is chosen (the first row
+    // when none was or the list is shorter). A maker that finds no fan leaves the section without
+    // one; a selection the maker was not asked for changes nothing. `messages` what the choice
+    // could not fit.
+    std::vector<FanSelectionRow> SelectAgain(CMakerEngines& engines, QString& message, QStringList& messages);
+    // Copies `fan` into the section with its motor, drive and parts; `row` is its 1-based row in
+    // the list it was chosen from (-1 when it was not chosen from a list). `messages` lists what
+    // could not be fitted (no motor, no inverter, no isolator, no base frame). False when the fan
+    // has no motor that drives it: the section then keeps its previous fan.
+    bool ChooseFan(const FanCandidate& fan, QStringList& messages, int row = -1);
+    // The 1-based row of the chosen fan in the list it was chosen from; -1 when none is known.
+    int GetSelectedRow() const { return m_nRigaSelezionata; }
+    // The section has no fan any more (a selection that found none).
+    void ClearFan();
     const std::optional<FanCandidate>& GetChosenFan() const { return m_chosen; }
     // The chosen fan's motor technology; none while no fan is chosen.
     FanMotorTechnology GetMotorTechnology() const { return m_chosen ? FanMotorTechnology::Of(*m_chosen) : FanMotorTechnology{}; }
@@ -98,8 +112,12 @@ public:
     // plug fan's length rule and the ring at its end look the other way. A fan whose outlet
     // leaves through the roof or the floor (accessory 52 at 149, 619 or 150) is not turned round.
     bool IsReversed() const { return m_bReversed && !HasVerticalOutlet(); }
-    // False (and the fan stays as it was) when the outlet does not allow it.
+    // False (and the fan stays as it was) when the outlet does not allow it; the picture's
+    // mirrored flag follows at once.
     bool SetReversed(bool reversed);
+    // The picture's mirrored flag (kept as the fan-end flag): mirrored where the unit's decks
+    // turn the fan round (FanMirrorRule), and the other way when the fan is turned round.
+    void UpdateMirrorFlag();
     // How the chosen fan stands in the unit size (mounts, base profile, motor support, rails).
     const FanSizeInfo& GetSizeInfo() const;
     // mm the chosen fan on its mounts, profile and motor support stands above the part's inner
@@ -153,10 +171,12 @@ public:
     // catalogue no longer hold is kept, and GetLoadMessages says so.
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     // The inverter kind (214) and the isolator switch (269) chosen in the accessory grid: the
-    // settings follow them and the chosen fan's parts are fitted again.
+    // settings follow them and the chosen fan's parts are fitted again; a new inverter kind
+    // chooses a belt-driven fan's motor again (ChooseMotorAgain).
     // The fan type (accessory 51): a plug fan takes its maker's margin and the unit is not split
     // at it; a housed fan goes to the second maker, without margin, as a single fan; a fan chosen
-    // for the other construction (plug or housed) is dropped.
+    // for the other construction (plug or housed) is dropped, and the next selection chooses its
+    // first row.
     void OnAccessoryChanged(int accessory, int value) override;
     // The accessories the grid sets after a choice (FanAccessoryCoupling).
     std::vector<std::pair<int, int>> CoupledAccessories(int accessory, int value) const override;
@@ -265,6 +285,9 @@ private:
     bool FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor>& motor, std::optional<BeltDrive>& drive,
                        QStringList& messages) const;
     void FitParts(QStringList& messages);
+    // A new inverter kind chooses a belt-driven fan's catalogue motor again, by the fan's speed
+    // as a new fan does (a two-speed type picked before gives way), with its drive.
+    void ChooseMotorAgain(QStringList& messages);
     // The inverter kind (FanDriveAccessories): accessory 214 where the catalogue offers it, else
     // an IP20 inverter when the settings ask for one.
     int InverterKind() const;
@@ -302,6 +325,7 @@ private:
     int m_nSplitOption = 0;
     FanSectionSettings m_settings;
     std::optional<FanCandidate> m_chosen;
+    int m_nRigaSelezionata = -1;     // 1-based row of the chosen fan in its list, -1 none
     std::optional<FanMotor> m_motor;
     std::optional<BeltDrive> m_drive;
     std::optional<FanPart> m_inverter, m_isolator, m_baseFrame;

@@ -13,6 +13,26 @@ constexpr int kOutsideTerminal = 776, kTerminalCoverAccessory = 277, kTerminalCo
 
 bool IsVertical(int outlet) { return outlet == kTopOutlet || outlet == kBottomOutlet || outlet == kTopOutlet2; }
 
+using namespace FanAccessoryCoupling;
+
+void AddMotorKindRule(FanMaker maker, int value, std::vector<std::pair<int, int>>& set)
+{
+    if (value == kHighEfficiencyPlugMotor && maker != FanMaker::ZiehlAbegg)
+        set.emplace_back(kMotorKindAccessory, kHighEfficiencyMotor);
+    if (maker == FanMaker::EbmPapst)
+        set.emplace_back(kMotorKindAccessory, kPlainMotor);
+    if (value == kHighEfficiencyMotor && maker == FanMaker::ZiehlAbegg)
+        set.emplace_back(kMotorKindAccessory, kHighEfficiencyPlugMotor);
+}
+
+void AddMakerOptionRule(FanMaker maker, int value, std::vector<std::pair<int, int>>& set)
+{
+    if (maker == FanMaker::ZiehlAbegg && value != kFirstMakerOtherOption && value != kFirstMakerOption)
+        set.emplace_back(kMakerOptionAccessory, kFirstMakerOption);
+    if (maker == FanMaker::Gebhardt && value == kFirstMakerOption)
+        set.emplace_back(kMakerOptionAccessory, kSecondMakerOption);
+}
+
 } // namespace
 
 std::vector<std::pair<int, int>> FanAccessoryCoupling::Of(const CVentMandata& fan, int accessory, int value)
@@ -36,5 +56,9 @@ std::vector<std::pair<int, int>> FanAccessoryCoupling::Of(const CVentMandata& fa
     const int kind = FanDriveAccessories::kInverterAccessory;
     if (accessory == kind && value != fan.GetAccessoryValue(kind))
         set.emplace_back(kind, fan.GetAccessoryValue(kind));
+    if (accessory == kMotorKindAccessory)
+        AddMotorKindRule(fan.GetSettings().maker, value, set);
+    if (accessory == kMakerOptionAccessory)
+        AddMakerOptionRule(fan.GetSettings().maker, value, set);
     return set;
 }

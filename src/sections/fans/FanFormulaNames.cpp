@@ -2,8 +2,11 @@
 
 #include "data/CPrezzi.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/SeriesConstants.h"
 #include "sections/fans/FanListPrice.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -11,6 +14,7 @@ namespace {
 
 constexpr int kTerminalAccessory = 285, kOutsideTerminalValue = 776;
 constexpr int kOutletAccessory = 52, kOutletCond2Value = 176;
+constexpr int kTopOutlet = 149, kBottomOutlet = 150, kTopOutlet2 = 619;   // outlets through the roof or the floor
 constexpr double kLongDoorFrom = 1000.0, kShortDoor = 500.0;   // mm
 constexpr int kTeeDiameter = 711;   // the 710 "T" variant's own price row
 
@@ -21,6 +25,25 @@ bool IsTeeVariant(const FanCandidate& fan)
 {
     const QString type = fan.designation.trimmed();
     return (type == QLatin1String("TLZ710") || type == QLatin1String("THLZ710")) && fan.variant == QLatin1String("T");
+}
+
+// mm of the fan's housing across the unit (a plug fan's installation height) and along it (its
+// installation length).
+int HousingB(const CVentMandata& s, const FanCandidate& fan) { return Plug(s) ? fan.height : fan.housingB; }
+int HousingA(const CVentMandata& s, const FanCandidate& fan) { return Plug(s) ? fan.length : fan.housingA; }
+
+// mm from the floor to the top of the fan on its stand: the base profile, the unit's panel
+// profile, the mounts and the motor support, and the housing upright (B for an outlet through
+// the roof or the floor, A otherwise). A stand value the size's information lacks counts 0.
+double StandHeight(const CVentMandata& s, const FanCandidate& fan)
+{
+    const FanSizeInfo& info = s.GetSizeInfo();
+    const int outlet = s.GetAccessoryValue(kOutletAccessory);
+    const bool vertical = outlet == kTopOutlet || outlet == kBottomOutlet || outlet == kTopOutlet2;
+    const IUnitGeometry* unit = s.GetUnitGeometry();
+    const int profile = unit ? SeriesConstants::PanelProfileWidth(unit->GetSerie()) : 0;
+    return std::max(0, info.profileHeight) + profile + info.MountHeightOrZero() + std::max(0, info.supportHeight)
+        + (vertical ? HousingB(s, fan) : HousingA(s, fan));
 }
 
 QString Joint(int diameter)
@@ -96,7 +119,9 @@ std::optional<double> FanFormulaNames::Number(const CVentMandata& s, const QStri
     if (n == QLatin1String("DIAM") && IsTeeVariant(*fan))
         return kTeeDiameter;
     if (n == QLatin1String("LALTO"))
-        return Plug(s) ? fan->height : fan->housingB;
+        return HousingB(s, *fan);
+    if (n == QLatin1String("ALTBAS"))
+        return StandHeight(s, *fan);
     if (n == QLatin1String("COND1"))
         return flag(fan->series == QLatin1String("TZF") && fan->diameter == 800);
     return std::nullopt;

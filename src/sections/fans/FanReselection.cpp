@@ -19,10 +19,11 @@ Outcome Reselect(CVentMandata& fan, CMakerEngines& engines, QString& why)
     const auto same = std::find_if(rows.begin(), rows.end(),
                                    [&model](const FanSelectionRow& row) { return row.fan.designation == model; });
     QStringList messages;
-    if (same != rows.end() && fan.ChooseFan(same->fan, messages))
+    const auto rowOf = [&rows](auto it) { return static_cast<int>(it - rows.begin()) + 1; };
+    if (same != rows.end() && fan.ChooseFan(same->fan, messages, rowOf(same)))
         return Outcome::Reselected;
-    for (const FanSelectionRow& row : rows)
-        if (fan.ChooseFan(row.fan, messages))
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        if (fan.ChooseFan(it->fan, messages, rowOf(it)))
             return Outcome::Reselected;
     why = messages.join(QLatin1Char(' '));
     return Outcome::LeftToUser;

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // Option bits of the "tipo" column.
@@ -129,7 +131,8 @@ bool FanSectionRow::Write(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, QS
         | (settings.baseFrame ? kBaseFrameBit : 0);
     QVariantList values = {idOfferRighe, idSezOfferta, kPalava, qRound(settings.usefulStatic), settings.extraPressure,
                            qRound(settings.motorMargin), settings.temperature, static_cast<int>(settings.maker),
-                           settings.fanCount, settings.standby, options, fanType, splitOption, fan ? 1 : -1};
+                           settings.fanCount, settings.standby, options, fanType, splitOption,
+                           fan ? std::max(1, selectedRow) : -1};
     values += FanValues(*this);
     for (qsizetype s = 0; s < kBandSuffixes.size(); ++s) {
         const size_t band = static_cast<size_t>(kBandSuffixes.size() - 1 - s);
@@ -177,7 +180,8 @@ bool FanSectionRow::Read(CDBCmdBase& db, int idSezOfferta, QString& error)
     motorPower = q.GetDouble(QStringLiteral("kw"));
     motorPoles = q.GetString(QStringLiteral("poli")).toInt();
     fan.reset();
-    if (q.GetInt(QStringLiteral("rigaselezionata")) < 0)
+    selectedRow = q.GetInt(QStringLiteral("rigaselezionata"));
+    if (selectedRow < 0)
         return true;
     FanCandidate f;
     f.maker = settings.maker;

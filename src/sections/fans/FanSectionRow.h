@@ -18,6 +18,7 @@ struct FanSectionRow
     int fanType = 0;                          // accessory 51 value (plug or housed fan family)
     int splitOption = 0;
     std::optional<FanCandidate> fan;          // the chosen fan
+    int selectedRow = -1;                     // its 1-based row in the list it was chosen from; -1 unknown
     double motorPower = 0.0;                  // kW of the catalogue motor of a belt drive; 0 none
     int motorPoles = 0;
     double dutyFlow = 0.0;                    // m³/h and Pa of the duty point the fan was chosen for

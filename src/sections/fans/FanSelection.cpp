@@ -14,7 +14,8 @@
 
 namespace {
 
-std::vector<FanCandidate> Search(CMakerEngines& engines, const FanDutyPoint& duty, FanMaker maker)
+// The maker's candidates; `problem` says why a maker that could not be asked gave none.
+std::vector<FanCandidate> Search(CMakerEngines& engines, const FanDutyPoint& duty, FanMaker maker, QString& problem)
 {
     switch (maker) {
     case FanMaker::ZiehlAbegg:
@@ -24,7 +25,11 @@ std::vector<FanCandidate> Search(CMakerEngines& engines, const FanDutyPoint& dut
     case FanMaker::Gebhardt:
         break;
     }
-    return GebhardtSearch::Search(engines.FanService(), duty);
+    std::optional<std::vector<FanCandidate>> fans = GebhardtSearch::Search(engines.FanService(), duty);
+    if (fans)
+        return std::move(*fans);
+    problem = QLatin1String(GebhardtSearch::kTextNotRunning);
+    return {};
 }
 
 // The largest impeller the unit size takes for `fan`: a housed fan's limit, a plug fan's, or the
@@ -92,22 +97,20 @@ FanSelectionRow FanSelection::RowOf(const FanCandidate& fan, const FanDutyPoint&
     return row;
 }
 
-std::vector<FanSelectionRow> FanSelection::Run(CMakerEngines& engines, const FanDutyPoint& duty, FanMaker maker)
+std::vector<FanSelectionRow> FanSelection::Run(CMakerEngines& engines, const FanDutyPoint& duty, FanMaker maker,
+                                               QString& problem)
 {
+    problem.clear();
     std::vector<FanSelectionRow> rows;
     if (!duty.IsTemperatureAccepted() || duty.flow <= 0.0)
         return rows;
     // Only the second maker's prices go through the multiplier.
     const std::optional<double> multiplier = maker == FanMaker::Gebhardt ? FanListPrice::Multiplier() : std::nullopt;
-    for (FanCandidate& fan : Search(engines, duty, maker)) {
+    for (FanCandidate& fan : Search(engines, duty, maker, problem)) {
         if (!Buildable(fan, duty) || !Fits(fan, duty))
             continue;
         FanSelection::JudgeErp(engines, fan);
-        FanSelectionRow row = RowOf(fan, duty, multiplier);
-        // The first maker's fans are offered only with a price of the price list.
-        if (maker == FanMaker::ZiehlAbegg && !row.price)
-            continue;
-        rows.push_back(std::move(row));
+        rows.push_back(RowOf(fan, duty, multiplier));
     }
     FanCandidateOrder::Sort(rows, duty.IsPlugFan());
     return rows;

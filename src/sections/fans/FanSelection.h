@@ -29,8 +29,9 @@ namespace FanSelection {
 
 constexpr double kStandbyWidthFactor = 3.2;   // impeller diameters a wall with a stand-by fan needs
 
-// No candidate for a duty point that is no physical point (temperature outside the limits, no flow).
-std::vector<FanSelectionRow> Run(CMakerEngines& engines, const FanDutyPoint& duty, FanMaker maker);
+// No candidate for a duty point that is no physical point (temperature outside the limits, no flow);
+// none, with `problem` saying why, when the maker's service does not answer.
+std::vector<FanSelectionRow> Run(CMakerEngines& engines, const FanDutyPoint& duty, FanMaker maker, QString& problem);
 // The ErP tier of a fan the maker did not class: the tier its curve meets at its optimum point
 // (Regulation (EU) 327/2011 judges a fan there); left unjudged when the fan data lack the fan.
 void JudgeErp(const CMakerEngines& engines, FanCandidate& fan);

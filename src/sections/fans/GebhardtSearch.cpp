@@ -14,10 +14,11 @@ using FanText::Format;
 
 constexpr int kHousedVariants = 8;
 constexpr int kPlugVariants = 6;
-constexpr int kMarathonVariant = 5;    // housed: the variant with the second motor maker
+constexpr int kMarathonVariant = 5;    // the variant asked with the second motor maker
 constexpr double kHousedMinMargin = 10.0;   // %, housed fans get at least this motor margin
 constexpr size_t kMaxCandidatesPerResult = 30;
 const char* const kOctaves[] = {"63", "125", "250", "500", "1000", "2000", "4000", "8000"};
+constexpr int kForwardCurved = 146, kBackwardCurved = 147, kBackwardCurvedAerofoil = 437;
 
 bool IsDirectPlug(int variant)
 {
@@ -26,18 +27,16 @@ bool IsDirectPlug(int variant)
 
 std::string HousedSeries(int fanType)
 {
-    static const std::map<int, std::string> series = {{437, "RDA 00"}, {147, "RDH 00"}, {146, "ADH 00"}};
+    static const std::map<int, std::string> series = {
+        {kBackwardCurvedAerofoil, "RDA 00"}, {kBackwardCurved, "RDH 00"}, {kForwardCurved, "ADH 00"}};
     const auto it = series.find(fanType);
-    return it == series.end() ? "RDH 00" : it->second;
+    return it == series.end() ? std::string() : it->second;
 }
 
-std::string PlugSupply(int variant, bool productive)
+// The largest size asked for a housed fan, mm: the double-inlet series go to 1000.
+std::string HousedSizeLimit(int fanType)
 {
-    if (variant == 3)
-        return "1-230-50/60";
-    if (variant == 0 || variant == kMarathonVariant || !productive)
-        return "3-400-50";
-    return "3-400-50/60";
+    return fanType == kForwardCurved || fanType == kBackwardCurved ? "1000" : "900";
 }
 
 GebhardtSearch::Call HousedCall(const FanDutyPoint& duty, int variant, std::vector<std::string>& a)
@@ -48,25 +47,29 @@ GebhardtSearch::Call HousedCall(const FanDutyPoint& duty, int variant, std::vect
     a[3] = HousedSeries(duty.fanType);
     a[4] = designs[static_cast<size_t>(variant)];
     a[14] = marathon ? "A" : "B";
-    a[18] = "1000";
-    a[21] = Format("%.0f", std::max(kHousedMinMargin, duty.motorMargin));
+    a[18] = HousedSizeLimit(duty.fanType);
     a[29] = "3-400-50";
     return {marathon ? "Marathon" : "Simotop", a};
 }
 
-GebhardtSearch::Call PlugCall(const FanDutyPoint& duty, int variant, bool productive, std::vector<std::string>& a)
+// A plug-fan variant asks first for the fans of the mains motors ("Simotop", 3-400-50); once an
+// earlier variant has found fans, the variants before the Marathon one ask for any motor on a
+// 50/60 Hz supply (single-phase for the first direct-driven variant), and the direct-driven ones
+// without a size limit.
+GebhardtSearch::Call PlugCall(int variant, bool productive, std::vector<std::string>& a)
 {
     static const std::array<const char*, kPlugVariants> series = {"RLM E0-IE3", "RLM E0-BI-M", "PFP", "RDP", "RDP",
                                                                   "RLM E0-IE3"};
     const bool direct = IsDirectPlug(variant);
+    const bool marathon = variant == kMarathonVariant;
+    const bool widened = productive && !marathon;
     a[2] = direct ? "DIREKT" : "DIR_FU_FREI";
     a[3] = series[static_cast<size_t>(variant)];
     a[4] = direct ? "E2" : "";
-    a[14] = direct ? "B" : "A";
-    a[18] = direct && productive ? "" : "1120";
-    a[21] = Format("%.0f", std::max(0.0, duty.motorMargin));
-    a[29] = PlugSupply(variant, productive);
-    const std::string mother = variant == 0 ? "Simotop" : (variant == kMarathonVariant ? "Marathon" : "");
+    a[14] = widened && direct ? "B" : "A";
+    a[18] = widened && direct ? "" : "1120";
+    a[29] = !widened ? "3-400-50" : (variant == 3 ? "1-230-50/60" : "3-400-50/60");
+    const std::string mother = marathon ? "Marathon" : (widened ? "" : "Simotop");
     return {mother, a};
 }
 
@@ -166,6 +169,11 @@ std::optional<FanCandidate> ReadFan(const QString& line, const FanDutyPoint& dut
 
 } // namespace
 
+double GebhardtSearch::MotorMargin(const FanDutyPoint& duty)
+{
+    return duty.IsPlugFan() ? duty.motorMargin : std::max(kHousedMinMargin, duty.motorMargin);
+}
+
 int GebhardtSearch::VariantCount(const FanDutyPoint& duty)
 {
     return duty.IsPlugFan() ? kPlugVariants : kHousedVariants;
@@ -185,6 +193,7 @@ GebhardtSearch::Call GebhardtSearch::BuildCall(const FanDutyPoint& duty, int var
     a[15] = Format("%.2f", duty.Density());
     a[16] = "kg/m^3";
     a[17] = a[22] = a[23] = a[24] = "0";
+    a[21] = Format("%.0f", MotorMargin(duty));
     a[19] = "0,9";
     a[20] = "1,4";
     a[25] = Format("%.2f", duty.partWidth);
@@ -193,7 +202,7 @@ GebhardtSearch::Call GebhardtSearch::BuildCall(const FanDutyPoint& duty, int var
     a[30] = a[31] = "NEIN";
     a[32] = "4.15";
     a[33] = "DE";
-    return duty.IsPlugFan() ? PlugCall(duty, variant, productive, a) : HousedCall(duty, variant, a);
+    return duty.IsPlugFan() ? PlugCall(variant, productive, a) : HousedCall(duty, variant, a);
 }
 
 std::vector<FanCandidate> GebhardtSearch::ParseResult(const std::string& result, const FanDutyPoint& duty)
@@ -214,14 +223,17 @@ std::vector<FanCandidate> GebhardtSearch::ParseResult(const std::string& result,
     return fans;
 }
 
-std::vector<FanCandidate> GebhardtSearch::Search(GebhardtService& service, const FanDutyPoint& duty)
+std::optional<std::vector<FanCandidate>> GebhardtSearch::Search(GebhardtService& service, const FanDutyPoint& duty)
 {
     std::vector<FanCandidate> fans;
-    service.SetWebserviceCalculatePolynomials(0);
-    service.SetWebserviceSingleFan("");
     for (int variant = 0; variant < VariantCount(duty); ++variant) {
+        // The service is asked before every calculation; candidates found so far stay listed.
+        if (service.IsWebserviceRunning() != 1)
+            return std::nullopt;
         const Call call = BuildCall(duty, variant, !fans.empty());
+        service.SetWebserviceCalculatePolynomials(0);
         service.SetWebserviceMother(call.motorMaker);
+        service.SetWebserviceSingleFan("");
         FanMakerCalls::Count();
         if (service.Blackbox(call.arguments) <= 0)
             continue;

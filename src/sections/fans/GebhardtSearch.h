@@ -8,6 +8,7 @@
 #include "sections/fans/FanCandidate.h"
 #include "sections/fans/FanDutyPoint.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,21 @@ struct Call
     std::vector<std::string> arguments;   // the 34 arguments in order
 };
 
+constexpr const char* kTextNotRunning = "GEBHARDT selection software is not running";
+
+// %, the motor margin the maker sizes with: a housed fan's at least 10 %, a plug fan's as set.
+double MotorMargin(const FanDutyPoint& duty);
 int VariantCount(const FanDutyPoint& duty);
 // The call of `variant`; `productive` says whether an earlier variant found fans (the plug-fan
-// variants then widen the supply and drop the size limit of the direct-driven series).
+// variants before the Marathon one then ask for any motor on a 50/60 Hz supply, and the
+// direct-driven ones without a size limit). A housed fan of another type than the three housed
+// series is asked without a series.
 Call BuildCall(const FanDutyPoint& duty, int variant, bool productive);
 // The candidates of one result text, at most 30: records that run (speed and flow above 0, speed
 // below the maximum), and, for plug fans, have their motor.
 std::vector<FanCandidate> ParseResult(const std::string& result, const FanDutyPoint& duty);
-// Runs every variant with polynomials off and lists their candidates.
-std::vector<FanCandidate> Search(GebhardtService& service, const FanDutyPoint& duty);
+// Runs every variant with polynomials off and lists their candidates; none when the service does
+// not answer (kTextNotRunning), as it is asked before each calculation.
+std::optional<std::vector<FanCandidate>> Search(GebhardtService& service, const FanDutyPoint& duty);
 
 } // namespace GebhardtSearch

@@ -1,5 +1,6 @@
 #include "sections/fans/ZiehlAbeggSearch.h"
 
+#include "data/CCatalogue.h"
 #include "makers/fans/FanText.h"
 #include "makers/fans/ZiehlAbeggSelector.h"
 #include "platform/TextFieldReaders.h"
@@ -111,8 +112,11 @@ void ReadSupply(const QString& o, int pass, FanSupply& s)
     s.motorMaxSpeed = Value(o, "ZA_NMAX");
 }
 
-std::optional<FanCandidate> ReadFan(const QString& o, const FanDutyPoint& duty, int pass)
+std::optional<FanCandidate> ReadFan(const QString& o, const FanDutyPoint& duty, int pass,
+                                    const ZiehlAbeggSearch::PriceCheck& priced)
 {
+    if (!priced(Text(o, "ARTICLE_NO")))
+        return std::nullopt;
     if (o.contains(QLatin1String("ERROR_JSON")) || Text(o, "IS_VALID") != QLatin1String("1"))
         return std::nullopt;
     FanCandidate c;
@@ -200,17 +204,25 @@ std::string ZiehlAbeggSearch::BuildRequest(const FanDutyPoint& duty, int pass, c
     return r + tabs + " }";
 }
 
-std::vector<FanCandidate> ZiehlAbeggSearch::ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass)
+bool ZiehlAbeggSearch::HasListPrice(const QString& article)
 {
-    return ParseAnswer(QString::fromStdString(answer), duty, pass);
+    const PriceRow* row = CCatalogue::Instance().Prezzi().Seek(article);
+    return row && row->PREZZO > Currency();
 }
 
-std::vector<FanCandidate> ZiehlAbeggSearch::ParseAnswer(const QString& answer, const FanDutyPoint& duty, int pass)
+std::vector<FanCandidate> ZiehlAbeggSearch::ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass,
+                                                        const PriceCheck& priced)
+{
+    return ParseAnswer(QString::fromStdString(answer), duty, pass, priced);
+}
+
+std::vector<FanCandidate> ZiehlAbeggSearch::ParseAnswer(const QString& answer, const FanDutyPoint& duty, int pass,
+                                                        const PriceCheck& priced)
 {
     std::vector<FanCandidate> fans;
     qsizetype pos = 0;
     for (QString object = JsonNextObject(answer, pos); pos != -1; object = JsonNextObject(answer, pos))
-        if (auto fan = ReadFan(object, duty, pass))
+        if (auto fan = ReadFan(object, duty, pass, priced))
             fans.push_back(*fan);
     KeepSmallestOfAlike(fans);
     return fans;
@@ -225,7 +237,7 @@ std::vector<FanCandidate> ZiehlAbeggSearch::Search(ZiehlAbeggSelector& library, 
         const std::u16string request = QString::fromStdString(BuildRequest(duty, pass, account)).toStdU16String();
         FanMakerCalls::Count();
         const QString answer = QString::fromStdU16String(library.Call(request));
-        for (const FanCandidate& fan : ParseAnswer(answer, duty, pass))
+        for (const FanCandidate& fan : ParseAnswer(answer, duty, pass, HasListPrice))
             fans.push_back(fan);
     }
     return fans;

@@ -9,6 +9,7 @@
 #include "sections/fans/FanDutyPoint.h"
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,15 +29,22 @@ struct Account
 
 // The request text of `pass` (0, 1, 2); every value JSON-escaped.
 std::string BuildRequest(const FanDutyPoint& duty, int pass, const Account& account);
-// The candidates of one pass's answer: objects that are valid (IS_VALID 1, no ERROR_JSON), run
-// (speed and flow above 0, speed not above the maximum), have their motor efficiency, and fit
-// (size, voltage; the first pass's AC range takes no "P" article); of the fans alike (size, type
-// family, range voltage, "A4" motor line) the one with the smallest motor, in the first one's
-// place. An answer without objects gives none.
-std::vector<FanCandidate> ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass);   // UTF-8
-std::vector<FanCandidate> ParseAnswer(const QString& answer, const FanDutyPoint& duty, int pass);
+// Whether an article may be offered: the price list holds it at a price above 0.
+using PriceCheck = std::function<bool(const QString& article)>;
+// The price list's check (CODINTERNO, first row of the code).
+bool HasListPrice(const QString& article);
+
+// The candidates of one pass's answer: objects whose article `priced` accepts, that are valid
+// (IS_VALID 1, no ERROR_JSON), run (speed and flow above 0, speed not above the maximum), have
+// their motor efficiency, and fit (size, voltage; the first pass's AC range takes no "P"
+// article); of the fans alike (size, type family, range voltage, "A4" motor line) the one with
+// the smallest motor, in the first one's place: an article without a price never displaces a
+// priced one. An answer without objects gives none.
+std::vector<FanCandidate> ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass,
+                                      const PriceCheck& priced);   // UTF-8
+std::vector<FanCandidate> ParseAnswer(const QString& answer, const FanDutyPoint& duty, int pass, const PriceCheck& priced);
 // Runs the passes (the first one is left out for walls of more than two fans), each pass's
-// candidates after the earlier passes'.
+// candidates after the earlier passes', each checked against the price list (HasListPrice).
 std::vector<FanCandidate> Search(ZiehlAbeggSelector& library, const FanDutyPoint& duty, const Account& account);
 
 } // namespace ZiehlAbeggSearch

@@ -149,7 +149,9 @@ TEST_F(FanCandidateOrderSearchTest, TheSecondMakersHousedFansComeBeltArrangement
     duty.flow = 6000.0;
     duty.usefulStatic = 400.0;
     duty.partWidth = duty.partBase = duty.partHeight = 2000.0;
-    const std::vector<FanSelectionRow> rows = FanSelection::Run(m_engines, duty, FanMaker::Gebhardt);
+    QString problem;
+    const std::vector<FanSelectionRow> rows = FanSelection::Run(m_engines, duty, FanMaker::Gebhardt, problem);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
     ASSERT_GT(rows.size(), 3u);
     QSet<int> arrangements;
     for (size_t i = 0; i < rows.size(); ++i) {

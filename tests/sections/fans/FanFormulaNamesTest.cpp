@@ -12,6 +12,8 @@
 #include "support/DemoUnitSize.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,6 +119,30 @@ TEST_F(FanFormulaNamesTest, FiguresOfTheMakerAndTheOptions)
     m_fan->SetSettings(s);
     EXPECT_EQ(Number("PFBR"), 2.0);
     EXPECT_EQ(Number("COSTRUTTORE"), 3.0);
+}
+
+// The fan's height on its stand: the base profile, the unit's panel profile (40, 50, 40 or 60 mm
+// by series), the mounts and the motor support of the size's information, and the housing
+// upright: its B side for an outlet through the roof or the floor, its A side for an end outlet.
+TEST_F(FanFormulaNamesTest, TheStandHeightTakesTheHousingUprightByTheOutlet)
+{
+    constexpr int kOutlet = 52;
+    Choose("RDH E2-0450", "E2", 450);
+    const FanSizeInfo& info = m_fan->GetSizeInfo();
+    ASSERT_GT(info.profileHeight, 0);
+    const int serie = m_unit.GetGeometry().GetSerie();
+    ASSERT_GE(serie, 1);
+    ASSERT_LE(serie, 4);
+    const int panelProfile = std::array{40, 50, 40, 60}[static_cast<size_t>(serie - 1)];
+    const double stand = info.profileHeight + panelProfile + std::max(0, info.mountHeight) + std::max(0, info.supportHeight);
+    const FanCandidate& fan = *m_fan->GetChosenFan();
+    ASSERT_GT(fan.housingA, 0);
+    ASSERT_NE(fan.housingA, fan.housingB);
+    for (const auto& [outlet, housing] : {std::pair{148, fan.housingA}, std::pair{149, fan.housingB},
+                                          std::pair{150, fan.housingB}, std::pair{619, fan.housingB}}) {
+        ASSERT_EQ(m_fan->SetAccessoryValue(kOutlet, outlet), 0);
+        EXPECT_DOUBLE_EQ(Number("ALTBAS"), stand + housing) << outlet;
+    }
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST(FanSupplyReadingTest, TheFirstMakersAnswerGivesSupplyCurrentsFrequenciesAnd
         "\"ZA_U\":\"372\",\"ZA_I\":\"3.9\",\"NOMINAL_VOLTAGE\":\"400\",\"CURRENT_PHASE\":\"3\",\"NOMINAL_CURRENT\":\"0\","
         "\"MAX_CURRENT\":\"4.6\",\"ZA_FBP\":\"46.5\",\"MAX_FREQUENCY\":\"60\",\"MIN_TEMPERATURE_C\":\"-25\","
         "\"MAX_TEMPERATURE_C\":\"60\",\"NOMINAL_SPEED\":\"2880\",\"CALC_NOZZLE_PRESSURE\":\"988\"}]";
-    const auto pass0 = ZiehlAbeggSearch::ParseAnswer(object, Duty(650), 0);
+    const auto pass0 = ZiehlAbeggSearch::ParseAnswer(object, Duty(650), 0, [](const QString&) { return true; });
     ASSERT_EQ(pass0.size(), 1u);
     const FanSupply& s = pass0[0].supply;
     EXPECT_DOUBLE_EQ(s.phases, 3.0);
@@ -60,7 +60,7 @@ TEST(FanSupplyReadingTest, TheFirstMakersAnswerGivesSupplyCurrentsFrequenciesAnd
     EXPECT_DOUBLE_EQ(s.motorMaxSpeed, 3750.0);
     EXPECT_DOUBLE_EQ(pass0[0].nozzlePressure, 988.0);
     // The EC passes run without a converter: no operating frequency is kept.
-    const auto pass1 = ZiehlAbeggSearch::ParseAnswer(object, Duty(650), 1);
+    const auto pass1 = ZiehlAbeggSearch::ParseAnswer(object, Duty(650), 1, [](const QString&) { return true; });
     ASSERT_EQ(pass1.size(), 1u);
     EXPECT_DOUBLE_EQ(pass1[0].supply.frequency, 0.0);
 }

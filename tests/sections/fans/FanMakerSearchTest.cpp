@@ -7,8 +7,10 @@
 #include "sections/fans/FanPowers.h"
 #include "sections/fans/GebhardtSearch.h"
 #include "sections/fans/ZiehlAbeggSearch.h"
+#include "makers/fans/GebhardtService.h"
 
 #include <QFile>
+#include <array>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -34,6 +36,12 @@ FanDutyPoint Duty(double flow, double pressure, double density, int fanType)
     d.partWidth = 1800.0;
     d.partHeight = 1500.0;
     return d;
+}
+
+// The readers' cases are about the answers' texts: every article counts as priced.
+bool AnyArticle(const QString&)
+{
+    return true;
 }
 
 std::string CallText(const GebhardtSearch::Call& call)
@@ -68,12 +76,12 @@ TEST(ZiehlAbeggSearchTest, StoredAnswersGiveRunningCandidatesWithTheirValues)
 {
     const FanDutyPoint duty = Duty(5000.0, 600.0, 1.2044, FanDutyPoint::kPlugFan);
     const std::string answer = Golden("za-search-pass0.answer");
-    const auto fans = ZiehlAbeggSearch::ParseAnswer(answer, duty, 0);
+    const auto fans = ZiehlAbeggSearch::ParseAnswer(answer, duty, 0, AnyArticle);
     ASSERT_FALSE(fans.empty());
     // First object of the stored answer alone (the whole answer lists a smaller motor alike in
     // its place): 110007/2F01, ER31C-2DN.H7.1R, 315 mm, 3501 rpm.
     const size_t open = answer.find('{');
-    const auto first = ZiehlAbeggSearch::ParseAnswer(answer.substr(open, answer.find('}', open) - open + 1), duty, 0);
+    const auto first = ZiehlAbeggSearch::ParseAnswer(answer.substr(open, answer.find('}', open) - open + 1), duty, 0, AnyArticle);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].article, QStringLiteral("110007/2F01"));
     EXPECT_EQ(fans[0].diameter, first[0].diameter);
@@ -103,7 +111,7 @@ class ZiehlAbeggObjectTest : public ::testing::TestWithParam<ZaObjectCase> {};
 TEST_P(ZiehlAbeggObjectTest, OnlyValidRunningCompleteObjectsAreCandidates)
 {
     const std::string answer = std::string("[") + GetParam().object + "]";
-    const auto fans = ZiehlAbeggSearch::ParseAnswer(answer, Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan), 0);
+    const auto fans = ZiehlAbeggSearch::ParseAnswer(answer, Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan), 0, AnyArticle);
     EXPECT_EQ(fans.size(), GetParam().candidate ? 1u : 0u);
 }
 
@@ -154,7 +162,7 @@ TEST_P(ZiehlAbeggAlikeTest, OnlyTheSmallestMotorOfFansAlikeIsListed)
     const AlikeCase& c = GetParam();
     const std::string answer = std::string("[") + ZA_ALIKE("150001/2F01", "ER56C", "560", "400", "3.0") + ","
         + ZA_ALIKE("150002/2F01", "ER56C", "560", "400", "4.0") + "," + c.second + "]";
-    const auto fans = ZiehlAbeggSearch::ParseAnswer(answer, Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan), 1);
+    const auto fans = ZiehlAbeggSearch::ParseAnswer(answer, Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan), 1, AnyArticle);
     ASSERT_EQ(fans.size(), c.candidates);
     EXPECT_DOUBLE_EQ(fans[0].motorPower, c.firstMotor);
 }
@@ -169,13 +177,26 @@ INSTANTIATE_TEST_SUITE_P(
                       AlikeCase{"OtherMotorLine", ZA_ALIKE("150003/2A41", "ER56C", "560", "400", "2.2"), 2, 3.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The price list is asked before fans alike are compared: a smaller motor whose article has no
+// price neither is listed nor takes the place of the priced fan.
+TEST(ZiehlAbeggSearchTest, AnArticleWithoutAListPriceIsSkippedBeforeFansAlikeAreCompared)
+{
+    const std::string answer = std::string("[") + ZA_ALIKE("150001/2F01", "ER56C", "560", "400", "3.0") + ","
+        + ZA_ALIKE("150003/2F01", "ER56C", "560", "400", "2.2") + "]";
+    const auto priced = [](const QString& article) { return article == QLatin1String("150001/2F01"); };
+    const auto fans = ZiehlAbeggSearch::ParseAnswer(answer, Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan), 1, priced);
+    ASSERT_EQ(fans.size(), 1u);
+    EXPECT_EQ(fans[0].article, QStringLiteral("150001/2F01"));
+    EXPECT_DOUBLE_EQ(fans[0].motorPower, 3.0);
+}
+
 // The first pass lists the AC motors only: an article of another line ("P") waits for its pass.
 TEST(ZiehlAbeggSearchTest, AnArticleWithAPIsLeftOutOfTheFirstPass)
 {
     const std::string answer = std::string("[") + ZA_ALIKE("150001/2P61", "ER56C", "560", "400", "3.0") + "]";
     const FanDutyPoint duty = Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan);
-    EXPECT_TRUE(ZiehlAbeggSearch::ParseAnswer(answer, duty, 0).empty());
-    EXPECT_EQ(ZiehlAbeggSearch::ParseAnswer(answer, duty, 2).size(), 1u);
+    EXPECT_TRUE(ZiehlAbeggSearch::ParseAnswer(answer, duty, 0, AnyArticle).empty());
+    EXPECT_EQ(ZiehlAbeggSearch::ParseAnswer(answer, duty, 2, AnyArticle).size(), 1u);
 }
 
 struct ErpClassCase
@@ -193,7 +214,7 @@ TEST_P(ZiehlAbeggErpClassTest, TheMakersClassIsTheFansTier)
 {
     std::string object = ZA_FAN("\"IS_VALID\":\"1\",\"ZA_N\":\"3501\",\"NOMINAL_IECMOTOR_EFFICIENCY\":\"87.7\"");
     object.insert(object.size() - 1, std::string(",\"ERP_CLASS\":\"") + GetParam().makerClass + "\"");
-    const auto fans = ZiehlAbeggSearch::ParseAnswer("[" + object + "]", Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan), 0);
+    const auto fans = ZiehlAbeggSearch::ParseAnswer("[" + object + "]", Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan), 0, AnyArticle);
     ASSERT_EQ(fans.size(), 1u);
     EXPECT_EQ(fans[0].erpYear, GetParam().year);
     EXPECT_EQ(FanPowers::Compute(fans[0], false, 1).erpTier, GetParam().year);
@@ -209,7 +230,7 @@ TEST(ZiehlAbeggSearchTest, TypeIsTheKeyNamedExactlyType)
 {
     const std::string answer = "[" ZA_FAN("\"FAN_TYPE\":\"XX\",\"IS_VALID\":\"1\",\"ZA_N\":\"3501\","
                                            "\"NOMINAL_IECMOTOR_EFFICIENCY\":\"87.7\"") "]";
-    const auto fans = ZiehlAbeggSearch::ParseAnswer(answer, Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan), 0);
+    const auto fans = ZiehlAbeggSearch::ParseAnswer(answer, Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan), 0, AnyArticle);
     ASSERT_EQ(fans.size(), 1u);
     EXPECT_EQ(fans[0].designation, QStringLiteral("ER31C"));
     EXPECT_EQ(fans[0].series, QStringLiteral("ER"));
@@ -223,7 +244,7 @@ TEST(ZiehlAbeggSearchTest, EmptyOrBrokenAnswersGiveNoCandidate)
 {
     const FanDutyPoint duty = Duty(5000.0, 600.0, 1.2, FanDutyPoint::kPlugFan);
     for (const char* answer : {"", "[]", "ERROR_JSONG", "[{\"ARTICLE_NO\":\"110007/2F01\"", "}{", "[{}]"})
-        EXPECT_TRUE(ZiehlAbeggSearch::ParseAnswer(std::string(answer), duty, 0).empty()) << answer;
+        EXPECT_TRUE(ZiehlAbeggSearch::ParseAnswer(std::string(answer), duty, 0, AnyArticle).empty()) << answer;
 }
 
 TEST(GebhardtSearchTest, CallsOfEveryVariantAreTheStoredOnes)
@@ -238,6 +259,57 @@ TEST(GebhardtSearchTest, CallsOfEveryVariantAreTheStoredOnes)
     for (int v = 0; v < GebhardtSearch::VariantCount(plug); ++v)
         EXPECT_EQ(CallText(GebhardtSearch::BuildCall(plug, v, v > 0)), Golden("geb-650-variant" + std::to_string(v) + ".request"))
             << "plug variant " << v;
+}
+
+// The variant rules of the calls, case by case: the motor maker, drive (argument 3), series (4),
+// design (5), argument 15, size limit (19), motor margin (22) and supply (30).
+struct VariantCase
+{
+    const char* name;
+    int fanType;
+    int variant;
+    bool productive;
+    double margin;
+    std::array<const char*, 8> expected;   // mother, 3, 4, 5, 15, 19, 22, 30
+};
+
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
+
+class GebhardtVariantTest : public ::testing::TestWithParam<VariantCase> {};
+
+TEST_P(GebhardtVariantTest, TheCallFollowsTheVariantRules)
+{
+    const VariantCase& c = GetParam();
+    FanDutyPoint duty = Duty(6000.0, 450.0, 1.2, c.fanType);
+    duty.motorMargin = c.margin;
+    const GebhardtSearch::Call call = GebhardtSearch::BuildCall(duty, c.variant, c.productive);
+    const std::array<std::string, 8> got = {call.motorMaker,     call.arguments[2],  call.arguments[3],
+                                            call.arguments[4],   call.arguments[14], call.arguments[18],
+                                            call.arguments[21],  call.arguments[29]};
+    for (size_t i = 0; i < got.size(); ++i)
+        EXPECT_EQ(got[i], c.expected[i]) << "field " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, GebhardtVariantTest,
+    ::testing::Values(
+        VariantCase{"ForwardCurvedUpTo1000", 146, 0, false, 0.0, {"Simotop", "RIEMEN", "ADH 00", "E2", "B", "1000", "10", "3-400-50"}},
+        VariantCase{"AerofoilUpTo900", 437, 1, false, 15.0, {"Simotop", "RIEMEN", "RDA 00", "E4", "B", "900", "15", "3-400-50"}},
+        VariantCase{"OtherHousedTypeWithoutSeries", 999, 7, false, 5.0, {"Simotop", "RIEMEN", "", "K2", "B", "900", "10", "3-400-50"}},
+        VariantCase{"HousedMarathon", 147, 5, true, 5.0, {"Marathon", "RIEMEN", "RDH 00", "", "A", "1000", "10", "3-400-50"}},
+        VariantCase{"PlugBeforeAnyFanMainsMotors", 650, 1, false, 5.0, {"Simotop", "DIR_FU_FREI", "RLM E0-BI-M", "", "A", "1120", "5", "3-400-50"}},
+        VariantCase{"PlugDirectBeforeAnyFan", 650, 3, false, 5.0, {"Simotop", "DIREKT", "RDP", "E2", "A", "1120", "5", "3-400-50"}},
+        VariantCase{"PlugAfterFansAnyMotor", 650, 2, true, 5.0, {"", "DIR_FU_FREI", "PFP", "", "A", "1120", "5", "3-400-50/60"}},
+        VariantCase{"PlugDirectSinglePhase", 650, 3, true, 5.0, {"", "DIREKT", "RDP", "E2", "B", "", "5", "1-230-50/60"}},
+        VariantCase{"PlugDirectThreePhase", 650, 4, true, 5.0, {"", "DIREKT", "RDP", "E2", "B", "", "5", "3-400-50/60"}},
+        VariantCase{"PlugMarathonStaysOnMains", 650, 5, true, -2.0, {"Marathon", "DIR_FU_FREI", "RLM E0-IE3", "", "A", "1120", "-2", "3-400-50"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The service is asked before each calculation: one that does not answer gives no list at all.
+TEST(GebhardtSearchTest, AServiceThatDoesNotAnswerGivesNoList)
+{
+    GebhardtService closed;
+    EXPECT_FALSE(GebhardtSearch::Search(closed, Duty(8000.0, 500.0, 1.2, FanDutyPoint::kHousedFan)).has_value());
 }
 
 TEST(GebhardtSearchTest, StoredResultGivesOneCandidatePerRecord)

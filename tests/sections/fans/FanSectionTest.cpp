@@ -305,6 +305,23 @@ TEST_F(FanSectionTest, AnUnreadableStoredRowFailsTheLoadNamingTheSection)
     EXPECT_TRUE(m_sink.errors.join(' ').contains(QStringLiteral("maker 9"))) << m_sink.errors.join("; ").toStdString();
 }
 
+// The second maker sizes a housed fan's motor with 10 % at least: its selection raises a smaller
+// margin in the section, which the page then shows; a plug fan's margin is asked as it is set.
+TEST_F(FanSectionTest, TheSecondMakerRaisesAHousedFansMotorMarginToTenPercent)
+{
+    for (const auto& [fanType, expected] : {std::pair{kHoused, 10.0}, std::pair{650, 5.0}}) {
+        CVentMandata& fan = AddFan(FanMaker::Gebhardt, fanType);
+        FanSectionSettings s = fan.GetSettings();
+        s.motorMargin = 5.0;
+        fan.SetSettings(s);
+        QString message;
+        bool asked = false;
+        fan.SelectFans(m_engines, message, &asked);
+        EXPECT_TRUE(asked) << fanType << " " << message.toStdString();
+        EXPECT_DOUBLE_EQ(fan.GetSettings().motorMargin, expected) << fanType;
+    }
+}
+
 TEST_F(FanSectionTest, MotorBeltAndSwitchgearFromTheDemoCatalogue)
 {
     // 10 kW at the shaft with a 10 % margin needs more than 11 kW: the 11 kW motor is not enough.

@@ -255,6 +255,71 @@ TEST(FanAccessoryCouplingTest, TheTerminalBoxOptionsSetTheirPartners)
     EXPECT_EQ(FanAccessoryCoupling::Of(*fan, 999, 1), Pairs{});
 }
 
+// The motor kind (270) and the option 279 follow the section's maker.
+struct MakerRuleCase
+{
+    const char* name;
+    FanMaker maker;
+    int accessory;
+    int value;
+    std::vector<std::pair<int, int>> set;
+};
+
+class FanMakerRuleTest : public ::testing::TestWithParam<MakerRuleCase> {};
+
+TEST_P(FanMakerRuleTest, TheGridSetsWhatTheMakerTakes)
+{
+    const MakerRuleCase& c = GetParam();
+    CatalogueArchive archive;
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 12, 8000));
+    auto* fan = static_cast<CVentMandata*>(unit.AddSection(21, -1));
+    ASSERT_NE(fan, nullptr);
+    FanSectionSettings s = fan->GetSettings();
+    s.maker = c.maker;
+    fan->SetSettings(s);
+    EXPECT_EQ(FanAccessoryCoupling::Of(*fan, c.accessory, c.value), c.set);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Makers, FanMakerRuleTest,
+    ::testing::Values(
+        MakerRuleCase{"PlugHighEfficiencyOutsideTheFirstMaker", FanMaker::Gebhardt, 270, 728, {{270, 726}}},
+        MakerRuleCase{"FirstMakerKeepsItsPlugHighEfficiency", FanMaker::ZiehlAbegg, 270, 728, {}},
+        MakerRuleCase{"FirstMakerTakesThePlugHighEfficiency", FanMaker::ZiehlAbegg, 270, 726, {{270, 728}}},
+        MakerRuleCase{"ThirdMakerTakesThePlainKind", FanMaker::EbmPapst, 270, 726, {{270, 727}}},
+        MakerRuleCase{"ThirdMakerFromThePlugKind", FanMaker::EbmPapst, 270, 728, {{270, 726}, {270, 727}}},
+        MakerRuleCase{"SecondMakerKeepsThePlainKind", FanMaker::Gebhardt, 270, 727, {}},
+        MakerRuleCase{"FirstMakerTakesItsOption", FanMaker::ZiehlAbegg, 279, 762, {{279, 773}}},
+        MakerRuleCase{"FirstMakerKeepsItsOtherOption", FanMaker::ZiehlAbegg, 279, 761, {}},
+        MakerRuleCase{"SecondMakerLeavesTheFirstMakersOption", FanMaker::Gebhardt, 279, 773, {{279, 762}}},
+        MakerRuleCase{"ThirdMakerLeavesTheOptionAlone", FanMaker::EbmPapst, 279, 773, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A new inverter kind chooses the motor again by the fan's speed: a two-speed motor picked before
+// gives way to the motor a new fan of that speed gets.
+TEST_F(FanSwitchgearSectionTest, ANewInverterKindChoosesTheMotorAgainByTheFansSpeed)
+{
+    const int speedType = m_fan->GetMotorType();
+    const double speedMotor = m_fan->GetMotor()->power;
+    bool twoSpeed = false;
+    for (int type : FanMotor::kOfferedTypes) {
+        QStringList messages;
+        if (FanMotor::IsTwoSpeedType(type) && m_fan->SetMotorType(type, messages)) {
+            twoSpeed = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(twoSpeed) << "the demo catalogue has a two-speed motor for the fan";
+    ASSERT_NE(m_fan->GetMotorType(), speedType);
+    Choose(kInverterAccessory, kInverterIp20);
+    EXPECT_EQ(m_fan->GetMotorType(), speedType);
+    ASSERT_TRUE(m_fan->GetMotor().has_value());
+    EXPECT_DOUBLE_EQ(m_fan->GetMotor()->power, speedMotor);
+    EXPECT_TRUE(m_fan->GetDrive().has_value());
+    EXPECT_TRUE(m_fan->GetInverter().has_value());
+}
+
 TEST_F(FanSwitchgearSectionTest, TheIsolatorCheckBoxAndTheOptionAgree)
 {
     EXPECT_FALSE(m_fan->GetIsolator().has_value());

@@ -7,6 +7,8 @@
 #include "sections/fans/FanSelection.h"
 #include "sections/fans/FanWallFit.h"
 #include "sections/fans/ZiehlAbeggSearch.h"
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -83,6 +85,10 @@ TEST(FanWallFit, TheCountsOfferedAreThoseAWallIsBuiltWith)
 
 TEST(FanWallFit, AFourFanWallListsOnlyTheFansWhoseWallFitsThePart)
 {
+    // The price list of the demo archive: the first maker lists only the fans it prices.
+    CatalogueArchive archive;
+    AppSessions sessions{archive};
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
     QTemporaryDir charts;
     CMakerEngines engines;
     const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
@@ -95,7 +101,9 @@ TEST(FanWallFit, AFourFanWallListsOnlyTheFansWhoseWallFitsThePart)
     duty.partHeight = 1200.0;
     const std::vector<FanCandidate> answered =
         ZiehlAbeggSearch::Search(engines.FanSelect(), duty, ZiehlAbeggSearch::Account{});
-    const std::vector<FanSelectionRow> listed = FanSelection::Run(engines, duty, FanMaker::ZiehlAbegg);
+    QString problem;
+    const std::vector<FanSelectionRow> listed = FanSelection::Run(engines, duty, FanMaker::ZiehlAbegg, problem);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
     ASSERT_FALSE(answered.empty());
     int fitting = 0;
     for (const FanCandidate& fan : answered)
@@ -106,6 +114,7 @@ TEST(FanWallFit, AFourFanWallListsOnlyTheFansWhoseWallFitsThePart)
         EXPECT_EQ(row.fan.wallRows, 2);
         EXPECT_EQ(row.fan.wallColumns, 2);
     }
+    EXPECT_FALSE(listed.empty());
     EXPECT_LE(static_cast<int>(listed.size()), fitting);
 }
 

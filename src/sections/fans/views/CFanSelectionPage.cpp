@@ -7,6 +7,7 @@
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanAccessoryCoupling.h"
 #include "sections/fans/FanChartBuilder.h"
 #include "sections/fans/FanCandidateOrder.h"
 #include "sections/fans/FanChartTextIds.h"
@@ -40,6 +41,7 @@ namespace {
 using namespace FanTextIds;
 
 constexpr int kMaxStandby = 2;              // stand-by fans of a wall
+constexpr int kOutletAccessory = 52;        // the fan's outlet and motor position
 constexpr int kLeastFansForTwoSpares = 3;
 // Texts of the motor types, in the order of FanMotor::kOfferedTypes.
 constexpr int kMotorTypeTextIds[] = {14055, 14050, 14065, 14066, 14060, 14070, 14071, 14067};
@@ -200,8 +202,14 @@ QWidget* CFanSelectionPage::BuildOptionsBox()
     form->addRow(m_pBase);
     form->addRow(m_pSplit);
     connect(m_pMaker, &QComboBox::currentIndexChanged, this, &CFanSelectionPage::ChangeMaker);
+    // Another wall, arrangement or stand-by count asks for other fans: the selection runs again.
     for (QComboBox* combo : {m_pCount, m_pArrangement, m_pStandby})
-        connect(combo, &QComboBox::currentIndexChanged, this, &CFanSelectionPage::StoreSettings);
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+            if (m_bFilling)
+                return;
+            StoreSettings();
+            SelectAgain();
+        });
     for (QCheckBox* check : {m_pInverter, m_pIsolator, m_pBase})
         connect(check, &QCheckBox::toggled, this, &CFanSelectionPage::StoreSettings);
     connect(m_pSplit, &QCheckBox::toggled, this, [this](bool on) {
@@ -269,7 +277,19 @@ void CFanSelectionPage::ChangeMaker()
         return;
     m_fan.ChangeMaker(static_cast<FanMaker>(m_pMaker->currentData().toInt()));
     Reload();
-    Changed(HINT_FAN_CHANGED);
+    SelectAgain();
+}
+
+void CFanSelectionPage::OnAccessoryChosen(int accessory)
+{
+    // The fan type and the outlet ask for other fans; the first maker's motor kind is a search
+    // option of its own.
+    const bool again = accessory == CVentMandata::kFanTypeAccessory || accessory == kOutletAccessory
+        || (accessory == FanAccessoryCoupling::kMotorKindAccessory && m_fan.GetSettings().maker == FanMaker::ZiehlAbegg);
+    if (again)
+        SelectAgain();
+    else
+        Reload();
 }
 
 void CFanSelectionPage::ShowMotor()
@@ -391,6 +411,27 @@ void CFanSelectionPage::Search()
         ShowWarning(message);
 }
 
+void CFanSelectionPage::SelectAgain()
+{
+    SendFrameMessage(WM_OVU_RECALC_ALL);
+    QString message;
+    QStringList messages;
+    m_rows = m_fan.SelectAgain(CMakerEngines::App(), message, messages);
+    FillResults();
+    const int row = m_fan.GetChosenFan() ? m_fan.GetSelectedRow() - 1 : -1;
+    if (row >= 0 && row < m_pResults->rowCount())
+        m_pResults->selectRow(row);
+    if (!message.isEmpty())
+        messages.prepend(message);
+    if (!messages.isEmpty())
+        ShowWarning(messages.join(QLatin1Char('\n')));
+    ShowDuty();
+    ShowChosen();
+    if (m_fan.GetChosenFan())
+        m_pStatus->setText(Text(kTextFanChosen));
+    Changed(HINT_FAN_CHANGED);
+}
+
 void CFanSelectionPage::FillResults()
 {
     m_pResults->setRowCount(static_cast<int>(m_rows.size()));
@@ -411,7 +452,7 @@ bool CFanSelectionPage::Choose(int row)
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return false;
     QStringList messages;
-    const bool chosen = m_fan.ChooseFan(m_rows[static_cast<size_t>(row)].fan, messages);
+    const bool chosen = m_fan.ChooseFan(m_rows[static_cast<size_t>(row)].fan, messages, row + 1);
     if (!messages.isEmpty())
         ShowWarning(messages.join(QLatin1Char('\n')));
     ShowDuty();

@@ -5,8 +5,12 @@
 // base-frame options and the split of the unit at the fan; Search lists the maker's candidates in
 // the results grid with their values and list prices, Choose copies the picked one into the
 // section, the chart shows the chosen fan's curves and the fan chart button opens its dialog
-// (CDlgVentGraph). The settings go into the section as they are edited; a selection runs only
-// when the user asks. Widgets carry object names for tests.
+// (CDlgVentGraph). The settings go into the section as they are edited. Search lists the
+// candidates without touching the chosen fan; a change of maker, fan wall, arrangement or
+// stand-by fans, of the fan type or the outlet in the accessory grid (and of the first maker's
+// motor kind) runs the selection again, which chooses the row chosen last (CVentMandata::
+// SelectAgain). Showing the page (a reopened unit) never runs a selection. Widgets carry object
+// names for tests.
 // Owned by its view; UI thread only.
 #include "sections/fans/FanSectionSettings.h"
 #include "sections/fans/FanSelection.h"
@@ -34,6 +38,10 @@ public:
     // Shows the section's settings, duty point, chosen fan and chart again.
     void Reload();
     void Search();
+    // The selection a changed setting runs: the candidates and the fan of the row chosen last.
+    void SelectAgain();
+    // The accessory grid's choice for `accessory`, its coupled rules applied.
+    void OnAccessoryChosen(int accessory);
     // Chooses the candidate in grid row `row`; false when there is none or it cannot be fitted.
     bool Choose(int row);
     // Opens the fan chart dialog of a valid section (modal); nothing for a section that is not.

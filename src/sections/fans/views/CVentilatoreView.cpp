@@ -16,6 +16,7 @@ CVentilatoreView::CVentilatoreView(IOvuDocument* doc, CVentMandata& fan, CBaseVi
     AddTabView(m_pGrid, fan.GetName(), fan.GetName());
     const QString selection = g_Language.GetText(FanTextIds::kTextSelectionTab);
     AddTabView(m_pSelection, selection, selection);
+    connect(m_pGrid, &CBaseView::AccessoryChoiceMade, m_pSelection, &CFanSelectionPage::OnAccessoryChosen);
 }
 
 qint64 CVentilatoreView::OnPaneMessage(int message, qint64 wParam, qint64 lParam)
@@ -39,6 +40,9 @@ void CVentilatoreView::OnUpdate(CDocView*, int hint, CHintObj*)
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
     if (hint == HINT_RELOAD_VIEWS)
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
+    // The unit's decks or the fans may have changed: the picture's mirrored flag follows.
+    if (hint == HINT_FAN_CHANGED || hint == HINT_RELOAD_VIEWS)
+        m_fan.UpdateMirrorFlag();
     if (hint == HINT_FAN_CHANGED || hint == HINT_RELOAD_VIEWS || hint == HINT_PRICE_CALCULATED)
         m_pSelection->Reload();
 }

@@ -9,6 +9,9 @@
 #include "data/CLanguage.h"
 #include "offer/storage/COfferStore.h"
 #include "makers/CMakerEngines.h"
+#include "sections/core/SectionAccessoryGridModel.h"
+#include "sections/core/views/CBaseView.h"
+#include "sections/core/views/CSectionGrid.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanMakerCalls.h"
 #include "sections/fans/FanTextIds.h"
@@ -26,6 +29,7 @@
 #include "support/RecordingSink.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -54,6 +58,16 @@ protected:
         m_doc = std::make_unique<COvuDoc>(std::move(unit));
         m_fan = static_cast<CVentMandata*>(m_doc->GetOffer()->AddSection(21, -1));
         ASSERT_NE(m_fan, nullptr);
+    }
+
+    // A unit of demo size `size` at `flow` m³/h with one fan section.
+    std::unique_ptr<COvuDoc> UnitOf(int size, double flow, CVentMandata*& fan)
+    {
+        auto unit = std::make_unique<COffer>();
+        EXPECT_TRUE(DemoUnitSize::Choose(*unit, m_archive.Databases().m_dbMacchine, size, flow));
+        auto doc = std::make_unique<COvuDoc>(std::move(unit));
+        fan = static_cast<CVentMandata*>(doc->GetOffer()->AddSection(21, -1));
+        return doc;
     }
 
     CatalogueArchive m_archive;
@@ -91,17 +105,21 @@ TEST_F(CFanSelectionPageTest, SearchPickAndChooseCopiesTheFanIntoTheSection)
     auto* maker = page.findChild<QComboBox*>("maker");
     maker->setCurrentIndex(maker->findText(QStringLiteral("Ziehl-Abegg")));
     EXPECT_EQ(m_fan->GetSettings().maker, FanMaker::ZiehlAbegg);
-
-    QTest::mouseClick(page.findChild<QPushButton*>("search"), Qt::LeftButton);
+    // The new maker's selection has run and chosen its first row.
     auto* results = page.findChild<QTableWidget*>("results");
     ASSERT_GT(results->rowCount(), 1) << page.findChild<QLabel*>("status")->text().toStdString();
-    EXPECT_FALSE(results->item(0, CFanSelectionPage::kPrice)->text().isEmpty());
-    EXPECT_FALSE(m_fan->GetChosenFan().has_value());   // searching chooses nothing
+    ASSERT_TRUE(m_fan->GetChosenFan().has_value());
+    EXPECT_EQ(m_fan->GetChosenFan()->Title(), page.Candidates()[0].fan.Title());
 
     const QRect cell = results->visualItemRect(results->item(1, 0));
     QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseClick(page.findChild<QPushButton*>("choose"), Qt::LeftButton);
     ASSERT_TRUE(m_fan->GetChosenFan().has_value());
+    EXPECT_EQ(m_fan->GetChosenFan()->Title(), page.Candidates()[1].fan.Title());
+    // Searching lists the candidates again and leaves the chosen fan as it is.
+    QTest::mouseClick(page.findChild<QPushButton*>("search"), Qt::LeftButton);
+    ASSERT_GT(results->rowCount(), 1);
+    EXPECT_FALSE(results->item(0, CFanSelectionPage::kPrice)->text().isEmpty());
     EXPECT_EQ(m_fan->GetChosenFan()->Title(), page.Candidates()[1].fan.Title());
     EXPECT_TRUE(m_doc->IsModified());
     EXPECT_FALSE(page.ChartView()->Chart().curves.empty());
@@ -173,12 +191,10 @@ TEST_F(CFanSelectionPageTest, SearchPickAndChooseCopiesTheFanIntoTheSection)
 // without asking the maker again.
 TEST_F(CFanSelectionPageTest, AFanWallListsOnlyFansThatFitAndReopensAsChosen)
 {
-    auto unit = std::make_unique<COffer>();
-    ASSERT_TRUE(DemoUnitSize::Choose(*unit, m_archive.Databases().m_dbMacchine, 16, 16000));
-    COvuDoc doc(std::move(unit));
-    auto* fan = static_cast<CVentMandata*>(doc.GetOffer()->AddSection(21, -1));
+    CVentMandata* fan = nullptr;
+    const std::unique_ptr<COvuDoc> doc = UnitOf(16, 16000.0, fan);   // a part 1940 mm wide, 1260 mm high
     ASSERT_NE(fan, nullptr);
-    CFanSelectionPage page(&doc, *fan);
+    CFanSelectionPage page(doc.get(), *fan);
     page.show();
     EXPECT_FALSE(fan->IsValid());
     EXPECT_TRUE(page.findChild<QLabel*>("status")->text().contains(g_Language.GetText(FanTextIds::kTextNoFanChosen)));
@@ -208,10 +224,10 @@ TEST_F(CFanSelectionPageTest, AFanWallListsOnlyFansThatFitAndReopensAsChosen)
     EXPECT_FALSE(fan->CalcPrice().IsInvalidPrice()) << fan->GetPriceError().toStdString();
 
     COfferStore store(m_archive.Databases());
-    ASSERT_TRUE(store.Save(*doc.GetOffer())) << m_sink.errors.join("; ").toStdString();
+    ASSERT_TRUE(store.Save(*doc->GetOffer())) << m_sink.errors.join("; ").toStdString();
     const int calls = FanMakerCalls::Total();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, doc.GetOffer()->m_header.IDOffer, doc.GetOffer()->m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reopened, doc->GetOffer()->m_header.IDOffer, doc->GetOffer()->m_row.IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     EXPECT_EQ(FanMakerCalls::Total(), calls);
     const auto& back = static_cast<const CVentMandata&>(*reopened.GetSectionAt(fan->GetPosition() - 1));
@@ -221,4 +237,85 @@ TEST_F(CFanSelectionPageTest, AFanWallListsOnlyFansThatFitAndReopensAsChosen)
     EXPECT_EQ(back.GetChosenFan()->wallColumns, 2);
     EXPECT_EQ(back.GetSettings().fanCount, 4);
     EXPECT_TRUE(back.GetLoadMessages().isEmpty()) << back.GetLoadMessages().join("; ").toStdString();
+}
+
+// The combos of the page run the selection again, and it chooses the row the user chose last:
+// in DEMO 16 at 16000 m³/h the user takes the third fan of the first maker, then asks for a wall
+// of four fans and gets the third fan of the wall's list. Reopened, the unit holds that fan and
+// its row without asking the maker, and showing its page asks nothing either.
+TEST_F(CFanSelectionPageTest, AChangedComboSelectsAgainAtTheRowChosenLastAndAReopenedPageDoesNot)
+{
+    CVentMandata* fan = nullptr;
+    const std::unique_ptr<COvuDoc> doc = UnitOf(16, 16000.0, fan);   // a part 1940 mm wide, 1260 mm high
+    ASSERT_NE(fan, nullptr);
+    CFanSelectionPage page(doc.get(), *fan);
+    page.show();
+    auto* maker = page.findChild<QComboBox*>("maker");
+    maker->setCurrentIndex(maker->findText(QStringLiteral("Ziehl-Abegg")));
+    auto* results = page.findChild<QTableWidget*>("results");
+    ASSERT_GE(results->rowCount(), 3) << page.findChild<QLabel*>("status")->text().toStdString();
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(results->item(2, 0)).center());
+    QTest::mouseClick(page.findChild<QPushButton*>("choose"), Qt::LeftButton);
+    ASSERT_EQ(fan->GetSelectedRow(), 3);
+    const QString single = fan->GetChosenFan()->Title();
+
+    auto* count = page.findChild<QComboBox*>("fanCount");
+    count->setCurrentIndex(count->findText(QStringLiteral("4")));
+    ASSERT_EQ(fan->GetSettings().fanCount, 4);
+    ASSERT_GE(page.Candidates().size(), 3u) << page.findChild<QLabel*>("status")->text().toStdString();
+    ASSERT_TRUE(fan->GetChosenFan().has_value());
+    EXPECT_EQ(fan->GetChosenFan()->Title(), page.Candidates()[2].fan.Title());
+    EXPECT_NE(fan->GetChosenFan()->Title(), single);
+    EXPECT_EQ(fan->GetSelectedRow(), 3);
+    EXPECT_EQ(results->currentRow(), 2);
+    EXPECT_EQ(fan->GetChosenFan()->wallRows * fan->GetChosenFan()->wallColumns, 4);
+    EXPECT_TRUE(fan->IsValid());
+
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(*doc->GetOffer())) << m_sink.errors.join("; ").toStdString();
+    const int calls = FanMakerCalls::Total();
+    auto reopened = std::make_unique<COffer>();
+    ASSERT_TRUE(store.LoadUnit(*reopened, doc->GetOffer()->m_header.IDOffer, doc->GetOffer()->m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    COvuDoc again(std::move(reopened));
+    auto& back = static_cast<CVentMandata&>(*again.GetOffer()->GetSectionAt(fan->GetPosition() - 1));
+    CFanSelectionPage backPage(&again, back);
+    backPage.show();
+    EXPECT_EQ(FanMakerCalls::Total(), calls);
+    ASSERT_TRUE(back.GetChosenFan().has_value());
+    EXPECT_EQ(back.GetChosenFan()->Title(), fan->GetChosenFan()->Title());
+    EXPECT_EQ(back.GetSelectedRow(), 3);
+    EXPECT_TRUE(backPage.Candidates().empty());
+}
+
+// A fan type chosen in the accessory grid runs the selection from its first row; so does an
+// outlet. Reversing the fan turns its picture round at once, without a selection.
+TEST_F(CFanSelectionPageTest, TheFanTypeOfTheGridSelectsAgainFromTheFirstRow)
+{
+    CVentMandata* fan = nullptr;
+    const std::unique_ptr<COvuDoc> doc = UnitOf(12, 8000.0, fan);   // room for housed fans
+    ASSERT_NE(fan, nullptr);
+    const SectionViewFactory::Made made = SectionViewFactory::Make(*doc, *fan);
+    std::unique_ptr<QWidget> owner(made.widget);
+    auto* view = qobject_cast<CVentilatoreView*>(made.widget);
+    ASSERT_NE(view, nullptr);
+    CFanSelectionPage& page = *view->Selection();
+    SectionAccessoryGridModel& grid = view->GridView()->Grid()->Model();
+    const int row = grid.RowOfAccessory(CVentMandata::kFanTypeAccessory);
+    ASSERT_GE(row, 0);
+    const int calls = FanMakerCalls::Total();
+    ASSERT_TRUE(grid.ChooseValue(row, FanDutyPoint::kHousedFan));
+    EXPECT_GT(FanMakerCalls::Total(), calls);
+    ASSERT_FALSE(page.Candidates().empty()) << page.findChild<QLabel*>("status")->text().toStdString();
+    ASSERT_TRUE(fan->GetChosenFan().has_value());
+    EXPECT_TRUE(fan->GetChosenFan()->beltDriven);
+    EXPECT_EQ(fan->GetChosenFan()->Title(), page.Candidates()[0].fan.Title());
+    EXPECT_EQ(fan->GetSelectedRow(), 1);
+
+    const bool mirrored = fan->IsFanEnd();
+    const int before = FanMakerCalls::Total();
+    QCheckBox* reversed = page.findChild<QCheckBox*>("reversed");
+    reversed->setChecked(!reversed->isChecked());
+    EXPECT_EQ(fan->IsFanEnd(), !mirrored);
+    EXPECT_EQ(FanMakerCalls::Total(), before);
 }
