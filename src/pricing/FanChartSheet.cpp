@@ -2,6 +2,7 @@
 
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "platform/WorkFeedback.h"
 #include "platform/charts/PolylineCell.h"
 #include "platform/report/ReportBuilder.h"
 #include "platform/report/ReportDocument.h"
@@ -11,6 +12,7 @@
 
 namespace {
 constexpr int kTextTemplateMissing = 169010;   // "Unable to open the report template %1"
+const QString kPageText = QStringLiteral("Pag. 1");   // the progress text while the page is made
 
 OfferReportValues UnitValuesFor(const COffer& unit, const CVentMandata& fan)
 {
@@ -47,8 +49,11 @@ ReportValueSource::ChartCell FanChartSheet::Chart(ChartKind kind, int number) co
     return kind == ChartKind::FanCurves ? m_unitValues.Chart(kind, number) : ChartCell{};
 }
 
-bool FanChartSheet::Build(const QString& templateFolder, ReportDocument& doc, QString& error) const
+bool FanChartSheet::Build(const QString& templateFolder, ReportDocument& doc, QString& error,
+                          WorkFeedback* progress) const
 {
+    if (progress)
+        progress->SetMessageText(QString(), kPageText);
     ReportBuilder builder(templateFolder, *this);
     QString detail;
     if (!builder.AppendTemplate(TemplateName(), detail)) {
@@ -58,5 +63,7 @@ bool FanChartSheet::Build(const QString& templateFolder, ReportDocument& doc, QS
     doc = builder.Document();
     doc.title = g_PrintLanguage.GetText(FanChartTextIds::kTextCaption) + QLatin1Char(' ') + m_unit.m_row.Riferimento;
     ReportFooter::Fill(doc, m_unit.m_header.PROGRS, m_unit.m_row.Riferimento, m_unit.m_header.DataOfferta);
+    if (progress)
+        progress->StepIt();
     return true;
 }

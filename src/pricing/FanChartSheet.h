@@ -11,6 +11,7 @@
 
 class COffer;
 class CVentMandata;
+class WorkFeedback;
 struct ReportDocument;
 
 class FanChartSheet : public ReportValueSource
@@ -25,8 +26,10 @@ public:
     ChartCell Chart(ChartKind kind, int number) const override;
 
     // The page from the templates in `templateFolder`, with the offer's page footer; false with
-    // the message for the user when the template cannot be read.
-    bool Build(const QString& templateFolder, ReportDocument& doc, QString& error) const;
+    // the message for the user when the template cannot be read. `progress`, when given, names
+    // the page on its second line while it is made and takes one step once it is made.
+    bool Build(const QString& templateFolder, ReportDocument& doc, QString& error,
+               WorkFeedback* progress = nullptr) const;
 
     static const QString& TemplateName();
 

@@ -1,6 +1,7 @@
 // The fan data sheet of the fan chart dialog: codes below 1000 are the unit's report values,
 // codes of 1000 and more the fan section's data-sheet values (1005 is the fan's value 5); the
-// page holds the offer header, the fan's rows, the chart of its curves and its outlet spectrum.
+// page holds the offer header, the fan's rows, the chart of its curves and its outlet spectrum;
+// the progress of the print names the page and steps once it is made.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -8,6 +9,7 @@
 #include "data/CLanguage.h"
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
+#include "platform/WorkFeedback.h"
 #include "platform/report/ReportDocument.h"
 #include "pricing/FanChartSheet.h"
 #include "pricing/FanSheetValues.h"
@@ -76,8 +78,12 @@ TEST_F(FanChartSheetTest, ThePageHoldsTheOfferTheFanItsCurvesAndItsSpectrum)
 {
     ReportDocument doc;
     QString error;
-    ASSERT_TRUE(FanChartSheet(m_unit, *m_fan).Build(QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"), doc, error))
+    WorkFeedback progress;
+    progress.SetStepCount(1);
+    ASSERT_TRUE(FanChartSheet(m_unit, *m_fan).Build(QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"), doc, error, &progress))
         << error.toStdString();
+    EXPECT_EQ(progress.SecondLine(), QStringLiteral("Pag. 1")) << "the progress names the page";
+    EXPECT_EQ(progress.LowerPercent(), 100) << "and is stepped once the page is made";
     const QStringList texts = Texts(doc);
     EXPECT_TRUE(texts.contains(g_PrintLanguage.GetText(13250))) << texts.join(" | ").toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("AHU-7 demo")));
@@ -99,6 +105,9 @@ TEST_F(FanChartSheetTest, AMissingTemplateIsNamed)
     QTemporaryDir empty;
     ReportDocument doc;
     QString error;
-    EXPECT_FALSE(FanChartSheet(m_unit, *m_fan).Build(empty.path() + QLatin1Char('/'), doc, error));
+    WorkFeedback progress;
+    progress.SetStepCount(1);
+    EXPECT_FALSE(FanChartSheet(m_unit, *m_fan).Build(empty.path() + QLatin1Char('/'), doc, error, &progress));
     EXPECT_TRUE(error.contains(FanChartSheet::TemplateName())) << error.toStdString();
+    EXPECT_EQ(progress.StepsDone(), 0) << "no page made, no step taken";
 }

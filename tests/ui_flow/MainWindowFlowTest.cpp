@@ -17,10 +17,13 @@
 #include "app/views/CWorkspaceBar.h"
 #include "ui/views/IPaneView.h"
 #include "data/CLanguage.h"
+#include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/misc/CSilenziatore.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 
@@ -220,6 +223,60 @@ TEST_F(MainWindowFlowTest, AChoiceThatChangesTheUnitsLengthIsToldInAMessage)
     ASSERT_TRUE(grid.setData(grid.index(lengthRow, 0), other, SectionAccessoryGridModel::kValueIdRole));
     EXPECT_EQ(std::lround(Unit().m_dLength), after);
     EXPECT_TRUE(m_sink.shown.isEmpty()) << m_sink.shown.join("; ").toStdString();
+}
+
+// A choice on a humidifier's page that changes the unit's length is told as on the other pages:
+// germicidal lamps picked in an evaporative pack's grid make it 610 mm long, and "Calcola" of a
+// mains-steam humidifier picks lances whose absorption distance sets its length; a message names
+// both lengths.
+TEST_F(MainWindowFlowTest, AHumidifierChoiceThatChangesTheUnitsLengthIsToldInAMessage)
+{
+    StartOffer(QStringLiteral("Ospedale Civile di Ancona"), 3000, 7);
+    ClickPalette(kPackHumidifier);
+    ClickPalette(kSteamHumidifier);
+    ASSERT_EQ(Kinds(), (std::vector<int>{kPackHumidifier, kSteamHumidifier}));
+
+    ClickSection(0);
+    ASSERT_EQ(ShownView(), ViewOf(0));
+    auto* pack = static_cast<CUmidificatore*>(Unit().GetSectionAt(0));
+    auto* packGrid = ShownView()->PaneWidget()->findChild<CSectionGrid*>();
+    ASSERT_NE(packGrid, nullptr);
+    SectionAccessoryGridModel& grid = packGrid->Model();
+    long before = std::lround(Unit().m_dLength);
+    m_sink.shown.clear();
+    ASSERT_TRUE(grid.setData(grid.index(grid.RowOfAccessory(pack->lampAccessory), 0), pack->lampValue,
+                             SectionAccessoryGridModel::kValueIdRole));
+    long after = std::lround(Unit().m_dLength);
+    ASSERT_NE(after, before) << "the lamps make the pack 610 mm long";
+    EXPECT_TRUE(m_sink.Said(g_Language.GetText(195125).arg(before).arg(after))) << m_sink.shown.join("; ").toStdString();
+
+    ClickSection(1);
+    ASSERT_EQ(ShownView(), ViewOf(1));
+    QWidget* steamPage = ShownView()->PaneWidget();
+    auto* steamGrid = steamPage->findChild<CSectionGrid*>();
+    ASSERT_NE(steamGrid, nullptr);
+    SectionAccessoryGridModel& types = steamGrid->Model();
+    ASSERT_TRUE(types.setData(types.index(types.RowOfAccessory(CUmidifVapore::kTypeAccessory), 0),
+                              CUmidifVapore::kMainsSteam, SectionAccessoryGridModel::kValueIdRole));
+    const auto type = [steamPage](const char* name, const QString& text) {
+        auto* box = steamPage->findChild<QDoubleSpinBox*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        box->interpretText();
+    };
+    type("tempin", QStringLiteral("20"));
+    type("umrel", QStringLiteral("30"));
+    type("portataVapore", QStringLiteral("15"));   // 4.2 g/kg on the 3600 kg/h of 3000 m3/h
+    before = std::lround(Unit().m_dLength);
+    m_sink.shown.clear();
+    QTest::mouseClick(steamPage->findChild<QPushButton*>(QStringLiteral("calcola")), Qt::LeftButton);
+    const auto* steam = static_cast<const CUmidifVapore*>(Unit().GetSectionAt(1));
+    ASSERT_TRUE(steam->selezioneValida) << steamPage->findChild<QLabel*>(QStringLiteral("message"))->text().toStdString();
+    after = std::lround(Unit().m_dLength);
+    ASSERT_NE(after, before) << "the lances' absorption distance sets the section's length";
+    EXPECT_TRUE(m_sink.Said(g_Language.GetText(195125).arg(before).arg(after))) << m_sink.shown.join("; ").toStdString();
 }
 
 } // namespace

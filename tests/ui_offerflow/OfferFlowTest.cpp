@@ -23,6 +23,7 @@
 #include "offer/views/CTemplateTree.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
+#include "sections/humidifiers/CUmidificatore.h"
 #include "offer/OvuHints.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/IPaneView.h"
@@ -30,6 +31,7 @@
 #include "app/views/COfferCommands.h"
 #include "app/views/CSizeSelectionCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
+#include "app/views/CWorkspaceBar.h"
 #include "app/views/CWorkspacePropsBar.h"
 #include "platform/NumberUtil.h"
 #include "ui/views/CWaitDialog.h"
@@ -913,4 +915,35 @@ TEST_F(OfferFlowTest, TheOrderYearTypedIsKeptThroughSaves)
     EXPECT_EQ(shown, QStringLiteral("2019"));
     ASSERT_NO_FATAL_FAILURE(Reopen(offer));
     EXPECT_EQ(Unit().m_header.AComm, 2019);
+}
+
+// The price command counts what the user typed in the open view and had not stored yet: the
+// views store first, the unit is priced with it, and the open view, reloaded after the price,
+// still shows it.
+TEST_F(OfferFlowTest, ThePriceCommandKeepsWhatWasTypedInTheOpenView)
+{
+    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+    ASSERT_NO_FATAL_FAILURE(AddSections({kBagFilter, kPackHumidifier, kSilencer}));
+    int index = -1;
+    for (int i = 0; i < Unit().GetSectionCount(); ++i)
+        if (Unit().GetSectionAt(i)->GetKind() == kPackHumidifier)
+            index = i;
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(m_frame->SendMessage(WM_OVU_SHOW_VIEW, index, 0), 1);
+    auto* inlet = Child<QDoubleSpinBox>(*m_frame->Workspace()->CurrentView()->PaneWidget(), "tempin");
+    ASSERT_NE(inlet, nullptr);
+    const auto* pack = dynamic_cast<const CUmidificatore*>(Unit().GetSectionAt(index));
+    ASSERT_NE(pack, nullptr);
+    ASSERT_NE(pack->tempin, 18.5);
+    inlet->selectAll();
+    QTest::keyClicks(inlet, QStringLiteral("18.5"));
+    ASSERT_NE(pack->tempin, 18.5) << "typing alone stores nothing";
+
+    m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+    Run(ID_CALC_PRICE);
+    ASSERT_TRUE(Unit().HasPrice()) << m_sink.shown.join("; ").toStdString();
+    pack = dynamic_cast<const CUmidificatore*>(Unit().GetSectionAt(index));
+    ASSERT_NE(pack, nullptr);
+    EXPECT_DOUBLE_EQ(pack->tempin, 18.5) << "the price counted the typed inlet";
+    EXPECT_DOUBLE_EQ(inlet->value(), 18.5) << "and the reloaded view shows it";
 }

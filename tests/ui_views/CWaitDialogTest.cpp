@@ -1,9 +1,11 @@
 // The wait dialog and the status-bar progress bar around a long command, on the offscreen
-// platform, with Cancel pressed as a user would.
+// platform, with Cancel pressed as a user would, also over a modal dialog.
 #include "platform/WorkFeedback.h"
 #include "ui/views/CProgressBar.h"
 #include "ui/views/CWaitDialog.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -90,6 +92,26 @@ TEST_F(CWaitDialogTest, CancelReachesTheWorkAtItsNextTest)
     EXPECT_TRUE(frame.isEnabled());
     dialog.SetMessageText(QStringLiteral("ignored"));
     EXPECT_NE(feedback.FirstLine(), QStringLiteral("ignored"));
+}
+
+// A command started from a modal dialog: the wait dialog over it takes the input (it is the
+// active modal window), so its Cancel can be clicked; the dialog it covers is enabled again after.
+TEST_F(CWaitDialogTest, OverAModalDialogItTakesTheInputItself)
+{
+    QDialog owner(&frame);
+    bool waitTookInput = false;
+    QTimer::singleShot(0, &owner, [&] {
+        {
+            CWaitDialog dialog(feedback, QStringLiteral("Printing"), QString(), &owner);
+            waitTookInput = QApplication::activeModalWidget() == &dialog;
+            QTest::mouseClick(Child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+        }
+        EXPECT_TRUE(owner.isEnabled());
+        owner.accept();
+    });
+    owner.exec();
+    EXPECT_TRUE(waitTookInput);
+    EXPECT_FALSE(feedback.KeepGoing());
 }
 
 TEST_F(CWaitDialogTest, DestroyingAfterCancelDoesNotEnableTheWindowAgain)

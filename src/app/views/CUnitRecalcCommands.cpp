@@ -22,6 +22,7 @@
 #include "ui/OvuMessages.h"
 #include "ui/views/CWaitDialog.h"
 #include "app/views/CMainFrame.h"
+#include "app/views/CWorkspaceBar.h"
 
 #include <QStatusBar>
 #include <QStringList>
@@ -197,8 +198,12 @@ std::optional<bool> CUnitRecalcCommands::RecalculateAndPrice()
     return UnitCosting::PriceUnit(*m_doc.GetOffer());
 }
 
+// The open view stores what it holds first (the hidden ones did when they were hidden), so that
+// the price counts what the user typed there; once priced, it shows its section again (the price
+// may have changed it).
 void CUnitRecalcCommands::OnCalcPrice()
 {
+    m_frame.Workspace()->StoreCurrentView();
     const std::optional<bool> outcome = RecalculateAndPrice();
     if (!outcome) {
         ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + InvalidSections());
@@ -208,6 +213,7 @@ void CUnitRecalcCommands::OnCalcPrice()
     COffer& unit = *m_doc.GetOffer();
     m_doc.SetModifiedFlag();
     m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
+    m_frame.Workspace()->ReloadCurrentView();
     m_frame.SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);
     if (!priced) {
         ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + unit.GetUnitPrice().error);

@@ -27,6 +27,7 @@ CWorkspaceBar::CWorkspaceBar(QWidget* parent) : QDockWidget(BlankCaption(), pare
     setWidget(m_pScroller);
     m_pCurrent = m_pBlank;
     m_pCurrentWidget = m_pBlank;
+    m_nCurrentIndex = VIEW_INDEX_BLANK;
     qApp->installEventFilter(this);
 }
 
@@ -76,6 +77,7 @@ void CWorkspaceBar::SwitchView(IPaneView* view, int index)
                 return;
             m_pCurrent = m_pBlank;
             m_pCurrentWidget = m_pBlank;
+            m_nCurrentIndex = VIEW_INDEX_BLANK;
             m_pStack->setCurrentWidget(m_pBlank);
             setWindowTitle(BlankCaption());
         });
@@ -84,9 +86,20 @@ void CWorkspaceBar::SwitchView(IPaneView* view, int index)
     view->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, index);
     m_pCurrent = view;
     m_pCurrentWidget = widget;
+    m_nCurrentIndex = index;
     m_pStack->adjustSize();
     m_pScroller->verticalScrollBar()->setValue(m_scrollOf.value(widget, 0));
     UpdateCaption();
+}
+
+void CWorkspaceBar::StoreCurrentView()
+{
+    m_pCurrent->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, m_nCurrentIndex);
+}
+
+void CWorkspaceBar::ReloadCurrentView()
+{
+    m_pCurrent->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, m_nCurrentIndex);
 }
 
 void CWorkspaceBar::UpdateCaption()

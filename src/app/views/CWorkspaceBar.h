@@ -29,6 +29,10 @@ public:
     void SwitchView(IPaneView* view, int index);
     // Re-applies the caption of the current view.
     void UpdateCaption();
+    // Has the current view store into its section as when it is hidden, and reload from it as
+    // when it is shown, with the view index it was shown with; it stays shown.
+    void StoreCurrentView();
+    void ReloadCurrentView();
 
     IPaneView* CurrentView() const { return m_pCurrent; }
     IPaneView* BlankView() const;
@@ -42,5 +46,6 @@ private:
     QHash<const QObject*, int> m_scrollOf;   // the vertical scroll position each view was left at
     CEmptyView* m_pBlank = nullptr;
     IPaneView* m_pCurrent = nullptr;
+    int m_nCurrentIndex = 0;   // the view index the current view was shown with
     const QObject* m_pCurrentWidget = nullptr;   // the current view's widget, to notice its destruction
 };

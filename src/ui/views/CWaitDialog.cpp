@@ -68,6 +68,10 @@ CWaitDialog::CWaitDialog(WorkFeedback& feedback, const QString& caption, const Q
         m_owner->setEnabled(false);
         m_ownerDisabled = true;
     }
+    // Over a modal dialog (a command started from one) the wait dialog is modal itself, else that
+    // dialog's modality would keep its Cancel from being clicked.
+    if (QApplication::activeModalWidget())
+        setWindowModality(Qt::ApplicationModal);
     show();
 }
 

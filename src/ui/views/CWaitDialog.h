@@ -3,7 +3,8 @@
 // progress bars and Cancel. While it is open the owner (the main window) is disabled, so no
 // second command can start; the command pumps events between its steps (Pump) and stops when
 // its feedback object says Cancel was pressed. A stack object of the command: construction
-// shows it, destruction removes it and enables the owner again. UI thread only.
+// shows it, destruction removes it and enables the owner again. Opened over a modal dialog, it
+// is modal itself, so that its Cancel can be clicked. UI thread only.
 #include <QDialog>
 #include <QPointer>
 

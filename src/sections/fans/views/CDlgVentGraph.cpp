@@ -5,6 +5,7 @@
 #include "offer/COffer.h"
 #include "platform/MessageSink.h"
 #include "platform/Profile.h"
+#include "platform/WorkFeedback.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportPdfWriter.h"
 #include "platform/report/views/ReportPreview.h"
@@ -15,6 +16,7 @@
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/views/CFanCurveChart.h"
 #include "ui/IOvuDocument.h"
+#include "ui/views/CWaitDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -34,6 +36,15 @@ using FanTextIds::kTextChartNotWritten;
 using FanTextIds::kTextChartWritten;
 
 const QString kOptions = QStringLiteral("Options");
+constexpr int kTextPrinting = 169372;   // caption of the wait dialog while the sheet is made
+constexpr int kSheetSteps = 2;          // the print language opened, the page made
+
+// Lets the wait dialog show the progress and hear Cancel; whether the print is to go on.
+bool GoOn(const WorkFeedback& progress)
+{
+    CWaitDialog::Pump();
+    return progress.KeepGoing();
+}
 
 QString Text(int id) { return g_Language.GetText(id); }
 
@@ -97,8 +108,10 @@ CDlgVentGraph::CDlgVentGraph(IOvuDocument* doc, const CVentMandata& fan, const F
     resize(820, 640);
 }
 
-bool CDlgVentGraph::BuildSheet(ReportDocument& doc)
+bool CDlgVentGraph::BuildSheet(ReportDocument& doc, WorkFeedback& progress)
 {
+    if (!GoOn(progress))
+        return false;
     const QString language = m_pLanguage->currentIndex() >= 0 ? m_pLanguage->currentText() : QString();
     if (language.isEmpty()) {
         ShowError(Text(kTextLanguageMissing).arg(m_pLanguage->currentText()));
@@ -106,48 +119,70 @@ bool CDlgVentGraph::BuildSheet(ReportDocument& doc)
     }
     if (!g_PrintLanguage.Open(language, CDatabases::App().m_dbLanguage))
         return false;   // reported by the language table
+    progress.StepIt();
+    if (!GoOn(progress))
+        return false;
     const COffer* unit = m_pDoc ? m_pDoc->GetOffer() : nullptr;
     QString error;
-    if (!unit || !m_pDoc || !FanChartSheet(*unit, m_fan).Build(m_pDoc->OutputFolders().templates, doc, error)) {
+    if (!unit || !FanChartSheet(*unit, m_fan).Build(m_pDoc->OutputFolders().templates, doc, error, &progress)) {
         ShowError(Text(kTextChartNotWritten).arg(error));
         return false;
     }
-    return true;
+    return GoOn(progress);
 }
 
-QString CDlgVentGraph::ExportPdf()
+bool CDlgVentGraph::PrepareSheet(ReportDocument& doc)
 {
+    WorkFeedback progress;
+    CWaitDialog wait(progress, Text(kTextPrinting), QString(), this);
+    progress.SetStepCount(kSheetSteps);
+    return BuildSheet(doc, progress);
+}
+
+QString CDlgVentGraph::WritePdf(QString& error)
+{
+    WorkFeedback progress;
+    CWaitDialog wait(progress, Text(kTextPrinting), QString(), this);
+    progress.SetStepCount(kSheetSteps + 1);   // and the file
     ReportDocument doc;
-    if (!BuildSheet(doc))
+    if (!BuildSheet(doc, progress))
         return {};
     const COffer& unit = *m_pDoc->GetOffer();
     const QString folder = m_pDoc->OutputFolders().pdf;
     const QString user = Profile::App().GetProfileString(kOptions, QStringLiteral("UserName"), QString());
     const QString path = ReportFileName::FanChart(folder, user, unit.m_header.ANNO, unit.m_header.PROGRS, m_fan.GetReturnPartFlag());
-    QString error;
-    if (path.isEmpty())
+    if (path.isEmpty() || !QDir().mkpath(folder)) {
         error = QDir::toNativeSeparators(folder);
-    else if (!QDir().mkpath(folder))
-        error = QDir::toNativeSeparators(folder);
-    if (error.isEmpty() && ReportPdfWriter::Write(doc, path, error)) {
-        ShowInfo(Text(kTextChartWritten).arg(QDir::toNativeSeparators(path)));
-        return path;
+        return {};
     }
-    ShowError(Text(kTextChartNotWritten).arg(error));
-    return {};
+    if (!ReportPdfWriter::Write(doc, path, error))
+        return {};
+    progress.StepIt();
+    return path;
+}
+
+QString CDlgVentGraph::ExportPdf()
+{
+    QString error;
+    const QString path = WritePdf(error);
+    if (!path.isEmpty())
+        ShowInfo(Text(kTextChartWritten).arg(QDir::toNativeSeparators(path)));
+    else if (!error.isEmpty())
+        ShowError(Text(kTextChartNotWritten).arg(error));
+    return path;
 }
 
 void CDlgVentGraph::Print()
 {
     ReportDocument doc;
-    if (BuildSheet(doc))
+    if (PrepareSheet(doc))
         m_printer(doc, this);
 }
 
 void CDlgVentGraph::PrintPreview()
 {
     ReportDocument doc;
-    if (!BuildSheet(doc))
+    if (!PrepareSheet(doc))
         return;
     accept();
     m_preview(doc, parentWidget());

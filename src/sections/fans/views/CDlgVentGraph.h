@@ -2,8 +2,10 @@
 // The fan chart dialog of a fan section: the chosen fan's curves with its duty point, and its
 // data sheet (one page, FanChartSheet) exported as PDF, printed on paper or shown in a print
 // preview, in the print language picked in the dialog (it stays the print language afterwards).
-// The preview closes the dialog first; PDF and print leave it open. Opened modally by the fan
-// selection page, which keeps the section. Widgets carry object names for tests. UI thread only.
+// The preview closes the dialog first; PDF and print leave it open. While the sheet is made (and
+// written as PDF) a wait dialog over this one shows the progress; its Cancel stops the print
+// before anything is written, printed or shown. Opened modally by the fan selection page, which
+// keeps the section. Widgets carry object names for tests. UI thread only.
 #include "platform/charts/FanChartCurve.h"
 
 #include <QDialog>
@@ -14,6 +16,7 @@ class CVentMandata;
 class IOvuDocument;
 class QComboBox;
 class QPushButton;
+class WorkFeedback;
 struct ReportDocument;
 
 class CDlgVentGraph : public QDialog
@@ -36,8 +39,14 @@ public:
     void SetPrinter(ReportOutput printer) { m_printer = std::move(printer); }
 
 private:
-    // Opens the chosen print language and builds the sheet; false, the user told why, when not.
-    bool BuildSheet(ReportDocument& doc);
+    // Opens the chosen print language and builds the sheet, stepping `progress`; false when the
+    // user cancelled or (told why) when it cannot be built.
+    bool BuildSheet(ReportDocument& doc, WorkFeedback& progress);
+    // The sheet built under the wait dialog, which is gone before the sheet is printed or shown.
+    bool PrepareSheet(ReportDocument& doc);
+    // The sheet built and written under the wait dialog; the file, or empty with `error` (empty
+    // too when the user cancelled or was told already).
+    QString WritePdf(QString& error);
 
     IOvuDocument* m_pDoc;
     const CVentMandata& m_fan;

@@ -215,19 +215,27 @@ void CUmidifVaporeView::OnCalcola()
     }
     if (ISectionUnit* unit = m_section.GetUnit())
         unit->InvalidatePrice();
-    ShowMessage(message);
     ShowSection();
     SendFrameMessage(WM_OVU_REDRAW_UNIT);
     if (m_pDoc)
         m_pDoc->BroadcastVentHint(m_section.GetPosition());
+    AskRecalculation(message);
 }
 
 void CUmidifVaporeView::OnProducerChosen(int index)
 {
     QString message;
     m_section.TakeProducer(m_pProducers->itemData(index).toInt(), message);
-    ShowMessage(message);
     ShowSection();
+    AskRecalculation(message);
+}
+
+void CUmidifVaporeView::AskRecalculation(const QString& message)
+{
+    ShowMessage(message);
+    SendFrameMessage(WM_OVU_RECALC_REQUEST, 0, 0);
+    if (!message.isEmpty())
+        ShowMessage(message);   // the views' reload showed the section's standing message instead
 }
 
 void CUmidifVaporeView::ShowTextId(int textId)
@@ -238,10 +246,11 @@ void CUmidifVaporeView::ShowTextId(int textId)
 void CUmidifVaporeView::OnInletState()
 {
     StoreControls();
-    ShowTextId(m_section.TakeInletAndCompute());
+    const int textId = m_section.TakeInletAndCompute();
     if (ISectionUnit* unit = m_section.GetUnit())
         unit->InvalidatePrice();
     ShowSection();
+    AskRecalculation(textId ? g_Language.GetText(textId) : QString());
 }
 
 void CUmidifVaporeView::Reload()

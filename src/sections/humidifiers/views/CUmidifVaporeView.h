@@ -8,8 +8,11 @@
 // the air that reached the section at the last treatment; a reloaded view shows the section's
 // checks; an electric heater added right after it fits its separator. After "Calcola" the unit
 // is redrawn and the fan views of the humidifier's part hear of it (its drop counts in their duty
-// points). The rules are the section's; the view shows and forwards. Borrows the section, the
-// document (may be null) and the grid view, which it owns as a child. UI thread only.
+// points). "Calcola", a producer picked and "?" can change the section's length (the absorption
+// distance, the atomiser's outlet humidity): each asks the frame to recalculate the unit, which
+// says so when the unit's length changed. The rules are the section's; the view shows and
+// forwards. Borrows the section, the document (may be null) and the grid view, which it owns as a
+// child. UI thread only.
 #include "ui/CDocView.h"
 #include "ui/views/IPaneView.h"
 
@@ -47,6 +50,9 @@ private:
     void FillProducers();
     void ShowMessage(const QString& text);
     void ShowTextId(int textId);
+    // Shows the command's `message` and asks the frame for the recalculation a choice in the
+    // view calls for; the message stays shown over the views' reload.
+    void AskRecalculation(const QString& message);
     void Reload();
     void FitSeparator();
     bool RunAtomiserDialog();

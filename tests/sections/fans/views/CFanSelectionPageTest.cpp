@@ -1,8 +1,8 @@
 // The fan section's view on the offscreen platform, driven as a person would: it is the view the
 // frame's factory makes for a fan; the duty point shows the part's flow; the user types the useful
 // static pressure, picks the maker, clicks Search, picks a row of the results grid and clicks
-// Choose, and the section holds that fan with its chart drawn; the fan chart dialog writes its
-// data sheet as PDF and shows its preview. Written to OVU_SCREENSHOT_DIR as fan-selection.png,
+// Choose, and the section holds that fan with its chart drawn; the fan chart dialog makes its data
+// sheet under a wait dialog whose Cancel stops the print, writes it as PDF and shows its preview. Written to OVU_SCREENSHOT_DIR as fan-selection.png,
 // fan-chart-dialog.png and the printed sheet fan-chart-printed.png when it is set.
 #include "app/COvuDoc.h"
 #include "app/views/SectionViewFactory.h"
@@ -27,12 +27,14 @@
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
+#include "ui/views/CWaitDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
@@ -130,15 +132,22 @@ TEST_F(CFanSelectionPageTest, SearchPickAndChooseCopiesTheFanIntoTheSection)
     EXPECT_GT(chosen.supply.nominalVoltage, 0.0);
     EXPECT_TRUE(page.findChild<QLabel*>("nozzle")->text().startsWith(QStringLiteral("K-factor: ")));
 
-    // The fan chart dialog, opened by its button: English as the print language, Export to PDF
-    // (the dialog stays open), then Print preview, which closes the dialog before it shows.
+    // The fan chart dialog, opened by its button: English as the print language; Export to PDF
+    // shows a wait dialog while the sheet is made, whose Cancel stops it before anything is
+    // written or said; Export to PDF again (the dialog stays open), then Print preview, which
+    // closes the dialog before it shows.
     COffer& unit = *m_doc->GetOffer();
     unit.m_header.ANNO = 2026;
     unit.m_header.PROGRS = QStringLiteral("0042");
+    const QString user = Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"), QString());
+    const QString pdf = QDir(m_doc->OutputFolders().pdf).filePath(user + QStringLiteral("2026-0042VENT1.PDF"));
     auto* chartButton = page.findChild<QPushButton*>("fanChart");
     ASSERT_TRUE(chartButton->isEnabled());
     QString previewTitle;
     bool openAfterPdf = false;
+    QString waitCaption;
+    bool writtenAfterCancel = true;
+    QStringList saidAfterCancel;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<CDlgVentGraph*>(QApplication::activeModalWidget());
         if (!dialog) {
@@ -152,20 +161,33 @@ TEST_F(CFanSelectionPageTest, SearchPickAndChooseCopiesTheFanIntoTheSection)
         language->setCurrentIndex(language->findText(QStringLiteral("English")));
         if (const QString folder = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !folder.isEmpty())
             EXPECT_TRUE(dialog->grab().save(QDir(folder).filePath(QStringLiteral("fan-chart-dialog.png"))));
+        QTimer::singleShot(0, [&] {   // runs while the wait dialog lets events through
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* wait = qobject_cast<CWaitDialog*>(window); wait && wait->isVisible()) {
+                    waitCaption = wait->windowTitle();
+                    QTest::mouseClick(wait->findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
+                }
+        });
+        m_sink.shown.clear();
+        QFile::remove(pdf);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("exportPdf"), Qt::LeftButton);
+        writtenAfterCancel = QFileInfo::exists(pdf);
+        saidAfterCancel = m_sink.shown;
         QTest::mouseClick(dialog->findChild<QPushButton*>("exportPdf"), Qt::LeftButton);
         openAfterPdf = dialog->isVisible();
         dialog->SetPreview([&previewTitle](const ReportDocument& doc, QWidget*) { previewTitle = doc.title; });
         QTest::mouseClick(dialog->findChild<QPushButton*>("printPreview"), Qt::LeftButton);
     });
     QTest::mouseClick(chartButton, Qt::LeftButton);
+    EXPECT_EQ(waitCaption, g_Language.GetText(169372)) << "the wait dialog came";
+    EXPECT_FALSE(writtenAfterCancel);
+    EXPECT_TRUE(saidAfterCancel.isEmpty()) << saidAfterCancel.join("; ").toStdString();
     EXPECT_TRUE(openAfterPdf);
     EXPECT_TRUE(previewTitle.startsWith(g_PrintLanguage.GetText(13250))) << previewTitle.toStdString();
     EXPECT_EQ(g_PrintLanguage.LanguageName(), QStringLiteral("English")) << "the print language stays as chosen";
 
     // The PDF in the PDF folder, named by user, offer year and number; read back with an
     // independent reader (pdftotext of poppler-utils).
-    const QString user = Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"), QString());
-    const QString pdf = QDir(m_doc->OutputFolders().pdf).filePath(user + QStringLiteral("2026-0042VENT1.PDF"));
     ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString() << " " << m_sink.shown.join("; ").toStdString();
     EXPECT_TRUE(m_sink.Said(QDir::toNativeSeparators(pdf)));
     QProcess reader;
