@@ -32,7 +32,9 @@ std::string BuildRequest(const FanDutyPoint& duty, int pass, const Account& acco
 // (speed and flow above 0, speed not above the maximum), have their motor efficiency, and fit
 // (size, voltage; the first pass's AC range takes no "P" article); of the fans alike (size, type
 // family, range voltage, "A4" motor line) the one with the smallest motor, in the first one's
-// place. An answer without objects gives none.
+// place; the figures of size class 1 and 2 units corrected for how their fans stand in the
+// casing (the request asks such a unit's fans for the pressure raised accordingly). An answer
+// without objects gives none.
 std::vector<FanCandidate> ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass);   // UTF-8
 std::vector<FanCandidate> ParseAnswer(const QString& answer, const FanDutyPoint& duty, int pass);
 // Runs the passes (the first one is left out for walls of more than two fans), each pass's
