@@ -7,6 +7,7 @@
 #include "makers/CMakerEngines.h"
 #include "makers/fans/FanText.h"
 #include "platform/CDBCmdBase.h"
+#include "platform/NumberUtil.h"
 #include "platform/SitePressure.h"
 #include "sections/core/DoorPanelMarks.h"
 #include "sections/core/IPanelWallRecord.h"
@@ -37,6 +38,7 @@
 #include "sections/core/IPartPrices.h"
 #include "sections/fans/FanDescriptionValues.h"
 #include "sections/fans/FanAccessoryCoupling.h"
+#include "sections/fans/FanAccessoryMarks.h"
 #include "sections/fans/FanDriveAccessories.h"
 #include "sections/fans/FanFormulaNames.h"
 #include "sections/fans/FanQuotationText.h"
@@ -217,6 +219,9 @@ void CVentMandata::ChangeMaker(FanMaker maker)
         SetAccessoryValue(kFanTypeAccessory, FanDutyPoint::kPlugFan);
         s.motorMargin = PlugFanMargin(maker);
     }
+    const int protection = GetAccessoryValue(FanAccessoryMarks::kThermalProtectionAccessory);
+    if (protection != -1 && FanAccessoryMarks::ThermalProtectionFor(maker, protection) != protection)
+        SetAccessoryValue(FanAccessoryMarks::kThermalProtectionAccessory, FanAccessoryMarks::ThermalProtectionFor(maker, protection));
     SetSettings(s);
 }
 
@@ -343,6 +348,7 @@ FanDutyPoint CVentMandata::GetDutyPoint() const
         const auto size = [&value](const char* name) { return static_cast<int>(value(name)); };
         duty.sizeLimits = {size("VENTMAX"), size("VENTMAXPF"), size("VENTMAXPFEC"),
                            size("VENTMAXRISERVA"), size("VENTMAXRISERVAPF"), size("VENTMAXRISERVAPFE")};
+        duty.sizeClass = size("SIZECLASS");
     }
     return duty;
 }
@@ -785,6 +791,31 @@ std::optional<priceInfo> CVentMandata::MountsItem() const
     return PriceListItem(code, info.mounts, kTextMountsItem);
 }
 
+bool CVentMandata::HasFurtherInsulation() const
+{
+    return GetAccessoryValue(kInsulationAccessory) == kFurtherInsulation;
+}
+
+double CVentMandata::GetInsulationArea() const
+{
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const double endWall = m_pUnitGeometry->GetPartValue(PartValue::kAltezza, m_nPosition) *
+                           m_pUnitGeometry->GetPartValue(PartValue::kBase, m_nPosition) / 1000000.0;
+    return endWall + 2.0 * GetCasingArea();
+}
+
+std::optional<priceInfo> CVentMandata::InsulationItem() const
+{
+    constexpr int kLastFiftyMillimetrePanel = 4;   // panel thickness codes 1 to 4: the 50 mm panels
+    if (!HasFurtherInsulation() || !m_pUnitGeometry)
+        return std::nullopt;
+    const int panels = m_pUnitGeometry->GetPanelThicknessCode();
+    const bool fifty = panels >= 1 && panels <= kLastFiftyMillimetrePanel;
+    return PriceListItem(fifty ? QStringLiteral("ACC07PAN50") : QStringLiteral("ACC07"), GetInsulationArea(),
+                         kTextInsulationItem);
+}
+
 bool CVentMandata::HasInstallationLength() const
 {
     return m_chosen && !m_chosen->beltDriven && m_chosen->length > 0;
@@ -912,7 +943,11 @@ void CVentMandata::BuildPriceItems()
     m_aPriceItems.Add(fan);
     std::vector<priceInfo> parts;
     if (m_motor) {
-        parts.push_back(PriceListItem(FanPriceCodes::MotorCode(*m_motor), fans, kTextMotorItem));
+        // The motor is bought at the discount of its price class; its list price stays beside it.
+        priceInfo& motor = parts.emplace_back(PriceListItem(FanPriceCodes::MotorCode(*m_motor), fans, kTextMotorItem));
+        motor.Prezzo2 = motor.Prezzo;
+        if (!motor.Prezzo.IsInvalidPrice())
+            motor.Prezzo = MultiplyCurrency(motor.Prezzo, 1.0 - m_motor->Discount());
         if (!m_motor->railPriceCode.isEmpty())
             parts.push_back(PriceListItem(m_motor->railPriceCode, fans, kTextBaseItem));
     }
@@ -930,6 +965,8 @@ void CVentMandata::BuildPriceItems()
     }
     if (const std::optional<priceInfo> mounts = MountsItem())
         parts.push_back(*mounts);
+    if (const std::optional<priceInfo> insulation = InsulationItem())
+        parts.push_back(*insulation);
     if (m_baseFrame)
         parts.push_back(PriceListItem(m_baseFrame->priceCode, fans, kTextBaseItem));
     for (const priceInfo& item : parts) {

@@ -28,6 +28,8 @@ class CVentMandata : public CBaseSectGrid
 {
 public:
     static constexpr int kFanTypeAccessory = 51;   // accessory holding the fan family (plug or housed)
+    static constexpr int kInsulationAccessory = 62;
+    static constexpr int kFurtherInsulation = 170;  // accessory 62: a further insulation lines the section
 
     explicit CVentMandata(ISectionUnit* unit);
     bool GivesAccess(int) const override { return true; }
@@ -50,7 +52,8 @@ public:
     void SetSettings(const FanSectionSettings& settings);
     // The user picks another maker: the first and third makers offer plug fans only (accessory
     // 51 becomes a plug fan) with their motor margin (10 %, the third maker's TOLERANCESTDEBM);
-    // the second maker takes no margin and, for a housed fan, a single fan.
+    // the second maker takes no margin and, for a housed fan, a single fan. The motor's thermal
+    // protection (accessory 279) follows the maker (FanAccessoryMarks).
     void ChangeMaker(FanMaker maker);
     int GetFanType() const;
     // The duty point of the section now: its part's flow and size, the drops of the sections on
@@ -131,6 +134,12 @@ public:
     double GetHeightExcess() const override { return GetExtraHeight(); }
     // What a reopened section found wrong with its stored fan (empty when nothing).
     const QStringList& GetLoadMessages() const { return m_loadMessages; }
+
+    // Accessory 62 at 170: the section is lined with a further insulation.
+    bool HasFurtherInsulation() const;
+    // m², the further insulation lines: the end wall (the part's height by its width) and the
+    // four walls along the section (twice its casing area).
+    double GetInsulationArea() const;
 
     // --- results ------------------------------------------------------------------------------
     const FanPowers& GetPowers() const { return m_powers; }
@@ -319,6 +328,9 @@ private:
     // The anti-vibration mounts' price item ("AMM_G_<h>" rubber with accessory 217 at 578, else
     // "AMM_M_<h>"; "AMMZ_..." under a plug fan); none for an EC fan or a small ebm-papst fan.
     std::optional<priceInfo> MountsItem() const;
+    // The further insulation's price item: its area at the price per m² of the unit's panels
+    // ("ACC07PAN50" for the 50 mm panels of thickness codes 1 to 4, else "ACC07").
+    std::optional<priceInfo> InsulationItem() const;
     // The section's figures its row has no column for (SEZIONE_RISULTATI).
     bool SaveKeptRecord(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, QString& error) const;
 

@@ -218,6 +218,11 @@ std::optional<FanCandidate> EbmPapstSearch::ParseDuty(const std::string& answer,
     c.dynamicPressure = c.totalPressure - c.staticPressure;
     c.motorPower = c.makerInputPower;
     c.motorEfficiency = c.makerInputPower > 0.0 ? c.shaftPower / c.makerInputPower * 100.0 : 0.0;
+    // In the units of size class 3 the fan takes 7 % more power than it does on its own.
+    constexpr int kRaisedPowerClass = 3;
+    constexpr double kRaisedPower = 1.07;
+    if (duty.sizeClass == kRaisedPowerClass)
+        c.shaftPower *= kRaisedPower;
     if (c.speed <= 0.0 || c.flow <= 0.0 || c.shaftPower <= 0.0 || c.motorEfficiency <= 0.0)
         return std::nullopt;
     return c;

@@ -1,6 +1,7 @@
 #include "sections/fans/FanMotor.h"
 
 #include "data/CPrezzi.h"
+#include "data/StartupTables.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,7 +13,7 @@ const char* const kMotorColumns =
     "SELECT M.IDMOTORE AS IDMOTORE, M.DESCR AS DESCR, M.KW AS KW, M.KW2 AS KW2, M.POLI AS POLI, M.GIRI AS GIRI, "
     "M.GIRI2 AS GIRI2, M.TIPO AS TIPO, M.CORRENTE AS CORRENTE, M.RENDIMENTO AS RENDIMENTO, "
     "M.RENDTRASMISSIONE AS RENDTRASMISSIONE, "
-    "M.CODICEPREZZO AS CODICEPREZZO, M.PESO AS PESO, M.DIAMETROALBERO AS SHAFT, S.CODICEPREZZO AS RAILCODE, S.PESO AS RAILWEIGHT, "
+    "M.CODICEPREZZO AS CODICEPREZZO, M.VALORE16 AS PRICECLASS, M.PESO AS PESO, M.DIAMETROALBERO AS SHAFT, S.CODICEPREZZO AS RAILCODE, S.PESO AS RAILWEIGHT, "
     "S.LUNGHEZZA AS RAILLENGTH FROM MOTORI M LEFT JOIN SLITTE S ON M.IDSLITTA = S.IDSLITTA ";
 
 FanMotor Read(const DbQuery& q)
@@ -31,6 +32,7 @@ FanMotor Read(const DbQuery& q)
     m.driveEfficiency = q.GetDouble(QStringLiteral("RENDTRASMISSIONE"));
     m.type = q.GetInt(QStringLiteral("TIPO"));
     m.priceCode = q.GetString(QStringLiteral("CODICEPREZZO"));
+    m.priceClass = q.GetInt(QStringLiteral("PRICECLASS"));
     m.weight = q.GetDouble(QStringLiteral("PESO"));
     m.shaft = q.GetDouble(QStringLiteral("SHAFT"));
     m.railPriceCode = q.GetString(QStringLiteral("RAILCODE"));
@@ -53,6 +55,12 @@ int FanMotor::TypeForSpeed(double fanSpeed)
 bool FanMotor::IsTwoSpeedType(int type)
 {
     return std::find(std::begin(kTwoSpeedTypes), std::end(kTwoSpeedTypes), type) != std::end(kTwoSpeedTypes);
+}
+
+double FanMotor::Discount() const
+{
+    constexpr int kPriceClasses = 3;   // classes 1 to 3 take the first three [SCONTI] entries
+    return priceClass >= 1 && priceClass <= kPriceClasses ? g_adSconti[static_cast<size_t>(priceClass - 1)] : 0.0;
 }
 
 double FanMotor::RequiredPower(double shaftPower, double marginPercent)

@@ -22,6 +22,7 @@ struct FanMotor
     double driveEfficiency = 0.0;   // fraction of the belt drive the catalogue gives; 0 none
     int type = 0;              // motor type column of the pulley table (0 two, 1 four, 2 six, 6 eight poles)
     QString priceCode;
+    int priceClass = 0;        // VALORE16: the price class 1, 2 or 3 that picks the motor's discount; 0 none
     double weight = 0.0;       // kg
     double shaft = 0.0;        // mm, shaft diameter (the motor pulley's bush bore)
     QString railPriceCode;
@@ -43,6 +44,9 @@ struct FanMotor
     double RatedPower() const { return IsTwoSpeed() ? power2 : power; }
     // rpm the belt drive is laid out for: the second speed when the motor has one.
     double DriveSpeed() const { return speed2 > 0.0 ? speed2 : speed; }
+    // The purchase discount of the motor's price class ([SCONTI] entries 1 to 3), a fraction; 0
+    // for a motor without a class.
+    double Discount() const;
     // kW the motor must exceed: (1 + margin / 100) × shaft power.
     static double RequiredPower(double shaftPower, double marginPercent);
     // The motor of `type` for `shaftPower` kW; empty when the catalogue has none.

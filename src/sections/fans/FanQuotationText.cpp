@@ -8,13 +8,18 @@
 #include "sections/fans/FanDescriptionTextIds.h"
 #include "sections/fans/FanDescriptionValues.h"
 #include "sections/fans/FanDriveAccessories.h"
+#include "sections/fans/FanPriceCodes.h"
 #include "sections/fans/FanTextIds.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
 using namespace FanDescriptionTextIds;
 
 constexpr int kLabelColumn = 3, kPriceColumn = 18, kTypeColumn = 23, kDesignationColumn = 28, kCodeColumn = 40;
+constexpr int kListCaptionColumn = 22, kListPriceColumn = 25, kDiscountCaptionColumn = 30, kDiscountColumn = 35;
 constexpr int kForwardCurvedType = 146;
 constexpr int kBackwardCurvedType = 147;
 
@@ -61,15 +66,53 @@ QString MotorRow(const CVentMandata& fan)
              FanDescriptionValues::PoleText(motor.type));
 }
 
+// The motor's list price (the item's second price) and its discount beside its net price: the
+// net amount is the list price less the discount of the motor's price class.
+void MotorListPrice(SheetGrid& grid, int row, const priceInfo& item, double discount, int idValuta)
+{
+    if (item.Prezzo.IsInvalidPrice())
+        return;
+    grid.SetText(row, kListCaptionColumn, QStringLiteral("Listino"));
+    grid.SetText(row, kListPriceColumn, CoilPriceText::FormatAmount(MultiplyCurrency(item.Prezzo2, item.Qta), idValuta));
+    grid.SetText(row, kDiscountCaptionColumn, QStringLiteral("Sconto"));
+    grid.SetText(row, kDiscountColumn, QString::number(discount * 100.0, 'f', 2) + QStringLiteral("%"));
+}
+
 void DriveRows(const CVentMandata& fan, Rows& rows)
 {
-    const std::vector<const priceInfo*> drive = ItemsOf(fan, FanTextIds::kTextDriveItem);
-    for (const priceInfo* item : drive)
-        rows.Add(item->Testo2, item);
     const auto& d = fan.GetDrive();
-    if (d && d->motorPulley.diameter > 0.0)
-        rows.Add(QStringLiteral("%1 %2 %3").arg(g_Language.GetText(kTextDriveRatio), QString::number(d->ratio, 'f', 2),
+    if (!d)
+        return;
+    const std::vector<const priceInfo*> drive = ItemsOf(fan, FanTextIds::kTextDriveItem);
+    const auto item = [&drive](const QString& code) -> const priceInfo* {
+        const auto it = std::find_if(drive.begin(), drive.end(), [&code](const priceInfo* i) { return i->Testo2 == code; });
+        return it == drive.end() ? nullptr : *it;
+    };
+    const auto I = [](int id) { return g_Language.GetText(id); };
+    // Each pulley with the taper bush for the shaft it sits on.
+    const double motorShaft = fan.GetMotor() ? fan.GetMotor()->shaft : 0.0;
+    const double fanShaft = fan.GetChosenFan()->shaftDiameter;
+    const std::tuple<int, const Pulley*, double> pulleys[] = {{FanTextIds::kTextMotorPulley, &d->motorPulley, motorShaft},
+                                                              {FanTextIds::kTextFanPulley, &d->fanPulley, fanShaft}};
+    for (const auto& [label, pulley, bore] : pulleys) {
+        rows.Add(I(label) + QStringLiteral(" ") + pulley->priceCode, item(pulley->priceCode));
+        const QString bush = FanPriceCodes::BushCode(pulley->bush, bore);
+        if (!bush.isEmpty())
+            rows.Add(QStringLiteral("%1 %2-%3").arg(I(FanTextIds::kTextBush), pulley->bush).arg(bore, 0, 'f', 0), item(bush));
+    }
+    rows.Add(I(FanTextIds::kTextBelt) + QStringLiteral(" ") + d->beltCode, item(d->beltCode));
+    if (d->motorPulley.diameter > 0.0)
+        rows.Add(QStringLiteral("%1 %2 %3").arg(I(kTextDriveRatio), QString::number(d->ratio, 'f', 2),
                                                  QString::number(d->fanPulley.diameter / d->motorPulley.diameter, 'f', 2)));
+}
+
+// The further insulation: its area and price per m², with its amount.
+void InsulationRow(const CVentMandata& fan, Rows& rows)
+{
+    for (const priceInfo* item : ItemsOf(fan, FanTextIds::kTextInsulationItem))
+        rows.Add(QStringLiteral("Ulteriore Isolamento mq %1 €/mq %2")
+                     .arg(QString::number(item->Qta, 'f', 2), FormatCurrency(item->Prezzo)),
+                 item);
 }
 
 } // namespace
@@ -117,15 +160,20 @@ void FanQuotationText::QuotationRows(const CVentMandata& fan, SheetGrid& grid, i
                  fanItems.empty() ? nullptr : fanItems.front());
         grid.SetText(row, kTypeColumn, chosen->series);
         grid.SetText(row, kDesignationColumn, chosen->designation);
+        InsulationRow(fan, rows);
     } else {
         const std::vector<const priceInfo*> motor = ItemsOf(fan, FanTextIds::kTextMotorItem);
+        const int motorRow = grid.RowCount();
         rows.Add(MotorRow(fan), motor.empty() ? nullptr : motor.front());
+        if (!motor.empty())
+            MotorListPrice(grid, motorRow, *motor.front(), fan.GetMotor()->Discount(), idValuta);
         for (const priceInfo* part : ItemsOf(fan, FanTextIds::kTextBaseItem)) {
             const bool rail = part->Testo2 == fan.GetMotor()->railPriceCode;
             rows.Add(g_Language.GetText(rail ? kTextRailCaption : FanTextIds::kTextBaseItem) + QStringLiteral(" ") + part->Testo2,
                      part);
         }
         DriveRows(fan, rows);
+        InsulationRow(fan, rows);
         rows.Add(chosen->series + QStringLiteral(" ") + chosen->designation, fanItems.empty() ? nullptr : fanItems.front());
     }
     for (int label : {FanTextIds::kTextInverterItem, FanTextIds::kTextIsolatorItem}) {

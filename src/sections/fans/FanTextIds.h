@@ -32,6 +32,12 @@ constexpr int kTextInverterItem = 104103;           // price row: inverter
 constexpr int kTextIsolatorItem = 104104;           // price row: isolator switch
 constexpr int kTextBaseItem = 104105;               // price row: base frame and rails
 constexpr int kTextStandbyDamperItem = 104107;      // price row: shut-off dampers of the stand-by fans
+constexpr int kTextInsulationItem = 104164;         // price row: further insulation
+// Quotation rows of the belt drive: its two pulleys, their taper bushes and the belt.
+constexpr int kTextMotorPulley = 104160;
+constexpr int kTextFanPulley = 104161;
+constexpr int kTextBush = 104162;
+constexpr int kTextBelt = 104163;
 
 constexpr int kTextDutyGroup = 104110;             // view: "Duty point"
 constexpr int kTextAirFlow = 104111;                // view: air flow label

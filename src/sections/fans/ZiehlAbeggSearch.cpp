@@ -1,6 +1,7 @@
 #include "sections/fans/ZiehlAbeggSearch.h"
 
 #include "data/CCatalogue.h"
+#include "data/StartupTables.h"
 #include "makers/fans/FanText.h"
 #include "makers/fans/ZiehlAbeggSelector.h"
 #include "platform/TextFieldReaders.h"
@@ -31,6 +32,71 @@ std::string JsonEscaped(const std::string& text)
     return out;
 }
 
+// Size class 1 and 2 units: how the fans stand in their casings changes what the maker's figures
+// give. Class 1 asks the fan for a higher pressure (by the section's flow) and lowers its outlet
+// sound by the casing row 211; class 2 asks its plug fans of the EC pass for an extra pressure,
+// which it takes off the listed pressures again, raises their power and lowers their outlet sound
+// by row 213.
+constexpr int kRaisedPressureClass = 1, kPlugAllowanceClass = 2;
+constexpr int kClass1SoundRow = 211, kClass2SoundRow = 213;
+
+double Class1PressureFactor(double flow)
+{
+    return flow > 3025.0 ? 1.04 : flow > 2980.0 ? 1.045 : 1.055;
+}
+
+// Pa the class 2 plug fans of the EC pass are asked for beyond the selection pressure; 0 otherwise.
+double Class2Allowance(const FanDutyPoint& duty, int pass)
+{
+    if (duty.sizeClass != kPlugAllowanceClass || !duty.IsPlugFan() || pass != kEcPass)
+        return 0.0;
+    const double flow = duty.flow;
+    if (flow >= 5232.0)
+        return 101.0;
+    if (flow >= 5128.0)
+        return 99.0;
+    if (flow >= 4988.0)
+        return 93.0;
+    return flow >= 4874.0 ? 91.0 : 86.5;
+}
+
+double Class2PowerFactor(double flow)
+{
+    return flow >= 5232.0 ? 1.015 : flow >= 4988.0 ? 1.014 : 1.015;
+}
+
+// Pa the maker is asked for.
+double AskedPressure(const FanDutyPoint& duty, int pass)
+{
+    const double pressure = duty.SelectionPressure();
+    if (duty.sizeClass == kRaisedPressureClass)
+        return pressure * Class1PressureFactor(duty.flow);
+    return pressure + Class2Allowance(duty, pass);
+}
+
+void LowerOutletSound(FanCandidate& c, int row)
+{
+    constexpr size_t kFirstBand = 2;   // after the row id and its key
+    if (const SectionAttenuationRow* casing = FindSectionAttenuation(row))
+        for (size_t i = 0; i < c.octavesOutlet.size(); ++i)
+            c.octavesOutlet[i] -= (*casing)[kFirstBand + i];
+}
+
+void CorrectForSizeClass(FanCandidate& c, const FanDutyPoint& duty, int pass)
+{
+    if (duty.sizeClass == kRaisedPressureClass)
+        LowerOutletSound(c, kClass1SoundRow);
+    const double allowance = Class2Allowance(duty, pass);
+    if (allowance <= 0.0)
+        return;
+    const double factor = Class2PowerFactor(duty.flow);
+    c.shaftPower *= factor;
+    c.makerInputPower *= factor;
+    c.staticPressure -= allowance;
+    c.totalPressure -= allowance;
+    LowerOutletSound(c, kClass2SoundRow);
+}
+
 Pairs RequestPairs(const FanDutyPoint& duty, int pass, const ZiehlAbeggSearch::Account& account)
 {
     const char* ranges[] = {"BR_09|BR_08|BR_85", "BR_01|BR_106", ""};
@@ -41,7 +107,7 @@ Pairs RequestPairs(const FanDutyPoint& duty, int pass, const ZiehlAbeggSearch::A
             {"current_phase", first ? "3" : ""}, {"voltage", first ? "400" : ""}, {"nominal_frequency", "50"},
             {"username", account.username}, {"password", account.password}, {"product_range", ranges[pass]},
             {"article_no", ""}, {"qv", Format("%.0f", duty.FlowPerFan())},
-            {"psf", Format("%.0f", duty.SelectionPressure())}, {"search_tolerance", "0"},
+            {"psf", Format("%.0f", AskedPressure(duty, pass))}, {"search_tolerance", "0"},
             {"air_density", Format("%.3f", duty.Density())}, {"ambient_temperature", Format("%.0f", duty.temperature)},
             {"motor_safety_margin", Format("%.0f", std::max(0.0, duty.motorMargin))},
             {"motor_technology", technologies[pass]}, {"product_design", designs[pass]},
@@ -158,6 +224,7 @@ std::optional<FanCandidate> ReadFan(const QString& o, const FanDutyPoint& duty, 
     const bool passFits = pass != 0 || !c.article.contains(QLatin1Char('P'));
     if (!runs || !complete || !voltageFits || !sizeFits || !passFits)
         return std::nullopt;
+    CorrectForSizeClass(c, duty, pass);
     return c;
 }
 

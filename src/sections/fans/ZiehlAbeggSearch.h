@@ -39,7 +39,9 @@ bool HasListPrice(const QString& article);
 // their motor efficiency, and fit (size, voltage; the first pass's AC range takes no "P"
 // article); of the fans alike (size, type family, range voltage, "A4" motor line) the one with
 // the smallest motor, in the first one's place: an article without a price never displaces a
-// priced one. An answer without objects gives none.
+// priced one; the figures of size class 1 and 2 units corrected for how their fans stand in the
+// casing (the request asks such a unit's fans for the pressure raised accordingly). An answer
+// without objects gives none.
 std::vector<FanCandidate> ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass,
                                       const PriceCheck& priced);   // UTF-8
 std::vector<FanCandidate> ParseAnswer(const QString& answer, const FanDutyPoint& duty, int pass, const PriceCheck& priced);

@@ -3,17 +3,25 @@
 // with a stand-by fan shows its running fans and the flow of each), the chosen housed fan's
 // figures, motor and drive lines, the inverter and isolator lines, the pole texts, and an unknown
 // code; then the two lines of the short description and the rows of the quotation.
+#include "data/CCatalogue.h"
 #include "data/CLanguage.h"
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
+#include "platform/NumberUtil.h"
+#include "sections/coils/CoilPriceText.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SheetGrid.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanDescriptionValues.h"
 #include "sections/fans/FanDriveAccessories.h"
+#include "sections/fans/FanPriceCodes.h"
+#include "sections/fans/FanTextIds.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -201,6 +209,70 @@ TEST_F(FanDescriptionValuesTest, TheThirdMakersSupplyAndFlowGridComeFromItsCatal
     EXPECT_EQ(Code(93), QStringLiteral(" "));
     EXPECT_EQ(m_fan->GetTextVariable(QStringLiteral("=@ACCFLOWGRID@")).value_or(QString()),
               QStringLiteral("FLOWGRID-%1").arg(m_fan->GetChosenFan()->diameter, 4, 10, QLatin1Char('0')));
+}
+
+} // namespace
+
+namespace {
+
+// The chosen housed fan's motor is bought at the discount of its price class (demo classes by
+// the rated power: 1 up to 4 kW, 2 up to 15 kW, 3 above; the demo [SCONTI] row gives 0.35 to
+// each) and its quotation row shows the list price beside it; the drive rows name their parts;
+// the further insulation lines the end wall and the four walls along the section.
+TEST_F(FanDescriptionValuesTest, TheMotorsDiscountTheDriveRowsAndTheFurtherInsulation)
+{
+    constexpr double kDemoMotorDiscount = 0.35;
+    ChooseFirst();
+    ASSERT_EQ(m_fan->SetAccessoryValue(CVentMandata::kInsulationAccessory, CVentMandata::kFurtherInsulation), 0);
+    const FanMotor& motor = *m_fan->GetMotor();
+    const int expectedClass = motor.RatedPower() <= 4.0 ? 1 : motor.RatedPower() <= 15.0 ? 2 : 3;
+    EXPECT_EQ(motor.priceClass, expectedClass);
+    m_fan->CalcPrice();
+    const PriceRow* list = CCatalogue::Instance().Prezzi().Seek(FanPriceCodes::MotorCode(motor));
+    ASSERT_NE(list, nullptr);
+    const priceInfo* motorItem = nullptr;
+    const priceInfo* insulation = nullptr;
+    for (const priceInfo& item : m_fan->PriceItems().Items()) {
+        if (item.CodiceRiepilogo == FanTextIds::kTextMotorItem)
+            motorItem = &item;
+        if (item.CodiceRiepilogo == FanTextIds::kTextInsulationItem)
+            insulation = &item;
+    }
+    ASSERT_NE(motorItem, nullptr);
+    EXPECT_NEAR(CurrencyToDouble(motorItem->Prezzo), CurrencyToDouble(list->PREZZO) * (1.0 - kDemoMotorDiscount), 0.005);
+
+    // Insulation: H x W of the part + 2 (H + W) L, m².
+    ASSERT_NE(insulation, nullptr);
+    const IUnitGeometry& g = m_unit.GetGeometry();
+    const double H = g.GetPartValue(PartValue::kAltezza, m_fan->GetPosition());
+    const double W = g.GetPartValue(PartValue::kBase, m_fan->GetPosition());
+    const double L = std::trunc(m_fan->GetLength());
+    EXPECT_NEAR(insulation->Qta, (H * W + 2.0 * (H + W) * L) / 1e6, 1e-9);
+    const int panels = g.GetPanelThicknessCode();
+    EXPECT_EQ(insulation->Testo2, panels >= 1 && panels <= 4 ? QStringLiteral("ACC07PAN50") : QStringLiteral("ACC07"));
+    EXPECT_FALSE(insulation->Prezzo.IsInvalidPrice());
+
+    SheetGrid grid;
+    m_fan->GetQuotationRows(grid, 0);
+    QStringList texts;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        texts << grid.Text(r, 3);
+    const int motorRow = static_cast<int>(texts.indexOf(QRegularExpression(QStringLiteral("^Motore Standard kW .*"))));
+    ASSERT_GE(motorRow, 0) << texts.join(" | ").toStdString();
+    EXPECT_EQ(grid.Text(motorRow, 22), QStringLiteral("Listino"));
+    EXPECT_EQ(grid.Text(motorRow, 25), CoilPriceText::FormatAmount(MultiplyCurrency(list->PREZZO, motorItem->Qta), 0));
+    EXPECT_EQ(grid.Text(motorRow, 30), QStringLiteral("Sconto"));
+    EXPECT_EQ(grid.Text(motorRow, 35), QStringLiteral("35.00%"));
+    const BeltDrive& drive = *m_fan->GetDrive();
+    for (const QString& row : {g_Language.GetText(FanTextIds::kTextMotorPulley) + QStringLiteral(" ") + drive.motorPulley.priceCode,
+                               g_Language.GetText(FanTextIds::kTextFanPulley) + QStringLiteral(" ") + drive.fanPulley.priceCode,
+                               g_Language.GetText(FanTextIds::kTextBelt) + QStringLiteral(" ") + drive.beltCode})
+        EXPECT_TRUE(texts.contains(row)) << row.toStdString() << " in " << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("%1 %2-%3").arg(g_Language.GetText(FanTextIds::kTextBush), drive.motorPulley.bush)
+                                   .arg(motor.shaft, 0, 'f', 0)))
+        << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Ulteriore Isolamento mq %1 \u20ac/mq %2")
+                                   .arg(QString::number(insulation->Qta, 'f', 2), FormatCurrency(insulation->Prezzo))));
 }
 
 } // namespace

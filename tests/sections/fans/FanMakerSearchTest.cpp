@@ -442,3 +442,74 @@ TEST(EbmPapstSearchTest, TheFanWallSearchIsTheStoredOneAndItsWallsAreRead)
     EXPECT_EQ(EbmPapstSearch::WallColumns(6, 2, 3), 3);
     EXPECT_EQ(EbmPapstSearch::WallColumns(4, 1, 4), 4);
 }
+
+namespace {
+
+// The unit's size class corrects the first maker's figures: class 1 asks for more pressure by
+// the section's flow; class 2 asks its plug fans of the EC pass for an allowance by the flow,
+// takes it off the listed pressures and raises the powers.
+struct SizeClassCase
+{
+    const char* name;
+    int sizeClass;
+    double flow;
+    int pass;
+    double askedPressure;   // Pa, of a selection pressure of 600 Pa (hand calculation)
+    double allowance;       // Pa taken off the listed pressures
+    double powerFactor;
+};
+
+void PrintTo(const SizeClassCase& c, std::ostream* os) { *os << c.name; }
+
+class ZiehlAbeggSizeClassTest : public ::testing::TestWithParam<SizeClassCase> {};
+
+double AskedPsf(const std::string& request)
+{
+    const std::string key = "\"psf\" : \"";
+    const size_t at = request.find(key) + key.size();
+    return std::stod(request.substr(at, request.find('"', at) - at));
+}
+
+} // namespace
+
+TEST_P(ZiehlAbeggSizeClassTest, TheUnitsSizeClassCorrectsRequestAndFigures)
+{
+    const SizeClassCase& c = GetParam();
+    FanDutyPoint plain = Duty(c.flow, 600.0, 1.2044, FanDutyPoint::kPlugFan);
+    FanDutyPoint corrected = plain;
+    corrected.sizeClass = c.sizeClass;
+    EXPECT_DOUBLE_EQ(AskedPsf(ZiehlAbeggSearch::BuildRequest(corrected, c.pass, {})), c.askedPressure);
+    const std::string answer = Golden("za-search-pass" + std::to_string(c.pass) + ".answer");
+    const auto before = ZiehlAbeggSearch::ParseAnswer(answer, plain, c.pass, AnyArticle);
+    const auto after = ZiehlAbeggSearch::ParseAnswer(answer, corrected, c.pass, AnyArticle);
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_DOUBLE_EQ(after[i].staticPressure, before[i].staticPressure - c.allowance);
+        EXPECT_DOUBLE_EQ(after[i].totalPressure, before[i].totalPressure - c.allowance);
+        EXPECT_DOUBLE_EQ(after[i].shaftPower, before[i].shaftPower * c.powerFactor);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, ZiehlAbeggSizeClassTest,
+    ::testing::Values(SizeClassCase{"NoClass", 0, 5000.0, 1, 600.0, 0.0, 1.0},
+                      SizeClassCase{"Class1Above3025", 1, 3100.0, 0, 624.0, 0.0, 1.0},     // 600 x 1.04
+                      SizeClassCase{"Class1Above2980", 1, 3000.0, 1, 627.0, 0.0, 1.0},     // 600 x 1.045
+                      SizeClassCase{"Class1Below", 1, 2900.0, 2, 633.0, 0.0, 1.0},         // 600 x 1.055
+                      SizeClassCase{"Class2At5000", 2, 5000.0, 1, 693.0, 93.0, 1.014},
+                      SizeClassCase{"Class2At5300", 2, 5300.0, 1, 701.0, 101.0, 1.015},
+                      SizeClassCase{"Class2At4900", 2, 4900.0, 1, 691.0, 91.0, 1.015},
+                      SizeClassCase{"Class2OtherPass", 2, 5000.0, 0, 600.0, 0.0, 1.0}));
+
+TEST(EbmPapstSearchTest, SizeClassThreeRaisesTheShaftPowerBySevenPercent)
+{
+    FanDutyPoint duty = Duty(6000.0, 500.0, 1.20, FanDutyPoint::kPlugFan);
+    const auto products = EbmPapstSearch::ParseProducts(Golden("ebm-search.answer"));
+    ASSERT_FALSE(products.empty());
+    duty.sizeClass = 3;
+    const auto fan = EbmPapstSearch::ParseDuty(Golden("ebm-duty.answer"), duty, products[0]);
+    ASSERT_TRUE(fan.has_value());
+    EXPECT_DOUBLE_EQ(fan->shaftPower, 2.05536 * 1.07);   // the answer's 2055.36 W, 7 % more
+    EXPECT_NEAR(fan->motorEfficiency, 89.6, 0.05);       // the motor's own, of the answer's powers
+}

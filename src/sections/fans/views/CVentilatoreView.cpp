@@ -2,7 +2,9 @@
 
 #include "data/CLanguage.h"
 #include "sections/core/views/CBaseView.h"
+#include "sections/core/views/CSectionGrid.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanAccessoryMarks.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/views/CFanSelectionPage.h"
 #include "ui/OvuMessages.h"
@@ -17,14 +19,20 @@ CVentilatoreView::CVentilatoreView(IOvuDocument* doc, CVentMandata& fan, CBaseVi
     const QString selection = g_Language.GetText(FanTextIds::kTextSelectionTab);
     AddTabView(m_pSelection, selection, selection);
     connect(m_pGrid, &CBaseView::AccessoryChoiceMade, m_pSelection, &CFanSelectionPage::OnAccessoryChosen);
+    // A new fan type can change what the fan takes.
+    connect(m_pGrid, &CBaseView::AccessoryChoiceMade, this, [this] { ShowOfferedOptions(); });
+    ShowOfferedOptions();
 }
 
 qint64 CVentilatoreView::OnPaneMessage(int message, qint64 wParam, qint64 lParam)
 {
     switch (message) {
-    case WM_OVU_VIEW_ACTIVATE:
+    case WM_OVU_VIEW_ACTIVATE: {
         m_pSelection->Reload();
-        return m_pGrid->OnPaneMessage(message, wParam, lParam);
+        const qint64 shown = m_pGrid->OnPaneMessage(message, wParam, lParam);
+        ShowOfferedOptions();
+        return shown;
+    }
     case WM_OVU_SET_PANE_CAPTION:
         if (auto* pane = reinterpret_cast<QDockWidget*>(static_cast<quintptr>(wParam)))
             pane->setWindowTitle(m_fan.GetName());
@@ -45,4 +53,22 @@ void CVentilatoreView::OnUpdate(CDocView*, int hint, CHintObj*)
         m_fan.UpdateMirrorFlag();
     if (hint == HINT_FAN_CHANGED || hint == HINT_RELOAD_VIEWS || hint == HINT_PRICE_CALCULATED)
         m_pSelection->Reload();
+    if (hint == HINT_FAN_CHANGED || hint == HINT_RELOAD_VIEWS || hint == HINT_BEFORE_ADD_SECTION)
+        ShowOfferedOptions();
+}
+
+void CVentilatoreView::ShowOfferedOptions()
+{
+    constexpr int kFanViewMark = 1;
+    SectionAccessoryGridModel& grid = m_pGrid->Grid()->Model();
+    const auto& chosen = m_fan.GetChosenFan();
+    const bool plug = m_fan.GetFanType() == FanDutyPoint::kPlugFan;
+    for (const FanAccessoryMarks::Mark& mark : FanAccessoryMarks::Of(m_fan.GetSettings().maker, plug, chosen ? &*chosen : nullptr)) {
+        if (mark.greyed)
+            grid.MarkAccessory(mark.accessory, kFanViewMark);
+        else
+            grid.ClearMark(mark.accessory, -1);
+    }
+    // The maker may have changed the thermal protection.
+    grid.Reload();
 }

@@ -2,7 +2,9 @@
 // The editing view of a fan section: its accessory grid on the first tab, the fan selection with
 // the results grid and the fan chart on the second. Hidden, it stores the grid; shown, it reloads
 // both pages; the document's hints reload the selection page (a fan changed, the unit
-// recalculated). The pane's caption is the fan's name. Owned by the frame's section views.
+// recalculated). The grid offers the motor and execution options the maker and the chosen fan
+// take (FanAccessoryMarks), again whenever the fan or its maker change. The pane's caption is the
+// fan's name. Owned by the frame's section views.
 // UI thread only.
 #include "ui/CDocView.h"
 #include "ui/views/CTabFormView.h"
@@ -28,6 +30,10 @@ public:
     void OnUpdate(CDocView* sender, int hint, CHintObj* hintObject) override;
 
 private:
+    // Greys the motor and execution options the section's maker and fan do not take
+    // (FanAccessoryMarks) and shows the section's values.
+    void ShowOfferedOptions();
+
     CVentMandata& m_fan;
     CBaseView* m_pGrid;
     CFanSelectionPage* m_pSelection;

@@ -2,15 +2,22 @@
 // would: a housed fan is searched and chosen, its motor type follows its speed and the user picks
 // a two-speed type from the combo (the section takes the motor, drops the inverter, and the
 // reopened unit has it); the maker combo sets the plug-fan margins; the arrangement offers stand-by
-// fans for the third maker's walls only; "turn the fan round" is refused under a roof outlet.
+// fans for the third maker's walls only; "turn the fan round" is refused under a roof outlet; the
+// grid of the fan's view greys the options its maker and fan do not take.
 #include "app/COvuDoc.h"
+#include "app/views/SectionViewFactory.h"
 #include "data/CLanguage.h"
 #include "makers/CMakerEngines.h"
 #include "offer/storage/COfferStore.h"
+#include "sections/core/views/CBaseView.h"
+#include "sections/core/views/CSectionGrid.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanAccessoryMarks.h"
 #include "sections/fans/FanMotor.h"
+#include "sections/fans/FanMotorTechnology.h"
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/views/CFanSelectionPage.h"
+#include "sections/fans/views/CVentilatoreView.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -145,4 +152,102 @@ TEST_F(CFanMotorControlsTest, TheFanIsTurnedRoundUnlessItsOutletLeavesThroughThe
     QTest::mouseClick(reversed, Qt::LeftButton);
     EXPECT_FALSE(reversed->isChecked());
     EXPECT_FALSE(m_fan->IsReversed());
+}
+
+namespace {
+
+using namespace FanAccessoryMarks;
+
+// The fan's whole view, as the frame's factory makes it and the document updates it.
+class CFanViewOptionsTest : public CFanMotorControlsTest
+{
+protected:
+    void SetUp() override
+    {
+        CFanMotorControlsTest::SetUp();
+        m_made = SectionViewFactory::Make(*m_doc, *m_fan);
+        m_view = qobject_cast<CVentilatoreView*>(m_made.widget);
+        ASSERT_NE(m_view, nullptr);
+        m_doc->AddView(m_view);
+        m_made.widget->show();
+    }
+
+    void TearDown() override
+    {
+        if (m_view)
+            m_doc->RemoveView(m_view);
+        delete m_made.widget;
+    }
+
+    SectionAccessoryGridModel& Grid() { return m_view->GridView()->Grid()->Model(); }
+    bool Greyed(int accessory) { return Grid().RowAt(Grid().RowOfAccessory(accessory))->IsMarked(); }
+    int Shown(int accessory) { return Grid().RowAt(Grid().RowOfAccessory(accessory))->valueId; }
+    // Picks the maker from the open list, as with the mouse: no maker in between is passed.
+    void PickMaker(const char* name)
+    {
+        auto* maker = m_view->Selection()->findChild<QComboBox*>("maker");
+        maker->setCurrentIndex(maker->findText(QLatin1String(name)));
+    }
+
+    SectionViewFactory::Made m_made;
+    CVentilatoreView* m_view = nullptr;
+};
+
+} // namespace
+
+// The fan view's accessory grid offers the motor and execution options the section's maker and
+// fan take: picking a maker greys the others (the motor efficiency, the painting and the thermal
+// protection are not the third maker's; the Modbus link is its alone) and moves the thermal
+// protection to one the maker's fans have; a chosen fan without a motor of its own speed control
+// takes no speed-control board.
+TEST_F(CFanViewOptionsTest, TheMakerGreysTheOptionsItsFansDoNotTake)
+{
+    for (int accessory : {kMotorEfficiencyAccessory, kModbusAccessory, kPaintingAccessory, kThermalProtectionAccessory,
+                          kControlBoardAccessory, kPotentiometerAccessory})
+        ASSERT_GE(Grid().RowOfAccessory(accessory), 0) << accessory;
+    // The second maker's new plug fan has a premium motor of its own; as a housed fan in the
+    // grid its motor's efficiency can be chosen. Thermal contacts chosen in the grid.
+    EXPECT_TRUE(Greyed(kMotorEfficiencyAccessory));
+    ASSERT_TRUE(Grid().ChooseValue(Grid().RowOfAccessory(CVentMandata::kFanTypeAccessory), FanDutyPoint::kHousedFan));
+    EXPECT_FALSE(Greyed(kMotorEfficiencyAccessory));
+    EXPECT_TRUE(Greyed(kModbusAccessory));
+    ASSERT_TRUE(Grid().ChooseValue(Grid().RowOfAccessory(kThermalProtectionAccessory), kThermalContacts));
+
+    PickMaker("ebm-papst");
+    EXPECT_TRUE(Greyed(kMotorEfficiencyAccessory));
+    EXPECT_FALSE(Greyed(kModbusAccessory));
+    EXPECT_TRUE(Greyed(kPaintingAccessory));
+    EXPECT_TRUE(Greyed(kThermalProtectionAccessory));
+    EXPECT_EQ(Shown(kThermalProtectionAccessory), kThermalContacts);
+
+    // The first maker has no thermal contacts: its own protection instead, and back at the
+    // second maker, which has no own protection, the thermal contacts again.
+    PickMaker("Ziehl-Abegg");
+    EXPECT_FALSE(Greyed(kThermalProtectionAccessory));
+    EXPECT_TRUE(Greyed(kModbusAccessory));
+    EXPECT_EQ(m_fan->GetAccessoryValue(kThermalProtectionAccessory), kMakersProtection);
+    EXPECT_EQ(Shown(kThermalProtectionAccessory), kMakersProtection);
+    PickMaker("Gebhardt");
+    EXPECT_EQ(m_fan->GetAccessoryValue(kThermalProtectionAccessory), kThermalContacts);
+    EXPECT_EQ(Shown(kThermalProtectionAccessory), kThermalContacts);
+    EXPECT_FALSE(Greyed(kThermalProtectionAccessory));
+    EXPECT_TRUE(Greyed(kModbusAccessory));
+}
+
+TEST_F(CFanViewOptionsTest, AFanWithoutItsOwnSpeedControlTakesNoControlBoard)
+{
+    PickMaker("Ziehl-Abegg");
+    CFanSelectionPage& page = *m_view->Selection();
+    page.Search();
+    bool ac = false, own = false;
+    for (int row = 0; row < static_cast<int>(page.Candidates().size()) && !(ac && own); ++row) {
+        const FanMotorTechnology motor = FanMotorTechnology::Of(page.Candidates()[static_cast<size_t>(row)].fan);
+        const bool controls = motor.ec || motor.permanentMagnet || motor.amBlue;
+        if ((controls ? own : ac) || !page.Choose(row))
+            continue;
+        EXPECT_EQ(Greyed(kControlBoardAccessory), !controls) << row;
+        EXPECT_EQ(Greyed(kPotentiometerAccessory), !controls) << row;
+        (controls ? own : ac) = true;
+    }
+    EXPECT_TRUE(ac && own) << "the demo first maker lists AC and EC plug fans at this duty";
 }
