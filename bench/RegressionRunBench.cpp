@@ -1,7 +1,9 @@
-// The regression run over the test offers (the sample offers of the demo archive) at every size
-// of each unit's series, about 50 unit recomputations: on 8 worker threads ("ours") against the
-// same run on one thread ("plain") in the same round. "speedup" is one thread's time over eight
-// threads' (the goal: at least 6 on a machine with 8 free cores); "units" the recomputations.
+// The regression run over 50 test units (the sample offers of the demo archive, copied whole
+// until the test archive holds 50 unit rows), each recomputed at its own size: on 8 worker
+// threads ("ours") against the same run on one thread ("plain") in the same round; each side
+// times a few runs in a row, so that a round lasts long enough to measure. "speedup" is one
+// thread's time over eight threads' (the goal: at least 6 on a machine with 8 free cores);
+// "units" the recomputations of one run.
 // On a machine shared with other work the threads may not get a core each: the same run on 2
 // and 4 threads gives "speedup2" and "speedup4", "cores" the cores the program may use and
 // "load" the machine's load average (runnable tasks) when the benchmark started.
@@ -17,6 +19,7 @@
 #include "data/DemoArchive.h"
 #include "regression/RegressionRun.h"
 #include "regression/RegressionWorkers.h"
+#include "support/PlainOfferCopies.h"
 #include "support/SideBySide.h"
 
 #include <QDir>
@@ -30,6 +33,9 @@
 #include <thread>
 
 namespace {
+
+constexpr int kUnits = 50;          // unit rows of the test archive, each recomputed once a run
+constexpr int kRunsPerSide = 4;     // runs in a row per timed side and round
 
 struct RegressionFixture
 {
@@ -45,6 +51,7 @@ struct RegressionFixture
         const QString built = QStringLiteral(OVU_ARCHIVE_DIR);
         ready = DemoArchive::Install(built, dir.path(), true, error) &&
                 QFile::copy(QDir(built).filePath(DemoArchive::SampleOffersFile()), TestOffers()) &&
+                RepeatUnits() &&
                 databases.OpenArchive(dir.path(), failed, error) &&
                 CCatalogue::Instance().Load(databases.m_dbMacchine, databases.m_dbPrezzi, [](int) { return QString(); },
                                             problems) &&
@@ -52,15 +59,21 @@ struct RegressionFixture
     }
     ~RegressionFixture() { databases.CloseAll(); }
     QString TestOffers() const { return QDir(dir.path()).filePath(QStringLiteral("offertetest.db")); }
+    bool RepeatUnits()
+    {
+        std::string why;
+        if (!PlainOfferCopies::Repeat(TestOffers().toStdString(), kUnits, why))
+            error = QString::fromStdString(why);
+        return error.isEmpty();
+    }
 
     QString error;   // why the last run failed
     RegressionWorkers workers;
 
-    // Recomputes every job on `threads` workers; the units recomputed, 0 when the run failed.
+    // Recomputes every unit on `threads` workers; the units recomputed, 0 when the run failed.
     int Run(int threads)
     {
         RegressionOptions options;
-        options.allSizes = true;
         options.threads = threads;
         RegressionRun run({dir.path(), TestOffers()}, options);
         run.UseWorkers(workers);
@@ -69,6 +82,15 @@ struct RegressionFixture
             return 0;
         }
         return static_cast<int>(run.Results().size());
+    }
+    // The runs of one timed side: the units of one run, 0 when a run failed or gave another count.
+    int Runs(int threads)
+    {
+        const int units = Run(threads);
+        for (int r = 1; r < kRunsPerSide; ++r)
+            if (Run(threads) != units)
+                return 0;
+        return units;
     }
 };
 
@@ -102,7 +124,7 @@ void BM_RegressionRunOnEightThreads(benchmark::State& state)
     state.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
     RegressionFixture f;
     if (!f.ready) {
-        state.SkipWithError("demo archive not available");
+        state.SkipWithError(("demo archive not available " + f.error).toStdString().c_str());
         return;
     }
     if (f.Run(8) == 0) {
@@ -123,13 +145,13 @@ void BM_RegressionRunOnEightThreads(benchmark::State& state)
         int two = 0;
         int four = 0;
         double cpu = ProcessCpuSeconds();
-        sides.Ours([&] { onEight += Seconds([&] { parallel = f.Run(8); }); });
+        sides.Ours([&] { onEight += Seconds([&] { parallel = f.Runs(8); }); });
         cpuEight += ProcessCpuSeconds() - cpu;
         cpu = ProcessCpuSeconds();
-        sides.Plain([&] { onOne += Seconds([&] { serial = f.Run(1); }); });
+        sides.Plain([&] { onOne += Seconds([&] { serial = f.Runs(1); }); });
         cpuOne += ProcessCpuSeconds() - cpu;
-        onTwo += Seconds([&] { two = f.Run(2); });
-        onFour += Seconds([&] { four = f.Run(4); });
+        onTwo += Seconds([&] { two = f.Runs(2); });
+        onFour += Seconds([&] { four = f.Runs(4); });
         if (parallel == 0 || parallel != serial || two != serial || four != serial) {
             state.SkipWithError(("the run failed: " + f.error).toStdString().c_str());
             break;

@@ -1,10 +1,11 @@
 // The price command's work on a unit of 12 sections of the demo line (no water coil, which
-// would need a rating first): the full recalculation
-// and the costing, against the sum of the sections' own prices and labour hours (each section's
-// price and labour calculation, which the costing cannot do without) in the same run; "ratio"
-// is ours over that.
+// would need a rating first): the full recalculation and the costing, against the sum of the
+// sections' own price work in the same run: each section's sheet metal sized from its formulas
+// at the price list's sheet prices (its price includes its sheet-metal parts), its price and its
+// labour hours, which the costing cannot do without; "ratio" is ours over that.
 #include "offer/UnitRecalculation.h"
 #include "platform/DbQuery.h"
+#include "pricing/SectionSheetPrices.h"
 #include "pricing/UnitCosting.h"
 #include "sections/core/CBaseSect.h"
 #include "support/ChosenFans.h"
@@ -64,15 +65,20 @@ void BM_RecalculateAndPriceUnit(benchmark::State& state)
         });
         Currency sum;
         double hours = 0.0;
+        double area = 0.0;
         sides.Plain([&] {
             for (int i = 0; i < kRounds; ++i)
                 for (int s = 0; s < f.unit.GetSectionCount(); ++s) {
-                    sum += f.unit.GetSectionAt(s)->CalcPrice();
-                    hours += f.unit.GetSectionAt(s)->SumAccessoryTotals().value_or(0.0);
+                    CBaseSect& section = *f.unit.GetSectionAt(s);
+                    SectionSheetPrices::Give(section);
+                    area += section.EvaluatePriceFormula().value_or(0.0);
+                    sum += section.CalcPrice();
+                    hours += section.SumAccessoryTotals().value_or(0.0);
                 }
         });
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(hours);
+        benchmark::DoNotOptimize(area);
         if (!priced) {
             state.SkipWithError(("not priced: " + f.unit.GetUnitPrice().error).toStdString().c_str());
             break;

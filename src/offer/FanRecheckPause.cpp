@@ -1,6 +1,6 @@
 #include "offer/FanRecheckPause.h"
 
-bool g_bFanRecheck = true;
+thread_local bool g_bFanRecheck = true;
 
 FanRecheckPause::FanRecheckPause() : m_bWas(g_bFanRecheck)
 {

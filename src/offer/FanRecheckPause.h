@@ -4,9 +4,10 @@
 // names the fans to choose again. A FanRecheckPause clears the flag for its lifetime and puts
 // the old value back: around a full recalculation, and around a recalculation that cannot
 // change a pressure drop (moving a plenum, junction or inspection; deleting a section without
-// a pressure drop). UI thread only.
+// a pressure drop). The flag is per thread: the regression run's workers recalculate units
+// (and pause the check) at the same time as one another and as the program's own thread.
 
-extern bool g_bFanRecheck;
+extern thread_local bool g_bFanRecheck;
 
 class FanRecheckPause
 {

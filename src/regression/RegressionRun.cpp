@@ -12,6 +12,7 @@
 #include "pricing/UnitCosting.h"
 #include "regression/RegressionWorkers.h"
 #include "regression/TestResultsDb.h"
+#include "regression/TestSources.h"
 #include "regression/UnitTestFigures.h"
 #include "sizing/MachineSizeReader.h"
 #include "sizing/UnitSizeReload.h"
@@ -187,18 +188,14 @@ bool RegressionRun::Prepare(CDBCmdBase& catalogue)
     m_jobs.clear();
     m_results.clear();
     m_error.clear();
+    // Kept workers keep the session too: opening one reads the whole offers schema anew, as
+    // much work as a unit's recomputation, and it is done before any worker may start.
+    if (m_workers) {
+        CDBCmdBase* archive = m_workers->TestArchive(m_source.testArchiveFile, m_error);
+        return archive && ReadJobs(*archive, catalogue);
+    }
     CDBCmdBase archive(QStringLiteral("offertetest"));
-    DataSource source;
-    if (!OpenDataSource(m_source.testArchiveFile, source, m_error)) {
-        m_error = QStringLiteral("Unable to open OFFERTE TEST MDB\n") + m_error;
-        return false;
-    }
-    source.readOnly = true;
-    if (!archive.OpenSession(source)) {
-        m_error = QStringLiteral("Unable to open OFFERTE TEST MDB\n") + archive.LastError();
-        return false;
-    }
-    return ReadJobs(archive, catalogue);
+    return TestSources::OpenTestArchive(archive, m_source.testArchiveFile, m_error) && ReadJobs(archive, catalogue);
 }
 
 bool RegressionRun::ReadJobs(CDBCmdBase& archive, CDBCmdBase& catalogue)

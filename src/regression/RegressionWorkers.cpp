@@ -81,15 +81,13 @@ RegressionWorkers::~RegressionWorkers()
 {
     Wait();
     m_threads.clear();
+    m_testArchive.Close();
 }
 
 QString RegressionWorkers::SourceKey(const QString& archiveFolder, const QString& testArchiveFile,
                                      CCatalogue& catalogue)
 {
-    const QFileInfo tests(testArchiveFile);
-    QStringList parts{archiveFolder, tests.absoluteFilePath(),
-                      QString::number(tests.lastModified().toMSecsSinceEpoch()), QString::number(tests.size()),
-                      QString::number(reinterpret_cast<quintptr>(&catalogue))};
+    QStringList parts{archiveFolder, FileKey(testArchiveFile), QString::number(reinterpret_cast<quintptr>(&catalogue))};
     // Every load of the catalogue gives each of its tables a new generation.
     for (const unsigned long long generation :
          {catalogue.Accessori().Generation(), catalogue.Perdite().Generation(), catalogue.Prezzi().Generation(),
@@ -99,6 +97,26 @@ QString RegressionWorkers::SourceKey(const QString& archiveFolder, const QString
           catalogue.Telai().Generation(), catalogue.SezioniFiltranti().Generation()})
         parts << QString::number(generation);
     return parts.join(QLatin1Char('|'));
+}
+
+QString RegressionWorkers::FileKey(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch()) +
+           QLatin1Char('|') + QString::number(info.size());
+}
+
+CDBCmdBase* RegressionWorkers::TestArchive(const QString& testArchiveFile, QString& error)
+{
+    const QString key = FileKey(testArchiveFile);
+    if (m_testArchive.IsOpen() && key == m_testArchiveKey)
+        return &m_testArchive;
+    m_testArchive.Close();
+    m_testArchiveKey.clear();
+    if (!TestSources::OpenTestArchive(m_testArchive, testArchiveFile, error))
+        return nullptr;
+    m_testArchiveKey = key;
+    return &m_testArchive;
 }
 
 void RegressionWorkers::Start(int threads, const QString& archiveFolder, const QString& testArchiveFile,

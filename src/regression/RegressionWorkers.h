@@ -43,6 +43,10 @@ public:
     void Start(int threads, const QString& archiveFolder, const QString& testArchiveFile, CCatalogue& catalogue,
                Task task);
     void Wait();
+    // The caller's read-only session on the test archive `testArchiveFile`, where a run reads
+    // its unit rows: kept from one run to the next while the file stays what it was, opened
+    // again when it changed; null and `error` when it cannot be opened. On the caller's thread.
+    CDBCmdBase* TestArchive(const QString& testArchiveFile, QString& error);
 
 private:
     class Thread;
@@ -50,7 +54,12 @@ private:
     // What the sessions and the catalogue copy of a thread were made from.
     static QString SourceKey(const QString& archiveFolder, const QString& testArchiveFile, CCatalogue& catalogue);
 
+    // What a file was when its session was opened: its path, time of change and size.
+    static QString FileKey(const QString& file);
+
     std::vector<std::unique_ptr<Thread>> m_threads;
+    CDBCmdBase m_testArchive{QStringLiteral("offertetest")};
+    QString m_testArchiveKey;
     std::mutex m_lock;
     std::condition_variable m_finished;
     int m_running = 0;

@@ -1,6 +1,8 @@
 #include "regression/TestSources.h"
 
 #include "data/CDatabases.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/DataSource.h"
 
 #include <QFileInfo>
 
@@ -28,6 +30,21 @@ bool Open(CDatabases& databases, const QString& archiveFolder, const QString& te
             error = databases.m_dbOfferte.LastError();
         error = QStringLiteral("Unable to open OFFERTE TEST MDB\n") + error;
         databases.CloseAll();
+        return false;
+    }
+    return true;
+}
+
+bool OpenTestArchive(CDBCmdBase& session, const QString& testArchiveFile, QString& error)
+{
+    DataSource source;
+    if (!OpenDataSource(testArchiveFile, source, error)) {
+        error = QStringLiteral("Unable to open OFFERTE TEST MDB\n") + error;
+        return false;
+    }
+    source.readOnly = true;
+    if (!session.OpenSession(source)) {
+        error = QStringLiteral("Unable to open OFFERTE TEST MDB\n") + session.LastError();
         return false;
     }
     return true;

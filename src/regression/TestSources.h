@@ -5,6 +5,7 @@
 // source of its own: the program's sessions are never swapped.
 #include <QString>
 
+class CDBCmdBase;
 class CDatabases;
 
 namespace TestSources {
@@ -12,6 +13,9 @@ namespace TestSources {
 // Opens `databases` (all closed) on `archiveFolder` and the test archive `testArchiveFile`;
 // false and `error` (nothing left open) when one cannot be opened.
 bool Open(CDatabases& databases, const QString& archiveFolder, const QString& testArchiveFile, QString& error);
+// Opens `session` read-only on the test archive `testArchiveFile`, where a run reads the unit
+// rows to test; false and `error` when it cannot be opened.
+bool OpenTestArchive(CDBCmdBase& session, const QString& testArchiveFile, QString& error);
 // The folder of the archive a session set was opened on (its catalogue's folder).
 QString ArchiveFolderOf(const CDatabases& databases);
 

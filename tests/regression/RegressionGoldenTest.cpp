@@ -3,6 +3,7 @@
 // change of one price row is found on exactly the rows it touches.
 #include "regression/RegressionArchive.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,31 @@ TEST_F(RegressionGolden, ParallelRunGivesTheFiguresOfASerialOne)
     const int four = world.RunTest(parallel, error);
     ASSERT_GE(four, 0) << error.toStdString();
     EXPECT_EQ(world.FiguresOf(four), world.FiguresOf(one));
+}
+
+// Kept workers keep the run's session on the test archive: a unit row deleted from it since the
+// last run is no longer a job of the next.
+TEST_F(RegressionGolden, AKeptSessionReadsTheTestArchiveAsItIsNow)
+{
+    RegressionWorkers workers;
+    const auto jobs = [&] {
+        RegressionRun run(world.Source(), {});
+        run.UseWorkers(workers);
+        EXPECT_TRUE(run.Prepare(world.Archive().Databases().m_dbMacchine)) << run.Error().toStdString();
+        return run.Jobs().size();
+    };
+    const size_t before = jobs();
+    ASSERT_GT(before, 1u);
+    {
+        QSqlDatabase edit = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit_test_offers"));
+        edit.setDatabaseName(world.TestOffersFile());
+        ASSERT_TRUE(edit.open());
+        QSqlQuery remove(edit);
+        ASSERT_TRUE(remove.exec(QStringLiteral(
+            "DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = (SELECT MAX(IDOfferRighe) FROM OFFERTE_RIGHE)")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("edit_test_offers"));
+    EXPECT_EQ(jobs(), before - 1);
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -378,6 +379,13 @@ TEST_F(FanSectionTest, ARecalculationNamesAFanWhoseDutyPointChanged)
         EXPECT_TRUE(g_bFanRecheck == false) << "a nested pause keeps the outer one";
     }
     EXPECT_TRUE(g_bFanRecheck);
+    {
+        // A regression worker's full recalculation pauses the check on its own thread only.
+        const FanRecheckPause paused;
+        bool elsewhere = false;
+        std::thread([&elsewhere] { elsewhere = g_bFanRecheck; }).join();
+        EXPECT_TRUE(elsewhere) << "another thread's check is not paused by this one's";
+    }
     recalc.Recalculate();
     EXPECT_EQ(recalc.FansToRecheck(), std::vector<int>{fan.GetPosition()});
 }
