@@ -76,8 +76,8 @@ constexpr int Behind = CBaseSect::kInspectionBehind;
 // boxes of two and three dampers, panel filters, plenums, silencers, fans, recuperators, fan
 // plenums, inspections and germicidal tunnels; a one-damper box only for the damper types that
 // leave its face open (below). Filters that are changed from the front or the back need an
-// inspection there: the absolute and rotary filters in front, the carbon and electrostatic
-// filters behind.
+// inspection there: the absolute and rotary filters in front, the carbon filter behind; the
+// electrostatic cells of this small unit (size 5) are drawn out sideways (the demo default).
 TEST_P(KindAnswers, FollowTheKind)
 {
     const KindCase& c = GetParam();
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{21, false, true, N, 0, false}, KindCase{22, false, false, N, 0, false},
                       KindCase{23, false, false, N, 0, false}, KindCase{24, false, true, N, 2, false},
                       KindCase{25, true, false, N, 0, false}, KindCase{26, false, true, N, 0, false},
-                      KindCase{29, true, false, N, 0, false}, KindCase{31, true, false, Behind, 0, false},
+                      KindCase{29, true, false, N, 0, false}, KindCase{31, true, false, N, 0, false},
                       KindCase{38, false, false, N, 0, false}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return "Kind" + std::to_string(info.param.kind); });
 

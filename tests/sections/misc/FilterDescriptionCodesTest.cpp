@@ -156,11 +156,13 @@ TEST_F(FilterDescriptionCodesTest, TheElectrostaticPrefilterAddsItsStage)
     ASSERT_GT(cells, 0.0);
     EXPECT_DOUBLE_EQ(f->GetFinalDrop(), f->GetCleanDrop() + 10.0);   // the cells' final drop
     ASSERT_EQ(f->SetAccessoryValue(CFiltriElettrostatici::kPrefilterAccessory, CFiltriElettrostatici::kMetalPrefilter), 0);
+    f->OnAccessoryChanged(CFiltriElettrostatici::kPrefilterAccessory, CFiltriElettrostatici::kMetalPrefilter);
     EXPECT_TRUE(f->HasPrefilter());
     const double withPrefilter = f->GetPressureDrop();
     EXPECT_NEAR(withPrefilter - cells, 25.8, 0.1);
     EXPECT_EQ(Code(*f, 2), QStringLiteral("Metal G2 prefilter in front of the electrostatic cells"));
     ASSERT_EQ(f->SetAccessoryValue(CFiltriElettrostatici::kPrefilterAccessory, CFiltriElettrostatici::kNoPrefilter), 0);
+    f->OnAccessoryChanged(CFiltriElettrostatici::kPrefilterAccessory, CFiltriElettrostatici::kNoPrefilter);
     EXPECT_FALSE(f->HasPrefilter());
     EXPECT_DOUBLE_EQ(f->GetPressureDrop(), cells);
 }
