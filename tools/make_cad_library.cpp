@@ -217,6 +217,8 @@ Parts SectionBlock(const SectionDef& s)
     p.push_back(Text(QStringLiteral("/d0"), {300, 150}, 60));
     p.push_back(Text(QStringLiteral("/d%1").arg(s.textId), {500, 150}, 50));
     p.push_back(Text(QStringLiteral("Sezione dimostrativa %1").arg(s.kind), {500, 50}, 35));
+    if (s.symbol == Symbol::Filter)   // the filter's number on its air path, and the air path
+        p.push_back(Text(QStringLiteral("Filtro N\u00B0 /v5003 - /v5002"), {2000, 50}, 35));
     return p;
 }
 

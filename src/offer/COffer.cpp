@@ -601,6 +601,12 @@ void COffer::TakeRecoveryDesign(const RecoveryDesign& design) { RecoveryUnitLink
 
 void COffer::LinkRecuperatorDampers(int index) { RecoveryUnitLinks::LinkDampers(*this, index); }
 
+int COffer::NextFilterNumber(bool returnPath)
+{
+    int& next = m_filterNumbers[returnPath ? 0 : 1];
+    return next++;
+}
+
 void COffer::SetCoolingCheckLiquidInlet(double temp)
 {
     m_row.tlinFreddaVer = temp;

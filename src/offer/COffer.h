@@ -67,6 +67,10 @@ public:
     int GetConstructionOption() const override { return m_row.Costruzione; }
     void TakeRecoveryDesign(const RecoveryDesign& design) override;
     void LinkRecuperatorDampers(int index) override;
+    // The next filter number of an air path (ISectionUnit); RestartFilterNumbers starts the
+    // numbering of both paths again from 1.
+    int NextFilterNumber(bool returnPath) override;
+    void RestartFilterNumbers() const { m_filterNumbers = {1, 1}; }
     void SetPartPrices(const IPartPrices* prices) { m_pPartPrices = prices; }
     // The cost totals the sections add to while they are priced (CostCategory); an invalid
     // amount or an unknown category is reported and not added.
@@ -294,6 +298,9 @@ public:
     bool m_bHasPrice = false;      // the unit carries a calculated price
     const IPartPrices* m_pPartPrices = nullptr;
     std::array<Currency, CostCategory::kCount> m_costTotals{};
+    // The next filter numbers of the return and the supply air path; a numbering cursor that the
+    // printed outputs restart, not data of the unit.
+    mutable std::array<int, 2> m_filterNumbers{1, 1};
     bool m_bNewOffer = true;       // the next save inserts a new offer
     bool m_bNewUnit = true;        // the next save inserts a new unit row (else replaces it)
     bool m_bTemplateMode = false;  // read from and written to the templates database

@@ -122,6 +122,7 @@ bool OfferReport::AddUnit(const COffer& unit, const UnitPictures& pictures, std:
     const bool first = !m_values;
     m_values = std::make_unique<OfferReportValues>(unit, values);
     m_values->SetModules(std::move(modules));
+    unit.RestartFilterNumbers();   // the unit's filters are numbered from 1 in its pages
     if (first) {
         m_offerNumber = unit.m_header.PROGRS;
         m_firstReference = unit.m_row.Riferimento;

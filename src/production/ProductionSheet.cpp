@@ -565,6 +565,7 @@ void ProductionSheet::PlaceTitleBlock(CatalogueBlockPlacer& placer)
         frame->Move(centre.x() - area.Centre().x(), centre.y() - area.Centre().y());
     }
     const CadBlockTextValues unitValues = BlockValues(nullptr);
+    m_unit.RestartFilterNumbers();   // the filter blocks number the filters from 1
     std::vector<TitleAreaBlock> blocks;
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         const CBaseSect* section = m_unit.GetSectionAt(i);

@@ -49,20 +49,27 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"InspectionOfUserServesFilter",
                    {{kHeatingCoil}, {kInspection}, {kBagFilter}},
                    {kHeatingCoil, kInspection, kBagFilter}},
-        // An absolute filter is served from behind, looking through a junction.
-        LayoutCase{"AbsoluteFilterGetsInspectionBehind",
-                   {{kAbsoluteFilter}, {kHeatingCoil}},
-                   {kAbsoluteFilter, kInspection, kHeatingCoil}},
-        LayoutCase{"FanBehindJunctionServesAbsoluteFilter",
-                   {{kAbsoluteFilter}, {kJunction}, {kFan}},
-                   {kAbsoluteFilter, kJunction, kFan}},
-        // A rotary filter needs a door on one side: an inspection when neither it nor the
-        // section in front of it has one.
+        // An absolute filter is served from the front, looking through a junction; a carbon
+        // filter from behind.
+        LayoutCase{"AbsoluteFilterGetsInspectionInFront",
+                   {{kHeatingCoil}, {kAbsoluteFilter}},
+                   {kHeatingCoil, kInspection, kAbsoluteFilter}},
+        LayoutCase{"FanBeforeJunctionServesAbsoluteFilter",
+                   {{kFan}, {kJunction}, {kAbsoluteFilter}},
+                   {kFan, kJunction, kAbsoluteFilter}},
+        LayoutCase{"CarbonFilterGetsInspectionBehind",
+                   {{kCarbonFilter}, {kHeatingCoil}},
+                   {kCarbonFilter, kInspection, kHeatingCoil}},
+        // A rotary filter is served from the front too: an inspection unless the section in
+        // front gives access.
         LayoutCase{"RotaryFilterFirstGetsInspection", {{kRotaryFilter}, {kSilencer}}, {kInspection, kRotaryFilter, kSilencer}},
         LayoutCase{"RotaryFilterBehindCoilGetsInspection",
                    {{kHeatingCoil}, {kRotaryFilter}},
                    {kHeatingCoil, kInspection, kRotaryFilter}},
-        LayoutCase{"RotaryFilterBehindSilencerNeedsNone", {{kSilencer}, {kRotaryFilter}}, {kSilencer, kRotaryFilter}},
+        LayoutCase{"RotaryFilterBehindSilencerGetsInspection",
+                   {{kSilencer}, {kRotaryFilter}},
+                   {kSilencer, kInspection, kRotaryFilter}},
+        LayoutCase{"RotaryFilterBehindFanNeedsNone", {{kFan}, {kRotaryFilter}}, {kFan, kRotaryFilter}},
         // Automatic sections nothing needs go; the user's stay.
         LayoutCase{"UnneededAutomaticInspectionRemoved", {{kHeatingCoil}, {kInspection, kAuto}}, {kHeatingCoil}},
         LayoutCase{"UnneededUserInspectionKept", {{kHeatingCoil}, {kInspection}}, {kHeatingCoil, kInspection}},

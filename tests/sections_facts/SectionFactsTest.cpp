@@ -67,7 +67,6 @@ class KindAnswers : public SectionFactsFixture, public ::testing::WithParamInter
 };
 
 constexpr int N = CBaseSect::kNoInspection;
-constexpr int OneSide = CBaseSect::kInspectionOneSide;
 constexpr int Front = CBaseSect::kInspectionInFront;
 constexpr int Behind = CBaseSect::kInspectionBehind;
 
@@ -77,7 +76,8 @@ constexpr int Behind = CBaseSect::kInspectionBehind;
 // boxes of two and three dampers, panel filters, plenums, silencers, fans, recuperators, fan
 // plenums, inspections and germicidal tunnels; a one-damper box only for the damper types that
 // leave its face open (below). Filters that are changed from the front or the back need an
-// inspection there, the rotary filter access on one side.
+// inspection there: the absolute and rotary filters in front, the carbon filter behind; the
+// electrostatic cells of this small unit (size 5) are drawn out sideways (the demo default).
 TEST_P(KindAnswers, FollowTheKind)
 {
     const KindCase& c = GetParam();
@@ -101,16 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{3, true, false, N, 0, false}, KindCase{4, true, false, N, 0, false},
                       KindCase{5, true, false, N, 0, false}, KindCase{6, true, false, N, 0, true},
                       KindCase{7, false, false, N, 0, true}, KindCase{8, false, false, N, 0, true},
-                      KindCase{9, true, false, Front, 0, false}, KindCase{10, false, false, N, 0, false},
+                      KindCase{9, true, false, Behind, 0, false}, KindCase{10, false, false, N, 0, false},
                       KindCase{11, true, false, Front, 0, false}, KindCase{12, true, false, Front, 0, false},
-                      KindCase{13, true, false, Behind, 0, false}, KindCase{14, true, false, OneSide, 0, false},
+                      KindCase{13, true, false, Front, 0, false}, KindCase{14, true, false, Front, 0, false},
                       KindCase{15, true, false, N, 0, false}, KindCase{16, false, true, N, 1, false},
                       KindCase{17, true, false, N, 0, false}, KindCase{18, true, false, N, 0, false},
                       KindCase{19, true, false, N, 0, false}, KindCase{20, false, false, N, 0, false},
                       KindCase{21, false, true, N, 0, false}, KindCase{22, false, false, N, 0, false},
                       KindCase{23, false, false, N, 0, false}, KindCase{24, false, true, N, 2, false},
                       KindCase{25, true, false, N, 0, false}, KindCase{26, false, true, N, 0, false},
-                      KindCase{29, true, false, N, 0, false}, KindCase{31, true, false, Front, 0, false},
+                      KindCase{29, true, false, N, 0, false}, KindCase{31, true, false, N, 0, false},
                       KindCase{38, false, false, N, 0, false}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return "Kind" + std::to_string(info.param.kind); });
 

@@ -180,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
     Filters, DeckChangeFixture,
     ::testing::Values(DeckCase{"InspectionInFrontOfABagFilter", {kMixingBox1, kInspection, kBagFilter, kSilencer}, 2,
                                {kMixingBox1, kBagFilter, kSilencer}, 1},
-                      DeckCase{"InspectionBehindAnAbsoluteFilter", {kMixingBox1, kAbsoluteFilter, kInspection, kSilencer},
-                               1, {kMixingBox1, kAbsoluteFilter, kSilencer}, 1},
+                      DeckCase{"InspectionBehindACarbonFilter", {kMixingBox1, kCarbonFilter, kInspection, kSilencer},
+                               1, {kMixingBox1, kCarbonFilter, kSilencer}, 1},
                       DeckCase{"AnInspectionNotBesideItStays", {kMixingBox1, kAbsoluteFilter, kSilencer, kInspection},
                                1, {kMixingBox1, kAbsoluteFilter, kSilencer, kInspection}, 1}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -80,4 +80,9 @@ public:
     // before that opens towards them (227 = 604), the unit's length follows. Nothing unless the
     // second and fourth sections of the run are single-damper boxes.
     virtual void LinkRecuperatorDampers(int /*index*/) {}
+    // The next number of the unit's filter numbering on the return (`returnPath`) or the supply
+    // air path: each request takes the next one, counting from 1 since the unit's numbering was
+    // last restarted (the title area of a production sheet restarts it). A unit that keeps no
+    // numbering numbers every filter 1.
+    virtual int NextFilterNumber(bool /*returnPath*/) { return 1; }
 };

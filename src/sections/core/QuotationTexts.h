@@ -99,4 +99,5 @@ constexpr int kTrayAluminium = 171594;
 constexpr int kTrayInox304 = 171595;
 constexpr int kTrayInox316 = 171596;
 constexpr int kTrayGalvanised = 171597;
+constexpr int kElectrostaticFilter = 171951;
 } // namespace QuotationTexts

@@ -115,6 +115,7 @@ public:
     // plug fan's length rule and the ring at its end look the other way. A fan whose outlet
     // leaves through the roof or the floor (accessory 52 at 149, 619 or 150) is not turned round.
     bool IsReversed() const { return m_bReversed && !HasVerticalOutlet(); }
+    bool IsFanTurnedRound() const override { return IsReversed(); }
     // False (and the fan stays as it was) when the outlet does not allow it; the picture's
     // mirrored flag follows at once.
     bool SetReversed(bool reversed);

@@ -14,7 +14,9 @@
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/QuotationTexts.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SectionMirrorRule.h"
 #include "sections/core/SeriesConstants.h"
+#include "sections/misc/FilterOptionCodes.h"
 #include "sections/misc/FilterOptionTable.h"
 #include "sections/misc/FilterQuotationRows.h"
 #include "sections/misc/FilterServiceSide.h"
@@ -22,6 +24,7 @@
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -84,29 +87,40 @@ void CFiltri::SetPrefilter(int type, int efficiency, int idPerdite)
     m_nIdPerditePrefiltro = idPerdite;
 }
 
-void CFiltri::SetSideWithdrawal(int accessory, int value)
+void CFiltri::SetSideWithdrawal(int accessory, int value, int lastSize)
 {
     m_nWithdrawalAccessory = accessory;
     m_nSideWithdrawal = value;
+    m_nLastWithdrawalSize = lastSize;
 }
 
 bool CFiltri::HasSideWithdrawal() const
 {
     return m_nWithdrawalAccessory >= 0 && m_pUnit &&
-           m_pUnit->GetMachineId() <= FilterServiceSide::kLastSideWithdrawalSize &&
+           m_pUnit->GetMachineId() <= m_nLastWithdrawalSize &&
            GetAccessoryValue(m_nWithdrawalAccessory) == m_nSideWithdrawal;
 }
 
 bool CFiltri::AcceptsInspectionDoor() const { return !HasSideWithdrawal() && CBaseSectGrid::AcceptsInspectionDoor(); }
 
-void CFiltri::InitInspectionNeed()
+void CFiltri::InitInspectionNeed() { m_nInspectionNeed = ServiceNeed(false); }
+
+void CFiltri::UpdateInspectionNeed() { m_nInspectionNeed = ServiceNeed(true); }
+
+int CFiltri::ServiceNeed(bool withNeighbours) const
 {
-    m_nInspectionNeed = HasSideWithdrawal() ? FilterServiceSide::SideWithdrawalNeed(*this, false) : m_nOwnInspectionNeed;
+    const bool swapped = m_bSwapsServiceSide && m_pUnitGeometry && SectionMirrorRule::IsSwapped(*m_pUnitGeometry, *this);
+    const int need = swapped ? FilterServiceSide::Opposite(m_nOwnInspectionNeed) : m_nOwnInspectionNeed;
+    if (!HasSideWithdrawal())
+        return need;
+    return FilterServiceSide::SideWithdrawalNeed(need, withNeighbours, WithdrawalNeighbour(need));
 }
 
-void CFiltri::UpdateInspectionNeed()
+const CBaseSect* CFiltri::WithdrawalNeighbour(int need) const
 {
-    m_nInspectionNeed = HasSideWithdrawal() ? FilterServiceSide::SideWithdrawalNeed(*this, true) : m_nOwnInspectionNeed;
+    if (!m_pUnitGeometry)
+        return nullptr;
+    return need == kInspectionBehind ? m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1) : PreviousOnDeck(1);
 }
 
 bool CFiltri::LoadCatalogData()
@@ -600,7 +614,9 @@ std::optional<CFiltri::Drops> CFiltri::ComputeDrops() const
     if (m_bPrefiltro && m_nIdPerditePrefiltro > 0) {
         constexpr int kCoarseSynthetic = 5;
         constexpr int kG4Synthetic = 7;
-        const bool coarse = m_nEfficienzaPrefiltro == kCoarseSynthetic || m_nEfficienzaPrefiltro == kG4Synthetic;
+        // The electrostatic cells' prefilters are coarse panels whatever their class.
+        const bool coarse = m_nKind == kElectrostaticFilter || m_nEfficienzaPrefiltro == kCoarseSynthetic ||
+                            m_nEfficienzaPrefiltro == kG4Synthetic;
         d.clean2 = LookupPressureDrop(m_nIdPerditePrefiltro, velocity);
         d.final2 = std::min(d.clean2 + (coarse ? 50.0 : 100.0), 3.0 * d.clean2);
     }
@@ -686,6 +702,8 @@ QString CFiltri::GetDescriptionValues(int marker, const QString& templ) const
     };
     if (const std::optional<QString> lamps = LampDescription(code))
         return *lamps;
+    if (const std::optional<QString> option = OptionDescription(code))
+        return *option;
     switch (code) {
     case kDropsCode:
         return stage(kDropsTextId, d.clean, d.final);
@@ -781,6 +799,64 @@ std::optional<QString> CFiltri::LampDescription(int code) const
     default:
         return std::nullopt;
     }
+}
+
+std::optional<QString> CFiltri::OptionDescription(int code) const
+{
+    constexpr int kFirstOptionCode = 11;
+    constexpr int kLastOptionCode = 18;
+    constexpr int kDoorCode = 23;
+    constexpr int kDoorTextId = 155264;
+    constexpr int kPathCode = 5002;
+    constexpr int kPrefilterPathCode = 6002;
+    constexpr int kReturnPathTextId = 103900;
+    constexpr int kSupplyPathTextId = 103910;
+    constexpr int kNumberCode = 5003;
+    constexpr int kPrefilterNumberCode = 6003;
+    constexpr int kPrefilterNameCode = 6001;
+    constexpr int kDirtCode = 6030;
+    if (code >= kFirstOptionCode && code <= kLastOptionCode) {
+        const int textId = FilterOptionCodes::TextId(m_nKind, code, [this](int a) { return GetAccessoryValue(a); });
+        return textId > 0 ? g_PrintLanguage.GetText(textId) : Blank();
+    }
+    switch (code) {
+    case kDoorCode:
+        return HasInspectionAccess(1) ? g_PrintLanguage.GetText(kDoorTextId) : Blank();
+    case kPathCode:
+    case kPrefilterPathCode:
+        return g_PrintLanguage.GetText(IsFanEnd() ? kReturnPathTextId : kSupplyPathTextId);
+    case kNumberCode:
+    case kPrefilterNumberCode:
+        return QString::number(m_pUnit ? m_pUnit->NextFilterNumber(IsFanEnd()) : 1);
+    case kPrefilterNameCode:
+        return QStringLiteral("Prefiltro");
+    case kDirtCode:
+        return DirtDescription();
+    default:
+        return std::nullopt;
+    }
+}
+
+// The filter classes the unit's medium-dirt sizing names: the last that applies of the general
+// text, the rigid bags' class, the bags' class and the electrostatic cells.
+QString CFiltri::DirtDescription() const
+{
+    constexpr int kGeneralTextId = 150230;
+    constexpr int kRigidBagAccessory = 11;
+    constexpr int kBagAccessory = 6;
+    constexpr int kElectrostaticTextId = 150233;
+    static const std::map<int, int> kRigidBagTexts{{26, 150231}, {28, 150232}, {29, 150233}};
+    static const std::map<int, int> kBagTexts{{14, 150234}, {15, 150236}, {16, 150235}};
+    if (!UsesMediumDirt())
+        return Blank();
+    int textId = kGeneralTextId;
+    if (const auto it = kRigidBagTexts.find(GetAccessoryValue(kRigidBagAccessory)); it != kRigidBagTexts.end())
+        textId = it->second;
+    if (const auto it = kBagTexts.find(GetAccessoryValue(kBagAccessory)); it != kBagTexts.end())
+        textId = it->second;
+    if (m_nKind == kElectrostaticFilter)
+        textId = kElectrostaticTextId;
+    return g_PrintLanguage.GetText(textId);
 }
 
 std::optional<double> CFiltri::LampVariable(const QString& n) const

@@ -12,6 +12,7 @@
 #include "sections/core/CBaseSectGrid.h"
 #include "sections/misc/FilterCellArrangement.h"
 #include "sections/misc/FilterFreeArrangement.h"
+#include "sections/misc/FilterServiceSide.h"
 #include "sections/misc/RigaFiltro.h"
 
 #include <array>
@@ -27,9 +28,11 @@ public:
     static constexpr int kG4PrefilterDropCurve = 101;   // [PERDITE DI CARICO] row of the G4 panel prefilter
 
     CFiltri(ISectionUnit* unit, int kind, int inspectionNeed = kNoInspection);
-    // The filter's need is its kind's; a kind that offers side withdrawal of its cells needs
-    // nothing with it on a unit of size 14 at most, unless the section in front serves it anyway
-    // (FilterServiceSide).
+    // The filter's need is its kind's, the other side where the kind swaps it and the air runs
+    // against the unit order outside the return part (SectionMirrorRule); a kind that offers side
+    // withdrawal of its cells needs nothing with it on a small unit, unless the neighbour it
+    // looks at (WithdrawalNeighbour) serves it anyway (FilterServiceSide). Initialising looks at
+    // no neighbour.
     void InitInspectionNeed() override;
     void UpdateInspectionNeed() override;
     // A filter whose cells are drawn out sideways takes no inspection door; else the base rule.
@@ -59,8 +62,10 @@ public:
     std::optional<double> GetFormulaVariable(const QString& name) const override;
     // The value of the description code after the "/v" marker at `marker` in `templ`: the name
     // (3, 5001), the drops of the main stage (8 as text 80400, 8000 clean, 8001 medium, 8002
-    // final), of the prefilter stage (9, text 80410) and of the UV lamps (19 to 22), in the print
-    // language; empty for the other codes. Rendering changes nothing in the section or its unit.
+    // final), of the prefilter stage (9, text 80410), the options, door, air path and dirt
+    // classes (OptionDescription) and the UV lamps (19 to 22), in the print language; empty for
+    // the other codes. Rendering changes nothing in the section or its unit, except that codes
+    // 5003 and 6003 take the next number of the unit's filter numbering.
     QString GetDescriptionValues(int marker, const QString& templ) const override;
     // One item per cell row and frame of rows 0 to 5, then the internal carpentry (item 12)
     // and, in an outdoor unit (TIPOESEC 1), the drip tray by its area (item 13, code
@@ -161,8 +166,14 @@ protected:
     void SetCells(int main, int second, int strip, int corner, int type, int efficiency) const;
     // A prefilter stage of `type` and `efficiency` in front, with pressure-drop curve `idPerdite`.
     void SetPrefilter(int type, int efficiency, int idPerdite);
-    // The kind offers side withdrawal of its cells with `value` of `accessory`.
-    void SetSideWithdrawal(int accessory, int value);
+    // The kind offers side withdrawal of its cells with `value` of `accessory` on machine sizes
+    // up to `lastSize`.
+    void SetSideWithdrawal(int accessory, int value, int lastSize = FilterServiceSide::kLastSideWithdrawalSize);
+    // The kind is serviced from the other side where the air runs against the unit order.
+    void SetSwapsServiceSide() { m_bSwapsServiceSide = true; }
+    // The neighbour whose door serves a side-withdrawal filter of need `need`: the one on that
+    // side (the section behind for kInspectionBehind, else the one in front).
+    virtual const CBaseSect* WithdrawalNeighbour(int need) const;
     // Whether the kind lays strip and corner cells (panel and electrostatic filters).
     bool TakesStripCells() const;
 
@@ -210,6 +221,7 @@ private:
     static constexpr double kStandardDensity = 1.20433;             // kg/m³ at 20 °C, 101325 Pa
 
     bool HasSideWithdrawal() const;
+    int ServiceNeed(bool withNeighbours) const;
     bool ReadFilterIds(int machineId);
     // The UV lamps of a kind that carries them, for machine sizes up to 12 (SEZIONI_GERMICIDE).
     void ReadLamps(int machineId);
@@ -218,6 +230,11 @@ private:
     // Description codes 19 to 22 (the lamps, their master stick, ballast and control panel); a
     // blank when the option is not chosen; none for the other codes.
     std::optional<QString> LampDescription(int code) const;
+    // Description codes 11 to 18 (the options, FilterOptionCodes), 23 (the door), 5002 and 6002
+    // (the air path), 5003 and 6003 (the next filter number of that path: each request takes
+    // one), 6001 (the prefilter's name) and 6030 (the medium-dirt classes); none for others.
+    std::optional<QString> OptionDescription(int code) const;
+    QString DirtDescription() const;
     // The formula variables of the UV lamps and of the neighbours on the deck; none for others.
     std::optional<double> LampVariable(const QString& upperName) const;
     std::optional<double> NeighbourVariable(const QString& upperName) const;
@@ -273,6 +290,8 @@ private:
     int m_nOwnInspectionNeed;
     int m_nWithdrawalAccessory = -1;   // accessory and value of side withdrawal; -1 none
     int m_nSideWithdrawal = -1;
+    int m_nLastWithdrawalSize = FilterServiceSide::kLastSideWithdrawalSize;
+    bool m_bSwapsServiceSide = false;
     std::array<int, kIdCount> m_aIdFiltri{};
     int m_nTappo = 0;
     bool m_bCatalogueRow = false;       // SEZIONI_FILTRANTI has the machine's row

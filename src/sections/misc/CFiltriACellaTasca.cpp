@@ -8,5 +8,6 @@ CFiltriACellaTasca::CFiltriACellaTasca(ISectionUnit* unit) : CFiltriTascaBase(un
     ApplyKind(kCellBagFilter);
     SetCells(6, 7, -1, -1, 4, 2);
     SetSideWithdrawal(kWithdrawalAccessory, kSideWithdrawal);
+    SetSwapsServiceSide();
     SetPrefilter(1, 7, kG4PrefilterDropCurve);
 }

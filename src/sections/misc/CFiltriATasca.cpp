@@ -8,5 +8,6 @@ CFiltriATasca::CFiltriATasca(ISectionUnit* unit) : CFiltriTascaBase(unit, kBagFi
     ApplyKind(kBagFilter);
     SetCells(0, 1, -1, -1, 3, 2);
     SetSideWithdrawal(kWithdrawalAccessory, kSideWithdrawal);
+    SetSwapsServiceSide();
     SetPrefilter(1, 7, kG4PrefilterDropCurve);
 }

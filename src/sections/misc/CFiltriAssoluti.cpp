@@ -17,8 +17,8 @@ constexpr int kStainlessTextId = 98150;
 
 } // namespace
 
-// Its cells are changed from the clean side, behind it.
-CFiltriAssoluti::CFiltriAssoluti(ISectionUnit* unit) : CFiltri(unit, kAbsoluteFilter, kInspectionBehind)
+// Its cells are changed through the section in front of it.
+CFiltriAssoluti::CFiltriAssoluti(ISectionUnit* unit) : CFiltri(unit, kAbsoluteFilter, kInspectionInFront)
 {
     ApplyKind(kAbsoluteFilter);
     SetCells(4, 5, -1, -1, 5, 11);

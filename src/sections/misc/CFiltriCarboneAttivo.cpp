@@ -17,8 +17,11 @@ constexpr int kPermanganateEfficiency = 13; // of potassium-permanganate cartrid
 
 } // namespace
 
-CFiltriCarboneAttivo::CFiltriCarboneAttivo(ISectionUnit* unit) : CFiltri(unit, kCarbonFilter, kInspectionInFront)
+// Its cartridges are changed through the section behind it (in front where the air runs against
+// the unit order outside the return part).
+CFiltriCarboneAttivo::CFiltriCarboneAttivo(ISectionUnit* unit) : CFiltri(unit, kCarbonFilter, kInspectionBehind)
 {
+    SetSwapsServiceSide();
     ApplyKind(kCarbonFilter);
     SetCells(8, 9, -1, -1, 7, kCarbonEfficiency);
 }

@@ -12,7 +12,8 @@ constexpr int kDescriptionTextId = 100095;
 
 } // namespace
 
-CFiltriRotativi::CFiltriRotativi(ISectionUnit* unit) : CFiltri(unit, kRotaryFilter, kInspectionOneSide)
+// Its roll is changed through the section in front of it.
+CFiltriRotativi::CFiltriRotativi(ISectionUnit* unit) : CFiltri(unit, kRotaryFilter, kInspectionInFront)
 {
     ApplyKind(kRotaryFilter);
     SetCells(16, 17, -1, -1, 6, 6);

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kDoorSide = 1;
-
 const CBaseSect* SectionInFront(const CBaseSect& filter)
 {
     const IUnitGeometry* unit = filter.GetUnitGeometry();
@@ -18,6 +16,7 @@ const CBaseSect* SectionInFront(const CBaseSect& filter)
 
 bool FilterServiceSide::GivesAccess(const CBaseSect* neighbour)
 {
+    constexpr int kDoorSide = 1;
     if (!neighbour || !neighbour->GivesAccess(kDoorSide))
         return false;
     switch (neighbour->GetKind()) {
@@ -38,7 +37,14 @@ int FilterServiceSide::PanelFilterNeed(const CBaseSect& filter)
     return GivesAccess(SectionInFront(filter)) ? CBaseSect::kInspectionInFront : CBaseSect::kNoInspection;
 }
 
-int FilterServiceSide::SideWithdrawalNeed(const CBaseSect& filter, bool withNeighbours)
+int FilterServiceSide::Opposite(int need)
 {
-    return withNeighbours && GivesAccess(SectionInFront(filter)) ? CBaseSect::kInspectionInFront : CBaseSect::kNoInspection;
+    if (need == CBaseSect::kInspectionInFront)
+        return CBaseSect::kInspectionBehind;
+    return need == CBaseSect::kInspectionBehind ? CBaseSect::kInspectionInFront : need;
+}
+
+int FilterServiceSide::SideWithdrawalNeed(int need, bool withNeighbours, const CBaseSect* neighbour)
+{
+    return withNeighbours && GivesAccess(neighbour) ? need : CBaseSect::kNoInspection;
 }

@@ -2,11 +2,14 @@
 // bag and panel-and-bag filters of a small unit (size 14 at most) drawn out sideways on rails
 // need no inspection unless the section in front serves them anyway; drawn
 // out at the front (the demo default), or on a larger unit, they are serviced in front. A panel filter is serviced
-// in front only where its neighbour has a door.
+// in front only where its neighbour has a door. Carbon and electrostatic cells are changed
+// behind, absolute filters and rolls in front; the electrostatic cells of a unit of size 6 at
+// most are drawn out sideways (the demo default) unless the section in front serves them.
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
 #include "sections/misc/CFiltriACellaTasca.h"
 #include "sections/misc/CFiltriATasca.h"
+#include "sections/misc/CFiltriElettrostatici.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -17,6 +20,7 @@ namespace {
 
 constexpr int kBagSide = CFiltriATasca::kSideWithdrawal;
 constexpr int kPanelBagSide = CFiltriACellaTasca::kSideWithdrawal;
+constexpr int kElectroSide = CFiltriElettrostatici::kSideServiceValue;
 
 struct ServiceCase
 {
@@ -44,6 +48,8 @@ protected:
 
 int WithdrawalAccessory(int kind)
 {
+    if (kind == kElectrostaticFilter)
+        return CFiltriElettrostatici::kLengthAccessory;
     return kind == kBagFilter ? CFiltriATasca::kWithdrawalAccessory : CFiltriACellaTasca::kWithdrawalAccessory;
 }
 
@@ -75,5 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         ServiceCase{"PanelAndBagSideWithdrawal", kCellBagFilter, 10, kPanelBagSide, false, CBaseSect::kNoInspection},
         ServiceCase{"PanelAndBagFrontWithdrawalByDefault", kCellBagFilter, 10, 0, false, CBaseSect::kInspectionInFront},
         ServiceCase{"PanelAlone", kCellFilter, 10, 0, false, CBaseSect::kNoInspection},
-        ServiceCase{"PanelBehindAFan", kCellFilter, 10, 0, true, CBaseSect::kInspectionInFront}),
+        ServiceCase{"PanelBehindAFan", kCellFilter, 10, 0, true, CBaseSect::kInspectionInFront},
+        ServiceCase{"CarbonBehind", kCarbonFilter, 10, 0, false, CBaseSect::kInspectionBehind},
+        ServiceCase{"AbsoluteInFront", kAbsoluteFilter, 10, 0, false, CBaseSect::kInspectionInFront},
+        ServiceCase{"RotaryInFront", kRotaryFilter, 10, 0, false, CBaseSect::kInspectionInFront},
+        ServiceCase{"ElectrostaticBehind", kElectrostaticFilter, 10, 0, false, CBaseSect::kInspectionBehind},
+        ServiceCase{"ElectrostaticSideServiceSize6", kElectrostaticFilter, 6, kElectroSide, false, CBaseSect::kNoInspection},
+        ServiceCase{"ElectrostaticSideServiceServedInFront", kElectrostaticFilter, 6, kElectroSide, true,
+                    CBaseSect::kInspectionBehind},
+        ServiceCase{"ElectrostaticSideServiceSize7", kElectrostaticFilter, 7, kElectroSide, false, CBaseSect::kInspectionBehind}),
     [](const auto& info) { return std::string(info.param.name); });
