@@ -2,7 +2,8 @@
 // as a person would: File New with the start sheet (header, 12,000 m³/h, a size), sections from
 // the frame's add-section message, Save with the information sheet and the number dialog, Open
 // from the list by customer and by number, Save as template, a new offer from that template,
-// a further unit of the saved offer, and New on an unsaved unit asking first.
+// a further unit of the saved offer, and New on an unsaved unit asking first; the price command
+// and the print preview count what was typed in the open view.
 #include "ModalDriver.h"
 #include "offer_wizard/WizardDriving.h"
 #include "support/RecordingSink.h"
@@ -28,6 +29,7 @@
 #include "ui/OvuMessages.h"
 #include "ui/views/IPaneView.h"
 #include "app/views/CMainFrame.h"
+#include "app/views/CPrintCommands.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/CSizeSelectionCommands.h"
 #include "app/views/CUnitRecalcCommands.h"
@@ -71,6 +73,8 @@ using namespace WizardDriving;
 
 constexpr int kPaletteAppend = 65000;
 const std::vector<int> kSectionKinds{10, 3, 21};
+constexpr double kTypedInlet = 18.5;   // °C, typed into the pack humidifier's view
+constexpr int kPrintRowHeight = 60;     // px, the print's grid row height
 
 // The bound columns of a row accessor as texts, to compare two rows field by field.
 template <class T> std::string Text(const T& value)
@@ -296,6 +300,36 @@ protected:
         return Currency::Invalid();
     }
 
+    // A new unit with a pack humidifier whose view is shown, its inlet temperature typed there
+    // and not stored yet.
+    void TypeHumidifierInlet()
+    {
+        NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
+        ASSERT_NO_FATAL_FAILURE(AddSections({kBagFilter, kPackHumidifier, kSilencer}));
+        for (int i = 0; i < Unit().GetSectionCount(); ++i)
+            if (Unit().GetSectionAt(i)->GetKind() == kPackHumidifier)
+                m_humidifier = i;
+        ASSERT_GE(m_humidifier, 0);
+        ASSERT_EQ(m_frame->SendMessage(WM_OVU_SHOW_VIEW, m_humidifier, 0), 1);
+        m_inlet = Child<QDoubleSpinBox>(*m_frame->Workspace()->CurrentView()->PaneWidget(), "tempin");
+        ASSERT_NE(m_inlet, nullptr);
+        const auto* pack = dynamic_cast<const CUmidificatore*>(Unit().GetSectionAt(m_humidifier));
+        ASSERT_NE(pack, nullptr);
+        ASSERT_NE(pack->tempin, kTypedInlet);
+        m_inlet->selectAll();
+        QTest::keyClicks(m_inlet, QString::number(kTypedInlet));
+        ASSERT_NE(pack->tempin, kTypedInlet) << "typing alone stores nothing";
+    }
+
+    // After `command` the humidifier holds the typed inlet and its reloaded view shows it.
+    void ExpectTypedInletKept(const char* command)
+    {
+        const auto* pack = dynamic_cast<const CUmidificatore*>(Unit().GetSectionAt(m_humidifier));
+        ASSERT_NE(pack, nullptr);
+        EXPECT_DOUBLE_EQ(pack->tempin, kTypedInlet) << command << " counted the typed inlet";
+        EXPECT_DOUBLE_EQ(m_inlet->value(), kTypedInlet) << "and the reloaded view shows it";
+    }
+
     CatalogueArchive m_archive;
     AppSessions m_appSessions{m_archive};   // a loaded unit reads its structure prices there
     RecordingSink m_sink;
@@ -305,6 +339,8 @@ protected:
     std::unique_ptr<COfferCommands> m_commands;
     int m_changedAccessory = -1;
     int m_changedValue = -1;
+    int m_humidifier = -1;             // the pack humidifier's section index
+    QDoubleSpinBox* m_inlet = nullptr;   // its view's inlet temperature
 };
 
 TEST_F(OfferFlowTest, NewSaveOpenTemplateAndNewUnitFromTheTemplate)
@@ -922,28 +958,29 @@ TEST_F(OfferFlowTest, TheOrderYearTypedIsKeptThroughSaves)
 // still shows it.
 TEST_F(OfferFlowTest, ThePriceCommandKeepsWhatWasTypedInTheOpenView)
 {
-    NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
-    ASSERT_NO_FATAL_FAILURE(AddSections({kBagFilter, kPackHumidifier, kSilencer}));
-    int index = -1;
-    for (int i = 0; i < Unit().GetSectionCount(); ++i)
-        if (Unit().GetSectionAt(i)->GetKind() == kPackHumidifier)
-            index = i;
-    ASSERT_GE(index, 0);
-    ASSERT_EQ(m_frame->SendMessage(WM_OVU_SHOW_VIEW, index, 0), 1);
-    auto* inlet = Child<QDoubleSpinBox>(*m_frame->Workspace()->CurrentView()->PaneWidget(), "tempin");
-    ASSERT_NE(inlet, nullptr);
-    const auto* pack = dynamic_cast<const CUmidificatore*>(Unit().GetSectionAt(index));
-    ASSERT_NE(pack, nullptr);
-    ASSERT_NE(pack->tempin, 18.5);
-    inlet->selectAll();
-    QTest::keyClicks(inlet, QStringLiteral("18.5"));
-    ASSERT_NE(pack->tempin, 18.5) << "typing alone stores nothing";
-
+    ASSERT_NO_FATAL_FAILURE(TypeHumidifierInlet());
     m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
     Run(ID_CALC_PRICE);
     ASSERT_TRUE(Unit().HasPrice()) << m_sink.shown.join("; ").toStdString();
-    pack = dynamic_cast<const CUmidificatore*>(Unit().GetSectionAt(index));
-    ASSERT_NE(pack, nullptr);
-    EXPECT_DOUBLE_EQ(pack->tempin, 18.5) << "the price counted the typed inlet";
-    EXPECT_DOUBLE_EQ(inlet->value(), 18.5) << "and the reloaded view shows it";
+    ExpectTypedInletKept("the price");
+}
+
+// The print preview, like the price, counts what was typed in the open view: the information
+// sheet in its preview mode is confirmed, the unit is priced with the typed inlet, the preview
+// shows, and the open view, reloaded from its section, still shows the inlet.
+TEST_F(OfferFlowTest, ThePrintPreviewKeepsWhatWasTypedInTheOpenView)
+{
+    new CPrintCommands(*m_frame, *m_doc, m_archive.Databases(), QStringLiteral(OVU_SOURCE_DIR "/share/pictures/"),
+                       kPrintRowHeight);   // a child of the frame
+    ASSERT_NO_FATAL_FAILURE(TypeHumidifierInlet());
+    m_driver.Then([](QWidget& sheet) { Press(dynamic_cast<QDialog&>(sheet), QDialogButtonBox::Ok); });
+    QString preview;
+    m_driver.Then([&preview](QWidget& dialog) {
+        preview = dialog.objectName();
+        dynamic_cast<QDialog&>(dialog).reject();
+    });
+    Run(ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(preview, QStringLiteral("reportPreview")) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(Unit().HasPrice()) << m_sink.shown.join("; ").toStdString();
+    ExpectTypedInletKept("the print");
 }

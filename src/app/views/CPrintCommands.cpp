@@ -7,6 +7,7 @@
 #include "app/ReportOutputFolders.h"
 #include "app/WorkingFolders.h"
 #include "app/views/CMainFrame.h"
+#include "app/views/CWorkspaceBar.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
@@ -141,14 +142,19 @@ std::optional<PrintChoices> CPrintCommands::AskChoices(COffer& unit, bool wholeO
     return choices;
 }
 
-// The printed prices are those of the unit as it stands: it is recalculated and priced first.
+// The printed prices are those of the unit as it stands: the open view stores what it holds
+// first (the hidden ones did when they were hidden), so that the print counts what the user
+// typed there; the unit is recalculated and priced, and the view shows its section again (the
+// recalculation may have changed it).
 bool CPrintCommands::PriceCurrentUnit()
 {
+    m_frame.Workspace()->StoreCurrentView();
     if (m_frame.Dispatcher().HasHandler(WM_OVU_RECALC_ALL))
         m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0);
     COffer& unit = *m_doc.GetOffer();
     const bool priced = UnitCosting::PriceUnit(unit);
     m_doc.UpdateAllViews(nullptr, HINT_PRICE_CALCULATED);
+    m_frame.Workspace()->ReloadCurrentView();
     if (!priced)
         ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + unit.GetUnitPrice().error);
     return priced;

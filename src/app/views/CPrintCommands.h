@@ -5,7 +5,8 @@
 // of the offer in list order followed by the price summary, with the dialog's offer discounts
 // given to the printed units; the price detail of the unit ("Dettaglio prezzi", a toolbar
 // button), previewed; the standard print command prints the last preview again.
-// Before a print the unit is recalculated and priced; the other units of the offer are loaded into objects of their own,
+// Before a print the open section view stores what was typed in it, the unit is recalculated
+// and priced, and the view shows its section again; the other units of the offer are loaded into objects of their own,
 // recalculated and priced there, so the unit in memory stays the one the user works on. The
 // report pass itself never changes a unit. Files land in the PDF or RTF folder under names
 // cleaned from the offer's texts; an existing file is replaced only when the user says so.
