@@ -601,6 +601,16 @@ void COffer::TakeRecoveryDesign(const RecoveryDesign& design) { RecoveryUnitLink
 
 void COffer::LinkRecuperatorDampers(int index) { RecoveryUnitLinks::LinkDampers(*this, index); }
 
+void COffer::TakePartsLayout(bool stacked)
+{
+    if (!stacked) {
+        for (const auto& section : m_sections)
+            section->SetOnTop(false);
+        ScanSections();
+    }
+    SetStacked(stacked);
+}
+
 void COffer::SetCoolingCheckLiquidInlet(double temp)
 {
     m_row.tlinFreddaVer = temp;

@@ -67,6 +67,7 @@ public:
     int GetConstructionOption() const override { return m_row.Costruzione; }
     void TakeRecoveryDesign(const RecoveryDesign& design) override;
     void LinkRecuperatorDampers(int index) override;
+    void TakePartsLayout(bool stacked) override;
     void SetPartPrices(const IPartPrices* prices) { m_pPartPrices = prices; }
     // The cost totals the sections add to while they are priced (CostCategory); an invalid
     // amount or an unknown category is reported and not added.

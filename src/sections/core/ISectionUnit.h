@@ -80,4 +80,8 @@ public:
     // before that opens towards them (227 = 604), the unit's length follows. Nothing unless the
     // second and fourth sections of the run are single-damper boxes.
     virtual void LinkRecuperatorDampers(int /*index*/) {}
+    // A plate exchanger's pack layout chosen by the user: the unit's return part over its supply
+    // part (`stacked`), or the two parts in line with every section on the lower deck; the unit's
+    // length, height and price follow. A unit that keeps no layout ignores it.
+    virtual void TakePartsLayout(bool /*stacked*/) {}
 };
