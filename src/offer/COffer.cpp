@@ -607,6 +607,16 @@ int COffer::NextFilterNumber(bool returnPath)
     return next++;
 }
 
+void COffer::TakePartsLayout(bool stacked)
+{
+    if (!stacked) {
+        for (const auto& section : m_sections)
+            section->SetOnTop(false);
+        ScanSections();
+    }
+    SetStacked(stacked);
+}
+
 void COffer::SetCoolingCheckLiquidInlet(double temp)
 {
     m_row.tlinFreddaVer = temp;

@@ -71,6 +71,7 @@ public:
     // numbering of both paths again from 1.
     int NextFilterNumber(bool returnPath) override;
     void RestartFilterNumbers() const { m_filterNumbers = {1, 1}; }
+    void TakePartsLayout(bool stacked) override;
     void SetPartPrices(const IPartPrices* prices) { m_pPartPrices = prices; }
     // The cost totals the sections add to while they are priced (CostCategory); an invalid
     // amount or an unknown category is reported and not added.

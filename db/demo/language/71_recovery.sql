@@ -33,8 +33,8 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30256, 'Perd
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30257, 'Rendimento minimo %', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30226, 'Recuperatore a piastre (V1), rendimento Ecodesign (V2) %', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30221, 'Recuperatore rotativo (V1), rendimento Ecodesign (V2) %', '');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 850230, 'Pacco orizzontale tra le due parti', '');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 850231, 'Pacco verticale', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 850230, 'Pacco orizzontale tra le due parti, parti in linea', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 850231, 'Pacco verticale, ripresa sopra la mandata', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 850232, 'Piastre in alluminio', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 850233, 'Piastre in alluminio verniciato', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 850236, 'Senza by-pass', '');
@@ -97,8 +97,8 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30256, 'Large
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30257, 'Smallest efficiency %', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30226, 'Plate heat exchanger (V1), Ecodesign efficiency (V2) %', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 30221, 'Rotary heat exchanger (V1), Ecodesign efficiency (V2) %', '');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 850230, 'Pack across both parts', '');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 850231, 'Upright pack', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 850230, 'Pack across both parts, parts in line', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 850231, 'Upright pack, return part over the supply part', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 850232, 'Aluminium plates', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 850233, 'Coated aluminium plates', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 850236, 'No by-pass', '');

@@ -85,4 +85,8 @@ public:
     // last restarted (the title area of a production sheet restarts it). A unit that keeps no
     // numbering numbers every filter 1.
     virtual int NextFilterNumber(bool /*returnPath*/) { return 1; }
+    // A plate exchanger's pack layout chosen by the user: the unit's return part over its supply
+    // part (`stacked`), or the two parts in line with every section on the lower deck; the unit's
+    // length, height and price follow. A unit that keeps no layout ignores it.
+    virtual void TakePartsLayout(bool /*stacked*/) {}
 };

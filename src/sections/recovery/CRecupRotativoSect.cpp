@@ -225,14 +225,7 @@ double CRecupRotativoSect::GetDimensionByUnitKind() const
 {
     if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
         return CBaseSect::GetDimensionByUnitKind();
-    if (!m_bCatalogLoaded)
-        return 0.0;
-    const IUnitGeometry& unit = *m_pUnitGeometry;
-    const double bottoms = m_pUnitValues
-                               ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("ALTFONDIDRENANTI"), m_nPosition).value_or(0.0)
-                               : 0.0;
-    return unit.GetOuterHeight(PartValue::kSupplyPart) + unit.GetOuterHeight(PartValue::kReturnPart) +
-           2.0 * SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode()) + bottoms;
+    return m_bCatalogLoaded ? HeightOverBothParts() : 0.0;
 }
 
 double CRecupRotativoSect::ExtraSupplyPressureDrop() const

@@ -45,6 +45,7 @@ constexpr int kSizeNotLowered = 2;             // the one catalogue size never l
 constexpr double kPackClearance = 100.0;       // mm above the pack's half diagonal
 constexpr double kCasingDiagonal = 1.414;
 constexpr int kNoFirstLevel = -1;
+constexpr double kTallReturnPart = 1260.0;     // mm; over a taller return part the casing is not lowered
 // The length before the module split.
 constexpr double kLongestUnsplit = 2400.0;     // mm
 constexpr double kTallestUnsplit = 2600.0;     // mm of section height
@@ -105,6 +106,7 @@ PlateExchangerRequest CRecupStaticoSect::MakeRequest() const
     else if (m_pUnitGeometry)
         r.PlateLength = -(m_pUnitGeometry->GetOuterWidth(PartValue::kSupplyPart) - kWidthAllowance);
     r.BypassType = HasBypass() ? 2 : 0;
+    r.AccessoryFlag284 = GetAccessoryValue(kPackOptionAccessory) == kPackOnTrayFrame ? 1 : 0;
     return r;
 }
 
@@ -250,7 +252,11 @@ void CRecupStaticoSect::ExchangerQuotationRows(SheetGrid& grid, int idValuta) co
 
 QString CRecupStaticoSect::GetDescriptionValues(int code, const QString& templ) const
 {
-    if (std::optional<QString> value = PlateDescriptionCodes(*this).Value(CodeNumber(code, templ)))
+    // The frost protection and the pack's frame print the text of their chosen value.
+    const int number = CodeNumber(code, templ);
+    if (number == kFrostAccessory || number == kPackOptionAccessory)
+        return GetCodeTextEx(code, templ);
+    if (std::optional<QString> value = PlateDescriptionCodes(*this).Value(number))
         return *value;
     return CRecuperatoreSect::GetDescriptionValues(code, templ);
 }
@@ -354,6 +360,61 @@ double CRecupStaticoSect::GetLengthBeforeSplit() const
     return longest > 0 ? longest : length;
 }
 
+double CRecupStaticoSect::GetDimensionByUnitKind() const
+{
+    if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
+        return CBaseSect::GetDimensionByUnitKind();
+    if (!m_bCatalogLoaded)
+        return 0.0;
+    if (IsUpright() || HoldsWholeReturnPart())
+        return HeightOverBothParts();
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const double panels = SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode());
+    const double returnPart = std::min(unit.GetOuterHeight(PartValue::kReturnPart), GetReferenceHeight() - panels);
+    return 2.0 * panels + unit.GetOuterHeight(PartValue::kSupplyPart) + returnPart;
+}
+
+bool CRecupStaticoSect::HoldsWholeReturnPart() const
+{
+    using namespace RecoveryDamperCodes;
+    if (IsUpright() || !m_pUnitGeometry || GetLevelValue(1) == kNoFirstLevel)
+        return false;
+    const DeckIndices& decks = m_pUnitGeometry->GetDeckIndices();
+    const bool upperDeck = decks.S.firstUpper != -1 || decks.R.firstUpper != -1;
+    const bool filters = GetDamper(kOutdoorDamper).GetAccessoryValue(kFilterAccessory) != kNoFilter ||
+                         GetDamper(kExhaustDamper).GetAccessoryValue(kFilterAccessory) != kNoFilter;
+    return upperDeck || m_pUnitGeometry->GetOuterHeight(PartValue::kReturnPart) > kTallReturnPart || filters;
+}
+
+double CRecupStaticoSect::GetReferenceHeight() const
+{
+    if (!HoldsWholeReturnPart())
+        return m_dReferenceHeight;
+    return m_pUnitGeometry->GetOuterHeight(PartValue::kReturnPart) +
+           SeriesConstants::DoublePanelThickness(m_pUnitGeometry->GetPanelThicknessCode());
+}
+
+bool CRecupStaticoSect::LoadCatalogData()
+{
+    const bool loaded = CRecuperatoreSect::LoadCatalogData();
+    m_nUnitLayout = GetAccessoryValue(kLayoutAccessory);
+    return loaded;
+}
+
+void CRecupStaticoSect::OnAccessoryChanged(int accessory, int value)
+{
+    CRecuperatoreSect::OnAccessoryChanged(accessory, value);
+    if (accessory != kLayoutAccessory || (value != kLayoutAcross && value != kLayoutUpright))
+        return;
+    const int before = m_nUnitLayout;
+    m_nUnitLayout = value;
+    // Only a user's change of a known layout reshapes the unit: the unit is found (or loaded) with
+    // the parts as they stand, whichever layout a new or reopened plate holds.
+    if (before == -1 || before == value || !m_pUnit || m_pUnit->IsLoading())
+        return;
+    m_pUnit->TakePartsLayout(value == kLayoutUpright);
+}
+
 bool CRecupStaticoSect::CheckSection(bool firstPass)
 {
     const bool valid = CRecuperatoreSect::CheckSection(firstPass);
@@ -393,8 +454,8 @@ double CRecupStaticoSect::FilterBankHeight(bool outdoor) const
     const bool oneLevel = m_pUnitGeometry && !m_pUnitGeometry->IsStacked() &&
                           m_pUnitGeometry->GetDeckIndices().S.firstUpper == -1 &&
                           m_pUnitGeometry->GetDeckIndices().R.firstUpper == -1;
-    if (oneLevel && m_dReferenceHeight > 0.0)
-        return m_dReferenceHeight;
+    if (const double reference = GetReferenceHeight(); oneLevel && reference > 0.0)
+        return reference;
     return CRecuperatoreSect::FilterBankHeight(outdoor);
 }
 

@@ -14,12 +14,14 @@ class CRecupStaticoSect : public CRecuperatoreSect
 {
 public:
     static constexpr int kLayoutAccessory = 86;        // pack layout: 230 across both parts, 231 upright
-    static constexpr int kLayoutAcross = 230;
-    static constexpr int kLayoutUpright = 231;
+    static constexpr int kLayoutAcross = 230;          // the unit's parts in line
+    static constexpr int kLayoutUpright = 231;         // the return part over the supply part
     static constexpr int kPlateAccessory = 87;         // 233: coated plates
     static constexpr int kCoatedPlates = 233;
     static constexpr int kConstructionAccessory = 88;   // the pack's construction
-    static constexpr int kPackOptionAccessory = 284;    // a further option of the pack
+    static constexpr int kPackOptionAccessory = 284;    // 771: the pack on a frame over its drip tray
+    static constexpr int kPackOnTrayFrame = 771;
+    static constexpr int kFrostAccessory = 123;         // the pack's frost protection (printed, priced)
     static constexpr int kBypassAccessory = 89;        // 237 or 525: by-pass beside the pack
     static constexpr int kBypassValue = 237;
     static constexpr int kBypassValue2 = 525;
@@ -82,6 +84,20 @@ public:
     int TrayMaterial() const;
     // The pack and its dampers (PlateSectionLength), rounded up to 10 mm.
     double GetLength() const override;
+    // The section's height, mm. The pack stands across both parts: an upright pack (231) over
+    // their outer heights, their double panels and the draining bottoms; a pack across parts in
+    // line (230) the same when the casing over the pack must hold the whole return part (see
+    // HoldsWholeReturnPart), else over the supply part and as much of the return part as the
+    // reference height leaves. The base's while the production data are edited; 0 while the
+    // catalogue data are not loaded.
+    double GetDimensionByUnitKind() const override;
+    // The catalogue data, and the pack layout the unit is now found with.
+    bool LoadCatalogData() override;
+    // A user's change of the pack layout (86) shapes the unit: an upright pack stacks the return
+    // part over the supply part; a pack across parts in line puts them in line and every section
+    // on the lower deck. Defaults, loaded values and a choice that keeps the layout leave the
+    // unit as it is.
+    void OnAccessoryChanged(int accessory, int value) override;
     // Up to 2400 mm the whole length. A longer section of a stacked unit splits before its
     // recirculation damper (or at half its length without one, when taller than 2600 mm); on
     // a unit that is not stacked, after or before a recirculation damper beside the pack, else
@@ -92,7 +108,9 @@ public:
     // small beside the supply flow (the first catalogue size that carries the larger stream at
     // 3 m/s) or when the unit has no first level (the supply part lowered by 305 or 152.5 mm,
     // as long as the pack still fits).
-    double GetReferenceHeight() const { return m_dReferenceHeight; }
+    // A pack across parts in line whose casing holds the whole return part takes the return
+    // part's outer height and its double panel.
+    double GetReferenceHeight() const;
     // The unit's section check: its second pass also fixes the reference height.
     bool CheckSection(bool firstPass) override;
     // On a unit with one level and nothing above the pack the banks take the reference height.
@@ -128,6 +146,11 @@ protected:
 
 private:
     void FixReferenceHeight();
+    bool IsUpright() const { return GetAccessoryValue(kLayoutAccessory) == kLayoutUpright; }
+    // A pack across parts in line on a unit with a first level whose casing cannot be lowered:
+    // an upper deck on either part, a return part taller than 1260 mm, or a recovery filter on
+    // the outdoor or the exhaust damper.
+    bool HoldsWholeReturnPart() const;
     // What the section's length follows: the pack, its layout, the dampers and the casing.
     PlateSectionLength::Inputs LengthInputs() const;
     // mm: the height of the first catalogue size that carries `flow` m³/h at 3 m/s; 0 for none.
@@ -140,4 +163,5 @@ private:
     PlateExchangerEngine m_engine;
     PlateExchangerSolution m_winter;
     double m_dReferenceHeight = 0.0;
+    int m_nUnitLayout = -1;   // the pack layout the unit is shaped for; -1 before the catalogue data
 };

@@ -12,6 +12,7 @@
 #include "sections/core/CostCategory.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
+#include "sections/core/SeriesConstants.h"
 #include "platform/TextUtil.h"
 #include "sections/coils/CoilPriceText.h"
 #include "sections/core/QuotationTexts.h"
@@ -226,6 +227,16 @@ double CRecuperatoreSect::GridPriceMultiplier() const
 }
 
 double CRecuperatoreSect::SupplyFlow() const { return PartFlow(PartValue::kSupplyPart); }
+
+double CRecuperatoreSect::HeightOverBothParts() const
+{
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const double bottoms = m_pUnitValues
+                               ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("ALTFONDIDRENANTI"), m_nPosition).value_or(0.0)
+                               : 0.0;
+    return unit.GetOuterHeight(PartValue::kSupplyPart) + unit.GetOuterHeight(PartValue::kReturnPart) +
+           2.0 * SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode()) + bottoms;
+}
 
 double CRecuperatoreSect::SitePressure() const
 {

@@ -267,6 +267,9 @@ protected:
     };
     void ReadCommonInputs(const DbQuery& q, const InputColumns& columns);
 
+    // The section standing over both parts: their outer heights, the double panel of each and
+    // the draining bottoms under the unit, mm (needs the unit's geometry).
+    double HeightOverBothParts() const;
     double SitePressure() const;   // Pa
     double PartFlow(int position) const;   // m³/h, whole number
     RecoveryInputs m_inputs;

@@ -107,6 +107,41 @@ TEST_F(RecoveryCasingTest, OverATallSupplyPartTheCasingIsLoweredBy305)
     EXPECT_DOUBLE_EQ(plate.GetReferenceHeight(), SupplyHeight() + kDoublePanel - 305.0);
 }
 
+// The pack stands across both parts. Hand calculations, series 1 with a 70 mm double panel, the
+// return part as tall as the supply part: DEMO 12 is 890 mm tall outside, DEMO 02 410 mm.
+TEST_F(RecoveryCasingTest, AnUprightPackSpansBothPartsAndTheirPanels)
+{
+    CRecupStaticoSect& plate = AddPlate(12, 10000, 10000, 8000);
+    ASSERT_EQ(plate.SetAccessoryValue(CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutUpright), 0);
+    ASSERT_DOUBLE_EQ(m_unit.GetGeometry().GetOuterHeight(PartValue::kReturnPart), 890.0);
+    EXPECT_DOUBLE_EQ(plate.GetDimensionByUnitKind(), 890.0 + 890.0 + 2.0 * kDoublePanel);   // 1920
+}
+
+// Without a first level the casing over the pack is lowered (reference 890 + 70 - 152.5 = 807.5):
+// the section holds the supply part and 807.5 - 70 = 737.5 mm of the return part, and the unit
+// in line is as tall as its plate section.
+TEST_F(RecoveryCasingTest, APackAcrossPartsInLineHoldsWhatTheLoweredCasingLeaves)
+{
+    CRecupStaticoSect& plate = AddPlate(12, 10000, 10000, 8000);
+    ASSERT_EQ(plate.GetLevelValue(1), -1);
+    EXPECT_DOUBLE_EQ(plate.GetDimensionByUnitKind(), 2.0 * kDoublePanel + 890.0 + 737.5);   // 1767.5
+    EXPECT_DOUBLE_EQ(m_unit.CalcMachineHeight(), plate.GetDimensionByUnitKind());
+}
+
+// On DEMO 02 the plate has a first level: its casing keeps the supply part's height (410 mm, so
+// 410 - 70 = 340 mm of the return part), until a recovery filter on the outdoor damper makes it
+// hold the whole return part (410 + 70 = 480 mm of reference height, the section 960 mm tall).
+TEST_F(RecoveryCasingTest, ARecoveryFilterMakesThePackAcrossHoldTheWholeReturnPart)
+{
+    CRecupStaticoSect& plate = AddPlate(2, 1500, 1500, 1200);
+    ASSERT_NE(plate.GetLevelValue(1), -1);
+    EXPECT_DOUBLE_EQ(plate.GetDimensionByUnitKind(), 2.0 * kDoublePanel + 410.0 + 340.0);   // 890
+    ASSERT_EQ(plate.GetDamper(CRecuperatoreSect::kOutdoorDamper)
+                  .SetAccessoryValue(RecoveryDamperCodes::kFilterAccessory, RecoveryDamperCodes::kFilterFitted), 0);
+    EXPECT_DOUBLE_EQ(plate.GetDimensionByUnitKind(), 410.0 + 410.0 + 2.0 * kDoublePanel);   // 960
+    EXPECT_DOUBLE_EQ(plate.GetReferenceHeight(), 410.0 + kDoublePanel);
+}
+
 struct SplitCase
 {
     const char* name;

@@ -6,6 +6,7 @@
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SheetGrid.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "support/AppSessions.h"
@@ -102,4 +103,27 @@ TEST_F(RecoveryDescriptionCodesTest, TheSummerCheckAddsItsSheet)
     EXPECT_EQ(plate->GetExtraDataSheetLayouts(), QStringList{QStringLiteral("RecuperoVerifica.ogl")});
     EXPECT_EQ(Value(*plate, 52), FormatMinDecimals(2, in.TEMPESTE));
     EXPECT_EQ(Value(*plate, 58), QString::asprintf("%.0f", in.UMESTR));
+}
+
+// The frost protection (123) and the pack's frame (284) print the text of their chosen value; at
+// their catalogue default they print nothing, and the data sheet drops their line.
+TEST_F(RecoveryDescriptionCodesTest, ThePlatesFrostProtectionAndPackFramePrintTheirChoice)
+{
+    struct OptionCase { int accessory; int value; int textId; };
+    auto* plate = Chosen<CRecupStaticoSect>(kPlateRecovery);
+    ASSERT_NE(plate, nullptr);
+    for (const OptionCase& c : {OptionCase{CRecupStaticoSect::kFrostAccessory, 321, 850321},
+                                OptionCase{CRecupStaticoSect::kPackOptionAccessory, CRecupStaticoSect::kPackOnTrayFrame, 850771}}) {
+        SCOPED_TRACE(c.accessory);
+        EXPECT_TRUE(Value(*plate, c.accessory).isEmpty());
+        SheetGrid sheet(1);
+        sheet.InsertRows(0);
+        ASSERT_TRUE(sheet.SetText(0, 0, QStringLiteral("/n/v%1").arg(c.accessory)));
+        ASSERT_TRUE(plate->FillDataSheet(sheet));
+        EXPECT_EQ(sheet.RowCount(), 0);
+
+        ASSERT_EQ(plate->SetAccessoryValue(c.accessory, c.value), 0);
+        EXPECT_EQ(Value(*plate, c.accessory), g_PrintLanguage.GetText(c.textId));
+        EXPECT_FALSE(g_PrintLanguage.GetText(c.textId).isEmpty());
+    }
 }

@@ -161,6 +161,33 @@ TEST_P(RecoveryUnitTest, BothExchangersArePricedSavedAndReopenedAsChosen)
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
+// A reopened unit keeps its parts as saved: the upright layout stored with its plate does not
+// stack the unit's parts while it loads.
+TEST_P(RecoveryUnitTest, AReopenedPlateLeavesTheUnitsPartsAsSaved)
+{
+    COffer unit;
+    BuildUnit(unit);
+    const auto plateIndex = [](const COffer& u) {
+        for (int i = 0; i < u.GetSectionCount(); ++i)
+            if (u.GetSectionAt(i)->GetKind() == kPlateRecovery)
+                return i;
+        return -1;
+    };
+    CBaseSect* plate = unit.GetSectionAt(plateIndex(unit));
+    ASSERT_NE(plate, nullptr);
+    ASSERT_EQ(plate->SetAccessoryValue(CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutUpright), 0);
+    ASSERT_EQ(unit.m_row.verticale, 0);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    const CBaseSect* loaded = reopened.GetSectionAt(plateIndex(reopened));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetAccessoryValue(CRecupStaticoSect::kLayoutAccessory), CRecupStaticoSect::kLayoutUpright);
+    EXPECT_EQ(reopened.m_row.verticale, 0);
+}
+
 TEST_P(RecoveryUnitTest, AnUncalculatedSectionKeepsWhatTheUserEntered)
 {
     COffer unit;

@@ -5,7 +5,10 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
+#include "pricing/UnitPartPrices.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
+#include "sections/core/SeriesConstants.h"
 #include "sections/core/views/CBaseView.h"
 #include "sections/core/views/CSectionGrid.h"
 #include "sections/recovery/CSerrandeSect.h"
@@ -462,12 +465,16 @@ struct ChosenInView
 
 } // namespace
 
-// A wheel whose rotor or speed control changes after its choice loses it (not valid, no price,
-// its title says why) until it is calculated and applied again, which prices the new wheel.
+// A wheel whose rotor, speed control or rotation monitor (167, demo) changes after its choice
+// loses it (not valid, no price, its title says why) until it is calculated and applied again,
+// which prices the new wheel.
 TEST_F(CRecuperatoreViewTest, WheelLosesItsChoiceWhenItsRotorOrDriveChanges)
 {
+    constexpr int kRotationMonitor = 167;
+    constexpr int kMonitorFitted = 447;
     for (const auto& [accessory, value] : {std::pair{CRecupRotativoSect::kRotorAccessory, 452},
-                                           std::pair{CRecupRotativoSect::kSpeedAccessory, CRecupRotativoSect::kVariableSpeedValue}}) {
+                                           std::pair{CRecupRotativoSect::kSpeedAccessory, CRecupRotativoSect::kVariableSpeedValue},
+                                           std::pair{kRotationMonitor, kMonitorFitted}}) {
         CRecuperatoreSect* wheel = Add(kRotaryRecovery);
         ASSERT_NE(wheel, nullptr);
         {
@@ -480,6 +487,9 @@ TEST_F(CRecuperatoreViewTest, WheelLosesItsChoiceWhenItsRotorOrDriveChanges)
         Click(page, "apply");
         ASSERT_TRUE(wheel->IsValid()) << page.findChild<QLabel*>("message")->text().toStdString();
         const RecoveryChoice before = wheel->ChosenSummary();
+        const UnitPartPrices partPrices(m_unit);   // the damper grids, as the unit's costing hands them out
+        m_unit.SetPartPrices(&partPrices);
+        const Currency priceBefore = wheel->CalcPrice();
 
         ChooseAccessory(*grid, accessory, value);
         EXPECT_FALSE(wheel->IsCalculated()) << accessory;
@@ -491,8 +501,15 @@ TEST_F(CRecuperatoreViewTest, WheelLosesItsChoiceWhenItsRotorOrDriveChanges)
         Click(page, "apply");
         ASSERT_TRUE(wheel->IsValid());
         EXPECT_TRUE(wheel->GetMessageText().isEmpty());
-        if (accessory == CRecupRotativoSect::kRotorAccessory)
+        if (accessory == CRecupRotativoSect::kRotorAccessory) {
             EXPECT_NE(wheel->ChosenSummary().price, before.price);   // a hygroscopic rotor costs more
+        }
+        if (accessory == kRotationMonitor) {
+            // The same wheel, and the monitor priced beside it.
+            EXPECT_EQ(wheel->ChosenSummary().model, before.model);
+            EXPECT_GT(wheel->CalcPrice(), priceBefore);
+        }
+        m_unit.SetPartPrices(nullptr);
         }
         m_unit.RemoveSection(wheel->GetPosition() - 1);
     }
@@ -606,4 +623,57 @@ TEST_F(CRecuperatoreViewTest, ThePlatesDamperSetFillsTheDampersTab)
     EXPECT_EQ(shownValue("exhaustDamperGrid", Codes::kFittedAccessory), Codes::kOpeningOnly);
     EXPECT_EQ(shownValue("exhaustDamperGrid", Codes::kPositionAccessory), Codes::kFrontPosition);   // kept
     EXPECT_FALSE(plate->GetDamper(CRecuperatoreSect::kOutdoorDamper).IsFitted());
+}
+
+// The plate's pack layout chosen in its grid shapes the unit: an upright pack stacks the return
+// part over the supply part (the unit as tall as both parts and their panels), a pack across puts
+// the parts in line with every section on the lower deck. A new plate leaves the unit as it
+// stands, and choosing the layout the plate holds changes nothing.
+TEST_F(CRecuperatoreViewTest, ThePacksLayoutStacksTheUnitOrPutsItsPartsInLine)
+{
+    m_unit.m_row.verticale = 1;
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
+    ASSERT_NE(plate, nullptr);
+    CBaseSect* filter = m_unit.AddSection(kCellFilter, -1);
+    ASSERT_NE(filter, nullptr);
+    auto* grid = new CBaseView;
+    grid->SetSection(plate);
+    CRecuperatoreView view(nullptr, *plate, grid);
+    view.show();
+    EXPECT_EQ(m_unit.m_row.verticale, 1);   // the plate's default layout did not undo the stacking
+
+    ChooseAccessory(*grid, CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutUpright);
+    EXPECT_EQ(m_unit.m_row.verticale, 1);
+    const double bothParts = m_unit.GetGeometry().GetOuterHeight(PartValue::kSupplyPart) +
+                             m_unit.GetGeometry().GetOuterHeight(PartValue::kReturnPart) +
+                             2.0 * SeriesConstants::DoublePanelThickness(m_unit.m_row.SpessorePannelli);
+    EXPECT_DOUBLE_EQ(plate->GetDimensionByUnitKind(), bothParts);
+    EXPECT_DOUBLE_EQ(m_unit.m_row.AltezzaMacchina, bothParts);
+
+    filter->SetOnTop(true);
+    ChooseAccessory(*grid, CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutAcross);
+    EXPECT_EQ(m_unit.m_row.verticale, 0);
+    EXPECT_FALSE(filter->IsOnTop());
+
+    filter->SetOnTop(true);
+    ChooseAccessory(*grid, CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutAcross);
+    EXPECT_TRUE(filter->IsOnTop());   // the same layout again
+}
+
+// The pack on its frame over the drip tray (284 = 771) is asked of the engine, which weighs the
+// frame with the pack; the plate is chosen again for it.
+TEST_F(CRecuperatoreViewTest, ThePackFrameIsChosenWithThePack)
+{
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
+    ASSERT_NE(plate, nullptr);
+    ChosenInView chosen(*plate);
+    ASSERT_TRUE(plate->IsValid());
+    EXPECT_EQ(plate->MakeRequest().AccessoryFlag284, 0);
+    const PlateExchangerSolution before = plate->GetWinterResult();
+
+    ChooseAccessory(*chosen.grid, CRecupStaticoSect::kPackOptionAccessory, CRecupStaticoSect::kPackOnTrayFrame);
+    EXPECT_EQ(plate->MakeRequest().AccessoryFlag284, 1);
+    ASSERT_TRUE(plate->IsValid());
+    EXPECT_EQ(plate->GetWinterResult().rCODICE, before.rCODICE);
+    EXPECT_GT(plate->GetWinterResult().rPESO, before.rPESO);
 }
