@@ -102,9 +102,19 @@ struct InletCase
 
 void PrintTo(const InletCase& c, std::ostream* os) { *os << c.name; }
 
+// On a size above 14 no panels-and-bags filter has a door of its own, wherever it stands.
 class PanelsAndBagsInletTest : public FilterPlaceTest, public ::testing::WithParamInterface<InletCase>
 {
 protected:
+    static constexpr int kSizeWithoutFilterDoors = 16;
+
+    void SetUp() override
+    {
+        FilterPlaceTest::SetUp();
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, kSizeWithoutFilterDoors, 12000));
+        m_unit.m_row.Serie = 1;
+    }
+
     CFiltri* Place(const std::vector<Placed>& sections)
     {
         CFiltri* filter = nullptr;
