@@ -1,7 +1,7 @@
 // Where a coil stands in its section, on demo units: the block it forms with a humidifier behind
-// it, its offset from the section start, its outlet partition and the x of its drop eliminator;
-// the junction a cooling coil asks for in front of a second cooling coil; the sound attenuation
-// its drop eliminator adds; the drop eliminator's own printed page.
+// it, its offset from the section start, its outlet partition (with the drain pan's rims beside
+// it) and the x of its drop eliminator; the junction a cooling coil asks for in front of a second
+// cooling coil; the sound attenuation its drop eliminator adds; the drop eliminator's own page.
 #include "offer/COffer.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilBlockRules.h"
@@ -89,6 +89,9 @@ TEST_P(CoilBlockTest, TheCoilsPlaceFollowsTheHumidifierBehindIt)
     EXPECT_DOUBLE_EQ(coil->GetComponentOffset(), offset);
     EXPECT_EQ(coil->HasPartition(), c.partition);
     EXPECT_DOUBLE_EQ(rules.SeparatorX(), block + offset - (c.partition ? 40.0 : 30.0) - coil->GetComponentDepth());
+    // The drain pan's rims: 100 mm at both ends beside a partition, else 45 at the start, 65 at the end.
+    EXPECT_DOUBLE_EQ(coil->GetComponentFrame(), c.partition ? 100.0 : 45.0);
+    EXPECT_DOUBLE_EQ(coil->GetFrameDepth(), c.partition ? 100.0 : 65.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

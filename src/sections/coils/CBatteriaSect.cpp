@@ -680,6 +680,16 @@ bool CBatteriaSect::HasPartition() const
     return m_pUnitGeometry && CoilBlockRules(*this, *m_pUnitGeometry).HasPartition();
 }
 
+double CBatteriaSect::GetComponentFrame() const
+{
+    return HasPartition() ? kPartitionRim : CBaseSect::GetComponentFrame();
+}
+
+double CBatteriaSect::GetFrameDepth() const
+{
+    return HasPartition() ? GetComponentFrame() : CBaseSect::GetFrameDepth();
+}
+
 bool CBatteriaSect::CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const
 {
     if (m_pUnitGeometry && pass > kLastJunctionFreePass && moduleLength > maxModuleLength) {

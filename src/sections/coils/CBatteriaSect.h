@@ -26,6 +26,7 @@ public:
     static constexpr int kHeatingMode = CoilKindPolicy::kHeating;
     static constexpr int kCoolingMode = CoilKindPolicy::kCooling;
     static constexpr int kMaxRows = 12;
+    static constexpr double kPartitionRim = 100.0;   // mm, drain-pan rim beside an outlet partition
     static constexpr int kTextLampNotOffered = 168016;
 
     // Makes the coil a heating (4) or cooling (3) water coil with that kind's design defaults.
@@ -148,6 +149,10 @@ public:
     double GetComponentOffset() const override;
     // The partition at the coil's outlet (CoilBlockRules).
     bool HasPartition() const;
+    // Rim heights of the drain pan under the coil, mm, at its start and at its end: with an
+    // outlet partition both are the partition's 100 mm; without one the base's 45 and 65.
+    double GetComponentFrame() const override;
+    double GetFrameDepth() const override;
     // A cooling coil followed on its deck by another cooling coil asks for a junction between
     // them once the splitting has run past its seventh pass, unless a treatment section stands
     // before it; otherwise the framework's rule.

@@ -316,8 +316,9 @@ public:
     // Of a fan section: it belongs to the return part; it blows against the unit order.
     virtual bool GetReturnPartFlag() const { return false; }
     virtual bool GetFanDirectionFlag() const { return false; }
-    // Of a fan section: the fan is turned round in its section ("Inverti ventilatore"); the base false.
-    virtual bool IsFanTurnedRound() const { return false; }
+    // Of a fan section: turned round by the user, its outlet towards the other end of the
+    // section; the base false.
+    virtual bool IsReversed() const { return false; }
     // Of a fan section: the nominal size (impeller diameter) of its chosen fan, mm; the base 0.
     virtual double GetFanNominalSize() const { return 0.0; }
     // Of a fan section: 1 when the unit is split (drawn on a second row) at it; the base 0.

@@ -41,7 +41,7 @@ bool HasTurnedLowerFan(const IUnitGeometry& unit, int split)
 {
     for (int i = 0; i <= split && i < unit.GetSectionCount(); ++i) {
         const CBaseSect* s = unit.GetSectionAt(i);
-        if (IsFan(s) && !s->IsOnTop() && s->IsFanTurnedRound())
+        if (IsFan(s) && !s->IsOnTop() && s->IsReversed())
             return true;
     }
     return false;
@@ -61,7 +61,7 @@ bool IsMirrored(const IUnitGeometry& unit, const CBaseSect& section)
     bool mirrored = false;
     if (const CBaseSect* upperFan = FirstUpperFan(unit, split)) {
         mirrored = splitSection->GetKind() == kRotaryRecovery ? section.IsOnTop() : InTurnedStretch(section, index, split);
-        mirrored = mirrored && !upperFan->IsFanTurnedRound();
+        mirrored = mirrored && !upperFan->IsReversed();
     }
     return mirrored || (HasTurnedLowerFan(unit, split) && InTurnedStretch(section, index, split));
 }

@@ -114,8 +114,7 @@ public:
     // The fan turned round, its outlet towards the other end of the section: the picture, the
     // plug fan's length rule and the ring at its end look the other way. A fan whose outlet
     // leaves through the roof or the floor (accessory 52 at 149, 619 or 150) is not turned round.
-    bool IsReversed() const { return m_bReversed && !HasVerticalOutlet(); }
-    bool IsFanTurnedRound() const override { return IsReversed(); }
+    bool IsReversed() const override { return m_bReversed && !HasVerticalOutlet(); }
     // False (and the fan stays as it was) when the outlet does not allow it; the picture's
     // mirrored flag follows at once.
     bool SetReversed(bool reversed);

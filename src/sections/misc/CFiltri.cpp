@@ -13,6 +13,7 @@
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/PriceItemBuilder.h"
 #include "sections/core/QuotationTexts.h"
+#include "sections/core/ReversedFlowRule.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionMirrorRule.h"
 #include "sections/core/SeriesConstants.h"
@@ -208,6 +209,27 @@ const CBaseSect* CFiltri::PreviousOnDeck(int k) const
     return m_pUnitGeometry ? m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, k) : nullptr;
 }
 
+const CBaseSect* CFiltri::NextOnDeck(int k) const
+{
+    return m_pUnitGeometry ? m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, k) : nullptr;
+}
+
+bool CFiltri::InletAtACasingEnd() const
+{
+    const bool turned = m_pUnitGeometry && ReversedFlowRule::IsReversedFlow(*m_pUnitGeometry, *this);
+    const CBaseSect* inlet = turned ? NextOnDeck(1) : PreviousOnDeck(1);
+    const bool fromJunction = inlet && inlet->GetKind() == kJunction;
+    if (!m_bOnTop)
+        return !inlet || fromJunction;
+    return fromJunction || (!turned && StandsBehindDeckSplit());
+}
+
+bool CFiltri::StandsBehindDeckSplit() const
+{
+    const int split = m_pUnitGeometry ? m_pUnitGeometry->GetLevelSplitIndex() : -1;
+    return split != -1 && m_nPosition - 1 == split + 1;
+}
+
 double CFiltri::OwnLength(const std::function<double()>& computed) const
 {
     if (!m_bCatalogLoaded)
@@ -231,12 +253,8 @@ double CFiltri::BagKindLength() const
     double length = row ? row->LEN : 0.0;
     if (!HasInspectionAccess(1) && m_nKind == kBagFilter)
         length = kBagsWithoutDoor;
-    if (!HasInspectionAccess(1) && m_nKind == kCellBagFilter) {
-        const CBaseSect* inlet = PreviousOnDeck(1);
-        const bool fromJunction = inlet && inlet->GetKind() == kJunction;
-        const bool atAnEnd = m_bOnTop ? fromJunction : (!inlet || fromJunction);
-        length = atAnEnd ? kPanelsAndBagsAtAnEnd : kPanelsAndBagsWithoutDoor;
-    }
+    if (!HasInspectionAccess(1) && m_nKind == kCellBagFilter)
+        length = InletAtACasingEnd() ? kPanelsAndBagsAtAnEnd : kPanelsAndBagsWithoutDoor;
     if (m_nKind == kCellBagFilter && !IsModuleStart())
         length += 2.0 * GetPanelClearance();
     return length + LampLength();

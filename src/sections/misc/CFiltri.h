@@ -197,11 +197,20 @@ protected:
     double LampLength() const;
     // The length of a bag kind (11 bags, 12 panels and bags) before the step to 10 mm: the
     // kind's catalogue length, or without an inspection door 640 mm for bags and 390 mm (450
-    // where the air comes in from a junction or from the unit's end) for panels and bags; a
-    // panels-and-bags section that does not start a module adds twice the panel clearance; then
-    // the UV lamps.
+    // where the air comes in at an end of the casing) for panels and bags; a panels-and-bags
+    // section that does not start a module adds twice the panel clearance; then the UV lamps.
     double BagKindLength() const;
     const CBaseSect* PreviousOnDeck(int k) const;
+    const CBaseSect* NextOnDeck(int k) const;
+    // The air comes in at an end of the casing: from the neighbour on the inlet side (the
+    // previous section of the deck, the next one where a fan turned round reverses the deck's
+    // air) when that is a junction; on the lower deck also when there is no such neighbour (the
+    // unit's end); on the upper deck also right behind the unit's deck split, for air that is
+    // not reversed (the unit keeps one deck split position, the one that air running in unit
+    // order meets).
+    bool InletAtACasingEnd() const;
+    // The section directly follows the section at the unit's deck split (PosRipresa).
+    bool StandsBehindDeckSplit() const;
     // The length of a kind that computes its own: the stored length in production, -1 while not
     // valid, else `computed` raised to the next 10 mm.
     double OwnLength(const std::function<double()>& computed) const;

@@ -5,6 +5,7 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "sections/core/SectionKind.h"
+#include "sections/fans/CVentMandata.h"
 #include "sections/misc/CFiltri.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -83,6 +84,82 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LengthCase{"BagsWithoutADoor", {kCellFilter}, kBagFilter, false, 640.0},
                       LengthCase{"BagsWithUvLamps", {kCellFilter}, kBagFilter, true, 950.0},
                       LengthCase{"PanelsAndBagsBehindAnotherSection", {kCellFilter}, kCellBagFilter, false, 420.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Placed
+{
+    int kind;
+    bool onTop = false;
+    bool turnedRound = false;   // a fan the user turned round
+};
+
+struct InletCase
+{
+    const char* name;
+    std::vector<Placed> sections;   // unit order; the panels-and-bags filter among them
+    double expected;                // mm
+};
+
+void PrintTo(const InletCase& c, std::ostream* os) { *os << c.name; }
+
+// On a size above 14 no panels-and-bags filter has a door of its own, wherever it stands.
+class PanelsAndBagsInletTest : public FilterPlaceTest, public ::testing::WithParamInterface<InletCase>
+{
+protected:
+    static constexpr int kSizeWithoutFilterDoors = 16;
+
+    void SetUp() override
+    {
+        FilterPlaceTest::SetUp();
+        ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, kSizeWithoutFilterDoors, 12000));
+        m_unit.m_row.Serie = 1;
+    }
+
+    CFiltri* Place(const std::vector<Placed>& sections)
+    {
+        CFiltri* filter = nullptr;
+        for (const Placed& p : sections) {
+            CBaseSect* s = m_unit.AddSection(p.kind, -1);
+            EXPECT_NE(s, nullptr) << p.kind;
+            if (!s)
+                return nullptr;
+            s->SetOnTop(p.onTop);
+            if (p.turnedRound) {
+                auto* fan = dynamic_cast<CVentMandata*>(s);
+                EXPECT_TRUE(fan && fan->SetReversed(true));
+            }
+            if (p.kind == kCellBagFilter)
+                filter = dynamic_cast<CFiltri*>(s);
+        }
+        m_unit.ValidateSections(true);
+        return filter;
+    }
+};
+
+TEST_P(PanelsAndBagsInletTest, TakesTheLongerLengthWhereTheAirEntersAtACasingEnd)
+{
+    const InletCase& c = GetParam();
+    CFiltri* filter = Place(c.sections);
+    ASSERT_NE(filter, nullptr);
+    ASSERT_FALSE(filter->HasInspectionAccess(1)) << "the cases are door-less filters";
+    ASSERT_TRUE(filter->IsValid()) << filter->GetFilterError().toStdString();
+    EXPECT_DOUBLE_EQ(filter->GetLength(), c.expected);
+}
+
+// Hand values: 390 mm, or 450 mm where the air enters at an end of the casing; plus 2 x 15 mm of
+// panel clearance for a section that does not start a module. The lower deck's air enters the
+// first section from outside (450); a fan turned round on the deck makes the next section the
+// inlet side, so the first section takes 390 and the last one, behind the fan, 450 + 30. On the
+// upper deck the section right behind the deck split (a three-damper box here) is at a casing
+// end and starts its module (450); two places behind it, it is neither (390 + 30).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PanelsAndBagsInletTest,
+    ::testing::Values(
+        InletCase{"FirstOnTheLowerDeck", {{kCellBagFilter}, {kFan}}, 450.0},
+        InletCase{"FirstOnTheLowerDeckWithTheFanTurnedRound", {{kCellBagFilter}, {kFan, false, true}}, 390.0},
+        InletCase{"LastOnTheLowerDeckWithTheFanTurnedRound", {{kFan, false, true}, {kCellBagFilter}}, 480.0},
+        InletCase{"UpperDeckRightBehindTheDeckSplit", {{kMixingBox3}, {kCellBagFilter, true}, {kCellFilter, true}}, 450.0},
+        InletCase{"UpperDeckTwoPlacesBehindTheDeckSplit", {{kMixingBox3}, {kCellFilter, true}, {kCellBagFilter, true}}, 420.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The lamps weigh what the catalogue gives per lamp times their count: 3 x 0.9 kg for size 10;
