@@ -404,6 +404,16 @@ CadDrawing ComponentLibrary()
     d.AddBlock(QStringLiteral("MANIGLIA"), QPointF(), HandleBlock());
     d.AddBlock(QStringLiteral("CERNIERA"), QPointF(), HingeBlock());
     d.AddBlock(QStringLiteral("Aletta"), QPointF(), FinBlock());
+    // the demo filter cells seen from the side (their depth by their height) and in plan
+    for (const auto& [width, height] : {std::pair{287, 287}, {287, 592}, {490, 592}, {592, 287}, {592, 592}}) {
+        const QString name = QStringLiteral("FIL%1X%2").arg(width).arg(height);
+        Parts side;
+        Rect(side, 0, 0, 48, height);
+        d.AddBlock(name + QStringLiteral("_L"), QPointF(), std::move(side));
+        Parts plan;
+        Rect(plan, 0, 0, 48, width);
+        d.AddBlock(name + QStringLiteral("_P"), QPointF(), std::move(plan));
+    }
     return d;
 }
 

@@ -283,14 +283,26 @@ void ModuleFaceDrawer::DrawOmegas(const infoPareteSezione& wall, int moduleIndex
     }
 }
 
-// The fins the coil sections put on this wall, as the fin block at their place and turn.
+// The fins the coil sections put on this wall, as the fin block at their place and turn, tagged
+// with their section so that they turn with it.
 void ModuleFaceDrawer::DrawFins(const infoPannelliSezione& module, int face, QPointF origin)
 {
     for (const infoDwg& record : module.drawRecords) {
         if (record.Blocco != PanelModuleAdapter::kFinBlock || record.Num1 != face)
             continue;
         const QPointF at = origin + QPointF(record.Pos1, record.Pos2);
-        InsertBlock(record.Blocco, at, record.Valore7, nullptr);
+        if (CadEntity* fin = InsertBlock(record.Blocco, at, record.Valore7, nullptr))
+            fin->Properties().Set(QStringLiteral("IDSECTION"), static_cast<int>(record.Num2));
+    }
+}
+
+void ModuleFaceDrawer::DrawSectionBlocks(const infoPannelliSezione& module, int face, QPointF origin)
+{
+    for (const infoDwg& record : module.drawRecords) {
+        if (record.Blocco == PanelModuleAdapter::kFinBlock || record.Num1 != face)
+            continue;
+        if (CadEntity* block = InsertBlock(record.Blocco, origin + QPointF(record.Pos1, record.Pos2), record.Valore7, nullptr))
+            block->Properties().Set(QStringLiteral("IDSECTION"), static_cast<int>(record.Num2));
     }
 }
 

@@ -56,6 +56,10 @@ public:
     // The panels of the viewed face carry the tags of their place (PanelPlaceEdit), so that a
     // panel picked in the drawing is known; an empty place is drawn dashed.
     void DrawViewedFace(const infoPannelliSezione& module, int moduleIndex, int face, const FaceFrame& frame);
+    // The library blocks the sections placed in view `face` (the fan, its mounts and base
+    // profiles), at `origin` (the module's outer start corner on the sheet), each tagged with
+    // its section ("IDSECTION"); a block the library lacks is reported and left out.
+    void DrawSectionBlocks(const infoPannelliSezione& module, int face, QPointF origin);
     void DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame,
                         ChainClearance clearance = {});
     // The base frame's section under the module, top at the frame's y (side and front views).

@@ -75,6 +75,25 @@ void PanelModuleAdapter::AddFinBlock(int wall, double x, double y, double rotati
     m_module.drawRecords.push_back(fin);
 }
 
+// A section's block keeps its wall in the first code, its section in the second and its turn in
+// the rotation field, as a fin does.
+void PanelModuleAdapter::AddSectionBlock(const SectionBlockRecord& block)
+{
+    if (!IsWall(block.wall)) {
+        qWarning("A section placed block %s on wall %d, which a module does not have: it is left out.",
+                 qPrintable(block.name), block.wall);
+        return;
+    }
+    infoDwg record;
+    record.Blocco = block.name;
+    record.Num1 = static_cast<short>(block.wall);
+    record.Num2 = static_cast<short>(block.sectionNo);
+    record.Pos1 = block.x;
+    record.Pos2 = block.y;
+    record.Valore7 = block.rotation;
+    m_module.drawRecords.push_back(record);
+}
+
 const svilPann* PanelModuleAdapter::Panel(int wall, int index) const
 {
     if (!IsWall(wall) || index < 0 || index >= GetPanelCount(wall)) {

@@ -43,6 +43,7 @@ public:
                           int sectionNo) override;
     void AddCadEntity(const infoOggettiCad& entity) override;
     void AddFinBlock(int wall, double x, double y, double rotation, int sectionNo, int objectNo) override;
+    void AddSectionBlock(const SectionBlockRecord& block) override;
     int NextObjectNumber() override { return ++*m_pObjectCounter; }
     double GetHeightOverride() const override { return m_module.heightOverride; }
     double GetPanelStart(int wall, int index) const override;

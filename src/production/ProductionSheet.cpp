@@ -6,11 +6,13 @@
 #include "production/DoorFrameProfiles.h"
 #include "production/ProductionDrawingBuilder.h"
 #include "production/SectionExtents.h"
+#include "production/SectionMirroring.h"
 #include "production/TitleAreaLayout.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
 #include "offer/UnitMeasures.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/IUnitGeometry.h"
 
 #include <QDir>
 
@@ -464,6 +466,7 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
     FaceFrame frame;
     if (!ModuleFrameOf(module, face, sheetY, frame))
         return;
+    const int first = m_drawing->Count();
     pass.faces.DrawViewedFace(module, index, face, frame);
     if (neighbours)
         pass.faces.DrawNeighbours(module, face, frame, ClearanceOf(module, face, frame, pass.faces));
@@ -477,6 +480,21 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
         for (const infoOggettiCad& entity : *list)
             if (entity.Num1 == face)   // the entities of the other faces belong to their own views
                 pass.builder.DrawEntity(entity, frame.x0, frame.y);
+    pass.faces.DrawSectionBlocks(module, face, {frame.x0, frame.y});
+    MirrorSections(module, face, frame, first);
+}
+
+// The sections drawn with their air the other way, then the return part's modules of a stacked
+// or split unit (a stacked unit's sections turn with their module only).
+void ProductionSheet::MirrorSections(const infoPannelliSezione& module, int face, const FaceFrame& frame, int first)
+{
+    const IUnitGeometry& geometry = m_unit.GetGeometry();
+    const bool stacked = geometry.IsStacked();
+    SectionMirroring mirroring(*m_drawing, first);
+    if (SectionMirroring::TurnsSections(face) && !stacked)
+        mirroring.MirrorSections(module, frame);
+    if (SectionMirroring::TurnsModule(module, face, stacked || geometry.GetSplitSectionIndex() >= 0))
+        mirroring.MirrorModule(module, frame);
 }
 
 // Below a lower-row module (above an upper-row one): the chain of its sections next to the

@@ -97,6 +97,7 @@ private:
     std::vector<int> ModulesShown(int face) const;
     bool ModuleFrameOf(const infoPannelliSezione& module, int face, double sheetY, FaceFrame& frame) const;
     void DrawModule(Pass& pass, const infoPannelliSezione& module, int index, int face, double sheetY, bool neighbours);
+    void MirrorSections(const infoPannelliSezione& module, int face, const FaceFrame& frame, int first);
     static ChainClearance ClearanceOf(const infoPannelliSezione& module, int face,
                                                            const FaceFrame& frame, const ModuleFaceDrawer& faces);
     void DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module, int index, int face,

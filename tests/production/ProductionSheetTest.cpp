@@ -220,6 +220,45 @@ TEST_F(ProductionSheetTest, TheSectionsOwnEntitiesMoveWithTheirModuleAndAMissing
     EXPECT_FALSE(HasPoint(shapes, {700.0 + 3000.0, 200.0}));
 }
 
+// A section's library block stands with the lower-left corner of its extents at its point of the
+// module (module 2 starts at 600 + 2 x 50), tagged with its section, in its own view only; a block
+// the library lacks is reported.
+TEST_F(ProductionSheetTest, TheSectionsBlocksStandInTheirModuleAndAMissingBlockIsReported)
+{
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    infoDwg block;
+    block.Blocco = QStringLiteral("OM5050");
+    block.Num1 = ProductionSheet::kSideViewFace;
+    block.Num2 = 3;
+    block.Pos1 = 100.0;
+    block.Pos2 = 200.0;
+    std::vector<infoDwg>& records = UnitProductionData::Of(m_unit).modules.at(1).drawRecords;
+    records.push_back(block);
+    infoDwg roof = block;
+    roof.Num1 = 4;
+    records.push_back(roof);
+    infoDwg missing = block;
+    missing.Blocco = QStringLiteral("NOSUCHBLOCK");
+    records.push_back(missing);
+    ProductionSheet sheet(m_unit, Sources());
+    auto drawing = sheet.Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    std::vector<const CadEntity*> placed;
+    for (int i = 0; i < drawing->Count(); ++i) {
+        const CadEntity* e = drawing->Item(i);
+        if (e->Kind() == CadEntityKind::Insert && e->BlockName() == QStringLiteral("OM5050") &&
+            e->Properties().Value(QStringLiteral("IDSECTION")).toInt() == 3)
+            placed.push_back(e);
+    }
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(drawing->Extents(*placed.front()).Min(), QPointF(700.0 + 100.0, 200.0));
+    EXPECT_TRUE(sheet.Problems().contains(
+        QStringLiteral("Blocco NOSUCHBLOCK non trovato nell'elenco dei blocchi nella tabella FILEDWG")))
+        << sheet.Problems().join("; ").toStdString();
+}
+
 TEST_F(ProductionSheetTest, TheTitleBlockFramesTheUnitAndListsItsSections)
 {
     QString error;

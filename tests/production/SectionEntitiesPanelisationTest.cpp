@@ -13,6 +13,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/misc/CCamereMiscela.h"
+#include "sections/misc/CFiltri.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr int kHousedFan = 147;
+constexpr int kPlugFan = 650;
 constexpr int kFrontWall = 63;
 
 class SectionEntitiesPanelisationTest : public ::testing::Test
@@ -40,7 +42,7 @@ protected:
         m_unit.m_row.portatarip = 6000;
     }
 
-    void Build(int boxKind)
+    void Build(int boxKind, int fanType = kHousedFan)
     {
         auto* box = static_cast<CCamereMiscela*>(m_unit.AddSection(boxKind, -1));
         ASSERT_NE(box, nullptr);
@@ -50,7 +52,7 @@ protected:
         ASSERT_TRUE(box->CheckSection(false));
         auto* fan = static_cast<CVentMandata*>(m_unit.AddSection(kFan, -1));
         ASSERT_NE(fan, nullptr);
-        ASSERT_EQ(fan->SetAccessoryValue(CVentMandata::kFanTypeAccessory, kHousedFan), 0);
+        ASSERT_EQ(fan->SetAccessoryValue(CVentMandata::kFanTypeAccessory, fanType), 0);
         FanSectionSettings settings = fan->GetSettings();
         settings.maker = FanMaker::Gebhardt;
         settings.usefulStatic = 300.0;
@@ -149,4 +151,64 @@ TEST_F(SectionEntitiesPanelisationTest, ASecondPanelisationRebuildsTheSameEntiti
     EXPECT_EQ(static_cast<const std::vector<infoOggettiCad>&>(again.cadObjects),
               static_cast<const std::vector<infoOggettiCad>&>(first));
     EXPECT_EQ(again.drawRecords, firstBlocks);
+}
+
+// A Gebhardt plug fan at the unit's end: its block in the side view and in plan at the x of the
+// rule (outlet offset, section start and profile, the clearance and half a corner in, a corner
+// back unless the fan ends its module), named by its size code and motor frame with the view
+// letter, and its inlet line at the same x in both views.
+TEST_F(SectionEntitiesPanelisationTest, APlugFanPlacesItsBlockAndInletLineInBothViews)
+{
+    Build(kMixingBox1, kPlugFan);
+    const infoPannelliSezione& module = Panelise().front();
+    ASSERT_EQ(module.sections.size(), 2u);
+    const auto* fan = static_cast<const CVentMandata*>(module.sections[1]);
+    ASSERT_TRUE(fan->GetChosenFan());
+    std::vector<infoDwg> blocks;
+    std::copy_if(module.drawRecords.begin(), module.drawRecords.end(), std::back_inserter(blocks),
+                 [](const infoDwg& b) { return b.Num2 == 2 && b.Blocco.startsWith(QLatin1String("RLM_")); });
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0].Num1, 1);
+    EXPECT_TRUE(blocks[0].Blocco.endsWith(QLatin1Char('L'))) << blocks[0].Blocco.toStdString();
+    EXPECT_EQ(blocks[1].Num1, 4);
+    EXPECT_TRUE(blocks[1].Blocco.endsWith(QLatin1Char('P'))) << blocks[1].Blocco.toStdString();
+    const int serie = m_unit.m_row.Serie;
+    const double profile = serie == 2 ? 50.0 : serie == 4 ? 60.0 : 40.0;
+    const double clearance = serie == 1 ? 15.0 : serie == 3 ? 5.0 : 20.0;
+    const double corner = serie == 3 ? 40.0 : serie == 4 ? 60.0 : 30.0;
+    const double start = module.sections[0]->GetLength();
+    const double x = fan->GetOutletOffset() + start + profile + (2.0 * clearance + corner) / 2.0 -
+                     (fan->IsModuleEnd() ? 0.0 : corner);
+    EXPECT_DOUBLE_EQ(blocks[0].Pos1, x);
+    EXPECT_DOUBLE_EQ(blocks[1].Pos1, x);
+    const std::vector<infoOggettiCad> lines = Made(module, 2);
+    for (const int wall : {1, 4})
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const infoOggettiCad& e) {
+            return e.Num1 == wall && e.Tipo == 1 && e.Coord1 == x && e.Coord2 == x;
+        })) << "the inlet line on wall " << wall;
+}
+
+// A panel-cell filter first in the unit: its cells' blocks in the side view at the section's end
+// less the cells' depth, one per row of its bank, and one per column in plan.
+TEST_F(SectionEntitiesPanelisationTest, ACellFilterPlacesItsCellsAtTheSectionEnd)
+{
+    auto* filter = static_cast<CFiltri*>(m_unit.AddSection(kCellFilter, -1));
+    ASSERT_NE(filter, nullptr);
+    Build(kMixingBox1);
+    const infoPannelliSezione& module = Panelise().front();
+    ASSERT_EQ(module.sections.front(), filter);
+    const RigaFiltro& cells = filter->Rows()[0];
+    ASSERT_GT(cells.rows, 0);
+    std::vector<infoDwg> side;
+    std::vector<infoDwg> plan;
+    for (const infoDwg& b : module.drawRecords) {
+        if (b.Num2 != filter->GetPosition())
+            continue;
+        (b.Num1 == 1 ? side : plan).push_back(b);
+    }
+    EXPECT_EQ(static_cast<int>(side.size()), cells.rows);
+    EXPECT_EQ(static_cast<int>(plan.size()), cells.columns);
+    ASSERT_FALSE(side.empty());
+    EXPECT_EQ(side.front().Blocco, cells.blockName + QStringLiteral("_L"));
+    EXPECT_DOUBLE_EQ(side.front().Pos1, filter->GetLength() - cells.cellDepth);
 }

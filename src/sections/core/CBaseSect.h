@@ -466,6 +466,10 @@ public:
     virtual bool AdjustFanEndFlag(bool fanEnd) const { return fanEnd; }
     int GetClosingOffset() const { return static_cast<int>(m_dClosingOffset); }
     bool IsFanEnd() const override { return m_bFanEnd; }
+    // The mirrored-picture flag: the section's picture, and its production drawing, show the
+    // air running the other way. Follows from the section's stored settings and its unit, so a
+    // reopened unit draws as it was saved; none in the base.
+    virtual bool IsPictureMirrored() const { return false; }
     // The part flag: the section lies on the air path of a return fan (set by that fan's
     // validation pass; read by the inlet/outlet texts and the neighbour rules).
     void SetFanEnd(bool fanEnd) { m_bFanEnd = fanEnd; }

@@ -76,6 +76,11 @@ void CadEntityWriter::Dimension(int wall, double X, double y1, double y2, double
     m_module.AddCadEntity(e);
 }
 
+void CadEntityWriter::Block(int wall, const QString& name, double x, double y, double rotation)
+{
+    m_module.AddSectionBlock({name, wall, x, y, rotation, m_nSection});
+}
+
 void CadEntityWriter::Add(const infoOggettiCad& entity) { m_module.AddCadEntity(entity); }
 
 int CadEntityWriter::FinCount(int extent) { return (extent - kFinClearance) / kFinPitch + 1; }

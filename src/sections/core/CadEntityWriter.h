@@ -39,6 +39,9 @@ public:
     void Rect(int wall, double x, double y, double width, double y2);
     // A dimension measured by the drawing between (X, y1) and (X, y2).
     void Dimension(int wall, double X, double y1, double y2, double second, double first);
+    // The library block `name` at (x, y) on `wall`, turned by `rotation` radians, for the
+    // writer's section.
+    void Block(int wall, const QString& name, double x, double y, double rotation = 0.0);
     // Adds `entity` as it stands.
     void Add(const infoOggettiCad& entity);
     // A fresh entity of `type` on `wall` with the writer's layer, section, object and pen.

@@ -7,6 +7,7 @@
 // for one call; UI thread only.
 #include "sections/core/CadDimensionRecord.h"
 #include "sections/core/OmegaProfileRecord.h"
+#include "sections/core/SectionBlockRecord.h"
 #include "sections/core/infoOggettiCad.h"
 
 class IPanelModule
@@ -51,6 +52,8 @@ public:
     // Appends a fin block ("Aletta") on module wall `wall` (0 to 5) at (x, y) mm, turned by
     // `rotation` radians, for section `sectionNo` and drawing object `objectNo`.
     virtual void AddFinBlock(int wall, double x, double y, double rotation, int sectionNo, int objectNo) = 0;
+    // Appends a library block the section places in the view of its wall.
+    virtual void AddSectionBlock(const SectionBlockRecord& block) = 0;
     // The next number of the unit's drawing-object counter (one per drawn object).
     virtual int NextObjectNumber() = 0;
     // mm: the height reference of the module's damper drawings; 0 when none is set.

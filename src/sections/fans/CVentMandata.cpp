@@ -34,6 +34,9 @@
 #include "sections/fans/FanTextIds.h"
 #include "sections/fans/FanWallFit.h"
 #include "sections/fans/GebhardtSearch.h"
+#include "sections/fans/FanBlockName.h"
+#include "sections/fans/PlugFanDrawing.h"
+#include "data/CPrezzi.h"
 #include "sections/misc/DamperMaterial.h"
 #include "sections/core/IPartPrices.h"
 #include "sections/fans/FanDescriptionValues.h"
@@ -319,8 +322,12 @@ bool CVentMandata::CheckSection(bool firstPass)
 
 void CVentMandata::UpdateMirrorFlag()
 {
-    if (m_pUnitGeometry)
-        SetFanEnd(FanMirrorRule::IsMirrored(*m_pUnitGeometry, *this) != IsReversed());
+    SetFanEnd(IsPictureMirrored());
+}
+
+bool CVentMandata::IsPictureMirrored() const
+{
+    return m_pUnitGeometry && FanMirrorRule::IsMirrored(*m_pUnitGeometry, *this) != IsReversed();
 }
 
 FanDutyPoint CVentMandata::GetDutyPoint() const
@@ -698,14 +705,13 @@ double CVentMandata::BaseRailWeight() const
 {
     constexpr double kRailEnd = 5.0;          // mm each rail along the section stops short of its ends
     constexpr double kCrossAllowance = 50.0;  // mm more the rails across it stop short
-    constexpr double kRailDistance = 130.0;   // mm, the allowance of the base rails
     constexpr int kLargeEbmImpeller = 630;
     const FanSizeInfo& info = GetSizeInfo();
     const bool ownFrameless = m_chosen->maker == FanMaker::EbmPapst && m_chosen->diameter >= kLargeEbmImpeller;
     if (info.railWeightPerMetre <= 0.0 || !(ownFrameless || !GetMotorTechnology().ec))
         return 0.0;
     const double length = GetLength();
-    const double rails = (length - kRailEnd) * 2.0 + (length - kRailDistance - kCrossAllowance) * 2.0;
+    const double rails = (length - kRailEnd) * 2.0 + (length - PlugFanDrawing::kBaseRailDistance - kCrossAllowance) * 2.0;
     return rails / 1000.0 * info.railWeightPerMetre;
 }
 
@@ -776,7 +782,6 @@ bool CVentMandata::CheckArticle(const FanCandidate& fan, QStringList& messages) 
 
 std::optional<priceInfo> CVentMandata::MountsItem() const
 {
-    constexpr int kMountTypeAccessory = 217;
     constexpr int kRubberMounts = 578;
     constexpr int kSmallEbmImpeller = 630;
     const FanSizeInfo& info = GetSizeInfo();
@@ -784,7 +789,7 @@ std::optional<priceInfo> CVentMandata::MountsItem() const
     if (ownFrame || GetMotorTechnology().ec || info.mounts <= 0 || info.mountHeight <= 0)
         return std::nullopt;
     const bool plug = GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan;
-    const bool rubber = GetAccessoryValue(kMountTypeAccessory) == kRubberMounts;
+    const bool rubber = GetAccessoryValue(kMountAccessory) == kRubberMounts;
     const QString code = QStringLiteral("%1_%2_%3")
                              .arg(plug ? QStringLiteral("AMMZ") : QStringLiteral("AMM"), rubber ? QStringLiteral("G") : QStringLiteral("M"))
                              .arg(info.mountHeight);
@@ -877,35 +882,40 @@ double CVentMandata::HousedFanLength() const
     return length;
 }
 
+const CBaseSect* CVentMandata::PlugNeighbour(bool forwards) const
+{
+    const IUnitGeometry* unit = m_pUnitGeometry;
+    if (!unit)
+        return nullptr;
+    // Forwards the fan's own plenum comes first; a junction is passed over.
+    const int k = forwards ? 2 : 1;
+    const CBaseSect* s = forwards ? unit->FindNextSectionOfGroup(m_nPosition, k) : unit->FindPrevSectionOfGroup(m_nPosition, k);
+    if (s && s->GetKind() == kJunction)
+        s = forwards ? unit->FindNextSectionOfGroup(m_nPosition, k + 1) : unit->FindPrevSectionOfGroup(m_nPosition, k + 1);
+    return s;
+}
+
+bool CVentMandata::IsStandAloneEc() const
+{
+    constexpr int kLargeEbmImpeller = 630;   // mm: from this size an ebm-papst fan counts as without EC
+    return m_chosen && GetMotorTechnology().ec &&
+           !(m_chosen->maker == FanMaker::EbmPapst && m_chosen->diameter >= kLargeEbmImpeller);
+}
+
 double CVentMandata::PlugFanLength() const
 {
     constexpr double kPlugAllowance = 110.0;      // mm beside the installation length and half impeller
     constexpr double kOwnMotorAllowance = 50.0;   // mm more for a plug fan without an EC motor
-    constexpr int kLargeEbmImpeller = 630;        // mm: from this size an ebm-papst fan counts as without EC
     constexpr int kSmallImpeller = 340;           // mm: below it the neighbour must divide its panels
     const FanCandidate& fan = *m_chosen;
     const double half = fan.diameter * 0.5;
     const double e = fan.length + half + kPlugAllowance;
-    const IUnitGeometry* unit = m_pUnitGeometry;
-    const auto neighbour = [unit, this](bool forwards) -> const CBaseSect* {
-        if (!unit)
-            return nullptr;
-        // Forwards the fan's own plenum comes first; a junction is passed over.
-        const int k = forwards ? 2 : 1;
-        const CBaseSect* s = forwards ? unit->FindNextSectionOfGroup(m_nPosition, k) : unit->FindPrevSectionOfGroup(m_nPosition, k);
-        if (s && s->GetKind() == kJunction)
-            s = forwards ? unit->FindNextSectionOfGroup(m_nPosition, k + 1) : unit->FindPrevSectionOfGroup(m_nPosition, k + 1);
-        return s;
-    };
-    const CBaseSect* next = neighbour(true);
-    const CBaseSect* prev = neighbour(false);
+    const CBaseSect* next = PlugNeighbour(true);
+    const CBaseSect* prev = PlugNeighbour(false);
     const auto plenum = [](const CBaseSect* s) { return s && s->GetKind() == kPlenum; };
-    bool forwards = IsFanEnd();
-    const int split = unit ? unit->GetLevelSplitIndex() : -1;
-    if (GetReturnPartFlag() && m_nPosition - 1 <= split)
-        forwards = !forwards;
-    const bool ec = GetMotorTechnology().ec && !(fan.maker == FanMaker::EbmPapst && fan.diameter >= kLargeEbmImpeller);
-    if (ec) {
+    const int split = m_pUnitGeometry ? m_pUnitGeometry->GetLevelSplitIndex() : -1;
+    const bool forwards = IsFanEnd() != (GetReturnPartFlag() && m_nPosition - 1 <= split);
+    if (IsStandAloneEc()) {
         m_nOutletOffset = fan.maker == FanMaker::Gebhardt ? 0 : static_cast<int>(half);
         const bool beside = forwards ? (!next || plenum(next)) : plenum(prev);
         return beside ? e - half : e;
@@ -1440,10 +1450,76 @@ bool CVentMandata::HasVerticalOutlet() const
     return outlet == kTopOutletValue || outlet == kTopOutletValue2 || outlet == kBottomOutletValue;
 }
 
+QString CVentMandata::FirstLibraryBlock(const QString& prefix)
+{
+    QString pattern = prefix;
+    pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    pattern.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    pattern.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    CPrezzi q;
+    if (!q.Open(QStringLiteral("SELECT NOMEBLOCCO FROM FILEDWG WHERE NOMEBLOCCO LIKE ? ESCAPE '\\' ORDER BY IDFILEDWG"),
+                CPrezzi::Catalogue, {pattern + QLatin1Char('%')}))
+        return QString();
+    return q.GetString(0);
+}
+
+PlugFanDrawing::Values CVentMandata::PlugDrawingValues(double start) const
+{
+    constexpr int kLargeUnitIndex = 17;   // from this size index the high base frame carries the fan
+    constexpr int kSmallImpeller = 340;   // mm: up to it only an EC fan loses its outlet offset beside a plenum
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const FanCandidate& fan = *m_chosen;
+    const FanSizeInfo& size = GetSizeInfo();
+    PlugFanDrawing::Values v;
+    v.casing = DrawingCasing::At(unit, m_nPosition);
+    v.start = start;
+    v.sectionHeight = GetDimensionByUnitKind();
+    v.outletOffset = m_nOutletOffset;
+    v.installLength = fan.length;
+    v.fanWidth = fan.width;
+    v.fanHeight = fan.height;
+    v.mountHeight = size.MountHeightOrZero();
+    v.mountOffset = std::max(0, size.mountOffset);
+    v.profileHeight = std::max(0, size.profileHeight);
+    v.supportWidth = std::max(0, size.supportWidth);
+    v.mountType = GetAccessoryValue(kMountAccessory);
+    if (fan.wallRows > 0 && fan.wallColumns > 0) {
+        v.rows = fan.wallRows;
+        v.columns = fan.wallColumns;
+    }
+    const FanMotorTechnology technology = GetMotorTechnology();
+    v.ec = IsStandAloneEc();
+    v.permanentMagnet = technology.permanentMagnet;
+    v.gr = FanBlockName::IsGrFan(fan);
+    v.highBaseFrame = HasHighBaseFrame();
+    v.baseFrameCarriesProfiles = v.highBaseFrame && unit.GetSizeIndex(m_nPosition) >= kLargeUnitIndex;
+    v.mirrored = IsPictureMirrored();
+    v.stacked = unit.IsStacked();
+    v.endsModule = IsModuleEnd();
+    v.rightHand = !m_pUnit || m_pUnit->GetSides().inspection == 1;
+    const auto plenum = [](const CBaseSect* s) { return s && s->GetKind() == kPlenum; };
+    const CBaseSect* before = unit.FindPrevSectionOfGroup(m_nPosition, 1);
+    v.beforeLongPlenum = plenum(before) && before->GetLength() > v.casing.k;
+    if (v.ec || fan.diameter > kSmallImpeller) {
+        const bool forwards = v.mirrored != (v.stacked && m_nPosition - 1 <= unit.GetLevelSplitIndex());
+        const CBaseSect* beside = PlugNeighbour(forwards);
+        v.plenumBeside = forwards ? !beside || plenum(beside) : plenum(beside);
+    }
+    const int motorPosition = GetAccessoryValue(kOutletAccessory);
+    v.sideBlock = FanBlockName::PlugFan(fan, technology, motorPosition, true, FirstLibraryBlock);
+    v.planBlock = FanBlockName::PlugFan(fan, technology, motorPosition, false, FirstLibraryBlock);
+    return v;
+}
+
 void CVentMandata::AddProductionEntities(IPanelModule& module)
 {
-    if (!m_pUnitGeometry || !m_chosen || GetAccessoryValue(kFanTypeAccessory) == FanDutyPoint::kPlugFan)
+    if (!m_pUnitGeometry || !m_chosen)
         return;
+    if (GetFanType() == FanDutyPoint::kPlugFan) {
+        CadEntityWriter out(module, m_nPosition);
+        PlugFanDrawing::Draw(out, PlugDrawingValues(module.GetSectionStart()));
+        return;
+    }
     const DrawingCasing c = DrawingCasing::At(*m_pUnitGeometry, m_nPosition);
     const double start = module.GetSectionStart();
     const double length = GetLength();

@@ -19,6 +19,7 @@
 #include "sections/fans/FanSizeInfo.h"
 #include "sections/fans/FanSwitchgear.h"
 #include "sections/fans/PlugFanRules.h"
+#include "sections/fans/PlugFanDrawing.h"
 
 #include <optional>
 
@@ -115,6 +116,9 @@ public:
     // plug fan's length rule and the ring at its end look the other way. A fan whose outlet
     // leaves through the roof or the floor (accessory 52 at 149, 619 or 150) is not turned round.
     bool IsReversed() const override { return m_bReversed && !HasVerticalOutlet(); }
+    // Mirrored where the unit's parts turn the fan (FanMirrorRule), unless it is reversed; a
+    // reversed fan the unit does not turn is mirrored.
+    bool IsPictureMirrored() const override;
     // False (and the fan stays as it was) when the outlet does not allow it; the picture's
     // mirrored flag follows at once.
     bool SetReversed(bool reversed);
@@ -234,10 +238,11 @@ public:
     // own plenum, when the two together are longer than the transport limit; otherwise the
     // base rule.
     bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
-    // The production drawing of a housed fan, side view first: the flexible joint at its outlet
-    // (upwards, with the duct to the roof, for a top outlet, else at the section's end), its
-    // support frame (with accessory 1 chosen) in the side view and in plan, then its two base
-    // rails in plan. A plug fan and a fan not yet chosen add nothing.
+    // The production drawing of a plug fan: its block, mounts, base profiles and inlet line in
+    // the side view and in plan (PlugFanDrawing). Of a housed fan, side view first: the
+    // flexible joint at its outlet (upwards, with the duct to the roof, for a top outlet, else
+    // at the section's end), its support frame (with accessory 1 chosen) in the side view and
+    // in plan, then its two base rails in plan. A fan not yet chosen adds nothing.
     void AddProductionEntities(IPanelModule& module) override;
 
 private:
@@ -255,6 +260,18 @@ private:
     void SetPlugOpening();
     // A fan that is not a plug fan, in a part 1800 mm wide or more: its divider profiles.
     void AddPanelDividers(IPanelModule& module) const;
+    // The plug fan's neighbour on its deck towards its outlet (`forwards`: the second section
+    // after it, its own plenum being the first) or before it, a junction passed over.
+    const CBaseSect* PlugNeighbour(bool forwards) const;
+    // The chosen fan has an EC motor that carries it without mounts (an ebm-papst fan only
+    // below 630 mm).
+    bool IsStandAloneEc() const;
+    // The values of the plug fan's production drawing for the section starting at `start` in
+    // its module.
+    PlugFanDrawing::Values PlugDrawingValues(double start) const;
+    // The first block of the catalogue's block list (FILEDWG) whose name begins with `prefix`.
+    static QString FirstLibraryBlock(const QString& prefix);
+    static constexpr int kMountAccessory = 217;   // the anti-vibration mounts' kind
     // The section's place in its module as the plug fan's panel lengths read it.
     PlugFanRules::Place PanelPlace() const;
     // The plug fan's length by its installation length and impeller, with the outlet offset

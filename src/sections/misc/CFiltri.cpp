@@ -7,7 +7,9 @@
 #include "data/StartupTables.h"
 #include "platform/TextUtil.h"
 #include "platform/SitePressure.h"
+#include "sections/core/CadEntityWriter.h"
 #include "sections/core/CostCategory.h"
+#include "sections/core/DrawingCasing.h"
 #include "sections/core/DripTray.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
@@ -993,4 +995,60 @@ QString CFiltri::GetTrayMaterialText() const
 void CFiltri::GetQuotationRows(SheetGrid& grid, int) const
 {
     FilterQuotationRows(*this, grid).Write();
+}
+
+// --- production drawing ----------------------------------------------------------------------
+
+void CFiltri::AddProductionEntities(IPanelModule& module)
+{
+    if (!m_pUnitGeometry || m_nKind < kCarbonFilter || m_nKind > kCellBagFilter)
+        return;
+    CadEntityWriter out(module, m_nPosition);
+    FilterBankDrawing::Draw(out, BankDrawingValues(module.GetSectionStart()));
+}
+
+FilterBankDrawing::Values CFiltri::BankDrawingValues(double start) const
+{
+    constexpr double kPanelSpacing = 2.0;      // mm between the rows of panel cells
+    constexpr double kThinPanelAllowance = 10.0;   // mm more room across the plan with 35 mm panels
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const DrawingCasing c = DrawingCasing::At(unit, m_nPosition);
+    FilterBankDrawing::Values v;
+    v.kind = m_nKind;
+    v.rows = Rows();
+    v.start = start;
+    v.length = GetLength();
+    v.bankHeight = GetBankHeight() * 1000.0;
+    v.bankWidth = GetBankWidth() * 1000.0;
+    v.panelSpacing = m_nKind == kCellFilter ? kPanelSpacing : 0.0;
+    v.casing = c;
+    v.planSpace = c.outerWidth + (unit.GetPanelThicknessCode() == 1 ? kThinPanelAllowance : 0.0);
+    v.rightHand = !m_pUnit || m_pUnit->GetSides().inspection == 1;
+    if (m_nKind != kCellFilter)
+        v.bankOffset = BankOffset();
+    return v;
+}
+
+double CFiltri::BankOffset() const
+{
+    constexpr double kHeightTolerance = 40.0;   // mm the bank may fall short of the part's height
+    constexpr double kDivisionAllowance = 10.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const DrawingCasing c = DrawingCasing::At(unit, m_nPosition);
+    const CBaseSect* before = PreviousOnDeck(1);
+    if (before && before->GetLength() < kShortNeighbourLength)
+        before = PreviousOnDeck(2);
+    const bool joint = !before || before->GetKind() == kJunction;
+    if (m_nKind == kCarbonFilter) {
+        static constexpr double kCarbonInset[] = {-5.0, 0.0, -15.0, 0.0};
+        double r = c.P + (c.serie >= 1 && c.serie <= 4 ? kCarbonInset[c.serie - 1] : 1480.0);
+        if (HasPanelDivision(1) && !joint)
+            r += c.k + c.corner + kDivisionAllowance;
+        return r;
+    }
+    double r = joint ? c.k + c.P : c.P - Rows()[0].frameDepth - FilterBankDrawing::kDrawGap;
+    const double shortfall = std::abs(GetBankHeight() * 1000.0 - c.innerHeight);
+    if (shortfall > kHeightTolerance)
+        return r - c.k - c.corner;
+    return r - std::trunc(shortfall / 2.0);
 }

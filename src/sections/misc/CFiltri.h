@@ -13,6 +13,7 @@
 #include "sections/misc/FilterCellArrangement.h"
 #include "sections/misc/FilterFreeArrangement.h"
 #include "sections/misc/FilterServiceSide.h"
+#include "sections/misc/FilterBankDrawing.h"
 #include "sections/misc/RigaFiltro.h"
 
 #include <array>
@@ -123,6 +124,9 @@ public:
     virtual QString GetClassText(bool prefilter) const;
 
     void OnAccessoryChanged(int accessory, int value) override;
+    // The production drawing of the cell bank of an activated-carbon, panel-cell, bag or
+    // panel-and-bag filter (FilterBankDrawing); the other kinds add nothing here.
+    void AddProductionEntities(IPanelModule& module) override;
 
 protected:
     // VAL1 and VAL2 of an accessory value the catalogue lists; empty for one it does not.
@@ -216,6 +220,11 @@ protected:
     double OwnLength(const std::function<double()>& computed) const;
 
 private:
+    FilterBankDrawing::Values BankDrawingValues(double start) const;
+    // The distance of the bank from the section's start for the kinds that are not panel cells,
+    // mm: by the section before it on its deck (a junction or none: the bank stands a clearance
+    // and a profile in), its frame depth and how far the bank's height falls short of the part's.
+    double BankOffset() const;
     struct Drops
     {
         double clean = 0.0;     // Pa, main stage

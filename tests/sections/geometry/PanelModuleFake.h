@@ -34,6 +34,7 @@ public:
     {
         m_fins.push_back({wall, x, y, rotation, sectionNo, objectNo});
     }
+    void AddSectionBlock(const SectionBlockRecord& block) override { m_blocks.push_back(block); }
     int NextObjectNumber() override { return ++m_nObjects; }
     double GetHeightOverride() const override { return m_dHeightOverride; }
     double GetPanelStart(int wall, int index) const override { return Panels(wall).at(static_cast<size_t>(index)).start; }
@@ -108,6 +109,7 @@ public:
     };
     std::vector<infoOggettiCad> m_entities;
     std::vector<Fin> m_fins;
+    std::vector<SectionBlockRecord> m_blocks;
     int m_nObjects = 0;
     double m_dHeightOverride = 0.0;
 };

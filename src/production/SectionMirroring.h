@@ -1,0 +1,47 @@
+#pragma once
+// Mirrors the drawings of sections in a face of the production drawing: the sections draw as
+// if the air ran from left to right, so a section whose picture is mirrored (the air runs the
+// other way) has its graphics turned about its own middle, and in a unit that is stacked or
+// split the modules of the return part have their sections' graphics turned about the
+// module's middle. Only a section's own graphics turn (those tagged with its position,
+// "IDSECTION"); the casing, the frame layers and every dimension, leader and text keep their
+// place, so that they still read. A graphic once turned carries "Mirror" = 1 and is not
+// turned back by a second pass. Borrows the drawing; UI thread only.
+#include "production/ModuleFaceDrawer.h"
+#include "production/infoPannelliSezione.h"
+
+#include <set>
+
+class CadDrawing;
+class CadEntity;
+
+class SectionMirroring
+{
+public:
+    static constexpr const char* kMirrorTag = "Mirror";
+    static constexpr const char* kSectionTag = "IDSECTION";
+
+    // The graphics of the module are those from index `first` of the drawing on.
+    SectionMirroring(CadDrawing& drawing, int first) : m_drawing(drawing), m_first(first) {}
+
+    // Each section of `module` with a mirrored picture, about the middle of the stretch it
+    // takes in the module (the section with the next one on its deck when it ends the module).
+    void MirrorSections(const infoPannelliSezione& module, const FaceFrame& frame);
+    // Every section graphic of the module not turned yet, about the module's middle.
+    void MirrorModule(const infoPannelliSezione& module, const FaceFrame& frame);
+
+    // The faces that turn: no section turns in a front face; the return part's modules turn in
+    // the side faces and the top face of a stacked or split unit.
+    static bool TurnsSections(int face) { return !ModuleFace::IsFront(face); }
+    static bool TurnsModule(const infoPannelliSezione& module, int face, bool stackedOrSplit);
+    // A graphic that never turns: on a frame layer, or a dimension, leader or text.
+    static bool KeepsOrientation(const CadEntity& graphic);
+
+private:
+    // Selects the module's graphics of `sections` not turned yet, marks them turned and
+    // mirrors them about x = `axis`.
+    void MirrorAbout(const std::set<int>& sections, double axis);
+
+    CadDrawing& m_drawing;
+    int m_first;
+};

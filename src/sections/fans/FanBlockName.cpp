@@ -1,0 +1,75 @@
+#include "sections/fans/FanBlockName.h"
+
+namespace {
+
+constexpr int kEbmFallbackLength = 6;
+constexpr int kEbmBlockSuffix = 4;    // the view part of an ebm-papst block's name
+constexpr int kGebhardtSizeLength = 4;
+
+QString EbmPapst(const FanCandidate& fan, const FanBlockName::FirstBlock& firstBlock)
+{
+    const QString name = fan.designation.trimmed();
+    if (name.isEmpty() || !firstBlock)
+        return name;
+    if (!firstBlock(name).isEmpty())
+        return name;
+    const QString found = firstBlock(name.left(kEbmFallbackLength));
+    return found.isEmpty() ? name : found.left(found.size() - kEbmBlockSuffix);
+}
+
+QString Gebhardt(const FanCandidate& fan)
+{
+    const QString designation = fan.designation.trimmed();
+    const qsizetype hyphen = designation.indexOf(QLatin1Char('-'));
+    return QStringLiteral("RLM_%1-%2")
+        .arg(designation.mid(hyphen + 1, kGebhardtSizeLength))
+        .arg(static_cast<int>(fan.supply.motorFrame));
+}
+
+QString OtherMaker(const FanCandidate& fan, FanMotorTechnology technology)
+{
+    QString name = fan.designation;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (!FanBlockName::IsGrFan(fan))
+        name += QLatin1Char('_');
+    const qsizetype hyphen = name.indexOf(QLatin1Char('-'));
+    const qsizetype four = hyphen >= 0 ? name.indexOf(QLatin1Char('4'), hyphen + 1) : -1;
+    if (technology.amBlue && four >= 0)
+        name[four] = QLatin1Char('0');
+    return name;
+}
+
+QString MotorPositionSuffix(int motorPosition)
+{
+    switch (motorPosition) {
+    case 148:
+    case 176: return QStringLiteral(" M1");
+    case 150: return QStringLiteral(" M3");
+    default: return QStringLiteral(" M2");
+    }
+}
+
+QString WithoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+} // namespace
+
+bool FanBlockName::IsGrFan(const FanCandidate& fan) { return fan.designation.contains(QLatin1String("GR")); }
+
+QString FanBlockName::PlugFan(const FanCandidate& fan, FanMotorTechnology technology, int motorPosition, bool sideView,
+                              const FirstBlock& firstBlock)
+{
+    if (fan.maker == FanMaker::EbmPapst)
+        return WithoutTrailingBlanks(EbmPapst(fan, firstBlock));
+    QString name = WithoutTrailingBlanks(fan.maker == FanMaker::Gebhardt ? Gebhardt(fan) : OtherMaker(fan, technology));
+    if (fan.maker == FanMaker::Gebhardt)
+        name += MotorPositionSuffix(motorPosition);
+    if (!IsGrFan(fan))
+        name += sideView ? QLatin1Char('L') : QLatin1Char('P');
+    return name;
+}

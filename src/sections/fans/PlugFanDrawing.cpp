@@ -1,0 +1,119 @@
+#include "sections/fans/PlugFanDrawing.h"
+
+#include "sections/core/CadEntityWriter.h"
+#include "sections/core/SeriesConstants.h"
+
+namespace {
+
+double SideBase(const PlugFanDrawing::Values& v) { return v.casing.F + v.casing.k; }
+
+} // namespace
+
+// Both mounts stand on the base rails: the first one rail allowance, a profile and a corner in
+// from the outlet offset, the second the installation length further on less its support.
+std::pair<double, double> PlugFanDrawing::MountPositions(const Values& v)
+{
+    const double R = v.mountOffset;
+    const double Q = v.supportWidth;
+    const double from = v.outletOffset + v.start + kBaseRailDistance;
+    double x1 = from + v.casing.P + kMountInset - R / 2.0 + v.casing.corner;
+    double x2 = v.installLength - kMountInset - R + from - Q / 2.0;
+    const int reductions = (v.beforeLongPlenum ? 1 : 0) + (v.plenumBeside ? 1 : 0);
+    x1 -= reductions * v.outletOffset;
+    x2 -= reductions * v.outletOffset;
+    return {x1, x2};
+}
+
+double PlugFanDrawing::FanX(const Values& v)
+{
+    double x = v.outletOffset + v.start + v.casing.P;
+    if (v.mirrored && !v.stacked)
+        x += v.casing.P;
+    else
+        x += v.ec ? v.casing.k : (2.0 * v.casing.k + v.casing.corner) / 2.0;
+    if (!v.endsModule && (!v.mirrored || v.stacked))
+        x -= v.casing.corner;
+    if (v.plenumBeside)
+        x -= v.outletOffset;
+    return x;
+}
+
+double PlugFanDrawing::FanSideY(const Values& v)
+{
+    const double centred = SideBase(v) + (v.casing.innerHeight - SeriesConstants::FreeHeight(v.casing.serie)) / 2.0;
+    if (v.gr)
+        return centred - v.fanHeight / 2.0;
+    if (v.ec)
+        return centred;
+    return SideBase(v) + v.profileHeight + v.mountHeight;
+}
+
+double PlugFanDrawing::FanPlanY(const Values& v)
+{
+    double y = v.casing.innerWidth / 2.0 + v.casing.P;
+    const double d = (v.casing.supplyInnerWidth - v.fanWidth) / 2.0;
+    if (v.highBaseFrame && kHighFrameClearance > d)
+        y += kHighFrameClearance - d + v.casing.P;
+    return v.rightHand ? y : v.casing.frameWidth - y;
+}
+
+std::vector<double> PlugFanDrawing::WallCentres(int count, double length, double doublePanel)
+{
+    std::vector<double> centres;
+    if (count < 1)
+        return centres;
+    const double pitch = length / count;
+    for (int i = 0; i < count; ++i)
+        centres.push_back(doublePanel / 2.0 + pitch / 2.0 + i * pitch);
+    return centres;
+}
+
+void PlugFanDrawing::Draw(CadEntityWriter& out, const Values& v)
+{
+    DrawSideView(out, v);
+    DrawPlan(out, v);
+}
+
+void PlugFanDrawing::DrawSideView(CadEntityWriter& out, const Values& v)
+{
+    const double base = SideBase(v);
+    const auto [x1, x2] = MountPositions(v);
+    if (HasMounts(v)) {
+        const QString mount = v.mountType == kSpringMounts
+                                  ? QStringLiteral("AMM_M_%1%2_L").arg(v.mountHeight).arg(v.mountOffset)
+                                  : QStringLiteral("AMM_G_%1%2_L").arg(v.mountOffset).arg(v.mountHeight);
+        const double y = base + v.profileHeight;
+        out.Block(kSideWall, mount, x1, y);
+        out.Block(kSideWall, mount, x2, y);
+        if (!v.baseFrameCarriesProfiles) {
+            const QString profile = QStringLiteral("OMEGABASV%1").arg(v.profileHeight);
+            const double shift = (v.supportWidth - v.mountOffset) / 2.0;
+            out.Block(kSideWall, profile, x1 - shift, base);
+            out.Block(kSideWall, profile, x2 - shift, base);
+        }
+    }
+    const double x = FanX(v);
+    if (!v.sideBlock.isEmpty()) {
+        if (IsWall(v) && (v.ec || v.permanentMagnet)) {
+            for (const double y : WallCentres(v.rows, v.casing.outerHeight, v.casing.T))
+                out.Block(kSideWall, v.sideBlock, x, y);
+        } else {
+            out.Block(kSideWall, v.sideBlock, x, FanSideY(v));
+        }
+    }
+    out.Line(kSideWall, x, base, x, v.sectionHeight - base);
+}
+
+void PlugFanDrawing::DrawPlan(CadEntityWriter& out, const Values& v)
+{
+    const double x = FanX(v);
+    if (!v.planBlock.isEmpty()) {
+        if (IsWall(v)) {
+            for (const double y : WallCentres(v.columns, v.casing.outerWidth, v.casing.T))
+                out.Block(kPlanWall, v.planBlock, x, y);
+        } else {
+            out.Block(kPlanWall, v.planBlock, x, FanPlanY(v));
+        }
+    }
+    out.Line(kPlanWall, x, v.casing.P, x, v.casing.innerWidth + v.casing.P);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The production drawing of a filter section's cell bank in its module, once in the side view
+// (wall 1: the bank's rows of cells, from the base line up) and once in plan (wall 4: its
+// columns, across the unit): each element's library block (the row's block name with "_L" or
+// "_P"), centred in the space of the view; for a panel-cell filter (kind 10) the front and rear
+// guide rails and the channel profiles round each element (in plan only at the end the hand
+// gives), for the other kinds one guide rail and each element's frame; and each element's
+// executive dimension on "QUOTEESECUTIVO". A bank that fills the width of the plan closes its
+// leftover with a line and takes no rails. Coordinates are mm from the module's outer start
+// corner. The section gathers the values (FilterBankDrawing::Values); this class only places.
+// Keeps nothing; UI thread only.
+#include "sections/core/DrawingCasing.h"
+#include "sections/misc/RigaFiltro.h"
+
+#include <array>
+
+class CadEntityWriter;
+
+class FilterBankDrawing
+{
+public:
+    static constexpr int kSideWall = 1;
+    static constexpr int kPlanWall = 4;
+    static constexpr double kRailCap = 30.0;          // mm
+    static constexpr double kChannelCap = 40.0;       // mm
+    static constexpr double kDrawGap = 22.0;          // mm between a frame and its rail
+    static constexpr double kRailEnd = 1.5;           // mm the rails stop short of the casing
+    static constexpr double kFilledLeftover = 40.0;   // mm: a bank leaving no more fills the width
+    static constexpr double kDimensionInset = 120.0;  // mm before a panel cell to its dimension
+    static constexpr double kDimensionOffset = -40.0; // mm of the other kinds' dimensions from the cells
+    static constexpr const char* kDimensionLayer = "QUOTEESECUTIVO";
+
+    struct Values
+    {
+        int kind = 10;
+        std::array<RigaFiltro, 8> rows{};
+        double start = 0.0;         // the section's start in its module
+        double length = 0.0;        // the section's length
+        double bankOffset = 0.0;    // the bank's distance from the section's start (other kinds)
+        double bankHeight = 0.0;    // mm
+        double bankWidth = 0.0;
+        double panelSpacing = 0.0;  // mm between the rows of a panel-cell bank
+        DrawingCasing casing;       // of the section's part
+        double planSpace = 0.0;     // the space of the plan: the outer width (+ 10 with 35 mm panels)
+        bool rightHand = true;
+    };
+
+    static void Draw(CadEntityWriter& out, const Values& v);
+    // The height the cells may take in the side view: the outer height less the free height.
+    static double SideSpace(const Values& v);
+    // The x of the elements of row `row`.
+    static double RowPosition(const Values& v, int row);
+
+private:
+    static void DrawBank(CadEntityWriter& out, const Values& v, double offset, bool side);
+    static void DrawRail(CadEntityWriter& out, int wall, double x, double lower, double upper, double gap, bool before,
+                         double size);
+    static void DrawChannel(CadEntityWriter& out, int wall, double x, double y, double depth, double span, double cap,
+                            bool lower, bool upper);
+    static bool IsPanelKind(const Values& v) { return v.kind == 10; }
+};
