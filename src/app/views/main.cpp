@@ -1,6 +1,7 @@
 // The OVU program: parses its command line, then hands over to the application object.
 #include "BuildInfo.h"
 #include "app/views/COvuApp.h"
+#include "platform/SqliteStatement.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -8,6 +9,9 @@
 
 int main(int argc, char** argv)
 {
+    // Before any connection, whoever opens the first one: SQLite's memory statistics take one
+    // lock for the whole process on every allocation, which the regression run's threads share.
+    SqliteStatement::ConfigureLibrary();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("OVU %s (%s)\n", OVU_VERSION_TEXT, OVU_RELEASE_TEXT);
