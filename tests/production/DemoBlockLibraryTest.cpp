@@ -1,10 +1,14 @@
 // The demo block libraries and drawing template that ship in share/cad: every FILEDWG row of
 // the demo catalogue names a block that its library holds, every library passes ezdxf's audit,
-// and the template holds every layer the production drawings put graphics on.
+// the template holds every layer the production drawings put graphics on, and every block name
+// the production drawing gives a plug fan of the demo fan catalogues has its row.
 #include "support/EzdxfAudit.h"
 #include "support/DemoBlockFiles.h"
 
+#include "makers/fans/FanCatalogue.h"
 #include "platform/cad/DxfReader.h"
+#include "sections/fans/FanBlockName.h"
+#include "sections/fans/FanMotorTechnology.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -68,6 +72,57 @@ TEST(DemoBlockLibraryTest, EveryShippedFilePassesEzdxfsAudit)
             GTEST_SKIP() << "ezdxf audit skipped: " << audit.problem.toStdString();
         EXPECT_TRUE(audit.errors.isEmpty()) << file.toStdString() << audit.output.toStdString();
     }
+}
+
+// A plug fan of a demo catalogue as its maker's selection gives it: a Gebhardt fan by its article
+// code and the motor frame of its "frame" tag ("EC" for none), the others by their type.
+FanCandidate SelectedFan(FanMaker maker, const FanModel& model)
+{
+    FanCandidate fan;
+    fan.maker = maker;
+    fan.article = QString::fromStdString(model.code);
+    fan.designation = QString::fromStdString(maker == FanMaker::Gebhardt ? model.code : model.type);
+    fan.supply.motorFrame = QString::fromStdString(model.Tag("frame")).toDouble();
+    return fan;
+}
+
+TEST(DemoBlockLibraryTest, EveryPlugFanOfTheDemoCataloguesFindsItsBlocks)
+{
+    const DemoBlockFiles files;
+    ASSERT_FALSE(files.Rows().empty()) << files.Error().toStdString();
+    QStringList rows;
+    for (const DrawingFileRow& row : files.Rows())
+        rows << row.NOMEBLOCCO;
+    const std::pair<const char*, FanMaker> makers[] = {
+        {"gebhardt", FanMaker::Gebhardt}, {"ziehl-abegg", FanMaker::ZiehlAbegg}, {"ebm-papst", FanMaker::EbmPapst}};
+    const auto firstBlock = [&rows](const QString& prefix) {
+        for (const QString& name : rows)
+            if (name.startsWith(prefix))
+                return name;
+        return QString();
+    };
+    for (const auto& [file, maker] : makers) {
+        FanCatalogue catalogue;
+        QString error;
+        ASSERT_TRUE(catalogue.Load(QStringLiteral(OVU_SOURCE_DIR "/share/fans/%1.json").arg(QLatin1String(file)), error))
+            << error.toStdString();
+        int plugFans = 0;
+        for (const FanModel& model : catalogue.Fans()) {
+            if (model.drive == FanDrive::HousedBelt)
+                continue;
+            ++plugFans;
+            const FanCandidate fan = SelectedFan(maker, model);
+            for (const int motorPosition : {148, 150, 0}) {
+                for (const bool side : {true, false}) {
+                    const QString name = FanBlockName::PlugFan(fan, FanMotorTechnology::Of(fan), motorPosition, side, firstBlock);
+                    EXPECT_TRUE(rows.contains(name)) << file << " " << model.code << ": " << name.toStdString();
+                }
+            }
+        }
+        EXPECT_GT(plugFans, 10) << file;
+    }
+    for (const char* mount : {"AMM_M_5040_L", "AMM_M_6550_L", "AMM_G_4050_L", "AMM_G_5065_L", "OMEGABASV90"})
+        EXPECT_TRUE(rows.contains(QString::fromLatin1(mount))) << mount;
 }
 
 } // namespace

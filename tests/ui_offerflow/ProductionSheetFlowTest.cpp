@@ -3,7 +3,8 @@
 // a drawing window (module frames, panels, dimension chains and the filled title block); the
 // sheet saved as DXF under the proposed name passes ezdxf's audit; the export command asks
 // where to save it. The production control panel's grids, commands and switches, the layout
-// stored and opened again, and the edits picked in the drawing. Written to OVU_SCREENSHOT_DIR
+// stored and opened again, the edits picked in the drawing, and a plug fan of each demo maker
+// drawn with its library blocks. Written to OVU_SCREENSHOT_DIR
 // as production-sheet.png and production-control-panel.png when it is set.
 #include "ModalDriver.h"
 #include "offer_wizard/WizardDriving.h"
@@ -18,7 +19,10 @@
 #include "app/views/CProductionCommands.h"
 #include "app/views/CProductionSheetCommand.h"
 #include "app/views/CUnitRecalcCommands.h"
+#include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanDutyPoint.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionLayoutEdit.h"
 #include "production/ProductionSheet.h"
@@ -340,6 +344,57 @@ TEST_F(ProductionSheetFlowTest, TheFaceChoiceShowsEveryFaceOfTheModules)
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
     EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();   // no block or layer missing
 }
+
+// The sample's priced unit given a plug fan of each demo maker (the first fan of the maker's
+// selection), priced through the frame's price command and shown in the production drawing: the
+// fan's block is drawn and no block (fan, mounts, base profiles) or layer goes missing.
+class PlugFanSheetFlowTest : public ProductionSheetFlowTest, public ::testing::WithParamInterface<FanMaker>
+{
+};
+
+TEST_P(PlugFanSheetFlowTest, APlugFanFindsItsBlocksInTheDrawing)
+{
+    const FanMaker maker = GetParam();
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    COffer& unit = *m_doc->GetOffer();
+    CVentMandata* fan = nullptr;
+    for (int i = 0; i < unit.GetSectionCount() && !fan; ++i)
+        fan = dynamic_cast<CVentMandata*>(unit.GetSectionAt(i));
+    ASSERT_NE(fan, nullptr);
+    ASSERT_EQ(fan->SetAccessoryValue(CVentMandata::kFanTypeAccessory, FanDutyPoint::kPlugFan), 0);
+    FanSectionSettings settings = fan->GetSettings();
+    settings.maker = maker;
+    fan->SetSettings(settings);
+    QTemporaryDir charts;
+    CMakerEngines engines;
+    const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
+    ASSERT_TRUE(engines.Load(share, share + QStringLiteral("fans"), charts.path()).isEmpty());
+    QString message;
+    const auto rows = fan->SelectFans(engines, message);   // the fan view's selection, its first fan chosen
+    ASSERT_FALSE(rows.empty()) << message.toStdString();
+    QStringList messages;
+    ASSERT_TRUE(fan->ChooseFan(rows.front().fan, messages)) << messages.join("; ").toStdString();
+    ASSERT_EQ(fan->GetChosenFan()->maker, maker);
+    ModalDriver driver;
+    driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+    m_frame->UpdateCommandStates();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_CALC_PRICE));
+    ASSERT_TRUE(unit.HasPrice()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    const CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const QString designation = fan->GetChosenFan()->designation;
+    const QString blockStart = maker == FanMaker::Gebhardt ? QStringLiteral("RLM_") : designation.left(3);
+    bool fanDrawn = false;
+    for (const auto& block : window->View()->Drawing()->Blocks())
+        fanDrawn = fanDrawn || block->name.startsWith(blockStart);
+    EXPECT_TRUE(fanDrawn) << designation.toStdString();
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << designation.toStdString() << ": " << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoMakers, PlugFanSheetFlowTest,
+                         ::testing::Values(FanMaker::Gebhardt, FanMaker::ZiehlAbegg, FanMaker::EbmPapst));
 
 // A right click on a panel of the drawing: its menu takes the panel out of its place (drawn
 // dashed afterwards, the unit's module panel marked empty) and a second right click puts it
