@@ -9,14 +9,20 @@
 //   demo_componenti.dxf    omega profile, corner, door, handle and hinge, filter cells, and the
 //                          plug fans of the demo fan catalogues with their mounts and base profile
 // Everything here is demo data drawn for this project. Texts "/v<n>" and "/d<n>" are value
-// codes that the drawing fills from the unit or the section.
-// Usage: ovu_make_cad_library OUTPUT_FOLDER
+// codes that the drawing fills from the unit or the section. The catalogue rows of the plug-fan
+// blocks (db/demo/macchine/23_filedwg_ventilatori.sql) are written with them, so that the library
+// and its rows follow the demo fan catalogues.
+// Usage: ovu_make_cad_library share/cad share/fans db/demo/macchine/23_filedwg_ventilatori.sql
 #include "platform/cad/CadDimensionStyle.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/DxfWriter.h"
+#include "makers/fans/FanCatalogue.h"
 #include "sections/fans/FanBlockName.h"
+#include "sections/fans/FanCandidate.h"
+#include "sections/fans/FanMotorTechnology.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -330,65 +336,38 @@ Parts HingeBlock()
     return p;
 }
 
-// The demo plug fans as the production drawing names their blocks: the size and motor frame of
-// a Gebhardt fan (its "RDP" fans share the "PFP" sizes), the type of a Ziehl-Abegg or ebm-papst
-// fan; installation width and length, mm. Demo data, as the fan catalogues in share/fans.
+// A plug fan of the demo fan catalogues as the selection hands it to the production drawing,
+// with its installation width and length, mm.
 struct DemoPlugFan
 {
-    FanMaker maker;
-    const char* designation;
-    int motorFrame;
+    FanCandidate fan;
     int width;
     int length;
-    bool amBlue;   // also sold with the "AMblue" motor
 };
 
-constexpr DemoPlugFan kDemoPlugFans[] = {
-    {FanMaker::Gebhardt, "RLM E0-0288", 100, 480, 360, false}, {FanMaker::Gebhardt, "RLM E0-0323", 100, 530, 380, false},
-    {FanMaker::Gebhardt, "RLM E0-0363", 112, 590, 410, false}, {FanMaker::Gebhardt, "RLM E0-0406", 132, 650, 430, false},
-    {FanMaker::Gebhardt, "RLM E0-0455", 132, 720, 460, false}, {FanMaker::Gebhardt, "RLM E0-0510", 132, 800, 500, false},
-    {FanMaker::Gebhardt, "RLM E0-0570", 160, 890, 530, false}, {FanMaker::Gebhardt, "RLM E0-0640", 160, 990, 580, false},
-    {FanMaker::Gebhardt, "RLM E0-0718", 160, 1100, 630, false}, {FanMaker::Gebhardt, "RLM E0-0808", 180, 1230, 680, false},
-    {FanMaker::Gebhardt, "RLM E0-0905", 180, 1370, 740, false}, {FanMaker::Gebhardt, "RLM E0-1000", 200, 1510, 800, false},
-    {FanMaker::Gebhardt, "RLM E0-1120", 225, 1680, 870, false}, {FanMaker::Gebhardt, "RLM E0-1250", 225, 1870, 960, false},
-    {FanMaker::Gebhardt, "PFP 00-0280", 0, 470, 320, false},    {FanMaker::Gebhardt, "PFP 00-0315", 0, 520, 350, false},
-    {FanMaker::Gebhardt, "PFP 00-0355", 0, 570, 370, false},    {FanMaker::Gebhardt, "PFP 00-0400", 0, 640, 400, false},
-    {FanMaker::Gebhardt, "PFP 00-0450", 0, 710, 430, false},    {FanMaker::Gebhardt, "PFP 00-0500", 0, 780, 460, false},
-    {FanMaker::Gebhardt, "PFP 00-0560", 0, 870, 500, false},    {FanMaker::Gebhardt, "PFP 00-0630", 0, 970, 540, false},
-    {FanMaker::ZiehlAbegg, "ER25C-2DN.G7.1R", 0, 420, 340, true},   {FanMaker::ZiehlAbegg, "GR25C-ZID.DC.CR", 0, 420, 300, false},
-    {FanMaker::ZiehlAbegg, "ER28C-2DN.G7.1R", 0, 470, 350, true},   {FanMaker::ZiehlAbegg, "GR28C-ZID.DC.CR", 0, 470, 310, false},
-    {FanMaker::ZiehlAbegg, "ER31C-2DN.H7.1R", 0, 520, 380, true},   {FanMaker::ZiehlAbegg, "ER31C-2DN.G7.1R", 0, 520, 380, true},
-    {FanMaker::ZiehlAbegg, "GR31C-ZID.DC.CR", 0, 520, 340, false},  {FanMaker::ZiehlAbegg, "ER35C-2DN.H7.1R", 0, 570, 400, true},
-    {FanMaker::ZiehlAbegg, "GR35C-ZID.DC.CR", 0, 570, 360, false},  {FanMaker::ZiehlAbegg, "ER40C-2DN.H7.1R", 0, 640, 430, true},
-    {FanMaker::ZiehlAbegg, "GR40C-ZID.DC.CR", 0, 640, 390, false},  {FanMaker::ZiehlAbegg, "ER40C-4DN.P7.1R", 0, 640, 410, false},
-    {FanMaker::ZiehlAbegg, "ER45C-2DN.H7.1R", 0, 710, 460, true},   {FanMaker::ZiehlAbegg, "ER45C-4DN.H7.1R", 0, 710, 460, true},
-    {FanMaker::ZiehlAbegg, "GR45C-ZID.DC.CR", 0, 710, 420, false},  {FanMaker::ZiehlAbegg, "ER45C-4DN.P7.1R", 0, 710, 440, false},
-    {FanMaker::ZiehlAbegg, "ER50C-4DN.K7.1R", 0, 780, 490, true},   {FanMaker::ZiehlAbegg, "ER50C-4DN.H7.1R", 0, 780, 490, true},
-    {FanMaker::ZiehlAbegg, "GR50C-ZID.DC.CR", 0, 780, 450, false},  {FanMaker::ZiehlAbegg, "ER50C-4DN.P7.1R", 0, 780, 470, false},
-    {FanMaker::ZiehlAbegg, "ER56C-4DN.K7.1R", 0, 870, 530, true},   {FanMaker::ZiehlAbegg, "GR56C-ZID.DC.CR", 0, 870, 490, false},
-    {FanMaker::ZiehlAbegg, "ER56C-4DN.P7.1R", 0, 870, 510, false},  {FanMaker::ZiehlAbegg, "ER63C-4DN.K7.1R", 0, 970, 570, true},
-    {FanMaker::ZiehlAbegg, "GR63C-ZID.DC.CR", 0, 970, 530, false},  {FanMaker::ZiehlAbegg, "ER63C-4DN.P7.1R", 0, 970, 550, false},
-    {FanMaker::ZiehlAbegg, "ER71C-4DN.M7.1R", 0, 1090, 620, true},  {FanMaker::ZiehlAbegg, "ER71C-4DN.K7.1R", 0, 1090, 620, true},
-    {FanMaker::ZiehlAbegg, "GR71C-ZID.DC.CR", 0, 1090, 580, false}, {FanMaker::ZiehlAbegg, "ER71C-4DN.P7.1R", 0, 1090, 600, false},
-    {FanMaker::ZiehlAbegg, "ER80C-4DN.M7.1R", 0, 1220, 680, true},  {FanMaker::ZiehlAbegg, "GR80C-ZID.DC.CR", 0, 1220, 640, false},
-    {FanMaker::ZiehlAbegg, "ER80C-4DN.P7.1R", 0, 1220, 660, false}, {FanMaker::ZiehlAbegg, "ER90C-4DN.M7.1R", 0, 1360, 740, true},
-    {FanMaker::ZiehlAbegg, "ER90C-6DN.M7.1R", 0, 1360, 740, true},  {FanMaker::ZiehlAbegg, "GR90C-ZID.DC.CR", 0, 1360, 700, false},
-    {FanMaker::ZiehlAbegg, "ER90C-4DN.P7.1R", 0, 1360, 720, false}, {FanMaker::ZiehlAbegg, "ER100C-6DN.M7.1R", 0, 1510, 800, true},
-    {FanMaker::ZiehlAbegg, "GR100C-ZID.DC.CR", 0, 1510, 760, false}, {FanMaker::ZiehlAbegg, "ER100C-4DN.P7.1R", 0, 1510, 780, false},
-    {FanMaker::ZiehlAbegg, "ER112C-6DN.N7.1R", 0, 1680, 870, true}, {FanMaker::ZiehlAbegg, "ER112C-6DN.M7.1R", 0, 1680, 870, true},
-    {FanMaker::ZiehlAbegg, "ER125C-6DN.N7.1R", 0, 1870, 960, true},
-    {FanMaker::EbmPapst, "K3G250-PA28-01", 0, 410, 310, false}, {FanMaker::EbmPapst, "K3G250-PD28-02", 0, 410, 310, false},
-    {FanMaker::EbmPapst, "K3G280-PA30-01", 0, 460, 320, false}, {FanMaker::EbmPapst, "K3G280-PD30-02", 0, 460, 320, false},
-    {FanMaker::EbmPapst, "K3G310-PA32-01", 0, 500, 340, false}, {FanMaker::EbmPapst, "K3G310-PD32-02", 0, 500, 340, false},
-    {FanMaker::EbmPapst, "K3G355-PA34-01", 0, 560, 370, false}, {FanMaker::EbmPapst, "K3G355-PD34-02", 0, 560, 370, false},
-    {FanMaker::EbmPapst, "K3G400-PA36-01", 0, 630, 400, false}, {FanMaker::EbmPapst, "K3G400-PD36-02", 0, 630, 400, false},
-    {FanMaker::EbmPapst, "K3G450-PA38-01", 0, 700, 430, false}, {FanMaker::EbmPapst, "K3G450-PD38-02", 0, 700, 430, false},
-    {FanMaker::EbmPapst, "K3G500-PA40-01", 0, 770, 460, false}, {FanMaker::EbmPapst, "K3G500-PD40-02", 0, 770, 460, false},
-    {FanMaker::EbmPapst, "K3G560-PA42-01", 0, 860, 500, false}, {FanMaker::EbmPapst, "K3G560-PD42-02", 0, 860, 500, false},
-    {FanMaker::EbmPapst, "K3G630-PA44-01", 0, 960, 540, false}, {FanMaker::EbmPapst, "K3G630-PD44-02", 0, 960, 540, false},
-    {FanMaker::EbmPapst, "K3G710-PA46-01", 0, 1080, 590, false}, {FanMaker::EbmPapst, "K3G710-PD46-02", 0, 1080, 590, false},
-    {FanMaker::EbmPapst, "K3G800-PA48-01", 0, 1210, 650, false}, {FanMaker::EbmPapst, "K3G800-PD48-02", 0, 1210, 650, false},
-};
+// Every plug fan of the demo catalogues in `fanFolder` (share/fans); false with `error` when one
+// does not load.
+bool ReadPlugFans(const QDir& fanFolder, std::vector<DemoPlugFan>& fans, QString& error)
+{
+    const std::pair<const char*, FanMaker> catalogues[] = {
+        {"gebhardt.json", FanMaker::Gebhardt}, {"ziehl-abegg.json", FanMaker::ZiehlAbegg}, {"ebm-papst.json", FanMaker::EbmPapst}};
+    for (const auto& [file, maker] : catalogues) {
+        FanCatalogue catalogue;
+        if (!catalogue.Load(fanFolder.filePath(QString::fromLatin1(file)), error))
+            return false;
+        for (const FanModel& model : catalogue.Fans()) {
+            if (model.drive == FanDrive::HousedBelt)
+                continue;
+            DemoPlugFan f{FanCandidate{}, model.width, model.length};
+            f.fan.maker = maker;
+            f.fan.article = QString::fromStdString(model.code);
+            f.fan.designation = QString::fromStdString(maker == FanMaker::Gebhardt ? model.code : model.type);
+            f.fan.supply.motorFrame = QString::fromStdString(model.Tag("frame")).toDouble();
+            fans.push_back(std::move(f));
+        }
+    }
+    return true;
+}
 
 // The motor positions that name a Gebhardt block differently (" M1", " M3" and " M2").
 constexpr int kGebhardtMotorPositions[] = {148, 150, 0};
@@ -428,38 +407,84 @@ Parts BaseProfileBlock(double height, double width)
 // Every block name the production drawing can give one demo plug fan, each once.
 QStringList PlugFanBlockNames(const DemoPlugFan& f)
 {
-    FanCandidate fan;
-    fan.maker = f.maker;
-    fan.designation = QString::fromLatin1(f.designation);
-    fan.supply.motorFrame = f.motorFrame;
+    const FanMotorTechnology technology = FanMotorTechnology::Of(f.fan);
     QStringList names;
-    for (const bool amBlue : {false, f.amBlue}) {
-        FanMotorTechnology technology;
-        technology.amBlue = amBlue;
-        for (const int position : kGebhardtMotorPositions) {
-            for (const bool side : {true, false})
-                names << FanBlockName::PlugFan(fan, technology, position, side, {});
-        }
+    for (const int position : kGebhardtMotorPositions) {
+        for (const bool side : {true, false})
+            names << FanBlockName::PlugFan(f.fan, technology, position, side, {});
     }
     names.removeDuplicates();
     return names;
 }
 
-void AddPlugFanBlocks(CadDrawing& d)
+// An anti-vibration mount of the demo unit sizes (50 or 65 mm tall, 40 mm offset, 50 mm above a
+// 710 mm impeller), spring or rubber.
+struct DemoMount
 {
-    for (const DemoPlugFan& f : kDemoPlugFans) {
+    QString name;
+    int height;
+    int offset;
+    bool spring;
+};
+
+std::vector<DemoMount> DemoMounts()
+{
+    std::vector<DemoMount> mounts;
+    for (const int height : {50, 65}) {
+        for (const int offset : {40, 50}) {
+            mounts.push_back({QStringLiteral("AMM_M_%1%2_L").arg(height).arg(offset), height, offset, true});
+            mounts.push_back({QStringLiteral("AMM_G_%1%2_L").arg(offset).arg(height), height, offset, false});
+        }
+    }
+    return mounts;
+}
+
+// The 90 mm base profile of a plug fan on its 140 mm motor support.
+const QString kBaseProfile = QStringLiteral("OMEGABASV90");
+
+void AddPlugFanBlocks(CadDrawing& d, const std::vector<DemoPlugFan>& fans)
+{
+    for (const DemoPlugFan& f : fans) {
         for (const QString& name : PlugFanBlockNames(f))
             d.AddBlock(name, QPointF(), PlugFanBlock(f.length, f.width));
     }
-    // the mounts of the demo unit sizes (50 or 65 mm tall, 40 mm offset, 50 mm above a 710 mm
-    // impeller) and the 90 mm base profile of a plug fan on its 140 mm motor support
-    for (const int height : {50, 65}) {
-        for (const int offset : {40, 50}) {
-            d.AddBlock(QStringLiteral("AMM_M_%1%2_L").arg(height).arg(offset), QPointF(), MountBlock(height, offset, true));
-            d.AddBlock(QStringLiteral("AMM_G_%1%2_L").arg(offset).arg(height), QPointF(), MountBlock(height, offset, false));
-        }
+    for (const DemoMount& m : DemoMounts())
+        d.AddBlock(m.name, QPointF(), MountBlock(m.height, m.offset, m.spring));
+    d.AddBlock(kBaseProfile, QPointF(), BaseProfileBlock(90, 140));
+}
+
+// The catalogue rows of the plug-fan blocks, numbered from `firstId`: each fan's names once, the
+// mounts and the base profile. A name longer than a code takes the code "VENT<id>".
+bool WritePlugFanRows(const std::vector<DemoPlugFan>& fans, const QString& path, int firstId)
+{
+    QStringList names;
+    for (const DemoPlugFan& f : fans)
+        names << PlugFanBlockNames(f);
+    for (const DemoMount& m : DemoMounts())
+        names << m.name;
+    names << kBaseProfile;
+    names.removeDuplicates();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return false;
     }
-    d.AddBlock(QStringLiteral("OMEGABASV90"), QPointF(), BaseProfileBlock(90, 140));
+    QTextStream out(&file);
+    out << "-- Demo data, written by tools/make_cad_library.cpp from the demo fan catalogues of share/fans:\n"
+           "-- the blocks of the demo plug fans (every name the production drawing gives them by maker,\n"
+           "-- motor position and view), their anti-vibration mounts and the 90 mm base profile.\n";
+    constexpr int kCodeLength = 14;
+    int id = firstId;
+    for (const QString& name : names) {
+        const QString code = name.size() <= kCodeLength ? name : QStringLiteral("VENT%1").arg(id);
+        out << QStringLiteral("INSERT INTO FILEDWG (IDFILEDWG, CODICE, NOMEFILE, NOMEBLOCCO, LAYER) VALUES "
+                              "(%1, '%2', 'demo_componenti.dxf', '%3', 'int');\n")
+                   .arg(id)
+                   .arg(code, name);
+        ++id;
+    }
+    out.flush();
+    return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
 }
 
 CadDrawing Library()
@@ -529,7 +554,7 @@ CadDrawing SectionLibrary()
     return d;
 }
 
-CadDrawing ComponentLibrary()
+CadDrawing ComponentLibrary(const std::vector<DemoPlugFan>& fans)
 {
     CadDrawing d = Library();
     d.AddBlock(QStringLiteral("PROF_OMEGA"), QPointF(), OmegaBlock(40, 50));
@@ -548,7 +573,7 @@ CadDrawing ComponentLibrary()
         Rect(plan, 0, 0, 48, width);
         d.AddBlock(name + QStringLiteral("_P"), QPointF(), std::move(plan));
     }
-    AddPlugFanBlocks(d);
+    AddPlugFanBlocks(d, fans);
     return d;
 }
 
@@ -562,12 +587,17 @@ CadDrawing Template()
 
 } // namespace
 
+// The first catalogue row of the plug-fan blocks, after the rows of 22_filedwg.sql.
+constexpr int kFirstPlugFanRow = 119;
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER FAN_FOLDER ROWS_FILE\n"
+                             "  writes the demo block libraries into OUTPUT_FOLDER and the catalogue rows of\n"
+                             "  the plug fans of the demo fan catalogues in FAN_FOLDER into ROWS_FILE\n", argv[0]);
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -575,9 +605,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
         return 1;
     }
+    std::vector<DemoPlugFan> fans;
+    QString error;
+    if (!ReadPlugFans(QDir(QString::fromLocal8Bit(argv[2])), fans, error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
     const bool ok = Save(Template(), folder, "template.dxf") && Save(TitleLibrary(), folder, "BlocchiEsecutivo.dxf") &&
                     Save(OmegaLibrary(), folder, "BlocchiOmega.dxf") && Save(PanelLibrary(), folder, "BlocchiPannelli.dxf") &&
                     Save(SectionLibrary(), folder, "demo_sezioni.dxf") &&
-                    Save(ComponentLibrary(), folder, "demo_componenti.dxf");
+                    Save(ComponentLibrary(fans), folder, "demo_componenti.dxf") &&
+                    WritePlugFanRows(fans, QString::fromLocal8Bit(argv[3]), kFirstPlugFanRow);
     return ok ? 0 : 1;
 }

@@ -5,7 +5,9 @@ The curves are demo data of our own making, built from dimensionless characteris
 impeller families: flow coefficient phi = Q / (pi/4 D^2 u), static pressure coefficient
 psi = psf / (rho u^2 / 2), power coefficient lambda = P / (pi/4 D^2 rho u^3 / 2), u = pi D n / 60.
 Each fan gets its curve at its maximum speed and 1.2 kg/m3; sound power follows the specific
-sound power method Lw = Ks + 10 lg(Q / 1 m3/s) + 20 lg(pt / 1 Pa). Run it again after a change.
+sound power method Lw = Ks + 10 lg(Q / 1 m3/s) + 20 lg(pt / 1 Pa). The backward-curved families
+(plug and housed) are non-overloading: their shaft power peaks just past best efficiency and falls
+toward free delivery; the forward-curved family's keeps rising. Run it again after a change.
 """
 import json, math, os
 
@@ -18,8 +20,8 @@ IEC_FRAME = {0.37: 71, 0.55: 80, 0.75: 80, 1.1: 90, 1.5: 90, 2.2: 100, 3.0: 100,
 # efficiency, stall limit x = phi/phimax, tip speed limit m/s, sound constant Ks dB, outlet area / D^2
 # (plug fans: the impeller disc, pi/4 D^2; housed fans: the outlet flange)
 FAMILIES = {
-    "plug":   dict(phimax=0.37, psi0=0.92, a=0.15, b=0.55, c=0.45, eta=0.70, xmin=0.30, u=62.0, ks=21.0, aout=0.785),
-    "housed": dict(phimax=0.33, psi0=1.05, a=0.20, b=0.45, c=0.40, eta=0.76, xmin=0.28, u=55.0, ks=19.0, aout=1.29),
+    "plug":   dict(phimax=0.37, psi0=0.92, a=0.15, b=0.55, c=0.80, eta=0.70, xmin=0.30, u=62.0, ks=21.0, aout=0.785),
+    "housed": dict(phimax=0.33, psi0=1.05, a=0.20, b=0.45, c=0.80, eta=0.76, xmin=0.28, u=55.0, ks=19.0, aout=1.29),
     "forward": dict(phimax=0.95, psi0=2.30, a=0.35, b=0.20, c=0.0, eta=0.60, xmin=0.35, u=26.0, ks=24.0, aout=1.05),
 }
 SPECTRUM = {  # unweighted octave levels 63 ... 8000 Hz relative to each other, dB

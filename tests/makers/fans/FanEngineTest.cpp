@@ -6,6 +6,7 @@
 #include "makers/fans/FanCatalogue.h"
 #include "makers/fans/FanEngine.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -162,6 +163,29 @@ TEST_F(ShippedFansTest, EfficiencyNeverAboveTheCurvesMaximum)
                 }
             }
         }
+    }
+}
+
+// A backward-curved impeller is non-overloading: its shaft power peaks a little past the best
+// efficiency point and falls toward free delivery, so a motor sized at the peak never overloads
+// wherever the system puts the duty. A forward-curved impeller's power rises all the way.
+TEST_F(ShippedFansTest, BackwardCurvedFansDoNotOverloadAndForwardCurvedOnesDo)
+{
+    for (const auto& fan : s_fans) {
+        const auto& pts = fan.curve.Points();
+        ASSERT_GE(pts.size(), 3u) << fan.code;
+        const auto efficiency = [](const auto& p) { return p.flow * p.staticPressure / p.shaftPower; };
+        const auto best = std::max_element(pts.begin(), pts.end(),
+                                           [&](const auto& a, const auto& b) { return efficiency(a) < efficiency(b); });
+        const auto peak = std::max_element(pts.begin(), pts.end(),
+                                           [](const auto& a, const auto& b) { return a.shaftPower < b.shaftPower; });
+        if (fan.erpCategory == ErpCategory::ForwardCurvedHoused) {
+            EXPECT_EQ(peak, pts.end() - 1) << fan.code << ": its power rises to free delivery";
+            continue;
+        }
+        EXPECT_GE(peak->flow, best->flow) << fan.code;
+        EXPECT_LE(peak->flow, best->flow * 1.25) << fan.code << ": the power peaks near best efficiency";
+        EXPECT_LT(pts.back().shaftPower, 0.95 * peak->shaftPower) << fan.code << ": and falls toward free delivery";
     }
 }
 

@@ -239,7 +239,9 @@ TEST_F(FanDescriptionValuesTest, TheMotorsDiscountTheDriveRowsAndTheFurtherInsul
             insulation = &item;
     }
     ASSERT_NE(motorItem, nullptr);
-    EXPECT_NEAR(CurrencyToDouble(motorItem->Prezzo), CurrencyToDouble(list->PREZZO) * (1.0 - kDemoMotorDiscount), 0.005);
+    // The net price is cut to whole cents, as every amount is.
+    EXPECT_EQ(CurrencyToDouble(motorItem->Prezzo),
+              std::floor(CurrencyToDouble(list->PREZZO) * (1.0 - kDemoMotorDiscount) * 100.0 + 1e-3) / 100.0);
 
     // Insulation: H x W of the part + 2 (H + W) L, m².
     ASSERT_NE(insulation, nullptr);

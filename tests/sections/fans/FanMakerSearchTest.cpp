@@ -88,9 +88,9 @@ TEST(ZiehlAbeggSearchTest, StoredAnswersGiveRunningCandidatesWithTheirValues)
     EXPECT_LE(fans[0].motorPower, first[0].motorPower);
     EXPECT_EQ(first[0].diameter, 315);
     EXPECT_DOUBLE_EQ(first[0].speed, 3501.0);
-    EXPECT_DOUBLE_EQ(first[0].shaftPower, 1.979);            // ZA_PL 1979 W
+    EXPECT_DOUBLE_EQ(first[0].shaftPower, 1.715);            // ZA_PL 1715 W
     EXPECT_DOUBLE_EQ(first[0].staticPressure, 791.0 - 191.0);   // ZA_PF − ZA_PD
-    EXPECT_DOUBLE_EQ(first[0].octavesOutlet[0], 84.6);
+    EXPECT_DOUBLE_EQ(first[0].octavesOutlet[0], 84.0);
     for (const FanCandidate& f : fans) {
         EXPECT_GT(f.speed, 0.0);
         EXPECT_GT(f.motorEfficiency, 0.0);
@@ -321,11 +321,11 @@ TEST(GebhardtSearchTest, StoredResultGivesOneCandidatePerRecord)
         ++records;
     EXPECT_EQ(fans.size(), records);
     ASSERT_FALSE(fans.empty());
-    // First record: RDH E2-0710, 864 rpm (DREHZAHL, not NENNDREHZAHL 1450), PW 1.465 kW (not MAX_PW).
-    EXPECT_EQ(fans[0].designation, QStringLiteral("RDH E2-0710"));
-    EXPECT_DOUBLE_EQ(fans[0].speed, 864.0);
-    EXPECT_DOUBLE_EQ(fans[0].shaftPower, 1.465);
-    EXPECT_EQ(fans[0].diameter, 710);
+    // First record: RDH E2-0630, 1052 rpm (DREHZAHL, not NENNDREHZAHL 1450), PW 1.474 kW (MAX_PW alike).
+    EXPECT_EQ(fans[0].designation, QStringLiteral("RDH E2-0630"));
+    EXPECT_DOUBLE_EQ(fans[0].speed, 1052.0);
+    EXPECT_DOUBLE_EQ(fans[0].shaftPower, 1.474);
+    EXPECT_EQ(fans[0].diameter, 630);
     EXPECT_TRUE(fans[0].beltDriven);
 }
 
@@ -379,9 +379,9 @@ TEST(EbmPapstSearchTest, RequestsAreTheStoredOnesAndAnswersAreRead)
     const auto fan = EbmPapstSearch::ParseDuty(Golden("ebm-duty.answer"), duty, products[0]);
     ASSERT_TRUE(fan.has_value());
     EXPECT_DOUBLE_EQ(fan->speed, 2906.55);
-    EXPECT_DOUBLE_EQ(fan->shaftPower, 2.05536);
-    // Motor efficiency from the answer's shaft and input powers: 2055.36 W / 2293.93 W.
-    EXPECT_NEAR(fan->motorEfficiency, 89.6, 0.05);
+    EXPECT_DOUBLE_EQ(fan->shaftPower, 1.77192);
+    // Motor efficiency from the answer's shaft and input powers: 1771.92 W / 1986.46 W.
+    EXPECT_NEAR(fan->motorEfficiency, 89.2, 0.05);
     EXPECT_DOUBLE_EQ(fan->totalPressure, 670.4);
 }
 
@@ -434,7 +434,7 @@ TEST(EbmPapstSearchTest, TheFanWallSearchIsTheStoredOneAndItsWallsAreRead)
     EXPECT_EQ(walls[0].product.type, "K3G310PA3201");
     EXPECT_EQ(walls[0].rows, 2);
     EXPECT_EQ(walls[0].columns, 2);
-    EXPECT_EQ(walls[1].product.code, "EP0310 150-PD2");
+    EXPECT_EQ(walls[1].product.code, "EP0355 150-PA1");
     EXPECT_TRUE(EbmPapstSearch::ParseWallProducts("").empty());
     EXPECT_TRUE(EbmPapstSearch::ParseWallProducts("EP0310 150-PA1;4;3;1;").empty());   // a cut record
     // Four fans laid out two by three stand two by two; other layouts as laid out.
@@ -510,6 +510,6 @@ TEST(EbmPapstSearchTest, SizeClassThreeRaisesTheShaftPowerBySevenPercent)
     duty.sizeClass = 3;
     const auto fan = EbmPapstSearch::ParseDuty(Golden("ebm-duty.answer"), duty, products[0]);
     ASSERT_TRUE(fan.has_value());
-    EXPECT_DOUBLE_EQ(fan->shaftPower, 2.05536 * 1.07);   // the answer's 2055.36 W, 7 % more
-    EXPECT_NEAR(fan->motorEfficiency, 89.6, 0.05);       // the motor's own, of the answer's powers
+    EXPECT_DOUBLE_EQ(fan->shaftPower, 1.77192 * 1.07);   // the answer's 1771.92 W, 7 % more
+    EXPECT_NEAR(fan->motorEfficiency, 89.2, 0.05);       // the motor's own, of the answer's powers
 }

@@ -134,7 +134,7 @@ protected:
         ASSERT_NE(m_fan, nullptr);
         ASSERT_EQ(m_fan->SetAccessoryValue(CVentMandata::kFanTypeAccessory, FanDutyPoint::kHousedFan), 0);
         FanSectionSettings s = m_fan->GetSettings();
-        s.usefulStatic = 300.0;
+        s.usefulStatic = 450.0;
         m_fan->SetSettings(s);
         QString message;
         const auto rows = m_fan->SelectFans(m_engines, message);
