@@ -660,6 +660,23 @@ TEST_F(CRecuperatoreViewTest, ThePacksLayoutStacksTheUnitOrPutsItsPartsInLine)
     EXPECT_TRUE(filter->IsOnTop());   // the same layout again
 }
 
+// A plate chosen across parts in line and then turned upright over a smaller return part (DEMO 07,
+// 590 + 30 = 620 mm inside) is chosen again for the space it now has: half its diagonal in that
+// part, a side of at most 2 × 620 / √2 = 877 → 870 mm.
+TEST_F(CRecuperatoreViewTest, APlateTurnedUprightIsChosenAgainForTheSpaceItHasThere)
+{
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
+    ASSERT_NE(plate, nullptr);
+    ChosenInView chosen(*plate);
+    ASSERT_TRUE(plate->IsValid());
+    ASSERT_GT(plate->GetWinterResult().rALTEZZA, 870);
+
+    m_unit.m_row.ALTEZZARIP = 590.0;
+    ChooseAccessory(*chosen.grid, CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutUpright);
+    ASSERT_TRUE(plate->IsValid()) << plate->GetMessageText().toStdString();
+    EXPECT_LE(plate->GetWinterResult().rALTEZZA, 870);
+}
+
 // The pack on its frame over the drip tray (284 = 771) is asked of the engine, which weighs the
 // frame with the pack; the plate is chosen again for it.
 TEST_F(CRecuperatoreViewTest, ThePackFrameIsChosenWithThePack)
