@@ -467,7 +467,7 @@ struct ChosenInView
 
 // A wheel whose rotor, speed control or rotation monitor (167, demo) changes after its choice
 // loses it (not valid, no price, its title says why) until it is calculated and applied again,
-// which prices the new wheel.
+// which prices the new wheel; the position of its last choice is kept as it was.
 TEST_F(CRecuperatoreViewTest, WheelLosesItsChoiceWhenItsRotorOrDriveChanges)
 {
     constexpr int kRotationMonitor = 167;
@@ -487,6 +487,7 @@ TEST_F(CRecuperatoreViewTest, WheelLosesItsChoiceWhenItsRotorOrDriveChanges)
         Click(page, "apply");
         ASSERT_TRUE(wheel->IsValid()) << page.findChild<QLabel*>("message")->text().toStdString();
         const RecoveryChoice before = wheel->ChosenSummary();
+        const int position = dynamic_cast<CRecupRotativoSect&>(*wheel).POSIZIONE;
         const UnitPartPrices partPrices(m_unit);   // the damper grids, as the unit's costing hands them out
         m_unit.SetPartPrices(&partPrices);
         const Currency priceBefore = wheel->CalcPrice();
@@ -496,6 +497,8 @@ TEST_F(CRecuperatoreViewTest, WheelLosesItsChoiceWhenItsRotorOrDriveChanges)
         EXPECT_FALSE(wheel->IsValid());
         EXPECT_LT(wheel->GetPressureDrop(), 0.0);
         EXPECT_EQ(wheel->GetMessageText(), g_Language.GetText(RecoveryTextIds::kTextOptionsChanged));
+        // The stored position stays the index of the last chosen wheel, never the value chosen.
+        EXPECT_EQ(dynamic_cast<CRecupRotativoSect&>(*wheel).POSIZIONE, position) << accessory;
 
         Click(page, "calculate");
         Click(page, "apply");
