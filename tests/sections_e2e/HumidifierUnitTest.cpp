@@ -495,6 +495,51 @@ TEST_F(HumidifierUnitTest, TheOfferRowsOfSprayNozzlesListTheirPartsAndStraighten
     EXPECT_EQ(spray.StraightenerType(), 0);
 }
 
+// The pack and the spray keep nothing chosen at a flow: after the unit goes from 10000 to 12000
+// m³/h they stay valid and the next pricing follows the new flow. The spray's water is 12000 x
+// 1.2 x 0.9 = 12960 l/h, 1 + 12960 / 420 = 31 nozzles (26 before); the pack's and the spray's
+// drops, and the separator and spray drops their data sheets print after the pricing, are those
+// of sections placed anew at 12000 m³/h.
+TEST_F(HumidifierUnitTest, ThePackAndTheSprayFollowAChangedUnitFlowAtTheNextPricing)
+{
+    auto& pack = Add<CUmidifPacco>(kPackHumidifier);
+    auto& spray = Add<CUmidifUgelli>(kSprayHumidifier);
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kSprayAccessory, CUmidifUgelli::kDoubleSpray), 0);
+    ASSERT_EQ(spray.SetAccessoryValue(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kWithPump), 0);
+    for (CUmidificatore* h : {static_cast<CUmidificatore*>(&pack), static_cast<CUmidificatore*>(&spray)}) {
+        h->tempin = 20.0;
+        h->umrel = 30.0;
+        ASSERT_TRUE(h->CalcOutletState(false));
+    }
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+    ASSERT_EQ(spray.nozzleCount, 26);
+    const double packDropBefore = pack.GetPressureDrop();
+
+    m_unit.m_row.Portata = 12000;
+    m_unit.UpdateFaceVelocities();
+    ASSERT_TRUE(pack.IsValid());
+    ASSERT_TRUE(spray.IsValid());
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
+    SheetGrid grid;
+    spray.GetQuotationRows(grid, 0);
+    EXPECT_GE(RowStartingWith(grid, QStringLiteral("Portata acqua 12960 l/h eff 90%")), 0);
+    EXPECT_GE(RowStartingWith(grid, QStringLiteral("Ugelli PNY1850 N°31")), 0);
+    EXPECT_EQ(spray.PriceItems().Items().front().Qta, 31);
+
+    // The separator's and the spray's own drops the data sheet prints, as the pricing left them.
+    const double packSeparator = pack.separatorPressureDrop;
+    const double sprayExtra = spray.extraPressureDrop;
+    auto& newPack = Add<CUmidifPacco>(kPackHumidifier);
+    auto& newSpray = Add<CUmidifUgelli>(kSprayHumidifier);
+    ASSERT_EQ(newSpray.SetAccessoryValue(CUmidifUgelli::kSprayAccessory, CUmidifUgelli::kDoubleSpray), 0);
+    ASSERT_EQ(newSpray.SetAccessoryValue(CUmidifUgelli::kPumpAccessory, CUmidifUgelli::kWithPump), 0);
+    EXPECT_GT(pack.GetPressureDrop(), packDropBefore);
+    EXPECT_DOUBLE_EQ(pack.GetPressureDrop(), newPack.GetPressureDrop());
+    EXPECT_DOUBLE_EQ(spray.GetPressureDrop(), newSpray.GetPressureDrop());
+    EXPECT_DOUBLE_EQ(packSeparator, newPack.separatorPressureDrop);
+    EXPECT_DOUBLE_EQ(sprayExtra, newSpray.extraPressureDrop);
+}
+
 namespace {
 
 // Every text of the section's data sheet, as the printed offer fills it.

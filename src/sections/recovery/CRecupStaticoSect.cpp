@@ -112,13 +112,15 @@ PlateExchangerRequest CRecupStaticoSect::MakeRequest() const
 
 double CRecupStaticoSect::FreeHeight() const
 {
-    // A pack across both parts stands over the supply and the return part; an upright pack in
-    // the supply part alone.
+    // The turned pack stands over both parts. Across parts in line it takes their two inner
+    // heights; upright its centre lies on the partition between the stacked parts, so each half
+    // of its diagonal stands in one part and the lower of the two bounds it.
     const double supply = m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart);
-    if (GetAccessoryValue(kLayoutAccessory) == kLayoutUpright)
-        return supply;
     const bool returnPart = m_pUnitGeometry->GetOuterHeight(PartValue::kReturnPart) > 0.0;
-    return supply + (returnPart ? m_pUnitGeometry->GetInnerHeight(PartValue::kReturnPart) : supply);
+    const double other = returnPart ? m_pUnitGeometry->GetInnerHeight(PartValue::kReturnPart) : supply;
+    if (IsUpright())
+        return 2.0 * std::min(supply, other);
+    return supply + other;
 }
 
 RecoveryChoice CRecupStaticoSect::ChoiceOf(const PlateExchangerSolution& s, int index) const
@@ -595,6 +597,6 @@ PictureOverlays CRecupStaticoSect::GetPictureOverlays(const PictureSizeOf& sizeO
 void CRecupStaticoSect::SelectionAccessoryChanged(int accessory)
 {
     if (accessory == kPlateAccessory || accessory == kConstructionAccessory || accessory == kBypassAccessory ||
-        accessory == kPackOptionAccessory)
+        accessory == kPackOptionAccessory || accessory == kLayoutAccessory)
         Reselect(RecoveryTextIds::kTextOptionsChanged);
 }

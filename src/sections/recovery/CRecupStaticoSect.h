@@ -121,8 +121,8 @@ public:
 
 protected:
     // The plate coating (87), its construction (88), the by-pass (89) and accessory 284 change the
-    // pack: the plate is chosen again (the same model when still listed); other accessories leave
-    // the choice as it is.
+    // pack, the pack layout (86) the space it is given: the plate is chosen again (the same model
+    // when still listed); other accessories leave the choice as it is.
     void SelectionAccessoryChanged(int accessory) override;
     // The drops of the two paths (the pack with the filter bank and damper of each stream), the
     // model and the pieces of the exchanger item.
@@ -157,7 +157,9 @@ private:
     static double HeightForFaceVelocity(double flow);
     RecoveryChoice ChoiceOf(const PlateExchangerSolution& s, int index) const;
     bool HasBypass() const;
-    double FreeHeight() const;   // mm the pack may take, turned by 45°
+    // mm the pack's diagonal may take, turned by 45°: across parts in line both inner heights,
+    // upright twice the lower of them (the pack centred on the partition).
+    double FreeHeight() const;
     PlatePanelRules::Measures PanelMeasures() const;
 
     PlateExchangerEngine m_engine;

@@ -1,7 +1,7 @@
 // The heights and lengths the casing, the panel divisions and the drawings read of a recovery
 // section, on units of the demo archive: the partition between the two parts, the plate's
 // reference height fixed by the unit's section check (and the filter banks' height it gives),
-// and the plate's length before a module split. Expected values are hand calculations from the
+// the plate's length before a module split, and the space its engine may fill with the pack. Expected values are hand calculations from the
 // demo size table (db/demo/macchine/10_macchine.sql) and the casing constants of the series.
 #include "offer/COffer.h"
 #include "sections/core/PartValueCodes.h"
@@ -14,6 +14,9 @@
 #include "support/DemoUnitSize.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numbers>
 
 namespace {
 
@@ -186,6 +189,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, LengthBeforeSplitTest, ::testing::Values(
     SplitCase{"FrontalDamper", 3000.0, RecoveryDamperCodes::kRecirculationFitted, 2175, 2175.0},
     SplitCase{"NoRecirculationDamper", 3000.0, RecoveryDamperCodes::kNoRecirculation, 2175, 2175.0},
     SplitCase{"BeforeTheFirstRecalculation", 2410.0, RecoveryDamperCodes::kNoRecirculation, -1, 2410.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PackSpaceCase
+{
+    const char* name;
+    int layout;              // accessory 86
+    double returnHeight;     // mm, the return part's height value
+    double sideLimit;        // mm, the largest plate side the engine is offered
+    double largerThan;       // mm, a side some listed pack exceeds at 10,000 m³/h
+};
+
+class PlatePackSpaceTest : public RecoveryCasingTest, public ::testing::WithParamInterface<PackSpaceCase> {};
+
+// The pack stands turned by 45°, its diagonal S·√2 upright. DEMO 12 of series 1: 890 + 30 =
+// 920 mm inside each part, 1350 + 2 × 15 − 120 = 1260 mm of pack length across the unit.
+// Across parts in line the diagonal takes both inner heights: 1840 / √2 = 1301 → 1300 mm, or
+// with a DEMO 08 return part (640 + 30 = 670 mm) 1590 / √2 = 1124 → 1120 mm. Upright the pack is
+// centred on the partition of the stacked parts, half its diagonal in each: 2 × 920 / √2 → 1300
+// mm (the supply part alone took 920 / √2 → 650 mm), 2 × 670 / √2 = 947 → 940 mm over the smaller
+// return part. Every pack the engine then lists fits: its side within the limit, half its
+// diagonal within each part, its length within the width; with equal parts 10,000 m³/h take a
+// pack larger than the supply part alone held upright.
+TEST_P(PlatePackSpaceTest, TheEngineIsOfferedTheSpaceOfTheLayoutAndListsPacksThatFitIt)
+{
+    const PackSpaceCase& c = GetParam();
+    CRecupStaticoSect& plate = AddPlate(12, 10000, 10000, 10000);
+    RecoveryInputs in = plate.GetInputs();
+    in.TIPOREND = plate.UserEfficiencyType();
+    in.RENDIMENTO = 50.0;
+    plate.SetInputs(in);
+    ASSERT_EQ(plate.SetAccessoryValue(CRecupStaticoSect::kLayoutAccessory, c.layout), 0);
+    m_unit.m_row.ALTEZZARIP = c.returnHeight;
+    const PlateExchangerRequest request = plate.MakeRequest();
+    EXPECT_DOUBLE_EQ(request.PlateSide, -c.sideLimit);
+    EXPECT_DOUBLE_EQ(request.PlateLength, -1260.0);
+
+    const RecoverySelection selection = plate.Calculate();
+    ASSERT_FALSE(selection.Failed()) << selection.message.toStdString();
+    const double lowerPart = std::min(920.0, c.returnHeight + 30.0);
+    double largest = 0.0;
+    for (int row : selection.ListedRows()) {
+        const RecoveryChoice& pack = selection.rows[static_cast<size_t>(row)];
+        EXPECT_LE(pack.size, c.sideLimit) << pack.model.toStdString();
+        EXPECT_LE(pack.length, 1260.0) << pack.model.toStdString();
+        if (c.layout == CRecupStaticoSect::kLayoutUpright)
+            EXPECT_LE(pack.size * std::numbers::sqrt2 / 2.0, lowerPart) << pack.model.toStdString();
+        largest = std::max(largest, pack.size);
+    }
+    EXPECT_GT(largest, c.largerThan);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PlatePackSpaceTest, ::testing::Values(
+    PackSpaceCase{"AcrossEqualParts", CRecupStaticoSect::kLayoutAcross, 890.0, 1300.0, 650.0},
+    PackSpaceCase{"AcrossSmallerReturnPart", CRecupStaticoSect::kLayoutAcross, 640.0, 1120.0, 0.0},
+    PackSpaceCase{"UprightEqualParts", CRecupStaticoSect::kLayoutUpright, 890.0, 1300.0, 650.0},
+    PackSpaceCase{"UprightSmallerReturnPart", CRecupStaticoSect::kLayoutUpright, 640.0, 940.0, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

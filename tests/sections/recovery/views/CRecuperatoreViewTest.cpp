@@ -467,7 +467,7 @@ struct ChosenInView
 
 // A wheel whose rotor, speed control or rotation monitor (167, demo) changes after its choice
 // loses it (not valid, no price, its title says why) until it is calculated and applied again,
-// which prices the new wheel.
+// which prices the new wheel; the position of its last choice is kept as it was.
 TEST_F(CRecuperatoreViewTest, WheelLosesItsChoiceWhenItsRotorOrDriveChanges)
 {
     constexpr int kRotationMonitor = 167;
@@ -487,6 +487,7 @@ TEST_F(CRecuperatoreViewTest, WheelLosesItsChoiceWhenItsRotorOrDriveChanges)
         Click(page, "apply");
         ASSERT_TRUE(wheel->IsValid()) << page.findChild<QLabel*>("message")->text().toStdString();
         const RecoveryChoice before = wheel->ChosenSummary();
+        const int position = dynamic_cast<CRecupRotativoSect&>(*wheel).POSIZIONE;
         const UnitPartPrices partPrices(m_unit);   // the damper grids, as the unit's costing hands them out
         m_unit.SetPartPrices(&partPrices);
         const Currency priceBefore = wheel->CalcPrice();
@@ -496,6 +497,8 @@ TEST_F(CRecuperatoreViewTest, WheelLosesItsChoiceWhenItsRotorOrDriveChanges)
         EXPECT_FALSE(wheel->IsValid());
         EXPECT_LT(wheel->GetPressureDrop(), 0.0);
         EXPECT_EQ(wheel->GetMessageText(), g_Language.GetText(RecoveryTextIds::kTextOptionsChanged));
+        // The stored position stays the index of the last chosen wheel, never the value chosen.
+        EXPECT_EQ(dynamic_cast<CRecupRotativoSect&>(*wheel).POSIZIONE, position) << accessory;
 
         Click(page, "calculate");
         Click(page, "apply");
@@ -658,6 +661,23 @@ TEST_F(CRecuperatoreViewTest, ThePacksLayoutStacksTheUnitOrPutsItsPartsInLine)
     filter->SetOnTop(true);
     ChooseAccessory(*grid, CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutAcross);
     EXPECT_TRUE(filter->IsOnTop());   // the same layout again
+}
+
+// A plate chosen across parts in line and then turned upright over a smaller return part (DEMO 07,
+// 590 + 30 = 620 mm inside) is chosen again for the space it now has: half its diagonal in that
+// part, a side of at most 2 × 620 / √2 = 877 → 870 mm.
+TEST_F(CRecuperatoreViewTest, APlateTurnedUprightIsChosenAgainForTheSpaceItHasThere)
+{
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
+    ASSERT_NE(plate, nullptr);
+    ChosenInView chosen(*plate);
+    ASSERT_TRUE(plate->IsValid());
+    ASSERT_GT(plate->GetWinterResult().rALTEZZA, 870);
+
+    m_unit.m_row.ALTEZZARIP = 590.0;
+    ChooseAccessory(*chosen.grid, CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutUpright);
+    ASSERT_TRUE(plate->IsValid()) << plate->GetMessageText().toStdString();
+    EXPECT_LE(plate->GetWinterResult().rALTEZZA, 870);
 }
 
 // The pack on its frame over the drip tray (284 = 771) is asked of the engine, which weighs the
