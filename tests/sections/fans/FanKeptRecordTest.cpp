@@ -67,7 +67,7 @@ TEST(FanSupplyReadingTest, TheFirstMakersAnswerGivesSupplyCurrentsFrequenciesAnd
 
 TEST(FanSupplyReadingTest, TheSecondMakersPlugAndHousedRecordsGiveTheirMotorsApart)
 {
-    const std::string plug = "TYP\tRLM 00;BEZEICHNUNG\tRLM E6-0400;D2_LR\t400;DREHZAHL\t2500;PW\t1.2;P1S\t1.4;"
+    const std::string plug = "TYP\tRLM E0-IE3;BAUGROESSE\t3540;BEZEICHNUNG\tRLM E0-0406-JS-022;D2_LR\t406;DREHZAHL\t2500;PW\t1.2;P1S\t1.4;"
                              "NENNLEISTUNG\t2.2;PHASEN_SPANNUNG_FREQUENZ\t 3~400 ;BAUGROESSE_POLZAHL\t 90L/2 ;"
                              "NENNDREHZAHL\t2890;NENNSTROM\t4.6/2.7;MAX_FREQUENZ\t60;";
     const auto plugFans = GebhardtSearch::ParseResult(plug, Duty(650));
