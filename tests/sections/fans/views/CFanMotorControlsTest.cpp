@@ -13,6 +13,7 @@
 #include "sections/core/views/CSectionGrid.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanAccessoryMarks.h"
+#include "sections/fans/FanDriveAccessories.h"
 #include "sections/fans/FanMotor.h"
 #include "sections/fans/FanMotorTechnology.h"
 #include "sections/fans/FanTextIds.h"
@@ -250,4 +251,33 @@ TEST_F(CFanViewOptionsTest, AFanWithoutItsOwnSpeedControlTakesNoControlBoard)
         (controls ? own : ac) = true;
     }
     EXPECT_TRUE(ac && own) << "the demo first maker lists AC and EC plug fans at this duty";
+}
+
+// A chosen fan with its own electronics (EC, permanent-magnet or AMblue motor) greys the inverter
+// kind: the grid shows the kind it holds and the user cannot change it; a mains-motor fan of the
+// same search offers it again.
+TEST_F(CFanViewOptionsTest, AFanWithItsOwnElectronicsGreysTheInverterKind)
+{
+    using FanDriveAccessories::kInverterAccessory;
+    ASSERT_GE(Grid().RowOfAccessory(kInverterAccessory), 0);
+    PickMaker("Ziehl-Abegg");
+    EXPECT_FALSE(Greyed(kInverterAccessory));   // no fan chosen yet
+    CFanSelectionPage& page = *m_view->Selection();
+    page.Search();
+    bool mains = false, own = false;
+    for (int row = 0; row < static_cast<int>(page.Candidates().size()) && !(mains && own); ++row) {
+        const FanMotorTechnology motor = FanMotorTechnology::Of(page.Candidates()[static_cast<size_t>(row)].fan);
+        const bool electronics = motor.ec || motor.permanentMagnet || motor.amBlue;
+        if ((electronics ? own : mains) || !page.Choose(row))
+            continue;
+        EXPECT_EQ(Greyed(kInverterAccessory), electronics) << row;
+        EXPECT_EQ(Shown(kInverterAccessory), m_fan->GetAccessoryValue(kInverterAccessory)) << row;
+        if (electronics) {
+            EXPECT_FALSE(Grid().ChooseValue(Grid().RowOfAccessory(kInverterAccessory), FanDriveAccessories::kInverterIp20));
+            EXPECT_EQ(m_fan->GetAccessoryValue(kInverterAccessory), FanDriveAccessories::kNoInverter);
+            EXPECT_FALSE(m_fan->GetInverter().has_value());
+        }
+        (electronics ? own : mains) = true;
+    }
+    EXPECT_TRUE(mains && own) << "the demo first maker lists mains-motor and EC plug fans at this duty";
 }
