@@ -129,7 +129,8 @@ void ReadSupply(const QString& line, bool plug, FanSupply& s)
 }
 
 // A plug fan of the "PFP" and "RDP" series is rated by the maker as a whole, motor and electronics
-// included: its power is the input power and its efficiencies are the system's at the optimum.
+// included: its power is the input power and its efficiency is the system's (ETA_S_OPT:
+// air power over input power).
 bool IsRatedAsSystem(const QString& designation)
 {
     return designation.contains(QLatin1String("PFP")) || designation.contains(QLatin1String("RDP"));

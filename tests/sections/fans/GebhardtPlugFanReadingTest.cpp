@@ -25,7 +25,7 @@ FanDutyPoint PlugDuty()
 
 // One record of the service's answer: the type, size code, designation, speed and maximum speed
 // (empty: the field is left out), then fixed figures: shaft power 1.2 kW, input 1.5 kW, static
-// efficiency 60 % at the duty point and 55 % at the optimum, outlet sound 80 dB(A), inlet 77.
+// efficiency 60 % of the fan and 55 % of the system (ETA_S_OPT), outlet sound 80 dB(A), inlet 77.
 std::string Record(const std::string& type, const std::string& size, const std::string& designation,
                    const std::string& speed, const std::string& maxSpeed, const std::string& motorPower = "2.20")
 {
@@ -112,7 +112,7 @@ TEST(GebhardtPlugFanFigures, AnRdpFanTakesItsSystemFiguresInletSoundAndTableSpee
     EXPECT_DOUBLE_EQ(f.maxSpeed, 1868.0);
     EXPECT_DOUBLE_EQ(f.shaftPower, 1.5);          // the input power: motor and electronics included
     EXPECT_DOUBLE_EQ(f.motorEfficiency, 100.0);
-    EXPECT_DOUBLE_EQ(f.staticEfficiency, 55.0);   // at the optimum, as the maker rates the system
+    EXPECT_DOUBLE_EQ(f.staticEfficiency, 55.0);   // the system's, as the maker rates it
     EXPECT_DOUBLE_EQ(f.tipSpeed, 0.0);
     EXPECT_DOUBLE_EQ(f.motorPower, 2.6);          // none answered: the designation's
     EXPECT_DOUBLE_EQ(f.lwaOutlet, 77.0);

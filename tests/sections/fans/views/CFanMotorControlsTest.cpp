@@ -254,30 +254,42 @@ TEST_F(CFanViewOptionsTest, AFanWithoutItsOwnSpeedControlTakesNoControlBoard)
 }
 
 // A chosen fan with its own electronics (EC, permanent-magnet or AMblue motor) greys the inverter
-// kind: the grid shows the kind it holds and the user cannot change it; a mains-motor fan of the
-// same search offers it again.
+// kind: the grid shows the kind the section holds and the user cannot change it there. The kind
+// picked for a mains-motor fan before stays with the section, and its inverter is still sized
+// and priced for the new fan.
 TEST_F(CFanViewOptionsTest, AFanWithItsOwnElectronicsGreysTheInverterKind)
 {
-    using FanDriveAccessories::kInverterAccessory;
+    using FanDriveAccessories::kInverterIp20, FanDriveAccessories::kNoInverter;
     ASSERT_GE(Grid().RowOfAccessory(kInverterAccessory), 0);
     PickMaker("Ziehl-Abegg");
     EXPECT_FALSE(Greyed(kInverterAccessory));   // no fan chosen yet
     CFanSelectionPage& page = *m_view->Selection();
     page.Search();
-    bool mains = false, own = false;
-    for (int row = 0; row < static_cast<int>(page.Candidates().size()) && !(mains && own); ++row) {
-        const FanMotorTechnology motor = FanMotorTechnology::Of(page.Candidates()[static_cast<size_t>(row)].fan);
-        const bool electronics = motor.ec || motor.permanentMagnet || motor.amBlue;
-        if ((electronics ? own : mains) || !page.Choose(row))
-            continue;
-        EXPECT_EQ(Greyed(kInverterAccessory), electronics) << row;
-        EXPECT_EQ(Shown(kInverterAccessory), m_fan->GetAccessoryValue(kInverterAccessory)) << row;
-        if (electronics) {
-            EXPECT_FALSE(Grid().ChooseValue(Grid().RowOfAccessory(kInverterAccessory), FanDriveAccessories::kInverterIp20));
-            EXPECT_EQ(m_fan->GetAccessoryValue(kInverterAccessory), FanDriveAccessories::kNoInverter);
-            EXPECT_FALSE(m_fan->GetInverter().has_value());
+    const auto rowWith = [&page](bool electronics) {
+        for (int row = 0; row < static_cast<int>(page.Candidates().size()); ++row) {
+            const FanMotorTechnology m = FanMotorTechnology::Of(page.Candidates()[static_cast<size_t>(row)].fan);
+            if ((m.ec || m.permanentMagnet || m.amBlue) == electronics)
+                return row;
         }
-        (electronics ? own : mains) = true;
-    }
-    EXPECT_TRUE(mains && own) << "the demo first maker lists mains-motor and EC plug fans at this duty";
+        return -1;
+    };
+    const int mains = rowWith(false), own = rowWith(true);
+    ASSERT_TRUE(mains >= 0 && own >= 0) << "the demo first maker lists mains-motor and EC plug fans at this duty";
+
+    ASSERT_TRUE(page.Choose(mains));
+    EXPECT_FALSE(Greyed(kInverterAccessory));
+    ASSERT_TRUE(Grid().ChooseValue(Grid().RowOfAccessory(kInverterAccessory), kInverterIp20));
+    ASSERT_TRUE(m_fan->GetInverter().has_value());
+
+    ASSERT_TRUE(page.Choose(own));
+    EXPECT_TRUE(Greyed(kInverterAccessory));
+    EXPECT_EQ(Shown(kInverterAccessory), kInverterIp20);
+    EXPECT_FALSE(Grid().ChooseValue(Grid().RowOfAccessory(kInverterAccessory), kNoInverter));
+    EXPECT_EQ(m_fan->GetAccessoryValue(kInverterAccessory), kInverterIp20);
+    EXPECT_TRUE(m_fan->GetInverter().has_value());
+
+    ASSERT_TRUE(page.Choose(mains));
+    EXPECT_FALSE(Greyed(kInverterAccessory));
+    EXPECT_TRUE(Grid().ChooseValue(Grid().RowOfAccessory(kInverterAccessory), kNoInverter));
+    EXPECT_FALSE(m_fan->GetInverter().has_value());
 }
