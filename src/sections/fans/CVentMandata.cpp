@@ -355,15 +355,9 @@ FanDutyPoint CVentMandata::GetDutyPoint() const
         const auto size = [&value](const char* name) { return static_cast<int>(value(name)); };
         duty.sizeLimits = {size("VENTMAX"), size("VENTMAXPF"), size("VENTMAXPFEC"),
                            size("VENTMAXRISERVA"), size("VENTMAXRISERVAPF"), size("VENTMAXRISERVAPFE")};
+        duty.sizeClass = size("SIZECLASS");
     }
-    duty.sizeClass = UnitSizeClass();
     return duty;
-}
-
-int CVentMandata::UnitSizeClass() const
-{
-    const auto value = m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("SIZECLASS"), m_nPosition) : std::nullopt;
-    return static_cast<int>(value.value_or(0.0));
 }
 
 std::vector<FanSelectionRow> CVentMandata::SelectFans(CMakerEngines& engines, QString& message, bool* makerAsked)
@@ -513,8 +507,7 @@ void CVentMandata::FitParts(QStringList& messages)
         messages << Text(kTextNoBaseFrame);
     if (!m_chosen)
         return;
-    m_powers = FanPowers::Compute(*m_chosen, m_inverter.has_value(), RunningFans(), m_motor ? &*m_motor : nullptr,
-                                  UnitSizeClass());
+    m_powers = FanPowers::Compute(*m_chosen, m_inverter.has_value(), RunningFans(), m_motor ? &*m_motor : nullptr);
     // A two-speed motor takes the fan out of the 2015 tier.
     if (m_motor && m_motor->IsTwoSpeed() && m_powers.erpTier == kErpYear)
         m_powers.erpTier = 0;

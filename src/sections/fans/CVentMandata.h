@@ -317,8 +317,6 @@ private:
     // The inverter kind (FanDriveAccessories): accessory 214 where the catalogue offers it, else
     // an IP20 inverter when the settings ask for one.
     int InverterKind() const;
-    // The unit's size class (SIZECLASS), 0 without a unit.
-    int UnitSizeClass() const;
     bool WantsIsolator() const;
     // Accessories 214 and 269 as the settings' inverter and isolator options say (an inverter
     // keeps its kind, a new one is IP20).

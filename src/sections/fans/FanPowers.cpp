@@ -1,22 +1,11 @@
 #include "sections/fans/FanPowers.h"
 
 #include "makers/fans/ErpEfficiency.h"
-#include "sections/fans/FanMotorTechnology.h"
 
 namespace {
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kWattsPerKilowatt = 1000.0;
 constexpr double kPercent = 100.0;
-constexpr int kRaisedInputClass = 1;
-constexpr double kRaisedInputFactor = 1.11;
-}
-
-double FanPowers::SizeClassAllowance(const FanCandidate& fan, int sizeClass)
-{
-    if (sizeClass != kRaisedInputClass || fan.maker != FanMaker::ZiehlAbegg || fan.beltDriven)
-        return 1.0;
-    const FanMotorTechnology motor = FanMotorTechnology::Of(fan);
-    return motor.ec || motor.permanentMagnet ? 1.0 : kRaisedInputFactor;
 }
 
 ErpCategory FanPowers::CategoryOf(const FanCandidate& fan)
@@ -28,8 +17,7 @@ ErpCategory FanPowers::CategoryOf(const FanCandidate& fan)
                                                        : ErpCategory::BackwardCurvedHoused;
 }
 
-FanPowers FanPowers::Compute(const FanCandidate& fan, bool speedControl, int runningFans, const FanMotor* motor,
-                             int sizeClass)
+FanPowers FanPowers::Compute(const FanCandidate& fan, bool speedControl, int runningFans, const FanMotor* motor)
 {
     FanPowers p;
     if (fan.shaftPower <= 0.0)
@@ -47,7 +35,7 @@ FanPowers FanPowers::Compute(const FanCandidate& fan, bool speedControl, int run
     }
     if (p.motorEfficiency <= 0.0)
         return FanPowers{};
-    p.inputPower = p.motorShaftPower / p.motorEfficiency * SizeClassAllowance(fan, sizeClass);
+    p.inputPower = p.motorShaftPower / p.motorEfficiency * fan.inputAllowance;
     p.totalInputPower = p.inputPower * runningFans;
     const bool controlled = speedControl || !fan.beltDriven;
     const double cc = controlled ? ErpEfficiency::CompensationFactor(p.inputPower) : 1.0;

@@ -24,15 +24,10 @@ struct FanPowers
     double ownEfficiency = 0.0;
     int erpTier = 0;                 // 2015, 2013 or 0 (below both targets or outside the Regulation)
 
-    // Empty result (all 0) when the fan has no shaft power or no motor efficiency. A belt-driven
+    // Empty result (all 0) when the fan has no shaft power or no motor efficiency. The input
+    // powers carry the fan's size-class allowance (FanCandidate::inputAllowance). A belt-driven
     // fan's catalogue `motor` gives its own motor and drive efficiencies where it has them (a
     // fraction above 0 and below 1); the defaults of the Regulation stand in for the others.
-    // `sizeClass` is the unit's size class (0 none): the first maker rates its mains-motor plug fans
-    // of size class 1 higher (SizeClassAllowance).
-    static FanPowers Compute(const FanCandidate& fan, bool speedControl, int runningFans, const FanMotor* motor = nullptr,
-                             int sizeClass = 0);
-    // The factor on the input powers of `fan` in a unit of `sizeClass`: 1.11 for the first maker's
-    // plug fans on a mains motor (neither EC nor permanent-magnet) in size class 1, else 1.
-    static double SizeClassAllowance(const FanCandidate& fan, int sizeClass);
+    static FanPowers Compute(const FanCandidate& fan, bool speedControl, int runningFans, const FanMotor* motor = nullptr);
     static ErpCategory CategoryOf(const FanCandidate& fan);
 };

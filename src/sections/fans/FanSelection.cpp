@@ -92,7 +92,7 @@ FanSelectionRow FanSelection::RowOf(const FanCandidate& fan, const FanDutyPoint&
     // A belt-driven fan is rated with the catalogue motor its choice would fit.
     const std::optional<FanMotor> motor = fan.beltDriven
         ? FanMotor::Choose(fan.shaftPower, duty.motorMargin, FanMotor::TypeForSpeed(fan.speed)) : std::nullopt;
-    row.powers = FanPowers::Compute(fan, false, duty.RunningFans(), motor ? &*motor : nullptr, duty.sizeClass);
+    row.powers = FanPowers::Compute(fan, false, duty.RunningFans(), motor ? &*motor : nullptr);
     row.price = FanListPrice::Of(fan, row.priceReason, multiplier);
     return row;
 }

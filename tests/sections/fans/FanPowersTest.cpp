@@ -96,58 +96,16 @@ TEST(FanPowersTest, RunningFansOfAWallAddUp)
     EXPECT_NEAR(three.totalInputPower, 3.0 * one.inputPower, 1e-9);
 }
 
-namespace {
-
-struct SizeClassCase
+TEST(FanPowersTest, TheSizeClassAllowanceRaisesEveryInputPower)
 {
-    const char* name;
-    FanMaker maker;
-    const char* article;
-    const char* designation;
-    int sizeClass;
-    double input;   // kW per fan: 2.0 kW shaft over 80 %, times 1.11 where the allowance applies
-};
-
-void PrintTo(const SizeClassCase& c, std::ostream* os) { *os << c.name; }
-
-class FanSizeClassPowersTest : public ::testing::TestWithParam<SizeClassCase> {};
-
-TEST_P(FanSizeClassPowersTest, RaisesTheFirstMakersMainsMotorFansInSizeClassOne)
-{
-    const SizeClassCase& c = GetParam();
     FanCandidate f = Belt(2.0);
-    f.maker = c.maker;
-    f.article = QString::fromLatin1(c.article);
-    f.designation = QString::fromLatin1(c.designation);
     f.beltDriven = false;
     f.motorEfficiency = 80.0;
-    const FanPowers one = FanPowers::Compute(f, false, 1, nullptr, c.sizeClass);
-    const FanPowers wall = FanPowers::Compute(f, false, 4, nullptr, c.sizeClass);
-    EXPECT_NEAR(one.inputPower, c.input, 1e-9);
-    EXPECT_NEAR(wall.totalInputPower, 4.0 * c.input, 1e-9);
-    // 8000 m³/h at 500 Pa is 1.1111 kW of air power.
-    EXPECT_NEAR(one.ownEfficiency, 8000.0 / 3600.0 * 500.0 / 1000.0 / c.input * 100.0, 1e-9);
+    f.inputAllowance = 1.11;
+    const FanPowers p = FanPowers::Compute(f, false, 4);
+    // 2.0 kW over 80 % is 2.5 kW, times 1.11: 2.775 kW a fan, 11.1 kW for four; 8000 m³/h at
+    // 500 Pa is 1.1111 kW of air: 40.04 % of the raised input.
+    EXPECT_NEAR(p.inputPower, 2.775, 1e-9);
+    EXPECT_NEAR(p.totalInputPower, 11.1, 1e-9);
+    EXPECT_NEAR(p.ownEfficiency, 8000.0 / 3600.0 * 0.5 / 2.775 * 100.0, 1e-9);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Makers, FanSizeClassPowersTest,
-    ::testing::Values(
-        SizeClassCase{"FirstMakersAcFanInClassOne", FanMaker::ZiehlAbegg, "110007/2F01", "ER31C-2DN.H7.1R", 1, 2.775},
-        SizeClassCase{"FirstMakersAmBlueFanInClassOne", FanMaker::ZiehlAbegg, "120007/2A41", "ER31C-2DN.H7.1R", 1, 2.775},
-        SizeClassCase{"FirstMakersAcFanInClassTwo", FanMaker::ZiehlAbegg, "110007/2F01", "ER31C-2DN.H7.1R", 2, 2.5},
-        SizeClassCase{"FirstMakersAcFanWithoutClass", FanMaker::ZiehlAbegg, "110007/2F01", "ER31C-2DN.H7.1R", 0, 2.5},
-        SizeClassCase{"FirstMakersEcFanInClassOne", FanMaker::ZiehlAbegg, "150007/H01", "GR31C-ZID.DC.CR", 1, 2.5},
-        SizeClassCase{"FirstMakersPmBlueFanInClassOne", FanMaker::ZiehlAbegg, "130007/2P61", "ER40C-4DN.P7.1R", 1, 2.5},
-        SizeClassCase{"SecondMakersMainsFanInClassOne", FanMaker::Gebhardt, "", "RLM E0-0406-JS-055", 1, 2.5},
-        SizeClassCase{"ThirdMakersFanInClassOne", FanMaker::EbmPapst, "", "K3G355-PA1", 1, 2.5}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(FanSizeClassPowersTest, ABeltDrivenFanTakesNoAllowance)
-{
-    FanCandidate f = Belt(2.0);
-    f.maker = FanMaker::ZiehlAbegg;
-    EXPECT_DOUBLE_EQ(FanPowers::SizeClassAllowance(f, 1), 1.0);
-    EXPECT_NEAR(FanPowers::Compute(f, false, 1, nullptr, 1).inputPower, FanPowers::Compute(f, false, 1).inputPower, 1e-12);
-}
-
-} // namespace
