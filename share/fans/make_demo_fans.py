@@ -214,6 +214,12 @@ HOUSED = {"RDH 00": (["E2", "E4", "E6", "R", "K", "K1"], [250, 280, 315, 355, 40
           "ADH 00": (["E2", "E4", "R", "K1"], [253, 283, 333, 393, 470, 500, 560, 630], "forward")}
 
 
+# The "RDP" demo fans take motor powers and top speeds of the program's own table for that series
+# (the service gives no top speed for them), so that the table is reached: diameter -> (kW, rpm).
+RDP_MOTORS = {280: (1.0, 2596), 315: (2.0, 2681), 355: (2.6, 2429), 400: (2.6, 1868), 450: (5.6, 1915),
+              500: (5.7, 1655), 560: (4.7, 1264), 630: (3.8, 1002)}
+
+
 def housed_price(d, fam):
     return round(180 + 2.1 * d + 0.0016 * d * d + (40 if fam == "forward" else 0), 0)
 
@@ -257,6 +263,10 @@ def geb_fans():
                 n = min(n, 3400, speed_for_power(c, 7.3))
                 c, _ = curve("plug", d, n)
                 kw = iec_at_least(max(c["shaftPower"]) * 1.02)
+                if series == "RDP":
+                    kw, n = RDP_MOTORS[d]
+                    c, _ = curve("plug", d, n)
+                    assert max(c["shaftPower"]) < kw, "the motor drives the fan up to its top speed"
                 assert kw < 10.0, "the designation carries the motor kW in three characters"
                 small = series == "RDP" and kw <= 1.1
                 fans.append(base_fan(

@@ -18,6 +18,7 @@
 #include "ui/views/IPaneView.h"
 #include "data/CLanguage.h"
 #include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/misc/CIspezione.h"
 #include "sections/misc/CSilenziatore.h"
 
 #include <QComboBox>
@@ -46,6 +47,7 @@ constexpr double kFanLength = 1200.0;
 // at 650): it takes no length.
 constexpr double kFanPlenumLength = 0.0;
 constexpr double kInspectionLength = 500.0;
+constexpr int kStandardDoorSafety = 803;   // accessory 296 of an inspection: the catalogue's default
 // Series 2 (the start sheet's default): 20 mm end clearance at each end of the unit, a casing
 // 40 mm wider inside than the size's width and 50 mm panel profiles on both sides.
 constexpr double kEndClearance = 20.0;
@@ -192,6 +194,30 @@ TEST_F(MainWindowFlowTest, TheSelectionStaysOnItsSectionWhenTheRulesInsertOneBef
     EXPECT_EQ(Unit().GetSectionAt(View().SelectedSection()), bagFilter);
     EXPECT_EQ(ShownView(), ViewOf(3));
     EXPECT_TRUE(m_sink.Said(g_Language.GetText(71010).arg(1))) << m_sink.shown.join("; ").toStdString();
+}
+
+// An inspection the rules put right behind an electrostatic filter opens onto its high-voltage
+// cells: its view takes the door with the high-voltage interlock (and the unit its price); the
+// inspection in front of the filter keeps the standard door.
+TEST_F(MainWindowFlowTest, AnInspectionBehindAnElectrostaticFilterTakesTheHighVoltageInterlock)
+{
+    StartOffer(QStringLiteral("Ospedale Civile di Ancona"), 3000, 7);
+    for (int kind : {kMixingBox1, kElectrostaticFilter, kBagFilter})
+        ClickPalette(kind);
+    EXPECT_EQ(m_frame->SendMessage(WM_OVU_RECALC_ALL, 0, 0), -1);
+    const std::vector<int> kinds = Kinds();
+    bool behind = false;
+    for (int i = 0; i < static_cast<int>(kinds.size()); ++i) {
+        if (kinds[static_cast<size_t>(i)] != kInspection)
+            continue;
+        const bool afterFilter = i > 0 && kinds[static_cast<size_t>(i - 1)] == kElectrostaticFilter;
+        behind = behind || afterFilter;
+        EXPECT_EQ(ShownValue(i, CIspezione::kDoorSafetyAccessory),
+                  afterFilter ? CIspezione::kHighVoltageInterlock : kStandardDoorSafety) << i;
+        EXPECT_EQ(Unit().GetSectionAt(i)->GetAccessoryValue(CIspezione::kDoorSafetyAccessory),
+                  afterFilter ? CIspezione::kHighVoltageInterlock : kStandardDoorSafety) << i;
+    }
+    EXPECT_TRUE(behind) << "the bag filter behind the electrostatic filter asks for an inspection in front of it";
 }
 
 // A choice in a section's view that changes the unit's length is told: another pack length of

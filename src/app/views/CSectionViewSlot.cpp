@@ -5,6 +5,7 @@
 #include "sections/core/CBaseSect.h"
 #include "sections/core/views/CSectionGrid.h"
 #include "sections/misc/CCamereMiscela.h"
+#include "sections/misc/CIspezione.h"
 #include "ui/CDocView.h"
 #include "ui/OvuMessages.h"
 
@@ -84,7 +85,21 @@ void CSectionViewSlot::Update(CDocView* sender, int hint, CHintObj* hintObject, 
     } else if (hint == HINT_RELOAD_VIEWS) {
         OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, shownIndex);
         ApplyReloadRules();
+    } else if (hint == HINT_INSPECTION_ADDED) {
+        ApplyInspectionRule();
     }
+}
+
+void CSectionViewSlot::ApplyInspectionRule()
+{
+    const auto* inspection = dynamic_cast<const CIspezione*>(m_pSection);
+    if (!inspection || !inspection->FollowsElectrostaticFilter())
+        return;
+    Watched([this] {
+        for (CSectionGrid* grid : m_pWidget->findChildren<CSectionGrid*>())
+            grid->Model().SetAccessoryCell(CIspezione::kDoorSafetyAccessory, CIspezione::kHighVoltageInterlock);
+        return 0;
+    });
 }
 
 // The accessory rules that follow the unit's size and execution, with the unit as it is now

@@ -2,7 +2,8 @@
 // The place of one section's editing view in the frame's view list: what the section editor
 // pane shows and talks to. It passes every pane message and document hint on to the view
 // (a view that is no document view stores on HINT_STORE_VIEWS and reloads on HINT_RELOAD_VIEWS
-// as when it is hidden and shown) and marks the document modified when a store, or a value
+// as when it is hidden and shown; the view of an inspection answers HINT_INSPECTION_ADDED, when
+// the unit's rules added an inspection, with its door safety) and marks the document modified when a store, or a value
 // picked in one of its accessory grids, changed what the section or the unit's design air
 // states hold, and as soon as the user types, picks or ticks in one of the view's controls. A view that sets no pane caption gets its section's name there. Owns the
 // view's widget. UI thread only.
@@ -53,6 +54,8 @@ private:
     };
     Snapshot Take() const;
     void ApplyReloadRules();
+    // An inspection behind an electrostatic filter takes the door with the high-voltage interlock.
+    void ApplyInspectionRule();
     // Runs `store` and marks the document modified when it changed anything.
     template <typename Store>
     auto Watched(Store store);

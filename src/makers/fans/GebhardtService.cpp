@@ -193,7 +193,9 @@ std::string Record(const FanModel& fan, const FanOperatingPoint& op, const GebRe
     Put(out, "ETA_T", Format("%.1f", op.totalEfficiency * 100.0));
     Put(out, "ETA_S_OPT", Format("%.1f", input > 0.0 ? airFlow * op.staticPressure / (input * 10.0) : 0.0));
     Put(out, "DREHZAHL", Format("%.0f", op.speed));
-    Put(out, "NV_MAX", Format("%.0f", fan.maxSpeed));
+    // The direct-driven "RDP" fans come without a maximum speed: the program knows theirs.
+    if (fan.type != "RDP")
+        Put(out, "NV_MAX", Format("%.0f", fan.maxSpeed));
     Put(out, "PW", Format("%.3f", op.shaftPower));
     Put(out, "P1S", Format("%.3f", input));
     Put(out, "MAX_PW", Format("%.3f", peak));

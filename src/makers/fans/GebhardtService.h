@@ -8,7 +8,8 @@
 // tab. Fields are written in an order in which the first plain-substring occurrence of every key
 // is its own field (TYP first, DREHZAHL before NENNDREHZAHL, PW before MAX_PW, BAUGROESSE before
 // BAUGROESSE_POLZAHL), values hold no "," or ";", decimals use a point, and the text ends with
-// ";" so that the last value is closed by a separator too. An empty result (length 0)
+// ";" so that the last value is closed by a separator too. The direct-driven "RDP" fans come
+// without a maximum speed (NV_MAX), as the maker's service gives none. An empty result (length 0)
 // means no fan. With polynomials on the curve buffers describe the first fan of the result; with a
 // single fan set (its designation) only that fan is calculated, so a chart gets its own curves.
 // Thread-safe: one mutex guards every entry point.

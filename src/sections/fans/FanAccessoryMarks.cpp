@@ -7,13 +7,15 @@ std::vector<FanAccessoryMarks::Mark> FanAccessoryMarks::Of(FanMaker maker, bool 
     const FanMotorTechnology motor = chosen ? FanMotorTechnology::Of(*chosen) : FanMotorTechnology{};
     const bool secondMaker = maker == FanMaker::Gebhardt;
     const bool secondMakersEc = secondMaker && motor.ec;
-    const bool ownSpeedControl = !chosen || motor.ec || motor.permanentMagnet || motor.amBlue;
+    const bool ownElectronics = motor.ec || motor.permanentMagnet || motor.amBlue;
+    const bool ownSpeedControl = !chosen || ownElectronics;
     return {{kMotorEfficiencyAccessory, !secondMaker || plugFan},
             {kModbusAccessory, maker != FanMaker::EbmPapst},
             {kPaintingAccessory, !secondMaker || secondMakersEc},
             {kThermalProtectionAccessory, maker == FanMaker::EbmPapst || secondMakersEc},
             {kControlBoardAccessory, !ownSpeedControl},
-            {kPotentiometerAccessory, !ownSpeedControl}};
+            {kPotentiometerAccessory, !ownSpeedControl},
+            {kInverterAccessory, chosen && ownElectronics}};
 }
 
 int FanAccessoryMarks::ThermalProtectionFor(FanMaker maker, int value)

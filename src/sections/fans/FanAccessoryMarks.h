@@ -4,11 +4,13 @@
 // motors are the catalogue's (its plug fans come with a premium-efficiency motor); the Modbus link (288) only at the third maker; the fan painting (280) only at the
 // second maker and the thermal protection (279) at the first and second, neither of them on the
 // second maker's EC plug fans; the speed-control board (285) and the potentiometer (277) only on a
-// fan whose motor is EC, permanent-magnet or AMblue. An option that is not offered is greyed in
-// the grid and keeps its value. The maker also limits the thermal protection's value: the first
+// fan whose motor is EC, permanent-magnet or AMblue; the inverter kind (214) not on a chosen fan
+// with such a motor, which drives itself through its own electronics. An option that is not offered
+// is greyed in the grid and keeps its value. The maker also limits the thermal protection's value: the first
 // maker's fans come with PTC thermistors or its own protection, the second maker has none of its
 // own. Stateless.
 #include "sections/fans/FanCandidate.h"
+#include "sections/fans/FanDriveAccessories.h"
 
 #include <vector>
 
@@ -21,6 +23,7 @@ constexpr int kPaintingAccessory = 280;
 constexpr int kModbusAccessory = 288;
 constexpr int kControlBoardAccessory = 285;
 constexpr int kPotentiometerAccessory = 277;
+constexpr int kInverterAccessory = FanDriveAccessories::kInverterAccessory;
 
 struct Mark
 {

@@ -37,6 +37,9 @@ struct FanCandidate
     FanSound::Bands octavesInlet{}, octavesOutlet{};    // dB, 63 ... 8000 Hz
     double motorPower = 0.0;          // kW of a plug fan's own motor; 0 for a belt-driven fan
     double motorEfficiency = 0.0;     // % of a plug fan's own motor (with its electronics)
+    // Factor on the input power the maker adds for the unit's size class (the first maker's
+    // mains-motor plug fans in size class 1); 1 for none.
+    double inputAllowance = 1.0;
     double kFactor = 0.0;             // inlet nozzle factor, q [m³/h] = K √Δp [Pa]; 0 none
     double nozzlePressure = 0.0;      // Pa across the inlet nozzle at the duty point; 0 unknown
     FanSupply supply;                 // supply and motor data as the maker answers them

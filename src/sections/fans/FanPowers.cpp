@@ -35,7 +35,7 @@ FanPowers FanPowers::Compute(const FanCandidate& fan, bool speedControl, int run
     }
     if (p.motorEfficiency <= 0.0)
         return FanPowers{};
-    p.inputPower = p.motorShaftPower / p.motorEfficiency;
+    p.inputPower = p.motorShaftPower / p.motorEfficiency * fan.inputAllowance;
     p.totalInputPower = p.inputPower * runningFans;
     const bool controlled = speedControl || !fan.beltDriven;
     const double cc = controlled ? ErpEfficiency::CompensationFactor(p.inputPower) : 1.0;

@@ -24,7 +24,8 @@ struct FanPowers
     double ownEfficiency = 0.0;
     int erpTier = 0;                 // 2015, 2013 or 0 (below both targets or outside the Regulation)
 
-    // Empty result (all 0) when the fan has no shaft power or no motor efficiency. A belt-driven
+    // Empty result (all 0) when the fan has no shaft power or no motor efficiency. The input
+    // powers carry the fan's size-class allowance (FanCandidate::inputAllowance). A belt-driven
     // fan's catalogue `motor` gives its own motor and drive efficiencies where it has them (a
     // fraction above 0 and below 1); the defaults of the Regulation stand in for the others.
     static FanPowers Compute(const FanCandidate& fan, bool speedControl, int runningFans, const FanMotor* motor = nullptr);

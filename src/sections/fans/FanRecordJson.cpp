@@ -36,6 +36,7 @@ void Fields(K& k, V&& v)
     v("poli", s.motorPoles);
     v("kFactor", k.fan.kFactor);
     v("presUgello", k.fan.nozzlePressure);
+    v("maggiorazioneAssorbita", k.fan.inputAllowance);
     v(kErpYear, k.fan.erpYear);
     v("righeGriglia", k.fan.wallRows);
     v("colonneGriglia", k.fan.wallColumns);

@@ -4,6 +4,7 @@
 #include "makers/fans/GebhardtService.h"
 #include "platform/TextFieldReaders.h"
 #include "sections/fans/FanMakerCalls.h"
+#include "sections/fans/GebhardtPlugFans.h"
 
 #include <array>
 #include <map>
@@ -127,6 +128,49 @@ void ReadSupply(const QString& line, bool plug, FanSupply& s)
     s.temperatureRange = Number(line, "TEMPERATURBEREICH");
 }
 
+// A plug fan of the "PFP" and "RDP" series is rated by the maker as a whole, motor and electronics
+// included: its power is the input power and its efficiency is the system's (ETA_S_OPT:
+// air power over input power).
+bool IsRatedAsSystem(const QString& designation)
+{
+    return designation.contains(QLatin1String("PFP")) || designation.contains(QLatin1String("RDP"));
+}
+
+// The plug-fan rules of the answer: designations the unit does not take and size codes the maker
+// does not use give no candidate; the "PFP" and "RDP" fans take the system figures and the motor
+// power of their designation; an "RDP" fan hears its sound at the inlet and, when the service
+// gives no maximum speed, takes it from its diameter and motor power.
+bool ReadPlugFan(const QString& line, FanCandidate& c)
+{
+    const QString series = c.series.left(3);
+    const bool system = IsRatedAsSystem(c.designation);
+    const bool rdp = c.designation.contains(QLatin1String("RDP"));
+    if (!GebhardtPlugFans::IsOffered(c.designation))
+        return false;
+    if (series != QLatin1String("PFP") && series != QLatin1String("RDP")
+        && !GebhardtPlugFans::DiameterOfSizeCode(Text(line, "BAUGROESSE").trimmed()))
+        return false;
+    const double designated = GebhardtPlugFans::MotorPowerOf(c.designation);
+    if (rdp) {
+        c.diameter = static_cast<int>(Number(line, "BAUGROESSE"));
+        c.octavesOutlet = c.octavesInlet;
+        c.lwaOutlet = c.lwaInlet;
+        if (c.maxSpeed < 1.0)
+            c.maxSpeed = GebhardtPlugFans::RdpMaxSpeed(c.diameter, designated);
+    }
+    c.makerInputPower = Number(line, "P1S");
+    c.motorPower = Number(line, "NENNLEISTUNG");
+    if (c.designation.contains(QLatin1String("PFP")) || (rdp && c.motorPower <= 0.0))
+        c.motorPower = designated;
+    if (system) {
+        c.shaftPower = c.makerInputPower;
+        c.staticEfficiency = Number(line, "ETA_S_OPT");
+        c.tipSpeed = 0.0;
+    }
+    c.motorEfficiency = c.makerInputPower > 0.0 ? c.shaftPower / c.makerInputPower * 100.0 : 0.0;
+    return true;
+}
+
 std::optional<FanCandidate> ReadFan(const QString& line, const FanDutyPoint& duty)
 {
     FanCandidate c;
@@ -155,11 +199,8 @@ std::optional<FanCandidate> ReadFan(const QString& line, const FanDutyPoint& dut
     c.makerPrice = Number(line, "PREIS");
     c.erpYear = FanCandidate::ErpYearOf(Text(line, "ERP"));
     ReadSupply(line, duty.IsPlugFan(), c.supply);
-    if (duty.IsPlugFan()) {
-        c.makerInputPower = Number(line, "P1S");
-        c.motorPower = Number(line, "NENNLEISTUNG");
-        c.motorEfficiency = c.makerInputPower > 0.0 ? c.shaftPower / c.makerInputPower * 100.0 : 0.0;
-    }
+    if (duty.IsPlugFan() && !ReadPlugFan(line, c))
+        return std::nullopt;
     const bool runs = c.speed > 0.0 && c.flow > 0.0 && c.shaftPower > 0.0 && (c.maxSpeed <= 0.0 || c.speed < c.maxSpeed);
     const bool motor = !duty.IsPlugFan() || (c.motorPower > 0.0 && c.motorEfficiency > 0.0);
     if (!runs || !motor || c.designation.isEmpty() || c.diameter <= 0)

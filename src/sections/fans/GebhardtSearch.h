@@ -3,7 +3,8 @@
 // housed belt-driven fans, six for plug fans) built as the maker's service reads them, and its
 // result text read one record a line, each value found after the first occurrence of its key and
 // read up to the next field separator (so values carry decimal points, as the service writes
-// them). Records that do not describe a running fan, blank ones included, give no candidate.
+// them). Records that do not describe a running fan, blank ones included, give no candidate; plug
+// fans follow the maker's designation and size-code rules (GebhardtPlugFans).
 // Stateless.
 #include "sections/fans/FanCandidate.h"
 #include "sections/fans/FanDutyPoint.h"

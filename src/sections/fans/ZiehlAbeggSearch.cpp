@@ -6,6 +6,7 @@
 #include "makers/fans/ZiehlAbeggSelector.h"
 #include "platform/TextFieldReaders.h"
 #include "sections/fans/FanMakerCalls.h"
+#include "sections/fans/FanMotorTechnology.h"
 
 #include <cmath>
 #include <map>
@@ -38,6 +39,7 @@ std::string JsonEscaped(const std::string& text)
 // which it takes off the listed pressures again, raises their power and lowers their outlet sound
 // by row 213.
 constexpr int kRaisedPressureClass = 1, kPlugAllowanceClass = 2;
+constexpr double kClass1InputFactor = 1.11;
 constexpr int kClass1SoundRow = 211, kClass2SoundRow = 213;
 
 double Class1PressureFactor(double flow)
@@ -82,10 +84,20 @@ void LowerOutletSound(FanCandidate& c, int row)
             c.octavesOutlet[i] -= (*casing)[kFirstBand + i];
 }
 
+// A mains-motor fan (neither EC nor permanent-magnet) of a unit of size class 1 draws more than
+// rated: its input powers are raised.
+double Class1InputAllowance(const FanCandidate& c)
+{
+    const FanMotorTechnology motor = FanMotorTechnology::Of(c);
+    return motor.ec || motor.permanentMagnet ? 1.0 : kClass1InputFactor;
+}
+
 void CorrectForSizeClass(FanCandidate& c, const FanDutyPoint& duty, int pass)
 {
-    if (duty.sizeClass == kRaisedPressureClass)
+    if (duty.sizeClass == kRaisedPressureClass) {
         LowerOutletSound(c, kClass1SoundRow);
+        c.inputAllowance = Class1InputAllowance(c);
+    }
     const double allowance = Class2Allowance(duty, pass);
     if (allowance <= 0.0)
         return;

@@ -40,7 +40,8 @@ bool HasListPrice(const QString& article);
 // article); of the fans alike (size, type family, range voltage, "A4" motor line) the one with
 // the smallest motor, in the first one's place: an article without a price never displaces a
 // priced one; the figures of size class 1 and 2 units corrected for how their fans stand in the
-// casing (the request asks such a unit's fans for the pressure raised accordingly). An answer
+// casing (the request asks such a unit's fans for the pressure raised accordingly), and the
+// mains-motor fans of a size class 1 unit drawing 1.11 times their input power. An answer
 // without objects gives none.
 std::vector<FanCandidate> ParseAnswer(const std::string& answer, const FanDutyPoint& duty, int pass,
                                       const PriceCheck& priced);   // UTF-8

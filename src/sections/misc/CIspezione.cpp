@@ -35,6 +35,12 @@ double CIspezione::GetDoorLength() const
     return it == m_mapAccessoryValues.constEnd() ? 0.0 : it.value().VAL1;
 }
 
+bool CIspezione::FollowsElectrostaticFilter() const
+{
+    const CBaseSect* before = m_pUnitGeometry ? m_pUnitGeometry->FindPrevSectionOfGroup(GetPosition(), 1) : nullptr;
+    return before && before->GetKind() == kElectrostaticFilter;
+}
+
 double CIspezione::GetLength() const
 {
     if (!m_bCatalogLoaded)

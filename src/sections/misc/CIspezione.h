@@ -9,6 +9,8 @@ class CIspezione : public CBaseSectGrid
 {
 public:
     static constexpr int kDoorLengthAccessory = 289;   // VAL1 of its value: the door length, mm
+    static constexpr int kDoorSafetyAccessory = 296;
+    static constexpr int kHighVoltageInterlock = 804;  // the door safety behind an electrostatic filter
 
     explicit CIspezione(ISectionUnit* unit);
     // A double door when accessory 241 has the value 655.
@@ -23,6 +25,9 @@ public:
     double GetLength() const override;
     // The door length (VAL1 of accessory 289's value); 0 without one.
     double GetDoorLength() const;
+    // The section just before it on its deck is an electrostatic filter: its door opens onto the
+    // filter's high-voltage cells and takes the high-voltage interlock (accessory 296).
+    bool FollowsElectrostaticFilter() const;
     QString GetCodeText(int marker, const QString& templ) const override { return GetCodeTextEx(marker, templ); }
     QString GetDescriptionValues(int marker, const QString& templ) const override;
     void GetShortDescription(QStringList& lines) const override;

@@ -177,8 +177,12 @@ protected:
     void CheckRecord(const std::string& line, const std::string& record, bool plug)
     {
         const auto fields = Fields(record);
+        // An "RDP" fan comes without a maximum speed: the reader finds no NV_MAX in its line.
+        const bool rdp = fields.at("TYP") == "RDP";
+        EXPECT_EQ(fields.count("NV_MAX"), rdp ? 0u : 1u) << record;
         for (const auto& key : kKeys)
-            EXPECT_EQ(StdStringReaders::GetValueAfterKey(line, key), fields.at(key)) << key << " in " << line;
+            EXPECT_EQ(StdStringReaders::GetValueAfterKey(line, key), key == "NV_MAX" && rdp ? "" : fields.at(key))
+                << key << " in " << line;
         for (const auto& key : plug ? kPlugKeys : kHousedKeys)
             EXPECT_EQ(StdStringReaders::GetValueAfterKey(line, key), fields.at(key)) << key << " in " << line;
         EXPECT_EQ(StdStringReaders::GetValueAfterKey(line, "ETA_FA "), fields.at("ETA_FA"));

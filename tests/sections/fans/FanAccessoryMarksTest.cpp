@@ -38,34 +38,40 @@ TEST_P(FanAccessoryMarksTest, GreysTheOptionsTheMakerAndTheFanDoNotTake)
 }
 
 constexpr int E = kMotorEfficiencyAccessory, M = kModbusAccessory, P = kPaintingAccessory,
-              T = kThermalProtectionAccessory, B = kControlBoardAccessory, O = kPotentiometerAccessory;
+              T = kThermalProtectionAccessory, B = kControlBoardAccessory, O = kPotentiometerAccessory,
+              I = kInverterAccessory;
 
 INSTANTIATE_TEST_SUITE_P(
     MakersAndFans, FanAccessoryMarksTest,
     ::testing::Values(
         MarksCase{"SecondMakersHousedFanNotChosen", FanMaker::Gebhardt, false, nullptr, nullptr,
-                  {{E, false}, {M, true}, {P, false}, {T, false}, {B, false}, {O, false}}},
+                  {{E, false}, {M, true}, {P, false}, {T, false}, {B, false}, {O, false}, {I, false}}},
         MarksCase{"FirstMakerNoFan", FanMaker::ZiehlAbegg, true, nullptr, nullptr,
-                  {{E, true}, {M, true}, {P, true}, {T, false}, {B, false}, {O, false}}},
+                  {{E, true}, {M, true}, {P, true}, {T, false}, {B, false}, {O, false}, {I, false}}},
         MarksCase{"ThirdMakerNoFan", FanMaker::EbmPapst, true, nullptr, nullptr,
-                  {{E, true}, {M, false}, {P, true}, {T, true}, {B, false}, {O, false}}},
+                  {{E, true}, {M, false}, {P, true}, {T, true}, {B, false}, {O, false}, {I, false}}},
         // An EC plug fan of the second maker ("PFP"): neither painting nor thermal protection.
         MarksCase{"SecondMakersEcPlugFan", FanMaker::Gebhardt, true, "RLM-PFP-0355", "",
-                  {{E, true}, {M, true}, {P, true}, {T, true}, {B, false}, {O, false}}},
+                  {{E, true}, {M, true}, {P, true}, {T, true}, {B, false}, {O, false}, {I, true}}},
         // An AC plug fan of the second maker: no speed-control board, no potentiometer.
         MarksCase{"SecondMakersAcPlugFan", FanMaker::Gebhardt, true, "RLM-E6-0355", "",
-                  {{E, true}, {M, true}, {P, false}, {T, false}, {B, true}, {O, true}}},
+                  {{E, true}, {M, true}, {P, false}, {T, false}, {B, true}, {O, true}, {I, false}}},
         MarksCase{"SecondMakersPermanentMagnetFan", FanMaker::Gebhardt, true, "RLM-BI-0355", "",
-                  {{E, true}, {M, true}, {P, false}, {T, false}, {B, false}, {O, false}}},
+                  {{E, true}, {M, true}, {P, false}, {T, false}, {B, false}, {O, false}, {I, true}}},
         // A housed fan of the second maker on a catalogue motor: its efficiency can be chosen.
         MarksCase{"SecondMakersHousedFan", FanMaker::Gebhardt, false, "THLZ-400", "",
-                  {{E, false}, {M, true}, {P, false}, {T, false}, {B, true}, {O, true}}},
+                  {{E, false}, {M, true}, {P, false}, {T, false}, {B, true}, {O, true}, {I, false}}},
         MarksCase{"FirstMakersAcFan", FanMaker::ZiehlAbegg, true, "ER31C-2DN.H7.1R", "110007/2F01",
-                  {{E, true}, {M, true}, {P, true}, {T, false}, {B, true}, {O, true}}},
+                  {{E, true}, {M, true}, {P, true}, {T, false}, {B, true}, {O, true}, {I, false}}},
         MarksCase{"FirstMakersAmBlueFan", FanMaker::ZiehlAbegg, true, "ER31C-2DN.H7.1R", "110007/2A41",
-                  {{E, true}, {M, true}, {P, true}, {T, false}, {B, false}, {O, false}}},
+                  {{E, true}, {M, true}, {P, true}, {T, false}, {B, false}, {O, false}, {I, true}}},
+        // The direct-driven "RDP" fan and the first maker's EC fan drive themselves: no inverter.
+        MarksCase{"SecondMakersRdpFan", FanMaker::Gebhardt, true, "RDP E2-0355-2.6kW", "",
+                  {{E, true}, {M, true}, {P, false}, {T, false}, {B, false}, {O, false}, {I, true}}},
+        MarksCase{"FirstMakersEcFan", FanMaker::ZiehlAbegg, true, "GR35C-ZID.DC.CR", "150007/H01",
+                  {{E, true}, {M, true}, {P, true}, {T, false}, {B, false}, {O, false}, {I, true}}},
         MarksCase{"ThirdMakersFan", FanMaker::EbmPapst, true, "K3G355-PA1", "EP0355 150-PA1",
-                  {{E, true}, {M, false}, {P, true}, {T, true}, {B, false}, {O, false}}}));
+                  {{E, true}, {M, false}, {P, true}, {T, true}, {B, false}, {O, false}, {I, true}}}));
 
 struct ProtectionCase
 {

@@ -65,9 +65,25 @@ TEST(FanSupplyReadingTest, TheFirstMakersAnswerGivesSupplyCurrentsFrequenciesAnd
     EXPECT_DOUBLE_EQ(pass1[0].supply.frequency, 0.0);
 }
 
+// The input allowance of a size class 1 unit's mains-motor fan is kept with the fan, so the
+// reopened unit's powers are those it was chosen with; a record kept before it has none.
+TEST(FanKeptRecordJsonTest, TheSizeClassInputAllowanceIsKeptWithTheFan)
+{
+    FanKeptRecord kept;
+    kept.fan.inputAllowance = 1.11;
+    FanKeptRecord back;
+    ASSERT_TRUE(FanRecordJson::Read(FanRecordJson::Write(kept), back));
+    EXPECT_DOUBLE_EQ(back.fan.inputAllowance, 1.11);
+    QJsonObject older = FanRecordJson::Write(kept);
+    older.remove(QStringLiteral("maggiorazioneAssorbita"));
+    FanKeptRecord old;
+    ASSERT_TRUE(FanRecordJson::Read(older, old));
+    EXPECT_DOUBLE_EQ(old.fan.inputAllowance, 1.0);
+}
+
 TEST(FanSupplyReadingTest, TheSecondMakersPlugAndHousedRecordsGiveTheirMotorsApart)
 {
-    const std::string plug = "TYP\tRLM 00;BEZEICHNUNG\tRLM E6-0400;D2_LR\t400;DREHZAHL\t2500;PW\t1.2;P1S\t1.4;"
+    const std::string plug = "TYP\tRLM E0-IE3;BAUGROESSE\t3540;BEZEICHNUNG\tRLM E0-0406-JS-022;D2_LR\t406;DREHZAHL\t2500;PW\t1.2;P1S\t1.4;"
                              "NENNLEISTUNG\t2.2;PHASEN_SPANNUNG_FREQUENZ\t 3~400 ;BAUGROESSE_POLZAHL\t 90L/2 ;"
                              "NENNDREHZAHL\t2890;NENNSTROM\t4.6/2.7;MAX_FREQUENZ\t60;";
     const auto plugFans = GebhardtSearch::ParseResult(plug, Duty(650));

@@ -4,6 +4,7 @@
 // invalid objects, decimal commas, zero speeds, keys that are the tail of other keys, and empty
 // or broken answers.
 #include "sections/fans/EbmPapstSearch.h"
+#include "sections/fans/FanMotorTechnology.h"
 #include "sections/fans/FanPowers.h"
 #include "sections/fans/GebhardtSearch.h"
 #include "sections/fans/ZiehlAbeggSearch.h"
@@ -446,7 +447,8 @@ TEST(EbmPapstSearchTest, TheFanWallSearchIsTheStoredOneAndItsWallsAreRead)
 namespace {
 
 // The unit's size class corrects the first maker's figures: class 1 asks for more pressure by
-// the section's flow; class 2 asks its plug fans of the EC pass for an allowance by the flow,
+// the section's flow and raises the input power of its mains-motor fans (AC and AMblue, not EC
+// or PMblue) by 11 %; class 2 asks its plug fans of the EC pass for an allowance by the flow,
 // takes it off the listed pressures and raises the powers.
 struct SizeClassCase
 {
@@ -457,6 +459,7 @@ struct SizeClassCase
     double askedPressure;   // Pa, of a selection pressure of 600 Pa (hand calculation)
     double allowance;       // Pa taken off the listed pressures
     double powerFactor;
+    double mainsInputFactor = 1.0;   // on the input power of a mains-motor fan
 };
 
 void PrintTo(const SizeClassCase& c, std::ostream* os) { *os << c.name; }
@@ -488,15 +491,20 @@ TEST_P(ZiehlAbeggSizeClassTest, TheUnitsSizeClassCorrectsRequestAndFigures)
         EXPECT_DOUBLE_EQ(after[i].staticPressure, before[i].staticPressure - c.allowance);
         EXPECT_DOUBLE_EQ(after[i].totalPressure, before[i].totalPressure - c.allowance);
         EXPECT_DOUBLE_EQ(after[i].shaftPower, before[i].shaftPower * c.powerFactor);
+        const FanMotorTechnology motor = FanMotorTechnology::Of(after[i]);
+        const double inputFactor = motor.ec || motor.permanentMagnet ? 1.0 : c.mainsInputFactor;
+        EXPECT_DOUBLE_EQ(after[i].inputAllowance, inputFactor) << after[i].article.toStdString();
+        EXPECT_NEAR(FanPowers::Compute(after[i], false, 1).inputPower,
+                    FanPowers::Compute(before[i], false, 1).inputPower * c.powerFactor * inputFactor, 1e-9);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Classes, ZiehlAbeggSizeClassTest,
     ::testing::Values(SizeClassCase{"NoClass", 0, 5000.0, 1, 600.0, 0.0, 1.0},
-                      SizeClassCase{"Class1Above3025", 1, 3100.0, 0, 624.0, 0.0, 1.0},     // 600 x 1.04
-                      SizeClassCase{"Class1Above2980", 1, 3000.0, 1, 627.0, 0.0, 1.0},     // 600 x 1.045
-                      SizeClassCase{"Class1Below", 1, 2900.0, 2, 633.0, 0.0, 1.0},         // 600 x 1.055
+                      SizeClassCase{"Class1Above3025", 1, 3100.0, 0, 624.0, 0.0, 1.0, 1.11},     // 600 x 1.04
+                      SizeClassCase{"Class1Above2980", 1, 3000.0, 1, 627.0, 0.0, 1.0, 1.11},     // 600 x 1.045
+                      SizeClassCase{"Class1Below", 1, 2900.0, 2, 633.0, 0.0, 1.0, 1.11},         // 600 x 1.055
                       SizeClassCase{"Class2At5000", 2, 5000.0, 1, 693.0, 93.0, 1.014},
                       SizeClassCase{"Class2At5300", 2, 5300.0, 1, 701.0, 101.0, 1.015},
                       SizeClassCase{"Class2At4900", 2, 4900.0, 1, 691.0, 91.0, 1.015},

@@ -95,3 +95,17 @@ TEST(FanPowersTest, RunningFansOfAWallAddUp)
     const FanPowers three = FanPowers::Compute(Belt(2.0), false, 3);
     EXPECT_NEAR(three.totalInputPower, 3.0 * one.inputPower, 1e-9);
 }
+
+TEST(FanPowersTest, TheSizeClassAllowanceRaisesEveryInputPower)
+{
+    FanCandidate f = Belt(2.0);
+    f.beltDriven = false;
+    f.motorEfficiency = 80.0;
+    f.inputAllowance = 1.11;
+    const FanPowers p = FanPowers::Compute(f, false, 4);
+    // 2.0 kW over 80 % is 2.5 kW, times 1.11: 2.775 kW a fan, 11.1 kW for four; 8000 m³/h at
+    // 500 Pa is 1.1111 kW of air: 40.04 % of the raised input.
+    EXPECT_NEAR(p.inputPower, 2.775, 1e-9);
+    EXPECT_NEAR(p.totalInputPower, 11.1, 1e-9);
+    EXPECT_NEAR(p.ownEfficiency, 8000.0 / 3600.0 * 0.5 / 2.775 * 100.0, 1e-9);
+}

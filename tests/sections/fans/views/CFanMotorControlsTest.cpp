@@ -13,6 +13,7 @@
 #include "sections/core/views/CSectionGrid.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanAccessoryMarks.h"
+#include "sections/fans/FanDriveAccessories.h"
 #include "sections/fans/FanMotor.h"
 #include "sections/fans/FanMotorTechnology.h"
 #include "sections/fans/FanTextIds.h"
@@ -250,4 +251,45 @@ TEST_F(CFanViewOptionsTest, AFanWithoutItsOwnSpeedControlTakesNoControlBoard)
         (controls ? own : ac) = true;
     }
     EXPECT_TRUE(ac && own) << "the demo first maker lists AC and EC plug fans at this duty";
+}
+
+// A chosen fan with its own electronics (EC, permanent-magnet or AMblue motor) greys the inverter
+// kind: the grid shows the kind the section holds and the user cannot change it there. The kind
+// picked for a mains-motor fan before stays with the section, and its inverter is still sized
+// and priced for the new fan.
+TEST_F(CFanViewOptionsTest, AFanWithItsOwnElectronicsGreysTheInverterKind)
+{
+    using FanDriveAccessories::kInverterIp20, FanDriveAccessories::kNoInverter;
+    ASSERT_GE(Grid().RowOfAccessory(kInverterAccessory), 0);
+    PickMaker("Ziehl-Abegg");
+    EXPECT_FALSE(Greyed(kInverterAccessory));   // no fan chosen yet
+    CFanSelectionPage& page = *m_view->Selection();
+    page.Search();
+    const auto rowWith = [&page](bool electronics) {
+        for (int row = 0; row < static_cast<int>(page.Candidates().size()); ++row) {
+            const FanMotorTechnology m = FanMotorTechnology::Of(page.Candidates()[static_cast<size_t>(row)].fan);
+            if ((m.ec || m.permanentMagnet || m.amBlue) == electronics)
+                return row;
+        }
+        return -1;
+    };
+    const int mains = rowWith(false), own = rowWith(true);
+    ASSERT_TRUE(mains >= 0 && own >= 0) << "the demo first maker lists mains-motor and EC plug fans at this duty";
+
+    ASSERT_TRUE(page.Choose(mains));
+    EXPECT_FALSE(Greyed(kInverterAccessory));
+    ASSERT_TRUE(Grid().ChooseValue(Grid().RowOfAccessory(kInverterAccessory), kInverterIp20));
+    ASSERT_TRUE(m_fan->GetInverter().has_value());
+
+    ASSERT_TRUE(page.Choose(own));
+    EXPECT_TRUE(Greyed(kInverterAccessory));
+    EXPECT_EQ(Shown(kInverterAccessory), kInverterIp20);
+    EXPECT_FALSE(Grid().ChooseValue(Grid().RowOfAccessory(kInverterAccessory), kNoInverter));
+    EXPECT_EQ(m_fan->GetAccessoryValue(kInverterAccessory), kInverterIp20);
+    EXPECT_TRUE(m_fan->GetInverter().has_value());
+
+    ASSERT_TRUE(page.Choose(mains));
+    EXPECT_FALSE(Greyed(kInverterAccessory));
+    EXPECT_TRUE(Grid().ChooseValue(Grid().RowOfAccessory(kInverterAccessory), kNoInverter));
+    EXPECT_FALSE(m_fan->GetInverter().has_value());
 }
