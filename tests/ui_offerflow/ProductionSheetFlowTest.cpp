@@ -9,6 +9,7 @@
 #include "ModalDriver.h"
 #include "offer_wizard/WizardDriving.h"
 #include "support/AppSessions.h"
+#include "support/CoilEngine.h"
 #include "support/CatalogueArchive.h"
 #include "support/EzdxfAudit.h"
 #include "support/RecordingSink.h"
@@ -22,6 +23,7 @@
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/fans/FanDutyPoint.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionLayoutEdit.h"
@@ -87,6 +89,12 @@ protected:
     // The sample offer written into the archive and opened on its first priced unit.
     bool OpenPricedSampleUnit()
     {
+        return OpenSampleUnit([](const COffer& unit) { return unit.HasPrice(); });
+    }
+
+    // The sample offer written into the archive and opened on its first unit that `wanted` takes.
+    bool OpenSampleUnit(const std::function<bool(const COffer&)>& wanted)
+    {
         QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
         if (!sample.open(QIODevice::ReadOnly | QIODevice::Text))
             return false;
@@ -102,7 +110,7 @@ protected:
         for (int i = 0; i < units->count(); ++i) {
             if (i > 0 && !m_commands->OnOfferComboSelChange(i))
                 return false;
-            if (m_doc->GetOffer()->HasPrice()) {
+            if (wanted(*m_doc->GetOffer())) {
                 m_unitIndex = i;
                 return true;
             }
@@ -395,6 +403,68 @@ TEST_P(PlugFanSheetFlowTest, APlugFanFindsItsBlocksInTheDrawing)
 
 INSTANTIATE_TEST_SUITE_P(DemoMakers, PlugFanSheetFlowTest,
                          ::testing::Values(FanMaker::Gebhardt, FanMaker::ZiehlAbegg, FanMaker::EbmPapst));
+
+// The sample's plate unit (UTA 1) priced through the frame's price command and shown in the
+// production drawing: in the side face its pack stands turned by 45° (a closed outline of four
+// corners, as wide and as tall as the plate side times the square root of two), tagged with
+// the plate section; the top face shows the pack across the unit, as long as the chosen pack;
+// no block or layer goes missing.
+TEST_F(ProductionSheetFlowTest, ThePlatePackIsDrawnTurnedInTheSideAndAcrossInThePlan)
+{
+    ASSERT_TRUE(CoilEngine::Load());   // the coils and fans rated as after start-up
+    const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
+    QTemporaryDir charts;
+    CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), charts.path());
+    const auto plateOf = [](const COffer& unit) {
+        const CRecupStaticoSect* plate = nullptr;
+        for (int i = 0; i < unit.GetSectionCount() && !plate; ++i)
+            plate = dynamic_cast<const CRecupStaticoSect*>(unit.GetSectionAt(i));
+        return plate;
+    };
+    ASSERT_TRUE(OpenSampleUnit([&](const COffer& unit) { return plateOf(unit) != nullptr; }))
+        << m_sink.shown.join("; ").toStdString();
+    COffer& unit = *m_doc->GetOffer();
+    const CRecupStaticoSect* plate = plateOf(unit);
+    ModalDriver driver;
+    driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+    m_frame->UpdateCommandStates();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_CALC_PRICE)) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(unit.HasPrice()) << m_sink.shown.join("; ").toStdString();
+    const double side = plate->GetWinterResult().rALTEZZA;
+    const double diagonal = side * 1.4142;
+    ASSERT_GT(side, 0.0);
+    const auto ofPlate = [&](const CadEntity& e) {
+        return e.Properties().Value(QStringLiteral("IDSECTION")).toInt() == plate->GetPosition();
+    };
+    CCadDrawingWindow* window = OpenFace(1);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing& sideFace = *window->View()->Drawing();
+    int packs = 0;
+    for (const auto& e : sideFace.Entities()) {
+        if (e->Kind() != CadEntityKind::Polyline || !e->Closed() || e->Points().size() != 4 || !ofPlate(*e))
+            continue;
+        const CadExtents box = sideFace.Extents(*e);
+        if (std::abs(box.Width() - diagonal) < 1.0 && std::abs(box.Height() - diagonal) < 1.0)
+            ++packs;
+    }
+    EXPECT_EQ(packs, 1) << "one pack of side " << side;
+    EXPECT_GE(CountOnLayer(sideFace, QStringLiteral("QUOTEESECUTIVO")), 1);
+
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(4));
+    const CadDrawing& plan = *window->View()->Drawing();
+    bool across = false;
+    for (const auto& e : plan.Entities()) {
+        if (e->Kind() != CadEntityKind::Polyline || !ofPlate(*e))
+            continue;
+        const CadExtents box = plan.Extents(*e);
+        across = across || (std::abs(box.Width() - diagonal) < 1.0 &&
+                            std::abs(box.Height() - plate->GetWinterResult().rLUNGHEZZA) < 1.0);
+    }
+    EXPECT_TRUE(across) << "the pack across the unit in the plan";
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
 
 // A right click on a panel of the drawing: its menu takes the panel out of its place (drawn
 // dashed afterwards, the unit's module panel marked empty) and a second right click puts it
