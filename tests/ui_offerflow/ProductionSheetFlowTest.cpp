@@ -31,6 +31,7 @@
 #include "production/ReinforcementEdit.h"
 #include "production/views/CProductionLayoutPanel.h"
 #include "platform/DbQuery.h"
+#include "platform/Profile.h"
 #include "production/UnitProductionData.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadRenderer.h"
@@ -50,8 +51,10 @@
 #include <QMenu>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -132,6 +135,14 @@ protected:
         const qint64 idOffer = m_doc->GetOffer()->m_header.IDOffer;
         m_doc->ReplaceOffer(nullptr);
         return m_commands->OnFileOpen(idOffer) && (m_unitIndex == 0 || m_commands->OnOfferComboSelChange(m_unitIndex));
+    }
+
+    // The filter block test switched on in the profile until the returned guard goes.
+    static auto SwitchFilterBlockTestOn()
+    {
+        const auto write = [](int on) { Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("TESTFILTRI"), on); };
+        write(1);
+        return qScopeGuard([write] { write(0); });
     }
 
     // The production drawing window the frame opened last.
@@ -463,6 +474,78 @@ TEST_F(ProductionSheetFlowTest, ThePlatePackIsDrawnTurnedInTheSideAndAcrossInThe
     }
     EXPECT_TRUE(across) << "the pack across the unit in the plan";
     EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// The filter block test switched on in the profile (Options TESTFILTRI = 1): the production
+// drawing of the sample's unit shows every active cell block of the demo catalogue, seen from
+// the side and in plan, instead of the filter banks; every block is in the demo library and
+// every cell's price code in the demo price list, so no list of missing codes is offered.
+TEST_F(ProductionSheetFlowTest, TheFilterBlockTestDrawsEveryCatalogueCellBlock)
+{
+    const auto restore = SwitchFilterBlockTestOn();
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    bool asked = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&asked] {
+        if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->inherits("QFileDialog")) {
+            asked = true;
+            dialog->close();
+        }
+    });
+    watch.start(20);
+    CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    EXPECT_FALSE(asked);
+    QStringList cellBlocks;
+    DbQuery cells;
+    ASSERT_TRUE(m_archive.Databases().m_dbMacchine.OpenQuery(
+        cells, QStringLiteral("SELECT DISTINCT NOMEBLOCCO FROM INFOFILTRI WHERE ATTIVO <> 0 AND NOMEBLOCCO <> ''")));
+    for (; !cells.IsEOF(); cells.MoveNext())
+        cellBlocks << cells.GetString(1);
+    ASSERT_FALSE(cellBlocks.isEmpty());
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    for (const auto& [face, suffix] : {std::pair{1, "_L"}, std::pair{4, "_P"}}) {   // side, then plan
+        faces->setCurrentIndex(faces->findData(face));
+        QStringList drawn;
+        for (const auto& block : window->View()->Drawing()->Blocks())
+            drawn << block->name;
+        for (const QString& name : cellBlocks)
+            EXPECT_TRUE(drawn.contains(name + QString::fromLatin1(suffix), Qt::CaseInsensitive)) << name.toStdString() << suffix;
+    }
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// A cell the block test finds without a price in the price list: after the drawing opens, the
+// save dialog offers "Missing price list" and the chosen file lists the code, one a line.
+TEST_F(ProductionSheetFlowTest, TheFilterBlockTestListsACellWithoutPriceInTheChosenFile)
+{
+    const auto restore = SwitchFilterBlockTestOn();
+    ASSERT_TRUE(m_archive.Databases().m_dbMacchine.ExecuteSQL(QStringLiteral(
+        "INSERT INTO INFOFILTRI (IDFILTRO, TIPO, EFFICIENZA, DIMB, DIMA, DIMC, IDDIMTELAIO, PORTATA, PESO, CODICEPREZZO, "
+        "ATTIVO, NOMEBLOCCO) VALUES (900, 1, 7, 592, 592, 48, 1, 3400, 1.2, 'DEMO-UNPRICED', 1, 'FIL592X592')")));
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    QTemporaryDir dir;
+    QString offered;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        watch.stop();
+        offered = dialog->selectedFiles().value(0);
+        dialog->selectFile(dir.filePath(QStringLiteral("missing.txt")));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    watch.start(20);
+    ASSERT_NE(OpenDrawing(), nullptr) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(QFileInfo(offered).fileName().startsWith(QStringLiteral("Missing price list"))) << offered.toStdString();
+    QFile list(dir.filePath(QStringLiteral("missing.txt")));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_EQ(QString::fromUtf8(list.readAll()), QStringLiteral("DEMO-UNPRICED\n"));
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
