@@ -1012,7 +1012,7 @@ void CFiltri::AddProductionEntities(IPanelModule& module)
             qWarning("%s", qPrintable(error));
         return;
     }
-    if (m_nKind < kCarbonFilter || m_nKind > kCellBagFilter)
+    if (m_nKind < kCarbonFilter || m_nKind > kRotaryFilter)
         return;
     FilterBankDrawing::Draw(out, BankDrawingValues(module.GetSectionStart()));
 }
@@ -1036,6 +1036,8 @@ FilterBankDrawing::Values CFiltri::BankDrawingValues(double start) const
     v.rightHand = !m_pUnit || m_pUnit->GetSides().inspection == 1;
     if (m_nKind != kCellFilter)
         v.bankOffset = BankOffset();
+    if (m_nKind == kAbsoluteFilter || m_nKind == kRotaryFilter)
+        v.lengthValue = GetLength() - c.F * (HasPanelDivisionAtEnd() ? 2.0 : 1.0);
     return v;
 }
 
