@@ -163,3 +163,9 @@ void PanelModuleAdapter::SetDamperDivisionFlag(int damper, bool set)
 {
     (damper == 0 ? m_module.damperDivisions[0] : m_module.damperDivisions[1]) = set;
 }
+
+void PanelModuleAdapter::AddMissingPriceCode(const QString& code)
+{
+    if (!m_module.missingPriceCodes.contains(code))
+        m_module.missingPriceCodes << code;
+}

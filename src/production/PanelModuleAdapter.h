@@ -44,6 +44,7 @@ public:
     void AddCadEntity(const infoOggettiCad& entity) override;
     void AddFinBlock(int wall, double x, double y, double rotation, int sectionNo, int objectNo) override;
     void AddSectionBlock(const SectionBlockRecord& block) override;
+    void AddMissingPriceCode(const QString& code) override;
     int NextObjectNumber() override { return ++*m_pObjectCounter; }
     double GetHeightOverride() const override { return m_module.heightOverride; }
     double GetPanelStart(int wall, int index) const override;

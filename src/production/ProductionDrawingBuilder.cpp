@@ -12,6 +12,7 @@ enum EntityKind : int {
     kLine = 1, kRectangle = 2, kCircle = 3, kDimensionAuto = 4, kDimensionChain = 5, kDimensionVertical = 6,
     kDimensionPlaced = 7, kArcByRadius = 8, kHatchedRectangle = 9, kDoubleLine = 10, kLeader = 11,
     kDimensionPlain = 12, kEllipse = 13, kText = 14, kArcByAngles = 15, kArcByThreePoints = 16,
+    kTurnedSquare = 17,
 };
 
 constexpr double kDashedPen = 2.0;
@@ -70,6 +71,16 @@ std::unique_ptr<CadEntity> ArcByRadius(QPointF a, QPointF b, double radius)
     const QPointF c = mid + left * h;
     return CadEntity::Arc(c, std::abs(radius), Degrees(std::atan2(a.y() - c.y(), a.x() - c.x())),
                           Degrees(std::atan2(b.y() - c.y(), b.x() - c.x())));
+}
+
+// The square turned by 45° whose left corner is `left` and whose top corner is `top`: its
+// corners on the horizontal and the vertical through its centre.
+std::unique_ptr<CadEntity> TurnedSquare(QPointF left, QPointF top)
+{
+    const QPointF centre(top.x(), left.y());
+    const QPointF right(2.0 * centre.x() - left.x(), centre.y());
+    const QPointF bottom(centre.x(), 2.0 * centre.y() - top.y());
+    return CadEntity::Polyline({left, top, right, bottom}, true);
 }
 
 std::unique_ptr<CadEntity> EllipseInBox(QPointF a, QPointF b)
@@ -278,6 +289,7 @@ CadEntity* ProductionDrawingBuilder::Shape(const infoOggettiCad& e, double dx, d
     case kEllipse: shape = EllipseInBox(a, b); break;
     case kArcByAngles: shape = CadEntity::Arc(a, std::hypot(b.x() - a.x(), b.y() - a.y()), e.Valore2, e.Valore3); break;
     case kArcByThreePoints: shape = ArcThroughThree(a, {e.Valore2 + dx, e.Valore3 + s}, b); break;
+    case kTurnedSquare: shape = TurnedSquare({e.Coord1 + dx, e.Coord4 + s}, {e.Coord2 + dx, e.Coord3 + s}); break;
     default: return nullptr;
     }
     CadEntity* added = m_drawing.AddOnLayer(layer, std::move(shape));

@@ -15,6 +15,7 @@
 #include "sections/core/CQuotaLamiera.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct infoPannelliSezione
     std::vector<CQuotaLamiera> sheetParts;
     std::vector<infoDwg> drawRecords;
     CArrayCad cadObjects;
+    QStringList missingPriceCodes;          // of the filter block test's cells, in catalogue order
     std::vector<CMyPoint> wallPoints;
     double length = 0.0;                    // mm along the unit: the sum of its section lengths
     double startX = 0.0;                    // mm, side view: along the unit

@@ -136,10 +136,31 @@ TEST_F(ProductionDrawingBuilderTest, ARectangleSpansItsWidthFromItsCornerOffsetB
     EXPECT_EQ(box.Max(), QPointF(1150, 500));
 }
 
+// A plate pack of side 1000 mm turned by 45°: left corner (100, 800) and top corner
+// (807.1, 1507.1) give its right corner 1414.2 mm from its left and its bottom 707.1 mm below
+// its centre; the section shift and the view's base move it whole.
+TEST_F(ProductionDrawingBuilderTest, ATurnedSquareClosesItsFourCornersAboutItsCentre)
+{
+    m_context.yShift = 300;
+    infoOggettiCad e = Entity(17, 100, 1507.1, 807.1, 800);
+    e.Valore5 = 1000;
+    const CadEntity* pack = m_builder.DrawEntity(e, 1000, 0);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->Kind(), CadEntityKind::Polyline);
+    EXPECT_TRUE(pack->Closed());
+    const std::vector<QPointF> corners{{1100, 1100}, {1807.1, 1807.1}, {2514.2, 1100}, {1807.1, 392.9}};
+    ASSERT_EQ(pack->Points().size(), corners.size());
+    for (size_t i = 0; i < corners.size(); ++i) {
+        EXPECT_NEAR(pack->Points()[i].x(), corners[i].x(), 1e-9) << i;
+        EXPECT_NEAR(pack->Points()[i].y(), corners[i].y(), 1e-9) << i;
+    }
+    EXPECT_EQ(pack->Properties().Value(QStringLiteral("IDSECTION")).toInt(), 7);
+}
+
 TEST_F(ProductionDrawingBuilderTest, UnknownKindsAndMissingLayersDrawNothing)
 {
     EXPECT_EQ(m_builder.DrawEntity(Entity(0, 0, 0, 1, 1), 0, 0), nullptr);
-    EXPECT_EQ(m_builder.DrawEntity(Entity(17, 0, 0, 1, 1), 0, 0), nullptr);
+    EXPECT_EQ(m_builder.DrawEntity(Entity(18, 0, 0, 1, 1), 0, 0), nullptr);
     infoOggettiCad e = Entity(1, 0, 0, 1, 1);
     e.Testo = QStringLiteral("ASSI");
     EXPECT_EQ(m_builder.DrawEntity(e, 0, 0), nullptr);

@@ -9,6 +9,7 @@
 #include "ModalDriver.h"
 #include "offer_wizard/WizardDriving.h"
 #include "support/AppSessions.h"
+#include "support/CoilEngine.h"
 #include "support/CatalogueArchive.h"
 #include "support/EzdxfAudit.h"
 #include "support/RecordingSink.h"
@@ -22,6 +23,7 @@
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/fans/FanDutyPoint.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionLayoutEdit.h"
@@ -29,6 +31,7 @@
 #include "production/ReinforcementEdit.h"
 #include "production/views/CProductionLayoutPanel.h"
 #include "platform/DbQuery.h"
+#include "platform/Profile.h"
 #include "production/UnitProductionData.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadRenderer.h"
@@ -48,8 +51,10 @@
 #include <QMenu>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -87,6 +92,12 @@ protected:
     // The sample offer written into the archive and opened on its first priced unit.
     bool OpenPricedSampleUnit()
     {
+        return OpenSampleUnit([](const COffer& unit) { return unit.HasPrice(); });
+    }
+
+    // The sample offer written into the archive and opened on its first unit that `wanted` takes.
+    bool OpenSampleUnit(const std::function<bool(const COffer&)>& wanted)
+    {
         QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
         if (!sample.open(QIODevice::ReadOnly | QIODevice::Text))
             return false;
@@ -102,7 +113,7 @@ protected:
         for (int i = 0; i < units->count(); ++i) {
             if (i > 0 && !m_commands->OnOfferComboSelChange(i))
                 return false;
-            if (m_doc->GetOffer()->HasPrice()) {
+            if (wanted(*m_doc->GetOffer())) {
                 m_unitIndex = i;
                 return true;
             }
@@ -124,6 +135,14 @@ protected:
         const qint64 idOffer = m_doc->GetOffer()->m_header.IDOffer;
         m_doc->ReplaceOffer(nullptr);
         return m_commands->OnFileOpen(idOffer) && (m_unitIndex == 0 || m_commands->OnOfferComboSelChange(m_unitIndex));
+    }
+
+    // The filter block test switched on in the profile until the returned guard goes.
+    static auto SwitchFilterBlockTestOn()
+    {
+        const auto write = [](int on) { Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("TESTFILTRI"), on); };
+        write(1);
+        return qScopeGuard([write] { write(0); });
     }
 
     // The production drawing window the frame opened last.
@@ -395,6 +414,140 @@ TEST_P(PlugFanSheetFlowTest, APlugFanFindsItsBlocksInTheDrawing)
 
 INSTANTIATE_TEST_SUITE_P(DemoMakers, PlugFanSheetFlowTest,
                          ::testing::Values(FanMaker::Gebhardt, FanMaker::ZiehlAbegg, FanMaker::EbmPapst));
+
+// The sample's plate unit (UTA 1) priced through the frame's price command and shown in the
+// production drawing: in the side face its pack stands turned by 45° (a closed outline of four
+// corners, as wide and as tall as the plate side times the square root of two), tagged with
+// the plate section; the top face shows the pack across the unit, as long as the chosen pack;
+// no block or layer goes missing.
+TEST_F(ProductionSheetFlowTest, ThePlatePackIsDrawnTurnedInTheSideAndAcrossInThePlan)
+{
+    ASSERT_TRUE(CoilEngine::Load());   // the coils and fans rated as after start-up
+    const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
+    QTemporaryDir charts;
+    CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), charts.path());
+    const auto plateOf = [](const COffer& unit) {
+        const CRecupStaticoSect* plate = nullptr;
+        for (int i = 0; i < unit.GetSectionCount() && !plate; ++i)
+            plate = dynamic_cast<const CRecupStaticoSect*>(unit.GetSectionAt(i));
+        return plate;
+    };
+    ASSERT_TRUE(OpenSampleUnit([&](const COffer& unit) { return plateOf(unit) != nullptr; }))
+        << m_sink.shown.join("; ").toStdString();
+    COffer& unit = *m_doc->GetOffer();
+    const CRecupStaticoSect* plate = plateOf(unit);
+    ModalDriver driver;
+    driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+    m_frame->UpdateCommandStates();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_CALC_PRICE)) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(unit.HasPrice()) << m_sink.shown.join("; ").toStdString();
+    const double side = plate->GetWinterResult().rALTEZZA;
+    const double diagonal = side * 1.4142;
+    ASSERT_GT(side, 0.0);
+    const auto ofPlate = [&](const CadEntity& e) {
+        return e.Properties().Value(QStringLiteral("IDSECTION")).toInt() == plate->GetPosition();
+    };
+    CCadDrawingWindow* window = OpenFace(1);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing& sideFace = *window->View()->Drawing();
+    int packs = 0;
+    for (const auto& e : sideFace.Entities()) {
+        if (e->Kind() != CadEntityKind::Polyline || !e->Closed() || e->Points().size() != 4 || !ofPlate(*e))
+            continue;
+        const CadExtents box = sideFace.Extents(*e);
+        if (std::abs(box.Width() - diagonal) < 1.0 && std::abs(box.Height() - diagonal) < 1.0)
+            ++packs;
+    }
+    EXPECT_EQ(packs, 1) << "one pack of side " << side;
+    EXPECT_GE(CountOnLayer(sideFace, QStringLiteral("QUOTEESECUTIVO")), 1);
+
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(4));
+    const CadDrawing& plan = *window->View()->Drawing();
+    bool across = false;
+    for (const auto& e : plan.Entities()) {
+        if (e->Kind() != CadEntityKind::Polyline || !ofPlate(*e))
+            continue;
+        const CadExtents box = plan.Extents(*e);
+        across = across || (std::abs(box.Width() - diagonal) < 1.0 &&
+                            std::abs(box.Height() - plate->GetWinterResult().rLUNGHEZZA) < 1.0);
+    }
+    EXPECT_TRUE(across) << "the pack across the unit in the plan";
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// The filter block test switched on in the profile (Options TESTFILTRI = 1): the production
+// drawing of the sample's unit shows every active cell block of the demo catalogue, seen from
+// the side and in plan, instead of the filter banks; every block is in the demo library and
+// every cell's price code in the demo price list, so no list of missing codes is offered.
+TEST_F(ProductionSheetFlowTest, TheFilterBlockTestDrawsEveryCatalogueCellBlock)
+{
+    const auto restore = SwitchFilterBlockTestOn();
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    bool asked = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&asked] {
+        if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->inherits("QFileDialog")) {
+            asked = true;
+            dialog->close();
+        }
+    });
+    watch.start(20);
+    CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    EXPECT_FALSE(asked);
+    QStringList cellBlocks;
+    DbQuery cells;
+    ASSERT_TRUE(m_archive.Databases().m_dbMacchine.OpenQuery(
+        cells, QStringLiteral("SELECT DISTINCT NOMEBLOCCO FROM INFOFILTRI WHERE ATTIVO <> 0 AND NOMEBLOCCO <> ''")));
+    for (; !cells.IsEOF(); cells.MoveNext())
+        cellBlocks << cells.GetString(1);
+    ASSERT_FALSE(cellBlocks.isEmpty());
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    for (const auto& [face, suffix] : {std::pair{1, "_L"}, std::pair{4, "_P"}}) {   // side, then plan
+        faces->setCurrentIndex(faces->findData(face));
+        QStringList drawn;
+        for (const auto& block : window->View()->Drawing()->Blocks())
+            drawn << block->name;
+        for (const QString& name : cellBlocks)
+            EXPECT_TRUE(drawn.contains(name + QString::fromLatin1(suffix), Qt::CaseInsensitive)) << name.toStdString() << suffix;
+    }
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// A cell the block test finds without a price in the price list: after the drawing opens, the
+// save dialog offers "Missing price list" and the chosen file lists the code, one a line.
+TEST_F(ProductionSheetFlowTest, TheFilterBlockTestListsACellWithoutPriceInTheChosenFile)
+{
+    const auto restore = SwitchFilterBlockTestOn();
+    ASSERT_TRUE(m_archive.Databases().m_dbMacchine.ExecuteSQL(QStringLiteral(
+        "INSERT INTO INFOFILTRI (IDFILTRO, TIPO, EFFICIENZA, DIMB, DIMA, DIMC, IDDIMTELAIO, PORTATA, PESO, CODICEPREZZO, "
+        "ATTIVO, NOMEBLOCCO) VALUES (900, 1, 7, 592, 592, 48, 1, 3400, 1.2, 'DEMO-UNPRICED', 1, 'FIL592X592')")));
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    QTemporaryDir dir;
+    QString offered;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        watch.stop();
+        offered = dialog->selectedFiles().value(0);
+        dialog->selectFile(dir.filePath(QStringLiteral("missing.txt")));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    watch.start(20);
+    ASSERT_NE(OpenDrawing(), nullptr) << m_sink.shown.join("; ").toStdString();
+    EXPECT_TRUE(QFileInfo(offered).fileName().startsWith(QStringLiteral("Missing price list"))) << offered.toStdString();
+    QFile list(dir.filePath(QStringLiteral("missing.txt")));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_EQ(QString::fromUtf8(list.readAll()), QStringLiteral("DEMO-UNPRICED\n"));
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
 
 // A right click on a panel of the drawing: its menu takes the panel out of its place (drawn
 // dashed afterwards, the unit's module panel marked empty) and a second right click puts it

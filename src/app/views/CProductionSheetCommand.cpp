@@ -25,6 +25,10 @@
 #include "ui/views/CWaitDialog.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
 #include <QPrintPreviewDialog>
@@ -259,7 +263,39 @@ CCadDrawingWindow* CProductionSheetCommand::Open()
             [this, window](QPointF device) { CycleDoor(*window, device); });
     m_window = window;
     window->show();
+    OfferMissingPriceList();
     return window;
+}
+
+void CProductionSheetCommand::OfferMissingPriceList()
+{
+    QStringList codes;
+    for (const infoPannelliSezione& module : UnitProductionData::Of(*m_doc.GetOffer()).modules)
+        for (const QString& code : module.missingPriceCodes)
+            if (!codes.contains(code))
+                codes << code;
+    if (codes.isEmpty())
+        return;
+    QFileDialog dialog(&m_frame);
+    dialog.setObjectName(QStringLiteral("MissingPriceListDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setNameFilters({QStringLiteral("Text File (*.txt)"), QStringLiteral("All Files (*.*)")});
+    dialog.selectFile(QStringLiteral("Missing price list"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QFileInfo chosen(dialog.selectedFiles().front());
+    QString name = chosen.fileName();
+    COffer::MakeFileNameSafe(name, false);
+    QFile file(chosen.dir().filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        ShowError(QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
+        return;
+    }
+    for (const QString& code : codes)
+        file.write((code + QLatin1Char('\n')).toUtf8());
+    if (!file.flush())
+        ShowError(QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
 }
 
 // The face the drawing shows: each of the six module faces, or the sheet of all of them; a

@@ -55,6 +55,9 @@ private:
     // The sheet of `face` for the document's unit; null after a message.
     std::unique_ptr<CadDrawing> BuildSheet(int face);
     void AddFaceChoice(CCadDrawingWindow& window);
+    // After the filter block test: the price codes its cells lack, written to a text file the
+    // user chooses ("Missing price list"); nothing when none is missing or the user cancels.
+    void OfferMissingPriceList();
     static int FaceOf(const CCadDrawingWindow& window);
     void Redraw(CCadDrawingWindow& window);
     void ShowPanelMenu(CCadDrawingWindow& window, QPointF device, QPoint global);

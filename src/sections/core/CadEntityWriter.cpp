@@ -48,31 +48,47 @@ infoOggettiCad CadEntityWriter::Make(int wall, int type) const
 
 // A line from (x1, y1) to (x2, y2), or a rectangle with its corner at (x1, y1), the width in x2
 // and the second y in y2: the record holds both the same way.
-void CadEntityWriter::AddShape(int wall, int type, double x1, double y1, double x2, double y2)
+infoOggettiCad CadEntityWriter::Shape(int wall, int type, double x1, double y1, double x2, double y2) const
 {
     infoOggettiCad e = Make(wall, type);
     e.Coord1 = x1;
     e.Coord3 = y1;
     e.Coord2 = x2;
     e.Coord4 = y2;
-    m_module.AddCadEntity(e);
+    return e;
 }
 
-void CadEntityWriter::Line(int wall, double x1, double y1, double x2, double y2) { AddShape(wall, kLine, x1, y1, x2, y2); }
+void CadEntityWriter::Line(int wall, double x1, double y1, double x2, double y2)
+{
+    m_module.AddCadEntity(Shape(wall, kLine, x1, y1, x2, y2));
+}
 
 void CadEntityWriter::Rect(int wall, double x, double y, double width, double y2)
 {
-    AddShape(wall, kRectangle, x, y, width, y2);
+    m_module.AddCadEntity(Shape(wall, kRectangle, x, y, width, y2));
+}
+
+void CadEntityWriter::AddDimension(infoOggettiCad e, double second, double first)
+{
+    e.Valore1 = first;
+    e.Valore2 = second;
+    m_module.AddCadEntity(e);
 }
 
 void CadEntityWriter::Dimension(int wall, double X, double y1, double y2, double second, double first)
 {
-    infoOggettiCad e = Make(wall, kMeasuredDimension);
-    e.Coord1 = e.Coord2 = X;
-    e.Coord3 = y1;
-    e.Coord4 = y2;
-    e.Valore1 = first;
-    e.Valore2 = second;
+    AddDimension(Shape(wall, kMeasuredDimension, X, y1, X, y2), second, first);
+}
+
+void CadEntityWriter::DimensionAlong(int wall, double x1, double x2, double y, double second, double first)
+{
+    AddDimension(Shape(wall, kChainDimension, x1, y, x2, y), second, first);
+}
+
+void CadEntityWriter::TurnedSquare(int wall, double leftX, double centreX, double topY, double centreY, double side)
+{
+    infoOggettiCad e = Shape(wall, kTurnedSquare, leftX, topY, centreX, centreY);
+    e.Valore5 = side;
     m_module.AddCadEntity(e);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Writes the production-drawing entities of one section into the entity list of its module:
-// lines (type 1), rectangles (type 2: corner, width, second y) and measured dimensions (type 6:
-// x1 = x2 = X), each on a module wall (0 to 5), with the writer's current layer, section number,
-// drawing object and pen; and the fin blocks of a damper or fan frame. Entities start from the
+// lines (type 1), rectangles (type 2: corner, width, second y), measured dimensions (type 6:
+// x1 = x2 = X; type 7: y1 = y2) and squares turned by 45° (type 17), each on a module wall
+// (0 to 5), with the writer's current layer, section number, drawing object and pen; and the fin blocks of a damper or fan frame. Entities start from the
 // record's defaults. Borrows the module for one section's pass; UI thread only.
 #include "sections/core/infoOggettiCad.h"
 
@@ -18,6 +18,9 @@ public:
     static constexpr int kDimension = 5;
     static constexpr int kMeasuredDimension = 6;
     static constexpr int kChainDimension = 7;
+    // A square turned by 45°: its left corner's x (x1), its centre's x (x2), its top corner's
+    // height (y1) and its centre's height (y2); the side in value 5.
+    static constexpr int kTurnedSquare = 17;
     static constexpr double kDashedPen = 2.0;      // first number of a dashed line or rectangle
     static constexpr double kDashScale = 0.2;
     static inline const QString kDefaultLayer = QStringLiteral("int");
@@ -39,6 +42,11 @@ public:
     void Rect(int wall, double x, double y, double width, double y2);
     // A dimension measured by the drawing between (X, y1) and (X, y2).
     void Dimension(int wall, double X, double y1, double y2, double second, double first);
+    // A dimension measured by the drawing between (x1, y) and (x2, y).
+    void DimensionAlong(int wall, double x1, double x2, double y, double second, double first);
+    // A square of side `side` turned by 45° with its left corner at (leftX, centreY) and its
+    // top corner at (centreX, topY).
+    void TurnedSquare(int wall, double leftX, double centreX, double topY, double centreY, double side);
     // The library block `name` at (x, y) on `wall`, turned by `rotation` radians, for the
     // writer's section.
     void Block(int wall, const QString& name, double x, double y, double rotation = 0.0);
@@ -57,7 +65,8 @@ public:
 
 private:
     static int FinCount(int extent);
-    void AddShape(int wall, int type, double x1, double y1, double x2, double y2);
+    infoOggettiCad Shape(int wall, int type, double x1, double y1, double x2, double y2) const;
+    void AddDimension(infoOggettiCad e, double second, double first);
 
     IPanelModule& m_module;
     QString m_layer = kDefaultLayer;

@@ -54,6 +54,8 @@ public:
     virtual void AddFinBlock(int wall, double x, double y, double rotation, int sectionNo, int objectNo) = 0;
     // Appends a library block the section places in the view of its wall.
     virtual void AddSectionBlock(const SectionBlockRecord& block) = 0;
+    // Notes a price code that the price list lacks (the filter block test lists them).
+    virtual void AddMissingPriceCode(const QString& code) = 0;
     // The next number of the unit's drawing-object counter (one per drawn object).
     virtual int NextObjectNumber() = 0;
     // mm: the height reference of the module's damper drawings; 0 when none is set.

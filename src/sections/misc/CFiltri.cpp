@@ -5,6 +5,7 @@
 #include "data/CLanguage.h"
 #include "data/ParamMaps.h"
 #include "data/StartupTables.h"
+#include "platform/Profile.h"
 #include "platform/TextUtil.h"
 #include "platform/SitePressure.h"
 #include "sections/core/CadEntityWriter.h"
@@ -19,6 +20,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/SectionMirrorRule.h"
 #include "sections/core/SeriesConstants.h"
+#include "sections/misc/FilterBlockTest.h"
 #include "sections/misc/FilterOptionCodes.h"
 #include "sections/misc/FilterOptionTable.h"
 #include "sections/misc/FilterQuotationRows.h"
@@ -1001,9 +1003,17 @@ void CFiltri::GetQuotationRows(SheetGrid& grid, int) const
 
 void CFiltri::AddProductionEntities(IPanelModule& module)
 {
-    if (!m_pUnitGeometry || m_nKind < kCarbonFilter || m_nKind > kCellBagFilter)
+    if (!m_pUnitGeometry || m_nKind == kElectrostaticFilter)
         return;
     CadEntityWriter out(module, m_nPosition);
+    if (FilterBlockTest::IsOn(Profile::App())) {
+        QString error;
+        if (!FilterBlockTest::Run(out, CDatabases::App().m_dbMacchine, error))
+            qWarning("%s", qPrintable(error));
+        return;
+    }
+    if (m_nKind < kCarbonFilter || m_nKind > kRotaryFilter)
+        return;
     FilterBankDrawing::Draw(out, BankDrawingValues(module.GetSectionStart()));
 }
 
@@ -1026,6 +1036,8 @@ FilterBankDrawing::Values CFiltri::BankDrawingValues(double start) const
     v.rightHand = !m_pUnit || m_pUnit->GetSides().inspection == 1;
     if (m_nKind != kCellFilter)
         v.bankOffset = BankOffset();
+    if (m_nKind == kAbsoluteFilter || m_nKind == kRotaryFilter)
+        v.lengthValue = GetLength() - c.F * (HasPanelDivisionAtEnd() ? 2.0 : 1.0);
     return v;
 }
 

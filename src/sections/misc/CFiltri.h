@@ -124,8 +124,10 @@ public:
     virtual QString GetClassText(bool prefilter) const;
 
     void OnAccessoryChanged(int accessory, int value) override;
-    // The production drawing of the cell bank of an activated-carbon, panel-cell, bag or
-    // panel-and-bag filter (FilterBankDrawing); the other kinds add nothing here.
+    // The production drawing of the cell bank of an activated-carbon, panel-cell, bag,
+    // panel-and-bag, absolute or rotary filter (FilterBankDrawing); the other kinds add nothing
+    // here. With the filter block test on (FilterBlockTest), every filter but the electrostatic
+    // one draws the catalogue's cell blocks instead.
     void AddProductionEntities(IPanelModule& module) override;
 
 protected:

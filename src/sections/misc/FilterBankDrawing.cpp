@@ -35,7 +35,9 @@ void FilterBankDrawing::Draw(CadEntityWriter& out, const Values& v)
 
 // A panel-cell bank stands at the section's end, its cells' depth in; the other kinds' at the
 // bank offset after their frame. A section shorter than the clearance sets the bank before it.
-double FilterBankDrawing::RowPosition(const Values& v, int row)
+// A rotary filter's roll without a frame stands past the section's length by the profile offset
+// of the view.
+double FilterBankDrawing::RowPosition(const Values& v, int row, bool side)
 {
     const double frameDepth = v.rows[static_cast<size_t>(row)].frameDepth;
     const double cellDepth = v.rows[kMainRow].cellDepth;
@@ -45,6 +47,8 @@ double FilterBankDrawing::RowPosition(const Values& v, int row)
         x -= v.casing.corner + cellDepth;
     else if (IsPanelKind(v))
         x += v.length - frameDepth;
+    if (v.kind == kRotaryKind && frameDepth <= 0)
+        x += (side ? v.casing.F : v.casing.P) + v.lengthValue - kRollInset;
     return x;
 }
 
@@ -60,7 +64,7 @@ void FilterBankDrawing::DrawBank(CadEntityWriter& out, const Values& v, double o
     const double leftover = side ? v.casing.outerHeight + 2.0 * v.casing.k - v.bankHeight : v.casing.outerWidth - v.bankWidth;
     const bool filled = !side && leftover <= kFilledLeftover;
     const double size = side ? v.bankHeight : v.bankWidth;
-    const double x0 = RowPosition(v, kMainRow);
+    const double x0 = RowPosition(v, kMainRow, side);
     if (space - BankSize(v, side) > 0.0 && !filled) {
         if (IsPanelKind(v)) {
             const double depth = std::floor(main.cellDepth + spacing);
@@ -70,7 +74,9 @@ void FilterBankDrawing::DrawBank(CadEntityWriter& out, const Values& v, double o
             DrawRail(out, wall, x0 - spacing / 2.0, lower, upper, gap, true, size);
             DrawRail(out, wall, x0 - spacing / 2.0 + depth, lower, upper, gap, false, size);
         } else {
-            DrawRail(out, wall, x0 + kDrawGap, base - sideClearance + kRailEnd, space + base + sideClearance - kRailEnd,
+            // an absolute filter's rail stands at the section's end, past its profile offset
+            const double rail = v.kind == kAbsoluteKind ? v.start + v.length + v.casing.F + v.casing.k : x0 + kDrawGap;
+            DrawRail(out, wall, rail, base - sideClearance + kRailEnd, space + base + sideClearance - kRailEnd,
                      sideClearance + offset, false, size);
         }
     }
@@ -86,7 +92,7 @@ void FilterBankDrawing::DrawBank(CadEntityWriter& out, const Values& v, double o
         const bool last = i == count - 1;
         if (filled && last)
             running += leftover;
-        const double x = RowPosition(v, r);
+        const double x = RowPosition(v, r, side);
         const double y = (frame - cell) / 2.0 + running + base;
         const double bottom = y - (frame - cell) / 2.0;
         running += frame + (side ? spacing : 0.0);

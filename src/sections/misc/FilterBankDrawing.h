@@ -4,7 +4,8 @@
 // columns, across the unit): each element's library block (the row's block name with "_L" or
 // "_P"), centred in the space of the view; for a panel-cell filter (kind 10) the front and rear
 // guide rails and the channel profiles round each element (in plan only at the end the hand
-// gives), for the other kinds one guide rail and each element's frame; and each element's
+// gives), for the other kinds one guide rail and each element's frame (an absolute filter's
+// rail at the section's end, a rotary filter's frameless roll past the section's length); and each element's
 // executive dimension on "QUOTEESECUTIVO". A bank that fills the width of the plan closes its
 // leftover with a line and takes no rails. Coordinates are mm from the module's outer start
 // corner. The section gathers the values (FilterBankDrawing::Values); this class only places.
@@ -37,6 +38,7 @@ public:
         double start = 0.0;         // the section's start in its module
         double length = 0.0;        // the section's length
         double bankOffset = 0.0;    // the bank's distance from the section's start (other kinds)
+        double lengthValue = 0.0;   // absolute and rotary filters: the length less its end profiles' offsets
         double bankHeight = 0.0;    // mm
         double bankWidth = 0.0;
         double panelSpacing = 0.0;  // mm between the rows of a panel-cell bank
@@ -48,8 +50,8 @@ public:
     static void Draw(CadEntityWriter& out, const Values& v);
     // The height the cells may take in the side view: the outer height less the free height.
     static double SideSpace(const Values& v);
-    // The x of the elements of row `row`.
-    static double RowPosition(const Values& v, int row);
+    // The x of the elements of row `row` in the side view (`side`) or in plan.
+    static double RowPosition(const Values& v, int row, bool side);
 
 private:
     static void DrawBank(CadEntityWriter& out, const Values& v, double offset, bool side);
@@ -57,5 +59,9 @@ private:
                          double size);
     static void DrawChannel(CadEntityWriter& out, int wall, double x, double y, double depth, double span, double cap,
                             bool lower, bool upper);
-    static bool IsPanelKind(const Values& v) { return v.kind == 10; }
+    static bool IsPanelKind(const Values& v) { return v.kind == kPanelKind; }
+    static constexpr int kPanelKind = 10;
+    static constexpr int kAbsoluteKind = 13;
+    static constexpr int kRotaryKind = 14;
+    static constexpr double kRollInset = 5.0;   // mm a frameless roll stands back from the length
 };

@@ -12,6 +12,7 @@
 #include "sections/core/IPanelWallRecord.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/DamperDimensions.h"
+#include "sections/core/DrainPanOutline.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
@@ -22,6 +23,8 @@
 #include "sections/recovery/RecoveryPriceSlots.h"
 #include "sections/recovery/RecoveryTextIds.h"
 #include "sections/recovery/PlateDescriptionCodes.h"
+#include "sections/recovery/PlatePackDrawing.h"
+#include "sections/recovery/RecoveryCasing.h"
 #include "sections/recovery/RecoveryPictureOverlays.h"
 
 #include <QDebug>
@@ -568,8 +571,13 @@ void CRecupStaticoSect::AddProductionEntities(IPanelModule& module)
         return;
     constexpr int kEndFaceDamper = 2;
     CadEntityWriter out(module, m_nPosition);
-    const DamperDimensions dimensions(*this, *m_pUnitGeometry, out);
     const double start = module.GetSectionStart();
+    if (m_bCalculated && m_winter.rALTEZZA > 0) {
+        PlatePackDrawing::Draw(out, PackDrawingValues(start));
+        DrainPanOutline::DrawExecutiveDimensions(out, *this, *m_pUnitGeometry, PlatePackDrawing::TrayWidth(m_winter.rALTEZZA));
+        out.SetSectionNo(m_nPosition);
+    }
+    const DamperDimensions dimensions(*this, *m_pUnitGeometry, out);
     std::vector<CSerrandeSect*> sized;
     for (int which = kOutdoorDamper; which < kDamperCount; ++which) {
         CSerrandeSect& damper = GetDamper(static_cast<Damper>(which));
@@ -587,6 +595,81 @@ void CRecupStaticoSect::AddProductionEntities(IPanelModule& module)
         dimensions.DrawDamperDimensions(damper.GetPanelDivision().m_rcPlaced, DamperDimensions::kSideWall, damper);
         dimensions.DrawRecuperatorDamperDimensions(start, DamperDimensions::kSideWall, damper, beside);
     }
+}
+
+bool CRecupStaticoSect::HasFrontalDamperInUse() const
+{
+    using namespace RecoveryDamperCodes;
+    const auto inUse = [this](Damper which) {
+        const CSerrandeSect& d = GetDamper(which);
+        return d.GetAccessoryValue(kPositionAccessory) == kFrontPosition && d.IsFitted() && d.Record().m_nCount > 0;
+    };
+    return inUse(kOutdoorDamper) || inUse(kExhaustDamper);
+}
+
+// The drip tray starts half the pack's diagonal (to the next 10 mm) and the partition's half
+// thickness before the pack's axis, which stands in the middle of the length before the split,
+// beside a recirculation damper at the section's start or end.
+double CRecupStaticoSect::GetComponentOffset() const
+{
+    using namespace RecoveryDamperCodes;
+    if (!m_pUnitGeometry)
+        return 0.0;
+    const RecoveryCasing casing(*this, *m_pUnitGeometry);
+    double D = casing.P() + GetLengthBeforeSplit() / 2.0;
+    const CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
+    const double recirculationHeight = recirculation.Record().m_dFirstSize;
+    if (GetLength() <= PlatePackDrawing::kLongSection) {
+        const int arrangement = recirculation.GetAccessoryValue(kRecirculationAccessory);
+        if (arrangement == kRecirculationAtEnd)
+            D -= (casing.K() + 2.0 * m_nDamperCorner1 + recirculationHeight) / 2.0;
+        else if (arrangement == kRecirculationAtStart)
+            D += recirculationHeight / 2.0;
+    }
+    if (HasFrontalDamperInUse())
+        D += PlatePackDrawing::kFrontalShift;
+    constexpr int kEndDivider = 2;
+    if (HasPanelDivision(kEndDivider) && m_nPosition > 1)
+        D -= casing.K();
+    return D - PlatePackDrawing::TrayWidth(m_winter.rALTEZZA) - PlatePackDrawing::kPartitionGap;
+}
+
+PlatePackDrawing::Values CRecupStaticoSect::PackDrawingValues(double start) const
+{
+    using namespace RecoveryDamperCodes;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const RecoveryCasing casing(*this, unit);
+    const CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
+    PlatePackDrawing::Values v;
+    v.start = start;
+    v.length = GetLength();
+    v.beforeSplit = GetLengthBeforeSplit();
+    v.height = GetDimensionByUnitKind();
+    v.side = m_winter.rALTEZZA;
+    v.packLength = m_winter.rLUNGHEZZA;
+    v.finnedLength = m_winter.rLUNGHALETTATA;
+    v.bypassLength = m_winter.rLUNGHBYPASS;
+    v.bypass = GetAccessoryValue(kBypassAccessory);
+    v.bypassTop = v.height - GetReferenceHeight();
+    v.pieces = m_winter.PieceCount;
+    v.recirculation = recirculation.GetAccessoryValue(kRecirculationAccessory);
+    v.recirculationHeight = recirculation.Record().m_dFirstSize;
+    v.divisionProfile = m_nDamperCorner1;
+    v.frontalDamper = HasFrontalDamperInUse();
+    v.nextPlain = RecoveryCasing::IsPlain(casing.OnDeck(1));
+    v.stacked = unit.IsStacked();
+    v.upright = IsUpright();
+    v.P = casing.P();
+    v.K = casing.K();
+    v.C = casing.C();
+    v.F = casing.F();
+    v.returnInnerHeight = unit.GetInnerHeight(PartValue::kReturnPart);
+    v.supplyInnerWidth = unit.GetInnerWidth(PartValue::kSupplyPart);
+    v.ownInnerWidth = unit.GetInnerWidth(m_nPosition);
+    v.supplyBase = unit.GetPartValue(PartValue::kBase, PartValue::kSupplyPart);
+    v.supplyFrameWidth = v.supplyInnerWidth + 2.0 * v.P;
+    v.executiveOffset = GetComponentOffset();
+    return v;
 }
 
 PictureOverlays CRecupStaticoSect::GetPictureOverlays(const PictureSizeOf& sizeOf) const

@@ -6,6 +6,7 @@
 // Owned by its unit; UI thread only.
 #include "makers/recovery/PlateExchangerEngine.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/PlatePackDrawing.h"
 #include "sections/recovery/PlatePanelRules.h"
 #include "sections/recovery/PlateSectionLength.h"
 #include "sections/recovery/RecoverySolutionJson.h"
@@ -115,9 +116,13 @@ public:
     bool CheckSection(bool firstPass) override;
     // On a unit with one level and nothing above the pack the banks take the reference height.
     double FilterBankHeight(bool outdoor) const override;
-    // The dimensions of its dampers in the production drawing: each sized damper placed in the
-    // end face, its own sizes and the span of the next sized damper beside it.
+    // The production drawing: the chosen pack turned in the side view with its by-pass,
+    // partitions and their dimensions, the pack across the unit on the roof view, the drip tray
+    // under it (PlatePackDrawing); and the dimensions of its dampers: each sized damper placed
+    // in the end face, its own sizes and the span of the next sized damper beside it.
     void AddProductionEntities(IPanelModule& module) override;
+    // mm from the section's start to its drip tray under the pack.
+    double GetComponentOffset() const override;
 
 protected:
     // The plate coating (87), its construction (88), the by-pass (89) and accessory 284 change the
@@ -161,6 +166,9 @@ private:
     // upright twice the lower of them (the pack centred on the partition).
     double FreeHeight() const;
     PlatePanelRules::Measures PanelMeasures() const;
+    // The outdoor or the exhaust damper is a frontal damper in use (fitted, sized).
+    bool HasFrontalDamperInUse() const;
+    PlatePackDrawing::Values PackDrawingValues(double start) const;
 
     PlateExchangerEngine m_engine;
     PlateExchangerSolution m_winter;

@@ -129,4 +129,29 @@ TEST(FilterBankDrawingTest, FramesOtherKindsAtTheirBankOffset)
     EXPECT_DOUBLE_EQ(dimension->Coord1, -10.0);
 }
 
+// An absolute filter's rail stands at the section's end past the profile offset and the
+// clearance, 400 + 20 + 15 = 435, its caps pointing on; a rotary filter's roll without a frame
+// stands 30 mm into the section plus the view's profile offset and the length less one offset,
+// less 5: 30 + 20 + 380 - 5 = 425 in the side view, 30 + 40 + 380 - 5 = 445 in plan.
+TEST(FilterBankDrawingTest, AbsoluteAndRotaryFiltersStandByTheSectionsEnd)
+{
+    FilterBankDrawing::Values v = Bank();
+    v.kind = 13;
+    v.panelSpacing = 0.0;
+    v.bankOffset = 30.0;
+    v.lengthValue = 380.0;
+    v.rows[0].frameDepth = 25;
+    Drawn d = Draw(v);
+    EXPECT_TRUE(d.HasLine(1, 435.0, 36.5, 465.0, 36.5));
+    EXPECT_EQ(d.blocks.front(), Block("PAN592_L", 1, 55.0, 289.0));   // the cells at the bank offset as other kinds
+
+    v.kind = 14;
+    v.rows[0].frameDepth = 0;
+    v.rows[0].blockName = QStringLiteral("ROLL592");
+    d = Draw(v);
+    ASSERT_EQ(d.blocks.size(), 3u);
+    EXPECT_EQ(d.blocks[0], Block("ROLL592_L", 1, 425.0, 289.0));
+    EXPECT_EQ(d.blocks[1], Block("ROLL592_P", 4, 445.0, 248.0));
+}
+
 } // namespace

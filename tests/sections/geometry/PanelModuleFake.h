@@ -5,6 +5,8 @@
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IPanelWallRecord.h"
 
+#include <QStringList>
+
 #include <array>
 #include <vector>
 
@@ -35,6 +37,7 @@ public:
         m_fins.push_back({wall, x, y, rotation, sectionNo, objectNo});
     }
     void AddSectionBlock(const SectionBlockRecord& block) override { m_blocks.push_back(block); }
+    void AddMissingPriceCode(const QString& code) override { m_missingPriceCodes << code; }
     int NextObjectNumber() override { return ++m_nObjects; }
     double GetHeightOverride() const override { return m_dHeightOverride; }
     double GetPanelStart(int wall, int index) const override { return Panels(wall).at(static_cast<size_t>(index)).start; }
@@ -111,5 +114,6 @@ public:
     std::vector<Fin> m_fins;
     std::vector<SectionBlockRecord> m_blocks;
     int m_nObjects = 0;
+    QStringList m_missingPriceCodes;
     double m_dHeightOverride = 0.0;
 };
