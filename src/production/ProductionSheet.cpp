@@ -159,6 +159,7 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
                            {m_unit.m_row.SpessorePannelli, m_baseFrameHeight}, report);
     Pass pass{builder, placer, faces};
     m_rowStarts = ComputeStartPositions(data->modules);
+    m_deck = DeckOffsets::Of(m_unit, m_casing, data->modules);
     if (face == kAllFaces) {
         // each face drawn at y 0, then moved to stand one view spacing above the faces before it
         double top = -std::numeric_limits<double>::infinity();
@@ -490,11 +491,12 @@ void ProductionSheet::MirrorSections(const infoPannelliSezione& module, int face
 {
     const IUnitGeometry& geometry = m_unit.GetGeometry();
     const bool stacked = geometry.IsStacked();
+    const bool split = geometry.GetSplitSectionIndex() >= 0;
     SectionMirroring mirroring(*m_drawing, first);
     if (SectionMirroring::TurnsSections(face) && !stacked)
         mirroring.MirrorSections(module, frame);
-    if (SectionMirroring::TurnsModule(module, face, stacked || geometry.GetSplitSectionIndex() >= 0))
-        mirroring.MirrorModule(module, frame);
+    if (SectionMirroring::TurnsModule(module, face, stacked || split))
+        mirroring.MirrorModule(module, SectionMirroring::ModuleAxis(frame, split, m_deck.upperRun));
 }
 
 // Below a lower-row module (above an upper-row one): the chain of its sections next to the

@@ -17,6 +17,7 @@
 // Borrows the unit and only reads it; UI thread only (texts, font metrics).
 #include "platform/cad/CadBlockTexts.h"
 #include "production/CatalogueBlockPlacer.h"
+#include "production/DeckOffsets.h"
 #include "production/ProductionDrawingBuilder.h"
 #include "production/ModuleFaceDrawer.h"
 #include "production/ProductionCasing.h"
@@ -119,5 +120,6 @@ private:
     ProductionCasing m_casing;         // of the unit, while the sheet is built
     double m_baseFrameHeight = 0.0;
     std::pair<double, double> m_rowStarts;   // the panelisation's start of the lower and upper row
+    DeckOffsets m_deck;                // the decks' runs, worked out before the faces and kept for the sheet
     QStringList m_problems;
 };

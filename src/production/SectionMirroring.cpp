@@ -50,13 +50,20 @@ void SectionMirroring::MirrorSections(const infoPannelliSezione& module, const F
     }
 }
 
-void SectionMirroring::MirrorModule(const infoPannelliSezione& module, const FaceFrame& frame)
+double SectionMirroring::ModuleAxis(const FaceFrame& frame, bool split, double upperRun)
+{
+    if (split)
+        return (frame.x0 - upperRun) / 2.0 + upperRun + frame.p1;
+    return (frame.x0 + ModuleFaceDrawer::OuterEnd(frame)) / 2.0;
+}
+
+void SectionMirroring::MirrorModule(const infoPannelliSezione& module, double axis)
 {
     std::set<int> sections;
     for (const CBaseSect* section : module.sections)
         if (section)
             sections.insert(section->GetPosition());
-    MirrorAbout(sections, (frame.x0 + ModuleFaceDrawer::OuterEnd(frame)) / 2.0);
+    MirrorAbout(sections, axis);
 }
 
 void SectionMirroring::MirrorAbout(const std::set<int>& sections, double axis)

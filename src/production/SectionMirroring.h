@@ -3,7 +3,8 @@
 // if the air ran from left to right, so a section whose picture is mirrored (the air runs the
 // other way) has its graphics turned about its own middle, and in a unit that is stacked or
 // split the modules of the return part have their sections' graphics turned about the
-// module's middle. Only a section's own graphics turn (those tagged with its position,
+// module's middle (in a split unit about the middle between the module's start and the upper
+// deck's run). Only a section's own graphics turn (those tagged with its position,
 // "IDSECTION"); the casing, the frame layers and every dimension, leader and text keep their
 // place, so that they still read. A graphic once turned carries "Mirror" = 1 and is not
 // turned back by a second pass. Borrows the drawing; UI thread only.
@@ -27,8 +28,12 @@ public:
     // Each section of `module` with a mirrored picture, about the middle of the stretch it
     // takes in the module (the section with the next one on its deck when it ends the module).
     void MirrorSections(const infoPannelliSezione& module, const FaceFrame& frame);
-    // Every section graphic of the module not turned yet, about the module's middle.
-    void MirrorModule(const infoPannelliSezione& module, const FaceFrame& frame);
+    // Every section graphic of the module not turned yet, about x = `axis` (ModuleAxis).
+    void MirrorModule(const infoPannelliSezione& module, double axis);
+    // The line a return module turns about: the module's middle; in a unit with a split
+    // section the middle between its start and the upper deck's run `upperRun` (DeckOffsets),
+    // past the start profile.
+    static double ModuleAxis(const FaceFrame& frame, bool split, double upperRun);
 
     // The faces that turn: no section turns in a front face; the return part's modules turn in
     // the side faces and the top face of a stacked or split unit.

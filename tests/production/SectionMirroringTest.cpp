@@ -1,7 +1,8 @@
 // The mirroring of sections in the production drawing: a section whose picture is mirrored has
 // its own graphics turned about the middle of its stretch in the module (x becomes 2 axis - x),
 // while the casing's graphics, its frame layers and its dimensions stay; a second pass turns
-// nothing back; a module of the return part turns every section graphic about its own middle.
+// nothing back; a module of the return part turns every section graphic about its own middle,
+// in a split unit about the middle between its start and the upper deck's run.
 #include "platform/cad/CadDrawing.h"
 #include "production/SectionMirroring.h"
 #include "sections/core/CBaseSect.h"
@@ -82,7 +83,7 @@ TEST_F(SectionMirroringTest, TurnsAReturnModuleAboutItsMiddleAndNotBeforeItsGrap
     CadEntity* before = Add("int", CadEntity::Line({100.0, 0.0}, {200.0, 0.0}), 3);
     CadEntity* own = Add("int", CadEntity::Line({600.0, 0.0}, {700.0, 0.0}), 3);
     // only the graphics from index 1 on are the module's; its middle is 980 / 2
-    SectionMirroring(m_drawing, 1).MirrorModule(m_module, m_frame);
+    SectionMirroring(m_drawing, 1).MirrorModule(m_module, SectionMirroring::ModuleAxis(m_frame, false, 0.0));
     EXPECT_EQ(own->Points(), (std::vector<QPointF>{{380.0, 0.0}, {280.0, 0.0}}));
     EXPECT_EQ(before->Points(), (std::vector<QPointF>{{100.0, 0.0}, {200.0, 0.0}}));
     m_module.returnPart = true;
@@ -90,6 +91,19 @@ TEST_F(SectionMirroringTest, TurnsAReturnModuleAboutItsMiddleAndNotBeforeItsGrap
     EXPECT_TRUE(SectionMirroring::TurnsModule(m_module, ModuleFace::kTop, true));
     EXPECT_FALSE(SectionMirroring::TurnsModule(m_module, ModuleFace::kInletFront, true));
     EXPECT_FALSE(SectionMirroring::TurnsModule(m_module, ModuleFace::kRightSide, false));
+}
+
+TEST_F(SectionMirroringTest, TurnsAReturnModuleOfASplitUnitAboutTheMiddleBetweenItsStartAndTheUpperRun)
+{
+    m_frame.x0 = 1000.0;
+    CadEntity* own = Add("int", CadEntity::Line({1100.0, 0.0}, {1200.0, 0.0}), 2);
+    // hand calculation: (1000 - 2580) / 2 + 2580 + 40 = 1830; x becomes 3660 - x
+    const double axis = SectionMirroring::ModuleAxis(m_frame, true, 2580.0);
+    EXPECT_DOUBLE_EQ(axis, 1830.0);
+    SectionMirroring(m_drawing, 0).MirrorModule(m_module, axis);
+    EXPECT_EQ(own->Points(), (std::vector<QPointF>{{2560.0, 0.0}, {2460.0, 0.0}}));
+    // without a split section the module's own middle: 1000 + (40 + 900 + 40) / 2
+    EXPECT_DOUBLE_EQ(SectionMirroring::ModuleAxis(m_frame, false, 2580.0), 1490.0);
 }
 
 } // namespace
