@@ -29,6 +29,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -191,7 +192,11 @@ TEST_F(PrintCommandsTest, TheSampleOfferPrintsWholeAndTheSameOnceSavedAndReopene
         EXPECT_TRUE(m_commands->OnFileOpen(1)) << m_sink.shown.join("; ").toStdString();
         m_sink.answers = {true};   // replace the file of the first print
         EXPECT_TRUE(m_frame->Commands().Execute(ID_PRINT_COMPLETE_OFFER));
-        return QFileInfo::exists(m_print->LastFile()) ? PdfText(m_print->LastFile()) : QString();
+        // The footer prints the time of the print to the minute; two prints a minute apart
+        // differ only there.
+        static const QRegularExpression printTime(QStringLiteral("\\d{1,2}-\\d{1,2}-\\d{4}\\s+\\d{1,2}:\\d{1,2}"));
+        return QFileInfo::exists(m_print->LastFile()) ? PdfText(m_print->LastFile()).replace(printTime, QStringLiteral("<printed>"))
+                                                      : QString();
     };
     const QString first = printed();
     ASSERT_FALSE(first.isEmpty()) << m_sink.shown.join("; ").toStdString();
