@@ -416,7 +416,8 @@ void UnitCosting::CheckEcodesign(UnitPrice& price) const
     const UnitEcodesign source(m_unit);
     EcodesignCheck& check = m_unit.GetEcodesign();
     price.ecodesignLevel = check.GetEcodesignLevel(m_unit.GetGeometry(), true, source);
-    check.CheckSfpIntLimit(m_unit.GetGeometry(), source);
+    if (!check.IsSfpIntChecked())
+        check.CheckSfpIntLimit(m_unit.GetGeometry(), source);
     price.sfpInt = check.SfpInt;
     price.sfpIntLimit = check.SfpIntLimit;
 }
