@@ -1,6 +1,7 @@
 #include "exchange/JobOrderUnits.h"
 
 #include "offer/COffer.h"
+#include "production/PanelList.h"
 #include "production/UnitProductionData.h"
 
 namespace {
@@ -21,7 +22,7 @@ void AppendOrderedPanels(const COffer& unit, std::vector<elemdistbase>& rows)
             continue;
         elemdistbase row;
         row.CodArt = panel.code;
-        row.Descr = panel.description;
+        row.Descr = PanelList::Description(panel);
         row.Qta = panel.count;
         row.Prezzo = panel.price;
         row.CodCategoria = kPanelCategory;

@@ -59,6 +59,7 @@ bool EcodesignCheck::IsBidirectional(const IUnitGeometry& unit)
 
 bool EcodesignCheck::CheckSfpIntLimit(const IUnitGeometry& unit, const EcodesignSource& source)
 {
+    m_bSfpIntChecked = true;
     RecoveryEfficiency = 0.0;
     const bool bidirectional = IsBidirectional(unit);
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
@@ -98,6 +99,7 @@ bool EcodesignCheck::CheckSfpIntLimit(const IUnitGeometry& unit, const Ecodesign
 
 int EcodesignCheck::GetEcodesignLevel(const IUnitGeometry& unit, bool eco, const EcodesignSource& source)
 {
+    m_bSfpIntChecked = false;
     if (!eco)
         return 0;
     RunAroundCoilCount = 0;

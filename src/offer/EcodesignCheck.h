@@ -18,6 +18,10 @@ public:
     bool CheckSfpIntLimit(const IUnitGeometry& unit, const EcodesignSource& source);
     // 0 not compliant (or `eco` off), 1 the 2016 requirements met, 2 the 2018 requirements met.
     int GetEcodesignLevel(const IUnitGeometry& unit, bool eco, const EcodesignSource& source);
+    // Whether the last GetEcodesignLevel checked SFPint against its limit on its way: then
+    // SfpInt, SfpIntLimit and RecoveryEfficiency hold that check of the same unit, and a
+    // caller that wants them need not check again.
+    bool IsSfpIntChecked() const { return m_bSfpIntChecked; }
     // A unit with a plate or wheel heat recovery or two run-around recovery coils; counts the
     // coils before the first plate or wheel into RunAroundCoilCount.
     bool IsBidirectional(const IUnitGeometry& unit);
@@ -28,6 +32,8 @@ public:
     double SfpInt = 0.0;               // W/(m³/s)
 
 private:
+    bool m_bSfpIntChecked = false;
+
     int UnidirectionalLevel(const IUnitGeometry& unit, const EcodesignSource& source);
     int BidirectionalLevel(const IUnitGeometry& unit, const EcodesignSource& source);
     static bool IsBlockingSection(const CBaseSect& s, short coils, const EcodesignSource& source);

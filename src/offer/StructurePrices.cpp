@@ -8,6 +8,8 @@
 #include "sections/core/SeriesConstants.h"
 
 #include <QHash>
+#include <array>
+#include <charconv>
 
 namespace {
 
@@ -73,9 +75,17 @@ QString StructurePrices::PanelCode(const COfferteRigheRowAccessor& row)
 
 QString StructurePrices::PanelCode(int outer, int inner, int thickness, int insulation, int letterIndex)
 {
-    const QLatin1Char dash('-');
-    return QString::number(outer) + dash + QString::number(inner) + dash + QString::number(thickness) + dash +
-           QString::number(insulation) + dash + QChar(QLatin1Char('A').unicode() + letterIndex);
+    // Written into one buffer: the panelisation asks the code of every panel it lists.
+    constexpr size_t kIntChars = 12;   // sign and the ten digits of an int, and its dash
+    std::array<char, 4 * kIntChars> text{};
+    char* end = text.data();
+    for (int value : {outer, inner, thickness, insulation}) {
+        end = std::to_chars(end, text.data() + text.size(), value).ptr;
+        *end++ = '-';
+    }
+    QString code = QString::fromLatin1(text.data(), end - text.data());
+    code += QChar(QLatin1Char('A').unicode() + letterIndex);
+    return code;
 }
 
 void StructurePrices::ReadComponentRow(const DbQuery& query, infoCompStrut& c)

@@ -7,7 +7,8 @@
 // A plain value, copied field by field.
 #include "platform/Currency.h"
 #include "sections/core/CostCategory.h"
-#include "sections/core/SheetMetalRow.h"
+#include "sections/core/SectionSummaryFigures.h"
+#include "sections/core/SheetMetalFigures.h"
 #include "sections/core/riepilogo.h"
 
 #include <QString>
@@ -27,8 +28,10 @@ struct UnitPrice
     {
         QString label;
         Currency price;
-        std::vector<SheetMetalRow> sheetMetal{};   // a section's sheet-metal parts as priced
-        std::vector<SheetMetalRow> summary{};      // a section's length, size, weight, hours and drop
+        // A section's sheet-metal parts as priced and its length, size, weight, hours and drop,
+        // kept as figures: the cost detail writes their rows when it is read.
+        SheetMetalFigures sheetMetal{};
+        std::optional<SectionSummaryFigures> summary{};
     };
 
     std::vector<Line> sections;

@@ -3,6 +3,8 @@
 #include "data/CLanguage.h"
 #include "pricing/EuroventBlock.h"
 #include "pricing/EuroventClass.h"
+#include "pricing/SectionSummaryRows.h"
+#include "sections/core/CarpentrySheetBuilder.h"
 
 
 namespace {
@@ -42,9 +44,10 @@ void AddLines(SheetGrid& grid, int captionId, const std::vector<UnitPrice::Line>
     AddRow(grid, g_Language.GetText(captionId), QString());
     for (const UnitPrice::Line& line : lines) {
         AddRow(grid, line.label, CostDetailGrid::AmountText(line.price));
-        for (const SheetMetalRow& row : line.summary)
-            AddRow(grid, row.label, row.value);
-        for (const SheetMetalRow& part : line.sheetMetal)
+        if (line.summary)
+            for (const SheetMetalRow& row : SectionSummaryRows::Of(*line.summary))
+                AddRow(grid, row.label, row.value);
+        for (const SheetMetalRow& part : CarpentrySheetBuilder::Rows(line.sheetMetal))
             AddRow(grid, part.label, part.value);
     }
 }

@@ -16,13 +16,19 @@ QString Fixed(double value, int decimals) { return QString::number(value, 'f', d
 
 } // namespace
 
-std::vector<SheetMetalRow> SectionSummaryRows::Of(CBaseSect& section, double frameWidth)
+SectionSummaryFigures SectionSummaryRows::FiguresOf(CBaseSect& section, double frameWidth)
+{
+    return {section.GetLength(), frameWidth, section.GetDimensionByUnitKind(), section.GetWeight(),
+            section.GetLabourMinutes(), section.GetPressureDrop()};
+}
+
+std::vector<SheetMetalRow> SectionSummaryRows::Of(const SectionSummaryFigures& figures)
 {
     return {
-        {g_Language.GetText(kTextLength), Fixed(section.GetLength(), 1)},
-        {QString(), QStringLiteral("%1 x %2").arg(Fixed(frameWidth, 1), Fixed(section.GetDimensionByUnitKind(), 1))},
-        {g_Language.GetText(kTextWeight), Fixed(RoundTo(2, section.GetWeight()), 2)},
-        {g_Language.GetText(kTextLabourHours), Fixed(section.GetLabourMinutes() / kMinutesPerHour, 2)},
-        {g_Language.GetText(kTextPressureDrop), Fixed(section.GetPressureDrop(), 1)},
+        {g_Language.GetText(kTextLength), Fixed(figures.length, 1)},
+        {QString(), QStringLiteral("%1 x %2").arg(Fixed(figures.frameWidth, 1), Fixed(figures.height, 1))},
+        {g_Language.GetText(kTextWeight), Fixed(RoundTo(2, figures.weight), 2)},
+        {g_Language.GetText(kTextLabourHours), Fixed(figures.labourMinutes / kMinutesPerHour, 2)},
+        {g_Language.GetText(kTextPressureDrop), Fixed(figures.pressureDrop, 1)},
     };
 }

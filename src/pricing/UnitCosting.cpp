@@ -153,7 +153,7 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         line.price = section.CalcPrice();
         if (!line.price.IsInvalidPrice() && !section.GetCarpentryTotal().IsInvalidPrice())
             m_carpentry += section.GetCarpentryTotal();
-        line.sheetMetal = section.GetSheetMetalList();
+        line.sheetMetal = section.GetSheetMetalFigures();
         const std::optional<double> hours = section.SumAccessoryTotals();
         if (!hours)
             line.price = Currency::Invalid();
@@ -171,7 +171,7 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
             price.carpentryHours += sheetHours.value_or(0.0);
         }
         // After the accessory totals, which give the section its labour minutes.
-        line.summary = SectionSummaryRows::Of(section, m_unit.GetGeometry().GetFrameWidth(m_unit.GetSectionCount()));
+        line.summary = SectionSummaryRows::FiguresOf(section, m_unit.GetGeometry().GetFrameWidth(m_unit.GetSectionCount()));
         Add(price, price.sections, line);
         for (const elemdistbase& own : section.BomRows()) {
             elemdistbase& row = bom.emplace_back(own);
@@ -416,7 +416,8 @@ void UnitCosting::CheckEcodesign(UnitPrice& price) const
     const UnitEcodesign source(m_unit);
     EcodesignCheck& check = m_unit.GetEcodesign();
     price.ecodesignLevel = check.GetEcodesignLevel(m_unit.GetGeometry(), true, source);
-    check.CheckSfpIntLimit(m_unit.GetGeometry(), source);
+    if (!check.IsSfpIntChecked())
+        check.CheckSfpIntLimit(m_unit.GetGeometry(), source);
     price.sfpInt = check.SfpInt;
     price.sfpIntLimit = check.SfpIntLimit;
 }

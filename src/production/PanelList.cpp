@@ -145,17 +145,13 @@ QString PanelList::InsulationWord(int code)
     return code == kPolyurethane ? QStringLiteral("POLIURETANO") : QStringLiteral("LANA MINERALE");
 }
 
-void PanelList::BuildTexts(std::vector<PannelliDim>& list)
+QString PanelList::Description(const PannelliDim& line)
 {
-    for (PannelliDim& line : list) {
-        const int code = static_cast<int>(line.spessore);
-        const int thickness = code >= 1 && code <= 3 ? SeriesConstants::PanelThickness(code) : 60;
-        line.description = QStringLiteral("%1 DIM. %2 x %3 SP %4 %5-%6 %7")
-                               .arg(line.bDoor != 0 ? QStringLiteral("PORTINA") : QStringLiteral("PANNELLO"))
-                               .arg(FormatMinDecimals(2, line.x), FormatMinDecimals(2, line.y))
-                               .arg(thickness)
-                               .arg(InnerSheetWord(line.matInterno), OuterSheetWord(line.matEsterno),
-                                    InsulationWord(line.Isolamento));
-        line.flag = 0;
-    }
+    const int code = static_cast<int>(line.spessore);
+    const int thickness = code >= 1 && code <= 3 ? SeriesConstants::PanelThickness(code) : 60;
+    return QStringLiteral("%1 DIM. %2 x %3 SP %4 %5-%6 %7")
+        .arg(line.bDoor != 0 ? QStringLiteral("PORTINA") : QStringLiteral("PANNELLO"))
+        .arg(FormatMinDecimals(2, line.x), FormatMinDecimals(2, line.y))
+        .arg(thickness)
+        .arg(InnerSheetWord(line.matInterno), OuterSheetWord(line.matEsterno), InsulationWord(line.Isolamento));
 }

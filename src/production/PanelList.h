@@ -28,8 +28,9 @@ public:
     // Adds the panels of wall `wallIndex` (0-based) of module `moduleIndex` (0-based).
     void AddWallPanels(const infoPareteSezione& wall, int moduleIndex, int wallIndex,
                        std::vector<PannelliDim>& list) const;
-    // "%s DIM. %s x %s SP %d %s-%s %s" for every line.
-    static void BuildTexts(std::vector<PannelliDim>& list);
+    // "%s DIM. %s x %s SP %d %s-%s %s": the description of a line, written from its figures
+    // when a list, an export or a report reads it.
+    static QString Description(const PannelliDim& line);
 
     // "%d-%d-%d-%d-%c" (+ "F") of a panel's or line's values; `letter` -1 takes the unit's SPESPANEST.
     QString Code(int matEsterno, int matInterno, double thicknessCode, int isolamento, double letter) const;

@@ -48,7 +48,6 @@ void PanelsEdited(COffer& unit)
     UnitProductionData& data = UnitProductionData::Of(unit);
     const PanelList list(unit.m_row);
     list.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
-    PanelList::BuildTexts(data.panelList);
     data.stored.edited = true;
     ProductionSession::KeepLayout(unit);
 }

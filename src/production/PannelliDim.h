@@ -16,7 +16,6 @@ struct PannelliDim
     QString code;               // "%d-%d-%d-%d-%c" (+ "F"), see PanelCode
     int flag = 1;               // 0 for a line the panelisation built (the folder pane marks 0 with "*")
     QString note;
-    QString description;        // "PANNELLO DIM. ..." (BuildPanelTexts)
     short bDoor = 0;            // door kind of the line's panels (as svilPann::bDoor)
     Currency price;
     double spessore = 0.0;      // panel-thickness code

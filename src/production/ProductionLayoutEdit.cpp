@@ -137,7 +137,6 @@ bool ProductionLayoutEdit::Rebuild(COffer& unit, QString& error)
         }
         const PanelList panels(unit.m_row);
         panels.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
-        PanelList::BuildTexts(data.panelList);
     }
     data.stored.edited = true;
     ProductionSession::KeepLayout(unit);

@@ -84,7 +84,6 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
         AddWarning(warning, panelWarning + QStringLiteral(" The panels are computed again."));
     const PanelList panels(unit.m_row);
     panels.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
-    PanelList::BuildTexts(data.panelList);
     data.stored.edited = true;
     data.layoutSaved = true;
     return true;

@@ -180,7 +180,6 @@ bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error)
     frame.BuildUnitBaseFrameList();
     const PanelList panels(m_unit.m_row);
     panels.Build(m_data.modules, m_unit.HasTechnicalCompartment(), m_data.panelList, m_data.summary);
-    PanelList::BuildTexts(m_data.panelList);
     m_data.SetCasingValues(casing->clearance, casing->doublePanel);
     m_data.SetPanelised(true);
     return true;

@@ -12,7 +12,12 @@ PannelliDim Panel(const char* code, int count, int flag)
 {
     PannelliDim panel;
     panel.code = code;
-    panel.description = QStringLiteral("PANNELLO %1").arg(QLatin1String(code));
+    panel.x = 997.0;
+    panel.y = 497.5;
+    panel.spessore = 4;
+    panel.matInterno = 1;
+    panel.matEsterno = 1;
+    panel.Isolamento = 1;
     panel.count = count;
     panel.flag = flag;
     panel.price = Currency(42, 0);
@@ -76,7 +81,7 @@ TEST_F(JobOrderUnitsTest, AppendsOneRowPerOrderedPanelAfterTheBillOfMaterials)
     EXPECT_TRUE(record.Righe[0].CodCategoria.isEmpty());
     const elemdistbase& panel = record.Righe[1];
     EXPECT_EQ(panel.CodArt, "P1");
-    EXPECT_EQ(panel.Descr, "PANNELLO P1");
+    EXPECT_EQ(panel.Descr, "PANNELLO DIM. 997 x 497.5 SP 60 ZINCATO-ZN PLAST POLIURETANO");
     EXPECT_EQ(panel.Qta, 4.0);
     EXPECT_TRUE(panel.UM.isEmpty());
     EXPECT_EQ(panel.Prezzo, Currency(42, 0));

@@ -170,6 +170,34 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"UnidirectionalFanFails", 0, 0.0, 200.0, true, 0, 2015, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The check a unit keeps answers, after each level, whether that level checked SFPint on its
+// way: the values it then holds are those of the unit as it is now, never of an earlier level.
+TEST(EcodesignLevel, SaysWhetherItCheckedSfpIntThisTime)
+{
+    COffer unit;
+    BuildUnit(unit, kWheel, 75.0, 3600);
+    FakeEcodesign source;
+    EcodesignCheck check;
+    ASSERT_EQ(check.GetEcodesignLevel(unit.GetGeometry(), true, source), 2);
+    EXPECT_TRUE(check.IsSfpIntChecked());
+    EXPECT_EQ(check.SfpInt, 900.0);
+    EXPECT_NEAR(check.SfpIntLimit, 1010.0, 1e-9);   // the Wheel75 limit above
+    // A fan without an ErP year blocks the level before any SFPint check.
+    source.erpYear = -99;
+    source.sfpInt = 950.0;
+    ASSERT_EQ(check.GetEcodesignLevel(unit.GetGeometry(), true, source), 0);
+    EXPECT_FALSE(check.IsSfpIntChecked());
+    ASSERT_TRUE(check.CheckSfpIntLimit(unit.GetGeometry(), source));
+    EXPECT_EQ(check.SfpInt, 950.0);
+    source.erpYear = 2015;
+    source.sfpInt = 1000.0;
+    ASSERT_EQ(check.GetEcodesignLevel(unit.GetGeometry(), true, source), 2);
+    EXPECT_TRUE(check.IsSfpIntChecked());
+    EXPECT_EQ(check.SfpInt, 1000.0);
+    EXPECT_FALSE(check.GetEcodesignLevel(unit.GetGeometry(), false, source));
+    EXPECT_FALSE(check.IsSfpIntChecked()) << "eco off checks nothing";
+}
+
 TEST(DetailDumpFile, NameByOffer)
 {
     EXPECT_EQ(DetailDumpFile::FileName(-1, true), "offerdmp.json");

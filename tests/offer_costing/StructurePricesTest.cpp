@@ -6,6 +6,7 @@
 #include "support/TestArchive.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -71,6 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"Serie2NoBreakOnlySerie4GetsF", 2, 4, 0, 0, 0, "P1-60", "P2-60", "A-60", "A3-60",
                                "GUARN", "5-1-4-1-AF"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The panel code "outer-inner-thickness-insulation-letter" of the panel's own values, the letter
+// "A" plus its index: worked by hand for one-digit codes, codes of several digits, a negative
+// (unset) code and the widest int.
+TEST(PanelCode, WritesTheFourCodesAndTheLetter)
+{
+    EXPECT_EQ(StructurePrices::PanelCode(1, 3, 4, 2, 1), QStringLiteral("1-3-4-2-B"));
+    EXPECT_EQ(StructurePrices::PanelCode(10, 9, 12, 0, 0), QStringLiteral("10-9-12-0-A"));
+    EXPECT_EQ(StructurePrices::PanelCode(5, -1, 2, 1, 25), QStringLiteral("5--1-2-1-Z"));
+    EXPECT_EQ(StructurePrices::PanelCode(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -7, 100, 2),
+              QStringLiteral("-2147483648-2147483647--7-100-C"));
+}
 
 TEST(PanelThicknessText, ByCode)
 {

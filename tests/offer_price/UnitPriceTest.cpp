@@ -14,6 +14,7 @@
 #include "offer/COffer.h"
 #include "data/SheetPrices.h"
 #include "pricing/CostDetailGrid.h"
+#include "pricing/SectionSummaryRows.h"
 #include "pricing/ListPriceRules.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "pricing/TransportPrice.h"
@@ -27,6 +28,7 @@
 #include "pricing/views/CDlgPrezziSheet.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/CarpentrySheetBuilder.h"
 #include "offer/OvuHints.h"
 #include "ui/CInfoBarModel.h"
 #include "ui/OvuMessages.h"
@@ -459,7 +461,8 @@ TEST_F(UnitPriceTest, TheCostDetailSummarisesEachSectionUnderItsPrice)
     for (int i = 0; i < Unit().GetSectionCount(); ++i) {
         CBaseSect& section = *Unit().GetSectionAt(i);
         SCOPED_TRACE(section.GetName().toStdString());
-        const std::vector<SheetMetalRow>& summary = price.sections[static_cast<size_t>(i)].summary;
+        ASSERT_TRUE(price.sections[static_cast<size_t>(i)].summary);
+        const std::vector<SheetMetalRow> summary = SectionSummaryRows::Of(*price.sections[static_cast<size_t>(i)].summary);
         ASSERT_EQ(summary.size(), 5u);
         EXPECT_EQ(summary[0].label, g_Language.GetText(70000));
         EXPECT_EQ(summary[0].value, QString::number(section.GetLength(), 'f', 1));
@@ -473,8 +476,65 @@ TEST_F(UnitPriceTest, TheCostDetailSummarisesEachSectionUnderItsPrice)
         EXPECT_EQ(grid.Text(row, CostDetailGrid::kTextColumn), price.sections[static_cast<size_t>(i)].label);
         EXPECT_EQ(grid.Text(row + 1, CostDetailGrid::kTextColumn), summary[0].label);
         EXPECT_EQ(grid.Text(row + 5, CostDetailGrid::kValueColumn), summary[4].value);
-        row += 1 + 5 + static_cast<int>(price.sections[static_cast<size_t>(i)].sheetMetal.size());
+        row += 1 + 5 + static_cast<int>(price.sections[static_cast<size_t>(i)].sheetMetal.entries.size());
     }
+}
+
+// Every text of a cost detail, row by row: the text column, then the value column.
+std::vector<QString> CellTexts(const SheetGrid& grid)
+{
+    std::vector<QString> texts;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        texts.push_back(grid.Text(row, CostDetailGrid::kTextColumn));
+        texts.push_back(grid.Text(row, CostDetailGrid::kValueColumn));
+    }
+    return texts;
+}
+
+// The cost detail's section rows are written from the figures their own price kept. Priced again
+// in the next size (a wider frame, larger sheet-metal parts), the unit's detail shows the
+// sections as they now are; the detail of the earlier price, read after the change, still
+// shows them as they were when it was priced.
+TEST_F(UnitPriceTest, TheCostDetailRowsFollowTheFiguresOfTheirOwnPrice)
+{
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice first = Unit().GetUnitPrice();
+    const std::vector<QString> firstTexts = CellTexts(CostDetailGrid::Build(first));
+    const double firstFrame = Unit().GetGeometry().GetFrameWidth(Unit().GetSectionCount());
+
+    ASSERT_TRUE(DemoUnitSize::Choose(Unit(), m_archive.Databases().m_dbMacchine, 6, 3000));
+    ASSERT_TRUE(Unit().LoadStructurePrices());
+    RatedCoils::Adopt(Unit());
+    ASSERT_TRUE(ChosenFans::Adopt(Unit()));
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& second = Unit().GetUnitPrice();
+    const double frame = Unit().GetGeometry().GetFrameWidth(Unit().GetSectionCount());
+    ASSERT_GT(frame, firstFrame) << "size 6 is wider than size 5";
+
+    int partRows = 0;
+    for (int i = 0; i < Unit().GetSectionCount(); ++i) {
+        CBaseSect& section = *Unit().GetSectionAt(i);
+        SCOPED_TRACE(section.GetName().toStdString());
+        const UnitPrice::Line& line = second.sections[static_cast<size_t>(i)];
+        ASSERT_TRUE(line.summary);
+        const std::vector<SheetMetalRow> summary = SectionSummaryRows::Of(*line.summary);
+        ASSERT_EQ(summary.size(), 5u);
+        EXPECT_EQ(summary[0].value, QString::number(section.GetLength(), 'f', 1));
+        EXPECT_EQ(summary[1].value, QStringLiteral("%1 x %2").arg(QString::number(frame, 'f', 1),
+                                                                 QString::number(section.GetDimensionByUnitKind(), 'f', 1)));
+        const std::vector<SheetMetalRow> parts = CarpentrySheetBuilder::Rows(line.sheetMetal);
+        size_t row = 0;
+        for (const CQuotaLamiera& part : section.SheetMetalParts()) {
+            if (part.Valori4.size() <= 14 || part.Valori4[14] <= 0.0)
+                continue;
+            ASSERT_LT(row, parts.size());
+            EXPECT_EQ(parts[row++].label, QStringLiteral("%1 %2x%3 mm").arg(part.Nome).arg(part.Dim1, 0, 'f', 0).arg(part.Dim2, 0, 'f', 0));
+            ++partRows;
+        }
+    }
+    EXPECT_GT(partRows, 0) << "the sections have sheet-metal parts";
+    EXPECT_EQ(CellTexts(CostDetailGrid::Build(first)), firstTexts) << "an earlier price keeps its own rows";
+    EXPECT_NE(CellTexts(CostDetailGrid::Build(second)), firstTexts);
 }
 
 // The price's weight holds the sections and the casing as its blocks weighed it: frame, corner

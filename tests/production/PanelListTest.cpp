@@ -111,7 +111,6 @@ TEST(PanelTexts, DescribeKindSizeThicknessAndMaterials)
     list[1].matInterno = 1;
     list[1].matEsterno = 1;
     list[1].Isolamento = 1;
-    PanelList::BuildTexts(list);
-    EXPECT_EQ(list[0].description, QStringLiteral("PANNELLO DIM. 997 x 497.5 SP 50 INOX-ZN PLAST LANA MINERALE"));
-    EXPECT_EQ(list[1].description, QStringLiteral("PORTINA DIM. 800 x 600 SP 60 ZINCATO-ZN PLAST POLIURETANO"));
+    EXPECT_EQ(PanelList::Description(list[0]), QStringLiteral("PANNELLO DIM. 997 x 497.5 SP 50 INOX-ZN PLAST LANA MINERALE"));
+    EXPECT_EQ(PanelList::Description(list[1]), QStringLiteral("PORTINA DIM. 800 x 600 SP 60 ZINCATO-ZN PLAST POLIURETANO"));
 }

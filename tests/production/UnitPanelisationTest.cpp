@@ -6,6 +6,7 @@
 #include "offer/COffer.h"
 #include "production/PanelisationUnits.h"
 #include "production/FrameStructure.h"
+#include "production/PanelList.h"
 #include "production/TechCompartment.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
@@ -84,6 +85,21 @@ protected:
 
 } // namespace
 
+// The panel list's descriptions are written from its lines as the last panelisation left them:
+// with the insulation changed to mineral wool (code 2) and the unit panelised again, the same
+// panels read the new word.
+TEST_F(UnitPanelisationTest, PanelDescriptionsFollowTheLastPanelisation)
+{
+    UnitProductionData& data = Panelise(1, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kFan, 1200.0}});
+    ASSERT_FALSE(data.panelList.empty());
+    EXPECT_EQ(PanelList::Description(data.panelList[0]), QStringLiteral("PANNELLO DIM. 2297 x 997 SP 35 ZINCATO-ZN PLAST POLIURETANO"));
+    m_unit.m_row.Isolante = 2;
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    ASSERT_FALSE(data.panelList.empty());
+    EXPECT_EQ(PanelList::Description(data.panelList[0]), QStringLiteral("PANNELLO DIM. 2297 x 997 SP 35 ZINCATO-ZN PLAST LANA MINERALE"));
+}
+
 TEST_F(UnitPanelisationTest, SingleDeckUnitIsOneModuleWithItsPanelsAndFrame)
 {
     const UnitProductionData& data = Panelise(1, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kFan, 1200.0}});
@@ -110,7 +126,7 @@ TEST_F(UnitPanelisationTest, SingleDeckUnitIsOneModuleWithItsPanelsAndFrame)
     EXPECT_EQ(data.panelList[0].faces.size(), 2u);
     EXPECT_EQ(data.panelList[0].faces[0].label, QStringLiteral("1B"));
     EXPECT_EQ(data.panelList[1].faces[1].label, QStringLiteral("1F"));
-    EXPECT_EQ(data.panelList[0].description, QStringLiteral("PANNELLO DIM. 2297 x 997 SP 35 ZINCATO-ZN PLAST POLIURETANO"));
+    EXPECT_EQ(PanelList::Description(data.panelList[0]), QStringLiteral("PANNELLO DIM. 2297 x 997 SP 35 ZINCATO-ZN PLAST POLIURETANO"));
     // frame: W = 1530 - 40, H = 1040 - 2 x 20 - 30, L = 2300 - 40; four of each
     EXPECT_EQ(Cut(data, ProfiliDim::kFrame, 1490.0)->count, 4);
     EXPECT_EQ(Cut(data, ProfiliDim::kFrame, 970.0)->count, 4);

@@ -154,7 +154,6 @@ void CProductionCommands::OnPanelChanged(CProduzioneInfoView::Change change)
     case CProduzioneInfoView::Change::Panel: {
         PanelList list(unit.m_row);
         list.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
-        PanelList::BuildTexts(data.panelList);
         break;
     }
     }

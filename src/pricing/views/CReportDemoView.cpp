@@ -8,6 +8,7 @@
 #include "platform/report/ReportPdfWriter.h"
 #include "platform/report/views/ReportPreview.h"
 #include "pricing/CostBreakdownReport.h"
+#include "production/PanelList.h"
 #include "production/UnitProductionData.h"
 #include "ui/OvuMessages.h"
 #include "ui/views/CMailReportCtrl.h"
@@ -39,7 +40,7 @@ std::vector<CostBreakdown::PanelItem> PanelItems(const COffer& unit)
     std::vector<CostBreakdown::PanelItem> items;
     if (const UnitProductionData* data = UnitProductionData::Find(unit))
         for (const PannelliDim& line : data->panelList)
-            items.push_back({line.description, line.count, line.price, line.note});
+            items.push_back({PanelList::Description(line), line.count, line.price, line.note});
     return items;
 }
 

@@ -1062,7 +1062,7 @@ std::optional<double> CBaseSect::GetArticlePrice(bool record) { return SectionLa
 
 Currency CBaseSect::BuildCarpentrySheets(int defaultMaterial) { return CarpentrySheetBuilder::Build(*this, defaultMaterial); }
 
-std::vector<SheetMetalRow> CBaseSect::GetSheetMetalList() const { return CarpentrySheetBuilder::List(*this); }
+SheetMetalFigures CBaseSect::GetSheetMetalFigures() const { return CarpentrySheetBuilder::Figures(*this); }
 
 namespace {
 

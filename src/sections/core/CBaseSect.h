@@ -23,7 +23,7 @@
 #include "sections/core/SectionDoor.h"
 #include "sections/core/SectionUnitValues.h"
 #include "sections/core/SheetGrid.h"
-#include "sections/core/SheetMetalRow.h"
+#include "sections/core/SheetMetalFigures.h"
 #include "sections/core/TreatmentStep.h"
 #include "sections/core/riepilogo.h"
 #include "sections/core/priceInfo.h"
@@ -509,9 +509,9 @@ public:
     std::optional<double> EvaluatePriceFormula();
     std::vector<CQuotaLamiera>& SheetMetalParts() { return m_aSheetMetalParts; }
     double GetSheetMetalTotal() const { return m_dSheetMetalTotal; }
-    // The rows of the section's sheet-metal parts for the cost detail, as its last price
-    // calculation priced them (CarpentrySheetBuilder::List); kinds with inner parts add theirs.
-    virtual std::vector<SheetMetalRow> GetSheetMetalList() const;
+    // The figures of the section's sheet-metal list for the cost detail, as its last price
+    // calculation priced them (CarpentrySheetBuilder::Figures); kinds with inner parts add theirs.
+    virtual SheetMetalFigures GetSheetMetalFigures() const;
 
     // --- formula context: the section and its neighbours on the same deck ------------------
     const IFormulaContext* FindNextOnDeck(int n) const override;

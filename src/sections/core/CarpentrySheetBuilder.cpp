@@ -101,41 +101,75 @@ double CarpentrySheetBuilder::PartThickness(const CQuotaLamiera& part, int mater
     return material == kAluminium ? 2.0 : (part.Spessore == -1.0 ? 1.5 : part.Spessore);
 }
 
-std::vector<SheetMetalRow> CarpentrySheetBuilder::List(const CBaseSect& section)
+SheetMetalFigures CarpentrySheetBuilder::Figures(const CBaseSect& section)
 {
-    std::vector<SheetMetalRow> rows;
+    SheetMetalFigures figures;
+    figures.entries.reserve(section.m_aSheetMetalParts.size() + section.SheetMetalTimes().size());
     for (const CQuotaLamiera& part : section.m_aSheetMetalParts) {
         const double pieces = PiecesOf(part);
         if (pieces <= 0.0)
             continue;
-        SheetMetalRow row;
-        row.label = QStringLiteral("%1 %2x%3 mm").arg(part.Nome).arg(part.Dim1, 0, 'f', 0).arg(part.Dim2, 0, 'f', 0);
-        if (part.Articolo) {
-            row.value = QStringLiteral("€ %1 - Qty %2 PRICECOD:%3 %4 kg")
-                            .arg(FormatCurrency(part.Prezzo))
-                            .arg(pieces, 0, 'f', 2)
-                            .arg(part.CodicePrezzo)
-                            .arg(part.Peso, 0, 'f', 2);
-        } else {
-            const int material = PartMaterial(section, part, -1).value_or(0);
-            const double multiplier = part.Moltiplicatore <= 0.0 ? 1.0 : part.Moltiplicatore;
-            const Currency own = DoubleToCurrency(multiplier * part.PrezzoUnitario);
-            row.value = QStringLiteral("N°%1 - mq %2 Mat:%3 Thick %4mm %5kg SFR.%6 molt %7(%8+%9€)")
-                            .arg(pieces, 0, 'f', 2)
-                            .arg(part.Area, 0, 'f', 2)
-                            .arg(material)
-                            .arg(PartThickness(part, material), 0, 'f', 2)
-                            .arg(part.Peso, 0, 'f', 2)
-                            .arg(part.Sfrido, 0, 'f', 2)
-                            .arg(multiplier, 0, 'f', 2)
-                            .arg(FormatCurrency(part.Prezzo - own), FormatCurrency(own));
+        SheetMetalFigures::Part row;
+        row.name = part.Nome;
+        row.dim1 = part.Dim1;
+        row.dim2 = part.Dim2;
+        row.article = part.Articolo;
+        row.price = part.Prezzo;
+        row.pieces = pieces;
+        row.priceCode = part.CodicePrezzo;
+        row.weight = part.Peso;
+        if (!part.Articolo) {
+            row.material = PartMaterial(section, part, -1).value_or(0);
+            row.thickness = PartThickness(part, row.material);
+            row.area = part.Area;
+            row.scrap = part.Sfrido;
+            row.multiplier = part.Moltiplicatore <= 0.0 ? 1.0 : part.Moltiplicatore;
+            row.own = DoubleToCurrency(row.multiplier * part.PrezzoUnitario);
         }
-        rows.push_back(row);
+        figures.entries.emplace_back(std::move(row));
     }
-    // Then the working times the parts took, by cost centre.
     for (const tempi& time : section.SheetMetalTimes())
-        rows.push_back({QStringLiteral("CC %1").arg(time.IDCC), QStringLiteral("%1 min").arg(time.Minuti, 0, 'f', 2)});
+        figures.entries.emplace_back(SheetMetalFigures::Time{time.IDCC, time.Minuti});
+    return figures;
+}
+
+std::vector<SheetMetalRow> CarpentrySheetBuilder::Rows(const SheetMetalFigures& figures)
+{
+    std::vector<SheetMetalRow> rows;
+    rows.reserve(figures.entries.size());
+    for (const SheetMetalFigures::Entry& entry : figures.entries) {
+        if (const auto* part = std::get_if<SheetMetalFigures::Part>(&entry))
+            rows.push_back(PartRow(*part));
+        else if (const auto* time = std::get_if<SheetMetalFigures::Time>(&entry))
+            rows.push_back({QStringLiteral("CC %1").arg(time->costCentre), QStringLiteral("%1 min").arg(time->minutes, 0, 'f', 2)});
+        else
+            rows.push_back({g_PrintLanguage.GetText(std::get<SheetMetalFigures::Heading>(entry).textId), QString()});
+    }
     return rows;
+}
+
+SheetMetalRow CarpentrySheetBuilder::PartRow(const SheetMetalFigures::Part& part)
+{
+    SheetMetalRow row;
+    row.label = QStringLiteral("%1 %2x%3 mm").arg(part.name).arg(part.dim1, 0, 'f', 0).arg(part.dim2, 0, 'f', 0);
+    if (part.article) {
+        row.value = QStringLiteral("€ %1 - Qty %2 PRICECOD:%3 %4 kg")
+                        .arg(FormatCurrency(part.price))
+                        .arg(part.pieces, 0, 'f', 2)
+                        .arg(part.priceCode)
+                        .arg(part.weight, 0, 'f', 2);
+        return row;
+    }
+    row.value = QStringLiteral("N°%1 - mq %2 Mat:%3 Thick %4mm %5kg SFR.%6 molt %7(%8+%9€)")
+                    .arg(part.pieces, 0, 'f', 2)
+                    .arg(part.area, 0, 'f', 2)
+                    .arg(part.material)
+                    .arg(part.thickness, 0, 'f', 2)
+                    .arg(part.weight, 0, 'f', 2)
+                    .arg(part.scrap, 0, 'f', 2)
+                    .arg(part.multiplier, 0, 'f', 2)
+                    .arg(FormatCurrency(part.price - part.own), FormatCurrency(part.own));
+    return row;
 }
 
 std::optional<CarpentrySheetBuilder::CarpentryRow> CarpentrySheetBuilder::PricePart(CBaseSect& section,

@@ -3,6 +3,7 @@
 // materials: one row per material and thickness ("CARPENTERIA LAM ZN    15/10"), one per
 // component part, all marked "LAMDB". UI thread only (it evaluates material formulas).
 #include "platform/Currency.h"
+#include "sections/core/SheetMetalFigures.h"
 #include "sections/core/SheetMetalRow.h"
 
 #include <QString>
@@ -19,11 +20,14 @@ public:
     // has no unit, a material formula fails, a sheet has no price or a component row has no
     // whole piece.
     static Currency Build(CBaseSect& section, int defaultMaterial);
-    // The section's sheet-metal parts that have pieces, as the last Build priced them: the name
-    // and size, then "N°… - mq … Mat:… Thick …mm …kg SFR.… molt …(sheet+part€)", or for a part
-    // bought as an article "€ … - Qty … PRICECOD:… … kg" (a part whose material formula fails
-    // shows material 0); then the working times of the parts ("CC <cost centre>", "… min").
-    static std::vector<SheetMetalRow> List(const CBaseSect& section);
+    // The figures of the section's sheet-metal parts that have pieces, as the last Build priced
+    // them (a part whose material formula fails has material 0), then the working times of the
+    // parts by cost centre.
+    static SheetMetalFigures Figures(const CBaseSect& section);
+    // The cost-detail rows of `figures`: for a part its name and size, then "N°… - mq … Mat:…
+    // Thick …mm …kg SFR.… molt …(sheet+part€)", or for a part bought as an article "€ … - Qty …
+    // PRICECOD:… … kg"; for a working time "CC <cost centre>", "… min"; a heading alone.
+    static std::vector<SheetMetalRow> Rows(const SheetMetalFigures& figures);
     // The suffix of a material code in the row text ("ZN", "AL", ...; empty when unknown).
     static QString MaterialSuffix(int material);
     // "CARPENTERIA LAM %s    %2d/10" with the suffix and the thickness in tenths of a mm.
@@ -32,6 +36,7 @@ public:
     static double Density(int material);
 
 private:
+    static SheetMetalRow PartRow(const SheetMetalFigures::Part& part);
     // One carpentry row being built: a material and thickness, or one component part.
     struct CarpentryRow
     {

@@ -28,6 +28,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -76,18 +77,18 @@ std::vector<CBaseSect*> CRecuperatoreSect::GetNestedParts() const
     return {m_dampers[kOutdoorDamper].get(), m_dampers[kRecirculationDamper].get(), m_dampers[kExhaustDamper].get()};
 }
 
-std::vector<SheetMetalRow> CRecuperatoreSect::GetSheetMetalList() const
+SheetMetalFigures CRecuperatoreSect::GetSheetMetalFigures() const
 {
     constexpr std::array<int, kDamperCount> headings{RecoveryTextIds::kTextOutdoorDamperHeading,
                                                      RecoveryTextIds::kTextRecirculationDamperHeading,
                                                      RecoveryTextIds::kTextExhaustDamperHeading};
-    std::vector<SheetMetalRow> rows = CBaseSect::GetSheetMetalList();
+    SheetMetalFigures figures = CBaseSect::GetSheetMetalFigures();
     for (Damper which : {kOutdoorDamper, kRecirculationDamper, kExhaustDamper}) {
-        rows.push_back({g_PrintLanguage.GetText(headings[which]), QString()});
-        const std::vector<SheetMetalRow> own = m_dampers[which]->GetSheetMetalList();
-        rows.insert(rows.end(), own.begin(), own.end());
+        figures.entries.emplace_back(SheetMetalFigures::Heading{headings[which]});
+        SheetMetalFigures own = m_dampers[which]->GetSheetMetalFigures();
+        std::move(own.entries.begin(), own.entries.end(), std::back_inserter(figures.entries));
     }
-    return rows;
+    return figures;
 }
 
 void CRecuperatoreSect::SizeDampers()

@@ -192,7 +192,7 @@ public:
     std::vector<CBaseSect*> GetNestedParts() const override;
     // The section's own sheet-metal rows, then each damper's under its heading (outdoor,
     // recirculation, exhaust).
-    std::vector<SheetMetalRow> GetSheetMetalList() const override;
+    SheetMetalFigures GetSheetMetalFigures() const override;
     // The exchanger, the sheet metal, the dampers and the fitted filter banks, kg; 0 while not
     // valid.
     double GetWeight() override;

@@ -9,6 +9,7 @@
 #include "offer/storage/COfferStore.h"
 #include "platform/NumberUtil.h"
 #include "pricing/CostDetailGrid.h"
+#include "sections/core/CarpentrySheetBuilder.h"
 #include "pricing/UnitPartPrices.h"
 #include "sections/coils/CoilPriceText.h"
 #include "sections/core/PartValueCodes.h"
@@ -564,7 +565,7 @@ TEST_F(RecoveryDamperTest, CasingFormulasReadThePackAndItsDampers)
 TEST_F(RecoveryDamperTest, TheCostDetailListsTheSheetMetalUnderEachDamper)
 {
     ASSERT_FALSE(m_plate->CalcPrice().IsInvalidPrice()) << m_plate->GetPriceError().toStdString();
-    const std::vector<SheetMetalRow> rows = m_plate->GetSheetMetalList();
+    const std::vector<SheetMetalRow> rows = CarpentrySheetBuilder::Rows(m_plate->GetSheetMetalFigures());
     std::vector<QString> headings;
     for (const SheetMetalRow& row : rows) {
         if (row.value.isEmpty()) {
@@ -587,7 +588,7 @@ TEST_F(RecoveryDamperTest, TheCostDetailListsTheSheetMetalUnderEachDamper)
     EXPECT_EQ(rows[ownRows].label, headings.front());
 
     UnitPrice price;
-    price.sections = {{QStringLiteral("1 Plate"), Currency(100, 0), rows}};
+    price.sections = {{QStringLiteral("1 Plate"), Currency(100, 0), m_plate->GetSheetMetalFigures()}};
     const SheetGrid grid = CostDetailGrid::Build(price);
     EXPECT_EQ(grid.Text(2 + static_cast<int>(ownRows), CostDetailGrid::kTextColumn), headings.front());
 }
