@@ -10,7 +10,8 @@
 //                          plug fans of the demo fan catalogues with their mounts and base profile,
 //                          the housed fans ("TLZ <impeller> M<n>L/P"), their motors ("<motor> L/P
 //                          DX/SX", the demo motors of MOTORI) and motor supports "CMOT<h>X<w>"
-//                          (the support heights of [INFO VENTILATORI])
+//                          (the support heights of [INFO VENTILATORI]), the electrostatic filters
+//                          "ELETT_<machine>-L/P" of the demo machine sizes
 // Everything here is demo data drawn for this project. Texts "/v<n>" and "/d<n>" are value
 // codes that the drawing fills from the unit or the section. The catalogue rows of the plug-fan
 // blocks (db/demo/macchine/23_filedwg_ventilatori.sql) are written with them, so that the library
@@ -377,11 +378,13 @@ bool ReadPlugFans(const QDir& fanFolder, std::vector<DemoPlugFan>& fans, QString
     return true;
 }
 
-// The motors and the motor-support heights of the demo catalogue the housed fans stand on.
-struct DemoDrives
+// What the demo catalogue gives the blocks: the motors and the motor-support heights the housed
+// fans stand on, and the machine sizes the electrostatic filters come in.
+struct DemoCatalogue
 {
     std::vector<std::pair<QString, int>> motors;   // designation and shaft height, mm
     std::vector<int> supportHeights;               // mm
+    std::vector<int> machines;                     // IDMacchina
 };
 
 // The values of `columns` in each INSERT row of `table` in the SQL file `path`; false with
@@ -418,22 +421,23 @@ bool ReadSqlRows(const QString& path, const QString& table, const QStringList& c
     return true;
 }
 
-bool ReadDrives(const QDir& sqlFolder, DemoDrives& drives, QString& error)
+bool ReadCatalogue(const QDir& sqlFolder, DemoCatalogue& catalogue, QString& error)
 {
     std::vector<QStringList> motors, sizes;
     if (!ReadSqlRows(sqlFolder.filePath(QStringLiteral("60_motori.sql")), QStringLiteral("MOTORI"),
                      {QStringLiteral("DESCR"), QStringLiteral("ALTEZZAASSE")}, motors, error) ||
         !ReadSqlRows(sqlFolder.filePath(QStringLiteral("62_info_ventilatori.sql")), QStringLiteral("[INFO VENTILATORI]"),
-                     {QStringLiteral("ALTEZZASUPPORTO")}, sizes, error))
+                     {QStringLiteral("ALTEZZASUPPORTO"), QStringLiteral("IDTIPOVENT")}, sizes, error))
         return false;
     for (const QStringList& m : motors)
-        drives.motors.emplace_back(m.at(0), m.at(1).toInt());
+        catalogue.motors.emplace_back(m.at(0), m.at(1).toInt());
     for (const QStringList& size : sizes) {
+        catalogue.machines.push_back(size.at(1).toInt());
         const int height = size.at(0).toInt();
-        if (std::find(drives.supportHeights.begin(), drives.supportHeights.end(), height) == drives.supportHeights.end())
-            drives.supportHeights.push_back(height);
+        if (std::find(catalogue.supportHeights.begin(), catalogue.supportHeights.end(), height) == catalogue.supportHeights.end())
+            catalogue.supportHeights.push_back(height);
     }
-    if (drives.motors.empty() || drives.supportHeights.empty()) {
+    if (catalogue.motors.empty() || catalogue.supportHeights.empty()) {
         error = QStringLiteral("no demo motors or unit sizes in %1").arg(sqlFolder.path());
         return false;
     }
@@ -461,18 +465,36 @@ Parts SupportBlock(double width, double height)
 constexpr int kSupportWidth = 140;
 constexpr int kSupportNameInset = 60;
 
-// The names of the motors' and their supports' blocks.
-QStringList DriveBlockNames(const DemoDrives& drives)
+// An electrostatic filter of machine size `machine` from the side ('L') or in plan ('P').
+QString ElectrostaticBlockName(int machine, QChar view) { return QStringLiteral("ELETT_%1-%2").arg(machine).arg(view); }
+
+// The cells of an electrostatic filter: a frame 300 mm deep with its ionising grid, `side` mm
+// across (the machine sizes grow by 100 mm from 600).
+Parts ElectrostaticBlock(double side)
+{
+    Parts p;
+    Rect(p, 0, 0, 300, side);
+    for (int i = 1; i < 6; ++i)
+        Line(p, 50 * i, 0, 50 * i, side);
+    return p;
+}
+
+// The names of the motors', their supports' and the electrostatic filters' blocks.
+QStringList CatalogueBlockNames(const DemoCatalogue& catalogue)
 {
     QStringList names;
-    for (const auto& [motor, axis] : drives.motors) {
+    for (const auto& [motor, axis] : catalogue.motors) {
         for (const bool side : {true, false}) {
             for (const bool right : {true, false})
                 names << FanBlockName::Motor(motor, side, right);
         }
     }
-    for (const int height : drives.supportHeights)
+    for (const int height : catalogue.supportHeights)
         names << QStringLiteral("CMOT%1X%2").arg(height).arg(kSupportWidth - kSupportNameInset);
+    for (const int machine : catalogue.machines) {
+        for (const QChar view : {QLatin1Char('L'), QLatin1Char('P')})
+            names << ElectrostaticBlockName(machine, view);
+    }
     return names;
 }
 
@@ -563,7 +585,7 @@ constexpr int kHousedBaseProfile = 65;   // under most housed fans
 
 QString BaseProfileName(int height) { return QStringLiteral("OMEGABASV%1").arg(height); }
 
-void AddPlugFanBlocks(CadDrawing& d, const std::vector<DemoPlugFan>& fans, const DemoDrives& drives)
+void AddPlugFanBlocks(CadDrawing& d, const std::vector<DemoPlugFan>& fans, const DemoCatalogue& catalogue)
 {
     // the plug fans' blocks first, the housed fans' after them
     for (const bool housed : {false, true}) {
@@ -580,20 +602,24 @@ void AddPlugFanBlocks(CadDrawing& d, const std::vector<DemoPlugFan>& fans, const
         const int profile = housed ? kHousedBaseProfile : kPlugBaseProfile;
         d.AddBlock(BaseProfileName(profile), QPointF(), BaseProfileBlock(profile, kSupportWidth));
     }
-    for (const auto& [motor, axis] : drives.motors) {
+    for (const auto& [motor, axis] : catalogue.motors) {
         for (const bool side : {true, false}) {
             for (const bool right : {true, false})
                 d.AddBlock(FanBlockName::Motor(motor, side, right), QPointF(), MotorBlock(axis));
         }
     }
-    for (const int height : drives.supportHeights)
+    for (const int height : catalogue.supportHeights)
         d.AddBlock(QStringLiteral("CMOT%1X%2").arg(height).arg(kSupportWidth - kSupportNameInset), QPointF(),
                    SupportBlock(kSupportWidth, height));
+    for (const int machine : catalogue.machines) {
+        for (const QChar view : {QLatin1Char('L'), QLatin1Char('P')})
+            d.AddBlock(ElectrostaticBlockName(machine, view), QPointF(), ElectrostaticBlock(500 + 100 * machine));
+    }
 }
 
 // The catalogue rows of the plug-fan blocks, numbered from `firstId`: each fan's names once, the
 // mounts and the base profile. A name longer than a code takes the code "VENT<id>".
-bool WritePlugFanRows(const std::vector<DemoPlugFan>& fans, const DemoDrives& drives, const QString& path, int firstId)
+bool WritePlugFanRows(const std::vector<DemoPlugFan>& fans, const DemoCatalogue& catalogue, const QString& path, int firstId)
 {
     QStringList names;
     for (const bool housed : {false, true}) {
@@ -607,7 +633,7 @@ bool WritePlugFanRows(const std::vector<DemoPlugFan>& fans, const DemoDrives& dr
         }
         names << BaseProfileName(housed ? kHousedBaseProfile : kPlugBaseProfile);
     }
-    names << DriveBlockNames(drives);
+    names << CatalogueBlockNames(catalogue);
     names.removeDuplicates();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
@@ -618,7 +644,7 @@ bool WritePlugFanRows(const std::vector<DemoPlugFan>& fans, const DemoDrives& dr
     out << "-- Demo data, written by tools/make_cad_library.cpp from the demo fan catalogues of share/fans:\n"
            "-- the blocks of the demo plug and housed fans (every name the production drawing gives them by\n"
            "-- maker, motor position and view), their anti-vibration mounts, the base profiles, and the\n"
-           "-- demo motors and motor supports of the housed fans.\n";
+           "-- demo motors and motor supports of the housed fans and the electrostatic filters.\n";
     constexpr int kCodeLength = 14;
     int id = firstId;
     for (const QString& name : names) {
@@ -700,7 +726,7 @@ CadDrawing SectionLibrary()
     return d;
 }
 
-CadDrawing ComponentLibrary(const std::vector<DemoPlugFan>& fans, const DemoDrives& drives)
+CadDrawing ComponentLibrary(const std::vector<DemoPlugFan>& fans, const DemoCatalogue& catalogue)
 {
     CadDrawing d = Library();
     d.AddBlock(QStringLiteral("PROF_OMEGA"), QPointF(), OmegaBlock(40, 50));
@@ -719,7 +745,7 @@ CadDrawing ComponentLibrary(const std::vector<DemoPlugFan>& fans, const DemoDriv
         Rect(plan, 0, 0, 48, width);
         d.AddBlock(name + QStringLiteral("_P"), QPointF(), std::move(plan));
     }
-    AddPlugFanBlocks(d, fans, drives);
+    AddPlugFanBlocks(d, fans, catalogue);
     return d;
 }
 
@@ -752,18 +778,18 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<DemoPlugFan> fans;
-    DemoDrives drives;
+    DemoCatalogue catalogue;
     QString error;
     const QString rowsFile = QString::fromLocal8Bit(argv[3]);
     if (!ReadPlugFans(QDir(QString::fromLocal8Bit(argv[2])), fans, error) ||
-        !ReadDrives(QFileInfo(rowsFile).dir(), drives, error)) {
+        !ReadCatalogue(QFileInfo(rowsFile).dir(), catalogue, error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
     const bool ok = Save(Template(), folder, "template.dxf") && Save(TitleLibrary(), folder, "BlocchiEsecutivo.dxf") &&
                     Save(OmegaLibrary(), folder, "BlocchiOmega.dxf") && Save(PanelLibrary(), folder, "BlocchiPannelli.dxf") &&
                     Save(SectionLibrary(), folder, "demo_sezioni.dxf") &&
-                    Save(ComponentLibrary(fans, drives), folder, "demo_componenti.dxf") &&
-                    WritePlugFanRows(fans, drives, rowsFile, kFirstPlugFanRow);
+                    Save(ComponentLibrary(fans, catalogue), folder, "demo_componenti.dxf") &&
+                    WritePlugFanRows(fans, catalogue, rowsFile, kFirstPlugFanRow);
     return ok ? 0 : 1;
 }
