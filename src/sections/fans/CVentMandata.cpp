@@ -1475,9 +1475,14 @@ QString CVentMandata::FirstLibraryBlock(const QString& prefix)
     return q.GetString(0);
 }
 
-PlugFanDrawing::Values CVentMandata::PlugDrawingValues(double start) const
+bool CVentMandata::BaseFrameCarriesFan() const
 {
     constexpr int kLargeUnitIndex = 17;   // from this size index the high base frame carries the fan
+    return HasHighBaseFrame() && m_pUnitGeometry->GetSizeIndex(m_nPosition) >= kLargeUnitIndex;
+}
+
+PlugFanDrawing::Values CVentMandata::PlugDrawingValues(double start) const
+{
     constexpr int kSmallImpeller = 340;   // mm: up to it only an EC fan loses its outlet offset beside a plenum
     const IUnitGeometry& unit = *m_pUnitGeometry;
     const FanCandidate& fan = *m_chosen;
@@ -1500,7 +1505,7 @@ PlugFanDrawing::Values CVentMandata::PlugDrawingValues(double start) const
     v.permanentMagnet = technology.permanentMagnet;
     v.gr = FanBlockName::IsGrFan(fan);
     v.highBaseFrame = HasHighBaseFrame();
-    v.baseFrameCarriesProfiles = v.highBaseFrame && unit.GetSizeIndex(m_nPosition) >= kLargeUnitIndex;
+    v.baseFrameCarriesProfiles = BaseFrameCarriesFan();
     v.mirrored = IsPictureMirrored();
     v.stacked = unit.IsStacked();
     v.endsModule = IsModuleEnd();
@@ -1521,19 +1526,16 @@ PlugFanDrawing::Values CVentMandata::PlugDrawingValues(double start) const
 
 HousedFanDrawing::Values CVentMandata::HousedDrawingValues(double start) const
 {
-    constexpr int kLargeUnitIndex = 17;   // from this size index the high base frame carries the fan
-    const IUnitGeometry& unit = *m_pUnitGeometry;
-    const FanCandidate& fan = *m_chosen;
-    const FanSizeInfo& size = GetSizeInfo();
     HousedFanDrawing::Values v;
-    v.casing = DrawingCasing::At(unit, m_nPosition);
     v.start = start;
     v.length = GetLength();
     v.endsModule = IsModuleEnd();
-    const CBaseSect* next = v.endsModule ? unit.FindNextSectionOfGroup(m_nPosition, 1) : nullptr;
+    v.casing = DrawingCasing::At(*m_pUnitGeometry, m_nPosition);
+    const CBaseSect* next = v.endsModule ? m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1) : nullptr;
     v.lengthToNext = v.length + (next ? next->GetLength() : 0.0);
     v.motorPosition = GetAccessoryValue(kOutletAccessory);
     v.arrangement = m_settings.standby > 0 ? 1 : 0;
+    const FanCandidate& fan = *m_chosen;
     v.housingA = fan.housingA;
     v.housingB = fan.housingB;
     if (fan.maker == FanMaker::Gebhardt) {
@@ -1542,13 +1544,13 @@ HousedFanDrawing::Values CVentMandata::HousedDrawingValues(double start) const
             v.quotaD = housing->quotaD;
         }
     }
-    SetMountValues(v, size, GetAccessoryValue(kMountAccessory));
-    v.supportHeight = std::max(0, size.supportHeight);
+    SetMountValues(v, GetSizeInfo(), GetAccessoryValue(kMountAccessory));
+    v.supportHeight = std::max(0, GetSizeInfo().supportHeight);
     v.fanWidth = fan.width;
     v.ec = IsStandAloneEc();
     v.gr = FanBlockName::IsGrFan(fan);
     v.highBaseFrame = HasHighBaseFrame();
-    v.baseFrameCarriesProfiles = v.highBaseFrame && unit.GetSizeIndex(m_nPosition) >= kLargeUnitIndex;
+    v.baseFrameCarriesProfiles = BaseFrameCarriesFan();
     v.rightHand = !m_pUnit || m_pUnit->GetSides().inspection == 1;
     if (m_motor) {
         v.axisHeight = m_motor->axisHeight;

@@ -271,6 +271,8 @@ private:
     // The values of the plug fan's production drawing for the section starting at `start` in
     // its module.
     PlugFanDrawing::Values PlugDrawingValues(double start) const;
+    // The high base frame of a unit size of index 17 or more carries the fan without base profiles.
+    bool BaseFrameCarriesFan() const;
     // The values of a housed fan's block inserts for the section starting at `start`.
     HousedFanDrawing::Values HousedDrawingValues(double start) const;
     // The first block of the catalogue's block list (FILEDWG) whose name begins with `prefix`.
