@@ -7,25 +7,34 @@
 //                          corner pieces "ANG<size>", base-frame sections "BASAMENTO<height>"
 //   demo_sezioni.dxf       section symbols "SEZ<kind>" for the title area
 //   demo_componenti.dxf    omega profile, corner, door, handle and hinge, filter cells, and the
-//                          plug fans of the demo fan catalogues with their mounts and base profile
+//                          plug fans of the demo fan catalogues with their mounts and base profile,
+//                          the housed fans ("TLZ <impeller> M<n>L/P"), their motors ("<motor> L/P
+//                          DX/SX", the demo motors of MOTORI) and motor supports "CMOT<h>X<w>"
+//                          (the support heights of [INFO VENTILATORI]), the electrostatic filters
+//                          "ELETT_<machine>-L/P" of the demo machine sizes
 // Everything here is demo data drawn for this project. Texts "/v<n>" and "/d<n>" are value
 // codes that the drawing fills from the unit or the section. The catalogue rows of the plug-fan
 // blocks (db/demo/macchine/23_filedwg_ventilatori.sql) are written with them, so that the library
-// and its rows follow the demo fan catalogues.
+// and its rows follow the demo fan catalogues; the demo motors and unit sizes are read from
+// 60_motori.sql and 62_info_ventilatori.sql beside that file.
 // Usage: ovu_make_cad_library share/cad share/fans db/demo/macchine/23_filedwg_ventilatori.sql
 #include "platform/cad/CadDimensionStyle.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/DxfWriter.h"
 #include "makers/fans/FanCatalogue.h"
 #include "sections/fans/FanBlockName.h"
+#include "sections/fans/FanHousingSizes.h"
 #include "sections/fans/FanCandidate.h"
 #include "sections/fans/FanMotorTechnology.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -343,6 +352,7 @@ struct DemoPlugFan
     FanCandidate fan;
     int width;
     int length;
+    bool housed;   // a belt-driven fan in its housing
 };
 
 // Every plug fan of the demo catalogues in `fanFolder` (share/fans); false with `error` when one
@@ -356,17 +366,136 @@ bool ReadPlugFans(const QDir& fanFolder, std::vector<DemoPlugFan>& fans, QString
         if (!catalogue.Load(fanFolder.filePath(QString::fromLatin1(file)), error))
             return false;
         for (const FanModel& model : catalogue.Fans()) {
-            if (model.drive == FanDrive::HousedBelt)
-                continue;
-            DemoPlugFan f{FanCandidate{}, model.width, model.length};
+            DemoPlugFan f{FanCandidate{}, model.width, model.length, model.drive == FanDrive::HousedBelt};
             f.fan.maker = maker;
             f.fan.article = QString::fromStdString(model.code);
             f.fan.designation = QString::fromStdString(maker == FanMaker::Gebhardt ? model.code : model.type);
             f.fan.supply.motorFrame = QString::fromStdString(model.Tag("frame")).toDouble();
+            f.fan.diameter = model.diameter;
             fans.push_back(std::move(f));
         }
     }
     return true;
+}
+
+// What the demo catalogue gives the blocks: the motors and the motor-support heights the housed
+// fans stand on, and the machine sizes the electrostatic filters come in.
+struct DemoCatalogue
+{
+    std::vector<std::pair<QString, int>> motors;   // designation and shaft height, mm
+    std::vector<int> supportHeights;               // mm
+    std::vector<int> machines;                     // IDMacchina
+};
+
+// The values of `columns` in each INSERT row of `table` in the SQL file `path`; false with
+// `error` when the file cannot be read.
+bool ReadSqlRows(const QString& path, const QString& table, const QStringList& columns,
+                 std::vector<QStringList>& rows, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    static const QRegularExpression insert(QStringLiteral(R"(^INSERT INTO (.+?) \(([^)]*)\) VALUES \((.*)\);$)"));
+    static const QRegularExpression value(QStringLiteral(R"('((?:[^']|'')*)'|([^,\s][^,]*))"));
+    while (!file.atEnd()) {
+        const QRegularExpressionMatch m = insert.match(QString::fromUtf8(file.readLine()).trimmed());
+        if (!m.hasMatch() || m.captured(1) != table)
+            continue;
+        QStringList names = m.captured(2).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (QString& name : names)
+            name = name.trimmed();
+        QStringList values;
+        for (auto it = value.globalMatch(m.captured(3)); it.hasNext();) {
+            const QRegularExpressionMatch v = it.next();
+            values << (v.capturedStart(1) >= 0 ? v.captured(1).replace(QLatin1String("''"), QLatin1String("'")) : v.captured(2).trimmed());
+        }
+        QStringList row;
+        for (const QString& column : columns) {
+            const qsizetype at = names.indexOf(column);
+            row << (at >= 0 && at < values.size() ? values.at(at) : QString());
+        }
+        rows.push_back(row);
+    }
+    return true;
+}
+
+bool ReadCatalogue(const QDir& sqlFolder, DemoCatalogue& catalogue, QString& error)
+{
+    std::vector<QStringList> motors, sizes;
+    if (!ReadSqlRows(sqlFolder.filePath(QStringLiteral("60_motori.sql")), QStringLiteral("MOTORI"),
+                     {QStringLiteral("DESCR"), QStringLiteral("ALTEZZAASSE")}, motors, error) ||
+        !ReadSqlRows(sqlFolder.filePath(QStringLiteral("62_info_ventilatori.sql")), QStringLiteral("[INFO VENTILATORI]"),
+                     {QStringLiteral("ALTEZZASUPPORTO"), QStringLiteral("IDTIPOVENT")}, sizes, error))
+        return false;
+    for (const QStringList& m : motors)
+        catalogue.motors.emplace_back(m.at(0), m.at(1).toInt());
+    for (const QStringList& size : sizes) {
+        catalogue.machines.push_back(size.at(1).toInt());
+        const int height = size.at(0).toInt();
+        if (std::find(catalogue.supportHeights.begin(), catalogue.supportHeights.end(), height) == catalogue.supportHeights.end())
+            catalogue.supportHeights.push_back(height);
+    }
+    if (catalogue.motors.empty() || catalogue.supportHeights.empty()) {
+        error = QStringLiteral("no demo motors or unit sizes in %1").arg(sqlFolder.path());
+        return false;
+    }
+    return true;
+}
+
+// A motor of `axis` mm shaft height seen from the side or above: its body and terminal box.
+Parts MotorBlock(double axis)
+{
+    Parts p;
+    Rect(p, 0, 0, 3 * axis, 2 * axis);
+    Rect(p, axis, 2 * axis, 2 * axis, 2.4 * axis);
+    return p;
+}
+
+// The support the motor's slide rails stand on: `width` by `height`.
+Parts SupportBlock(double width, double height)
+{
+    Parts p;
+    Rect(p, 0, 0, width, height);
+    return p;
+}
+
+// The motor supports of every height on the 140 mm support of a 65 or 90 mm base profile.
+constexpr int kSupportWidth = 140;
+constexpr int kSupportNameInset = 60;
+
+// An electrostatic filter of machine size `machine` from the side ('L') or in plan ('P').
+QString ElectrostaticBlockName(int machine, QChar view) { return QStringLiteral("ELETT_%1-%2").arg(machine).arg(view); }
+
+// The cells of an electrostatic filter: a frame 300 mm deep with its ionising grid, `side` mm
+// across (the machine sizes grow by 100 mm from 600).
+Parts ElectrostaticBlock(double side)
+{
+    Parts p;
+    Rect(p, 0, 0, 300, side);
+    for (int i = 1; i < 6; ++i)
+        Line(p, 50 * i, 0, 50 * i, side);
+    return p;
+}
+
+// The names of the motors', their supports' and the electrostatic filters' blocks.
+QStringList CatalogueBlockNames(const DemoCatalogue& catalogue)
+{
+    QStringList names;
+    for (const auto& [motor, axis] : catalogue.motors) {
+        for (const bool side : {true, false}) {
+            for (const bool right : {true, false})
+                names << FanBlockName::Motor(motor, side, right);
+        }
+    }
+    for (const int height : catalogue.supportHeights)
+        names << QStringLiteral("CMOT%1X%2").arg(height).arg(kSupportWidth - kSupportNameInset);
+    for (const int machine : catalogue.machines) {
+        for (const QChar view : {QLatin1Char('L'), QLatin1Char('P')})
+            names << ElectrostaticBlockName(machine, view);
+    }
+    return names;
 }
 
 // The motor positions that name a Gebhardt block differently (" M1", " M3" and " M2").
@@ -404,11 +533,22 @@ Parts BaseProfileBlock(double height, double width)
     return p;
 }
 
-// Every block name the production drawing can give one demo plug fan, each once.
+// The motor positions that name a housed fan's block differently (" M1" to " M4").
+constexpr int kHousedMotorPositions[] = {148, 149, 150, 176};
+
+// Every block name the production drawing can give one demo fan, each once.
 QStringList PlugFanBlockNames(const DemoPlugFan& f)
 {
-    const FanMotorTechnology technology = FanMotorTechnology::Of(f.fan);
     QStringList names;
+    if (f.housed) {
+        for (const int position : kHousedMotorPositions) {
+            for (const bool side : {true, false})
+                names << FanBlockName::HousedFan(f.fan, position, side);
+        }
+        names.removeDuplicates();
+        return names;
+    }
+    const FanMotorTechnology technology = FanMotorTechnology::Of(f.fan);
     for (const int position : kGebhardtMotorPositions) {
         for (const bool side : {true, false})
             names << FanBlockName::PlugFan(f.fan, technology, position, side, {});
@@ -439,30 +579,61 @@ std::vector<DemoMount> DemoMounts()
     return mounts;
 }
 
-// The 90 mm base profile of a plug fan on its 140 mm motor support.
-const QString kBaseProfile = QStringLiteral("OMEGABASV90");
+// The base profiles of the fans on their 140 mm motor supports.
+constexpr int kPlugBaseProfile = 90;
+constexpr int kHousedBaseProfile = 65;   // under most housed fans
 
-void AddPlugFanBlocks(CadDrawing& d, const std::vector<DemoPlugFan>& fans)
+QString BaseProfileName(int height) { return QStringLiteral("OMEGABASV%1").arg(height); }
+
+void AddPlugFanBlocks(CadDrawing& d, const std::vector<DemoPlugFan>& fans, const DemoCatalogue& catalogue)
 {
-    for (const DemoPlugFan& f : fans) {
-        for (const QString& name : PlugFanBlockNames(f))
-            d.AddBlock(name, QPointF(), PlugFanBlock(f.length, f.width));
+    // the plug fans' blocks first, the housed fans' after them
+    for (const bool housed : {false, true}) {
+        for (const DemoPlugFan& f : fans) {
+            if (f.housed != housed)
+                continue;
+            for (const QString& name : PlugFanBlockNames(f))
+                d.AddBlock(name, QPointF(), PlugFanBlock(f.length, f.width));
+        }
+        if (!housed) {
+            for (const DemoMount& m : DemoMounts())
+                d.AddBlock(m.name, QPointF(), MountBlock(m.height, m.offset, m.spring));
+        }
+        const int profile = housed ? kHousedBaseProfile : kPlugBaseProfile;
+        d.AddBlock(BaseProfileName(profile), QPointF(), BaseProfileBlock(profile, kSupportWidth));
     }
-    for (const DemoMount& m : DemoMounts())
-        d.AddBlock(m.name, QPointF(), MountBlock(m.height, m.offset, m.spring));
-    d.AddBlock(kBaseProfile, QPointF(), BaseProfileBlock(90, 140));
+    for (const auto& [motor, axis] : catalogue.motors) {
+        for (const bool side : {true, false}) {
+            for (const bool right : {true, false})
+                d.AddBlock(FanBlockName::Motor(motor, side, right), QPointF(), MotorBlock(axis));
+        }
+    }
+    for (const int height : catalogue.supportHeights)
+        d.AddBlock(QStringLiteral("CMOT%1X%2").arg(height).arg(kSupportWidth - kSupportNameInset), QPointF(),
+                   SupportBlock(kSupportWidth, height));
+    for (const int machine : catalogue.machines) {
+        for (const QChar view : {QLatin1Char('L'), QLatin1Char('P')})
+            d.AddBlock(ElectrostaticBlockName(machine, view), QPointF(), ElectrostaticBlock(500 + 100 * machine));
+    }
 }
 
 // The catalogue rows of the plug-fan blocks, numbered from `firstId`: each fan's names once, the
 // mounts and the base profile. A name longer than a code takes the code "VENT<id>".
-bool WritePlugFanRows(const std::vector<DemoPlugFan>& fans, const QString& path, int firstId)
+bool WritePlugFanRows(const std::vector<DemoPlugFan>& fans, const DemoCatalogue& catalogue, const QString& path, int firstId)
 {
     QStringList names;
-    for (const DemoPlugFan& f : fans)
-        names << PlugFanBlockNames(f);
-    for (const DemoMount& m : DemoMounts())
-        names << m.name;
-    names << kBaseProfile;
+    for (const bool housed : {false, true}) {
+        for (const DemoPlugFan& f : fans) {
+            if (f.housed == housed)
+                names << PlugFanBlockNames(f);
+        }
+        if (!housed) {
+            for (const DemoMount& m : DemoMounts())
+                names << m.name;
+        }
+        names << BaseProfileName(housed ? kHousedBaseProfile : kPlugBaseProfile);
+    }
+    names << CatalogueBlockNames(catalogue);
     names.removeDuplicates();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
@@ -471,8 +642,9 @@ bool WritePlugFanRows(const std::vector<DemoPlugFan>& fans, const QString& path,
     }
     QTextStream out(&file);
     out << "-- Demo data, written by tools/make_cad_library.cpp from the demo fan catalogues of share/fans:\n"
-           "-- the blocks of the demo plug fans (every name the production drawing gives them by maker,\n"
-           "-- motor position and view), their anti-vibration mounts and the 90 mm base profile.\n";
+           "-- the blocks of the demo plug and housed fans (every name the production drawing gives them by\n"
+           "-- maker, motor position and view), their anti-vibration mounts, the base profiles, and the\n"
+           "-- demo motors and motor supports of the housed fans and the electrostatic filters.\n";
     constexpr int kCodeLength = 14;
     int id = firstId;
     for (const QString& name : names) {
@@ -554,7 +726,7 @@ CadDrawing SectionLibrary()
     return d;
 }
 
-CadDrawing ComponentLibrary(const std::vector<DemoPlugFan>& fans)
+CadDrawing ComponentLibrary(const std::vector<DemoPlugFan>& fans, const DemoCatalogue& catalogue)
 {
     CadDrawing d = Library();
     d.AddBlock(QStringLiteral("PROF_OMEGA"), QPointF(), OmegaBlock(40, 50));
@@ -573,7 +745,7 @@ CadDrawing ComponentLibrary(const std::vector<DemoPlugFan>& fans)
         Rect(plan, 0, 0, 48, width);
         d.AddBlock(name + QStringLiteral("_P"), QPointF(), std::move(plan));
     }
-    AddPlugFanBlocks(d, fans);
+    AddPlugFanBlocks(d, fans, catalogue);
     return d;
 }
 
@@ -606,15 +778,18 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<DemoPlugFan> fans;
+    DemoCatalogue catalogue;
     QString error;
-    if (!ReadPlugFans(QDir(QString::fromLocal8Bit(argv[2])), fans, error)) {
+    const QString rowsFile = QString::fromLocal8Bit(argv[3]);
+    if (!ReadPlugFans(QDir(QString::fromLocal8Bit(argv[2])), fans, error) ||
+        !ReadCatalogue(QFileInfo(rowsFile).dir(), catalogue, error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
     const bool ok = Save(Template(), folder, "template.dxf") && Save(TitleLibrary(), folder, "BlocchiEsecutivo.dxf") &&
                     Save(OmegaLibrary(), folder, "BlocchiOmega.dxf") && Save(PanelLibrary(), folder, "BlocchiPannelli.dxf") &&
                     Save(SectionLibrary(), folder, "demo_sezioni.dxf") &&
-                    Save(ComponentLibrary(fans), folder, "demo_componenti.dxf") &&
-                    WritePlugFanRows(fans, QString::fromLocal8Bit(argv[3]), kFirstPlugFanRow);
+                    Save(ComponentLibrary(fans, catalogue), folder, "demo_componenti.dxf") &&
+                    WritePlugFanRows(fans, catalogue, rowsFile, kFirstPlugFanRow);
     return ok ? 0 : 1;
 }

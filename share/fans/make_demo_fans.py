@@ -399,7 +399,9 @@ def motor_rows():
             rail = next(r for r in RAILS if frame <= r[1])[0]
             code = f"MOT-IE3-{poles}P-{kw:g}"
             weight = round(6 + 7.5 * kw ** 0.85 * (1 + 0.15 * (poles - 2) / 2), 1)
-            motors.append(f"INSERT INTO MOTORI ({MOTOR_COLUMNS}) VALUES ({ident}, 'IEC {frame} {poles}P {kw:g} kW IE3', "
+            # a short designation: the motor's drawing blocks ("<designation> LDX") fit the block
+            # table's 19 characters
+            motors.append(f"INSERT INTO MOTORI ({MOTOR_COLUMNS}) VALUES ({ident}, '{frame} {poles}P {kw:g} kW', "
                           f"{kw}, '{poles}', 0, {POLE_RPM[poles]}, 0, 1, '{code}', {POLE_TYPE[poles]}, {weight}, {frame}, "
                           f"{amps:.2f}, 0, 'B3', 0, {0.86 if poles <= 4 else 0.78}, {SHAFT_MM[frame]}, {frame}, 'IE3', "
                           f"{eff:.4f}, 0, {rail});")

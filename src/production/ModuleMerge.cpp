@@ -1,13 +1,18 @@
 #include "production/ModuleMerge.h"
 
+#include "sections/core/CadEntityWriter.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
 
 namespace {
 
-// Drawing entities that stand at fixed places of the drawing, not along the module.
-constexpr std::array<int, 3> kUnshiftedEntities{2, 5, 9};
+constexpr int kHatchedRectangle = 9;
+// Drawing entities whose second coordinate is no position along the module: the width of a
+// rectangle (plain or hatched), the level of a dimension chain. Only their first one moves.
+constexpr std::array<int, 3> kWidthOrLevelEntities{CadEntityWriter::kRectangle, CadEntityWriter::kDimension,
+                                                   kHatchedRectangle};
 constexpr int kFrontWall = 1;
 constexpr int kRearWall = 3;
 
@@ -31,10 +36,9 @@ void ModuleMerge::Shift(infoPannelliSezione& module, double dx)
     for (infoDwg& record : module.drawRecords)
         record.Pos1 += dx;
     for (infoOggettiCad& entity : module.cadObjects) {
-        if (std::find(kUnshiftedEntities.begin(), kUnshiftedEntities.end(), entity.Tipo) != kUnshiftedEntities.end())
-            continue;
         entity.Coord1 += dx;
-        entity.Coord2 += dx;
+        if (std::find(kWidthOrLevelEntities.begin(), kWidthOrLevelEntities.end(), entity.Tipo) == kWidthOrLevelEntities.end())
+            entity.Coord2 += dx;
     }
 }
 

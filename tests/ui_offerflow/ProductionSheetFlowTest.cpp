@@ -1020,3 +1020,53 @@ TEST_F(ProductionSheetFlowTest, ADoorCycledInTheDrawingIsStoredWithItsSection)
     EXPECT_EQ(sectionDoor(), cycled);
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
+
+// A unit of the sample offer with a housed fan, priced through the frame's price command and
+// shown in the production drawing: the fan's block ("TLZ <impeller> ..."), its motor's, the motor
+// supports and the mounts are drawn from the demo library, with the fan's executive dimension,
+// and no block or layer goes missing.
+TEST_F(ProductionSheetFlowTest, AHousedFanFindsItsBlocksInTheDrawing)
+{
+    ASSERT_TRUE(CoilEngine::Load());
+    const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
+    QTemporaryDir charts;
+    CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), charts.path());
+    const auto housedFanOf = [](const COffer& unit) {
+        const CVentMandata* housed = nullptr;
+        for (int i = 0; i < unit.GetSectionCount() && !housed; ++i) {
+            const auto* fan = dynamic_cast<const CVentMandata*>(unit.GetSectionAt(i));
+            if (fan && fan->GetChosenFan() && fan->GetMotor() && fan->GetFanType() != FanDutyPoint::kPlugFan)
+                housed = fan;
+        }
+        return housed;
+    };
+    ASSERT_TRUE(OpenSampleUnit([&](const COffer& unit) { return housedFanOf(unit) != nullptr; }))
+        << m_sink.shown.join("; ").toStdString();
+    COffer& unit = *m_doc->GetOffer();
+    ModalDriver driver;
+    driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+    m_frame->UpdateCommandStates();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_CALC_PRICE)) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(unit.HasPrice()) << m_sink.shown.join("; ").toStdString();
+    const CVentMandata* fan = housedFanOf(unit);
+    ASSERT_NE(fan, nullptr);
+    CCadDrawingWindow* window = OpenFace(1);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing& side = *window->View()->Drawing();
+    const QString fanBlock = QStringLiteral("TLZ %1").arg(fan->GetChosenFan()->diameter);
+    const QString motorBlock = fan->GetMotor()->description + QStringLiteral(" L");
+    bool fanDrawn = false, motorDrawn = false, supportDrawn = false, mountDrawn = false;
+    for (const auto& block : side.Blocks()) {
+        fanDrawn = fanDrawn || block->name.startsWith(fanBlock);
+        motorDrawn = motorDrawn || block->name.startsWith(motorBlock);
+        supportDrawn = supportDrawn || block->name.startsWith(QStringLiteral("CMOT"));
+        mountDrawn = mountDrawn || block->name.startsWith(QStringLiteral("AMM_"));
+    }
+    EXPECT_TRUE(fanDrawn) << fanBlock.toStdString();
+    EXPECT_TRUE(motorDrawn) << motorBlock.toStdString();
+    EXPECT_TRUE(supportDrawn);
+    EXPECT_TRUE(mountDrawn);
+    EXPECT_GE(CountOnLayer(side, QStringLiteral("QUOTEESECUTIVO")), 1);
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}

@@ -1442,6 +1442,18 @@ namespace {
 constexpr double kFanFrameHeight = 100.0;   // mm, the support frame's profile in the side view
 constexpr double kBaseRailWidth = 60.0;     // mm, the base rails in plan
 constexpr double kDuctAboveJoint = JointEntities::kJointSpan;   // mm of duct between joint and roof
+
+// The mounts, base profile and support of the fan's size in the unit, unknown values as 0, into
+// the values of either fan drawing.
+template <class Values>
+void SetMountValues(Values& v, const FanSizeInfo& size, int mountType)
+{
+    v.mountHeight = size.MountHeightOrZero();
+    v.mountOffset = std::max(0, size.mountOffset);
+    v.profileHeight = std::max(0, size.profileHeight);
+    v.supportWidth = std::max(0, size.supportWidth);
+    v.mountType = mountType;
+}
 } // namespace
 
 bool CVentMandata::HasVerticalOutlet() const
@@ -1463,9 +1475,14 @@ QString CVentMandata::FirstLibraryBlock(const QString& prefix)
     return q.GetString(0);
 }
 
-PlugFanDrawing::Values CVentMandata::PlugDrawingValues(double start) const
+bool CVentMandata::BaseFrameCarriesFan() const
 {
     constexpr int kLargeUnitIndex = 17;   // from this size index the high base frame carries the fan
+    return HasHighBaseFrame() && m_pUnitGeometry->GetSizeIndex(m_nPosition) >= kLargeUnitIndex;
+}
+
+PlugFanDrawing::Values CVentMandata::PlugDrawingValues(double start) const
+{
     constexpr int kSmallImpeller = 340;   // mm: up to it only an EC fan loses its outlet offset beside a plenum
     const IUnitGeometry& unit = *m_pUnitGeometry;
     const FanCandidate& fan = *m_chosen;
@@ -1478,11 +1495,7 @@ PlugFanDrawing::Values CVentMandata::PlugDrawingValues(double start) const
     v.installLength = fan.length;
     v.fanWidth = fan.width;
     v.fanHeight = fan.height;
-    v.mountHeight = size.MountHeightOrZero();
-    v.mountOffset = std::max(0, size.mountOffset);
-    v.profileHeight = std::max(0, size.profileHeight);
-    v.supportWidth = std::max(0, size.supportWidth);
-    v.mountType = GetAccessoryValue(kMountAccessory);
+    SetMountValues(v, size, GetAccessoryValue(kMountAccessory));
     if (fan.wallRows > 0 && fan.wallColumns > 0) {
         v.rows = fan.wallRows;
         v.columns = fan.wallColumns;
@@ -1492,7 +1505,7 @@ PlugFanDrawing::Values CVentMandata::PlugDrawingValues(double start) const
     v.permanentMagnet = technology.permanentMagnet;
     v.gr = FanBlockName::IsGrFan(fan);
     v.highBaseFrame = HasHighBaseFrame();
-    v.baseFrameCarriesProfiles = v.highBaseFrame && unit.GetSizeIndex(m_nPosition) >= kLargeUnitIndex;
+    v.baseFrameCarriesProfiles = BaseFrameCarriesFan();
     v.mirrored = IsPictureMirrored();
     v.stacked = unit.IsStacked();
     v.endsModule = IsModuleEnd();
@@ -1511,6 +1524,47 @@ PlugFanDrawing::Values CVentMandata::PlugDrawingValues(double start) const
     return v;
 }
 
+HousedFanDrawing::Values CVentMandata::HousedDrawingValues(double start) const
+{
+    HousedFanDrawing::Values v;
+    v.start = start;
+    v.length = GetLength();
+    v.endsModule = IsModuleEnd();
+    v.casing = DrawingCasing::At(*m_pUnitGeometry, m_nPosition);
+    const CBaseSect* next = v.endsModule ? m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1) : nullptr;
+    v.lengthToNext = v.length + (next ? next->GetLength() : 0.0);
+    v.motorPosition = GetAccessoryValue(kOutletAccessory);
+    v.arrangement = m_settings.standby > 0 ? 1 : 0;
+    const FanCandidate& fan = *m_chosen;
+    v.housingA = fan.housingA;
+    v.housingB = fan.housingB;
+    if (fan.maker == FanMaker::Gebhardt) {
+        if (const std::optional<FanHousing> housing = FanHousingSizes::Gebhardt(fan.diameter)) {
+            v.quotaC = housing->quotaC;
+            v.quotaD = housing->quotaD;
+        }
+    }
+    SetMountValues(v, GetSizeInfo(), GetAccessoryValue(kMountAccessory));
+    v.supportHeight = std::max(0, GetSizeInfo().supportHeight);
+    v.fanWidth = fan.width;
+    v.ec = IsStandAloneEc();
+    v.gr = FanBlockName::IsGrFan(fan);
+    v.highBaseFrame = HasHighBaseFrame();
+    v.baseFrameCarriesProfiles = BaseFrameCarriesFan();
+    v.rightHand = !m_pUnit || m_pUnit->GetSides().inspection == 1;
+    if (m_motor) {
+        v.axisHeight = m_motor->axisHeight;
+        v.value17 = m_motor->value17;
+        v.railBase = m_motor->railBase;
+        v.railHeight = m_motor->railHeight;
+        v.sideMotorBlock = FanBlockName::Motor(m_motor->description, true, v.rightHand);
+        v.planMotorBlock = FanBlockName::Motor(m_motor->description, false, v.rightHand);
+    }
+    v.sideFanBlock = FanBlockName::HousedFan(fan, v.motorPosition, true);
+    v.planFanBlock = FanBlockName::HousedFan(fan, v.motorPosition, false);
+    return v;
+}
+
 void CVentMandata::AddProductionEntities(IPanelModule& module)
 {
     if (!m_pUnitGeometry || !m_chosen)
@@ -1520,13 +1574,14 @@ void CVentMandata::AddProductionEntities(IPanelModule& module)
         PlugFanDrawing::Draw(out, PlugDrawingValues(module.GetSectionStart()));
         return;
     }
-    const DrawingCasing c = DrawingCasing::At(*m_pUnitGeometry, m_nPosition);
     const double start = module.GetSectionStart();
+    CadEntityWriter out(module, m_nPosition);
+    HousedFanDrawing::Draw(out, HousedDrawingValues(start));
+    const DrawingCasing c = DrawingCasing::At(*m_pUnitGeometry, m_nPosition);
     const double length = GetLength();
     const double B = std::min<double>(m_chosen->diameter, std::min(c.innerWidth, c.innerHeight));
     const double W = std::min(B, length - 2.0 * c.P);
     const double x = start + (length - W) / 2.0;
-    CadEntityWriter out(module, m_nPosition);
     out.SetLayer(QString());
     if (HasVerticalOutlet()) {
         const double roof = c.F + c.innerHeight;

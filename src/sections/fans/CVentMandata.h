@@ -19,6 +19,7 @@
 #include "sections/fans/FanSizeInfo.h"
 #include "sections/fans/FanSwitchgear.h"
 #include "sections/fans/PlugFanRules.h"
+#include "sections/fans/HousedFanDrawing.h"
 #include "sections/fans/PlugFanDrawing.h"
 
 #include <optional>
@@ -239,7 +240,8 @@ public:
     // base rule.
     bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
     // The production drawing of a plug fan: its block, mounts, base profiles and inlet line in
-    // the side view and in plan (PlugFanDrawing). Of a housed fan, side view first: the
+    // the side view and in plan (PlugFanDrawing). Of a housed fan its block inserts and
+    // executive dimension (HousedFanDrawing), then, side view first: the
     // flexible joint at its outlet (upwards, with the duct to the roof, for a top outlet, else
     // at the section's end), its support frame (with accessory 1 chosen) in the side view and
     // in plan, then its two base rails in plan. A fan not yet chosen adds nothing.
@@ -269,6 +271,10 @@ private:
     // The values of the plug fan's production drawing for the section starting at `start` in
     // its module.
     PlugFanDrawing::Values PlugDrawingValues(double start) const;
+    // The high base frame of a unit size of index 17 or more carries the fan without base profiles.
+    bool BaseFrameCarriesFan() const;
+    // The values of a housed fan's block inserts for the section starting at `start`.
+    HousedFanDrawing::Values HousedDrawingValues(double start) const;
     // The first block of the catalogue's block list (FILEDWG) whose name begins with `prefix`.
     static QString FirstLibraryBlock(const QString& prefix);
     static constexpr int kMountAccessory = 217;   // the anti-vibration mounts' kind

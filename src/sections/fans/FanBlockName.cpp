@@ -39,15 +39,17 @@ QString OtherMaker(const FanCandidate& fan, FanMotorTechnology technology)
     return name;
 }
 
-QString MotorPositionSuffix(int motorPosition)
+QString MotorPositionSuffix(int motorPosition, bool plug)
 {
     switch (motorPosition) {
-    case 148:
-    case 176: return QStringLiteral(" M1");
+    case 148: return QStringLiteral(" M1");
+    case 176: return plug ? QStringLiteral(" M1") : QStringLiteral(" M4");
     case 150: return QStringLiteral(" M3");
     default: return QStringLiteral(" M2");
     }
 }
+
+QChar ViewLetter(bool sideView) { return sideView ? QLatin1Char('L') : QLatin1Char('P'); }
 
 QString WithoutTrailingBlanks(const QString& text)
 {
@@ -68,8 +70,21 @@ QString FanBlockName::PlugFan(const FanCandidate& fan, FanMotorTechnology techno
         return WithoutTrailingBlanks(EbmPapst(fan, firstBlock));
     QString name = WithoutTrailingBlanks(fan.maker == FanMaker::Gebhardt ? Gebhardt(fan) : OtherMaker(fan, technology));
     if (fan.maker == FanMaker::Gebhardt)
-        name += MotorPositionSuffix(motorPosition);
+        name += MotorPositionSuffix(motorPosition, true);
     if (!IsGrFan(fan))
-        name += sideView ? QLatin1Char('L') : QLatin1Char('P');
+        name += ViewLetter(sideView);
     return name;
+}
+
+QString FanBlockName::HousedFan(const FanCandidate& fan, int motorPosition, bool sideView)
+{
+    QString name = QStringLiteral("TLZ %1").arg(fan.diameter) + MotorPositionSuffix(motorPosition, false);
+    if (!IsGrFan(fan))
+        name += ViewLetter(sideView);
+    return name;
+}
+
+QString FanBlockName::Motor(const QString& description, bool sideView, bool rightHand)
+{
+    return QStringLiteral("%1 %2%3").arg(description, ViewLetter(sideView), rightHand ? QStringLiteral("DX") : QStringLiteral("SX"));
 }

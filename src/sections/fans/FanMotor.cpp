@@ -14,7 +14,7 @@ const char* const kMotorColumns =
     "M.GIRI2 AS GIRI2, M.TIPO AS TIPO, M.CORRENTE AS CORRENTE, M.RENDIMENTO AS RENDIMENTO, "
     "M.RENDTRASMISSIONE AS RENDTRASMISSIONE, "
     "M.CODICEPREZZO AS CODICEPREZZO, M.VALORE16 AS PRICECLASS, M.PESO AS PESO, M.DIAMETROALBERO AS SHAFT, S.CODICEPREZZO AS RAILCODE, S.PESO AS RAILWEIGHT, "
-    "S.LUNGHEZZA AS RAILLENGTH FROM MOTORI M LEFT JOIN SLITTE S ON M.IDSLITTA = S.IDSLITTA ";
+    "S.LUNGHEZZA AS RAILLENGTH, S.BASE AS RAILBASE, S.ALTEZZA AS RAILHEIGHT, M.ALTEZZAASSE AS AXISHEIGHT, M.COSFI AS VALUE17 FROM MOTORI M LEFT JOIN SLITTE S ON M.IDSLITTA = S.IDSLITTA ";
 
 FanMotor Read(const DbQuery& q)
 {
@@ -38,6 +38,10 @@ FanMotor Read(const DbQuery& q)
     m.railPriceCode = q.GetString(QStringLiteral("RAILCODE"));
     m.railWeight = q.GetDouble(QStringLiteral("RAILWEIGHT"));
     m.railLength = q.GetInt(QStringLiteral("RAILLENGTH"));
+    m.railBase = q.GetInt(QStringLiteral("RAILBASE"));
+    m.railHeight = q.GetInt(QStringLiteral("RAILHEIGHT"));
+    m.axisHeight = static_cast<int>(q.GetDouble(QStringLiteral("AXISHEIGHT")));
+    m.value17 = q.GetDouble(QStringLiteral("VALUE17"));
     return m;
 }
 

@@ -28,6 +28,10 @@ struct FanMotor
     QString railPriceCode;
     double railWeight = 0.0;   // kg
     int railLength = 0;        // mm
+    int railBase = 0;          // mm the slide rails take along the unit
+    int railHeight = 0;        // mm of the slide rails under the motor
+    int axisHeight = 0;        // mm, the motor's shaft height (its frame size)
+    double value17 = 0.0;      // the catalogue's 17th motor column, added to the motor's dimension point
 
     static constexpr double kLargestBeltMotor = 45.0;   // kW; above it a belt drive is flagged
     // Motor types (the pulley table's columns): one speed, and the two-speed types.

@@ -38,13 +38,16 @@ double PlugFanDrawing::FanX(const Values& v)
     return x;
 }
 
+double PlugFanDrawing::OnOwnFrameY(const DrawingCasing& casing, bool gr, double height)
+{
+    const double centred = casing.F + casing.k + (casing.innerHeight - SeriesConstants::FreeHeight(casing.serie)) / 2.0;
+    return gr ? centred - height / 2.0 : centred;
+}
+
 double PlugFanDrawing::FanSideY(const Values& v)
 {
-    const double centred = SideBase(v) + (v.casing.innerHeight - SeriesConstants::FreeHeight(v.casing.serie)) / 2.0;
-    if (v.gr)
-        return centred - v.fanHeight / 2.0;
-    if (v.ec)
-        return centred;
+    if (v.gr || v.ec)
+        return OnOwnFrameY(v.casing, v.gr, v.fanHeight);
     return SideBase(v) + v.profileHeight + v.mountHeight;
 }
 
@@ -68,6 +71,12 @@ std::vector<double> PlugFanDrawing::WallCentres(int count, double length, double
     return centres;
 }
 
+QString PlugFanDrawing::MountBlockName(int mountType, int height, int offset)
+{
+    return mountType == kSpringMounts ? QStringLiteral("AMM_M_%1%2_L").arg(height).arg(offset)
+                                      : QStringLiteral("AMM_G_%1%2_L").arg(offset).arg(height);
+}
+
 void PlugFanDrawing::Draw(CadEntityWriter& out, const Values& v)
 {
     DrawSideView(out, v);
@@ -79,14 +88,12 @@ void PlugFanDrawing::DrawSideView(CadEntityWriter& out, const Values& v)
     const double base = SideBase(v);
     const auto [x1, x2] = MountPositions(v);
     if (HasMounts(v)) {
-        const QString mount = v.mountType == kSpringMounts
-                                  ? QStringLiteral("AMM_M_%1%2_L").arg(v.mountHeight).arg(v.mountOffset)
-                                  : QStringLiteral("AMM_G_%1%2_L").arg(v.mountOffset).arg(v.mountHeight);
+        const QString mount = MountBlockName(v.mountType, v.mountHeight, v.mountOffset);
         const double y = base + v.profileHeight;
         out.Block(kSideWall, mount, x1, y);
         out.Block(kSideWall, mount, x2, y);
         if (!v.baseFrameCarriesProfiles) {
-            const QString profile = QStringLiteral("OMEGABASV%1").arg(v.profileHeight);
+            const QString profile = BaseProfileName(v.profileHeight);
             const double shift = (v.supportWidth - v.mountOffset) / 2.0;
             out.Block(kSideWall, profile, x1 - shift, base);
             out.Block(kSideWall, profile, x2 - shift, base);

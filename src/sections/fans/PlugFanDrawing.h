@@ -65,10 +65,17 @@ public:
     // The fan block's x, and its y in the side view and in plan, mm.
     static double FanX(const Values& v);
     static double FanSideY(const Values& v);
+    // The side-view y of a fan on its own frame, without mounts: centred on the part's free
+    // height, a "GR" fan (`gr`) by its `height`.
+    static double OnOwnFrameY(const DrawingCasing& casing, bool gr, double height);
     static double FanPlanY(const Values& v);
     // The centres of the rows (`count` of them, across `length`) or columns of a fan wall: the
     // pitch length / count from half the double panel thickness on; none for a count below 1.
     static std::vector<double> WallCentres(int count, double length, double doublePanel);
+    // The anti-vibration mounts' block by their kind (accessory 217), height and offset, and the
+    // base profile's under them.
+    static QString MountBlockName(int mountType, int height, int offset);
+    static QString BaseProfileName(int height) { return QStringLiteral("OMEGABASV%1").arg(height); }
 
     static void Draw(CadEntityWriter& out, const Values& v);
 

@@ -2,6 +2,9 @@
 
 #include "data/CLanguage.h"
 #include "platform/TextUtil.h"
+#include "sections/core/CadEntityWriter.h"
+#include "sections/core/DrawingCasing.h"
+#include "sections/core/IPanelModule.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/QuotationTexts.h"
@@ -257,4 +260,33 @@ std::optional<QString> CFiltriElettrostatici::GetTextVariable(const QString& nam
     if (name.compare(QLatin1String("=@QUADRO@"), Qt::CaseInsensitive) != 0)
         return CFiltri::GetTextVariable(name);
     return ControlPanelCode(IsThinModel(), GetCardCount(), HasEnclosure(), GetAccessoryValue(kVariantAccessory) == kVariantValue);
+}
+
+QString CFiltriElettrostatici::BlockName(int machine, bool side)
+{
+    return QStringLiteral("ELETT_%1-%2").arg(machine).arg(side ? QLatin1Char('L') : QLatin1Char('P'));
+}
+
+double CFiltriElettrostatici::SideBlockX(double start, bool moduleStart, bool panelDivision, double panelThickness,
+                                         double profileWidth)
+{
+    if (moduleStart)
+        return start + panelThickness;
+    return panelDivision ? start + profileWidth : start;
+}
+
+void CFiltriElettrostatici::AddProductionEntities(IPanelModule& module)
+{
+    constexpr int kSideWall = 1;
+    constexpr int kPlanWall = 4;
+    constexpr int kPanelDivision = 1;
+    if (!m_pUnitGeometry || !m_pUnit || module.GetVariantCode() >= 1)
+        return;
+    const DrawingCasing c = DrawingCasing::At(*m_pUnitGeometry, m_nPosition);
+    const double start = module.GetSectionStart();
+    const int machine = m_pUnit->GetMachineId();
+    CadEntityWriter out(module, m_nPosition);
+    out.Block(kSideWall, BlockName(machine, true),
+              SideBlockX(start, IsModuleStart(), HasPanelDivision(kPanelDivision) != 0, c.t, c.P), 0.0);
+    out.Block(kPlanWall, BlockName(machine, false), start + c.t, 0.0);
 }

@@ -62,6 +62,18 @@ public:
     // Length of the section, mm.
     static double LengthFor(bool shortLengths, int cards);
 
+    // The production drawing: the filter's block of the unit's machine size from the side
+    // ("ELETT_<machine>-L", wall 1) and in plan ("ELETT_<machine>-P", wall 4), in an ordinary
+    // module or before a split only.
+    void AddProductionEntities(IPanelModule& module) override;
+    // The filter block's name of `machine` in the side view (`side`) or in plan.
+    static QString BlockName(int machine, bool side);
+    // The side block's x for a section starting at `start`: in past the panel (`panelThickness`)
+    // at a module's start, past the profile (`profileWidth`) after a panel division, else at
+    // the start.
+    static double SideBlockX(double start, bool moduleStart, bool panelDivision, double panelThickness,
+                             double profileWidth);
+
 protected:
     // The cells of the chosen model (accessory 293).
     void ChooseCells() const override;

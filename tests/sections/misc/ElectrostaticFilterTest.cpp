@@ -55,3 +55,14 @@ TEST(ElectrostaticControlPanel, CodeOfModelCardsEnclosureAndVariant)
     EXPECT_EQ(CFiltriElettrostatici::ControlPanelCode(true, 4, true, false), QStringLiteral("QR_CRY100_4_400x600x250_IP55"));
     EXPECT_EQ(CFiltriElettrostatici::ControlPanelCode(true, 13, false, false), QStringLiteral("QR_CRY100_13_600x1200x250_IP40"));
 }
+
+// The filter's blocks by the machine size; the side block 35 mm in past the panel at a module's
+// start, 40 mm past the profile after a panel division, else at the section's start (600 mm).
+TEST(ElectrostaticDrawing, BlockNamesAndTheSideBlocksPlace)
+{
+    EXPECT_EQ(CFiltriElettrostatici::BlockName(7, true), QStringLiteral("ELETT_7-L"));
+    EXPECT_EQ(CFiltriElettrostatici::BlockName(12, false), QStringLiteral("ELETT_12-P"));
+    EXPECT_DOUBLE_EQ(CFiltriElettrostatici::SideBlockX(600.0, true, true, 35.0, 40.0), 635.0);
+    EXPECT_DOUBLE_EQ(CFiltriElettrostatici::SideBlockX(600.0, false, true, 35.0, 40.0), 640.0);
+    EXPECT_DOUBLE_EQ(CFiltriElettrostatici::SideBlockX(600.0, false, false, 35.0, 40.0), 600.0);
+}

@@ -1,0 +1,80 @@
+// Merging two modules moves the records of the one that comes second by the first one's length:
+// the drawing entities go with it, each by the coordinates that are positions along the module
+// (a rectangle's second coordinate is its width, a dimension chain's is a level: they stay).
+#include "production/ModuleMerge.h"
+#include "sections/core/CadEntityWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kHatchedRectangle = 9;
+
+infoOggettiCad Entity(int type, double x1, double x2)
+{
+    infoOggettiCad entity;
+    entity.Tipo = type;
+    entity.Coord1 = x1;
+    entity.Coord2 = x2;
+    entity.Coord3 = 100.0;
+    entity.Coord4 = 300.0;
+    return entity;
+}
+
+infoPannelliSezione Module(double length, std::vector<infoOggettiCad> entities)
+{
+    infoPannelliSezione module;
+    module.Reset();
+    module.length = length;
+    for (infoOggettiCad& entity : entities)
+        module.cadObjects.push_back(entity);
+    return module;
+}
+
+struct Expected
+{
+    const char* name;
+    double x1;
+    double x2;
+};
+
+} // namespace
+
+TEST(ModuleMergeTest, TheSecondModulesEntitiesMoveByTheFirstModulesLength)
+{
+    std::vector<infoPannelliSezione> modules{
+        Module(1200.0, {}),
+        Module(900.0, {Entity(CadEntityWriter::kLine, 100.0, 400.0), Entity(CadEntityWriter::kRectangle, 150.0, 250.0),
+                       Entity(kHatchedRectangle, 50.0, 80.0), Entity(CadEntityWriter::kDimension, 300.0, 700.0)}),
+    };
+    ProductionCasing casing;
+    casing.corner = 30.0;
+    ASSERT_TRUE(ModuleMerge(modules, casing).Merge(1, 0, true));
+    ASSERT_EQ(modules.size(), 1u);
+    // Moved by 1200 + 30 (corner kept).
+    const Expected expected[] = {
+        {"a line: both ends move", 1330.0, 1630.0},
+        {"a rectangle: its corner moves, its width stays", 1380.0, 250.0},
+        {"a hatched rectangle: likewise", 1280.0, 80.0},
+        {"a dimension chain: its x moves, the level kept in its second coordinate stays", 1530.0, 700.0},
+    };
+    ASSERT_EQ(modules[0].cadObjects.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_DOUBLE_EQ(modules[0].cadObjects[i].Coord1, expected[i].x1) << expected[i].name;
+        EXPECT_DOUBLE_EQ(modules[0].cadObjects[i].Coord2, expected[i].x2) << expected[i].name;
+        EXPECT_DOUBLE_EQ(modules[0].cadObjects[i].Coord3, 100.0) << expected[i].name;
+    }
+}
+
+TEST(ModuleMergeTest, AModuleMergedIntoTheNextOneLeavesItsOwnEntitiesWhereTheyAre)
+{
+    std::vector<infoPannelliSezione> modules{
+        Module(800.0, {Entity(CadEntityWriter::kRectangle, 150.0, 250.0)}),
+        Module(900.0, {Entity(CadEntityWriter::kRectangle, 20.0, 60.0)}),
+    };
+    ASSERT_TRUE(ModuleMerge(modules, ProductionCasing{}).Merge(0, 1, false));
+    ASSERT_EQ(modules[0].cadObjects.size(), 2u);
+    EXPECT_DOUBLE_EQ(modules[0].cadObjects[0].Coord1, 150.0);
+    EXPECT_DOUBLE_EQ(modules[0].cadObjects[1].Coord1, 820.0);
+    EXPECT_DOUBLE_EQ(modules[0].cadObjects[1].Coord2, 60.0);
+}
