@@ -169,7 +169,7 @@ TEST_F(OfferPrintTest, PdfHoldsEveryUnitSectionAndNetPrice)
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
     const QString pages = ReaderOutput(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(pages.contains(QStringLiteral("Pages:"))) << pages.toStdString();
-    // The pages as pictures for the documentation (printed-offer-1.png, ...), when asked for.
+    // The pages as pictures for the documentation (printed-offer-01.png, ...), when asked for.
     if (const QString folder = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !folder.isEmpty())
         ReaderOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), path,
                                                   QDir(folder).filePath(QStringLiteral("printed-offer"))});
