@@ -35,6 +35,7 @@
 #include "sections/fans/FanWallFit.h"
 #include "sections/fans/GebhardtSearch.h"
 #include "sections/fans/FanBlockName.h"
+#include "sections/fans/HousedFanOutlet.h"
 #include "sections/fans/PlugFanDrawing.h"
 #include "data/CPrezzi.h"
 #include "sections/misc/DamperMaterial.h"
@@ -873,13 +874,18 @@ double CVentMandata::HousedFanLength() const
     const double housing = alongA ? fan.housingA : fan.housingB;
     double length = HasHighBaseFrame() ? fan.diameter * 0.5 + housing + (alongA ? kEndBaseAllowance : kSideBaseAllowance)
                                        : (m_motor ? m_motor->railLength : 0) + housing + (alongA ? kEndAllowance : kSideAllowance);
+    if (FollowsCoolingCoil())
+        length += kAfterCoolingCoil;
+    return length;
+}
+
+bool CVentMandata::FollowsCoolingCoil() const
+{
     const IUnitGeometry* unit = m_pUnitGeometry;
     const CBaseSect* prev = unit ? unit->FindPrevSectionOfGroup(m_nPosition, 1) : nullptr;
     if (prev && prev->GetKind() == kJunction)
         prev = unit->FindPrevSectionOfGroup(m_nPosition, 2);
-    if (prev && (prev->GetKind() == kCoolingCoil || prev->GetKind() == kEvaporatingCoil))
-        length += kAfterCoolingCoil;
-    return length;
+    return prev && (prev->GetKind() == kCoolingCoil || prev->GetKind() == kEvaporatingCoil);
 }
 
 const CBaseSect* CVentMandata::PlugNeighbour(bool forwards) const
@@ -1441,7 +1447,6 @@ std::optional<double> CVentMandata::PanelCondition(const QString& n) const
 namespace {
 constexpr double kFanFrameHeight = 100.0;   // mm, the support frame's profile in the side view
 constexpr double kBaseRailWidth = 60.0;     // mm, the base rails in plan
-constexpr double kDuctAboveJoint = JointEntities::kJointSpan;   // mm of duct between joint and roof
 
 // The mounts, base profile and support of the fan's size in the unit, unknown values as 0, into
 // the values of either fan drawing.
@@ -1560,9 +1565,30 @@ HousedFanDrawing::Values CVentMandata::HousedDrawingValues(double start) const
         v.sideMotorBlock = FanBlockName::Motor(m_motor->description, true, v.rightHand);
         v.planMotorBlock = FanBlockName::Motor(m_motor->description, false, v.rightHand);
     }
+    v.fanHeight = fan.height;
+    v.diameter = fan.diameter;
+    v.outletWidth = fan.outletWidth;
+    v.outletHeight = fan.outletHeight;
+    v.wallRows = fan.wallRows;
+    v.wallColumns = fan.wallColumns;
+    v.secondBand = GetAccessoryValue(kOutletBandAccessory) == kSecondOutletBand;
+    v.endsLevel = IsLevelEnd();
     v.sideFanBlock = FanBlockName::HousedFan(fan, v.motorPosition, true);
     v.planFanBlock = FanBlockName::HousedFan(fan, v.motorPosition, false);
     return v;
+}
+
+double CVentMandata::GetBaseFrameLength(double length) const
+{
+    return HasHighBaseFrame() ? m_baseFrame->length : length;
+}
+
+double CVentMandata::GetInletClearance() const
+{
+    constexpr double kBehindCoolingCoil = 100.0;   // mm, as a cooling coil's condensate needs
+    constexpr double kOpenInlet = 30.0;            // mm beyond the profile otherwise
+    const int serie = m_pUnitGeometry ? m_pUnitGeometry->GetSerie() : 0;
+    return SeriesConstants::PanelProfileWidth(serie) + (FollowsCoolingCoil() ? kBehindCoolingCoil : kOpenInlet);
 }
 
 void CVentMandata::AddProductionEntities(IPanelModule& module)
@@ -1576,29 +1602,39 @@ void CVentMandata::AddProductionEntities(IPanelModule& module)
     }
     const double start = module.GetSectionStart();
     CadEntityWriter out(module, m_nPosition);
-    HousedFanDrawing::Draw(out, HousedDrawingValues(start));
-    const DrawingCasing c = DrawingCasing::At(*m_pUnitGeometry, m_nPosition);
-    const double length = GetLength();
+    const HousedFanDrawing::Values v = HousedDrawingValues(start);
+    HousedFanDrawing::Draw(out, v);
+    const DrawingCasing& c = v.casing;
+    const double length = v.length;
     const double B = std::min<double>(m_chosen->diameter, std::min(c.innerWidth, c.innerHeight));
     const double W = std::min(B, length - 2.0 * c.P);
     const double x = start + (length - W) / 2.0;
     out.SetLayer(QString());
-    if (HasVerticalOutlet()) {
-        const double roof = c.F + c.innerHeight;
-        const double Y0 = roof - JointEntities::kJointSpan - kDuctAboveJoint;
-        const int top = JointEntities::FanJointTop(Y0, roof, c.innerHeight, c.serie, true);
-        JointEntities::DrawFanFrame2(out, start + (length + B) / 2.0, Y0, B, roof, top, true);
-    } else {
-        JointEntities::DrawFlexibleJoint(out, 1, static_cast<int>(B), c.F + (c.innerHeight + B) / 2.0, start + length);
-    }
+    HousedFanOutlet::Draw(out, v);
     if (GetAccessoryValue(kFrameAccessory) != -1) {
         const double base = c.F + c.k;
         JointEntities::DrawFanFrame1(out, {x, W, base, base + kFanFrameHeight, 1, 0.0, c.P, c.S});
         JointEntities::DrawFanFrame1(out, {x, W, (c.innerWidth - B) / 2.0, 0.0, 4, B, c.P, c.S});
     }
+    // the base rails in plan, as long as the fan's high base frame when it stands on one
+    const double rails = GetBaseFrameLength(W);
+    const double railX = start + (length - rails) / 2.0;
     const double railLow = c.P + (c.innerWidth - B) / 2.0;
-    ProfileEntities::DrawRoundedProfile(out, 4, x, railLow, W, kBaseRailWidth);
-    ProfileEntities::DrawRoundedProfile(out, 4, x, railLow + B - kBaseRailWidth, W, kBaseRailWidth);
+    ProfileEntities::DrawRoundedProfile(out, 4, railX, railLow, rails, kBaseRailWidth);
+    ProfileEntities::DrawRoundedProfile(out, 4, railX, railLow + B - kBaseRailWidth, rails, kBaseRailWidth);
+    AddInletLine(out, v);
+    HousedFanOutlet::DrawFrontOutline(out, v);
+}
+
+// The room the fan keeps free before its inlet ends at a dashed line across the side view.
+void CVentMandata::AddInletLine(CadEntityWriter& out, const HousedFanDrawing::Values& v) const
+{
+    const double x = v.start + GetInletClearance();
+    const double base = HousedFanDrawing::SideBase(v);
+    out.SetLayer(CadEntityWriter::kDefaultLayer);
+    out.SetDashed(true);
+    out.Line(HousedFanDrawing::kSideWall, x, base, x, GetDimensionByUnitKind() - base);
+    out.SetDashed(false);
 }
 
 QString CVentMandata::GetPictureBaseName(const QString&) const

@@ -25,6 +25,7 @@
 #include <optional>
 
 class CMakerEngines;
+class CadEntityWriter;
 
 class CVentMandata : public CBaseSectGrid
 {
@@ -241,11 +242,20 @@ public:
     bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
     // The production drawing of a plug fan: its block, mounts, base profiles and inlet line in
     // the side view and in plan (PlugFanDrawing). Of a housed fan its block inserts and
-    // executive dimension (HousedFanDrawing), then, side view first: the
-    // flexible joint at its outlet (upwards, with the duct to the roof, for a top outlet, else
-    // at the section's end), its support frame (with accessory 1 chosen) in the side view and
-    // in plan, then its two base rails in plan. A fan not yet chosen adds nothing.
+    // executive dimension and a fan wall's dimension chains (HousedFanDrawing), then the
+    // flexible joints at its outlet (HousedFanOutlet: upwards, with the duct to the roof, for a
+    // top or bottom outlet, else at the end of its run in the side view and in plan), its support
+    // frame (with accessory 1 chosen) in the side view and in plan, its two base rails in plan
+    // (the high base frame's length when it stands on one), the line before its inlet in the side
+    // view and, at the end of its deck, its outlet mouth in the front view. A fan not yet chosen
+    // adds nothing.
     void AddProductionEntities(IPanelModule& module) override;
+    // The length of the fan's base frame in the drawing: the frame's own (LENA) when the fan
+    // stands on a high base frame, else `length`.
+    double GetBaseFrameLength(double length) const;
+    // mm the fan keeps free before its inlet: the unit's profile width and 100 behind a cooling
+    // coil, else 70 (Serie 1 and 3), 80 (2), 90 (4) or 30.
+    double GetInletClearance() const;
 
 private:
     // The section at 0-based `index` is on the air of the return (`returnFan`) or the supply
@@ -275,6 +285,11 @@ private:
     bool BaseFrameCarriesFan() const;
     // The values of a housed fan's block inserts for the section starting at `start`.
     HousedFanDrawing::Values HousedDrawingValues(double start) const;
+    // The section before the fan on its deck, a junction passed over, is a cooling coil.
+    bool FollowsCoolingCoil() const;
+    void AddInletLine(CadEntityWriter& out, const HousedFanDrawing::Values& v) const;
+    static constexpr int kOutletBandAccessory = 56;   // 157: a second flexible joint at the outlet
+    static constexpr int kSecondOutletBand = 157;
     // The first block of the catalogue's block list (FILEDWG) whose name begins with `prefix`.
     static QString FirstLibraryBlock(const QString& prefix);
     static constexpr int kMountAccessory = 217;   // the anti-vibration mounts' kind

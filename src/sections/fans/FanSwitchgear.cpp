@@ -11,7 +11,7 @@ std::optional<FanPart> First(const QString& sql, const QVariantList& values)
         return std::nullopt;
     const DbQuery& r = q.Query();
     return FanPart{r.GetInt(QStringLiteral("ID")), r.GetString(QStringLiteral("CODICEPREZZO")), r.GetDouble(QStringLiteral("PESO")),
-                   r.GetDouble(QStringLiteral("RATING"))};
+                   r.GetDouble(QStringLiteral("RATING")), r.GetDouble(QStringLiteral("LENGTH"))};
 }
 
 } // namespace
@@ -21,20 +21,20 @@ std::optional<FanPart> FanSwitchgear::Inverter(double motorPower, int supplyColu
     if (supplyColumn < 0 || supplyColumn >= kPowerColumns)
         return std::nullopt;
     const QString column = supplyColumn == 0 ? QStringLiteral("POTENZA") : QStringLiteral("POTENZA%1").arg(supplyColumn);
-    return First(QStringLiteral("SELECT IDINVERTER AS ID, CODICEPREZZO, PESO, %1 AS RATING FROM INVERTER WHERE %1 >= ? ORDER BY %1").arg(column),
+    return First(QStringLiteral("SELECT IDINVERTER AS ID, CODICEPREZZO, PESO, %1 AS RATING, 0 AS LENGTH FROM INVERTER WHERE %1 >= ? ORDER BY %1").arg(column),
                  {motorPower});
 }
 
 std::optional<FanPart> FanSwitchgear::Isolator(double motorPower)
 {
-    return First(QStringLiteral("SELECT IDSEZIONATORE AS ID, CODICEPREZZO, PESO, POTENZA AS RATING FROM SEZIONATORE WHERE POTENZA >= ? "
+    return First(QStringLiteral("SELECT IDSEZIONATORE AS ID, CODICEPREZZO, PESO, POTENZA AS RATING, 0 AS LENGTH FROM SEZIONATORE WHERE POTENZA >= ? "
                                 "ORDER BY POTENZA"),
                  {motorPower});
 }
 
 std::optional<FanPart> FanSwitchgear::BaseFrame(int diameter, double partWidth)
 {
-    return First(QStringLiteral("SELECT TIPOBAS AS ID, CODICEPREZZO, PESO, 0 AS RATING FROM [BASAMENTO VENTILATORE] WHERE DIAM = ? AND "
+    return First(QStringLiteral("SELECT TIPOBAS AS ID, CODICEPREZZO, PESO, 0 AS RATING, LENA AS LENGTH FROM [BASAMENTO VENTILATORE] WHERE DIAM = ? AND "
                                 "BASE = ?"),
                  {diameter, partWidth});
 }

@@ -13,6 +13,7 @@ struct FanPart
     QString priceCode;
     double weight = 0.0;   // kg
     double rating = 0.0;   // kW the part is rated for (0 for a base frame)
+    double length = 0.0;   // mm along the unit of a base frame (LENA); 0 for the others
 };
 
 namespace FanSwitchgear {

@@ -2,6 +2,7 @@
 
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/infoOggettiCad.h"
+#include "sections/fans/FanWallChain.h"
 #include "sections/fans/PlugFanDrawing.h"
 
 namespace {
@@ -81,9 +82,8 @@ double HousedFanDrawing::FanSideY(const Values& v)
 double HousedFanDrawing::FanPlanY(const Values& v)
 {
     double y = v.casing.innerWidth / 2.0 + v.casing.P;
-    const double d = SideRoom(v);
-    if (v.highBaseFrame && v.axisHeight + kHighFrameClearance > d)
-        y += v.axisHeight + kHighFrameClearance - d + v.casing.P;
+    if (ShiftedAcross(v))
+        y += v.axisHeight + kHighFrameClearance - SideRoom(v) + v.casing.P;
     return v.rightHand ? y : v.casing.frameWidth - y;
 }
 
@@ -106,9 +106,7 @@ double HousedFanDrawing::MotorPlanY(const Values& v)
 {
     if (!v.highBaseFrame)
         return 0.0;
-    const double d = SideRoom(v);
-    const double y = v.axisHeight + kHighFrameClearance > d ? v.casing.P + kHighFrameClearance
-                                                             : d - v.axisHeight + v.casing.P / 2.0;
+    const double y = ShiftedAcross(v) ? v.casing.P + kHighFrameClearance : SideRoom(v) - v.axisHeight + v.casing.P / 2.0;
     return v.rightHand ? y : v.casing.frameWidth - y - v.axisHeight;
 }
 
@@ -186,10 +184,26 @@ void HousedFanDrawing::Draw(CadEntityWriter& out, const Values& v)
         out.Block(kSideWall, v.sideFanBlock, fanX, FanSideY(v));
     if (!v.planFanBlock.isEmpty())
         out.Block(kPlanWall, v.planFanBlock, fanX, FanPlanY(v));
-    if (v.sideMotorBlock.isEmpty())
-        return;   // no motor chosen yet
-    const double motorX = MotorX(v);
-    out.Block(kSideWall, v.sideMotorBlock, motorX, MotorSideY(v));
-    out.Block(kPlanWall, v.planMotorBlock, motorX, MotorPlanY(v), v.highBaseFrame ? kUpsideDown : 0.0);
-    DrawExecutiveDimension(out, v);
+    if (!v.sideMotorBlock.isEmpty()) {   // a motor is chosen
+        const double motorX = MotorX(v);
+        out.Block(kSideWall, v.sideMotorBlock, motorX, MotorSideY(v));
+        out.Block(kPlanWall, v.planMotorBlock, motorX, MotorPlanY(v), v.highBaseFrame ? kUpsideDown : 0.0);
+        DrawExecutiveDimension(out, v);
+    }
+    DrawWallChains(out, v);
+}
+
+void HousedFanDrawing::DrawWallChains(CadEntityWriter& out, const Values& v)
+{
+    if (!PlugFanDrawing::IsWallLayout(v.wallRows, v.wallColumns))
+        return;
+    const DrawingCasing& c = v.casing;
+    const double panel = c.T / 2.0;
+    const double x = FanX(v);
+    out.SetLayer(v.endsLevel ? kLevelEndLayer : kExecutiveLayer);
+    FanWallChain::Draw(out, kSideWall, x, PlugFanDrawing::WallCentres(v.wallRows, c.outerHeight, c.T), v.fanHeight,
+                       panel, panel + c.outerHeight);
+    FanWallChain::Draw(out, kPlanWall, x, PlugFanDrawing::WallCentres(v.wallColumns, c.outerWidth, c.T), v.fanWidth,
+                       panel, panel + c.outerWidth);
+    out.SetLayer(CadEntityWriter::kDefaultLayer);
 }

@@ -5,8 +5,9 @@
 // "AMM_G_<offset><height>_L") and the two base profiles "OMEGABASV<height>" under them (neither
 // under an EC or "GR" fan, no profiles where the high base frame of a large unit carries the
 // fan), the two motor supports "CMOT<support height>X<support width - 60>"; in both views the fan
-// ("TLZ <impeller> M<n>L/P") and its motor ("<motor> L/P DX/SX"); and, in the side view, the
-// executive dimension from the fan's shaft to the motor's. Where they stand follows the motor
+// ("TLZ <impeller> M<n>L/P") and its motor ("<motor> L/P DX/SX"); in the side view the
+// executive dimension from the fan's shaft to the motor's; and, for a fan wall, the dimension
+// chains over its rows (side view) and columns (plan). Where they stand follows the motor
 // position (accessory 52), the housing sizes A and B, the mounts and supports of the fan's size
 // in the unit and the motor's slide rails. Coordinates are mm from the module's outer start
 // corner. The section gathers the values (HousedFanDrawing::Values); this class only places.
@@ -36,6 +37,7 @@ public:
     static constexpr double kHighFrameClearance = 70.0;   // mm the high base frame keeps beside the motor
     static constexpr double kExecutiveDimensionSide = 4.0;
     static inline const QString kExecutiveLayer = QStringLiteral("QUOTEESECUTIVO");
+    static inline const QString kLevelEndLayer = QStringLiteral("QUOTE");   // dimensions at the deck's end
 
     struct Values
     {
@@ -59,6 +61,14 @@ public:
         int supportHeight = 0;
         int mountType = -1;          // accessory 217
         int fanWidth = 0;            // across the unit
+    int fanHeight = 0;           // the fan's installation height
+    int diameter = 0;            // of the impeller
+    int outletWidth = 0;         // the outlet mouth across the unit and its height
+    int outletHeight = 0;
+    int wallRows = 0;            // a fan wall's rows and columns; 0 for a single fan
+    int wallColumns = 0;
+    bool secondBand = false;     // accessory 56 at 157: a second flexible joint at the outlet
+    bool endsLevel = false;      // the section is the last of its deck
         bool ec = false;
         bool gr = false;
         bool highBaseFrame = false;
@@ -85,14 +95,23 @@ public:
 
     static void Draw(CadEntityWriter& out, const Values& v);
 
-private:
-    static double Clearance(const Values& v) { return kClearance + (v.endsModule ? v.casing.k : 0.0); }
+    // The side view's base line.
     static double SideBase(const Values& v) { return v.casing.F + v.casing.k; }
     // Across the unit between the supply part's inner side and the fan.
     static double SideRoom(const Values& v) { return (v.casing.supplyInnerWidth - v.fanWidth) / 2.0; }
-    static bool HasMounts(const Values& v) { return !v.gr && !v.ec; }
+    // The high base frame leaves the motor too little room beside the fan: both stand further in.
+    static bool ShiftedAcross(const Values& v) { return v.highBaseFrame && v.axisHeight + kHighFrameClearance > SideRoom(v); }
     static bool IsTopOrBottom(int position) { return position == kTopOutlet || position == kBottomOutlet; }
+    static bool IsVertical(int position) { return IsTopOrBottom(position) || position == kTopOutletAtStart; }
+
+private:
+    static double Clearance(const Values& v) { return kClearance + (v.endsModule ? v.casing.k : 0.0); }
+    static bool HasMounts(const Values& v) { return !v.gr && !v.ec; }
     static void DrawSupports(CadEntityWriter& out, const Values& v);
     static void DrawMounts(CadEntityWriter& out, const Values& v);
     static void DrawExecutiveDimension(CadEntityWriter& out, const Values& v);
+    // A fan wall's dimension chains at the fan's x: over its rows in the side view, over its
+    // columns in plan, each over the cells the wall's centres divide it into (from half the
+    // double panel thickness on, one pitch per fan).
+    static void DrawWallChains(CadEntityWriter& out, const Values& v);
 };

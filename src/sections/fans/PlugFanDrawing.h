@@ -72,6 +72,8 @@ public:
     // The centres of the rows (`count` of them, across `length`) or columns of a fan wall: the
     // pitch length / count from half the double panel thickness on; none for a count below 1.
     static std::vector<double> WallCentres(int count, double length, double doublePanel);
+    // Rows and columns make a fan wall when both are at least 1 and not both 1.
+    static bool IsWallLayout(int rows, int columns) { return rows >= 1 && columns >= 1 && !(rows == 1 && columns == 1); }
     // The anti-vibration mounts' block by their kind (accessory 217), height and offset, and the
     // base profile's under them.
     static QString MountBlockName(int mountType, int height, int offset);
@@ -83,5 +85,5 @@ private:
     static void DrawSideView(CadEntityWriter& out, const Values& v);
     static void DrawPlan(CadEntityWriter& out, const Values& v);
     static bool HasMounts(const Values& v) { return !v.gr && !v.ec; }
-    static bool IsWall(const Values& v) { return v.rows >= 1 && v.columns >= 1 && !(v.rows == 1 && v.columns == 1); }
+    static bool IsWall(const Values& v) { return IsWallLayout(v.rows, v.columns); }
 };

@@ -14,6 +14,7 @@
 #include "support/ChosenFans.h"
 
 #include <QHash>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -329,3 +330,42 @@ TEST(FanFormulaNames, TheMakerIsNumberedAsTheCatalogueFormulasRead)
 }
 
 } // namespace
+
+struct InletClearanceCase
+{
+    const char* name;
+    int serie;
+    std::vector<int> before;   // the kinds before the fan on its deck, in order
+    double clearance;          // mm
+};
+
+class FanInletClearanceTest : public ::testing::TestWithParam<InletClearanceCase> {};
+
+TEST_P(FanInletClearanceTest, KeepsTheProfileAndMoreBehindACoolingCoil)
+{
+    const InletClearanceCase& c = GetParam();
+    UnitLayout layout;
+    layout.serie = c.serie;
+    GeometryUnit unit{layout};
+    for (const int kind : c.before)
+        unit.Append(std::make_unique<DivisionSection>(kind, 600.0));
+    unit.Append(std::make_unique<LoadedFan>(kHousedFan));
+    const auto* fan = static_cast<const CVentMandata*>(unit.At(unit.GetSectionCount()));
+    EXPECT_DOUBLE_EQ(fan->GetInletClearance(), c.clearance);
+    EXPECT_DOUBLE_EQ(fan->GetBaseFrameLength(730.0), 730.0);   // no base frame: the length given
+}
+
+INSTANTIATE_TEST_SUITE_P(Neighbours, FanInletClearanceTest, ::testing::Values(
+    // hand calculation: the profile width (40, 50, 40, 60, else 0) and 30 mm, or 100 mm behind a
+    // cooling coil
+    InletClearanceCase{"Serie1StartingTheUnit", 1, {}, 70.0},
+    InletClearanceCase{"Serie2", 2, {kPlenum}, 80.0},
+    InletClearanceCase{"Serie3", 3, {kPlenum}, 70.0},
+    InletClearanceCase{"Serie4", 4, {kPlenum}, 90.0},
+    InletClearanceCase{"OtherSerie", 7, {kPlenum}, 30.0},
+    InletClearanceCase{"BehindACoolingCoil", 1, {kCoolingCoil}, 140.0},
+    InletClearanceCase{"BehindAnEvaporatingCoilSerie4", 4, {kEvaporatingCoil}, 160.0},
+    InletClearanceCase{"BehindACoolingCoilOverAJunction", 2, {kCoolingCoil, kJunction}, 150.0},
+    InletClearanceCase{"BehindAHeatingCoil", 1, {kHeatingCoil}, 70.0},
+    InletClearanceCase{"ACoolingCoilTwoSectionsBack", 1, {kCoolingCoil, kPlenum}, 70.0}),
+    [](const auto& info) { return std::string(info.param.name); });

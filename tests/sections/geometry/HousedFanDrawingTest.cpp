@@ -9,6 +9,7 @@
 
 #include "sections/core/CadEntityWriter.h"
 #include "sections/fans/HousedFanDrawing.h"
+#include "sections/fans/HousedFanOutlet.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,9 @@ HousedFanDrawing::Values Fan(int motorPosition)
     v.planFanBlock = QStringLiteral("FANP");
     v.sideMotorBlock = QStringLiteral("MOTL");
     v.planMotorBlock = QStringLiteral("MOTP");
+    v.diameter = 500;
+    v.outletWidth = 560;
+    v.outletHeight = 450;
     return v;
 }
 
@@ -172,4 +176,194 @@ TEST(HousedFanDrawingTest, AFanWithoutMotorGetsNoMotorAndNoDimension)
     const Drawing d = Drawn(v);
     EXPECT_EQ(d.blocks.size(), 8u);
     EXPECT_TRUE(d.entities.empty());
+}
+
+namespace {
+
+// A rectangle as the entity records it: wall, corner x, width, corner y, second y.
+struct Rect
+{
+    int wall;
+    double x, width, y, y2;
+    bool operator==(const Rect&) const = default;
+};
+
+std::vector<Rect> Rects(const std::vector<infoOggettiCad>& entities)
+{
+    std::vector<Rect> rects;
+    for (const infoOggettiCad& e : entities) {
+        if (e.Tipo == CadEntityWriter::kRectangle)
+            rects.push_back({e.Num1, e.Coord1, e.Coord2, e.Coord3, e.Coord4});
+    }
+    return rects;
+}
+
+std::vector<Rect> OutletRects(const HousedFanDrawing::Values& v)
+{
+    PanelModuleFake module;
+    CadEntityWriter out(module, 3);
+    HousedFanOutlet::Draw(out, v);
+    HousedFanOutlet::DrawFrontOutline(out, v);
+    return Rects(module.m_entities);
+}
+
+// The two flanges of a flexible joint on `wall` ending at `xEnd` with its top edge at `top`,
+// `b` high: 5 mm thick, 30 mm past both edges, at the joint's start and at its end.
+std::vector<Rect> Flanges(int wall, double xEnd, double top, double b)
+{
+    return {{wall, xEnd - 130.0, 5.0, top - b - 30.0, top + 30.0}, {wall, xEnd, -5.0, top - b - 30.0, top + 30.0}};
+}
+
+std::vector<Rect> Joined(std::initializer_list<std::vector<Rect>> parts)
+{
+    std::vector<Rect> all;
+    for (const std::vector<Rect>& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+struct OutletCase
+{
+    const char* name;
+    HousedFanDrawing::Values values;
+    std::vector<Rect> rects;
+};
+
+} // namespace
+
+TEST(HousedFanDrawingTest, TheOutletGetsItsJointsAndItsMouthInTheFrontViewAtTheDecksEnd)
+{
+    // hand calculation, 560 x 450 mouth: across (1530 - 560) / 2 + 40 = 525; the joints end at the
+    // end of the fan's run, 40 + 500 + 1600 = 2140; a second one 130 + 40 further, at 2310
+    HousedFanDrawing::Values end = Fan(148);
+    end.endsLevel = true;
+    HousedFanDrawing::Values second = end;
+    second.secondBand = true;
+    HousedFanDrawing::Values atEnd = Fan(176);
+    atEnd.endsLevel = true;
+    HousedFanDrawing::Values atStart = Fan(619);
+    atStart.endsLevel = true;
+    HousedFanDrawing::Values high = end;
+    high.highBaseFrame = true;
+    high.fanWidth = 1400;
+    HousedFanDrawing::Values highLeft = high;
+    highLeft.rightHand = false;
+    HousedFanDrawing::Values top = Fan(149);
+    top.endsLevel = true;
+    HousedFanDrawing::Values topTwice = top;
+    topTwice.secondBand = true;
+    const OutletCase cases[] = {
+        // the mouth's top 35 + 40 + 65 + 50 + 800 = 990 up; in plan 525 + 560 = 1085 across
+        {"inside its deck: the joints only", Fan(148), Joined({Flanges(1, 2140.0, 990.0, 450.0), Flanges(4, 2140.0, 1085.0, 560.0)})},
+        {"at the deck's end the mouth in the front view", end,
+         Joined({Flanges(1, 2140.0, 990.0, 450.0), Flanges(4, 2140.0, 1085.0, 560.0), {{2, 525.0, 560.0, 540.0, 990.0}}})},
+        {"a second band", second,
+         Joined({Flanges(1, 2140.0, 990.0, 450.0), Flanges(4, 2140.0, 1085.0, 560.0), Flanges(1, 2310.0, 990.0, 450.0),
+                 Flanges(4, 2310.0, 1085.0, 560.0), {{2, 525.0, 560.0, 540.0, 990.0}}})},
+        // the motor at the end: the mouth's own height instead of the housing, 35 + 155 + 450 = 640
+        {"motor at the end (176)", atEnd,
+         Joined({Flanges(1, 2140.0, 640.0, 450.0), Flanges(4, 2140.0, 1085.0, 560.0), {{2, 525.0, 560.0, 190.0, 640.0}}})},
+        // 619: the mouth's top on the base line, 35; a vertical outlet: the joint rising to the
+        // roof (below)
+        {"top outlet at the start (619)", atStart,
+         {{1, 1017.5, 565.0, 787.0, 790.0}, {3, 1017.5, 565.0, 787.0, 790.0}, {1, 1017.5, 565.0, 917.0, 920.0},
+          {3, 1017.5, 565.0, 917.0, 920.0}, {1, 1050.0, 500.0, 920.0, 1050.0}, {3, 1050.0, 500.0, 920.0, 1050.0},
+          {2, 525.0, 560.0, -415.0, 35.0}}},
+        // the high base frame moves fan and mouth across by 40 + (90 + 70 - 65): 620 + 40 = 660,
+        // in plan to 1220; on the left hand from 1610 - 660 = 950 down
+        {"on a high base frame", high,
+         Joined({Flanges(1, 2140.0, 990.0, 450.0), Flanges(4, 2140.0, 1220.0, 560.0), {{2, 660.0, 560.0, 540.0, 990.0}}})},
+        {"on a high base frame, left hand", highLeft,
+         Joined({Flanges(1, 2140.0, 990.0, 450.0), Flanges(4, 2140.0, 950.0, 560.0), {{2, 660.0, 560.0, 540.0, 990.0}}})},
+        // top outlet: the 500 mm joint centred at 500 + (1600 + 500) / 2 = 1550, from 1050 - 260 =
+        // 790 to 920 (flanges 3 mm under both ends, 32.5 mm past its sides), the duct on to the roof
+        // at 20 + 1030 = 1050; no mouth in the front view
+        {"top outlet (149)", top,
+         {{1, 1017.5, 565.0, 787.0, 790.0}, {3, 1017.5, 565.0, 787.0, 790.0}, {1, 1017.5, 565.0, 917.0, 920.0},
+          {3, 1017.5, 565.0, 917.0, 920.0}, {1, 1050.0, 500.0, 920.0, 1050.0}, {3, 1050.0, 500.0, 920.0, 1050.0}}},
+        // the second joint from 790 + 130 + 40 = 960 up to the roof, without a duct
+        {"top outlet with a second band", topTwice,
+         {{1, 1017.5, 565.0, 787.0, 790.0}, {3, 1017.5, 565.0, 787.0, 790.0}, {1, 1017.5, 565.0, 917.0, 920.0},
+          {3, 1017.5, 565.0, 917.0, 920.0}, {1, 1050.0, 500.0, 920.0, 1050.0}, {3, 1050.0, 500.0, 920.0, 1050.0},
+          {1, 1017.5, 565.0, 957.0, 960.0}, {3, 1017.5, 565.0, 957.0, 960.0}, {1, 1017.5, 565.0, 1047.0, 1050.0},
+          {3, 1017.5, 565.0, 1047.0, 1050.0}}},
+    };
+    for (const OutletCase& c : cases)
+        EXPECT_EQ(OutletRects(c.values), c.rects) << c.name;
+}
+
+TEST(HousedFanDrawingTest, TheFrontOutlineIsARectangleOnTheDefaultLayer)
+{
+    HousedFanDrawing::Values v = Fan(148);
+    v.endsLevel = true;
+    PanelModuleFake module;
+    CadEntityWriter out(module, 3);
+    out.SetLayer(QString());
+    HousedFanOutlet::DrawFrontOutline(out, v);
+    ASSERT_EQ(module.m_entities.size(), 1u);
+    EXPECT_EQ(module.m_entities[0].Num1, HousedFanOutlet::kFrontWall);
+    EXPECT_EQ(module.m_entities[0].Testo, QStringLiteral("int"));
+    EXPECT_DOUBLE_EQ(module.m_entities[0].Valore5, 0.0);
+}
+
+namespace {
+
+// A measured dimension as the entity records it: wall, x, from, to.
+struct Span
+{
+    int wall;
+    double x, from, to;
+    bool operator==(const Span&) const = default;
+};
+
+} // namespace
+
+TEST(HousedFanDrawingTest, AFanWallIsDimensionedOverItsRowsAndColumns)
+{
+    HousedFanDrawing::Values v = Fan(148);
+    v.wallRows = 2;
+    v.wallColumns = 2;
+    v.fanHeight = 400;
+    // hand calculation: rows over the outer height 1100, pitch 550 from 70 / 2 = 35: centres 310
+    // and 860, fans 400 high from 110 to 510 and 660 to 1060, the cells closing at 35 and 1135;
+    // columns over 1600, pitch 800: centres 435 and 1235, fans 700 wide from 85 to 785 and 885 to
+    // 1585, cells closing at 35 and 1635; all at the fan's x, 1210
+    const std::vector<Span> expected = {
+        {1, 1210.0, 110.0, 510.0}, {1, 1210.0, 510.0, 660.0}, {1, 1210.0, 660.0, 1060.0},
+        {1, 1210.0, 35.0, 110.0},  {1, 1210.0, 1060.0, 1135.0}, {4, 1210.0, 85.0, 785.0},
+        {4, 1210.0, 785.0, 885.0}, {4, 1210.0, 885.0, 1585.0}, {4, 1210.0, 35.0, 85.0},
+        {4, 1210.0, 1585.0, 1635.0}};
+    for (const bool endsLevel : {false, true}) {
+        v.endsLevel = endsLevel;
+        std::vector<Span> spans;
+        for (const infoOggettiCad& e : Drawn(v).entities) {
+            if (e.Tipo != CadEntityWriter::kMeasuredDimension)
+                continue;
+            EXPECT_EQ(e.Testo, endsLevel ? QStringLiteral("QUOTE") : QStringLiteral("QUOTEESECUTIVO"));
+            EXPECT_DOUBLE_EQ(e.Coord1, e.Coord2);
+            spans.push_back({e.Num1, e.Coord1, e.Coord3, e.Coord4});
+        }
+        EXPECT_EQ(spans, expected) << endsLevel;
+    }
+}
+
+TEST(HousedFanDrawingTest, ASingleFanOrAOneByOneWallHasNoChain)
+{
+    for (const auto& [rows, columns] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{0, 3}}) {
+        HousedFanDrawing::Values v = Fan(148);
+        v.wallRows = rows;
+        v.wallColumns = columns;
+        for (const infoOggettiCad& e : Drawn(v).entities)
+            EXPECT_NE(e.Tipo, CadEntityWriter::kMeasuredDimension) << rows << "x" << columns;
+    }
+    HousedFanDrawing::Values row = Fan(148);
+    row.wallRows = 1;
+    row.wallColumns = 3;   // one row of three fans side by side
+    int side = 0, plan = 0;
+    for (const infoOggettiCad& e : Drawn(row).entities) {
+        if (e.Tipo == CadEntityWriter::kMeasuredDimension)
+            ++(e.Num1 == HousedFanDrawing::kSideWall ? side : plan);
+    }
+    EXPECT_EQ(side, 3);   // the fan and its two closing cells
+    EXPECT_EQ(plan, 7);   // three fans, two gaps, two closings
 }
