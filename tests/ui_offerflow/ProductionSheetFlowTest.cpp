@@ -22,7 +22,9 @@
 #include "app/views/CUnitRecalcCommands.h"
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
+#include "sections/core/CadEntityWriter.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/fans/HousedFanOutlet.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/fans/FanDutyPoint.h"
 #include "production/PanelPlaceEdit.h"
@@ -1067,6 +1069,41 @@ TEST_F(ProductionSheetFlowTest, AHousedFanFindsItsBlocksInTheDrawing)
     EXPECT_TRUE(supportDrawn);
     EXPECT_TRUE(mountDrawn);
     EXPECT_GE(CountOnLayer(side, QStringLiteral("QUOTEESECUTIVO")), 1);
+    // The outlet's flexible joint: its flanges, 5 mm thick and 30 mm past the mouth's height
+    // both ways (a horizontal outlet), or 3 mm thick and 32.5 mm past the joint's width (a top or
+    // bottom outlet, the joint as wide as the impeller).
+    const FanCandidate& chosen = *fan->GetChosenFan();
+    const int outlet = fan->GetAccessoryValue(CVentMandata::kOutletAccessory);
+    const bool vertical = HousedFanDrawing::IsVertical(outlet);
+    const auto ofFan = [&](const CadEntity& e) {
+        return e.Properties().Value(QStringLiteral("IDSECTION")).toInt() == fan->GetPosition();
+    };
+    const auto boxesOf = [&](const CadDrawing& drawing, double width, double height) {
+        int n = 0;
+        for (const auto& e : drawing.Entities()) {
+            if (e->Kind() != CadEntityKind::Polyline || !e->Closed() || !ofFan(*e))
+                continue;
+            const CadExtents box = drawing.Extents(*e);
+            n += std::abs(box.Width() - width) < 0.5 && std::abs(box.Height() - height) < 0.5 ? 1 : 0;
+        }
+        return n;
+    };
+    const int flanges = vertical ? boxesOf(side, chosen.diameter + 65.0, 3.0) : boxesOf(side, 5.0, chosen.outletHeight + 60.0);
+    EXPECT_EQ(flanges, fan->GetAccessoryValue(CVentMandata::kOutletBandAccessory) == CVentMandata::kSecondOutletBand ? 4 : 2)
+        << "motor position " << outlet;
+    // At the end of its deck a fan whose outlet is not in the roof or the floor outlines its
+    // mouth in the front view of its module (which the sheet shows when the module ends the unit).
+    const bool mouth = fan->IsLevelEnd() && !HousedFanDrawing::IsTopOrBottom(outlet);
+    int mouths = 0;
+    for (const infoPannelliSezione& module : UnitProductionData::Of(unit).modules) {
+        for (const infoOggettiCad& e : module.cadObjects)
+            mouths += e.Num1 == HousedFanOutlet::kFrontWall && e.Num4 == fan->GetPosition() &&
+                              e.Tipo == CadEntityWriter::kRectangle && e.Coord2 == chosen.outletWidth &&
+                              e.Coord4 - e.Coord3 == chosen.outletHeight
+                          ? 1
+                          : 0;
+    }
+    EXPECT_EQ(mouths, mouth ? 1 : 0) << "motor position " << outlet << (fan->IsLevelEnd() ? ", at the deck's end" : "");
     EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }

@@ -31,6 +31,9 @@ class CVentMandata : public CBaseSectGrid
 {
 public:
     static constexpr int kFanTypeAccessory = 51;   // accessory holding the fan family (plug or housed)
+    static constexpr int kOutletAccessory = 52;    // the motor position, which also turns the outlet
+    static constexpr int kOutletBandAccessory = 56;   // 157: a second flexible joint at the outlet
+    static constexpr int kSecondOutletBand = 157;
     static constexpr int kInsulationAccessory = 62;
     static constexpr int kFurtherInsulation = 170;  // accessory 62: a further insulation lines the section
 
@@ -288,8 +291,6 @@ private:
     // The section before the fan on its deck, a junction passed over, is a cooling coil.
     bool FollowsCoolingCoil() const;
     void AddInletLine(CadEntityWriter& out, const HousedFanDrawing::Values& v) const;
-    static constexpr int kOutletBandAccessory = 56;   // 157: a second flexible joint at the outlet
-    static constexpr int kSecondOutletBand = 157;
     // The first block of the catalogue's block list (FILEDWG) whose name begins with `prefix`.
     static QString FirstLibraryBlock(const QString& prefix);
     static constexpr int kMountAccessory = 217;   // the anti-vibration mounts' kind
@@ -317,7 +318,6 @@ private:
     std::optional<double> PanelCondition(const QString& upperName) const;
     // The maker as the catalogue formulas number it (0 Gebhardt, 2 Ziehl-Abegg, 3 ebm-papst).
     int MakerCode() const;
-    static constexpr int kOutletAccessory = 52;
     static constexpr int kTopOutletValue = 149;
     static constexpr int kTopOutletValue2 = 619;
     static constexpr int kBottomOutletValue = 150;
