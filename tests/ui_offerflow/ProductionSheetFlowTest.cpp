@@ -1025,8 +1025,9 @@ TEST_F(ProductionSheetFlowTest, ADoorCycledInTheDrawingIsStoredWithItsSection)
 
 // A unit of the sample offer with a housed fan, priced through the frame's price command and
 // shown in the production drawing: the fan's block ("TLZ <impeller> ..."), its motor's, the motor
-// supports and the mounts are drawn from the demo library, with the fan's executive dimension,
-// and no block or layer goes missing.
+// supports and the mounts are drawn from the demo library, with the fan's executive dimension
+// and the flexible joint at its outlet; at the end of its deck the fan's module holds the outline
+// of its outlet mouth for the front view; no block or layer goes missing.
 TEST_F(ProductionSheetFlowTest, AHousedFanFindsItsBlocksInTheDrawing)
 {
     ASSERT_TRUE(CoilEngine::Load());

@@ -61,14 +61,14 @@ public:
         int supportHeight = 0;
         int mountType = -1;          // accessory 217
         int fanWidth = 0;            // across the unit
-    int fanHeight = 0;           // the fan's installation height
-    int diameter = 0;            // of the impeller
-    int outletWidth = 0;         // the outlet mouth across the unit and its height
-    int outletHeight = 0;
-    int wallRows = 0;            // a fan wall's rows and columns; 0 for a single fan
-    int wallColumns = 0;
-    bool secondBand = false;     // accessory 56 at 157: a second flexible joint at the outlet
-    bool endsLevel = false;      // the section is the last of its deck
+        int fanHeight = 0;           // the fan's installation height
+        int diameter = 0;            // of the impeller
+        int outletWidth = 0;         // the outlet mouth across the unit and its height
+        int outletHeight = 0;
+        int wallRows = 0;            // a fan wall's rows and columns; 0 for a single fan
+        int wallColumns = 0;
+        bool secondBand = false;     // accessory 56 at 157: a second flexible joint at the outlet
+        bool endsLevel = false;      // the section is the last of its deck
         bool ec = false;
         bool gr = false;
         bool highBaseFrame = false;
@@ -101,6 +101,8 @@ public:
     static double SideRoom(const Values& v) { return (v.casing.supplyInnerWidth - v.fanWidth) / 2.0; }
     // The high base frame leaves the motor too little room beside the fan: both stand further in.
     static bool ShiftedAcross(const Values& v) { return v.highBaseFrame && v.axisHeight + kHighFrameClearance > SideRoom(v); }
+    // The outlet opens through the roof or the floor (149, 150); with 619 too, through the roof
+    // at the section's start.
     static bool IsTopOrBottom(int position) { return position == kTopOutlet || position == kBottomOutlet; }
     static bool IsVertical(int position) { return IsTopOrBottom(position) || position == kTopOutletAtStart; }
 
