@@ -1,5 +1,6 @@
 #include "production/ModuleMerge.h"
 
+#include "production/ModuleFace.h"
 #include "sections/core/CadEntityWriter.h"
 
 #include <algorithm>
@@ -13,10 +14,10 @@ constexpr int kHatchedRectangle = 9;
 // rectangle (plain or hatched), the level of a dimension chain. Only their first one moves.
 constexpr std::array<int, 3> kWidthOrLevelEntities{CadEntityWriter::kRectangle, CadEntityWriter::kDimension,
                                                    kHatchedRectangle};
-constexpr int kFrontWall = 1;
-constexpr int kRearWall = 3;
 
-bool IsEndWall(const infoPareteSezione& wall) { return wall.NumParete == kFrontWall || wall.NumParete == kRearWall; }
+// The walls and drawing records of the two front faces: their x runs across the unit, not along it.
+bool IsEndWall(const infoPareteSezione& wall) { return ModuleFace::IsFront(wall.NumParete - 1); }
+bool IsFrontRecord(const infoDwg& record) { return ModuleFace::IsFront(record.Num1); }
 
 } // namespace
 
@@ -33,8 +34,10 @@ void ModuleMerge::Shift(infoPannelliSezione& module, double dx)
         for (infoOmega& omega : wall.Omega)
             omega.POSXOMEGA += dx;
     }
-    for (infoDwg& record : module.drawRecords)
-        record.Pos1 += dx;
+    for (infoDwg& record : module.drawRecords) {
+        if (!IsFrontRecord(record))
+            record.Pos1 += dx;
+    }
     for (infoOggettiCad& entity : module.cadObjects) {
         entity.Coord1 += dx;
         if (std::find(kWidthOrLevelEntities.begin(), kWidthOrLevelEntities.end(), entity.Tipo) == kWidthOrLevelEntities.end())

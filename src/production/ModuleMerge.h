@@ -1,6 +1,6 @@
 #pragma once
 // Merges one module of a unit into its neighbour on the same line: the records of the module
-// that comes second in the list are shifted by the length of the first (and by the corner size when the
+// that comes second in the list (but the front faces' drawing records) are shifted by the length of the first (and by the corner size when the
 // corners are kept), then the walls' omega profiles, the drawing records and entities and the
 // sections of both go to the module that stays; its length and weight are the sums and its
 // section range spans both. The merged module leaves the list. Works on the unit's module
@@ -19,7 +19,8 @@ public:
     // when either is outside the list or both are the same.
     bool Merge(size_t from, size_t into, bool keepCorners);
     // Shifts the records of `module` along the unit by `dx` mm: the omega profiles of the walls
-    // along it (side walls, roof, floor), its drawing records and its drawing entities.
+    // along it (side walls, roof, floor), its drawing records but those of the two front
+    // faces (their x runs across the unit) and its drawing entities.
     static void Shift(infoPannelliSezione& module, double dx);
 
 private:

@@ -1,6 +1,8 @@
 // Merging two modules moves the records of the one that comes second by the first one's length:
 // the drawing entities go with it, each by the coordinates that are positions along the module
-// (a rectangle's second coordinate is its width, a dimension chain's is a level: they stay).
+// (a rectangle's second coordinate is its width, a dimension chain's is a level: they stay),
+// and its drawing records with it, but those of the two front faces, which stand across the unit.
+#include "production/ModuleFace.h"
 #include "production/ModuleMerge.h"
 #include "sections/core/CadEntityWriter.h"
 
@@ -77,4 +79,36 @@ TEST(ModuleMergeTest, AModuleMergedIntoTheNextOneLeavesItsOwnEntitiesWhereTheyAr
     EXPECT_DOUBLE_EQ(modules[0].cadObjects[0].Coord1, 150.0);
     EXPECT_DOUBLE_EQ(modules[0].cadObjects[1].Coord1, 820.0);
     EXPECT_DOUBLE_EQ(modules[0].cadObjects[1].Coord2, 60.0);
+}
+
+TEST(ModuleMergeTest, TheSecondModulesDrawingRecordsMoveButThoseOfTheFrontFaces)
+{
+    struct Case
+    {
+        int face;
+        double x;   // mm, the record's place along (or across) the module after the merge
+    };
+    // hand calculation: the second module's records move by the first's length 1200 + the
+    // kept corner 30 = 1230 mm, so 150 becomes 1380; the fronts' x runs across the unit and stays 150
+    const Case cases[] = {
+        {ModuleFace::kInletFront, 150.0}, {ModuleFace::kRightSide, 1380.0}, {ModuleFace::kOutletFront, 150.0},
+        {ModuleFace::kLeftSide, 1380.0},  {ModuleFace::kTop, 1380.0},       {ModuleFace::kBottom, 1380.0},
+    };
+    std::vector<infoPannelliSezione> modules{Module(1200.0, {}), Module(900.0, {})};
+    for (const Case& c : cases) {
+        infoDwg record;
+        record.Blocco = QStringLiteral("BLOCK%1").arg(c.face);
+        record.Num1 = static_cast<short>(c.face);
+        record.Pos1 = 150.0;
+        record.Pos2 = 400.0;
+        modules[1].drawRecords.push_back(record);
+    }
+    ProductionCasing casing;
+    casing.corner = 30.0;
+    ASSERT_TRUE(ModuleMerge(modules, casing).Merge(1, 0, true));
+    ASSERT_EQ(modules[0].drawRecords.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_DOUBLE_EQ(modules[0].drawRecords[i].Pos1, cases[i].x) << "face " << cases[i].face;
+        EXPECT_DOUBLE_EQ(modules[0].drawRecords[i].Pos2, 400.0) << "face " << cases[i].face;
+    }
 }
