@@ -544,6 +544,7 @@ TEST_F(ProductionSheetFlowTest, ABagFiltersPrefilterCellsStandInFrontOfItsCells)
         << m_sink.shown.join("; ").toStdString();
     const CFiltri* bag = bagOf(*m_doc->GetOffer());
     ASSERT_TRUE(bag->Rows()[2].InUse());
+    ASSERT_GT(bag->Rows()[0].rows, 0);
     CCadDrawingWindow* window = OpenFace(1);
     ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
     const CadDrawing& sideFace = *window->View()->Drawing();
