@@ -56,6 +56,13 @@ Drawn Draw(const FilterBankDrawing::Values& v)
 
 SectionBlockRecord Block(const char* name, int wall, double x, double y) { return {QString::fromLatin1(name), wall, x, y, 0.0, 2}; }
 
+// The bank's panel cells at the section's end less their depth: the side view's row at `sideY`,
+// in plan the two columns from (1610 - 1184) / 2 = 213 beyond the 35 mm panel, 592 apart.
+std::vector<SectionBlockRecord> PanelBlocks(double sideY)
+{
+    return {Block("PAN592_L", 1, 352.0, sideY), Block("PAN592_P", 4, 352.0, 248.0), Block("PAN592_P", 4, 352.0, 840.0)};
+}
+
 // A rotary filter's roll: not in place, with its mark.
 SectionBlockRecord Roll(const char* name, int wall, double x, double y)
 {
@@ -79,9 +86,7 @@ TEST(FilterBankDrawingTest, CentresPanelCellsAtTheSectionEndBetweenTheirRails)
     // x = 400 - 48; side view: (1070 - (2 + 592)) / 2 = 238 above the base 35 + 15; plan:
     // (1610 - 1184) / 2 = 213 beyond the panel
     const Drawn d = Draw(Bank());
-    const std::vector<SectionBlockRecord> expected = {Block("PAN592_L", 1, 352.0, 288.0), Block("PAN592_P", 4, 352.0, 248.0),
-                                                      Block("PAN592_P", 4, 352.0, 840.0)};
-    EXPECT_EQ(d.blocks, expected);
+    EXPECT_EQ(d.blocks, PanelBlocks(288.0));
     // the front rail 1 mm before the cells: caps back 30 mm at 50 - 15 and 1070 + 50 + 15 - 3,
     // its web up to the gap 15 + 238 and on from above the 592 mm bank
     EXPECT_TRUE(d.HasLine(1, 351.0, 35.0, 321.0, 35.0));
@@ -190,26 +195,33 @@ TEST(FilterBankDrawingTest, ATurnedCellsBlockNameExchangesItsTwoSizes)
         EXPECT_EQ(FilterBankDrawing::TurnedBlockName(QString::fromLatin1(c.name)), QString::fromLatin1(c.turned)) << c.name;
 }
 
-// One column of 592 x 592 panel cells and one of 287 x 592 beside it, with a 287 mm cell turned
-// on top of the main column (the second size counts 1 x 1 + 1 cells). The bank is 592 + 287 =
+// A bank of one main cell of 592 x 592 in `rows` rows and `columns` columns beside (or under)
+// a second size of `width` x `height` mm in `rows2` rows and `columns2` columns, with one cell
+// of it turned into the leftover strip (the second size counts 2 cells); the bank is 592 + 287 =
 // 879 mm high and wide.
-FilterBankDrawing::Values TurnedAbove()
+FilterBankDrawing::Values WithTurnedCell(int rows, int columns, int rows2, int columns2, int width, int height)
 {
     FilterBankDrawing::Values v = Bank();
     RigaFiltro& main = v.rows[0];
     main.count = 1;
+    main.rows = rows;
+    main.columns = columns;
     main.blockName = QStringLiteral("FIL592X592");
     RigaFiltro& second = v.rows[1];
     second.count = 2;
-    second.rows = 0;
-    second.columns = 1;
-    second.cellHeight = second.frameHeight = 592;
-    second.cellWidth = second.frameWidth = 287;
+    second.rows = rows2;
+    second.columns = columns2;
+    second.cellHeight = second.frameHeight = height;
+    second.cellWidth = second.frameWidth = width;
     second.cellDepth = 48;
-    second.blockName = QStringLiteral("FIL287X592");
+    second.blockName = QStringLiteral("FIL%1X%2").arg(width).arg(height);
     v.bankHeight = v.bankWidth = 879.0;
     return v;
 }
+
+// One column of main cells and one of 287 x 592 beside it, a 287 mm cell turned on top of the
+// main column.
+FilterBankDrawing::Values TurnedAbove() { return WithTurnedCell(1, 2, 0, 1, 287, 592); }
 
 TEST(FilterBankDrawingTest, ACellTurnedIntoTheLeftoverStripIsTheSideViewsLastElement)
 {
@@ -233,21 +245,7 @@ TEST(FilterBankDrawingTest, ACellTurnedIntoTheLeftoverStripIsTheSideViewsLastEle
 TEST(FilterBankDrawingTest, ACellTurnedBesideTheRowsIsThePlansLastElement)
 {
     // one 592 x 592 row under one row of 592 x 287, a 287 x 592 cell turned beside the main row
-    FilterBankDrawing::Values v = Bank();
-    RigaFiltro& main = v.rows[0];
-    main.count = 1;
-    main.rows = 2;
-    main.columns = 1;
-    main.blockName = QStringLiteral("FIL592X592");
-    RigaFiltro& second = v.rows[1];
-    second.count = 2;
-    second.rows = 1;
-    second.columns = 0;
-    second.cellHeight = second.frameHeight = 287;
-    second.cellWidth = second.frameWidth = 592;
-    second.cellDepth = 48;
-    second.blockName = QStringLiteral("FIL592X287");
-    v.bankHeight = v.bankWidth = 879.0;
+    const FilterBankDrawing::Values v = WithTurnedCell(2, 1, 1, 0, 592, 287);
     // hand calculation: side offset (1070 - (4 + 879)) / 2 = 93.5, rows at 143.5 and 143.5 + 594;
     // plan offset (1610 - 879) / 2 = 365.5: the main column at 400.5, the turned cell (one row
     // of the second size: its frame height, 287) 592 further
@@ -335,9 +333,7 @@ TEST(FilterBankDrawingTest, APanelFilterWithADoorDrawsUnframedCellsInRailWideCha
     const Drawn d = Draw(v);
     // hand calculation: side offset (1070 - 592) / 2 = 239, the cell at 239 + 50 = 289; plan
     // offset (1610 - 1184) / 2 = 213, the columns at 248 and 840
-    const std::vector<SectionBlockRecord> expected = {Block("PAN592_L", 1, 352.0, 289.0), Block("PAN592_P", 4, 352.0, 248.0),
-                                                      Block("PAN592_P", 4, 352.0, 840.0)};
-    EXPECT_EQ(d.blocks, expected);
+    EXPECT_EQ(d.blocks, PanelBlocks(289.0));
     // the channels 50 mm deep (the rails' width) from 352 - (50 - 48) / 2, over the 592 mm cell
     EXPECT_TRUE(d.HasLine(1, 351.0, 289.0, 401.0, 289.0));
     EXPECT_TRUE(d.HasLine(1, 351.0, 289.0, 351.0, 329.0));
