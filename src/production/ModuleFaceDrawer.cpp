@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -298,12 +299,42 @@ void ModuleFaceDrawer::DrawFins(const infoPannelliSezione& module, int face, QPo
 
 void ModuleFaceDrawer::DrawSectionBlocks(const infoPannelliSezione& module, int face, QPointF origin)
 {
+    std::map<int, std::vector<const CadEntity*>> elements;   // each section's blocks in place, in order
     for (const infoDwg& record : module.drawRecords) {
         if (record.Blocco == PanelModuleAdapter::kFinBlock || record.Num1 != face)
             continue;
-        if (CadEntity* block = InsertBlock(record.Blocco, origin + QPointF(record.Pos1, record.Pos2), record.Valore7, nullptr))
-            block->Properties().Set(QStringLiteral("IDSECTION"), static_cast<int>(record.Num2));
+        const SectionBlockRecord block = PanelModuleAdapter::SectionBlockOf(record);
+        std::vector<const CadEntity*>& placed = elements[block.sectionNo];
+        CadEntity* inserted = block.FrontOf() < 0
+                                  ? InsertBlock(block.name, origin + QPointF(block.x, block.y), block.rotation, nullptr)
+                                  : InsertInFront(block, placed, origin.y());
+        if (!inserted)
+            continue;
+        inserted->Properties().Set(QStringLiteral("IDSECTION"), block.sectionNo);
+        if (block.inPlace)
+            placed.push_back(inserted);
     }
+}
+
+// A block against the front of the element its row code names among `placed`: its extents end
+// where the element's begin, at its own height above `originY`.
+CadEntity* ModuleFaceDrawer::InsertInFront(const SectionBlockRecord& block, const std::vector<const CadEntity*>& placed,
+                                           double originY)
+{
+    const auto element = static_cast<size_t>(block.FrontOf());
+    if (element >= placed.size()) {
+        if (m_report)
+            m_report(QStringLiteral("Blocco %1: la sezione %2 non ha l'elemento %3 davanti al quale va posto")
+                         .arg(block.name)
+                         .arg(block.sectionNo)
+                         .arg(element + 1));
+        return nullptr;
+    }
+    const double front = m_drawing.Extents(*placed[element]).Min().x();
+    CadEntity* inserted = InsertBlock(block.name, {front, originY + block.y}, block.rotation, nullptr);
+    if (inserted)
+        inserted->Move(-m_drawing.Extents(*inserted).Width(), 0.0);
+    return inserted;
 }
 
 void ModuleFaceDrawer::DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame,

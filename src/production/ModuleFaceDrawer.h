@@ -10,11 +10,13 @@
 #include "production/ModuleFace.h"
 #include "production/ProductionCasing.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/core/SectionBlockRecord.h"
 
 #include <QString>
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 class ProductionDrawingBuilder;
 
@@ -57,8 +59,10 @@ public:
     // panel picked in the drawing is known; an empty place is drawn dashed.
     void DrawViewedFace(const infoPannelliSezione& module, int moduleIndex, int face, const FaceFrame& frame);
     // The library blocks the sections placed in view `face` (the fan, its mounts and base
-    // profiles), at `origin` (the module's outer start corner on the sheet), each tagged with
-    // its section ("IDSECTION"); a block the library lacks is reported and left out.
+    // profiles, filter cells), at `origin` (the module's outer start corner on the sheet), each
+    // tagged with its section ("IDSECTION"); a block that is not in place stands against the
+    // front of the section's element its row code names (SectionBlockRecord). A block the
+    // library lacks, or whose element is missing, is reported and left out.
     void DrawSectionBlocks(const infoPannelliSezione& module, int face, QPointF origin);
     void DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame,
                         ChainClearance clearance = {});
@@ -81,6 +85,7 @@ public:
     double Top(const FaceFrame& f, int face) const;
 
 private:
+    CadEntity* InsertInFront(const SectionBlockRecord& block, const std::vector<const CadEntity*>& placed, double originY);
     void DrawCorners(int face, const FaceFrame& f);
     void DrawProfiles(int face, const FaceFrame& f);
     void DrawPanels(const infoPareteSezione& wall, int moduleIndex, QPointF origin);

@@ -76,7 +76,8 @@ void PanelModuleAdapter::AddFinBlock(int wall, double x, double y, double rotati
 }
 
 // A section's block keeps its wall in the first code, its section in the second and its turn in
-// the rotation field, as a fin does.
+// the rotation field, as a fin does; its row code in the third code, whether it stands in place
+// in the seventh number (the eighth keeps its 4) and the rotary roll's mark in the first flag.
 void PanelModuleAdapter::AddSectionBlock(const SectionBlockRecord& block)
 {
     if (!IsWall(block.wall)) {
@@ -88,10 +89,22 @@ void PanelModuleAdapter::AddSectionBlock(const SectionBlockRecord& block)
     record.Blocco = block.name;
     record.Num1 = static_cast<short>(block.wall);
     record.Num2 = static_cast<short>(block.sectionNo);
+    record.Num3 = static_cast<short>(block.rowCode);
     record.Pos1 = block.x;
     record.Pos2 = block.y;
     record.Valore7 = block.rotation;
+    record.Num7 = block.inPlace ? 1 : 0;
+    record.Flag1 = block.rotaryRoll;
     m_module.drawRecords.push_back(record);
+}
+
+SectionBlockRecord PanelModuleAdapter::SectionBlockOf(const infoDwg& record)
+{
+    SectionBlockRecord block{record.Blocco, record.Num1, record.Pos1, record.Pos2, record.Valore7, record.Num2};
+    block.rowCode = record.Num3;
+    block.inPlace = record.Num7 != 0;
+    block.rotaryRoll = record.Flag1;
+    return block;
 }
 
 const svilPann* PanelModuleAdapter::Panel(int wall, int index) const

@@ -50,6 +50,9 @@ public:
     double GetPanelStart(int wall, int index) const override;
     double GetPanelOpening(int wall, int index, bool along) const override;
 
+    // A section's block as AddSectionBlock keeps it in the module's drawing records.
+    static SectionBlockRecord SectionBlockOf(const infoDwg& record);
+
     static constexpr int kDimensionEntity = 6;
     static inline const QString kFinBlock = QStringLiteral("Aletta");
 

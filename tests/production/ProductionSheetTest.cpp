@@ -9,6 +9,7 @@
 #include "offer/COffer.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/ValueCodes.h"
+#include "production/PanelModuleAdapter.h"
 #include "production/PanelisationUnits.h"
 #include "production/ProductionSheet.h"
 #include "production/UnitPanelisation.h"
@@ -256,6 +257,45 @@ TEST_F(ProductionSheetTest, TheSectionsBlocksStandInTheirModuleAndAMissingBlockI
     EXPECT_EQ(drawing->Extents(*placed.front()).Min(), QPointF(700.0 + 100.0, 200.0));
     EXPECT_TRUE(sheet.Problems().contains(
         QStringLiteral("Blocco NOSUCHBLOCK non trovato nell'elenco dei blocchi nella tabella FILEDWG")))
+        << sheet.Problems().join("; ").toStdString();
+}
+
+// A block that is not in place (a prefilter cell) stands against the front of the element its
+// row code names: its extents end where that block of the section begins, at its own height; a
+// row code naming an element the section does not have is reported and the block left out.
+TEST_F(ProductionSheetTest, ABlockNotInPlaceStandsInFrontOfItsElement)
+{
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    infoPannelliSezione& module = UnitProductionData::Of(m_unit).modules.at(1);
+    PanelModuleAdapter adapter(module);
+    const int side = ProductionSheet::kSideViewFace;
+    SectionBlockRecord element{QStringLiteral("OM5050"), side, 100.0, 200.0, 0.0, 3};
+    adapter.AddSectionBlock(element);
+    SectionBlockRecord front{QStringLiteral("OM5050"), side, 0.0, 260.0, 0.0, 3};
+    front.inPlace = false;
+    front.rowCode = SectionBlockRecord::FrontRowCode(0);
+    adapter.AddSectionBlock(front);
+    SectionBlockRecord orphan = front;
+    orphan.rowCode = SectionBlockRecord::FrontRowCode(1);
+    adapter.AddSectionBlock(orphan);
+    ProductionSheet sheet(m_unit, Sources());
+    auto drawing = sheet.Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    std::vector<CadExtents> placed;
+    for (int i = 0; i < drawing->Count(); ++i) {
+        const CadEntity* e = drawing->Item(i);
+        if (e->Kind() == CadEntityKind::Insert && e->Properties().Value(QStringLiteral("IDSECTION")).toInt() == 3)
+            placed.push_back(drawing->Extents(*e));
+    }
+    ASSERT_EQ(placed.size(), 2u);
+    // module 2 starts at 600 + 2 x 50: the element from 800, the front block ending there
+    EXPECT_EQ(placed[0].Min(), QPointF(700.0 + 100.0, 200.0));
+    EXPECT_DOUBLE_EQ(placed[1].Max().x(), 800.0);
+    EXPECT_DOUBLE_EQ(placed[1].Min().y(), 260.0);
+    EXPECT_TRUE(sheet.Problems().contains(
+        QStringLiteral("Blocco OM5050: la sezione 3 non ha l'elemento 2 davanti al quale va posto")))
         << sheet.Problems().join("; ").toStdString();
 }
 

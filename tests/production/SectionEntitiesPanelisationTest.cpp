@@ -189,7 +189,7 @@ TEST_F(SectionEntitiesPanelisationTest, APlugFanPlacesItsBlockAndInletLineInBoth
 }
 
 // A panel-cell filter first in the unit: its cells' blocks in the side view at the section's end
-// less the cells' depth, one per row of its bank, and one per column in plan.
+// less the cells' depth, one per row of its bank (and the turned cell), and one per column in plan.
 TEST_F(SectionEntitiesPanelisationTest, ACellFilterPlacesItsCellsAtTheSectionEnd)
 {
     auto* filter = static_cast<CFiltri*>(m_unit.AddSection(kCellFilter, -1));
@@ -206,7 +206,12 @@ TEST_F(SectionEntitiesPanelisationTest, ACellFilterPlacesItsCellsAtTheSectionEnd
             continue;
         (b.Num1 == 1 ? side : plan).push_back(b);
     }
-    EXPECT_EQ(static_cast<int>(side.size()), cells.rows);
+    // the demo face takes one 592 mm column beside two of 287 mm, and a 287 mm cell turned on top
+    // of the main column: one more element in the side view, under the second size's block turned
+    const RigaFiltro& second = filter->Rows()[1];
+    ASSERT_GT(second.count, cells.rows * second.columns);
+    EXPECT_EQ(static_cast<int>(side.size()), cells.rows + 1);
+    EXPECT_EQ(side.back().Blocco, QStringLiteral("FIL592x287_L"));
     EXPECT_EQ(static_cast<int>(plan.size()), cells.columns);
     ASSERT_FALSE(side.empty());
     EXPECT_EQ(side.front().Blocco, cells.blockName + QStringLiteral("_L"));

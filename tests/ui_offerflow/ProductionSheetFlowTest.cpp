@@ -25,6 +25,7 @@
 #include "sections/core/CadEntityWriter.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/HousedFanOutlet.h"
+#include "sections/misc/CFiltri.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/fans/FanDutyPoint.h"
 #include "production/PanelPlaceEdit.h"
@@ -121,6 +122,23 @@ protected:
             }
         }
         return false;
+    }
+
+    // The coils and fans rated as after start-up, the sample's first unit that `wanted` takes
+    // opened and priced through the frame's price command (its price sheet accepted).
+    bool PriceSampleUnit(const std::function<bool(const COffer&)>& wanted)
+    {
+        const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
+        QTemporaryDir charts;
+        if (!CoilEngine::Load())
+            return false;
+        CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), charts.path());
+        if (!OpenSampleUnit(wanted))
+            return false;
+        ModalDriver driver;
+        driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+        m_frame->UpdateCommandStates();
+        return m_frame->Commands().Execute(ID_CALC_PRICE) && m_doc->GetOffer()->HasPrice();
     }
 
     // Saves the open unit through the frame's command, the information sheet taken as it stands.
@@ -424,25 +442,15 @@ INSTANTIATE_TEST_SUITE_P(DemoMakers, PlugFanSheetFlowTest,
 // no block or layer goes missing.
 TEST_F(ProductionSheetFlowTest, ThePlatePackIsDrawnTurnedInTheSideAndAcrossInThePlan)
 {
-    ASSERT_TRUE(CoilEngine::Load());   // the coils and fans rated as after start-up
-    const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
-    QTemporaryDir charts;
-    CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), charts.path());
     const auto plateOf = [](const COffer& unit) {
         const CRecupStaticoSect* plate = nullptr;
         for (int i = 0; i < unit.GetSectionCount() && !plate; ++i)
             plate = dynamic_cast<const CRecupStaticoSect*>(unit.GetSectionAt(i));
         return plate;
     };
-    ASSERT_TRUE(OpenSampleUnit([&](const COffer& unit) { return plateOf(unit) != nullptr; }))
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer& unit) { return plateOf(unit) != nullptr; }))
         << m_sink.shown.join("; ").toStdString();
-    COffer& unit = *m_doc->GetOffer();
-    const CRecupStaticoSect* plate = plateOf(unit);
-    ModalDriver driver;
-    driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
-    m_frame->UpdateCommandStates();
-    ASSERT_TRUE(m_frame->Commands().Execute(ID_CALC_PRICE)) << m_sink.shown.join("; ").toStdString();
-    ASSERT_TRUE(unit.HasPrice()) << m_sink.shown.join("; ").toStdString();
+    const CRecupStaticoSect* plate = plateOf(*m_doc->GetOffer());
     const double side = plate->GetWinterResult().rALTEZZA;
     const double diagonal = side * 1.4142;
     ASSERT_GT(side, 0.0);
@@ -517,6 +525,45 @@ TEST_F(ProductionSheetFlowTest, TheFilterBlockTestDrawsEveryCatalogueCellBlock)
             EXPECT_TRUE(drawn.contains(name + QString::fromLatin1(suffix), Qt::CaseInsensitive)) << name.toStdString() << suffix;
     }
     EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// The sample's unit with a bag filter behind its prefilter stage, priced through the frame's
+// price command and shown in the production drawing: in the side face every cell of the bag
+// filter has its prefilter cell right in front of it, at its height (each a block of the
+// section, the prefilter's extents ending where its cell's begin); no block or layer goes missing.
+TEST_F(ProductionSheetFlowTest, ABagFiltersPrefilterCellsStandInFrontOfItsCells)
+{
+    const auto bagOf = [](const COffer& unit) -> const CFiltri* {
+        for (int i = 0; i < unit.GetSectionCount(); ++i) {
+            const auto* filter = dynamic_cast<const CFiltri*>(unit.GetSectionAt(i));
+            if (filter && filter->HasPrefilter())
+                return filter;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer& unit) { return bagOf(unit) != nullptr; }))
+        << m_sink.shown.join("; ").toStdString();
+    const CFiltri* bag = bagOf(*m_doc->GetOffer());
+    ASSERT_TRUE(bag->Rows()[2].InUse());
+    ASSERT_GT(bag->Rows()[0].rows, 0);
+    CCadDrawingWindow* window = OpenFace(1);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing& sideFace = *window->View()->Drawing();
+    std::vector<CadExtents> blocks;
+    for (const auto& e : sideFace.Entities()) {
+        if (e->Kind() == CadEntityKind::Insert && e->Properties().Value(QStringLiteral("IDSECTION")).toInt() == bag->GetPosition())
+            blocks.push_back(sideFace.Extents(*e));
+    }
+    ASSERT_GE(blocks.size(), 2u * static_cast<size_t>(bag->Rows()[0].rows));
+    size_t fronted = 0;
+    for (const CadExtents& front : blocks) {
+        for (const CadExtents& cell : blocks)
+            fronted += std::abs(front.Max().x() - cell.Min().x()) < 1e-6 && std::abs(front.Min().y() - cell.Min().y()) < 1e-6;
+    }
+    EXPECT_EQ(fronted * 2, blocks.size());
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("davanti al quale"))) << m_sink.messages.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 

@@ -94,7 +94,13 @@ void CadEntityWriter::TurnedSquare(int wall, double leftX, double centreX, doubl
 
 void CadEntityWriter::Block(int wall, const QString& name, double x, double y, double rotation)
 {
-    m_module.AddSectionBlock({name, wall, x, y, rotation, m_nSection});
+    Block({name, wall, x, y, rotation});
+}
+
+void CadEntityWriter::Block(SectionBlockRecord block)
+{
+    block.sectionNo = m_nSection;
+    m_module.AddSectionBlock(block);
 }
 
 void CadEntityWriter::Add(const infoOggettiCad& entity) { m_module.AddCadEntity(entity); }

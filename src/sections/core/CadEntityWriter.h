@@ -4,6 +4,7 @@
 // x1 = x2 = X; type 7: y1 = y2) and squares turned by 45° (type 17), each on a module wall
 // (0 to 5), with the writer's current layer, section number, drawing object and pen; and the fin blocks of a damper or fan frame. Entities start from the
 // record's defaults. Borrows the module for one section's pass; UI thread only.
+#include "sections/core/SectionBlockRecord.h"
 #include "sections/core/infoOggettiCad.h"
 
 #include <QString>
@@ -50,6 +51,8 @@ public:
     // The library block `name` at (x, y) on `wall`, turned by `rotation` radians, for the
     // writer's section.
     void Block(int wall, const QString& name, double x, double y, double rotation = 0.0);
+    // `block` as it stands, for the writer's section.
+    void Block(SectionBlockRecord block);
     // Adds `entity` as it stands.
     void Add(const infoOggettiCad& entity);
     // A fresh entity of `type` on `wall` with the writer's layer, section, object and pen.

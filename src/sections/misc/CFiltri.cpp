@@ -33,8 +33,8 @@
 
 namespace {
 
-constexpr int kStripRow = 4;
-constexpr int kCornerRow = 5;
+constexpr int kStripRow = RigaFiltro::kStripRow;
+constexpr int kCornerRow = RigaFiltro::kCornerRow;
 constexpr int kOutdoorExecution = 1;   // TIPOESEC of a unit in its weatherproof enclosure
 constexpr int kPricedRows = 6;           // cell rows with price items; their frames follow
 constexpr int kThinPrefilterDepth = 48;  // mm
@@ -355,6 +355,7 @@ void CFiltri::ArrangeCells() const
     face.width = GetAvailableWidth();
     face.kind = m_nKind;
     face.oneRowAtLeast = m_nKind == kRotaryFilter;
+    face.fillResidue = kFillResidue;
     const std::array<int, kIdCount> ids = CandidateIds(face.height, face.width);
     const LayoutInputs inputs = InputsOf(face, ids);
     if (m_lastLayout != inputs) {
@@ -1030,7 +1031,10 @@ FilterBankDrawing::Values CFiltri::BankDrawingValues(double start) const
     v.length = GetLength();
     v.bankHeight = GetBankHeight() * 1000.0;
     v.bankWidth = GetBankWidth() * 1000.0;
-    v.panelSpacing = m_nKind == kCellFilter ? kPanelSpacing : 0.0;
+    v.inspectionDoor = m_nKind == kCellFilter && HasInspectionAccess(1);
+    v.panelSpacing = m_nKind == kCellFilter && !v.inspectionDoor ? kPanelSpacing : 0.0;
+    v.prefilter = m_bPrefiltro;
+    v.fillResidue = kFillResidue;
     v.casing = c;
     v.planSpace = c.outerWidth + (unit.GetPanelThicknessCode() == 1 ? kThinPanelAllowance : 0.0);
     v.rightHand = !m_pUnit || m_pUnit->GetSides().inspection == 1;
@@ -1051,9 +1055,11 @@ double CFiltri::BankOffset() const
     if (before && before->GetLength() < kShortNeighbourLength)
         before = PreviousOnDeck(2);
     const bool joint = !before || before->GetKind() == kJunction;
-    if (m_nKind == kCarbonFilter) {
+    const bool door = m_nKind != kCarbonFilter && HasInspectionAccess(1);
+    if (m_nKind == kCarbonFilter || door) {
         static constexpr double kCarbonInset[] = {-5.0, 0.0, -15.0, 0.0};
-        double r = c.P + (c.serie >= 1 && c.serie <= 4 ? kCarbonInset[c.serie - 1] : 1480.0);
+        double r = door ? c.P - FilterBankDrawing::kDrawGap + (joint ? c.k : 0.0)
+                        : c.P + (c.serie >= 1 && c.serie <= 4 ? kCarbonInset[c.serie - 1] : 1480.0);
         if (HasPanelDivision(1) && !joint)
             r += c.k + c.corner + kDivisionAllowance;
         return r;

@@ -222,10 +222,14 @@ protected:
     double OwnLength(const std::function<double()>& computed) const;
 
 private:
+    // Second-size cells may always be turned into the leftover strip of the face; the drawing
+    // adds the turned element where the arrangement laid them.
+    static constexpr bool kFillResidue = true;
     FilterBankDrawing::Values BankDrawingValues(double start) const;
     // The distance of the bank from the section's start for the kinds that are not panel cells,
     // mm: by the section before it on its deck (a junction or none: the bank stands a clearance
-    // and a profile in), its frame depth and how far the bank's height falls short of the part's.
+    // and a profile in), its frame depth and how far the bank's height falls short of the part's;
+    // a section with its own inspection door sets its bank a profile less the drawing gap in.
     double BankOffset() const;
     struct Drops
     {

@@ -7,6 +7,13 @@
 
 struct RigaFiltro
 {
+    // The rows by their role; a prefilter row stands kPrefilterOffset after the row it fronts.
+    static constexpr int kMainRow = 0;
+    static constexpr int kSecondRow = 1;
+    static constexpr int kPrefilterOffset = 2;
+    static constexpr int kStripRow = 4;
+    static constexpr int kCornerRow = 5;
+
     int IDFILTRO = 0;
     int count = 0;
     int nominalFlow = 0;       // m³/h of one cell
