@@ -8,6 +8,7 @@
 #include "platform/cad/CadRenderer.h"
 #include "platform/cad/DxfWriter.h"
 #include "production/ProductionSheet.h"
+#include "production/UnitPanelisation.h"
 #include "platform/report/ReportDocument.h"
 #include "pricing/OfferReport.h"
 #include "pricing/PrintedText.h"
@@ -70,13 +71,14 @@ QString OfferPrintJob::SavedCadSheetPath(const COffer& unit, const QString& fold
     return folder + subfolder + QLatin1Char('/') + name + QStringLiteral(".dxf");
 }
 
-QString OfferPrintJob::WriteCadSheet(const COffer& unit, bool picture, bool save)
+QString OfferPrintJob::WriteCadSheet(COffer& unit, bool picture, bool save)
 {
     if (!picture && !save)
         return QString();
     ProductionSheet sheet(unit, ProductionSheetSetup::Sources(unit, true));
     QString error;
-    const std::unique_ptr<CadDrawing> drawing = sheet.Build(error);
+    const std::unique_ptr<CadDrawing> drawing =
+        UnitPanelisation(unit).CompleteDrawingRecords(error) ? sheet.Build(error) : nullptr;
     if (!drawing) {
         qWarning("printed offer: no production sheet of unit %s: %s", qUtf8Printable(unit.m_row.Riferimento),
                  qUtf8Printable(error));
@@ -106,7 +108,7 @@ QString OfferPrintJob::WriteCadSheet(const COffer& unit, bool picture, bool save
     return QString();
 }
 
-bool OfferPrintJob::Build(const std::vector<const COffer*>& units, const PrintChoices& choices, ReportDocument& doc,
+bool OfferPrintJob::Build(const std::vector<COffer*>& units, const PrintChoices& choices, ReportDocument& doc,
                           QString& error)
 {
     m_problems.clear();
@@ -122,10 +124,10 @@ bool OfferPrintJob::Build(const std::vector<const COffer*>& units, const PrintCh
     return BuildUnits(report, units, choices, error) && report.Finish(doc, error);
 }
 
-bool OfferPrintJob::BuildUnits(OfferReport& report, const std::vector<const COffer*>& units,
+bool OfferPrintJob::BuildUnits(OfferReport& report, const std::vector<COffer*>& units,
                                const PrintChoices& choices, QString& error)
 {
-    for (const COffer* unit : units) {
+    for (COffer* unit : units) {
         QString drawingError;
         const QString drawing = choices.drawing ? WriteDrawing(*unit, drawingError) : QString();
         if (choices.drawing && drawing.isEmpty())

@@ -25,7 +25,7 @@ public:
 
     // The report of `units` (one: the unit's data sheet; more: the whole offer with the price
     // summary when chosen). False with a message for the user; `doc` is then left as it was.
-    bool Build(const std::vector<const COffer*>& units, const PrintChoices& choices, ReportDocument& doc,
+    bool Build(const std::vector<COffer*>& units, const PrintChoices& choices, ReportDocument& doc,
                QString& error);
     // The file of the chosen output (empty for the preview, and when the offer's texts would
     // lead out of the output folder).
@@ -42,13 +42,14 @@ public:
     static QString SavedCadSheetPath(const COffer& unit, const QString& folder);
 
 private:
-    bool BuildUnits(OfferReport& report, const std::vector<const COffer*>& units, const PrintChoices& choices,
+    bool BuildUnits(OfferReport& report, const std::vector<COffer*>& units, const PrintChoices& choices,
                     QString& error);
     QString WriteDrawing(const COffer& unit, QString& error) const;
     // The production sheet of `unit` as a picture for its "/Z" page (when `picture`), saved as
     // DXF (when `save`); the picture's path, empty when none was asked for or the sheet could
-    // not be made (then the page is left out and the print goes on).
-    QString WriteCadSheet(const COffer& unit, bool picture, bool save);
+    // not be made (then the page is left out and the print goes on). A priced unit's modules
+    // take their drawing records first.
+    QString WriteCadSheet(COffer& unit, bool picture, bool save);
 
     PriceDetailReport::Folders m_folders;
     QString m_pictureFolder;

@@ -10,6 +10,7 @@
 #include "data/CLanguage.h"
 #include "sections/SectionFactory.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/core/MeasureCache.h"
 #include "sections/core/UnitDeckWalk.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
@@ -195,6 +196,9 @@ bool COffer::SetCosting(UnitPrice price, std::vector<elemdistbase> bom)
 
 bool COffer::AllSectionsValid() const
 {
+    // The checks only read the sections: the lengths and fan drops they ask again and again
+    // are measured once.
+    const MeasureCache::Scope measures;
     return !m_sections.empty() &&
            std::all_of(m_sections.begin(), m_sections.end(), [](const auto& s) { return s->IsValid(); });
 }

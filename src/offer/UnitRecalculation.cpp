@@ -4,6 +4,7 @@
 #include "offer/COffer.h"
 #include "offer/FanRecheckPause.h"
 #include "offer/OvuHints.h"
+#include "sections/core/MeasureCache.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanReselection.h"
@@ -30,6 +31,7 @@ bool ReadyToRecalculate(const COffer& unit)
 {
     if (unit.GetSectionCount() == 0)
         return false;
+    const MeasureCache::Scope measures;   // the checks only read the sections
     for (int i = 0; i < unit.GetSectionCount(); ++i)
         if (!AutomaticSections::IsPlaceable(*unit.GetSectionAt(i)))
             return false;
@@ -134,6 +136,8 @@ UnitRecalculation::Outcome UnitRecalculation::RecalculateUnit()
 
 void UnitRecalculation::UpdateLength()
 {
+    // The unit's length and height only read the sections, whose lengths are measured once.
+    const MeasureCache::Scope measures;
     m_unit.CalcLength();
     m_unit.CalcMachineHeight();
 }

@@ -115,8 +115,15 @@ double RoundTo(int decimals, double value)
 
 QString FormatMinDecimals(int maxDecimals, double value)
 {
-    if (value == std::trunc(value))
+    // Every whole double below 2^53 is exactly the integer it holds.
+    constexpr double kExactWhole = 9007199254740992.0;
+    if (value == std::trunc(value)) {
+        // Whole values, the most frequent, are written as their integer: the digits "%.0f"
+        // writes (a negative zero as "0"), without its cost; larger values take "%.0f".
+        if (std::fabs(value) < kExactWhole)
+            return QString::number(static_cast<qint64>(value));
         return QString::asprintf("%.0f", value);
+    }
     int i = 1;
     while (!IsWholeAfterScale(value, i) && i < maxDecimals)
         ++i;

@@ -89,12 +89,14 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
     // valid, with the panelisation's reason, once the weight is taken.
     const bool production = m_unit.IsProductionMode();
     QString panelError;
-    bool panelised = production || UnitPanelisation(m_unit).RecalcStructure(true, panelError);
+    // The costing draws nothing: its modules are built without the sections' drawing records.
+    constexpr UnitPanelisation::Drawing kNoDrawing = UnitPanelisation::Drawing::NoRecords;
+    bool panelised = production || UnitPanelisation(m_unit).RecalcStructure(true, panelError, kNoDrawing);
     const SheetMetalSizes weighed = SheetMetalSizes::Of(m_unit);
     SizeSheetMetal(price);
     m_unit.ClearCostTotals();
     if (!production && panelised && SheetMetalSizes::Of(m_unit) != weighed)
-        panelised = UnitPanelisation(m_unit).RecalcStructure(true, panelError);
+        panelised = UnitPanelisation(m_unit).RecalcStructure(true, panelError, kNoDrawing);
     PriceSections(price, bom);
     m_unit.SetPartPrices(previous);
     PriceStructure(price);

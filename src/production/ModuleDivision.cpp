@@ -165,7 +165,7 @@ void ModuleDivision::AddSectionDivisions(CBaseSect& section, infoPannelliSezione
     fixed.Apply(module.piece, fixedIndex, position);
     PanelModuleAdapter divisions(module, &m_nObjectCounter);
     section.CalcPanelDivisions(divisions);
-    if (module.piece == 0)
+    if (module.piece == 0 && (m_bDrawingRecords || section.GetKind() == kPlateRecovery))
         AddProductionEntities(section, divisions, start);
 }
 
@@ -199,10 +199,12 @@ void ModuleDivision::AddProductionEntities(CBaseSect& section, IPanelModule& mod
     section.AddProductionEntities(module);
 }
 
-bool ModuleDivision::CalcPanels(QString& error)
+bool ModuleDivision::CalcPanels(QString& error, bool drawingRecords)
 {
     m_data.modules.clear();
     m_data.SetPanelised(false);
+    m_data.SetDrawingRecords(drawingRecords);
+    m_bDrawingRecords = drawingRecords;
     m_nObjectCounter = 0;
     m_junctionPieces.clear();
     m_splitPieces.clear();

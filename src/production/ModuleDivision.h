@@ -24,8 +24,10 @@ public:
     ModuleDivision(COffer& unit, UnitProductionData& data, const ProductionCasing& casing);
 
     // False, with `error` and no modules, when the unit has no sections, a section is not
-    // valid or a section length is not known.
-    bool CalcPanels(QString& error);
+    // valid or a section length is not known. Without `drawingRecords` the sections add no
+    // production-drawing entities (a costing draws nothing), except a plate recovery, whose
+    // drawing places its dampers where its next panel divisions read them.
+    bool CalcPanels(QString& error, bool drawingRecords);
 
 private:
     static constexpr int kPieceCount = 4;
@@ -74,6 +76,7 @@ private:
     UnitProductionData& m_data;
     ProductionCasing m_casing;
     int m_nObjectCounter = 0;   // the drawing objects numbered in this division
+    bool m_bDrawingRecords = true;   // the sections add their production-drawing entities
     std::vector<size_t> m_junctionPieces;   // module indexes of pieces to merge beside the junction
     std::vector<size_t> m_splitPieces;      // module indexes of pieces at the split section
 };

@@ -125,7 +125,9 @@ void ProductionSheet::AddOnLayer(const char* layer, std::unique_ptr<CadEntity> e
 bool ProductionSheet::EnsurePanelised(COffer& unit, QString& error)
 {
     const UnitProductionData* data = UnitProductionData::Find(unit);
-    return (data && data->IsPanelised()) || UnitPanelisation(unit).RecalcStructure(true, error);
+    UnitPanelisation panelisation(unit);
+    return data && data->IsPanelised() ? panelisation.CompleteDrawingRecords(error)
+                                       : panelisation.RecalcStructure(true, error);
 }
 
 std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
@@ -133,7 +135,7 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
     m_problems.clear();
     const UnitProductionData* data = UnitProductionData::Find(m_unit);
     const std::optional<ProductionCasing> casing = ProductionCasing::Of(m_unit);
-    if (!data || !data->IsPanelised() || !casing) {
+    if (!data || !data->IsPanelised() || !data->HasDrawingRecords() || !casing) {
         error = g_Language.GetText(casing ? kTextNotPanelised : kTextNoCasing);
         return nullptr;
     }

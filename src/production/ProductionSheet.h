@@ -63,7 +63,8 @@ public:
 
     ProductionSheet(const COffer& unit, ProductionSheetSources sources);
 
-    // Panelises a unit that is not panelised yet; false with the panelisation's own message.
+    // Panelises a unit that is not panelised yet, and gives a costing's modules their drawing
+    // records; false with the panelisation's own message.
     static bool EnsurePanelised(COffer& unit, QString& error);
     // The sheet; null with `error` when the unit is not panelised or has no casing, or the
     // template cannot be read.

@@ -62,7 +62,7 @@ std::pair<double, double> UnitPanelisation::WallSize(const COffer& unit, const U
     }
 }
 
-bool UnitPanelisation::CalcPanels(QString& error)
+bool UnitPanelisation::CalcPanels(QString& error, Drawing drawing)
 {
     const std::optional<ProductionCasing> casing = ProductionCasing::Of(m_unit);
     if (!casing) {
@@ -71,7 +71,7 @@ bool UnitPanelisation::CalcPanels(QString& error)
         error = QStringLiteral("Unknown series %1: no panels calculation.").arg(m_unit.m_row.Serie);
         return false;
     }
-    return ModuleDivision(m_unit, m_data, *casing).CalcPanels(error);
+    return ModuleDivision(m_unit, m_data, *casing).CalcPanels(error, drawing == Drawing::Records);
 }
 
 void UnitPanelisation::BuildWallPanels(int module, int wall)
@@ -129,7 +129,7 @@ void UnitPanelisation::MarkSectionPanels()
     }
 }
 
-bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error)
+bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error, Drawing drawing)
 {
     if (m_unit.m_row.IDMacchina < 0 || m_unit.GetSectionCount() == 0) {
         error = QStringLiteral("The unit has no size or no sections: no panels calculation.");
@@ -142,7 +142,7 @@ bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error)
         for (const infoPannelliSezione& module : m_data.modules)
             edited.push_back(module.reinforcements);
     }
-    if (calcPanels && !CalcPanels(error)) {
+    if (calcPanels && !CalcPanels(error, drawing)) {
         m_unit.InvalidatePrice();
         return false;
     }
@@ -153,7 +153,7 @@ bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error)
     }
     const std::optional<ProductionCasing> casing = ProductionCasing::Of(m_unit);
     if (!casing)
-        return CalcPanels(error);
+        return CalcPanels(error, drawing);
     BuildWallPanels(-1, -1);
     SplitLargePanels();
     MarkSectionPanels();
@@ -193,4 +193,29 @@ void UnitPanelisation::CalcModuleProfiles()
     FrameStructure frame(m_unit, m_data, *casing);
     frame.Calc();
     frame.BuildUnitBaseFrameList();
+}
+
+bool UnitPanelisation::CompleteDrawingRecords(QString& error)
+{
+    if (!m_data.IsPanelised() || m_data.HasDrawingRecords())
+        return true;
+    // The same panelisation with the records, of which only the records are taken: the
+    // costing has added to the modules' weights since its panelisation.
+    const UnitProductionData priced = m_data;
+    if (!RecalcStructure(true, error)) {
+        m_data = priced;
+        return false;
+    }
+    if (m_data.modules.size() != priced.modules.size())
+        return true;   // the modules came out otherwise: the new panelisation stands whole
+    std::vector<infoPannelliSezione> drawn = std::move(m_data.modules);
+    m_data = priced;
+    for (size_t m = 0; m < drawn.size(); ++m) {
+        infoPannelliSezione& module = m_data.modules[m];
+        module.drawRecords = std::move(drawn[m].drawRecords);
+        module.cadObjects = std::move(drawn[m].cadObjects);
+        module.missingPriceCodes = std::move(drawn[m].missingPriceCodes);
+    }
+    m_data.SetDrawingRecords(true);
+    return true;
 }

@@ -11,13 +11,21 @@ class UnitProductionData;
 class UnitPanelisation
 {
 public:
+    // Whether rebuilt modules take their sections' production-drawing entities: a costing
+    // reads panels, frame and weights only and leaves them out.
+    enum class Drawing { Records, NoRecords };
+
     explicit UnitPanelisation(COffer& unit);
 
     // Modules only (for the weight); false with `error` when they cannot be built.
-    bool CalcPanels(QString& error);
+    bool CalcPanels(QString& error, Drawing drawing = Drawing::Records);
     // Modules (with `calcPanels`), walls, frame, weights, panel list and texts; false with
     // `error` (the unit keeps no panelisation) when the modules cannot be built.
-    bool RecalcStructure(bool calcPanels, QString& error);
+    bool RecalcStructure(bool calcPanels, QString& error, Drawing drawing = Drawing::Records);
+    // Gives the modules of a costing's panelisation their drawing records, everything else of
+    // them (panels, weights, lists) left as it is; nothing to do for a unit that has them or
+    // has no panelisation. False with `error` when the unit cannot be panelised again.
+    bool CompleteDrawingRecords(QString& error);
     // The frame structure again (profiles, base frame and its reinforcements, the unit's
     // base-frame list), the walls and panels left as they are; nothing before a panelisation.
     void CalcModuleProfiles();

@@ -39,6 +39,10 @@ public:
     static const UnitProductionData* Find(const COffer& unit);
 
     void SetPanelised(bool panelised) { m_bPanelised = panelised; }
+    // The modules hold their sections' drawing records (a costing's panelisation leaves them
+    // out: UnitPanelisation::CompleteDrawingRecords adds them before anything is drawn).
+    bool HasDrawingRecords() const { return m_bDrawingRecords; }
+    void SetDrawingRecords(bool present) { m_bDrawingRecords = present; }
     // Fixes the module dimensions as they stand (edited in production mode, or taken from the
     // stored layout): the later panelisations keep them while the unit has as many modules.
     void FixModuleLayout();
@@ -70,6 +74,7 @@ private:
     int TotalPanels() const;
 
     bool m_bPanelised = false;
+    bool m_bDrawingRecords = false;
     double m_dClearance = 0.0;
     double m_dDoublePanel = 0.0;
 };

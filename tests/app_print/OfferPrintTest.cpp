@@ -101,9 +101,9 @@ protected:
         m_units.push_back(std::move(unit));
     }
 
-    std::vector<const COffer*> Units() const
+    std::vector<COffer*> Units() const
     {
-        std::vector<const COffer*> out;
+        std::vector<COffer*> out;
         for (const auto& unit : m_units)
             out.push_back(unit.get());
         return out;

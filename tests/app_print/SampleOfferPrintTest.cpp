@@ -107,7 +107,7 @@ protected:
                                            m_out.filePath(QStringLiteral("RTF/")), m_out.filePath(QStringLiteral("EXPORT/"))};
         QDir().mkpath(folders.pdf);
         OfferPrintJob job(folders, QStringLiteral(OVU_SOURCE_DIR "/share/pictures/"), 60);
-        std::vector<const COffer*> units;
+        std::vector<COffer*> units;
         for (const auto& unit : m_units)
             units.push_back(unit.get());
         ReportDocument doc;

@@ -79,7 +79,13 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, FormatMinDecimalsTest, ::testing::Values(
     MinDecimalsCase{3, 1.25, "1.25"},
     MinDecimalsCase{4, 0.15, "0.1500"},    // no exact short binary form
     MinDecimalsCase{4, -2.5, "-2.5"},
-    MinDecimalsCase{4, 6000000000.0, "6000000000"}));
+    MinDecimalsCase{4, 6000000000.0, "6000000000"},
+    MinDecimalsCase{2, -7.0, "-7"},
+    MinDecimalsCase{2, 0.0, "0"},
+    MinDecimalsCase{2, -0.0, "0"},                                    // as "%.0f" writes it
+    MinDecimalsCase{2, 9007199254740991.0, "9007199254740991"},       // 2^53 - 1
+    MinDecimalsCase{2, 9007199254740992.0, "9007199254740992"},       // 2^53
+    MinDecimalsCase{2, 1.0e20, "100000000000000000000"}));
 
 struct CurrencyTextCase { qint64 tenThousandths; const char* italian; const char* english; };
 

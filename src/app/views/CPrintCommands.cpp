@@ -245,7 +245,7 @@ bool CPrintCommands::PrintAllPriced(COffer& current, const PrintChoices& choices
     std::vector<std::unique_ptr<COffer>> others;
     if (!LoadOtherUnits(choices, others))
         return false;
-    std::vector<const COffer*> units;
+    std::vector<COffer*> units;
     for (const auto& unit : others)
         units.push_back(unit ? unit.get() : &current);
     if (units.empty())
@@ -266,7 +266,7 @@ bool CPrintCommands::Reprint()
 
 // The report is built under the wait dialog, which closes before the preview or the file
 // question shows; building has no step at which it could stop, so Cancel only closes it.
-bool CPrintCommands::BuildReport(OfferPrintJob& job, const std::vector<const COffer*>& units,
+bool CPrintCommands::BuildReport(OfferPrintJob& job, const std::vector<COffer*>& units,
                                  const PrintChoices& choices, ReportDocument& doc, QString& error)
 {
     WorkFeedback feedback;
@@ -275,7 +275,7 @@ bool CPrintCommands::BuildReport(OfferPrintJob& job, const std::vector<const COf
     return job.Build(units, choices, doc, error);
 }
 
-bool CPrintCommands::Output(const std::vector<const COffer*>& units, const PrintChoices& choices, bool wholeOffer)
+bool CPrintCommands::Output(const std::vector<COffer*>& units, const PrintChoices& choices, bool wholeOffer)
 {
     m_lastFile.clear();
     OfferPrintJob job(ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()), m_pictureFolder,

@@ -349,14 +349,16 @@ FanDutyPoint CVentMandata::GetDutyPoint() const
         duty.partBase = m_pUnitGeometry->GetPartValue(PartValue::kBase, m_nPosition);
     }
     if (m_pUnitValues) {
-        const auto value = [this](const char* name) {
-            return m_pUnitValues->GetUnitFormulaValue(QLatin1String(name), m_nPosition).value_or(0.0);
+        // The names are literals: every check of the duty point asks them, without a conversion.
+        const auto value = [this](const QString& name) {
+            return m_pUnitValues->GetUnitFormulaValue(name, m_nPosition).value_or(0.0);
         };
-        duty.airPressure = SitePressure::FromAltitude(value("ALTITUDINE"));
-        const auto size = [&value](const char* name) { return static_cast<int>(value(name)); };
-        duty.sizeLimits = {size("VENTMAX"), size("VENTMAXPF"), size("VENTMAXPFEC"),
-                           size("VENTMAXRISERVA"), size("VENTMAXRISERVAPF"), size("VENTMAXRISERVAPFE")};
-        duty.sizeClass = size("SIZECLASS");
+        duty.airPressure = SitePressure::FromAltitude(value(QStringLiteral("ALTITUDINE")));
+        const auto size = [&value](const QString& name) { return static_cast<int>(value(name)); };
+        duty.sizeLimits = {size(QStringLiteral("VENTMAX")),          size(QStringLiteral("VENTMAXPF")),
+                           size(QStringLiteral("VENTMAXPFEC")),      size(QStringLiteral("VENTMAXRISERVA")),
+                           size(QStringLiteral("VENTMAXRISERVAPF")), size(QStringLiteral("VENTMAXRISERVAPFE"))};
+        duty.sizeClass = size(QStringLiteral("SIZECLASS"));
     }
     return duty;
 }

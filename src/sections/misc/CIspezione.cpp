@@ -4,6 +4,7 @@
 #include "sections/core/CPanelDivisions.h"
 #include "sections/core/DoorPanelMarks.h"
 #include "sections/core/IUnitGeometry.h"
+#include "sections/core/MeasureCache.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 
@@ -47,8 +48,13 @@ double CIspezione::GetLength() const
         return -1.0;
     if ((m_pUnit && m_pUnit->IsProductionMode()) || !m_pUnitGeometry)
         return CBaseSect::GetLength();
+    // Whether the inspection stands at a module split walks the unit: a pass measures it once.
+    if (const MeasureCache::Value* known = MeasureCache::Find(this, MeasureCache::Measure::Length))
+        return m_dLength = known->number;
     m_dLength = SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie()) + GetDoorLength();
-    return IsAtModuleSplit() ? m_dLength : CBaseSect::GetLength();
+    const double length = IsAtModuleSplit() ? m_dLength : CBaseSect::GetLength();
+    MeasureCache::Store(this, MeasureCache::Measure::Length, {length, {}});
+    return length;
 }
 
 QString CIspezione::GetDescriptionValues(int marker, const QString& templ) const
