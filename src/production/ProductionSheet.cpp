@@ -446,6 +446,8 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
         frame.x0 = 0.0;
         frame.length = module.width - frame.p1 - frame.p2;
     }
+    if (SectionMirroring::RunsMirrored(module, face, m_unit.GetGeometry().IsStacked()))
+        frame.mirrorAxis = ModuleAxis(frame);
     return frame.span > 0.0 && frame.length > 0.0;
 }
 
@@ -496,7 +498,12 @@ void ProductionSheet::MirrorSections(const infoPannelliSezione& module, int face
     if (SectionMirroring::TurnsSections(face) && !stacked)
         mirroring.MirrorSections(module, frame);
     if (SectionMirroring::TurnsModule(module, face, stacked || split))
-        mirroring.MirrorModule(module, SectionMirroring::ModuleAxis(frame, split, m_deck.upperRun));
+        mirroring.MirrorModule(module, ModuleAxis(frame));
+}
+
+double ProductionSheet::ModuleAxis(const FaceFrame& frame) const
+{
+    return SectionMirroring::ModuleAxis(frame, m_unit.GetGeometry().GetSplitSectionIndex() >= 0, m_deck.upperRun);
 }
 
 // Below a lower-row module (above an upper-row one): the chain of its sections next to the

@@ -99,6 +99,9 @@ private:
     bool ModuleFrameOf(const infoPannelliSezione& module, int face, double sheetY, FaceFrame& frame) const;
     void DrawModule(Pass& pass, const infoPannelliSezione& module, int index, int face, double sheetY, bool neighbours);
     void MirrorSections(const infoPannelliSezione& module, int face, const FaceFrame& frame, int first);
+    // The x a module of the return part turns about (its sections, and in a stacked unit its
+    // panels, omega profiles and panel chains).
+    double ModuleAxis(const FaceFrame& frame) const;
     static ChainClearance ClearanceOf(const infoPannelliSezione& module, int face,
                                                            const FaceFrame& frame, const ModuleFaceDrawer& faces);
     void DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module, int index, int face,
