@@ -16,6 +16,7 @@
 // (a missing block or layer) are collected in Problems(); the sheet is still made.
 // Borrows the unit and only reads it; UI thread only (texts, font metrics).
 #include "platform/cad/CadBlockTexts.h"
+#include "production/BaseLineLayout.h"
 #include "production/CatalogueBlockPlacer.h"
 #include "production/DeckOffsets.h"
 #include "production/ProductionDrawingBuilder.h"
@@ -107,7 +108,8 @@ private:
     void DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module, int index, int face,
                             const FaceFrame& frame);
     void DrawSectionLabels(ProductionDrawingBuilder& builder, double sheetY);
-    void DrawBaseLine(double x, double length, double y);
+    void DrawBaseLines(int face, double sheetY);
+    void DrawBaseLine(const BaseLineSegment& segment, double sheetY);
     void DrawUnitDimensions(ProductionDrawingBuilder& builder, int face, double sheetY);
     double FaceHeight(int face) const;
     void StackAbove(int first, double& top);
