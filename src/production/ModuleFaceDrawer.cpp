@@ -4,6 +4,7 @@
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionDrawingBuilder.h"
 #include "production/ReinforcementEdit.h"
+#include "production/SectionMirroring.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,19 @@ struct Stretch
     double from;
     double to;
 };
+
+// A point of the module's face on the sheet: turned about the frame's axis when the module is
+// drawn the other way.
+QPointF OnRow(const FaceFrame& f, QPointF p)
+{
+    return f.mirrorAxis ? QPointF(SectionMirroring::MirroredX(p.x(), *f.mirrorAxis), p.y()) : p;
+}
+
+// The box of two corners, smallest corner first.
+std::pair<QPointF, QPointF> Box(QPointF a, QPointF b)
+{
+    return {{std::min(a.x(), b.x()), std::min(a.y(), b.y())}, {std::max(a.x(), b.x()), std::max(a.y(), b.y())}};
+}
 
 } // namespace
 
@@ -155,10 +169,10 @@ void ModuleFaceDrawer::DrawViewedFace(const infoPannelliSezione& module, int mod
     DrawProfiles(face, frame);
     const QPointF origin(frame.x0 + frame.p1, frame.y + CornerOffset(m_casing, face, frame.p1));
     const infoPareteSezione& wall = module.Wall(ModuleFace::WallOf(face));
-    DrawPanels(wall, moduleIndex, origin);
+    DrawPanels(wall, moduleIndex, origin, frame);
     if (ModuleFace::IsFront(face) && !module.IsWallShown(wall.NumParete))
         DrawEmptyEndWall(wall.NumParete, moduleIndex, face, origin, frame);
-    DrawOmegas(wall, moduleIndex, origin);
+    DrawOmegas(wall, moduleIndex, origin, frame);
     DrawFins(module, face, origin);
 }
 
@@ -238,13 +252,15 @@ void ModuleFaceDrawer::DrawProfiles(int face, const FaceFrame& f)
 
 // Each panel of the wall as its outline, inside its opening (the edge gap all round), tagged
 // with its place; an opening without a panel (or whose panel the user removed) dashed.
-void ModuleFaceDrawer::DrawPanels(const infoPareteSezione& wall, int moduleIndex, QPointF origin)
+void ModuleFaceDrawer::DrawPanels(const infoPareteSezione& wall, int moduleIndex, QPointF origin,
+                                  const FaceFrame& frame)
 {
     const double gap = ProductionCasing::kPanelEdgeGap;
     for (size_t i = 0; i < wall.Sviluppi.size(); ++i) {
         const svilPann& panel = wall.Sviluppi[i];
         const QPointF a = origin + QPointF(panel.posx + gap, panel.posy + gap);
-        CadEntity* outline = AddOnLayer(kPanelLayer, CadEntity::Rectangle(a, a + QPointF(panel.x, panel.y)));
+        const auto [from, to] = Box(OnRow(frame, a), OnRow(frame, a + QPointF(panel.x, panel.y)));
+        CadEntity* outline = AddOnLayer(kPanelLayer, CadEntity::Rectangle(from, to));
         if (!outline)
             continue;
         CadProperties& tags = outline->Properties();
@@ -258,7 +274,8 @@ void ModuleFaceDrawer::DrawPanels(const infoPareteSezione& wall, int moduleIndex
 
 // The omega profiles of the wall: a double line of the omega width, or a single line for a
 // division without a profile; profiles the panelisation ignores are not drawn.
-void ModuleFaceDrawer::DrawOmegas(const infoPareteSezione& wall, int moduleIndex, QPointF origin)
+void ModuleFaceDrawer::DrawOmegas(const infoPareteSezione& wall, int moduleIndex, QPointF origin,
+                                  const FaceFrame& frame)
 {
     const double width = m_casing.corner;
     const QString layer = QString::fromLatin1(kOmegaProfileLayer);
@@ -267,9 +284,10 @@ void ModuleFaceDrawer::DrawOmegas(const infoPareteSezione& wall, int moduleIndex
         if (r.ESCLUDI)
             continue;
         const double centre = r.SOLODIVISIONE ? 0.0 : width / 2.0;
-        const QPointF a = r.ORIZZONTALE ? origin + QPointF(r.POSXOMEGA, r.POSYOMEGA + centre)
-                                        : origin + QPointF(r.POSXOMEGA + centre, r.POSYOMEGA);
-        const QPointF b = a + (r.ORIZZONTALE ? QPointF(r.LUNGHEZZA, 0.0) : QPointF(0.0, r.LUNGHEZZA));
+        const QPointF start = r.ORIZZONTALE ? origin + QPointF(r.POSXOMEGA, r.POSYOMEGA + centre)
+                                            : origin + QPointF(r.POSXOMEGA + centre, r.POSYOMEGA);
+        const auto [a, b] = Box(OnRow(frame, start),
+                                OnRow(frame, start + (r.ORIZZONTALE ? QPointF(r.LUNGHEZZA, 0.0) : QPointF(0.0, r.LUNGHEZZA))));
         CadEntity* drawn = r.SOLODIVISIONE ? AddOnLayer(kOmegaProfileLayer, CadEntity::Line(a, b))
                                            : m_builder.AddDoubleLine(a.x(), a.y(), b.x(), b.y(), width, layer);
         if (!drawn)
@@ -365,10 +383,12 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
                          : n.edge == Edge::Start ? f.x0
                                                  : OuterEnd(f);
     const double outwards = n.edge == Edge::Above || n.edge == Edge::End ? 1.0 : -1.0;
-    // (along the edge, away from the face) to the sheet
+    // (along the edge, away from the face) to the sheet; along the row turned when the module
+    // is drawn the other way
     const auto at = [&](double along, double away) {
         const double base = horizontal ? origin.x() : origin.y();
-        return horizontal ? QPointF(base + along, outer + outwards * away) : QPointF(outer + outwards * away, base + along);
+        return horizontal ? OnRow(f, QPointF(base + along, outer + outwards * away))
+                          : QPointF(outer + outwards * away, base + along);
     };
 
     double nearest = std::numeric_limits<double>::max();
@@ -406,6 +426,8 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
     std::sort(breaks.begin(), breaks.end());
     breaks.insert(breaks.begin(), horizontal ? -f.p1 : -CornerOffset(m_casing, viewFace, f.p1));
     breaks.push_back(edgeLength + (horizontal ? f.p2 : CornerOffset(m_casing, viewFace, f.p1)));
+    if (horizontal && f.mirrorAxis)
+        std::reverse(breaks.begin(), breaks.end());   // the chain still runs left to right on the sheet
     const QString layer = QString::fromLatin1(kPanelDimensionLayer);
     const double line = t + kChainOffset + (n.edge == Edge::Above   ? clearance.above
                                             : n.edge == Edge::Below ? clearance.below

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct FaceFrame
     double span = 0.0;     // across the row, between the clearances
     double p1 = 0.0;       // start and end profile widths
     double p2 = 0.0;
+    // The module drawn the other way (the upper row of a stacked unit): every x along the row
+    // of its panels, omega profiles and panel chains turned about this axis
+    // (SectionMirroring::RunsMirrored, ModuleAxis).
+    std::optional<double> mirrorAxis;
 };
 
 // How much further out the panel chains above and below a face stand: beyond the sections'
@@ -88,9 +93,9 @@ private:
     CadEntity* InsertInFront(const SectionBlockRecord& block, const std::vector<const CadEntity*>& placed, double originY);
     void DrawCorners(int face, const FaceFrame& f);
     void DrawProfiles(int face, const FaceFrame& f);
-    void DrawPanels(const infoPareteSezione& wall, int moduleIndex, QPointF origin);
+    void DrawPanels(const infoPareteSezione& wall, int moduleIndex, QPointF origin, const FaceFrame& frame);
     void DrawEmptyEndWall(int wall, int moduleIndex, int face, QPointF origin, const FaceFrame& frame);
-    void DrawOmegas(const infoPareteSezione& wall, int moduleIndex, QPointF origin);
+    void DrawOmegas(const infoPareteSezione& wall, int moduleIndex, QPointF origin, const FaceFrame& frame);
     void DrawFins(const infoPannelliSezione& module, int face, QPointF origin);
     void DrawNeighbour(const infoPannelliSezione& module, int viewFace, ModuleFace::Neighbour n, const FaceFrame& f,
                        ChainClearance clearance);

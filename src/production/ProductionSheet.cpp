@@ -3,6 +3,7 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/cad/DxfReader.h"
+#include "production/BaseLineLayout.h"
 #include "production/DoorFrameProfiles.h"
 #include "production/ProductionDrawingBuilder.h"
 #include "production/SectionExtents.h"
@@ -283,10 +284,10 @@ void ProductionSheet::DrawFace(Pass& pass, int face, double sheetY, bool neighbo
         DrawModule(pass, (*m_modules)[static_cast<size_t>(m)], m, face, sheetY, neighbours);
     if (ModuleFace::IsSide(face))
         DrawSectionLabels(pass.builder, sheetY);
-    if (!ModuleFace::IsPlan(face)) {
-        const double length = ModuleFace::IsFront(face) ? MaxModuleWidth() : LowerRowLength(*m_modules, m_casing.profileWidth);
-        DrawBaseLine(0.0, length, sheetY - m_baseFrameHeight);
-    }
+    if (ModuleFace::IsFront(face))
+        DrawBaseLine({0.0, MaxModuleWidth(), std::nullopt, BaseLineLayout::kOpenBoth}, sheetY);
+    else if (ModuleFace::IsSide(face))
+        DrawBaseLines(face, sheetY);
     DrawUnitDimensions(pass.builder, face, sheetY);
 }
 
@@ -344,14 +345,34 @@ void ProductionSheet::DrawSectionLabels(ProductionDrawingBuilder& builder, doubl
     }
 }
 
-// A base line under the unit, 50 mm longer at both ends, with a short tick at each end.
-void ProductionSheet::DrawBaseLine(double x, double length, double y)
+// The side view's base lines: one under the whole lower row, or the segments of a unit whose
+// parts meet in line at a heat recovery. A segment under the junction section stands as far
+// above the unit's base line as the casing is taller than that section.
+void ProductionSheet::DrawBaseLines(int face, double sheetY)
 {
-    const double a = x - kBaseLineOverhang;
-    const double b = x + length + kBaseLineOverhang;
+    const BaseLineLayout::Unit unit =
+        BaseLineLayout::Of(m_unit, m_casing.profileWidth, LowerRowLength(*m_modules, m_casing.profileWidth));
+    for (const BaseLineSegment& segment : BaseLineLayout::Segments(unit, *m_modules)) {
+        const double casingHeight = FaceHeight(face) - m_baseFrameHeight;
+        const double rise = segment.underHeight ? std::max(0.0, casingHeight - *segment.underHeight) : 0.0;
+        DrawBaseLine(segment, sheetY + rise);
+    }
+}
+
+// A base line under the unit's base (the base frame's foot) at `sheetY`, 50 mm longer at each
+// open end, with a short tick there.
+void ProductionSheet::DrawBaseLine(const BaseLineSegment& segment, double sheetY)
+{
+    const double y = sheetY - m_baseFrameHeight;
+    const bool openStart = segment.ends <= BaseLineLayout::kOpenBoth;
+    const bool openEnd = segment.ends >= BaseLineLayout::kOpenBoth;
+    const double a = segment.x - (openStart ? kBaseLineOverhang : 0.0);
+    const double b = segment.x + segment.length + (openEnd ? kBaseLineOverhang : 0.0);
     AddOnLayer(kProfileLayer, CadEntity::Line({a, y}, {b, y}));
-    AddOnLayer(kProfileLayer, CadEntity::Line({a, y}, {a, y - kBaseLineTick}));
-    AddOnLayer(kProfileLayer, CadEntity::Line({b, y}, {b, y - kBaseLineTick}));
+    if (openStart)
+        AddOnLayer(kProfileLayer, CadEntity::Line({a, y}, {a, y - kBaseLineTick}));
+    if (openEnd)
+        AddOnLayer(kProfileLayer, CadEntity::Line({b, y}, {b, y - kBaseLineTick}));
 }
 
 // The overall dimensions beyond the module chains: the unit's length (more than one module in
@@ -448,6 +469,8 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
         frame.x0 = 0.0;
         frame.length = module.width - frame.p1 - frame.p2;
     }
+    if (SectionMirroring::RunsMirrored(module, face, m_unit.GetGeometry().IsStacked()))
+        frame.mirrorAxis = ModuleAxis(frame);
     return frame.span > 0.0 && frame.length > 0.0;
 }
 
@@ -498,7 +521,12 @@ void ProductionSheet::MirrorSections(const infoPannelliSezione& module, int face
     if (SectionMirroring::TurnsSections(face) && !stacked)
         mirroring.MirrorSections(module, frame);
     if (SectionMirroring::TurnsModule(module, face, stacked || split))
-        mirroring.MirrorModule(module, SectionMirroring::ModuleAxis(frame, split, m_deck.upperRun));
+        mirroring.MirrorModule(module, ModuleAxis(frame));
+}
+
+double ProductionSheet::ModuleAxis(const FaceFrame& frame) const
+{
+    return SectionMirroring::ModuleAxis(frame, m_unit.GetGeometry().GetSplitSectionIndex() >= 0, m_deck.upperRun);
 }
 
 // Below a lower-row module (above an upper-row one): the chain of its sections next to the

@@ -16,6 +16,7 @@
 // (a missing block or layer) are collected in Problems(); the sheet is still made.
 // Borrows the unit and only reads it; UI thread only (texts, font metrics).
 #include "platform/cad/CadBlockTexts.h"
+#include "production/BaseLineLayout.h"
 #include "production/CatalogueBlockPlacer.h"
 #include "production/DeckOffsets.h"
 #include "production/ProductionDrawingBuilder.h"
@@ -100,12 +101,16 @@ private:
     bool ModuleFrameOf(const infoPannelliSezione& module, int face, double sheetY, FaceFrame& frame) const;
     void DrawModule(Pass& pass, const infoPannelliSezione& module, int index, int face, double sheetY, bool neighbours);
     void MirrorSections(const infoPannelliSezione& module, int face, const FaceFrame& frame, int first);
+    // The x a module of the return part turns about (its sections, and in a stacked unit its
+    // panels, omega profiles and panel chains).
+    double ModuleAxis(const FaceFrame& frame) const;
     static ChainClearance ClearanceOf(const infoPannelliSezione& module, int face,
                                                            const FaceFrame& frame, const ModuleFaceDrawer& faces);
     void DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module, int index, int face,
                             const FaceFrame& frame);
     void DrawSectionLabels(ProductionDrawingBuilder& builder, double sheetY);
-    void DrawBaseLine(double x, double length, double y);
+    void DrawBaseLines(int face, double sheetY);
+    void DrawBaseLine(const BaseLineSegment& segment, double sheetY);
     void DrawUnitDimensions(ProductionDrawingBuilder& builder, int face, double sheetY);
     double FaceHeight(int face) const;
     void StackAbove(int first, double& top);

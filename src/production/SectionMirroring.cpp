@@ -31,6 +31,11 @@ bool SectionMirroring::TurnsModule(const infoPannelliSezione& module, int face, 
     return module.returnPart && stackedOrSplit && turningFace;
 }
 
+bool SectionMirroring::RunsMirrored(const infoPannelliSezione& module, int face, bool stacked)
+{
+    return stacked && module.upperLine && !ModuleFace::IsFront(face);
+}
+
 void SectionMirroring::MirrorSections(const infoPannelliSezione& module, const FaceFrame& frame)
 {
     double run = frame.x0 + frame.p1;
@@ -82,9 +87,10 @@ void SectionMirroring::MirrorAbout(const std::set<int>& sections, double axis)
     }
     const CadExtents box = m_drawing.SelectionExtents();
     if (!box.IsEmpty()) {
-        // moved so that its middle stands as far beyond the axis as it stood before it, then
-        // turned about its own middle: x becomes 2 axis - x
-        m_drawing.MoveSelection(2.0 * (axis - box.Centre().x()), 0.0);
+        // moved so that its middle stands where the axis turns it to, then turned about its own
+        // middle: every x lands on MirroredX
+        const double centre = box.Centre().x();
+        m_drawing.MoveSelection(MirroredX(centre, axis) - centre, 0.0);
         m_drawing.MirrorSelection(true);
     }
     m_drawing.ClearSelection();

@@ -39,6 +39,12 @@ public:
     // the side faces and the top face of a stacked or split unit.
     static bool TurnsSections(int face) { return !ModuleFace::IsFront(face); }
     static bool TurnsModule(const infoPannelliSezione& module, int face, bool stackedOrSplit);
+    // The upper row of a stacked unit runs the other way in every face but the fronts: its
+    // panels, omega profiles and panel chains are drawn turned about the module's axis, as its
+    // sections are.
+    static bool RunsMirrored(const infoPannelliSezione& module, int face, bool stacked);
+    // Where x lands when turned about x = `axis`.
+    static double MirroredX(double x, double axis) { return 2.0 * axis - x; }
     // A graphic that never turns: on a frame layer, or a dimension, leader or text.
     static bool KeepsOrientation(const CadEntity& graphic);
 

@@ -385,3 +385,34 @@ TEST(ProductionSheetRules, RowsStartAtTheirFirstModule)
     modules.resize(2);
     EXPECT_EQ(ProductionSheet::ComputeStartPositions(modules), std::make_pair(2500.0, 0.0));
 }
+
+// hand calculation (series 1, profile 40): a lower filter of 1000 and an upper fan of 600 before
+// the plate recovery of 1500 (the junction), an upper filter of 500 and a lower fan of 1200 after
+// it. The return part's segment runs from 0 to W - T = 400, open at its start; the junction's from
+// 400, 2 x 40 + 1500 + 500 + 600 = 2680 long, under the recovery's 1040 mm, so it stands
+// 2110 - 1040 = 1070 above the base (the casing 2 x 20 + 1030 + 1040 = 2110 high); the supply
+// part's from 1500 + 400 + 80 + 500 = 2480, 1200 - 500 = 700 long, open at its end. Each open end
+// runs on 50 mm to its tick.
+TEST_F(ProductionSheetTest, AUnitJoinedInLineAtAHeatRecoveryStandsOnSegmentedBaseLines)
+{
+    QString error;
+    auto drawing = Build({{kCellFilter, 1000.0}, {kFan, 600.0, true}, {kPlateRecovery, 1500.0}, {kCellFilter, 500.0, true},
+                          {kFan, 1200.0}}, error, 1);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    ASSERT_EQ(m_unit.GetPosRipresa(), 2);
+    std::vector<std::pair<QPointF, QPointF>> lines;
+    for (const CadEntity* l : OnLayer(*drawing, QStringLiteral("profili"), CadEntityKind::Line))
+        lines.push_back({l->Points()[0], l->Points()[1]});
+    const auto has = [&lines](QPointF a, QPointF b) {
+        return std::find(lines.begin(), lines.end(), std::make_pair(a, b)) != lines.end();
+    };
+    EXPECT_TRUE(has({-50.0, 0.0}, {400.0, 0.0}));
+    EXPECT_TRUE(has({-50.0, 0.0}, {-50.0, -30.0}));
+    EXPECT_FALSE(has({400.0, 0.0}, {400.0, -30.0}));
+    EXPECT_TRUE(has({350.0, 1070.0}, {3130.0, 1070.0}));
+    EXPECT_TRUE(has({350.0, 1070.0}, {350.0, 1040.0}));
+    EXPECT_TRUE(has({3130.0, 1070.0}, {3130.0, 1040.0}));
+    EXPECT_TRUE(has({2480.0, 0.0}, {3230.0, 0.0}));
+    EXPECT_FALSE(has({2480.0, 0.0}, {2480.0, -30.0}));
+    EXPECT_TRUE(has({3230.0, 0.0}, {3230.0, -30.0}));
+}
