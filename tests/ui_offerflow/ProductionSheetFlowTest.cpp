@@ -867,6 +867,28 @@ TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
     faces->setCurrentIndex(faces->findData(ProductionSheet::kAllFaces));
     QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("apply")), Qt::LeftButton);
     EXPECT_EQ(faces->currentData().toInt(), ProductionSheet::kAllFaces);
+    // the offer's dimensions show both dimension layers and lock their switches; cleared, both
+    // layers are hidden and their switches, on, may show them again
+    const auto hidden = [&](const char* layer) {
+        const CadLayer* l = window->View()->Drawing()->Layer(QString::fromLatin1(layer));
+        return l && l->hidden;
+    };
+    ASSERT_NE(window->View()->Drawing()->Layer(QStringLiteral("QUOTEPANNELLI")), nullptr);
+    const auto* layerDimensions = panel->findChild<QCheckBox*>(QStringLiteral("layerDimensions"));
+    const auto* layerPanelDimensions = panel->findChild<QCheckBox*>(QStringLiteral("layerPanelDimensions"));
+    click("offerDimensions");
+    EXPECT_FALSE(hidden("QUOTEPANNELLI"));
+    EXPECT_FALSE(hidden("QUOTEESECUTIVO"));
+    EXPECT_FALSE(layerDimensions->isEnabled());
+    EXPECT_FALSE(layerPanelDimensions->isChecked());
+    click("offerDimensions");
+    EXPECT_TRUE(hidden("QUOTEPANNELLI"));
+    EXPECT_TRUE(!window->View()->Drawing()->Layer(QStringLiteral("QUOTEESECUTIVO")) || hidden("QUOTEESECUTIVO"));
+    EXPECT_TRUE(layerDimensions->isEnabled() && layerDimensions->isChecked());
+    EXPECT_TRUE(layerPanelDimensions->isEnabled() && layerPanelDimensions->isChecked());
+    QTest::mouseClick(panel->findChild<QCheckBox*>(QStringLiteral("layerPanelDimensions")), Qt::LeftButton, {},
+                      QPoint(8, layerPanelDimensions->height() / 2));
+    EXPECT_FALSE(hidden("QUOTEPANNELLI"));
     if (const QString shots = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !shots.isEmpty()) {
         m_frame->resize(1400, 900);
         m_frame->grab().save(QDir(shots).filePath(QStringLiteral("production-control-panel.png")));

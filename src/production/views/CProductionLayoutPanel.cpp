@@ -223,9 +223,13 @@ void CProductionLayoutPanel::ConnectControls()
                 m_hooks.layer(mode, !hidden);
         });
     }
+    // The offer's dimensions show the dimension and panel-dimension layers and keep their
+    // switches off; without them both layers are hidden, and their switches may show them again.
     connect(m_pOfferDimensions, &QCheckBox::toggled, this, [this](bool offer) {
-        m_pLayerDimensions->setEnabled(!offer);
-        m_pLayerPanelDimensions->setEnabled(!offer);
+        for (QCheckBox* layer : {m_pLayerDimensions, m_pLayerPanelDimensions}) {
+            layer->setChecked(!offer);
+            layer->setEnabled(!offer);
+        }
     });
     connect(m_pRecalc, &QPushButton::clicked, this, &CProductionLayoutPanel::RecalcStructure);
     connect(m_pStandardOmegas, &QPushButton::clicked, this, &CProductionLayoutPanel::StandardOmegas);

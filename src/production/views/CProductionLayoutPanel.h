@@ -11,7 +11,8 @@
 // rows, the edit waits for "Ricalcolo struttura". "Rinforzi basamento" shows the base frame on
 // the floor face and the reinforcement grid (each module's reinforcements, edited in place,
 // "Elimina rinforzo") instead of the omega grid. Leaving production mode with an unsaved
-// layout asks whether to save it. UI thread only.
+// layout asks whether to save it. "Mostra quote preventivo" shows the two dimension layers and
+// locks their switches; cleared, it hides both layers and frees the switches. UI thread only.
 #include "production/ProductionDisplayHint.h"
 #include "production/ProductionLayoutEdit.h"
 

@@ -1555,6 +1555,7 @@ HousedFanDrawing::Values CVentMandata::HousedDrawingValues(double start) const
     v.supportHeight = std::max(0, GetSizeInfo().supportHeight);
     v.fanWidth = fan.width;
     v.ec = IsStandAloneEc();
+    v.permanentMagnet = GetMotorTechnology().permanentMagnet;
     v.gr = FanBlockName::IsGrFan(fan);
     v.highBaseFrame = HasHighBaseFrame();
     v.baseFrameCarriesProfiles = BaseFrameCarriesFan();
@@ -1614,8 +1615,8 @@ void CVentMandata::AddProductionEntities(IPanelModule& module)
     out.SetLayer(QString());
     HousedFanOutlet::Draw(out, v);
     if (GetAccessoryValue(kFrameAccessory) != -1) {
-        const double base = c.F + c.k;
-        JointEntities::DrawFanFrame1(out, {x, W, base, base + kFanFrameHeight, 1, 0.0, c.P, c.S});
+        for (const double foot : HousedFanDrawing::FrameFeet(v))
+            JointEntities::DrawFanFrame1(out, {x, W, foot, foot + kFanFrameHeight, 1, 0.0, c.P, c.S});
         JointEntities::DrawFanFrame1(out, {x, W, (c.innerWidth - B) / 2.0, 0.0, 4, B, c.P, c.S});
     }
     // the base rails in plan, as long as the fan's high base frame when it stands on one

@@ -110,6 +110,16 @@ double HousedFanDrawing::MotorPlanY(const Values& v)
     return v.rightHand ? y : v.casing.frameWidth - y - v.axisHeight;
 }
 
+std::vector<double> HousedFanDrawing::FrameFeet(const Values& v)
+{
+    if (!PlugFanDrawing::IsWallLayout(v.wallRows, v.wallColumns))
+        return {SideBase(v)};
+    std::vector<double> feet = PlugFanDrawing::WallCentres(v.wallRows, v.casing.outerHeight, v.casing.T);
+    for (double& y : feet)
+        y -= v.fanHeight / 2.0;
+    return feet;
+}
+
 void HousedFanDrawing::DrawMounts(CadEntityWriter& out, const Values& v)
 {
     if (!HasMounts(v))
@@ -180,10 +190,15 @@ void HousedFanDrawing::Draw(CadEntityWriter& out, const Values& v)
     DrawMounts(out, v);
     DrawSupports(out, v);
     const double fanX = FanX(v);
-    if (!v.sideFanBlock.isEmpty())
-        out.Block(kSideWall, v.sideFanBlock, fanX, FanSideY(v));
-    if (!v.planFanBlock.isEmpty())
-        out.Block(kPlanWall, v.planFanBlock, fanX, FanPlanY(v));
+    const bool eachRow = v.ec || v.permanentMagnet;
+    if (!v.sideFanBlock.isEmpty()) {
+        for (const double y : PlugFanDrawing::BlockYs(v.casing, v.wallRows, v.wallColumns, true, eachRow, FanSideY(v)))
+            out.Block(kSideWall, v.sideFanBlock, fanX, y);
+    }
+    if (!v.planFanBlock.isEmpty()) {
+        for (const double y : PlugFanDrawing::BlockYs(v.casing, v.wallRows, v.wallColumns, false, eachRow, FanPlanY(v)))
+            out.Block(kPlanWall, v.planFanBlock, fanX, y);
+    }
     if (!v.sideMotorBlock.isEmpty()) {   // a motor is chosen
         const double motorX = MotorX(v);
         out.Block(kSideWall, v.sideMotorBlock, motorX, MotorSideY(v));

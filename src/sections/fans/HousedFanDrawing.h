@@ -5,7 +5,8 @@
 // "AMM_G_<offset><height>_L") and the two base profiles "OMEGABASV<height>" under them (neither
 // under an EC or "GR" fan, no profiles where the high base frame of a large unit carries the
 // fan), the two motor supports "CMOT<support height>X<support width - 60>"; in both views the fan
-// ("TLZ <impeller> M<n>L/P") and its motor ("<motor> L/P DX/SX"); in the side view the
+// ("TLZ <impeller> M<n>L/P"; a fan wall's once per column in plan, and once per row in the side
+// view when its fans have EC or permanent-magnet motors) and its motor ("<motor> L/P DX/SX"); in the side view the
 // executive dimension from the fan's shaft to the motor's; and, for a fan wall, the dimension
 // chains over its rows (side view) and columns (plan). Where they stand follows the motor
 // position (accessory 52), the housing sizes A and B, the mounts and supports of the fan's size
@@ -17,6 +18,7 @@
 #include <QString>
 
 #include <utility>
+#include <vector>
 
 class CadEntityWriter;
 
@@ -70,6 +72,7 @@ public:
         bool secondBand = false;     // accessory 56 at 157: a second flexible joint at the outlet
         bool endsLevel = false;      // the section is the last of its deck
         bool ec = false;
+        bool permanentMagnet = false;   // with `ec`: a fan wall's fans are drawn row by row from the side
         bool gr = false;
         bool highBaseFrame = false;
         bool baseFrameCarriesProfiles = false;
@@ -92,6 +95,10 @@ public:
     static double MotorX(const Values& v);
     static double MotorSideY(const Values& v);
     static double MotorPlanY(const Values& v);
+
+    // The height of each support frame's foot in the side view: under the fans of each row of a
+    // fan wall, else on the base line.
+    static std::vector<double> FrameFeet(const Values& v);
 
     static void Draw(CadEntityWriter& out, const Values& v);
 

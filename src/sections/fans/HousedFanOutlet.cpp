@@ -16,11 +16,7 @@ constexpr double kDuctAboveJoint = JointEntities::kJointSpan;   // mm of duct be
 double HousedFanOutlet::MouthRise(const HousedFanDrawing::Values& v)
 {
     const double stand = v.supportHeight + v.profileHeight + v.mountHeight;
-    switch (v.motorPosition) {
-    case HousedFanDrawing::kMotorAtEndOutlet: return v.outletHeight + stand;
-    case HousedFanDrawing::kTopOutletAtStart: return 0.0;
-    default: return v.housingA + stand;
-    }
+    return (v.motorPosition == HousedFanDrawing::kMotorAtEndOutlet ? v.outletHeight : v.housingA) + stand;
 }
 
 double HousedFanOutlet::MouthTop(const HousedFanDrawing::Values& v)

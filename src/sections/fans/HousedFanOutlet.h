@@ -28,7 +28,8 @@ public:
 
 private:
     // How high the mouth's top stands above the base line: on the supports, the profile and the
-    // mounts, by the housing (its outlet height with the motor at the end, 176; nothing at 619).
+    // mounts, by the housing (its outlet height with the motor at the end, 176). The housing of
+    // 619, turned like that of a top outlet, has its mouth at its top too: never below the floor.
     static double MouthRise(const HousedFanDrawing::Values& v);
     static void DrawBands(CadEntityWriter& out, const HousedFanDrawing::Values& v);
     static void DrawVerticalJoints(CadEntityWriter& out, const HousedFanDrawing::Values& v);

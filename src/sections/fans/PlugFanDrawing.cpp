@@ -71,6 +71,14 @@ std::vector<double> PlugFanDrawing::WallCentres(int count, double length, double
     return centres;
 }
 
+std::vector<double> PlugFanDrawing::BlockYs(const DrawingCasing& casing, int rows, int columns, bool sideView,
+                                            bool eachRow, double single)
+{
+    if (!IsWallLayout(rows, columns) || (sideView && !eachRow))
+        return {single};
+    return sideView ? WallCentres(rows, casing.outerHeight, casing.T) : WallCentres(columns, casing.outerWidth, casing.T);
+}
+
 QString PlugFanDrawing::MountBlockName(int mountType, int height, int offset)
 {
     return mountType == kSpringMounts ? QStringLiteral("AMM_M_%1%2_L").arg(height).arg(offset)
@@ -101,12 +109,8 @@ void PlugFanDrawing::DrawSideView(CadEntityWriter& out, const Values& v)
     }
     const double x = FanX(v);
     if (!v.sideBlock.isEmpty()) {
-        if (IsWall(v) && (v.ec || v.permanentMagnet)) {
-            for (const double y : WallCentres(v.rows, v.casing.outerHeight, v.casing.T))
-                out.Block(kSideWall, v.sideBlock, x, y);
-        } else {
-            out.Block(kSideWall, v.sideBlock, x, FanSideY(v));
-        }
+        for (const double y : BlockYs(v.casing, v.rows, v.columns, true, v.ec || v.permanentMagnet, FanSideY(v)))
+            out.Block(kSideWall, v.sideBlock, x, y);
     }
     out.Line(kSideWall, x, base, x, v.sectionHeight - base);
 }
@@ -115,12 +119,8 @@ void PlugFanDrawing::DrawPlan(CadEntityWriter& out, const Values& v)
 {
     const double x = FanX(v);
     if (!v.planBlock.isEmpty()) {
-        if (IsWall(v)) {
-            for (const double y : WallCentres(v.columns, v.casing.outerWidth, v.casing.T))
-                out.Block(kPlanWall, v.planBlock, x, y);
-        } else {
-            out.Block(kPlanWall, v.planBlock, x, FanPlanY(v));
-        }
+        for (const double y : BlockYs(v.casing, v.rows, v.columns, false, v.ec || v.permanentMagnet, FanPlanY(v)))
+            out.Block(kPlanWall, v.planBlock, x, y);
     }
     out.Line(kPlanWall, x, v.casing.P, x, v.casing.innerWidth + v.casing.P);
 }

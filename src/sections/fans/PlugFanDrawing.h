@@ -72,6 +72,11 @@ public:
     // The centres of the rows (`count` of them, across `length`) or columns of a fan wall: the
     // pitch length / count from half the double panel thickness on; none for a count below 1.
     static std::vector<double> WallCentres(int count, double length, double doublePanel);
+    // The y of each fan block of one view: in plan one per column centre of a fan wall, in the
+    // side view one per row centre when the wall's fans are drawn row by row (`eachRow`: an EC
+    // or permanent-magnet motor); otherwise the one block's `single`.
+    static std::vector<double> BlockYs(const DrawingCasing& casing, int rows, int columns, bool sideView, bool eachRow,
+                                       double single);
     // Rows and columns make a fan wall when both are at least 1 and not both 1.
     static bool IsWallLayout(int rows, int columns) { return rows >= 1 && columns >= 1 && !(rows == 1 && columns == 1); }
     // The anti-vibration mounts' block by their kind (accessory 217), height and offset, and the
@@ -85,5 +90,4 @@ private:
     static void DrawSideView(CadEntityWriter& out, const Values& v);
     static void DrawPlan(CadEntityWriter& out, const Values& v);
     static bool HasMounts(const Values& v) { return !v.gr && !v.ec; }
-    static bool IsWall(const Values& v) { return IsWallLayout(v.rows, v.columns); }
 };

@@ -263,12 +263,13 @@ TEST(HousedFanDrawingTest, TheOutletGetsItsJointsAndItsMouthInTheFrontViewAtTheD
         // the motor at the end: the mouth's own height instead of the housing, 35 + 155 + 450 = 640
         {"motor at the end (176)", atEnd,
          Joined({Flanges(1, 2140.0, 640.0, 450.0), Flanges(4, 2140.0, 1085.0, 560.0), {{2, 525.0, 560.0, 190.0, 640.0}}})},
-        // 619: the mouth's top on the base line, 35; a vertical outlet: the joint rising to the
-        // roof (below)
+        // 619: its housing turned like a top outlet's, the mouth's top at the housing's top as
+        // for 148, 990 (not on the base line, which would draw the mouth below the floor); a
+        // vertical outlet: the joint rising to the roof (below)
         {"top outlet at the start (619)", atStart,
          {{1, 1017.5, 565.0, 787.0, 790.0}, {3, 1017.5, 565.0, 787.0, 790.0}, {1, 1017.5, 565.0, 917.0, 920.0},
           {3, 1017.5, 565.0, 917.0, 920.0}, {1, 1050.0, 500.0, 920.0, 1050.0}, {3, 1050.0, 500.0, 920.0, 1050.0},
-          {2, 525.0, 560.0, -415.0, 35.0}}},
+          {2, 525.0, 560.0, 540.0, 990.0}}},
         // the high base frame moves fan and mouth across by 40 + (90 + 70 - 65): 620 + 40 = 660,
         // in plan to 1220; on the left hand from 1610 - 660 = 950 down
         {"on a high base frame", high,
@@ -345,6 +346,95 @@ TEST(HousedFanDrawingTest, AFanWallIsDimensionedOverItsRowsAndColumns)
         }
         EXPECT_EQ(spans, expected) << endsLevel;
     }
+}
+
+TEST(HousedFanDrawingTest, NoMouthOfTheFrontViewStandsBelowTheFloor)
+{
+    // hand calculation: the floor line is the base line, 35; every position's mouth starts at or
+    // above it (the lowest, 176, from 35 + 155 = 190)
+    for (const int position : {148, 176, 619, 0}) {
+        HousedFanDrawing::Values v = Fan(position);
+        v.endsLevel = true;
+        for (const Rect& r : OutletRects(v)) {
+            if (r.wall == HousedFanOutlet::kFrontWall)
+                EXPECT_GE(r.y, HousedFanDrawing::SideBase(v)) << position;
+        }
+    }
+}
+
+namespace {
+
+std::vector<SectionBlockRecord> FanBlocks(const HousedFanDrawing::Values& v)
+{
+    std::vector<SectionBlockRecord> fans;
+    for (const SectionBlockRecord& b : Drawn(v).blocks) {
+        if (b.name.startsWith(QStringLiteral("FAN")))
+            fans.push_back(b);
+    }
+    return fans;
+}
+
+} // namespace
+
+TEST(HousedFanDrawingTest, AFanWallInsertsItsFanOncePerColumnAndRowByRowWithAnEcOrPermanentMagnetMotor)
+{
+    HousedFanDrawing::Values wall = Fan(148);
+    wall.wallRows = 2;
+    wall.wallColumns = 2;
+    wall.fanHeight = 400;
+    HousedFanDrawing::Values magnets = wall;
+    magnets.permanentMagnet = true;
+    HousedFanDrawing::Values ec = wall;
+    ec.ec = true;
+    HousedFanDrawing::Values row = Fan(148);
+    row.wallRows = 1;
+    row.wallColumns = 3;
+    // hand calculation: all at the fan's x, 1210; columns over the outer width 1600 from
+    // 70 / 2 = 35, pitch 800: 435 and 1235; three columns, pitch 533.33: 301.67, 835, 1368.33;
+    // rows over the outer height 1100, pitch 550: 310 and 860; the single side view block on its
+    // supports at 190 (an EC fan without mounts centred on the free height, 35 + (1030 - 30) / 2)
+    const struct
+    {
+        const char* name;
+        HousedFanDrawing::Values values;
+        std::vector<SectionBlockRecord> fans;
+    } cases[] = {
+        {"single fan", Fan(148), {Block("FANL", 1, 1210.0, 190.0), Block("FANP", 4, 1210.0, 805.0)}},
+        {"2 x 2 wall", wall,
+         {Block("FANL", 1, 1210.0, 190.0), Block("FANP", 4, 1210.0, 435.0), Block("FANP", 4, 1210.0, 1235.0)}},
+        {"2 x 2 wall, permanent-magnet motors", magnets,
+         {Block("FANL", 1, 1210.0, 310.0), Block("FANL", 1, 1210.0, 860.0), Block("FANP", 4, 1210.0, 435.0),
+          Block("FANP", 4, 1210.0, 1235.0)}},
+        {"2 x 2 wall, EC motors", ec,
+         {Block("FANL", 1, 1210.0, 310.0), Block("FANL", 1, 1210.0, 860.0), Block("FANP", 4, 1210.0, 435.0),
+          Block("FANP", 4, 1210.0, 1235.0)}},
+        {"one row of three", row,
+         {Block("FANL", 1, 1210.0, 190.0), Block("FANP", 4, 1210.0, 35.0 + 800.0 / 3.0),
+          Block("FANP", 4, 1210.0, 835.0), Block("FANP", 4, 1210.0, 35.0 + 4000.0 / 3.0)}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<SectionBlockRecord> fans = FanBlocks(c.values);
+        ASSERT_EQ(fans.size(), c.fans.size()) << c.name;
+        for (size_t i = 0; i < fans.size(); ++i) {
+            EXPECT_EQ(fans[i].name, c.fans[i].name) << c.name << " " << i;
+            EXPECT_NEAR(fans[i].x, c.fans[i].x, 1e-9) << c.name << " " << i;
+            EXPECT_NEAR(fans[i].y, c.fans[i].y, 1e-9) << c.name << " " << i;
+        }
+    }
+    // mounts, profiles, supports and the motor stay one set for the wall
+    EXPECT_EQ(Drawn(wall).blocks.size(), Drawn(Fan(148)).blocks.size() + 1);
+}
+
+TEST(HousedFanDrawingTest, TheSupportFrameStandsUnderEachRowOfAFanWall)
+{
+    HousedFanDrawing::Values wall = Fan(148);
+    wall.wallRows = 2;
+    wall.wallColumns = 2;
+    wall.fanHeight = 400;
+    // hand calculation: the rows' centres 310 and 860 less half the 400 mm fans; a single fan's
+    // frame on the base line, 35
+    EXPECT_EQ(HousedFanDrawing::FrameFeet(wall), (std::vector<double>{110.0, 660.0}));
+    EXPECT_EQ(HousedFanDrawing::FrameFeet(Fan(148)), std::vector<double>{35.0});
 }
 
 TEST(HousedFanDrawingTest, ASingleFanOrAOneByOneWallHasNoChain)
