@@ -53,12 +53,16 @@ public:
     // The x of the elements of row `row` in the side view (`side`) or in plan.
     static double RowPosition(const Values& v, int row, bool side);
 
-private:
-    static void DrawBank(CadEntityWriter& out, const Values& v, double offset, bool side);
+    // A guide rail at x from `lower` to `upper` round a bank of `size` mm, its caps pointing
+    // before x (`before`) or after it; nothing without a gap below the bank.
     static void DrawRail(CadEntityWriter& out, int wall, double x, double lower, double upper, double gap, bool before,
                          double size);
+    // The channel profile below (`lower`) and above (`upper`) an element of `span` mm at (x, y).
     static void DrawChannel(CadEntityWriter& out, int wall, double x, double y, double depth, double span, double cap,
                             bool lower, bool upper);
+
+private:
+    static void DrawBank(CadEntityWriter& out, const Values& v, double offset, bool side);
     static bool IsPanelKind(const Values& v) { return v.kind == kPanelKind; }
     static constexpr int kPanelKind = 10;
     static constexpr int kAbsoluteKind = 13;
