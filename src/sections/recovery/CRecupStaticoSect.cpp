@@ -625,7 +625,7 @@ void CRecupStaticoSect::ResetPanelMembers()
 }
 
 // The fitted recovery filter banks draw themselves in the section's module, measured from the
-// section's start less its length while they draw.
+// section's start less its length while they draw (the outdoor bank only past the module's start).
 void CRecupStaticoSect::DrawFilterBanks(IPanelModule& module)
 {
     IPanelWallRecord* wall = IPanelWallRecord::Of(module);
@@ -635,7 +635,7 @@ void CRecupStaticoSect::DrawFilterBanks(IPanelModule& module)
     for (const auto bank : {RecoveryFilterBanks::kOutdoorBank, RecoveryFilterBanks::kExhaustBank}) {
         if (!banks.IsFitted(bank))
             continue;
-        const bool shifted = wall && start > 0.0;
+        const bool shifted = wall && (bank == RecoveryFilterBanks::kExhaustBank || start > 0.0);
         if (shifted)
             wall->SetSectionStart(start - length);
         banks.Get(bank).AddProductionEntities(module);
