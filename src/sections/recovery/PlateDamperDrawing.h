@@ -7,10 +7,7 @@
 // draw; this class only says where. The side of the lower casing piece and the roof of the piece
 // above it are drawn in the same pass. Coordinates are mm from the module's outer start corner.
 // Keeps nothing but its borrowed references; UI thread only.
-#include "sections/core/DRect.h"
-
 class CadEntityWriter;
-class CBaseSect;
 class CSerrandeSect;
 class DamperDimensions;
 class DamperFrameEntities;
