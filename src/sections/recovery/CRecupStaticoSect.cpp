@@ -632,6 +632,9 @@ void CRecupStaticoSect::DrawFilterBanks(IPanelModule& module)
     const double start = module.GetSectionStart();
     const double length = GetLength();
     RecoveryFilterBanks& banks = FilterBanks();
+    if (!wall && (banks.IsFitted(RecoveryFilterBanks::kOutdoorBank) || banks.IsFitted(RecoveryFilterBanks::kExhaustBank)))
+        qWarning("The plate section %d was handed a module without a wall record: its filter banks are drawn "
+                 "from the section's start.", m_nPosition);
     for (const auto bank : {RecoveryFilterBanks::kOutdoorBank, RecoveryFilterBanks::kExhaustBank}) {
         if (!banks.IsFitted(bank))
             continue;
