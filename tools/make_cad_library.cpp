@@ -63,6 +63,10 @@ constexpr LayerDef kLayers[] = {
     {"FLANGES", 2, "DASHED"},          {"QUOTESERRANDE", 3, "CONTINUOUS"},
 };
 
+// The layers only the sections' own drawing uses (damper outlines and axes), which no block of
+// the libraries is drawn on.
+constexpr LayerDef kSectionLayers[] = {{"SERRANDE", 1, "CONTINUOUS"}, {"ASSI", 4, "CONTINUOUS"}};
+
 void AddLayers(CadDrawing& d)
 {
     for (const LayerDef& l : kLayers)
@@ -753,6 +757,8 @@ CadDrawing Template()
 {
     CadDrawing d;
     AddLayers(d);
+    for (const LayerDef& l : kSectionLayers)
+        d.AddLayer(CadLayer{QString::fromLatin1(l.name), l.colour, QString::fromLatin1(l.lineType), false});
     CadDimensionStyle::ApplyToDrawing(d.Variables(), kDimensionTextHeight, kDimensionTextHeight);
     return d;
 }

@@ -65,6 +65,7 @@ public:
     void SetConnectionSide(int side) override { m_row.latoattacchi = static_cast<short>(side); }
     int GetMaxModuleLength() const override { return m_measures.MaxModuleLength; }
     int GetConstructionOption() const override { return m_row.Costruzione; }
+    bool UsesProductionPanels() const override { return m_bProductionPanels; }
     void TakeRecoveryDesign(const RecoveryDesign& design) override;
     void LinkRecuperatorDampers(int index) override;
     // The next filter number of an air path (ISectionUnit); RestartFilterNumbers starts the
@@ -297,6 +298,7 @@ public:
     bool m_bProduction = false;    // production data are being edited
     bool m_bSizeChosen = false;    // a unit size has been applied
     bool m_bHasPrice = false;      // the unit carries a calculated price
+    bool m_bProductionPanels = true;   // the production drawing is built of production panels
     const IPartPrices* m_pPartPrices = nullptr;
     std::array<Currency, CostCategory::kCount> m_costTotals{};
     // The next filter numbers of the return and the supply air path; a numbering cursor that the

@@ -27,6 +27,9 @@
 #include "sections/fans/HousedFanOutlet.h"
 #include "sections/misc/CFiltri.h"
 #include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/recovery/RecoveryFilterBanks.h"
 #include "sections/fans/FanDutyPoint.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionLayoutEdit.h"
@@ -63,6 +66,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -438,8 +442,8 @@ INSTANTIATE_TEST_SUITE_P(DemoMakers, PlugFanSheetFlowTest,
 // The sample's plate unit (UTA 1) priced through the frame's price command and shown in the
 // production drawing: in the side face its pack stands turned by 45° (a closed outline of four
 // corners, as wide and as tall as the plate side times the square root of two), tagged with
-// the plate section; the top face shows the pack across the unit, as long as the chosen pack;
-// no block or layer goes missing.
+// the plate section, with the outlines of its dampers; the top face shows the pack across the
+// unit, as long as the chosen pack; no block or layer goes missing.
 TEST_F(ProductionSheetFlowTest, ThePlatePackIsDrawnTurnedInTheSideAndAcrossInThePlan)
 {
     const auto plateOf = [](const COffer& unit) {
@@ -470,6 +474,11 @@ TEST_F(ProductionSheetFlowTest, ThePlatePackIsDrawnTurnedInTheSideAndAcrossInThe
     }
     EXPECT_EQ(packs, 1) << "one pack of side " << side;
     EXPECT_GE(CountOnLayer(sideFace, QStringLiteral("QUOTEESECUTIVO")), 1);
+    const auto damperOutline = [&](const auto& e) {
+        return e->Layer().compare(QLatin1String("SERRANDE"), Qt::CaseInsensitive) == 0 && ofPlate(*e);
+    };
+    EXPECT_TRUE(std::any_of(sideFace.Entities().begin(), sideFace.Entities().end(), damperOutline))
+        << "the plate's dampers beside the pack";
 
     auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
     faces->setCurrentIndex(faces->findData(4));
@@ -483,6 +492,74 @@ TEST_F(ProductionSheetFlowTest, ThePlatePackIsDrawnTurnedInTheSideAndAcrossInThe
                             std::abs(box.Height() - plate->GetWinterResult().rLUNGHEZZA) < 1.0);
     }
     EXPECT_TRUE(across) << "the pack across the unit in the plan";
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// The sample's plate unit with a recovery filter bank fitted in both its streams (the outdoor and
+// the exhaust damper's filter choice), priced through the frame's price command and shown in the
+// production drawing (the fans selected again for the banks' drops, as their view selects them):
+// the side face shows the plate's dampers (outlines on "SERRANDE", tagged with the plate) beside
+// the pack and each bank's cells (the catalogue's "FIL..." blocks, tagged with the plate); no
+// block or layer goes missing.
+TEST_F(ProductionSheetFlowTest, ThePlatesDampersAndFilterBanksAreDrawnBesideThePack)
+{
+    ASSERT_TRUE(CoilEngine::Load());
+    const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
+    QTemporaryDir charts;
+    CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), charts.path());
+    const auto plateOf = [](const COffer& unit) {
+        CRecupStaticoSect* plate = nullptr;
+        for (int i = 0; i < unit.GetSectionCount() && !plate; ++i)
+            plate = dynamic_cast<CRecupStaticoSect*>(unit.GetSectionAt(i));
+        return plate;
+    };
+    ASSERT_TRUE(OpenSampleUnit([&](const COffer& unit) { return plateOf(unit) != nullptr; }))
+        << m_sink.shown.join("; ").toStdString();
+    COffer& unit = *m_doc->GetOffer();
+    CRecupStaticoSect* plate = plateOf(unit);
+    for (const auto damper : {CRecuperatoreSect::kOutdoorDamper, CRecuperatoreSect::kExhaustDamper})
+        ASSERT_EQ(plate->GetDamper(damper).SetAccessoryValue(RecoveryDamperCodes::kFilterAccessory,
+                                                             RecoveryDamperCodes::kFilterFitted),
+                  0);
+    // The banks' drops change the fans' duty: each fan is selected again in its view's way, its
+    // first fan chosen.
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        auto* fan = dynamic_cast<CVentMandata*>(unit.GetSectionAt(i));
+        if (!fan)
+            continue;
+        QString message;
+        const auto rows = fan->SelectFans(CMakerEngines::App(), message);
+        ASSERT_FALSE(rows.empty()) << message.toStdString();
+        QStringList messages;
+        ASSERT_TRUE(fan->ChooseFan(rows.front().fan, messages)) << messages.join("; ").toStdString();
+    }
+    ModalDriver driver;
+    driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+    m_frame->UpdateCommandStates();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_CALC_PRICE)) << m_sink.shown.join("; ").toStdString();
+    ASSERT_TRUE(unit.HasPrice()) << m_sink.shown.join("; ").toStdString();
+    const auto ofPlate = [&](const CadEntity& e) {
+        return e.Properties().Value(QStringLiteral("IDSECTION")).toInt() == plate->GetPosition();
+    };
+    const auto bankCells = [&](const CadDrawing& face) {
+        int cells = 0;
+        for (const auto& e : face.Entities())
+            cells += e->Kind() == CadEntityKind::Insert && e->BlockName().startsWith(QLatin1String("FIL")) && ofPlate(*e);
+        return cells;
+    };
+    CCadDrawingWindow* window = OpenFace(1);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing& sideFace = *window->View()->Drawing();
+    int damperOutlines = 0;
+    for (const auto& e : sideFace.Entities())
+        damperOutlines += e->Layer().compare(QLatin1String("SERRANDE"), Qt::CaseInsensitive) == 0 && ofPlate(*e) ? 1 : 0;
+    EXPECT_GE(damperOutlines, 1);
+    const auto& banks = plate->FilterBanks();
+    const int sideCells = banks.Get(RecoveryFilterBanks::kOutdoorBank).Rows()[0].rows +
+                          banks.Get(RecoveryFilterBanks::kExhaustBank).Rows()[0].rows;
+    ASSERT_GT(sideCells, 0) << "the banks have cells";
+    EXPECT_EQ(bankCells(sideFace), sideCells);
     EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }

@@ -15,4 +15,10 @@ struct DamperSettings
     int firstSideOption = 0;            // 0 or 1
     int secondSideOption = 0;           // 0 or 1: 1 puts the second-side profiles on wall 1
     bool noMirror = false;              // a fan-end section keeps the unit's measuring direction
+    // The unit's extra offset of the roof view's executive dimensions across the unit, mm: taken
+    // when the option is on and its side selector is 0.
+    bool extraOffsetOption = false;
+    int extraOffsetSide = 0;
+    double extraOffset = 0.0;
+    double RoofExtraOffset() const { return extraOffsetOption && extraOffsetSide == 0 ? extraOffset : 0.0; }
 };

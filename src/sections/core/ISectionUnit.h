@@ -56,6 +56,9 @@ public:
     virtual int GetMaxModuleLength() const { return -1; }
     // The unit's construction option (its roof code, Costruzione), 0 none.
     virtual int GetConstructionOption() const { return 0; }
+    // The unit's production drawing is built of production panels (on from the unit's creation):
+    // a section that draws its roof gives up its own panel length there.
+    virtual bool UsesProductionPanels() const { return false; }
     // The unit's cost totals by category (CostCategory): a section adds the amounts of its fan,
     // drive, motor, damper and exchanger items when it builds its price items; the costing
     // clears them before it prices the sections. A unit that keeps no totals ignores it.

@@ -3,9 +3,14 @@
 #include "data/CDatabases.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
+#include "platform/Profile.h"
 #include "platform/MessageSink.h"
+#include "sections/core/CadEntityWriter.h"
+#include "sections/core/IPanelModule.h"
+#include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/SeriesConstants.h"
+#include "sections/misc/FilterBlockTest.h"
 
 #include <cmath>
 
@@ -14,6 +19,8 @@ namespace {
 constexpr double kLookupWidthAllowance = 40.0;   // mm the FILTRIREC widths lie below the face
 constexpr double kTopGapAllowance = 30.0;        // mm the heat recovery adds to the top gap
 constexpr double kTopMountedBottom = 120.0;      // mm
+constexpr double kTopMountedLowerLimit = 150.0;  // mm of a bank on top of the exchanger under its opening's top
+constexpr double kLowerLimitGap = 2.0;           // mm below a bank in its opening
 constexpr int kMainIndex = 2;                    // positions of the bank's cells in the id table
 constexpr int kSecondIndex = 3;
 constexpr int kStripIndex = 10;
@@ -111,3 +118,43 @@ double CFiltriACellaRec::GetBankBottom() const
 }
 
 double CFiltriACellaRec::GetBankTop() const { return m_bTopMounted ? 0.0 : m_dTopGap - kTopGapAllowance; }
+
+double CFiltriACellaRec::GetLowerDrawLimit() const
+{
+    if (m_bTopMounted)
+        return m_dOpeningHeight - kTopGapAllowance - kTopMountedLowerLimit - FrameSize();
+    return m_dOpeningHeight - GetBankHeight() * 1000.0 - kLowerLimitGap;
+}
+
+void CFiltriACellaRec::AddProductionEntities(IPanelModule& module)
+{
+    if (!m_pUnitGeometry)
+        return;
+    if (FilterBlockTest::IsOn(Profile::App())) {
+        CFiltri::AddProductionEntities(module);
+        return;
+    }
+    CadEntityWriter out(module, m_nPosition);
+    RecoveryBankDrawing::Draw(out, DrawingValues(module.GetSectionStart()));
+}
+
+RecoveryBankDrawing::Values CFiltriACellaRec::DrawingValues(double start) const
+{
+    RecoveryBankDrawing::Values v;
+    v.rows = Rows();
+    v.start = start;
+    v.bankHeight = GetBankHeight() * 1000.0;
+    v.bankWidth = GetBankWidth() * 1000.0;
+    v.casing = DrawingCasing::At(*m_pUnitGeometry, m_nPosition);
+    v.thicknessCode = m_pUnitGeometry->GetPanelThicknessCode();
+    v.rightHand = !m_pUnit || m_pUnit->GetSides().inspection == 1;
+    v.recoveryLayout = m_bTopMounted;
+    v.sideStrip = m_bSideStrip;
+    v.frontFrame = DrawsFrontFrame();
+    v.innerHeight = GetInnerHeight();
+    v.bankBottom = GetBankBottom();
+    v.bankTop = GetBankTop();
+    v.bankOffset = GetBankOffset();
+    v.lowerLimit = GetLowerDrawLimit();
+    return v;
+}

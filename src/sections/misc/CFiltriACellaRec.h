@@ -8,6 +8,7 @@
 // it, gives it its position, unit geometry and inputs before each selection
 // (SelectFilterLayout), then reads its cells, area, drops, weight and price. UI thread only.
 #include "sections/misc/CFiltriACella.h"
+#include "sections/misc/RecoveryBankDrawing.h"
 
 class CFiltriACellaRec : public CFiltriACella
 {
@@ -44,6 +45,12 @@ public:
     double GetInnerHeight() const;
     double GetBankBottom() const;
     double GetBankTop() const;
+    // mm: the cells' lower limit in the side view of the production drawing: on top of the
+    // exchanger 180 mm and the panel frame below the opening's height, else 2 mm below the bank.
+    double GetLowerDrawLimit() const;
+    // The bank's production drawing in the module its heat recovery draws (RecoveryBankDrawing),
+    // at the section start the module gives; with the filter block test on, the test's grid.
+    void AddProductionEntities(IPanelModule& module) override;
 
 protected:
     int GetAvailableHeight() const override { return static_cast<int>(m_dAvailableHeight); }
@@ -55,6 +62,7 @@ protected:
     std::array<int, kIdCount> CandidateIds(double height, double width) const override;
 
 private:
+    RecoveryBankDrawing::Values DrawingValues(double start) const;
     double FrameSize() const;
     int Serie() const;
 

@@ -7,11 +7,13 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
+#include "platform/Profile.h"
 #include "platform/RowBinding.h"
 #include "platform/TextUtil.h"
 #include "sections/core/IPanelWallRecord.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/DamperDimensions.h"
+#include "sections/core/DamperFrameEntities.h"
 #include "sections/core/DrainPanOutline.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
@@ -23,8 +25,10 @@
 #include "sections/recovery/RecoveryPriceSlots.h"
 #include "sections/recovery/RecoveryTextIds.h"
 #include "sections/recovery/PlateDescriptionCodes.h"
+#include "sections/recovery/PlateDamperDrawing.h"
 #include "sections/recovery/PlatePackDrawing.h"
 #include "sections/recovery/RecoveryCasing.h"
+#include "sections/recovery/RecoveryFilterBanks.h"
 #include "sections/recovery/RecoveryPictureOverlays.h"
 
 #include <QDebug>
@@ -423,9 +427,30 @@ void CRecupStaticoSect::OnAccessoryChanged(int accessory, int value)
 bool CRecupStaticoSect::CheckSection(bool firstPass)
 {
     const bool valid = CRecuperatoreSect::CheckSection(firstPass);
-    if (!firstPass)
+    if (!firstPass) {
         FixReferenceHeight();
+        FixFilterBankOpenings();
+    }
     return valid;
+}
+
+// Each recovery filter bank sits in the opening of its stream's damper, at least as high as the
+// pack's half diagonal (to 10 mm) and 50 mm, and at least 305 mm; on top of the exchanger with a
+// top damper.
+void CRecupStaticoSect::FixFilterBankOpenings()
+{
+    using namespace RecoveryDamperCodes;
+    constexpr double kLowestOpening = 305.0;    // mm
+    constexpr double kOpeningAllowance = 50.0;  // mm above the half diagonal
+    const double diagonal = std::round(m_winter.rALTEZZA * 1.41 * 0.5 / 10.0) * 10.0 + kOpeningAllowance;
+    RecoveryFilterBanks& banks = FilterBanks();
+    for (const auto bank : {RecoveryFilterBanks::kOutdoorBank, RecoveryFilterBanks::kExhaustBank}) {
+        const CSerrandeSect& damper = GetDamper(bank == RecoveryFilterBanks::kOutdoorBank ? kOutdoorDamper : kExhaustDamper);
+        const double opening = std::max(damper.Record().m_dFirstSize, diagonal);
+        CFiltriACellaRec& filter = banks.Get(bank);
+        filter.SetOpeningHeight(opening > kLowestOpening ? opening : kLowestOpening);
+        filter.SetTopMounted(banks.IsFitted(bank) && damper.Has(kPositionAccessory, kTopPosition));
+    }
 }
 
 void CRecupStaticoSect::FixReferenceHeight()
@@ -569,32 +594,83 @@ void CRecupStaticoSect::AddProductionEntities(IPanelModule& module)
 {
     if (!m_pUnitGeometry)
         return;
-    constexpr int kEndFaceDamper = 2;
     CadEntityWriter out(module, m_nPosition);
     const double start = module.GetSectionStart();
+    const bool drawOpenings = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) == 0;
+    const DamperDimensions dimensions(*this, *m_pUnitGeometry, out);
+    const DamperFrameEntities frames(*this, *m_pUnitGeometry, out, drawOpenings);
+    const PlateDamperDrawing dampers(DamperDrawingValues(module), {GetDamper(kOutdoorDamper), GetDamper(kRecirculationDamper),
+                                                                   GetDamper(kExhaustDamper)},
+                                     out, frames, dimensions);
+    dampers.DrawBeforePack();
+    out.SetSectionNo(m_nPosition);
     if (m_bCalculated && m_winter.rALTEZZA > 0) {
+        out.SetLayer(CadEntityWriter::kDefaultLayer);
         PlatePackDrawing::Draw(out, PackDrawingValues(start));
         DrainPanOutline::DrawExecutiveDimensions(out, *this, *m_pUnitGeometry, PlatePackDrawing::TrayWidth(m_winter.rALTEZZA));
-        out.SetSectionNo(m_nPosition);
     }
-    const DamperDimensions dimensions(*this, *m_pUnitGeometry, out);
-    std::vector<CSerrandeSect*> sized;
-    for (int which = kOutdoorDamper; which < kDamperCount; ++which) {
-        CSerrandeSect& damper = GetDamper(static_cast<Damper>(which));
-        const PanelDivisionInfo& info = damper.GetPanelDivision();
-        if (info.m_dFirstSize <= 0.0 || info.m_dSecondSize <= 0.0)
+    out.SetSectionNo(m_nPosition);
+    out.SetLayer(CadEntityWriter::kDefaultLayer);
+    dampers.DrawAfterPack();
+    DrawFilterBanks(module);
+    if (m_pUnit && m_pUnit->UsesProductionPanels())
+        ResetPanelMembers();
+}
+
+void CRecupStaticoSect::ResetPanelMembers()
+{
+    m_bPanelFlag = false;
+    m_bOwnPanelLength = true;
+    m_dPanelLength = 0.0;
+}
+
+// The fitted recovery filter banks draw themselves in the section's module, measured from the
+// section's start less its length while they draw (the outdoor bank only past the module's start).
+void CRecupStaticoSect::DrawFilterBanks(IPanelModule& module)
+{
+    IPanelWallRecord* wall = IPanelWallRecord::Of(module);
+    const double start = module.GetSectionStart();
+    const double length = GetLength();
+    RecoveryFilterBanks& banks = FilterBanks();
+    if (!wall && (banks.IsFitted(RecoveryFilterBanks::kOutdoorBank) || banks.IsFitted(RecoveryFilterBanks::kExhaustBank)))
+        qWarning("The plate section %d was handed a module without a wall record: its filter banks are drawn "
+                 "from the section's start.", m_nPosition);
+    for (const auto bank : {RecoveryFilterBanks::kOutdoorBank, RecoveryFilterBanks::kExhaustBank}) {
+        if (!banks.IsFitted(bank))
             continue;
-        DRect place(start, start + GetLength(), 0.0, 0.0);
-        if (dimensions.GetPlacement(damper, DamperDimensions::kSideWall, place, kEndFaceDamper, -1) !=
-            DamperDimensions::kNoPlacement)
-            sized.push_back(&damper);
+        const bool shifted = wall && (bank == RecoveryFilterBanks::kExhaustBank || start > 0.0);
+        if (shifted)
+            wall->SetSectionStart(start - length);
+        banks.Get(bank).AddProductionEntities(module);
+        if (shifted)
+            wall->SetSectionStart(start);
     }
-    for (size_t i = 0; i < sized.size(); ++i) {
-        const CSerrandeSect& damper = *sized[i];
-        const CSerrandeSect& beside = *sized[(i + 1) % sized.size()];
-        dimensions.DrawDamperDimensions(damper.GetPanelDivision().m_rcPlaced, DamperDimensions::kSideWall, damper);
-        dimensions.DrawRecuperatorDamperDimensions(start, DamperDimensions::kSideWall, damper, beside);
-    }
+}
+
+PlateDamperDrawing::Values CRecupStaticoSect::DamperDrawingValues(const IPanelModule& module) const
+{
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const RecoveryCasing casing(*this, unit);
+    const DeckIndices& decks = unit.GetDeckIndices();
+    PlateDamperDrawing::Values v;
+    v.position = m_nPosition;
+    v.start = module.GetSectionStart();
+    v.reference = module.GetHeightOverride();
+    v.length = GetLength();
+    v.beforeSplit = GetLengthBeforeSplit();
+    v.height = GetDimensionByUnitKind();
+    v.side = m_winter.rALTEZZA;
+    v.divisionProfile = m_nDamperCorner1;
+    v.damperDepth = unit.GetDamperSettings().depth;
+    v.supplyInnerHeight = unit.GetInnerHeight(PartValue::kSupplyPart);
+    v.supplyBase = unit.GetPartValue(PartValue::kBase, PartValue::kSupplyPart);
+    v.frontalDamper = HasFrontalDamperInUse();
+    v.stacked = unit.IsStacked();
+    v.upperDeck = decks.S.firstUpper != -1 || decks.R.firstUpper != -1;
+    v.P = casing.P();
+    v.C = casing.C();
+    v.F = casing.F();
+    return v;
 }
 
 bool CRecupStaticoSect::HasFrontalDamperInUse() const
@@ -669,6 +745,7 @@ PlatePackDrawing::Values CRecupStaticoSect::PackDrawingValues(double start) cons
     v.supplyBase = unit.GetPartValue(PartValue::kBase, PartValue::kSupplyPart);
     v.supplyFrameWidth = v.supplyInnerWidth + 2.0 * v.P;
     v.executiveOffset = GetComponentOffset();
+    v.extraOffset = unit.GetDamperSettings().RoofExtraOffset();
     return v;
 }
 

@@ -6,6 +6,7 @@
 // Owned by its unit; UI thread only.
 #include "makers/recovery/PlateExchangerEngine.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/PlateDamperDrawing.h"
 #include "sections/recovery/PlatePackDrawing.h"
 #include "sections/recovery/PlatePanelRules.h"
 #include "sections/recovery/PlateSectionLength.h"
@@ -116,10 +117,11 @@ public:
     bool CheckSection(bool firstPass) override;
     // On a unit with one level and nothing above the pack the banks take the reference height.
     double FilterBankHeight(bool outdoor) const override;
-    // The production drawing: the chosen pack turned in the side view with its by-pass,
-    // partitions and their dimensions, the pack across the unit on the roof view, the drip tray
-    // under it (PlatePackDrawing); and the dimensions of its dampers: each sized damper placed
-    // in the end face, its own sizes and the span of the next sized damper beside it.
+    // The production drawing: its recirculation and exhaust dampers (PlateDamperDrawing), the
+    // chosen pack turned in the side view with its by-pass, partitions and their dimensions, the
+    // pack across the unit on the roof view, the drip tray under it (PlatePackDrawing), its
+    // outdoor damper, the fitted recovery filter banks and the drip tray's executive dimensions.
+    // On a unit that uses production panels the section's own panel length is given up here.
     void AddProductionEntities(IPanelModule& module) override;
     // mm from the section's start to its drip tray under the pack.
     double GetComponentOffset() const override;
@@ -151,6 +153,7 @@ protected:
 
 private:
     void FixReferenceHeight();
+    void FixFilterBankOpenings();
     bool IsUpright() const { return GetAccessoryValue(kLayoutAccessory) == kLayoutUpright; }
     // A pack across parts in line on a unit with a first level whose casing cannot be lowered:
     // an upper deck on either part, a return part taller than 1260 mm, or a recovery filter on
@@ -169,6 +172,10 @@ private:
     // The outdoor or the exhaust damper is a frontal damper in use (fitted, sized).
     bool HasFrontalDamperInUse() const;
     PlatePackDrawing::Values PackDrawingValues(double start) const;
+    PlateDamperDrawing::Values DamperDrawingValues(const IPanelModule& module) const;
+    void DrawFilterBanks(IPanelModule& module);
+    // The section's panel flag cleared and its own panel length taken again from its length.
+    void ResetPanelMembers();
 
     PlateExchangerEngine m_engine;
     PlateExchangerSolution m_winter;

@@ -167,7 +167,7 @@ void PlatePackDrawing::DrawPlan(CadEntityWriter& out, const Values& v)
         y1 += v.supplyInnerWidth + 2.0 * v.P + kStackedPlanGap;
     out.SetLayer(CadEntityWriter::kDefaultLayer);
     out.Rect(w, Xa, y1, 2.0 * h, y1 + v.packLength);
-    const double Yref = v.stacked ? v.supplyFrameWidth + kStackedPlanGap + v.P : v.P;
+    const double Yref = (v.stacked ? v.supplyFrameWidth + kStackedPlanGap + v.P : v.P) + v.extraOffset;
     const double A = v.pieces == 2 ? v.finnedLength + 2.0 * v.P : 0.0;
     out.SetLayer(QString::fromLatin1(kDimensionLayer));
     out.Dimension(w, X, Yref, R(y1), kNoText, kPlanDimension);

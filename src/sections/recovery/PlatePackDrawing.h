@@ -55,6 +55,7 @@ public:
         double supplyBase = 0.0;      // the supply part's width
         double supplyFrameWidth = 0.0;
         double executiveOffset = 0.0; // the drip tray's start from the section's start
+        double extraOffset = 0.0;     // the unit's extra offset of the roof view's dimensions
     };
 
     // The entities of both views.

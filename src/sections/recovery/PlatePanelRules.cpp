@@ -22,7 +22,6 @@ namespace {
 
 namespace Codes = RecoveryDamperCodes;
 
-constexpr int kTopPosition = 584;          // accessory 220: the damper on the roof
 constexpr int kLongOpening = 589;          // accessory 221: the opening reaches past the section
 constexpr double kLongOpeningAllowance = 200.0;   // mm
 constexpr int kStartMark = 1;
@@ -91,7 +90,7 @@ bool PlatePanelRules::IsFrontal(const CSerrandeSect& damper) const
     return damper.Has(Codes::kPositionAccessory, Codes::kFrontPosition);
 }
 
-bool PlatePanelRules::IsTop(const CSerrandeSect& damper) const { return damper.Has(Codes::kPositionAccessory, kTopPosition); }
+bool PlatePanelRules::IsTop(const CSerrandeSect& damper) const { return damper.Has(Codes::kPositionAccessory, Codes::kTopPosition); }
 
 bool PlatePanelRules::HasOpening(const CSerrandeSect& damper) const { return !damper.Has(Codes::kFittedAccessory, Codes::kOpeningOnly); }
 

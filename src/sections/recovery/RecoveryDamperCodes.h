@@ -8,6 +8,7 @@ constexpr int kFittedAccessory = 221;     // the damper, or only an opening
 constexpr int kOpeningOnly = 588;
 constexpr int kDamperFitted = 587;
 constexpr int kPositionAccessory = 220;
+constexpr int kTopPosition = 584;         // on the roof
 constexpr int kFrontPosition = 586;       // sized as a frontal opening
 constexpr int kControlAccessory = 157;
 constexpr int kManualControl = 405;

@@ -6,6 +6,7 @@
 #include "sections/geometry/PanelModuleFake.h"
 
 #include "sections/core/CadEntityWriter.h"
+#include "sections/core/DamperSettings.h"
 #include "sections/recovery/PlatePackDrawing.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
 
@@ -126,6 +127,22 @@ TEST(PlatePackDrawingTest, ShowsThePackAcrossTheUnitAndTheTrayUnderIt)
     EXPECT_EQ(tray->Coord3, 40.0);
     EXPECT_EQ(tray->Coord4, 1570.0);
     EXPECT_EQ(tray->Valore5, 1530.0);
+}
+
+// The unit's extra offset of the roof view (option on, side selector 0) moves where the runs
+// across the unit start and end: 40 + 25 = 65 to the pack's edge, and on to 1530 + 65 = 1595.
+TEST(PlatePackDrawingTest, TheUnitsExtraOffsetMovesTheRunsAcrossTheUnit)
+{
+    PlatePackDrawing::Values v = Pack();
+    DamperSettings unit;
+    unit.extraOffsetOption = true;
+    unit.extraOffset = 25.0;
+    v.extraOffset = unit.RoofExtraOffset();
+    const auto all = Draw(v);
+    EXPECT_TRUE(Has(all, kUp, kPlan, 1440.0, 65.0, 1440.0, 205.0));
+    EXPECT_TRUE(Has(all, kUp, kPlan, 1440.0, 1405.0, 1440.0, 1595.0));
+    unit.extraOffsetSide = 1;
+    EXPECT_EQ(unit.RoofExtraOffset(), 0.0);
 }
 
 // The by-pass over the pack stands from the axis at the height the casing leaves above the

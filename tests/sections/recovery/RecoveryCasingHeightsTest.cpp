@@ -9,6 +9,7 @@
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/recovery/RecoveryFilterBanks.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -143,6 +144,28 @@ TEST_F(RecoveryCasingTest, ARecoveryFilterMakesThePackAcrossHoldTheWholeReturnPa
                   .SetAccessoryValue(RecoveryDamperCodes::kFilterAccessory, RecoveryDamperCodes::kFilterFitted), 0);
     EXPECT_DOUBLE_EQ(plate.GetDimensionByUnitKind(), 410.0 + 410.0 + 2.0 * kDoublePanel);   // 960
     EXPECT_DOUBLE_EQ(plate.GetReferenceHeight(), 410.0 + kDoublePanel);
+}
+
+// The unit's section check seats each recovery filter bank in its damper's opening: a filter on a
+// top damper (220 = 584) lies on top of the exchanger, one on a frontal damper stands upright; the
+// opening is the damper's height, at least the pack's half diagonal to 10 mm plus 50 mm and at
+// least 305 mm (a bank on the exchanger has its bottom 90 mm below the opening's top).
+TEST_F(RecoveryCasingTest, TheSectionCheckSeatsEachFilterBankInItsDampersOpening)
+{
+    CRecupStaticoSect& plate = AddPlate(10, 5000, 5000, 4000);
+    CSerrandeSect& outdoor = plate.GetDamper(CRecuperatoreSect::kOutdoorDamper);
+    CSerrandeSect& exhaust = plate.GetDamper(CRecuperatoreSect::kExhaustDamper);
+    ASSERT_EQ(outdoor.SetAccessoryValue(RecoveryDamperCodes::kFilterAccessory, RecoveryDamperCodes::kFilterFitted), 0);
+    ASSERT_EQ(outdoor.SetAccessoryValue(RecoveryDamperCodes::kPositionAccessory, RecoveryDamperCodes::kTopPosition), 0);
+    ASSERT_EQ(exhaust.SetAccessoryValue(RecoveryDamperCodes::kFilterAccessory, RecoveryDamperCodes::kFilterFitted), 0);
+    ASSERT_EQ(exhaust.SetAccessoryValue(RecoveryDamperCodes::kPositionAccessory, RecoveryDamperCodes::kFrontPosition), 0);
+    m_unit.ValidateSections(true);
+    const RecoveryFilterBanks& banks = plate.FilterBanks();
+    EXPECT_TRUE(banks.Get(RecoveryFilterBanks::kOutdoorBank).IsTopMounted());
+    EXPECT_FALSE(banks.Get(RecoveryFilterBanks::kExhaustBank).IsTopMounted());
+    // the pack is not chosen here: its half diagonal is 0 and the opening at least 50 mm
+    const double opening = std::max({outdoor.Record().m_dFirstSize, 50.0, 305.0});
+    EXPECT_DOUBLE_EQ(banks.Get(RecoveryFilterBanks::kOutdoorBank).GetBankBottom(), opening + 30.0 - 120.0);
 }
 
 struct SplitCase
