@@ -45,6 +45,7 @@ constexpr double kPaper[5][2] = {{841, 1189}, {594, 841}, {420, 594}, {297, 420}
 constexpr double kBottomStrip = 63.0;
 constexpr double kSideStrip = 170.0;
 constexpr int kSmallestFormat = 4;
+constexpr int kProductionPaperStep = 2;   // paper sizes added for the production dimensions
 // The sheet of all faces: the fronts, the sides, the top, then the bottom, one above the other.
 constexpr int kSheetOrder[] = {ModuleFace::kInletFront, ModuleFace::kOutletFront, ModuleFace::kRightSide,
                                ModuleFace::kLeftSide, ModuleFace::kTop, ModuleFace::kBottom};
@@ -569,7 +570,7 @@ CadBlockTextValues ProductionSheet::BlockValues(const CBaseSect* section) const
     return {empty, empty, section != nullptr};
 }
 
-QString ProductionSheet::TitleBlockName(double width, double height, bool* sideStrip)
+QString ProductionSheet::TitleBlockName(double width, double height, bool offerDimensions, bool* sideStrip)
 {
     const bool landscape = width > height;
     const double w = width / kSheetScale;
@@ -590,8 +591,10 @@ QString ProductionSheet::TitleBlockName(double width, double height, bool* sideS
     }
     if (sideStrip)
         *sideStrip = side;
-    return QStringLiteral("%1%2").arg(landscape ? QLatin1String("CartiglioOA") : QLatin1String("CartiglioVA"))
-        .arg(std::max(format, 0));
+    const bool upright = !landscape && offerDimensions;
+    const int index = offerDimensions ? format : format - kProductionPaperStep;
+    return QStringLiteral("%1%2").arg(upright ? QLatin1String("CartiglioVA") : QLatin1String("CartiglioOA"))
+        .arg(std::max(index, 0));
 }
 
 // The title block that holds the drawing at 1:20, centred on it with its title strip clear of
@@ -601,7 +604,8 @@ void ProductionSheet::PlaceTitleBlock(CatalogueBlockPlacer& placer)
     CadDrawing& drawing = *m_drawing;
     const CadExtents box = drawing.Extents();
     bool sideStrip = true;
-    const QString name = TitleBlockName(box.IsEmpty() ? 0.0 : box.Width(), box.IsEmpty() ? 0.0 : box.Height(), &sideStrip);
+    const QString name = TitleBlockName(box.IsEmpty() ? 0.0 : box.Width(), box.IsEmpty() ? 0.0 : box.Height(),
+                                        m_sources.printRendering, &sideStrip);
     CadEntity* frame = placer.InsertCatalogueBlock({name, 0.0, 0.0});
     if (!frame)
         return;

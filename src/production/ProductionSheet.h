@@ -82,11 +82,13 @@ public:
     // The dimension text height: 70, 63 below 8 sections, 58 below 5, plus 10 above 4000 mm of
     // unit length and 10 more above 7000 mm.
     static double DimensionTextHeight(int sectionCount, double unitLength);
-    // The title block of a drawing `width` x `height` mm: the smallest paper (A4 = 4 up to
+    // The title block of a drawing `width` x `height` mm: the smallest paper n (A4 = 4 up to
     // A0 = 0) that holds it at 1:20 with the title strip below (63 mm) or beside it (170 mm),
-    // A0 when none does; "CartiglioVA<n>" when the drawing is not wider than high, else
-    // "CartiglioOA<n>". `sideStrip` tells which strip the drawing leaves free.
-    static QString TitleBlockName(double width, double height, bool* sideStrip = nullptr);
+    // A0 when none does. With the offer's dimensions (`offerDimensions`) the block is n, and
+    // "CartiglioVA<n>" when the drawing is not wider than high; otherwise the production
+    // dimensions need two paper sizes more: "CartiglioOA<n - 2>", never below A0.
+    // `sideStrip` tells which strip the drawing leaves free.
+    static QString TitleBlockName(double width, double height, bool offerDimensions, bool* sideStrip = nullptr);
 
 private:
     struct Pass;   // the tools of one drawing: builder, block placer, face drawer

@@ -68,31 +68,41 @@ struct TitleCase
 {
     double width;
     double height;
+    bool offerDimensions;
     const char* name;
     bool sideStrip;
 };
 
-void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.width << " x " << c.height << " " << c.name; }
+void PrintTo(const TitleCase& c, std::ostream* os)
+{
+    *os << c.width << " x " << c.height << (c.offerDimensions ? " offer " : " production ") << c.name;
+}
 
 class TitleBlockNameTest : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleBlockNameTest, SmallestPaperThatHoldsTheDrawingAtOneToTwenty)
 {
+    const TitleCase& c = GetParam();
     bool side = false;
-    EXPECT_EQ(ProductionSheet::TitleBlockName(GetParam().width, GetParam().height, &side),
-              QString::fromLatin1(GetParam().name));
-    EXPECT_EQ(side, GetParam().sideStrip);
+    EXPECT_EQ(ProductionSheet::TitleBlockName(c.width, c.height, c.offerDimensions, &side), QString::fromLatin1(c.name));
+    EXPECT_EQ(side, c.sideStrip);
 }
 
 // 4000 x 2400 is 200 x 120 at 1:20: A4 landscape with the bottom strip (210 - 63 = 147 >= 120,
-// 297 >= 200). 4900 x 4800 (245 x 240): A4 has no room below (147 < 240) nor beside
-// (297 - 170 = 127 < 245); A3 has none below (297 - 63 = 234 < 240) but beside
-// (420 - 170 = 250 >= 245, 297 >= 240). 5000 x 3800 (250 x 190): A3 with the strip below.
+// 297 >= 200): index 4 with the offer's dimensions, 4 - 2 = 2 without. 4900 x 4800 (245 x 240):
+// A4 has no room below (147 < 240) nor beside (297 - 170 = 127 < 245); A3 has none below
+// (297 - 63 = 234 < 240) but beside (420 - 170 = 250 >= 245, 297 >= 240). 5000 x 3800
+// (250 x 190): A3 with the strip below. An upright drawing takes the upright block only with the
+// offer's dimensions; index 0 - 2 stays at A0.
 INSTANTIATE_TEST_SUITE_P(WorkedValues, TitleBlockNameTest,
-                         ::testing::Values(TitleCase{4000, 2400, "CartiglioOA4", false},
-                                           TitleCase{4900, 4800, "CartiglioOA3", true},
-                                           TitleCase{5000, 3800, "CartiglioOA3", false},
-                                           TitleCase{2400, 4000, "CartiglioVA4", false},
-                                           TitleCase{60000, 20000, "CartiglioOA0", true}));
+                         ::testing::Values(TitleCase{4000, 2400, true, "CartiglioOA4", false},
+                                           TitleCase{4000, 2400, false, "CartiglioOA2", false},
+                                           TitleCase{4900, 4800, true, "CartiglioOA3", true},
+                                           TitleCase{4900, 4800, false, "CartiglioOA1", true},
+                                           TitleCase{5000, 3800, true, "CartiglioOA3", false},
+                                           TitleCase{2400, 4000, true, "CartiglioVA4", false},
+                                           TitleCase{2400, 4000, false, "CartiglioOA2", false},
+                                           TitleCase{60000, 20000, true, "CartiglioOA0", true},
+                                           TitleCase{60000, 20000, false, "CartiglioOA0", true}));
 
 } // namespace

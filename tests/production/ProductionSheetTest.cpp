@@ -306,8 +306,9 @@ TEST_F(ProductionSheetTest, TheTitleBlockFramesTheUnitAndListsItsSections)
     ASSERT_TRUE(drawing) << error.toStdString();
     const QStringList texts = Texts(*drawing);
     // the drawing of a 1900 mm unit with its dimensions, under 2940 mm high and 5940 mm wide,
-    // fits A4 at 1:20 with the title strip below (210 - 63 = 147 mm high, 297 mm wide)
-    EXPECT_TRUE(texts.contains(QStringLiteral("Formato A4 - Scala 1:20")));
+    // fits A4 at 1:20 with the title strip below (210 - 63 = 147 mm high, 297 mm wide); without
+    // the offer's dimensions the frame is two paper sizes larger: A2
+    EXPECT_TRUE(texts.contains(QStringLiteral("Formato A2 - Scala 1:20")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Sezione dimostrativa 10")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Sezione dimostrativa 21")));
     EXPECT_TRUE(texts.contains(QStringLiteral("CARATTERISTICHE COSTRUTTIVE")));
@@ -318,6 +319,19 @@ TEST_F(ProductionSheetTest, TheTitleBlockFramesTheUnitAndListsItsSections)
     EXPECT_TRUE(texts.contains(QStringLiteral("2")));
     EXPECT_TRUE(texts.contains(QStringLiteral("T10400")));
     EXPECT_FALSE(texts.join(QString()).contains(QStringLiteral("/v")));
+}
+
+TEST_F(ProductionSheetTest, TheOfferDimensionsTakeTheSmallestFrameThatHoldsTheDrawing)
+{
+    QString error;
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kFan, 1200.0}});
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    ProductionSheetSources sources = Sources();
+    sources.printRendering = true;
+    auto drawing = ProductionSheet(m_unit, sources).Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    // the same 1900 mm unit as above: A4 with the strip below, as the printed offer draws it
+    EXPECT_TRUE(Texts(*drawing).contains(QStringLiteral("Formato A4 - Scala 1:20")));
 }
 
 TEST_F(ProductionSheetTest, AMissingBlockIsReportedAndTheSheetIsStillMade)
