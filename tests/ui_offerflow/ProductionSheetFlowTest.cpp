@@ -1176,10 +1176,6 @@ TEST_F(ProductionSheetFlowTest, ADoorCycledInTheDrawingIsStoredWithItsSection)
 // of its outlet mouth for the front view; no block or layer goes missing.
 TEST_F(ProductionSheetFlowTest, AHousedFanFindsItsBlocksInTheDrawing)
 {
-    ASSERT_TRUE(CoilEngine::Load());
-    const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
-    QTemporaryDir charts;
-    CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), charts.path());
     const auto housedFanOf = [](const COffer& unit) {
         const CVentMandata* housed = nullptr;
         for (int i = 0; i < unit.GetSectionCount() && !housed; ++i) {
@@ -1189,14 +1185,9 @@ TEST_F(ProductionSheetFlowTest, AHousedFanFindsItsBlocksInTheDrawing)
         }
         return housed;
     };
-    ASSERT_TRUE(OpenSampleUnit([&](const COffer& unit) { return housedFanOf(unit) != nullptr; }))
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer& unit) { return housedFanOf(unit) != nullptr; }))
         << m_sink.shown.join("; ").toStdString();
     COffer& unit = *m_doc->GetOffer();
-    ModalDriver driver;
-    driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
-    m_frame->UpdateCommandStates();
-    ASSERT_TRUE(m_frame->Commands().Execute(ID_CALC_PRICE)) << m_sink.shown.join("; ").toStdString();
-    ASSERT_TRUE(unit.HasPrice()) << m_sink.shown.join("; ").toStdString();
     const CVentMandata* fan = housedFanOf(unit);
     ASSERT_NE(fan, nullptr);
     CCadDrawingWindow* window = OpenFace(1);
