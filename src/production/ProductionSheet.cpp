@@ -230,6 +230,14 @@ double ProductionSheet::BaseFrameHeight() const
 
 double ProductionSheet::ViewGap() const { return m_unit.GetGeometry().IsStacked() ? kViewGapStacked : kViewGapSingle; }
 
+// How far the upper row of a plan view stands above the lower one: the lower row's width and
+// the view gap; the offer's dimensions keep three dimension rows fewer between the two.
+double ProductionSheet::UpperRowOffset() const
+{
+    constexpr double kOfferDimensionRows = 3.0;
+    return LowerRowWidth() + ViewGap() - (m_sources.printRendering ? kOfferDimensionRows * kDimensionSpacing : 0.0);
+}
+
 // The width of the lower row in the plan views: its widest module.
 double ProductionSheet::LowerRowWidth() const
 {
@@ -265,7 +273,7 @@ double ProductionSheet::FaceHeight(int face) const
     for (const infoPannelliSezione& m : *m_modules) {
         if (IsCompartment(m))
             continue;
-        const double y = ModuleFace::IsPlan(face) ? (m.upperLine ? LowerRowWidth() + ViewGap() : 0.0) + m.width
+        const double y = ModuleFace::IsPlan(face) ? (m.upperLine ? UpperRowOffset() : 0.0) + m.width
                                                   : m.startY + m.height;
         top = std::max(top, y);
     }
@@ -463,7 +471,7 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
             frame.x0 = module.startX - m_rowStarts.first;
             frame.y = sheetY - module.width - 2.0 * frame.p1;
         } else if (module.upperLine) {
-            frame.y = sheetY + LowerRowWidth() + ViewGap();
+            frame.y = sheetY + UpperRowOffset();
         }
     } else if (ModuleFace::IsFront(face)) {
         frame.p1 = frame.p2 = m_casing.profileWidth;

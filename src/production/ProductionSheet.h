@@ -98,6 +98,7 @@ private:
     double BaseFrameHeight() const;
     double ViewGap() const;
     double LowerRowWidth() const;
+    double UpperRowOffset() const;
     double MaxModuleWidth() const;
     std::vector<int> ModulesShown(int face) const;
     bool ModuleFrameOf(const infoPannelliSezione& module, int face, double sheetY, FaceFrame& frame) const;

@@ -9,6 +9,7 @@
 #include "offer/COffer.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/ValueCodes.h"
+#include "production/ModuleFace.h"
 #include "production/PanelModuleAdapter.h"
 #include "production/PanelisationUnits.h"
 #include "production/ProductionSheet.h"
@@ -167,6 +168,29 @@ TEST_F(ProductionSheetTest, BothRowsOfAStackedUnitStartAtTheJunctionEnd)
     }
     EXPECT_LT(lowest, 0.0);             // the supply chain below the unit
     EXPECT_GT(highest, 1070.0 + 1040.0);   // the return chain above it
+}
+
+// In plan the return row stands the lower row's width and the view gap above the supply row;
+// with the offer's dimensions three dimension rows fewer lie between them: 3 x 120 = 360 mm.
+TEST_F(ProductionSheetTest, TheOfferDimensionsBringThePlansUpperRowCloser)
+{
+    m_unit.m_row.verticale = 1;
+    FillPanelUnit(m_unit, 1, {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    const auto highestProfile = [&](bool offerDimensions) {
+        ProductionSheetSources sources = Sources();
+        sources.viewFace = ModuleFace::kTop;
+        sources.titleBlock = false;
+        sources.printRendering = offerDimensions;
+        auto drawing = ProductionSheet(m_unit, sources).Build(error);
+        double highest = -1e9;
+        for (const CadEntity* line : OnLayer(*drawing, QStringLiteral("profili"), CadEntityKind::Line))
+            for (const QPointF& p : line->Points())
+                highest = std::max(highest, p.y());
+        return highest;
+    };
+    EXPECT_NEAR(highestProfile(false) - highestProfile(true), 360.0, 1e-6);
 }
 
 TEST_F(ProductionSheetTest, EachModuleHasItsSectionChainAndItsPrefixedLength)
