@@ -26,13 +26,6 @@
 
 COffer::COffer() { Reset(true); }
 
-CBaseSect* COffer::GetSectionAt(int index) const
-{
-    if (index < 0 || index >= GetSectionCount())
-        return nullptr;
-    return m_sections[static_cast<size_t>(index)].get();
-}
-
 void COffer::AddToCostTotal(int category, const Currency& amount)
 {
     if (category < 0 || category >= CostCategory::kCount) {

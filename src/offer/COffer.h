@@ -48,8 +48,12 @@ public:
     void SetDocument(COvuDoc* doc) { m_pDoc = doc; }
     COvuDoc* GetDocument() const { return m_pDoc; }
 
-    int GetSectionCount() const override { return static_cast<int>(m_sections.size()); }
-    CBaseSect* GetSectionAt(int index) const override;   // 0-based; null outside
+    // Final and inline: the deck walks ask for sections one by one, many times per recalculation.
+    int GetSectionCount() const final { return static_cast<int>(m_sections.size()); }
+    CBaseSect* GetSectionAt(int index) const final   // 0-based; null outside
+    {
+        return index < 0 || index >= GetSectionCount() ? nullptr : m_sections[static_cast<size_t>(index)].get();
+    }
 
     // What the sections ask of their unit (ISectionUnit).
     bool IsSizeChosen() const override { return m_bSizeChosen; }

@@ -16,6 +16,7 @@
 #include "sections/coils/CoilQuotationText.h"
 #include "sections/coils/CoilResultJson.h"
 #include "sections/coils/WaterCoilRating.h"
+#include "sections/core/DeckCursor.h"
 #include "sections/core/IPartPrices.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
@@ -401,10 +402,8 @@ void CBatteriaSect::ClassifyByUpstreamSections(bool anyMode)
         m_bDopoRecupero = (kind == kPlateRecovery && IsOnTop()) || (kind == kRotaryRecovery && !IsOnTop());
         return;
     }
-    for (int n = 1; n < m_nPosition; ++n) {
-        const CBaseSect* before = m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, n);
-        if (!before)
-            break;
+    DeckCursor cursor(*m_pUnitGeometry, m_nPosition, -1);
+    for (const CBaseSect* before = cursor.Next(); before; before = cursor.Next()) {
         const int kind = before->GetKind();
         if ((kind == kEvaporatingCoil || kind == kCoolingCoil || IsHumidifierKind(kind)) &&
             (m_nModo == kHeatingMode || anyMode))

@@ -2,6 +2,7 @@
 
 #include "sections/core/CBaseSect.h"
 #include "sections/core/CPanelDivisions.h"
+#include "sections/core/DeckCursor.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PanelDivisionInfo.h"
@@ -406,7 +407,8 @@ double CDamperDivisions::OpeningAtSectionStart(IPanelModule& module, const Openi
 double CDamperDivisions::DeckRunLength(double start) const
 {
     double total = start + m_section.GetLength();
-    for (int k = 1; const CBaseSect* next = m_unit.FindNextSectionOfGroup(m_nPosition, k); ++k) {
+    DeckCursor cursor(m_unit, m_nPosition, 1);
+    for (const CBaseSect* next = cursor.Next(); next; next = cursor.Next()) {
         if (IsJunction(next))
             break;
         total += next->GetLength();

@@ -26,9 +26,23 @@ CModuleRules::CModuleRules(const IUnitGeometry& unit, const CBaseSect& section)
 
 bool CModuleRules::IsShort(const CBaseSect* s) const { return s && m_dClearance >= s->GetStoredLength(); }
 
-const CBaseSect* CModuleRules::Next(int k) const { return m_unit.FindNextSectionOfGroup(m_p, k); }
+const CBaseSect* CModuleRules::Next(int k) const
+{
+    if (k != 1)
+        return m_unit.FindNextSectionOfGroup(m_p, k);
+    if (!m_next1)
+        m_next1 = m_unit.FindNextSectionOfGroup(m_p, 1);
+    return *m_next1;
+}
 
-const CBaseSect* CModuleRules::Prev(int k) const { return m_unit.FindPrevSectionOfGroup(m_p, k); }
+const CBaseSect* CModuleRules::Prev(int k) const
+{
+    if (k != 1)
+        return m_unit.FindPrevSectionOfGroup(m_p, k);
+    if (!m_prev1)
+        m_prev1 = m_unit.FindPrevSectionOfGroup(m_p, 1);
+    return *m_prev1;
+}
 
 bool CModuleRules::IsModuleStart() const
 {
@@ -104,7 +118,7 @@ bool CModuleRules::SplitBetweenJunctions() const
     const bool nextShort = IsShort(Next(1));
     const int split = m_unit.GetLevelSplitIndex();
     const DeckIndices& d = m_unit.GetDeckIndices();
-    for (size_t i = 0; i + 1 < m_junctions.size(); ++i) {
+    for (qsizetype i = 0; i + 1 < m_junctions.size(); ++i) {
         const int j1 = m_junctions[i];
         const int j2 = m_junctions[i + 1];
         const bool opens = m_unit.FindNextSectionOfGroup(j1 + 1, 1) == &m_section || m_p == 1 ||

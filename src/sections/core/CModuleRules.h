@@ -3,8 +3,11 @@
 // (kind 25) on one deck. Whether the section opens or closes its module, or is a module on its
 // own (at a module split). Sections at most as long as the series clearance are "short": the
 // rules look past them. The junctions are the unit's kind-25 sections in unit order, so every
-// junction named exists. Works on a borrowed unit and section; keeps nothing. UI thread only.
-#include <vector>
+// junction named exists. Works on a borrowed unit and section, which must not change while the
+// rules object lives: it remembers the nearest neighbours it has looked up. UI thread only.
+#include <QVarLengthArray>
+
+#include <optional>
 
 class CBaseSect;
 class IUnitGeometry;
@@ -34,5 +37,7 @@ private:
     int m_p;
     int m_n;
     double m_dClearance;            // the series clearance, mm
-    std::vector<int> m_junctions;   // 0-based indices of the junction sections
+    QVarLengthArray<int, 8> m_junctions;               // 0-based indices of the junction sections
+    mutable std::optional<const CBaseSect*> m_next1;   // Next(1) once looked up
+    mutable std::optional<const CBaseSect*> m_prev1;   // Prev(1) once looked up
 };

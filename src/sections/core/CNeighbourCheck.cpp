@@ -1,6 +1,7 @@
 #include "sections/core/CNeighbourCheck.h"
 
 #include "sections/core/CBaseSect.h"
+#include "sections/core/DeckCursor.h"
 #include "sections/core/IUnitGeometry.h"
 
 namespace {
@@ -44,12 +45,13 @@ int CNeighbourCheck::DoorResult(const CBaseSect& before)
 int CNeighbourCheck::Check() const
 {
     const int p = m_section.GetPosition();
-    const CBaseSect* first = m_unit.FindPrevSectionOfGroup(p, 1);
-    int k = first && first->GetStoredLength() == 0.0 ? 2 : 1;
+    DeckCursor cursor(m_unit, p, -1);
+    const CBaseSect* before = cursor.Next();
+    if (before && before->GetStoredLength() == 0.0)
+        before = cursor.Next();
     const CBaseSect* current = &m_section;
-    for (; k < p; ++k) {
-        const CBaseSect* before = m_unit.FindPrevSectionOfGroup(p, k);
-        if (!before || before->GetKind() == kJunction)
+    for (; before; before = cursor.Next()) {
+        if (before->GetKind() == kJunction)
             return kOpen;
         if (DividedFromPrevious(*current))
             return DoorResult(*before);

@@ -1,6 +1,7 @@
 #include "sections/core/ReversedFlowRule.h"
 
 #include "sections/core/CBaseSect.h"
+#include "sections/core/DeckCursor.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/SectionKind.h"
 
@@ -10,15 +11,11 @@ namespace {
 
 bool IsTurnedFan(const CBaseSect* s) { return s && s->GetKind() == kFan && s->IsReversed(); }
 
-using DeckWalk = const CBaseSect* (IUnitGeometry::*)(int position, int k) const;
-
-// A fan turned round among the sections that `walk` reaches from `position`.
-bool TurnedFanOnWalk(const IUnitGeometry& unit, int position, DeckWalk walk)
+// A fan turned round among the sections that the deck walk reaches from `position` in `step`.
+bool TurnedFanOnWalk(const IUnitGeometry& unit, int position, int step)
 {
-    for (int k = 1; k <= unit.GetSectionCount(); ++k) {
-        const CBaseSect* s = (unit.*walk)(position, k);
-        if (!s)
-            return false;
+    DeckCursor cursor(unit, position, step);
+    for (const CBaseSect* s = cursor.Next(); s; s = cursor.Next()) {
         if (IsTurnedFan(s))
             return true;
     }
@@ -32,8 +29,7 @@ bool IsReversedFlow(const IUnitGeometry& unit, const CBaseSect& section)
     if (section.GetKind() == kFan)
         return section.IsReversed();
     const int p = section.GetPosition();
-    return TurnedFanOnWalk(unit, p, &IUnitGeometry::FindPrevSectionOfGroup) ||
-           TurnedFanOnWalk(unit, p, &IUnitGeometry::FindNextSectionOfGroup);
+    return TurnedFanOnWalk(unit, p, -1) || TurnedFanOnWalk(unit, p, 1);
 }
 
 } // namespace ReversedFlowRule
