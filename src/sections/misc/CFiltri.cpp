@@ -1051,14 +1051,18 @@ double CFiltri::BankOffset() const
     constexpr double kDivisionAllowance = 10.0;
     const IUnitGeometry& unit = *m_pUnitGeometry;
     const DrawingCasing c = DrawingCasing::At(unit, m_nPosition);
-    const CBaseSect* before = PreviousOnDeck(1);
+    // the air comes in from the neighbour before the bank: the next section when it runs turned
+    const bool turned = ReversedFlowRule::IsReversedFlow(unit, *this);
+    const CBaseSect* before = turned ? NextOnDeck(1) : PreviousOnDeck(1);
     if (before && before->GetLength() < kShortNeighbourLength)
-        before = PreviousOnDeck(2);
+        before = turned ? NextOnDeck(2) : PreviousOnDeck(2);
     const bool joint = !before || before->GetKind() == kJunction;
     const bool door = m_nKind != kCarbonFilter && HasInspectionAccess(1);
     if (m_nKind == kCarbonFilter || door) {
         static constexpr double kCarbonInset[] = {-5.0, 0.0, -15.0, 0.0};
-        double r = door ? c.P - FilterBankDrawing::kDrawGap + (joint ? c.k : 0.0)
+        // at a joint a door bank keeps the clearance, and a whole profile more against turned air
+        const double jointAllowance = joint ? c.k + (turned ? c.P : 0.0) : 0.0;
+        double r = door ? c.P - FilterBankDrawing::kDrawGap + jointAllowance
                         : c.P + (c.serie >= 1 && c.serie <= 4 ? kCarbonInset[c.serie - 1] : 1480.0);
         if (HasPanelDivision(1) && !joint)
             r += c.k + c.corner + kDivisionAllowance;

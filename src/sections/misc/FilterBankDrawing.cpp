@@ -25,6 +25,10 @@ int LeadingNumber(const QString& text, qsizetype from)
     return n;
 }
 
+// An absolute filter's frame ends at the section's end, past the end profile's offset and the
+// clearance: there stand its rail, its frames' rear and the line closing a filled bank.
+double AbsoluteFrameEnd(const FilterBankDrawing::Values& v) { return v.start + v.length + v.casing.F + v.casing.k; }
+
 } // namespace
 
 double FilterBankDrawing::SideSpace(const Values& v)
@@ -155,7 +159,7 @@ void FilterBankDrawing::DrawBank(CadEntityWriter& out, const Values& v, double o
         if (v.prefilter)
             DrawPrefilter(out, v, e, i, y, side);
         if (filled && last) {
-            const double at = IsPanelKind(v) ? x : x + kDrawGap;
+            const double at = IsPanelKind(v) ? x : v.kind == kAbsoluteKind ? FrameFront(v, e, x) : x + kDrawGap;
             const double from = IsPanelKind(v) ? y : y - (e.frame - e.cell) / 2.0;
             out.Line(wall, at, from - leftover, at, from);
         }
@@ -185,9 +189,16 @@ void FilterBankDrawing::DrawRails(CadEntityWriter& out, const Values& v, double 
         return;
     }
     // an absolute filter's rail stands at the section's end, past its profile offset
-    const double rail = v.kind == kAbsoluteKind ? v.start + v.length + v.casing.F + v.casing.k : x0 + kDrawGap;
+    const double rail = v.kind == kAbsoluteKind ? AbsoluteFrameEnd(v) : x0 + kDrawGap;
     DrawRail(out, wall, rail, base - sideClearance + kRailEnd, space + base + sideClearance - kRailEnd,
              sideClearance + offset, false, size);
+}
+
+// The front of an element's frame: its depth before the cell's insert, less the gap to its rail;
+// an absolute filter's frame stands before the section's end instead.
+double FilterBankDrawing::FrameFront(const Values& v, const Element& e, double x)
+{
+    return (v.kind == kAbsoluteKind ? AbsoluteFrameEnd(v) : x + kDrawGap) - e.frameDepth;
 }
 
 // What stands round one element: a panel cell's channels (in plan only at `planEnd`), the other
@@ -204,7 +215,7 @@ void FilterBankDrawing::DrawElementParts(CadEntityWriter& out, const Values& v, 
             DrawChannel(out, wall, x - (e.bankDepth - cellDepth) / 2.0, bottom, e.bankDepth,
                         e.frame + (side ? v.panelSpacing : 0.0), cap, side || !v.rightHand, side || v.rightHand);
     } else if (e.frameDepth > 0) {
-        out.Rect(wall, x - e.frameDepth + kDrawGap, bottom, e.frameDepth, bottom + e.frame);
+        out.Rect(wall, FrameFront(v, e, x), bottom, e.frameDepth, bottom + e.frame);
     }
     const double dimensionX = IsPanelKind(v) ? x - kDimensionInset : x + kDimensionOffset - e.frameDepth;
     out.SetLayer(QString::fromLatin1(kDimensionLayer));

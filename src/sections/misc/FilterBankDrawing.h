@@ -92,6 +92,7 @@ private:
     static Element ElementAt(const Values& v, bool side, int index, int count);
     static void DrawBank(CadEntityWriter& out, const Values& v, double offset, bool side);
     static void DrawRails(CadEntityWriter& out, const Values& v, double offset, bool side);
+    static double FrameFront(const Values& v, const Element& e, double x);
     static void DrawElementParts(CadEntityWriter& out, const Values& v, const Element& e, double x, double y,
                                  bool side, bool planEnd);
     static void DrawPrefilter(CadEntityWriter& out, const Values& v, const Element& e, int index, double y, bool side);

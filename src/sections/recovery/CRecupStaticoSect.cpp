@@ -624,27 +624,16 @@ void CRecupStaticoSect::ResetPanelMembers()
     m_dPanelLength = 0.0;
 }
 
-// The fitted recovery filter banks draw themselves in the section's module, measured from the
-// section's start less its length while they draw (the outdoor bank only past the module's start).
+// The fitted recovery filter banks draw themselves in the section's module from the section's
+// own start, so that they stand at the front of the pack beside the outdoor and exhaust dampers.
+// Drawn from the start less the section's length they would fall in the sections before the
+// plate, or before the unit when the plate starts its module.
 void CRecupStaticoSect::DrawFilterBanks(IPanelModule& module)
 {
-    IPanelWallRecord* wall = IPanelWallRecord::Of(module);
-    const double start = module.GetSectionStart();
-    const double length = GetLength();
     RecoveryFilterBanks& banks = FilterBanks();
-    if (!wall && (banks.IsFitted(RecoveryFilterBanks::kOutdoorBank) || banks.IsFitted(RecoveryFilterBanks::kExhaustBank)))
-        qWarning("The plate section %d was handed a module without a wall record: its filter banks are drawn "
-                 "from the section's start.", m_nPosition);
-    for (const auto bank : {RecoveryFilterBanks::kOutdoorBank, RecoveryFilterBanks::kExhaustBank}) {
-        if (!banks.IsFitted(bank))
-            continue;
-        const bool shifted = wall && (bank == RecoveryFilterBanks::kExhaustBank || start > 0.0);
-        if (shifted)
-            wall->SetSectionStart(start - length);
-        banks.Get(bank).AddProductionEntities(module);
-        if (shifted)
-            wall->SetSectionStart(start);
-    }
+    for (const auto bank : {RecoveryFilterBanks::kOutdoorBank, RecoveryFilterBanks::kExhaustBank})
+        if (banks.IsFitted(bank))
+            banks.Get(bank).AddProductionEntities(module);
 }
 
 PlateDamperDrawing::Values CRecupStaticoSect::DamperDrawingValues(const IPanelModule& module) const

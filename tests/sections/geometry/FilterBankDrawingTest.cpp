@@ -177,6 +177,28 @@ TEST(FilterBankDrawingTest, AbsoluteAndRotaryFiltersStandByTheSectionsEnd)
     EXPECT_EQ(d.blocks[1], Roll("ROLL592_P", 4, 445.0, 248.0));
 }
 
+// hand calculation: an absolute filter's 25 mm frames end with its rail at 400 + 20 + 15 = 435,
+// so they start at 410 whatever the bank offset; a bank of 2 x 790 leaving 20 mm of the 1600 in
+// plan closes the leftover at that frame front, from the last frame's foot 35 + 790 + 20 = 845
+// down by 20 mm.
+TEST(FilterBankDrawingTest, AnAbsoluteFiltersFramesAndLeftoverLineStandBeforeTheSectionsEnd)
+{
+    FilterBankDrawing::Values v = Bank();
+    v.kind = 13;
+    v.panelSpacing = 0.0;
+    v.bankOffset = 30.0;
+    v.rows[0].frameDepth = 25;
+    v.rows[0].cellWidth = v.rows[0].frameWidth = 790;
+    v.bankWidth = 1580.0;
+    const Drawn d = Draw(v);
+    const auto frames = std::count_if(d.entities.begin(), d.entities.end(), [](const infoOggettiCad& e) {
+        return e.Tipo == CadEntityWriter::kRectangle && e.Coord1 == 410.0 && e.Coord2 == 25.0;
+    });
+    EXPECT_EQ(frames, 3);   // one side-view element and two plan columns
+    EXPECT_TRUE(d.HasLine(4, 410.0, 825.0, 410.0, 845.0));
+    EXPECT_FALSE(d.HasLine(4, 77.0, 825.0, 77.0, 845.0));
+}
+
 TEST(FilterBankDrawingTest, ATurnedCellsBlockNameExchangesItsTwoSizes)
 {
     const struct
