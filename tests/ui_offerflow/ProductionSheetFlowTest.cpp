@@ -560,6 +560,16 @@ TEST_F(ProductionSheetFlowTest, ThePlatesDampersAndFilterBanksAreDrawnBesideTheP
                           banks.Get(RecoveryFilterBanks::kExhaustBank).Rows()[0].rows;
     ASSERT_GT(sideCells, 0) << "the banks have cells";
     EXPECT_EQ(bankCells(sideFace), sideCells);
+    // the banks stand in the plate's own stretch of the side face, not before it
+    const DRect& stretch = plate->GetDrawingRectA();
+    constexpr double kProfiles = 150.0;   // the module's frame profiles between the unit's and the sheet's x
+    for (const auto& e : sideFace.Entities()) {
+        if (e->Kind() != CadEntityKind::Insert || !e->BlockName().startsWith(QLatin1String("FIL")) || !ofPlate(*e))
+            continue;
+        const CadExtents cell = sideFace.Extents(*e);
+        EXPECT_GE(cell.Min().x(), stretch.x1 - kProfiles) << e->BlockName().toStdString();
+        EXPECT_LE(cell.Max().x(), stretch.x2 + kProfiles) << e->BlockName().toStdString();
+    }
     EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
