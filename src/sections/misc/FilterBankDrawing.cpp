@@ -217,7 +217,10 @@ void FilterBankDrawing::DrawElementParts(CadEntityWriter& out, const Values& v, 
     } else if (e.frameDepth > 0) {
         out.Rect(wall, FrameFront(v, e, x), bottom, e.frameDepth, bottom + e.frame);
     }
-    const double dimensionX = IsPanelKind(v) ? x - kDimensionInset : x + kDimensionOffset - e.frameDepth;
+    // an absolute filter's frame stands before the section's end, not before its cell, so its
+    // dimension keeps to the cell
+    const double frameShift = v.kind == kAbsoluteKind ? 0.0 : e.frameDepth;
+    const double dimensionX = IsPanelKind(v) ? x - kDimensionInset : x + kDimensionOffset - frameShift;
     out.SetLayer(QString::fromLatin1(kDimensionLayer));
     out.Dimension(wall, dimensionX, bottom, bottom + e.frame, -1.0, kDimensionStyle);
     out.SetLayer(CadEntityWriter::kDefaultLayer);

@@ -197,6 +197,20 @@ TEST(FilterBankDrawingTest, AnAbsoluteFiltersFramesAndLeftoverLineStandBeforeThe
     EXPECT_EQ(frames, 3);   // one side-view element and two plan columns
     EXPECT_TRUE(d.HasLine(4, 410.0, 825.0, 410.0, 845.0));
     EXPECT_FALSE(d.HasLine(4, 77.0, 825.0, 77.0, 845.0));
+    // each element's dimension stands 40 mm before its cell, the frame's depth not taken off
+    const auto beforeACell = [&](const infoOggettiCad& e) {
+        return std::any_of(d.blocks.begin(), d.blocks.end(), [&](const SectionBlockRecord& cell) {
+            return e.Num1 == cell.wall && e.Coord1 == cell.x - 40.0;
+        });
+    };
+    const auto dimensions = std::count_if(d.entities.begin(), d.entities.end(), [&](const infoOggettiCad& e) {
+        return e.Tipo == CadEntityWriter::kMeasuredDimension;
+    });
+    const auto placed = std::count_if(d.entities.begin(), d.entities.end(), [&](const infoOggettiCad& e) {
+        return e.Tipo == CadEntityWriter::kMeasuredDimension && beforeACell(e);
+    });
+    EXPECT_EQ(dimensions, 3);
+    EXPECT_EQ(placed, dimensions);
 }
 
 TEST(FilterBankDrawingTest, ATurnedCellsBlockNameExchangesItsTwoSizes)
