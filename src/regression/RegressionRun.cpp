@@ -24,6 +24,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <thread>
 
@@ -227,8 +228,10 @@ bool RegressionRun::ReadJobs(CDBCmdBase& archive, CDBCmdBase& catalogue)
     }
     DbQuery rows;
     if (!archive.OpenQuery(rows,
-                           QStringLiteral("SELECT IDOffer, IDOfferRighe, Serie FROM OFFERTE_RIGHE WHERE ") + where +
-                               QStringLiteral(" ORDER BY IDOffer, IDOfferRighe"),
+                           QStringLiteral("SELECT IDOffer, IDOfferRighe, Serie, (SELECT COUNT(*) FROM OFFERTA_SEZIONI "
+                                          "WHERE OFFERTA_SEZIONI.IDOfferRighe = OFFERTE_RIGHE.IDOfferRighe) "
+                                          "FROM OFFERTE_RIGHE WHERE ") +
+                               where + QStringLiteral(" ORDER BY IDOffer, IDOfferRighe"),
                            values)) {
         m_error = archive.LastError();
         return false;
@@ -238,15 +241,16 @@ bool RegressionRun::ReadJobs(CDBCmdBase& archive, CDBCmdBase& catalogue)
     for (; !rows.IsEOF(); rows.MoveNext()) {
         const int idOffer = rows.GetInt(1);
         const int idRow = rows.GetInt(2);
+        const int sections = rows.GetInt(4);
         if (!m_options.allSizes) {
-            m_jobs.push_back({idOffer, idRow, std::nullopt});
+            m_jobs.push_back({idOffer, idRow, std::nullopt, sections});
             continue;
         }
         std::vector<MachineSizeRow> sizes;
         if (!SizesOfSeries(catalogue, rows.GetInt(3), sizes))
             return false;
         for (const MachineSizeRow& size : sizes)
-            m_jobs.push_back({idOffer, idRow, size});
+            m_jobs.push_back({idOffer, idRow, size, sections});
     }
     return true;
 }
@@ -269,6 +273,16 @@ bool RegressionRun::SizesOfSeries(CDBCmdBase& catalogue, int serie, std::vector<
     return true;
 }
 
+std::vector<int> RegressionRun::StartOrder(const std::vector<Job>& jobs)
+{
+    std::vector<int> order(jobs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&jobs](int a, int b) {
+        return jobs[static_cast<size_t>(a)].sections > jobs[static_cast<size_t>(b)].sections;
+    });
+    return order;
+}
+
 int RegressionRun::ThreadCount() const
 {
     const int wanted = m_options.threads > 0 ? m_options.threads
@@ -282,6 +296,7 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
     m_messages.clear();
     m_error.clear();
     const int total = static_cast<int>(m_jobs.size());
+    const std::vector<int> order = StartOrder(m_jobs);
     std::atomic<int> next{0};
     std::atomic<bool> stop{false};
     std::mutex lock;
@@ -299,9 +314,10 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
         if (worker)
             worker->Install(true);
         while (opened && !stop.load()) {
-            const int job = next.fetch_add(1);
-            if (job >= total)
+            const int taken = next.fetch_add(1);
+            if (taken >= total)
                 break;
+            const int job = order[static_cast<size_t>(taken)];
             {
                 const std::lock_guard<std::mutex> hold(lock);
                 last = job;

@@ -42,6 +42,7 @@ public:
         int idOffer = -1;
         int idRow = -1;
         std::optional<MachineSizeRow> size;   // with all sizes: the size to test
+        int sections = 0;                      // the unit's stored sections: how long it computes
     };
 
     // Told the units done, the units in all and the unit being computed ("ID 3-12"); false
@@ -62,6 +63,10 @@ public:
     // Computes on `workers` (borrowed, outliving the run) instead of threads of its own.
     void UseWorkers(RegressionWorkers& workers) { m_workers = &workers; }
     const std::vector<Job>& Jobs() const { return m_jobs; }
+    // The order the workers take the jobs in: the units with the most sections first (the
+    // longest to compute), jobs of as many sections in job order. The threads then end about
+    // together, not with one of them still on a large unit taken last while the others wait.
+    static std::vector<int> StartOrder(const std::vector<Job>& jobs);
     // Recomputes every job; the figures in Results(), in job order (a job gives one result per
     // velocity step). Failed: Error() names the unit that could not be computed.
     Outcome Compute(const Progress& progress);

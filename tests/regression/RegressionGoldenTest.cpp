@@ -189,3 +189,58 @@ TEST_F(RegressionGolden, AllSizesTestsEverySizeOfTheSeries)
 }
 
 } // namespace
+
+namespace {
+
+// Each job knows how many sections its stored unit has (counted here straight from the test
+// archive), which sets the order the workers take the units in.
+TEST_F(RegressionGolden, EachJobCarriesItsUnitsStoredSectionCount)
+{
+    RegressionRun run(world.Source(), {});
+    ASSERT_TRUE(run.Prepare(world.Archive().Databases().m_dbMacchine)) << run.Error().toStdString();
+    ASSERT_FALSE(run.Jobs().empty());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count_test_sections"));
+    db.setDatabaseName(world.TestOffersFile());
+    ASSERT_TRUE(db.open());
+    bool someDiffer = false;
+    for (const RegressionRun::Job& job : run.Jobs()) {
+        QSqlQuery count(db);
+        ASSERT_TRUE(count.exec(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = %1")
+                                   .arg(job.idRow)) && count.next());
+        EXPECT_EQ(job.sections, count.value(0).toInt()) << "unit row " << job.idRow;
+        someDiffer = someDiffer || job.sections != run.Jobs().front().sections;
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("count_test_sections"));
+    EXPECT_TRUE(someDiffer) << "the test offers' units all have as many sections: the order test shows nothing";
+}
+
+struct StartOrderCase
+{
+    const char* what;
+    std::vector<int> sections;   // of the jobs, in job order
+    std::vector<int> order;      // the job indices the workers take, first to last
+};
+
+class StartOrderCases : public ::testing::TestWithParam<StartOrderCase>
+{
+};
+
+TEST_P(StartOrderCases, TakeTheLargestUnitsFirstAndTiesInJobOrder)
+{
+    std::vector<RegressionRun::Job> jobs;
+    for (const int sections : GetParam().sections)
+        jobs.push_back({1, static_cast<int>(jobs.size()) + 1, std::nullopt, sections});
+    EXPECT_EQ(RegressionRun::StartOrder(jobs), GetParam().order) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartOrderCases,
+    ::testing::Values(StartOrderCase{"none", {}, {}}, StartOrderCase{"one", {5}, {0}},
+                      StartOrderCase{"the sample offers repeated", {13, 4, 7, 5, 13, 4, 7, 5, 13, 4},
+                                     {0, 4, 8, 2, 6, 3, 7, 1, 5, 9}},
+                      StartOrderCase{"all alike keep their order", {6, 6, 6}, {0, 1, 2}},
+                      StartOrderCase{"a unit without sections last", {0, 3, 1}, {1, 2, 0}}));
+
+} // namespace
