@@ -327,8 +327,10 @@ RegressionRun::Outcome RegressionRun::Compute(const Progress& progress)
                 stop.store(true);
             const std::lock_guard<std::mutex> hold(lock);
             m_results[static_cast<size_t>(job)] = std::move(result);
-            ++done;
-            changed.notify_all();
+            // The progress is looked at every 50 ms; only the end of the run is told at once,
+            // so that a worker does not wake the caller's thread at every unit.
+            if (++done == total || stop.load())
+                changed.notify_all();
         }
         if (worker)
             worker->Install(false);
