@@ -21,6 +21,7 @@ ProgramRun RunProgram(const QTemporaryDir& home, const QStringList& arguments = 
     env.insert("OVU_NONINTERACTIVE", "1");
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.remove("OVU_PROFILE");   // the program reads the profile under its own home
     env.insert("XDG_DATA_HOME", home.path() + "/data");
     p.setProcessEnvironment(env);
     p.start(OVU_PROGRAM, arguments);
