@@ -37,7 +37,7 @@ protected:
         DbQuery q;
         EXPECT_TRUE(m_archive.Databases().m_dbMacchine.OpenQuery(q, QStringLiteral("SELECT PORTATAMAX FROM MACCHINE WHERE IDMACCHINA = ?"), {size}));
         const int flow = static_cast<int>(q.GetDouble(1) * share);
-        unit.m_row.portatarip = flow;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = flow; });
         if (!DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, size, flow))
             return nullptr;
         auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
@@ -95,7 +95,7 @@ TEST_F(WheelRangeTest, TheRecirculationDamperLengthensTheWheelSection)
     const double damperHeight = recirculation.Record().m_dFirstSize;
     ASSERT_GT(damperHeight, 0.0);
     const double withDamper = wheel->GetLength();
-    const double corner = SeriesConstants::CornerSize(unit.m_row.Serie);
+    const double corner = SeriesConstants::CornerSize(unit.Row().Serie);
     EXPECT_GE(withDamper, depth + 300.0 + corner + damperHeight);
     EXPECT_LT(withDamper, depth + 300.0 + corner + damperHeight + 10.0 + 2.0 * 100.0);
     EXPECT_EQ(std::fmod(withDamper, 10.0), 0.0);
