@@ -51,6 +51,8 @@ public:
     bool IsValid() const override;
     // The nominal length (610 mm with germicidal lamps) where its panels meet the module's frame
     // (PackLengthRule); not rounded to 10 mm.
+    // The pack counts as an inspection section: its neighbours' lengths allow for its access.
+    bool HasInspectionAccess(int) const override { return true; }
     double GetLength() const override;
     double GetWeight() override;
     double GetPressureDrop() override;

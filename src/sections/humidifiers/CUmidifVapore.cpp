@@ -148,8 +148,8 @@ SteamRequest CUmidifVapore::MakeRequest() const
 {
     SteamRequest r;
     if (m_pUnitGeometry) {
-        r.partWidth = m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition);
-        r.partHeight = m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition);
+        r.partWidth = PartWidth();
+        r.partHeight = PartHeight();
         r.airFlow = std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition));
     }
     r.steamFlow = portataVapore;
@@ -497,6 +497,8 @@ int CUmidifVapore::KindReloadMessage()
 {
     if (selezioneValida && !FlowHolds())
         return kTextFlowChanged;
+    if (selezioneValida && !PartSizeHolds())
+        return kTextPartSizeChanged;
     return Type() == kProducer && UnitValue("VANOTECNICO", 0.0) == 0.0 ? kTextNoTechnicalRoom : 0;
 }
 
@@ -509,11 +511,29 @@ void CUmidifVapore::RecordSelectionBasis()
 {
     tipoSelezionato = Type();
     portataSelezionata = PartFlow();
+    larghezzaSelezionata = PartWidth();
+    altezzaSelezionata = PartHeight();
 }
 
 bool CUmidifVapore::FlowHolds() const
 {
     return portataSelezionata <= 0.0 || portataSelezionata == PartFlow();
+}
+
+double CUmidifVapore::PartWidth() const
+{
+    return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition) : 0.0;
+}
+
+double CUmidifVapore::PartHeight() const
+{
+    return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition) : 0.0;
+}
+
+bool CUmidifVapore::PartSizeHolds() const
+{
+    const bool known = larghezzaSelezionata > 0.0 && altezzaSelezionata > 0.0;
+    return !known || (larghezzaSelezionata == PartWidth() && altezzaSelezionata == PartHeight());
 }
 
 bool CUmidifVapore::FitSeparatorToFollowingHeater()
@@ -526,7 +546,8 @@ bool CUmidifVapore::FitSeparatorToFollowingHeater()
 
 bool CUmidifVapore::IsSized() const
 {
-    return !NeedsSelection() || (selezioneValida && (tipoSelezionato < 0 || tipoSelezionato == Type()) && FlowHolds());
+    return !NeedsSelection() ||
+           (selezioneValida && (tipoSelezionato < 0 || tipoSelezionato == Type()) && FlowHolds() && PartSizeHolds());
 }
 
 bool CUmidifVapore::IsValid() const
@@ -534,6 +555,13 @@ bool CUmidifVapore::IsValid() const
     // The high-pressure atomiser on a part outside its sizes cannot be built (101073).
     const bool buildable = Type() != kHighPressure || AtomiserSizeAllowed();
     return CUmidificatore::IsValid() && buildable && IsSized() && WithinTemperatureLimits();
+}
+
+bool CUmidifVapore::CheckSection(bool firstPass)
+{
+    if (NeedsSelection() && selezioneValida && !PartSizeHolds())
+        SetMessageText(g_Language.GetText(kTextPartSizeChanged));
+    return CUmidificatore::CheckSection(firstPass);
 }
 
 double CUmidifVapore::GetLength() const

@@ -6,6 +6,7 @@
 #include "makers/recovery/RotaryWheelEngine.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/RecoverySolutionJson.h"
+#include "sections/recovery/RecoverySolutionRanges.h"
 
 class IPanelWallRecord;
 
@@ -35,6 +36,8 @@ public:
     int VER = 1;
 
     WheelRequest MakeRequest() const;
+    // The request for `inputs` and the imposed diameter `imposed` (GetImposedSizes' order).
+    WheelRequest MakeRequest(const RecoveryInputs& inputs, const std::vector<RecoveryImposedSize>& imposed) const;
     // The largest wheel the casing takes: min(inner width, 2 × inner height), mm; 0 without a unit.
     double LargestWheel() const;
     static int RotorTypeOf(int accessoryValue);
@@ -98,6 +101,7 @@ protected:
     bool LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     QString SolutionText() const override { return RecoverySolutionJson::Write(m_winter); }
     bool ReadSolution(const QString& text) override { return RecoverySolutionJson::Read(text, m_winter); }
+    std::optional<QString> SolutionOutOfRange() const override { return RecoverySolutionRanges::OutOfRange(m_winter); }
     int DescriptionTextId() const override;
     double ExchangerWeight() const override { return m_winter.Weight; }
     double ExchangerPrice() const override { return m_winter.Price; }
@@ -107,7 +111,8 @@ protected:
 private:
     void CalcSideBySideDivisions(IPanelModule& module, IPanelWallRecord& wall, int view);
     void CalcStackedDivisions(IPanelModule& module, int view);
-    RecoveryChoice ChoiceOf(const WheelSolution& s, int index) const;
+    // Listed when priced and, unless its diameter is imposed, when it fits the casing.
+    RecoveryChoice ChoiceOf(const WheelSolution& s, int index, bool imposedDiameter) const;
 
     RotaryWheelEngine m_engine;
     WheelSolution m_winter;

@@ -20,6 +20,10 @@
 #include "support/RecordingSink.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -221,6 +225,51 @@ TEST_P(RecoveryUnitTest, AnUnreadableStoredSolutionFailsTheLoadNamingTheSection)
     COffer reopened;
     EXPECT_FALSE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
     EXPECT_TRUE(m_sink.errors.join(" ").contains(QStringLiteral("stored exchanger solution"))) << m_sink.errors.join("; ").toStdString();
+}
+
+// A stored or imported solution of the right types but with figures no exchanger has opens as not
+// valid, its title naming the field: it neither prices nor measures the section.
+TEST_P(RecoveryUnitTest, AStoredSolutionOutOfRangeOpensNotValidNamingTheField)
+{
+    COffer unit;
+    BuildUnit(unit);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(unit));
+    QSqlDatabase db = m_archive.Databases().m_dbOfferte.Database();
+    QSqlQuery rows(db);
+    ASSERT_TRUE(rows.exec(QStringLiteral("SELECT IDSezOfferta, SOLUZIONE FROM SEZIONE_RECUP_SOLUZIONE")));
+    std::vector<std::pair<int, QString>> patched;
+    while (rows.next()) {
+        QJsonObject o = QJsonDocument::fromJson(rows.value(1).toString().toUtf8()).object();
+        if (o.contains(QStringLiteral("WheelCount"))) {   // the wheel of the case
+            o[QStringLiteral("WheelCount")] = -3;
+            o[QStringLiteral("WheelDepth")] = 9e6;
+            o[QStringLiteral("Weight")] = -500;
+        } else {
+            o[QStringLiteral("rPESO")] = -40;
+        }
+        patched.emplace_back(rows.value(0).toInt(), QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+    }
+    ASSERT_EQ(patched.size(), 2U);
+    for (const auto& [id, text] : patched) {
+        QSqlQuery update(db);
+        ASSERT_TRUE(update.prepare(QStringLiteral("UPDATE SEZIONE_RECUP_SOLUZIONE SET SOLUZIONE = ? WHERE IDSezOfferta = ?")));
+        update.addBindValue(text);
+        update.addBindValue(id);
+        ASSERT_TRUE(update.exec()) << update.lastError().text().toStdString();
+    }
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    for (int i = 0; i < reopened.GetSectionCount(); ++i) {
+        auto* s = dynamic_cast<CRecuperatoreSect*>(reopened.GetSectionAt(i));
+        ASSERT_NE(s, nullptr);
+        const QString field = s->GetKind() == kRotaryRecovery ? QStringLiteral("WheelCount = -3") : QStringLiteral("rPESO = -40");
+        EXPECT_FALSE(s->IsValid()) << "kind " << s->GetKind();
+        EXPECT_TRUE(s->GetMessageText().contains(field)) << s->GetMessageText().toStdString();
+        EXPECT_LT(s->GetLength(), 5000.0) << "kind " << s->GetKind();
+        EXPECT_GE(s->GetWeight(), 0.0) << "kind " << s->GetKind();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, RecoveryUnitTest, ::testing::Values(SqlDialect::SQLite, SqlDialect::PostgreSQL),
