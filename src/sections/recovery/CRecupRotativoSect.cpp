@@ -20,6 +20,9 @@
 #include "sections/core/SeriesConstants.h"
 #include "sections/recovery/RecoveryPictureOverlays.h"
 #include "sections/recovery/WheelDescriptionCodes.h"
+#include "sections/recovery/WheelDrawing.h"
+#include "sections/core/CDamperDivisions.h"
+#include "sections/core/CadEntityWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +63,13 @@ double CRecupRotativoSect::LargestWheel() const
     if (!m_pUnitGeometry)
         return 0.0;
     return std::min(m_pUnitGeometry->GetInnerWidth(PartValue::kSupplyPart), 2.0 * m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart));
+}
+
+double CRecupRotativoSect::FilterBankHeight(bool outdoor) const
+{
+    if (m_bCalculated && m_winter.CasingSize > 0.0)
+        return m_winter.CasingSize * 0.5;
+    return CRecuperatoreSect::FilterBankHeight(outdoor);
 }
 
 WheelRequest CRecupRotativoSect::MakeRequest() const { return MakeRequest(m_inputs, GetImposedSizes()); }
@@ -333,6 +343,25 @@ constexpr int kTopWall = 4;
 constexpr int kBottomWall = 5;
 
 } // namespace
+
+void CRecupRotativoSect::AddProductionEntities(IPanelModule& module)
+{
+    if (!IsValid() || !m_pUnitGeometry || m_pUnitGeometry->IsStacked())
+        return;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    WheelDrawing::Values v;
+    v.start = module.GetSectionStart();
+    v.cornerSize = SeriesConstants::CornerSize(unit.GetSerie());
+    v.profileWidth = SeriesConstants::PanelProfileWidth(unit.GetSerie());
+    v.frameOffset = CDamperDivisions::FrameOffset(unit.GetSerie(), unit.GetPanelThicknessCode());
+    v.supplyInnerHeight = unit.GetInnerHeight(PartValue::kSupplyPart);
+    v.innerWidth = unit.GetInnerWidth(m_nPosition);
+    v.sectionHeight = GetDimensionByUnitKind();
+    v.diameter = m_winter.WheelDiameter;
+    v.depth = m_winter.WheelDepth;
+    CadEntityWriter out(module, m_nPosition);
+    WheelDrawing::Draw(out, v);
+}
 
 void CRecupRotativoSect::CalcPanelDivisions(IPanelModule& module)
 {

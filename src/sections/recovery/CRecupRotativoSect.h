@@ -40,6 +40,9 @@ public:
     WheelRequest MakeRequest(const RecoveryInputs& inputs, const std::vector<RecoveryImposedSize>& imposed) const;
     // The largest wheel the casing takes: min(inner width, 2 × inner height), mm; 0 without a unit.
     double LargestWheel() const;
+    // A chosen wheel's filter banks face half its casing (each stream passes one half of the
+    // wheel), mm; before a choice the stream's part as the base gives it.
+    double FilterBankHeight(bool outdoor) const override;
     static int RotorTypeOf(int accessoryValue);
 
     int UserEfficiencyType() const override;
@@ -74,6 +77,9 @@ public:
     void CalcPanelDivisions(IPanelModule& module) override;
     // Marks the top or bottom wall panel that the exhaust damper's opening takes.
     void MarkModulePanels(IPanelModule& module) override;
+    // The production drawing: the chosen wheel in the side view and in plan (WheelDrawing), on a
+    // unit whose parts stand in line; nothing while no wheel is chosen.
+    void AddProductionEntities(IPanelModule& module) override;
     // Marks the panel of the exhaust damper's opening on the top (face 5) or the bottom
     // (face 6) wall: the opening across the section where it spans the section, else the
     // damper's own size.

@@ -456,7 +456,9 @@ RecoverySelection CRecuperatoreSect::Calculate(const RecoveryInputs& inputs, con
     selection.inputs = inputs;
     selection.inputs.MARCA = kOurMaker;
     selection.imposed = imposed;
-    selection.messageTextId = RecoveryInputCheck::Check(selection.inputs);
+    selection.messageTextId = RecoveryInputCheck::Check(selection.inputs,
+                                                        UnitValue("TEMPLIMMIN").value_or(RecoveryInputCheck::kLowestTemp),
+                                                        UnitValue("TEMPLIMMAX").value_or(RecoveryInputCheck::kHighestTemp));
     if (selection.messageTextId != 0) {
         selection.message = g_Language.GetText(selection.messageTextId);
         return selection;

@@ -80,7 +80,9 @@ std::optional<QString> PlateDescriptionCodes::DesignValue(int code) const
     case 12: return QString::number(w.rDPESPULSA);
     case 13: return Rounded(0, w.rRENDIMENTO);
     case 130: return Rounded(0, w.Aux1);
-    case 131: return Rounded(1, w.EcoEfficiencyAlt);
+    // The one Ecodesign figure (balanced dry flows at 5 °C / 25 °C) that the description and the
+    // unit's Ecodesign check use too.
+    case 131: return Rounded(1, m_plate.GetEcodesignEfficiency());
     case 150: return Rounded(0, w.rRAPPTEMP);
     case 601: return Whole(w.EcoPressureDropOutdoor);
     case 602: return Whole(w.EcoPressureDropExhaust);

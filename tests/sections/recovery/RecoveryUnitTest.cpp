@@ -13,6 +13,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/RecoveryInputCheck.h"
 #include "sections/recovery/RecoveryTextIds.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -378,3 +379,24 @@ INSTANTIATE_TEST_SUITE_P(Inputs, RecoveryRefusalTest, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 
+
+// The design temperatures are checked against the unit's own limits, not fixed ones: a unit
+// allowed only −20…40 °C refuses −25 °C outdoor air that the default limits accept.
+TEST(RecoveryDesignLimitsTest, TheUnitsOwnLimitsBoundTheDesignTemperatures)
+{
+    COffer unit;
+    unit.m_size.tempLimitMin = -20.0;
+    unit.m_size.tempLimitMax = 40.0;
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(unit.AddSection(kPlateRecovery, -1));
+    ASSERT_NE(plate, nullptr);
+    RecoveryInputs inputs;
+    inputs.PORTESTERNA = inputs.PORTESPULSA = 5000.0;
+    inputs.TEMPESTERNA = -25.0;
+    plate->SetInputs(inputs);
+    EXPECT_EQ(plate->Calculate().messageTextId, RecoveryTextIds::kTextDesignTemperatures);
+    inputs.TEMPESTERNA = -20.0;   // a limit itself passes
+    inputs.TEMPESPULSA = 40.5;
+    plate->SetInputs(inputs);
+    EXPECT_EQ(plate->Calculate().messageTextId, RecoveryTextIds::kTextDesignTemperatures);
+    EXPECT_EQ(RecoveryInputCheck::Check(inputs), 0) << "the default limits take it";
+}

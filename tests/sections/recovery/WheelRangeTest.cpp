@@ -14,6 +14,7 @@
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/recovery/RecoveryFilterBanks.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -168,6 +169,21 @@ TEST_F(WheelRangeTest, TheBypassDamperAddsItsDropAttenuationAndLine)
     for (size_t band = 0; band < plainAttenuation.size(); ++band)
         EXPECT_DOUBLE_EQ(wheel->GetAttenuation()[band], plainAttenuation[band] + bypassRow[band]) << band;
     EXPECT_EQ(wheel->GetDescriptionValues(0, QStringLiteral("/v22")), g_PrintLanguage.GetText(102490));
+}
+
+// Each stream passes one half of the wheel: its recovery filter bank is laid out on half the
+// chosen wheel's casing, not on the whole part.
+TEST_F(WheelRangeTest, TheFilterBanksFaceHalfTheWheelsCasing)
+{
+    COffer unit;
+    CRecupRotativoSect* wheel = WheelUnit(unit, 10, 0.7);
+    ASSERT_NE(wheel, nullptr);
+    const double part = unit.GetGeometry().GetInnerHeight(PartValue::kSupplyPart);
+    EXPECT_DOUBLE_EQ(wheel->FilterBanks().OpeningHeight(RecoveryFilterBanks::kOutdoorBank), part);
+    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
+    const double casing = wheel->GetWinterResult().CasingSize;
+    EXPECT_DOUBLE_EQ(wheel->FilterBanks().OpeningHeight(RecoveryFilterBanks::kOutdoorBank), casing / 2.0);
+    EXPECT_DOUBLE_EQ(wheel->FilterBanks().OpeningHeight(RecoveryFilterBanks::kExhaustBank), casing / 2.0);
 }
 
 // The wheel section stands over both parts: their outer heights, a double panel each and the
