@@ -65,6 +65,18 @@ double CRecupRotativoSect::LargestWheel() const
     return std::min(m_pUnitGeometry->GetInnerWidth(PartValue::kSupplyPart), 2.0 * m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart));
 }
 
+QString CRecupRotativoSect::GetCodeText(int marker, const QString& templ) const
+{
+    constexpr int kFirstAccessoryCode = 1001, kLastAccessoryCode = 1999, kAccessoryCodeOffset = 1000;
+    const int code = CodeNumber(marker, templ);
+    if (code < kFirstAccessoryCode || code > kLastAccessoryCode)
+        return CRecuperatoreSect::GetCodeText(marker, templ);
+    QString accessory = QStringLiteral("/d%1").arg(code - kAccessoryCodeOffset);
+    if (templ.contains(QLatin1String("/n")))
+        accessory += QStringLiteral("/n");
+    return GetCodeTextEx(0, accessory);
+}
+
 double CRecupRotativoSect::FilterBankHeight(bool outdoor) const
 {
     if (m_bCalculated && m_winter.CasingSize > 0.0)

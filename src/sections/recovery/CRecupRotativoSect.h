@@ -68,6 +68,9 @@ public:
     void FindTableRow(int key, bool add) override;
     // The wheel's own codes (WheelDescriptionCodes); else the common recovery codes.
     QString GetDescriptionValues(int code, const QString& templ) const override;
+    // Codes 1001 to 1999 print the text of the chosen value of accessory code − 1000 (as "/d"
+    // codes do), so that a data sheet names the wheel's own options; other codes as the base.
+    QString GetCodeText(int marker, const QString& templ) const override;
 
     // --- panelisation ------------------------------------------------------------------------
     // The omega profiles of the wheel section in casing piece (view kind) 0 or 1: its

@@ -77,6 +77,24 @@ std::vector<CBaseSect*> CRecuperatoreSect::GetNestedParts() const
     return {m_dampers[kOutdoorDamper].get(), m_dampers[kRecirculationDamper].get(), m_dampers[kExhaustDamper].get()};
 }
 
+std::vector<const CBaseSect*> CRecuperatoreSect::FittedDampers() const
+{
+    std::vector<const CBaseSect*> fitted;
+    for (const auto& damper : m_dampers)
+        if (damper->IsFitted())
+            fitted.push_back(damper.get());
+    return fitted;
+}
+
+std::vector<const CBaseSect*> CRecuperatoreSect::FittedFilterBanks() const
+{
+    std::vector<const CBaseSect*> fitted;
+    for (const auto bank : {RecoveryFilterBanks::kOutdoorBank, RecoveryFilterBanks::kExhaustBank})
+        if (m_filterBanks->IsFitted(bank))
+            fitted.push_back(&m_filterBanks->Get(bank));
+    return fitted;
+}
+
 SheetMetalFigures CRecuperatoreSect::GetSheetMetalFigures() const
 {
     constexpr std::array<int, kDamperCount> headings{RecoveryTextIds::kTextOutdoorDamperHeading,

@@ -204,6 +204,10 @@ public:
     // the mixture after the section follows them. Empty for air that is all outdoor air.
     std::vector<TreatmentAir> ChartPath(const TreatmentAir& inlet, TreatmentAir::Season season) const;
     std::vector<CBaseSect*> GetNestedParts() const override;
+    // The parts whose own data sheets print after the section's: the fitted dampers (outdoor,
+    // recirculation, exhaust: the damper sheet) and the fitted filter banks (their kind's sheet).
+    std::vector<const CBaseSect*> FittedDampers() const;
+    std::vector<const CBaseSect*> FittedFilterBanks() const;
     // The section's own sheet-metal rows, then each damper's under its heading (outdoor,
     // recirculation, exhaust).
     SheetMetalFigures GetSheetMetalFigures() const override;

@@ -87,7 +87,7 @@ std::optional<QString> PlateDescriptionCodes::DesignValue(int code) const
     case 601: return Whole(w.EcoPressureDropOutdoor);
     case 602: return Whole(w.EcoPressureDropExhaust);
     case 1500: return Rounded(0, w.Aux2);
-    case 1563: return Rounded(0, w.Aux8);
+    case 1563: return Rounded(1, w.Aux8 * 1000.0);   // the engine keeps the channel in m; printed in mm
     case kDesignCondensateSide: return CondensateSide(w.OutdoorCondensate, w.Aux5);
     case kDesignCondensate: return CondensateAmount(w.OutdoorCondensate, w.Aux5);
     default: return std::nullopt;

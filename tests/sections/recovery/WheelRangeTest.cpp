@@ -179,11 +179,11 @@ TEST_F(WheelRangeTest, TheFilterBanksFaceHalfTheWheelsCasing)
     CRecupRotativoSect* wheel = WheelUnit(unit, 10, 0.7);
     ASSERT_NE(wheel, nullptr);
     const double part = unit.GetGeometry().GetInnerHeight(PartValue::kSupplyPart);
-    EXPECT_DOUBLE_EQ(wheel->FilterBanks().OpeningHeight(RecoveryFilterBanks::kOutdoorBank), part);
+    EXPECT_DOUBLE_EQ(wheel->FilterBankHeight(true), part);
     ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
     const double casing = wheel->GetWinterResult().CasingSize;
-    EXPECT_DOUBLE_EQ(wheel->FilterBanks().OpeningHeight(RecoveryFilterBanks::kOutdoorBank), casing / 2.0);
-    EXPECT_DOUBLE_EQ(wheel->FilterBanks().OpeningHeight(RecoveryFilterBanks::kExhaustBank), casing / 2.0);
+    EXPECT_DOUBLE_EQ(wheel->FilterBankHeight(true), casing / 2.0);
+    EXPECT_DOUBLE_EQ(wheel->FilterBankHeight(false), casing / 2.0);
 }
 
 // The wheel section stands over both parts: their outer heights, a double panel each and the
