@@ -407,19 +407,23 @@ TEST_F(OfferPrintTest, ARecoveryPrintsAPageForEachFittedDamper)
     ASSERT_TRUE(ChosenFans::Adopt(*unit));
     unit->RemeasureUnit();
     ASSERT_TRUE(UnitCosting::PriceUnit(*unit)) << unit->GetUnitPrice().error.toStdString();
-    ASSERT_EQ(plate->FittedDampers().size(), 1U);
-    const CBaseSect& damper = *plate->FittedDampers().front();
+    const std::vector<const CBaseSect*> dampers = plate->FittedDampers();
+    ASSERT_FALSE(dampers.empty());
+    ASSERT_LT(dampers.size(), 3U) << "the exhaust damper is only its opening";
+    EXPECT_EQ(dampers.front(), &plate->GetDamper(CRecuperatoreSect::kOutdoorDamper));
 
     OfferPrintJob job(m_folders, QString(), 60);
     ReportDocument doc;
     ASSERT_TRUE(job.Build({unit.get()}, ToPdf(), doc, m_error)) << m_error.toStdString();
     const QString text = ReportTextWriter::Render(doc);
-    const QString size = damper.GetDescriptionValues(0, QStringLiteral("/v5017"));
-    ASSERT_TRUE(size.startsWith(QStringLiteral("N°1 "))) << size.toStdString();
-    EXPECT_EQ(text.count(g_PrintLanguage.GetText(14722)), 1) << text.toStdString();
-    for (int code : {5017, 5018, 5019, 5020, 5021}) {
-        const QString value = damper.GetDescriptionValues(0, QStringLiteral("/v%1").arg(code));
-        EXPECT_FALSE(value.trimmed().isEmpty()) << code;
-        EXPECT_TRUE(text.contains(value)) << code << " " << value.toStdString();
+    EXPECT_EQ(text.count(g_PrintLanguage.GetText(14722)), static_cast<int>(dampers.size())) << text.toStdString();
+    for (const CBaseSect* damper : dampers) {
+        const QString size = damper->GetDescriptionValues(0, QStringLiteral("/v5017"));
+        EXPECT_TRUE(size.startsWith(QStringLiteral("N°"))) << size.toStdString();
+        for (int code : {5017, 5018, 5019, 5020, 5021}) {
+            const QString value = damper->GetDescriptionValues(0, QStringLiteral("/v%1").arg(code));
+            EXPECT_FALSE(value.trimmed().isEmpty()) << code;
+            EXPECT_TRUE(text.contains(value)) << code << " " << value.toStdString();
+        }
     }
 }

@@ -40,9 +40,11 @@ protected:
         QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
         ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
         CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
-        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n')))
-            if (line.startsWith(QLatin1String("INSERT")))
+        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("INSERT"))) {
                 ASSERT_TRUE(offers.ExecuteSQL(line)) << offers.LastError().toStdString();
+            }
+        }
         COfferStore store(m_archive.Databases());
         COffer first;
         ASSERT_TRUE(store.LoadUnit(first, kSampleOffer, -1, true));

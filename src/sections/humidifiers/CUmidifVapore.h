@@ -13,6 +13,7 @@
 #include "makers/humidifiers/infoproduttore.h"
 #include "sections/core/HumidifierType.h"
 #include "sections/humidifiers/CUmidificatore.h"
+#include "sections/humidifiers/SteamLanceDrawing.h"
 
 #include <optional>
 #include <vector>
@@ -146,6 +147,10 @@ public:
     bool IsValid() const override;
     // A selection made for other part dimensions (the unit's size changed) says so in the title.
     bool CheckSection(bool firstPass) override;
+    // The production drawing: the separator (as every humidifier), then the chosen lances
+    // (SteamLanceDrawing) or, for the high-pressure atomiser, its box in plan; the prepared
+    // humidifier draws no lances.
+    void AddProductionEntities(IPanelModule& module) override;
     bool NeedsSelection() const;
     // A separator with PVC fins takes at most two folds: three folds become two. Another type
     // than the one sized (not while the unit loads) loses the selection, and the title says so.
@@ -216,6 +221,8 @@ private:
     // Whether the part's inner width and height are still those the lances, producer or heads were
     // chosen for (or not known): a new unit size makes them stale.
     bool PartSizeHolds() const;
+    // The drawn lances of the chosen distributor from the distributor's start `x0`, mm.
+    SteamLanceDrawing::Values LanceDrawingValues(double x0) const;
     double PartWidth() const;    // mm, the section's part, as the selection's request takes it
     double PartHeight() const;   // mm
     bool SelectListBrand(QString& message);

@@ -137,6 +137,7 @@ RecoveryChoice CRecupRotativoSect::ChoiceOf(const WheelSolution& s, int index, b
     c.supplyDrop = s.SupplyPressureDrop;
     c.exhaustDrop = s.ExhaustPressureDrop;
     c.supplyOutlet = s.SupplyOutletTemperature;
+    c.power = s.RecoveryPower;
     const double largest = LargestWheel();
     c.listed = s.Price > 0.0 && (imposedDiameter || largest <= 0.0 || largest - kFitAllowance > s.WheelCount * s.CasingSize);
     return c;

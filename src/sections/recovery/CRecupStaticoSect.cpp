@@ -148,6 +148,7 @@ RecoveryChoice CRecupStaticoSect::ChoiceOf(const PlateExchangerSolution& s, int 
     c.supplyDrop = s.rDPESTERNA;
     c.exhaustDrop = s.rDPESPULSA;
     c.supplyOutlet = s.rTESTERNA;
+    c.power = s.rPOTENZA;
     c.listed = s.rPREZZO > 0.0 && !(HasBypass() && s.rALTEZZA < kSmallestBypassPack) && s.PieceCount > 0;
     return c;
 }
@@ -426,6 +427,14 @@ void CRecupStaticoSect::OnAccessoryChanged(int accessory, int value)
     if (before == -1 || before == value || !m_pUnit || m_pUnit->IsLoading())
         return;
     m_pUnit->TakePartsLayout(value == kLayoutUpright);
+}
+
+bool CRecupStaticoSect::CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const
+{
+    const CBaseSect* next = m_pUnitGeometry ? m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1) : nullptr;
+    if (next && next->GetKind() != kJunction && moduleLength > maxModuleLength)
+        return true;
+    return CRecuperatoreSect::CheckNextSectionLimit(moduleLength, pass, maxModuleLength);
 }
 
 bool CRecupStaticoSect::CheckSection(bool firstPass)

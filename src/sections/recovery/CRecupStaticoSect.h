@@ -119,6 +119,9 @@ public:
     double GetReferenceHeight() const;
     // The unit's section check: its second pass also fixes the reference height.
     bool CheckSection(bool firstPass) override;
+    // A module too long for transport takes a junction right after the plate when the next
+    // section of its deck is no junction; otherwise the base rule.
+    bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
     // On a unit with one level and nothing above the pack the banks take the reference height.
     double FilterBankHeight(bool outdoor) const override;
     // The production drawing: its recirculation and exhaust dampers (PlateDamperDrawing), the

@@ -34,6 +34,7 @@ constexpr int kTextColumnSupplyDrop = 30246;
 constexpr int kTextColumnExhaustDrop = 30247;
 constexpr int kTextColumnSupplyOutlet = 30248;
 constexpr int kTextColumnWeight = 30249;
+constexpr int kTextColumnPower = 14726;
 // Input captions.
 constexpr int kTextOutdoorFlow = 30250;
 constexpr int kTextExhaustFlow = 30251;

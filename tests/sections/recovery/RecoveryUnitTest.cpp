@@ -384,7 +384,11 @@ INSTANTIATE_TEST_SUITE_P(Inputs, RecoveryRefusalTest, ::testing::Values(
 // allowed only −20…40 °C refuses −25 °C outdoor air that the default limits accept.
 TEST(RecoveryDesignLimitsTest, TheUnitsOwnLimitsBoundTheDesignTemperatures)
 {
+    CatalogueArchive archive;
+    AppSessions sessions{archive};
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
     COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 5000));
     unit.m_size.tempLimitMin = -20.0;
     unit.m_size.tempLimitMax = 40.0;
     auto* plate = dynamic_cast<CRecupStaticoSect*>(unit.AddSection(kPlateRecovery, -1));
