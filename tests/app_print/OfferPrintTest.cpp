@@ -395,7 +395,7 @@ TEST_F(OfferPrintTest, ARecoveryPrintsAPageForEachFittedDamper)
 {
     constexpr int kFittedDamper = 584;   // accessory 221: a damper, not only its opening
     auto unit = std::make_unique<COffer>();
-    unit->m_row.portatarip = 4000;
+    unit->EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
     ASSERT_TRUE(DemoUnitSize::Choose(*unit, m_archive.Databases().m_dbMacchine, 10, 5000));
     ASSERT_TRUE(unit->LoadStructurePrices());
     auto* plate = dynamic_cast<CRecuperatoreSect*>(unit->AddSection(kPlateRecovery, -1));

@@ -260,7 +260,7 @@ TEST_P(RecoveryUnitTest, AStoredSolutionOutOfRangeOpensNotValidNamingTheField)
         ASSERT_TRUE(update.exec()) << update.lastError().text().toStdString();
     }
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     for (int i = 0; i < reopened.GetSectionCount(); ++i) {
         auto* s = dynamic_cast<CRecuperatoreSect*>(reopened.GetSectionAt(i));
@@ -389,8 +389,8 @@ TEST(RecoveryDesignLimitsTest, TheUnitsOwnLimitsBoundTheDesignTemperatures)
     ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
     COffer unit;
     ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 5000));
-    unit.m_size.tempLimitMin = -20.0;
-    unit.m_size.tempLimitMax = 40.0;
+    { UnitSizeData size = unit.SizeData(); size.tempLimitMin = -20.0; unit.ApplySizeData(size); }
+    { UnitSizeData size = unit.SizeData(); size.tempLimitMax = 40.0; unit.ApplySizeData(size); }
     auto* plate = dynamic_cast<CRecupStaticoSect*>(unit.AddSection(kPlateRecovery, -1));
     ASSERT_NE(plate, nullptr);
     RecoveryInputs inputs;

@@ -93,7 +93,7 @@ TEST_F(WheelRangeTest, EverySizeOffersAWheelAtItsNominalFaceVelocity)
         ASSERT_TRUE(m_archive.Databases().m_dbMacchine.OpenQuery(q, QStringLiteral("SELECT H1, B1 FROM MACCHINE WHERE IDMACCHINA = ?"), {size}));
         const int flow = static_cast<int>(q.GetDouble(1) * q.GetDouble(2) / 1e6 * kNominalVelocity * 3600.0);
         COffer unit;
-        unit.m_row.portatarip = flow;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = flow; });
         ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, size, flow));
         auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
         ASSERT_NE(wheel, nullptr);
