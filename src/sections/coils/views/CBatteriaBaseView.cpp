@@ -604,6 +604,7 @@ qint64 CBatteriaBaseView::OnPaneMessage(int message, qint64, qint64)
 
 void CBatteriaBaseView::OnUpdate(CDocView*, int hint, CHintObj*)
 {
-    if (hint == HINT_RELOAD_VIEWS)
+    // HINT_TEST_SIZE_SET: the coil was rated again for a new unit size.
+    if (hint == HINT_RELOAD_VIEWS || hint == HINT_TEST_SIZE_SET)
         ShowSection();
 }
