@@ -11,7 +11,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/SheetGrid.h"
 #include "data/CLanguage.h"
-#include "sizing/UnitTreatmentPass.h"
+#include "offer/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"

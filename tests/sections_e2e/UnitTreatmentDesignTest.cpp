@@ -46,7 +46,7 @@ protected:
         row.Umgin = rh;
         row.Tlin = liquidIn;
         row.Tlout = liquidOut;
-        coil->SetInputs(row, target);
+        coil->SetInputs(row, target, false);   // a target an earlier treatment gave, not the user
         EXPECT_TRUE(coil->Rate(AppCoilRatingEngine::Instance()).IsAccepted());
         return coil;
     }
@@ -104,6 +104,24 @@ TEST_F(UnitTreatmentDesignTest, TheTreatmentsTargetReachesTheCoilOfItsPlace)
     EXPECT_DOUBLE_EQ(m_post->GetRequiredValue(), 24.0);
 }
 
+// A target the user typed for the coil stays; the treatment's own goes to the coils whose
+// target it gave.
+TEST_F(UnitTreatmentDesignTest, ATargetTheUserSetIsKept)
+{
+    CoilSectionRow row = m_pre->Row();
+    m_pre->SetInputs(row, 14.0);
+    ASSERT_TRUE(m_pre->IsTargetTyped());
+    TreatmentTargets targets;
+    targets.heatCoilTemp = 16.0;
+    targets.coolCoilTemp = 13.0;
+    m_unit.SetTreatmentTargets(targets);
+    EXPECT_TRUE(UnitTreatmentDesign::Run(m_unit, AppCoilRatingEngine::Instance()).isEmpty());
+    EXPECT_DOUBLE_EQ(m_pre->GetRequiredValue(), 14.0);
+    EXPECT_TRUE(m_pre->IsRated());
+    EXPECT_GE(m_pre->Row().Tgout, 14.0 - 0.1);
+    EXPECT_DOUBLE_EQ(m_cool->GetRequiredValue(), 13.0);
+}
+
 TEST_F(UnitTreatmentDesignTest, AnUnchangedTreatmentLeavesTheRatingsAsTheyAre)
 {
     ASSERT_TRUE(UnitTreatmentDesign::Run(m_unit, AppCoilRatingEngine::Instance()).isEmpty());
@@ -115,19 +133,23 @@ TEST_F(UnitTreatmentDesignTest, AnUnchangedTreatmentLeavesTheRatingsAsTheyAre)
 }
 
 // The checks the treatment asks for are rated on the air the walk hands the coil in the check
-// season: the cooling coil in winter behind the preheater, the winter-sized post-heater in
-// summer behind the cooling coil. Not asked for, the cooling coil's check stops counting.
+// season: the cooling coil in winter behind the preheater, its hot-water flow reduced until the
+// air leaves it at the unit's check outlet (16 °C), the winter-sized post-heater in summer behind
+// the cooling coil. The cooling coil's check then heats the winter air the post-heater is sized
+// from. Not asked for, the cooling coil's check stops counting.
 TEST_F(UnitTreatmentDesignTest, TheChecksAskedForAreRatedOnTheAirThatReachesTheCoil)
 {
     m_unit.m_row.VerificaFredda = 1;
     m_unit.m_row.tlinFreddaVer = 45.0;
+    m_unit.m_row.tempuscitafreddaver = 16.0;
     m_unit.m_row.VERIFICAPOST = 1;
     const QStringList unrated = UnitTreatmentDesign::Run(m_unit, AppCoilRatingEngine::Instance());
     EXPECT_TRUE(unrated.isEmpty()) << unrated.join("; ").toStdString();
     EXPECT_EQ(m_cool->Row().VERIFICA, 1);
     EXPECT_NEAR(m_cool->Row().TGINVER, m_pre->Row().Tgout, 0.05);
     EXPECT_DOUBLE_EQ(m_cool->Row().TLINVER, 45.0);
-    EXPECT_GT(m_cool->Row().TGOUTVER, m_cool->Row().TGINVER);   // hot water warms the winter air
+    EXPECT_NEAR(m_cool->Row().TGOUTVER, 16.0, 0.05);   // hot water warms the winter air to the check outlet
+    EXPECT_NEAR(m_post->Row().Tgin, m_cool->Row().TGOUTVER, 0.01);
     EXPECT_EQ(m_post->Row().VERIFICA, 1);
     EXPECT_NEAR(m_post->Row().TGINVER, m_cool->Row().Tgout, 0.05);
 

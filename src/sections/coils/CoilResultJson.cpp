@@ -5,6 +5,8 @@
 namespace {
 
 constexpr const char* kTarget = "valoreRichiesto";
+constexpr const char* kTargetTyped = "targetTyped";
+constexpr const char* kInletTyped = "inletTyped";
 
 // Each field by name; `K` may be const (writing) or not (reading).
 template <class K, class V>
@@ -62,7 +64,9 @@ namespace CoilResultJson {
 
 QJsonObject Write(const CoilKeptResult& kept)
 {
-    QJsonObject object{{QLatin1String(kTarget), kept.target}};
+    QJsonObject object{{QLatin1String(kTarget), kept.target},
+                       {QLatin1String(kTargetTyped), kept.targetTyped},
+                       {QLatin1String(kInletTyped), kept.inletTyped}};
     if (kept.rated)
         Fields(kept, [&object](const char* name, const auto& value) { object.insert(QLatin1String(name), ToValue(value)); });
     return object;
@@ -73,6 +77,8 @@ bool Read(const QJsonObject& object, CoilKeptResult& kept)
     if (!object.contains(QLatin1String(kTarget)))
         return false;
     kept.target = object.value(QLatin1String(kTarget)).toDouble(kept.target);
+    kept.targetTyped = object.value(QLatin1String(kTargetTyped)).toBool(kept.targetTyped);
+    kept.inletTyped = object.value(QLatin1String(kInletTyped)).toBool(kept.inletTyped);
     kept.rated = object.contains(QLatin1String("costoBatteria"));
     if (kept.rated)
         Fields(kept, [&object](const char* name, auto& value) { FromValue(object.value(QLatin1String(name)), value); });
