@@ -97,7 +97,7 @@ protected:
         row.Spessore = 130;
         row.NBatt = stacked;
         row.PREDISP = prepared ? 1 : 0;
-        row.COLLIN = QStringLiteral("1 1/4\\"");
+        row.COLLIN = QStringLiteral("1 1/4\"");
         CoilProductData product = coil->Product();
         product.AltezzaAlettata = 600.0;
         product.LunghezzaAlettata = 900.0;

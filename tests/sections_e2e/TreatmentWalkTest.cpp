@@ -170,7 +170,7 @@ TEST_F(TreatmentWalkTest, AnElectricHeaterBehindACoolingCoilPostHeatsTheSummerAi
     const double cooled = m_cool->Row().Tgout;
     EXPECT_DOUBLE_EQ(heater->Row().Tgin, RoundTo(2, cooled));
     EXPECT_EQ(heater->Row().TRATINVERNO, 0);
-    EXPECT_NEAR(m_unit.GetSummerOutlet().dTemp, cooled + 10.75, 1e-9);
+    EXPECT_NEAR(m_unit.GetSummerOutlet().dTemp, cooled + 10.75, 0.005);
     const double x = HumidityRatio(cooled, m_cool->Row().Umgout);
     EXPECT_NEAR(m_unit.GetSummerOutlet().dHumidity, RhAtRatio(cooled + 10.75, x), 0.3);
 

@@ -133,7 +133,7 @@ TEST_F(UnitTreatmentDesignTest, AnUnchangedTreatmentLeavesTheRatingsAsTheyAre)
 }
 
 // The checks the treatment asks for are rated on the air the walk hands the coil in the check
-// season: the cooling coil in winter behind the preheater, its hot-water flow reduced until the
+// season: the cooling coil in winter behind the preheater, its hot-water flow (1000 l/h) reduced until the
 // air leaves it at the unit's check outlet (16 °C), the winter-sized post-heater in summer behind
 // the cooling coil. The cooling coil's check then heats the winter air the post-heater is sized
 // from. Not asked for, the cooling coil's check stops counting.
@@ -141,14 +141,24 @@ TEST_F(UnitTreatmentDesignTest, TheChecksAskedForAreRatedOnTheAirThatReachesTheC
 {
     m_unit.m_row.VerificaFredda = 1;
     m_unit.m_row.tlinFreddaVer = 45.0;
-    m_unit.m_row.tempuscitafreddaver = 16.0;
+    m_unit.m_row.tempuscitafreddaver = 21.0;
+    // The hot-water flow of the check, as the coil's check page takes it.
+    CoilSectionRow check = m_cool->Row();
+    check.PORTATALIQVER = 1000.0;
+    m_cool->SetCheckInputs(check, CoilCheckRating::LiquidForm::Flow);
     m_unit.m_row.VERIFICAPOST = 1;
     const QStringList unrated = UnitTreatmentDesign::Run(m_unit, AppCoilRatingEngine::Instance());
     EXPECT_TRUE(unrated.isEmpty()) << unrated.join("; ").toStdString();
     EXPECT_EQ(m_cool->Row().VERIFICA, 1);
     EXPECT_NEAR(m_cool->Row().TGINVER, m_pre->Row().Tgout, 0.05);
     EXPECT_DOUBLE_EQ(m_cool->Row().TLINVER, 45.0);
-    EXPECT_NEAR(m_cool->Row().TGOUTVER, 16.0, 0.05);   // hot water warms the winter air to the check outlet
+    ASSERT_LT(m_pre->Row().Tgout, 21.0);
+    EXPECT_NEAR(m_cool->Row().TGOUTVER, 21.0, 0.05);   // hot water warms the winter air to the check outlet
+    EXPECT_LT(m_cool->GetCheckLiquidFlow(), 1000.0);
+    // Hand calculation of the sensible heat the air takes up: 5000 m³/h of air at about 1.2 kg/m³
+    // and 1.01 kJ/(kg K) between the check's inlet and outlet, against the check's capacity.
+    const double heatKw = 5000.0 / 3600.0 * 1.2 * 1.01 * (m_cool->Row().TGOUTVER - m_cool->Row().TGINVER);
+    EXPECT_NEAR(m_cool->Row().POTENZAVER / 860.0, heatKw, 0.05 * heatKw + 0.1);
     EXPECT_NEAR(m_post->Row().Tgin, m_cool->Row().TGOUTVER, 0.01);
     EXPECT_EQ(m_post->Row().VERIFICA, 1);
     EXPECT_NEAR(m_post->Row().TGINVER, m_cool->Row().Tgout, 0.05);
