@@ -66,7 +66,12 @@ CRecoverySelectionPage::CRecoverySelectionPage(IOvuDocument* doc, CRecuperatoreS
     m_pCalculate->setEnabled(false);   // until the page shows its section
     m_pApply = new QPushButton(g_Language.GetText(RecoveryTextIds::kTextApply));
     m_pApply->setObjectName(QStringLiteral("apply"));
+    // "?": the unit's design states and part flows into the fields, then a calculation.
+    auto* takeConditions = new QPushButton(QStringLiteral("?"));
+    takeConditions->setObjectName(QStringLiteral("takeConditions"));
+    takeConditions->setToolTip(g_Language.GetText(RecoveryTextIds::kTextTakeConditions));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(takeConditions);
     buttons->addWidget(m_pCalculate);
     buttons->addWidget(m_pApply);
     buttons->addStretch();
@@ -94,6 +99,7 @@ CRecoverySelectionPage::CRecoverySelectionPage(IOvuDocument* doc, CRecuperatoreS
     layout->addWidget(m_pSummerResult);
     connect(m_pCalculate, &QPushButton::clicked, this, [this] { OnCalculate(); });
     connect(m_pApply, &QPushButton::clicked, this, [this] { OnApply(); });
+    connect(takeConditions, &QPushButton::clicked, this, [this] { OnTakeConditions(); });
     Reload();
 }
 
@@ -256,12 +262,7 @@ void CRecoverySelectionPage::OnSummerCheckToggled(bool on)
 void CRecoverySelectionPage::Reload()
 {
     const RecoveryInputs& in = m_section.GetInputs();
-    m_pOutdoorFlow->setValue(in.PORTESTERNA);
-    m_pExhaustFlow->setValue(in.PORTESPULSA);
-    m_pOutdoorTemp->setValue(in.TEMPESTERNA);
-    m_pExhaustTemp->setValue(in.TEMPESPULSA);
-    m_pOutdoorHumidity->setValue(in.URESTERNA);
-    m_pExhaustHumidity->setValue(in.URESPULSA);
+    ShowFields(in);
     m_pMaxDrop->setValue(in.DPIMPOSTATA);
     m_pMinEfficiency->setValue(in.RENDIMENTO);
     m_pMaker->setCurrentIndex(m_pMaker->findData(in.MARCA));
@@ -269,10 +270,6 @@ void CRecoverySelectionPage::Reload()
     EnableMinEfficiency();
     m_pCalculate->setEnabled(true);
     m_pSummerCheck->setChecked(in.STAMPAVERIFICA != 0);
-    m_pSummerOutdoorTemp->setValue(in.TEMPESTE);
-    m_pSummerOutdoorHumidity->setValue(in.UMESTE);
-    m_pSummerRoomTemp->setValue(in.TEMPESTR);
-    m_pSummerRoomHumidity->setValue(in.UMESTR);
     for (QDoubleSpinBox* field : {m_pSummerOutdoorTemp, m_pSummerOutdoorHumidity, m_pSummerRoomTemp, m_pSummerRoomHumidity})
         field->setEnabled(in.STAMPAVERIFICA != 0);
     const std::vector<RecoveryImposedSize> sizes = m_section.GetImposedSizes();
@@ -283,6 +280,26 @@ void CRecoverySelectionPage::Reload()
     }
     ShowBypassDampers();
     ShowChosen();
+}
+
+void CRecoverySelectionPage::ShowFields(const RecoveryInputs& in)
+{
+    m_pOutdoorFlow->setValue(in.PORTESTERNA);
+    m_pExhaustFlow->setValue(in.PORTESPULSA);
+    m_pOutdoorTemp->setValue(in.TEMPESTERNA);
+    m_pExhaustTemp->setValue(in.TEMPESPULSA);
+    m_pOutdoorHumidity->setValue(in.URESTERNA);
+    m_pExhaustHumidity->setValue(in.URESPULSA);
+    m_pSummerOutdoorTemp->setValue(in.TEMPESTE);
+    m_pSummerOutdoorHumidity->setValue(in.UMESTE);
+    m_pSummerRoomTemp->setValue(in.TEMPESTR);
+    m_pSummerRoomHumidity->setValue(in.UMESTR);
+}
+
+bool CRecoverySelectionPage::OnTakeConditions()
+{
+    ShowFields(m_section.WithUnitStates(InputsOfFields()));
+    return OnCalculate();
 }
 
 void CRecoverySelectionPage::ShowSummerFigures()
