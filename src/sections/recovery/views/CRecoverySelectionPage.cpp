@@ -4,6 +4,7 @@
 #include "data/CLanguage.h"
 #include "platform/TextUtil.h"
 #include "platform/MessageSink.h"
+#include "platform/Profile.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
@@ -34,6 +35,8 @@ constexpr int kLargestImposedSize = 5000;   // mm
 const QString kOurMakerName = QStringLiteral("RECUPERATOR");
 const QString kEcodesignTypeName = QStringLiteral("Min.Eff. Ecodesign");
 const QString kEcodesignCaption = QStringLiteral("Ecodesign");
+const QString kGridSection = QStringLiteral("RecoverySolutions");   // profile section of the grid's widths
+const QString kColumnKey = QStringLiteral("Column%1");
 
 } // namespace
 
@@ -82,7 +85,7 @@ CRecoverySelectionPage::CRecoverySelectionPage(IOvuDocument* doc, CRecuperatoreS
     m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    KeepColumnWidths();
     m_pMessage = new QLabel;
     m_pMessage->setObjectName(QStringLiteral("message"));
     m_pMessage->setStyleSheet(QStringLiteral("color: darkred"));
@@ -101,6 +104,32 @@ CRecoverySelectionPage::CRecoverySelectionPage(IOvuDocument* doc, CRecuperatoreS
     connect(m_pApply, &QPushButton::clicked, this, [this] { OnApply(); });
     connect(takeConditions, &QPushButton::clicked, this, [this] { OnTakeConditions(); });
     Reload();
+}
+
+void CRecoverySelectionPage::KeepColumnWidths()
+{
+    // Widths the user gave the columns are kept in the profile for the next page; the other
+    // columns fit their contents after each calculation.
+    QHeaderView* header = m_pGrid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    FitColumns();
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!m_bFittingColumns && width > 0)
+            Profile::App().WriteProfileInt(kGridSection, kColumnKey.arg(column), width);
+    });
+}
+
+void CRecoverySelectionPage::FitColumns()
+{
+    m_bFittingColumns = true;
+    for (int column = 0; column < RecoverySolutionGridModel::kColumns; ++column) {
+        const int width = Profile::App().GetProfileInt(kGridSection, kColumnKey.arg(column), 0);
+        if (width > 0)
+            m_pGrid->horizontalHeader()->resizeSection(column, width);
+        else
+            m_pGrid->resizeColumnToContents(column);
+    }
+    m_bFittingColumns = false;
 }
 
 QDoubleSpinBox* CRecoverySelectionPage::AddField(QFormLayout* form, int textId, const char* name, double lo, double hi, int decimals)
@@ -384,6 +413,7 @@ bool CRecoverySelectionPage::OnCalculate()
     // A preview: the section keeps its inputs and its exchanger until a row is applied.
     const RecoverySelection selection = m_section.Calculate(InputsOfFields(), ImposedSizesOfFields());
     m_model.SetSelection(selection, m_section.GridPriceMultiplier());
+    FitColumns();
     m_pMessage->setText(selection.Failed() ? selection.message : selection.notice);
     ShowBypassDampers();
     if (selection.Failed())

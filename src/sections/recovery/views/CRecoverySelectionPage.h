@@ -66,6 +66,9 @@ private:
     void AddSummerCheck(QFormLayout* form);
     void AddImposedSizes(QFormLayout* form);
     void AddChoices(QFormLayout* form);
+    // The solution grid's column widths from the profile, and each width the user sets kept there.
+    void KeepColumnWidths();
+    void FitColumns();
     // The smallest-efficiency field is edited only while the user's efficiency decides.
     void EnableMinEfficiency();
     RecoveryInputs InputsOfFields() const;
@@ -110,4 +113,5 @@ private:
     QTableView* m_pGrid = nullptr;
     QLabel* m_pMessage = nullptr;
     QLabel* m_pChosen = nullptr;
+    bool m_bFittingColumns = false;   // the page sizes the columns itself: not the user's widths
 };

@@ -33,6 +33,8 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include "platform/Profile.h"
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -722,4 +724,26 @@ TEST_F(CRecuperatoreViewTest, TheQuestionMarkTakesTheUnitsStatesIntoTheFieldsAnd
     EXPECT_DOUBLE_EQ(page.Model().Selection().inputs.PORTESTERNA, 5000.0);
     EXPECT_TRUE(wheel->GetInputs() == held) << "a preview until applied";
     EXPECT_FALSE(wheel->IsCalculated());
+}
+
+// A column width the user sets in the solution grid is kept for the next page; the page's own
+// fitting of the other columns is not taken for the user's.
+TEST_F(CRecuperatoreViewTest, TheSolutionGridKeepsTheColumnWidthsTheUserSets)
+{
+    CRecuperatoreSect* wheel = Add(kRotaryRecovery);
+    ASSERT_NE(wheel, nullptr);
+    auto* grid = new CBaseView;
+    grid->SetSection(wheel);
+    {
+        CRecuperatoreView view(nullptr, *wheel, grid);
+        CRecoverySelectionPage& page = *view.Selection();
+        Click(page, "calculate");
+        EXPECT_EQ(Profile::App().GetProfileInt(QStringLiteral("RecoverySolutions"), QStringLiteral("Column1"), 0), 0);
+        page.Grid()->horizontalHeader()->resizeSection(RecoverySolutionGridModel::kModel, 333);
+    }
+    auto* second = new CBaseView;
+    second->SetSection(wheel);
+    CRecuperatoreView again(nullptr, *wheel, second);
+    EXPECT_EQ(again.Selection()->Grid()->horizontalHeader()->sectionSize(RecoverySolutionGridModel::kModel), 333);
+    Profile::App().WriteProfileInt(QStringLiteral("RecoverySolutions"), QStringLiteral("Column0"), 0);
 }
