@@ -286,11 +286,18 @@ void CRecupRotativoSect::ExchangerQuotationRows(SheetGrid& grid, int idValuta) c
 QString CRecupRotativoSect::ExtractSideRemark() const
 {
     constexpr double kSmallestReported = 0.05;   // kg/h
-    if (!m_bCalculated || m_winter.ExhaustCondensate < kSmallestReported)
+    if (!m_bCalculated)
         return QString();
-    QString text = g_Language.GetText(m_winter.ExhaustFrost != 0 ? RecoveryTextIds::kTextExtractFrost
-                                                                 : RecoveryTextIds::kTextExtractCondensate);
-    ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(m_winter.ExhaustCondensate, 'f', 1));
+    // Water that drains from the extract side; or, on a condensation rotor, the water its extract
+    // leaves on the matrix, which freezes there when the extract leaves below 0 °C.
+    const bool frost = m_winter.ExhaustFrost != 0;
+    double water = m_winter.ExhaustCondensate;
+    if (water < kSmallestReported && frost)
+        water = m_winter.MatrixCondensate;
+    if (water < kSmallestReported)
+        return QString();
+    QString text = g_Language.GetText(frost ? RecoveryTextIds::kTextExtractFrost : RecoveryTextIds::kTextExtractCondensate);
+    ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(water, 'f', 1));
     return text;
 }
 
