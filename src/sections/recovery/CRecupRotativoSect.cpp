@@ -19,6 +19,7 @@
 #include "sections/recovery/RecoveryTextIds.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/recovery/RecoveryPictureOverlays.h"
+#include "sections/recovery/RecoveryRequestStreams.h"
 #include "sections/recovery/WheelDescriptionCodes.h"
 #include "sections/recovery/WheelDrawing.h"
 #include "sections/core/CDamperDivisions.h"
@@ -34,6 +35,7 @@ constexpr int kUserCriterion = 1;
 constexpr double kNormalSpeed = 15.0;   // rpm
 constexpr double kFastSpeed = 20.0;     // rpm, rotor 453
 constexpr int kFastRotorValue = 453;
+constexpr double kAnyCheckHumidity = 0.0;   // %: the wheel engine takes the check set as it is
 
 } // namespace
 
@@ -101,20 +103,7 @@ WheelRequest CRecupRotativoSect::MakeRequest(const RecoveryInputs& in, const std
     const bool ecodesign = in.TIPOREND == kEcodesignCriterion;
     r.EfficiencyCriterion = ecodesign ? kEcodesignCriterion : kUserCriterion;
     r.MinEfficiency = ecodesign ? RecoverySelection::kEcodesignMinimum : in.RENDIMENTO;
-    r.OutdoorAirFlow = in.PORTESTERNA * factor;
-    r.ExhaustAirFlow = in.PORTESPULSA * factor;
-    r.OutdoorTemperature = in.TEMPESTERNA;
-    r.ExhaustTemperature = in.TEMPESPULSA;
-    r.OutdoorHumidity = in.URESTERNA;
-    r.ExhaustHumidity = in.URESPULSA;
-    // The summer check set is always rated, so that turning the check on after the choice finds
-    // the chosen wheel's summer figures.
-    r.CheckOutdoorAirFlow = r.OutdoorAirFlow;
-    r.CheckExhaustAirFlow = r.ExhaustAirFlow;
-    r.CheckOutdoorTemperature = in.TEMPESTE;
-    r.CheckExhaustTemperature = in.TEMPESTR;
-    r.CheckOutdoorHumidity = in.UMESTE;
-    r.CheckExhaustHumidity = in.UMESTR;
+    FillRecoveryStreams(r, in, factor, kAnyCheckHumidity);
     const RecoveryImposedSize diameter = imposed.size() == 1 ? imposed[0] : RecoveryImposedSize{};
     if (diameter.fixed && diameter.size > 0)
         r.DiameterCode = static_cast<int>(diameter.size / RotaryWheelEngine::kDiameterStep - RotaryWheelEngine::kDiameterCodeOffset);
