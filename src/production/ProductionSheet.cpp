@@ -162,7 +162,7 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
     const auto report = [this](const QString& m) { Problem(m); };
     CatalogueBlockPlacer placer(*drawing, libraries, m_sources.findBlockFile, m_sources.cadFolder, 0, report);
     ModuleFaceDrawer faces(*drawing, builder, placer, m_casing,
-                           {m_unit.m_row.SpessorePannelli, m_baseFrameHeight, m_sources.parametricPanels}, report);
+                           {m_unit.Row().SpessorePannelli, m_baseFrameHeight, m_sources.parametricPanels}, report);
     Pass pass{builder, placer, faces};
     m_rowStarts = ComputeStartPositions(data->modules);
     m_deck = DeckOffsets::Of(m_unit, m_casing, data->modules);
@@ -222,10 +222,10 @@ ProductionDrawingContext ProductionSheet::Context(int face)
 // The base frame's height: that of the first module that has one (0 without a base frame).
 double ProductionSheet::BaseFrameHeight() const
 {
-    const short basamento = m_unit.m_row.Basamento.value_or(0);
+    const short basamento = m_unit.Row().Basamento.value_or(0);
     for (const infoPannelliSezione& m : *m_modules) {
         if (!m.baseFrame.empty())
-            return UnitMeasures::GetBaseFrameHeight(m_unit.GetGeometry(), basamento, m_unit.m_row.matbasamento.value_or(0));
+            return UnitMeasures::GetBaseFrameHeight(m_unit.GetGeometry(), basamento, m_unit.Row().matbasamento.value_or(0));
     }
     return 0.0;
 }

@@ -57,7 +57,7 @@ protected:
         if (!UnitCosting::PriceUnit(m_unit))
             RatedCoils::Adopt(m_unit);
         ASSERT_TRUE(UnitCosting::PriceUnit(m_unit));
-        m_unit.m_row.ECO = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
         for (int i = 0; i < m_unit.GetSectionCount(); ++i)
             if (auto* plate = dynamic_cast<CRecupStaticoSect*>(m_unit.GetSectionAt(i)))
                 m_plate = plate;

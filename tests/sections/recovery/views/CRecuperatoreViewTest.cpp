@@ -46,9 +46,9 @@ protected:
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
-        m_unit.m_row.portatarip = 4000;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     }
 
     CRecuperatoreSect* Add(int kind)
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryChoicesTest, ::testing::Values(kPlateRec
 
 TEST_F(CRecuperatoreViewTest, EcodesignPlateOffersTheDamperBypassAndWarnsWithoutAnyBypass)
 {
-    m_unit.m_row.ECO = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
     auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
     ASSERT_NE(plate, nullptr);
     ASSERT_EQ(plate->SetAccessoryValue(CRecupStaticoSect::kBypassAccessory, CRecupStaticoSect::kNoBypassValue), 0);
@@ -367,7 +367,7 @@ TEST_F(CRecuperatoreViewTest, EcodesignPlateOffersTheDamperBypassAndWarnsWithout
 
 TEST_F(CRecuperatoreViewTest, PlateOfAnotherUnitHasNoDamperBypassAndKeepsItsMinimum)
 {
-    m_unit.m_row.ECO = 0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 0; });
     auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
     ASSERT_NE(plate, nullptr);
     plate->BYPASSDUMPER = 1;
@@ -387,7 +387,7 @@ TEST_F(CRecuperatoreViewTest, PlateOfAnotherUnitHasNoDamperBypassAndKeepsItsMini
 
 TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpening)
 {
-    m_unit.m_row.ECO = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
     CRecuperatoreSect* wheel = Add(kRotaryRecovery);
     ASSERT_NE(wheel, nullptr);
     for (int opening = 0; opening < 2; ++opening) {
@@ -410,7 +410,7 @@ TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpeni
 // from the Ecodesign minimum.
 TEST_F(CRecuperatoreViewTest, ACalculatedEcodesignPlateKeepsItsStoredMinimumWhenItsPageOpensAgain)
 {
-    m_unit.m_row.ECO = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
     auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
     ASSERT_NE(plate, nullptr);
     {
@@ -639,7 +639,7 @@ TEST_F(CRecuperatoreViewTest, ThePlatesDamperSetFillsTheDampersTab)
 // stands, and choosing the layout the plate holds changes nothing.
 TEST_F(CRecuperatoreViewTest, ThePacksLayoutStacksTheUnitOrPutsItsPartsInLine)
 {
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
     ASSERT_NE(plate, nullptr);
     CBaseSect* filter = m_unit.AddSection(kCellFilter, -1);
@@ -648,19 +648,19 @@ TEST_F(CRecuperatoreViewTest, ThePacksLayoutStacksTheUnitOrPutsItsPartsInLine)
     grid->SetSection(plate);
     CRecuperatoreView view(nullptr, *plate, grid);
     view.show();
-    EXPECT_EQ(m_unit.m_row.verticale, 1);   // the plate's default layout did not undo the stacking
+    EXPECT_EQ(m_unit.Row().verticale, 1);   // the plate's default layout did not undo the stacking
 
     ChooseAccessory(*grid, CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutUpright);
-    EXPECT_EQ(m_unit.m_row.verticale, 1);
+    EXPECT_EQ(m_unit.Row().verticale, 1);
     const double bothParts = m_unit.GetGeometry().GetOuterHeight(PartValue::kSupplyPart) +
                              m_unit.GetGeometry().GetOuterHeight(PartValue::kReturnPart) +
-                             2.0 * SeriesConstants::DoublePanelThickness(m_unit.m_row.SpessorePannelli);
+                             2.0 * SeriesConstants::DoublePanelThickness(m_unit.Row().SpessorePannelli);
     EXPECT_DOUBLE_EQ(plate->GetDimensionByUnitKind(), bothParts);
-    EXPECT_DOUBLE_EQ(m_unit.m_row.AltezzaMacchina, bothParts);
+    EXPECT_DOUBLE_EQ(m_unit.Row().AltezzaMacchina, bothParts);
 
     filter->SetOnTop(true);
     ChooseAccessory(*grid, CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutAcross);
-    EXPECT_EQ(m_unit.m_row.verticale, 0);
+    EXPECT_EQ(m_unit.Row().verticale, 0);
     EXPECT_FALSE(filter->IsOnTop());
 
     filter->SetOnTop(true);
@@ -679,7 +679,7 @@ TEST_F(CRecuperatoreViewTest, APlateTurnedUprightIsChosenAgainForTheSpaceItHasTh
     ASSERT_TRUE(plate->IsValid());
     ASSERT_GT(plate->GetWinterResult().rALTEZZA, 870);
 
-    m_unit.m_row.ALTEZZARIP = 590.0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZARIP = 590.0; });
     ChooseAccessory(*chosen.grid, CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutUpright);
     ASSERT_TRUE(plate->IsValid()) << plate->GetMessageText().toStdString();
     EXPECT_LE(plate->GetWinterResult().rALTEZZA, 870);
