@@ -86,8 +86,7 @@ void CMollierPainter::PaintStateTable(QPainter& painter, const QRectF& rect, con
     for (const MollierStateRow& row : rows) {
         y += line;
         painter.setPen(row.winter ? kWinter : kSummer);
-        const QStringList values{row.name, QString::number(row.temp, 'f', 1), QString::number(row.rh, 'f', 1),
-                                 QString::number(row.x, 'f', 2), QString::number(row.h, 'f', 1)};
+        const QStringList values = MollierStateTable::Cells(row);
         for (int c = 0; c < std::min<int>(columns, values.size()); ++c)
             cell(c, y, values[c]);
     }

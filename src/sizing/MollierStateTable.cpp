@@ -2,6 +2,8 @@
 
 #include "platform/CGas.h"
 
+#include <QLocale>
+
 namespace MollierStateTable {
 
 QString NameOf(const pnt& point, int number)
@@ -26,6 +28,13 @@ std::vector<MollierStateRow> Rows(const PointList& points)
         rows.push_back(row);
     }
     return rows;
+}
+
+QStringList Cells(const MollierStateRow& row)
+{
+    const QLocale locale;
+    return {row.name, locale.toString(row.temp, 'f', 1), locale.toString(row.rh, 'f', 1), locale.toString(row.x, 'f', 2),
+            locale.toString(row.h, 'f', 1)};
 }
 
 } // namespace MollierStateTable

@@ -6,6 +6,7 @@
 #include "offer/pnt.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 struct MollierStateRow
@@ -24,5 +25,8 @@ static constexpr double kPressure = 1.013;   // bar
 // The name the chart writes beside the `number`-th state of its season.
 QString NameOf(const pnt& point, int number);
 std::vector<MollierStateRow> Rows(const PointList& points);
+// The cells of `row` as the table writes them: its name, then t, RH, x and h with 1, 1, 2 and 1
+// decimals in the default locale's notation (a print sets the print language's).
+QStringList Cells(const MollierStateRow& row);
 
 } // namespace MollierStateTable

@@ -80,8 +80,8 @@ protected:
         ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
         ASSERT_TRUE(CoilEngine::Load());   // the connection sizes
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
-        m_unit.m_row.Serie = 1;
-        m_unit.m_row.SpessorePannelli = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.SpessorePannelli = 1; });
     }
 
     // A coil of `kind` rated by hand: 130 mm deep, its tube bank 90 mm, a 600 x 900 mm finned

@@ -139,7 +139,7 @@ TEST_F(TreatmentWalkTest, AWinterSizedPostHeaterHeatsTheSummerAirOnlyAsItsCheckD
                 0.005);
     EXPECT_EQ(post->Row().VERIFICA, 0);
 
-    m_unit.m_row.VERIFICAPOST = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.VERIFICAPOST = 1; });
     Design();
     ASSERT_EQ(post->Row().VERIFICA, 1) << m_sink.shown.join("; ").toStdString();
     const double checked = post->Row().TGOUTVER;
@@ -165,7 +165,7 @@ TEST_F(TreatmentWalkTest, AnElectricHeaterBehindACoolingCoilPostHeatsTheSummerAi
     EXPECT_TRUE(heater->IsPostHeater());
     EXPECT_EQ(heater->GetMode(), CBatteriaSect::kHeatingMode);
 
-    m_unit.m_row.CALCOLOPOST = 0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.CALCOLOPOST = 0; });
     Design();
     const double cooled = m_cool->Row().Tgout;
     EXPECT_DOUBLE_EQ(heater->Row().Tgin, RoundTo(2, cooled));
@@ -175,10 +175,10 @@ TEST_F(TreatmentWalkTest, AnElectricHeaterBehindACoolingCoilPostHeatsTheSummerAi
     EXPECT_NEAR(m_unit.GetSummerOutlet().dHumidity, RhAtRatio(cooled + 10.75, x), 0.3);
 
     // Sized in winter: the summer air leaves the cooling coil as it is, unless checked.
-    m_unit.m_row.CALCOLOPOST = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.CALCOLOPOST = 1; });
     Design();
     EXPECT_NEAR(m_unit.GetSummerOutlet().dTemp, m_cool->Row().Tgout, 0.005);
-    m_unit.m_row.VERIFICAPOST = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.VERIFICAPOST = 1; });
     Design();
     EXPECT_NEAR(m_unit.GetSummerOutlet().dTemp, RoundTo(2, m_cool->Row().Tgout + 10.75), 0.01);
     EXPECT_NEAR(heater->Row().TGOUTVER, m_unit.GetSummerOutlet().dTemp, 0.005);
@@ -190,8 +190,10 @@ TEST_F(TreatmentWalkTest, AnElectricHeaterRefusesInletsOutsideTheUnitsLimits)
 {
     CBatteriaElettricaSect* heater = AddHeater(18.0, 2);
     ASSERT_NE(heater, nullptr);
-    m_unit.m_size.tempLimitMin = -20.0;
-    m_unit.m_size.tempLimitMax = 50.0;
+    UnitSizeData size = m_unit.SizeData();
+    size.tempLimitMin = -20.0;
+    size.tempLimitMax = 50.0;
+    m_unit.ApplySizeData(size);
     EXPECT_EQ(heater->SetInletAir(-30.0, 80.0), CBatteriaElettricaSect::kTextOutsideLimits);
     EXPECT_EQ(heater->SetInletAir(60.0, 20.0), CBatteriaElettricaSect::kTextOutsideLimits);
     EXPECT_EQ(heater->SetInletAir(-20.0, 80.0), 0);
@@ -219,17 +221,46 @@ TEST_F(TreatmentWalkTest, APreviewLeavesTheUnitAndItsCoilsAsTheyWere)
 TEST_F(TreatmentWalkTest, TheDesignPointButtonWorksAfterAReopen)
 {
     m_unit.SetSummerOutdoor({30.0, 45.0, kAirFlow});
-    m_unit.m_header.Cliente = QStringLiteral("Demo customer");
+    m_unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo customer"); });
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reloaded;
-    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     auto* coil = dynamic_cast<CBatteriaSect*>(reloaded.GetSectionAt(0));
     ASSERT_NE(coil, nullptr);
     ASSERT_TRUE(coil->TakeLastDesignPoints());
     EXPECT_DOUBLE_EQ(coil->Row().Tgin, 30.0);
     EXPECT_DOUBLE_EQ(coil->Row().Umgin, 45.0);
+}
+
+// A target the user typed comes back with the reopened coil, and the treatment still keeps it;
+// a target the treatment gave is the treatment's again after the reopen.
+TEST_F(TreatmentWalkTest, ATypedTargetStaysTheUsersAfterAReopen)
+{
+    m_cool->SetInputs(m_cool->Row(), 15.0);   // typed by the user
+    ASSERT_TRUE(m_cool->Rate(AppCoilRatingEngine::Instance()).IsAccepted());
+    CBatteriaSect* post = AddWater(kHeatingCoil, 14.0, 90.0, 20.0, 80.0, 70.0);   // the treatment's target
+    ASSERT_NE(post, nullptr);
+    m_unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo customer"); });
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reloaded;
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    auto* cool = dynamic_cast<CBatteriaSect*>(reloaded.GetSectionAt(0));
+    auto* reheat = dynamic_cast<CBatteriaSect*>(reloaded.GetSectionAt(1));
+    ASSERT_TRUE(cool && reheat);
+    EXPECT_TRUE(cool->IsTargetTyped());
+    EXPECT_FALSE(reheat->IsTargetTyped());
+    TreatmentTargets targets;
+    targets.coolCoilTemp = 13.0;
+    reloaded.SetTreatmentTargets(targets);
+    reloaded.EditRow([](COfferteRigheRowAccessor& row) { row.tempPost = 23.0; });
+    const QStringList messages = UnitTreatmentDesign::Run(reloaded, AppCoilRatingEngine::Instance());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+    EXPECT_DOUBLE_EQ(cool->GetRequiredValue(), 15.0);
+    EXPECT_DOUBLE_EQ(reheat->GetRequiredValue(), 23.0);
 }
 
 // A coil whose rating was refused at one treatment is rated at the next one that lets it.

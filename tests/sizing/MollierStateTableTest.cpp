@@ -2,6 +2,7 @@
 // of the state in its season) and the humidity ratio and enthalpy of each state, checked against
 // the Magnus saturation pressure and the textbook moist-air enthalpy.
 #include "sizing/MollierStateTable.h"
+#include "platform/ScopedDefaultLocale.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -52,4 +53,21 @@ TEST(MollierStateTableTest, AStateIsNamedByItsLabelOrByItsNumberInItsSeason)
     EXPECT_EQ(rows[1].name, QStringLiteral("2"));
     EXPECT_EQ(rows[2].name, QStringLiteral("1"));
     EXPECT_EQ(rows[3].name, QStringLiteral("2"));
+}
+
+// The cells follow the default locale's notation, as a print in the print language sets it.
+TEST(MollierStateTableTest, TheCellsWriteTheLocalesDecimalSeparator)
+{
+    MollierStateRow row;
+    row.name = QStringLiteral("E");
+    row.temp = -5.0;
+    row.rh = 80.0;
+    row.x = 2.054;
+    row.h = 0.14;
+    {
+        const ScopedDefaultLocale italian{QLocale(QLocale::Italian)};
+        EXPECT_EQ(MollierStateTable::Cells(row), (QStringList{"E", "-5,0", "80,0", "2,05", "0,1"}));
+    }
+    const ScopedDefaultLocale english{QLocale(QLocale::English)};
+    EXPECT_EQ(MollierStateTable::Cells(row), (QStringList{"E", "-5.0", "80.0", "2.05", "0.1"}));
 }

@@ -39,8 +39,7 @@ void CDlgTratGraph::Refresh()
     m_pStates->setRowCount(static_cast<int>(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i) {
         const MollierStateRow& r = rows[i];
-        const QStringList values{r.name, QString::number(r.temp, 'f', 1), QString::number(r.rh, 'f', 1),
-                                 QString::number(r.x, 'f', 2), QString::number(r.h, 'f', 1)};
+        const QStringList values = MollierStateTable::Cells(r);
         for (int c = 0; c < values.size(); ++c) {
             auto* item = new QTableWidgetItem(values[c]);
             item->setForeground(QColor(r.winter ? kWinterColour : kSummerColour));

@@ -58,6 +58,9 @@ void CDlgTratSheet::OnTabChanged(int index)
     }
     m_nCurrentTab = index;
     m_model.Calculate();
+    // The page shown takes what the page left stored: both show the post-heating target.
+    if (CTreatmentPage* shown = PageAt(index))
+        shown->Reload();
     RefreshPages();
 }
 
@@ -89,7 +92,7 @@ bool CDlgTratSheet::ConfirmChanges()
 {
     m_model.Calculate();
     const COffer& unit = *m_doc.GetOffer();
-    const QStringList changes = m_model.Design().Describe(unit.m_row.IDValuta, unit.IsSizeChosen());
+    const QStringList changes = m_model.Design().Describe(unit.Row().IDValuta, unit.IsSizeChosen());
     if (changes.isEmpty())
         return true;
     const QString text = CTreatmentPage::Text(kTextCoilsChange, "Il trattamento calcola di nuovo queste batterie:") +
