@@ -112,7 +112,12 @@ std::optional<std::pair<double, double>> CBatteriaRecuperoSect::FreeFrame() cons
     const double allowance = SeriesConstants::DoublePanelThickness(m_pUnitGeometry->GetPanelThicknessCode()) + kFrameAllowance;
     const double frame = m_pUnitGeometry->GetInnerWidth(m_nPosition) +
                          2.0 * SeriesConstants::PanelProfileWidth(m_pUnitGeometry->GetSerie());
-    return std::pair{frame - allowance, UnitValue("ALTEZZAMACCHINA", 0.0) - allowance};
+    const double width = frame - allowance;
+    const double height = UnitValue("ALTEZZAMACCHINA", 0.0) - allowance;
+    // A unit whose height is not computed yet has no free frame.
+    if (width <= 0.0 || height <= 0.0)
+        return std::nullopt;
+    return std::pair{width, height};
 }
 
 void CBatteriaRecuperoSect::SetThermostat(bool thermostat)
