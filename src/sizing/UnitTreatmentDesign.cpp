@@ -229,12 +229,17 @@ QStringList TreatmentDesign::Describe(int idValuta, bool sizeChosen) const
             continue;
         }
         const QString price = CoilPriceText::Format(outcome.product.CostoBatteria, idValuta, sizeChosen);
+        QString line;
         if (coil.IsRated()) {
             const QString before = CoilPriceText::Format(coil.Product().CostoBatteria, idValuta, sizeChosen);
-            lines << Fill(kTextCoilRatedAgain, {NameOf(coil), coil.Row().Sigla, outcome.row.Sigla, before, price});
+            line = Fill(kTextCoilRatedAgain, {NameOf(coil), coil.Row().Sigla, outcome.row.Sigla, before, price});
         } else {
-            lines << Fill(kTextCoilRatedNew, {NameOf(coil), outcome.row.Sigla, price});
+            line = Fill(kTextCoilRatedNew, {NameOf(coil), outcome.row.Sigla, price});
         }
+        // A rating that stands with a notice (a liquid-side error, a set point exceeded) says so.
+        if (const QString notice = Reasons(outcome.messages); !notice.isEmpty())
+            line += QStringLiteral(" (%1)").arg(notice);
+        lines << line;
     }
     return lines;
 }

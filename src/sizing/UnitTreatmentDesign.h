@@ -59,8 +59,8 @@ struct TreatmentDesign
     QStringList messages;         // coils not rated at their new design points, sections that could not treat the air
 
     // What applying the design changes for the user, one line per coil rated again (designation
-    // and price before and after in currency `idValuta`, or why it is not rated), in the
-    // interface language; empty when no rating changes.
+    // and price before and after in currency `idValuta` with the notices its rating stands with,
+    // or why it is not rated), in the interface language; empty when no rating changes.
     QStringList Describe(int idValuta, bool sizeChosen) const;
 };
 

@@ -14,6 +14,9 @@
 #include "support/DemoUnitSize.h"
 #include "support/RecordingSink.h"
 
+#include "data/CLanguage.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,4 +169,32 @@ TEST_F(UnitTreatmentDesignTest, TheChecksAskedForAreRatedOnTheAirThatReachesTheC
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.VerificaFredda = 0; });
     UnitTreatmentDesign::Run(m_unit, AppCoilRatingEngine::Instance());
     EXPECT_EQ(m_cool->Row().VERIFICA, 0);
+}
+
+// A rating that stands with a notice keeps it: at 34 °C / 45 % the cooling coil sized to 13 °C
+// stands with a liquid-side error (its water drop above the limit); the line that tells the user
+// what OK re-rates names the notice, and the coil keeps it as its message.
+TEST_F(UnitTreatmentDesignTest, ANoticeARatingStandsWithIsToldAndKept)
+{
+    m_unit.SetWinterOutdoor({-15.0, 90.0, 5000.0});
+    m_unit.SetSummerOutdoor({34.0, 45.0, 5000.0});
+    TreatmentTargets targets;
+    targets.coolCoilTemp = 13.0;
+    m_unit.SetTreatmentTargets(targets);
+    const TreatmentDesign design = UnitTreatmentDesign::Plan(m_unit, m_unit.GetTreatmentSettings(),
+                                                             TreatmentDesignStates::Of(m_unit), AppCoilRatingEngine::Instance());
+    const auto change = std::find_if(design.coils.begin(), design.coils.end(),
+                                     [this](const TreatmentDesign::CoilChange& c) { return c.coil == m_cool; });
+    ASSERT_NE(change, design.coils.end());
+    ASSERT_TRUE(change->outcome && change->outcome->IsAccepted());
+    constexpr int notice = 47430;   // a liquid-side error
+    ASSERT_FALSE(change->outcome->messages.empty());
+    ASSERT_EQ(change->outcome->messages.front().textId, notice);
+    const QStringList told = design.Describe(0, true);
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& line) {
+        return line.contains(m_cool->GetName()) && line.contains(g_Language.GetText(notice));
+    })) << told.join("\n").toStdString();
+    UnitTreatmentDesign::Apply(m_unit, design);
+    EXPECT_TRUE(m_cool->IsRated());
+    EXPECT_EQ(m_cool->GetSectionMessage(), notice);
 }

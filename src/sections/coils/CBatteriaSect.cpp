@@ -229,7 +229,9 @@ void CBatteriaSect::TakeOutcome(const CoilRatingRequest& request, const CoilRati
         m_dPortataAria = request.airFlow;
         m_twoPhase = outcome.twoPhase;
         AdoptRating(outcome.row, outcome.product);
-        m_nSectionMessage = outcome.sectionMessage ? outcome.sectionMessage : FaceVelocityAdvice();
+        m_nSectionMessage = outcome.sectionMessage ? outcome.sectionMessage : FirstNotice(outcome.messages);
+        if (m_nSectionMessage == 0)
+            m_nSectionMessage = FaceVelocityAdvice();
         if (const int casing = CasingMessage(m_product))
             m_nSectionMessage = casing;
         return;
@@ -238,6 +240,14 @@ void CBatteriaSect::TakeOutcome(const CoilRatingRequest& request, const CoilRati
     m_row.Ranghi = 0;
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
+}
+
+int CBatteriaSect::FirstNotice(const std::vector<CoilRatingMessage>& messages)
+{
+    for (const CoilRatingMessage& message : messages)
+        if (message.textId > 0)
+            return message.textId;
+    return 0;
 }
 
 int CBatteriaSect::CasingMessage(const CoilProductData& product) const

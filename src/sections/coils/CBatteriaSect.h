@@ -290,6 +290,9 @@ private:
     void TakeOutcome(const CoilRatingRequest& request, const CoilRatingOutcome& outcome);
     // kTextCoilAboveCasing when a coil of `product`'s overall sizes does not fit its casing, else 0.
     int CasingMessage(const CoilProductData& product) const;
+    // The text id of the first notice a standing rating came with (a liquid-side error, a set
+    // point exceeded); 0 when none.
+    static int FirstNotice(const std::vector<CoilRatingMessage>& messages);
     // The check of `state` at `inlet` under `settings`: the check row (its inlet the air that
     // reaches the coil, a cooling coil's liquid inlet the unit's, a check liquid never given the
     // design flow) and its rating; a cooling coil with the unit's check outlet temperature has its
