@@ -30,6 +30,7 @@
 #include "ui/views/COvuView.h"
 #include "ui/views/IPaneView.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -313,6 +314,33 @@ TEST_F(TreatmentSheetFlowTest, AnAddedHeatingCoilOpensItsViewWithTheTreatmentsIn
     ASSERT_NE(inletTemp, nullptr);
     EXPECT_NEAR(inletTemp->value(), HandMixture(), 0.15);
     EXPECT_NE(inletTemp->value(), Unit().GetWinterOutdoor().dTemp);
+}
+
+} // namespace
+
+namespace {
+
+// With "treatment active" cleared on the sizing sheet's treatment page, the unit takes the new
+// outdoor state but its coils keep their design points and ratings, and "?" has no treatment air.
+TEST_F(TreatmentSheetFlowTest, AnInactiveTreatmentLeavesTheCoilsAsTheyAre)
+{
+    const CoilSectionRow coil = HeatingCoil().Row();
+    m_driver.Then([](QWidget& w) {
+        auto& sheet = dynamic_cast<CSelAHUDlgSheet&>(w);
+        ASSERT_NE(sheet.TreatmentPage(), nullptr);
+        Type(*sheet.TreatmentPage(), "winterOutdoor0", QStringLiteral("-10"));
+        QCheckBox* active = sheet.TreatmentPage()->findChildren<QCheckBox*>().front();
+        ASSERT_TRUE(active->isChecked());
+        QTest::mouseClick(active, Qt::LeftButton, {}, QPoint(6, active->height() / 2));   // on its box
+        ASSERT_FALSE(active->isChecked());
+        Press(sheet, QDialogButtonBox::Ok);
+    });
+    Run(ID_SELECT_SIZE_TREATMENT);
+    EXPECT_DOUBLE_EQ(Unit().GetWinterOutdoor().dTemp, -10.0);
+    EXPECT_FALSE(Unit().IsTreatmentActive());
+    EXPECT_TRUE(HeatingCoil().Row() == coil);
+    EXPECT_TRUE(HeatingCoil().IsRated());
+    EXPECT_FALSE(Unit().TreatedInlet(HeatingCoil().GetPosition(), TreatmentAir::Season::Winter).has_value());
 }
 
 } // namespace
