@@ -155,7 +155,8 @@ TEST_F(UnitPanelisationTest, AJunctionEndsTheModuleBeforeItAndBelongsToNone)
     EXPECT_DOUBLE_EQ(data.modules[0].length, 1100.0);
     EXPECT_EQ(data.modules[1].firstSection, 4);
     EXPECT_EQ(data.modules[1].lastSection, 4);
-    EXPECT_DOUBLE_EQ(data.modules[1].startX, 1100.0 + 2 * 50.0);
+    // the second module stands against the first: 50 + 1100 + 36 (its joint profile)
+    EXPECT_DOUBLE_EQ(data.modules[1].startX, 50.0 + 1100.0 + 36.0);
     // first and last module of the deck: one closed frame each (2 + 2 frame, 2 + 2 joint ends)
     for (const infoPannelliSezione& m : data.modules)
         EXPECT_EQ(m.jointType, 1);

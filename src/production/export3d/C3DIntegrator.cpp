@@ -4,6 +4,7 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
 #include "platform/WorkFeedback.h"
+#include "production/ModulePlacement.h"
 #include "production/ProductionCasing.h"
 #include "production/StandardPanelCodes.h"
 #include "production/UnitPanelisation.h"
@@ -50,21 +51,6 @@ double PanelOffset(const ProductionCasing& casing)
     return casing.serie <= 2 ? casing.doublePanel / 2.0 - casing.clearance : casing.profileWidth;
 }
 
-// Each line of modules (the lower and the upper) runs from x = 0 of the unit: the smallest start
-// of its modules.
-double RowStart(const std::vector<infoPannelliSezione>& modules, bool upperLine)
-{
-    double start = 0.0;
-    bool first = true;
-    for (const infoPannelliSezione& m : modules) {
-        if (m.upperLine != upperLine)
-            continue;
-        start = first ? m.startX : std::min(start, m.startX);
-        first = false;
-    }
-    return start;
-}
-
 } // namespace
 
 QString C3DIntegrator::ErrorText(int code) const
@@ -91,6 +77,7 @@ std::vector<MyModule> C3DIntegrator::ModuleTable(const COffer& unit)
     if (!data || !casing)
         return table;
     const bool stacked = unit.GetGeometry().IsStacked();
+    const std::pair<double, double> origins = ModulePlacement::LineOrigins(data->modules, ModulePlacement::SharesOrigin(unit));
     CModuleInfo working;
     for (size_t i = 0; i < data->modules.size(); ++i) {
         const infoPannelliSezione& module = data->modules[i];
@@ -100,11 +87,12 @@ std::vector<MyModule> C3DIntegrator::ModuleTable(const COffer& unit)
         const double end = module.endProfile > 0.0 ? module.endProfile : casing->profileWidth;
         m.profileWidth = casing->profileWidth;
         m.startProfile = start;
+        m.endProfile = end;
         // A further casing piece of a stacked unit without a length of its own runs as its base.
         m.L = UnitPanelisation::WallSize(unit, *data, static_cast<int>(i), 2).first + start + end;
         m.H = module.height;
         m.P = module.width + 2.0 * casing->profileWidth;
-        m.x = module.startX - RowStart(data->modules, module.upperLine);
+        m.x = module.startX - (module.upperLine ? origins.second : origins.first);
         m.y = module.startY;
         m.z = module.crossOffset;
         m.panelOffset = PanelOffset(*casing);
