@@ -20,7 +20,7 @@ std::vector<PrintedModule> PrintedModules::Of(const COffer& unit)
         printed.length = ModulePlacement::OuterLength(module, casing->profileWidth);
         printed.height = module.height;
         printed.weight = module.weight;
-        printed.upperLine = module.upperLine || (unit.m_row.verticale != 0 && module.returnPart);
+        printed.upperLine = module.upperLine || (unit.Row().verticale != 0 && module.returnPart);
         printed.returnPart = module.returnPart;
         printed.techCompartment = module.name == infoPannelliSezione::kTechCompartmentName;
         for (const CBaseSect* section : module.sections)

@@ -6,7 +6,7 @@
 DivisionInputs DivisionInputs::Of(const COffer& unit)
 {
     DivisionInputs in;
-    const COfferteRigheRowAccessor& row = unit.m_row;
+    const COfferteRigheRowAccessor& row = unit.Row();
     in.serie = row.Serie;
     in.thicknessCode = row.SpessorePannelli;
     in.machine = row.IDMacchina;

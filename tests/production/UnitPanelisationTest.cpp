@@ -93,7 +93,7 @@ TEST_F(UnitPanelisationTest, PanelDescriptionsFollowTheLastPanelisation)
     UnitProductionData& data = Panelise(1, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kFan, 1200.0}});
     ASSERT_FALSE(data.panelList.empty());
     EXPECT_EQ(PanelList::Description(data.panelList[0]), QStringLiteral("PANNELLO DIM. 2297 x 997 SP 35 ZINCATO-ZN PLAST POLIURETANO"));
-    m_unit.m_row.Isolante = 2;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Isolante = 2; });
     QString error;
     ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
     ASSERT_FALSE(data.panelList.empty());
@@ -165,7 +165,7 @@ TEST_F(UnitPanelisationTest, AJunctionEndsTheModuleBeforeItAndBelongsToNone)
 
 TEST_F(UnitPanelisationTest, AStackedUnitPutsItsReturnPartOnTheUpperLine)
 {
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     const UnitProductionData& data =
         Panelise(1, {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
     ASSERT_EQ(m_unit.GetPosRipresa(), 1);
@@ -192,8 +192,8 @@ TEST_F(UnitPanelisationTest, AStackedUnitPutsItsReturnPartOnTheUpperLine)
 
 TEST_F(UnitPanelisationTest, ATechnicalCompartmentIsALastModuleWithOneBuiltSideWall)
 {
-    m_unit.m_row.vanotecnico = 2;
-    m_unit.m_row.latoattacchi = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 2; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoattacchi = 1; });
     const UnitProductionData& data = Panelise(1, {{kCellFilter, 600.0}, {kCoolingCoil, 900.0}, {kFan, 1200.0}});
     ASSERT_EQ(data.modules.size(), 2u);
     const infoPannelliSezione& tech = data.modules.back();
@@ -329,4 +329,69 @@ TEST_P(RecoveryPanelisationTest, TheRecoverySectionGivesItsModuleThePartitionAsR
 INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryPanelisationTest, ::testing::Values(
     RecoveryCase{"Wheel", [] { return std::unique_ptr<CBaseSect>(std::make_unique<ChosenRecovery<CRecupRotativoSect>>()); }},
     RecoveryCase{"Plate", [] { return std::unique_ptr<CBaseSect>(std::make_unique<PanelPlate>()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// hand calculation (series 2: profiles 50 mm, 36 mm where two modules join): filter 600 and coil
+// 500 in one module, a junction, the fan of 1200 in the next: 50 + 1100 + 36 and 36 + 1200 + 50,
+// 2472 mm. Before the unit is divided its length is the estimate from the sections, 600 + 500 +
+// 1200 + 2 x 50 = 2400; once a section changes the modules no longer describe the unit: the
+// estimate again (the fan of 1300: 2500) until it is divided again (2572).
+TEST_F(UnitPanelisationTest, TheUnitsLengthIsItsCasingsWhileTheModulesDescribeIt)
+{
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    EXPECT_DOUBLE_EQ(m_unit.CalcLength(), 2400.0);
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    EXPECT_DOUBLE_EQ(m_unit.GetLength(), 2472.0);
+    EXPECT_DOUBLE_EQ(m_unit.CalcLength(), 2472.0);
+    EXPECT_DOUBLE_EQ(m_unit.CalcLength(true), 2400.0) << "the estimate, asked for";
+
+    dynamic_cast<PanelSection&>(*m_unit.GetSectionAt(3)).SetLength(1300.0);
+    EXPECT_DOUBLE_EQ(m_unit.CalcLength(), 2500.0);
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    EXPECT_DOUBLE_EQ(m_unit.GetLength(), 2572.0);
+}
+
+struct AirPathCase
+{
+    const char* name;
+    int junction;                 // the heat recovery the parts join at
+    bool returnOnTop;             // the return filter and fan stand on the upper deck
+    std::vector<bool> returnPart; // of each module, in the module order
+};
+
+class ReturnPathModulesTest : public ::testing::TestWithParam<AirPathCase> {};
+
+// A filter and a fan before the recovery, a coil and a fan after it. Before a plate the lower
+// deck carries the return air (the outdoor air comes in above it), before a wheel the upper one:
+// the module of those sections is a return-part module exactly when they carry the return air.
+TEST_P(ReturnPathModulesTest, AModuleOfTheReturnAirIsAReturnPartModule)
+{
+    const AirPathCase& c = GetParam();
+    COffer unit;
+    FillPanelUnit(unit, 1, {{kCellFilter, 600.0, c.returnOnTop}, {kFan, 1000.0, c.returnOnTop}, {c.junction, 1200.0},
+                            {kHeatingCoil, 500.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(unit).RecalcStructure(true, error)) << error.toStdString();
+    const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(unit).modules;
+    std::vector<bool> found;
+    for (const infoPannelliSezione& module : modules)
+        found.push_back(module.returnPart);
+    EXPECT_EQ(found, c.returnPart);
+    for (const infoPannelliSezione& module : modules) {
+        if (module.returnPart)
+            EXPECT_EQ(module.sections.front()->GetPosition(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recoveries, ReturnPathModulesTest,
+    ::testing::Values(
+        // the plate's module holds the lower return sections and the plate; the supply module after it
+        AirPathCase{"ReturnBelowBeforeAPlate", kPlateRecovery, false, {true, false}},
+        // the same sections below a wheel carry the outdoor air: no return module
+        AirPathCase{"OutdoorBelowBeforeAWheel", kRotaryRecovery, false, {false, false}},
+        // on the upper deck before a wheel they carry the return air: their own upper-line module,
+        // closed after the lower line's two
+        AirPathCase{"ReturnAboveBeforeAWheel", kRotaryRecovery, true, {false, false, true}}),
     [](const auto& info) { return std::string(info.param.name); });

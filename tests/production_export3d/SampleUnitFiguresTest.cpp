@@ -15,13 +15,16 @@
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"
 
+#include "app/PrintedModules.h"
 #include "app/ProductionSheetSetup.h"
+#include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "offer/UnitRecalculation.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/CDBCmdBase.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadEntity.h"
+#include "pricing/ModuleReportCodes.h"
 #include "pricing/UnitCosting.h"
 #include "production/ProductionSheet.h"
 #include "production/UnitPanelisation.h"
@@ -88,19 +91,43 @@ protected:
         ASSERT_TRUE(UnitCosting::PriceUnit(unit)) << unit.GetUnitPrice().error.toStdString();
     }
 
-    // The longest horizontal dimension of the side face: the unit's overall length (its module
-    // chain for a unit of one module).
-    static double DrawnLength(COffer& unit)
+    // The side face (or `face`) of the unit's production drawing, without its title block.
+    static std::unique_ptr<CadDrawing> Sheet(COffer& unit, int face)
     {
         QString error;
         EXPECT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
         ProductionSheetSources sources = ProductionSheetSetup::Sources(unit, false);
         sources.titleBlock = false;
-        const std::unique_ptr<CadDrawing> drawing = ProductionSheet(unit, sources).Build(error);
-        if (!drawing) {
-            ADD_FAILURE() << error.toStdString();
-            return 0.0;
+        sources.viewFace = face;
+        std::unique_ptr<CadDrawing> drawing = ProductionSheet(unit, sources).Build(error);
+        EXPECT_NE(drawing, nullptr) << error.toStdString();
+        return drawing;
+    }
+
+    // From where to where the frame lines above `y` run along the unit, mm.
+    static std::pair<double, double> FrameAbove(const CadDrawing& drawing, double y)
+    {
+        double from = 1e9;
+        double to = -1e9;
+        for (const auto& e : drawing.Entities()) {
+            if (e->Kind() != CadEntityKind::Line || e->Layer().compare(QLatin1String("profili"), Qt::CaseInsensitive) != 0)
+                continue;
+            const std::vector<QPointF>& p = e->Points();
+            if (std::min(p[0].y(), p[1].y()) <= y)
+                continue;
+            from = std::min({from, p[0].x(), p[1].x()});
+            to = std::max({to, p[0].x(), p[1].x()});
         }
+        return {from, to};
+    }
+
+    // The longest horizontal dimension of the side face: the unit's overall length (its module
+    // chain for a unit of one module).
+    static double DrawnLength(COffer& unit)
+    {
+        const std::unique_ptr<CadDrawing> drawing = Sheet(unit, ProductionSheet::kSideViewFace);
+        if (!drawing)
+            return 0.0;
         double longest = 0.0;
         for (const auto& e : drawing->Entities()) {
             if (e->Kind() == CadEntityKind::Dimension)
@@ -133,10 +160,10 @@ TEST_F(SampleUnitFiguresTest, EveryReaderMeasuresTheSameUnit)
         OpenAndPrice(unit, row);
         const double length = unit.GetLength();
         const int width = unit.GetMachineWidth();
-        const double height = unit.m_row.AltezzaMacchina;
+        const double height = unit.Row().AltezzaMacchina;
         const Panels priced = PanelsOf(unit);
 
-        const TestUnitResult record = UnitTestFigures::Take(unit, 1, row, unit.m_row.Portata);
+        const TestUnitResult record = UnitTestFigures::Take(unit, 1, row, unit.Row().Portata);
         EXPECT_DOUBLE_EQ(record.length, length);
         EXPECT_EQ(record.width, width);
         EXPECT_EQ(record.height, static_cast<int>(height));
@@ -168,7 +195,7 @@ TEST_F(SampleUnitFiguresTest, TheFirstUnitsFiguresByHand)
     OpenAndPrice(unit, 1);
     EXPECT_DOUBLE_EQ(unit.GetLength(), 7052.0);
     EXPECT_EQ(unit.GetMachineWidth(), 1490);
-    EXPECT_DOUBLE_EQ(unit.m_row.AltezzaMacchina, 1827.5);
+    EXPECT_DOUBLE_EQ(unit.Row().AltezzaMacchina, 1827.5);
     const std::vector<infoPannelliSezione>& modules = UnitProductionData::Find(unit)->modules;
     ASSERT_EQ(modules.size(), 3u);
     EXPECT_DOUBLE_EQ(modules[0].startX, 0.0);
@@ -177,6 +204,21 @@ TEST_F(SampleUnitFiguresTest, TheFirstUnitsFiguresByHand)
     EXPECT_DOUBLE_EQ(modules[1].startY, 990.0);
     EXPECT_DOUBLE_EQ(modules[1].height, 837.5);
     EXPECT_DOUBLE_EQ(modules[2].startX, 3306.0);
+
+    // In the side face and in the plan the plate's upper piece stands over the plate, from 1740 to
+    // 1740 + 50 + 1480 + 50 = 3320 (the plan's upper row stands above the 1390 mm wide lower one);
+    // the end views show no piece of the upper line, which reaches neither end.
+    const std::unique_ptr<CadDrawing> side = Sheet(unit, ProductionSheet::kSideViewFace);
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(FrameAbove(*side, 995.0), std::make_pair(1740.0, 3320.0));
+    const std::unique_ptr<CadDrawing> plan = Sheet(unit, ModuleFace::kTop);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(FrameAbove(*plan, 1500.0), std::make_pair(1740.0, 3320.0));
+    for (const int front : {static_cast<int>(ModuleFace::kInletFront), static_cast<int>(ModuleFace::kOutletFront)}) {
+        const std::unique_ptr<CadDrawing> end = Sheet(unit, front);
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(FrameAbove(*end, 995.0).first, 1e9) << "face " << front;
+    }
 
     // In the STEP model the plate's two pieces stand one above the other from 1740 mm.
     const ReadModel model = Step(unit);
@@ -187,4 +229,14 @@ TEST_F(SampleUnitFiguresTest, TheFirstUnitsFiguresByHand)
     EXPECT_NEAR(model.modules[1].box.max[1], 1827.5, kTolerance);
     EXPECT_NEAR(model.modules[0].box.max[0], 3306.0, kTolerance);
     EXPECT_NEAR(model.modules[2].box.min[0], 3306.0, kTolerance);
+
+    // The return filter and fan carry the return air into the plate from below: their module is
+    // the return part's, and the printed module list says so (text 31070; the supply line 31080).
+    EXPECT_TRUE(modules[0].returnPart);
+    EXPECT_FALSE(modules[2].returnPart);
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    const std::vector<PrintedModule> printed = PrintedModules::Of(unit);
+    const ModuleReportCodes codes(printed, -1, 0);
+    EXPECT_EQ(codes.Value(200), QStringLiteral("1 = %1").arg(g_PrintLanguage.GetText(31070)));
+    EXPECT_EQ(codes.Value(202), QStringLiteral("3 = %1").arg(g_PrintLanguage.GetText(31080)));
 }

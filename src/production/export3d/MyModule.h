@@ -45,5 +45,5 @@ struct MyModule
     CModuleInfo info;
     std::vector<ModuleOmega> omegas;
     std::vector<ModulePanel> panels;
-    std::vector<CBaseSect*> sections;       // in unit order; borrowed
+    std::vector<CBaseSect*> sections;       // whose parts it holds, in unit order; borrowed
 };

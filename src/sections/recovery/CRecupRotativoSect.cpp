@@ -1,4 +1,9 @@
 #include "sections/recovery/CRecupRotativoSect.h"
+#include "platform/Profile.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/core/PanelDivisionInfo.h"
+#include "sections/core/DamperSettings.h"
+#include "sections/core/DamperFrameEntities.h"
 
 #include "data/CLanguage.h"
 #include "makers/recovery/RecoveryAir.h"
@@ -19,7 +24,11 @@
 #include "sections/recovery/RecoveryTextIds.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/recovery/RecoveryPictureOverlays.h"
+#include "sections/recovery/RecoveryRequestStreams.h"
 #include "sections/recovery/WheelDescriptionCodes.h"
+#include "sections/recovery/WheelDrawing.h"
+#include "sections/core/CDamperDivisions.h"
+#include "sections/core/CadEntityWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +40,7 @@ constexpr int kUserCriterion = 1;
 constexpr double kNormalSpeed = 15.0;   // rpm
 constexpr double kFastSpeed = 20.0;     // rpm, rotor 453
 constexpr int kFastRotorValue = 453;
+constexpr double kAnyCheckHumidity = 0.0;   // %: the wheel engine takes the check set as it is
 
 } // namespace
 
@@ -62,7 +72,28 @@ double CRecupRotativoSect::LargestWheel() const
     return std::min(m_pUnitGeometry->GetInnerWidth(PartValue::kSupplyPart), 2.0 * m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart));
 }
 
-WheelRequest CRecupRotativoSect::MakeRequest() const
+QString CRecupRotativoSect::GetCodeText(int marker, const QString& templ) const
+{
+    constexpr int kFirstAccessoryCode = 1001, kLastAccessoryCode = 1999, kAccessoryCodeOffset = 1000;
+    const int code = CodeNumber(marker, templ);
+    if (code < kFirstAccessoryCode || code > kLastAccessoryCode)
+        return CRecuperatoreSect::GetCodeText(marker, templ);
+    QString accessory = QStringLiteral("/d%1").arg(code - kAccessoryCodeOffset);
+    if (templ.contains(QLatin1String("/n")))
+        accessory += QStringLiteral("/n");
+    return GetCodeTextEx(0, accessory);
+}
+
+double CRecupRotativoSect::FilterBankHeight(bool outdoor) const
+{
+    if (m_bCalculated && m_winter.CasingSize > 0.0)
+        return m_winter.CasingSize * 0.5;
+    return CRecuperatoreSect::FilterBankHeight(outdoor);
+}
+
+WheelRequest CRecupRotativoSect::MakeRequest() const { return MakeRequest(m_inputs, GetImposedSizes()); }
+
+WheelRequest CRecupRotativoSect::MakeRequest(const RecoveryInputs& in, const std::vector<RecoveryImposedSize>& imposed) const
 {
     WheelRequest r;
     const double pressure = SitePressure();
@@ -73,32 +104,20 @@ WheelRequest CRecupRotativoSect::MakeRequest() const
     r.RotorSpeed = rotor == kFastRotorValue ? kFastSpeed : kNormalSpeed;
     r.SpeedControl = GetAccessoryValue(kSpeedAccessory) == kVariableSpeedValue ? 2 : 1;
     r.SpeedControlFlag = r.SpeedControl == 2;
-    r.MaxPressureDrop = m_inputs.DPIMPOSTATA;
-    const bool ecodesign = m_inputs.TIPOREND == kEcodesignCriterion;
+    r.MaxPressureDrop = in.DPIMPOSTATA;
+    const bool ecodesign = in.TIPOREND == kEcodesignCriterion;
     r.EfficiencyCriterion = ecodesign ? kEcodesignCriterion : kUserCriterion;
-    r.MinEfficiency = ecodesign ? RecoverySelection::kEcodesignMinimum : m_inputs.RENDIMENTO;
-    r.OutdoorAirFlow = m_inputs.PORTESTERNA * factor;
-    r.ExhaustAirFlow = m_inputs.PORTESPULSA * factor;
-    r.OutdoorTemperature = m_inputs.TEMPESTERNA;
-    r.ExhaustTemperature = m_inputs.TEMPESPULSA;
-    r.OutdoorHumidity = m_inputs.URESTERNA;
-    r.ExhaustHumidity = m_inputs.URESPULSA;
-    if (m_inputs.STAMPAVERIFICA != 0) {
-        r.CheckOutdoorAirFlow = r.OutdoorAirFlow;
-        r.CheckExhaustAirFlow = r.ExhaustAirFlow;
-        r.CheckOutdoorTemperature = m_inputs.TEMPESTE;
-        r.CheckExhaustTemperature = m_inputs.TEMPESTR;
-        r.CheckOutdoorHumidity = m_inputs.UMESTE;
-        r.CheckExhaustHumidity = m_inputs.UMESTR;
-    }
-    if (DIAMEFF != 0 && DIAM > 0)
-        r.DiameterCode = static_cast<int>(DIAM / RotaryWheelEngine::kDiameterStep - RotaryWheelEngine::kDiameterCodeOffset);
+    r.MinEfficiency = ecodesign ? RecoverySelection::kEcodesignMinimum : in.RENDIMENTO;
+    FillRecoveryStreams(r, in, factor, kAnyCheckHumidity);
+    const RecoveryImposedSize diameter = imposed.size() == 1 ? imposed[0] : RecoveryImposedSize{};
+    if (diameter.fixed && diameter.size > 0)
+        r.DiameterCode = static_cast<int>(diameter.size / RotaryWheelEngine::kDiameterStep - RotaryWheelEngine::kDiameterCodeOffset);
     else
         r.MaxWheelSize = LargestWheel();
     return r;
 }
 
-RecoveryChoice CRecupRotativoSect::ChoiceOf(const WheelSolution& s, int index) const
+RecoveryChoice CRecupRotativoSect::ChoiceOf(const WheelSolution& s, int index, bool imposedDiameter) const
 {
     RecoveryChoice c;
     c.engineIndex = index;
@@ -112,21 +131,22 @@ RecoveryChoice CRecupRotativoSect::ChoiceOf(const WheelSolution& s, int index) c
     c.supplyDrop = s.SupplyPressureDrop;
     c.exhaustDrop = s.ExhaustPressureDrop;
     c.supplyOutlet = s.SupplyOutletTemperature;
+    c.power = s.RecoveryPower;
     const double largest = LargestWheel();
-    c.listed = s.Price > 0.0 && (DIAMEFF != 0 || largest <= 0.0 || largest - kFitAllowance > s.WheelCount * s.CasingSize);
+    c.listed = s.Price > 0.0 && (imposedDiameter || largest <= 0.0 || largest - kFitAllowance > s.WheelCount * s.CasingSize);
     return c;
 }
 
 void CRecupRotativoSect::RunEngine(RecoverySelection& selection)
 {
-    const int code = m_engine.Calculate(MakeRequest());
+    const int code = m_engine.Calculate(MakeRequest(selection.inputs, selection.imposed));
     selection.status = code;
     if (code <= 0 || code >= RecoveryStatus::kWheelFirstFailure) {
         selection.message = FailureMessage(code, RecoveryStatus::WheelTextId(code));
         return;
     }
     for (int i = 0; i < static_cast<int>(m_engine.Solutions().size()); ++i)
-        selection.rows.push_back(ChoiceOf(m_engine.Solutions()[i], i));
+        selection.rows.push_back(ChoiceOf(m_engine.Solutions()[i], i, selection.imposed.size() == 1 && selection.imposed[0].fixed));
 }
 
 bool CRecupRotativoSect::TakeSolution(int engineIndex)
@@ -166,7 +186,7 @@ int CRecupRotativoSect::UserEfficiencyType() const { return kUserCriterion; }
 
 RecoveryChoice CRecupRotativoSect::ChosenSummary() const
 {
-    return m_bCalculated ? ChoiceOf(m_winter, POSIZIONE) : RecoveryChoice();
+    return m_bCalculated ? ChoiceOf(m_winter, POSIZIONE, DIAMEFF != 0) : RecoveryChoice();
 }
 
 double CRecupRotativoSect::GetEcodesignEfficiency() const
@@ -261,11 +281,18 @@ void CRecupRotativoSect::ExchangerQuotationRows(SheetGrid& grid, int idValuta) c
 QString CRecupRotativoSect::ExtractSideRemark() const
 {
     constexpr double kSmallestReported = 0.05;   // kg/h
-    if (!m_bCalculated || m_winter.ExhaustCondensate < kSmallestReported)
+    if (!m_bCalculated)
         return QString();
-    QString text = g_Language.GetText(m_winter.ExhaustFrost != 0 ? RecoveryTextIds::kTextExtractFrost
-                                                                 : RecoveryTextIds::kTextExtractCondensate);
-    ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(m_winter.ExhaustCondensate, 'f', 1));
+    // Water that drains from the extract side; or, on a condensation rotor, the water its extract
+    // leaves on the matrix, which freezes there when the extract leaves below 0 °C.
+    const bool frost = m_winter.ExhaustFrost != 0;
+    double water = m_winter.ExhaustCondensate;
+    if (water < kSmallestReported && frost)
+        water = m_winter.MatrixCondensate;
+    if (water < kSmallestReported)
+        return QString();
+    QString text = g_Language.GetText(frost ? RecoveryTextIds::kTextExtractFrost : RecoveryTextIds::kTextExtractCondensate);
+    ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(water, 'f', 1));
     return text;
 }
 
@@ -331,6 +358,78 @@ constexpr int kTopWall = 4;
 constexpr int kBottomWall = 5;
 
 } // namespace
+
+void CRecupRotativoSect::AddProductionEntities(IPanelModule& module)
+{
+    if (!IsValid() || !m_pUnitGeometry || m_pUnitGeometry->IsStacked())
+        return;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    WheelDrawing::Values v;
+    v.start = module.GetSectionStart();
+    v.cornerSize = SeriesConstants::CornerSize(unit.GetSerie());
+    v.profileWidth = SeriesConstants::PanelProfileWidth(unit.GetSerie());
+    v.frameOffset = CDamperDivisions::FrameOffset(unit.GetSerie(), unit.GetPanelThicknessCode());
+    v.supplyInnerHeight = unit.GetInnerHeight(PartValue::kSupplyPart);
+    v.innerWidth = unit.GetInnerWidth(m_nPosition);
+    v.sectionHeight = GetDimensionByUnitKind();
+    v.diameter = m_winter.WheelDiameter;
+    v.depth = m_winter.WheelDepth;
+    CadEntityWriter out(module, m_nPosition);
+    DrawRecirculationDamper(module, out);
+    out.SetSectionNo(m_nPosition);
+    out.SetLayer(CadEntityWriter::kDefaultLayer);
+    WheelDrawing::Draw(out, v);
+}
+
+bool CRecupRotativoSect::HasFrontalDamperInUse() const
+{
+    using namespace RecoveryDamperCodes;
+    for (Damper which : {kOutdoorDamper, kExhaustDamper}) {
+        const CSerrandeSect& d = GetDamper(which);
+        if (d.GetAccessoryValue(kPositionAccessory) == kFrontPosition && d.IsFitted() && d.Record().m_nCount > 0)
+            return true;
+    }
+    return false;
+}
+
+void CRecupRotativoSect::DrawRecirculationDamper(IPanelModule& module, CadEntityWriter& out)
+{
+    using namespace RecoveryDamperCodes;
+    constexpr double kLongSection = 2400.0;    // mm: a longer section in a wide unit draws it elsewhere
+    constexpr double kNarrowPart = 2300.0;     // mm of the supply part's width
+    constexpr double kRoofClearance = 50.0;    // mm from the casing's profile
+    constexpr double kFrontalShift = 152.5;    // mm a frontal damper in use moves it along
+    constexpr double kAfterFrame = 2.0;        // dimension numbers: beside the frame, before it
+    constexpr double kBeforeFrame = 1.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    CSerrandeSect& r = GetDamper(kRecirculationDamper);
+    const int a = r.GetAccessoryValue(kRecirculationAccessory);
+    const double length = GetLength();
+    const bool elsewhere = a == kNoRecirculation || a == kBypassRecirculation || a == kRecirculationAtStart || a == kRecirculationAtEnd;
+    const bool room = length < kLongSection || unit.GetPartValue(PartValue::kBase, PartValue::kSupplyPart) < kNarrowPart;
+    if (elsewhere || !room || !r.IsFitted())
+        return;
+    r.SetPosition(m_nPosition);
+    const RecoveryCasing casing(*this, unit);
+    PanelDivisionInfo& d = r.GetPanelDivision();
+    const double height = d.m_dSecondSize;   // the frame's height in the end face, as the frame routine draws it
+    const double depth = unit.GetDamperSettings().depth;
+    const double start = module.GetSectionStart();
+    const bool overWheel = a == kRecirculationFitted;
+    const double lower = overWheel ? casing.C() + casing.F() + kRoofClearance
+                                   : module.GetHeightOverride() - (casing.C() + casing.F() + kRoofClearance) - height;
+    const double offset = overWheel ? 0.0 : -depth - start;
+    const double x = start + casing.P() + length * 0.5 + offset + (HasFrontalDamperInUse() ? kFrontalShift : 0.0);
+    d.m_rcPlaced.y1 = lower;
+    d.m_rcPlaced.y2 = lower + height;
+    const bool drawOpenings = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) == 0;
+    const DamperFrameEntities frames(*this, unit, out, drawOpenings);
+    frames.DrawDamperFrame(r, true, x);
+    out.SetLayer(QStringLiteral("QUOTEESECUTIVO"));
+    out.Dimension(WheelDrawing::kSideWall, overWheel ? x + depth : x - depth, lower, lower + height, -1.0,
+                  overWheel ? kAfterFrame : kBeforeFrame);
+    out.SetLayer(CadEntityWriter::kDefaultLayer);
+}
 
 void CRecupRotativoSect::CalcPanelDivisions(IPanelModule& module)
 {

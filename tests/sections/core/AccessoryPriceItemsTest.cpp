@@ -17,8 +17,10 @@ protected:
     // part `supplyHeight` mm high: what the section reads of its unit.
     void PlaceInUnit(CBaseSect& section, int panelCode, double supplyHeight)
     {
-        m_unit.m_row.SpessorePannelli = static_cast<short>(panelCode);
-        m_unit.m_row.ALTEZZA = supplyHeight;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) {
+            row.SpessorePannelli = static_cast<short>(panelCode);
+            row.ALTEZZA = supplyHeight;
+        });
         section.SetUnitGeometry(&m_unit.GetGeometry());
     }
 };

@@ -24,10 +24,12 @@ TEST_F(SectionTextsTest, LabelHasPositionNameSizesAndWeight)
     s.SetLength(600.0);
     // The unit's frame width and the section's height in it: series 1, Base 1090 and Altezza
     // 830 with 35 mm panels give 1090 + 30 + 80 = 1200 and 830 + 70 = 900 (hand calculation).
-    m_unit.m_row.Serie = 1;
-    m_unit.m_row.SpessorePannelli = 1;
-    m_unit.m_row.BASE = 1090.0;
-    m_unit.m_row.ALTEZZA = 830.0;
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) {
+        row.Serie = 1;
+        row.SpessorePannelli = 1;
+        row.BASE = 1090.0;
+        row.ALTEZZA = 830.0;
+    });
     s.SetUnitGeometry(&m_unit.GetGeometry());
     EXPECT_EQ(s.GetLabelText(45.25), QStringLiteral("3 Filtro\n%1: 1200X900x600 mm\n%2: 45.3 kg")
                                          .arg(g_Language.GetText(70720), g_Language.GetText(90097)));
@@ -129,7 +131,7 @@ TEST_P(DropTextTest, FillsTheEuroventDropTexts)
 {
     const DropTextCase& c = GetParam();
     ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
-    m_unit.m_row.EUROVENT = c.eurovent ? 1 : 0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = c.eurovent ? 1 : 0; });
     DropSection s(&m_unit, c.kind, 123.6);
     s.SetPosition(1);
     if (c.secondDamper != 0)

@@ -1,8 +1,9 @@
 #pragma once
 // The selection page of a heat-recovery section (plate or wheel): the two streams and the limits
-// of the selection, "Calculate" (the section's engine through its selection model), the solution
-// grid with the automatic choice marked, and "Apply" (the marked solution becomes the section's
-// exchanger). The summer check (its states, and the chosen exchanger's summer figures) and the
+// of the selection, "Calculate" (a preview: the section's engine asked for the fields, the section
+// keeping its inputs and its exchanger), the solution grid with the automatic choice marked, and
+// "Apply" (the marked solution becomes the section's exchanger, with the inputs it was calculated
+// for). The summer check (its states, and the chosen exchanger's summer figures) and the
 // dimensions the kind lets the user impose (the plate's length and side, the wheel's diameter)
 // sit beside the inputs; a plate shows its by-pass width and, on an Ecodesign unit, whether its
 // by-pass is made with dampers (an Ecodesign unit left without any by-pass is warned). Each
@@ -39,6 +40,8 @@ public:
     bool OnCalculate();
     // Makes the marked grid row the section's exchanger; false when none is marked.
     bool OnApply();
+    // "?": the unit's design states and part flows into the fields, then OnCalculate (a preview).
+    bool OnTakeConditions();
     // An accessory chosen in the section's grid: leaving an Ecodesign plate without any by-pass
     // (no by-pass beside the pack, none made with dampers) is warned of; a plate's damper set
     // (240) sets its dampers, which the dampers tab then shows; the wheel's by-pass damper tells
@@ -63,10 +66,15 @@ private:
     void AddSummerCheck(QFormLayout* form);
     void AddImposedSizes(QFormLayout* form);
     void AddChoices(QFormLayout* form);
+    // The solution grid's column widths from the profile, and each width the user sets kept there.
+    void KeepColumnWidths();
+    void FitColumns();
     // The smallest-efficiency field is edited only while the user's efficiency decides.
     void EnableMinEfficiency();
     RecoveryInputs InputsOfFields() const;
-    void TakeImposedSizes();
+    // The streams' and the summer check's fields from `inputs`.
+    void ShowFields(const RecoveryInputs& inputs);
+    std::vector<RecoveryImposedSize> ImposedSizesOfFields() const;
     void OnSummerCheckToggled(bool on);
     void AddBypassDampers(QFormLayout* form);
     // Shown for a plate of an Ecodesign unit; another unit's plate has no damper by-pass. The box
@@ -105,4 +113,5 @@ private:
     QTableView* m_pGrid = nullptr;
     QLabel* m_pMessage = nullptr;
     QLabel* m_pChosen = nullptr;
+    bool m_bFittingColumns = false;   // the page sizes the columns itself: not the user's widths
 };
