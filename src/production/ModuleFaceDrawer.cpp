@@ -65,6 +65,32 @@ struct Stretch
     double to;
 };
 
+// The parts of stretch `s` of panel `p` along the edge (its x when `alongX`, else its y) that no
+// rectangular cut-out of the panel covers.
+std::vector<Stretch> OutsideCutOuts(const Stretch& s, const svilPann& p, bool alongX)
+{
+    constexpr int kRectangularCut = 2;
+    std::vector<Stretch> pieces{s};
+    for (const lavPann& cut : p.machining) {
+        if (cut.tipo != kRectangularCut || cut.sx <= 0 || cut.sy <= 0)
+            continue;
+        const double from = s.from + (alongX ? cut.x : cut.y);
+        const double to = from + (alongX ? cut.sx : cut.sy);
+        std::vector<Stretch> kept;
+        for (const Stretch& piece : pieces) {
+            if (from > piece.from)
+                kept.push_back({piece.from, std::min(from, piece.to)});
+            if (to < piece.to)
+                kept.push_back({std::max(to, piece.from), piece.to});
+        }
+        pieces.clear();
+        for (const Stretch& piece : kept)
+            if (piece.to - piece.from > 0.0)
+                pieces.push_back(piece);
+    }
+    return pieces;
+}
+
 // A point of the module's face on the sheet: turned about the frame's axis when the module is
 // drawn the other way.
 QPointF OnRow(const FaceFrame& f, QPointF p)
@@ -402,9 +428,12 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
         if (p.bEmpty || std::abs((alongX ? p.posy : p.posx) - nearest) > kRowTolerance)
             continue;
         const Stretch s{(alongX ? p.posx : p.posy) + gap, (alongX ? p.posx + p.x : p.posy + p.y) + gap};
-        if (parametric)
-            m_parametricPanels.Insert(Box(at(s.from, 0.0), at(s.to, t)).first, s.to - s.from, horizontal ? 0.0 : std::numbers::pi / 2.0);
-        else
+        if (parametric) {
+            // the panel's cut-outs show edge-on as gaps between the symbols
+            for (const Stretch& piece : OutsideCutOuts(s, p, alongX))
+                m_parametricPanels.Insert(Box(at(piece.from, 0.0), at(piece.to, t)).first, piece.to - piece.from,
+                                          horizontal ? 0.0 : std::numbers::pi / 2.0);
+        } else
             AddOnLayer(kPanelLayer, CadEntity::Rectangle(at(s.from, 0.0), at(s.to, t)));
     }
     const QString omegaBlock = OmegaBlockName(m_casing.serie, m_unit.panelThicknessCode);
