@@ -1370,3 +1370,31 @@ TEST_F(ProductionSheetFlowTest, ParametricPanelsDrawEveryPanelPlaceAroundTheSide
     EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
+
+// The first line of a panel's menu tells the panel: its drawn size and position, its weight and
+// its area, as the place's record holds them.
+TEST_F(ProductionSheetFlowTest, APanelsMenuOpensWithItsSizesWeightAndArea)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadEntity* target = FirstPanel(*window);
+    ASSERT_NE(target, nullptr);
+    const svilPann& panel = Place(PlaceOf(*target));
+    const QPointF centre = window->View()->WorldToWindow(window->View()->Drawing()->Extents(*target).Centre());
+    QString first;
+    QTimer::singleShot(50, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            first = menu->actions().front()->text();
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre.toPoint(), window->View()->mapToGlobal(centre.toPoint()));
+    QApplication::sendEvent(window->View(), &event);
+    double weight = 0.0;
+    for (const double w : panel.Pesi)
+        weight += w;
+    EXPECT_TRUE(first.contains(QString::number(panel.lucex, 'f', 1))) << first.toStdString();
+    EXPECT_TRUE(first.endsWith(QStringLiteral("%1 kg %2 mq").arg(weight, 0, 'f', 1).arg(panel.lucex * panel.lucey / 1e6, 0, 'f', 1)))
+        << first.toStdString();
+}
