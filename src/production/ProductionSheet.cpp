@@ -10,6 +10,8 @@
 #include "production/ProductionLimits.h"
 #include "production/SectionLabels.h"
 #include "production/SectionMirroring.h"
+#include "production/TechCompartment.h"
+#include "sections/core/PartValueCodes.h"
 #include "production/TitleAreaLayout.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
@@ -467,8 +469,11 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
         frame.span = module.width - 2.0 * k;
         frame.y = sheetY;
         if (module.name == infoPannelliSezione::kTechCompartmentName) {
-            frame.x0 = module.startX - m_rowStarts.first;
-            frame.y = sheetY - module.width - 2.0 * frame.p1;
+            // beside the unit on its connection side, from the first treatment section on
+            frame.x0 = TechCompartment::Start(m_unit);
+            frame.y = TechCompartment::BelowThePlan(m_unit)
+                          ? sheetY - module.width - 2.0 * frame.p1
+                          : sheetY + 2.0 * m_casing.profileWidth + m_unit.GetGeometry().GetInnerWidth(PartValue::kSupplyPart);
         } else if (module.upperLine) {
             frame.y = sheetY + UpperRowOffset();
         }

@@ -453,3 +453,36 @@ TEST_F(ProductionSheetTest, AUnitJoinedInLineAtAHeatRecoveryStandsOnSegmentedBas
     EXPECT_FALSE(has({2480.0, 0.0}, {2480.0, -30.0}));
     EXPECT_TRUE(has({3230.0, 0.0}, {3230.0, -30.0}));
 }
+
+// The technical compartment in the plan stands on the unit's connection side from its first
+// treatment section on: below the lower row with the connections on the right, above it with
+// them on the left (series 1, profile 40: 2 x 40 + the inner width 1530 above the row's base).
+TEST_F(ProductionSheetTest, TheTechnicalCompartmentStandsOnTheConnectionSideOfThePlan)
+{
+    for (const short side : {short(1), short(0)}) {
+        COffer unit;
+        unit.m_row.vanotecnico = 2;
+        unit.m_row.latoattacchi = side;
+        FillPanelUnit(unit, 1, {{kCellFilter, 600.0}, {kCoolingCoil, 900.0}, {kFan, 1200.0}});
+        QString error;
+        ASSERT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
+        ProductionSheetSources sources = Sources();
+        sources.viewFace = ModuleFace::kTop;
+        sources.titleBlock = false;
+        auto drawing = ProductionSheet(unit, sources).Build(error);
+        ASSERT_TRUE(drawing) << error.toStdString();
+        // the compartment's corners (ANG25: its 25 mm profile) from x 600, before the coil
+        std::vector<CadExtents> corners;
+        for (const auto& e : drawing->Entities())
+            if (e->Kind() == CadEntityKind::Insert && e->BlockName() == QLatin1String("ANG25"))
+                corners.push_back(drawing->Extents(*e));
+        ASSERT_EQ(corners.size(), 4u) << "side " << side;
+        for (const CadExtents& c : corners) {
+            EXPECT_GE(c.Min().x(), 600.0 - 1e-6);
+            if (side == 1)
+                EXPECT_LE(c.Max().y(), 0.0 + 1e-6);
+            else
+                EXPECT_GE(c.Min().y(), 2 * 40.0 + 1530.0 - 1e-6);
+        }
+    }
+}
