@@ -361,6 +361,8 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
         ShowBaseFrameMenu(window, device, global);
         return;
     }
+    if (FaceOf(window) == ProductionSheet::kAllFaces)
+        return;   // the sheet of all faces offers no panel edits: its places are those of six views
     const CadDrawing* drawing = window.View()->Drawing();
     const CadEntity* place = drawing ? PanelPlaceAt(*drawing, window.View()->WindowToWorld(device)) : nullptr;
     if (!place)
