@@ -175,8 +175,8 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
     const auto report = [this](const QString& m) { Problem(m); };
     CatalogueBlockPlacer placer(*drawing, libraries, m_sources.findBlockFile, m_sources.cadFolder, 0, report);
     ModuleFaceDrawer faces(*drawing, builder, placer, m_casing,
-                           {m_unit.m_row.SpessorePannelli, m_baseFrameHeight, m_unit.m_row.Basamento.value_or(0),
-                            ModelNumber(m_unit.m_row.Sigla), m_sources.parametricPanels},
+                           {m_unit.Row().SpessorePannelli, m_baseFrameHeight, m_unit.Row().Basamento.value_or(0),
+                            ModelNumber(m_unit.Row().Sigla), m_sources.parametricPanels},
                            report);
     Pass pass{builder, placer, faces};
     m_rowStarts = ComputeStartPositions(data->modules);
@@ -242,10 +242,10 @@ ProductionDrawingContext ProductionSheet::Context(int face)
 // The base frame's height: that of the first module that has one (0 without a base frame).
 double ProductionSheet::BaseFrameHeight() const
 {
-    const short basamento = m_unit.m_row.Basamento.value_or(0);
+    const short basamento = m_unit.Row().Basamento.value_or(0);
     for (const infoPannelliSezione& m : *m_modules) {
         if (!m.baseFrame.empty())
-            return UnitMeasures::GetBaseFrameHeight(m_unit.GetGeometry(), basamento, m_unit.m_row.matbasamento.value_or(0));
+            return UnitMeasures::GetBaseFrameHeight(m_unit.GetGeometry(), basamento, m_unit.Row().matbasamento.value_or(0));
     }
     return 0.0;
 }
@@ -397,7 +397,7 @@ void ProductionSheet::DrawBaseLine(const BaseLineSegment& segment, double sheetY
     const bool openEnd = segment.ends >= BaseLineLayout::kOpenBoth;
     const double a = segment.x - (openStart ? kBaseLineOverhang : 0.0);
     const double b = segment.x + segment.length + (openEnd ? kBaseLineOverhang : 0.0);
-    if (m_unit.m_row.Costruzione == kBandConstruction) {
+    if (m_unit.Row().Costruzione == kBandConstruction) {
         const double band = std::floor(m_casing.doublePanel / 2.0) - kBandInset;
         AddOnLayer(kProfileLayer, CadEntity::Rectangle({a, y}, {b, y + band}));
         return;

@@ -80,7 +80,7 @@ double TechCompartment::Start(const COffer& unit)
         const CBaseSect* s = unit.GetSectionAt(i);
         sections.push_back({s->GetKind(), s->GetLength(), s->IsOnTop()});
     }
-    return Start(unit.m_row.vanotecnico, sections);
+    return Start(unit.Row().vanotecnico, sections);
 }
 
 bool TechCompartment::BelowThePlan(const COffer& unit) { return unit.GetConnectionSide() == 1; }
@@ -134,5 +134,5 @@ double TechCompartment::Length(COffer& unit, const ProductionCasing& casing)
         supply.push_back({s->GetKind(), s->GetLength()});
     }
     const int last = unit.GetSectionCount();
-    return Length(unit.m_row.vanotecnico, casing, unit.GetGeometry().GetInnerHeight(last), unit.CalcLength(), supply);
+    return Length(unit.Row().vanotecnico, casing, unit.GetGeometry().GetInnerHeight(last), unit.CalcLength(), supply);
 }

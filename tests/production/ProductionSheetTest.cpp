@@ -151,7 +151,7 @@ TEST_F(ProductionSheetTest, ModulesStandWhereThePanelisationPutsThemWithTheirPan
 // x 0; the return module's chain lies above it.
 TEST_F(ProductionSheetTest, BothRowsOfAStackedUnitStartAtTheJunctionEnd)
 {
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     QString error;
     auto drawing = Build({{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}}, error, 1);
     ASSERT_TRUE(drawing) << error.toStdString();
@@ -173,7 +173,7 @@ TEST_F(ProductionSheetTest, BothRowsOfAStackedUnitStartAtTheJunctionEnd)
 // with the offer's dimensions three dimension rows fewer lie between them: 3 x 120 = 360 mm.
 TEST_F(ProductionSheetTest, TheOfferDimensionsBringThePlansUpperRowCloser)
 {
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     FillPanelUnit(m_unit, 1, {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
     QString error;
     ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
@@ -461,8 +461,8 @@ TEST_F(ProductionSheetTest, TheTechnicalCompartmentStandsOnTheConnectionSideOfTh
 {
     for (const short side : {short(1), short(0)}) {
         COffer unit;
-        unit.m_row.vanotecnico = 2;
-        unit.m_row.latoattacchi = side;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 2; });
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoattacchi = side; });
         FillPanelUnit(unit, 1, {{kCellFilter, 600.0}, {kCoolingCoil, 900.0}, {kFan, 1200.0}});
         QString error;
         ASSERT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
@@ -491,7 +491,7 @@ TEST_F(ProductionSheetTest, TheTechnicalCompartmentStandsOnTheConnectionSideOfTh
 // panel less 5 mm (series 2, code 1: 70 / 2 - 5 = 30 mm), 50 mm past both ends, without ticks.
 TEST_F(ProductionSheetTest, TheRoofConstruction20DrawsTheBaseAsABand)
 {
-    m_unit.m_row.Costruzione = 20;
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Costruzione = 20; });
     QString error;
     auto drawing = Build({{kCellFilter, 600.0}, {kFan, 1200.0}}, error);
     ASSERT_TRUE(drawing) << error.toStdString();
@@ -517,9 +517,9 @@ TEST_F(ProductionSheetTest, ASmallModelsBaseFrameHasFoldedEndsInTheSideView)
 {
     const auto baseLines = [this](const QString& model, QString& error) {
         COffer unit;
-        unit.m_row.Sigla = model;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Sigla = model; });
         FillPanelUnit(unit, 2, {{kCellFilter, 600.0}, {kFan, 1200.0}});
-        unit.m_row.Basamento = 2;
+        unit.EditRow([](COfferteRigheRowAccessor& row) { row.Basamento = 2; });
         std::vector<CadExtents> lines;
         if (!ProductionSheet::EnsurePanelised(unit, error))
             return lines;

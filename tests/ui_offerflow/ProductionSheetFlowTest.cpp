@@ -158,7 +158,7 @@ protected:
     // Closes the open unit and opens it again from the offers archive.
     bool ReopenUnit()
     {
-        const qint64 idOffer = m_doc->GetOffer()->m_header.IDOffer;
+        const qint64 idOffer = m_doc->GetOffer()->Header().IDOffer;
         m_doc->ReplaceOffer(nullptr);
         return m_commands->OnFileOpen(idOffer) && (m_unitIndex == 0 || m_commands->OnOfferComboSelChange(m_unitIndex));
     }
@@ -196,7 +196,7 @@ protected:
         window->View()->ZoomToExtents();
         return window;
     }
-    int InspectionFace() const { return m_doc->GetOffer()->m_row.latoispezione.value_or(0) == 1 ? 1 : 3; }
+    int InspectionFace() const { return m_doc->GetOffer()->Row().latoispezione.value_or(0) == 1 ? 1 : 3; }
 
     struct PanelPlace
     {
@@ -309,7 +309,7 @@ TEST_F(ProductionSheetFlowTest, ProductionModeShowsTheUnitsSheetWhichSavesAsAudi
     EXPECT_GE(CountOnLayer(*drawing, QStringLiteral("QUOTEPANNELLI")), 2);
     const QStringList texts = Texts(*drawing);
     EXPECT_TRUE(texts.contains(QStringLiteral("CARATTERISTICHE COSTRUTTIVE")));
-    EXPECT_TRUE(texts.contains(m_doc->GetOffer()->m_row.Riferimento)) << m_doc->GetOffer()->m_row.Riferimento.toStdString();
+    EXPECT_TRUE(texts.contains(m_doc->GetOffer()->Row().Riferimento)) << m_doc->GetOffer()->Row().Riferimento.toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
     if (const QString shots = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !shots.isEmpty()) {
         QImage image(1600, 1130, QImage::Format_RGB32);
@@ -841,7 +841,7 @@ TEST_F(ProductionSheetFlowTest, TheControlPanelMovesAnOmegaAndStoresTheLayout)
     EXPECT_DOUBLE_EQ(m_doc->GetOffer()->GetSectionAt(0)->GetLength(), length);   // nothing recalculated
     EXPECT_TRUE(hasOmegaAt(moved));
 
-    const int idRow = m_doc->GetOffer()->m_row.IDOfferRighe;
+    const int idRow = m_doc->GetOffer()->Row().IDOfferRighe;
     CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
     QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("saveLayout")), Qt::LeftButton);
     EXPECT_EQ(StoredLayoutRows(offers, idRow), m_doc->GetOffer()->GetSectionCount());
@@ -870,7 +870,7 @@ TEST_F(ProductionSheetFlowTest, LeavingProductionModeOffersToStoreAnEditedLayout
     m_sink.questions.clear();
     QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("standardOmegas")), Qt::LeftButton);
     ASSERT_FALSE(UnitProductionData::Of(*m_doc->GetOffer()).layoutSaved);
-    const int idRow = m_doc->GetOffer()->m_row.IDOfferRighe;
+    const int idRow = m_doc->GetOffer()->Row().IDOfferRighe;
     CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
     ASSERT_EQ(StoredLayoutRows(offers, idRow), 0);
     m_sink.answers = {true};
@@ -1284,7 +1284,7 @@ TEST_P(SampleUnitSheetFlowTest, EveryFaceIsCompleteInsideItsFrameWithItsLabelsCl
     int seen = 0;
     const int wanted = GetParam();
     ASSERT_TRUE(PriceSampleUnit([&](const COffer&) { return seen++ == wanted; })) << m_sink.shown.join("; ").toStdString();
-    const QString unitName = m_doc->GetOffer()->m_row.Riferimento;
+    const QString unitName = m_doc->GetOffer()->Row().Riferimento;
     SCOPED_TRACE(unitName.toStdString());
     CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
     ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();

@@ -275,7 +275,7 @@ CCadDrawingWindow* CProductionSheetCommand::Open()
     if (!drawing)
         return nullptr;
     const COffer& unit = *m_doc.GetOffer();
-    const QString title = g_Language.GetText(kTextCaption) + QStringLiteral(" - ") + unit.m_row.Riferimento;
+    const QString title = g_Language.GetText(kTextCaption) + QStringLiteral(" - ") + unit.Row().Riferimento;
     auto* window = new CCadDrawingWindow(std::move(drawing), title, &m_frame);
     window->setWindowFlag(Qt::Window);
     window->SetSaveTarget(ProductionSheetSetup::DxfFolder(), ProductionSheetSetup::FileName(unit));
@@ -448,7 +448,7 @@ void CProductionSheetCommand::ShowBaseFrameMenu(CCadDrawingWindow& window, QPoin
     const CadExtents box = drawing->Extents(*frame);
     const ReinforcementEdit::Span span =
         ReinforcementEdit::SpanAt(data->modules[static_cast<size_t>(module)],
-                                  SeriesConstants::PanelProfileWidth(unit.m_row.Serie), world - box.Min());
+                                  SeriesConstants::PanelProfileWidth(unit.Row().Serie), world - box.Min());
     if (span.left <= 0.0 || span.lower <= 0.0)
         return;
     QMenu menu(&window);
@@ -476,7 +476,7 @@ void CProductionSheetCommand::ShowBaseFrameMenu(CCadDrawingWindow& window, QPoin
 void CProductionSheetCommand::CycleDoor(CCadDrawingWindow& window, QPointF device)
 {
     const COffer& unit = *m_doc.GetOffer();
-    const int inspectionFace = unit.m_row.latoispezione.value_or(0) == 1 ? ModuleFace::kRightSide : ModuleFace::kLeftSide;
+    const int inspectionFace = unit.Row().latoispezione.value_or(0) == 1 ? ModuleFace::kRightSide : ModuleFace::kLeftSide;
     const CadDrawing* drawing = window.View()->Drawing();
     const CadEntity* place = drawing && FaceOf(window) == inspectionFace
                                  ? PanelPlaceAt(*drawing, window.View()->WindowToWorld(device))
