@@ -1398,3 +1398,17 @@ TEST_F(ProductionSheetFlowTest, APanelsMenuOpensWithItsSizesWeightAndArea)
     EXPECT_TRUE(first.endsWith(QStringLiteral("%1 kg %2 mq").arg(weight, 0, 'f', 1).arg(panel.lucex * panel.lucey / 1e6, 0, 'f', 1)))
         << first.toStdString();
 }
+
+// The sheet of all faces offers no panel menu: its places belong to six views at once.
+TEST_F(ProductionSheetFlowTest, TheSheetOfAllFacesOffersNoPanelMenu)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(ProductionSheet::kAllFaces);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadEntity* target = FirstPanel(*window);
+    ASSERT_NE(target, nullptr);
+    EXPECT_FALSE(ChoosePanelAction(*window, "PanelRemoveAction"));
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(ModuleFace::kRightSide));
+    EXPECT_TRUE(ChoosePanelAction(*window, "PanelRemoveAction"));   // a single face does
+}
