@@ -392,9 +392,9 @@ TEST_F(OfferPrintTest, AProductionSheetThatCannotBeSavedIsToldToTheUser)
 } // namespace
 
 // A heat recovery prints, after its own sheet, a page for each fitted damper (its role, count
-// and size, opening, control and material) and one for each fitted filter bank; a damper that
-// is only an opening prints none.
-TEST_F(OfferPrintTest, ARecoveryPrintsAPageForEachFittedDamper)
+// and size, opening, control and material) and its fitted filter bank's panel-filter sheet; a
+// damper that is only an opening prints none.
+TEST_F(OfferPrintTest, ARecoveryPrintsThePagesOfItsFittedDampersAndFilterBank)
 {
     constexpr int kFittedDamper = 584;   // accessory 221: a damper, not only its opening
     auto unit = std::make_unique<COffer>();
@@ -406,6 +406,8 @@ TEST_F(OfferPrintTest, ARecoveryPrintsAPageForEachFittedDamper)
     ASSERT_NE(unit->AddSection(21, -1), nullptr);   // a fan
     unit->ValidateSections(true);
     ASSERT_EQ(plate->GetDamper(CRecuperatoreSect::kOutdoorDamper).SetAccessoryValue(RecoveryDamperCodes::kFittedAccessory, kFittedDamper), 0);
+    ASSERT_EQ(plate->GetDamper(CRecuperatoreSect::kOutdoorDamper)
+                  .SetAccessoryValue(RecoveryDamperCodes::kFilterAccessory, RecoveryDamperCodes::kFilterFitted), 0);
     ASSERT_TRUE(SelectedRecoveries::Adopt(*unit));
     ASSERT_TRUE(ChosenFans::Adopt(*unit));
     unit->RemeasureUnit();
@@ -420,6 +422,9 @@ TEST_F(OfferPrintTest, ARecoveryPrintsAPageForEachFittedDamper)
     ASSERT_TRUE(job.Build({unit.get()}, ToPdf(), doc, m_error)) << m_error.toStdString();
     const QString text = ReportTextWriter::Render(doc);
     EXPECT_EQ(text.count(g_PrintLanguage.GetText(14722)), static_cast<int>(dampers.size())) << text.toStdString();
+    // The outdoor filter bank prints the panel-filter sheet; the unit holds no other panel filter.
+    ASSERT_EQ(plate->FittedFilterBanks().size(), 1U);
+    EXPECT_EQ(text.count(g_PrintLanguage.GetText(169387)), 1) << text.toStdString();
     for (const CBaseSect* damper : dampers) {
         const QString size = damper->GetDescriptionValues(0, QStringLiteral("/v5017"));
         EXPECT_TRUE(size.startsWith(QStringLiteral("N°"))) << size.toStdString();

@@ -24,6 +24,8 @@
 #include "offer/COffer.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/humidifiers/SteamLanceDrawing.h"
 #include "sections/fans/HousedFanOutlet.h"
 #include "sections/misc/CFiltri.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -440,6 +442,43 @@ TEST_P(PlugFanSheetFlowTest, APlugFanFindsItsBlocksInTheDrawing)
 
 INSTANTIATE_TEST_SUITE_P(DemoMakers, PlugFanSheetFlowTest,
                          ::testing::Values(FanMaker::Gebhardt, FanMaker::ZiehlAbegg, FanMaker::EbmPapst));
+
+// The sample's steam humidifier (UTA 1) priced through the frame's price command and shown in
+// the production drawing: each of its chosen lances is drawn (its head's mark, tagged with the
+// humidifier, and the lance across the unit in plan, 40 mm wide and as long as the chosen lance),
+// and no block or layer goes missing.
+TEST_F(ProductionSheetFlowTest, TheSteamHumidifiersLancesAreDrawn)
+{
+    const auto steamOf = [](const COffer& unit) {
+        const CUmidifVapore* steam = nullptr;
+        for (int i = 0; i < unit.GetSectionCount() && !steam; ++i)
+            steam = dynamic_cast<const CUmidifVapore*>(unit.GetSectionAt(i));
+        return steam;
+    };
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer& unit) { return steamOf(unit) != nullptr; }))
+        << m_sink.shown.join("; ").toStdString();
+    const CUmidifVapore* steam = steamOf(*m_doc->GetOffer());
+    ASSERT_TRUE(steam->IsValid());
+    const int lances = std::max(steam->nLance, 1);
+    CCadDrawingWindow* window = OpenFace(1);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    int marks = 0;
+    int drawnLances = 0;
+    for (const infoPannelliSezione& module : UnitProductionData::Of(*m_doc->GetOffer()).modules) {
+        for (const infoOggettiCad& e : module.cadObjects) {
+            marks += e.Tipo == 3 && e.Num4 == steam->GetPosition() ? 1 : 0;
+            drawnLances += e.Tipo == CadEntityWriter::kRectangle && e.Num1 == SteamLanceDrawing::kPlanWall &&
+                                   e.Coord2 == SteamLanceDrawing::kDiameter &&
+                                   e.Coord4 - e.Coord3 == steam->lunghezzaLanceProduttore
+                               ? 1
+                               : 0;
+        }
+    }
+    EXPECT_EQ(marks, lances);
+    EXPECT_EQ(drawnLances, lances);
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
 
 // The sample's plate unit (UTA 1) priced through the frame's price command and shown in the
 // production drawing: in the side face its pack stands turned by 45° (a closed outline of four
