@@ -362,8 +362,8 @@ TEST_F(OfferPrintTest, TheCadSheetOptionsPrintAndSaveEachPanelisedUnitsProductio
     EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);   // the other unit saved none
 }
 
-// A production sheet that cannot be saved does not stop the print, and the job says so for the
-// user instead of only logging it.
+// A production sheet that cannot be saved, or not be made, does not stop the print, and the job
+// says so for the user instead of only logging it.
 TEST_F(OfferPrintTest, AProductionSheetThatCannotBeSavedIsToldToTheUser)
 {
     COffer& panelised = *m_units.front();
@@ -381,9 +381,12 @@ TEST_F(OfferPrintTest, AProductionSheetThatCannotBeSavedIsToldToTheUser)
     UnitProductionData::Of(*m_units.back()).Clear();   // as a unit that could not be panelised: no sheet to save
     ReportDocument second;
     ASSERT_TRUE(job.Build(Units(), choices, second, m_error)) << m_error.toStdString();
-    ASSERT_EQ(job.Problems().size(), 1) << job.Problems().join("; ").toStdString();
-    EXPECT_TRUE(job.Problems().front().contains(panelised.Row().Riferimento)) << job.Problems().front().toStdString();
-    EXPECT_TRUE(job.Problems().front().contains(QStringLiteral("cannot be made"))) << job.Problems().front().toStdString();
+    // the saved sheet's folder, and the unit whose sheet could not be made at all, each named
+    ASSERT_EQ(job.Problems().size(), 2) << job.Problems().join("; ").toStdString();
+    EXPECT_TRUE(job.Problems()[0].contains(panelised.Row().Riferimento)) << job.Problems()[0].toStdString();
+    EXPECT_TRUE(job.Problems()[0].contains(QStringLiteral("cannot be made"))) << job.Problems()[0].toStdString();
+    EXPECT_TRUE(job.Problems()[1].contains(m_units.back()->Row().Riferimento)) << job.Problems()[1].toStdString();
+    EXPECT_TRUE(job.Problems()[1].contains(QStringLiteral("could not be made"))) << job.Problems()[1].toStdString();
 }
 
 } // namespace

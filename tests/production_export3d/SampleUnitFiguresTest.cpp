@@ -25,6 +25,7 @@
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadEntity.h"
 #include "pricing/ModuleReportCodes.h"
+#include "pricing/OfferReportValues.h"
 #include "pricing/UnitCosting.h"
 #include "production/ProductionSheet.h"
 #include "production/UnitPanelisation.h"
@@ -239,4 +240,15 @@ TEST_F(SampleUnitFiguresTest, TheFirstUnitsFiguresByHand)
     const ModuleReportCodes codes(printed, -1, 0);
     EXPECT_EQ(codes.Value(200), QStringLiteral("1 = %1").arg(g_PrintLanguage.GetText(31070)));
     EXPECT_EQ(codes.Value(202), QStringLiteral("3 = %1").arg(g_PrintLanguage.GetText(31080)));
+
+    // The printed dimensions of a unit on two lines: the lower line 3306 + 3746 = 7052 long and
+    // 890 + 100 = 990 high on its base frame (Basamento 2: 80 mm), the upper line 1580 long and
+    // 837.5 high; the width 1490.
+    OfferReportValues values(unit, {});
+    values.SetModules(printed);
+    EXPECT_EQ(values.Value(13, QString()), QStringLiteral(" 7052"));
+    EXPECT_EQ(values.Value(14, QString()), QStringLiteral("1490"));
+    EXPECT_EQ(values.Value(15, QString()), QStringLiteral("990 + 80"));
+    EXPECT_EQ(values.Value(131, QString()), QStringLiteral(" 1580"));
+    EXPECT_EQ(values.Value(152, QString()), QStringLiteral(" 837.5"));
 }
