@@ -212,6 +212,18 @@ TEST_F(SampleUnitFiguresTest, TheFirstUnitsFiguresByHand)
     const std::unique_ptr<CadDrawing> side = Sheet(unit, ProductionSheet::kSideViewFace);
     ASSERT_NE(side, nullptr);
     EXPECT_EQ(FrameAbove(*side, 995.0), std::make_pair(1740.0, 3320.0));
+    // Its base lines stand at the base frame's foot (80 mm, Basamento 2), the segment under the
+    // plate too: the casing is as high as the plate.
+    int baseLines = 0;
+    for (const auto& e : side->Entities()) {
+        const std::vector<QPointF>& p = e->Points();
+        if (e->Kind() != CadEntityKind::Line || e->Layer().compare(QLatin1String("profili"), Qt::CaseInsensitive) != 0 ||
+            p[0].y() != p[1].y() || p[0].x() == p[1].x() || p[0].y() >= 0.0)
+            continue;
+        EXPECT_DOUBLE_EQ(p[0].y(), -80.0) << p[0].x() << " to " << p[1].x();
+        ++baseLines;
+    }
+    EXPECT_EQ(baseLines, 3) << "before, under and after the plate";
     const std::unique_ptr<CadDrawing> plan = Sheet(unit, ModuleFace::kTop);
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(FrameAbove(*plan, 1500.0), std::make_pair(1740.0, 3320.0));
