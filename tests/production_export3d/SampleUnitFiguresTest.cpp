@@ -10,7 +10,8 @@
 // - width: the frame, 1350 + 40 + 100 = 1490 mm;
 // - height: the plate over both parts, 890 + 100 below and its lowered casing above (the return
 //   part's 890 + 100 less 152.5): 990 + 837.5 = 1827.5 mm; its upper piece stands on the lower
-//   line at y 990 and over the plate at x 50 + 310 + 1430 - 50 = 1740.
+//   line at y 990 and over the plate at x 50 + 310 + 1430 - 50 = 1740;
+// - the frame at a module end is as wide as its profile there (36 mm at the joint).
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"
@@ -242,6 +243,19 @@ TEST_F(SampleUnitFiguresTest, TheFirstUnitsFiguresByHand)
     EXPECT_NEAR(model.modules[1].box.max[1], 1827.5, kTolerance);
     EXPECT_NEAR(model.modules[0].box.max[0], 3306.0, kTolerance);
     EXPECT_NEAR(model.modules[2].box.min[0], 3306.0, kTolerance);
+    // The first module's outlet end is a 36 mm joint: its frame there runs from 3270 to 3306 and
+    // its panels end before it (50 + 3220 - 1.5 = 3268.5).
+    int endFrame = 0;
+    for (const ReadPart& part : model.modules[0].parts) {
+        if (part.name.startsWith(QLatin1String("PANN")))
+            EXPECT_LE(part.box.max[0], 3270.0) << part.name.toStdString();
+        const bool upright = part.name.startsWith(QLatin1String("P150-2500H")) || part.name.startsWith(QLatin1String("P150-2500P"));
+        if (upright && part.box.max[0] > 3300.0) {
+            EXPECT_NEAR(part.box.min[0], 3270.0, kTolerance) << part.name.toStdString();
+            ++endFrame;
+        }
+    }
+    EXPECT_EQ(endFrame, 4);
 
     // The return filter and fan carry the return air into the plate from below: their module is
     // the return part's, and the printed module list says so (text 31070; the supply line 31080).
