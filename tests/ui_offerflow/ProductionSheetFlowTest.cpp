@@ -38,6 +38,7 @@
 #include "sections/fans/FanDutyPoint.h"
 #include "production/ModuleFace.h"
 #include "production/PanelPlaceEdit.h"
+#include "production/ParametricPanel.h"
 #include "production/ProductionLayoutEdit.h"
 #include "production/ProductionSheet.h"
 #include "production/ReinforcementEdit.h"
@@ -1363,6 +1364,96 @@ TEST_P(SampleUnitSheetFlowTest, EveryFaceIsCompleteInsideItsFrameWithItsLabelsCl
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleOffer, SampleUnitSheetFlowTest, ::testing::Values(0, 1, 2, 3));
+
+// With the parametric panels of the options (PANNELLIPAR) the sample's UTA 3 is priced, and so
+// panelised, with its mixing box leaving its openings to the panels: its side face shows every
+// panel place of the end walls, the roof and the floor edge-on as the parametric panel symbol,
+// as long as the place (the roof's place over the box's damper among them), on "PANNELLIP"; no
+// panel strip is drawn as lines, and the frame lines are left to the symbols (only the base
+// lines under the unit stay on "profili").
+TEST_F(ProductionSheetFlowTest, ParametricPanelsDrawEveryPanelPlaceAroundTheSideFace)
+{
+    const auto write = [](int on) { Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), on); };
+    write(1);
+    const auto off = qScopeGuard([write] { write(0); });
+    int seen = 0;
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer&) { return seen++ == 2; })) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing& drawing = *window->View()->Drawing();
+    std::vector<double> lengths;
+    for (const auto& e : drawing.Entities()) {
+        const bool onPanels = e->Layer().compare(QLatin1String("PANNELLIP"), Qt::CaseInsensitive) == 0;
+        EXPECT_FALSE(onPanels && e->Kind() == CadEntityKind::Polyline && !e->Properties().Has(QString::fromLatin1(PanelPlaceEdit::kPanelTag)))
+            << "a panel strip drawn as lines";
+        if (e->Layer().compare(QLatin1String("profili"), Qt::CaseInsensitive) == 0) {
+            EXPECT_LE(drawing.Extents(*e).Max().y(), 0.0) << "a frame line";
+        }
+        if (e->Kind() != CadEntityKind::Insert || (e->BlockName() != QLatin1String("PAN") && e->BlockName() != QLatin1String("PAN50")))
+            continue;
+        EXPECT_TRUE(onPanels);
+        const CadExtents box = drawing.Extents(*e);
+        const double length = std::max(box.Width(), box.Height());
+        EXPECT_NEAR(ParametricPanel::SymbolLength(e->Properties()), length, 0.05 + 1e-6);
+        lengths.push_back(length);
+    }
+    for (const infoPannelliSezione& module : UnitProductionData::Of(*m_doc->GetOffer()).modules) {
+        // edge-on in the side face: the end walls (1, 3) by their height, the roof and floor (5, 6) by their length
+        for (const int wall : {1, 3, 5, 6}) {
+            for (const svilPann& place : module.Wall(wall).Sviluppi) {
+                if (place.bEmpty)
+                    continue;
+                const double along = wall == 1 || wall == 3 ? place.y : place.x;
+                EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(), [&](double l) { return std::abs(l - along) < 0.5; }))
+                    << "wall " << wall << ": no symbol " << along << " long";
+            }
+        }
+    }
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// The first line of a panel's menu tells the panel: its drawn size and position, its weight and
+// its area, as the place's record holds them.
+TEST_F(ProductionSheetFlowTest, APanelsMenuOpensWithItsSizesWeightAndArea)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadEntity* target = FirstPanel(*window);
+    ASSERT_NE(target, nullptr);
+    const svilPann& panel = Place(PlaceOf(*target));
+    const QPointF centre = window->View()->WorldToWindow(window->View()->Drawing()->Extents(*target).Centre());
+    QString first;
+    QTimer::singleShot(50, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            first = menu->actions().front()->text();
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre.toPoint(), window->View()->mapToGlobal(centre.toPoint()));
+    QApplication::sendEvent(window->View(), &event);
+    double weight = 0.0;
+    for (const double w : panel.Pesi)
+        weight += w;
+    EXPECT_TRUE(first.contains(QString::number(panel.lucex, 'f', 1))) << first.toStdString();
+    EXPECT_TRUE(first.endsWith(QStringLiteral("%1 kg %2 mq").arg(weight, 0, 'f', 1).arg(panel.lucex * panel.lucey / 1e6, 0, 'f', 1)))
+        << first.toStdString();
+}
+
+// The sheet of all faces offers no panel menu: its places belong to six views at once.
+TEST_F(ProductionSheetFlowTest, TheSheetOfAllFacesOffersNoPanelMenu)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(ProductionSheet::kAllFaces);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadEntity* target = FirstPanel(*window);
+    ASSERT_NE(target, nullptr);
+    EXPECT_FALSE(ChoosePanelAction(*window, "PanelRemoveAction"));
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(ModuleFace::kRightSide));
+    EXPECT_TRUE(ChoosePanelAction(*window, "PanelRemoveAction"));   // a single face does
+}
 
 // Each unit of the sample offer that holds coils, priced through the frame's price command and
 // shown in the production drawing window: every coil draws its frame in the elevation and in the
