@@ -5,11 +5,14 @@
 #include "platform/cad/DxfReader.h"
 #include "production/BaseLineLayout.h"
 #include "production/DoorFrameProfiles.h"
+#include "production/ModulePlacement.h"
 #include "production/ProductionDrawingBuilder.h"
 #include "production/SectionExtents.h"
 #include "production/ProductionLimits.h"
 #include "production/SectionLabels.h"
 #include "production/SectionMirroring.h"
+#include "production/TechCompartment.h"
+#include "sections/core/PartValueCodes.h"
 #include "production/TitleAreaLayout.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
@@ -38,6 +41,9 @@ constexpr double kLabelClearance = 60.0;   // mm between the lowest chain and a 
 constexpr int kLabelMode = 1;
 constexpr double kBaseLineOverhang = 50.0;
 constexpr double kBaseLineTick = 30.0;
+constexpr int kBandConstruction = 20;       // Costruzione: the base drawn as a band
+constexpr double kBandInset = 5.0;          // mm the band stays under half the double panel
+constexpr double kTickPenWidth = -1.0;
 constexpr double kViewGapStacked = 1000.0;   // between the rows of a plan view: stacked units
 constexpr double kViewGapSingle = 1300.0;
 constexpr double kOtherLayerOffset = 150.0;
@@ -57,15 +63,12 @@ double ProfileOr(double own, double series) { return own > 0.0 ? own : series; }
 
 bool IsCompartment(const infoPannelliSezione& m) { return m.name == infoPannelliSezione::kTechCompartmentName; }
 
-// The length of the lower row: its modules with their start and end profiles, mm.
-double LowerRowLength(const std::vector<infoPannelliSezione>& modules, double seriesProfile)
+// The leading number of a model text, before its first "-"; 0 when it does not start with one.
+int ModelNumber(const QString& model)
 {
-    double length = 0.0;
-    for (const infoPannelliSezione& m : modules) {
-        if (!m.upperLine && !IsCompartment(m))
-            length += ProfileOr(m.startProfile, seriesProfile) + m.length + ProfileOr(m.endProfile, seriesProfile);
-    }
-    return length;
+    bool ok = false;
+    const int number = model.section(QLatin1Char('-'), 0, 0).trimmed().toInt(&ok);
+    return ok ? number : 0;
 }
 
 } // namespace
@@ -81,20 +84,6 @@ struct ProductionSheet::Pass
 ProductionSheet::ProductionSheet(const COffer& unit, ProductionSheetSources sources)
     : m_unit(unit), m_sources(std::move(sources))
 {
-}
-
-std::pair<double, double> ProductionSheet::ComputeStartPositions(const std::vector<infoPannelliSezione>& modules)
-{
-    constexpr double none = std::numeric_limits<double>::max();
-    double lower = none;
-    double upper = none;
-    for (const infoPannelliSezione& m : modules) {
-        if (m.name == infoPannelliSezione::kTechCompartmentName)
-            continue;
-        double& row = m.upperLine ? upper : lower;
-        row = std::min(row, m.startX);
-    }
-    return {lower == none ? 0.0 : lower, upper == none ? 0.0 : upper};
 }
 
 QString ProductionSheet::GetModuleDimensionPrefix(const QString& moduleText, int moduleIndex, int viewFace)
@@ -130,8 +119,10 @@ bool ProductionSheet::EnsurePanelised(COffer& unit, QString& error)
 {
     const UnitProductionData* data = UnitProductionData::Find(unit);
     UnitPanelisation panelisation(unit);
-    return data && data->IsPanelised() ? panelisation.CompleteDrawingRecords(error)
-                                       : panelisation.RecalcStructure(true, error);
+    // A production session keeps its own modules; otherwise modules divided from the unit as it
+    // was before a change are divided again.
+    const bool current = data && data->IsPanelised() && (unit.IsProductionMode() || data->IsDividedFrom(unit));
+    return current ? panelisation.CompleteDrawingRecords(error) : panelisation.RecalcStructure(true, error);
 }
 
 std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
@@ -162,9 +153,11 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
     const auto report = [this](const QString& m) { Problem(m); };
     CatalogueBlockPlacer placer(*drawing, libraries, m_sources.findBlockFile, m_sources.cadFolder, 0, report);
     ModuleFaceDrawer faces(*drawing, builder, placer, m_casing,
-                           {m_unit.Row().SpessorePannelli, m_baseFrameHeight, m_sources.parametricPanels}, report);
+                           {m_unit.Row().SpessorePannelli, m_baseFrameHeight, m_unit.Row().Basamento.value_or(0),
+                            ModelNumber(m_unit.Row().Sigla), m_sources.parametricPanels},
+                           report);
     Pass pass{builder, placer, faces};
-    m_rowStarts = ComputeStartPositions(data->modules);
+    m_rowStarts = ModulePlacement::LineOrigins(data->modules, ModulePlacement::SharesOrigin(m_unit));
     m_deck = DeckOffsets::Of(m_unit, m_casing, data->modules);
     if (face == kAllFaces) {
         // each face drawn at y 0, then moved to stand one view spacing above the faces before it
@@ -198,7 +191,7 @@ ProductionDrawingContext ProductionSheet::Context(int face)
     ProductionDrawingContext context;
     context.viewTextHeight = m_sources.dimensionTextHeight > 0.0
                                  ? m_sources.dimensionTextHeight
-                                 : DimensionTextHeight(m_unit.GetSectionCount(), LowerRowLength(*m_modules, m_casing.profileWidth));
+                                 : DimensionTextHeight(m_unit.GetSectionCount(), m_unit.GetLength());
     context.hatchWidth = m_unit.GetGeometry().GetInnerWidth(m_unit.GetSectionCount());
     const bool cornerOffset = m_casing.serie <= 2 && (face == kAllFaces || !ModuleFace::IsPlan(face));
     context.profileLengthA = cornerOffset ? ModuleFaceDrawer::CornerOffset(m_casing, ModuleFace::kRightSide, 0.0)
@@ -215,6 +208,11 @@ ProductionDrawingContext ProductionSheet::Context(int face)
             return baseFrame + kPanelLayerOffset;
         return kPanelLayerOffset;
     };
+    // a stacked unit, or one with upper-deck sections, leaves out the placed panel dimensions
+    // that fall within its two decks
+    const UnitGeometry& geometry = m_unit.GetGeometry();
+    context.upperLine = geometry.IsStacked() || geometry.HasUpperDeck();
+    context.upperDeckLevel = 2.0 * geometry.GetInnerHeight(PartValue::kSupplyPart);
     context.report = [this](const QString& m) { Problem(m); };
     return context;
 }
@@ -359,7 +357,7 @@ void ProductionSheet::DrawSectionLabels(ProductionDrawingBuilder& builder, int f
 void ProductionSheet::DrawBaseLines(int face, double sheetY)
 {
     const BaseLineLayout::Unit unit =
-        BaseLineLayout::Of(m_unit, m_casing.profileWidth, LowerRowLength(*m_modules, m_casing.profileWidth));
+        BaseLineLayout::Of(m_unit, m_casing.profileWidth, m_unit.GetLength());
     for (const BaseLineSegment& segment : BaseLineLayout::Segments(unit, *m_modules)) {
         const double casingHeight = FaceHeight(face) - m_baseFrameHeight;
         const double rise = segment.underHeight ? std::max(0.0, casingHeight - *segment.underHeight) : 0.0;
@@ -368,7 +366,8 @@ void ProductionSheet::DrawBaseLines(int face, double sheetY)
 }
 
 // A base line under the unit's base (the base frame's foot) at `sheetY`, 50 mm longer at each
-// open end, with a short tick there.
+// open end, with a short tick there (its pen width the drawing's -1); with the roof
+// construction 20 a band of half the double panel less 5 mm instead, without ticks.
 void ProductionSheet::DrawBaseLine(const BaseLineSegment& segment, double sheetY)
 {
     const double y = sheetY - m_baseFrameHeight;
@@ -376,11 +375,21 @@ void ProductionSheet::DrawBaseLine(const BaseLineSegment& segment, double sheetY
     const bool openEnd = segment.ends >= BaseLineLayout::kOpenBoth;
     const double a = segment.x - (openStart ? kBaseLineOverhang : 0.0);
     const double b = segment.x + segment.length + (openEnd ? kBaseLineOverhang : 0.0);
+    if (m_unit.Row().Costruzione == kBandConstruction) {
+        const double band = std::floor(m_casing.doublePanel / 2.0) - kBandInset;
+        AddOnLayer(kProfileLayer, CadEntity::Rectangle({a, y}, {b, y + band}));
+        return;
+    }
     AddOnLayer(kProfileLayer, CadEntity::Line({a, y}, {b, y}));
+    const auto tick = [&](double x) {
+        auto line = CadEntity::Line({x, y}, {x, y - kBaseLineTick});
+        line->Properties().Set(QStringLiteral("PenWidth"), kTickPenWidth);
+        AddOnLayer(kProfileLayer, std::move(line));
+    };
     if (openStart)
-        AddOnLayer(kProfileLayer, CadEntity::Line({a, y}, {a, y - kBaseLineTick}));
+        tick(a);
     if (openEnd)
-        AddOnLayer(kProfileLayer, CadEntity::Line({b, y}, {b, y - kBaseLineTick}));
+        tick(b);
 }
 
 // The overall dimensions beyond the module chains: the unit's length (more than one module in
@@ -394,7 +403,7 @@ void ProductionSheet::DrawUnitDimensions(ProductionDrawingBuilder& builder, int 
     for (const infoPannelliSezione& m : *m_modules)
         lower += !m.upperLine && !IsCompartment(m) && m.active ? 1 : 0;
     const QString layer = QString::fromLatin1(kModuleDimensionLayer);
-    const double length = LowerRowLength(*m_modules, m_casing.profileWidth);
+    const double length = m_unit.GetLength();   // the casing's, the modules being the unit's
     const double lowest = sheetY - m_baseFrameHeight - 4.0 * s - GetBottomDimensionOffset(m_sources.printRendering);
     if (lower > 1)
         builder.AddHorizontalDimension(0.0, lowest, length, lowest, -1.0, layer, QString());
@@ -445,10 +454,26 @@ std::vector<int> ProductionSheet::ModulesShown(int face) const
                                   : module.startX > modules[static_cast<size_t>(other)].startX))
             other = static_cast<int>(m);
     }
-    if (other >= 0)
+    if (other >= 0 && StandsAtSameEnd(t, modules[static_cast<size_t>(other)], atStart))
         shown.push_back(other);
     std::sort(shown.begin(), shown.end());
     return shown;
+}
+
+// Whether `other` (of the other row) reaches the end of the unit at which `target` stands: the
+// rows of a unit joined in line stand where the placement put them, so that a piece over a
+// section in the middle of the unit stands at neither end; the rows of other units start
+// together and end at the unit's ends.
+bool ProductionSheet::StandsAtSameEnd(const infoPannelliSezione& target, const infoPannelliSezione& other,
+                                      bool atStart) const
+{
+    constexpr double kSameEnd = 1.0;   // mm
+    if (!ModulePlacement::SharesOrigin(m_unit))
+        return true;
+    if (atStart)
+        return other.startX <= target.startX + kSameEnd;
+    const double p = m_casing.profileWidth;
+    return other.startX + ModulePlacement::OuterLength(other, p) >= target.startX + ModulePlacement::OuterLength(target, p) - kSameEnd;
 }
 
 // Where the viewed face of `module` stands: in the side views along the unit at its row; in
@@ -467,8 +492,11 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
         frame.span = module.width - 2.0 * k;
         frame.y = sheetY;
         if (module.name == infoPannelliSezione::kTechCompartmentName) {
-            frame.x0 = module.startX - m_rowStarts.first;
-            frame.y = sheetY - module.width - 2.0 * frame.p1;
+            // beside the unit on its connection side, from the first treatment section on
+            frame.x0 = TechCompartment::Start(m_unit);
+            frame.y = TechCompartment::BelowThePlan(m_unit)
+                          ? sheetY - module.width - 2.0 * frame.p1
+                          : sheetY + 2.0 * m_casing.profileWidth + m_unit.GetGeometry().GetInnerWidth(PartValue::kSupplyPart);
         } else if (module.upperLine) {
             frame.y = sheetY + UpperRowOffset();
         }
@@ -505,7 +533,7 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
     if (neighbours)
         pass.faces.DrawNeighbours(module, face, frame, ClearanceOf(module, face, frame, pass.faces));
     if (!ModuleFace::IsPlan(face) && !module.upperLine && !module.baseFrame.empty())
-        pass.faces.DrawBaseFrame(frame);
+        pass.faces.DrawBaseFrame(frame, face);
     if (m_sources.baseFramePlan && face == ModuleFace::kBottom && !module.baseFrame.empty())
         pass.faces.DrawBaseFramePlan(module, index, frame);
     DrawDimensionChain(pass.builder, module, index, face, frame);

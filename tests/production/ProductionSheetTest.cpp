@@ -131,18 +131,18 @@ TEST_F(ProductionSheetTest, ModulesStandWhereThePanelisationPutsThemWithTheirPan
     auto drawing = Build({{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}}, error);
     ASSERT_TRUE(drawing) << error.toStdString();
     const auto profiles = OnLayer(*drawing, QStringLiteral("profili"), CadEntityKind::Line);
-    // module 1: 1100 mm from x 0, ending in the joint profile; module 2 where the panelisation
-    // starts it, 1100 + 2 x 50 = 1200, beginning with the joint profile
-    EXPECT_TRUE(HasPoint(profiles, {0.0, kCornerOffset}));                                // start profile, outer
-    EXPECT_TRUE(HasPoint(profiles, {1100.0 + kProfile + kJoint, kCornerOffset}));         // end profile, outer
-    EXPECT_TRUE(HasPoint(profiles, {1200.0, kCornerOffset}));                             // module 2 starts
-    EXPECT_TRUE(HasPoint(profiles, {1200.0 + 1200.0 + kJoint + kProfile, kCornerOffset})); // and ends
+    // module 1: 1100 mm from x 0, ending in the joint profile; module 2 against it, where the
+    // panelisation starts it: 50 + 1100 + 36 = 1186, beginning with the joint profile
+    constexpr double kSecond = kProfile + 1100.0 + kJoint;
+    EXPECT_TRUE(HasPoint(profiles, {0.0, kCornerOffset}));                                   // start profile, outer
+    EXPECT_TRUE(HasPoint(profiles, {kSecond, kCornerOffset}));                               // end profile, outer
+    EXPECT_TRUE(HasPoint(profiles, {kSecond + kJoint + 1200.0 + kProfile, kCornerOffset}));  // module 2 ends
     // one panel per side wall: 1100 - 3 by 1010 - 3, inside the frame and its edge gap
     const auto panels = SideWallPanels(*drawing);
     ASSERT_EQ(panels.size(), 2u);
     EXPECT_TRUE(HasPoint(panels, {kProfile + kGap, kCornerOffset + kGap}));
     EXPECT_TRUE(HasPoint(panels, {kProfile + kGap + 1097.0, kCornerOffset + kGap + 1007.0}));
-    EXPECT_TRUE(HasPoint(panels, {1200.0 + kJoint + kGap, kCornerOffset + kGap}));
+    EXPECT_TRUE(HasPoint(panels, {kSecond + kJoint + kGap, kCornerOffset + kGap}));
     EXPECT_TRUE(m_problems.isEmpty()) << m_problems.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -237,16 +237,16 @@ TEST_F(ProductionSheetTest, TheSectionsOwnEntitiesMoveWithTheirModuleAndAMissing
     auto drawing = sheet.Build(error);
     ASSERT_TRUE(drawing) << error.toStdString();
     EXPECT_EQ(sheet.Problems(), QStringList{QStringLiteral("Layer NOSUCHLAYER non trovato")});
-    // module 2 starts at 600 + 2 x 50
+    // module 2 stands against module 1: 50 + 600 + 36 = 686
     const auto shapes = OnLayer(*drawing, QStringLiteral("int"), CadEntityKind::Polyline);
-    EXPECT_TRUE(HasPoint(shapes, {700.0 + 100.0, 200.0}));
-    EXPECT_TRUE(HasPoint(shapes, {700.0 + 100.0 + 400.0, 500.0}));
-    EXPECT_FALSE(HasPoint(shapes, {700.0 + 3000.0, 200.0}));
+    EXPECT_TRUE(HasPoint(shapes, {686.0 + 100.0, 200.0}));
+    EXPECT_TRUE(HasPoint(shapes, {686.0 + 100.0 + 400.0, 500.0}));
+    EXPECT_FALSE(HasPoint(shapes, {686.0 + 3000.0, 200.0}));
 }
 
 // A section's library block stands with the lower-left corner of its extents at its point of the
-// module (module 2 starts at 600 + 2 x 50), tagged with its section, in its own view only; a block
-// the library lacks is reported.
+// module (module 2 stands against module 1 at 50 + 600 + 36 = 686), tagged with its section, in
+// its own view only; a block the library lacks is reported.
 TEST_F(ProductionSheetTest, TheSectionsBlocksStandInTheirModuleAndAMissingBlockIsReported)
 {
     FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
@@ -277,7 +277,7 @@ TEST_F(ProductionSheetTest, TheSectionsBlocksStandInTheirModuleAndAMissingBlockI
             placed.push_back(e);
     }
     ASSERT_EQ(placed.size(), 1u);
-    EXPECT_EQ(drawing->Extents(*placed.front()).Min(), QPointF(700.0 + 100.0, 200.0));
+    EXPECT_EQ(drawing->Extents(*placed.front()).Min(), QPointF(686.0 + 100.0, 200.0));
     EXPECT_TRUE(sheet.Problems().contains(
         QStringLiteral("Blocco NOSUCHBLOCK non trovato nell'elenco dei blocchi nella tabella FILEDWG")))
         << sheet.Problems().join("; ").toStdString();
@@ -313,9 +313,9 @@ TEST_F(ProductionSheetTest, ABlockNotInPlaceStandsInFrontOfItsElement)
             placed.push_back(drawing->Extents(*e));
     }
     ASSERT_EQ(placed.size(), 2u);
-    // module 2 starts at 600 + 2 x 50: the element from 800, the front block ending there
-    EXPECT_EQ(placed[0].Min(), QPointF(700.0 + 100.0, 200.0));
-    EXPECT_DOUBLE_EQ(placed[1].Max().x(), 800.0);
+    // module 2 stands at 50 + 600 + 36 = 686: the element from 786, the front block ending there
+    EXPECT_EQ(placed[0].Min(), QPointF(686.0 + 100.0, 200.0));
+    EXPECT_DOUBLE_EQ(placed[1].Max().x(), 786.0);
     EXPECT_DOUBLE_EQ(placed[1].Min().y(), 260.0);
     EXPECT_TRUE(sheet.Problems().contains(
         QStringLiteral("Blocco OM5050: la sezione 3 non ha l'elemento 2 davanti al quale va posto")))
@@ -411,18 +411,6 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, DimensionTextHeightTest,
                          ::testing::Values(TextHeightCase{4, 7500.0, 78.0}, TextHeightCase{7, 3000.0, 63.0},
                                            TextHeightCase{8, 4500.0, 80.0}));
 
-TEST(ProductionSheetRules, RowsStartAtTheirFirstModule)
-{
-    std::vector<infoPannelliSezione> modules(3);
-    modules[0].startX = 2500.0;
-    modules[1].startX = 3700.0;
-    modules[2].startX = 300.0;
-    modules[2].upperLine = true;
-    EXPECT_EQ(ProductionSheet::ComputeStartPositions(modules), std::make_pair(2500.0, 300.0));
-    modules.resize(2);
-    EXPECT_EQ(ProductionSheet::ComputeStartPositions(modules), std::make_pair(2500.0, 0.0));
-}
-
 // hand calculation (series 1, profile 40): a lower filter of 1000 and an upper fan of 600 before
 // the plate recovery of 1500 (the junction), an upper filter of 500 and a lower fan of 1200 after
 // it. The return part's segment runs from 0 to W - T = 400, open at its start; the junction's from
@@ -452,4 +440,100 @@ TEST_F(ProductionSheetTest, AUnitJoinedInLineAtAHeatRecoveryStandsOnSegmentedBas
     EXPECT_TRUE(has({2480.0, 0.0}, {3230.0, 0.0}));
     EXPECT_FALSE(has({2480.0, 0.0}, {2480.0, -30.0}));
     EXPECT_TRUE(has({3230.0, 0.0}, {3230.0, -30.0}));
+}
+
+// The technical compartment in the plan stands on the unit's connection side from its first
+// treatment section on: below the lower row with the connections on the right, above it with
+// them on the left (series 1, profile 40: 2 x 40 + the inner width 1530 above the row's base).
+TEST_F(ProductionSheetTest, TheTechnicalCompartmentStandsOnTheConnectionSideOfThePlan)
+{
+    for (const short side : {short(1), short(0)}) {
+        COffer unit;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 2; });
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoattacchi = side; });
+        FillPanelUnit(unit, 1, {{kCellFilter, 600.0}, {kCoolingCoil, 900.0}, {kFan, 1200.0}});
+        QString error;
+        ASSERT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
+        ProductionSheetSources sources = Sources();
+        sources.viewFace = ModuleFace::kTop;
+        sources.titleBlock = false;
+        auto drawing = ProductionSheet(unit, sources).Build(error);
+        ASSERT_TRUE(drawing) << error.toStdString();
+        // the compartment's corners (ANG25: its 25 mm profile) from x 600, before the coil
+        std::vector<CadExtents> corners;
+        for (const auto& e : drawing->Entities())
+            if (e->Kind() == CadEntityKind::Insert && e->BlockName() == QLatin1String("ANG25"))
+                corners.push_back(drawing->Extents(*e));
+        ASSERT_EQ(corners.size(), 4u) << "side " << side;
+        for (const CadExtents& c : corners) {
+            EXPECT_GE(c.Min().x(), 600.0 - 1e-6);
+            if (side == 1)
+                EXPECT_LE(c.Max().y(), 0.0 + 1e-6);
+            else
+                EXPECT_GE(c.Min().y(), 2 * 40.0 + 1530.0 - 1e-6);
+        }
+    }
+}
+
+// With the roof construction 20 the base under the side view is a band of half the double
+// panel less 5 mm (series 2, code 1: 70 / 2 - 5 = 30 mm), 50 mm past both ends, without ticks.
+TEST_F(ProductionSheetTest, TheRoofConstruction20DrawsTheBaseAsABand)
+{
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Costruzione = 20; });
+    QString error;
+    auto drawing = Build({{kCellFilter, 600.0}, {kFan, 1200.0}}, error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    int bands = 0;
+    for (const CadEntity* e : OnLayer(*drawing, QStringLiteral("profili"), CadEntityKind::Polyline)) {
+        const CadExtents box = drawing->Extents(*e);
+        bands += std::abs(box.Height() - 30.0) < 1e-6 && box.Width() > 1800.0 ? 1 : 0;
+    }
+    EXPECT_EQ(bands, 1);
+    int ticks = 0;
+    for (const CadEntity* line : OnLayer(*drawing, QStringLiteral("profili"), CadEntityKind::Line)) {
+        const QPointF a = line->Points()[0];
+        const QPointF b = line->Points()[1];
+        ticks += a.x() == b.x() && std::abs(std::abs(a.y() - b.y()) - 30.0) < 1e-6 ? 1 : 0;
+    }
+    EXPECT_EQ(ticks, 0);
+}
+
+// A model up to 350 (its model text's leading number) has folded base-frame ends in the side
+// view: each end a C of 2 mm sheet (Basamento 2) with 13 mm lips, 50 mm long, instead of a
+// straight end line; the lower edge runs between the two folds. Not a number: straight ends.
+TEST_F(ProductionSheetTest, ASmallModelsBaseFrameHasFoldedEndsInTheSideView)
+{
+    const auto baseLines = [this](const QString& model, QString& error) {
+        COffer unit;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Sigla = model; });
+        FillPanelUnit(unit, 2, {{kCellFilter, 600.0}, {kFan, 1200.0}});
+        unit.EditRow([](COfferteRigheRowAccessor& row) { row.Basamento = 2; });
+        std::vector<CadExtents> lines;
+        if (!ProductionSheet::EnsurePanelised(unit, error))
+            return lines;
+        auto drawing = ProductionSheet(unit, Sources()).Build(error);
+        if (drawing)
+            for (const CadEntity* e : OnLayer(*drawing, QStringLiteral("BASAMENTO"), CadEntityKind::Line))
+                lines.push_back(drawing->Extents(*e));
+        return lines;
+    };
+    QString error;
+    const std::vector<CadExtents> straight = baseLines(QStringLiteral("DEMO 12"), error);
+    ASSERT_FALSE(straight.empty()) << error.toStdString();
+    const std::vector<CadExtents> folded = baseLines(QStringLiteral("350-A"), error);
+    // the lower edge, four stiffeners, then two straight ends or two folds of ten lines each
+    EXPECT_EQ(straight.size(), 7u);
+    EXPECT_EQ(folded.size(), 25u);
+    const auto lips = std::count_if(folded.begin(), folded.end(), [](const CadExtents& b) {
+        return b.Width() == 0.0 && std::abs(b.Height() - (13.0 - 2.0)) < 1e-6;
+    });
+    EXPECT_EQ(lips, 2);   // the inner lip of each fold, 2 mm in: 13 - 2 mm high
+    // the lower edge stops 50 mm before each end: 100 mm shorter than the straight one
+    const auto widest = [](const std::vector<CadExtents>& v) {
+        double w = 0.0;
+        for (const CadExtents& b : v)
+            w = std::max(w, b.Width());
+        return w;
+    };
+    EXPECT_NEAR(widest(straight) - widest(folded), 100.0, 1e-6);
 }
