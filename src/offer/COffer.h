@@ -136,6 +136,8 @@ public:
     bool IsProductionMode() const override { return m_bProduction; }
     int GetMachineId() const override { return m_row.IDMacchina; }
     void InvalidatePrice() override { NoteChange(); }
+    // The price no longer holds though the unit did not change: a pass it needs has failed.
+    void DropPrice() { m_bHasPrice = false; }
     void NoteSectionChange(const CBaseSect& section) override;
     // While the full recalculation lays out the automatic sections, taking them out and putting
     // them in is no change of its own: the recalculation notes a change when the layout it leaves
