@@ -57,6 +57,53 @@ Bands CasingPerMetre(const IUnitGeometry& geometry, int position)
     return perMetre;
 }
 
+Bands Plus(const Bands& a, const Bands& b)
+{
+    Bands sum{};
+    for (size_t i = 0; i < kBands; ++i)
+        sum[i] = a[i] + b[i];
+    return sum;
+}
+
+// [ATTENUAZIONI_SEZ] keys of the fan's own corrections: its inlet side, a fan wall, and the
+// casing panels (200 + u, 300 + u with mineral wool; u by the panel thickness code 1 to 4).
+constexpr int kInletSideRow = 210;
+constexpr int kFanWallRow = 712;
+constexpr int kPolyurethanePanels = 200, kMineralWoolPanels = 300;
+constexpr int kMineralWool = 2;   // the unit's insulation code of mineral-wool panels
+constexpr int kPanelRowOffsets[] = {1, 2, 51, 52};
+
+Bands RowBands(int key)
+{
+    Bands bands{};
+    if (const SectionAttenuationRow* row = FindSectionAttenuation(key))
+        std::copy(row->begin() + kFirstBandColumn, row->end(), bands.begin());
+    return bands;
+}
+
+// What the casing's panels and, for a fan wall, the wall take from the fan's own sound power,
+// and on its inlet side the inlet's row too; zeros for a row the catalogue lacks.
+Bands OwnCorrection(const COffer& unit, const CVentMandata& fan, bool inlet)
+{
+    const int thickness = unit.GetGeometry().GetPanelThicknessCode();
+    Bands correction{};
+    if (thickness >= 1 && thickness <= static_cast<int>(std::size(kPanelRowOffsets))) {
+        const int base = unit.m_row.Isolante == kMineralWool ? kMineralWoolPanels : kPolyurethanePanels;
+        correction = RowBands(base + kPanelRowOffsets[thickness - 1]);
+    }
+    if (fan.GetSettings().fanCount >= 2)
+        correction = Plus(correction, RowBands(kFanWallRow));
+    return inlet ? Plus(correction, RowBands(kInletSideRow)) : correction;
+}
+
+Bands Minus(const Bands& a, const Bands& b)
+{
+    Bands difference{};
+    for (size_t i = 0; i < kBands; ++i)
+        difference[i] = a[i] - b[i];
+    return difference;
+}
+
 // The fan's own sound power on one side less the casing's attenuation over `length` mm.
 Bands LessCasing(const Bands& sound, const Bands& perMetre, double length)
 {
@@ -72,14 +119,6 @@ UnitSoundLevels::Spectrum WithTotal(const Bands& bands)
     std::copy(bands.begin(), bands.end(), spectrum.begin());
     spectrum[kBands] = UnitSoundLevels::TotalA(bands);
     return spectrum;
-}
-
-Bands Plus(const Bands& a, const Bands& b)
-{
-    Bands sum{};
-    for (size_t i = 0; i < kBands; ++i)
-        sum[i] = a[i] + b[i];
-    return sum;
 }
 
 void Attenuate(FanSide& side, CBaseSect& section, int j)
@@ -145,8 +184,10 @@ UnitSoundLevels::Result UnitSoundLevels::Calc(COffer& unit)
         if (!side.fan)
             continue;
         const Bands perMetre = CasingPerMetre(geometry, side.fan->GetPosition());
-        result[groups[s][0]] = WithTotal(Plus(side.inlet, LessCasing(side.fan->GetSoundInlet(), perMetre, side.inletLength)));
-        result[groups[s][1]] = WithTotal(Plus(side.outlet, LessCasing(side.fan->GetSoundOutlet(), perMetre, side.outletLength)));
+        const Bands inlet = Minus(side.fan->GetSoundInlet(), OwnCorrection(unit, *side.fan, true));
+        const Bands outlet = Minus(side.fan->GetSoundOutlet(), OwnCorrection(unit, *side.fan, false));
+        result[groups[s][0]] = WithTotal(Plus(side.inlet, LessCasing(inlet, perMetre, side.inletLength)));
+        result[groups[s][1]] = WithTotal(Plus(side.outlet, LessCasing(outlet, perMetre, side.outletLength)));
     }
     if (loudest) {
         Bands own = loudest->GetSoundOutlet();

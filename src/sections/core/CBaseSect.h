@@ -302,6 +302,9 @@ public:
                               double airFlow);
     // Appends the offsets of damper `index` of `record` placed at `position` in its opening.
     void SplitPanelWidth(PanelDivisionInfo* record, int mode, int index, int position, bool innerDamper) const;
+    // Places the dampers of `record` (sized for the face `faceValue`, kind `kindValue` and mode
+    // `mode` of GetPanelDivisionText) in their openings by its position modes as they stand.
+    void PlaceDampers(PanelDivisionInfo& record, int faceValue, int kindValue, int mode) const;
     // Where the panel division puts a division of size `value`; the base keeps it.
     virtual double AdjustDivisionPosition(double value, bool, bool, int) const { return value; }
     int GetDamperCornerLength1() const { return m_nDamperCorner1; }   // mm

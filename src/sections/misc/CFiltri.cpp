@@ -356,6 +356,8 @@ void CFiltri::ArrangeCells() const
     face.kind = m_nKind;
     face.oneRowAtLeast = m_nKind == kRotaryFilter;
     face.fillResidue = kFillResidue;
+    // The narrowest blanking strip the casing takes beside the cells (-1: no such minimum).
+    face.minStripWidth = static_cast<int>(GetParamNumber(QStringLiteral("MINTAMPFILTROX")));
     const std::array<int, kIdCount> ids = CandidateIds(face.height, face.width);
     const LayoutInputs inputs = InputsOf(face, ids);
     if (m_lastLayout != inputs) {
@@ -374,6 +376,7 @@ CFiltri::LayoutInputs CFiltri::InputsOf(const FilterCellArrangement::Face& face,
     inputs.height = face.height;
     inputs.width = face.width;
     inputs.kind = m_nKind;
+    inputs.minStripWidth = face.minStripWidth;
     inputs.cellIndexes = {m_nIdxPrincipale, m_nIdxSecondario, m_nIdxStriscia, m_nIdxAngolo};
     inputs.type = m_nTipo;
     inputs.efficiency = m_nEfficienza;

@@ -275,6 +275,7 @@ private:
         int height = 0;
         int width = 0;
         int kind = 0;
+        int minStripWidth = -1;
         std::array<int, 4> cellIndexes{};
         int type = 0;
         int efficiency = 0;
