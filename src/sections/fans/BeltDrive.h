@@ -3,8 +3,8 @@
 // that joins them. The small pulley comes from the pulleys per motor power (PULEGGEPERMOTORE,
 // one column per motor type); the large one is the first of the same section and grooves
 // (PULEGGE) that serves only as a large pulley (no reference diameter, DIAMETRO1 0) and is large
-// enough for the ratio from the small one's reference diameter (its DIAMETRO1, while the motor
-// turns more than 1.2 times as fast as the fan), the small one sitting on the faster shaft. When
+// enough for the ratio from the small one's reference diameter (its DIAMETRO1, while 1.2 times
+// the motor speed is above the fan speed), the small one sitting on the faster shaft. When
 // none is large enough, the next smaller small pulley is tried, up to four attempts. The belt is
 // the shortest of the section (CINGHIE) longer than the computed length, in whole mm. Plain value.
 #include <QString>
@@ -34,7 +34,7 @@ struct BeltDrive
     static constexpr int kMotorTypeColumns = 8;
 
     // mm the large pulley is sized from: the small pulley's reference diameter when it has one
-    // and the motor turns more than 1.2 times as fast as the fan, else its diameter.
+    // and 1.2 times the motor speed is above the fan speed, else its diameter.
     static double ReferenceDiameter(const Pulley& small, double motorSpeed, double fanSpeed);
     // Belt length for two pulley diameters, mm: (D1 − D2)² / 2800 + (D1 + D2) × 1.57 + 1400.
     static double BeltLength(double d1, double d2);

@@ -497,6 +497,24 @@ double CCamereMiscela::GetAirRatio() const
     return std::min(m_pRipresa->m_air.airFlow / part, kLimit);
 }
 
+// 0 when the recirculation damper is shut off (accessory 45 = 307); a two-damper box: its
+// recirculation damper's flow over the supply part's, at most 0.85; a three-damper box: 0 when its
+// own flow is the whole return part's; -1 otherwise.
+double CCamereMiscela::GetRecirculationRatio() const
+{
+    constexpr int kDamperShutOff = 307;
+    constexpr double kLimit = 0.85;
+    if (m_pRipresa && m_pRipresa->GetAccessoryValue(45) == kDamperShutOff)
+        return 0.0;
+    if (m_nKind == kMixingBox2 && m_pRipresa) {
+        const double supply = PartFlow(PartValue::kSupplyPart);
+        return supply > 0.0 ? std::min(m_pRipresa->m_air.airFlow / supply, kLimit) : -1.0;
+    }
+    if (m_nKind == kMixingBox3 && m_air.airFlow == PartFlow(PartValue::kReturnPart))
+        return 0.0;
+    return -1.0;
+}
+
 std::optional<double> CCamereMiscela::GetFormulaVariable(const QString& name) const
 {
     const QString n = name.toUpper();

@@ -106,6 +106,7 @@ public:
     // Two- and three-damper boxes: the recirculation damper's air flow over the flow of the
     // box's part, at most 0.85; -1 for a box without one or a part without air.
     double GetAirRatio() const override;
+    double GetRecirculationRatio() const override;
     // SERR50 (the box's flow is below 55 % of 2.75 m/s through the supply face), HSERR1..3 and
     // LSERR1..3 (its dampers' heights and widths, mm), ACSEn/ACSRn/ACSXn (accessory n of the box
     // or its parts), SUPERIORE and FRONTALE (where a one-damper box's damper sits), then the

@@ -172,6 +172,15 @@ double CMultizonaSect::GetLength() const
         const CBaseSect* nextOnDeck = m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1);
         if (!moduleStart && !moduleEnd && nextOnDeck && !nextOnDeck->IsClosed())
             length += corner + 2.0 * clearance;
+        // Starting a module with a panel division at its end: the clearance is given back when
+        // the next entry of the list has no door, else the section takes clearance and corner.
+        if (moduleStart && HasPanelDivisionAtEnd()) {
+            const CBaseSect* following = m_pUnitGeometry->GetSectionAt(m_nPosition);   // 0-based: the one after
+            if (following && following->IsClosed())
+                length -= clearance;
+            else
+                length += clearance + corner;
+        }
         if (moduleEnd) {
             const int neighbour = CheckNeighbourAccessory();
             if (neighbour == 0)
