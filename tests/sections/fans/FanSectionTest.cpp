@@ -342,6 +342,10 @@ TEST_F(FanSectionTest, MotorBeltAndSwitchgearFromTheDemoCatalogue)
     // The smallest isolator and inverter at or above the motor, not the first stored row.
     EXPECT_DOUBLE_EQ(FanSwitchgear::Isolator(5.0)->rating, 7.5);
     EXPECT_DOUBLE_EQ(FanSwitchgear::Inverter(10.0, 0)->rating, 11.0);
+    // The IP51 kind (column 1) has every rating too: 7.5, 22 and 30 kW motors find theirs.
+    EXPECT_DOUBLE_EQ(FanSwitchgear::Inverter(7.5, 1)->rating, 7.5);
+    EXPECT_DOUBLE_EQ(FanSwitchgear::Inverter(22.0, 1)->rating, 22.0);
+    EXPECT_DOUBLE_EQ(FanSwitchgear::Inverter(30.0, 1)->rating, 30.0);
     EXPECT_FALSE(FanSwitchgear::Isolator(60.0).has_value());
 }
 
