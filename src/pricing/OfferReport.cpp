@@ -13,6 +13,7 @@
 #include "pricing/SheetGridBlock.h"
 #include "sections/core/SheetGrid.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/core/CBaseSect.h"
 
 namespace {
@@ -35,6 +36,7 @@ const QString kModuleBlock = QStringLiteral("Modulo.json");
 const QString kSectionHead = QStringLiteral("Sezione.json");
 const QString kSectionLine = QStringLiteral("SezioneRiga.json");
 const QString kDataSheet = QStringLiteral("SezioneDati%1.json");
+const QString kDamperSheet = QStringLiteral("serranda.json");
 // The extra data sheets a section names keep the names of their layouts, in our own format.
 const QString kLayoutSuffix = QStringLiteral(".ogl");
 const QString kTemplateSuffix = QStringLiteral(".json");
@@ -215,7 +217,7 @@ bool OfferReport::AddSection(const CBaseSect& section, OfferReportValues& values
             return false;
     }
     values.SetLine(QString());
-    if (!AppendDataSheet(section, error) || !AppendExtraDataSheets(section, error))
+    if (!AppendDataSheet(section, error) || !AppendExtraDataSheets(section, error) || !AppendPartSheets(section, error))
         return false;
     AppendQuotationRows(section);
     if (section.GetKind() == kFanKind && values.Chart(ReportValueSource::ChartKind::FanCurves, 0).control)
@@ -266,6 +268,22 @@ bool OfferReport::AppendExtraDataSheets(const CBaseSect& section, QString& error
         if (!AppendSectionSheet(section, name, error))
             return false;
     }
+    return true;
+}
+
+// A heat recovery's fitted dampers print the damper sheet and its fitted filter banks their own
+// kind's sheet, each with its own codes, after the recovery's sheets.
+bool OfferReport::AppendPartSheets(const CBaseSect& section, QString& error)
+{
+    const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(&section);
+    if (!recovery)
+        return true;
+    for (const CBaseSect* damper : recovery->FittedDampers())
+        if (!AppendSectionSheet(*damper, kDamperSheet, error))
+            return false;
+    for (const CBaseSect* bank : recovery->FittedFilterBanks())
+        if (!AppendDataSheet(*bank, error))
+            return false;
     return true;
 }
 

@@ -24,6 +24,11 @@
 #include "production/UnitProductionData.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SheetGrid.h"
+#include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
+#include "support/SelectedRecoveries.h"
 
 #include <QDir>
 #include <QFile>
@@ -382,3 +387,43 @@ TEST_F(OfferPrintTest, AProductionSheetThatCannotBeSavedIsToldToTheUser)
 }
 
 } // namespace
+
+// A heat recovery prints, after its own sheet, a page for each fitted damper (its role, count
+// and size, opening, control and material) and one for each fitted filter bank; a damper that
+// is only an opening prints none.
+TEST_F(OfferPrintTest, ARecoveryPrintsAPageForEachFittedDamper)
+{
+    constexpr int kFittedDamper = 584;   // accessory 221: a damper, not only its opening
+    auto unit = std::make_unique<COffer>();
+    unit->m_row.portatarip = 4000;
+    ASSERT_TRUE(DemoUnitSize::Choose(*unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+    ASSERT_TRUE(unit->LoadStructurePrices());
+    auto* plate = dynamic_cast<CRecuperatoreSect*>(unit->AddSection(kPlateRecovery, -1));
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(unit->AddSection(21, -1), nullptr);   // a fan
+    unit->ValidateSections(true);
+    ASSERT_EQ(plate->GetDamper(CRecuperatoreSect::kOutdoorDamper).SetAccessoryValue(RecoveryDamperCodes::kFittedAccessory, kFittedDamper), 0);
+    ASSERT_TRUE(SelectedRecoveries::Adopt(*unit));
+    ASSERT_TRUE(ChosenFans::Adopt(*unit));
+    unit->RemeasureUnit();
+    ASSERT_TRUE(UnitCosting::PriceUnit(*unit)) << unit->GetUnitPrice().error.toStdString();
+    const std::vector<const CBaseSect*> dampers = plate->FittedDampers();
+    ASSERT_FALSE(dampers.empty());
+    ASSERT_LT(dampers.size(), 3U) << "the exhaust damper is only its opening";
+    EXPECT_EQ(dampers.front(), &plate->GetDamper(CRecuperatoreSect::kOutdoorDamper));
+
+    OfferPrintJob job(m_folders, QString(), 60);
+    ReportDocument doc;
+    ASSERT_TRUE(job.Build({unit.get()}, ToPdf(), doc, m_error)) << m_error.toStdString();
+    const QString text = ReportTextWriter::Render(doc);
+    EXPECT_EQ(text.count(g_PrintLanguage.GetText(14722)), static_cast<int>(dampers.size())) << text.toStdString();
+    for (const CBaseSect* damper : dampers) {
+        const QString size = damper->GetDescriptionValues(0, QStringLiteral("/v5017"));
+        EXPECT_TRUE(size.startsWith(QStringLiteral("N°"))) << size.toStdString();
+        for (int code : {5017, 5018, 5019, 5020, 5021}) {
+            const QString value = damper->GetDescriptionValues(0, QStringLiteral("/v%1").arg(code));
+            EXPECT_FALSE(value.trimmed().isEmpty()) << code;
+            EXPECT_TRUE(text.contains(value)) << code << " " << value.toStdString();
+        }
+    }
+}

@@ -4,6 +4,7 @@
 // the row values the panelisation reads (series, size key, part sizes, panel codes).
 #include "offer/COffer.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/SectionKind.h"
 
 #include <memory>
 
@@ -19,6 +20,16 @@ public:
     double GetLength() const override { return m_dLen; }
     double GetDimensionByUnitKind() const override { return m_dHeight; }
     double GetWeight() override { return 10.0; }
+    // the title area's block: the kind's number, as most kinds name their layout; a coil by its duty
+    QString GetLayoutFile() const override
+    {
+        switch (GetKind()) {
+        case kHeatingCoil: case kElectricCoil: return QStringLiteral("bRiscaldamento.ogl");
+        case kEvaporatingCoil: case kCondensingCoil: case kCoolingCoil: case kRecoveryCoil:
+            return QStringLiteral("bRaffreddamento.ogl");
+        default: return QStringLiteral("%1.ogl").arg(GetKind());
+        }
+    }
 
 private:
     double m_dLen;

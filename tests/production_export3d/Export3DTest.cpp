@@ -231,7 +231,9 @@ TEST_F(Export3DTest, TheCatalogueRowsPlaceASectionsSheetMetalParts)
     for (const ReadPart& p : model.modules[0].parts)
         placed = p.name == QStringLiteral("TELAIO SERRANDA00_1500X1000") ? &p : placed;
     ASSERT_NE(placed, nullptr);
-    ExpectBox(placed->box, {40.0 + 20.0 - 1.5, 20.0, 40.0}, {40.0 + 20.0, 20.0 + 1000.0, 40.0 + 1500.0}, "damper frame");
+    // along the unit the catalogue's position starts half the double panel (70 / 2) further in
+    ExpectBox(placed->box, {40.0 + 20.0 + 35.0 - 1.5, 20.0, 40.0}, {40.0 + 20.0 + 35.0, 20.0 + 1000.0, 40.0 + 1500.0},
+              "damper frame");
 }
 
 TEST_F(Export3DTest, AModuleShorterThanTwoCornersFailsAndWritesNothing)

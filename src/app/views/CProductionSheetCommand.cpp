@@ -111,7 +111,14 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
         m_bOfferDimensions = false;
         m_bBaseFramePlan = false;
         m_dTextHeight = 0.0;
+        m_nTableScale = 0;
         m_hiddenLayers.clear();
+        return;
+    }
+    if (hint == ProductionDisplayHint::kTableScale) {
+        m_nTableScale = hintObject ? (hintObject->m_nValue & 0xFFFF) : 0;
+        if (m_window)
+            Redraw(*m_window);
         return;
     }
     if (hint == ProductionOmegaHint::kSelectOmega && m_window) {
@@ -226,6 +233,7 @@ std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
     sources.printRendering = sources.printRendering || m_bOfferDimensions;
     sources.dimensionTextHeight = m_dTextHeight;
     sources.baseFramePlan = m_bBaseFramePlan;
+    sources.tableScale = m_nTableScale;
     ProductionSheet sheet(unit, std::move(sources));
     std::unique_ptr<CadDrawing> drawing;
     {

@@ -116,7 +116,8 @@ TEST_F(CRecuperatoreViewTest, PlateViewCalculatesComparesAndApplies)
 
     Type(page, "maxDrop", "200");
     Click(page, "calculate");
-    EXPECT_DOUBLE_EQ(plate->GetInputs().DPIMPOSTATA, 200.0);
+    EXPECT_DOUBLE_EQ(page.Model().Selection().inputs.DPIMPOSTATA, 200.0);
+    EXPECT_DOUBLE_EQ(plate->GetInputs().DPIMPOSTATA, 250.0) << "calculating alone is a preview";
     QTableView* solutions = page.Grid();
     ASSERT_GT(solutions->model()->rowCount(), 0) << page.findChild<QLabel*>("message")->text().toStdString();
     const QModelIndexList marked = solutions->selectionModel()->selectedRows();
@@ -131,6 +132,7 @@ TEST_F(CRecuperatoreViewTest, PlateViewCalculatesComparesAndApplies)
     solutions->selectRow(last);
     Click(page, "apply");
     ASSERT_TRUE(plate->IsCalculated());
+    EXPECT_DOUBLE_EQ(plate->GetInputs().DPIMPOSTATA, 200.0) << "the applied row brings the inputs it was calculated for";
     EXPECT_EQ(plate->ChosenSummary().model, solutions->model()->index(last, RecoverySolutionGridModel::kModel).data().toString());
     EXPECT_TRUE(page.findChild<QLabel*>("chosen")->text().startsWith(plate->ChosenSummary().model));
     Save(view, "recovery-plate-view.png");
@@ -296,7 +298,8 @@ TEST_P(RecoveryChoicesTest, TheMakerAndTheEfficiencyCriterionDriveTheSelection)
 
     Choose(page, "efficiencyType", section->UserEfficiencyType());
     EXPECT_TRUE(minimum->isEnabled());
-    EXPECT_EQ(section->GetInputs().TIPOREND, section->UserEfficiencyType());
+    EXPECT_EQ(page.Model().Selection().inputs.TIPOREND, section->UserEfficiencyType());
+    EXPECT_EQ(section->GetInputs().TIPOREND, CRecuperatoreSect::kEcodesignEfficiencyType) << "not applied yet";
     Type(page, "minEfficiency", "0");
     Click(page, "calculate");
     EXPECT_EQ(page.findChild<QLabel*>("message")->text(), g_Language.GetText(RecoveryTextIds::kTextMinEfficiency));
