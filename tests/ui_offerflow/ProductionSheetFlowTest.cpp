@@ -1302,7 +1302,7 @@ TEST_F(ProductionSheetFlowTest, ASilencersPackAndAnOutdoorFiltersTrayAreDrawn)
     const CadDrawing& sideFace = *window->View()->Drawing();
     int packs = 0;
     bool tray = false;
-    const double trayLength = filter->GetLength() - (filter->HasPanelDivision(2) != 0 ? DrawingCasing::At(*m_doc->GetOffer(), filter->GetPosition()).P : 0.0);
+    const double trayLength = filter->GetLength() - (filter->HasPanelDivision(2) != 0 ? DrawingCasing::At(*filter->GetUnitGeometry(), filter->GetPosition()).P : 0.0);
     for (const auto& e : sideFace.Entities()) {
         const CadExtents box = sideFace.Extents(*e);
         if (e->Kind() == CadEntityKind::Hatch && of(silencer)(*e) && std::abs(box.Width() - silencer->GetBaffleLength()) < 1.0 &&

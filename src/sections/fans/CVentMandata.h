@@ -60,6 +60,10 @@ public:
     // A change of maker drops a fan chosen at the other maker. A single fan takes at most one
     // stand-by fan (its twin), a wall of fewer than three fans one, a larger wall two.
     void SetSettings(const FanSectionSettings& settings);
+    // The automatic test of saved offers has set another unit size: 350 Pa of useful static
+    // pressure and, above size 20, a backward-curved housed fan (147), else a forward-curved one
+    // (146).
+    void PrepareForSizeTest();
     // The user picks another maker: the first and third makers offer plug fans only (accessory
     // 51 becomes a plug fan) with their motor margin (10 %, the third maker's TOLERANCESTDEBM);
     // the second maker takes no margin and, for a housed fan, a single fan. The motor's thermal

@@ -68,7 +68,8 @@ TEST_F(FilterNeighbourRulesTest, AskedForItsNeighboursDoubleDoorItAnswersTheSect
     ASSERT_NE(filter, nullptr);
     CBaseSect* inspection = m_unit.GetSectionAt(0);
     EXPECT_FALSE(filter->HasDoubleDoor(true));
-    ASSERT_EQ(inspection->SetAccessoryValue(CIspezione::kDoubleDoorAccessory, CIspezione::kDoubleDoorValue), 0);
+    // accessory 241 = 655: the inspection's double door
+    ASSERT_EQ(inspection->SetAccessoryValue(241, 655), 0);
     ASSERT_TRUE(inspection->HasDoubleDoor(false));
     EXPECT_TRUE(filter->HasDoubleDoor(true));
     EXPECT_FALSE(filter->HasDoubleDoor(false));

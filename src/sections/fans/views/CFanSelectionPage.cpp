@@ -6,6 +6,7 @@
 #include "offer/OvuHints.h"
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
+#include "platform/Profile.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanAccessoryCoupling.h"
 #include "sections/fans/FanChartBuilder.h"
@@ -114,6 +115,7 @@ CFanSelectionPage::CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidg
     m_pResults->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pResults->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    LoadColumnWidths();
     layout->addWidget(m_pResults, 1);
     m_pChosen = new QLabel;
     m_pChosen->setObjectName(QStringLiteral("chosen"));
@@ -476,4 +478,32 @@ void CFanSelectionPage::OpenChart()
         return;
     CDlgVentGraph dialog(m_pDoc, m_fan, m_pChart->Chart(), this);
     dialog.exec();
+}
+
+CFanSelectionPage::~CFanSelectionPage() { StoreColumnWidths(); }
+
+void CFanSelectionPage::LoadColumnWidths()
+{
+    constexpr int kStandardDpi = 96;
+    const Profile& profile = Profile::App();
+    const QString section = QString::fromLatin1(kProfileSection);
+    if (profile.GetProfileInt(section, QStringLiteral("C0"), -1) < 1)
+        return;
+    const int stored = std::max(1, profile.GetProfileInt(section, QStringLiteral("FONT"), kStandardDpi));
+    QHeaderView* header = m_pResults->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    for (int c = 0; c < kColumnCount; ++c) {
+        const int width = profile.GetProfileInt(section, QStringLiteral("C%1").arg(c), -1);
+        if (width > 0)
+            header->resizeSection(c, width * logicalDpiX() / stored);
+    }
+}
+
+void CFanSelectionPage::StoreColumnWidths() const
+{
+    Profile& profile = Profile::App();
+    const QString section = QString::fromLatin1(kProfileSection);
+    for (int c = 0; c < kColumnCount; ++c)
+        profile.WriteProfileInt(section, QStringLiteral("C%1").arg(c), m_pResults->horizontalHeader()->sectionSize(c));
+    profile.WriteProfileInt(section, QStringLiteral("FONT"), logicalDpiX());
 }

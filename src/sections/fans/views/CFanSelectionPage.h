@@ -34,6 +34,12 @@ public:
     enum Column { kFan, kDiameter, kSpeed, kShaft, kInput, kEfficiency, kSound, kErp, kMotor, kPrice, kColumnCount };
 
     CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidget* parent = nullptr);
+    // Stores the results grid's column widths in the profile (section "Ventilatore").
+    ~CFanSelectionPage() override;
+
+    // The profile section and keys of the results grid's column widths: "C0" on, in pixels at
+    // the screen's logical pixels per inch stored under "FONT".
+    static constexpr const char* kProfileSection = "Ventilatore";
 
     // Shows the section's settings, duty point, chosen fan and chart again.
     void Reload();
@@ -69,6 +75,10 @@ private:
     // The chosen fan's supply ("3 ~ 400 Volt") and its inlet nozzle's K factor and pressure.
     void ShowSupply();
     void FillResults();
+    // The widths stored in the profile, scaled to this screen; the contents' widths while the
+    // profile holds none.
+    void LoadColumnWidths();
+    void StoreColumnWidths() const;
     void Changed(int hint);
 
     IOvuDocument* m_pDoc;
