@@ -8,6 +8,7 @@
 #include "sections/fans/CVentMandata.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr int kFan = 21;
@@ -66,34 +67,62 @@ Bands Plus(const Bands& a, const Bands& b)
 }
 
 // [ATTENUAZIONI_SEZ] keys of the fan's own corrections: its inlet side, a fan wall, and the
-// casing panels (200 + u, 300 + u with mineral wool; u by the panel thickness code 1 to 4).
+// casing panels the fan's sound passes through (200 + u, 300 + u with mineral wool).
 constexpr int kInletSideRow = 210;
 constexpr int kFanWallRow = 712;
 constexpr int kPolyurethanePanels = 200, kMineralWoolPanels = 300;
 constexpr int kMineralWool = 2;   // the unit's insulation code of mineral-wool panels
 constexpr int kPanelRowOffsets[] = {1, 2, 51, 52};
 
-Bands RowBands(int key)
+std::optional<Bands> RowBands(int key)
 {
+    const SectionAttenuationRow* row = FindSectionAttenuation(key);
+    if (!row)
+        return std::nullopt;
     Bands bands{};
-    if (const SectionAttenuationRow* row = FindSectionAttenuation(key))
-        std::copy(row->begin() + kFirstBandColumn, row->end(), bands.begin());
+    std::copy(row->begin() + kFirstBandColumn, row->end(), bands.begin());
     return bands;
 }
 
-// What the casing's panels and, for a fan wall, the wall take from the fan's own sound power,
-// and on its inlet side the inlet's row too; zeros for a row the catalogue lacks.
-Bands OwnCorrection(const COffer& unit, const CVentMandata& fan, bool inlet)
+// The casing panels' row of the unit (200 + u, 300 + u with mineral wool; u by the panel
+// thickness code 1 to 4); none for another code or a row the catalogue lacks.
+std::optional<Bands> PanelRow(const COffer& unit)
 {
     const int thickness = unit.GetGeometry().GetPanelThicknessCode();
-    Bands correction{};
-    if (thickness >= 1 && thickness <= static_cast<int>(std::size(kPanelRowOffsets))) {
-        const int base = unit.m_row.Isolante == kMineralWool ? kMineralWoolPanels : kPolyurethanePanels;
-        correction = RowBands(base + kPanelRowOffsets[thickness - 1]);
-    }
-    if (fan.GetSettings().fanCount >= 2)
-        correction = Plus(correction, RowBands(kFanWallRow));
-    return inlet ? Plus(correction, RowBands(kInletSideRow)) : correction;
+    if (thickness < 1 || thickness > static_cast<int>(std::size(kPanelRowOffsets)))
+        return std::nullopt;
+    const int base = unit.m_row.Isolante == kMineralWool ? kMineralWoolPanels : kPolyurethanePanels;
+    return RowBands(base + kPanelRowOffsets[thickness - 1]);
+}
+
+// A fan wall's own row, taken where the casing's panel row is known; zeros otherwise.
+Bands WallRow(const COffer& unit, const CVentMandata& fan)
+{
+    if (fan.GetSettings().fanCount < 2 || !PanelRow(unit))
+        return {};
+    return RowBands(kFanWallRow).value_or(Bands{});
+}
+
+// What leaves the fan's own side into the sections: on the inlet side less the inlet's row, and
+// for a fan wall less the wall's row.
+Bands DuctCorrection(const COffer& unit, const CVentMandata& fan, bool inlet)
+{
+    const Bands wall = WallRow(unit, fan);
+    return inlet ? Plus(wall, RowBands(kInletSideRow).value_or(Bands{})) : wall;
+}
+
+// The sound the fan radiates through the casing: its outlet sound power less the panels' row and
+// a fan wall's row.
+Bands Radiated(const COffer& unit, const CVentMandata& fan)
+{
+    Bands radiated = fan.GetSoundOutlet();
+    const std::optional<Bands> panels = PanelRow(unit);
+    if (!panels)
+        return radiated;
+    const Bands wall = WallRow(unit, fan);
+    for (size_t i = 0; i < kBands; ++i)
+        radiated[i] -= (*panels)[i] + wall[i];
+    return radiated;
 }
 
 Bands Minus(const Bands& a, const Bands& b)
@@ -184,13 +213,13 @@ UnitSoundLevels::Result UnitSoundLevels::Calc(COffer& unit)
         if (!side.fan)
             continue;
         const Bands perMetre = CasingPerMetre(geometry, side.fan->GetPosition());
-        const Bands inlet = Minus(side.fan->GetSoundInlet(), OwnCorrection(unit, *side.fan, true));
-        const Bands outlet = Minus(side.fan->GetSoundOutlet(), OwnCorrection(unit, *side.fan, false));
+        const Bands inlet = Minus(side.fan->GetSoundInlet(), DuctCorrection(unit, *side.fan, true));
+        const Bands outlet = Minus(side.fan->GetSoundOutlet(), DuctCorrection(unit, *side.fan, false));
         result[groups[s][0]] = WithTotal(Plus(side.inlet, LessCasing(inlet, perMetre, side.inletLength)));
         result[groups[s][1]] = WithTotal(Plus(side.outlet, LessCasing(outlet, perMetre, side.outletLength)));
     }
     if (loudest) {
-        Bands own = loudest->GetSoundOutlet();
+        Bands own = Radiated(unit, *loudest);
         own[0] = 0.0;
         result[kLoudestFan] = WithTotal(own);
     }

@@ -2,7 +2,8 @@
 // unit with a one-damper box is opened, the box's view is shown, its "dampers" button opens the
 // dialog, the damper is set by hand (one damper 100 mm lower and 100 mm narrower than the program
 // sized it, centred) and OK pressed. The box holds the damper as typed, marked as set by hand;
-// the unit's check (the price command) keeps it; the unit saved through the information sheet and
+// the unit's check (the price command) keeps it; the unit saved (priced again, then through the
+// information sheet) and
 // opened again from the offers archive holds it still, with its mark.
 #include "ModalDriver.h"
 #include "offer_wizard/WizardDriving.h"
@@ -130,22 +131,24 @@ TEST_F(DamperDialogFlowTest, ADamperSetByHandSurvivesTheCheckASaveAndAReopen)
     QWidget* pane = m_frame->Workspace()->CurrentView()->PaneWidget();
     auto* button = pane->findChild<QPushButton*>(QStringLiteral("dampers"));
     ASSERT_NE(button, nullptr);
-    ModalDriver driver;
-    driver.Then([&](QWidget& dialog) {
-        auto* pages = dialog.findChild<QTabWidget*>(QStringLiteral("damperPages"));
-        ASSERT_NE(pages, nullptr);
-        QWidget* page = pages->widget(0);
-        page->findChild<QCheckBox*>(QStringLiteral("byHand"))->setChecked(true);
-        page->findChild<QSpinBox*>(QStringLiteral("count"))->setValue(1);
-        page->findChild<QDoubleSpinBox*>(QStringLiteral("height"))->setValue(height);
-        page->findChild<QDoubleSpinBox*>(QStringLiteral("width"))->setValue(width);
-        auto* across = page->findChild<QComboBox*>(QStringLiteral("horizontal"));
-        across->setCurrentIndex(0);   // centred
-        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttons"))->button(QDialogButtonBox::Ok),
-                          Qt::LeftButton);
-    });
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(driver.Pending(), 0u);
+    {
+        ModalDriver driver;
+        driver.Then([&](QWidget& dialog) {
+            auto* pages = dialog.findChild<QTabWidget*>(QStringLiteral("damperPages"));
+            ASSERT_NE(pages, nullptr);
+            QWidget* page = pages->widget(0);
+            page->findChild<QCheckBox*>(QStringLiteral("byHand"))->setChecked(true);
+            page->findChild<QSpinBox*>(QStringLiteral("count"))->setValue(1);
+            page->findChild<QDoubleSpinBox*>(QStringLiteral("height"))->setValue(height);
+            page->findChild<QDoubleSpinBox*>(QStringLiteral("width"))->setValue(width);
+            auto* across = page->findChild<QComboBox*>(QStringLiteral("horizontal"));
+            across->setCurrentIndex(0);   // centred
+            QTest::mouseClick(dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttons"))->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(driver.Pending(), 0u);
+    }
     ASSERT_TRUE(Box().IsDamperSetByHand()) << m_sink.shown.join("; ").toStdString();
     EXPECT_EQ(Box().GetPanelDivision().m_nCount, 1);
     EXPECT_DOUBLE_EQ(Box().GetPanelDivision().m_dFirstSize, height);
@@ -156,7 +159,8 @@ TEST_F(DamperDialogFlowTest, ADamperSetByHandSurvivesTheCheckASaveAndAReopen)
     EXPECT_DOUBLE_EQ(Box().GetPanelDivision().m_dFirstSize, height) << "the check keeps the hand-set damper";
     EXPECT_DOUBLE_EQ(Box().GetPanelDivision().m_dSecondSize, width);
 
-    ModalDriver saving;
+    ModalDriver saving;   // the save prices the unit (its sheet confirmed), then asks for its information
+    saving.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
     saving.Then([](QWidget& sheet) { WizardDriving::Press(dynamic_cast<QDialog&>(sheet), QDialogButtonBox::Ok); });
     ASSERT_TRUE(m_commands->OnFileSave()) << m_sink.shown.join("; ").toStdString();
     const qint64 idOffer = m_doc->GetOffer()->m_header.IDOffer;

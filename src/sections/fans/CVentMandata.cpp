@@ -1367,7 +1367,6 @@ void CVentMandata::SetOnTop(bool onTop)
         return;
     UpdateLength();
     UpdatePartName();
-    UpdateMirrorFlag();
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
 }

@@ -235,8 +235,9 @@ public:
     // length beyond its panel, less the corner inside its module; on the upper deck from the
     // other end (0 at a module start). 0 for a housed fan.
     double GetDoorProfileOffset() const override;
-    // The deck changes the fan's length rules, its mirrored picture and its name: they follow at
-    // once (not while the unit is being loaded, which places every section itself).
+    // The deck changes the fan's length rules and its name: they follow at once (not while the
+    // unit is being loaded, which places every section itself); the mirrored picture follows
+    // with the unit's next update of its views.
     void SetOnTop(bool onTop) override;
     // The plug fan's bulkhead opening and its offset, mm, as the last panel divisions set them
     // (0 for a housed fan).

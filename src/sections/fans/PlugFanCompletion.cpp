@@ -16,7 +16,10 @@ constexpr std::array<std::pair<const char*, int>, 6> kZiehlAbeggLengths = {
 void CompleteGebhardt(FanCandidate& fan, bool ec, QStringList& messages)
 {
     QString key;
-    if (const std::optional<PlugFanRow> row = PlugFanCatalogue::Gebhardt(fan.designation, key)) {
+    // The maker's answer gives no installation length: the plug-fan table gives it with the
+    // sizes that go with it. A fan that comes with its own (a stored record) keeps its sizes.
+    if (fan.length > 0) {
+    } else if (const std::optional<PlugFanRow> row = PlugFanCatalogue::Gebhardt(fan.designation, key)) {
         fan.height = row->height;
         fan.outletWidth = fan.outletHeight = row->outlet;
         fan.length = row->length;

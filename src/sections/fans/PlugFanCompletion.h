@@ -1,7 +1,7 @@
 #pragma once
 // What a chosen plug fan takes from the plug-fan catalogue and the makers' own rules beside the
-// maker's answer: a second-maker plug fan its installation height, length and outlet opening and
-// its catalogue values (or, when the catalogue lacks it, the housing table's length, and a message
+// maker's answer: a second-maker plug fan (whose answer gives no installation length) its
+// installation height, length and outlet opening and its catalogue values (or, when the catalogue lacks it, the housing table's length, and a message
 // naming the key looked for when that has none either), and its inlet nozzle factor; a
 // third-maker plug fan its nozzle factor; the first maker's six articles whose installation
 // length its answer does not give right. The nozzle pressure follows the factor at the fan's

@@ -1150,13 +1150,12 @@ void CFiltri::SetOnTop(bool onTop)
     CBaseSectGrid::SetOnTop(onTop);
     if (!m_pUnit || m_pUnit->IsLoading() || !m_pUnitGeometry)
         return;
+    // The inspection beside it in the unit's list: the filter has just changed deck, the
+    // inspection it is serviced through not yet.
     const int need = GetInspectionNeed();
-    const CBaseSect* served = need == kInspectionInFront ? m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, 1)
-                              : need == kInspectionBehind ? m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1)
-                                                          : nullptr;
-    if (!served || served->GetKind() != kInspection)
-        return;
-    if (CBaseSect* inspection = m_pUnit->GetSectionAt(served->GetPosition() - 1))
+    const int index = need == kInspectionInFront ? m_nPosition - 2 : need == kInspectionBehind ? m_nPosition : -1;
+    CBaseSect* inspection = index >= 0 ? m_pUnit->GetSectionAt(index) : nullptr;
+    if (inspection && inspection->GetKind() == kInspection)
         inspection->SetOnTop(onTop);
 }
 

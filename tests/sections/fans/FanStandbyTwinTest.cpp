@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kDoubleMotorAccessory = 231, kOneMotor = 611, kDoubleMotor = 612;
-constexpr double kDemo12RailKgPerMetre = 5.15;   // DEMO 12's base rails: 2.4 + 11 x 0.25 kg/m
 
 class FanStandbyTwinTest : public FanUnitFixture
 {
@@ -37,6 +36,7 @@ protected:
         FanSectionSettings s = fan.GetSettings();
         s.fanCount = fans;
         s.standby = standby;
+        s.isolator = true;
         fan.SetSettings(s);
     }
 
@@ -49,6 +49,13 @@ protected:
         return nullptr;
     }
 
+    // The quantity of the item of `label`; -1 when the section has none.
+    static double Quantity(CVentMandata& fan, int label)
+    {
+        const priceInfo* item = Item(fan, label);
+        return item ? item->Qta : -1.0;
+    }
+
     static QStringList QuotationTexts(const CVentMandata& fan)
     {
         SheetGrid grid;
@@ -59,8 +66,8 @@ protected:
         return texts;
     }
 
-    // ((L - 5) x 2 + (L - 130 - 50) x 2) / 1000 x 5.15 kg/m: the base rails of a fan section L mm long.
-    static double Rails(double length) { return ((length - 5.0) * 2.0 + (length - 180.0) * 2.0) / 1000.0 * kDemo12RailKgPerMetre; }
+    // ((L - 5) x 2 + (L - 130 - 50) x 2) / 1000 x kg/m: the base rails of a fan section L mm long.
+    static double Rails(double length, double kgPerMetre) { return ((length - 5.0) * 2.0 + (length - 180.0) * 2.0) / 1000.0 * kgPerMetre; }
 };
 
 } // namespace
@@ -82,30 +89,33 @@ TEST_F(FanStandbyTwinTest, AHousedFanWithItsTwinIsChosenWeighedAndPricedTwice)
     ASSERT_TRUE(fan.HasStandbyTwin());
     EXPECT_EQ(fan.GetInstalledFans(), 2);
     const double twin = fan.GetWeight();
-    const double twinFans = Item(fan, FanTextIds::kTextFanItem)->Qta;
-    const double twinMotors = Item(fan, FanTextIds::kTextMotorItem)->Qta;
-    const double twinIsolators = Item(fan, FanTextIds::kTextIsolatorItem)->Qta;
+    const double twinSheets = fan.CalcSheetMetalWeight().value_or(-1.0);
+    const double twinFans = Quantity(fan, FanTextIds::kTextFanItem);
+    const double twinMotors = Quantity(fan, FanTextIds::kTextMotorItem);
+    const double twinIsolators = Quantity(fan, FanTextIds::kTextIsolatorItem);
     EXPECT_TRUE(QuotationTexts(fan).join("|").contains(g_PrintLanguage.GetText(FanDescriptionTextIds::kTextStandbyFan).toUpper()));
 
     Standby(fan, 1, 0);
     ASSERT_TRUE(fan.ChooseFan(chosen, messages)) << messages.join("; ").toStdString();
     ASSERT_FALSE(fan.HasStandbyTwin());
     const double one = fan.GetWeight();
+    const double oneSheets = fan.CalcSheetMetalWeight().value_or(-1.0);
     ASSERT_TRUE(fan.GetMotor().has_value());
     ASSERT_TRUE(fan.GetDrive().has_value());
     // the twin adds one fan with its motor, slide rails, two pulleys and base frame, and a
-    // second set of base rails; the casing stays one
+    // second set of base rails; the casing stays one (its sheet metal as its catalogue formulas
+    // give it for a section with a stand-by fan)
     const FanMotor& motor = *fan.GetMotor();
     const BeltDrive& drive = *fan.GetDrive();
-    double assembly = chosen.weight + motor.weight + motor.railWeight + drive.motorPulley.weight + drive.fanPulley.weight;
+    double assembly = fan.GetChosenFan()->weight + motor.weight + motor.railWeight + drive.motorPulley.weight + drive.fanPulley.weight;
     if (fan.GetBaseFrame())
         assembly += fan.GetBaseFrame()->weight;
-    EXPECT_NEAR(twin - one, assembly + Rails(fan.GetLength()), 1e-6);
+    EXPECT_NEAR(twin - one, assembly + Rails(fan.GetLength(), fan.GetSizeInfo().railWeightPerMetre) + twinSheets - oneSheets, 1e-6);
     EXPECT_DOUBLE_EQ(twinFans, 2.0);
     EXPECT_DOUBLE_EQ(twinMotors, 2.0);
     EXPECT_DOUBLE_EQ(twinIsolators, 2.0);
-    EXPECT_DOUBLE_EQ(Item(fan, FanTextIds::kTextFanItem)->Qta, 1.0);
-    EXPECT_DOUBLE_EQ(Item(fan, FanTextIds::kTextIsolatorItem)->Qta, 1.0);
+    EXPECT_DOUBLE_EQ(Quantity(fan, FanTextIds::kTextFanItem), 1.0);
+    EXPECT_DOUBLE_EQ(Quantity(fan, FanTextIds::kTextIsolatorItem), 1.0);
 }
 
 TEST_F(FanStandbyTwinTest, ASinglePlugFanWithItsTwinFitsTwoWheels)
@@ -119,7 +129,7 @@ TEST_F(FanStandbyTwinTest, ASinglePlugFanWithItsTwinFitsTwoWheels)
     QStringList messages;
     ASSERT_TRUE(fan.ChooseFan(rows.front().fan, messages)) << messages.join("; ").toStdString();
     EXPECT_TRUE(fan.HasStandbyTwin());
-    EXPECT_DOUBLE_EQ(Item(fan, FanTextIds::kTextFanItem)->Qta, 2.0);
+    EXPECT_DOUBLE_EQ(Quantity(fan, FanTextIds::kTextFanItem), 2.0);
 }
 
 TEST_F(FanStandbyTwinTest, AStandbyMotorIsPricedWeighedAndQuoted)
@@ -131,7 +141,7 @@ TEST_F(FanStandbyTwinTest, AStandbyMotorIsPricedWeighedAndQuoted)
     ASSERT_TRUE(fan.ChooseFan(rows.front().fan, messages)) << messages.join("; ").toStdString();
     ASSERT_EQ(fan.GetAccessoryValue(kDoubleMotorAccessory), kOneMotor);
     const double one = fan.GetWeight();
-    EXPECT_DOUBLE_EQ(Item(fan, FanTextIds::kTextMotorItem)->Qta, 1.0);
+    EXPECT_DOUBLE_EQ(Quantity(fan, FanTextIds::kTextMotorItem), 1.0);
     ASSERT_EQ(fan.SetAccessoryValue(kDoubleMotorAccessory, kDoubleMotor), 0);
     ASSERT_TRUE(fan.HasDoubleMotor());
     ASSERT_TRUE(fan.GetMotor().has_value());
@@ -145,7 +155,7 @@ TEST_F(FanStandbyTwinTest, AStandbyMotorIsPricedWeighedAndQuoted)
 
 TEST_F(FanStandbyTwinTest, AFourFanWallTakesOneIsolatorListsItsMountsAndClosesWithTheSheetMetal)
 {
-    ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 8000));
+    ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 16, 16000));   // a part 1940 x 1260 mm
     CVentMandata& fan = AddFan(FanMaker::ZiehlAbegg, FanDutyPoint::kPlugFan);
     Standby(fan, 4, 0);
     const auto rows = Select(fan);
@@ -153,7 +163,7 @@ TEST_F(FanStandbyTwinTest, AFourFanWallTakesOneIsolatorListsItsMountsAndClosesWi
     QStringList messages;
     ASSERT_TRUE(fan.ChooseFan(rows.front().fan, messages)) << messages.join("; ").toStdString();
     ASSERT_EQ(fan.GetInstalledFans(), 4);
-    EXPECT_DOUBLE_EQ(Item(fan, FanTextIds::kTextFanItem)->Qta, 4.0);
+    EXPECT_DOUBLE_EQ(Quantity(fan, FanTextIds::kTextFanItem), 4.0);
     ASSERT_TRUE(fan.GetIsolator().has_value());
     const priceInfo* isolator = Item(fan, FanTextIds::kTextIsolatorItem);
     ASSERT_NE(isolator, nullptr);

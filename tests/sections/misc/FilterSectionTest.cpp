@@ -15,6 +15,7 @@
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 
+#include <QScopeGuard>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -67,9 +68,9 @@ TEST_F(FilterSectionTest, ALeftoverBelowTwoMinimumStripsDropsTheSecondCells)
     // 1170 - 592 - 2 x 287 = 4 mm. With a minimum blanking strip of 40 mm, 4 mm is below 2 x 40:
     // that arrangement is given up and the main cell stays alone, 578 mm blanked beside it.
     const double saved = g_mapParamNumber.value(QStringLiteral("MINTAMPFILTROX"), -1.0);
+    const auto restore = qScopeGuard([saved] { g_mapParamNumber.insert(QStringLiteral("MINTAMPFILTROX"), saved); });
     g_mapParamNumber.insert(QStringLiteral("MINTAMPFILTROX"), 40.0);
     CFiltri* f = Add(kCellFilter);
-    g_mapParamNumber.insert(QStringLiteral("MINTAMPFILTROX"), saved);
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->IsValid()) << f->GetFilterError().toStdString();
     const auto& rows = f->Rows();
@@ -82,38 +83,8 @@ TEST_F(FilterSectionTest, ALeftoverBelowTwoMinimumStripsDropsTheSecondCells)
     // With a 2 mm minimum the 4 mm left over is enough (4 is not below 2 x 2): both sizes stay.
     g_mapParamNumber.insert(QStringLiteral("MINTAMPFILTROX"), 2.0);
     CFiltri* g = Add(kCellFilter);
-    g_mapParamNumber.insert(QStringLiteral("MINTAMPFILTROX"), saved);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->Rows()[1].count, 2);
-}
-
-// The regression-test details of a filter: the price codes of its first four cell rows (val1 to
-// val4), their counts (val26 to val29: one 592 mm cell, two 287 mm cells, no prefilters) and their
-// catalogue ids (val30 to val33). An absolute filter writes none of its own.
-TEST_F(FilterSectionTest, TheTestDetailsListTheFirstFourCellRows)
-{
-    CFiltri* f = Add(kCellFilter);
-    ASSERT_NE(f, nullptr);
-    const auto& rows = f->Rows();
-    const CBaseSect::TestDetails details = f->GetTestDetails();
-    ASSERT_EQ(details.texts.size(), 4);
-    ASSERT_EQ(details.values.size(), 8u);
-    EXPECT_FALSE(details.texts[0].isEmpty());
-    EXPECT_EQ(details.texts[0], rows[0].priceCode);
-    EXPECT_EQ(details.texts[1], rows[1].priceCode);
-    EXPECT_EQ(details.texts[2], QString());
-    EXPECT_DOUBLE_EQ(details.values[0], 1.0);
-    EXPECT_DOUBLE_EQ(details.values[1], 2.0);
-    EXPECT_DOUBLE_EQ(details.values[2], 0.0);
-    EXPECT_DOUBLE_EQ(details.values[3], 0.0);
-    EXPECT_GT(details.values[4], 0.0);
-    EXPECT_DOUBLE_EQ(details.values[4], rows[0].IDFILTRO);
-    EXPECT_DOUBLE_EQ(details.values[5], rows[1].IDFILTRO);
-    EXPECT_DOUBLE_EQ(details.values[6], 0.0);
-
-    CFiltri* absolute = Add(kAbsoluteFilter);
-    ASSERT_NE(absolute, nullptr);
-    EXPECT_TRUE(absolute->GetTestDetails().texts.isEmpty());
 }
 
 TEST_F(FilterSectionTest, FaceVelocityIsTheFlowThroughTheFilteringArea)

@@ -185,9 +185,10 @@ TEST_F(MultizoneTest, BetweenTwoSectionsItTakesTheCornerAndTheSeriesClearance)
 }
 
 // At the start of its module with a panel division at its end (a catalogue row for the kind at the
-// section end, added for this test), the multizone gives the series clearance back when the next
-// section has no door of its own: 915 - 15 = 900 mm (Serie 1); with the division row gone, 915.
-TEST_F(MultizoneTest, AtAModuleStartWithADivisionAtItsEndItGivesTheClearanceBack)
+// section end, added for this test), the multizone takes the series clearance and a corner more
+// when the next section has a door of its own (a panel filter): 915 + 15 + 30 = 960 mm (Serie 1);
+// with the division row gone, 915.
+TEST_F(MultizoneTest, AtAModuleStartWithADivisionAtItsEndItOpensOntoTheNextDoor)
 {
     auto& divisions = CCatalogue::Instance().InfoDivisioni();
     const std::vector<PanelDivisionRow> demoRows = divisions.Rows();
@@ -197,7 +198,7 @@ TEST_F(MultizoneTest, AtAModuleStartWithADivisionAtItsEndItGivesTheClearanceBack
     ASSERT_NE(filter, nullptr);
     ASSERT_TRUE(zone->IsModuleStart());
     ASSERT_FALSE(zone->IsModuleEnd());
-    ASSERT_TRUE(filter->IsClosed());
+    ASSERT_FALSE(filter->IsClosed());
     EXPECT_DOUBLE_EQ(zone->GetLength(), 915.0);
     std::vector<PanelDivisionRow> rows = demoRows;
     PanelDivisionRow end;
@@ -211,5 +212,5 @@ TEST_F(MultizoneTest, AtAModuleStartWithADivisionAtItsEndItGivesTheClearanceBack
     const double length = zone->GetLength();
     divisions.Assign(demoRows);
     ASSERT_TRUE(atEnd);
-    EXPECT_DOUBLE_EQ(length, 915.0 - 15.0);
+    EXPECT_DOUBLE_EQ(length, 915.0 + 15.0 + 30.0);
 }

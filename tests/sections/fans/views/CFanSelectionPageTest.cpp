@@ -18,6 +18,7 @@
 #include "sections/fans/FanWallFit.h"
 #include "sections/fans/ZiehlAbeggSearch.h"
 #include "platform/Profile.h"
+#include "pricing/UnitPartPrices.h"
 #include "platform/report/ReportDocument.h"
 #include "sections/fans/views/CDlgVentGraph.h"
 #include "sections/fans/views/CFanCurveChart.h"
@@ -353,6 +354,9 @@ TEST_F(CFanSelectionPageTest, AStandbyTwinIsChosenOnThePageAndReopenedWithIt)
     CVentMandata* fan = nullptr;
     const std::unique_ptr<COvuDoc> doc = UnitOf(12, 4000.0, fan);
     ASSERT_NE(fan, nullptr);
+    ASSERT_TRUE(doc->GetOffer()->LoadStructurePrices());   // as sizing the unit reads its size's values
+    UnitPartPrices partPrices{*doc->GetOffer()};           // the stand-by fan's dampers are priced on the unit's grids
+    doc->GetOffer()->SetPartPrices(&partPrices);
     ASSERT_EQ(fan->SetAccessoryValue(CVentMandata::kFanTypeAccessory, 147), 0);   // a housed fan
     CFanSelectionPage page(doc.get(), *fan);
     page.show();
