@@ -160,6 +160,9 @@ double CMultizonaSect::GetLength() const
         return -1.0;
     if (m_pUnit && m_pUnit->IsProductionMode())
         return CBaseSect::GetLength();
+    if (m_bMeasuring)
+        return m_dLength;
+    m_bMeasuring = true;
     double length = kBaseLength;
     if (m_pUnitGeometry && !IsAtModuleSplit()) {
         const double corner = SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie());
@@ -190,6 +193,7 @@ double CMultizonaSect::GetLength() const
         }
     }
     m_dLength = length;
+    m_bMeasuring = false;
     return length;
 }
 
