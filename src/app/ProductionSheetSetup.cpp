@@ -70,7 +70,7 @@ QString FileName(const COffer& unit)
 {
     const QChar face = QLatin1Char('A' + ProductionSheet::kSideViewFace);
     QString name = QStringLiteral("%1-Off%2-%3-%4.dxf")
-                       .arg(unit.m_header.Cliente, unit.m_header.PROGRS, unit.m_row.Riferimento, face);
+                       .arg(unit.Header().Cliente, unit.Header().PROGRS, unit.Row().Riferimento, face);
     COffer::MakeFileNameSafe(name, false);
     return name;
 }

@@ -126,9 +126,9 @@ bool OfferReport::AddUnit(const COffer& unit, const UnitPictures& pictures, std:
     m_values->SetModules(std::move(modules));
     unit.RestartFilterNumbers();   // the unit's filters are numbered from 1 in its pages
     if (first) {
-        m_offerNumber = unit.m_header.PROGRS;
-        m_firstReference = unit.m_row.Riferimento;
-        m_offerDate = unit.m_header.DataOfferta;
+        m_offerNumber = unit.Header().PROGRS;
+        m_firstReference = unit.Row().Riferimento;
+        m_offerDate = unit.Header().DataOfferta;
     }
     if (m_options.summaryOnly) {
         m_summaries.push_back(m_values->Summary());
@@ -144,7 +144,7 @@ bool OfferReport::AddUnit(const COffer& unit, const UnitPictures& pictures, std:
     if (!AddPricedLines(unit, error))
         return false;
     // A certified unit with sections shows its certification block before the Ecodesign block.
-    if (unit.m_row.EUROVENT.value_or(0) != 0 && unit.GetSectionCount() > 0 && !AppendChecked(kEuroventLogo, error))
+    if (unit.Row().EUROVENT.value_or(0) != 0 && unit.GetSectionCount() > 0 && !AppendChecked(kEuroventLogo, error))
         return false;
     if (!AppendChecked(unit.GetUnitPrice().ecodesignLevel > 0 ? kEcodesign : kNoEcodesign, error))
         return false;

@@ -116,7 +116,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
         PriceOffer(price);
     CheckEcodesign(price);
     price.soundLevels = UnitSoundLevels::Calc(m_unit);
-    if (m_unit.m_row.EUROVENT.value_or(0) != 0)
+    if (m_unit.Row().EUROVENT.value_or(0) != 0)
         UnitEurovent(m_unit).Rate(price);
     FillCategories(price);
     price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
@@ -177,7 +177,7 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         Add(price, price.sections, line);
         for (const elemdistbase& own : section.BomRows()) {
             elemdistbase& row = bom.emplace_back(own);
-            row.IDOfferRighe = m_unit.m_row.IDOfferRighe;
+            row.IDOfferRighe = m_unit.Row().IDOfferRighe;
             row.IDSezione = section.GetKind();
         }
     }
@@ -210,7 +210,7 @@ void UnitCosting::PriceStructure(UnitPrice& price)
 
 void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
 {
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     if (row.Costruzione == 0 || m_unit.GetSectionCount() == 0)
         return;
     const UnitGeometry& geometry = m_unit.GetGeometry();
@@ -266,7 +266,7 @@ Currency UnitCosting::AddCompartmentRoof(const Currency& roof, int& pallets)
     const double width = std::trunc(compartment.width + kCompartmentRoofWidth);
     const double area = (compartment.length + kRoofAllowance) * (width + kRoofAllowance) / kSquareMmPerSquareMetre;
     StructurePrices& structure = m_unit.GetStructurePrices();
-    const Currency sheet = structure.CalcCarpentrySheetPrice(m_unit.m_row.IDMacchina, m_unit.m_row.Costruzione, true, area);
+    const Currency sheet = structure.CalcCarpentrySheetPrice(m_unit.Row().IDMacchina, m_unit.Row().Costruzione, true, area);
     pallets += CasingCost::PalletCount(compartment.length, structure.CarpentrySheetLength).value_or(0);
     return roof.IsInvalidPrice() || sheet.IsInvalidPrice() ? Currency::Invalid() : roof + sheet;
 }
@@ -291,7 +291,7 @@ void UnitCosting::PriceCasing(UnitPrice& price)
 
 double UnitCosting::CasingWeight() const
 {
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     const auto& weights = m_unit.GetStructurePrices().StructureWeights;
     std::vector<int> rows{CasingCost::kFrameRow,  CasingCost::kFrame65Row,    CasingCost::kShortProfileRow,
                           CasingCost::kCornerRow, CasingCost::kJointRow,      CasingCost::kEndPieceRow,
@@ -340,7 +340,7 @@ double UnitCosting::CasingMinutes() const
 
 void UnitCosting::PriceLabour(UnitPrice& price, const PriceMultipliers& factors) const
 {
-    const bool drainedFloors = m_unit.m_row.FONDIDRENANTI.value_or(0) != 0;
+    const bool drainedFloors = m_unit.Row().FONDIDRENANTI.value_or(0) != 0;
     price.techCompartmentHours = m_techCompartmentHours;
     const double casingHours = ListPriceRules::CasingHours(CasingMinutes(), m_extraMinutes, drainedFloors,
                                                            GetParamNumber(QStringLiteral("EXTRATEMPOFONDO")));
@@ -359,7 +359,7 @@ void UnitCosting::PriceOffer(UnitPrice& price) const
         return;
     }
     PriceLabour(price, *factors);
-    price.multiplier = m_unit.m_row.IDMacchina < 0 ? ListPriceRules::kDefaultMultiplier : factors->multiplier;
+    price.multiplier = m_unit.Row().IDMacchina < 0 ? ListPriceRules::kDefaultMultiplier : factors->multiplier;
     price.listPrice = ListPriceRules::RoundUpToTens(MultiplyCurrency(price.cost, price.multiplier));
     for (const przextra& extra : m_unit.m_aExtraPrices) {
         if (!extra.Prezzo.IsValid())
@@ -372,7 +372,7 @@ void UnitCosting::PriceOffer(UnitPrice& price) const
 
 void UnitCosting::ApplyDiscountsAndCurrency(UnitPrice& price) const
 {
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     const double d1 = row.sconto;
     const double d2 = row.sconto1.value_or(0.0);
     const double d3 = row.sconto2.value_or(0.0);
@@ -394,8 +394,8 @@ void UnitCosting::ApplyDiscountsAndCurrency(UnitPrice& price) const
 
 void UnitCosting::PriceTransport(UnitPrice& price) const
 {
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
-    if (m_unit.m_header.RESA == PriceTerms::kExWorks)
+    const COfferteRigheRowAccessor& row = m_unit.Row();
+    if (m_unit.Header().RESA == PriceTerms::kExWorks)
         return;   // the customer collects the unit
     std::optional<TransportPrice::Rates> rates;
     QString error;
@@ -413,7 +413,7 @@ void UnitCosting::PriceTransport(UnitPrice& price) const
 
 void UnitCosting::CheckEcodesign(UnitPrice& price) const
 {
-    if (m_unit.m_row.ECO.value_or(0) == 0)
+    if (m_unit.Row().ECO.value_or(0) == 0)
         return;
     const UnitEcodesign source(m_unit);
     EcodesignCheck& check = m_unit.GetEcodesign();

@@ -93,13 +93,13 @@ public:
             result.messages = m_sink.lines;
             return result;
         }
-        const int ownMachine = unit.m_row.IDMacchina;
+        const int ownMachine = unit.Row().IDMacchina;
         for (double v = o.velocityFrom; v <= (o.flowFromCoil ? o.velocityTo : o.velocityFrom) + kVelocityTolerance;
              v += RegressionOptions::kVelocityStep) {
             if (flowFromV && size)
                 ApplySize(unit, *size, v, ownMachine);
             Recompute(unit);
-            result.units.push_back(UnitTestFigures::Take(unit, job.idOffer, job.idRow, unit.m_row.Portata));
+            result.units.push_back(UnitTestFigures::Take(unit, job.idOffer, job.idRow, unit.Row().Portata));
         }
         result.messages = m_sink.lines;
         return result;
@@ -125,7 +125,7 @@ private:
         unit.m_unitRows.clear();
         unit.m_bNewUnit = true;
         unit.m_bNewOffer = true;
-        unit.m_row.Riferimento.clear();
+        unit.EditRow([](COfferteRigheRowAccessor& row) { row.Riferimento.clear(); });
         unit.m_bAutoSizing = m_run.m_options.flowFromCoil;
         unit.RemeasureUnit();
         return true;
@@ -139,7 +139,7 @@ private:
             return nullptr;
         m_sizesRead = true;
         const auto found = std::find_if(m_sizes.begin(), m_sizes.end(), [&](const MachineSizeRow& s) {
-            return s.idMacchina == unit.m_row.IDMacchina;
+            return s.idMacchina == unit.Row().IDMacchina;
         });
         return found == m_sizes.end() ? nullptr : &*found;
     }
@@ -150,13 +150,13 @@ private:
     {
         unit.InvalidatePrice();
         const int flow = FlowAt(v, size.b1, size.h1);
-        unit.m_row.Portata = flow;
+        unit.EditRow([flow](COfferteRigheRowAccessor& row) { row.Portata = flow; });
         unit.ApplyMachineSize({size, v});
         if (unit.HasReturnPart())
-            ChosenSize::CopyToReturn(flow, unit.m_row, unit.m_size);
+            unit.CopySizeToReturn(flow);
         unit.FinishSizing();
         unit.UpdateAirStates();
-        if (size.idMacchina != ownMachine || unit.m_row.IDMacchina != size.idMacchina)
+        if (size.idMacchina != ownMachine || unit.Row().IDMacchina != size.idMacchina)
             unit.SetMachine(size.idMacchina);
     }
 

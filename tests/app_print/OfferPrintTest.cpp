@@ -97,11 +97,11 @@ protected:
         RatedCoils::Adopt(*unit);
         ASSERT_TRUE(ChosenFans::Adopt(*unit));
         unit->RemeasureUnit();
-        unit->m_header.PROGRS = QStringLiteral("2026/31");
-        unit->m_header.Cliente = QStringLiteral("Demo Hospital");
-        unit->m_row.Riferimento = reference;
-        unit->m_row.NMACCHINE = 1;
-        unit->m_row.POSMACCHINA = static_cast<int>(m_units.size()) + 1;
+        unit->EditHeader([&](COfferteRowAccessor& header) { header.PROGRS = QStringLiteral("2026/31"); });
+        unit->EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo Hospital"); });
+        unit->EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = reference; });
+        unit->EditRow([&](COfferteRigheRowAccessor& row) { row.NMACCHINE = 1; });
+        unit->EditRow([&](COfferteRigheRowAccessor& row) { row.POSMACCHINA = static_cast<int>(m_units.size()) + 1; });
         ASSERT_TRUE(UnitCosting::PriceUnit(*unit)) << unit->GetUnitPrice().error.toStdString();
         m_units.push_back(std::move(unit));
     }
@@ -157,8 +157,8 @@ TEST_F(OfferPrintTest, PdfHoldsEveryUnitSectionAndNetPrice)
     const QString text = ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     ASSERT_FALSE(text.isEmpty());
     for (const auto& unit : m_units) {
-        EXPECT_TRUE(text.contains(unit->m_row.Riferimento)) << unit->m_row.Riferimento.toStdString();
-        EXPECT_TRUE(text.contains(FormatCurrency(unit->GetUnitPrice().total))) << unit->m_row.Riferimento.toStdString();
+        EXPECT_TRUE(text.contains(unit->Row().Riferimento)) << unit->Row().Riferimento.toStdString();
+        EXPECT_TRUE(text.contains(FormatCurrency(unit->GetUnitPrice().total))) << unit->Row().Riferimento.toStdString();
         for (int i = 0; i < unit->GetSectionCount(); ++i) {
             const QString name = unit->GetSectionAt(i)->GetStoredText();
             EXPECT_TRUE(text.contains(name)) << name.toStdString();
@@ -210,7 +210,7 @@ TEST_F(OfferPrintTest, RtfHoldsTheSameTexts)
     EXPECT_TRUE(path.endsWith(QStringLiteral(".RTF")));
     const QString text = ReaderOutput(QStringLiteral("unrtf"), {QStringLiteral("--text"), path});
     for (const auto& unit : m_units)
-        EXPECT_TRUE(text.contains(unit->m_row.Riferimento)) << unit->m_row.Riferimento.toStdString();
+        EXPECT_TRUE(text.contains(unit->Row().Riferimento)) << unit->Row().Riferimento.toStdString();
 }
 
 TEST_F(OfferPrintTest, PrintingLeavesEveryUnitAsItWas)
@@ -219,7 +219,7 @@ TEST_F(OfferPrintTest, PrintingLeavesEveryUnitAsItWas)
     std::vector<QStringList> sections;
     std::vector<std::string> prices;
     for (const auto& unit : m_units) {
-        rows.push_back(RowFields(unit->m_row));
+        rows.push_back(RowFields(unit->Row()));
         QStringList names;
         for (int i = 0; i < unit->GetSectionCount(); ++i)
             names << unit->GetSectionAt(i)->GetStoredText() + QLatin1Char('@') + QString::number(unit->GetSectionAt(i)->GetPosition());
@@ -228,7 +228,7 @@ TEST_F(OfferPrintTest, PrintingLeavesEveryUnitAsItWas)
     }
     ASSERT_FALSE(PrintAll(ToPdf(), m_folders.templates).isEmpty()) << m_error.toStdString();
     for (size_t u = 0; u < m_units.size(); ++u) {
-        const auto after = RowFields(m_units[u]->m_row);
+        const auto after = RowFields(m_units[u]->Row());
         ASSERT_EQ(after.size(), rows[u].size());
         for (size_t f = 0; f < after.size(); ++f)
             EXPECT_EQ(after[f], rows[u][f]) << "unit " << u << " field " << after[f].first;
@@ -257,7 +257,7 @@ TEST_F(OfferPrintTest, AMissingTemplateIsNamedAndNothingIsWritten)
 
 TEST_F(OfferPrintTest, UnitFileNamesAreCleanedAndStayInTheFolder)
 {
-    m_units.front()->m_row.Riferimento = QStringLiteral("../roof:north");
+    m_units.front()->EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = QStringLiteral("../roof:north"); });
     OfferPrintJob job(m_folders, QString(), 60);
     const QString path = job.OutputPath(*m_units.front(), false, ToPdf(), QStringLiteral("a/b"));
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("a-b-2026-31-..-roofnorth.PDF"));
@@ -272,8 +272,8 @@ TEST_F(OfferPrintTest, EachKindPrintsItsDataSheetAndItsQuotationRows)
 {
     AddUnit(QStringLiteral("AHU kinds"), 5, 3000, {6, 10, 5, 20, 26, 21});
     COffer& unit = *m_units.back();
-    unit.m_row.TEMPDRYSUM = 33.0;   // the design climate of entry 880 of the demo climate table
-    unit.m_row.COUNTRY = 880;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.TEMPDRYSUM = 33.0; });   // the design climate of entry 880 of the demo climate table
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.COUNTRY = 880; });
     OfferPrintJob job(m_folders, QString(), 60);
     ReportDocument doc;
     ASSERT_TRUE(job.Build({&unit}, ToPdf(), doc, m_error)) << m_error.toStdString();
@@ -286,7 +286,7 @@ TEST_F(OfferPrintTest, EachKindPrintsItsDataSheetAndItsQuotationRows)
     QStringList quoted;
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
         SheetGrid rows;
-        unit.GetSectionAt(i)->GetQuotationRows(rows, unit.m_row.IDValuta);
+        unit.GetSectionAt(i)->GetQuotationRows(rows, unit.Row().IDValuta);
         for (int row = 0; row < rows.RowCount(); ++row)
             for (int column = 0; column < rows.ColumnCount(); ++column)
                 if (column < kPageColumns && rows.Text(row, column).contains(QStringLiteral("\u20AC ")))
@@ -335,9 +335,9 @@ TEST_F(OfferPrintTest, APanelisedUnitPrintsItsModuleBlocks)
 TEST_F(OfferPrintTest, TheCadSheetOptionsPrintAndSaveEachPanelisedUnitsProductionSheet)
 {
     COffer& panelised = *m_units.front();
-    panelised.m_header.ANNO = 2026;
-    panelised.m_header.PROGR = 31;
-    panelised.m_row.IDOfferRighe = 7;
+    panelised.EditHeader([&](COfferteRowAccessor& header) { header.ANNO = 2026; });
+    panelised.EditHeader([&](COfferteRowAccessor& header) { header.PROGR = 31; });
+    panelised.SetRowKey(7);
     QString error;
     ASSERT_TRUE(UnitPanelisation(panelised).RecalcStructure(true, error)) << error.toStdString();
     UnitProductionData::Of(*m_units.back()).Clear();   // as a unit that could not be panelised
@@ -362,8 +362,8 @@ TEST_F(OfferPrintTest, TheCadSheetOptionsPrintAndSaveEachPanelisedUnitsProductio
     EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);   // the other unit saved none
 }
 
-// A production sheet that cannot be saved does not stop the print, and the job says so for the
-// user instead of only logging it.
+// A production sheet that cannot be saved, or not be made, does not stop the print, and the job
+// says so for the user instead of only logging it.
 TEST_F(OfferPrintTest, AProductionSheetThatCannotBeSavedIsToldToTheUser)
 {
     COffer& panelised = *m_units.front();
@@ -381,21 +381,24 @@ TEST_F(OfferPrintTest, AProductionSheetThatCannotBeSavedIsToldToTheUser)
     UnitProductionData::Of(*m_units.back()).Clear();   // as a unit that could not be panelised: no sheet to save
     ReportDocument second;
     ASSERT_TRUE(job.Build(Units(), choices, second, m_error)) << m_error.toStdString();
-    ASSERT_EQ(job.Problems().size(), 1) << job.Problems().join("; ").toStdString();
-    EXPECT_TRUE(job.Problems().front().contains(panelised.m_row.Riferimento)) << job.Problems().front().toStdString();
-    EXPECT_TRUE(job.Problems().front().contains(QStringLiteral("cannot be made"))) << job.Problems().front().toStdString();
+    // the saved sheet's folder, and the unit whose sheet could not be made at all, each named
+    ASSERT_EQ(job.Problems().size(), 2) << job.Problems().join("; ").toStdString();
+    EXPECT_TRUE(job.Problems()[0].contains(panelised.Row().Riferimento)) << job.Problems()[0].toStdString();
+    EXPECT_TRUE(job.Problems()[0].contains(QStringLiteral("cannot be made"))) << job.Problems()[0].toStdString();
+    EXPECT_TRUE(job.Problems()[1].contains(m_units.back()->Row().Riferimento)) << job.Problems()[1].toStdString();
+    EXPECT_TRUE(job.Problems()[1].contains(QStringLiteral("could not be made"))) << job.Problems()[1].toStdString();
 }
 
 } // namespace
 
 // A heat recovery prints, after its own sheet, a page for each fitted damper (its role, count
-// and size, opening, control and material) and one for each fitted filter bank; a damper that
-// is only an opening prints none.
-TEST_F(OfferPrintTest, ARecoveryPrintsAPageForEachFittedDamper)
+// and size, opening, control and material) and its fitted filter bank's panel-filter sheet; a
+// damper that is only an opening prints none.
+TEST_F(OfferPrintTest, ARecoveryPrintsThePagesOfItsFittedDampersAndFilterBank)
 {
     constexpr int kFittedDamper = 584;   // accessory 221: a damper, not only its opening
     auto unit = std::make_unique<COffer>();
-    unit->m_row.portatarip = 4000;
+    unit->EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
     ASSERT_TRUE(DemoUnitSize::Choose(*unit, m_archive.Databases().m_dbMacchine, 10, 5000));
     ASSERT_TRUE(unit->LoadStructurePrices());
     auto* plate = dynamic_cast<CRecuperatoreSect*>(unit->AddSection(kPlateRecovery, -1));
@@ -403,6 +406,8 @@ TEST_F(OfferPrintTest, ARecoveryPrintsAPageForEachFittedDamper)
     ASSERT_NE(unit->AddSection(21, -1), nullptr);   // a fan
     unit->ValidateSections(true);
     ASSERT_EQ(plate->GetDamper(CRecuperatoreSect::kOutdoorDamper).SetAccessoryValue(RecoveryDamperCodes::kFittedAccessory, kFittedDamper), 0);
+    ASSERT_EQ(plate->GetDamper(CRecuperatoreSect::kOutdoorDamper)
+                  .SetAccessoryValue(RecoveryDamperCodes::kFilterAccessory, RecoveryDamperCodes::kFilterFitted), 0);
     ASSERT_TRUE(SelectedRecoveries::Adopt(*unit));
     ASSERT_TRUE(ChosenFans::Adopt(*unit));
     unit->RemeasureUnit();
@@ -417,6 +422,9 @@ TEST_F(OfferPrintTest, ARecoveryPrintsAPageForEachFittedDamper)
     ASSERT_TRUE(job.Build({unit.get()}, ToPdf(), doc, m_error)) << m_error.toStdString();
     const QString text = ReportTextWriter::Render(doc);
     EXPECT_EQ(text.count(g_PrintLanguage.GetText(14722)), static_cast<int>(dampers.size())) << text.toStdString();
+    // The outdoor filter bank prints the panel-filter sheet; the unit holds no other panel filter.
+    ASSERT_EQ(plate->FittedFilterBanks().size(), 1U);
+    EXPECT_EQ(text.count(g_PrintLanguage.GetText(169387)), 1) << text.toStdString();
     for (const CBaseSect* damper : dampers) {
         const QString size = damper->GetDescriptionValues(0, QStringLiteral("/v5017"));
         EXPECT_TRUE(size.startsWith(QStringLiteral("N°"))) << size.toStdString();

@@ -52,6 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         CompartmentCase{"None", 0, 1000.0, 5000.0, {}, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TechCompartmentStartTest, TheCompartmentBeginsAtTheFirstTreatmentSectionOnTheLowerDeck)
+{
+    const std::vector<TechCompartmentSection> sections = {
+        {kCellFilter, 600.0}, {kFan, 1000.0, true}, {kJunction, 0.0}, {kPlenum, 400.0}, {kHeatingCoil, 500.0}, {kFan, 1200.0}};
+    // hand: 600 + 0 + 400 before the heating coil; the upper-deck fan is not walked
+    EXPECT_DOUBLE_EQ(TechCompartment::Start(22, sections), 1000.0);
+    EXPECT_DOUBLE_EQ(TechCompartment::Start(21, sections), 0.0);   // code x1: from the unit's start
+    // no treatment section: every length walked, 600 + 1200
+    EXPECT_DOUBLE_EQ(TechCompartment::Start(22, {{kCellFilter, 600.0}, {kFan, 1200.0}}), 1800.0);
+}
+
 namespace {
 
 class UnitPanelisationTest : public ::testing::Test
@@ -93,7 +104,7 @@ TEST_F(UnitPanelisationTest, PanelDescriptionsFollowTheLastPanelisation)
     UnitProductionData& data = Panelise(1, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kFan, 1200.0}});
     ASSERT_FALSE(data.panelList.empty());
     EXPECT_EQ(PanelList::Description(data.panelList[0]), QStringLiteral("PANNELLO DIM. 2297 x 997 SP 35 ZINCATO-ZN PLAST POLIURETANO"));
-    m_unit.m_row.Isolante = 2;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Isolante = 2; });
     QString error;
     ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
     ASSERT_FALSE(data.panelList.empty());
@@ -164,7 +175,7 @@ TEST_F(UnitPanelisationTest, AJunctionEndsTheModuleBeforeItAndBelongsToNone)
 
 TEST_F(UnitPanelisationTest, AStackedUnitPutsItsReturnPartOnTheUpperLine)
 {
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     const UnitProductionData& data =
         Panelise(1, {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
     ASSERT_EQ(m_unit.GetPosRipresa(), 1);
@@ -191,8 +202,8 @@ TEST_F(UnitPanelisationTest, AStackedUnitPutsItsReturnPartOnTheUpperLine)
 
 TEST_F(UnitPanelisationTest, ATechnicalCompartmentIsALastModuleWithOneBuiltSideWall)
 {
-    m_unit.m_row.vanotecnico = 2;
-    m_unit.m_row.latoattacchi = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 2; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoattacchi = 1; });
     const UnitProductionData& data = Panelise(1, {{kCellFilter, 600.0}, {kCoolingCoil, 900.0}, {kFan, 1200.0}});
     ASSERT_EQ(data.modules.size(), 2u);
     const infoPannelliSezione& tech = data.modules.back();

@@ -130,7 +130,7 @@ TEST_F(Export3DTest, ASingleDeckUnitIsOneModuleOfItsSizeWithFramePanelsAndCompon
 
 TEST_F(Export3DTest, AStackedUnitPutsItsReturnModuleAboveTheSupplyModule)
 {
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     const UnitProductionData& data = Panelise({{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
     ASSERT_EQ(data.modules.size(), 2u);
     C3DStepIntegrator engine(m_path);
@@ -153,8 +153,8 @@ TEST_F(Export3DTest, AStackedUnitPutsItsReturnModuleAboveTheSupplyModule)
 
 TEST_F(Export3DTest, ATechnicalCompartmentIsAModuleOfItsOwnWithThinnerPanels)
 {
-    m_unit.m_row.vanotecnico = 2;
-    m_unit.m_row.latoattacchi = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 2; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoattacchi = 1; });
     const UnitProductionData& data = Panelise({{kCellFilter, 600.0}, {kCoolingCoil, 900.0}, {kFan, 1200.0}});
     ASSERT_EQ(data.modules.size(), 2u);
     const infoPannelliSezione& tech = data.modules.back();
@@ -266,7 +266,7 @@ TEST_F(Export3DTest, CancelStopsTheExportAndWritesNothing)
 
 TEST_F(Export3DTest, ChoosingOneModuleBuildsThatModuleOnly)
 {
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     Panelise({{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
     C3DStepIntegrator engine(m_path);
     engine.chosenModule = 1;

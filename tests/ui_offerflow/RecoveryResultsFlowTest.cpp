@@ -83,7 +83,7 @@ protected:
         });
         m_frame->UpdateCommandStates();
         ASSERT_TRUE(m_frame->Commands().Execute(ID_FILE_NEW));
-        ASSERT_EQ(Unit().m_row.Sigla, "DEMO 10");
+        ASSERT_EQ(Unit().Row().Sigla, "DEMO 10");
     }
 
     // The wheel added from the palette and its page shown; the wheel's index.
@@ -124,7 +124,7 @@ protected:
         });
         m_frame->UpdateCommandStates();
         ASSERT_TRUE(m_frame->Commands().Execute(ID_SELECT_SIZE));
-        ASSERT_EQ(Unit().m_row.Sigla, sigla);
+        ASSERT_EQ(Unit().Row().Sigla, sigla);
     }
 
     // The data-sheet values the section prints for `codes`.

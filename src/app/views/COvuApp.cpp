@@ -93,7 +93,7 @@ void COvuApp::OnConfiguration()
     // the terms of its offer.
     const auto replaceTerms = [this](const QStringList& terms) {
         COffer* unit = m_doc->GetOffer();
-        if (!unit || unit->m_row.IDOfferRighe != -1)
+        if (!unit || unit->Row().IDOfferRighe != -1)
             return;
         unit->SetDefaultTerms(terms);
         m_doc->SetModifiedFlag();

@@ -50,17 +50,19 @@ std::array<double, 3> DiscountsOf(const COfferteRigheRowAccessor& row)
     return {row.sconto, row.sconto1.value_or(0.0), row.sconto2.value_or(0.0)};
 }
 
-void SetDiscounts(COfferteRigheRowAccessor& row, const std::array<double, 3>& discounts)
+void SetDiscounts(COffer& unit, const std::array<double, 3>& discounts)
 {
-    row.sconto = discounts[0];
-    row.sconto1 = discounts[1];
-    row.sconto2 = discounts[2];
+    unit.EditRow([&discounts](COfferteRigheRowAccessor& row) {
+        row.sconto = discounts[0];
+        row.sconto1 = discounts[1];
+        row.sconto2 = discounts[2];
+    });
 }
 
 // A Eurovent unit always prints with its coils' geometry shown; for others the option stays.
 void ApplyGeometryOption(COffer& unit)
 {
-    if (unit.m_row.EUROVENT.value_or(0) != 0)
+    if (unit.Row().EUROVENT.value_or(0) != 0)
         unit.SetGeometryShown(true);
 }
 
@@ -192,13 +194,13 @@ bool CPrintCommands::LoadOtherUnits(const PrintChoices& choices, std::vector<std
         CWaitDialog::Pump();
         if (!feedback.KeepGoing())
             return false;
-        if (row.IDOFFERRIGHE == current.m_row.IDOfferRighe) {
+        if (row.IDOFFERRIGHE == current.Row().IDOfferRighe) {
             units.push_back(nullptr);   // the unit in memory takes this place
             continue;
         }
         auto unit = std::make_unique<COffer>();
         QString error;
-        if (!m_store->LoadUnit(*unit, current.m_header.IDOffer, row.IDOFFERRIGHE, true) ||
+        if (!m_store->LoadUnit(*unit, current.Header().IDOffer, row.IDOFFERRIGHE, true) ||
             !UnitSizeReload::Read(m_databases.m_dbMacchine, *unit, error)) {
             ShowError(g_Language.GetText(kTextCannotOpen).arg(i + 1).arg(count).arg(row.Riferimento) +
                       QLatin1Char('\n') + error);
@@ -208,7 +210,7 @@ bool CPrintCommands::LoadOtherUnits(const PrintChoices& choices, std::vector<std
         ApplyGeometryOption(*unit);
         UnitRecalculation(*unit).RecalculateUnit();
         if (choices.discounts)
-            SetDiscounts(unit->m_row, *choices.discounts);
+            SetDiscounts(*unit, *choices.discounts);
         if (!UnitCosting::PriceUnit(*unit)) {
             ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + unit->GetUnitPrice().error);
             return false;
@@ -226,12 +228,12 @@ bool CPrintCommands::PrintAllOffer(bool preview)
     const std::optional<PrintChoices> choices = AskChoices(current, true, preview);
     if (!choices)
         return false;
-    const std::array<double, 3> own = DiscountsOf(current.m_row);
+    const std::array<double, 3> own = DiscountsOf(current.Row());
     if (choices->discounts)
-        SetDiscounts(current.m_row, *choices->discounts);
+        SetDiscounts(current, *choices->discounts);
     const bool printed = PriceCurrentUnit() && PrintAllPriced(current, *choices);
     if (choices->discounts) {
-        SetDiscounts(current.m_row, own);
+        SetDiscounts(current, own);
         PriceCurrentUnit();
     }
     if (printed && preview)

@@ -9,6 +9,7 @@
 #include "platform/WorkFeedback.h"
 #include "platform/cad/CadDrawing.h"
 #include "production/ModuleFace.h"
+#include "production/PanelInfoLine.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionDisplayHint.h"
 #include "production/ProductionOmegaHint.h"
@@ -49,6 +50,9 @@ constexpr int kTextNoPanel = 25890;
 constexpr int kTextAddPanel = 25900;
 constexpr int kTextPanelInfo = 171010;
 constexpr int kTextEmptyWallInfo = 25915;
+constexpr int kTextPanelLine = 25910;
+constexpr int kTextDoorLine = 25913;
+constexpr int kTextRemovableDoorLine = 25914;
 constexpr int kTextVerticalOmega = 25850;
 constexpr int kTextHorizontalOmega = 25860;
 constexpr int kTextVerticalCut = 25870;
@@ -74,6 +78,17 @@ const CadEntity* TaggedAt(const CadDrawing& drawing, QPointF world, const char* 
         }
     }
     return best;
+}
+
+// The panel record of a drawn place; null for a place the unit's panelisation does not hold.
+const svilPann* PanelRecord(const COffer& unit, int module, int wall, int panel)
+{
+    const UnitProductionData* data = UnitProductionData::Find(unit);
+    if (!data || module < 0 || module >= static_cast<int>(data->modules.size()) || wall < 1 ||
+        wall > infoPannelliSezione::kWallCount)
+        return nullptr;
+    const std::vector<svilPann>& panels = data->modules[static_cast<size_t>(module)].Wall(wall).Sviluppi;
+    return panel >= 0 && panel < static_cast<int>(panels.size()) ? &panels[static_cast<size_t>(panel)] : nullptr;
 }
 
 const CadEntity* PanelPlaceAt(const CadDrawing& drawing, QPointF world)
@@ -260,7 +275,7 @@ CCadDrawingWindow* CProductionSheetCommand::Open()
     if (!drawing)
         return nullptr;
     const COffer& unit = *m_doc.GetOffer();
-    const QString title = g_Language.GetText(kTextCaption) + QStringLiteral(" - ") + unit.m_row.Riferimento;
+    const QString title = g_Language.GetText(kTextCaption) + QStringLiteral(" - ") + unit.Row().Riferimento;
     auto* window = new CCadDrawingWindow(std::move(drawing), title, &m_frame);
     window->setWindowFlag(Qt::Window);
     window->SetSaveTarget(ProductionSheetSetup::DxfFolder(), ProductionSheetSetup::FileName(unit));
@@ -346,6 +361,8 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
         ShowBaseFrameMenu(window, device, global);
         return;
     }
+    if (FaceOf(window) == ProductionSheet::kAllFaces)
+        return;   // the sheet of all faces offers no panel edits: its places are those of six views
     const CadDrawing* drawing = window.View()->Drawing();
     const CadEntity* place = drawing ? PanelPlaceAt(*drawing, window.View()->WindowToWorld(device)) : nullptr;
     if (!place)
@@ -359,9 +376,17 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
     const CadExtents box = drawing->Extents(*place);
     QMenu menu(&window);
     menu.setObjectName(QStringLiteral("ProductionPanelMenu"));
-    const QString line = endWall ? g_Language.GetText(kTextEmptyWallInfo).arg(module + 1)
-                                 : g_Language.GetText(kTextPanelInfo).arg(module + 1).arg(panel + 1);
-    QAction* info = menu.addAction(line.arg(box.Width(), 0, 'f', 0).arg(box.Height(), 0, 'f', 0));
+    const svilPann* record = PanelRecord(*m_doc.GetOffer(), module, wall, panel);
+    QString line;
+    if (record && !empty) {
+        line = PanelInfoLine::Of(*record, {g_Language.GetText(kTextPanelLine), g_Language.GetText(kTextDoorLine),
+                                           g_Language.GetText(kTextRemovableDoorLine)});
+    } else {
+        line = endWall ? g_Language.GetText(kTextEmptyWallInfo).arg(module + 1)
+                       : g_Language.GetText(kTextPanelInfo).arg(module + 1).arg(panel + 1);
+        line = line.arg(box.Width(), 0, 'f', 0).arg(box.Height(), 0, 'f', 0);
+    }
+    QAction* info = menu.addAction(line);
     info->setEnabled(false);
     // What the chosen item does to the unit; false with `error` when nothing changed.
     std::function<bool(COffer&, QString&)> edit;
@@ -423,7 +448,7 @@ void CProductionSheetCommand::ShowBaseFrameMenu(CCadDrawingWindow& window, QPoin
     const CadExtents box = drawing->Extents(*frame);
     const ReinforcementEdit::Span span =
         ReinforcementEdit::SpanAt(data->modules[static_cast<size_t>(module)],
-                                  SeriesConstants::PanelProfileWidth(unit.m_row.Serie), world - box.Min());
+                                  SeriesConstants::PanelProfileWidth(unit.Row().Serie), world - box.Min());
     if (span.left <= 0.0 || span.lower <= 0.0)
         return;
     QMenu menu(&window);
@@ -451,7 +476,7 @@ void CProductionSheetCommand::ShowBaseFrameMenu(CCadDrawingWindow& window, QPoin
 void CProductionSheetCommand::CycleDoor(CCadDrawingWindow& window, QPointF device)
 {
     const COffer& unit = *m_doc.GetOffer();
-    const int inspectionFace = unit.m_row.latoispezione.value_or(0) == 1 ? ModuleFace::kRightSide : ModuleFace::kLeftSide;
+    const int inspectionFace = unit.Row().latoispezione.value_or(0) == 1 ? ModuleFace::kRightSide : ModuleFace::kLeftSide;
     const CadDrawing* drawing = window.View()->Drawing();
     const CadEntity* place = drawing && FaceOf(window) == inspectionFace
                                  ? PanelPlaceAt(*drawing, window.View()->WindowToWorld(device))

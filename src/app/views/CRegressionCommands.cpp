@@ -112,7 +112,7 @@ bool CRegressionCommands::LoadTestUnit(const QString& testArchiveFile, int idOff
 bool CRegressionCommands::HasSavedUnit() const
 {
     const COffer* unit = m_doc.GetOffer();
-    return unit && unit->m_header.IDOffer != -1 && unit->m_row.IDOfferRighe != -1;
+    return unit && unit->Header().IDOffer != -1 && unit->Row().IDOfferRighe != -1;
 }
 
 bool CRegressionCommands::AddOpenOffer(const QString& testArchiveFile)

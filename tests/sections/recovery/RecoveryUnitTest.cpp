@@ -96,10 +96,10 @@ protected:
     // A unit of DEMO 10 holding a plate and a rotary section, both calculated and applied.
     void BuildUnit(COffer& unit)
     {
-        unit.m_header.Cliente = QStringLiteral("Demo customer");
-        unit.m_row.portatarip = 4000;
+        unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo customer"); });
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
         ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 10, 5000));
-        unit.m_row.Serie = 1;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
         for (int kind : {kPlateRecovery, kRotaryRecovery})
             ASSERT_NE(unit.AddSection(kind, -1), nullptr) << "kind " << kind;
         unit.ValidateSections(true);   // the new sections take the unit's states and flows
@@ -157,7 +157,7 @@ TEST_P(RecoveryUnitTest, BothExchangersArePricedSavedAndReopenedAsChosen)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(unit)) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     ASSERT_TRUE(reopened.ValidateSections(true));
     const UnitPartPrices reopenedPrices(reopened);
@@ -181,22 +181,22 @@ TEST_P(RecoveryUnitTest, AReopenedPlateLeavesTheUnitsPartsAsSaved)
     CBaseSect* plate = unit.GetSectionAt(plateIndex(unit));
     ASSERT_NE(plate, nullptr);
     ASSERT_EQ(plate->SetAccessoryValue(CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutUpright), 0);
-    ASSERT_EQ(unit.m_row.verticale, 0);
+    ASSERT_EQ(unit.Row().verticale, 0);
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(unit)) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     const CBaseSect* loaded = reopened.GetSectionAt(plateIndex(reopened));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetAccessoryValue(CRecupStaticoSect::kLayoutAccessory), CRecupStaticoSect::kLayoutUpright);
-    EXPECT_EQ(reopened.m_row.verticale, 0);
+    EXPECT_EQ(reopened.Row().verticale, 0);
 }
 
 TEST_P(RecoveryUnitTest, AnUncalculatedSectionKeepsWhatTheUserEntered)
 {
     COffer unit;
-    unit.m_row.portatarip = 4000;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
     ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 10, 5000));
     auto* plate = dynamic_cast<CRecupStaticoSect*>(unit.AddSection(kPlateRecovery, -1));
     ASSERT_NE(plate, nullptr);
@@ -207,7 +207,7 @@ TEST_P(RecoveryUnitTest, AnUncalculatedSectionKeepsWhatTheUserEntered)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(unit)) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false));
     auto* back = dynamic_cast<CRecupStaticoSect*>(reopened.GetSectionAt(0));
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->IsCalculated());
@@ -224,7 +224,7 @@ TEST_P(RecoveryUnitTest, AnUnreadableStoredSolutionFailsTheLoadNamingTheSection)
     ASSERT_TRUE(store.Save(unit));
     ASSERT_TRUE(m_archive.Databases().m_dbOfferte.ExecuteSQL(QStringLiteral("UPDATE SEZIONE_RECUP_SOLUZIONE SET SOLUZIONE = 'broken'")));
     COffer reopened;
-    EXPECT_FALSE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    EXPECT_FALSE(store.LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false));
     EXPECT_TRUE(m_sink.errors.join(" ").contains(QStringLiteral("stored exchanger solution"))) << m_sink.errors.join("; ").toStdString();
 }
 
@@ -260,7 +260,7 @@ TEST_P(RecoveryUnitTest, AStoredSolutionOutOfRangeOpensNotValidNamingTheField)
         ASSERT_TRUE(update.exec()) << update.lastError().text().toStdString();
     }
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     for (int i = 0; i < reopened.GetSectionCount(); ++i) {
         auto* s = dynamic_cast<CRecuperatoreSect*>(reopened.GetSectionAt(i));
@@ -283,7 +283,7 @@ TEST(RecoveryUnitAirTest, TheRecoveryWarmsTheWinterOutdoorAirOfTheUnit)
     AppSessions sessions(archive);
     ASSERT_TRUE(sessions.IsOpen());
     COffer unit;
-    unit.m_row.portatarip = 5000;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 5000; });
     ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 5000));
     auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
     ASSERT_NE(wheel, nullptr);
@@ -307,7 +307,7 @@ TEST(RecoveryUnitAirTest, MixedAirChangesByTheOutdoorShareOnly)
     AppSessions sessions(archive);
     ASSERT_TRUE(sessions.IsOpen());
     COffer unit;
-    unit.m_row.portatarip = 5000;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 5000; });
     ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 5000));
     auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
     ASSERT_NE(wheel, nullptr);
@@ -389,8 +389,8 @@ TEST(RecoveryDesignLimitsTest, TheUnitsOwnLimitsBoundTheDesignTemperatures)
     ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
     COffer unit;
     ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 5000));
-    unit.m_size.tempLimitMin = -20.0;
-    unit.m_size.tempLimitMax = 40.0;
+    { UnitSizeData size = unit.SizeData(); size.tempLimitMin = -20.0; unit.ApplySizeData(size); }
+    { UnitSizeData size = unit.SizeData(); size.tempLimitMax = 40.0; unit.ApplySizeData(size); }
     auto* plate = dynamic_cast<CRecupStaticoSect*>(unit.AddSection(kPlateRecovery, -1));
     ASSERT_NE(plate, nullptr);
     RecoveryInputs inputs;

@@ -40,7 +40,7 @@ protected:
         DbQuery q;
         EXPECT_TRUE(m_archive.Databases().m_dbMacchine.OpenQuery(q, QStringLiteral("SELECT PORTATAMAX FROM MACCHINE WHERE IDMACCHINA = ?"), {size}));
         const int flow = static_cast<int>(q.GetDouble(1) * share);
-        unit.m_row.portatarip = flow;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = flow; });
         if (!DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, size, flow))
             return nullptr;
         auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
@@ -93,7 +93,7 @@ TEST_F(WheelRangeTest, EverySizeOffersAWheelAtItsNominalFaceVelocity)
         ASSERT_TRUE(m_archive.Databases().m_dbMacchine.OpenQuery(q, QStringLiteral("SELECT H1, B1 FROM MACCHINE WHERE IDMACCHINA = ?"), {size}));
         const int flow = static_cast<int>(q.GetDouble(1) * q.GetDouble(2) / 1e6 * kNominalVelocity * 3600.0);
         COffer unit;
-        unit.m_row.portatarip = flow;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = flow; });
         ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, size, flow));
         auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
         ASSERT_NE(wheel, nullptr);
@@ -137,7 +137,7 @@ TEST_F(WheelRangeTest, TheRecirculationDamperLengthensTheWheelSection)
     const double damperHeight = recirculation.Record().m_dFirstSize;
     ASSERT_GT(damperHeight, 0.0);
     const double withDamper = wheel->GetLength();
-    const double corner = SeriesConstants::CornerSize(unit.m_row.Serie);
+    const double corner = SeriesConstants::CornerSize(unit.Row().Serie);
     EXPECT_GE(withDamper, depth + 300.0 + corner + damperHeight);
     EXPECT_LT(withDamper, depth + 300.0 + corner + damperHeight + 10.0 + 2.0 * 100.0);
     EXPECT_EQ(std::fmod(withDamper, 10.0), 0.0);

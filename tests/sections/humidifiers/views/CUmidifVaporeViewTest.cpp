@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
         ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 10000));
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
         m_steam = dynamic_cast<CUmidifVapore*>(m_unit.AddSection(kSteamHumidifier, -1));
         ASSERT_NE(m_steam, nullptr);
         m_grid = new CBaseView;
