@@ -91,7 +91,7 @@ std::optional<Bands> PanelRow(const COffer& unit)
     const int thickness = unit.GetGeometry().GetPanelThicknessCode();
     if (thickness < 1 || thickness > static_cast<int>(std::size(kPanelRowOffsets)))
         return std::nullopt;
-    const int base = unit.m_row.Isolante == kMineralWool ? kMineralWoolPanels : kPolyurethanePanels;
+    const int base = unit.Row().Isolante == kMineralWool ? kMineralWoolPanels : kPolyurethanePanels;
     return RowBands(base + kPanelRowOffsets[thickness - 1]);
 }
 

@@ -379,7 +379,7 @@ TEST_F(UnitPriceTest, SoundLevelsOfTheFanLessTheSectionsOnItsSide)
     ASSERT_GT(inletMetres, 0.0);
     const int code = Unit().GetGeometry().GetPanelThicknessCode();
     ASSERT_TRUE(code >= 1 && code <= 4) << code;
-    const int panelRow = (Unit().m_row.Isolante == 2 ? 300 : 200) + std::array{1, 2, 51, 52}[static_cast<size_t>(code - 1)];
+    const int panelRow = (Unit().Row().Isolante == 2 ? 300 : 200) + std::array{1, 2, 51, 52}[static_cast<size_t>(code - 1)];
     for (size_t band = 0; band < 8; ++band) {
         EXPECT_NEAR(sound[UnitSoundLevels::kSupplyInlet][band],
                     fan->GetSoundInlet()[band] - kInletChamber[band] - coil[band] - filter[band] - kCasingPerMetre[band] * inletMetres,

@@ -163,7 +163,7 @@ TEST_F(DamperDialogFlowTest, ADamperSetByHandSurvivesTheCheckASaveAndAReopen)
     saving.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
     saving.Then([](QWidget& sheet) { WizardDriving::Press(dynamic_cast<QDialog&>(sheet), QDialogButtonBox::Ok); });
     ASSERT_TRUE(m_commands->OnFileSave()) << m_sink.shown.join("; ").toStdString();
-    const qint64 idOffer = m_doc->GetOffer()->m_header.IDOffer;
+    const qint64 idOffer = m_doc->GetOffer()->Header().IDOffer;
     m_doc->ReplaceOffer(nullptr);
     ASSERT_TRUE(m_commands->OnFileOpen(idOffer));
     ASSERT_TRUE(m_unitIndex == 0 || m_commands->OnOfferComboSelChange(m_unitIndex));

@@ -1319,7 +1319,7 @@ TEST_F(ProductionSheetFlowTest, ASilencersPackAndAnOutdoorFiltersTrayAreDrawn)
     };
     ASSERT_TRUE(PriceSampleUnit([&](const COffer& unit) { return filterOf(unit) != nullptr; }))
         << m_sink.shown.join("; ").toStdString();
-    m_doc->GetOffer()->m_row.ESECUZIONE = 1;
+    m_doc->GetOffer()->EditRow([](COfferteRigheRowAccessor& row) { row.ESECUZIONE = 1; });
     ASSERT_EQ(m_frame->SendMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | quint32(kSilencer)), kPaletteAppend), 1);
     const CSilenziatore* silencer = nullptr;
     for (int i = 0; i < m_doc->GetOffer()->GetSectionCount() && !silencer; ++i)

@@ -184,7 +184,7 @@ TEST_F(MixingBoxSectionTest, DamperDescriptionInThePrintLanguage)
 // one that carries less, and a one-damper box, have no share (-1).
 TEST_F(MixingBoxSectionTest, TheRecirculationRatioIsTheDampersShareOfTheSupplyFlow)
 {
-    m_unit.m_row.portatarip = 6000;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 6000; });
     auto* one = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox1, -1));
     auto* two = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox2, -1));
     auto* three = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox3, -1));

@@ -383,7 +383,7 @@ TEST_F(CFanSelectionPageTest, AStandbyTwinIsChosenOnThePageAndReopenedWithIt)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(*doc->GetOffer())) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, doc->GetOffer()->m_header.IDOffer, doc->GetOffer()->m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reopened, doc->GetOffer()->Header().IDOffer, doc->GetOffer()->Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     const auto& back = static_cast<const CVentMandata&>(*reopened.GetSectionAt(fan->GetPosition() - 1));
     ASSERT_TRUE(back.GetChosenFan().has_value());
