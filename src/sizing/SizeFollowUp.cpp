@@ -4,14 +4,12 @@
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/fans/CVentMandata.h"
-#include "sections/fans/FanDutyPoint.h"
 #include "sections/fans/FanReselection.h"
 #include "data/CLanguage.h"
 
 namespace {
 
-constexpr int kLargeSizeFrom = 21;
-constexpr int kTextChooseInItsView = 196011;   // machine ids from which the test takes housed backward-curved fans
+constexpr int kTextChooseInItsView = 196011;   // no fan chosen: the user chooses one in its view
 
 QString Problem(const CBaseSect& section, const QString& reason)
 {
@@ -52,17 +50,10 @@ void RateCoil(CBatteriaSect& coil, const ICoilRatingEngine& engine, const SizeFo
     problems << Problem(coil, reasons.join(QLatin1Char(' ')));
 }
 
-void ChooseFan(CVentMandata& fan, CMakerEngines& engines, const SizeFollowUp::Options& options, int machineId,
-               QStringList& problems)
+void ChooseFan(CVentMandata& fan, CMakerEngines& engines, const SizeFollowUp::Options& options, QStringList& problems)
 {
-    if (options.testSizeChange) {
-        FanSectionSettings settings = fan.GetSettings();
-        settings.usefulStatic = SizeFollowUp::kTestStaticPressure;
-        settings.extraPressure = 0.0;
-        fan.SetSettings(settings);
-        fan.SetAccessoryValue(CVentMandata::kFanTypeAccessory,
-                              machineId >= kLargeSizeFrom ? FanDutyPoint::kHousedFan : FanDutyPoint::kForwardCurvedFan);
-    }
+    if (options.testSizeChange)
+        fan.PrepareForSizeTest();
     QString why;
     if (FanReselection::Reselect(fan, engines, why) != FanReselection::Outcome::Reselected)
         problems << Problem(fan, why.isEmpty() ? g_Language.GetText(kTextChooseInItsView) : why);
@@ -81,7 +72,7 @@ QStringList SizeFollowUp::Run(COffer& unit, const ICoilRatingEngine& coils, CMak
     unit.ValidateSections(true);
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
         if (auto* fan = dynamic_cast<CVentMandata*>(unit.GetSectionAt(i)))
-            ChooseFan(*fan, fans, options, unit.Row().IDMacchina, problems);
+            ChooseFan(*fan, fans, options, problems);
     }
     return problems;
 }

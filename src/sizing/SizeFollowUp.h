@@ -20,7 +20,7 @@ public:
         // 17 °C out of a cooling coil (the regression run's flow-from-coil mode).
         bool defaultTargets = false;
         // The regression run changed the size: each fan starts from 350 Pa of external static
-        // pressure, no internal loss and the fan type of the size (housed above size 20).
+        // pressure and the fan type of the size (CVentMandata::PrepareForSizeTest).
         bool testSizeChange = false;
     };
 
@@ -30,5 +30,4 @@ public:
 
     static constexpr double kDefaultHeatingTarget = 25.0;   // °C
     static constexpr double kDefaultCoolingTarget = 17.0;   // °C
-    static constexpr double kTestStaticPressure = 350.0;    // Pa
 };

@@ -46,7 +46,7 @@ void CVentilatoreView::OnUpdate(CDocView*, int hint, CHintObj*)
 {
     if (hint == HINT_STORE_VIEWS)
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
-    // HINT_TEST_SIZE_SET: the fan was chosen again for a new unit size.
+    // HINT_TEST_SIZE_SET: the fan was given its test duty and chosen again for a new unit size.
     if (hint == HINT_RELOAD_VIEWS || hint == HINT_TEST_SIZE_SET)
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
     // The unit's decks or the fans may have changed: the picture's mirrored flag follows.
