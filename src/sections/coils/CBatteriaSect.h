@@ -62,9 +62,10 @@ public:
     // Takes a rating made by the rating driver (or brought in with a unit from elsewhere): its
     // row and product data become the coil's, and the unit's price no longer holds.
     void AdoptRating(const CoilSectionRow& row, const CoilProductData& product);
-    // Rates the stored construction again to restore the product data that have no column
-    // (a loaded coil); false, those data left as they were, when the rating does not stand
-    // (the coil then prices as invalid until it is rated again).
+    // Restores the product data that have no column (a loaded coil): those of the rating of its
+    // stored inputs when that chooses the stored coil again, else those of its stored
+    // construction rated at its stored liquid flow; false, those data left as they were, when
+    // neither rating stands (the coil then prices as invalid until it is rated again).
     bool RestoreProductData(const ICoilRatingEngine& engine);
 
     // --- check point ------------------------------------------------------------------------
