@@ -222,6 +222,12 @@ RDP_MOTORS = {280: (1.0, 2596), 315: (2.0, 2681), 355: (2.6, 2429), 400: (2.6, 1
               500: (5.7, 1655), 560: (4.7, 1264), 630: (3.8, 1002)}
 
 
+# The second maker's housed fans' designations end in a mark that says they are demo data: they
+# are read by their series, design and size before it, and with it they keep within the 20
+# characters a stored fan section holds. The plug fans' designations use those 20 characters up.
+DEMO_MARK = " DEMO"
+
+
 def housed_price(d, fam):
     return round(180 + 2.1 * d + 0.0016 * d * d + (40 if fam == "forward" else 0), 0)
 
@@ -235,7 +241,7 @@ def geb_fans():
             fans.append(base_fan(
                 fam, d, n, 0.0, maker="GEB", kind="housedBelt",
                 erpCategory="forwardHoused" if fam == "forward" else "backwardHoused",
-                code=f"{series[:3]} 00-{d:04d}", type=series, motorEfficiency=0.0, motorSpeed=0, poles=0,
+                code=f"{series[:3]} 00-{d:04d}{DEMO_MARK}", type=series, motorEfficiency=0.0, motorSpeed=0, poles=0,
                 voltage=400, phases=3, maxFrequency=0, width=int(round(d * 1.62 + 80, -1)),
                 height=int(round(d * 1.5 + 60, -1)), length=int(round(d * 1.1 + 100, -1)),
                 weight=round(26 * (d / 400) ** 2.3, 1), tempMin=-20, tempMax=80, kFactor=0.0, price=housed_price(d, fam),
