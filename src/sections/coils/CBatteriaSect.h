@@ -312,8 +312,6 @@ private:
     bool InletFromUpstreamHeater() const;
     // The outdoor design air of `season` as a return-side coil takes it.
     TreatmentAir OutdoorAir(TreatmentAir::Season season) const;
-    // "(position) (name) is not rated: the air passes it untreated."
-    QString NotRatedMessage() const;
     // CONDB of the price formulas: 1 for a short coil (with a coil before it) of a small face.
     double CondensateDrainVariable() const;
     // Item 0: the drop eliminator from the unit's part prices, with its bill-of-materials row.
@@ -332,6 +330,9 @@ private:
     static constexpr const char* kSecondConnectionColumn = "COLLOUT";
 
 protected:
+    // "(position) (name) is not rated: the air passes it untreated.", in the interface language.
+    QString NotRatedMessage() const;
+
     CoilSectionRow m_row;
     CoilProductData m_product;
     TwoPhaseSide m_twoPhase;          // saturation side (condensing and direct-expansion coils)
