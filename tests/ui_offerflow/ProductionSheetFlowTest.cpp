@@ -1172,6 +1172,57 @@ TEST_F(ProductionSheetFlowTest, AnEmptyEndWallGetsItsPanelsFromTheDrawing)
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
+// The menu of an end wall built without panels tells the module's width and height and offers
+// its machining: the wall gets its panels for the dialog, keeps them when the dialog is
+// confirmed and is left without them when it is cancelled.
+TEST_F(ProductionSheetFlowTest, AnEmptyEndWallsMachiningGivesItPanelsOnlyWhenConfirmed)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(0);   // the inlet end
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadEntity* wall = nullptr;
+    for (const auto& e : window->View()->Drawing()->Entities())
+        if (e->Properties().Has(QString::fromLatin1(PanelPlaceEdit::kPanelTag)) &&
+            e->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt() == PanelPlaceEdit::kInletEndWall)
+            wall = e.get();
+    ASSERT_NE(wall, nullptr) << "the sample unit's inlet end wall has no panels";
+    const QPointF centre = window->View()->Drawing()->Extents(*wall).Centre();
+    const int module = wall->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kModuleTag)).toInt();
+    const auto record = [&]() -> const infoPannelliSezione& {
+        return UnitProductionData::Of(*m_doc->GetOffer()).modules.at(static_cast<size_t>(module));
+    };
+    // the first line: the module's width and height at the wall's origin
+    QString first;
+    QTimer::singleShot(50, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            first = menu->actions().front()->text();
+            menu->close();
+        }
+    });
+    const QPoint at = window->View()->WorldToWindow(centre).toPoint();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window->View()->mapToGlobal(at));
+    QApplication::sendEvent(window->View(), &event);
+    EXPECT_TRUE(first.contains(QStringLiteral("%1 x %2 mm").arg(record().width, 0, 'f', 1).arg(record().height, 0, 'f', 1)))
+        << first.toStdString();
+    {
+        ModalDriver driver;
+        driver.Then([](QWidget& dialog) { dynamic_cast<QDialog&>(dialog).reject(); });
+        ASSERT_TRUE(ChooseActionAt(*window, centre, "PanelMachiningAction"));
+        EXPECT_EQ(driver.Pending(), 0u);
+    }
+    EXPECT_FALSE(record().IsWallShown(1));
+    EXPECT_TRUE(record().Wall(1).Sviluppi.empty());
+    {
+        ModalDriver driver;
+        driver.Then([](QWidget& dialog) { dynamic_cast<QDialog&>(dialog).accept(); });
+        ASSERT_TRUE(ChooseActionAt(*window, centre, "PanelMachiningAction"));
+        EXPECT_EQ(driver.Pending(), 0u);
+    }
+    EXPECT_TRUE(record().IsWallShown(1));
+    EXPECT_FALSE(record().Wall(1).Sviluppi.empty());
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
 // A door cycled by a double click in the drawing goes to the section under the panel; the unit
 // saved and opened again has the door on that panel and its section, and prices the same.
 TEST_F(ProductionSheetFlowTest, ADoorCycledInTheDrawingIsStoredWithItsSection)
