@@ -54,6 +54,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -952,6 +953,43 @@ TEST_F(ProductionSheetFlowTest, AnOmegaAndADoorArePickedInTheDrawing)
 // The control panel's display switches reach the open drawing: a click on an omega row selects
 // the omega in the drawing, the wall chosen in the panel is the face drawn, "Mostra cartiglio" cleared leaves the title area out, "Mostra Pianta" adds the
 // plan above a side face.
+// The control panel's title-block scale, applied, reaches the drawing: the title area's table
+// blocks (and their filled texts) are drawn at that scale, the frame's own texts as they were.
+TEST_F(ProductionSheetFlowTest, TheTitleBlockScaleOfTheControlPanelScalesTheTableBlocks)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr);
+    auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
+    ASSERT_NE(panel, nullptr);
+    // the height of the construction characteristics' heading, a text of a table block
+    const auto heading = [&]() {
+        double height = 0.0;
+        std::function<void(const CadEntity&)> walk = [&](const CadEntity& e) {
+            if (e.Kind() == CadEntityKind::Text && e.TextValue() == QLatin1String("CARATTERISTICHE COSTRUTTIVE"))
+                height = window->View()->Drawing()->Extents(e).Height();
+            for (const auto& child : e.Children())
+                walk(*child);
+        };
+        for (const auto& e : window->View()->Drawing()->Entities())
+            walk(*e);
+        return height;
+    };
+    const double own = heading();
+    ASSERT_GT(own, 0.0);
+    auto* scale = panel->findChild<QSpinBox*>(QStringLiteral("tableScale"));
+    ASSERT_NE(scale, nullptr);
+    scale->setValue(2);
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("apply")), Qt::LeftButton);
+    EXPECT_NEAR(heading(), 2.0 * own, 0.02 * own);
+    scale->setValue(0);
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("apply")), Qt::LeftButton);
+    EXPECT_NEAR(heading(), own, 0.01 * own);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
 TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
 {
     ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
