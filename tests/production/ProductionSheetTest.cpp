@@ -549,3 +549,36 @@ TEST_F(ProductionSheetTest, ASmallModelsBaseFrameHasFoldedEndsInTheSideView)
     };
     EXPECT_NEAR(widest(straight) - widest(folded), 100.0, 1e-6);
 }
+
+// Series 4 (profile 60, joint profile 40 at a junction; 50 mm panels: sheet inset t 25): the
+// module that starts at the 40 mm joint profile has its base frame's lower edge from t = 10 past
+// its start to 30 mm less than a plain end, the module that ends at it 10 mm further out
+// (hand values of the base-frame section: x from X0 + t to X0 + L (- 30 | + 10) + 2 x 60 - t).
+TEST_F(ProductionSheetTest, ASeriesFourJointProfileMovesTheBaseFramesEnds)
+{
+    FillPanelUnit(m_unit, 4, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.SpessorePannelli = 2; });
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Basamento = 2; });   // 80 mm high
+    QString error;
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    auto drawing = ProductionSheet(m_unit, Sources()).Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(m_unit).modules;
+    ASSERT_EQ(modules.size(), 2u);
+    ASSERT_EQ(modules[0].endProfile, 40.0);
+    ASSERT_EQ(modules[1].startProfile, 40.0);
+    std::vector<std::pair<double, double>> edges;   // the lower edges: the widest lines of the frame
+    for (const CadEntity* e : OnLayer(*drawing, QStringLiteral("BASAMENTO"), CadEntityKind::Line)) {
+        const CadExtents box = drawing->Extents(*e);
+        if (box.Height() == 0.0 && box.Width() > 500.0)
+            edges.emplace_back(box.Min().x(), box.Max().x());
+    }
+    std::sort(edges.begin(), edges.end());
+    ASSERT_EQ(edges.size(), 2u);
+    const infoPannelliSezione& first = modules[0];
+    const infoPannelliSezione& second = modules[1];
+    EXPECT_NEAR(edges[0].first, first.startX + 25.0, 1e-6);
+    EXPECT_NEAR(edges[0].second, first.startX + first.length + 10.0 + 120.0 - 25.0, 1e-6);
+    EXPECT_NEAR(edges[1].first, second.startX + 10.0, 1e-6);
+    EXPECT_NEAR(edges[1].second, second.startX + second.length - 30.0 + 120.0 - 10.0, 1e-6);
+}

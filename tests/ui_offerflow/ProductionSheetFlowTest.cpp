@@ -28,6 +28,7 @@
 #include "sections/humidifiers/SteamLanceDrawing.h"
 #include "sections/fans/HousedFanOutlet.h"
 #include "sections/misc/CFiltri.h"
+#include "sections/core/PanelDivisionInfo.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
@@ -36,6 +37,8 @@
 #include "production/ModuleFace.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ParametricPanel.h"
+#include "production/ProductionCasing.h"
+#include "sections/core/SectionKind.h"
 #include "production/ProductionLayoutEdit.h"
 #include "production/ProductionSheet.h"
 #include "production/ReinforcementEdit.h"
@@ -1483,6 +1486,21 @@ TEST_F(ProductionSheetFlowTest, ParametricPanelsDrawEveryPanelPlaceAroundTheSide
         EXPECT_NEAR(ParametricPanel::SymbolLength(e->Properties()), length, 0.05 + 1e-6);
         lengths.push_back(length);
     }
+    // the box's roof opening, the place its outdoor-air damper takes (its size across the blades
+    // along the unit, less the panel's edge gaps), is one symbol over the damper's stretch
+    const COffer& unit = *m_doc->GetOffer();
+    const CBaseSect& box = *unit.GetSectionAt(0);
+    ASSERT_EQ(box.GetKind(), kMixingBox2);
+    const double opening = const_cast<CBaseSect&>(box).GetPanelDivision().m_dSecondSize - 2.0 * ProductionCasing::kPanelEdgeGap;
+    bool overTheDamper = false;
+    for (const auto& e : drawing.Entities()) {
+        if (e->Kind() != CadEntityKind::Insert || !e->BlockName().startsWith(QLatin1String("PAN")))
+            continue;
+        const CadExtents symbol = drawing.Extents(*e);
+        overTheDamper = overTheDamper || (std::abs(symbol.Width() - opening) < 0.5 && symbol.Min().y() > 0.0 &&
+                                          symbol.Min().x() >= 0.0 && symbol.Max().x() <= box.GetLength() + 2.0 * 40.0);
+    }
+    EXPECT_TRUE(overTheDamper) << "no symbol " << opening << " long over the box's roof damper";
     for (const infoPannelliSezione& module : UnitProductionData::Of(*m_doc->GetOffer()).modules) {
         // edge-on in the side face: the end walls (1, 3) by their height, the roof and floor (5, 6) by their length
         for (const int wall : {1, 3, 5, 6}) {
