@@ -24,6 +24,10 @@ constexpr const char* kStructureLayer = "Struttura";
 constexpr const char* kBaseFrameLayer = "BASAMENTO";
 constexpr const char* kPanelDimensionLayer = "QUOTEPANNELLI";
 constexpr int kPenByLayer = -3;
+// The alignments of an omega block (CatalogueBlockPlacer::InsertOmegaBlock): its lower or its
+// upper edge on the requested y, its left edge on the requested x.
+constexpr int kOmegaLowerEdgeOnY = 1;
+constexpr int kOmegaUpperEdgeOnY = 4;
 constexpr double kJointProfile = 36.0;
 constexpr double kJointShift = 14.0;
 constexpr double kSerie4Joint = 40.0;
@@ -458,7 +462,13 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
         }
         const QPointF a = at(position, 0.0);
         const QPointF b = at(position + m_casing.corner, t);
-        InsertBlock(omegaBlock, {std::min(a.x(), b.x()), std::min(a.y(), b.y())}, rotation, kOmegaLayer);
+        // hanging from the face below it, standing on it elsewhere; the panels beside the
+        // profiles are the face's own (drawn above, with their cut-outs)
+        const bool below = n.edge == Edge::Below;
+        const double x = std::min(a.x(), b.x());
+        const double y = below ? outer : std::min(a.y(), b.y());
+        m_placer.InsertOmegaBlock({omegaBlock, x, y, {1.0, 1.0}, rotation},
+                                  below ? kOmegaUpperEdgeOnY : kOmegaLowerEdgeOnY, nullptr);
     }
     // the chain: the outer start, each profile, the outer end of the edge
     const double edgeLength = horizontal ? f.length : f.span + 2.0 * FrameClearance(m_casing, f.p1);
