@@ -519,9 +519,9 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
 // Beyond the sections' drawings: above the side and front views one spacing past the highest;
 // in the plan views past their reach towards either side wall.
 ChainClearance ProductionSheet::ClearanceOf(const infoPannelliSezione& module, int face, const FaceFrame& frame,
-                                            const ModuleFaceDrawer& faces)
+                                            const ModuleFaceDrawer& faces, const std::map<int, DrawnExtent>& blocks)
 {
-    const SectionExtents extents(module, face, {frame.x0, frame.y});
+    const SectionExtents extents(module, face, {frame.x0, frame.y}, blocks);
     const double top = faces.Top(frame, face);
     if (!ModuleFace::IsPlan(face))
         return {extents.Above(top, kDimensionSpacing), 0.0};
@@ -536,8 +536,10 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
         return;
     const int first = m_drawing->Count();
     pass.faces.DrawViewedFace(module, index, face, frame);
+    // the sections' library blocks first: the chains around the face stand clear of them too
+    const std::map<int, DrawnExtent> blocks = pass.faces.DrawSectionBlocks(module, face, {frame.x0, frame.y});
     if (neighbours)
-        pass.faces.DrawNeighbours(module, face, frame, ClearanceOf(module, face, frame, pass.faces));
+        pass.faces.DrawNeighbours(module, face, frame, ClearanceOf(module, face, frame, pass.faces, blocks));
     if (!ModuleFace::IsPlan(face) && !module.upperLine && !module.baseFrame.empty())
         pass.faces.DrawBaseFrame(frame, face);
     if (m_sources.baseFramePlan && face == ModuleFace::kBottom && !module.baseFrame.empty())
@@ -548,7 +550,6 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
         for (const infoOggettiCad& entity : *list)
             if (entity.Num1 == face)   // the entities of the other faces belong to their own views
                 pass.builder.DrawEntity(entity, frame.x0, frame.y);
-    pass.faces.DrawSectionBlocks(module, face, {frame.x0, frame.y});
     MirrorSections(module, face, frame, first);
 }
 

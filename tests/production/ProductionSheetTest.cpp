@@ -322,6 +322,60 @@ TEST_F(ProductionSheetTest, ABlockNotInPlaceStandsInFrontOfItsElement)
         << sheet.Problems().join("; ").toStdString();
 }
 
+// A block placed against the record before it stands beside it, level with its top (module 2
+// starts at 600 + 2 x 50: the first block's left edge at 800); the placement travels with the
+// record. A section's block that reaches 500 mm above the module raises the panel chain above
+// the face by as much (the section's drawn extent takes its blocks).
+TEST_F(ProductionSheetTest, ABlockPlacedAgainstItsReferenceStandsBesideItAndWidensItsSection)
+{
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    const auto topChain = [&](QString& problems) {
+        ProductionSheet sheet(m_unit, Sources());
+        auto drawing = sheet.Build(error);
+        problems = sheet.Problems().join("; ");
+        double top = -1e9;
+        for (const CadEntity* e : OnLayer(*drawing, QStringLiteral("QUOTEPANNELLI"), CadEntityKind::Dimension))
+            top = std::max(top, drawing->Extents(*e).Max().y());
+        return std::make_pair(std::move(drawing), top);
+    };
+    QString problems;
+    const double plainTop = topChain(problems).second;
+    infoPannelliSezione& module = UnitProductionData::Of(m_unit).modules.at(1);
+    PanelModuleAdapter adapter(module);
+    const int side = ProductionSheet::kSideViewFace;
+    adapter.AddSectionBlock({QStringLiteral("OM5050"), side, 100.0, 200.0, 0.0, 3});
+    SectionBlockRecord beside{QStringLiteral("OM5050"), side, 0.0, 0.0, 0.0, 3};
+    beside.placement.referenceX = 1;
+    beside.placement.anchorX = 1.0;
+    beside.placement.referenceY = 1;
+    beside.placement.alignY = SectionBlockPlacement::kLevelWithReferenceTop;
+    adapter.AddSectionBlock(beside);
+    EXPECT_EQ(PanelModuleAdapter::SectionBlockOf(module.drawRecords.back()).placement, beside.placement);
+    const double moduleTop = module.height;
+    adapter.AddSectionBlock({QStringLiteral("OM5050"), side, 300.0, moduleTop + 500.0 - 50.0, 0.0, 3});
+    auto [drawing, top] = topChain(problems);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+    std::vector<CadExtents> placed;
+    for (int i = 0; i < drawing->Count(); ++i) {
+        const CadEntity* e = drawing->Item(i);
+        if (e->Kind() == CadEntityKind::Insert && e->Properties().Value(QStringLiteral("IDSECTION")).toInt() == 3)
+            placed.push_back(drawing->Extents(*e));
+    }
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_EQ(placed[0].Min(), QPointF(700.0 + 100.0, 200.0));
+    EXPECT_DOUBLE_EQ(placed[1].Min().x(), placed[0].Max().x());
+    EXPECT_DOUBLE_EQ(placed[1].Max().y(), placed[0].Max().y());
+    // the chain above moves up by what the high block reaches past the face's outer top (the
+    // frame's top line: 2 x (20 + 15) + 1040 - 2 x 36 - 2 x 20 = 998 with the profile offset
+    // 36), plus one dimension spacing
+    const double reach = placed[2].Max().y() - 998.0;
+    ASSERT_GT(reach, 0.0);
+    EXPECT_NEAR(top - plainTop, reach + 120.0, 1e-6);
+}
+
 TEST_F(ProductionSheetTest, TheTitleBlockFramesTheUnitAndListsItsSections)
 {
     QString error;
