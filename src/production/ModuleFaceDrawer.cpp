@@ -1,5 +1,6 @@
 #include "production/ModuleFaceDrawer.h"
 
+#include "production/GraphicGroups.h"
 #include "production/PanelModuleAdapter.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionDrawingBuilder.h"
@@ -350,7 +351,8 @@ void ModuleFaceDrawer::DrawFins(const infoPannelliSezione& module, int face, QPo
     }
 }
 
-std::map<int, DrawnExtent> ModuleFaceDrawer::DrawSectionBlocks(const infoPannelliSezione& module, int face, QPointF origin)
+std::map<int, DrawnExtent> ModuleFaceDrawer::DrawSectionBlocks(const infoPannelliSezione& module, int face, QPointF origin,
+                                                              GraphicGroups& groups)
 {
     std::map<int, DrawnExtent> covered;                       // each section's blocks, as placed
     std::map<int, std::vector<QRectF>> elements;              // each section's blocks in place, in order
@@ -367,6 +369,7 @@ std::map<int, DrawnExtent> ModuleFaceDrawer::DrawSectionBlocks(const infoPannell
         if (!inserted)
             continue;
         inserted->Properties().Set(QStringLiteral("IDSECTION"), block.sectionNo);
+        groups.Add(block.group, inserted);
         placed[i] = at;
         if (block.inPlace)
             elements[block.sectionNo].push_back(at);

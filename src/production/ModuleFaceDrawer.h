@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+class GraphicGroups;
 class ProductionDrawingBuilder;
 
 // Where the viewed face of a module stands on the sheet.
@@ -81,7 +82,9 @@ public:
     // that is not in place stands against the front of the section's element its row code names
     // (SectionBlockRecord). A block the library lacks, or whose element or reference is missing,
     // is reported and left out. Returns the rectangle each section's blocks cover.
-    std::map<int, DrawnExtent> DrawSectionBlocks(const infoPannelliSezione& module, int face, QPointF origin);
+    // A block of a graphic group goes to `groups`.
+    std::map<int, DrawnExtent> DrawSectionBlocks(const infoPannelliSezione& module, int face, QPointF origin,
+                                                 GraphicGroups& groups);
     void DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame,
                         ChainClearance clearance = {});
     // The base frame's section under the module, top at the frame's y (side and front views).

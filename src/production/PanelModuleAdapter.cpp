@@ -82,7 +82,7 @@ void PanelModuleAdapter::AddFinBlock(int wall, double x, double y, double rotati
 // references in the sixth and tenth numbers, the alignments in the fourth code and the eighth
 // number, the mirror in the second flag, the layer in the third text, the target size in the
 // eighth and ninth values, the repeat step in the ninth number); a record's defaults are the
-// point's placement.
+// point's placement. Its graphic group is the fifth code.
 void PanelModuleAdapter::AddSectionBlock(const SectionBlockRecord& block)
 {
     if (!IsWall(block.wall)) {
@@ -113,6 +113,7 @@ void PanelModuleAdapter::AddSectionBlock(const SectionBlockRecord& block)
     record.Valore8 = p.targetWidth;
     record.Valore9 = p.targetHeight;
     record.Num9 = p.repeatStep;
+    record.Num5 = static_cast<short>(block.group);
     m_module.drawRecords.push_back(record);
 }
 
@@ -134,6 +135,7 @@ SectionBlockRecord PanelModuleAdapter::SectionBlockOf(const infoDwg& record)
     p.targetWidth = record.Valore8;
     p.targetHeight = record.Valore9;
     p.repeatStep = record.Num9 < 0 ? 0 : record.Num9;
+    block.group = record.Num5;
     return block;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/cad/DxfReader.h"
 #include "production/BaseLineLayout.h"
 #include "production/DoorFrameProfiles.h"
+#include "production/GraphicGroups.h"
 #include "production/ModulePlacement.h"
 #include "production/ProductionDrawingBuilder.h"
 #include "production/SectionExtents.h"
@@ -531,7 +532,8 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
     const int first = m_drawing->Count();
     pass.faces.DrawViewedFace(module, index, face, frame);
     // the sections' library blocks first: the chains around the face stand clear of them too
-    const std::map<int, DrawnExtent> blocks = pass.faces.DrawSectionBlocks(module, face, {frame.x0, frame.y});
+    GraphicGroups groups(*m_drawing);
+    const std::map<int, DrawnExtent> blocks = pass.faces.DrawSectionBlocks(module, face, {frame.x0, frame.y}, groups);
     if (neighbours)
         pass.faces.DrawNeighbours(module, face, frame, ClearanceOf(module, face, frame, pass.faces, blocks));
     if (!ModuleFace::IsPlan(face) && !module.upperLine && !module.baseFrame.empty())
@@ -539,11 +541,16 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
     if (m_sources.baseFramePlan && face == ModuleFace::kBottom && !module.baseFrame.empty())
         pass.faces.DrawBaseFramePlan(module, index, frame);
     DrawDimensionChain(pass.builder, module, index, face, frame);
-    const CArrayCad doors = DoorFrameProfiles::Make(module, m_casing.profileWidth, m_unit.GetSides().inspection);
+    const CArrayCad doors =
+        DoorFrameProfiles::Make(module, m_casing.profileWidth, m_unit.GetSides().inspection,
+                                DoorFrameProfiles::RecordIdOf(IsCompartment(module), m_sources.techCompartmentOnly));
+    // in the front views a lower module's entities stand on the sheet's base line
+    const double entityY = ModuleFace::IsFront(face) && IsLowerModule(module, face) ? sheetY : frame.y;
     for (const CArrayCad* list : {&module.cadObjects, &doors})
         for (const infoOggettiCad& entity : *list)
             if (entity.Num1 == face)   // the entities of the other faces belong to their own views
-                pass.builder.DrawEntity(entity, frame.x0, frame.y);
+                groups.Add(entity.group, pass.builder.DrawEntity(entity, frame.x0, entityY));
+    groups.MakeBlocks();
     MirrorSections(module, face, frame, first);
 }
 
@@ -559,6 +566,16 @@ void ProductionSheet::MirrorSections(const infoPannelliSezione& module, int face
         mirroring.MirrorSections(module, frame);
     if (SectionMirroring::TurnsModule(module, face, stacked || split))
         mirroring.MirrorModule(module, ModuleAxis(frame));
+}
+
+// A module of the lower row: not an upper-row module seen from outside the side views, nor a
+// module of a stacked unit's return part that stands off the upper row.
+bool ProductionSheet::IsLowerModule(const infoPannelliSezione& module, int face) const
+{
+    if (module.upperLine && !ModuleFace::IsSide(face))
+        return false;
+    const bool returnPart = m_unit.GetGeometry().IsStacked() && module.returnPart && !(module.supplyStart && module.piece == 1);
+    return !(returnPart && !module.upperLine);
 }
 
 double ProductionSheet::ModuleAxis(const FaceFrame& frame) const

@@ -114,6 +114,7 @@ private:
     // The x a module of the return part turns about (its sections, and in a stacked unit its
     // panels, omega profiles and panel chains).
     double ModuleAxis(const FaceFrame& frame) const;
+    bool IsLowerModule(const infoPannelliSezione& module, int face) const;
     static ChainClearance ClearanceOf(const infoPannelliSezione& module, int face, const FaceFrame& frame,
                                       const ModuleFaceDrawer& faces, const std::map<int, DrawnExtent>& blocks);
     void DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module, int index, int face,

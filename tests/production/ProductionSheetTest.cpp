@@ -323,7 +323,7 @@ TEST_F(ProductionSheetTest, ABlockNotInPlaceStandsInFrontOfItsElement)
 }
 
 // A block placed against the record before it stands beside it, level with its top (module 2
-// starts at 600 + 2 x 50: the first block's left edge at 800); the placement travels with the
+// stands against module 1 at 50 + 600 + 36 = 686: the first block's left edge at 786); the placement travels with the
 // record. A section's block that reaches 500 mm above the module raises the panel chain above
 // the face by as much (the section's drawn extent takes its blocks).
 TEST_F(ProductionSheetTest, ABlockPlacedAgainstItsReferenceStandsBesideItAndWidensItsSection)
@@ -365,7 +365,7 @@ TEST_F(ProductionSheetTest, ABlockPlacedAgainstItsReferenceStandsBesideItAndWide
             placed.push_back(drawing->Extents(*e));
     }
     ASSERT_EQ(placed.size(), 3u);
-    EXPECT_EQ(placed[0].Min(), QPointF(700.0 + 100.0, 200.0));
+    EXPECT_EQ(placed[0].Min(), QPointF(686.0 + 100.0, 200.0));
     EXPECT_DOUBLE_EQ(placed[1].Min().x(), placed[0].Max().x());
     EXPECT_DOUBLE_EQ(placed[1].Max().y(), placed[0].Max().y());
     // the chain above moves up by what the high block reaches past the face's outer top (the
@@ -623,4 +623,52 @@ TEST_F(ProductionSheetTest, ASeriesFourJointProfileMovesTheBaseFramesEnds)
     EXPECT_NEAR(edges[0].second, first.startX + first.length + 10.0 + 120.0 - 25.0, 1e-6);
     EXPECT_NEAR(edges[1].first, second.startX + 10.0, 1e-6);
     EXPECT_NEAR(edges[1].second, second.startX + second.length - 30.0 + 120.0 - 10.0, 1e-6);
+}
+
+// The graphics a module's records and entities give one group number become one block
+// "Gruppo<n>"; a door on the viewed side wall is a group of its own after them.
+TEST_F(ProductionSheetTest, AGroupsBlocksAndEntitiesBecomeOneBlockAndEachDoorAnother)
+{
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    infoPannelliSezione& module = UnitProductionData::Of(m_unit).modules.at(1);
+    infoDwg block;
+    block.Blocco = QStringLiteral("OM5050");
+    block.Num1 = ProductionSheet::kSideViewFace;
+    block.Num2 = 3;
+    block.Pos1 = 100.0;
+    block.Pos2 = 200.0;
+    block.Num5 = 0;
+    module.drawRecords.push_back(block);
+    infoOggettiCad line;
+    line.Tipo = 1;
+    line.Coord1 = 100.0;
+    line.Coord2 = 300.0;
+    line.Coord3 = 200.0;
+    line.Coord4 = 200.0;
+    line.Testo = QStringLiteral("int");
+    line.Num4 = 3;
+    line.Num1 = ProductionSheet::kSideViewFace;
+    line.group = 0;
+    module.cadObjects.push_back(line);
+    ASSERT_FALSE(module.Wall(2).Sviluppi.empty());
+    svilPann& door = module.Wall(2).Sviluppi.front();
+    door.bDoor = 1;
+    door.lucex = 500.0;
+    ProductionSheet sheet(m_unit, Sources());
+    auto drawing = sheet.Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    std::vector<const CadEntity*> groups;
+    for (const auto& e : drawing->Entities())
+        if (e->Kind() == CadEntityKind::Insert && e->BlockName().startsWith(QLatin1String("Gruppo")))
+            groups.push_back(e.get());
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0]->BlockName(), QStringLiteral("Gruppo1"));
+    EXPECT_EQ(groups[0]->Properties().Value(QStringLiteral("Info")).toString(), QStringLiteral("Gruppo1"));
+    EXPECT_EQ(groups[0]->Properties().Value(QStringLiteral("IDSECTION")).toInt(), 3);
+    EXPECT_EQ(drawing->Block(QStringLiteral("Gruppo1"))->entities.size(), 2u);   // the block and the line
+    EXPECT_EQ(groups[1]->BlockName(), QStringLiteral("Gruppo2"));                 // the door's profile
+    // the group stands where its graphics were drawn: from the block's corner (686 + 100, 200)
+    EXPECT_EQ(drawing->Extents(*groups[0]).Min(), QPointF(686.0 + 100.0, 200.0));
 }

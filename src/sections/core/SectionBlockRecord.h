@@ -60,6 +60,7 @@ struct SectionBlockRecord
     bool inPlace = true;
     bool rotaryRoll = false; // the roll of a rotary filter
     SectionBlockPlacement placement{};
+    int group = -1;          // the graphic group of the block in its module (infoOggettiCad::group)
 
     // The element a block that is not in place stands in front of; -1 for none.
     int FrontOf() const { return !inPlace && rowCode > 0 && rowCode % 2 == 1 ? (rowCode - 1) / 2 : -1; }
