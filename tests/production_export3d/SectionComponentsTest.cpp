@@ -1,6 +1,8 @@
 // The 3D components that a section sizes from its own figures, on a demo unit: the silencer's
 // baffles at the chosen baffle length, the part's height and their thickness, one part per
-// baffle, the pack of baffles and 100 mm passages in the middle of the slot.
+// baffle, the pack of baffles and 100 mm passages in the middle of the slot; the evaporative
+// humidifier's wetted pack at its depth and the part's inner face (DEMO 10: H1 630, B1 1020 mm,
+// db/demo/macchine/10_macchine.sql), on its frame.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -8,6 +10,7 @@
 #include "offer/COffer.h"
 #include "production/export3d/SectionComponents.h"
 #include "sections/core/SectionKind.h"
+#include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/misc/CSilenziatore.h"
 #include "sections/misc/SilencerBaffles.h"
 
@@ -54,4 +57,40 @@ TEST_F(SectionComponentsTest, ASilencersBafflesStandAtTheirLengthInTheMiddleOfTh
         EXPECT_DOUBLE_EQ(baffle.at[1], 20.0);
         EXPECT_DOUBLE_EQ(baffle.at[2], first + 200.0 * i);
     }
+}
+
+TEST_F(SectionComponentsTest, AnEvaporativePackStandsOnItsFrameAtTheInnerFace)
+{
+    auto* humidifier = dynamic_cast<CUmidifPacco*>(m_unit.AddSection(kPackHumidifier, -1));
+    ASSERT_NE(humidifier, nullptr);
+    ASSERT_EQ(humidifier->SetAccessoryValue(CUmidifPacco::kDepthAccessory, CUmidifPacco::kThickPack), 0);
+    ASSERT_EQ(humidifier->SetAccessoryValue(CUmidifPacco::kFoldAccessory, CUmidifPacco::kNoSeparator), 0);
+    const double height = 800.0;
+    const double width = 1100.0;
+    const std::vector<ComponentPart> parts = SectionComponents::Of(*humidifier, height, width, false);
+    ASSERT_EQ(parts.size(), 1u);   // no separator
+    const ComponentPart& pack = parts.front();
+    EXPECT_EQ(pack.name, QStringLiteral("UMIDIFICATORE_1020X630X200"));
+    EXPECT_EQ(pack.size, (std::array<double, 3>{200.0, 630.0, 1020.0}));
+    EXPECT_DOUBLE_EQ(pack.at[1], humidifier->GetComponentDepth());   // on its frame: 70 or 100 mm
+    EXPECT_DOUBLE_EQ(pack.at[2], (1100.0 - 1020.0) / 2.0);
+    EXPECT_GE(pack.at[0], 0.0);
+    EXPECT_LE(pack.at[0] + 200.0, humidifier->GetLength() + 1e-9);
+}
+
+TEST_F(SectionComponentsTest, AnEvaporativePacksSeparatorStandsAtTheSectionsEnd)
+{
+    auto* humidifier = dynamic_cast<CUmidifPacco*>(m_unit.AddSection(kPackHumidifier, -1));
+    ASSERT_NE(humidifier, nullptr);
+    ASSERT_EQ(humidifier->SetAccessoryValue(CUmidifPacco::kFoldAccessory, CUmidifPacco::kOneFold), 0);
+    const std::vector<ComponentPart> parts = SectionComponents::Of(*humidifier, 800.0, 1100.0, false);
+    ASSERT_EQ(parts.size(), 2u);
+    const ComponentPart& separator = parts[1];
+    // 100 mm deep, or 130 mm with PVC fins, over the pack's face
+    const double depth = separator.size[0];
+    EXPECT_TRUE(depth == 100.0 || depth == 130.0) << depth;
+    EXPECT_EQ(separator.name, QStringLiteral("SEPARATORE_1020X630X%1").arg(depth));
+    EXPECT_DOUBLE_EQ(separator.size[1], 630.0);
+    EXPECT_DOUBLE_EQ(separator.size[2], 1020.0);
+    EXPECT_DOUBLE_EQ(separator.at[0] + depth, humidifier->GetLength());
 }

@@ -2,9 +2,14 @@
 
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/core/IUnitGeometry.h"
 #include "sections/core/PanelDivisionInfo.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/HumidifierSeparator.h"
+#include "sections/humidifiers/PackDrawing.h"
 #include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/CFiltri.h"
 #include "sections/misc/CSilenziatore.h"
@@ -26,6 +31,7 @@ const QColor kFanBlue(40, 80, 150);
 const QColor kMotorGrey(70, 75, 80);
 const QColor kFilterWhite(235, 235, 225);
 const QColor kBaffleGrey(190, 190, 180);
+const QColor kPackBlue(120, 170, 200);
 
 // A length as the part names write it: whole millimetres.
 QString Mm(double value) { return QString::number(std::lround(value)); }
@@ -181,6 +187,31 @@ bool AddSilencer(const CSilenziatore& silencer, double height, double width, std
     return true;
 }
 
+// The evaporative humidifier's wetted pack at its depth, the part's height and width: on its
+// frame, after the component offset where the drawing puts it, across in the middle of the slot.
+bool AddPack(const CUmidifPacco& humidifier, double height, double width, std::vector<ComponentPart>& parts)
+{
+    const IUnitGeometry* unit = humidifier.GetUnitGeometry();
+    if (!unit)
+        return false;
+    const double depth = humidifier.GetPackDepth();
+    const double h = std::min(unit->GetPartValue(PartValue::kAlt1, humidifier.GetPosition()), height);
+    const double w = std::min(unit->GetPartValue(PartValue::kBase1, humidifier.GetPosition()), width);
+    if (h <= 0.0 || w <= 0.0)
+        return false;
+    const double x = std::clamp(humidifier.GetComponentOffset() + PackDrawing::kPackStart, 0.0,
+                                std::max(0.0, humidifier.GetLength() - depth));
+    const double y = std::clamp(humidifier.GetComponentDepth(), 0.0, std::max(0.0, height - h));
+    parts.push_back(Part("UMIDIFICATORE", QStringLiteral("UMIDIFICATORE_%1X%2X%3").arg(Mm(w), Mm(h), Mm(depth)), kPackBlue,
+                         Shape::Box, {depth, h, w}, {x, y, Centred(width, w)}));
+    // its droplet separator, when it has one, over the same face at the section's end
+    const double separator = HumidifierSeparator::ForKind(humidifier.GetKind()).Depth(humidifier);
+    if (separator > 0.0)
+        parts.push_back(Part("SEPARATORE", QStringLiteral("SEPARATORE_%1X%2X%3").arg(Mm(w), Mm(h), Mm(separator)), kSteel, Shape::Box,
+                             {separator, h, w}, {std::max(0.0, humidifier.GetLength() - separator), y, Centred(width, w)}));
+    return true;
+}
+
 // One damper of a mixing box on the wall its location names: in the end face at the section's
 // start (blades across the unit), on the roof, or in the side wall at z = 0.
 void AddDamper(const CBaseSect& damper, int location, double length, double height, double width,
@@ -248,6 +279,8 @@ std::vector<ComponentPart> Of(const CBaseSect& section, double height, double wi
         own = AddFilter(*filter, height, width, parts);
     else if (const auto* silencer = dynamic_cast<const CSilenziatore*>(&section))
         own = AddSilencer(*silencer, height, width, parts);
+    else if (const auto* pack = dynamic_cast<const CUmidifPacco*>(&section))
+        own = AddPack(*pack, height, width, parts);
     if (own)
         return parts;
     parts = ComponentParts::Of(section.GetKind(), section.GetLength(), height, width);

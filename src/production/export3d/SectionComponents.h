@@ -17,7 +17,11 @@
 //     stage in front of the main one, the stages in the middle of the section;
 //   - a silencer with its baffle pack: each baffle at the chosen baffle length, the part's
 //     height and its thickness ("SILENZIATORE_<length>X<height>X<thickness>"), the pack of
-//     baffles and passages in the middle of the slot.
+//     baffles and passages in the middle of the slot;
+//   - an evaporative humidifier: its wetted pack at its depth along the unit, the part's
+//     height and width ("UMIDIFICATORE_<width>X<height>X<depth>"), on its frame after the
+//     component offset where the drawing puts it, and its droplet separator over the same face
+//     at the section's end ("SEPARATORE_<width>X<height>X<depth>") when it has one.
 // Simplified models are boxes only; otherwise the fan's impeller, the wheel and the coil's
 // headers are round and the plate pack stands turned. A section without such figures keeps
 // the slot-sized stand-in of its kind (ComponentParts).
