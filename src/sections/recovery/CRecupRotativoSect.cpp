@@ -236,7 +236,7 @@ double CRecupRotativoSect::GetLength() const
         const CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
         if (recirculation.IsFitted() && m_pUnitGeometry)
             m_dLength += SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie()) + 2.0 * m_nDamperCorner1 +
-                         recirculation.Record().m_dFirstSize;
+                         recirculation.Height();
     }
     return CBaseSect::GetLength();
 }
@@ -411,7 +411,7 @@ void CRecupRotativoSect::DrawRecirculationDamper(IPanelModule& module, CadEntity
     r.SetPosition(m_nPosition);
     const RecoveryCasing casing(*this, unit);
     PanelDivisionInfo& d = r.GetPanelDivision();
-    const double height = d.m_dSecondSize;   // the frame's height in the end face, as the frame routine draws it
+    const double height = r.Height();
     const double depth = unit.GetDamperSettings().depth;
     const double start = module.GetSectionStart();
     const bool overWheel = a == kRecirculationFitted;

@@ -134,7 +134,7 @@ void CRecuperatoreSect::FitRecirculationOpening()
     const double length = GetLength();
     if (!recirculation.IsFitted() || length <= 0.0 || length >= kLongSection || record.m_adOpeningWidths.empty())
         return;
-    record.m_adOpeningWidths.front() = length - kOpeningAllowance - record.m_dFirstSize;
+    record.m_adOpeningWidths.front() = length - kOpeningAllowance - recirculation.Height();
 }
 
 void CRecuperatoreSect::SizeSideDampers()

@@ -553,9 +553,9 @@ TEST_F(RecoveryDamperTest, CasingFormulasReadThePackAndItsDampers)
     EXPECT_EQ(value("LATOREC"), plate.GetWinterResult().rALTEZZA);
     EXPECT_EQ(value("LUNGREC"), plate.GetWinterResult().rLUNGHEZZA);
     const PanelDivisionInfo& exhaust = DamperOf(CRecuperatoreSect::kExhaustDamper).Record();
-    ASSERT_GT(exhaust.m_dFirstSize, 0.0);
-    EXPECT_EQ(value("HSERR3"), exhaust.m_dFirstSize);
-    EXPECT_EQ(value("LSERR3"), exhaust.m_dSecondSize);
+    ASSERT_GT(exhaust.m_dSecondSize, 0.0);
+    EXPECT_EQ(value("HSERR3"), exhaust.m_dSecondSize);   // the height: across the blade rows
+    EXPECT_EQ(value("LSERR3"), exhaust.m_dFirstSize);    // the width: along the blades
     EXPECT_EQ(value("ACSX221"), static_cast<double>(kSideDamper));
     EXPECT_EQ(value("ACSR121"), static_cast<double>(DamperOf(CRecuperatoreSect::kRecirculationDamper).GetAccessoryValue(Codes::kRecirculationAccessory)));
 }
@@ -704,7 +704,7 @@ TEST_F(RecoveryDamperTest, TheRecirculationOpeningFollowsAShortSection)
     ASSERT_LT(length, 2400.0);
     const PanelDivisionInfo& recirculation = DamperOf(CRecuperatoreSect::kRecirculationDamper).Record();
     ASSERT_FALSE(recirculation.m_adOpeningWidths.empty());
-    EXPECT_DOUBLE_EQ(recirculation.m_adOpeningWidths.front(), length - 100.0 - recirculation.m_dFirstSize);
+    EXPECT_DOUBLE_EQ(recirculation.m_adOpeningWidths.front(), length - 100.0 - recirculation.m_dSecondSize);
 }
 
 // The section's streams against the unit's part flows.

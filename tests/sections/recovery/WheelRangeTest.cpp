@@ -134,12 +134,14 @@ TEST_F(WheelRangeTest, TheRecirculationDamperLengthensTheWheelSection)
 
     ASSERT_EQ(recirculation.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationFitted), 0);
     unit.ValidateSections(false);   // the dampers are sized
-    const double damperHeight = recirculation.Record().m_dFirstSize;
+    const double damperHeight = recirculation.Height();
     ASSERT_GT(damperHeight, 0.0);
     const double withDamper = wheel->GetLength();
     const double corner = SeriesConstants::CornerSize(unit.Row().Serie);
     EXPECT_GE(withDamper, depth + 300.0 + corner + damperHeight);
     EXPECT_LT(withDamper, depth + 300.0 + corner + damperHeight + 10.0 + 2.0 * 100.0);
+    // the damper's width runs across the unit and adds nothing to the length
+    EXPECT_LT(withDamper, depth + 300.0 + corner + recirculation.Width());
     EXPECT_EQ(std::fmod(withDamper, 10.0), 0.0);
 }
 
