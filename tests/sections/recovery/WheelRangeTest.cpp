@@ -217,4 +217,57 @@ TEST_F(WheelRangeTest, TheUnitsDataSheetPrintsTheWheelsFigure)
     EXPECT_EQ(codes.Value(9109), QString::number(figure + 0.5, 'f', 1));
 }
 
+// The purge sector (accessory 276) and the seals (286) reach the engine. A purge sector of θ
+// degrees is taken from the outdoor half, which keeps (180 − θ) / 360 of the face: the laminar
+// matrix's drop grows with the face velocity, so the same wheel's supply drop with the 12.5°
+// sector (757) is that without it × 180 / 167.5 = 1.0746 (hand calculation; the outlet state
+// moves the air's viscosity a little: within 1 %). The labyrinth seals (778) weigh the demo's
+// 5 kg more.
+TEST_F(WheelRangeTest, ThePurgeSectorAndTheSealsReachTheEngine)
+{
+    COffer unit;
+    CRecupRotativoSect* wheel = WheelUnit(unit, 10, 0.7);
+    ASSERT_NE(wheel, nullptr);
+    const RecoverySelection plain = wheel->Calculate();
+    ASSERT_FALSE(plain.rows.empty()) << plain.message.toStdString();
+    const RecoveryChoice& before = plain.rows.front();
+
+    ASSERT_EQ(wheel->SetAccessoryValue(CRecupRotativoSect::kSectorAccessory, 757), 0);
+    ASSERT_EQ(wheel->MakeRequest().SectorCode, 4);
+    const RecoverySelection sector = wheel->Calculate();
+    ASSERT_FALSE(sector.rows.empty()) << sector.message.toStdString();
+    ASSERT_EQ(sector.rows.front().model, before.model);
+    EXPECT_NEAR(sector.rows.front().supplyDrop / before.supplyDrop, 180.0 / 167.5, 0.01);
+
+    ASSERT_EQ(wheel->SetAccessoryValue(CRecupRotativoSect::kSectorAccessory, 740), 0);
+    ASSERT_EQ(wheel->SetAccessoryValue(CRecupRotativoSect::kSealAccessory, CRecupRotativoSect::kLabyrinthSeals), 0);
+    EXPECT_EQ(wheel->MakeRequest().Option16B, 1);
+    const RecoverySelection seals = wheel->Calculate();
+    ASSERT_FALSE(seals.rows.empty());
+    ASSERT_EQ(seals.rows.front().model, before.model);
+    EXPECT_DOUBLE_EQ(seals.rows.front().weight, before.weight + 5.0);
+}
+
+struct SectorCase
+{
+    const char* name;
+    int value;           // accessory 276
+    bool firstVersion;   // a record of VER 0 read while its unit loads
+    int expected;        // the engine's SectorCode
+};
+
+class WheelSectorCodeTest : public ::testing::TestWithParam<SectorCase> {};
+
+TEST_P(WheelSectorCodeTest, MapsTheAccessoryValue)
+{
+    const SectorCase& c = GetParam();
+    EXPECT_EQ(CRecupRotativoSect::SectorCodeOf(c.value, c.firstVersion, RotaryWheelEngine::kNoPurgeCode), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, WheelSectorCodeTest, ::testing::Values(
+    SectorCase{"None", 740, false, 10}, SectorCase{"NoneInAFirstVersionRecord", 740, true, 1},
+    SectorCase{"Sector25", 741, false, 0}, SectorCase{"Sector5", 742, false, 1}, SectorCase{"Sector75", 743, false, 2},
+    SectorCase{"Sector10", 744, false, 3}, SectorCase{"Sector125", 757, true, 4}, SectorCase{"NotChosen", -1, false, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
