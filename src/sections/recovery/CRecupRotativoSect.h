@@ -48,6 +48,9 @@ public:
     // A chosen wheel's filter banks face half its casing (each stream passes one half of the
     // wheel), mm; before a choice the stream's part as the base gives it.
     double FilterBankHeight(bool outdoor) const override;
+    // The wheel's banks take the 48 mm panel cells where they fill the opening.
+    static constexpr int kThinPanelCells = 1;
+    int FirstFilterCellType() const override { return kThinPanelCells; }
     static int RotorTypeOf(int accessoryValue);
     // The engine's purge-sector code of a value of accessory 276: 741, 742, 743, 744 and 757 a
     // sector of 2.5°, 5°, 7.5°, 10° and 12.5° (codes 0 to 4), 740 none (10); a record of the first

@@ -51,6 +51,10 @@ public:
     // The height a recovery-side filter bank of the outdoor (`outdoor`) or the exhaust stream
     // may take, mm: the inner height of its stream's part of the unit.
     virtual double FilterBankHeight(bool outdoor) const;
+    static constexpr int kDeepPanelCells = 12;   // INFOFILTRI type of the 98 mm panel cells
+    // The INFOFILTRI cell type the recovery filter banks are laid out with first; a bank whose
+    // opening these cells do not fill takes the 98 mm panel cells. The base: those cells.
+    virtual int FirstFilterCellType() const { return kDeepPanelCells; }
     // The recovery filter banks of the two streams (fitted through the dampers' filter choice).
     RecoveryFilterBanks& FilterBanks() const { return *m_filterBanks; }
     // The quotation rows of the dampers and filter banks from the last price calculation.

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -269,5 +270,39 @@ INSTANTIATE_TEST_SUITE_P(Values, WheelSectorCodeTest, ::testing::Values(
     SectorCase{"Sector25", 741, false, 0}, SectorCase{"Sector5", 742, false, 1}, SectorCase{"Sector75", 743, false, 2},
     SectorCase{"Sector10", 744, false, 3}, SectorCase{"Sector125", 757, true, 4}, SectorCase{"NotChosen", -1, false, 10}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A wheel's filter bank faces half its casing and is laid out with the 48 mm panel cells; a bank
+// whose opening none of them fills takes the 98 mm cells. Its data-sheet line names the depth of
+// the cells it holds. (DEMO 10's wheel faces its banks with under 592 mm, so a catalogue whose
+// 48 mm cells are all 592 x 592 leaves them none: a cell may be turned, not cut.)
+TEST_F(WheelRangeTest, TheFilterBankTakesThe98MillimetreCellsWhereNoThinCellFits)
+{
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
+    const auto bankCells = [this](const char* what) {
+        COffer unit;
+        CRecupRotativoSect* wheel = WheelUnit(unit, 10, 0.7);
+        EXPECT_NE(wheel, nullptr);
+        if (!wheel || !SelectedRecoveries::Adopt(unit))
+            return std::pair<int, QString>{0, QString()};
+        CSerrandeSect& outdoor = wheel->GetDamper(CRecuperatoreSect::kOutdoorDamper);
+        EXPECT_EQ(outdoor.SetAccessoryValue(RecoveryDamperCodes::kFilterAccessory, RecoveryDamperCodes::kFilterFitted), 0);
+        EXPECT_LT(wheel->FilterBankHeight(true), 592.0) << what;
+        RecoveryFilterBanks& banks = wheel->FilterBanks();
+        EXPECT_TRUE(banks.Prepare()) << what;
+        const CFiltriACellaRec& bank = banks.Get(RecoveryFilterBanks::kOutdoorBank);
+        EXPECT_TRUE(bank.IsValid()) << what;
+        return std::pair<int, QString>{bank.Rows().front().cellDepth, banks.Description(50).value_or(QString())};
+    };
+    const auto [thin, thinText] = bankCells("demo catalogue");
+    EXPECT_EQ(thin, 48);
+    EXPECT_TRUE(thinText.contains(QStringLiteral(" 48 mm"))) << thinText.toStdString();
+
+    ASSERT_TRUE(m_archive.Databases().m_dbMacchine.ExecuteSQL(QStringLiteral("DELETE FROM INFOFILTRI WHERE TIPO = 1 AND (DIMA = 287 OR DIMB = 287)")));
+    QStringList problems;
+    ASSERT_TRUE(m_archive.ReloadCatalogue(problems)) << problems.join(QStringLiteral("; ")).toStdString();
+    const auto [deep, deepText] = bankCells("without the low thin cells");
+    EXPECT_EQ(deep, 98);
+    EXPECT_TRUE(deepText.contains(QStringLiteral(" 98 mm"))) << deepText.toStdString();
+}
 
 } // namespace
