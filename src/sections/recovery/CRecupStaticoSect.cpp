@@ -236,6 +236,13 @@ std::optional<double> CRecupStaticoSect::GetFormulaVariable(const QString& name)
     return CRecuperatoreSect::GetFormulaVariable(name);
 }
 
+void CRecupStaticoSect::FindTableRow(int key, bool)
+{
+    CBaseSect::FindTableRow(key, false);
+    if (GetAccessoryValue(kLiningAccessory) == kLinedChamber)
+        CBaseSect::FindTableRow(kLiningAttenuationRow, true);
+}
+
 RecoverySummerFigures CRecupStaticoSect::SummerFigures() const
 {
     if (!m_bCalculated || m_inputs.STAMPAVERIFICA == 0)
@@ -255,9 +262,10 @@ void CRecupStaticoSect::ExchangerQuotationRows(SheetGrid& grid, int idValuta) co
 
 QString CRecupStaticoSect::GetDescriptionValues(int code, const QString& templ) const
 {
-    // The frost protection and the pack's frame print the text of their chosen value.
+    // The frost protection, the pack's frame and the chamber's lining print the text of their
+    // chosen value.
     const int number = CodeNumber(code, templ);
-    if (number == kFrostAccessory || number == kPackOptionAccessory)
+    if (number == kFrostAccessory || number == kPackOptionAccessory || number == kLiningAccessory)
         return GetCodeTextEx(code, templ);
     if (std::optional<QString> value = PlateDescriptionCodes(*this).Value(number))
         return *value;

@@ -464,8 +464,10 @@ bool CRecuperatoreSect::CheckSection(bool firstPass)
             FollowUnitSize();
         }
     }
-    if (!firstPass)
+    if (!firstPass) {
         SizeDampers();
+        FindTableRow(m_nKind, false);   // the attenuation of the accessories as they stand now
+    }
     return firstPass || IsValid();
 }
 

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -718,4 +719,24 @@ TEST_F(RecoveryDamperTest, TheAirFlowCheckComparesTheStreamsWithThePartFlows)
     inputs.PORTESPULSA -= 1.0;
     m_plate->SetInputs(inputs);
     EXPECT_EQ(m_plate->CheckAirFlows(), -1.0);
+}
+
+// The unit's check pass gives the plate the attenuation of its own row of ATTENUAZIONI_SEZ (22:
+// 2, 3.5, 5, 6.5, 8, 9.5, 11, 12.5 dB by band, db/demo/macchine/16_attenuazioni_sez.sql); a lined
+// chamber (229 = 608) adds row 10 (0, 0.3, 0.6, 0.9, 1.2, 1.5, 1.8, 2.1 dB), and its data sheet
+// names the lining.
+TEST_F(RecoveryDamperTest, ALinedChamberAddsItsAttenuationToThePlates)
+{
+    const std::array<double, 8> plate{2, 3.5, 5, 6.5, 8, 9.5, 11, 12.5};
+    const std::array<double, 8> lining{0, 0.3, 0.6, 0.9, 1.2, 1.5, 1.8, 2.1};
+    m_unit.ValidateSections(true);
+    for (size_t band = 0; band < plate.size(); ++band)
+        EXPECT_DOUBLE_EQ(m_plate->GetAttenuation()[band], plate[band]) << band;
+    EXPECT_EQ(m_plate->GetDescriptionValues(0, QStringLiteral("/v229")), QString());
+
+    ASSERT_EQ(m_plate->SetAccessoryValue(CRecupStaticoSect::kLiningAccessory, CRecupStaticoSect::kLinedChamber), 0);
+    m_unit.ValidateSections(true);
+    for (size_t band = 0; band < plate.size(); ++band)
+        EXPECT_NEAR(m_plate->GetAttenuation()[band], plate[band] + lining[band], 1e-9) << band;
+    EXPECT_EQ(m_plate->GetDescriptionValues(0, QStringLiteral("/v229")), g_PrintLanguage.GetText(850608));
 }
