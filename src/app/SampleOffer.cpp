@@ -13,6 +13,8 @@
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/misc/CMultizonaSect.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
 #include "sizing/MachineSizeReader.h"
 
 #include <algorithm>
@@ -100,6 +102,14 @@ bool RateCoil(CBatteriaSect& coil, QString& why)
 
 bool SelectRecovery(CRecuperatoreSect& recovery, const COffer& unit, QString& why)
 {
+    // The sample's recovery closes its outdoor-air intake and its exhaust with dampers inside
+    // the casing (an all-outdoor-air unit: no recirculation damper).
+    for (const auto which : {CRecuperatoreSect::kOutdoorDamper, CRecuperatoreSect::kExhaustDamper}) {
+        if (recovery.GetDamper(which).SetAccessoryValue(RecoveryDamperCodes::kFittedAccessory, RecoveryDamperCodes::kInnerDamper) != 0) {
+            why = QStringLiteral("the recovery's inner dampers are not offered");
+            return false;
+        }
+    }
     RecoveryInputs inputs = recovery.GetInputs();
     if (inputs.PORTESTERNA <= 0.0)
         inputs.PORTESTERNA = unit.Row().Portata;   // a unit without parts of its own: its supply flow

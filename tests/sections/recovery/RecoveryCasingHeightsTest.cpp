@@ -200,6 +200,8 @@ TEST_F(RecoveryCasingTest, OnAStackedUnitTheSplitFallsBeforeTheRecirculationDamp
 {
     CRecupStaticoSect& plate = AddPlate(10, 5000, 5000, 4000);
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
+    CSerrandeSect& recirculation = plate.GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    ASSERT_EQ(recirculation.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationFitted), 0);
     plate.SizeDampers();
     const double damperHeight = plate.GetDamper(CRecuperatoreSect::kRecirculationDamper).Height();
     ASSERT_GT(damperHeight, 0.0);

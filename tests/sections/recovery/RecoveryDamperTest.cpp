@@ -740,3 +740,27 @@ TEST_F(RecoveryDamperTest, ALinedChamberAddsItsAttenuationToThePlates)
         EXPECT_NEAR(m_plate->GetAttenuation()[band], plate[band] + lining[band], 1e-9) << band;
     EXPECT_EQ(m_plate->GetDescriptionValues(0, QStringLiteral("/v229")), g_PrintLanguage.GetText(850608));
 }
+
+// A unit of all outdoor air (no recirculated flow in winter or summer) gets no recirculation
+// damper in its recovery unless the user chooses one; a unit that recirculates takes the
+// catalogue's damper (314). The user's choice stays when the catalogue data are read again.
+TEST_F(RecoveryDamperTest, AnAllOutdoorAirUnitsRecoveryHasNoRecirculationDamperUnlessChosen)
+{
+    ASSERT_EQ(m_unit.Row().portinvricir, 0.0);
+    ASSERT_EQ(m_unit.Row().portestricir, 0.0);
+    CSerrandeSect& recirculation = DamperOf(CRecuperatoreSect::kRecirculationDamper);
+    EXPECT_EQ(recirculation.GetAccessoryValue(Codes::kRecirculationAccessory), Codes::kNoRecirculation);
+    EXPECT_FALSE(recirculation.IsFitted());
+    EXPECT_FALSE(m_plate->HasExtraDampers());
+
+    Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kRecirculationFitted);
+    m_plate->LoadCatalogData();
+    EXPECT_EQ(recirculation.GetAccessoryValue(Codes::kRecirculationAccessory), Codes::kRecirculationFitted);
+
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portinvricir = 1000; });
+    auto* recirculating = dynamic_cast<CRecuperatoreSect*>(m_unit.AddSection(kPlateRecovery, -1));
+    ASSERT_NE(recirculating, nullptr);
+    m_unit.ValidateSections(true);
+    EXPECT_EQ(recirculating->GetDamper(CRecuperatoreSect::kRecirculationDamper).GetAccessoryValue(Codes::kRecirculationAccessory),
+              Codes::kRecirculationFitted);
+}
