@@ -251,10 +251,17 @@ public:
     void SetInnerBase2(double outer);
     void SetInnerHeight2(double outer);
 
-    // Overall length, mm: the part lengths (side by side, the longer when stacked), the end
+    // Overall length, mm, kept in m_dLength: while the unit's modules were divided from it as it
+    // stands, its casing's (the longer line of modules with their frame profiles, what the
+    // price, the production drawing and the 3D model measure); before that the estimate from
+    // its sections: the part lengths (side by side, the longer when stacked), the end
     // allowances, at least 1220 mm with a technical compartment, plus the panel profile at
-    // both ends; 0 without sections, while loading or while a section length is not known. Kept in m_dLength.
-    double CalcLength();
+    // both ends (always the estimate with `skipModules`). 0 without sections, while loading or
+    // while a section length is not known.
+    double CalcLength(bool skipModules = false);
+    double GetLength() const { return m_dLength; }
+    // Overall width, mm: the supply part's frame width, cut to whole millimetres.
+    int GetMachineWidth() const;
     // Overall height, mm, kept in the row's AltezzaMacchina: the two parts' outer heights and
     // the stacking panels for a stacked unit, twice the inner height and the profiles for a
     // split at a plenum, else the taller part or section. 0 (nothing kept) without a size.
@@ -264,6 +271,9 @@ public:
     void SetStacked(bool stacked);
     // 80 mm of draining bottoms (FONDIDRENANTI) under a unit with a base frame other than 1.
     int GetBaseFrameExtraHeight() const;
+    // The height of the unit's base frame by its Basamento and base-frame material, mm
+    // (UnitMeasures::GetBaseFrameHeight).
+    int GetBaseFrameHeight() const;
 
     // --- design air states -----------------------------------------------------------------
     // The air entering the supply part in winter and summer: the outdoor states, or their
@@ -301,6 +311,21 @@ public:
     const DesignAirState& GetWinterOutlet() const { return m_winterOut; }
     const DesignAirState& GetSummerOutlet() const { return m_summerOut; }
     void SetSeasonOutlet(TreatmentAir::Season season, double temp, double humidity) override;
+    // The stored outdoor and recirculated design states of `season` as the treatment takes them:
+    // when the supply part mixes or recovers heat the winter flows are the summer ones.
+    std::pair<DesignAirState, DesignAirState> TreatmentStates(TreatmentAir::Season season) const;
+    // The air entering the supply treatment in `season` from these outdoor and recirculated
+    // states: the outdoor air without mixing box or heat recovery; otherwise their mixture, the
+    // outdoor air taken after the junction's recovery when `takeRecovery` (SeasonMixture).
+    // Changes nothing.
+    DesignAirState TreatmentMixture(TreatmentAir::Season season, const DesignAirState& outdoor,
+                                    const DesignAirState& recirculated, bool takeRecovery) const;
+    // The stored treatment (ISectionUnit): the row's switches and checks, the coil targets, and
+    // whether the treatment is defined.
+    TreatmentSettings GetTreatmentSettings() const override;
+    // The air the committed treatment would hand the section at `position` (ISectionUnit): a
+    // preview of the supply treatment from the stored design states.
+    std::optional<TreatmentAir> TreatedInlet(int position, TreatmentAir::Season season) const override;
     void SetCoolingCheckLiquidInlet(double temp) override;
     // The outdoor air after the unit's heat-recovery section (its treatment of the design outdoor
     // state), as the last UpdateAirStates left it; the outdoor state itself without a calculated
@@ -314,6 +339,11 @@ public:
     // The chart points of the last air treatment (its lines for both seasons, then the mixing
     // lines), as the printed offer draws them; empty before one and after ResetAirTreatment.
     const PointList& GetTreatmentPoints() const { return m_treatmentPoints; }
+    // Whether the air treatment is defined: the coils take their design points from it only
+    // while it is (a reset of the air treatment and every treatment calculation define it; the
+    // sizing wizard's treatment page may clear it). Not stored.
+    bool IsTreatmentActive() const { return m_size.treatmentActive != 0; }
+    void SetTreatmentActive(bool active);
     void SetTreatmentPoints(const PointList& points) { m_treatmentPoints = points; }
     bool HasPrice() const { return m_bHasPrice; }
     // The print option "Visualizza Geometria": the coils' data sheets and designations show

@@ -192,6 +192,9 @@ TEST_F(ProductionDrawingBuilderTest, ATextTheFontCannotShowIsLeftOutAndReported)
     ASSERT_EQ(m_drawing.Count(), 1);
     EXPECT_EQ(m_drawing.Item(0)->TextValue(), QStringLiteral("Sezione 3"));
     EXPECT_EQ(m_drawing.Item(0)->Points()[0], QPointF(100, 200));
+    // on the layer "quote" in Arial, whatever layer the entity names
+    EXPECT_EQ(m_drawing.Item(0)->Layer(), QStringLiteral("quote"));
+    EXPECT_EQ(m_drawing.Item(0)->Properties().Text(QStringLiteral("TextFont")), QStringLiteral("Arial"));
     text.Testo1 = QStringLiteral("Sezione \U0001F600");
     EXPECT_EQ(m_builder.DrawEntity(text, 0, 0), nullptr);
     EXPECT_EQ(m_drawing.Count(), 1);

@@ -201,6 +201,8 @@ public:
     void EnterProduction();
     void ResetProduction();
     void SetProductionLayout(double length, double height, double offsetX, double offsetY);
+    // In production mode with a height the production layout gave the section.
+    bool HasProductionHeight() const { return m_pUnit && m_pUnit->IsProductionMode() && m_dProdHeight != 0.0; }
     double GetProductionOffsetX() const { return m_dProdOffsetX; }   // mm
     double GetProductionOffsetY() const { return m_dProdOffsetY; }   // mm
     double GetStoredLength() const override { return m_dLength; }
@@ -346,8 +348,13 @@ public:
     virtual double GetBalanceValue() const { return -1.0; }
     virtual bool CheckDamperRules() { return false; }
     // The unit's treatment pass hands each section, in unit order, the air reaching it in one
-    // season; the section answers the air it hands on. The base passes it unchanged.
+    // season; the section answers the air it hands on, changing nothing of itself or its unit
+    // (a preview of the treatment asks the same). The base passes it unchanged.
     virtual TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season) { return TreatmentStep::PassThrough(inlet); }
+    // The committed treatment hands the section its air: the section keeps what it takes of it
+    // (a humidifier its inlet state, a coil the check the treatment asks for) and answers as
+    // TreatAir. The base keeps nothing.
+    virtual TreatmentStep TakeTreatedAir(const TreatmentAir& inlet, TreatmentAir::Season season) { return TreatAir(inlet, season); }
 
     // --- pricing ----------------------------------------------------------------------------
     // The kind's own price items; the base has none.
