@@ -102,13 +102,12 @@ bool RateCoil(CBatteriaSect& coil, QString& why)
 
 bool SelectRecovery(CRecuperatoreSect& recovery, const COffer& unit, QString& why)
 {
-    // The sample's recovery closes its outdoor-air intake and its exhaust with dampers inside
-    // the casing (an all-outdoor-air unit: no recirculation damper).
-    for (const auto which : {CRecuperatoreSect::kOutdoorDamper, CRecuperatoreSect::kExhaustDamper}) {
-        if (recovery.GetDamper(which).SetAccessoryValue(RecoveryDamperCodes::kFittedAccessory, RecoveryDamperCodes::kInnerDamper) != 0) {
-            why = QStringLiteral("the recovery's inner dampers are not offered");
-            return false;
-        }
+    // The sample's plate keeps the recirculation damper the catalogue fits by default, although
+    // its unit mixes no recirculated air in: the user's choice that the sample shows.
+    CSerrandeSect& recirculation = recovery.GetDamper(CRecuperatoreSect::kRecirculationDamper);
+    if (recirculation.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kRecirculationFitted) != 0) {
+        why = QStringLiteral("the recovery's recirculation damper is not offered");
+        return false;
     }
     RecoveryInputs inputs = recovery.GetInputs();
     if (inputs.PORTESTERNA <= 0.0)

@@ -6,7 +6,6 @@ namespace RecoveryDamperCodes {
 // Outdoor-air and exhaust dampers (kind 27).
 constexpr int kFittedAccessory = 221;     // the damper, or only an opening
 constexpr int kOpeningOnly = 588;
-constexpr int kInnerDamper = 589;          // a damper inside the casing
 constexpr int kDamperFitted = 587;
 constexpr int kPositionAccessory = 220;
 constexpr int kTopPosition = 584;         // on the roof
