@@ -207,16 +207,6 @@ void CBaseSect::LoadAccessories()
             Choose(*it, value);
         }
     }
-    for (auto it = m_mapAccessories.begin(); it != m_mapAccessories.end(); ++it) {
-        if (it->Default == CAccessorioInfo::kNoDefault)
-            continue;
-        const int wanted = DefaultAccessoryValue(it.key(), it->Default);
-        const auto value = m_mapAccessoryValues.constFind(wanted);
-        if (wanted != it->Default && value != m_mapAccessoryValues.constEnd()) {
-            it->Default = wanted;
-            Choose(*it, *value);
-        }
-    }
 }
 
 void CBaseSect::CalcDoorFittings(double supplyHeight)

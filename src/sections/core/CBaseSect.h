@@ -141,9 +141,6 @@ public:
     // Fills the accessory and value maps with the kind's catalogue rows: every accessory at
     // its default value (-2 when it has none).
     void LoadAccessories();
-    // The value accessory `accessory` takes by default: the catalogue's default value; a kind
-    // whose default follows its unit answers its own (a value of the kind's catalogue).
-    virtual int DefaultAccessoryValue(int, int catalogueDefault) const { return catalogueDefault; }
     // The kind whose catalogue accessories the section offers: its own, unless a kind takes
     // another's list (UseAccessoriesOfKind).
     int GetAccessoryKind() const { return m_nAccessoryKind > 0 ? m_nAccessoryKind : m_nKind; }

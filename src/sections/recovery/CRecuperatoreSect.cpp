@@ -447,6 +447,25 @@ void CRecuperatoreSect::OnPlaced()
 {
     CBaseSect::OnPlaced();
     TakeStreamsOnce();
+    if (!UnitRecirculatesAir())
+        LeaveOutRecirculationDamper();
+}
+
+bool CRecuperatoreSect::UnitRecirculatesAir() const
+{
+    const std::optional<double> winter = UnitValue("PORTINVRICIR");
+    const std::optional<double> summer = UnitValue("PORTESTRICIR");
+    if (!winter && !summer)
+        return true;   // not known: the catalogue's damper stays
+    return winter.value_or(0.0) > 0.0 || summer.value_or(0.0) > 0.0;
+}
+
+void CRecuperatoreSect::LeaveOutRecirculationDamper()
+{
+    CSerrandeSect& recirculation = GetDamper(kRecirculationDamper);
+    if (recirculation.SetAccessoryValue(RecoveryDamperCodes::kRecirculationAccessory, RecoveryDamperCodes::kNoRecirculation) != 0)
+        qWarning() << "the recovery's recirculation damper cannot be left out: its catalogue offers no value"
+                   << RecoveryDamperCodes::kNoRecirculation;
 }
 
 bool CRecuperatoreSect::CheckSection(bool firstPass)

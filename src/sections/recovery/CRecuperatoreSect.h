@@ -327,6 +327,12 @@ private:
     double OutdoorShare(const TreatmentAir& inlet) const;
     // The unit's design states and part flows while both flows are still 0 (a new section).
     void TakeStreamsOnce();
+    // Whether the unit's design mixes recirculated air in (winter or summer); true while that is
+    // not known.
+    bool UnitRecirculatesAir() const;
+    // A new section on a unit of all outdoor air fits no recirculation damper (the user may still
+    // choose one); a stored section keeps what it was saved with.
+    void LeaveOutRecirculationDamper();
     // The season's outdoor (or, with `exhaust`, extract) state at the exchanger's inlet.
     RecoveryAirState SeasonState(const RecoveryAir& air, TreatmentAir::Season season, bool exhaust) const;
     // The drop of one stream's path: the exchanger, the stream's fitted filter bank and 50 Pa

@@ -31,26 +31,6 @@ CSerrandeSect::CSerrandeSect(ISectionUnit* unit, int kind, int partNumber) : CBa
     ApplyKind(kind);
 }
 
-int CSerrandeSect::DefaultAccessoryValue(int accessory, int catalogueDefault) const
-{
-    using namespace RecoveryDamperCodes;
-    if (accessory == kRecirculationAccessory && catalogueDefault != kNoRecirculation && !UnitRecirculatesAir())
-        return kNoRecirculation;
-    return catalogueDefault;
-}
-
-bool CSerrandeSect::UnitRecirculatesAir() const
-{
-    const auto flow = [this](const char* name) {
-        return m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QString::fromLatin1(name), m_nPosition) : std::nullopt;
-    };
-    const std::optional<double> winter = flow("PORTINVRICIR");
-    const std::optional<double> summer = flow("PORTESTRICIR");
-    if (!winter && !summer)
-        return true;
-    return winter.value_or(0.0) > 0.0 || summer.value_or(0.0) > 0.0;
-}
-
 double CSerrandeSect::DamperArea() const { return m_panelDivision.m_dFirstSize * m_panelDivision.m_dSecondSize / 1.0e6; }
 
 double CSerrandeSect::DamperWeight() const { return m_panelDivision.m_nCount * DamperArea() * kKgPerM2; }

@@ -52,13 +52,8 @@ public:
     // The material of the unit's dampers in the print language, the heated text for a heated
     // damper; its "(V1)" names the unit's damper option.
     QString MaterialText() const;
-    // A recirculation damper of a unit that mixes no recirculated air in (all outdoor air, winter
-    // and summer) is not fitted unless the user chooses one: its default is "none" there.
-    int DefaultAccessoryValue(int accessory, int catalogueDefault) const override;
 
 private:
-    // Whether the unit's design mixes recirculated air in; true while that is not known.
-    bool UnitRecirculatesAir() const;
     QString MaterialBaseText() const;
     int m_nPartNumber;
 };

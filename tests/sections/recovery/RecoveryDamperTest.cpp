@@ -741,26 +741,37 @@ TEST_F(RecoveryDamperTest, ALinedChamberAddsItsAttenuationToThePlates)
     EXPECT_EQ(m_plate->GetDescriptionValues(0, QStringLiteral("/v229")), g_PrintLanguage.GetText(850608));
 }
 
-// A unit of all outdoor air (no recirculated flow in winter or summer) gets no recirculation
-// damper in its recovery unless the user chooses one; a unit that recirculates takes the
-// catalogue's damper (314). The user's choice stays when the catalogue data are read again.
-TEST_F(RecoveryDamperTest, AnAllOutdoorAirUnitsRecoveryHasNoRecirculationDamperUnlessChosen)
+// A recovery placed on a unit of all outdoor air (no recirculated flow in winter or summer) fits
+// no recirculation damper, and is saved and reopened without it; placed on a unit that
+// recirculates it takes the catalogue's damper (314). A stored recovery keeps what it was saved
+// with: the user's damper on the all-outdoor-air unit too.
+TEST_F(RecoveryDamperTest, ARecoveryPlacedOnAnAllOutdoorAirUnitFitsNoRecirculationDamper)
 {
     ASSERT_EQ(m_unit.Row().portinvricir, 0.0);
     ASSERT_EQ(m_unit.Row().portestricir, 0.0);
-    CSerrandeSect& recirculation = DamperOf(CRecuperatoreSect::kRecirculationDamper);
-    EXPECT_EQ(recirculation.GetAccessoryValue(Codes::kRecirculationAccessory), Codes::kNoRecirculation);
-    EXPECT_FALSE(recirculation.IsFitted());
-    EXPECT_FALSE(m_plate->HasExtraDampers());
-
+    const auto recirculationOf = [](const CBaseSect* section) {
+        const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(section);
+        return recovery ? recovery->GetDamper(CRecuperatoreSect::kRecirculationDamper).GetAccessoryValue(Codes::kRecirculationAccessory)
+                        : -1;
+    };
+    auto* placed = dynamic_cast<CRecuperatoreSect*>(m_unit.AddSection(kPlateRecovery, -1));
+    ASSERT_NE(placed, nullptr);
+    m_unit.ValidateSections(true);
+    EXPECT_EQ(recirculationOf(placed), Codes::kNoRecirculation);
+    EXPECT_FALSE(placed->GetDamper(CRecuperatoreSect::kRecirculationDamper).IsFitted());
+    EXPECT_FALSE(placed->HasExtraDampers());
     Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kRecirculationFitted);
-    m_plate->LoadCatalogData();
-    EXPECT_EQ(recirculation.GetAccessoryValue(Codes::kRecirculationAccessory), Codes::kRecirculationFitted);
+
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    EXPECT_EQ(recirculationOf(reopened.GetSectionAt(0)), Codes::kRecirculationFitted);
+    EXPECT_EQ(recirculationOf(reopened.GetSectionAt(1)), Codes::kNoRecirculation);
 
     m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portinvricir = 1000; });
-    auto* recirculating = dynamic_cast<CRecuperatoreSect*>(m_unit.AddSection(kPlateRecovery, -1));
+    const CBaseSect* recirculating = m_unit.AddSection(kPlateRecovery, -1);
     ASSERT_NE(recirculating, nullptr);
-    m_unit.ValidateSections(true);
-    EXPECT_EQ(recirculating->GetDamper(CRecuperatoreSect::kRecirculationDamper).GetAccessoryValue(Codes::kRecirculationAccessory),
-              Codes::kRecirculationFitted);
+    EXPECT_EQ(recirculationOf(recirculating), Codes::kRecirculationFitted);
 }
