@@ -1,5 +1,6 @@
 // The price command's work on a unit of 12 sections of the demo line (no water coil, which
-// would need a rating first): the full recalculation and the costing, against the sum of the
+// would need a rating first), unchanged or with one section changed before each price: the full
+// recalculation and the costing, against the sum of the
 // sections' own price work in the same run: each section's sheet metal sized from its formulas
 // at the price list's sheet prices (its price includes its sheet-metal parts), its price and its
 // labour hours, which the costing cannot do without; "ratio" is ours over that.
@@ -8,6 +9,7 @@
 #include "pricing/SectionSheetPrices.h"
 #include "pricing/UnitCosting.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/SectionKind.h"
 #include "support/ChosenFans.h"
 #include "support/DemoUnitFixture.h"
 #include "support/SideBySide.h"
@@ -43,25 +45,38 @@ bool ChooseSize(COffer& unit, CDBCmdBase& catalogue, int idMacchina)
     return true;
 }
 
-void BM_RecalculateAndPriceUnit(benchmark::State& state)
+constexpr double kLengthStep = 100.0;   // mm: the changed section is one or two steps longer, by turns
+
+// The bench's unit of twelve sections with its fans chosen; false (and the bench skipped) when
+// the demo archive cannot give it.
+bool MakeUnit(DemoUnitFixture& f, benchmark::State& state)
 {
-    DemoUnitFixture f(kPricedKinds);
     if (!f.ready || !ChooseSize(f.unit, f.databases.m_dbMacchine, kDemoSize) || !f.unit.LoadStructurePrices()) {
         state.SkipWithError("demo archive not available");
-        return;
+        return false;
     }
     UnitRecalculation(f.unit).RecalculateUnit();   // the automatic sections in place for both sides
     if (!ChosenFans::Adopt(f.unit)) {
         state.SkipWithError("no demo fan for the unit's fans");
-        return;
+        return false;
     }
+    return true;
+}
+
+// Our side: the price command's recalculation and costing, `kRounds` times; before each round
+// `change` may change the unit. The price stands where nothing changed.
+template <class Change>
+void PriceUnitSideBySide(benchmark::State& state, DemoUnitFixture& f, Change&& change)
+{
     SideBySide sides;
     for (auto _ : state) {
         bool priced = true;
         sides.Ours([&] {
-            for (int i = 0; i < kRounds; ++i)
+            for (int i = 0; i < kRounds; ++i) {
+                change(i);
                 priced = UnitRecalculation(f.unit).RecalculateUnit() == UnitRecalculation::Outcome::Done &&
                          UnitCosting::PriceUnit(f.unit) && priced;
+            }
         });
         Currency sum;
         double hours = 0.0;
@@ -86,6 +101,30 @@ void BM_RecalculateAndPriceUnit(benchmark::State& state)
     }
     sides.Report(state);
 }
+
+// An unchanged unit priced again and again: the first price stands.
+void BM_RecalculateAndPriceUnit(benchmark::State& state)
+{
+    DemoUnitFixture f(kPricedKinds);
+    if (MakeUnit(f, state))
+        PriceUnitSideBySide(state, f, [](int) {});
+}
 BENCHMARK(BM_RecalculateAndPriceUnit)->Unit(benchmark::kMillisecond);
+
+// One section's length changed before each price: the unit is recalculated and priced anew.
+void BM_PriceUnitWithOneSectionChanged(benchmark::State& state)
+{
+    DemoUnitFixture f(kPricedKinds);
+    if (!MakeUnit(f, state))
+        return;
+    // The first carbon filter: a section of the user's, never taken out by the recalculation.
+    CBaseSect* changed = nullptr;
+    for (int s = 0; s < f.unit.GetSectionCount() && !changed; ++s)
+        if (f.unit.GetSectionAt(s)->GetKind() == kCarbonFilter)
+            changed = f.unit.GetSectionAt(s);
+    const double length = changed->GetStoredLength();
+    PriceUnitSideBySide(state, f, [&](int round) { changed->SetLength(length + kLengthStep * (1 + round % 2)); });
+}
+BENCHMARK(BM_PriceUnitWithOneSectionChanged)->Unit(benchmark::kMillisecond);
 
 } // namespace

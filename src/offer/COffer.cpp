@@ -64,7 +64,7 @@ bool IsPresentationColumn(const QString& column)
         QStringLiteral("Riferimento"), QStringLiteral("zoomFactor"), QStringLiteral("rappYX"),
         QStringLiteral("DrawXScaledPrn"), QStringLiteral("PREZZOPREC"), QStringLiteral("NComm"),
         QStringLiteral("Validita"), QStringLiteral("Consegna"), QStringLiteral("Pagamento"),
-        QStringLiteral("Garanzia"), QStringLiteral("Trasporto"), QStringLiteral("Note"), QStringLiteral("Trans")};
+        QStringLiteral("Garanzia"), QStringLiteral("Trasporto"), QStringLiteral("Note")};
     return kColumns.contains(column);
 }
 
@@ -354,6 +354,16 @@ bool COffer::SetCosting(UnitPrice price, std::vector<elemdistbase> bom)
 bool COffer::HasPrice() const
 {
     return m_bHasPrice && m_nPricedRevision == m_nRevision && m_nPricedCatalogue == CCatalogue::Instance().Revision();
+}
+
+bool COffer::LayoutHolds() const
+{
+    return m_layoutRecord == std::pair{m_nRevision, CCatalogue::Instance().Revision()};
+}
+
+void COffer::RecordLayout()
+{
+    m_layoutRecord = std::pair{m_nRevision, CCatalogue::Instance().Revision()};
 }
 
 bool COffer::AllSectionsValid() const
@@ -757,6 +767,7 @@ void COffer::Reset(bool newOffer, bool keepTerms)
     m_dLength = 0.0;
     m_dEndAllowance = 0.0;
     m_bHasPrice = false;
+    m_layoutRecord.reset();
     m_bCostSummaryMode = false;
     m_price = UnitPrice();
     m_aBillOfMaterials.clear();
@@ -925,6 +936,7 @@ void COffer::SwapContents(UnitContents& other)
     std::swap(m_bUnitReady, other.bUnitReady);
     std::swap(m_bSizeChosen, other.bSizeChosen);
     std::swap(m_bHasPrice, other.bHasPrice);
+    m_layoutRecord.reset();
     std::swap(m_bStoredInTemplates, other.bStoredInTemplates);
     std::swap(m_dVelgasRip, other.dVelgasRip);
     std::swap(m_dPressure, other.dPressure);
@@ -946,6 +958,7 @@ void COffer::AdoptStored(StoredUnit&& stored)
     m_bUnitReady = true;
     m_bSizeChosen = m_row.IDMacchina > 0;
     m_bHasPrice = false;
+    m_layoutRecord.reset();
 }
 
 CBaseSect* COffer::AppendLoadedSection(std::unique_ptr<CBaseSect> section)

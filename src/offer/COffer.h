@@ -30,6 +30,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <array>
 #include <memory>
 #include <vector>
@@ -376,6 +377,10 @@ public:
     bool HasPrice() const;
     // A price was computed, but the unit or the catalogue changed since.
     bool IsPriceStale() const { return m_bHasPrice && !HasPrice(); }
+    // The full recalculation's result (the automatic sections, the modules) holds while the
+    // unit and the catalogue stand as they were when it was recorded.
+    bool LayoutHolds() const;
+    void RecordLayout();
     // The print option "Visualizza Geometria": the coils' data sheets and designations show
     // their whole geometry. Off unless the print dialog sets it; not stored.
     bool IsGeometryShown() const { return m_bShowGeometry; }
@@ -505,6 +510,7 @@ private:
     bool m_bHasPrice = false;        // a valid price was computed, at the revisions below
     quint64 m_nPricedRevision = 0;
     quint64 m_nPricedCatalogue = 0;
+    std::optional<std::pair<quint64, quint64>> m_layoutRecord;   // unit and catalogue revisions
     CGas m_gas;
     double m_dVelgasRip = 0.0;
     double m_dPressure = 101325.0;

@@ -36,6 +36,9 @@ struct UnitPrice
 
     std::vector<Line> sections;
     std::vector<Line> structure;
+    // The change counters of the catalogue and price databases the price was computed from
+    // (UnitCosting::PriceUnit): a row written since, by this program or another, makes it old.
+    std::vector<qint64> databaseState;
     double labourHours = 0.0;           // h of the unit's labour: the sections' and the casing's
     double techCompartmentHours = 0.0;  // h of assembling the technical compartment, within labourHours
     double carpentryHours = 0.0;        // h of working the sections' sheet-metal parts (priced with the sections)

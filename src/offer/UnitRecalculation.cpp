@@ -114,6 +114,9 @@ UnitRecalculation::Outcome UnitRecalculation::RebuildAutomaticSections()
     m_nJunctionChange = 0;
     if (!ReadyToRecalculate(m_unit))
         return Outcome::NotRun;
+    // Nothing changed since the last full recalculation: its sections and modules stand.
+    if (m_unit.LayoutHolds())
+        return Outcome::Done;
     const std::vector<std::pair<int, bool>> before = Layout(m_unit);
     // Taking the automatic sections out and putting them in again is no change of the unit by
     // itself: a change is noted below when the layout differs.
@@ -149,6 +152,7 @@ UnitRecalculation::Outcome UnitRecalculation::RebuildAutomaticSections()
     if (!complete)
         return Outcome::Stopped;
     UpdateLength();
+    m_unit.RecordLayout();
     return Outcome::Done;
 }
 

@@ -24,7 +24,7 @@ UnitPrice PriceSession::Preview(const PriceTerms& terms)
     kept.Apply(m_unit);
     m_unit.SetCosting(keptPrice, keptBom);
     if (!hadPrice)
-        m_unit.InvalidatePrice();
+        m_unit.DropPrice();
     return price;
 }
 

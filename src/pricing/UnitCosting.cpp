@@ -6,6 +6,8 @@
 #include "data/CLanguage.h"
 #include "data/ParamMaps.h"
 #include "offer/COffer.h"
+#include "platform/CDBCmdBase.h"
+#include "platform/DbQuery.h"
 #include "platform/NumberUtil.h"
 #include "pricing/BaseFrameCost.h"
 #include "pricing/CasingCost.h"
@@ -46,6 +48,26 @@ constexpr double kRoofAllowance = 100.0;           // mm beyond the unit on each
 constexpr double kNarrowUnitWidth = 2900.0;        // mm: narrower units take the pallets' further work
 constexpr double kCompartmentRoofWidth = 80.0;     // mm the roof over the technical compartment is wider
 const QString kPalletCode = QStringLiteral("PALLET");
+
+// The change counters of a database the costing reads: its writes by other connections
+// (data_version) and by this one (total_changes).
+void AddDatabaseState(CDBCmdBase& db, std::vector<qint64>& state)
+{
+    DbQuery q;
+    const bool read = db.OpenQuery(q, QStringLiteral("SELECT total_changes()")) && !q.IsEOF();
+    state.push_back(read ? q.GetInt64(1) : -1);
+    DbQuery v;
+    const bool versioned = db.OpenQuery(v, QStringLiteral("PRAGMA data_version")) && !v.IsEOF();
+    state.push_back(versioned ? v.GetInt64(1) : -1);
+}
+
+std::vector<qint64> DatabaseState()
+{
+    std::vector<qint64> state;
+    AddDatabaseState(CDatabases::App().m_dbMacchine, state);
+    AddDatabaseState(CDatabases::App().m_dbPrezzi, state);
+    return state;
+}
 
 QString SectionLabel(const CBaseSect& section)
 {
@@ -435,7 +457,12 @@ bool UnitCosting::PriceUnit(COffer& unit)
 {
     // A price row changed by another program since the catalogue was read is priced as it is now.
     QStringList problems;
-    if (!CCatalogue::Instance().ReloadIfChanged(CDatabases::App().m_dbMacchine, CDatabases::App().m_dbPrezzi, problems)) {
+    const bool catalogueRead = CCatalogue::Instance().ReloadIfChanged(CDatabases::App().m_dbMacchine, CDatabases::App().m_dbPrezzi, problems);
+    // The price computed for the unit, the catalogue and the price rows as they now are stands.
+    std::vector<qint64> databases = DatabaseState();
+    if (catalogueRead && unit.HasPrice() && unit.GetUnitPrice().databaseState == databases)
+        return true;
+    if (!catalogueRead) {
         UnitPrice failed;
         failed.error = QStringLiteral("The catalogue changed and could not be read again: ") + problems.join(QStringLiteral("; "));
         unit.SetCosting(std::move(failed), {});
@@ -443,5 +470,6 @@ bool UnitCosting::PriceUnit(COffer& unit)
     }
     std::vector<elemdistbase> bom;
     UnitPrice price = UnitCosting(unit).Calc(bom);
+    price.databaseState = std::move(databases);
     return unit.SetCosting(std::move(price), std::move(bom));
 }
