@@ -155,7 +155,6 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         line.price = section.CalcPrice();
         if (!line.price.IsInvalidPrice() && !section.GetCarpentryTotal().IsInvalidPrice())
             m_carpentry += section.GetCarpentryTotal();
-        line.sheetMetal = section.GetSheetMetalFigures();
         const std::optional<double> hours = section.SumAccessoryTotals();
         if (!hours)
             line.price = Currency::Invalid();
@@ -172,7 +171,9 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
             }
             price.carpentryHours += sheetHours.value_or(0.0);
         }
-        // After the accessory totals, which give the section its labour minutes.
+        // After the accessory totals, which give the section its labour minutes, and the
+        // sheet-metal labour, which records this costing's working times of its parts.
+        line.sheetMetal = section.GetSheetMetalFigures();
         line.summary = SectionSummaryRows::FiguresOf(section, m_unit.GetGeometry().GetFrameWidth(m_unit.GetSectionCount()));
         Add(price, price.sections, line);
         for (const elemdistbase& own : section.BomRows()) {

@@ -447,6 +447,33 @@ TEST_F(UnitPriceTest, TheCostingRecordsTheSectionsSheetMetalWork)
     EXPECT_NEAR(Unit().GetUnitPrice().carpentryHours, minutes * 30.0 / labourPrice / 60.0, 1e-9);
 }
 
+// The cost detail shows the sheet-metal working time of the costing it belongs to, also when the
+// component time changed since the costing before: the fan's base plate (1 piece, LAMZN30) at
+// 12 min per piece, then at 24.
+TEST_F(UnitPriceTest, TheCostDetailShowsTheSheetMetalMinutesOfItsOwnCosting)
+{
+    CDBCmdBase& catalogue = m_archive.Databases().m_dbMacchine;
+    ASSERT_TRUE(catalogue.ExecuteSQL(QStringLiteral(
+        "INSERT INTO [TEMPI COMPONENTI] (IDTEMPICOMP, CODICE, IDCC, VMIN, TMIN, VMED, TMED, VMAX, TMAX, ESPR, COND, "
+        "MOLT, COSTOORA) VALUES (9001, 'LAMZN30', 2, 0, 0, 0, 0, 0, 0, '12', '1', 1, 30)")));
+    QStringList problems;
+    ASSERT_TRUE(m_archive.ReloadCatalogue(problems)) << problems.join("; ").toStdString();
+    const auto shownMinutes = [this] {
+        double minutes = 0.0;
+        for (const UnitPrice::Line& line : Unit().GetUnitPrice().sections)
+            for (const SheetMetalFigures::Entry& entry : line.sheetMetal.entries)
+                if (const auto* time = std::get_if<SheetMetalFigures::Time>(&entry))
+                    minutes += time->minutes;
+        return minutes;
+    };
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    EXPECT_DOUBLE_EQ(shownMinutes(), 12.0);   // hand calculation: 1 piece × 12 min
+    ASSERT_TRUE(catalogue.ExecuteSQL(QStringLiteral("UPDATE [TEMPI COMPONENTI] SET ESPR = '24' WHERE IDTEMPICOMP = 9001")));
+    ASSERT_TRUE(m_archive.ReloadCatalogue(problems)) << problems.join("; ").toStdString();
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    EXPECT_DOUBLE_EQ(shownMinutes(), 24.0);   // hand calculation: 1 piece × 24 min
+}
+
 // Under each section's price row the cost detail shows its length, its size (the supply part's
 // frame width by its height), its weight, its labour hours and its pressure drop, before its
 // sheet-metal rows.
