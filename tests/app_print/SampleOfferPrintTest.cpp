@@ -16,7 +16,10 @@
 #include "offer/COffer.h"
 #include "offer/UnitRecalculation.h"
 #include "offer/storage/COfferStore.h"
+#include "platform/NumberUtil.h"
 #include "platform/report/ReportDocument.h"
+#include "pricing/PrintedText.h"
+#include "sections/core/SheetGrid.h"
 #include "pricing/UnitCosting.h"
 #include "sections/fans/CVentMandata.h"
 #include "sizing/UnitSizeReload.h"
@@ -34,6 +37,8 @@ namespace {
 
 constexpr int kSampleOffer = 1;
 constexpr int kTextReturnFanInlet = 169320;   // "Return fan, inlet side": a table row and a chart title
+constexpr int kTextNetPrice = 169315;
+constexpr int kTextCasingAndAssembly = 175500;
 
 class SampleOfferPrintTest : public ::testing::TestWithParam<const char*>
 {
@@ -194,6 +199,80 @@ TEST_P(SampleOfferPrintTest, ThePrintedOfferHoldsNoInternalFigureSentinelOrPlace
         if (copy.open(QIODevice::WriteOnly | QIODevice::Text))
             copy.write(text.toUtf8());
     }
+}
+
+// Every amount of a unit's cost tree as the print would write it: the sections' and structure
+// lines' costs, the labour, the cost, the cost totals, and the bought-in parts of the sections'
+// quotation rows.
+QStringList CostsOf(const COffer& unit, const QLocale& locale)
+{
+    const auto money = [&locale](const Currency& amount) {
+        return QStringLiteral("\u20AC ") + FormatCurrency(amount, locale);
+    };
+    const UnitPrice& price = unit.GetUnitPrice();
+    QStringList costs;
+    for (const auto* lines : {&price.sections, &price.structure})
+        for (const UnitPrice::Line& line : *lines)
+            costs << money(line.price);
+    for (const Currency& amount : price.categoryCosts)
+        costs << money(amount);
+    costs << money(price.labour) << money(price.cost);
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        SheetGrid rows;
+        unit.GetSectionAt(i)->GetQuotationRows(rows, unit.m_row.IDValuta);
+        for (int row = 0; row < rows.RowCount(); ++row)
+            for (int column = 0; column < rows.ColumnCount(); ++column)
+                if (const QString cell = rows.Text(row, column); cell.contains(QStringLiteral("\u20AC ")))
+                    costs << money(Currency::FromTenThousandths(qRound64(
+                        locale.toDouble(cell.mid(cell.indexOf(QStringLiteral("\u20AC ")) + 2).trimmed()) * Currency::kScale)));
+    }
+    costs.removeAll(money(Currency()));
+    costs.removeDuplicates();
+    return costs;
+}
+
+// The sale figures of the printed offer: the amount that ends a line of a unit's section titles
+// (position, " - ", name) and of its casing line, summed for each unit in print order.
+std::vector<Currency> PrintedSaleSums(const QString& text, const QString& netPriceLabel, const QString& casingLabel,
+                                      const QLocale& locale)
+{
+    const QRegularExpression amount(QStringLiteral("\u20AC ([\\d.,]+)\\s*$"));
+    const QRegularExpression section(QStringLiteral("^\\s*\\d+ - "));
+    std::vector<Currency> sums;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.trimmed().startsWith(netPriceLabel + QLatin1Char(' '))) {
+            sums.emplace_back();
+            continue;
+        }
+        const QRegularExpressionMatch match = amount.match(line);
+        if (sums.empty() || !match.hasMatch() || !(section.match(line).hasMatch() || line.trimmed().startsWith(casingLabel)))
+            continue;
+        sums.back() += Currency::FromTenThousandths(qRound64(locale.toDouble(match.captured(1)) * Currency::kScale));
+    }
+    return sums;
+}
+
+// Printed with prices, each unit's section prices and its casing line add up to its net price,
+// and the text holds no amount of the cost tree (a section's cost, a bought-in part, the labour)
+// and no internal id of a quotation row.
+TEST_P(SampleOfferPrintTest, TheSalePricesAddUpToTheNetPriceAndNoCostIsPrinted)
+{
+    const QString path = PrintPdf();
+    ASSERT_FALSE(path.isEmpty());
+    const QString text = ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    ASSERT_FALSE(text.isEmpty());
+    const QLocale locale = PrintedText::LocaleOf(QString::fromLatin1(GetParam()));
+    const std::vector<Currency> sums = PrintedSaleSums(text, g_PrintLanguage.GetText(kTextNetPrice),
+                                                       g_PrintLanguage.GetText(kTextCasingAndAssembly), locale);
+    ASSERT_EQ(sums.size(), m_units.size());
+    for (size_t u = 0; u < m_units.size(); ++u) {
+        SCOPED_TRACE(m_units[u]->m_row.Riferimento.toStdString());
+        EXPECT_EQ(sums[u], m_units[u]->GetUnitPrice().total);
+        for (const QString& cost : CostsOf(*m_units[u], locale))
+            EXPECT_FALSE(text.contains(cost)) << cost.toStdString();
+    }
+    const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("\\bID\\d+\\b")).match(text);
+    EXPECT_FALSE(id.hasMatch()) << text.mid(std::max<qsizetype>(0, id.capturedStart() - 100), 200).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SampleOfferPrintTest, ::testing::Values("Italiano", "English"));
