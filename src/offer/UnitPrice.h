@@ -44,7 +44,10 @@ struct UnitPrice
     double multiplier = 0.0;            // price multiplier applied to the cost
     Currency listPrice;                 // cost × multiplier, rounded up to the next ten
     Currency extras;                    // the unit's extra price lines
+    std::vector<Line> extraLines;       // each of them, in the unit's order
+    std::array<double, 3> discounts{};  // % taken off the list price and extras, in turn
     Currency netPrice;                  // list price and extras less the discounts (price-list currency)
+    double exchangeRate = 0.0;          // price-list units per unit of the offer's currency; 0: its own
     Currency total = Currency::Invalid();   // the unit price in the offer's currency
     Currency transport;                 // delivery to the offer's region; not in the price
     double weight = 0.0;                // kg

@@ -366,6 +366,7 @@ void UnitCosting::PriceOffer(UnitPrice& price) const
         if (!extra.Prezzo.IsValid())
             Fail(price, QStringLiteral("the extra price \"%1\" is not a valid amount").arg(extra.Descr));
         price.extras += extra.Prezzo;
+        price.extraLines.push_back({extra.Descr, extra.Prezzo});
     }
     ApplyDiscountsAndCurrency(price);
     PriceTransport(price);
@@ -382,11 +383,13 @@ void UnitCosting::ApplyDiscountsAndCurrency(UnitPrice& price) const
             Fail(price, reason);
     if (!price.error.isEmpty())
         return;
+    price.discounts = {d1, d2, d3};
     price.netPrice = ListPriceRules::Discounted(price.listPrice + price.extras, d1, d2, d3);
     const int priceListCurrency = static_cast<int>(GetParamNumber(QStringLiteral("VALUTAPREZZI")));
     if (row.IDValuta == priceListCurrency) {
         price.total = price.netPrice;
     } else if (row.cambio > 0.0) {
+        price.exchangeRate = row.cambio;
         price.total = ListPriceRules::Converted(price.netPrice, row.cambio);
     } else {
         Fail(price, QStringLiteral("the exchange rate %1 of the offer's currency is not above 0").arg(row.cambio));

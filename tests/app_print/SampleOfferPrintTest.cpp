@@ -17,6 +17,8 @@
 #include "offer/UnitRecalculation.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/NumberUtil.h"
+#include "platform/ScopedDefaultLocale.h"
+#include "pricing/PriceDetailReport.h"
 #include "platform/report/ReportDocument.h"
 #include "pricing/PrintedText.h"
 #include "sections/core/SheetGrid.h"
@@ -273,6 +275,74 @@ TEST_P(SampleOfferPrintTest, TheSalePricesAddUpToTheNetPriceAndNoCostIsPrinted)
     }
     const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("\\bID\\d+\\b")).match(text);
     EXPECT_FALSE(id.hasMatch()) << text.mid(std::max<qsizetype>(0, id.capturedStart() - 100), 200).toStdString();
+}
+
+// The price detail of each unit can be reconciled on the sheet alone: its cost lines (sections,
+// structure, labour) add up to its cost; the cost times the printed multiplier, rounded up to the
+// next ten, is the printed list price; the list price, the extra lines and the discounts give the
+// net price, which is the unit price of an offer in the price list's currency.
+TEST_P(SampleOfferPrintTest, EachPriceDetailAddsUpToItsTotal)
+{
+    const QLocale locale = PrintedText::LocaleOf(QString::fromLatin1(GetParam()));
+    const ScopedDefaultLocale language(locale);
+    const auto amountOf = [&locale](const QString& text, bool& ok) {
+        return Currency::FromTenThousandths(qRound64(locale.toDouble(text, &ok) * Currency::kScale));
+    };
+    for (const auto& unit : m_units) {
+        SCOPED_TRACE(unit->m_row.Riferimento.toStdString());
+        PriceDetailReport report(unit->GetUnitPrice(), PriceDetailReport::OfferOf(*unit, QStringLiteral("demo")),
+                                 {QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"), QString(), QString(), QString()});
+        ReportDocument doc;
+        QString error;
+        ASSERT_TRUE(report.Build(doc, error)) << error.toStdString();
+        // Each row of the sheet as its label (first text) and value (last text).
+        std::vector<std::pair<QString, QString>> rows;
+        for (int r = 0; r < doc.grid.RowCount(); ++r) {
+            QStringList texts;
+            for (int c = 0; c < doc.grid.ColumnCount(); ++c)
+                if (const QString t = doc.grid.CellAt(r, c)->text.trimmed(); !t.isEmpty())
+                    texts << t;
+            if (texts.size() >= 2)
+                rows.emplace_back(texts.front(), texts.back());
+        }
+        const auto find = [&rows](const QString& label) {
+            return std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.first == label; });
+        };
+        const auto costRow = find(g_PrintLanguage.GetText(175502));
+        const auto sectionsRow = find(g_PrintLanguage.GetText(168002));
+        ASSERT_NE(costRow, rows.end());
+        ASSERT_NE(sectionsRow, rows.end());
+        Currency lines;
+        for (auto row = sectionsRow; row != costRow; ++row) {
+            bool ok = false;
+            const Currency amount = amountOf(row->second, ok);
+            if (ok)
+                lines += amount;
+        }
+        bool ok = false;
+        const Currency cost = amountOf(costRow->second, ok);
+        ASSERT_TRUE(ok) << costRow->second.toStdString();
+        EXPECT_EQ(lines, cost);
+        const QString factor = (costRow + 1)->second;
+        ASSERT_TRUE(factor.startsWith(QStringLiteral("\u00D7 "))) << factor.toStdString();
+        const double multiplier = locale.toDouble(factor.mid(2), &ok);
+        ASSERT_TRUE(ok);
+        const Currency list = amountOf((costRow + 2)->second, ok);
+        ASSERT_TRUE(ok);
+        // hand rule: the cost times the multiplier, cut to cents, goes up to the next multiple of ten
+        const qint64 cents = static_cast<qint64>(CurrencyToDouble(cost) * multiplier * 100.0 + 1e-6);
+        EXPECT_EQ(list, Currency::FromTenThousandths((cents / 1000 + 1) * 1000 * 100));
+        Currency net = list;
+        const auto netRow = find(g_PrintLanguage.GetText(175506));
+        ASSERT_NE(netRow, rows.end());
+        for (auto row = costRow + 3; row != netRow; ++row)
+            net += amountOf(row->second, ok);
+        EXPECT_EQ(net, amountOf(netRow->second, ok));
+        const auto totalRow = find(g_PrintLanguage.GetText(168005));
+        ASSERT_NE(totalRow, rows.end());
+        EXPECT_EQ(amountOf(totalRow->second, ok), net);
+        EXPECT_EQ(amountOf(totalRow->second, ok), unit->GetUnitPrice().total);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SampleOfferPrintTest, ::testing::Values("Italiano", "English"));
