@@ -27,6 +27,7 @@
 #include "sections/core/MeasureCache.h"
 #include "sections/core/PartValueCodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -116,8 +117,7 @@ UnitPrice UnitCosting::Calc(std::vector<elemdistbase>& bom)
         PriceOffer(price);
     CheckEcodesign(price);
     price.soundLevels = UnitSoundLevels::Calc(m_unit);
-    if (m_unit.m_row.EUROVENT.value_or(0) != 0)
-        UnitEurovent(m_unit).Rate(price);
+    UnitEurovent(m_unit).Rate(price);
     FillCategories(price);
     price.total = price.error.isEmpty() ? price.total : Currency::Invalid();
     return price;
@@ -134,9 +134,18 @@ void UnitCosting::SizeSheetMetal(UnitPrice& price)
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         CBaseSect& section = *m_unit.GetSectionAt(i);
         SectionSheetPrices::Give(section);
+        GiveOfferRow(section);
         if (!section.EvaluatePriceFormula())
             Fail(price, SectionLabel(section) + QStringLiteral(": the formulas of its sheet-metal parts cannot be evaluated"));
     }
+}
+
+void UnitCosting::GiveOfferRow(CBaseSect& section) const
+{
+    SectionUnitValues values = section.GetUnitValues();
+    values.offerRowKey = m_unit.m_row.IDOfferRighe;
+    values.identicalUnits = std::max<int>(1, m_unit.m_row.NMACCHINE);
+    section.SetUnitValues(values);
 }
 
 void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom)

@@ -157,7 +157,7 @@ void AutoTestSession::Mark(const std::vector<TestResultsDb::Difference>& differe
             // Differences below one unit of the figure are not marked.
             if (std::trunc(test) == std::trunc(reference))
                 continue;
-            const std::optional<int> percent = TestDeviation::WholePercent(test, reference);
+            const std::optional<int> percent = TestDeviation::GridPercent(test, reference);
             m_marks.insert(MarkKey(gridRow, column), percent.value_or(kNoRelativeDeviation));
         }
     }

@@ -23,7 +23,7 @@ class AutoTestSession
 public:
     // Grid columns of the valid-test grid that carry marks (1-based, as the grid shows them).
     enum Column { kDate = 1, kVersion, kSigla, kPrice, kWeight, kLength, kPanels, kModules, kOffer, kRow };
-    // The mark of a cell whose reference is 0: a difference without a relative deviation.
+    // The mark of a cell whose tested value is 0: a difference without a relative deviation.
     static constexpr int kNoRelativeDeviation = 1000;
 
     struct Settings

@@ -29,6 +29,7 @@
 #include "platform/NumberUtil.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/CarpentrySheetBuilder.h"
+#include "sections/core/PartValueCodes.h"
 #include "offer/OvuHints.h"
 #include "ui/CInfoBarModel.h"
 #include "ui/OvuMessages.h"
@@ -445,6 +446,46 @@ TEST_F(UnitPriceTest, TheCostingRecordsTheSectionsSheetMetalWork)
     // hand calculation: cost-weighted hours = MOLT × minutes × COSTOORA / labour price / 60
     const double labourPrice = CurrencyToDouble(CCatalogue::Instance().LabourPrice());
     EXPECT_NEAR(Unit().GetUnitPrice().carpentryHours, minutes * 30.0 / labourPrice / 60.0, 1e-9);
+}
+
+// The offer row's number of identical units multiplies every bill-of-materials quantity, rows
+// tied to a price item and untied sheet and component rows alike: three units of the fan's base
+// plate (1 piece, LAMZN30) need 3 pieces, and every row of one unit comes three times. The
+// unit's price stays the price of one unit.
+TEST_F(UnitPriceTest, ThreeIdenticalUnitsTripleTheBillOfMaterials)
+{
+    Unit().m_row.NMACCHINE = 1;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const std::vector<elemdistbase> one = Unit().GetBillOfMaterials();
+    const Currency onePrice = Unit().GetUnitPrice().total;
+    Unit().m_row.NMACCHINE = 3;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const std::vector<elemdistbase>& three = Unit().GetBillOfMaterials();
+    ASSERT_EQ(three.size(), one.size());
+    ASSERT_GT(one.size(), 5u);
+    for (size_t i = 0; i < one.size(); ++i)
+        EXPECT_DOUBLE_EQ(three[i].Qta, 3.0 * one[i].Qta) << one[i].CodArt.toStdString() << " " << one[i].Descr.toStdString();
+    const auto plate = std::find_if(three.begin(), three.end(), [](const elemdistbase& row) {
+        return row.CodArt == QStringLiteral("LAMZN30");
+    });
+    ASSERT_NE(plate, three.end());
+    EXPECT_DOUBLE_EQ(plate->Qta, 3.0);   // hand calculation: 1 piece per unit × 3 units
+    EXPECT_EQ(Unit().GetUnitPrice().total, onePrice);
+}
+
+// Every price rates the unit's Eurovent class, a unit that is not certified too, with the supply
+// face velocity through the casing's free cross-section: 3000 m³/h over the inner height × width.
+TEST_F(UnitPriceTest, EveryPriceRatesTheEuroventClassOnTheInnerFace)
+{
+    Unit().m_row.EUROVENT = 0;
+    ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
+    const UnitPrice& price = Unit().GetUnitPrice();
+    EXPECT_GE(price.euroventClass, 0);
+    const IUnitGeometry& geometry = Unit().GetGeometry();
+    const double inner = geometry.GetInnerHeight(PartValue::kSupplyPart) * geometry.GetInnerWidth(PartValue::kSupplyPart);
+    ASSERT_GT(inner, 0.0);
+    // hand calculation: v = q / A = 3000 m³/h / 3600 s/h / (H × W / 10^6 m²)
+    EXPECT_NEAR(price.euroventSupplyVelocity, 3000.0 / 3600.0 / (inner / 1.0e6), 1e-9);
 }
 
 // The cost detail shows the sheet-metal working time of the costing it belongs to, also when the

@@ -10,6 +10,7 @@
 #include "data/FilterSectionRow.h"
 #include "sections/core/GermicidalLamp.h"
 #include "sections/core/CBaseSectGrid.h"
+#include "sections/misc/FilterGrade.h"
 #include "sections/misc/FilterCellArrangement.h"
 #include "sections/misc/FilterFreeArrangement.h"
 #include "sections/misc/FilterServiceSide.h"
@@ -122,6 +123,8 @@ public:
     // The class text of the prefilter stage (`prefilter`) or of the main stage, in the print
     // language; empty where the kind names none.
     virtual QString GetClassText(bool prefilter) const;
+    // The best particle grade of its stages (FilterGrade); none for a section prepared only.
+    virtual FilterGrade::Grade GetGrade() const;
 
     void OnAccessoryChanged(int accessory, int value) override;
     // The production drawing of the cell bank of an activated-carbon, panel-cell, bag,
