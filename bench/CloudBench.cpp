@@ -81,7 +81,7 @@ struct Fixture : DemoUnitFixture
             if (!store.Save(unit))
                 return false;
         OfferExportRequest request;
-        request.idOffer = unit.m_header.IDOffer;
+        request.idOffer = unit.Header().IDOffer;
         request.numberText = QStringLiteral("BENCH");
         request.exportFolder = QDir(dir.path()).filePath(QStringLiteral("EXPORT"));
         request.userName = QStringLiteral("bench");
@@ -100,7 +100,7 @@ struct Fixture : DemoUnitFixture
         info.idutente = 1;
         info.anno = 2023;
         info.progr = 1;
-        info.idofferta = static_cast<int>(unit.m_header.IDOffer);
+        info.idofferta = static_cast<int>(unit.Header().IDOffer);
         info.shared = RemoteOfferInfo::kSharedFree;
         return info;
     }

@@ -31,7 +31,7 @@ struct Fixture : DemoUnitFixture
                 return false;
         COffer opened;
         for (const RigheOffertaS& r : unit.m_unitRows)
-            if (!store.LoadUnit(opened, unit.m_header.IDOffer, r.IDOFFERRIGHE, false))
+            if (!store.LoadUnit(opened, unit.Header().IDOffer, r.IDOFFERRIGHE, false))
                 return false;
         return true;
     }
@@ -42,7 +42,7 @@ struct Fixture : DemoUnitFixture
         buffer.open(QIODevice::WriteOnly);
         QString error;
         COfferTransferWriter writer(databases.m_dbOfferte);
-        if (writer.Write(unit.m_header.IDOffer, buffer, "bench", "bench", nullptr, error) !=
+        if (writer.Write(unit.Header().IDOffer, buffer, "bench", "bench", nullptr, error) !=
             COfferTransferWriter::Result::Written)
             return false;
         TransferDocument document;

@@ -54,7 +54,8 @@ size_t PlainSolids(const std::vector<MyModule>& modules)
         for (const CBaseSect* s : m.sections) {
             for (const ComponentPart& part : ComponentParts::Of(s->GetKind(), s->GetLength(), m.H - 2 * m.panelOffset,
                                                                 m.P - 2 * m.profileWidth))
-                keep(part.round ? PartShapes::Cylinder(0, part.size[1], part.size[0]) : PartShapes::Box(part.size));
+                keep(part.shape == ComponentPart::Shape::RoundAlongX ? PartShapes::Cylinder(0, part.size[1], part.size[0])
+                                                                     : PartShapes::Box(part.size));
         }
         const std::array<double, 8> flanges{25, 0, 25, 0, 50, 0, 50, 0};
         for (int i = 0; i < 2; ++i) {

@@ -48,7 +48,7 @@ struct Fixture
             && g_Language.Open(QStringLiteral("English"), db.m_dbLanguage)
             && engines.Load(share, share + QStringLiteral("fans"), charts.path()).isEmpty();
         // Demo size 12 (DEMO 12: outer 1350 x 890 mm, inner 1230 x 770 mm) at 8000 m³/h.
-        COfferteRigheRowAccessor& r = unit.m_row;
+        COfferteRigheRowAccessor r = unit.Row();
         r.IDMacchina = 12;
         r.NumeroMacchina = 12;
         r.BASE = 1350;
@@ -56,6 +56,7 @@ struct Fixture
         r.base1 = 1230;
         r.alt1 = 770;
         r.Portata = 8000;
+        unit.ApplyRowEdit(r);
         unit.UpdateFaceVelocities();
         unit.m_bSizeChosen = true;
     }
@@ -163,7 +164,7 @@ void ReopenTwoFans(benchmark::State& state)
     const int before = FanMakerCalls::Total();
     for (auto _ : state) {
         COffer reopened;
-        benchmark::DoNotOptimize(store.LoadUnit(reopened, f.unit.m_header.IDOffer, f.unit.m_row.IDOfferRighe, false));
+        benchmark::DoNotOptimize(store.LoadUnit(reopened, f.unit.Header().IDOffer, f.unit.Row().IDOfferRighe, false));
     }
     state.counters["maker_calls"] = FanMakerCalls::Total() - before;
 }

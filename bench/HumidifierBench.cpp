@@ -47,7 +47,7 @@ struct Fixture
                 CCatalogue::Instance().Load(databases.m_dbMacchine, databases.m_dbPrezzi, [](int) { return QString(); },
                                             problems) &&
                 g_Language.Open(QStringLiteral("English"), databases.m_dbLanguage);
-        COfferteRigheRowAccessor& r = unit.m_row;   // demo size 12 (DEMO 12) at 10000 m³/h
+        COfferteRigheRowAccessor r = unit.Row();   // demo size 12 (DEMO 12) at 10000 m³/h
         r.IDMacchina = 12;
         r.NumeroMacchina = 12;
         r.BASE = 1350.0;
@@ -56,6 +56,7 @@ struct Fixture
         r.alt1 = 770;
         r.Serie = 1;
         r.Portata = 10000;
+        unit.ApplyRowEdit(r);
         unit.UpdateFaceVelocities();
         unit.m_bSizeChosen = true;
         steam = dynamic_cast<CUmidifVapore*>(unit.AddSection(kSteamHumidifier, -1));

@@ -36,7 +36,7 @@ struct Fixture
                 CCatalogue::Instance().Load(databases.m_dbMacchine, databases.m_dbPrezzi, [](int) { return QString(); },
                                             problems) &&
                 g_Language.Open(QStringLiteral("English"), databases.m_dbLanguage);
-        COfferteRigheRowAccessor& r = unit.m_row;   // demo size 10 (DEMO 10)
+        COfferteRigheRowAccessor r = unit.Row();   // demo size 10 (DEMO 10)
         r.IDMacchina = 10;
         r.NumeroMacchina = 10;
         r.BASE = 1140.0;
@@ -46,6 +46,7 @@ struct Fixture
         r.Serie = 1;
         r.Portata = 8000;
         r.portatarip = 6000;
+        unit.ApplyRowEdit(r);
         unit.UpdateFaceVelocities();
         unit.m_bSizeChosen = true;
         for (int kind : kKinds)

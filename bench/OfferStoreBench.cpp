@@ -36,7 +36,7 @@ struct Fixture : DemoUnitFixture
     {
         for (const RigheOffertaS& r : unit.m_unitRows) {
             opened.push_back(std::make_unique<COffer>());
-            if (!store.LoadUnit(*opened.back(), unit.m_header.IDOffer, r.IDOFFERRIGHE, false))
+            if (!store.LoadUnit(*opened.back(), unit.Header().IDOffer, r.IDOFFERRIGHE, false))
                 return false;
             units.push_back(opened.back().get());
         }
@@ -46,7 +46,7 @@ struct Fixture : DemoUnitFixture
     // The rows of the first unit as stored, for the plain side to insert again.
     bool StoredRows(PlainSqlite& plain, PlainUnitRows& rows) const
     {
-        return PlainUnitStore::Read(plain, unit.m_header.IDOffer, unit.m_unitRows.front().IDOFFERRIGHE, rows);
+        return PlainUnitStore::Read(plain, unit.Header().IDOffer, unit.m_unitRows.front().IDOFFERRIGHE, rows);
     }
 };
 
@@ -136,7 +136,7 @@ void BM_LoadOfferOfTenUnits(benchmark::State& state)
         state.SkipWithError("demo archive not available");
         return;
     }
-    const int idOffer = f.unit.m_header.IDOffer;
+    const int idOffer = f.unit.Header().IDOffer;
     std::vector<int> ids;
     for (const RigheOffertaS& r : f.unit.m_unitRows)
         ids.push_back(r.IDOFFERRIGHE);

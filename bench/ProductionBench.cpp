@@ -24,7 +24,7 @@ constexpr double kPanelLimit = 900.0;   // mm: walls of the unit are divided int
 
 void StackedUnit(COffer& unit)
 {
-    unit.m_row.verticale = 1;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     FillPanelUnit(unit, 1,
                   {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kCoolingCoil, 900.0},
                    {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}, {kSilencer, 1000.0}});
@@ -129,7 +129,7 @@ void BM_ProductionInfoSaveLoadVsPlain(benchmark::State& state)
     for (int& id : ids) {
         f.unit.m_bNewUnit = true;
         ready = ready && store.Save(f.unit);
-        id = f.unit.m_row.IDOfferRighe;
+        id = f.unit.Row().IDOfferRighe;
     }
     if (!ready) {
         state.SkipWithError("demo archive or unit rows not available");

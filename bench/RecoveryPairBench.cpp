@@ -44,7 +44,7 @@ static void BM_PairRatingFromTheSection(benchmark::State& state)
         state.SkipWithError("the demo archive cannot be opened");
         return;
     }
-    fixture.unit.m_row.Portata = 800;   // about 2 m/s through the demo size's face
+    fixture.unit.EditRow([](COfferteRigheRowAccessor& row) { row.Portata = 800; });   // about 2 m/s through the demo size's face
     auto* supply = dynamic_cast<CBatteriaRecuperoSect*>(fixture.unit.GetSectionAt(1));
     auto* exhaust = dynamic_cast<CBatteriaRecuperoSect*>(fixture.unit.GetSectionAt(2));
     CoilSectionRow row = supply->Row();

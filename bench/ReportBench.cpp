@@ -195,7 +195,7 @@ void BM_FullOfferPdfAgainstPlainPdf(benchmark::State& state)
         state.SkipWithError("demo archive not available");
         return;
     }
-    f.unit.m_row.Riferimento = QStringLiteral("Bench unit");
+    f.unit.EditRow([](COfferteRigheRowAccessor& row) { row.Riferimento = QStringLiteral("Bench unit"); });
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("offer.pdf"));
     const QString plainPath = dir.filePath(QStringLiteral("plain.pdf"));

@@ -33,12 +33,12 @@ bool ChooseSize(COffer& unit, CDBCmdBase& catalogue, int idMacchina)
                              {idMacchina}) ||
         q.IsEOF())
         return false;
-    unit.m_row.IDMacchina = idMacchina;
-    unit.m_row.Portata = kDemoFlow;
-    unit.m_row.BASE = q.GetDouble(1);
-    unit.m_row.ALTEZZA = q.GetDouble(2);
-    unit.m_row.base1 = static_cast<short>(q.GetInt(3));
-    unit.m_row.alt1 = static_cast<short>(q.GetInt(4));
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = idMacchina; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = kDemoFlow; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = q.GetDouble(1); });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZA = q.GetDouble(2); });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.base1 = static_cast<short>(q.GetInt(3)); });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.alt1 = static_cast<short>(q.GetInt(4)); });
     unit.UpdateFaceVelocities();
     return true;
 }

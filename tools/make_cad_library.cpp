@@ -5,7 +5,7 @@
 //   BlocchiOmega.dxf       omega profiles "OM<profile width><panel thickness>"
 //   BlocchiPannelli.dxf    panel symbols "PAN", "PAN50" and per length "PAN<mm>", "PAN50_<mm>",
 //                          corner pieces "ANG<size>", base-frame sections "BASAMENTO<height>"
-//   demo_sezioni.dxf       section symbols "SEZ<kind>" for the title area
+//   demo_sezioni.dxf       section blocks of the title area, named after the sections' layout files
 //   demo_componenti.dxf    omega profile, corner, door, handle and hinge, filter cells, and the
 //                          plug fans of the demo fan catalogues with their mounts and base profile,
 //                          the housed fans ("TLZ <impeller> M<n>L/P"), their motors ("<motor> L/P
@@ -209,24 +209,44 @@ void DrawSymbol(Parts& p, Symbol s, double x, double y)
     }
 }
 
+// A section block of the title area, named after the layout file of the sections that take it
+// (the kind's number for most kinds; the coils by their duty, the silencer, the multizone and
+// the damper by name).
 struct SectionDef
 {
-    int kind;
+    const char* name;
     int textId;   // the kind's name in the text tables
     Symbol symbol;
 };
 
 constexpr SectionDef kSections[] = {
-    {1, 10200, Symbol::Coil},    {2, 10210, Symbol::Coil},       {3, 10220, Symbol::Coil},
-    {4, 10230, Symbol::Coil},    {5, 10240, Symbol::Coil},       {6, 10250, Symbol::Damper},
-    {7, 10260, Symbol::Damper},  {8, 10270, Symbol::Damper},     {9, 10280, Symbol::Filter},
-    {10, 10290, Symbol::Filter}, {11, 10310, Symbol::Filter},    {12, 10300, Symbol::Filter},
-    {13, 10320, Symbol::Filter}, {14, 10330, Symbol::Filter},    {15, 10340, Symbol::Damper},
-    {16, 10350, Symbol::Empty},  {17, 10360, Symbol::Humidifier}, {18, 10370, Symbol::Humidifier},
-    {19, 10380, Symbol::Humidifier}, {20, 10390, Symbol::Silencer}, {21, 10400, Symbol::Fan},
-    {22, 10410, Symbol::Recovery}, {23, 10415, Symbol::Recovery}, {24, 10355, Symbol::Fan},
-    {25, 10420, Symbol::Empty},  {26, 10430, Symbol::Empty},     {29, 10440, Symbol::Coil},
-    {31, 10446, Symbol::Filter}, {38, 10445, Symbol::Lamp},
+    {"BatteriaRaffreddamentoEspDiretta", 10200, Symbol::Coil},
+    {"BattRiscCondensaz", 10210, Symbol::Coil},
+    {"bRaffreddamento", 10220, Symbol::Coil},
+    {"bRiscaldamento", 10230, Symbol::Coil},
+    {"BatteriaStampaRidotta", 10230, Symbol::Coil},
+    {"BattElet", 10240, Symbol::Coil},
+    {"6", 10250, Symbol::Damper},
+    {"7", 10260, Symbol::Damper},
+    {"8", 10270, Symbol::Damper},
+    {"9", 10280, Symbol::Filter},
+    {"10", 10290, Symbol::Filter},
+    {"11", 10310, Symbol::Filter},
+    {"12", 10300, Symbol::Filter},
+    {"13", 10320, Symbol::Filter},
+    {"14", 10330, Symbol::Filter},
+    {"multizona", 10340, Symbol::Damper},
+    {"16", 10350, Symbol::Empty},
+    {"17", 10360, Symbol::Humidifier},
+    {"18", 10370, Symbol::Humidifier},
+    {"19", 10380, Symbol::Humidifier},
+    {"Silenziatore", 10390, Symbol::Silencer},
+    {"21", 10400, Symbol::Fan},
+    {"24", 10355, Symbol::Fan},
+    {"25", 10420, Symbol::Empty},
+    {"31", 10446, Symbol::Filter},
+    {"38", 10445, Symbol::Lamp},
+    {"serranda", 10410, Symbol::Damper},
 };
 
 // A row of the title area: symbol, name and position of the section.
@@ -237,7 +257,7 @@ Parts SectionBlock(const SectionDef& s)
     DrawSymbol(p, s.symbol, 25, 25);
     p.push_back(Text(QStringLiteral("/d0"), {300, 150}, 60));
     p.push_back(Text(QStringLiteral("/d%1").arg(s.textId), {500, 150}, 50));
-    p.push_back(Text(QStringLiteral("Sezione dimostrativa %1").arg(s.kind), {500, 50}, 35));
+    p.push_back(Text(QStringLiteral("Sezione dimostrativa %1").arg(QLatin1String(s.name)), {500, 50}, 35));
     if (s.symbol == Symbol::Filter)   // the filter's number on its air path, and the air path
         p.push_back(Text(QStringLiteral("Filtro N\u00B0 /v5003 - /v5002"), {2000, 50}, 35));
     return p;
@@ -726,7 +746,7 @@ CadDrawing SectionLibrary()
 {
     CadDrawing d = Library();
     for (const SectionDef& s : kSections)
-        d.AddBlock(QStringLiteral("SEZ%1").arg(s.kind, 2, 10, QLatin1Char('0')), QPointF(), SectionBlock(s));
+        d.AddBlock(QString::fromLatin1(s.name), QPointF(), SectionBlock(s));
     return d;
 }
 

@@ -32,8 +32,8 @@ struct DemoUnitFixture
                                             problems) &&
                 g_Language.Open(QStringLiteral("English"), databases.m_dbLanguage);
         unit.m_bSizeChosen = true;
-        unit.m_row.IDMacchina = 1;
-        unit.m_row.Portata = 4000;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 1; });
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 4000; });
         for (int kind : kinds)
             unit.AddSection(kind, -1);
         unit.m_aExtraPrices = {{QStringLiteral("Transport"), Currency(150, 0)}};

@@ -53,7 +53,7 @@ std::optional<bool> OfferCommandRules::Enabled(int command, const COffer& unit, 
     case ID_DELETE_MACHINE:
         return units >= 1;
     case ID_START_WIZARD:
-        return unit.m_header.IDOffer != -1 && !panel && !templ;
+        return unit.Header().IDOffer != -1 && !panel && !templ;
     case ID_PRINT_COMPLETE_OFFER:
     case ID_PRINT_COMPLETE_OFFER2:
         return units >= 2 && !unit.m_bNewOffer && !panel && !templ;
@@ -88,7 +88,7 @@ int OfferCommandRules::DisabledReason(int command, const COffer& unit)
     case ID_PRINT_COMPLETE_OFFER2:
         if (panel || unit.m_bTemplateMode)
             return 0;
-        return unit.m_bNewOffer || unit.m_header.IDOffer == -1 ? kTextOfferNotSaved : kTextOneUnitOnly;
+        return unit.m_bNewOffer || unit.Header().IDOffer == -1 ? kTextOfferNotSaved : kTextOneUnitOnly;
     default:
         return 0;
     }

@@ -3,6 +3,7 @@
 #include "app/ProductionSheetSetup.h"
 #include "app/WorkingFolders.h"
 #include "offer/COffer.h"
+#include "platform/DiagLog.h"
 #include "platform/ScopedDefaultLocale.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadRenderer.h"
@@ -58,14 +59,17 @@ QString OfferPrintJob::WriteDrawing(const COffer& unit, QString& error) const
     return writer.WriteDrawingBitmap(unit, m_drawings.path(), path, error) ? path : QString();
 }
 
-QString OfferPrintJob::SavedCadSheetPath(const COffer& unit, const QString& folder)
+QString OfferPrintJob::SavedCadSheetPath(const COffer& unit, const QString& folder, const QString& user)
 {
+    if (unit.m_bAutoTest)
+        return ReportFileName::TestCadSheet(unit.m_strTestFolder, user, unit.Row().POSMACCHINA, unit.Header().IDOffer,
+                                            unit.Row().IDOfferRighe, static_cast<int>(unit.Row().Portata));
     const QString offer = QStringLiteral("%1-Off%2%3")
-                              .arg(unit.m_header.Cliente)
-                              .arg(unit.m_header.ANNO)
-                              .arg(unit.m_header.PROGR, 4, 10, QLatin1Char('0'));
+                              .arg(unit.Header().Cliente)
+                              .arg(unit.Header().ANNO)
+                              .arg(unit.Header().PROGR, 4, 10, QLatin1Char('0'));
     QString subfolder = offer;
-    QString name = QStringLiteral("%1-%2-%3").arg(offer, unit.m_row.Riferimento).arg(unit.m_row.IDOfferRighe);
+    QString name = QStringLiteral("%1-%2-%3").arg(offer, unit.Row().Riferimento).arg(unit.Row().IDOfferRighe);
     COffer::MakeFileNameSafe(subfolder, false);
     COffer::MakeFileNameSafe(name, false);
     return folder + subfolder + QLatin1Char('/') + name + QStringLiteral(".dxf");
@@ -80,16 +84,19 @@ QString OfferPrintJob::WriteCadSheet(COffer& unit, bool picture, bool save)
     const std::unique_ptr<CadDrawing> drawing =
         UnitPanelisation(unit).CompleteDrawingRecords(error) ? sheet.Build(error) : nullptr;
     if (!drawing) {
-        qWarning("printed offer: no production sheet of unit %s: %s", qUtf8Printable(unit.m_row.Riferimento),
+        qWarning("printed offer: no production sheet of unit %s: %s", qUtf8Printable(unit.Row().Riferimento),
                  qUtf8Printable(error));
         return QString();
     }
-    for (const QString& problem : sheet.Problems())
-        qWarning("printed offer: production sheet of unit %s: %s", qUtf8Printable(unit.m_row.Riferimento),
+    for (const QString& problem : sheet.Problems()) {
+        qWarning("printed offer: production sheet of unit %s: %s", qUtf8Printable(unit.Row().Riferimento),
                  qUtf8Printable(problem));
+        if (unit.m_bAutoTest)
+            WriteDiagLog(problem);   // a regression test's drawing problems go to the diagnostic log
+    }
     if (save) {
-        const QString path =
-            SavedCadSheetPath(unit, m_cadSheetFolder.isEmpty() ? ProductionSheetSetup::DxfFolder() : m_cadSheetFolder);
+        const QString path = SavedCadSheetPath(
+            unit, m_cadSheetFolder.isEmpty() ? ProductionSheetSetup::DxfFolder() : m_cadSheetFolder, m_user);
         QString saveError;
         if (!WorkingFolders::EnsureFolder(QFileInfo(path).path()))
             saveError = QStringLiteral("the folder cannot be made");
@@ -97,11 +104,11 @@ QString OfferPrintJob::WriteCadSheet(COffer& unit, bool picture, bool save)
             saveError = QStringLiteral("the file cannot be written");
         if (!saveError.isEmpty())
             m_problems << QStringLiteral("The production sheet of unit %1 could not be saved as %2: %3")
-                              .arg(unit.m_row.Riferimento, QDir::toNativeSeparators(path), saveError);
+                              .arg(unit.Row().Riferimento, QDir::toNativeSeparators(path), saveError);
     }
     if (!picture || !m_drawings.isValid())
         return QString();
-    const QString path = m_drawings.filePath(QStringLiteral("dwg%1.png").arg(unit.m_row.IDOfferRighe));
+    const QString path = m_drawings.filePath(QStringLiteral("dwg%1.png").arg(unit.Row().IDOfferRighe));
     if (WritePicture(*drawing, path))
         return path;
     qWarning("printed offer: the production sheet picture %s cannot be written", qUtf8Printable(path));
@@ -131,7 +138,7 @@ bool OfferPrintJob::BuildUnits(OfferReport& report, const std::vector<COffer*>& 
         QString drawingError;
         const QString drawing = choices.drawing ? WriteDrawing(*unit, drawingError) : QString();
         if (choices.drawing && drawing.isEmpty())
-            qWarning("printed offer: no drawing of unit %s: %s", qUtf8Printable(unit->m_row.Riferimento),
+            qWarning("printed offer: no drawing of unit %s: %s", qUtf8Printable(unit->Row().Riferimento),
                      qUtf8Printable(drawingError));
         const OfferReport::UnitPictures pictures{drawing, WriteCadSheet(*unit, choices.cadSheet, choices.saveCadSheet)};
         if (!report.AddUnit(*unit, pictures, PrintedModules::Of(*unit), error))
@@ -149,9 +156,16 @@ QString OfferPrintJob::OutputPath(const COffer& first, bool wholeOffer, const Pr
     const bool rtf = output == PrintChoices::Output::Rtf;
     const QString& folder = rtf ? m_folders.rtf : m_folders.pdf;
     const QString extension = rtf ? QStringLiteral("RTF") : QStringLiteral("PDF");
+    // A regression test prints into the unit's test folder under the test's names; the price
+    // summary alone keeps its own name.
+    if (first.m_bAutoTest && !choices.summaryOnly)
+        return wholeOffer ? ReportFileName::TestWholeOffer(first.m_strTestFolder, user, first.Header().IDOffer, extension)
+                          : ReportFileName::TestUnitSheet(first.m_strTestFolder, user, first.Header().IDOffer,
+                                                          first.Row().IDOfferRighe, static_cast<int>(first.Row().Portata),
+                                                          extension);
     if (wholeOffer)
-        return ReportFileName::WholeOffer(folder, user, first.m_header.PROGRS, choices.summaryOnly, extension);
-    return ReportFileName::UnitSheet(folder, user, first.m_header.PROGRS, first.m_row.Riferimento, false, extension);
+        return ReportFileName::WholeOffer(folder, user, first.Header().PROGRS, choices.summaryOnly, extension);
+    return ReportFileName::UnitSheet(folder, user, first.Header().PROGRS, first.Row().Riferimento, false, extension);
 }
 
 bool OfferPrintJob::Write(const ReportDocument& doc, const PrintChoices& choices, const QString& path, QString& error)

@@ -21,7 +21,7 @@ std::vector<PrintedModule> PrintedModules::Of(const COffer& unit)
         printed.length = profile(module.startProfile) + module.length + profile(module.endProfile);
         printed.height = module.height;
         printed.weight = module.weight;
-        printed.upperLine = module.upperLine || (unit.m_row.verticale != 0 && module.returnPart);
+        printed.upperLine = module.upperLine || (unit.Row().verticale != 0 && module.returnPart);
         printed.techCompartment = module.name == infoPannelliSezione::kTechCompartmentName;
         for (const CBaseSect* section : module.sections)
             printed.sections.push_back(section->GetPosition());

@@ -5,6 +5,7 @@
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "platform/InstallLayout.h"
+#include "platform/Profile.h"
 #include "pricing/OfferReportValues.h"
 #include "sections/core/CBaseSect.h"
 
@@ -26,6 +27,7 @@ CadBlockTextValues BlockValues(const std::shared_ptr<OfferReportValues>& values,
     CadBlockTextValues block;
     block.section = section != nullptr;
     if (section) {
+        block.position = section->GetPosition();
         block.value = [section](int at, const QString& text) { return section->GetDescriptionValues(at, text); };
         block.codeText = [section](int at, const QString& text) { return section->GetCodeText(at, text); };
         return block;
@@ -55,6 +57,7 @@ ProductionSheetSources Sources(const COffer& unit, bool printRendering)
     sources.findBlockFile = [](const QString& name) { return CCatalogue::Instance().FileDwg().Seek(name); };
     sources.moduleText = g_Language.GetText(kTextModule);
     sources.printRendering = printRendering;
+    sources.parametricPanels = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) != 0;
     OfferReportValues::Options options;
     options.printPrices = false;
     options.printMollier = false;
@@ -67,7 +70,7 @@ QString FileName(const COffer& unit)
 {
     const QChar face = QLatin1Char('A' + ProductionSheet::kSideViewFace);
     QString name = QStringLiteral("%1-Off%2-%3-%4.dxf")
-                       .arg(unit.m_header.Cliente, unit.m_header.PROGRS, unit.m_row.Riferimento, face);
+                       .arg(unit.Header().Cliente, unit.Header().PROGRS, unit.Row().Riferimento, face);
     COffer::MakeFileNameSafe(name, false);
     return name;
 }

@@ -102,9 +102,9 @@ bool SelectRecovery(CRecuperatoreSect& recovery, const COffer& unit, QString& wh
 {
     RecoveryInputs inputs = recovery.GetInputs();
     if (inputs.PORTESTERNA <= 0.0)
-        inputs.PORTESTERNA = unit.m_row.Portata;   // a unit without parts of its own: its supply flow
+        inputs.PORTESTERNA = unit.Row().Portata;   // a unit without parts of its own: its supply flow
     if (inputs.PORTESPULSA <= 0.0)
-        inputs.PORTESPULSA = unit.m_row.portatarip > 0 ? unit.m_row.portatarip : inputs.PORTESTERNA;
+        inputs.PORTESPULSA = unit.Row().portatarip > 0 ? unit.Row().portatarip : inputs.PORTESTERNA;
     recovery.SetInputs(inputs);
     const RecoverySelection selection = recovery.Calculate();
     if (!recovery.ApplySolution(selection, selection.AutomaticChoice())) {
@@ -193,8 +193,10 @@ bool Size(COffer& unit, CDBCmdBase& catalogue, const UnitRecipe& recipe, QString
         why = QStringLiteral("the demo line has no size %1").arg(recipe.size);
         return false;
     }
-    unit.m_row.Portata = recipe.airFlow;
-    unit.m_row.portatarip = recipe.returnFlow;   // the return part a recuperator makes takes the size with it
+    unit.EditRow([&recipe](COfferteRigheRowAccessor& row) {
+        row.Portata = recipe.airFlow;
+        row.portatarip = recipe.returnFlow;   // the return part a recuperator makes takes the size with it
+    });
     unit.ApplyMachineSize({*size, recipe.airFlow / 3600.0 / (size->b1 * size->h1 / 1.0e6)});
     unit.FinishSizing();
     unit.ResetAirTreatment();
@@ -206,11 +208,13 @@ bool BuildUnit(const UnitRecipe& recipe, CDBCmdBase& catalogue, COffer& unit, QS
 {
     QString why;
     unit.Reset(true);
-    unit.m_header.Cliente = QStringLiteral("Cliente dimostrativo S.r.l.");
-    unit.m_header.Riferimento = QStringLiteral("Offerta di esempio (dati dimostrativi)");
-    unit.m_header.LOCALITA = QStringLiteral("Verona");
-    unit.m_header.Oper = QStringLiteral("User");   // the operator a new installation starts with
-    unit.m_row.Riferimento = QString::fromUtf8(recipe.reference);
+    unit.EditHeader([](COfferteRowAccessor& header) {
+        header.Cliente = QStringLiteral("Cliente dimostrativo S.r.l.");
+        header.Riferimento = QStringLiteral("Offerta di esempio (dati dimostrativi)");
+        header.LOCALITA = QStringLiteral("Verona");
+        header.Oper = QStringLiteral("User");   // the operator a new installation starts with
+    });
+    unit.EditRow([&recipe](COfferteRigheRowAccessor& row) { row.Riferimento = QString::fromUtf8(recipe.reference); });
     if (!Size(unit, catalogue, recipe, why))
         return Fail(error, recipe, why);
     for (int kind : recipe.kinds)
@@ -228,7 +232,7 @@ bool BuildUnit(const UnitRecipe& recipe, CDBCmdBase& catalogue, COffer& unit, QS
             return Fail(error, recipe, why);
     if (UnitRecalculation(unit).RecalculateUnit() != UnitRecalculation::Outcome::Done || !UnitCosting::PriceUnit(unit))
         return Fail(error, recipe, QStringLiteral("not priced: ") + unit.GetUnitPrice().error);
-    unit.m_row.PREZZOPREC = CurrencyToDouble(unit.GetUnitPrice().total);
+    unit.EditRow([&unit](COfferteRigheRowAccessor& row) { row.PREZZOPREC = CurrencyToDouble(unit.GetUnitPrice().total); });
     return true;
 }
 

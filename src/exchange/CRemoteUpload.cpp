@@ -18,9 +18,10 @@ constexpr double kRemoteProjectsOn = 1.0;
 
 bool CRemoteUpload::WantsUploadAfterSave(const COffer& unit) const
 {
-    if (GetParamNumber(QStringLiteral("REMOTEPROJECT")) != kRemoteProjectsOn)
+    // A unit a regression test computes is never shared.
+    if (unit.m_bAutoTest || GetParamNumber(QStringLiteral("REMOTEPROJECT")) != kRemoteProjectsOn)
         return false;
-    const COfferteRowAccessor& h = unit.m_header;
+    const COfferteRowAccessor& h = unit.Header();
     if (h.IDOffer < 0 || (h.RemoteOper && !h.RemoteOper->isEmpty()))
         return false;
     return h.Locked.value_or(-1) < 0 && h.Export.value_or(kExported) != kSharedBack;
@@ -76,7 +77,7 @@ bool CRemoteUpload::FillGiveBack(RemoteUploadTicket& ticket, QString& error)
 bool CRemoteUpload::Prepare(int job, const COffer& unit, const QString& exportedZip, const QString& agency, int user,
                             RemoteUploadTicket& ticket, QString& error)
 {
-    const COfferteRowAccessor& h = unit.m_header;
+    const COfferteRowAccessor& h = unit.Header();
     error.clear();
     if (h.Export.value_or(kExported) == kSharedBack && h.Locked.value_or(-1) == -1 && job != kGiveBack)
         return false;

@@ -43,14 +43,14 @@ ord FromUnit(const COffer& unit, const QString& orderCode, int destination)
     for (size_t i = 0; i < components.size(); ++i)
         if (i != kComponentLeftOut)
             record.Componenti.push_back(components[i]);
-    record.IDOfferRighe = unit.m_row.IDOfferRighe;
-    record.Qta = unit.m_row.NMACCHINE;
-    record.Riferimento = unit.m_row.Riferimento;
-    record.Serie = unit.m_row.Serie;
-    if (unit.m_header.DataOfferta.isValid())
-        record.DataOfferta = unit.m_header.DataOfferta;
+    record.IDOfferRighe = unit.Row().IDOfferRighe;
+    record.Qta = unit.Row().NMACCHINE;
+    record.Riferimento = unit.Row().Riferimento;
+    record.Serie = unit.Row().Serie;
+    if (unit.Header().DataOfferta.isValid())
+        record.DataOfferta = unit.Header().DataOfferta;
     record.Prezzo = unit.GetUnitPrice().total;
-    record.Modello = unit.m_row.Sigla;
+    record.Modello = unit.Row().Sigla;
     record.NComm = orderCode;
     record.IDTerzista = destination;
     return record;

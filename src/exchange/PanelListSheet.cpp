@@ -48,8 +48,8 @@ QString PanelListSheet::MaterialWord(int code)
 
 QString PanelListSheet::Value(int code, const QString&) const
 {
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
-    const COfferteRowAccessor& header = m_unit.m_header;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
+    const COfferteRowAccessor& header = m_unit.Header();
     switch (code) {
     case kValueThickness: return QString::number(SeriesConstants::PanelThickness(row.SpessorePannelli));
     case kValueOuterSheet: return MaterialWord(row.MatEsterno);
@@ -102,8 +102,8 @@ int PanelListSheet::FillLines(ReportGrid& grid, const std::vector<PannelliDim>& 
 QString PanelListSheet::OutputPath(const QString& folder) const
 {
     QString user = m_strUser;
-    QString number = m_unit.m_header.PROGRS;
-    QString reference = m_unit.m_row.Riferimento;
+    QString number = m_unit.Header().PROGRS;
+    QString reference = m_unit.Row().Riferimento;
     for (QString* part : {&user, &number, &reference})
         COffer::MakeFileNameSafe(*part, false);
     return ReportFileName::Inside(folder, QStringLiteral("PAN%1-%2-%3.xlsx").arg(user, number, reference));

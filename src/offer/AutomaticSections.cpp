@@ -238,7 +238,7 @@ void AutomaticSections::AddTunnelJunctions()
 
 void AutomaticSections::SetEndAllowances()
 {
-    m_unit.m_dEndAllowance = m_unit.GetSectionCount() > 0 ? 2.0 * EndClearance(m_unit.m_row.Serie) : 0.0;
+    m_unit.m_dEndAllowance = m_unit.GetSectionCount() > 0 ? 2.0 * EndClearance(m_unit.Row().Serie) : 0.0;
 }
 
 void AutomaticSections::AddSprayJunctions()

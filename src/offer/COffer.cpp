@@ -26,6 +26,112 @@
 
 COffer::COffer() { Reset(true); }
 
+void COffer::NoteChange()
+{
+    ++m_nRevision;
+    m_bHasPrice = false;
+}
+
+QStringList COffer::ChangedColumns(const COfferteRigheRowAccessor& stored, const COfferteRigheRowAccessor& edited)
+{
+    QStringList changed;
+    const auto note = [&changed](const char* column) {
+        if (!changed.contains(QLatin1String(column)))
+            changed << QString::fromLatin1(column);
+    };
+    RowBinding::DifferingFields(stored, edited, [](const auto& r, auto&& v) { COfferteRigheRowAccessor::RowFields(r, v); }, note);
+    RowBinding::DifferingFields(stored, edited, [](const auto& r, auto&& v) { COfferteRigheRowAccessor::TermsFields(r, v); }, note);
+    return changed;
+}
+
+namespace {
+
+// Columns that change what the offer says or how the unit is drawn, not what it is or costs.
+bool IsPresentationColumn(const QString& column)
+{
+    static const QStringList kColumns{
+        QStringLiteral("Riferimento"), QStringLiteral("zoomFactor"), QStringLiteral("rappYX"),
+        QStringLiteral("DrawXScaledPrn"), QStringLiteral("PREZZOPREC"), QStringLiteral("NComm"),
+        QStringLiteral("Validita"), QStringLiteral("Consegna"), QStringLiteral("Pagamento"),
+        QStringLiteral("Garanzia"), QStringLiteral("Trasporto"), QStringLiteral("Note"), QStringLiteral("Trans")};
+    return kColumns.contains(column);
+}
+
+} // namespace
+
+QStringList COffer::ApplyRowEdit(const COfferteRigheRowAccessor& edited)
+{
+    COfferteRigheRowAccessor taken = edited;
+    taken.IDOfferRighe = m_row.IDOfferRighe;   // the stored key belongs to the storage
+    const QStringList changed = ChangedColumns(m_row, taken);
+    if (changed.isEmpty())
+        return changed;
+    m_row = std::move(taken);
+    TakeRowChange(changed);
+    return changed;
+}
+
+QStringList COffer::ApplyRowEdit(const COfferteRigheRowAccessor& edited, const UnitSizeData& size)
+{
+    ApplySizeData(size);
+    return ApplyRowEdit(edited);
+}
+
+void COffer::ApplySizeData(const UnitSizeData& size)
+{
+    if (size == m_size)
+        return;
+    m_size = size;
+    NoteChange();
+}
+
+void COffer::TakeRowChange(const QStringList& changed)
+{
+    ++m_nRevision;
+    if (!std::all_of(changed.begin(), changed.end(), IsPresentationColumn))
+        m_bHasPrice = false;
+    UpdateFaceVelocities();
+    UpdatePressure();
+}
+
+void COffer::ApplyHeaderEdit(const COfferteRowAccessor& edited)
+{
+    COfferteRowAccessor taken = edited;
+    taken.IDOffer = m_header.IDOffer;
+    if (taken == m_header)
+        return;
+    m_header = std::move(taken);
+    ++m_nRevision;
+}
+
+void COffer::SetStoredKeys(const COfferteRowAccessor& savedHeader, int idRow, int place, double storedPrice)
+{
+    m_header = savedHeader;
+    m_row.IDOffer = savedHeader.IDOffer;
+    m_row.IDOfferRighe = idRow;
+    m_row.POSMACCHINA = place;
+    m_row.PREZZOPREC = storedPrice;
+}
+
+void COffer::SetMeasuringPartSizes(const PartSizes& sizes)
+{
+    m_row.BASE = sizes.base;
+    m_row.ALTEZZA = sizes.height;
+    m_row.BASERIP = sizes.returnBase;
+    m_row.ALTEZZARIP = sizes.returnHeight;
+}
+
+void COffer::SetHeaderKey(int idOffer) { m_header.IDOffer = idOffer; }
+
+
+void COffer::SetLevelSplit(int position)
+{
+    if (m_row.posRipresa == position)
+        return;
+    m_row.posRipresa = position;
+    NoteChange();
+}
+
 void COffer::AddToCostTotal(int category, const Currency& amount)
 {
     if (category < 0 || category >= CostCategory::kCount) {
@@ -226,6 +332,8 @@ bool COffer::SetMachine(int machine)
 {
     if (m_sections.empty())
         return true;
+    if (m_row.IDMacchina != machine)
+        NoteChange();
     m_row.IDMacchina = machine;
     if (GetSectionCount() < m_row.posRipresa)
         return false;
@@ -259,7 +367,14 @@ void COffer::ApplyMachineSize(const SizeListEntry& size)
     ChosenSize::ApplyToSupply(size, m_row, m_size);
     if (HasReturnPart())
         ChosenSize::CopyToReturn(m_row.portatarip, m_row, m_size);
+    NoteChange();
     LoadStructurePrices();
+}
+
+void COffer::CopySizeToReturn(int returnFlow)
+{
+    ChosenSize::CopyToReturn(returnFlow, m_row, m_size);
+    NoteChange();
 }
 
 void COffer::FinishSizing()
@@ -283,7 +398,7 @@ void COffer::RemeasureUnit()
 
 bool COffer::ApplyNextSize(const std::vector<MachineSizeRow>& sizes)
 {
-    m_bHasPrice = false;
+    NoteChange();
     const int id = m_row.IDMacchina + 1;
     const auto next =
         std::find_if(sizes.begin(), sizes.end(), [id](const MachineSizeRow& s) { return s.idMacchina == id; });
@@ -333,7 +448,7 @@ double COffer::CalcLength()
 void COffer::SetStacked(bool stacked)
 {
     m_row.verticale = stacked ? 1 : 0;
-    m_bHasPrice = false;
+    NoteChange();
     RemeasureUnit();
 }
 
@@ -500,11 +615,13 @@ void COffer::SetDefaultTerms(const QStringList& terms)
     constexpr qsizetype kTerms = 5;
     if (terms.size() != kTerms)
         return;
-    m_row.Validita = terms[0];
-    m_row.Garanzia = terms[1];
-    m_row.Trasporto = terms[2];
-    m_row.Consegna = terms[3];
-    m_row.Pagamento = terms[4];
+    EditRow([&terms](COfferteRigheRowAccessor& row) {
+        row.Validita = terms[0];
+        row.Garanzia = terms[1];
+        row.Trasporto = terms[2];
+        row.Consegna = terms[3];
+        row.Pagamento = terms[4];
+    });
 }
 
 void COffer::ResetRow(bool newOffer, bool keepTerms)
@@ -616,7 +733,7 @@ void COffer::TakePartsLayout(bool stacked)
 
 void COffer::SetCoolingCheckLiquidInlet(double temp)
 {
-    m_row.tlinFreddaVer = temp;
+    EditRow([temp](COfferteRigheRowAccessor& row) { row.tlinFreddaVer = temp; });
 }
 
 void COffer::SwapContents(UnitContents& other)
@@ -690,30 +807,38 @@ DesignAirState COffer::GetWinterRecirculated() const
 
 void COffer::SetSummerOutdoor(const DesignAirState& s)
 {
-    m_row.tempestesterna = s.dTemp;
-    m_row.umestesterna = s.dHumidity;
-    m_row.portestesterna = s.dAirFlow;
+    EditRow([&s](COfferteRigheRowAccessor& row) {
+        row.tempestesterna = s.dTemp;
+        row.umestesterna = s.dHumidity;
+        row.portestesterna = s.dAirFlow;
+    });
 }
 
 void COffer::SetSummerRecirculated(const DesignAirState& s)
 {
-    m_row.tempestricir = s.dTemp;
-    m_row.umestricir = s.dHumidity;
-    m_row.portestricir = s.dAirFlow;
+    EditRow([&s](COfferteRigheRowAccessor& row) {
+        row.tempestricir = s.dTemp;
+        row.umestricir = s.dHumidity;
+        row.portestricir = s.dAirFlow;
+    });
 }
 
 void COffer::SetWinterOutdoor(const DesignAirState& s)
 {
-    m_row.tempinvesterna = s.dTemp;
-    m_row.uminvesterna = s.dHumidity;
-    m_row.portinvesterna = s.dAirFlow;
+    EditRow([&s](COfferteRigheRowAccessor& row) {
+        row.tempinvesterna = s.dTemp;
+        row.uminvesterna = s.dHumidity;
+        row.portinvesterna = s.dAirFlow;
+    });
 }
 
 void COffer::SetWinterRecirculated(const DesignAirState& s)
 {
-    m_row.tempinvricir = s.dTemp;
-    m_row.uminvricir = s.dHumidity;
-    m_row.portinvricir = s.dAirFlow;
+    EditRow([&s](COfferteRigheRowAccessor& row) {
+        row.tempinvricir = s.dTemp;
+        row.uminvricir = s.dHumidity;
+        row.portinvricir = s.dAirFlow;
+    });
 }
 
 namespace {
@@ -740,14 +865,10 @@ void COffer::UpdatePressure()
     m_dPressure = SitePressure::FromAltitude(altitude);
 }
 
-namespace {
-
-double LessDoublePanel(double outer, int thicknessCode)
+double COffer::InnerFromOuter(double outer) const
 {
-    return outer - SeriesConstants::DoublePanelThickness(thicknessCode);
+    return outer - SeriesConstants::DoublePanelThickness(m_row.SpessorePannelli);
 }
-
-} // namespace
 
 void COffer::SetProductionMode(bool on)
 {
@@ -764,10 +885,10 @@ void COffer::SetProductionMode(bool on)
     }
 }
 
-void COffer::SetInnerBase(double outer) { m_row.BASE = LessDoublePanel(outer, m_row.SpessorePannelli); }
-void COffer::SetInnerHeight(double outer) { m_row.ALTEZZA = LessDoublePanel(outer, m_row.SpessorePannelli); }
-void COffer::SetInnerBase2(double outer) { m_row.BASERIP = LessDoublePanel(outer, m_row.SpessorePannelli); }
-void COffer::SetInnerHeight2(double outer) { m_row.ALTEZZARIP = LessDoublePanel(outer, m_row.SpessorePannelli); }
+void COffer::SetInnerBase(double outer) { EditRow([this, outer](auto& row) { row.BASE = InnerFromOuter(outer); }); }
+void COffer::SetInnerHeight(double outer) { EditRow([this, outer](auto& row) { row.ALTEZZA = InnerFromOuter(outer); }); }
+void COffer::SetInnerBase2(double outer) { EditRow([this, outer](auto& row) { row.BASERIP = InnerFromOuter(outer); }); }
+void COffer::SetInnerHeight2(double outer) { EditRow([this, outer](auto& row) { row.ALTEZZARIP = InnerFromOuter(outer); }); }
 
 int COffer::MakeFileNameSafe(QString& text, bool dropDots)
 {

@@ -48,6 +48,76 @@ public:
     void SetDocument(COvuDoc* doc) { m_pDoc = doc; }
     COvuDoc* GetDocument() const { return m_pDoc; }
 
+    // --- stored fields and revision ----------------------------------------------------------
+    // The unit row (OFFERTE_RIGHE with its terms) and the offer header (OFFERTE) as stored;
+    // Row().IDOfferRighe and Header().IDOffer are the stored keys, -1 while unsaved. Read-only:
+    // every change goes through the methods below, which keep the dependent values true.
+    const COfferteRigheRowAccessor& Row() const { return m_row; }
+    const COfferteRowAccessor& Header() const { return m_header; }
+    // Advances with every change of the unit's stored state (its row, header, sections and
+    // their stored fields): a result computed at one revision no longer holds at another.
+    quint64 GetRevision() const { return m_nRevision; }
+    // Something of the unit's stored state changed: the revision advances and the price no
+    // longer holds (sections call it through InvalidatePrice).
+    void NoteChange();
+    // Takes an edited copy of the unit row (a dialog's OK, a command's change): the columns that
+    // differ from the stored row are taken (the stored key stays), the face velocities and the
+    // site pressure follow, the revision advances, and the price no longer holds unless only
+    // texts and drawing options changed. Returns the changed columns, empty when none.
+    QStringList ApplyRowEdit(const COfferteRigheRowAccessor& edited);
+    // The same for a row and the size data kept beside it (the sizing forms edit both).
+    QStringList ApplyRowEdit(const COfferteRigheRowAccessor& edited, const UnitSizeData& size);
+    // Edits a copy of the row with `edit` and applies it (ApplyRowEdit).
+    template <class Edit>
+    QStringList EditRow(Edit&& edit)
+    {
+        COfferteRigheRowAccessor copy = m_row;
+        edit(copy);
+        return ApplyRowEdit(copy);
+    }
+    // Takes an edited copy of the offer header (the stored key stays); the price is not touched.
+    void ApplyHeaderEdit(const COfferteRowAccessor& edited);
+    template <class Edit>
+    void EditHeader(Edit&& edit)
+    {
+        COfferteRowAccessor copy = m_header;
+        edit(copy);
+        ApplyHeaderEdit(copy);
+    }
+    // What the storage gave the unit when it saved it: the offer header as written (with its
+    // key and number), the unit row's key, its place in the offer and the price stored with it.
+    // The unit itself did not change: its revision stays.
+    void SetStoredKeys(const COfferteRowAccessor& savedHeader, int idRow, int place, double storedPrice);
+    void SetHeaderKey(int idOffer);
+    // The exchange state of the offer's shared copy (column "export"), which the cloud upload
+    // records; a state of the stored copy, not a change of the unit.
+    void SetExportState(int state) { m_header.Export = state; }
+    // The key of the unit's stored row (-1: not stored; the next save inserts a new row).
+    void SetRowKey(int idRow) { m_row.IDOfferRighe = idRow; }
+    // The unit is no longer the stored row it was read from: the next save inserts a new row.
+    void ForgetStoredRow() { SetRowKey(-1); }
+    // The section that splits the unit into its return and supply parts (0-based, -1 none), as
+    // the unit geometry finds it; kept in the row's posRipresa.
+    void SetLevelSplit(int position);
+    // The inner sizes of the two parts (BASE, ALTEZZA, BASERIP, ALTEZZARIP, mm). A production
+    // computation that measures a module by other sizes (fixed module sizes, the size check)
+    // sets them for its measure and restores them after: not a change of the unit, the revision
+    // stays.
+    struct PartSizes
+    {
+        double base = 0.0;
+        double height = 0.0;
+        double returnBase = 0.0;
+        double returnHeight = 0.0;
+    };
+    PartSizes GetPartSizes() const { return {m_row.BASE, m_row.ALTEZZA, m_row.BASERIP, m_row.ALTEZZARIP}; }
+    void SetMeasuringPartSizes(const PartSizes& sizes);
+    // The size data kept in memory beside the row (not stored), and a change of them.
+    const UnitSizeData& SizeData() const { return m_size; }
+    void ApplySizeData(const UnitSizeData& size);
+    // The columns of `edited` that differ from `stored` (row and terms columns, by name).
+    static QStringList ChangedColumns(const COfferteRigheRowAccessor& stored, const COfferteRigheRowAccessor& edited);
+
     // Final and inline: the deck walks ask for sections one by one, many times per recalculation.
     int GetSectionCount() const final { return static_cast<int>(m_sections.size()); }
     CBaseSect* GetSectionAt(int index) const final   // 0-based; null outside
@@ -60,13 +130,19 @@ public:
     bool IsLoading() const override { return m_bLoading; }
     bool IsProductionMode() const override { return m_bProduction; }
     int GetMachineId() const override { return m_row.IDMacchina; }
-    void InvalidatePrice() override { m_bHasPrice = false; }
+    void InvalidatePrice() override { NoteChange(); }
     // The part prices its sections read while the unit is priced (borrowed; null: none).
     const IPartPrices* GetPartPrices() const override { return m_pPartPrices; }
     QuotationTerms GetQuotationTerms() const override;
-    void SetBaseFrameOption(int option) override { m_row.Basamento = static_cast<short>(option); }
+    void SetBaseFrameOption(int option) override
+    {
+        EditRow([option](COfferteRigheRowAccessor& row) { row.Basamento = static_cast<short>(option); });
+    }
     UnitSides GetSides() const override { return {m_row.latoispezione.value_or(1), m_row.latoattacchi}; }
-    void SetConnectionSide(int side) override { m_row.latoattacchi = static_cast<short>(side); }
+    void SetConnectionSide(int side) override
+    {
+        EditRow([side](COfferteRigheRowAccessor& row) { row.latoattacchi = static_cast<short>(side); });
+    }
     int GetMaxModuleLength() const override { return m_measures.MaxModuleLength; }
     int GetConstructionOption() const override { return m_row.Costruzione; }
     bool UsesProductionPanels() const override { return m_bProductionPanels; }
@@ -151,6 +227,8 @@ public:
     // Writes `size` with its key into the supply part (the return part, when there is one,
     // takes the same size) and reloads the structure prices (failures reported).
     void ApplyMachineSize(const SizeListEntry& size);
+    // The return part takes the supply part's size with `returnFlow` m³/h (ChosenSize).
+    void CopySizeToReturn(int returnFlow);
     // After a size was written into the unit row: no price, the size chosen, the unit ready,
     // face velocities, site pressure and the unit's length and height recomputed, the
     // structure and packing prices of the size read.
@@ -166,6 +244,8 @@ public:
     // Production sizes: the outer value given, less the double panel thickness of the unit's
     // thickness code, becomes the supply part's BASE or ALTEZZA (the "2" forms: the return
     // part's BASERIP or ALTEZZARIP).
+    // The inner size of an outer one: less the double panel thickness of the unit's code.
+    double InnerFromOuter(double outer) const;
     void SetInnerBase(double outer);
     void SetInnerHeight(double outer);
     void SetInnerBase2(double outer);
@@ -314,18 +394,15 @@ public:
     bool m_bUnitReady = false;     // loaded or sized: the price command is enabled
     bool m_bStoredInTemplates = false;  // the stored keys are keys of the templates database
     bool m_bShowGeometry = false;  // print option "Visualizza Geometria"
-    // Regression test: a test run computes this unit (its messages go to the run's log and its
-    // documents into m_strTestFolder); the unit is being read from the test offers archive; the
-    // run changes its size and air flow (the coil and fan sections prepare for a new size).
+    // Regression test: a test run computes this unit (its messages go to the run's log, no
+    // cloud upload follows a save, its printed documents and production sheet go into
+    // m_strTestFolder under the test's names); the run changes its size and air flow (the coil
+    // and fan sections prepare for a new size). A test reads its units from explicit sources of
+    // the test offers archive (TestSources), never through swapped sessions.
     bool m_bAutoTest = false;
-    bool m_bFromTemplate = false;
     bool m_bAutoSizing = false;
     QString m_strTestFolder;
 
-    // Stored fields: the offer header (OFFERTE) and the unit row (OFFERTE_RIGHE) with its
-    // terms; m_row.IDOfferRighe and m_header.IDOffer are the stored keys, -1 while unsaved.
-    COfferteRowAccessor m_header;
-    COfferteRigheRowAccessor m_row;
     std::vector<RigheOffertaS> m_unitRows;       // the units of the open offer, by POSMACCHINA
     std::vector<przextra> m_aExtraPrices;
     std::vector<elemdistbase> m_aBillOfMaterials;  // the section rows of the last costing
@@ -335,7 +412,6 @@ public:
     std::vector<short> m_aInspectionPositions;   // user inspections by section position
     double m_dLength = 0.0;          // overall length of the unit, mm, set by the recalculation
     double m_dEndAllowance = 0.0;    // clearance added at the two ends of the unit, mm
-    UnitSizeData m_size;                         // size data kept in memory only
 
 protected:
     // A new section of `kind` with its catalogue data loaded; null for a kind the program builds
@@ -345,6 +421,8 @@ protected:
     std::vector<std::unique_ptr<CBaseSect>> m_sections;
 
 private:
+    // The revision and price follow a change of the row's `changed` columns.
+    void TakeRowChange(const QStringList& changed);
     void ResetRow(bool newOffer, bool keepTerms);
     CBaseSect* InsertSection(int kind, int position);
     // The user list a section of `kind` belongs to; null for kinds other than junction and
@@ -357,6 +435,10 @@ private:
     bool ReloadCatalogData();
 
     COvuDoc* m_pDoc = nullptr;
+    COfferteRowAccessor m_header;
+    COfferteRigheRowAccessor m_row;
+    UnitSizeData m_size;             // size data kept in memory only
+    quint64 m_nRevision = 0;
     CGas m_gas;
     double m_dVelgasRip = 0.0;
     double m_dPressure = 101325.0;

@@ -49,9 +49,9 @@ void UnitGeometry::Scan()
             m_nLevelSplit = i;
         list.push_back(section);
     }
-    m_unit.m_row.posRipresa = m_nLevelSplit;
+    m_unit.SetLevelSplit(m_nLevelSplit);
     m_deck = ScanDeckIndices(list, m_nLevelSplit);
-    m_damper.machineId = m_unit.m_row.IDMacchina;
+    m_damper.machineId = m_unit.Row().IDMacchina;
     // The first side option follows the unit's inspection side: the doors and the side dampers
     // of the panel-division rows stand on wall 1 (the right-hand side) when it is 1.
     m_damper.firstSideOption = m_unit.GetSides().inspection == 1 ? 1 : 0;
@@ -133,11 +133,11 @@ int UnitGeometry::GetSectionCount() const { return m_unit.GetSectionCount(); }
 
 const CBaseSect* UnitGeometry::GetSectionAt(int index) const { return m_unit.GetSectionAt(index); }
 
-bool UnitGeometry::IsStacked() const { return m_unit.m_row.verticale != 0; }
+bool UnitGeometry::IsStacked() const { return m_unit.Row().verticale != 0; }
 
-int UnitGeometry::GetSerie() const { return m_unit.m_row.Serie; }
+int UnitGeometry::GetSerie() const { return m_unit.Row().Serie; }
 
-int UnitGeometry::GetPanelThicknessCode() const { return m_unit.m_row.SpessorePannelli; }
+int UnitGeometry::GetPanelThicknessCode() const { return m_unit.Row().SpessorePannelli; }
 
 int UnitGeometry::GetLastLowerDeckSectionNo() const
 {
@@ -190,7 +190,7 @@ bool UnitGeometry::IsReturnByIndex(int position) const
 double UnitGeometry::GetPartValue(int kind, int position) const
 {
     const bool ret = IsReturnByDeck(position);
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     switch (kind) {
     case PartValue::kFaceVelocity: return ret ? m_unit.GetVelgasRip() : m_unit.GetVelgas();
     case PartValue::kAirFlow: return ret ? row.portatarip : row.Portata;
@@ -205,7 +205,7 @@ double UnitGeometry::GetPartValue(int kind, int position) const
 
 double UnitGeometry::PartBase(bool returnPart) const
 {
-    return returnPart ? m_unit.m_row.BASERIP : m_unit.m_row.BASE;
+    return returnPart ? m_unit.Row().BASERIP : m_unit.Row().BASE;
 }
 
 double UnitGeometry::GetInnerWidth(int position) const
@@ -238,7 +238,7 @@ double UnitGeometry::GetOuterHeight(int position) const
 
 int UnitGeometry::GetSizeIndex(int position) const
 {
-    return IsReturnByDeck(position) ? m_unit.m_row.NumeroMacchinaRip : m_unit.m_row.NumeroMacchina;
+    return IsReturnByDeck(position) ? m_unit.Row().NumeroMacchinaRip : m_unit.Row().NumeroMacchina;
 }
 
 double UnitGeometry::GetLevelValue(int which) const

@@ -17,7 +17,7 @@ constexpr int kJunction = 25;
 double UnitMeasures::CalcWeight(COffer& unit, const std::function<bool()>& calcPanels)
 {
     Weight = 0.0;
-    if (unit.m_row.IDMacchina < 0 || unit.m_bLoading)
+    if (unit.Row().IDMacchina < 0 || unit.m_bLoading)
         return 0.0;
     SectionsWeight = 0.0;
     for (int i = 0; i < unit.GetSectionCount(); ++i) {

@@ -67,7 +67,7 @@ void UnitRecalculation::Recalculate()
     m_bRecalculating = true;
     Tell(HINT_STORE_VIEWS);
     m_unit.ScanSections();
-    if (m_unit.m_row.IDMacchina != -1 && m_bAutoRecalc)
+    if (m_unit.Row().IDMacchina != -1 && m_bAutoRecalc)
         Tell(HINT_RELOAD_VIEWS);
     UpdateLength();
     m_bRecalculating = false;
@@ -119,7 +119,7 @@ UnitRecalculation::Outcome UnitRecalculation::RecalculateUnit()
     rules.AddFanPlenums();
     rules.AddSprayJunctions();
     bool complete = true;
-    if (m_unit.m_row.AUTOGIUNZIONE.value_or(1) == 0 && m_unit.m_row.IDMacchina >= 0)
+    if (m_unit.Row().AUTOGIUNZIONE.value_or(1) == 0 && m_unit.Row().IDMacchina >= 0)
         complete = rules.SplitModules();
     const std::vector<std::pair<int, bool>> after = Layout(m_unit);
     m_bChangedSections = after != before;

@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <optional>
+#include <type_traits>
 
 namespace RowBinding {
 
@@ -100,5 +101,21 @@ public:
 QString InsertSql(const QString& table, const QStringList& columns);
 // "UPDATE table SET c1 = ?, c2 = ? WHERE key = ?": bind the values, then the key.
 QString UpdateSql(const QString& table, const QStringList& columns, const QString& keyColumn);
+
+// Calls `differs(name)` for each column of `fields` (a record's `Fields(record, v)`) whose value
+// in `b` differs from its value in `a`, two records of one type. A field is found in `b` at the
+// place it has in `a`; a null optional differs from every value, a zero included.
+template <class Record, class Fields, class Differs>
+void DifferingFields(const Record& a, const Record& b, Fields&& fields, Differs&& differs)
+{
+    const char* const first = reinterpret_cast<const char*>(&a);
+    const char* const second = reinterpret_cast<const char*>(&b);
+    fields(a, [&](const char* name, const auto& field, int = 0) {
+        using Field = std::decay_t<decltype(field)>;
+        const auto offset = reinterpret_cast<const char*>(&field) - first;
+        if (!(field == *reinterpret_cast<const Field*>(second + offset)))
+            differs(name);
+    });
+}
 
 } // namespace RowBinding

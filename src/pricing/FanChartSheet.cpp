@@ -61,8 +61,8 @@ bool FanChartSheet::Build(const QString& templateFolder, ReportDocument& doc, QS
         return false;
     }
     doc = builder.Document();
-    doc.title = g_PrintLanguage.GetText(FanChartTextIds::kTextCaption) + QLatin1Char(' ') + m_unit.m_row.Riferimento;
-    ReportFooter::Fill(doc, m_unit.m_header.PROGRS, m_unit.m_row.Riferimento, m_unit.m_header.DataOfferta);
+    doc.title = g_PrintLanguage.GetText(FanChartTextIds::kTextCaption) + QLatin1Char(' ') + m_unit.Row().Riferimento;
+    ReportFooter::Fill(doc, m_unit.Header().PROGRS, m_unit.Row().Riferimento, m_unit.Header().DataOfferta);
     if (progress)
         progress->StepIt();
     return true;

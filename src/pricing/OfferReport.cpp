@@ -11,6 +11,7 @@
 #include "pricing/ReportFooter.h"
 #include "pricing/SectionSheetValues.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/core/CBaseSect.h"
 
 namespace {
@@ -29,6 +30,7 @@ const QString kModuleBlock = QStringLiteral("Modulo.json");
 const QString kSectionHead = QStringLiteral("Sezione.json");
 const QString kSectionLine = QStringLiteral("SezioneRiga.json");
 const QString kDataSheet = QStringLiteral("SezioneDati%1.json");
+const QString kDamperSheet = QStringLiteral("serranda.json");
 // The extra data sheets a section names keep the names of their layouts, in our own format.
 const QString kLayoutSuffix = QStringLiteral(".ogl");
 const QString kTemplateSuffix = QStringLiteral(".json");
@@ -119,9 +121,9 @@ bool OfferReport::AddUnit(const COffer& unit, const UnitPictures& pictures, std:
     m_values->SetModules(std::move(modules));
     unit.RestartFilterNumbers();   // the unit's filters are numbered from 1 in its pages
     if (first) {
-        m_offerNumber = unit.m_header.PROGRS;
-        m_firstReference = unit.m_row.Riferimento;
-        m_offerDate = unit.m_header.DataOfferta;
+        m_offerNumber = unit.Header().PROGRS;
+        m_firstReference = unit.Row().Riferimento;
+        m_offerDate = unit.Header().DataOfferta;
     }
     if (m_options.summaryOnly) {
         m_summaries.push_back(m_values->Summary());
@@ -137,7 +139,7 @@ bool OfferReport::AddUnit(const COffer& unit, const UnitPictures& pictures, std:
     if (!AddPricedLines(unit, error))
         return false;
     // A certified unit with sections shows its certification block before the Ecodesign block.
-    if (unit.m_row.EUROVENT.value_or(0) != 0 && unit.GetSectionCount() > 0 && !AppendChecked(kEuroventLogo, error))
+    if (unit.Row().EUROVENT.value_or(0) != 0 && unit.GetSectionCount() > 0 && !AppendChecked(kEuroventLogo, error))
         return false;
     if (!AppendChecked(unit.GetUnitPrice().ecodesignLevel > 0 ? kEcodesign : kNoEcodesign, error))
         return false;
@@ -210,7 +212,7 @@ bool OfferReport::AddSection(const CBaseSect& section, OfferReportValues& values
             return false;
     }
     values.SetLine(QString());
-    if (!AppendDataSheet(section, error) || !AppendExtraDataSheets(section, error))
+    if (!AppendDataSheet(section, error) || !AppendExtraDataSheets(section, error) || !AppendPartSheets(section, error))
         return false;
     if (section.GetKind() == kFanKind && values.Chart(ReportValueSource::ChartKind::FanCurves, 0).control)
         return Append(kFanCurves, error);
@@ -262,6 +264,22 @@ bool OfferReport::AppendExtraDataSheets(const CBaseSect& section, QString& error
         if (!AppendSectionSheet(section, name, error))
             return false;
     }
+    return true;
+}
+
+// A heat recovery's fitted dampers print the damper sheet and its fitted filter banks their own
+// kind's sheet, each with its own codes, after the recovery's sheets.
+bool OfferReport::AppendPartSheets(const CBaseSect& section, QString& error)
+{
+    const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(&section);
+    if (!recovery)
+        return true;
+    for (const CBaseSect* damper : recovery->FittedDampers())
+        if (!AppendSectionSheet(*damper, kDamperSheet, error))
+            return false;
+    for (const CBaseSect* bank : recovery->FittedFilterBanks())
+        if (!AppendDataSheet(*bank, error))
+            return false;
     return true;
 }
 

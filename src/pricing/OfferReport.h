@@ -66,6 +66,7 @@ private:
     bool AddSection(const CBaseSect& section, OfferReportValues& values, QString& error);
     bool AppendDataSheet(const CBaseSect& section, QString& error);
     bool AppendExtraDataSheets(const CBaseSect& section, QString& error);
+    bool AppendPartSheets(const CBaseSect& section, QString& error);
     bool AppendSectionSheet(const CBaseSect& section, const QString& name, QString& error);
     bool AddPricedLines(const COffer& unit, QString& error);
     bool AddPriceSummary(QString& error);

@@ -69,7 +69,7 @@ QString OfferReportValues::CodeValue(int code, const QString&) const
     if (std::optional<QString> module =
             ModuleReportCodes(m_modules, m_currentModule, m_unit.GetBaseFrameExtraHeight()).Value(code))
         return *module;
-    if (std::optional<QString> casing = CasingTextCodes::Value(m_unit.m_row, code, text))
+    if (std::optional<QString> casing = CasingTextCodes::Value(m_unit.Row(), code, text))
         return *casing;
     if (std::optional<QString> unit = UnitReportCodes(m_unit, {m_options.printPrices, m_options.printMollier,
                                                                m_options.currencySymbol}).Value(code))
@@ -102,19 +102,19 @@ QString OfferReportValues::OfferValue(int code) const
 {
     switch (code) {
     case kValueOrderNumber: {
-        const QString order = m_unit.m_row.NComm.value_or(QString());
-        return order.trimmed().isEmpty() ? m_unit.m_header.PROGRS : order;
+        const QString order = m_unit.Row().NComm.value_or(QString());
+        return order.trimmed().isEmpty() ? m_unit.Header().PROGRS : order;
     }
     case kValueOfferDate:
-        return m_unit.m_header.DataOfferta.isValid() ? m_unit.m_header.DataOfferta.toString(QStringLiteral("dd-MM-yyyy"))
+        return m_unit.Header().DataOfferta.isValid() ? m_unit.Header().DataOfferta.toString(QStringLiteral("dd-MM-yyyy"))
                                                      : QString();
-    case kValueAttention: return m_unit.m_header.Attenzione;
-    case kValueUnitReference: return m_unit.m_row.Riferimento;
-    case kValueOfferReference: return m_unit.m_header.Riferimento;
-    case kValueCustomer: return m_unit.m_header.Cliente;
+    case kValueAttention: return m_unit.Header().Attenzione;
+    case kValueUnitReference: return m_unit.Row().Riferimento;
+    case kValueOfferReference: return m_unit.Header().Riferimento;
+    case kValueCustomer: return m_unit.Header().Cliente;
     case kValueDesignation: {
-        const int count = m_unit.m_row.NMACCHINE;
-        const QString units = Text(m_unit.m_row.EUROVENT.value_or(0) != 0 ? kTextEuroventUnits : kTextUnits);
+        const int count = m_unit.Row().NMACCHINE;
+        const QString units = Text(m_unit.Row().EUROVENT.value_or(0) != 0 ? kTextEuroventUnits : kTextUnits);
         return QString(units).replace(QStringLiteral("(V1)"), QString::number(count)) + QLatin1Char(' ') + Designation();
     }
     default: break;
@@ -127,9 +127,9 @@ QString OfferReportValues::OfferValue(int code) const
 // unit's own Sigla stays as it is: printing never changes the unit.
 QString OfferReportValues::Designation() const
 {
-    const QString& sigla = m_unit.GetPosRipresa() < 0 ? m_unit.m_row.Sigla : m_unit.m_row.siglaRip;
+    const QString& sigla = m_unit.GetPosRipresa() < 0 ? m_unit.Row().Sigla : m_unit.Row().siglaRip;
     return ReportValueRules::CompleteDesignation(
-        sigla, QString::number(SeriesConstants::PanelThickness(m_unit.m_row.SpessorePannelli)));
+        sigla, QString::number(SeriesConstants::PanelThickness(m_unit.Row().SpessorePannelli)));
 }
 
 double OfferReportValues::FaceVelocity(bool returnSide) const
@@ -148,12 +148,12 @@ QString OfferReportValues::UnitValue(int code) const
     case kValueLength: return QLatin1Char(' ') + FormatMinDecimals(2, m_unit.m_dLength);
     case kValueWidth: return Whole(geometry.GetFrameWidth(PartValue::kSupplyPart));
     case kValueHeight:
-        return QStringLiteral("%1 + %2").arg(Whole(m_unit.m_row.AltezzaMacchina)).arg(m_unit.GetBaseFrameExtraHeight());
+        return QStringLiteral("%1 + %2").arg(Whole(m_unit.Row().AltezzaMacchina)).arg(m_unit.GetBaseFrameExtraHeight());
     case kValueWeight: return Positive(m_unit.GetUnitPrice().weight, 0);
-    case kValueValidity: return m_unit.m_row.Validita;
-    case kValueTransport: return m_unit.m_row.Trasporto;
-    case kValueDelivery: return m_unit.m_row.Consegna;
-    case kValuePayment: return m_unit.m_row.Pagamento;
+    case kValueValidity: return m_unit.Row().Validita;
+    case kValueTransport: return m_unit.Row().Trasporto;
+    case kValueDelivery: return m_unit.Row().Consegna;
+    case kValuePayment: return m_unit.Row().Pagamento;
     case kValueSupplyVelocity: return Positive(FaceVelocity(false), 2);
     case kValueReturnVelocity: return m_unit.HasReturnPart() ? Positive(FaceVelocity(true), 2) : QString();
     default: break;
@@ -171,7 +171,7 @@ QString OfferReportValues::PriceValue(int code) const
 {
     if (!m_options.printPrices)
         return QString();
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     if (code == kValueUnitPrice) {
         const Currency& total = m_unit.GetUnitPrice().total;
         return total.IsInvalidPrice() ? QString() : Money(total) + QLatin1Char(' ') + Text(kTextVatExcluded);
@@ -187,12 +187,12 @@ QString OfferReportValues::PriceValue(int code) const
 cip1 OfferReportValues::Summary() const
 {
     cip1 record;
-    record.Descrizione = m_unit.m_row.Riferimento;
+    record.Descrizione = m_unit.Row().Riferimento;
     record.Testo2 = Designation();
-    record.Quantita = m_unit.m_row.NMACCHINE;
+    record.Quantita = m_unit.Row().NMACCHINE;
     record.Prezzo = m_unit.GetUnitPrice().total;
-    record.IDValuta = m_unit.m_row.IDValuta;
-    record.Num9 = m_unit.m_row.POSMACCHINA;
+    record.IDValuta = m_unit.Row().IDValuta;
+    record.Num9 = m_unit.Row().POSMACCHINA;
     record.Prezzo2 = m_unit.GetUnitPrice().transport;
     return record;
 }
@@ -246,7 +246,7 @@ QString OfferReportValues::SoundValue(int code) const
     return value > 0.0 ? Whole(value) : QString();
 }
 
-int OfferReportValues::IdValuta() const { return m_unit.m_row.IDValuta; }
+int OfferReportValues::IdValuta() const { return m_unit.Row().IDValuta; }
 
 std::vector<const CBaseSect*> OfferReportValues::Sections() const
 {
@@ -361,7 +361,7 @@ QString OfferReportValues::SectionValue(int code) const
 
 QString OfferReportValues::PictureFile(const QString& cellText, const QString& name) const
 {
-    const bool certified = m_unit.m_row.EUROVENT.value_or(0) != 0;
+    const bool certified = m_unit.Row().EUROVENT.value_or(0) != 0;
     const int euroventClass = m_unit.GetUnitPrice().euroventClass;
     QString picture = name;
     if (cellText.contains(QLatin1String("Energia")))

@@ -156,8 +156,8 @@ bool PriceDetailReport::Build(ReportDocument& doc, QString& error)
 
 PriceDetailReport::Offer PriceDetailReport::OfferOf(const COffer& unit, const QString& user)
 {
-    return {unit.m_header.PROGRS, unit.m_row.Riferimento, unit.m_header.DataOfferta,
-            user, unit.m_row.POSMACCHINA, unit.m_row.IDMacchina};
+    return {unit.Header().PROGRS, unit.Row().Riferimento, unit.Header().DataOfferta,
+            user, unit.Row().POSMACCHINA, unit.Row().IDMacchina};
 }
 
 QString PriceDetailReport::OutputPath(Format format) const

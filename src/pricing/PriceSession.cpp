@@ -41,7 +41,7 @@ const UnitPrice& PriceSession::CurrentPrice() const { return m_unit.GetUnitPrice
 
 QString PriceSession::WriteDetail(const UnitPrice& price) const
 {
-    const int idOffer = m_unit.m_header.IDOffer;
+    const int idOffer = m_unit.Header().IDOffer;
     if (!DetailDumpFile::Save(CostDetailGrid::Build(price), idOffer, m_dumpFolder))
         return {};
     return QDir(m_dumpFolder).filePath(DetailDumpFile::FileName(idOffer, false));

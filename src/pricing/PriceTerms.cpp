@@ -18,23 +18,24 @@ bool PriceTerms::OffersTransport(const Profile& profile)
 
 PriceTerms PriceTerms::Read(const COffer& unit)
 {
-    const COfferteRigheRowAccessor& row = unit.m_row;
+    const COfferteRigheRowAccessor& row = unit.Row();
     return {row.sconto, row.sconto1.value_or(0.0), row.sconto2.value_or(0.0), row.IDValuta, row.cambio,
-            unit.m_aExtraPrices, unit.m_header.RESA, row.Trans.value_or(QString()), row.IMBALLAGGIO.value_or(0) != 0};
+            unit.m_aExtraPrices, unit.Header().RESA, row.Trans.value_or(QString()), row.IMBALLAGGIO.value_or(0) != 0};
 }
 
 void PriceTerms::Apply(COffer& unit) const
 {
-    COfferteRigheRowAccessor& row = unit.m_row;
-    row.sconto = discount1;
-    row.sconto1 = discount2;
-    row.sconto2 = discount3;
-    row.IDValuta = currencyId;
-    row.cambio = rate;
+    unit.EditRow([this](COfferteRigheRowAccessor& row) {
+        row.sconto = discount1;
+        row.sconto1 = discount2;
+        row.sconto2 = discount3;
+        row.IDValuta = currencyId;
+        row.cambio = rate;
+        row.Trans = region;
+        row.IMBALLAGGIO = static_cast<short>(packing ? 1 : 0);
+    });
     unit.m_aExtraPrices = extraPrices;
-    unit.m_header.RESA = static_cast<short>(deliveryTerm);
-    row.Trans = region;
-    row.IMBALLAGGIO = static_cast<short>(packing ? 1 : 0);
+    unit.EditHeader([this](COfferteRowAccessor& header) { header.RESA = static_cast<short>(deliveryTerm); });
     unit.InvalidatePrice();
 }
 

@@ -174,7 +174,7 @@ std::optional<QString> UnitAirCodes::RecoveryValue(int code) const
                 return ReportValueRules::RecoveryClass(recovery->GetEcodesignEfficiency());
         return QStringLiteral("-");
     case 2056:
-        if (m_unit.m_row.EUROVENT.value_or(0) == 0)
+        if (m_unit.Row().EUROVENT.value_or(0) == 0)
             return QString();
         if (price.euroventClass < 0 || price.euroventClass >= EuroventClass::kNotApplicable)
             return Text(kTextEnergyClass) + Text(kTextNotApplicable);
@@ -184,7 +184,7 @@ std::optional<QString> UnitAirCodes::RecoveryValue(int code) const
     }
 }
 
-bool UnitAirCodes::IsCertified() const { return m_unit.m_row.EUROVENT.value_or(0) != 0; }
+bool UnitAirCodes::IsCertified() const { return m_unit.Row().EUROVENT.value_or(0) != 0; }
 
 // The face velocities the Eurovent evaluation read (a certified unit), else the unit's own.
 double UnitAirCodes::SupplyVelocity() const
@@ -225,7 +225,7 @@ std::optional<QString> UnitAirCodes::SoundValue(int code) const
 {
     if ((code < kRadiatedBands || code >= kRadiatedBands + kBands) && code != kRadiatedTotal)
         return std::nullopt;
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     const double faceArea = row.BASE / kMmPerM * (row.ALTEZZA / kMmPerM);
     const int band = code == kRadiatedTotal ? -1 : code - kRadiatedBands;
     const double level = m_unit.GetUnitPrice().soundLevels[kOutletSpectrum][static_cast<size_t>(band < 0 ? kBands : band)];

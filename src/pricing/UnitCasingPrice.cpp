@@ -57,7 +57,7 @@ UnitCasingPrice::Result UnitCasingPrice::Calc()
     const UnitProductionData* data = UnitProductionData::Find(m_unit);
     if (!data || !data->IsPanelised())
         return result;
-    m_casingTimes = SectionAssemblyTime::GetAll(CDatabases::App(), kCasingKind, m_unit.m_row.BASE, m_unit.m_row.ALTEZZA);
+    m_casingTimes = SectionAssemblyTime::GetAll(CDatabases::App(), kCasingKind, m_unit.Row().BASE, m_unit.Row().ALTEZZA);
     PriceFrame(*data, result);
     PricePanels(*data, result);
     PriceBaseFrame(*data, result);
@@ -86,7 +86,7 @@ void UnitCasingPrice::PriceFrame(const UnitProductionData& data, Result& result)
     std::vector<CasingCost::Module> modules;
     for (const infoPannelliSezione& module : data.modules)
         modules.push_back({module.length, module.jointType, module.active});
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     const CasingCost::Times times{CasingTime(kColumnPerFrameProfile), CasingTime(kColumnPerShortProfile),
                                   CasingTime(kColumnPerModuleMetre)};
     StructurePrices& structure = m_unit.GetStructurePrices();
@@ -134,7 +134,7 @@ void UnitCasingPrice::PricePanels(const UnitProductionData& data, Result& result
 {
     if (data.panelList.empty())
         return;
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     const bool drained = row.FONDIDRENANTI.value_or(0) != 0;
     std::vector<CasingCost::PanelLine> lines;
     bool needsDrains = false;
@@ -184,7 +184,7 @@ void UnitCasingPrice::AddRowLine(int index, const Currency& cost, bool priced, R
 
 void UnitCasingPrice::PriceBaseFrame(const UnitProductionData& data, Result& result)
 {
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     BaseFrameCost::Inputs in;
     in.basamento = row.Basamento.value_or(BaseFrameCost::kNoBaseFrame);
     if (in.basamento == BaseFrameCost::kNoBaseFrame)
@@ -237,7 +237,7 @@ void UnitCasingPrice::PriceTechCompartment(UnitProductionData& data, Result& res
 {
     if (!m_unit.HasTechnicalCompartment() || data.modules.empty())
         return;
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     const QString label = g_Language.GetText(kTextTechCompartment);
     CPrezzi plenum(CDatabases::App());
     const bool hasHours = plenum.Open(kTechHoursQuery, CPrezzi::Catalogue, {row.IDMacchina});

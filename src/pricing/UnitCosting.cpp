@@ -143,8 +143,8 @@ void UnitCosting::SizeSheetMetal(UnitPrice& price)
 void UnitCosting::GiveOfferRow(CBaseSect& section) const
 {
     SectionUnitValues values = section.GetUnitValues();
-    values.offerRowKey = m_unit.m_row.IDOfferRighe;
-    values.identicalUnits = std::max<int>(1, m_unit.m_row.NMACCHINE);
+    values.offerRowKey = m_unit.Row().IDOfferRighe;
+    values.identicalUnits = std::max<int>(1, m_unit.Row().NMACCHINE);
     section.SetUnitValues(values);
 }
 
@@ -187,7 +187,7 @@ void UnitCosting::PriceSections(UnitPrice& price, std::vector<elemdistbase>& bom
         Add(price, price.sections, line);
         for (const elemdistbase& own : section.BomRows()) {
             elemdistbase& row = bom.emplace_back(own);
-            row.IDOfferRighe = m_unit.m_row.IDOfferRighe;
+            row.IDOfferRighe = m_unit.Row().IDOfferRighe;
             row.IDSezione = section.GetKind();
         }
     }
@@ -220,7 +220,7 @@ void UnitCosting::PriceStructure(UnitPrice& price)
 
 void UnitCosting::PriceRoofAndPallet(UnitPrice& price)
 {
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     if (row.Costruzione == 0 || m_unit.GetSectionCount() == 0)
         return;
     const UnitGeometry& geometry = m_unit.GetGeometry();
@@ -276,7 +276,7 @@ Currency UnitCosting::AddCompartmentRoof(const Currency& roof, int& pallets)
     const double width = std::trunc(compartment.width + kCompartmentRoofWidth);
     const double area = (compartment.length + kRoofAllowance) * (width + kRoofAllowance) / kSquareMmPerSquareMetre;
     StructurePrices& structure = m_unit.GetStructurePrices();
-    const Currency sheet = structure.CalcCarpentrySheetPrice(m_unit.m_row.IDMacchina, m_unit.m_row.Costruzione, true, area);
+    const Currency sheet = structure.CalcCarpentrySheetPrice(m_unit.Row().IDMacchina, m_unit.Row().Costruzione, true, area);
     pallets += CasingCost::PalletCount(compartment.length, structure.CarpentrySheetLength).value_or(0);
     return roof.IsInvalidPrice() || sheet.IsInvalidPrice() ? Currency::Invalid() : roof + sheet;
 }
@@ -301,7 +301,7 @@ void UnitCosting::PriceCasing(UnitPrice& price)
 
 double UnitCosting::CasingWeight() const
 {
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     const auto& weights = m_unit.GetStructurePrices().StructureWeights;
     std::vector<int> rows{CasingCost::kFrameRow,  CasingCost::kFrame65Row,    CasingCost::kShortProfileRow,
                           CasingCost::kCornerRow, CasingCost::kJointRow,      CasingCost::kEndPieceRow,
@@ -350,7 +350,7 @@ double UnitCosting::CasingMinutes() const
 
 void UnitCosting::PriceLabour(UnitPrice& price, const PriceMultipliers& factors) const
 {
-    const bool drainedFloors = m_unit.m_row.FONDIDRENANTI.value_or(0) != 0;
+    const bool drainedFloors = m_unit.Row().FONDIDRENANTI.value_or(0) != 0;
     price.techCompartmentHours = m_techCompartmentHours;
     const double casingHours = ListPriceRules::CasingHours(CasingMinutes(), m_extraMinutes, drainedFloors,
                                                            GetParamNumber(QStringLiteral("EXTRATEMPOFONDO")));
@@ -369,7 +369,7 @@ void UnitCosting::PriceOffer(UnitPrice& price) const
         return;
     }
     PriceLabour(price, *factors);
-    price.multiplier = m_unit.m_row.IDMacchina < 0 ? ListPriceRules::kDefaultMultiplier : factors->multiplier;
+    price.multiplier = m_unit.Row().IDMacchina < 0 ? ListPriceRules::kDefaultMultiplier : factors->multiplier;
     price.listPrice = ListPriceRules::RoundUpToTens(MultiplyCurrency(price.cost, price.multiplier));
     for (const przextra& extra : m_unit.m_aExtraPrices) {
         if (!extra.Prezzo.IsValid())
@@ -383,7 +383,7 @@ void UnitCosting::PriceOffer(UnitPrice& price) const
 
 void UnitCosting::ApplyDiscountsAndCurrency(UnitPrice& price) const
 {
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     const double d1 = row.sconto;
     const double d2 = row.sconto1.value_or(0.0);
     const double d3 = row.sconto2.value_or(0.0);
@@ -407,8 +407,8 @@ void UnitCosting::ApplyDiscountsAndCurrency(UnitPrice& price) const
 
 void UnitCosting::PriceTransport(UnitPrice& price) const
 {
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
-    if (m_unit.m_header.RESA == PriceTerms::kExWorks)
+    const COfferteRigheRowAccessor& row = m_unit.Row();
+    if (m_unit.Header().RESA == PriceTerms::kExWorks)
         return;   // the customer collects the unit
     std::optional<TransportPrice::Rates> rates;
     QString error;
@@ -426,7 +426,7 @@ void UnitCosting::PriceTransport(UnitPrice& price) const
 
 void UnitCosting::CheckEcodesign(UnitPrice& price) const
 {
-    if (m_unit.m_row.ECO.value_or(0) == 0)
+    if (m_unit.Row().ECO.value_or(0) == 0)
         return;
     const UnitEcodesign source(m_unit);
     EcodesignCheck& check = m_unit.GetEcodesign();

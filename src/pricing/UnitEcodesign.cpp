@@ -8,6 +8,7 @@
 #include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/CFiltriACella.h"
 #include "sections/misc/CFiltriATasca.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryFilterBanks.h"
 
@@ -297,4 +298,10 @@ int UnitEcodesign::SfpCategory(double sfp)
         ++category;
     }
     return category;
+}
+
+bool UnitEcodesign::IsPlateEcodesignOn(const CBaseSect& plate) const
+{
+    const auto* statico = dynamic_cast<const CRecupStaticoSect*>(&plate);
+    return statico && statico->HasDamperBypass();
 }

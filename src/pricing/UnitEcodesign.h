@@ -37,8 +37,8 @@ public:
     // without power).
     int CheckFanEfficiencyErP(const CBaseSect& fan) const override;
     int GetFanErpYear(const CBaseSect& fan) const override;
-    // No plate recovery of the unit offers its Ecodesign option yet: never ticked.
-    bool IsPlateEcodesignOn(const CBaseSect&) const override { return false; }
+    // The plate's Ecodesign option: its by-pass made with dampers (the check box of its page).
+    bool IsPlateEcodesignOn(const CBaseSect& plate) const override;
 
     // Minimum fan efficiency, %, of a fan of `power` kW from 2018: 6.2 ln P + 42 up to 30 kW,
     // else 63.1; and from 2016: 6.2 ln P + 35, else 56.1.

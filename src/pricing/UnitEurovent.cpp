@@ -118,7 +118,7 @@ EuroventClass::Inputs UnitEurovent::Inputs() const
 {
     const IUnitGeometry& geometry = m_unit.GetGeometry();
     EuroventClass::Inputs in;
-    in.fixedCriterion = m_unit.m_row.TIPOEURO.value_or(0);
+    in.fixedCriterion = m_unit.Row().TIPOEURO.value_or(0);
     in.temperature = RatedTemperature();
     const bool hasReturn = geometry.GetLevelSplitIndex() != -1 || m_unit.GetPosRipresa() != -1;
     int coils = 0;
@@ -191,7 +191,7 @@ void UnitEurovent::Rate(UnitPrice& price) const
     price.euroventRecoveryAirRatio = recoveryAirRatio;
     price.euroventInputs[kFirstEvaluation] = EuroventClass::InputsOf(inputs, recoveryAirRatio);
     price.euroventFigures[kFirstEvaluation] = EuroventClass::FiguresOf(first);
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     const double summerDry = row.TEMPDRYSUM.value_or(kNoDesignClimate);
     if (summerDry == kNoDesignClimate)
         return;

@@ -11,12 +11,12 @@ constexpr int kLastDamperMaterial = 5;
 
 } // namespace
 
-UnitPartPrices::UnitPartPrices(const COffer& unit) : m_unit(unit), m_grids(CDatabases::App(), unit.m_row) {}
+UnitPartPrices::UnitPartPrices(const COffer& unit) : m_unit(unit), m_grids(CDatabases::App(), unit.Row()) {}
 
 // The unit row keeps the damper material in its column PrintScaledPrn; outside 1 to 5 it reads 1.
 int UnitPartPrices::GetDamperMaterial() const
 {
-    const int material = m_unit.m_row.PrintScaledPrn.value_or(kFirstDamperMaterial);
+    const int material = m_unit.Row().PrintScaledPrn.value_or(kFirstDamperMaterial);
     return material < kFirstDamperMaterial || material > kLastDamperMaterial ? kFirstDamperMaterial : material;
 }
 
@@ -31,5 +31,5 @@ Currency UnitPartPrices::GetDamperPrice(int priceList, const PanelDivisionInfo& 
 
 Currency UnitPartPrices::GetDropEliminatorPrice(int type, int bends, int separatorRow, QString& text) const
 {
-    return AccessoryPricing(CDatabases::App(), m_unit.m_row).Price(type, bends, separatorRow, text);
+    return AccessoryPricing(CDatabases::App(), m_unit.Row()).Price(type, bends, separatorRow, text);
 }

@@ -76,7 +76,7 @@ std::optional<QString> UnitReportCodes::Value(int code) const
 
 bool UnitReportCodes::HasDiscount() const
 {
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     return row.sconto + row.sconto1.value_or(0.0) + row.sconto2.value_or(0.0) > 0.0;
 }
 
@@ -91,7 +91,7 @@ bool UnitReportCodes::HasDrainRemark() const
 // The climate switched off (-99) or never read from the place (-1) gives no design location.
 bool UnitReportCodes::HasDesignLocation() const
 {
-    const double dryBulb = m_unit.m_row.TEMPDRYSUM.value_or(SizingInput::kClimateOff);
+    const double dryBulb = m_unit.Row().TEMPDRYSUM.value_or(SizingInput::kClimateOff);
     return dryBulb != SizingInput::kClimateOff && dryBulb != SizingInput::kClimateNotRead;
 }
 
@@ -114,7 +114,7 @@ QString UnitReportCodes::DrainTrayMaterial() const
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         if (!HasDrainTray(m_unit.GetSectionAt(i)->GetKind()))
             continue;
-        switch (m_unit.m_row.matBacinella.value_or(0)) {
+        switch (m_unit.Row().matBacinella.value_or(0)) {
         case 1: return Text(166050);
         case 2: return Text(166060);
         case 3: return Text(166070);
@@ -126,7 +126,7 @@ QString UnitReportCodes::DrainTrayMaterial() const
 
 std::optional<QString> UnitReportCodes::TermsValue(int code) const
 {
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     const bool prices = m_options.printPrices;
     switch (code) {
     case 3:
@@ -154,7 +154,7 @@ std::optional<QString> UnitReportCodes::TermsValue(int code) const
     case 341: return IsItalianPrint() ? Text(kTextItalianTerms) : QString();
     case 400: return HasExtraDampers() ? CasingTextCodes::DamperMaterial(row, Text) : kNone;
     case 401: return DrainTrayMaterial();
-    case 701: return m_unit.m_header.Oper;
+    case 701: return m_unit.Header().Oper;
     case 702: return Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("AGENZIADESCR"), QString());
     case 1000: return Text(row.NComm.value_or(QString()).trimmed().isEmpty() ? kTextOfferNumber : kTextOrderNumber);
     case 9102: return m_unit.GetPosRipresa() <= 99 ? row.Sigla : row.siglaRip;
@@ -175,7 +175,7 @@ QString UnitReportCodes::DesignLocation() const
 {
     QString error;
     const std::optional<ClimateRow> row =
-        ClimateTable(CDatabases::App().m_dbMacchine).Row(static_cast<int>(m_unit.m_row.COUNTRY.value_or(-1.0)), error);
+        ClimateTable(CDatabases::App().m_dbMacchine).Row(static_cast<int>(m_unit.Row().COUNTRY.value_or(-1.0)), error);
     if (!row) {
         qWarning().noquote() << "printed offer: no design location" << error;
         return QString();
@@ -185,7 +185,7 @@ QString UnitReportCodes::DesignLocation() const
 
 std::optional<QString> UnitReportCodes::ClimateValue(int code) const
 {
-    const COfferteRigheRowAccessor& row = m_unit.m_row;
+    const COfferteRigheRowAccessor& row = m_unit.Row();
     const bool located = HasDesignLocation();
     const auto located1 = [&](const std::optional<double>& value) {
         return located ? Fixed(value.value_or(0.0), 1) : QString();
@@ -209,8 +209,8 @@ std::optional<QString> UnitReportCodes::ClimateValue(int code) const
 
 std::optional<QString> UnitReportCodes::ApplicationValue(int code) const
 {
-    const bool eco = m_unit.m_row.ECO.value_or(0) != 0;
-    const int application = m_unit.m_row.TIPOUTA.value_or(0);
+    const bool eco = m_unit.Row().ECO.value_or(0) != 0;
+    const int application = m_unit.Row().TIPOUTA.value_or(0);
     const int level = m_unit.GetUnitPrice().ecodesignLevel;
     switch (code) {
     case 911111:

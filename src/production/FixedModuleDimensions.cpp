@@ -7,8 +7,8 @@
 
 FixedModuleDimensions::FixedModuleDimensions(COffer& unit, const UnitProductionData& data,
                                              const ProductionCasing& casing)
-    : m_unit(unit), m_data(data), m_casing(casing), m_dBase(unit.m_row.BASE), m_dHeight(unit.m_row.ALTEZZA),
-      m_dReturnHeight(unit.m_row.ALTEZZARIP)
+    : m_unit(unit), m_data(data), m_casing(casing), m_dBase(unit.Row().BASE), m_dHeight(unit.Row().ALTEZZA),
+      m_dReturnHeight(unit.Row().ALTEZZARIP)
 {
 }
 
@@ -16,9 +16,11 @@ FixedModuleDimensions::~FixedModuleDimensions() { Restore(); }
 
 void FixedModuleDimensions::Restore()
 {
-    m_unit.m_row.BASE = m_dBase;
-    m_unit.m_row.ALTEZZA = m_dHeight;
-    m_unit.m_row.ALTEZZARIP = m_dReturnHeight;
+    COffer::PartSizes sizes = m_unit.GetPartSizes();
+    sizes.base = m_dBase;
+    sizes.height = m_dHeight;
+    sizes.returnHeight = m_dReturnHeight;
+    m_unit.SetMeasuringPartSizes(sizes);
 }
 
 void FixedModuleDimensions::Apply(int piece, size_t module, int position)
@@ -33,13 +35,15 @@ void FixedModuleDimensions::Apply(int piece, size_t module, int position)
     const double height = fixed.height - m_casing.doublePanel - outerOverAltezza;
     const int junction = m_unit.GetPosRipresa() + 1;   // 1-based; 0 without a return part
     const bool evenPiece = piece == 0 || piece == 2;
-    if (junction <= 0 || position != junction || (evenPiece && m_unit.m_row.ALTEZZARIP >= m_unit.m_row.ALTEZZA)) {
-        m_unit.m_row.ALTEZZA = height;
-        m_unit.m_row.ALTEZZARIP = height;
+    COffer::PartSizes sizes = m_unit.GetPartSizes();
+    if (junction <= 0 || position != junction || (evenPiece && sizes.returnHeight >= sizes.height)) {
+        sizes.height = height;
+        sizes.returnHeight = height;
     } else if (geometry.IsStacked()) {
-        m_unit.m_row.ALTEZZA = height;
+        sizes.height = height;
     }
     const double ownProfile = fixed.startProfile > 0.0 ? fixed.startProfile : m_casing.profileWidth;
     const double outerWidth = 2.0 * ownProfile + fixed.width;
-    m_unit.m_row.BASE = outerWidth - 2.0 * m_casing.profileWidth - UnitGeometry::WidthAllowance(m_casing.serie);
+    sizes.base = outerWidth - 2.0 * m_casing.profileWidth - UnitGeometry::WidthAllowance(m_casing.serie);
+    m_unit.SetMeasuringPartSizes(sizes);
 }

@@ -102,7 +102,7 @@ void FrameStructure::Calc()
     for (size_t m = 0; m < m_data.modules.size(); ++m) {
         infoPannelliSezione& module = m_data.modules[m];
         m_unit.GetStructurePrices().GetProfileComponentCodes(
-            m_unit.m_row, static_cast<int>(module.startProfile < 0 ? m_casing.profileWidth : module.startProfile),
+            m_unit.Row(), static_cast<int>(module.startProfile < 0 ? m_casing.profileWidth : module.startProfile),
             static_cast<int>(module.thicknessCode));
         if (!IsTechCompartment(m)) {
             AddProfilePieces(module);
@@ -136,7 +136,7 @@ short FrameStructure::UpperPieceJointType(const infoPannelliSezione& module, sho
     const DeckIndices& decks = m_unit.GetGeometry().GetDeckIndices();
     const bool supplyUpper = decks.S.firstUpper >= 0;
     const bool returnUpper = decks.R.firstUpper >= 0;
-    const bool hasReturn = m_unit.m_row.posRipresa >= 0;
+    const bool hasReturn = m_unit.Row().posRipresa >= 0;
     const bool lonePlate = module.sections.size() == 1 && module.sections.front() &&
                            module.sections.front()->GetKind() == kPlateRecovery;
     if (lonePlate && hasReturn && !supplyUpper && !returnUpper)
@@ -258,7 +258,7 @@ void FrameStructure::SetProfileWidths(infoPannelliSezione& module) const
 
 int FrameStructure::Reinforcements(const infoPannelliSezione& module) const
 {
-    const int machine = m_unit.m_row.IDMacchina;
+    const int machine = m_unit.Row().IDMacchina;
     if (machine > kTwoReinforcementsMachine)
         return 2;
     if (machine > kOneReinforcementMachine)
@@ -271,18 +271,18 @@ int FrameStructure::Reinforcements(const infoPannelliSezione& module) const
 
 void FrameStructure::AddBaseFrame(size_t m)
 {
-    const short basamento = m_unit.m_row.Basamento.value_or(kNoBaseFrame);
+    const short basamento = m_unit.Row().Basamento.value_or(kNoBaseFrame);
     infoPannelliSezione& module = m_data.modules[m];
     module.baseFrame.clear();
-    const bool drains = m_unit.m_row.FONDIDRENANTI.value_or(0) != 0;
+    const bool drains = m_unit.Row().FONDIDRENANTI.value_or(0) != 0;
     if (basamento == kNoBaseFrame || !module.IsWallShown(6) || (module.upperLine && !drains)) {
         module.reinforcements.clear();
         return;
     }
-    const bool aluminium = m_unit.m_row.matbasamento.value_or(0) == kAluminium;
+    const bool aluminium = m_unit.Row().matbasamento.value_or(0) == kAluminium;
     const double h = module.upperLine ? kUpperBaseFrameHeight
                                       : UnitMeasures::GetBaseFrameHeight(m_unit.GetGeometry(), basamento,
-                                                                          m_unit.m_row.matbasamento.value_or(0));
+                                                                          m_unit.Row().matbasamento.value_or(0));
     const auto endCut = [&](double profile) { return profile >= m_casing.profileWidth ? kFullEndBaseCut : kJointEndBaseCut; };
     const double start = ProfileOr(module.startProfile, m_casing.profileWidth);
     const double end = ProfileOr(module.endProfile, m_casing.profileWidth);
@@ -364,13 +364,13 @@ void FrameStructure::AddBaseFramePiece(double developedWidth, int module, bool r
     piece.Traverso = reinforcement;
     piece.Fattore = developedWidth;
     piece.Lunghezza = length;
-    piece.Materiale = m_unit.m_row.matbasamento.value_or(-1);
+    piece.Materiale = m_unit.Row().matbasamento.value_or(-1);
     if (piece.Materiale == kAluminium) {
         piece.Classe = 1.0;
         piece.Misura = length / 1000.0;
     } else {
-        const bool heavy = m_unit.m_row.Basamento.value_or(0) == kHeavyBaseFrame &&
-                           m_unit.m_row.IDMacchina > kTwoReinforcementsMachine;
+        const bool heavy = m_unit.Row().Basamento.value_or(0) == kHeavyBaseFrame &&
+                           m_unit.Row().IDMacchina > kTwoReinforcementsMachine;
         piece.Classe = heavy ? 3.0 : 2.0;
         const double bend = piece.Classe / 2.0 - (piece.Classe > 1.5 ? 1.0 : 0.0);
         piece.Misura = (length - 3.0 * bend) * developedWidth / 1e6;
@@ -395,7 +395,7 @@ void FrameStructure::CalcModuleWeights()
     const StructurePrices& prices = m_unit.GetStructurePrices();
     const auto row = [&prices](int i) { return prices.StructureComponents[static_cast<size_t>(i)].Valore1; };
     const bool omegaEnds = !prices.CodeA3.isEmpty();
-    const bool aluminiumBase = m_unit.m_row.matbasamento.value_or(0) == kAluminium;
+    const bool aluminiumBase = m_unit.Row().matbasamento.value_or(0) == kAluminium;
     for (infoPannelliSezione& module : m_data.modules) {
         // the casing is weighed afresh on the sections' weight (a second structure calculation
         // on the same modules used to add it again)
@@ -422,15 +422,15 @@ void FrameStructure::CalcModuleWeights()
         }
         int reinforcements = 0;
         for (const infoBasamento& piece : module.baseFrame) {
-            const int material = piece.Materiale == -1 ? m_unit.m_row.MatInterno : piece.Materiale;
+            const int material = piece.Materiale == -1 ? m_unit.Row().MatInterno : piece.Materiale;
             module.weight += piece.Misura * (aluminiumBase ? row(kRowBaseFrame) : CarpentrySheetBuilder::Density(material));
             reinforcements += piece.Traverso ? 1 : 0;
         }
         if (module.baseFrame.empty())
             continue;
         module.weight += kBaseFrameCorners * row(kRowBaseCorner);
-        const short basamento = m_unit.m_row.Basamento.value_or(0);
-        if (basamento == kHeavyBaseFrame || (basamento == kAluminium && m_unit.m_row.IDMacchina > kHeavyReinforcedMachine))
+        const short basamento = m_unit.Row().Basamento.value_or(0);
+        if (basamento == kHeavyBaseFrame || (basamento == kAluminium && m_unit.Row().IDMacchina > kHeavyReinforcedMachine))
             module.weight += (2 * reinforcements + 4) * row(kRowBaseReinforcement);
     }
 }

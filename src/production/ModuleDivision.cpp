@@ -85,7 +85,7 @@ double ModuleDivision::AppendPieces(const Deck& deck, size_t zero, double next)
     const IUnitGeometry& geometry = m_unit.GetGeometry();
     const bool stacked = geometry.IsStacked();
     // The unit answers its split section as PosRipresa when it has no return part.
-    const bool hasReturn = m_unit.m_row.posRipresa >= 0;
+    const bool hasReturn = m_unit.Row().posRipresa >= 0;
     CBaseSect* last = deck.pieces[0].sections.back();
     const int kind = last->GetKind();
     const bool recovery = kind == kPlateRecovery || kind == kRotaryRecovery;
@@ -128,7 +128,7 @@ void ModuleDivision::ShapePiece(infoPannelliSezione& piece, const infoPannelliSe
     double span = 0.0;
     for (const CBaseSect* section : piece.sections)
         span += section->GetLength();
-    const bool hasReturn = m_unit.m_row.posRipresa >= 0;
+    const bool hasReturn = m_unit.Row().posRipresa >= 0;
     const int part = piece.upperLine && hasReturn ? PartValue::kReturnPart : PartValue::kSupplyPart;
     piece.height = geometry.GetOuterHeight(part) + m_casing.doublePanel;
     piece.width = geometry.GetInnerWidth(part);
@@ -322,7 +322,7 @@ void ModuleDivision::AppendTechCompartment()
 {
     infoPannelliSezione module;
     module.name = infoPannelliSezione::kTechCompartmentName;
-    module.width = TechCompartment::Width(m_unit.m_row.vanotecnico);
+    module.width = TechCompartment::Width(m_unit.Row().vanotecnico);
     module.height = UpperLineY();
     module.length = TechCompartment::Length(m_unit, m_casing);
     module.startProfile = ProductionCasing::kTechCompartmentProfile;

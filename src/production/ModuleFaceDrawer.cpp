@@ -83,7 +83,7 @@ std::pair<QPointF, QPointF> Box(QPointF a, QPointF b)
 ModuleFaceDrawer::ModuleFaceDrawer(CadDrawing& drawing, ProductionDrawingBuilder& builder, CatalogueBlockPlacer& placer,
                                    const ProductionCasing& casing, ModuleFaceUnit unit, Report report)
     : m_drawing(drawing), m_builder(builder), m_placer(placer), m_casing(casing), m_unit(unit),
-      m_report(std::move(report))
+      m_report(std::move(report)), m_parametricPanels(drawing, placer, casing.doublePanel)
 {
 }
 
@@ -219,6 +219,8 @@ void ModuleFaceDrawer::DrawCorners(int face, const FaceFrame& f)
 // bottom and of the top (series 2 has a third line at both in the faces 0 to 3).
 void ModuleFaceDrawer::DrawProfiles(int face, const FaceFrame& f)
 {
+    if (m_unit.parametricPanels && !ModuleFace::IsFront(face))
+        return;   // the parametric panels carry the frame
     const double k = FrameClearance(m_casing, f.p1);
     const double h = CornerOffset(m_casing, face, f.p1);
     const double z = InnerOffset(m_casing);
@@ -375,6 +377,7 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
         return;
     const bool alongX = ModuleFace::EdgeAlongFirstAxis(viewFace, n.face);
     const bool horizontal = n.edge == Edge::Above || n.edge == Edge::Below;
+    const bool parametric = m_unit.parametricPanels && !ModuleFace::IsFront(viewFace);
     const double t = m_casing.doublePanel / 2.0;
     const double gap = ProductionCasing::kPanelEdgeGap;
     const QPointF origin(f.x0 + f.p1, f.y + CornerOffset(m_casing, viewFace, f.p1));
@@ -399,7 +402,10 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
         if (p.bEmpty || std::abs((alongX ? p.posy : p.posx) - nearest) > kRowTolerance)
             continue;
         const Stretch s{(alongX ? p.posx : p.posy) + gap, (alongX ? p.posx + p.x : p.posy + p.y) + gap};
-        AddOnLayer(kPanelLayer, CadEntity::Rectangle(at(s.from, 0.0), at(s.to, t)));
+        if (parametric)
+            m_parametricPanels.Insert(Box(at(s.from, 0.0), at(s.to, t)).first, s.to - s.from, horizontal ? 0.0 : std::numbers::pi / 2.0);
+        else
+            AddOnLayer(kPanelLayer, CadEntity::Rectangle(at(s.from, 0.0), at(s.to, t)));
     }
     const QString omegaBlock = OmegaBlockName(m_casing.serie, m_unit.panelThicknessCode);
     const double rotation = n.edge == Edge::Above ? 0.0
@@ -413,7 +419,8 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
         const double position = alongX ? r.POSXOMEGA : r.POSYOMEGA;
         breaks.push_back(position);
         if (r.SOLODIVISIONE) {
-            if (CadEntity* line = AddOnLayer(kOmegaLayer, CadEntity::Line(at(position, 0.0), at(position, t))))
+            // a plain joint; the parametric panels show it by their own ends
+            if (CadEntity* line = parametric ? nullptr : AddOnLayer(kOmegaLayer, CadEntity::Line(at(position, 0.0), at(position, t))))
                 ProductionDrawingBuilder::SetGraphicPenColor(line, kPenByLayer);
             continue;
         }

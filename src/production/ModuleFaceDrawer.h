@@ -8,6 +8,7 @@
 // report. Borrows the drawing, the builder and the block placer; UI thread only.
 #include "production/CatalogueBlockPlacer.h"
 #include "production/ModuleFace.h"
+#include "production/ParametricPanel.h"
 #include "production/ProductionCasing.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/core/SectionBlockRecord.h"
@@ -48,6 +49,10 @@ struct ModuleFaceUnit
 {
     int panelThicknessCode = 0;   // the unit's SpessorePannelli
     double baseFrameHeight = 0.0; // mm; 0 without a base frame
+    // Options PANNELLIPAR: outside the front views the panels around the viewed face are the
+    // parametric panel symbols (ParametricPanel), which also carry the frame: no frame lines and
+    // no joint lines there.
+    bool parametricPanels = false;
 };
 
 class ModuleFaceDrawer
@@ -108,4 +113,5 @@ private:
     ProductionCasing m_casing;
     ModuleFaceUnit m_unit;
     Report m_report;
+    ParametricPanel m_parametricPanels;
 };

@@ -46,7 +46,7 @@ svilPann* PlaceOf(COffer& unit, int module, int wall, int panel, QString& error)
 void PanelsEdited(COffer& unit)
 {
     UnitProductionData& data = UnitProductionData::Of(unit);
-    const PanelList list(unit.m_row);
+    const PanelList list(unit.Row());
     list.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
     data.stored.edited = true;
     ProductionSession::KeepLayout(unit);
@@ -79,7 +79,7 @@ bool CycleDoor(COffer& unit, int module, int wall, int panel, QString& error)
     }
     const short kind = static_cast<short>((place->bDoor + 1) % kDoorKinds);
     const infoPannelliSezione& owner = UnitProductionData::Of(unit).modules[static_cast<size_t>(module)];
-    const double profile = owner.startProfile > 0.0 ? owner.startProfile : SeriesConstants::PanelProfileWidth(unit.m_row.Serie);
+    const double profile = owner.startProfile > 0.0 ? owner.startProfile : SeriesConstants::PanelProfileWidth(unit.Row().Serie);
     // as the panel dialog does: on a side wall the section under the panel takes the door
     PanelMachiningForm form(*place, wall - 1, owner.sections, profile);
     form.SetDoorKind(kind);

@@ -11,6 +11,9 @@ class ProductionDisplayHint : public CHintObj
 public:
     static constexpr int kDisplay = 1056;   // the switches changed: the drawing shows them
     static constexpr int kRedraw = 1057;    // the layout changed: the drawing is made again
+    // The scale of the title area's table blocks and of the filled texts of section blocks: the
+    // low 16 bits of a plain CHintObj's value (0, or no object: not scaled).
+    static constexpr int kTableScale = 1107;
     static constexpr int kPlan = 1;
     static constexpr int kTitleBlock = 1000;
     static constexpr int kTechOnly = 10000;

@@ -23,7 +23,6 @@ constexpr int kSideRight = 2;
 constexpr int kPlacedAbove = 3;
 constexpr int kPlacedPanel = 4;
 constexpr const char* kPanelDimensionLayer = "QUOTEPANNELLI";
-constexpr double kTextLine = 150.0;     // the dimension line and leader text sit this far above the points
 constexpr double kDefaultTextHeight = 50.0;
 constexpr int kEllipseSegments = 72;
 

@@ -35,6 +35,8 @@ class ProductionDrawingBuilder
 public:
     static constexpr const char* kDefaultLayer = "int";
     static constexpr const char* kDimensionLayer = "quote";
+    // The dimension line and the leader's path and text sit this far above the points given, mm.
+    static constexpr double kTextLine = 150.0;
 
     ProductionDrawingBuilder(CadDrawing& drawing, ProductionDrawingContext& context);
 

@@ -58,7 +58,7 @@ int SectionIndex(const COffer& unit, const CBaseSect* section)
 double ModuleLength(const COffer& unit, const infoPannelliSezione& module,
                     const std::vector<ProductionLayoutEdit::SectionRow>& rows, double limit, double profile)
 {
-    const double frame = FrameSize(unit.m_row.Serie);
+    const double frame = FrameSize(unit.Row().Serie);
     const bool stacked = unit.GetGeometry().IsStacked();
     double length = 0.0;
     for (const CBaseSect* section : module.sections) {
@@ -135,7 +135,7 @@ bool ProductionLayoutEdit::Rebuild(COffer& unit, QString& error)
                                                "%1 lavorazioni non stanno più nel loro pannello e sono state tolte.")
                                             .arg(dropped));
         }
-        const PanelList panels(unit.m_row);
+        const PanelList panels(unit.Row());
         panels.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
     }
     data.stored.edited = true;
@@ -169,7 +169,7 @@ bool ProductionLayoutEdit::CheckModuleLengths(const COffer& unit, const std::vec
     const UnitProductionData* data = UnitProductionData::Find(unit);
     if (!data || static_cast<int>(rows.size()) != unit.GetSectionCount())
         return true;
-    const double profile = SeriesConstants::PanelProfileWidth(unit.m_row.Serie);
+    const double profile = SeriesConstants::PanelProfileWidth(unit.Row().Serie);
     const double limit = unit.GetMaxModuleLength() > 0 ? unit.GetMaxModuleLength() : ProductionLimits::LengthLimit(unit);
     for (size_t m = 0; m < data->modules.size(); ++m) {
         const double length = ModuleLength(unit, data->modules[m], rows, limit, profile) + 2.0 * profile;
@@ -239,7 +239,7 @@ bool ProductionLayoutEdit::ApplyLengthChanges(COffer& unit, const std::vector<Se
         return false;
     }
     const infoPannelliSezione& edited = data->modules[static_cast<size_t>(module)];
-    const double profile = SeriesConstants::PanelProfileWidth(unit.m_row.Serie);
+    const double profile = SeriesConstants::PanelProfileWidth(unit.Row().Serie);
     const double limit = unit.GetMaxModuleLength() > 0 ? unit.GetMaxModuleLength() : ProductionLimits::LengthLimit(unit);
     const double length = ModuleLength(unit, edited, rows, limit, profile);
     const int count = static_cast<int>(data->modules.size()) - (unit.HasTechnicalCompartment() ? 1 : 0);
@@ -427,7 +427,7 @@ bool ProductionLayoutEdit::StandardLengths(COffer& unit, QString& error)
 
 bool ProductionLayoutEdit::Save(CDBCmdBase& db, COffer& unit, QString& error)
 {
-    const int id = unit.m_row.IDOfferRighe;
+    const int id = unit.Row().IDOfferRighe;
     if (id < 0) {
         error = TextOr(g_PrintLanguage, kTextSaveOfferFirst, "Salvare l'offerta prima di salvare l'esecutivo.") +
                 QLatin1Char('\n') +
@@ -457,7 +457,7 @@ bool ProductionLayoutEdit::Save(CDBCmdBase& db, COffer& unit, QString& error)
 
 bool ProductionLayoutEdit::Load(CDBCmdBase& db, COffer& unit, QString& error, QString& warning)
 {
-    const int id = unit.m_row.IDOfferRighe;
+    const int id = unit.Row().IDOfferRighe;
     if (id < 0) {
         error = TextOr(g_PrintLanguage, kTextLoadOfferFirst,
                        "Salvare l'offerta prima di caricare l'esecutivo.\n\nNessuna informazione caricata.\nOperazione annullata");

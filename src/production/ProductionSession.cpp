@@ -80,9 +80,9 @@ bool ProductionSession::Open(COffer& unit, QString& error, QString& warning)
     data.omegasEdited = moduleRows && !saved.omegas.empty() && !data.layout.IsEmpty();
     QString panelWarning;
     if (!data.stored.panels.empty() &&
-        !ProductionInfoStore::Apply(data.stored, data.modules, unit.m_row.latoispezione.value_or(0), panelWarning))
+        !ProductionInfoStore::Apply(data.stored, data.modules, unit.Row().latoispezione.value_or(0), panelWarning))
         AddWarning(warning, panelWarning + QStringLiteral(" The panels are computed again."));
-    const PanelList panels(unit.m_row);
+    const PanelList panels(unit.Row());
     panels.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
     data.stored.edited = true;
     data.layoutSaved = true;

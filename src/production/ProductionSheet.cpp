@@ -7,6 +7,8 @@
 #include "production/DoorFrameProfiles.h"
 #include "production/ProductionDrawingBuilder.h"
 #include "production/SectionExtents.h"
+#include "production/ProductionLimits.h"
+#include "production/SectionLabels.h"
 #include "production/SectionMirroring.h"
 #include "production/TitleAreaLayout.h"
 #include "production/UnitPanelisation.h"
@@ -26,13 +28,13 @@ namespace {
 constexpr const char* kProfileLayer = "profili";
 constexpr const char* kModuleDimensionLayer = "QUOTEPANNELLI";
 constexpr const char* kLabelLayer = "SEZIONI";
-constexpr const char* kConstructionBlock = "CarattCostruttive";
 constexpr int kTextNoCasing = 171000;
 constexpr int kTextNotPanelised = 171007;
 constexpr int kPlacedBelow = 3;
 constexpr int kPlacedPanel = 4;
 constexpr int kVerticalSideCode = 2;
 constexpr double kLabelArrow = 30.0;
+constexpr double kLabelClearance = 60.0;   // mm between the lowest chain and a label's point
 constexpr int kLabelMode = 1;
 constexpr double kBaseLineOverhang = 50.0;
 constexpr double kBaseLineTick = 30.0;
@@ -160,7 +162,7 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
     const auto report = [this](const QString& m) { Problem(m); };
     CatalogueBlockPlacer placer(*drawing, libraries, m_sources.findBlockFile, m_sources.cadFolder, 0, report);
     ModuleFaceDrawer faces(*drawing, builder, placer, m_casing,
-                           {m_unit.m_row.SpessorePannelli, m_baseFrameHeight}, report);
+                           {m_unit.Row().SpessorePannelli, m_baseFrameHeight, m_sources.parametricPanels}, report);
     Pass pass{builder, placer, faces};
     m_rowStarts = ComputeStartPositions(data->modules);
     m_deck = DeckOffsets::Of(m_unit, m_casing, data->modules);
@@ -220,10 +222,10 @@ ProductionDrawingContext ProductionSheet::Context(int face)
 // The base frame's height: that of the first module that has one (0 without a base frame).
 double ProductionSheet::BaseFrameHeight() const
 {
-    const short basamento = m_unit.m_row.Basamento.value_or(0);
+    const short basamento = m_unit.Row().Basamento.value_or(0);
     for (const infoPannelliSezione& m : *m_modules) {
         if (!m.baseFrame.empty())
-            return UnitMeasures::GetBaseFrameHeight(m_unit.GetGeometry(), basamento, m_unit.m_row.matbasamento.value_or(0));
+            return UnitMeasures::GetBaseFrameHeight(m_unit.GetGeometry(), basamento, m_unit.Row().matbasamento.value_or(0));
     }
     return 0.0;
 }
@@ -289,15 +291,16 @@ void ProductionSheet::DrawFace(Pass& pass, int face, double sheetY, bool neighbo
                 DrawModule(pass, (*m_modules)[m], static_cast<int>(m), face, sheetY, neighbours);
         return;
     }
+    const int first = m_drawing->Count();
     for (const int m : ModulesShown(face))
         DrawModule(pass, (*m_modules)[static_cast<size_t>(m)], m, face, sheetY, neighbours);
-    if (ModuleFace::IsSide(face))
-        DrawSectionLabels(pass.builder, sheetY);
     if (ModuleFace::IsFront(face))
         DrawBaseLine({0.0, MaxModuleWidth(), std::nullopt, BaseLineLayout::kOpenBoth}, sheetY);
     else if (ModuleFace::IsSide(face))
         DrawBaseLines(face, sheetY);
     DrawUnitDimensions(pass.builder, face, sheetY);
+    if (ModuleFace::IsSide(face))
+        DrawSectionLabels(pass.builder, face, sheetY, first);
 }
 
 double ProductionSheet::MaxModuleWidth() const
@@ -310,10 +313,10 @@ double ProductionSheet::MaxModuleWidth() const
     return width;
 }
 
-// One label per section on the side views: a leader with the section's position, above the
-// unit for a unit without a return part, below it for the supply row of a unit with one, and
-// over the top of the upper row.
-void ProductionSheet::DrawSectionLabels(ProductionDrawingBuilder& builder, double sheetY)
+// One label per section on the side views (SectionLabels), at the unit's drawn height; the
+// labels below the unit go below the lowest dimension chain of the face (drawn from graphic
+// `first` on) when it reaches their level, so that their numbers stand clear of the chains.
+void ProductionSheet::DrawSectionLabels(ProductionDrawingBuilder& builder, int face, double sheetY, int first)
 {
     double unitTop = 0.0;
     for (const infoPannelliSezione& m : *m_modules) {
@@ -321,37 +324,33 @@ void ProductionSheet::DrawSectionLabels(ProductionDrawingBuilder& builder, doubl
             unitTop = std::max(unitTop, m.startY + m.height);
     }
     const CadLayer* panels = m_drawing->Layer(QString::fromLatin1(kModuleDimensionLayer));
-    const double lift = !panels || panels->hidden ? 100.0 : 0.0;
-    const double p = m_casing.profileWidth;
-    std::vector<const CBaseSect*> labelled;
-    for (const infoPannelliSezione& module : *m_modules) {
-        if (IsCompartment(module) || !module.active || module.piece >= 2)
-            continue;
-        double a = ProfileOr(module.startProfile, p);
-        const double x0 = module.startX - (module.upperLine ? m_rowStarts.second : m_rowStarts.first);
-        for (const CBaseSect* section : module.sections) {
-            const double drawn = section->GetDrawnLength();
-            const double x = x0 + a + drawn / 2.0;
-            a += drawn;
-            if (drawn <= 0.0 || std::find(labelled.begin(), labelled.end(), section) != labelled.end())
-                continue;
-            labelled.push_back(section);
-            double n = 0.0;
-            double t = 0.0;
-            if (module.upperLine) {
-                t = unitTop - 50.0 + lift;
-                n = unitTop - 2.0 * p - 30.0;
-            } else if (m_unit.HasReturnPart()) {
-                n = -150.0;
-                t = -380.0;
-            } else {
-                t = unitTop - 20.0 + lift;
-                n = std::max(t - 160.0 - 2.0 * p, unitTop - 150.0);
-            }
-            builder.AddLeader(x, sheetY + n, x + 2.0, sheetY + t, QString::number(section->GetPosition()), kLabelArrow,
-                              kLabelMode, QString::fromLatin1(kLabelLayer));
-        }
+    const UnitGeometry& geometry = m_unit.GetGeometry();
+    SectionLabels::Unit unit;
+    unit.stacked = geometry.IsStacked();
+    unit.posRipresa = m_unit.GetPosRipresa();
+    unit.splitIndex = geometry.GetSplitSectionIndex();
+    unit.split = unit.splitIndex >= 0;
+    unit.height = unitTop;
+    unit.profile = m_casing.profileWidth;
+    unit.lengthLimit = ProductionLimits::LengthLimit(m_unit);
+    unit.frameWidth = [&geometry](int position) { return geometry.GetFrameWidth(position); };
+    unit.panelChainsHidden = !panels || panels->hidden;
+    double lowest = std::numeric_limits<double>::max();
+    for (int i = first; i < m_drawing->Count(); ++i) {
+        if (const CadEntity* e = m_drawing->Item(i); e->Kind() == CadEntityKind::Dimension)
+            lowest = std::min(lowest, m_drawing->Extents(*e).Min().y() - sheetY);
     }
+    if (lowest < std::numeric_limits<double>::max())
+        unit.belowShift = std::min(0.0, lowest - kLabelClearance - ProductionDrawingBuilder::kTextLine - SectionLabels::kLowerPoint);
+    const auto sheetX = [this, face, sheetY](const infoPannelliSezione& module, double along) {
+        FaceFrame frame;
+        ModuleFrameOf(module, face, sheetY, frame);
+        const double x = frame.x0 + frame.p1 + along;
+        return frame.mirrorAxis ? SectionMirroring::MirroredX(x, *frame.mirrorAxis) : x;
+    };
+    for (const SectionLabel& label : SectionLabels::Of(unit, *m_modules, sheetX))
+        builder.AddLeader(label.x, sheetY + label.n, label.x + 2.0, sheetY + label.t, label.text, kLabelArrow,
+                          kLabelMode, QString::fromLatin1(kLabelLayer));
 }
 
 // The side view's base lines: one under the whole lower row, or the segments of a unit whose
@@ -605,35 +604,82 @@ QString ProductionSheet::TitleBlockName(double width, double height, bool offerD
         .arg(std::max(index, 0));
 }
 
+int ProductionSheet::FrameScale(double width, double height, int index, bool landscapeFrame, bool* sideStrip)
+{
+    static constexpr int kScales[] = {20, 25, 30, 40, 50, 75, 100, 150, 200, 500};
+    const int format = std::clamp(index, 0, kSmallestFormat);
+    const double along = kPaper[format][landscapeFrame ? 1 : 0];   // the paper's width
+    const double across = kPaper[format][landscapeFrame ? 0 : 1];  // its height
+    for (const int scale : kScales) {
+        const double w = width / scale;
+        const double h = height / scale;
+        const bool below = across - kBottomStrip >= h && along >= w;
+        if (below || (along - kSideStrip >= w && across >= h)) {
+            if (sideStrip)
+                *sideStrip = !below;
+            return scale;
+        }
+    }
+    if (sideStrip)
+        *sideStrip = true;
+    return kScales[std::size(kScales) - 1];
+}
+
 // The title block that holds the drawing at 1:20, centred on it with its title strip clear of
-// the drawing, and filled.
+// the drawing, and filled. A drawing that even the largest frame does not hold at 1:20 gets
+// that frame enlarged to the first usual scale that holds it, and the scale its title block
+// states is that one.
 void ProductionSheet::PlaceTitleBlock(CatalogueBlockPlacer& placer)
 {
     CadDrawing& drawing = *m_drawing;
     const CadExtents box = drawing.Extents();
+    const double width = box.IsEmpty() ? 0.0 : box.Width();
+    const double height = box.IsEmpty() ? 0.0 : box.Height();
     bool sideStrip = true;
-    const QString name = TitleBlockName(box.IsEmpty() ? 0.0 : box.Width(), box.IsEmpty() ? 0.0 : box.Height(),
-                                        m_sources.printRendering, &sideStrip);
+    const QString name = TitleBlockName(width, height, m_sources.printRendering, &sideStrip);
+    bool fittedStrip = sideStrip;
+    const int scale = FrameScale(width, height, name.right(1).toInt(), name.startsWith(QLatin1String("CartiglioOA")),
+                                 &fittedStrip);
+    if (scale != kSheetScale)
+        sideStrip = fittedStrip;
     CadEntity* frame = placer.InsertCatalogueBlock({name, 0.0, 0.0});
     if (!frame)
         return;
+    if (scale != kSheetScale)
+        frame->Transform(QTransform::fromScale(scale / kSheetScale, scale / kSheetScale));
     if (!box.IsEmpty()) {
         const CadExtents area = drawing.Extents(*frame);
         QPointF centre = box.Centre();
         if (sideStrip)
-            centre.rx() += kSideStrip * kSheetScale / 2.0;
+            centre.rx() += kSideStrip * scale / 2.0;
         else
-            centre.ry() -= kBottomStrip * kSheetScale / 2.0;
+            centre.ry() -= kBottomStrip * scale / 2.0;
         frame->Move(centre.x() - area.Centre().x(), centre.y() - area.Centre().y());
     }
-    const CadBlockTextValues unitValues = BlockValues(nullptr);
     m_unit.RestartFilterNumbers();   // the filter blocks number the filters from 1
+    // with the offer's dimensions the frame shows only its own texts
     std::vector<TitleAreaBlock> blocks;
-    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
-        const CBaseSect* section = m_unit.GetSectionAt(i);
-        blocks.push_back({QStringLiteral("SEZ%1").arg(section->GetKind(), 2, 10, QLatin1Char('0')), BlockValues(section)});
+    if (!m_sources.printRendering) {
+        const auto inCatalogue = [this](const QString& name) {
+            return m_sources.findBlockFile && m_sources.findBlockFile(name) != nullptr;
+        };
+        blocks = TitleAreaLayout::UnitBlocks(m_unit, inCatalogue, [this](const CBaseSect* s) { return BlockValues(s); });
     }
-    blocks.push_back({QString::fromLatin1(kConstructionBlock), unitValues});
     const int groupId = drawing.Add(CadEntity::Group())->Id();
-    TitleAreaLayout(drawing, placer, 0.0).Fill(groupId, frame->Id(), unitValues, blocks);
+    TitleAreaLayout(drawing, placer, m_sources.tableScale).Fill(groupId, frame->Id(), BlockValues(nullptr), blocks);
+    if (scale != kSheetScale)
+        StateFrameScale(groupId, scale);
+}
+
+// The frame's statement of its scale, "Scala 1:20" as the library draws it, says `scale`.
+void ProductionSheet::StateFrameScale(int groupId, int scale)
+{
+    CadEntity* group = m_drawing->Find(groupId);
+    if (!group)
+        return;
+    const QString drawn = QStringLiteral("Scala 1:%1").arg(static_cast<int>(kSheetScale));
+    for (const auto& part : group->Children()) {
+        if (part->Kind() == CadEntityKind::Text && part->TextValue().contains(drawn))
+            part->SetTextValue(QString(part->TextValue()).replace(drawn, QStringLiteral("Scala 1:%1").arg(scale)));
+    }
 }

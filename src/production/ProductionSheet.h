@@ -11,7 +11,8 @@
 // offset to the module, the section labels and base lines of the side views and the unit's
 // overall dimensions. Around the drawing the smallest title block that holds it at 1:20 is
 // placed (landscape or portrait as the drawing), and its title area is filled with the unit's
-// values, one table block per section ("SEZ<kind>") and the construction table.
+// values and its table blocks (TitleAreaLayout::UnitBlocks; only the frame's own texts with
+// the offer's dimensions).
 // The unit must be panelised (EnsurePanelised). Problems that leave the sheet usable
 // (a missing block or layer) are collected in Problems(); the sheet is still made.
 // Borrows the unit and only reads it; UI thread only (texts, font metrics).
@@ -50,6 +51,8 @@ struct ProductionSheetSources
     bool techCompartmentOnly = false;                    // only the technical compartment's module (when the unit has one)
     double dimensionTextHeight = 0.0;                    // mm of the dimension texts; 0 by the unit's rule
     bool baseFramePlan = false;                          // the floor face shows the base frame with its reinforcements
+    double tableScale = 0.0;                             // scale of the title area's table blocks; 0 none
+    bool parametricPanels = false;                       // Options PANNELLIPAR (ModuleFaceUnit)
 };
 
 class ProductionSheet
@@ -89,6 +92,11 @@ public:
     // dimensions need two paper sizes more: "CartiglioOA<n - 2>", never below A0.
     // `sideStrip` tells which strip the drawing leaves free.
     static QString TitleBlockName(double width, double height, bool offerDimensions, bool* sideStrip = nullptr);
+    // The scale (drawing mm per paper mm) at which title block `index` (A`index`, landscape
+    // or upright) holds a drawing `width` x `height` mm with its title strip below or beside
+    // it: 20 when it holds it at 1:20, else the first of 25, 30, 40, 50, 75, 100, 150, 200
+    // and 500 that does. `sideStrip` tells which strip the drawing leaves free at that scale.
+    static int FrameScale(double width, double height, int index, bool landscapeFrame, bool* sideStrip = nullptr);
 
 private:
     struct Pass;   // the tools of one drawing: builder, block placer, face drawer
@@ -111,13 +119,14 @@ private:
                                                            const FaceFrame& frame, const ModuleFaceDrawer& faces);
     void DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module, int index, int face,
                             const FaceFrame& frame);
-    void DrawSectionLabels(ProductionDrawingBuilder& builder, double sheetY);
+    void DrawSectionLabels(ProductionDrawingBuilder& builder, int face, double sheetY, int first);
     void DrawBaseLines(int face, double sheetY);
     void DrawBaseLine(const BaseLineSegment& segment, double sheetY);
     void DrawUnitDimensions(ProductionDrawingBuilder& builder, int face, double sheetY);
     double FaceHeight(int face) const;
     void StackAbove(int first, double& top);
     void PlaceTitleBlock(CatalogueBlockPlacer& placer);
+    void StateFrameScale(int groupId, int scale);
     CadBlockTextValues BlockValues(const CBaseSect* section) const;
     void AddOnLayer(const char* layer, std::unique_ptr<CadEntity> entity);
     void Problem(const QString& message);

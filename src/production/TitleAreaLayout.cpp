@@ -1,5 +1,63 @@
 #include "production/TitleAreaLayout.h"
 
+#include "offer/COffer.h"
+#include "sections/core/CBaseSect.h"
+#include "sections/core/SectionKind.h"
+
+#include <algorithm>
+
+namespace {
+
+// The blocks of one section, and then of the parts it holds.
+void AddSectionBlocks(const CBaseSect& section, bool heldPart, const TitleAreaLayout::InCatalogue& inCatalogue,
+                      const TitleAreaLayout::BlockValuesOf& values, std::vector<TitleAreaBlock>& blocks)
+{
+    const QString name = TitleAreaLayout::SectionBlockName(section);
+    const int kind = section.GetKind();
+    const bool shown = heldPart || (!name.isEmpty() && (section.GetLength() > 0.0 || kind == kMixingBox1 || kind == kCellFilter));
+    if (!shown)
+        return;
+    const CadBlockTextValues own = values(&section);
+    blocks.push_back({name, own});
+    // the accessories in the order of their ids, so that the layout is the same at every build
+    QList<int> ids = section.Accessories().keys();
+    std::sort(ids.begin(), ids.end());
+    for (const int id : ids) {
+        const CAccessorioInfo& chosen = section.Accessories()[id];
+        if (chosen.IDValAccessorio == chosen.Default)
+            continue;
+        const QString symbol = QStringLiteral("ACC%1").arg(id);
+        if (inCatalogue(symbol))
+            blocks.push_back({symbol, own});
+    }
+}
+
+} // namespace
+
+QString TitleAreaLayout::SectionBlockName(const CBaseSect& section)
+{
+    const QString file = section.GetLayoutFile();
+    return file.left(file.indexOf(QLatin1Char('.')));
+}
+
+std::vector<TitleAreaBlock> TitleAreaLayout::UnitBlocks(const COffer& unit, const InCatalogue& inCatalogue,
+                                                        const BlockValuesOf& values)
+{
+    std::vector<TitleAreaBlock> blocks;
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        const CBaseSect* section = unit.GetSectionAt(i);
+        if (!section)
+            continue;
+        AddSectionBlocks(*section, false, inCatalogue, values, blocks);
+        for (const CBaseSect* part : section->GetNestedParts()) {
+            if (part)
+                AddSectionBlocks(*part, true, inCatalogue, values, blocks);
+        }
+    }
+    blocks.push_back({QString::fromLatin1(kConstructionBlock), values(nullptr)});
+    return blocks;
+}
+
 TitleAreaLayout::TitleAreaLayout(CadDrawing& drawing, CatalogueBlockPlacer& placer, double tableScale)
     : m_drawing(drawing), m_placer(placer), m_tableScale(tableScale)
 {

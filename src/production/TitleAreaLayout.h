@@ -6,6 +6,10 @@
 // one above, from 100 below the frame's top; a block that would end 20 or less above the
 // frame's lower edge opens a new column at the current column's left edge plus its own width
 // plus 50. Every block is broken up into the group graphic with its codes filled.
+// The blocks of a unit (UnitBlocks): each section's block, named after its layout file, and
+// the symbols of its accessories set away from their default, then the same for the parts it
+// holds (a mixing box's further dampers, a recovery's dampers), and last the construction
+// characteristics with the unit's values.
 // Borrows the drawing and the placer; UI thread only.
 #include "platform/cad/CadBlockTexts.h"
 #include "platform/cad/CadDrawing.h"
@@ -13,7 +17,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
+
+class CBaseSect;
+class COffer;
 
 struct TitleAreaBlock
 {
@@ -28,6 +36,20 @@ public:
     static constexpr double kTopMargin = 100.0;
     static constexpr double kBottomMargin = 20.0;
     static constexpr double kColumnGap = 50.0;
+    static constexpr const char* kConstructionBlock = "CarattCostruttive";
+
+    using BlockValuesOf = std::function<CadBlockTextValues(const CBaseSect* section)>;   // null: the unit's
+    using InCatalogue = std::function<bool(const QString& name)>;
+
+    // The section's block: its layout file's name up to the first "."; empty for a section
+    // without one.
+    static QString SectionBlockName(const CBaseSect& section);
+    // The unit's table blocks in layout order. A section gets its block and its accessory
+    // symbols ("ACC<id>", only those the catalogue holds) when it is a part held by another
+    // section, or when it has a block name and is longer than 0 or is a one-damper mixing box
+    // or a cell filter.
+    static std::vector<TitleAreaBlock> UnitBlocks(const COffer& unit, const InCatalogue& inCatalogue,
+                                                  const BlockValuesOf& values);
 
     // `tableScale` above 0 scales every table block (0: none).
     TitleAreaLayout(CadDrawing& drawing, CatalogueBlockPlacer& placer, double tableScale);

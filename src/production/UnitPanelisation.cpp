@@ -23,10 +23,10 @@ constexpr std::array<int, 6> kWallOrder{2, 4, 5, 6, 1, 3};
 PanelMaterials MaterialsOf(COffer& unit, bool stainlessInside)
 {
     PanelMaterials m;
-    m.matInterno = stainlessInside ? kStainless : unit.m_row.MatInterno;
-    m.matEsterno = unit.m_row.MatEsterno;
-    m.isolamento = unit.m_row.Isolante;
-    m.spessoreLamInterno = unit.m_row.SPESPANEST.value_or(0);
+    m.matInterno = stainlessInside ? kStainless : unit.Row().MatInterno;
+    m.matEsterno = unit.Row().MatEsterno;
+    m.isolamento = unit.Row().Isolante;
+    m.spessoreLamInterno = unit.Row().SPESPANEST.value_or(0);
     m.maxPanelSize = unit.GetStructurePrices().PanelSizeLimit1;
     m.maxPanelSize2 = unit.GetStructurePrices().PanelSizeLimit2;
     return m;
@@ -68,7 +68,7 @@ bool UnitPanelisation::CalcPanels(QString& error, Drawing drawing)
     if (!casing) {
         m_data.modules.clear();
         m_data.SetPanelised(false);
-        error = QStringLiteral("Unknown series %1: no panels calculation.").arg(m_unit.m_row.Serie);
+        error = QStringLiteral("Unknown series %1: no panels calculation.").arg(m_unit.Row().Serie);
         return false;
     }
     return ModuleDivision(m_unit, m_data, *casing).CalcPanels(error, drawing == Drawing::Records);
@@ -131,7 +131,7 @@ void UnitPanelisation::MarkSectionPanels()
 
 bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error, Drawing drawing)
 {
-    if (m_unit.m_row.IDMacchina < 0 || m_unit.GetSectionCount() == 0) {
+    if (m_unit.Row().IDMacchina < 0 || m_unit.GetSectionCount() == 0) {
         error = QStringLiteral("The unit has no size or no sections: no panels calculation.");
         return false;
     }
@@ -157,7 +157,7 @@ bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error, Drawing 
     BuildWallPanels(-1, -1);
     SplitLargePanels();
     MarkSectionPanels();
-    if (m_unit.m_row.FONDIDRENANTI.value_or(0) != 0) {
+    if (m_unit.Row().FONDIDRENANTI.value_or(0) != 0) {
         for (infoPannelliSezione& module : m_data.modules) {
             for (svilPann& panel : module.Wall(kFloor).Sviluppi) {
                 panel.matInterno = kStainless;
@@ -178,7 +178,7 @@ bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error, Drawing 
     frame.Calc();
     frame.CalcModuleWeights();
     frame.BuildUnitBaseFrameList();
-    const PanelList panels(m_unit.m_row);
+    const PanelList panels(m_unit.Row());
     panels.Build(m_data.modules, m_unit.HasTechnicalCompartment(), m_data.panelList, m_data.summary);
     m_data.SetCasingValues(casing->clearance, casing->doublePanel);
     m_data.SetPanelised(true);

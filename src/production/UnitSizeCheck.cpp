@@ -3,36 +3,10 @@
 #include "offer/COffer.h"
 #include "sections/core/PartValueCodes.h"
 
-namespace {
-
-// The four stored sizes that the setters write.
-struct StoredSizes
-{
-    double base = 0.0;
-    double height = 0.0;
-    double returnBase = 0.0;
-    double returnHeight = 0.0;
-};
-
-StoredSizes Keep(const COffer& unit)
-{
-    return {unit.m_row.BASE, unit.m_row.ALTEZZA, unit.m_row.BASERIP, unit.m_row.ALTEZZARIP};
-}
-
-void Restore(COffer& unit, const StoredSizes& sizes)
-{
-    unit.m_row.BASE = sizes.base;
-    unit.m_row.ALTEZZA = sizes.height;
-    unit.m_row.BASERIP = sizes.returnBase;
-    unit.m_row.ALTEZZARIP = sizes.returnHeight;
-}
-
-} // namespace
-
 UnitSizeCheck::UnitSizeCheck(COffer& unit) : m_unit(unit)
 {
     const double frameWidth = unit.GetGeometry().GetFrameWidth(PartValue::kSupplyPart);
-    const double height = unit.m_row.AltezzaMacchina;
+    const double height = unit.Row().AltezzaMacchina;
     m_start = {frameWidth, height, frameWidth, height};
 }
 
@@ -45,15 +19,19 @@ bool UnitSizeCheck::IsReturnHeightEditable() const
 
 bool UnitSizeCheck::Fits(const UnitSizeEntry& entry)
 {
-    const StoredSizes kept = Keep(m_unit);
-    m_unit.SetInnerBase(entry.supplyBase);
-    m_unit.SetInnerHeight(entry.supplyHeight);
+    // The sections are measured in the trial sizes, which are then taken back: a trial is no
+    // change of the unit.
+    const COffer::PartSizes kept = m_unit.GetPartSizes();
+    COffer::PartSizes trial = kept;
+    trial.base = m_unit.InnerFromOuter(entry.supplyBase);
+    trial.height = m_unit.InnerFromOuter(entry.supplyHeight);
     if (HasReturnPart()) {
-        m_unit.SetInnerBase2(entry.supplyBase);
-        m_unit.SetInnerHeight2(entry.returnHeight);
+        trial.returnBase = m_unit.InnerFromOuter(entry.supplyBase);
+        trial.returnHeight = m_unit.InnerFromOuter(entry.returnHeight);
     }
+    m_unit.SetMeasuringPartSizes(trial);
     const bool fits = SectionsFit();
-    Restore(m_unit, kept);
+    m_unit.SetMeasuringPartSizes(kept);
     return fits;
 }
 

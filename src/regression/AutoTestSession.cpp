@@ -53,7 +53,8 @@ QString AutoTestSession::MarkKey(int row, int column) { return QStringLiteral("R
 void AutoTestSession::RefreshValidRows() { m_validRows = m_results.ValidTestRows(m_settings.customer); }
 
 AutoTestSession::Report AutoTestSession::Run(const RegressionOptions& options, bool verify, bool save,
-                                             CDBCmdBase& catalogue, const RegressionRun::Progress& progress)
+                                             CDBCmdBase& catalogue, const RegressionRun::Progress& progress,
+                                             RegressionRun::Documents documents)
 {
     Report report;
     m_marks.clear();
@@ -61,6 +62,8 @@ AutoTestSession::Report AutoTestSession::Run(const RegressionOptions& options, b
         report.validTest = ValidTest();
     RegressionRun run({m_settings.archiveFolder, TestArchiveFile()}, options);
     run.UseWorkers(*m_workers);
+    if (documents)
+        run.SetDocuments(std::move(documents));
     if (!run.Prepare(catalogue)) {
         report.error = run.Error();
         return report;

@@ -72,9 +72,9 @@ public:
 
     // Runs the test: with `verify` the valid test is looked up first; with `save` a run row is
     // created and the results written (then compared, the marks set). `catalogue` is the
-    // program's catalogue session.
+    // program's catalogue session; `documents` writes the documents of each valid unit.
     Report Run(const RegressionOptions& options, bool verify, bool save, CDBCmdBase& catalogue,
-               const RegressionRun::Progress& progress);
+               const RegressionRun::Progress& progress, RegressionRun::Documents documents = {});
     // Makes `idTest` the valid test in place of `previous`; the status text in `status`.
     bool Promote(int previous, int idTest, QString& status);
     // Compares run `idTest` with `validTest` over every figure (energy class, height and width

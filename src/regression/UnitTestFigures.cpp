@@ -83,14 +83,14 @@ TestUnitResult Take(COffer& unit, int idOffer, int idRow, int airFlow)
     TestUnitResult r;
     r.idOffer = idOffer;
     r.idRow = idRow;
-    r.idMacchina = unit.m_row.IDMacchina;
+    r.idMacchina = unit.Row().IDMacchina;
     r.airFlow = airFlow;
-    r.sigla = unit.m_header.Cliente + QLatin1Char(' ') + unit.m_row.Riferimento + unit.m_row.Sigla;
+    r.sigla = unit.Header().Cliente + QLatin1Char(' ') + unit.Row().Riferimento + unit.Row().Sigla;
     const UnitPrice& price = unit.GetUnitPrice();
     r.price = price.IsValid() ? CurrencyToDouble(price.total) : -1.0;
     r.valid = unit.AllSectionsValid();
     r.weight = price.weight;
-    r.panelThickness = unit.m_row.SpessorePannelli;
+    r.panelThickness = unit.Row().SpessorePannelli;
     r.length = unit.m_dLength;
     r.energyClass = price.euroventClass;
     r.height = static_cast<int>(unit.CalcMachineHeight());

@@ -67,11 +67,11 @@ AirTreatmentSheetModel AirTreatmentSheetModel::FromUnit(const COffer& unit)
     AirTreatmentSheetModel model;
     ReadTargets(unit.GetTreatmentTargets(), model.m_values);
     ReadStates(unit, model.m_values.states);
-    ReadOptions(unit.m_row, model.m_values);
+    ReadOptions(unit.Row(), model.m_values);
     model.m_sections = TreatmentSections::Scan(unit);
-    model.m_dSupplyFlow = unit.m_row.Portata;
+    model.m_dSupplyFlow = unit.Row().Portata;
     model.m_bReturnPart = unit.HasReturnPart();
-    model.m_bCanCalculate = unit.m_row.IDMacchina > 0 && unit.m_row.Portata > 0;
+    model.m_bCanCalculate = unit.Row().IDMacchina > 0 && unit.Row().Portata > 0;
     model.m_pUnit = &unit;
     model.Calculate();
     return model;
@@ -196,7 +196,7 @@ std::optional<InputProblem> AirTreatmentSheetModel::Apply(COffer& unit) const
     unit.SetWinterRecirculated({s.tempInvRicir, s.umInvRicir, s.portInvRicir});
     unit.SetSummerOutdoor({s.tempEstEsterna, s.umEstEsterna, s.portEstEsterna});
     unit.SetSummerRecirculated({s.tempEstRicir, s.umEstRicir, s.portEstRicir});
-    WriteOptions(m_values, unit.m_row);
+    unit.EditRow([this](COfferteRigheRowAccessor& row) { WriteOptions(m_values, row); });
     unit.SetTreatmentTargets(TargetsOf(m_values));
     unit.SetTreatmentPoints(m_chartPoints);
     return std::nullopt;

@@ -12,8 +12,11 @@ bool ApplySizing(const SizingForm& form, CDBCmdBase& catalogue, COffer& unit, QS
     if (!CasingClassReader::Read(catalogue, form.spessorePannelli, form.taglioTermico != 0, form.isolante, classes,
                                  error))
         return false;
-    form.ApplyTo(unit.m_row, unit.m_size);
-    unit.m_size.casingClass = classes;
+    COfferteRigheRowAccessor row = unit.Row();
+    UnitSizeData size = unit.SizeData();
+    form.ApplyTo(row, size);
+    size.casingClass = classes;
+    unit.ApplyRowEdit(row, size);
     unit.FinishSizing();
     return true;
 }

@@ -30,14 +30,14 @@ bool ReadSizeRow(CDBCmdBase& catalogue, int idMacchina, UnitSizeData& size, QStr
 
 bool Read(CDBCmdBase& catalogue, COffer& unit, QString& error)
 {
-    UnitSizeData size = unit.m_size;
-    const COfferteRigheRowAccessor& row = unit.m_row;
+    UnitSizeData size = unit.SizeData();
+    const COfferteRigheRowAccessor& row = unit.Row();
     if (!CasingClassReader::Read(catalogue, row.SpessorePannelli, row.TAGLIOTERMICO.value_or(0) != 0, row.Isolante,
                                  size.casingClass, error))
         return false;
     if (row.IDMacchina > 0 && !ReadSizeRow(catalogue, row.IDMacchina, size, error))
         return false;
-    unit.m_size = size;
+    unit.ApplySizeData(size);
     return true;
 }
 

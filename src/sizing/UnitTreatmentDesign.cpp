@@ -40,7 +40,7 @@ void RunChecks(COffer& unit, TreatmentAir::Season season, const ICoilRatingEngin
         if (!coil->HasCheckPoint() || coil->CheckSeason() != season)
             continue;
         const bool cooling = coil->GetMode() == CBatteriaSect::kCoolingMode;
-        const bool asked = cooling ? unit.m_row.VerificaFredda != 0 : unit.m_row.VERIFICAPOST != 0;
+        const bool asked = cooling ? unit.Row().VerificaFredda != 0 : unit.Row().VERIFICAPOST != 0;
         if (!asked) {
             if (cooling)
                 coil->DropCheck();
@@ -87,7 +87,7 @@ QStringList Run(COffer& unit, const ICoilRatingEngine& engine)
                 messages << Describe(*coil, outcome.messages);
         };
         const UnitTreatmentResult pass = UnitTreatmentPass::Run(
-            unit, season, mixture, unit.JunctionRecoveryInWalk(season, unit.m_row.CALCOLOREC != 0, roomFlow), design);
+            unit, season, mixture, unit.JunctionRecoveryInWalk(season, unit.Row().CALCOLOREC != 0, roomFlow), design);
         messages << pass.messages;
         RunChecks(unit, season, engine, messages);
     }

@@ -15,7 +15,7 @@ UnitDrawingInput UnitDrawingSource::Describe(const COffer& unit, const QString& 
     input.posRipresa = unit.GetPosRipresa();
     if (input.posRipresa >= unit.GetSectionCount())
         input.posRipresa = -1;
-    input.verticale = unit.m_row.verticale != 0;
+    input.verticale = unit.Row().verticale != 0;
     input.splitIndex = FindFoldingPlenum(unit);
     input.splitAtPlenum = input.splitIndex != -1;
     for (int k = 0; k < unit.GetSectionCount(); ++k) {

@@ -15,7 +15,7 @@ void UnitInfoTexts::Fill(const COffer& unit, CInfoBarModel& bar)
         return;
     bar.SetAirFlowText(AirFlowText(unit));
     bar.SetSizeText(SizeText(unit));
-    bar.SetCustomerText(unit.m_header.Cliente);
+    bar.SetCustomerText(unit.Header().Cliente);
     bar.SetDimensionsText(DimensionsText(unit));
     bar.SetWeightText(WeightText(unit));
     FillEcodesign(unit, bar);
@@ -33,7 +33,7 @@ QString UnitInfoTexts::WeightText(const COffer& unit)
 // (an SFPint that was not computed never is), the figures once SFPint is known.
 void UnitInfoTexts::FillEcodesign(const COffer& unit, CInfoBarModel& bar)
 {
-    if (unit.m_row.ECO.value_or(0) == 0 || !unit.AllSectionsValid()) {
+    if (unit.Row().ECO.value_or(0) == 0 || !unit.AllSectionsValid()) {
         bar.SetEcodesignText(QString(), QColor());
         return;
     }
@@ -53,7 +53,7 @@ QString UnitInfoTexts::AirFlowText(const COffer& unit)
 
 QString UnitInfoTexts::SizeText(const COffer& unit)
 {
-    const COfferteRigheRowAccessor& row = unit.m_row;
+    const COfferteRigheRowAccessor& row = unit.Row();
     if (row.posRipresa < 100)
         return row.NumeroMacchina >= 1 ? row.Sigla : QString();
     return row.NumeroMacchinaRip >= 1 ? row.siglaRip : QString();
@@ -61,7 +61,7 @@ QString UnitInfoTexts::SizeText(const COffer& unit)
 
 QString UnitInfoTexts::DimensionsText(const COffer& unit)
 {
-    const COfferteRigheRowAccessor& row = unit.m_row;
+    const COfferteRigheRowAccessor& row = unit.Row();
     if (row.IDMacchina < 1)
         return {};
     const double width = unit.GetGeometry().GetInnerWidth(PartValue::kSupplyPart) + 2.0 * SeriesConstants::PanelProfileWidth(row.Serie);
@@ -89,8 +89,8 @@ std::vector<UnitInfoTexts::ComboEntry> UnitInfoTexts::ComboEntries(const COffer&
         const QString text = unit.m_bTemplateMode
                                  ? QStringLiteral("TMP%1 - %2").arg(i).arg(row.Riferimento)
                                  : QStringLiteral("%1/%2 - %3")
-                                       .arg(unit.m_header.PROGRS, UnitLetters(row.POSMACCHINA), row.Riferimento);
-        if (row.IDOFFERRIGHE == unit.m_row.IDOfferRighe)
+                                       .arg(unit.Header().PROGRS, UnitLetters(row.POSMACCHINA), row.Riferimento);
+        if (row.IDOFFERRIGHE == unit.Row().IDOfferRighe)
             selected = static_cast<int>(i);
         entries.push_back({text, row.IDOFFERRIGHE});
     }

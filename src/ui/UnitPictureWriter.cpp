@@ -34,8 +34,8 @@ QRectF DrawnBounds(const UnitDrawingResult& drawing)
 // scale ratio (the values the print sheet's drawing page sets).
 QImage ScaledForPrint(const QImage& image, const COffer& unit)
 {
-    const int zoom = PreviewPlacement::ValidZoom(unit.m_row.zoomFactor);
-    const double ratio = PreviewPlacement::ValidRatio(unit.m_row.rappYX);
+    const int zoom = PreviewPlacement::ValidZoom(unit.Row().zoomFactor);
+    const double ratio = PreviewPlacement::ValidRatio(unit.Row().rappYX);
     if (image.isNull() || (zoom == 100 && ratio == 1.0))
         return image;
     const double scale = zoom / 100.0;
@@ -88,7 +88,7 @@ bool UnitPictureWriter::WriteDrawingBitmap(const COffer& unit, const QString& fo
 {
     if (!CheckFolder(folder, error))
         return false;
-    path = QDir(folder).filePath(DrawingFileName(unit.m_row.IDOfferRighe));
+    path = QDir(folder).filePath(DrawingFileName(unit.Row().IDOfferRighe));
     const QImage image = ScaledForPrint(Render(UnitDrawingSource::Describe(unit, m_pictureFolder)), unit);
     if (image.isNull()) {
         error = QStringLiteral("Unable to create bitmap");
@@ -107,7 +107,7 @@ bool UnitPictureWriter::WriteTemplatePicture(const COffer& unit, const QString& 
 {
     if (!CheckFolder(folder, error))
         return false;
-    path = QDir(folder).filePath(TemplateFileName(unit.m_row.IDOfferRighe));
+    path = QDir(folder).filePath(TemplateFileName(unit.Row().IDOfferRighe));
     const UnitDrawingInput input = UnitDrawingSource::Describe(unit, m_pictureFolder);
     QBuffer buffer;
     QSvgGenerator generator;

@@ -87,11 +87,11 @@ void UnitPropertyList::Fill(COffer& unit, CUnitPropertiesModel& model)
 {
     const UnitPrice& price = unit.GetUnitPrice();
     const bool priced = unit.HasPrice() && price.IsValid();
-    model.SetUnitValues(unit.m_header.Cliente, priced ? FormatCurrency(price.total) + QStringLiteral(" €") : QString());
+    model.SetUnitValues(unit.Header().Cliente, priced ? FormatCurrency(price.total) + QStringLiteral(" €") : QString());
     std::vector<CUnitPropertiesModel::Group> groups;
     if (const FolderListInput production = FolderListSource::FromUnit(unit); !production.modules.empty())
         groups.push_back(ModulesGroup(production));
-    if (unit.m_row.ECO.value_or(0) != 0 && unit.m_row.IDMacchina >= 1)
+    if (unit.Row().ECO.value_or(0) != 0 && unit.Row().IDMacchina >= 1)
         groups.push_back(EcodesignGroup(unit));
     model.SetGroups(std::move(groups));
 }

@@ -25,6 +25,11 @@
 #include "production/UnitProductionData.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/SheetGrid.h"
+#include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/CSerrandeSect.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
+#include "support/SelectedRecoveries.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,11 +98,11 @@ protected:
         RatedCoils::Adopt(*unit);
         ASSERT_TRUE(ChosenFans::Adopt(*unit));
         unit->RemeasureUnit();
-        unit->m_header.PROGRS = QStringLiteral("2026/31");
-        unit->m_header.Cliente = QStringLiteral("Demo Hospital");
-        unit->m_row.Riferimento = reference;
-        unit->m_row.NMACCHINE = 1;
-        unit->m_row.POSMACCHINA = static_cast<int>(m_units.size()) + 1;
+        unit->EditHeader([&](COfferteRowAccessor& header) { header.PROGRS = QStringLiteral("2026/31"); });
+        unit->EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo Hospital"); });
+        unit->EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = reference; });
+        unit->EditRow([&](COfferteRigheRowAccessor& row) { row.NMACCHINE = 1; });
+        unit->EditRow([&](COfferteRigheRowAccessor& row) { row.POSMACCHINA = static_cast<int>(m_units.size()) + 1; });
         ASSERT_TRUE(UnitCosting::PriceUnit(*unit)) << unit->GetUnitPrice().error.toStdString();
         m_units.push_back(std::move(unit));
     }
@@ -153,8 +158,8 @@ TEST_F(OfferPrintTest, PdfHoldsEveryUnitSectionAndNetPrice)
     const QString text = ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     ASSERT_FALSE(text.isEmpty());
     for (const auto& unit : m_units) {
-        EXPECT_TRUE(text.contains(unit->m_row.Riferimento)) << unit->m_row.Riferimento.toStdString();
-        EXPECT_TRUE(text.contains(FormatCurrency(unit->GetUnitPrice().total))) << unit->m_row.Riferimento.toStdString();
+        EXPECT_TRUE(text.contains(unit->Row().Riferimento)) << unit->Row().Riferimento.toStdString();
+        EXPECT_TRUE(text.contains(FormatCurrency(unit->GetUnitPrice().total))) << unit->Row().Riferimento.toStdString();
         for (int i = 0; i < unit->GetSectionCount(); ++i) {
             const QString name = unit->GetSectionAt(i)->GetStoredText();
             EXPECT_TRUE(text.contains(name)) << name.toStdString();
@@ -206,7 +211,7 @@ TEST_F(OfferPrintTest, RtfHoldsTheSameTexts)
     EXPECT_TRUE(path.endsWith(QStringLiteral(".RTF")));
     const QString text = ReaderOutput(QStringLiteral("unrtf"), {QStringLiteral("--text"), path});
     for (const auto& unit : m_units)
-        EXPECT_TRUE(text.contains(unit->m_row.Riferimento)) << unit->m_row.Riferimento.toStdString();
+        EXPECT_TRUE(text.contains(unit->Row().Riferimento)) << unit->Row().Riferimento.toStdString();
 }
 
 TEST_F(OfferPrintTest, PrintingLeavesEveryUnitAsItWas)
@@ -215,7 +220,7 @@ TEST_F(OfferPrintTest, PrintingLeavesEveryUnitAsItWas)
     std::vector<QStringList> sections;
     std::vector<std::string> prices;
     for (const auto& unit : m_units) {
-        rows.push_back(RowFields(unit->m_row));
+        rows.push_back(RowFields(unit->Row()));
         QStringList names;
         for (int i = 0; i < unit->GetSectionCount(); ++i)
             names << unit->GetSectionAt(i)->GetStoredText() + QLatin1Char('@') + QString::number(unit->GetSectionAt(i)->GetPosition());
@@ -224,7 +229,7 @@ TEST_F(OfferPrintTest, PrintingLeavesEveryUnitAsItWas)
     }
     ASSERT_FALSE(PrintAll(ToPdf(), m_folders.templates).isEmpty()) << m_error.toStdString();
     for (size_t u = 0; u < m_units.size(); ++u) {
-        const auto after = RowFields(m_units[u]->m_row);
+        const auto after = RowFields(m_units[u]->Row());
         ASSERT_EQ(after.size(), rows[u].size());
         for (size_t f = 0; f < after.size(); ++f)
             EXPECT_EQ(after[f], rows[u][f]) << "unit " << u << " field " << after[f].first;
@@ -253,7 +258,7 @@ TEST_F(OfferPrintTest, AMissingTemplateIsNamedAndNothingIsWritten)
 
 TEST_F(OfferPrintTest, UnitFileNamesAreCleanedAndStayInTheFolder)
 {
-    m_units.front()->m_row.Riferimento = QStringLiteral("../roof:north");
+    m_units.front()->EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = QStringLiteral("../roof:north"); });
     OfferPrintJob job(m_folders, QString(), 60);
     const QString path = job.OutputPath(*m_units.front(), false, ToPdf(), QStringLiteral("a/b"));
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("a-b-2026-31-..-roofnorth.PDF"));
@@ -269,8 +274,8 @@ TEST_F(OfferPrintTest, EachKindPrintsItsDataSheetAtItsSalePriceAndNoneOfItsCosts
 {
     AddUnit(QStringLiteral("AHU kinds"), 5, 3000, {6, 10, 5, 20, 26, 21});
     COffer& unit = *m_units.back();
-    unit.m_row.TEMPDRYSUM = 33.0;   // the design climate of entry 880 of the demo climate table
-    unit.m_row.COUNTRY = 880;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.TEMPDRYSUM = 33.0; });   // the design climate of entry 880 of the demo climate table
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.COUNTRY = 880; });
     OfferPrintJob job(m_folders, QString(), 60);
     ReportDocument doc;
     ASSERT_TRUE(job.Build({&unit}, ToPdf(), doc, m_error)) << m_error.toStdString();
@@ -283,7 +288,7 @@ TEST_F(OfferPrintTest, EachKindPrintsItsDataSheetAtItsSalePriceAndNoneOfItsCosts
     QStringList costs;
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
         SheetGrid rows;
-        unit.GetSectionAt(i)->GetQuotationRows(rows, unit.m_row.IDValuta);
+        unit.GetSectionAt(i)->GetQuotationRows(rows, unit.Row().IDValuta);
         for (int row = 0; row < rows.RowCount(); ++row)
             for (int column = 0; column < rows.ColumnCount(); ++column)
                 if (rows.Text(row, column).contains(QStringLiteral("\u20AC ")))
@@ -338,9 +343,9 @@ TEST_F(OfferPrintTest, APanelisedUnitPrintsItsModuleBlocks)
 TEST_F(OfferPrintTest, TheCadSheetOptionsPrintAndSaveEachPanelisedUnitsProductionSheet)
 {
     COffer& panelised = *m_units.front();
-    panelised.m_header.ANNO = 2026;
-    panelised.m_header.PROGR = 31;
-    panelised.m_row.IDOfferRighe = 7;
+    panelised.EditHeader([&](COfferteRowAccessor& header) { header.ANNO = 2026; });
+    panelised.EditHeader([&](COfferteRowAccessor& header) { header.PROGR = 31; });
+    panelised.SetRowKey(7);
     QString error;
     ASSERT_TRUE(UnitPanelisation(panelised).RecalcStructure(true, error)) << error.toStdString();
     UnitProductionData::Of(*m_units.back()).Clear();   // as a unit that could not be panelised
@@ -356,7 +361,7 @@ TEST_F(OfferPrintTest, TheCadSheetOptionsPrintAndSaveEachPanelisedUnitsProductio
     EXPECT_EQ(text.count(QStringLiteral("Production drawing")), 1) << text.toStdString();
     EXPECT_EQ(doc.landscapeRows.size(), 3u);   // two chart pages and one production sheet page
 
-    const QString saved = OfferPrintJob::SavedCadSheetPath(panelised, folder);
+    const QString saved = OfferPrintJob::SavedCadSheetPath(panelised, folder, QString());
     EXPECT_EQ(saved, folder + QStringLiteral("Demo Hospital-Off20260031/Demo Hospital-Off20260031-AHU roof north-7.dxf"));
     ASSERT_TRUE(QFileInfo::exists(saved)) << saved.toStdString();
     const EzdxfReport audit = RunEzdxfAudit(saved);
@@ -385,8 +390,48 @@ TEST_F(OfferPrintTest, AProductionSheetThatCannotBeSavedIsToldToTheUser)
     ReportDocument second;
     ASSERT_TRUE(job.Build(Units(), choices, second, m_error)) << m_error.toStdString();
     ASSERT_EQ(job.Problems().size(), 1) << job.Problems().join("; ").toStdString();
-    EXPECT_TRUE(job.Problems().front().contains(panelised.m_row.Riferimento)) << job.Problems().front().toStdString();
+    EXPECT_TRUE(job.Problems().front().contains(panelised.Row().Riferimento)) << job.Problems().front().toStdString();
     EXPECT_TRUE(job.Problems().front().contains(QStringLiteral("cannot be made"))) << job.Problems().front().toStdString();
 }
 
 } // namespace
+
+// A heat recovery prints, after its own sheet, a page for each fitted damper (its role, count
+// and size, opening, control and material) and one for each fitted filter bank; a damper that
+// is only an opening prints none.
+TEST_F(OfferPrintTest, ARecoveryPrintsAPageForEachFittedDamper)
+{
+    constexpr int kFittedDamper = 584;   // accessory 221: a damper, not only its opening
+    auto unit = std::make_unique<COffer>();
+    unit->EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
+    ASSERT_TRUE(DemoUnitSize::Choose(*unit, m_archive.Databases().m_dbMacchine, 10, 5000));
+    ASSERT_TRUE(unit->LoadStructurePrices());
+    auto* plate = dynamic_cast<CRecuperatoreSect*>(unit->AddSection(kPlateRecovery, -1));
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(unit->AddSection(21, -1), nullptr);   // a fan
+    unit->ValidateSections(true);
+    ASSERT_EQ(plate->GetDamper(CRecuperatoreSect::kOutdoorDamper).SetAccessoryValue(RecoveryDamperCodes::kFittedAccessory, kFittedDamper), 0);
+    ASSERT_TRUE(SelectedRecoveries::Adopt(*unit));
+    ASSERT_TRUE(ChosenFans::Adopt(*unit));
+    unit->RemeasureUnit();
+    ASSERT_TRUE(UnitCosting::PriceUnit(*unit)) << unit->GetUnitPrice().error.toStdString();
+    const std::vector<const CBaseSect*> dampers = plate->FittedDampers();
+    ASSERT_FALSE(dampers.empty());
+    ASSERT_LT(dampers.size(), 3U) << "the exhaust damper is only its opening";
+    EXPECT_EQ(dampers.front(), &plate->GetDamper(CRecuperatoreSect::kOutdoorDamper));
+
+    OfferPrintJob job(m_folders, QString(), 60);
+    ReportDocument doc;
+    ASSERT_TRUE(job.Build({unit.get()}, ToPdf(), doc, m_error)) << m_error.toStdString();
+    const QString text = ReportTextWriter::Render(doc);
+    EXPECT_EQ(text.count(g_PrintLanguage.GetText(14722)), static_cast<int>(dampers.size())) << text.toStdString();
+    for (const CBaseSect* damper : dampers) {
+        const QString size = damper->GetDescriptionValues(0, QStringLiteral("/v5017"));
+        EXPECT_TRUE(size.startsWith(QStringLiteral("N°"))) << size.toStdString();
+        for (int code : {5017, 5018, 5019, 5020, 5021}) {
+            const QString value = damper->GetDescriptionValues(0, QStringLiteral("/v%1").arg(code));
+            EXPECT_FALSE(value.trimmed().isEmpty()) << code;
+            EXPECT_TRUE(text.contains(value)) << code << " " << value.toStdString();
+        }
+    }
+}

@@ -221,7 +221,7 @@ QStringList CostsOf(const COffer& unit, const QLocale& locale)
     costs << money(price.labour) << money(price.cost);
     for (int i = 0; i < unit.GetSectionCount(); ++i) {
         SheetGrid rows;
-        unit.GetSectionAt(i)->GetQuotationRows(rows, unit.m_row.IDValuta);
+        unit.GetSectionAt(i)->GetQuotationRows(rows, unit.Row().IDValuta);
         for (int row = 0; row < rows.RowCount(); ++row)
             for (int column = 0; column < rows.ColumnCount(); ++column)
                 if (const QString cell = rows.Text(row, column); cell.contains(QStringLiteral("\u20AC ")))
@@ -268,7 +268,7 @@ TEST_P(SampleOfferPrintTest, TheSalePricesAddUpToTheNetPriceAndNoCostIsPrinted)
                                                        g_PrintLanguage.GetText(kTextCasingAndAssembly), locale);
     ASSERT_EQ(sums.size(), m_units.size());
     for (size_t u = 0; u < m_units.size(); ++u) {
-        SCOPED_TRACE(m_units[u]->m_row.Riferimento.toStdString());
+        SCOPED_TRACE(m_units[u]->Row().Riferimento.toStdString());
         EXPECT_EQ(sums[u], m_units[u]->GetUnitPrice().total);
         for (const QString& cost : CostsOf(*m_units[u], locale))
             EXPECT_FALSE(text.contains(cost)) << cost.toStdString();
@@ -289,7 +289,7 @@ TEST_P(SampleOfferPrintTest, EachPriceDetailAddsUpToItsTotal)
         return Currency::FromTenThousandths(qRound64(locale.toDouble(text, &ok) * Currency::kScale));
     };
     for (const auto& unit : m_units) {
-        SCOPED_TRACE(unit->m_row.Riferimento.toStdString());
+        SCOPED_TRACE(unit->Row().Riferimento.toStdString());
         PriceDetailReport report(unit->GetUnitPrice(), PriceDetailReport::OfferOf(*unit, QStringLiteral("demo")),
                                  {QStringLiteral(OVU_SOURCE_DIR "/share/rpt/"), QString(), QString(), QString()});
         ReportDocument doc;

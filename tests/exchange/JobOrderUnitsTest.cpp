@@ -29,12 +29,12 @@ class JobOrderUnitsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_unit.m_row.IDOfferRighe = 415;
-        m_unit.m_row.NMACCHINE = 3;
-        m_unit.m_row.Riferimento = "UTA tetto";
-        m_unit.m_row.Serie = 2;
-        m_unit.m_row.Sigla = "T12";
-        m_unit.m_header.DataOfferta = QDateTime(QDate(2025, 3, 5), QTime(10, 0));
+        m_unit.SetRowKey(415);
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.NMACCHINE = 3; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = "UTA tetto"; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 2; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Sigla = "T12"; });
+        m_unit.EditHeader([&](COfferteRowAccessor& header) { header.DataOfferta = QDateTime(QDate(2025, 3, 5), QTime(10, 0)); });
         UnitPrice price;
         price.total = Currency(12345, 6700);
         elemdistbase fan;
@@ -57,7 +57,7 @@ TEST_F(JobOrderUnitsTest, TakesTheUnitsValuesAndTheCodeAndDestinationGiven)
     EXPECT_EQ(record.Qta, 3);
     EXPECT_EQ(record.Riferimento, "UTA tetto");
     EXPECT_EQ(record.Serie, 2);
-    EXPECT_EQ(record.DataOfferta, m_unit.m_header.DataOfferta);
+    EXPECT_EQ(record.DataOfferta, m_unit.Header().DataOfferta);
     EXPECT_EQ(record.Prezzo, Currency(12345, 6700));
     EXPECT_EQ(record.Modello, "T12");
     EXPECT_EQ(record.NComm, "C-9");

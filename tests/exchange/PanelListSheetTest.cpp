@@ -30,15 +30,15 @@ class PanelListSheetTest : public ::testing::Test
 protected:
     PanelListSheetTest()
     {
-        m_unit.m_row.SpessorePannelli = 2;
-        m_unit.m_row.MatEsterno = 5;
-        m_unit.m_row.MatInterno = 1;
-        m_unit.m_row.Isolante = 1;
-        m_unit.m_row.Riferimento = QStringLiteral("AHU/1: roof");
-        m_unit.m_row.Sigla = QStringLiteral("OVU 30");
-        m_unit.m_header.Cliente = QStringLiteral("Demo customer");
-        m_unit.m_header.PROGRS = QStringLiteral("12");
-        m_unit.m_header.DataOfferta = QDateTime(QDate(2026, 3, 5), QTime(9, 0));
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.SpessorePannelli = 2; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.MatEsterno = 5; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.MatInterno = 1; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Isolante = 1; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = QStringLiteral("AHU/1: roof"); });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Sigla = QStringLiteral("OVU 30"); });
+        m_unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo customer"); });
+        m_unit.EditHeader([&](COfferteRowAccessor& header) { header.PROGRS = QStringLiteral("12"); });
+        m_unit.EditHeader([&](COfferteRowAccessor& header) { header.DataOfferta = QDateTime(QDate(2026, 3, 5), QTime(9, 0)); });
     }
 
     // Sheet cell "B16" and the like as the grid holds it.

@@ -34,8 +34,12 @@ struct Installation
     {
         DbQuery q;
         EXPECT_TRUE(Offers().OpenQuery(q, COfferteRowAccessor::Query(), {idOffer}));
-        if (!q.IsEOF())
-            unit.m_header.Read(q);
+        if (q.IsEOF())
+            return;
+        COfferteRowAccessor header;
+        header.Read(q);
+        unit.ApplyHeaderEdit(header);
+        unit.SetHeaderKey(header.IDOffer);
     }
 
     // Export, prepare, send and finish as the program does for `job`; the new upload state.
@@ -45,7 +49,7 @@ struct Installation
         Unit(idOffer, unit);
         OfferExportRequest request;
         request.idOffer = idOffer;
-        request.numberText = unit.m_header.PROGRS;
+        request.numberText = unit.Header().PROGRS;
         request.exportFolder = QDir(archive.Folder()).filePath(QStringLiteral("EXPORT"));
         request.userName = QStringLiteral("user%1").arg(user);
         request.interactive = false;

@@ -39,8 +39,8 @@ protected:
         m_frame.SetDocument(&m_doc);
         m_commands = new CExchangeCommands(m_frame, m_doc, m_archive.Databases());
         COffer& unit = *m_doc.GetOffer();
-        unit.m_header.IDOffer = static_cast<int>(m_offer);
-        unit.m_header.PROGRS = "57/B";
+        unit.SetHeaderKey(static_cast<int>(m_offer));
+        unit.EditHeader([&](COfferteRowAccessor& header) { header.PROGRS = "57/B"; });
         unit.m_bHasPrice = true;
         m_frame.UpdateCommandStates();
     }
@@ -67,7 +67,7 @@ TEST_F(ExchangeCommandsTest, ExportIsDisabledForAnUnsavedOrUnpricedUnit)
     m_doc.GetOffer()->m_bHasPrice = false;
     EXPECT_FALSE(m_frame.Commands().IsEnabled(ID_EXPORT_OFFER));
     m_doc.GetOffer()->m_bHasPrice = true;
-    m_doc.GetOffer()->m_header.IDOffer = -1;
+    m_doc.GetOffer()->SetHeaderKey(-1);
     EXPECT_FALSE(m_frame.Commands().IsEnabled(ID_EXPORT_OFFER));
 }
 

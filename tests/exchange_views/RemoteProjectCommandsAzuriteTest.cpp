@@ -57,7 +57,10 @@ protected:
         COffer& unit = *m_doc.GetOffer();
         DbQuery q;
         ASSERT_TRUE(Offers().OpenQuery(q, COfferteRowAccessor::Query(), {m_offer}));
-        unit.m_header.Read(q);
+        COfferteRowAccessor header;
+        header.Read(q);
+        unit.ApplyHeaderEdit(header);
+        unit.SetHeaderKey(header.IDOffer);
         unit.m_bHasPrice = true;
         m_frame.UpdateCommandStates();
     }
@@ -96,7 +99,7 @@ TEST_F(RemoteProjectCommandsAzurite, SaveUploadsOnTheWorkerAndCloseSharesTheOffe
     emit m_offerCommands->UnitSaved();
     m_commands->WaitForUploads();
     EXPECT_EQ(ExportColumn(), 1) << m_sink.shown.join('\n').toStdString();
-    EXPECT_EQ(m_doc.GetOffer()->m_header.Export.value_or(-100), 1);
+    EXPECT_EQ(m_doc.GetOffer()->Header().Export.value_or(-100), 1);
     EXPECT_EQ(Remote().shared, -1);
     EXPECT_EQ(Remote().idofferta, m_offer);
 
@@ -104,7 +107,7 @@ TEST_F(RemoteProjectCommandsAzurite, SaveUploadsOnTheWorkerAndCloseSharesTheOffe
     ASSERT_TRUE(m_frame.Commands().Execute(ID_CLOSE_REMOTE_PROJECT));
     EXPECT_EQ(ExportColumn(), 2) << m_sink.shown.join('\n').toStdString();
     EXPECT_EQ(Remote().shared, 0);
-    EXPECT_EQ(m_doc.GetOffer()->m_header.IDOffer, -1);   // an empty offer in its place
+    EXPECT_EQ(m_doc.GetOffer()->Header().IDOffer, -1);   // an empty offer in its place
 }
 
 TEST_F(RemoteProjectCommandsAzurite, OpenTakesAnotherUsersSharedProjectChosenInTheDialog)
@@ -174,7 +177,7 @@ TEST_F(RemoteProjectCommandsAzurite, DeletingTheLastUnitRemovesTheRemoteOffer)
 
 TEST_F(RemoteProjectCommandsAzurite, AnOfferTakenFromAnotherUserIsNotUploadedAfterASave)
 {
-    m_doc.GetOffer()->m_header.Locked = 34;
+    m_doc.GetOffer()->EditHeader([&](COfferteRowAccessor& header) { header.Locked = 34; });
     emit m_offerCommands->UnitSaved();
     m_commands->WaitForUploads();
     CRemoteOfferTable table(m_cloud);

@@ -42,15 +42,15 @@ protected:
         g_strUserName = "tester";
         COffer& unit = *m_doc.GetOffer();
         ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 2, 1200));
-        unit.m_row.Riferimento = "Unit A";
-        UnitRowRules::ApplyLoadRules(unit.m_row);
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = "Unit A"; });
+        unit.EditRow([](COfferteRigheRowAccessor& row) { UnitRowRules::ApplyLoadRules(row); });
         unit.UpdateFaceVelocities();
         for (int kind : {10, 3, 21})
             ASSERT_NE(m_doc.AddSection(kind, -1), nullptr);
         RatedCoils::Adopt(unit);   // the cooling coil rated as its view would rate it
         ASSERT_TRUE(ChosenFans::Adopt(unit));
-        unit.m_header.PROGRS = "77";
-        unit.m_header.Cliente = "Demo customer";
+        unit.EditHeader([&](COfferteRowAccessor& header) { header.PROGRS = "77"; });
+        unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = "Demo customer"; });
         COfferStore store(m_archive.Databases());
         ASSERT_TRUE(store.Save(unit));
         ASSERT_TRUE(store.LoadUnitList(unit));
@@ -129,7 +129,7 @@ TEST_F(SendOrderPostgresTest, TheTickedUnitArrivesAsAJobOrderWithItsBillOfMateri
     const COffer& unit = *m_doc.GetOffer();
     ASSERT_EQ(unit.m_aJobOrders.size(), 1u);
     const ord& record = unit.m_aJobOrders.front();
-    EXPECT_EQ(record.IDOfferRighe, unit.m_row.IDOfferRighe);
+    EXPECT_EQ(record.IDOfferRighe, unit.Row().IDOfferRighe);
     EXPECT_EQ(record.Riferimento, "Unit A");
     EXPECT_EQ(record.NComm, "NN");   // the unit had no order code: the dialog's prefix went in
     EXPECT_EQ(record.Righe, unit.GetBillOfMaterials());
@@ -150,20 +150,21 @@ TEST_F(SendOrderPostgresTest, AUnitNotOpenIsOrderedAfterItsRecalculation)
 {
     COffer& current = *m_doc.GetOffer();
     COffer other;
-    other.m_header = current.m_header;
+    other.ApplyHeaderEdit(current.Header());
+    other.SetHeaderKey(current.Header().IDOffer);
     other.m_bNewOffer = false;
     ASSERT_TRUE(DemoUnitSize::Choose(other, m_archive.Databases().m_dbMacchine, 2, 1200));
-    other.m_row.IDOffer = current.m_header.IDOffer;
-    other.m_row.Riferimento = "Unit B";
-    UnitRowRules::ApplyLoadRules(other.m_row);
+    other.EditRow([&](COfferteRigheRowAccessor& row) { row.IDOffer = current.Header().IDOffer; });
+    other.EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = "Unit B"; });
+    other.EditRow([](COfferteRigheRowAccessor& row) { UnitRowRules::ApplyLoadRules(row); });
     other.UpdateFaceVelocities();
     for (int kind : {13, 20})   // absolute filter, silencer
         ASSERT_NE(other.AddSection(kind, -1), nullptr);
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(other)) << m_sink.errors.join("; ").toStdString();
-    ASSERT_NE(other.m_row.IDOfferRighe, current.m_row.IDOfferRighe);
+    ASSERT_NE(other.Row().IDOfferRighe, current.Row().IDOfferRighe);
     COffer stored;
-    ASSERT_TRUE(store.LoadUnit(stored, current.m_header.IDOffer, other.m_row.IDOfferRighe, true));
+    ASSERT_TRUE(store.LoadUnit(stored, current.Header().IDOffer, other.Row().IDOfferRighe, true));
     ASSERT_EQ(stored.GetSectionCount(), 2) << "stored without the inspection";
     ASSERT_TRUE(store.LoadUnitList(current));
     ASSERT_EQ(current.m_unitRows.size(), 2u);
@@ -178,14 +179,14 @@ TEST_F(SendOrderPostgresTest, AUnitNotOpenIsOrderedAfterItsRecalculation)
     EXPECT_EQ(Count("dbo_comrighe"), 2);
     const ord* ordered = nullptr;
     for (const ord& record : m_doc.GetOffer()->m_aJobOrders)
-        if (record.IDOfferRighe == other.m_row.IDOfferRighe)
+        if (record.IDOfferRighe == other.Row().IDOfferRighe)
             ordered = &record;
     ASSERT_NE(ordered, nullptr);
     EXPECT_EQ(ordered->Riferimento, "Unit B");
     const auto inspectionRows = std::count_if(ordered->Righe.begin(), ordered->Righe.end(),
                                               [](const elemdistbase& row) { return row.IDSezione == 26; });
     EXPECT_GT(inspectionRows, 0) << "the inspection behind the absolute filter is ordered";
-    EXPECT_EQ(m_doc.GetOffer()->m_row.IDOfferRighe, current.m_row.IDOfferRighe) << "the open unit stays open";
+    EXPECT_EQ(m_doc.GetOffer()->Row().IDOfferRighe, current.Row().IDOfferRighe) << "the open unit stays open";
 }
 
 } // namespace

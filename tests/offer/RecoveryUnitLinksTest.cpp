@@ -22,7 +22,7 @@ protected:
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
-        m_unit.m_row.portatarip = 4000;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
     }
 

@@ -31,8 +31,8 @@ protected:
         const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
         ASSERT_TRUE(m_engines.Load(share, share + QStringLiteral("fans"), m_charts.path()).isEmpty());
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 7000));
-        m_unit.m_row.Serie = 1;
-        m_unit.m_row.ECO = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
         m_fan = static_cast<CVentMandata*>(m_unit.AddSection(kFan, -1));
         ASSERT_NE(m_fan, nullptr);
         ASSERT_EQ(m_fan->SetAccessoryValue(CVentMandata::kFanTypeAccessory, FanDutyPoint::kPlugFan), 0);

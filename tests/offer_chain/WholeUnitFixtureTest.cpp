@@ -24,7 +24,7 @@ TEST_P(WholeUnitFixtureTest, BuildsAValidUnitWithEachSectionInItsPart)
     COffer& unit = f.Unit();
     ASSERT_EQ(unit.GetSectionCount(), 9);
     EXPECT_EQ(unit.GetPosRipresa(), WholeUnitFixture::kPlateAt);
-    EXPECT_EQ(unit.m_row.verticale != 0, GetParam() == WholeUnitFixture::Layout::Stacked);
+    EXPECT_EQ(unit.Row().verticale != 0, GetParam() == WholeUnitFixture::Layout::Stacked);
     EXPECT_TRUE(f.Plate().IsCalculated());
     EXPECT_GT(f.HeatingCoil().Row().Ranghi, 0);
     EXPECT_GT(f.CoolingCoil().Row().Ranghi, 0);

@@ -60,8 +60,8 @@ class SfpIntLimit : public ::testing::TestWithParam<LimitCase>
 
 void BuildUnit(COffer& unit, int recoveryKind, double efficiency, int flow)
 {
-    unit.m_row.Portata = flow;
-    unit.m_row.portatarip = flow;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = flow; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = flow; });
     Add(unit, kFilter, 500);
     if (recoveryKind == kWheel) {
         Add(unit, kWheel, 800).efficiency = efficiency;

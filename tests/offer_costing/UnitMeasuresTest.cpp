@@ -21,7 +21,7 @@ class UnitMeasuresTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_unit.m_row.IDMacchina = 3;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 3; });
         m_measures.MaxModuleLength = 5080;
     }
     double Length(int part) { return m_measures.CalcPartLength(m_unit.GetGeometry(), part); }
@@ -54,7 +54,7 @@ TEST_F(UnitMeasuresTest, WeightIsZeroWhileASectionHasNone)
 
 TEST_F(UnitMeasuresTest, WithoutSizeNoPanelisationRuns)
 {
-    m_unit.m_row.IDMacchina = -1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = -1; });
     bool ran = false;
     EXPECT_EQ(m_measures.CalcWeight(m_unit, [&] { return ran = true; }), 0.0);
     EXPECT_FALSE(ran);

@@ -11,7 +11,7 @@ bool OfferGeometryFixture::OpenCatalogue()
 
 void OfferGeometryFixture::Build(const std::vector<PlacedSection>& sections, int serie)
 {
-    m_unit.m_row.Serie = static_cast<short>(serie);
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = static_cast<short>(serie); });
     for (const PlacedSection& placed : sections) {
         CBaseSect* s = m_unit.AddSection(placed.kind, -1);
         ASSERT_NE(s, nullptr) << "kind " << placed.kind;

@@ -25,10 +25,10 @@ protected:
     // Supply part 1000 x 1200 mm (Base x Altezza), return part 800 x 900 mm.
     void SetPartSizes()
     {
-        m_unit.m_row.BASE = 1000.0;
-        m_unit.m_row.ALTEZZA = 1200.0;
-        m_unit.m_row.BASERIP = 800.0;
-        m_unit.m_row.ALTEZZARIP = 900.0;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = 1000.0; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZA = 1200.0; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASERIP = 800.0; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZARIP = 900.0; });
     }
 };
 
@@ -46,7 +46,7 @@ TEST_F(OfferGeometryTest, LastJunctionSectionSplitsTheLevels)
 {
     Build({{kMixing}, {kThreeDamper}, {kFilter}, {kPlate}, {kFan, true}});
     EXPECT_EQ(m_unit.GetGeometry().GetLevelSplitIndex(), 3);
-    EXPECT_EQ(m_unit.m_row.posRipresa, 3);
+    EXPECT_EQ(m_unit.Row().posRipresa, 3);
     const DeckIndices& deck = m_unit.GetGeometry().GetDeckIndices();
     EXPECT_EQ(deck.S.firstLower, 0);
     EXPECT_EQ(deck.S.lastLower, 2);
@@ -65,7 +65,7 @@ TEST_F(OfferGeometryTest, InsertAndRemoveKeepTheDeckIndicesCurrent)
     EXPECT_EQ(At(4)->GetPosition(), 4);
     ASSERT_TRUE(m_unit.RemoveSection(1));
     EXPECT_EQ(m_unit.GetGeometry().GetLevelSplitIndex(), -1);
-    EXPECT_EQ(m_unit.m_row.posRipresa, -1);
+    EXPECT_EQ(m_unit.Row().posRipresa, -1);
     EXPECT_EQ(m_unit.GetGeometry().GetDeckIndices().S.lastLower, 2);
     EXPECT_EQ(m_unit.GetGeometry().GetLastLowerDeckSectionNo(), 3);
     EXPECT_FALSE(m_unit.RemoveSection(3));
@@ -105,9 +105,9 @@ TEST_P(OfferDimensionTest, SupplyPartFromTheSizeAndTheCasing)
 {
     const DimensionCase& c = GetParam();
     Build({{kMixing}, {kFan}}, c.serie);
-    m_unit.m_row.SpessorePannelli = static_cast<short>(c.panelCode);
-    m_unit.m_row.BASE = 1000.0;
-    m_unit.m_row.ALTEZZA = 1200.0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.SpessorePannelli = static_cast<short>(c.panelCode); });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = 1000.0; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZA = 1200.0; });
     const IUnitGeometry& g = m_unit.GetGeometry();
     EXPECT_DOUBLE_EQ(g.GetInnerWidth(1), c.innerWidth);
     EXPECT_DOUBLE_EQ(g.GetInnerHeight(1), c.innerHeight);
@@ -152,9 +152,9 @@ TEST_F(OfferGeometryTest, PressureDropAtTheFaceVelocityOfThePart)
     CCatalogue::Instance().Perdite().Assign({row});
     // 9000 m³/h through 1000 x 1000 mm: 9000 / 3600 / 1.0 m² = 2.5 m/s, midway between 90 and
     // 110 Pa (2.3 and 2.7 m/s): 100 Pa. Without a velocity of its own, the section reads it.
-    m_unit.m_row.Portata = 9000;
-    m_unit.m_row.alt1 = 1000;
-    m_unit.m_row.base1 = 1000;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 9000; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.alt1 = 1000; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.base1 = 1000; });
     m_unit.UpdateFaceVelocities();
     Build({{kMixing}, {kFan}});
     EXPECT_NEAR(At(1)->LookupPressureDrop(kCurve, 0.0), 100.0, 1e-9);
@@ -175,22 +175,22 @@ TEST_F(OfferGeometryTest, LoadedSectionsAnswerFromTheUnit)
     ASSERT_EQ(m_unit.GetSectionCount(), 2);
     EXPECT_EQ(At(2)->GetUnitGeometry(), &m_unit.GetGeometry());
     EXPECT_EQ(m_unit.GetGeometry().GetLevelSplitIndex(), 1);
-    EXPECT_EQ(m_unit.m_row.posRipresa, 1);
+    EXPECT_EQ(m_unit.Row().posRipresa, 1);
 }
 
 TEST_F(OfferGeometryTest, TheFirstSideOptionFollowsTheInspectionSide)
 {
-    m_unit.m_row.latoispezione = 0;   // left-hand side
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoispezione = 0; });   // left-hand side
     Build({{kMixing}});
     EXPECT_EQ(m_unit.GetGeometry().GetDamperSettings().firstSideOption, 0);
-    m_unit.m_row.latoispezione = 1;   // right-hand side: the doors on wall 1
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoispezione = 1; });   // right-hand side: the doors on wall 1
     m_unit.ScanSections();
     EXPECT_EQ(m_unit.GetGeometry().GetDamperSettings().firstSideOption, 1);
 }
 
 TEST_F(OfferGeometryTest, DamperDefaultsAndMachine)
 {
-    m_unit.m_row.IDMacchina = 12;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 12; });
     Build({{kMixing}});
     const DamperSettings& d = m_unit.GetGeometry().GetDamperSettings();
     EXPECT_EQ(d.velocity, 4.65);

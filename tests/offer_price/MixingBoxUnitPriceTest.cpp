@@ -19,7 +19,7 @@ TEST(MixingBoxUnitPrice, TheDampersArePricedFromTheGridsOfTheUnit)
     ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
     COffer unit;
     ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 5, 8000));
-    unit.m_row.portatarip = 6000;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 6000; });
     ASSERT_TRUE(unit.LoadStructurePrices());
     auto* box = static_cast<CCamereMiscela*>(unit.AddSection(kMixingBox3, -1));
     ASSERT_NE(box, nullptr);

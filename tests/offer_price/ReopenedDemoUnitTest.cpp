@@ -71,7 +71,7 @@ protected:
         ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
         ASSERT_TRUE(CoilEngine::Load());
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
-        m_unit.m_header.Cliente = QStringLiteral("Demo customer");
+        m_unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo customer"); });
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 8000));
         ASSERT_TRUE(m_unit.LoadStructurePrices());
         for (int kind : {kMixingBox2, kCellFilter, kBagFilter, kPlateRecovery, kHeatingCoil, kCoolingCoil,
@@ -168,7 +168,7 @@ protected:
         COfferStore store(m_archive.Databases());
         EXPECT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
         auto reloaded = std::make_unique<COffer>();
-        EXPECT_TRUE(store.LoadUnit(*reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        EXPECT_TRUE(store.LoadUnit(*reloaded, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
             << m_sink.errors.join("; ").toStdString();
         return reloaded;
     }

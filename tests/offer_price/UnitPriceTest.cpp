@@ -156,7 +156,7 @@ TEST_F(UnitPriceTest, ThreeSectionsPricedAtTheirSumWithThePacking)
     EXPECT_GT(sectionRows, 0u);
     EXPECT_EQ(Unit().m_aBillOfMaterials.size(), sectionRows);
     for (const elemdistbase& row : Unit().m_aBillOfMaterials) {
-        EXPECT_EQ(row.IDOfferRighe, Unit().m_row.IDOfferRighe);
+        EXPECT_EQ(row.IDOfferRighe, Unit().Row().IDOfferRighe);
         EXPECT_NE(std::find(kSectionKinds.begin(), kSectionKinds.end(), row.IDSezione), kSectionKinds.end());
     }
 }
@@ -207,12 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
                         QStringLiteral("DELETE FROM [COMPONENTI STRUTTURA] WHERE CODICE LIKE '%-%-%-%-%'")));
                 },
                 "Panels"},
-        Spoiler{"DiscountAboveHundred", [](COffer& u) { u.m_row.sconto = 120.0; }, "discount 120"},
-        Spoiler{"NegativeDiscount", [](COffer& u) { u.m_row.sconto2 = -0.01; }, "discount -0.01"},
+        Spoiler{"DiscountAboveHundred", [](COffer& u) { u.EditRow([](COfferteRigheRowAccessor& row) { row.sconto = 120.0; }); }, "discount 120"},
+        Spoiler{"NegativeDiscount", [](COffer& u) { u.EditRow([](COfferteRigheRowAccessor& row) { row.sconto2 = -0.01; }); }, "discount -0.01"},
         Spoiler{"NoExchangeRate",
                 [](COffer& u) {
-                    u.m_row.IDValuta = 2;
-                    u.m_row.cambio = 0.0;
+                    u.EditRow([&](COfferteRigheRowAccessor& row) { row.IDValuta = 2; });
+                    u.EditRow([&](COfferteRigheRowAccessor& row) { row.cambio = 0.0; });
                 },
                 "exchange rate"},
         Spoiler{"NoMultiplierRow",
@@ -225,12 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(UnitPriceInvalidTest, PricingKeepsTheUnitsInputs)
 {
     GetParam().spoil(Unit());
-    const COfferteRigheRowAccessor before = Unit().m_row;
+    const COfferteRigheRowAccessor before = Unit().Row();
     UnitCosting::PriceUnit(Unit());
-    EXPECT_EQ(Unit().m_row.sconto, before.sconto);
-    EXPECT_EQ(Unit().m_row.sconto2, before.sconto2);
-    EXPECT_EQ(Unit().m_row.IDValuta, before.IDValuta);
-    EXPECT_EQ(Unit().m_row.cambio, before.cambio);
+    EXPECT_EQ(Unit().Row().sconto, before.sconto);
+    EXPECT_EQ(Unit().Row().sconto2, before.sconto2);
+    EXPECT_EQ(Unit().Row().IDValuta, before.IDValuta);
+    EXPECT_EQ(Unit().Row().cambio, before.cambio);
 }
 
 // The steps after the list price on the demo unit, worked by hand from the list price L:
@@ -240,7 +240,7 @@ TEST_F(UnitPriceTest, DiscountsExtrasAndCurrencyFollowTheListPrice)
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const Currency list = ExpectedListPrice();
     Unit().m_aExtraPrices.push_back({QStringLiteral("Demo extra"), Currency(120, 5000)});   // 120.50
-    Unit().m_row.sconto = 10.0;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.sconto = 10.0; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const UnitPrice& price = Unit().GetUnitPrice();
     EXPECT_EQ(price.listPrice, list);
@@ -249,8 +249,8 @@ TEST_F(UnitPriceTest, DiscountsExtrasAndCurrencyFollowTheListPrice)
     const Currency net = ListPriceRules::Discounted(list + Currency(120, 5000), 10.0, 0.0, 0.0);
     EXPECT_EQ(price.netPrice, net);
     EXPECT_EQ(price.total, net);
-    Unit().m_row.IDValuta = 2;
-    Unit().m_row.cambio = 1.1;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.IDValuta = 2; });
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.cambio = 1.1; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     EXPECT_EQ(Unit().GetUnitPrice().netPrice, net);
     EXPECT_EQ(Unit().GetUnitPrice().total, ListPriceRules::Converted(net, 1.1));
@@ -261,16 +261,16 @@ TEST_F(UnitPriceTest, DiscountsExtrasAndCurrencyFollowTheListPrice)
 // 950.00) and the unit's own volume; no region, no transport.
 TEST_F(UnitPriceTest, TransportToTheOffersRegion)
 {
-    Unit().m_row.Trans = QStringLiteral("Nord Italia");
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Trans = QStringLiteral("Nord Italia"); });
     Unit().RemeasureUnit();
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
-    const COfferteRigheRowAccessor& row = Unit().m_row;
+    const COfferteRigheRowAccessor& row = Unit().Row();
     const double volume = TransportPrice::ShippingVolume(row.AltezzaMacchina, Unit().m_dLength, row.BASE, row.Serie);
     ASSERT_GT(volume, 0.0);
     const TransportPrice::Rates nord{Currency(45, 0), Currency(28, 0), Currency(950, 0), Currency(2300, 0)};
     EXPECT_EQ(Unit().GetUnitPrice().transport, TransportPrice::Calc(volume, nord));
     EXPECT_GT(Unit().GetUnitPrice().transport, Currency());
-    Unit().m_row.Trans = QStringLiteral(" ");
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Trans = QStringLiteral(" "); });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));
     EXPECT_EQ(Unit().GetUnitPrice().transport, Currency());
 }
@@ -398,7 +398,7 @@ TEST_F(UnitPriceTest, CostDetailAddsUpToTheListPrice)
 // so its SFPint is computed.
 TEST_F(UnitPriceTest, InformationBarShowsWeightAndEcodesign)
 {
-    Unit().m_row.ECO = 1;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const UnitPrice& price = Unit().GetUnitPrice();
     ASSERT_GE(price.ecodesignLevel, 0);
@@ -417,7 +417,7 @@ TEST_F(UnitPriceTest, InformationBarShowsWeightAndEcodesign)
     if (price.sfpInt == 0.0)
         EXPECT_EQ(price.ecodesignLevel, 0);
     // Without the option the item stays empty.
-    Unit().m_row.ECO = 0;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 0; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));
     UnitInfoTexts::Fill(Unit(), bar);
     EXPECT_TRUE(bar.Items()[CInfoBarModel::EcodesignItem].text.isEmpty());
@@ -454,11 +454,11 @@ TEST_F(UnitPriceTest, TheCostingRecordsTheSectionsSheetMetalWork)
 // unit's price stays the price of one unit.
 TEST_F(UnitPriceTest, ThreeIdenticalUnitsTripleTheBillOfMaterials)
 {
-    Unit().m_row.NMACCHINE = 1;
+    Unit().EditRow([](COfferteRigheRowAccessor& row) { row.NMACCHINE = 1; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const std::vector<elemdistbase> one = Unit().GetBillOfMaterials();
     const Currency onePrice = Unit().GetUnitPrice().total;
-    Unit().m_row.NMACCHINE = 3;
+    Unit().EditRow([](COfferteRigheRowAccessor& row) { row.NMACCHINE = 3; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const std::vector<elemdistbase>& three = Unit().GetBillOfMaterials();
     ASSERT_EQ(three.size(), one.size());
@@ -477,7 +477,7 @@ TEST_F(UnitPriceTest, ThreeIdenticalUnitsTripleTheBillOfMaterials)
 // face velocity through the casing's free cross-section: 3000 m³/h over the inner height × width.
 TEST_F(UnitPriceTest, EveryPriceRatesTheEuroventClassOnTheInnerFace)
 {
-    Unit().m_row.EUROVENT = 0;
+    Unit().EditRow([](COfferteRigheRowAccessor& row) { row.EUROVENT = 0; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const UnitPrice& price = Unit().GetUnitPrice();
     EXPECT_GE(price.euroventClass, 0);
@@ -609,7 +609,7 @@ TEST_F(UnitPriceTest, TheCostDetailRowsFollowTheFiguresOfTheirOwnPrice)
 // and joint pieces, panels and the standard base frame of a new unit (no roof).
 TEST_F(UnitPriceTest, WeightHoldsTheSectionsAndTheCasing)
 {
-    ASSERT_EQ(Unit().m_row.Costruzione, 0);
+    ASSERT_EQ(Unit().Row().Costruzione, 0);
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     double sections = 0.0;
     for (int i = 0; i < Unit().GetSectionCount(); ++i)
@@ -663,7 +663,7 @@ const UnitPrice::Line* FindLine(const UnitPrice& price, int textId)
 // 40_structure.sql).
 TEST_F(UnitPriceTest, BaseFramePricedFromTheModulesPieces)
 {
-    ASSERT_LT(Unit().m_row.BASE, 2500.0);
+    ASSERT_LT(Unit().Row().BASE, 2500.0);
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const UnitProductionData* data = UnitProductionData::Find(Unit());
     ASSERT_NE(data, nullptr);
@@ -695,7 +695,7 @@ TEST_F(UnitPriceTest, BaseFramePricedFromTheModulesPieces)
 // as its own cost row.
 TEST_F(UnitPriceTest, TechnicalCompartmentAddsItsSheetHoursAndCostRow)
 {
-    Unit().m_row.vanotecnico = 11;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 11; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const UnitPrice& price = Unit().GetUnitPrice();
     const UnitProductionData* data = UnitProductionData::Find(Unit());
@@ -718,7 +718,7 @@ TEST_F(UnitPriceTest, TechnicalCompartmentAddsItsSheetHoursAndCostRow)
     EXPECT_EQ(row->Importo, sheet);
     EXPECT_DOUBLE_EQ(price.techCompartmentHours, 5.0);
     EXPECT_NEAR(compartment.weight, area * 7.85, 1e-9);
-    Unit().m_row.vanotecnico = 0;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 0; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));
     EXPECT_EQ(FindLine(Unit().GetUnitPrice(), 155335), nullptr);
     EXPECT_EQ(Unit().GetUnitPrice().techCompartmentHours, 0.0);
@@ -729,8 +729,8 @@ TEST_F(UnitPriceTest, TechnicalCompartmentAddsItsSheetHoursAndCostRow)
 // one pallet of 35.00 ("PALLET") for the whole unit.
 TEST_F(UnitPriceTest, RoofCoversTheTechnicalCompartment)
 {
-    Unit().m_row.Costruzione = 1;
-    Unit().m_row.vanotecnico = 11;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Costruzione = 1; });
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 11; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const UnitProductionData* data = UnitProductionData::Find(Unit());
     ASSERT_NE(data, nullptr);
@@ -750,7 +750,7 @@ TEST_F(UnitPriceTest, RoofCoversTheTechnicalCompartment)
     std::vector<double> withRoof;
     for (const infoPannelliSezione& module : data->modules)
         withRoof.push_back(module.weight);
-    Unit().m_row.Costruzione = 0;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Costruzione = 0; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit()));
     const std::vector<infoPannelliSezione>& bare = UnitProductionData::Find(Unit())->modules;
     ASSERT_EQ(bare.size(), withRoof.size());
@@ -793,8 +793,8 @@ namespace {
 // them: t is the rated inlet air of the unit's only coil, not the offer's winter design air.
 TEST_F(UnitPriceTest, EuroventInputsAndFiguresReachTheCostDetail)
 {
-    Unit().m_row.EUROVENT = 1;
-    Unit().m_row.tempinvesterna = -25.0;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 1; });
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.tempinvesterna = -25.0; });
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const UnitPrice& price = Unit().GetUnitPrice();
     ASSERT_GE(price.euroventClass, 0);

@@ -36,11 +36,11 @@ protected:
         m_doc.AddView(&m_views);
         COffer& unit = *m_doc.GetOffer();
         unit.m_bSizeChosen = true;
-        unit.m_row.Serie = 1;
-        unit.m_row.BASE = 1000.0;
-        unit.m_row.IDMacchina = 2;
-        unit.m_row.ALTEZZA = 410.0;   // demo size 2's height, 1000 m³/h: its filters find their cells
-        unit.m_row.Portata = 1000;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = 1000.0; });
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 2; });
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZA = 410.0; });   // demo size 2's height, 1000 m³/h: its filters find their cells
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 1000; });
     }
     ~FrameRecalcCommandsTest() override { m_doc.RemoveView(&m_views); }
     COffer& Unit() { return *m_doc.GetOffer(); }
@@ -111,8 +111,8 @@ TEST_F(FrameRecalcCommandsTest, RequestsFollowTheAutomaticRecalculationSwitch)
 TEST_F(FrameRecalcCommandsTest, InfoBarShowsTheRecalculatedUnit)
 {
     ASSERT_TRUE(IsReady());
-    Unit().m_row.Portata = 3000;
-    Unit().m_header.Cliente = QStringLiteral("Bianchi");
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 3000; });
+    Unit().EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Bianchi"); });
     m_frame.SendMessage(WM_OVU_RECALC, 0, 0);
     EXPECT_EQ(m_frame.InfoBar().Items()[CInfoBarModel::AirFlowItem].text, QStringLiteral("3000 m\u00B3/h"));
     EXPECT_EQ(m_frame.InfoBar().Items()[CInfoBarModel::CustomerItem].text, QStringLiteral("Bianchi"));

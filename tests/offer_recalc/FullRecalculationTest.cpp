@@ -28,7 +28,7 @@ TEST_P(FullRecalculationTest, PlacesAutomaticSectionsAndKeepsThemStable)
 {
     ASSERT_TRUE(IsReady());
     const LayoutCase& c = GetParam();
-    m_unit.m_row.BASE = c.base;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = c.base; });
     Build(c.layout);
     UnitRecalculation recalc(m_unit);
     ASSERT_EQ(recalc.RecalculateUnit(), UnitRecalculation::Outcome::Done);

@@ -24,8 +24,8 @@ protected:
 TEST_F(LightRecalculationTest, StoresRenumbersReloadsAndMeasures)
 {
     ASSERT_TRUE(IsReady());
-    m_unit.m_row.Serie = 2;
-    m_unit.m_row.IDMacchina = 3;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 2; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 3; });
     Build({{kHeatingCoil, false, 600.0}, {kPlainSection, false, 400.0}});
     m_unit.m_dEndAllowance = 40.0;
     UnitRecalculation recalc = Make();
@@ -39,7 +39,7 @@ TEST_F(LightRecalculationTest, StoresRenumbersReloadsAndMeasures)
 TEST_F(LightRecalculationTest, WithoutSizeTheViewsAreNotReloaded)
 {
     ASSERT_TRUE(IsReady());
-    m_unit.m_row.IDMacchina = -1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = -1; });
     Build({{kPlainSection}});
     Make().Recalculate();
     EXPECT_EQ(m_hints, std::vector<int>{HINT_STORE_VIEWS});
@@ -48,7 +48,7 @@ TEST_F(LightRecalculationTest, WithoutSizeTheViewsAreNotReloaded)
 TEST_F(LightRecalculationTest, ChangeRequestRecalculatesOnlyWithAutomaticRecalculation)
 {
     ASSERT_TRUE(IsReady());
-    m_unit.m_row.IDMacchina = 3;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 3; });
     Build({{kPlainSection, false, 500.0}});
     UnitRecalculation recalc = Make();
     recalc.SetAutoRecalc(false);
@@ -66,7 +66,7 @@ TEST_F(LightRecalculationTest, ChangeRequestRecalculatesOnlyWithAutomaticRecalcu
 TEST_F(LightRecalculationTest, SwitchingAutomaticRecalculationOnRecalculates)
 {
     ASSERT_TRUE(IsReady());
-    m_unit.m_row.IDMacchina = 3;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 3; });
     Build({{kPlainSection}});
     UnitRecalculation recalc = Make();
     EXPECT_FALSE(recalc.ToggleAutoRecalc());

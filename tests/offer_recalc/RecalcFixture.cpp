@@ -10,12 +10,12 @@ RecalcFixture::RecalcFixture()
         return;
     }
     m_unit.m_bSizeChosen = true;
-    m_unit.m_row.Serie = 1;
-    m_unit.m_row.BASE = 1000.0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = 1000.0; });
     // Demo size 10's height and air flow: its filters find their cells and their air.
-    m_unit.m_row.IDMacchina = 10;
-    m_unit.m_row.ALTEZZA = 750.0;
-    m_unit.m_row.Portata = 8000;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 10; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZA = 750.0; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 8000; });
     m_bReady = true;
 }
 

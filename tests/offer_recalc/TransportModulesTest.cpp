@@ -29,7 +29,7 @@ class TransportLimitTest : public RecalcFixture, public ::testing::TestWithParam
 TEST_P(TransportLimitTest, FollowsTheSupplyFrameWidth)
 {
     ASSERT_TRUE(IsReady());
-    m_unit.m_row.BASE = GetParam().base;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = GetParam().base; });
     AutomaticSections rules(m_unit);
     EXPECT_EQ(rules.ChooseTransportLimit(), GetParam().expectedLimit);
 }
@@ -59,9 +59,9 @@ TEST_P(ModuleSplitTest, JunctionsKeepEveryModuleTransportable)
 {
     ASSERT_TRUE(IsReady());
     const ModuleCase& c = GetParam();
-    m_unit.m_row.BASE = c.base;
-    m_unit.m_row.IDMacchina = c.idMacchina;
-    m_unit.m_row.AUTOGIUNZIONE = c.autoJunction;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = c.base; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = c.idMacchina; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.AUTOGIUNZIONE = c.autoJunction; });
     std::vector<LaidSection> layout;
     for (double length : c.lengths)
         layout.push_back({kPlainSection, false, length});
@@ -97,8 +97,8 @@ class ModuleSplitStopTest : public RecalcFixture, public ::testing::Test
 TEST_F(ModuleSplitStopTest, SectionThatIsNotValidStopsTheRecalculation)
 {
     ASSERT_TRUE(IsReady());
-    m_unit.m_row.IDMacchina = 1;
-    m_unit.m_row.AUTOGIUNZIONE = 0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 1; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.AUTOGIUNZIONE = 0; });
     Build({{kPlainSection, false, 2000}, {kPlainSection, false, 2000}, {kPlainSection, false, 2000}});
     m_unit.m_nUnloadedKind = kJunction;   // the module junction comes without its catalogue data
     UnitRecalculation recalc(m_unit);
@@ -124,7 +124,7 @@ class UnitLengthTest : public RecalcFixture, public ::testing::TestWithParam<Len
 TEST_P(UnitLengthTest, SumsTheSectionsBothEndClearancesAndTheProfiles)
 {
     ASSERT_TRUE(IsReady());
-    m_unit.m_row.Serie = static_cast<short>(GetParam().serie);
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = static_cast<short>(GetParam().serie); });
     std::vector<LaidSection> layout;
     for (double length : GetParam().lengths)
         layout.push_back({kPlainSection, false, length});

@@ -32,10 +32,10 @@ INSTANTIATE_TEST_SUITE_P(Places, UnitLettersTest,
 TEST(UnitInfoTextsTest, ComboListsTheUnitsAndSelectsTheOneEdited)
 {
     COffer unit;
-    unit.m_header.PROGRS = QStringLiteral("125");
+    unit.EditHeader([&](COfferteRowAccessor& header) { header.PROGRS = QStringLiteral("125"); });
     for (int p = 1; p <= 30; ++p)
         unit.m_unitRows.push_back({QStringLiteral("Ref %1").arg(p), 100 + p, p, {}, {}, false, 0});
-    unit.m_row.IDOfferRighe = 128;
+    unit.SetRowKey(128);
     int selected = -2;
     const auto entries = UnitInfoTexts::ComboEntries(unit, selected);
     ASSERT_EQ(entries.size(), 30u);
@@ -45,7 +45,7 @@ TEST(UnitInfoTextsTest, ComboListsTheUnitsAndSelectsTheOneEdited)
     EXPECT_EQ(selected, 27);
 
     unit.m_bTemplateMode = true;
-    unit.m_row.IDOfferRighe = 5;
+    unit.SetRowKey(5);
     EXPECT_EQ(UnitInfoTexts::ComboEntries(unit, selected)[2].text, QStringLiteral("TMP2 - Ref 3"));
     EXPECT_EQ(selected, -1);
 }
@@ -53,8 +53,8 @@ TEST(UnitInfoTextsTest, ComboListsTheUnitsAndSelectsTheOneEdited)
 TEST(UnitInfoTextsTest, UnitWithoutSizeShowsNoDimensionsAndNoAirFlow)
 {
     COffer unit;
-    unit.m_row.Portata = 0;
-    unit.m_header.Cliente = QStringLiteral("Rossi");
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 0; });
+    unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Rossi"); });
     CInfoBarModel bar;
     UnitInfoTexts::Fill(unit, bar);
     EXPECT_EQ(bar.Items()[CInfoBarModel::DimensionsItem].text, QString());
@@ -65,11 +65,11 @@ TEST(UnitInfoTextsTest, UnitWithoutSizeShowsNoDimensionsAndNoAirFlow)
 TEST(UnitInfoTextsTest, SizedUnitShowsFlowAndOverallDimensions)
 {
     COffer unit;
-    unit.m_row.IDMacchina = 4;
-    unit.m_row.Portata = 12500;
-    unit.m_row.Serie = 2;
-    unit.m_row.BASE = 1200.0;
-    unit.m_row.AltezzaMacchina = 1350.5;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 4; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 12500; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 2; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = 1200.0; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.AltezzaMacchina = 1350.5; });
     unit.m_dLength = 3240.0;
     EXPECT_EQ(UnitInfoTexts::AirFlowText(unit), QStringLiteral("12500 m\u00B3/h"));
     // width = 1200 + 40 (Serie 2 allowance) + 2 x 50 (Serie 2 profile)

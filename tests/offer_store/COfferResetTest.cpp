@@ -33,19 +33,19 @@ TEST_F(COfferResetTest, NewOfferStartsEmptyWithTheDefaultTerms)
     unit.Reset(true);
     EXPECT_EQ(unit.GetSectionCount(), 0);
     EXPECT_EQ(unit.GetPosRipresa(), -1);
-    EXPECT_EQ(unit.m_row.IDMacchina, -1);
-    EXPECT_EQ(unit.m_row.NumeroMacchinaRip, -12);
-    EXPECT_EQ(unit.m_row.IDOfferRighe, -1);
-    EXPECT_EQ(unit.m_header.IDOffer, -1);
+    EXPECT_EQ(unit.Row().IDMacchina, -1);
+    EXPECT_EQ(unit.Row().NumeroMacchinaRip, -12);
+    EXPECT_EQ(unit.Row().IDOfferRighe, -1);
+    EXPECT_EQ(unit.Header().IDOffer, -1);
     EXPECT_TRUE(unit.m_unitRows.empty());
     EXPECT_TRUE(unit.m_bNewOffer);
-    EXPECT_EQ(unit.m_row.Validita, g_Language.GetText(25060));
-    EXPECT_EQ(unit.m_row.Consegna, g_Language.GetText(25090));
-    EXPECT_EQ(unit.m_row.Pagamento, g_Language.GetText(25100));
-    EXPECT_EQ(unit.m_row.Garanzia, g_Language.GetText(25070));
-    EXPECT_EQ(unit.m_row.Trasporto, g_Language.GetText(25080));
-    EXPECT_FALSE(unit.m_row.Validita.trimmed().isEmpty());
-    EXPECT_EQ(unit.m_row.Serie, 2);
+    EXPECT_EQ(unit.Row().Validita, g_Language.GetText(25060));
+    EXPECT_EQ(unit.Row().Consegna, g_Language.GetText(25090));
+    EXPECT_EQ(unit.Row().Pagamento, g_Language.GetText(25100));
+    EXPECT_EQ(unit.Row().Garanzia, g_Language.GetText(25070));
+    EXPECT_EQ(unit.Row().Trasporto, g_Language.GetText(25080));
+    EXPECT_FALSE(unit.Row().Validita.trimmed().isEmpty());
+    EXPECT_EQ(unit.Row().Serie, 2);
     EXPECT_EQ(unit.GetWinterOutdoor(), (DesignAirState{-5.0, 80.0, 0.0}));
 }
 
@@ -55,12 +55,12 @@ TEST_F(COfferResetTest, FurtherUnitKeepsCasingTermsAndTheUnitList)
     FillUnit(unit, 2);
     ASSERT_TRUE(m_store->Save(unit));
     unit.Reset(false);
-    EXPECT_EQ(unit.m_row.Serie, 3);
-    EXPECT_EQ(unit.m_row.vanotecnico, 12);
-    EXPECT_EQ(unit.m_row.Validita, QStringLiteral("30 days"));
+    EXPECT_EQ(unit.Row().Serie, 3);
+    EXPECT_EQ(unit.Row().vanotecnico, 12);
+    EXPECT_EQ(unit.Row().Validita, QStringLiteral("30 days"));
     EXPECT_EQ(unit.m_unitRows.size(), 1u);
-    EXPECT_EQ(unit.m_row.IDOfferRighe, -1);
-    EXPECT_EQ(unit.m_header.IDOffer, -1);
+    EXPECT_EQ(unit.Row().IDOfferRighe, -1);
+    EXPECT_EQ(unit.Header().IDOffer, -1);
     EXPECT_EQ(unit.GetSectionCount(), 0);
 }
 

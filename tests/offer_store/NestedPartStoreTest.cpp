@@ -73,7 +73,7 @@ TEST_F(NestedPartStoreTest, PartsAreStoredUnderTheirOwnerAndReopenExactly)
                                    "SELECT o.IDSezOfferta, p.IDSezione, p.Posizione, p.Crea, p.PARTE, o.Posizione "
                                    "FROM OFFERTA_SEZIONI p JOIN OFFERTA_SEZIONI o ON p.IDSEZOWNER = o.IDSezOfferta "
                                    "WHERE p.IDOfferRighe = ? ORDER BY p.PARTE",
-                                   {unit.m_row.IDOfferRighe}));
+                                   {unit.Row().IDOfferRighe}));
     std::vector<int> numbers;
     for (; !q.IsEOF(); q.MoveNext()) {
         EXPECT_EQ(q.GetInt(2), kMixingBox1);   // inner parts are stored as one-damper boxes
@@ -85,7 +85,7 @@ TEST_F(NestedPartStoreTest, PartsAreStoredUnderTheirOwnerAndReopenExactly)
     q.Close();
 
     COffer reopened;
-    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     ExpectSameUnit(unit, reopened);
     ASSERT_NE(LastBox(reopened), nullptr);
@@ -102,7 +102,7 @@ TEST_F(NestedPartStoreTest, PartsAreFoundByOwnerWhateverTheirKeys)
     ASSERT_NE(box, nullptr);
     unit.AddSection(kMixingBox1, -1);   // a section saved after the box
     ASSERT_TRUE(m_store->Save(unit)) << m_sink.errors.join("; ").toStdString();
-    const int idRow = unit.m_row.IDOfferRighe;
+    const int idRow = unit.Row().IDOfferRighe;
     Exec(Offers(), "INSERT INTO OFFERTA_SEZIONI (IDSezOfferta, IDOfferRighe, IDSezione, Posizione, Crea, MTOP, "
                    "DOUBLEUNIT, IDSEZOWNER, PARTE) SELECT IDSezOfferta + 1000, IDOfferRighe, IDSezione, Posizione, "
                    "Crea, MTOP, DOUBLEUNIT, IDSEZOWNER, PARTE FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ? AND Crea = 1",
@@ -115,7 +115,7 @@ TEST_F(NestedPartStoreTest, PartsAreFoundByOwnerWhateverTheirKeys)
     Exec(Offers(), "DELETE FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ? AND Crea = 1 AND IDSezOfferta < 1000", {idRow});
 
     COffer reopened;
-    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, idRow, false)) << m_sink.errors.join("; ").toStdString();
+    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.Header().IDOffer, idRow, false)) << m_sink.errors.join("; ").toStdString();
     ASSERT_EQ(reopened.GetSectionCount(), unit.GetSectionCount());
     auto* loaded = dynamic_cast<CCamereMiscela*>(reopened.GetSectionAt(unit.GetSectionCount() - 2));
     ASSERT_NE(loaded, nullptr);
@@ -128,12 +128,12 @@ TEST_F(NestedPartStoreTest, APartWithoutItsOwnerFailsTheLoadAndLeavesTheUnit)
     ASSERT_NE(FillWithThreeDamperBox(unit), nullptr);
     ASSERT_TRUE(m_store->Save(unit));
     Exec(Offers(), "UPDATE OFFERTA_SEZIONI SET IDSEZOWNER = NULL WHERE IDOfferRighe = ? AND PARTE = 3",
-         {unit.m_row.IDOfferRighe});
+         {unit.Row().IDOfferRighe});
 
     COffer other;
     FillUnit(other, 0);
     const int sections = other.GetSectionCount();
-    EXPECT_FALSE(m_store->LoadUnit(other, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    EXPECT_FALSE(m_store->LoadUnit(other, unit.Header().IDOffer, unit.Row().IDOfferRighe, false));
     EXPECT_EQ(other.GetSectionCount(), sections);
     ASSERT_FALSE(m_sink.errors.isEmpty());
     EXPECT_TRUE(m_sink.errors.front().contains(QStringLiteral("stored part 3"))) << m_sink.errors.front().toStdString();

@@ -77,7 +77,7 @@ void OfferStoreFixture::FillUnit(COffer& unit, int variant)
 {
     unit.DeleteAllSections();
     ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, variant + 1, 3000 + 1000 * variant));
-    COfferteRigheRowAccessor& r = unit.m_row;
+    COfferteRigheRowAccessor r = unit.Row();
     r.AltezzaMacchina = 600.5 + variant;
     r.posRipresa = variant == 1 ? 2 : -1;
     r.idahurip = variant == 1 ? 2 : -1;
@@ -106,11 +106,11 @@ void OfferStoreFixture::FillUnit(COffer& unit, int variant)
     r.Riferimento = QStringLiteral("AHU %1 - floor %2").arg(variant + 1).arg(variant * 2);
     r.Note = QStringLiteral("Note of unit %1").arg(variant + 1);
     r.NComm = QStringLiteral("C-%1").arg(100 + variant);
+    unit.ApplyRowEdit(r);
     unit.ResetAirTreatment();
     unit.SetWinterOutdoor({-8.0 - variant, 85.0, double(r.Portata)});
     unit.SetSummerRecirculated({25.0, 55.0 + variant, 500.0 * variant});
-    UnitRowRules::ApplyLoadRules(r);
-    unit.UpdateFaceVelocities();
+    unit.EditRow([](COfferteRigheRowAccessor& row) { UnitRowRules::ApplyLoadRules(row); });
 
     for (const SampleSection& s : kSections[variant]) {
         CBaseSect* section = unit.AddSection(s.kind, -1);
@@ -130,7 +130,7 @@ void OfferStoreFixture::FillUnit(COffer& unit, int variant)
     unit.m_aJunctionPositions = {-1, 2};
     unit.m_aInspectionPositions = variant == 0 ? std::vector<short>{-2} : std::vector<short>{};
 
-    COfferteRowAccessor& h = unit.m_header;
+    COfferteRowAccessor h = unit.Header();
     h.DataOfferta = QDateTime(QDate(2026, 3, 14), QTime(0, 0));
     h.Cliente = QStringLiteral("Demo customer");
     h.Riferimento = QStringLiteral("Hospital wing B");
@@ -141,15 +141,16 @@ void OfferStoreFixture::FillUnit(COffer& unit, int variant)
     h.CComm = 5;
     h.Export = 0;
     h.Locked = 0;
+    unit.ApplyHeaderEdit(h);
 }
 
 void OfferStoreFixture::ExpectSameUnit(const COffer& saved, const COffer& loaded)
 {
-    ExpectSameColumns(saved.m_header, loaded.m_header, [](const auto& rec, auto&& v) { COfferteRowAccessor::Fields(rec, v); });
-    EXPECT_EQ(saved.m_header.IDOffer, loaded.m_header.IDOffer);
-    ExpectSameColumns(saved.m_row, loaded.m_row, [](const auto& rec, auto&& v) { COfferteRigheRowAccessor::RowFields(rec, v); });
-    ExpectSameColumns(saved.m_row, loaded.m_row, [](const auto& rec, auto&& v) { COfferteRigheRowAccessor::TermsFields(rec, v); });
-    EXPECT_EQ(saved.m_row.IDOfferRighe, loaded.m_row.IDOfferRighe);
+    ExpectSameColumns(saved.Header(), loaded.Header(), [](const auto& rec, auto&& v) { COfferteRowAccessor::Fields(rec, v); });
+    EXPECT_EQ(saved.Header().IDOffer, loaded.Header().IDOffer);
+    ExpectSameColumns(saved.Row(), loaded.Row(), [](const auto& rec, auto&& v) { COfferteRigheRowAccessor::RowFields(rec, v); });
+    ExpectSameColumns(saved.Row(), loaded.Row(), [](const auto& rec, auto&& v) { COfferteRigheRowAccessor::TermsFields(rec, v); });
+    EXPECT_EQ(saved.Row().IDOfferRighe, loaded.Row().IDOfferRighe);
     EXPECT_EQ(saved.m_aExtraPrices, loaded.m_aExtraPrices);
     EXPECT_EQ(saved.m_aGlossaryRows, loaded.m_aGlossaryRows);
     EXPECT_EQ(saved.m_aJunctionPositions, loaded.m_aJunctionPositions);

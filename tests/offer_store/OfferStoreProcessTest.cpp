@@ -78,7 +78,7 @@ TEST(OfferStoreChild, Saves)
     const bool replace = args[0] == QStringLiteral("replace");
     for (int n = 1; n <= args[4].toInt(); ++n) {
         unit.m_bNewUnit = !replace;
-        unit.m_row.Riferimento = QStringLiteral("version %1").arg(n);
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = QStringLiteral("version %1").arg(n); });
         ASSERT_TRUE(store.Save(unit)) << "save " << n;
         std::printf("saved %d\n", n);
         std::fflush(stdout);
@@ -90,9 +90,9 @@ TEST_F(OfferStoreProcessTest, AKilledSaveLeavesTheOldOrTheNewUnit)
 {
     COffer unit;
     FillUnit(unit, 0);
-    unit.m_row.Riferimento = QStringLiteral("version 0");
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = QStringLiteral("version 0"); });
     ASSERT_TRUE(m_store->Save(unit));
-    const int idOffer = unit.m_header.IDOffer;
+    const int idOffer = unit.Header().IDOffer;
     const int sections = unit.GetSectionCount();
     const char* const unitTables[] = {"OFFERTE_RIGHE", "OFFERTA_SEZIONI", "SEZIONE_ACCESSORI", "EXTRA_PREZZI",
                                       "[OFFERTE GLOSSARIO]", "EXTRA_GIUNZIONI", "EXTRA_ISPEZIONI"};
@@ -100,7 +100,7 @@ TEST_F(OfferStoreProcessTest, AKilledSaveLeavesTheOldOrTheNewUnit)
     for (const char* table : unitTables)
         rowsOfOneUnit[table] = TotalRows(table);
 
-    int idRow = unit.m_row.IDOfferRighe;
+    int idRow = unit.Row().IDOfferRighe;
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         QProcess* child = StartChild(&m_owner, "replace", m_archive.Folder(), idOffer, idRow, 100000);
@@ -120,9 +120,9 @@ TEST_F(OfferStoreProcessTest, AKilledSaveLeavesTheOldOrTheNewUnit)
         COffer opened;
         ASSERT_TRUE(m_store->LoadUnit(opened, idOffer, -1, false));
         EXPECT_EQ(opened.GetSectionCount(), sections);
-        const int version = opened.m_row.Riferimento.mid(8).toInt();
+        const int version = opened.Row().Riferimento.mid(8).toInt();
         EXPECT_TRUE(version == saved || version == saved + 1) << version << " after " << saved;
-        idRow = opened.m_row.IDOfferRighe;
+        idRow = opened.Row().IDOfferRighe;
     }
 }
 
@@ -131,10 +131,10 @@ TEST_F(OfferStoreProcessTest, TwoProcessesAddingUnitsToOneOfferBothSucceed)
     COffer unit;
     FillUnit(unit, 1);
     ASSERT_TRUE(m_store->Save(unit));
-    const int idOffer = unit.m_header.IDOffer;
+    const int idOffer = unit.Header().IDOffer;
     constexpr int kSaves = 12;
-    QProcess* a = StartChild(&m_owner, "add", m_archive.Folder(), idOffer, unit.m_row.IDOfferRighe, kSaves);
-    QProcess* b = StartChild(&m_owner, "add", m_archive.Folder(), idOffer, unit.m_row.IDOfferRighe, kSaves);
+    QProcess* a = StartChild(&m_owner, "add", m_archive.Folder(), idOffer, unit.Row().IDOfferRighe, kSaves);
+    QProcess* b = StartChild(&m_owner, "add", m_archive.Folder(), idOffer, unit.Row().IDOfferRighe, kSaves);
     for (QProcess* p : {a, b}) {
         ASSERT_TRUE(p->waitForFinished(120000));
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardOutput().toStdString() << p->readAllStandardError().toStdString();

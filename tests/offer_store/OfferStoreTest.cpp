@@ -26,12 +26,12 @@ TEST_F(OfferStoreTest, AnOfferOfThreeUnitsReopensFieldByField)
         FillUnit(unit, variant);
         ASSERT_TRUE(m_store->Save(unit)) << m_sink.errors.join("; ").toStdString();
         EXPECT_FALSE(unit.m_bNewOffer);
-        EXPECT_EQ(unit.m_row.POSMACCHINA, variant + 1);
-        rows.push_back(unit.m_row.IDOfferRighe);
+        EXPECT_EQ(unit.Row().POSMACCHINA, variant + 1);
+        rows.push_back(unit.Row().IDOfferRighe);
         EXPECT_GT(CountRows(Offers(), "SEZIONE_ACCESSORI", "IDOfferRighe", rows.back()), 0);
 
         COffer reopened;
-        ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+        ASSERT_TRUE(m_store->LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false))
             << m_sink.errors.join("; ").toStdString();
         SCOPED_TRACE("unit " + std::to_string(variant));
         ExpectSameUnit(unit, reopened);
@@ -42,8 +42,8 @@ TEST_F(OfferStoreTest, AnOfferOfThreeUnitsReopensFieldByField)
     EXPECT_EQ(m_sink.errors, QStringList());
     // The first unit of the offer opens with -1.
     COffer first;
-    ASSERT_TRUE(m_store->LoadUnit(first, unit.m_header.IDOffer, -1, false));
-    EXPECT_EQ(first.m_row.IDOfferRighe, rows.front());
+    ASSERT_TRUE(m_store->LoadUnit(first, unit.Header().IDOffer, -1, false));
+    EXPECT_EQ(first.Row().IDOfferRighe, rows.front());
     EXPECT_EQ(first.GetSectionCount(), 3);
 }
 
@@ -54,14 +54,14 @@ TEST_F(OfferStoreTest, ReplacingAUnitKeepsItsPlaceAndLeavesNoRowOfTheOldKey)
     ASSERT_TRUE(m_store->Save(unit));
     FillUnit(unit, 1);
     ASSERT_TRUE(m_store->Save(unit));
-    const int oldRow = unit.m_row.IDOfferRighe;
+    const int oldRow = unit.Row().IDOfferRighe;
     unit.m_bNewUnit = false;
     FillUnit(unit, 2);
     ASSERT_TRUE(m_store->Save(unit));
-    EXPECT_NE(unit.m_row.IDOfferRighe, oldRow);
-    EXPECT_EQ(unit.m_row.POSMACCHINA, 2);
+    EXPECT_NE(unit.Row().IDOfferRighe, oldRow);
+    EXPECT_EQ(unit.Row().POSMACCHINA, 2);
     ASSERT_EQ(unit.m_unitRows.size(), 2u);
-    EXPECT_EQ(unit.m_unitRows[1].IDOFFERRIGHE, unit.m_row.IDOfferRighe);
+    EXPECT_EQ(unit.m_unitRows[1].IDOFFERRIGHE, unit.Row().IDOfferRighe);
     const std::pair<const char*, const char*> dependents[] = {
         {"OFFERTA_SEZIONI", "IDOfferRighe"}, {"SEZIONE_ACCESSORI", "IDOfferRighe"},
         {"EXTRA_PREZZI", "IDOFFERTA"},      {"[OFFERTE GLOSSARIO]", "IDSEZOFFERTA"},
@@ -69,7 +69,7 @@ TEST_F(OfferStoreTest, ReplacingAUnitKeepsItsPlaceAndLeavesNoRowOfTheOldKey)
     for (const auto& [table, column] : dependents)
         EXPECT_EQ(CountRows(Offers(), table, column, oldRow), 0) << table;
     COffer reopened;
-    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false));
     ExpectSameUnit(unit, reopened);
 }
 
@@ -94,15 +94,15 @@ TEST_P(FailingSaveTest, LeavesEveryTableAsItWasAndTellsTheUser)
     COffer unit;
     FillUnit(unit, 0);
     ASSERT_TRUE(m_store->Save(unit));
-    const int idOffer = unit.m_header.IDOffer;
-    const int idRow = unit.m_row.IDOfferRighe;
+    const int idOffer = unit.Header().IDOffer;
+    const int idRow = unit.Row().IDOfferRighe;
     // The inspection rows are the last ones a save writes.
     Exec(Offers(), "CREATE TRIGGER refuse_inspections BEFORE INSERT ON EXTRA_ISPEZIONI "
                    "BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
     const QStringList before = Dump(Offers());
 
     FillUnit(unit, 0);
-    unit.m_header.Cliente = QStringLiteral("Changed customer");
+    unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Changed customer"); });
     unit.m_bNewOffer = c.newOffer;
     unit.m_bNewUnit = c.newUnit;
     m_sink.errors.clear();
@@ -111,8 +111,8 @@ TEST_P(FailingSaveTest, LeavesEveryTableAsItWasAndTellsTheUser)
     // Told in the interface language (the fixture's texts are the English ones).
     ASSERT_FALSE(m_sink.errors.isEmpty());
     EXPECT_EQ(m_sink.errors.last(), QStringLiteral("The unit could not be saved: the stored offer is unchanged."));
-    EXPECT_EQ(unit.m_header.IDOffer, idOffer);
-    EXPECT_EQ(unit.m_row.IDOfferRighe, idRow);
+    EXPECT_EQ(unit.Header().IDOffer, idOffer);
+    EXPECT_EQ(unit.Row().IDOfferRighe, idRow);
     EXPECT_EQ(unit.m_bNewOffer, c.newOffer);
 
     // The failure was the injected one: without it the same save goes through.
@@ -136,25 +136,25 @@ TEST_F(OfferStoreTest, AWholeOfferSavesInOneTransactionAndReopensUnitByUnit)
         all.push_back(&units[size_t(variant)]);
     }
     ASSERT_TRUE(m_store->SaveOffer(all)) << m_sink.errors.join("; ").toStdString();
-    const int idOffer = units[0].m_header.IDOffer;
+    const int idOffer = units[0].Header().IDOffer;
     for (int variant = 0; variant < 3; ++variant) {
         SCOPED_TRACE("unit " + std::to_string(variant));
         const COffer& unit = units[size_t(variant)];
         EXPECT_FALSE(unit.m_bNewOffer);
-        EXPECT_EQ(unit.m_header.IDOffer, idOffer);
-        EXPECT_EQ(unit.m_row.POSMACCHINA, variant + 1);
+        EXPECT_EQ(unit.Header().IDOffer, idOffer);
+        EXPECT_EQ(unit.Row().POSMACCHINA, variant + 1);
         EXPECT_EQ(unit.m_unitRows.size(), 3u);
         COffer reopened;
-        ASSERT_TRUE(m_store->LoadUnit(reopened, idOffer, unit.m_row.IDOfferRighe, false));
+        ASSERT_TRUE(m_store->LoadUnit(reopened, idOffer, unit.Row().IDOfferRighe, false));
         ExpectSameUnit(unit, reopened);
     }
     // Saved again together: the first replaces its row, the second becomes a further unit.
     units[1].m_bNewUnit = true;
     units[0].m_bNewUnit = units[2].m_bNewUnit = false;
     ASSERT_TRUE(m_store->SaveOffer(all)) << m_sink.errors.join("; ").toStdString();
-    EXPECT_EQ(units[0].m_row.POSMACCHINA, 1);
-    EXPECT_EQ(units[1].m_row.POSMACCHINA, 4);
-    EXPECT_EQ(units[2].m_row.POSMACCHINA, 3);
+    EXPECT_EQ(units[0].Row().POSMACCHINA, 1);
+    EXPECT_EQ(units[1].Row().POSMACCHINA, 4);
+    EXPECT_EQ(units[2].Row().POSMACCHINA, 3);
     EXPECT_EQ(units[0].m_unitRows.size(), 4u);
     EXPECT_EQ(m_sink.errors, QStringList());
 }
@@ -167,7 +167,7 @@ TEST_F(OfferStoreTest, AWholeOfferThatFailsAtItsLastUnitStoresNoneOfIt)
         FillUnit(units[size_t(variant)], variant);
         all.push_back(&units[size_t(variant)]);
     }
-    units[2].m_row.Riferimento = QStringLiteral("refused");
+    units[2].EditRow([](COfferteRigheRowAccessor& row) { row.Riferimento = QStringLiteral("refused"); });
     Exec(Offers(), "CREATE TRIGGER refuse_unit BEFORE INSERT ON OFFERTE_RIGHE WHEN NEW.Riferimento = 'refused' "
                    "BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
     const QStringList before = Dump(Offers());
@@ -176,7 +176,7 @@ TEST_F(OfferStoreTest, AWholeOfferThatFailsAtItsLastUnitStoresNoneOfIt)
     ASSERT_FALSE(m_sink.errors.isEmpty());
     for (const COffer& unit : units) {
         EXPECT_TRUE(unit.m_bNewOffer);
-        EXPECT_EQ(unit.m_row.IDOfferRighe, -1);
+        EXPECT_EQ(unit.Row().IDOfferRighe, -1);
     }
     Exec(Offers(), "DROP TRIGGER refuse_unit");
     EXPECT_TRUE(m_store->SaveOffer(all));
@@ -204,10 +204,10 @@ TEST_P(FailingLoadTest, LeavesTheCurrentUnitAsItWas)
     COffer unit;
     FillUnit(unit, 1);
     ASSERT_TRUE(m_store->Save(unit));
-    const int idOffer = unit.m_header.IDOffer;
+    const int idOffer = unit.Header().IDOffer;
     FillUnit(unit, 2);
     ASSERT_TRUE(m_store->Save(unit));
-    const int idOther = unit.m_row.IDOfferRighe;
+    const int idOther = unit.Row().IDOfferRighe;
     if (c.unknownSection)
         Exec(Offers(), "INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione) VALUES (?, 9999, 9)", {idOther});
 
@@ -284,15 +284,15 @@ TEST_F(OfferStoreTest, TheLastAirTreatmentReopensAsItWas)
     FillUnit(unit, 0);
     GiveTreatment(unit);
     ASSERT_TRUE(m_store->Save(unit)) << m_sink.errors.join("; ").toStdString();
-    const int idOffer = unit.m_header.IDOffer;
-    const int treatedRow = unit.m_row.IDOfferRighe;
+    const int idOffer = unit.Header().IDOffer;
+    const int treatedRow = unit.Row().IDOfferRighe;
     COffer treated;
     ASSERT_TRUE(m_store->LoadUnit(treated, idOffer, treatedRow, false));
     ExpectSameTreatment(unit, treated);
     FillUnit(unit, 1);
     unit.ResetAirTreatment();
     ASSERT_TRUE(m_store->Save(unit)) << m_sink.errors.join("; ").toStdString();
-    const int plainRow = unit.m_row.IDOfferRighe;
+    const int plainRow = unit.Row().IDOfferRighe;
     ASSERT_NE(plainRow, treatedRow);
 
     COffer reopened;
@@ -320,26 +320,26 @@ TEST_F(OfferStoreTest, TextsAreStoredExactlyAsTyped)
     const QString tricky = QStringLiteral("O'Brien \"Ltd\" — Città, 12\" pipe, ø 1\"G; DROP TABLE OFFERTE;--");
     COffer unit;
     FillUnit(unit, 0);
-    unit.m_header.Cliente = tricky;
-    unit.m_header.Riferimento = tricky;
-    unit.m_header.PROGRS = QStringLiteral("26/'7\"");
-    unit.m_row.Riferimento = tricky.left(80);
-    unit.m_row.Validita = QStringLiteral("30 gg. \"data fattura\"");
-    unit.m_row.Note = tricky + QStringLiteral("\nsecond line\tà è ì ò ù €") + QString(20000, QChar(u'é'));
+    unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = tricky; });
+    unit.EditHeader([&](COfferteRowAccessor& header) { header.Riferimento = tricky; });
+    unit.EditHeader([&](COfferteRowAccessor& header) { header.PROGRS = QStringLiteral("26/'7\""); });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = tricky.left(80); });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Validita = QStringLiteral("30 gg. \"data fattura\""); });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Note = tricky + QStringLiteral("\nsecond line\tà è ì ò ù €") + QString(20000, QChar(u'é')); });
     unit.m_aExtraPrices = {{tricky, Currency(12, 7500)}};
     unit.m_aGlossaryRows.front().Descr = tricky;
     ASSERT_TRUE(m_store->Save(unit));
     ASSERT_TRUE(m_store->Save(unit));   // and again, replacing it
 
     DbQuery q;
-    ASSERT_TRUE(Offers().OpenQuery(q, "SELECT Cliente, PROGRS FROM OFFERTE WHERE IDOffer = ?", {unit.m_header.IDOffer}));
+    ASSERT_TRUE(Offers().OpenQuery(q, "SELECT Cliente, PROGRS FROM OFFERTE WHERE IDOffer = ?", {unit.Header().IDOffer}));
     EXPECT_EQ(q.GetString(1), tricky);
     EXPECT_EQ(q.GetString(2), QStringLiteral("26/'7\""));
     COffer reopened;
-    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
-    EXPECT_EQ(reopened.m_header.Cliente, tricky);
-    EXPECT_EQ(reopened.m_row.Note, unit.m_row.Note);
-    EXPECT_EQ(reopened.m_row.Validita, unit.m_row.Validita);
+    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false));
+    EXPECT_EQ(reopened.Header().Cliente, tricky);
+    EXPECT_EQ(reopened.Row().Note, unit.Row().Note);
+    EXPECT_EQ(reopened.Row().Validita, unit.Row().Validita);
     ASSERT_EQ(reopened.m_aExtraPrices.size(), 1u);
     EXPECT_EQ(reopened.m_aExtraPrices[0].Descr, tricky);
     EXPECT_EQ(reopened.m_aExtraPrices[0].Prezzo, Currency(12, 7500));
@@ -357,15 +357,15 @@ TEST_F(OfferStoreTest, TemplatesAreNumberedPerYearAndCarryNoTerms)
         FillUnit(unit, variant);
         unit.m_bNewOffer = true;
         ASSERT_TRUE(m_store->SaveAsTemplate(unit)) << m_sink.errors.join("; ").toStdString();
-        numbers << unit.m_header.PROGRS;
-        EXPECT_EQ(unit.m_header.PROGR, variant + 1);
+        numbers << unit.Header().PROGRS;
+        EXPECT_EQ(unit.Header().PROGR, variant + 1);
         DbQuery q;
         ASSERT_TRUE(Templates().OpenQuery(q, "SELECT PROGR, ANNO, PROGRS FROM OFFERTE WHERE IDOffer = ?",
-                                          {unit.m_header.IDOffer}));
+                                          {unit.Header().IDOffer}));
         EXPECT_EQ(q.GetInt(1), variant + 1);
         EXPECT_EQ(q.GetInt(2), QDate::currentDate().year());
         ASSERT_TRUE(Templates().OpenQuery(q, "SELECT Validita, Note FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?",
-                                          {unit.m_row.IDOfferRighe}));
+                                          {unit.Row().IDOfferRighe}));
         EXPECT_TRUE(q.IsNull(1));
         EXPECT_TRUE(q.IsNull(2));
     }
@@ -374,11 +374,11 @@ TEST_F(OfferStoreTest, TemplatesAreNumberedPerYearAndCarryNoTerms)
 
     COffer opened;
     opened.m_bTemplateMode = true;
-    opened.m_row.Validita = QStringLiteral("own terms");
-    ASSERT_TRUE(m_store->LoadUnit(opened, unit.m_header.IDOffer, -1, true));
+    opened.EditRow([&](COfferteRigheRowAccessor& row) { row.Validita = QStringLiteral("own terms"); });
+    ASSERT_TRUE(m_store->LoadUnit(opened, unit.Header().IDOffer, -1, true));
     EXPECT_EQ(opened.GetSectionCount(), unit.GetSectionCount());
-    EXPECT_EQ(opened.m_row.Validita, QStringLiteral("own terms"));
-    EXPECT_EQ(opened.m_header.PROGRS, QStringLiteral("TMP2"));
+    EXPECT_EQ(opened.Row().Validita, QStringLiteral("own terms"));
+    EXPECT_EQ(opened.Header().PROGRS, QStringLiteral("TMP2"));
 }
 
 TEST_F(OfferStoreTest, ALoadedUnitHasItsStructurePricesAndItsAirMixtures)
@@ -387,7 +387,7 @@ TEST_F(OfferStoreTest, ALoadedUnitHasItsStructurePricesAndItsAirMixtures)
     FillUnit(unit, 0);
     ASSERT_TRUE(m_store->Save(unit)) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false));
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
     const StructurePrices& prices = reopened.GetStructurePrices();
     EXPECT_FALSE(prices.CodeP1.isEmpty());
@@ -422,9 +422,9 @@ TEST_F(OfferStoreTest, DeletingAUnitClosesTheGapAndTheLastUnitTakesTheOffer)
     for (int variant = 0; variant < 3; ++variant) {
         FillUnit(unit, variant);
         ASSERT_TRUE(m_store->Save(unit));
-        rows.push_back(unit.m_row.IDOfferRighe);
+        rows.push_back(unit.Row().IDOfferRighe);
     }
-    const int idOffer = unit.m_header.IDOffer;
+    const int idOffer = unit.Header().IDOffer;
     ASSERT_TRUE(m_store->LoadUnit(unit, idOffer, rows[1], false));
     ASSERT_TRUE(m_store->DeleteUnit(unit));
     ASSERT_EQ(unit.m_unitRows.size(), 2u);
@@ -455,16 +455,16 @@ TEST_F(OfferStoreTest, AUnitWithoutSectionsSavesWithLongLinesCutToTheirColumns)
     m_store->SetProgress([&](int percent, const QString& text) { steps << QStringLiteral("%1 %2").arg(percent).arg(text); });
     ASSERT_TRUE(m_store->Save(unit));
     EXPECT_EQ(steps.last(), QStringLiteral("100 "));
-    EXPECT_EQ(CountRows(Offers(), "OFFERTA_SEZIONI", "IDOfferRighe", unit.m_row.IDOfferRighe), 0);
+    EXPECT_EQ(CountRows(Offers(), "OFFERTA_SEZIONI", "IDOfferRighe", unit.Row().IDOfferRighe), 0);
     COffer reopened;
-    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, -1, false));
+    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.Header().IDOffer, -1, false));
     EXPECT_EQ(reopened.GetSectionCount(), 0);
     ASSERT_EQ(reopened.m_aExtraPrices.size(), 1u);
     EXPECT_EQ(reopened.m_aExtraPrices[0].Descr, QString(255, QChar(u'x')));
 
     COffer unsaved;
     EXPECT_FALSE(m_store->DeleteUnit(unsaved));
-    EXPECT_EQ(CountRows(Offers(), "OFFERTE", "IDOffer", unit.m_header.IDOffer), 1);
+    EXPECT_EQ(CountRows(Offers(), "OFFERTE", "IDOffer", unit.Header().IDOffer), 1);
 }
 
 TEST_F(OfferStoreTest, EachSectionIsShownWhileItIsSaved)
@@ -501,7 +501,7 @@ TEST_F(OfferStoreTest, AnAutomaticInspectionStaysUnmovableWhenTheUnitIsReopened)
     ASSERT_TRUE(m_store->Save(unit)) << m_sink.errors.join("; ").toStdString();
 
     COffer reopened;
-    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(m_store->LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     ASSERT_EQ(reopened.GetSectionCount(), unit.GetSectionCount());
     for (int i = 0; i < reopened.GetSectionCount(); ++i) {

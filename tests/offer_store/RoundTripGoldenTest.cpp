@@ -69,7 +69,7 @@ protected:
         for (int kind : kTwelveSections)
             ASSERT_NE(unit.AddSection(kind, -1), nullptr) << kind;
         unit.m_aExtraPrices = {{QStringLiteral("Transport"), Currency(150, 0)}};
-        unit.m_header.DataOfferta = QDateTime(QDate(2026, 3, 14), QTime(0, 0));
+        unit.EditHeader([&](COfferteRowAccessor& header) { header.DataOfferta = QDateTime(QDate(2026, 3, 14), QTime(0, 0)); });
     }
 
     static QString Amount(const Currency& c)
@@ -82,7 +82,7 @@ protected:
         const UnitPrice& price = unit.GetUnitPrice();
         QStringList out;
         out << QStringLiteral("price of unit %1: total %2, weight %3, error '%4'")
-                   .arg(unit.m_row.POSMACCHINA)
+                   .arg(unit.Row().POSMACCHINA)
                    .arg(Amount(price.total))
                    .arg(QString::number(price.weight, 'g', 17), price.error);
         for (const UnitPrice::Line& line : price.sections)
@@ -113,16 +113,16 @@ protected:
             else
                 FillTwelveSections(unit);
             EXPECT_TRUE(m_store->Save(unit)) << m_sink.errors.join("; ").toStdString();
-            rows.push_back(unit.m_row.IDOfferRighe);
+            rows.push_back(unit.Row().IDOfferRighe);
         }
-        const int idOffer = unit.m_header.IDOffer;
+        const int idOffer = unit.Header().IDOffer;
         out << "# stored after the first save" << StoredRows();
         for (int& idRow : rows) {
             COffer reopened;
             EXPECT_TRUE(m_store->LoadUnit(reopened, idOffer, idRow, false)) << m_sink.errors.join("; ").toStdString();
             reopened.m_bNewUnit = false;
             EXPECT_TRUE(m_store->Save(reopened)) << m_sink.errors.join("; ").toStdString();
-            idRow = reopened.m_row.IDOfferRighe;
+            idRow = reopened.Row().IDOfferRighe;
         }
         out << "# stored after each unit was loaded and saved again in its place" << StoredRows();
         out << "# prices after a full recalculation";

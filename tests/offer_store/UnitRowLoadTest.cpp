@@ -40,42 +40,42 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, UnitRowLoadTest,
     ::testing::Values(
         RowCase{"TechnicalCompartmentBelowTenGainsTen", "vanotecnico = 2",
-                [](const COffer& u) { EXPECT_EQ(u.m_row.vanotecnico, 12); }},
+                [](const COffer& u) { EXPECT_EQ(u.Row().vanotecnico, 12); }},
         RowCase{"TechnicalCompartmentTwelveStays", "vanotecnico = 12",
-                [](const COffer& u) { EXPECT_EQ(u.m_row.vanotecnico, 12); }},
+                [](const COffer& u) { EXPECT_EQ(u.Row().vanotecnico, 12); }},
         RowCase{"DamperMaterialOutOfRangeReadsOne", "PrintScaledPrn = 7, POSMACCHINA = 0",
                 [](const COffer& u) {
-                    EXPECT_EQ(u.m_row.PrintScaledPrn, 1);
-                    EXPECT_EQ(u.m_row.POSMACCHINA, 1);
+                    EXPECT_EQ(u.Row().PrintScaledPrn, 1);
+                    EXPECT_EQ(u.Row().POSMACCHINA, 1);
                 }},
         RowCase{"RowWithoutClimateColumns", "",
                 [](const COffer& u) {
-                    EXPECT_EQ(u.m_row.TEMPDRYSUM, -99.0);
-                    EXPECT_EQ(u.m_row.COUNTRY, -1.0);
-                    EXPECT_EQ(u.m_row.PLACE, -1.0);
-                    EXPECT_EQ(u.m_row.Basamento, 2);
-                    EXPECT_EQ(u.m_row.Trans, QStringLiteral("Nessuno"));
-                    EXPECT_EQ(u.m_row.NComm, QString());
+                    EXPECT_EQ(u.Row().TEMPDRYSUM, -99.0);
+                    EXPECT_EQ(u.Row().COUNTRY, -1.0);
+                    EXPECT_EQ(u.Row().PLACE, -1.0);
+                    EXPECT_EQ(u.Row().Basamento, 2);
+                    EXPECT_EQ(u.Row().Trans, QStringLiteral("Nessuno"));
+                    EXPECT_EQ(u.Row().NComm, QString());
                 }},
         RowCase{"RoundedNullIsOffWhateverTheJunctionOption", "AUTOGIUNZIONE = 5",
                 [](const COffer& u) {
-                    EXPECT_EQ(u.m_row.arrotondato, 0);
-                    EXPECT_EQ(u.m_row.AUTOGIUNZIONE, 1);
+                    EXPECT_EQ(u.Row().arrotondato, 0);
+                    EXPECT_EQ(u.Row().AUTOGIUNZIONE, 1);
                 }},
         RowCase{"InspectionSideNullGivesOneAndZero", "latoattacchi = 3",
                 [](const COffer& u) {
-                    EXPECT_EQ(u.m_row.latoispezione, 1);
-                    EXPECT_EQ(u.m_row.latoattacchi, 0);
+                    EXPECT_EQ(u.Row().latoispezione, 1);
+                    EXPECT_EQ(u.Row().latoattacchi, 0);
                 }},
         RowCase{"NoSummerOutdoorStateGivesTheDefaultStates", "umestesterna = 12",
                 [](const COffer& u) {
                     EXPECT_EQ(u.GetSummerOutdoor(), (DesignAirState{32.0, 50.0, 5000.0}));
                     EXPECT_EQ(u.GetSummerRecirculated().dAirFlow, 5000.0);
                     EXPECT_EQ(u.GetWinterOutdoor(), (DesignAirState{-5.0, 80.0, 5000.0}));
-                    EXPECT_EQ(u.m_row.tlinFreddaVer, 45.0);
+                    EXPECT_EQ(u.Row().tlinFreddaVer, 45.0);
                 }},
         RowCase{"ThermalBreakNullFollowsTheSeries", "Serie = 4",
-                [](const COffer& u) { EXPECT_EQ(u.m_row.TAGLIOTERMICO, 1); }},
+                [](const COffer& u) { EXPECT_EQ(u.Row().TAGLIOTERMICO, 1); }},
         // hand calculation: 5000 m³/h / 3600 = 1.3889 m³/s over 0.5 m × 1.0 m = 2.778 m/s;
         // the return part, 2000 m³/h over its own 0.4 m × 0.5 m face, 2.778 m/s too.
         RowCase{"FaceVelocitiesOfEachPartOnItsOwnFace",

@@ -31,7 +31,7 @@ void UnitFixture::SetUp()
     QString error;
     ASSERT_TRUE(MachineSizeReader::Read(db.m_dbMacchine, m_sizes, error)) << error.toStdString();
     m_unit.m_bSizeChosen = true;
-    m_unit.m_row.IDMacchina = 3;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 3; });
 }
 
 void UnitFixture::TearDown() { ResetStartupTables(); }

@@ -31,9 +31,9 @@ class UnitLength : public UnitFixture, public ::testing::WithParamInterface<Leng
 TEST_P(UnitLength, SumsThePartsAndTheCasing)
 {
     const LengthCase& c = GetParam();
-    m_unit.m_row.Serie = c.serie;
-    m_unit.m_row.verticale = c.verticale;
-    m_unit.m_row.vanotecnico = c.vanotecnico;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = c.serie; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = c.verticale; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = c.vanotecnico; });
     m_unit.GetMeasures().MaxModuleLength = 5080;
     Build(c.sections);
     m_unit.m_dEndAllowance = c.endAllowance;
@@ -67,40 +67,40 @@ TEST_F(UnitMeasuresOfTheUnit, NoLengthWithoutSectionsOrWhileLoading)
 
 TEST_F(UnitMeasuresOfTheUnit, TheLightRecalculationMeasuresLengthAndHeight)
 {
-    m_unit.m_row.Serie = 2;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 2; });
     m_unit.ApplyMachineSize({DemoSize(3), 2.5});
     Build({{kHeatingCoil, 600.0}, {kSilencer, 400.0}});
     UnitRecalculation(m_unit).Recalculate();
     EXPECT_DOUBLE_EQ(m_unit.m_dLength, 1100.0);
-    EXPECT_GE(m_unit.m_row.AltezzaMacchina, 440.0) << "at least the inner height of DEMO 03";
+    EXPECT_GE(m_unit.Row().AltezzaMacchina, 440.0) << "at least the inner height of DEMO 03";
 }
 
 TEST_F(UnitMeasuresOfTheUnit, StackedHeightAddsTheStackingPanelsAndTheDrainingBottoms)
 {
     // Serie 2: outer heights are the parts' heights, 440 and 410; thickness code 3: double
     // panel 50, stacking 2 x 50; draining bottoms with base frame 2: 80.
-    m_unit.m_row.Serie = 2;
-    m_unit.m_row.SpessorePannelli = 3;
-    m_unit.m_row.verticale = 1;
-    m_unit.m_row.FONDIDRENANTI = 1;
-    m_unit.m_row.Basamento = 2;
-    m_unit.m_row.ALTEZZA = 440.0;
-    m_unit.m_row.ALTEZZARIP = 410.0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 2; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.SpessorePannelli = 3; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.FONDIDRENANTI = 1; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Basamento = 2; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZA = 440.0; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZARIP = 410.0; });
     Build({{kSilencer, 600.0}, {kMixingBox3, 500.0}, {kFan, 700.0}});
     EXPECT_DOUBLE_EQ(m_unit.CalcMachineHeight(), 440.0 + 410.0 + 100.0 + 80.0);
-    EXPECT_DOUBLE_EQ(m_unit.m_row.AltezzaMacchina, 1030.0);
+    EXPECT_DOUBLE_EQ(m_unit.Row().AltezzaMacchina, 1030.0);
 }
 
 TEST_F(UnitMeasuresOfTheUnit, StackingThePartsRemeasuresTheUnitAndDropsItsPrice)
 {
     // Serie 1: return part 600, supply part 500 + 700; in line 1800 + 2 x 40, stacked the longer
     // part 1200 + 2 x 40.
-    m_unit.m_row.Serie = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     m_unit.GetMeasures().MaxModuleLength = 5080;
     Build({{kSilencer, 600.0}, {kMixingBox3, 500.0}, {kFan, 700.0}});
     m_unit.m_bHasPrice = true;
     m_unit.SetStacked(true);
-    EXPECT_EQ(m_unit.m_row.verticale, 1);
+    EXPECT_EQ(m_unit.Row().verticale, 1);
     EXPECT_DOUBLE_EQ(m_unit.m_dLength, 1280.0);
     EXPECT_FALSE(m_unit.HasPrice());
     m_unit.SetStacked(false);
@@ -109,10 +109,10 @@ TEST_F(UnitMeasuresOfTheUnit, StackingThePartsRemeasuresTheUnitAndDropsItsPrice)
 
 TEST_F(UnitMeasuresOfTheUnit, NoHeightWithoutSize)
 {
-    m_unit.m_row.AltezzaMacchina = 777.0;
-    m_unit.m_row.IDMacchina = -1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.AltezzaMacchina = 777.0; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = -1; });
     EXPECT_DOUBLE_EQ(m_unit.CalcMachineHeight(), 0.0);
-    EXPECT_DOUBLE_EQ(m_unit.m_row.AltezzaMacchina, 777.0);
+    EXPECT_DOUBLE_EQ(m_unit.Row().AltezzaMacchina, 777.0);
 }
 
 } // namespace

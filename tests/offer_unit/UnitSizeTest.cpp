@@ -26,12 +26,12 @@ class UnitDimensions : public UnitFixture, public ::testing::WithParamInterface<
 TEST_P(UnitDimensions, FollowTheSizeAndTheSeries)
 {
     const DimensionCase& c = GetParam();
-    m_unit.m_row.Serie = c.serie;
-    m_unit.m_row.SpessorePannelli = c.thickness;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = c.serie; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.SpessorePannelli = c.thickness; });
     m_unit.ApplyMachineSize({DemoSize(3), 2.5});
     const UnitGeometry& g = m_unit.GetGeometry();
-    EXPECT_EQ(m_unit.m_row.IDMacchina, 3);
-    EXPECT_EQ(m_unit.m_row.Sigla, QStringLiteral("DEMO 03"));
+    EXPECT_EQ(m_unit.Row().IDMacchina, 3);
+    EXPECT_EQ(m_unit.Row().Sigla, QStringLiteral("DEMO 03"));
     EXPECT_DOUBLE_EQ(g.GetInnerWidth(99), c.innerWidth);
     EXPECT_DOUBLE_EQ(g.GetInnerHeight(99), c.innerHeight);
     EXPECT_DOUBLE_EQ(g.GetFrameWidth(99), c.frameWidth);
@@ -71,21 +71,21 @@ class NextSizes : public UnitFixture, public ::testing::WithParamInterface<NextS
 TEST_P(NextSizes, TakeTheNextKeyAtTwoAndAHalfMetresPerSecond)
 {
     const NextSizeCase& c = GetParam();
-    m_unit.m_row.IDMacchina = c.from;
-    m_unit.m_row.Portata = 999;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = c.from; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 999; });
     Build({{kSilencer, 600.0}, {kFan, 900.0}});
     m_unit.m_bHasPrice = true;
     ASSERT_TRUE(m_unit.ApplyNextSize(m_sizes));
     const MachineSizeRow next = DemoSize(c.from + 1);
-    EXPECT_EQ(m_unit.m_row.IDMacchina, c.from + 1);
-    EXPECT_EQ(m_unit.m_row.Sigla, next.sigla);
-    EXPECT_EQ(m_unit.m_row.Portata, c.flow);
-    EXPECT_EQ(m_unit.m_row.portatarip, c.flow);
-    EXPECT_EQ(m_unit.m_size.prevPortata, 999);
+    EXPECT_EQ(m_unit.Row().IDMacchina, c.from + 1);
+    EXPECT_EQ(m_unit.Row().Sigla, next.sigla);
+    EXPECT_EQ(m_unit.Row().Portata, c.flow);
+    EXPECT_EQ(m_unit.Row().portatarip, c.flow);
+    EXPECT_EQ(m_unit.SizeData().prevPortata, 999);
     EXPECT_NEAR(m_unit.GetVelgas(), 2.5, 0.01);   // the flow is truncated to whole m³/h
-    EXPECT_EQ(m_unit.m_row.Serie, c.serie);
-    EXPECT_EQ(m_unit.m_row.SpessorePannelli, c.thickness);
-    EXPECT_EQ(m_unit.m_row.siglaRip, next.sigla) << "the return part takes the same size";
+    EXPECT_EQ(m_unit.Row().Serie, c.serie);
+    EXPECT_EQ(m_unit.Row().SpessorePannelli, c.thickness);
+    EXPECT_EQ(m_unit.Row().siglaRip, next.sigla) << "the return part takes the same size";
     EXPECT_FALSE(m_unit.HasPrice());
     EXPECT_EQ(m_unit.GetSectionCount(), 2);
 }
@@ -100,12 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NextSize, AfterTheLastSizeNothingChangesButThePrice)
 {
-    m_unit.m_row.IDMacchina = 22;
-    m_unit.m_row.Portata = 70000;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 22; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 70000; });
     m_unit.m_bHasPrice = true;
     EXPECT_FALSE(m_unit.ApplyNextSize(m_sizes));
-    EXPECT_EQ(m_unit.m_row.IDMacchina, 22);
-    EXPECT_EQ(m_unit.m_row.Portata, 70000);
+    EXPECT_EQ(m_unit.Row().IDMacchina, 22);
+    EXPECT_EQ(m_unit.Row().Portata, 70000);
     EXPECT_FALSE(m_unit.HasPrice());
 }
 
@@ -132,14 +132,14 @@ TEST_F(MachineKey, SetMachineKeepsTheChosenAccessoriesOfTheSections)
     ASSERT_GE(other, 0) << "the fan has an accessory with a second value";
     s.SetAccessoryValue(accessory, other);
     EXPECT_TRUE(m_unit.SetMachine(4));
-    EXPECT_EQ(m_unit.m_row.IDMacchina, 4);
+    EXPECT_EQ(m_unit.Row().IDMacchina, 4);
     EXPECT_EQ(s.GetAccessoryValue(accessory), other);
 }
 
 TEST_F(MachineKey, WithoutSectionsNothingChanges)
 {
     EXPECT_TRUE(m_unit.SetMachine(7));
-    EXPECT_EQ(m_unit.m_row.IDMacchina, 3);
+    EXPECT_EQ(m_unit.Row().IDMacchina, 3);
 }
 
 // A recuperator added to a unit sized without a return part makes the sections before it a
@@ -147,21 +147,21 @@ TEST_F(MachineKey, WithoutSectionsNothingChanges)
 // casing 30 mm wide. A return part sized on its own keeps its size.
 TEST_F(UnitFixture, ASplitAddedAfterSizingGivesTheReturnPartTheSupplySize)
 {
-    m_unit.m_row.Serie = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     m_unit.ApplyMachineSize({DemoSize(3), 2.5});
     Build({{kCellFilter}, {kPlateRecovery}, {kCellFilter}});
     const UnitGeometry& g = m_unit.GetGeometry();
-    ASSERT_EQ(m_unit.m_row.posRipresa, 1);   // the filter before the recuperator is the return part
-    EXPECT_EQ(m_unit.m_row.NumeroMacchinaRip, m_unit.m_row.NumeroMacchina);
+    ASSERT_EQ(m_unit.Row().posRipresa, 1);   // the filter before the recuperator is the return part
+    EXPECT_EQ(m_unit.Row().NumeroMacchinaRip, m_unit.Row().NumeroMacchina);
     EXPECT_DOUBLE_EQ(g.GetInnerWidth(1), 660.0);
     EXPECT_DOUBLE_EQ(g.GetOuterHeight(1), 440.0);
     EXPECT_DOUBLE_EQ(g.GetInnerWidth(3), 660.0);
 
-    m_unit.m_row.BASERIP = 500.0;
-    m_unit.m_row.NumeroMacchinaRip = 2;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASERIP = 500.0; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.NumeroMacchinaRip = 2; });
     Build({{kCellFilter}});
-    EXPECT_DOUBLE_EQ(m_unit.m_row.BASERIP, 500.0);
-    EXPECT_EQ(m_unit.m_row.NumeroMacchinaRip, 2);
+    EXPECT_DOUBLE_EQ(m_unit.Row().BASERIP, 500.0);
+    EXPECT_EQ(m_unit.Row().NumeroMacchinaRip, 2);
 }
 
 } // namespace

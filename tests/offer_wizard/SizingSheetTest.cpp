@@ -34,7 +34,7 @@ protected:
     {
         ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
         ASSERT_TRUE(texts.Open("English", archive.Databases().m_dbLanguage));
-        before = doc.GetOffer()->m_row;
+        before = doc.GetOffer()->Row();
     }
 
     std::unique_ptr<CSelAHUDlgSheet> OpenSheet(int mode = CSelAHUDlgSheet::kSizing)
@@ -91,22 +91,22 @@ TEST_F(SizingSheetTest, OkWritesSizeClimateAltitudeAndCasingClassesIntoTheUnit)
     ASSERT_EQ(sheet->result(), QDialog::Accepted) << sink.errors.join('\n').toStdString();
     EXPECT_EQ(sheet->ChosenMachine(), 14);
     const COffer& unit = *doc.GetOffer();
-    EXPECT_EQ(unit.m_row.IDMacchina, 14);
-    EXPECT_EQ(unit.m_row.Sigla, "DEMO 14");
-    EXPECT_EQ(unit.m_row.Portata, 12000);
-    EXPECT_EQ(unit.m_row.Basamento, 3);
-    EXPECT_EQ(unit.m_row.Costruzione, 3);
-    EXPECT_DOUBLE_EQ(unit.m_row.TEMPDRYSUM.value_or(0), 33.0);
-    EXPECT_DOUBLE_EQ(unit.m_row.TEMPWETSUM.value_or(0), 23.2);
-    EXPECT_DOUBLE_EQ(unit.m_row.TEMPDEWSUM.value_or(0), 22.5);
-    EXPECT_DOUBLE_EQ(unit.m_row.TEMPWDry.value_or(0), -4.6);
-    EXPECT_EQ(unit.m_row.COUNTRY.value_or(0), 880);
-    EXPECT_EQ(unit.m_row.PLACE.value_or(0), 831);
-    EXPECT_DOUBLE_EQ(unit.m_row.Altitudine.value_or(0), 1000.0);
+    EXPECT_EQ(unit.Row().IDMacchina, 14);
+    EXPECT_EQ(unit.Row().Sigla, "DEMO 14");
+    EXPECT_EQ(unit.Row().Portata, 12000);
+    EXPECT_EQ(unit.Row().Basamento, 3);
+    EXPECT_EQ(unit.Row().Costruzione, 3);
+    EXPECT_DOUBLE_EQ(unit.Row().TEMPDRYSUM.value_or(0), 33.0);
+    EXPECT_DOUBLE_EQ(unit.Row().TEMPWETSUM.value_or(0), 23.2);
+    EXPECT_DOUBLE_EQ(unit.Row().TEMPDEWSUM.value_or(0), 22.5);
+    EXPECT_DOUBLE_EQ(unit.Row().TEMPWDry.value_or(0), -4.6);
+    EXPECT_EQ(unit.Row().COUNTRY.value_or(0), 880);
+    EXPECT_EQ(unit.Row().PLACE.value_or(0), 831);
+    EXPECT_DOUBLE_EQ(unit.Row().Altitudine.value_or(0), 1000.0);
     // Standard atmosphere by hand: 101325 · (288.15 / 281.65)^−5.25588 = 89874.6 Pa.
     EXPECT_NEAR(unit.GetPressure(), 89874.6, 0.5);
     // Demo casing classes of 50 mm panels with polyurethane, no thermal break.
-    EXPECT_EQ(unit.m_size.casingClass,
+    EXPECT_EQ(unit.SizeData().casingClass,
               (std::array<QString, 6>{"D1(M)", "L2(M)", "T3", "TB4", "F9", "F9"}));
     EXPECT_TRUE(doc.IsModified());
 }
@@ -120,8 +120,8 @@ TEST_F(SizingSheetTest, CancelLeavesTheUnitAsItWas)
     Press(*sheet, QDialogButtonBox::Cancel);
 
     EXPECT_EQ(sheet->result(), QDialog::Rejected);
-    EXPECT_TRUE(doc.GetOffer()->m_row == before);
-    EXPECT_EQ(doc.GetOffer()->m_size, UnitSizeData());
+    EXPECT_TRUE(doc.GetOffer()->Row() == before);
+    EXPECT_EQ(doc.GetOffer()->SizeData(), UnitSizeData());
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -139,10 +139,10 @@ TEST_F(SizingSheetTest, APlaceBringsItsFirstEntrysClimateAndSwitchingOffClearsIt
 
     ASSERT_EQ(sheet->result(), QDialog::Accepted) << sink.errors.join('\n').toStdString();
     const COffer& unit = *doc.GetOffer();
-    EXPECT_DOUBLE_EQ(unit.m_row.TEMPDRYSUM.value_or(0), -99.0);
-    EXPECT_DOUBLE_EQ(unit.m_row.TEMPWETSUM.value_or(1), 0.0);
-    EXPECT_EQ(unit.m_row.COUNTRY.value_or(0), -1);
-    EXPECT_EQ(unit.m_row.PLACE.value_or(0), -1);
+    EXPECT_DOUBLE_EQ(unit.Row().TEMPDRYSUM.value_or(0), -99.0);
+    EXPECT_DOUBLE_EQ(unit.Row().TEMPWETSUM.value_or(1), 0.0);
+    EXPECT_EQ(unit.Row().COUNTRY.value_or(0), -1);
+    EXPECT_EQ(unit.Row().PLACE.value_or(0), -1);
 }
 
 struct RefusedCase
@@ -169,7 +169,7 @@ TEST_P(SizingRefusalTest, RefusedWithItsMessageAndNothingApplied)
 
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sink.errors, QStringList{texts.GetText(c.textId)});
-    EXPECT_TRUE(doc.GetOffer()->m_row == before);
+    EXPECT_TRUE(doc.GetOffer()->Row() == before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,9 +189,9 @@ protected:
     void SetUp() override
     {
         SizingSheetTest::SetUp();
-        doc.GetOffer()->m_row.Portata = 5000;
-        doc.GetOffer()->m_row.portestesterna = 5000;
-        before = doc.GetOffer()->m_row;
+        doc.GetOffer()->EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 5000; });
+        doc.GetOffer()->EditRow([&](COfferteRigheRowAccessor& row) { row.portestesterna = 5000; });
+        before = doc.GetOffer()->Row();
     }
 };
 
@@ -208,10 +208,10 @@ TEST_F(TreatmentPageTest, OkWritesTheDesignStatesAndDerivedFlows)
 
     ASSERT_EQ(sheet->result(), QDialog::Accepted) << sink.errors.join('\n').toStdString();
     const COffer& unit = *doc.GetOffer();
-    EXPECT_DOUBLE_EQ(unit.m_row.tempestesterna.value_or(0), 70.0);
-    EXPECT_DOUBLE_EQ(unit.m_row.uminvesterna, 90.0);
-    EXPECT_DOUBLE_EQ(unit.m_row.portinvesterna, 5000.0);   // follows the summer outdoor flow
-    EXPECT_DOUBLE_EQ(unit.m_row.portestricir, 0.0);        // the return flow: none
+    EXPECT_DOUBLE_EQ(unit.Row().tempestesterna.value_or(0), 70.0);
+    EXPECT_DOUBLE_EQ(unit.Row().uminvesterna, 90.0);
+    EXPECT_DOUBLE_EQ(unit.Row().portinvesterna, 5000.0);   // follows the summer outdoor flow
+    EXPECT_DOUBLE_EQ(unit.Row().portestricir, 0.0);        // the return flow: none
 }
 
 struct TreatmentRefusal
@@ -235,7 +235,7 @@ TEST_P(TreatmentRefusalTest, RefusedWithItsMessageAndNothingApplied)
 
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sink.errors, QStringList{texts.GetText(c.textId)});
-    EXPECT_TRUE(doc.GetOffer()->m_row == before);
+    EXPECT_TRUE(doc.GetOffer()->Row() == before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, TreatmentRefusalTest,
@@ -288,7 +288,7 @@ TEST_F(SizingOptionsTest, OkWritesCompartmentMaterialsApplicationAndFlags)
     Press(*sheet, QDialogButtonBox::Ok);
 
     ASSERT_EQ(sheet->result(), QDialog::Accepted) << sink.errors.join('\n').toStdString();
-    const COfferteRigheRowAccessor& row = doc.GetOffer()->m_row;
+    const COfferteRigheRowAccessor& row = doc.GetOffer()->Row();
     EXPECT_EQ(row.vanotecnico, 32);
     EXPECT_EQ(row.latoattacchi, 1) << "connections opposite the inspection side of the compartment";
     EXPECT_EQ(row.Viteria, 3);
@@ -339,9 +339,9 @@ TEST_F(SizingOptionsTest, OtherDamperMaterialsAndPanelsClearTheirOptions)
     Press(*sheet, QDialogButtonBox::Ok);
 
     ASSERT_EQ(sheet->result(), QDialog::Accepted) << sink.errors.join('\n').toStdString();
-    EXPECT_EQ(doc.GetOffer()->m_row.EXTRAMATSERRANDE, 0);
-    EXPECT_EQ(doc.GetOffer()->m_row.arrotondato, 0);
-    EXPECT_EQ(doc.GetOffer()->m_row.vanotecnico, 0);
+    EXPECT_EQ(doc.GetOffer()->Row().EXTRAMATSERRANDE, 0);
+    EXPECT_EQ(doc.GetOffer()->Row().arrotondato, 0);
+    EXPECT_EQ(doc.GetOffer()->Row().vanotecnico, 0);
 }
 
 // A unit with sections: the catalogue is loaded so that sections can be built.
@@ -357,11 +357,11 @@ protected:
             << problems.join("; ").toStdString();
         COffer& unit = *doc.GetOffer();
         unit.m_bSizeChosen = true;
-        unit.m_row.Portata = 5000;
-        unit.m_row.portestesterna = 3000;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 5000; });
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portestesterna = 3000; });
         ASSERT_NE(unit.AddSection(kMixingBox2, -1), nullptr);
         ASSERT_NE(unit.AddSection(kFan, -1), nullptr);
-        before = unit.m_row;
+        before = unit.Row();
     }
     void TearDown() override { ResetStartupTables(); }
 };
@@ -376,7 +376,7 @@ TEST_F(SizingSheetWithSectionsTest, OkKeepsTheUnitsSections)
     ASSERT_EQ(sheet->result(), QDialog::Accepted) << sink.errors.join('\n').toStdString();
     ASSERT_EQ(doc.GetOffer()->GetSectionCount(), 2);
     EXPECT_EQ(doc.GetOffer()->GetSectionAt(0), mixing);
-    EXPECT_EQ(doc.GetOffer()->m_row.IDMacchina, 14);
+    EXPECT_EQ(doc.GetOffer()->Row().IDMacchina, 14);
     // The sections followed the new size; the fan, which has no fan chosen yet, waits for its
     // selection (a fan section without a fan is not valid).
     EXPECT_TRUE(mixing->IsValid()) << "the sections followed the new size";
@@ -385,7 +385,7 @@ TEST_F(SizingSheetWithSectionsTest, OkKeepsTheUnitsSections)
     EXPECT_TRUE(fan->IsValidApartFromDuty()) << "the sections followed the new size";
     EXPECT_FALSE(fan->IsValid());
     const COffer& unit = *doc.GetOffer();
-    EXPECT_DOUBLE_EQ(unit.GetSummerMixture().dAirFlow, unit.m_row.portestesterna + unit.m_row.portestricir)
+    EXPECT_DOUBLE_EQ(unit.GetSummerMixture().dAirFlow, unit.Row().portestesterna + unit.Row().portestricir)
         << "the air mixtures follow the new flows";
 }
 
@@ -397,9 +397,9 @@ TEST_F(SizingSheetWithSectionsTest, WithAMixingBoxTheRecirculatedFlowIsTheSupply
     Press(*sheet, QDialogButtonBox::Ok);
 
     ASSERT_EQ(sheet->result(), QDialog::Accepted) << sink.errors.join('\n').toStdString();
-    EXPECT_DOUBLE_EQ(doc.GetOffer()->m_row.portestricir, 2000.0);
-    EXPECT_DOUBLE_EQ(doc.GetOffer()->m_row.portinvesterna, 3000.0);
-    EXPECT_DOUBLE_EQ(doc.GetOffer()->m_row.portinvricir, 2000.0);
+    EXPECT_DOUBLE_EQ(doc.GetOffer()->Row().portestricir, 2000.0);
+    EXPECT_DOUBLE_EQ(doc.GetOffer()->Row().portinvesterna, 3000.0);
+    EXPECT_DOUBLE_EQ(doc.GetOffer()->Row().portinvricir, 2000.0);
     EXPECT_DOUBLE_EQ(doc.GetOffer()->GetSummerMixture().dAirFlow, 5000.0) << "outdoor and recirculated air mixed";
     EXPECT_DOUBLE_EQ(doc.GetOffer()->GetWinterMixture().dAirFlow, 5000.0);
 }

@@ -27,14 +27,14 @@ protected:
         ASSERT_TRUE(archive.IsReady()) << archive.Error().toStdString();
         ASSERT_TRUE(texts.Open("English", archive.Databases().m_dbLanguage));
         COffer& unit = *doc.GetOffer();
-        unit.m_header.Cliente = QStringLiteral("Cliente precedente");
-        unit.m_header.IDOffer = 41;
-        unit.m_row.IDMacchina = 5;
-        unit.m_row.Sigla = QStringLiteral("DEMO 05");
-        unit.m_row.Portata = 3000;
-        unit.m_row.Validita = QStringLiteral("30 giorni");
-        before = unit.m_row;
-        beforeHeader = unit.m_header;
+        unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Cliente precedente"); });
+        unit.SetHeaderKey(41);
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 5; });
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Sigla = QStringLiteral("DEMO 05"); });
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 3000; });
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Validita = QStringLiteral("30 giorni"); });
+        before = unit.Row();
+        beforeHeader = unit.Header();
     }
 
     std::unique_ptr<CDlgStart> OpenSheet(int mode = CDlgStart::kNewOffer)
@@ -67,9 +67,9 @@ protected:
     void ExpectUnitUnchanged(const COffer* original)
     {
         ASSERT_EQ(doc.GetOffer(), original);
-        EXPECT_TRUE(doc.GetOffer()->m_row == before);
-        EXPECT_TRUE(doc.GetOffer()->m_header == beforeHeader);
-        EXPECT_EQ(doc.GetOffer()->m_size, UnitSizeData());
+        EXPECT_TRUE(doc.GetOffer()->Row() == before);
+        EXPECT_TRUE(doc.GetOffer()->Header() == beforeHeader);
+        EXPECT_EQ(doc.GetOffer()->SizeData(), UnitSizeData());
         EXPECT_FALSE(doc.IsModified());
     }
 
@@ -105,25 +105,25 @@ TEST_F(StartSheetTest, OkPutsHeaderAndSizeIntoTheDocumentsUnit)
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
     EXPECT_EQ(sheet->Result(), CDlgStart::kOfferStarted);
     const COffer& unit = *doc.GetOffer();
-    EXPECT_EQ(unit.m_header.Cliente, "Ospedale Civile");
-    EXPECT_EQ(unit.m_header.LOCALITA, "Ancona");
-    EXPECT_EQ(unit.m_header.Riferimento, "Blocco operatorio");
-    EXPECT_EQ(unit.m_header.DataOfferta.date(), QDate::currentDate());
-    EXPECT_EQ(unit.m_header.IDOffer, -1);
-    EXPECT_EQ(unit.m_row.Trans, "Franco partenza");
-    EXPECT_EQ(unit.m_row.IDMacchina, 14);
-    EXPECT_EQ(unit.m_row.Sigla, "DEMO 14");
-    EXPECT_EQ(unit.m_row.Portata, 12000);
-    EXPECT_EQ(unit.m_row.alt1, 940);
-    EXPECT_EQ(unit.m_row.base1, 1490);
-    EXPECT_DOUBLE_EQ(unit.m_row.ALTEZZA, 1060.0);
-    EXPECT_DOUBLE_EQ(unit.m_row.BASE, 1610.0);
+    EXPECT_EQ(unit.Header().Cliente, "Ospedale Civile");
+    EXPECT_EQ(unit.Header().LOCALITA, "Ancona");
+    EXPECT_EQ(unit.Header().Riferimento, "Blocco operatorio");
+    EXPECT_EQ(unit.Header().DataOfferta.date(), QDate::currentDate());
+    EXPECT_EQ(unit.Header().IDOffer, -1);
+    EXPECT_EQ(unit.Row().Trans, "Franco partenza");
+    EXPECT_EQ(unit.Row().IDMacchina, 14);
+    EXPECT_EQ(unit.Row().Sigla, "DEMO 14");
+    EXPECT_EQ(unit.Row().Portata, 12000);
+    EXPECT_EQ(unit.Row().alt1, 940);
+    EXPECT_EQ(unit.Row().base1, 1490);
+    EXPECT_DOUBLE_EQ(unit.Row().ALTEZZA, 1060.0);
+    EXPECT_DOUBLE_EQ(unit.Row().BASE, 1610.0);
     EXPECT_NEAR(unit.GetVelgas(), 2.38, 0.005);
-    EXPECT_EQ(unit.m_row.Basamento, 3);   // above key 13 the base frame is 3
-    EXPECT_EQ(unit.m_row.IDOfferRighe, -1);
-    EXPECT_DOUBLE_EQ(unit.m_size.packingTime, 1.2);
-    EXPECT_EQ(unit.m_size.machineCodes, (std::array<int, 3>{1000, 970, 980}));
-    EXPECT_EQ(unit.m_row.portestesterna, 12000.0);   // default air states for the new flow
+    EXPECT_EQ(unit.Row().Basamento, 3);   // above key 13 the base frame is 3
+    EXPECT_EQ(unit.Row().IDOfferRighe, -1);
+    EXPECT_DOUBLE_EQ(unit.SizeData().packingTime, 1.2);
+    EXPECT_EQ(unit.SizeData().machineCodes, (std::array<int, 3>{1000, 970, 980}));
+    EXPECT_EQ(unit.Row().portestesterna, 12000.0);   // default air states for the new flow
     EXPECT_EQ(unit.GetSummerMixture(), unit.GetSummerOutdoor()) << "a unit without mixing takes the outdoor air";
     EXPECT_TRUE(unit.m_bNewOffer);
     EXPECT_TRUE(unit.m_bSizeChosen);
@@ -241,11 +241,11 @@ TEST_F(StartSheetTest, FurtherUnitKeepsTheOfferHeaderAndSizesTheUnitAnew)
 
     EXPECT_EQ(sheet->Result(), CDlgStart::kUnitSized);
     const COffer& unit = *doc.GetOffer();
-    EXPECT_TRUE(unit.m_header == beforeHeader);
-    EXPECT_EQ(unit.m_row.Validita, "30 giorni");
-    EXPECT_EQ(unit.m_row.IDMacchina, 13);
-    EXPECT_EQ(unit.m_row.Portata, 12000);
-    EXPECT_EQ(unit.m_size.prevPortata, 3000);
+    EXPECT_TRUE(unit.Header() == beforeHeader);
+    EXPECT_EQ(unit.Row().Validita, "30 giorni");
+    EXPECT_EQ(unit.Row().IDMacchina, 13);
+    EXPECT_EQ(unit.Row().Portata, 12000);
+    EXPECT_EQ(unit.SizeData().prevPortata, 3000);
     EXPECT_FALSE(unit.m_bNewOffer);
 }
 

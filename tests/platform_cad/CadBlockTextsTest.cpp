@@ -12,11 +12,11 @@ CadBlockTextValues Values(bool section)
 {
     CadBlockTextValues v;
     v.value = [](int at, const QString& text) { return QStringLiteral("V%1").arg(ValueCodes::NumberAfter(text, at)); };
-    v.codeText = [section](int at, const QString& text) {
-        const int n = ValueCodes::NumberAfter(text, at);
-        return section && n == 0 ? QStringLiteral("3") : QStringLiteral("T%1").arg(n);
-    };
+    // the section's own code texts answer every code, 0 included, as a section does ("Err#3"
+    // for a code it does not know): "/d0" must not reach them
+    v.codeText = [](int at, const QString& text) { return QStringLiteral("T%1").arg(ValueCodes::NumberAfter(text, at)); };
     v.section = section;
+    v.position = 3;
     return v;
 }
 
@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"ValueCodesInPlace", "Peso /v16 kg", false, "Peso V16 kg", true},
                       FillCase{"PositionInASectionBlock", "/d0", true, "3", true},
                       FillCase{"TextZeroInAUnitBlock", "/d0", false, "T0", true},
+                      FillCase{"OtherCodesGoToTheSection", "/d10400", true, "T10400", true},
+                      FillCase{"ZeroWithMoreTextIsACodeText", "/d0 ", true, "T0", true},
                       FillCase{"ValuesFirstThenTheWholeTextIsTheCodeText", "/v1 /d860021", false, "T860021", true},
                       FillCase{"PlainTextStays", "Formato A4", false, "Formato A4", false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
-        m_unit.m_row.posRipresa = -1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.posRipresa = -1; });
     }
     QString Value(int code) const { return OfferReportValues(m_unit, {}).Value(code, QString()); }
 
@@ -39,11 +39,11 @@ protected:
 TEST_F(CasingWordsTest, InsulationIsTheOneOfThePanelList)
 {
     for (const int insulation : {1, 2}) {
-        m_unit.m_row.Isolante = static_cast<short>(insulation);
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Isolante = static_cast<short>(insulation); });
         const QString built = PanelList::InsulationWord(insulation);
         EXPECT_EQ(Value(kCodeInsulation).toUpper(), built) << insulation;
         for (const int thickness : {2, 4}) {
-            m_unit.m_row.SpessorePannelli = static_cast<short>(thickness);
+            m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.SpessorePannelli = static_cast<short>(thickness); });
             EXPECT_TRUE(Value(kCodePanelsInsulation).toUpper().contains(built))
                 << insulation << " " << thickness << ": " << Value(kCodePanelsInsulation).toStdString();
         }
@@ -55,8 +55,8 @@ TEST_F(CasingWordsTest, SheetMaterialsAreTheOnesOfThePanelList)
     for (const int material : {1, 2, 3, 5, 8, 9, 10}) {
         // The panel list's word, without the coating's abbreviation ("MAGNELIS ZN").
         const QString built = PanelListSheet::MaterialWord(material).remove(QStringLiteral(" ZN"));
-        m_unit.m_row.MatInterno = static_cast<short>(material);
-        m_unit.m_row.MatEsterno = static_cast<short>(material);
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.MatInterno = static_cast<short>(material); });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.MatEsterno = static_cast<short>(material); });
         EXPECT_TRUE(Value(kCodeInnerSheet).toUpper().contains(built)) << material << ": " << Value(kCodeInnerSheet).toStdString();
         EXPECT_TRUE(Value(kCodeOuterSheet).toUpper().contains(built)) << material << ": " << Value(kCodeOuterSheet).toStdString();
     }

@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 8000));
-        m_unit.m_row.posRipresa = -1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.posRipresa = -1; });
     }
     QString Value(int code) const { return OfferReportValues(m_unit, {}).Value(code, QString()); }
     CBaseSect* Add(int kind)

@@ -31,7 +31,7 @@ protected:
         const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
         ASSERT_TRUE(CMakerEngines::App().Load(share, share + QStringLiteral("fans"), m_charts.path()).isEmpty());
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 8000));
-        m_unit.m_row.Riferimento = QStringLiteral("AHU-7 demo");
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = QStringLiteral("AHU-7 demo"); });
         m_fan = static_cast<CVentMandata*>(m_unit.AddSection(21, -1));
         ASSERT_NE(m_fan, nullptr);
         QString message;

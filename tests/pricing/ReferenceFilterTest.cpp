@@ -102,9 +102,9 @@ TEST_P(PlateFilterBankTest, CountsAsTheStreamsFilter)
 {
     const BankCase& c = GetParam();
     COffer unit;
-    unit.m_row.portatarip = 4000;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
     ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 10, 5000));
-    unit.m_row.Serie = 1;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     auto* plate = dynamic_cast<CRecuperatoreSect*>(unit.AddSection(kPlateRecovery, -1));
     ASSERT_NE(plate, nullptr);
     unit.ValidateSections(true);
@@ -129,9 +129,9 @@ TEST_F(ReferenceFilterTest, ACoarseExhaustFilterLowersTheLimitsByTheMediumFilter
 {
     const auto limits = [this](int exhaustFilter) {
         COffer unit;
-        unit.m_row.portatarip = 4000;
+        unit.EditRow([](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
         EXPECT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 10, 5000));
-        unit.m_row.Serie = 1;
+        unit.EditRow([](COfferteRigheRowAccessor& row) { row.Serie = 1; });
         auto* plate = dynamic_cast<CRecuperatoreSect*>(unit.AddSection(kPlateRecovery, -1));
         unit.ValidateSections(true);
         EXPECT_TRUE(SelectedRecoveries::Adopt(unit));

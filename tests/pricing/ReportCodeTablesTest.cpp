@@ -118,7 +118,7 @@ TEST(RadiatedLevel, TakesTheAWeightingAndTheFaceArea)
 class UnitCodesTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_unit.m_row.posRipresa = -1; }
+    void SetUp() override { m_unit.SetLevelSplit(-1); }
     QString Value(int code) const { return OfferReportValues(m_unit, m_options).Value(code, QString()); }
 
     COffer m_unit;
@@ -127,10 +127,10 @@ protected:
 
 TEST_F(UnitCodesTest, DesignClimateNeedsADesignLocation)
 {
-    m_unit.m_row.TEMPDRYSUM = -99.0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.TEMPDRYSUM = -99.0; });
     EXPECT_TRUE(Value(5711).isEmpty());
-    m_unit.m_row.TEMPDRYSUM = 32.46;
-    m_unit.m_row.TEMPWETSUM = 23.0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.TEMPDRYSUM = 32.46; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.TEMPWETSUM = 23.0; });
     EXPECT_EQ(Value(5711), QStringLiteral("32.5"));
     EXPECT_EQ(Value(5713), QStringLiteral("23.0"));
 }
@@ -146,7 +146,7 @@ TEST_F(UnitCodesTest, FixedZeroAndTheReturnPartMarkOnlyWithAReturnPart)
 {
     EXPECT_EQ(Value(9218), QStringLiteral("0.00"));
     EXPECT_TRUE(Value(9129).isEmpty());
-    m_unit.m_row.posRipresa = 2;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.posRipresa = 2; });
     EXPECT_EQ(Value(9129), QStringLiteral("/"));
 }
 
@@ -154,7 +154,7 @@ TEST_F(UnitCodesTest, FixedZeroAndTheReturnPartMarkOnlyWithAReturnPart)
 // that price, not discounted a second time.
 TEST_F(UnitCodesTest, SummaryNetPriceIsNotDiscountedTwice)
 {
-    m_unit.m_row.sconto = 10.0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.sconto = 10.0; });
     cip1 record;
     record.Prezzo = Currency(900, 0);
     record.Prezzo2 = Currency(120, 0);
@@ -223,13 +223,13 @@ TEST(OfferReportPictures, FollowTheCertificationAndTheEcodesignLevel)
     unit.SetCosting(price, {});
     OfferReportValues::Options options;
     options.pictureFolder = QStringLiteral("/p/");
-    unit.m_row.EUROVENT = 1;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 1; });
     const OfferReportValues certified(unit, options);
     EXPECT_EQ(certified.PictureFile(QStringLiteral("Energia"), QStringLiteral("Energia")), QStringLiteral("/p/B.svg"));
     EXPECT_EQ(certified.PictureFile(QStringLiteral("eurovent"), QStringLiteral("eurovent")), QStringLiteral("/p/EuroVent.svg"));
     EXPECT_EQ(certified.PictureFile(QStringLiteral("eco.bmp"), QStringLiteral("eco.bmp")), QStringLiteral("/p/logoerp.svg"));
     EXPECT_EQ(certified.PictureFile(QStringLiteral("apre.svg"), QStringLiteral("apre.svg")), QStringLiteral("/p/apre.svg"));
-    unit.m_row.EUROVENT = 0;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 0; });
     const OfferReportValues plain(unit, options);
     EXPECT_TRUE(plain.PictureFile(QStringLiteral("Energia"), QStringLiteral("Energia")).isEmpty());
     EXPECT_TRUE(plain.PictureFile(QStringLiteral("eurovent"), QStringLiteral("eurovent")).isEmpty());
@@ -244,7 +244,7 @@ namespace {
 TEST(EuroventFigureCodes, PrintWhatTheEvaluationReadForACertifiedUnit)
 {
     COffer unit;
-    unit.m_row.posRipresa = 3;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.posRipresa = 3; });
     UnitPrice price;
     price.total = Currency(1000, 0);
     price.euroventClass = 1;
@@ -253,7 +253,7 @@ TEST(EuroventFigureCodes, PrintWhatTheEvaluationReadForACertifiedUnit)
     price.euroventSupplyVelocity = 2.1;
     price.euroventExhaustVelocity = 2.35;
     unit.SetCosting(price, {});
-    unit.m_row.EUROVENT = 1;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 1; });
     const OfferReportValues certified(unit, {});
     EXPECT_EQ(certified.Value(56, QString()), QStringLiteral("-5.00"));
     EXPECT_EQ(certified.Value(9159, QString()), QStringLiteral("0.87"));
@@ -263,7 +263,7 @@ TEST(EuroventFigureCodes, PrintWhatTheEvaluationReadForACertifiedUnit)
     price.euroventDesignPowerRatio = 1.236;
     unit.SetCosting(price, {});
     EXPECT_EQ(OfferReportValues(unit, {}).Value(9169, QString()), QStringLiteral("1.24"));
-    unit.m_row.EUROVENT = 0;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 0; });
     const OfferReportValues plain(unit, {});
     EXPECT_TRUE(plain.Value(56, QString()).isEmpty());
     EXPECT_TRUE(plain.Value(9159, QString()).isEmpty());

@@ -68,11 +68,11 @@ class OfferValueCodesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_unit.m_row.Sigla = QStringLiteral("AHU-");
-        m_unit.m_row.SpessorePannelli = 2;   // 50 mm panels
-        m_unit.m_row.NMACCHINE = 2;
-        m_unit.m_row.posRipresa = -1;
-        m_unit.m_row.IDMacchina = 14;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Sigla = QStringLiteral("AHU-"); });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.SpessorePannelli = 2; });   // 50 mm panels
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.NMACCHINE = 2; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.posRipresa = -1; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 14; });
     }
     QString Value(int code) const { return OfferReportValues(m_unit, {}).Value(code, QString()); }
 
@@ -83,30 +83,41 @@ TEST_F(OfferValueCodesTest, DesignationEndingInADashTakesThePanelThicknessAndThe
 {
     EXPECT_TRUE(Value(OfferReportValues::kValueDesignation).endsWith(QStringLiteral(" AHU-0")))
         << Value(OfferReportValues::kValueDesignation).toStdString();
-    EXPECT_EQ(m_unit.m_row.Sigla, QStringLiteral("AHU-"));
+    EXPECT_EQ(m_unit.Row().Sigla, QStringLiteral("AHU-"));
 }
 
 TEST_F(OfferValueCodesTest, VelocityClassOfTheSupplyPart)
 {
-    m_unit.m_row.velgas = 1.6;
+    // The face velocity follows the flow through the free face of 1000 x 500 mm (0.5 m²):
+    // 2880 m³/h give 1.6 m/s, 6498 m³/h 3.61 m/s.
+    const auto flowThroughHalfSquareMetre = [this](int flow) {
+        m_unit.EditRow([flow](COfferteRigheRowAccessor& row) {
+            row.base1 = 1000;
+            row.alt1 = 500;
+            row.Portata = flow;
+        });
+    };
+    flowThroughHalfSquareMetre(2880);
+    EXPECT_NEAR(m_unit.GetVelgas(), 1.6, 1e-12);
     EXPECT_EQ(Value(OfferReportValues::kValueSupplyVelocityClass), QStringLiteral("V1"));
-    m_unit.m_row.velgas = 3.61;
+    flowThroughHalfSquareMetre(6498);
+    EXPECT_NEAR(m_unit.GetVelgas(), 3.61, 1e-12);
     EXPECT_EQ(Value(OfferReportValues::kValueSupplyVelocityClass), QStringLiteral("V9"));
 }
 
 // A certified unit has no option price: its removable line goes instead of "~ € 0,00".
 TEST_F(OfferValueCodesTest, AEuroventUnitHasNoOptionPriceLine)
 {
-    m_unit.m_row.EUROVENT = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 1; });
     const QString value = Value(OfferReportValues::kValueOptionPrice);
     EXPECT_TRUE(value.isEmpty()) << value.toStdString();
-    m_unit.m_row.EUROVENT = 0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 0; });
     EXPECT_TRUE(Value(OfferReportValues::kValueOptionPrice).contains(FormatCurrency(Currency(400, 0))));
 }
 
 TEST_F(OfferValueCodesTest, ReturnCodesAreEmptyWithoutAReturnPart)
 {
-    m_unit.m_row.velgas = 2.0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.velgas = 2.0; });
     EXPECT_TRUE(Value(OfferReportValues::kValueReturnFlow).isEmpty());
     EXPECT_TRUE(Value(OfferReportValues::kValueReturnVelocityClass).isEmpty());
     EXPECT_TRUE(Value(OfferReportValues::kValueReturnPowerClass).isEmpty());

@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
-        m_unit.m_row.posRipresa = -1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.posRipresa = -1; });
     }
     QString Value(int code) const { return OfferReportValues(m_unit, {}).Value(code, QString()); }
 
@@ -56,8 +56,8 @@ TEST_F(SettingReportCodesTest, ManufacturerNameInCapitals)
 TEST_F(SettingReportCodesTest, DamperMaterialOnlyWithADamper)
 {
     ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 8000));
-    m_unit.m_row.PrintScaledPrn = 4;
-    m_unit.m_row.EXTRAMATSERRANDE = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.PrintScaledPrn = 4; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.EXTRAMATSERRANDE = 1; });
     // Without dampers the code's placeholder ("//") prints nothing.
     EXPECT_TRUE(Value(400).isEmpty()) << "no section has dampers";
     auto* box = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox1, -1));

@@ -78,8 +78,8 @@ TEST_F(BaseFrameLinksTest, EqualPiecesOfTwoModulesMergeWithTheirLinks)
 
 TEST_F(BaseFrameLinksTest, ThePanelisationListsTheUnitsBaseFrame)
 {
-    m_unit.m_row.Basamento = 2;
-    m_unit.m_row.IDMacchina = 17;   // above 16: one reinforcement
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Basamento = 2; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 17; });   // above 16: one reinforcement
     QString error;
     ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
     const UnitProductionData& data = UnitProductionData::Of(m_unit);

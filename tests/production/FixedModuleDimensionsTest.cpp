@@ -69,9 +69,9 @@ TEST_P(FixedModuleDimensionsTest, SectionsSeeTheEditedModuleAndTheUnitKeepsItsSi
     ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
     EXPECT_DOUBLE_EQ(seen->base, c.base);
     EXPECT_DOUBLE_EQ(seen->height, c.altezza);
-    EXPECT_DOUBLE_EQ(m_unit.m_row.BASE, 1500.0);
-    EXPECT_DOUBLE_EQ(m_unit.m_row.ALTEZZA, 1000.0);
-    EXPECT_DOUBLE_EQ(m_unit.m_row.ALTEZZARIP, 1000.0);
+    EXPECT_DOUBLE_EQ(m_unit.Row().BASE, 1500.0);
+    EXPECT_DOUBLE_EQ(m_unit.Row().ALTEZZA, 1000.0);
+    EXPECT_DOUBLE_EQ(m_unit.Row().ALTEZZARIP, 1000.0);
     EXPECT_DOUBLE_EQ(data.modules[0].width, c.width);
     m_unit.SetProductionMode(false);
 }

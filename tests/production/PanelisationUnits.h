@@ -4,6 +4,7 @@
 // the row values the panelisation reads (series, size key, part sizes, panel codes).
 #include "offer/COffer.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/SectionKind.h"
 
 #include <memory>
 
@@ -19,6 +20,16 @@ public:
     double GetLength() const override { return m_dLen; }
     double GetDimensionByUnitKind() const override { return m_dHeight; }
     double GetWeight() override { return 10.0; }
+    // the title area's block: the kind's number, as most kinds name their layout; a coil by its duty
+    QString GetLayoutFile() const override
+    {
+        switch (GetKind()) {
+        case kHeatingCoil: case kElectricCoil: return QStringLiteral("bRiscaldamento.ogl");
+        case kEvaporatingCoil: case kCondensingCoil: case kCoolingCoil: case kRecoveryCoil:
+            return QStringLiteral("bRaffreddamento.ogl");
+        default: return QStringLiteral("%1.ogl").arg(GetKind());
+        }
+    }
 
 private:
     double m_dLen;
@@ -38,18 +49,18 @@ constexpr double kSectionHeight = 1040.0;   // mm: walls 1040 - 70 + 30 = 1000 m
 
 inline void FillPanelUnit(COffer& unit, int serie, const std::vector<PanelSectionSpec>& sections)
 {
-    unit.m_row.Serie = static_cast<short>(serie);
-    unit.m_row.IDMacchina = 5;
-    unit.m_row.BASE = 1500.0;
-    unit.m_row.ALTEZZA = 1000.0;
-    unit.m_row.BASERIP = 1500.0;
-    unit.m_row.ALTEZZARIP = 1000.0;
-    unit.m_row.MatInterno = 1;
-    unit.m_row.MatEsterno = 1;
-    unit.m_row.Isolante = 1;
-    unit.m_row.SpessorePannelli = 1;
-    unit.m_row.SPESPANEST = 0;
-    unit.m_row.Basamento = 1;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = static_cast<short>(serie); });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 5; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = 1500.0; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZA = 1000.0; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASERIP = 1500.0; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZARIP = 1000.0; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.MatInterno = 1; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.MatEsterno = 1; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Isolante = 1; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.SpessorePannelli = 1; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.SPESPANEST = 0; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Basamento = 1; });
     for (const PanelSectionSpec& s : sections)
         unit.AppendLoadedSection(std::make_unique<PanelSection>(s.kind, s.length, kSectionHeight, s.onTop));
 }

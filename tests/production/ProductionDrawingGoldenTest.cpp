@@ -43,14 +43,14 @@ void SingleDeck(COffer& unit)
 
 void Stacked(COffer& unit)
 {
-    unit.m_row.verticale = 1;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     FillPanelUnit(unit, 1, {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
 }
 
 void WithTechCompartment(COffer& unit)
 {
-    unit.m_row.vanotecnico = 2;
-    unit.m_row.latoattacchi = 1;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 2; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoattacchi = 1; });
     FillPanelUnit(unit, 1, {{kCellFilter, 600.0}, {kCoolingCoil, 900.0}, {kFan, 1200.0}});
 }
 

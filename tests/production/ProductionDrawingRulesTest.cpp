@@ -105,4 +105,38 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, TitleBlockNameTest,
                                            TitleCase{60000, 20000, true, "CartiglioOA0", true},
                                            TitleCase{60000, 20000, false, "CartiglioOA0", true}));
 
+struct FrameScaleCase
+{
+    double width;
+    double height;
+    int index;
+    bool landscape;
+    int scale;
+    bool sideStrip;
+};
+
+void PrintTo(const FrameScaleCase& c, std::ostream* os) { *os << c.width << " x " << c.height << " in A" << c.index; }
+
+class FrameScaleTest : public ::testing::TestWithParam<FrameScaleCase> {};
+
+TEST_P(FrameScaleTest, ADrawingTheFrameDoesNotHoldAtOneToTwentyTakesTheFirstUsualScaleThatFits)
+{
+    const FrameScaleCase& c = GetParam();
+    bool side = false;
+    EXPECT_EQ(ProductionSheet::FrameScale(c.width, c.height, c.index, c.landscape, &side), c.scale);
+    EXPECT_EQ(side, c.sideStrip);
+}
+
+// Hand calculations. 4000 x 2400 in A4 landscape: 200 x 120 at 1:20 fits above the strip.
+// 7130 x 24590 (the sheet of all faces of a 7 m unit) in A0 landscape (1189 x 841): 1:25 gives
+// 983.6 mm high (> 841); 1:30 gives 237.7 x 819.7, too high for the strip below (841 - 63 = 778)
+// but beside it (1189 - 170 = 1019 >= 237.7). 60000 x 20000 in A0: 1:50 gives 1200 mm wide
+// (> 1189); 1:75 gives 800 x 266.7, which fits above the strip. The same drawing upright
+// (841 x 1189): 1:75 gives 800 > 841 - 170 = 671 beside and 266.7 <= 1126 below: below.
+INSTANTIATE_TEST_SUITE_P(WorkedValues, FrameScaleTest,
+                         ::testing::Values(FrameScaleCase{4000, 2400, 4, true, 20, false},
+                                           FrameScaleCase{7130, 24590, 0, true, 30, true},
+                                           FrameScaleCase{60000, 20000, 0, true, 75, false},
+                                           FrameScaleCase{60000, 20000, 0, false, 75, false}));
+
 } // namespace

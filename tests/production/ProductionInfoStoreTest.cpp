@@ -83,7 +83,7 @@ protected:
     void BuildUnit(COffer& unit)
     {
         ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 2, 4000));
-        unit.m_row.Serie = 1;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
         for (int kind : {kCellFilter, kSilencer, kPlenum})
             ASSERT_NE(unit.AddSection(kind, -1), nullptr) << "kind " << kind;
         unit.ValidateSections(true);
@@ -154,13 +154,13 @@ TEST_P(ProductionInfoStoreTest, EditedPanelsTravelWithTheOfferSaveAndLoad)
     ASSERT_TRUE(m_store->Save(unit));
     const UnitProductionData& saved = UnitProductionData::Of(unit);
     const StoredPanels expected = ProductionInfoStore::FromModules(saved.modules);
-    const int id = unit.m_row.IDOfferRighe;
+    const int id = unit.Row().IDOfferRighe;
     EXPECT_EQ(Count(QStringLiteral("OFFERTA_PANNELLI"), id), static_cast<int>(expected.panels.size()));
     EXPECT_EQ(Count(QStringLiteral("OFFERTA_LAVORAZIONI_PANNELLI"), id), 2);
 
     COffer loaded;
     UnitProductionData::Of(loaded);
-    ASSERT_TRUE(m_store->LoadUnit(loaded, unit.m_header.IDOffer, id, false));
+    ASSERT_TRUE(m_store->LoadUnit(loaded, unit.Header().IDOffer, id, false));
     const UnitProductionData* read = UnitProductionData::Find(loaded);
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->stored.panels.size(), expected.panels.size());
@@ -182,7 +182,7 @@ TEST_P(ProductionInfoStoreTest, EditedPanelsTravelWithTheOfferSaveAndLoad)
     EXPECT_EQ(reloaded.modules.at(0).Wall(4).Sviluppi.at(0).bDoor, 1);
     EXPECT_EQ(loaded.GetSectionAt(0)->Door(), kDoor);
     ASSERT_TRUE(m_store->Save(loaded));
-    EXPECT_EQ(Count(QStringLiteral("OFFERTA_PANNELLI"), loaded.m_row.IDOfferRighe),
+    EXPECT_EQ(Count(QStringLiteral("OFFERTA_PANNELLI"), loaded.Row().IDOfferRighe),
               static_cast<int>(expected.panels.size()));
 }
 
@@ -205,7 +205,7 @@ TEST_P(ProductionInfoStoreTest, AFailingSaveLeavesEveryTableAsItWas)
     EXPECT_FALSE(m_store->Save(unit));
     EXPECT_EQ(Dump(), before);
     QString error;
-    EXPECT_FALSE(ProductionInfoStore::Save(Offers(), unit.m_row.IDOfferRighe, UnitProductionData::Of(unit), error));
+    EXPECT_FALSE(ProductionInfoStore::Save(Offers(), unit.Row().IDOfferRighe, UnitProductionData::Of(unit), error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(Dump(), before);
 }
@@ -267,7 +267,7 @@ TEST_P(ProductionInfoStoreTest, AnEditedLayoutTravelsWithTheOfferAndReopensProdu
     const StoredLayout expected = data.layout;
     ASSERT_FALSE(expected.omegas.empty());
     ASSERT_TRUE(m_store->Save(unit));
-    const int id = unit.m_row.IDOfferRighe;
+    const int id = unit.Row().IDOfferRighe;
     const int modules = static_cast<int>(data.modules.size());
     EXPECT_EQ(Count(QStringLiteral("OFFERTE_ESECUTIVO"), id), unit.GetSectionCount());
     EXPECT_EQ(Count(QStringLiteral("[OFFERTE ESECUTIVO - MODULI]"), id), modules);
@@ -276,7 +276,7 @@ TEST_P(ProductionInfoStoreTest, AnEditedLayoutTravelsWithTheOfferAndReopensProdu
 
     COffer loaded;
     UnitProductionData::Of(loaded);
-    ASSERT_TRUE(m_store->LoadUnit(loaded, unit.m_header.IDOffer, id, false));
+    ASSERT_TRUE(m_store->LoadUnit(loaded, unit.Header().IDOffer, id, false));
     const StoredLayout& read = UnitProductionData::Of(loaded).layout;
     EXPECT_EQ(read.sections, expected.sections);
     EXPECT_EQ(read.modules, expected.modules);
@@ -288,7 +288,7 @@ TEST_P(ProductionInfoStoreTest, AnEditedLayoutTravelsWithTheOfferAndReopensProdu
     // Declined, the layout is computed from the sections again: the roof has its panels.
     COffer declined;
     UnitProductionData::Of(declined);
-    ASSERT_TRUE(m_store->LoadUnit(declined, unit.m_header.IDOffer, id, false));
+    ASSERT_TRUE(m_store->LoadUnit(declined, unit.Header().IDOffer, id, false));
     m_sink.answers << false;
     ASSERT_TRUE(ProductionSession::Open(declined, error, warning)) << error.toStdString();
     EXPECT_EQ(m_sink.questions.size(), 1);
@@ -305,7 +305,7 @@ TEST_P(ProductionInfoStoreTest, AnEditedLayoutTravelsWithTheOfferAndReopensProdu
     EXPECT_DOUBLE_EQ(reopened.Wall(2).Omega.front().POSXOMEGA, 400.0);   // the computed layout has no divider there
     EXPECT_EQ(reopened.Wall(2).Sviluppi.size(), first.Wall(2).Sviluppi.size());
     ASSERT_TRUE(m_store->Save(loaded));   // saved twice: still one set of rows
-    EXPECT_EQ(Count(QStringLiteral("OFFERTE_ESECUTIVO"), loaded.m_row.IDOfferRighe), unit.GetSectionCount());
+    EXPECT_EQ(Count(QStringLiteral("OFFERTE_ESECUTIVO"), loaded.Row().IDOfferRighe), unit.GetSectionCount());
 }
 
 // The control panel's own save and load of the layout ("Salva/Carica info esecutivo"): a unit
@@ -324,7 +324,7 @@ TEST_P(ProductionInfoStoreTest, TheControlPanelsSaveAndLoadOfTheLayout)
     EXPECT_FALSE(error.isEmpty());
 
     ASSERT_TRUE(m_store->Save(unit));
-    const int id = unit.m_row.IDOfferRighe;
+    const int id = unit.Row().IDOfferRighe;
     ASSERT_EQ(Count(QStringLiteral("OFFERTE_ESECUTIVO"), id), 0);   // no layout taken yet
     error.clear();
     EXPECT_FALSE(ProductionLayoutEdit::Load(Offers(), unit, error, warning));
@@ -357,12 +357,12 @@ TEST_P(ProductionInfoStoreTest, EditedReinforcementsAreStoredAndLoadedWithTheLay
 {
     COffer unit;
     BuildUnit(unit);
-    unit.m_row.Basamento = 2;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Basamento = 2; });
     QString error;
     QString warning;
     ASSERT_TRUE(ProductionSession::Open(unit, error, warning)) << error.toStdString();
     ASSERT_TRUE(m_store->Save(unit));
-    const int id = unit.m_row.IDOfferRighe;
+    const int id = unit.Row().IDOfferRighe;
     const auto stored = [&] {
         DbQuery q;
         EXPECT_TRUE(Offers().OpenQuery(q,
@@ -424,7 +424,7 @@ TEST_F(ProductionInfoStoreSqliteTest, SectionDivisionsDivideTheirWalls)
 {
     COffer unit;
     ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 2, 4000));
-    unit.m_row.Serie = 1;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     ASSERT_NE(unit.AddSection(kBagFilter, -1), nullptr);
     ASSERT_NE(unit.AddSection(kSilencer, -1), nullptr);
     unit.ValidateSections(true);
@@ -451,7 +451,7 @@ TEST_F(ProductionInfoStoreSqliteTest, ProductionModeMeasuresTheSectionsByTheirPr
 {
     COffer unit;
     ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 2, 4000));
-    unit.m_row.Serie = 1;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     ASSERT_NE(unit.AddSection(kBagFilter, -1), nullptr);
     ASSERT_NE(unit.AddSection(kSilencer, -1), nullptr);
     unit.ValidateSections(true);

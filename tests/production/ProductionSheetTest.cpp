@@ -57,7 +57,8 @@ protected:
         sources.blockValues = BlockValues;
         return sources;
     }
-    // Unit code n shows "U<n>"; a section's code "S<position>.<n>"; a text id "T<n>".
+    // Unit code n shows "U<n>"; a section's code "S<position>.<n>"; a text id "T<n>" (a
+    // section's "/d0" is its position).
     static CadBlockTextValues BlockValues(const CBaseSect* section)
     {
         const int position = section ? section->GetPosition() : 0;
@@ -66,11 +67,9 @@ protected:
             const int code = ValueCodes::NumberAfter(text, at);
             return position ? QStringLiteral("S%1.%2").arg(position).arg(code) : QStringLiteral("U%1").arg(code);
         };
-        values.codeText = [position](int at, const QString& text) {
-            const int id = ValueCodes::NumberAfter(text, at);
-            return id == 0 ? QString::number(position) : QStringLiteral("T%1").arg(id);
-        };
+        values.codeText = [](int at, const QString& text) { return QStringLiteral("T%1").arg(ValueCodes::NumberAfter(text, at)); };
         values.section = section != nullptr;
+        values.position = position;
         return values;
     }
     static std::vector<const CadEntity*> OnLayer(const CadDrawing& drawing, const QString& layer, CadEntityKind kind)
@@ -152,7 +151,7 @@ TEST_F(ProductionSheetTest, ModulesStandWhereThePanelisationPutsThemWithTheirPan
 // x 0; the return module's chain lies above it.
 TEST_F(ProductionSheetTest, BothRowsOfAStackedUnitStartAtTheJunctionEnd)
 {
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     QString error;
     auto drawing = Build({{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}}, error, 1);
     ASSERT_TRUE(drawing) << error.toStdString();
@@ -174,7 +173,7 @@ TEST_F(ProductionSheetTest, BothRowsOfAStackedUnitStartAtTheJunctionEnd)
 // with the offer's dimensions three dimension rows fewer lie between them: 3 x 120 = 360 mm.
 TEST_F(ProductionSheetTest, TheOfferDimensionsBringThePlansUpperRowCloser)
 {
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     FillPanelUnit(m_unit, 1, {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
     QString error;
     ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
@@ -365,7 +364,7 @@ TEST_F(ProductionSheetTest, AMissingBlockIsReportedAndTheSheetIsStillMade)
     auto drawing = Build({{kCellFilter, 600.0}, {kKindWithoutBlock, 500.0}}, error);
     ASSERT_TRUE(drawing) << error.toStdString();
     ASSERT_EQ(m_problems.size(), 1);
-    EXPECT_TRUE(m_problems[0].contains(QStringLiteral("SEZ27"))) << m_problems[0].toStdString();
+    EXPECT_TRUE(m_problems[0].contains(QStringLiteral("27"))) << m_problems[0].toStdString();
     EXPECT_EQ(SideWallPanels(*drawing).size(), 1u);
 }
 

@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         FillPanelUnit(m_unit, 1, {{kCellFilter, 600.0}});
-        m_unit.m_row.Basamento = 2;
-        m_unit.m_row.IDMacchina = 20;   // above 19: two reinforcements
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Basamento = 2; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 20; });   // above 19: two reinforcements
         QString error;
         ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
     }

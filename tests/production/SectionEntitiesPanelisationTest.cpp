@@ -39,7 +39,7 @@ protected:
         const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
         ASSERT_TRUE(m_engines.Load(share, share + QStringLiteral("fans"), m_charts.path()).isEmpty());
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 8000));
-        m_unit.m_row.portatarip = 6000;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 6000; });
     }
 
     void Build(int boxKind, int fanType = kHousedFan)
@@ -172,7 +172,7 @@ TEST_F(SectionEntitiesPanelisationTest, APlugFanPlacesItsBlockAndInletLineInBoth
     EXPECT_TRUE(blocks[0].Blocco.endsWith(QLatin1Char('L'))) << blocks[0].Blocco.toStdString();
     EXPECT_EQ(blocks[1].Num1, 4);
     EXPECT_TRUE(blocks[1].Blocco.endsWith(QLatin1Char('P'))) << blocks[1].Blocco.toStdString();
-    const int serie = m_unit.m_row.Serie;
+    const int serie = m_unit.Row().Serie;
     const double profile = serie == 2 ? 50.0 : serie == 4 ? 60.0 : 40.0;
     const double clearance = serie == 1 ? 15.0 : serie == 3 ? 5.0 : 20.0;
     const double corner = serie == 3 ? 40.0 : serie == 4 ? 60.0 : 30.0;

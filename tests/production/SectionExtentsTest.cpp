@@ -83,7 +83,7 @@ TEST_F(SectionExtentsTest, EachSectionCoversItsEntitiesOfTheView)
 
 TEST_F(SectionExtentsTest, AStackedUnitsFirstBoxKeepsRoomForItsDamper)
 {
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     PlaceDamper(MixingBoxDoors::kTopWall);
     const SectionExtents top(m_module, kSide, {0.0, 0.0});
     EXPECT_DOUBLE_EQ(top.Extents().at(1).top, 1200.0 + 1000.0);
@@ -95,7 +95,7 @@ TEST_F(SectionExtentsTest, AStackedUnitsFirstBoxKeepsRoomForItsDamper)
     EXPECT_DOUBLE_EQ(front.Extents().at(1).left, -600.0);
     EXPECT_DOUBLE_EQ(front.Extents().at(1).top, 1200.0);
 
-    m_unit.m_row.verticale = 0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 0; });
     PlaceDamper(MixingBoxDoors::kTopWall);
     EXPECT_DOUBLE_EQ(SectionExtents(m_module, kSide, {0.0, 0.0}).Extents().at(1).top, 1200.0)
         << "a single-deck unit keeps none";

@@ -93,7 +93,7 @@ TEST_F(UnitPanelisationTest, PanelDescriptionsFollowTheLastPanelisation)
     UnitProductionData& data = Panelise(1, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kFan, 1200.0}});
     ASSERT_FALSE(data.panelList.empty());
     EXPECT_EQ(PanelList::Description(data.panelList[0]), QStringLiteral("PANNELLO DIM. 2297 x 997 SP 35 ZINCATO-ZN PLAST POLIURETANO"));
-    m_unit.m_row.Isolante = 2;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Isolante = 2; });
     QString error;
     ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
     ASSERT_FALSE(data.panelList.empty());
@@ -164,7 +164,7 @@ TEST_F(UnitPanelisationTest, AJunctionEndsTheModuleBeforeItAndBelongsToNone)
 
 TEST_F(UnitPanelisationTest, AStackedUnitPutsItsReturnPartOnTheUpperLine)
 {
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     const UnitProductionData& data =
         Panelise(1, {{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
     ASSERT_EQ(m_unit.GetPosRipresa(), 1);
@@ -191,8 +191,8 @@ TEST_F(UnitPanelisationTest, AStackedUnitPutsItsReturnPartOnTheUpperLine)
 
 TEST_F(UnitPanelisationTest, ATechnicalCompartmentIsALastModuleWithOneBuiltSideWall)
 {
-    m_unit.m_row.vanotecnico = 2;
-    m_unit.m_row.latoattacchi = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 2; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoattacchi = 1; });
     const UnitProductionData& data = Panelise(1, {{kCellFilter, 600.0}, {kCoolingCoil, 900.0}, {kFan, 1200.0}});
     ASSERT_EQ(data.modules.size(), 2u);
     const infoPannelliSezione& tech = data.modules.back();

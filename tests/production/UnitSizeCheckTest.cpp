@@ -10,13 +10,13 @@ class UnitSizeCheckTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_unit.m_row.Serie = 1;
-        m_unit.m_row.SpessorePannelli = 2;
-        m_unit.m_row.BASE = 1234.5;
-        m_unit.m_row.ALTEZZA = 987.25;
-        m_unit.m_row.BASERIP = 1111.5;
-        m_unit.m_row.ALTEZZARIP = 876.75;
-        m_unit.m_row.AltezzaMacchina = 1200.0;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.SpessorePannelli = 2; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = 1234.5; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZA = 987.25; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASERIP = 1111.5; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZARIP = 876.75; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.AltezzaMacchina = 1200.0; });
         for (int i = 0; i < 2; ++i)
             m_sections.push_back(m_unit.Add(14));
         m_unit.ScanSections();
@@ -24,10 +24,10 @@ protected:
 
     void ExpectSizesUnchanged() const
     {
-        EXPECT_EQ(m_unit.m_row.BASE, 1234.5);
-        EXPECT_EQ(m_unit.m_row.ALTEZZA, 987.25);
-        EXPECT_EQ(m_unit.m_row.BASERIP, 1111.5);
-        EXPECT_EQ(m_unit.m_row.ALTEZZARIP, 876.75);
+        EXPECT_EQ(m_unit.Row().BASE, 1234.5);
+        EXPECT_EQ(m_unit.Row().ALTEZZA, 987.25);
+        EXPECT_EQ(m_unit.Row().BASERIP, 1111.5);
+        EXPECT_EQ(m_unit.Row().ALTEZZARIP, 876.75);
     }
 
     SizedUnit m_unit;
@@ -66,19 +66,19 @@ TEST_F(UnitSizeCheckTest, TheFirstSectionTooWideDecides)
 
 TEST_F(UnitSizeCheckTest, AppliedSizesAreTheOuterValuesLessTheDoublePanel)
 {
-    m_unit.m_row.posRipresa = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.posRipresa = 1; });
     UnitSizeCheck check(m_unit);
     check.Apply({2000.0, 1500.0, 2000.0, 1400.0});
     // hand calculation: thickness code 2 is a 50 mm panel, twice 50 = 100 mm.
-    EXPECT_DOUBLE_EQ(m_unit.m_row.BASE, 1900.0);
-    EXPECT_DOUBLE_EQ(m_unit.m_row.ALTEZZA, 1400.0);
-    EXPECT_DOUBLE_EQ(m_unit.m_row.BASERIP, 1900.0);
-    EXPECT_DOUBLE_EQ(m_unit.m_row.ALTEZZARIP, 1300.0);
+    EXPECT_DOUBLE_EQ(m_unit.Row().BASE, 1900.0);
+    EXPECT_DOUBLE_EQ(m_unit.Row().ALTEZZA, 1400.0);
+    EXPECT_DOUBLE_EQ(m_unit.Row().BASERIP, 1900.0);
+    EXPECT_DOUBLE_EQ(m_unit.Row().ALTEZZARIP, 1300.0);
 }
 
 TEST_F(UnitSizeCheckTest, ConfirmingTheSizeUnchangedLeavesTheUnitAsItWas)
 {
-    m_unit.m_row.posRipresa = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.posRipresa = 1; });
     UnitSizeCheck check(m_unit);
     check.Apply(check.Start());
     ExpectSizesUnchanged();

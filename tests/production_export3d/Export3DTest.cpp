@@ -130,7 +130,7 @@ TEST_F(Export3DTest, ASingleDeckUnitIsOneModuleOfItsSizeWithFramePanelsAndCompon
 
 TEST_F(Export3DTest, AStackedUnitPutsItsReturnModuleAboveTheSupplyModule)
 {
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     const UnitProductionData& data = Panelise({{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
     ASSERT_EQ(data.modules.size(), 2u);
     C3DStepIntegrator engine(m_path);
@@ -153,8 +153,8 @@ TEST_F(Export3DTest, AStackedUnitPutsItsReturnModuleAboveTheSupplyModule)
 
 TEST_F(Export3DTest, ATechnicalCompartmentIsAModuleOfItsOwnWithThinnerPanels)
 {
-    m_unit.m_row.vanotecnico = 2;
-    m_unit.m_row.latoattacchi = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 2; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoattacchi = 1; });
     const UnitProductionData& data = Panelise({{kCellFilter, 600.0}, {kCoolingCoil, 900.0}, {kFan, 1200.0}});
     ASSERT_EQ(data.modules.size(), 2u);
     const infoPannelliSezione& tech = data.modules.back();
@@ -231,7 +231,9 @@ TEST_F(Export3DTest, TheCatalogueRowsPlaceASectionsSheetMetalParts)
     for (const ReadPart& p : model.modules[0].parts)
         placed = p.name == QStringLiteral("TELAIO SERRANDA00_1500X1000") ? &p : placed;
     ASSERT_NE(placed, nullptr);
-    ExpectBox(placed->box, {40.0 + 20.0 - 1.5, 20.0, 40.0}, {40.0 + 20.0, 20.0 + 1000.0, 40.0 + 1500.0}, "damper frame");
+    // along the unit the catalogue's position starts half the double panel (70 / 2) further in
+    ExpectBox(placed->box, {40.0 + 20.0 + 35.0 - 1.5, 20.0, 40.0}, {40.0 + 20.0 + 35.0, 20.0 + 1000.0, 40.0 + 1500.0},
+              "damper frame");
 }
 
 TEST_F(Export3DTest, AModuleShorterThanTwoCornersFailsAndWritesNothing)
@@ -264,7 +266,7 @@ TEST_F(Export3DTest, CancelStopsTheExportAndWritesNothing)
 
 TEST_F(Export3DTest, ChoosingOneModuleBuildsThatModuleOnly)
 {
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     Panelise({{kFan, 1000.0}, {kMixingBox3, 800.0}, {kCellFilter, 600.0}, {kFan, 1200.0}});
     C3DStepIntegrator engine(m_path);
     engine.chosenModule = 1;

@@ -19,11 +19,11 @@ class UnitSizeDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_unit.m_row.Serie = 1;
-        m_unit.m_row.SpessorePannelli = 1;
-        m_unit.m_row.BASE = 1000.5;
-        m_unit.m_row.ALTEZZA = 900.25;
-        m_unit.m_row.AltezzaMacchina = 1100.0;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.SpessorePannelli = 1; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = 1000.5; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZA = 900.25; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.AltezzaMacchina = 1100.0; });
         m_section = m_unit.Add(14);
         m_unit.ScanSections();
     }
@@ -51,8 +51,8 @@ TEST_F(UnitSizeDialogTest, ASizeThatDoesNotFitIsRefusedAndTheUnitKeepsItsSize)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);   // still open
     ASSERT_EQ(m_sink.questions.size(), 1);
     EXPECT_TRUE(m_sink.questions[0].contains(QStringLiteral("Keep the size anyway?")));
-    EXPECT_EQ(m_unit.m_row.BASE, 1000.5);
-    EXPECT_EQ(m_unit.m_row.ALTEZZA, 900.25);
+    EXPECT_EQ(m_unit.Row().BASE, 1000.5);
+    EXPECT_EQ(m_unit.Row().ALTEZZA, 900.25);
 }
 
 TEST_F(UnitSizeDialogTest, AQuestionLetsTheUserKeepASizeThatDoesNotFit)
@@ -67,9 +67,9 @@ TEST_F(UnitSizeDialogTest, AQuestionLetsTheUserKeepASizeThatDoesNotFit)
     Child<QPushButton>(dialog, "ok")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(m_sink.questions.size(), 2);
-    EXPECT_EQ(m_unit.m_row.ALTEZZA, 900.25);   // the dialog only checks
+    EXPECT_EQ(m_unit.Row().ALTEZZA, 900.25);   // the dialog only checks
     dialog.Check().Apply(dialog.Entry());
-    EXPECT_DOUBLE_EQ(m_unit.m_row.ALTEZZA, 1300.0 - 70.0);   // code 1: twice 35 mm
+    EXPECT_DOUBLE_EQ(m_unit.Row().ALTEZZA, 1300.0 - 70.0);   // code 1: twice 35 mm
 }
 
 TEST_F(UnitSizeDialogTest, EmptyingTheSupplyBasePutsTheLastValueBack)

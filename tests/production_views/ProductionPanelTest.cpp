@@ -124,7 +124,7 @@ TEST_F(ProductionPanelTest, ADoubleClickOnAPanelOpensItsCutOutsAndReportsTheChan
 
 TEST_F(ProductionPanelTest, TheProductionPanelListsTheUnitsBaseFrame)
 {
-    m_unit.m_row.Basamento = 2;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Basamento = 2; });
     QString error;
     ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
     CProduzioneInfoView view([this] { return &m_unit; }, [](CProduzioneInfoView::Change) {});

@@ -127,7 +127,7 @@ TEST_F(ElectricHeaterUnitTest, ComputedAndUnfinishedHeatersComeBackAsTheyWereSav
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reloaded;
-    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     ASSERT_EQ(reloaded.GetSectionCount(), 2);
     const auto* heater = dynamic_cast<CBatteriaElettricaSect*>(reloaded.GetSectionAt(0));
@@ -150,7 +150,7 @@ TEST_F(ElectricHeaterUnitTest, AMissingRowFailsTheLoadNamingTheSection)
     ASSERT_TRUE(store.Save(m_unit));
     ASSERT_TRUE(m_archive.Databases().m_dbOfferte.ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_BATTELETTRICA")));
     COffer other;
-    EXPECT_FALSE(store.LoadUnit(other, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    EXPECT_FALSE(store.LoadUnit(other, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false));
     ASSERT_FALSE(m_sink.errors.isEmpty());
     EXPECT_TRUE(m_sink.errors.front().startsWith(QStringLiteral("Section 1"))) << m_sink.errors.front().toStdString();
     EXPECT_TRUE(m_sink.errors.front().contains(QStringLiteral("SEZIONE_BATTELETTRICA")));
@@ -173,7 +173,7 @@ TEST_F(ElectricHeaterUnitTest, AReopenedHeaterIsComputedAgainOnlyWhenItsCatalogu
                                                  "'10.75', '9.99')")));
     const auto reopen = [&](COffer& unit) {
         m_sink.shown.clear();
-        EXPECT_TRUE(store.LoadUnit(unit, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        EXPECT_TRUE(store.LoadUnit(unit, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
             << m_sink.errors.join("; ").toStdString();
         return dynamic_cast<const CBatteriaElettricaSect*>(unit.GetSectionAt(0));
     };

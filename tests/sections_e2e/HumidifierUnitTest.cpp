@@ -78,9 +78,9 @@ protected:
         ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
         ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
-        m_unit.m_header.Cliente = QStringLiteral("Demo customer");
+        m_unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo customer"); });
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, kAirFlow));
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     }
 
     template <typename T>
@@ -321,7 +321,7 @@ TEST_F(HumidifierUnitTest, EveryKindIsSizedTreatsTheAirIsPricedSavedAndReopened)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     EXPECT_EQ(FactsOf(reopened), before);
     ASSERT_TRUE(UnitCosting::PriceUnit(reopened)) << reopened.GetUnitPrice().error.toStdString();
@@ -515,7 +515,7 @@ TEST_F(HumidifierUnitTest, ThePackAndTheSprayFollowAChangedUnitFlowAtTheNextPric
     ASSERT_EQ(spray.nozzleCount, 26);
     const double packDropBefore = pack.GetPressureDrop();
 
-    m_unit.m_row.Portata = 12000;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 12000; });
     m_unit.UpdateFaceVelocities();
     ASSERT_TRUE(pack.IsValid());
     ASSERT_TRUE(spray.IsValid());
@@ -730,7 +730,7 @@ TEST_F(HumidifierUnitTest, ThePacksLengthFollowsItsPlaceInTheModule)
                           Case{"AModuleOnItsOwn", 0, 0, false, 900.0 - 60.0}}) {
         COffer unit;
         ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 12, kAirFlow));
-        unit.m_row.Serie = 1;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
         if (c.before != 0)
             unit.AddSection(c.before, -1);
         auto* pack = dynamic_cast<CUmidifPacco*>(unit.AddSection(kPackHumidifier, -1));

@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
         ChooseFlow(kAirFlow);
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     }
 
     void ChooseFlow(int flow) { ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, flow)); }
@@ -115,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SeparatorFitTest, ::testing::Values(
 TEST_F(HumidifierViewRulesTest, AReloadedProducerAsksForTheTechnicalCompartment)
 {
     auto& steam = AddSteam(CUmidifVapore::kProducer);
-    m_unit.m_row.vanotecnico = 0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 0; });
     EXPECT_EQ(steam.ReloadMessage(), CUmidifVapore::kTextNoTechnicalRoom);
-    m_unit.m_row.vanotecnico = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 1; });
     EXPECT_EQ(steam.ReloadMessage(), 0);
 }
 
@@ -144,28 +144,31 @@ TEST_F(HumidifierViewRulesTest, AReloadedPackChecksItsSeparatorByTheFaceVelocity
 TEST_F(HumidifierViewRulesTest, ThePacksFirstPumpTakesTheBaseFrameThatCarriesIt)
 {
     auto& pack = Add<CUmidifPacco>(kPackHumidifier);
-    m_unit.m_row.Basamento = 2;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Basamento = 2; });
     ASSERT_EQ(pack.SetAccessoryValue(CUmidifPacco::kPumpAccessory, CUmidifPacco::kFirstPump), 0);
     pack.OnAccessoryChanged(CUmidifPacco::kPumpAccessory, CUmidifPacco::kFirstPump);
-    EXPECT_EQ(m_unit.m_row.Basamento.value_or(0), CUmidifPacco::kPumpBaseFrame);
+    EXPECT_EQ(m_unit.Row().Basamento.value_or(0), CUmidifPacco::kPumpBaseFrame);
 }
 
 TEST_F(HumidifierViewRulesTest, TheDataSheetCountsTheIdenticalUnitsAndCaptionsThePrice)
 {
     auto& steam = AddSteam(CUmidifVapore::kPrepared);
     const auto code = [&steam](const char* marker) { return steam.GetDescriptionValues(0, QString::fromLatin1(marker)); };
-    m_unit.m_row.NMACCHINE = 0;   // a row of an earlier build: one unit
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.NMACCHINE = 0; });   // a row of an earlier build: one unit
     EXPECT_EQ(code("/v401"), QStringLiteral("(n° 1)"));
-    m_unit.m_row.NMACCHINE = 3;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.NMACCHINE = 3; });
     EXPECT_EQ(code("/v401"), QStringLiteral("(n° 3)"));
     EXPECT_EQ(code("/v404"), QStringLiteral("(n° 3)"));
     EXPECT_EQ(code("/v402"), QStringLiteral(" ")) << "an unpriced unit prints no price";
     EXPECT_EQ(code("/v403"), QStringLiteral(" "));
 
+    // A discount is part of the price: each is priced before it is printed.
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.sconto = 0.0; });
     ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
-    m_unit.m_row.sconto = 0.0;
     EXPECT_EQ(code("/v402"), g_PrintLanguage.GetText(90780));
-    m_unit.m_row.sconto = 10.0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.sconto = 10.0; });
+    EXPECT_EQ(code("/v402"), QStringLiteral(" ")) << "the price of another discount is not printed";
+    ASSERT_TRUE(UnitCosting::PriceUnit(m_unit)) << m_unit.GetUnitPrice().error.toStdString();
     EXPECT_EQ(code("/v402"), g_PrintLanguage.GetText(90770));
     EXPECT_TRUE(code("/v403").startsWith(QStringLiteral("€ "))) << code("/v403").toStdString();
 }
@@ -211,11 +214,11 @@ TEST_P(NozzleSidesTest, TheConnectionsMoveOffTheInspectionSideBelowSize7)
     const NozzleSidesCase& c = GetParam();
     ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, c.size, 3000));
     auto& nozzles = Add<CUmidifUgelli>(kSprayHumidifier);
-    m_unit.m_row.latoispezione = c.inspection;
-    m_unit.m_row.latoattacchi = c.connection;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoispezione = c.inspection; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoattacchi = c.connection; });
     EXPECT_EQ(nozzles.ReloadMessage(), 0);
-    EXPECT_EQ(m_unit.m_row.latoattacchi, c.expected);
-    EXPECT_EQ(m_unit.m_row.latoispezione.value_or(-1), c.inspection);
+    EXPECT_EQ(m_unit.Row().latoattacchi, c.expected);
+    EXPECT_EQ(m_unit.Row().latoispezione.value_or(-1), c.inspection);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NozzleSidesTest, ::testing::Values(

@@ -86,10 +86,10 @@ TEST(MiscKindsUnitTest, EveryKindIsPricedWeighedSavedAndReopened)
     COffer unit;
     const UnitPartPrices partPrices(unit);   // the damper grids, as the unit's costing hands them out
     unit.SetPartPrices(&partPrices);
-    unit.m_header.Cliente = QStringLiteral("Demo customer");
-    unit.m_row.portatarip = 2000;
+    unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo customer"); });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 2000; });
     ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 2500));
-    unit.m_row.Serie = 1;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     for (int kind : kMiscKinds)
         ASSERT_NE(unit.AddSection(kind, -1), nullptr) << "kind " << kind;
     RateMultizoneCoils(unit);
@@ -111,7 +111,7 @@ TEST(MiscKindsUnitTest, EveryKindIsPricedWeighedSavedAndReopened)
     COffer reopened;
     const UnitPartPrices reopenedPrices(reopened);
     reopened.SetPartPrices(&reopenedPrices);
-    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false))
         << sink.errors.join("; ").toStdString();
     ASSERT_TRUE(reopened.ValidateSections(true));
     EXPECT_EQ(FactsOf(reopened), before);

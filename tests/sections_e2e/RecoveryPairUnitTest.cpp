@@ -266,7 +266,7 @@ TEST_F(RecoveryCoilAloneTest, ACoilAloneComesBackFromTheOffersDatabaseRated)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reloaded;
-    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     ASSERT_EQ(reloaded.GetSectionCount(), 1);
     const auto* loaded = dynamic_cast<const CBatteriaRecuperoSect*>(reloaded.GetSectionAt(0));
@@ -321,7 +321,7 @@ class RecoveryEcodesignWarningTest : public RecoveryPairUnitTest, public ::testi
 
 TEST_P(RecoveryEcodesignWarningTest, AnEcodesignUnitWarnsBelowSixtySevenPercent)
 {
-    m_unit.m_row.ECO = static_cast<short>(GetParam().eco);
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = static_cast<short>(GetParam().eco); });
     ScriptedRecoveryEngine engine(0);
     engine.efficiency = GetParam().efficiency;
     ASSERT_TRUE(m_supply->RatePair(engine).rated);
@@ -395,7 +395,7 @@ TEST_F(RecoveryPairUnitTest, APairComesBackFromTheOffersDatabaseRatedAsItWas)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reloaded;
-    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     ASSERT_EQ(reloaded.GetSectionCount(), 2);
     const std::vector<const CBatteriaRecuperoSect*> saved{m_supply, m_exhaust};
@@ -421,7 +421,7 @@ TEST_F(RecoveryPairUnitTest, AReopenedPairKeepsItsRatingWithoutANewRun)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reloaded;
-    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     const std::vector<const CBatteriaRecuperoSect*> saved{m_supply, m_exhaust};
     for (int i = 0; i < 2; ++i) {
@@ -446,7 +446,7 @@ TEST_F(RecoveryPairUnitTest, AReopenedPairKeepsItsRatingWithoutANewRun)
     auto& offers = m_archive.Databases().m_dbOfferte;
     ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_RISULTATI")));
     COffer older;
-    ASSERT_TRUE(store.LoadUnit(older, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    ASSERT_TRUE(store.LoadUnit(older, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false));
     const auto* rated = dynamic_cast<const CBatteriaRecuperoSect*>(older.GetSectionAt(0));
     ASSERT_NE(rated, nullptr);
     EXPECT_NE(rated->Row().Tgout, 8.0) << "rated again by the program's rater";
@@ -468,7 +468,7 @@ TEST_F(RecoveryPairUnitTest, AChangedCatalogueRowRatesThePairAgainAndSaysWhich)
         ASSERT_TRUE(offers.OpenQuery(q, QStringLiteral("SELECT R.IDRisultato, R.CATALOGO FROM SEZIONE_RISULTATI R "
                                                        "INNER JOIN OFFERTA_SEZIONI S ON S.IDSezOfferta = R.IDSezOfferta "
                                                        "WHERE R.IDOfferRighe = ? ORDER BY S.IDSezOfferta"),
-                                     {m_unit.m_row.IDOfferRighe}));
+                                     {m_unit.Row().IDOfferRighe}));
         for (int i = 1; i < changedSection; ++i)
             q.MoveNext();
         ASSERT_FALSE(q.IsEOF());
@@ -485,7 +485,7 @@ TEST_F(RecoveryPairUnitTest, AChangedCatalogueRowRatesThePairAgainAndSaysWhich)
                                       {QString::fromUtf8(QJsonDocument(catalogue).toJson(QJsonDocument::Compact)), id}));
         m_sink.shown.clear();
         COffer reloaded;
-        ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
             << m_sink.errors.join("; ").toStdString();
         for (int i = 0; i < 2; ++i) {
             const auto* coil = dynamic_cast<const CBatteriaRecuperoSect*>(reloaded.GetSectionAt(i));

@@ -83,8 +83,8 @@ protected:
     static constexpr int kSmallestRotarySize = 7;
     bool ChooseSize(COffer& unit, int size = kDefaultSize)
     {
-        unit.m_header.Cliente = QStringLiteral("Demo customer");
-        unit.m_row.portatarip = 2000;
+        unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo customer"); });
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 2000; });
         if (!DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, size, 3000))
             return false;
         unit.LoadStructurePrices();   // the size's values (the damper panel among them), as sizing reads them
@@ -134,7 +134,7 @@ TEST_P(SectionsEndToEndTest, PricedSavedAndReloadedWithTheSameChoicesPriceAndTex
     COffer reloaded;
     const UnitPartPrices reloadedPrices(reloaded);
     reloaded.SetPartPrices(&reloadedPrices);
-    ASSERT_TRUE(store.LoadUnit(reloaded, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reloaded, unit.Header().IDOffer, unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     ASSERT_EQ(reloaded.GetSectionCount(), 1);
     CBaseSect* loaded = reloaded.GetSectionAt(0);

@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(CoilEngine::Load());
         // DEMO 10 at 5000 m³/h: face 1020 x 630 mm
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
-        m_unit.m_header.Cliente = QStringLiteral("Demo customer");
+        m_unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo customer"); });
         m_steam = dynamic_cast<CBatteriaCondSect*>(m_unit.AddSection(kCondensingCoil, -1));
         m_dx = dynamic_cast<CBatteriaEvapSect*>(m_unit.AddSection(kEvaporatingCoil, -1));
         ASSERT_TRUE(m_steam && m_dx);
@@ -122,7 +122,7 @@ TEST_F(TwoPhaseCoilUnitTest, BothCoilsPriceAndComeBackAsTheyWere)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reloaded;
-    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     ASSERT_EQ(reloaded.GetSectionCount(), 2);
     const std::vector<const CTwoPhaseCoilSect*> saved{m_steam, m_dx};
@@ -141,12 +141,12 @@ TEST_F(TwoPhaseCoilUnitTest, AnUnratedCoilIsStoredAndAMissingRowFailsTheLoad)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reloaded;
-    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     EXPECT_EQ(reloaded.GetSectionCount(), 2);
     ASSERT_TRUE(m_archive.Databases().m_dbOfferte.ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_BATTERIEEVAP")));
     COffer other;
-    EXPECT_FALSE(store.LoadUnit(other, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    EXPECT_FALSE(store.LoadUnit(other, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false));
     ASSERT_FALSE(m_sink.errors.isEmpty());
     EXPECT_TRUE(m_sink.errors.front().startsWith(QStringLiteral("Section 2"))) << m_sink.errors.front().toStdString();
     EXPECT_TRUE(m_sink.errors.front().contains(QStringLiteral("SEZIONE_BATTERIEEVAP")));

@@ -94,7 +94,7 @@ TEST_F(UnitTreatmentDesignTest, TheTreatmentsTargetReachesTheCoilOfItsPlace)
     targets.heatCoilTemp = 16.0;
     targets.coolCoilPower = 25.0;
     m_unit.SetTreatmentTargets(targets);
-    m_unit.m_row.tempPost = 24.0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.tempPost = 24.0; });
     EXPECT_TRUE(UnitTreatmentDesign::Run(m_unit, AppCoilRatingEngine::Instance()).isEmpty());
     EXPECT_DOUBLE_EQ(m_pre->GetRequiredValue(), 16.0);
     EXPECT_EQ(m_pre->Row().TipoPotenza, 2);
@@ -119,9 +119,9 @@ TEST_F(UnitTreatmentDesignTest, AnUnchangedTreatmentLeavesTheRatingsAsTheyAre)
 // summer behind the cooling coil. Not asked for, the cooling coil's check stops counting.
 TEST_F(UnitTreatmentDesignTest, TheChecksAskedForAreRatedOnTheAirThatReachesTheCoil)
 {
-    m_unit.m_row.VerificaFredda = 1;
-    m_unit.m_row.tlinFreddaVer = 45.0;
-    m_unit.m_row.VERIFICAPOST = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.VerificaFredda = 1; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.tlinFreddaVer = 45.0; });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.VERIFICAPOST = 1; });
     const QStringList unrated = UnitTreatmentDesign::Run(m_unit, AppCoilRatingEngine::Instance());
     EXPECT_TRUE(unrated.isEmpty()) << unrated.join("; ").toStdString();
     EXPECT_EQ(m_cool->Row().VERIFICA, 1);
@@ -131,7 +131,7 @@ TEST_F(UnitTreatmentDesignTest, TheChecksAskedForAreRatedOnTheAirThatReachesTheC
     EXPECT_EQ(m_post->Row().VERIFICA, 1);
     EXPECT_NEAR(m_post->Row().TGINVER, m_cool->Row().Tgout, 0.05);
 
-    m_unit.m_row.VerificaFredda = 0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.VerificaFredda = 0; });
     UnitTreatmentDesign::Run(m_unit, AppCoilRatingEngine::Instance());
     EXPECT_EQ(m_cool->Row().VERIFICA, 0);
 }

@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(CoilEngine::Load());
         // DEMO 10 at 5000 m³/h: face 1020 x 630 mm
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
-        m_unit.m_header.Cliente = QStringLiteral("Demo customer");
+        m_unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo customer"); });
         for (const CoilSetting& s : {CoilSetting{kHeatingCoil, -5.0, 80.0, 12.0, 80.0, 70.0},
                                      CoilSetting{kCoolingCoil, 28.0, 50.0, 14.0, 7.0, 12.0},
                                      CoilSetting{kHeatingCoil, 14.0, 90.0, 22.0, 80.0, 70.0}})
@@ -167,7 +167,7 @@ TEST_F(WaterCoilUnitTest, CoilsPriceAndComeBackFromTheOffersDatabaseAsTheyWere)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reloaded;
-    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     ASSERT_EQ(reloaded.GetSectionCount(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -189,7 +189,7 @@ TEST_F(WaterCoilUnitTest, AMissingCoilRowFailsTheLoadNamingTheSectionAndKeepsThe
     COffer other;
     ASSERT_TRUE(DemoUnitSize::Choose(other, m_archive.Databases().m_dbMacchine, 10, 5000));
     other.AddSection(kHeatingCoil, -1);
-    EXPECT_FALSE(store.LoadUnit(other, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    EXPECT_FALSE(store.LoadUnit(other, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false));
     EXPECT_EQ(other.GetSectionCount(), 1);
     ASSERT_FALSE(m_sink.errors.isEmpty());
     EXPECT_TRUE(m_sink.errors.front().contains(QStringLiteral("Unable to load coils info"))) << m_sink.errors.front().toStdString();
@@ -234,7 +234,7 @@ TEST_F(WaterCoilUnitTest, AReopenedCoilKeepsItsRatingAndItsEnteredTargetWithoutR
     CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
     ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("UPDATE SEZIONE_BATTERIE SET Tgin = 95")));
     COffer reloaded;
-    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     ASSERT_EQ(reloaded.GetSectionCount(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -275,7 +275,7 @@ TEST_F(WaterCoilUnitTest, AChangedCatalogueFigureAsksForTheCoilToBeRatedAgainAnd
     ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("UPDATE SEZIONE_RISULTATI SET CATALOGO = ? WHERE IDRisultato = ?"),
                                   {QString::fromUtf8(QJsonDocument(catalogue).toJson(QJsonDocument::Compact)), first}));
     COffer reloaded;
-    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false));
     const auto* changed = dynamic_cast<CBatteriaSect*>(reloaded.GetSectionAt(0));
     ASSERT_NE(changed, nullptr);
     EXPECT_FALSE(changed->IsValid());
@@ -286,7 +286,7 @@ TEST_F(WaterCoilUnitTest, AChangedCatalogueFigureAsksForTheCoilToBeRatedAgainAnd
 
     ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_RISULTATI")));
     COffer earlier;
-    ASSERT_TRUE(store.LoadUnit(earlier, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    ASSERT_TRUE(store.LoadUnit(earlier, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false));
     for (int i = 0; i < 3; ++i) {
         const auto* loaded = dynamic_cast<CBatteriaSect*>(earlier.GetSectionAt(i));
         ASSERT_NE(loaded, nullptr);

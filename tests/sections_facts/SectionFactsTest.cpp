@@ -28,12 +28,12 @@ protected:
             << problems.join("; ").toStdString();
         ASSERT_TRUE(g_Language.Open(QStringLiteral("English"), db.m_dbLanguage));
         // Size 5 of the demo line: outer 740 x 510 mm.
-        m_unit.m_row.IDMacchina = 5;
-        m_unit.m_row.BASE = 740.0;
-        m_unit.m_row.ALTEZZA = 510.0;
-        m_unit.m_row.base1 = 620;
-        m_unit.m_row.alt1 = 390;
-        m_unit.m_row.Portata = 3000;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 5; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = 740.0; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZA = 510.0; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.base1 = 620; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.alt1 = 390; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 3000; });
         m_unit.UpdateFaceVelocities();
         m_unit.m_bSizeChosen = true;
     }

@@ -112,9 +112,9 @@ class ApplyRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(ApplyRefusedTest, LeavesTheUnitExactlyAsItWas)
 {
     COffer unit;
-    unit.m_row.Portata = 5000;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 5000; });
     unit.ResetAirTreatment();
-    const COfferteRigheRowAccessor before = unit.m_row;
+    const COfferteRigheRowAccessor before = unit.Row();
     AirTreatmentSheetModel model = AirTreatmentSheetModel::FromUnit(unit);
     model.Values().states.tempInvEsterna = -10.0;   // a valid change that must not reach the unit
     model.Values().tempPost = 24.0;
@@ -124,7 +124,7 @@ TEST_P(ApplyRefusedTest, LeavesTheUnitExactlyAsItWas)
     EXPECT_EQ(problem->field, QString::fromLatin1(GetParam().member));
     EXPECT_EQ(problem->textId, GetParam().textId);
     EXPECT_EQ(unit.GetWinterOutdoor(), (DesignAirState{before.tempinvesterna, before.uminvesterna, before.portinvesterna}));
-    EXPECT_DOUBLE_EQ(unit.m_row.tempPost, before.tempPost);
+    EXPECT_DOUBLE_EQ(unit.Row().tempPost, before.tempPost);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AirTreatmentSheetModelTest, ApplyWritesStatesAndOptions)
 {
     COffer unit;
-    unit.m_row.Portata = 5000;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 5000; });
     unit.ResetAirTreatment();
     AirTreatmentSheetModel model = AirTreatmentSheetModel::FromUnit(unit);
     AirTreatmentValues& v = model.Values();
@@ -151,11 +151,11 @@ TEST(AirTreatmentSheetModelTest, ApplyWritesStatesAndOptions)
     v.calcoloPost = false;   // sized in summer: no summer check of a winter-sized coil
     v.verificaPost = true;
     ASSERT_FALSE(model.Apply(unit).has_value());
-    EXPECT_EQ(unit.m_row.VERIFICAPOST, 0);
+    EXPECT_EQ(unit.Row().VERIFICAPOST, 0);
     EXPECT_DOUBLE_EQ(unit.GetWinterOutdoor().dTemp, -10.0);
     EXPECT_DOUBLE_EQ(unit.GetSummerRecirculated().dHumidity, 100.0);
-    EXPECT_DOUBLE_EQ(unit.m_row.potPost, 15.0);
-    EXPECT_EQ(unit.m_row.CALCOLOPOST, 0);
+    EXPECT_DOUBLE_EQ(unit.Row().potPost, 15.0);
+    EXPECT_EQ(unit.Row().CALCOLOPOST, 0);
 }
 
 TEST(AirTreatmentSheetModelTest, ChartShowsWinterRedSummerBlueThenTheMixingLines)

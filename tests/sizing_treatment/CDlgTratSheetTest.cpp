@@ -47,7 +47,7 @@ protected:
     DlgTratSheetTest()
     {
         COffer* unit = doc.GetOffer();
-        unit->m_row.Portata = 5000;
+        unit->EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 5000; });
         unit->ResetAirTreatment();
         doc.AddView(&log);
     }
@@ -89,7 +89,7 @@ TEST_F(DlgTratSheetTest, OkWritesTheUnitAndTellsTheViewsInOrder)
 
 TEST_F(DlgTratSheetTest, CancelLeavesTheUnitExactlyAsItWas)
 {
-    const COfferteRigheRowAccessor before = doc.GetOffer()->m_row;
+    const COfferteRigheRowAccessor before = doc.GetOffer()->Row();
     CDlgTratSheet sheet(doc, nullptr);
     sheet.show();
     Type(sheet.WinterPage()->Edit("TEMPINVESTERNA"), "-12");
@@ -120,7 +120,7 @@ class DlgTratSheetRefusedTest : public DlgTratSheetTest, public ::testing::WithP
 
 TEST_P(DlgTratSheetRefusedTest, OkShowsAMessageAndWritesNothing)
 {
-    const COfferteRigheRowAccessor before = doc.GetOffer()->m_row;
+    const COfferteRigheRowAccessor before = doc.GetOffer()->Row();
     CDlgTratSheet sheet(doc, nullptr);
     sheet.show();
     Type(sheet.WinterPage()->Edit("TEMPINVESTERNA"), "-9");   // valid, must not be applied alone

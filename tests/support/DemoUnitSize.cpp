@@ -14,7 +14,7 @@ bool DemoUnitSize::Choose(COffer& unit, CDBCmdBase& catalogue, int idMacchina, i
         ADD_FAILURE() << "no demo size " << idMacchina << ": " << catalogue.LastError().toStdString();
         return false;
     }
-    COfferteRigheRowAccessor& r = unit.m_row;
+    COfferteRigheRowAccessor r = unit.Row();
     r.IDMacchina = idMacchina;
     r.NumeroMacchina = q.GetInt(1);
     r.Sigla = q.GetString(2);
@@ -23,6 +23,7 @@ bool DemoUnitSize::Choose(COffer& unit, CDBCmdBase& catalogue, int idMacchina, i
     r.base1 = static_cast<short>(q.GetInt(5));
     r.alt1 = static_cast<short>(q.GetInt(6));
     r.Portata = flow;
+    unit.ApplyRowEdit(r);
     unit.UpdateFaceVelocities();
     unit.m_bSizeChosen = true;
     return true;

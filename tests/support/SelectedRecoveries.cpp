@@ -23,7 +23,7 @@ bool Adopt(COffer& unit)
             continue;
         RecoveryInputs inputs = recovery->GetInputs();
         if (inputs.PORTESTERNA <= 0.0)
-            inputs.PORTESTERNA = unit.m_row.Portata;   // a unit without parts of its own: its supply flow
+            inputs.PORTESTERNA = unit.Row().Portata;   // a unit without parts of its own: its supply flow
         if (inputs.PORTESPULSA <= 0.0)
             inputs.PORTESPULSA = inputs.PORTESTERNA;
         recovery->SetInputs(inputs);

@@ -68,10 +68,13 @@ bool WholeUnitFixture::Size()
         return Fail(QStringLiteral("the demo archive has no size %1").arg(kDemoSize));
     SizeListEntry entry{*it, kSupplyFlow / (it->b1 * it->h1 / kSquareMmPerSquareMetre) / kSecondsPerHour};
     // As the sizing page leaves a unit with a return part: both parts of the chosen size.
-    ChosenSize::Apply(entry, kSupplyFlow, kReturnFlow, m_unit.m_row, m_unit.m_size);
-    m_unit.m_row.Serie = 1;
+    COfferteRigheRowAccessor row = m_unit.Row();
+    UnitSizeData size = m_unit.SizeData();
+    ChosenSize::Apply(entry, kSupplyFlow, kReturnFlow, row, size);
+    m_unit.ApplyRowEdit(row, size);
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     m_unit.FinishSizing();
-    m_unit.m_header.Cliente = QStringLiteral("Demo customer");
+    m_unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo customer"); });
     m_unit.SetWinterOutdoor({-5.0, 80.0, kSupplyFlow - kSummerRecirculated});
     m_unit.SetWinterRecirculated({20.0, 50.0, kSummerRecirculated});
     m_unit.SetSummerOutdoor({32.0, 50.0, kSupplyFlow - kSummerRecirculated});

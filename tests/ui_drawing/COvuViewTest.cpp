@@ -192,7 +192,7 @@ TEST_F(ViewFixture, HeatRecoveryAndUnitsItJoinsStayOnTheLowerDeck)
     Unit().ScanSections();
     m_view->SetSelectedSection(4);
     EXPECT_FALSE(m_view->IsCommandEnabled(COvuView::ID_MOVE_ON_TOP));
-    Unit().m_row.verticale = 1;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     m_view->SetSelectedSection(1);
     EXPECT_FALSE(m_view->IsCommandEnabled(COvuView::ID_MOVE_ON_TOP)) << "stacked unit";
     EXPECT_FALSE(m_view->IsCommandEnabled(COvuView::ID_MOVE_BOTTOM)) << "not on the upper deck";
@@ -266,7 +266,7 @@ TEST_F(ViewFixture, SavingAsTemplateWritesTheTemplatePictureIntoTheTemplateFolde
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     Profile::App().WriteProfileString(QStringLiteral("Path"), QStringLiteral("TemplatePath"), folder.path() + QLatin1Char('/'));
-    Unit().m_row.IDOfferRighe = 42;
+    Unit().SetRowKey(42);
     EXPECT_EQ(m_frame->SendMessage(WM_OVU_SAVE_TEMPLATE_PICTURE, 0, 0), 1);
     const QFileInfo picture(QDir(folder.path()).filePath(QStringLiteral("Template42.svg")));
     ASSERT_TRUE(picture.exists());

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(PictureFixture, BitmapIsNamedByTheRowAndReplacesTheOldOne)
 {
-    Unit().m_row.IDOfferRighe = 42;
+    Unit().SetRowKey(42);
     UnitPictureWriter writer(PictureFolder(), 100);
     QString path;
     QString error;
@@ -54,7 +54,7 @@ TEST_F(PictureFixture, BitmapIsNamedByTheRowAndReplacesTheOldOne)
             drawn += image.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
     }
     EXPECT_GT(drawn, image.width() * image.height() / 4 / 5) << "the pictures are drawn, not only the frame";
-    Unit().m_row.IDOfferRighe = 43;
+    Unit().SetRowKey(43);
     ASSERT_TRUE(writer.WriteDrawingBitmap(Unit(), m_out.path(), path, error));
     EXPECT_TRUE(path.endsWith("disegno43.bmp")) << "two units, two files";
 }
@@ -68,8 +68,8 @@ TEST_F(PictureFixture, PrintedBitmapFollowsTheDrawingZoomAndRatio)
     QString error;
     ASSERT_TRUE(writer.WriteDrawingBitmap(Unit(), m_out.path(), path, error)) << error.toStdString();
     const QSize full = QImage(path, "BMP").size();
-    Unit().m_row.zoomFactor = 50;
-    Unit().m_row.rappYX = 2.0;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.zoomFactor = 50; });
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.rappYX = 2.0; });
     ASSERT_TRUE(writer.WriteDrawingBitmap(Unit(), m_out.path(), path, error)) << error.toStdString();
     const QSize scaled = QImage(path, "BMP").size();
     EXPECT_NEAR(scaled.width(), full.width() / 2.0, 1.0);
@@ -78,7 +78,7 @@ TEST_F(PictureFixture, PrintedBitmapFollowsTheDrawingZoomAndRatio)
 
 TEST_F(PictureFixture, TemplatePictureIsScalable)
 {
-    Unit().m_row.IDOfferRighe = 7;
+    Unit().SetRowKey(7);
     QString path;
     QString error;
     ASSERT_TRUE(UnitPictureWriter(PictureFolder(), 120).WriteTemplatePicture(Unit(), m_out.path(), path, error));

@@ -57,10 +57,10 @@ void MainWindowFixture::StartOffer(const QString& customer, int airFlow, int idM
             return false;
         }
         const COffer blank;
-        OfferHeaderForm header = OfferHeaderForm::From(blank.m_header, blank.m_row, QDate::currentDate());
+        OfferHeaderForm header = OfferHeaderForm::From(blank.Header(), blank.Row(), QDate::currentDate());
         header.cliente = customer;
         StartSizeForm size;
-        size.Init(blank.m_row, false);
+        size.Init(blank.Row(), false);
         size.SetSizes(std::move(sizes));
         size.airFlow = airFlow;
         size.Select();

@@ -37,8 +37,8 @@ protected:
 
 TEST_F(DrawingPageTest, SlidersScaleThePreviewAndOkStoresThem)
 {
-    Unit().m_row.zoomFactor = 0;     // not a zoom: shown as 100
-    Unit().m_row.rappYX = 2.0;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.zoomFactor = 0; });     // not a zoom: shown as 100
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.rappYX = 2.0; });
     const UnitPictureWriter writer(kPictures, 60);
     CInfoOfferSheet sheet(Unit(), CInfoOfferSheet::PrintMode, m_archive.Databases(), g_Language,
                           QStringLiteral("English"));
@@ -57,9 +57,9 @@ TEST_F(DrawingPageTest, SlidersScaleThePreviewAndOkStoresThem)
     page->PrintToScale()->setChecked(true);
     EXPECT_FALSE(page->KeepProportions()->isEnabled());
     sheet.accept();
-    EXPECT_EQ(Unit().m_row.zoomFactor, 50);
-    EXPECT_DOUBLE_EQ(Unit().m_row.rappYX, 0.01);
-    EXPECT_EQ(Unit().m_row.PrintScaledPrn.value_or(0), 1);
+    EXPECT_EQ(Unit().Row().zoomFactor, 50);
+    EXPECT_DOUBLE_EQ(Unit().Row().rappYX, 0.01);
+    EXPECT_EQ(Unit().Row().PrintScaledPrn.value_or(0), 1);
 }
 
 TEST_F(DrawingPageTest, ThePrintCommandsSheetCarriesTheDrawingPageAndThePreviewsDoesNot)

@@ -37,8 +37,8 @@ TEST_F(InfoOfferSheetTest, LaterUnitLocksTheHeaderUntilANewOfferIsChosen)
 {
     COffer unit;
     unit.m_bNewOffer = false;
-    unit.m_row.IDOfferRighe = 12;
-    unit.m_row.POSMACCHINA = 2;
+    unit.SetRowKey(12);
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.POSMACCHINA = 2; });
     auto sheet = Sheet(unit, CInfoOfferSheet::SaveMode);
     EXPECT_TRUE(Field<QRadioButton>(*sheet, "modifyUnit")->isChecked());
     for (const char* name : {"customer", "customerReference", "attention", "commissionYear"})
@@ -58,7 +58,7 @@ TEST_F(InfoOfferSheetTest, UnsavedUnitOfASavedOfferBecomesANewUnit)
 {
     COffer unit;
     unit.m_bNewOffer = false;
-    unit.m_row.IDOfferRighe = -1;
+    unit.SetRowKey(-1);
     auto sheet = Sheet(unit, CInfoOfferSheet::SaveMode);
     EXPECT_FALSE(Field<QRadioButton>(*sheet, "modifyUnit")->isEnabled());
     EXPECT_TRUE(Field<QRadioButton>(*sheet, "newUnit")->isChecked());
@@ -82,41 +82,41 @@ TEST_F(InfoOfferSheetTest, TemplateSaveHasOnePageWithTheTemplateFields)
 TEST_F(InfoOfferSheetTest, CancelLeavesTheUnitUnchanged)
 {
     COffer unit;
-    unit.m_header.Cliente = QStringLiteral("Before");
-    unit.m_row.Validita = QStringLiteral("30 days");
+    unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Before"); });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Validita = QStringLiteral("30 days"); });
     auto sheet = Sheet(unit, CInfoOfferSheet::SaveMode);
     Field<QLineEdit>(*sheet, "customer")->setText(QStringLiteral("After"));
     Field<QLineEdit>(*sheet, "validity")->setText(QStringLiteral("never"));
     sheet->reject();
-    EXPECT_EQ(unit.m_header.Cliente, QStringLiteral("Before"));
-    EXPECT_EQ(unit.m_row.Validita, QStringLiteral("30 days"));
+    EXPECT_EQ(unit.Header().Cliente, QStringLiteral("Before"));
+    EXPECT_EQ(unit.Row().Validita, QStringLiteral("30 days"));
 }
 
 TEST_F(InfoOfferSheetTest, DateThatIsNoDateKeepsTheSheetOpen)
 {
     COffer unit;
-    unit.m_header.Cliente = QStringLiteral("Before");
+    unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Before"); });
     auto sheet = Sheet(unit, CInfoOfferSheet::SaveMode);
     Field<QLineEdit>(*sheet, "customer")->setText(QStringLiteral("After"));
     Field<QLineEdit>(*sheet, "date")->clear();
     sheet->accept();
     EXPECT_NE(sheet->result(), QDialog::Accepted);
     EXPECT_EQ(m_sink.messages.size(), 1);
-    EXPECT_EQ(unit.m_header.Cliente, QStringLiteral("Before"));
+    EXPECT_EQ(unit.Header().Cliente, QStringLiteral("Before"));
 }
 
 TEST_F(InfoOfferSheetTest, SubcontractorAndTransportRegionComeFromTheirTables)
 {
     COffer unit;
-    unit.m_header.CComm = 2;
-    unit.m_row.Trans = QStringLiteral("Centro Italia");
+    unit.EditHeader([&](COfferteRowAccessor& header) { header.CComm = 2; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Trans = QStringLiteral("Centro Italia"); });
     auto sheet = Sheet(unit, CInfoOfferSheet::SaveMode);
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
     EXPECT_EQ(Field<QComboBox>(*sheet, "subcontractor")->currentText(), QStringLiteral("Demo Lamiere Sud"));
     EXPECT_EQ(Field<QComboBox>(*sheet, "transportRegion")->currentText(), QStringLiteral("Centro Italia"));
     sheet->accept();
-    EXPECT_EQ(unit.m_header.CComm, 2);
-    EXPECT_EQ(unit.m_row.Trans.value_or(QString()), QStringLiteral("Centro Italia"));
+    EXPECT_EQ(unit.Header().CComm, 2);
+    EXPECT_EQ(unit.Row().Trans.value_or(QString()), QStringLiteral("Centro Italia"));
 
     auto english = std::make_unique<CInfoOfferSheet>(unit, CInfoOfferSheet::SaveMode, m_archive.Databases(),
                                                      g_Language, QStringLiteral("English"));

@@ -25,9 +25,9 @@ TEST_F(NextSizeCommandTest, TakesTheNextSizeAndRecalculates)
     m_doc->SetModifiedFlag(false);
     CountFullRecalculations();
     ASSERT_TRUE(m_frame->Commands().Execute(ID_MACHINE_DATA));
-    EXPECT_EQ(Unit().m_row.IDMacchina, 3);
-    EXPECT_EQ(Unit().m_row.Sigla, QStringLiteral("DEMO 03"));
-    EXPECT_EQ(Unit().m_row.Portata, 1468);   // 510 x 320 mm at 2.5 m/s: 1468.8 m³/h
+    EXPECT_EQ(Unit().Row().IDMacchina, 3);
+    EXPECT_EQ(Unit().Row().Sigla, QStringLiteral("DEMO 03"));
+    EXPECT_EQ(Unit().Row().Portata, 1468);   // 510 x 320 mm at 2.5 m/s: 1468.8 m³/h
     EXPECT_EQ(Unit().GetSectionCount(), 3);
     EXPECT_TRUE(m_doc->IsModified());
     EXPECT_EQ(m_nFullRecalculations, 1);
@@ -37,12 +37,12 @@ TEST_F(NextSizeCommandTest, TakesTheNextSizeAndRecalculates)
 TEST_F(NextSizeCommandTest, AfterTheLastSizeTheUnitStays)
 {
     MakeUnit(QStringLiteral("F4"));
-    Unit().m_row.IDMacchina = 22;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 22; });
     m_doc->SetModifiedFlag(false);
     CountFullRecalculations();
     m_frame->Commands().Execute(ID_MACHINE_DATA);
-    EXPECT_EQ(Unit().m_row.IDMacchina, 22);
-    EXPECT_EQ(Unit().m_row.Portata, 1400);
+    EXPECT_EQ(Unit().Row().IDMacchina, 22);
+    EXPECT_EQ(Unit().Row().Portata, 1400);
     EXPECT_FALSE(m_doc->IsModified());
     EXPECT_EQ(m_nFullRecalculations, 0);
 }

@@ -45,11 +45,11 @@ TEST_P(OfferCommandRulesTest, EnablesAsTheUnitStateSays)
     unit.m_bProduction = c.production;
     unit.m_bTemplateMode = c.templ;
     unit.m_bNewOffer = c.newOffer;
-    unit.m_header.IDOffer = c.idOffer;
+    unit.SetHeaderKey(c.idOffer);
     unit.m_unitRows.resize(static_cast<size_t>(c.units));
-    unit.m_row.Portata = c.supplyFlow;
-    unit.m_row.portatarip = c.returnFlow;
-    unit.m_row.posRipresa = c.posRipresa;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = c.supplyFlow; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = c.returnFlow; });
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.posRipresa = c.posRipresa; });
     EXPECT_EQ(OfferCommandRules::Enabled(c.command, unit, OfferCommandState{c.views}), c.expected);
 }
 

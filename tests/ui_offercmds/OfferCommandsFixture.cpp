@@ -42,7 +42,7 @@ void OfferCommandsFixture::SetUp()
         return sheet.result() == QDialog::Accepted;
     });
     m_commands->SetNumberDialog([this](COffer& unit, QWidget*) {
-        unit.m_header.PROGRS = QStringLiteral("T-%1").arg(m_nextNumber++);
+        unit.EditHeader([&](COfferteRowAccessor& header) { header.PROGRS = QStringLiteral("T-%1").arg(m_nextNumber++); });
         return true;
     });
 }
@@ -58,10 +58,10 @@ void OfferCommandsFixture::MakeUnit(const QString& reference)
 {
     COffer& unit = Unit();
     ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 2, 1400));
-    COfferteRigheRowAccessor& r = unit.m_row;
+    COfferteRigheRowAccessor r = unit.Row();
     r.Riferimento = reference;
-    UnitRowRules::ApplyLoadRules(r);
-    unit.UpdateFaceVelocities();
+    unit.ApplyRowEdit(r);
+    unit.EditRow([](COfferteRigheRowAccessor& row) { UnitRowRules::ApplyLoadRules(row); });
     for (int kind : {10, 3, 21})
         ASSERT_NE(m_doc->AddSection(kind, -1), nullptr) << "kind " << kind;
     unit.m_bHasPrice = true;
@@ -81,8 +81,8 @@ int OfferCommandsFixture::MakeOfferOfTwoUnits()
     MakeUnit(QStringLiteral("Unit A"));
     if (!SaveThroughCommand())
         return -1;
-    const int idOffer = Unit().m_header.IDOffer;
-    Unit().m_row.Riferimento = QStringLiteral("Unit B");
+    const int idOffer = Unit().Header().IDOffer;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = QStringLiteral("Unit B"); });
     m_sheetEdits.insert(QStringLiteral("unitReference"), QStringLiteral("Unit B"));
     const bool second = SaveThroughCommand(QStringLiteral("newUnit"));
     m_sheetEdits.remove(QStringLiteral("unitReference"));

@@ -52,17 +52,17 @@ TEST_F(OfferCommandsTest, SaveStoresWhatTheSheetHoldsAndReportsOnlyAfterTheCommi
     EXPECT_EQ(m_frame->statusBar()->currentMessage(), QStringLiteral("Unit saved."));
 
     const COffer& saved = Unit();
-    ASSERT_GT(saved.m_header.IDOffer, 0);
-    const auto stored = Reload(saved.m_header.IDOffer);
+    ASSERT_GT(saved.Header().IDOffer, 0);
+    const auto stored = Reload(saved.Header().IDOffer);
     ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->m_header.Cliente, kCustomer);
-    EXPECT_EQ(stored->m_header.LOCALITA, QStringLiteral("Città di Castello"));
-    EXPECT_EQ(stored->m_header.PROGRS, QStringLiteral("T-1"));
-    EXPECT_EQ(stored->m_header.DataOfferta.date(), QDate::currentDate());
-    EXPECT_EQ(stored->m_row.Validita, QStringLiteral("90 days"));
-    EXPECT_EQ(stored->m_row.Note.value_or(QString()), kNotes);
-    EXPECT_EQ(stored->m_row.Riferimento, QStringLiteral("AHU 1 - roof"));
-    EXPECT_EQ(stored->m_row.NComm.value_or(QString()), QStringLiteral("C-7"));
+    EXPECT_EQ(stored->Header().Cliente, kCustomer);
+    EXPECT_EQ(stored->Header().LOCALITA, QStringLiteral("Città di Castello"));
+    EXPECT_EQ(stored->Header().PROGRS, QStringLiteral("T-1"));
+    EXPECT_EQ(stored->Header().DataOfferta.date(), QDate::currentDate());
+    EXPECT_EQ(stored->Row().Validita, QStringLiteral("90 days"));
+    EXPECT_EQ(stored->Row().Note.value_or(QString()), kNotes);
+    EXPECT_EQ(stored->Row().Riferimento, QStringLiteral("AHU 1 - roof"));
+    EXPECT_EQ(stored->Row().NComm.value_or(QString()), QStringLiteral("C-7"));
     EXPECT_EQ(SectionKinds(*stored), SectionKinds(saved));
     EXPECT_EQ(m_frame->OfferCombo()->currentText(), QStringLiteral("T-1/A - AHU 1 - roof"));
 }
@@ -72,8 +72,8 @@ TEST_F(OfferCommandsTest, OpenFindsTheSavedOfferAndReloadsItIdentically)
     MakeUnit(QStringLiteral("AHU 1"));
     m_sheetEdits = {{"customer", kCustomer}, {"notes", kNotes}};
     ASSERT_TRUE(SaveThroughCommand());
-    const int idOffer = Unit().m_header.IDOffer;
-    const QString user = Unit().m_header.Oper;   // the list shows the offers of their writer
+    const int idOffer = Unit().Header().IDOffer;
+    const QString user = Unit().Header().Oper;   // the list shows the offers of their writer
     const QStringList kinds = SectionKinds(Unit());
     m_frame->Commands().Execute(ID_FILE_NEW);
     ASSERT_EQ(Unit().GetSectionCount(), 0);
@@ -86,9 +86,9 @@ TEST_F(OfferCommandsTest, OpenFindsTheSavedOfferAndReloadsItIdentically)
         return dialog.result() == QDialog::Accepted ? dialog.IdOffer() : -1;
     });
     ASSERT_TRUE(m_frame->Commands().Execute(ID_FILE_OPEN));
-    EXPECT_EQ(Unit().m_header.IDOffer, idOffer);
-    EXPECT_EQ(Unit().m_header.Cliente, kCustomer);
-    EXPECT_EQ(Unit().m_row.Note.value_or(QString()), kNotes);
+    EXPECT_EQ(Unit().Header().IDOffer, idOffer);
+    EXPECT_EQ(Unit().Header().Cliente, kCustomer);
+    EXPECT_EQ(Unit().Row().Note.value_or(QString()), kNotes);
     EXPECT_EQ(SectionKinds(Unit()), kinds);
     EXPECT_FALSE(m_doc->IsModified());
     EXPECT_EQ(m_frame->StatusPane(ID_INDICATOR_OFFER_ID)->text(), QString::number(idOffer));
@@ -105,7 +105,7 @@ TEST_F(OfferCommandsTest, FailedSaveIsReportedAndLeavesTheUnitModified)
     EXPECT_TRUE(m_doc->IsModified());
     EXPECT_NE(m_frame->statusBar()->currentMessage(), QStringLiteral("Unit saved."));
     EXPECT_EQ(Count(Offers(), "SELECT COUNT(*) FROM OFFERTE"), 0);
-    EXPECT_EQ(Unit().m_header.IDOffer, -1);
+    EXPECT_EQ(Unit().Header().IDOffer, -1);
     EXPECT_TRUE(Unit().m_bNewOffer);
 }
 
@@ -126,7 +126,7 @@ TEST_F(OfferCommandsTest, FailedLoadLeavesTheUnitAsItWas)
     EXPECT_FALSE(m_commands->OnFileOpen(987654));
     EXPECT_TRUE(m_sink.errors.contains(QStringLiteral("Can't open selected offer")));
     EXPECT_EQ(&Unit(), before);
-    EXPECT_EQ(Unit().m_row.Riferimento, QStringLiteral("Keep me"));
+    EXPECT_EQ(Unit().Row().Riferimento, QStringLiteral("Keep me"));
     EXPECT_EQ(Unit().GetSectionCount(), 3);
 }
 
@@ -147,14 +147,14 @@ TEST_F(OfferCommandsTest, SwitchingUnitAsksAndLoadsTheChosenUnit)
 
     m_sink.answers = {false};
     EXPECT_FALSE(m_commands->OnOfferComboSelChange(1));
-    EXPECT_EQ(Unit().m_row.Riferimento, QStringLiteral("Unit A"));
+    EXPECT_EQ(Unit().Row().Riferimento, QStringLiteral("Unit A"));
     EXPECT_EQ(combo->currentIndex(), 0);
 
     m_sink.answers = {true};
     EXPECT_TRUE(m_commands->OnOfferComboSelChange(1));
     EXPECT_EQ(m_sink.questions.last(), QStringLiteral(": Load the unit\nT-1/B - Unit B ?"));
-    EXPECT_EQ(Unit().m_row.Riferimento, QStringLiteral("Unit B"));
-    EXPECT_EQ(Unit().m_header.IDOffer, idOffer);
+    EXPECT_EQ(Unit().Row().Riferimento, QStringLiteral("Unit B"));
+    EXPECT_EQ(Unit().Header().IDOffer, idOffer);
     EXPECT_EQ(combo->currentIndex(), 1);
 }
 
@@ -165,7 +165,7 @@ TEST_F(OfferCommandsTest, DeletingAUnitKeepsTheOfferUntilItsLastUnitGoes)
     m_sink.answers = {true};
     ASSERT_TRUE(m_frame->Commands().Execute(ID_DELETE_MACHINE));
     EXPECT_EQ(Count(Offers(), QStringLiteral("SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = %1").arg(idOffer)), 1);
-    EXPECT_EQ(Unit().m_header.IDOffer, idOffer);   // an empty unit of the same offer
+    EXPECT_EQ(Unit().Header().IDOffer, idOffer);   // an empty unit of the same offer
     EXPECT_FALSE(Unit().m_bNewOffer);
     EXPECT_EQ(Unit().GetSectionCount(), 0);
     ASSERT_EQ(m_frame->OfferCombo()->count(), 1);
@@ -173,13 +173,13 @@ TEST_F(OfferCommandsTest, DeletingAUnitKeepsTheOfferUntilItsLastUnitGoes)
 
     m_sink.answers = {true};
     ASSERT_TRUE(m_commands->OnOfferComboSelChange(0));
-    EXPECT_EQ(Unit().m_row.Riferimento, QStringLiteral("Unit B"));
+    EXPECT_EQ(Unit().Row().Riferimento, QStringLiteral("Unit B"));
     m_sink.answers = {false};
     EXPECT_FALSE(m_commands->OnDeleteMachine());
     m_sink.answers = {true};
     ASSERT_TRUE(m_commands->OnDeleteMachine());
     EXPECT_EQ(Count(Offers(), "SELECT COUNT(*) FROM OFFERTE"), 0);
-    EXPECT_EQ(Unit().m_header.IDOffer, -1);
+    EXPECT_EQ(Unit().Header().IDOffer, -1);
     EXPECT_EQ(m_frame->OfferCombo()->count(), 0);
 }
 
@@ -212,7 +212,7 @@ TEST_F(OfferCommandsTest, SaveAsTemplateListsTheTemplate)
     m_commands->SetOpenSheet([idTemplate](bool templateMode, QWidget*) { return templateMode ? idTemplate : -1; });
     ASSERT_TRUE(m_commands->OnOpenFromTemplateBar());
     EXPECT_TRUE(Unit().m_bTemplateMode);
-    EXPECT_EQ(Unit().m_row.Riferimento, QStringLiteral("Roof unit"));
+    EXPECT_EQ(Unit().Row().Riferimento, QStringLiteral("Roof unit"));
     EXPECT_EQ(Unit().GetSectionCount(), 3);
     EXPECT_EQ(m_frame->OfferCombo()->currentText(), QStringLiteral("TMP0 - Roof unit"));
 }
@@ -229,7 +229,7 @@ TEST_F(OfferCommandsTest, ATemplateUnitSavedHasItsPictureAndLosesItWhenDeleted)
     m_frame->UpdateCommandStates();
     ASSERT_TRUE(m_frame->Commands().Execute(ID_SAVE_AS_TEMPLATE));
     const QString picture =
-        QDir(folder.path()).filePath(UnitPictureWriter::TemplateFileName(Unit().m_row.IDOfferRighe));
+        QDir(folder.path()).filePath(UnitPictureWriter::TemplateFileName(Unit().Row().IDOfferRighe));
     ASSERT_TRUE(QFile::exists(picture)) << picture.toStdString();
     m_sink.answers = {true};
     ASSERT_TRUE(m_commands->OnDeleteMachine());

@@ -101,7 +101,7 @@ TEST_F(PrintCommandsTest, PrintCommandWritesTheUnitsDataSheetIntoThePdfFolder)
 TEST_F(PrintCommandsTest, AEuroventUnitPrintsWithTheGeometryShown)
 {
     MakeRatedUnit(QStringLiteral("Plain unit"));
-    Unit().m_row.EUROVENT = 0;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 0; });
     Unit().SetGeometryShown(false);
     ASSERT_TRUE(m_print->PrintUnit(false)) << m_sink.shown.join("; ").toStdString();
     EXPECT_FALSE(Unit().IsGeometryShown());
@@ -110,7 +110,7 @@ TEST_F(PrintCommandsTest, AEuroventUnitPrintsWithTheGeometryShown)
     ASSERT_TRUE(m_print->PrintUnit(false)) << m_sink.shown.join("; ").toStdString();
     EXPECT_TRUE(Unit().IsGeometryShown());
     m_choices->showGeometry = false;
-    Unit().m_row.EUROVENT = 1;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 1; });
     m_sink.answers = {true};
     ASSERT_TRUE(m_print->PrintUnit(false)) << m_sink.shown.join("; ").toStdString();
     EXPECT_TRUE(Unit().IsGeometryShown());
@@ -143,21 +143,21 @@ TEST_F(PrintCommandsTest, WholeOfferHoldsBothUnitsAndThePriceSummaryAndKeepsTheU
 {
     // Filter and fan: units that price again as they are read back, without a coil rating.
     ASSERT_TRUE(DemoUnitSize::Choose(Unit(), m_archive.Databases().m_dbMacchine, 2, 1400));
-    Unit().m_row.Riferimento = QStringLiteral("Unit A");
-    UnitRowRules::ApplyLoadRules(Unit().m_row);
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = QStringLiteral("Unit A"); });
+    Unit().EditRow([](COfferteRigheRowAccessor& row) { UnitRowRules::ApplyLoadRules(row); });
     Unit().UpdateFaceVelocities();
     for (int kind : {10, 21})
         ASSERT_NE(m_doc->AddSection(kind, -1), nullptr) << "kind " << kind;
     PriceRated();
     ASSERT_TRUE(SaveThroughCommand());
-    const int idOffer = Unit().m_header.IDOffer;
-    Unit().m_row.Riferimento = QStringLiteral("Unit B");
+    const int idOffer = Unit().Header().IDOffer;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = QStringLiteral("Unit B"); });
     m_sheetEdits.insert(QStringLiteral("unitReference"), QStringLiteral("Unit B"));
     ASSERT_TRUE(SaveThroughCommand(QStringLiteral("newUnit")));
     m_sheetEdits.remove(QStringLiteral("unitReference"));
     ASSERT_TRUE(m_commands->OnFileOpen(idOffer));
     PriceRated();
-    const int current = Unit().m_row.IDOfferRighe;
+    const int current = Unit().Row().IDOfferRighe;
     ASSERT_TRUE(m_frame->Commands().Execute(ID_PRINT_COMPLETE_OFFER));
     EXPECT_TRUE(m_asked.at(0).first);
     const QString path = m_print->LastFile();
@@ -166,8 +166,8 @@ TEST_F(PrintCommandsTest, WholeOfferHoldsBothUnitsAndThePriceSummaryAndKeepsTheU
     for (const QString& part : {QStringLiteral("Unit A"), QStringLiteral("Unit B"), QStringLiteral("Price summary"),
                                 QStringLiteral("Total")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
-    EXPECT_EQ(Unit().m_row.IDOfferRighe, current);
-    EXPECT_EQ(Unit().m_row.Riferimento, QStringLiteral("Unit A"));
+    EXPECT_EQ(Unit().Row().IDOfferRighe, current);
+    EXPECT_EQ(Unit().Row().Riferimento, QStringLiteral("Unit A"));
 }
 
 // The sample offer of the demo archive (made by the program itself) prints whole through
@@ -215,7 +215,7 @@ TEST_F(PrintCommandsTest, TheSampleOfferPrintsWholeAndTheSameOnceSavedAndReopene
         const std::string name = units->itemText(i).toStdString();
         ASSERT_TRUE(Unit().HasPrice()) << name << ": " << Unit().GetUnitPrice().error.toStdString();
         EXPECT_TRUE(Unit().AllSectionsValid()) << name;
-        EXPECT_EQ(CurrencyToDouble(Unit().GetUnitPrice().total), Unit().m_row.PREZZOPREC) << name;
+        EXPECT_EQ(CurrencyToDouble(Unit().GetUnitPrice().total), Unit().Row().PREZZOPREC) << name;
         ASSERT_TRUE(SaveThroughCommand(QStringLiteral("modifyUnit"))) << name << ": " << m_sink.shown.join("; ").toStdString();
     }
     const QString again = printed();
@@ -272,7 +272,7 @@ TEST_F(PrintCommandsTest, WholeOfferDiscountsGoToThePrintedUnitsOnly)
 {
     MakeRatedUnit(QStringLiteral("Discounted unit"));
     const Currency own = Unit().GetUnitPrice().total;
-    const double ownDiscount = Unit().m_row.sconto;
+    const double ownDiscount = Unit().Row().sconto;
     m_choices->summary = true;
     m_choices->discounts = std::array<double, 3>{10.0, 0.0, 0.0};
     m_sink.answers = {true};   // the same file name an earlier print of the run may have left: replace it
@@ -280,7 +280,7 @@ TEST_F(PrintCommandsTest, WholeOfferDiscountsGoToThePrintedUnitsOnly)
     const QString text = PdfText(m_print->LastFile());
     EXPECT_TRUE(text.contains(FormatCurrency(MultiplyCurrency(own, 0.9)))) << text.toStdString();
     EXPECT_FALSE(text.contains(FormatCurrency(own))) << text.toStdString();
-    EXPECT_EQ(Unit().m_row.sconto, ownDiscount);
+    EXPECT_EQ(Unit().Row().sconto, ownDiscount);
     EXPECT_EQ(Unit().GetUnitPrice().total, own);
 }
 
@@ -348,7 +348,7 @@ TEST_F(PrintCommandsTest, PrintAllDialogOffersTheDiscountsWithTheSummary)
 TEST_F(PrintCommandsTest, PrintLanguageOnTheSheetBringsItsDefaultTermsToANewUnit)
 {
     MakeUnit(QStringLiteral("New unit"));
-    ASSERT_EQ(Unit().m_row.IDOfferRighe, -1);
+    ASSERT_EQ(Unit().Row().IDOfferRighe, -1);
     CLanguage english;
     CLanguage italian;
     ASSERT_TRUE(english.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
@@ -368,14 +368,14 @@ TEST_F(PrintCommandsTest, PrintLanguageOnTheSheetBringsItsDefaultTermsToANewUnit
     language->setCurrentText(QStringLiteral("English"));
     EXPECT_EQ(validity->text(), QStringLiteral("Valid until Friday"));
     sheet.accept();
-    EXPECT_EQ(Unit().m_row.Validita, QStringLiteral("Valid until Friday"));
-    EXPECT_EQ(Unit().m_row.Pagamento, italian.GetText(25100));
+    EXPECT_EQ(Unit().Row().Validita, QStringLiteral("Valid until Friday"));
+    EXPECT_EQ(Unit().Row().Pagamento, italian.GetText(25100));
 }
 
 TEST_F(PrintCommandsTest, ThePrintPageOffersTheGeometryOptionAndFixesItForAEuroventUnit)
 {
     MakeUnit(QStringLiteral("Roof unit"));
-    Unit().m_row.EUROVENT = 0;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 0; });
     CInfoOfferSheet sheet(Unit(), CInfoOfferSheet::PrintMode, m_archive.Databases(), g_Language, QStringLiteral("English"));
     sheet.AddPrintPage(PrintChoices{}, {QStringLiteral("English")}, true, true);
     auto* geometry = sheet.findChild<QCheckBox*>(QStringLiteral("showGeometry"));
@@ -385,7 +385,7 @@ TEST_F(PrintCommandsTest, ThePrintPageOffersTheGeometryOptionAndFixesItForAEurov
     geometry->setChecked(true);
     EXPECT_TRUE(sheet.Choices().showGeometry);
 
-    Unit().m_row.EUROVENT = 1;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 1; });
     CInfoOfferSheet eurovent(Unit(), CInfoOfferSheet::PrintMode, m_archive.Databases(), g_Language, QStringLiteral("English"));
     eurovent.AddPrintPage(PrintChoices{}, {QStringLiteral("English")}, true, true);
     auto* fixed = eurovent.findChild<QCheckBox*>(QStringLiteral("showGeometry"));

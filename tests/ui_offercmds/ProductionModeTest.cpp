@@ -85,7 +85,7 @@ TEST_F(ProductionModeTest, AUnitThatCannotBePanelisedStaysInDesignMode)
 TEST_F(ProductionModeTest, TheFolderPaneListsTheUnitsAndOpensTheOneDoubleClicked)
 {
     ASSERT_GT(MakeOfferOfTwoUnits(), 0);
-    const int first = Unit().m_row.IDOfferRighe;
+    const int first = Unit().Row().IDOfferRighe;
     m_commands->SetProductionStart([] { return true; });   // the pane without production data
     ASSERT_TRUE(m_commands->OnToggleProductionMode());
     EXPECT_FALSE(m_frame->FolderBar()->isHidden());
@@ -97,8 +97,8 @@ TEST_F(ProductionModeTest, TheFolderPaneListsTheUnitsAndOpensTheOneDoubleClicked
     EXPECT_EQ(m_frame->FolderBar()->Tree()->currentItem(), units->child(0));   // the unit being edited
     m_sink.answers = {true};
     emit m_frame->FolderBar()->Tree()->itemDoubleClicked(units->child(1), 0);
-    EXPECT_NE(Unit().m_row.IDOfferRighe, first);
-    EXPECT_EQ(Unit().m_row.Riferimento, QStringLiteral("Unit B"));
+    EXPECT_NE(Unit().Row().IDOfferRighe, first);
+    EXPECT_EQ(Unit().Row().Riferimento, QStringLiteral("Unit B"));
     units = Group(FolderListTree::kUnitsGroup);
     ASSERT_NE(units, nullptr);
     EXPECT_EQ(m_frame->FolderBar()->Tree()->currentItem(), units->child(1));   // the pane follows the unit

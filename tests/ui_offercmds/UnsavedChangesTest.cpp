@@ -45,7 +45,7 @@ TEST_P(UnsavedChangesTest, AsksAndDoesWhatTheAnswerSays)
     const int idOffer = MakeOfferOfTwoUnits();
     ASSERT_GT(idOffer, 0);
     m_frame->show();
-    Unit().m_row.Riferimento = QStringLiteral("Unit A, changed");
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = QStringLiteral("Unit A, changed"); });
     m_doc->SetModifiedFlag(true);
     m_before = &Unit();
     const int sheetsBefore = m_sheetsShown;
@@ -62,19 +62,19 @@ TEST_P(UnsavedChangesTest, AsksAndDoesWhatTheAnswerSays)
     case MessageSink::Choice::Yes:
         EXPECT_TRUE(wentOn);
         EXPECT_EQ(m_sheetsShown, sheetsBefore + 1);
-        EXPECT_EQ(stored->m_row.Riferimento, QStringLiteral("Unit A, changed"));
+        EXPECT_EQ(stored->Row().Riferimento, QStringLiteral("Unit A, changed"));
         break;
     case MessageSink::Choice::No:
         EXPECT_TRUE(wentOn);
         EXPECT_EQ(m_sheetsShown, sheetsBefore);
-        EXPECT_EQ(stored->m_row.Riferimento, QStringLiteral("Unit A"));
+        EXPECT_EQ(stored->Row().Riferimento, QStringLiteral("Unit A"));
         break;
     case MessageSink::Choice::Cancel:
         EXPECT_FALSE(wentOn);
         EXPECT_EQ(&Unit(), m_before);
         EXPECT_TRUE(m_doc->IsModified());
-        EXPECT_EQ(Unit().m_row.Riferimento, QStringLiteral("Unit A, changed"));
-        EXPECT_EQ(stored->m_row.Riferimento, QStringLiteral("Unit A"));
+        EXPECT_EQ(Unit().Row().Riferimento, QStringLiteral("Unit A, changed"));
+        EXPECT_EQ(stored->Row().Riferimento, QStringLiteral("Unit A"));
         if (c.action == Action::Switch) {
             EXPECT_EQ(m_frame->OfferCombo()->currentIndex(), 0);
         }

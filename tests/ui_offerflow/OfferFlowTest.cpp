@@ -116,7 +116,7 @@ struct UnitSnapshot
 
     static UnitSnapshot Of(const COffer& unit)
     {
-        UnitSnapshot s{unit.m_header, unit.m_row, {}, {}, unit.m_unitRows.size()};
+        UnitSnapshot s{unit.Header(), unit.Row(), {}, {}, unit.m_unitRows.size()};
         for (int i = 0; i < unit.GetSectionCount(); ++i) {
             const CBaseSect* section = unit.GetSectionAt(i);
             s.kinds.push_back(section->GetKind());
@@ -248,7 +248,7 @@ protected:
         m_driver.Then([](QWidget& numberDialog) { Click(numberDialog, "ok"); });
         Run(ID_FILE_SAVE);
         ASSERT_FALSE(m_doc->IsModified());
-        ASSERT_GT(Unit().m_header.IDOffer, 0);
+        ASSERT_GT(Unit().Header().IDOffer, 0);
     }
 
     static QStringList Column(QWidget& page, const char* grid, int column)
@@ -356,15 +356,15 @@ TEST_F(OfferFlowTest, NewSaveOpenTemplateAndNewUnitFromTheTemplate)
     });
     EXPECT_EQ(listed, QStringList({"DEMO 12", "DEMO 13", "DEMO 14", "DEMO 15", "DEMO 16"}));
     EXPECT_EQ(velocities, QStringList({"3.52", "2.88", "2.38", "1.96", "1.61"}));
-    ASSERT_EQ(Unit().m_row.Sigla, "DEMO 14");
-    EXPECT_EQ(Unit().m_row.Portata, 12000);
-    EXPECT_EQ(Unit().m_header.Cliente, "Ospedale Civile");
+    ASSERT_EQ(Unit().Row().Sigla, "DEMO 14");
+    EXPECT_EQ(Unit().Row().Portata, 12000);
+    EXPECT_EQ(Unit().Header().Cliente, "Ospedale Civile");
     EXPECT_TRUE(m_doc->IsModified());
 
     ASSERT_NO_FATAL_FAILURE(AddSections());
     ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
     const UnitSnapshot saved = UnitSnapshot::Of(Unit());
-    const QString number = Unit().m_header.PROGRS;
+    const QString number = Unit().Header().PROGRS;
     ASSERT_GE(saved.kinds.size(), kSectionKinds.size());
     EXPECT_EQ(saved.row.Riferimento, "AHU sala 1");
 
@@ -412,9 +412,9 @@ TEST_F(OfferFlowTest, NewSaveOpenTemplateAndNewUnitFromTheTemplate)
         listedTemplate = PickTemplate(sheet, QStringLiteral("Sala operatoria tipo"));
     });
     ASSERT_TRUE(listedTemplate);
-    EXPECT_EQ(Unit().m_header.Cliente, "Clinica Nord");
-    EXPECT_EQ(Unit().m_row.Sigla, "DEMO 13");
-    EXPECT_EQ(Unit().m_row.IDOfferRighe, -1);
+    EXPECT_EQ(Unit().Header().Cliente, "Clinica Nord");
+    EXPECT_EQ(Unit().Row().Sigla, "DEMO 13");
+    EXPECT_EQ(Unit().Row().IDOfferRighe, -1);
     EXPECT_TRUE(Unit().m_bNewOffer);
     EXPECT_FALSE(Unit().m_bTemplateMode);
     EXPECT_EQ(UnitSnapshot::Of(Unit()).kinds, templ.kinds);
@@ -448,7 +448,7 @@ TEST_F(OfferFlowTest, ATemplateWhoseSectionsCannotBeBuiltKeepsTheSheetOpenAndThe
     EXPECT_FALSE(m_sink.errors.isEmpty());
     EXPECT_EQ(&Unit(), saved);
     EXPECT_EQ(Unit().GetSectionCount(), sections);
-    EXPECT_EQ(Unit().m_header.Cliente, "Ospedale Civile");
+    EXPECT_EQ(Unit().Header().Cliente, "Ospedale Civile");
     EXPECT_FALSE(m_doc->IsModified());
 }
 
@@ -457,7 +457,7 @@ TEST_F(OfferFlowTest, AFurtherUnitOfTheSavedOfferIsSizedAnewAndSavedBesideTheFir
     NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
     ASSERT_NO_FATAL_FAILURE(AddSections());
     ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
-    const int idOffer = Unit().m_header.IDOffer;
+    const int idOffer = Unit().Header().IDOffer;
 
     m_driver.Then([](QWidget& w) {
         auto& sheet = dynamic_cast<CDlgStart&>(w);
@@ -466,10 +466,10 @@ TEST_F(OfferFlowTest, AFurtherUnitOfTheSavedOfferIsSizedAnewAndSavedBesideTheFir
         Press(sheet, QDialogButtonBox::Ok);
     });
     Run(ID_START_WIZARD);
-    EXPECT_EQ(Unit().m_header.IDOffer, idOffer);
-    EXPECT_EQ(Unit().m_header.Cliente, "Ospedale Civile");
-    EXPECT_EQ(Unit().m_row.IDOfferRighe, -1);
-    EXPECT_EQ(Unit().m_row.Sigla, "DEMO 15");
+    EXPECT_EQ(Unit().Header().IDOffer, idOffer);
+    EXPECT_EQ(Unit().Header().Cliente, "Ospedale Civile");
+    EXPECT_EQ(Unit().Row().IDOfferRighe, -1);
+    EXPECT_EQ(Unit().Row().Sigla, "DEMO 15");
     EXPECT_EQ(Unit().GetSectionCount(), 0);
     EXPECT_TRUE(m_frame->SectionViews().empty());
     EXPECT_FALSE(Unit().m_bNewOffer);
@@ -478,7 +478,7 @@ TEST_F(OfferFlowTest, AFurtherUnitOfTheSavedOfferIsSizedAnewAndSavedBesideTheFir
     QueueInfoSheet(QStringLiteral("AHU sala 2"), "newUnit");
     Run(ID_FILE_SAVE);
     EXPECT_FALSE(m_doc->IsModified());
-    EXPECT_EQ(Unit().m_header.IDOffer, idOffer);
+    EXPECT_EQ(Unit().Header().IDOffer, idOffer);
     ASSERT_EQ(Unit().m_unitRows.size(), 2u);
     EXPECT_EQ(m_frame->OfferCombo()->count(), 2);
 }
@@ -509,7 +509,7 @@ TEST_F(OfferFlowTest, NewOnAnUnsavedUnitAsksFirst)
     m_driver.Then([](QWidget& numberDialog) { Click(numberDialog, "ok"); });
     NewOffer(QStringLiteral("Clinica Nord"), QStringLiteral("DEMO 12"));
     EXPECT_EQ(m_sink.questions.size(), 3);
-    EXPECT_EQ(Unit().m_header.Cliente, "Clinica Nord");
+    EXPECT_EQ(Unit().Header().Cliente, "Clinica Nord");
     EXPECT_EQ(Unit().GetSectionCount(), 0);
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
@@ -525,7 +525,7 @@ TEST_F(OfferFlowTest, AnOpenedUnitIsRecalculatedAndPricedAsSavedSoItCanBeSavedAg
     ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
     const QString dimensions = UnitInfoTexts::DimensionsText(Unit());
 
-    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().Header().IDOffer));
     ASSERT_TRUE(Unit().HasPrice()) << Unit().GetUnitPrice().error.toStdString();
     EXPECT_EQ(Unit().GetUnitPrice().total, first.total);
     EXPECT_EQ(LineNamed(Unit().GetUnitPrice().structure, packing.label), packing.price) << "the same unit prices the same";
@@ -537,7 +537,7 @@ TEST_F(OfferFlowTest, AnOpenedUnitIsRecalculatedAndPricedAsSavedSoItCanBeSavedAg
     QueueInfoSheet(QStringLiteral("AHU sala 1"));
     Run(ID_FILE_SAVE);
     EXPECT_FALSE(m_doc->IsModified()) << m_sink.shown.join("; ").toStdString();
-    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().Header().IDOffer));
     EXPECT_EQ(Unit().GetUnitPrice().total, first.total);
 }
 
@@ -554,7 +554,7 @@ TEST_F(OfferFlowTest, ThePropertyPaneShowsTheCustomerAndTheCurrentPrice)
     const QString price = FormatCurrency(Unit().GetUnitPrice().total) + QStringLiteral(" €");
     EXPECT_EQ(unitItem(1), price);
     ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
-    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().Header().IDOffer));
     EXPECT_EQ(unitItem(0), QStringLiteral("Ospedale Civile"));
     EXPECT_EQ(unitItem(1), price) << "the reopened unit is priced again";
 }
@@ -595,7 +595,7 @@ TEST_F(OfferFlowTest, OpeningAUnitShowsTheWaitDialogWithItsReference)
     ASSERT_NO_FATAL_FAILURE(AddSections({10, 21}));
     ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
     WaitDialogWatch watch(*m_frame);
-    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().Header().IDOffer));
     EXPECT_EQ(watch.caption, g_Language.GetText(12700));
     EXPECT_TRUE(watch.lines.contains(g_Language.GetText(25040) + QStringLiteral(" AHU sala 1"))) << watch.lines.join("|").toStdString();
     EXPECT_TRUE(watch.frameDisabled);
@@ -606,22 +606,22 @@ TEST_F(OfferFlowTest, OpeningAUnitShowsTheWaitDialogWithItsReference)
 TEST_F(OfferFlowTest, AnOpenedUnitTakesItsPackingTimeMachineCodesAndCasingClassesFromTheCatalogueAgain)
 {
     NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
-    const UnitSizeData sized = Unit().m_size;
+    const UnitSizeData sized = Unit().SizeData();
     ASSERT_GT(sized.packingTime, 0.0);
     ASSERT_NO_FATAL_FAILURE(AddSections({10, 21}));
     ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
-    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
-    EXPECT_EQ(Unit().m_size.packingTime, sized.packingTime);
-    EXPECT_EQ(Unit().m_size.machineCodes, sized.machineCodes);
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().Header().IDOffer));
+    EXPECT_EQ(Unit().SizeData().packingTime, sized.packingTime);
+    EXPECT_EQ(Unit().SizeData().machineCodes, sized.machineCodes);
     // The demo panel and insulation of a new offer have their EN 1886 classes in the catalogue.
-    for (const QString& casingClass : Unit().m_size.casingClass)
+    for (const QString& casingClass : Unit().SizeData().casingClass)
         EXPECT_NE(casingClass, QStringLiteral("//"));
 }
 
 TEST_F(OfferFlowTest, ThePropertyPaneListsTheEcodesignFiguresOfAUnitWithTheOption)
 {
     NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
-    Unit().m_row.ECO = 1;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
     ASSERT_NO_FATAL_FAILURE(AddSections({10, 21}));
     QTreeWidget* list = m_frame->findChild<CWorkspacePropsBar*>()->List();
     // The unit group, the modules of the priced (so panelised) unit, then the Ecodesign group.
@@ -643,7 +643,7 @@ TEST_F(OfferFlowTest, ThePropertyPaneListsTheEcodesignFiguresOfAUnitWithTheOptio
     EXPECT_TRUE(sfp.endsWith(QStringLiteral(" W/(m³/s)"))) << sfp.toStdString();
     EXPECT_NE(sfp, QStringLiteral("- W/(m³/s)"));
 
-    Unit().m_row.ECO = 0;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 0; });
     m_frame->SendMessage(WM_OVU_UNIT_CHANGED, 0, 0);
     EXPECT_EQ(list->topLevelItemCount(), 2) << "no Ecodesign group without the option";
 }
@@ -651,7 +651,7 @@ TEST_F(OfferFlowTest, ThePropertyPaneListsTheEcodesignFiguresOfAUnitWithTheOptio
 TEST_F(OfferFlowTest, ASizeChosenInTheStartSheetGivesTheUnitItsDimensionsAtOnce)
 {
     NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
-    EXPECT_GT(Unit().m_row.AltezzaMacchina, 0.0);
+    EXPECT_GT(Unit().Row().AltezzaMacchina, 0.0);
     EXPECT_FALSE(UnitInfoTexts::DimensionsText(Unit()).contains(QStringLiteral("x0x"))) << UnitInfoTexts::DimensionsText(Unit()).toStdString();
     ASSERT_NO_FATAL_FAILURE(AddSections());
     EXPECT_GT(Unit().m_dLength, 0.0);
@@ -662,7 +662,7 @@ TEST_F(OfferFlowTest, SizeSelectionResizesTheUnitAndKeepsItsSections)
     NewOffer(QStringLiteral("Ospedale Civile"), QStringLiteral("DEMO 14"));
     ASSERT_NO_FATAL_FAILURE(AddSections());
     const std::vector<int> kinds = UnitSnapshot::Of(Unit()).kinds;
-    const double height = Unit().m_row.AltezzaMacchina;
+    const double height = Unit().Row().AltezzaMacchina;
 
     m_driver.Then([](QWidget& w) {
         auto& sheet = dynamic_cast<CSelAHUDlgSheet&>(w);
@@ -673,9 +673,9 @@ TEST_F(OfferFlowTest, SizeSelectionResizesTheUnitAndKeepsItsSections)
         Press(sheet, QDialogButtonBox::Ok);
     });
     Run(ID_SELECT_SIZE);
-    EXPECT_EQ(Unit().m_row.Sigla, "DEMO 16");
+    EXPECT_EQ(Unit().Row().Sigla, "DEMO 16");
     EXPECT_EQ(UnitSnapshot::Of(Unit()).kinds, kinds);
-    EXPECT_GT(Unit().m_row.AltezzaMacchina, height) << "a larger size, a taller unit";
+    EXPECT_GT(Unit().Row().AltezzaMacchina, height) << "a larger size, a taller unit";
     EXPECT_GT(Unit().m_dLength, 0.0);
     EXPECT_EQ(m_frame->SectionViews().size(), kinds.size());
     EXPECT_TRUE(m_doc->IsModified());
@@ -683,7 +683,7 @@ TEST_F(OfferFlowTest, SizeSelectionResizesTheUnitAndKeepsItsSections)
     // The frame's message does the same while section views are shown.
     m_driver.Then([](QWidget& sheet) { Press(dynamic_cast<QDialog&>(sheet), QDialogButtonBox::Cancel); });
     EXPECT_EQ(m_frame->SendMessage(WM_OVU_SELECT_SIZE, 0, 0), 1);
-    EXPECT_EQ(Unit().m_row.Sigla, "DEMO 16");
+    EXPECT_EQ(Unit().Row().Sigla, "DEMO 16");
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
@@ -721,7 +721,7 @@ TEST_F(OfferFlowTest, TheConfirmedTreatmentSettingsAreSavedAndReopened)
     }
     ASSERT_NO_FATAL_FAILURE(AddSections());
     ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
-    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().Header().IDOffer));
 
     EXPECT_DOUBLE_EQ(Unit().GetWinterOutdoor().dTemp, -9.0);
     EXPECT_DOUBLE_EQ(Unit().GetWinterOutdoor().dHumidity, 75.0);
@@ -745,7 +745,7 @@ TEST_F(OfferFlowTest, ReloadOfferLoadsTheTemplateUnitTheUnitNamesAsANewUnitOfThe
     EXPECT_NE(&Unit(), before) << "the template unit was read again";
     EXPECT_EQ(UnitSnapshot::Of(Unit()).kinds, templ.kinds);
     EXPECT_EQ(UnitSnapshot::Of(Unit()).accessories, templ.accessories);
-    EXPECT_EQ(Unit().m_row.IDOfferRighe, -1) << "the next save inserts a new unit row";
+    EXPECT_EQ(Unit().Row().IDOfferRighe, -1) << "the next save inserts a new unit row";
     EXPECT_FALSE(Unit().m_bTemplateMode);
     EXPECT_EQ(m_frame->SectionViews().size(), templ.kinds.size());
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
@@ -783,12 +783,12 @@ TEST_F(OfferFlowTest, EveryUnitOfTheSampleOfferOpensPricedAndPricesTheSameOnceSa
         ASSERT_TRUE(Unit().HasPrice()) << name << ": " << Unit().GetUnitPrice().error.toStdString();
         EXPECT_TRUE(Unit().AllSectionsValid()) << name;
         const Currency opened = Unit().GetUnitPrice().total;
-        EXPECT_EQ(CurrencyToDouble(opened), Unit().m_row.PREZZOPREC) << name << ": the price it was saved with";
+        EXPECT_EQ(CurrencyToDouble(opened), Unit().Row().PREZZOPREC) << name << ": the price it was saved with";
         EXPECT_TRUE(m_frame->Commands().IsEnabled(ID_FILE_SAVE)) << name;
         m_driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
         Run(ID_CALC_PRICE);
         EXPECT_EQ(Unit().GetUnitPrice().total, opened) << name;
-        QueueInfoSheet(Unit().m_row.Riferimento);
+        QueueInfoSheet(Unit().Row().Riferimento);
         Run(ID_FILE_SAVE);
         EXPECT_FALSE(m_doc->IsModified()) << name;
         ASSERT_NO_FATAL_FAILURE(Reopen(1));
@@ -839,7 +839,7 @@ TEST_F(OfferFlowTest, AGlossaryLinePickedOnThePriceSheetIsPricedSavedAndReopened
     EXPECT_EQ(Unit().m_aGlossaryRows.front().Numero, 2);
 
     ASSERT_NO_FATAL_FAILURE(SaveNewOffer(QStringLiteral("AHU sala 1")));
-    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().m_header.IDOffer));
+    ASSERT_NO_FATAL_FAILURE(Reopen(Unit().Header().IDOffer));
     ASSERT_EQ(Unit().m_aGlossaryRows.size(), 1u);
     EXPECT_EQ(Unit().m_aGlossaryRows.front().Amount(), Currency(425, 5000));
     EXPECT_TRUE(Unit().m_aGlossaryRows.front().Glossario.contains(QStringLiteral("molla")));
@@ -854,7 +854,7 @@ TEST_F(OfferFlowTest, AnAddedPlateOpensItsPageWithTheUnitsStreams)
         Click(*sheet.SizePage(), "select");
         MarkSize(*sheet.SizePage()->findChild<CSizeGrid*>(), QStringLiteral("DEMO 14"));
     });
-    ASSERT_EQ(Unit().m_row.portatarip, 11000);
+    ASSERT_EQ(Unit().Row().portatarip, 11000);
     ASSERT_EQ(m_frame->SendMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | quint32(kPlateRecovery)),
                                    kPaletteAppend),
               1);
@@ -936,10 +936,10 @@ TEST_F(OfferFlowTest, TheOrderYearTypedIsKeptThroughSaves)
     m_driver.Then([](QWidget& numberDialog) { Click(numberDialog, "ok"); });
     Run(ID_FILE_SAVE);
     ASSERT_FALSE(m_doc->IsModified());
-    const qint64 offer = Unit().m_header.IDOffer;
-    EXPECT_EQ(Unit().m_header.AComm, 2019);
+    const qint64 offer = Unit().Header().IDOffer;
+    EXPECT_EQ(Unit().Header().AComm, 2019);
     ASSERT_NO_FATAL_FAILURE(Reopen(offer));
-    EXPECT_EQ(Unit().m_header.AComm, 2019);
+    EXPECT_EQ(Unit().Header().AComm, 2019);
 
     // Saved again with the sheet as it opens.
     QString shown;
@@ -950,7 +950,7 @@ TEST_F(OfferFlowTest, TheOrderYearTypedIsKeptThroughSaves)
     Run(ID_FILE_SAVE);
     EXPECT_EQ(shown, QStringLiteral("2019"));
     ASSERT_NO_FATAL_FAILURE(Reopen(offer));
-    EXPECT_EQ(Unit().m_header.AComm, 2019);
+    EXPECT_EQ(Unit().Header().AComm, 2019);
 }
 
 // The price command counts what the user typed in the open view and had not stored yet: the

@@ -31,6 +31,7 @@
 #include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/RecoveryFilterBanks.h"
 #include "sections/fans/FanDutyPoint.h"
+#include "production/ModuleFace.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionLayoutEdit.h"
 #include "production/ProductionSheet.h"
@@ -156,7 +157,7 @@ protected:
     // Closes the open unit and opens it again from the offers archive.
     bool ReopenUnit()
     {
-        const qint64 idOffer = m_doc->GetOffer()->m_header.IDOffer;
+        const qint64 idOffer = m_doc->GetOffer()->Header().IDOffer;
         m_doc->ReplaceOffer(nullptr);
         return m_commands->OnFileOpen(idOffer) && (m_unitIndex == 0 || m_commands->OnOfferComboSelChange(m_unitIndex));
     }
@@ -194,7 +195,7 @@ protected:
         window->View()->ZoomToExtents();
         return window;
     }
-    int InspectionFace() const { return m_doc->GetOffer()->m_row.latoispezione.value_or(0) == 1 ? 1 : 3; }
+    int InspectionFace() const { return m_doc->GetOffer()->Row().latoispezione.value_or(0) == 1 ? 1 : 3; }
 
     struct PanelPlace
     {
@@ -307,7 +308,7 @@ TEST_F(ProductionSheetFlowTest, ProductionModeShowsTheUnitsSheetWhichSavesAsAudi
     EXPECT_GE(CountOnLayer(*drawing, QStringLiteral("QUOTEPANNELLI")), 2);
     const QStringList texts = Texts(*drawing);
     EXPECT_TRUE(texts.contains(QStringLiteral("CARATTERISTICHE COSTRUTTIVE")));
-    EXPECT_TRUE(texts.contains(m_doc->GetOffer()->m_row.Riferimento)) << m_doc->GetOffer()->m_row.Riferimento.toStdString();
+    EXPECT_TRUE(texts.contains(m_doc->GetOffer()->Row().Riferimento)) << m_doc->GetOffer()->Row().Riferimento.toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
     if (const QString shots = qEnvironmentVariable("OVU_SCREENSHOT_DIR"); !shots.isEmpty()) {
         QImage image(1600, 1130, QImage::Format_RGB32);
@@ -717,8 +718,9 @@ TEST_F(ProductionSheetFlowTest, APanelIsTakenOutAndPutBackInTheDrawing)
     const double zoom = window.View()->Zoom();
     ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32843));
     EXPECT_GT(window.View()->Zoom(), zoom);   // magnified
+    // going out from a zoom in starts from the fitted drawing: one step out of it
     ASSERT_TRUE(m_frame->Commands().Execute(ID_PRODUCTION_32858));
-    EXPECT_DOUBLE_EQ(window.View()->Zoom(), zoom);
+    EXPECT_DOUBLE_EQ(window.View()->Zoom(), zoom * 0.95);
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
@@ -838,7 +840,7 @@ TEST_F(ProductionSheetFlowTest, TheControlPanelMovesAnOmegaAndStoresTheLayout)
     EXPECT_DOUBLE_EQ(m_doc->GetOffer()->GetSectionAt(0)->GetLength(), length);   // nothing recalculated
     EXPECT_TRUE(hasOmegaAt(moved));
 
-    const int idRow = m_doc->GetOffer()->m_row.IDOfferRighe;
+    const int idRow = m_doc->GetOffer()->Row().IDOfferRighe;
     CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
     QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("saveLayout")), Qt::LeftButton);
     EXPECT_EQ(StoredLayoutRows(offers, idRow), m_doc->GetOffer()->GetSectionCount());
@@ -867,7 +869,7 @@ TEST_F(ProductionSheetFlowTest, LeavingProductionModeOffersToStoreAnEditedLayout
     m_sink.questions.clear();
     QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("standardOmegas")), Qt::LeftButton);
     ASSERT_FALSE(UnitProductionData::Of(*m_doc->GetOffer()).layoutSaved);
-    const int idRow = m_doc->GetOffer()->m_row.IDOfferRighe;
+    const int idRow = m_doc->GetOffer()->Row().IDOfferRighe;
     CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
     ASSERT_EQ(StoredLayoutRows(offers, idRow), 0);
     m_sink.answers = {true};
@@ -1255,3 +1257,67 @@ TEST_F(ProductionSheetFlowTest, AHousedFanFindsItsBlocksInTheDrawing)
     EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
+
+// Each unit of the sample offer priced through the frame's price command and shown in the
+// production drawing window: every face and the sheet of all of them are made with no block or
+// layer missing; the side faces' section labels stand clear of every dimension; no text of the
+// title area reads an error ("Err..."); and every graphic of a sheet lies inside its frame.
+class SampleUnitSheetFlowTest : public ProductionSheetFlowTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    // The frame: the title area's group, which holds the frame's outline (the largest group).
+    static const CadEntity* TitleGroup(const CadDrawing& drawing)
+    {
+        const CadEntity* largest = nullptr;
+        for (const auto& e : drawing.Entities()) {
+            if (e->Kind() == CadEntityKind::Group &&
+                (!largest || drawing.Extents(*e).Width() > drawing.Extents(*largest).Width()))
+                largest = e.get();
+        }
+        return largest;
+    }
+};
+
+TEST_P(SampleUnitSheetFlowTest, EveryFaceIsCompleteInsideItsFrameWithItsLabelsClearOfTheChains)
+{
+    int seen = 0;
+    const int wanted = GetParam();
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer&) { return seen++ == wanted; })) << m_sink.shown.join("; ").toStdString();
+    const QString unitName = m_doc->GetOffer()->Row().Riferimento;
+    SCOPED_TRACE(unitName.toStdString());
+    CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    for (int index = 0; index < faces->count(); ++index) {
+        faces->setCurrentIndex(index);
+        const CadDrawing& drawing = *window->View()->Drawing();
+        const QString face = faces->itemText(index);
+        const CadEntity* group = TitleGroup(drawing);
+        ASSERT_NE(group, nullptr) << face.toStdString();
+        const CadExtents frame = drawing.Extents(*group);
+        std::vector<CadExtents> dimensions;
+        std::vector<CadExtents> labels;
+        for (const auto& e : drawing.Entities()) {
+            if (e.get() == group)
+                continue;
+            const CadExtents box = drawing.Extents(*e);
+            EXPECT_TRUE(frame.Contains(box)) << face.toStdString() << ": a graphic of layer " << e->Layer().toStdString()
+                                             << " stands out of the frame";
+            if (e->Kind() == CadEntityKind::Dimension)
+                dimensions.push_back(box);
+            else if (e->Kind() == CadEntityKind::Leader && e->Layer() == QLatin1String("SEZIONI"))
+                labels.push_back(box);
+        }
+        for (const CadExtents& label : labels)
+            for (const CadExtents& dimension : dimensions)
+                EXPECT_FALSE(label.Intersects(dimension))
+                    << face.toStdString() << ": a label at x " << label.Centre().x() << " y " << label.Centre().y()
+                    << " on a dimension at y " << dimension.Centre().y();
+        for (const QString& text : Texts(drawing))
+            EXPECT_FALSE(text.startsWith(QLatin1String("Err"))) << face.toStdString() << ": " << text.toStdString();
+    }
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleOffer, SampleUnitSheetFlowTest, ::testing::Values(0, 1, 2, 3));

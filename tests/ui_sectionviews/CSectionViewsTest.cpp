@@ -198,7 +198,7 @@ TEST_F(SectionViewsTest, ReplacingTheUnitDropsEveryViewAndMakesThoseOfTheNewOne)
 // tells the user when the view is left.
 TEST_F(SectionViewsTest, MixingBoxPageExchangesTheOutdoorStateAndChecksTheLimits)
 {
-    Unit().m_row.Portata = 12000;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 12000; });
     DesignAirState summer{32.0, 50.0, 5000.0};
     Unit().SetSummerOutdoor(summer);
     Add(6);
@@ -221,7 +221,7 @@ TEST_F(SectionViewsTest, MixingBoxPageExchangesTheOutdoorStateAndChecksTheLimits
 
 TEST_F(SectionViewsTest, TypingInAViewMarksTheDocumentModifiedAtOnceButShowingItDoesNot)
 {
-    Unit().m_row.Portata = 12000;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 12000; });
     Add(6);
     auto* view = static_cast<CCameraMiscelaView*>(Views()[0]->PaneWidget());
     m_doc.SetModifiedFlag(false);
@@ -236,7 +236,7 @@ TEST_F(SectionViewsTest, TypingInAViewMarksTheDocumentModifiedAtOnceButShowingIt
 
 TEST_F(SectionViewsTest, MixingBoxSizingFlowIsCutToThePartsAirFlowWhileTyping)
 {
-    Unit().m_row.Portata = 9000;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 9000; });
     Add(6);
     CBaseGridRT* page = static_cast<CCameraMiscelaView*>(Views()[0]->PaneWidget())->Page(0);
     QTest::keyClicks(page->SizingFlowEdit(), QStringLiteral("9500"));
@@ -279,7 +279,7 @@ TEST_F(SectionViewsTest, TheDocumentsStoreHintStoresEveryViewWithoutAMessage)
 // page filled before its part's flow changed does not write the old flow back.
 TEST_F(SectionViewsTest, OpeningAndLeavingATwoDamperBoxsPagesChangesNothing)
 {
-    Unit().m_row.Portata = 9000;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 9000; });
     const auto setFlows = [this](double recirculated) {
         Unit().SetSummerOutdoor({32.45, 47.55, 9000.0 - recirculated});
         Unit().SetWinterOutdoor({-5.25, 80.35, 9000.0 - recirculated});
@@ -350,7 +350,7 @@ TEST_F(SectionViewsTest, ATwoDamperBoxsDampersNeverShareAWall)
 // cell-and-bag filter 292 at 795; at size 14 they keep their values.
 TEST_F(SectionViewsTest, TheViewsReloadAppliesTheSizeRulesOfTheUnitAsItIsNow)
 {
-    Unit().m_row.NumeroMacchina = 14;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.NumeroMacchina = 14; });
     Add(11);
     Add(12);
     CBaseSect* bag = Unit().GetSectionAt(0);
@@ -362,7 +362,7 @@ TEST_F(SectionViewsTest, TheViewsReloadAppliesTheSizeRulesOfTheUnitAsItIsNow)
     m_doc.UpdateAllViews(nullptr, HINT_RELOAD_VIEWS);
     EXPECT_EQ(bag->GetAccessoryValue(291), 794);
     EXPECT_EQ(cellBag->GetAccessoryValue(292), 796);
-    Unit().m_row.NumeroMacchina = 15;
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.NumeroMacchina = 15; });
     m_doc.UpdateAllViews(nullptr, HINT_RELOAD_VIEWS);
     EXPECT_EQ(bag->GetAccessoryValue(291), 793);
     EXPECT_EQ(cellBag->GetAccessoryValue(292), 795);

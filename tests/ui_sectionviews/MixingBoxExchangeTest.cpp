@@ -14,9 +14,9 @@ protected:
     void SetUp() override
     {
         m_unit.m_bSizeChosen = true;
-        m_unit.m_row.Portata = 10000;      // supply, m³/h
-        m_unit.m_row.portatarip = 8000;    // return, m³/h
-        m_unit.m_row.posRipresa = -1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 10000; });      // supply, m³/h
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 8000; });    // return, m³/h
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.posRipresa = -1; });
     }
     COffer m_unit;
     CCamereMiscela m_exhaust{&m_unit, 8};

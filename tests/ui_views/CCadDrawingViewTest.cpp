@@ -20,6 +20,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr double kSheetWidth = 420 * 20.0;    // A3 landscape at 1:20
@@ -126,9 +128,9 @@ private:
             return CadBlockTextValues{UnitValue, [position](int p, const QString& t) { return CodeText(p, t, position); }, true};
         };
         const CadBlockTextValues unit{UnitValue, [](int at, const QString& t) { return CodeText(at, t, 0); }, false};
-        const std::vector<TitleAreaBlock> blocks = {{QStringLiteral("SEZ10"), sectionValues(1)},
-                                                    {QStringLiteral("SEZ04"), sectionValues(2)},
-                                                    {QStringLiteral("SEZ21"), sectionValues(3)},
+        const std::vector<TitleAreaBlock> blocks = {{QStringLiteral("10"), sectionValues(1)},
+                                                    {QStringLiteral("bRiscaldamento"), sectionValues(2)},
+                                                    {QStringLiteral("21"), sectionValues(3)},
                                                     {QStringLiteral("ACC21"), sectionValues(3)},
                                                     {QStringLiteral("CarattCostruttive"), unit}};
         TitleAreaLayout layout(*m_drawing, *m_placer, 0.0);
@@ -208,7 +210,7 @@ TEST_F(CCadDrawingViewTest, ShowsTheSheetWithItsTitleBlockAndWritesAnAuditedDxf)
     EXPECT_TRUE(audit.types.contains(QStringLiteral("INSERT")));
 }
 
-TEST_F(CCadDrawingViewTest, TheWheelZoomsBySteps95AboutTheCursorWithinItsLimits)
+TEST_F(CCadDrawingViewTest, TheWheelZoomsBySteps95AboutTheCursorAndPastItsLimitsFitsTheDrawingAgain)
 {
     m_view.SetDrawing(m_sheet.Take());
     const QPointF cursor(300, 200);
@@ -217,12 +219,25 @@ TEST_F(CCadDrawingViewTest, TheWheelZoomsBySteps95AboutTheCursorWithinItsLimits)
     EXPECT_DOUBLE_EQ(m_view.Zoom(), 1 / 0.95);
     EXPECT_NEAR(m_view.WindowToWorld(cursor).x(), under.x(), 1e-6);
     EXPECT_NEAR(m_view.WindowToWorld(cursor).y(), under.y(), 1e-6);
-    for (int i = 0; i < 30; ++i)
+    // hand calculation: 0.95^10 = 0.5987 is still above 0.57, 0.95^11 = 0.5688 is below it: the
+    // 11th step in fits the drawing again (zoom 1, centred)
+    for (int i = 1; i < 10; ++i)
         m_view.ZoomIn(cursor);
-    EXPECT_DOUBLE_EQ(m_view.Zoom(), CCadDrawingView::kZoomMax);
-    for (int i = 0; i < 60; ++i)
+    EXPECT_NEAR(m_view.Zoom(), 1 / std::pow(0.95, 10), 1e-9);
+    m_view.ZoomIn(cursor);
+    EXPECT_DOUBLE_EQ(m_view.Zoom(), 1.0);
+    EXPECT_NEAR(m_view.WindowToWorld(QRectF(m_view.rect()).center()).x(), m_view.Drawing()->Extents().Centre().x(), 1e-6);
+    // going out from a zoom in snaps to 1 first: 0.95 in, then out gives 1 / 0.95
+    m_view.ZoomIn(cursor);
+    m_view.ZoomOut(cursor);
+    EXPECT_DOUBLE_EQ(m_view.Zoom(), 0.95);
+    // 1 / 0.95^22 = 3.092 stays, 1 / 0.95^23 = 3.255 is above 3.2: the 23rd step out fits again
+    for (int i = 1; i < 22; ++i)
         m_view.ZoomOut(cursor);
-    EXPECT_DOUBLE_EQ(m_view.Zoom(), CCadDrawingView::kZoomMin);
+    EXPECT_NEAR(m_view.Zoom(), std::pow(0.95, 22), 1e-9);
+    m_view.ZoomOut(cursor);
+    EXPECT_DOUBLE_EQ(m_view.Zoom(), 1.0);
+    m_view.ZoomIn(cursor);
     QTest::keyClick(&m_view, Qt::Key_Home);
     EXPECT_DOUBLE_EQ(m_view.Zoom(), 1.0);
 }

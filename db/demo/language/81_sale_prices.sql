@@ -20,3 +20,21 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 175505, 'Discounts (V
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 175506, 'Net price');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 175507, 'Price in the offer''s currency (rate (V1))');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 175508, 'From the cost to the price');
+
+-- The regression test's wait dialog while it recalculates the units of the open offer.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 132780, 'Ricalcolo delle macchine dell''offerta in corso...');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (69, 132780, 'Recalculating the units of the offer...');
+
+-- The size list of a flow no catalogue size carries.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (57, 175520, 'Nessuna grandezza del catalogo porta (V1) m³/h sotto (V2) m/s: la più grande, (V3), lavorerebbe a (V4) m/s.');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (57, 175520, 'No size of the catalogue carries (V1) m³/h below (V2) m/s: the largest, (V3), would run at (V4) m/s.');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (57, 175521, 'Il catalogo non contiene grandezze per (V1) m³/h.');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (57, 175521, 'The catalogue holds no size for (V1) m³/h.');
+
+-- A number typed into a field outside the field's range.
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 175522, '(V1): il valore (V2) è fuori dall''intervallo da (V3) a (V4).');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 175522, '(V1): the value (V2) lies outside the range (V3) to (V4).');
+
+-- The regression test's menu entry (F9; it opens while the profile's Options KEYTEST is 1).
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 175523, '&Test automatico');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 175523, '&Automatic test');

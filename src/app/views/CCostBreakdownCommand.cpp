@@ -25,6 +25,6 @@ CCostBreakdownCommand::CCostBreakdownCommand(CMainFrame& frame, COvuDoc& doc, CD
 void CCostBreakdownCommand::Show()
 {
     const COffer& unit = *m_doc.GetOffer();
-    BillOfMaterialsTable(m_databases.m_dbMacchine).Save(unit.m_row.IDOffer, unit.m_row.IDOfferRighe, unit.GetBillOfMaterials());   // a failure is reported by the table
+    BillOfMaterialsTable(m_databases.m_dbMacchine).Save(unit.Row().IDOffer, unit.Row().IDOfferRighe, unit.GetBillOfMaterials());   // a failure is reported by the table
     m_frame.SendMessage(WM_OVU_SHOW_VIEW, VIEW_INDEX_BILL_OF_MATERIALS, 0);
 }

@@ -84,7 +84,7 @@ QString CExchangeCommands::ExportFolder()
 bool CExchangeCommands::CanExport() const
 {
     const COffer* unit = m_doc.GetOffer();
-    return unit && unit->m_header.IDOffer != -1 && unit->HasPrice();
+    return unit && unit->Header().IDOffer != -1 && unit->HasPrice();
 }
 
 bool CExchangeCommands::OnExportOffer(bool interactive)
@@ -94,8 +94,8 @@ bool CExchangeCommands::OnExportOffer(bool interactive)
         return false;
     const COffer& unit = *m_doc.GetOffer();
     OfferExportRequest request;
-    request.idOffer = unit.m_header.IDOffer;
-    request.numberText = unit.m_header.PROGRS;
+    request.idOffer = unit.Header().IDOffer;
+    request.numberText = unit.Header().PROGRS;
     request.exportFolder = ExportFolder();
     request.release = Profile::App().GetProfileString(QStringLiteral("OPTIONS"), QStringLiteral("RELEASE"),
                                                       QStringLiteral("N.A."));
@@ -201,7 +201,7 @@ QString CExchangeCommands::UnavailableReason(bool order) const
     const COffer* unit = m_doc.GetOffer();
     if (!unit)
         return QString();
-    if (unit->m_header.IDOffer == -1)
+    if (unit->Header().IDOffer == -1)
         return g_Language.GetText(kTextOfferNotSaved);
     if (!unit->HasPrice())
         return g_Language.GetText(kTextPriceFirst);
@@ -211,7 +211,7 @@ QString CExchangeCommands::UnavailableReason(bool order) const
 bool CExchangeCommands::CanSendOrder() const
 {
     const COffer* unit = m_doc.GetOffer();
-    return unit && unit->m_header.IDOffer != -1 && unit->HasPrice() && !unit->m_aBillOfMaterials.empty();
+    return unit && unit->Header().IDOffer != -1 && unit->HasPrice() && !unit->m_aBillOfMaterials.empty();
 }
 
 QString CExchangeCommands::ManagementLink()
@@ -249,12 +249,12 @@ bool CExchangeCommands::CollectUnits(int destination)
             return false;
         std::unique_ptr<COffer> loaded;
         COffer* unit = &current;
-        if (units[i].IDOFFERRIGHE != current.m_row.IDOfferRighe) {
+        if (units[i].IDOFFERRIGHE != current.Row().IDOfferRighe) {
             // A unit that is not open is ordered as it would open: loaded and recalculated, as
             // the whole-offer print prices it.
             loaded = std::make_unique<COffer>();
             QString error;
-            if (!store.LoadUnit(*loaded, current.m_header.IDOffer, units[i].IDOFFERRIGHE, true))
+            if (!store.LoadUnit(*loaded, current.Header().IDOffer, units[i].IDOFFERRIGHE, true))
                 return false;
             if (!UnitSizeReload::Read(m_databases.m_dbMacchine, *loaded, error)) {
                 ShowError(error);
@@ -319,9 +319,9 @@ bool CExchangeCommands::AskOrder(CJobOrderTransfer& transfer, JobOrder& order, q
         ShowError(QString::fromUtf8(kNoServer) + QStringLiteral("\n") + error);
         return false;
     }
-    CDlgCommessa dialog(unit.m_unitRows, unit.m_header.IDOffer, unit.m_header.PROGRS, unit.m_header.ANNO,
-                        unit.m_header.AComm > 0 ? unit.m_header.AComm : year, proposed, Destinations(),
-                        unit.m_header.CComm, &m_frame);
+    CDlgCommessa dialog(unit.m_unitRows, unit.Header().IDOffer, unit.Header().PROGRS, unit.Header().ANNO,
+                        unit.Header().AComm > 0 ? unit.Header().AComm : year, proposed, Destinations(),
+                        unit.Header().CComm, &m_frame);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     existing = transfer.FindHeader(dialog.Year(), dialog.Number(), error);
@@ -335,8 +335,8 @@ bool CExchangeCommands::AskOrder(CJobOrderTransfer& transfer, JobOrder& order, q
     order.number = dialog.Number();
     // A proposed number left as it was is taken by the database when the order is written.
     order.numberFromDatabase = existing == 0 && dialog.Number() == proposed && dialog.Year() == year;
-    order.customer = unit.m_header.Cliente;
-    order.customerReference = unit.m_header.Riferimento;
+    order.customer = unit.Header().Cliente;
+    order.customerReference = unit.Header().Riferimento;
     order.user = g_strUserName;
     destination = dialog.Destination();
     return true;

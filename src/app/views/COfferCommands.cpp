@@ -80,10 +80,10 @@ COfferCommands::COfferCommands(CMainFrame& frame, COvuDoc& doc, CDatabases& data
     };
     m_numberDialog = [this](COffer& unit, QWidget* parent) {
         CDlgNumeroOfferta dialog(m_databases.m_dbOfferte, g_Language, QDate::currentDate().year(),
-                                 unit.m_header.PROGRS, parent);
+                                 unit.Header().PROGRS, parent);
         if (dialog.exec() != QDialog::Accepted)
             return false;
-        unit.m_header.PROGRS = dialog.Number();
+        unit.EditHeader([&dialog](COfferteRowAccessor& header) { header.PROGRS = dialog.Number(); });
         return true;
     };
     Register();
@@ -225,18 +225,16 @@ bool COfferCommands::OpenDetachedUnit(CDatabases& source, qint64 idOffer, qint64
     if (!MayDropUnit())
         return false;
     auto fresh = std::make_unique<COffer>();
-    fresh->m_bFromTemplate = true;
     std::unique_ptr<COfferStore> own = std::exchange(m_store, std::make_unique<COfferStore>(source));
     const bool loaded = LoadWithProgress(*fresh, idOffer, idRow);
     m_store = std::move(own);
-    fresh->m_bFromTemplate = false;
     if (!loaded) {
         ShowError(QStringLiteral("Can't open selected template"));
         return false;
     }
     // Not linked to the archive it came from: a save makes it a new offer of the program's own.
-    fresh->m_header.IDOffer = -1;
-    fresh->m_row.IDOfferRighe = -1;
+    fresh->SetHeaderKey(-1);
+    fresh->ForgetStoredRow();
     fresh->m_bNewOffer = true;
     fresh->m_bNewUnit = true;
     fresh->m_unitRows.clear();
@@ -255,7 +253,7 @@ bool COfferCommands::LoadWithProgress(COffer& unit, qint64 idOffer, qint64 idRow
     CProgressBar bar(QString(), m_frame.statusBar());
     bar.SetRange(0, 100);
     m_store->SetProgress([&](int percent, const QString& text) {
-        feedback.SetMessageText(g_Language.GetText(kTextLoadingUnit) + QLatin1Char(' ') + unit.m_row.Riferimento);
+        feedback.SetMessageText(g_Language.GetText(kTextLoadingUnit) + QLatin1Char(' ') + unit.Row().Riferimento);
         feedback.SetPercentComplete(percent, 0);
         if (!text.isEmpty())
             bar.SetText(text);
@@ -271,7 +269,7 @@ bool COfferCommands::LoadWithProgress(COffer& unit, qint64 idOffer, qint64 idRow
 // when the unit was saved with one, so that the same unit prices the same and can be saved.
 void COfferCommands::RecalculateLoaded()
 {
-    const bool wasPriced = Unit().m_row.PREZZOPREC > 0.0;
+    const bool wasPriced = Unit().Row().PREZZOPREC > 0.0;
     if (m_frame.Dispatcher().HasHandler(WM_OVU_RECALC_ALL))
         m_frame.SendMessage(WM_OVU_RECALC_ALL, 0, 0);
     if (!wasPriced)
@@ -285,12 +283,12 @@ void COfferCommands::RecalculateLoaded()
 // it becomes a new unit row of the open offer (the next save inserts it) and the frame shows it.
 bool COfferCommands::OnReloadOffer(bool refresh)
 {
-    if (!LoadUnit(true, Unit().m_header.IDOffer, Unit().m_row.IDOfferRighe))
+    if (!LoadUnit(true, Unit().Header().IDOffer, Unit().Row().IDOfferRighe))
         return false;
     COffer& unit = Unit();
     unit.m_bTemplateMode = false;
     if (refresh) {
-        unit.m_row.IDOfferRighe = -1;
+        unit.ForgetStoredRow();
         m_frame.UpdateInfoTexts();
         m_frame.update();
     }
@@ -303,7 +301,7 @@ bool COfferCommands::OnOfferComboSelChange(int index)
     QComboBox* combo = m_frame.OfferCombo();
     const qint64 idRow = combo->itemData(index).toLongLong();
     const COffer& unit = Unit();
-    if (index < 0 || idRow == unit.m_row.IDOfferRighe)
+    if (index < 0 || idRow == unit.Row().IDOfferRighe)
         return false;
     // A modified unit asks whether to save it; an unchanged one asks whether to switch.
     const bool goOn = m_doc.IsModified()
@@ -313,13 +311,13 @@ bool COfferCommands::OnOfferComboSelChange(int index)
         RestoreComboSelection();
         return false;
     }
-    return LoadUnit(Unit().m_bTemplateMode, Unit().m_header.IDOffer, idRow);
+    return LoadUnit(Unit().m_bTemplateMode, Unit().Header().IDOffer, idRow);
 }
 
 void COfferCommands::RestoreComboSelection()
 {
     QComboBox* combo = m_frame.OfferCombo();
-    combo->setCurrentIndex(combo->findData(Unit().m_row.IDOfferRighe));
+    combo->setCurrentIndex(combo->findData(Unit().Row().IDOfferRighe));
 }
 
 bool COfferCommands::OnFileSave() { return SaveUnit(false); }
@@ -366,7 +364,7 @@ bool COfferCommands::OnDeleteMachine()
     if (!MessageSink::Current().Ask(QString(), UnitQuestion(kTextDeleteUnit, combo->currentText()), false))
         return false;
     COffer& unit = Unit();
-    const int deletedRow = unit.m_row.IDOfferRighe;
+    const int deletedRow = unit.Row().IDOfferRighe;
     if (!m_store->DeleteUnit(unit))
         return false;
     if (unit.m_bTemplateMode)
@@ -425,9 +423,9 @@ void COfferCommands::ResetToFurtherUnit(bool templateMode)
 void COfferCommands::EmptyToFurtherUnit(bool templateMode)
 {
     COffer& unit = Unit();
-    const int idOffer = unit.m_header.IDOffer;
+    const int idOffer = unit.Header().IDOffer;
     unit.Reset(false);
-    unit.m_header.IDOffer = idOffer;
+    unit.SetHeaderKey(idOffer);
     unit.m_bNewOffer = false;
     unit.m_bTemplateMode = templateMode;
     m_doc.SetModifiedFlag(false);
@@ -486,6 +484,6 @@ void COfferCommands::RefreshUnitList()
 {
     const COffer& unit = Unit();
     m_frame.UpdateInfoTexts();
-    m_frame.StatusPanes().SetCustomer(unit.m_header.Cliente);
-    m_frame.StatusPanes().SetOfferId(unit.m_header.IDOffer);
+    m_frame.StatusPanes().SetCustomer(unit.Header().Cliente);
+    m_frame.StatusPanes().SetOfferId(unit.Header().IDOffer);
 }

@@ -4,6 +4,7 @@
 #include "app/COvuDoc.h"
 #include "app/OfferPrintJob.h"
 #include "app/OutputAvailability.h"
+#include "app/PrintSettings.h"
 #include "app/ReportOutputFolders.h"
 #include "app/WorkingFolders.h"
 #include "app/views/CMainFrame.h"
@@ -31,6 +32,7 @@
 
 #include <QDir>
 #include <array>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QStatusBar>
 
@@ -50,17 +52,19 @@ std::array<double, 3> DiscountsOf(const COfferteRigheRowAccessor& row)
     return {row.sconto, row.sconto1.value_or(0.0), row.sconto2.value_or(0.0)};
 }
 
-void SetDiscounts(COfferteRigheRowAccessor& row, const std::array<double, 3>& discounts)
+void SetDiscounts(COffer& unit, const std::array<double, 3>& discounts)
 {
-    row.sconto = discounts[0];
-    row.sconto1 = discounts[1];
-    row.sconto2 = discounts[2];
+    unit.EditRow([&discounts](COfferteRigheRowAccessor& row) {
+        row.sconto = discounts[0];
+        row.sconto1 = discounts[1];
+        row.sconto2 = discounts[2];
+    });
 }
 
 // A Eurovent unit always prints with its coils' geometry shown; for others the option stays.
 void ApplyGeometryOption(COffer& unit)
 {
-    if (unit.m_row.EUROVENT.value_or(0) != 0)
+    if (unit.Row().EUROVENT.value_or(0) != 0)
         unit.SetGeometryShown(true);
 }
 
@@ -71,12 +75,8 @@ QStringList PrintLanguages()
     return names;
 }
 
-PrintChoices InitialChoices()
-{
-    PrintChoices choices;
-    choices.language = Profile::App().GetProfileString(kOptions, QStringLiteral("StampaLang"), QStringLiteral("Italiano"));
-    return choices;
-}
+// The choices of the last print, offered again.
+PrintChoices InitialChoices() { return PrintSettings::LastChoices(Profile::App()); }
 
 // The default dialogs: the offer information sheet in its print modes for the unit (printing
 // adds the drawing page, drawn with `writer`), the print-all dialog for the whole offer.
@@ -112,7 +112,10 @@ CPrintCommands::CPrintCommands(CMainFrame& frame, COvuDoc& doc, CDatabases& data
       m_choices([this](COffer& unit, bool wholeOffer, bool preview, QWidget* parent) {
           return DefaultChoices(unit, wholeOffer, preview, parent, UnitPictureWriter(m_pictureFolder, m_rowHeight));
       }),
-      m_preview(ReportPreview::Exec)
+      m_preview(ReportPreview::Exec),
+      m_fileName([](const QString& proposed, QWidget* parent) {
+          return QFileDialog::getSaveFileName(parent, QString(), proposed, QStringLiteral("*.") + QFileInfo(proposed).suffix());
+      })
 {
     Register();
 }
@@ -133,12 +136,17 @@ std::optional<PrintChoices> CPrintCommands::AskChoices(COffer& unit, bool wholeO
 {
     std::optional<PrintChoices> choices = m_choices(unit, wholeOffer, preview, &m_frame);
     // A language that cannot be opened is reported by the session; the texts held stay.
-    if (choices)
+    if (choices) {
         g_PrintLanguage.Open(choices->language, m_databases.m_dbLanguage);
+        PrintSettings::KeepChoices(Profile::App(), *choices);
+    }
     if (choices && preview) {
         choices->exportPdf = false;
         choices->exportRtf = false;
     }
+    // A regression test's print saves each unit's production sheet into the test folder.
+    if (choices && unit.m_bAutoTest)
+        choices->saveCadSheet = true;
     return choices;
 }
 
@@ -192,23 +200,25 @@ bool CPrintCommands::LoadOtherUnits(const PrintChoices& choices, std::vector<std
         CWaitDialog::Pump();
         if (!feedback.KeepGoing())
             return false;
-        if (row.IDOFFERRIGHE == current.m_row.IDOfferRighe) {
+        if (row.IDOFFERRIGHE == current.Row().IDOfferRighe) {
             units.push_back(nullptr);   // the unit in memory takes this place
             continue;
         }
         auto unit = std::make_unique<COffer>();
         QString error;
-        if (!m_store->LoadUnit(*unit, current.m_header.IDOffer, row.IDOFFERRIGHE, true) ||
+        if (!m_store->LoadUnit(*unit, current.Header().IDOffer, row.IDOFFERRIGHE, true) ||
             !UnitSizeReload::Read(m_databases.m_dbMacchine, *unit, error)) {
             ShowError(g_Language.GetText(kTextCannotOpen).arg(i + 1).arg(count).arg(row.Riferimento) +
                       QLatin1Char('\n') + error);
             return false;
         }
         unit->RemeasureUnit();
+        unit->m_bAutoTest = current.m_bAutoTest;
+        unit->m_strTestFolder = current.m_strTestFolder;
         ApplyGeometryOption(*unit);
         UnitRecalculation(*unit).RecalculateUnit();
         if (choices.discounts)
-            SetDiscounts(unit->m_row, *choices.discounts);
+            SetDiscounts(*unit, *choices.discounts);
         if (!UnitCosting::PriceUnit(*unit)) {
             ShowError(g_Language.GetText(kTextPriceInvalid) + QLatin1Char('\n') + unit->GetUnitPrice().error);
             return false;
@@ -226,12 +236,12 @@ bool CPrintCommands::PrintAllOffer(bool preview)
     const std::optional<PrintChoices> choices = AskChoices(current, true, preview);
     if (!choices)
         return false;
-    const std::array<double, 3> own = DiscountsOf(current.m_row);
+    const std::array<double, 3> own = DiscountsOf(current.Row());
     if (choices->discounts)
-        SetDiscounts(current.m_row, *choices->discounts);
+        SetDiscounts(current, *choices->discounts);
     const bool printed = PriceCurrentUnit() && PrintAllPriced(current, *choices);
     if (choices->discounts) {
-        SetDiscounts(current.m_row, own);
+        SetDiscounts(current, own);
         PriceCurrentUnit();
     }
     if (printed && preview)
@@ -280,12 +290,14 @@ bool CPrintCommands::Output(const std::vector<COffer*>& units, const PrintChoice
     m_lastFile.clear();
     OfferPrintJob job(ReportOutputFolders::Resolve(Profile::App(), WorkingFolders::ForApplication()), m_pictureFolder,
                       m_rowHeight);
+    job.SetUser(g_strUserName);
     ReportDocument doc;
     QString error;
     if (!BuildReport(job, units, choices, doc, error)) {
         ShowError(error);
         return false;
     }
+    doc.margins = PrintSettings::Margins(Profile::App());
     if (!job.Problems().isEmpty())
         ShowWarning(job.Problems().join(u'\n'));
     if (choices.GetOutput() == PrintChoices::Output::Preview) {
@@ -296,13 +308,17 @@ bool CPrintCommands::Output(const std::vector<COffer*>& units, const PrintChoice
     return WriteFile(path, [&](QString& writeError) { return OfferPrintJob::Write(doc, choices, path, writeError); });
 }
 
-bool CPrintCommands::WriteFile(const QString& path, const std::function<bool(QString& error)>& write)
+bool CPrintCommands::WriteFile(const QString& proposed, const std::function<bool(QString& error)>& write)
 {
     m_lastFile.clear();
-    if (path.isEmpty()) {
+    if (proposed.isEmpty()) {
         ShowError(g_Language.GetText(kTextBadFileName));
         return false;
     }
+    // With Options ASKNAME the user names the file, the proposed name offered.
+    const QString path = PrintSettings::AskFileName(Profile::App()) ? m_fileName(proposed, &m_frame) : proposed;
+    if (path.isEmpty())
+        return false;
     const QString shown = QDir::toNativeSeparators(path);
     if (QFileInfo::exists(path) && !MessageSink::Current().Ask(QString(), g_Language.GetText(kTextFileExists).arg(shown), false))
         return false;
@@ -333,6 +349,7 @@ bool CPrintCommands::ShowPriceDetail(bool preview)
         ShowError(error);
         return false;
     }
+    doc.margins = PrintSettings::Margins(Profile::App());
     if (preview) {
         m_lastFile.clear();
         m_preview(doc, &m_frame);

@@ -152,7 +152,7 @@ void CProductionCommands::OnPanelChanged(CProduzioneInfoView::Change change)
         UnitPanelisation(unit).BuildWallPanels(-1, -1);
         [[fallthrough]];
     case CProduzioneInfoView::Change::Panel: {
-        PanelList list(unit.m_row);
+        PanelList list(unit.Row());
         list.Build(data.modules, unit.HasTechnicalCompartment(), data.panelList, data.summary);
         break;
     }

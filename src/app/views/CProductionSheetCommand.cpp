@@ -5,6 +5,8 @@
 #include "app/views/CMainFrame.h"
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
+#include "platform/DiagLog.h"
+#include "platform/Profile.h"
 #include "platform/MessageSink.h"
 #include "platform/WorkFeedback.h"
 #include "platform/cad/CadDrawing.h"
@@ -111,7 +113,14 @@ void CProductionSheetCommand::OnUpdate(CDocView*, int hint, CHintObj* hintObject
         m_bOfferDimensions = false;
         m_bBaseFramePlan = false;
         m_dTextHeight = 0.0;
+        m_nTableScale = 0;
         m_hiddenLayers.clear();
+        return;
+    }
+    if (hint == ProductionDisplayHint::kTableScale) {
+        m_nTableScale = hintObject ? (hintObject->m_nValue & 0xFFFF) : 0;
+        if (m_window)
+            Redraw(*m_window);
         return;
     }
     if (hint == ProductionOmegaHint::kSelectOmega && m_window) {
@@ -226,6 +235,7 @@ std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
     sources.printRendering = sources.printRendering || m_bOfferDimensions;
     sources.dimensionTextHeight = m_dTextHeight;
     sources.baseFramePlan = m_bBaseFramePlan;
+    sources.tableScale = m_nTableScale;
     ProductionSheet sheet(unit, std::move(sources));
     std::unique_ptr<CadDrawing> drawing;
     {
@@ -241,8 +251,13 @@ std::unique_ptr<CadDrawing> CProductionSheetCommand::BuildSheet(int face)
     for (const QString& name : m_hiddenLayers)
         if (CadLayer* layer = drawing->Layer(name))
             layer->hidden = true;
-    if (!sheet.Problems().isEmpty())
+    // With Options TESTFILTRI the drawing's problems go to the diagnostic log, not to a box.
+    if (Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("TESTFILTRI"), 0) == 1) {
+        for (const QString& problem : sheet.Problems())
+            WriteDiagLog(problem);
+    } else if (!sheet.Problems().isEmpty()) {
         ShowWarning(g_Language.GetText(kTextProblems) + QLatin1Char('\n') + sheet.Problems().join(QLatin1Char('\n')));
+    }
     return drawing;
 }
 
@@ -252,7 +267,7 @@ CCadDrawingWindow* CProductionSheetCommand::Open()
     if (!drawing)
         return nullptr;
     const COffer& unit = *m_doc.GetOffer();
-    const QString title = g_Language.GetText(kTextCaption) + QStringLiteral(" - ") + unit.m_row.Riferimento;
+    const QString title = g_Language.GetText(kTextCaption) + QStringLiteral(" - ") + unit.Row().Riferimento;
     auto* window = new CCadDrawingWindow(std::move(drawing), title, &m_frame);
     window->setWindowFlag(Qt::Window);
     window->SetSaveTarget(ProductionSheetSetup::DxfFolder(), ProductionSheetSetup::FileName(unit));
@@ -415,7 +430,7 @@ void CProductionSheetCommand::ShowBaseFrameMenu(CCadDrawingWindow& window, QPoin
     const CadExtents box = drawing->Extents(*frame);
     const ReinforcementEdit::Span span =
         ReinforcementEdit::SpanAt(data->modules[static_cast<size_t>(module)],
-                                  SeriesConstants::PanelProfileWidth(unit.m_row.Serie), world - box.Min());
+                                  SeriesConstants::PanelProfileWidth(unit.Row().Serie), world - box.Min());
     if (span.left <= 0.0 || span.lower <= 0.0)
         return;
     QMenu menu(&window);
@@ -443,7 +458,7 @@ void CProductionSheetCommand::ShowBaseFrameMenu(CCadDrawingWindow& window, QPoin
 void CProductionSheetCommand::CycleDoor(CCadDrawingWindow& window, QPointF device)
 {
     const COffer& unit = *m_doc.GetOffer();
-    const int inspectionFace = unit.m_row.latoispezione.value_or(0) == 1 ? ModuleFace::kRightSide : ModuleFace::kLeftSide;
+    const int inspectionFace = unit.Row().latoispezione.value_or(0) == 1 ? ModuleFace::kRightSide : ModuleFace::kLeftSide;
     const CadDrawing* drawing = window.View()->Drawing();
     const CadEntity* place = drawing && FaceOf(window) == inspectionFace
                                  ? PanelPlaceAt(*drawing, window.View()->WindowToWorld(device))

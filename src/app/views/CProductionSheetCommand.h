@@ -12,7 +12,8 @@
 // drawing: hint 1056 shows its wall and switches (plan, title block, offer dimensions, technical
 // compartment only, dimension text height), hint 1057
 // makes the drawing again after a layout edit, hint 1058 selects the omega of the panel's grid
-// row, WM_OVU_PRODUCTION_DRAWING shows or hides a layer. While the panel edits the base frame's
+// row, hint 1107 sets the scale of the title area's table blocks, WM_OVU_PRODUCTION_DRAWING
+// shows or hides a layer. While the panel edits the base frame's
 // reinforcements, a right click on a module's base frame on the floor face offers to add one
 // across or along the free span there.
 // UI thread only.
@@ -81,5 +82,6 @@ private:
     bool m_bOfferDimensions = false;
     bool m_bBaseFramePlan = false;          // the reinforcements are being edited on the floor face
     double m_dTextHeight = 0.0;             // mm; 0 by the unit's rule
+    int m_nTableScale = 0;                  // the title area's table scale (hint 1107); 0 none
     std::vector<QString> m_hiddenLayers;    // hidden by the control panel's layer switches
 };

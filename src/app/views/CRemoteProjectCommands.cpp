@@ -78,7 +78,7 @@ void CRemoteProjectCommands::Register()
     c.SetRule(ID_CLOSE_REMOTE_PROJECT, [this] { return RemoteProjectsOn() && m_exchange.CanExport(); });
     c.SetRule(ID_DELETE_LOCAL_COPY, [this] {
         const COffer* unit = m_doc.GetOffer();
-        return RemoteProjectsOn() && m_exchange.CanExport() && unit->m_header.Locked.value_or(-1) >= 0;
+        return RemoteProjectsOn() && m_exchange.CanExport() && unit->Header().Locked.value_or(-1) >= 0;
     });
     connect(&m_offers, &COfferCommands::UnitSaved, this, &CRemoteProjectCommands::StartRemoteUpload);
     connect(&m_offers, &COfferCommands::UnitDeleted, this, [this](bool unitsRemain) {
@@ -139,7 +139,7 @@ void CRemoteProjectCommands::StartRemoteUpload()
     RemoteUploadTicket ticket;
     if (!PrepareUpload(CRemoteUpload::kOwnUpload, ticket))
         return;
-    unit.m_header.Export = CRemoteUpload::kExported;
+    unit.SetExportState(CRemoteUpload::kExported);
     CCloudManager* cloud = &m_cloud;
     m_worker->Enqueue([this, cloud, ticket] {
         QString error;
@@ -151,7 +151,7 @@ void CRemoteProjectCommands::StartRemoteUpload()
 
 void CRemoteProjectCommands::RemoveRemoteOffer()
 {
-    const COfferteRowAccessor& h = m_doc.GetOffer()->m_header;
+    const COfferteRowAccessor& h = m_doc.GetOffer()->Header();
     if (!m_cloud.IsConfigured() || !RemoteProjectsOn() || h.IDOffer < 0 || h.Locked.value_or(-1) >= 0 || !h.Export.has_value())
         return;   // never uploaded, or a copy of someone else's project
     RemoteOfferInfo info;
@@ -171,8 +171,8 @@ void CRemoteProjectCommands::RemoveRemoteOffer()
 void CRemoteProjectCommands::RecordExport(qint64 idOffer, int exportState)
 {
     COffer& unit = *m_doc.GetOffer();
-    if (unit.m_header.IDOffer == idOffer && exportState != CRemoteUpload::kExportFailed)
-        unit.m_header.Export = exportState;
+    if (unit.Header().IDOffer == idOffer && exportState != CRemoteUpload::kExportFailed)
+        unit.SetExportState(exportState);
 }
 
 void CRemoteProjectCommands::OnUploadFinished(qint64 idOffer, int exportState, const QString& error)
@@ -314,7 +314,7 @@ bool CRemoteProjectCommands::OnDeleteLocalCopy()
     unit.m_bNewUnit = newUnit;
     if (!saved || UploadNow(CRemoteUpload::kGiveBack) == CRemoteUpload::kExportFailed)
         return false;
-    const int idOffer = unit.m_header.IDOffer;
+    const int idOffer = unit.Header().IDOffer;
     while (!unit.m_unitRows.empty()) {
         COffer first;
         first.m_bTemplateMode = false;

@@ -49,7 +49,7 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
     }
     if (kind == kCoolingCoil || kind == kHeatingCoil || kind == kCondensingCoil || kind == kEvaporatingCoil) {
         auto* coil = dynamic_cast<CBatteriaSect*>(&section);
-        const int currency = doc.GetOffer() ? doc.GetOffer()->m_row.IDValuta : 0;
+        const int currency = doc.GetOffer() ? doc.GetOffer()->Row().IDValuta : 0;
         coil->ClassifyByUpstreamSections(false);
         if (coil->HasCheckPoint()) {
             auto* tabs = new CBatteriaTabView(*coil, AppCoilRatingEngine::Instance(), currency);
@@ -84,7 +84,7 @@ SectionViewFactory::Made MakeView(COvuDoc& doc, CBaseSect& section)
         return {adiabaticView, adiabaticView};
     }
     if (kind == kMultizone) {
-        const int currency = doc.GetOffer() ? doc.GetOffer()->m_row.IDValuta : 0;
+        const int currency = doc.GetOffer() ? doc.GetOffer()->Row().IDValuta : 0;
         auto* multizone = new CMultizonaTabView(static_cast<CMultizonaSect&>(section), view,
                                                 AppCoilRatingEngine::Instance(), currency);
         return {multizone, multizone};
@@ -132,8 +132,8 @@ SectionAccessoryGridModel::UnitContext SectionViewFactory::UnitContextOf(const C
 {
     SectionAccessoryGridModel::UnitContext context;
     if (const COffer* unit = doc.GetOffer()) {
-        context.sizeNumber = unit->m_row.NumeroMacchina;
-        context.executionType = unit->m_row.Costruzione;
+        context.sizeNumber = unit->Row().NumeroMacchina;
+        context.executionType = unit->Row().Costruzione;
     }
     return context;
 }

@@ -157,7 +157,9 @@ PlateExchangerSolution PlateExchangerEngine::Describe(const PlateExchangerReques
     s.rRENDIMENTO = d.dryMaximum != 0.0 ? d.power / d.dryMaximum * 100.0 : 0.0;
     const RecoveryAirState eIn = air.FromHumidity(r.ExhaustTemperature, r.ExhaustHumidity);
     s.Aux1 = eIn.x != 0.0 ? (eIn.x - d.exhaustOut.x) / eIn.x * 100.0 : 0.0;
-    s.Aux5 = d.condensate;
+    // The warm stream condenses: the exhaust in winter, humid outdoor air in summer.
+    s.Aux5 = d.outdoorCondenses ? 0.0 : d.condensate;
+    s.OutdoorCondensate = d.outdoorCondenses ? d.condensate : 0.0;
     s.Aux8 = d.hydraulicDiameter;
     s.Aux9 = d.plateArea;
     s.Aux3 = c.modelIndex * kSolutionCodeModel + Truncated(c.side) * 10 + Truncated(c.length / kLengthStep);
@@ -199,6 +201,8 @@ PlateExchangerSolution PlateExchangerEngine::Describe(const PlateExchangerReques
         s.SummerEfficiency = w.dryMaximum != 0.0 ? w.power / w.dryMaximum * 100.0 : 0.0;
         s.SummerTemperatureRatio = w.temperatureRatio * 100.0;
         s.SummerPassIndicator1 = w.condenses ? 1.0 : 0.0;
+        s.SummerOutdoorCondensate = w.outdoorCondenses ? w.condensate : 0.0;
+        s.SummerExhaustCondensate = w.outdoorCondenses ? 0.0 : w.condensate;
     }
     return s;
 }

@@ -38,6 +38,7 @@ struct PlateExchangerSolution
     double EcoPressureDropExhaust = 0.0;
     double Aux4 = -99.0;          // °C, outdoor temperature of frost onset on the exhaust side
     double Aux5 = 0.0;            // kg/h, condensate on the exhaust side
+    double OutdoorCondensate = 0.0;   // kg/h, condensate on the outdoor (supply) side: humid outdoor air
     double Aux6 = 0.0;            // m³/h, outdoor air through the by-pass against frost
     double Aux7 = 0.0;            // °C, supply temperature with that by-pass
     double Aux8 = 0.0;            // m, hydraulic diameter of a channel
@@ -58,6 +59,8 @@ struct PlateExchangerSolution
     double SummerPassIndicator2 = 0.0;
     double SummerAux1 = 0.0;
     double SummerAux2 = 0.0;
+    double SummerOutdoorCondensate = 0.0;   // kg/h at the check states, outdoor side
+    double SummerExhaustCondensate = 0.0;   // kg/h at the check states, exhaust side
 
     // Visits every field as v(name, field), in declaration order (storage and copies by name).
     template <class Record, class Visitor>
@@ -94,6 +97,7 @@ struct PlateExchangerSolution
         v("EcoPressureDropExhaust", r.EcoPressureDropExhaust);
         v("Aux4", r.Aux4);
         v("Aux5", r.Aux5);
+        v("OutdoorCondensate", r.OutdoorCondensate);
         v("Aux6", r.Aux6);
         v("Aux7", r.Aux7);
         v("Aux8", r.Aux8);
@@ -113,5 +117,7 @@ struct PlateExchangerSolution
         v("SummerPassIndicator2", r.SummerPassIndicator2);
         v("SummerAux1", r.SummerAux1);
         v("SummerAux2", r.SummerAux2);
+        v("SummerOutdoorCondensate", r.SummerOutdoorCondensate);
+        v("SummerExhaustCondensate", r.SummerExhaustCondensate);
     }
 };

@@ -25,7 +25,8 @@ constexpr double kCasingKgPerMetre = 3.2;         // DEMO, aluminium profiles an
 
 constexpr double kWheelBasePrice = 900.0;         // DEMO
 constexpr double kWheelPricePerMm = 0.9;          // DEMO
-constexpr double kWheelPricePerMm2 = 0.00045;     // DEMO
+constexpr double kWheelPricePerMm2 = 0.00045;     // DEMO, per mm² of face of a 200 mm deep matrix
+constexpr double kStandardDepth = 200.0;          // mm
 constexpr double kDrivePrice = 350.0;             // DEMO, variable-speed drive
 constexpr double kWheelCasingKgPerMetre = 14.0;   // DEMO, steel casing per m of side
 constexpr double kSmallestWheel = RotaryWheelEngine::kSmallestWheel;   // mm
@@ -63,9 +64,10 @@ double RecoveryDemoData::PlateCasingWeight(double side, double length)
     return (4.0 * side + 4.0 * length) / 1000.0 * kCasingKgPerMetre;
 }
 
-double RecoveryDemoData::WheelPrice(double diameter, int rotorType, bool variableSpeed)
+double RecoveryDemoData::WheelPrice(double diameter, double depth, int rotorType, bool variableSpeed)
 {
-    const double wheel = kWheelBasePrice + kWheelPricePerMm * diameter + kWheelPricePerMm2 * diameter * diameter;
+    const double matrix = kWheelPricePerMm2 * diameter * diameter * depth / kStandardDepth;
+    const double wheel = kWheelBasePrice + kWheelPricePerMm * diameter + matrix;
     return std::round(wheel * RotorFactor(rotorType) + (variableSpeed ? kDrivePrice : 0.0));
 }
 

@@ -26,7 +26,8 @@ public:
 
     // Demo wheels: list price by diameter (mm) and rotor type (0/1 condensation, 2 hygroscopic,
     // 5 and 7 sorption), with a variable-speed drive when `variableSpeed`.
-    static double WheelPrice(double diameter, int rotorType, bool variableSpeed);
+    // DEMO: the wheel of `diameter` and matrix `depth` mm; a deeper matrix costs its foil more.
+    static double WheelPrice(double diameter, double depth, int rotorType, bool variableSpeed);
     static double WheelCasingWeight(double casingSide);   // kg
     static double WheelDrivePower(double diameter);       // W, 40 W at 400 mm to 370 W at 5000 mm
     static int WheelDriveVoltage(double diameter);        // V: 230 single-phase up to 2500 mm, else 400

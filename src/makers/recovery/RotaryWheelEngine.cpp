@@ -12,11 +12,12 @@ namespace {
 
 constexpr double kHpaPerBar = 1000.0;
 constexpr double kSmallCasingLimit = 1500.0;   // mm
-constexpr double kSmallCasingAllowance = 50.0;
-constexpr double kLargeCasingAllowance = 100.0;
+constexpr double kSmallCasingAllowance = 25.0;   // DEMO, mm of casing over the wheel
+constexpr double kLargeCasingAllowance = 50.0;
 constexpr double kShallowLimit = 2500.0;       // mm
-constexpr double kShallowDepth = 200.0;
+constexpr double kShallowDepth = 200.0;        // DEMO, standard matrices
 constexpr double kDeepDepth = 250.0;
+constexpr double kDeeperDepth = 300.0;         // DEMO, the deep matrix of the large wheels
 constexpr int kNoPurgeCode = 10;
 constexpr double kPurgeStep = 2.5;             // degrees per sector code
 constexpr double kDriveKg = 10.0;              // DEMO
@@ -36,6 +37,8 @@ QChar RotorLetter(int type)
 double RotaryWheelEngine::CasingSizeOf(double d) { return d + (d <= kSmallCasingLimit ? kSmallCasingAllowance : kLargeCasingAllowance); }
 
 double RotaryWheelEngine::DepthOf(double d) { return d <= kShallowLimit ? kShallowDepth : kDeepDepth; }
+
+double RotaryWheelEngine::DeepDepthOf(double d) { return d <= kShallowLimit ? kDeepDepth : kDeeperDepth; }
 
 double RotaryWheelEngine::PurgeAngleOf(int code) { return code == kNoPurgeCode || code < 0 ? 0.0 : (code + 1) * kPurgeStep; }
 
@@ -76,36 +79,46 @@ int RotaryWheelEngine::Calculate(const WheelRequest& request)
     if (diameters.empty())
         return RecoveryStatus::kWheelTooLarge;
     const RecoveryAir air(request.AtmosphericPressure / kHpaPerBar);
-    const WheelStream outdoor{request.OutdoorAirFlow, request.OutdoorTemperature, request.OutdoorHumidity};
-    const WheelStream exhaust{request.ExhaustAirFlow, request.ExhaustTemperature, request.ExhaustHumidity};
     int reason = RecoveryStatus::kWheelPressureDrop;
     for (double d : diameters) {
-        const WheelMatrix wheel(d, DepthOf(d), PurgeAngleOf(request.SectorCode), air);
-        const WheelRating design = wheel.Rate(outdoor, exhaust, request.RotorType, request.RotorSpeed);
-        if (design.supplyDrop > request.MaxPressureDrop || design.exhaustDrop > request.MaxPressureDrop)
-            continue;
-        reason = RecoveryStatus::kWheelEfficiency;
-        double efficiency = design.temperatureEfficiency;
-        if (request.EfficiencyCriterion == 5) {
-            efficiency = wheel.Rate({request.OutdoorAirFlow, kReferenceOutdoor, 0.0}, {request.OutdoorAirFlow, kReferenceExhaust, 0.0},
-                                    request.RotorType, request.RotorSpeed).temperatureEfficiency;
+        // The standard matrix first; the deep one when the standard does not pass.
+        for (double depth : {DepthOf(d), DeepDepthOf(d)}) {
+            const WheelMatrix wheel(d, depth, PurgeAngleOf(request.SectorCode), air);
+            if (!Passes(request, wheel, reason))
+                continue;
+            m_solutions.push_back(Describe(request, wheel, d, depth));
+            break;
         }
-        if (efficiency * 100.0 < request.MinEfficiency)
-            continue;
-        m_solutions.push_back(Describe(request, wheel, d));
         if (static_cast<int>(m_solutions.size()) == kMaxSolutions)
             break;
     }
     return m_solutions.empty() ? reason : static_cast<int>(m_solutions.size());
 }
 
-WheelSolution RotaryWheelEngine::Describe(const WheelRequest& r, const WheelMatrix& wheel, double d) const
+bool RotaryWheelEngine::Passes(const WheelRequest& request, const WheelMatrix& wheel, int& reason) const
+{
+    const WheelStream outdoor{request.OutdoorAirFlow, request.OutdoorTemperature, request.OutdoorHumidity};
+    const WheelStream exhaust{request.ExhaustAirFlow, request.ExhaustTemperature, request.ExhaustHumidity};
+    const WheelRating design = wheel.Rate(outdoor, exhaust, request.RotorType, request.RotorSpeed);
+    if (design.supplyDrop > request.MaxPressureDrop || design.exhaustDrop > request.MaxPressureDrop)
+        return false;
+    if (reason == RecoveryStatus::kWheelPressureDrop)
+        reason = RecoveryStatus::kWheelEfficiency;
+    double efficiency = design.temperatureEfficiency;
+    if (request.EfficiencyCriterion == 5) {
+        efficiency = wheel.Rate({request.OutdoorAirFlow, kReferenceOutdoor, 0.0}, {request.OutdoorAirFlow, kReferenceExhaust, 0.0},
+                                request.RotorType, request.RotorSpeed).temperatureEfficiency;
+    }
+    return efficiency * 100.0 >= request.MinEfficiency;
+}
+
+WheelSolution RotaryWheelEngine::Describe(const WheelRequest& r, const WheelMatrix& wheel, double d, double depth) const
 {
     const WheelRating w = wheel.Rate({r.OutdoorAirFlow, r.OutdoorTemperature, r.OutdoorHumidity},
                                      {r.ExhaustAirFlow, r.ExhaustTemperature, r.ExhaustHumidity}, r.RotorType, r.RotorSpeed);
     WheelSolution s;
     const bool variableSpeed = r.SpeedControl == kVariableSpeed;
-    s.Price = RecoveryDemoData::WheelPrice(d, r.RotorType, variableSpeed);
+    s.Price = RecoveryDemoData::WheelPrice(d, depth, r.RotorType, variableSpeed);
     s.RecoveryPower = w.supplyPower / 1000.0;
     s.SensiblePower = w.sensiblePower / 1000.0;
     s.TemperatureEfficiency = w.temperatureEfficiency * 100.0;
@@ -121,11 +134,13 @@ WheelSolution RotaryWheelEngine::Describe(const WheelRequest& r, const WheelMatr
     s.ExhaustFrost = w.exhaustFrost ? 1 : 0;
     s.SolutionCode = static_cast<int>(d / kDiameterStep - kDiameterCodeOffset);
     s.Model = QStringLiteral("DEMO RW-%1%2").arg(d, 0, 'f', 0).arg(RotorLetter(r.RotorType));
+    if (depth != DepthOf(d))
+        s.Model += QStringLiteral("-%1").arg(depth, 0, 'f', 0);   // the deep matrix
     s.WheelCount = 1;
     s.SupplyPressureDrop = w.supplyDrop;
     s.ExhaustPressureDrop = w.exhaustDrop;
     s.CasingSize = CasingSizeOf(d);
-    s.WheelDepth = DepthOf(d);
+    s.WheelDepth = depth;
     s.WheelDiameter = d;
     s.SolutionRotorSpeed = r.RotorSpeed;
     s.Weight = std::round(wheel.MatrixMass() + RecoveryDemoData::WheelCasingWeight(s.CasingSize) + kDriveKg + (r.Option16B == 1 ? kSealsKg : 0.0));

@@ -1,7 +1,8 @@
 #pragma once
-// Our rotary-wheel selection engine: for a request it rates the demo wheels from 400 to 5000 mm in
-// 100 mm steps (or the imposed diameter) whose casing leaves kFitMargin of the largest size
-// allowed free (WheelMatrix), keeps
+// Our rotary-wheel selection engine: for a request it rates the demo wheels (demo data) from 400 to
+// 5000 mm in 100 mm steps (or the imposed diameter), each with its standard matrix and a deeper one
+// (more efficiency for more drop, as a maker's range offers for units run at their nominal face
+// velocity), whose casing leaves kFitMargin of the largest size allowed free (WheelMatrix), keeps
 // those within the pressure drop on both streams that reach the efficiency asked (the design
 // temperature efficiency, or the Ecodesign one: balanced dry flows at 5 °C / 25 °C, EN 308 and
 // EU 1253/2014), and answers the three smallest (the cheapest), each with its reference figures,
@@ -32,15 +33,19 @@ public:
     int Calculate(const WheelRequest& request);
     const std::vector<WheelSolution>& Solutions() const { return m_solutions; }
 
-    // The casing side and the matrix depth of a wheel of `diameter` mm.
+    // The casing side and the standard matrix depth of a wheel of `diameter` mm; its deep matrix.
     static double CasingSizeOf(double diameter);
     static double DepthOf(double diameter);
+    static double DeepDepthOf(double diameter);
     static double PurgeAngleOf(int sectorCode);   // degrees
 
 private:
     int Validate(const WheelRequest& request) const;
     std::vector<double> Diameters(const WheelRequest& request) const;
-    WheelSolution Describe(const WheelRequest& request, const WheelMatrix& wheel, double diameter) const;
+    WheelSolution Describe(const WheelRequest& request, const WheelMatrix& wheel, double diameter, double depth) const;
+    // The wheel of `diameter` and `depth` mm when it keeps the drop and reaches the efficiency
+    // asked; else `reason` says which it missed.
+    bool Passes(const WheelRequest& request, const WheelMatrix& wheel, int& reason) const;
 
     std::vector<WheelSolution> m_solutions;
 };

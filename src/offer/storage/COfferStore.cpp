@@ -213,11 +213,7 @@ bool COfferStore::SaveInto(const std::vector<COffer*>& units, bool templates)
 
 void COfferStore::AdoptKeys(COffer& unit, const SavedKeys& keys, bool templates)
 {
-    unit.m_header = keys.header;
-    unit.m_row.IDOffer = keys.header.IDOffer;
-    unit.m_row.IDOfferRighe = keys.idRow;
-    unit.m_row.POSMACCHINA = keys.place;
-    unit.m_row.PREZZOPREC = PriceAtSaving(unit);
+    unit.SetStoredKeys(keys.header, keys.idRow, keys.place, PriceAtSaving(unit));
     unit.m_bNewOffer = false;
     unit.m_bStoredInTemplates = templates;
 }
@@ -234,7 +230,7 @@ bool COfferStore::WriteUnits(const std::vector<COffer*>& units, CDBCmdBase& db, 
     for (size_t i = 1; i < units.size(); ++i) {
         keys[i].header = keys.front().header;
         // A unit stored in another offer is copied into this one, never taken out of its own.
-        const bool stranger = units[i]->m_row.IDOffer != keys.front().header.IDOffer;
+        const bool stranger = units[i]->Row().IDOffer != keys.front().header.IDOffer;
         const Placement placement{false, first.m_bNewOffer || units[i]->m_bNewUnit || stranger};
         if (!WriteUnit(*units[i], db, templates, placement, keys[i]))
             return false;
@@ -263,7 +259,7 @@ bool COfferStore::WriteProductionInfo(const COffer& unit, CDBCmdBase& db, int id
 bool COfferStore::WriteHeader(const COffer& unit, CDBCmdBase& db, bool templates, SavedKeys& keys)
 {
     COfferteRowAccessor& header = keys.header;
-    header = unit.m_header;
+    header = unit.Header();
     header.DataOfferta = QDateTime((header.DataOfferta.isValid() ? header.DataOfferta.date() : Today::Date()),
                                    QTime(0, 0));
     header.Oper = Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"), header.Oper);
@@ -317,7 +313,7 @@ bool COfferStore::NextPlace(const COffer& unit, Placement placement, CDBCmdBase&
         return true;
     }
     if (!placement.newUnit) {
-        place = std::max(unit.m_row.POSMACCHINA, 1);
+        place = std::max(unit.Row().POSMACCHINA, 1);
         return true;
     }
     DbQuery q;
@@ -329,16 +325,16 @@ bool COfferStore::NextPlace(const COffer& unit, Placement placement, CDBCmdBase&
 
 bool COfferStore::WriteRow(const COffer& unit, CDBCmdBase& db, bool templates, Placement placement, SavedKeys& keys)
 {
-    COfferteRigheRowAccessor row = unit.m_row;
+    COfferteRigheRowAccessor row = unit.Row();
     row.IDOffer = keys.header.IDOffer;
     if (!NextPlace(unit, placement, db, row.IDOffer, keys.place))
         return false;
     row.POSMACCHINA = keys.place;
     row.possovrapposta = -1;
     row.PREZZOPREC = PriceAtSaving(unit);
-    if (!placement.newOffer && !placement.newUnit && unit.m_row.IDOfferRighe > 0) {
+    if (!placement.newOffer && !placement.newUnit && unit.Row().IDOfferRighe > 0) {
         // The cascading keys remove every row of the replaced unit with it.
-        if (!db.ExecuteSQL("DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?", {unit.m_row.IDOfferRighe}))
+        if (!db.ExecuteSQL("DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?", {unit.Row().IDOfferRighe}))
             return false;
     }
     // A template row carries no terms; an offer's unit row is inserted with them.
@@ -400,7 +396,7 @@ bool COfferStore::WriteExtras(const COffer& unit, CDBCmdBase& db, int idRow)
 bool COfferStore::LoadUnitList(COffer& unit)
 {
     DbQuery q;
-    if (!DatabaseOf(unit.m_bStoredInTemplates).OpenQuery(q, RigheOffertaS::ListQuery(), {unit.m_header.IDOffer}))
+    if (!DatabaseOf(unit.m_bStoredInTemplates).OpenQuery(q, RigheOffertaS::ListQuery(), {unit.Header().IDOffer}))
         return false;
     std::vector<RigheOffertaS> rows;
     for (; !q.IsEOF(); q.MoveNext()) {
@@ -481,7 +477,7 @@ bool COfferStore::AdoptLoaded(COffer& unit, StoredUnit& stored)
         return fail(kLoadFailed);
     QString error;
     IUnitProductionData* production = unit.GetProductionData();
-    if (production && !unit.m_bTemplateMode && !production->Load(DatabaseOf(false), unit.m_row.IDOfferRighe, error))
+    if (production && !unit.m_bTemplateMode && !production->Load(DatabaseOf(false), unit.Row().IDOfferRighe, error))
         return fail(error);
     return true;
 }
@@ -535,7 +531,7 @@ bool COfferStore::ReadHeader(const COffer& unit, CDBCmdBase& db, int idOffer, bo
     }
     COfferteRowAccessor read;
     read.Read(q);
-    h = unit.m_bTemplateMode ? unit.m_header : read;
+    h = unit.m_bTemplateMode ? unit.Header() : read;
     if (unit.m_bTemplateMode && keepHeader) {
         h.DataOfferta = read.DataOfferta;
         h.Cliente = read.Cliente;
@@ -573,7 +569,7 @@ bool COfferStore::ReadRow(const COffer& unit, CDBCmdBase& db, int idOffer, int i
         return false;
     }
     if (unit.m_bTemplateMode) {
-        const COfferteRigheRowAccessor& own = unit.m_row;
+        const COfferteRigheRowAccessor& own = unit.Row();
         row.Validita = own.Validita;
         row.Consegna = own.Consegna;
         row.Pagamento = own.Pagamento;
@@ -670,7 +666,7 @@ bool COfferStore::BuildSections(COffer& unit, CDBCmdBase& db, const std::vector<
 
 bool COfferStore::DeleteUnit(COffer& unit)
 {
-    if (unit.m_bNewOffer || unit.m_row.IDOfferRighe < 1) {
+    if (unit.m_bNewOffer || unit.Row().IDOfferRighe < 1) {
         ShowError(QStringLiteral("The unit has not been saved: there is nothing to delete."));
         return false;
     }
@@ -679,11 +675,11 @@ bool COfferStore::DeleteUnit(COffer& unit)
         ShowError(QStringLiteral("Error deleting unit"));
         return false;
     }
-    const int idOffer = unit.m_header.IDOffer;
+    const int idOffer = unit.Header().IDOffer;
     DbQuery q;
-    bool ok = db.ExecuteSQL("DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?", {unit.m_row.IDOfferRighe}) &&
+    bool ok = db.ExecuteSQL("DELETE FROM OFFERTE_RIGHE WHERE IDOfferRighe = ?", {unit.Row().IDOfferRighe}) &&
               db.ExecuteSQL("UPDATE OFFERTE_RIGHE SET POSMACCHINA = POSMACCHINA - 1 WHERE POSMACCHINA > ? AND IDOffer = ?",
-                            {unit.m_row.POSMACCHINA, idOffer}) &&
+                            {unit.Row().POSMACCHINA, idOffer}) &&
               db.OpenQuery(q, "SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = ?", {idOffer});
     const bool last = ok && !q.IsEOF() && q.GetInt(1) == 0;
     q.Close();

@@ -44,7 +44,7 @@ constexpr int kCommNumberWidth = 50;
 
 CInfoOfferPage1::CInfoOfferPage1(const COffer& unit, int mode, CDBCmdBase& catalogue, const CLanguage& texts,
                                  QWidget* parent)
-    : QWidget(parent), m_nMode(mode), m_nPlace(unit.m_row.POSMACCHINA), m_texts(texts)
+    : QWidget(parent), m_nMode(mode), m_nPlace(unit.Row().POSMACCHINA), m_texts(texts)
 {
     const bool templ = mode == 4;
     m_form = new QFormLayout;
@@ -133,8 +133,8 @@ void CInfoOfferPage1::HideRow(QWidget* field)
 
 void CInfoOfferPage1::Load(const COffer& unit)
 {
-    const COfferteRowAccessor& h = unit.m_header;
-    const COfferteRigheRowAccessor& r = unit.m_row;
+    const COfferteRowAccessor& h = unit.Header();
+    const COfferteRigheRowAccessor& r = unit.Row();
     m_date->SetDate(QDate::currentDate());   // a save dates the offer today
     m_count->setText(QString::number(r.NMACCHINE));
     m_customer->setText(h.Cliente);
@@ -177,8 +177,8 @@ bool CInfoOfferPage1::Store(COffer& unit) const
     const QDate date = m_date->GetDate();
     if (!date.isValid())
         return false;
-    COfferteRowAccessor& h = unit.m_header;
-    COfferteRigheRowAccessor& r = unit.m_row;
+    COfferteRowAccessor h = unit.Header();
+    COfferteRigheRowAccessor r = unit.Row();
     h.DataOfferta = QDateTime(date, QTime(0, 0));
     r.NMACCHINE = static_cast<short>(m_count->text().toInt());
     h.Cliente = m_customer->text();
@@ -191,6 +191,8 @@ bool CInfoOfferPage1::Store(COffer& unit) const
     h.AComm = m_commYear->text().toInt();
     if (const qint64 key = m_subcontractor->GetSelectedItemData(); key != -1)
         h.CComm = static_cast<short>(key);
+    unit.ApplyHeaderEdit(h);
+    unit.ApplyRowEdit(r);
     if (!IsPrintMode()) {
         unit.m_bNewOffer = m_newOffer->isChecked();
         unit.m_bNewUnit = !m_modifyUnit->isChecked();

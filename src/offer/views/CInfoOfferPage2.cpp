@@ -45,7 +45,7 @@ CInfoOfferPage2::CInfoOfferPage2(const COffer& unit, CDBCmdBase& prices, const C
                                  const QString& interfaceLanguage, QWidget* parent)
     : QWidget(parent)
 {
-    const COfferteRigheRowAccessor& r = unit.m_row;
+    const COfferteRigheRowAccessor& r = unit.Row();
     auto* form = new QFormLayout(this);
     m_validity = MakeEdit(this, "validity", r.Validita);
     m_warranty = MakeEdit(this, "warranty", r.Garanzia);
@@ -77,7 +77,7 @@ CInfoOfferPage2::CInfoOfferPage2(const COffer& unit, CDBCmdBase& prices, const C
 
 void CInfoOfferPage2::Store(COffer& unit) const
 {
-    COfferteRigheRowAccessor& r = unit.m_row;
+    COfferteRigheRowAccessor r = unit.Row();
     r.Validita = m_validity->text();
     r.Garanzia = m_warranty->text();
     r.Consegna = m_delivery->text();
@@ -86,6 +86,7 @@ void CInfoOfferPage2::Store(COffer& unit) const
     StoreOptional(r.Note, m_notes->toPlainText());
     if (m_region)
         StoreOptional(r.Trans, m_region->GetSelectedText());
+    unit.ApplyRowEdit(r);
 }
 
 QStringList CInfoOfferPage2::Terms() const

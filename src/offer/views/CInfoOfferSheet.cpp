@@ -62,7 +62,7 @@ void CInfoOfferSheet::AddPrintPage(const PrintChoices& initial, const QStringLis
     const bool preview = m_nMode == PreviewMode;
     CPrintOptionsBox::Offered offered{false, pdf && !preview, rtf && !preview};
     offered.geometry = true;
-    offered.geometryFixed = m_unit.m_row.EUROVENT.value_or(0) != 0;
+    offered.geometryFixed = m_unit.Row().EUROVENT.value_or(0) != 0;
     PrintChoices shown = initial;
     shown.showGeometry = m_unit.IsGeometryShown();
     m_initialChoices.showGeometry = shown.showGeometry;
@@ -82,7 +82,7 @@ void CInfoOfferSheet::AddPage(QWidget* page, const QString& title, std::function
 // The new terms reach the unit with the sheet's OK, like every other edit of the terms page.
 void CInfoOfferSheet::OnPrintLanguageChanged(const QString& language, const QString& previous)
 {
-    if (!m_page2 || m_unit.m_row.IDOfferRighe != -1)
+    if (!m_page2 || m_unit.Row().IDOfferRighe != -1)
         return;
     CLanguage before;
     CLanguage after;

@@ -11,10 +11,13 @@ namespace {
 // The sized unit is new in its offer: no stored row, no price, default air states for its flow.
 void FinishSizing(COffer& unit, const StartSizeForm& size)
 {
-    size.ApplyTo(unit.m_row, unit.m_size);
-    unit.m_row.IDOfferRighe = -1;
-    unit.m_row.verticale = 0;
-    unit.m_row.Riferimento.clear();
+    COfferteRigheRowAccessor row = unit.Row();
+    UnitSizeData data = unit.SizeData();
+    size.ApplyTo(row, data);
+    row.verticale = 0;
+    row.Riferimento.clear();
+    unit.ApplyRowEdit(row, data);
+    unit.ForgetStoredRow();
     unit.m_bNewUnit = true;
     unit.FinishSizing();
     unit.ResetAirTreatment();
@@ -25,7 +28,12 @@ void FinishSizing(COffer& unit, const StartSizeForm& size)
 std::unique_ptr<COffer> NewOffer(const OfferHeaderForm& header, const StartSizeForm& size)
 {
     auto unit = std::make_unique<COffer>();
-    header.StoreInto(unit->m_header, unit->m_row);
+    COfferteRowAccessor stored = unit->Header();
+    COfferteRigheRowAccessor row = unit->Row();
+    header.StoreInto(stored, row);
+    unit->ApplyHeaderEdit(stored);
+    unit->SetHeaderKey(stored.IDOffer);
+    unit->ApplyRowEdit(row);
     FinishSizing(*unit, size);
     unit->m_bNewOffer = true;
     return unit;
@@ -33,16 +41,19 @@ std::unique_ptr<COffer> NewOffer(const OfferHeaderForm& header, const StartSizeF
 
 void FurtherUnit(COffer& unit, const StartSizeForm& size)
 {
-    const auto header = unit.m_header;
-    const int previousFlow = unit.m_row.Portata;
-    const int previousReturnFlow = unit.m_row.portatarip;
+    const auto header = unit.Header();
+    const int previousFlow = unit.Row().Portata;
+    const int previousReturnFlow = unit.Row().portatarip;
     unit.Reset(false, false);
-    unit.m_header = header;
+    unit.ApplyHeaderEdit(header);
+    unit.SetHeaderKey(header.IDOffer);
     unit.m_bNewOffer = header.IDOffer < 0;
     FinishSizing(unit, size);
     // The flows before the sheet, not those of the emptied unit.
-    unit.m_size.prevPortata = previousFlow;
-    unit.m_size.prevPortatarip = previousReturnFlow;
+    UnitSizeData data = unit.SizeData();
+    data.prevPortata = previousFlow;
+    data.prevPortatarip = previousReturnFlow;
+    unit.ApplySizeData(data);
 }
 
 } // namespace StartSheetCommit

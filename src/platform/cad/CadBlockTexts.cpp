@@ -48,7 +48,8 @@ QString Fill(const QString& original, const CadBlockTextValues& values, const QS
         modified = true;
     }
     if (const qsizetype at = text.indexOf(QLatin1String("/d")); at >= 0) {
-        text = values.codeText(static_cast<int>(at), text);
+        text = values.section && text == QLatin1String("/d0") ? QString::number(values.position)
+                                                              : values.codeText(static_cast<int>(at), text);
         modified = true;
     }
     return text;

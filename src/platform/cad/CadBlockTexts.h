@@ -1,7 +1,8 @@
 #pragma once
 // Fills the value codes of a placed block: the reference is broken up into its components,
 // each text's codes are replaced ("/vAccessorio" by the caller's replacement text, "/v<n>" by
-// values, then "/d<n>" by a code text that replaces the whole text), filled texts of section
+// values, then "/d<n>" by a code text that replaces the whole text; a section block's text
+// "/d0" is the section's position in the unit), filled texts of section
 // blocks are scaled by the table scale keeping their left edge, and every component moves
 // into the group graphic that collects the title area.
 #include "platform/ValueCodes.h"
@@ -16,6 +17,7 @@ struct CadBlockTextValues
     ValueCodes::Resolver value;       // "/v<n>": of the section, or of the unit
     ValueCodes::Resolver codeText;    // "/d<n>": the section's code text, or text n of the print language
     bool section = false;             // a section block (its filled texts are scaled)
+    int position = 0;                 // a section block's section: its position in the unit ("/d0")
 };
 
 namespace CadBlockTexts {

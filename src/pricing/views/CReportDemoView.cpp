@@ -175,7 +175,7 @@ bool CReportDemoView::BuildReport(ReportDocument& doc, QString& path)
     COffer* unit = m_unit();
     if (!unit)
         return false;
-    CostBreakdownReport::Offer offer{unit->m_header.PROGRS, unit->m_header.Cliente, unit->m_row.Riferimento};
+    CostBreakdownReport::Offer offer{unit->Header().PROGRS, unit->Header().Cliente, unit->Row().Riferimento};
     CostBreakdownReport report = unit->IsCostSummaryMode()
                                      ? CostBreakdownReport(m_summary, offer, m_folders.templates)
                                      : CostBreakdownReport(m_detail, offer, m_folders.templates);

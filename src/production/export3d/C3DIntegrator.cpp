@@ -141,6 +141,8 @@ Export3DResult C3DIntegrator::ExportUnit(COffer& unit, WorkFeedback* feedback)
 {
     Export3DResult result;
     modules = ModuleTable(unit);
+    const std::optional<ProductionCasing> casing = ProductionCasing::Of(unit);
+    m_halfDoublePanel = casing ? casing->doublePanel / 2.0 : 0.0;
     const int count = static_cast<int>(modules.size());
     const int first = chosenModule < 0 ? 0 : chosenModule;
     const int last = chosenModule < 0 ? count : std::min(chosenModule + 1, count);
@@ -229,25 +231,27 @@ bool C3DIntegrator::PlaceSectionParts(int moduleIndex, CBaseSect& section, doubl
             continue;
         const int pieces = static_cast<int>(part.Valori4[kPieceCountValue]);
         for (int reference = 1; reference <= pieces; ++reference) {
+            // a piece whose placement cannot be read, or that has none, is left out of the model
             DbQuery q;
-            if (!catalogue->OpenQuery(q, QStringLiteral("SELECT POSX, POSY, POSZ, ORIZ, ROTX, ROTY, TIPO FROM [assembly info] "
+            if (!catalogue->OpenQuery(q, QStringLiteral("SELECT POSX, POSY, POSZ, ORIZ, ROTX, ROTY, ROTZ, TIPO FROM [assembly info] "
                                                         "WHERE idsezione = ? AND partname = ? AND reference = ?"),
-                                      {section.GetKind(), part.Nome.trimmed(), QString::number(reference)})) {
-                error = QStringLiteral("The placements of the sheet-metal part \"%1\" cannot be read.").arg(part.Nome.trimmed());
-                return false;
-            }
+                                      {section.GetKind(), part.Nome.trimmed(), QString::number(reference)}))
+                continue;
             for (; !q.IsEOF(); q.MoveNext()) {
-                if (q.GetInt(7) != kPlacedSheetPart)
+                if (q.GetInt(8) != kPlacedSheetPart)
                     continue;
-                // Positions are formulas of the section, from the lowest corner of its slot.
+                // Positions are formulas of the section, from the lowest corner of its slot; along
+                // the unit they start half the double panel further in.
                 PlacedSheetPart placed;
                 placed.part = &part;
-                placed.x = m.startProfile + offset + section.EvaluateFormula(q.GetString(1)).value_or(0.0);
+                placed.x = m.startProfile + offset + section.EvaluateFormula(q.GetString(1)).value_or(0.0) + m_halfDoublePanel;
                 placed.y = m.panelOffset + section.EvaluateFormula(q.GetString(2)).value_or(0.0);
                 placed.z = m.profileWidth + section.EvaluateFormula(q.GetString(3)).value_or(0.0);
                 placed.family = q.GetInt(4);
                 placed.code = q.GetInt(5);
+                placed.rotX = q.GetDouble(5);
                 placed.rotY = q.GetDouble(6);
+                placed.rotZ = q.GetDouble(7);
                 placed.number = number++;
                 if (int code = AddPlacedPart(moduleIndex, placed); code != kOk) {
                     error = ErrorText(code);

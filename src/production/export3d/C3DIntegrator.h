@@ -38,7 +38,9 @@ struct PlacedSheetPart
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
+    double rotX = 0.0;     // the catalogue's rotations; the orientation takes ROTY (family 2)
     double rotY = 0.0;
+    double rotZ = 0.0;
     int number = 0;        // the part's placement number within its section, from 0
     int family = 0;
     int code = 0;
@@ -90,7 +92,9 @@ private:
     // The sheet-metal parts and the components of the module's sections; what went wrong, empty
     // when nothing did.
     QString AddSections(int moduleIndex);
-    // The sheet-metal parts of `section` that the catalogue places in the 3D model; false, with
-    // `error`, when the catalogue cannot be read.
+    // The sheet-metal parts of `section` that the catalogue places in the 3D model (a piece whose
+    // placement cannot be read is left out); false, with `error`, when the engine fails.
     bool PlaceSectionParts(int moduleIndex, CBaseSect& section, double offset, QString& error);
+
+    double m_halfDoublePanel = 0.0;        // mm, of the unit being exported
 };

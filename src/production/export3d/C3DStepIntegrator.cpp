@@ -2,7 +2,7 @@
 
 #include "platform/step/StepDocument.h"
 #include "production/ProductionCasing.h"
-#include "production/export3d/ComponentParts.h"
+#include "production/export3d/SectionComponents.h"
 #include "production/export3d/PartShapes.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/CQuotaLamiera.h"
@@ -134,6 +134,18 @@ QString MachiningKey(const std::vector<lavPann>& list)
     for (const lavPann& l : list)
         parts << Key({double(l.tipo), l.x, l.y, double(l.sx), double(l.sy)});
     return parts.join(QLatin1Char(';'));
+}
+
+// The solid of a component, its bounding box at the origin.
+TopoDS_Shape ComponentShape(const ComponentPart& c)
+{
+    switch (c.shape) {
+    case ComponentPart::Shape::RoundAlongX: return PartShapes::Cylinder(kX, c.size[1], c.size[0]);
+    case ComponentPart::Shape::RoundUp: return PartShapes::Cylinder(kY, c.size[0], c.size[1]);
+    case ComponentPart::Shape::TurnedSquare: return PartShapes::TurnedSquare(c.size[0] / std::numbers::sqrt2, c.size[2]);
+    case ComponentPart::Shape::Box: break;
+    }
+    return PartShapes::Box(c.size);
 }
 
 } // namespace
@@ -427,12 +439,11 @@ int C3DStepIntegrator::AddSectionComponents(int moduleIndex, const CBaseSect& se
     const MyModule& m = modules[static_cast<size_t>(moduleIndex)];
     const double height = m.H - 2.0 * m.panelOffset;
     const double width = m.P - 2.0 * m.profileWidth;
-    for (const ComponentPart& c : ComponentParts::Of(section.GetKind(), section.GetLength(), height, width)) {
-        const QString name = QStringLiteral("%1_%2X%3X%4").arg(c.code, Mm(c.size[0]), Mm(c.size[1]), Mm(c.size[2]));
-        const int part = Prototype(QStringLiteral("component|%1|%2|%3").arg(c.code, Key({c.size[0], c.size[1], c.size[2]})).arg(c.round),
-                                   name, c.colour, [&] {
-                                       return c.round ? PartShapes::Cylinder(kX, c.size[1], c.size[0]) : PartShapes::Box(c.size);
-                                   });
+    for (const ComponentPart& c : SectionComponents::Of(section, height, width, options.simplified)) {
+        const QString name =
+            c.name.isEmpty() ? QStringLiteral("%1_%2X%3X%4").arg(c.code, Mm(c.size[0]), Mm(c.size[1]), Mm(c.size[2])) : c.name;
+        const int part = Prototype(QStringLiteral("component|%1|%2|%3").arg(name, Key({c.size[0], c.size[1], c.size[2]})).arg(static_cast<int>(c.shape)),
+                                   name, c.colour, [&] { return ComponentShape(c); });
         if (!PlaceAt(moduleIndex, part, m.startProfile + offset + c.at[0], m.panelOffset + c.at[1], m.profileWidth + c.at[2]))
             return kErrPlacement;
     }

@@ -99,7 +99,7 @@ std::vector<ComponentPart> Of(int kind, double length, double height, double wid
             ComponentPart part;
             part.code = QString::fromLatin1(row.code);
             part.colour = row.colour;
-            part.round = row.round && row.heightShare >= 0.1;
+            part.shape = row.round && row.heightShare >= 0.1 ? ComponentPart::Shape::RoundAlongX : ComponentPart::Shape::Box;
             part.size = {depth, h, row.across > 1 ? std::min(w, pitch) : w};
             part.at = {x, y, row.across > 1 ? pitch * i + (pitch - part.size[2]) / 2.0 : (width - w) / 2.0};
             parts.push_back(part);

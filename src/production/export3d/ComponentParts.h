@@ -11,10 +11,18 @@
 
 struct ComponentPart
 {
+    enum class Shape {
+        Box,
+        RoundAlongX,    // a cylinder along x: size x its length, y and z its diameter
+        RoundUp,        // a cylinder along y: size y its length, x and z its diameter
+        TurnedSquare,   // a square prism along z turned by 45°: size x = y = its side x √2
+    };
+
     QString code;                       // name of the part family, e.g. "BATTERIA"
+    QString name;                       // the part's name; empty: the code with the three sizes
     QColor colour;
-    bool round = false;                 // a cylinder along x, else a box
-    std::array<double, 3> size{};       // mm along x, y, z (a cylinder: its length, diameter, diameter)
+    Shape shape = Shape::Box;
+    std::array<double, 3> size{};       // mm along x, y, z: the part's bounding box
     std::array<double, 3> at{};         // lowest corner from the slot's lowest corner, mm
 };
 

@@ -2,12 +2,19 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Builder.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Face.hxx>
 #include <gp_Ax2.hxx>
+
+#include <numbers>
 
 namespace {
 
@@ -136,6 +143,15 @@ TopoDS_Shape Cylinder(int axis, double diameter, double length)
     std::array<double, 3> base{r, r, r};
     base[static_cast<size_t>(axis)] = 0.0;
     return BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(base[0], base[1], base[2]), AxisDir(axis)), r, length).Shape();
+}
+
+TopoDS_Shape TurnedSquare(double side, double length)
+{
+    const double d = side * std::numbers::sqrt2;
+    BRepBuilderAPI_MakePolygon outline(gp_Pnt(d / 2.0, 0.0, 0.0), gp_Pnt(d, d / 2.0, 0.0), gp_Pnt(d / 2.0, d, 0.0),
+                                       gp_Pnt(0.0, d / 2.0, 0.0), true);
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(outline.Wire()).Face();
+    return BRepPrimAPI_MakePrism(face, gp_Vec(0.0, 0.0, length)).Shape();
 }
 
 } // namespace PartShapes

@@ -33,5 +33,8 @@ TopoDS_Shape SheetMetal(double length, double height, double thickness, const st
 
 // A cylinder of `diameter` and `length` along axis `axis`, its bounding box at the origin.
 TopoDS_Shape Cylinder(int axis, double diameter, double length);
+// A square prism of `side` along z, `length` long, turned by 45° about z: a diamond of
+// side x √2 in x and y, its bounding box at the origin.
+TopoDS_Shape TurnedSquare(double side, double length);
 
 } // namespace PartShapes

@@ -231,7 +231,7 @@ bool CProduzioneInfoView::EditModuleSize(int module)
         return false;
     COffer* unit = m_unit();
     const bool last = module + 1 == static_cast<int>(UnitProductionData::Of(*unit).modules.size());
-    CDlgDimModulo dialog(*chosen, SeriesConstants::PanelProfileWidth(unit->m_row.Serie),
+    CDlgDimModulo dialog(*chosen, SeriesConstants::PanelProfileWidth(unit->Row().Serie),
                          last && unit->HasTechnicalCompartment(), ProductionLimits::kModuleHeightLimit,
                          ProductionLimits::LengthLimit(*unit), this);
     if (dialog.exec() != QDialog::Accepted)
@@ -264,7 +264,7 @@ bool CProduzioneInfoView::EditPanel(int module, int wall, int panel)
         return false;
     const double profile = m.startProfile > infoPannelliSezione::kSeriesProfile
                                ? m.startProfile
-                               : SeriesConstants::PanelProfileWidth(unit->m_row.Serie);
+                               : SeriesConstants::PanelProfileWidth(unit->Row().Serie);
     CDlgLavorazioni dialog(panels[size_t(panel)], wall - 1, m.sections, profile, this);
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -1,4 +1,9 @@
 #include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/PackDrawing.h"
+#include "sections/core/SeriesConstants.h"
+#include "sections/core/IPanelModule.h"
+#include "sections/core/CadEntityWriter.h"
+#include "sections/core/CDamperDivisions.h"
 
 #include "data/CLanguage.h"
 #include "data/StartupTables.h"
@@ -219,4 +224,50 @@ double CUmidifPacco::PackArea() const
 QString CUmidifPacco::GetDescriptionValues(int marker, const QString& templ) const
 {
     return AdiabaticSheetValues::Pack(*this, CodeNumber(marker, templ)).value_or(CUmidificatore::GetDescriptionValues(marker, templ));
+}
+
+double CUmidifPacco::GetComponentOffset() const
+{
+    const IUnitGeometry* unit = GetUnitGeometry();
+    if (!unit)
+        return 0.0;
+    const CBaseSect* before = unit->FindPrevSectionOfGroup(m_nPosition, 1);
+    if (before && (before->GetKind() == kCoolingCoil || before->GetKind() == kEvaporatingCoil)) {
+        const int serie = unit->GetSerie();
+        return SeriesConstants::PanelProfileWidth(serie) - (before->IsModuleStart() ? SeriesConstants::CornerSize(serie) : 0);
+    }
+    switch (unit->GetPanelThicknessCode()) {
+    case 1: return 38.0;
+    case 2: return 53.0;
+    case 3: return 28.0;
+    case 4: return 63.0;
+    default: return 33.0;
+    }
+}
+
+double CUmidifPacco::GetComponentDepth() const { return GetAccessoryValue(kPumpAccessory) == kNoPump ? 70.0 : 100.0; }
+
+void CUmidifPacco::AddProductionEntities(IPanelModule& module)
+{
+    CUmidificatore::AddProductionEntities(module);
+    const IUnitGeometry* unit = GetUnitGeometry();
+    if (!IsValid() || !unit)
+        return;
+    const int serie = unit->GetSerie();
+    const CBaseSect* before = unit->FindPrevSectionOfGroup(m_nPosition, 1);
+    const bool allowance = HasPanelDivision(1) != 0 || (before && before->GetKind() == kJunction);
+    const int clearance = SeriesConstants::Clearance(serie);
+    PackDrawing::Values v;
+    v.start = module.GetSectionStart();
+    v.componentOffset = GetComponentOffset();
+    v.endAllowance = allowance ? clearance + SeriesConstants::CornerSize(serie) : 0.0;
+    v.floor = CDamperDivisions::FrameOffset(serie, unit->GetPanelThicknessCode()) + clearance;
+    v.componentDepth = GetComponentDepth();
+    v.partHeight = unit->GetPartValue(PartValue::kAlt1, m_nPosition);
+    v.partWidth = unit->GetPartValue(PartValue::kBase1, m_nPosition);
+    v.innerWidth = unit->GetInnerWidth(m_nPosition);
+    v.profileWidth = SeriesConstants::PanelProfileWidth(serie);
+    v.depth = GetAccessoryValue(kDepthAccessory) == kThickPack ? 200.0 : 100.0;
+    CadEntityWriter out(module, m_nPosition);
+    PackDrawing::Draw(out, v);
 }

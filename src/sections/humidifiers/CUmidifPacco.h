@@ -51,6 +51,16 @@ public:
     bool IsValid() const override;
     // The nominal length (610 mm with germicidal lamps) where its panels meet the module's frame
     // (PackLengthRule); not rounded to 10 mm.
+    // The pack counts as an inspection section: its neighbours' lengths allow for its access.
+    bool HasInspectionAccess(int) const override { return true; }
+    // The pack's frame starts after the profile of a cooling coil before it on its deck (less the
+    // corner where that coil starts a module), else after the panel's own allowance.
+    double GetComponentOffset() const override;
+    // The pack's frame under it: shallower without a pump.
+    double GetComponentDepth() const override;
+    // The production drawing: the humidifier's separator and drain pan, then the pack in the side
+    // view and across the unit (PackDrawing).
+    void AddProductionEntities(IPanelModule& module) override;
     double GetLength() const override;
     double GetWeight() override;
     double GetPressureDrop() override;

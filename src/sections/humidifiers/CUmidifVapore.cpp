@@ -1,4 +1,7 @@
 #include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/core/IPanelModule.h"
+#include "sections/core/CadEntityWriter.h"
+#include "sections/core/CDamperDivisions.h"
 
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
@@ -148,8 +151,8 @@ SteamRequest CUmidifVapore::MakeRequest() const
 {
     SteamRequest r;
     if (m_pUnitGeometry) {
-        r.partWidth = m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition);
-        r.partHeight = m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition);
+        r.partWidth = PartWidth();
+        r.partHeight = PartHeight();
         r.airFlow = std::trunc(m_pUnitGeometry->GetPartValue(PartValue::kAirFlow, m_nPosition));
     }
     r.steamFlow = portataVapore;
@@ -497,6 +500,8 @@ int CUmidifVapore::KindReloadMessage()
 {
     if (selezioneValida && !FlowHolds())
         return kTextFlowChanged;
+    if (selezioneValida && !PartSizeHolds())
+        return kTextPartSizeChanged;
     return Type() == kProducer && UnitValue("VANOTECNICO", 0.0) == 0.0 ? kTextNoTechnicalRoom : 0;
 }
 
@@ -509,11 +514,29 @@ void CUmidifVapore::RecordSelectionBasis()
 {
     tipoSelezionato = Type();
     portataSelezionata = PartFlow();
+    larghezzaSelezionata = PartWidth();
+    altezzaSelezionata = PartHeight();
 }
 
 bool CUmidifVapore::FlowHolds() const
 {
     return portataSelezionata <= 0.0 || portataSelezionata == PartFlow();
+}
+
+double CUmidifVapore::PartWidth() const
+{
+    return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition) : 0.0;
+}
+
+double CUmidifVapore::PartHeight() const
+{
+    return m_pUnitGeometry ? m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition) : 0.0;
+}
+
+bool CUmidifVapore::PartSizeHolds() const
+{
+    const bool known = larghezzaSelezionata > 0.0 && altezzaSelezionata > 0.0;
+    return !known || (larghezzaSelezionata == PartWidth() && altezzaSelezionata == PartHeight());
 }
 
 bool CUmidifVapore::FitSeparatorToFollowingHeater()
@@ -526,7 +549,8 @@ bool CUmidifVapore::FitSeparatorToFollowingHeater()
 
 bool CUmidifVapore::IsSized() const
 {
-    return !NeedsSelection() || (selezioneValida && (tipoSelezionato < 0 || tipoSelezionato == Type()) && FlowHolds());
+    return !NeedsSelection() ||
+           (selezioneValida && (tipoSelezionato < 0 || tipoSelezionato == Type()) && FlowHolds() && PartSizeHolds());
 }
 
 bool CUmidifVapore::IsValid() const
@@ -534,6 +558,13 @@ bool CUmidifVapore::IsValid() const
     // The high-pressure atomiser on a part outside its sizes cannot be built (101073).
     const bool buildable = Type() != kHighPressure || AtomiserSizeAllowed();
     return CUmidificatore::IsValid() && buildable && IsSized() && WithinTemperatureLimits();
+}
+
+bool CUmidifVapore::CheckSection(bool firstPass)
+{
+    if (NeedsSelection() && selezioneValida && !PartSizeHolds())
+        SetMessageText(g_Language.GetText(kTextPartSizeChanged));
+    return CUmidificatore::CheckSection(firstPass);
 }
 
 double CUmidifVapore::GetLength() const
@@ -831,6 +862,50 @@ void CUmidifVapore::CalcPanelDivisions(IPanelModule& module)
         CPanelDivisions::AddToWall(module, wall, omega, m_nPosition);
     }
     m_dDistributorPanel = second - first;
+}
+
+void CUmidifVapore::AddProductionEntities(IPanelModule& module)
+{
+    constexpr double kStartAllowance = 20.0;      // mm after the wall offset
+    constexpr double kAfterCoilAllowance = -80.0; // mm: the lances move towards a coil two sections back
+    constexpr double kAtomiserMargin = 30.0;      // mm of the atomiser's box from the walls
+    CUmidificatore::AddProductionEntities(module);
+    if (!IsValid() || !m_pUnitGeometry || Type() == kPrepared)
+        return;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const double o = CDamperDivisions::FrameOffset(unit.GetSerie(), unit.GetPanelThicknessCode());
+    const CBaseSect* twoBack = m_nPosition > 2 ? unit.GetSectionAt(m_nPosition - 3) : nullptr;
+    const bool afterCoil = twoBack && IsCoilKind(twoBack);
+    const double x0 = module.GetSectionStart() + o + (afterCoil ? kAfterCoilAllowance : kStartAllowance);
+    CadEntityWriter out(module, m_nPosition);
+    if (Type() == kHighPressure) {
+        const double s = afterCoil ? o : o + kStartAllowance;
+        out.Rect(SteamLanceDrawing::kPlanWall, x0, o + kAtomiserMargin, GetLength() - s,
+                 unit.GetOuterWidth(PartValue::kSupplyPart) - o - kAtomiserMargin);
+        return;
+    }
+    SteamLanceDrawing::Draw(out, LanceDrawingValues(x0));
+}
+
+SteamLanceDrawing::Values CUmidifVapore::LanceDrawingValues(double x0) const
+{
+    constexpr double kMainsSteamHeight = 120.0;   // mm above the part's floor: the mains-steam lance
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    const int serie = unit.GetSerie();
+    const double o = CDamperDivisions::FrameOffset(serie, unit.GetPanelThicknessCode());
+    const double profile = SeriesConstants::PanelProfileWidth(serie);
+    SteamLanceDrawing::Values v;
+    v.start = x0;
+    v.halfPanel = SeriesConstants::DoublePanelThickness(unit.GetPanelThicknessCode());
+    v.flangeWall = unit.GetInnerWidth(m_nPosition) + 2.0 * profile;
+    v.nearSide = !m_pUnit || m_pUnit->GetSides().connection == 1;
+    const double height = unit.GetInnerHeight(m_nPosition) + 2.0 * profile;
+    const double base = SeriesConstants::Clearance(serie) + o;
+    const bool mains = Type() == kMainsSteam;
+    const double length = mains ? lunghezzaLance : lunghezzaLanceProduttore;
+    for (double y : SteamLanceDrawing::LanceHeights(nLance, base, height, mains ? kMainsSteamHeight : -1.0))
+        v.lances.push_back({x0 + SteamLanceDrawing::kHeadOffset, y, std::max(length, 0.0)});
+    return v;
 }
 
 int CUmidifVapore::HasPanelDivision(int type) const

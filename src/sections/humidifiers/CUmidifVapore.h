@@ -13,6 +13,7 @@
 #include "makers/humidifiers/infoproduttore.h"
 #include "sections/core/HumidifierType.h"
 #include "sections/humidifiers/CUmidificatore.h"
+#include "sections/humidifiers/SteamLanceDrawing.h"
 
 #include <optional>
 #include <vector>
@@ -44,11 +45,14 @@ public:
     static constexpr int kTextSteamNotAbsorbed = 30296;
     static constexpr int kTextTypeChanged = 30297;
     static constexpr int kTextFlowChanged = 30298;
+    static constexpr int kTextPartSizeChanged = 14704;   // the part's dimensions changed after the choice
 
     // Selection state.
     bool selezioneValida = false;
     int tipoSelezionato = -1;          // the type (accessory 78) the selection was made for; -1 not known
     double portataSelezionata = 0.0;   // m³/h of the section's part the selection was made for; 0 not known
+    double larghezzaSelezionata = 0.0; // mm, inner width and height of the section's part the
+    double altezzaSelezionata = 0.0;   // selection was made for (the lances span them); 0 not known
     double portataVapore = 0.0;        // kg/h
     int nLance = 0;
     int nLanceProduttore = 0;
@@ -141,6 +145,12 @@ public:
 
     // Valid once sized for the type and the part's air flow it has now.
     bool IsValid() const override;
+    // A selection made for other part dimensions (the unit's size changed) says so in the title.
+    bool CheckSection(bool firstPass) override;
+    // The production drawing: the separator (as every humidifier), then the chosen lances
+    // (SteamLanceDrawing) or, for the high-pressure atomiser, its box in plan; the prepared
+    // humidifier draws no lances.
+    void AddProductionEntities(IPanelModule& module) override;
     bool NeedsSelection() const;
     // A separator with PVC fins takes at most two folds: three folds become two. Another type
     // than the one sized (not while the unit loads) loses the selection, and the title says so.
@@ -204,10 +214,17 @@ protected:
 
 private:
     double PartFlow() const;   // m³/h of the section's part, whole number; 0 without a unit
-    // The type and the part's air flow the selection is made for.
+    // The type, the part's air flow and its inner dimensions the selection is made for.
     void RecordSelectionBasis();
     // Whether the part's air flow is still the one the selection was made for (or not known).
     bool FlowHolds() const;
+    // Whether the part's inner width and height are still those the lances, producer or heads were
+    // chosen for (or not known): a new unit size makes them stale.
+    bool PartSizeHolds() const;
+    // The drawn lances of the chosen distributor from the distributor's start `x0`, mm.
+    SteamLanceDrawing::Values LanceDrawingValues(double x0) const;
+    double PartWidth() const;    // mm, the section's part, as the selection's request takes it
+    double PartHeight() const;   // mm
     bool SelectListBrand(QString& message);
     bool SelectSingleBrand(QString& message);
     void TakeSingleBrand(const ProducerRow& row, const DevatecSolution& solution);

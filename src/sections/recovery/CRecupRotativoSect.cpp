@@ -20,6 +20,9 @@
 #include "sections/core/SeriesConstants.h"
 #include "sections/recovery/RecoveryPictureOverlays.h"
 #include "sections/recovery/WheelDescriptionCodes.h"
+#include "sections/recovery/WheelDrawing.h"
+#include "sections/core/CDamperDivisions.h"
+#include "sections/core/CadEntityWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +65,28 @@ double CRecupRotativoSect::LargestWheel() const
     return std::min(m_pUnitGeometry->GetInnerWidth(PartValue::kSupplyPart), 2.0 * m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart));
 }
 
-WheelRequest CRecupRotativoSect::MakeRequest() const
+QString CRecupRotativoSect::GetCodeText(int marker, const QString& templ) const
+{
+    constexpr int kFirstAccessoryCode = 1001, kLastAccessoryCode = 1999, kAccessoryCodeOffset = 1000;
+    const int code = CodeNumber(marker, templ);
+    if (code < kFirstAccessoryCode || code > kLastAccessoryCode)
+        return CRecuperatoreSect::GetCodeText(marker, templ);
+    QString accessory = QStringLiteral("/d%1").arg(code - kAccessoryCodeOffset);
+    if (templ.contains(QLatin1String("/n")))
+        accessory += QStringLiteral("/n");
+    return GetCodeTextEx(0, accessory);
+}
+
+double CRecupRotativoSect::FilterBankHeight(bool outdoor) const
+{
+    if (m_bCalculated && m_winter.CasingSize > 0.0)
+        return m_winter.CasingSize * 0.5;
+    return CRecuperatoreSect::FilterBankHeight(outdoor);
+}
+
+WheelRequest CRecupRotativoSect::MakeRequest() const { return MakeRequest(m_inputs, GetImposedSizes()); }
+
+WheelRequest CRecupRotativoSect::MakeRequest(const RecoveryInputs& in, const std::vector<RecoveryImposedSize>& imposed) const
 {
     WheelRequest r;
     const double pressure = SitePressure();
@@ -73,32 +97,33 @@ WheelRequest CRecupRotativoSect::MakeRequest() const
     r.RotorSpeed = rotor == kFastRotorValue ? kFastSpeed : kNormalSpeed;
     r.SpeedControl = GetAccessoryValue(kSpeedAccessory) == kVariableSpeedValue ? 2 : 1;
     r.SpeedControlFlag = r.SpeedControl == 2;
-    r.MaxPressureDrop = m_inputs.DPIMPOSTATA;
-    const bool ecodesign = m_inputs.TIPOREND == kEcodesignCriterion;
+    r.MaxPressureDrop = in.DPIMPOSTATA;
+    const bool ecodesign = in.TIPOREND == kEcodesignCriterion;
     r.EfficiencyCriterion = ecodesign ? kEcodesignCriterion : kUserCriterion;
-    r.MinEfficiency = ecodesign ? RecoverySelection::kEcodesignMinimum : m_inputs.RENDIMENTO;
-    r.OutdoorAirFlow = m_inputs.PORTESTERNA * factor;
-    r.ExhaustAirFlow = m_inputs.PORTESPULSA * factor;
-    r.OutdoorTemperature = m_inputs.TEMPESTERNA;
-    r.ExhaustTemperature = m_inputs.TEMPESPULSA;
-    r.OutdoorHumidity = m_inputs.URESTERNA;
-    r.ExhaustHumidity = m_inputs.URESPULSA;
-    if (m_inputs.STAMPAVERIFICA != 0) {
-        r.CheckOutdoorAirFlow = r.OutdoorAirFlow;
-        r.CheckExhaustAirFlow = r.ExhaustAirFlow;
-        r.CheckOutdoorTemperature = m_inputs.TEMPESTE;
-        r.CheckExhaustTemperature = m_inputs.TEMPESTR;
-        r.CheckOutdoorHumidity = m_inputs.UMESTE;
-        r.CheckExhaustHumidity = m_inputs.UMESTR;
-    }
-    if (DIAMEFF != 0 && DIAM > 0)
-        r.DiameterCode = static_cast<int>(DIAM / RotaryWheelEngine::kDiameterStep - RotaryWheelEngine::kDiameterCodeOffset);
+    r.MinEfficiency = ecodesign ? RecoverySelection::kEcodesignMinimum : in.RENDIMENTO;
+    r.OutdoorAirFlow = in.PORTESTERNA * factor;
+    r.ExhaustAirFlow = in.PORTESPULSA * factor;
+    r.OutdoorTemperature = in.TEMPESTERNA;
+    r.ExhaustTemperature = in.TEMPESPULSA;
+    r.OutdoorHumidity = in.URESTERNA;
+    r.ExhaustHumidity = in.URESPULSA;
+    // The summer check set is always rated, so that turning the check on after the choice finds
+    // the chosen wheel's summer figures.
+    r.CheckOutdoorAirFlow = r.OutdoorAirFlow;
+    r.CheckExhaustAirFlow = r.ExhaustAirFlow;
+    r.CheckOutdoorTemperature = in.TEMPESTE;
+    r.CheckExhaustTemperature = in.TEMPESTR;
+    r.CheckOutdoorHumidity = in.UMESTE;
+    r.CheckExhaustHumidity = in.UMESTR;
+    const RecoveryImposedSize diameter = imposed.size() == 1 ? imposed[0] : RecoveryImposedSize{};
+    if (diameter.fixed && diameter.size > 0)
+        r.DiameterCode = static_cast<int>(diameter.size / RotaryWheelEngine::kDiameterStep - RotaryWheelEngine::kDiameterCodeOffset);
     else
         r.MaxWheelSize = LargestWheel();
     return r;
 }
 
-RecoveryChoice CRecupRotativoSect::ChoiceOf(const WheelSolution& s, int index) const
+RecoveryChoice CRecupRotativoSect::ChoiceOf(const WheelSolution& s, int index, bool imposedDiameter) const
 {
     RecoveryChoice c;
     c.engineIndex = index;
@@ -112,21 +137,22 @@ RecoveryChoice CRecupRotativoSect::ChoiceOf(const WheelSolution& s, int index) c
     c.supplyDrop = s.SupplyPressureDrop;
     c.exhaustDrop = s.ExhaustPressureDrop;
     c.supplyOutlet = s.SupplyOutletTemperature;
+    c.power = s.RecoveryPower;
     const double largest = LargestWheel();
-    c.listed = s.Price > 0.0 && (DIAMEFF != 0 || largest <= 0.0 || largest - kFitAllowance > s.WheelCount * s.CasingSize);
+    c.listed = s.Price > 0.0 && (imposedDiameter || largest <= 0.0 || largest - kFitAllowance > s.WheelCount * s.CasingSize);
     return c;
 }
 
 void CRecupRotativoSect::RunEngine(RecoverySelection& selection)
 {
-    const int code = m_engine.Calculate(MakeRequest());
+    const int code = m_engine.Calculate(MakeRequest(selection.inputs, selection.imposed));
     selection.status = code;
     if (code <= 0 || code >= RecoveryStatus::kWheelFirstFailure) {
         selection.message = FailureMessage(code, RecoveryStatus::WheelTextId(code));
         return;
     }
     for (int i = 0; i < static_cast<int>(m_engine.Solutions().size()); ++i)
-        selection.rows.push_back(ChoiceOf(m_engine.Solutions()[i], i));
+        selection.rows.push_back(ChoiceOf(m_engine.Solutions()[i], i, selection.imposed.size() == 1 && selection.imposed[0].fixed));
 }
 
 bool CRecupRotativoSect::TakeSolution(int engineIndex)
@@ -166,7 +192,7 @@ int CRecupRotativoSect::UserEfficiencyType() const { return kUserCriterion; }
 
 RecoveryChoice CRecupRotativoSect::ChosenSummary() const
 {
-    return m_bCalculated ? ChoiceOf(m_winter, POSIZIONE) : RecoveryChoice();
+    return m_bCalculated ? ChoiceOf(m_winter, POSIZIONE, DIAMEFF != 0) : RecoveryChoice();
 }
 
 double CRecupRotativoSect::GetEcodesignEfficiency() const
@@ -330,6 +356,25 @@ constexpr int kTopWall = 4;
 constexpr int kBottomWall = 5;
 
 } // namespace
+
+void CRecupRotativoSect::AddProductionEntities(IPanelModule& module)
+{
+    if (!IsValid() || !m_pUnitGeometry || m_pUnitGeometry->IsStacked())
+        return;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    WheelDrawing::Values v;
+    v.start = module.GetSectionStart();
+    v.cornerSize = SeriesConstants::CornerSize(unit.GetSerie());
+    v.profileWidth = SeriesConstants::PanelProfileWidth(unit.GetSerie());
+    v.frameOffset = CDamperDivisions::FrameOffset(unit.GetSerie(), unit.GetPanelThicknessCode());
+    v.supplyInnerHeight = unit.GetInnerHeight(PartValue::kSupplyPart);
+    v.innerWidth = unit.GetInnerWidth(m_nPosition);
+    v.sectionHeight = GetDimensionByUnitKind();
+    v.diameter = m_winter.WheelDiameter;
+    v.depth = m_winter.WheelDepth;
+    CadEntityWriter out(module, m_nPosition);
+    WheelDrawing::Draw(out, v);
+}
 
 void CRecupRotativoSect::CalcPanelDivisions(IPanelModule& module)
 {

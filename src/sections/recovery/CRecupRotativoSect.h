@@ -6,6 +6,7 @@
 #include "makers/recovery/RotaryWheelEngine.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/recovery/RecoverySolutionJson.h"
+#include "sections/recovery/RecoverySolutionRanges.h"
 
 class IPanelWallRecord;
 
@@ -35,8 +36,13 @@ public:
     int VER = 1;
 
     WheelRequest MakeRequest() const;
+    // The request for `inputs` and the imposed diameter `imposed` (GetImposedSizes' order).
+    WheelRequest MakeRequest(const RecoveryInputs& inputs, const std::vector<RecoveryImposedSize>& imposed) const;
     // The largest wheel the casing takes: min(inner width, 2 × inner height), mm; 0 without a unit.
     double LargestWheel() const;
+    // A chosen wheel's filter banks face half its casing (each stream passes one half of the
+    // wheel), mm; before a choice the stream's part as the base gives it.
+    double FilterBankHeight(bool outdoor) const override;
     static int RotorTypeOf(int accessoryValue);
 
     int UserEfficiencyType() const override;
@@ -62,6 +68,9 @@ public:
     void FindTableRow(int key, bool add) override;
     // The wheel's own codes (WheelDescriptionCodes); else the common recovery codes.
     QString GetDescriptionValues(int code, const QString& templ) const override;
+    // Codes 1001 to 1999 print the text of the chosen value of accessory code − 1000 (as "/d"
+    // codes do), so that a data sheet names the wheel's own options; other codes as the base.
+    QString GetCodeText(int marker, const QString& templ) const override;
 
     // --- panelisation ------------------------------------------------------------------------
     // The omega profiles of the wheel section in casing piece (view kind) 0 or 1: its
@@ -71,6 +80,9 @@ public:
     void CalcPanelDivisions(IPanelModule& module) override;
     // Marks the top or bottom wall panel that the exhaust damper's opening takes.
     void MarkModulePanels(IPanelModule& module) override;
+    // The production drawing: the chosen wheel in the side view and in plan (WheelDrawing), on a
+    // unit whose parts stand in line; nothing while no wheel is chosen.
+    void AddProductionEntities(IPanelModule& module) override;
     // Marks the panel of the exhaust damper's opening on the top (face 5) or the bottom
     // (face 6) wall: the opening across the section where it spans the section, else the
     // damper's own size.
@@ -98,6 +110,7 @@ protected:
     bool LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     QString SolutionText() const override { return RecoverySolutionJson::Write(m_winter); }
     bool ReadSolution(const QString& text) override { return RecoverySolutionJson::Read(text, m_winter); }
+    std::optional<QString> SolutionOutOfRange() const override { return RecoverySolutionRanges::OutOfRange(m_winter); }
     int DescriptionTextId() const override;
     double ExchangerWeight() const override { return m_winter.Weight; }
     double ExchangerPrice() const override { return m_winter.Price; }
@@ -107,7 +120,8 @@ protected:
 private:
     void CalcSideBySideDivisions(IPanelModule& module, IPanelWallRecord& wall, int view);
     void CalcStackedDivisions(IPanelModule& module, int view);
-    RecoveryChoice ChoiceOf(const WheelSolution& s, int index) const;
+    // Listed when priced and, unless its diameter is imposed, when it fits the casing.
+    RecoveryChoice ChoiceOf(const WheelSolution& s, int index, bool imposedDiameter) const;
 
     RotaryWheelEngine m_engine;
     WheelSolution m_winter;

@@ -77,39 +77,43 @@ bool CRecupStaticoSect::HasBypass() const
     return v == kBypassValue || v == kBypassValue2;
 }
 
-PlateExchangerRequest CRecupStaticoSect::MakeRequest() const
+PlateExchangerRequest CRecupStaticoSect::MakeRequest() const { return MakeRequest(m_inputs, GetImposedSizes()); }
+
+PlateExchangerRequest CRecupStaticoSect::MakeRequest(const RecoveryInputs& in, const std::vector<RecoveryImposedSize>& imposed) const
 {
     PlateExchangerRequest r;
     const double pressure = SitePressure();
     const double factor = RecoveryAir::StandardDensityFactor(pressure);
     r.AtmosphericPressure = pressure / 100.0;
     r.PlateOption = GetAccessoryValue(kPlateAccessory) == kCoatedPlates ? 2 : 1;
-    r.MaxPressureDrop = m_inputs.DPIMPOSTATA;
-    const bool ecodesign = m_inputs.TIPOREND == kEcodesignType;
+    r.MaxPressureDrop = in.DPIMPOSTATA;
+    const bool ecodesign = in.TIPOREND == kEcodesignType;
     r.EfficiencyType = ecodesign ? kEcodesignType : kUserType;
-    r.MinEfficiency = ecodesign ? RecoverySelection::kEcodesignMinimum : m_inputs.RENDIMENTO;
-    r.OutdoorAirFlow = m_inputs.PORTESTERNA * factor;
-    r.ExhaustAirFlow = m_inputs.PORTESPULSA * factor;
-    r.OutdoorTemperature = m_inputs.TEMPESTERNA;
-    r.ExhaustTemperature = m_inputs.TEMPESPULSA;
-    r.OutdoorHumidity = m_inputs.URESTERNA;
-    r.ExhaustHumidity = m_inputs.URESPULSA;
-    if (m_inputs.STAMPAVERIFICA != 0) {
-        r.CheckOutdoorAirFlow = r.OutdoorAirFlow;
-        r.CheckExhaustAirFlow = r.ExhaustAirFlow;
-        r.CheckOutdoorTemperature = m_inputs.TEMPESTE;
-        r.CheckExhaustTemperature = m_inputs.TEMPESTR;
-        r.CheckOutdoorHumidity = std::max(1.0, m_inputs.UMESTE);
-        r.CheckExhaustHumidity = std::max(1.0, m_inputs.UMESTR);
-    }
-    if (ALTEFF != 0 && ALT > 0)
-        r.PlateSide = ALT;
+    r.MinEfficiency = ecodesign ? RecoverySelection::kEcodesignMinimum : in.RENDIMENTO;
+    r.OutdoorAirFlow = in.PORTESTERNA * factor;
+    r.ExhaustAirFlow = in.PORTESPULSA * factor;
+    r.OutdoorTemperature = in.TEMPESTERNA;
+    r.ExhaustTemperature = in.TEMPESPULSA;
+    r.OutdoorHumidity = in.URESTERNA;
+    r.ExhaustHumidity = in.URESPULSA;
+    // The summer check set is always rated, so that turning the check on after the choice finds
+    // the chosen pack's summer figures.
+    r.CheckOutdoorAirFlow = r.OutdoorAirFlow;
+    r.CheckExhaustAirFlow = r.ExhaustAirFlow;
+    r.CheckOutdoorTemperature = in.TEMPESTE;
+    r.CheckExhaustTemperature = in.TEMPESTR;
+    r.CheckOutdoorHumidity = std::max(1.0, in.UMESTE);
+    r.CheckExhaustHumidity = std::max(1.0, in.UMESTR);
+    const RecoveryImposedSize length = imposed.size() == 2 ? imposed[0] : RecoveryImposedSize{};
+    const RecoveryImposedSize side = imposed.size() == 2 ? imposed[1] : RecoveryImposedSize{};
+    if (side.fixed && side.size > 0)
+        r.PlateSide = side.size;
     else if (m_pUnitGeometry)
         r.PlateSide = -SideLimit(FreeHeight());
     // The imposed length holds the pack and its by-pass; the engine is asked for the pack.
     const int bypass = HasBypass() ? LARGHBYPASS : 0;
-    if (LATOEFF != 0 && LATO - bypass > 0)
-        r.PlateLength = LATO - bypass;
+    if (length.fixed && length.size - bypass > 0)
+        r.PlateLength = length.size - bypass;
     else if (m_pUnitGeometry)
         r.PlateLength = -(m_pUnitGeometry->GetOuterWidth(PartValue::kSupplyPart) - kWidthAllowance);
     r.BypassType = HasBypass() ? 2 : 0;
@@ -144,6 +148,7 @@ RecoveryChoice CRecupStaticoSect::ChoiceOf(const PlateExchangerSolution& s, int 
     c.supplyDrop = s.rDPESTERNA;
     c.exhaustDrop = s.rDPESPULSA;
     c.supplyOutlet = s.rTESTERNA;
+    c.power = s.rPOTENZA;
     c.listed = s.rPREZZO > 0.0 && !(HasBypass() && s.rALTEZZA < kSmallestBypassPack) && s.PieceCount > 0;
     return c;
 }
@@ -152,7 +157,7 @@ void CRecupStaticoSect::RunEngine(RecoverySelection& selection)
 {
     if (m_pUnitGeometry)
         m_dReferenceHeight = m_pUnitGeometry->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart);
-    PlateExchangerRequest request = MakeRequest();
+    PlateExchangerRequest request = MakeRequest(selection.inputs, selection.imposed);
     int code = m_engine.Calculate(request);
     const auto& first = m_engine.Solutions();
     const bool again = std::any_of(first.begin(), first.end(), [](const auto& s) { return s.PassIndicator1 != 0; });
@@ -422,6 +427,14 @@ void CRecupStaticoSect::OnAccessoryChanged(int accessory, int value)
     if (before == -1 || before == value || !m_pUnit || m_pUnit->IsLoading())
         return;
     m_pUnit->TakePartsLayout(value == kLayoutUpright);
+}
+
+bool CRecupStaticoSect::CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const
+{
+    const CBaseSect* next = m_pUnitGeometry ? m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1) : nullptr;
+    if (next && next->GetKind() != kJunction && moduleLength > maxModuleLength)
+        return true;
+    return CRecuperatoreSect::CheckNextSectionLimit(moduleLength, pass, maxModuleLength);
 }
 
 bool CRecupStaticoSect::CheckSection(bool firstPass)

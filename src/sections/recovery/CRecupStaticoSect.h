@@ -11,6 +11,7 @@
 #include "sections/recovery/PlatePanelRules.h"
 #include "sections/recovery/PlateSectionLength.h"
 #include "sections/recovery/RecoverySolutionJson.h"
+#include "sections/recovery/RecoverySolutionRanges.h"
 
 class CRecupStaticoSect : public CRecuperatoreSect
 {
@@ -43,12 +44,15 @@ public:
     int ALT = 0;
     int ALTEFF = 0;
     int LARGHBYPASS = 0;
-    int BYPASSDUMPER = 0;
+    int BYPASSDUMPER = 0;   // 1: the by-pass is made with dampers (the plate's Ecodesign option)
     int POS = -1;   // engine index of the chosen solution; -1 none
     double SplitOffset = 0.0;   // mm: where the upper piece of the panelisation starts along the section
 
     // The request of the section as it stands in its unit (for the first pass).
+    bool HasDamperBypass() const { return BYPASSDUMPER != 0; }
     PlateExchangerRequest MakeRequest() const;
+    // The request for `inputs` and the imposed length and side `imposed` (GetImposedSizes' order).
+    PlateExchangerRequest MakeRequest(const RecoveryInputs& inputs, const std::vector<RecoveryImposedSize>& imposed) const;
     // The remark on a selection of a plate with a by-pass (`bypass`) that left solutions out of
     // its list (packs below 300 mm of side, none priced): text 47595 naming the 300 mm; empty
     // otherwise.
@@ -115,6 +119,9 @@ public:
     double GetReferenceHeight() const;
     // The unit's section check: its second pass also fixes the reference height.
     bool CheckSection(bool firstPass) override;
+    // A module too long for transport takes a junction right after the plate when the next
+    // section of its deck is no junction; otherwise the base rule.
+    bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
     // On a unit with one level and nothing above the pack the banks take the reference height.
     double FilterBankHeight(bool outdoor) const override;
     // The production drawing: its recirculation and exhaust dampers (PlateDamperDrawing), the
@@ -145,6 +152,7 @@ protected:
     bool LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     QString SolutionText() const override { return RecoverySolutionJson::Write(m_winter); }
     bool ReadSolution(const QString& text) override { return RecoverySolutionJson::Read(text, m_winter); }
+    std::optional<QString> SolutionOutOfRange() const override { return RecoverySolutionRanges::OutOfRange(m_winter); }
     int DescriptionTextId() const override;
     double ExchangerWeight() const override { return m_winter.rPESO; }
     double ExchangerPrice() const override { return m_winter.rPREZZO; }

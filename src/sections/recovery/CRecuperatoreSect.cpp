@@ -77,6 +77,24 @@ std::vector<CBaseSect*> CRecuperatoreSect::GetNestedParts() const
     return {m_dampers[kOutdoorDamper].get(), m_dampers[kRecirculationDamper].get(), m_dampers[kExhaustDamper].get()};
 }
 
+std::vector<const CBaseSect*> CRecuperatoreSect::FittedDampers() const
+{
+    std::vector<const CBaseSect*> fitted;
+    for (const auto& damper : m_dampers)
+        if (damper->IsFitted())
+            fitted.push_back(damper.get());
+    return fitted;
+}
+
+std::vector<const CBaseSect*> CRecuperatoreSect::FittedFilterBanks() const
+{
+    std::vector<const CBaseSect*> fitted;
+    for (const auto bank : {RecoveryFilterBanks::kOutdoorBank, RecoveryFilterBanks::kExhaustBank})
+        if (m_filterBanks->IsFitted(bank))
+            fitted.push_back(&m_filterBanks->Get(bank));
+    return fitted;
+}
+
 SheetMetalFigures CRecuperatoreSect::GetSheetMetalFigures() const
 {
     constexpr std::array<int, kDamperCount> headings{RecoveryTextIds::kTextOutdoorDamperHeading,
@@ -334,11 +352,26 @@ void CRecuperatoreSect::ClearSelection(int textId)
         m_pUnit->InvalidatePrice();
 }
 
+RecoverySelectionBasis::Casing CRecuperatoreSect::CurrentCasing() const
+{
+    RecoverySelectionBasis::Casing casing;
+    if (m_pUnit)
+        casing.machineId = m_pUnit->GetMachineId();
+    if (m_pUnitGeometry) {
+        casing.supplyWidth = m_pUnitGeometry->GetInnerWidth(PartValue::kSupplyPart);
+        casing.supplyHeight = m_pUnitGeometry->GetInnerHeight(PartValue::kSupplyPart);
+        casing.returnWidth = m_pUnitGeometry->GetInnerWidth(PartValue::kReturnPart);
+        casing.returnHeight = m_pUnitGeometry->GetInnerHeight(PartValue::kReturnPart);
+    }
+    return casing;
+}
+
 void CRecuperatoreSect::RememberSelectionBasis()
 {
     RecoverySelectionBasis basis;
     basis.supplyPartFlow = PartFlow(PartValue::kSupplyPart);
     basis.returnPartFlow = PartFlow(PartValue::kReturnPart);
+    basis.casing = CurrentCasing();
     for (auto it = Accessories().cbegin(); it != Accessories().cend(); ++it)
         basis.accessories.insert(it.key(), it.value().IDValAccessorio);
     m_basis = basis;
@@ -352,6 +385,30 @@ bool CRecuperatoreSect::PartFlowsDiffer(double supply, double ret) const
 bool CRecuperatoreSect::FlowsChangedSinceSelection() const
 {
     return m_basis && PartFlowsDiffer(m_basis->supplyPartFlow, m_basis->returnPartFlow);
+}
+
+bool CRecuperatoreSect::SizeChangedSinceSelection() const
+{
+    return m_basis && !(m_basis->casing == CurrentCasing());
+}
+
+void CRecuperatoreSect::FollowUnitSize()
+{
+    if (m_bCalculated && SizeChangedSinceSelection())
+        RateAgainInNewCasing();
+}
+
+void CRecuperatoreSect::RateAgainInNewCasing()
+{
+    const QString model = ChosenSummary().model;
+    const RecoverySelection selection = Calculate();
+    for (int row : selection.ListedRows())
+        if (selection.rows[row].model == model && ApplySolution(selection, row))
+            return;
+    QString reason = g_Language.GetText(RecoveryTextIds::kTextSizeChanged);
+    ReplaceFirst(reason, QStringLiteral("(V1)"), model);
+    ClearSelection(RecoveryTextIds::kTextSizeChanged);
+    SetMessageText(reason);
 }
 
 double CRecuperatoreSect::CheckAirFlows() const
@@ -400,6 +457,8 @@ bool CRecuperatoreSect::CheckSection(bool firstPass)
             m_inputs.PORTESTERNA = PartFlow(PartValue::kSupplyPart);
             m_inputs.PORTESPULSA = PartFlow(PartValue::kReturnPart);
             ClearSelection(RecoveryTextIds::kTextFlowsChanged);
+        } else {
+            FollowUnitSize();
         }
     }
     if (!firstPass)
@@ -407,22 +466,33 @@ bool CRecuperatoreSect::CheckSection(bool firstPass)
     return firstPass || IsValid();
 }
 
-RecoverySelection CRecuperatoreSect::Calculate()
+RecoverySelection CRecuperatoreSect::Calculate() { return Calculate(m_inputs, GetImposedSizes()); }
+
+RecoverySelection CRecuperatoreSect::Calculate(const RecoveryInputs& inputs, const std::vector<RecoveryImposedSize>& imposed)
 {
     RecoverySelection selection;
-    selection.messageTextId = RecoveryInputCheck::Check(m_inputs);
+    selection.inputs = inputs;
+    selection.inputs.MARCA = kOurMaker;
+    selection.imposed = imposed;
+    selection.messageTextId = RecoveryInputCheck::Check(selection.inputs,
+                                                        UnitValue("TEMPLIMMIN").value_or(RecoveryInputCheck::kLowestTemp),
+                                                        UnitValue("TEMPLIMMAX").value_or(RecoveryInputCheck::kHighestTemp));
     if (selection.messageTextId != 0) {
         selection.message = g_Language.GetText(selection.messageTextId);
         return selection;
     }
+    selection.run = ++m_nEngineRun;
     RunEngine(selection);
     return selection;
 }
 
 bool CRecuperatoreSect::ApplySolution(const RecoverySelection& selection, int row)
 {
-    if (row < 0 || row >= static_cast<int>(selection.rows.size()) || !selection.rows[row].listed)
+    if (row < 0 || row >= static_cast<int>(selection.rows.size()) || !selection.rows[row].listed ||
+        selection.run != m_nEngineRun)
         return false;
+    m_inputs = selection.inputs;
+    SetImposedSizes(selection.imposed);
     if (!TakeSolution(selection.rows[row].engineIndex))
         return false;
     m_bCalculated = true;
@@ -453,7 +523,7 @@ bool CRecuperatoreSect::ApplyToUnit(const RecoverySelection& selection, int row)
 
 bool CRecuperatoreSect::IsValid() const
 {
-    return CBaseSect::IsValid() && m_bCalculated && !FlowsChangedSinceSelection();
+    return CBaseSect::IsValid() && m_bCalculated && !FlowsChangedSinceSelection() && !SizeChangedSinceSelection();
 }
 
 double CRecuperatoreSect::GetPressureDrop() { return IsValid() ? StreamPressureDrop(true) : -1.0; }
@@ -676,6 +746,14 @@ bool CRecuperatoreSect::LoadSolutionRow(CDBCmdBase& db, int idSezOfferta, QStrin
         error = QStringLiteral("the stored exchanger solution is not readable");
         return false;
     }
+    // Figures no exchanger has: the unit opens, the section without an exchanger, saying which.
+    if (const std::optional<QString> field = SolutionOutOfRange()) {
+        m_bCalculated = false;
+        QString reason = g_Language.GetText(RecoveryTextIds::kTextSolutionOutOfRange);
+        ReplaceFirst(reason, QStringLiteral("(V1)"), *field);
+        SetMessageText(reason);
+        return true;
+    }
     m_bCalculated = true;
     return true;
 }
@@ -823,7 +901,8 @@ void CRecuperatoreSect::GetQuotationRows(SheetGrid& grid, int idValuta) const
 
 QStringList CRecuperatoreSect::GetExtraDataSheetLayouts() const
 {
-    if (!m_bCalculated || m_inputs.STAMPAVERIFICA == 0)
+    // The summer sheet prints only figures the engine rated; without them it is left out.
+    if (!m_bCalculated || m_inputs.STAMPAVERIFICA == 0 || !SummerFigures().Rated())
         return {};
     return {QStringLiteral("RecuperoVerifica.ogl")};
 }

@@ -70,12 +70,16 @@ public:
     // the user chooses again); true when nothing changed or the exchanger was rated again.
     bool TakeNewDesignStates();
 
-    // Asks the engine for the inputs. Inputs that fail their checks are refused before anything
-    // is asked (the selection's messageTextId); an engine failure comes back with its code. The
-    // section is not changed: the former solution stays until ApplySolution.
+    // Asks the engine for the section's own inputs and imposed dimensions.
     RecoverySelection Calculate();
-    // Makes row `row` of the last Calculate the section's exchanger; false for a row that is not
-    // listed or out of range.
+    // Asks the engine for `inputs` and `imposed` (in the order of GetImposedSizes) without
+    // taking them: a preview. Inputs that fail their checks are refused before anything is asked
+    // (the selection's messageTextId); an engine failure comes back with its code. The section is
+    // not changed: its inputs and its former solution stay until ApplySolution.
+    RecoverySelection Calculate(const RecoveryInputs& inputs, const std::vector<RecoveryImposedSize>& imposed);
+    // Makes row `row` of the last Calculate the section's exchanger, with the inputs and imposed
+    // dimensions that Calculate was asked for; false for a row that is not listed or out of
+    // range, or for a selection of an earlier engine run.
     bool ApplySolution(const RecoverySelection& selection, int row);
     // The user's choice of row `row`: ApplySolution, then the unit takes the exchanger's streams
     // (its outdoor flow, the rest of the supply flow as recirculated air, the inlet states as the
@@ -85,6 +89,14 @@ public:
     // Whether the unit's supply or return part flow differs from the one the chosen exchanger was
     // selected for (false while that is not known, before the first check of a loaded unit).
     bool FlowsChangedSinceSelection() const;
+    // Whether the unit's size or the inner dimensions of its parts differ from those the chosen
+    // exchanger was selected in (false while that is not known).
+    bool SizeChangedSinceSelection() const;
+    // After a change of the unit's size (the views' reload after sizing, the check pass): the
+    // chosen exchanger is rated again in the new casing; when the engine no longer offers it
+    // there the choice is cleared and the title names the size change. Nothing while the size
+    // is the one of the choice.
+    void FollowUnitSize();
     // 0 when the section's two streams carry the air flows of the unit's supply and return parts
     // (whole numbers), else -1.
     double CheckAirFlows() const;
@@ -157,7 +169,9 @@ public:
     bool LoadCatalogData() override;
     // Takes the unit's design states and part flows while both flows are still 0. A chosen
     // exchanger whose unit part flows changed since its choice is cleared (the streams take the
-    // new part flows, the title says why).
+    // new part flows, the title says why). After a change of the unit's size the same exchanger
+    // is rated again in the new casing; when the engine no longer offers it there the choice is
+    // cleared and the title names the size change.
     bool CheckSection(bool firstPass) override;
     // An accessory changed by the user after the choice (not while the unit loads): the kind's
     // rule (SelectionAccessoryChanged) decides what becomes of the chosen exchanger.
@@ -190,6 +204,10 @@ public:
     // the mixture after the section follows them. Empty for air that is all outdoor air.
     std::vector<TreatmentAir> ChartPath(const TreatmentAir& inlet, TreatmentAir::Season season) const;
     std::vector<CBaseSect*> GetNestedParts() const override;
+    // The parts whose own data sheets print after the section's: the fitted dampers (outdoor,
+    // recirculation, exhaust: the damper sheet) and the fitted filter banks (their kind's sheet).
+    std::vector<const CBaseSect*> FittedDampers() const;
+    std::vector<const CBaseSect*> FittedFilterBanks() const;
     // The section's own sheet-metal rows, then each damper's under its heading (outdoor,
     // recirculation, exhaust).
     SheetMetalFigures GetSheetMetalFigures() const override;
@@ -226,7 +244,8 @@ protected:
     // A changed accessory of a section holding a chosen exchanger: wheels lose the choice, plates
     // choose again where the accessory changes the pack.
     virtual void SelectionAccessoryChanged(int accessory) = 0;
-    // The kind's engine run and the rows it gives; `selection` holds the checked inputs' result.
+    // The kind's engine run and the rows it gives, for the selection's inputs and imposed
+    // dimensions (already checked).
     virtual void RunEngine(RecoverySelection& selection) = 0;
     // Takes solution `engineIndex` of the last engine run as the chosen one.
     virtual bool TakeSolution(int engineIndex) = 0;
@@ -244,6 +263,9 @@ protected:
     virtual bool LoadKindRow(CDBCmdBase& db, int idSezOfferta, QString& error) = 0;
     virtual QString SolutionText() const = 0;
     virtual bool ReadSolution(const QString& text) = 0;
+    // The first field of the chosen solution outside what the engine can answer, "name = value";
+    // empty when all are within (RecoverySolutionRanges).
+    virtual std::optional<QString> SolutionOutOfRange() const = 0;
     virtual int DescriptionTextId() const = 0;
     virtual double ExchangerWeight() const = 0;   // kg
     virtual double ExchangerPrice() const = 0;    // list price
@@ -277,7 +299,10 @@ protected:
 
 private:
     void RememberSelectionBasis();
+    RecoverySelectionBasis::Casing CurrentCasing() const;
+    void RateAgainInNewCasing();
     std::optional<RecoverySelectionBasis> m_basis;   // empty while not known
+    int m_nEngineRun = 0;                            // count of the engine runs of this section
     std::array<std::unique_ptr<CSerrandeSect>, kDamperCount> m_dampers;
     std::unique_ptr<RecoveryFilterBanks> m_filterBanks;
     std::vector<RecoveryDamperLine> m_damperLines;

@@ -76,8 +76,14 @@ QString CSerrandeSect::MaterialBaseText() const
 {
     if (IsHeated())
         return g_PrintLanguage.GetText(kTextHeatedMaterial);
+    // The price calculation hands out the unit's material; outside it (a print, a data sheet) the
+    // unit's own choice, the first material when it holds none.
     const IPartPrices* prices = m_pUnit ? m_pUnit->GetPartPrices() : nullptr;
-    const int code = prices ? prices->GetDamperMaterial() : 0;
+    int code = prices ? prices->GetDamperMaterial() : 0;
+    if (!prices && m_pUnitValues)
+        code = static_cast<int>(m_pUnitValues->GetUnitFormulaValue(QStringLiteral("MATSERR"), m_nPosition).value_or(1.0));
+    if (!prices && (code < 1 || code > static_cast<int>(kMaterialTexts.size())))
+        code = 1;
     if (code < 1 || code > static_cast<int>(kMaterialTexts.size()))
         return QString();
     return g_PrintLanguage.GetText(kMaterialTexts[static_cast<size_t>(code - 1)]);

@@ -5,6 +5,7 @@
 #include "platform/TextUtil.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -31,6 +32,9 @@ constexpr int kTextBypassFlow = 97118;
 constexpr int kTextPieces = 80181;
 constexpr int kTextBypassDampers = 65525;
 constexpr double kNoFrost = -90.0;   // °C: the engine's frost onset below this means none
+constexpr int kTextOutdoorSide = 14706;      // the side that condenses
+constexpr int kTextExhaustSide = 14707;
+constexpr double kSmallestCondensate = 0.05;   // kg/h: less prints as none
 
 QString Min2(double v) { return FormatMinDecimals(2, v); }
 QString Whole(double v) { return QString::asprintf("%.0f", v); }
@@ -76,12 +80,16 @@ std::optional<QString> PlateDescriptionCodes::DesignValue(int code) const
     case 12: return QString::number(w.rDPESPULSA);
     case 13: return Rounded(0, w.rRENDIMENTO);
     case 130: return Rounded(0, w.Aux1);
-    case 131: return Rounded(1, w.EcoEfficiencyAlt);
+    // The one Ecodesign figure (balanced dry flows at 5 °C / 25 °C) that the description and the
+    // unit's Ecodesign check use too.
+    case 131: return Rounded(1, m_plate.GetEcodesignEfficiency());
     case 150: return Rounded(0, w.rRAPPTEMP);
     case 601: return Whole(w.EcoPressureDropOutdoor);
     case 602: return Whole(w.EcoPressureDropExhaust);
     case 1500: return Rounded(0, w.Aux2);
-    case 1563: return Rounded(0, w.Aux8);
+    case 1563: return Rounded(1, w.Aux8 * 1000.0);   // the engine keeps the channel in m; printed in mm
+    case kDesignCondensateSide: return CondensateSide(w.OutdoorCondensate, w.Aux5);
+    case kDesignCondensate: return CondensateAmount(w.OutdoorCondensate, w.Aux5);
     default: return std::nullopt;
     }
 }
@@ -105,8 +113,23 @@ std::optional<QString> PlateDescriptionCodes::SummerValue(int code) const
     case 151: return Rounded(0, w.SummerTemperatureRatio);
     case 611: return Rounded(0, w.SummerAux1);
     case 1511: return Rounded(0, w.SummerAux2);
+    case kSummerCondensateSide: return CondensateSide(w.SummerOutdoorCondensate, w.SummerExhaustCondensate);
+    case kSummerCondensate: return CondensateAmount(w.SummerOutdoorCondensate, w.SummerExhaustCondensate);
     default: return std::nullopt;
     }
+}
+
+QString PlateDescriptionCodes::CondensateSide(double outdoor, double exhaust) const
+{
+    if (outdoor >= kSmallestCondensate)
+        return Text(kTextOutdoorSide);
+    return exhaust >= kSmallestCondensate ? Text(kTextExhaustSide) : QStringLiteral(" ");
+}
+
+QString PlateDescriptionCodes::CondensateAmount(double outdoor, double exhaust)
+{
+    const double water = std::max(outdoor, exhaust);
+    return water >= kSmallestCondensate ? Rounded(1, water) : QStringLiteral("0");
 }
 
 std::optional<QString> PlateDescriptionCodes::FrostValue(int code) const

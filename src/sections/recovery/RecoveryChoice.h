@@ -18,5 +18,6 @@ struct RecoveryChoice
     double supplyDrop = 0.0;     // Pa
     double exhaustDrop = 0.0;    // Pa
     double supplyOutlet = 0.0;   // °C
+    double power = 0.0;          // kW recovered at the design state
     bool listed = true;          // false: the grid hides it and the automatic choice skips it
 };

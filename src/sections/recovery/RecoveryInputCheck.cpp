@@ -10,15 +10,15 @@ bool InRange(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
 } // namespace
 
-int RecoveryInputCheck::Check(const RecoveryInputs& in)
+int RecoveryInputCheck::Check(const RecoveryInputs& in, double lowestTemp, double highestTemp)
 {
     using namespace RecoveryTextIds;
     const bool summer = in.STAMPAVERIFICA != 0;
     for (double t : {in.TEMPESTERNA, in.TEMPESPULSA}) {
-        if (!InRange(t, kLowestTemp, kHighestTemp))
+        if (!InRange(t, lowestTemp, highestTemp))
             return kTextDesignTemperatures;
     }
-    if (summer && (!InRange(in.TEMPESTE, kLowestTemp, kHighestTemp) || !InRange(in.TEMPESTR, kLowestTemp, kHighestTemp)))
+    if (summer && (!InRange(in.TEMPESTE, lowestTemp, highestTemp) || !InRange(in.TEMPESTR, lowestTemp, highestTemp)))
         return kTextDesignTemperatures;
     if (in.PORTESTERNA <= 0.0 || in.PORTESPULSA <= 0.0)
         return kTextZeroFlow;

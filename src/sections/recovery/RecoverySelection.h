@@ -2,8 +2,12 @@
 // The one selection model of the heat-recovery sections: the solutions an engine answered for the
 // section's inputs (RecoveryChoice rows), the engine's status and the message to show when it
 // failed. The grid shows the listed rows; the automatic choice takes, among the listed rows only,
-// the cheapest, and of equal prices the one of higher Ecodesign efficiency. A plain value.
+// the cheapest, and of equal prices the one of higher Ecodesign efficiency. It carries the inputs
+// and imposed dimensions it was calculated for, so that applying one of its rows gives the section
+// exactly those; until then the section keeps its own. A plain value.
 #include "sections/recovery/RecoveryChoice.h"
+#include "sections/recovery/RecoveryImposedSize.h"
+#include "sections/recovery/RecoveryInputs.h"
 
 #include <QString>
 #include <vector>
@@ -18,6 +22,9 @@ public:
     int messageTextId = 0;   // a refusal of the inputs or the engine's failure; 0 none
     QString message;         // the full text to show; empty when the engine answered
     QString notice;          // a remark on an answer (solutions left out of the list); empty none
+    RecoveryInputs inputs;                     // what the engine was asked
+    std::vector<RecoveryImposedSize> imposed;  // the dimensions imposed on it, in the kind's order
+    int run = 0;             // the section's engine run that answered (its rows index that run)
 
     bool Failed() const { return messageTextId != 0 || !message.isEmpty(); }
     // Indices into `rows` of the listed rows, in engine order.

@@ -14,7 +14,7 @@ constexpr std::array<int, RecoverySolutionGridModel::kColumns> kCaptions{
     RecoveryTextIds::kTextColumnModel,      RecoveryTextIds::kTextColumnPrice,      RecoveryTextIds::kTextColumnSize,
     RecoveryTextIds::kTextColumnLength,     RecoveryTextIds::kTextColumnEfficiency, RecoveryTextIds::kTextColumnEcodesign,
     RecoveryTextIds::kTextColumnSupplyDrop, RecoveryTextIds::kTextColumnExhaustDrop, RecoveryTextIds::kTextColumnSupplyOutlet,
-    RecoveryTextIds::kTextColumnWeight};
+    RecoveryTextIds::kTextColumnWeight,     RecoveryTextIds::kTextColumnPower};
 
 QString Number(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
@@ -82,6 +82,8 @@ QVariant RecoverySolutionGridModel::data(const QModelIndex& index, int role) con
         return Number(c.supplyOutlet, 1);
     case kWeight:
         return Number(c.weight, 0);
+    case kPower:
+        return Number(c.power, 2);
     default:
         return {};
     }

@@ -12,7 +12,7 @@ class RecoverySolutionGridModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { kModel, kPrice, kSize, kLength, kEfficiency, kEcodesign, kSupplyDrop, kExhaustDrop, kSupplyOutlet, kWeight, kColumns };
+    enum Column { kModel, kPrice, kSize, kLength, kEfficiency, kEcodesign, kSupplyDrop, kExhaustDrop, kSupplyOutlet, kWeight, kPower, kColumns };
 
     explicit RecoverySolutionGridModel(QObject* parent = nullptr);
 

@@ -8,4 +8,7 @@ struct RecoverySummerFigures
     double supplyDrop = 0.0;          // Pa
     double power = 0.0;               // kW recovered
     double efficiency = 0.0;          // %, temperature ratio
+
+    // Whether the engine rated the summer check (a rated exchanger always has a drop).
+    bool Rated() const { return supplyDrop > 0.0; }
 };

@@ -17,6 +17,9 @@ constexpr int kTextBelowEcodesign = 30175;       // the chosen exchanger is belo
 constexpr int kTextNotCalculated = 30180;        // the section keeps no exchanger yet
 constexpr int kTextOptionsChanged = 14700;       // an accessory changed after the choice
 constexpr int kTextFlowsChanged = 14701;         // the unit's part flows changed after the choice
+constexpr int kTextSizeChanged = 14702;          // the unit's size changed: "(V1)" the exchanger no longer offered
+constexpr int kTextSummerNotRated = 14703;
+constexpr int kTextSolutionOutOfRange = 14705;   // a stored solution's field "(V1)" (name = value) out of range       // the chosen exchanger holds no summer figures
 constexpr int kTextCalculate = 30185;            // button captions
 constexpr int kTextApply = 30190;
 constexpr int kTextSelectionTab = 30195;
@@ -31,6 +34,7 @@ constexpr int kTextColumnSupplyDrop = 30246;
 constexpr int kTextColumnExhaustDrop = 30247;
 constexpr int kTextColumnSupplyOutlet = 30248;
 constexpr int kTextColumnWeight = 30249;
+constexpr int kTextColumnPower = 14726;
 // Input captions.
 constexpr int kTextOutdoorFlow = 30250;
 constexpr int kTextExhaustFlow = 30251;

@@ -25,13 +25,13 @@ CSelAHUDlgSheet::CSelAHUDlgSheet(IOvuDocument& doc, CDatabases& databases, const
     const COffer& unit = *m_doc.GetOffer();
     auto* tabs = new QTabWidget(this);
     if (mode == kSizing) {
-        m_sizing.Init(unit.m_row, unit.m_size, unit.HasReturnPart());
+        m_sizing.Init(unit.Row(), unit.SizeData(), unit.HasReturnPart());
         for (int i = 0; i < unit.GetSectionCount(); ++i)
             m_sizing.sprayHumidifier = m_sizing.sprayHumidifier || unit.GetSectionAt(i)->GetKind() == kSprayHumidifier;
         m_page1 = new CSelAHUDlgPage1(m_texts, m_sizing, m_climate, this);
         tabs->addTab(m_page1, m_texts.GetText(26200));
     } else {
-        m_treatment.Init(unit.m_row, unit.m_size, unit.m_row.Portata, unit.m_row.portatarip, unit.HasReturnPart(),
+        m_treatment.Init(unit.Row(), unit.SizeData(), unit.Row().Portata, unit.Row().portatarip, unit.HasReturnPart(),
                          unit.HasMixingOrRecovery());
         m_pageTrat = new CSelAHUDlgPageTrat(m_texts, m_treatment, this);
         tabs->addTab(m_pageTrat, m_texts.GetText(167660));
@@ -66,7 +66,7 @@ bool CSelAHUDlgSheet::Open()
         return false;
     }
     m_sizing.SetSizes(std::move(sizes));
-    m_sizing.OpenOnUnitSize(m_doc.GetOffer()->m_row.IDMacchina);
+    m_sizing.OpenOnUnitSize(m_doc.GetOffer()->Row().IDMacchina);
     return m_page1->Open();
 }
 
@@ -107,7 +107,10 @@ bool CSelAHUDlgSheet::CommitTreatment()
         return false;
     }
     COffer& unit = *m_doc.GetOffer();
-    m_treatment.ApplyTo(unit.m_row, unit.m_size);
+    COfferteRigheRowAccessor row = unit.Row();
+    UnitSizeData size = unit.SizeData();
+    m_treatment.ApplyTo(row, size);
+    unit.ApplyRowEdit(row, size);
     unit.UpdateAirStates();
     return true;
 }

@@ -54,19 +54,32 @@ QPointF CCadDrawingView::WorldToWindow(QPointF world) const { return Map(size())
 
 void CCadDrawingView::SetZoom(double zoom, QPointF aboutDevice)
 {
-    const double clamped = std::clamp(zoom, kZoomMin, kZoomMax);
-    if (clamped == m_zoom)
+    if (zoom == m_zoom)
         return;
     // The drawing point under the cursor stays under it.
     const QPointF fixed = WindowToWorld(aboutDevice);
-    m_zoom = clamped;
+    m_zoom = zoom;
     m_centre += fixed - WindowToWorld(aboutDevice);
     update();
 }
 
-void CCadDrawingView::ZoomIn(QPointF aboutDevice) { SetZoom(m_zoom / kZoomStep, aboutDevice); }
+void CCadDrawingView::ZoomIn(QPointF aboutDevice)
+{
+    const double factor = kZoomStep * std::min(1.0 / m_zoom, 1.0);
+    if (factor < kZoomInLimit)
+        ZoomToExtents();
+    else
+        SetZoom(1.0 / factor, aboutDevice);
+}
 
-void CCadDrawingView::ZoomOut(QPointF aboutDevice) { SetZoom(m_zoom * kZoomStep, aboutDevice); }
+void CCadDrawingView::ZoomOut(QPointF aboutDevice)
+{
+    const double factor = std::max(1.0 / m_zoom, 1.0) / kZoomStep;
+    if (factor > kZoomOutLimit)
+        ZoomToExtents();
+    else
+        SetZoom(1.0 / factor, aboutDevice);
+}
 
 const CadEntity* CCadDrawingView::PickAt(QPointF device) const
 {

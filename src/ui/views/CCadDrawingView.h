@@ -19,15 +19,19 @@ class CCadDrawingView : public QWidget
 {
     Q_OBJECT
 public:
+    // One zoom step multiplies the camera's zoom factor (the inverse of Zoom()) by 0.95 going
+    // in, from at most 1, and divides it by 0.95 going out, from at least 1. A step that would
+    // take the factor below 0.57 (the 11th in from 1) or above 3.2 (the 23rd out) fits the
+    // drawing to the window again instead.
     static constexpr double kZoomStep = 0.95;
-    static constexpr double kZoomMin = 0.57;
-    static constexpr double kZoomMax = 3.2;
+    static constexpr double kZoomInLimit = 0.57;
+    static constexpr double kZoomOutLimit = 3.2;
 
     explicit CCadDrawingView(QWidget* parent = nullptr);
 
     void SetDrawing(std::unique_ptr<CadDrawing> drawing);
     CadDrawing* Drawing() const { return m_drawing.get(); }
-    double Zoom() const { return m_zoom; }
+    double Zoom() const { return m_zoom; }   // magnification over the fitted drawing
     void ZoomIn(QPointF aboutDevice);
     void ZoomOut(QPointF aboutDevice);
     void ZoomToExtents();

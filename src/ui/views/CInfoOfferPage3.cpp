@@ -44,13 +44,13 @@ QLineEdit* MakeValueEdit(QWidget* parent)
 CInfoOfferPage3::CInfoOfferPage3(const COffer& unit, const UnitPictureWriter& writer, const CLanguage& texts,
                                  QWidget* parent)
     : QWidget(parent), m_unit(unit), m_writer(writer),
-      m_zoom(unit.m_row.zoomFactor >= kMinZoom && unit.m_row.zoomFactor <= kMaxZoom ? unit.m_row.zoomFactor
+      m_zoom(unit.Row().zoomFactor >= kMinZoom && unit.Row().zoomFactor <= kMaxZoom ? unit.Row().zoomFactor
                                                                                      : kMaxZoom),
-      m_ratio(PreviewPlacement::ValidRatio(unit.m_row.rappYX))
+      m_ratio(PreviewPlacement::ValidRatio(unit.Row().rappYX))
 {
     BuildLayout(texts);
-    m_printToScale->setChecked(unit.m_row.PrintScaledPrn.value_or(0) != 0);
-    m_keepProportions->setChecked(unit.m_row.DrawXScaledPrn != 0);
+    m_printToScale->setChecked(unit.Row().PrintScaledPrn.value_or(0) != 0);
+    m_keepProportions->setChecked(unit.Row().DrawXScaledPrn != 0);
     m_keepProportions->setEnabled(!m_printToScale->isChecked());
     connect(m_zoomSlider, &QSlider::valueChanged, this, &CInfoOfferPage3::OnZoomMoved);
     connect(m_ratioSlider, &QSlider::valueChanged, this, &CInfoOfferPage3::OnRatioMoved);
@@ -85,10 +85,12 @@ void CInfoOfferPage3::BuildLayout(const CLanguage& texts)
 
 void CInfoOfferPage3::Store(COffer& unit) const
 {
-    unit.m_row.zoomFactor = static_cast<short>(m_zoom);
-    unit.m_row.rappYX = m_ratio;
-    unit.m_row.PrintScaledPrn = static_cast<short>(m_printToScale->isChecked() ? 1 : 0);
-    unit.m_row.DrawXScaledPrn = static_cast<short>(m_keepProportions->isChecked() ? 1 : 0);
+    unit.EditRow([this](COfferteRigheRowAccessor& row) {
+        row.zoomFactor = static_cast<short>(m_zoom);
+        row.rappYX = m_ratio;
+        row.PrintScaledPrn = static_cast<short>(m_printToScale->isChecked() ? 1 : 0);
+        row.DrawXScaledPrn = static_cast<short>(m_keepProportions->isChecked() ? 1 : 0);
+    });
 }
 
 void CInfoOfferPage3::OnZoomMoved(int position)

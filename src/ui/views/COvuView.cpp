@@ -490,7 +490,7 @@ bool COvuView::CanMoveOnTop() const
     const CBaseSect* s = unit->GetSectionAt(m_nSelected);
     const CBaseSect* junction = unit->GetSectionAt(unit->GetPosRipresa());
     const bool folded = UnitDrawingSource::FindFoldingPlenum(*unit) != -1;
-    if (unit->m_row.verticale != 0 || folded || (junction && junction->GetKind() == kMixingBox3))
+    if (unit->Row().verticale != 0 || folded || (junction && junction->GetKind() == kMixingBox3))
         return false;
     return !s->IsOnTop() && !IsJoiningKind(s->GetKind());
 }

@@ -118,7 +118,7 @@ TEST_F(CostBreakdownViewTest, SummaryToggleIsKeptInTheUnitAndAddsUpToTheCost)
 
 TEST_F(CostBreakdownViewTest, PdfButtonWritesWhatIsShownAndOrderTransferIsPassedOn)
 {
-    Unit().m_row.Riferimento = QStringLiteral("Roof unit");
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Riferimento = QStringLiteral("Roof unit"); });
     Trigger("writePdf");
     const QString path = m_out.filePath(QStringLiteral("PDF/DistintaBase-.PDF"));
     const QString text = ReaderOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});

@@ -87,8 +87,8 @@ protected:
     }
     void ExpectUnitUntouched()
     {
-        EXPECT_EQ(Unit().m_row.sconto, 0.0);
-        EXPECT_EQ(Unit().m_row.IDValuta, ListPriceRules::kPriceListCurrency);
+        EXPECT_EQ(Unit().Row().sconto, 0.0);
+        EXPECT_EQ(Unit().Row().IDValuta, ListPriceRules::kPriceListCurrency);
         EXPECT_TRUE(Unit().m_aExtraPrices.empty());
         EXPECT_TRUE(Unit().HasPrice());
         EXPECT_EQ(Unit().GetUnitPrice().total, m_before.total);
@@ -176,9 +176,9 @@ TEST_F(PricePageTest, OkWritesTheTermsAndExtraCentsIntoTheUnit)
     EXPECT_EQ(m_sheet->result(), QDialog::Accepted);
     ASSERT_EQ(Unit().m_aExtraPrices.size(), 1u);
     EXPECT_EQ(Unit().m_aExtraPrices[0].Prezzo, extra);
-    EXPECT_EQ(Unit().m_row.sconto, 10.0);
-    EXPECT_EQ(Unit().m_row.IDValuta, kDollar);
-    EXPECT_DOUBLE_EQ(Unit().m_row.cambio, 1.08);
+    EXPECT_EQ(Unit().Row().sconto, 10.0);
+    EXPECT_EQ(Unit().Row().IDValuta, kDollar);
+    EXPECT_DOUBLE_EQ(Unit().Row().cambio, 1.08);
     ASSERT_TRUE(Unit().HasPrice());
     const Currency net = ListPriceRules::Discounted(m_before.listPrice + extra, 10.0, 0.0, 0.0);
     EXPECT_EQ(Unit().GetUnitPrice().netPrice, net);
@@ -196,7 +196,7 @@ TEST_F(PricePageTest, DeliveryTermRegionAndPackingPriceTheTransportAndOkKeepsThe
     Page().findChild<QCheckBox*>(QStringLiteral("packing"))->setChecked(true);
     Click("compute");
     EXPECT_NE(Shown("transport"), FormatCurrency(Currency())) << Shown("transport").toStdString();
-    EXPECT_EQ(Unit().m_row.Trans.value_or(QString()), m_session.Terms().region);   // a preview keeps the unit
+    EXPECT_EQ(Unit().Row().Trans.value_or(QString()), m_session.Terms().region);   // a preview keeps the unit
 
     delivery->setCurrentIndex(delivery->findData(PriceTerms::kExWorks));
     EXPECT_FALSE(region->isEnabled());
@@ -204,9 +204,9 @@ TEST_F(PricePageTest, DeliveryTermRegionAndPackingPriceTheTransportAndOkKeepsThe
     EXPECT_EQ(Shown("transport"), FormatCurrency(Currency()));
 
     m_sheet->accept();
-    EXPECT_EQ(Unit().m_header.RESA, PriceTerms::kExWorks);
-    EXPECT_EQ(Unit().m_row.Trans, QStringLiteral("Sud Italia e isole"));   // kept for a later delivery
-    EXPECT_EQ(Unit().m_row.IMBALLAGGIO, 1);
+    EXPECT_EQ(Unit().Header().RESA, PriceTerms::kExWorks);
+    EXPECT_EQ(Unit().Row().Trans, QStringLiteral("Sud Italia e isole"));   // kept for a later delivery
+    EXPECT_EQ(Unit().Row().IMBALLAGGIO, 1);
 }
 
 // Outside the Italian program the page prices ex works only: the delivery term is forced and
@@ -219,8 +219,8 @@ TEST_F(PricePageTest, WithoutTransportTheTermIsExWorksAndCannotBeChosen)
     english.WriteProfileString(QStringLiteral("Options"), QStringLiteral("Language"), QStringLiteral("English"));
     ASSERT_FALSE(PriceTerms::OffersTransport(english));
 
-    Unit().m_header.RESA = PriceTerms::kDelivered;
-    Unit().m_row.Trans = QStringLiteral("Sud Italia e isole");
+    Unit().EditHeader([&](COfferteRowAccessor& header) { header.RESA = PriceTerms::kDelivered; });
+    Unit().EditRow([&](COfferteRigheRowAccessor& row) { row.Trans = QStringLiteral("Sud Italia e isole"); });
     std::vector<CurrencyList::Item> currencies;
     std::vector<TransportRegions::Item> regions;
     QString error;
@@ -235,7 +235,7 @@ TEST_F(PricePageTest, WithoutTransportTheTermIsExWorksAndCannotBeChosen)
     EXPECT_FALSE(region->isEnabled());
     EXPECT_EQ(sheet.PricePage()->findChild<QLabel*>(QStringLiteral("transport"))->text(), FormatCurrency(Currency()));
     sheet.accept();
-    EXPECT_EQ(Unit().m_header.RESA, PriceTerms::kExWorks);
+    EXPECT_EQ(Unit().Header().RESA, PriceTerms::kExWorks);
     EXPECT_EQ(Unit().GetUnitPrice().transport, Currency());
 }
 

@@ -101,8 +101,8 @@ protected:
     {
         SectionArchiveFixture::SetUp();
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 8000));
-        m_unit.m_row.Serie = 1;
-        m_unit.m_row.portatarip = 6000;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 6000; });
     }
 };
 

@@ -127,7 +127,7 @@ TEST_P(DropTextTest, FillsTheEuroventDropTexts)
 {
     const DropTextCase& c = GetParam();
     ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
-    m_unit.m_row.EUROVENT = c.eurovent ? 1 : 0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = c.eurovent ? 1 : 0; });
     DropSection s(&m_unit, c.kind, 123.6);
     s.SetPosition(1);
     if (c.secondDamper != 0)

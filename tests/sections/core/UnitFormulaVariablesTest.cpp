@@ -19,8 +19,8 @@ void PrintTo(const UnitVariableCase& c, std::ostream* os) { *os << c.name; }
 // as row 7 of offer 42, with its execution, connection side and material codes.
 void ChooseSize(COffer& unit)
 {
-    unit.m_header.IDOffer = 42;
-    COfferteRigheRowAccessor& r = unit.m_row;
+    unit.SetHeaderKey(42);
+    COfferteRigheRowAccessor r = unit.Row();
     r.IDOfferRighe = 7;
     r.IDMacchina = 5;
     r.NumeroMacchina = 5;
@@ -36,6 +36,8 @@ void ChooseSize(COffer& unit)
     r.MatInterno = 1;
     r.matBacinella = 3;
     r.verticale = 0;
+    unit.ApplyRowEdit(r);
+    unit.SetRowKey(7);
 }
 
 class UnitFormulaVariablesTest : public SectionArchiveFixture, public ::testing::WithParamInterface<UnitVariableCase>
@@ -81,8 +83,8 @@ TEST_F(SectionArchiveFixture, InnerSizesAreThoseOfTheUnitsGeometry)
 TEST_F(SectionArchiveFixture, AStackedUnitAndAnUnsetDrainPanMaterial)
 {
     ChooseSize(m_unit);
-    m_unit.m_row.verticale = 1;
-    m_unit.m_row.matBacinella.reset();
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.matBacinella.reset(); });
     CBaseSect* fan = m_unit.AddSection(21, -1);
     ASSERT_NE(fan, nullptr);
     EXPECT_EQ(fan->EvaluateFormula("@ISVERT@"), 1.0);

@@ -174,7 +174,7 @@ protected:
     {
         COfferStore store(m_archive.Databases());
         EXPECT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
-        EXPECT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        EXPECT_TRUE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
             << m_sink.errors.join("; ").toStdString();
         return static_cast<CVentMandata&>(*reopened.GetSectionAt(fan.GetPosition() - 1));
     }
@@ -219,7 +219,7 @@ TEST_F(FanKeptRecordLoadTest, ADamagedKeptRecordFailsTheLoad)
     CDBCmdBase& db = m_archive.Databases().m_dbOfferte;
     ASSERT_TRUE(db.ExecuteSQL(QStringLiteral("UPDATE SEZIONE_RISULTATI SET RISULTATO = '{\"fasi\":\"three\"}'"), {}));
     COffer reopened;
-    EXPECT_FALSE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    EXPECT_FALSE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false));
     (void)fan;
 }
 
@@ -231,7 +231,7 @@ TEST_F(FanKeptRecordLoadTest, AFanKeptBeforeItsRecordIsJudgedAgainFromTheFanData
     ASSERT_TRUE(store.Save(m_unit));
     ASSERT_TRUE(m_archive.Databases().m_dbOfferte.ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_RISULTATI"), {}));
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false));
     const auto& back = static_cast<CVentMandata&>(*reopened.GetSectionAt(fan.GetPosition() - 1));
     ASSERT_TRUE(back.GetChosenFan().has_value());
     EXPECT_EQ(back.GetChosenFan()->erpYear, tier);
@@ -259,7 +259,7 @@ TEST_F(FanKeptRecordLoadTest, AThirdMakerWallKeepsTheLibrarysLayout)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(unit)) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false));
     const auto& back = static_cast<const CVentMandata&>(*reopened.GetSectionAt(fan.GetPosition() - 1));
     ASSERT_TRUE(back.GetChosenFan().has_value());
     EXPECT_EQ(back.GetChosenFan()->wallRows, rows.front().fan.wallRows);

@@ -139,7 +139,7 @@ TEST_F(FanMotorSectionTest, TheMotorTypeFollowsTheSpeedAndTheUsersChoice)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false));
     const auto& back = static_cast<const CVentMandata&>(*reopened.GetSectionAt(fan.GetPosition() - 1));
     ASSERT_TRUE(back.GetMotor().has_value());
     EXPECT_EQ(back.GetMotor()->id, fan.GetMotor()->id);

@@ -125,7 +125,7 @@ TEST_F(FanSectionTest, PlugAndBeltFansAreChosenPricedSavedAndReopenedWithoutAMak
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     const int callsBefore = FanMakerCalls::Total();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     EXPECT_EQ(FanMakerCalls::Total(), callsBefore);
     ASSERT_EQ(reopened.GetSectionCount(), m_unit.GetSectionCount());
@@ -173,7 +173,7 @@ TEST_F(FanSectionTest, AnEbmPapstPlugFanTakesItsOutletAndLengthFromThePlugFanCat
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false));
     const auto& back = static_cast<const CVentMandata&>(*reopened.GetSectionAt(plug.GetPosition() - 1));
     ASSERT_TRUE(back.GetChosenFan().has_value());
     EXPECT_EQ(back.GetChosenFan()->outletHeight, mouth);
@@ -220,7 +220,7 @@ TEST_F(FanSectionTest, TheInternalDropIsTheSumOfTheOtherSectionsDrops)
 // of its own deck only.
 TEST_F(FanSectionTest, EachFanOfTwoDecksWithoutAJunctionSumsItsOwnDeck)
 {
-    ChosenSize::CopyToReturn(6000, m_unit.m_row, m_unit.m_size);
+    m_unit.CopySizeToReturn(6000);
     m_unit.UpdateFaceVelocities();
     CBaseSect* lower = m_unit.AddSection(kCellFilter, -1);
     CVentMandata& supply = AddFan(FanMaker::Gebhardt, FanDutyPoint::kPlugFan);
@@ -243,7 +243,7 @@ TEST_F(FanSectionTest, EachFanOfTwoDecksWithoutAJunctionSumsItsOwnDeck)
 // own (accessory 176 = 479); the supply fan after it takes the box's own drop.
 TEST_F(FanSectionTest, TheReturnFanCountsTheThreeDamperBoxsFiftyPascals)
 {
-    ChosenSize::CopyToReturn(6000, m_unit.m_row, m_unit.m_size);
+    m_unit.CopySizeToReturn(6000);
     m_unit.UpdateFaceVelocities();
     CVentMandata& exhaust = AddFan(FanMaker::Gebhardt, FanDutyPoint::kPlugFan);
     CBaseSect* box = m_unit.AddSection(kMixingBox3, -1);
@@ -285,7 +285,7 @@ TEST_F(FanSectionTest, AStoredFanThePriceListNoLongerHoldsIsKeptAndReported)
     ASSERT_TRUE(m_archive.ReloadCatalogue(problems)) << problems.join("; ").toStdString();
     const int calls = FanMakerCalls::Total();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false));
     EXPECT_EQ(FanMakerCalls::Total(), calls);
     auto& back = static_cast<CVentMandata&>(*reopened.GetSectionAt(0));
     ASSERT_TRUE(back.GetChosenFan().has_value());
@@ -302,7 +302,7 @@ TEST_F(FanSectionTest, AnUnreadableStoredRowFailsTheLoadNamingTheSection)
     ASSERT_TRUE(store.Save(m_unit));
     ASSERT_TRUE(m_archive.Databases().m_dbOfferte.ExecuteSQL("UPDATE SEZIONE_VENTILATORI SET MARCAVENT = 9"));
     COffer reopened;
-    EXPECT_FALSE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false));
+    EXPECT_FALSE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false));
     EXPECT_TRUE(m_sink.errors.join(' ').contains(QStringLiteral("maker 9"))) << m_sink.errors.join("; ").toStdString();
 }
 

@@ -173,7 +173,7 @@ protected:
     CVentMandata& Reload(COffer& reopened)
     {
         COfferStore store(m_archive.Databases());
-        EXPECT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+        EXPECT_TRUE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
             << m_sink.errors.join("; ").toStdString();
         return static_cast<CVentMandata&>(*reopened.GetSectionAt(m_fan->GetPosition() - 1));
     }

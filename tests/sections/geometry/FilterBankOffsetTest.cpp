@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
         for (COffer* unit : {&m_inOrder, &m_turned}) {
             ASSERT_TRUE(DemoUnitSize::Choose(*unit, m_archive.Databases().m_dbMacchine, 10, 5000));
-            unit->m_row.Serie = 1;
+            unit->EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
         }
     }
 

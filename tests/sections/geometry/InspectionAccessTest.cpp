@@ -34,7 +34,7 @@ TEST_P(FilterAccessTest, OwnDoorByMachineSizeAndTheDoorBeforeIt)
 {
     const AccessCase& c = GetParam();
     COffer unit;
-    unit.m_row.IDMacchina = c.machine;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = c.machine; });
     if (c.doorBefore > 0.0)
         unit.AppendLoadedSection(std::make_unique<DivisionSection>(kPlenum, c.doorBefore, true));
     const CBaseSect* filter = unit.AppendLoadedSection(CreateSection(c.kind, &unit));
@@ -102,7 +102,7 @@ TEST_P(PanelFilterAccessTest, OwnDoorUnlessTheDoorInFrontServesIt)
 {
     const PanelFilterAccessCase& c = GetParam();
     COffer unit;
-    unit.m_row.IDMacchina = 20;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 20; });
     if (c.doorBefore > 0.0)
         unit.AppendLoadedSection(std::make_unique<ServingSection>(c.doorBefore));
     CBaseSect* filter = unit.AppendLoadedSection(CreateSection(kCellFilter, &unit));

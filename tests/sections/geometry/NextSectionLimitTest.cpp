@@ -7,6 +7,7 @@
 
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 
 #include <gtest/gtest.h>
 
@@ -95,4 +96,20 @@ TEST(FanNextSectionLimitTest, AsksOnlyBeforeItsOwnLongPlenum)
     EXPECT_FALSE(fanBefore(3000, {{kFanPlenum, 2000}}));   // 5000
     EXPECT_FALSE(fanBefore(2300, {{kCoolingCoil, 600}}));  // no long-section rule for a fan
     EXPECT_TRUE(fanBefore(2300, {{kFanPlenum, 40}, {kCoolingCoil, 600}}));   // base rule: 2300 >= 2280
+}
+
+// A plate asks for a junction after it whenever its module is too long and the next section of
+// its deck is no junction, whatever that section is; within the limit the base rule answers.
+TEST(PlateNextSectionLimitTest, AsksBeforeAnySectionOnceTheModuleIsTooLong)
+{
+    const auto plateBefore = [](int kind, double moduleLength) {
+        GeometryUnit unit(UnitLayout{});
+        unit.Append(std::make_unique<CRecupStaticoSect>(nullptr));
+        unit.Append(std::make_unique<DivisionSection>(kind, 600.0));
+        return unit.At(1)->CheckNextSectionLimit(moduleLength, 1, kLimit);
+    };
+    EXPECT_TRUE(plateBefore(kCellFilter, 6000.0));
+    EXPECT_FALSE(plateBefore(kCellFilter, 5000.0));
+    EXPECT_FALSE(plateBefore(kJunction, 6000.0));
+    EXPECT_TRUE(plateBefore(kFan, 6000.0));
 }

@@ -40,7 +40,7 @@ protected:
     {
         ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     }
 
     CFiltri* Build(const std::vector<int>& before, int kind)
@@ -112,7 +112,7 @@ protected:
     {
         FilterPlaceTest::SetUp();
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, kSizeWithoutFilterDoors, 12000));
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     }
 
     CFiltri* Place(const std::vector<Placed>& sections)

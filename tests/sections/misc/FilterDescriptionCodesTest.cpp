@@ -35,8 +35,8 @@ protected:
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, kDemoSize, kAirFlow));
-        m_unit.m_row.Serie = 1;
-        m_unit.m_row.OFFERTAFILTRIMEDI = 0;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.OFFERTAFILTRIMEDI = 0; });
     }
 
     CFiltri* Add(int kind)
@@ -108,7 +108,7 @@ TEST_F(FilterDescriptionCodesTest, MediumDirtNamesTheBagClass)
     ASSERT_NE(bag, nullptr);
     ASSERT_EQ(bag->SetAccessoryValue(kBagClassAccessory, kF7Bags), 0);
     EXPECT_TRUE(Code(*bag, 6030).isEmpty());   // clean filters: nothing
-    m_unit.m_row.OFFERTAFILTRIMEDI = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.OFFERTAFILTRIMEDI = 1; });
     EXPECT_EQ(Code(*bag, 6030), QStringLiteral("Bag F7 filters at medium dirt"));
     CFiltri* electrostatic = Add(kElectrostaticFilter);
     ASSERT_NE(electrostatic, nullptr);

@@ -36,8 +36,8 @@ protected:
     {
         if (!DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, size, kAirFlow))
             return nullptr;
-        m_unit.m_row.Serie = 1;
-        m_unit.m_row.OFFERTAFILTRIMEDI = 0;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.OFFERTAFILTRIMEDI = 0; });
         return dynamic_cast<CFiltri*>(m_unit.AddSection(kind, -1));
     }
 

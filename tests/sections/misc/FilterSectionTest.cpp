@@ -30,8 +30,8 @@ protected:
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, kDemoSize, kAirFlow));
-        m_unit.m_row.Serie = 1;
-        m_unit.m_row.OFFERTAFILTRIMEDI = 0;   // clean filters unless a test asks for medium dirt
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.OFFERTAFILTRIMEDI = 0; });   // clean filters unless a test asks for medium dirt
     }
 
     CFiltri* Add(int kind) { return dynamic_cast<CFiltri*>(m_unit.AddSection(kind, -1)); }
@@ -78,7 +78,7 @@ TEST_F(FilterSectionTest, MediumDirtOptionGivesTheMeanDrop)
     CFiltri* f = Add(kCellFilter);
     ASSERT_NE(f, nullptr);
     const double clean = f->GetPressureDrop();
-    m_unit.m_row.OFFERTAFILTRIMEDI = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.OFFERTAFILTRIMEDI = 1; });
     EXPECT_DOUBLE_EQ(f->GetPressureDrop(), CFiltri::MediumDirtDrop(clean, f->GetFinalDrop()));
 }
 
@@ -154,7 +154,7 @@ TEST_F(FilterSectionTest, ElectrostaticCellsGiveCardsLengthAndControlPanel)
 
 TEST_F(FilterSectionTest, AFaceWhereNoCellFitsIsInvalidWithoutDrop)
 {
-    m_unit.m_row.BASE = 200.0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = 200.0; });
     CFiltri* f = Add(kCellFilter);
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->IsValid());
@@ -172,13 +172,13 @@ TEST_F(FilterSectionTest, AChangedFaceIsArrangedAgain)
     CFiltri* f = Add(kCellFilter);
     ASSERT_NE(f, nullptr);
     ASSERT_GT(f->GetPressureDrop(), 0.0);
-    const double base = m_unit.m_row.BASE;
-    m_unit.m_row.BASE = 200.0;
+    const double base = m_unit.Row().BASE;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = 200.0; });
     EXPECT_DOUBLE_EQ(f->GetPressureDrop(), -1.0);
     EXPECT_FALSE(f->GetFilterError().isEmpty());
     EXPECT_DOUBLE_EQ(f->GetPressureDrop(), -1.0);   // the same face again: the reason stays
     EXPECT_FALSE(f->GetFilterError().isEmpty());
-    m_unit.m_row.BASE = base;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = base; });
     EXPECT_GT(f->GetPressureDrop(), 0.0);
     EXPECT_TRUE(f->GetFilterError().isEmpty());
     EXPECT_NEAR(f->GetFilterArea(), 0.690272, 1e-9);   // as the hand count above
@@ -186,7 +186,7 @@ TEST_F(FilterSectionTest, AChangedFaceIsArrangedAgain)
 
 TEST_F(FilterSectionTest, ASizeWithoutCatalogueCellsIsInvalidAndNamesTheTable)
 {
-    m_unit.m_row.IDMacchina = 99;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 99; });
     CFiltri* f = Add(kCellFilter);
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->IsValid());
@@ -232,8 +232,8 @@ TEST_F(FilterSectionTest, AnOutdoorUnitPricesTheDripTrayUnderTheFilter)
     EXPECT_EQ(f->PriceItems().Items().size(), size_t(CFiltri::kCarpentryItem + 1));   // no tray indoors
     EXPECT_DOUBLE_EQ(f->GetTrayArea(), 0.0);
 
-    m_unit.m_row.ESECUZIONE = 1;      // outdoor unit
-    m_unit.m_row.matBacinella = 3;    // stainless 304
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ESECUZIONE = 1; });      // outdoor unit
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.matBacinella = 3; });    // stainless 304
     const Currency price = SectionPriceCalculator::Price(*f);
     ASSERT_FALSE(price.IsInvalidPrice()) << f->GetPriceError().toStdString();
     const auto& items = f->PriceItems().Items();

@@ -59,7 +59,7 @@ TEST_P(FilterServiceSideTest, AsksForTheInspectionItsCellsNeed)
 {
     const ServiceCase& c = GetParam();
     ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, c.size, 8000));
-    m_unit.m_row.Serie = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     if (c.fanInFront)
         ASSERT_NE(m_unit.AddSection(kFan, -1), nullptr);
     CBaseSect* filter = m_unit.AddSection(c.kind, -1);

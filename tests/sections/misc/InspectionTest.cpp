@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 8000));
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     }
 
     CIspezione* Add() { return dynamic_cast<CIspezione*>(m_unit.AddSection(kInspection, -1)); }
@@ -48,7 +48,7 @@ class InspectionLengthTest : public InspectionTest, public ::testing::WithParamI
 TEST_P(InspectionLengthTest, IsTheCornerPlusTheDoor)
 {
     const LengthCase& c = GetParam();
-    m_unit.m_row.Serie = static_cast<short>(c.serie);
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = static_cast<short>(c.serie); });
     CIspezione* inspection = Add();
     ASSERT_NE(inspection, nullptr);
     ASSERT_EQ(inspection->SetAccessoryValue(CIspezione::kDoorLengthAccessory, c.doorValue), 0);

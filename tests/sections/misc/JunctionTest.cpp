@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 8000));
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     }
 
     CatalogueArchive m_archive;
@@ -69,7 +69,7 @@ TEST_F(JunctionPriceTest, WithoutAPriceRowThePriceIsInvalid)
 {
     CBaseSect* junction = m_unit.AddSection(kJunction, -1);
     ASSERT_NE(junction, nullptr);
-    m_unit.m_row.IDMacchina = 99;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.IDMacchina = 99; });
     EXPECT_TRUE(SectionPriceCalculator::Price(*junction).IsInvalidPrice());
     EXPECT_TRUE(junction->GetPriceError().contains(QStringLiteral("PREZZI PLENUM")));
 }

@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 8000));
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
         m_box = dynamic_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox1, -1));
         ASSERT_NE(m_box, nullptr);
         m_unit.AddSection(kCoolingCoil, -1);
@@ -131,12 +131,12 @@ TEST_F(MixingBoxPanelsTest, AnInnerDamperStandsAgainstTheFarSideWithTheFirstSide
 {
     ASSERT_EQ(m_box->SetAccessoryValue(CCamereMiscela::kDamperTypeAccessory, kInnerDamper), 0);
     m_box->GetPanelDivision().Parse(QStringLiteral("600x400"));
-    m_unit.m_row.latoispezione = 0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoispezione = 0; });
     m_unit.ScanSections();
     PanelModuleAdapter left(m_module);
     m_box->CalcPanelDivisions(left);
     EXPECT_DOUBLE_EQ(m_box->GetPanelDivision().m_adHorzOffsets.front(), 0.0) << "option 0 keeps the sized offset";
-    m_unit.m_row.latoispezione = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoispezione = 1; });
     m_unit.ScanSections();
     infoPannelliSezione module;
     PanelModuleAdapter right(module);
@@ -180,7 +180,7 @@ TEST(ThreeDamperBoxPanels, ALongBoxInAWidePartAlsoTakesThe1870mmRoofPanels)
     ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
     COffer unit;
     ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 20, 30000));   // 3050 mm wide
-    unit.m_row.portatarip = 30000;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 30000; });
     auto* box = dynamic_cast<CCamereMiscela*>(unit.AddSection(kMixingBox3, -1));
     ASSERT_NE(box, nullptr);
     ASSERT_NE(box->GetExhaustDamper(), nullptr);
@@ -235,7 +235,7 @@ TEST_P(ThreeDamperEndProfileTest, ADoorIsFramedAtTheBoxEndUnlessTheNextSectionLe
     ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
     COffer unit;
     ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 8000));
-    unit.m_row.portatarip = 8000;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 8000; });
     unit.AddSection(kCellFilter, -1);
     auto* box = dynamic_cast<CCamereMiscela*>(unit.AddSection(kMixingBox3, -1));
     CBaseSect* next = unit.AddSection(kHeatingCoil, -1);   // takes an inspection door

@@ -85,7 +85,7 @@ protected:
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 5, 8000));
-        m_unit.m_row.portatarip = 6000;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 6000; });
         m_unit.SetPartPrices(&m_grid);
     }
 
@@ -222,7 +222,7 @@ TEST_F(MixingBoxPriceTest, ShortDescriptionByKind)
     EXPECT_EQ(two, (QStringList{QStringLiteral("Camera di miscela con due serrande"), QStringLiteral("Serrande in lamiera zincata")}));
     COffer other;
     ASSERT_TRUE(DemoUnitSize::Choose(other, m_archive.Databases().m_dbMacchine, 5, 8000));
-    other.m_row.portatarip = 6000;
+    other.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 6000; });
     auto* box3 = static_cast<CCamereMiscela*>(other.AddSection(kMixingBox3, -1));
     ASSERT_NE(box3, nullptr);
     box3->GetShortDescription(three);

@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 8000));
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     }
 
     CatalogueArchive m_archive;
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(MixingBoxSectionTest, FixedDropsByKindAndDamper)
 {
-    m_unit.m_row.portatarip = 6000;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 6000; });
     CBaseSect* one = m_unit.AddSection(kMixingBox1, -1);
     CBaseSect* two = m_unit.AddSection(kMixingBox2, -1);
     CBaseSect* three = m_unit.AddSection(kMixingBox3, -1);
@@ -104,7 +104,7 @@ TEST_F(MixingBoxSectionTest, AThreeDamperBoxWithoutReturnAirIsNotValid)
     EXPECT_FALSE(three->IsValid());
     EXPECT_DOUBLE_EQ(three->GetPressureDrop(), -1.0);
     EXPECT_DOUBLE_EQ(three->GetWeight(), 0.0);
-    m_unit.m_row.portatarip = 6000;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 6000; });
     EXPECT_TRUE(three->IsValid());
 }
 
@@ -112,7 +112,7 @@ TEST_F(MixingBoxSectionTest, AThreeDamperBoxWithoutReturnAirIsNotValid)
 // the box's own where a part is missing; the part accessories read as ACC.
 TEST_F(MixingBoxSectionTest, DamperAndPartVariablesFallBackToTheBox)
 {
-    m_unit.m_row.portatarip = 6000;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 6000; });
     auto* one = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox1, -1));
     auto* three = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox3, -1));
     ASSERT_TRUE(one && three);
@@ -137,7 +137,7 @@ TEST_F(MixingBoxSectionTest, AttenuationByDamperAndGrille)
 {
     constexpr int kRainGrille = 22;
     constexpr int kWithGrille = 53;
-    m_unit.m_row.portatarip = 6000;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 6000; });
     CBaseSect* one = m_unit.AddSection(kMixingBox1, -1);
     CBaseSect* three = m_unit.AddSection(kMixingBox3, -1);
     ASSERT_TRUE(one && three);
@@ -159,7 +159,7 @@ TEST_F(MixingBoxSectionTest, AttenuationByDamperAndGrille)
 TEST_F(MixingBoxSectionTest, DamperDescriptionInThePrintLanguage)
 {
     ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("English"), m_archive.Databases().m_dbLanguage));
-    m_unit.m_row.PrintScaledPrn = 2;   // aluminium
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.PrintScaledPrn = 2; });   // aluminium
     auto* box = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox1, -1));
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->CheckSection(false));
@@ -171,7 +171,7 @@ TEST_F(MixingBoxSectionTest, DamperDescriptionInThePrintLanguage)
     EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v1")), expected);
     EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v1")), expected) << "rendering twice gives the same";
     EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v11")), QStringLiteral("ready for an actuator"));
-    m_unit.m_row.EXTRAMATSERRANDE = 2;   // the unit's damper material option shows in the material
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.EXTRAMATSERRANDE = 2; });   // the unit's damper material option shows in the material
     EXPECT_TRUE(box->GetDescriptionValues(0, QStringLiteral("/v1")).startsWith(QStringLiteral("Damper in aluminium (painted) N°")))
         << box->GetDescriptionValues(0, QStringLiteral("/v1")).toStdString();
     ASSERT_EQ(box->SetAccessoryValue(CCamereMiscela::kDamperTypeAccessory, CCamereMiscela::kNoDamperValue), 0);

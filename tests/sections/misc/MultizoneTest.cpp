@@ -48,9 +48,9 @@ protected:
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(CoilEngine::Load());
         m_unit.SetPartPrices(&m_partPrices);
-        m_unit.m_header.Cliente = QStringLiteral("Demo customer");
+        m_unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo customer"); });
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 2500));
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     }
 
     CMultizonaSect* AddRated()
@@ -145,7 +145,7 @@ TEST_F(MultizoneTest, SavedAndReopenedWithItsOutletsAndBothCoils)
     COffer reopened;
     const UnitPartPrices reopenedPrices(reopened);
     reopened.SetPartPrices(&reopenedPrices);
-    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
         << sink.errors.join("; ").toStdString();
     ASSERT_EQ(reopened.GetSectionCount(), 1);
     auto* back = dynamic_cast<CMultizonaSect*>(reopened.GetSectionAt(0));

@@ -69,7 +69,7 @@ protected:
     {
         if (!DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, size, 8000))
             return false;
-        m_unit.m_row.Serie = serie;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = serie; });
         return true;
     }
 

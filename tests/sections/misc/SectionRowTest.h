@@ -25,7 +25,7 @@ protected:
     {
         if (!DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, kDemoSize, kAirFlow))
             return nullptr;
-        m_unit.m_row.Serie = static_cast<short>(serie);
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = static_cast<short>(serie); });
         m_unit.LoadStructurePrices();   // as sizing the unit reads its size's values
         CBaseSect* chosen = nullptr;
         for (size_t i = 0; i < kinds.size(); ++i) {

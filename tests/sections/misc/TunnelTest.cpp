@@ -26,7 +26,7 @@ protected:
     {
         if (!DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, size, 8000))
             return nullptr;
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
         return dynamic_cast<CTunnelSect*>(m_unit.AddSection(kUvTunnel, -1));
     }
 

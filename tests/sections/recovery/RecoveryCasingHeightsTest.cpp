@@ -35,8 +35,8 @@ protected:
     CRecupStaticoSect& AddPlate(int size, int flow, double outdoor, double exhaust)
     {
         EXPECT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, size, flow));
-        m_unit.m_row.Serie = 1;
-        m_unit.m_row.SpessorePannelli = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.SpessorePannelli = 1; });
         auto* plate = dynamic_cast<CRecupStaticoSect*>(m_unit.AddSection(kPlateRecovery, -1));
         EXPECT_NE(plate, nullptr);
         RecoveryInputs in = plate->GetInputs();
@@ -73,8 +73,8 @@ TEST_P(PartitionHeightTest, IsTheSupplyPartsInnerHeightAndTheFrameOffsetAboveAnd
 {
     const PartitionCase& c = GetParam();
     CRecupStaticoSect& plate = AddPlate(10, 5000, 5000, 4000);
-    m_unit.m_row.Serie = static_cast<short>(c.serie);
-    m_unit.m_row.SpessorePannelli = static_cast<short>(c.panelCode);
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = static_cast<short>(c.serie); });
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.SpessorePannelli = static_cast<short>(c.panelCode); });
     const double inner = m_unit.GetGeometry().GetInnerHeight(PartValue::kSupplyPart);
     EXPECT_DOUBLE_EQ(plate.GetPartitionHeight(), inner + 2.0 * c.frameOffset);
 }
@@ -199,7 +199,7 @@ TEST_P(LengthBeforeSplitTest, FollowsTheRecirculationDamper)
 TEST_F(RecoveryCasingTest, OnAStackedUnitTheSplitFallsBeforeTheRecirculationDamper)
 {
     CRecupStaticoSect& plate = AddPlate(10, 5000, 5000, 4000);
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     plate.SizeDampers();
     const double damperHeight = plate.GetDamper(CRecuperatoreSect::kRecirculationDamper).Record().m_dFirstSize;
     ASSERT_GT(damperHeight, 0.0);
@@ -243,7 +243,7 @@ TEST_P(PlatePackSpaceTest, TheEngineIsOfferedTheSpaceOfTheLayoutAndListsPacksTha
     in.RENDIMENTO = 50.0;
     plate.SetInputs(in);
     ASSERT_EQ(plate.SetAccessoryValue(CRecupStaticoSect::kLayoutAccessory, c.layout), 0);
-    m_unit.m_row.ALTEZZARIP = c.returnHeight;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZARIP = c.returnHeight; });
     const PlateExchangerRequest request = plate.MakeRequest();
     EXPECT_DOUBLE_EQ(request.PlateSide, -c.sideLimit);
     EXPECT_DOUBLE_EQ(request.PlateLength, -1260.0);

@@ -74,9 +74,9 @@ protected:
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
-        m_unit.m_row.portatarip = UnitSize() * 400;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = UnitSize() * 400; });
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, UnitSize(), UnitSize() * 500));
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
         m_plate = dynamic_cast<CRecuperatoreSect*>(m_unit.AddSection(kPlateRecovery, -1));
         ASSERT_NE(m_plate, nullptr);
         m_unit.ValidateSections(true);
@@ -280,7 +280,7 @@ TEST_F(RecoveryDamperTest, TheDampersChoicesAreSavedAndReopened)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.m_header.IDOffer, m_unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reopened, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     auto* back = dynamic_cast<CRecuperatoreSect*>(reopened.GetSectionAt(0));
     ASSERT_NE(back, nullptr);
@@ -356,7 +356,7 @@ TEST_F(RecoveryFilterBankOfTallUnitTest, TheSupplyAirPathCarriesTheExchangerTheF
 
 TEST_F(RecoveryDamperTest, StackedPartsSizeTheIntakeForTheWholeOrHalfOfItsPartsFlow)
 {
-    m_unit.m_row.verticale = 1;   // the return part on top of the supply part
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });   // the return part on top of the supply part
     RecoveryInputs inputs = m_plate->GetInputs();
     // 5000 m³/h of outdoor air in a 5000 m³/h supply part: more than 66 %, the whole part's flow.
     m_plate->SizeDampers();
@@ -513,10 +513,10 @@ TEST_F(RecoveryDamperTest, AEuroventUnitsDataSheetCarriesThePathDrops)
     Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFittedAccessory, Codes::kOpeningOnly);
     Choose(CRecuperatoreSect::kRecirculationDamper, Codes::kRecirculationAccessory, Codes::kNoRecirculation);
     const auto value = [this](const char* code) { return m_plate->GetDescriptionValues(0, QString::fromLatin1(code)); };
-    m_unit.m_row.EUROVENT = 0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 0; });
     for (const char* code : {"/v132", "/v6023", "/v6024", "/v6025", "/v6026", "/v6027"})
         EXPECT_EQ(value(code), QStringLiteral(" ")) << code;   // not a Eurovent unit
-    m_unit.m_row.EUROVENT = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.EUROVENT = 1; });
     UnitPrice rated;
     rated.euroventAirRatio = 0.6667;   // the mixing share of the last Eurovent evaluation
     m_unit.SetCosting(rated, {});
@@ -639,7 +639,7 @@ TEST_F(RecoveryDamperTest, DamperRowsNameTheMaterialsArticle)
     constexpr int kHeatingAccessory = 262;
     constexpr int kSideDamper = 585;
     constexpr int kGalvanised = 1;   // the material the demo damper grids price
-    m_unit.m_row.PrintScaledPrn = kGalvanised;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.PrintScaledPrn = kGalvanised; });
     Choose(CRecuperatoreSect::kOutdoorDamper, Codes::kFittedAccessory, kSideDamper);
     Choose(CRecuperatoreSect::kExhaustDamper, Codes::kFittedAccessory, kSideDamper);
     Choose(CRecuperatoreSect::kExhaustDamper, kHeatingAccessory, Codes::kHeatedValue);

@@ -14,6 +14,7 @@
 #include "support/DemoUnitSize.h"
 #include "support/SelectedRecoveries.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +27,7 @@ protected:
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
         ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
-        m_unit.m_row.portatarip = 4000;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
     }
 
@@ -126,4 +127,46 @@ TEST_F(RecoveryDescriptionCodesTest, ThePlatesFrostProtectionAndPackFramePrintTh
         EXPECT_EQ(Value(*plate, c.accessory), g_PrintLanguage.GetText(c.textId));
         EXPECT_FALSE(g_PrintLanguage.GetText(c.textId).isEmpty());
     }
+}
+
+// Humid summer outdoor air over plates cooled by the room's exhaust condenses on the outdoor
+// side, where the drip tray and its drain belong: the data sheet names that side and prints the
+// water. Hand-worked check of the printed kg/h from the outlet the sheet prints: the outdoor air
+// leaves saturated, so the water it gave up is ṁ_da · (x_in − x_s(t_out)), with the humidity ratio
+// x = 0.621945 p_w / (p − p_w) and the saturation pressure of Hyland and Wexler (ASHRAE
+// Handbook — Fundamentals 2017, ch. 1, eqs. 6, 20, 22); ṁ_da = V · 1.2 kg/m³ / (1 + x_in).
+TEST_F(RecoveryDescriptionCodesTest, AHumidSummerPlatePrintsTheCondensateOfItsOutdoorSide)
+{
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(m_unit.AddSection(kPlateRecovery, -1));
+    ASSERT_NE(plate, nullptr);
+    m_unit.ValidateSections(true);
+    RecoveryInputs in = plate->GetInputs();
+    in.PORTESTERNA = in.PORTESPULSA = 4000.0;
+    in.TEMPESTERNA = 35.0;   // design state: a humid summer day (dew point 31 °C) against a cooled room
+    in.URESTERNA = 80.0;
+    in.TEMPESPULSA = 22.0;
+    in.URESPULSA = 50.0;
+    in.TIPOREND = plate->UserEfficiencyType();
+    in.RENDIMENTO = 40.0;
+    plate->SetInputs(in);
+    const RecoverySelection selection = plate->Calculate();
+    ASSERT_FALSE(selection.Failed()) << selection.message.toStdString();
+    ASSERT_TRUE(plate->ApplySolution(selection, selection.AutomaticChoice()));
+    const PlateExchangerSolution& w = plate->GetWinterResult();
+
+    const auto saturation = [](double t) {   // Pa, over liquid water
+        const double T = t + 273.15;
+        return std::exp(-5.8002206e3 / T + 1.3914993 - 4.8640239e-2 * T + 4.1764768e-5 * T * T - 1.4452093e-8 * T * T * T +
+                        6.5459673 * std::log(T));
+    };
+    const double p = 101325.0;
+    const auto ratio = [p](double pw) { return 0.621945 * pw / (p - pw); };
+    const double xIn = ratio(0.80 * saturation(35.0));
+    const double xOut = ratio(saturation(w.rTESTERNA));
+    const double dryAir = 4000.0 * 1.2 / (1.0 + xIn);   // kg/h
+    const double water = dryAir * (xIn - xOut);
+    ASSERT_GT(water, 1.0) << "the case condenses; outdoor outlet " << w.rTESTERNA << " °C";
+    EXPECT_EQ(Value(*plate, 620), g_PrintLanguage.GetText(14706));
+    EXPECT_NEAR(Value(*plate, 621).toDouble(), water, 0.03 * water + 0.1);
+    EXPECT_NEAR(w.Aux5, 0.0, 1e-12) << "the exhaust side stays dry";
 }

@@ -94,7 +94,7 @@ protected:
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_sessions.IsOpen());
-        m_unit.m_row.portatarip = 5000;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 5000; });
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
         m_wheel = dynamic_cast<CRecupRotativoSect*>(m_unit.AddSection(kRotaryRecovery, -1));
         ASSERT_NE(m_wheel, nullptr);
@@ -117,7 +117,7 @@ class RecoveryMixtureTest : public WheelUnitTest, public ::testing::WithParamInt
 TEST_P(RecoveryMixtureTest, TheOutdoorAirMixesAsTheWheelHandsItOn)
 {
     const MixtureCase& c = GetParam();
-    m_unit.m_row.CALCOLOREC = c.takeRecovery ? 1 : 0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.CALCOLOREC = c.takeRecovery ? 1 : 0; });
     m_unit.SetWinterOutdoor({-5.0, 80.0, 2500.0});
     m_unit.SetWinterRecirculated({20.0, 50.0, c.recirculatedFlow});
     m_unit.SetSummerOutdoor({32.0, 50.0, 2500.0});

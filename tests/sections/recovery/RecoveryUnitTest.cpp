@@ -13,6 +13,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
+#include "sections/recovery/RecoveryInputCheck.h"
 #include "sections/recovery/RecoveryTextIds.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
@@ -20,6 +21,10 @@
 #include "support/RecordingSink.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -91,10 +96,10 @@ protected:
     // A unit of DEMO 10 holding a plate and a rotary section, both calculated and applied.
     void BuildUnit(COffer& unit)
     {
-        unit.m_header.Cliente = QStringLiteral("Demo customer");
-        unit.m_row.portatarip = 4000;
+        unit.EditHeader([&](COfferteRowAccessor& header) { header.Cliente = QStringLiteral("Demo customer"); });
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
         ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 10, 5000));
-        unit.m_row.Serie = 1;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
         for (int kind : {kPlateRecovery, kRotaryRecovery})
             ASSERT_NE(unit.AddSection(kind, -1), nullptr) << "kind " << kind;
         unit.ValidateSections(true);   // the new sections take the unit's states and flows
@@ -152,7 +157,7 @@ TEST_P(RecoveryUnitTest, BothExchangersArePricedSavedAndReopenedAsChosen)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(unit)) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     ASSERT_TRUE(reopened.ValidateSections(true));
     const UnitPartPrices reopenedPrices(reopened);
@@ -176,22 +181,22 @@ TEST_P(RecoveryUnitTest, AReopenedPlateLeavesTheUnitsPartsAsSaved)
     CBaseSect* plate = unit.GetSectionAt(plateIndex(unit));
     ASSERT_NE(plate, nullptr);
     ASSERT_EQ(plate->SetAccessoryValue(CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutUpright), 0);
-    ASSERT_EQ(unit.m_row.verticale, 0);
+    ASSERT_EQ(unit.Row().verticale, 0);
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(unit)) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     const CBaseSect* loaded = reopened.GetSectionAt(plateIndex(reopened));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetAccessoryValue(CRecupStaticoSect::kLayoutAccessory), CRecupStaticoSect::kLayoutUpright);
-    EXPECT_EQ(reopened.m_row.verticale, 0);
+    EXPECT_EQ(reopened.Row().verticale, 0);
 }
 
 TEST_P(RecoveryUnitTest, AnUncalculatedSectionKeepsWhatTheUserEntered)
 {
     COffer unit;
-    unit.m_row.portatarip = 4000;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
     ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, 10, 5000));
     auto* plate = dynamic_cast<CRecupStaticoSect*>(unit.AddSection(kPlateRecovery, -1));
     ASSERT_NE(plate, nullptr);
@@ -202,7 +207,7 @@ TEST_P(RecoveryUnitTest, AnUncalculatedSectionKeepsWhatTheUserEntered)
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(unit)) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false));
     auto* back = dynamic_cast<CRecupStaticoSect*>(reopened.GetSectionAt(0));
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->IsCalculated());
@@ -219,8 +224,53 @@ TEST_P(RecoveryUnitTest, AnUnreadableStoredSolutionFailsTheLoadNamingTheSection)
     ASSERT_TRUE(store.Save(unit));
     ASSERT_TRUE(m_archive.Databases().m_dbOfferte.ExecuteSQL(QStringLiteral("UPDATE SEZIONE_RECUP_SOLUZIONE SET SOLUZIONE = 'broken'")));
     COffer reopened;
-    EXPECT_FALSE(store.LoadUnit(reopened, unit.m_header.IDOffer, unit.m_row.IDOfferRighe, false));
+    EXPECT_FALSE(store.LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false));
     EXPECT_TRUE(m_sink.errors.join(" ").contains(QStringLiteral("stored exchanger solution"))) << m_sink.errors.join("; ").toStdString();
+}
+
+// A stored or imported solution of the right types but with figures no exchanger has opens as not
+// valid, its title naming the field: it neither prices nor measures the section.
+TEST_P(RecoveryUnitTest, AStoredSolutionOutOfRangeOpensNotValidNamingTheField)
+{
+    COffer unit;
+    BuildUnit(unit);
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(unit));
+    QSqlDatabase db = m_archive.Databases().m_dbOfferte.Database();
+    QSqlQuery rows(db);
+    ASSERT_TRUE(rows.exec(QStringLiteral("SELECT IDSezOfferta, SOLUZIONE FROM SEZIONE_RECUP_SOLUZIONE")));
+    std::vector<std::pair<int, QString>> patched;
+    while (rows.next()) {
+        QJsonObject o = QJsonDocument::fromJson(rows.value(1).toString().toUtf8()).object();
+        if (o.contains(QStringLiteral("WheelCount"))) {   // the wheel of the case
+            o[QStringLiteral("WheelCount")] = -3;
+            o[QStringLiteral("WheelDepth")] = 9e6;
+            o[QStringLiteral("Weight")] = -500;
+        } else {
+            o[QStringLiteral("rPESO")] = -40;
+        }
+        patched.emplace_back(rows.value(0).toInt(), QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+    }
+    ASSERT_EQ(patched.size(), 2U);
+    for (const auto& [id, text] : patched) {
+        QSqlQuery update(db);
+        ASSERT_TRUE(update.prepare(QStringLiteral("UPDATE SEZIONE_RECUP_SOLUZIONE SET SOLUZIONE = ? WHERE IDSezOfferta = ?")));
+        update.addBindValue(text);
+        update.addBindValue(id);
+        ASSERT_TRUE(update.exec()) << update.lastError().text().toStdString();
+    }
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, unit.Header().IDOffer, unit.Row().IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    for (int i = 0; i < reopened.GetSectionCount(); ++i) {
+        auto* s = dynamic_cast<CRecuperatoreSect*>(reopened.GetSectionAt(i));
+        ASSERT_NE(s, nullptr);
+        const QString field = s->GetKind() == kRotaryRecovery ? QStringLiteral("WheelCount = -3") : QStringLiteral("rPESO = -40");
+        EXPECT_FALSE(s->IsValid()) << "kind " << s->GetKind();
+        EXPECT_TRUE(s->GetMessageText().contains(field)) << s->GetMessageText().toStdString();
+        EXPECT_LT(s->GetLength(), 5000.0) << "kind " << s->GetKind();
+        EXPECT_GE(s->GetWeight(), 0.0) << "kind " << s->GetKind();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, RecoveryUnitTest, ::testing::Values(SqlDialect::SQLite, SqlDialect::PostgreSQL),
@@ -233,7 +283,7 @@ TEST(RecoveryUnitAirTest, TheRecoveryWarmsTheWinterOutdoorAirOfTheUnit)
     AppSessions sessions(archive);
     ASSERT_TRUE(sessions.IsOpen());
     COffer unit;
-    unit.m_row.portatarip = 5000;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 5000; });
     ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 5000));
     auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
     ASSERT_NE(wheel, nullptr);
@@ -257,7 +307,7 @@ TEST(RecoveryUnitAirTest, MixedAirChangesByTheOutdoorShareOnly)
     AppSessions sessions(archive);
     ASSERT_TRUE(sessions.IsOpen());
     COffer unit;
-    unit.m_row.portatarip = 5000;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 5000; });
     ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 5000));
     auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
     ASSERT_NE(wheel, nullptr);
@@ -329,3 +379,28 @@ INSTANTIATE_TEST_SUITE_P(Inputs, RecoveryRefusalTest, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 
+
+// The design temperatures are checked against the unit's own limits, not fixed ones: a unit
+// allowed only −20…40 °C refuses −25 °C outdoor air that the default limits accept.
+TEST(RecoveryDesignLimitsTest, TheUnitsOwnLimitsBoundTheDesignTemperatures)
+{
+    CatalogueArchive archive;
+    AppSessions sessions{archive};
+    ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
+    COffer unit;
+    ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 5000));
+    { UnitSizeData size = unit.SizeData(); size.tempLimitMin = -20.0; unit.ApplySizeData(size); }
+    { UnitSizeData size = unit.SizeData(); size.tempLimitMax = 40.0; unit.ApplySizeData(size); }
+    auto* plate = dynamic_cast<CRecupStaticoSect*>(unit.AddSection(kPlateRecovery, -1));
+    ASSERT_NE(plate, nullptr);
+    RecoveryInputs inputs;
+    inputs.PORTESTERNA = inputs.PORTESPULSA = 5000.0;
+    inputs.TEMPESTERNA = -25.0;
+    plate->SetInputs(inputs);
+    EXPECT_EQ(plate->Calculate().messageTextId, RecoveryTextIds::kTextDesignTemperatures);
+    inputs.TEMPESTERNA = -20.0;   // a limit itself passes
+    inputs.TEMPESPULSA = 40.5;
+    plate->SetInputs(inputs);
+    EXPECT_EQ(plate->Calculate().messageTextId, RecoveryTextIds::kTextDesignTemperatures);
+    EXPECT_EQ(RecoveryInputCheck::Check(inputs), 0) << "the default limits take it";
+}

@@ -14,6 +14,7 @@
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/recovery/RecoveryFilterBanks.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
@@ -23,6 +24,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -37,7 +40,7 @@ protected:
         DbQuery q;
         EXPECT_TRUE(m_archive.Databases().m_dbMacchine.OpenQuery(q, QStringLiteral("SELECT PORTATAMAX FROM MACCHINE WHERE IDMACCHINA = ?"), {size}));
         const int flow = static_cast<int>(q.GetDouble(1) * share);
-        unit.m_row.portatarip = flow;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = flow; });
         if (!DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, size, flow))
             return nullptr;
         auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
@@ -75,6 +78,45 @@ TEST_F(WheelRangeTest, EverySizeListsWheelsThatFitOrSaysWhyNone)
     EXPECT_EQ(sizesWithWheels, 22);
 }
 
+// A maker's range offers a wheel at every size of the line at its nominal face velocity,
+// 2.5 m/s through the inner face H1 × B1 (db/demo/macchine/10_macchine.sql), with balanced supply
+// and return flows, the Ecodesign 73 % and the default condensation rotor, within the engine's
+// largest drop (450 Pa). A wheel the casing takes runs its half face at 3.4 to 4.7 m/s there; at a
+// given number of transfer units a laminar matrix's drop grows with the square of that velocity,
+// so the 250 Pa of the page's default hold at the sizes whose face leaves the wheel more room. The
+// table shows, per size, the flow, the room D and the wheel listed first.
+TEST_F(WheelRangeTest, EverySizeOffersAWheelAtItsNominalFaceVelocity)
+{
+    constexpr double kNominalVelocity = 2.5;   // m/s
+    for (int size = 1; size <= 22; ++size) {
+        DbQuery q;
+        ASSERT_TRUE(m_archive.Databases().m_dbMacchine.OpenQuery(q, QStringLiteral("SELECT H1, B1 FROM MACCHINE WHERE IDMACCHINA = ?"), {size}));
+        const int flow = static_cast<int>(q.GetDouble(1) * q.GetDouble(2) / 1e6 * kNominalVelocity * 3600.0);
+        COffer unit;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = flow; });
+        ASSERT_TRUE(DemoUnitSize::Choose(unit, m_archive.Databases().m_dbMacchine, size, flow));
+        auto* wheel = dynamic_cast<CRecupRotativoSect*>(unit.AddSection(kRotaryRecovery, -1));
+        ASSERT_NE(wheel, nullptr);
+        unit.ValidateSections(true);
+        ASSERT_DOUBLE_EQ(wheel->GetInputs().PORTESTERNA, flow) << size;
+        ASSERT_DOUBLE_EQ(wheel->GetInputs().PORTESPULSA, flow) << size;
+        RecoveryInputs inputs = wheel->GetInputs();
+        inputs.DPIMPOSTATA = RotaryWheelEngine::kMaxPressureDropLimit;
+        wheel->SetInputs(inputs);
+        const RecoverySelection selection = wheel->Calculate();
+        const std::vector<int> listed = selection.ListedRows();
+        std::string first = listed.empty() ? selection.message.toStdString() : selection.rows[listed.front()].model.toStdString();
+        if (!listed.empty()) {
+            const RecoveryChoice& c = selection.rows[listed.front()];
+            first += " " + std::to_string(static_cast<int>(c.supplyDrop)) + " Pa " + std::to_string(c.ecodesign) + " %";
+            EXPECT_LE(c.supplyDrop, RotaryWheelEngine::kMaxPressureDropLimit) << size;
+            EXPECT_GE(c.ecodesign, 73.0) << size;
+        }
+        std::printf("size %2d  %6d m3/h  D %5.0f mm  %s\n", size, flow, wheel->LargestWheel(), first.c_str());
+        EXPECT_FALSE(listed.empty()) << "size " << size << " at " << flow << " m3/h: " << first;
+    }
+}
+
 // Length: the wheel's depth + 300 mm, and with a fitted recirculation damper its height, its
 // frame on both sides and a casing corner, rounded up to 10 mm.
 TEST_F(WheelRangeTest, TheRecirculationDamperLengthensTheWheelSection)
@@ -95,7 +137,7 @@ TEST_F(WheelRangeTest, TheRecirculationDamperLengthensTheWheelSection)
     const double damperHeight = recirculation.Record().m_dFirstSize;
     ASSERT_GT(damperHeight, 0.0);
     const double withDamper = wheel->GetLength();
-    const double corner = SeriesConstants::CornerSize(unit.m_row.Serie);
+    const double corner = SeriesConstants::CornerSize(unit.Row().Serie);
     EXPECT_GE(withDamper, depth + 300.0 + corner + damperHeight);
     EXPECT_LT(withDamper, depth + 300.0 + corner + damperHeight + 10.0 + 2.0 * 100.0);
     EXPECT_EQ(std::fmod(withDamper, 10.0), 0.0);
@@ -127,6 +169,21 @@ TEST_F(WheelRangeTest, TheBypassDamperAddsItsDropAttenuationAndLine)
     for (size_t band = 0; band < plainAttenuation.size(); ++band)
         EXPECT_DOUBLE_EQ(wheel->GetAttenuation()[band], plainAttenuation[band] + bypassRow[band]) << band;
     EXPECT_EQ(wheel->GetDescriptionValues(0, QStringLiteral("/v22")), g_PrintLanguage.GetText(102490));
+}
+
+// Each stream passes one half of the wheel: its recovery filter bank is laid out on half the
+// chosen wheel's casing, not on the whole part.
+TEST_F(WheelRangeTest, TheFilterBanksFaceHalfTheWheelsCasing)
+{
+    COffer unit;
+    CRecupRotativoSect* wheel = WheelUnit(unit, 10, 0.7);
+    ASSERT_NE(wheel, nullptr);
+    const double part = unit.GetGeometry().GetInnerHeight(PartValue::kSupplyPart);
+    EXPECT_DOUBLE_EQ(wheel->FilterBankHeight(true), part);
+    ASSERT_TRUE(SelectedRecoveries::Adopt(unit));
+    const double casing = wheel->GetWinterResult().CasingSize;
+    EXPECT_DOUBLE_EQ(wheel->FilterBankHeight(true), casing / 2.0);
+    EXPECT_DOUBLE_EQ(wheel->FilterBankHeight(false), casing / 2.0);
 }
 
 // The wheel section stands over both parts: their outer heights, a double panel each and the

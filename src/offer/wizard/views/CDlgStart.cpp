@@ -32,12 +32,12 @@ CDlgStart::CDlgStart(IOvuDocument& doc, CDatabases& databases, const CLanguage& 
     m_pages = new QStackedWidget(this);
     if (mode == kNewOffer) {
         const COffer fresh;
-        m_header = OfferHeaderForm::From(fresh.m_header, fresh.m_row, QDate::currentDate());
-        m_size.Init(fresh.m_row, false);
+        m_header = OfferHeaderForm::From(fresh.Header(), fresh.Row(), QDate::currentDate());
+        m_size.Init(fresh.Row(), false);
         m_pageHeader = new CDlgStartPage3(m_texts, this);
         AddPage(m_pageHeader, 27000);
     } else {
-        m_size.Init(m_doc.GetOffer()->m_row, true);
+        m_size.Init(m_doc.GetOffer()->Row(), true);
     }
     m_pageSize = new CDlgStartPage2(m_texts, m_size, this);
     AddPage(m_pageSize, mode == kNewOffer ? 27005 : 27000);
@@ -148,7 +148,7 @@ bool CDlgStart::Commit()
         m_nResult = kUnitSized;
     }
     COffer& unit = *m_doc.GetOffer();
-    unit.SetMachine(unit.m_row.IDMacchina);   // a section that cannot follow is marked invalid
+    unit.SetMachine(unit.Row().IDMacchina);   // a section that cannot follow is marked invalid
     unit.UpdateAirStates();
     m_doc.SetModifiedFlag(true);
     return true;

@@ -150,7 +150,7 @@ QString CDlgVentGraph::WritePdf(QString& error)
     const COffer& unit = *m_pDoc->GetOffer();
     const QString folder = m_pDoc->OutputFolders().pdf;
     const QString user = Profile::App().GetProfileString(kOptions, QStringLiteral("UserName"), QString());
-    const QString path = ReportFileName::FanChart(folder, user, unit.m_header.ANNO, unit.m_header.PROGRS, m_fan.GetReturnPartFlag());
+    const QString path = ReportFileName::FanChart(folder, user, unit.Header().ANNO, unit.Header().PROGRS, m_fan.GetReturnPartFlag());
     if (path.isEmpty() || !QDir().mkpath(folder)) {
         error = QDir::toNativeSeparators(folder);
         return {};

@@ -68,7 +68,7 @@ CBaseGridRT::CBaseGridRT(IOvuDocument* doc, CCamereMiscela& box, const SectionAc
     const bool threeDamperTop = m_box.GetKind() == kMixingBox3 && !m_box.m_air.parent;
     m_pVertical->setVisible(threeDamperTop);
     if (threeDamperTop && Unit())
-        m_pVertical->setChecked(Unit()->m_row.verticale != 0);
+        m_pVertical->setChecked(Unit()->Row().verticale != 0);
     Load();
 }
 
@@ -189,7 +189,7 @@ void CBaseGridRT::OnUpdate(int hint)
     case kHintReloadBox2:
         Load();
         if (m_box.GetKind() == kMixingBox1 && m_box.GetAccessoryValue(268) == 713 && Unit()
-            && Unit()->m_row.NumeroMacchina > kLargeSizeNumber)
+            && Unit()->Row().NumeroMacchina > kLargeSizeNumber)
             m_pGrid->Model().SetAccessoryCell(268, 712);
         ShowValues();
         break;
@@ -266,8 +266,8 @@ void CBaseGridRT::OnAccessoryChosen(int row)
     const int split = geometry.GetSplitSectionIndex();
     MixingBoxDamperRules::UnitFacts facts;
     facts.innerWidth = geometry.GetInnerWidth(m_box.GetPosition());
-    facts.largeSize = unit->m_row.NumeroMacchina > kLargeSizeNumber;
-    facts.vertical = unit->m_row.verticale != 0;
+    facts.largeSize = unit->Row().NumeroMacchina > kLargeSizeNumber;
+    facts.vertical = unit->Row().verticale != 0;
     facts.behindSplit = split >= 0 && split < m_box.GetPosition() - 1 && !geometry.IsSplitAtPlenum();
     MixingBoxDamperRules::Apply(m_box, grid, changed->accessoryId, changed->valueId, facts);
     if (m_pDoc) {

@@ -15,7 +15,7 @@ CCameraMiscelaView::CCameraMiscelaView(IOvuDocument* doc, CBaseSect& section,
     : CTabFormView(parent), m_section(section)
 {
     auto& box = static_cast<CCamereMiscela&>(section);
-    const std::vector<int> labels = PageLabels(box, doc && doc->GetOffer() ? doc->GetOffer()->m_row.posRipresa : -1);
+    const std::vector<int> labels = PageLabels(box, doc && doc->GetOffer() ? doc->GetOffer()->Row().posRipresa : -1);
     std::vector<CCamereMiscela*> objects{&box};
     for (CBaseSect* part : box.GetNestedParts())
         objects.push_back(static_cast<CCamereMiscela*>(part));

@@ -288,8 +288,12 @@ void CRecoverySelectionPage::Reload()
 void CRecoverySelectionPage::ShowSummerFigures()
 {
     const RecoverySummerFigures summer = m_section.SummerFigures();
-    if (!m_section.IsCalculated() || m_section.GetInputs().STAMPAVERIFICA == 0 || summer.supplyDrop <= 0.0) {
+    if (!m_section.IsCalculated() || m_section.GetInputs().STAMPAVERIFICA == 0) {
         m_pSummerResult->clear();
+        return;
+    }
+    if (!summer.Rated()) {
+        m_pSummerResult->setText(g_Language.GetText(RecoveryTextIds::kTextSummerNotRated));
         return;
     }
     QString text = g_Language.GetText(RecoveryTextIds::kTextSummerResult);
@@ -348,23 +352,20 @@ RecoveryInputs CRecoverySelectionPage::InputsOfFields() const
     return in;
 }
 
-void CRecoverySelectionPage::TakeImposedSizes()
+std::vector<RecoveryImposedSize> CRecoverySelectionPage::ImposedSizesOfFields() const
 {
     std::vector<RecoveryImposedSize> sizes = m_section.GetImposedSizes();
     for (size_t i = 0; i < sizes.size() && i < m_imposed.size(); ++i) {
         sizes[i].fixed = m_imposed[i].fixed->isChecked();
         sizes[i].size = m_imposed[i].size->value();
     }
-    m_section.SetImposedSizes(sizes);
+    return sizes;
 }
 
 bool CRecoverySelectionPage::OnCalculate()
 {
-    m_section.SetInputs(InputsOfFields());
-    TakeImposedSizes();
-    if (m_pDoc)
-        m_pDoc->SetModifiedFlag();
-    const RecoverySelection selection = m_section.Calculate();
+    // A preview: the section keeps its inputs and its exchanger until a row is applied.
+    const RecoverySelection selection = m_section.Calculate(InputsOfFields(), ImposedSizesOfFields());
     m_model.SetSelection(selection, m_section.GridPriceMultiplier());
     m_pMessage->setText(selection.Failed() ? selection.message : selection.notice);
     ShowBypassDampers();

@@ -1,8 +1,9 @@
 #pragma once
 // The selection page of a heat-recovery section (plate or wheel): the two streams and the limits
-// of the selection, "Calculate" (the section's engine through its selection model), the solution
-// grid with the automatic choice marked, and "Apply" (the marked solution becomes the section's
-// exchanger). The summer check (its states, and the chosen exchanger's summer figures) and the
+// of the selection, "Calculate" (a preview: the section's engine asked for the fields, the section
+// keeping its inputs and its exchanger), the solution grid with the automatic choice marked, and
+// "Apply" (the marked solution becomes the section's exchanger, with the inputs it was calculated
+// for). The summer check (its states, and the chosen exchanger's summer figures) and the
 // dimensions the kind lets the user impose (the plate's length and side, the wheel's diameter)
 // sit beside the inputs; a plate shows its by-pass width and, on an Ecodesign unit, whether its
 // by-pass is made with dampers (an Ecodesign unit left without any by-pass is warned). Each
@@ -66,7 +67,7 @@ private:
     // The smallest-efficiency field is edited only while the user's efficiency decides.
     void EnableMinEfficiency();
     RecoveryInputs InputsOfFields() const;
-    void TakeImposedSizes();
+    std::vector<RecoveryImposedSize> ImposedSizesOfFields() const;
     void OnSummerCheckToggled(bool on);
     void AddBypassDampers(QFormLayout* form);
     // Shown for a plate of an Ecodesign unit; another unit's plate has no damper by-pass. The box

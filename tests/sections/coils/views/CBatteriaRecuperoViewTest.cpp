@@ -266,10 +266,10 @@ TEST_F(RecoveryViewTest, OnlySeries88ShowsTheHeaderSizesOfBothCoils)
 
 TEST_F(RecoveryViewTest, TheEcodesignWarningShowsOnlyForAnEcodesignUnitBelowSixtySevenPercent)
 {
-    m_unit.m_row.ECO = 0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 0; });
     m_view->ShowSection();
     EXPECT_TRUE(Child<QLabel>("recoveryEcodesignWarning")->isHidden());
-    m_unit.m_row.ECO = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
     m_view->ShowSection();
     QLabel* warning = Child<QLabel>("recoveryEcodesignWarning");
     EXPECT_FALSE(warning->isHidden());   // not rated: no efficiency yet

@@ -101,7 +101,7 @@ TEST_F(CoilTabViewTest, EnteringTheCheckRatesTheWinterPointFromTheDesignFlow)
     EXPECT_LT(m_coil->Row().TLOUTVER, 45.0);
     EXPECT_GT(m_coil->GetCheckLiquidFlow(), 0.0);
     EXPECT_DOUBLE_EQ(m_unit.GetWinterOutlet().dTemp, m_coil->Row().TGOUTVER);
-    EXPECT_DOUBLE_EQ(m_unit.m_row.tlinFreddaVer, 45.0);
+    EXPECT_DOUBLE_EQ(m_unit.Row().tlinFreddaVer, 45.0);
     EXPECT_FALSE(Child<QLabel>("checkOutletTemp")->text().isEmpty());
 
     if (const QByteArray dir = qgetenv("OVU_SCREENSHOT_DIR"); !dir.isEmpty()) {
@@ -120,7 +120,7 @@ TEST_F(CoilTabViewTest, AirAsWarmAsTheWaterIsNotCheckedAndWarnsOfTheVelocity)
     EXPECT_EQ(m_coil->Row().VERIFICA, 0);
     EXPECT_DOUBLE_EQ(m_coil->Row().TGOUTVER, before);
     EXPECT_DOUBLE_EQ(m_coil->GetCheckLiquidVelocity(), 0.0);
-    EXPECT_DOUBLE_EQ(m_unit.m_row.tlinFreddaVer, 20.0);
+    EXPECT_DOUBLE_EQ(m_unit.Row().tlinFreddaVer, 20.0);
     EXPECT_FALSE(Child<QLabel>("checkVelocityWarning")->text().isEmpty());
 }
 

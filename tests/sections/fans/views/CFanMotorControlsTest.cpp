@@ -105,7 +105,7 @@ TEST_F(CFanMotorControlsTest, AHousedFansMotorTypeIsPickedFromTheComboAndKeptOnR
     COfferStore store(m_archive.Databases());
     ASSERT_TRUE(store.Save(*m_doc->GetOffer())) << m_sink.errors.join("; ").toStdString();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, m_doc->GetOffer()->m_header.IDOffer, m_doc->GetOffer()->m_row.IDOfferRighe, false));
+    ASSERT_TRUE(store.LoadUnit(reopened, m_doc->GetOffer()->Header().IDOffer, m_doc->GetOffer()->Row().IDOfferRighe, false));
     auto& back = static_cast<CVentMandata&>(*reopened.GetSectionAt(m_fan->GetPosition() - 1));
     CFanSelectionPage again(nullptr, back);
     EXPECT_EQ(again.findChild<QComboBox*>("motorType")->currentData().toInt(), 3);

@@ -137,8 +137,8 @@ TEST_F(CFanSelectionPageTest, SearchPickAndChooseCopiesTheFanIntoTheSection)
     // written or said; Export to PDF again (the dialog stays open), then Print preview, which
     // closes the dialog before it shows.
     COffer& unit = *m_doc->GetOffer();
-    unit.m_header.ANNO = 2026;
-    unit.m_header.PROGRS = QStringLiteral("0042");
+    unit.EditHeader([&](COfferteRowAccessor& header) { header.ANNO = 2026; });
+    unit.EditHeader([&](COfferteRowAccessor& header) { header.PROGRS = QStringLiteral("0042"); });
     const QString user = Profile::App().GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"), QString());
     const QString pdf = QDir(m_doc->OutputFolders().pdf).filePath(user + QStringLiteral("2026-0042VENT1.PDF"));
     auto* chartButton = page.findChild<QPushButton*>("fanChart");
@@ -249,7 +249,7 @@ TEST_F(CFanSelectionPageTest, AFanWallListsOnlyFansThatFitAndReopensAsChosen)
     ASSERT_TRUE(store.Save(*doc->GetOffer())) << m_sink.errors.join("; ").toStdString();
     const int calls = FanMakerCalls::Total();
     COffer reopened;
-    ASSERT_TRUE(store.LoadUnit(reopened, doc->GetOffer()->m_header.IDOffer, doc->GetOffer()->m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(reopened, doc->GetOffer()->Header().IDOffer, doc->GetOffer()->Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     EXPECT_EQ(FanMakerCalls::Total(), calls);
     const auto& back = static_cast<const CVentMandata&>(*reopened.GetSectionAt(fan->GetPosition() - 1));
@@ -297,7 +297,7 @@ TEST_F(CFanSelectionPageTest, AChangedComboSelectsAgainAtTheRowChosenLastAndAReo
     ASSERT_TRUE(store.Save(*doc->GetOffer())) << m_sink.errors.join("; ").toStdString();
     const int calls = FanMakerCalls::Total();
     auto reopened = std::make_unique<COffer>();
-    ASSERT_TRUE(store.LoadUnit(*reopened, doc->GetOffer()->m_header.IDOffer, doc->GetOffer()->m_row.IDOfferRighe, false))
+    ASSERT_TRUE(store.LoadUnit(*reopened, doc->GetOffer()->Header().IDOffer, doc->GetOffer()->Row().IDOfferRighe, false))
         << m_sink.errors.join("; ").toStdString();
     COvuDoc again(std::move(reopened));
     auto& back = static_cast<CVentMandata&>(*again.GetOffer()->GetSectionAt(fan->GetPosition() - 1));

@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
         ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 10000));
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
         m_steam = dynamic_cast<CUmidifVapore*>(m_unit.AddSection(kSteamHumidifier, -1));
         ASSERT_NE(m_steam, nullptr);
         m_grid = new CBaseView;
@@ -340,4 +340,27 @@ TEST_F(SteamViewTest, AReloadedProducerTakesTheWaterFlowOfThePartsAirFlow)
     ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 12, 12000));
     view.OnUpdate(nullptr, HINT_RELOAD_VIEWS, nullptr);
     EXPECT_DOUBLE_EQ(m_steam->portata, 72.0);
+}
+
+// The producer and lances are chosen for the part they span: after a new unit size at the same
+// flow the selection no longer holds, the reloaded view says why, and sizing again makes it valid.
+TEST_F(SteamViewTest, ASelectionMadeForAnotherUnitSizeIsNotValidUntilSizedAgain)
+{
+    CUmidifVaporeView view(*m_steam, m_grid);
+    Type(view.findChild<QDoubleSpinBox*>("tempin"), 20.0);
+    Type(view.findChild<QDoubleSpinBox*>("umrel"), 30.0);
+    Type(view.findChild<QDoubleSpinBox*>("portataVapore"), 60.0);
+    auto* brand = view.findChild<QComboBox*>("marca");
+    brand->setCurrentIndex(brand->findData(CUmidifVapore::kListBrand));
+    QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
+    ASSERT_TRUE(m_steam->IsValid()) << view.findChild<QLabel*>("message")->text().toStdString();
+
+    ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 14, 10000));
+    EXPECT_FALSE(m_steam->IsValid()) << "lances of " << m_steam->lunghezzaLance << " mm kept for a wider part";
+    view.OnUpdate(nullptr, HINT_RELOAD_VIEWS, nullptr);
+    EXPECT_EQ(m_steam->GetMessageText(), g_Language.GetText(CUmidifVapore::kTextPartSizeChanged));
+
+    QTest::mouseClick(view.findChild<QPushButton*>("calcola"), Qt::LeftButton);
+    EXPECT_TRUE(m_steam->IsValid()) << view.findChild<QLabel*>("message")->text().toStdString();
+    EXPECT_GT(m_steam->nLance, 0);
 }

@@ -48,8 +48,8 @@ protected:
     CUmidificatoriView& OpenView(int size, int flow)
     {
         EXPECT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, size, flow));
-        m_unit.m_row.Serie = 1;
-        m_unit.m_row.Basamento = 2;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Basamento = 2; });
         m_pack = dynamic_cast<CUmidifPacco*>(m_unit.AddSection(kPackHumidifier, -1));
         EXPECT_NE(m_pack, nullptr);
         m_grid = new CBaseView;

@@ -24,7 +24,7 @@ TEST(CCameraMiscelaViewTest, ShowsTheBoxsPageWithItsDamperAccessories)
     ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
     COffer unit;
     ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 8000));
-    unit.m_row.Serie = 1;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     auto* box = dynamic_cast<CCamereMiscela*>(unit.AddSection(kMixingBox1, -1));
     ASSERT_NE(box, nullptr);
     box->m_air = MixingBoxAir{8000.0, 8000.0, 32.0, 50.0, -5.0, 80.0};
@@ -54,7 +54,7 @@ TEST(CCameraMiscelaViewTest, AThreeDamperBoxShowsAPagePerDamperWithLabelledField
     ASSERT_TRUE(sessions.IsOpen()) << sessions.Error().toStdString();
     COffer unit;
     ASSERT_TRUE(DemoUnitSize::Choose(unit, archive.Databases().m_dbMacchine, 10, 8000));
-    unit.m_row.portatarip = 6000;
+    unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 6000; });
     auto* box = dynamic_cast<CCamereMiscela*>(unit.AddSection(kMixingBox3, -1));
     ASSERT_NE(box, nullptr);
     CCameraMiscelaView view(nullptr, *box, {});

@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 8000));
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     }
 
     CatalogueArchive m_archive;
@@ -81,7 +81,7 @@ TEST_F(CFiltriViewTest, TheRowsTableCutsNoText)
 
 TEST_F(CFiltriViewTest, AFaceWithoutCellsShowsTheReason)
 {
-    m_unit.m_row.BASE = 200.0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.BASE = 200.0; });
     auto* filter = dynamic_cast<CFiltri*>(m_unit.AddSection(kCellFilter, -1));
     ASSERT_NE(filter, nullptr);
     CFiltriView view;

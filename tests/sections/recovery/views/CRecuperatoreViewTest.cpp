@@ -44,9 +44,9 @@ protected:
     {
         ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
         ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
-        m_unit.m_row.portatarip = 4000;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 4000; });
         ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 10, 5000));
-        m_unit.m_row.Serie = 1;
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Serie = 1; });
     }
 
     CRecuperatoreSect* Add(int kind)
@@ -116,7 +116,8 @@ TEST_F(CRecuperatoreViewTest, PlateViewCalculatesComparesAndApplies)
 
     Type(page, "maxDrop", "200");
     Click(page, "calculate");
-    EXPECT_DOUBLE_EQ(plate->GetInputs().DPIMPOSTATA, 200.0);
+    EXPECT_DOUBLE_EQ(page.Model().Selection().inputs.DPIMPOSTATA, 200.0);
+    EXPECT_DOUBLE_EQ(plate->GetInputs().DPIMPOSTATA, 250.0) << "calculating alone is a preview";
     QTableView* solutions = page.Grid();
     ASSERT_GT(solutions->model()->rowCount(), 0) << page.findChild<QLabel*>("message")->text().toStdString();
     const QModelIndexList marked = solutions->selectionModel()->selectedRows();
@@ -131,6 +132,7 @@ TEST_F(CRecuperatoreViewTest, PlateViewCalculatesComparesAndApplies)
     solutions->selectRow(last);
     Click(page, "apply");
     ASSERT_TRUE(plate->IsCalculated());
+    EXPECT_DOUBLE_EQ(plate->GetInputs().DPIMPOSTATA, 200.0) << "the applied row brings the inputs it was calculated for";
     EXPECT_EQ(plate->ChosenSummary().model, solutions->model()->index(last, RecoverySolutionGridModel::kModel).data().toString());
     EXPECT_TRUE(page.findChild<QLabel*>("chosen")->text().startsWith(plate->ChosenSummary().model));
     Save(view, "recovery-plate-view.png");
@@ -296,7 +298,8 @@ TEST_P(RecoveryChoicesTest, TheMakerAndTheEfficiencyCriterionDriveTheSelection)
 
     Choose(page, "efficiencyType", section->UserEfficiencyType());
     EXPECT_TRUE(minimum->isEnabled());
-    EXPECT_EQ(section->GetInputs().TIPOREND, section->UserEfficiencyType());
+    EXPECT_EQ(page.Model().Selection().inputs.TIPOREND, section->UserEfficiencyType());
+    EXPECT_EQ(section->GetInputs().TIPOREND, CRecuperatoreSect::kEcodesignEfficiencyType) << "not applied yet";
     Type(page, "minEfficiency", "0");
     Click(page, "calculate");
     EXPECT_EQ(page.findChild<QLabel*>("message")->text(), g_Language.GetText(RecoveryTextIds::kTextMinEfficiency));
@@ -310,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryChoicesTest, ::testing::Values(kPlateRec
 
 TEST_F(CRecuperatoreViewTest, EcodesignPlateOffersTheDamperBypassAndWarnsWithoutAnyBypass)
 {
-    m_unit.m_row.ECO = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
     auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
     ASSERT_NE(plate, nullptr);
     ASSERT_EQ(plate->SetAccessoryValue(CRecupStaticoSect::kBypassAccessory, CRecupStaticoSect::kNoBypassValue), 0);
@@ -362,7 +365,7 @@ TEST_F(CRecuperatoreViewTest, EcodesignPlateOffersTheDamperBypassAndWarnsWithout
 
 TEST_F(CRecuperatoreViewTest, PlateOfAnotherUnitHasNoDamperBypassAndKeepsItsMinimum)
 {
-    m_unit.m_row.ECO = 0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 0; });
     auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
     ASSERT_NE(plate, nullptr);
     plate->BYPASSDUMPER = 1;
@@ -382,7 +385,7 @@ TEST_F(CRecuperatoreViewTest, PlateOfAnotherUnitHasNoDamperBypassAndKeepsItsMini
 
 TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpening)
 {
-    m_unit.m_row.ECO = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
     CRecuperatoreSect* wheel = Add(kRotaryRecovery);
     ASSERT_NE(wheel, nullptr);
     for (int opening = 0; opening < 2; ++opening) {
@@ -405,7 +408,7 @@ TEST_F(CRecuperatoreViewTest, WheelPageGivesAnEcodesignUnitItsMinimumOnEachOpeni
 // from the Ecodesign minimum.
 TEST_F(CRecuperatoreViewTest, ACalculatedEcodesignPlateKeepsItsStoredMinimumWhenItsPageOpensAgain)
 {
-    m_unit.m_row.ECO = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
     auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
     ASSERT_NE(plate, nullptr);
     {
@@ -634,7 +637,7 @@ TEST_F(CRecuperatoreViewTest, ThePlatesDamperSetFillsTheDampersTab)
 // stands, and choosing the layout the plate holds changes nothing.
 TEST_F(CRecuperatoreViewTest, ThePacksLayoutStacksTheUnitOrPutsItsPartsInLine)
 {
-    m_unit.m_row.verticale = 1;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.verticale = 1; });
     auto* plate = dynamic_cast<CRecupStaticoSect*>(Add(kPlateRecovery));
     ASSERT_NE(plate, nullptr);
     CBaseSect* filter = m_unit.AddSection(kCellFilter, -1);
@@ -643,19 +646,19 @@ TEST_F(CRecuperatoreViewTest, ThePacksLayoutStacksTheUnitOrPutsItsPartsInLine)
     grid->SetSection(plate);
     CRecuperatoreView view(nullptr, *plate, grid);
     view.show();
-    EXPECT_EQ(m_unit.m_row.verticale, 1);   // the plate's default layout did not undo the stacking
+    EXPECT_EQ(m_unit.Row().verticale, 1);   // the plate's default layout did not undo the stacking
 
     ChooseAccessory(*grid, CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutUpright);
-    EXPECT_EQ(m_unit.m_row.verticale, 1);
+    EXPECT_EQ(m_unit.Row().verticale, 1);
     const double bothParts = m_unit.GetGeometry().GetOuterHeight(PartValue::kSupplyPart) +
                              m_unit.GetGeometry().GetOuterHeight(PartValue::kReturnPart) +
-                             2.0 * SeriesConstants::DoublePanelThickness(m_unit.m_row.SpessorePannelli);
+                             2.0 * SeriesConstants::DoublePanelThickness(m_unit.Row().SpessorePannelli);
     EXPECT_DOUBLE_EQ(plate->GetDimensionByUnitKind(), bothParts);
-    EXPECT_DOUBLE_EQ(m_unit.m_row.AltezzaMacchina, bothParts);
+    EXPECT_DOUBLE_EQ(m_unit.Row().AltezzaMacchina, bothParts);
 
     filter->SetOnTop(true);
     ChooseAccessory(*grid, CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutAcross);
-    EXPECT_EQ(m_unit.m_row.verticale, 0);
+    EXPECT_EQ(m_unit.Row().verticale, 0);
     EXPECT_FALSE(filter->IsOnTop());
 
     filter->SetOnTop(true);
@@ -674,7 +677,7 @@ TEST_F(CRecuperatoreViewTest, APlateTurnedUprightIsChosenAgainForTheSpaceItHasTh
     ASSERT_TRUE(plate->IsValid());
     ASSERT_GT(plate->GetWinterResult().rALTEZZA, 870);
 
-    m_unit.m_row.ALTEZZARIP = 590.0;
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ALTEZZARIP = 590.0; });
     ChooseAccessory(*chosen.grid, CRecupStaticoSect::kLayoutAccessory, CRecupStaticoSect::kLayoutUpright);
     ASSERT_TRUE(plate->IsValid()) << plate->GetMessageText().toStdString();
     EXPECT_LE(plate->GetWinterResult().rALTEZZA, 870);

@@ -1,0 +1,47 @@
+-- Demo archive: a recovery or humidifier selection that no longer holds after a change of the
+-- unit's size, and a summer check the chosen exchanger holds no figures for.
+
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14702, 'La grandezza della macchina è cambiata: il recuperatore (V1) non è più offerto nella nuova sezione; calcolare e scegliere di nuovo il recuperatore.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14702, 'The unit size changed: the exchanger (V1) is no longer offered in the new casing; calculate and choose the exchanger again.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14703, 'Verifica estiva non calcolata per il recuperatore scelto: premere Calcola e Applica.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14703, 'The summer check is not rated for the chosen exchanger: press Calculate and Apply.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14704, 'Le dimensioni della sezione sono cambiate dopo la scelta delle lance: dimensionare di nuovo l''umidificatore.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14704, 'The section''s dimensions changed after the lances were chosen: size the humidifier again.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14705, 'La soluzione memorizzata del recuperatore ha un valore fuori dai limiti del catalogo ((V1)): calcolare e scegliere di nuovo il recuperatore.', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14705, 'The stored exchanger solution holds a figure outside the catalogue''s range ((V1)): calculate and choose the exchanger again.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14706, 'lato aria esterna', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14706, 'outdoor-air side', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14707, 'lato espulsione', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14707, 'exhaust side', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14711, 'Quota di ricircolo Eurovent (%)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14711, 'Eurovent recirculation share (%)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14712, 'Perdite di carico di riferimento Ecodesign (Pa): aria esterna / espulsione', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14712, 'Ecodesign reference pressure drops (Pa): outdoor air / exhaust', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14713, 'Umidità recuperata (%): lato mandata / lato espulsione', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14713, 'Moisture recovered (%): supply side / exhaust side', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14714, 'Efficienza di umidità lato espulsione (%)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14714, 'Exhaust-side moisture efficiency (%)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14715, 'Rapporto di temperatura lato aria esterna (%)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14715, 'Outdoor-side temperature ratio (%)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14716, 'Diametro idraulico dei canali (mm)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14716, 'Hydraulic diameter of the channels (mm)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14717, 'Efficienza a flussi bilanciati (%): temperatura / umidità', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14717, 'Balanced-flow efficiency (%): temperature / moisture', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14718, 'Rapporto di temperatura (%) / umidità recuperata lato mandata (%)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14718, 'Temperature ratio (%) / supply-side moisture recovered (%)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14719, 'Espulsione: umidità relativa in uscita (%) / umidità recuperata (%)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14719, 'Exhaust: outlet relative humidity (%) / moisture recovered (%)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14720, 'Umidità relativa dell''aria di mandata (%)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14720, 'Supply air relative humidity (%)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14721, 'Serranda', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14721, 'Damper', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14722, 'Quantità e dimensioni (mm)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14722, 'Count and size (mm)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14723, 'Apertura (%)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14723, 'Opening (%)', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14724, 'Comando', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14724, 'Control', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14725, 'Materiale', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14725, 'Material', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14726, 'Potenza (kW)', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (16, 14726, 'Power (kW)', '');

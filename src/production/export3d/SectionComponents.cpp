@@ -1,0 +1,205 @@
+#include "production/export3d/SectionComponents.h"
+
+#include "sections/coils/CBatteriaElettricaSect.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/core/PanelDivisionInfo.h"
+#include "sections/core/SectionKind.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/misc/CCamereMiscela.h"
+#include "sections/misc/MixingBoxEntities.h"
+#include "sections/recovery/CRecupRotativoSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using Shape = ComponentPart::Shape;
+
+const QColor kCopper(196, 120, 64);
+const QColor kSteel(150, 155, 160);
+const QColor kFanBlue(40, 80, 150);
+const QColor kMotorGrey(70, 75, 80);
+
+// A length as the part names write it: whole millimetres.
+QString Mm(double value) { return QString::number(std::lround(value)); }
+
+// Where a part of `size` stands along or across a slot of `room`: centred, never before 0.
+double Centred(double room, double size) { return std::max(0.0, (room - size) / 2.0); }
+
+ComponentPart Part(const char* code, QString name, QColor colour, Shape shape, std::array<double, 3> size,
+                   std::array<double, 3> at)
+{
+    ComponentPart p;
+    p.code = QString::fromLatin1(code);
+    p.name = std::move(name);
+    p.colour = colour;
+    p.shape = shape;
+    p.size = size;
+    p.at = at;
+    return p;
+}
+
+// The coil's tube pack: depth along the unit, finned height up, finned length across; its two
+// headers, upright on the connection side (wall 2 side, z = 0), when not simplified.
+bool AddCoil(const CBatteriaSect& coil, double height, double width, bool simplified, std::vector<ComponentPart>& parts)
+{
+    const CoilProductData& product = coil.Product();
+    const double base = product.LunghezzaAlettata;
+    const double alt = product.AltezzaAlettata;
+    const double depth = product.ProfonditaPacco;
+    if (base <= 0.0 || alt <= 0.0 || depth <= 0.0)
+        return false;
+    const double first = coil.GetConnectionDiameter(true).value_or(0.0);
+    const double second = coil.GetConnectionDiameter(false).value_or(first);
+    const bool electric = dynamic_cast<const CBatteriaElettricaSect*>(&coil) != nullptr;
+    const char* code = electric ? "BATTERIAEL" : "BATTERIA";
+    const double x = std::clamp(coil.GetComponentOffset(), 0.0, std::max(0.0, coil.GetLength() - depth));
+    const double y = Centred(height, alt);
+    const double z = Centred(width, base);
+    parts.push_back(Part(code, QStringLiteral("%1_%2X%3X%4-%5-%6").arg(QLatin1String(code), Mm(base), Mm(alt), Mm(depth), Mm(first), Mm(second)),
+                         kCopper, Shape::Box, {depth, alt, base}, {x, y, z}));
+    if (simplified || electric)
+        return true;
+    // the inlet header at the pack's front, the outlet header at its back
+    const std::pair<double, double> headers[] = {{first, x}, {second, x + depth - second}};
+    for (const auto& [d, hx] : headers) {
+        if (d > 0.0)
+            parts.push_back(Part("COLLETTORE", QStringLiteral("COLLETTORE_%1X%2").arg(Mm(d), Mm(alt)), kCopper, Shape::RoundUp,
+                                 {d, alt, d}, {hx, y, std::max(0.0, z - d)}));
+    }
+    return true;
+}
+
+// The fan at its installation sizes on the floor in the middle of the section; its round
+// impeller when not simplified; a belt drive's motor beside it.
+bool AddFan(const CVentMandata& fan, double width, bool simplified, std::vector<ComponentPart>& parts)
+{
+    const std::optional<FanCandidate>& chosen = fan.GetChosenFan();
+    if (!chosen || chosen->length <= 0 || chosen->width <= 0 || chosen->height <= 0)
+        return false;
+    const double length = chosen->length;
+    const double x = Centred(fan.GetLength(), length);
+    const double z = Centred(width, chosen->width);
+    const QString name = QStringLiteral("VENT_%1").arg(chosen->designation.simplified().replace(QLatin1Char(' '), QLatin1Char('_')));
+    const bool round = !simplified && chosen->diameter > 0;
+    const double d = round ? std::min<double>(chosen->diameter, std::min<double>(chosen->width, chosen->height)) : 0.0;
+    parts.push_back(round ? Part("VENT", name, kFanBlue, Shape::RoundAlongX, {length, d, d},
+                                 {x, Centred(chosen->height, d), z + Centred(chosen->width, d)})
+                          : Part("VENT", name, kFanBlue, Shape::Box, {length, static_cast<double>(chosen->height),
+                                                                     static_cast<double>(chosen->width)}, {x, 0.0, z}));
+    const std::optional<FanMotor>& motor = fan.GetMotor();
+    if (!chosen->beltDriven || !motor || motor->axisHeight <= 0)
+        return true;
+    // the motor's frame by its shaft height: twice as high and as wide, three times as long
+    const double a = motor->axisHeight;
+    const std::array<double, 3> size{3.0 * a, 2.0 * a, 2.0 * a};
+    const double mz = std::min(width - size[2], z + chosen->width);
+    parts.push_back(Part("MOTORE", QStringLiteral("MOTORE_%1").arg(motor->id), kMotorGrey, simplified ? Shape::Box : Shape::RoundAlongX,
+                         size, {x, 0.0, std::max(0.0, mz)}));
+    return true;
+}
+
+// The plate pack: plate side s, turned by 45° about the axis across the unit, as long as the
+// exchanger across the unit.
+bool AddPlate(const CRecupStaticoSect& plate, double height, double width, bool simplified, std::vector<ComponentPart>& parts)
+{
+    const PlateExchangerSolution& pack = plate.GetWinterResult();
+    if (pack.rALTEZZA <= 0 || pack.rLUNGHEZZA <= 0)
+        return false;
+    const double diagonal = pack.rALTEZZA * std::numbers::sqrt2;
+    const double across = pack.rLUNGHEZZA;
+    parts.push_back(Part("PIASTRE", QStringLiteral("PIASTRE_%1X%2").arg(Mm(across), Mm(pack.rALTEZZA)), kSteel,
+                         simplified ? Shape::Box : Shape::TurnedSquare, {diagonal, diagonal, across},
+                         {Centred(plate.GetLength(), diagonal), Centred(height, diagonal), Centred(width, across)}));
+    return true;
+}
+
+bool AddWheel(const CRecupRotativoSect& wheel, double height, double width, bool simplified, std::vector<ComponentPart>& parts)
+{
+    const WheelSolution& w = wheel.GetWinterResult();
+    if (w.WheelDiameter <= 0.0 || w.WheelDepth <= 0.0)
+        return false;
+    const double d = w.WheelDiameter;
+    parts.push_back(Part("RUOTA", QStringLiteral("RUOTA_%1X%2").arg(Mm(d), Mm(w.WheelDepth)), kSteel,
+                         simplified ? Shape::Box : Shape::RoundAlongX, {w.WheelDepth, d, d},
+                         {Centred(wheel.GetLength(), w.WheelDepth), Centred(height, d), Centred(width, d)}));
+    return true;
+}
+
+// One damper of a mixing box on the wall its location names: in the end face at the section's
+// start (blades across the unit), on the roof, or in the side wall at z = 0.
+void AddDamper(const CBaseSect& damper, int location, double length, double height, double width,
+               std::vector<ComponentPart>& parts)
+{
+    const PanelDivisionInfo& info = damper.GetPanelDivision();
+    const double l = info.m_dFirstSize;
+    const double h = info.m_dSecondSize;
+    if (l <= 0.0 || h <= 0.0)
+        return;
+    const double c = SectionComponents::kDamperCasing;
+    const QString name = QStringLiteral("SERRANDA_%1X%2X%3").arg(Mm(l), Mm(h), Mm(c));
+    switch (MixingBoxEntities::FaceOf(location)) {
+    case MixingBoxEntities::Face::Roof:
+        parts.push_back(Part("SERRANDA", name, kSteel, Shape::Box, {h, c, l}, {Centred(length, h), std::max(0.0, height - c), Centred(width, l)}));
+        break;
+    case MixingBoxEntities::Face::SideWall:
+        parts.push_back(Part("SERRANDA", name, kSteel, Shape::Box, {l, h, c}, {Centred(length, l), Centred(height, h), 0.0}));
+        break;
+    case MixingBoxEntities::Face::EndFace:
+        parts.push_back(Part("SERRANDA", name, kSteel, Shape::Box, {c, h, l}, {0.0, Centred(height, h), Centred(width, l)}));
+        break;
+    }
+}
+
+bool AddDampers(const CCamereMiscela& box, double height, double width, std::vector<ComponentPart>& parts)
+{
+    // where each damper lies, as the drawing places it (MixingBoxEntities): the box's own by its
+    // location accessory, the return part's only in a three-damper box (else in the end face),
+    // the exhaust part's by its own
+    constexpr int kEndFace = -1;
+    const size_t before = parts.size();
+    const int own = box.GetAccessoryValue(box.GetKind() == kMixingBox3 ? CCamereMiscela::kThreeBoxLocationAccessory
+                                                                       : CCamereMiscela::kLocationAccessory);
+    AddDamper(box, own, box.GetLength(), height, width, parts);
+    if (const CCamereMiscela* ret = box.GetReturnDamper()) {
+        const int location = ret->GetKind() == kMixingBox3 ? ret->GetAccessoryValue(CCamereMiscela::kThreeBoxLocationAccessory) : kEndFace;
+        AddDamper(*ret, location, box.GetLength(), height, width, parts);
+    }
+    if (const CCamereMiscela* exhaust = box.GetExhaustDamper())
+        AddDamper(*exhaust, exhaust->GetAccessoryValue(CCamereMiscela::kThreeBoxLocationAccessory), box.GetLength(), height,
+                  width, parts);
+    return parts.size() > before;
+}
+
+} // namespace
+
+namespace SectionComponents {
+
+std::vector<ComponentPart> Of(const CBaseSect& section, double height, double width, bool simplified)
+{
+    std::vector<ComponentPart> parts;
+    bool own = false;
+    if (const auto* coil = dynamic_cast<const CBatteriaSect*>(&section))
+        own = AddCoil(*coil, height, width, simplified, parts);
+    else if (const auto* fan = dynamic_cast<const CVentMandata*>(&section))
+        own = AddFan(*fan, width, simplified, parts);
+    else if (const auto* plate = dynamic_cast<const CRecupStaticoSect*>(&section))
+        own = AddPlate(*plate, height, width, simplified, parts);
+    else if (const auto* wheel = dynamic_cast<const CRecupRotativoSect*>(&section))
+        own = AddWheel(*wheel, height, width, simplified, parts);
+    else if (const auto* box = dynamic_cast<const CCamereMiscela*>(&section))
+        own = AddDampers(*box, height, width, parts);
+    if (own)
+        return parts;
+    parts = ComponentParts::Of(section.GetKind(), section.GetLength(), height, width);
+    if (simplified) {
+        for (ComponentPart& p : parts)
+            p.shape = Shape::Box;
+    }
+    return parts;
+}
+
+} // namespace SectionComponents

@@ -1,0 +1,31 @@
+#pragma once
+// The components of a section in the 3D model, sized from the section's own figures where it
+// holds them, in the section's slot (x along the unit from the section's start, y up from the
+// slot's floor, z across from the slot's side; mm):
+//   - a rated water or two-phase coil: its tube pack, finned length across the unit x finned
+//     height x pack depth ("BATTERIA_<base>X<alt>X<depth>-<header>-<header>", "BATTERIAEL_..."
+//     for an electric coil), where the drawing puts it along the section, centred in the slot;
+//   - a fan with a chosen fan: the fan at its installation sizes ("VENT_<designation>") on the
+//     floor, in the middle of the section, and a belt drive's motor ("MOTORE_<motor>") beside it;
+//   - a plate exchanger with its pack: the pack of plate side s across the unit, turned by 45°
+//     ("PIASTRE_<length>X<side>", s√2 along and up);
+//   - a rotary exchanger with its wheel ("RUOTA_<diameter>X<depth>");
+//   - each damper of a mixing box with both its sizes ("SERRANDA_<length>X<height>X<casing>")
+//     on the wall its location accessory names.
+// Simplified models are boxes only; otherwise the fan's impeller, the wheel and the coil's
+// headers are round and the plate pack stands turned. A section without such figures keeps
+// the slot-sized stand-in of its kind (ComponentParts).
+// Reads the section only; any thread.
+#include "production/export3d/ComponentParts.h"
+
+#include <vector>
+
+class CBaseSect;
+
+namespace SectionComponents {
+
+constexpr double kDamperCasing = 120.0;   // mm, the casing depth of the dampers of the demo range (demo data)
+
+std::vector<ComponentPart> Of(const CBaseSect& section, double height, double width, bool simplified);
+
+} // namespace SectionComponents

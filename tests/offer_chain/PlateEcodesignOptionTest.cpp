@@ -1,0 +1,99 @@
+// The Ecodesign level of the sample offer's first unit (a plate recovery between a supply and a
+// return fan), against Regulation (EU) No 1253/2014, Annex III: a bidirectional unit needs a
+// by-pass facility on its heat recovery; a plate without a by-pass beside its pack (accessory
+// 89 = 236) has one only when its by-pass is made with dampers (the plate page's check box). With
+// it, the level is what the unit's SFPint against its limits and its fans give; without it, 0.
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/CoilEngine.h"
+#include "support/RatedCoils.h"
+
+#include "makers/CMakerEngines.h"
+#include "offer/COffer.h"
+#include "offer/EcodesignCheck.h"
+#include "offer/UnitRecalculation.h"
+#include "offer/storage/COfferStore.h"
+#include "pricing/UnitCosting.h"
+#include "pricing/UnitEcodesign.h"
+#include "sections/core/SectionKind.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+#include "sizing/UnitSizeReload.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kSampleOffer = 1;
+
+class PlateEcodesignOptionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_sessions.IsOpen()) << m_sessions.Error().toStdString();
+        ASSERT_TRUE(CoilEngine::Load());
+        const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
+        CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), QDir::tempPath());
+        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
+        ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
+        CDBCmdBase& offers = m_archive.Databases().m_dbOfferte;
+        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("INSERT"))) {
+                ASSERT_TRUE(offers.ExecuteSQL(line)) << offers.LastError().toStdString();
+            }
+        }
+        COfferStore store(m_archive.Databases());
+        COffer first;
+        ASSERT_TRUE(store.LoadUnit(first, kSampleOffer, -1, true));
+        ASSERT_FALSE(first.m_unitRows.empty());
+        ASSERT_TRUE(store.LoadUnit(m_unit, kSampleOffer, first.m_unitRows.front().IDOFFERRIGHE, true));
+        QString error;
+        ASSERT_TRUE(UnitSizeReload::Read(m_archive.Databases().m_dbMacchine, m_unit, error)) << error.toStdString();
+        m_unit.RemeasureUnit();
+        UnitRecalculation(m_unit).RecalculateUnit();
+        if (!UnitCosting::PriceUnit(m_unit))
+            RatedCoils::Adopt(m_unit);
+        ASSERT_TRUE(UnitCosting::PriceUnit(m_unit));
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.ECO = 1; });
+        for (int i = 0; i < m_unit.GetSectionCount(); ++i)
+            if (auto* plate = dynamic_cast<CRecupStaticoSect*>(m_unit.GetSectionAt(i)))
+                m_plate = plate;
+        ASSERT_NE(m_plate, nullptr);
+    }
+
+    int Level()
+    {
+        const UnitEcodesign source(m_unit);
+        return m_check.GetEcodesignLevel(m_unit.GetGeometry(), true, source);
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_sessions{m_archive};
+    COffer m_unit;
+    CRecupStaticoSect* m_plate = nullptr;
+    EcodesignCheck m_check;
+};
+
+} // namespace
+
+TEST_F(PlateEcodesignOptionTest, ThePlatesDamperBypassGivesTheLevelOfItsSfpIntAndLimits)
+{
+    ASSERT_EQ(m_plate->GetAccessoryValue(CRecupStaticoSect::kBypassAccessory), CRecupStaticoSect::kNoBypassValue);
+    ASSERT_TRUE(m_plate->IsValid());
+    m_plate->BYPASSDUMPER = 0;
+    EXPECT_EQ(Level(), 0) << "no by-pass facility at all";
+
+    m_plate->BYPASSDUMPER = 1;
+    const UnitEcodesign source(m_unit);
+    const double sfp = source.CalcSfpInt(source.GetFineFilterDp(), source.GetMediumFilterDp());
+    ASSERT_GT(sfp, 0.0);
+    // With the by-pass facility the level follows the SFPint requirement (Annex III 2.2) and the
+    // fans' efficiency, which both pass for this unit.
+    const bool within2016 = source.CalcSfpIntLimit();
+    const int level = Level();
+    EXPECT_EQ(level > 0, within2016) << "SFPint " << sfp;
+    EXPECT_GT(level, 0) << "SFPint " << sfp << " within its 2016 limit, both fans passing";
+}
