@@ -178,7 +178,8 @@ CREATE TABLE LAMIERATI (
   SFRIDO REAL NOT NULL DEFAULT 0,
   MOLTIPLICATORE REAL NOT NULL DEFAULT 1,
   PREZZOUNITARIO REAL,
-  NUM5 INTEGER
+  NUM5 INTEGER,
+  LATOPIEGHE TEXT
 );
 
 -- Labour-time rows of the section kinds: cost centre, minutes formula and condition formula.

@@ -84,8 +84,8 @@ QString OfferPrintJob::WriteCadSheet(COffer& unit, bool picture, bool save)
     const std::unique_ptr<CadDrawing> drawing =
         UnitPanelisation(unit).CompleteDrawingRecords(error) ? sheet.Build(error) : nullptr;
     if (!drawing) {
-        qWarning("printed offer: no production sheet of unit %s: %s", qUtf8Printable(unit.Row().Riferimento),
-                 qUtf8Printable(error));
+        // the offer prints without it; the user is told which unit's sheet is missing and why
+        m_problems << QStringLiteral("The production sheet of unit %1 could not be made: %2").arg(unit.Row().Riferimento, error);
         return QString();
     }
     for (const QString& problem : sheet.Problems()) {

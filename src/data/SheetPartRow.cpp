@@ -28,5 +28,6 @@ SheetPartRow SheetPartRow::Read(const DbQuery& q)
     r.MOLTIPLICATORE = q.GetDouble("MOLTIPLICATORE");
     r.PREZZOUNITARIO = OptionalReal(q, "PREZZOUNITARIO");
     r.NUM5 = OptionalInt(q, "NUM5");
+    r.LATOPIEGHE = OptionalText(q, "LATOPIEGHE");
     return r;
 }

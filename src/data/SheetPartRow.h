@@ -28,6 +28,9 @@ struct SheetPartRow
     double MOLTIPLICATORE = 1.0;
     std::optional<double> PREZZOUNITARIO;
     std::optional<int> NUM5;
+    // The side each flange bends to: letters P Q R S (P1 to P4) and A B C D (H1 to H4), each
+    // with an optional number; a negative number bends that flange the other way.
+    std::optional<QString> LATOPIEGHE;
 
     static QString SourceSql();
     static SheetPartRow Read(const DbQuery& q);

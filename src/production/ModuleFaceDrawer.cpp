@@ -28,6 +28,9 @@ constexpr double kJointProfile = 36.0;
 constexpr double kJointShift = 14.0;
 constexpr double kSerie4Joint = 40.0;
 constexpr double kInnerOffsetSerie34 = 12.9;
+constexpr int kShortFrameModel = 350;  // models up to this one have folded base-frame ends
+constexpr double kFoldedEnd = 50.0;     // mm: the folded end's length
+constexpr double kFoldedLip = 13.0;     // mm: its lips
 constexpr double kRowTolerance = 0.5;   // mm: panels and profiles this close to the edge touch it
 constexpr int kVerticalSideCode = 2;    // the vertical dimension's line right of its points
 
@@ -64,6 +67,32 @@ struct Stretch
     double from;
     double to;
 };
+
+// The parts of stretch `s` of panel `p` along the edge (its x when `alongX`, else its y) that no
+// rectangular cut-out of the panel covers.
+std::vector<Stretch> OutsideCutOuts(const Stretch& s, const svilPann& p, bool alongX)
+{
+    constexpr int kRectangularCut = 2;
+    std::vector<Stretch> pieces{s};
+    for (const lavPann& cut : p.machining) {
+        if (cut.tipo != kRectangularCut || cut.sx <= 0 || cut.sy <= 0)
+            continue;
+        const double from = s.from + (alongX ? cut.x : cut.y);
+        const double to = from + (alongX ? cut.sx : cut.sy);
+        std::vector<Stretch> kept;
+        for (const Stretch& piece : pieces) {
+            if (from > piece.from)
+                kept.push_back({piece.from, std::min(from, piece.to)});
+            if (to < piece.to)
+                kept.push_back({std::max(to, piece.from), piece.to});
+        }
+        pieces.clear();
+        for (const Stretch& piece : kept)
+            if (piece.to - piece.from > 0.0)
+                pieces.push_back(piece);
+    }
+    return pieces;
+}
 
 // A point of the module's face on the sheet: turned about the frame's axis when the module is
 // drawn the other way.
@@ -402,9 +431,12 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
         if (p.bEmpty || std::abs((alongX ? p.posy : p.posx) - nearest) > kRowTolerance)
             continue;
         const Stretch s{(alongX ? p.posx : p.posy) + gap, (alongX ? p.posx + p.x : p.posy + p.y) + gap};
-        if (parametric)
-            m_parametricPanels.Insert(Box(at(s.from, 0.0), at(s.to, t)).first, s.to - s.from, horizontal ? 0.0 : std::numbers::pi / 2.0);
-        else
+        if (parametric) {
+            // the panel's cut-outs show edge-on as gaps between the symbols
+            for (const Stretch& piece : OutsideCutOuts(s, p, alongX))
+                m_parametricPanels.Insert(Box(at(piece.from, 0.0), at(piece.to, t)).first, piece.to - piece.from,
+                                          horizontal ? 0.0 : std::numbers::pi / 2.0);
+        } else
             AddOnLayer(kPanelLayer, CadEntity::Rectangle(at(s.from, 0.0), at(s.to, t)));
     }
     const QString omegaBlock = OmegaBlockName(m_casing.serie, m_unit.panelThicknessCode);
@@ -450,8 +482,10 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
 }
 
 // The base frame's cross-section: the lower edge, the two lifting holes, eight fixing holes,
-// four stiffeners and the two ends, under the frame from its start to its end profile.
-void ModuleFaceDrawer::DrawBaseFrame(const FaceFrame& f)
+// four stiffeners and the two ends, under the frame from its start to its end profile. A small
+// model's frame (model up to 350) seen from the side has folded ends: a C of the sheet's
+// thickness with 13 mm lips, 50 mm long, and its lower edge between them.
+void ModuleFaceDrawer::DrawBaseFrame(const FaceFrame& f, int face)
 {
     const double h = m_unit.baseFrameHeight;
     double t = m_unit.panelThicknessCode == 1 ? 10.0 : 25.0;
@@ -459,9 +493,14 @@ void ModuleFaceDrawer::DrawBaseFrame(const FaceFrame& f)
     if (f.p1 == kJointProfile) {
         t = 5.0;
         xr0 -= 34.0;
+    } else if (f.p1 == kSerie4Joint && m_casing.serie == 4) {
+        t = 10.0;
+        xr0 -= 30.0;
     }
     if (f.p2 == kJointProfile)
         xr0 += 6.0;
+    else if (f.p2 == kSerie4Joint && m_casing.serie == 4)
+        xr0 += 10.0;
     const double o = t + 50.0;
     const std::optional<BaseFrameSection> v = SectionOf(h, o);
     if (!v)
@@ -473,7 +512,9 @@ void ModuleFaceDrawer::DrawBaseFrame(const FaceFrame& f)
     const double xl = x0 + t;
     const double xr = xr0 + 2.0 * p;
     const double xr2 = xr - t;
-    AddOnLayer(kBaseFrameLayer, CadEntity::Line({xl, y - h}, {xr2, y - h}));
+    const bool folded = m_unit.modelNumber > 0 && m_unit.modelNumber <= kShortFrameModel && !ModuleFace::IsFront(face);
+    const double m = folded ? kFoldedEnd : 0.0;
+    AddOnLayer(kBaseFrameLayer, CadEntity::Line({xl + m, y - h}, {xr2 - m, y - h}));
     AddOnLayer(kBaseFrameLayer, CadEntity::Circle({x0 + c, y - v->hy}, 22.5));
     AddOnLayer(kBaseFrameLayer, CadEntity::Circle({xr - c, y - v->hy}, 22.5));
     for (const double level : {y - v->s, y - v->b})
@@ -481,8 +522,32 @@ void ModuleFaceDrawer::DrawBaseFrame(const FaceFrame& f)
             AddOnLayer(kBaseFrameLayer, CadEntity::Circle({x, level}, 2.75));
     for (const double x : {xl + 50.0, xl + v->a + 50.0, xr2 - 50.0, xr2 - v->a - 50.0})
         AddOnLayer(kBaseFrameLayer, CadEntity::Line({x, y - h}, {x, y}));
-    AddOnLayer(kBaseFrameLayer, CadEntity::Line({xl, y - h}, {xl, y}));
-    AddOnLayer(kBaseFrameLayer, CadEntity::Line({xr2, y - h}, {xr2, y}));
+    if (!folded) {
+        AddOnLayer(kBaseFrameLayer, CadEntity::Line({xl, y - h}, {xl, y}));
+        AddOnLayer(kBaseFrameLayer, CadEntity::Line({xr2, y - h}, {xr2, y}));
+        return;
+    }
+    // the folded sheet of Basamento 2 and 3 is 2 mm; the other kinds draw its outline only
+    const double k = m_unit.baseFrameKind == 2 || m_unit.baseFrameKind == 3 ? 2.0 : 0.0;
+    for (const double s : {1.0, -1.0}) {   // the left end, then the right end mirrored
+        const double e = s > 0.0 ? xl : xr2;
+        const auto X = [&](double d) { return e + s * d; };
+        const double g = kFoldedEnd;
+        const std::pair<QPointF, QPointF> lines[] = {
+            {{X(0), y}, {X(g), y}},
+            {{X(0), y - k}, {X(g - k), y - k}},
+            {{X(0), y}, {X(0), y - k}},
+            {{X(g), y}, {X(g), y - h}},
+            {{X(g - k), y - k}, {X(g - k), y - h + k}},
+            {{X(0), y - h}, {X(g), y - h}},
+            {{X(k), y - h + k}, {X(g - k), y - h + k}},
+            {{X(0), y - h}, {X(0), y - h + kFoldedLip}},
+            {{X(k), y - h + k}, {X(k), y - h + kFoldedLip}},
+            {{X(0), y - h + kFoldedLip}, {X(k), y - h + kFoldedLip}},
+        };
+        for (const auto& [a, b] : lines)
+            AddOnLayer(kBaseFrameLayer, CadEntity::Line(a, b));
+    }
 }
 
 void ModuleFaceDrawer::DrawBaseFramePlan(const infoPannelliSezione& module, int moduleIndex, const FaceFrame& f)

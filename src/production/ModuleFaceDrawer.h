@@ -49,6 +49,10 @@ struct ModuleFaceUnit
 {
     int panelThicknessCode = 0;   // the unit's SpessorePannelli
     double baseFrameHeight = 0.0; // mm; 0 without a base frame
+    int baseFrameKind = 0;        // the unit's Basamento: 2 and 3 are folded sheet
+    // The leading number of the unit's model text (before its first "-"); 0 when it has none.
+    // A model up to 350 has a base frame with folded short ends in the side and plan views.
+    int modelNumber = 0;
     // Options PANNELLIPAR: outside the front views the panels around the viewed face are the
     // parametric panel symbols (ParametricPanel), which also carry the frame: no frame lines and
     // no joint lines there.
@@ -77,7 +81,7 @@ public:
     void DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame,
                         ChainClearance clearance = {});
     // The base frame's section under the module, top at the frame's y (side and front views).
-    void DrawBaseFrame(const FaceFrame& frame);
+    void DrawBaseFrame(const FaceFrame& frame, int face);
     // The base frame seen from below on the floor face: its outline and rails, and its active
     // reinforcements, tagged with their module (and reinforcement index) so that a span or a
     // bar picked in the drawing is known (ReinforcementEdit).

@@ -349,14 +349,17 @@ CadEntity* ProductionDrawingBuilder::DrawEntity(const infoOggettiCad& e, double 
                   static_cast<short>(e.Valore2), e.Testo);
         return nullptr;
     case kText: {
-        // Placed like the drawing's texts: at (x1, y2), x2 the height when given. A text the
-        // font cannot show is left out and reported.
+        // Placed like the drawing's texts: at (x1, y2), x2 the height when given, on the layer
+        // "quote" in Arial, whatever layer the entity names. A text the font cannot show is
+        // left out and reported.
         if (const QString missing = CadTextMetrics::MissingCharacters(e.Testo1); !missing.isEmpty()) {
             Report(QStringLiteral("Il testo \"%1\" contiene caratteri che il font non ha: %2").arg(e.Testo1, missing));
             return nullptr;
         }
         auto text = CadEntity::Text(e.Testo1, {e.Coord1 + dx, e.Coord4 + s}, e.Coord2 > 0.0 ? e.Coord2 : kDefaultTextHeight);
-        m_drawing.AddOnLayer(layer, std::move(text));
+        text->Properties().Set(QStringLiteral("TextFont"), QStringLiteral("Arial"));
+        if (!m_drawing.AddOnLayer(QString::fromLatin1(kDimensionLayer), std::move(text)))
+            Report(QStringLiteral("Layer %1 non trovato").arg(QString::fromLatin1(kDimensionLayer)));
         return nullptr;
     }
     default: break;

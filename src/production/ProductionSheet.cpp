@@ -10,6 +10,8 @@
 #include "production/ProductionLimits.h"
 #include "production/SectionLabels.h"
 #include "production/SectionMirroring.h"
+#include "production/TechCompartment.h"
+#include "sections/core/PartValueCodes.h"
 #include "production/TitleAreaLayout.h"
 #include "production/UnitPanelisation.h"
 #include "production/UnitProductionData.h"
@@ -38,6 +40,9 @@ constexpr double kLabelClearance = 60.0;   // mm between the lowest chain and a 
 constexpr int kLabelMode = 1;
 constexpr double kBaseLineOverhang = 50.0;
 constexpr double kBaseLineTick = 30.0;
+constexpr int kBandConstruction = 20;       // Costruzione: the base drawn as a band
+constexpr double kBandInset = 5.0;          // mm the band stays under half the double panel
+constexpr double kTickPenWidth = -1.0;
 constexpr double kViewGapStacked = 1000.0;   // between the rows of a plan view: stacked units
 constexpr double kViewGapSingle = 1300.0;
 constexpr double kOtherLayerOffset = 150.0;
@@ -56,6 +61,14 @@ constexpr int kSheetOrder[] = {ModuleFace::kInletFront, ModuleFace::kOutletFront
 double ProfileOr(double own, double series) { return own > 0.0 ? own : series; }
 
 bool IsCompartment(const infoPannelliSezione& m) { return m.name == infoPannelliSezione::kTechCompartmentName; }
+
+// The leading number of a model text, before its first "-"; 0 when it does not start with one.
+int ModelNumber(const QString& model)
+{
+    bool ok = false;
+    const int number = model.section(QLatin1Char('-'), 0, 0).trimmed().toInt(&ok);
+    return ok ? number : 0;
+}
 
 // The length of the lower row: its modules with their start and end profiles, mm.
 double LowerRowLength(const std::vector<infoPannelliSezione>& modules, double seriesProfile)
@@ -162,7 +175,9 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
     const auto report = [this](const QString& m) { Problem(m); };
     CatalogueBlockPlacer placer(*drawing, libraries, m_sources.findBlockFile, m_sources.cadFolder, 0, report);
     ModuleFaceDrawer faces(*drawing, builder, placer, m_casing,
-                           {m_unit.Row().SpessorePannelli, m_baseFrameHeight, m_sources.parametricPanels}, report);
+                           {m_unit.Row().SpessorePannelli, m_baseFrameHeight, m_unit.Row().Basamento.value_or(0),
+                            ModelNumber(m_unit.Row().Sigla), m_sources.parametricPanels},
+                           report);
     Pass pass{builder, placer, faces};
     m_rowStarts = ComputeStartPositions(data->modules);
     m_deck = DeckOffsets::Of(m_unit, m_casing, data->modules);
@@ -215,6 +230,11 @@ ProductionDrawingContext ProductionSheet::Context(int face)
             return baseFrame + kPanelLayerOffset;
         return kPanelLayerOffset;
     };
+    // a stacked unit, or one with upper-deck sections, leaves out the placed panel dimensions
+    // that fall within its two decks
+    const UnitGeometry& geometry = m_unit.GetGeometry();
+    context.upperLine = geometry.IsStacked() || geometry.HasUpperDeck();
+    context.upperDeckLevel = 2.0 * geometry.GetInnerHeight(PartValue::kSupplyPart);
     context.report = [this](const QString& m) { Problem(m); };
     return context;
 }
@@ -368,7 +388,8 @@ void ProductionSheet::DrawBaseLines(int face, double sheetY)
 }
 
 // A base line under the unit's base (the base frame's foot) at `sheetY`, 50 mm longer at each
-// open end, with a short tick there.
+// open end, with a short tick there (its pen width the drawing's -1); with the roof
+// construction 20 a band of half the double panel less 5 mm instead, without ticks.
 void ProductionSheet::DrawBaseLine(const BaseLineSegment& segment, double sheetY)
 {
     const double y = sheetY - m_baseFrameHeight;
@@ -376,11 +397,21 @@ void ProductionSheet::DrawBaseLine(const BaseLineSegment& segment, double sheetY
     const bool openEnd = segment.ends >= BaseLineLayout::kOpenBoth;
     const double a = segment.x - (openStart ? kBaseLineOverhang : 0.0);
     const double b = segment.x + segment.length + (openEnd ? kBaseLineOverhang : 0.0);
+    if (m_unit.Row().Costruzione == kBandConstruction) {
+        const double band = std::floor(m_casing.doublePanel / 2.0) - kBandInset;
+        AddOnLayer(kProfileLayer, CadEntity::Rectangle({a, y}, {b, y + band}));
+        return;
+    }
     AddOnLayer(kProfileLayer, CadEntity::Line({a, y}, {b, y}));
+    const auto tick = [&](double x) {
+        auto line = CadEntity::Line({x, y}, {x, y - kBaseLineTick});
+        line->Properties().Set(QStringLiteral("PenWidth"), kTickPenWidth);
+        AddOnLayer(kProfileLayer, std::move(line));
+    };
     if (openStart)
-        AddOnLayer(kProfileLayer, CadEntity::Line({a, y}, {a, y - kBaseLineTick}));
+        tick(a);
     if (openEnd)
-        AddOnLayer(kProfileLayer, CadEntity::Line({b, y}, {b, y - kBaseLineTick}));
+        tick(b);
 }
 
 // The overall dimensions beyond the module chains: the unit's length (more than one module in
@@ -467,8 +498,11 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
         frame.span = module.width - 2.0 * k;
         frame.y = sheetY;
         if (module.name == infoPannelliSezione::kTechCompartmentName) {
-            frame.x0 = module.startX - m_rowStarts.first;
-            frame.y = sheetY - module.width - 2.0 * frame.p1;
+            // beside the unit on its connection side, from the first treatment section on
+            frame.x0 = TechCompartment::Start(m_unit);
+            frame.y = TechCompartment::BelowThePlan(m_unit)
+                          ? sheetY - module.width - 2.0 * frame.p1
+                          : sheetY + 2.0 * m_casing.profileWidth + m_unit.GetGeometry().GetInnerWidth(PartValue::kSupplyPart);
         } else if (module.upperLine) {
             frame.y = sheetY + UpperRowOffset();
         }
@@ -505,7 +539,7 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
     if (neighbours)
         pass.faces.DrawNeighbours(module, face, frame, ClearanceOf(module, face, frame, pass.faces));
     if (!ModuleFace::IsPlan(face) && !module.upperLine && !module.baseFrame.empty())
-        pass.faces.DrawBaseFrame(frame);
+        pass.faces.DrawBaseFrame(frame, face);
     if (m_sources.baseFramePlan && face == ModuleFace::kBottom && !module.baseFrame.empty())
         pass.faces.DrawBaseFramePlan(module, index, frame);
     DrawDimensionChain(pass.builder, module, index, face, frame);

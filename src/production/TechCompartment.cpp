@@ -1,6 +1,7 @@
 #include "production/TechCompartment.h"
 
 #include "offer/COffer.h"
+#include "sections/core/CBaseSect.h"
 #include "sections/core/SectionKind.h"
 
 #include <algorithm>
@@ -55,6 +56,34 @@ int NeighbourKind(const std::vector<TechCompartmentSection>& s, size_t i, int st
 }
 
 } // namespace
+
+double TechCompartment::Start(int code, const std::vector<TechCompartmentSection>& sections)
+{
+    if (code % 10 == kBayCode)
+        return 0.0;
+    double start = 0.0;
+    for (const TechCompartmentSection& s : sections) {
+        if (s.upperDeck)
+            continue;
+        if (IsTreatment(s.kind))
+            return start;
+        start += s.length;
+    }
+    return start;
+}
+
+double TechCompartment::Start(const COffer& unit)
+{
+    const int first = unit.GetGeometry().IsStacked() && unit.GetPosRipresa() >= 0 ? unit.GetPosRipresa() : 0;
+    std::vector<TechCompartmentSection> sections;
+    for (int i = first; i < unit.GetSectionCount(); ++i) {
+        const CBaseSect* s = unit.GetSectionAt(i);
+        sections.push_back({s->GetKind(), s->GetLength(), s->IsOnTop()});
+    }
+    return Start(unit.Row().vanotecnico, sections);
+}
+
+bool TechCompartment::BelowThePlan(const COffer& unit) { return unit.GetConnectionSide() == 1; }
 
 double TechCompartment::Width(int code)
 {

@@ -13,6 +13,7 @@ struct TechCompartmentSection
 {
     int kind = 0;
     double length = 0.0;   // mm
+    bool upperDeck = false;
 };
 
 class TechCompartment
@@ -27,6 +28,14 @@ public:
     static double Length(COffer& unit, const ProductionCasing& casing);
     // Width of the compartment module by its code, mm: 620, 920 (codes 20-29), 1220 (30 and above).
     static double Width(int code);
+    // Where the compartment begins along the unit in the plan views, mm: 0 for code x1; else the
+    // length of the sections (upper-deck ones left out) before the first coil or humidifier,
+    // counted from the junction of a stacked unit, or all of them when there is none.
+    static double Start(int code, const std::vector<TechCompartmentSection>& sections);
+    static double Start(const COffer& unit);
+    // The compartment stands beside the unit's connection side: below the plan's lower row when
+    // the connections are on the right (latoattacchi 1), above it otherwise.
+    static bool BelowThePlan(const COffer& unit);
 
 private:
     static double BayLength(const ProductionCasing& casing, double innerHeight, double unitLength);

@@ -370,8 +370,8 @@ TEST_F(OfferPrintTest, TheCadSheetOptionsPrintAndSaveEachPanelisedUnitsProductio
     EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);   // the other unit saved none
 }
 
-// A production sheet that cannot be saved does not stop the print, and the job says so for the
-// user instead of only logging it.
+// A production sheet that cannot be saved, or not be made, does not stop the print, and the job
+// says so for the user instead of only logging it.
 TEST_F(OfferPrintTest, AProductionSheetThatCannotBeSavedIsToldToTheUser)
 {
     COffer& panelised = *m_units.front();
@@ -389,17 +389,20 @@ TEST_F(OfferPrintTest, AProductionSheetThatCannotBeSavedIsToldToTheUser)
     UnitProductionData::Of(*m_units.back()).Clear();   // as a unit that could not be panelised: no sheet to save
     ReportDocument second;
     ASSERT_TRUE(job.Build(Units(), choices, second, m_error)) << m_error.toStdString();
-    ASSERT_EQ(job.Problems().size(), 1) << job.Problems().join("; ").toStdString();
-    EXPECT_TRUE(job.Problems().front().contains(panelised.Row().Riferimento)) << job.Problems().front().toStdString();
-    EXPECT_TRUE(job.Problems().front().contains(QStringLiteral("cannot be made"))) << job.Problems().front().toStdString();
+    // the saved sheet's folder, and the unit whose sheet could not be made at all, each named
+    ASSERT_EQ(job.Problems().size(), 2) << job.Problems().join("; ").toStdString();
+    EXPECT_TRUE(job.Problems()[0].contains(panelised.Row().Riferimento)) << job.Problems()[0].toStdString();
+    EXPECT_TRUE(job.Problems()[0].contains(QStringLiteral("cannot be made"))) << job.Problems()[0].toStdString();
+    EXPECT_TRUE(job.Problems()[1].contains(m_units.back()->Row().Riferimento)) << job.Problems()[1].toStdString();
+    EXPECT_TRUE(job.Problems()[1].contains(QStringLiteral("could not be made"))) << job.Problems()[1].toStdString();
 }
 
 } // namespace
 
 // A heat recovery prints, after its own sheet, a page for each fitted damper (its role, count
-// and size, opening, control and material) and one for each fitted filter bank; a damper that
-// is only an opening prints none.
-TEST_F(OfferPrintTest, ARecoveryPrintsAPageForEachFittedDamper)
+// and size, opening, control and material) and its fitted filter bank's panel-filter sheet; a
+// damper that is only an opening prints none.
+TEST_F(OfferPrintTest, ARecoveryPrintsThePagesOfItsFittedDampersAndFilterBank)
 {
     constexpr int kFittedDamper = 584;   // accessory 221: a damper, not only its opening
     auto unit = std::make_unique<COffer>();
@@ -411,6 +414,8 @@ TEST_F(OfferPrintTest, ARecoveryPrintsAPageForEachFittedDamper)
     ASSERT_NE(unit->AddSection(21, -1), nullptr);   // a fan
     unit->ValidateSections(true);
     ASSERT_EQ(plate->GetDamper(CRecuperatoreSect::kOutdoorDamper).SetAccessoryValue(RecoveryDamperCodes::kFittedAccessory, kFittedDamper), 0);
+    ASSERT_EQ(plate->GetDamper(CRecuperatoreSect::kOutdoorDamper)
+                  .SetAccessoryValue(RecoveryDamperCodes::kFilterAccessory, RecoveryDamperCodes::kFilterFitted), 0);
     ASSERT_TRUE(SelectedRecoveries::Adopt(*unit));
     ASSERT_TRUE(ChosenFans::Adopt(*unit));
     unit->RemeasureUnit();
@@ -425,6 +430,9 @@ TEST_F(OfferPrintTest, ARecoveryPrintsAPageForEachFittedDamper)
     ASSERT_TRUE(job.Build({unit.get()}, ToPdf(), doc, m_error)) << m_error.toStdString();
     const QString text = ReportTextWriter::Render(doc);
     EXPECT_EQ(text.count(g_PrintLanguage.GetText(14722)), static_cast<int>(dampers.size())) << text.toStdString();
+    // The outdoor filter bank prints the panel-filter sheet; the unit holds no other panel filter.
+    ASSERT_EQ(plate->FittedFilterBanks().size(), 1U);
+    EXPECT_EQ(text.count(g_PrintLanguage.GetText(169387)), 1) << text.toStdString();
     for (const CBaseSect* damper : dampers) {
         const QString size = damper->GetDescriptionValues(0, QStringLiteral("/v5017"));
         EXPECT_TRUE(size.startsWith(QStringLiteral("N°"))) << size.toStdString();

@@ -24,6 +24,7 @@
 #include "sections/core/SheetGrid.h"
 #include "pricing/UnitCosting.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/recovery/CRecuperatoreSect.h"
 #include "sizing/UnitSizeReload.h"
 
 #include <QDir>
@@ -343,6 +344,33 @@ TEST_P(SampleOfferPrintTest, EachPriceDetailAddsUpToItsTotal)
         EXPECT_EQ(amountOf(totalRow->second, ok), net);
         EXPECT_EQ(amountOf(totalRow->second, ok), unit->GetUnitPrice().total);
     }
+}
+
+// The sample's heat recoveries print, after their own sheet, a page for each fitted damper, every
+// code of it filled with the damper's own value.
+TEST_P(SampleOfferPrintTest, TheRecoveriesPrintTheirDamperAndBankPages)
+{
+    const QString path = PrintPdf();
+    ASSERT_FALSE(path.isEmpty());
+    const QString text = ReaderOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    int damperPages = 0;
+    for (const auto& unit : m_units) {
+        for (int i = 0; i < unit->GetSectionCount(); ++i) {
+            const auto* recovery = dynamic_cast<const CRecuperatoreSect*>(unit->GetSectionAt(i));
+            if (!recovery)
+                continue;
+            for (const CBaseSect* damper : recovery->FittedDampers()) {
+                ++damperPages;
+                for (int code : {5017, 5018, 5019, 5020, 5021}) {
+                    const QString value = damper->GetDescriptionValues(0, QStringLiteral("/v%1").arg(code)).simplified();
+                    EXPECT_FALSE(value.isEmpty()) << code;
+                    EXPECT_TRUE(text.contains(value)) << code << " " << value.toStdString();
+                }
+            }
+        }
+    }
+    ASSERT_GT(damperPages, 0) << "the sample's recoveries fit a damper";
+    EXPECT_EQ(text.count(g_PrintLanguage.GetText(14722)), damperPages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SampleOfferPrintTest, ::testing::Values("Italiano", "English"));

@@ -50,6 +50,22 @@ TEST_F(ProductionDrawingBuilderTest, ADimensionAsLongAsTheProfileIsNotDrawn)
     EXPECT_EQ(m_builder.AddVerticalDimension(0, 0, 0, 0, 1, 0, QString(), QString()), nullptr);
 }
 
+// A stacked unit (or one with upper-deck sections) leaves out the placed panel dimensions that
+// lie within its two decks: codes 4, and 3 above 0, below twice the supply part's inner height.
+TEST_F(ProductionDrawingBuilderTest, APlacedPanelDimensionWithinTheDecksOfAStackedUnitIsLeftOut)
+{
+    const QString panels = QStringLiteral("QUOTEPANNELLI");
+    m_context.upperLine = true;
+    m_context.upperDeckLevel = 2000.0;
+    EXPECT_EQ(m_builder.AddPlacedDimension(0, 1000, 500, 1000, 4, 0, panels, QString()), nullptr);
+    EXPECT_EQ(m_builder.AddPlacedDimension(0, 10, 500, 10, 3, 0, panels, QString()), nullptr);
+    EXPECT_NE(m_builder.AddPlacedDimension(0, -10, 500, -10, 3, 0, panels, QString()), nullptr);   // below the unit
+    EXPECT_NE(m_builder.AddPlacedDimension(0, 2100, 500, 2100, 4, 0, panels, QString()), nullptr);  // above the decks
+    EXPECT_NE(m_builder.AddPlacedDimension(0, 1000, 500, 1000, 4, 0, QStringLiteral("quote"), QString()), nullptr);
+    m_context.upperLine = false;
+    EXPECT_NE(m_builder.AddPlacedDimension(0, 1000, 500, 1000, 4, 0, panels, QString()), nullptr);
+}
+
 TEST_F(ProductionDrawingBuilderTest, AShortDimensionGetsASmallerText)
 {
     const CadEntity* small = m_builder.AddHorizontalDimension(0, 0, 30, 0, 0, QString(), QString());
@@ -176,6 +192,9 @@ TEST_F(ProductionDrawingBuilderTest, ATextTheFontCannotShowIsLeftOutAndReported)
     ASSERT_EQ(m_drawing.Count(), 1);
     EXPECT_EQ(m_drawing.Item(0)->TextValue(), QStringLiteral("Sezione 3"));
     EXPECT_EQ(m_drawing.Item(0)->Points()[0], QPointF(100, 200));
+    // on the layer "quote" in Arial, whatever layer the entity names
+    EXPECT_EQ(m_drawing.Item(0)->Layer(), QStringLiteral("quote"));
+    EXPECT_EQ(m_drawing.Item(0)->Properties().Text(QStringLiteral("TextFont")), QStringLiteral("Arial"));
     text.Testo1 = QStringLiteral("Sezione \U0001F600");
     EXPECT_EQ(m_builder.DrawEntity(text, 0, 0), nullptr);
     EXPECT_EQ(m_drawing.Count(), 1);

@@ -453,3 +453,99 @@ TEST_F(ProductionSheetTest, AUnitJoinedInLineAtAHeatRecoveryStandsOnSegmentedBas
     EXPECT_FALSE(has({2480.0, 0.0}, {2480.0, -30.0}));
     EXPECT_TRUE(has({3230.0, 0.0}, {3230.0, -30.0}));
 }
+
+// The technical compartment in the plan stands on the unit's connection side from its first
+// treatment section on: below the lower row with the connections on the right, above it with
+// them on the left (series 1, profile 40: 2 x 40 + the inner width 1530 above the row's base).
+TEST_F(ProductionSheetTest, TheTechnicalCompartmentStandsOnTheConnectionSideOfThePlan)
+{
+    for (const short side : {short(1), short(0)}) {
+        COffer unit;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.vanotecnico = 2; });
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.latoattacchi = side; });
+        FillPanelUnit(unit, 1, {{kCellFilter, 600.0}, {kCoolingCoil, 900.0}, {kFan, 1200.0}});
+        QString error;
+        ASSERT_TRUE(ProductionSheet::EnsurePanelised(unit, error)) << error.toStdString();
+        ProductionSheetSources sources = Sources();
+        sources.viewFace = ModuleFace::kTop;
+        sources.titleBlock = false;
+        auto drawing = ProductionSheet(unit, sources).Build(error);
+        ASSERT_TRUE(drawing) << error.toStdString();
+        // the compartment's corners (ANG25: its 25 mm profile) from x 600, before the coil
+        std::vector<CadExtents> corners;
+        for (const auto& e : drawing->Entities())
+            if (e->Kind() == CadEntityKind::Insert && e->BlockName() == QLatin1String("ANG25"))
+                corners.push_back(drawing->Extents(*e));
+        ASSERT_EQ(corners.size(), 4u) << "side " << side;
+        for (const CadExtents& c : corners) {
+            EXPECT_GE(c.Min().x(), 600.0 - 1e-6);
+            if (side == 1)
+                EXPECT_LE(c.Max().y(), 0.0 + 1e-6);
+            else
+                EXPECT_GE(c.Min().y(), 2 * 40.0 + 1530.0 - 1e-6);
+        }
+    }
+}
+
+// With the roof construction 20 the base under the side view is a band of half the double
+// panel less 5 mm (series 2, code 1: 70 / 2 - 5 = 30 mm), 50 mm past both ends, without ticks.
+TEST_F(ProductionSheetTest, TheRoofConstruction20DrawsTheBaseAsABand)
+{
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Costruzione = 20; });
+    QString error;
+    auto drawing = Build({{kCellFilter, 600.0}, {kFan, 1200.0}}, error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    int bands = 0;
+    for (const CadEntity* e : OnLayer(*drawing, QStringLiteral("profili"), CadEntityKind::Polyline)) {
+        const CadExtents box = drawing->Extents(*e);
+        bands += std::abs(box.Height() - 30.0) < 1e-6 && box.Width() > 1800.0 ? 1 : 0;
+    }
+    EXPECT_EQ(bands, 1);
+    int ticks = 0;
+    for (const CadEntity* line : OnLayer(*drawing, QStringLiteral("profili"), CadEntityKind::Line)) {
+        const QPointF a = line->Points()[0];
+        const QPointF b = line->Points()[1];
+        ticks += a.x() == b.x() && std::abs(std::abs(a.y() - b.y()) - 30.0) < 1e-6 ? 1 : 0;
+    }
+    EXPECT_EQ(ticks, 0);
+}
+
+// A model up to 350 (its model text's leading number) has folded base-frame ends in the side
+// view: each end a C of 2 mm sheet (Basamento 2) with 13 mm lips, 50 mm long, instead of a
+// straight end line; the lower edge runs between the two folds. Not a number: straight ends.
+TEST_F(ProductionSheetTest, ASmallModelsBaseFrameHasFoldedEndsInTheSideView)
+{
+    const auto baseLines = [this](const QString& model, QString& error) {
+        COffer unit;
+        unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Sigla = model; });
+        FillPanelUnit(unit, 2, {{kCellFilter, 600.0}, {kFan, 1200.0}});
+        unit.EditRow([](COfferteRigheRowAccessor& row) { row.Basamento = 2; });
+        std::vector<CadExtents> lines;
+        if (!ProductionSheet::EnsurePanelised(unit, error))
+            return lines;
+        auto drawing = ProductionSheet(unit, Sources()).Build(error);
+        if (drawing)
+            for (const CadEntity* e : OnLayer(*drawing, QStringLiteral("BASAMENTO"), CadEntityKind::Line))
+                lines.push_back(drawing->Extents(*e));
+        return lines;
+    };
+    QString error;
+    const std::vector<CadExtents> straight = baseLines(QStringLiteral("DEMO 12"), error);
+    ASSERT_FALSE(straight.empty()) << error.toStdString();
+    const std::vector<CadExtents> folded = baseLines(QStringLiteral("350-A"), error);
+    // the lower edge, four stiffeners, then two straight ends or two folds of ten lines each
+    EXPECT_EQ(straight.size(), 7u);
+    EXPECT_EQ(folded.size(), 25u);
+    const auto lips = std::count_if(folded.begin(), folded.end(), [](const CadExtents& b) {
+        return b.Width() == 0.0 && std::abs(b.Height() - (13.0 - 2.0)) < 1e-6;
+    });
+    EXPECT_EQ(lips, 2);   // the inner lip of each fold, 2 mm in: 13 - 2 mm high
+    // the lower edge stops 50 mm before each end: 100 mm shorter than the straight one
+    const auto widest = [](const std::vector<CadExtents>& v) {
+        double w = 0.0;
+        for (const CadExtents& b : v)
+            w = std::max(w, b.Width());
+        return w;
+    };
+    EXPECT_NEAR(widest(straight) - widest(folded), 100.0, 1e-6);
+}

@@ -52,6 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         CompartmentCase{"None", 0, 1000.0, 5000.0, {}, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TechCompartmentStartTest, TheCompartmentBeginsAtTheFirstTreatmentSectionOnTheLowerDeck)
+{
+    const std::vector<TechCompartmentSection> sections = {
+        {kCellFilter, 600.0}, {kFan, 1000.0, true}, {kJunction, 0.0}, {kPlenum, 400.0}, {kHeatingCoil, 500.0}, {kFan, 1200.0}};
+    // hand: 600 + 0 + 400 before the heating coil; the upper-deck fan is not walked
+    EXPECT_DOUBLE_EQ(TechCompartment::Start(22, sections), 1000.0);
+    EXPECT_DOUBLE_EQ(TechCompartment::Start(21, sections), 0.0);   // code x1: from the unit's start
+    // no treatment section: every length walked, 600 + 1200
+    EXPECT_DOUBLE_EQ(TechCompartment::Start(22, {{kCellFilter, 600.0}, {kFan, 1200.0}}), 1800.0);
+}
+
 namespace {
 
 class UnitPanelisationTest : public ::testing::Test

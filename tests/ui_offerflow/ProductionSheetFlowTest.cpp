@@ -24,6 +24,8 @@
 #include "offer/COffer.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/humidifiers/SteamLanceDrawing.h"
 #include "sections/fans/HousedFanOutlet.h"
 #include "sections/misc/CFiltri.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -33,6 +35,7 @@
 #include "sections/fans/FanDutyPoint.h"
 #include "production/ModuleFace.h"
 #include "production/PanelPlaceEdit.h"
+#include "production/ParametricPanel.h"
 #include "production/ProductionLayoutEdit.h"
 #include "production/ProductionSheet.h"
 #include "production/ReinforcementEdit.h"
@@ -439,6 +442,43 @@ TEST_P(PlugFanSheetFlowTest, APlugFanFindsItsBlocksInTheDrawing)
 
 INSTANTIATE_TEST_SUITE_P(DemoMakers, PlugFanSheetFlowTest,
                          ::testing::Values(FanMaker::Gebhardt, FanMaker::ZiehlAbegg, FanMaker::EbmPapst));
+
+// The sample's steam humidifier (UTA 1) priced through the frame's price command and shown in
+// the production drawing: each of its chosen lances is drawn (its head's mark, tagged with the
+// humidifier, and the lance across the unit in plan, 40 mm wide and as long as the chosen lance),
+// and no block or layer goes missing.
+TEST_F(ProductionSheetFlowTest, TheSteamHumidifiersLancesAreDrawn)
+{
+    const auto steamOf = [](const COffer& unit) {
+        const CUmidifVapore* steam = nullptr;
+        for (int i = 0; i < unit.GetSectionCount() && !steam; ++i)
+            steam = dynamic_cast<const CUmidifVapore*>(unit.GetSectionAt(i));
+        return steam;
+    };
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer& unit) { return steamOf(unit) != nullptr; }))
+        << m_sink.shown.join("; ").toStdString();
+    const CUmidifVapore* steam = steamOf(*m_doc->GetOffer());
+    ASSERT_TRUE(steam->IsValid());
+    const int lances = std::max(steam->nLance, 1);
+    CCadDrawingWindow* window = OpenFace(1);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    int marks = 0;
+    int drawnLances = 0;
+    for (const infoPannelliSezione& module : UnitProductionData::Of(*m_doc->GetOffer()).modules) {
+        for (const infoOggettiCad& e : module.cadObjects) {
+            marks += e.Tipo == 3 && e.Num4 == steam->GetPosition() ? 1 : 0;
+            drawnLances += e.Tipo == CadEntityWriter::kRectangle && e.Num1 == SteamLanceDrawing::kPlanWall &&
+                                   e.Coord2 == SteamLanceDrawing::kDiameter &&
+                                   e.Coord4 - e.Coord3 == steam->lunghezzaLanceProduttore
+                               ? 1
+                               : 0;
+        }
+    }
+    EXPECT_EQ(marks, lances);
+    EXPECT_EQ(drawnLances, lances);
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
 
 // The sample's plate unit (UTA 1) priced through the frame's price command and shown in the
 // production drawing: in the side face its pack stands turned by 45° (a closed outline of four
@@ -1321,3 +1361,93 @@ TEST_P(SampleUnitSheetFlowTest, EveryFaceIsCompleteInsideItsFrameWithItsLabelsCl
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleOffer, SampleUnitSheetFlowTest, ::testing::Values(0, 1, 2, 3));
+
+// With the parametric panels of the options (PANNELLIPAR) the sample's UTA 3 is priced, and so
+// panelised, with its mixing box leaving its openings to the panels: its side face shows every
+// panel place of the end walls, the roof and the floor edge-on as the parametric panel symbol,
+// as long as the place (the roof's place over the box's damper among them), on "PANNELLIP"; no
+// panel strip is drawn as lines, and the frame lines are left to the symbols (only the base
+// lines under the unit stay on "profili").
+TEST_F(ProductionSheetFlowTest, ParametricPanelsDrawEveryPanelPlaceAroundTheSideFace)
+{
+    const auto write = [](int on) { Profile::App().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), on); };
+    write(1);
+    const auto off = qScopeGuard([write] { write(0); });
+    int seen = 0;
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer&) { return seen++ == 2; })) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing& drawing = *window->View()->Drawing();
+    std::vector<double> lengths;
+    for (const auto& e : drawing.Entities()) {
+        const bool onPanels = e->Layer().compare(QLatin1String("PANNELLIP"), Qt::CaseInsensitive) == 0;
+        EXPECT_FALSE(onPanels && e->Kind() == CadEntityKind::Polyline && !e->Properties().Has(QString::fromLatin1(PanelPlaceEdit::kPanelTag)))
+            << "a panel strip drawn as lines";
+        if (e->Layer().compare(QLatin1String("profili"), Qt::CaseInsensitive) == 0) {
+            EXPECT_LE(drawing.Extents(*e).Max().y(), 0.0) << "a frame line";
+        }
+        if (e->Kind() != CadEntityKind::Insert || (e->BlockName() != QLatin1String("PAN") && e->BlockName() != QLatin1String("PAN50")))
+            continue;
+        EXPECT_TRUE(onPanels);
+        const CadExtents box = drawing.Extents(*e);
+        const double length = std::max(box.Width(), box.Height());
+        EXPECT_NEAR(ParametricPanel::SymbolLength(e->Properties()), length, 0.05 + 1e-6);
+        lengths.push_back(length);
+    }
+    for (const infoPannelliSezione& module : UnitProductionData::Of(*m_doc->GetOffer()).modules) {
+        // edge-on in the side face: the end walls (1, 3) by their height, the roof and floor (5, 6) by their length
+        for (const int wall : {1, 3, 5, 6}) {
+            for (const svilPann& place : module.Wall(wall).Sviluppi) {
+                if (place.bEmpty)
+                    continue;
+                const double along = wall == 1 || wall == 3 ? place.y : place.x;
+                EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(), [&](double l) { return std::abs(l - along) < 0.5; }))
+                    << "wall " << wall << ": no symbol " << along << " long";
+            }
+        }
+    }
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// The first line of a panel's menu tells the panel: its drawn size and position, its weight and
+// its area, as the place's record holds them.
+TEST_F(ProductionSheetFlowTest, APanelsMenuOpensWithItsSizesWeightAndArea)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadEntity* target = FirstPanel(*window);
+    ASSERT_NE(target, nullptr);
+    const svilPann& panel = Place(PlaceOf(*target));
+    const QPointF centre = window->View()->WorldToWindow(window->View()->Drawing()->Extents(*target).Centre());
+    QString first;
+    QTimer::singleShot(50, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            first = menu->actions().front()->text();
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre.toPoint(), window->View()->mapToGlobal(centre.toPoint()));
+    QApplication::sendEvent(window->View(), &event);
+    double weight = 0.0;
+    for (const double w : panel.Pesi)
+        weight += w;
+    EXPECT_TRUE(first.contains(QString::number(panel.lucex, 'f', 1))) << first.toStdString();
+    EXPECT_TRUE(first.endsWith(QStringLiteral("%1 kg %2 mq").arg(weight, 0, 'f', 1).arg(panel.lucex * panel.lucey / 1e6, 0, 'f', 1)))
+        << first.toStdString();
+}
+
+// The sheet of all faces offers no panel menu: its places belong to six views at once.
+TEST_F(ProductionSheetFlowTest, TheSheetOfAllFacesOffersNoPanelMenu)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(ProductionSheet::kAllFaces);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadEntity* target = FirstPanel(*window);
+    ASSERT_NE(target, nullptr);
+    EXPECT_FALSE(ChoosePanelAction(*window, "PanelRemoveAction"));
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(ModuleFace::kRightSide));
+    EXPECT_TRUE(ChoosePanelAction(*window, "PanelRemoveAction"));   // a single face does
+}

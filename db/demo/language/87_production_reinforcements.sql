@@ -13,3 +13,9 @@ INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25915, 'Modu
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25915, 'Module %1, wall without panels: %2 x %3 mm', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 172525, '%1 lavorazioni non stanno più nel loro pannello e sono state tolte.', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 172525, '%1 cut-outs no longer fit their panel and were removed.', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25910, 'Pannello %1 x %2 mm in %3, %4', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25910, 'Panel %1 x %2 mm at %3, %4', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25913, 'Portina %1 x %2 mm in %3, %4', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25913, 'Door %1 x %2 mm at %3, %4', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25914, 'Portina asportabile %1 x %2 mm in %3, %4', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25914, 'Removable door %1 x %2 mm at %3, %4', '');

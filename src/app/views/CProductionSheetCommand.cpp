@@ -11,6 +11,7 @@
 #include "platform/WorkFeedback.h"
 #include "platform/cad/CadDrawing.h"
 #include "production/ModuleFace.h"
+#include "production/PanelInfoLine.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionDisplayHint.h"
 #include "production/ProductionOmegaHint.h"
@@ -51,6 +52,9 @@ constexpr int kTextNoPanel = 25890;
 constexpr int kTextAddPanel = 25900;
 constexpr int kTextPanelInfo = 171010;
 constexpr int kTextEmptyWallInfo = 25915;
+constexpr int kTextPanelLine = 25910;
+constexpr int kTextDoorLine = 25913;
+constexpr int kTextRemovableDoorLine = 25914;
 constexpr int kTextVerticalOmega = 25850;
 constexpr int kTextHorizontalOmega = 25860;
 constexpr int kTextVerticalCut = 25870;
@@ -76,6 +80,17 @@ const CadEntity* TaggedAt(const CadDrawing& drawing, QPointF world, const char* 
         }
     }
     return best;
+}
+
+// The panel record of a drawn place; null for a place the unit's panelisation does not hold.
+const svilPann* PanelRecord(const COffer& unit, int module, int wall, int panel)
+{
+    const UnitProductionData* data = UnitProductionData::Find(unit);
+    if (!data || module < 0 || module >= static_cast<int>(data->modules.size()) || wall < 1 ||
+        wall > infoPannelliSezione::kWallCount)
+        return nullptr;
+    const std::vector<svilPann>& panels = data->modules[static_cast<size_t>(module)].Wall(wall).Sviluppi;
+    return panel >= 0 && panel < static_cast<int>(panels.size()) ? &panels[static_cast<size_t>(panel)] : nullptr;
 }
 
 const CadEntity* PanelPlaceAt(const CadDrawing& drawing, QPointF world)
@@ -353,6 +368,8 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
         ShowBaseFrameMenu(window, device, global);
         return;
     }
+    if (FaceOf(window) == ProductionSheet::kAllFaces)
+        return;   // the sheet of all faces offers no panel edits: its places are those of six views
     const CadDrawing* drawing = window.View()->Drawing();
     const CadEntity* place = drawing ? PanelPlaceAt(*drawing, window.View()->WindowToWorld(device)) : nullptr;
     if (!place)
@@ -366,9 +383,17 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
     const CadExtents box = drawing->Extents(*place);
     QMenu menu(&window);
     menu.setObjectName(QStringLiteral("ProductionPanelMenu"));
-    const QString line = endWall ? g_Language.GetText(kTextEmptyWallInfo).arg(module + 1)
-                                 : g_Language.GetText(kTextPanelInfo).arg(module + 1).arg(panel + 1);
-    QAction* info = menu.addAction(line.arg(box.Width(), 0, 'f', 0).arg(box.Height(), 0, 'f', 0));
+    const svilPann* record = PanelRecord(*m_doc.GetOffer(), module, wall, panel);
+    QString line;
+    if (record && !empty) {
+        line = PanelInfoLine::Of(*record, {g_Language.GetText(kTextPanelLine), g_Language.GetText(kTextDoorLine),
+                                           g_Language.GetText(kTextRemovableDoorLine)});
+    } else {
+        line = endWall ? g_Language.GetText(kTextEmptyWallInfo).arg(module + 1)
+                       : g_Language.GetText(kTextPanelInfo).arg(module + 1).arg(panel + 1);
+        line = line.arg(box.Width(), 0, 'f', 0).arg(box.Height(), 0, 'f', 0);
+    }
+    QAction* info = menu.addAction(line);
     info->setEnabled(false);
     // What the chosen item does to the unit; false with `error` when nothing changed.
     std::function<bool(COffer&, QString&)> edit;

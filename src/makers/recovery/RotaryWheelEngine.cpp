@@ -132,6 +132,7 @@ WheelSolution RotaryWheelEngine::Describe(const WheelRequest& r, const WheelMatr
     s.ExhaustOutletHumidity = w.exhaustOut.humidity;
     s.ExhaustCondensate = w.exhaustCondensate;
     s.ExhaustFrost = w.exhaustFrost ? 1 : 0;
+    s.MatrixCondensate = w.matrixCondensate;
     s.SolutionCode = static_cast<int>(d / kDiameterStep - kDiameterCodeOffset);
     s.Model = QStringLiteral("DEMO RW-%1%2").arg(d, 0, 'f', 0).arg(RotorLetter(r.RotorType));
     if (depth != DepthOf(d))

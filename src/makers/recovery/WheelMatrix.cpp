@@ -92,6 +92,7 @@ WheelRating WheelMatrix::Rate(const WheelStream& outdoor, const WheelStream& exh
         const double exhaustDryOut = exhaust.temp - qSensible / ce;
         const double condensed = std::max(0.0, eIn.x - m_air.SaturationRatio(exhaustDryOut));
         supplyX = oIn.x + condensed * me / ms;
+        r.matrixCondensate = me * condensed / 1000.0 * kSecondsPerHour;
     }
     r.supplyOut = m_air.FromRatio(supplyTemp, supplyX);
     const double exhaustH = eIn.h - ms / me * (r.supplyOut.h - oIn.h);
@@ -104,7 +105,7 @@ WheelRating WheelMatrix::Rate(const WheelStream& outdoor, const WheelStream& exh
         r.exhaustOut = m_air.CooledTo(exhaustH - water, exhaustX);
     }
     r.exhaustCondensate = me * (exhaustX - r.exhaustOut.x) / 1000.0 * kSecondsPerHour;
-    r.exhaustFrost = r.exhaustCondensate > 0.0 && r.exhaustOut.temp < 0.0;
+    r.exhaustFrost = (r.exhaustCondensate > 0.0 || r.matrixCondensate > 0.0) && r.exhaustOut.temp < 0.0;
 
     const double dx = eIn.x - oIn.x;
     r.humidityEfficiency = dx != 0.0 ? (r.supplyOut.x - oIn.x) / dx : 0.0;

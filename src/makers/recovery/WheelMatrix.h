@@ -34,7 +34,10 @@ struct WheelRating
     double exhaustDrop = 0.0;            // Pa
     double supplyFaceVelocity = 0.0;     // m/s
     double exhaustCondensate = 0.0;      // kg/h the extract side cannot carry on (condensed)
-    bool exhaustFrost = false;           // that water freezes (extract outlet below 0 °C)
+    // kg/h the extract condenses on the cold matrix of a condensation rotor, which the supply
+    // then takes up: it stands on the matrix and freezes there when the extract leaves below 0 °C.
+    double matrixCondensate = 0.0;
+    bool exhaustFrost = false;           // water on the extract side freezes (extract outlet below 0 °C)
 };
 
 class WheelMatrix

@@ -53,6 +53,7 @@ struct WheelSolution
     float SummerEfficiency2 = 0.0F;
     double ExhaustCondensate = 0.0;        // kg/h condensed on the extract side at the design state
     int ExhaustFrost = 0;                  // 1: it freezes there
+    double MatrixCondensate = 0.0;         // kg/h a condensation rotor's extract leaves on the matrix
 
     // Visits every field as v(name, field), in declaration order (storage and copies by name).
     template <class Record, class Visitor>
@@ -105,5 +106,6 @@ struct WheelSolution
         v("SummerEfficiency2", r.SummerEfficiency2);
         v("ExhaustCondensate", r.ExhaustCondensate);
         v("ExhaustFrost", r.ExhaustFrost);
+        v("MatrixCondensate", r.MatrixCondensate);
     }
 };

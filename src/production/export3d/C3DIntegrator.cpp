@@ -143,6 +143,7 @@ Export3DResult C3DIntegrator::ExportUnit(COffer& unit, WorkFeedback* feedback)
     modules = ModuleTable(unit);
     const std::optional<ProductionCasing> casing = ProductionCasing::Of(unit);
     m_halfDoublePanel = casing ? casing->doublePanel / 2.0 : 0.0;
+    m_componentsBuilt.clear();
     const int count = static_cast<int>(modules.size());
     const int first = chosenModule < 0 ? 0 : chosenModule;
     const int last = chosenModule < 0 ? count : std::min(chosenModule + 1, count);
@@ -213,7 +214,8 @@ QString C3DIntegrator::AddSections(int moduleIndex)
         QString error;
         if (options.sheetMetal && catalogue && !PlaceSectionParts(moduleIndex, *section, offset, error))
             return error;
-        if (options.components) {
+        // a section that runs over several casing pieces has its components once, in the first
+        if (options.components && m_componentsBuilt.insert(section).second) {
             if (int code = AddSectionComponents(moduleIndex, *section, offset); code != kOk)
                 return ErrorText(code);
         }

@@ -9,6 +9,7 @@
 #include "production/export3d/MyModule.h"
 
 #include <QString>
+#include <set>
 #include <vector>
 
 class COffer;
@@ -97,4 +98,5 @@ private:
     bool PlaceSectionParts(int moduleIndex, CBaseSect& section, double offset, QString& error);
 
     double m_halfDoublePanel = 0.0;        // mm, of the unit being exported
+    std::set<const CBaseSect*> m_componentsBuilt;   // the sections whose components the model holds
 };

@@ -2,6 +2,7 @@
 
 #include "platform/step/StepDocument.h"
 #include "production/ProductionCasing.h"
+#include "production/export3d/FlangeSides.h"
 #include "production/export3d/SectionComponents.h"
 #include "production/export3d/PartShapes.h"
 #include "sections/core/CBaseSect.h"
@@ -378,18 +379,19 @@ gp_Trsf C3DStepIntegrator::SheetMetalPlacement(int family, int code, double rotY
 }
 
 int C3DStepIntegrator::PlaceSheet(int moduleIndex, const QString& code, int number, const std::vector<double>& values,
-                                  double thickness, const gp_Trsf& placement)
+                                  double thickness, const gp_Trsf& placement, const QString& bendSides)
 {
     if (values.size() < kSheetValues || values[0] <= 0.0 || values[1] <= 0.0 || thickness <= 0.0)
         return kErrPlacement;
     const std::array<double, 8> flanges{values[2], values[3], values[4], values[5],
                                         values[6], values[7], values[8], values[9]};
+    const std::array<bool, 8> turned = FlangeSides::Turned(bendSides);
     QString key = QStringLiteral("sheet|%1|%2").arg(code, Key({values[0], values[1], thickness}));
-    for (double f : flanges)
-        key += QLatin1Char('|') + QString::number(f, 'g', 12);
+    for (size_t i = 0; i < flanges.size(); ++i)
+        key += QLatin1Char('|') + QString::number(flanges[i], 'g', 12) + (turned[i] ? QStringLiteral("-") : QString());
     const QString name = QStringLiteral("%1%2_%3X%4").arg(code).arg(number, 2, 10, QLatin1Char('0')).arg(Mm(values[0]), Mm(values[1]));
     const int part = Prototype(key, name, code == QLatin1String("PROF") || code == QLatin1String("LEN") ? kBaseColour : kSheetColour,
-                               [&] { return PartShapes::SheetMetal(values[0], values[1], thickness, flanges); });
+                               [&] { return PartShapes::SheetMetal(values[0], values[1], thickness, flanges, turned); });
     return Place(moduleIndex, part, placement) ? kOk : kErrPlacement;
 }
 
@@ -399,7 +401,8 @@ int C3DStepIntegrator::AddPlacedPart(int moduleIndex, const PlacedSheetPart& pla
         return kErrPlacement;
     const double thickness = placed.part->Spessore == -1.0 ? 1.5 : placed.part->Spessore;   // -1: the catalogue's 1.5 mm
     return PlaceSheet(moduleIndex, placed.part->Nome.trimmed(), placed.number, placed.part->Valori4, thickness,
-                      SheetMetalPlacement(placed.family, placed.code, placed.rotY, placed.x, placed.y, placed.z));
+                      SheetMetalPlacement(placed.family, placed.code, placed.rotY, placed.x, placed.y, placed.z),
+                      placed.part->LatoPieghe);
 }
 
 int C3DStepIntegrator::BuildUnitBase(int moduleIndex)

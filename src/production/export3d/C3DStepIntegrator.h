@@ -57,8 +57,9 @@ private:
     int Prototype(const QString& key, const QString& name, const QColor& colour, const std::function<TopoDS_Shape()>& build);
     bool Place(int moduleIndex, int part, const gp_Trsf& placement);
     bool PlaceAt(int moduleIndex, int part, double x, double y, double z);
+    // `bendSides` is the part's "Lato pieghe" (FlangeSides); empty: every flange the usual way.
     int PlaceSheet(int moduleIndex, const QString& code, int number, const std::vector<double>& values,
-                   double thickness, const gp_Trsf& placement);
+                   double thickness, const gp_Trsf& placement, const QString& bendSides = QString());
 
     QString m_path;
     std::unique_ptr<StepDocument> m_doc;

@@ -104,35 +104,42 @@ TopoDS_Shape Panel(int along, int up, double width, double height, double thickn
     return cut.IsDone() ? cut.Shape() : panel;
 }
 
-TopoDS_Shape SheetMetal(double length, double height, double t, const std::array<double, 8>& f)
+TopoDS_Shape SheetMetal(double length, double height, double t, const std::array<double, 8>& f,
+                        const std::array<bool, 8>& turned)
 {
     BRep_Builder builder;
     TopoDS_Compound sheet;
     builder.MakeCompound(sheet);
     builder.Add(sheet, BoxAt({0.0, 0.0, 0.0}, {length, height, t}));
+    // a flange's box as bent up; bent down it is mirrored about the sheet's middle plane
+    const auto add = [&](std::array<double, 3> corner, const std::array<double, 3>& size, bool down) {
+        if (down)
+            corner[2] = t - (corner[2] + size[2]);
+        builder.Add(sheet, BoxAt(corner, size));
+    };
     const double p1 = f[0], p2 = f[1], p3 = f[2], p4 = f[3], h1 = f[4], h2 = f[5], h3 = f[6], h4 = f[7];
     // Flanges of the length ends run over the whole height; those of the height sides stop at them.
     if (p1 > t) {
-        builder.Add(sheet, BoxAt({0.0, 0.0, t}, {t, height, p1 - t}));
+        add({0.0, 0.0, t}, {t, height, p1 - t}, turned[0]);
         if (p2 > t)
-            builder.Add(sheet, BoxAt({t, 0.0, p1 - t}, {p2 - t, height, t}));
+            add({t, 0.0, p1 - t}, {p2 - t, height, t}, turned[0]);
     }
     if (p3 > t) {
-        builder.Add(sheet, BoxAt({length - t, 0.0, t}, {t, height, p3 - t}));
+        add({length - t, 0.0, t}, {t, height, p3 - t}, turned[2]);
         if (p4 > t)
-            builder.Add(sheet, BoxAt({length - p4, 0.0, p3 - t}, {p4 - t, height, t}));
+            add({length - p4, 0.0, p3 - t}, {p4 - t, height, t}, turned[2]);
     }
     const double x0 = p1 > t ? t : 0.0;
     const double x1 = p3 > t ? length - t : length;
     if (h1 > t) {
-        builder.Add(sheet, BoxAt({x0, 0.0, t}, {x1 - x0, t, h1 - t}));
+        add({x0, 0.0, t}, {x1 - x0, t, h1 - t}, turned[4]);
         if (h2 > t)
-            builder.Add(sheet, BoxAt({x0, t, h1 - t}, {x1 - x0, h2 - t, t}));
+            add({x0, t, h1 - t}, {x1 - x0, h2 - t, t}, turned[4]);
     }
     if (h3 > t) {
-        builder.Add(sheet, BoxAt({x0, height - t, t}, {x1 - x0, t, h3 - t}));
+        add({x0, height - t, t}, {x1 - x0, t, h3 - t}, turned[6]);
         if (h4 > t)
-            builder.Add(sheet, BoxAt({x0, height - h4, h3 - t}, {x1 - x0, h4 - t, t}));
+            add({x0, height - h4, h3 - t}, {x1 - x0, h4 - t, t}, turned[6]);
     }
     return sheet;
 }

@@ -27,9 +27,11 @@ TopoDS_Shape Panel(int along, int up, double width, double height, double thickn
                    const std::vector<lavPann>& openings, const std::vector<lavPann>& holes);
 
 // A sheet-metal part in its own frame: the flat sheet `length` x `height` (x, y) of `thickness`
-// (z), with its flanges bent up (+z): `flanges` P1..P4, H1..H4 (mm, 0 none); P1 with its return
-// P2 at x = 0, P3 with P4 at x = length, H1 with H2 at y = 0, H3 with H4 at y = height.
-TopoDS_Shape SheetMetal(double length, double height, double thickness, const std::array<double, 8>& flanges);
+// (z), with its flanges bent up (+z), or down (-z) where `turned` says so: `flanges` P1..P4,
+// H1..H4 (mm, 0 none); P1 with its return P2 at x = 0, P3 with P4 at x = length, H1 with H2 at
+// y = 0, H3 with H4 at y = height (a return bends with its flange).
+TopoDS_Shape SheetMetal(double length, double height, double thickness, const std::array<double, 8>& flanges,
+                        const std::array<bool, 8>& turned = {});
 
 // A cylinder of `diameter` and `length` along axis `axis`, its bounding box at the origin.
 TopoDS_Shape Cylinder(int axis, double diameter, double length);

@@ -1152,6 +1152,7 @@ CQuotaLamiera SheetMetalPartOf(const SheetPartRow& row)
     part.IDTesto = row.IDTESTO;
     part.UM = row.UM.isEmpty() ? part.UM : row.UM;
     part.Testo4 = row.TESTO4.value_or(part.Testo4);
+    part.LatoPieghe = row.LATOPIEGHE.value_or(QString());
     part.Sfrido = row.SFRIDO;
     part.Moltiplicatore = row.MOLTIPLICATORE;
     part.PrezzoUnitario = row.PREZZOUNITARIO.value_or(0.0);

@@ -41,6 +41,7 @@ struct CQuotaLamiera
     int IDTesto = -1;                   // LAMIERATI 24: text id of the name; below 1 Nome is used
     int Num5 = 0;                       // LAMIERATI 35 (0 when null)
     QString Testo4;                     // LAMIERATI 26
+    QString LatoPieghe;                 // LAMIERATI LATOPIEGHE: the flanges' bend sides (SheetPartRow)
     QString Testo5;
     int Num6 = 0;
     int Num7 = -1;

@@ -1,4 +1,9 @@
 #include "sections/recovery/CRecupRotativoSect.h"
+#include "platform/Profile.h"
+#include "sections/recovery/RecoveryDamperCodes.h"
+#include "sections/core/PanelDivisionInfo.h"
+#include "sections/core/DamperSettings.h"
+#include "sections/core/DamperFrameEntities.h"
 
 #include "data/CLanguage.h"
 #include "makers/recovery/RecoveryAir.h"
@@ -19,6 +24,7 @@
 #include "sections/recovery/RecoveryTextIds.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/recovery/RecoveryPictureOverlays.h"
+#include "sections/recovery/RecoveryRequestStreams.h"
 #include "sections/recovery/WheelDescriptionCodes.h"
 #include "sections/recovery/WheelDrawing.h"
 #include "sections/core/CDamperDivisions.h"
@@ -34,6 +40,7 @@ constexpr int kUserCriterion = 1;
 constexpr double kNormalSpeed = 15.0;   // rpm
 constexpr double kFastSpeed = 20.0;     // rpm, rotor 453
 constexpr int kFastRotorValue = 453;
+constexpr double kAnyCheckHumidity = 0.0;   // %: the wheel engine takes the check set as it is
 
 } // namespace
 
@@ -101,20 +108,7 @@ WheelRequest CRecupRotativoSect::MakeRequest(const RecoveryInputs& in, const std
     const bool ecodesign = in.TIPOREND == kEcodesignCriterion;
     r.EfficiencyCriterion = ecodesign ? kEcodesignCriterion : kUserCriterion;
     r.MinEfficiency = ecodesign ? RecoverySelection::kEcodesignMinimum : in.RENDIMENTO;
-    r.OutdoorAirFlow = in.PORTESTERNA * factor;
-    r.ExhaustAirFlow = in.PORTESPULSA * factor;
-    r.OutdoorTemperature = in.TEMPESTERNA;
-    r.ExhaustTemperature = in.TEMPESPULSA;
-    r.OutdoorHumidity = in.URESTERNA;
-    r.ExhaustHumidity = in.URESPULSA;
-    // The summer check set is always rated, so that turning the check on after the choice finds
-    // the chosen wheel's summer figures.
-    r.CheckOutdoorAirFlow = r.OutdoorAirFlow;
-    r.CheckExhaustAirFlow = r.ExhaustAirFlow;
-    r.CheckOutdoorTemperature = in.TEMPESTE;
-    r.CheckExhaustTemperature = in.TEMPESTR;
-    r.CheckOutdoorHumidity = in.UMESTE;
-    r.CheckExhaustHumidity = in.UMESTR;
+    FillRecoveryStreams(r, in, factor, kAnyCheckHumidity);
     const RecoveryImposedSize diameter = imposed.size() == 1 ? imposed[0] : RecoveryImposedSize{};
     if (diameter.fixed && diameter.size > 0)
         r.DiameterCode = static_cast<int>(diameter.size / RotaryWheelEngine::kDiameterStep - RotaryWheelEngine::kDiameterCodeOffset);
@@ -286,11 +280,18 @@ void CRecupRotativoSect::ExchangerQuotationRows(SheetGrid& grid, int idValuta) c
 QString CRecupRotativoSect::ExtractSideRemark() const
 {
     constexpr double kSmallestReported = 0.05;   // kg/h
-    if (!m_bCalculated || m_winter.ExhaustCondensate < kSmallestReported)
+    if (!m_bCalculated)
         return QString();
-    QString text = g_Language.GetText(m_winter.ExhaustFrost != 0 ? RecoveryTextIds::kTextExtractFrost
-                                                                 : RecoveryTextIds::kTextExtractCondensate);
-    ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(m_winter.ExhaustCondensate, 'f', 1));
+    // Water that drains from the extract side; or, on a condensation rotor, the water its extract
+    // leaves on the matrix, which freezes there when the extract leaves below 0 °C.
+    const bool frost = m_winter.ExhaustFrost != 0;
+    double water = m_winter.ExhaustCondensate;
+    if (water < kSmallestReported && frost)
+        water = m_winter.MatrixCondensate;
+    if (water < kSmallestReported)
+        return QString();
+    QString text = g_Language.GetText(frost ? RecoveryTextIds::kTextExtractFrost : RecoveryTextIds::kTextExtractCondensate);
+    ReplaceFirst(text, QStringLiteral("(V1)"), QString::number(water, 'f', 1));
     return text;
 }
 
@@ -373,7 +374,60 @@ void CRecupRotativoSect::AddProductionEntities(IPanelModule& module)
     v.diameter = m_winter.WheelDiameter;
     v.depth = m_winter.WheelDepth;
     CadEntityWriter out(module, m_nPosition);
+    DrawRecirculationDamper(module, out);
+    out.SetSectionNo(m_nPosition);
+    out.SetLayer(CadEntityWriter::kDefaultLayer);
     WheelDrawing::Draw(out, v);
+}
+
+bool CRecupRotativoSect::HasFrontalDamperInUse() const
+{
+    using namespace RecoveryDamperCodes;
+    for (Damper which : {kOutdoorDamper, kExhaustDamper}) {
+        const CSerrandeSect& d = GetDamper(which);
+        if (d.GetAccessoryValue(kPositionAccessory) == kFrontPosition && d.IsFitted() && d.Record().m_nCount > 0)
+            return true;
+    }
+    return false;
+}
+
+void CRecupRotativoSect::DrawRecirculationDamper(IPanelModule& module, CadEntityWriter& out)
+{
+    using namespace RecoveryDamperCodes;
+    constexpr double kLongSection = 2400.0;    // mm: a longer section in a wide unit draws it elsewhere
+    constexpr double kNarrowPart = 2300.0;     // mm of the supply part's width
+    constexpr double kRoofClearance = 50.0;    // mm from the casing's profile
+    constexpr double kFrontalShift = 152.5;    // mm a frontal damper in use moves it along
+    constexpr double kAfterFrame = 2.0;        // dimension numbers: beside the frame, before it
+    constexpr double kBeforeFrame = 1.0;
+    const IUnitGeometry& unit = *m_pUnitGeometry;
+    CSerrandeSect& r = GetDamper(kRecirculationDamper);
+    const int a = r.GetAccessoryValue(kRecirculationAccessory);
+    const double length = GetLength();
+    const bool elsewhere = a == kNoRecirculation || a == kBypassRecirculation || a == kRecirculationAtStart || a == kRecirculationAtEnd;
+    const bool room = length < kLongSection || unit.GetPartValue(PartValue::kBase, PartValue::kSupplyPart) < kNarrowPart;
+    if (elsewhere || !room || !r.IsFitted())
+        return;
+    r.SetPosition(m_nPosition);
+    const RecoveryCasing casing(*this, unit);
+    PanelDivisionInfo& d = r.GetPanelDivision();
+    const double height = d.m_dSecondSize;   // the frame's height in the end face, as the frame routine draws it
+    const double depth = unit.GetDamperSettings().depth;
+    const double start = module.GetSectionStart();
+    const bool overWheel = a == kRecirculationFitted;
+    const double lower = overWheel ? casing.C() + casing.F() + kRoofClearance
+                                   : module.GetHeightOverride() - (casing.C() + casing.F() + kRoofClearance) - height;
+    const double offset = overWheel ? 0.0 : -depth - start;
+    const double x = start + casing.P() + length * 0.5 + offset + (HasFrontalDamperInUse() ? kFrontalShift : 0.0);
+    d.m_rcPlaced.y1 = lower;
+    d.m_rcPlaced.y2 = lower + height;
+    const bool drawOpenings = Profile::App().GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0) == 0;
+    const DamperFrameEntities frames(*this, unit, out, drawOpenings);
+    frames.DrawDamperFrame(r, true, x);
+    out.SetLayer(QStringLiteral("QUOTEESECUTIVO"));
+    out.Dimension(WheelDrawing::kSideWall, overWheel ? x + depth : x - depth, lower, lower + height, -1.0,
+                  overWheel ? kAfterFrame : kBeforeFrame);
+    out.SetLayer(CadEntityWriter::kDefaultLayer);
 }
 
 void CRecupRotativoSect::CalcPanelDivisions(IPanelModule& module)

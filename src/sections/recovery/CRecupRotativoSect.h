@@ -8,6 +8,8 @@
 #include "sections/recovery/RecoverySolutionJson.h"
 #include "sections/recovery/RecoverySolutionRanges.h"
 
+class CadEntityWriter;
+
 class IPanelWallRecord;
 
 class CRecupRotativoSect : public CRecuperatoreSect
@@ -80,8 +82,9 @@ public:
     void CalcPanelDivisions(IPanelModule& module) override;
     // Marks the top or bottom wall panel that the exhaust damper's opening takes.
     void MarkModulePanels(IPanelModule& module) override;
-    // The production drawing: the chosen wheel in the side view and in plan (WheelDrawing), on a
-    // unit whose parts stand in line; nothing while no wheel is chosen.
+    // The production drawing, on a unit whose parts stand in line: the fitted recirculation
+    // damper in the end face over or under the wheel, then the chosen wheel in the side view and
+    // in plan (WheelDrawing); nothing while no wheel is chosen.
     void AddProductionEntities(IPanelModule& module) override;
     // Marks the panel of the exhaust damper's opening on the top (face 5) or the bottom
     // (face 6) wall: the opening across the section where it spans the section, else the
@@ -120,6 +123,12 @@ protected:
 private:
     void CalcSideBySideDivisions(IPanelModule& module, IPanelWallRecord& wall, int view);
     void CalcStackedDivisions(IPanelModule& module, int view);
+    // The recirculation damper's frame at half the section (under the roof, or over the wheel
+    // for the fitted arrangement 314) with its "QUOTEESECUTIVO" height; the arrangements beside
+    // the wheel (644, 645) and the by-pass damper (643) are not drawn here.
+    void DrawRecirculationDamper(IPanelModule& module, CadEntityWriter& out);
+    // Whether the outdoor or the exhaust damper is a frontal damper in use.
+    bool HasFrontalDamperInUse() const;
     // Listed when priced and, unless its diameter is imposed, when it fits the casing.
     RecoveryChoice ChoiceOf(const WheelSolution& s, int index, bool imposedDiameter) const;
 

@@ -30,6 +30,7 @@
 #include "sections/recovery/RecoveryCasing.h"
 #include "sections/recovery/RecoveryFilterBanks.h"
 #include "sections/recovery/RecoveryPictureOverlays.h"
+#include "sections/recovery/RecoveryRequestStreams.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -40,6 +41,7 @@
 namespace {
 
 constexpr double kWidthAllowance = 120.0;     // mm of the outer width the pack casing does not take
+constexpr double kLowestCheckHumidity = 1.0;  // %: the plate engine takes no drier summer check air
 constexpr int kEcodesignType = 5;
 constexpr int kUserType = 2;
 constexpr int kUserEfficiencyType = kUserType;   // stored rows without a type
@@ -90,20 +92,7 @@ PlateExchangerRequest CRecupStaticoSect::MakeRequest(const RecoveryInputs& in, c
     const bool ecodesign = in.TIPOREND == kEcodesignType;
     r.EfficiencyType = ecodesign ? kEcodesignType : kUserType;
     r.MinEfficiency = ecodesign ? RecoverySelection::kEcodesignMinimum : in.RENDIMENTO;
-    r.OutdoorAirFlow = in.PORTESTERNA * factor;
-    r.ExhaustAirFlow = in.PORTESPULSA * factor;
-    r.OutdoorTemperature = in.TEMPESTERNA;
-    r.ExhaustTemperature = in.TEMPESPULSA;
-    r.OutdoorHumidity = in.URESTERNA;
-    r.ExhaustHumidity = in.URESPULSA;
-    // The summer check set is always rated, so that turning the check on after the choice finds
-    // the chosen pack's summer figures.
-    r.CheckOutdoorAirFlow = r.OutdoorAirFlow;
-    r.CheckExhaustAirFlow = r.ExhaustAirFlow;
-    r.CheckOutdoorTemperature = in.TEMPESTE;
-    r.CheckExhaustTemperature = in.TEMPESTR;
-    r.CheckOutdoorHumidity = std::max(1.0, in.UMESTE);
-    r.CheckExhaustHumidity = std::max(1.0, in.UMESTR);
+    FillRecoveryStreams(r, in, factor, kLowestCheckHumidity);
     const RecoveryImposedSize length = imposed.size() == 2 ? imposed[0] : RecoveryImposedSize{};
     const RecoveryImposedSize side = imposed.size() == 2 ? imposed[1] : RecoveryImposedSize{};
     if (side.fixed && side.size > 0)

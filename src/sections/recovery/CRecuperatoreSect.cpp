@@ -285,11 +285,14 @@ void TakeDesignStates(RecoveryInputs& inputs, const Value& value)
 
 } // namespace
 
-void CRecuperatoreSect::TakeInletAirStates()
+void CRecuperatoreSect::TakeInletAirStates() { m_inputs = WithUnitStates(m_inputs); }
+
+RecoveryInputs CRecuperatoreSect::WithUnitStates(RecoveryInputs inputs) const
 {
-    TakeDesignStates(m_inputs, [this](const char* name) { return UnitValue(name); });
-    m_inputs.PORTESTERNA = PartFlow(PartValue::kSupplyPart);
-    m_inputs.PORTESPULSA = PartFlow(PartValue::kReturnPart);
+    TakeDesignStates(inputs, [this](const char* name) { return UnitValue(name); });
+    inputs.PORTESTERNA = PartFlow(PartValue::kSupplyPart);
+    inputs.PORTESPULSA = PartFlow(PartValue::kReturnPart);
+    return inputs;
 }
 
 bool CRecuperatoreSect::LoadCatalogData()

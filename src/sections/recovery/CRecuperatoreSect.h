@@ -63,6 +63,8 @@ public:
     // The design states of the unit for both streams (winter outdoor and room air, summer check
     // states) and the air flows of its supply and return parts.
     void TakeInletAirStates();
+    // `inputs` with those states and flows, the section unchanged (the page's "?" preview).
+    RecoveryInputs WithUnitStates(RecoveryInputs inputs) const;
     // The air treatment changed the unit's design states: the section takes them for both
     // streams (its flows stay as they are) and, when it holds an exchanger, rates the same
     // exchanger at them (it does not change its choice). False when that exchanger is no longer

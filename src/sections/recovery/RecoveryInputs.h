@@ -17,7 +17,7 @@ struct RecoveryInputs
     double UMESTE = 50.0;
     double TEMPESTR = 26.0;
     double UMESTR = 50.0;
-    int STAMPAVERIFICA = 0;      // 1: the summer check is rated, shown and printed
+    int STAMPAVERIFICA = 0;      // 1: the summer check (always rated) is shown, printed and its drop counts
     int MARCA = 1;               // exchanger maker: 1 our engines (any stored code reads as 1)
 
     bool operator==(const RecoveryInputs&) const = default;

@@ -35,6 +35,7 @@ constexpr int kTextColumnExhaustDrop = 30247;
 constexpr int kTextColumnSupplyOutlet = 30248;
 constexpr int kTextColumnWeight = 30249;
 constexpr int kTextColumnPower = 14726;
+constexpr int kTextTakeConditions = 14727;       // tooltip of the "?" button
 // Input captions.
 constexpr int kTextOutdoorFlow = 30250;
 constexpr int kTextExhaustFlow = 30251;

@@ -5,6 +5,7 @@
 #include "makers/recovery/RecoveryDemoData.h"
 #include "makers/recovery/WheelMatrix.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -264,4 +265,30 @@ TEST(WheelMatrixTest, CondensationRotorCarriesTheCondensedWater)
     const WheelRating r = wheel.Rate({5000.0, -15.0, 80.0}, {5000.0, 22.0, 60.0}, 1, 15.0);
     EXPECT_GT(r.humidityEfficiency, 0.05);
     EXPECT_LE(r.supplyOut.humidity, 100.0 + 1e-9);
+}
+
+// A condensation rotor between −15 °C / 90 % outdoor air and a 22 °C / 40 % extract cools the
+// extract below its dew point on the matrix: the water it leaves there is what the extract loses
+// down to saturation at its dry outlet, ṁ · (x_in − x_s(t_dry)), and at an extract outlet below
+// 0 °C it freezes. Hand-worked saturation ratio from Hyland and Wexler (ASHRAE Handbook —
+// Fundamentals 2017, ch. 1, eqs. 6, 20 and 22) at the outlet the dry balance gives.
+TEST(WheelFrostTest, AnExtractCooledBelowItsDewPointOnACondensationRotorFreezesOnTheMatrix)
+{
+    const RecoveryAir air(kSeaLevelBar);
+    const WheelMatrix wheel(900.0, 200.0, 0.0, air);
+    const WheelRating r = wheel.Rate({4000.0, -15.0, 90.0}, {4000.0, 22.0, 40.0}, 0, 15.0);
+    ASSERT_LT(r.exhaustOut.temp, 0.0);
+    EXPECT_TRUE(r.exhaustFrost);
+    const auto saturation = [](double t) {   // Pa, over liquid water (eq. 6), as the moist-air formulas take it
+        const double T = t + 273.15;
+        return std::exp(-5.8002206e3 / T + 1.3914993 - 4.8640239e-2 * T + 4.1764768e-5 * T * T - 1.4452093e-8 * T * T * T +
+                        6.5459673 * std::log(T));
+    };
+    const double p = 101325.0;
+    const auto ratio = [p](double pw) { return 621.945 * pw / (p - pw); };   // g/kg
+    const double xIn = ratio(0.40 * saturation(22.0));
+    const double dryOut = 22.0 - r.effectiveness * (22.0 - -15.0);   // balanced flows: the dry extract outlet
+    const double water = RecoveryAir::MassFlow(4000.0) * (xIn - ratio(saturation(dryOut))) / 1000.0 * 3600.0;
+    ASSERT_GT(water, 1.0);
+    EXPECT_NEAR(r.matrixCondensate, water, 0.05 * water);
 }

@@ -256,8 +256,9 @@ TEST_P(PlatePackSpaceTest, TheEngineIsOfferedTheSpaceOfTheLayoutAndListsPacksTha
         const RecoveryChoice& pack = selection.rows[static_cast<size_t>(row)];
         EXPECT_LE(pack.size, c.sideLimit) << pack.model.toStdString();
         EXPECT_LE(pack.length, 1260.0) << pack.model.toStdString();
-        if (c.layout == CRecupStaticoSect::kLayoutUpright)
+        if (c.layout == CRecupStaticoSect::kLayoutUpright) {
             EXPECT_LE(pack.size * std::numbers::sqrt2 / 2.0, lowerPart) << pack.model.toStdString();
+        }
         largest = std::max(largest, pack.size);
     }
     EXPECT_GT(largest, c.largerThan);

@@ -4,6 +4,7 @@
 #include "data/CLanguage.h"
 #include "platform/TextUtil.h"
 #include "platform/MessageSink.h"
+#include "platform/Profile.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
@@ -34,6 +35,8 @@ constexpr int kLargestImposedSize = 5000;   // mm
 const QString kOurMakerName = QStringLiteral("RECUPERATOR");
 const QString kEcodesignTypeName = QStringLiteral("Min.Eff. Ecodesign");
 const QString kEcodesignCaption = QStringLiteral("Ecodesign");
+const QString kGridSection = QStringLiteral("RecoverySolutions");   // profile section of the grid's widths
+const QString kColumnKey = QStringLiteral("Column%1");
 
 } // namespace
 
@@ -66,7 +69,12 @@ CRecoverySelectionPage::CRecoverySelectionPage(IOvuDocument* doc, CRecuperatoreS
     m_pCalculate->setEnabled(false);   // until the page shows its section
     m_pApply = new QPushButton(g_Language.GetText(RecoveryTextIds::kTextApply));
     m_pApply->setObjectName(QStringLiteral("apply"));
+    // "?": the unit's design states and part flows into the fields, then a calculation.
+    auto* takeConditions = new QPushButton(QStringLiteral("?"));
+    takeConditions->setObjectName(QStringLiteral("takeConditions"));
+    takeConditions->setToolTip(g_Language.GetText(RecoveryTextIds::kTextTakeConditions));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(takeConditions);
     buttons->addWidget(m_pCalculate);
     buttons->addWidget(m_pApply);
     buttons->addStretch();
@@ -77,7 +85,7 @@ CRecoverySelectionPage::CRecoverySelectionPage(IOvuDocument* doc, CRecuperatoreS
     m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    KeepColumnWidths();
     m_pMessage = new QLabel;
     m_pMessage->setObjectName(QStringLiteral("message"));
     m_pMessage->setStyleSheet(QStringLiteral("color: darkred"));
@@ -94,7 +102,34 @@ CRecoverySelectionPage::CRecoverySelectionPage(IOvuDocument* doc, CRecuperatoreS
     layout->addWidget(m_pSummerResult);
     connect(m_pCalculate, &QPushButton::clicked, this, [this] { OnCalculate(); });
     connect(m_pApply, &QPushButton::clicked, this, [this] { OnApply(); });
+    connect(takeConditions, &QPushButton::clicked, this, [this] { OnTakeConditions(); });
     Reload();
+}
+
+void CRecoverySelectionPage::KeepColumnWidths()
+{
+    // Widths the user gave the columns are kept in the profile for the next page; the other
+    // columns fit their contents after each calculation.
+    QHeaderView* header = m_pGrid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    FitColumns();
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!m_bFittingColumns && width > 0)
+            Profile::App().WriteProfileInt(kGridSection, kColumnKey.arg(column), width);
+    });
+}
+
+void CRecoverySelectionPage::FitColumns()
+{
+    m_bFittingColumns = true;
+    for (int column = 0; column < RecoverySolutionGridModel::kColumns; ++column) {
+        const int width = Profile::App().GetProfileInt(kGridSection, kColumnKey.arg(column), 0);
+        if (width > 0)
+            m_pGrid->horizontalHeader()->resizeSection(column, width);
+        else
+            m_pGrid->resizeColumnToContents(column);
+    }
+    m_bFittingColumns = false;
 }
 
 QDoubleSpinBox* CRecoverySelectionPage::AddField(QFormLayout* form, int textId, const char* name, double lo, double hi, int decimals)
@@ -256,12 +291,7 @@ void CRecoverySelectionPage::OnSummerCheckToggled(bool on)
 void CRecoverySelectionPage::Reload()
 {
     const RecoveryInputs& in = m_section.GetInputs();
-    m_pOutdoorFlow->setValue(in.PORTESTERNA);
-    m_pExhaustFlow->setValue(in.PORTESPULSA);
-    m_pOutdoorTemp->setValue(in.TEMPESTERNA);
-    m_pExhaustTemp->setValue(in.TEMPESPULSA);
-    m_pOutdoorHumidity->setValue(in.URESTERNA);
-    m_pExhaustHumidity->setValue(in.URESPULSA);
+    ShowFields(in);
     m_pMaxDrop->setValue(in.DPIMPOSTATA);
     m_pMinEfficiency->setValue(in.RENDIMENTO);
     m_pMaker->setCurrentIndex(m_pMaker->findData(in.MARCA));
@@ -269,10 +299,6 @@ void CRecoverySelectionPage::Reload()
     EnableMinEfficiency();
     m_pCalculate->setEnabled(true);
     m_pSummerCheck->setChecked(in.STAMPAVERIFICA != 0);
-    m_pSummerOutdoorTemp->setValue(in.TEMPESTE);
-    m_pSummerOutdoorHumidity->setValue(in.UMESTE);
-    m_pSummerRoomTemp->setValue(in.TEMPESTR);
-    m_pSummerRoomHumidity->setValue(in.UMESTR);
     for (QDoubleSpinBox* field : {m_pSummerOutdoorTemp, m_pSummerOutdoorHumidity, m_pSummerRoomTemp, m_pSummerRoomHumidity})
         field->setEnabled(in.STAMPAVERIFICA != 0);
     const std::vector<RecoveryImposedSize> sizes = m_section.GetImposedSizes();
@@ -283,6 +309,26 @@ void CRecoverySelectionPage::Reload()
     }
     ShowBypassDampers();
     ShowChosen();
+}
+
+void CRecoverySelectionPage::ShowFields(const RecoveryInputs& in)
+{
+    m_pOutdoorFlow->setValue(in.PORTESTERNA);
+    m_pExhaustFlow->setValue(in.PORTESPULSA);
+    m_pOutdoorTemp->setValue(in.TEMPESTERNA);
+    m_pExhaustTemp->setValue(in.TEMPESPULSA);
+    m_pOutdoorHumidity->setValue(in.URESTERNA);
+    m_pExhaustHumidity->setValue(in.URESPULSA);
+    m_pSummerOutdoorTemp->setValue(in.TEMPESTE);
+    m_pSummerOutdoorHumidity->setValue(in.UMESTE);
+    m_pSummerRoomTemp->setValue(in.TEMPESTR);
+    m_pSummerRoomHumidity->setValue(in.UMESTR);
+}
+
+bool CRecoverySelectionPage::OnTakeConditions()
+{
+    ShowFields(m_section.WithUnitStates(InputsOfFields()));
+    return OnCalculate();
 }
 
 void CRecoverySelectionPage::ShowSummerFigures()
@@ -367,6 +413,7 @@ bool CRecoverySelectionPage::OnCalculate()
     // A preview: the section keeps its inputs and its exchanger until a row is applied.
     const RecoverySelection selection = m_section.Calculate(InputsOfFields(), ImposedSizesOfFields());
     m_model.SetSelection(selection, m_section.GridPriceMultiplier());
+    FitColumns();
     m_pMessage->setText(selection.Failed() ? selection.message : selection.notice);
     ShowBypassDampers();
     if (selection.Failed())

@@ -40,6 +40,8 @@ public:
     bool OnCalculate();
     // Makes the marked grid row the section's exchanger; false when none is marked.
     bool OnApply();
+    // "?": the unit's design states and part flows into the fields, then OnCalculate (a preview).
+    bool OnTakeConditions();
     // An accessory chosen in the section's grid: leaving an Ecodesign plate without any by-pass
     // (no by-pass beside the pack, none made with dampers) is warned of; a plate's damper set
     // (240) sets its dampers, which the dampers tab then shows; the wheel's by-pass damper tells
@@ -64,9 +66,14 @@ private:
     void AddSummerCheck(QFormLayout* form);
     void AddImposedSizes(QFormLayout* form);
     void AddChoices(QFormLayout* form);
+    // The solution grid's column widths from the profile, and each width the user sets kept there.
+    void KeepColumnWidths();
+    void FitColumns();
     // The smallest-efficiency field is edited only while the user's efficiency decides.
     void EnableMinEfficiency();
     RecoveryInputs InputsOfFields() const;
+    // The streams' and the summer check's fields from `inputs`.
+    void ShowFields(const RecoveryInputs& inputs);
     std::vector<RecoveryImposedSize> ImposedSizesOfFields() const;
     void OnSummerCheckToggled(bool on);
     void AddBypassDampers(QFormLayout* form);
@@ -106,4 +113,5 @@ private:
     QTableView* m_pGrid = nullptr;
     QLabel* m_pMessage = nullptr;
     QLabel* m_pChosen = nullptr;
+    bool m_bFittingColumns = false;   // the page sizes the columns itself: not the user's widths
 };

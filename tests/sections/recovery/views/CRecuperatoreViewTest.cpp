@@ -33,6 +33,8 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include "platform/Profile.h"
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -699,4 +701,49 @@ TEST_F(CRecuperatoreViewTest, ThePackFrameIsChosenWithThePack)
     ASSERT_TRUE(plate->IsValid());
     EXPECT_EQ(plate->GetWinterResult().rCODICE, before.rCODICE);
     EXPECT_GT(plate->GetWinterResult().rPESO, before.rPESO);
+}
+
+// "?" takes the unit's design states and part flows into the fields and calculates: the grid
+// lists the exchangers for them, the section keeps what it holds until a row is applied.
+TEST_F(CRecuperatoreViewTest, TheQuestionMarkTakesTheUnitsStatesIntoTheFieldsAndCalculates)
+{
+    CRecuperatoreSect* wheel = Add(kRotaryRecovery);
+    ASSERT_NE(wheel, nullptr);
+    auto* grid = new CBaseView;
+    grid->SetSection(wheel);
+    CRecuperatoreView view(nullptr, *wheel, grid);
+    CRecoverySelectionPage& page = *view.Selection();
+    const RecoveryInputs held = wheel->GetInputs();
+    Type(page, "outdoorFlow", "2500");
+    Type(page, "outdoorTemp", "10");
+    Click(page, "takeConditions");
+    const RecoveryInputs unit = wheel->WithUnitStates(held);
+    EXPECT_DOUBLE_EQ(page.findChild<QDoubleSpinBox*>("outdoorFlow")->value(), 5000.0);
+    EXPECT_DOUBLE_EQ(page.findChild<QDoubleSpinBox*>("outdoorTemp")->value(), unit.TEMPESTERNA);
+    EXPECT_GT(page.Grid()->model()->rowCount(), 0) << page.findChild<QLabel*>("message")->text().toStdString();
+    EXPECT_DOUBLE_EQ(page.Model().Selection().inputs.PORTESTERNA, 5000.0);
+    EXPECT_TRUE(wheel->GetInputs() == held) << "a preview until applied";
+    EXPECT_FALSE(wheel->IsCalculated());
+}
+
+// A column width the user sets in the solution grid is kept for the next page; the page's own
+// fitting of the other columns is not taken for the user's.
+TEST_F(CRecuperatoreViewTest, TheSolutionGridKeepsTheColumnWidthsTheUserSets)
+{
+    CRecuperatoreSect* wheel = Add(kRotaryRecovery);
+    ASSERT_NE(wheel, nullptr);
+    auto* grid = new CBaseView;
+    grid->SetSection(wheel);
+    {
+        CRecuperatoreView view(nullptr, *wheel, grid);
+        CRecoverySelectionPage& page = *view.Selection();
+        Click(page, "calculate");
+        EXPECT_EQ(Profile::App().GetProfileInt(QStringLiteral("RecoverySolutions"), QStringLiteral("Column1"), 0), 0);
+        page.Grid()->horizontalHeader()->resizeSection(RecoverySolutionGridModel::kModel, 333);
+    }
+    auto* second = new CBaseView;
+    second->SetSection(wheel);
+    CRecuperatoreView again(nullptr, *wheel, second);
+    EXPECT_EQ(again.Selection()->Grid()->horizontalHeader()->sectionSize(RecoverySolutionGridModel::kModel), 333);
+    Profile::App().WriteProfileInt(QStringLiteral("RecoverySolutions"), QStringLiteral("Column0"), 0);
 }

@@ -1,8 +1,9 @@
-// The Ecodesign level of the sample offer's first unit (a plate recovery between a supply and a
-// return fan), against Regulation (EU) No 1253/2014, Annex III: a bidirectional unit needs a
-// by-pass facility on its heat recovery; a plate without a by-pass beside its pack (accessory
-// 89 = 236) has one only when its by-pass is made with dampers (the plate page's check box). With
-// it, the level is what the unit's SFPint against its limits and its fans give; without it, 0.
+// The sample offer's first unit (a plate recovery between a supply and a return fan), as saved:
+// its Ecodesign level against Regulation (EU) No 1253/2014, Annex III (a bidirectional unit needs
+// a by-pass facility on its heat recovery; a plate without a by-pass beside its pack, accessory
+// 89 = 236, has one only when its by-pass is made with dampers, the plate page's check box; with
+// it the level is what the unit's SFPint against its limits and its fans give, without it 0), and
+// its plate after a change of the unit's size.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"
@@ -18,6 +19,9 @@
 #include "sections/core/SectionKind.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sizing/UnitSizeReload.h"
+#include "data/CLanguage.h"
+#include "sections/recovery/RecoveryTextIds.h"
+#include "support/DemoUnitSize.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +31,7 @@ namespace {
 
 constexpr int kSampleOffer = 1;
 
-class PlateEcodesignOptionTest : public ::testing::Test
+class SamplePlateUnitTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -79,7 +83,7 @@ protected:
 
 } // namespace
 
-TEST_F(PlateEcodesignOptionTest, ThePlatesDamperBypassGivesTheLevelOfItsSfpIntAndLimits)
+TEST_F(SamplePlateUnitTest, ThePlatesDamperBypassGivesTheLevelOfItsSfpIntAndLimits)
 {
     ASSERT_EQ(m_plate->GetAccessoryValue(CRecupStaticoSect::kBypassAccessory), CRecupStaticoSect::kNoBypassValue);
     ASSERT_TRUE(m_plate->IsValid());
@@ -96,4 +100,22 @@ TEST_F(PlateEcodesignOptionTest, ThePlatesDamperBypassGivesTheLevelOfItsSfpIntAn
     const int level = Level();
     EXPECT_EQ(level > 0, within2016) << "SFPint " << sfp;
     EXPECT_GT(level, 0) << "SFPint " << sfp << " within its 2016 limit, both fans passing";
+}
+
+// On another size the plate is asked of the engine again in the new casing: DEMO 11 no longer
+// offers the sample's pack at the unit's flow, so the plate is not valid and its title names the
+// size change.
+TEST_F(SamplePlateUnitTest, APlateTheNewSizeNoLongerOffersTurnsInvalidNamingTheSize)
+{
+    ASSERT_TRUE(m_plate->IsValid());
+    const QString model = m_plate->ChosenSummary().model;
+    const int flow = static_cast<int>(m_unit.Row().Portata);
+    ASSERT_TRUE(DemoUnitSize::Choose(m_unit, m_archive.Databases().m_dbMacchine, 11, flow));
+    m_unit.ValidateSections(true);
+    QString reason = g_Language.GetText(RecoveryTextIds::kTextSizeChanged);
+    reason.replace(QStringLiteral("(V1)"), model);
+    EXPECT_FALSE(m_plate->IsCalculated());
+    EXPECT_FALSE(m_plate->IsValid());
+    EXPECT_EQ(m_plate->GetMessageText(), reason);
+    EXPECT_FALSE(m_unit.HasPrice());
 }

@@ -1,0 +1,165 @@
+// The sample offer's first unit (UTA 1: coils, fans, a plate exchanger between its two parts)
+// read back from the offers database, recalculated and priced as the print-all command reads
+// it, panelised and written as STEP; the model read back with OpenCASCADE's own reader. Each
+// component that its section sizes stands in the model at the section's figures: the coil's
+// tube pack at its finned length, finned height and pack depth, the fan at its installation
+// sizes, the plate pack at its plate side turned by 45° and its length across the unit, each
+// within 1 %; the plate pack, which runs over two casing pieces, is in the model once.
+#include "support/AppSessions.h"
+#include "support/CatalogueArchive.h"
+#include "support/CoilEngine.h"
+#include "support/RatedCoils.h"
+
+#include "makers/CMakerEngines.h"
+#include "offer/COffer.h"
+#include "offer/UnitRecalculation.h"
+#include "offer/storage/COfferStore.h"
+#include "pricing/UnitCosting.h"
+#include "production/ProductionSheet.h"
+#include "production/export3d/C3DStepIntegrator.h"
+#include "production_export3d/StepModelReader.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/recovery/CRecupStaticoSect.h"
+#include "sizing/UnitSizeReload.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kSampleOffer = 1;
+
+class SampleUnitComponentsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_archive.IsReady()) << m_archive.Error().toStdString();
+        ASSERT_TRUE(m_appSessions.IsOpen()) << m_appSessions.Error().toStdString();
+        ASSERT_TRUE(CoilEngine::Load());
+        const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
+        CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), m_charts.path());
+        QFile sample(QStringLiteral(OVU_SOURCE_DIR "/db/sample/offerte/10_sample_offer.sql"));
+        ASSERT_TRUE(sample.open(QIODevice::ReadOnly | QIODevice::Text));
+        for (const QString& line : QString::fromUtf8(sample.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("INSERT")))
+                ASSERT_TRUE(m_archive.Databases().m_dbOfferte.ExecuteSQL(line));
+        }
+        COfferStore store(m_archive.Databases());
+        ASSERT_TRUE(store.LoadUnit(m_unit, kSampleOffer, -1, true));
+        QString error;
+        ASSERT_TRUE(UnitSizeReload::Read(m_archive.Databases().m_dbMacchine, m_unit, error)) << error.toStdString();
+        m_unit.RemeasureUnit();
+        UnitRecalculation(m_unit).RecalculateUnit();
+        if (!UnitCosting::PriceUnit(m_unit))
+            RatedCoils::Adopt(m_unit);
+        ASSERT_TRUE(UnitCosting::PriceUnit(m_unit));
+        ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    }
+
+    ReadModel Export(bool simplified)
+    {
+        C3DStepIntegrator engine(m_path);
+        engine.catalogue = &m_archive.Databases().m_dbMacchine;
+        engine.options.simplified = simplified;
+        const Export3DResult result = engine.ExportUnit(m_unit, nullptr);
+        EXPECT_TRUE(result.written) << result.message.toStdString();
+        return ReadStepModel(m_path);
+    }
+    static std::vector<const ReadPart*> Parts(const ReadModel& model, const QString& prefix)
+    {
+        std::vector<const ReadPart*> parts;
+        for (const ReadModule& m : model.modules)
+            for (const ReadPart& p : m.parts)
+                if (p.name.startsWith(prefix))
+                    parts.push_back(&p);
+        return parts;
+    }
+    // The part's box against the section's figures along x, y and z, within 1 %.
+    static void ExpectSizes(const ReadPart& part, std::array<double, 3> sizes)
+    {
+        for (int a = 0; a < 3; ++a)
+            EXPECT_NEAR(part.box.Size(a), sizes[static_cast<size_t>(a)], 0.01 * sizes[static_cast<size_t>(a)])
+                << part.name.toStdString() << " axis " << a;
+    }
+
+    CatalogueArchive m_archive;
+    AppSessions m_appSessions{m_archive};
+    QTemporaryDir m_charts;
+    QTemporaryDir m_dir;
+    QString m_path = m_dir.filePath(QStringLiteral("STEP/centrale1.step"));
+    COffer m_unit;
+};
+
+TEST_F(SampleUnitComponentsTest, EachComponentStandsAtItsSectionsFigures)
+{
+    const ReadModel model = Export(true);
+    ASSERT_TRUE(model.ok);
+    int coils = 0;
+    int fans = 0;
+    int plates = 0;
+    for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
+        const CBaseSect* section = m_unit.GetSectionAt(i);
+        if (const auto* coil = dynamic_cast<const CBatteriaSect*>(section); coil && coil->Product().LunghezzaAlettata > 0.0) {
+            const CoilProductData& p = coil->Product();
+            const QString name = QStringLiteral("BATTERIA_%1X%2X%3-")
+                                     .arg(std::lround(p.LunghezzaAlettata))
+                                     .arg(std::lround(p.AltezzaAlettata))
+                                     .arg(std::lround(p.ProfonditaPacco));
+            const auto found = Parts(model, name);
+            ASSERT_FALSE(found.empty()) << name.toStdString();
+            ExpectSizes(*found.front(), {p.ProfonditaPacco, p.AltezzaAlettata, p.LunghezzaAlettata});
+            ++coils;
+        } else if (const auto* fan = dynamic_cast<const CVentMandata*>(section);
+                   fan && fan->GetChosenFan() && fan->GetChosenFan()->length > 0) {   // a maker that gives its sizes
+            const FanCandidate& f = *fan->GetChosenFan();
+            const auto found = Parts(model, QStringLiteral("VENT_"));
+            ASSERT_FALSE(found.empty());
+            bool matched = false;
+            for (const ReadPart* part : found)
+                matched = matched || (std::abs(part->box.Size(0) - f.length) <= 0.01 * f.length &&
+                                      std::abs(part->box.Size(1) - f.height) <= 0.01 * f.height &&
+                                      std::abs(part->box.Size(2) - f.width) <= 0.01 * f.width);
+            QStringList boxes;
+            for (const ReadPart* part : found)
+                boxes << QStringLiteral("%1 %2 x %3 x %4").arg(part->name).arg(part->box.Size(0)).arg(part->box.Size(1)).arg(part->box.Size(2));
+            EXPECT_TRUE(matched) << "fan " << f.length << " x " << f.height << " x " << f.width << " among "
+                                 << boxes.join("; ").toStdString();
+            ++fans;
+        } else if (const auto* plate = dynamic_cast<const CRecupStaticoSect*>(section)) {
+            const PlateExchangerSolution& pack = plate->GetWinterResult();
+            const auto found = Parts(model, QStringLiteral("PIASTRE_"));
+            ASSERT_EQ(found.size(), 1u) << "the pack once, though it runs over two casing pieces";
+            // hand value: a square of side s turned by 45° spans s x √2
+            ExpectSizes(*found.front(), {pack.rALTEZZA * std::sqrt(2.0), pack.rALTEZZA * std::sqrt(2.0), double(pack.rLUNGHEZZA)});
+            ++plates;
+        }
+    }
+    EXPECT_GE(coils, 1);
+    EXPECT_GE(fans, 1);
+    EXPECT_EQ(plates, 1);
+}
+
+TEST_F(SampleUnitComponentsTest, DetailedModelsTurnThePlatePackAndRoundTheFanAndTheHeaders)
+{
+    const ReadModel simplified = Export(true);
+    const ReadModel detailed = Export(false);
+    ASSERT_TRUE(simplified.ok && detailed.ok);
+    const auto box = Parts(simplified, QStringLiteral("PIASTRE_"));
+    const auto turned = Parts(detailed, QStringLiteral("PIASTRE_"));
+    ASSERT_EQ(box.size(), 1u);
+    ASSERT_EQ(turned.size(), 1u);
+    // the same bounding box; the turned square prism holds half the volume of its box
+    for (int a = 0; a < 3; ++a)
+        EXPECT_NEAR(turned.front()->box.Size(a), box.front()->box.Size(a), 0.5);
+    EXPECT_NEAR(turned.front()->volume, box.front()->volume / 2.0, 0.001 * box.front()->volume);
+    EXPECT_TRUE(Parts(simplified, QStringLiteral("COLLETTORE_")).empty());
+    EXPECT_FALSE(Parts(detailed, QStringLiteral("COLLETTORE_")).empty());
+}
+
+} // namespace
