@@ -1,6 +1,8 @@
 #include "pricing/CostDetailGrid.h"
 
 #include "data/CLanguage.h"
+#include "offer/COffer.h"
+#include "sections/core/CBaseSect.h"
 #include "pricing/EuroventBlock.h"
 #include "pricing/EuroventClass.h"
 #include "pricing/SectionSummaryRows.h"
@@ -29,6 +31,7 @@ constexpr int kTextSfpInt = 168054;
 constexpr int kTextSfpIntLimit = 168055;
 constexpr int kTextEcodesignLevel = 168056;
 constexpr int kTextFirstCategory = 155250;   // the cost totals' names follow in category order
+constexpr int kTextQuotationRows = 175530;   // the sections' options and bought-in parts
 constexpr qint64 kCentsPerUnit = 100;
 
 void AddRow(SheetGrid& grid, const QString& text, const QString& value)
@@ -99,4 +102,27 @@ SheetGrid CostDetailGrid::Build(const UnitPrice& price)
         for (const EuroventBlock::Row& row : EuroventBlock::Rows(price, evaluation))
             AddRow(grid, row.text, row.value);
     return grid;
+}
+
+void CostDetailGrid::AddQuotationRows(SheetGrid& grid, const COffer& unit)
+{
+    constexpr int kAmountColumn = 18;   // where a quotation row keeps its amount
+    AddRow(grid, g_Language.GetText(kTextQuotationRows), QString());
+    for (int i = 0; i < unit.GetSectionCount(); ++i) {
+        const CBaseSect& section = *unit.GetSectionAt(i);
+        SheetGrid rows;
+        section.GetQuotationRows(rows, unit.Row().IDValuta);
+        if (rows.RowCount() == 0)
+            continue;
+        AddRow(grid, QStringLiteral("%1 %2").arg(section.GetPosition()).arg(section.GetName()), QString());
+        for (int r = 0; r < rows.RowCount(); ++r) {
+            QStringList texts;
+            for (int c = 0; c < rows.ColumnCount(); ++c)
+                if (const QString text = rows.Text(r, c).trimmed(); c != kAmountColumn && !text.isEmpty())
+                    texts << text;
+            const QString amount = rows.Text(r, kAmountColumn).trimmed();
+            if (!texts.isEmpty() || !amount.isEmpty())
+                AddRow(grid, texts.join(QStringLiteral("  ")), amount);
+        }
+    }
 }

@@ -4,10 +4,13 @@
 // the extras, the net price, the price in the offer's currency, the transport, the weight, the
 // sound totals, the Ecodesign and Eurovent results, the fourteen cost totals ("DATI
 // CONSUNTIVO") and the blocks of the Eurovent evaluations
-// (EuroventBlock). Column 1 the text, column 2 the value;
+// (EuroventBlock), and with the unit the sections' quotation rows. Column 1 the text, column 2
+// the value;
 // amounts written from their cents with a "." decimal point, whatever the locale. Stateless.
 #include "offer/UnitPrice.h"
 #include "sections/core/SheetGrid.h"
+
+class COffer;
 
 class CostDetailGrid
 {
@@ -16,6 +19,10 @@ public:
     static constexpr int kValueColumn = 2;
 
     static SheetGrid Build(const UnitPrice& price);
+    // Appends each section's quotation rows (its options and bought-in parts with their costs),
+    // under the section's position and name: each row's texts as its label, its amount as its
+    // value. Internal figures: they belong to the cost detail, never to the customer's print.
+    static void AddQuotationRows(SheetGrid& grid, const COffer& unit);
     // "1234.56" of an amount; "-" for an invalid one.
     static QString AmountText(const Currency& amount);
 };

@@ -19,7 +19,9 @@ bool CostDetailReport::Build(const COffer& unit, const UnitPrice& price, const Q
     const QString templatePath = QDir(templateFolder).filePath(QLatin1String(DetailLayoutFile::kTemplate));
     const QString path = QDir(dumpFolder).filePath(DetailDumpFile::FileName(unit.Header().IDOffer, true));
     doc = ReportDocument();
-    if (!DetailLayoutFile::BuildPage(CostDetailGrid::Build(price), templatePath, path, doc, error))
+    SheetGrid grid = CostDetailGrid::Build(price);
+    CostDetailGrid::AddQuotationRows(grid, unit);
+    if (!DetailLayoutFile::BuildPage(grid, templatePath, path, doc, error))
         return false;
     doc.title = g_Language.GetText(kTextCostDetail);
     doc.allLandscape = true;

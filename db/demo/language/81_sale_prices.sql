@@ -38,3 +38,7 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 175522, '(V1): the va
 -- The regression test's menu entry (F9; it opens while the profile's Options KEYTEST is 1).
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 175523, '&Test automatico');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (54, 175523, '&Automatic test');
+
+-- The cost detail: the sections' quotation rows (options and bought-in parts with their costs).
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 175530, 'Opzioni e componenti delle sezioni (costi)');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR) VALUES (68, 175530, 'Options and parts of the sections (costs)');
