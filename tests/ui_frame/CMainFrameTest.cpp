@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(ResourceTexts, MainFrameMenuTest, ::testing::Values(
     MenuCase{ID_VIEW_STATUS_BAR, "&Visualizza", "Barra di st&ato", ""},
     MenuCase{ID_VIEW_CAD_DRAWING, "&Visualizza", "&Disegno DXF...", ""},
     MenuCase{ID_APP_ABOUT, "&?", "Infor&mazioni su OVU...", ""},
-    MenuCase{ID_AUTOTEST, "", "Test automatico", "F9"},        // keys without a menu item
+    MenuCase{ID_AUTOTEST, "&Opzioni", "&Test automatico", "F9"},
     MenuCase{ID_MACHINE_DATA, "", "Grandezza successiva", "F4"}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return "Command" + std::to_string(info.param.command); });
 
