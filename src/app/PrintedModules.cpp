@@ -1,6 +1,7 @@
 #include "app/PrintedModules.h"
 
 #include "offer/COffer.h"
+#include "production/ModulePlacement.h"
 #include "production/ProductionCasing.h"
 #include "production/UnitProductionData.h"
 
@@ -11,17 +12,16 @@ std::vector<PrintedModule> PrintedModules::Of(const COffer& unit)
     const std::optional<ProductionCasing> casing = ProductionCasing::Of(unit);
     if (!data || !data->IsPanelised() || !casing)
         return out;
-    // A profile width below 0 stands for the series' full frame profile.
-    const auto profile = [&](double width) { return width < 0.0 ? casing->profileWidth : width; };
     for (const infoPannelliSezione& module : data->modules) {
         if (!module.active)
             continue;
         PrintedModule printed;
         printed.number = static_cast<int>(out.size()) + 1;
-        printed.length = profile(module.startProfile) + module.length + profile(module.endProfile);
+        printed.length = ModulePlacement::OuterLength(module, casing->profileWidth);
         printed.height = module.height;
         printed.weight = module.weight;
         printed.upperLine = module.upperLine || (unit.Row().verticale != 0 && module.returnPart);
+        printed.returnPart = module.returnPart;
         printed.techCompartment = module.name == infoPannelliSezione::kTechCompartmentName;
         for (const CBaseSect* section : module.sections)
             printed.sections.push_back(section->GetPosition());

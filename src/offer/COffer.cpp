@@ -420,11 +420,16 @@ bool COffer::ApplyNextSize(const std::vector<MachineSizeRow>& sizes)
     return true;
 }
 
-double COffer::CalcLength()
+double COffer::CalcLength(bool skipModules)
 {
     m_dLength = 0.0;
     if (m_bLoading || m_sections.empty())
         return 0.0;
+    const std::optional<double> casing = m_production && !skipModules ? m_production->CasingLength(*this) : std::nullopt;
+    if (casing) {
+        m_dLength = *casing;
+        return m_dLength;
+    }
     double length = 0.0;
     if (!HasReturnPart()) {
         length = m_measures.CalcPartLength(m_geometry, 0);
@@ -445,6 +450,11 @@ double COffer::CalcLength()
     return m_dLength;
 }
 
+int COffer::GetMachineWidth() const
+{
+    return static_cast<int>(m_geometry.GetFrameWidth(PartValue::kSupplyPart));
+}
+
 void COffer::SetStacked(bool stacked)
 {
     m_row.verticale = stacked ? 1 : 0;
@@ -456,6 +466,11 @@ int COffer::GetBaseFrameExtraHeight() const
 {
     constexpr int kDrainBottoms = 80;   // mm of the draining bottoms under the unit
     return m_row.FONDIDRENANTI.value_or(0) != 0 && m_row.Basamento.value_or(2) != 1 ? kDrainBottoms : 0;
+}
+
+int COffer::GetBaseFrameHeight() const
+{
+    return UnitMeasures::GetBaseFrameHeight(m_geometry, m_row.Basamento.value_or(0), m_row.matbasamento.value_or(0));
 }
 
 double COffer::CalcMachineHeight()

@@ -251,10 +251,17 @@ public:
     void SetInnerBase2(double outer);
     void SetInnerHeight2(double outer);
 
-    // Overall length, mm: the part lengths (side by side, the longer when stacked), the end
+    // Overall length, mm, kept in m_dLength: while the unit's modules were divided from it as it
+    // stands, its casing's (the longer line of modules with their frame profiles, what the
+    // price, the production drawing and the 3D model measure); before that the estimate from
+    // its sections: the part lengths (side by side, the longer when stacked), the end
     // allowances, at least 1220 mm with a technical compartment, plus the panel profile at
-    // both ends; 0 without sections, while loading or while a section length is not known. Kept in m_dLength.
-    double CalcLength();
+    // both ends (always the estimate with `skipModules`). 0 without sections, while loading or
+    // while a section length is not known.
+    double CalcLength(bool skipModules = false);
+    double GetLength() const { return m_dLength; }
+    // Overall width, mm: the supply part's frame width, cut to whole millimetres.
+    int GetMachineWidth() const;
     // Overall height, mm, kept in the row's AltezzaMacchina: the two parts' outer heights and
     // the stacking panels for a stacked unit, twice the inner height and the profiles for a
     // split at a plenum, else the taller part or section. 0 (nothing kept) without a size.
@@ -264,6 +271,9 @@ public:
     void SetStacked(bool stacked);
     // 80 mm of draining bottoms (FONDIDRENANTI) under a unit with a base frame other than 1.
     int GetBaseFrameExtraHeight() const;
+    // The height of the unit's base frame by its Basamento and base-frame material, mm
+    // (UnitMeasures::GetBaseFrameHeight).
+    int GetBaseFrameHeight() const;
 
     // --- design air states -----------------------------------------------------------------
     // The air entering the supply part in winter and summer: the outdoor states, or their

@@ -9,6 +9,7 @@
 #include <optional>
 
 class CDBCmdBase;
+class COffer;
 
 class IUnitProductionData
 {
@@ -26,6 +27,10 @@ public:
     virtual void SectionsChanged() = 0;
     // Whether the unit was panelised since it was built, loaded or changed.
     virtual bool IsPanelised() const = 0;
+    // The outer length of the unit's casing, mm: the longer of its two lines of modules, each
+    // module with its start and end profile (the technical compartment beside the unit left
+    // out); empty while the modules were not divided from `unit` as it stands.
+    virtual std::optional<double> CasingLength(const COffer& unit) const = 0;
     // The panel variables of the catalogue formulas (NPANNELLI, NTOTPANNELLI, LPANN, HPANN,
     // LENBAC, PROFBAC, NUMBAC) for the section at 1-based `position`; empty for another name and
     // while the unit is not panelised.

@@ -44,7 +44,7 @@ public:
     static int FrameAddition(int serie);
     static int OuterHeightAddition(int serie);
     // Inner width of the part holding 1-based `position` (index rule) plus the frame addition.
-    double GetFrameWidth(int position) const;
+    double GetFrameWidth(int position) const override;
     bool IsStacked() const override;
     const DeckIndices& GetDeckIndices() const override { return m_deck; }
     int GetSerie() const override;

@@ -55,7 +55,8 @@ QString ModuleReportCodes::ListValue(int code) const
     if (lengths)
         return module.techCompartment ? g_PrintLanguage.GetText(kTextCompartmentLength) : QString::number(module.length, 'f', 1);
     const QString line = module.techCompartment ? QStringLiteral("V.T.")
-                                                : g_PrintLanguage.GetText(module.upperLine ? kTextReturnLine : kTextSupplyLine);
+                                                : g_PrintLanguage.GetText(module.upperLine || module.returnPart ? kTextReturnLine
+                                                                                                                : kTextSupplyLine);
     return QStringLiteral("%1 = %2").arg(index + 1).arg(line);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The value codes of the printed offer about the modules of a panelised unit: the module
 // being printed (1001 number, "VT" after the technical compartment's; 1002 weight; 1003
-// length), the module list (200-214 "n = return" for an upper-line module, "n = supply" for the
-// others; 220-234 each length) and the upper line's length (131) and height (152, with the
+// length), the module list (200-214 "n = return" for an upper-line module or one whose sections
+// carry the return air, "n = supply" for the others; 220-234 each length) and the upper line's length (131) and height (152, with the
 // base frame's extra height). A unit without modules, or a code outside the list, gives an
 // empty text. Borrows the module list.
 // UI thread (the print language).

@@ -19,6 +19,7 @@
 #include "pricing/UnitEcodesign.h"
 #include "pricing/UnitReportCodes.h"
 #include "sections/core/PartValueCodes.h"
+#include "sections/core/SectionKind.h"
 #include "sections/core/SeriesConstants.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanChartBuilder.h"
@@ -137,6 +138,36 @@ double OfferReportValues::FaceVelocity(bool returnSide) const
     return returnSide ? m_unit.GetVelgasRip() : m_unit.GetVelgas();
 }
 
+// Whether the unit is built on two lines: upper-deck sections, a return part joined otherwise
+// than at a three-damper mixing box, or its parts stacked.
+bool OfferReportValues::HasUpperLine() const
+{
+    const CBaseSect* junction = m_unit.GetSectionAt(m_unit.GetPosRipresa());
+    return m_unit.GetGeometry().HasUpperDeck() || m_unit.GetGeometry().IsStacked() ||
+           (junction && junction->GetKind() != kMixingBox3);
+}
+
+// The unit's length; on two lines the lower line's: its modules with their frame profiles.
+double OfferReportValues::LowerLineLength() const
+{
+    if (!HasUpperLine())
+        return m_unit.GetLength();
+    double length = 0.0;
+    for (const PrintedModule& module : m_modules) {
+        if (!module.upperLine && !module.techCompartment)
+            length += module.length;
+    }
+    return length;
+}
+
+// The lower line's height: the supply part's outer height and its two panels, at most the unit's.
+double OfferReportValues::LowerLineHeight() const
+{
+    const double line = m_unit.GetGeometry().GetOuterHeight(PartValue::kSupplyPart) +
+                        SeriesConstants::DoublePanelThickness(m_unit.Row().SpessorePannelli);
+    return std::min(line, m_unit.Row().AltezzaMacchina);
+}
+
 QString OfferReportValues::UnitValue(int code) const
 {
     const UnitGeometry& geometry = m_unit.GetGeometry();
@@ -145,10 +176,10 @@ QString OfferReportValues::UnitValue(int code) const
     case kValueReturnFlow:
         return m_unit.HasReturnPart() ? Whole(geometry.GetPartValue(PartValue::kAirFlow, PartValue::kReturnPartEnd))
                                       : QString();
-    case kValueLength: return QLatin1Char(' ') + FormatMinDecimals(2, m_unit.m_dLength);
+    case kValueLength: return QLatin1Char(' ') + FormatMinDecimals(2, LowerLineLength());
     case kValueWidth: return Whole(geometry.GetFrameWidth(PartValue::kSupplyPart));
     case kValueHeight:
-        return QStringLiteral("%1 + %2").arg(Whole(m_unit.Row().AltezzaMacchina)).arg(m_unit.GetBaseFrameExtraHeight());
+        return QStringLiteral("%1 + %2").arg(Whole(LowerLineHeight())).arg(m_unit.GetBaseFrameHeight());
     case kValueWeight: return Positive(m_unit.GetUnitPrice().weight, 0);
     case kValueValidity: return m_unit.Row().Validita;
     case kValueTransport: return m_unit.Row().Trasporto;

@@ -153,6 +153,9 @@ private:
     QString Designation() const;
     QString Money(const Currency& amount) const;
     double FaceVelocity(bool returnSide) const;
+    bool HasUpperLine() const;
+    double LowerLineLength() const;
+    double LowerLineHeight() const;
     QString PowerClass(bool returnSide) const;
 
     const COffer& m_unit;

@@ -11,7 +11,8 @@ struct PrintedModule
     double length = 0.0;            // mm, the module length and its two profile widths
     double height = 0.0;            // mm, outer
     double weight = 0.0;            // kg
-    bool upperLine = false;         // on the upper line, or a module of the return part
+    bool upperLine = false;         // on the upper line, or a module of a stacked unit's return part
     bool techCompartment = false;
     std::vector<int> sections;      // 1-based positions in the unit
+    bool returnPart = false;        // its sections carry the return air (it prints as the return line)
 };

@@ -113,6 +113,17 @@ void FrameStructure::Calc()
     }
 }
 
+void FrameStructure::SetModuleEnds()
+{
+    if (m_data.modules.empty())
+        return;
+    SetJointTypes();
+    for (size_t m = 0; m < m_data.modules.size(); ++m) {
+        if (!IsTechCompartment(m))
+            SetProfileWidths(m_data.modules[m]);
+    }
+}
+
 void FrameStructure::SetJointTypes()
 {
     const bool closedSeries = m_casing.serie == 1 || m_casing.serie == 3;

@@ -25,6 +25,9 @@ public:
 
     // Joint types, cut list, omega pieces, base frame and profile widths (nothing without sections).
     void Calc();
+    // Only the joint types and the start and end profile widths of the modules (the technical
+    // compartment keeps its own), which give each module its outer length.
+    void SetModuleEnds();
     // Every module's weight: its sections' and its casing's (frame, corners, omegas, panels, base frame).
     void CalcModuleWeights();
     // Appends a base-frame piece of `length` mm to module `module`.

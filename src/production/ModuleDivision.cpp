@@ -2,7 +2,9 @@
 
 #include "offer/COffer.h"
 #include "production/FixedModuleDimensions.h"
+#include "production/FrameStructure.h"
 #include "production/ModuleMerge.h"
+#include "production/ModulePlacement.h"
 #include "production/PanelModuleAdapter.h"
 #include "production/TechCompartment.h"
 #include "sections/core/PartValueCodes.h"
@@ -18,9 +20,46 @@ ModuleDivision::ModuleDivision(COffer& unit, UnitProductionData& data, const Pro
 {
 }
 
+// The upper line stands on the casing of the lower one: the supply part's outer height and its
+// two panels, the height its sections report (twice the unit's profile offset over the inner
+// height, for every series).
 double ModuleDivision::UpperLineY() const
 {
-    return 2.0 * m_casing.profileOffset + m_unit.GetGeometry().GetInnerHeight(m_unit.GetSectionCount());
+    return m_unit.GetGeometry().GetOuterHeight(PartValue::kSupplyPart) + m_casing.doublePanel;
+}
+
+bool ModuleDivision::SpansBothLines(const CBaseSect& section, const Deck& deck) const
+{
+    const int kind = section.GetKind();
+    return (kind == kPlateRecovery || kind == kRotaryRecovery) && !m_unit.GetGeometry().IsStacked() &&
+           m_unit.HasReturnPart() && deck.pieces[1].completed;
+}
+
+double ModuleDivision::HeightOnLine(const CBaseSect& section, const Deck& deck) const
+{
+    const double height = section.GetDimensionByUnitKind();
+    return SpansBothLines(section, deck) ? std::min(height, UpperLineY()) : height;
+}
+
+// A module of a unit whose parts join in line (at a heat recovery) is a module of the return
+// part when the air that runs through its sections is the return air: the part each section is
+// rated in (its deck before or after the junction, as the unit's geometry answers it), the
+// junction section itself counting for neither part.
+bool ModuleDivision::OnReturnPath(const infoPannelliSezione& module) const
+{
+    const IUnitGeometry& geometry = m_unit.GetGeometry();
+    if (!m_unit.HasReturnPart() || geometry.IsStacked() || geometry.GetSplitSectionIndex() >= 0)
+        return false;
+    const int junction = m_unit.GetPosRipresa() + 1;   // 1-based
+    bool any = false;
+    for (const CBaseSect* section : module.sections) {
+        if (section->GetPosition() == junction)
+            continue;
+        if (geometry.GetPartValue(PartValue::kPartNumber, section->GetPosition()) == 0.0)
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 bool ModuleDivision::EndsModule(const CBaseSect& section, int position) const
@@ -65,7 +104,7 @@ void ModuleDivision::CloseModule(Deck& deck, bool upperDeck, int position, CBase
     const int last = module.sections.back()->GetPosition();
     module.lastSection = static_cast<short>(std::max<int>({junction ? position - 1 : std::min(position, last), 1, deck.first}));
     module.width = m_unit.GetGeometry().GetInnerWidth(module.lastSection);
-    module.returnPart = returnOfStacked;
+    module.returnPart = returnOfStacked || OnReturnPath(module);
     module.upperLine = upperDeck || returnOfStacked;
     module.startX = returnOfStacked ? m_data.returnLength - deck.run - 2.0 * m_casing.profileWidth - deck.start
                                     : deck.start;
@@ -104,7 +143,7 @@ double ModuleDivision::AppendPieces(const Deck& deck, size_t zero, double next)
         if (overJunction || atSplit || kind == kMultizone)
             piece.sections = {last};
         piece.upperLine = p % 2 == 1 ? !m_data.modules[zero].upperLine : m_data.modules[zero].upperLine;
-        ShapePiece(piece, base, kind == kMultizone, deck.ownLength[static_cast<size_t>(p)]);
+        ShapePiece(piece, base, kind == kMultizone, deck.ownLength[static_cast<size_t>(p)], p == 1 && deck.spansBothLines);
         for (infoPareteSezione& wall : piece.walls)
             wall.Omega.Sort(&infoOmega::PositionBefore);
         m_data.modules.push_back(piece);
@@ -122,7 +161,7 @@ double ModuleDivision::AppendPieces(const Deck& deck, size_t zero, double next)
 // Sizes and places piece `piece` (its line and sections set) over the unit part on its line:
 // pieces 1 over their sections of `base`, pieces 2 and 3 after `base`.
 void ModuleDivision::ShapePiece(infoPannelliSezione& piece, const infoPannelliSezione& base, bool multizone,
-                                bool ownLength) const
+                                bool ownLength, bool overBothLines) const
 {
     const IUnitGeometry& geometry = m_unit.GetGeometry();
     double span = 0.0;
@@ -131,6 +170,8 @@ void ModuleDivision::ShapePiece(infoPannelliSezione& piece, const infoPannelliSe
     const bool hasReturn = m_unit.Row().posRipresa >= 0;
     const int part = piece.upperLine && hasReturn ? PartValue::kReturnPart : PartValue::kSupplyPart;
     piece.height = geometry.GetOuterHeight(part) + m_casing.doublePanel;
+    if (overBothLines)
+        piece.height = piece.sections.back()->GetDimensionByUnitKind() - UpperLineY();
     piece.width = geometry.GetInnerWidth(part);
     if (multizone && ownLength) {
         // The multizone's second piece is its zone-damper box on top: what it sets is the
@@ -203,6 +244,7 @@ bool ModuleDivision::CalcPanels(QString& error, bool drawingRecords)
 {
     m_data.modules.clear();
     m_data.SetPanelised(false);
+    m_data.ForgetDivision();
     m_data.SetDrawingRecords(drawingRecords);
     m_bDrawingRecords = drawingRecords;
     m_nObjectCounter = 0;
@@ -240,7 +282,8 @@ bool ModuleDivision::CalcPanels(QString& error, bool drawingRecords)
             AddToPieces(deck, *section, k);
             deck.weight += section->GetWeight();
             deck.run += length;
-            deck.height = std::max(deck.height, section->GetDimensionByUnitKind());
+            deck.spansBothLines = SpansBothLines(*section, deck);
+            deck.height = std::max(deck.height, HeightOnLine(*section, deck));
         }
         if (EndsModule(*section, k) && (!junction || deck.run > 0.0))
             CloseModule(deck, upper, k, junction ? section : nullptr);
@@ -251,16 +294,21 @@ bool ModuleDivision::CalcPanels(QString& error, bool drawingRecords)
         CloseModule(decks[d], d == 1, count, nullptr);
     MergePieces();
     ApplyFixedLayout();
-    m_unit.CalcLength();
+    if (m_unit.HasTechnicalCompartment())
+        AppendTechCompartment();
+    // The frame profiles at the module ends give each module its outer length, along which the
+    // modules are laid.
+    FrameStructure(m_unit, m_data, m_casing).SetModuleEnds();
+    ModulePlacement(m_data.modules, m_casing.profileWidth, m_unit.HasTechnicalCompartment()).Place();
     if (stacked) {
         m_data.returnLength = 0.0;
         for (const infoPannelliSezione& module : m_data.modules) {
             if (module.upperLine)
-                m_data.returnLength += module.startProfile + module.length + module.endProfile;
+                m_data.returnLength += ModulePlacement::OuterLength(module, m_casing.profileWidth);
         }
     }
-    if (m_unit.HasTechnicalCompartment())
-        AppendTechCompartment();
+    m_data.NoteDivision(m_unit);
+    m_unit.CalcLength();
     return true;
 }
 

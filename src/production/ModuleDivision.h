@@ -43,17 +43,22 @@ private:
         double weight = 0.0;
         double height = 0.0;       // largest outer height of its sections, mm
         short first = -1;          // first section of the module being built
+        bool spansBothLines = false;   // its last section stands over both lines (SpansBothLines)
     };
     static std::array<infoPannelliSezione, kPieceCount> NumberedPieces();
 
     bool EndsModule(const CBaseSect& section, int position) const;
+    bool OnReturnPath(const infoPannelliSezione& module) const;
     // Hands every piece of the deck the section at 1-based `position`.
     void AddToPieces(Deck& deck, CBaseSect& section, int position);
     void CloseModule(Deck& deck, bool upperDeck, int position, CBaseSect* junction);
     // Appends the pieces above 0 that the module's last section keeps active, each over the part
     // of the unit on its line; answers where the next module of the deck starts, mm.
     double AppendPieces(const Deck& deck, size_t zero, double next);
-    void ShapePiece(infoPannelliSezione& piece, const infoPannelliSezione& base, bool multizone, bool ownLength) const;
+    // `overBothLines`: the piece is the upper part of a section that spans both lines, as high
+    // as the section stands above the lower line.
+    void ShapePiece(infoPannelliSezione& piece, const infoPannelliSezione& base, bool multizone, bool ownLength,
+                    bool overBothLines) const;
     // The pieces next to a heat recovery or a three-damper box that joins the return part, and
     // those at a one-part unit's split, each merged with the next module of its line.
     void MergePieces();
@@ -71,6 +76,11 @@ private:
     // its production-drawing entities to `module`.
     void AddProductionEntities(CBaseSect& section, IPanelModule& module, double start) const;
     double UpperLineY() const;
+    // A heat recovery in line at the junction whose second casing piece the section keeps on the
+    // upper line: its own module is as high as the lower line, the piece takes the rest of it.
+    bool SpansBothLines(const CBaseSect& section, const Deck& deck) const;
+    // The height `section` gives the module of its line, mm.
+    double HeightOnLine(const CBaseSect& section, const Deck& deck) const;
 
     COffer& m_unit;
     UnitProductionData& m_data;

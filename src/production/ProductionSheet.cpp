@@ -5,6 +5,7 @@
 #include "platform/cad/DxfReader.h"
 #include "production/BaseLineLayout.h"
 #include "production/DoorFrameProfiles.h"
+#include "production/ModulePlacement.h"
 #include "production/ProductionDrawingBuilder.h"
 #include "production/SectionExtents.h"
 #include "production/ProductionLimits.h"
@@ -70,17 +71,6 @@ int ModelNumber(const QString& model)
     return ok ? number : 0;
 }
 
-// The length of the lower row: its modules with their start and end profiles, mm.
-double LowerRowLength(const std::vector<infoPannelliSezione>& modules, double seriesProfile)
-{
-    double length = 0.0;
-    for (const infoPannelliSezione& m : modules) {
-        if (!m.upperLine && !IsCompartment(m))
-            length += ProfileOr(m.startProfile, seriesProfile) + m.length + ProfileOr(m.endProfile, seriesProfile);
-    }
-    return length;
-}
-
 } // namespace
 
 struct ProductionSheet::Pass
@@ -94,20 +84,6 @@ struct ProductionSheet::Pass
 ProductionSheet::ProductionSheet(const COffer& unit, ProductionSheetSources sources)
     : m_unit(unit), m_sources(std::move(sources))
 {
-}
-
-std::pair<double, double> ProductionSheet::ComputeStartPositions(const std::vector<infoPannelliSezione>& modules)
-{
-    constexpr double none = std::numeric_limits<double>::max();
-    double lower = none;
-    double upper = none;
-    for (const infoPannelliSezione& m : modules) {
-        if (m.name == infoPannelliSezione::kTechCompartmentName)
-            continue;
-        double& row = m.upperLine ? upper : lower;
-        row = std::min(row, m.startX);
-    }
-    return {lower == none ? 0.0 : lower, upper == none ? 0.0 : upper};
 }
 
 QString ProductionSheet::GetModuleDimensionPrefix(const QString& moduleText, int moduleIndex, int viewFace)
@@ -143,8 +119,10 @@ bool ProductionSheet::EnsurePanelised(COffer& unit, QString& error)
 {
     const UnitProductionData* data = UnitProductionData::Find(unit);
     UnitPanelisation panelisation(unit);
-    return data && data->IsPanelised() ? panelisation.CompleteDrawingRecords(error)
-                                       : panelisation.RecalcStructure(true, error);
+    // A production session keeps its own modules; otherwise modules divided from the unit as it
+    // was before a change are divided again.
+    const bool current = data && data->IsPanelised() && (unit.IsProductionMode() || data->IsDividedFrom(unit));
+    return current ? panelisation.CompleteDrawingRecords(error) : panelisation.RecalcStructure(true, error);
 }
 
 std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
@@ -179,7 +157,7 @@ std::unique_ptr<CadDrawing> ProductionSheet::Build(QString& error)
                             ModelNumber(m_unit.Row().Sigla), m_sources.parametricPanels},
                            report);
     Pass pass{builder, placer, faces};
-    m_rowStarts = ComputeStartPositions(data->modules);
+    m_rowStarts = ModulePlacement::LineOrigins(data->modules, ModulePlacement::SharesOrigin(m_unit));
     m_deck = DeckOffsets::Of(m_unit, m_casing, data->modules);
     if (face == kAllFaces) {
         // each face drawn at y 0, then moved to stand one view spacing above the faces before it
@@ -213,7 +191,7 @@ ProductionDrawingContext ProductionSheet::Context(int face)
     ProductionDrawingContext context;
     context.viewTextHeight = m_sources.dimensionTextHeight > 0.0
                                  ? m_sources.dimensionTextHeight
-                                 : DimensionTextHeight(m_unit.GetSectionCount(), LowerRowLength(*m_modules, m_casing.profileWidth));
+                                 : DimensionTextHeight(m_unit.GetSectionCount(), m_unit.GetLength());
     context.hatchWidth = m_unit.GetGeometry().GetInnerWidth(m_unit.GetSectionCount());
     const bool cornerOffset = m_casing.serie <= 2 && (face == kAllFaces || !ModuleFace::IsPlan(face));
     context.profileLengthA = cornerOffset ? ModuleFaceDrawer::CornerOffset(m_casing, ModuleFace::kRightSide, 0.0)
@@ -379,7 +357,7 @@ void ProductionSheet::DrawSectionLabels(ProductionDrawingBuilder& builder, int f
 void ProductionSheet::DrawBaseLines(int face, double sheetY)
 {
     const BaseLineLayout::Unit unit =
-        BaseLineLayout::Of(m_unit, m_casing.profileWidth, LowerRowLength(*m_modules, m_casing.profileWidth));
+        BaseLineLayout::Of(m_unit, m_casing.profileWidth, m_unit.GetLength());
     for (const BaseLineSegment& segment : BaseLineLayout::Segments(unit, *m_modules)) {
         const double casingHeight = FaceHeight(face) - m_baseFrameHeight;
         const double rise = segment.underHeight ? std::max(0.0, casingHeight - *segment.underHeight) : 0.0;
@@ -425,7 +403,7 @@ void ProductionSheet::DrawUnitDimensions(ProductionDrawingBuilder& builder, int 
     for (const infoPannelliSezione& m : *m_modules)
         lower += !m.upperLine && !IsCompartment(m) && m.active ? 1 : 0;
     const QString layer = QString::fromLatin1(kModuleDimensionLayer);
-    const double length = LowerRowLength(*m_modules, m_casing.profileWidth);
+    const double length = m_unit.GetLength();   // the casing's, the modules being the unit's
     const double lowest = sheetY - m_baseFrameHeight - 4.0 * s - GetBottomDimensionOffset(m_sources.printRendering);
     if (lower > 1)
         builder.AddHorizontalDimension(0.0, lowest, length, lowest, -1.0, layer, QString());
@@ -476,10 +454,26 @@ std::vector<int> ProductionSheet::ModulesShown(int face) const
                                   : module.startX > modules[static_cast<size_t>(other)].startX))
             other = static_cast<int>(m);
     }
-    if (other >= 0)
+    if (other >= 0 && StandsAtSameEnd(t, modules[static_cast<size_t>(other)], atStart))
         shown.push_back(other);
     std::sort(shown.begin(), shown.end());
     return shown;
+}
+
+// Whether `other` (of the other row) reaches the end of the unit at which `target` stands: the
+// rows of a unit joined in line stand where the placement put them, so that a piece over a
+// section in the middle of the unit stands at neither end; the rows of other units start
+// together and end at the unit's ends.
+bool ProductionSheet::StandsAtSameEnd(const infoPannelliSezione& target, const infoPannelliSezione& other,
+                                      bool atStart) const
+{
+    constexpr double kSameEnd = 1.0;   // mm
+    if (!ModulePlacement::SharesOrigin(m_unit))
+        return true;
+    if (atStart)
+        return other.startX <= target.startX + kSameEnd;
+    const double p = m_casing.profileWidth;
+    return other.startX + ModulePlacement::OuterLength(other, p) >= target.startX + ModulePlacement::OuterLength(target, p) - kSameEnd;
 }
 
 // Where the viewed face of `module` stands: in the side views along the unit at its row; in

@@ -75,9 +75,6 @@ public:
     std::unique_ptr<CadDrawing> Build(QString& error);
     const QStringList& Problems() const { return m_problems; }
 
-    // The start x of the lower and the upper row of modules: the smallest start of a module of
-    // each row (0 for a row without modules).
-    static std::pair<double, double> ComputeStartPositions(const std::vector<infoPannelliSezione>& modules);
     // The distance of the first dimension line below the unit in the side views, mm.
     static double GetBottomDimensionOffset(bool printRendering) { return printRendering ? 300.0 : 200.0; }
     // "Modulo 2 " in the side views (1 and 3) for module index 1; empty in the other views.
@@ -109,6 +106,7 @@ private:
     double UpperRowOffset() const;
     double MaxModuleWidth() const;
     std::vector<int> ModulesShown(int face) const;
+    bool StandsAtSameEnd(const infoPannelliSezione& target, const infoPannelliSezione& other, bool atStart) const;
     bool ModuleFrameOf(const infoPannelliSezione& module, int face, double sheetY, FaceFrame& frame) const;
     void DrawModule(Pass& pass, const infoPannelliSezione& module, int index, int face, double sheetY, bool neighbours);
     void MirrorSections(const infoPannelliSezione& module, int face, const FaceFrame& frame, int first);
@@ -137,7 +135,7 @@ private:
     const std::vector<infoPannelliSezione>* m_modules = nullptr;   // the unit's, while the sheet is built
     ProductionCasing m_casing;         // of the unit, while the sheet is built
     double m_baseFrameHeight = 0.0;
-    std::pair<double, double> m_rowStarts;   // the panelisation's start of the lower and upper row
+    std::pair<double, double> m_rowStarts;   // where the lower and the upper row start (ModulePlacement::LineOrigins)
     DeckOffsets m_deck;                // the decks' runs, worked out before the faces and kept for the sheet
     QStringList m_problems;
 };

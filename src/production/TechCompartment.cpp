@@ -134,5 +134,5 @@ double TechCompartment::Length(COffer& unit, const ProductionCasing& casing)
         supply.push_back({s->GetKind(), s->GetLength()});
     }
     const int last = unit.GetSectionCount();
-    return Length(unit.Row().vanotecnico, casing, unit.GetGeometry().GetInnerHeight(last), unit.CalcLength(), supply);
+    return Length(unit.Row().vanotecnico, casing, unit.GetGeometry().GetInnerHeight(last), unit.CalcLength(true), supply);
 }

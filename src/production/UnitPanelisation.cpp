@@ -182,6 +182,7 @@ bool UnitPanelisation::RecalcStructure(bool calcPanels, QString& error, Drawing 
     panels.Build(m_data.modules, m_unit.HasTechnicalCompartment(), m_data.panelList, m_data.summary);
     m_data.SetCasingValues(casing->clearance, casing->doublePanel);
     m_data.SetPanelised(true);
+    m_unit.CalcLength();   // the casing's, as the modules now stand
     return true;
 }
 

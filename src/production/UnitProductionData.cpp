@@ -1,6 +1,8 @@
 #include "production/UnitProductionData.h"
 
 #include "offer/COffer.h"
+#include "production/ModulePlacement.h"
+#include "production/ProductionCasing.h"
 #include "production/ProductionInfoStore.h"
 #include "production/ProductionLayoutStore.h"
 
@@ -43,6 +45,25 @@ bool UnitProductionData::Load(CDBCmdBase& db, int idOfferRighe, QString& error)
 void UnitProductionData::Clear()
 {
     *this = UnitProductionData();
+}
+
+void UnitProductionData::NoteDivision(const COffer& unit)
+{
+    m_divided = DivisionInputs::Of(unit);
+    m_bDivided = true;
+}
+
+bool UnitProductionData::IsDividedFrom(const COffer& unit) const
+{
+    return m_bDivided && !modules.empty() && m_divided == DivisionInputs::Of(unit);
+}
+
+std::optional<double> UnitProductionData::CasingLength(const COffer& unit) const
+{
+    const std::optional<ProductionCasing> casing = ProductionCasing::Of(unit);
+    if (!casing || !IsDividedFrom(unit))
+        return std::nullopt;
+    return ModulePlacement::LongestLine(modules, casing->profileWidth, unit.HasTechnicalCompartment());
 }
 
 void UnitProductionData::FixModuleLayout()

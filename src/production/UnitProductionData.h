@@ -6,6 +6,7 @@
 // IUnitProductionData; filled by UnitPanelisation. A plain value; UI thread only.
 #include "offer/IUnitProductionData.h"
 #include "production/CSortingBasamentoArray.h"
+#include "production/DivisionInputs.h"
 #include "production/PannelliDim.h"
 #include "production/ProfiliDim.h"
 #include "production/StoredLayout.h"
@@ -29,6 +30,7 @@ public:
     void Clear() override;
     void SectionsChanged() override;
     bool IsPanelised() const override { return m_bPanelised; }
+    std::optional<double> CasingLength(const COffer& unit) const override;
     std::optional<double> GetPanelValue(const QString& name, int position) const override;
     bool Save(CDBCmdBase& db, int idOfferRighe, QString& error) const override;
     bool Load(CDBCmdBase& db, int idOfferRighe, QString& error) override;
@@ -39,6 +41,11 @@ public:
     static const UnitProductionData* Find(const COffer& unit);
 
     void SetPanelised(bool panelised) { m_bPanelised = panelised; }
+    // Notes what the module division just read of `unit`; the modules describe the unit while
+    // it reads the same (IsDividedFrom).
+    void NoteDivision(const COffer& unit);
+    void ForgetDivision() { m_bDivided = false; }   // while the modules are divided anew
+    bool IsDividedFrom(const COffer& unit) const;
     // The modules hold their sections' drawing records (a costing's panelisation leaves them
     // out: UnitPanelisation::CompleteDrawingRecords adds them before anything is drawn).
     bool HasDrawingRecords() const { return m_bDrawingRecords; }
@@ -74,6 +81,8 @@ private:
     int TotalPanels() const;
 
     bool m_bPanelised = false;
+    bool m_bDivided = false;
+    DivisionInputs m_divided;   // what the last module division read
     bool m_bDrawingRecords = false;
     double m_dClearance = 0.0;
     double m_dDoublePanel = 0.0;

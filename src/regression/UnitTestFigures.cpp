@@ -5,7 +5,6 @@
 #include "platform/NumberUtil.h"
 #include "production/UnitProductionData.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace UnitTestFigures {
@@ -48,17 +47,6 @@ TestSectionResult SectionFigures(CBaseSect& section, int progr, const UnitProduc
     return r;
 }
 
-// The widest outer width of the unit's sections, mm.
-double OuterWidth(const COffer& unit)
-{
-    double width = 0.0;
-    for (int i = 0; i < unit.GetSectionCount(); ++i) {
-        if (const CBaseSect* section = unit.GetSectionAt(i))
-            width = std::max(width, unit.GetGeometry().GetOuterWidth(section->GetPosition()));
-    }
-    return width;
-}
-
 void TakePanels(const UnitProductionData& production, TestUnitResult& r)
 {
     for (const PannelliDim& line : production.panelList) {
@@ -91,10 +79,10 @@ TestUnitResult Take(COffer& unit, int idOffer, int idRow, int airFlow)
     r.valid = unit.AllSectionsValid();
     r.weight = price.weight;
     r.panelThickness = unit.Row().SpessorePannelli;
-    r.length = unit.m_dLength;
+    r.length = unit.GetLength();
     r.energyClass = price.euroventClass;
     r.height = static_cast<int>(unit.CalcMachineHeight());
-    r.width = static_cast<int>(OuterWidth(unit));
+    r.width = unit.GetMachineWidth();
     r.hours = price.labourHours;
     r.labourCost = price.labourHours * CurrencyToDouble(CCatalogue::Instance().LabourPrice());
     const UnitProductionData* production = UnitProductionData::Find(unit);

@@ -4,7 +4,6 @@
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/PartValueCodes.h"
-#include "sections/core/SeriesConstants.h"
 #include "ui/CInfoBarModel.h"
 
 #include <QColor>
@@ -64,10 +63,9 @@ QString UnitInfoTexts::DimensionsText(const COffer& unit)
     const COfferteRigheRowAccessor& row = unit.Row();
     if (row.IDMacchina < 1)
         return {};
-    const double width = unit.GetGeometry().GetInnerWidth(PartValue::kSupplyPart) + 2.0 * SeriesConstants::PanelProfileWidth(row.Serie);
     return QStringLiteral("%1x%2x%3 mm")
-        .arg(FormatMinDecimals(1, width), FormatMinDecimals(1, row.AltezzaMacchina),
-             FormatMinDecimals(1, unit.m_dLength));
+        .arg(FormatMinDecimals(1, unit.GetMachineWidth()), FormatMinDecimals(1, row.AltezzaMacchina),
+             FormatMinDecimals(1, unit.GetLength()));
 }
 
 QString UnitInfoTexts::UnitLetters(int position)

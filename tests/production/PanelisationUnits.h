@@ -20,6 +20,7 @@ public:
     double GetLength() const override { return m_dLen; }
     double GetDimensionByUnitKind() const override { return m_dHeight; }
     double GetWeight() override { return 10.0; }
+    void SetLength(double length) { m_dLen = length; }   // a change the unit does not see otherwise
     // the title area's block: the kind's number, as most kinds name their layout; a coil by its duty
     QString GetLayoutFile() const override
     {

@@ -131,18 +131,18 @@ TEST_F(ProductionSheetTest, ModulesStandWhereThePanelisationPutsThemWithTheirPan
     auto drawing = Build({{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}}, error);
     ASSERT_TRUE(drawing) << error.toStdString();
     const auto profiles = OnLayer(*drawing, QStringLiteral("profili"), CadEntityKind::Line);
-    // module 1: 1100 mm from x 0, ending in the joint profile; module 2 where the panelisation
-    // starts it, 1100 + 2 x 50 = 1200, beginning with the joint profile
-    EXPECT_TRUE(HasPoint(profiles, {0.0, kCornerOffset}));                                // start profile, outer
-    EXPECT_TRUE(HasPoint(profiles, {1100.0 + kProfile + kJoint, kCornerOffset}));         // end profile, outer
-    EXPECT_TRUE(HasPoint(profiles, {1200.0, kCornerOffset}));                             // module 2 starts
-    EXPECT_TRUE(HasPoint(profiles, {1200.0 + 1200.0 + kJoint + kProfile, kCornerOffset})); // and ends
+    // module 1: 1100 mm from x 0, ending in the joint profile; module 2 against it, where the
+    // panelisation starts it: 50 + 1100 + 36 = 1186, beginning with the joint profile
+    constexpr double kSecond = kProfile + 1100.0 + kJoint;
+    EXPECT_TRUE(HasPoint(profiles, {0.0, kCornerOffset}));                                   // start profile, outer
+    EXPECT_TRUE(HasPoint(profiles, {kSecond, kCornerOffset}));                               // end profile, outer
+    EXPECT_TRUE(HasPoint(profiles, {kSecond + kJoint + 1200.0 + kProfile, kCornerOffset}));  // module 2 ends
     // one panel per side wall: 1100 - 3 by 1010 - 3, inside the frame and its edge gap
     const auto panels = SideWallPanels(*drawing);
     ASSERT_EQ(panels.size(), 2u);
     EXPECT_TRUE(HasPoint(panels, {kProfile + kGap, kCornerOffset + kGap}));
     EXPECT_TRUE(HasPoint(panels, {kProfile + kGap + 1097.0, kCornerOffset + kGap + 1007.0}));
-    EXPECT_TRUE(HasPoint(panels, {1200.0 + kJoint + kGap, kCornerOffset + kGap}));
+    EXPECT_TRUE(HasPoint(panels, {kSecond + kJoint + kGap, kCornerOffset + kGap}));
     EXPECT_TRUE(m_problems.isEmpty()) << m_problems.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -237,16 +237,16 @@ TEST_F(ProductionSheetTest, TheSectionsOwnEntitiesMoveWithTheirModuleAndAMissing
     auto drawing = sheet.Build(error);
     ASSERT_TRUE(drawing) << error.toStdString();
     EXPECT_EQ(sheet.Problems(), QStringList{QStringLiteral("Layer NOSUCHLAYER non trovato")});
-    // module 2 starts at 600 + 2 x 50
+    // module 2 stands against module 1: 50 + 600 + 36 = 686
     const auto shapes = OnLayer(*drawing, QStringLiteral("int"), CadEntityKind::Polyline);
-    EXPECT_TRUE(HasPoint(shapes, {700.0 + 100.0, 200.0}));
-    EXPECT_TRUE(HasPoint(shapes, {700.0 + 100.0 + 400.0, 500.0}));
-    EXPECT_FALSE(HasPoint(shapes, {700.0 + 3000.0, 200.0}));
+    EXPECT_TRUE(HasPoint(shapes, {686.0 + 100.0, 200.0}));
+    EXPECT_TRUE(HasPoint(shapes, {686.0 + 100.0 + 400.0, 500.0}));
+    EXPECT_FALSE(HasPoint(shapes, {686.0 + 3000.0, 200.0}));
 }
 
 // A section's library block stands with the lower-left corner of its extents at its point of the
-// module (module 2 starts at 600 + 2 x 50), tagged with its section, in its own view only; a block
-// the library lacks is reported.
+// module (module 2 stands against module 1 at 50 + 600 + 36 = 686), tagged with its section, in
+// its own view only; a block the library lacks is reported.
 TEST_F(ProductionSheetTest, TheSectionsBlocksStandInTheirModuleAndAMissingBlockIsReported)
 {
     FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
@@ -277,7 +277,7 @@ TEST_F(ProductionSheetTest, TheSectionsBlocksStandInTheirModuleAndAMissingBlockI
             placed.push_back(e);
     }
     ASSERT_EQ(placed.size(), 1u);
-    EXPECT_EQ(drawing->Extents(*placed.front()).Min(), QPointF(700.0 + 100.0, 200.0));
+    EXPECT_EQ(drawing->Extents(*placed.front()).Min(), QPointF(686.0 + 100.0, 200.0));
     EXPECT_TRUE(sheet.Problems().contains(
         QStringLiteral("Blocco NOSUCHBLOCK non trovato nell'elenco dei blocchi nella tabella FILEDWG")))
         << sheet.Problems().join("; ").toStdString();
@@ -313,9 +313,9 @@ TEST_F(ProductionSheetTest, ABlockNotInPlaceStandsInFrontOfItsElement)
             placed.push_back(drawing->Extents(*e));
     }
     ASSERT_EQ(placed.size(), 2u);
-    // module 2 starts at 600 + 2 x 50: the element from 800, the front block ending there
-    EXPECT_EQ(placed[0].Min(), QPointF(700.0 + 100.0, 200.0));
-    EXPECT_DOUBLE_EQ(placed[1].Max().x(), 800.0);
+    // module 2 stands at 50 + 600 + 36 = 686: the element from 786, the front block ending there
+    EXPECT_EQ(placed[0].Min(), QPointF(686.0 + 100.0, 200.0));
+    EXPECT_DOUBLE_EQ(placed[1].Max().x(), 786.0);
     EXPECT_DOUBLE_EQ(placed[1].Min().y(), 260.0);
     EXPECT_TRUE(sheet.Problems().contains(
         QStringLiteral("Blocco OM5050: la sezione 3 non ha l'elemento 2 davanti al quale va posto")))
@@ -410,18 +410,6 @@ TEST_P(DimensionTextHeightTest, FollowsSectionCountAndLength)
 INSTANTIATE_TEST_SUITE_P(WorkedValues, DimensionTextHeightTest,
                          ::testing::Values(TextHeightCase{4, 7500.0, 78.0}, TextHeightCase{7, 3000.0, 63.0},
                                            TextHeightCase{8, 4500.0, 80.0}));
-
-TEST(ProductionSheetRules, RowsStartAtTheirFirstModule)
-{
-    std::vector<infoPannelliSezione> modules(3);
-    modules[0].startX = 2500.0;
-    modules[1].startX = 3700.0;
-    modules[2].startX = 300.0;
-    modules[2].upperLine = true;
-    EXPECT_EQ(ProductionSheet::ComputeStartPositions(modules), std::make_pair(2500.0, 300.0));
-    modules.resize(2);
-    EXPECT_EQ(ProductionSheet::ComputeStartPositions(modules), std::make_pair(2500.0, 0.0));
-}
 
 // hand calculation (series 1, profile 40): a lower filter of 1000 and an upper fan of 600 before
 // the plate recovery of 1500 (the junction), an upper filter of 500 and a lower fan of 1200 after

@@ -166,7 +166,8 @@ TEST_F(UnitPanelisationTest, AJunctionEndsTheModuleBeforeItAndBelongsToNone)
     EXPECT_DOUBLE_EQ(data.modules[0].length, 1100.0);
     EXPECT_EQ(data.modules[1].firstSection, 4);
     EXPECT_EQ(data.modules[1].lastSection, 4);
-    EXPECT_DOUBLE_EQ(data.modules[1].startX, 1100.0 + 2 * 50.0);
+    // the second module stands against the first: 50 + 1100 + 36 (its joint profile)
+    EXPECT_DOUBLE_EQ(data.modules[1].startX, 50.0 + 1100.0 + 36.0);
     // first and last module of the deck: one closed frame each (2 + 2 frame, 2 + 2 joint ends)
     for (const infoPannelliSezione& m : data.modules)
         EXPECT_EQ(m.jointType, 1);
@@ -339,4 +340,69 @@ TEST_P(RecoveryPanelisationTest, TheRecoverySectionGivesItsModuleThePartitionAsR
 INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryPanelisationTest, ::testing::Values(
     RecoveryCase{"Wheel", [] { return std::unique_ptr<CBaseSect>(std::make_unique<ChosenRecovery<CRecupRotativoSect>>()); }},
     RecoveryCase{"Plate", [] { return std::unique_ptr<CBaseSect>(std::make_unique<PanelPlate>()); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// hand calculation (series 2: profiles 50 mm, 36 mm where two modules join): filter 600 and coil
+// 500 in one module, a junction, the fan of 1200 in the next: 50 + 1100 + 36 and 36 + 1200 + 50,
+// 2472 mm. Before the unit is divided its length is the estimate from the sections, 600 + 500 +
+// 1200 + 2 x 50 = 2400; once a section changes the modules no longer describe the unit: the
+// estimate again (the fan of 1300: 2500) until it is divided again (2572).
+TEST_F(UnitPanelisationTest, TheUnitsLengthIsItsCasingsWhileTheModulesDescribeIt)
+{
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    EXPECT_DOUBLE_EQ(m_unit.CalcLength(), 2400.0);
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    EXPECT_DOUBLE_EQ(m_unit.GetLength(), 2472.0);
+    EXPECT_DOUBLE_EQ(m_unit.CalcLength(), 2472.0);
+    EXPECT_DOUBLE_EQ(m_unit.CalcLength(true), 2400.0) << "the estimate, asked for";
+
+    dynamic_cast<PanelSection&>(*m_unit.GetSectionAt(3)).SetLength(1300.0);
+    EXPECT_DOUBLE_EQ(m_unit.CalcLength(), 2500.0);
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    EXPECT_DOUBLE_EQ(m_unit.GetLength(), 2572.0);
+}
+
+struct AirPathCase
+{
+    const char* name;
+    int junction;                 // the heat recovery the parts join at
+    bool returnOnTop;             // the return filter and fan stand on the upper deck
+    std::vector<bool> returnPart; // of each module, in the module order
+};
+
+class ReturnPathModulesTest : public ::testing::TestWithParam<AirPathCase> {};
+
+// A filter and a fan before the recovery, a coil and a fan after it. Before a plate the lower
+// deck carries the return air (the outdoor air comes in above it), before a wheel the upper one:
+// the module of those sections is a return-part module exactly when they carry the return air.
+TEST_P(ReturnPathModulesTest, AModuleOfTheReturnAirIsAReturnPartModule)
+{
+    const AirPathCase& c = GetParam();
+    COffer unit;
+    FillPanelUnit(unit, 1, {{kCellFilter, 600.0, c.returnOnTop}, {kFan, 1000.0, c.returnOnTop}, {c.junction, 1200.0},
+                            {kHeatingCoil, 500.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(unit).RecalcStructure(true, error)) << error.toStdString();
+    const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(unit).modules;
+    std::vector<bool> found;
+    for (const infoPannelliSezione& module : modules)
+        found.push_back(module.returnPart);
+    EXPECT_EQ(found, c.returnPart);
+    for (const infoPannelliSezione& module : modules) {
+        if (module.returnPart)
+            EXPECT_EQ(module.sections.front()->GetPosition(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recoveries, ReturnPathModulesTest,
+    ::testing::Values(
+        // the plate's module holds the lower return sections and the plate; the supply module after it
+        AirPathCase{"ReturnBelowBeforeAPlate", kPlateRecovery, false, {true, false}},
+        // the same sections below a wheel carry the outdoor air: no return module
+        AirPathCase{"OutdoorBelowBeforeAWheel", kRotaryRecovery, false, {false, false}},
+        // on the upper deck before a wheel they carry the return air: their own upper-line module,
+        // closed after the lower line's two
+        AirPathCase{"ReturnAboveBeforeAWheel", kRotaryRecovery, true, {false, false, true}}),
     [](const auto& info) { return std::string(info.param.name); });

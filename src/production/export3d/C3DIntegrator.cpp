@@ -4,6 +4,7 @@
 #include "platform/CDBCmdBase.h"
 #include "platform/DbQuery.h"
 #include "platform/WorkFeedback.h"
+#include "production/ModulePlacement.h"
 #include "production/ProductionCasing.h"
 #include "production/StandardPanelCodes.h"
 #include "production/UnitPanelisation.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -50,21 +52,6 @@ double PanelOffset(const ProductionCasing& casing)
     return casing.serie <= 2 ? casing.doublePanel / 2.0 - casing.clearance : casing.profileWidth;
 }
 
-// Each line of modules (the lower and the upper) runs from x = 0 of the unit: the smallest start
-// of its modules.
-double RowStart(const std::vector<infoPannelliSezione>& modules, bool upperLine)
-{
-    double start = 0.0;
-    bool first = true;
-    for (const infoPannelliSezione& m : modules) {
-        if (m.upperLine != upperLine)
-            continue;
-        start = first ? m.startX : std::min(start, m.startX);
-        first = false;
-    }
-    return start;
-}
-
 } // namespace
 
 QString C3DIntegrator::ErrorText(int code) const
@@ -91,7 +78,9 @@ std::vector<MyModule> C3DIntegrator::ModuleTable(const COffer& unit)
     if (!data || !casing)
         return table;
     const bool stacked = unit.GetGeometry().IsStacked();
+    const std::pair<double, double> origins = ModulePlacement::LineOrigins(data->modules, ModulePlacement::SharesOrigin(unit));
     CModuleInfo working;
+    std::set<const CBaseSect*> placed;
     for (size_t i = 0; i < data->modules.size(); ++i) {
         const infoPannelliSezione& module = data->modules[i];
         MyModule m;
@@ -100,11 +89,12 @@ std::vector<MyModule> C3DIntegrator::ModuleTable(const COffer& unit)
         const double end = module.endProfile > 0.0 ? module.endProfile : casing->profileWidth;
         m.profileWidth = casing->profileWidth;
         m.startProfile = start;
+        m.endProfile = end;
         // A further casing piece of a stacked unit without a length of its own runs as its base.
         m.L = UnitPanelisation::WallSize(unit, *data, static_cast<int>(i), 2).first + start + end;
         m.H = module.height;
         m.P = module.width + 2.0 * casing->profileWidth;
-        m.x = module.startX - RowStart(data->modules, module.upperLine);
+        m.x = module.startX - (module.upperLine ? origins.second : origins.first);
         m.y = module.startY;
         m.z = module.crossOffset;
         m.panelOffset = PanelOffset(*casing);
@@ -131,7 +121,12 @@ std::vector<MyModule> C3DIntegrator::ModuleTable(const COffer& unit)
                 m.panels.push_back({panel, w, PanelThickness(code)});
             }
         }
-        m.sections.assign(module.sections.begin(), module.sections.end());
+        // A section stands in its own module; a second casing piece over it (a recovery's upper
+        // half) holds its walls, not a second set of its parts.
+        for (CBaseSect* section : module.sections) {
+            if (placed.insert(section).second)
+                m.sections.push_back(section);
+        }
         table.push_back(std::move(m));
     }
     return table;

@@ -242,13 +242,16 @@ int C3DStepIntegrator::BuildModuleAssembly(int moduleIndex)
     if (!m_doc->AddComponent(m_unit, assembly, Translation(m.x, m.y, m.z)))
         return kErrPlacement;
     const double s = m.profileWidth;
+    // The frame at each end is as wide as the module's profile there: a joint's is narrower.
+    const auto atEnd = [&m](bool far) { return far ? m.endProfile : m.startProfile; };
     // The eight corner pieces, each with its legs running into the frame.
     for (int corner = 0; corner < 8; ++corner) {
         const std::array<bool, 3> high{(corner & 1) != 0, (corner & 2) != 0, (corner & 4) != 0};
         const std::array<bool, 3> inward{!high[0], !high[1], !high[2]};
-        const int part = Prototype(QStringLiteral("corner|%1|%2|%3").arg(info.cornerCode, Key({cL, cH, cP, s})).arg(corner),
+        const double t = atEnd(high[0]);
+        const int part = Prototype(QStringLiteral("corner|%1|%2|%3").arg(info.cornerCode, Key({cL, cH, cP, t})).arg(corner),
                                    info.cornerCode, kCornerColour,
-                                   [&] { return PartShapes::Corner({cL, cH, cP}, s, inward); });
+                                   [&] { return PartShapes::Corner({cL, cH, cP}, t, inward); });
         PlaceAt(moduleIndex, part, high[0] ? m.L : 0.0, high[1] ? m.H : 0.0, high[2] ? m.P : 0.0);
     }
     // The twelve frame profiles between the corners: four along each axis.
@@ -259,19 +262,29 @@ int C3DStepIntegrator::BuildModuleAssembly(int moduleIndex)
         const double length = Extent(m, axis) - 2.0 * corners[a];
         if (length <= 0.0)
             continue;
-        std::array<double, 3> size{s, s, s};
-        size[a] = length;
         const QString code = info.frameProfileCode + QLatin1Char(letters[a]);
-        const int part = Prototype(QStringLiteral("profile|%1|%2").arg(code, Key({length, s})),
-                                   QStringLiteral("%1_%2").arg(code, Mm(length)), kProfileColour,
-                                   [&] { return PartShapes::Box(size); });
         const int b = (axis + 1) % 3;
         const int c = (axis + 2) % 3;
         for (int edge = 0; edge < 4; ++edge) {
+            const std::array<bool, 3> far = [&] {
+                std::array<bool, 3> f{};
+                f[static_cast<size_t>(b)] = (edge & 1) != 0;
+                f[static_cast<size_t>(c)] = (edge & 2) != 0;
+                return f;
+            }();
+            std::array<double, 3> size{s, s, s};
+            size[a] = length;
+            if (axis != kX)
+                size[kX] = atEnd(far[kX]);
+            const int part = Prototype(QStringLiteral("profile|%1|%2").arg(code, Key({size[0], size[1], size[2]})),
+                                       QStringLiteral("%1_%2").arg(code, Mm(length)), kProfileColour,
+                                       [&] { return PartShapes::Box(size); });
             std::array<double, 3> at{};
             at[a] = corners[a];
-            at[static_cast<size_t>(b)] = (edge & 1) ? Extent(m, b) - s : 0.0;
-            at[static_cast<size_t>(c)] = (edge & 2) ? Extent(m, c) - s : 0.0;
+            for (const int other : {b, c}) {
+                const size_t o = static_cast<size_t>(other);
+                at[o] = far[o] ? Extent(m, other) - size[o] : 0.0;
+            }
             PlaceAt(moduleIndex, part, at[0], at[1], at[2]);
         }
     }

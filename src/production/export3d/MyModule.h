@@ -37,6 +37,7 @@ struct MyModule
     double z = 0.0;
     double profileWidth = 0.0;              // frame profile: the section of the 12 edges, mm
     double startProfile = 0.0;              // the profile at the inlet end, where the walls start along the unit, mm
+    double endProfile = 0.0;                // the profile at the outlet end (a joint's narrower profile), mm
     double panelOffset = 0.0;               // of the panels and omegas of the upright walls from the floor, mm
     double omegaWidth = 0.0;                // mm
     bool upperLevel = false;
@@ -44,5 +45,5 @@ struct MyModule
     CModuleInfo info;
     std::vector<ModuleOmega> omegas;
     std::vector<ModulePanel> panels;
-    std::vector<CBaseSect*> sections;       // in unit order; borrowed
+    std::vector<CBaseSect*> sections;       // whose parts it holds, in unit order; borrowed
 };

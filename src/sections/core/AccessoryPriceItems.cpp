@@ -5,6 +5,8 @@
 #include "platform/NumberUtil.h"
 #include "platform/TextUtil.h"
 #include "sections/core/CBaseSect.h"
+#include "sections/core/IUnitGeometry.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SheetGrid.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 namespace {
 
 constexpr size_t kPieces = 14;
+constexpr int kDefaultPanelThicknessCode = 1;   // 35 mm panels, for a section without a unit
 const QString kDoorCode = QStringLiteral("ACC02");
 const QString kMicroswitchCode = QStringLiteral("ACC06");
 const QString kHingeCode = QStringLiteral("NEWCERN");
@@ -85,7 +88,9 @@ void AccessoryPriceItems::Build(CBaseSect& section)
     if (section.m_mapAccessories.isEmpty() && !handles && !hinges && section.m_aSheetMetalParts.empty())
         return;
     if (handles || hinges)
-        section.CalcDoorFittings(section.m_unitValues.supplyHeight);
+        section.CalcDoorFittings(section.GetUnitGeometry()
+                                     ? section.GetUnitGeometry()->GetPartValue(PartValue::kAltezza, PartValue::kSupplyPart)
+                                     : 0.0);
 
     const QList<int> accessories = SortedAccessories(section.m_mapAccessories);
     CodeList list;
@@ -113,7 +118,8 @@ void AccessoryPriceItems::CollectAccessoryCodes(CBaseSect& section, const QList<
             continue;
         if (code == kDoorCode) {
             list.doorItem = static_cast<int>(list.codes.size());
-            code += PanelThicknessSuffix(section.m_unitValues.panelThicknessCode);
+            code += PanelThicknessSuffix(section.GetUnitGeometry() ? section.GetUnitGeometry()->GetPanelThicknessCode()
+                                                                   : kDefaultPanelThicknessCode);
         } else if (code == kMicroswitchCode) {
             list.microswitchItem = static_cast<int>(list.codes.size());
         }

@@ -1200,9 +1200,10 @@ bool CBaseSect::FormatUnitPrice(SheetGrid& grid, int& row, const QString& text, 
 QString CBaseSect::GetLabelText(double weight) const
 {
     const auto dimension = [](double value) { return FormatMinDecimals(2, value > 0.0 ? value : 0.0); };
+    const double frameWidth = m_pUnitGeometry ? m_pUnitGeometry->GetFrameWidth(PartValue::kSupplyPart) : 0.0;
     return QString::asprintf("%d %s\n%s: %sX%sx%s mm\n%s: %.1f kg", m_nPosition, qUtf8Printable(m_strName),
-                             qUtf8Printable(g_Language.GetText(70720)), qUtf8Printable(dimension(m_unitValues.frameWidth)),
-                             qUtf8Printable(dimension(m_unitValues.sectionHeight)), qUtf8Printable(dimension(GetLength())),
+                             qUtf8Printable(g_Language.GetText(70720)), qUtf8Printable(dimension(frameWidth)),
+                             qUtf8Printable(dimension(GetDimensionByUnitKind())), qUtf8Printable(dimension(GetLength())),
                              qUtf8Printable(g_Language.GetText(90097)), weight > 0.0 ? weight : 0.0);
 }
 

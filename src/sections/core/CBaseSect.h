@@ -198,6 +198,8 @@ public:
     void EnterProduction();
     void ResetProduction();
     void SetProductionLayout(double length, double height, double offsetX, double offsetY);
+    // In production mode with a height the production layout gave the section.
+    bool HasProductionHeight() const { return m_pUnit && m_pUnit->IsProductionMode() && m_dProdHeight != 0.0; }
     double GetProductionOffsetX() const { return m_dProdOffsetX; }   // mm
     double GetProductionOffsetY() const { return m_dProdOffsetY; }   // mm
     double GetStoredLength() const override { return m_dLength; }

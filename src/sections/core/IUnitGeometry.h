@@ -36,6 +36,7 @@ public:
     // 3 Alt1, 4 Altezza, 5 Base, 6 Base1 (mm), 7 part number.
     virtual double GetPartValue(int kind, int position) const = 0;
     virtual double GetInnerWidth(int position) const = 0;      // mm
+    virtual double GetFrameWidth(int position) const = 0;      // mm: inner width and the frame
     virtual double GetInnerHeight(int position) const = 0;     // mm
     virtual double GetOuterWidth(int position) const = 0;      // mm
     virtual double GetOuterHeight(int position) const = 0;     // mm

@@ -1,7 +1,8 @@
 #pragma once
-// The values of a section's unit that its prices, bill-of-materials rows and label read: the
-// unit's costing fills them before it prices its sections (a section without them prices as a
-// single unit with no variants and no sheet-metal price table). A plain value.
+// The values of a section's unit that its prices and bill-of-materials rows read: the unit's
+// costing fills them before it prices its sections (a section without them prices as a single
+// unit with no variants and no sheet-metal price table). The unit's dimensions and panel
+// thickness are not copied here: the section asks its unit for them (IUnitGeometry). A plain value.
 #include "platform/Currency.h"
 
 #include <QString>
@@ -12,10 +13,6 @@ struct SectionUnitValues
     int offerRowKey = 0;            // IDOfferRighe of the unit row
     int identicalUnits = 1;         // every bill-of-materials quantity is multiplied by it
     int variantOption = 0;          // 1 to 5 select the article-code variants; other values none
-    int panelThicknessCode = 1;     // 1 = 35 mm, 2 = 50 mm, 3 = 25 mm, other = 60 mm
-    double supplyHeight = 0.0;      // mm, height of the supply part (door fittings)
-    double frameWidth = 0.0;        // mm, frame width of the supply part (label)
-    double sectionHeight = 0.0;     // mm, the section's height in its part of the unit (label)
     int defaultMaterial = 1;        // default carpentry material code
     int secondMaterial = 1;         // second material code
     // Cost of an area (m²) of sheet of material and thickness (mm), price of a sheet and its

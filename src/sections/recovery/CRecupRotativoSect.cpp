@@ -243,7 +243,8 @@ double CRecupRotativoSect::GetLength() const
 
 double CRecupRotativoSect::GetDimensionByUnitKind() const
 {
-    if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
+    // Over both parts in production mode too, unless the production layout gave it a height.
+    if (!m_pUnitGeometry || HasProductionHeight())
         return CBaseSect::GetDimensionByUnitKind();
     return m_bCatalogLoaded ? HeightOverBothParts() : 0.0;
 }

@@ -365,7 +365,8 @@ double CRecupStaticoSect::GetLengthBeforeSplit() const
 
 double CRecupStaticoSect::GetDimensionByUnitKind() const
 {
-    if (!m_pUnitGeometry || (m_pUnit && m_pUnit->IsProductionMode()))
+    // Over both parts in production mode too, unless the production layout gave it a height.
+    if (!m_pUnitGeometry || HasProductionHeight())
         return CBaseSect::GetDimensionByUnitKind();
     if (!m_bCatalogLoaded)
         return 0.0;

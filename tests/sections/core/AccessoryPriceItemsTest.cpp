@@ -12,15 +12,18 @@ namespace {
 
 class AccessoryPriceItemsTest : public SectionArchiveFixture
 {
+protected:
+    // The section stands in the fixture's unit, of panel-thickness code `panelCode` and a supply
+    // part `supplyHeight` mm high: what the section reads of its unit.
+    void PlaceInUnit(CBaseSect& section, int panelCode, double supplyHeight)
+    {
+        m_unit.EditRow([&](COfferteRigheRowAccessor& row) {
+            row.SpessorePannelli = static_cast<short>(panelCode);
+            row.ALTEZZA = supplyHeight;
+        });
+        section.SetUnitGeometry(&m_unit.GetGeometry());
+    }
 };
-
-SectionUnitValues Unit(int panelCode, double supplyHeight)
-{
-    SectionUnitValues unit;
-    unit.panelThicknessCode = panelCode;
-    unit.supplyHeight = supplyHeight;
-    return unit;
-}
 
 } // namespace
 
@@ -31,24 +34,34 @@ TEST_F(AccessoryPriceItemsTest, NothingChosenGivesNoItems)
     EXPECT_TRUE(s.ExtraPriceItems().empty());
 }
 
-TEST_F(AccessoryPriceItemsTest, TheDoorIsPricedByPanelThicknessAndDoubledWithADoubleDoor)
+// The door's code follows the panels of the section's unit: 35 mm panels (code 1) ACC0235 at
+// 185, 50 mm panels (code 2) ACC0250 at 205 (demo price list).
+TEST_F(AccessoryPriceItemsTest, TheDoorIsPricedByTheUnitsPanelThicknessAndDoubledWithADoubleDoor)
 {
-    PricingTestSection s(&m_unit, 9);
-    s.SetUnitValues(Unit(2, 1200.0));
-    s.ChooseAccessory(36, QStringLiteral("ACC02"));
-    s.doubleDoor = true;
-    s.BuildAccessoryPriceItems();
-    ASSERT_EQ(s.ExtraPriceItems().size(), 1u);
-    EXPECT_EQ(s.ExtraPriceItems()[0].CodArt, QStringLiteral("ACC0250"));
-    EXPECT_EQ(s.ExtraPriceItems()[0].Prezzo, Currency(205, 0));   // demo price list
-    EXPECT_DOUBLE_EQ(s.ExtraPriceItems()[0].Qta, 2.0);
+    const struct
+    {
+        int panelCode;
+        const char* code;
+        int price;
+    } cases[] = {{1, "ACC0235", 185}, {2, "ACC0250", 205}};
+    for (const auto& c : cases) {
+        PricingTestSection s(&m_unit, 9);
+        PlaceInUnit(s, c.panelCode, 1200.0);
+        s.ChooseAccessory(36, QStringLiteral("ACC02"));
+        s.doubleDoor = true;
+        s.BuildAccessoryPriceItems();
+        ASSERT_EQ(s.ExtraPriceItems().size(), 1u) << c.code;
+        EXPECT_EQ(s.ExtraPriceItems()[0].CodArt, QLatin1String(c.code));
+        EXPECT_EQ(s.ExtraPriceItems()[0].Prezzo, Currency(c.price, 0));
+        EXPECT_DOUBLE_EQ(s.ExtraPriceItems()[0].Qta, 2.0);
+    }
 }
 
 TEST_F(AccessoryPriceItemsTest, DoorFittingsFollowTheAccessoriesAndFormulasComeLast)
 {
     ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano"), m_archive.Databases().m_dbLanguage));
     PricingTestSection s(&m_unit, 9);
-    s.SetUnitValues(Unit(1, 1200.0));
+    PlaceInUnit(s, 1, 1200.0);
     s.SetDoorOptions(true, true);
     s.ChooseAccessory(901, QStringLiteral("=12.5"), 1, 70720);
     s.BuildAccessoryPriceItems();

@@ -34,9 +34,6 @@ TEST_P(AllKindsPriceTest, ItemsOfTheDefaultChoicesArePricedAndPositive)
     CBaseSect* s = m_unit.AddSection(GetParam(), -1);
     ASSERT_NE(s, nullptr);
     RatedCoils::Adopt(m_unit);   // a water coil prices once rated
-    SectionUnitValues unit;
-    unit.supplyHeight = 1200.0;
-    s->SetUnitValues(unit);
     const Currency price = SectionPriceCalculator::Price(*s);
     EXPECT_FALSE(price.IsInvalidPrice()) << s->GetPriceError().toStdString();
     EXPECT_GT(price, Currency());

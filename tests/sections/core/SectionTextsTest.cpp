@@ -22,14 +22,18 @@ TEST_F(SectionTextsTest, LabelHasPositionNameSizesAndWeight)
     s.SetPosition(3);
     s.SetName(QStringLiteral("Filtro"));
     s.SetLength(600.0);
-    SectionUnitValues unit;
-    unit.frameWidth = 1200.0;
-    unit.sectionHeight = 900.0;
-    s.SetUnitValues(unit);
+    // The unit's frame width and the section's height in it: series 1, Base 1090 and Altezza
+    // 830 with 35 mm panels give 1090 + 30 + 80 = 1200 and 830 + 70 = 900 (hand calculation).
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) {
+        row.Serie = 1;
+        row.SpessorePannelli = 1;
+        row.BASE = 1090.0;
+        row.ALTEZZA = 830.0;
+    });
+    s.SetUnitGeometry(&m_unit.GetGeometry());
     EXPECT_EQ(s.GetLabelText(45.25), QStringLiteral("3 Filtro\n%1: 1200X900x600 mm\n%2: 45.3 kg")
                                          .arg(g_Language.GetText(70720), g_Language.GetText(90097)));
-    SectionUnitValues none;
-    s.SetUnitValues(none);
+    s.SetUnitGeometry(nullptr);
     EXPECT_TRUE(s.GetLabelText(-2.0).endsWith(QStringLiteral(": 0X0x600 mm\n%1: 0.0 kg").arg(g_Language.GetText(90097))));
 }
 

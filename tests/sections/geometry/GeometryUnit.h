@@ -49,6 +49,7 @@ public:
     const CBaseSect* FindPrevSectionOfGroup(int position, int k) const override;
     double GetPartValue(int kind, int position) const override;
     double GetInnerWidth(int) const override { return m_dInnerWidth; }
+    double GetFrameWidth(int) const override { return m_dInnerWidth + 2.0 * m_dFrameProfile; }
     double GetInnerHeight(int) const override { return m_dInnerHeight; }
     double GetOuterWidth(int) const override { return m_dOuterWidth; }
     double GetOuterHeight(int) const override { return m_dOuterHeight; }
@@ -58,6 +59,7 @@ public:
     const DamperSettings& GetDamperSettings() const override { return m_damper; }
 
     double m_dInnerWidth = 1160.0;    // mm
+    double m_dFrameProfile = 40.0;    // mm
     double m_dInnerHeight = 1000.0;   // mm
     double m_dOuterWidth = 1230.0;    // mm
     double m_dOuterHeight = 1100.0;   // mm

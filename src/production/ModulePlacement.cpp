@@ -1,0 +1,133 @@
+#include "production/ModulePlacement.h"
+
+#include "offer/COffer.h"
+#include "sections/core/CBaseSect.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+double ProfileOr(double own, double series) { return own > 0.0 ? own : series; }
+
+} // namespace
+
+ModulePlacement::ModulePlacement(std::vector<infoPannelliSezione>& modules, double seriesProfile, bool techCompartment)
+    : m_modules(modules), m_dSeriesProfile(seriesProfile),
+      m_nCount(techCompartment && !modules.empty() ? modules.size() - 1 : modules.size())
+{
+}
+
+double ModulePlacement::OuterLength(const infoPannelliSezione& module, double seriesProfile)
+{
+    return ProfileOr(module.startProfile, seriesProfile) + module.length + ProfileOr(module.endProfile, seriesProfile);
+}
+
+double ModulePlacement::LongestLine(const std::vector<infoPannelliSezione>& modules, double seriesProfile,
+                                    bool techCompartment)
+{
+    const size_t count = techCompartment && !modules.empty() ? modules.size() - 1 : modules.size();
+    double lower = 0.0;
+    double upper = 0.0;
+    for (size_t m = 0; m < count; ++m)
+        (modules[m].upperLine ? upper : lower) += OuterLength(modules[m], seriesProfile);
+    return std::max(lower, upper);
+}
+
+std::pair<double, double> ModulePlacement::LineOrigins(const std::vector<infoPannelliSezione>& modules, bool sharedOrigin)
+{
+    constexpr double none = std::numeric_limits<double>::max();
+    double lower = none;
+    double upper = none;
+    for (const infoPannelliSezione& m : modules) {
+        if (m.name == infoPannelliSezione::kTechCompartmentName)
+            continue;
+        double& line = m.upperLine ? upper : lower;
+        line = std::min(line, m.startX);
+    }
+    if (sharedOrigin)
+        lower = upper = std::min(lower, upper);
+    return {lower == none ? 0.0 : lower, upper == none ? 0.0 : upper};
+}
+
+bool ModulePlacement::SharesOrigin(const COffer& unit)
+{
+    return unit.HasReturnPart() && !unit.GetGeometry().IsStacked();
+}
+
+std::optional<size_t> ModulePlacement::BaseOf(size_t index) const
+{
+    const infoPannelliSezione& piece = m_modules[index];
+    if (piece.piece != 1 || piece.sections.empty())
+        return std::nullopt;
+    for (size_t m = 0; m < m_nCount; ++m) {
+        const infoPannelliSezione& base = m_modules[m];
+        if (m == index || base.upperLine == piece.upperLine)
+            continue;
+        if (std::find(base.sections.begin(), base.sections.end(), piece.sections.front()) != base.sections.end())
+            return m;
+    }
+    return std::nullopt;
+}
+
+// The piece covers the last sections of its base: its inside ends where the base's inside ends.
+double ModulePlacement::OverBase(size_t index, size_t base) const
+{
+    const infoPannelliSezione& piece = m_modules[index];
+    const infoPannelliSezione& b = m_modules[base];
+    double span = 0.0;
+    for (const CBaseSect* section : piece.sections)
+        span += section->GetLength();
+    return b.startX + ProfileOr(b.startProfile, m_dSeriesProfile) + b.length - span -
+           ProfileOr(piece.startProfile, m_dSeriesProfile);
+}
+
+std::vector<size_t> ModulePlacement::LineOf(bool upper) const
+{
+    std::vector<size_t> line;
+    for (size_t m = 0; m < m_nCount; ++m) {
+        if (m_modules[m].upperLine == upper)
+            line.push_back(m);
+    }
+    std::stable_sort(line.begin(), line.end(),
+                     [this](size_t a, size_t b) { return m_modules[a].startX < m_modules[b].startX; });
+    return line;
+}
+
+void ModulePlacement::PlaceLine(bool upper)
+{
+    const std::vector<size_t> line = LineOf(upper);
+    if (line.empty())
+        return;
+    std::vector<bool> anchored(line.size(), false);
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (const std::optional<size_t> base = BaseOf(line[i])) {
+            m_modules[line[i]].startX = OverBase(line[i], *base);
+            anchored[i] = true;
+        }
+    }
+    const auto first = std::find(anchored.begin(), anchored.end(), true);
+    const size_t from = first == anchored.end() ? 0 : static_cast<size_t>(first - anchored.begin());
+    // After the first anchor (or the line's first module) each module stands against the one before.
+    for (size_t i = from + 1; i < line.size(); ++i) {
+        if (anchored[i])
+            continue;
+        const infoPannelliSezione& before = m_modules[line[i - 1]];
+        m_modules[line[i]].startX = before.startX + OuterLength(before, m_dSeriesProfile);
+    }
+    // Before it, each module ends where the one after it starts.
+    for (size_t i = from; i-- > 0;) {
+        infoPannelliSezione& module = m_modules[line[i]];
+        module.startX = m_modules[line[i + 1]].startX - OuterLength(module, m_dSeriesProfile);
+    }
+}
+
+void ModulePlacement::Place()
+{
+    // A line whose pieces stand over the other line's modules comes second.
+    bool lowerAnchored = false;
+    for (const size_t m : LineOf(false))
+        lowerAnchored = lowerAnchored || BaseOf(m).has_value();
+    PlaceLine(lowerAnchored);
+    PlaceLine(!lowerAnchored);
+}

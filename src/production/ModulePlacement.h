@@ -1,0 +1,54 @@
+#pragma once
+// Lays a unit's modules along their lines once their frame profiles are known. A module is as
+// long as its start profile, its length and its end profile; the modules of a line stand one
+// against the other, without gap or overlap. A second casing piece over sections of a module of
+// the other line (a heat recovery's upper half, a stacked unit's mixing box) stands over those
+// sections, and the modules of its line stand against it before and after. The technical
+// compartment keeps its place beside the unit. A plain pass over the module list; any thread.
+#include "production/infoPannelliSezione.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class COffer;
+
+class ModulePlacement
+{
+public:
+    // `seriesProfile` (mm) stands for a module end without a profile width of its own;
+    // `techCompartment` says that the last module is the technical compartment.
+    ModulePlacement(std::vector<infoPannelliSezione>& modules, double seriesProfile, bool techCompartment);
+
+    // Sets every module's startX.
+    void Place();
+
+    // Start profile + length + end profile, mm.
+    static double OuterLength(const infoPannelliSezione& module, double seriesProfile);
+    // The larger of the two lines' outer lengths (the technical compartment left out), mm.
+    static double LongestLine(const std::vector<infoPannelliSezione>& modules, double seriesProfile, bool techCompartment);
+    // Where the drawings and the 3D model start the lower and the upper line, mm: at the smallest
+    // start of each line's modules (0 for a line without modules), so that a stacked unit's
+    // return line lines up at its junction; with `sharedOrigin` both lines at the smallest
+    // start of either, so that the lines of a unit joined in line at a junction stand where the
+    // placement put them against each other. The technical compartment counts for neither.
+    static std::pair<double, double> LineOrigins(const std::vector<infoPannelliSezione>& modules, bool sharedOrigin);
+    // Whether `unit`'s lines share their origin: its parts join in line at a junction.
+    static bool SharesOrigin(const COffer& unit);
+
+private:
+    // The module of the other line whose sections the piece at `index` stands over; none for a
+    // module of its own.
+    std::optional<size_t> BaseOf(size_t index) const;
+    // The x at which the piece at `index` stands over its base's sections.
+    double OverBase(size_t index, size_t base) const;
+    // The modules of one line, by their start as the division gave it.
+    std::vector<size_t> LineOf(bool upper) const;
+    // Places the modules of one line: pieces over their bases, the others against them (or, in
+    // a line without such a piece, against the line's first module).
+    void PlaceLine(bool upper);
+
+    std::vector<infoPannelliSezione>& m_modules;
+    double m_dSeriesProfile;
+    size_t m_nCount;   // the modules of the unit's lines
+};

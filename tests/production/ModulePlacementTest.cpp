@@ -1,0 +1,106 @@
+// The modules of a unit laid along their lines by their outer lengths (start profile + length +
+// end profile), the pieces over another module's sections standing over them, and where the
+// drawings and the 3D model start each line. Hand-worked positions below; the sections are
+// fixed lengths, so that no catalogue is needed.
+#include "production/ModulePlacement.h"
+#include "production/PanelisationUnits.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+infoPannelliSezione Module(double startX, double length, double start, double end, bool upper = false)
+{
+    infoPannelliSezione m;
+    m.startX = startX;
+    m.length = length;
+    m.startProfile = start;
+    m.endProfile = end;
+    m.upperLine = upper;
+    return m;
+}
+
+class ModulePlacementTest : public ::testing::Test
+{
+protected:
+    CBaseSect* Section(double length)
+    {
+        m_sections.push_back(std::make_unique<PanelSection>(10, length, 1000.0, false));
+        return m_sections.back().get();
+    }
+    std::vector<std::unique_ptr<CBaseSect>> m_sections;
+};
+
+} // namespace
+
+// hand calculation: a module of 50 + 3220 + 36 = 3306 mm, then one of 36 + 3660 + 50 = 3746 mm:
+// the second starts at 3306 (not at 3220 + 2 x 50 = 3320, the pitch of two full profiles), the
+// line is 7052 mm long.
+TEST_F(ModulePlacementTest, ModulesOfALineStandAgainstEachOther)
+{
+    std::vector<infoPannelliSezione> modules{Module(0.0, 3220.0, 50.0, 36.0), Module(3320.0, 3660.0, 36.0, 50.0)};
+    ModulePlacement(modules, 50.0, false).Place();
+    EXPECT_DOUBLE_EQ(modules[1].startX, 3306.0);
+    EXPECT_DOUBLE_EQ(ModulePlacement::LongestLine(modules, 50.0, false), 7052.0);
+}
+
+// hand calculation: the lower module holds sections of 310, 1430 and 1480 mm (3220) from x 0
+// with a 50 mm start profile; a piece of the other line over its last section (1480) with its
+// own 50 mm profile stands at 0 + 50 + 3220 - 1480 - 50 = 1740, its inside right over the
+// section's (1790 to 3270). An upper module before it ends at 1740 (1000 + 2 x 50 long: from
+// 640), one after it starts at 1740 + 1580 = 3320.
+TEST_F(ModulePlacementTest, APieceStandsOverItsSectionsAndItsLineAgainstIt)
+{
+    infoPannelliSezione lower = Module(0.0, 3220.0, 50.0, 36.0);
+    CBaseSect* last = Section(1480.0);
+    lower.sections = {Section(310.0), Section(1430.0), last};
+    infoPannelliSezione piece = Module(0.0, 1480.0, 50.0, 50.0, true);
+    piece.piece = 1;
+    piece.sections = {last};
+    std::vector<infoPannelliSezione> modules{Module(0.0, 1000.0, 50.0, 50.0, true), lower, piece,
+                                             Module(1500.0, 900.0, 50.0, 50.0, true)};
+    ModulePlacement(modules, 50.0, false).Place();
+    EXPECT_DOUBLE_EQ(modules[1].startX, 0.0);
+    EXPECT_DOUBLE_EQ(modules[2].startX, 1740.0);
+    EXPECT_DOUBLE_EQ(modules[0].startX, 640.0);
+    EXPECT_DOUBLE_EQ(modules[3].startX, 3320.0);
+}
+
+// The technical compartment keeps its place and counts for no line.
+TEST_F(ModulePlacementTest, TheTechnicalCompartmentStaysBesideTheUnit)
+{
+    infoPannelliSezione compartment = Module(400.0, 1250.0, 25.0, 25.0);
+    compartment.name = infoPannelliSezione::kTechCompartmentName;
+    std::vector<infoPannelliSezione> modules{Module(0.0, 2300.0, 40.0, 40.0), compartment};
+    ModulePlacement(modules, 40.0, true).Place();
+    EXPECT_DOUBLE_EQ(modules[1].startX, 400.0);
+    EXPECT_DOUBLE_EQ(ModulePlacement::LongestLine(modules, 40.0, true), 2380.0);
+    EXPECT_EQ(ModulePlacement::LineOrigins(modules, false), std::make_pair(0.0, 0.0));
+}
+
+struct OriginCase
+{
+    const char* name;
+    bool shared;
+    std::pair<double, double> expected;
+};
+
+class LineOriginsTest : public ::testing::TestWithParam<OriginCase> {};
+
+// A lower line from 2500 (modules at 2500 and 3700) and an upper line from 300: each from its own
+// start (a stacked unit), or both from 300 (a unit joined in line).
+TEST_P(LineOriginsTest, EachLineOrBothFromTheSmallestStart)
+{
+    std::vector<infoPannelliSezione> modules{Module(2500.0, 1000.0, 40.0, 40.0), Module(3700.0, 1000.0, 40.0, 40.0),
+                                             Module(300.0, 1000.0, 40.0, 40.0, true)};
+    EXPECT_EQ(ModulePlacement::LineOrigins(modules, GetParam().shared), GetParam().expected);
+    modules.pop_back();
+    EXPECT_EQ(ModulePlacement::LineOrigins(modules, GetParam().shared).first, 2500.0) << "without an upper line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LineOriginsTest,
+                         ::testing::Values(OriginCase{"OwnStarts", false, {2500.0, 300.0}},
+                                           OriginCase{"SharedStart", true, {300.0, 300.0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
