@@ -7,7 +7,7 @@
 #include "makers/coil/CoilRater.h"
 #include "sections/coils/AppCoilRatingEngine.h"
 #include "sections/coils/CBatteriaSect.h"
-#include "sizing/UnitTreatmentPass.h"
+#include "offer/UnitTreatmentPass.h"
 #include "support/BenchCoilCatalogue.h"
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/ICoilRatingEngine.h"

@@ -361,6 +361,27 @@ Parts FinBlock()
     return p;
 }
 
+// The symbol of an electric heater, centred on its insertion point: a box with a heating element.
+Parts ElectricHeaterBlock()
+{
+    Parts p;
+    Rect(p, -40, -25, 40, 25);
+    const double zig[][2] = {{-30, 0}, {-20, 12}, {-10, -12}, {0, 12}, {10, -12}, {20, 12}, {30, 0}};
+    for (size_t i = 1; i < std::size(zig); ++i)
+        Line(p, zig[i - 1][0], zig[i - 1][1], zig[i][0], zig[i][1]);
+    return p;
+}
+
+// The guide rail a coil slides on, seen from the side: a channel `length` mm long and 30 mm
+// high, its lip 5 mm in.
+Parts CoilRailBlock(double length)
+{
+    Parts p;
+    Rect(p, 0, 0, length, 30);
+    Line(p, 5, 5, length - 5, 5);
+    return p;
+}
+
 Parts HingeBlock()
 {
     Parts p;
@@ -769,6 +790,11 @@ CadDrawing ComponentLibrary(const std::vector<DemoPlugFan>& fans, const DemoCata
         Rect(plan, 0, 0, 48, width);
         d.AddBlock(name + QStringLiteral("_P"), QPointF(), std::move(plan));
     }
+    // the coils' heater symbol and guide rails (the heating coil's rail under its 73.5 mm lead)
+    d.AddBlock(QStringLiteral("ELET"), QPointF(), ElectricHeaterBlock());
+    d.AddBlock(QStringLiteral("GUIDA_BATTERIA"), QPointF(), CoilRailBlock(147.0));
+    for (const int width : {40, 50, 60})
+        d.AddBlock(QStringLiteral("GUIDA_BATTERIA_FR%1").arg(width), QPointF(), CoilRailBlock(width));
     AddPlugFanBlocks(d, fans, catalogue);
     return d;
 }

@@ -1,4 +1,5 @@
 #include "offer/COffer.h"
+#include "offer/UnitTreatmentPass.h"
 #include "offer/RecoveryUnitLinks.h"
 
 #include "offer/ChosenSize.h"
@@ -503,21 +504,15 @@ bool COffer::UpdateAirStates()
     if (m_bLoading)
         return false;
     UpdateRecoveryOutlets();
-    if (!HasMixingOrRecovery(0)) {
-        m_winterMix = GetWinterOutdoor();
-        m_summerMix = GetSummerOutdoor();
-        return true;
+    if (HasMixingOrRecovery(0)) {
+        m_row.portinvricir = m_row.portestricir;
+        m_row.portinvesterna = m_row.portestesterna;
     }
-    m_row.portinvricir = m_row.portestricir;
-    m_row.portinvesterna = m_row.portestesterna;
-    const bool recovers = m_row.CALCOLOREC != 0 && GetJunctionRecovery();
-    const auto recovered = [recovers](const DesignAirState& outlet) {
-        return recovers ? std::optional<DesignAirState>(outlet) : std::nullopt;
-    };
-    m_winterMix = SeasonMixture(TreatmentAir::Season::Winter, GetWinterOutdoor(), GetWinterRecirculated(),
-                                recovered(GetWinterRecoveryOutlet()));
-    m_summerMix = SeasonMixture(TreatmentAir::Season::Summer, GetSummerOutdoor(), GetSummerRecirculated(),
-                                recovered(GetSummerRecoveryOutlet()));
+    const bool takeRecovery = m_row.CALCOLOREC != 0;
+    const auto [winterOutdoor, winterRoom] = TreatmentStates(TreatmentAir::Season::Winter);
+    const auto [summerOutdoor, summerRoom] = TreatmentStates(TreatmentAir::Season::Summer);
+    m_winterMix = TreatmentMixture(TreatmentAir::Season::Winter, winterOutdoor, winterRoom, takeRecovery);
+    m_summerMix = TreatmentMixture(TreatmentAir::Season::Summer, summerOutdoor, summerRoom, takeRecovery);
     return true;
 }
 
@@ -564,6 +559,69 @@ DesignAirState COffer::SeasonMixture(TreatmentAir::Season season, const DesignAi
         air.dHumidity = std::min(100.0, RoundTo(2, air.dHumidity));
     }
     return DesignAirMixing::Mix(air, recirculated, winter, m_gas);
+}
+
+std::pair<DesignAirState, DesignAirState> COffer::TreatmentStates(TreatmentAir::Season season) const
+{
+    const bool winter = season == TreatmentAir::Season::Winter;
+    DesignAirState outdoor = winter ? GetWinterOutdoor() : GetSummerOutdoor();
+    DesignAirState room = winter ? GetWinterRecirculated() : GetSummerRecirculated();
+    if (winter && HasMixingOrRecovery(0)) {
+        outdoor.dAirFlow = GetSummerOutdoor().dAirFlow;
+        room.dAirFlow = GetSummerRecirculated().dAirFlow;
+    }
+    return {outdoor, room};
+}
+
+DesignAirState COffer::TreatmentMixture(TreatmentAir::Season season, const DesignAirState& outdoor,
+                                        const DesignAirState& recirculated, bool takeRecovery) const
+{
+    if (!HasMixingOrRecovery(0))
+        return outdoor;
+    const std::optional<DesignAirState> recovered = takeRecovery ? RecoveredOutdoor(season, outdoor) : std::nullopt;
+    return SeasonMixture(season, outdoor, recirculated, recovered);
+}
+
+TreatmentSettings COffer::GetTreatmentSettings() const
+{
+    TreatmentSettings t;
+    t.active = m_size.treatmentActive != 0;
+    t.takeRecovery = m_row.CALCOLOREC != 0;
+    t.postInWinter = m_row.CALCOLOPOST != 0;
+    t.post2InWinter = m_row.CALCOLOPOST2 != 0;
+    t.checkPostInSummer = m_row.VERIFICAPOST != 0;
+    t.checkCoolingInWinter = m_row.VerificaFredda != 0;
+    t.coolingCheckLiquidIn = m_row.tlinFreddaVer;
+    t.heatingCheckLiquidIn = m_row.tlinCaldaVer;
+    t.coolingCheckOutlet = m_row.tempuscitafreddaver;
+    const TreatmentTargets& targets = m_treatmentTargets;
+    t.heatCoilTemp = targets.heatCoilTemp, t.heatCoilPower = targets.heatCoilPower;
+    t.heatCoil2Temp = targets.heatCoil2Temp, t.heatCoil2Power = targets.heatCoil2Power;
+    t.coolCoilTemp = targets.coolCoilTemp, t.coolCoilPower = targets.coolCoilPower;
+    t.humidifierX = targets.humidifierX;
+    t.postTemp = m_row.tempPost, t.postPower = m_row.potPost;
+    t.post2Temp = m_row.tempPost2, t.post2Power = m_row.potPost2;
+    return t;
+}
+
+void COffer::SetTreatmentActive(bool active)
+{
+    UnitSizeData size = m_size;
+    size.treatmentActive = active ? 1 : 0;
+    ApplySizeData(size);
+}
+
+std::optional<TreatmentAir> COffer::TreatedInlet(int position, TreatmentAir::Season season) const
+{
+    const TreatmentSettings settings = GetTreatmentSettings();
+    const CBaseSect* section = GetSectionAt(position - 1);
+    if (!settings.active || !section || position - 1 < std::max(0, GetPosRipresa()))
+        return std::nullopt;
+    const auto [outdoor, room] = TreatmentStates(season);
+    const DesignAirState mixture = TreatmentMixture(season, outdoor, room, settings.takeRecovery);
+    const UnitTreatmentResult pass = UnitTreatmentPass::Preview(
+        *this, season, mixture, JunctionRecoveryInWalk(season, settings.takeRecovery, room.dAirFlow));
+    return pass.InletOf(section);
 }
 
 COffer::RecoveryInWalk COffer::JunctionRecoveryInWalk(TreatmentAir::Season season, bool takeRecovery,
@@ -717,6 +775,7 @@ void COffer::ResetAirTreatment()
     m_summerOut = DesignAirState();
     m_treatmentTargets = TreatmentTargets();
     m_treatmentPoints.clear();
+    m_size.treatmentActive = 1;
 }
 
 void COffer::SetSeasonOutlet(TreatmentAir::Season season, double temp, double humidity)

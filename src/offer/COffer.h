@@ -311,6 +311,21 @@ public:
     const DesignAirState& GetWinterOutlet() const { return m_winterOut; }
     const DesignAirState& GetSummerOutlet() const { return m_summerOut; }
     void SetSeasonOutlet(TreatmentAir::Season season, double temp, double humidity) override;
+    // The stored outdoor and recirculated design states of `season` as the treatment takes them:
+    // when the supply part mixes or recovers heat the winter flows are the summer ones.
+    std::pair<DesignAirState, DesignAirState> TreatmentStates(TreatmentAir::Season season) const;
+    // The air entering the supply treatment in `season` from these outdoor and recirculated
+    // states: the outdoor air without mixing box or heat recovery; otherwise their mixture, the
+    // outdoor air taken after the junction's recovery when `takeRecovery` (SeasonMixture).
+    // Changes nothing.
+    DesignAirState TreatmentMixture(TreatmentAir::Season season, const DesignAirState& outdoor,
+                                    const DesignAirState& recirculated, bool takeRecovery) const;
+    // The stored treatment (ISectionUnit): the row's switches and checks, the coil targets, and
+    // whether the treatment is defined.
+    TreatmentSettings GetTreatmentSettings() const override;
+    // The air the committed treatment would hand the section at `position` (ISectionUnit): a
+    // preview of the supply treatment from the stored design states.
+    std::optional<TreatmentAir> TreatedInlet(int position, TreatmentAir::Season season) const override;
     void SetCoolingCheckLiquidInlet(double temp) override;
     // The outdoor air after the unit's heat-recovery section (its treatment of the design outdoor
     // state), as the last UpdateAirStates left it; the outdoor state itself without a calculated
@@ -324,6 +339,11 @@ public:
     // The chart points of the last air treatment (its lines for both seasons, then the mixing
     // lines), as the printed offer draws them; empty before one and after ResetAirTreatment.
     const PointList& GetTreatmentPoints() const { return m_treatmentPoints; }
+    // Whether the air treatment is defined: the coils take their design points from it only
+    // while it is (a reset of the air treatment and every treatment calculation define it; the
+    // sizing wizard's treatment page may clear it). Not stored.
+    bool IsTreatmentActive() const { return m_size.treatmentActive != 0; }
+    void SetTreatmentActive(bool active);
     void SetTreatmentPoints(const PointList& points) { m_treatmentPoints = points; }
     bool HasPrice() const { return m_bHasPrice; }
     // The print option "Visualizza Geometria": the coils' data sheets and designations show

@@ -78,6 +78,8 @@ const QHash<QString, Answer>& Answers()
         {QStringLiteral("TEMPLIMMAX"), [](const COffer& u, int) { return u.SizeData().tempLimitMax; }},
         {QStringLiteral("VANOTECNICO"), [](const COffer& u, int) { return u.Row().vanotecnico; }},
         {QStringLiteral("ALTFONDIDRENANTI"), [](const COffer& u, int) { return u.GetBaseFrameExtraHeight(); }},
+        {QStringLiteral("ALTEZZAMACCHINA"), [](const COffer& u, int) { return u.Row().AltezzaMacchina; }},
+        {QStringLiteral("FUORITUTTOUTA"), [](const COffer& u, int) { return u.SizeData().outerDimensionOption; }},
         // The damper panel of a three-damper box, mm (MACCHINE of the unit size).
         {QStringLiteral("PANNELLO3SERR"), [](const COffer& u, int) { return u.GetStructurePrices().PANNELLO3SERR; }},
         // The first panel length of the unit size and the two panel-size limits of its panel

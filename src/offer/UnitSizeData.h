@@ -18,7 +18,8 @@ struct UnitSizeData
     double prevAltitude = 0.0;                      // m
     double tempLimitMin = -40.0;                    // °C, allowed design temperatures
     double tempLimitMax = 70.0;
-    int treatmentActive = 0;                        // the treatment calculation is enabled
+    int treatmentActive = 1;                        // the air treatment is defined (the coils take part)
+    int outerDimensionOption = 0;                   // run-around coils fit the casing's free frame
 
     bool operator==(const UnitSizeData&) const = default;
 };

@@ -4,7 +4,6 @@
 #include "platform/CGas.h"
 #include "sizing/SizingInputValidator.h"
 #include "sizing/TreatmentMixingLines.h"
-#include "sizing/UnitTreatmentPass.h"
 
 #include <cmath>
 
@@ -62,7 +61,7 @@ TreatmentTargets TargetsOf(const AirTreatmentValues& v)
 
 } // namespace
 
-AirTreatmentSheetModel AirTreatmentSheetModel::FromUnit(const COffer& unit)
+AirTreatmentSheetModel AirTreatmentSheetModel::FromUnit(COffer& unit, const ICoilRatingEngine& engine)
 {
     AirTreatmentSheetModel model;
     ReadTargets(unit.GetTreatmentTargets(), model.m_values);
@@ -73,6 +72,7 @@ AirTreatmentSheetModel AirTreatmentSheetModel::FromUnit(const COffer& unit)
     model.m_bReturnPart = unit.HasReturnPart();
     model.m_bCanCalculate = unit.Row().IDMacchina > 0 && unit.Row().Portata > 0;
     model.m_pUnit = &unit;
+    model.m_pEngine = &engine;
     model.Calculate();
     return model;
 }
@@ -137,8 +137,8 @@ std::optional<InputProblem> AirTreatmentSheetModel::Check() const
 
 namespace {
 
-// The states of the unit's rated sections replace the computed line of their season.
-void TakeUnitPass(const UnitTreatmentResult& pass, bool winter, SeasonTreatment& line)
+// The states of the planned pass replace the computed line of their season.
+void TakePlannedPass(const UnitTreatmentResult& pass, bool winter, SeasonTreatment& line)
 {
     if (!pass.treated)
         return;
@@ -151,6 +151,28 @@ void TakeUnitPass(const UnitTreatmentResult& pass, bool winter, SeasonTreatment&
 
 } // namespace
 
+TreatmentSettings AirTreatmentSheetModel::Settings() const
+{
+    const AirTreatmentValues& v = m_values;
+    TreatmentSettings t;
+    t.active = true;
+    t.takeRecovery = v.calcoloRec;
+    t.postInWinter = v.calcoloPost;
+    t.post2InWinter = v.calcoloPost2;
+    t.checkPostInSummer = v.verificaPost && v.calcoloPost;
+    t.checkCoolingInWinter = v.verificaFredda;
+    t.coolingCheckLiquidIn = v.tlinFreddaVer;
+    t.heatingCheckLiquidIn = v.tlinCaldaVer;
+    t.coolingCheckOutlet = v.tempUscitaFreddaVer;
+    t.heatCoilTemp = v.heatCoilTemp, t.heatCoilPower = v.heatCoilPower;
+    t.heatCoil2Temp = v.heatCoil2Temp, t.heatCoil2Power = v.heatCoil2Power;
+    t.coolCoilTemp = v.coolCoilTemp, t.coolCoilPower = v.coolCoilPower;
+    t.postTemp = v.tempPost, t.postPower = v.potPost;
+    t.post2Temp = v.tempPost2, t.post2Power = v.potPost2;
+    t.humidifierX = v.humidifierX;
+    return t;
+}
+
 void AirTreatmentSheetModel::Calculate()
 {
     const CGas gas;
@@ -159,28 +181,33 @@ void AirTreatmentSheetModel::Calculate()
         m_summer = AirTreatmentCalc::Summer(m_values, m_sections, gas, m_dPressure);
     } else {
         const TreatmentInput& s = m_values.states;
-        const DesignAirState summerOutdoor{s.tempEstEsterna, s.umEstEsterna, s.portEstEsterna};
-        const DesignAirState summerRoom{s.tempEstRicir, s.umEstRicir, s.portEstRicir};
         // A unit that mixes or recovers heat runs its winter treatment on the summer flows;
         // without either, the outdoor air enters as it is.
         const bool summerFlows = m_sections.mixingOrRecovery;
-        const DesignAirState winterOutdoor{s.tempInvEsterna, s.umInvEsterna, summerFlows ? s.portEstEsterna : s.portInvEsterna};
-        const DesignAirState winterRoom{s.tempInvRicir, s.umInvRicir, summerFlows ? s.portEstRicir : s.portInvRicir};
-        const auto mixture = [this](TreatmentAir::Season season, const DesignAirState& outdoor, const DesignAirState& room) {
+        TreatmentDesignStates states;
+        states.summerOutdoor = {s.tempEstEsterna, s.umEstEsterna, s.portEstEsterna};
+        states.summerRoom = {s.tempEstRicir, s.umEstRicir, s.portEstRicir};
+        states.winterOutdoor = {s.tempInvEsterna, s.umInvEsterna, summerFlows ? s.portEstEsterna : s.portInvEsterna};
+        states.winterRoom = {s.tempInvRicir, s.umInvRicir, summerFlows ? s.portEstRicir : s.portInvRicir};
+        const TreatmentSettings settings = Settings();
+        const auto mixture = [this, &settings](TreatmentAir::Season season, const DesignAirState& outdoor,
+                                               const DesignAirState& room) {
             if (!m_sections.mixingOrRecovery)
                 return outdoor;
-            const auto recovered = m_values.calcoloRec ? m_pUnit->RecoveredOutdoor(season, outdoor) : std::nullopt;
+            const auto recovered = settings.takeRecovery ? m_pUnit->RecoveredOutdoor(season, outdoor) : std::nullopt;
             return m_pUnit->SeasonMixture(season, outdoor, room, recovered);
         };
-        const auto pass = [this](TreatmentAir::Season season, const DesignAirState& mix, double roomFlow) {
-            return UnitTreatmentPass::Run(*m_pUnit, season, mix, m_pUnit->JunctionRecoveryInWalk(season, m_values.calcoloRec, roomFlow));
-        };
-        m_winter = AirTreatmentCalc::Winter(m_values, m_sections, mixture(TreatmentAir::Season::Winter, winterOutdoor, winterRoom),
+        m_design = UnitTreatmentDesign::Plan(*m_pUnit, settings, states, *m_pEngine);
+        m_winter = AirTreatmentCalc::Winter(m_values, m_sections,
+                                            mixture(TreatmentAir::Season::Winter, states.winterOutdoor, states.winterRoom),
                                             gas, m_dPressure);
-        m_summer = AirTreatmentCalc::Summer(m_values, m_sections, mixture(TreatmentAir::Season::Summer, summerOutdoor, summerRoom),
+        m_summer = AirTreatmentCalc::Summer(m_values, m_sections,
+                                            mixture(TreatmentAir::Season::Summer, states.summerOutdoor, states.summerRoom),
                                             gas, m_dPressure);
-        TakeUnitPass(pass(TreatmentAir::Season::Winter, m_winter.mixture, winterRoom.dAirFlow), true, m_winter);
-        TakeUnitPass(pass(TreatmentAir::Season::Summer, m_summer.mixture, summerRoom.dAirFlow), false, m_summer);
+        TakePlannedPass(m_design.winter, true, m_winter);
+        TakePlannedPass(m_design.summer, false, m_summer);
+        m_chartPoints = UnitTreatmentDesign::ChartPoints(*m_pUnit, settings, states, m_winter.points, m_summer.points);
+        return;
     }
     m_chartPoints = m_winter.points;
     m_chartPoints.insert(m_chartPoints.end(), m_summer.points.begin(), m_summer.points.end());
@@ -198,6 +225,6 @@ std::optional<InputProblem> AirTreatmentSheetModel::Apply(COffer& unit) const
     unit.SetSummerRecirculated({s.tempEstRicir, s.umEstRicir, s.portEstRicir});
     unit.EditRow([this](COfferteRigheRowAccessor& row) { WriteOptions(m_values, row); });
     unit.SetTreatmentTargets(TargetsOf(m_values));
-    unit.SetTreatmentPoints(m_chartPoints);
+    unit.SetTreatmentActive(true);
     return std::nullopt;
 }

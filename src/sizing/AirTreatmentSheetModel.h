@@ -1,17 +1,21 @@
 #pragma once
 // The working copy behind the air-treatment sheet: the values it edits, the sections that take
 // part, the flow coupling of a unit without return part, the temperature-or-power rule of the
-// coils, and the preview of both seasons' treatment for the chart. Nothing reaches the unit
-// until Apply, which checks everything first and then writes all of it, or nothing.
-// UI thread only (it reads and writes the unit).
+// coils, and the preview of both seasons' treatment for the chart: the design of the unit's coils
+// for the values being edited (UnitTreatmentDesign::Plan), which the unit receives only when the
+// sheet's OK applies it. Nothing reaches the unit until Apply, which checks everything first and
+// then writes all of it, or nothing; the preview changes nothing of the unit or its sections.
+// UI thread only (it reads the unit and rates its coils).
 #include "sizing/AirTreatmentCalc.h"
 #include "sizing/AirTreatmentValues.h"
 #include "sizing/InputProblem.h"
 #include "sizing/TreatmentSections.h"
+#include "sizing/UnitTreatmentDesign.h"
 
 #include <optional>
 
 class COffer;
+class ICoilRatingEngine;
 
 class AirTreatmentSheetModel
 {
@@ -22,8 +26,9 @@ public:
     enum class Pair { HeatCoil, WinterPost, CoolCoil, SummerPost };
 
     AirTreatmentSheetModel() = default;
-    // The unit's design states, treatment options and the coil targets of its last treatment.
-    static AirTreatmentSheetModel FromUnit(const COffer& unit);
+    // The unit's design states, treatment options and the coil targets of its last treatment;
+    // the coils are rated by `engine` (borrowed) for the preview.
+    static AirTreatmentSheetModel FromUnit(COffer& unit, const ICoilRatingEngine& engine);
 
     AirTreatmentValues& Values() { return m_values; }
     const AirTreatmentValues& Values() const { return m_values; }
@@ -48,11 +53,16 @@ public:
     // The first value refused (relative humidity outside 0..100 %, negative flow, temperature
     // outside the unit's limits), or none.
     std::optional<InputProblem> Check() const;
-    // Recomputes the mixtures and the preview of both seasons: the mixtures here, the states
-    // after the sections from the unit's treatment pass where its sections treat the air.
+    // Recomputes the mixtures and the preview of both seasons: the states after the sections as
+    // the design of the coils for these values gives them where its sections treat the air, else
+    // the lines the targets ask for.
     void Calculate();
     const SeasonTreatment& WinterLine() const { return m_winter; }
     const SeasonTreatment& SummerLine() const { return m_summer; }
+    // The design of the last Calculate (empty without a unit).
+    const TreatmentDesign& Design() const { return m_design; }
+    // The treatment the values ask for, as the coils take it.
+    TreatmentSettings Settings() const;
     // Both seasons' lines and the mixing lines, as the chart draws them.
     const PointList& ChartPoints() const { return m_chartPoints; }
 
@@ -66,7 +76,9 @@ private:
     double m_dPressure = 1.013;     // bar, as the program's moist-air conversions take it
     bool m_bReturnPart = false;
     bool m_bCanCalculate = false;
-    const COffer* m_pUnit = nullptr;   // the unit whose rated sections give the lines (borrowed)
+    COffer* m_pUnit = nullptr;   // the unit whose sections give the lines (borrowed; not changed)
+    const ICoilRatingEngine* m_pEngine = nullptr;   // borrowed
+    TreatmentDesign m_design;
     SeasonTreatment m_winter;
     SeasonTreatment m_summer;
     PointList m_chartPoints;

@@ -1,5 +1,7 @@
 #include "sizing/CMollierPainter.h"
 
+#include "sizing/MollierStateTable.h"
+
 #include "platform/charts/ChartFont.h"
 
 #include <QFont>
@@ -58,8 +60,36 @@ void CMollierPainter::Paint(QPainter& painter, const QRectF& rect, const PointLi
     if (setting == Setting::Cell)
         DrawScaleLine(painter, chart);
     DrawTreatment(painter, chart, points);
-    if (setting == Setting::Cell)
-        DrawStates(painter, chart, points);
+    DrawStates(painter, chart, points);
+    painter.restore();
+}
+
+void CMollierPainter::PaintStateTable(QPainter& painter, const QRectF& rect, const PointList& points,
+                                      const QStringList& headings)
+{
+    const std::vector<MollierStateRow> rows = MollierStateTable::Rows(points);
+    if (rows.empty() || rect.width() <= 1.0 || rect.height() <= 1.0)
+        return;
+    painter.save();
+    painter.setClipRect(rect);
+    painter.setFont(ChartFont::Of(QStringLiteral("Arial"), 7.0, painter));
+    const double line = painter.fontMetrics().height() * 1.2;
+    const int columns = static_cast<int>(headings.size());
+    const double width = rect.width() / std::max(1, columns);
+    const auto cell = [&](int column, double y, const QString& text) {
+        painter.drawText(QRectF(rect.left() + column * width, y, width, line), Qt::AlignRight | Qt::AlignVCenter, text);
+    };
+    double y = rect.top();
+    painter.setPen(Qt::black);
+    for (int c = 0; c < columns; ++c)
+        cell(c, y, headings[c]);
+    for (const MollierStateRow& row : rows) {
+        y += line;
+        painter.setPen(row.winter ? kWinter : kSummer);
+        const QStringList values = MollierStateTable::Cells(row);
+        for (int c = 0; c < std::min<int>(columns, values.size()); ++c)
+            cell(c, y, values[c]);
+    }
     painter.restore();
 }
 
@@ -239,7 +269,7 @@ void CMollierPainter::DrawStates(QPainter& painter, const CMollierChart& chart, 
         painter.setBrush(colour);
         painter.drawEllipse(at, kStateRadius, kStateRadius);
         painter.setPen(colour);
-        const QString label = p.label.isEmpty() ? QString::number(number) : p.label;
+        const QString label = MollierStateTable::NameOf(p, number);
         DrawText(painter, at + QPointF(kStateRadius + 1.0, p.winter ? kStateRadius : -kStateRadius),
                  p.winter ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignBottom, label);
     }

@@ -1,11 +1,13 @@
 #pragma once
 // Draws the Mollier chart and its treatment lines with QPainter on any paint device: a widget,
-// a QImage, a PDF page. The window shows the plain chart; a report cell adds the wet-bulb lines,
-// the enthalpy scale line and each air state marked and labelled. Stateless; any thread with its own painter.
+// a QImage, a PDF page, each air state marked and named (MollierStateTable); a report cell adds
+// the wet-bulb lines and the enthalpy scale line. The table of the states can be drawn beside
+// it. Stateless; any thread with its own painter.
 #include "sizing/CMollierChart.h"
 #include "offer/pnt.h"
 
 #include <QPainter>
+#include <QStringList>
 #include <QRectF>
 
 class QPaintDevice;
@@ -18,6 +20,10 @@ public:
     // Draws into `rect` of the painter's device; the painter's state is restored afterwards.
     // Nothing is drawn when the rectangle is 1 pixel wide or high or less.
     static void Paint(QPainter& painter, const QRectF& rect, const PointList& points, Setting setting);
+    // The table of the states of `points` into `rect`: name, t, RH, x, h under `headings`, each
+    // row in its season's colour.
+    static void PaintStateTable(QPainter& painter, const QRectF& rect, const PointList& points,
+                                const QStringList& headings);
     // Fills `device` white and draws the chart over all of it.
     static void Render(QPaintDevice& device, const PointList& points, Setting setting);
 

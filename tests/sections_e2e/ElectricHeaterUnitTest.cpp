@@ -6,7 +6,7 @@
 #include "offer/storage/COfferStore.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/core/SectionKind.h"
-#include "sizing/UnitTreatmentPass.h"
+#include "offer/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"

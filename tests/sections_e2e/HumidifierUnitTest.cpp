@@ -23,7 +23,7 @@
 #include "platform/NumberUtil.h"
 #include "platform/report/ReportBuilder.h"
 #include "platform/report/ReportGrid.h"
-#include "sizing/UnitTreatmentPass.h"
+#include "offer/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"

@@ -11,7 +11,7 @@
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifUgelli.h"
 #include "sections/humidifiers/CUmidifVapore.h"
-#include "sizing/UnitTreatmentPass.h"
+#include "offer/UnitTreatmentPass.h"
 
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"

@@ -11,7 +11,7 @@
 #include "sections/core/SectionKind.h"
 #include "sections/core/SheetGrid.h"
 #include "data/CLanguage.h"
-#include "sizing/UnitTreatmentPass.h"
+#include "offer/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"
@@ -19,6 +19,7 @@
 #include "support/RecordingSink.h"
 
 #include <QJsonDocument>
+#include <cmath>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -580,4 +581,53 @@ TEST_F(RecoveryPairUnitTest, ChoosingTheExhaustSideGivesBothCoilsThatSidesDefaul
     EXPECT_DOUBLE_EQ(m_supply->Row().Tgin, m_unit.GetWinterOutdoor().dTemp);
     EXPECT_DOUBLE_EQ(m_supply->Pair().summerRecRh, 80.0);
     EXPECT_EQ(m_supply->Pair().drainPan, 0);
+}
+
+// With the outer dimensions the pair fits the casing: both coils follow the switch, the rater is
+// asked in its outer-dimension mode for the free frame of each coil's part, and the coils take
+// the faces it chose within that frame; the switch comes back from the offers database.
+TEST_F(RecoveryPairUnitTest, WithTheOuterDimensionsThePairFitsTheFreeFrame)
+{
+    m_supply->SetOuterDimensions(true);
+    EXPECT_TRUE(m_exhaust->UsesOuterDimensions());
+    EXPECT_FALSE(m_supply->FreeFrame().has_value()) << "no free frame before the unit's height is known";
+    m_unit.CalcMachineHeight();   // as the unit's recalculation does
+    const auto frame = m_supply->FreeFrame();
+    ASSERT_TRUE(frame.has_value());
+    // By hand: DEMO 10 is 1180 mm wide inside and 850 mm high, series 2 (50 mm profiles) with
+    // 50 mm panels (100 mm both sides): 1180 + 2 x 50 - (100 + 20) = 1160 mm and 850 - 120 = 730 mm.
+    ASSERT_EQ(m_unit.Row().Serie, 2);
+    ASSERT_EQ(m_unit.Row().SpessorePannelli, 2);
+    ASSERT_DOUBLE_EQ(m_supply->GetUnitGeometry()->GetInnerWidth(m_supply->GetPosition()), 1180.0);
+    ASSERT_DOUBLE_EQ(m_unit.Row().AltezzaMacchina, 850.0);
+    EXPECT_DOUBLE_EQ(frame->first, 1160.0);
+    EXPECT_DOUBLE_EQ(frame->second, 730.0);
+    ScriptedRecoveryEngine scripted(0);
+    ASSERT_TRUE(m_supply->RatePair(scripted).rated);
+    ASSERT_EQ(scripted.runs.size(), 1u);
+    const RecoveryCoilInput& asked = scripted.runs.front();
+    EXPECT_DOUBLE_EQ(asked.outerDimensionMode, 1.0);
+    EXPECT_DOUBLE_EQ(asked.supplyFinnedLength, frame->first);
+    EXPECT_DOUBLE_EQ(asked.supplyFinnedHeight, frame->second);
+    EXPECT_DOUBLE_EQ(asked.exhaustFinnedLength, frame->first);
+    EXPECT_DOUBLE_EQ(asked.exhaustFinnedHeight, frame->second);
+
+    AppRecoveryCoilEngine engine;
+    ASSERT_TRUE(m_supply->RatePair(engine).rated);
+    for (const CBatteriaRecuperoSect* coil : {m_supply, m_exhaust}) {
+        EXPECT_LE(coil->Row().BASE, frame->first);
+        EXPECT_LE(coil->Row().ALT, frame->second);
+        EXPECT_DOUBLE_EQ(std::fmod(coil->Row().ALT, 60.0), 0.0);   // whole tube pitches
+    }
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(m_unit)) << m_sink.errors.join("; ").toStdString();
+    COffer reloaded;
+    ASSERT_TRUE(store.LoadUnit(reloaded, m_unit.Header().IDOffer, m_unit.Row().IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    for (int i = 0; i < 2; ++i) {
+        const auto* loaded = dynamic_cast<const CBatteriaRecuperoSect*>(reloaded.GetSectionAt(i));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(loaded->UsesOuterDimensions()) << i;
+        EXPECT_TRUE(loaded->IsPairRated()) << i;
+    }
 }

@@ -11,7 +11,7 @@
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/WaterCoilRating.h"
 #include "sections/core/SectionKind.h"
-#include "sizing/UnitTreatmentPass.h"
+#include "offer/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"
@@ -152,9 +152,9 @@ TEST_F(TwoPhaseCoilUnitTest, AnUnratedCoilIsStoredAndAMissingRowFailsTheLoad)
     EXPECT_TRUE(m_sink.errors.front().contains(QStringLiteral("SEZIONE_BATTERIEEVAP")));
 }
 
-// A steam post-heater after the cooling coil, sized in winter, is checked in summer by the
-// treatment pass: rated as built at the air the cooling coil hands on, its outlet becomes the
-// unit's summer outlet, and its design inlet stays the winter one it was sized for.
+// A steam post-heater after the cooling coil, sized in winter, passes the summer air untouched
+// unless the summer check is asked for; then the treatment pass rates it as built at the air the
+// cooling coil hands on, and its design inlet stays the winter one it was sized for.
 TEST_F(TwoPhaseCoilUnitTest, AWinterSizedPostHeaterIsCheckedInSummerWithoutChangingItsInputs)
 {
     RateBoth();
@@ -163,12 +163,17 @@ TEST_F(TwoPhaseCoilUnitTest, AWinterSizedPostHeaterIsCheckedInSummerWithoutChang
     const CoilRatingOutcome rated = RateAt(*post, 12.0, 95.0, 110.0, 22.0);
     ASSERT_TRUE(rated.IsAccepted()) << (rated.messages.empty() ? 0 : rated.messages[0].textId);
     const CoilSectionRow before = post->Row();
+    const UnitTreatmentResult unchecked = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Summer, {28.0, 50.0, 5000.0});
+    ASSERT_EQ(unchecked.steps.size(), 3u);
+    EXPECT_FALSE(unchecked.steps[2].treated);
+    EXPECT_DOUBLE_EQ(unchecked.outlet.dTemp, unchecked.steps[1].outlet.temp);
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.VERIFICAPOST = 1; });
     const UnitTreatmentResult summer = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Summer, {28.0, 50.0, 5000.0});
     EXPECT_TRUE(post->IsPostHeater());
     ASSERT_EQ(summer.steps.size(), 3u);
     ASSERT_TRUE(summer.steps[2].treated) << summer.messages.join("; ").toStdString();
     EXPECT_GT(summer.steps[2].outlet.temp, summer.steps[1].outlet.temp);
-    EXPECT_DOUBLE_EQ(m_unit.GetSummerOutlet().dTemp, summer.steps[2].outlet.temp);
+    EXPECT_DOUBLE_EQ(summer.outlet.dTemp, summer.steps[2].outlet.temp);
     EXPECT_DOUBLE_EQ(post->Row().Tgin, before.Tgin);
     EXPECT_DOUBLE_EQ(post->Row().Umgin, before.Umgin);
     EXPECT_EQ(post->Row(), before);

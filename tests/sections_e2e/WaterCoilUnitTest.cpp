@@ -12,7 +12,8 @@
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/core/SectionKind.h"
 #include "sizing/AirTreatmentSheetModel.h"
-#include "sizing/UnitTreatmentPass.h"
+#include "offer/UnitTreatmentPass.h"
+#include "sizing/UnitTreatmentDesign.h"
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"
@@ -124,8 +125,10 @@ TEST_F(WaterCoilUnitTest, WinterPassHeatsTwiceAndPassesTheCoolingCoil)
     EXPECT_EQ(pass.points.size(), 3u);   // the mixture and the two heated states
 }
 
+// The post-heater sized by the summer treatment reheats the air the cooling coil dried.
 TEST_F(WaterCoilUnitTest, SummerPassCoolsDehumidifiesAndReheats)
 {
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.CALCOLOPOST = 0; });
     const TreatmentAir mixture{28.0, 50.0, 5000.0};
     const UnitTreatmentResult pass = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Summer, {28.0, 50.0, 5000.0});
     ASSERT_EQ(pass.steps.size(), 3u);
@@ -196,12 +199,15 @@ TEST_F(WaterCoilUnitTest, AMissingCoilRowFailsTheLoadNamingTheSectionAndKeepsThe
     EXPECT_TRUE(m_sink.errors.front().startsWith(QStringLiteral("Section 1"))) << m_sink.errors.front().toStdString();
 }
 
+// The sheet shows the states its treatment gives the unit: once applied, the unit's own pass
+// runs through the same states.
 TEST_F(WaterCoilUnitTest, TheAirTreatmentSheetShowsTheStatesTheCoilsProduce)
 {
     m_unit.SetSummerOutdoor({28.0, 50.0, 5000.0});
     m_unit.SetSummerRecirculated({26.0, 50.0, 0.0});
-    const AirTreatmentSheetModel sheet = AirTreatmentSheetModel::FromUnit(m_unit);
+    const AirTreatmentSheetModel sheet = AirTreatmentSheetModel::FromUnit(m_unit, AppCoilRatingEngine::Instance());
     const SeasonTreatment& summer = sheet.SummerLine();
+    UnitTreatmentDesign::Apply(m_unit, sheet.Design());
     const UnitTreatmentResult pass = UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Summer, summer.mixture);
     ASSERT_TRUE(pass.treated);
     ASSERT_EQ(summer.points.size(), pass.points.size());
@@ -295,4 +301,27 @@ TEST_F(WaterCoilUnitTest, AChangedCatalogueFigureAsksForTheCoilToBeRatedAgainAnd
         expected.PercentualeRanghi = 0.0;   // earlier archives kept no rows' margin over the target
         EXPECT_EQ(loaded->Product(), expected) << i;
     }
+}
+
+// The coil's bill-of-materials row names its designation, side and the shoulder height; a coil of
+// the second maker names its connection size after them.
+TEST_F(WaterCoilUnitTest, ASecondMakersCoilNamesItsConnectionInTheBillOfMaterials)
+{
+    const UnitPartPrices partPrices(m_unit);
+    m_unit.SetPartPrices(&partPrices);
+    CBatteriaSect* coil = m_coils[0];
+    const auto descrOf = [coil] {
+        EXPECT_FALSE(coil->CalcPrice().IsInvalidPrice()) << coil->GetPriceError().toStdString();
+        const auto& rows = coil->BomRows();
+        const auto row = std::find_if(rows.begin(), rows.end(), [](const elemdistbase& r) { return r.Descr.startsWith("BAT "); });
+        return row == rows.end() ? QString() : row->Descr;
+    };
+    const CoilSectionRow zod = coil->Row();
+    const QString special = zod.TipoTubo != 1 || zod.TipoAletta != 0 || zod.MATTELAIO != 0 ? "SP" : "  ";
+    EXPECT_EQ(descrOf(), QStringLiteral("BAT %1 SX%2 H spalle mm 30").arg(zod.Sigla, special));
+    CoilSectionRow second = zod;
+    second.MARCA = 2;
+    coil->AdoptRating(second, coil->Product());
+    EXPECT_EQ(descrOf(), QStringLiteral("BAT %1 SX%2%3 H spalle mm 30").arg(zod.Sigla, special, zod.COLLIN));
+    m_unit.SetPartPrices(nullptr);
 }

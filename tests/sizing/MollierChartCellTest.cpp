@@ -1,11 +1,13 @@
 // The Mollier chart cell of a printed report: its value text carries the treatment points and
-// its control draws from it what the chart's painter draws from the points themselves; a text
-// without a valid point count (no treatment) leaves the cell as it is.
+// its control draws from it what the chart's painter draws from the points themselves (the chart
+// on the left, the table of the states on the right); a text without a valid point count (no
+// treatment) leaves the cell as it is.
 #include "platform/report/ReportCell.h"
 #include "platform/report/ReportCellImage.h"
 #include "sizing/CMollierPainter.h"
 #include "sizing/CMollierChart.h"
 #include "sizing/MollierChartCell.h"
+#include "data/CLanguage.h"
 
 #include <QImage>
 #include <QPainter>
@@ -20,6 +22,11 @@ ReportCell CellOf(ReportValueSource::ChartCell chart)
     cell.chart = std::move(chart.control);
     cell.text = std::move(chart.valueText);
     return cell;
+}
+
+QRectF ChartArea(const QSize& size)
+{
+    return QRectF(0, 0, size.width() * MollierChartCell::kChartShare, size.height());
 }
 
 QImage White(const QSize& size)
@@ -41,7 +48,11 @@ TEST(MollierChartCellTest, TheValueTextDrawsTheTreatmentThePointsDraw)
     const QSize size(700, 400);
     QImage direct = White(size);
     QPainter painter(&direct);
-    CMollierPainter::Paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), points, CMollierPainter::Setting::Cell);
+    const QRectF chart = ChartArea(size);
+    CMollierPainter::Paint(painter, chart, points, CMollierPainter::Setting::Cell);
+    CMollierPainter::PaintStateTable(painter,
+                                     QRectF(chart.right(), size.height() * 0.05, size.width() - chart.width(), size.height() * 0.9),
+                                     points, MollierChartCell::StateTableHeadings(g_PrintLanguage));
     painter.end();
     EXPECT_EQ(ReportCellImage::Render(CellOf(MollierChartCell::Of(points)), size), direct);
 }
@@ -55,7 +66,7 @@ TEST(MollierChartCellTest, EveryStateIsMarkedInItsSeasonsColour)
     const QSize size(700, 400);
     const QImage image = ReportCellImage::Render(CellOf(MollierChartCell::Of(points)), size);
     CMollierChart chart;
-    chart.SetPlotRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    chart.SetPlotRect(ChartArea(size));
     for (const pnt& p : points) {
         const QPoint at = chart.MapState(p.temp, p.rh).toPoint();
         const QColor colour = image.pixelColor(at);

@@ -1,6 +1,7 @@
 // The air-treatment sheet's working copy: flow coupling, temperature-or-power pairs, reset,
 // checks, and writing the unit only on a checked Apply.
 #include "offer/COffer.h"
+#include "sections/coils/AppCoilRatingEngine.h"
 #include "sizing/AirTreatmentSheetModel.h"
 #include "sizing/SizingInputValidator.h"
 
@@ -115,7 +116,7 @@ TEST_P(ApplyRefusedTest, LeavesTheUnitExactlyAsItWas)
     unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 5000; });
     unit.ResetAirTreatment();
     const COfferteRigheRowAccessor before = unit.Row();
-    AirTreatmentSheetModel model = AirTreatmentSheetModel::FromUnit(unit);
+    AirTreatmentSheetModel model = AirTreatmentSheetModel::FromUnit(unit, AppCoilRatingEngine::Instance());
     model.Values().states.tempInvEsterna = -10.0;   // a valid change that must not reach the unit
     model.Values().tempPost = 24.0;
     model.Values().states.*GetParam().field = GetParam().value;
@@ -142,7 +143,7 @@ TEST(AirTreatmentSheetModelTest, ApplyWritesStatesAndOptions)
     COffer unit;
     unit.EditRow([&](COfferteRigheRowAccessor& row) { row.Portata = 5000; });
     unit.ResetAirTreatment();
-    AirTreatmentSheetModel model = AirTreatmentSheetModel::FromUnit(unit);
+    AirTreatmentSheetModel model = AirTreatmentSheetModel::FromUnit(unit, AppCoilRatingEngine::Instance());
     AirTreatmentValues& v = model.Values();
     v.states.tempInvEsterna = -10.0;
     v.states.umEstRicir = 100.0;   // limits included

@@ -288,7 +288,7 @@ protected:
         row.Umgin = 80.0;
         row.Tlin = 80.0;
         row.Tlout = 70.0;
-        m_coil->SetInputs(row, 12.0);
+        m_coil->SetInputs(row, 12.0, false);   // the target of an earlier treatment
         ASSERT_TRUE(m_coil->Rate(AppCoilRatingEngine::Instance()).IsAccepted());
     }
 

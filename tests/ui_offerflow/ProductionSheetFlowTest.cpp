@@ -22,7 +22,10 @@
 #include "app/views/CUnitRecalcCommands.h"
 #include "makers/CMakerEngines.h"
 #include "offer/COffer.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CoilDrawing.h"
 #include "sections/core/CadEntityWriter.h"
+#include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/humidifiers/SteamLanceDrawing.h"
@@ -1451,3 +1454,65 @@ TEST_F(ProductionSheetFlowTest, TheSheetOfAllFacesOffersNoPanelMenu)
     faces->setCurrentIndex(faces->findData(ModuleFace::kRightSide));
     EXPECT_TRUE(ChoosePanelAction(*window, "PanelRemoveAction"));   // a single face does
 }
+
+// Each unit of the sample offer that holds coils, priced through the frame's price command and
+// shown in the production drawing window: every coil draws its frame in the elevation and in the
+// plan, a coil with connections its connection circles per stacked coil in the elevation (two, the
+// suction alone of a direct-expansion coil) and
+// the flanges at its frame's corners, an electric heater its "ELET" symbol; nothing is missing
+// from the library ("non trovato").
+class SampleUnitCoilFlowTest : public ProductionSheetFlowTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    static std::vector<const CBatteriaSect*> CoilsOf(const COffer& unit)
+    {
+        std::vector<const CBatteriaSect*> coils;
+        for (int i = 0; i < unit.GetSectionCount(); ++i) {
+            const int kind = unit.GetSectionAt(i)->GetKind();
+            if (kind >= kEvaporatingCoil && kind <= kElectricCoil)
+                coils.push_back(dynamic_cast<const CBatteriaSect*>(unit.GetSectionAt(i)));
+        }
+        return coils;
+    }
+};
+
+TEST_P(SampleUnitCoilFlowTest, EveryCoilDrawsItsFrameConnectionsAndFlanges)
+{
+    int seen = 0;
+    const int wanted = GetParam();
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer&) { return seen++ == wanted; })) << m_sink.shown.join("; ").toStdString();
+    COffer& unit = *m_doc->GetOffer();
+    const std::vector<const CBatteriaSect*> coils = CoilsOf(unit);
+    if (coils.empty())
+        GTEST_SKIP() << unit.Row().Riferimento.toStdString() << " holds no coil";
+    CCadDrawingWindow* window = OpenFace(ModuleFace::kRightSide);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    QStringList blocks;
+    for (const auto& block : window->View()->Drawing()->Blocks())
+        blocks << block->name;
+    for (const CBatteriaSect* coil : coils) {
+        ASSERT_NE(coil, nullptr);
+        SCOPED_TRACE(coil->GetName().toStdString());
+        const auto count = [&](int view, int type) {
+            int n = 0;
+            for (const infoPannelliSezione& module : UnitProductionData::Of(unit).modules)
+                for (const infoOggettiCad& e : module.cadObjects)
+                    n += e.Num1 == view && e.Tipo == type && e.Num4 == coil->GetPosition() ? 1 : 0;
+            return n;
+        };
+        EXPECT_GE(count(CoilDrawing::kElevation, CadEntityWriter::kRectangle), 1) << "the frame in the elevation";
+        EXPECT_GE(count(CoilDrawing::kPlan, CadEntityWriter::kRectangle), 1) << "the frame in the plan";
+        EXPECT_GE(count(CoilDrawing::kElevation, CadEntityWriter::kLine), 8) << "four flanges with their ticks";
+        const int stacked = std::max<int>(1, coil->Row().NBatt);
+        if (coil->GetKind() == kElectricCoil)
+            EXPECT_TRUE(blocks.contains(CoilDrawing::kElectricBlock));
+        else if (coil->Row().PREDISP == 0)   // a direct-expansion coil shows its suction connection only
+            EXPECT_EQ(count(CoilDrawing::kElevation, CadEntityWriter::kCircle),
+                      (coil->GetKind() == kEvaporatingCoil ? 1 : 2) * stacked)
+                << "the connections";
+    }
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleOffer, SampleUnitCoilFlowTest, ::testing::Values(0, 1, 2, 3));

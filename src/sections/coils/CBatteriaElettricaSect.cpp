@@ -24,13 +24,17 @@ constexpr size_t kCarpentryItem = 2;
 constexpr int kTwoStages = 2;
 constexpr int kBomKind = 133;
 constexpr int kTextPowerSupply = 100590;
+constexpr int kTextNotRatedInTreatment = 21476;
 constexpr int kSupplyVolts = 400;
 constexpr int kSupplyHertz = 50;
 // Demo weights of the heater: sheathed elements per kW and the steel frame per m² of face.
 constexpr double kElementKgPerKw = 0.35;
 constexpr double kFrameKgPerSquareMetre = 9.0;
-constexpr double kMinTemp = -40.0;   // °C, the unit's design temperature limits
-constexpr double kMaxTemp = 70.0;
+constexpr double kDefaultMinTemp = -40.0;   // °C, the design temperature limits of a unit that gives none
+constexpr double kDefaultMaxTemp = 70.0;
+constexpr double kKcalPerKw = 860.0;
+constexpr double kAirDensity = 1.2;         // kg/m³, as the heater's temperature rise
+constexpr double kAirSpecificHeat = 0.24;   // kcal/(kg·K)
 
 // What the last computation gave, kept beside the heater row so that a reopened heater is the
 // one that was saved: the outlet state, the temperature rise and the air flow it heated.
@@ -78,6 +82,7 @@ std::optional<KeptHeating> ReadKept(const QJsonObject& object)
 CBatteriaElettricaSect::CBatteriaElettricaSect(ISectionUnit* unit) : CBatteriaSect(unit, kElectricCoil)
 {
     ApplyKind(kElectricCoil);
+    SetMode(kHeatingMode);
     m_row.Separatore = 0;
     m_row.Tgin = 0.0;
     m_row.Tgout = 0.0;
@@ -103,7 +108,9 @@ int CBatteriaElettricaSect::SelectHeater(int position)
 
 int CBatteriaElettricaSect::CheckInletTemperature(double temp) const
 {
-    return temp < kMinTemp || temp > kMaxTemp ? kTextOutsideLimits : 0;
+    const double low = UnitValue("TEMPLIMMIN", kDefaultMinTemp);
+    const double high = UnitValue("TEMPLIMMAX", kDefaultMaxTemp);
+    return temp < low || temp > high ? kTextOutsideLimits : 0;
 }
 
 int CBatteriaElettricaSect::SetInletAir(double temp, double humidity)
@@ -117,21 +124,48 @@ int CBatteriaElettricaSect::SetInletAir(double temp, double humidity)
     return Compute();
 }
 
-TreatmentAir::Season CBatteriaElettricaSect::DesignSeason() const
+std::optional<TreatmentAir::Season> CBatteriaElettricaSect::DesignSeason(const TreatmentSettings& settings) const
 {
-    if (IsSecondPostHeater() || (IsPostHeater() && UnitValue("CALCOLOPOST", 1.0) == 0.0))
+    const bool winter = IsSecondPostHeater() ? settings.post2InWinter : IsPostHeater() ? settings.postInWinter : true;
+    return winter ? TreatmentAir::Season::Winter : TreatmentAir::Season::Summer;
+}
+
+std::optional<TreatmentAir::Season> CBatteriaElettricaSect::CheckedSeason(const TreatmentSettings& settings) const
+{
+    const bool postHeater = IsPostHeater() || IsSecondPostHeater();
+    if (postHeater && settings.checkPostInSummer && m_heater.potenza > 0.0 &&
+        DesignSeason(settings) == TreatmentAir::Season::Winter)
         return TreatmentAir::Season::Summer;
-    return TreatmentAir::Season::Winter;
+    return std::nullopt;
 }
 
 int CBatteriaElettricaSect::TakeInletFromTreatment()
 {
     ClassifyByUpstreamSections(false);
-    const std::optional<TreatmentAir>& inlet =
-        DesignSeason() == TreatmentAir::Season::Winter ? m_winterInlet : m_summerInlet;
+    const TreatmentSettings settings = UnitTreatment();
+    const TreatmentAir::Season season = DesignSeason(settings).value_or(TreatmentAir::Season::Winter);
+    const std::optional<TreatmentAir> inlet = m_pUnit ? m_pUnit->TreatedInlet(m_nPosition, season) : std::nullopt;
     if (!inlet)
         return kTextNoTreatedAir;
-    return SetInletAir(inlet->temp, inlet->humidity);
+    const bool postHeater = IsPostHeater() || IsSecondPostHeater();
+    if (postHeater && season == TreatmentAir::Season::Winter) {
+        if (const auto summer = m_pUnit->TreatedInlet(m_nPosition, TreatmentAir::Season::Summer)) {
+            m_row.TGINVER = RoundTo(2, summer->temp);
+            m_row.UMGINVER = RoundTo(2, summer->humidity);
+        }
+    }
+    const TreatmentAir rounded{RoundTo(2, inlet->temp), RoundTo(2, inlet->humidity), inlet->airFlow};
+    return TakeTreatmentInlet(rounded, season == TreatmentAir::Season::Winter);
+}
+
+std::optional<TreatmentAir> CBatteriaElettricaSect::SummerCheckOutlet(const TreatmentAir& inlet) const
+{
+    if (!(inlet.airFlow > 0.0))
+        return std::nullopt;
+    TreatmentAir outlet = inlet;
+    outlet.temp = RoundTo(2, m_heater.potenza * kKcalPerKw / kAirSpecificHeat / (inlet.airFlow * kAirDensity) + inlet.temp);
+    outlet.humidity = RoundTo(0, ElectricHeating::HumidityAtSameRatio(inlet.temp, inlet.humidity, outlet.temp));
+    return outlet;
 }
 
 void CBatteriaElettricaSect::ShowOutlet(double deltaT, double temp, double humidity)
@@ -378,25 +412,57 @@ QString CBatteriaElettricaSect::GetDescriptionValues(int marker, const QString& 
 TreatmentStep CBatteriaElettricaSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season)
 {
     ClassifyByUpstreamSections(false);
-    (season == TreatmentAir::Season::Winter ? m_winterInlet : m_summerInlet) = inlet;
+    return AirWith(inlet, season, UnitTreatment(), IsValid());
+}
+
+TreatmentStep CBatteriaElettricaSect::AirWith(const TreatmentAir& inlet, TreatmentAir::Season season,
+                                              const TreatmentSettings& settings, bool computed) const
+{
     TreatmentStep step = TreatmentStep::PassThrough(inlet);
-    if (!WorksIn(season))
+    const bool designed = DesignSeason(settings) == season;
+    const bool checked = CheckedSeason(settings) == season;
+    if (!designed && !checked)
         return step;
-    if (!IsValid()) {
+    if (!computed) {
         step.ok = false;
-        step.message = QStringLiteral("%1 %2 is not computed: the air passes it untreated.").arg(m_nPosition).arg(m_strName);
+        step.message = g_Language.GetText(kTextNotRatedInTreatment)
+                           .replace(QStringLiteral("(V1)"), QStringLiteral("%1 %2").arg(m_nPosition).arg(m_strName));
         return step;
     }
-    const std::optional<ElectricHeating::Outlet> outlet =
-        ElectricHeating::Heat(m_heater.potenza, inlet.airFlow, inlet.temp, inlet.humidity);
+    std::optional<TreatmentAir> outlet;
+    if (designed) {
+        if (const auto heated = ElectricHeating::Heat(m_heater.potenza, inlet.airFlow, inlet.temp, inlet.humidity))
+            outlet = TreatmentAir{heated->temp, heated->humidity, inlet.airFlow};
+    } else {
+        outlet = SummerCheckOutlet(inlet);
+    }
     if (!outlet) {
         step.ok = false;
         step.message = QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName, g_Language.GetText(kTextNoAirFlow));
         return step;
     }
     step.treated = true;
-    step.outlet.temp = outlet->temp;
-    step.outlet.humidity = outlet->humidity;
+    step.outlet = *outlet;
     step.capacity = m_heater.potenza;
+    return step;
+}
+
+int CBatteriaElettricaSect::TakeTreatmentInlet(const TreatmentAir& inlet, bool winter)
+{
+    const int refused = SetInletAir(inlet.temp, inlet.humidity);
+    if (refused == 0)
+        m_row.TRATINVERNO = winter ? 1 : 0;
+    return refused;
+}
+
+TreatmentStep CBatteriaElettricaSect::TakeTreatedAir(const TreatmentAir& inlet, TreatmentAir::Season season)
+{
+    const TreatmentStep step = TreatAir(inlet, season);
+    if (step.treated && CheckedSeason(UnitTreatment()) == season) {
+        m_row.TGINVER = RoundTo(2, inlet.temp);
+        m_row.UMGINVER = RoundTo(2, inlet.humidity);
+        m_row.TGOUTVER = step.outlet.temp;
+        m_row.UMGOUTVER = step.outlet.humidity;
+    }
     return step;
 }

@@ -46,12 +46,29 @@ public:
     // Computes the outlet state of the chosen heater at the part's air flow; refused as
     // SetInletAir, or with kTextNoAirFlow without air flow (the heater is then not computed).
     int Compute();
-    // The season the heater is sized in: summer for a post-heater sized in summer and for a
-    // second post-heater, winter otherwise.
-    TreatmentAir::Season DesignSeason() const;
-    // Takes the air that reached the heater in its design season at the last air treatment as
-    // its inlet and computes (SetInletAir); kTextNoTreatedAir when no treatment reached it yet.
+    // The season the heater is computed in under `settings`: a post-heater in the season its
+    // switch sizes it in (CALCOLOPOST, CALCOLOPOST2 for one behind another post-heater), a
+    // preheater in winter.
+    std::optional<TreatmentAir::Season> DesignSeason(const TreatmentSettings& settings) const override;
+    // Summer for a winter-sized post-heater of some power whose summer check `settings` ask for.
+    std::optional<TreatmentAir::Season> CheckedSeason(const TreatmentSettings& settings) const override;
+    // The "?" command: the air the unit hands the heater in its design season as its inlet,
+    // computed (SetInletAir); a winter-sized post-heater also takes its summer inlet as its check
+    // inlet. kTextNoTreatedAir when the treatment is not defined or hands it no air.
     int TakeInletFromTreatment();
+    // The inlet the air treatment hands the heater (°C, % RH), taken as SetInletAir takes it; the
+    // winter flag follows `winter`. 0 or the text id of the refusal.
+    int TakeTreatmentInlet(const TreatmentAir& inlet, bool winter);
+    // The heater can be computed: a heater of the unit size's catalogue chosen.
+    bool CanCompute() const { return m_bCatalogLoaded && m_heater.potenza > 0.0; }
+    // What the heater, computed (`computed`) or not, does to `inlet` in `season` under `settings`:
+    // in its design season it heats the air by its power, in its checked season as its summer
+    // check gives; otherwise the air passes. Changes nothing.
+    TreatmentStep AirWith(const TreatmentAir& inlet, TreatmentAir::Season season, const TreatmentSettings& settings,
+                          bool computed) const;
+    // The outlet of the summer check of a winter-sized heater for `inlet` (°C, % RH in whole
+    // percent), the humidity ratio unchanged; none without air flow.
+    std::optional<TreatmentAir> SummerCheckOutlet(const TreatmentAir& inlet) const;
 
     // --- CBaseSect --------------------------------------------------------------------------
     bool IsValid() const override;
@@ -63,7 +80,10 @@ public:
     bool LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error) override;
     void BuildPriceItems() override;
     QString GetDescriptionValues(int code, const QString& templ) const override;
+    // AirWith the heater as it stands under the unit's treatment.
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
+    // As TreatAir; the summer check keeps its inlet and outlet (TGINVER ... UMGOUTVER).
+    TreatmentStep TakeTreatedAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
 
 protected:
     // The catalogue row of the chosen heater (TIPI_BATTERIE_ELETTRICHE: power and stages) as the
@@ -86,6 +106,4 @@ private:
     double m_dDeltaT = 0.0;
     int m_nLastMachineId = -1;
     bool m_bComputed = false;
-    std::optional<TreatmentAir> m_winterInlet;   // air reaching the heater at the last treatment
-    std::optional<TreatmentAir> m_summerInlet;
 };

@@ -1,4 +1,5 @@
 #include "sections/coils/CBatteriaRecuperoSect.h"
+#include "sections/core/SeriesConstants.h"
 
 #include "data/CLanguage.h"
 #include "makers/CMakerEngines.h"
@@ -39,6 +40,7 @@ constexpr double kOutdoorRh = 80.0;        // %
 constexpr double kSupplySideRecRh = 80.0;  // %, summer exhaust inlet the supply coil assumes
 constexpr double kSideFinPitch = 2.5;      // mm
 constexpr short kSideRows = 4;
+constexpr double kFrameAllowance = 20.0;   // mm beside the double panel around the free frame
 constexpr double kLowestDesignTemp = -40.0;   // °C, when the unit names no design limits
 constexpr double kHighestDesignTemp = 70.0;
 
@@ -86,6 +88,36 @@ void CBatteriaRecuperoSect::SetProvisionOnly(bool provisionOnly)
     m_row.PREDISP = provisionOnly ? 1 : 0;
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
+}
+
+void CBatteriaRecuperoSect::SetOuterDimensions(bool on)
+{
+    const int value = on ? 1 : 0;
+    if (m_row.FUORITUTTO == value)
+        return;
+    m_row.FUORITUTTO = value;
+    DropPairRating();
+    if (CBatteriaRecuperoSect* partner = FindPartner()) {
+        partner->m_row.FUORITUTTO = value;
+        partner->DropPairRating();
+    }
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+}
+
+std::optional<std::pair<double, double>> CBatteriaRecuperoSect::FreeFrame() const
+{
+    if (!m_pUnitGeometry || m_nPosition < 1)
+        return std::nullopt;
+    const double allowance = SeriesConstants::DoublePanelThickness(m_pUnitGeometry->GetPanelThicknessCode()) + kFrameAllowance;
+    const double frame = m_pUnitGeometry->GetInnerWidth(m_nPosition) +
+                         2.0 * SeriesConstants::PanelProfileWidth(m_pUnitGeometry->GetSerie());
+    const double width = frame - allowance;
+    const double height = UnitValue("ALTEZZAMACCHINA", 0.0) - allowance;
+    // A unit whose height is not computed yet has no free frame.
+    if (width <= 0.0 || height <= 0.0)
+        return std::nullopt;
+    return std::pair{width, height};
 }
 
 void CBatteriaRecuperoSect::SetThermostat(bool thermostat)
@@ -173,6 +205,10 @@ RecoveryPairSide CBatteriaRecuperoSect::SideOf() const
         s.finnedLength = m_pUnitGeometry->GetPartValue(PartValue::kBase1, m_nPosition);
         s.finnedHeight = m_pUnitGeometry->GetPartValue(PartValue::kAlt1, m_nPosition);
     }
+    if (const auto free = FreeFrame(); free && UsesOuterDimensions()) {
+        s.finnedLength = free->first;
+        s.finnedHeight = free->second;
+    }
     s.rows = m_row.Ranghi > 0 ? m_row.Ranghi : 4;
     s.finPitch = m_row.PassoAlette;
     s.geometry = m_row.TipoBatt;
@@ -192,6 +228,11 @@ RecoveryPairSide CBatteriaRecuperoSect::PartnerSideOf() const
     s.inletRh = m_partner.inletRh;
     s.finnedLength = m_partner.base;
     s.finnedHeight = m_partner.height;
+    // Alone, the other coil fits the same free frame as this one.
+    if (const auto free = FreeFrame(); free && UsesOuterDimensions()) {
+        s.finnedLength = free->first;
+        s.finnedHeight = free->second;
+    }
     s.rows = m_partner.rows > 0 ? m_partner.rows : 4;
     s.finPitch = m_partner.finPitch;
     s.geometry = m_partner.geometry;
@@ -224,6 +265,7 @@ RecoveryPairRequest CBatteriaRecuperoSect::MakeRequest(const RecoveryPairSide& s
     q.tolerance = m_pair.tolerance;
     q.safety = m_row.safety;
     q.summerCase = m_pair.summerCase != 0;
+    q.outerDimensions = UsesOuterDimensions();
     q.sitePressure = GetSitePressure();
     return q;
 }
@@ -379,8 +421,10 @@ void CBatteriaRecuperoSect::TakeSummerOther(const RecoveryCoilSideResults* other
 void CBatteriaRecuperoSect::TakeResults(const RecoveryCoilSideResults& r, const RecoveryCoilSideResults* summer,
                                         const RecoveryPairSide& rated)
 {
-    m_row.BASE = static_cast<short>(rated.finnedLength);
-    m_row.ALT = static_cast<short>(rated.finnedHeight);
+    // Within the casing the rater chose the face.
+    const bool chosen = UsesOuterDimensions() && r.finnedLength && r.finnedHeight;
+    m_row.BASE = static_cast<short>(std::trunc(chosen ? *r.finnedLength : rated.finnedLength));
+    m_row.ALT = static_cast<short>(std::trunc(chosen ? *r.finnedHeight : rated.finnedHeight));
     const auto v = [](const std::optional<double>& value) { return value.value_or(0.0); };
     m_dEfficiency = v(r.efficiency);
     m_row.Ranghi = static_cast<short>(std::trunc(v(r.rows)));
@@ -503,6 +547,7 @@ RecoveryCoilLoadRules::Context CBatteriaRecuperoSect::LoadContext() const
     unit.summerOutdoorTemp = UnitValue("TEMPESTESTERNA", unit.summerOutdoorTemp);
     unit.summerOutdoorRh = UnitValue("UMESTESTERNA", unit.summerOutdoorRh);
     unit.summerExtractTemp = UnitValue("TEMPESTRICIR", unit.summerExtractTemp);
+    unit.outerDimensions = UnitValue("FUORITUTTOUTA", 0.0) != 0.0 ? 1 : 0;
     return unit;
 }
 

@@ -51,6 +51,14 @@ public:
     void SetProvisionOnly(bool provisionOnly);
     void SetThermostat(bool thermostat);
     void SetHeaderSizes(int own, int other);
+    // Rates the pair within the casing: each coil's face is chosen by the rater to fit the free
+    // frame of its part (the part's frame width and the unit's height, each less the double panel
+    // and 20 mm) instead of the given face. The partner follows; the pair's rating is dropped.
+    void SetOuterDimensions(bool on);
+    bool UsesOuterDimensions() const { return m_row.FUORITUTTO != 0; }
+    // mm, the free frame a coil fits with the outer dimensions (width, height); none outside a
+    // unit or before the unit's height is computed (the pair is then rated on its given faces).
+    std::optional<std::pair<double, double>> FreeFrame() const;
     bool IsPairRated() const { return m_bCalcolata; }
     double GetCoilAirFlow() const { return PartAirFlow(); }   // m³/h through this coil
     double GetEfficiency() const { return m_dEfficiency; }   // fraction, this coil's side

@@ -11,6 +11,9 @@
 #include "sections/coils/CoilBlockRules.h"
 #include "sections/coils/CoilCatalogueFigures.h"
 #include "sections/coils/CoilConnectionDiameter.h"
+#include "sections/coils/CoilDrawing.h"
+#include "sections/core/CadEntityWriter.h"
+#include "sections/core/IPanelModule.h"
 #include "sections/coils/CoilDescriptionValues.h"
 #include "sections/coils/CoilGeometryLists.h"
 #include "sections/coils/CoilQuotationText.h"
@@ -41,6 +44,7 @@ constexpr int kTextCarryOver = 102750;
 constexpr int kTextCarryOverFiveInch = 102800;
 constexpr int kTextFiveInch = 102810;
 constexpr int kTextCoilAboveCasing = 102815;
+constexpr int kTextNotRatedInTreatment = 21476;
 constexpr int kTextCostMissing = 47499;
 constexpr int kPriceItems = 4;
 constexpr size_t kEliminatorItem = 0;
@@ -134,8 +138,12 @@ void CBatteriaSect::ApplyKindDefaults(const CoilKindPolicy& policy)
 
 // --- inputs and rating ------------------------------------------------------------------------
 
-void CBatteriaSect::SetInputs(const CoilSectionRow& edited, double requiredValue)
+void CBatteriaSect::SetInputs(const CoilSectionRow& edited, double requiredValue, bool typed)
 {
+    if (typed && requiredValue != m_dValoreRichiesto)
+        m_bTargetTyped = requiredValue != 0.0;
+    if (typed && (edited.Tgin != m_row.Tgin || edited.Umgin != m_row.Umgin || edited.TipoUmgin != m_row.TipoUmgin))
+        m_bInletTyped = true;
     CoilSectionRow next = edited;
     // The results stay those of the current rating; only the inputs come from the edit.
     const CoilSectionRow& r = m_row;
@@ -183,14 +191,20 @@ double CBatteriaSect::UnitValue(const char* name, double fallback) const
 
 CoilRatingRequest CBatteriaSect::MakeRequest() const
 {
+    return MakeRequestFor(m_row, m_dValoreRichiesto, m_twoPhase);
+}
+
+CoilRatingRequest CBatteriaSect::MakeRequestFor(const CoilSectionRow& row, double requiredValue,
+                                                const TwoPhaseSide& twoPhase) const
+{
     CoilRatingRequest q;
-    q.row = m_row;
+    q.row = row;
     q.policy = GetPolicy();
-    q.requiredValue = m_dValoreRichiesto;
+    q.requiredValue = requiredValue;
     q.airFlow = PartAirFlow();
     q.noFanUpstream = HasNoFanUpstream();
     q.lampRefused = m_bLampRefused;
-    q.twoPhase = m_twoPhase;
+    q.twoPhase = twoPhase;
     q.sitePressure = SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0));
     if (m_pUnitGeometry) {
         q.lastOnLevel = IsLevelEnd();
@@ -215,13 +229,36 @@ void CBatteriaSect::TakeOutcome(const CoilRatingRequest& request, const CoilRati
         m_dPortataAria = request.airFlow;
         m_twoPhase = outcome.twoPhase;
         AdoptRating(outcome.row, outcome.product);
-        m_nSectionMessage = outcome.sectionMessage ? outcome.sectionMessage : FaceVelocityAdvice();
+        m_nSectionMessage = outcome.sectionMessage ? outcome.sectionMessage : FirstNotice(outcome.messages);
+        if (m_nSectionMessage == 0)
+            m_nSectionMessage = FaceVelocityAdvice();
+        if (const int casing = CasingMessage(m_product))
+            m_nSectionMessage = casing;
         return;
     }
     m_nSectionMessage = 0;
     m_row.Ranghi = 0;
     if (m_pUnit)
         m_pUnit->InvalidatePrice();
+}
+
+int CBatteriaSect::FirstNotice(const std::vector<CoilRatingMessage>& messages)
+{
+    for (const CoilRatingMessage& message : messages)
+        if (message.textId > 0)
+            return message.textId;
+    return 0;
+}
+
+int CBatteriaSect::CasingMessage(const CoilProductData& product) const
+{
+    if (product.LarghezzaTotale <= 0.0 || !m_pUnitGeometry)
+        return 0;
+    const double width = m_pUnitGeometry->GetOuterWidth(m_nPosition);
+    const double height = m_pUnitGeometry->GetOuterHeight(m_nPosition);
+    const double allowance = width > 2200.0 ? 95.0 : height > 1200.0 ? 85.0 : 75.0;
+    const bool above = product.LarghezzaTotale > width - 25.0 || product.AltezzaTotale > height - allowance;
+    return above ? kTextCoilAboveCasing : 0;
 }
 
 void CBatteriaSect::AdoptRating(const CoilSectionRow& row, const CoilProductData& product)
@@ -239,13 +276,6 @@ CoilRatingOutcome CBatteriaSect::Rate(const ICoilRatingEngine& engine)
     const CoilRatingRequest request = MakeRequest();
     const CoilRatingOutcome outcome = WaterCoilRating(engine).Rate(request);
     TakeOutcome(request, outcome);
-    if (outcome.IsAccepted() && (m_product.LarghezzaTotale > 0.0) && m_pUnitGeometry) {
-        const double width = m_pUnitGeometry->GetOuterWidth(m_nPosition);
-        const double height = m_pUnitGeometry->GetOuterHeight(m_nPosition);
-        const double allowance = width > 2200.0 ? 95.0 : height > 1200.0 ? 85.0 : 75.0;
-        if (m_product.LarghezzaTotale > width - 25.0 || m_product.AltezzaTotale > height - allowance)
-            m_nSectionMessage = kTextCoilAboveCasing;
-    }
     return outcome;
 }
 
@@ -272,18 +302,9 @@ bool CBatteriaSect::HasCheckPoint() const
     return m_nModo == kCoolingMode || (m_bPostRisc && !m_bPostRisc2);
 }
 
-std::optional<CoilCheckRating::Answer> CBatteriaSect::RunTreatmentCheck(const ICoilRatingEngine& engine)
-{
-    if (m_row.PORTATALIQVER == kCheckLiquidNotGiven && m_checkLiquidForm == CoilCheckRating::LiquidForm::Flow)
-        TakeDesignFlowForCheck();
-    if (!PrepareCheck())
-        return std::nullopt;
-    return RunCheck(engine);
-}
-
 TreatmentAir::Season CBatteriaSect::CheckSeason() const
 {
-    const bool sizedInWinter = UnitValue("CALCOLOPOST", 1.0) != 0.0;
+    const bool sizedInWinter = UnitTreatment().postInWinter;
     return m_nModo == kHeatingMode && m_bPostRisc && sizedInWinter ? TreatmentAir::Season::Summer
                                                                     : TreatmentAir::Season::Winter;
 }
@@ -308,12 +329,16 @@ void CBatteriaSect::TakeDesignFlowForCheck()
 
 bool CBatteriaSect::PrepareCheck()
 {
-    if (!IsValid() || m_row.PORTATALIQVER == kCheckLiquidNotGiven || !m_checkInlet)
+    if (!IsValid() || m_row.PORTATALIQVER == kCheckLiquidNotGiven || !m_pUnit)
         return false;
-    m_row.TGINVER = m_checkInlet->temp;
-    m_row.UMGINVER = m_checkInlet->humidity;
+    ClassifyByUpstreamSections(false);
+    const std::optional<TreatmentAir> inlet = m_pUnit->TreatedInlet(m_nPosition, CheckSeason());
+    if (!inlet)
+        return false;
+    m_row.TGINVER = RoundTo(2, inlet->temp);
+    m_row.UMGINVER = RoundTo(2, inlet->humidity);
     if (m_nModo == kCoolingMode)
-        m_row.TLINVER = UnitValue("TLINFREDDAVER", m_row.TLINVER);
+        m_row.TLINVER = UnitTreatment().coolingCheckLiquidIn;
     return true;
 }
 
@@ -335,8 +360,6 @@ void CBatteriaSect::TakeCheckResults(const CoilRatingResults& r)
     m_row.POTENZAVER = *r.capacityKcal;
     m_dVelLiqVerifica = r.liquidVelocity.value_or(0.0);
     m_row.VERIFICA = 1;
-    if (m_pUnit)
-        m_pUnit->SetSeasonOutlet(CheckSeason(), m_row.TGOUTVER, m_row.UMGOUTVER);
 }
 
 void CBatteriaSect::RestoreCheckFlow(const ICoilRatingEngine& engine)
@@ -367,7 +390,69 @@ CoilCheckRating::Answer CBatteriaSect::RunCheck(const ICoilRatingEngine& engine)
     ClearCheckResults();
     if (answer.results)
         TakeCheckResults(*answer.results);
+    // The check the user rated gives the air of its season that leaves the unit.
+    if (answer.results && m_pUnit)
+        m_pUnit->SetSeasonOutlet(CheckSeason(), m_row.TGOUTVER, m_row.UMGOUTVER);
     return answer;
+}
+
+CBatteriaSect::CheckRating CBatteriaSect::CheckAt(const RatedState& state, const TreatmentAir& inlet,
+                                                  const TreatmentSettings& settings, const ICoilRatingEngine& engine) const
+{
+    CheckRating check;
+    check.row = state.row;
+    CoilSectionRow& r = check.row;
+    r.TGINVER = RoundTo(2, inlet.temp);
+    r.UMGINVER = RoundTo(2, inlet.humidity);
+    const bool cooling = m_nModo == kCoolingMode;
+    if (cooling)
+        r.TLINVER = settings.coolingCheckLiquidIn;
+    const bool flowForm = m_checkLiquidForm == CoilCheckRating::LiquidForm::Flow;
+    if (r.PORTATALIQVER == kCheckLiquidNotGiven && flowForm)
+        r.PORTATALIQVER = std::round(r.PortataLiq);
+    if (!state.rated || r.MARCA == CoilGeometryLists::kMaker2 || r.PORTATALIQVER == kCheckLiquidNotGiven)
+        return check;
+    const double pressure = SitePressure::FromAltitude(UnitValue("ALTITUDINE", 0.0));
+    if (!cooling || settings.coolingCheckOutlet <= 0.0) {
+        check.answer = CoilCheckRating(engine).Rate(r, state.product, m_checkLiquidForm, inlet.airFlow, pressure);
+        return check;
+    }
+    // Hot water in winter towards the unit's check outlet: the flow falls until the air is there.
+    if (const int refused = CoilCheckRating::CheckTubeLimits(r)) {
+        check.answer.status = CoilCheckRating::Status::Refused;
+        check.answer.message = {refused, false};
+        return check;
+    }
+    if (inlet.temp >= r.TLINVER)
+        return check;
+    CoilSectionRow hot = r;
+    hot.Tlin = r.TLINVER;
+    if (flowForm)
+        hot.PortataLiq = r.PORTATALIQVER;
+    CoilRatingRequest request = MakeRequestFor(hot, m_dValoreRichiesto, state.twoPhase);
+    request.airFlow = inlet.airFlow;
+    const WaterCoilRating::PointRating point =
+        WaterCoilRating(engine).RateAtPoint(request, r.TGINVER, r.UMGINVER, settings.coolingCheckOutlet);
+    check.answer.message = point.message;
+    check.answer.status = point.results ? CoilCheckRating::Status::Rated : CoilCheckRating::Status::Failed;
+    check.answer.results = point.results;
+    return check;
+}
+
+void CBatteriaSect::TakeCheck(const CheckRating& check)
+{
+    m_row.TGINVER = check.row.TGINVER;
+    m_row.UMGINVER = check.row.UMGINVER;
+    m_row.TLINVER = check.row.TLINVER;
+    m_row.PORTATALIQVER = check.row.PORTATALIQVER;
+    m_dVelLiqVerifica = 0.0;
+    m_row.VERIFICA = 0;
+    const CoilCheckRating::Status status = check.answer.status;
+    if (status == CoilCheckRating::Status::Skipped || status == CoilCheckRating::Status::Refused)
+        return;
+    ClearCheckResults();
+    if (check.answer.results)
+        TakeCheckResults(*check.answer.results);
 }
 
 bool CBatteriaSect::CheckMissesTarget() const
@@ -381,11 +466,22 @@ bool CBatteriaSect::CheckMissesTarget() const
     }
 }
 
-// --- place in the unit --------------------------------------------------------------------------
+// --- place in the unit and air treatment ---------------------------------------------------------
 
 const CBaseSect* CBatteriaSect::PreviousOnDeck() const
 {
     return m_pUnitGeometry ? m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, 1) : nullptr;
+}
+
+TreatmentSettings CBatteriaSect::UnitTreatment() const
+{
+    return m_pUnit ? m_pUnit->GetTreatmentSettings() : TreatmentSettings();
+}
+
+bool CBatteriaSect::IsDeckCoil() const
+{
+    const CBaseSect* owner = m_pUnitGeometry ? m_pUnitGeometry->GetSectionAt(m_nPosition - 1) : nullptr;
+    return owner && owner != this && owner->GetKind() == kMultizone;
 }
 
 void CBatteriaSect::ClassifyByUpstreamSections(bool anyMode)
@@ -396,13 +492,14 @@ void CBatteriaSect::ClassifyByUpstreamSections(bool anyMode)
     if (!m_pUnitGeometry)
         return;
     const int returnStart = std::max(0, m_pUnitGeometry->GetLevelSplitIndex());
-    if (m_pUnitGeometry->GetLevelSplitIndex() >= 0 && m_nPosition - 1 <= returnStart) {
+    if (m_pUnitGeometry->GetLevelSplitIndex() >= 0 && m_nPosition - 1 <= returnStart && !IsDeckCoil()) {
         const CBaseSect* junction = m_pUnitGeometry->GetSectionAt(returnStart);
         const int kind = junction ? junction->GetKind() : 0;
         m_bDopoRecupero = (kind == kPlateRecovery && IsOnTop()) || (kind == kRotaryRecovery && !IsOnTop());
         return;
     }
     DeckCursor cursor(*m_pUnitGeometry, m_nPosition, -1);
+    bool postBefore = false;
     for (const CBaseSect* before = cursor.Next(); before; before = cursor.Next()) {
         const int kind = before->GetKind();
         if ((kind == kEvaporatingCoil || kind == kCoolingCoil || IsHumidifierKind(kind)) &&
@@ -410,8 +507,14 @@ void CBatteriaSect::ClassifyByUpstreamSections(bool anyMode)
             m_bPostRisc = true;
         const auto* coil = dynamic_cast<const CBatteriaSect*>(before);
         if ((kind == kHeatingCoil || kind == kElectricCoil) && coil && coil->m_bPostRisc)
-            m_bPostRisc2 = true;
+            postBefore = true;
     }
+    // The heating coil of a multizone's hot deck post-heats the air the cold deck cools.
+    if (IsDeckCoil() && m_nModo == kHeatingMode) {
+        m_bPostRisc = true;
+        return;
+    }
+    m_bPostRisc2 = postBefore;
 }
 
 bool CBatteriaSect::HasNoFanUpstream() const
@@ -429,66 +532,173 @@ bool CBatteriaSect::HasNoFanUpstream() const
     return true;
 }
 
-std::optional<TreatmentAir::Season> CBatteriaSect::DesignSeason() const
+std::optional<TreatmentAir::Season> CBatteriaSect::DesignSeason(const TreatmentSettings& settings) const
 {
     if (m_bDopoRecupero)
-        return std::nullopt;
+        return m_nModo == kHeatingMode ? TreatmentAir::Season::Winter : TreatmentAir::Season::Summer;
     if (m_nModo == kCoolingMode)
         return TreatmentAir::Season::Summer;
-    const bool sizedInWinter = UnitValue("CALCOLOPOST", 1.0) != 0.0;
-    if ((m_bPostRisc || m_bPostRisc2) && !sizedInWinter)
+    if (IsDeckCoil())
+        return TreatmentAir::Season::Winter;
+    if ((m_bPostRisc || m_bPostRisc2) && !settings.postInWinter)
         return TreatmentAir::Season::Summer;
     if (m_bPostRisc2)
         return std::nullopt;
     return TreatmentAir::Season::Winter;
 }
 
+std::optional<TreatmentAir::Season> CBatteriaSect::DesignSeason() const { return DesignSeason(UnitTreatment()); }
+
+std::optional<TreatmentAir::Season> CBatteriaSect::CheckedSeason(const TreatmentSettings& settings) const
+{
+    if (m_bDopoRecupero || IsDeckCoil())
+        return std::nullopt;
+    if (m_nKind == kCoolingCoil)
+        return settings.checkCoolingInWinter ? std::optional(TreatmentAir::Season::Winter) : std::nullopt;
+    const bool winterPostHeater = m_nModo == kHeatingMode && m_bPostRisc && !m_bPostRisc2 && settings.postInWinter;
+    const bool checkable = m_nKind == kHeatingCoil || m_nKind == kCondensingCoil;
+    if (checkable && winterPostHeater && settings.checkPostInSummer)
+        return TreatmentAir::Season::Summer;
+    return std::nullopt;
+}
+
+bool CBatteriaSect::InletFromUpstreamHeater() const
+{
+    if (!m_pUnitGeometry)
+        return false;
+    // Only where no recovered or recirculated air of the junction enters between the two coils.
+    const int split = m_pUnitGeometry->GetLevelSplitIndex();
+    const CBaseSect* junction = split >= 0 ? m_pUnitGeometry->GetSectionAt(split) : nullptr;
+    const bool mixesAtJunction = junction && junction->GetKind() != kMixingBox3;
+    bool upperDeck = false;
+    for (int i = 0; i < m_pUnitGeometry->GetSectionCount(); ++i)
+        upperDeck = upperDeck || (m_pUnitGeometry->GetSectionAt(i) && m_pUnitGeometry->GetSectionAt(i)->IsOnTop());
+    const bool detached = upperDeck && (!junction || (junction->GetKind() != kMixingBox3 &&
+                                                       junction->GetKind() != kPlateRecovery &&
+                                                       junction->GetKind() != kRotaryRecovery));
+    if (mixesAtJunction && !detached)
+        return false;
+    DeckCursor cursor(*m_pUnitGeometry, m_nPosition, -1);
+    for (const CBaseSect* before = cursor.Next(); before; before = cursor.Next()) {
+        const int kind = before->GetKind();
+        const auto* coil = dynamic_cast<const CBatteriaSect*>(before);
+        const bool heater = kind == kCondensingCoil || kind == kHeatingCoil || kind == kElectricCoil ||
+                            (kind == kRecoveryCoil && coil && coil->GetMode() == kHeatingMode);
+        if (heater && before->IsValid())
+            return true;
+    }
+    return false;
+}
+
+TreatmentAir CBatteriaSect::OutdoorAir(TreatmentAir::Season season) const
+{
+    const bool winter = season == TreatmentAir::Season::Winter;
+    return {UnitValue(winter ? "TEMPINVESTERNA" : "TEMPESTESTERNA", m_row.Tgin),
+            UnitValue(winter ? "UMINVESTERNA" : "UMESTESTERNA", m_row.Umgin), PartAirFlow()};
+}
+
+CBatteriaSect::DesignInputs CBatteriaSect::DesignPointFor(const TreatmentAir& inlet, TreatmentAir::Season season,
+                                                          const TreatmentSettings& settings,
+                                                          const TreatmentAir& mixture) const
+{
+    DesignInputs in;
+    in.row = m_row;
+    in.target = m_dValoreRichiesto;
+    CoilSectionRow& edited = in.row;
+    TreatmentAir air = inlet;
+    // The treatment's outlet temperature and power for the coil's place; a power given wins.
+    double temp = settings.coolCoilTemp;
+    double power = settings.coolCoilPower;
+    bool secondHeater = false;
+    if (m_bPostRisc2) {
+        temp = settings.post2Temp, power = settings.post2Power;
+    } else if (m_bPostRisc) {
+        temp = settings.postTemp, power = settings.postPower;
+    } else if (m_nModo == kHeatingMode) {
+        const CBaseSect* before = PreviousOnDeck();
+        secondHeater = before && (before->GetKind() == kCondensingCoil || before->GetKind() == kHeatingCoil ||
+                                  before->GetKind() == kElectricCoil);
+        temp = secondHeater ? settings.heatCoil2Temp : settings.heatCoilTemp;
+        power = secondHeater ? settings.heatCoil2Power : settings.heatCoilPower;
+    }
+    // A target the user set stays; a return-side coil takes no target of the treatment.
+    if (!m_bTargetTyped && !m_bDopoRecupero) {
+        if (power != 0.0) {
+            edited.TipoPotenza = 1, in.target = power;
+        } else if (temp != 0.0) {
+            edited.TipoPotenza = 2, in.target = temp;
+            // A preheater behind another heating coil whose target lies below the air that coil
+            // hands on is sized from the mixture.
+            const bool preheater = m_nModo == kHeatingMode && !m_bPostRisc && !m_bPostRisc2;
+            if (preheater && air.temp > temp && InletFromUpstreamHeater())
+                air = mixture;
+        }
+    }
+    edited.Tgin = RoundTo(2, air.temp);
+    edited.Umgin = RoundTo(2, air.humidity);
+    edited.TipoUmgin = 1;
+    edited.TRATINVERNO = season == TreatmentAir::Season::Winter ? 1 : 0;
+    in.changed = !(edited == m_row) || in.target != m_dValoreRichiesto;
+    return in;
+}
+
+CoilRatingOutcome CBatteriaSect::RateInputs(const ICoilRatingEngine& engine, const DesignInputs& inputs) const
+{
+    if (!GetPolicy())
+        return {};
+    return WaterCoilRating(engine).Rate(MakeRequestFor(inputs.row, inputs.target, m_twoPhase));
+}
+
+void CBatteriaSect::TakeDesign(const DesignInputs& inputs, const std::optional<CoilRatingOutcome>& outcome)
+{
+    SetInputs(inputs.row, inputs.target, false);
+    m_row.TRATINVERNO = inputs.row.TRATINVERNO;
+    m_bInletTyped = false;
+    if (outcome)
+        TakeOutcome(MakeRequest(), *outcome);
+}
+
 bool CBatteriaSect::TakeDesignPoint(const TreatmentAir& inlet)
 {
     ClassifyByUpstreamSections(false);
-    const std::optional<TreatmentAir::Season> season = DesignSeason();
+    const TreatmentSettings settings = UnitTreatment();
+    const std::optional<TreatmentAir::Season> season = DesignSeason(settings);
     if (!season)
         return false;
-    CoilSectionRow edited = m_row;
-    edited.Tgin = RoundTo(2, inlet.temp);
-    edited.Umgin = RoundTo(2, inlet.humidity);
-    edited.TipoUmgin = 1;
-    edited.TRATINVERNO = *season == TreatmentAir::Season::Winter ? 1 : 0;
-    // The treatment's outlet temperature and power for the coil's place; a power given wins.
-    const char* target[2] = {"COOLCOILTEMP", "COOLCOILPOWER"};
-    if (m_bPostRisc2)
-        target[0] = "TEMPPOST2", target[1] = "POTPOST2";
-    else if (m_bPostRisc)
-        target[0] = "TEMPPOST", target[1] = "POTPOST";
-    else if (m_nModo == kHeatingMode) {
-        const CBaseSect* before = PreviousOnDeck();
-        const bool second = before && (before->GetKind() == kCondensingCoil || before->GetKind() == kHeatingCoil ||
-                                       before->GetKind() == kElectricCoil);
-        target[0] = second ? "HEATCOIL2TEMP" : "HEATCOILTEMP";
-        target[1] = second ? "HEATCOIL2POWER" : "HEATCOILPOWER";
-    }
-    const double power = UnitValue(target[1], 0.0);
-    const double temp = UnitValue(target[0], 0.0);
-    double required = m_dValoreRichiesto;
-    if (power != 0.0)
-        edited.TipoPotenza = 1, required = power;
-    else if (temp != 0.0)
-        edited.TipoPotenza = 2, required = temp;
-    const bool changed = !(edited == m_row) || required != m_dValoreRichiesto;
-    if (changed)
-        SetInputs(edited, required);
-    return changed;
+    const DesignInputs inputs = DesignPointFor(inlet, *season, settings, inlet);
+    if (inputs.changed)
+        TakeDesign(inputs, std::nullopt);
+    return inputs.changed;
+}
+
+bool CBatteriaSect::PrefillFromUnit()
+{
+    if (!GetPolicy() || IsRated() || m_bInletTyped)
+        return false;
+    return TakeLastDesignPoints();
 }
 
 bool CBatteriaSect::TakeLastDesignPoints()
 {
     ClassifyByUpstreamSections(false);
-    if (!m_designInlet || !DesignSeason())
+    const TreatmentSettings settings = UnitTreatment();
+    const std::optional<TreatmentAir::Season> season = DesignSeason(settings);
+    if (!m_pUnit || !settings.active || !season)
         return false;
-    TakeDesignPoint(*m_designInlet);
-    if (HasCheckPoint() && m_checkInlet && CheckSeason() != *DesignSeason()) {
-        m_row.TGINVER = RoundTo(2, m_checkInlet->temp);
-        m_row.UMGINVER = RoundTo(2, m_checkInlet->humidity);
+    const std::optional<TreatmentAir> inlet =
+        m_bDopoRecupero ? std::optional(OutdoorAir(*season)) : m_pUnit->TreatedInlet(m_nPosition, *season);
+    if (!inlet)
+        return false;
+    const int first = std::max(0, m_pUnitGeometry ? m_pUnitGeometry->GetLevelSplitIndex() : 0) + 1;
+    const TreatmentAir mixture = m_pUnit->TreatedInlet(first, *season).value_or(*inlet);
+    const DesignInputs inputs = DesignPointFor(*inlet, *season, settings, mixture);
+    if (inputs.changed)
+        TakeDesign(inputs, std::nullopt);
+    if (HasCheckPoint() && CheckSeason() != *season) {
+        if (const std::optional<TreatmentAir> check = m_pUnit->TreatedInlet(m_nPosition, CheckSeason())) {
+            m_row.TGINVER = RoundTo(2, check->temp);
+            m_row.UMGINVER = RoundTo(2, check->humidity);
+        }
     }
     return true;
 }
@@ -751,6 +961,8 @@ bool CBatteriaSect::SaveKeptResult(int idOfferRighe, int idSezOfferta, CDBCmdBas
 {
     CoilKeptResult kept;
     kept.target = m_dValoreRichiesto;
+    kept.targetTyped = m_bTargetTyped;
+    kept.inletTyped = m_bInletTyped;
     kept.rated = IsRated();
     kept.product = m_product;
     kept.checkLiquidFlow = m_dPortataLiqVerifica;
@@ -783,6 +995,8 @@ bool CBatteriaSect::LoadKeptResult(CDBCmdBase& db, int idSezOfferta, bool& resto
     if (!stored || !CoilResultJson::Read(stored->result, kept))
         return true;
     m_dValoreRichiesto = kept.target;
+    m_bTargetTyped = kept.targetTyped;
+    m_bInletTyped = kept.inletTyped;
     if (!kept.rated || !IsRated())
         return true;
     m_product = kept.product;
@@ -908,8 +1122,10 @@ void CBatteriaSect::BuildPriceItems()
     }
     const QString side = UnitValue("POSATT", 0.0) == 1.0 ? QStringLiteral(" DX") : QStringLiteral(" SX");
     const bool special = m_row.TipoTubo != 1 || m_row.TipoAletta != 0 || m_row.MATTELAIO != 0;
-    const QString descr = QStringLiteral("BAT %1%2%3 H spalle mm %4")
-                              .arg(m_row.Sigla, side, special ? QStringLiteral("SP") : QStringLiteral("  "))
+    // A coil of the second maker names its connection size too.
+    const QString connection = m_row.MARCA == CoilGeometryLists::kMaker2 ? m_row.COLLIN : QString();
+    const QString descr = QStringLiteral("BAT %1%2%3%4 H spalle mm %5")
+                              .arg(m_row.Sigla, side, special ? QStringLiteral("SP") : QStringLiteral("  "), connection)
                               .arg(30);
     const QString code = m_nKind == kEvaporatingCoil ? QStringLiteral("BA0ED") : QStringLiteral("BA0");
     AddBomRow(descr, items[kCoilItem].Prezzo, code, code, 1, kCoilCostItem);
@@ -1061,13 +1277,71 @@ double CBatteriaSect::GetPressureDrop()
 
 // --- air treatment ------------------------------------------------------------------------------
 
-bool CBatteriaSect::WorksIn(TreatmentAir::Season season) const
+CBatteriaSect::RatedState CBatteriaSect::CurrentState() const
 {
-    if (m_nModo == kCoolingMode)
-        return season == TreatmentAir::Season::Summer;
-    if (season == TreatmentAir::Season::Winter)
-        return !m_bPostRisc2;
-    return m_bPostRisc || m_bPostRisc2;
+    return {m_row, m_product, m_twoPhase, IsValid()};
+}
+
+CBatteriaSect::RatedState CBatteriaSect::StateAfter(const DesignInputs& inputs, const CoilRatingOutcome& outcome) const
+{
+    if (!outcome.IsAccepted()) {
+        RatedState state{inputs.row, m_product, m_twoPhase, false};
+        state.row.Ranghi = 0;
+        return state;
+    }
+    return {outcome.row, outcome.product, outcome.twoPhase, CBaseSect::IsValid() && !m_bLampRefused};
+}
+
+QString CBatteriaSect::NotRatedMessage() const
+{
+    return g_Language.GetText(kTextNotRatedInTreatment).replace(QStringLiteral("(V1)"),
+                                                                 QStringLiteral("%1 %2").arg(m_nPosition).arg(m_strName));
+}
+
+TreatmentStep CBatteriaSect::AirWith(const RatedState& state, const TreatmentAir& inlet, TreatmentAir::Season season,
+                                     const TreatmentSettings& settings, const ICoilRatingEngine& engine) const
+{
+    TreatmentStep step = TreatmentStep::PassThrough(inlet);
+    const bool designed = DesignSeason(settings) == season && !m_bDopoRecupero;
+    const bool checked = CheckedSeason(settings) == season;
+    if (!GetPolicy() || (!designed && !checked))
+        return step;
+    if (!state.rated) {
+        step.ok = false;
+        step.message = NotRatedMessage();
+        return step;
+    }
+    std::optional<CoilRatingResults> results;
+    CoilRatingMessage message;
+    if (designed || GetPolicy()->IsTwoPhase()) {
+        CoilRatingRequest request = MakeRequestFor(state.row, m_dValoreRichiesto, state.twoPhase);
+        request.airFlow = inlet.airFlow;
+        const WaterCoilRating::PointRating point =
+            WaterCoilRating(engine).RateAtPoint(request, inlet.temp, inlet.humidity, std::nullopt);
+        results = point.results;
+        message = point.message;
+    } else {
+        // Its check rates the coil in the season it is not sized in; air that the check's liquid
+        // would not warm passes it.
+        const CheckRating check = CheckAt(state, inlet, settings, engine);
+        if (check.answer.status == CoilCheckRating::Status::Skipped)
+            return step;
+        results = check.answer.results;
+        message = check.answer.message;
+    }
+    if (!results || !results->airOutletTemp) {
+        step.ok = false;
+        step.message = QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName,
+                                                        CoilErrorProtocol::Compose(g_Language.GetText(message.textId), message));
+        return step;
+    }
+    step.treated = true;
+    step.outlet.temp = results->airOutletTemp.value_or(inlet.temp);
+    step.outlet.humidity = results->airOutletRh.value_or(inlet.humidity);
+    const double sign = m_nModo == kCoolingMode && designed ? -1.0 : 1.0;
+    step.capacity = sign * results->capacityKcal.value_or(0.0) / kKcalPerKw;
+    step.condensate = results->condensate.value_or(0.0);
+    return step;
 }
 
 TreatmentStep CBatteriaSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season)
@@ -1075,42 +1349,37 @@ TreatmentStep CBatteriaSect::TreatAir(const TreatmentAir& inlet, TreatmentAir::S
     if (!GetPolicy())
         return CBaseSect::TreatAir(inlet, season);
     ClassifyByUpstreamSections(false);
-    TreatmentStep step = TreatmentStep::PassThrough(inlet);
-    if (season == CheckSeason())
-        m_checkInlet = inlet;
-    if (season == DesignSeason())
-        m_designInlet = inlet;
-    if (!WorksIn(season))
-        return step;
-    if (!IsValid()) {
-        step.ok = false;
-        step.message = QStringLiteral("%1 %2 is not rated: the air passes it untreated.").arg(m_nPosition).arg(m_strName);
-        return step;
+    return AirWith(CurrentState(), inlet, season, UnitTreatment(), AppCoilRatingEngine::Instance());
+}
+
+TreatmentStep CBatteriaSect::TakeTreatedAir(const TreatmentAir& inlet, TreatmentAir::Season season)
+{
+    if (!GetPolicy())
+        return CBaseSect::TakeTreatedAir(inlet, season);
+    ClassifyByUpstreamSections(false);
+    const TreatmentSettings settings = UnitTreatment();
+    if (HasCheckPoint() && CheckSeason() == season) {
+        if (CheckedSeason(settings) == season && IsValid())
+            TakeCheck(CheckAt(CurrentState(), inlet, settings, AppCoilRatingEngine::Instance()));
+        else if (m_nModo == kCoolingMode)
+            DropCheck();
     }
-    CoilRatingRequest request = MakeRequest();
-    request.airFlow = inlet.airFlow;
-    const WaterCoilRating::PointRating point =
-        WaterCoilRating(AppCoilRatingEngine::Instance()).RateAtPoint(request, inlet.temp, inlet.humidity, std::nullopt);
-    if (!point.results) {
-        step.ok = false;
-        step.message = QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName,
-                                                        CoilErrorProtocol::Compose(g_Language.GetText(point.message.textId),
-                                                                                   point.message));
-        return step;
-    }
-    step.treated = true;
-    step.outlet.temp = point.results->airOutletTemp.value_or(inlet.temp);
-    step.outlet.humidity = point.results->airOutletRh.value_or(inlet.humidity);
-    const double sign = m_nModo == kCoolingMode ? -1.0 : 1.0;
-    step.capacity = sign * point.results->capacityKcal.value_or(0.0) / kKcalPerKw;
-    step.condensate = point.results->condensate.value_or(0.0);
-    if (m_pUnit)
-        m_pUnit->SetSeasonOutlet(season, step.outlet.temp, step.outlet.humidity);
-    return step;
+    return AirWith(CurrentState(), inlet, season, settings, AppCoilRatingEngine::Instance());
+}
+
+double CBatteriaSect::GetSideFrameWidth(int code) const
+{
+    if (m_nKind == kElectricCoil)
+        return 50.0;
+    return code == 2 ? 40.0 : 30.0;
 }
 
 void CBatteriaSect::AddProductionEntities(IPanelModule& module)
 {
+    if (m_pUnitGeometry) {
+        CadEntityWriter out(module, m_nPosition);
+        CoilDrawing(*this, *m_pUnitGeometry).Add(out, module.GetSectionStart());
+    }
     std::optional<TreatmentEntities::Separator> separator;
     if (m_nModo == kCoolingMode && m_row.Separatore != 0 && m_pUnitGeometry)
         separator = TreatmentEntities::Separator{CoilBlockRules(*this, *m_pUnitGeometry).SeparatorX(), GetComponentDepth()};

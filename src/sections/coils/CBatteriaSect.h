@@ -15,6 +15,7 @@
 #include "sections/coils/TwoPhaseSide.h"
 #include "sections/core/CBaseSect.h"
 #include "sections/core/GermicidalLamp.h"
+#include "sections/core/TreatmentSettings.h"
 
 class ICoilRatingEngine;
 
@@ -44,12 +45,17 @@ public:
     const GermicidalLamp& GetLamp() const { return m_lamp; }
 
     // Takes the inputs of `edited` (its results are ignored) and the value to reach; a rating
-    // that no longer matches them is dropped and the unit's price marked invalid.
-    void SetInputs(const CoilSectionRow& edited, double requiredValue);
+    // that no longer matches them is dropped and the unit's price marked invalid. Given by the
+    // user (`typed`), a value to reach other than 0 is kept by the air treatment.
+    void SetInputs(const CoilSectionRow& edited, double requiredValue, bool typed = true);
+    bool IsTargetTyped() const { return m_bTargetTyped; }
+    bool IsInletTyped() const { return m_bInletTyped; }
     // Drops the rating (rows 0) and marks the unit's price invalid; nothing when not rated.
     void InvalidateRating();
     // The rating request of the coil as it stands in its unit.
     CoilRatingRequest MakeRequest() const;
+    // The same for another row, value to reach and saturation side of the coil.
+    CoilRatingRequest MakeRequestFor(const CoilSectionRow& row, double requiredValue, const TwoPhaseSide& twoPhase) const;
     // The rating command: an accepted rating is taken; refused input leaves the section as it
     // was; a failed rating leaves it unrated. The outcome carries the messages to show.
     CoilRatingOutcome Rate(const ICoilRatingEngine& engine);
@@ -78,50 +84,95 @@ public:
     void SetCheckInputs(const CoilSectionRow& edited, CoilCheckRating::LiquidForm form);
     // With the liquid given as a flow, the check starts from the design flow (l/h, whole).
     void TakeDesignFlowForCheck();
-    // Takes the check's air inlet from the air that reached the coil in the check season at the
-    // unit's last treatment pass, and for a cooling coil the unit's liquid inlet of the check.
-    // False, nothing taken, while the coil is not valid, its check liquid was never given or no
-    // treatment pass reached it.
+    // Takes the check's air inlet from the air the unit hands the coil in the check season, and
+    // for a cooling coil the unit's liquid inlet of the check. False, nothing taken, while the
+    // coil is not valid, its check liquid was never given or the unit hands it no air.
     bool PrepareCheck();
     // Rates the check point. Rated: the check results, VERIFICA set and the season's outlet
     // state written into the unit; refused: the results kept, VERIFICA clear; failed: results 0.
     CoilCheckRating::Answer RunCheck(const ICoilRatingEngine& engine);
-    // The check the air treatment asks for: the air that reached the coil in the check season,
-    // the design liquid flow where the check's liquid was never given as a flow; empty when the
-    // check cannot be prepared (PrepareCheck).
-    std::optional<CoilCheckRating::Answer> RunTreatmentCheck(const ICoilRatingEngine& engine);
     // The treatment no longer asks for the check: its results stop counting (VERIFICA clear).
     void DropCheck() { m_row.VERIFICA = 0; }
     // The check falls short of the unit's check target TEMPUSCITAFREDDAVER, read in the sense of
     // TIPOPOTENZAVER (0 kcal/h, 1 kW, 2 air outlet °C).
     bool CheckMissesTarget() const;
 
-    // --- place in the unit ---------------------------------------------------------------
-    // Sets the post-heating (a cooling coil or humidifier upstream) and second post-heating
-    // (a post-heating coil upstream) flags from the sections before the coil.
+    // --- place in the unit and air treatment --------------------------------------------------
+    // Sets the post-heating (a cooling coil or humidifier upstream; a heating coil on a deck of a
+    // multizone section) and second post-heating (a post-heating coil upstream) flags from the
+    // sections before the coil, and the return-side flag (in the return part behind the unit's
+    // heat recovery).
     void ClassifyByUpstreamSections(bool anyMode);
     bool IsPostHeater() const { return m_bPostRisc; }
     bool IsSecondPostHeater() const { return m_bPostRisc2; }
+    bool IsBehindRecovery() const { return m_bDopoRecupero; }
+    // The coil stands on a deck of a multizone section (it carries the multizone's position).
+    bool IsDeckCoil() const;
     // No fan between the start of the coil's part of the unit and the coil.
     bool HasNoFanUpstream() const;
-    // The season whose air treatment sizes the coil: summer for a cooling coil and for a
-    // post-heater that the summer treatment sizes, winter for the other heaters; none for a
-    // second post-heater sized in winter (it follows the first one) and for a coil of the return
-    // part behind the unit's recovery.
-    std::optional<TreatmentAir::Season> DesignSeason() const;
-    // Takes `inlet`, the air the section before hands on in the coil's design season, as the
-    // design inlet (°C and % RH to 2 decimals), and the treatment's target for its place (the
-    // preheater's, the second heater's, the post-heater's or the cooling coil's outlet
-    // temperature or power) when the treatment gives one; a rating that no longer matches is
-    // dropped. True when the inputs changed.
+    // The season whose air treatment sizes the coil under `settings`: summer for a cooling coil
+    // and for a post-heater the summer treatment sizes, winter for the other heaters (a deck coil
+    // of a multizone always); none for a second post-heater sized in winter (it follows the first
+    // one). A return-side coil is sized in its mode's season from the outdoor air.
+    virtual std::optional<TreatmentAir::Season> DesignSeason(const TreatmentSettings& settings) const;
+    std::optional<TreatmentAir::Season> DesignSeason() const;   // under the unit's treatment
+    // The season in which `settings` ask for the coil's check: winter for a cooling coil under
+    // VERIFICAFREDDA, summer for a winter-sized post-heater under VERIFICAPOST; none otherwise.
+    // In that season the coil treats the air as its check rates it.
+    virtual std::optional<TreatmentAir::Season> CheckedSeason(const TreatmentSettings& settings) const;
+
+    // The inputs a design point gives the coil: the air that reaches it (°C and % RH to 2
+    // decimals; a preheater behind another heating coil whose target temperature lies below that
+    // air takes the season's `mixture` instead), the treatment's target for its place unless the
+    // user set one, the winter flag of its season. `changed` when they differ from the coil's.
+    struct DesignInputs
+    {
+        CoilSectionRow row;
+        double target = 0.0;
+        bool changed = false;
+    };
+    DesignInputs DesignPointFor(const TreatmentAir& inlet, TreatmentAir::Season season, const TreatmentSettings& settings,
+                                const TreatmentAir& mixture) const;
+    // Rates `inputs` as the rating command does, changing nothing.
+    CoilRatingOutcome RateInputs(const ICoilRatingEngine& engine, const DesignInputs& inputs) const;
+    // Takes `inputs`, and the rating `outcome` made of them when there is one (see Rate); a
+    // rating that no longer matches the inputs is dropped.
+    void TakeDesign(const DesignInputs& inputs, const std::optional<CoilRatingOutcome>& outcome);
+    // Takes `inlet` as its design point (DesignPointFor under the unit's treatment, the inlet
+    // itself as the mixture). True when the inputs changed.
     bool TakeDesignPoint(const TreatmentAir& inlet);
-    // The "?" command of the coil views: the design point (TakeDesignPoint) from the air that
-    // reached the coil in its design season at the unit's last treatment pass, and for a coil
-    // with a winter check the check's inlet air from that pass. False, nothing taken, when no
-    // treatment pass reached the coil in its design season.
+    // The "?" command of the coil views: the design point (TakeDesignPoint) from the air the unit
+    // hands the coil in its design season (the outdoor air of that season on the return side),
+    // and for a coil with a check point the check's inlet air the unit hands it in the check
+    // season. False, nothing taken, when the treatment is not defined or hands the coil no air.
     bool TakeLastDesignPoints();
+    // Before it is rated, a coil whose inlet air the user has not set takes what "?" takes, so
+    // that its view shows the air the unit hands it; true when it took it.
+    bool PrefillFromUnit();
+
+    // The coil as a treatment rates it: its inputs, rating and product data, and whether that
+    // rating stands.
+    struct RatedState
+    {
+        CoilSectionRow row;
+        CoilProductData product;
+        TwoPhaseSide twoPhase;
+        bool rated = false;
+    };
+    RatedState CurrentState() const;
+    // The coil after taking `inputs` and their rating `outcome`.
+    RatedState StateAfter(const DesignInputs& inputs, const CoilRatingOutcome& outcome) const;
+    // What the coil built as `state` does to `inlet` in `season` under `settings`: in its design
+    // season it is rated at the inlet; in its checked season it treats the air as its check
+    // rates it; otherwise the air passes. Changes nothing.
+    TreatmentStep AirWith(const RatedState& state, const TreatmentAir& inlet, TreatmentAir::Season season,
+                          const TreatmentSettings& settings, const ICoilRatingEngine& engine) const;
+
     // The advice on the face velocity shown with the results (text id, 0 none).
     int FaceVelocityAdvice() const;
+    // mm of the coil's frame beside its face: 50 for an electric heater; otherwise 40 for `code`
+    // 2 and 30 for any other code.
+    double GetSideFrameWidth(int code) const;
     // Width on the connection side, mm: the next multiple of 10 above
     // headers + 85 + series allowance − panel allowance.
     static int ConnectionSideWidth(double largestHeader, int serie, int panelThicknessCode);
@@ -159,8 +210,8 @@ public:
     bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
     // The coil's attenuation row, and with a drop eliminator the eliminator's row on top of it.
     void FindTableRow(int key, bool add) override;
-    // The drop separator of a cooling coil that has one, behind the coil, and the outline of the
-    // drain pan of a coil that stands over one.
+    // The coil itself (CoilDrawing), the drop separator of a cooling coil that has one, behind the
+    // coil, and the outline of the drain pan of a coil that stands over one.
     void AddProductionEntities(IPanelModule& module) override;
     double GetWeight() override;
     // The coil row, and with a rating the figures it kept (SEZIONE_RISULTATI).
@@ -199,7 +250,11 @@ public:
     // The air-side drop of the rated coil, Pa: its rated drop, and in cooling mode its drop
     // eliminator's as well; -1 while the coil is not valid (not rated).
     double GetPressureDrop() override;
+    // AirWith the coil as it stands under the unit's treatment.
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
+    // As TreatAir; in the checked season the check's inlet and results are kept (VERIFICA set),
+    // and a check the treatment no longer asks for stops counting.
+    TreatmentStep TakeTreatedAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
 
 protected:
     // Where the head of the designation ends: water coils after their second "-".
@@ -208,9 +263,10 @@ protected:
     void ApplyKindDefaults(const CoilKindPolicy& policy);
 
     double UnitValue(const char* name, double fallback) const;
-    // Whether the coil treats the air in `season`: a cooling coil in summer, a heater in winter
-    // unless it is a second post-heater, and in summer when it post-heats.
-    bool WorksIn(TreatmentAir::Season season) const;
+    // The treatment the unit gives the coil (defaults outside a unit).
+    TreatmentSettings UnitTreatment() const;
+    // The mode of a coil kind that has no rating policy of its own (the electric heater).
+    void SetMode(int mode) { m_nModo = mode; }
     double PartAirFlow() const;   // m³/h of the unit part holding the coil
     // Old and incomplete rows: makers, fin pitches, tube codes, drop eliminators and heights
     // read as the current program writes them; the value to reach from the stored target.
@@ -232,6 +288,31 @@ private:
     const CBaseSect* PreviousOnDeck() const;
     double DropEliminatorAllowance() const;
     void TakeOutcome(const CoilRatingRequest& request, const CoilRatingOutcome& outcome);
+    // kTextCoilAboveCasing when a coil of `product`'s overall sizes does not fit its casing, else 0.
+    int CasingMessage(const CoilProductData& product) const;
+    // The text id of the first notice a standing rating came with (a liquid-side error, a set
+    // point exceeded); 0 when none.
+    static int FirstNotice(const std::vector<CoilRatingMessage>& messages);
+    // The check of `state` at `inlet` under `settings`: the check row (its inlet the air that
+    // reaches the coil, a cooling coil's liquid inlet the unit's, a check liquid never given the
+    // design flow) and its rating; a cooling coil with the unit's check outlet temperature has its
+    // hot-water flow reduced until it reaches it.
+    struct CheckRating
+    {
+        CoilSectionRow row;
+        CoilCheckRating::Answer answer;
+    };
+    CheckRating CheckAt(const RatedState& state, const TreatmentAir& inlet, const TreatmentSettings& settings,
+                        const ICoilRatingEngine& engine) const;
+    // Keeps `check` as the coil's check (VERIFICA set when it was rated).
+    void TakeCheck(const CheckRating& check);
+    // The air a preheater takes when a heating coil stands before it with nothing between that
+    // changes the air's place in the treatment (the unit mixes no recovered air before it).
+    bool InletFromUpstreamHeater() const;
+    // The outdoor design air of `season` as a return-side coil takes it.
+    TreatmentAir OutdoorAir(TreatmentAir::Season season) const;
+    // "(position) (name) is not rated: the air passes it untreated."
+    QString NotRatedMessage() const;
     // CONDB of the price formulas: 1 for a short coil (with a coil before it) of a small face.
     double CondensateDrainVariable() const;
     // Item 0: the drop eliminator from the unit's part prices, with its bill-of-materials row.
@@ -270,7 +351,7 @@ private:
     CoilCheckRating::LiquidForm m_checkLiquidForm = CoilCheckRating::LiquidForm::Flow;
     double m_dPortataLiqVerifica = 0.0;      // l/h, liquid flow of the last check (no column)
     double m_dVelLiqVerifica = 0.0;          // m/s, liquid velocity of the last check
-    std::optional<TreatmentAir> m_checkInlet;   // air reaching the coil in the check season
-    std::optional<TreatmentAir> m_designInlet;  // air reaching the coil in its design season
+    bool m_bTargetTyped = false;      // the value to reach was set by the user (the treatment keeps it)
+    bool m_bInletTyped = false;       // the inlet air was set by the user (no pre-fill replaces it)
     int m_aHFuoriTutto[3] = {0, 0, 0};   // mm, overall coil heights of P60, P30/P3012, P40
 };

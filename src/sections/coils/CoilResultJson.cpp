@@ -5,6 +5,8 @@
 namespace {
 
 constexpr const char* kTarget = "valoreRichiesto";
+constexpr const char* kTargetTyped = "targetTyped";
+constexpr const char* kInletTyped = "inletTyped";
 
 // Each field by name; `K` may be const (writing) or not (reading).
 template <class K, class V>
@@ -63,6 +65,12 @@ namespace CoilResultJson {
 QJsonObject Write(const CoilKeptResult& kept)
 {
     QJsonObject object{{QLatin1String(kTarget), kept.target}};
+    // The flags are written only when set: a row without them is a coil whose air and target
+    // the treatment gave.
+    if (kept.targetTyped)
+        object.insert(QLatin1String(kTargetTyped), true);
+    if (kept.inletTyped)
+        object.insert(QLatin1String(kInletTyped), true);
     if (kept.rated)
         Fields(kept, [&object](const char* name, const auto& value) { object.insert(QLatin1String(name), ToValue(value)); });
     return object;
@@ -73,6 +81,8 @@ bool Read(const QJsonObject& object, CoilKeptResult& kept)
     if (!object.contains(QLatin1String(kTarget)))
         return false;
     kept.target = object.value(QLatin1String(kTarget)).toDouble(kept.target);
+    kept.targetTyped = object.value(QLatin1String(kTargetTyped)).toBool(false);
+    kept.inletTyped = object.value(QLatin1String(kInletTyped)).toBool(false);
     kept.rated = object.contains(QLatin1String("costoBatteria"));
     if (kept.rated)
         Fields(kept, [&object](const char* name, auto& value) { FromValue(object.value(QLatin1String(name)), value); });

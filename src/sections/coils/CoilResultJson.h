@@ -4,7 +4,7 @@
 // check's liquid flow and velocity, and the rating results the two-phase tables leave out (coil
 // depth, liquid outlet, inlet humidity, sensible ratio, condensate). Reading takes the fields it
 // finds and leaves the others as they were. The value to reach is kept as the user entered it,
-// rated or not. Pure functions.
+// rated or not, with whether the user set it and the inlet air. Pure functions.
 #include "sections/coils/CoilProductData.h"
 #include "sections/coils/CoilSectionRow.h"
 
@@ -13,6 +13,8 @@
 struct CoilKeptResult
 {
     double target = 0.0;                // the value to reach as entered, in the sense of TipoPotenza
+    bool targetTyped = false;           // the user set the value to reach (the air treatment keeps it)
+    bool inletTyped = false;            // the user set the inlet air (the unit's air does not replace it)
     bool rated = false;                 // the figures below hold a rating
     CoilProductData product;
     double checkLiquidFlow = 0.0;       // l/h
@@ -30,7 +32,7 @@ struct CoilKeptResult
 
 namespace CoilResultJson {
 
-// The target always, the rating's figures when `kept.rated`.
+// The target and the typed flags always, the rating's figures when `kept.rated`.
 QJsonObject Write(const CoilKeptResult& kept);
 // `kept` is filled from what `object` holds; `rated` tells whether it held a rating's figures.
 // False when it holds not even the target.

@@ -72,7 +72,7 @@ void RecoveryCoilLoadRules::ApplyOwnDefaults(RecoveryCoilRow& row, const QSet<QS
     PositiveOr(c.TERMOSTATO, Missing(missing, "TERMOSTATO"), 0);
     PositiveOr(p.selAhu, Missing(missing, "SELAHU"), -1);
     if (Missing(missing, "FUORITUTTO") || (c.FUORITUTTO != 0 && c.FUORITUTTO != 1))
-        c.FUORITUTTO = 0;
+        c.FUORITUTTO = unit.outerDimensions;
     if (Missing(missing, "EFFMIN") || p.minEfficiency < 0.0 || p.minEfficiency > kPercent)
         p.minEfficiency = kDefaultMinEfficiency;
     p.summerCase = !Missing(missing, "VERIFICAESTIVA") && p.summerCase == 1 ? 1 : 0;

@@ -20,6 +20,7 @@ public:
         double summerOutdoorTemp = 0.0;
         double summerOutdoorRh = 0.0;
         double summerExtractTemp = 26.0;
+        int outerDimensions = 0;       // the unit's outer-dimension option
     };
 
     static constexpr int kDefaultPercGlicole = 20;

@@ -69,6 +69,7 @@ RecoveryCoilInput RecoveryPairRating::BuildInput(const RecoveryPairRequest& q)
     in.safetyMargin = q.safety;
     in.tolerance = q.tolerance;
     in.minEfficiency = q.minEfficiency;
+    in.outerDimensionMode = q.outerDimensions ? 1.0 : 0.0;
     if (q.summerCase) {
         in.summerCase = 1.0;
         in.summerSupplyInletTemp = q.supply.summerTemp;

@@ -27,6 +27,8 @@ struct RecoveryPairRequest
     int tolerance = 0;             // 0 to 2, the designation suffix
     double safety = 0.0;           // %
     bool summerCase = false;
+    // The finned faces of both sides are the free frames the rater fits each coil into.
+    bool outerDimensions = false;
     double sitePressure = 101325.0;   // Pa
 };
 

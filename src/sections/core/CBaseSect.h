@@ -345,8 +345,13 @@ public:
     virtual double GetBalanceValue() const { return -1.0; }
     virtual bool CheckDamperRules() { return false; }
     // The unit's treatment pass hands each section, in unit order, the air reaching it in one
-    // season; the section answers the air it hands on. The base passes it unchanged.
+    // season; the section answers the air it hands on, changing nothing of itself or its unit
+    // (a preview of the treatment asks the same). The base passes it unchanged.
     virtual TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season) { return TreatmentStep::PassThrough(inlet); }
+    // The committed treatment hands the section its air: the section keeps what it takes of it
+    // (a humidifier its inlet state, a coil the check the treatment asks for) and answers as
+    // TreatAir. The base keeps nothing.
+    virtual TreatmentStep TakeTreatedAir(const TreatmentAir& inlet, TreatmentAir::Season season) { return TreatAir(inlet, season); }
 
     // --- pricing ----------------------------------------------------------------------------
     // The kind's own price items; the base has none.

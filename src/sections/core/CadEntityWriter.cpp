@@ -68,6 +68,11 @@ void CadEntityWriter::Rect(int wall, double x, double y, double width, double y2
     m_module.AddCadEntity(Shape(wall, kRectangle, x, y, width, y2));
 }
 
+void CadEntityWriter::Circle(int wall, double cx, double cy, double px, double py)
+{
+    m_module.AddCadEntity(Shape(wall, kCircle, cx, cy, px, py));
+}
+
 void CadEntityWriter::AddDimension(infoOggettiCad e, double second, double first)
 {
     e.Valore1 = first;

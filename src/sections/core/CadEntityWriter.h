@@ -1,6 +1,7 @@
 #pragma once
 // Writes the production-drawing entities of one section into the entity list of its module:
-// lines (type 1), rectangles (type 2: corner, width, second y), measured dimensions (type 6:
+// lines (type 1), rectangles (type 2: corner, width, second y), circles (type 3: centre and a
+// point on the circle), measured dimensions (type 6:
 // x1 = x2 = X; type 7: y1 = y2) and squares turned by 45° (type 17), each on a module wall
 // (0 to 5), with the writer's current layer, section number, drawing object and pen; and the fin blocks of a damper or fan frame. Entities start from the
 // record's defaults. Borrows the module for one section's pass; UI thread only.
@@ -16,6 +17,7 @@ class CadEntityWriter
 public:
     static constexpr int kLine = 1;
     static constexpr int kRectangle = 2;
+    static constexpr int kCircle = 3;
     static constexpr int kDimension = 5;
     static constexpr int kMeasuredDimension = 6;
     static constexpr int kChainDimension = 7;
@@ -41,6 +43,8 @@ public:
 
     void Line(int wall, double x1, double y1, double x2, double y2);
     void Rect(int wall, double x, double y, double width, double y2);
+    // A circle with its centre at (cx, cy) through the point (px, py).
+    void Circle(int wall, double cx, double cy, double px, double py);
     // A dimension measured by the drawing between (X, y1) and (X, y2).
     void Dimension(int wall, double X, double y1, double y2, double second, double first);
     // A dimension measured by the drawing between (x1, y) and (x2, y).

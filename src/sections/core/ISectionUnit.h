@@ -4,12 +4,15 @@
 // being loaded or its production data edited, the catalogue machine of the unit, the unit's
 // section list, the prices of its parts from the unit's price grids while the unit is priced
 // (null otherwise), and the changes a section makes to its unit: the unit's price no longer
-// holds; the air a coil hands on at a design or check point becomes the season's outlet state.
+// holds. It also tells a section its air treatment and the air that reaches it.
 // The unit (COffer) implements it and hands itself to each section it builds; tests
 // implement it with small fakes. Borrowed by the sections; UI thread only.
 #include "platform/Currency.h"
 #include "sections/core/IUnitFormulaValues.h"
 #include "sections/core/TreatmentAir.h"
+#include "sections/core/TreatmentSettings.h"
+
+#include <optional>
 
 class CBaseSect;
 class IPartPrices;
@@ -24,11 +27,19 @@ public:
     virtual int GetSectionCount() const = 0;
     virtual CBaseSect* GetSectionAt(int index) const = 0;      // 0-based; null outside
     virtual void InvalidatePrice() = 0;
-    // The supply air leaving the unit in `season` (°C, % RH), written by the coil that treated it
-    // last; a unit that keeps no treatment states ignores it.
+    // The supply air leaving the unit in `season` (°C, % RH): the committed treatment's, or a
+    // coil check the user rated; a unit that keeps no treatment states ignores it.
     virtual void SetSeasonOutlet(TreatmentAir::Season, double /*temp*/, double /*humidity*/) {}
     // The liquid inlet temperature of the cooling coil's winter check (°C), kept with the unit.
     virtual void SetCoolingCheckLiquidInlet(double /*temp*/) {}
+    // The unit's air treatment as it stands: its switches, checks and the coils' targets; a unit
+    // that keeps no treatment gives the defaults.
+    virtual TreatmentSettings GetTreatmentSettings() const { return {}; }
+    // The air that reaches the section at 1-based `position` (a deck coil gives its multizone's)
+    // in `season`: the season's mixture of the unit's design states handed on by the sections of
+    // the supply treatment before it, each as it stands. None while the treatment is not defined,
+    // for a section outside the supply treatment, and for a unit that keeps no design states.
+    virtual std::optional<TreatmentAir> TreatedInlet(int /*position*/, TreatmentAir::Season) const { return std::nullopt; }
     virtual const IPartPrices* GetPartPrices() const { return nullptr; }
     // What a section's offer description prints of the unit's quotation: how many identical
     // units are offered, whether the unit carries a calculated price, and its discount, %.

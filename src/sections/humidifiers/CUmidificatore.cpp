@@ -143,16 +143,36 @@ bool CUmidificatore::WithinTemperatureLimits() const
 
 TreatmentStep CUmidificatore::TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season)
 {
+    // What the section would do: its states are left as they were.
+    const AdiabaticFigures kept = Figures();
+    const double keptTemp = outletTemp;
+    const double keptRh = outletRelHum;
+    const TreatmentStep step = Humidify(inlet, season);
+    tempin = kept.tempin;
+    umrel = kept.umrel;
+    outletTemp = keptTemp;
+    outletRelHum = keptRh;
+    return step;
+}
+
+TreatmentStep CUmidificatore::TakeTreatedAir(const TreatmentAir& inlet, TreatmentAir::Season season)
+{
+    if (season == TreatmentAir::Season::Winter)
+        m_winterInlet = inlet;
+    return Humidify(inlet, season);
+}
+
+TreatmentStep CUmidificatore::Humidify(const TreatmentAir& inlet, TreatmentAir::Season season)
+{
     if (season != TreatmentAir::Season::Winter)
         return TreatmentStep::PassThrough(inlet);
-    m_winterInlet = inlet;
     if (!IsSized()) {
         // An unsized humidifier takes the unit's air as its inlet and hands it on untreated.
         tempin = inlet.temp;
         umrel = inlet.humidity;
         TreatmentStep step = TreatmentStep::PassThrough(inlet);
         step.ok = false;
-        step.message = QStringLiteral("%1 %2: not sized, the air passes untreated").arg(m_nPosition).arg(m_strName);
+        step.message = QStringLiteral("%1 %2: %3").arg(m_nPosition).arg(m_strName, g_Language.GetText(kTextNotSized));
         return step;
     }
     const AdiabaticFigures kept = Figures();

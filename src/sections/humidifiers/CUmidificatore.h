@@ -56,9 +56,13 @@ public:
     bool CalcOutletState(bool fixedIncrease);
     // Whether the inlet and outlet temperatures lie within the unit's design limits.
     bool WithinTemperatureLimits() const;
-    // The winter pass humidifies: the inlet is taken, the kind's outlet computed. The air that
-    // reached the section is kept for TakeInletState.
+    // The winter pass humidifies: the kind's outlet of the air that reaches it; the section's
+    // states stay as they were.
     TreatmentStep TreatAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
+    // The committed winter treatment: the inlet is taken and the kind's outlet computed (an
+    // outlet that cannot be computed keeps the last accepted states); the air that reached the
+    // section is kept for TakeInletState.
+    TreatmentStep TakeTreatedAir(const TreatmentAir& inlet, TreatmentAir::Season season) override;
     // Takes the air that reached the humidifier at the last winter air treatment as its inlet
     // state; false, the section unchanged, when no treatment reached it yet (kTextNoTreatedAir).
     bool TakeInletState();
@@ -106,6 +110,7 @@ public:
     static constexpr int kTextLampsRefused = 168013;
     static constexpr int kTextNoTreatedAir = 30357;
     static constexpr int kTextNoAdiabaticOutlet = 30145;
+    static constexpr int kTextNotSized = 30358;
 
     // The unit's formula value `name` at the section (materials, limits), `fallback` without one.
     double UnitValue(const char* name, double fallback) const;
@@ -135,6 +140,8 @@ protected:
     void AddSeparatorAndTrayItems();
 
 private:
+    // The treatment of `inlet`: the inlet taken, the kind's outlet computed into the section.
+    TreatmentStep Humidify(const TreatmentAir& inlet, TreatmentAir::Season season);
     void LoadLamps();
     QString AirStateValue(int code) const;
     std::optional<TreatmentAir> m_winterInlet;   // air reaching the section at the last treatment

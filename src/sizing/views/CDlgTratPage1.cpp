@@ -36,6 +36,12 @@ CDlgTratPage1::CDlgTratPage1(AirTreatmentSheetModel& model, QWidget* parent) : C
             Shown("OutHumWinter", [&line] { return line.outlet.dHumidity; })}, StateUnits());
     m_pRecovery = AddCheck(Text(21380, "Considerare recuperatore"), &v.calcoloRec);
     m_pSizePost = AddCheck(Text(21390, "Dimensiona batteria di post"), &v.calcoloPost);
+    // The cooling coil's winter check with hot water, to the air outlet temperature given.
+    m_pCheckCool = AddCheck(Text(kTextCheckCoolingCoil, "Verifica batteria fredda"), &v.verificaFredda);
+    m_checkCool = AddRow(Text(kTextCheckWater, "Temp. ingresso acqua / uscita aria"),
+                         {Bound("TLINFREDDAVER", &v.tlinFreddaVer), Bound("TEMPUSCITAFREDDAVER", &v.tempUscitaFreddaVer)},
+                         {QStringLiteral("\u00B0C"), QStringLiteral("\u00B0C")});
+    connect(m_pCheckCool, &QCheckBox::toggled, this, &CDlgTratPage1::EnableControls);
     AddButtons();
     CoupleOnEdit(m_outdoor[2], AirTreatmentSheetModel::Flow::WinterOutdoor);
     CoupleOnEdit(m_recirculated[2], AirTreatmentSheetModel::Flow::WinterRecirculated);
@@ -57,5 +63,7 @@ void CDlgTratPage1::EnableControls()
     SetRowEnabled(m_post, s.postHeating);
     m_pSizePost->setEnabled(s.postHeating);
     m_pRecovery->setEnabled(s.recovery);
+    m_pCheckCool->setEnabled(s.cooling);
+    SetRowEnabled(m_checkCool, s.cooling && m_pCheckCool->isChecked());
     CalculateButton()->setEnabled(m_model.CanCalculate());
 }

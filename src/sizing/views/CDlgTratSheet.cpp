@@ -18,7 +18,7 @@
 CDlgTratSheet::CDlgTratSheet(IOvuDocument& doc, QWidget* parent)
     : QDialog(parent),
       m_doc(doc),
-      m_model(AirTreatmentSheetModel::FromUnit(*doc.GetOffer()))
+      m_model(AirTreatmentSheetModel::FromUnit(*doc.GetOffer(), AppCoilRatingEngine::Instance()))
 {
     setModal(false);
     setWindowTitle(CTreatmentPage::Text(21430, "Trattamento aria"));
@@ -58,6 +58,9 @@ void CDlgTratSheet::OnTabChanged(int index)
     }
     m_nCurrentTab = index;
     m_model.Calculate();
+    // The page shown takes what the page left stored: both show the post-heating target.
+    if (CTreatmentPage* shown = PageAt(index))
+        shown->Reload();
     RefreshPages();
 }
 
@@ -79,8 +82,23 @@ void CDlgTratSheet::accept()
         owner->ShowProblem(*problem);
         return;
     }
+    if (!ConfirmChanges())
+        return;
     NotifyViews();
     QDialog::accept();
+}
+
+bool CDlgTratSheet::ConfirmChanges()
+{
+    m_model.Calculate();
+    const COffer& unit = *m_doc.GetOffer();
+    const QStringList changes = m_model.Design().Describe(unit.Row().IDValuta, unit.IsSizeChosen());
+    if (changes.isEmpty())
+        return true;
+    const QString text = CTreatmentPage::Text(kTextCoilsChange, "Il trattamento calcola di nuovo queste batterie:") +
+                         QLatin1Char('\n') + changes.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                         CTreatmentPage::Text(kTextApplyTreatment, "Applicare il trattamento?");
+    return MessageSink::Current().Ask(windowTitle(), text, true);
 }
 
 void CDlgTratSheet::NotifyViews()
@@ -91,8 +109,6 @@ void CDlgTratSheet::NotifyViews()
     m_model.Apply(unit);
     // The coils take their design points from the new treatment; the lines then run through them.
     const QStringList unrated = UnitTreatmentDesign::Run(unit, AppCoilRatingEngine::Instance());
-    m_model.Calculate();
-    unit.SetTreatmentPoints(m_model.ChartPoints());
     if (!unrated.isEmpty())
         ShowWarning(CTreatmentPage::Text(kTextCoilsNotRated, "Batterie non calcolate:") + QLatin1Char('\n') +
                     unrated.join(QLatin1Char('\n')));

@@ -1,8 +1,10 @@
 #pragma once
 // The air-treatment sheet: a modeless window with the winter page, the summer page and the
-// Mollier chart of the current unit's treatment. It edits a working copy; OK checks every
-// value and then writes the unit's design air states and treatment options and tells the views
-// (start, reset, winter and summer treatment, both fans), Cancel leaves the unit as it was.
+// Mollier chart of the current unit's treatment. It edits a working copy and previews its
+// design without touching the unit; OK checks every value, tells the user which coils the
+// treatment rates again (their designations and prices) and, once confirmed, writes the unit's
+// design air states and treatment options, designs the coils and tells the views (start, reset,
+// winter and summer treatment, both fans); Cancel leaves the unit as it was.
 // When the document takes another unit the sheet closes without writing. UI thread only.
 #include "sizing/AirTreatmentSheetModel.h"
 #include "ui/CDocView.h"
@@ -21,6 +23,8 @@ class CDlgTratSheet : public QDialog, public CDocView
     Q_OBJECT
 public:
     static constexpr int kTextCoilsNotRated = 21474;
+    static constexpr int kTextCoilsChange = 21486;
+    static constexpr int kTextApplyTreatment = 21487;
 
     CDlgTratSheet(IOvuDocument& doc, QWidget* parent = nullptr);
     ~CDlgTratSheet() override;
@@ -37,6 +41,9 @@ public:
 private:
     void OnTabChanged(int index);
     void RefreshPages();
+    // Tells the user which coils the treatment rates again, with their designations and prices,
+    // and asks whether to apply it; true when it may be applied (nothing to tell included).
+    bool ConfirmChanges();
     void NotifyViews();
     CTreatmentPage* PageAt(int index) const;
 

@@ -9,6 +9,10 @@
 #include "sizing/SizingCommit.h"
 #include "sizing/views/CSelAHUDlgPage1.h"
 #include "sizing/views/CSelAHUDlgPageTrat.h"
+#include "sizing/views/CDlgTratSheet.h"
+#include "sizing/UnitTreatmentDesign.h"
+#include "sections/coils/AppCoilRatingEngine.h"
+#include "offer/OvuHints.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -107,10 +111,25 @@ bool CSelAHUDlgSheet::CommitTreatment()
         return false;
     }
     COffer& unit = *m_doc.GetOffer();
+    m_doc.UpdateAllViews(nullptr, HINT_TREATMENT_START);
     COfferteRigheRowAccessor row = unit.Row();
     UnitSizeData size = unit.SizeData();
     m_treatment.ApplyTo(row, size);
     unit.ApplyRowEdit(row, size);
-    unit.UpdateAirStates();
+    // The recoveries and coils take the new design states (or say why they cannot); the price
+    // made with the old ones no longer holds.
+    const QStringList messages = UnitTreatmentDesign::Run(unit, AppCoilRatingEngine::Instance());
+    if (!messages.isEmpty())
+        ShowWarning(m_texts.GetText(CDlgTratSheet::kTextCoilsNotRated) + QLatin1Char('\n') + messages.join(QLatin1Char('\n')));
+    m_doc.UpdateAllViews(nullptr, HINT_TREATMENT_RESET);
+    m_doc.UpdateAllViews(nullptr, HINT_TREATMENT_WINTER);
+    m_doc.UpdateAllViews(nullptr, HINT_TREATMENT_SUMMER);
+    CVentHint supply;
+    m_doc.UpdateAllViews(nullptr, HINT_FAN_CHANGED, &supply);
+    if (unit.HasReturnPart()) {
+        CVentHint returnFan;
+        returnFan.m_bReturnPart = true;
+        m_doc.UpdateAllViews(nullptr, HINT_FAN_CHANGED, &returnFan);
+    }
     return true;
 }

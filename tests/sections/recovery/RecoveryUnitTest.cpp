@@ -7,7 +7,7 @@
 #include "offer/storage/COfferStore.h"
 #include "platform/SqlScript.h"
 #include "pricing/UnitPartPrices.h"
-#include "sizing/UnitTreatmentPass.h"
+#include "offer/UnitTreatmentPass.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/core/SectionKind.h"

@@ -112,6 +112,7 @@ CBatteriaBaseView::CBatteriaBaseView(CBatteriaSect& section, const ICoilRatingEn
     BuildControls();
     FillFixedLists();
     AddSaturationPanel();
+    m_section.PrefillFromUnit();
     ShowSection();
 }
 
@@ -227,7 +228,8 @@ void CBatteriaBaseView::BuildControls()
     m_pProvision = AddCheck("coilProvision", g_Language.GetText(kTextProvision));
     m_pGermicidal = AddCheck("coilGermicidal", g_Language.GetText(kTextGermicidal));
     m_pMasterStick = AddCheck("coilMasterStick", g_Language.GetText(kTextMasterStick));
-    m_pOverall = AddCheck("coilOverall", g_Language.GetText(kTextOverall));
+    m_pOverall = new QCheckBox(g_Language.GetText(kTextOverall), this);
+    m_pOverall->setObjectName(QStringLiteral("coilOverall"));
     row(g_Language.GetText(kTextMake), m_pMake);
     row(g_Language.GetText(kTextSelectionMode), m_pSelectionMode);
     row(g_Language.GetText(kTextGeometry), m_pGeometry);
@@ -283,6 +285,7 @@ void CBatteriaBaseView::BuildControls()
     }
     m_pGrid->setRowStretch(m_nGridRow + 1, 1);
     connect(m_pRate, &QPushButton::clicked, this, &CBatteriaBaseView::OnCalcola);
+    connect(m_pOverall, &QCheckBox::toggled, this, &CBatteriaBaseView::OnOverallToggled);
     connect(m_pDesignPoints, &QPushButton::clicked, this, &CBatteriaBaseView::OnDesignPoints);
     connect(m_pGeometry, &QComboBox::currentIndexChanged, this, &CBatteriaBaseView::OnGeometryChanged);
     connect(m_pPitch, &QComboBox::currentIndexChanged, this, &CBatteriaBaseView::OnGeometryChanged);
@@ -405,6 +408,16 @@ void CBatteriaBaseView::OnInputEdited()
     }
     if (dropped || eliminator != m_section.Row().Separatore || bends != m_section.Row().PIEGHE)
         TellFans();
+}
+
+void CBatteriaBaseView::OnOverallToggled()
+{
+    if (m_bFilling)
+        return;
+    // Rating within the casing's overall dimensions or with the typed face: rated at once.
+    m_pLength->setEnabled(!m_pOverall->isChecked());
+    m_pHeight->setEnabled(!m_pOverall->isChecked());
+    OnCalcola();
 }
 
 void CBatteriaBaseView::TellFans()
@@ -596,6 +609,7 @@ qint64 CBatteriaBaseView::OnPaneMessage(int message, qint64, qint64)
         return 1;
     }
     if (message == WM_OVU_VIEW_ACTIVATE) {
+        m_section.PrefillFromUnit();
         ShowSection();
         return 1;
     }
@@ -604,6 +618,14 @@ qint64 CBatteriaBaseView::OnPaneMessage(int message, qint64, qint64)
 
 void CBatteriaBaseView::OnUpdate(CDocView*, int hint, CHintObj*)
 {
-    if (hint == HINT_RELOAD_VIEWS)
-        ShowSection();
+    switch (hint) {
+    // The air treatment gives the coils their design points: the view keeps what was typed
+    // first and then shows what the treatment made of the coil.
+    case HINT_TREATMENT_START: StoreControls(); break;
+    case HINT_RELOAD_VIEWS:
+    case HINT_TREATMENT_RESET:
+    case HINT_TREATMENT_WINTER:
+    case HINT_TREATMENT_SUMMER: ShowSection(); break;
+    default: break;
+    }
 }

@@ -88,6 +88,8 @@ private:
     void AddSaturationPanel();
     // The fans of the coil's part must overcome another drop (HINT_FAN_CHANGED for its part).
     void TellFans();
+    // "Calcola con fuori tutto" ticked or cleared: the face edits follow and the coil is rated.
+    void OnOverallToggled();
 
     CBatteriaSect& m_section;
     const ICoilRatingEngine& m_engine;

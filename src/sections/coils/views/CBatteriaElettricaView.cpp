@@ -143,14 +143,6 @@ void CBatteriaElettricaView::OnFromTreatment()
     Report(m_section.TakeInletFromTreatment());
 }
 
-void CBatteriaElettricaView::TakeTreatedAir(TreatmentAir::Season season)
-{
-    if (season != m_section.DesignSeason())
-        return;
-    const int refused = m_section.TakeInletFromTreatment();
-    Report(refused == CBatteriaElettricaSect::kTextNoTreatedAir ? 0 : refused);
-}
-
 qint64 CBatteriaElettricaView::OnPaneMessage(int message, qint64, qint64)
 {
     if (message == WM_OVU_VIEW_ACTIVATE) {
@@ -163,14 +155,14 @@ qint64 CBatteriaElettricaView::OnPaneMessage(int message, qint64, qint64)
 void CBatteriaElettricaView::OnUpdate(CDocView*, int hint, CHintObj*)
 {
     switch (hint) {
+    // The air treatment has given the heater the air of its design season: it shows it.
     case HINT_RELOAD_VIEWS:
     case HINT_REFRESH_CONTROLS:
     case HINT_TREATMENT_RESET:
+    case HINT_TREATMENT_WINTER:
+    case HINT_TREATMENT_SUMMER:
         ShowSection();
         break;
-    // The air treatment has walked the unit: the heater takes the air of its design season.
-    case HINT_TREATMENT_WINTER: TakeTreatedAir(TreatmentAir::Season::Winter); break;
-    case HINT_TREATMENT_SUMMER: TakeTreatedAir(TreatmentAir::Season::Summer); break;
     default: break;
     }
 }

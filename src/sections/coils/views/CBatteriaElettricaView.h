@@ -2,8 +2,8 @@
 // The editing view of an electric heater in the section editor pane: the heaters of the unit
 // size (power and stages), the inlet air, and what the section computes (power, stages,
 // temperature rise, outlet air). Choosing a heater or pressing "Calcola" computes the section;
-// "?" and the air treatment's season hints take the air that reached the heater in its design
-// season; a refused input is shown and leaves the section as it was. Borrows the section, which
+// "?" takes the air the unit hands the heater in its design season; the air treatment's hints
+// show what the treatment gave it; a refused input is shown and leaves the section as it was. Borrows the section, which
 // outlives it. UI thread only.
 #include "sections/core/TreatmentAir.h"
 #include "ui/CDocView.h"
@@ -41,8 +41,6 @@ private:
     void FillHeaters();
     void OnHeaterChosen(int position);
     void Report(int textId);
-    // After the air treatment of `season`: the heater sized in it takes its air and computes.
-    void TakeTreatedAir(TreatmentAir::Season season);
 
     CBatteriaElettricaSect& m_section;
     bool m_bFilling = false;

@@ -59,6 +59,7 @@ constexpr int kTextMaker = 29390;
 constexpr int kTextHeaderSize = 29380;
 constexpr int kTextEcodesignWarning = 131018;
 constexpr int kTextProvisionOnly = 147800;
+constexpr int kTextOuterDimensions = 147095;
 constexpr int kTextThermostat = 47806;
 constexpr int kMinRows = 1;
 constexpr int kMaxTolerance = 2;
@@ -216,6 +217,10 @@ void CBatteriaRecuperoView::BuildOptionControls()
     m_pThermostat = AddCheck("recoveryThermostat", kTextThermostat);
     m_pGrid->addWidget(m_pProvisionOnly, m_nRow, 1);
     m_pGrid->addWidget(m_pThermostat, m_nRow++, 2);
+    m_pOuterDimensions = new QCheckBox(g_Language.GetText(kTextOuterDimensions), this);
+    m_pOuterDimensions->setObjectName(QStringLiteral("recoveryOuterDimensions"));
+    connect(m_pOuterDimensions, &QCheckBox::toggled, this, &CBatteriaRecuperoView::OnOuterDimensions);
+    m_pGrid->addWidget(m_pOuterDimensions, m_nRow++, 1, 1, 2);
     m_pHeaderSize = new QComboBox(this);
     m_pHeaderSize->setObjectName(QStringLiteral("recoveryHeaderSize"));
     m_pOtherHeaderSize = new QComboBox(this);
@@ -391,6 +396,7 @@ void CBatteriaRecuperoView::ShowOptions()
     m_pMaker->setCurrentIndex(m_pMaker->findData(r.MARCA));
     m_pProvisionOnly->setChecked(r.PREDISP != 0);
     m_pThermostat->setChecked(r.TERMOSTATO != 0);
+    m_pOuterDimensions->setChecked(r.FUORITUTTO != 0);
     const bool inches = r.MARCA == RecoveryComponentLists::kSeries88;
     for (QWidget* w : std::initializer_list<QWidget*>{m_pHeaderCaption, m_pHeaderSize, m_pOtherHeaderSize})
         w->setVisible(inches);
@@ -413,6 +419,15 @@ void CBatteriaRecuperoView::OnOptionChanged()
     if (sender() == m_pProvisionOnly)
         SendFrameMessage(WM_OVU_REDRAW_UNIT);
     TellPair();
+}
+
+void CBatteriaRecuperoView::OnOuterDimensions()
+{
+    if (m_bFilling)
+        return;
+    StoreControls();
+    m_section.SetOuterDimensions(m_pOuterDimensions->isChecked());
+    OnCalcola();
 }
 
 void CBatteriaRecuperoView::OnMakerChanged()
@@ -513,6 +528,9 @@ void CBatteriaRecuperoView::ShowOther()
                                                       m_other.frame, m_other.rows, m_pOtherTemp, m_pOtherRh,
                                                       m_pOtherFlow, m_pOtherBase, m_pOtherHeight, m_pOtherModel})
         w->setEnabled(!partner);
+    // Within the casing the rater chooses the faces.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pOtherBase, m_pOtherHeight, m_pOtherModel})
+        w->setEnabled(!partner && !m_section.UsesOuterDimensions());
     m_pOtherTemp->setToolTip(partner ? QString() : g_Language.GetText(kTextOtherAlone));
 }
 

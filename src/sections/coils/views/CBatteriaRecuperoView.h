@@ -80,6 +80,8 @@ private:
     // is not in it.
     void OnMakerChanged();
     void OnOptionChanged();
+    // "Calcola con fuori tutto": both coils of the pair fit the casing's free frame, rated at once.
+    void OnOuterDimensions();
     QLabel* AddResult(const char* name, int captionId);
     Construction AddConstruction(const char* prefix, const char* otherPrefix, Construction& other);
     void FillLists(Construction& c, int geometry, double pitch);
@@ -130,6 +132,7 @@ private:
     QComboBox* m_pMaker = nullptr;
     QCheckBox* m_pProvisionOnly = nullptr;
     QCheckBox* m_pThermostat = nullptr;
+    QCheckBox* m_pOuterDimensions = nullptr;
     QLabel* m_pHeaderCaption = nullptr;
     QComboBox* m_pHeaderSize = nullptr;
     QComboBox* m_pOtherHeaderSize = nullptr;

@@ -14,7 +14,6 @@
 #include "sections/coils/views/CBatteriaBaseView.h"
 #include "data/CLanguage.h"
 #include "sections/core/SectionKind.h"
-#include "sizing/UnitTreatmentPass.h"
 #include "ui/views/CSelEdit.h"
 
 #include <QCheckBox>
@@ -154,13 +153,14 @@ TEST_F(CoilViewTest, TheHumidityFormAndTargetAreFixedChoiceListsKeptAsTheirPosit
     }
 }
 
-// "?" takes the air that reached the coil at the unit's last summer treatment as its design
-// inlet and rates a rated coil again; before any treatment it says so and changes nothing. The
-// fans of the coil's part hear of every rating, of a dropped rating and of a new drop eliminator.
-TEST_F(CoilViewTest, TheDesignPointButtonTakesTheLastTreatmentAndTheFansHearOfTheDrop)
+// "?" takes the air the unit hands the coil in summer as its design inlet and rates a rated coil
+// again; while the unit's air treatment is not defined it says so and changes nothing. The fans
+// of the coil's part hear of every rating, of a dropped rating and of a new drop eliminator.
+TEST_F(CoilViewTest, TheDesignPointButtonTakesTheUnitsAirAndTheFansHearOfTheDrop)
 {
     HintDocument doc(m_unit);
     m_view->SetDocument(&doc);
+    m_unit.SetTreatmentActive(false);
     const CoilSectionRow before = m_coil->Row();
     QTest::mouseClick(Child<QPushButton>("coilDesignPoints"), Qt::LeftButton);
     ASSERT_FALSE(m_sink.shown.isEmpty());
@@ -168,10 +168,11 @@ TEST_F(CoilViewTest, TheDesignPointButtonTakesTheLastTreatmentAndTheFansHearOfTh
         << m_sink.shown.last().toStdString();
     EXPECT_EQ(m_coil->Row(), before);
 
+    m_unit.SetTreatmentActive(true);
     QTest::mouseClick(Child<QPushButton>("coilRate"), Qt::LeftButton);
     ASSERT_TRUE(m_coil->IsRated()) << m_sink.shown.join("; ").toStdString();
     EXPECT_EQ(doc.returnParts, std::vector<bool>{false});
-    UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Summer, {30.0, 45.0, 5000.0});
+    m_unit.SetSummerOutdoor({30.0, 45.0, 5000.0});
     QTest::mouseClick(Child<QPushButton>("coilDesignPoints"), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(m_coil->Row().Tgin, 30.0);
     EXPECT_DOUBLE_EQ(m_coil->Row().Umgin, 45.0);

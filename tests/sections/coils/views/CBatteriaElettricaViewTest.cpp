@@ -11,7 +11,9 @@
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/views/CBatteriaElettricaView.h"
 #include "sections/core/SectionKind.h"
-#include "sizing/UnitTreatmentPass.h"
+#include "offer/OvuHints.h"
+#include "sections/coils/AppCoilRatingEngine.h"
+#include "sizing/UnitTreatmentDesign.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -104,28 +106,30 @@ TEST_F(ElectricHeaterViewTest, ARefusedInletTemperatureIsShownAndChangesNothing)
     EXPECT_DOUBLE_EQ(Child<QDoubleSpinBox>("heaterInletTemp")->value(), before.Tgin);
 }
 
-// "?" takes the air that reached the heater at the last air treatment (none yet: a message, the
-// heater unchanged); the air treatment's winter hint does the same for a heater sized in winter,
-// its summer hint leaves it. Hand calculation: 18 kW on 5000 m³/h heats by
-// 18·860/(5000·1.2·0.24) = 10.75 K.
+// "?" takes the air the unit hands the heater in its design season (none while the unit's air
+// treatment is not defined: a message, the heater unchanged); the committed air treatment gives
+// the heater its air, and the treatment's hints show it. Hand calculation: 18 kW on 5000 m³/h
+// heats by 18·860/(5000·1.2·0.24) = 10.75 K.
 TEST_F(ElectricHeaterViewTest, TheInletAirComesFromTheAirTreatment)
 {
     ChooseHeater(QStringLiteral("18.0 kW; 2"));
     const CoilSectionRow before = m_heater->Row();
+    m_unit.SetTreatmentActive(false);
     QTest::mouseClick(Child<QPushButton>("heaterFromTreatment"), Qt::LeftButton);
     ASSERT_EQ(m_sink.messages.size(), 1);
     EXPECT_EQ(m_heater->Row(), before);
 
-    UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter, DesignAirState{-5.0, 80.0, 5000.0});
+    m_unit.SetTreatmentActive(true);
+    m_unit.SetWinterOutdoor({-5.0, 80.0, 5000.0});
     QTest::mouseClick(Child<QPushButton>("heaterFromTreatment"), Qt::LeftButton);
     EXPECT_EQ(m_sink.messages.size(), 1) << m_sink.messages.join("; ").toStdString();
     EXPECT_DOUBLE_EQ(m_heater->Row().Tgin, -5.0);
     EXPECT_EQ(Text("heaterOutletTemp"), QStringLiteral("5.75 \u00B0C"));
 
-    UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Summer, DesignAirState{30.0, 50.0, 5000.0});
-    UnitTreatmentPass::Run(m_unit, TreatmentAir::Season::Winter, DesignAirState{0.0, 80.0, 5000.0});
-    m_view->OnUpdate(nullptr, HINT_TREATMENT_SUMMER, nullptr);
-    EXPECT_DOUBLE_EQ(m_heater->Row().Tgin, -5.0);
+    m_unit.SetWinterOutdoor({0.0, 80.0, 5000.0});
+    m_view->OnUpdate(nullptr, HINT_TREATMENT_WINTER, nullptr);
+    EXPECT_DOUBLE_EQ(m_heater->Row().Tgin, -5.0);   // the hint alone changes nothing
+    UnitTreatmentDesign::Run(m_unit, AppCoilRatingEngine::Instance());
     m_view->OnUpdate(nullptr, HINT_TREATMENT_WINTER, nullptr);
     EXPECT_DOUBLE_EQ(m_heater->Row().Tgin, 0.0);
     EXPECT_DOUBLE_EQ(Child<QDoubleSpinBox>("heaterInletTemp")->value(), 0.0);

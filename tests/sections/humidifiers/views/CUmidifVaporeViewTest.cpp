@@ -15,7 +15,7 @@
 #include "sections/humidifiers/views/CDlgUmAriaComp.h"
 #include "sections/humidifiers/views/CDlgUmH2OPress.h"
 #include "sections/humidifiers/views/CUmidifVaporeView.h"
-#include "sizing/UnitTreatmentPass.h"
+#include "offer/UnitTreatmentPass.h"
 #include "support/AppSessions.h"
 #include "support/HintDocument.h"
 #include "ui/IOvuDocument.h"
