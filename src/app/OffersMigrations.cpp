@@ -62,6 +62,17 @@ const std::vector<OffersMigrationStep>& BuiltIn()
         // the third: they move up by one, so that the same fans open again.
         {QStringLiteral("2.0.1.6"), QStringLiteral("2.0.1.7"),
          {QStringLiteral("UPDATE SEZIONE_VENTILATORI SET MARCAVENT = MARCAVENT + 1 WHERE MARCAVENT IN (1, 2)")}},
+        // A fan row holds in tipo its motor type, in orientamento whether the fan is turned round
+        // and in TIPOVENT 1 for fans with stand-by fans (NUMSTANDBY their number, 1 otherwise).
+        // Rows stored before held the inverter, isolator and base-frame options in tipo (they
+        // move to dittamotore), the split of the unit in orientamento (the split now follows the
+        // motor position, accessory 52) and the fan type in TIPOVENT (accessory 51 holds it); the
+        // motor type is read from the stored motor's poles.
+        {QStringLiteral("2.0.1.7"), QStringLiteral("2.0.1.8"),
+         {QStringLiteral("UPDATE SEZIONE_VENTILATORI SET dittamotore = tipo, orientamento = 0, "
+                         "TIPOVENT = CASE WHEN NUMSTANDBY > 0 THEN 1 ELSE 0 END, "
+                         "NUMSTANDBY = CASE WHEN NUMSTANDBY > 1 THEN NUMSTANDBY ELSE 1 END, "
+                         "tipo = CASE poli WHEN '2' THEN 0 WHEN '4' THEN 1 WHEN '6' THEN 2 WHEN '8' THEN 6 ELSE -1 END")}},
     };
     return steps;
 }

@@ -8,6 +8,7 @@
 #include "sections/fans/CVentMandata.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr int kFan = 21;
@@ -57,6 +58,81 @@ Bands CasingPerMetre(const IUnitGeometry& geometry, int position)
     return perMetre;
 }
 
+Bands Plus(const Bands& a, const Bands& b)
+{
+    Bands sum{};
+    for (size_t i = 0; i < kBands; ++i)
+        sum[i] = a[i] + b[i];
+    return sum;
+}
+
+// [ATTENUAZIONI_SEZ] keys of the fan's own corrections: its inlet side, a fan wall, and the
+// casing panels the fan's sound passes through (200 + u, 300 + u with mineral wool).
+constexpr int kInletSideRow = 210;
+constexpr int kFanWallRow = 712;
+constexpr int kPolyurethanePanels = 200, kMineralWoolPanels = 300;
+constexpr int kMineralWool = 2;   // the unit's insulation code of mineral-wool panels
+constexpr int kPanelRowOffsets[] = {1, 2, 51, 52};
+
+std::optional<Bands> RowBands(int key)
+{
+    const SectionAttenuationRow* row = FindSectionAttenuation(key);
+    if (!row)
+        return std::nullopt;
+    Bands bands{};
+    std::copy(row->begin() + kFirstBandColumn, row->end(), bands.begin());
+    return bands;
+}
+
+// The casing panels' row of the unit (200 + u, 300 + u with mineral wool; u by the panel
+// thickness code 1 to 4); none for another code or a row the catalogue lacks.
+std::optional<Bands> PanelRow(const COffer& unit)
+{
+    const int thickness = unit.GetGeometry().GetPanelThicknessCode();
+    if (thickness < 1 || thickness > static_cast<int>(std::size(kPanelRowOffsets)))
+        return std::nullopt;
+    const int base = unit.Row().Isolante == kMineralWool ? kMineralWoolPanels : kPolyurethanePanels;
+    return RowBands(base + kPanelRowOffsets[thickness - 1]);
+}
+
+// A fan wall's own row, taken where the casing's panel row is known; zeros otherwise.
+Bands WallRow(const COffer& unit, const CVentMandata& fan)
+{
+    if (fan.GetSettings().fanCount < 2 || !PanelRow(unit))
+        return {};
+    return RowBands(kFanWallRow).value_or(Bands{});
+}
+
+// What leaves the fan's own side into the sections: on the inlet side less the inlet's row, and
+// for a fan wall less the wall's row.
+Bands DuctCorrection(const COffer& unit, const CVentMandata& fan, bool inlet)
+{
+    const Bands wall = WallRow(unit, fan);
+    return inlet ? Plus(wall, RowBands(kInletSideRow).value_or(Bands{})) : wall;
+}
+
+// The sound the fan radiates through the casing: its outlet sound power less the panels' row and
+// a fan wall's row.
+Bands Radiated(const COffer& unit, const CVentMandata& fan)
+{
+    Bands radiated = fan.GetSoundOutlet();
+    const std::optional<Bands> panels = PanelRow(unit);
+    if (!panels)
+        return radiated;
+    const Bands wall = WallRow(unit, fan);
+    for (size_t i = 0; i < kBands; ++i)
+        radiated[i] -= (*panels)[i] + wall[i];
+    return radiated;
+}
+
+Bands Minus(const Bands& a, const Bands& b)
+{
+    Bands difference{};
+    for (size_t i = 0; i < kBands; ++i)
+        difference[i] = a[i] - b[i];
+    return difference;
+}
+
 // The fan's own sound power on one side less the casing's attenuation over `length` mm.
 Bands LessCasing(const Bands& sound, const Bands& perMetre, double length)
 {
@@ -72,14 +148,6 @@ UnitSoundLevels::Spectrum WithTotal(const Bands& bands)
     std::copy(bands.begin(), bands.end(), spectrum.begin());
     spectrum[kBands] = UnitSoundLevels::TotalA(bands);
     return spectrum;
-}
-
-Bands Plus(const Bands& a, const Bands& b)
-{
-    Bands sum{};
-    for (size_t i = 0; i < kBands; ++i)
-        sum[i] = a[i] + b[i];
-    return sum;
 }
 
 void Attenuate(FanSide& side, CBaseSect& section, int j)
@@ -145,11 +213,13 @@ UnitSoundLevels::Result UnitSoundLevels::Calc(COffer& unit)
         if (!side.fan)
             continue;
         const Bands perMetre = CasingPerMetre(geometry, side.fan->GetPosition());
-        result[groups[s][0]] = WithTotal(Plus(side.inlet, LessCasing(side.fan->GetSoundInlet(), perMetre, side.inletLength)));
-        result[groups[s][1]] = WithTotal(Plus(side.outlet, LessCasing(side.fan->GetSoundOutlet(), perMetre, side.outletLength)));
+        const Bands inlet = Minus(side.fan->GetSoundInlet(), DuctCorrection(unit, *side.fan, true));
+        const Bands outlet = Minus(side.fan->GetSoundOutlet(), DuctCorrection(unit, *side.fan, false));
+        result[groups[s][0]] = WithTotal(Plus(side.inlet, LessCasing(inlet, perMetre, side.inletLength)));
+        result[groups[s][1]] = WithTotal(Plus(side.outlet, LessCasing(outlet, perMetre, side.outletLength)));
     }
     if (loudest) {
-        Bands own = loudest->GetSoundOutlet();
+        Bands own = Radiated(unit, *loudest);
         own[0] = 0.0;
         result[kLoudestFan] = WithTotal(own);
     }

@@ -493,3 +493,27 @@ TEST_F(OffersUpgradeTest, TheBuiltInStepsNameTheFanMakersByTheirCodes)
                                          "COALESCE(MARCAVENT, 'none') FROM SEZIONE_VENTILATORI ORDER BY IDVentilatore")),
               QStringLiteral("10:RDH E2-0450:0|11:GR35C:2|12:K3G500:3|13:-:none"));
 }
+
+// An archive whose fan rows held the options in tipo, the unit's split in orientamento and the
+// fan type in TIPOVENT: the built-in step moves the options to dittamotore, reads the motor type
+// from the stored poles, clears the turned-round flag and marks the rows with stand-by fans.
+TEST_F(OffersUpgradeTest, TheBuiltInStepsGiveTheFanRowsColumnsTheirMeaning)
+{
+    QString error;
+    ASSERT_TRUE(MakeDatabase(file, {
+        QStringLiteral("CREATE TABLE VERSIONE (VERSIONE TEXT NOT NULL)"),
+        QStringLiteral("INSERT INTO VERSIONE (VERSIONE) VALUES ('2.0.1.7')"),
+        QStringLiteral("CREATE TABLE SEZIONE_VENTILATORI (IDVentilatore INTEGER PRIMARY KEY, poli VARCHAR(10), "
+                       "dittamotore INTEGER, tipo INTEGER, orientamento INTEGER, TIPOVENT INTEGER, NUMSTANDBY INTEGER)"),
+        // a housed fan on a four-pole motor, split; a plug fan wall with two stand-by fans
+        QStringLiteral("INSERT INTO SEZIONE_VENTILATORI (IDVentilatore, poli, dittamotore, tipo, orientamento, TIPOVENT, "
+                       "NUMSTANDBY) VALUES (1, '4', NULL, 7, 1, 147, 0), (2, NULL, NULL, 4, 0, 650, 2)"),
+    }, error)) << error.toStdString();
+    const OffersUpgrade::Result result =
+        OffersUpgrade(file, QStringLiteral("English"), QStringLiteral("2.0.1.8")).Run();
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(Query(file, kVersionSql), QStringLiteral("2.0.1.8"));
+    EXPECT_EQ(Query(file, QStringLiteral("SELECT dittamotore || ':' || tipo || ':' || orientamento || ':' || TIPOVENT || ':' "
+                                         "|| NUMSTANDBY FROM SEZIONE_VENTILATORI ORDER BY IDVentilatore")),
+              QStringLiteral("7:1:0:0:1|4:-1:0:1:2"));
+}

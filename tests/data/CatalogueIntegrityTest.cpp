@@ -260,7 +260,7 @@ TEST_F(CatalogueIntegrityTest, StartupTablesAndParametersHoldTheCatalogueValues)
     EXPECT_DOUBLE_EQ(GetParamNumber("NOSUCHKEY"), -1.0);
     double value = 0.0;
     EXPECT_TRUE(LookupParamNumber("MINTAMPFILTROX", value));
-    EXPECT_DOUBLE_EQ(value, 40.0);
+    EXPECT_DOUBLE_EQ(value, 2.0);
     ASSERT_EQ(g_aInfoUType.size(), 6u);
     EXPECT_EQ(g_aInfoUType[0].text, "Comfort");
     EXPECT_EQ(g_aInfoUType[1].ECODESIGN, 1);

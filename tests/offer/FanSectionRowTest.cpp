@@ -5,6 +5,8 @@
 #include "support/SqlDialectPrinter.h"
 #include "OfferDatabase.h"
 
+#include "platform/CDBCmdBase.h"
+#include "platform/DbQuery.h"
 #include "sections/fans/FanSectionRow.h"
 #include "support/RecordingSink.h"
 
@@ -99,8 +101,8 @@ TEST_P(FanSectionRowTest, ChosenFanAndSettingsReadBackExactly)
     row.settings.inverter = true;
     row.settings.isolator = true;
     row.settings.baseFrame = false;
-    row.fanType = 147;
-    row.splitOption = 1;
+    row.motorType = 1;
+    row.reversed = true;
     row.fan = SampleFan();
     row.motorPower = 2.2;
     row.motorPoles = 4;
@@ -111,14 +113,47 @@ TEST_P(FanSectionRowTest, ChosenFanAndSettingsReadBackExactly)
     FanSectionRow back;
     ASSERT_TRUE(back.Read(m_db.Session(), m_idSez, error)) << error.toStdString();
     EXPECT_EQ(back.settings, row.settings);   // 0 °C stays 0 °C
-    EXPECT_EQ(back.fanType, 147);
-    EXPECT_EQ(back.splitOption, 1);
+    EXPECT_EQ(back.motorType, 1);
+    EXPECT_TRUE(back.reversed);
     EXPECT_DOUBLE_EQ(back.motorPower, 2.2);
     EXPECT_EQ(back.motorPoles, 4);
     EXPECT_DOUBLE_EQ(back.dutyFlow, 32000.0);
     EXPECT_DOUBLE_EQ(back.dutyPressure, 812.0);
     ASSERT_TRUE(back.fan.has_value());
     ExpectSameFan(*back.fan, *row.fan);
+}
+
+// The settings columns hold what their names say: a single fan with its stand-by twin is
+// TIPOVENT 1 with one stand-by fan; without stand-by fans TIPOVENT 0 and NUMSTANDBY 1.
+TEST_P(FanSectionRowTest, TheSettingsColumnsHoldTheirOwnMeaning)
+{
+    FanSectionRow row;
+    row.settings.standby = 1;
+    row.motorType = 2;
+    row.reversed = true;
+    QString error;
+    ASSERT_TRUE(row.Write(m_db.Session(), m_idRow, m_idSez, error)) << error.toStdString();
+    DbQuery q;
+    ASSERT_TRUE(m_db.Session().OpenQuery(q, QStringLiteral("SELECT tipo, orientamento, NWALL, TIPOVENT, NUMSTANDBY FROM "
+                                                           "SEZIONE_VENTILATORI WHERE IDSezOfferta = ?"),
+                                         {m_idSez}));
+    ASSERT_FALSE(q.IsEOF());
+    EXPECT_EQ(q.GetInt(1), 2);
+    EXPECT_EQ(q.GetInt(2), 1);
+    EXPECT_EQ(q.GetInt(3), 1);
+    EXPECT_EQ(q.GetInt(4), 1);
+    EXPECT_EQ(q.GetInt(5), 1);
+    FanSectionRow back;
+    ASSERT_TRUE(back.Read(m_db.Session(), m_idSez, error)) << error.toStdString();
+    EXPECT_EQ(back.settings.standby, 1);
+    EXPECT_EQ(back.settings.fanCount, 1);
+
+    // Without stand-by fans the row counts one, as the column's default; it reads back as none.
+    ASSERT_TRUE(m_db.Session().ExecuteSQL(QStringLiteral("DELETE FROM SEZIONE_VENTILATORI")));
+    row.settings.standby = 0;
+    ASSERT_TRUE(row.Write(m_db.Session(), m_idRow, m_idSez, error)) << error.toStdString();
+    ASSERT_TRUE(back.Read(m_db.Session(), m_idSez, error)) << error.toStdString();
+    EXPECT_EQ(back.settings.standby, 0);
 }
 
 TEST_P(FanSectionRowTest, ASectionWithoutFanKeepsItsSettings)

@@ -48,6 +48,8 @@
 #include <QColor>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <array>
+#include <map>
 #include <memory>
 #include <ostream>
 
@@ -355,10 +357,19 @@ TEST_F(PriceCommandTest, AnInvalidPriceIsReportedWithoutTheSheetAndSaveStaysDisa
 // The demo unit's fan is its last section: the coil and the filter lie on its inlet side and
 // attenuate by their octave rows, and the casing by its attenuation per metre of their length
 // (the demo row 101, db/demo/macchine/16_attenuazioni_sez.sql, for a part of at most 1 m²: size
-// 5 is 510 x 740 mm outside); nothing follows it, so its outlet spectrum leaves unchanged.
+// 5 is 510 x 740 mm outside), and the fan's own inlet chamber by row 210; nothing follows it, so
+// its outlet spectrum leaves unchanged. What it radiates through the casing is its outlet
+// spectrum less the casing panels' row (201 for 25 mm polyurethane panels, ... 352 for 60 mm
+// mineral wool with thermal break), the 63 Hz band left out.
 TEST_F(UnitPriceTest, SoundLevelsOfTheFanLessTheSectionsOnItsSide)
 {
     constexpr double kCasingPerMetre[8] = {0.5, 1, 2, 3, 4, 4, 3, 2};   // dB/m
+    constexpr double kInletChamber[8] = {1, 1.5, 2, 2.5, 3, 3, 3, 3};    // row 210
+    const std::map<int, std::array<double, 8>> panels{
+        {201, {12, 15, 18, 21, 24, 27, 30, 33}},           {202, {15, 18.2, 21.4, 24.6, 27.8, 31, 34.2, 37.4}},
+        {251, {10, 12.8, 15.6, 18.4, 21.2, 24, 26.8, 29.6}}, {252, {17, 20.4, 23.8, 27.2, 30.6, 34, 37.4, 40.8}},
+        {301, {14, 17.5, 21, 24.5, 28, 31.5, 35, 38.5}},   {302, {18, 21.8, 25.6, 29.4, 33.2, 37, 40.8, 44.6}},
+        {351, {13, 16.2, 19.4, 22.6, 25.8, 29, 32.2, 35.4}}, {352, {20, 24, 28, 32, 36, 40, 44, 48}}};
     ASSERT_TRUE(UnitCosting::PriceUnit(Unit())) << Unit().GetUnitPrice().error.toStdString();
     const auto& sound = Unit().GetUnitPrice().soundLevels;
     const auto* fan = dynamic_cast<const CVentMandata*>(Unit().GetSectionAt(2));
@@ -367,11 +378,17 @@ TEST_F(UnitPriceTest, SoundLevelsOfTheFanLessTheSectionsOnItsSide)
     const auto& coil = Unit().GetSectionAt(1)->GetAttenuation();
     const double inletMetres = (Unit().GetSectionAt(0)->GetLength() + Unit().GetSectionAt(1)->GetLength()) / 1000.0;
     ASSERT_GT(inletMetres, 0.0);
+    const int code = Unit().GetGeometry().GetPanelThicknessCode();
+    ASSERT_TRUE(code >= 1 && code <= 4) << code;
+    const int panelRow = (Unit().Row().Isolante == 2 ? 300 : 200) + std::array{1, 2, 51, 52}[static_cast<size_t>(code - 1)];
     for (size_t band = 0; band < 8; ++band) {
         EXPECT_NEAR(sound[UnitSoundLevels::kSupplyInlet][band],
-                    fan->GetSoundInlet()[band] - coil[band] - filter[band] - kCasingPerMetre[band] * inletMetres, 1e-9);
+                    fan->GetSoundInlet()[band] - kInletChamber[band] - coil[band] - filter[band] - kCasingPerMetre[band] * inletMetres,
+                    1e-9);
         EXPECT_NEAR(sound[UnitSoundLevels::kSupplyOutlet][band], fan->GetSoundOutlet()[band], 1e-9);
         EXPECT_EQ(sound[UnitSoundLevels::kReturnInlet][band], 0.0);
+        if (band > 0)
+            EXPECT_NEAR(sound[UnitSoundLevels::kLoudestFan][band], fan->GetSoundOutlet()[band] - panels.at(panelRow)[band], 1e-9);
     }
     EXPECT_EQ(sound[UnitSoundLevels::kLoudestFan][0], 0.0);   // the 63 Hz band is left out
 }

@@ -154,11 +154,15 @@ TEST_F(SectionFactsFixture, ShortSplitBoxCountsWhole)
     EXPECT_EQ(box.GetSplitLengthBefore(), 2400.0);
 }
 
-TEST_F(SectionFactsFixture, FanAnswersItsSplitOption)
+// The unit is split at a fan whose outlet leaves through the roof (motor position 149 or 619).
+TEST_F(SectionFactsFixture, FanAnswersItsSplitByItsMotorPosition)
 {
     auto& fan = dynamic_cast<CVentMandata&>(Added(21));
-    fan.SetFanSplitOption(1);
-    EXPECT_EQ(static_cast<CBaseSect&>(fan).GetFanSplitOption(), 1);
+    for (const auto& [outlet, split] : {std::pair{148, 0}, std::pair{149, 1}, std::pair{150, 0}, std::pair{176, 0},
+                                        std::pair{619, 1}}) {
+        ASSERT_EQ(fan.SetAccessoryValue(CVentMandata::kOutletAccessory, outlet), 0);
+        EXPECT_EQ(static_cast<CBaseSect&>(fan).GetFanSplitOption(), split) << outlet;
+    }
 }
 
 // Every sheet-metal part of the demo catalogue counts at least one piece once its formulas are

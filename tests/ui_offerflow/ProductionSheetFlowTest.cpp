@@ -31,6 +31,9 @@
 #include "sections/humidifiers/SteamLanceDrawing.h"
 #include "sections/fans/HousedFanOutlet.h"
 #include "sections/misc/CFiltri.h"
+#include "sections/misc/CSilenziatore.h"
+#include "sections/core/SectionKind.h"
+#include "sections/core/DrawingCasing.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
 #include "sections/recovery/RecoveryDamperCodes.h"
@@ -1297,6 +1300,79 @@ TEST_F(ProductionSheetFlowTest, AHousedFanFindsItsBlocksInTheDrawing)
                           : 0;
     }
     EXPECT_EQ(mouths, mouth ? 1 : 0) << "motor position " << outlet << (fan->IsLevelEnd() ? ", at the deck's end" : "");
+    EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// The sample's first unit with a cell filter, set up for its weatherproof enclosure (TIPOESEC 1)
+// and given a silencer through the frame's add-section message, as the palette sends it; priced
+// through the frame's price command and shown in the production drawing: the side face shows the
+// silencer's pack hatched over its baffle length and part height with one more executive
+// dimension, and the drip tray's bottom line under the filter as long as the filter (less the
+// panel profile of a division at its end); the plan shows one hatched baffle for each baffle of
+// the pack; no block or layer goes missing.
+TEST_F(ProductionSheetFlowTest, ASilencersPackAndAnOutdoorFiltersTrayAreDrawn)
+{
+    constexpr int kPaletteAppend = 65000;
+    const auto filterOf = [](const COffer& unit) -> const CFiltri* {
+        for (int i = 0; i < unit.GetSectionCount(); ++i)
+            if (const auto* f = dynamic_cast<const CFiltri*>(unit.GetSectionAt(i)); f && f->GetKind() == kCellFilter)
+                return f;
+        return nullptr;
+    };
+    ASSERT_TRUE(PriceSampleUnit([&](const COffer& unit) { return filterOf(unit) != nullptr; }))
+        << m_sink.shown.join("; ").toStdString();
+    m_doc->GetOffer()->EditRow([](COfferteRigheRowAccessor& row) { row.ESECUZIONE = 1; });
+    ASSERT_EQ(m_frame->SendMessage(WM_OVU_ADD_SECTION, static_cast<qint64>(0xFFFF0000u | quint32(kSilencer)), kPaletteAppend), 1);
+    const CSilenziatore* silencer = nullptr;
+    for (int i = 0; i < m_doc->GetOffer()->GetSectionCount() && !silencer; ++i)
+        silencer = dynamic_cast<const CSilenziatore*>(m_doc->GetOffer()->GetSectionAt(i));
+    ASSERT_NE(silencer, nullptr);
+    ModalDriver driver;
+    driver.Then([](QWidget& priceSheet) { dynamic_cast<QDialog&>(priceSheet).accept(); });
+    m_frame->UpdateCommandStates();
+    ASSERT_TRUE(m_frame->Commands().Execute(ID_CALC_PRICE) && m_doc->GetOffer()->HasPrice()) << m_sink.shown.join("; ").toStdString();
+    const CFiltri* filter = filterOf(*m_doc->GetOffer());
+    const SilencerBaffles baffles = silencer->CalcBaffles();
+    ASSERT_GT(baffles.count, 0);
+    ASSERT_GT(silencer->GetBaffleLength(), 0.0);
+    const auto of = [](const CBaseSect* section) {
+        return [section](const CadEntity& e) { return e.Properties().Value(QStringLiteral("IDSECTION")).toInt() == section->GetPosition(); };
+    };
+
+    CCadDrawingWindow* window = OpenFace(1);
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadDrawing& sideFace = *window->View()->Drawing();
+    int packs = 0;
+    bool tray = false;
+    const double trayLength = filter->GetLength() - (filter->HasPanelDivision(2) != 0 ? DrawingCasing::At(*filter->GetUnitGeometry(), filter->GetPosition()).P : 0.0);
+    for (const auto& e : sideFace.Entities()) {
+        const CadExtents box = sideFace.Extents(*e);
+        if (e->Kind() == CadEntityKind::Hatch && of(silencer)(*e) && std::abs(box.Width() - silencer->GetBaffleLength()) < 1.0 &&
+            std::abs(box.Height() - baffles.height) < 1.0)
+            ++packs;
+        if (e->Kind() == CadEntityKind::Line && of(filter)(*e) && std::abs(box.Height()) < 1e-6 &&
+            std::abs(box.Width() - trayLength) < 1e-6)
+            tray = true;
+    }
+    EXPECT_EQ(packs, 1);
+    EXPECT_TRUE(tray) << "a tray line of " << trayLength << " mm under the filter";
+    const auto executive = [&](const CadEntity& e) {
+        return e.Layer().compare(QLatin1String("QUOTEESECUTIVO"), Qt::CaseInsensitive) == 0 && of(silencer)(e);
+    };
+    EXPECT_TRUE(std::any_of(sideFace.Entities().begin(), sideFace.Entities().end(), [&](const auto& e) { return executive(*e); }))
+        << "the pack's executive length";
+
+    auto* faces = window->findChild<QComboBox*>(QStringLiteral("ProductionFaceCombo"));
+    faces->setCurrentIndex(faces->findData(4));
+    const CadDrawing& plan = *window->View()->Drawing();
+    int planBaffles = 0;
+    for (const auto& e : plan.Entities()) {
+        const CadExtents box = plan.Extents(*e);
+        if (e->Kind() == CadEntityKind::Hatch && of(silencer)(*e) && std::abs(box.Height() - baffles.thickness) < 1.0)
+            ++planBaffles;
+    }
+    EXPECT_EQ(planBaffles, baffles.count);
     EXPECT_FALSE(m_sink.Said(QStringLiteral("non trovato"))) << m_sink.messages.join("; ").toStdString();
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }

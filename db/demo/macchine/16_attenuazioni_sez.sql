@@ -1,8 +1,10 @@
 -- Demo catalogue: sound attenuation (dB) per octave band 63 to 8000 Hz, 59 rows. IDATT is the
--- key: a section kind (1 to 38), 50-52 evaporative packs (100 mm, 200 mm, other), 98/99 unit ends, 100 droplet separator (added to its coil or pack humidifier), 101-104 the
+-- key: a section kind (1 to 35, 38), 50-52 evaporative packs (100 mm, 200 mm, other), 98/99 unit ends, 100 droplet separator (added to its coil or pack humidifier), 101-104 the
 -- casing's attenuation per metre of fan-side length for part cross-sections up to 1, 3, 6 and
 -- above 6 m² (demo values, dB/m), 200 + u / 300 + u the casing panels (u = 1, 2, 51, 52 for the panel thickness codes
--- 1 to 4; 200 polyurethane, 300 mineral wool), 211/213 plug-fan corrections, 678 separators.
+-- 1 to 4; 200 polyurethane, 300 mineral wool), 210 the fan's inlet side, 211/213 plug-fan
+-- corrections, 678 separators, 712 fan walls (the keys 36 and 37 of kinds the program does not
+-- make have given their places to 210 and 712).
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (1, 1, 1, 2.2, 3.4, 4.6, 5.8, 7, 8.2, 9.4, 'Direct-expansion coil');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (2, 2, 1, 2, 3, 4, 5, 6, 7, 8, 'Condensing coil');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (3, 3, 1, 2.2, 3.4, 4.6, 5.8, 7, 8.2, 9.4, 'Chilled-water cooling coil');
@@ -38,8 +40,8 @@ INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (33, 33, 0, 0, 0, 0, 0, 0, 0, 0, 'Reserved');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (34, 34, 0, 0, 0, 0, 0, 0, 0, 0, 'Reserved');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (35, 35, 0, 0, 0, 0, 0, 0, 0, 0, 'Reserved');
-INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (36, 36, 0, 0, 0, 0, 0, 0, 0, 0, 'Reserved');
-INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (37, 37, 0, 0, 0, 0, 0, 0, 0, 0, 'Reserved');
+INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (36, 210, 1, 1.5, 2, 2.5, 3, 3, 3, 3, 'Fan inlet side: attenuation of the fan''s own chamber (demo)');
+INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (37, 712, 0.5, 0.5, 1, 1, 1.5, 1.5, 2, 2, 'Fan wall: the array''s own attenuation (demo)');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (38, 38, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 'Germicidal (UV) tunnel');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (39, 50, 1, 2, 3, 4, 5, 6, 7, 8, 'Demo: evaporative pack 100 mm');
 INSERT INTO ATTENUAZIONI_SEZ (IDRIGA, IDATT, B63, B125, B250, B500, B1000, B2000, B4000, B8000, DESCRIZIONE) VALUES (40, 51, 1.5, 3, 4.5, 6, 7.5, 9, 10.5, 12, 'Demo: evaporative pack 200 mm');

@@ -31,13 +31,16 @@ bool MotorCarries(const FanModel& fan, const FanOperatingPoint& op, double margi
     return op.shaftPower * (1.0 + std::max(margin, 0.0) / 100.0) <= fan.motorPower;
 }
 
-// Rows and columns of a wall of `count` fans in the opening: the fewest places, then the most
-// square arrangement. False when no arrangement fits.
+// Rows and columns of a wall of `count` fans in the opening, every place taken by a fan (a
+// wall of 9 is 3 x 3, never 2 x 5 with a place left empty): the most square arrangement that
+// fits. False when none fits.
 bool Arrange(const FanModel& fan, int count, double width, double height, int& rows, int& columns)
 {
     int bestPlaces = 0, bestSpread = 0;
     for (int r = 1; r <= count; ++r) {
         const int c = (count + r - 1) / r;
+        if (r * c != count)
+            continue;
         if ((width > 0.0 && c * fan.width > width) || (height > 0.0 && r * fan.height > height))
             continue;
         const int places = r * c, spread = std::abs(r - c);

@@ -659,6 +659,17 @@ void CBaseSect::GetPanelDivisionText(CBaseSect* damperSect, int faceValue, int k
     }
 }
 
+void CBaseSect::PlaceDampers(PanelDivisionInfo& record, int faceValue, int kindValue, int mode) const
+{
+    if (!m_pUnitGeometry) {
+        qWarning() << "Damper of section" << m_nPosition << "not placed: no unit";
+        return;
+    }
+    const CDamperSizing::Section in = DamperSection(*this, m_panelDivision, m_astrTexts, false);
+    const auto [face, inner] = CDamperSizing::FaceAndInner(faceValue, kindValue, mode);
+    CDamperSizing(*m_pUnitGeometry, in).Place(record, face, inner);
+}
+
 void CBaseSect::SplitPanelWidth(PanelDivisionInfo* record, int mode, int index, int position, bool innerDamper) const
 {
     if (!m_pUnitGeometry || !record) {

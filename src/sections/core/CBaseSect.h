@@ -105,6 +105,8 @@ public:
     // The share of the part's air flow that the section mixes in or lets by (a mixing box's
     // recirculation damper, a recuperator's recirculation), at most 0.85; -1 when it has none.
     virtual double GetAirRatio() const { return -1.0; }
+    // The share of recirculated air of a mixing box (0 to 0.85); -1 where it does not apply.
+    virtual double GetRecirculationRatio() const { return -1.0; }
     // Loads the catalogue data of the kind for the unit's machine size: the accessories at their
     // default values, the kind's SEZIONI row (nominal length, pressure-drop curve), its labour
     // rows and its sound attenuation; then the section counts as loaded. A kind with data of its
@@ -168,13 +170,14 @@ public:
     // The detail values of the regression test: for each damper of GetTestDampers its text and
     // six values (first and second size, the first element of each division list). Empty when
     // the kind has none, or when a damper's division lists are empty (the row then keeps only
-    // its ids).
+    // its ids). The texts go to val1 on, the values to val26 on. The filter kinds answer their
+    // own (CFiltri).
     struct TestDetails
     {
         QStringList texts;
         std::vector<double> values;
     };
-    TestDetails GetTestDetails() const;
+    virtual TestDetails GetTestDetails() const;
     // Writes the section's row of the regression-test details; returns the last update built
     // (empty when the kind has none). `ok` is false when a statement failed.
     QString WriteTestDetails(int idTest, int idTestRow, int idMod, int idSez, int idNum, CDBCmdBase& testDb, bool& ok);
@@ -304,6 +307,9 @@ public:
                               double airFlow);
     // Appends the offsets of damper `index` of `record` placed at `position` in its opening.
     void SplitPanelWidth(PanelDivisionInfo* record, int mode, int index, int position, bool innerDamper) const;
+    // Places the dampers of `record` (sized for the face `faceValue`, kind `kindValue` and mode
+    // `mode` of GetPanelDivisionText) in their openings by its position modes as they stand.
+    void PlaceDampers(PanelDivisionInfo& record, int faceValue, int kindValue, int mode) const;
     // Where the panel division puts a division of size `value`; the base keeps it.
     virtual double AdjustDivisionPosition(double value, bool, bool, int) const { return value; }
     int GetDamperCornerLength1() const { return m_nDamperCorner1; }   // mm

@@ -65,15 +65,17 @@ int CDamperSizing::OpeningGap(int serie)
 
 int CDamperSizing::Serie() const { return m_unit.GetSerie(); }
 
+std::pair<CDamperSizing::Face, bool> CDamperSizing::FaceAndInner(int faceValue, int kindValue, int mode)
+{
+    if (IsRecomputeMode(mode))
+        return {kEndFace, true};
+    return {FaceOf(faceValue), IsInnerKindValue(kindValue)};
+}
+
 CDamperSizing::CornerLengths CDamperSizing::Run(PanelDivisionInfo& record, int faceValue, int kindValue, int mode,
                                                 bool recompute, double airFlow)
 {
-    Face face = FaceOf(faceValue);
-    bool inner = IsInnerKindValue(kindValue);
-    if (IsRecomputeMode(mode)) {
-        inner = true;
-        face = kEndFace;
-    }
+    const auto [face, inner] = FaceAndInner(faceValue, kindValue, mode);
     record.m_bInnerDamper = inner;
     if (face == kSideFace) {
         record.m_nHorzMode = 6;
@@ -108,6 +110,11 @@ void CDamperSizing::Recompute(PanelDivisionInfo& record, Face face, bool inner) 
     record.m_nLayoutCode = layout;
     if (inner && !m_section.caseK)
         record.m_nHorzMode = settings.firstSideOption == 0 ? 5 : 6;
+    Place(record, face, inner);
+}
+
+void CDamperSizing::Place(PanelDivisionInfo& record, Face face, bool inner) const
+{
     record.m_adHorzOffsets.clear();
     record.m_adVertOffsets.clear();
     const int count = std::max(1, record.m_nCount);

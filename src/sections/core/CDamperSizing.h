@@ -6,6 +6,7 @@
 // Works on borrowed objects for one call; UI thread only.
 #include <QString>
 #include <functional>
+#include <utility>
 
 class IUnitGeometry;
 struct PanelDivisionInfo;
@@ -46,6 +47,12 @@ public:
     // mixing part, 5 damper of a heat recovery, else ordinary) and air flow `airFlow` (m³/h).
     // Returns the corner lengths of the damper frame the sizing chose (unset when recomputing).
     CornerLengths Run(PanelDivisionInfo& record, int faceValue, int kindValue, int mode, bool recompute, double airFlow);
+
+    // The face and whether the damper is an inner one, as Run reads them from its arguments.
+    static std::pair<Face, bool> FaceAndInner(int faceValue, int kindValue, int mode);
+    // Places the `record`'s dampers in their openings by its position modes as they stand: the
+    // offsets are built again, one per damper (SplitPanelWidth at each damper's place).
+    void Place(PanelDivisionInfo& record, Face face, bool inner) const;
 
     // Appends the horizontal and vertical offsets of damper `index` placed at `position` (mm)
     // in its opening; `mode` 3 is a side face, whose lists change roles. Nothing is appended

@@ -30,7 +30,7 @@ struct PanelDivisionInfo
     int m_nLayoutCode = 1;           // 7, 1 or 2 (set by the recompute mode of the sizing)
     bool m_bInnerDamper = false;     // an inner damper, hidden behind the panels
     int m_nDamperType = 1;           // 6: heavy damper (corner lengths 50, depth 170, "RISC" variant)
-    double m_dDialogSetValue = 0.0;  // set by the damper dialog
+    double m_dDialogSetValue = 0.0;  // set by the damper dialog: 1 for a damper set by hand, which the sizing keeps
     int m_nLinkCode = 1;             // 2: linked three-damper box
 
     PanelDivisionInfo() = default;

@@ -2,19 +2,20 @@
 
 #include "data/CPrezzi.h"
 
-#include <cmath>
 
 namespace {
 
 constexpr int kLastMotorType = 7;       // the type that takes the column of type 4
 constexpr int kStandInMotorType = 4;
-const char* const kPulleyColumns = "SELECT IDPULEGGIA, DIAMETRO, GOLE, TIPO, CODICE, BUSSOLA, PESO FROM PULEGGE ";
+const char* const kPulleyColumns = "SELECT IDPULEGGIA, DIAMETRO, DIAMETRO1, GOLE, TIPO, CODICE, BUSSOLA, PESO FROM PULEGGE ";
+constexpr double kReferenceSpeedFactor = 1.2;   // the reference diameter serves while the motor turns 1.2 × faster than the fan
 
 Pulley ReadPulley(const DbQuery& q)
 {
     Pulley p;
     p.id = q.GetInt(QStringLiteral("IDPULEGGIA"));
     p.diameter = q.GetDouble(QStringLiteral("DIAMETRO"));
+    p.referenceDiameter = q.GetDouble(QStringLiteral("DIAMETRO1"));
     p.grooves = q.GetInt(QStringLiteral("GOLE"));
     p.section = q.GetString(QStringLiteral("TIPO"));
     p.priceCode = q.GetString(QStringLiteral("CODICE"));
@@ -43,15 +44,19 @@ std::optional<Pulley> MotorPulley(double motorPower, int motorType)
     return PulleyFor(QStringLiteral("WHERE IDPULEGGIA = ?"), {q.Query().GetInt(QStringLiteral("IDPULEGGIA"))});
 }
 
+// The first pulley that serves only as a large one (no reference diameter) of the small
+// pulley's section and grooves whose diameter is at least `diameter` mm.
 std::optional<Pulley> LargePulley(const Pulley& small, double diameter)
 {
-    return PulleyFor(QStringLiteral("WHERE TIPO = ? AND GOLE = ? AND DIAMETRO >= ? ORDER BY DIAMETRO"),
-                     {small.section, small.grooves, diameter});
+    return PulleyFor(QStringLiteral("WHERE TIPO = ? AND GOLE = ? AND DIAMETRO1 = 0 AND DIAMETRO >= ? AND DIAMETRO >= ? "
+                                    "ORDER BY DIAMETRO"),
+                     {small.section, small.grooves, small.diameter, diameter});
 }
 
 std::optional<Pulley> SmallerPulley(const Pulley& small)
 {
-    return PulleyFor(QStringLiteral("WHERE TIPO = ? AND GOLE = ? AND DIAMETRO < ? ORDER BY DIAMETRO DESC"),
+    // Of two pulleys of one size the one with a reference diameter is the small pulley's.
+    return PulleyFor(QStringLiteral("WHERE TIPO = ? AND GOLE = ? AND DIAMETRO < ? ORDER BY DIAMETRO DESC, DIAMETRO1 DESC"),
                      {small.section, small.grooves, small.diameter});
 }
 
@@ -59,8 +64,8 @@ bool FitBelt(BeltDrive& drive)
 {
     const double length = BeltDrive::BeltLength(drive.motorPulley.diameter, drive.fanPulley.diameter);
     CPrezzi q;
-    if (!q.Open(QStringLiteral("SELECT CODICE, LUNGHEZZA FROM CINGHIE WHERE TIPO = ? AND LUNGHEZZA >= ? ORDER BY LUNGHEZZA"),
-                CPrezzi::Catalogue, {drive.motorPulley.section, length}))
+    if (!q.Open(QStringLiteral("SELECT CODICE, LUNGHEZZA FROM CINGHIE WHERE TIPO = ? AND LUNGHEZZA > ? ORDER BY LUNGHEZZA"),
+                CPrezzi::Catalogue, {drive.motorPulley.section, static_cast<int>(length)}))
         return false;
     drive.beltCode = q.Query().GetString(QStringLiteral("CODICE"));
     drive.beltLength = q.Query().GetDouble(QStringLiteral("LUNGHEZZA"));
@@ -68,6 +73,12 @@ bool FitBelt(BeltDrive& drive)
 }
 
 } // namespace
+
+double BeltDrive::ReferenceDiameter(const Pulley& small, double motorSpeed, double fanSpeed)
+{
+    return small.referenceDiameter > 0.0 && motorSpeed * kReferenceSpeedFactor > fanSpeed ? small.referenceDiameter
+                                                                                            : small.diameter;
+}
 
 double BeltDrive::BeltLength(double d1, double d2)
 {
@@ -84,7 +95,7 @@ std::optional<BeltDrive> BeltDrive::Choose(double motorPower, int motorType, dou
     // The small pulley sits on the faster shaft; the other one is larger by the speed ratio.
     const double factor = drive.ratio >= 1.0 ? drive.ratio : 1.0 / drive.ratio;
     for (int attempt = 0; small && attempt < kAttempts; ++attempt) {
-        if (const auto large = LargePulley(*small, std::ceil(small->diameter * factor))) {
+        if (const auto large = LargePulley(*small, ReferenceDiameter(*small, motorSpeed, fanSpeed) * factor)) {
             drive.motorPulley = drive.ratio >= 1.0 ? *small : *large;
             drive.fanPulley = drive.ratio >= 1.0 ? *large : *small;
             if (FitBelt(drive))

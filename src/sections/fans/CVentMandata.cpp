@@ -24,6 +24,7 @@
 #include "sections/core/SectionPictureNames.h"
 #include "sections/fans/FanArticleCode.h"
 #include "sections/fans/FanHousingSizes.h"
+#include "sections/fans/FanJointPicture.h"
 #include "sections/fans/FanListPrice.h"
 #include "sections/fans/FanOutletSizes.h"
 #include "sections/fans/FanPriceCodes.h"
@@ -37,6 +38,7 @@
 #include "sections/fans/FanBlockName.h"
 #include "sections/fans/HousedFanOutlet.h"
 #include "sections/fans/PlugFanDrawing.h"
+#include "sections/fans/PlugFanCompletion.h"
 #include "data/CPrezzi.h"
 #include "sections/misc/DamperMaterial.h"
 #include "sections/core/IPartPrices.h"
@@ -179,9 +181,10 @@ void CVentMandata::SetSettings(const FanSectionSettings& settings)
     // A fan of another maker is no longer the section's: a new selection chooses one.
     if (m_chosen && settings.maker != m_settings.maker)
         DropFan();
+    constexpr int kLeastFansForTwoSpares = 3;
     m_settings = settings;
     m_settings.fanCount = std::max(1, settings.fanCount);
-    m_settings.standby = std::clamp(settings.standby, 0, m_settings.fanCount - 1);
+    m_settings.standby = std::clamp(settings.standby, 0, m_settings.fanCount < kLeastFansForTwoSpares ? 1 : 2);
     MatchDriveAccessories();
     if (m_chosen) {
         QStringList ignored;
@@ -236,7 +239,6 @@ void CVentMandata::ApplyFanType(int value)
     FanSectionSettings s = m_settings;
     if (value == FanDutyPoint::kPlugFan) {
         s.motorMargin = PlugFanMargin(s.maker);
-        m_nSplitOption = 0;
     } else {
         s.maker = FanMaker::Gebhardt;
         s.motorMargin = 0.0;
@@ -248,6 +250,11 @@ void CVentMandata::ApplyFanType(int value)
         DropFan();
     m_nRigaSelezionata = -1;
     SetSettings(s);
+}
+
+int CVentMandata::GetFanSplitOption() const
+{
+    return HasTopOutlet() ? 1 : 0;
 }
 
 int CVentMandata::GetFanType() const
@@ -306,10 +313,20 @@ double CVentMandata::SumInternalPressureDrop(QString& problem) const
     return std::round(sum);
 }
 
+void CVentMandata::UpdatePartName()
+{
+    constexpr int kReturnFanName = 10407, kSupplyFanName = 10403;
+    if (!m_pUnitGeometry || m_pUnitGeometry->GetLevelSplitIndex() < 0)
+        return;
+    m_nNameTextId = IsReturnPart(*m_pUnitGeometry, m_nPosition) ? kReturnFanName : kSupplyFanName;
+    m_strName = g_Language.GetText(m_nNameTextId);
+}
+
 bool CVentMandata::CheckSection(bool firstPass)
 {
     if (!firstPass || !m_pUnit || !m_pUnitGeometry)
         return true;
+    UpdatePartName();
     const bool returnFan = IsReturnPart(*m_pUnitGeometry, m_nPosition);
     const int fans = FanCount(*m_pUnit);
     for (int i = 0; i < m_pUnit->GetSectionCount(); ++i) {
@@ -389,7 +406,7 @@ std::vector<FanSelectionRow> CVentMandata::SelectFans(CMakerEngines& engines, QS
     std::vector<FanSelectionRow> rows = FanSelection::Run(engines, duty, m_settings.maker, problem);
     if (makerAsked)
         *makerAsked = problem.isEmpty();
-    message = !problem.isEmpty() ? problem : rows.empty() ? Text(kTextNoCandidate) : QString();
+    message = !problem.isEmpty() ? problem : rows.empty() ? NoCandidateMessage(duty) : QString();
     return rows;
 }
 
@@ -562,10 +579,21 @@ bool CVentMandata::SetMotorType(int type, QStringList& messages)
     return fitted;
 }
 
+namespace {
+constexpr double kHighPressure = 1000.0;   // Pa: a forward-curved fan is warned of from here
+constexpr int kForwardCurved = 146;        // accessory 51: a forward-curved fan in a housing
+} // namespace
+
+QString CVentMandata::NoCandidateMessage(const FanDutyPoint& duty) const
+{
+    // A forward-curved fan found none for its high pressure: the pressure is said to be the cause.
+    if (duty.SelectionPressure() >= kHighPressure && GetFanType() == kForwardCurved)
+        return Text(kTextForwardCurvedPressure);
+    return Text(kTextNoCandidate);
+}
+
 QStringList CVentMandata::GetWarnings() const
 {
-    constexpr double kHighPressure = 1000.0;   // Pa: a forward-curved fan is warned of from here
-    constexpr int kForwardCurved = 146;        // accessory 51: a forward-curved fan in a housing
     QStringList warnings;
     if (!m_chosen || !m_chosen->beltDriven || !m_motor || !m_drive || m_motor->RatedPower() > FanMotor::kLargestBeltMotor)
         return warnings;
@@ -587,6 +615,7 @@ bool CVentMandata::ChooseFan(const FanCandidate& fan, QStringList& messages, int
     m_nMotorType = motor ? motor->type : -1;
     FanOutletSizes::Complete(*m_chosen);
     FanHousingSizes::Complete(*m_chosen);
+    PlugFanCompletion::Complete(*m_chosen, FanMotorTechnology::Of(*m_chosen).ec, messages);
     m_loadMessages.clear();
     m_motor = motor;
     m_drive = drive;
@@ -688,20 +717,41 @@ FanSound::Bands CVentMandata::GetSoundOutlet() const
     return m_chosen ? FanSound::Raised(m_chosen->octavesOutlet, 10.0 * std::log10(RunningFans())) : FanSound::Bands{};
 }
 
+bool CVentMandata::HasDoubleMotor() const
+{
+    constexpr int kDoubleMotorAccessory = 231;
+    constexpr int kDoubleMotor = 612;
+    return GetAccessoryValue(kDoubleMotorAccessory) == kDoubleMotor;
+}
+
+void CVentMandata::PrepareForSizeTest()
+{
+    constexpr double kTestStatic = 350.0;   // Pa
+    constexpr int kLargestForwardCurvedSize = 20;
+    constexpr int kForwardCurved = 146, kBackwardCurved = 147;
+    FanSectionSettings s = m_settings;
+    s.usefulStatic = kTestStatic;
+    SetSettings(s);
+    const int machine = m_pUnit ? m_pUnit->GetMachineId() : 0;
+    SetAccessoryValue(kFanTypeAccessory, machine > kLargestForwardCurvedSize ? kBackwardCurved : kForwardCurved);
+}
+
 double CVentMandata::GetWeight()
 {
     const double casing = CBaseSectGrid::GetWeight();
     if (!m_chosen || casing < 0.0)
         return casing;
-    const int fans = m_settings.fanCount;
+    // Every fan the section holds, a stand-by twin included, weighs with its motor, drive and
+    // base; the casing is one.
+    const int fans = GetInstalledFans();
     double weight = casing + m_chosen->weight * fans;
     if (m_motor)
-        weight += (m_motor->weight + m_motor->railWeight) * fans;
+        weight += (m_motor->weight * (HasDoubleMotor() ? 2 : 1) + m_motor->railWeight) * fans;
     if (m_drive)
         weight += (m_drive->motorPulley.weight + m_drive->fanPulley.weight) * fans;
     if (m_baseFrame)
         weight += m_baseFrame->weight * fans;
-    return weight + BaseRailWeight();
+    return weight + BaseRailWeight() * (HasStandbyTwin() ? 2 : 1);
 }
 
 double CVentMandata::BaseRailWeight() const
@@ -796,7 +846,7 @@ std::optional<priceInfo> CVentMandata::MountsItem() const
     const QString code = QStringLiteral("%1_%2_%3")
                              .arg(plug ? QStringLiteral("AMMZ") : QStringLiteral("AMM"), rubber ? QStringLiteral("G") : QStringLiteral("M"))
                              .arg(info.mountHeight);
-    return PriceListItem(code, info.mounts, kTextMountsItem);
+    return PriceListItem(code, info.mounts * (HasStandbyTwin() ? 2 : 1), kTextMountsItem);
 }
 
 bool CVentMandata::HasFurtherInsulation() const
@@ -947,7 +997,7 @@ void CVentMandata::BuildPriceItems()
     m_aPriceItems.Clear();
     if (!m_chosen)
         return;
-    const double fans = m_settings.fanCount;
+    const double fans = GetInstalledFans();
     QString reason;
     priceInfo fan;
     fan.Qta = fans;
@@ -962,7 +1012,8 @@ void CVentMandata::BuildPriceItems()
     std::vector<priceInfo> parts;
     if (m_motor) {
         // The motor is bought at the discount of its price class; its list price stays beside it.
-        priceInfo& motor = parts.emplace_back(PriceListItem(FanPriceCodes::MotorCode(*m_motor), fans, kTextMotorItem));
+        priceInfo& motor = parts.emplace_back(
+            PriceListItem(FanPriceCodes::MotorCode(*m_motor), fans * (HasDoubleMotor() ? 2 : 1), kTextMotorItem));
         motor.Prezzo2 = motor.Prezzo;
         if (!motor.Prezzo.IsInvalidPrice())
             motor.Prezzo = MultiplyCurrency(motor.Prezzo, 1.0 - m_motor->Discount());
@@ -1007,8 +1058,11 @@ void CVentMandata::AddSwitchgearItems(double fans)
         items.push_back(FanSwitchgearPrice::Inverter(*m_inverter, InverterKind(), fans));
         items.back().CodiceRiepilogo = kTextInverterItem;
     }
+    // One isolator switches the section's fans, two with stand-by fans.
+    const double isolators = m_settings.standby > 0 ? 2.0 : 1.0;
+    const bool twoSpeed = m_motor && m_motor->speed2 >= 1.0;
     if (m_isolator)
-        for (priceInfo& item : FanSwitchgearPrice::Isolator(*m_isolator, false, fans)) {
+        for (priceInfo& item : FanSwitchgearPrice::Isolator(*m_isolator, twoSpeed, isolators)) {
             item.CodiceRiepilogo = kTextIsolatorItem;
             items.push_back(item);
         }
@@ -1094,8 +1148,8 @@ bool CVentMandata::SaveToOffer(int idOfferRighe, int idSezOfferta, CDBCmdBase& d
         return false;
     FanSectionRow row;
     row.settings = m_settings;
-    row.fanType = GetFanType();
-    row.splitOption = m_nSplitOption;
+    row.motorType = GetMotorType();
+    row.reversed = m_bReversed;
     row.fan = m_chosen;
     row.selectedRow = m_nRigaSelezionata;
     row.motorPower = m_motor ? m_motor->power : 0.0;
@@ -1135,19 +1189,18 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
             error = QStringLiteral("the stored figures of the fan are damaged");
             return false;
         }
-        m_bReversed = kept->reversed;
+        m_bReversed = kept->reversed || row.reversed;
         if (row.fan && FanRecordJson::HoldsFan(stored->result))
             row.fan = kept->fan;
         else
             kept.reset();
     } else {
-        m_bReversed = false;
+        m_bReversed = row.reversed;
     }
     m_loadMessages.clear();
     m_settings = row.settings;
     // Rows stored before the inverter and the isolator were accessories hold them as options only.
     MatchDriveAccessories();
-    m_nSplitOption = row.splitOption;
     m_dDutyFlow = row.dutyFlow;
     m_dDutyPressure = row.dutyPressure;
     m_chosen = row.fan;
@@ -1155,6 +1208,9 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
     if (m_chosen) {
         FanOutletSizes::Complete(*m_chosen);
         FanHousingSizes::Complete(*m_chosen);
+        // A plug fan kept before its catalogue figures were completed takes them now.
+        if (!m_chosen->beltDriven && (m_chosen->length <= 0 || !kept))
+            PlugFanCompletion::Complete(*m_chosen, FanMotorTechnology::Of(*m_chosen).ec, m_loadMessages);
         // A fan kept before its tier was stored is judged again from the fan data.
         if (!kept)
             FanSelection::JudgeErp(CMakerEngines::App(), *m_chosen);
@@ -1171,7 +1227,7 @@ bool CVentMandata::LoadOwnRow(CDBCmdBase& db, int idSezOfferta, QString& error)
             else
                 m_loadMessages << Text(kTextNoMotor);
         }
-        m_nMotorType = m_motor ? m_motor->type : -1;
+        m_nMotorType = m_motor ? m_motor->type : row.motorType;
         QString reason;
         if (!FanListPrice::Of(*m_chosen, reason))
             m_loadMessages << Text(kTextFanGone) + QStringLiteral(" ") + m_chosen->Title();
@@ -1288,6 +1344,31 @@ void CVentMandata::CalcPanelDivisions(IPanelModule& module)
 double CVentMandata::GetPanelLength() const
 {
     return m_bOwnPanelLength && m_dFanPanelLength > 0.0 ? m_dFanPanelLength : CBaseSect::GetPanelLength();
+}
+
+double CVentMandata::GetDoorProfileOffset() const
+{
+    if (GetAccessoryValue(kFanTypeAccessory) != FanDutyPoint::kPlugFan || !m_pUnitGeometry)
+        return 0.0;
+    const double length = GetLength();
+    const double panel = GetPanelLength();
+    double x = length - panel;
+    if (!IsModuleEnd())
+        x -= SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie());
+    if (!m_bOnTop)
+        return x;
+    return IsModuleStart() ? 0.0 : length - x - panel;
+}
+
+void CVentMandata::SetOnTop(bool onTop)
+{
+    CBaseSectGrid::SetOnTop(onTop);
+    if (m_pUnit && m_pUnit->IsLoading())
+        return;
+    UpdateLength();
+    UpdatePartName();
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
 }
 
 PlugFanRules::Place CVentMandata::PanelPlace() const
@@ -1463,6 +1544,12 @@ void SetMountValues(Values& v, const FanSizeInfo& size, int mountType)
 }
 } // namespace
 
+bool CVentMandata::HasTopOutlet() const
+{
+    const int outlet = GetAccessoryValue(kOutletAccessory);
+    return outlet == kTopOutletValue || outlet == kTopOutletValue2;
+}
+
 bool CVentMandata::HasVerticalOutlet() const
 {
     const int outlet = GetAccessoryValue(kOutletAccessory);
@@ -1471,13 +1558,15 @@ bool CVentMandata::HasVerticalOutlet() const
 
 QString CVentMandata::FirstLibraryBlock(const QString& prefix)
 {
-    QString pattern = prefix;
+    // A leading "*" finds the rest anywhere in the block's name.
+    const bool anywhere = prefix.startsWith(QLatin1Char('*'));
+    QString pattern = anywhere ? prefix.mid(1) : prefix;
     pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     pattern.replace(QLatin1Char('%'), QLatin1String("\\%"));
     pattern.replace(QLatin1Char('_'), QLatin1String("\\_"));
     CPrezzi q;
     if (!q.Open(QStringLiteral("SELECT NOMEBLOCCO FROM FILEDWG WHERE NOMEBLOCCO LIKE ? ESCAPE '\\' ORDER BY IDFILEDWG"),
-                CPrezzi::Catalogue, {pattern + QLatin1Char('%')}))
+                CPrezzi::Catalogue, {(anywhere ? QStringLiteral("%") : QString()) + pattern + QLatin1Char('%')}))
         return QString();
     return q.GetString(0);
 }
@@ -1526,6 +1615,11 @@ PlugFanDrawing::Values CVentMandata::PlugDrawingValues(double start) const
         v.plenumBeside = forwards ? !beside || plenum(beside) : plenum(beside);
     }
     const int motorPosition = GetAccessoryValue(kOutletAccessory);
+    v.length = GetLength();
+    v.panelLength = GetPanelLength();
+    v.startsLevel = IsLevelStart();
+    v.endsLevel = IsLevelEnd();
+    v.secondPartition = HasDoubleDoor(false);
     v.sideBlock = FanBlockName::PlugFan(fan, technology, motorPosition, true, FirstLibraryBlock);
     v.planBlock = FanBlockName::PlugFan(fan, technology, motorPosition, false, FirstLibraryBlock);
     return v;
@@ -1644,4 +1738,15 @@ QString CVentMandata::GetPictureBaseName(const QString&) const
 {
     return SectionPictureNames::FanBaseName(GetFanType() == FanDutyPoint::kPlugFan,
                                             m_chosen ? m_chosen->designation : QString(), GetMotorTechnology().ec);
+}
+
+PictureOverlays CVentMandata::GetPictureOverlays(const PictureSizeOf& sizeOf) const
+{
+    FanJointPicture::Input in;
+    in.outlet = GetAccessoryValue(kOutletAccessory);
+    in.joint = GetAccessoryValue(kOutletBandAccessory) == kSecondOutletBand;
+    in.levelEnd = IsLevelEnd();
+    in.mirrored = IsPictureMirrored();
+    in.width = GetPictureWidth();
+    return FanJointPicture::Of(in, sizeOf);
 }

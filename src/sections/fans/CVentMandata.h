@@ -41,21 +41,29 @@ public:
     bool GivesAccess(int) const override { return true; }
     // "vent", "rdpvent", "ventplugFan" or "ventplugFanEC" by the fan family and the chosen fan.
     QString GetPictureBaseName(const QString& kindBaseName) const override;
-    // 1: the unit is split at this fan; 0: it is not.
-    int GetFanSplitOption() const override { return m_nSplitOption; }
-    void SetFanSplitOption(int option) { m_nSplitOption = option; }
+    // The flexible joint at the outlet (FanJointPicture).
+    PictureOverlays GetPictureOverlays(const PictureSizeOf& sizeOf) const override;
+    // 1: the unit is split at this fan (its return part joins the supply part here), as the motor
+    // position says: its outlet leaves through the roof (accessory 52 at 149 or 619); 0: it is not.
+    int GetFanSplitOption() const override;
 
     bool LoadCatalogData() override;
     // The impeller diameter of the chosen fan, mm; 0 while none is chosen.
     double GetFanNominalSize() const override { return m_chosen ? m_chosen->diameter : 0.0; }
     // First pass: every other section on the fan's side of the unit takes the fan's part flag
-    // (set on the return side), which their inlet and outlet texts read. Always true.
+    // (set on the return side), which their inlet and outlet texts read; in a unit split into a
+    // return and a supply part the fan is named after its part. Always true.
     bool CheckSection(bool firstPass) override;
 
     // --- selection ----------------------------------------------------------------------------
     const FanSectionSettings& GetSettings() const { return m_settings; }
-    // A change of maker drops a fan chosen at the other maker.
+    // A change of maker drops a fan chosen at the other maker. A single fan takes at most one
+    // stand-by fan (its twin), a wall of fewer than three fans one, a larger wall two.
     void SetSettings(const FanSectionSettings& settings);
+    // The automatic test of saved offers has set another unit size: 350 Pa of useful static
+    // pressure and, above size 20, a backward-curved housed fan (147), else a forward-curved one
+    // (146).
+    void PrepareForSizeTest();
     // The user picks another maker: the first and third makers offer plug fans only (accessory
     // 51 becomes a plug fan) with their motor margin (10 %, the third maker's TOLERANCESTDEBM);
     // the second maker takes no margin and, for a housed fan, a single fan. The motor's thermal
@@ -163,6 +171,13 @@ public:
     bool IsReturnFan() const;
     // The fans that run (a fan wall less its stand-by fans).
     int GetRunningFans() const { return RunningFans(); }
+    // The fans the section holds: the running fans and the stand-by fans (a single fan's
+    // stand-by twin included).
+    int GetInstalledFans() const { return RunningFans() + m_settings.standby; }
+    // A single fan with its stand-by twin beside it.
+    bool HasStandbyTwin() const { return m_settings.fanCount == 1 && m_settings.standby > 0; }
+    // Accessory 231 at 612: each fan has a second motor in stand-by (priced and weighed).
+    bool HasDoubleMotor() const;
     // Sound power of the running fans, dB per octave 63 ... 8000 Hz: one fan's + 10 lg n.
     FanSound::Bands GetSoundInlet() const;
     FanSound::Bands GetSoundOutlet() const;
@@ -216,6 +231,14 @@ public:
     // The panel length the last panel divisions computed from the plug fan's plug length; the
     // base rule before the first divisions, for a housed fan and while the length is kept.
     double GetPanelLength() const override;
+    // mm from the section's start to a plug fan's inner profile (its door reinforcements): the
+    // length beyond its panel, less the corner inside its module; on the upper deck from the
+    // other end (0 at a module start). 0 for a housed fan.
+    double GetDoorProfileOffset() const override;
+    // The deck changes the fan's length rules and its name: they follow at once (not while the
+    // unit is being loaded, which places every section itself); the mirrored picture follows
+    // with the unit's next update of its views.
+    void SetOnTop(bool onTop) override;
     // The plug fan's bulkhead opening and its offset, mm, as the last panel divisions set them
     // (0 for a housed fan).
     double GetPlugOpening() const { return m_dPlugOpening; }
@@ -265,6 +288,11 @@ private:
     // part: its part by the unit's deck rule, or any section of a single-part unit with fewer
     // than two fans (`fans`).
     bool CountsSection(int index, bool returnFan, int fans) const;
+    // The section's name by its part (return or supply fan) in a unit split into two parts.
+    void UpdatePartName();
+    // Why a selection of `duty` found no fan: a forward-curved fan's high pressure (1000 Pa or
+    // more), else that none fits.
+    QString NoCandidateMessage(const FanDutyPoint& duty) const;
     // GetInternalPressureDrop computed: `problem` names the section whose drop is unknown.
     double SumInternalPressureDrop(QString& problem) const;
     // The end marks a fan sets on its module: the first section of a longer unit, a deck end.
@@ -327,6 +355,7 @@ private:
     static constexpr int kFrameAccessory = 1;   // any value: the fan stands on a support frame
     // The outlet leaves through the roof or the floor (149, 619 on top, 150 below).
     bool HasVerticalOutlet() const;
+    bool HasTopOutlet() const;
     // Motor and belt drive of a belt-driven fan (the motor given in `motor`, else the catalogue's
     // choice); false with a message when there is none.
     bool FitDriveTrain(const FanCandidate& fan, std::optional<FanMotor>& motor, std::optional<BeltDrive>& drive,
@@ -372,7 +401,6 @@ private:
     // The section's figures its row has no column for (SEZIONE_RISULTATI).
     bool SaveKeptRecord(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, QString& error) const;
 
-    int m_nSplitOption = 0;
     FanSectionSettings m_settings;
     std::optional<FanCandidate> m_chosen;
     int m_nRigaSelezionata = -1;     // 1-based row of the chosen fan in its list, -1 none

@@ -1,13 +1,12 @@
 #include "sections/fans/EbmPapstSearch.h"
 
-#include "data/CPrezzi.h"
 #include "makers/fans/EbmPapstLibrary.h"
 #include "makers/fans/FanText.h"
 #include "platform/TextFieldReaders.h"
 #include "sections/fans/FanMakerCalls.h"
+#include "sections/fans/PlugFanCatalogue.h"
 
 #include <QStringList>
-#include <map>
 
 namespace {
 
@@ -56,54 +55,30 @@ std::optional<std::vector<double>> Numbers(const std::string& answer)
     return values;
 }
 
-struct CatalogueFan
+// A product the plug-fan catalogue offers, completed with its sizes, outlet, weight, motor,
+// block variant and nozzle factor (a factor of 0 gives no nozzle pressure); false for a product
+// the catalogue lacks or does not offer.
+bool CompleteFromCatalogue(FanCandidate& c, const QString& type)
 {
-    int width = 0, height = 0, length = 0, diameter = 0;
-    double weight = 0.0, kFactor = 0.0;
-};
-
-// Sizes, weight and nozzle factor of the offered, active fans of the plug-fan table among
-// `products`, by code.
-std::map<QString, CatalogueFan> OfferedFans(const std::vector<EbmPapstSearch::Product>& products)
-{
-    std::map<QString, CatalogueFan> fans;
-    if (products.empty())
-        return fans;
-    QStringList marks;
-    QVariantList codes;
-    for (const EbmPapstSearch::Product& p : products) {
-        marks << QStringLiteral("?");
-        codes << QString::fromStdString(p.code);
-    }
-    CPrezzi q;
-    if (!q.Open(QStringLiteral("SELECT CODE, LARGHEZZA, ALTEZZA, LUNGHEZZA, PESO, KFACTOR, DIAMETRO FROM [VENTILATORI EBM] "
-                               "WHERE ATTIVO <> 0 AND OFFERTA <> 0 AND CODE IN (%1)").arg(marks.join(QStringLiteral(", "))),
-                CPrezzi::Catalogue, codes))
-        return fans;
-    const DbQuery& r = q.Query();
-    const auto column = [&r](const char* name) { return r.ColumnIndex(QLatin1String(name)); };
-    const int code = column("CODE"), width = column("LARGHEZZA"), height = column("ALTEZZA"), length = column("LUNGHEZZA");
-    const int weight = column("PESO"), kFactor = column("KFACTOR"), diameter = column("DIAMETRO");
-    for (; !r.IsEOF(); q.MoveNext())
-        fans[r.GetString(code)] = {r.GetInt(width), r.GetInt(height), r.GetInt(length), r.GetInt(diameter),
-                                   r.GetDouble(weight), r.GetDouble(kFactor)};
-    return fans;
-}
-
-// A fan the table offers, completed with its sizes and its nozzle factor (0 when the table has
-// none: the factor gives only the nozzle pressure).
-bool CompleteFromCatalogue(FanCandidate& c, const std::map<QString, CatalogueFan>& offered)
-{
-    const auto it = offered.find(c.article);
-    if (it == offered.end())
+    const std::optional<PlugFanRow> row = PlugFanCatalogue::EbmProduct(c.article, type);
+    if (!row || !row->offered)
         return false;
-    c.width = it->second.width;
-    c.height = it->second.height;
-    c.length = it->second.length;
-    c.weight = it->second.weight;
-    c.kFactor = it->second.kFactor;
+    if (!row->type.isEmpty())
+        c.designation = row->type;
+    c.width = row->width;
+    c.height = row->height;
+    c.length = row->length;
+    c.outletWidth = c.outletHeight = row->outlet;
+    c.weight = row->weight;
+    c.motorPower = row->motorPower > 0.0 ? row->motorPower : c.motorPower;
+    c.blockVariant = row->blockVariant;
+    c.catalogueValue = row->catalogueValue;
+    c.supply.startTime = row->startTime;
+    c.supply.motorMaxFrequency = row->motorMaxFrequency;
+    c.supply.temperatureRange = row->temperatureRange;
+    c.kFactor = row->kFactor;
     c.nozzlePressure = FanCandidate::NozzlePressure(c.flow, c.kFactor);
-    c.diameter = it->second.diameter;
+    c.diameter = row->diameter;
     return true;
 }
 
@@ -285,13 +260,9 @@ std::vector<FanCandidate> EbmPapstSearch::Search(EbmPapstLibrary& library, const
 {
     std::vector<FanCandidate> fans;
     const std::vector<WallProduct> found = duty.fanCount > 1 ? SearchWalls(library, duty) : SearchSingle(library, duty);
-    std::vector<Product> products;
-    for (const WallProduct& w : found)
-        products.push_back(w.product);
-    const std::map<QString, CatalogueFan> offered = OfferedFans(products);
     for (const WallProduct& w : found) {
         std::optional<FanCandidate> fan = RateProduct(library, duty, w.product);
-        if (!fan || !CompleteFromCatalogue(*fan, offered))
+        if (!fan || !CompleteFromCatalogue(*fan, QString::fromStdString(w.product.type)))
             continue;
         fan->wallRows = w.rows;
         fan->wallColumns = w.columns;

@@ -6,14 +6,20 @@ constexpr int kEbmFallbackLength = 6;
 constexpr int kEbmBlockSuffix = 4;    // the view part of an ebm-papst block's name
 constexpr int kGebhardtSizeLength = 4;
 
+// A type without a block of its own takes the block of its first six characters, or, when the
+// catalogue gives the fan a block variant, the first block holding its five characters from
+// the second on ("*" leads a pattern found anywhere in a block's name).
 QString EbmPapst(const FanCandidate& fan, const FanBlockName::FirstBlock& firstBlock)
 {
+    constexpr qsizetype kVariantStart = 1, kVariantLength = 5;
     const QString name = fan.designation.trimmed();
     if (name.isEmpty() || !firstBlock)
         return name;
     if (!firstBlock(name).isEmpty())
         return name;
-    const QString found = firstBlock(name.left(kEbmFallbackLength));
+    const QString fallback = fan.blockVariant > 0 ? QStringLiteral("*") + name.mid(kVariantStart, kVariantLength)
+                                                  : name.left(kEbmFallbackLength);
+    const QString found = firstBlock(fallback);
     return found.isEmpty() ? name : found.left(found.size() - kEbmBlockSuffix);
 }
 

@@ -49,6 +49,10 @@ struct FanCandidate
     int housingA = 0, housingB = 0;   // housing dimensions of a housed fan (FanHousingSizes), mm; 0 unknown
     int shaftDiameter = 0;            // fan shaft, mm; 0 unknown
     double makerPrice = 0.0;          // catalogue price the second maker answers; 0 for the others
+    // The plug-fan catalogue's figures of a plug fan: its drawing block's variant (0 none) and
+    // its catalogue value.
+    int blockVariant = 0;
+    double catalogueValue = 0.0;
     // ErP tier of Regulation (EU) 327/2011 the fan meets at its optimum point: 2015, 2013 or 0
     // (neither), as the maker classes it or as its curve gives; -1 while nobody has judged it.
     int erpYear = kErpNotJudged;

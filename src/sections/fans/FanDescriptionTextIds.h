@@ -62,6 +62,7 @@ constexpr int kTextPlugShort = 12145;
 constexpr int kTextMotorShort = 102390;        // "(V1)" poles, "(V2)" kW
 constexpr int kTextFanWall = 135700;           // quotation
 constexpr int kTextFansInParallel = 12440;
+constexpr int kTextInternalSheetMetal = 70820;   // quotation's closing row, "%1" the sheet area in m²
 
 // Interface texts of the quotation rows.
 constexpr int kTextRailCaption = 70920;    // the motor's slide rail

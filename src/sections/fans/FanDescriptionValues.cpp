@@ -1,7 +1,7 @@
 #include "sections/fans/FanDescriptionValues.h"
+#include "sections/fans/PlugFanCatalogue.h"
 
 #include "data/CLanguage.h"
-#include "data/CPrezzi.h"
 #include "makers/fans/ErpEfficiency.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/ISectionUnit.h"
@@ -128,8 +128,17 @@ std::optional<QString> FanFigures(const Facts& f, int code)
     case 4: return Cut(fan.totalPressure);
     case 6: return f.Count(set.fanCount > 1 ? f.s.GetRunningFans() : 1) + FormatMinDecimals(2, fan.shaftPower);
     case 9: {
+        // The fans the section holds: a wall's, or a single fan with its stand-by twin ("2 x ").
         const QString name = f.plug || fan.maker == FanMaker::Gebhardt || fan.article.isEmpty() ? fan.designation : fan.article;
-        return f.Count(set.fanCount) + name.trimmed();
+        return f.Count(f.s.GetInstalledFans()) + name.trimmed();
+    }
+    case 114: case 115: case 116: {
+        // The speed-control signal of a fan that takes one, 0 to 10 V.
+        constexpr double kMaxSignal = 10.0;
+        const bool controlled = fan.maker == FanMaker::EbmPapst || f.EcOrPm();
+        if (!controlled || fan.tipSpeed <= 0.0 || fan.tipSpeed > kMaxSignal)
+            return kBlank;
+        return code == 114 ? QStringLiteral("V") : code == 115 ? Fixed(fan.tipSpeed, 1) : T(kTextControlSignal);
     }
     case 10: return FanType(f);
     case 12: return Cut(fan.speed);
@@ -164,11 +173,8 @@ QString Supply(const Facts& f)
     constexpr double kStarDeltaUpTo = 5.5;   // kW
     constexpr int kLastSingleSpeedType = 2;
     if (f.fan->maker == FanMaker::EbmPapst) {
-        CPrezzi q;
-        return q.Open(QStringLiteral("SELECT ALIMENTAZIONE FROM [VENTILATORI EBM] WHERE CODE = ? AND ATTIVO <> 0"),
-                      CPrezzi::Catalogue, {f.fan->article.trimmed()})
-                   ? q.Query().GetString(1)
-                   : QString();
+        const std::optional<PlugFanRow> row = PlugFanCatalogue::ByCode(f.fan->article.trimmed());
+        return row ? row->supplyText : QString();
     }
     constexpr double kSinglePhase = 1.0;
     if (f.EcOrPm())
@@ -271,6 +277,11 @@ std::optional<QString> Options(const Facts& f, int code)
             return kBlank;
         const QString model = FanSwitchgearPrice::Inverter(*inverter, f.Acc(kInverterAccessory), 1.0).Testo3;
         return f.s.GetCodeTextEx(0, QStringLiteral("/d%1").arg(kInverterAccessory)) + QStringLiteral(" Mod. ") + model;
+    }
+    case 9214: {
+        // The print text of the inverter kind's value, its next text for a plug fan.
+        const int textId = f.s.ValueTexts().value(f.Acc(kInverterAccessory), 0);
+        return textId > 0 ? T(textId + (f.plug ? 1 : 0)) : kBlank;
     }
     case 9215:
         return inverter ? FanSwitchgearPrice::Inverter(*inverter, f.Acc(kInverterAccessory), 1.0).Testo3 : kBlank;

@@ -1,6 +1,6 @@
 #include "sections/fans/FanFormulaNames.h"
+#include "sections/fans/PlugFanCatalogue.h"
 
-#include "data/CPrezzi.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/SeriesConstants.h"
@@ -86,12 +86,8 @@ QString SmallParts(const CVentMandata& s, const FanCandidate& fan)
 
 QString FlowGrid(const FanCandidate& fan)
 {
-    CPrezzi q;
-    if (!q.Open(QStringLiteral("SELECT CODICEGRIGLIA FROM [VENTILATORI EBM] WHERE CODE = ? AND ATTIVO <> 0"),
-                CPrezzi::Catalogue, {fan.article.trimmed()}))
-        return QStringLiteral("-1");
-    const QString grid = q.Query().GetString(1);
-    return grid.isEmpty() ? QStringLiteral("-1") : grid;
+    const std::optional<PlugFanRow> row = PlugFanCatalogue::ByCode(fan.article.trimmed());
+    return row && !row->flowGrid.isEmpty() ? row->flowGrid : QStringLiteral("-1");
 }
 
 } // namespace

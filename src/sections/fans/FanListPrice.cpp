@@ -1,11 +1,13 @@
 #include "sections/fans/FanListPrice.h"
 
 #include "data/CCatalogue.h"
-#include "data/CPrezzi.h"
 #include "data/StartupTables.h"
 #include "platform/NumberUtil.h"
+#include "sections/coils/CoilPriceText.h"
 #include "sections/fans/FanArticleCode.h"
 #include "sections/fans/FanMotorTechnology.h"
+
+#include <cmath>
 
 namespace {
 
@@ -29,7 +31,7 @@ std::optional<Currency> FromMultiplier(const FanCandidate& fan, QString& reason,
         reason = QStringLiteral("the price list has no price multiplier (MOLTIPLICATORI_PREZZO) for the fan %1").arg(fan.designation);
         return std::nullopt;
     }
-    return Currency::FromDouble(fan.makerPrice * *multiplier);
+    return Currency::FromDouble(std::round(fan.makerPrice * *multiplier));   // the list shows whole amounts
 }
 
 // [SCONTI] entries (0-based) of the fans' purchase discounts.
@@ -95,13 +97,9 @@ QString FanListPrice::ArticleCode(const FanCandidate& fan)
     return QString();
 }
 
-std::optional<double> FanListPrice::Multiplier()
+double FanListPrice::Multiplier()
 {
-    CPrezzi q;
-    if (!q.Open(QStringLiteral("SELECT MOLTIPLICATORE FROM MOLTIPLICATORI_PREZZO"), CPrezzi::Prices))
-        return std::nullopt;
-    const double value = q.Query().GetDouble(QStringLiteral("MOLTIPLICATORE"));
-    return value > 0.0 ? std::optional<double>(value) : std::nullopt;
+    return CoilPriceText::PriceMultiplier();
 }
 
 std::optional<Currency> FanListPrice::Of(const FanCandidate& fan, QString& reason, std::optional<double> multiplier)
@@ -112,5 +110,5 @@ std::optional<Currency> FanListPrice::Of(const FanCandidate& fan, QString& reaso
 
 std::optional<Currency> FanListPrice::Of(const FanCandidate& fan, QString& reason)
 {
-    return Of(fan, reason, PriceCode(fan).isEmpty() ? Multiplier() : std::nullopt);
+    return Of(fan, reason, PriceCode(fan).isEmpty() ? std::optional<double>(Multiplier()) : std::nullopt);
 }

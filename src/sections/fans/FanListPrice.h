@@ -1,8 +1,9 @@
 #pragma once
-// The list price of one fan from the price data, never from a default: the first maker's
-// article code and the third maker's type ("EBM-" + type) are rows of the price list; the second
-// maker answers a catalogue price that the price multiplier (first row of MOLTIPLICATORI_PREZZO)
-// turns into our list price. Without a row or a multiplier there is no price and `reason` says why.
+// The list price of one fan from the price data: the first maker's article code and the third
+// maker's type ("EBM-" + type) are rows of the price list; the second maker answers a catalogue
+// price that the price list's multiplier (first row of MOLTIPLICATORI_PREZZO, the list prices'
+// default multiplier of every section without one) turns into our list price. Without a row or
+// a maker's price there is no price and `reason` says why.
 // The selection shows that list price; the unit's costing counts the fan at its cost (Cost).
 #include "platform/Currency.h"
 #include "sections/fans/FanCandidate.h"
@@ -14,8 +15,8 @@ namespace FanListPrice {
 // `multiplier` is the price list's multiplier (Multiplier()), read once by a caller that prices many fans.
 std::optional<Currency> Of(const FanCandidate& fan, QString& reason, std::optional<double> multiplier);
 std::optional<Currency> Of(const FanCandidate& fan, QString& reason);
-// The first row of MOLTIPLICATORI_PREZZO; empty when there is none or it is not above 0.
-std::optional<double> Multiplier();
+// The first row of MOLTIPLICATORI_PREZZO; the default multiplier of the list prices when there is none.
+double Multiplier();
 // The price-list code of the fan: its article, or the article's "-IE1" variant where the
 // article's own row holds no price (FanArticleCode); empty for a maker that prices by multiplier.
 QString PriceCode(const FanCandidate& fan);

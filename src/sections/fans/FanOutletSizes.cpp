@@ -1,7 +1,7 @@
 #include "sections/fans/FanOutletSizes.h"
 
-#include "data/CPrezzi.h"
 #include "sections/fans/FanHousingSizes.h"
+#include "sections/fans/PlugFanCatalogue.h"
 
 #include <array>
 
@@ -31,15 +31,19 @@ std::optional<FanOutletSizes::Outlet> Find(const std::array<SizeRow, N>& table, 
     return std::nullopt;
 }
 
-// The square outlet of an ebm-papst plug fan from the plug-fan catalogue; an SQL error is
-// reported by the query, an article the catalogue lacks gives none.
-std::optional<FanOutletSizes::Outlet> EbmPapstPlug(const QString& article)
+// The square outlet a catalogue row gives; none without a row or an opening.
+std::optional<FanOutletSizes::Outlet> CatalogueOutlet(const std::optional<PlugFanRow>& row)
 {
-    CPrezzi q;
-    if (!q.Open(QStringLiteral("SELECT BOCCA FROM [VENTILATORI EBM] WHERE CODE = ?"), CPrezzi::Catalogue, {article}))
-        return std::nullopt;
-    const int mouth = q.Query().GetInt(1);
-    return mouth > 0 ? std::optional<FanOutletSizes::Outlet>(FanOutletSizes::Outlet{mouth, mouth}) : std::nullopt;
+    return row && row->outlet > 0 ? std::optional<FanOutletSizes::Outlet>(FanOutletSizes::Outlet{row->outlet, row->outlet})
+                                  : std::nullopt;
+}
+
+// A Gebhardt plug fan's outlet from its catalogue row, else its housing size's.
+std::optional<FanOutletSizes::Outlet> GebhardtPlug(const FanCandidate& fan)
+{
+    QString key;
+    const std::optional<FanOutletSizes::Outlet> outlet = CatalogueOutlet(PlugFanCatalogue::Gebhardt(fan.designation, key));
+    return outlet ? outlet : FanOutletSizes::GebhardtHousing(fan.diameter);
 }
 
 } // namespace
@@ -58,9 +62,9 @@ std::optional<FanOutletSizes::Outlet> FanOutletSizes::ZiehlAbeggPlug(int diamete
 std::optional<FanOutletSizes::Outlet> FanOutletSizes::Of(const FanCandidate& fan)
 {
     switch (fan.maker) {
-    case FanMaker::Gebhardt: return GebhardtHousing(fan.diameter);
+    case FanMaker::Gebhardt: return fan.beltDriven ? GebhardtHousing(fan.diameter) : GebhardtPlug(fan);
     case FanMaker::ZiehlAbegg: return fan.beltDriven ? std::nullopt : ZiehlAbeggPlug(fan.diameter);
-    case FanMaker::EbmPapst: return EbmPapstPlug(fan.article);
+    case FanMaker::EbmPapst: return CatalogueOutlet(PlugFanCatalogue::ByCode(fan.article));
     }
     return std::nullopt;
 }

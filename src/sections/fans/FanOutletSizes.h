@@ -1,8 +1,9 @@
 #pragma once
 // The outlet mouth of a chosen fan (its width LBocca and height ABocca, mm), which the makers'
-// answers do not carry: a Gebhardt fan's from the housing size table by impeller diameter, a
-// Ziehl-Abegg plug fan's from that maker's plug-fan table, an ebm-papst plug fan's from the
-// plug-fan catalogue [VENTILATORI EBM] (its BOCCA column) by article code. Stateless.
+// answers do not carry: a Gebhardt housed fan's from the housing size table by impeller
+// diameter, a Gebhardt plug fan's from its row of the plug-fan catalogue [VENTILATORI EBM] (its
+// BOCCA column; the housing table's without one), a Ziehl-Abegg plug fan's from that maker's
+// plug-fan table, an ebm-papst plug fan's from its catalogue row by article code. Stateless.
 #include "sections/fans/FanCandidate.h"
 
 #include <optional>

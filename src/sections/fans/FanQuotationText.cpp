@@ -3,6 +3,7 @@
 #include "data/CLanguage.h"
 #include "platform/NumberUtil.h"
 #include "sections/coils/CoilPriceText.h"
+#include "sections/core/QuotationTexts.h"
 #include "sections/core/SheetGrid.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanDescriptionTextIds.h"
@@ -35,6 +36,9 @@ std::vector<const priceInfo*> ItemsOf(const CVentMandata& fan, int label)
     return items;
 }
 
+// The rows appended after the grid's last row. A priced row shows its item's amount in the
+// offer's currency, and its unit price beside it when the item counts more than one (where
+// CBaseSect::FormatUnitPrice puts it).
 class Rows
 {
 public:
@@ -49,10 +53,14 @@ public:
         if (!item)
             return;
         m_grid.SetText(row, kPriceColumn, CoilPriceText::FormatAmount(MultiplyCurrency(item->Prezzo, item->Qta), m_idValuta));
+        if (item->Qta != 1.0)
+            m_grid.SetText(row, kUnitPriceColumn,
+                           T(QuotationTexts::kUnitPrice).arg(CoilPriceText::FormatAmount(item->Prezzo, m_idValuta)));
         m_grid.SetText(row, kCodeColumn, item->CodArt);
     }
 
 private:
+    static constexpr int kUnitPriceColumn = 30;
     SheetGrid& m_grid;
     int m_idValuta;
 };
@@ -106,6 +114,40 @@ void DriveRows(const CVentMandata& fan, Rows& rows)
                                                  QString::number(d->fanPulley.diameter / d->motorPulley.diameter, 'f', 2)));
 }
 
+// The anti-vibration mounts (none under a small ebm-papst fan on its own frame): rubber or
+// springs, their number and height.
+void MountsRow(const CVentMandata& fan, Rows& rows)
+{
+    constexpr int kMountAccessory = 217, kRubberMounts = 578;
+    for (const priceInfo* item : ItemsOf(fan, FanTextIds::kTextMountsItem)) {
+        const bool rubber = fan.GetAccessoryValue(kMountAccessory) == kRubberMounts;
+        rows.Add(QStringLiteral("Ammortizzatori %1 N°%2 h=%3 mm")
+                     .arg(rubber ? QStringLiteral("in gomma") : QStringLiteral("a molla"))
+                     .arg(fan.GetSizeInfo().mounts)
+                     .arg(fan.GetSizeInfo().mountHeight),
+                 item);
+    }
+}
+
+// The inverter by its power and kind, then the isolator switch by its power.
+void SwitchgearRows(const CVentMandata& fan, Rows& rows)
+{
+    using namespace FanDriveAccessories;
+    const std::vector<const priceInfo*> inverter = ItemsOf(fan, FanTextIds::kTextInverterItem);
+    if (fan.GetInverter() && !inverter.empty()) {
+        const int kind = fan.GetAccessoryValue(kInverterAccessory);
+        const QString protection = kind == kInverterIp20   ? QStringLiteral(" IP20")
+                                   : kind == kInverterIp51 ? QStringLiteral(" IP51")
+                                                           : QStringLiteral(" Sezionato");
+        rows.Add(QStringLiteral("Inverter per potenza fino a %1").arg(fan.GetInverter()->rating, 0, 'f', 2) + protection,
+                 inverter.front());
+    }
+    const std::vector<const priceInfo*> isolator = ItemsOf(fan, FanTextIds::kTextIsolatorItem);
+    if (fan.GetIsolator() && !isolator.empty())
+        rows.Add(QStringLiteral("Sezionatore per potenza fino a %1").arg(fan.GetIsolator()->rating, 0, 'f', 2),
+                 isolator.front());
+}
+
 // The further insulation: its area and price per m², with its amount.
 void InsulationRow(const CVentMandata& fan, Rows& rows)
 {
@@ -150,17 +192,19 @@ void FanQuotationText::QuotationRows(const CVentMandata& fan, SheetGrid& grid, i
         rows.Add(T(kTextStandbyFan).toUpper() + (set.standby >= 2 ? QStringLiteral(" Num: 2") : QString()));
     const int fanSpeed = static_cast<int>(chosen->speed);
     if (const auto& motor = fan.GetMotor())
-        rows.Add(QStringLiteral("Numero giri MOT: %1 - Numero giri VENT: %2").arg(static_cast<int>(motor->speed)).arg(fanSpeed));
+        rows.Add(QStringLiteral("Numero giri MOT: %1 - Numero giri VENT: %2").arg(static_cast<int>(motor->DriveSpeed())).arg(fanSpeed));
     else
         rows.Add(QStringLiteral("Numero giri VENT: %1").arg(fanSpeed));
+    if (fan.HasDoubleMotor())
+        rows.Add(QStringLiteral("Con doppio motore in stand-by"));
     const std::vector<const priceInfo*> fanItems = ItemsOf(fan, FanTextIds::kTextFanItem);
-    if (plug || !fan.GetMotor()) {
+    const bool belt = !plug && fan.GetMotor();
+    if (!belt) {
         const int row = grid.RowCount();
         rows.Add(QStringLiteral("Vent. %1 + Mot %2 kw").arg(chosen->diameter).arg(fan.GetMotorPower(), 0, 'f', 2),
                  fanItems.empty() ? nullptr : fanItems.front());
         grid.SetText(row, kTypeColumn, chosen->series);
         grid.SetText(row, kDesignationColumn, chosen->designation);
-        InsulationRow(fan, rows);
     } else {
         const std::vector<const priceInfo*> motor = ItemsOf(fan, FanTextIds::kTextMotorItem);
         const int motorRow = grid.RowCount();
@@ -173,14 +217,15 @@ void FanQuotationText::QuotationRows(const CVentMandata& fan, SheetGrid& grid, i
                      part);
         }
         DriveRows(fan, rows);
-        InsulationRow(fan, rows);
+    }
+    MountsRow(fan, rows);
+    InsulationRow(fan, rows);
+    if (belt)
         rows.Add(chosen->series + QStringLiteral(" ") + chosen->designation, fanItems.empty() ? nullptr : fanItems.front());
-    }
-    for (int label : {FanTextIds::kTextInverterItem, FanTextIds::kTextIsolatorItem}) {
-        const std::vector<const priceInfo*> items = ItemsOf(fan, label);
-        if (!items.empty())
-            rows.Add(items.front()->Testo2 + QStringLiteral(" ") + items.front()->Testo3, items.front());
-    }
+    SwitchgearRows(fan, rows);
     for (const priceInfo* dampers : ItemsOf(fan, FanTextIds::kTextStandbyDamperItem))
         rows.Add(QStringLiteral("Serrande On-OFF N°%1 %2").arg(dampers->Qta, 0, 'f', 0).arg(dampers->Testo2), dampers);
+    // The casing's internal sheet metal, as the price formulas last measured it, and a blank row.
+    rows.Add(T(kTextInternalSheetMetal).arg(fan.GetSheetMetalTotal(), 0, 'f', 2));
+    rows.Add(QString());
 }

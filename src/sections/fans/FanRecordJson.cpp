@@ -35,6 +35,10 @@ void Fields(K& k, V&& v)
     v("grandezzaMotore", s.motorFrame);
     v("poli", s.motorPoles);
     v("kFactor", k.fan.kFactor);
+    v("tipoBlocco", k.fan.blockVariant);
+    v("valoreCatalogo", k.fan.catalogueValue);
+    v("larghezzaBocca", k.fan.outletWidth);
+    v("altezzaBocca", k.fan.outletHeight);
     v("presUgello", k.fan.nozzlePressure);
     v("maggiorazioneAssorbita", k.fan.inputAllowance);
     v(kErpYear, k.fan.erpYear);

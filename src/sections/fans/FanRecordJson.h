@@ -1,7 +1,7 @@
 #pragma once
 // The chosen fan's figures that its row of SEZIONE_VENTILATORI has no column for, as the JSON
 // object kept in SEZIONE_RISULTATI: the maker's supply and motor data, the inlet nozzle's K factor
-// and pressure, the ErP tier the fan was judged at, the allowance on its input power the unit's
+// and pressure, the plug-fan catalogue's block variant and catalogue value, the outlet mouth, the ErP tier the fan was judged at, the allowance on its input power the unit's
 // size class gave, the rows and columns of its wall, and the key of the catalogue motor of a belt
 // drive; and whether the fan is turned round. Reading takes the fields it finds and leaves the others as they were. Pure functions.
 #include "sections/fans/FanCandidate.h"

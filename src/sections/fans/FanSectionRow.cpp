@@ -9,10 +9,11 @@
 
 namespace {
 
-// Option bits of the "tipo" column.
+// Option bits of the "dittamotore" column.
 constexpr int kInverterBit = 1;
 constexpr int kIsolatorBit = 2;
 constexpr int kBaseFrameBit = 4;
+constexpr int kWithStandby = 1;   // TIPOVENT: the fans have stand-by fans
 
 // The maker codes a stored row may name.
 bool IsStoredMaker(int code)
@@ -29,7 +30,7 @@ const QStringList kBandSuffixes = {"8000", "4000", "2000", "1000", "_500", "_250
 // Column list: settings, split, identity, duty point, results, own motor, sizes, catalogue motor.
 const QStringList kScalarColumns = {
     "IDOfferRighe", "IDSezOfferta", "Palava", "staticautile", "extrapress", "incrpotenza", "temp", "MARCAVENT",
-    "NWALL", "NUMSTANDBY", "tipo", "TIPOVENT", "orientamento", "rigaselezionata",
+    "NWALL", "NUMSTANDBY", "dittamotore", "TIPOVENT", "orientamento", "rigaselezionata", "tipo",
     "CodInterno", "modello", "NomVent",
     "Portfu", "Pstafu",   // duty point asked: whole flow, selection pressure
     "Phifun", "Nfunzi", "Maxqui", "Ptfu20", "Psfu20", "Pdynfu", "Ptotfu", "KWfunz", "Kwmcal", "Etafun", "Ufunzi",
@@ -129,10 +130,11 @@ bool FanSectionRow::Write(CDBCmdBase& db, int idOfferRighe, int idSezOfferta, QS
         return false;
     const int options = (settings.inverter ? kInverterBit : 0) | (settings.isolator ? kIsolatorBit : 0)
         | (settings.baseFrame ? kBaseFrameBit : 0);
+    const int arrangement = settings.standby > 0 ? kWithStandby : 0;
     QVariantList values = {idOfferRighe, idSezOfferta, kPalava, qRound(settings.usefulStatic), settings.extraPressure,
                            qRound(settings.motorMargin), settings.temperature, static_cast<int>(settings.maker),
-                           settings.fanCount, settings.standby, options, fanType, splitOption,
-                           fan ? std::max(1, selectedRow) : -1};
+                           settings.fanCount, std::max(1, settings.standby), options, arrangement, reversed ? 1 : 0,
+                           fan ? std::max(1, selectedRow) : -1, motorType};
     values += FanValues(*this);
     for (qsizetype s = 0; s < kBandSuffixes.size(); ++s) {
         const size_t band = static_cast<size_t>(kBandSuffixes.size() - 1 - s);
@@ -168,13 +170,13 @@ bool FanSectionRow::Read(CDBCmdBase& db, int idSezOfferta, QString& error)
                                                                           : q.GetDouble(QStringLiteral("temp"));
     settings.maker = static_cast<FanMaker>(maker);
     settings.fanCount = std::max(1, q.GetInt(QStringLiteral("NWALL")));
-    settings.standby = q.GetInt(QStringLiteral("NUMSTANDBY"));
-    const int options = q.GetInt(QStringLiteral("tipo"));
+    settings.standby = q.GetInt(QStringLiteral("TIPOVENT")) == kWithStandby ? std::max(1, q.GetInt(QStringLiteral("NUMSTANDBY"))) : 0;
+    const int options = q.GetInt(QStringLiteral("dittamotore"));
     settings.inverter = (options & kInverterBit) != 0;
     settings.isolator = (options & kIsolatorBit) != 0;
     settings.baseFrame = (options & kBaseFrameBit) != 0;
-    fanType = q.GetInt(QStringLiteral("TIPOVENT"));
-    splitOption = q.GetInt(QStringLiteral("orientamento"));
+    motorType = q.IsNull(q.ColumnIndex(QStringLiteral("tipo"))) ? -1 : q.GetInt(QStringLiteral("tipo"));
+    reversed = q.GetInt(QStringLiteral("orientamento")) != 0;
     dutyFlow = q.GetDouble(QStringLiteral("Portfu"));
     dutyPressure = q.GetDouble(QStringLiteral("Pstafu"));
     motorPower = q.GetDouble(QStringLiteral("kw"));

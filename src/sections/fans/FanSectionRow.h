@@ -1,10 +1,13 @@
 #pragma once
 // The fan section's row of SEZIONE_VENTILATORI: its settings always, and the chosen fan with its
 // identity and its results at the duty point, so that a reopened offer shows the same fan without
-// asking a maker. The table's duty-point columns, once written by an earlier release and then left
-// unused, hold the chosen fan again; where no column of that meaning exists a neighbouring one
-// carries the value (see the column list in the source). A section without a chosen fan writes
-// its settings and leaves the fan columns empty. Stateless.
+// asking a maker. The settings columns hold what their names say: tipo the motor type,
+// orientamento whether the fan is turned round, NWALL the fans side by side, TIPOVENT 1 for fans
+// with stand-by fans and NUMSTANDBY their number (1 otherwise). The table's duty-point columns,
+// once written by an earlier release and then left unused, hold the chosen fan again; where no
+// column of that meaning exists a neighbouring one carries the value (see the column list in the
+// source; dittamotore the inverter, isolator and base-frame options). A section without a chosen
+// fan writes its settings and leaves the fan columns empty. Stateless.
 #include "sections/fans/FanCandidate.h"
 #include "sections/fans/FanSectionSettings.h"
 
@@ -15,8 +18,8 @@ class CDBCmdBase;
 struct FanSectionRow
 {
     FanSectionSettings settings;
-    int fanType = 0;                          // accessory 51 value (plug or housed fan family)
-    int splitOption = 0;
+    int motorType = -1;                       // the belt drive's motor type (FanMotor); -1 none
+    bool reversed = false;                    // the fan is turned round
     std::optional<FanCandidate> fan;          // the chosen fan
     int selectedRow = -1;                     // its 1-based row in the list it was chosen from; -1 unknown
     double motorPower = 0.0;                  // kW of the catalogue motor of a belt drive; 0 none

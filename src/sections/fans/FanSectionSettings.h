@@ -16,7 +16,8 @@ struct FanSectionSettings
     double temperature = kDefaultTemperature;     // °C
     FanMaker maker = FanMaker::Gebhardt;
     int fanCount = 1;                             // fans side by side
-    int standby = 0;                              // of them, stand-by
+    // Stand-by fans (0 none): of a wall's fans, or beside a single fan its twin.
+    int standby = 0;
     bool inverter = false;
     bool isolator = false;
     bool baseFrame = true;

@@ -105,7 +105,8 @@ std::vector<FanSelectionRow> FanSelection::Run(CMakerEngines& engines, const Fan
     if (!duty.IsTemperatureAccepted() || duty.flow <= 0.0)
         return rows;
     // Only the second maker's prices go through the multiplier.
-    const std::optional<double> multiplier = maker == FanMaker::Gebhardt ? FanListPrice::Multiplier() : std::nullopt;
+    const std::optional<double> multiplier =
+        maker == FanMaker::Gebhardt ? std::optional<double>(FanListPrice::Multiplier()) : std::nullopt;
     for (FanCandidate& fan : Search(engines, duty, maker, problem)) {
         if (!Buildable(fan, duty) || !Fits(fan, duty))
             continue;

@@ -53,7 +53,6 @@ constexpr int kTextStandby = 104120;                // view: stand-by fans
 constexpr int kTextInverter = 104121;               // view: inverter option
 constexpr int kTextIsolator = 104122;               // view: isolator option
 constexpr int kTextBaseFrame = 104123;              // view: base frame option
-constexpr int kTextSplit = 104124;                  // view: split the unit at this fan
 constexpr int kTextSearch = 104125;                 // view: search button
 constexpr int kTextChoose = 104126;                 // view: choose button
 constexpr int kTextSelectionTab = 104127;           // view: the selection tab

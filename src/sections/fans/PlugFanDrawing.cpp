@@ -1,6 +1,7 @@
 #include "sections/fans/PlugFanDrawing.h"
 
 #include "sections/core/CadEntityWriter.h"
+#include "sections/core/ProfileEntities.h"
 #include "sections/core/SeriesConstants.h"
 
 namespace {
@@ -89,6 +90,36 @@ void PlugFanDrawing::Draw(CadEntityWriter& out, const Values& v)
 {
     DrawSideView(out, v);
     DrawPlan(out, v);
+    DrawPartitions(out, v);
+}
+
+double PlugFanDrawing::PartitionX(const Values& v)
+{
+    double s = v.length + v.start - v.panelLength + v.casing.corner + v.casing.k;
+    if (v.startsLevel && v.outletOffset == 0)
+        s -= v.casing.corner;
+    if (v.mirrored) {
+        if (v.stacked)
+            s -= v.casing.corner;
+        return v.startsLevel ? s + v.casing.k : s;
+    }
+    return v.endsLevel ? s + v.casing.k : s;
+}
+
+// The partitions in plan, each as wide as the panel profile inside its side wall: the first
+// along the door's wall (the near one for the right hand), the second along the other.
+void PlugFanDrawing::DrawPartitions(CadEntityWriter& out, const Values& v)
+{
+    if (v.panelLength <= 0.0)
+        return;
+    const double width = v.casing.P;
+    const double nearWall = v.casing.P;
+    const double farWall = v.casing.frameWidth - 2.0 * v.casing.P;
+    ProfileEntities::DrawRoundedProfile(out, kPlanWall, PartitionX(v), v.rightHand ? nearWall : farWall, v.panelLength,
+                                        width);
+    if (v.secondPartition)
+        ProfileEntities::DrawRoundedProfile(out, kPlanWall, v.length + v.start - v.panelLength,
+                                            v.rightHand ? farWall : nearWall, v.panelLength, width);
 }
 
 void PlugFanDrawing::DrawSideView(CadEntityWriter& out, const Values& v)

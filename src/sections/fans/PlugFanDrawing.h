@@ -5,7 +5,10 @@
 // ring across the part at the block's x, and, under a fan that is neither EC nor a "GR" fan,
 // its two anti-vibration mounts ("AMM_M_<height><offset>_L" spring mounts with accessory 217 at
 // 579, else "AMM_G_<offset><height>_L") and, unless the high base frame of a large unit carries
-// it, the two base profiles "OMEGABASV<height>" under them. Coordinates are mm from the module's
+// it, the two base profiles "OMEGABASV<height>" under them; in plan the partition that closes the
+// fan's door panel, a rounded profile along the door's side wall as long as the door panel (and
+// with a second partition a second one along the other wall, at the panel's start). Coordinates
+// are mm from the module's
 // outer start corner. The section gathers the values (PlugFanDrawing::Values); this class only
 // places. Keeps nothing; UI thread only.
 #include "sections/core/DrawingCasing.h"
@@ -56,6 +59,13 @@ public:
         bool rightHand = true;       // the unit's inspection side is the right one
         bool beforeLongPlenum = false;   // the section before it is a plenum longer than the clearance
         bool plenumBeside = false;       // the plenum rule of an EC or larger fan takes the outlet offset away
+        // The partition: the section's length and door panel length, its deck run's ends and a
+        // second partition (accessory 245 at 663).
+        double length = 0.0;
+        double panelLength = 0.0;
+        bool startsLevel = false;
+        bool endsLevel = false;
+        bool secondPartition = false;
         QString sideBlock;           // the fan's library blocks of the two views
         QString planBlock;
     };
@@ -85,9 +95,15 @@ public:
     static QString BaseProfileName(int height) { return QStringLiteral("OMEGABASV%1").arg(height); }
 
     static void Draw(CadEntityWriter& out, const Values& v);
+    // The x where the partition's profile starts along the unit, mm: the door panel's start past
+    // the corner and the series clearance (a corner less at a deck start without outlet offset,
+    // and in a stacked unit when mirrored), one clearance more at the end of the deck the air
+    // leaves.
+    static double PartitionX(const Values& v);
 
 private:
     static void DrawSideView(CadEntityWriter& out, const Values& v);
     static void DrawPlan(CadEntityWriter& out, const Values& v);
+    static void DrawPartitions(CadEntityWriter& out, const Values& v);
     static bool HasMounts(const Values& v) { return !v.gr && !v.ec; }
 };

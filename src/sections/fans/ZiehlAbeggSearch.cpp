@@ -216,7 +216,7 @@ std::optional<FanCandidate> ReadFan(const QString& o, const FanDutyPoint& duty, 
     c.tipSpeed = Value(o, "CALC_N_RATED") / 10.0;
     c.lwaOutlet = Value(o, "ZA_LWA6");
     c.lwaInlet = Value(o, "ZA_LWA5");
-    c.motorPower = Either(o, "POWER_OUTPUT_KW", "POWER_INPUT_KW");
+    c.motorPower = Either(o, "POWER_INPUT_KW", "POWER_OUTPUT_KW");
     c.motorEfficiency = Either(o, "NOMINAL_IECMOTOR_EFFICIENCY", "ZA_ETAF_SYS_MAINS_OPERATED");
     c.kFactor = Value(o, "KFACTOR");
     c.nozzlePressure = Value(o, "CALC_NOZZLE_PRESSURE");

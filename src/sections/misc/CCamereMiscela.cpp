@@ -5,6 +5,7 @@
 #include "platform/DbQuery.h"
 #include "platform/Profile.h"
 #include "platform/TextUtil.h"
+#include "sections/core/CDamperSizing.h"
 #include "sections/core/CPanelDivisions.h"
 #include "sections/core/IPanelModule.h"
 #include "sections/core/IUnitGeometry.h"
@@ -190,32 +191,132 @@ void CCamereMiscela::SyncParts()
     }
 }
 
-void CCamereMiscela::SizePart(CCamereMiscela& part, int location, int type, int mode, double flow)
+void CCamereMiscela::SizePart(const DamperCall& call)
 {
-    GetPanelDivisionText(&part, location, type, mode, false, flow);
+    GetPanelDivisionText(call.part, call.location, call.type, call.mode, false, call.flow);
 }
 
-void CCamereMiscela::SizeDampers()
+std::vector<CCamereMiscela::DamperCall> CCamereMiscela::DamperCalls()
 {
+    std::vector<DamperCall> calls;
     const double partFlow = PartFlow(m_nPosition);
     const double sizing = m_air.sizingFlow > 0.0 ? m_air.sizingFlow : partFlow;
     if (m_nKind == kMixingBox3) {
         const double returnFlow = PartFlow(PartValue::kReturnPart);
-        SizePart(*this, GetAccessoryValue(kThreeBoxLocationAccessory), GetAccessoryValue(kThreeBoxTypeAccessory),
-                 kThreeBoxSizingMode, sizing > 0.0 ? sizing : returnFlow);
+        calls.push_back({this, GetAccessoryValue(kThreeBoxLocationAccessory), GetAccessoryValue(kThreeBoxTypeAccessory),
+                         kThreeBoxSizingMode, sizing > 0.0 ? sizing : returnFlow});
         if (CCamereMiscela* exhaust = m_pEspulsione.get())
-            SizePart(*exhaust, exhaust->GetAccessoryValue(kThreeBoxLocationAccessory),
-                     exhaust->GetAccessoryValue(kThreeBoxTypeAccessory), kDamperSizingMode, exhaust->m_air.sizingFlow);
+            calls.push_back({exhaust, exhaust->GetAccessoryValue(kThreeBoxLocationAccessory),
+                             exhaust->GetAccessoryValue(kThreeBoxTypeAccessory), kDamperSizingMode,
+                             exhaust->m_air.sizingFlow});
         if (CCamereMiscela* ret = m_pRipresa.get())
-            SizePart(*ret, kNoLocation, ret->GetAccessoryValue(kRecirculationTypeAccessory), kRecirculationSizingMode,
-                     ret->m_air.sizingFlow > 0.0 ? ret->m_air.sizingFlow : returnFlow);
+            calls.push_back({ret, kNoLocation, ret->GetAccessoryValue(kRecirculationTypeAccessory), kRecirculationSizingMode,
+                             ret->m_air.sizingFlow > 0.0 ? ret->m_air.sizingFlow : returnFlow});
+        return calls;
+    }
+    calls.push_back({this, GetAccessoryValue(kLocationAccessory), GetAccessoryValue(kDamperTypeAccessory), kDamperSizingMode,
+                     DamperSizingFlow(m_nKind, sizing, partFlow)});
+    if (CCamereMiscela* ret = m_pRipresa.get())
+        calls.push_back({ret, ret->GetAccessoryValue(kThreeBoxLocationAccessory),
+                         ret->GetAccessoryValue(kThreeBoxTypeAccessory), kDamperSizingMode, ret->m_air.sizingFlow});
+    return calls;
+}
+
+void CCamereMiscela::SizeDampers()
+{
+    // A damper the user set by hand keeps its size and place.
+    for (const DamperCall& call : DamperCalls())
+        if (!call.part->IsDamperSetByHand())
+            SizePart(call);
+}
+
+bool CCamereMiscela::IsDamperSetByHand() const
+{
+    return m_panelDivision.m_dDialogSetValue == kSetByHand;
+}
+
+std::optional<CCamereMiscela::DamperCall> CCamereMiscela::DamperCallOf(const CCamereMiscela& part)
+{
+    for (const DamperCall& call : DamperCalls())
+        if (call.part == &part)
+            return call;
+    return std::nullopt;
+}
+
+bool CCamereMiscela::SetDamperByHand(CCamereMiscela& part, const ManualDamper& damper, QString& error)
+{
+    const std::optional<DamperCall> call = DamperCallOf(part);
+    if (!call || !m_pUnitGeometry) {
+        error = QStringLiteral("The damper is not one of the mixing box's.");
+        return false;
+    }
+    PanelDivisionInfo record = part.m_panelDivision;
+    if (record.m_adOpeningWidths.empty() || record.m_adOpeningHeights.empty()) {
+        // The damper takes the opening the sizing gives its face.
+        SizePart(*call);
+        record.m_adOpeningWidths = part.m_panelDivision.m_adOpeningWidths;
+        record.m_adOpeningHeights = part.m_panelDivision.m_adOpeningHeights;
+    }
+    const bool side = CDamperSizing::FaceAndInner(call->location, call->type, call->mode).first == CDamperSizing::kSideFace;
+    const double acrossOpening = side ? record.m_adOpeningHeights.front() : record.m_adOpeningWidths.front();
+    const double alongOpening = side ? record.m_adOpeningWidths.front() : record.m_adOpeningHeights.front();
+    if (damper.count < 1 || damper.height <= 0.0 || damper.width <= 0.0) {
+        error = QStringLiteral("A damper needs a count and two sizes above 0.");
+        return false;
+    }
+    if (damper.height > acrossOpening || damper.width > alongOpening) {
+        error = QStringLiteral("A damper of %1 x %2 mm does not fit its opening of %3 x %4 mm.")
+                    .arg(damper.height, 0, 'f', 0).arg(damper.width, 0, 'f', 0)
+                    .arg(acrossOpening, 0, 'f', 0).arg(alongOpening, 0, 'f', 0);
+        return false;
+    }
+    record.m_nCount = damper.count;
+    record.m_dFirstSize = damper.height;
+    record.m_dSecondSize = damper.width;
+    record.m_strText = QString::asprintf("N°%dx%.0fx%.0f", damper.count, damper.width, damper.height);
+    record.m_nHorzMode = damper.horzMode;
+    record.m_nVertMode = damper.vertMode;
+    PlaceDampers(record, call->location, call->type, call->mode);
+    ShiftToOffset(record.m_adHorzOffsets, damper.horzOffset);
+    ShiftToOffset(record.m_adVertOffsets, damper.vertOffset);
+    record.m_dDialogSetValue = kSetByHand;
+    part.m_panelDivision = record;
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+    return true;
+}
+
+void CCamereMiscela::ShiftToOffset(std::vector<double>& offsets, std::optional<double> first)
+{
+    if (!first)
+        return;
+    if (offsets.empty()) {
+        offsets.push_back(*first);
         return;
     }
-    SizePart(*this, GetAccessoryValue(kLocationAccessory), GetAccessoryValue(kDamperTypeAccessory), kDamperSizingMode,
-             DamperSizingFlow(m_nKind, sizing, partFlow));
-    if (CCamereMiscela* ret = m_pRipresa.get())
-        SizePart(*ret, ret->GetAccessoryValue(kThreeBoxLocationAccessory), ret->GetAccessoryValue(kThreeBoxTypeAccessory),
-                 kDamperSizingMode, ret->m_air.sizingFlow);
+    const double shift = *first - offsets.front();
+    for (double& offset : offsets)
+        offset += shift;
+}
+
+void CCamereMiscela::SizeDamperAgain(CCamereMiscela& part)
+{
+    part.m_panelDivision.m_dDialogSetValue = 0.0;
+    if (const std::optional<DamperCall> call = DamperCallOf(part))
+        SizePart(*call);
+    if (m_pUnit)
+        m_pUnit->InvalidatePrice();
+}
+
+void CCamereMiscela::OnAccessoryChanged(int accessory, int value)
+{
+    // A damper set by hand was set for its face and type: another face or type sizes it again.
+    constexpr int kDamperAccessories[] = {kDamperTypeAccessory, kLocationAccessory, kThreeBoxTypeAccessory,
+                                          kThreeBoxLocationAccessory, kRecirculationTypeAccessory};
+    if (std::find(std::begin(kDamperAccessories), std::end(kDamperAccessories), accessory) != std::end(kDamperAccessories)
+        && !(m_pUnit && m_pUnit->IsLoading()))
+        m_panelDivision.m_dDialogSetValue = 0.0;
+    CBaseSectGrid::OnAccessoryChanged(accessory, value);
 }
 
 bool CCamereMiscela::LoadCatalogData()
@@ -226,6 +327,9 @@ bool CCamereMiscela::LoadCatalogData()
     if (previousMachine != m_nCatalogMachineId) {
         m_air.airFlow = m_air.sizingFlow = 0.0;
         m_air.stored = false;
+        // Another size has other openings: a damper set by hand is sized again.
+        if (previousMachine > 0)
+            m_panelDivision.m_dDialogSetValue = 0.0;
     }
     LoadPartsCatalogData();
     FindTableRow(m_nKind, false);
@@ -391,6 +495,24 @@ double CCamereMiscela::GetAirRatio() const
     if (m_pOwner || !m_pRipresa || part <= 0.0)
         return -1.0;
     return std::min(m_pRipresa->m_air.airFlow / part, kLimit);
+}
+
+// 0 when the recirculation damper is shut off (accessory 45 = 307); a two-damper box: its
+// recirculation damper's flow over the supply part's, at most 0.85; a three-damper box: 0 when its
+// own flow is the whole return part's; -1 otherwise.
+double CCamereMiscela::GetRecirculationRatio() const
+{
+    constexpr int kDamperShutOff = 307;
+    constexpr double kLimit = 0.85;
+    if (m_pRipresa && m_pRipresa->GetAccessoryValue(45) == kDamperShutOff)
+        return 0.0;
+    if (m_nKind == kMixingBox2 && m_pRipresa) {
+        const double supply = PartFlow(PartValue::kSupplyPart);
+        return supply > 0.0 ? std::min(m_pRipresa->m_air.airFlow / supply, kLimit) : -1.0;
+    }
+    if (m_nKind == kMixingBox3 && m_air.airFlow == PartFlow(PartValue::kReturnPart))
+        return 0.0;
+    return -1.0;
 }
 
 std::optional<double> CCamereMiscela::GetFormulaVariable(const QString& name) const

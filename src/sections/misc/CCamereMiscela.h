@@ -8,6 +8,8 @@
 // its fixed pressure drop, and answers the damper variables of the catalogue formulas.
 // Owned by its unit (a part by its box); UI thread only.
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "sections/core/CBaseSectGrid.h"
 #include "sections/misc/MixingBoxAir.h"
@@ -104,11 +106,36 @@ public:
     // Two- and three-damper boxes: the recirculation damper's air flow over the flow of the
     // box's part, at most 0.85; -1 for a box without one or a part without air.
     double GetAirRatio() const override;
+    double GetRecirculationRatio() const override;
     // SERR50 (the box's flow is below 55 % of 2.75 m/s through the supply face), HSERR1..3 and
     // LSERR1..3 (its dampers' heights and widths, mm), ACSEn/ACSRn/ACSXn (accessory n of the box
     // or its parts), SUPERIORE and FRONTALE (where a one-damper box's damper sits), then the
     // base variables.
     std::optional<double> GetFormulaVariable(const QString& name) const override;
+
+    // The damper dialog: a damper the user sets by hand (its count, height and width, the way
+    // it is placed across and along its opening, 4 centred, 5 and 6 at either end, and 1 centred,
+    // 3 at the start, 2 at the end, and where an offset is given, the first damper's offset, mm).
+    struct ManualDamper
+    {
+        int count = 1;
+        double height = 0.0;     // the damper's first size, mm
+        double width = 0.0;      // its second size, mm
+        int horzMode = 4;
+        int vertMode = 1;
+        std::optional<double> horzOffset;
+        std::optional<double> vertOffset;
+    };
+    // Sets the damper of `part` (the box itself or one of its parts) by hand: placed in its
+    // opening as the modes say and kept so (the box's check, a save and a reopen keep it) until
+    // it is sized again, another face or damper type is chosen for it or the unit's size changes.
+    // False, with `error`, for sizes that do not fit its opening.
+    bool SetDamperByHand(CCamereMiscela& part, const ManualDamper& damper, QString& error);
+    // The damper of `part` sized by the program again.
+    void SizeDamperAgain(CCamereMiscela& part);
+    bool IsDamperSetByHand() const;
+    // Another face or type of the damper drops a damper set by hand; then the base rule.
+    void OnAccessoryChanged(int accessory, int value) override;
 
     // The air flow the damper is sized for (m³/h): a one-damper box takes the part's whole flow
     // when its own sizing flow is more than 66 % of it, else 40 % of the part's flow.
@@ -162,10 +189,25 @@ private:
     bool HasGrilleOnAPart() const;
     QString DamperText(int templateId, const CCamereMiscela& part) const;
     QString ControlText(bool manual) const;
+    // One damper sizing of the box: the object whose damper it sizes, with its face, type, mode
+    // and air flow.
+    struct DamperCall
+    {
+        CCamereMiscela* part = nullptr;
+        int location = -1;
+        int type = -1;
+        int mode = 1;
+        double flow = 0.0;
+    };
+    std::vector<DamperCall> DamperCalls();
+    std::optional<DamperCall> DamperCallOf(const CCamereMiscela& part);
+    void SizePart(const DamperCall& call);
+    // Moves all `offsets` by what brings the first to `first` (unchanged without one).
+    static void ShiftToOffset(std::vector<double>& offsets, std::optional<double> first);
+    static constexpr double kSetByHand = 1.0;   // the damper record's dialog value of a damper set by hand
     void SizeDampers();
     bool LoadKeptDampers(CDBCmdBase& db, int idSezOfferta, QString& error);
     static constexpr const char* kKeptDampers = "dampers";   // the damper record in the kept result
-    void SizePart(CCamereMiscela& part, int location, int type, int mode, double flow);
     bool TakesDivisions(const IPanelModule& module) const;
     void SetLevelMarks(IPanelModule& module) const;
     void AddFrontDoorProfiles(IPanelModule& module, double x) const;

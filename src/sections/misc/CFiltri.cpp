@@ -1,5 +1,7 @@
 #include "sections/misc/CFiltri.h"
 
+#include "sections/core/DrainPanOutline.h"
+
 #include "data/CCatalogue.h"
 #include "data/CDatabases.h"
 #include "data/CLanguage.h"
@@ -10,8 +12,10 @@
 #include "platform/SitePressure.h"
 #include "sections/core/CadEntityWriter.h"
 #include "sections/core/CostCategory.h"
+#include "sections/core/DrainPanOutline.h"
 #include "sections/core/DrawingCasing.h"
 #include "sections/core/DripTray.h"
+#include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/PriceItemBuilder.h"
@@ -356,6 +360,8 @@ void CFiltri::ArrangeCells() const
     face.kind = m_nKind;
     face.oneRowAtLeast = m_nKind == kRotaryFilter;
     face.fillResidue = kFillResidue;
+    // The narrowest blanking strip the casing takes beside the cells (-1: no such minimum).
+    face.minStripWidth = static_cast<int>(GetParamNumber(QStringLiteral("MINTAMPFILTROX")));
     const std::array<int, kIdCount> ids = CandidateIds(face.height, face.width);
     const LayoutInputs inputs = InputsOf(face, ids);
     if (m_lastLayout != inputs) {
@@ -374,6 +380,7 @@ CFiltri::LayoutInputs CFiltri::InputsOf(const FilterCellArrangement::Face& face,
     inputs.height = face.height;
     inputs.width = face.width;
     inputs.kind = m_nKind;
+    inputs.minStripWidth = face.minStripWidth;
     inputs.cellIndexes = {m_nIdxPrincipale, m_nIdxSecondario, m_nIdxStriscia, m_nIdxAngolo};
     inputs.type = m_nTipo;
     inputs.efficiency = m_nEfficienza;
@@ -981,11 +988,34 @@ void CFiltri::BuildPriceItems()
     }
 }
 
-double CFiltri::GetTrayArea() const
+CBaseSect::TestDetails CFiltri::GetTestDetails() const
+{
+    constexpr int kTestRows = 4;
+    const bool listed = (m_nKind >= kCarbonFilter && m_nKind < kAbsoluteFilter) || m_nKind == kRotaryFilter ||
+                        m_nKind == kElectrostaticFilter;
+    if (!listed)
+        return CBaseSect::GetTestDetails();
+    const auto& rows = Rows();
+    TestDetails details;
+    for (int r = 0; r < kTestRows; ++r)
+        details.texts << rows[static_cast<size_t>(r)].priceCode;
+    for (int r = 0; r < kTestRows; ++r)
+        details.values.push_back(rows[static_cast<size_t>(r)].count);
+    for (int r = 0; r < kTestRows; ++r)
+        details.values.push_back(rows[static_cast<size_t>(r)].IDFILTRO);
+    return details;
+}
+
+bool CFiltri::IsOutdoorExecution() const
 {
     const std::optional<double> execution =
         m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("TIPOESEC"), m_nPosition) : std::nullopt;
-    if (!m_pUnitGeometry || execution.value_or(0.0) != kOutdoorExecution)
+    return m_pUnitGeometry && execution.value_or(0.0) == kOutdoorExecution;
+}
+
+double CFiltri::GetTrayArea() const
+{
+    if (!IsOutdoorExecution())
         return 0.0;
     return DripTray::Area(GetLength(), m_pUnitGeometry->GetPartValue(PartValue::kBase, m_nPosition));
 }
@@ -1014,6 +1044,13 @@ void CFiltri::AddProductionEntities(IPanelModule& module)
     if (!m_pUnitGeometry || m_nKind == kElectrostaticFilter)
         return;
     CadEntityWriter out(module, m_nPosition);
+    // A unit in its weatherproof enclosure: the drip tray under the filter, as long as the
+    // section less the panel profile of a division at its end.
+    if (IsOutdoorExecution()) {
+        const double profile = HasPanelDivision(2) != 0 ? DrawingCasing::At(*m_pUnitGeometry, m_nPosition).P : 0.0;
+        DrainPanOutline::DrawExecutiveDimensions(out, *this, *m_pUnitGeometry, GetLength() - profile);
+        out.SetSectionNo(m_nPosition);
+    }
     if (FilterBlockTest::IsOn(Profile::App())) {
         QString error;
         if (!FilterBlockTest::Run(out, CDatabases::App().m_dbMacchine, error))
@@ -1080,4 +1117,62 @@ double CFiltri::BankOffset() const
     if (shortfall > kHeightTolerance)
         return r - c.k - c.corner;
     return r - std::trunc(shortfall / 2.0);
+}
+
+bool CFiltri::HasDoubleDoor(bool neighbour) const
+{
+    if (!neighbour || !m_pUnitGeometry)
+        return false;
+    const CBaseSect* before = m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, 1);
+    if (before && before->GetKind() == kJunction)
+        before = m_pUnitGeometry->FindPrevSectionOfGroup(before->GetPosition(), 1);
+    return before && before->HasDoubleDoor(false);
+}
+
+double CFiltri::GetPanelLength() const
+{
+    constexpr double kShortFanPlenum = 20.0;   // mm: a fan plenum this short leaves the panel filter's doors alone
+    if (!m_bOwnPanelLength || !m_pUnitGeometry)
+        return CBaseSectGrid::GetPanelLength();
+    const double corner = SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie());
+    double length = GetLength();
+    if (HasPanelDivision(1) != 0)
+        length -= corner;
+    if (HasPanelDivision(2) != 0)
+        return length - corner;
+    if (m_nKind != kCellFilter)
+        return length;
+    const CBaseSect* before = m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, 1);
+    if (before && before->GetKind() == kFanPlenum && before->GetLength() < kShortFanPlenum)
+        return length;
+    if (EvaluateFormula(QStringLiteral("IsIspezione(0) & @CONDTOP@#0 & @ISPEAF@=1 & ISULTIMA(1)")).value_or(0.0) > 0.0)
+        length -= corner;
+    if (EvaluateFormula(QStringLiteral("IsIspezione(0) & @CONDTOP@#0 & @ISPEAF@=0 & ISULTIMA(-1)")).value_or(0.0) > 0.0)
+        length -= corner;
+    return length;
+}
+
+void CFiltri::SetOnTop(bool onTop)
+{
+    CBaseSectGrid::SetOnTop(onTop);
+    if (!m_pUnit || m_pUnit->IsLoading() || !m_pUnitGeometry)
+        return;
+    // The inspection beside it in the unit's list: the filter has just changed deck, the
+    // inspection it is serviced through not yet.
+    const int need = GetInspectionNeed();
+    const int index = need == kInspectionInFront ? m_nPosition - 2 : need == kInspectionBehind ? m_nPosition : -1;
+    CBaseSect* inspection = index >= 0 ? m_pUnit->GetSectionAt(index) : nullptr;
+    if (inspection && inspection->GetKind() == kInspection)
+        inspection->SetOnTop(onTop);
+}
+
+bool CFiltri::CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const
+{
+    constexpr int kLastFreePass = 5;
+    if (m_pUnitGeometry && pass > kLastFreePass && moduleLength > maxModuleLength) {
+        const CBaseSect* next = m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1);
+        if (next && next->GetKind() != kJunction && (!next->IsLevelEnd() || next->GetLength() > GetPanelClearance()))
+            return true;
+    }
+    return CBaseSectGrid::CheckNextSectionLimit(moduleLength, pass, maxModuleLength);
 }

@@ -82,6 +82,8 @@ public:
     // m² of the drip tray under the section in an outdoor unit (TIPOESEC 1): the section's
     // length by its part's width with 30 mm upstands; 0 elsewhere.
     double GetTrayArea() const;
+    // The unit stands in its weatherproof enclosure (TIPOESEC 1): the filter has a drip tray.
+    bool IsOutdoorExecution() const;
     // The tray's sheet, in the print language, by the unit's drip-tray material (MATBAC 1
     // galvanised, 2 aluminium, 3 stainless 304, 4 stainless 316).
     QString GetTrayMaterialText() const;
@@ -127,10 +129,26 @@ public:
     virtual FilterGrade::Grade GetGrade() const;
 
     void OnAccessoryChanged(int accessory, int value) override;
+    // Asked with true: whether the previous section of the deck (past one junction) has a double
+    // door; asked with false: no.
+    bool HasDoubleDoor(bool neighbour) const override;
+    // The length less a corner for a division at the start and another for one at the end; a
+    // panel filter without one at its end less a corner for each of its two catalogue door rules
+    // (unless a fan plenum shorter than 20 mm stands before it).
+    double GetPanelLength() const override;
+    // The deck flag also goes to the inspection the filter is serviced through (unless the unit
+    // is being loaded).
+    void SetOnTop(bool onTop) override;
+    // After five passes a too-long module parts after the filter when the next section of its
+    // deck is no junction and either does not end its level or is longer than the clearance.
+    bool CheckNextSectionLimit(double moduleLength, int pass, int maxModuleLength) const override;
     // The production drawing of the cell bank of an activated-carbon, panel-cell, bag,
     // panel-and-bag, absolute or rotary filter (FilterBankDrawing); the other kinds add nothing
     // here. With the filter block test on (FilterBlockTest), every filter but the electrostatic
     // one draws the catalogue's cell blocks instead.
+    // Kinds 9 to 12, 14 and 31: the price codes of the first four cell rows, then their cell
+    // counts and their catalogue ids; the other kinds answer the base's.
+    TestDetails GetTestDetails() const override;
     void AddProductionEntities(IPanelModule& module) override;
 
 protected:
@@ -278,6 +296,7 @@ private:
         int height = 0;
         int width = 0;
         int kind = 0;
+        int minStripWidth = -1;
         std::array<int, 4> cellIndexes{};
         int type = 0;
         int efficiency = 0;

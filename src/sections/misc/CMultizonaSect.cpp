@@ -160,6 +160,9 @@ double CMultizonaSect::GetLength() const
         return -1.0;
     if (m_pUnit && m_pUnit->IsProductionMode())
         return CBaseSect::GetLength();
+    if (m_bMeasuring)
+        return m_dLength;
+    m_bMeasuring = true;
     double length = kBaseLength;
     if (m_pUnitGeometry && !IsAtModuleSplit()) {
         const double corner = SeriesConstants::CornerSize(m_pUnitGeometry->GetSerie());
@@ -172,6 +175,15 @@ double CMultizonaSect::GetLength() const
         const CBaseSect* nextOnDeck = m_pUnitGeometry->FindNextSectionOfGroup(m_nPosition, 1);
         if (!moduleStart && !moduleEnd && nextOnDeck && !nextOnDeck->IsClosed())
             length += corner + 2.0 * clearance;
+        // Starting a module with a panel division at its end: the clearance is given back when
+        // the next entry of the list has no door, else the section takes clearance and corner.
+        if (moduleStart && HasPanelDivisionAtEnd()) {
+            const CBaseSect* following = m_pUnitGeometry->GetSectionAt(m_nPosition);   // 0-based: the one after
+            if (following && following->IsClosed())
+                length -= clearance;
+            else
+                length += clearance + corner;
+        }
         if (moduleEnd) {
             const int neighbour = CheckNeighbourAccessory();
             if (neighbour == 0)
@@ -181,6 +193,7 @@ double CMultizonaSect::GetLength() const
         }
     }
     m_dLength = length;
+    m_bMeasuring = false;
     return length;
 }
 

@@ -78,6 +78,8 @@ public:
     void BuildPriceItems() override;
 
 private:
+    // Set while the length is worked out: the panel divisions it asks about read the length back.
+    mutable bool m_bMeasuring = false;
     // The coils stand at the section's place with its geometry.
     void SyncCoils() const;
     void SizeDampers();

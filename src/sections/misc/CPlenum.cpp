@@ -3,7 +3,11 @@
 #include "data/CLanguage.h"
 #include "platform/TextUtil.h"
 #include "sections/core/CPanelDivisions.h"
+#include "sections/core/CadEntityWriter.h"
 #include "sections/core/DoorPanelMarks.h"
+#include "sections/core/DrainPanOutline.h"
+#include "sections/core/DrawingCasing.h"
+#include "sections/core/IUnitFormulaValues.h"
 #include "sections/core/ISectionUnit.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/MeasureCache.h"
@@ -276,4 +280,18 @@ bool CPlenum::CheckNextSectionLimit(double moduleLength, int pass, int maxModule
         (!before->GetReturnPartFlag() || !m_pUnitGeometry->IsStacked()))
         return true;
     return CBaseSectGrid::CheckNextSectionLimit(moduleLength, pass, maxModuleLength);
+}
+
+void CPlenum::AddProductionEntities(IPanelModule& module)
+{
+    constexpr int kOutdoorExecution = 1;   // TIPOESEC of a unit in its weatherproof enclosure
+    if (!m_pUnitGeometry || (m_nKind == kFanPlenum && GetLength() == 0.0))
+        return;
+    const std::optional<double> execution =
+        m_pUnitValues ? m_pUnitValues->GetUnitFormulaValue(QStringLiteral("TIPOESEC"), m_nPosition) : std::nullopt;
+    if (execution.value_or(0.0) != kOutdoorExecution)
+        return;
+    CadEntityWriter out(module, m_nPosition);
+    const double profile = HasPanelDivision(2) != 0 ? DrawingCasing::At(*m_pUnitGeometry, m_nPosition).P : 0.0;
+    DrainPanOutline::DrawExecutiveDimensions(out, *this, *m_pUnitGeometry, GetLength() - profile);
 }

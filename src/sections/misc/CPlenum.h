@@ -50,6 +50,10 @@ public:
     // At the split: the first unmarked top (bottom, in the split's module) panel of the
     // supply part's inner width by the plenum's length gets its mark.
     void MarkModulePanels(IPanelModule& module) override;
+    // In a unit in its weatherproof enclosure (TIPOESEC 1) the drip tray's outline under the
+    // plenum, as long as the plenum less the panel profile of a division at its end; nothing for
+    // a fan plenum of no length.
+    void AddProductionEntities(IPanelModule& module) override;
     // Whether the plenum has a door (the side is not looked at): not at the end of its level
     // (unless it is where the unit splits), not right after the return part's first upper
     // section, not as the supply part's last lower section, not behind a section closed by

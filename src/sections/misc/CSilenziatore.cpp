@@ -5,11 +5,13 @@
 #include "platform/NumberUtil.h"
 #include "platform/SitePressure.h"
 #include "platform/TextUtil.h"
+#include "sections/core/CadEntityWriter.h"
 #include "sections/core/IUnitGeometry.h"
 #include "sections/core/PartValueCodes.h"
 #include "sections/core/QuotationTexts.h"
 #include "sections/core/SectionKind.h"
 #include "sections/core/SheetGrid.h"
+#include "sections/misc/SilencerDrawing.h"
 
 namespace {
 
@@ -263,4 +265,23 @@ void CSilenziatore::GetQuotationRows(SheetGrid& grid, int) const
               construction == kWashableInox  ? g_PrintLanguage.GetText(QuotationTexts::kSilencerWashableInox)
               : construction == kStandardInox ? g_PrintLanguage.GetText(QuotationTexts::kSilencerStandardInox)
                                               : g_PrintLanguage.GetText(QuotationTexts::kSilencerStandardZinc));
+}
+
+void CSilenziatore::AddProductionEntities(IPanelModule& module)
+{
+    const CValAccessorioInfo* length = ChosenLength();
+    if (!m_pUnitGeometry || !length)
+        return;
+    SilencerDrawing::Values v;
+    v.start = module.GetSectionStart();
+    v.length = GetLength();
+    v.baffleLength = length->VAL1;
+    v.panel = SilencerDrawing::PanelThickness(m_pUnitGeometry->GetPanelThicknessCode());
+    v.outerWidth = m_pUnitGeometry->GetOuterWidth(m_nPosition);
+    v.afterPlenum = IsPlenum(m_pUnitGeometry->FindPrevSectionOfGroup(m_nPosition, 1));
+    v.moduleStart = IsModuleStart();
+    v.moduleEnd = IsModuleEnd();
+    v.baffles = CalcBaffles();
+    CadEntityWriter out(module, m_nPosition);
+    SilencerDrawing::Draw(out, v);
 }

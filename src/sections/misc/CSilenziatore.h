@@ -3,7 +3,8 @@
 // unit. The user chooses the baffle length (accessory 83) and the construction (accessory 211);
 // the section works out the baffle pack (SilencerBaffles), its length, weight, pressure drop at
 // the free-area velocity, its octave-band attenuation (the silencer attenuation row of the
-// length chosen), its texts, quotation rows and price items. Only its accessories are stored.
+// length chosen), its texts, quotation rows, price items and production drawing. Only its
+// accessories are stored.
 // Owned by its unit; UI thread only.
 #include "sections/core/CBaseSectGrid.h"
 #include "sections/misc/SilencerBaffles.h"
@@ -54,6 +55,9 @@ public:
     void GetQuotationRows(SheetGrid& grid, int idValuta) const override;
     // The 100 mm baffles (m²), the 200 mm baffles (always 0 m²) and the internal carpentry.
     void BuildPriceItems() override;
+    // The baffle pack in the side view with its executive length dimension and the baffles in
+    // plan (SilencerDrawing).
+    void AddProductionEntities(IPanelModule& module) override;
 
 private:
     const CValAccessorioInfo* ChosenLength() const;

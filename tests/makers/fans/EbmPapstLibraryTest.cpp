@@ -131,7 +131,7 @@ TEST_F(EbmPapstLibraryTest, FanWallListIsReadAsTheSelectionReadsIt)
         for (int i = 0; i < 18; ++i)
             wall.push_back(NextField(list, pos, ';'));
         const int rows = std::stoi(wall[14]), columns = std::stoi(wall[15]);
-        EXPECT_GE(rows * columns, fans);
+        EXPECT_EQ(rows * columns, fans) << "every place of the wall holds a fan";
         EXPECT_LE(columns * std::stoi(wall[11]), 2400);
         EXPECT_LE(rows * std::stoi(wall[12]), 2000);
         for (int i = 0; i < 40; ++i)
@@ -142,6 +142,32 @@ TEST_F(EbmPapstLibraryTest, FanWallListIsReadAsTheSelectionReadsIt)
         code = NextField(list, pos, ';');
     }
     EXPECT_TRUE(code.empty());
+}
+
+// A wall of nine fans in an opening 2400 x 2000 mm: every wall answered has nine places, 3 x 3 (or
+// 1 x 9 / 9 x 1 where the fans fit so), never 2 x 5 with one place left empty.
+TEST_F(EbmPapstLibraryTest, ANineFanWallTakesNinePlaces)
+{
+    const int fans = 9;
+    const std::string request = F("%.0f", 30000) + ";" + F("%.0f", 450) + ";100000;;;;;;;;;;;;;0;" + F("%.0f", 2400) + ";"
+                              + F("%.0f", 2000) + ";T;" + std::to_string(fans) + ";" + std::to_string(fans) + ";"
+                              + std::to_string(fans) + ";;F;T;T;" + F("%.2f", 1.2) + ";0;" + F("%.2f", 20) + ";F;40000;;;;2;0;";
+    ASSERT_EQ(QString::fromStdString(request).count(';'), 36);
+    std::string list;
+    const int count = m_lib.CalculateFanGrid(request, list);
+    ASSERT_GT(count, 0);
+    long pos = 0;
+    for (int n = 0; n < count; ++n) {
+        NextField(list, pos, ';');
+        std::vector<std::string> wall;
+        for (int i = 0; i < 18; ++i)
+            wall.push_back(NextField(list, pos, ';'));
+        EXPECT_EQ(std::stoi(wall[14]) * std::stoi(wall[15]), 9) << wall[14] << " x " << wall[15];
+        for (int i = 0; i < 40; ++i)
+            NextField(list, pos, ';');
+        ++pos;
+        NextField(list, pos, ';');
+    }
 }
 
 TEST_F(EbmPapstLibraryTest, NoFanAndBadRequestsAreAnsweredAsSuch)

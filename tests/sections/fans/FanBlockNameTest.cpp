@@ -18,6 +18,7 @@ struct NameCase
     int motorPosition;
     bool sideView;
     const char* block;
+    int blockVariant = 0;
 };
 
 FanCandidate Fan(const NameCase& c)
@@ -26,15 +27,19 @@ FanCandidate Fan(const NameCase& c)
     fan.maker = c.maker;
     fan.designation = QString::fromLatin1(c.designation);
     fan.supply.motorFrame = 100.0;
+    fan.blockVariant = c.blockVariant;
     return fan;
 }
 
-// The block list of these cases: one ebm-papst fan of its own, one family block.
+// The block list of these cases: one ebm-papst fan of its own, one family block and one variant
+// block; a leading "*" finds its pattern anywhere in a name, as the drawing's look-up does.
 QString FirstBlock(const QString& prefix)
 {
-    for (const char* block : {"K3G400-AQ23-01", "K3G450-FAM__SIDE"}) {
+    const bool anywhere = prefix.startsWith(QLatin1Char('*'));
+    const QString pattern = anywhere ? prefix.mid(1) : prefix;
+    for (const char* block : {"K3G400-AQ23-01", "K3G450-FAM__SIDE", "VAR_3G630-BLK_L"}) {
         const QString name = QString::fromLatin1(block);
-        if (name.startsWith(prefix, Qt::CaseInsensitive))
+        if (anywhere ? name.contains(pattern, Qt::CaseInsensitive) : name.startsWith(pattern, Qt::CaseInsensitive))
             return name;
     }
     return QString();
@@ -62,6 +67,9 @@ const NameCase kNames[] = {
     // the family block less its last four characters
     {"EbmPapstFamilyBlock", FanMaker::EbmPapst, "K3G450-PA31-01", false, 148, true, "K3G450-FAM__"},
     {"EbmPapstNoBlock", FanMaker::EbmPapst, "R3G500-AB12-01", false, 148, false, "R3G500-AB12-01"},
+    // a block variant: the first block holding characters 2 to 6 of the type ("3G630"), less its
+    // last four characters
+    {"EbmPapstBlockVariant", FanMaker::EbmPapst, "K3G630-PA44-01", false, 148, true, "VAR_3G630-B", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Makers, FanBlockNameTest, ::testing::ValuesIn(kNames),

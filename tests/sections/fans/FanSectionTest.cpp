@@ -342,7 +342,49 @@ TEST_F(FanSectionTest, MotorBeltAndSwitchgearFromTheDemoCatalogue)
     // The smallest isolator and inverter at or above the motor, not the first stored row.
     EXPECT_DOUBLE_EQ(FanSwitchgear::Isolator(5.0)->rating, 7.5);
     EXPECT_DOUBLE_EQ(FanSwitchgear::Inverter(10.0, 0)->rating, 11.0);
+    // The IP51 kind (column 1) has every rating too: 7.5, 22 and 30 kW motors find theirs.
+    EXPECT_DOUBLE_EQ(FanSwitchgear::Inverter(7.5, 1)->rating, 7.5);
+    EXPECT_DOUBLE_EQ(FanSwitchgear::Inverter(22.0, 1)->rating, 22.0);
+    EXPECT_DOUBLE_EQ(FanSwitchgear::Inverter(30.0, 1)->rating, 30.0);
     EXPECT_FALSE(FanSwitchgear::Isolator(60.0).has_value());
+}
+
+TEST_F(FanSectionTest, TheLargePulleyIsSizedFromTheSmallOnesReferenceDiameter)
+{
+    // A 5.5 kW motor of type 0 takes the demo pulley 2205 (SPZ, 2 grooves, 112 mm, reference 118).
+    // Motor 1450 rpm, fan 1000 rpm: 1450 x 1.2 = 1740 is above 1000, so the large pulley must reach
+    // 118 x 1.45 = 171.1 mm: the first SPZ 2-groove pulley without a reference diameter of at least
+    // 171.1 mm is the 180 mm one. Belt: (112 - 180)^2 / 2800 + 292 x 1.57 + 1400 = 1860.09 mm, so the
+    // first SPZ belt longer than 1860 mm: 1900 mm.
+    const auto slow = BeltDrive::Choose(5.5, 0, 1450.0, 1000.0);
+    ASSERT_TRUE(slow.has_value());
+    EXPECT_DOUBLE_EQ(slow->motorPulley.diameter, 112.0);
+    EXPECT_DOUBLE_EQ(slow->motorPulley.referenceDiameter, 118.0);
+    EXPECT_DOUBLE_EQ(slow->fanPulley.diameter, 180.0);
+    EXPECT_DOUBLE_EQ(slow->fanPulley.referenceDiameter, 0.0);
+    EXPECT_EQ(slow->fanPulley.grooves, 2);
+    EXPECT_NEAR(BeltDrive::BeltLength(112.0, 180.0), 1860.0914, 1e-4);
+    EXPECT_DOUBLE_EQ(slow->beltLength, 1900.0);
+
+    // Fan 1800 rpm: 1740 is not above 1800, so the small pulley's own 112 mm counts; it sits on the
+    // faster fan shaft and the motor's pulley must reach 112 x 1800 / 1450 = 139.03 mm: 140 mm.
+    // Belt: (112 - 140)^2 / 2800 + 252 x 1.57 + 1400 = 1795.92 mm, so 1800 mm.
+    const auto fast = BeltDrive::Choose(5.5, 0, 1450.0, 1800.0);
+    ASSERT_TRUE(fast.has_value());
+    EXPECT_DOUBLE_EQ(fast->fanPulley.diameter, 112.0);
+    EXPECT_DOUBLE_EQ(fast->motorPulley.diameter, 140.0);
+    EXPECT_DOUBLE_EQ(fast->motorPulley.referenceDiameter, 0.0);
+    EXPECT_DOUBLE_EQ(fast->beltLength, 1800.0);
+
+    // The reading of the reference diameter alone, with the case 100/106 mm at 1450 and 1000 rpm.
+    Pulley small;
+    small.diameter = 100.0;
+    small.referenceDiameter = 106.0;
+    EXPECT_DOUBLE_EQ(BeltDrive::ReferenceDiameter(small, 1450.0, 1000.0), 106.0);
+    EXPECT_NEAR(BeltDrive::ReferenceDiameter(small, 1450.0, 1000.0) * 1.45, 153.7, 1e-9);
+    EXPECT_DOUBLE_EQ(BeltDrive::ReferenceDiameter(small, 1450.0, 1800.0), 100.0);
+    small.referenceDiameter = 0.0;
+    EXPECT_DOUBLE_EQ(BeltDrive::ReferenceDiameter(small, 1450.0, 1000.0), 100.0);
 }
 
 // A plug fan is serviced through its door on side 1 and none on side 0; a housed fan the other

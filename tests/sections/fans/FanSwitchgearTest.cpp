@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "DEMO-VF20-22"},
         // POTENZA1 ordered: 0.75, 1.50, 2.20 ... the first at least 1.1 kW is the 1.50 kW one; 333 x 1.25.
         InverterCase{"Ip51", kInverterIp51, 1.1, 2, 1.5, 416.25, "Inverter IP51 potenza 1.50 kw", "DEMO-VF51-1.5"},
-        InverterCase{"Ip51NoneLargeEnough", kInverterIp51, 3.0, 0, 0.0, 0.0, "", ""},
+        // Every demo inverter comes in IP51 too: a 3 kW motor takes the 4.00 kW one (610.00).
+        InverterCase{"Ip51Above2kW", kInverterIp51, 3.0, 4, 4.0, 610.00, "Inverter IP51 potenza 4.00 kw", "DEMO-VF51-4.0"},
+        InverterCase{"NoneLargeEnough", kInverterIp20, 90.0, 0, 0.0, 0.0, "", ""},
         // A 7.5 kW motor takes the 7.50 kW inverter itself (at least the motor's power); 705 x 1.4.
         InverterCase{"WithIsolator", kInverterWithIsolator, 7.5, 6, 7.5, 987.00, "Inverter Sezionato potenza 7.50 kw",
                      "DEMO-VFS-7.5"},
@@ -211,7 +213,8 @@ TEST_F(FanSwitchgearSectionTest, TheGridsInverterKindSizesAndPricesTheInverter)
 
 TEST_F(FanSwitchgearSectionTest, AKindWithoutALargeEnoughInverterFallsBackToNone)
 {
-    // The demo's IP51 inverters end at 2.2 kW.
+    // An archive whose IP51 inverters end at 2.2 kW (the demo's cover every rating).
+    ASSERT_TRUE(m_archive.Databases().m_dbMacchine.ExecuteSQL(QStringLiteral("UPDATE INVERTER SET POTENZA1 = 2.2 WHERE POTENZA > 2.2")));
     ASSERT_GT(m_fan->GetMotor()->power, 2.2);
     Choose(kInverterAccessory, kInverterIp51);
     EXPECT_FALSE(m_fan->GetInverter().has_value());

@@ -103,6 +103,7 @@ TEST(FanOutletSizes, AFanOffTheTablesKeepsWhatItCarries)
     EXPECT_EQ(fan.outletWidth, 11);
     EXPECT_EQ(fan.outletHeight, 12);
     fan.maker = FanMaker::Gebhardt;
+    fan.beltDriven = true;
     fan.diameter = 500;
     FanOutletSizes::Complete(fan);
     EXPECT_EQ(fan.outletWidth, 638);

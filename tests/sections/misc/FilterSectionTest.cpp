@@ -3,6 +3,7 @@
 // frames, its face velocity follows the air flow and the filtering area; a face where no cell
 // fits, or a size the catalogue has no cells for, is not valid and says why.
 #include "data/CLanguage.h"
+#include "data/ParamMaps.h"
 #include "offer/COffer.h"
 #include "platform/NumberUtil.h"
 #include "sections/core/SectionKind.h"
@@ -14,6 +15,7 @@
 #include "support/CatalogueArchive.h"
 #include "support/DemoUnitSize.h"
 
+#include <QScopeGuard>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -58,6 +60,31 @@ TEST_F(FilterSectionTest, PanelCellsOfTwoSizesFillTheFace)
     EXPECT_EQ(rows[1].sizeText, QStringLiteral("287 x 592 x 48"));
     // hand calculation: (592 + 2 x 287) x 592 mm² = 0.690272 m²
     EXPECT_NEAR(f->GetFilterArea(), 0.690272, 1e-9);
+}
+
+TEST_F(FilterSectionTest, ALeftoverBelowTwoMinimumStripsDropsTheSecondCells)
+{
+    // The face 1170 mm wide takes one 592 mm cell and two 287 mm cells and leaves
+    // 1170 - 592 - 2 x 287 = 4 mm. With a minimum blanking strip of 40 mm, 4 mm is below 2 x 40:
+    // that arrangement is given up and the main cell stays alone, 578 mm blanked beside it.
+    const double saved = g_mapParamNumber.value(QStringLiteral("MINTAMPFILTROX"), -1.0);
+    const auto restore = qScopeGuard([saved] { g_mapParamNumber.insert(QStringLiteral("MINTAMPFILTROX"), saved); });
+    g_mapParamNumber.insert(QStringLiteral("MINTAMPFILTROX"), 40.0);
+    CFiltri* f = Add(kCellFilter);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->IsValid()) << f->GetFilterError().toStdString();
+    const auto& rows = f->Rows();
+    EXPECT_EQ(rows[0].count, 1);
+    EXPECT_EQ(rows[0].sizeText, QStringLiteral("592 x 592 x 48"));
+    EXPECT_EQ(rows[1].count, 0);
+    // hand calculation: 592 x 592 mm² = 0.350464 m²
+    EXPECT_NEAR(f->GetFilterArea(), 0.350464, 1e-9);
+
+    // With a 2 mm minimum the 4 mm left over is enough (4 is not below 2 x 2): both sizes stay.
+    g_mapParamNumber.insert(QStringLiteral("MINTAMPFILTROX"), 2.0);
+    CFiltri* g = Add(kCellFilter);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Rows()[1].count, 2);
 }
 
 TEST_F(FilterSectionTest, FaceVelocityIsTheFlowThroughTheFilteringArea)

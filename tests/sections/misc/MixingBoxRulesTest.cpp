@@ -177,3 +177,28 @@ TEST_F(MixingBoxSectionTest, DamperDescriptionInThePrintLanguage)
     ASSERT_EQ(box->SetAccessoryValue(CCamereMiscela::kDamperTypeAccessory, CCamereMiscela::kNoDamperValue), 0);
     EXPECT_EQ(box->GetDescriptionValues(0, QStringLiteral("/v1")), QStringLiteral(" "));
 }
+
+// The share of recirculated air, by hand: a two-damper box of an 8000 m³/h supply part whose
+// recirculation damper carries 3000 m³/h recirculates 3000 / 8000 = 0.375; at 7500 m³/h the share
+// 0.9375 is held at 0.85. A three-damper box carrying the whole 6000 m³/h return part answers 0;
+// one that carries less, and a one-damper box, have no share (-1).
+TEST_F(MixingBoxSectionTest, TheRecirculationRatioIsTheDampersShareOfTheSupplyFlow)
+{
+    m_unit.EditRow([&](COfferteRigheRowAccessor& row) { row.portatarip = 6000; });
+    auto* one = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox1, -1));
+    auto* two = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox2, -1));
+    auto* three = static_cast<CCamereMiscela*>(m_unit.AddSection(kMixingBox3, -1));
+    ASSERT_TRUE(one && two && three);
+    ASSERT_TRUE(two->CheckSection(false));
+    ASSERT_TRUE(three->CheckSection(false));
+    ASSERT_NE(two->GetReturnDamper(), nullptr);
+    two->GetReturnDamper()->m_air.airFlow = 3000.0;
+    EXPECT_DOUBLE_EQ(two->GetRecirculationRatio(), 0.375);
+    two->GetReturnDamper()->m_air.airFlow = 7500.0;
+    EXPECT_DOUBLE_EQ(two->GetRecirculationRatio(), 0.85);
+    EXPECT_DOUBLE_EQ(three->m_air.airFlow, 6000.0);
+    EXPECT_DOUBLE_EQ(three->GetRecirculationRatio(), 0.0);
+    three->m_air.airFlow = 5000.0;
+    EXPECT_DOUBLE_EQ(three->GetRecirculationRatio(), -1.0);
+    EXPECT_DOUBLE_EQ(one->GetRecirculationRatio(), -1.0);
+}

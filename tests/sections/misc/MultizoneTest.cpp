@@ -4,6 +4,7 @@
 // prices both coils and two rows of zone dampers, and comes back from the offers database with
 // its outlets and both coils found under its own row. A size without a MULTIZONA row leaves it in
 // the unit, not valid, naming the table.
+#include "data/CCatalogue.h"
 #include "data/CLanguage.h"
 #include "offer/COffer.h"
 #include "offer/storage/COfferStore.h"
@@ -181,4 +182,35 @@ TEST_F(MultizoneTest, BetweenTwoSectionsItTakesTheCornerAndTheSeriesClearance)
     ASSERT_FALSE(zone->IsModuleStart());
     ASSERT_FALSE(zone->IsModuleEnd());
     EXPECT_DOUBLE_EQ(zone->GetLength(), 915.0 + 30.0 + 2.0 * 15.0);
+}
+
+// At the start of its module with a panel division at its end (a catalogue row for the kind at the
+// section end, added for this test), the multizone takes the series clearance and a corner more
+// when the next section has a door of its own (a panel filter): 915 + 15 + 30 = 960 mm (Serie 1);
+// with the division row gone, 915.
+TEST_F(MultizoneTest, AtAModuleStartWithADivisionAtItsEndItOpensOntoTheNextDoor)
+{
+    auto& divisions = CCatalogue::Instance().InfoDivisioni();
+    const std::vector<PanelDivisionRow> demoRows = divisions.Rows();
+    CMultizonaSect* zone = AddRated();
+    ASSERT_NE(zone, nullptr);
+    CBaseSect* filter = m_unit.AddSection(kCellFilter, -1);
+    ASSERT_NE(filter, nullptr);
+    ASSERT_TRUE(zone->IsModuleStart());
+    ASSERT_FALSE(zone->IsModuleEnd());
+    ASSERT_FALSE(filter->IsClosed());
+    EXPECT_DOUBLE_EQ(zone->GetLength(), 915.0);
+    std::vector<PanelDivisionRow> rows = demoRows;
+    PanelDivisionRow end;
+    end.IDSEZIONE = kMultizone;
+    end.FACCIA = -1.0;
+    end.POSIZIONE = QStringLiteral("-2");
+    end.LUNGHEZZA = end.ALTEZZA = QStringLiteral("0");
+    rows.push_back(end);
+    divisions.Assign(rows);
+    const bool atEnd = zone->HasPanelDivisionAtEnd();
+    const double length = zone->GetLength();
+    divisions.Assign(demoRows);
+    ASSERT_TRUE(atEnd);
+    EXPECT_DOUBLE_EQ(length, 915.0 + 15.0 + 30.0);
 }

@@ -6,6 +6,7 @@
 #include "offer/OvuHints.h"
 #include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
+#include "platform/Profile.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanAccessoryCoupling.h"
 #include "sections/fans/FanChartBuilder.h"
@@ -114,6 +115,7 @@ CFanSelectionPage::CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidg
     m_pResults->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pResults->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    LoadColumnWidths();
     layout->addWidget(m_pResults, 1);
     m_pChosen = new QLabel;
     m_pChosen->setObjectName(QStringLiteral("chosen"));
@@ -191,8 +193,6 @@ QWidget* CFanSelectionPage::BuildOptionsBox()
     m_pIsolator->setObjectName(QStringLiteral("isolator"));
     m_pBase = new QCheckBox(Text(kTextBaseFrame));
     m_pBase->setObjectName(QStringLiteral("baseFrame"));
-    m_pSplit = new QCheckBox(Text(kTextSplit));
-    m_pSplit->setObjectName(QStringLiteral("split"));
     form->addRow(Text(kTextMaker), m_pMaker);
     form->addRow(Text(kTextFanCount), m_pCount);
     form->addRow(Text(kTextArrangement), m_pArrangement);
@@ -200,7 +200,6 @@ QWidget* CFanSelectionPage::BuildOptionsBox()
     form->addRow(m_pInverter);
     form->addRow(m_pIsolator);
     form->addRow(m_pBase);
-    form->addRow(m_pSplit);
     connect(m_pMaker, &QComboBox::currentIndexChanged, this, &CFanSelectionPage::ChangeMaker);
     // Another wall, arrangement or stand-by count asks for other fans: the selection runs again.
     for (QComboBox* combo : {m_pCount, m_pArrangement, m_pStandby})
@@ -212,12 +211,6 @@ QWidget* CFanSelectionPage::BuildOptionsBox()
         });
     for (QCheckBox* check : {m_pInverter, m_pIsolator, m_pBase})
         connect(check, &QCheckBox::toggled, this, &CFanSelectionPage::StoreSettings);
-    connect(m_pSplit, &QCheckBox::toggled, this, [this](bool on) {
-        if (m_bFilling)
-            return;
-        m_fan.SetFanSplitOption(on ? 1 : 0);
-        Changed(HINT_REDRAW_UNIT);
-    });
     return box;
 }
 
@@ -236,7 +229,6 @@ void CFanSelectionPage::Reload()
     m_pInverter->setChecked(s.inverter);
     m_pIsolator->setChecked(s.isolator);
     m_pBase->setChecked(s.baseFrame);
-    m_pSplit->setChecked(m_fan.GetFanSplitOption() == 1);
     m_bFilling = false;
     ShowDuty();
     ShowChosen();
@@ -253,8 +245,10 @@ void CFanSelectionPage::StoreSettings()
     s.motorMargin = m_pMargin->value();
     s.maker = static_cast<FanMaker>(m_pMaker->currentData().toInt());
     s.fanCount = m_pCount->currentData().toInt();
-    s.standby = ArrangementAllowed(s) && m_pArrangement->currentData().toInt() == 1 ? m_pStandby->currentData().toInt() : 0;
-    // A wall of fewer than three fans has one stand-by fan at most.
+    // A single fan takes its stand-by twin; the third maker's walls one or two stand-by fans, a
+    // wall of fewer than three fans one at most.
+    const bool withStandby = ArrangementAllowed(s) && m_pArrangement->currentData().toInt() == 1;
+    s.standby = !withStandby ? 0 : StandbyCountAllowed(s) ? m_pStandby->currentData().toInt() : 1;
     if (s.fanCount < kLeastFansForTwoSpares)
         s.standby = std::min(s.standby, 1);
     s.inverter = m_pInverter->isChecked();
@@ -267,6 +261,11 @@ void CFanSelectionPage::StoreSettings()
 }
 
 bool CFanSelectionPage::ArrangementAllowed(const FanSectionSettings& s)
+{
+    return s.fanCount == 1 || s.maker == FanMaker::EbmPapst;
+}
+
+bool CFanSelectionPage::StandbyCountAllowed(const FanSectionSettings& s)
 {
     return s.maker == FanMaker::EbmPapst && s.fanCount > 1;
 }
@@ -299,7 +298,7 @@ void CFanSelectionPage::ShowMotor()
     const bool plug = m_fan.GetFanType() == FanDutyPoint::kPlugFan;
     m_pCount->setEnabled(s.maker != FanMaker::Gebhardt || plug);
     m_pArrangement->setEnabled(ArrangementAllowed(s));
-    m_pStandby->setVisible(ArrangementAllowed(s) && s.standby > 0);
+    m_pStandby->setVisible(StandbyCountAllowed(s) && s.standby > 0);
     const auto& chosen = m_fan.GetChosenFan();
     const bool belt = chosen && chosen->beltDriven;
     m_pMotorType->setEnabled(belt);
@@ -479,4 +478,32 @@ void CFanSelectionPage::OpenChart()
         return;
     CDlgVentGraph dialog(m_pDoc, m_fan, m_pChart->Chart(), this);
     dialog.exec();
+}
+
+CFanSelectionPage::~CFanSelectionPage() { StoreColumnWidths(); }
+
+void CFanSelectionPage::LoadColumnWidths()
+{
+    constexpr int kStandardDpi = 96;
+    const Profile& profile = Profile::App();
+    const QString section = QString::fromLatin1(kProfileSection);
+    if (profile.GetProfileInt(section, QStringLiteral("C0"), -1) < 1)
+        return;
+    const int stored = std::max(1, profile.GetProfileInt(section, QStringLiteral("FONT"), kStandardDpi));
+    QHeaderView* header = m_pResults->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    for (int c = 0; c < kColumnCount; ++c) {
+        const int width = profile.GetProfileInt(section, QStringLiteral("C%1").arg(c), -1);
+        if (width > 0)
+            header->resizeSection(c, width * logicalDpiX() / stored);
+    }
+}
+
+void CFanSelectionPage::StoreColumnWidths() const
+{
+    Profile& profile = Profile::App();
+    const QString section = QString::fromLatin1(kProfileSection);
+    for (int c = 0; c < kColumnCount; ++c)
+        profile.WriteProfileInt(section, QStringLiteral("C%1").arg(c), m_pResults->horizontalHeader()->sectionSize(c));
+    profile.WriteProfileInt(section, QStringLiteral("FONT"), logicalDpiX());
 }

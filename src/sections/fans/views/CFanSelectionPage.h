@@ -2,7 +2,7 @@
 // The fan selection page of a fan section's view: the duty point (the part's air flow and the
 // unit's internal drops, with the useful static pressure, extra allowance, temperature and motor
 // margin the user sets), the maker, the fan-wall and stand-by options, the inverter, isolator and
-// base-frame options and the split of the unit at the fan; Search lists the maker's candidates in
+// base-frame options; Search lists the maker's candidates in
 // the results grid with their values and list prices, Choose copies the picked one into the
 // section, the chart shows the chosen fan's curves and the fan chart button opens its dialog
 // (CDlgVentGraph). The settings go into the section as they are edited. Search lists the
@@ -34,6 +34,12 @@ public:
     enum Column { kFan, kDiameter, kSpeed, kShaft, kInput, kEfficiency, kSound, kErp, kMotor, kPrice, kColumnCount };
 
     CFanSelectionPage(IOvuDocument* doc, CVentMandata& fan, QWidget* parent = nullptr);
+    // Stores the results grid's column widths in the profile (section "Ventilatore").
+    ~CFanSelectionPage() override;
+
+    // The profile section and keys of the results grid's column widths: "C0" on, in pixels at
+    // the screen's logical pixels per inch stored under "FONT".
+    static constexpr const char* kProfileSection = "Ventilatore";
 
     // Shows the section's settings, duty point, chosen fan and chart again.
     void Reload();
@@ -59,14 +65,20 @@ private:
     void ChangeMaker();
     // The motor box and the options that follow the maker and the fan (walls, arrangement).
     void ShowMotor();
-    // Stand-by fans are offered for the third maker's fan walls.
+    // A stand-by fan is offered beside a single fan of every maker (its twin) and in the third
+    // maker's fan walls, which also choose how many (one or two).
     static bool ArrangementAllowed(const FanSectionSettings& s);
+    static bool StandbyCountAllowed(const FanSectionSettings& s);
     void StoreSettings();
     void ShowDuty();
     void ShowChosen();
     // The chosen fan's supply ("3 ~ 400 Volt") and its inlet nozzle's K factor and pressure.
     void ShowSupply();
     void FillResults();
+    // The widths stored in the profile, scaled to this screen; the contents' widths while the
+    // profile holds none.
+    void LoadColumnWidths();
+    void StoreColumnWidths() const;
     void Changed(int hint);
 
     IOvuDocument* m_pDoc;
@@ -90,7 +102,6 @@ private:
     QCheckBox* m_pInverter = nullptr;
     QCheckBox* m_pIsolator = nullptr;
     QCheckBox* m_pBase = nullptr;
-    QCheckBox* m_pSplit = nullptr;
     QPushButton* m_pSearch = nullptr;
     QPushButton* m_pChoose = nullptr;
     QPushButton* m_pChartButton = nullptr;

@@ -46,6 +46,12 @@ void CVentilatoreView::OnUpdate(CDocView*, int hint, CHintObj*)
 {
     if (hint == HINT_STORE_VIEWS)
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
+    if (hint == HINT_TEST_SIZE_SET) {
+        m_pGrid->OnPaneMessage(WM_OVU_VIEW_DEACTIVATE, 0, 0);
+        m_fan.PrepareForSizeTest();
+        m_pSelection->Reload();
+        m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
+    }
     if (hint == HINT_RELOAD_VIEWS)
         m_pGrid->OnPaneMessage(WM_OVU_VIEW_ACTIVATE, 0, 0);
     // The unit's decks or the fans may have changed: the picture's mirrored flag follows.

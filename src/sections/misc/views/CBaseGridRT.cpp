@@ -7,6 +7,7 @@
 #include "sections/core/views/CSectionGrid.h"
 #include "sections/misc/CCamereMiscela.h"
 #include "sections/misc/MixingBoxDamperRules.h"
+#include "sections/misc/views/CDlgDimSerrandeSheet.h"
 #include "offer/COffer.h"
 #include "offer/MixingBoxExchange.h"
 #include "offer/UnitGeometry.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <cmath>
 
 namespace {
@@ -107,6 +109,10 @@ void CBaseGridRT::BuildFields()
     m_pVertical = new QCheckBox(g_Language.GetText(kVerticalTextId), this);
     m_pVertical->setObjectName(QStringLiteral("vertical"));
     form->addRow(m_pVertical);
+    m_pDampers = new QPushButton(g_Language.GetText(CDlgDimSerrandeSheet::kButtonTextId), this);
+    m_pDampers->setObjectName(QStringLiteral("dampers"));
+    form->addRow(m_pDampers);
+    connect(m_pDampers, &QPushButton::clicked, this, &CBaseGridRT::OpenDampers);
     m_aFields[0] = m_pAirFlow;
     m_aFields[1] = m_pSizingFlow;
     for (int i = 0; i < 4; ++i)
@@ -252,6 +258,26 @@ void CBaseGridRT::OnVerticalClicked(bool checked)
     if (m_pDoc)
         m_pDoc->SetModifiedFlag();
     SendFrameMessage(WM_OVU_REDRAW_UNIT, 0, 0);
+}
+
+void CBaseGridRT::OpenDampers()
+{
+    COffer* unit = Unit();
+    CCamereMiscela* box = m_box.GetOwner() ? m_box.GetOwner() : &m_box;
+    if (!unit)
+        return;
+    TakeValues();
+    // The dampers are placed in the openings the box's last check gave them.
+    unit->ValidateSections(false);
+    CDlgDimSerrandeSheet dialog(*box, unit->GetPosRipresa(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (m_pDoc) {
+        m_pDoc->SetModifiedFlag();
+        m_pDoc->UpdateAllViews(nullptr, HINT_REDRAW_UNIT);
+    }
+    SendFrameMessage(WM_OVU_REDRAW_UNIT, 0, 0);
+    ShowValues();
 }
 
 void CBaseGridRT::OnAccessoryChosen(int row)

@@ -1,7 +1,7 @@
 #pragma once
 // One page of the mixing-box view: the box's accessory grid with its section length, air flow,
 // sizing air flow and two design air states, and for a three-damper box without parent the
-// vertical-execution check box. Shown, it fills its fields from the unit's mixing conditions;
+// vertical-execution check box, and the button of the box's damper dialog. Shown, it fills its fields from the unit's mixing conditions;
 // a field is taken into the box only when its text differs from what the page last showed or
 // took (a value shown rounded, or one that changed in the box since, is not written back);
 // left, it writes them back and checks the design temperatures against the unit's limits
@@ -19,6 +19,7 @@ class IOvuDocument;
 class CSectionGrid;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 
 class CBaseGridRT : public QWidget, public CTabFormView::Page
 {
@@ -46,6 +47,7 @@ public:
     CEditH* SizingFlowEdit() const { return m_pSizingFlow; }
     CEditH* StateEdit(int i) const { return m_pStates[i]; }   // 0 T1, 1 H1, 2 T2, 3 H2
     QCheckBox* VerticalBox() const { return m_pVertical; }
+    QPushButton* DampersButton() const { return m_pDampers; }
 
     void OnTabLeaving() override { Store(); }
     void OnTabEntered() override { Load(); }
@@ -59,6 +61,8 @@ private:
     void OnSizingFlowEdited();
     void OnVerticalClicked(bool checked);
     void OnAccessoryChosen(int row);
+    // The damper dialog of the box (CDlgDimSerrandeSheet), after the box's last check.
+    void OpenDampers();
     bool ExchangesStates() const;
     // Takes field `field` (of m_aFields) into `member` when its text is not the one last shown
     // or taken there.
@@ -72,6 +76,7 @@ private:
     CEditH* m_pSizingFlow = nullptr;
     CEditH* m_pStates[4] = {};
     QCheckBox* m_pVertical = nullptr;
+    QPushButton* m_pDampers = nullptr;
     bool m_bShowing = false;   // fields are being filled: their change signals are not edits
     static constexpr int kFieldCount = 6;   // air flow, sizing flow, T1, H1, T2, H2
     CEditH* m_aFields[kFieldCount] = {};

@@ -18,6 +18,7 @@
 #include "sections/fans/FanWallFit.h"
 #include "sections/fans/ZiehlAbeggSearch.h"
 #include "platform/Profile.h"
+#include "pricing/UnitPartPrices.h"
 #include "platform/report/ReportDocument.h"
 #include "sections/fans/views/CDlgVentGraph.h"
 #include "sections/fans/views/CFanCurveChart.h"
@@ -36,6 +37,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -340,4 +342,77 @@ TEST_F(CFanSelectionPageTest, TheFanTypeOfTheGridSelectsAgainFromTheFirstRow)
     reversed->setChecked(!reversed->isChecked());
     EXPECT_EQ(fan->IsFanEnd(), !mirrored);
     EXPECT_EQ(FanMakerCalls::Total(), before);
+}
+
+// A single housed fan with its stand-by twin, as a person chooses it on the page: DEMO 12 at
+// 4000 m³/h (outer width 1350 mm, stand-by wheels up to 355 mm); the arrangement "with stand-by"
+// is offered for one fan of the default maker; the search lists only fans whose two wheels fit
+// (3.2 diameters within the width, at most 355 mm); the chosen fan is held with its twin, priced,
+// saved and reopened with it.
+TEST_F(CFanSelectionPageTest, AStandbyTwinIsChosenOnThePageAndReopenedWithIt)
+{
+    CVentMandata* fan = nullptr;
+    const std::unique_ptr<COvuDoc> doc = UnitOf(12, 4000.0, fan);
+    ASSERT_NE(fan, nullptr);
+    ASSERT_TRUE(doc->GetOffer()->LoadStructurePrices());   // as sizing the unit reads its size's values
+    UnitPartPrices partPrices{*doc->GetOffer()};           // the stand-by fan's dampers are priced on the unit's grids
+    doc->GetOffer()->SetPartPrices(&partPrices);
+    ASSERT_EQ(fan->SetAccessoryValue(CVentMandata::kFanTypeAccessory, 147), 0);   // a housed fan
+    CFanSelectionPage page(doc.get(), *fan);
+    page.show();
+    auto* arrangement = page.findChild<QComboBox*>("arrangement");
+    ASSERT_NE(arrangement, nullptr);
+    ASSERT_TRUE(arrangement->isEnabled()) << "one fan may have its twin";
+    arrangement->setCurrentIndex(arrangement->findData(1));
+    ASSERT_EQ(fan->GetSettings().standby, 1);
+    ASSERT_EQ(fan->GetSettings().fanCount, 1);
+    QTest::mouseClick(page.findChild<QPushButton*>("search"), Qt::LeftButton);
+    ASSERT_FALSE(page.Candidates().empty()) << page.findChild<QLabel*>("status")->text().toStdString();
+    for (const FanSelectionRow& row : page.Candidates()) {
+        EXPECT_LE(row.fan.diameter, 355) << row.fan.designation.toStdString();
+        EXPECT_LE(3.2 * row.fan.diameter, 1350.0) << row.fan.designation.toStdString();
+    }
+    auto* results = page.findChild<QTableWidget*>("results");
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(results->item(0, 0)).center());
+    QTest::mouseClick(page.findChild<QPushButton*>("choose"), Qt::LeftButton);
+    ASSERT_TRUE(fan->HasFan());
+    EXPECT_TRUE(fan->HasStandbyTwin());
+    EXPECT_EQ(fan->GetInstalledFans(), 2);
+    EXPECT_FALSE(fan->CalcPrice().IsInvalidPrice()) << fan->GetPriceError().toStdString();
+
+    COfferStore store(m_archive.Databases());
+    ASSERT_TRUE(store.Save(*doc->GetOffer())) << m_sink.errors.join("; ").toStdString();
+    COffer reopened;
+    ASSERT_TRUE(store.LoadUnit(reopened, doc->GetOffer()->Header().IDOffer, doc->GetOffer()->Row().IDOfferRighe, false))
+        << m_sink.errors.join("; ").toStdString();
+    const auto& back = static_cast<const CVentMandata&>(*reopened.GetSectionAt(fan->GetPosition() - 1));
+    ASSERT_TRUE(back.GetChosenFan().has_value());
+    EXPECT_EQ(back.GetChosenFan()->article, fan->GetChosenFan()->article);
+    EXPECT_EQ(back.GetSettings().standby, 1);
+    EXPECT_TRUE(back.HasStandbyTwin());
+}
+
+// The results grid's column widths live in the profile (section "Ventilatore", keys C0 on and the
+// screen's logical pixels per inch under FONT): a page going away stores them, a new page takes
+// them back, scaled from the stored screen's pixels per inch to its own.
+TEST_F(CFanSelectionPageTest, TheResultsColumnWidthsAreKeptInTheProfile)
+{
+    Profile& profile = Profile::App();
+    const QString section = QString::fromLatin1(CFanSelectionPage::kProfileSection);
+    int dpi = 0;
+    {
+        CFanSelectionPage page(m_doc.get(), *m_fan);
+        page.show();
+        dpi = page.logicalDpiX();
+    }
+    EXPECT_GT(profile.GetProfileInt(section, QStringLiteral("C0"), -1), 0) << "stored when the page goes";
+    EXPECT_EQ(profile.GetProfileInt(section, QStringLiteral("FONT"), -1), dpi);
+    // 150 px stored at half this screen's pixels per inch are 300 px here.
+    profile.WriteProfileInt(section, QStringLiteral("C0"), 150);
+    profile.WriteProfileInt(section, QStringLiteral("C1"), 40);
+    profile.WriteProfileInt(section, QStringLiteral("FONT"), dpi / 2);
+    CFanSelectionPage page(m_doc.get(), *m_fan);
+    page.show();
+    EXPECT_EQ(page.Results()->horizontalHeader()->sectionSize(0), 150 * dpi / (dpi / 2));
+    EXPECT_EQ(page.Results()->horizontalHeader()->sectionSize(1), 40 * dpi / (dpi / 2));
 }
