@@ -17,12 +17,14 @@ IEC_FRAME = {0.37: 71, 0.55: 80, 0.75: 80, 1.1: 90, 1.5: 90, 2.2: 100, 3.0: 100,
              11.0: 160, 15.0: 160, 18.5: 180, 22.0: 180, 30.0: 200, 37.0: 225, 45.0: 225, 55.0: 250, 75.0: 280}
 
 # family: phi at free delivery, psi at shut-off, shape a of psi, lambda shape (b, c), peak static
-# efficiency, stall limit x = phi/phimax, tip speed limit m/s, sound constant Ks dB, outlet area / D^2
-# (plug fans: the impeller disc, pi/4 D^2; housed fans: the outlet flange)
+# efficiency, stall limit x = phi/phimax, tip speed limit m/s, speed limit rpm, sound constant Ks dB,
+# outlet area / D^2 (plug fans: the impeller disc, pi/4 D^2; housed fans: the outlet flange).
+# The housed family's limits let the largest housed fan a unit size takes deliver the size's nominal
+# flow (2.5 m/s on its face) at 700 Pa: 75 m/s at the tip, up to 7000 rpm for the small wheels.
 FAMILIES = {
-    "plug":   dict(phimax=0.37, psi0=0.92, a=0.15, b=0.55, c=0.80, eta=0.70, xmin=0.30, u=62.0, ks=21.0, aout=0.785),
-    "housed": dict(phimax=0.33, psi0=1.05, a=0.20, b=0.45, c=0.80, eta=0.76, xmin=0.28, u=55.0, ks=19.0, aout=1.29),
-    "forward": dict(phimax=0.95, psi0=2.30, a=0.35, b=0.20, c=0.0, eta=0.60, xmin=0.35, u=26.0, ks=24.0, aout=1.05),
+    "plug":   dict(phimax=0.37, psi0=0.92, a=0.15, b=0.55, c=0.80, eta=0.70, xmin=0.30, u=62.0, nmax=4200, ks=21.0, aout=0.785),
+    "housed": dict(phimax=0.33, psi0=1.05, a=0.20, b=0.45, c=0.80, eta=0.76, xmin=0.28, u=75.0, nmax=7000, ks=19.0, aout=1.29),
+    "forward": dict(phimax=0.95, psi0=2.30, a=0.35, b=0.20, c=0.0, eta=0.60, xmin=0.35, u=26.0, nmax=4200, ks=24.0, aout=1.05),
 }
 SPECTRUM = {  # unweighted octave levels 63 ... 8000 Hz relative to each other, dB
     "plug": [-4.0, -3.0, -4.5, -6.5, -9.0, -12.0, -16.0, -22.0],
@@ -74,7 +76,7 @@ def curve(fam, d_mm, n):
 
 def max_speed(fam, d_mm):
     n = FAMILIES[fam]["u"] * 60 / (math.pi * d_mm / 1000.0)
-    return int(min(n, 4200) // 10 * 10)
+    return int(min(n, FAMILIES[fam]["nmax"]) // 10 * 10)
 
 
 def poles_for(n_max):
@@ -209,7 +211,7 @@ def za_fans():
 
 GEB_SIZE_CODE = {288: "2528", 323: "2831", 363: "3135", 406: "3540", 455: "4045", 510: "4550", 570: "5056",
                  640: "5663", 718: "6371", 808: "7180", 905: "8090", 1000: "9010", 1120: "1011", 1250: "1112"}
-HOUSED = {"RDH 00": (["E2", "E4", "E6", "R", "K", "K1"], [250, 280, 315, 355, 400, 450, 500, 560, 630, 710, 800, 900, 1000], "housed"),
+HOUSED = {"RDH 00": (["E2", "E4", "E6", "R", "K", "K1"], [160, 180, 200, 225, 250, 280, 315, 355, 400, 450, 500, 560, 630, 710, 800, 900, 1000], "housed"),
           "RDA 00": (["E2", "E6", "E7", "K2"], [315, 355, 400, 450, 500, 560, 630, 710, 800], "housed"),
           "ADH 00": (["E2", "E4", "R", "K1"], [253, 283, 333, 393, 470, 500, 560, 630], "forward")}
 
@@ -218,6 +220,12 @@ HOUSED = {"RDH 00": (["E2", "E4", "E6", "R", "K", "K1"], [250, 280, 315, 355, 40
 # (the service gives no top speed for them), so that the table is reached: diameter -> (kW, rpm).
 RDP_MOTORS = {280: (1.0, 2596), 315: (2.0, 2681), 355: (2.6, 2429), 400: (2.6, 1868), 450: (5.6, 1915),
               500: (5.7, 1655), 560: (4.7, 1264), 630: (3.8, 1002)}
+
+
+# The second maker's housed fans' designations end in a mark that says they are demo data: they
+# are read by their series, design and size before it, and with it they keep within the 20
+# characters a stored fan section holds. The plug fans' designations use those 20 characters up.
+DEMO_MARK = " DEMO"
 
 
 def housed_price(d, fam):
@@ -233,9 +241,9 @@ def geb_fans():
             fans.append(base_fan(
                 fam, d, n, 0.0, maker="GEB", kind="housedBelt",
                 erpCategory="forwardHoused" if fam == "forward" else "backwardHoused",
-                code=f"{series[:3]} 00-{d:04d}", type=series, motorEfficiency=0.0, motorSpeed=0, poles=0,
+                code=f"{series[:3]} 00-{d:04d}{DEMO_MARK}", type=series, motorEfficiency=0.0, motorSpeed=0, poles=0,
                 voltage=400, phases=3, maxFrequency=0, width=int(round(d * 1.62 + 80, -1)),
-                height=int(round(d * 1.85 + 60, -1)), length=int(round(d * 1.1 + 100, -1)),
+                height=int(round(d * 1.5 + 60, -1)), length=int(round(d * 1.1 + 100, -1)),
                 weight=round(26 * (d / 400) ** 2.3, 1), tempMin=-20, tempMax=80, kFactor=0.0, price=housed_price(d, fam),
                 tags=dict(series=series, designs=",".join(designs), supply="3-400-50/60", mother="Simotop")))
     for d in [288, 323, 363, 406, 455, 510, 570, 640, 718, 808, 905, 1000, 1120, 1250]:
@@ -281,18 +289,28 @@ def geb_fans():
     return fans
 
 
+# The third maker's wheels, mm, with the number their designations carry; the wheels below 250
+# and above 800 mm, listed last so that the catalogue rows before them keep their ids, let every
+# unit size take a single plug fan for its nominal flow.
+EBM_SIZES = {250: 28, 280: 30, 310: 32, 355: 34, 400: 36, 450: 38, 500: 40, 560: 42, 630: 44, 710: 46, 800: 48,
+             160: 20, 180: 22, 200: 24, 225: 26, 900: 50, 1000: 52, 1120: 54, 1250: 56}
+
+
 def ebm_fans():
     fans = []
-    for i, d in enumerate([250, 280, 310, 355, 400, 450, 500, 560, 630, 710, 800]):
+    for d, number in EBM_SIZES.items():
         geo = plug_geometry(d)
+        cap = 4000 if d >= 250 else 5000   # rpm: the small wheels' motors turn faster
         for j, (kw, n) in enumerate(motor_options("plug", d, 2)):
-            n = min(n, 4000)
+            n = int(min(n if j > 0 else FAMILIES["plug"]["u"] * 60 / (math.pi * d / 1000.0), cap) // 10 * 10)
             c, _ = curve("plug", d, n)
             kw_need = max(c["shaftPower"]) * 1.02
             motor = 112 if kw_need > 3.5 else (150 if kw_need > 1.2 else 84)
             volts = "380-480" if kw_need > 1.2 else "200-277"
             letter = "PA" if j == 0 else "PD"
-            typ = f"K3G{d:03d}-{letter}{28 + 2 * i:02d}-{j + 1:02d}"
+            # the type is read cut 6-4-2 without its hyphens: a wheel of 1000 mm or more carries
+            # its size in cm
+            typ = f"K3G{d if d < 1000 else d // 10:03d}-{letter}{number:02d}-{j + 1:02d}"
             fans.append(base_fan(
                 "plug", d, n, round(kw_need, 2), maker="EBM", kind="plugEC", erpCategory="backwardPlug",
                 code=f"EP{d:04d} {motor:03d}-{letter}{j + 1}", type=typ, motorEfficiency=round(motor_eff(kw_need, 4) - 1.0, 1),

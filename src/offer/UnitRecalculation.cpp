@@ -98,7 +98,17 @@ void UnitRecalculation::RecheckFans()
 
 UnitRecalculation::Outcome UnitRecalculation::RecalculateUnit()
 {
-    const FanRecheckPause noFanRecheck;   // the modules change no pressure drop
+    const Outcome outcome = RebuildAutomaticSections();
+    // An inspection, plenum or junction put in or taken out changes the drop the fans work
+    // against: once the layout stands, each fan whose duty point moved is chosen again.
+    if (m_bChangedSections)
+        RecheckFans();
+    return outcome;
+}
+
+UnitRecalculation::Outcome UnitRecalculation::RebuildAutomaticSections()
+{
+    const FanRecheckPause noFanRecheck;   // no fan is chosen again while the layout is being built
     m_bChangedSections = false;
     m_nInspectionChange = 0;
     m_nJunctionChange = 0;

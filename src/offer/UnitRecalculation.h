@@ -35,6 +35,8 @@ public:
     void OnChangeRequest();
 
     void Recalculate();
+    // The full recalculation; when it put sections in or took them out, the fans whose duty
+    // point moved are checked as after the light recalculation (FansReselected, FansToRecheck).
     Outcome RecalculateUnit();
     // True while the light recalculation runs (sections reloading their catalogue data read it).
     bool IsRecalculating() const { return m_bRecalculating; }
@@ -48,17 +50,18 @@ public:
     // With the makers' engines, the light recalculation chooses again the fans whose duty point
     // moved (FanReselection); without, it only names them.
     void SetFanEngines(CMakerEngines* engines) { m_pFanEngines = engines; }
-    // The positions of the fan sections whose duty point the last light recalculation found
+    // The positions of the fan sections whose duty point the last recalculation found
     // changed since their fan was chosen and which are to be chosen again by the user (only
     // while g_bFanRecheck is set).
     const std::vector<int>& FansToRecheck() const { return m_fansToRecheck; }
-    // The positions of the fan sections the last light recalculation chose again.
+    // The positions of the fan sections the last recalculation chose again.
     const std::vector<int>& FansReselected() const { return m_fansReselected; }
 
 private:
     void Tell(int hint) const;
     void UpdateLength();
     void RecheckFans();
+    Outcome RebuildAutomaticSections();
 
     COffer& m_unit;
     Notify m_notify;

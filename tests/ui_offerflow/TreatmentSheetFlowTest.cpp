@@ -14,6 +14,9 @@
 #include "app/views/CMainFrame.h"
 #include "app/views/COfferCommands.h"
 #include "app/views/FrameWiring.h"
+#include "data/CLanguage.h"
+#include "makers/CMakerEngines.h"
+#include "platform/Currency.h"
 #include "offer/COffer.h"
 #include "offer/storage/COfferStore.h"
 #include "platform/DbQuery.h"
@@ -31,6 +34,7 @@
 #include "ui/views/IPaneView.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -42,6 +46,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -341,6 +347,62 @@ TEST_F(TreatmentSheetFlowTest, AnInactiveTreatmentLeavesTheCoilsAsTheyAre)
     EXPECT_TRUE(HeatingCoil().Row() == coil);
     EXPECT_TRUE(HeatingCoil().IsRated());
     EXPECT_FALSE(Unit().TreatedInlet(HeatingCoil().GetPosition(), TreatmentAir::Season::Winter).has_value());
+}
+
+} // namespace
+
+namespace {
+
+constexpr int kTextInspectionsAddedMessage = 71010;   // "Inspection sections added: %1 ..."
+
+// The layout of the open unit: each section's kind and whether it is valid.
+std::vector<std::pair<int, bool>> Layout(const COffer& unit)
+{
+    std::vector<std::pair<int, bool>> layout;
+    for (int i = 0; i < unit.GetSectionCount(); ++i)
+        layout.emplace_back(unit.GetSectionAt(i)->GetKind(), unit.GetSectionAt(i)->IsValid());
+    return layout;
+}
+
+// The unit was saved before the rules had put in the inspection its bag filter needs (a bag
+// filter behind a two-damper box has no door of its own): its open puts it in, says so, and
+// chooses the supply fan again for the drop the inspection adds, so that every section stays
+// valid. Priced, saved and opened again through the frame it is the same unit: the same
+// sections, each as valid as before, nothing put in, the same price.
+TEST_F(TreatmentSheetFlowTest, AReopenedUnitIsTheSameUnit)
+{
+    const QString share = QStringLiteral(OVU_SOURCE_DIR "/share/");
+    ASSERT_TRUE(CMakerEngines::App().Load(share, share + QStringLiteral("fans/"), QDir::tempPath()).isEmpty());
+    const qint64 idOffer = Unit().Header().IDOffer;
+    const QString inspectionAdded = g_Language.GetText(kTextInspectionsAddedMessage).arg(1);
+    m_doc->ReplaceOffer(nullptr);
+    Sink().shown.clear();
+    ASSERT_TRUE(m_commands->OnFileOpen(idOffer)) << Sink().shown.join("; ").toStdString();
+    const int inspection = IndexOf(kInspection);
+    ASSERT_GE(inspection, 0);
+    EXPECT_EQ(Unit().GetSectionAt(inspection + 1)->GetKind(), kBagFilter);
+    EXPECT_TRUE(Sink().Said(inspectionAdded)) << Sink().shown.join("; ").toStdString();
+    const CBaseSect& supplyFan = *Unit().GetSectionAt(Unit().GetSectionCount() - 1);
+    ASSERT_EQ(supplyFan.GetKind(), kFan);
+    EXPECT_TRUE(supplyFan.IsValid()) << "chosen again for the inspection's drop";
+    ASSERT_TRUE(Unit().AllSectionsValid());
+    ASSERT_NO_FATAL_FAILURE(Price());
+    const std::vector<std::pair<int, bool>> saved = Layout(Unit());
+    const Currency price = Unit().GetUnitPrice().total;
+
+    m_driver.Then([](QWidget& sheet) {
+        Type(sheet, "unitReference", QStringLiteral("UTA riaperta"));
+        Press(dynamic_cast<QDialog&>(sheet), QDialogButtonBox::Ok);
+    });
+    Run(ID_FILE_SAVE);
+    ASSERT_FALSE(m_doc->IsModified()) << Sink().shown.join("; ").toStdString();
+    m_doc->ReplaceOffer(nullptr);
+    Sink().shown.clear();
+    ASSERT_TRUE(m_commands->OnFileOpen(idOffer)) << Sink().shown.join("; ").toStdString();
+    EXPECT_EQ(Layout(Unit()), saved);
+    EXPECT_FALSE(Sink().Said(inspectionAdded)) << Sink().shown.join("; ").toStdString();
+    ASSERT_TRUE(Unit().HasPrice()) << Unit().GetUnitPrice().error.toStdString();
+    EXPECT_EQ(Unit().GetUnitPrice().total, price);
 }
 
 } // namespace

@@ -114,6 +114,7 @@ UnitRecalculation::Outcome CUnitRecalcCommands::RecalculateUnit()
     if (recalc.ChangedSections())
         m_doc.SetModifiedFlag();
     TellAutomaticSections(recalc);
+    TellFansToRecheck(recalc);
     if (outcome == UnitRecalculation::Outcome::Done)
         m_frame.UpdateInfoTexts();
     m_frame.update();

@@ -322,8 +322,8 @@ TEST(GebhardtSearchTest, StoredResultGivesOneCandidatePerRecord)
         ++records;
     EXPECT_EQ(fans.size(), records);
     ASSERT_FALSE(fans.empty());
-    // First record: RDH E2-0630, 1052 rpm (DREHZAHL, not NENNDREHZAHL 1450), PW 1.474 kW (MAX_PW alike).
-    EXPECT_EQ(fans[0].designation, QStringLiteral("RDH E2-0630"));
+    // First record: RDH E2-0630 DEMO, 1052 rpm (DREHZAHL, not NENNDREHZAHL 1450), PW 1.474 kW (MAX_PW alike).
+    EXPECT_EQ(fans[0].designation, QStringLiteral("RDH E2-0630 DEMO"));
     EXPECT_DOUBLE_EQ(fans[0].speed, 1052.0);
     EXPECT_DOUBLE_EQ(fans[0].shaftPower, 1.474);
     EXPECT_EQ(fans[0].diameter, 630);

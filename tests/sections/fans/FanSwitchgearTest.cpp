@@ -213,9 +213,9 @@ TEST_F(FanSwitchgearSectionTest, TheGridsInverterKindSizesAndPricesTheInverter)
 
 TEST_F(FanSwitchgearSectionTest, AKindWithoutALargeEnoughInverterFallsBackToNone)
 {
-    // An archive whose IP51 inverters end at 2.2 kW (the demo's cover every rating).
-    ASSERT_TRUE(m_archive.Databases().m_dbMacchine.ExecuteSQL(QStringLiteral("UPDATE INVERTER SET POTENZA1 = 2.2 WHERE POTENZA > 2.2")));
-    ASSERT_GT(m_fan->GetMotor()->power, 2.2);
+    // An archive whose IP51 inverters end at 1.1 kW (the demo's cover every rating).
+    ASSERT_TRUE(m_archive.Databases().m_dbMacchine.ExecuteSQL(QStringLiteral("UPDATE INVERTER SET POTENZA1 = 1.1 WHERE POTENZA > 1.1")));
+    ASSERT_GT(m_fan->GetMotor()->power, 1.1);
     Choose(kInverterAccessory, kInverterIp51);
     EXPECT_FALSE(m_fan->GetInverter().has_value());
     EXPECT_EQ(m_fan->GetAccessoryValue(kInverterAccessory), kNoInverter);
