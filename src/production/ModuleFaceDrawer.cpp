@@ -1,5 +1,6 @@
 #include "production/ModuleFaceDrawer.h"
 
+#include "production/GraphicGroups.h"
 #include "production/PanelModuleAdapter.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ProductionDrawingBuilder.h"
@@ -24,6 +25,10 @@ constexpr const char* kStructureLayer = "Struttura";
 constexpr const char* kBaseFrameLayer = "BASAMENTO";
 constexpr const char* kPanelDimensionLayer = "QUOTEPANNELLI";
 constexpr int kPenByLayer = -3;
+// The alignments of an omega block (CatalogueBlockPlacer::InsertOmegaBlock): its lower or its
+// upper edge on the requested y, its left edge on the requested x.
+constexpr int kOmegaLowerEdgeOnY = 1;
+constexpr int kOmegaUpperEdgeOnY = 4;
 constexpr double kJointProfile = 36.0;
 constexpr double kJointShift = 14.0;
 constexpr double kSerie4Joint = 40.0;
@@ -112,7 +117,7 @@ std::pair<QPointF, QPointF> Box(QPointF a, QPointF b)
 ModuleFaceDrawer::ModuleFaceDrawer(CadDrawing& drawing, ProductionDrawingBuilder& builder, CatalogueBlockPlacer& placer,
                                    const ProductionCasing& casing, ModuleFaceUnit unit, Report report)
     : m_drawing(drawing), m_builder(builder), m_placer(placer), m_casing(casing), m_unit(unit),
-      m_report(std::move(report)), m_parametricPanels(drawing, placer, casing.doublePanel)
+      m_report(std::move(report)), m_parametricPanels(drawing, placer, casing.doublePanel), m_blocks(drawing, placer, m_report)
 {
 }
 
@@ -346,32 +351,53 @@ void ModuleFaceDrawer::DrawFins(const infoPannelliSezione& module, int face, QPo
     }
 }
 
-void ModuleFaceDrawer::DrawSectionBlocks(const infoPannelliSezione& module, int face, QPointF origin)
+std::map<int, DrawnExtent> ModuleFaceDrawer::DrawSectionBlocks(const infoPannelliSezione& module, int face, QPointF origin,
+                                                              GraphicGroups& groups)
 {
-    std::map<int, std::vector<const CadEntity*>> elements;   // each section's blocks in place, in order
-    for (const infoDwg& record : module.drawRecords) {
+    std::map<int, DrawnExtent> covered;                       // each section's blocks, as placed
+    std::map<int, std::vector<QRectF>> elements;              // each section's blocks in place, in order
+    std::vector<std::optional<QRectF>> placed(module.drawRecords.size());   // every record's, by its index
+    const QSizeF room(module.length, ModuleFace::IsPlan(face) ? module.width : module.height);
+    for (size_t i = 0; i < module.drawRecords.size(); ++i) {
+        const infoDwg& record = module.drawRecords[i];
         if (record.Blocco == PanelModuleAdapter::kFinBlock || record.Num1 != face)
             continue;
-        const SectionBlockRecord block = PanelModuleAdapter::SectionBlockOf(record);
-        std::vector<const CadEntity*>& placed = elements[block.sectionNo];
-        CadEntity* inserted = block.FrontOf() < 0
-                                  ? InsertBlock(block.name, origin + QPointF(block.x, block.y), block.rotation, nullptr)
-                                  : InsertInFront(block, placed, origin.y());
+        SectionBlockRecord block = PanelModuleAdapter::SectionBlockOf(record);
+        const QRectF* reference = ReferenceOf(block, i, placed, elements[block.sectionNo]);
+        QRectF at;
+        CadEntity* inserted = m_blocks.Insert(block, origin, room, reference, at);
         if (!inserted)
             continue;
         inserted->Properties().Set(QStringLiteral("IDSECTION"), block.sectionNo);
+        groups.Add(block.group, inserted);
+        placed[i] = at;
         if (block.inPlace)
-            placed.push_back(inserted);
+            elements[block.sectionNo].push_back(at);
+        const DrawnExtent box{at.left(), at.bottom(), at.right(), at.top()};
+        const auto [it, added] = covered.try_emplace(block.sectionNo, box);
+        if (!added)
+            it->second.Merge(box);
     }
+    return covered;
 }
 
-// A block against the front of the element its row code names among `placed`: its extents end
-// where the element's begin, at its own height above `originY`.
-CadEntity* ModuleFaceDrawer::InsertInFront(const SectionBlockRecord& block, const std::vector<const CadEntity*>& placed,
-                                           double originY)
+// The place a block stands against: the record its reference names (so many places before it in
+// the module's list), or the section's element a block in front of it names (its right edge
+// on the element's front, at its own height). Null for a block placed on the module alone, and
+// (reported) for a reference that names no block placed before it.
+const QRectF* ModuleFaceDrawer::ReferenceOf(SectionBlockRecord& block, size_t index,
+                                            const std::vector<std::optional<QRectF>>& placed,
+                                            const std::vector<QRectF>& elements) const
 {
-    const auto element = static_cast<size_t>(block.FrontOf());
-    if (element >= placed.size()) {
+    SectionBlockPlacement& p = block.placement;
+    if (block.FrontOf() >= 0) {
+        p = SectionBlockPlacement{};
+        p.alignX = SectionBlockPlacement::kRightEdge;
+        p.referenceX = 1;
+        block.x = 0.0;
+        const auto element = static_cast<size_t>(block.FrontOf());
+        if (element < elements.size())
+            return &elements[element];
         if (m_report)
             m_report(QStringLiteral("Blocco %1: la sezione %2 non ha l'elemento %3 davanti al quale va posto")
                          .arg(block.name)
@@ -379,11 +405,17 @@ CadEntity* ModuleFaceDrawer::InsertInFront(const SectionBlockRecord& block, cons
                          .arg(element + 1));
         return nullptr;
     }
-    const double front = m_drawing.Extents(*placed[element]).Min().x();
-    CadEntity* inserted = InsertBlock(block.name, {front, originY + block.y}, block.rotation, nullptr);
-    if (inserted)
-        inserted->Move(-m_drawing.Extents(*inserted).Width(), 0.0);
-    return inserted;
+    const int back = std::max(std::abs(p.referenceX), std::abs(p.referenceY));
+    p.referenceX = std::abs(p.referenceX);
+    p.referenceY = std::abs(p.referenceY);
+    if (back == 0)
+        return nullptr;
+    const size_t at = static_cast<size_t>(back) <= index ? index - static_cast<size_t>(back) : placed.size();
+    if (at < placed.size() && placed[at])
+        return &*placed[at];
+    if (m_report)
+        m_report(QStringLiteral("Blocco %1: il blocco %2 posti prima, al quale va posto, non c'è").arg(block.name).arg(back));
+    return nullptr;
 }
 
 void ModuleFaceDrawer::DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame,
@@ -458,7 +490,13 @@ void ModuleFaceDrawer::DrawNeighbour(const infoPannelliSezione& module, int view
         }
         const QPointF a = at(position, 0.0);
         const QPointF b = at(position + m_casing.corner, t);
-        InsertBlock(omegaBlock, {std::min(a.x(), b.x()), std::min(a.y(), b.y())}, rotation, kOmegaLayer);
+        // hanging from the face below it, standing on it elsewhere; the panels beside the
+        // profiles are the face's own (drawn above, with their cut-outs)
+        const bool below = n.edge == Edge::Below;
+        const double x = std::min(a.x(), b.x());
+        const double y = below ? outer : std::min(a.y(), b.y());
+        m_placer.InsertOmegaBlock({omegaBlock, x, y, {1.0, 1.0}, rotation},
+                                  below ? kOmegaUpperEdgeOnY : kOmegaLowerEdgeOnY, nullptr);
     }
     // the chain: the outer start, each profile, the outer end of the edge
     const double edgeLength = horizontal ? f.length : f.span + 2.0 * FrameClearance(m_casing, f.p1);

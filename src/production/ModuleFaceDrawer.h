@@ -7,19 +7,23 @@
 // front views. Writes into the drawing only; problems (a missing block or layer) go to the
 // report. Borrows the drawing, the builder and the block placer; UI thread only.
 #include "production/CatalogueBlockPlacer.h"
+#include "production/LibraryBlockPlacer.h"
 #include "production/ModuleFace.h"
 #include "production/ParametricPanel.h"
 #include "production/ProductionCasing.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/core/DrawnExtent.h"
 #include "sections/core/SectionBlockRecord.h"
 
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
+class GraphicGroups;
 class ProductionDrawingBuilder;
 
 // Where the viewed face of a module stands on the sheet.
@@ -73,11 +77,14 @@ public:
     // panel picked in the drawing is known; an empty place is drawn dashed.
     void DrawViewedFace(const infoPannelliSezione& module, int moduleIndex, int face, const FaceFrame& frame);
     // The library blocks the sections placed in view `face` (the fan, its mounts and base
-    // profiles, filter cells), at `origin` (the module's outer start corner on the sheet), each
-    // tagged with its section ("IDSECTION"); a block that is not in place stands against the
-    // front of the section's element its row code names (SectionBlockRecord). A block the
-    // library lacks, or whose element is missing, is reported and left out.
-    void DrawSectionBlocks(const infoPannelliSezione& module, int face, QPointF origin);
+    // profiles, filter cells), for the module whose outer start corner stands at `origin`, each
+    // by its placement (LibraryBlockPlacer) and tagged with its section ("IDSECTION"); a block
+    // that is not in place stands against the front of the section's element its row code names
+    // (SectionBlockRecord). A block the library lacks, or whose element or reference is missing,
+    // is reported and left out. Returns the rectangle each section's blocks cover.
+    // A block of a graphic group goes to `groups`.
+    std::map<int, DrawnExtent> DrawSectionBlocks(const infoPannelliSezione& module, int face, QPointF origin,
+                                                 GraphicGroups& groups);
     void DrawNeighbours(const infoPannelliSezione& module, int viewFace, const FaceFrame& frame,
                         ChainClearance clearance = {});
     // The base frame's section under the module, top at the frame's y (side and front views).
@@ -99,7 +106,8 @@ public:
     double Top(const FaceFrame& f, int face) const;
 
 private:
-    CadEntity* InsertInFront(const SectionBlockRecord& block, const std::vector<const CadEntity*>& placed, double originY);
+    const QRectF* ReferenceOf(SectionBlockRecord& block, size_t index, const std::vector<std::optional<QRectF>>& placed,
+                              const std::vector<QRectF>& elements) const;
     void DrawCorners(int face, const FaceFrame& f);
     void DrawProfiles(int face, const FaceFrame& f);
     void DrawPanels(const infoPareteSezione& wall, int moduleIndex, QPointF origin, const FaceFrame& frame);
@@ -118,4 +126,5 @@ private:
     ModuleFaceUnit m_unit;
     Report m_report;
     ParametricPanel m_parametricPanels;
+    LibraryBlockPlacer m_blocks;
 };

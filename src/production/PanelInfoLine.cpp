@@ -14,7 +14,7 @@ namespace PanelInfoLine {
 
 QString Of(const svilPann& panel, const PanelInfoFormats& formats)
 {
-    QString format = formats.panel;
+    QString format = panel.bEmpty ? formats.emptyPlace : formats.panel;
     if (panel.bDoor == kDoor)
         format = formats.door;
     else if (panel.bDoor == kRemovableDoor)
@@ -28,6 +28,11 @@ QString Of(const svilPann& panel, const PanelInfoFormats& formats)
     line += QStringLiteral(" %1 kg").arg(weight, 0, 'f', 1);
     line += QStringLiteral(" %1 mq").arg(panel.lucex * panel.lucey / 1e6, 0, 'f', 1);
     return line;
+}
+
+QString OfEmptyEndWall(double width, double height, const PanelInfoFormats& formats)
+{
+    return formats.emptyPlace.arg(width, 0, 'f', 1).arg(height, 0, 'f', 1).arg(0.0, 0, 'f', 1).arg(0.0, 0, 'f', 1);
 }
 
 } // namespace PanelInfoLine

@@ -77,7 +77,12 @@ void PanelModuleAdapter::AddFinBlock(int wall, double x, double y, double rotati
 
 // A section's block keeps its wall in the first code, its section in the second and its turn in
 // the rotation field, as a fin does; its row code in the third code, whether it stands in place
-// in the seventh number (the eighth keeps its 4) and the rotary roll's mark in the first flag.
+// in the seventh number and the rotary roll's mark in the first flag; its placement in the
+// fields the drawing's library blocks keep it in (anchors in the third and fourth values,
+// references in the sixth and tenth numbers, the alignments in the fourth code and the eighth
+// number, the mirror in the second flag, the layer in the third text, the target size in the
+// eighth and ninth values, the repeat step in the ninth number); a record's defaults are the
+// point's placement. Its graphic group is the fifth code.
 void PanelModuleAdapter::AddSectionBlock(const SectionBlockRecord& block)
 {
     if (!IsWall(block.wall)) {
@@ -95,6 +100,20 @@ void PanelModuleAdapter::AddSectionBlock(const SectionBlockRecord& block)
     record.Valore7 = block.rotation;
     record.Num7 = block.inPlace ? 1 : 0;
     record.Flag1 = block.rotaryRoll;
+    // the placement: anchors, references, alignments, mirror, layer, target size and repeat
+    const SectionBlockPlacement& p = block.placement;
+    record.Valore3 = p.anchorX;
+    record.Valore4 = p.anchorY;
+    record.Num6 = p.referenceX;
+    record.Num10 = p.referenceY;
+    record.Num4 = static_cast<short>(p.alignX);
+    record.Num8 = p.alignY;
+    record.Flag2 = p.mirror;
+    record.Testo3 = p.layer;
+    record.Valore8 = p.targetWidth;
+    record.Valore9 = p.targetHeight;
+    record.Num9 = p.repeatStep;
+    record.Num5 = static_cast<short>(block.group);
     m_module.drawRecords.push_back(record);
 }
 
@@ -104,6 +123,19 @@ SectionBlockRecord PanelModuleAdapter::SectionBlockOf(const infoDwg& record)
     block.rowCode = record.Num3;
     block.inPlace = record.Num7 != 0;
     block.rotaryRoll = record.Flag1;
+    SectionBlockPlacement& p = block.placement;
+    p.anchorX = record.Valore3;
+    p.anchorY = record.Valore4;
+    p.referenceX = record.Num6;
+    p.referenceY = record.Num10;
+    p.alignX = record.Num4 < 0 ? SectionBlockPlacement::kLeftEdge : record.Num4;   // a record's -1: the point
+    p.alignY = record.Num8;
+    p.mirror = record.Flag2;
+    p.layer = record.Testo3;
+    p.targetWidth = record.Valore8;
+    p.targetHeight = record.Valore9;
+    p.repeatStep = record.Num9 < 0 ? 0 : record.Num9;
+    block.group = record.Num5;
     return block;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/cad/DxfReader.h"
 #include "production/BaseLineLayout.h"
 #include "production/DoorFrameProfiles.h"
+#include "production/GraphicGroups.h"
 #include "production/ModulePlacement.h"
 #include "production/ProductionDrawingBuilder.h"
 #include "production/SectionExtents.h"
@@ -513,9 +514,9 @@ bool ProductionSheet::ModuleFrameOf(const infoPannelliSezione& module, int face,
 // Beyond the sections' drawings: above the side and front views one spacing past the highest;
 // in the plan views past their reach towards either side wall.
 ChainClearance ProductionSheet::ClearanceOf(const infoPannelliSezione& module, int face, const FaceFrame& frame,
-                                            const ModuleFaceDrawer& faces)
+                                            const ModuleFaceDrawer& faces, const std::map<int, DrawnExtent>& blocks)
 {
-    const SectionExtents extents(module, face, {frame.x0, frame.y});
+    const SectionExtents extents(module, face, {frame.x0, frame.y}, blocks);
     const double top = faces.Top(frame, face);
     if (!ModuleFace::IsPlan(face))
         return {extents.Above(top, kDimensionSpacing), 0.0};
@@ -530,19 +531,26 @@ void ProductionSheet::DrawModule(Pass& pass, const infoPannelliSezione& module, 
         return;
     const int first = m_drawing->Count();
     pass.faces.DrawViewedFace(module, index, face, frame);
+    // the sections' library blocks first: the chains around the face stand clear of them too
+    GraphicGroups groups(*m_drawing);
+    const std::map<int, DrawnExtent> blocks = pass.faces.DrawSectionBlocks(module, face, {frame.x0, frame.y}, groups);
     if (neighbours)
-        pass.faces.DrawNeighbours(module, face, frame, ClearanceOf(module, face, frame, pass.faces));
+        pass.faces.DrawNeighbours(module, face, frame, ClearanceOf(module, face, frame, pass.faces, blocks));
     if (!ModuleFace::IsPlan(face) && !module.upperLine && !module.baseFrame.empty())
         pass.faces.DrawBaseFrame(frame, face);
     if (m_sources.baseFramePlan && face == ModuleFace::kBottom && !module.baseFrame.empty())
         pass.faces.DrawBaseFramePlan(module, index, frame);
     DrawDimensionChain(pass.builder, module, index, face, frame);
-    const CArrayCad doors = DoorFrameProfiles::Make(module, m_casing.profileWidth, m_unit.GetSides().inspection);
+    const CArrayCad doors =
+        DoorFrameProfiles::Make(module, m_casing.profileWidth, m_unit.GetSides().inspection,
+                                DoorFrameProfiles::RecordIdOf(IsCompartment(module), m_sources.techCompartmentOnly));
+    // in the front views a lower module's entities stand on the sheet's base line
+    const double entityY = ModuleFace::IsFront(face) && IsLowerModule(module, face) ? sheetY : frame.y;
     for (const CArrayCad* list : {&module.cadObjects, &doors})
         for (const infoOggettiCad& entity : *list)
             if (entity.Num1 == face)   // the entities of the other faces belong to their own views
-                pass.builder.DrawEntity(entity, frame.x0, frame.y);
-    pass.faces.DrawSectionBlocks(module, face, {frame.x0, frame.y});
+                groups.Add(entity.group, pass.builder.DrawEntity(entity, frame.x0, entityY));
+    groups.MakeBlocks();
     MirrorSections(module, face, frame, first);
 }
 
@@ -558,6 +566,16 @@ void ProductionSheet::MirrorSections(const infoPannelliSezione& module, int face
         mirroring.MirrorSections(module, frame);
     if (SectionMirroring::TurnsModule(module, face, stacked || split))
         mirroring.MirrorModule(module, ModuleAxis(frame));
+}
+
+// A module of the lower row: not an upper-row module seen from outside the side views, nor a
+// module of a stacked unit's return part that stands off the upper row.
+bool ProductionSheet::IsLowerModule(const infoPannelliSezione& module, int face) const
+{
+    if (module.upperLine && !ModuleFace::IsSide(face))
+        return false;
+    const bool returnPart = m_unit.GetGeometry().IsStacked() && module.returnPart && !(module.supplyStart && module.piece == 1);
+    return !(returnPart && !module.upperLine);
 }
 
 double ProductionSheet::ModuleAxis(const FaceFrame& frame) const

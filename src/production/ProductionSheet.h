@@ -29,6 +29,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -113,8 +114,9 @@ private:
     // The x a module of the return part turns about (its sections, and in a stacked unit its
     // panels, omega profiles and panel chains).
     double ModuleAxis(const FaceFrame& frame) const;
-    static ChainClearance ClearanceOf(const infoPannelliSezione& module, int face,
-                                                           const FaceFrame& frame, const ModuleFaceDrawer& faces);
+    bool IsLowerModule(const infoPannelliSezione& module, int face) const;
+    static ChainClearance ClearanceOf(const infoPannelliSezione& module, int face, const FaceFrame& frame,
+                                      const ModuleFaceDrawer& faces, const std::map<int, DrawnExtent>& blocks);
     void DrawDimensionChain(ProductionDrawingBuilder& builder, const infoPannelliSezione& module, int index, int face,
                             const FaceFrame& frame);
     void DrawSectionLabels(ProductionDrawingBuilder& builder, int face, double sheetY, int first);

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-SectionExtents::SectionExtents(const infoPannelliSezione& module, int face, QPointF origin)
+SectionExtents::SectionExtents(const infoPannelliSezione& module, int face, QPointF origin,
+                               const std::map<int, DrawnExtent>& blocks)
 {
     for (const infoOggettiCad& e : module.cadObjects) {
         if (e.Num1 != face || e.Num4 <= 0)
@@ -14,6 +15,13 @@ SectionExtents::SectionExtents(const infoPannelliSezione& module, int face, QPoi
         const DrawnExtent box{origin.x() + std::min(e.Coord1, e.Coord2), origin.y() + std::max(e.Coord3, e.Coord4),
                               origin.x() + std::max(e.Coord1, e.Coord2), origin.y() + std::min(e.Coord3, e.Coord4)};
         const auto [it, added] = m_extents.try_emplace(e.Num4, box);
+        if (!added)
+            it->second.Merge(box);
+    }
+    for (const auto& [position, box] : blocks) {
+        if (position <= 0)
+            continue;
+        const auto [it, added] = m_extents.try_emplace(position, box);
         if (!added)
             it->second.Merge(box);
     }

@@ -1,7 +1,8 @@
 // The frame profiles of the door panels on a module's two side walls, made for each drawing:
 // which panels take one (doors, not plain or empty panels), where (the hinge-side jamb from the
 // start profile), how it is turned and when it shows the panel's seat, and that the module's own
-// entity list stays as it was.
+// entity list stays as it was; each door's entities form a graphic group of their own, and the
+// technical compartment's doors carry the compartment's record id.
 #include "production/DoorFrameProfiles.h"
 
 #include "sections/core/ProfileEntities.h"
@@ -83,6 +84,21 @@ TEST_F(DoorFrameProfilesTest, TheModulesOwnStartProfileAndItsEntitiesStay)
     ASSERT_EQ(m_module.cadObjects.size(), 1u);
     // Made twice, the same set: nothing accumulates.
     EXPECT_EQ(DoorFrameProfiles::Make(m_module, kSeriesProfile, 0), profiles);
+}
+
+TEST_F(DoorFrameProfilesTest, EachDoorIsAGroupOfItsOwnAndTheCompartmentHasItsRecordId)
+{
+    m_module.cadObjects.front().group = 1;   // the section's entity of group 1: the doors go on from 2
+    const CArrayCad profiles = DoorFrameProfiles::Make(m_module, kSeriesProfile, kRightHandSide,
+                                                       DoorFrameProfiles::RecordIdOf(true, false));
+    for (const infoOggettiCad& e : OnWall(profiles, 2))
+        EXPECT_EQ(e.group, 2);
+    for (const infoOggettiCad& e : OnWall(profiles, 4))
+        EXPECT_EQ(e.group, 3);   // the seat and the profile of one door: one group
+    for (const infoOggettiCad& e : profiles)
+        EXPECT_EQ(e.Num4, DoorFrameProfiles::kCompartmentId);
+    EXPECT_EQ(DoorFrameProfiles::RecordIdOf(false, true), DoorFrameProfiles::kRecordId);
+    EXPECT_EQ(DoorFrameProfiles::RecordIdOf(true, true), DoorFrameProfiles::kCompartmentOnlyId);
 }
 
 } // namespace

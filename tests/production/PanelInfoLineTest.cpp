@@ -6,7 +6,8 @@
 
 namespace {
 
-const PanelInfoFormats kFormats{QStringLiteral("P %1x%2 @%3,%4"), QStringLiteral("D %1x%2 @%3,%4"), QStringLiteral("R %1x%2 @%3,%4")};
+const PanelInfoFormats kFormats{QStringLiteral("P %1x%2 @%3,%4"), QStringLiteral("D %1x%2 @%3,%4"), QStringLiteral("R %1x%2 @%3,%4"),
+                                QStringLiteral("E %1x%2 @%3,%4")};
 
 svilPann Panel(short door)
 {
@@ -37,6 +38,18 @@ TEST(PanelInfoLineTest, DoorsTakeTheirFormatAndMarksAndNotesFollowTheSizes)
     PanelInfoFormats blank = kFormats;
     blank.removableDoor = QStringLiteral("  ");
     EXPECT_TRUE(PanelInfoLine::Of(Panel(2), blank).startsWith(QStringLiteral("D ")));
+}
+
+TEST(PanelInfoLineTest, AnEmptyPlaceAndAnEmptyEndWallTakeTheEmptyPlacesFormat)
+{
+    svilPann empty = Panel(0);
+    empty.bEmpty = true;
+    EXPECT_EQ(PanelInfoLine::Of(empty, kFormats), QStringLiteral("E 1200.0x950.0 @40.0,15.5 13.8 kg 1.1 mq"));
+    // a door's kind still decides its format where its place is empty
+    empty.bDoor = 1;
+    EXPECT_TRUE(PanelInfoLine::Of(empty, kFormats).startsWith(QStringLiteral("D ")));
+    // the end wall: the module's width and height, at the wall's origin
+    EXPECT_EQ(PanelInfoLine::OfEmptyEndWall(1390.0, 990.0, kFormats), QStringLiteral("E 1390.0x990.0 @0.0,0.0"));
 }
 
 } // namespace

@@ -322,6 +322,60 @@ TEST_F(ProductionSheetTest, ABlockNotInPlaceStandsInFrontOfItsElement)
         << sheet.Problems().join("; ").toStdString();
 }
 
+// A block placed against the record before it stands beside it, level with its top (module 2
+// stands against module 1 at 50 + 600 + 36 = 686: the first block's left edge at 786); the placement travels with the
+// record. A section's block that reaches 500 mm above the module raises the panel chain above
+// the face by as much (the section's drawn extent takes its blocks).
+TEST_F(ProductionSheetTest, ABlockPlacedAgainstItsReferenceStandsBesideItAndWidensItsSection)
+{
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    const auto topChain = [&](QString& problems) {
+        ProductionSheet sheet(m_unit, Sources());
+        auto drawing = sheet.Build(error);
+        problems = sheet.Problems().join("; ");
+        double top = -1e9;
+        for (const CadEntity* e : OnLayer(*drawing, QStringLiteral("QUOTEPANNELLI"), CadEntityKind::Dimension))
+            top = std::max(top, drawing->Extents(*e).Max().y());
+        return std::make_pair(std::move(drawing), top);
+    };
+    QString problems;
+    const double plainTop = topChain(problems).second;
+    infoPannelliSezione& module = UnitProductionData::Of(m_unit).modules.at(1);
+    PanelModuleAdapter adapter(module);
+    const int side = ProductionSheet::kSideViewFace;
+    adapter.AddSectionBlock({QStringLiteral("OM5050"), side, 100.0, 200.0, 0.0, 3});
+    SectionBlockRecord beside{QStringLiteral("OM5050"), side, 0.0, 0.0, 0.0, 3};
+    beside.placement.referenceX = 1;
+    beside.placement.anchorX = 1.0;
+    beside.placement.referenceY = 1;
+    beside.placement.alignY = SectionBlockPlacement::kLevelWithReferenceTop;
+    adapter.AddSectionBlock(beside);
+    EXPECT_EQ(PanelModuleAdapter::SectionBlockOf(module.drawRecords.back()).placement, beside.placement);
+    const double moduleTop = module.height;
+    adapter.AddSectionBlock({QStringLiteral("OM5050"), side, 300.0, moduleTop + 500.0 - 50.0, 0.0, 3});
+    auto [drawing, top] = topChain(problems);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+    std::vector<CadExtents> placed;
+    for (int i = 0; i < drawing->Count(); ++i) {
+        const CadEntity* e = drawing->Item(i);
+        if (e->Kind() == CadEntityKind::Insert && e->Properties().Value(QStringLiteral("IDSECTION")).toInt() == 3)
+            placed.push_back(drawing->Extents(*e));
+    }
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_EQ(placed[0].Min(), QPointF(686.0 + 100.0, 200.0));
+    EXPECT_DOUBLE_EQ(placed[1].Min().x(), placed[0].Max().x());
+    EXPECT_DOUBLE_EQ(placed[1].Max().y(), placed[0].Max().y());
+    // the chain above moves up by what the high block reaches past the face's outer top (the
+    // frame's top line: 2 x (20 + 15) + 1040 - 2 x 36 - 2 x 20 = 998 with the profile offset
+    // 36), plus one dimension spacing
+    const double reach = placed[2].Max().y() - 998.0;
+    ASSERT_GT(reach, 0.0);
+    EXPECT_NEAR(top - plainTop, reach + 120.0, 1e-6);
+}
+
 TEST_F(ProductionSheetTest, TheTitleBlockFramesTheUnitAndListsItsSections)
 {
     QString error;
@@ -536,4 +590,85 @@ TEST_F(ProductionSheetTest, ASmallModelsBaseFrameHasFoldedEndsInTheSideView)
         return w;
     };
     EXPECT_NEAR(widest(straight) - widest(folded), 100.0, 1e-6);
+}
+
+// Series 4 (profile 60, joint profile 40 at a junction; 50 mm panels: sheet inset t 25): the
+// module that starts at the 40 mm joint profile has its base frame's lower edge from t = 10 past
+// its start to 30 mm less than a plain end, the module that ends at it 10 mm further out
+// (hand values of the base-frame section: x from X0 + t to X0 + L (- 30 | + 10) + 2 x 60 - t).
+TEST_F(ProductionSheetTest, ASeriesFourJointProfileMovesTheBaseFramesEnds)
+{
+    FillPanelUnit(m_unit, 4, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.SpessorePannelli = 2; });
+    m_unit.EditRow([](COfferteRigheRowAccessor& row) { row.Basamento = 2; });   // 80 mm high
+    QString error;
+    ASSERT_TRUE(ProductionSheet::EnsurePanelised(m_unit, error)) << error.toStdString();
+    auto drawing = ProductionSheet(m_unit, Sources()).Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    const std::vector<infoPannelliSezione>& modules = UnitProductionData::Of(m_unit).modules;
+    ASSERT_EQ(modules.size(), 2u);
+    ASSERT_EQ(modules[0].endProfile, 40.0);
+    ASSERT_EQ(modules[1].startProfile, 40.0);
+    std::vector<std::pair<double, double>> edges;   // the lower edges: the widest lines of the frame
+    for (const CadEntity* e : OnLayer(*drawing, QStringLiteral("BASAMENTO"), CadEntityKind::Line)) {
+        const CadExtents box = drawing->Extents(*e);
+        if (box.Height() == 0.0 && box.Width() > 500.0)
+            edges.emplace_back(box.Min().x(), box.Max().x());
+    }
+    std::sort(edges.begin(), edges.end());
+    ASSERT_EQ(edges.size(), 2u);
+    const infoPannelliSezione& first = modules[0];
+    const infoPannelliSezione& second = modules[1];
+    EXPECT_NEAR(edges[0].first, first.startX + 25.0, 1e-6);
+    EXPECT_NEAR(edges[0].second, first.startX + first.length + 10.0 + 120.0 - 25.0, 1e-6);
+    EXPECT_NEAR(edges[1].first, second.startX + 10.0, 1e-6);
+    EXPECT_NEAR(edges[1].second, second.startX + second.length - 30.0 + 120.0 - 10.0, 1e-6);
+}
+
+// The graphics a module's records and entities give one group number become one block
+// "Gruppo<n>"; a door on the viewed side wall is a group of its own after them.
+TEST_F(ProductionSheetTest, AGroupsBlocksAndEntitiesBecomeOneBlockAndEachDoorAnother)
+{
+    FillPanelUnit(m_unit, 2, {{kCellFilter, 600.0}, {kJunction, 0.0}, {kFan, 1200.0}});
+    QString error;
+    ASSERT_TRUE(UnitPanelisation(m_unit).RecalcStructure(true, error)) << error.toStdString();
+    infoPannelliSezione& module = UnitProductionData::Of(m_unit).modules.at(1);
+    infoDwg block;
+    block.Blocco = QStringLiteral("OM5050");
+    block.Num1 = ProductionSheet::kSideViewFace;
+    block.Num2 = 3;
+    block.Pos1 = 100.0;
+    block.Pos2 = 200.0;
+    block.Num5 = 0;
+    module.drawRecords.push_back(block);
+    infoOggettiCad line;
+    line.Tipo = 1;
+    line.Coord1 = 100.0;
+    line.Coord2 = 300.0;
+    line.Coord3 = 200.0;
+    line.Coord4 = 200.0;
+    line.Testo = QStringLiteral("int");
+    line.Num4 = 3;
+    line.Num1 = ProductionSheet::kSideViewFace;
+    line.group = 0;
+    module.cadObjects.push_back(line);
+    ASSERT_FALSE(module.Wall(2).Sviluppi.empty());
+    svilPann& door = module.Wall(2).Sviluppi.front();
+    door.bDoor = 1;
+    door.lucex = 500.0;
+    ProductionSheet sheet(m_unit, Sources());
+    auto drawing = sheet.Build(error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    std::vector<const CadEntity*> groups;
+    for (const auto& e : drawing->Entities())
+        if (e->Kind() == CadEntityKind::Insert && e->BlockName().startsWith(QLatin1String("Gruppo")))
+            groups.push_back(e.get());
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0]->BlockName(), QStringLiteral("Gruppo1"));
+    EXPECT_EQ(groups[0]->Properties().Value(QStringLiteral("Info")).toString(), QStringLiteral("Gruppo1"));
+    EXPECT_EQ(groups[0]->Properties().Value(QStringLiteral("IDSECTION")).toInt(), 3);
+    EXPECT_EQ(drawing->Block(QStringLiteral("Gruppo1"))->entities.size(), 2u);   // the block and the line
+    EXPECT_EQ(groups[1]->BlockName(), QStringLiteral("Gruppo2"));                 // the door's profile
+    // the group stands where its graphics were drawn: from the block's corner (686 + 100, 200)
+    EXPECT_EQ(drawing->Extents(*groups[0]).Min(), QPointF(686.0 + 100.0, 200.0));
 }

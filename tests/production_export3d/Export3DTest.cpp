@@ -80,6 +80,7 @@ TEST_F(Export3DTest, ASingleDeckUnitIsOneModuleOfItsSizeWithFramePanelsAndCompon
     side.machining2.push_back(lavPann{1, 1, 1500.0, 500.0, 0.0, 100, 100});
     C3DStepIntegrator engine(m_path);
     engine.options.baseFrame = true;
+    engine.options.machineProfiles = false;   // plain profiles: shared by length
     const ReadModel model = Export(engine);
     ASSERT_TRUE(model.ok);
     EXPECT_EQ(model.unitName, QStringLiteral("centrale1"));
@@ -125,6 +126,41 @@ TEST_F(Export3DTest, ASingleDeckUnitIsOneModuleOfItsSizeWithFramePanelsAndCompon
             EXPECT_GE(p.box.min[static_cast<size_t>(a)], module.box.min[static_cast<size_t>(a)] - kTolerance) << p.name.toStdString();
             EXPECT_LE(p.box.max[static_cast<size_t>(a)], module.box.max[static_cast<size_t>(a)] + kTolerance) << p.name.toStdString();
         }
+    }
+}
+
+// "Crea lavorazioni su profili_": each of the twelve frame profiles is a part of its own, named
+// by its module and frame edge (1 to 4 the floor ring, 5 to 8 the uprights, 9 to 12 the roof
+// ring), at its length: 2260 along, 920 up, 1490 across (hand values as above).
+TEST_F(Export3DTest, MachinedProfilesAreOnePartPerFrameEdgeNamedByModuleAndEdge)
+{
+    Panelise({{kCellFilter, 600.0}, {kHeatingCoil, 500.0}, {kFan, 1200.0}});
+    C3DStepIntegrator engine(m_path);
+    engine.options.machineProfiles = true;
+    const ReadModel model = Export(engine);
+    ASSERT_TRUE(model.ok);
+    ASSERT_EQ(model.modules.size(), 1u);
+    const ReadModule& module = model.modules[0];
+    EXPECT_EQ(Count(module, QStringLiteral("P140-2500L_")) + Count(module, QStringLiteral("P140-2500H_")) +
+                  Count(module, QStringLiteral("P140-2500P_")), 0);
+    const std::array<double, 12> lengths{2260, 1490, 2260, 1490, 920, 920, 920, 920, 2260, 1490, 2260, 1490};
+    const std::array<int, 12> axes{0, 2, 0, 2, 1, 1, 1, 1, 0, 2, 0, 2};
+    for (int edge = 1; edge <= 12; ++edge) {
+        const QString name = QStringLiteral("P140-2500-1-%1").arg(edge);
+        int found = 0;
+        for (const ReadPart& p : module.parts) {
+            if (p.name != name)
+                continue;
+            ++found;
+            const size_t i = static_cast<size_t>(edge - 1);
+            EXPECT_NEAR(p.box.Size(axes[i]), lengths[i], kTolerance) << name.toStdString();
+            // the floor ring lies on the floor, the roof ring under the roof
+            if (edge <= 4)
+                EXPECT_NEAR(p.box.min[1], 0.0, kTolerance) << name.toStdString();
+            if (edge >= 9)
+                EXPECT_NEAR(p.box.max[1], kHeight, kTolerance) << name.toStdString();
+        }
+        EXPECT_EQ(found, 1) << name.toStdString();
     }
 }
 

@@ -4,7 +4,7 @@
 // component that its section sizes stands in the model at the section's figures: the coil's
 // tube pack at its finned length, finned height and pack depth, the fan at its installation
 // sizes, the plate pack at its plate side turned by 45° and its length across the unit, each
-// within 1 %; the plate pack, which runs over two casing pieces, is in the model once.
+// within 1 %; each filter's cell bank at its arranged width and height and its cells' depth; the plate pack, which runs over two casing pieces, is in the model once.
 #include "support/AppSessions.h"
 #include "support/CatalogueArchive.h"
 #include "support/CoilEngine.h"
@@ -20,6 +20,7 @@
 #include "production_export3d/StepModelReader.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/misc/CFiltri.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sizing/UnitSizeReload.h"
 
@@ -103,6 +104,7 @@ TEST_F(SampleUnitComponentsTest, EachComponentStandsAtItsSectionsFigures)
     int coils = 0;
     int fans = 0;
     int plates = 0;
+    int filters = 0;
     for (int i = 0; i < m_unit.GetSectionCount(); ++i) {
         const CBaseSect* section = m_unit.GetSectionAt(i);
         if (const auto* coil = dynamic_cast<const CBatteriaSect*>(section); coil && coil->Product().LunghezzaAlettata > 0.0) {
@@ -138,8 +140,19 @@ TEST_F(SampleUnitComponentsTest, EachComponentStandsAtItsSectionsFigures)
             // hand value: a square of side s turned by 45° spans s x √2
             ExpectSizes(*found.front(), {pack.rALTEZZA * std::sqrt(2.0), pack.rALTEZZA * std::sqrt(2.0), double(pack.rLUNGHEZZA)});
             ++plates;
+        } else if (const auto* filter = dynamic_cast<const CFiltri*>(section);
+                   filter && filter->Rows()[RigaFiltro::kMainRow].InUse()) {
+            const RigaFiltro& cells = filter->Rows()[RigaFiltro::kMainRow];
+            const double w = filter->GetBankWidth() * 1000.0;
+            const double h = filter->GetBankHeight() * 1000.0;
+            const QString name = QStringLiteral("FILTRI_%1X%2X%3-").arg(std::lround(w)).arg(std::lround(h)).arg(cells.cellDepth);
+            const auto found = Parts(model, name);
+            ASSERT_FALSE(found.empty()) << name.toStdString();
+            ExpectSizes(*found.front(), {double(cells.cellDepth), h, w});
+            ++filters;
         }
     }
+    EXPECT_GE(filters, 1);
     EXPECT_GE(coils, 1);
     EXPECT_GE(fans, 1);
     EXPECT_EQ(plates, 1);

@@ -249,7 +249,10 @@ TEST_F(SampleUnitFiguresTest, TheFirstUnitsFiguresByHand)
     for (const ReadPart& part : model.modules[0].parts) {
         if (part.name.startsWith(QLatin1String("PANN")))
             EXPECT_LE(part.box.max[0], 3270.0) << part.name.toStdString();
-        const bool upright = part.name.startsWith(QLatin1String("P150-2500H")) || part.name.startsWith(QLatin1String("P150-2500P"));
+        // the frame profiles up and across: only their section along the unit (named by length
+        // and axis, or by module and edge when machined)
+        constexpr double kProfileSection = 100.0;
+        const bool upright = part.name.startsWith(QLatin1String("P150-2500")) && part.box.Size(0) < kProfileSection;
         if (upright && part.box.max[0] > 3300.0) {
             EXPECT_NEAR(part.box.min[0], 3270.0, kTolerance) << part.name.toStdString();
             ++endFrame;

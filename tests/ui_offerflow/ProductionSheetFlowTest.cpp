@@ -31,8 +31,8 @@
 #include "sections/humidifiers/SteamLanceDrawing.h"
 #include "sections/fans/HousedFanOutlet.h"
 #include "sections/misc/CFiltri.h"
+#include "sections/core/PanelDivisionInfo.h"
 #include "sections/misc/CSilenziatore.h"
-#include "sections/core/SectionKind.h"
 #include "sections/core/DrawingCasing.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/CSerrandeSect.h"
@@ -42,6 +42,8 @@
 #include "production/ModuleFace.h"
 #include "production/PanelPlaceEdit.h"
 #include "production/ParametricPanel.h"
+#include "production/ProductionCasing.h"
+#include "sections/core/SectionKind.h"
 #include "production/ProductionLayoutEdit.h"
 #include "production/ProductionSheet.h"
 #include "production/ReinforcementEdit.h"
@@ -60,6 +62,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -958,6 +961,43 @@ TEST_F(ProductionSheetFlowTest, AnOmegaAndADoorArePickedInTheDrawing)
 // The control panel's display switches reach the open drawing: a click on an omega row selects
 // the omega in the drawing, the wall chosen in the panel is the face drawn, "Mostra cartiglio" cleared leaves the title area out, "Mostra Pianta" adds the
 // plan above a side face.
+// The control panel's title-block scale, applied, reaches the drawing: the title area's table
+// blocks (and their filled texts) are drawn at that scale, the frame's own texts as they were.
+TEST_F(ProductionSheetFlowTest, TheTitleBlockScaleOfTheControlPanelScalesTheTableBlocks)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    m_frame->show();
+    ASSERT_TRUE(m_commands->OnToggleProductionMode()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenDrawing();
+    ASSERT_NE(window, nullptr);
+    auto* panel = m_frame->findChild<CProductionLayoutPanel*>();
+    ASSERT_NE(panel, nullptr);
+    // the height of the construction characteristics' heading, a text of a table block
+    const auto heading = [&]() {
+        double height = 0.0;
+        std::function<void(const CadEntity&)> walk = [&](const CadEntity& e) {
+            if (e.Kind() == CadEntityKind::Text && e.TextValue() == QLatin1String("CARATTERISTICHE COSTRUTTIVE"))
+                height = window->View()->Drawing()->Extents(e).Height();
+            for (const auto& child : e.Children())
+                walk(*child);
+        };
+        for (const auto& e : window->View()->Drawing()->Entities())
+            walk(*e);
+        return height;
+    };
+    const double own = heading();
+    ASSERT_GT(own, 0.0);
+    auto* scale = panel->findChild<QSpinBox*>(QStringLiteral("tableScale"));
+    ASSERT_NE(scale, nullptr);
+    scale->setValue(2);
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("apply")), Qt::LeftButton);
+    EXPECT_NEAR(heading(), 2.0 * own, 0.02 * own);
+    scale->setValue(0);
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("apply")), Qt::LeftButton);
+    EXPECT_NEAR(heading(), own, 0.01 * own);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
 TEST_F(ProductionSheetFlowTest, TheDisplaySwitchesReachTheDrawing)
 {
     ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
@@ -1175,6 +1215,57 @@ TEST_F(ProductionSheetFlowTest, AnEmptyEndWallGetsItsPanelsFromTheDrawing)
     EXPECT_FALSE(built.Wall(1).Sviluppi.empty());
     EXPECT_GT(data().panelList.size(), lines);
     EXPECT_FALSE(data().layoutSaved);
+    EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
+}
+
+// The menu of an end wall built without panels tells the module's width and height and offers
+// its machining: the wall gets its panels for the dialog, keeps them when the dialog is
+// confirmed and is left without them when it is cancelled.
+TEST_F(ProductionSheetFlowTest, AnEmptyEndWallsMachiningGivesItPanelsOnlyWhenConfirmed)
+{
+    ASSERT_TRUE(OpenPricedSampleUnit()) << m_sink.shown.join("; ").toStdString();
+    CCadDrawingWindow* window = OpenFace(0);   // the inlet end
+    ASSERT_NE(window, nullptr) << m_sink.shown.join("; ").toStdString();
+    const CadEntity* wall = nullptr;
+    for (const auto& e : window->View()->Drawing()->Entities())
+        if (e->Properties().Has(QString::fromLatin1(PanelPlaceEdit::kPanelTag)) &&
+            e->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt() == PanelPlaceEdit::kInletEndWall)
+            wall = e.get();
+    ASSERT_NE(wall, nullptr) << "the sample unit's inlet end wall has no panels";
+    const QPointF centre = window->View()->Drawing()->Extents(*wall).Centre();
+    const int module = wall->Properties().Value(QString::fromLatin1(PanelPlaceEdit::kModuleTag)).toInt();
+    const auto record = [&]() -> const infoPannelliSezione& {
+        return UnitProductionData::Of(*m_doc->GetOffer()).modules.at(static_cast<size_t>(module));
+    };
+    // the first line: the module's width and height at the wall's origin
+    QString first;
+    QTimer::singleShot(50, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            first = menu->actions().front()->text();
+            menu->close();
+        }
+    });
+    const QPoint at = window->View()->WorldToWindow(centre).toPoint();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window->View()->mapToGlobal(at));
+    QApplication::sendEvent(window->View(), &event);
+    EXPECT_TRUE(first.contains(QStringLiteral("%1 x %2 mm").arg(record().width, 0, 'f', 1).arg(record().height, 0, 'f', 1)))
+        << first.toStdString();
+    {
+        ModalDriver driver;
+        driver.Then([](QWidget& dialog) { dynamic_cast<QDialog&>(dialog).reject(); });
+        ASSERT_TRUE(ChooseActionAt(*window, centre, "PanelMachiningAction"));
+        EXPECT_EQ(driver.Pending(), 0u);
+    }
+    EXPECT_FALSE(record().IsWallShown(1));
+    EXPECT_TRUE(record().Wall(1).Sviluppi.empty());
+    {
+        ModalDriver driver;
+        driver.Then([](QWidget& dialog) { dynamic_cast<QDialog&>(dialog).accept(); });
+        ASSERT_TRUE(ChooseActionAt(*window, centre, "PanelMachiningAction"));
+        EXPECT_EQ(driver.Pending(), 0u);
+    }
+    EXPECT_TRUE(record().IsWallShown(1));
+    EXPECT_FALSE(record().Wall(1).Sviluppi.empty());
     EXPECT_TRUE(m_sink.errors.isEmpty()) << m_sink.errors.join("; ").toStdString();
 }
 
@@ -1473,6 +1564,21 @@ TEST_F(ProductionSheetFlowTest, ParametricPanelsDrawEveryPanelPlaceAroundTheSide
         EXPECT_NEAR(ParametricPanel::SymbolLength(e->Properties()), length, 0.05 + 1e-6);
         lengths.push_back(length);
     }
+    // the box's roof opening, the place its outdoor-air damper takes (its size across the blades
+    // along the unit, less the panel's edge gaps), is one symbol over the damper's stretch
+    const COffer& unit = *m_doc->GetOffer();
+    const CBaseSect& box = *unit.GetSectionAt(0);
+    ASSERT_EQ(box.GetKind(), kMixingBox2);
+    const double opening = const_cast<CBaseSect&>(box).GetPanelDivision().m_dSecondSize - 2.0 * ProductionCasing::kPanelEdgeGap;
+    bool overTheDamper = false;
+    for (const auto& e : drawing.Entities()) {
+        if (e->Kind() != CadEntityKind::Insert || !e->BlockName().startsWith(QLatin1String("PAN")))
+            continue;
+        const CadExtents symbol = drawing.Extents(*e);
+        overTheDamper = overTheDamper || (std::abs(symbol.Width() - opening) < 0.5 && symbol.Min().y() > 0.0 &&
+                                          symbol.Min().x() >= 0.0 && symbol.Max().x() <= box.GetLength() + 2.0 * 40.0);
+    }
+    EXPECT_TRUE(overTheDamper) << "no symbol " << opening << " long over the box's roof damper";
     for (const infoPannelliSezione& module : UnitProductionData::Of(*m_doc->GetOffer()).modules) {
         // edge-on in the side face: the end walls (1, 3) by their height, the roof and floor (5, 6) by their length
         for (const int wall : {1, 3, 5, 6}) {

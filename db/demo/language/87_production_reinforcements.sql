@@ -9,8 +9,8 @@ INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 172522, 'Base
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 172523, 'Delete reinforcement', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 172524, 'Applica modifiche lunghezza', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 172524, 'Apply length changes', '');
-INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25915, 'Modulo %1, parete senza pannelli: %2 x %3 mm', '');
-INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25915, 'Module %1, wall without panels: %2 x %3 mm', '');
+INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25915, 'Posto senza pannello %1 x %2 mm in %3, %4', '');
+INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25915, 'Place without a panel %1 x %2 mm at %3, %4', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 172525, '%1 lavorazioni non stanno più nel loro pannello e sono state tolte.', '');
 INSERT INTO English (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 172525, '%1 cut-outs no longer fit their panel and were removed.', '');
 INSERT INTO Italiano (IDGRUPPO, IDDESCR, DESCR, DESCR1) VALUES (54, 25910, 'Pannello %1 x %2 mm in %3, %4', '');

@@ -82,6 +82,11 @@ void CProductionCommands::WireLayoutPanel(COfferCommands& offerCommands)
     hooks.display = [this](ProductionDisplayHint hint) {
         m_doc.UpdateAllViews(this, ProductionDisplayHint::kDisplay, &hint);
     };
+    hooks.tableScale = [this](int scale) {
+        CHintObj hint;
+        hint.m_nValue = scale;
+        m_doc.UpdateAllViews(this, ProductionDisplayHint::kTableScale, &hint);
+    };
     hooks.omegaPicked = [this](int module, int wall, int index) {
         ProductionOmegaHint hint;
         hint.module = module;

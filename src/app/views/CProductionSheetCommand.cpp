@@ -50,8 +50,7 @@ constexpr int kTextAllFaces = 171008;
 constexpr int kTextFace = 171009;
 constexpr int kTextNoPanel = 25890;
 constexpr int kTextAddPanel = 25900;
-constexpr int kTextPanelInfo = 171010;
-constexpr int kTextEmptyWallInfo = 25915;
+constexpr int kTextEmptyPlaceLine = 25915;
 constexpr int kTextPanelLine = 25910;
 constexpr int kTextDoorLine = 25913;
 constexpr int kTextRemovableDoorLine = 25914;
@@ -91,6 +90,13 @@ const svilPann* PanelRecord(const COffer& unit, int module, int wall, int panel)
         return nullptr;
     const std::vector<svilPann>& panels = data->modules[static_cast<size_t>(module)].Wall(wall).Sviluppi;
     return panel >= 0 && panel < static_cast<int>(panels.size()) ? &panels[static_cast<size_t>(panel)] : nullptr;
+}
+
+const infoPannelliSezione* ModuleRecord(const COffer& unit, int module)
+{
+    const UnitProductionData* data = UnitProductionData::Find(unit);
+    return data && module >= 0 && module < static_cast<int>(data->modules.size()) ? &data->modules[static_cast<size_t>(module)]
+                                                                                 : nullptr;
 }
 
 const CadEntity* PanelPlaceAt(const CadDrawing& drawing, QPointF world)
@@ -380,18 +386,17 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
     const int panel = tags.Value(QString::fromLatin1(PanelPlaceEdit::kPanelTag)).toInt();
     const bool empty = tags.Text(QStringLiteral("PENSTYLE")) == QLatin1String("DASHED");
     const bool endWall = panel == PanelPlaceEdit::kInletEndWall || panel == PanelPlaceEdit::kOutletEndWall;
-    const CadExtents box = drawing->Extents(*place);
     QMenu menu(&window);
     menu.setObjectName(QStringLiteral("ProductionPanelMenu"));
-    const svilPann* record = PanelRecord(*m_doc.GetOffer(), module, wall, panel);
+    const PanelInfoFormats formats{g_Language.GetText(kTextPanelLine), g_Language.GetText(kTextDoorLine),
+                                   g_Language.GetText(kTextRemovableDoorLine), g_Language.GetText(kTextEmptyPlaceLine)};
     QString line;
-    if (record && !empty) {
-        line = PanelInfoLine::Of(*record, {g_Language.GetText(kTextPanelLine), g_Language.GetText(kTextDoorLine),
-                                           g_Language.GetText(kTextRemovableDoorLine)});
+    if (const infoPannelliSezione* m = endWall ? ModuleRecord(*m_doc.GetOffer(), module) : nullptr) {
+        line = PanelInfoLine::OfEmptyEndWall(m->width, m->height, formats);
+    } else if (const svilPann* record = PanelRecord(*m_doc.GetOffer(), module, wall, panel)) {
+        line = PanelInfoLine::Of(*record, formats);
     } else {
-        line = endWall ? g_Language.GetText(kTextEmptyWallInfo).arg(module + 1)
-                       : g_Language.GetText(kTextPanelInfo).arg(module + 1).arg(panel + 1);
-        line = line.arg(box.Width(), 0, 'f', 0).arg(box.Height(), 0, 'f', 0);
+        return;   // a place the unit's panelisation does not hold: nothing to offer
     }
     QAction* info = menu.addAction(line);
     info->setEnabled(false);
@@ -425,10 +430,11 @@ void CProductionSheetCommand::ShowPanelMenu(CCadDrawingWindow& window, QPointF d
         return endWall ? PanelPlaceEdit::AddEndWallPanels(unit, module, wall, error)
                        : PanelPlaceEdit::SetPlaceEmpty(unit, module, wall, panel, false, error);
     });
-    // the panel's machining dialog of the production pane (cancelled: nothing changed, nothing said)
+    // the panel's machining dialog of the production pane (cancelled: nothing changed, nothing
+    // said); an end wall without panels gets them for the dialog, and keeps them only on OK
     auto* pane = m_frame.findChild<CProduzioneInfoView*>();
-    addItem("PanelMachiningAction", kTextMachining, !empty && pane, [=](COffer&, QString&) {
-        return pane->EditPanel(module, wall, panel);
+    addItem("PanelMachiningAction", kTextMachining, (endWall || !empty) && pane, [=](COffer&, QString&) {
+        return endWall ? pane->EditEndWallPanel(module, wall) : pane->EditPanel(module, wall, panel);
     });
     menu.exec(global);
     if (!edit)

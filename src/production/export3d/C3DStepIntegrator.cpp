@@ -15,6 +15,7 @@
 
 #include <QColor>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -26,6 +27,11 @@ constexpr int kZ = 2;
 constexpr double kQuarter = std::numbers::pi / 2.0;
 
 const QColor kProfileColour(190, 192, 198);
+// The frame edges' numbers, by axis (along the length, up, across) and by the edge's far sides
+// (bit 0: far along the next axis, bit 1: far along the one after): the floor ring 1 to 4
+// (lengths 1 and 3, depths 2 and 4), the uprights 5 to 8, the roof ring 9 to 12.
+constexpr std::array<std::array<int, 4>, 3> kFrameEdgeNumbers{{{1, 9, 3, 11}, {5, 8, 6, 7}, {4, 2, 12, 10}}};
+constexpr int kOmegaNumbersPerModule = 100;
 const QColor kCornerColour(90, 92, 96);
 const QColor kOmegaColour(160, 162, 168);
 const QColor kPanelColour(226, 228, 222);
@@ -254,7 +260,8 @@ int C3DStepIntegrator::BuildModuleAssembly(int moduleIndex)
                                    [&] { return PartShapes::Corner({cL, cH, cP}, t, inward); });
         PlaceAt(moduleIndex, part, high[0] ? m.L : 0.0, high[1] ? m.H : 0.0, high[2] ? m.P : 0.0);
     }
-    // The twelve frame profiles between the corners: four along each axis.
+    // The twelve frame profiles between the corners: four along each axis. Machined profiles
+    // are parts of their own, named by module and frame edge; plain ones are shared by length.
     const std::array<double, 3> corners{cL, cH, cP};
     const char letters[3] = {'L', 'H', 'P'};
     for (int axis = 0; axis < 3; ++axis) {
@@ -276,9 +283,14 @@ int C3DStepIntegrator::BuildModuleAssembly(int moduleIndex)
             size[a] = length;
             if (axis != kX)
                 size[kX] = atEnd(far[kX]);
-            const int part = Prototype(QStringLiteral("profile|%1|%2").arg(code, Key({size[0], size[1], size[2]})),
-                                       QStringLiteral("%1_%2").arg(code, Mm(length)), kProfileColour,
-                                       [&] { return PartShapes::Box(size); });
+            const int number = kFrameEdgeNumbers[a][static_cast<size_t>(edge)];
+            const QString key = options.machineProfiles
+                                    ? QStringLiteral("profile|%1|%2|%3").arg(info.frameProfileCode).arg(m.number).arg(number)
+                                    : QStringLiteral("profile|%1|%2").arg(code, Key({size[0], size[1], size[2]}));
+            const QString name = options.machineProfiles
+                                     ? QStringLiteral("%1-%2-%3").arg(info.frameProfileCode).arg(m.number).arg(number)
+                                     : QStringLiteral("%1_%2").arg(code, Mm(length));
+            const int part = Prototype(key, name, kProfileColour, [&] { return PartShapes::Box(size); });
             std::array<double, 3> at{};
             at[a] = corners[a];
             for (const int other : {b, c}) {
@@ -297,7 +309,8 @@ int C3DStepIntegrator::AddOmegaProfiles(int moduleIndex)
         m_moduleAssemblies[static_cast<size_t>(moduleIndex)] < 0)
         return kErrNoUnitAssembly;
     const MyModule& m = modules[static_cast<size_t>(moduleIndex)];
-    for (const ModuleOmega& o : m.omegas) {
+    for (size_t index = 0; index < m.omegas.size(); ++index) {
+        const ModuleOmega& o = m.omegas[index];
         const WallFrame f = FrameOf(o.wall);
         const double length = o.omega.LUNGHEZZA;
         if (length <= 0.0)
@@ -307,9 +320,14 @@ int C3DStepIntegrator::AddOmegaProfiles(int moduleIndex)
         std::array<double, 3> size{depth, depth, depth};
         size[static_cast<size_t>(f.along)] = o.omega.ORIZZONTALE ? length : w;
         size[static_cast<size_t>(f.up)] = o.omega.ORIZZONTALE ? w : length;
-        const QString name = QStringLiteral("%1_%2").arg(m.info.omegaProfileCode, Mm(length));
-        const int part = Prototype(QStringLiteral("omega|%1|%2").arg(m.info.omegaProfileCode, Key({size[0], size[1], size[2]})),
-                                   name, kOmegaColour, [&] { return PartShapes::Box(size); });
+        // a machined omega is a part of its own, numbered by module and place in the module
+        const int own = m.number * kOmegaNumbersPerModule + static_cast<int>(index);
+        const QString plain = QStringLiteral("%1_%2").arg(m.info.omegaProfileCode, Mm(length));
+        const QString name = options.machineProfiles ? QStringLiteral("%1-%2").arg(plain).arg(own) : plain;
+        const QString key = options.machineProfiles
+                                ? QStringLiteral("omega|%1").arg(name)
+                                : QStringLiteral("omega|%1|%2").arg(m.info.omegaProfileCode, Key({size[0], size[1], size[2]}));
+        const int part = Prototype(key, name, kOmegaColour, [&] { return PartShapes::Box(size); });
         const std::array<double, 3> at = OnWall(m, o.wall, o.omega.POSXOMEGA, o.omega.POSYOMEGA, depth);
         if (!PlaceAt(moduleIndex, part, at[0], at[1], at[2]))
             return kErrPlacement;

@@ -2,10 +2,17 @@
 
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/core/IUnitGeometry.h"
 #include "sections/core/PanelDivisionInfo.h"
+#include "sections/core/PartValueCodes.h"
 #include "sections/core/SectionKind.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/humidifiers/CUmidifPacco.h"
+#include "sections/humidifiers/HumidifierSeparator.h"
+#include "sections/humidifiers/PackDrawing.h"
 #include "sections/misc/CCamereMiscela.h"
+#include "sections/misc/CFiltri.h"
+#include "sections/misc/CSilenziatore.h"
 #include "sections/misc/MixingBoxEntities.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -22,6 +29,9 @@ const QColor kCopper(196, 120, 64);
 const QColor kSteel(150, 155, 160);
 const QColor kFanBlue(40, 80, 150);
 const QColor kMotorGrey(70, 75, 80);
+const QColor kFilterWhite(235, 235, 225);
+const QColor kBaffleGrey(190, 190, 180);
+const QColor kPackBlue(120, 170, 200);
 
 // A length as the part names write it: whole millimetres.
 QString Mm(double value) { return QString::number(std::lround(value)); }
@@ -129,6 +139,79 @@ bool AddWheel(const CRecupRotativoSect& wheel, double height, double width, bool
     return true;
 }
 
+// One stage of a filter bank: the bank's width across, its height up, its cells' depth along
+// the unit; the part's name carries the frame depth (0 for cells without a frame).
+ComponentPart FilterStage(const RigaFiltro& cells, double bankWidth, double bankHeight, double x, double height, double width)
+{
+    const double depth = cells.cellDepth;
+    const double frame = std::max(0, cells.frameDepth);
+    return Part("FILTRI", QStringLiteral("FILTRI_%1X%2X%3-%4").arg(Mm(bankWidth), Mm(bankHeight), Mm(depth), Mm(frame)), kFilterWhite,
+                Shape::Box, {depth, bankHeight, bankWidth}, {x, Centred(height, bankHeight), Centred(width, bankWidth)});
+}
+
+// The filter's cell bank by its arranged size: the prefilter stage, when the kind has one, in
+// front of the main stage; the stages together in the middle of the section.
+bool AddFilter(const CFiltri& filter, double height, double width, std::vector<ComponentPart>& parts)
+{
+    const auto& rows = filter.Rows();
+    const RigaFiltro& main = rows[RigaFiltro::kMainRow];
+    const RigaFiltro& front = rows[RigaFiltro::kMainRow + RigaFiltro::kPrefilterOffset];
+    const double bankWidth = filter.GetBankWidth() * 1000.0;
+    const double bankHeight = filter.GetBankHeight() * 1000.0;
+    if (!main.InUse() || main.cellDepth <= 0 || bankWidth <= 0.0 || bankHeight <= 0.0)
+        return false;
+    const bool prefilter = front.InUse() && front.cellDepth > 0;
+    const double frontDepth = prefilter ? front.cellDepth : 0.0;
+    const double x = Centred(filter.GetLength(), frontDepth + main.cellDepth);
+    if (prefilter)
+        parts.push_back(FilterStage(front, bankWidth, bankHeight, x, height, width));
+    parts.push_back(FilterStage(main, bankWidth, bankHeight, x + frontDepth, height, width));
+    return true;
+}
+
+// The silencer's baffles at their length along the unit, the part's height and their thickness,
+// the pack of baffles and passages in the middle of the slot.
+bool AddSilencer(const CSilenziatore& silencer, double height, double width, std::vector<ComponentPart>& parts)
+{
+    const SilencerBaffles pack = silencer.CalcBaffles();
+    const double length = silencer.GetBaffleLength();
+    const double h = std::min(pack.height, height);
+    if (pack.count <= 0 || length <= 0.0 || h <= 0.0)
+        return false;
+    const double across = pack.count * pack.thickness + (pack.count - 1) * pack.passage;
+    const double z = Centred(width, across);
+    const QString name = QStringLiteral("SILENZIATORE_%1X%2X%3").arg(Mm(length), Mm(h), Mm(pack.thickness));
+    for (int i = 0; i < pack.count; ++i)
+        parts.push_back(Part("SILENZIATORE", name, kBaffleGrey, Shape::Box, {length, h, pack.thickness},
+                             {Centred(silencer.GetLength(), length), Centred(height, h), z + i * (pack.thickness + pack.passage)}));
+    return true;
+}
+
+// The evaporative humidifier's wetted pack at its depth, the part's height and width: on its
+// frame, after the component offset where the drawing puts it, across in the middle of the slot.
+bool AddPack(const CUmidifPacco& humidifier, double height, double width, std::vector<ComponentPart>& parts)
+{
+    const IUnitGeometry* unit = humidifier.GetUnitGeometry();
+    if (!unit)
+        return false;
+    const double depth = humidifier.GetPackDepth();
+    const double h = std::min(unit->GetPartValue(PartValue::kAlt1, humidifier.GetPosition()), height);
+    const double w = std::min(unit->GetPartValue(PartValue::kBase1, humidifier.GetPosition()), width);
+    if (h <= 0.0 || w <= 0.0)
+        return false;
+    const double x = std::clamp(humidifier.GetComponentOffset() + PackDrawing::kPackStart, 0.0,
+                                std::max(0.0, humidifier.GetLength() - depth));
+    const double y = std::clamp(humidifier.GetComponentDepth(), 0.0, std::max(0.0, height - h));
+    parts.push_back(Part("UMIDIFICATORE", QStringLiteral("UMIDIFICATORE_%1X%2X%3").arg(Mm(w), Mm(h), Mm(depth)), kPackBlue,
+                         Shape::Box, {depth, h, w}, {x, y, Centred(width, w)}));
+    // its droplet separator, when it has one, over the same face at the section's end
+    const double separator = HumidifierSeparator::ForKind(humidifier.GetKind()).Depth(humidifier);
+    if (separator > 0.0)
+        parts.push_back(Part("SEPARATORE", QStringLiteral("SEPARATORE_%1X%2X%3").arg(Mm(w), Mm(h), Mm(separator)), kSteel, Shape::Box,
+                             {separator, h, w}, {std::max(0.0, humidifier.GetLength() - separator), y, Centred(width, w)}));
+    return true;
+}
+
 // One damper of a mixing box on the wall its location names: in the end face at the section's
 // start (blades across the unit), on the roof, or in the side wall at z = 0.
 void AddDamper(const CBaseSect& damper, int location, double length, double height, double width,
@@ -192,6 +275,12 @@ std::vector<ComponentPart> Of(const CBaseSect& section, double height, double wi
         own = AddWheel(*wheel, height, width, simplified, parts);
     else if (const auto* box = dynamic_cast<const CCamereMiscela*>(&section))
         own = AddDampers(*box, height, width, parts);
+    else if (const auto* filter = dynamic_cast<const CFiltri*>(&section))
+        own = AddFilter(*filter, height, width, parts);
+    else if (const auto* silencer = dynamic_cast<const CSilenziatore*>(&section))
+        own = AddSilencer(*silencer, height, width, parts);
+    else if (const auto* pack = dynamic_cast<const CUmidifPacco*>(&section))
+        own = AddPack(*pack, height, width, parts);
     if (own)
         return parts;
     parts = ComponentParts::Of(section.GetKind(), section.GetLength(), height, width);

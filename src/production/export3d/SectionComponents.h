@@ -11,7 +11,17 @@
 //     ("PIASTRE_<length>X<side>", s√2 along and up);
 //   - a rotary exchanger with its wheel ("RUOTA_<diameter>X<depth>");
 //   - each damper of a mixing box with both its sizes ("SERRANDA_<length>X<height>X<casing>")
-//     on the wall its location accessory names.
+//     on the wall its location accessory names;
+//   - a filter with its cells arranged: the cell bank at its width and height, its cells'
+//     depth along the unit ("FILTRI_<width>X<height>X<depth>-<frame depth>"), a prefilter
+//     stage in front of the main one, the stages in the middle of the section;
+//   - a silencer with its baffle pack: each baffle at the chosen baffle length, the part's
+//     height and its thickness ("SILENZIATORE_<length>X<height>X<thickness>"), the pack of
+//     baffles and passages in the middle of the slot;
+//   - an evaporative humidifier: its wetted pack at its depth along the unit, the part's
+//     height and width ("UMIDIFICATORE_<width>X<height>X<depth>"), on its frame after the
+//     component offset where the drawing puts it, and its droplet separator over the same face
+//     at the section's end ("SEPARATORE_<width>X<height>X<depth>") when it has one.
 // Simplified models are boxes only; otherwise the fan's impeller, the wheel and the coil's
 // headers are round and the plate pack stands turned. A section without such figures keeps
 // the slot-sized stand-in of its kind (ComponentParts).

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,6 +42,8 @@ constexpr int kTextLayerOmegaProfiles = 172516;
 constexpr int kTextLayerOmega = 172517;
 constexpr int kTextTextHeight = 172518;
 constexpr int kTextApply = 172519;
+constexpr int kTextTableScale = 200000;
+constexpr int kMaxTableScale = 20;
 constexpr int kTextMoveAdjacent = 172520;
 constexpr int kTextAutoRecalc = 172521;
 constexpr int kTextSectionColumn = 43000;
@@ -134,11 +137,16 @@ CProductionLayoutPanel::CProductionLayoutPanel(Hooks hooks, QWidget* parent) : Q
     m_pTextHeight->setObjectName(QStringLiteral("textHeight"));
     m_pTextHeight->setRange(1.0, 500.0);
     m_pTextHeight->setDecimals(0);
+    m_pTableScale = new QSpinBox(this);
+    m_pTableScale->setObjectName(QStringLiteral("tableScale"));
+    m_pTableScale->setRange(0, kMaxTableScale);
     m_pApply = AddButton("apply", kTextApply, "Applica");
     display->addWidget(m_pWall, 2, 0);
     display->addWidget(new QLabel(Text(kTextTextHeight, "Dimensione testo quote"), this), 2, 1);
     display->addWidget(m_pTextHeight, 2, 2);
-    display->addWidget(m_pApply, 2, 3);
+    display->addWidget(new QLabel(Text(kTextTableScale, "Scala blocchi cartiglio"), this), 2, 3);
+    display->addWidget(m_pTableScale, 2, 4);
+    display->addWidget(m_pApply, 2, 5);
     auto* commands = new QHBoxLayout;
     m_pStandardLengths = AddButton("standardLengths", kTextStandardLengths, "Lunghezze standard");
     m_pStandardOmegas = AddButton("standardOmegas", kTextStandardOmegas, "Omega standard");
@@ -263,6 +271,11 @@ void CProductionLayoutPanel::Activate()
         m_pTechOnly->setChecked(false);
     }
     m_pTechOnly->setEnabled(compartment);
+    // the title blocks start at their own size
+    m_pTableScale->setValue(0);
+    if (m_nSentTableScale != 0 && m_hooks.tableScale)
+        m_hooks.tableScale(0);
+    m_nSentTableScale = 0;
     double length = 0.0;
     if (const UnitProductionData* data = unit ? UnitProductionData::Find(*unit) : nullptr) {
         for (const infoPannelliSezione& module : data->modules)
@@ -313,6 +326,10 @@ int CProductionLayoutPanel::ShownWall() const { return m_pWall->currentIndex() +
 
 void CProductionLayoutPanel::ApplyDisplayOptions()
 {
+    if (m_hooks.tableScale && m_pTableScale->value() != m_nSentTableScale) {
+        m_nSentTableScale = m_pTableScale->value();
+        m_hooks.tableScale(m_nSentTableScale);
+    }
     if (!m_hooks.display)
         return;
     ProductionDisplayHint hint;

@@ -25,6 +25,7 @@ class COffer;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QSpinBox;
 class QPushButton;
 class QTableWidget;
 
@@ -51,6 +52,8 @@ public:
         std::function<void()> layoutChanged;                           // the modules changed: redraw, refresh
         // the drawing shows the switches
         std::function<void(ProductionDisplayHint display)> display;
+        // the scale of the title area's table blocks (0: not scaled), sent when it changed
+        std::function<void(int scale)> tableScale;
         std::function<void(int mode, bool shown)> layer;               // a layer switch
         // the omega of the current grid row (wall 1..6), for the drawing to select
         std::function<void(int module, int wall, int index)> omegaPicked;
@@ -122,6 +125,8 @@ private:
     QCheckBox* m_pAutoRecalc = nullptr;
     QComboBox* m_pWall = nullptr;
     QDoubleSpinBox* m_pTextHeight = nullptr;
+    QSpinBox* m_pTableScale = nullptr;
+    int m_nSentTableScale = 0;            // the table-block scale the drawing was last given
     QPushButton* m_pApply = nullptr;
     QPushButton* m_pStandardLengths = nullptr;
     QPushButton* m_pStandardOmegas = nullptr;

@@ -1,7 +1,9 @@
 #include "production/views/CProduzioneInfoView.h"
 
 #include "offer/COffer.h"
+#include "platform/MessageSink.h"
 #include "platform/NumberUtil.h"
+#include "production/PanelPlaceEdit.h"
 #include "production/ProductionLimits.h"
 #include "production/UnitProductionData.h"
 #include "production/views/CDlg3DIntegration.h"
@@ -270,6 +272,24 @@ bool CProduzioneInfoView::EditPanel(int module, int wall, int panel)
         return false;
     Report(Change::Panel);
     return true;
+}
+
+bool CProduzioneInfoView::EditEndWallPanel(int module, int wall)
+{
+    COffer* unit = m_unit();
+    UnitProductionData* data = DataOf(unit);
+    if (!data)
+        return false;
+    const UnitProductionData before = *data;
+    QString error;
+    if (!PanelPlaceEdit::AddEndWallPanels(*unit, module, wall, error)) {
+        ShowError(error);
+        return false;
+    }
+    if (EditPanel(module, wall, 0))
+        return true;
+    *data = before;
+    return false;
 }
 
 void CProduzioneInfoView::Export3D()

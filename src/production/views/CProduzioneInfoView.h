@@ -44,6 +44,9 @@ public:
     bool EditModuleSize(int module);
     bool EditModuleWalls(int module);
     bool EditPanel(int module, int wall, int panel);
+    // The machining of an end wall built without panels: the wall gets its panels and the dialog
+    // opens on the first of them; cancelled, the wall is left without panels again.
+    bool EditEndWallPanel(int module, int wall);
     // The 3D export dialog over the panelised unit; its file is proposed in the export folder.
     void Export3D();
     void SetExportFolder(const QString& folder) { m_strExportFolder = folder; }

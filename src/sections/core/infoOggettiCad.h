@@ -24,6 +24,9 @@ struct infoOggettiCad
     double Valore6 = 0.0;
     short Num4 = 0;
     bool Flag = false;
+    // The graphic group the entity belongs to in its module: the entities and blocks of one
+    // group become one block of the drawing ("Gruppo<n>"); -1 for none.
+    int group = -1;
 
     bool operator==(const infoOggettiCad&) const = default;
 };

@@ -247,6 +247,8 @@ double CUmidifPacco::GetComponentOffset() const
 
 double CUmidifPacco::GetComponentDepth() const { return GetAccessoryValue(kPumpAccessory) == kNoPump ? 70.0 : 100.0; }
 
+double CUmidifPacco::GetPackDepth() const { return GetAccessoryValue(kDepthAccessory) == kThickPack ? 200.0 : 100.0; }
+
 void CUmidifPacco::AddProductionEntities(IPanelModule& module)
 {
     CUmidificatore::AddProductionEntities(module);
@@ -267,7 +269,7 @@ void CUmidifPacco::AddProductionEntities(IPanelModule& module)
     v.partWidth = unit->GetPartValue(PartValue::kBase1, m_nPosition);
     v.innerWidth = unit->GetInnerWidth(m_nPosition);
     v.profileWidth = SeriesConstants::PanelProfileWidth(serie);
-    v.depth = GetAccessoryValue(kDepthAccessory) == kThickPack ? 200.0 : 100.0;
+    v.depth = GetPackDepth();
     CadEntityWriter out(module, m_nPosition);
     PackDrawing::Draw(out, v);
 }

@@ -58,6 +58,8 @@ public:
     double GetComponentOffset() const override;
     // The pack's frame under it: shallower without a pump.
     double GetComponentDepth() const override;
+    // The wetted pack's depth along the unit, mm: 200 for the thick pack, else 100.
+    double GetPackDepth() const;
     // The production drawing: the humidifier's separator and drain pan, then the pack in the side
     // view and across the unit (PackDrawing).
     void AddProductionEntities(IPanelModule& module) override;
